@@ -1,0 +1,191 @@
+// Inserting and reading back a typical registry table through the framework's
+// SQL routines, and the same through SOCI directly, on Firebird embedded. The
+// framework should stay within 1.5x of direct SOCI.
+//
+//   bench_sql                                  100,000 and 1,000 rows
+//   bench_sql --benchmark_filter=/1000/        the quick run
+#include <benchmark/benchmark.h>
+#include <soci/firebird/soci-firebird.h>
+#include <soci/soci.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nBancoTeste_U.h"
+#include "nClientDataSet_U.h"
+#include "nDMConexao_U.h"
+#include "nUtilSQL_U.h"
+
+namespace {
+
+constexpr const char* kColunas =
+    "(CODIGOEMPRESA SMALLINT NOT NULL, CODIGOFUNC INTEGER NOT NULL, NOMEFUNC VARCHAR(60) NOT NULL, "
+    "APELIDO VARCHAR(30), DATANASC DATE, DATAADMISSAO DATE NOT NULL, SALARIO NUMERIC(18,2), "
+    "SITUACAO CHAR(1) NOT NULL, DATAHORALCTO TIMESTAMP, PRIMARY KEY (CODIGOEMPRESA, CODIGOFUNC))";
+
+// One database for the program; each side has its own table so that neither
+// holds the other's metadata.
+const std::string& Banco() {
+  static const std::string banco = fw::teste::BancoFirebirdTemporario();
+  return banco;
+}
+
+fw::TnDMConexao& Conexao() {
+  static const std::unique_ptr<fw::TnDMConexao> conexao = fw::TnDMConexao::Conectar(Banco());
+  return *conexao;
+}
+
+soci::session& Sessao() {
+  static soci::session sessao(soci::firebird, "service=\"" + Banco() + "\" user=SYSDBA charset=UTF8");
+  return sessao;
+}
+
+std::string Nome(int i) { return "Funcionário número " + std::to_string(i); }
+
+// ---- Through the framework -----------------------------------------------------
+
+void RecriarFW() {
+  auto& c = Conexao();
+  if (fw::PegarTemRegistro(c, "RDB$RELATIONS", "1", "RDB$RELATION_NAME = 'FUNC_FW'"))
+    fw::ExecutarSQLDireto(c, "DROP TABLE FUNC_FW");
+  fw::ExecutarSQLDireto(c, std::string("CREATE TABLE FUNC_FW ") + kColunas);
+}
+
+void InserirFW(int linhas) {
+  auto& c = Conexao();
+  const fw::TnData admissao = fw::TnData::DeAnoMesDia(2020, 3, 1);
+  const fw::TnDataHora agora = fw::TnDataHora::DeComponentes(2024, 5, 6, 7, 8, 9);
+  c.StartTransaction();
+  for (int i = 1; i <= linhas; ++i) {
+    fw::ExecutarSQLDireto(c,
+                          "INSERT INTO FUNC_FW (CODIGOEMPRESA, CODIGOFUNC, NOMEFUNC, APELIDO, DATANASC, DATAADMISSAO, "
+                          "SALARIO, SITUACAO, DATAHORALCTO) VALUES (:CODIGOEMPRESA, :CODIGOFUNC, :NOMEFUNC, :APELIDO, "
+                          ":DATANASC, :DATAADMISSAO, :SALARIO, :SITUACAO, :DATAHORALCTO)",
+                          fw::TnValores{std::int16_t{1}, i, Nome(i), "Apelido", admissao.SomarDias(-10000 - i % 5000),
+                                        admissao.SomarDias(i % 1000), fw::TnDecimal::DeUnidades(150000 + i, 2), "A",
+                                        agora});
+  }
+  c.Commit();
+}
+
+void BM_InserirFramework(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    RecriarFW();
+    state.ResumeTiming();
+    InserirFW(static_cast<int>(state.range(0)));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_LerFramework(benchmark::State& state) {
+  RecriarFW();
+  InserirFW(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    auto ds = fw::ExecutarSQL(Conexao(), "SELECT * FROM FUNC_FW WHERE CODIGOEMPRESA = :CODIGOEMPRESA", fw::TnValores{1});
+    if (ds->RecordCount() != state.range(0)) state.SkipWithError("linhas faltando");
+    benchmark::DoNotOptimize(ds->Valor(ds->RecordCount() - 1, 6));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// ---- Through SOCI directly ---------------------------------------------------------
+
+struct TLinha {
+  short empresa = 0;
+  int codigo = 0;
+  std::string nome, apelido, situacao;
+  std::tm nascimento{}, admissao{}, alterado{};
+  double salario = 0;
+  soci::indicator indApelido = soci::i_ok, indNascimento = soci::i_ok, indSalario = soci::i_ok,
+                  indAlterado = soci::i_ok;
+};
+
+std::tm Tm(int ano, int mes, int dia, int hora = 0, int minuto = 0, int segundo = 0) {
+  std::tm t{};
+  t.tm_year = ano - 1900;
+  t.tm_mon = mes - 1;
+  t.tm_mday = dia;
+  t.tm_hour = hora;
+  t.tm_min = minuto;
+  t.tm_sec = segundo;
+  std::mktime(&t);
+  return t;
+}
+
+void RecriarSOCI() {
+  auto& s = Sessao();
+  int existe = 0;
+  s << "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'FUNC_SOCI'", soci::into(existe);
+  if (existe) s << "DROP TABLE FUNC_SOCI";
+  s << std::string("CREATE TABLE FUNC_SOCI ") + kColunas;
+  s.commit();
+}
+
+void InserirSOCI(int linhas) {
+  auto& s = Sessao();
+  int empresa = 1, codigo = 0;
+  std::string nome, apelido = "Apelido", salario, situacao = "A";
+  std::tm nascimento{}, admissao{}, alterado = Tm(2024, 5, 6, 7, 8, 9);
+  s.begin();
+  soci::statement st =
+      (s.prepare << "INSERT INTO FUNC_SOCI (CODIGOEMPRESA, CODIGOFUNC, NOMEFUNC, APELIDO, DATANASC, DATAADMISSAO, "
+                    "SALARIO, SITUACAO, DATAHORALCTO) VALUES (:CODIGOEMPRESA, :CODIGOFUNC, :NOMEFUNC, :APELIDO, "
+                    ":DATANASC, :DATAADMISSAO, :SALARIO, :SITUACAO, :DATAHORALCTO)",
+       soci::use(empresa), soci::use(codigo), soci::use(nome), soci::use(apelido), soci::use(nascimento),
+       soci::use(admissao), soci::use(salario), soci::use(situacao), soci::use(alterado));
+  for (codigo = 1; codigo <= linhas; ++codigo) {
+    nome = Nome(codigo);
+    nascimento = Tm(1992, 8, 1 + codigo % 28);
+    admissao = Tm(2020, 3, 1 + codigo % 28);
+    salario = std::to_string((150000 + codigo) / 100) + "." + std::to_string((150000 + codigo) % 100);
+    st.execute(true);
+  }
+  s.commit();
+}
+
+void BM_InserirSOCI(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    RecriarSOCI();
+    state.ResumeTiming();
+    InserirSOCI(static_cast<int>(state.range(0)));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_LerSOCI(benchmark::State& state) {
+  RecriarSOCI();
+  InserirSOCI(static_cast<int>(state.range(0)));
+  auto& s = Sessao();
+  for (auto _ : state) {
+    std::vector<TLinha> linhas;
+    TLinha l;
+    int empresa = 1;
+    soci::statement st =
+        (s.prepare << "SELECT * FROM FUNC_SOCI WHERE CODIGOEMPRESA = :CODIGOEMPRESA", soci::use(empresa),
+         soci::into(l.empresa), soci::into(l.codigo), soci::into(l.nome), soci::into(l.apelido, l.indApelido),
+         soci::into(l.nascimento, l.indNascimento), soci::into(l.admissao), soci::into(l.salario, l.indSalario),
+         soci::into(l.situacao), soci::into(l.alterado, l.indAlterado));
+    for (bool ha = st.execute(true); ha; ha = st.fetch()) linhas.push_back(l);
+    s.commit();
+    if (static_cast<long>(linhas.size()) != state.range(0)) state.SkipWithError("linhas faltando");
+    benchmark::DoNotOptimize(linhas.back().salario);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void Tamanhos(benchmark::internal::Benchmark* b) {
+  b->Arg(100000)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_InserirFramework)->Apply(Tamanhos);
+BENCHMARK(BM_InserirSOCI)->Apply(Tamanhos);
+BENCHMARK(BM_LerFramework)->Apply(Tamanhos);
+BENCHMARK(BM_LerSOCI)->Apply(Tamanhos);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,18 @@
+// Corvane's package list: the order its units start in (shut-down runs the
+// list backwards). A new unit is declared and listed here:
+//   FW_DECLARAR_UNIDADE(nRuvDMEmpresa_U)
+//   ... FW_UNIDADE(nRuvDMEmpresa_U),
+#include <initializer_list>
+
+#include "nPacote_U.h"
+
+namespace {
+
+constexpr std::initializer_list<fw::TnUnidade> kUnidades = {
+};
+
+constexpr fw::TnPacote kPacote{"Corvane", {kUnidades.begin(), kUnidades.size()}};
+
+}  // namespace
+
+FW_EXPORTAR const fw::TnPacote* nPacoteInfo() { return &kPacote; }

@@ -1,0 +1,4 @@
+#pragma once
+namespace fw::escrituracao {
+const char* NomeBiblioteca();
+}  // namespace fw::escrituracao

@@ -1,0 +1,77 @@
+#include "nContextoHost_U.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "nDMConexao_U.h"
+
+namespace fw {
+
+namespace {
+thread_local TnContextoHost* tAtual = nullptr;
+
+unsigned char Maiuscula(char c) {
+  return static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
+}
+}  // namespace
+
+bool TnMenorSemCaixa::operator()(std::string_view a, std::string_view b) const {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return Maiuscula(x) < Maiuscula(y); });
+}
+
+TnContextoHost::TnContextoHost() = default;
+TnContextoHost::TnContextoHost(std::unique_ptr<TnDMConexao> conexao) : conexao_(std::move(conexao)) {}
+TnContextoHost::~TnContextoHost() = default;
+
+TnContextoHost& TnContextoHost::Atual() {
+  if (!tAtual) throw std::logic_error("Nenhum contexto de usuário ativo nesta linha de execução");
+  return *tAtual;
+}
+
+TnContextoHost* TnContextoHost::AtualOuNulo() { return tAtual; }
+
+TnDMConexao& TnContextoHost::Conexao() {
+  if (!conexao_) throw std::logic_error("O contexto não tem conexão com o banco de dados");
+  return *conexao_;
+}
+
+void TnContextoHost::DefinirConexao(std::unique_ptr<TnDMConexao> conexao) {
+  conexao_ = std::move(conexao);
+}
+
+std::string TnContextoHost::PegarValorExternalVar(std::string_view nome) const {
+  auto it = globais_.find(nome);
+  return it == globais_.end() ? std::string() : it->second;
+}
+
+void TnContextoHost::SetarValorExternalVar(std::string_view nome, std::string_view valor) {
+  if (valor.empty()) {
+    if (auto it = globais_.find(nome); it != globais_.end()) globais_.erase(it);
+    return;
+  }
+  auto it = globais_.find(nome);
+  if (it == globais_.end())
+    globais_.emplace(std::string(nome), std::string(valor));
+  else
+    it->second = std::string(valor);
+}
+
+void TnContextoHost::DefinirUsuario(int codigo, std::string nome) {
+  codigoUsuario_ = codigo;
+  nomeUsuario_ = std::move(nome);
+}
+
+TnEscopoContexto::TnEscopoContexto(TnContextoHost& contexto) : anterior_(tAtual) { tAtual = &contexto; }
+TnEscopoContexto::~TnEscopoContexto() { tAtual = anterior_; }
+
+std::string PegarValorExternalVar(std::string_view nome) {
+  return TnContextoHost::Atual().PegarValorExternalVar(nome);
+}
+
+void SetarValorExternalVar(std::string_view nome, std::string_view valor) {
+  TnContextoHost::Atual().SetarValorExternalVar(nome, valor);
+}
+
+}  // namespace fw

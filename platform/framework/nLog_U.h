@@ -1,0 +1,51 @@
+#pragma once
+// The process log: one file for everything from its level up, and standard
+// error from a higher level so that a person at the terminal sees warnings
+// and errors only. Secrets are masked before a line is written anywhere.
+#include <exception>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+enum class TnNivelLog { Debug, Info, Aviso, Erro };
+
+struct TnConfigLog {
+  std::filesystem::path arquivo;                   // empty: no log file
+  TnNivelLog nivelArquivo = TnNivelLog::Info;
+  TnNivelLog nivelConsole = TnNivelLog::Aviso;
+  std::ostream* console = nullptr;                 // nullptr: standard error
+};
+
+// The settings a process starts with: the file from TAVIREL_LOG, else
+// <working dir>/data/tavirel.log; warnings and errors on standard error.
+TnConfigLog ConfigLogPadrao();
+// Replaces the settings; the file (and its folder) is opened on the next line.
+// A file that cannot be opened is reported once on the console and skipped.
+void ConfigurarLog(const TnConfigLog& config);
+TnConfigLog ConfigLogAtual();
+
+// The system's log call: an information line.
+void Logar(std::string_view sender, std::string_view texto);
+void Logar(TnNivelLog nivel, std::string_view sender, std::string_view texto);
+void LogDebug(std::string_view sender, std::string_view texto);
+// Whether a line of this level would be written anywhere (callers skip
+// building long texts, such as event XML, when it would not).
+bool EhLogar(TnNivelLog nivel = TnNivelLog::Debug);
+
+// An exception caught and not raised again: "Try Except Vazio | Erro: " and
+// the message; the file line also gets " | Stack: " and the current stack.
+void LogarExcecao(std::string_view sender, std::string_view mensagem);
+void LogarExcecao(std::string_view sender, const std::exception& erro);
+std::string TextoExcecaoVazia(std::string_view mensagem);
+// The calling thread's stack, one frame a line.
+std::string PegarStackAtual();
+
+// The text with the values of secret-looking keys ("senha=", "password:",
+// "token", "secret", "key", ...) and the password of URIs
+// (postgresql://user:pass@host) replaced by "***".
+std::string MascararSegredos(std::string_view texto);
+
+}  // namespace fw

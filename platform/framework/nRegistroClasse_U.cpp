@@ -1,0 +1,48 @@
+#include "nRegistroClasse_U.h"
+
+#include <mutex>
+
+namespace fw {
+
+TnRegistroClasse& TnRegistroClasse::Processo() {
+  static TnRegistroClasse registro;
+  return registro;
+}
+
+void TnRegistroClasse::Registrar(const TnMetaClasse& classe) {
+  if (classe.Nome().empty()) throw ERegistroClasse("Classe sem nome não pode ser registrada");
+  std::unique_lock trava(mutex_);
+  auto [it, nova] = classes_.emplace(classe.Nome(), &classe);
+  if (!nova) throw ERegistroClasse("Classe já registrada: " + it->first);
+}
+
+void TnRegistroClasse::Desregistrar(std::string_view nome) {
+  std::unique_lock trava(mutex_);
+  auto it = classes_.find(nome);
+  if (it == classes_.end()) throw ERegistroClasse("Classe não registrada: " + std::string(nome));
+  classes_.erase(it);
+}
+
+const TnMetaClasse* TnRegistroClasse::Encontrar(std::string_view nome) const {
+  std::shared_lock trava(mutex_);
+  auto it = classes_.find(nome);
+  return it == classes_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> TnRegistroClasse::Nomes() const {
+  std::shared_lock trava(mutex_);
+  std::vector<std::string> nomes;
+  nomes.reserve(classes_.size());
+  for (const auto& [nome, classe] : classes_) nomes.push_back(nome);
+  return nomes;
+}
+
+void nRegisterClass(const TnMetaClasse& classe) { TnRegistroClasse::Processo().Registrar(classe); }
+void nUnRegisterClass(std::string_view nome) { TnRegistroClasse::Processo().Desregistrar(nome); }
+void nUnRegisterClass(const TnMetaClasse& classe) { nUnRegisterClass(classe.Nome()); }
+const TnMetaClasse* nFindClass(std::string_view nome) {
+  return TnRegistroClasse::Processo().Encontrar(nome);
+}
+std::vector<std::string> ClassesRegistradas() { return TnRegistroClasse::Processo().Nomes(); }
+
+}  // namespace fw

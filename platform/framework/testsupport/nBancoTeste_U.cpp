@@ -1,0 +1,127 @@
+#include "nBancoTeste_U.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <vector>
+
+namespace fw::teste {
+
+namespace {
+
+std::string Ambiente(const char* nome) {
+  const char* v = std::getenv(nome);
+  return v ? v : "";
+}
+
+// What this program created, removed when it ends.
+class TnLimpeza {
+ public:
+  ~TnLimpeza() {
+    for (const auto& nome : bancosPG_) ApagarBancoPG(nome);
+    std::error_code erro;
+    if (!pasta_.empty()) std::filesystem::remove_all(pasta_, erro);
+  }
+
+  std::filesystem::path Pasta() {
+    std::lock_guard trava(mutex_);
+    if (pasta_.empty()) {
+      const std::string base = Ambiente("TMPDIR").empty() ? "/tmp" : Ambiente("TMPDIR");
+      std::string modelo = base + "/tavirel-teste-XXXXXX";
+      if (!mkdtemp(modelo.data())) throw std::runtime_error("Não foi possível criar a pasta temporária em " + base);
+      pasta_ = modelo;
+    }
+    return pasta_;
+  }
+
+  void RegistrarBancoPG(std::string nome) {
+    std::lock_guard trava(mutex_);
+    bancosPG_.push_back(std::move(nome));
+  }
+
+ private:
+  static void ApagarBancoPG(const std::string& nome) {
+    try {
+      auto manutencao = TnDMConexao::Conectar(Ambiente("TAVIREL_TEST_PG"));
+      // The name is ours (letters, digits and _), never outside input.
+      manutencao->Executar("DROP DATABASE IF EXISTS \"" + nome + "\" WITH (FORCE)");
+    } catch (const std::exception& e) {
+      std::cerr << "Banco de teste " << nome << " não removido: " << e.what() << "\n";
+    }
+  }
+
+  std::mutex mutex_;
+  std::filesystem::path pasta_;
+  std::vector<std::string> bancosPG_;
+};
+
+TnLimpeza& Limpeza() {
+  static TnLimpeza limpeza;
+  return limpeza;
+}
+
+std::atomic<int> gSequencia{0};
+
+std::string NomeUnico(const std::string& prefixo) {
+  static const unsigned sorteio = std::random_device{}();
+  return prefixo + std::to_string(getpid()) + "_" + std::to_string(sorteio % 100000) + "_" +
+         std::to_string(++gSequencia);
+}
+
+// The server URI with its database replaced by nome.
+std::string UriComBanco(const std::string& servidor, const std::string& nome) {
+  const std::size_t autoridade = servidor.find("://") + 3;
+  const std::size_t caminho = std::min(servidor.find_first_of("/?", autoridade), servidor.size());
+  const std::size_t opcoes = std::min(servidor.find('?', autoridade), servidor.size());
+  return servidor.substr(0, caminho) + "/" + nome + servidor.substr(opcoes);
+}
+
+}  // namespace
+
+std::string BancoFirebirdTemporario() {
+  const std::filesystem::path arquivo = Limpeza().Pasta() / (NomeUnico("banco_") + ".fdb");
+  const std::string modelo = Ambiente("TAVIREL_TEST_TEMPLATE");
+  if (modelo.empty())
+    TnDMConexao::CriarBanco(arquivo.string());
+  else
+    std::filesystem::copy_file(modelo, arquivo);
+  return arquivo.string();
+}
+
+std::optional<std::string> BancoPostgresTemporario() {
+  const std::string servidor = Ambiente("TAVIREL_TEST_PG");
+  if (servidor.empty()) return std::nullopt;
+  const std::string nome = NomeUnico("tavirel_teste_");
+  const std::string banco = UriComBanco(servidor, nome);
+  TnDMConexao::CriarBanco(banco);
+  Limpeza().RegistrarBancoPG(nome);
+  return banco;
+}
+
+std::optional<std::string> BancoTemporario(int tipoCon) {
+  return tipoCon == kPostgreSQL ? BancoPostgresTemporario() : std::optional(BancoFirebirdTemporario());
+}
+
+std::string NomeDoMotor(const ::testing::TestParamInfo<int>& info) {
+  return info.param == kPostgreSQL ? "PostgreSQL" : "Firebird";
+}
+
+void TnTesteBanco::SetUp() {
+  auto banco = BancoTemporario(TipoCon());
+  if (!banco) GTEST_SKIP() << "TAVIREL_TEST_PG não definida: caso PostgreSQL não executado";
+  banco_ = *banco;
+  contexto_ = std::make_unique<TnContextoHost>(TnDMConexao::Conectar(banco_));
+  escopo_ = std::make_unique<TnEscopoContexto>(*contexto_);
+}
+
+void TnTesteBanco::TearDown() {
+  escopo_.reset();
+  contexto_.reset();
+}
+
+}  // namespace fw::teste

@@ -1,0 +1,63 @@
+#pragma once
+// Databases for tests: a fresh one per call, removed when the test program
+// ends, on Firebird embedded and (when a server is given) PostgreSQL; and a
+// fixture that runs a test suite on both engines.
+//
+//   class MeuTeste : public fw::teste::TnTesteBanco {};
+//   TEST_P(MeuTeste, Grava) { Conexao().Executar("..."); }
+//   TAVIREL_NOS_DOIS_MOTORES(MeuTeste);
+//
+// Environment: TAVIREL_TEST_TEMPLATE names a Firebird file copied instead of
+// creating an empty one; TAVIREL_TEST_PG names a PostgreSQL server
+// ("postgresql://user@127.0.0.1:PORT/postgres"); without it the PostgreSQL
+// cases are skipped.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "nContextoHost_U.h"
+#include "nDMConexao_U.h"
+
+namespace fw::teste {
+
+inline constexpr int kFirebird = 0;
+inline constexpr int kPostgreSQL = 3;
+
+// A new empty Firebird database file in this program's temporary folder.
+std::string BancoFirebirdTemporario();
+// A new empty PostgreSQL database on the TAVIREL_TEST_PG server (dropped at
+// exit); nullopt when the variable is unset.
+std::optional<std::string> BancoPostgresTemporario();
+// Either of the above by engine code; nullopt only for PostgreSQL without a server.
+std::optional<std::string> BancoTemporario(int tipoCon);
+
+// "Firebird" / "PostgreSQL", for test names.
+std::string NomeDoMotor(const ::testing::TestParamInfo<int>& info);
+
+// A fresh database on engine GetParam(), its connection as the current
+// context's (so the framework's SQL routines use it), and a way to open a
+// second, independent connection to the same database.
+class TnTesteBanco : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  int TipoCon() const { return GetParam(); }
+  TnDMConexao& Conexao() { return contexto_->Conexao(); }
+  TnContextoHost& Contexto() { return *contexto_; }
+  const std::string& Banco() const { return banco_; }
+  std::unique_ptr<TnDMConexao> OutraConexao() const { return TnDMConexao::Conectar(banco_); }
+
+ private:
+  std::string banco_;
+  std::unique_ptr<TnContextoHost> contexto_;
+  std::unique_ptr<TnEscopoContexto> escopo_;
+};
+
+}  // namespace fw::teste
+
+#define TAVIREL_NOS_DOIS_MOTORES(Suite)                                                              \
+  INSTANTIATE_TEST_SUITE_P(Motores, Suite, ::testing::Values(::fw::teste::kFirebird, ::fw::teste::kPostgreSQL), \
+                           ::fw::teste::NomeDoMotor)

@@ -1,0 +1,106 @@
+#include "nComandosBanco_U.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+
+#include "nContextoHost_U.h"
+#include "nDMConexao_U.h"
+#include "nEsquema_U.h"
+#include "nLinhaComando_U.h"
+#include "nLog_U.h"
+
+namespace host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kSender = "db";
+
+std::string BancoPadrao() {
+  if (const char* banco = std::getenv("TAVIREL_DATABASE"); banco && *banco) return banco;
+  const fs::path arquivo = fs::current_path() / "data" / "tavirel.fdb";
+  fs::create_directories(arquivo.parent_path());
+  return arquivo.string();
+}
+
+void ExigirBanco(const std::string& banco) {
+  if (!fw::TnDMConexao::BancoExiste(banco))
+    throw std::runtime_error("O banco de dados não existe: " + fw::TnDMConexao::MascararBanco(banco) +
+                             " (crie-o com tavirel db init)");
+}
+
+fw::TnDMConexao& Conectar(fw::TnContextoHost& contexto, const std::string& banco) {
+  contexto.DefinirConexao(fw::TnDMConexao::Conectar(banco));
+  fw::Logar(kSender, "Conectado a " + fw::TnDMConexao::MascararBanco(banco));
+  return contexto.Conexao();
+}
+
+int AtualizarEsquema(TnExecucao& execucao, const std::string& banco) {
+  fw::TnOpcoesEsquema opcoes;
+  opcoes.demo = execucao.argumentos.Tem("--demo");
+  const fw::TnRelatorioEsquema relatorio =
+      fw::CriarOuAtualizarEsquema(Conectar(execucao.contexto, banco), opcoes);
+  execucao.saida << relatorio.Resumo() << '\n';
+  return 0;
+}
+
+int ComandoDbInit(TnExecucao& execucao) {
+  const std::string banco = BancoDoComando(execucao.argumentos);
+  if (!fw::TnDMConexao::BancoExiste(banco)) {
+    fw::TnDMConexao::CriarBanco(banco);
+    execucao.saida << "Banco de dados criado: " << fw::TnDMConexao::MascararBanco(banco) << '\n';
+  }
+  return AtualizarEsquema(execucao, banco);
+}
+
+int ComandoDbUpgrade(TnExecucao& execucao) {
+  const std::string banco = BancoDoComando(execucao.argumentos);
+  ExigirBanco(banco);
+  return AtualizarEsquema(execucao, banco);
+}
+
+// Exits 1 when the database lacks or differs from a declaration, so that
+// scripts can tell.
+int ComandoDbCheck(TnExecucao& execucao) {
+  const std::string banco = BancoDoComando(execucao.argumentos);
+  ExigirBanco(banco);
+  const auto diferencas = fw::CompararEsquema(Conectar(execucao.contexto, banco));
+  execucao.saida << fw::DescreverDiferencas(diferencas) << '\n';
+  return diferencas.empty() ? 0 : 1;
+}
+
+const TnOpcao kDemo{.nome = "--demo", .descricao = "Grava também a empresa de demonstração"};
+
+}  // namespace
+
+std::string BancoDoComando(const TnArgumentos& argumentos) {
+  std::string banco = argumentos.Valor(kOpcaoBanco);
+  if (banco.empty()) banco = BancoPadrao();
+  if (fw::TnDMConexao::TipoConDoBanco(banco) == 0) banco = fs::absolute(banco).string();
+  return banco;
+}
+
+void AdicionarComandosBanco(TnTabelaComandos& tabela) {
+  tabela.Adicionar({.caminho = {"db", "init"},
+                    .resumo = "Cria o banco de dados quando falta e cria ou atualiza o esquema",
+                    .opcoesComuns = {kOpcaoBanco},
+                    .opcoes = {kDemo},
+                    .carregaPlugins = true,
+                    .executar = ComandoDbInit});
+  tabela.Adicionar({.caminho = {"db", "upgrade"},
+                    .resumo = "Atualiza o esquema de um banco de dados existente sem perder dados",
+                    .opcoesComuns = {kOpcaoBanco},
+                    .opcoes = {kDemo},
+                    .carregaPlugins = true,
+                    .executar = ComandoDbUpgrade});
+  tabela.Adicionar({.caminho = {"db", "check"},
+                    .resumo = "Lista o que o banco de dados não tem ou tem diferente do declarado",
+                    .opcoesComuns = {kOpcaoBanco},
+                    .carregaPlugins = true,
+                    .executar = ComandoDbCheck});
+}
+
+}  // namespace host

@@ -1,0 +1,134 @@
+#include "nHost_U.h"
+
+#include <optional>
+#include <ostream>
+
+#include "nCarregadorPlugins_U.h"
+#include "nComandosBanco_U.h"
+#include "nContextoHost_U.h"
+#include "nLog_U.h"
+#include "nRegistroClasse_U.h"
+
+#ifndef TAVIREL_VERSAO
+#error "TAVIREL_VERSAO comes from the build"
+#endif
+
+namespace host {
+
+namespace {
+
+constexpr std::string_view kSender = "tavirel";
+
+int ComandoVersao(TnExecucao& execucao) {
+  execucao.saida << "tavirel " << VersaoTavirel() << '\n';
+  return kSaidaSucesso;
+}
+
+int ComandoClasses(TnExecucao& execucao) {
+  for (const std::string& nome : fw::ClassesRegistradas()) execucao.saida << nome << '\n';
+  return kSaidaSucesso;
+}
+
+// The log writes to this run's error stream and comes back as it was after.
+class TnLogDaExecucao {
+ public:
+  TnLogDaExecucao(std::ostream& erros, bool verbose) : anterior_(fw::ConfigLogAtual()) {
+    fw::TnConfigLog config = fw::ConfigLogPadrao();
+    config.console = &erros;
+    if (verbose) config.nivelArquivo = config.nivelConsole = fw::TnNivelLog::Debug;
+    fw::ConfigurarLog(config);
+  }
+  ~TnLogDaExecucao() { fw::ConfigurarLog(anterior_); }
+  TnLogDaExecucao(const TnLogDaExecucao&) = delete;
+  TnLogDaExecucao& operator=(const TnLogDaExecucao&) = delete;
+
+ private:
+  fw::TnConfigLog anterior_;
+};
+
+}  // namespace
+
+std::string VersaoTavirel() { return TAVIREL_VERSAO; }
+
+TnTabelaComandos ComandosTavirel() {
+  TnTabelaComandos tabela("tavirel");
+  tabela.AdicionarOpcaoComum({.nome = kOpcaoBanco,
+                              .valor = "D",
+                              .descricao = "Banco de dados: arquivo Firebird ou postgresql://...\n"
+                                           "(padrão: TAVIREL_DATABASE, senão data/tavirel.fdb)"});
+  tabela.Adicionar({.caminho = {"version"}, .resumo = "Mostra a versão", .executar = ComandoVersao});
+  tabela.Adicionar({.caminho = {"classes"},
+                    .resumo = "Lista as classes registradas pelas bibliotecas, uma por linha",
+                    .carregaPlugins = true,
+                    .executar = ComandoClasses});
+  AdicionarComandosBanco(tabela);
+  return tabela;
+}
+
+TnHost::TnHost(std::ostream& saida, std::ostream& erros) : TnHost(ComandosTavirel(), saida, erros) {}
+
+TnHost::TnHost(TnTabelaComandos tabela, std::ostream& saida, std::ostream& erros)
+    : tabela_(std::move(tabela)), saida_(saida), erros_(erros) {}
+
+int TnHost::Executar(const std::vector<std::string>& argumentos) {
+  try {
+    TnLinhaComando linha;
+    try {
+      linha = tabela_.Analisar(argumentos);
+    } catch (const EArgumentoInvalido& e) {
+      return ArgumentoInvalido(e.what());
+    }
+    if (linha.ajuda) {
+      saida_ << (linha.comando ? tabela_.Ajuda(*linha.comando) : tabela_.Ajuda());
+      return kSaidaSucesso;
+    }
+    TnLogDaExecucao log(erros_, linha.verbose);
+    try {
+      return ExecutarComando(linha);
+    } catch (const EArgumentoInvalido& e) {  // a value the command could not take
+      return ArgumentoInvalido(e.what());
+    } catch (const std::exception& e) {
+      return Falhou(e.what());
+    }
+  } catch (const std::exception& e) {
+    return Falhou(e.what());
+  } catch (...) {
+    return Falhou("erro desconhecido");
+  }
+}
+
+// Plug-ins outlive the user context: module instances in the context are
+// built from the plug-ins' code and must end before it is unloaded.
+int TnHost::ExecutarComando(const TnLinhaComando& linha) {
+  const TnComando& comando = *linha.comando;
+  std::optional<TnCarregadorPlugins> plugins;
+  if (comando.carregaPlugins) {
+    plugins.emplace(TnCarregadorPlugins::PastaPadrao());
+    plugins->Carregar(TnCarregadorPlugins::Bibliotecas());
+  }
+  int codigo = kSaidaSucesso;
+  {
+    fw::TnContextoHost contexto;
+    fw::TnEscopoContexto escopo(contexto);
+    TnExecucao execucao{linha.argumentos, saida_, erros_, contexto, tabela_, plugins ? &*plugins : nullptr};
+    codigo = comando.executar(execucao);
+  }
+  // Failures of the shut-down were logged where they happened.
+  if (plugins && !plugins->Descarregar().empty() && codigo == kSaidaSucesso) codigo = kSaidaFalha;
+  return codigo;
+}
+
+int TnHost::ArgumentoInvalido(const std::string& mensagem) {
+  erros_ << "tavirel: " << fw::MascararSegredos(mensagem)
+         << "\nUse \"tavirel --help\" para ver os comandos e as opções.\n";
+  return kSaidaArgumentos;
+}
+
+int TnHost::Falhou(const std::string& mensagem) {
+  const std::string texto = fw::MascararSegredos(mensagem);
+  fw::Logar(fw::TnNivelLog::Info, kSender, "Falhou: " + texto);
+  erros_ << "tavirel: " << texto << '\n';
+  return kSaidaFalha;
+}
+
+}  // namespace host

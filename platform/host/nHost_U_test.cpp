@@ -1,0 +1,158 @@
+#include "nHost_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "nCarregadorPlugins_U.h"
+#include "nContextoHost_U.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+constexpr const char* kDicaAjuda = "Use \"tavirel --help\" para ver os comandos e as opções.\n";
+
+struct TnResultado {
+  int codigo;
+  std::string saida;
+  std::string erros;
+};
+
+class HostTest : public ::testing::Test {
+ protected:
+  HostTest() {
+    setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
+    pasta_ = fs::temp_directory_path() /
+             ("tavirel_host_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(pasta_);
+    fs::create_directories(pasta_);
+    setenv("TAVIREL_LOG", (pasta_ / "tavirel.log").c_str(), 1);
+  }
+  ~HostTest() override {
+    unsetenv("TAVIREL_PLUGIN_DIR");
+    unsetenv("TAVIREL_LOG");
+    fs::remove_all(pasta_);
+  }
+
+  static TnResultado Rodar(TnHost&& host, std::ostringstream& saida, std::ostringstream& erros,
+                           const std::vector<std::string>& argumentos) {
+    const int codigo = host.Executar(argumentos);
+    return {codigo, saida.str(), erros.str()};
+  }
+  TnResultado Tavirel(const std::vector<std::string>& argumentos) {
+    std::ostringstream saida, erros;
+    return Rodar(TnHost(saida, erros), saida, erros, argumentos);
+  }
+  TnResultado Com(TnTabelaComandos tabela, const std::vector<std::string>& argumentos) {
+    std::ostringstream saida, erros;
+    return Rodar(TnHost(std::move(tabela), saida, erros), saida, erros, argumentos);
+  }
+
+  fs::path pasta_;
+};
+
+TEST_F(HostTest, BadArgumentsExitTwoWithTheErrorAndTheHelpHint) {
+  const std::vector<std::vector<std::string>> casos = {
+      {}, {"foo"}, {"db"}, {"db", "init", "--database"}, {"version", "--database", "x"}, {"classes", "--demo"},
+  };
+  for (const auto& argumentos : casos) {
+    SCOPED_TRACE(::testing::PrintToString(argumentos));
+    const TnResultado r = Tavirel(argumentos);
+    EXPECT_EQ(r.codigo, kSaidaArgumentos);
+    EXPECT_THAT(r.saida, IsEmpty());
+    EXPECT_THAT(r.erros, StartsWith("tavirel: "));
+    EXPECT_EQ(r.erros.substr(r.erros.find('\n') + 1), kDicaAjuda);  // one line, then the hint
+  }
+}
+
+TEST_F(HostTest, HelpAndVersionNeedNoLibraries) {
+  setenv("TAVIREL_PLUGIN_DIR", pasta_.c_str(), 1);  // nothing to load there
+
+  const TnResultado ajuda = Tavirel({"--help"});
+  EXPECT_EQ(ajuda.codigo, kSaidaSucesso);
+  for (const char* comando : {"version", "classes", "db init", "db upgrade", "--database D"})
+    EXPECT_THAT(ajuda.saida, HasSubstr(comando));
+
+  const TnResultado init = Tavirel({"db", "init", "--help"});
+  EXPECT_THAT(init.saida, AllOf(StartsWith("Uso: tavirel db init [--database D] [--demo]"), HasSubstr("--demo")));
+
+  const TnResultado versao = Tavirel({"version"});
+  EXPECT_EQ(versao.codigo, kSaidaSucesso);
+  EXPECT_EQ(versao.saida, "tavirel " + VersaoTavirel() + "\n");
+  EXPECT_THAT(versao.erros, IsEmpty());
+}
+
+TEST_F(HostTest, FailuresExitOneWithAMessageNamingWhatFailed) {
+  setenv("TAVIREL_PLUGIN_DIR", pasta_.c_str(), 1);
+  const TnResultado semBibliotecas = Tavirel({"classes"});
+  EXPECT_EQ(semBibliotecas.codigo, kSaidaFalha);
+  EXPECT_EQ(semBibliotecas.erros, "tavirel: Biblioteca não encontrada: " + (pasta_ / "libCorvane.so").string() + "\n");
+
+  setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
+  const std::string ausente = (pasta_ / "nao_existe.fdb").string();
+  const TnResultado upgrade = Tavirel({"db", "upgrade", "--database", ausente});
+  EXPECT_EQ(upgrade.codigo, kSaidaFalha);
+  EXPECT_THAT(upgrade.erros, AllOf(StartsWith("tavirel: O banco de dados não existe: "), HasSubstr(ausente)));
+  EXPECT_FALSE(fs::exists(ausente));
+}
+
+TEST_F(HostTest, PasswordsOfRefusedServersNeverShow) {
+  const TnResultado r = Tavirel({"db", "upgrade", "--database", "postgresql://folha:segr3do@127.0.0.1:1/tavirel"});
+  EXPECT_EQ(r.codigo, kSaidaFalha);
+  EXPECT_THAT(r.erros, AllOf(StartsWith("tavirel: "), Not(HasSubstr("segr3do"))));
+}
+
+// A table of stand-in commands shows what every command gets from the host.
+TEST_F(HostTest, CommandsRunInAUserContextWithTheirLibrariesAndExceptionsBecomeExitCodes) {
+  TnTabelaComandos tabela("tavirel");
+  bool tinhaContexto = false;
+  std::vector<std::string> carregadas;
+  tabela.Adicionar({.caminho = {"ok"},
+                    .carregaPlugins = true,
+                    .executar = [&](TnExecucao& e) {
+                      tinhaContexto = &fw::TnContextoHost::Atual() == &e.contexto;
+                      carregadas = e.plugins ? e.plugins->Carregadas() : std::vector<std::string>{};
+                      e.saida << "feito\n";
+                      return 0;
+                    }});
+  tabela.Adicionar({.caminho = {"codigo"}, .executar = [](TnExecucao&) { return 3; }});
+  tabela.Adicionar({.caminho = {"falha"},
+                    .executar = [](TnExecucao&) -> int { throw std::runtime_error("Tabela EMPRESA ausente"); }});
+  tabela.Adicionar({.caminho = {"valor"},
+                    .executar = [](TnExecucao&) -> int { throw EArgumentoInvalido("empresa inválida: x"); }});
+  tabela.Adicionar({.caminho = {"estranho"}, .executar = [](TnExecucao&) -> int { throw 42; }});
+
+  const TnResultado ok = Com(tabela, {"ok"});
+  EXPECT_EQ(ok.codigo, 0);
+  EXPECT_EQ(ok.saida, "feito\n");
+  EXPECT_TRUE(tinhaContexto);
+  EXPECT_THAT(carregadas, ::testing::ElementsAre("Corvane", "Ostrel"));
+  EXPECT_EQ(fw::TnContextoHost::AtualOuNulo(), nullptr);  // the context ends with the command
+
+  EXPECT_EQ(Com(tabela, {"codigo"}).codigo, 3);
+  const TnResultado falha = Com(tabela, {"falha"});
+  EXPECT_EQ(falha.codigo, kSaidaFalha);
+  EXPECT_EQ(falha.erros, "tavirel: Tabela EMPRESA ausente\n");
+  const TnResultado valor = Com(tabela, {"valor"});
+  EXPECT_EQ(valor.codigo, kSaidaArgumentos);
+  EXPECT_EQ(valor.erros, std::string("tavirel: empresa inválida: x\n") + kDicaAjuda);
+  const TnResultado estranho = Com(tabela, {"estranho"});
+  EXPECT_EQ(estranho.codigo, kSaidaFalha);
+  EXPECT_EQ(estranho.erros, "tavirel: erro desconhecido\n");
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,153 @@
+// The built executable, run as a person runs it: its own process, its own
+// working folder, plug-ins found beside it.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "nEsquema_U.h"
+#include "nHost_U.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::ContainsRegex;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+struct TnProcesso {
+  int codigo = -1;
+  std::string saida;
+  std::string erros;
+};
+
+std::string Ler(const fs::path& arquivo) {
+  std::ifstream f(arquivo);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class TavirelTest : public ::testing::Test {
+ protected:
+  TavirelTest() {
+    pasta_ = fs::temp_directory_path() /
+             ("tavirel_exe_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(pasta_);
+    fs::create_directories(pasta_);
+  }
+  ~TavirelTest() override { fs::remove_all(pasta_); }
+
+  // Runs tavirel in the test's folder with a clean environment plus `env`.
+  TnProcesso Tavirel(const std::vector<std::string>& argumentos, const std::map<std::string, std::string>& env = {}) {
+    const fs::path saida = pasta_ / "stdout", erros = pasta_ / "stderr";
+    const pid_t pid = fork();
+    if (pid == 0) Filho(argumentos, env, saida, erros);
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado), Ler(saida), Ler(erros)};
+  }
+
+  [[noreturn]] void Filho(const std::vector<std::string>& argumentos, const std::map<std::string, std::string>& env,
+                          const fs::path& saida, const fs::path& erros) {
+    if (chdir(pasta_.c_str()) != 0) _exit(120);
+    dup2(open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+    dup2(open(erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+    for (const char* nome : {"TAVIREL_LOG", "TAVIREL_DATABASE", "TAVIREL_PLUGIN_DIR"}) unsetenv(nome);
+    for (const auto& [nome, valor] : env) setenv(nome.c_str(), valor.c_str(), 1);
+    std::vector<char*> argv{const_cast<char*>(TAVIREL_EXE)};
+    for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(TAVIREL_EXE, argv.data());
+    _exit(121);
+  }
+
+  fs::path pasta_;
+};
+
+TEST_F(TavirelTest, HelpAndVersion) {
+  const TnProcesso ajuda = Tavirel({"--help"});
+  EXPECT_EQ(ajuda.codigo, 0);
+  EXPECT_THAT(ajuda.saida, AllOf(StartsWith("Uso: tavirel"), HasSubstr("db init"), HasSubstr("classes")));
+  EXPECT_THAT(ajuda.erros, IsEmpty());
+
+  const TnProcesso versao = Tavirel({"version"});
+  EXPECT_EQ(versao.codigo, 0);
+  EXPECT_EQ(versao.saida, "tavirel " + VersaoTavirel() + "\n");
+}
+
+TEST_F(TavirelTest, ClassesLoadsAndUnloadsBothLibrariesCleanly) {
+  const TnProcesso classes = Tavirel({"classes"});
+  EXPECT_EQ(classes.codigo, 0);
+  EXPECT_THAT(classes.saida, IsEmpty());  // no unit registers a class yet
+  EXPECT_THAT(classes.erros, IsEmpty());
+
+  // --verbose shows the loader's steps, in order, and nothing goes wrong.
+  const TnProcesso verbose = Tavirel({"classes", "--verbose"}, {{"TAVIREL_LOG", (pasta_ / "log" / "t.log").string()}});
+  EXPECT_EQ(verbose.codigo, 0);
+  EXPECT_THAT(verbose.erros, ContainsRegex("Carregada a biblioteca [^\n]*libCorvane.so[^$]*"
+                                           "Carregada a biblioteca [^\n]*libOstrel.so[^$]*"
+                                           "Descarregada a biblioteca [^\n]*libOstrel.so[^$]*"
+                                           "Descarregada a biblioteca [^\n]*libCorvane.so"));
+  EXPECT_THAT(verbose.erros, Not(ContainsRegex("\\[(AVISO|ERRO)\\]")));
+  EXPECT_THAT(Ler(pasta_ / "log" / "t.log"), HasSubstr("Descarregada a biblioteca"));
+}
+
+TEST_F(TavirelTest, BadCommandExitsTwo) {
+  const TnProcesso r = Tavirel({"dbx", "init"});
+  EXPECT_EQ(r.codigo, 2);
+  EXPECT_THAT(r.saida, IsEmpty());
+  EXPECT_EQ(r.erros, "tavirel: comando desconhecido: dbx\nUse \"tavirel --help\" para ver os comandos e as opções.\n");
+}
+
+TEST_F(TavirelTest, MissingLibrariesFailWithoutAStackTrace) {
+  const TnProcesso r = Tavirel({"classes"}, {{"TAVIREL_PLUGIN_DIR", pasta_.string()}});
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.erros, "tavirel: Biblioteca não encontrada: " + (pasta_ / "libCorvane.so").string() + "\n");
+}
+
+// Each run's whole output is one summary line; an upgrade that finds nothing
+// to do prints the summary of an empty report.
+TEST_F(TavirelTest, DbInitThenUpgradeChangesNothingOnAFirebirdFile) {
+  const std::string semMudanca = fw::TnRelatorioEsquema{}.Resumo() + "\n";
+
+  const TnProcesso init = Tavirel({"db", "init"});  // the default file under the working folder
+  ASSERT_EQ(init.codigo, 0) << init.erros;
+  const fs::path arquivo = pasta_ / "data" / "tavirel.fdb";
+  EXPECT_TRUE(fs::exists(arquivo));
+  EXPECT_THAT(init.saida, AllOf(StartsWith("Banco de dados criado: " + arquivo.string() + "\n"),
+                                ContainsRegex("[1-9][0-9]* tabelas criadas")));
+  EXPECT_THAT(init.erros, IsEmpty());
+
+  const std::map<std::string, std::string> env = {{"TAVIREL_DATABASE", arquivo.string()}};
+  const TnProcesso upgrade = Tavirel({"db", "upgrade"}, env);
+  EXPECT_EQ(upgrade.codigo, 0) << upgrade.erros;
+  EXPECT_EQ(upgrade.saida, semMudanca);
+  const TnProcesso initDeNovo = Tavirel({"db", "init", "--database", arquivo.string()});
+  EXPECT_EQ(initDeNovo.saida, semMudanca);
+
+  const TnProcesso demo = Tavirel({"db", "upgrade", "--demo"}, env);
+  EXPECT_EQ(demo.codigo, 0) << demo.erros;
+  EXPECT_THAT(demo.saida, ContainsRegex("[1-9][0-9]* linhas? de demonstração incluídas?"));
+  EXPECT_EQ(Tavirel({"db", "upgrade", "--demo"}, env).saida, semMudanca);
+
+  const TnProcesso check = Tavirel({"db", "check"}, env);
+  EXPECT_EQ(check.codigo, 0) << check.saida;
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,4 @@
+#pragma once
+namespace fw::folha {
+const char* NomeBiblioteca();
+}  // namespace fw::folha

@@ -1,0 +1,4 @@
+#pragma once
+namespace fw::report {
+const char* NomeBiblioteca();
+}  // namespace fw::report
