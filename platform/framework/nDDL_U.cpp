@@ -124,7 +124,8 @@ std::vector<const TnViewDef*> OrdenarViews(const TnDicionario& dicionario) {
   std::function<void(const TnViewDef&)> visitar = [&](const TnViewDef& v) {
     int& e = estado[&v];
     if (e == 2) return;
-    if (e == 1) throw EnDicionario(v.origem.Texto() + ": a view " + v.nome + " depende de si mesma (ciclo entre views)");
+    if (e == 1)
+      throw EnDicionario(v.origem.Texto() + ": a view " + v.nome + " depende de si mesma (ciclo entre views)");
     e = 1;
     const std::string textos = v.sql + "\n" + v.sqlFirebird + "\n" + v.sqlPostgres;
     for (const auto& outra : views) {

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cstring>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -19,11 +17,11 @@
 #include <vector>
 
 #include "nClientDataSet_U.h"
+#include "nConversaoBanco_U.h"
 #include "nEnderecoBanco_U.h"
 #include "nErroBanco_U.h"
 #include "nSQLNomeado_U.h"
 #include "nTraducaoSQL_U.h"
-
 
 namespace fw {
 
@@ -109,24 +107,6 @@ std::tm ParaTm(const TnDataHora& d) {
   return t;
 }
 
-// "yyyy-mm-dd hh:mm:ss.mmm", which both engines read.
-std::string TextoDataHoraSQL(const TnDataHora& d) {
-  std::string r = d.ParaTextoISO();
-  std::replace(r.begin(), r.end(), 'T', ' ');
-  return r;
-}
-
-std::string HexBytea(const std::string& bytes) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string r = "\\x";
-  r.reserve(2 + 2 * bytes.size());
-  for (unsigned char c : bytes) {
-    r.push_back(kHex[c >> 4]);
-    r.push_back(kHex[c & 15]);
-  }
-  return r;
-}
-
 // A bound parameter's storage; the statement keeps references to it.
 struct TnVinculo {
   TnTipoVinculo tipo = TnTipoVinculo::Nulo;
@@ -138,6 +118,7 @@ struct TnVinculo {
   std::tm data{};
   soci::indicator indicador = soci::i_ok;
   std::optional<soci::blob> blob;  // Firebird
+  bool booleano = false;           // a Firebird BOOLEAN, bound as its text
 };
 
 template <class T>
@@ -187,7 +168,9 @@ void CarregarValor(TnVinculo& v, const TnValor& x, soci::session& sessao, int ti
     case TnTipoVinculo::Data: v.data = ParaTm(x.ComoDataHora()); break;
     case TnTipoVinculo::Momento: v.texto = TextoDataHoraSQL(x.ComoDataHora()); break;
     case TnTipoVinculo::Texto:
-      if (const auto* b = std::get_if<bool>(&x.Bruto()))
+      if (v.booleano)
+        v.texto = x.ComoBoolean() ? "TRUE" : "FALSE";
+      else if (const auto* b = std::get_if<bool>(&x.Bruto()))
         v.texto = *b ? "1" : "0";  // the system's yes/no
       else
         v.texto = x.ComoString();
@@ -198,25 +181,6 @@ void CarregarValor(TnVinculo& v, const TnValor& x, soci::session& sessao, int ti
       else
         v.texto = HexBytea(std::holds_alternative<TnBlob>(x.Bruto()) ? x.ComoBlob().bytes : x.ComoString());
       break;
-  }
-}
-
-std::string NomeTipoSQL(TnTipoCampo tipo, int tipoCon) {
-  const bool pg = tipoCon == kPostgreSQL;
-  switch (tipo) {
-    case TnTipoCampo::SmallInt: return "SMALLINT";
-    case TnTipoCampo::Integer: return "INTEGER";
-    case TnTipoCampo::LargeInt: return "BIGINT";
-    case TnTipoCampo::FixedChar: return pg ? "CHAR" : "CHAR(32767)";
-    case TnTipoCampo::Memo: return pg ? "TEXT" : "BLOB SUB_TYPE TEXT";
-    case TnTipoCampo::Blob:
-    case TnTipoCampo::Graphic: return pg ? "BYTEA" : "BLOB SUB_TYPE BINARY";
-    case TnTipoCampo::Date: return "DATE";
-    case TnTipoCampo::TimeStamp: return "TIMESTAMP";
-    case TnTipoCampo::Float: return "DOUBLE PRECISION";
-    case TnTipoCampo::FMTBCD: return pg ? "NUMERIC" : "NUMERIC(18,9)";
-    case TnTipoCampo::Boolean: return "BOOLEAN";
-    default: return pg ? "VARCHAR" : "VARCHAR(8191)";
   }
 }
 
@@ -276,7 +240,7 @@ struct TnColunaFB {
   std::tm momento{};
   soci::indicator indicador = soci::i_ok;
   std::optional<soci::blob> blob;
-  XSQLVAR* var = nullptr;  // the driver's buffer: milliseconds and booleans are read from it
+  XSQLVAR* var = nullptr;  // the driver's buffer: milliseconds are read from it
   int escala = 0;
 };
 
@@ -288,7 +252,7 @@ int BytesPorCaractere(short subtipo) {
   }
 }
 
-TnCampoDef DefinirColunaFB(const XSQLVAR& v, TnColunaFB& c) {
+TnCampoDef DefinirColunaFB(XSQLVAR& v, TnColunaFB& c) {
   const short tipo = v.sqltype & ~1;
   const int escala = -v.sqlscale;
   TnDefTipo def;
@@ -315,7 +279,13 @@ TnCampoDef DefinirColunaFB(const XSQLVAR& v, TnColunaFB& c) {
       def = {v.sqlsubtype == 1 ? TnTipoCampo::Memo : TnTipoCampo::Blob};
       c.leitura = v.sqlsubtype == 1 ? TnLeituraFB::Memo : TnLeituraFB::Blob;
       break;
-    case SQL_BOOLEAN: def = {TnTipoCampo::Boolean}; c.leitura = TnLeituraFB::Booleano; break;
+    case SQL_BOOLEAN:
+      // SOCI 4.0.3 exchanges no BOOLEAN: Firebird is asked for its text instead.
+      v.sqltype = static_cast<short>(SQL_VARYING | (v.sqltype & 1));
+      v.sqllen = 5;
+      def = {TnTipoCampo::Boolean};
+      c.leitura = TnLeituraFB::Booleano;
+      break;
     case SQL_TEXT:
       def = {TnTipoCampo::FixedChar, v.sqllen / BytesPorCaractere(v.sqlsubtype)};
       c.leitura = TnLeituraFB::TextoFixo;
@@ -332,8 +302,7 @@ TnCampoDef DefinirColunaFB(const XSQLVAR& v, TnColunaFB& c) {
 void DefinirNaSOCI(soci::statement& st, soci::session& sessao, TnColunaFB& c) {
   switch (c.leitura) {
     case TnLeituraFB::Pequeno:
-    case TnLeituraFB::Inteiro:
-    case TnLeituraFB::Booleano: st.exchange(soci::into(c.inteiro, c.indicador)); break;
+    case TnLeituraFB::Inteiro: st.exchange(soci::into(c.inteiro, c.indicador)); break;
     case TnLeituraFB::Int64: st.exchange(soci::into(c.int64, c.indicador)); break;
     case TnLeituraFB::Real: st.exchange(soci::into(c.real, c.indicador)); break;
     case TnLeituraFB::Momento:
@@ -346,37 +315,6 @@ void DefinirNaSOCI(soci::statement& st, soci::session& sessao, TnColunaFB& c) {
       break;
     default: st.exchange(soci::into(c.texto, c.indicador)); break;
   }
-}
-
-// Exact decimal from the engine's text ("-12345.670"); digits past the
-// largest scale are rounded half up.
-std::optional<TnDecimal> DecimalDoBanco(std::string_view s) {
-  bool negativo = false;
-  if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
-    negativo = s.front() == '-';
-    s.remove_prefix(1);
-  }
-  const std::size_t ponto = s.find('.');
-  const std::string_view inteira = s.substr(0, ponto);
-  std::string_view fracao = ponto == std::string_view::npos ? std::string_view() : s.substr(ponto + 1);
-  auto digitos = [](std::string_view t) { return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }); };
-  if ((inteira.empty() && fracao.empty()) || !digitos(inteira) || !digitos(fracao)) return std::nullopt;
-  bool arredondar = false;
-  if (fracao.size() > static_cast<std::size_t>(TnDecimal::kEscalaMaxima)) {
-    arredondar = fracao[TnDecimal::kEscalaMaxima] >= '5';
-    fracao = fracao.substr(0, TnDecimal::kEscalaMaxima);
-  }
-  if (inteira.size() + fracao.size() > 36) return std::nullopt;  // beyond __int128
-  __int128 unidades = 0;
-  for (char c : inteira) unidades = unidades * 10 + (c - '0');
-  for (char c : fracao) unidades = unidades * 10 + (c - '0');
-  if (arredondar) ++unidades;
-  return TnDecimal::DeUnidades(negativo ? -unidades : unidades, static_cast<int>(fracao.size()));
-}
-
-std::string_view SemEspacosFinais(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
 }
 
 // A blob's content. SOCI's blob keeps its handle open, and closing it after
@@ -394,11 +332,13 @@ TnData DataDeTm(const std::tm& t) { return TnData::DeAnoMesDia(t.tm_year + 1900,
 
 // Firebird keeps time in 1/10000 s; std::tm drops the fraction, so it is
 // taken from the driver's buffer.
-int MilissegundosFB(const TnColunaFB& c) {
+int MilissegundosDoDiaFB(const TnColunaFB& c) {
   const auto tipo = c.var->sqltype & ~1;
-  if (tipo == SQL_TIMESTAMP) return static_cast<int>(reinterpret_cast<const ISC_TIMESTAMP*>(c.var->sqldata)->timestamp_time % 10000 / 10);
-  if (tipo == SQL_TYPE_TIME) return static_cast<int>(*reinterpret_cast<const ISC_TIME*>(c.var->sqldata) % 10000 / 10);
-  return 0;
+  ISC_TIME hora = 0;
+  if (tipo == SQL_TIMESTAMP) hora = reinterpret_cast<const ISC_TIMESTAMP*>(c.var->sqldata)->timestamp_time;
+  if (tipo == SQL_TYPE_TIME) hora = *reinterpret_cast<const ISC_TIME*>(c.var->sqldata);
+  const int segundos = (c.momento.tm_hour * 60 + c.momento.tm_min) * 60 + c.momento.tm_sec;
+  return segundos * 1000 + static_cast<int>(hora % 10000 / 10);
 }
 
 TnValor ValorColunaFB(soci::session& sessao, TnColunaFB& c) {
@@ -409,136 +349,25 @@ TnValor ValorColunaFB(soci::session& sessao, TnColunaFB& c) {
     case TnLeituraFB::Int64: return TnValor(static_cast<std::int64_t>(c.int64));
     case TnLeituraFB::Real: return TnValor(c.real);
     case TnLeituraFB::Decimal: {
-      auto d = DecimalDoBanco(c.texto);
+      auto d = DecimalDoTextoBanco(c.texto);
       if (!d) throw EnBancoDados("Valor decimal ilegível: " + c.texto, "");
       return TnValor(d->Escala() == c.escala ? *d : d->Arredondar(c.escala));
     }
     case TnLeituraFB::TextoFixo: return TnValor(SemEspacosFinais(c.texto));
     case TnLeituraFB::Data: return TnValor(DataDeTm(c.momento));
-    case TnLeituraFB::Momento:
-      return TnValor(TnDataHora(DataDeTm(c.momento), ((c.momento.tm_hour * 60 + c.momento.tm_min) * 60 + c.momento.tm_sec) * 1000 + MilissegundosFB(c)));
-    case TnLeituraFB::Hora:
-      return TnValor(TnDataHora(TnData(), ((c.momento.tm_hour * 60 + c.momento.tm_min) * 60 + c.momento.tm_sec) * 1000 + MilissegundosFB(c)));
+    case TnLeituraFB::Momento: return TnValor(TnDataHora(DataDeTm(c.momento), MilissegundosDoDiaFB(c)));
+    case TnLeituraFB::Hora: return TnValor(TnDataHora(TnData(), MilissegundosDoDiaFB(c)));
     case TnLeituraFB::Memo: return TnValor(LerBlobFB(c.blob, sessao));
     case TnLeituraFB::Blob: return TnValor(TnBlob{LerBlobFB(c.blob, sessao)});
-    // SOCI 4.0.3 has no BOOLEAN exchange; the driver's buffer holds the byte.
-    case TnLeituraFB::Booleano: return TnValor(*reinterpret_cast<const unsigned char*>(c.var->sqldata) != 0);
+    case TnLeituraFB::Booleano: return TnValor(c.texto == "TRUE");
     default: return TnValor(c.texto);
-  }
-}
-
-// ---- Reading PostgreSQL rows --------------------------------------------------------
-
-enum TnOidPG : Oid {
-  kBool = 16, kBytea = 17, kChar = 18, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
-  kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTime = 1083,
-  kTimestamp = 1114, kTimestamptz = 1184, kTimetz = 1266, kNumeric = 1700,
-};
-
-TnDefTipo DefTipoPG(Oid oid, int fmod) {
-  switch (oid) {
-    case kBool: return {TnTipoCampo::Boolean};
-    case kInt2: return {TnTipoCampo::SmallInt};
-    case kInt4: return {TnTipoCampo::Integer};
-    case kInt8:
-    case kOid: return {TnTipoCampo::LargeInt};
-    case kFloat4:
-    case kFloat8: return {TnTipoCampo::Float};
-    case kNumeric:
-      if (fmod < 4) return {TnTipoCampo::FMTBCD, 0, 0, -1};
-      return {TnTipoCampo::FMTBCD, 0, ((fmod - 4) >> 16) & 0xFFFF, (fmod - 4) & 0xFFFF};
-    case kDate: return {TnTipoCampo::Date};
-    case kTime:
-    case kTimetz:
-    case kTimestamp:
-    case kTimestamptz: return {TnTipoCampo::TimeStamp};
-    case kBytea: return {TnTipoCampo::Blob};
-    case kText: return {TnTipoCampo::Memo};
-    case kBpchar: return {TnTipoCampo::FixedChar, fmod > 4 ? fmod - 4 : 0};
-    default: return {TnTipoCampo::String, fmod > 4 ? fmod - 4 : 0};
-  }
-}
-
-template <class T>
-std::optional<T> Numero(std::string_view s) {
-  T v{};
-  const auto [fim, erro] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (erro != std::errc() || fim != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
-int HexDigito(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::optional<std::string> DecodificarBytea(std::string_view s) {
-  if (s.substr(0, 2) != "\\x" || s.size() % 2 != 0) return std::nullopt;
-  std::string r;
-  r.reserve(s.size() / 2 - 1);
-  for (std::size_t i = 2; i < s.size(); i += 2) {
-    const int a = HexDigito(s[i]), b = HexDigito(s[i + 1]);
-    if (a < 0 || b < 0) return std::nullopt;
-    r.push_back(static_cast<char>(a * 16 + b));
-  }
-  return r;
-}
-
-// "13:14:15[.123456][+03]" as milliseconds of the day.
-std::optional<int> MilissegundosDoTexto(std::string_view s) {
-  if (s.size() < 8 || s[2] != ':' || s[5] != ':') return std::nullopt;
-  const auto h = Numero<int>(s.substr(0, 2)), m = Numero<int>(s.substr(3, 2)), seg = Numero<int>(s.substr(6, 2));
-  if (!h || !m || !seg) return std::nullopt;
-  int ms = 0;
-  if (s.size() > 9 && s[8] == '.') {
-    int casas = 0;
-    for (std::size_t i = 9; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && casas < 3; ++i, ++casas)
-      ms = ms * 10 + (s[i] - '0');
-    for (; casas < 3; ++casas) ms *= 10;
-  }
-  return ((*h * 60 + *m) * 60 + *seg) * 1000 + ms;
-}
-
-// The engine's text when a value does not parse as its type (dates BC,
-// infinity, NaN): nothing is lost.
-TnValor ValorTextoPG(Oid oid, std::string_view s) {
-  auto ou = [&](auto opcional) { return opcional ? TnValor(*opcional) : TnValor(s); };
-  switch (oid) {
-    case kBool: return TnValor(s == "t");
-    case kInt2: return ou(Numero<std::int16_t>(s));
-    case kInt4: return ou(Numero<std::int32_t>(s));
-    case kInt8:
-    case kOid: return ou(Numero<std::int64_t>(s));
-    case kFloat4:
-    case kFloat8: return ou(Numero<double>(s));
-    case kNumeric: return ou(DecimalDoBanco(s));
-    case kDate: return ou(TnData::LerISO(s));
-    case kTimestamp:
-    case kTimestamptz: {
-      const auto dia = TnData::LerISO(s.substr(0, 10));
-      const auto ms = s.size() > 11 ? MilissegundosDoTexto(s.substr(11)) : std::nullopt;
-      return dia && ms ? TnValor(TnDataHora(*dia, *ms)) : TnValor(s);
-    }
-    case kTime:
-    case kTimetz: {
-      const auto ms = MilissegundosDoTexto(s);
-      return ms ? TnValor(TnDataHora(TnData(), *ms)) : TnValor(s);
-    }
-    case kBytea: {
-      auto bytes = DecodificarBytea(s);
-      return bytes ? TnValor(TnBlob{std::move(*bytes)}) : TnValor(s);
-    }
-    case kBpchar: return TnValor(SemEspacosFinais(s));
-    default: return TnValor(s);
   }
 }
 
 // ---- Prepared statements ----------------------------------------------------------
 
 struct TnComando {
-  TnComando(soci::session& s, PGconn* conexaoPG) : sessao(s), st(s), conexaoPG(conexaoPG) {}
+  TnComando(soci::session& s, PGconn* conexaoPG) : sessao(s), conexaoPG(conexaoPG), st(s) {}
   // SOCI deallocates a PostgreSQL statement on the server when it is
   // destroyed and throws if it cannot; with the connection lost or the
   // transaction in error the statement is forgotten instead.
@@ -552,11 +381,11 @@ struct TnComando {
   TnComando& operator=(const TnComando&) = delete;
 
   soci::session& sessao;
-  soci::statement st;
   PGconn* conexaoPG;
   std::vector<TnVinculo> vinculos;
   std::vector<TnColunaFB> colunasFB;
   std::vector<TnCampoDef> camposFB;
+  soci::statement st;  // declared last: gone before the storage it refers to
 };
 
 struct TnSessao {
@@ -611,13 +440,47 @@ bool EhConsultaFB(soci::statement& st) {
   return tipo == isc_info_sql_stmt_select || tipo == isc_info_sql_stmt_select_for_upd;
 }
 
-// SOCI 4.0.3 binds no text to a Firebird blob parameter (a MEMO column):
-// such text goes through a blob.
-void TextoEmBlobFB(soci::statement& st, std::vector<TnVinculo>& vinculos) {
-  const XSQLDA* entrada = static_cast<soci::firebird_statement_backend*>(st.get_backend())->sqlda2p_;
-  for (std::size_t k = 0; entrada && k < vinculos.size() && k < static_cast<std::size_t>(entrada->sqld); ++k)
-    if ((entrada->sqlvar[k].sqltype & ~1) == SQL_BLOB && vinculos[k].tipo == TnTipoVinculo::Texto)
-      vinculos[k].tipo = TnTipoVinculo::Blob;
+bool EhNumericoExatoFB(const XSQLVAR& var) {
+  const auto tipo = var.sqltype & ~1;
+  return tipo == SQL_SHORT || tipo == SQL_LONG || tipo == SQL_INT64;
+}
+
+// Asks Firebird for the parameter in another type; it converts, with its own
+// range checks, to the one it described.
+void PedirComoFB(XSQLVAR& var, short tipo, short tamanho) {
+  var.sqltype = static_cast<short>(tipo | (var.sqltype & 1));
+  var.sqllen = tamanho;
+  var.sqlscale = 0;
+}
+
+// What SOCI 4.0.3 binds wrongly to a Firebird parameter is bound another way.
+// A number into a narrower column would be cut silently (70000 into SMALLINT
+// gives 4464): integers go as BIGINT, floats as DOUBLE, texts as text.
+// Text to a blob (a MEMO column) goes through a blob; a BOOLEAN goes as its
+// text ("TRUE"/"FALSE").
+void AjustarParametrosFB(soci::statement& st, std::vector<TnVinculo>& vinculos) {
+  XSQLDA* entrada = static_cast<soci::firebird_statement_backend*>(st.get_backend())->sqlda2p_;
+  for (std::size_t k = 0; entrada && k < vinculos.size() && k < static_cast<std::size_t>(entrada->sqld); ++k) {
+    XSQLVAR& var = entrada->sqlvar[k];
+    TnVinculo& v = vinculos[k];
+    const auto tipo = var.sqltype & ~1;
+    if (EhNumericoExatoFB(var)) {
+      if (v.tipo == TnTipoVinculo::Inteiro || v.tipo == TnTipoVinculo::Int64) {
+        PedirComoFB(var, SQL_INT64, sizeof(ISC_INT64));
+        v.tipo = TnTipoVinculo::Int64;
+      } else if (v.tipo == TnTipoVinculo::Real) {
+        PedirComoFB(var, SQL_DOUBLE, sizeof(double));
+      } else if (v.tipo == TnTipoVinculo::Texto) {
+        PedirComoFB(var, SQL_VARYING, 64);
+      }
+    } else if (tipo == SQL_BLOB && v.tipo == TnTipoVinculo::Texto) {
+      v.tipo = TnTipoVinculo::Blob;
+    } else if (tipo == SQL_BOOLEAN && v.tipo != TnTipoVinculo::Nulo) {
+      PedirComoFB(var, SQL_VARYING, 5);
+      v.tipo = TnTipoVinculo::Texto;
+      v.booleano = true;
+    }
+  }
 }
 
 }  // namespace
@@ -749,25 +612,27 @@ TnPlano TnDMConexao::TImpl::Planejar(const TnAnalise& a, const std::vector<TnVal
 // a failed statement's parameters and needs them named.
 std::string NomeVinculoPG(std::size_t i) { return "P" + std::to_string(i + 1); }
 
+// The type a placeholder is cast to ("" for none): where the engine cannot
+// tell it (a typed null; a decimal in ":P * 2") or would lose something.
+std::string TipoDoMarcador(const TnValorParametro& v, TnTipoVinculo tipo, int tipoCon) {
+  const bool pg = tipoCon == kPostgreSQL;
+  if (tipo == TnTipoVinculo::Decimal && (!v.tipo || *v.tipo == TnTipoCampo::FMTBCD))
+    return pg ? "NUMERIC" : "NUMERIC(18," + std::to_string(std::get<TnDecimal>(v.valor->Bruto()).Escala()) + ")";
+  if (v.tipo) return NomeTipoSQL(*v.tipo, tipoCon);
+  if (pg && tipo == TnTipoVinculo::Blob) return "BYTEA";
+  if (!pg && tipo == TnTipoVinculo::Momento) return "VARCHAR(30)";  // Firebird's own conversion keeps the milliseconds
+  return "";
+}
+
 // The placeholders: Firebird "?" per occurrence, PostgreSQL ":Pn" per distinct
-// name; cast where the engine cannot tell the type.
+// name.
 std::string MontarTexto(const TnAnaliseParametros& pa, const TnPlano& plano,
                         const std::vector<TnValorParametro>& valores, int tipoCon) {
   std::string texto = pa.trechos[0];
   for (std::size_t k = 0; k < pa.ocorrencias.size(); ++k) {
     const auto i = static_cast<std::size_t>(pa.ocorrencias[k]);
     const std::string marcador = tipoCon == kPostgreSQL ? ":" + NomeVinculoPG(i) : "?";
-    std::string tipoSQL;
-    if (valores[i].tipo)
-      tipoSQL = NomeTipoSQL(*valores[i].tipo, tipoCon);
-    else if (plano.tipos[i] == TnTipoVinculo::Decimal)
-      // Else the engines guess from the context: an integer in ":P * 2", or nothing.
-      tipoSQL = tipoCon == kPostgreSQL ? "NUMERIC"
-                                      : "NUMERIC(18," + std::to_string(std::get<TnDecimal>(valores[i].valor->Bruto()).Escala()) + ")";
-    else if (tipoCon == kPostgreSQL && plano.tipos[i] == TnTipoVinculo::Blob)
-      tipoSQL = "BYTEA";
-    else if (tipoCon == kFirebird && plano.tipos[i] == TnTipoVinculo::Momento)
-      tipoSQL = "VARCHAR(30)";  // Firebird's own conversion keeps the milliseconds
+    const std::string tipoSQL = TipoDoMarcador(valores[i], plano.tipos[i], tipoCon);
     texto += tipoSQL.empty() ? marcador : "CAST(" + marcador + " AS " + tipoSQL + ")";
     texto += pa.trechos[k + 1];
   }
@@ -788,7 +653,7 @@ std::unique_ptr<TnComando> TnDMConexao::TImpl::Preparar(TnSessao& sessao, const 
   c->st.prepare(plano.texto, plano.guardar ? soci::details::st_repeatable_query : soci::details::st_one_time_query);
   if (somenteLeitura && tipoCon == kFirebird && !EhConsultaFB(c->st))
     throw std::invalid_argument("A transação de leitura aceita somente consultas");
-  if (tipoCon == kFirebird) TextoEmBlobFB(c->st, c->vinculos);
+  if (tipoCon == kFirebird) AjustarParametrosFB(c->st, c->vinculos);
   for (auto& v : c->vinculos) VincularNaSOCI(c->st, sessao.sql, v, tipoCon);
   if (tipoCon == kFirebird) {
     // Columns are bound by the types Firebird describes: SOCI's dynamic rows
@@ -856,11 +721,11 @@ std::unique_ptr<TnClientDataSet> TnDMConexao::TImpl::LerFirebird(TnComando& c, b
 std::unique_ptr<TnClientDataSet> TnDMConexao::TImpl::LerPostgres(const PGresult* res, int maxLinhas) const {
   auto ds = std::make_unique<TnClientDataSet>();
   const int nCampos = PQnfields(res);
-  std::vector<Oid> tipos(static_cast<std::size_t>(nCampos));
+  std::vector<unsigned> tipos(static_cast<std::size_t>(nCampos));
   for (int j = 0; j < nCampos; ++j) {
     tipos[static_cast<std::size_t>(j)] = PQftype(res, j);
     // PostgreSQL folds unquoted names to lower case; the system names columns in upper case.
-    ds->AdicionarCampo(NomeUnico(*ds, EmMaiusculas(PQfname(res, j))), DefTipoPG(PQftype(res, j), PQfmod(res, j)));
+    ds->AdicionarCampo(NomeUnico(*ds, EmMaiusculas(PQfname(res, j))), DefTipoPostgres(PQftype(res, j), PQfmod(res, j)));
   }
   int linhas = PQntuples(res);
   if (maxLinhas >= 0) linhas = std::min(linhas, maxLinhas);
@@ -869,7 +734,7 @@ std::unique_ptr<TnClientDataSet> TnDMConexao::TImpl::LerPostgres(const PGresult*
     TnValor* linha = ds->NovaLinha();
     for (int j = 0; j < nCampos; ++j) {
       if (PQgetisnull(res, i, j)) continue;
-      linha[j] = ValorTextoPG(tipos[static_cast<std::size_t>(j)],
+      linha[j] = ValorDoTextoPostgres(tipos[static_cast<std::size_t>(j)],
                               std::string_view(PQgetvalue(res, i, j), static_cast<std::size_t>(PQgetlength(res, i, j))));
     }
   }

@@ -15,8 +15,10 @@
 // savepoint), so that callers may retry, e.g. with the next free code.
 //
 // Every statement passes through TraduzirSQL (driver escapes); a text that is
-// a registered statement name runs the registered text. Prepared statements
-// are kept by text and reused. A connection serves one thread at a time.
+// a registered statement name runs the registered text. Values are bound,
+// never pasted into the text; one outside its column's range fails the
+// statement on both engines. Prepared statements are kept by text and reused.
+// A connection serves one thread at a time.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

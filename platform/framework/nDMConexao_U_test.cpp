@@ -121,6 +121,44 @@ TEST_P(ConexaoTeste, TiposVoltamComoForamGravados) {
   }
 }
 
+TEST_P(ConexaoTeste, ComentariosComDoisPontosEBooleanos) {
+  Inserir(1, "x");
+  EXPECT_EQ(Conexao().Abrir("SELECT NOME FROM CLIENTE -- às 10:30\n WHERE CODIGO = :C /* :C */", {{"C", 1}})->RecordCount(), 1);
+  Conexao().Executar("CREATE TABLE MARCA (M BOOLEAN)");
+  for (const TnValor& v : {TnValor(true), TnValor("0"), TnValor()}) Conexao().Executar("INSERT INTO MARCA VALUES (:M)", {{"M", v}});
+  auto ds = Conexao().Abrir("SELECT M FROM MARCA");
+  ASSERT_EQ(ds->RecordCount(), 3);
+  EXPECT_EQ(ds->Fields(0).Tipo().tipo, TnTipoCampo::Boolean);
+  EXPECT_EQ(ds->Valor(0, 0), TnValor(true));
+  EXPECT_EQ(ds->Valor(1, 0), TnValor(false));
+  EXPECT_TRUE(ds->Valor(2, 0).EhNulo());
+}
+
+TEST_P(ConexaoTeste, ValorForaDaFaixaFalhaEmVezDeSerCortado) {
+  Inserir(1, "x");
+  struct Caso {
+    const char* coluna;
+    TnValor valor;
+  };
+  for (const Caso& c : {Caso{"PEQUENO", 70000}, Caso{"PEQUENO", "70000"}, Caso{"PEQUENO", 1e6},
+                        Caso{"CODIGO", std::int64_t{5000000000}}, Caso{"TAXA", TnDecimal::DeTexto("3000000.5")},
+                        Caso{"TAXA", std::int64_t{3000000}}}) {  // NUMERIC(9,3): beyond both engines' range
+    SCOPED_TRACE(c.coluna);
+    EXPECT_THROW(Conexao().Executar(std::string("UPDATE CLIENTE SET ") + c.coluna + " = :V", {{"V", c.valor}}),
+                 EnBancoDados);
+  }
+  EXPECT_EQ(Coluna("CODIGO"), TnValor(1));
+  EXPECT_TRUE(Coluna("PEQUENO").EhNulo());
+  EXPECT_TRUE(Coluna("TAXA").EhNulo());
+  // In range, the same kinds are taken.
+  Gravar("PEQUENO", "-12");
+  EXPECT_EQ(Coluna("PEQUENO"), TnValor(std::int16_t{-12}));
+  Gravar("TAXA", 5);
+  EXPECT_EQ(Coluna("TAXA"), TnValor(TnDecimal::DeTexto("5.000")));
+  Gravar("TAXA", 2.5);
+  EXPECT_EQ(Coluna("TAXA"), TnValor(TnDecimal::DeTexto("2.5")));
+}
+
 TEST_P(ConexaoTeste, CharFixoPerdeOsEspacosFinais) {
   Conexao().Executar("CREATE TABLE FIXO (C CHAR(5))");
   Conexao().Executar("INSERT INTO FIXO VALUES (:V)", {{"V", "ab"}});

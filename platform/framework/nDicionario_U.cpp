@@ -169,8 +169,9 @@ class TnCursorTokens {
 
   bool Fim() const { return pos_ >= tokens_.size(); }
   const TnToken* Atual() const { return Fim() ? nullptr : &tokens_[pos_]; }
-  bool EhPalavra(std::string_view p) const {
-    return !Fim() && tokens_[pos_].tipo == TnTipoToken::Palavra && IguaisSemCaixa(tokens_[pos_].texto, p);
+  bool EhPalavra(std::string_view p, std::size_t adiante = 0) const {
+    const std::size_t i = pos_ + adiante;
+    return i < tokens_.size() && tokens_[i].tipo == TnTipoToken::Palavra && IguaisSemCaixa(tokens_[i].texto, p);
   }
   bool Consumir(std::string_view palavra) {
     if (!EhPalavra(palavra)) return false;
@@ -449,9 +450,10 @@ class TnLeitorArquivo {
     LerLinhaTabela(c);
   }
 
+  // A column may be named DEMO; none can be named TABLE, SEQUENCE, VIEW, ROWS or END.
   static bool EhInicioDeBloco(const TnCursorTokens& c) {
-    return c.EhPalavra("TABLE") || c.EhPalavra("SEQUENCE") || c.EhPalavra("VIEW") ||
-           c.EhPalavra("ROWS") || c.EhPalavra("DEMO") || c.EhPalavra("END");
+    return c.EhPalavra("TABLE") || c.EhPalavra("SEQUENCE") || c.EhPalavra("VIEW") || c.EhPalavra("ROWS") ||
+           (c.EhPalavra("DEMO") && c.EhPalavra("ROWS", 1)) || c.EhPalavra("END");
   }
 
   void AbrirBloco(TnCursorTokens& c) {
@@ -757,7 +759,8 @@ class TnMontadorDicionario {
         throw erro(def.origem.linha, "ROWS de " + t->nome + " sem a coluna " + k + " da chave");
     }
     for (const auto& c : t->colunas) {
-      if (c.obrigatorio && c.padrao.empty() && std::find(def.colunas.begin(), def.colunas.end(), c.nome) == def.colunas.end())
+      const bool listada = std::find(def.colunas.begin(), def.colunas.end(), c.nome) != def.colunas.end();
+      if (c.obrigatorio && c.padrao.empty() && !listada)
         throw erro(def.origem.linha, "ROWS de " + t->nome + " sem a coluna obrigatória " + c.nome);
     }
     for (const auto& bruta : brutas.linhas) {

@@ -25,6 +25,9 @@
 // Literals: 12, -1.50, 'text' ('' for a quote), TRUE, FALSE, NULL, and for
 // defaults CURRENT_DATE and CURRENT_TIMESTAMP; dates are written 'yyyy-mm-dd'
 // (rows also take 'dd/mm/yyyy'). Key columns are required even when not marked.
+// A line beginning TABLE, SEQUENCE, VIEW, ROWS, DEMO ROWS or END opens or
+// closes a block, so no column bears those names (they are reserved anyway).
+// Errors name the file and line: "registries/company/schema/x.tbl:12: ...".
 //
 // The process-wide dictionary (TnDicionario::Instancia) is parsed on first use
 // from every registered file, and again after a library registers or removes

@@ -177,6 +177,11 @@ TEST(TnDicionarioTest, TabelaDeclaradaEmDoisArquivosNomeiaOsDois) {
   }
 }
 
+TEST(TnDicionarioTest, ColunaChamadaDemoNaoAbreBloco) {
+  auto d = Ler("TABLE T\n  A SMALLINT\n  DEMO SMALLINT\n  KEY A\n");
+  EXPECT_NE(d->PegarTabela("T").Coluna("DEMO"), nullptr);
+}
+
 TEST(TnDicionarioTest, ChaveTornaColunasObrigatoriasEConsultaIgnoraCaixa) {
   auto d = Ler("TABLE T\n  A SMALLINT\n  B VARCHAR(2)\n  KEY a, b\n");
   const TnTabelaDef* t = d->Tabela("t");

@@ -1,5 +1,7 @@
 #include "nLog_U.h"
 
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -61,7 +63,8 @@ class LogTest : public ::testing::Test {
  protected:
   LogTest() : anterior_(ConfigLogAtual()) {
     pasta_ = fs::temp_directory_path() /
-             ("tavirel_log_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("tavirel_log_" + std::to_string(getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(pasta_);
     ConfigurarLog(Config(pasta_ / "sub" / "tavirel.log"));
   }

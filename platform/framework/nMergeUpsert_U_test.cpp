@@ -6,7 +6,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "nBancoTeste_U.h"
+#include "nClientDataSet_U.h"
+#include "nDDL_U.h"
 #include "nDicionario_U.h"
+#include "nSQLNomeado_U.h"
 #include "nTraducaoSQL_U.h"
 
 namespace fw {
@@ -106,15 +110,23 @@ TEST(MergeUpsert, RecusaNomesEListasErrados) {
   EXPECT_THROW(TMontarSQLMergeUpsert{kTipoConOracle}, std::invalid_argument);
 }
 
+constexpr const char* kDeclaracoes =
+    "TABLE INTEGRACAOFAPESTAB\n"
+    "  CODIGOEMPRESA INTEGER NOT NULL\n"
+    "  COMPET DATE NOT NULL\n"
+    "  CODIGOESTAB INTEGER NOT NULL\n"
+    "  PERCENTUALFAP NUMERIC(14,4)\n"
+    "  STATUS SMALLINT\n"
+    "  KEY CODIGOEMPRESA, COMPET, CODIGOESTAB\n"
+    "TABLE FAPIMPORTADO\n"
+    "  CODIGOESTAB INTEGER NOT NULL\n"
+    "  PERCENTUALFAP NUMERIC(14,4)\n"
+    "  KEY CODIGOESTAB\n";
+
+std::shared_ptr<const TnDicionario> Dicionario() { return TnDicionario::Montar({{"teste", "teste.tbl", kDeclaracoes}}); }
+
 TEST(MergeUpsert, DaTabelaDoDicionario) {
-  const auto dicionario = TnDicionario::Montar({{"teste", "teste.tbl",
-                                                 "TABLE INTEGRACAOFAPESTAB\n"
-                                                 "  CODIGOEMPRESA INTEGER NOT NULL\n"
-                                                 "  COMPET DATE NOT NULL\n"
-                                                 "  CODIGOESTAB INTEGER NOT NULL\n"
-                                                 "  PERCENTUALFAP NUMERIC(14,4)\n"
-                                                 "  STATUS SMALLINT\n"
-                                                 "  KEY CODIGOEMPRESA, COMPET, CODIGOESTAB\n"}});
+  const auto dicionario = Dicionario();
   const TnTabelaDef& tabela = dicionario->PegarTabela("INTEGRACAOFAPESTAB");
 
   EXPECT_EQ(MontarSQLMergeUpsert(MergeUpsertDaTabela(tabela, {"PERCENTUALFAP"}), kTipoConPostgreSQL),
@@ -128,6 +140,108 @@ TEST(MergeUpsert, DaTabelaDoDicionario) {
   EXPECT_THAT([&] { MergeUpsertDaTabela(tabela, {"NADA"}); },
               ThrowsMessage<std::invalid_argument>(HasSubstr("'NADA'")));
 }
+
+// ---- The statements run: a first call inserts, the next updates ----
+
+class MergeUpsertNoBanco : public teste::TnTesteBanco {
+ protected:
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    dicionario_ = Dicionario();
+    for (const TnTabelaDef& t : dicionario_->Tabelas()) Conexao().Executar(SQLCriarTabela(t, TipoCon()));
+  }
+
+  const TnTabelaDef& Tabela() const { return dicionario_->PegarTabela("INTEGRACAOFAPESTAB"); }
+
+  std::int64_t Gravar(const TMergeUpsert& u, int estab, const char* fap, int status) {
+    return Conexao().Executar(MontarSQLMergeUpsert(u, TipoCon()), Parametros(estab, fap, status));
+  }
+
+  static TnParametros Parametros(int estab, const char* fap, int status) {
+    return {{"CODIGOEMPRESA", 1},
+            {"COMPET", TnData::DeAnoMesDia(2024, 1, 1)},
+            {"CODIGOESTAB", estab},
+            {"PERCENTUALFAP", TnDecimal::Ler(fap).value()},
+            {"STATUS", status}};
+  }
+
+  // "estab:fap:status" of every row, by establishment.
+  std::string Linhas() {
+    auto ds = Conexao().Abrir(
+        "SELECT CODIGOESTAB, PERCENTUALFAP, STATUS FROM INTEGRACAOFAPESTAB "
+        "WHERE CODIGOEMPRESA = 1 AND COMPET = CAST('2024-01-01' AS DATE) ORDER BY CODIGOESTAB");
+    std::string r;
+    for (int i = 0; i < ds->RecordCount(); ++i)
+      r += std::string(i ? " " : "") + ds->Valor(i, 0).ComoString() + ":" + ds->Valor(i, 1).ComoDecimal(4).ParaTexto() +
+           ":" + ds->Valor(i, 2).ComoString();
+    return r;
+  }
+
+  std::shared_ptr<const TnDicionario> dicionario_;
+};
+
+TEST_P(MergeUpsertNoBanco, ParametrosInseremEDepoisAtualizam) {
+  const TMergeUpsert u = MergeUpsertDaTabela(Tabela());
+  EXPECT_EQ(Gravar(u, 1, "1.2345", 1), 1);
+  EXPECT_EQ(Linhas(), "1:1.2345:1");
+  EXPECT_EQ(Gravar(u, 1, "0.5000", 2), 1);
+  EXPECT_EQ(Gravar(u, 2, "3.0001", 1), 1);
+  EXPECT_EQ(Linhas(), "1:0.5000:2 2:3.0001:1");
+}
+
+TEST_P(MergeUpsertNoBanco, SoAsColunasPedidasMudamNumaLinhaExistente) {
+  TMergeUpsert u = MergeUpsertDaTabela(Tabela());
+  u.atualizar = std::vector<std::string>{"PERCENTUALFAP"};
+  Gravar(u, 1, "1.0000", 1);
+  Gravar(u, 1, "2.0000", 9);
+  EXPECT_EQ(Linhas(), "1:2.0000:1");
+
+  u.atualizar = std::vector<std::string>{};
+  Gravar(u, 1, "3.0000", 9);
+  Gravar(u, 2, "4.0000", 9);
+  EXPECT_EQ(Linhas(), "1:2.0000:1 2:4.0000:9");
+}
+
+TEST_P(MergeUpsertNoBanco, OrigemSelectDeVariasLinhasComConflitoPelaChave) {
+  for (auto [estab, fap] : {std::pair{1, "1.5000"}, std::pair{2, "2.5000"}})
+    Conexao().Executar("INSERT INTO FAPIMPORTADO (CODIGOESTAB, PERCENTUALFAP) VALUES (:E, :F)",
+                       {{"E", estab}, {"F", TnDecimal::Ler(fap).value()}});
+  Gravar(MergeUpsertDaTabela(Tabela()), 1, "9.0000", 7);
+
+  TMergeUpsert u = MergeUpsertDaTabela(Tabela());
+  u.restricao.clear();
+  u.origem =
+      "SELECT CAST(1 AS INTEGER) AS CODIGOEMPRESA, CAST('2024-01-01' AS DATE) AS COMPET, CODIGOESTAB, "
+      "PERCENTUALFAP, CAST(3 AS SMALLINT) AS STATUS FROM FAPIMPORTADO";
+  u.atualizar = std::vector<std::string>{"PERCENTUALFAP"};
+  Conexao().Executar(MontarSQLMergeUpsert(u, TipoCon()));
+  EXPECT_EQ(Linhas(), "1:1.5000:7 2:2.5000:3");
+}
+
+TEST_P(MergeUpsertNoBanco, TextoDeCadaBancoGuardadoPorNome) {
+  const TMergeUpsert u = MergeUpsertDaTabela(Tabela());
+  for (int tipoCon : {kTipoConFirebird, kTipoConPostgreSQL})
+    RegistrarSQL("TesteMergeUpsertFapEstab", tipoCon, MontarSQLMergeUpsert(u, tipoCon));
+  Conexao().Executar("TesteMergeUpsertFapEstab", Parametros(1, "1.0000", 1));
+  Conexao().Executar("TesteMergeUpsertFapEstab", Parametros(1, "1.2500", 2));
+  RemoverSQL("TesteMergeUpsertFapEstab");
+  EXPECT_EQ(Linhas(), "1:1.2500:2");
+}
+
+TEST_P(MergeUpsertNoBanco, FalhaDentroDaTransacaoNaoGravaNada) {
+  const TMergeUpsert u = MergeUpsertDaTabela(Tabela());
+  Conexao().StartTransaction();
+  Gravar(u, 1, "1.0000", 1);
+  // A key without value fails the statement; the caller rolls back.
+  TnParametros semEmpresa = Parametros(2, "1.0000", 1);
+  semEmpresa.Adicionar("CODIGOEMPRESA", TnValor::Nulo());
+  EXPECT_ANY_THROW(Conexao().Executar(MontarSQLMergeUpsert(u, TipoCon()), semEmpresa));
+  Conexao().RollBack();
+  EXPECT_EQ(Linhas(), "");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(MergeUpsertNoBanco);
 
 }  // namespace
 }  // namespace fw

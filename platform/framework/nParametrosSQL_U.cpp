@@ -102,7 +102,9 @@ TnAnaliseParametros AnalisarParametros(std::string_view sql) {
   while (i < sql.size()) {
     const std::size_t depois = PularTrechoLiteral(sql, i);
     if (depois != i) {
-      trecho.append(sql.substr(i, depois - i));
+      // Comments go: the drivers look for ":name" in them too.
+      const bool comentario = sql[i] == '-' || sql[i] == '/';
+      trecho.append(comentario ? std::string_view(" ") : sql.substr(i, depois - i));
       i = depois;
       continue;
     }

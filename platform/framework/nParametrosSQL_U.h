@@ -57,7 +57,9 @@ class TnParametros {
 
 // Where the named parameters of a statement text stand. ":NAME" counts
 // outside quoted texts ('..', ".."), comments (-- and /* */) and the
-// PostgreSQL cast operator (::).
+// PostgreSQL cast operator (::). Comments are left out of trechos (each
+// becomes a space): the database drivers would take a ":name" in them for a
+// parameter.
 struct TnAnaliseParametros {
   std::vector<std::string> trechos;  // text around the placeholders: ocorrencias.size() + 1
   std::vector<int> ocorrencias;      // per placeholder, the index of its name in nomes

@@ -36,12 +36,12 @@ TEST(AnalisarParametros, AchaNomesForaDeTextosComentariosECasts) {
   }
 }
 
-TEST(AnalisarParametros, TrechosRemontamOTextoSemOsMarcadores) {
-  const auto a = AnalisarParametros("UPDATE T SET X = :X WHERE K = :K");
+TEST(AnalisarParametros, TrechosRemontamOTextoSemMarcadoresNemComentarios) {
+  const auto a = AnalisarParametros("UPDATE T SET X = :X /* 10:30 */ WHERE K = :K -- :K\n AND 'a:b' = ''");
   ASSERT_EQ(a.trechos.size(), 3u);
   EXPECT_EQ(a.trechos[0], "UPDATE T SET X = ");
-  EXPECT_EQ(a.trechos[1], " WHERE K = ");
-  EXPECT_EQ(a.trechos[2], "");
+  EXPECT_EQ(a.trechos[1], "   WHERE K = ");
+  EXPECT_EQ(a.trechos[2], "  \n AND 'a:b' = ''");
 }
 
 TEST(TnParametros, PorNomeSemCaixaComSubstituicao) {

@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "nBancoTeste_U.h"
+#include "nClientDataSet_U.h"
 
 namespace fw {
 namespace {
@@ -170,6 +175,110 @@ TEST(ListaAgregada, EscolheAFuncaoDoBancoEProtegeOSeparador) {
             "STRING_AGG(CAST(E.CODIGOEMPRESA AS VARCHAR), ';' ORDER BY E.CODIGOEMPRESA)");
   EXPECT_EQ(ListaAgregada("NOME", "', '", kTipoConPostgreSQL), "STRING_AGG(CAST(NOME AS VARCHAR), ''', ''')");
 }
+
+// ---- The translations run on both engines and give the same values ----
+
+class TraducaoNoBanco : public teste::TnTesteBanco {
+ protected:
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    Conexao().Executar("CREATE TABLE NUMS (N INTEGER NOT NULL PRIMARY KEY)");
+    for (int n = 1; n <= 6; ++n) Conexao().Executar("INSERT INTO NUMS (N) VALUES (:N)", {{"N", n}});
+  }
+
+  // The first column of every row, joined by commas.
+  std::string Valores(const std::string& sql, const TnParametros& p = {}) {
+    auto ds = Conexao().Abrir(sql, p);
+    std::string r;
+    for (int i = 0; i < ds->RecordCount(); ++i) r += (i ? "," : "") + ds->Valor(i, 0).ComoString();
+    return r;
+  }
+
+  std::string Expressao(const std::string& expr, const TnParametros& p = {}) {
+    return Valores("SELECT " + expr + " FROM NUMS WHERE N = 1", p);
+  }
+};
+
+struct CasoValor {
+  const char* expr;
+  const char* esperado;
+};
+
+TEST_P(TraducaoNoBanco, CadaEscapeDaOValorEsperado) {
+  const CasoValor casos[] = {
+      {"{UCASE('joão')}", "JOÃO"},
+      {"{MONTH(CAST('2024-03-05' AS DATE))}", "3"},
+      {"{YEAR(CAST('2024-03-05' AS DATE))}", "2024"},
+      {"{EXTRACT(DAY, CAST('2024-03-05' AS DATE))}", "5"},
+      {"{EXTRACT('MINUTE', CAST('2024-03-05 10:42:00' AS TIMESTAMP))}", "42"},
+      {"{fn IF(N = 2, 'sim', 'não')}", "não"},
+      {"{fn IF(N IN (1, 3), {UCASE('a,b')}, 'c')}", "A,B"},
+      {"{TIMESTAMPADD('DAY', 1, CAST('2024-02-28' AS DATE))}", "29/02/2024"},
+      {"{TIMESTAMPADD(MONTH, 1, CAST('2024-01-31' AS DATE))}", "29/02/2024"},
+      {"{TIMESTAMPADD(YEAR, -1, CAST('2024-02-29' AS DATE))}", "28/02/2023"},
+      {"{TIMESTAMPADD(MINUTE, 90, CAST('2024-01-31 23:00:00' AS TIMESTAMP))}", "01/02/2024 00:30:00"},
+      {"{TIMESTAMPADD(SECOND, N + 29, CAST('2024-01-31 23:59:45' AS TIMESTAMP))}", "01/02/2024 00:00:15"},
+      {"{TIMESTAMPDIFF(DAY, CAST('2024-01-01 23:00:00' AS TIMESTAMP), CAST('2024-01-02 01:00:00' AS TIMESTAMP))}",
+       "1"},
+      {"{TIMESTAMPDIFF('DAY', CAST('2024-03-01' AS DATE), CAST('2024-02-01' AS DATE))}", "-29"},
+      {"{TIMESTAMPDIFF(HOUR, CAST('2024-01-01 10:59:00' AS TIMESTAMP), CAST('2024-01-01 11:01:00' AS TIMESTAMP))}",
+       "1"},
+      {"{TIMESTAMPDIFF(MINUTE, CAST('2024-01-01 23:59:30' AS TIMESTAMP), CAST('2024-01-02 00:00:10' AS TIMESTAMP))}",
+       "1"},
+      {"{TIMESTAMPDIFF(MINUTE, CAST('2024-01-02 00:00:10' AS TIMESTAMP), CAST('2024-01-01 23:59:30' AS TIMESTAMP))}",
+       "-1"},
+      {"{fn TIMESTAMPDIFF('SECOND', CAST('2024-01-01 10:00:00.900' AS TIMESTAMP), "
+       "CAST('2024-01-01 10:00:01.100' AS TIMESTAMP))}",
+       "1"},
+      {"{TIMESTAMPDIFF(MONTH, CAST('2024-01-31' AS DATE), CAST('2024-02-01' AS DATE))}", "1"},
+      {"{TIMESTAMPDIFF(MONTH, CAST('2024-03-14' AS DATE), CAST('2024-01-15' AS DATE))}", "-2"},
+      {"{TIMESTAMPDIFF(YEAR, CAST('2020-06-15' AS DATE), CAST('2024-06-14' AS DATE))}", "4"},
+      {"{TIMESTAMPDIFF(SECOND, {NOW()}, {NOW()})}", "0"},
+      {"{TIMESTAMPDIFF(DAY, CURRENT_DATE, {NOW()})}", "0"},
+      {"{TIMESTAMPADD('DAY', ({TIMESTAMPDIFF('DAY', CAST('2024-01-01' AS DATE), CAST('2024-01-11' AS DATE))}), "
+       "(CAST('2024-02-01' AS DATE)))}",
+       "11/02/2024"},
+  };
+  for (const CasoValor& c : casos) EXPECT_EQ(Expressao(c.expr), c.esperado) << c.expr;
+}
+
+TEST_P(TraducaoNoBanco, ParametrosNosArgumentos) {
+  EXPECT_EQ(Expressao("{TIMESTAMPADD(DAY, :DIAS, CAST(:D AS DATE))}",
+                      {{"DIAS", 10}, {"D", TnData::DeAnoMesDia(2024, 2, 25)}}),
+            "06/03/2024");
+  EXPECT_EQ(Expressao("{UCASE(CAST(:T AS VARCHAR(20)))}", {{"T", "ação"}}), "AÇÃO");
+}
+
+TEST_P(TraducaoNoBanco, LimiteNoSelectNasUnioesENasSubconsultas) {
+  const CasoValor casos[] = {
+      {"SELECT {LIMIT(2)} N FROM NUMS ORDER BY N", "1,2"},
+      {"SELECT {LIMIT(2, 3)} N FROM NUMS ORDER BY N DESC", "4,3,2"},
+      {"SELECT {LIMIT(0, 1)} N FROM NUMS ORDER BY N DESC", "6"},
+      {"SELECT N FROM NUMS WHERE N = (SELECT {LIMIT(1)} N FROM NUMS ORDER BY N DESC)", "6"},
+      {"SELECT * FROM (SELECT {LIMIT(2)} N FROM NUMS ORDER BY N DESC) Q ORDER BY N", "5,6"},
+      {"SELECT {LIMIT(1)} MAX(N) FROM NUMS UNION ALL SELECT {LIMIT(1)} MIN(N) FROM NUMS ORDER BY 1", "1,6"},
+      {"SELECT COUNT(*) FROM (SELECT {LIMIT(2)} N FROM NUMS UNION ALL SELECT {LIMIT(1, 3)} N FROM NUMS) U", "5"},
+      {"SELECT N FROM NUMS WHERE N < 3 UNION SELECT {LIMIT(1)} N FROM NUMS WHERE N > 5 ORDER BY 1 DESC", "6,2,1"},
+  };
+  for (const CasoValor& c : casos) EXPECT_EQ(Valores(c.expr), c.esperado) << c.expr;
+  EXPECT_EQ(Valores("SELECT {LIMIT(:Q)} N FROM NUMS ORDER BY N", {{"Q", 3}}), "1,2,3");
+}
+
+TEST_P(TraducaoNoBanco, ListaAgregadaJuntaOsValoresDoGrupo) {
+  std::string lista =
+      Valores("SELECT " + ListaAgregada("N", ";", TipoCon(), "N") + " FROM NUMS WHERE N IN (2, 4, 5)");
+  std::vector<std::string> partes;
+  for (size_t i = 0; i <= lista.size();) {
+    const size_t fim = std::min(lista.find(';', i), lista.size());
+    partes.push_back(lista.substr(i, fim - i));
+    i = fim + 1;
+  }
+  std::sort(partes.begin(), partes.end());  // Firebird's LIST keeps no order
+  EXPECT_EQ(partes, (std::vector<std::string>{"2", "4", "5"}));
+}
+
+TAVIREL_NOS_DOIS_MOTORES(TraducaoNoBanco);
 
 }  // namespace
 }  // namespace fw

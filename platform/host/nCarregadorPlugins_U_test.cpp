@@ -1,5 +1,7 @@
 #include "nCarregadorPlugins_U.h"
 
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -29,7 +31,8 @@ class CarregadorPluginsTest : public ::testing::Test {
     config.console = &log_;
     fw::ConfigurarLog(config);
     pasta_ = fs::temp_directory_path() /
-             ("tavirel_plugins_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("tavirel_plugins_" + std::to_string(getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(pasta_);
     fs::create_directories(pasta_);
   }

@@ -1,5 +1,7 @@
 #include "nHost_U.h"
 
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -36,7 +38,8 @@ class HostTest : public ::testing::Test {
   HostTest() {
     setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
     pasta_ = fs::temp_directory_path() /
-             ("tavirel_host_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("tavirel_host_" + std::to_string(getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(pasta_);
     fs::create_directories(pasta_);
     setenv("TAVIREL_LOG", (pasta_ / "tavirel.log").c_str(), 1);

@@ -11,10 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "nBancoTeste_U.h"
 #include "nEsquema_U.h"
 #include "nHost_U.h"
 
@@ -46,7 +48,8 @@ class TavirelTest : public ::testing::Test {
  protected:
   TavirelTest() {
     pasta_ = fs::temp_directory_path() /
-             ("tavirel_exe_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("tavirel_exe_" + std::to_string(getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(pasta_);
     fs::create_directories(pasta_);
   }
@@ -74,6 +77,29 @@ class TavirelTest : public ::testing::Test {
     argv.push_back(nullptr);
     execv(TAVIREL_EXE, argv.data());
     _exit(121);
+  }
+
+  // After a first init: init and upgrade again change nothing, --demo adds
+  // its rows once, and the database matches its declarations. `banco` is
+  // the option naming the database (empty: taken from `env`).
+  void VerificarIdempotente(const std::vector<std::string>& banco, const std::map<std::string, std::string>& env) {
+    const std::string semMudanca = fw::TnRelatorioEsquema{}.Resumo() + "\n";
+    auto Comando = [&](std::vector<std::string> argumentos) {
+      argumentos.insert(argumentos.end(), banco.begin(), banco.end());
+      return Tavirel(argumentos, env);
+    };
+    const TnProcesso upgrade = Comando({"db", "upgrade"});
+    EXPECT_EQ(upgrade.codigo, 0) << upgrade.erros;
+    EXPECT_EQ(upgrade.saida, semMudanca);
+    EXPECT_EQ(Comando({"db", "init"}).saida, semMudanca);
+
+    const TnProcesso demo = Comando({"db", "upgrade", "--demo"});
+    EXPECT_EQ(demo.codigo, 0) << demo.erros;
+    EXPECT_THAT(demo.saida, ContainsRegex("[1-9][0-9]* linhas? de demonstração incluídas?"));
+    EXPECT_EQ(Comando({"db", "upgrade", "--demo"}).saida, semMudanca);
+
+    const TnProcesso check = Comando({"db", "check"});
+    EXPECT_EQ(check.codigo, 0) << check.saida;
   }
 
   fs::path pasta_;
@@ -120,12 +146,9 @@ TEST_F(TavirelTest, MissingLibrariesFailWithoutAStackTrace) {
   EXPECT_EQ(r.erros, "tavirel: Biblioteca não encontrada: " + (pasta_ / "libCorvane.so").string() + "\n");
 }
 
-// Each run's whole output is one summary line; an upgrade that finds nothing
-// to do prints the summary of an empty report.
-TEST_F(TavirelTest, DbInitThenUpgradeChangesNothingOnAFirebirdFile) {
-  const std::string semMudanca = fw::TnRelatorioEsquema{}.Resumo() + "\n";
 
-  const TnProcesso init = Tavirel({"db", "init"});  // the default file under the working folder
+TEST_F(TavirelTest, DbInitCreatesTheDefaultFirebirdFileAndUpgradeChangesNothing) {
+  const TnProcesso init = Tavirel({"db", "init"});
   ASSERT_EQ(init.codigo, 0) << init.erros;
   const fs::path arquivo = pasta_ / "data" / "tavirel.fdb";
   EXPECT_TRUE(fs::exists(arquivo));
@@ -133,20 +156,18 @@ TEST_F(TavirelTest, DbInitThenUpgradeChangesNothingOnAFirebirdFile) {
                                 ContainsRegex("[1-9][0-9]* tabelas criadas")));
   EXPECT_THAT(init.erros, IsEmpty());
 
-  const std::map<std::string, std::string> env = {{"TAVIREL_DATABASE", arquivo.string()}};
-  const TnProcesso upgrade = Tavirel({"db", "upgrade"}, env);
-  EXPECT_EQ(upgrade.codigo, 0) << upgrade.erros;
-  EXPECT_EQ(upgrade.saida, semMudanca);
-  const TnProcesso initDeNovo = Tavirel({"db", "init", "--database", arquivo.string()});
-  EXPECT_EQ(initDeNovo.saida, semMudanca);
+  VerificarIdempotente({}, {{"TAVIREL_DATABASE", arquivo.string()}});
+}
 
-  const TnProcesso demo = Tavirel({"db", "upgrade", "--demo"}, env);
-  EXPECT_EQ(demo.codigo, 0) << demo.erros;
-  EXPECT_THAT(demo.saida, ContainsRegex("[1-9][0-9]* linhas? de demonstração incluídas?"));
-  EXPECT_EQ(Tavirel({"db", "upgrade", "--demo"}, env).saida, semMudanca);
+TEST_F(TavirelTest, DbInitAndUpgradeOnPostgreSQL) {
+  const std::optional<std::string> banco = fw::teste::BancoPostgresTemporario();
+  if (!banco) GTEST_SKIP() << "TAVIREL_TEST_PG not set";
 
-  const TnProcesso check = Tavirel({"db", "check"}, env);
-  EXPECT_EQ(check.codigo, 0) << check.saida;
+  const TnProcesso init = Tavirel({"db", "init", "--database", *banco});
+  ASSERT_EQ(init.codigo, 0) << init.erros;
+  EXPECT_THAT(init.saida, AllOf(Not(HasSubstr("Banco de dados criado")), ContainsRegex("[1-9][0-9]* tabelas criadas")));
+
+  VerificarIdempotente({"--database", *banco}, {});
 }
 
 }  // namespace
