@@ -1,17 +1,11 @@
 #include "nClientDataSet_U.h"
+#include "nTexto_U.h"
 
 #include <algorithm>
 
 namespace fw {
 
 namespace {
-
-char Maiuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool MesmoNome(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Maiuscula(x) == Maiuscula(y); });
-}
 
 }  // namespace
 
@@ -73,7 +67,7 @@ const TnCampo& TnClientDataSet::Fields(int indice) const { return const_cast<TnC
 
 int TnClientDataSet::IndiceDoCampo(std::string_view nome) const {
   for (std::size_t i = 0; i < campos_.size(); ++i)
-    if (MesmoNome(campos_[i]->Nome(), nome)) return static_cast<int>(i);
+    if (IguaisSemCaixa(campos_[i]->Nome(), nome)) return static_cast<int>(i);
   return -1;
 }
 

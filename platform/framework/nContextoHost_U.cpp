@@ -1,7 +1,5 @@
 #include "nContextoHost_U.h"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "nDMConexao_U.h"
@@ -10,16 +8,7 @@ namespace fw {
 
 namespace {
 thread_local TnContextoHost* tAtual = nullptr;
-
-unsigned char Maiuscula(char c) {
-  return static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
-}
 }  // namespace
-
-bool TnMenorSemCaixa::operator()(std::string_view a, std::string_view b) const {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char x, char y) { return Maiuscula(x) < Maiuscula(y); });
-}
 
 TnContextoHost::TnContextoHost() = default;
 TnContextoHost::TnContextoHost(std::unique_ptr<TnDMConexao> conexao) : conexao_(std::move(conexao)) {}

@@ -9,15 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "nTexto_U.h"
+
 namespace fw {
 
 class TnDMConexao;
-
-// Case-insensitive ordering for names (global parameters, classes, fields).
-struct TnMenorSemCaixa {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const;
-};
 
 class TnContextoHost {
  public:

@@ -1,4 +1,5 @@
 #include "nDMConexao_U.h"
+#include "nTexto_U.h"
 
 #include <ibase.h>
 #include <libpq-fe.h>
@@ -420,11 +421,6 @@ std::string NomeUnico(const TnClientDataSet& ds, std::string nome) {
     std::string outro = nome + "_" + std::to_string(i);
     if (!ds.FindField(outro)) return outro;
   }
-}
-
-std::string EmMaiusculas(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
 }
 
 // Firebird's statement type, to keep the read-only session to queries.

@@ -1,4 +1,5 @@
 #include "nDicionario_U.h"
+#include "nTexto_U.h"
 
 #include <algorithm>
 #include <array>
@@ -43,20 +44,6 @@ constexpr std::string_view kReservadas[] = {
     "TRUE", "UNION", "UNIQUE", "UPDATE", "UPPER", "USER", "USING", "VALUE", "VALUES", "VARCHAR",
     "VARIADIC", "VIEW", "WHEN", "WHERE", "WINDOW", "WITH", "YEAR"};
 
-char Maiuscula(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-std::string EmMaiusculas(std::string_view s) {
-  std::string r(s);
-  std::transform(r.begin(), r.end(), r.begin(), Maiuscula);
-  return r;
-}
-
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return Maiuscula(x) == Maiuscula(y);
-         });
-}
-
 bool EhLetra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool EhDigito(char c) { return c >= '0' && c <= '9'; }
 bool EhCaractereNome(char c) { return EhLetra(c) || EhDigito(c) || c == '_' || c == '$'; }
@@ -65,12 +52,6 @@ bool EhEspaco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' |
 bool EhReservada(std::string_view nome) {
   const std::string m = EmMaiusculas(nome);
   return std::find(std::begin(kReservadas), std::end(kReservadas), m) != std::end(kReservadas);
-}
-
-// Counts UTF-8 characters (code points), as VARCHAR sizes do.
-std::size_t ContarCaracteres(std::string_view s) {
-  return static_cast<std::size_t>(std::count_if(
-      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // ---------------------------------------------------------------------------
@@ -316,7 +297,7 @@ TnDataHora LerDataHora(const std::string& texto) {
 }
 
 std::string ValidarTexto(const std::string& texto, const TnDefTipo& tipo) {
-  if (tipo.tipo != TnTipoCampo::Memo && ContarCaracteres(texto) > static_cast<std::size_t>(tipo.tamanho))
+  if (tipo.tipo != TnTipoCampo::Memo && ContarCaracteresUTF8(texto) > static_cast<std::size_t>(tipo.tamanho))
     throw TnErroLinha("texto '" + texto + "' maior que " + NomeTipo(tipo));
   return texto;
 }

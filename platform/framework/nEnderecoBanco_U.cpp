@@ -1,4 +1,5 @@
 #include "nEnderecoBanco_U.h"
+#include "nTexto_U.h"
 
 #include <ibase.h>
 #include <libpq-fe.h>
@@ -19,13 +20,6 @@ namespace fw {
 namespace {
 
 using TnOpcoes = std::vector<std::pair<std::string, std::string>>;
-
-bool ComecaSemCaixa(std::string_view texto, std::string_view prefixo) {
-  return texto.size() >= prefixo.size() &&
-         std::equal(prefixo.begin(), prefixo.end(), texto.begin(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                std::tolower(static_cast<unsigned char>(b)); });
-}
 
 // ---- Firebird ---------------------------------------------------------------
 
@@ -203,9 +197,7 @@ std::string MascararBanco(std::string_view banco) {
     const std::size_t doisPontos = r.find(':', autoridade);
     if (doisPontos < arroba) r.replace(doisPontos + 1, arroba - doisPontos - 1, "***");
   }
-  std::string minusculas = r;
-  std::transform(minusculas.begin(), minusculas.end(), minusculas.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::string minusculas = EmMinusculas(r);
   for (std::size_t p = minusculas.find("password=", 0); p != std::string::npos;
        p = minusculas.find("password=", p + 1)) {
     r = MascararTrecho(r, p + 9, "&#");

@@ -1,4 +1,5 @@
 #include "nErroBanco_U.h"
+#include "nTexto_U.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,12 +45,6 @@ const std::vector<TnRegraErro>& Regras() {
   return regras;
 }
 
-std::string Minusculas(std::string_view s) {
-  std::string r(s);
-  std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return r;
-}
-
 bool CasaEstado(std::string_view sqlstate, std::string_view regra) {
   return !sqlstate.empty() && sqlstate.substr(0, regra.size()) == regra;
 }
@@ -84,7 +79,7 @@ TnErroBanco ErroBanco(const std::exception& e) {
   static const std::vector<std::int64_t> semCodigos;
   const auto& codigos = banco ? banco->Codigos() : semCodigos;
   const std::string sqlstate = banco ? banco->SQLState() : std::string();
-  const std::string texto = Minusculas(banco ? banco->MensagemBanco() : std::string(e.what()));
+  const std::string texto = EmMinusculas(banco ? banco->MensagemBanco() : std::string(e.what()));
   for (const auto& r : Regras())
     if (Casa(r, codigos, sqlstate, texto)) return r.tipo;
   return ebOutro;

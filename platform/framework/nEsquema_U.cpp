@@ -1,4 +1,5 @@
 #include "nEsquema_U.h"
+#include "nTexto_U.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,11 +15,6 @@ namespace fw {
 namespace {
 
 constexpr int kFirebird = 0;
-
-std::string EmMaiusculas(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // Each row of a catalogue query, its columns read by position.
 void ParaCadaLinha(TnDMConexao& conexao, const std::string& sql,

@@ -1,4 +1,5 @@
 #include "nLog_U.h"
+#include "nTexto_U.h"
 
 #include <cxxabi.h>
 #include <execinfo.h>
@@ -29,19 +30,12 @@ bool EhCaractereNome(char c) {
 
 bool EhEspaco(char c) { return c == ' ' || c == '\t'; }
 
-std::string Minusculas(std::string_view s) {
-  std::string r(s);
-  std::transform(r.begin(), r.end(), r.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return r;
-}
-
 // Over-masking a harmless value is cheaper than leaking a secret, so any
 // name containing one of these words counts.
 bool NomeSecreto(std::string_view nome) {
   static constexpr std::array<std::string_view, 9> kPalavras = {
       "senha", "password", "passwd", "pwd", "token", "secret", "key", "credential", "authorization"};
-  const std::string baixo = Minusculas(nome);
+  const std::string baixo = EmMinusculas(nome);
   return std::any_of(kPalavras.begin(), kPalavras.end(),
                      [&](std::string_view p) { return baixo.find(p) != std::string::npos; });
 }
@@ -83,7 +77,7 @@ std::pair<size_t, size_t> ValorDoSegredo(std::string_view t, size_t j, bool abre
   k = PularEspacos(t, k + 1);
   if (k < t.size() && (t[k] == '"' || t[k] == '\'')) return {k + 1, FimValorAspas(t, k + 1, t[k])};
   size_t fim = FimPalavra(t, k);
-  const std::string palavra = Minusculas(t.substr(k, fim - k));
+  const std::string palavra = EmMinusculas(t.substr(k, fim - k));
   if (palavra == "bearer" || palavra == "basic") {
     size_t credencial = PularEspacos(t, fim);
     return {credencial, FimPalavra(t, credencial)};

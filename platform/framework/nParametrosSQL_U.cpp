@@ -1,4 +1,5 @@
 #include "nParametrosSQL_U.h"
+#include "nTexto_U.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -7,13 +8,6 @@ namespace fw {
 
 namespace {
 
-char Maiuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool MesmoNome(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Maiuscula(x) == Maiuscula(y); });
-}
-
 bool InicioNome(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool ParteNome(char c) { return InicioNome(c) || (c >= '0' && c <= '9') || c == '$'; }
 
@@ -21,12 +15,6 @@ bool ParteNome(char c) { return InicioNome(c) || (c >= '0' && c <= '9') || c == 
 std::string_view SemDoisPontos(std::string_view nome) {
   if (!nome.empty() && nome.front() == ':') nome.remove_prefix(1);
   return nome;
-}
-
-std::string EmMaiusculas(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = Maiuscula(c);
-  return r;
 }
 
 // Index just past a quoted text, comment or cast operator starting at i, or i
@@ -70,7 +58,7 @@ TnParametros::TnParametros(TnValores posicionais) : posicionais_(std::move(posic
 
 TnParametro* TnParametros::ProcurarMutavel(std::string_view nome) {
   auto it = std::find_if(nomeados_.begin(), nomeados_.end(),
-                         [&](const TnParametro& p) { return MesmoNome(p.nome, nome); });
+                         [&](const TnParametro& p) { return IguaisSemCaixa(p.nome, nome); });
   return it == nomeados_.end() ? nullptr : &*it;
 }
 

@@ -1,11 +1,15 @@
 #include "nTexto_U.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace fw {
 
 namespace {
 bool EhEspaco(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+char Maiuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+bool MesmaLetra(char x, char y) { return Maiuscula(x) == Maiuscula(y); }
 }  // namespace
 
 std::string_view ApararEspacos(std::string_view texto) {
@@ -19,6 +23,31 @@ std::size_t ContarCaracteresUTF8(std::string_view texto) {
   std::size_t n = 0;
   for (unsigned char c : texto) n += (c & 0xC0U) != 0x80U ? 1 : 0;
   return n;
+}
+
+std::string EmMaiusculas(std::string_view texto) {
+  std::string r(texto);
+  std::transform(r.begin(), r.end(), r.begin(), Maiuscula);
+  return r;
+}
+
+std::string EmMinusculas(std::string_view texto) {
+  std::string r(texto);
+  std::transform(r.begin(), r.end(), r.begin(), Minuscula);
+  return r;
+}
+
+bool IguaisSemCaixa(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), MesmaLetra);
+}
+
+bool ComecaSemCaixa(std::string_view texto, std::string_view prefixo) {
+  return texto.size() >= prefixo.size() && IguaisSemCaixa(texto.substr(0, prefixo.size()), prefixo);
+}
+
+bool TnMenorSemCaixa::operator()(std::string_view a, std::string_view b) const {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return Maiuscula(x) < Maiuscula(y); });
 }
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 #pragma once
-// Small text helpers the value units share. Texts are UTF-8.
+// Small text helpers the framework shares. Texts are UTF-8.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace fw {
@@ -10,5 +11,18 @@ std::string_view ApararEspacos(std::string_view texto);
 
 // Length in characters (code points) of UTF-8 text, as VARCHAR(n) counts it.
 std::size_t ContarCaracteresUTF8(std::string_view texto);
+
+// ASCII case folding: names (tables, columns, parameters, classes, globals)
+// are compared without regard to case; accents are left alone.
+std::string EmMaiusculas(std::string_view texto);
+std::string EmMinusculas(std::string_view texto);
+bool IguaisSemCaixa(std::string_view a, std::string_view b);
+bool ComecaSemCaixa(std::string_view texto, std::string_view prefixo);
+
+// Case-insensitive ordering for maps keyed by name.
+struct TnMenorSemCaixa {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
 
 }  // namespace fw

@@ -37,15 +37,6 @@ constexpr std::array<TnNomeTipo, 13> kTipos{{
 constexpr int kTamanhoMaximo = 32765;
 constexpr int kPrecisaoMaxima = 18;
 
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
 const TnNomeTipo* ProcurarNome(std::string_view nome) {
   for (const auto& t : kTipos) {
     if (IguaisSemCaixa(t.nome, nome)) return &t;

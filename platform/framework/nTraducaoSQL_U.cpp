@@ -1,4 +1,5 @@
 #include "nTraducaoSQL_U.h"
+#include "nTexto_U.h"
 
 #include <algorithm>
 #include <array>
@@ -20,32 +21,6 @@ constexpr char kMarca = '\x01';
 bool EhEspaco(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool EhCaractereNome(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '$';
-}
-
-std::string Maiusculas(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return r;
-}
-
-std::string Minusculas(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
-
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
-std::string_view Aparar(std::string_view s) {
-  while (!s.empty() && EhEspaco(s.front())) s.remove_prefix(1);
-  while (!s.empty() && EhEspaco(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 std::string Posicao(size_t pos) { return std::to_string(pos + 1); }
@@ -103,9 +78,9 @@ size_t FechamentoDe(std::string_view s, size_t pos) {
 }
 
 std::string_view SemParentesesExternos(std::string_view s) {
-  s = Aparar(s);
+  s = ApararEspacos(s);
   while (!s.empty() && s.front() == '(' && FechamentoDe(s, 0) == s.size() - 1)
-    s = Aparar(s.substr(1, s.size() - 2));
+    s = ApararEspacos(s.substr(1, s.size() - 2));
   return s;
 }
 
@@ -129,18 +104,18 @@ std::string Agrupar(std::string_view s) {
 
 // CURRENT_DATE, DATE '...' or CAST(... AS DATE), in any parentheses.
 bool EhClaramenteData(std::string_view expr) {
-  const std::string s = Maiusculas(SemParentesesExternos(expr));
+  const std::string s = EmMaiusculas(SemParentesesExternos(expr));
   if (s == "CURRENT_DATE") return true;
   if (s.rfind("DATE", 0) == 0) {
-    const std::string_view resto = Aparar(std::string_view(s).substr(4));
+    const std::string_view resto = ApararEspacos(std::string_view(s).substr(4));
     return !resto.empty() && resto.front() == '\'' && FimTrechoOpaco(resto, 0) == resto.size();
   }
   if (s.rfind("CAST", 0) != 0) return false;
   const size_t abre = s.find_first_not_of(" \t\r\n", 4);
   if (abre == npos || s[abre] != '(' || FechamentoDe(s, abre) != s.size() - 1) return false;
-  const std::string_view dentro = Aparar(std::string_view(s).substr(abre + 1, s.size() - abre - 2));
+  const std::string_view dentro = ApararEspacos(std::string_view(s).substr(abre + 1, s.size() - abre - 2));
   if (dentro.size() < 8 || dentro.substr(dentro.size() - 4) != "DATE") return false;
-  const std::string_view antes = Aparar(dentro.substr(0, dentro.size() - 4));
+  const std::string_view antes = ApararEspacos(dentro.substr(0, dentro.size() - 4));
   return antes.size() > 3 && antes.substr(antes.size() - 2) == "AS" && EhEspaco(antes[antes.size() - 3]);
 }
 
@@ -161,7 +136,7 @@ struct TnChamada {
   std::string Unidade(size_t indice) const {
     std::string_view u = args[indice];
     if (u.size() >= 2 && u.front() == '\'' && u.back() == '\'') u = u.substr(1, u.size() - 2);
-    std::string r = Maiusculas(Aparar(u));
+    std::string r = EmMaiusculas(ApararEspacos(u));
     for (std::string_view conhecida : kUnidades)
       if (r == conhecida) return r;
     ErroEscape(nome, inicio, "unidade desconhecida " + std::string(args[indice]) +
@@ -189,7 +164,7 @@ std::string MontarTimestampAdd(const TnChamada& c) {
   const std::string& n = c.args[1];
   const std::string& d = c.args[2];
   if (!c.PostgreSQL()) return "DATEADD(" + Agrupar(n) + " " + u + " TO " + d + ")";
-  const std::string soma = Agrupar(d) + " + (" + n + ") * INTERVAL '1 " + Minusculas(u) + "'";
+  const std::string soma = Agrupar(d) + " + (" + n + ") * INTERVAL '1 " + EmMinusculas(u) + "'";
   if (EhUnidadeCalendario(u) && EhClaramenteData(d)) return "CAST(" + soma + " AS DATE)";
   return "(" + soma + ")";
 }
@@ -209,7 +184,7 @@ std::string DiferencaPostgreSQL(std::string_view u, const std::string& a, const 
     e = "(" + parte("YEAR", b) + " - " + parte("YEAR", a) + ") * 12 + " + parte("MONTH", b) + " - " +
         parte("MONTH", a);
   } else {
-    const std::string campo = Minusculas(u);
+    const std::string campo = EmMinusculas(u);
     auto truncar = [&](const std::string& x) { return "DATE_TRUNC('" + campo + "', " + ts(x) + ")"; };
     e = "EXTRACT(EPOCH FROM " + truncar(b) + " - " + truncar(a) + ")";
     if (u == "MINUTE") e += " / 60";
@@ -489,7 +464,7 @@ class TnTradutorSQL {
       palavra = LerPalavra();
     }
     if (palavra.empty()) ErroTexto(e.inicio, "Escape de driver sem nome");
-    e.nome = Maiusculas(palavra);
+    e.nome = EmMaiusculas(palavra);
     PularEspacos();
     if (Fim() || sql_[pos_] != '(') ErroEscape(e.nome, e.inicio, "falta '(' após o nome");
     ++pos_;
@@ -517,7 +492,7 @@ class TnTradutorSQL {
     for (;;) {
       std::string arg;
       const TnParada parada = CopiarTrecho(arg, &e);
-      args.emplace_back(Aparar(arg));
+      args.emplace_back(ApararEspacos(arg));
       if (parada == TnParada::FechaParentese) break;
     }
     if (args.size() == 1 && args[0].empty()) args.clear();

@@ -1,0 +1,64 @@
+#include "nContextoHost_U.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace fw {
+namespace {
+
+TEST(ContextoHostTest, GlobalParametersAreTextsByNameWithoutRegardToCase) {
+  TnContextoHost contexto;
+  TnEscopoContexto escopo(contexto);
+
+  EXPECT_EQ(PegarValorExternalVar("gCodigoEmpresa"), "");
+  SetarValorExternalVar("gCodigoEmpresa", "1");
+  EXPECT_EQ(PegarValorExternalVar("GCODIGOEMPRESA"), "1");
+  EXPECT_EQ(PegarValorExternalVar("gCodigoempresa"), "1");
+
+  SetarValorExternalVar("GCODIGOEMPRESA", "2");
+  EXPECT_EQ(contexto.ParametrosGlobais().size(), 1U);
+  EXPECT_EQ(PegarValorExternalVar("gCodigoEmpresa"), "2");
+
+  // Writing an empty value removes the name.
+  SetarValorExternalVar("gcodigoempresa", "");
+  EXPECT_TRUE(contexto.ParametrosGlobais().empty());
+  EXPECT_EQ(PegarValorExternalVar("gCodigoEmpresa"), "");
+}
+
+TEST(ContextoHostTest, EachUserContextKeepsItsOwnParameters) {
+  TnContextoHost ana;
+  TnContextoHost bruno;
+  {
+    TnEscopoContexto escopo(ana);
+    SetarValorExternalVar("gCodigoPerCalculo", "7");
+    {
+      TnEscopoContexto interno(bruno);
+      EXPECT_EQ(PegarValorExternalVar("gCodigoPerCalculo"), "");
+      SetarValorExternalVar("gCodigoPerCalculo", "9");
+    }
+    // The enclosing scope's context comes back.
+    EXPECT_EQ(PegarValorExternalVar("gCodigoPerCalculo"), "7");
+  }
+  EXPECT_EQ(bruno.PegarValorExternalVar("gCodigoPerCalculo"), "9");
+
+  // Another thread sees no context until one is set for it.
+  std::thread outra([&] {
+    EXPECT_EQ(TnContextoHost::AtualOuNulo(), nullptr);
+    TnEscopoContexto escopo(bruno);
+    EXPECT_EQ(PegarValorExternalVar("gCodigoPerCalculo"), "9");
+  });
+  outra.join();
+}
+
+TEST(ContextoHostTest, WithoutContextOrConnectionTheCallFailsClearly) {
+  EXPECT_THROW(PegarValorExternalVar("gCodigoEmpresa"), std::logic_error);
+  TnContextoHost contexto;
+  EXPECT_FALSE(contexto.TemConexao());
+  EXPECT_THROW(contexto.Conexao(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace fw

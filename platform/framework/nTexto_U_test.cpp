@@ -1,0 +1,36 @@
+#include "nTexto_U.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace fw {
+namespace {
+
+TEST(TextoTest, CaseFoldingTouchesAsciiLettersOnly) {
+  EXPECT_EQ(EmMaiusculas("codigoEmpresa_1"), "CODIGOEMPRESA_1");
+  EXPECT_EQ(EmMinusculas("CODIGOEMPRESA"), "codigoempresa");
+  // Accented letters are multi-byte UTF-8 and stay as they are.
+  EXPECT_EQ(EmMaiusculas("ação"), "AçãO");
+}
+
+TEST(TextoTest, ComparisonsWithoutRegardToCase) {
+  EXPECT_TRUE(IguaisSemCaixa("gUtilCalcProf", "GUTILCALCPROF"));
+  EXPECT_FALSE(IguaisSemCaixa("gUtilCalcProf", "gUtilCalcPro"));
+  EXPECT_TRUE(ComecaSemCaixa("PostgreSQL://x", "postgresql://"));
+  EXPECT_FALSE(ComecaSemCaixa("post", "postgresql://"));
+
+  std::map<std::string, int, TnMenorSemCaixa> nomes{{"Empresa", 1}};
+  EXPECT_EQ(nomes.count("EMPRESA"), 1U);
+  EXPECT_EQ(nomes.count("Empresas"), 0U);
+}
+
+TEST(TextoTest, TrimsAndCountsUtf8Characters) {
+  EXPECT_EQ(ApararEspacos("  a b \t\n"), "a b");
+  EXPECT_EQ(ApararEspacos("   "), "");
+  EXPECT_EQ(ContarCaracteresUTF8("Demonstração"), 12U);
+}
+
+}  // namespace
+}  // namespace fw
