@@ -1,12 +1,15 @@
 #include "nComandosBanco_U.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
 
 #include "nContextoHost_U.h"
 #include "nDMConexao_U.h"
+#include "nDicionario_U.h"
 #include "nEsquema_U.h"
 #include "nLinhaComando_U.h"
 #include "nLog_U.h"
@@ -72,6 +75,20 @@ int ComandoDbCheck(TnExecucao& execucao) {
   return diferencas.empty() ? 0 : 1;
 }
 
+// The table inventory: every declared table, its owner folder and its
+// column count, in name order. Needs no database.
+int ComandoDbTables(TnExecucao& execucao) {
+  const auto dicionario = fw::TnDicionario::Instancia();
+  std::vector<const fw::TnTabelaDef*> tabelas;
+  for (const auto& t : dicionario->Tabelas()) tabelas.push_back(&t);
+  std::sort(tabelas.begin(), tabelas.end(),
+            [](const fw::TnTabelaDef* a, const fw::TnTabelaDef* b) { return a->nome < b->nome; });
+  for (const auto* t : tabelas)
+    execucao.saida << t->nome << '\t' << t->origem.dono << '\t' << t->colunas.size() << '\n';
+  execucao.saida << tabelas.size() << " tabelas declaradas\n";
+  return 0;
+}
+
 const TnOpcao kDemo{.nome = "--demo", .descricao = "Grava também a empresa de demonstração"};
 
 }  // namespace
@@ -101,6 +118,10 @@ void AdicionarComandosBanco(TnTabelaComandos& tabela) {
                     .opcoesComuns = {kOpcaoBanco},
                     .carregaPlugins = true,
                     .executar = ComandoDbCheck});
+  tabela.Adicionar({.caminho = {"db", "tables"},
+                    .resumo = "Lista as tabelas declaradas, com a pasta dona e o número de colunas",
+                    .carregaPlugins = true,
+                    .executar = ComandoDbTables});
 }
 
 }  // namespace host

@@ -147,6 +147,16 @@ TEST_F(TavirelTest, MissingLibrariesFailWithoutAStackTrace) {
 }
 
 
+// The inventory reads the whole dictionary of both libraries: a duplicate
+// table or a declaration error anywhere makes it fail.
+TEST_F(TavirelTest, DbTablesListsEveryDeclaredTableWithItsOwnerAndColumnCount) {
+  const TnProcesso r = Tavirel({"db", "tables"});
+  ASSERT_EQ(r.codigo, 0) << r.erros;
+  EXPECT_THAT(r.saida, AllOf(HasSubstr("\nEMPRESA\tplatform/framework\t2\n"),
+                             ContainsRegex("\n[0-9]+ tabelas declaradas\n$")));
+  EXPECT_FALSE(fs::exists(pasta_ / "data" / "tavirel.fdb"));  // needs no database
+}
+
 TEST_F(TavirelTest, DbInitCreatesTheDefaultFirebirdFileAndUpgradeChangesNothing) {
   const TnProcesso init = Tavirel({"db", "init"});
   ASSERT_EQ(init.codigo, 0) << init.erros;
