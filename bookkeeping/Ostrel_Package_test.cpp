@@ -1,24 +1,9 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "nPacote_U.h"
-#include "nRegistroClasse_U.h"
-
-namespace {
+#include "nPacoteTeste_U.h"
 
 // Grows with the unit list: every unit must start, and shut down leaving the
 // registry as it found it.
 TEST(OstrelPackageTest, UnitListStartsAndShutsDownCleanly) {
-  const fw::TnPacote& pacote = *nPacoteInfo();
-  EXPECT_STREQ(pacote.nome, "Ostrel");
-  EXPECT_NO_THROW(fw::ValidarPacote(pacote));
-
-  const auto antes = fw::ClassesRegistradas();
-  fw::TnExecucaoPacote execucao(pacote);
-  execucao.Iniciar();
-  EXPECT_EQ(execucao.UnidadesIniciadas(), pacote.unidades.size());
-  EXPECT_THAT(execucao.Encerrar(), ::testing::IsEmpty());
-  EXPECT_EQ(fw::ClassesRegistradas(), antes);
+  fw::teste::VerificarPacoteLimpo(*nPacoteInfo(), "Ostrel");
 }
-
-}  // namespace

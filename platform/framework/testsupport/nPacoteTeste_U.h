@@ -1,0 +1,13 @@
+#pragma once
+// The check every plug-in library's package test makes.
+#include <string_view>
+
+#include "nPacote_U.h"
+
+namespace fw::teste {
+
+// Every unit of the package starts and shuts down without error, and the
+// class registry ends as it began.
+void VerificarPacoteLimpo(const TnPacote& pacote, std::string_view nomeEsperado);
+
+}  // namespace fw::teste
