@@ -34,7 +34,7 @@ class TnData {
   int Ano() const;
   int Mes() const;
   int Dia() const;
-  int DiaDaSemana() const;  // 1 Sunday .. 7 Saturday (Delphi's DayOfWeek)
+  int DiaDaSemana() const;  // 1 Sunday .. 7 Saturday (the host calendar's day of the week)
 
   TnData SomarDias(int n) const { return DeDias(dias_ + n); }
   // Month arithmetic clamps the day to the month's end (31/01 + 1 = 28/02);

@@ -546,7 +546,7 @@ std::size_t OffsetDoCaractere(std::string_view texto, std::size_t n) {
   return p;
 }
 
-// Delphi's Copy: a start before 1 is 1, a count past the end stops there.
+// COPY as the host's text routine does: a start before 1 is 1, a count past the end stops there.
 std::string CopiarCaracteres(std::string_view texto, std::int64_t inicio, std::int64_t quantos) {
   if (quantos <= 0) return {};
   const std::size_t de = OffsetDoCaractere(texto, static_cast<std::size_t>(std::max<std::int64_t>(inicio, 1) - 1));

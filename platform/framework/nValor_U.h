@@ -32,7 +32,7 @@ struct TnBlob {
   bool operator==(const TnBlob&) const = default;
 };
 
-// Thrown when a value cannot become the type asked for (Delphi's EConvertError).
+// Thrown when a value cannot become the type asked for.
 class EConvertError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
