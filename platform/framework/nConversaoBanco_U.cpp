@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "nDDL_U.h"
 #include "nTraducaoSQL_U.h"
 
 namespace fw {
@@ -164,21 +165,15 @@ std::string TextoDataHoraSQL(const TnDataHora& d) {
 }
 
 std::string NomeTipoSQL(TnTipoCampo tipo, int tipoCon) {
+  // Sized kinds take no size on PostgreSQL and the widest one on Firebird;
+  // every other kind is named as its columns are.
   const bool pg = tipoCon == kTipoConPostgreSQL;
   switch (tipo) {
-    case TnTipoCampo::SmallInt: return "SMALLINT";
-    case TnTipoCampo::Integer: return "INTEGER";
-    case TnTipoCampo::LargeInt: return "BIGINT";
     case TnTipoCampo::FixedChar: return pg ? "CHAR" : "CHAR(8191)";
-    case TnTipoCampo::Memo: return pg ? "TEXT" : "BLOB SUB_TYPE TEXT";
-    case TnTipoCampo::Blob:
-    case TnTipoCampo::Graphic: return pg ? "BYTEA" : "BLOB SUB_TYPE BINARY";
-    case TnTipoCampo::Date: return "DATE";
-    case TnTipoCampo::TimeStamp: return "TIMESTAMP";
-    case TnTipoCampo::Float: return "DOUBLE PRECISION";
     case TnTipoCampo::FMTBCD: return pg ? "NUMERIC" : "NUMERIC(18,4)";
-    case TnTipoCampo::Boolean: return "BOOLEAN";
-    default: return pg ? "VARCHAR" : "VARCHAR(8191)";  // 8191 UTF-8 characters fill Firebird's 32 KB
+    case TnTipoCampo::String:
+    case TnTipoCampo::Nulo: return pg ? "VARCHAR" : "VARCHAR(8191)";  // 8191 UTF-8 characters fill Firebird's 32 KB
+    default: return TipoColunaSQL(TnDefTipo{.tipo = tipo}, tipoCon);
   }
 }
 

@@ -93,20 +93,10 @@ class TnErroLinha : public std::runtime_error {
 
 // A quoted text starting at s[i] (the quote); the quote doubled stands for itself.
 std::string LerEntreAspas(std::string_view s, std::size_t& i) {
-  const char aspa = s[i++];
-  std::string r;
-  while (true) {
-    if (i >= s.size()) throw TnErroLinha(std::string("texto sem a aspa final ") + aspa);
-    const char c = s[i++];
-    if (c != aspa) {
-      r += c;
-    } else if (i < s.size() && s[i] == aspa) {
-      r += aspa;
-      ++i;
-    } else {
-      return r;
-    }
-  }
+  const char aspa = s[i];
+  std::optional<std::string> texto = LerTextoEntreAspas(s, i);
+  if (!texto) throw TnErroLinha(std::string("texto sem a aspa final ") + aspa);
+  return std::move(*texto);
 }
 
 std::vector<TnToken> Tokenizar(std::string_view s) {

@@ -1,5 +1,7 @@
 #include "nExpressaoCampo_U.h"
 
+#include "nTexto_U.h"
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -64,7 +66,7 @@ class TnLexer {
     const char c = t_[p_];
     if (EhInicioNome(c)) return LerNome();
     if (EhDigito(c)) return LerNumero();
-    if (c == '\'' || c == '"') return LerTexto(c);
+    if (c == '\'' || c == '"') return LerTexto();
     ++p_;
     switch (c) {
       case '(': return {TnToken::AbreParen, inicio, "("};
@@ -99,21 +101,11 @@ class TnLexer {
     return {TnToken::Numero, inicio, std::string(t_.substr(inicio, p_ - inicio))};
   }
 
-  TnLexema LerTexto(char aspas) {
-    const std::size_t inicio = p_++;
-    std::string conteudo;
-    for (;;) {
-      if (p_ >= t_.size()) Falhar(t_, inicio, "texto sem a aspa de fecho");
-      const char c = t_[p_++];
-      if (c != aspas) {
-        conteudo += c;
-      } else if (p_ < t_.size() && t_[p_] == aspas) {
-        conteudo += c;
-        ++p_;
-      } else {
-        return {TnToken::Texto, inicio, std::move(conteudo)};
-      }
-    }
+  TnLexema LerTexto() {
+    const std::size_t inicio = p_;
+    std::optional<std::string> conteudo = LerTextoEntreAspas(t_, p_);
+    if (!conteudo) Falhar(t_, inicio, "texto sem a aspa de fecho");
+    return {TnToken::Texto, inicio, std::move(*conteudo)};
   }
 
   std::string_view t_;

@@ -45,6 +45,23 @@ bool ComecaSemCaixa(std::string_view texto, std::string_view prefixo) {
   return texto.size() >= prefixo.size() && IguaisSemCaixa(texto.substr(0, prefixo.size()), prefixo);
 }
 
+std::optional<std::string> LerTextoEntreAspas(std::string_view texto, std::size_t& i) {
+  const char aspa = texto[i++];
+  std::string conteudo;
+  while (i < texto.size()) {
+    const char c = texto[i++];
+    if (c != aspa) {
+      conteudo += c;
+    } else if (i < texto.size() && texto[i] == aspa) {
+      conteudo += aspa;
+      ++i;
+    } else {
+      return conteudo;
+    }
+  }
+  return std::nullopt;
+}
+
 bool TnMenorSemCaixa::operator()(std::string_view a, std::string_view b) const {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                       [](char x, char y) { return Maiuscula(x) < Maiuscula(y); });

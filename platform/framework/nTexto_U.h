@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers the framework shares. Texts are UTF-8.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ std::string EmMaiusculas(std::string_view texto);
 std::string EmMinusculas(std::string_view texto);
 bool IguaisSemCaixa(std::string_view a, std::string_view b);
 bool ComecaSemCaixa(std::string_view texto, std::string_view prefixo);
+
+// Reads a text quoted with the character at texto[i] (a doubled quote inside
+// stands for one) and moves i past the closing quote; nullopt when the text
+// ends before the closing quote.
+std::optional<std::string> LerTextoEntreAspas(std::string_view texto, std::size_t& i);
 
 // Case-insensitive ordering for maps keyed by name.
 struct TnMenorSemCaixa {
