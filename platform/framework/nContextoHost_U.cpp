@@ -12,7 +12,17 @@ thread_local TnContextoHost* tAtual = nullptr;
 
 TnContextoHost::TnContextoHost() = default;
 TnContextoHost::TnContextoHost(std::unique_ptr<TnDMConexao> conexao) : conexao_(std::move(conexao)) {}
-TnContextoHost::~TnContextoHost() = default;
+TnContextoHost::~TnContextoHost() {
+  // Services may still use the connection while they close (open modules
+  // roll back their work), so they go first, newest first.
+  while (!ordemServicos_.empty()) ordemServicos_.pop_back();
+  servicos_.clear();
+}
+
+void TnContextoHost::GuardarServico(std::type_index tipo, std::unique_ptr<TnServico> servico, void* objeto) {
+  servicos_[tipo] = TnPonteiroServico{objeto};
+  ordemServicos_.push_back(std::move(servico));
+}
 
 TnContextoHost& TnContextoHost::Atual() {
   if (!tAtual) throw std::logic_error("Nenhum contexto de usuário ativo nesta linha de execução");

@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 #include "nTexto_U.h"
 
@@ -44,11 +47,45 @@ class TnContextoHost {
   const std::string& NomeUsuario() const { return nomeUsuario_; }
   void DefinirUsuario(int codigo, std::string nome);
 
+  // Per-context state of a unit (open module instances, the people
+  // interface, singletons, caches): one object of each type, created on
+  // first use and destroyed with the context, in reverse order of creation.
+  template <class T>
+  T& Servico() {
+    auto it = servicos_.find(std::type_index(typeid(T)));
+    if (it != servicos_.end()) return *static_cast<T*>(it->second.get());
+    auto novo = std::make_unique<TnServicoDe<T>>();
+    T& ref = novo->objeto;
+    GuardarServico(std::type_index(typeid(T)), std::move(novo), &ref);
+    return ref;
+  }
+  // The object when it exists, else nullptr (nothing is created).
+  template <class T>
+  T* ServicoSeExiste() const {
+    auto it = servicos_.find(std::type_index(typeid(T)));
+    return it == servicos_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
  private:
+  struct TnServico {
+    virtual ~TnServico() = default;
+  };
+  template <class T>
+  struct TnServicoDe : TnServico {
+    T objeto;
+  };
+  struct TnPonteiroServico {
+    void* objeto = nullptr;
+    void* get() const { return objeto; }
+  };
+  void GuardarServico(std::type_index tipo, std::unique_ptr<TnServico> servico, void* objeto);
+
   std::unique_ptr<TnDMConexao> conexao_;
   std::map<std::string, std::string, TnMenorSemCaixa> globais_;
   int codigoUsuario_ = 0;
   std::string nomeUsuario_;
+  std::unordered_map<std::type_index, TnPonteiroServico> servicos_;
+  std::vector<std::unique_ptr<TnServico>> ordemServicos_;  // destroyed last-created first
 };
 
 // Makes a context the current one of this thread for the scope's life and

@@ -62,3 +62,36 @@ TEST(ContextoHostTest, WithoutContextOrConnectionTheCallFailsClearly) {
 
 }  // namespace
 }  // namespace fw
+
+namespace {
+struct TnContadorServico {
+  int usos = 0;
+};
+struct TnMarcaDestruicao {
+  std::vector<std::string>* ordem = nullptr;
+  std::string nome;
+  ~TnMarcaDestruicao() {
+    if (ordem) ordem->push_back(nome);
+  }
+};
+struct TnOutraMarca : TnMarcaDestruicao {};
+}  // namespace
+
+TEST(TnContextoHostServico, UmObjetoPorTipoPorContextoDestruidosDoMaisNovo) {
+  std::vector<std::string> ordem;
+  {
+    fw::TnContextoHost a, b;
+    a.Servico<TnContadorServico>().usos++;
+    a.Servico<TnContadorServico>().usos++;
+    EXPECT_EQ(a.Servico<TnContadorServico>().usos, 2);
+    EXPECT_EQ(b.ServicoSeExiste<TnContadorServico>(), nullptr);
+    EXPECT_EQ(b.Servico<TnContadorServico>().usos, 0);
+    auto& m1 = a.Servico<TnMarcaDestruicao>();
+    m1.ordem = &ordem;
+    m1.nome = "primeiro";
+    auto& m2 = a.Servico<TnOutraMarca>();
+    m2.ordem = &ordem;
+    m2.nome = "segundo";
+  }
+  EXPECT_EQ(ordem, (std::vector<std::string>{"segundo", "primeiro"}));
+}
