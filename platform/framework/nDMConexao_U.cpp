@@ -519,6 +519,7 @@ struct TnDMConexao::TImpl {
   void EfetivarAutomatico(TnSessao& sessao) const;
   void DesfazerAutomatico(TnSessao& sessao) const;
   void EfetivarReal();
+  void ComandoTransacao(const std::string& sql);
   void DesfazerReal();
 };
 
@@ -700,16 +701,22 @@ TnDMConexao::TImpl::TnResultado TnDMConexao::TImpl::Executar(TnComando& c, int m
     else if (querDados)
       r.dataset = LerPostgres(res, maxLinhas);
   }
-  if (querDados && !r.dataset) r.dataset = std::make_unique<TnClientDataSet>();
+  if (querDados && !r.dataset) {
+    r.dataset = std::make_unique<TnClientDataSet>();
+    r.dataset->CreateDataSet();
+  }
   return r;
 }
 
 std::unique_ptr<TnClientDataSet> TnDMConexao::TImpl::LerFirebird(TnComando& c, bool temDados, int maxLinhas) const {
   auto ds = std::make_unique<TnClientDataSet>();
   for (const auto& def : c.camposFB) ds->AdicionarCampo(NomeUnico(*ds, def.nome), def.tipo);
-  for (bool ha = temDados; ha && (maxLinhas < 0 || ds->RecordCount() < maxLinhas); ha = c.st.fetch()) {
-    TnValor* linha = ds->NovaLinha();
+  ds->CreateDataSet();
+  TnValores linha(c.colunasFB.size());
+  int lidas = 0;
+  for (bool ha = temDados; ha && (maxLinhas < 0 || lidas < maxLinhas); ha = c.st.fetch(), ++lidas) {
     for (std::size_t i = 0; i < c.colunasFB.size(); ++i) linha[i] = ValorColunaFB(c.sessao, c.colunasFB[i]);
+    ds->AdicionarLinha(linha);
   }
   return ds;
 }
@@ -725,14 +732,17 @@ std::unique_ptr<TnClientDataSet> TnDMConexao::TImpl::LerPostgres(const PGresult*
   }
   int linhas = PQntuples(res);
   if (maxLinhas >= 0) linhas = std::min(linhas, maxLinhas);
+  ds->CreateDataSet();
   ds->ReservarLinhas(static_cast<std::size_t>(linhas));
+  TnValores linha(static_cast<std::size_t>(nCampos));
   for (int i = 0; i < linhas; ++i) {
-    TnValor* linha = ds->NovaLinha();
     for (int j = 0; j < nCampos; ++j) {
+      linha[static_cast<std::size_t>(j)] = TnValor();
       if (PQgetisnull(res, i, j)) continue;
-      linha[j] = ValorDoTextoPostgres(tipos[static_cast<std::size_t>(j)],
+      linha[static_cast<std::size_t>(j)] = ValorDoTextoPostgres(tipos[static_cast<std::size_t>(j)],
                               std::string_view(PQgetvalue(res, i, j), static_cast<std::size_t>(PQgetlength(res, i, j))));
     }
+    ds->AdicionarLinha(linha);
   }
   return ds;
 }
@@ -925,6 +935,39 @@ void TnDMConexao::CommitAll() {
 }
 
 int TnDMConexao::NivelTransacao() const { return impl_->nivel; }
+
+namespace {
+std::string ComandoPonto(std::string_view prefixo, std::string_view nome) {
+  if (nome.empty() || !std::all_of(nome.begin(), nome.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+      }))
+    throw std::invalid_argument("Nome de ponto de salvamento inválido: " + std::string(nome));
+  return std::string(prefixo) + std::string(nome);
+}
+}  // namespace
+
+void TnDMConexao::TImpl::ComandoTransacao(const std::string& sql) {
+  if (nivel == 0) throw std::logic_error("Ponto de salvamento fora da transação 1: " + sql);
+  if (desfeita) throw EnTransacaoDesfeita(sql);
+  try {
+    if (tipoCon == kPostgreSQL)
+      ComandoPG(*principal, sql.c_str());
+    else
+      principal->sql << sql;
+  } catch (const EnBancoDados&) {
+    throw;
+  } catch (const std::exception& e) {
+    LancarErroBanco(e, sql);
+  }
+}
+
+void TnDMConexao::CriarPontoSalvamento(std::string_view nome) { impl_->ComandoTransacao(ComandoPonto("SAVEPOINT ", nome)); }
+void TnDMConexao::DesfazerAtePonto(std::string_view nome) {
+  impl_->ComandoTransacao(ComandoPonto("ROLLBACK TO SAVEPOINT ", nome));
+}
+void TnDMConexao::LiberarPonto(std::string_view nome) {
+  impl_->ComandoTransacao(ComandoPonto("RELEASE SAVEPOINT ", nome));
+}
 
 std::unique_ptr<TnClientDataSet> TnDMConexao::Abrir(std::string_view sql, const TnParametros& p, int maxLinhas) {
   auto ds = impl_->Rodar(*impl_->principal, sql, p, maxLinhas, true).dataset;

@@ -62,6 +62,12 @@ class TnDMConexao {
   // restarted at the same depth so that the enclosing Commit/RollBack pair up.
   void CommitAll();
   int NivelTransacao() const;
+  // Savepoints inside transaction 1 (std::logic_error outside it): a piece
+  // of the work that can be undone alone, such as one row a provider writes.
+  // Names are plain identifiers.
+  void CriarPontoSalvamento(std::string_view nome);
+  void DesfazerAtePonto(std::string_view nome);
+  void LiberarPonto(std::string_view nome);
 
   // A query's rows (at most maxLinhas when >= 0), or a statement's rows
   // affected. Failures throw EnBancoDados.

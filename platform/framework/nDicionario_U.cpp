@@ -158,6 +158,9 @@ class TnCursorTokens {
     if (!Consumir(palavra)) throw TnErroLinha("esperado " + std::string(palavra) + Encontrado());
   }
   TnToken Proximo() { return tokens_[pos_++]; }
+  bool TemParentesesAdiante() const {
+    return pos_ + 1 < tokens_.size() && tokens_[pos_ + 1].tipo == TnTipoToken::Parenteses;
+  }
 
   // A name: validated and upper-cased.
   std::string Nome(std::string_view oQue) {
@@ -370,9 +373,154 @@ struct TnDeclaracoesArquivo {
   std::vector<TnSequenceDef> sequences;
   std::vector<TnViewDef> views;
   std::vector<TnLinhasBrutas> linhas;
+  std::vector<TnEntradaDef> entradas;
 };
 
-enum class TnBloco { Nenhum, Tabela, View, Linhas };
+enum class TnBloco { Nenhum, Tabela, View, Linhas, Entrada };
+
+// Entry names are not database objects: no reserved words, longer names
+// ("TABELA_COLUNA").
+constexpr std::size_t kTamanhoMaximoEntrada = 63;
+
+bool EhNomeEntradaValido(std::string_view nome) {
+  return !nome.empty() && nome.size() <= kTamanhoMaximoEntrada && EhLetra(nome[0]) &&
+         std::all_of(nome.begin(), nome.end(), EhCaractereNome);
+}
+
+std::string LerNomeEntrada(TnCursorTokens& c) {
+  const TnToken* t = c.Atual();
+  if (!t || t->tipo != TnTipoToken::Palavra) throw TnErroLinha("esperado o nome da entrada" + c.Encontrado());
+  const std::string nome = c.Proximo().texto;
+  if (!EhNomeEntradaValido(nome))
+    throw TnErroLinha("nome de entrada inválido '" + nome + "' (uma letra, depois letras, dígitos ou _, até 63)");
+  return EmMaiusculas(nome);
+}
+
+// A class name as written (registry lookups ignore case).
+std::string LerNomeClasse(TnCursorTokens& c) {
+  const TnToken* t = c.Atual();
+  if (!t || t->tipo != TnTipoToken::Palavra) throw TnErroLinha("esperado o nome da classe" + c.Encontrado());
+  return c.Proximo().texto;
+}
+
+std::string LerTextoAspasDuplas(TnCursorTokens& c, std::string_view clausula) {
+  auto t = c.TituloOpcional();
+  if (!t) throw TnErroLinha("esperado um texto entre aspas duplas após " + std::string(clausula) + c.Encontrado());
+  return *t;
+}
+
+std::int64_t LerNumeroInteiro(TnCursorTokens& c, std::string_view clausula) {
+  const TnToken* t = c.Atual();
+  std::int64_t v = 0;
+  if (t && t->tipo == TnTipoToken::Numero) {
+    const std::string& s = t->texto;
+    const char* ini = s.data() + (s[0] == '+' ? 1 : 0);
+    auto [fim, erro] = std::from_chars(ini, s.data() + s.size(), v);
+    if (erro == std::errc() && fim == s.data() + s.size()) {
+      c.Proximo();
+      return v;
+    }
+  }
+  throw TnErroLinha("esperado um número inteiro após " + std::string(clausula) + c.Encontrado());
+}
+
+// The clauses of an ENTRY block, any number a line.
+class TnLeitorEntrada {
+ public:
+  static void LerClausula(TnCursorTokens& c, TnEntradaDef& e) {
+    const TnToken* t = c.Atual();
+    if (t->tipo != TnTipoToken::Palavra) throw TnErroLinha("esperada uma cláusula da entrada" + c.Encontrado());
+    const std::string palavra = EmMaiusculas(c.Proximo().texto);
+    if (palavra == "LABEL") e.label = LerTextoAspasDuplas(c, palavra);
+    else if (palavra == "HINT") e.hint = LerTextoAspasDuplas(c, palavra);
+    else if (palavra == "FORMAT") e.displayFormat = LerTextoAspasDuplas(c, palavra);
+    else if (palavra == "MASK") e.editMask = LerTextoAspasDuplas(c, palavra);
+    else if (palavra == "MAXLENGTH") e.maxLength = LerPositivo(c, palavra);
+    else if (palavra == "VALUES") LerValores(c, e);
+    else if (palavra == "DEFAULT") LerPadrao(c, e);
+    else if (palavra == "CONTROL") LerControle(c, e);
+    else if (palavra == "UPPER") e.upperCase = true;
+    else if (palavra == "REQUIRED") e.required = true;
+    else if (palavra == "HIDDEN") e.visible = false;
+    else if (palavra == "READONLY") e.readOnly = true;
+    else if (palavra == "LOOKUP") e.lookup.cadastro = LerNomeClasse(c);
+    else if (palavra == "TWIN") e.lookup.dataSetNome = LerNomeClasse(c);
+    else if (palavra == "KEYS") e.lookup.keyFields = LerTextoAspasDuplas(c, palavra);
+    else if (palavra == "LOOKUPKEYS") e.lookup.lookupKeyFields = LerTextoAspasDuplas(c, palavra);
+    else if (palavra == "RESULT") e.lookup.resultField = LerTextoAspasDuplas(c, palavra);
+    else if (palavra == "MESSAGE") e.lookup.mensagemInvalido = LerTextoAspasDuplas(c, palavra);
+    else if (palavra == "AUTOINC") LerAutoIncremento(c, e);
+    else if (palavra == "HOUR") LerTipoHora(c, e);
+    else if (palavra == "EXPRESSION") LerExpressao(c, e);
+    else throw TnErroLinha("cláusula desconhecida '" + palavra + "' na entrada " + e.nome);
+  }
+
+ private:
+
+  static int LerPositivo(TnCursorTokens& c, std::string_view clausula) {
+    const std::int64_t v = LerNumeroInteiro(c, clausula);
+    if (v < 1 || v > 32765) throw TnErroLinha(std::string(clausula) + " fora de 1..32765");
+    return static_cast<int>(v);
+  }
+
+  static void LerValores(TnCursorTokens& c, TnEntradaDef& e) {
+    std::string linhas;
+    while (auto item = c.TituloOpcional()) linhas += *item + "\n";
+    if (linhas.empty()) throw TnErroLinha("esperado \"legenda=valor\" após VALUES" + c.Encontrado());
+    std::vector<TnNomeValor> itens = e.nomesValores.Itens();
+    const TnNomesValores novos = TnNomesValores::Ler(linhas);
+    itens.insert(itens.end(), novos.Itens().begin(), novos.Itens().end());
+    e.nomesValores = TnNomesValores(std::move(itens));
+  }
+
+  static void LerPadrao(TnCursorTokens& c, TnEntradaDef& e) {
+    if (c.Consumir("EXPRESSION")) {
+      e.padrao = LerTextoAspasDuplas(c, "DEFAULT EXPRESSION");
+      e.padraoEhExpressao = true;
+      return;
+    }
+    const TnLiteral l = LerLiteral(c);
+    if (e.tipo && l.tipo != TnTipoLiteral::DataAtual && l.tipo != TnTipoLiteral::DataHoraAtual)
+      ConverterLiteral(l, *e.tipo);  // refuses a default the type cannot hold
+    e.padrao = l.tipo == TnTipoLiteral::Nulo ? "" : l.texto;
+    e.padraoEhExpressao = false;
+  }
+
+  static void LerControle(TnCursorTokens& c, TnEntradaDef& e) {
+    const std::string palavra = LerNomeClasse(c);
+    auto controle = LerTipoControle(palavra);
+    if (!controle)
+      throw TnErroLinha("controle desconhecido '" + palavra +
+                        "' (EDIT, LINKEDIT, DATE, MONTHYEAR, MEMO, IMAGE, CHECKBOX, CHECKLIST, COMBO)");
+    e.controle = *controle;
+  }
+
+  static void LerAutoIncremento(TnCursorTokens& c, TnEntradaDef& e) {
+    e.autoIncremento.ativo = true;
+    while (true) {
+      if (c.Consumir("MIN")) e.autoIncremento.limiteInferior = LerNumeroInteiro(c, "MIN");
+      else if (c.Consumir("MAX")) e.autoIncremento.limiteSuperior = LerNumeroInteiro(c, "MAX");
+      else break;
+    }
+    const auto& a = e.autoIncremento;
+    if (a.limiteSuperior != 0 && a.limiteSuperior < a.limiteInferior)
+      throw TnErroLinha("AUTOINC com MAX menor que MIN");
+  }
+
+  static void LerTipoHora(TnCursorTokens& c, TnEntradaDef& e) {
+    const std::int64_t v = LerNumeroInteiro(c, "HOUR");
+    if (v != 0 && v != 4 && v != 6) throw TnErroLinha("HOUR deve ser 0, 4 ou 6");
+    e.tipoHora = static_cast<int>(v);
+  }
+
+  static void LerExpressao(TnCursorTokens& c, TnEntradaDef& e) {
+    const std::string palavra = LerNomeClasse(c);
+    auto slot = LerSlotExpressao(palavra);
+    if (!slot)
+      throw TnErroLinha("expressão desconhecida '" + palavra + "' (VALUE, ENABLED, REQUIRED, VISIBLE, CLEAR, MASK)");
+    e.expressoes[static_cast<int>(*slot)] = LerTextoAspasDuplas(c, "EXPRESSION " + EmMaiusculas(palavra));
+  }
+};
 
 class TnLeitorArquivo {
  public:
@@ -412,6 +560,7 @@ class TnLeitorArquivo {
     if (bloco_ == TnBloco::View) return LerLinhaView(linha);
     TnCursorTokens c(Tokenizar(linha));
     if (bloco_ == TnBloco::Linhas) return LerLinhaValores(c);
+    if (bloco_ == TnBloco::Entrada) return LerLinhaEntrada(c);
     if (EhInicioDeBloco(c)) {
       FecharBloco();
       return AbrirBloco(c);
@@ -424,13 +573,14 @@ class TnLeitorArquivo {
   // A column may be named DEMO; none can be named TABLE, SEQUENCE, VIEW, ROWS or END.
   static bool EhInicioDeBloco(const TnCursorTokens& c) {
     return c.EhPalavra("TABLE") || c.EhPalavra("SEQUENCE") || c.EhPalavra("VIEW") || c.EhPalavra("ROWS") ||
-           (c.EhPalavra("DEMO") && c.EhPalavra("ROWS", 1)) || c.EhPalavra("END");
+           (c.EhPalavra("DEMO") && c.EhPalavra("ROWS", 1)) || c.EhPalavra("ENTRY") || c.EhPalavra("END");
   }
 
   void AbrirBloco(TnCursorTokens& c) {
     if (c.Consumir("TABLE")) return AbrirTabela(c);
     if (c.Consumir("SEQUENCE")) return LerSequence(c);
     if (c.Consumir("VIEW")) return AbrirView(c);
+    if (c.Consumir("ENTRY")) return AbrirEntrada(c);
     if (c.Consumir("END")) throw TnErroLinha("END sem VIEW ou ROWS aberto");
     const bool demo = c.Consumir("DEMO");
     c.Exigir("ROWS");
@@ -462,6 +612,41 @@ class TnLeitorArquivo {
     r_.views.push_back(std::move(v));
     textoView_ = &r_.views.back().sql;
     bloco_ = TnBloco::View;
+  }
+
+  void AbrirEntrada(TnCursorTokens& c) {
+    TnEntradaDef e;
+    e.nome = LerNomeEntrada(c);
+    if (TemTipoAdiante(c)) e.tipo = LerTipo(c);
+    e.label = c.TituloOpcional().value_or("");
+    e.origem = Origem(linha_).Texto();
+    r_.entradas.push_back(std::move(e));
+    bloco_ = TnBloco::Entrada;
+    LerClausulasEntrada(c);  // a short entry fits its line: ENTRY X SMALLINT "X" END
+  }
+
+  // The type is optional: a word with parentheses or a type's own word.
+  static bool TemTipoAdiante(const TnCursorTokens& c) {
+    const TnToken* t = c.Atual();
+    if (!t || t->tipo != TnTipoToken::Palavra) return false;
+    return LerDefTipo(t->texto).has_value() || c.TemParentesesAdiante();
+  }
+
+  void LerLinhaEntrada(TnCursorTokens& c) {
+    if (EhInicioDeBloco(c) && !c.EhPalavra("END")) throw TnErroLinha("ENTRY " + r_.entradas.back().nome + " sem END");
+    LerClausulasEntrada(c);
+  }
+
+  // Clauses up to the end of the line or an END that closes the entry.
+  void LerClausulasEntrada(TnCursorTokens& c) {
+    while (!c.Fim()) {
+      if (c.Consumir("END")) {
+        c.ExigirFim();
+        bloco_ = TnBloco::Nenhum;
+        return;
+      }
+      TnLeitorEntrada::LerClausula(c, r_.entradas.back());
+    }
   }
 
   void AbrirLinhas(TnCursorTokens& c, bool demo) {
@@ -532,10 +717,13 @@ class TnLeitorArquivo {
         if (temPadrao) throw TnErroLinha("DEFAULT repetido");
         temPadrao = true;
         col.padrao = LiteralPadrao(LerLiteral(c), col.tipo);
+      } else if (c.Consumir("ENTRY")) {
+        if (!col.entrada.empty()) throw TnErroLinha("ENTRY repetido");
+        col.entrada = LerNomeEntrada(c);
       } else if (auto titulo = c.TituloOpcional()) {
         col.titulo = *titulo;
       } else {
-        throw TnErroLinha("esperado NOT NULL, DEFAULT ou um título entre aspas duplas" + c.Encontrado());
+        throw TnErroLinha("esperado NOT NULL, DEFAULT, ENTRY ou um título entre aspas duplas" + c.Encontrado());
       }
     }
   }
@@ -600,6 +788,8 @@ class TnLeitorArquivo {
     if (bloco_ == TnBloco::Linhas)
       throw EnDicionario(r_.linhas.back().def.origem.Texto() + ": ROWS " + r_.linhas.back().def.tabela +
                          " sem END");
+    if (bloco_ == TnBloco::Entrada)
+      throw EnDicionario(r_.entradas.back().origem + ": ENTRY " + r_.entradas.back().nome + " sem END");
   }
 
   void ValidarTabela(TnTabelaDef& t) const {
@@ -658,8 +848,10 @@ class TnMontadorDicionario {
       for (auto& s : arq.sequences) Adicionar(d_->sequences_, d_->idxSequence_, std::move(s), "Sequence");
       for (auto& v : arq.views) Adicionar(d_->views_, d_->idxView_, std::move(v), "View");
       for (auto& l : arq.linhas) linhas.push_back(std::move(l));
+      for (auto& e : arq.entradas) Adicionar(d_->entradas_, d_->idxEntrada_, std::move(e), "Entrada");
     }
     VerificarNomesDoBanco();
+    VerificarEntradasDasColunas();
     for (auto& l : linhas) d_->linhas_.push_back(ConverterLinhas(std::move(l)));
     return d_;
   }
@@ -676,8 +868,24 @@ class TnMontadorDicionario {
     auto [it, novo] = indice.emplace(item.nome, lista.size());
     if (!novo)
       throw EnDicionario(std::string(tipo) + " " + item.nome + " declarada duas vezes: " +
-                         lista[it->second].origem.Texto() + " e " + item.origem.Texto());
+                         TextoOrigem(lista[it->second].origem) + " e " + TextoOrigem(item.origem));
     lista.push_back(std::move(item));
+  }
+
+  static std::string TextoOrigem(const TnOrigemDeclaracao& o) { return o.Texto(); }
+  static const std::string& TextoOrigem(const std::string& o) { return o; }
+
+  // An entry named on a column line may live in any file.
+  void VerificarEntradasDasColunas() const {
+    for (const auto& t : d_->tabelas_) {
+      for (const auto& c : t.colunas) {
+        if (c.entrada.empty() || d_->EncontrarEntrada(c.entrada)) continue;
+        TnOrigemDeclaracao o = t.origem;
+        o.linha = c.linha;
+        throw EnDicionario(o.Texto() + ": entrada " + c.entrada + " da coluna " + t.nome + "." + c.nome +
+                           " não declarada");
+      }
+    }
   }
 
   // Tables, views, sequences, keys and indexes share one name space per
@@ -804,6 +1012,25 @@ const TnTabelaDef& TnDicionario::PegarTabela(std::string_view nome) const {
   const TnTabelaDef* t = Tabela(nome);
   if (!t) throw EnDicionario("Tabela " + std::string(nome) + " não declarada no dicionário");
   return *t;
+}
+
+const TnEntradaDef* TnDicionario::EncontrarEntrada(std::string_view nome) const {
+  return Procurar(entradas_, idxEntrada_, nome);
+}
+
+const TnEntradaDef& TnDicionario::Entrada(std::string_view nome) const {
+  const TnEntradaDef* e = EncontrarEntrada(nome);
+  if (!e) throw EnDicionario("Entrada " + std::string(nome) + " não declarada no dicionário");
+  return *e;
+}
+
+const TnEntradaDef* TnDicionario::EntradaDaColuna(std::string_view tabela, std::string_view coluna) const {
+  if (const TnTabelaDef* t = Tabela(tabela)) {
+    const TnColunaDef* c = t->Coluna(coluna);
+    if (c && !c->entrada.empty()) return EncontrarEntrada(c->entrada);
+  }
+  if (const TnEntradaDef* e = EncontrarEntrada(std::string(tabela) + "_" + std::string(coluna))) return e;
+  return EncontrarEntrada(coluna);
 }
 
 std::shared_ptr<const TnDicionario> TnDicionario::Montar(const std::vector<TnFonteDeclaracoes>& fontes) {

@@ -20,12 +20,33 @@
 //     1, 1                                              loaded); DEMO ROWS are
 //   END                                                 loaded with --demo only
 //
+//   ENTRY DICSIMNAO CHAR(1) "Sim/Não"              named entry: name, optional
+//     VALUES "Sim=1" "Não=0"                         type and label; clauses up
+//     CONTROL CHECKBOX  DEFAULT '0'                  to END, any number a line
+//   END
+//   ENTRY CODIGOEMPRESA SMALLINT "Empresa" END     a short entry on one line
+//   TABLE FUNCPESSOA
+//     DEFFISICA CHAR(1) NOT NULL ENTRY DICSIMNAO   a column bound explicitly
+//
+// Entry clauses: LABEL "x", HINT "x", FORMAT "#,##0.00" (display format),
+// MASK "99.999-999;0" (edit mask), MAXLENGTH n, VALUES "caption=value" ...
+// (one or more texts), DEFAULT literal or DEFAULT EXPRESSION "x", CONTROL
+// EDIT|LINKEDIT|DATE|MONTHYEAR|MEMO|IMAGE|CHECKBOX|CHECKLIST|COMBO, UPPER,
+// REQUIRED, HIDDEN, READONLY, LOOKUP registry class, TWIN lookup-twin class,
+// KEYS "A;B" (this side's fields), LOOKUPKEYS "A;B" (the registry's), RESULT
+// "NOMEFUNC;CPFFUNC", MESSAGE "invalid-value text", AUTOINC [MIN n] [MAX n]
+// (next free code within the other key columns), HOUR 0|4|6, EXPRESSION
+// VALUE|ENABLED|REQUIRED|VISIBLE|CLEAR|MASK "x". Entry names are letters,
+// digits and '_' up to 63 characters; "TABLE_COLUMN" names an entry for one
+// column. A column takes the entry it names (ENTRY x), else "TABLE_COLUMN",
+// else the entry of its own name (EntradaDaColuna).
+//
 // Types as LerDefTipo reads them: SMALLINT, INTEGER, BIGINT, VARCHAR(n),
 // CHAR(n), MEMO, BLOB, GRAPHIC, DATE, TIMESTAMP, FLOAT, NUMERIC(p,s), BOOLEAN.
 // Literals: 12, -1.50, 'text' ('' for a quote), TRUE, FALSE, NULL, and for
 // defaults CURRENT_DATE and CURRENT_TIMESTAMP; dates are written 'yyyy-mm-dd'
 // (rows also take 'dd/mm/yyyy'). Key columns are required even when not marked.
-// A line beginning TABLE, SEQUENCE, VIEW, ROWS, DEMO ROWS or END opens or
+// A line beginning TABLE, SEQUENCE, VIEW, ROWS, DEMO ROWS, ENTRY or END opens or
 // closes a block, so no column bears those names (they are reserved anyway).
 // Errors name the file and line: "registries/company/schema/x.tbl:12: ...".
 //
@@ -41,6 +62,7 @@
 #include <vector>
 
 #include "nContextoHost_U.h"
+#include "nEntradaDicionario_U.h"
 #include "nTipoCampo_U.h"
 #include "nValor_U.h"
 
@@ -66,6 +88,7 @@ struct TnColunaDef {
   bool obrigatorio = false;  // NOT NULL
   std::string padrao;        // DEFAULT as an SQL literal both engines accept; empty: none
   std::string titulo;        // caption, may be empty
+  std::string entrada;       // entry named by ENTRY x on the column line, or empty
   int linha = 0;
 };
 
@@ -136,6 +159,7 @@ class TnDicionario {
   const std::vector<TnSequenceDef>& Sequences() const { return sequences_; }
   const std::vector<TnViewDef>& Views() const { return views_; }
   const std::vector<TnLinhasDef>& Linhas() const { return linhas_; }
+  const std::vector<TnEntradaDef>& Entradas() const { return entradas_; }
 
   // Lookups by name without regard to case; nullptr when not declared.
   const TnTabelaDef* Tabela(std::string_view nome) const;
@@ -143,6 +167,14 @@ class TnDicionario {
   const TnViewDef* View(std::string_view nome) const;
   // As Tabela, but throws EnDicionario "Tabela X não declarada no dicionário".
   const TnTabelaDef& PegarTabela(std::string_view nome) const;
+  // Named entries: EncontrarEntrada gives nullptr when not declared; Entrada
+  // throws EnDicionario "Entrada X não declarada no dicionário".
+  const TnEntradaDef* EncontrarEntrada(std::string_view nome) const;
+  const TnEntradaDef& Entrada(std::string_view nome) const;
+  // The entry of a column: the one its line names, else "TABELA_COLUNA", else
+  // the entry of the column's name; nullptr when none. Works for undeclared
+  // tables and columns too (calculated fields): then by the names only.
+  const TnEntradaDef* EntradaDaColuna(std::string_view tabela, std::string_view coluna) const;
 
  private:
   friend class TnMontadorDicionario;
@@ -150,7 +182,8 @@ class TnDicionario {
   std::vector<TnSequenceDef> sequences_;
   std::vector<TnViewDef> views_;
   std::vector<TnLinhasDef> linhas_;
-  std::map<std::string, std::size_t, TnMenorSemCaixa> idxTabela_, idxSequence_, idxView_;
+  std::vector<TnEntradaDef> entradas_;
+  std::map<std::string, std::size_t, TnMenorSemCaixa> idxTabela_, idxSequence_, idxView_, idxEntrada_;
 };
 
 // Registration of an embedded file; the generated source of each file holds

@@ -18,6 +18,19 @@ std::string_view ApararEspacos(std::string_view texto) {
   return texto;
 }
 
+std::vector<std::string> SepararLista(std::string_view lista, char separador) {
+  std::vector<std::string> itens;
+  std::size_t inicio = 0;
+  while (inicio <= lista.size()) {
+    std::size_t fim = lista.find(separador, inicio);
+    if (fim == std::string_view::npos) fim = lista.size();
+    std::string_view item = ApararEspacos(lista.substr(inicio, fim - inicio));
+    if (!item.empty()) itens.emplace_back(item);
+    inicio = fim + 1;
+  }
+  return itens;
+}
+
 std::size_t ContarCaracteresUTF8(std::string_view texto) {
   // Every byte that does not continue a character starts one.
   std::size_t n = 0;

@@ -4,11 +4,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fw {
 
 // The text without leading and trailing ASCII white space.
 std::string_view ApararEspacos(std::string_view texto);
+// The items of a list such as "CODIGOEMPRESA; CODIGOFUNCCONTR": split at the
+// separator, blanks trimmed, empty items dropped.
+std::vector<std::string> SepararLista(std::string_view lista, char separador = ';');
 
 // Length in characters (code points) of UTF-8 text, as VARCHAR(n) counts it.
 std::size_t ContarCaracteresUTF8(std::string_view texto);

@@ -34,3 +34,10 @@ TEST(TextoTest, TrimsAndCountsUtf8Characters) {
 
 }  // namespace
 }  // namespace fw
+
+TEST(SepararLista, ApararEDescartarVazios) {
+  EXPECT_EQ(fw::SepararLista(" CODIGOEMPRESA ;CODIGOFUNCCONTR;; "),
+            (std::vector<std::string>{"CODIGOEMPRESA", "CODIGOFUNCCONTR"}));
+  EXPECT_TRUE(fw::SepararLista("").empty());
+  EXPECT_EQ(fw::SepararLista("a=1, b=2", ','), (std::vector<std::string>{"a=1", "b=2"}));
+}

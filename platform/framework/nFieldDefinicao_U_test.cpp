@@ -1,0 +1,165 @@
+#include "nFieldDefinicao_U.h"
+
+#include <gtest/gtest.h>
+
+namespace fw {
+namespace {
+
+constexpr std::string_view kDeclaracoes = R"X(ENTRY DICVALOR NUMERIC(18,2) "Valor" FORMAT "#,##0.00" END
+ENTRY SEQ INTEGER "Sequência" REQUIRED AUTOINC MIN 1 MAX 9999 END
+ENTRY CODIGOFUNCCONTR INTEGER "&Contrato"
+  HINT "Contrato do empregado" HIDDEN
+  LOOKUP TnRuvDMFuncContr TWIN TnRuvDCFuncContr RESULT "NOMEFUNC;CPFFUNC"
+  KEYS "CODIGOEMPRESA;CODIGOFUNCCONTR" MESSAGE "Contrato inválido!"
+  EXPRESSION ENABLED "NOT VAZIO(CODIGOEMPRESA)"
+END
+ENTRY STATUS SMALLINT "Status" VALUES "Novo=0" "Enviado=1" CONTROL COMBO DEFAULT 0 END
+TABLE LANCAMENTO
+  CODIGOEMPRESA SMALLINT
+  CODIGOFUNCCONTR INTEGER "Empregado"
+  SEQ INTEGER
+  VALOR NUMERIC(15,2) NOT NULL ENTRY DICVALOR
+  STATUS SMALLINT
+  OBS VARCHAR(40)
+  KEY CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ
+)X";
+
+class TnFieldDefinicaoTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<const TnDicionario> d_ = TnDicionario::Montar({{"teste", "teste/f.tbl", kDeclaracoes}});
+  TnFieldDefinicao Def(std::string_view coluna) { return DefinicaoDaColuna(*d_, "LANCAMENTO", coluna); }
+};
+
+TEST_F(TnFieldDefinicaoTest, ColunaMaisEntrada) {
+  const TnFieldDefinicao v = Def("valor");
+  EXPECT_EQ(v.FieldName(), "VALOR");
+  EXPECT_EQ(v.NomeEntrada(), "DICVALOR");
+  EXPECT_EQ(v.Tipo(), (TnDefTipo{TnTipoCampo::FMTBCD, 0, 15, 2}));  // the column's, not the entry's
+  EXPECT_TRUE(v.Required());
+  EXPECT_EQ(v.DisplayLabel(), "Valor");
+  EXPECT_EQ(v.DisplayFormat(), "#,##0.00");
+
+  const TnFieldDefinicao c = Def("CODIGOFUNCCONTR");
+  EXPECT_EQ(c.DisplayLabel(), "Empregado");  // the column's caption is more specific
+  EXPECT_EQ(c.LabelDicionario(), "&Contrato");
+  EXPECT_FALSE(c.Visible());
+  EXPECT_TRUE(c.EhChave());
+  EXPECT_FALSE(c.PodeAlterarChave());
+  EXPECT_EQ(c.LinkLookupCadastro(), "TnRuvDMFuncContr");
+  EXPECT_EQ(c.LinkLookupDataSetNome(), "TnRuvDCFuncContr");
+  EXPECT_EQ(c.LinkKeyFields(), "CODIGOEMPRESA;CODIGOFUNCCONTR");
+  EXPECT_EQ(c.LinkLookupKeyFields(), "CODIGOEMPRESA;CODIGOFUNCCONTR");
+  EXPECT_EQ(c.LinkLookupResultField(), "NOMEFUNC;CPFFUNC");
+  EXPECT_EQ(c.MensagemValorInvalido(), "Contrato inválido!");
+  EXPECT_EQ(c.Expressao(TnSlotExpressao::Enabled), "NOT VAZIO(CODIGOEMPRESA)");
+
+  const TnFieldDefinicao s = Def("SEQ");
+  EXPECT_TRUE(s.AutoIncrementar().ativo);
+  EXPECT_EQ(s.AutoIncrementar().limiteSuperior, 9999);
+
+  const TnFieldDefinicao st = Def("STATUS");
+  EXPECT_EQ(st.TipoControle(), TnTipoControle::Combo);
+  EXPECT_EQ(st.NomesValores().LegendaDoValor("1"), "Enviado");
+  EXPECT_EQ(st.ValorPadrao(), "0");
+
+  const TnFieldDefinicao o = Def("OBS");  // no entry
+  EXPECT_EQ(o.DisplayLabel(), "OBS");
+  EXPECT_EQ(o.MaxLength(), 40);
+  EXPECT_EQ(o.LinkKeyFields(), "OBS");
+  EXPECT_FALSE(o.TemLookup());
+  EXPECT_THROW(DefinicaoDaColuna(*d_, "NAOEXISTE", "X"), EnDicionario);
+}
+
+TEST_F(TnFieldDefinicaoTest, PropriedadesFixasSobrevivemAReaplicacao) {
+  const TnEntradaDef& contrato = d_->Entrada("CODIGOFUNCCONTR");
+  TnFieldDefinicao c = Def("CODIGOFUNCCONTR");
+  c.SetHint("local");                   // not kept by default: marked when set
+  c.SetLinkLookupResultField("NOMEFUNC;CPFFUNC;DATADEM");
+  c.SetDisplayLabel("x");
+  TnFieldDefinicao livre = Def("CODIGOFUNCCONTR");
+  livre.SetDicListaProperty({});
+  livre.SetVisible(true);              // then marked again
+  livre.RemoverDicLista("Visible");
+  AplicarEntrada(c, contrato);
+  AplicarEntrada(livre, contrato);
+  EXPECT_EQ(c.Hint(), "local");
+  EXPECT_EQ(c.LinkLookupResultField(), "NOMEFUNC;CPFFUNC;DATADEM");
+  EXPECT_EQ(c.DisplayLabel(), "x");
+  EXPECT_TRUE(c.EhFixa("visible"));
+  EXPECT_FALSE(livre.Visible());       // the entry says hidden and nothing keeps it
+
+  // "LinkLookupCadastro" alone kept: the field takes the rest from the entry but offers no registry.
+  TnFieldDefinicao conta("CONTACTB");
+  conta.SetDicListaProperty({"LinkLookupCadastro"});
+  AplicarEntrada(conta, contrato);
+  EXPECT_EQ(conta.LinkLookupCadastro(), "");
+  EXPECT_EQ(conta.LinkLookupResultField(), "NOMEFUNC;CPFFUNC");
+  EXPECT_EQ(conta.DisplayLabel(), "&Contrato");
+
+  TnFieldDefinicao st = Def("STATUS");
+  st.TrocarNomesValores("Calculado Parcial=3 | Calculado=4 | Fechado=5");
+  AplicarEntrada(st, d_->Entrada("STATUS"));
+  EXPECT_EQ(st.NomesValores().Escrever(";"), "Calculado Parcial=3;Calculado=4;Fechado=5");
+}
+
+TEST_F(TnFieldDefinicaoTest, CorrigirDisplayLabelVoltaAoDicionario) {
+  TnFieldDefinicao c = Def("CODIGOFUNCCONTR");
+  CorrigirDisplayLabel(c);
+  EXPECT_EQ(c.DisplayLabel(), "Contrato");
+  TnFieldDefinicao semEntrada("X");
+  semEntrada.SetDisplayLabel("  P&&D &Nome ");
+  CorrigirDisplayLabel(semEntrada);
+  EXPECT_EQ(semEntrada.DisplayLabel(), "P&D Nome");
+}
+
+TEST(TnFormatacaoTest, FormatosDeExibicao) {
+  struct Caso {
+    TnValor valor;
+    const char* formato;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {TnValor(TnDecimal::DeUnidades(123456789, 2)), "#,##0.00", "1.234.567,89"},
+      {TnValor(TnDecimal::DeUnidades(-5, 1)), "#,##0.00", "-0,50"},
+      {TnValor(TnDecimal::DeUnidades(0, 0)), "#,##0.00", "0,00"},
+      {TnValor(TnDecimal::DeUnidades(12345, 3)), "#0.00", "12,35"},   // half up
+      {TnValor(TnDecimal::DeUnidades(-1, 3)), "#0.00", "0,00"},       // no "-0,00"
+      {TnValor(1234.5), "#0.00", "1234,50"},
+      {TnValor(std::int32_t{7}), "00", "07"},
+      {TnValor(std::int32_t{123}), "00", "123"},
+      {TnValor(TnDecimal::DeUnidades(15, 1)), "#.##", "1,5"},
+      {TnValor(TnDecimal::DeUnidades(25, 1)), "#,##0.00;(#,##0.00)", "2,50"},
+      {TnValor(TnData::DeAnoMesDia(2024, 3, 5)), "dd/mm/yyyy", "05/03/2024"},
+      {TnValor(TnData::DeAnoMesDia(2024, 3, 5)), "mm/yyyy", "03/2024"},
+      {TnValor(TnDataHora::DeComponentes(2024, 3, 5, 8, 7, 0, 0)), "dd/mm/yy hh:nn", "05/03/24 08:07"},
+      {TnValor::Nulo(), "#,##0.00", ""},
+      {TnValor(TnDecimal::DeUnidades(15, 1)), "", "1,5"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(FormatarExibicao(c.valor, c.formato), c.texto) << c.formato;
+}
+
+TEST(TnFormatacaoTest, MascarasDeEdicao) {
+  struct Caso {
+    const char *conteudo, *mascara, *texto, *gravado;
+  };
+  const Caso casos[] = {
+      {"12345678909", "999.999.999-99", "123.456.789-09", "123.456.789-09"},
+      {"123.456.789-09", "999.999.999-99", "123.456.789-09", "123.456.789-09"},
+      {"1234567", "999.999.999-99", "123.456.7", "123.456.7"},  // stops where the digits end
+      {"11222333000181", "99.999.999/9999-99;0", "11.222.333/0001-81", "11222333000181"},
+      {"01310-100", "99.999-999", "01.310-100", "01.310-100"},
+      {"1234567890123", "9999999999/99", "1234567890/12", "1234567890/12"},
+      {"12a34", "99-99", "12-34", "12-34"},                    // what does not fit is dropped
+      {"", "99.999-999", "", ""},
+  };
+  for (const Caso& c : casos) {
+    const std::string texto = FormatarConteudoMascara(c.conteudo, c.mascara);
+    EXPECT_EQ(texto, c.texto) << c.conteudo << " " << c.mascara;
+    EXPECT_EQ(ValorParaGravarMascara(texto, c.mascara), c.gravado) << c.mascara;
+  }
+  EXPECT_EQ(RemoveEditFormat("123.456.789-09"), "12345678909");
+  EXPECT_EQ(RemoveEditFormat("(11) 9 8765-4321"), "11987654321");
+}
+
+}  // namespace
+}  // namespace fw

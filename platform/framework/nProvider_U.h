@@ -1,0 +1,73 @@
+#pragma once
+// The provider: writes a dataset's change log to its table, row by row,
+// inside transaction 1, through statements built from the key:
+//   insert  INSERT INTO T (written fields) VALUES (...)
+//   modify  UPDATE T SET changed fields WHERE key = old key
+//   delete  DELETE FROM T WHERE key = old key
+// For each row BeforeUpdateRecord runs first (a module's checks and side
+// effects, in the same transaction; setting applied skips the write: views,
+// rows a module writes itself), then the write, then AfterUpdateRecord.
+// An exception fails the row. With maxErrors 0 (the default) one failure
+// rolls everything back and the dataset keeps its changes for correction;
+// with -1 every row is tried and the good ones are committed (a failed row's
+// side effects are undone by a savepoint); with n > 0 more than n failures
+// roll everything back. Rows written leave the change log only after the
+// commit.
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nClientDataSet_U.h"
+
+namespace fw {
+
+class TnDMConexao;
+class TnDicionario;
+struct TnTabelaDef;
+
+class TnDataSetProvider : public ITnProvedor {
+ public:
+  TnDataSetProvider() = default;
+
+  // The table written, and its key (";"-joined). Without a key the fields
+  // marked inKey are used, else the table's declared key.
+  std::string TableName;
+  std::string ChavePrimaria;
+  // The connection; nullptr: the current user context's.
+  TnDMConexao* Conexao = nullptr;
+
+  // (provider, source dataset, delta positioned on the row, kind, applied)
+  TnEvento<TnDataSetProvider&, TnClientDataSet&, TnDelta&, TnUpdateKind, bool&> BeforeUpdateRecord;
+  TnEvento<TnDataSetProvider&, TnClientDataSet&, TnDelta&, TnUpdateKind> AfterUpdateRecord;
+
+  int ApplyUpdates(TnClientDataSet& ds, int maxErrors) override;
+
+  // The last failure of the last apply: its text and the exception itself
+  // (an EnField keeps its field, an EAbort is a silent cancel).
+  const std::string& UltimoErro() const { return ultimoErro_; }
+  std::exception_ptr UltimaExcecao() const { return ultimaExcecao_; }
+  // Rethrows the last failure, if any.
+  void RelancarUltimoErro() const;
+
+  // The statement and parameters a row would be written with (for tests
+  // and the log); empty text when there is nothing to write.
+  struct TnComandoGerado {
+    std::string sql;
+    TnParametros parametros;
+  };
+  TnComandoGerado GerarComando(const TnDelta& delta) const;
+
+ private:
+  const TnTabelaDef* TabelaDeclarada() const;
+  std::vector<int> CamposChave(const TnClientDataSet& ds) const;
+  bool CampoGravavel(const TnField& f) const;
+  void AplicarLinha(TnClientDataSet& ds, TnDelta& delta, TnDMConexao& conexao);
+
+  mutable std::shared_ptr<const TnDicionario> dicionario_;
+  mutable std::string tabelaDicionario_;
+  std::string ultimoErro_;
+  std::exception_ptr ultimaExcecao_;
+};
+
+}  // namespace fw
