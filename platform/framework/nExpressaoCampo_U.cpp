@@ -1,29 +1,23 @@
 #include "nExpressaoCampo_U.h"
 
+#include "nLeitorLexico_U.h"
 #include "nTexto_U.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 namespace fw {
 
 // ---------------------------------------------------------------- errors
 
-static std::string MensagemErro(const std::string& expressao, std::size_t posicao, const std::string& problema) {
-  return "Erro na expressão \"" + expressao + "\", posição " + std::to_string(posicao) + ": " + problema;
-}
-
 EnExpressao::EnExpressao(std::string expressao, std::size_t posicao, std::string problema)
-    : std::runtime_error(MensagemErro(expressao, posicao, problema)),
+    : std::runtime_error(MensagemErroPosicao("na expressão", expressao, posicao, problema)),
       expressao_(std::move(expressao)),
       posicao_(posicao),
       problema_(std::move(problema)) {}
 
-// Positions are kept as byte offsets and shown as characters.
 [[noreturn]] static void Falhar(std::string_view texto, std::size_t offset, const std::string& problema) {
-  const std::size_t posicao = ContarCaracteresUTF8(texto.substr(0, std::min(offset, texto.size()))) + 1;
-  throw EnExpressao(std::string(texto), posicao, problema);
+  LancarNaPosicao<EnExpressao>(texto, offset, problema);
 }
 
 // ---------------------------------------------------------------- lexer
@@ -32,84 +26,25 @@ namespace {
 
 enum class TnToken { Nome, Numero, Texto, AbreParen, FechaParen, AbreLista, FechaLista, Virgula, Menos, Fim };
 
-struct TnLexema {
-  TnToken tipo;
-  std::size_t offset;
-  std::string texto;  // the name, the number's digits, or the text without quotes
-};
+using TnLexema = TnLexemaDe<TnToken>;
 
-bool EhInicioNome(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool EhParteNome(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-bool EhDigito(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+constexpr TnPontuacao<TnToken> kPontuacao[] = {
+    {'(', TnToken::AbreParen},  {')', TnToken::FechaParen}, {'[', TnToken::AbreLista},
+    {']', TnToken::FechaLista}, {',', TnToken::Virgula},    {'-', TnToken::Menos}};
 
-class TnLexer {
+bool EhInicioNome(char c) { return EhLetra(c) || c == '_'; }
+bool EhParteNome(char c) { return EhInicioNome(c) || EhDigito(c); }
+
+class TnLexer : private TnLeitorLexico {
  public:
-  explicit TnLexer(std::string_view texto) : t_(texto) {}
+  explicit TnLexer(std::string_view texto) : TnLeitorLexico(texto, {EhInicioNome, EhParteNome}) {}
 
-  std::vector<TnLexema> Ler() {
-    std::vector<TnLexema> lexemas;
-    for (;;) {
-      PularBrancos();
-      lexemas.push_back(Proximo());
-      if (lexemas.back().tipo == TnToken::Fim) return lexemas;
-    }
-  }
+  std::vector<TnLexema> Ler() { return LerLexemas<TnToken>(kPontuacao); }
 
  private:
-  void PularBrancos() {
-    while (p_ < t_.size() && std::isspace(static_cast<unsigned char>(t_[p_]))) ++p_;
+  void LancarErro(std::size_t offset, const std::string& problema) const override {
+    fw::Falhar(Texto(), offset, problema);
   }
-
-  TnLexema Proximo() {
-    const std::size_t inicio = p_;
-    if (p_ >= t_.size()) return {TnToken::Fim, inicio, {}};
-    const char c = t_[p_];
-    if (EhInicioNome(c)) return LerNome();
-    if (EhDigito(c)) return LerNumero();
-    if (c == '\'' || c == '"') return LerTexto();
-    ++p_;
-    switch (c) {
-      case '(': return {TnToken::AbreParen, inicio, "("};
-      case ')': return {TnToken::FechaParen, inicio, ")"};
-      case '[': return {TnToken::AbreLista, inicio, "["};
-      case ']': return {TnToken::FechaLista, inicio, "]"};
-      case ',': return {TnToken::Virgula, inicio, ","};
-      case '-': return {TnToken::Menos, inicio, "-"};
-      default: break;
-    }
-    Falhar(t_, inicio, "caractere inesperado '" + std::string(1, c) + "'");
-  }
-
-  TnLexema LerNome() {
-    const std::size_t inicio = p_;
-    while (p_ < t_.size() && EhParteNome(t_[p_])) ++p_;
-    return {TnToken::Nome, inicio, std::string(t_.substr(inicio, p_ - inicio))};
-  }
-
-  TnLexema LerNumero() {
-    const std::size_t inicio = p_;
-    while (p_ < t_.size() && EhDigito(t_[p_])) ++p_;
-    if (p_ < t_.size() && t_[p_] == '.') {
-      ++p_;
-      const std::size_t decimais = p_;
-      while (p_ < t_.size() && EhDigito(t_[p_])) ++p_;
-      if (p_ == decimais) Falhar(t_, inicio, "número inválido: esperados dígitos depois do ponto");
-    }
-    // "12abc", "1.2.3": a number runs into something that is not a separator.
-    if (p_ < t_.size() && (EhParteNome(t_[p_]) || t_[p_] == '.'))
-      Falhar(t_, inicio, "número inválido '" + std::string(t_.substr(inicio, p_ - inicio + 1)) + "'");
-    return {TnToken::Numero, inicio, std::string(t_.substr(inicio, p_ - inicio))};
-  }
-
-  TnLexema LerTexto() {
-    const std::size_t inicio = p_;
-    std::optional<std::string> conteudo = LerTextoEntreAspas(t_, p_);
-    if (!conteudo) Falhar(t_, inicio, "texto sem a aspa de fecho");
-    return {TnToken::Texto, inicio, std::move(*conteudo)};
-  }
-
-  std::string_view t_;
-  std::size_t p_ = 0;
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "nFiltroDataSet_U.h"
 
+#include "nLeitorLexico_U.h"
+
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -9,12 +10,8 @@ namespace fw {
 
 // ---------------------------------------------------------------- errors
 
-static std::string MensagemErro(const std::string& filtro, std::size_t posicao, const std::string& problema) {
-  return "Erro no filtro \"" + filtro + "\", posição " + std::to_string(posicao) + ": " + problema;
-}
-
 EnFiltro::EnFiltro(std::string filtro, std::size_t posicao, std::string problema)
-    : std::runtime_error(MensagemErro(filtro, posicao, problema)),
+    : std::runtime_error(MensagemErroPosicao("no filtro", filtro, posicao, problema)),
       filtro_(std::move(filtro)),
       posicao_(posicao),
       problema_(std::move(problema)) {}
@@ -25,10 +22,8 @@ EnFiltro EnFiltro::CampoDesconhecido(std::string_view nome) {
   return EnFiltro("campo desconhecido '" + std::string(nome) + "'");
 }
 
-// Offsets are bytes; people count characters from 1.
 [[noreturn]] static void Falhar(std::string_view texto, std::size_t offset, const std::string& problema) {
-  const std::size_t posicao = ContarCaracteresUTF8(texto.substr(0, std::min(offset, texto.size()))) + 1;
-  throw EnFiltro(std::string(texto), posicao, problema);
+  LancarNaPosicao<EnFiltro>(texto, offset, problema);
 }
 
 // ---------------------------------------------------------------- lexer
@@ -37,102 +32,53 @@ namespace {
 
 enum class TnToken { Nome, NomeColchete, Numero, Texto, AbreParen, FechaParen, Virgula, Menos, Operador, Fim };
 
-struct TnLexema {
-  TnToken tipo;
-  std::size_t offset;
-  std::string texto;  // name, digits, text without quotes, or operator
-};
+using TnLexema = TnLexemaDe<TnToken>;
 
-bool EhInicioNome(char c) {
-  return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
-}
-bool EhParteNome(char c) { return EhInicioNome(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '.'; }
-bool EhDigito(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+constexpr TnPontuacao<TnToken> kPontuacao[] = {
+    {'(', TnToken::AbreParen}, {')', TnToken::FechaParen}, {',', TnToken::Virgula}, {'-', TnToken::Menos}};
+
+// Names take accented letters and qualified names ("T.CAMPO").
+bool EhInicioNome(char c) { return EhLetra(c) || c == '_' || EhByteNaoASCII(c); }
+bool EhParteNome(char c) { return EhInicioNome(c) || EhDigito(c) || c == '.'; }
 bool EhCaractereOperador(char c) { return std::string_view("=<>!~^&|*+/%").find(c) != std::string_view::npos; }
 
-class TnLexer {
+class TnLexer : private TnLeitorLexico {
  public:
-  explicit TnLexer(std::string_view texto) : t_(texto) {}
+  explicit TnLexer(std::string_view texto) : TnLeitorLexico(texto, {EhInicioNome, EhParteNome}) {}
 
   std::vector<TnLexema> Ler() {
-    std::vector<TnLexema> lexemas;
-    for (;;) {
-      while (p_ < t_.size() && std::isspace(static_cast<unsigned char>(t_[p_]))) ++p_;
-      lexemas.push_back(Proximo());
-      if (lexemas.back().tipo == TnToken::Fim) return lexemas;
-    }
+    return LerLexemas<TnToken>(kPontuacao, [this](char c) { return LerSimbolo(c); });
   }
 
  private:
-  TnLexema Proximo() {
-    const std::size_t inicio = p_;
-    if (p_ >= t_.size()) return {TnToken::Fim, inicio, {}};
-    const char c = t_[p_];
-    if (EhInicioNome(c)) return LerNome();
-    if (EhDigito(c)) return LerNumero();
-    if (c == '\'' || c == '"') return LerTexto();
-    if (c == '[') return LerNomeColchete();
-    if (EhCaractereOperador(c)) return LerOperador();
-    ++p_;
-    switch (c) {
-      case '(': return {TnToken::AbreParen, inicio, "("};
-      case ')': return {TnToken::FechaParen, inicio, ")"};
-      case ',': return {TnToken::Virgula, inicio, ","};
-      case '-': return {TnToken::Menos, inicio, "-"};
-      default: break;
-    }
-    Falhar(t_, inicio, "caractere inesperado '" + std::string(1, c) + "'");
+  void LancarErro(std::size_t offset, const std::string& problema) const override {
+    fw::Falhar(Texto(), offset, problema);
   }
 
-  TnLexema LerNome() {
-    const std::size_t inicio = p_;
-    while (p_ < t_.size() && EhParteNome(t_[p_])) ++p_;
-    return {TnToken::Nome, inicio, std::string(t_.substr(inicio, p_ - inicio))};
+  std::optional<TnLexema> LerSimbolo(char c) {
+    if (c == '[') return LerNomeColchete();
+    if (EhCaractereOperador(c)) return LerOperador();
+    return std::nullopt;
   }
 
   TnLexema LerNomeColchete() {
-    const std::size_t inicio = p_;
-    const std::size_t fecho = t_.find(']', p_ + 1);
-    if (fecho == std::string_view::npos) Falhar(t_, inicio, "nome entre colchetes sem o ']' de fecho");
-    const std::string_view nome = ApararEspacos(t_.substr(p_ + 1, fecho - p_ - 1));
-    if (nome.empty()) Falhar(t_, inicio, "nome de campo vazio entre colchetes");
-    p_ = fecho + 1;
+    const std::size_t inicio = Posicao();
+    const std::size_t fecho = Texto().find(']', inicio + 1);
+    if (fecho == std::string_view::npos) Falhar(inicio, "nome entre colchetes sem o ']' de fecho");
+    const std::string_view nome = ApararEspacos(Texto().substr(inicio + 1, fecho - inicio - 1));
+    if (nome.empty()) Falhar(inicio, "nome de campo vazio entre colchetes");
+    Avancar(fecho + 1 - inicio);
     return {TnToken::NomeColchete, inicio, std::string(nome)};
   }
 
-  TnLexema LerNumero() {
-    const std::size_t inicio = p_;
-    while (p_ < t_.size() && EhDigito(t_[p_])) ++p_;
-    if (p_ < t_.size() && t_[p_] == '.') {
-      ++p_;
-      const std::size_t decimais = p_;
-      while (p_ < t_.size() && EhDigito(t_[p_])) ++p_;
-      if (p_ == decimais) Falhar(t_, inicio, "número inválido: esperados dígitos depois do ponto");
-    }
-    if (p_ < t_.size() && EhParteNome(t_[p_]))
-      Falhar(t_, inicio, "número inválido '" + std::string(t_.substr(inicio, p_ - inicio + 1)) + "'");
-    return {TnToken::Numero, inicio, std::string(t_.substr(inicio, p_ - inicio))};
-  }
-
-  TnLexema LerTexto() {
-    const std::size_t inicio = p_;
-    std::optional<std::string> conteudo = LerTextoEntreAspas(t_, p_);
-    if (!conteudo) Falhar(t_, inicio, "texto sem a aspa de fecho");
-    return {TnToken::Texto, inicio, std::move(*conteudo)};
-  }
-
   TnLexema LerOperador() {
-    const std::size_t inicio = p_;
-    while (p_ < t_.size() && EhCaractereOperador(t_[p_])) ++p_;
-    std::string op(t_.substr(inicio, p_ - inicio));
+    const std::size_t inicio = Posicao();
+    std::string op(LerEnquanto(EhCaractereOperador));
     static constexpr std::string_view kConhecidos[] = {"=", "<>", "!=", "<", "<=", ">", ">="};
     if (std::find(std::begin(kConhecidos), std::end(kConhecidos), op) == std::end(kConhecidos))
-      Falhar(t_, inicio, "operador desconhecido '" + op + "'");
+      Falhar(inicio, "operador desconhecido '" + op + "'");
     return {TnToken::Operador, inicio, std::move(op)};
   }
-
-  std::string_view t_;
-  std::size_t p_ = 0;
 };
 
 }  // namespace

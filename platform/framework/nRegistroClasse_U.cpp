@@ -4,6 +4,12 @@
 
 namespace fw {
 
+std::unique_ptr<TnDM> TnMetaClasse::Criar() const {
+  throw ERegistroClasse("Classe sem fábrica de instâncias: " + nome_);
+}
+
+void TnMetaClasse::GerarPrincAction(TnActionList&, const TnExecutarAction&, const TnModulos&) const {}
+
 TnRegistroClasse& TnRegistroClasse::Processo() {
   static TnRegistroClasse registro;
   return registro;

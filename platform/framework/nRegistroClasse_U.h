@@ -3,22 +3,28 @@
 // One per process, in the framework's shared library, so that both plug-in
 // libraries and the host see the same classes; a library reaches the other's
 // classes only through it.
+#include <concepts>
 #include <map>
+#include <memory>
 #include <shared_mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "nAction_U.h"
 #include "nContextoHost_U.h"
+#include "nDM_U.h"
+#include "nModosHost_U.h"
 
 namespace fw {
 
-// What the registry knows of a class. The class operations (menu action,
-// object kind) and the factory of instances join here; for now a class is
-// its name. A unit keeps its metaclass in static storage and registers it by
-// reference, so the registry owns nothing and must be emptied of a library's
-// classes before that library is unloaded (its shut-down does it).
+// What the registry knows of a class: its name, its factory and its class
+// operations (menu action, object kind, selection names). A unit keeps its
+// metaclass in static storage and registers it by reference, so the registry
+// owns nothing and must be emptied of a library's classes before that library
+// is unloaded (its shut-down does it). A plain TnMetaClasse is a name only:
+// it creates nothing and adds no action.
 class TnMetaClasse {
  public:
   explicit TnMetaClasse(std::string nome) : nome_(std::move(nome)) {}
@@ -28,8 +34,68 @@ class TnMetaClasse {
 
   const std::string& Nome() const { return nome_; }
 
+  // A new instance, not yet initialised; ERegistroClasse for a name-only class.
+  virtual std::unique_ptr<TnDM> Criar() const;
+  // Adds the class's actions to the host's list when the running product
+  // modules hold the class's own. The base adds none.
+  virtual void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
+                                const TnModulos& rodando) const;
+  // 1 editing module, 2 lookup twin.
+  virtual int PegarTipoObjeto() const { return kTipoObjetoCadastro; }
+  // The selection names the class needs filled, ";"-joined ("" none).
+  virtual std::string PegarVerificaSelecao() const { return {}; }
+
+  static constexpr int kTipoObjetoCadastro = 1;
+  static constexpr int kTipoObjetoConsulta = 2;
+
  private:
   std::string nome_;
+};
+
+// The metaclass of a module class T (derived from TnDM), from T's static
+// members when T has them:
+//   static std::unique_ptr<TnDM> Criar();            (default: new T)
+//   static void GerarPrincAction(TnActionList&, const TnExecutarAction&, const TnModulos&);
+//   static int PegarTipoObjeto();                    (default 1)
+//   static std::string PegarVerificaSelecao();       (default "")
+// When T answers PegarTipoObjeto or PegarVerificaSelecao as (virtual)
+// instance members instead, the metaclass asks a bare T, constructed without
+// AfterConstruction: a module's constructor stays cheap, its work belongs in
+// DataModuleCreate.
+// A unit writes `static fw::TnMetaClasseDe<TnMeuDM> meta("TnMeuDM");` and
+// registers it in its start-up.
+template <class T>
+class TnMetaClasseDe : public TnMetaClasse {
+ public:
+  using TnMetaClasse::TnMetaClasse;
+
+  std::unique_ptr<TnDM> Criar() const override {
+    if constexpr (requires { { T::Criar() } -> std::convertible_to<std::unique_ptr<TnDM>>; })
+      return T::Criar();
+    else
+      return std::make_unique<T>();
+  }
+  void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
+                        const TnModulos& rodando) const override {
+    if constexpr (requires { T::GerarPrincAction(lista, executar, rodando); })
+      T::GerarPrincAction(lista, executar, rodando);
+  }
+  int PegarTipoObjeto() const override {
+    if constexpr (requires { { T::PegarTipoObjeto() } -> std::convertible_to<int>; })
+      return T::PegarTipoObjeto();
+    else if constexpr (requires(const T& t) { { t.PegarTipoObjeto() } -> std::convertible_to<int>; })
+      return T().PegarTipoObjeto();
+    else
+      return TnMetaClasse::PegarTipoObjeto();
+  }
+  std::string PegarVerificaSelecao() const override {
+    if constexpr (requires { { T::PegarVerificaSelecao() } -> std::convertible_to<std::string>; })
+      return T::PegarVerificaSelecao();
+    else if constexpr (requires(const T& t) { { t.PegarVerificaSelecao() } -> std::convertible_to<std::string>; })
+      return T().PegarVerificaSelecao();
+    else
+      return TnMetaClasse::PegarVerificaSelecao();
+  }
 };
 
 class ERegistroClasse : public std::runtime_error {

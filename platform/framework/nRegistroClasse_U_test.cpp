@@ -101,3 +101,73 @@ TEST(RegistroProcessoTest, SystemCallsReachTheOneProcessRegistry) {
 
 }  // namespace
 }  // namespace fw
+
+namespace fw {
+namespace {
+
+// A class with every class operation, and one with none.
+class TnDMComOperacoes : public TnDM {
+ public:
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando) {
+    if (!ModulosAtendem({kModuloFolha}, rodando)) return;
+    lista.Adicionar("actTnDMComOperacoes").SetCategoria("02 Funcionários").SetOnExecute(executar);
+  }
+  static int PegarTipoObjeto() { return TnMetaClasse::kTipoObjetoConsulta; }
+  static std::string PegarVerificaSelecao() { return "CodigoEmpresa;Compet_MAIORIGUAL"; }
+  static std::unique_ptr<TnDM> Criar() {
+    auto dm = std::make_unique<TnDMComOperacoes>();
+    dm->SetModoCarregamento(2);
+    return dm;
+  }
+};
+class TnDMSemOperacoes : public TnDM {};
+// Answers its kind and selection as instance members, as a base with virtual
+// hooks makes its modules do.
+class TnDMOperacoesDeInstancia : public TnDM {
+ public:
+  virtual int PegarTipoObjeto() const { return TnMetaClasse::kTipoObjetoConsulta; }
+  virtual std::string PegarVerificaSelecao() const { return "CodigoEmpresa"; }
+};
+
+TEST(MetaClasseTest, DefaultsWhenTheClassDefinesNoOperation) {
+  TnMetaClasseDe<TnDMSemOperacoes> meta("TnDMSemOperacoes");
+  TnActionList lista;
+  meta.GerarPrincAction(lista, nullptr, {kModuloFolha});
+  EXPECT_EQ(lista.Count(), 0u);
+  EXPECT_EQ(meta.PegarTipoObjeto(), TnMetaClasse::kTipoObjetoCadastro);
+  EXPECT_EQ(meta.PegarVerificaSelecao(), "");
+  std::unique_ptr<TnDM> dm = meta.Criar();
+  EXPECT_NE(dynamic_cast<TnDMSemOperacoes*>(dm.get()), nullptr);
+}
+
+TEST(MetaClasseTest, TheClassStaticOperationsAnswerThroughTheMetaclass) {
+  TnMetaClasseDe<TnDMComOperacoes> meta("TnDMComOperacoes");
+  EXPECT_EQ(meta.PegarTipoObjeto(), TnMetaClasse::kTipoObjetoConsulta);
+  EXPECT_EQ(meta.PegarVerificaSelecao(), "CodigoEmpresa;Compet_MAIORIGUAL");
+  EXPECT_EQ(meta.Criar()->ModoCarregamento(), 2);  // its own factory, not make_unique
+
+  TnActionList semFolha, comFolha;
+  meta.GerarPrincAction(semFolha, nullptr, {kModuloFiscal});
+  meta.GerarPrincAction(comFolha, nullptr, {kModuloFolha, kModuloFiscal});
+  EXPECT_EQ(semFolha.Count(), 0u);
+  ASSERT_NE(comFolha.FindAction("actTnDMComOperacoes"), nullptr);
+}
+
+TEST(MetaClasseTest, InstanceMembersAnswerThroughABareInstance) {
+  TnMetaClasseDe<TnDMOperacoesDeInstancia> meta("TnDMOperacoesDeInstancia");
+  EXPECT_EQ(meta.PegarTipoObjeto(), TnMetaClasse::kTipoObjetoConsulta);
+  EXPECT_EQ(meta.PegarVerificaSelecao(), "CodigoEmpresa");
+}
+
+TEST(MetaClasseTest, ANameOnlyClassCreatesNothing) {
+  const TnMetaClasse meta("TnSoNome");
+  try {
+    meta.Criar();
+    FAIL() << "a name-only class made an instance";
+  } catch (const ERegistroClasse& e) {
+    EXPECT_THAT(e.what(), HasSubstr("TnSoNome"));
+  }
+}
+
+}  // namespace
+}  // namespace fw

@@ -5,6 +5,7 @@
 
 #include "nCarregadorPlugins_U.h"
 #include "nComandosBanco_U.h"
+#include "nComandosMenu_U.h"
 #include "nContextoHost_U.h"
 #include "nLog_U.h"
 #include "nRegistroClasse_U.h"
@@ -62,6 +63,7 @@ TnTabelaComandos ComandosTavirel() {
                     .carregaPlugins = true,
                     .executar = ComandoClasses});
   AdicionarComandosBanco(tabela);
+  AdicionarComandosMenu(tabela);
   return tabela;
 }
 

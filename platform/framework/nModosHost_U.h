@@ -1,0 +1,50 @@
+#pragma once
+// The host's facts and modes of one user context: how the host runs (cloud,
+// web, HTTP, HTTP executable, test mode) and which product modules run. The
+// host fills them when it starts a context; modules read them through the
+// free functions below, which answer for the calling thread's context (the
+// defaults when no context is current).
+#include <set>
+#include <string>
+
+namespace fw {
+
+class TnContextoHost;
+
+// Product modules: a class's action exists only when the host runs one of
+// its own modules.
+inline constexpr int kModuloFolha = 2;   // payroll
+inline constexpr int kModuloFiscal = 4;  // fiscal / EFD-Reinf
+using TnModulos = std::set<int>;
+
+// True when the two sets share a module.
+bool ModulosAtendem(const TnModulos& proprios, const TnModulos& rodando);
+
+struct TnModosHost {
+  bool cloud = false;
+  bool web = false;      // serves the web client
+  bool webExe = false;   // the web host executable
+  bool http = false;     // serves the HTTP API
+  bool httpExe = false;  // the HTTP executable (job service)
+  bool modoTeste = false;
+  TnModulos modulos = {kModuloFolha, kModuloFiscal};  // the host runs both libraries
+};
+
+// The context's modes (created with the defaults on first use).
+TnModosHost& ModosHost(TnContextoHost& contexto);
+
+// Of the current context; the defaults when there is none.
+TnModosHost ModosHostAtual();
+bool EhCloud();
+bool EhWeb();
+bool EhHttp();
+bool EhHttpExe();
+bool EhWebOrHttp();
+bool EhWebOrWebExe();
+bool ModoTeste();
+TnModulos ModulosRodando();
+// The signed-in user of the current context (0 and "" when none).
+int PegarCodigoUsuario();
+std::string PegarNomeUsuario();
+
+}  // namespace fw

@@ -1,0 +1,49 @@
+#include "nModosHost_U.h"
+
+#include <gtest/gtest.h>
+
+#include "nContextoHost_U.h"
+
+namespace fw {
+namespace {
+
+TEST(ModosHostTest, WithoutAContextTheDefaultsAnswer) {
+  ASSERT_EQ(TnContextoHost::AtualOuNulo(), nullptr);
+  EXPECT_FALSE(EhCloud());
+  EXPECT_FALSE(EhWebOrHttp());
+  EXPECT_EQ(ModulosRodando(), (TnModulos{kModuloFolha, kModuloFiscal}));
+  EXPECT_EQ(PegarCodigoUsuario(), 0);
+}
+
+TEST(ModosHostTest, TheCombinedModesReadTheCurrentContextOnly) {
+  TnContextoHost web, http;
+  ModosHost(web).web = true;
+  ModosHost(http).http = true;
+  ModosHost(http).modulos = {kModuloFiscal};
+  http.DefinirUsuario(7, "ana");
+  {
+    TnEscopoContexto escopo(web);
+    EXPECT_TRUE(EhWeb());
+    EXPECT_TRUE(EhWebOrHttp());
+    EXPECT_TRUE(EhWebOrWebExe());
+    EXPECT_FALSE(EhHttp());
+  }
+  {
+    TnEscopoContexto escopo(http);
+    EXPECT_TRUE(EhWebOrHttp());
+    EXPECT_FALSE(EhWebOrWebExe());
+    EXPECT_EQ(ModulosRodando(), TnModulos{kModuloFiscal});
+    EXPECT_EQ(PegarCodigoUsuario(), 7);
+    EXPECT_EQ(PegarNomeUsuario(), "ana");
+  }
+}
+
+TEST(ModosHostTest, ModulesMeetWhenTheyShareOne) {
+  EXPECT_TRUE(ModulosAtendem({kModuloFolha}, {kModuloFolha, kModuloFiscal}));
+  EXPECT_TRUE(ModulosAtendem({0, 4, 9}, {kModuloFiscal}));
+  EXPECT_FALSE(ModulosAtendem({kModuloFolha}, {kModuloFiscal}));
+  EXPECT_FALSE(ModulosAtendem({}, {kModuloFolha}));
+}
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,50 @@
+#include "nComandosMenu_U.h"
+
+#include <ostream>
+
+#include "nAction_U.h"
+#include "nLinhaComando_U.h"
+#include "nMenu_U.h"
+#include "nModosHost_U.h"
+
+namespace host {
+
+namespace {
+
+constexpr const char* kOpcaoBusca = "--search";
+
+void EscreverBusca(const fw::TnArvoreMenu& arvore, const std::string& texto, std::ostream& saida) {
+  const std::vector<fw::TnEntradaMenu> achadas = arvore.Buscar(texto);
+  if (achadas.empty()) saida << "Nenhum item do menu contém \"" << texto << "\".\n";
+  for (const fw::TnEntradaMenu& e : achadas)
+    saida << e.caminho << '\\' << e.caption << " [" << e.action->Nome() << "]\n";
+}
+
+int ComandoMenu(TnExecucao& execucao) {
+  fw::TnModosHost& modos = fw::ModosHost(execucao.contexto);
+  modos.modulos = {fw::kModuloFolha, fw::kModuloFiscal};
+  fw::TnActionList actions;
+  fw::GerarActionsRegistradas(actions, fw::AbrirClasseDaAction, modos.modulos);
+  const fw::TnArvoreMenu arvore(actions);
+  if (execucao.argumentos.Tem(kOpcaoBusca)) {
+    EscreverBusca(arvore, execucao.argumentos.Valor(kOpcaoBusca), execucao.saida);
+    return 0;
+  }
+  const std::string texto = arvore.Texto();
+  execucao.saida << (texto.empty() ? "O menu não tem itens.\n" : texto);
+  return 0;
+}
+
+}  // namespace
+
+void AdicionarComandosMenu(TnTabelaComandos& tabela) {
+  tabela.Adicionar({.caminho = {"menu"},
+                    .resumo = "Mostra o menu das ações das classes registradas",
+                    .opcoes = {{.nome = kOpcaoBusca,
+                                .valor = "TEXT",
+                                .descricao = "Só os itens cujo título ou caminho contém o texto"}},
+                    .carregaPlugins = true,
+                    .executar = ComandoMenu});
+}
+
+}  // namespace host

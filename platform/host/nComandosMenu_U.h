@@ -1,0 +1,12 @@
+#pragma once
+// `tavirel menu`: the main menu the registered classes' actions make, as an
+// indented tree (levels without their order numbers, items with their action
+// name in brackets); `--search TEXT` lists only the items whose caption or
+// path holds the text, one full path a line.
+namespace host {
+
+class TnTabelaComandos;
+
+void AdicionarComandosMenu(TnTabelaComandos& tabela);
+
+}  // namespace host

@@ -1,0 +1,131 @@
+#include "nComandosMenu_U.h"
+
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "nAction_U.h"
+#include "nDM_U.h"
+#include "nHost_U.h"
+#include "nRegistroClasse_U.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// Classes a unit would register: a payroll module, its lookup twin, and a
+// class of a product module the host does not run.
+class TnDMMenuRescisao : public fw::TnDM {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar,
+                               const fw::TnModulos& rodando) {
+    if (!fw::ModulosAtendem({fw::kModuloFolha}, rodando)) return;
+    lista.Adicionar("actTnDMMenuRescisao")
+        .SetCategoria("02 Funcionários\\060 Rescisões")
+        .SetCaption("Rescisão")
+        .SetOnExecute(executar);
+  }
+};
+class TnDCMenuRescisao : public fw::TnDM {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar,
+                               const fw::TnModulos& rodando) {
+    if (!fw::ModulosAtendem({fw::kModuloFolha}, rodando)) return;
+    lista.Adicionar("actTnDCMenuRescisao")
+        .SetCategoria("01 Cadastros\\00 Consultas\\02 Funcionários\\060 Rescisões")
+        .SetCaption("Eventos Rescisão")
+        .SetControlaDireito(false)
+        .SetOnExecute(executar);
+  }
+  static int PegarTipoObjeto() { return fw::TnMetaClasse::kTipoObjetoConsulta; }
+};
+class TnDMMenuOutroProduto : public fw::TnDM {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos& rodando) {
+    if (fw::ModulosAtendem({9}, rodando)) lista.Adicionar("actTnDMMenuOutroProduto").SetCategoria("09 X");
+  }
+};
+
+class ComandosMenuTest : public ::testing::Test {
+ protected:
+  ComandosMenuTest() {
+    setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
+    pasta_ = fs::temp_directory_path() / ("tavirel_menu_" + std::to_string(getpid()));
+    fs::create_directories(pasta_);
+    setenv("TAVIREL_LOG", (pasta_ / "tavirel.log").c_str(), 1);
+    fw::nRegisterClass(rescisao_);
+    fw::nRegisterClass(consulta_);
+    fw::nRegisterClass(outro_);
+  }
+  ~ComandosMenuTest() override {
+    fw::nUnRegisterClass(rescisao_);
+    fw::nUnRegisterClass(consulta_);
+    fw::nUnRegisterClass(outro_);
+    unsetenv("TAVIREL_PLUGIN_DIR");
+    unsetenv("TAVIREL_LOG");
+    fs::remove_all(pasta_);
+  }
+  int Tavirel(const std::vector<std::string>& argumentos) {
+    saida_.str({});
+    erros_.str({});
+    return TnHost(saida_, erros_).Executar(argumentos);
+  }
+
+  fs::path pasta_;
+  std::ostringstream saida_, erros_;
+  fw::TnMetaClasseDe<TnDMMenuRescisao> rescisao_{"TnDMMenuRescisao"};
+  fw::TnMetaClasseDe<TnDCMenuRescisao> consulta_{"TnDCMenuRescisao"};
+  fw::TnMetaClasseDe<TnDMMenuOutroProduto> outro_{"TnDMMenuOutroProduto"};
+};
+
+TEST_F(ComandosMenuTest, PrintsTheTreeOfTheRunningModulesActions) {
+  ASSERT_EQ(Tavirel({"menu"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(saida_.str(),
+            "Cadastros\n"
+            "  Consultas\n"
+            "    Funcionários\n"
+            "      Rescisões\n"
+            "        Eventos Rescisão [actTnDCMenuRescisao]\n"
+            "Funcionários\n"
+            "  Rescisões\n"
+            "    Rescisão [actTnDMMenuRescisao]\n");
+  EXPECT_THAT(erros_.str(), IsEmpty());
+}
+
+TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
+  struct Caso {
+    const char* texto;
+    const char* saida;
+  };
+  const Caso casos[] = {
+      {"eventos", "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"},
+      {"RESCISAO",
+       "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"
+       "Funcionários\\Rescisões\\Rescisão [actTnDMMenuRescisao]\n"},
+      {"folha", "Nenhum item do menu contém \"folha\".\n"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    ASSERT_EQ(Tavirel({"menu", "--search", c.texto}), kSaidaSucesso) << erros_.str();
+    EXPECT_EQ(saida_.str(), c.saida);
+  }
+}
+
+TEST_F(ComandosMenuTest, ExtraArgumentsAreRefused) {
+  EXPECT_EQ(Tavirel({"menu", "Rescisão"}), kSaidaArgumentos);
+  EXPECT_EQ(Tavirel({"menu", "--search"}), kSaidaArgumentos);
+  EXPECT_THAT(saida_.str(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace host
