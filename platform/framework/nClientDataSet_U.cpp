@@ -299,25 +299,33 @@ void TnClientDataSet::SubstituirConteudo(TnClientDataSet&& outro) {
     range_.reset();
     for (const auto& d : dele) AdicionarCampo(d.nome, d.tipo, d.kind);
   }
+  CarregarLinhasDe(outro);
+  if (estado_ == TnDataSetState::dsInactive) estado_ = TnDataSetState::dsBrowse;
+  First();
+  DadosMudaram();
+}
+
+void TnClientDataSet::CarregarLinhasDe(const TnClientDataSet& outro) {
+  if (dados_->armazem.Linhas() == 0 && dados_.use_count() == 1)
+    for (const auto& c : outro.campos_)
+      if (!c->Calculado() && !FindField(c->Nome())) AdicionarCampo(c->Nome(), c->Tipo(), c->FieldKind());
   std::vector<int> mapa;
   for (const auto& c : campos_) {
     const TnField* f = c->Calculado() ? nullptr : outro.FindField(c->Nome());
     mapa.push_back(f ? f->Indice() : -1);
   }
   const auto& armazemOutro = outro.dados_->armazem;
-  ReservarLinhas(armazemOutro.Linhas());
+  ReservarLinhas(dados_->armazem.Linhas() + armazemOutro.Linhas());
+  const bool calcular = estado_ != TnDataSetState::dsInactive && TemCamposCalculados();
   TnValores linha(campos_.size());
   for (std::size_t l = 0; l < armazemOutro.Linhas(); ++l) {
     if (!outro.dados_->Viva(l)) continue;
     for (std::size_t i = 0; i < campos_.size(); ++i)
       linha[i] = mapa[i] < 0 ? TnValor() : armazemOutro.Ler(l, static_cast<std::size_t>(mapa[i]));
     const std::size_t nova = dados_->NovaLinha(linha);
-    if (estado_ != TnDataSetState::dsInactive && TemCamposCalculados()) CalcularCampos(nova);
+    if (calcular) CalcularCampos(nova);
   }
   ++dados_->versao;
-  if (estado_ == TnDataSetState::dsInactive) estado_ = TnDataSetState::dsBrowse;
-  First();
-  DadosMudaram();
 }
 
 void TnClientDataSet::DefinirOrigem(TnOrigemSQL origem) { origem_ = std::make_unique<TnOrigemSQL>(std::move(origem)); }
@@ -732,8 +740,10 @@ void TnClientDataSet::IniciarInsercao(bool noFim) {
     for (std::size_t k = 0; k < camposMestre_.size(); ++k)
       buffer_[static_cast<std::size_t>(camposDetalhe_[k])] = mestre_->Valor(camposMestre_[k]);
   estado_ = TnDataSetState::dsInsert;
+  const bool tinhaAlteracao = temAlteracao_;
   try {
     OnNewRecord(*this);
+    temAlteracao_ = tinhaAlteracao;  // the new row's automatic values are no change of the person's
     if (AutoCalcFields && TemCamposCalculados()) CalcularBuffer();
     AfterInsert(*this);
   } catch (...) {
@@ -836,6 +846,7 @@ void TnClientDataSet::Post() {
     try {
       BeforePost(*this);
       ValidarRegistro();
+      AoValidarRegistro(*this);
       GravarBuffer();
       estado_ = TnDataSetState::dsBrowse;
       buffer_.clear();
@@ -1390,10 +1401,8 @@ void TnClientDataSet::DefinirMestre(TnClientDataSet* mestre, std::string_view ca
     ligacaoMestre_ = mestre->AfterScroll.Adicionar(acompanhar);
     ligacaoDadosMestre_ = mestre->AoMudarDados.Adicionar(acompanhar);
   }
-  if (Active()) {
-    ReconstruirVista(-1);
-    First();
-  }
+  // Only the view changes here: a row being edited stays as it is.
+  if (Active()) ReconstruirVista(-1);
 }
 
 // ---------------------------------------------------------------- delta

@@ -274,6 +274,10 @@ class TnClientDataSet {
   // Takes the rows of outro (same data fields by name; extra fields of outro
   // are ignored); the cursor goes to the first row, the change log is cleared.
   void SubstituirConteudo(TnClientDataSet&& outro);
+  // Appends outro's rows, matching fields by name; an empty dataset first
+  // gets outro's data fields that it lacks (a source's first load, after
+  // calculated fields were added in BeforeOpen).
+  void CarregarLinhasDe(const TnClientDataSet& outro);
 
   // ---- Open and close.
   void DefinirFonte(ITnFonteDataSet* fonte) { fonte_ = fonte; }
@@ -411,6 +415,9 @@ class TnClientDataSet {
       AfterPost, BeforeCancel, AfterCancel, BeforeDelete, AfterDelete, BeforeApplyUpdates, AfterApplyUpdates,
       OnCalcFields;
   TnEvento<TnClientDataSet&, const std::exception&, TnDataAction&> PostError;
+  // During Post, after the required and constraint checks passed: the
+  // module's own checks of the whole row.
+  TnEvento<TnClientDataSet&> AoValidarRegistro;
   // Told after any change of the rows (post, delete, load, revert), so that
   // cursors and views built on this dataset refresh.
   TnEvento<TnClientDataSet&> AoMudarDados;

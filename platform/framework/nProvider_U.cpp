@@ -176,8 +176,18 @@ int TnDataSetProvider::ApplyUpdates(TnClientDataSet& ds, int maxErrors) {
     ultimaExcecao_ = std::current_exception();
     return erros + 1;
   }
-  ds.MergeChangeLog(gravadas);
+  if (AdiarConfirmacao) {
+    pendentes_ = std::move(gravadas);
+    pendentesDe_ = &ds;
+  } else {
+    ds.MergeChangeLog(gravadas);
+  }
   return erros;
+}
+
+void TnDataSetProvider::ConfirmarPendentes() {
+  if (pendentesDe_) pendentesDe_->MergeChangeLog(pendentes_);
+  DescartarPendentes();
 }
 
 void TnDataSetProvider::RelancarUltimoErro() const {

@@ -43,6 +43,13 @@ class TnDataSetProvider : public ITnProvedor {
 
   int ApplyUpdates(TnClientDataSet& ds, int maxErrors) override;
 
+  // A save that spans several providers (a master and its details) keeps
+  // the written rows in the change log until its own commit: with this on,
+  // ApplyUpdates leaves them pending; the save then confirms or drops them.
+  bool AdiarConfirmacao = false;
+  void ConfirmarPendentes();
+  void DescartarPendentes() { pendentes_.clear(); pendentesDe_ = nullptr; }
+
   // The last failure of the last apply: its text and the exception itself
   // (an EnField keeps its field, an EAbort is a silent cancel).
   const std::string& UltimoErro() const { return ultimoErro_; }
@@ -66,6 +73,8 @@ class TnDataSetProvider : public ITnProvedor {
 
   mutable std::shared_ptr<const TnDicionario> dicionario_;
   mutable std::string tabelaDicionario_;
+  std::vector<std::size_t> pendentes_;
+  TnClientDataSet* pendentesDe_ = nullptr;
   std::string ultimoErro_;
   std::exception_ptr ultimaExcecao_;
 };

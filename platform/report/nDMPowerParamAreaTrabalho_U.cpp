@@ -1,0 +1,125 @@
+#include "nDMPowerParamAreaTrabalho_U.h"
+
+#include <stdexcept>
+
+#include "nInstanciasDM_U.h"
+#include "nTexto_U.h"
+
+namespace fw {
+
+// ---- TnMenu ----
+
+TnMenu::TnItemMenu* TnMenu::Grupo() {
+  if (grupo_.empty()) return nullptr;
+  TnItemMenu* g = &itens_[grupo_[0]];
+  for (std::size_t i = 1; i < grupo_.size(); ++i) g = &g->filhos[grupo_[i]];
+  return g;
+}
+
+TnMenu::TnItemMenu& TnMenu::Add(std::string caption, std::string classe, int imagem, int indice) {
+  itens_.push_back(TnItemMenu{std::move(caption), std::move(classe), imagem, indice, {}});
+  grupo_ = {itens_.size() - 1};
+  subitens_ = 0;
+  return itens_.back();
+}
+
+TnMenu::TnItemMenu& TnMenu::AddItem(std::string caption, std::string classe) {
+  TnItemMenu* g = Grupo();
+  auto& lista = g ? g->filhos : itens_;
+  lista.push_back(TnItemMenu{std::move(caption), std::move(classe), -1, 0, {}});
+  return lista.back();
+}
+
+TnMenu::TnItemMenu& TnMenu::AddSubitem(std::string caption, std::string classe) {
+  TnItemMenu* pai = Grupo();
+  AddItem(std::move(caption), std::move(classe));
+  grupo_.push_back((pai ? pai->filhos.size() : itens_.size()) - 1);
+  ++subitens_;
+  return *Grupo();
+}
+
+void TnMenu::EndSubitem() {
+  if (subitens_ == 0) throw std::logic_error("EndSubitem sem AddSubitem aberto");
+  grupo_.pop_back();
+  --subitens_;
+}
+
+void TnMenu::Limpar() {
+  itens_.clear();
+  grupo_.clear();
+  subitens_ = 0;
+}
+
+const TnMenu::TnItemMenu* TnMenu::Encontrar(const std::vector<std::string>& caminho) const {
+  const std::vector<TnItemMenu>* lista = &itens_;
+  const TnItemMenu* achado = nullptr;
+  for (const std::string& caption : caminho) {
+    achado = nullptr;
+    for (const TnItemMenu& i : *lista)
+      if (IguaisSemCaixa(i.caption, caption)) achado = &i;
+    if (!achado) return nullptr;
+    lista = &achado->filhos;
+  }
+  return achado;
+}
+
+namespace {
+void EscreverItens(const std::vector<TnMenu::TnItemMenu>& itens, int nivel, std::string& texto) {
+  for (const auto& i : itens) {
+    texto += std::string(static_cast<std::size_t>(nivel) * 2, ' ') + i.caption;
+    if (!i.classe.empty()) texto += " -> " + i.classe;
+    texto += "\n";
+    EscreverItens(i.filhos, nivel + 1, texto);
+  }
+}
+}  // namespace
+
+std::string TnMenu::EmTexto() const {
+  std::string texto;
+  EscreverItens(itens_, 0, texto);
+  return texto;
+}
+
+// ---- TnDMPowerParamAreaTrabalho ----
+
+TnDMPowerParamAreaTrabalho::TnDMPowerParamAreaTrabalho() = default;
+TnDMPowerParamAreaTrabalho::~TnDMPowerParamAreaTrabalho() = default;
+
+void TnDMPowerParamAreaTrabalho::DataModuleCreate() {
+  TnDMPowerParam::DataModuleCreate();
+  ReconstruirMenu();
+}
+
+void TnDMPowerParamAreaTrabalho::DataModuleDestroy() {
+  TnDMPowerParam::DataModuleDestroy();
+  LiberarDetalhe();
+}
+
+void TnDMPowerParamAreaTrabalho::CreateMenuItems(TnMenu&) {}
+
+void TnDMPowerParamAreaTrabalho::ReconstruirMenu() {
+  menu_.Limpar();
+  CreateMenuItems(menu_);
+}
+
+void TnDMPowerParamAreaTrabalho::LiberarDetalhe() {
+  TnDM* anterior = detalhe_;
+  detalhe_ = nullptr;
+  if (anterior) DestruirDM(anterior);
+}
+
+TnDM& TnDMPowerParamAreaTrabalho::CarregarDetalhe(std::string_view classe) {
+  if (detalhe_ && IguaisSemCaixa(detalhe_->NomeClasse(), classe)) return *detalhe_;
+  TnDM& novo = CriarDMNovo(classe);
+  LiberarDetalhe();
+  detalhe_ = &novo;
+  return novo;
+}
+
+TnDM& TnDMPowerParamAreaTrabalho::AbrirItem(const std::vector<std::string>& caminho) {
+  const TnMenu::TnItemMenu* item = menu_.Encontrar(caminho);
+  if (!item || item->classe.empty()) throw std::out_of_range("Item de menu sem classe a abrir");
+  return CarregarDetalhe(item->classe);
+}
+
+}  // namespace fw

@@ -1,0 +1,81 @@
+#pragma once
+// A work area (TnDMPowerParamAreaTrabalho): a process page with a title, its
+// own menu (built by CreateMenuItems on a TnMenu) and a detail panel into
+// which it loads other classes by name (CarregarDetalhe).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nDMPowerParam_U.h"
+
+namespace fw {
+
+// The work area's menu builder. Add starts a top-level entry or group, which
+// becomes the current group; AddItem adds an entry to the current group (top
+// level when there is none); AddSubitem opens a group nested in the current
+// one and EndSubitem closes it.
+class TnMenu {
+ public:
+  struct TnItemMenu {
+    std::string caption;
+    std::string classe;  // the class or report opened; "" for a group
+    int imagem = -1;
+    int indice = 0;
+    std::vector<TnItemMenu> filhos;
+  };
+
+  TnItemMenu& Add(std::string caption, std::string classe = {}, int imagem = -1, int indice = 0);
+  TnItemMenu& AddItem(std::string caption, std::string classe = {});
+  TnItemMenu& AddSubitem(std::string caption, std::string classe = {});
+  // Throws std::logic_error when no nested group is open.
+  void EndSubitem();
+  void Limpar();
+
+  const std::vector<TnItemMenu>& Itens() const { return itens_; }
+  // The entry at a path of captions ("Arquivos", "Gerar SEFIP"); nullptr when none.
+  const TnItemMenu* Encontrar(const std::vector<std::string>& caminho) const;
+  // One line per entry, two spaces per level, "caption -> class".
+  std::string EmTexto() const;
+
+ private:
+  // Indices from the top level down to the current group; indices, not
+  // pointers, since adding moves the vectors.
+  std::vector<std::size_t> grupo_;
+  std::size_t subitens_ = 0;  // nested groups open under the top-level one
+  TnItemMenu* Grupo();
+  std::vector<TnItemMenu> itens_;
+};
+
+class TnDMPowerParamAreaTrabalho : public TnDMPowerParam {
+ public:
+  TnDMPowerParamAreaTrabalho();
+  ~TnDMPowerParamAreaTrabalho() override;
+
+  // The base builds the menu after the panel. Overrides call the base first.
+  void DataModuleCreate() override;
+  // Releases the detail.
+  void DataModuleDestroy() override;
+
+  virtual std::string GetTituloArea() const { return {}; }
+  // Fills the area's menu; the base adds nothing.
+  virtual void CreateMenuItems(TnMenu& menu);
+  // Builds the menu again from CreateMenuItems.
+  void ReconstruirMenu();
+  const TnMenu& Menu() const { return menu_; }
+
+  // Makes the class by name (the context's instances) and shows it in the
+  // detail panel, releasing the previous detail; the class shown already is
+  // reused. Unknown class: ERegistroClasse, and the previous detail stays.
+  TnDM& CarregarDetalhe(std::string_view classe);
+  TnDM* Detalhe() const { return detalhe_; }
+  // Opens the class of a menu entry found by its caption path.
+  TnDM& AbrirItem(const std::vector<std::string>& caminho);
+
+ private:
+  void LiberarDetalhe();
+
+  TnMenu menu_;
+  TnDM* detalhe_ = nullptr;
+};
+
+}  // namespace fw

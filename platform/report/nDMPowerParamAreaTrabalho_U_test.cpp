@@ -1,0 +1,96 @@
+#include "nDMPowerParamAreaTrabalho_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "nContextoHost_U.h"
+#include "nInstanciasDM_U.h"
+#include "nRegistroClasse_U.h"
+
+namespace fw {
+namespace {
+
+using ::testing::IsEmpty;
+
+TEST(MenuAreaTrabalho, GruposESubitens) {
+  TnMenu menu;
+  menu.Add("Cadastro", "TnDPCadastro");
+  menu.Add("Arquivos");
+  menu.AddItem("Gerar SEFIP", "TnDPSefip");
+  menu.AddSubitem("Bancos");
+  menu.AddItem("Exportar", "TnDPExportar");
+  menu.EndSubitem();
+  menu.AddItem("Gerar GRRF", "TnDPGrrf");  // back in "Arquivos"
+  EXPECT_THROW(menu.EndSubitem(), std::logic_error);
+
+  EXPECT_EQ(menu.EmTexto(),
+            "Cadastro -> TnDPCadastro\n"
+            "Arquivos\n"
+            "  Gerar SEFIP -> TnDPSefip\n"
+            "  Bancos\n"
+            "    Exportar -> TnDPExportar\n"
+            "  Gerar GRRF -> TnDPGrrf\n");
+  const TnMenu::TnItemMenu* item = menu.Encontrar({"arquivos", "Bancos", "Exportar"});
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->classe, "TnDPExportar");
+  EXPECT_EQ(menu.Encontrar({"Arquivos", "Nada"}), nullptr);
+}
+
+class TnDMDetalheA : public TnDM {};
+class TnDMDetalheB : public TnDM {};
+
+class TnDPAreaTeste : public TnDMPowerParamAreaTrabalho {
+ public:
+  std::string GetTituloArea() const override { return "Área de teste"; }
+  void CreateMenuItems(TnMenu& menu) override {
+    TnDMPowerParamAreaTrabalho::CreateMenuItems(menu);
+    menu.Add("Início", "TnDMDetalheA", 3, 0);
+    menu.Add("Outros");
+    menu.AddItem("Detalhe B", "TnDMDetalheB");
+  }
+};
+
+class AreaTrabalhoTeste : public ::testing::Test {
+ protected:
+  AreaTrabalhoTeste() {
+    for (const TnMetaClasse* m : metas_) nRegisterClass(*m);
+  }
+  ~AreaTrabalhoTeste() override {
+    escopo_.reset();
+    contexto_.reset();  // frees what is still open, while the classes are registered
+    for (const TnMetaClasse* m : metas_) nUnRegisterClass(*m);
+  }
+
+  TnMetaClasseDe<TnDPAreaTeste> metaArea_{"TnDPAreaTeste"};
+  TnMetaClasseDe<TnDMDetalheA> metaA_{"TnDMDetalheA"};
+  TnMetaClasseDe<TnDMDetalheB> metaB_{"TnDMDetalheB"};
+  std::vector<const TnMetaClasse*> metas_{&metaArea_, &metaA_, &metaB_};
+  std::unique_ptr<TnContextoHost> contexto_ = std::make_unique<TnContextoHost>();
+  std::unique_ptr<TnEscopoContexto> escopo_ = std::make_unique<TnEscopoContexto>(*contexto_);
+};
+
+TEST_F(AreaTrabalhoTeste, MenuCriadoNaCriacaoEDetalhePorNome) {
+  auto& area = CriarDMDe<TnDPAreaTeste>("TnDPAreaTeste");
+  EXPECT_EQ(area.GetTituloArea(), "Área de teste");
+  ASSERT_EQ(area.Menu().Itens().size(), 2u);
+  EXPECT_EQ(area.Menu().Itens()[0].imagem, 3);
+
+  TnDM& a = area.CarregarDetalhe("TnDMDetalheA");
+  EXPECT_EQ(&area.CarregarDetalhe("tndmdetalhea"), &a);  // the one shown is reused
+  TnDM& b = area.AbrirItem({"Outros", "Detalhe B"});
+  EXPECT_EQ(b.NomeClasse(), "TnDMDetalheB");
+  EXPECT_EQ(area.Detalhe(), &b);
+  EXPECT_EQ(FindGlobalDataModule("nDMDetalheA"), nullptr);  // the previous detail was released
+
+  EXPECT_THROW(area.CarregarDetalhe("TnNaoRegistrado"), ERegistroClasse);
+  EXPECT_EQ(area.Detalhe(), &b);  // a failed load keeps what was shown
+  EXPECT_THROW(area.AbrirItem({"Outros"}), std::out_of_range);
+
+  area.ReconstruirMenu();  // built again, not doubled
+  EXPECT_EQ(area.Menu().Itens().size(), 2u);
+  DestruirDM(&area);
+  EXPECT_THAT(InstanciasAbertas(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,53 @@
+#pragma once
+// A process whose results are shown in pages (TnDMPowerParamTab): named
+// result tabs, each holding a dataset the process fills, and a flag that says
+// whether the person changed anything in them since the last run.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nDMPowerParam_U.h"
+
+namespace fw {
+
+class TnClientDataSet;
+
+class TnDMPowerParamTab : public TnDMPowerParam {
+ public:
+  TnDMPowerParamTab();
+  ~TnDMPowerParamTab() override;
+
+  // A new result tab with its own empty dataset; a name already there (any
+  // case) throws std::invalid_argument. The first tab becomes the active one.
+  TnClientDataSet& AddTab(std::string nome, std::string caption);
+  // Throws std::out_of_range for a tab not there.
+  TnClientDataSet& Tab(std::string_view nome) const;
+  bool TemTab(std::string_view nome) const { return Encontrar(nome) != nullptr; }
+  const std::string& CaptionTab(std::string_view nome) const;
+  std::vector<std::string> NomesTabs() const;  // in order of addition
+  // Empties every tab's rows, keeping its fields.
+  void LimparTabs();
+
+  const std::string& TabAtiva() const { return ativa_; }
+  // Changes the page when nPageControlOnChanging allows it; whether it changed.
+  bool SetTabAtiva(std::string_view nome);
+  // Asked before the page changes; the base allows it.
+  virtual bool nPageControlOnChanging(const std::string& de, const std::string& para);
+
+  bool TemAlteracoes() const { return temAlteracoes_; }
+  void SetTemAlteracoes(bool v) { temAlteracoes_ = v; }
+
+  // A new run starts from empty tabs and no changes.
+  void Executar() override;
+
+ private:
+  struct TnTab;
+  TnTab* Encontrar(std::string_view nome) const;
+
+  std::vector<std::unique_ptr<TnTab>> tabs_;
+  std::string ativa_;
+  bool temAlteracoes_ = false;
+};
+
+}  // namespace fw

@@ -1,0 +1,114 @@
+#pragma once
+// The base of every process (TnDMPowerParam): a parameter panel, and the run
+// (Processar) that validates it and does the work inside transaction 1, all or
+// nothing, collecting the run's messages and showing them at the end.
+//
+// A process is also used by other code as a sub-process: created by class
+// name, its values set by alias, run, its result parameters read back, and
+// freed also when it fails (TnSubProcesso).
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "nControleMensagem_U.h"
+#include "nDM_U.h"
+#include "npqPowerParam_U.h"
+
+namespace fw {
+
+class TnDMConexao;
+
+class TnDMPowerParam : public TnDM {
+ public:
+  TnDMPowerParam();
+  ~TnDMPowerParam() override;
+
+  // The base creates the panel's items (CriarParametros) and loads their
+  // defaults and slots (DisplayParamsLoad). Overrides call the base first.
+  void DataModuleCreate() override;
+  // The base loads the panel's defaults and slots again.
+  void Refresh() override;
+
+  TnpqPowerParam& Params() { return *params_; }
+  const TnpqPowerParam& Params() const { return *params_; }
+  TnpqParamItem& Param(std::string_view alias) { return params_->Param(alias); }
+  std::string GetControlValues(std::string_view alias) const { return params_->GetControlValues(alias); }
+  void SetControlValues(std::string_view alias, std::string_view texto) { params_->SetControlValues(alias, texto); }
+
+  // The run, in this order: ValidarDado, AntesExecutareAbrirTransacao,
+  // StartTransaction(1), Executar, Commit(1), DepoisExecutareFecharTransacao;
+  // then the messages are shown. Any exception rolls transaction 1 back and
+  // goes on, the messages gathered so far left in Mensagens() for the caller;
+  // a silent cancel (Abort) returns false. True when the run ended.
+  // Without a connection in the context the work runs without transaction.
+  bool Processar();
+  // 1 after a run that ended (the dialog's OK), 0 before or after a cancel.
+  int ModalResult() const { return modalResult_; }
+
+  // The caption of the run's action ("Executar"; "Salvar", ...).
+  const std::string& CaptionExecutar() const { return captionExecutar_; }
+  void SetCaptionExecutar(std::string caption) { captionExecutar_ = std::move(caption); }
+
+  // The run's message tree: the process's own, or one shared with the process
+  // that started it (SetMsgTreeLista), which then shows it itself.
+  TnControleMensagem& Mensagens() { return arvoreCompartilhada_ ? *arvoreCompartilhada_ : arvore_; }
+  void SetMsgTreeLista(TnControleMensagem* arvore) { arvoreCompartilhada_ = arvore; }
+  TnControleMensagem* GetMsgTreeLista() { return &Mensagens(); }
+  void LimparMsgTreeLista() { Mensagens().Limpar(); }
+  TnNoMensagem* MsgTree(TnTipoMensagem tipo, std::string texto, TnNoMensagem* pai = nullptr,
+                        bool titulo = false) {
+    return Mensagens().MsgTree(tipo, std::move(texto), pai, titulo);
+  }
+  // Whether the messages go to the interlocutor at the end (on by default).
+  void SetMsgTreeExibir(bool v) { exibirMensagens_ = v; }
+
+  // A result parameter read back by the caller; created hidden when missing.
+  void SetResultado(std::string_view alias, const TnValor& valor) { params_->SetResultado(alias, valor); }
+  const TnValor& Resultado(std::string_view alias) { return params_->ParamResultado(alias).Valor(); }
+
+ public:
+  // The hooks a process overrides; each override calls the base first.
+  // Defines the panel's items.
+  virtual void CriarParametros() {}
+  // The base validates the panel; a replacement must still call it.
+  virtual void ValidarDado();
+  // Before transaction 1 opens (ask questions, prepare).
+  virtual void AntesExecutareAbrirTransacao() {}
+  // The work, inside transaction 1.
+  virtual void Executar() {}
+  // After transaction 1 committed.
+  virtual void DepoisExecutareFecharTransacao() {}
+  // Shows the run's messages through the people interface.
+  virtual void MostrarMensagens();
+
+ private:
+  TnDMConexao* ConexaoDoProcesso() const;
+  void ExecutarNaTransacao();
+
+  std::unique_ptr<TnpqPowerParam> params_;
+  TnControleMensagem arvore_;
+  TnControleMensagem* arvoreCompartilhada_ = nullptr;
+  std::string captionExecutar_ = "Executar";
+  bool exibirMensagens_ = true;
+  int modalResult_ = 0;
+};
+
+// A sub-process for the scope's life: a new instance of the class made by
+// name in the current context, freed on leaving the scope whatever happened.
+// Throws ERegistroClasse for an unknown class and std::invalid_argument for a
+// class that is not a process.
+class TnSubProcesso {
+ public:
+  explicit TnSubProcesso(std::string_view classe, std::string_view sufixo = {});
+  ~TnSubProcesso();
+  TnSubProcesso(const TnSubProcesso&) = delete;
+  TnSubProcesso& operator=(const TnSubProcesso&) = delete;
+
+  TnDMPowerParam& operator*() const { return *processo_; }
+  TnDMPowerParam* operator->() const { return processo_; }
+
+ private:
+  TnDMPowerParam* processo_ = nullptr;
+};
+
+}  // namespace fw
