@@ -149,7 +149,11 @@ TnValor TnField::OldValue() const {
 }
 
 std::string TnField::Text() const {
-  std::string texto = Valor().ParaTexto(def_.tipo.tipo == TnTipoCampo::FMTBCD ? def_.tipo.escala : -1);
+  const TnValor v = Valor();
+  // As typed: a decimal comma, no thousands separator.
+  std::string texto = def_.tipo.tipo == TnTipoCampo::FMTBCD && !v.EhNulo()
+                          ? v.ComoDecimal().ParaTextoBR(def_.tipo.escala, false)
+                          : v.ParaTexto();
   OnGetText(*this, texto, false);
   return texto;
 }
@@ -971,6 +975,13 @@ int TnClientDataSet::ChangeCount() const {
   for (std::size_t l : d.ordemLog)
     if (!d.removida[l] && d.status[l] != TnUpdateStatus::usUnmodified) ++n;
   return n;
+}
+
+bool TnClientDataSet::TemMudancaNoLog() const {
+  const auto& d = *dados_;
+  for (std::size_t l : d.ordemLog)
+    if (!d.removida[l] && d.status[l] != TnUpdateStatus::usUnmodified) return true;
+  return false;
 }
 
 TnUpdateStatus TnClientDataSet::UpdateStatus() const {

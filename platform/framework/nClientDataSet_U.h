@@ -342,7 +342,8 @@ class TnClientDataSet {
   void SetnLogChanges(bool ligado) { logChanges_ = ligado; }
   bool LogChanges() const { return logChanges_; }
   int ChangeCount() const;
-  bool HouveAlteracoes() const { return ChangeCount() > 0 || temAlteracao_; }
+  bool TemMudancaNoLog() const;
+  bool HouveAlteracoes() const { return temAlteracao_ || TemMudancaNoLog(); }
   void SetTemAlteracao(bool tem) { temAlteracao_ = tem; }
   TnUpdateStatus UpdateStatus() const;
   // Undoes every change since the last merge.

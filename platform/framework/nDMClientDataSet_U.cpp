@@ -232,6 +232,8 @@ void TnDMClientDataSet::CriarDefinicoes() {
 // configuration, and a malformed one stops here, naming the expression and
 // its position.
 void TnDMClientDataSet::CompilarExpressoes() {
+  if (!expressoesSujas_) return;
+  expressoesSujas_ = false;
   for (auto& [nome, def] : definicoes_) {
     auto it = std::find_if(expressoes_.begin(), expressoes_.end(),
                            [&nome](const auto& e) { return IguaisSemCaixa(e->campo, nome); });
@@ -291,7 +293,7 @@ void TnDMClientDataSet::LigarEventos() {
     f.OnChange += [this](TnField& campo) { AoMudarCampo(campo); };
     if (f.ProviderFlags.inKey) {
       f.OnValidate += [this](TnField& campo) {
-        if (cds_.State() != TnDataSetState::dsEdit || GetDefinicao(campo.Nome()).PodeAlterarChave()) return;
+        if (cds_.State() != TnDataSetState::dsEdit || DefinicaoDe(campo.Nome()).PodeAlterarChave()) return;
         if (!(campo.Valor() == campo.OldValue()))
           throw EnField(campo.Nome(), "O campo " + campo.Rotulo() + " não pode ser alterado");
       };
@@ -320,19 +322,24 @@ void TnDMClientDataSet::AplicarDefinicao(TnField& campo, const TnFieldDefinicao&
 
 void TnDMClientDataSet::ConfigurarCampo(TnField* campo) {
   if (campo) {
-    AplicarDefinicao(*campo, GetDefinicao(campo->Nome()));
+    AplicarDefinicao(*campo, DefinicaoDe(campo->Nome()));
     return;
   }
-  for (int i = 0; i < cds_.FieldCount(); ++i) AplicarDefinicao(cds_.Fields(i), GetDefinicao(cds_.Fields(i).Nome()));
+  for (int i = 0; i < cds_.FieldCount(); ++i) AplicarDefinicao(cds_.Fields(i), DefinicaoDe(cds_.Fields(i).Nome()));
 }
 
 void TnDMClientDataSet::ConfigurarAutoValor(TnField* campo) {
   if (!campo || (cds_.State() != TnDataSetState::dsInsert && cds_.State() != TnDataSetState::dsEdit)) return;
-  const TnFieldDefinicao& def = GetDefinicao(campo->Nome());
+  const TnFieldDefinicao& def = DefinicaoDe(campo->Nome());
   if (def.AutoIncrementar().ativo && campo->EhNulo()) ProporCodigo(*campo, def);
 }
 
 TnFieldDefinicao& TnDMClientDataSet::GetDefinicao(std::string_view campo) {
+  expressoesSujas_ = true;  // the caller may change the field's expressions
+  return DefinicaoDe(campo);
+}
+
+TnFieldDefinicao& TnDMClientDataSet::DefinicaoDe(std::string_view campo) {
   auto it = definicoes_.find(campo);
   if (it != definicoes_.end()) return *it->second;
   // A field added after configuration (a calculated one): its own definition.
@@ -436,7 +443,7 @@ void TnDMClientDataSet::AoNovoRegistro() {
   }
   for (int i = 0; i < cds_.FieldCount(); ++i) {
     TnField& f = cds_.Fields(i);
-    const TnFieldDefinicao& def = GetDefinicao(f.Nome());
+    const TnFieldDefinicao& def = DefinicaoDe(f.Nome());
     if (def.AutoIncrementar().ativo && f.EhNulo()) ProporCodigo(f, def);
   }
   AvaliarExpressoes(nullptr, true);
@@ -504,7 +511,7 @@ void TnDMClientDataSet::ValidarDado() {
   for (int i = 0; i < cds_.FieldCount(); ++i) {
     TnField& f = cds_.Fields(i);
     if (f.Calculado()) continue;
-    const TnFieldDefinicao& def = GetDefinicao(f.Nome());
+    const TnFieldDefinicao& def = DefinicaoDe(f.Nome());
     ChecarListaDeValores(f, def);
     if (!Importacao()) ChecarLookup(f, def);
   }
@@ -529,7 +536,7 @@ void TnDMClientDataSet::DepoisCriarFiltro(const TnField&, std::string&) {}
 // ---------------------------------------------------------------- field services
 
 TnValores TnDMClientDataSet::EdFindValueDataSetLookup(std::string_view campo, std::string_view camposResultado) {
-  TnFieldDefinicao& def = GetDefinicao(campo);
+  TnFieldDefinicao& def = DefinicaoDe(campo);
   const std::string classe = def.LinkLookupDataSetNome().empty() ? def.LinkLookupCadastro() : def.LinkLookupDataSetNome();
   if (classe.empty() || !nFindClass(classe) || !TemContexto()) return {};
   const std::string resultado = camposResultado.empty() ? def.LinkLookupResultField() : std::string(camposResultado);
@@ -588,7 +595,7 @@ void TnDMClientDataSet::EdClearField(std::string_view campo) {
 }
 
 void TnDMClientDataSet::CorrigirDisplayLabel(std::string_view campo) {
-  TnFieldDefinicao& def = GetDefinicao(campo);
+  TnFieldDefinicao& def = DefinicaoDe(campo);
   fw::CorrigirDisplayLabel(def);
   cds_.FieldByName(campo).DisplayLabel = def.DisplayLabel();
 }

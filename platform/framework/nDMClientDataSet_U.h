@@ -153,6 +153,8 @@ class TnDMClientDataSet : public TnDM {
 
   void LigarEventos();
   void CriarDefinicoes();
+  // A field's definition for reading (GetDefinicao hands it out for change).
+  TnFieldDefinicao& DefinicaoDe(std::string_view campo);
   void CompilarExpressoes();
   void AplicarDefinicao(TnField& campo, const TnFieldDefinicao& def);
   void ProporCodigo(TnField& campo, const TnFieldDefinicao& def);
@@ -178,6 +180,7 @@ class TnDMClientDataSet : public TnDM {
   std::vector<std::string> camposMestre_, camposDetalhe_;
   TnLigacaoEvento ligacaoMestre_ = 0;
   bool configurado_ = false;
+  bool expressoesSujas_ = true;  // a definition was handed out for change since the last parse
   int avaliando_ = 0;
 };
 

@@ -59,6 +59,7 @@ std::vector<int> TnDataSetProvider::CamposChave(const TnClientDataSet& ds) const
 // A field goes to the table when it is data, marked for update and, for a
 // declared table, one of its columns (joined descriptions stay out).
 bool TnDataSetProvider::CampoGravavel(const TnField& f) const {
+  if (static_cast<std::size_t>(f.Indice()) < gravaveis_.size()) return gravaveis_[static_cast<std::size_t>(f.Indice())];
   if (f.Calculado() || !f.ProviderFlags.inUpdate) return false;
   if (const TnTabelaDef* t = TabelaDeclarada()) return t->Coluna(f.Nome()) != nullptr;
   return true;
@@ -138,6 +139,15 @@ int TnDataSetProvider::ApplyUpdates(TnClientDataSet& ds, int maxErrors) {
   TnDelta delta = ds.Delta();
   if (delta.RecordCount() == 0) return 0;
   TnDMConexao& conexao = ConexaoDe(Conexao);
+  // Which fields go to the table is asked once per apply, not per row.
+  gravaveis_.clear();
+  std::vector<bool> gravaveis;
+  for (int i = 0; i < ds.FieldCount(); ++i) gravaveis.push_back(CampoGravavel(ds.Fields(i)));
+  gravaveis_ = std::move(gravaveis);
+  struct TnLimpa {
+    std::vector<bool>& v;
+    ~TnLimpa() { v.clear(); }
+  } limpa{gravaveis_};
   const bool porLinha = maxErrors != 0;  // a failed row is undone alone
   std::vector<std::size_t> gravadas;
   int erros = 0;

@@ -73,6 +73,7 @@ class TnDataSetProvider : public ITnProvedor {
 
   mutable std::shared_ptr<const TnDicionario> dicionario_;
   mutable std::string tabelaDicionario_;
+  std::vector<bool> gravaveis_;  // per field, during an apply
   std::vector<std::size_t> pendentes_;
   TnClientDataSet* pendentesDe_ = nullptr;
   std::string ultimoErro_;

@@ -6,6 +6,7 @@
 #include "nCarregadorPlugins_U.h"
 #include "nComandosBanco_U.h"
 #include "nComandosMenu_U.h"
+#include "nComandosModulo_U.h"
 #include "nContextoHost_U.h"
 #include "nLog_U.h"
 #include "nRegistroClasse_U.h"
@@ -64,6 +65,7 @@ TnTabelaComandos ComandosTavirel() {
                     .executar = ComandoClasses});
   AdicionarComandosBanco(tabela);
   AdicionarComandosMenu(tabela);
+  AdicionarComandosModulo(tabela);
   return tabela;
 }
 

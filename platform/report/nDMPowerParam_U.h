@@ -12,16 +12,22 @@
 
 #include "nControleMensagem_U.h"
 #include "nDM_U.h"
+#include "nOperacoesModulo_U.h"
 #include "npqPowerParam_U.h"
 
 namespace fw {
 
 class TnDMConexao;
 
-class TnDMPowerParam : public TnDM {
+class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel {
  public:
   TnDMPowerParam();
   ~TnDMPowerParam() override;
+
+  // Headless runs (the command line, the web host).
+  void DefinirParametro(std::string_view alias, std::string_view texto) override { SetControlValues(alias, texto); }
+  bool ExecutarProcesso() override { return Processar(); }
+  std::string DescreverParametros() const override { return params_->DescreverEmTexto(); }
 
   // The base creates the panel's items (CriarParametros) and loads their
   // defaults and slots (DisplayParamsLoad). Overrides call the base first.

@@ -1,0 +1,316 @@
+#include "nComandosModulo_U.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "nClientDataSet_U.h"
+#include "nComandosBanco_U.h"
+#include "nContextoHost_U.h"
+#include "nDMClientDataSet_U.h"
+#include "nDMConexao_U.h"
+#include "nHost_U.h"
+#include "nInstanciasDM_U.h"
+#include "nInterlocutorTerminal_U.h"
+#include "nLinhaComando_U.h"
+#include "nMensagem_U.h"
+#include "nOperacoesModulo_U.h"
+#include "nTexto_U.h"
+#include "nUtilSQL_U.h"
+
+namespace host {
+
+namespace {
+
+constexpr const char* kOpcaoWhere = "--where";
+constexpr const char* kOpcaoFormato = "--format";
+constexpr const char* kOpcaoSet = "--set";
+constexpr const char* kOpcaoParam = "--param";
+
+// The user named by --user, by name in USUARIO; without the option the
+// commands run as no one in particular (code 0).
+void DefinirUsuario(TnExecucao& execucao) {
+  const std::string nome = execucao.argumentos.Valor(kOpcaoUsuario);
+  if (nome.empty()) return;
+  const fw::TnValor codigo = fw::PegarValorCampo(execucao.contexto.Conexao(), "USUARIO", "CODIGOUSUARIO",
+                                                 "NOMEUSUARIO = :NOME", {{"NOME", nome}});
+  if (codigo.EhNulo()) throw EArgumentoInvalido("Usuário não encontrado: " + nome);
+  execucao.contexto.DefinirUsuario(codigo.ComoInteger(), nome);
+}
+
+// Opens the database, signs the user in and installs the terminal as the
+// people interface, answering from --answer first.
+void PrepararContexto(TnExecucao& execucao) {
+  const std::string banco = BancoDoComando(execucao.argumentos);
+  if (!fw::TnDMConexao::BancoExiste(banco))
+    throw std::runtime_error("O banco de dados não existe: " + fw::TnDMConexao::MascararBanco(banco) +
+                             " (crie-o com tavirel db init)");
+  execucao.contexto.DefinirConexao(fw::TnDMConexao::Conectar(banco));
+  DefinirUsuario(execucao);
+  TnInterlocutorTerminal::TnTerminal terminal{std::cin, execucao.saida, execucao.erros, isatty(STDIN_FILENO) == 1,
+                                              false};
+  fw::DefinirInterlocutor(execucao.contexto, std::make_unique<TnInterlocutorTerminal>(
+                                                 execucao.argumentos.Valores(kOpcaoResposta), terminal));
+}
+
+// Runs an operation and turns the module's refusals into the command line's
+// answers: a field error names its field, a declined question says nothing
+// more, an unanswered question is shown with its captions.
+int ComoComando(TnExecucao& execucao, const std::function<int()>& operacao) {
+  try {
+    PrepararContexto(execucao);
+    return operacao();
+  } catch (const fw::EnField& e) {
+    execucao.erros << TextoErroCampo(e) << '\n';
+  } catch (const fw::EnParam& e) {
+    execucao.erros << e.Alias() << ": " << e.what() << '\n';
+  } catch (const fw::EAbort&) {
+  } catch (const fw::EnOperacaoCancelada& e) {
+    execucao.erros << e.what() << '\n';
+  } catch (const fw::EnPerguntaSemResposta& e) {
+    MostrarPerguntaSemResposta(e, execucao.erros);
+    return kSaidaPerguntaSemResposta;
+  }
+  return kSaidaFalha;
+}
+
+const std::string& Classe(TnExecucao& execucao) { return execucao.argumentos.Posicionais().front(); }
+
+std::vector<std::string> Resto(TnExecucao& execucao) {
+  const auto& p = execucao.argumentos.Posicionais();
+  return {p.begin() + 1, p.end()};
+}
+
+fw::TnDMClientDataSet& Modulo(TnExecucao& execucao) {
+  fw::TnDM& dm = fw::InstanciasDM(execucao.contexto).CriarDM(Classe(execucao));
+  auto* modulo = dynamic_cast<fw::TnDMClientDataSet*>(&dm);
+  if (!modulo) throw EArgumentoInvalido("A classe " + Classe(execucao) + " não é um cadastro");
+  return *modulo;
+}
+
+fw::TnParesCampo Pares(const std::vector<std::string>& textos) {
+  try {
+    return fw::LerParesCampo(textos);
+  } catch (const std::invalid_argument& e) {
+    throw EArgumentoInvalido(e.what());
+  }
+}
+
+// ---------------------------------------------------------------- show
+
+// A cell of the table on one line.
+std::string UmaLinha(std::string texto) {
+  for (char& c : texto)
+    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+  return texto;
+}
+
+std::vector<const fw::TnField*> CamposVisiveis(const fw::TnClientDataSet& ds) {
+  std::vector<const fw::TnField*> campos;
+  for (int i = 0; i < ds.FieldCount(); ++i)
+    if (ds.Fields(i).Visible) campos.push_back(&ds.Fields(i));
+  return campos;
+}
+
+void EscreverTabela(fw::TnClientDataSet& ds, std::ostream& saida) {
+  const auto campos = CamposVisiveis(ds);
+  std::vector<std::vector<std::string>> linhas;
+  std::vector<std::string> cabecalho;
+  for (const auto* c : campos) cabecalho.push_back(c->Nome());
+  linhas.push_back(cabecalho);
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    std::vector<std::string> l;
+    for (const auto* c : campos) l.push_back(UmaLinha(c->DisplayText()));
+    linhas.push_back(std::move(l));
+  }
+  std::vector<std::size_t> larguras(campos.size(), 0);
+  for (const auto& l : linhas)
+    for (std::size_t i = 0; i < l.size(); ++i) larguras[i] = std::max(larguras[i], fw::ContarCaracteresUTF8(l[i]));
+  for (const auto& l : linhas) {
+    std::string texto;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      texto += l[i];
+      if (i + 1 < l.size()) texto += std::string(larguras[i] - fw::ContarCaracteresUTF8(l[i]) + 2, ' ');
+    }
+    saida << texto << '\n';
+  }
+  saida << ds.RecordCount() << (ds.RecordCount() == 1 ? " registro\n" : " registros\n");
+}
+
+std::string CampoCSV(const std::string& v) {
+  if (v.find_first_of(",\"\r\n") == std::string::npos) return v;
+  std::string r = "\"";
+  for (char c : v) r += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return r + "\"";
+}
+
+void EscreverCSV(fw::TnClientDataSet& ds, std::ostream& saida) {
+  const auto campos = CamposVisiveis(ds);
+  for (std::size_t i = 0; i < campos.size(); ++i) saida << (i ? "," : "") << CampoCSV(campos[i]->Nome());
+  saida << '\n';
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+      const fw::TnValor v = campos[i]->Valor();
+      saida << (i ? "," : "") << (v.EhNulo() ? std::string() : CampoCSV(v.ComoString()));
+    }
+    saida << '\n';
+  }
+}
+
+nlohmann::json ValorJSON(const fw::TnValor& v) {
+  switch (v.Tipo()) {
+    case fw::TnTipoCampo::Nulo: return nullptr;
+    case fw::TnTipoCampo::SmallInt:
+    case fw::TnTipoCampo::Integer:
+    case fw::TnTipoCampo::LargeInt: return v.ComoInt64();
+    case fw::TnTipoCampo::Float: return v.ComoDouble();
+    case fw::TnTipoCampo::FMTBCD: return nlohmann::json::parse(v.ComoString());  // exact digits, point decimal
+    case fw::TnTipoCampo::Boolean: return v.ComoBoolean();
+    case fw::TnTipoCampo::Date: return v.ComoData().ParaTextoISO();
+    case fw::TnTipoCampo::TimeStamp: return v.ComoDataHora().ParaTextoISO();
+    case fw::TnTipoCampo::Blob:
+    case fw::TnTipoCampo::Graphic: return "(BLOB)";
+    default: return v.ComoString();
+  }
+}
+
+void EscreverJSON(fw::TnClientDataSet& ds, std::ostream& saida) {
+  const auto campos = CamposVisiveis(ds);
+  nlohmann::json linhas = nlohmann::json::array();
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    nlohmann::json linha = nlohmann::json::object();
+    for (const auto* c : campos) linha[c->Nome()] = ValorJSON(c->Valor());
+    linhas.push_back(std::move(linha));
+  }
+  saida << linhas.dump(2) << '\n';
+}
+
+int ComandoShow(TnExecucao& execucao) {
+  return ComoComando(execucao, [&] {
+    fw::TnClientDataSet& ds = Modulo(execucao).nClientDataSet();
+    if (execucao.argumentos.Tem(kOpcaoWhere)) {
+      ds.SetFilter(execucao.argumentos.Valor(kOpcaoWhere));
+      ds.SetFiltered(true);
+    }
+    const std::string formato = execucao.argumentos.Valor(kOpcaoFormato, "table");
+    if (formato == "csv")
+      EscreverCSV(ds, execucao.saida);
+    else if (formato == "json")
+      EscreverJSON(ds, execucao.saida);
+    else
+      EscreverTabela(ds, execucao.saida);
+    return kSaidaSucesso;
+  });
+}
+
+// ---------------------------------------------------------------- insert, update, delete, run
+
+int ComandoInsert(TnExecucao& execucao) {
+  return ComoComando(execucao, [&] {
+    const fw::TnParesCampo valores = Pares(Resto(execucao));
+    fw::TnDMClientDataSet& dm = Modulo(execucao);
+    fw::IncluirRegistro(dm, valores);
+    execucao.saida << "Incluído: " << fw::TextoChave(dm) << '\n';
+    return kSaidaSucesso;
+  });
+}
+
+int ComandoUpdate(TnExecucao& execucao) {
+  return ComoComando(execucao, [&] {
+    const fw::TnParesCampo chave = Pares(Resto(execucao));
+    const fw::TnParesCampo valores = Pares(execucao.argumentos.Valores(kOpcaoSet));
+    if (valores.empty()) throw EArgumentoInvalido("Informe os campos a alterar com --set NOME=VALOR");
+    fw::TnDMClientDataSet& dm = Modulo(execucao);
+    fw::AlterarRegistro(dm, chave, valores);
+    execucao.saida << "Alterado: " << fw::TextoChave(dm) << '\n';
+    return kSaidaSucesso;
+  });
+}
+
+int ComandoDelete(TnExecucao& execucao) {
+  return ComoComando(execucao, [&] {
+    const fw::TnParesCampo chave = Pares(Resto(execucao));
+    fw::TnDMClientDataSet& dm = Modulo(execucao);
+    fw::ExcluirRegistro(dm, chave);
+    execucao.saida << "Excluído\n";
+    return kSaidaSucesso;
+  });
+}
+
+int ComandoRun(TnExecucao& execucao) {
+  return ComoComando(execucao, [&] {
+    const fw::TnParesCampo parametros = Pares(execucao.argumentos.Valores(kOpcaoParam));
+    fw::TnDM& dm = fw::InstanciasDM(execucao.contexto).CriarDM(Classe(execucao));
+    if (!dynamic_cast<fw::ITnProcessoExecutavel*>(&dm))
+      throw EArgumentoInvalido("A classe " + Classe(execucao) + " não é um processo");
+    if (!fw::ExecutarProcesso(dm, parametros)) return kSaidaFalha;
+    execucao.saida << "Processo concluído\n";
+    return kSaidaSucesso;
+  });
+}
+
+const std::vector<std::string> kOpcoesModulo = {kOpcaoBanco, kOpcaoUsuario, kOpcaoResposta};
+
+}  // namespace
+
+void AdicionarComandosModulo(TnTabelaComandos& tabela) {
+  tabela.AdicionarOpcaoComum({.nome = kOpcaoUsuario, .valor = "U", .descricao = "O usuário (nome em USUARIO)"});
+  tabela.AdicionarOpcaoComum({.nome = kOpcaoResposta,
+                              .valor = "CAPTION",
+                              .descricao = "Responde às perguntas, na ordem (repetível)",
+                              .repetivel = true});
+  tabela.Adicionar({.caminho = {"show"},
+                    .resumo = "Mostra os registros de um cadastro, após sua seleção",
+                    .argumentos = "CLASS",
+                    .opcoesComuns = kOpcoesModulo,
+                    .opcoes = {{.nome = kOpcaoWhere, .valor = "TEXT", .descricao = "Filtro (CODIGO < 10 and NOME = 'A*')"},
+                               {.nome = kOpcaoFormato,
+                                .valor = "F",
+                                .descricao = "table (padrão), csv ou json",
+                                .escolhas = {"table", "csv", "json"}}},
+                    .minPosicionais = 1,
+                    .maxPosicionais = 1,
+                    .carregaPlugins = true,
+                    .executar = ComandoShow});
+  tabela.Adicionar({.caminho = {"insert"},
+                    .resumo = "Inclui um registro pelo cadastro, com suas regras",
+                    .argumentos = "CLASS NAME=VALUE ...",
+                    .opcoesComuns = kOpcoesModulo,
+                    .minPosicionais = 1,
+                    .maxPosicionais = kSemLimite,
+                    .carregaPlugins = true,
+                    .executar = ComandoInsert});
+  tabela.Adicionar({.caminho = {"update"},
+                    .resumo = "Altera o registro da chave pelo cadastro, com suas regras",
+                    .argumentos = "CLASS KEY=VALUE ...",
+                    .opcoesComuns = kOpcoesModulo,
+                    .opcoes = {{.nome = kOpcaoSet, .valor = "NAME=VALUE", .descricao = "Campo a alterar (repetível)",
+                                .repetivel = true}},
+                    .minPosicionais = 2,
+                    .maxPosicionais = kSemLimite,
+                    .carregaPlugins = true,
+                    .executar = ComandoUpdate});
+  tabela.Adicionar({.caminho = {"delete"},
+                    .resumo = "Exclui o registro da chave pelo cadastro, com suas regras",
+                    .argumentos = "CLASS KEY=VALUE ...",
+                    .opcoesComuns = kOpcoesModulo,
+                    .minPosicionais = 2,
+                    .maxPosicionais = kSemLimite,
+                    .carregaPlugins = true,
+                    .executar = ComandoDelete});
+  tabela.Adicionar({.caminho = {"run"},
+                    .resumo = "Executa um processo sem tela e mostra suas mensagens",
+                    .argumentos = "CLASS",
+                    .opcoesComuns = kOpcoesModulo,
+                    .opcoes = {{.nome = kOpcaoParam, .valor = "NAME=VALUE", .descricao = "Parâmetro (repetível)",
+                                .repetivel = true}},
+                    .minPosicionais = 1,
+                    .maxPosicionais = 1,
+                    .carregaPlugins = true,
+                    .executar = ComandoRun});
+}
+
+}  // namespace host

@@ -1,0 +1,24 @@
+#pragma once
+// The command line as the headless face of the modules:
+//   show CLASS [--where TEXT] [--format table|csv|json]
+//   insert CLASS NAME=VALUE ...
+//   update CLASS KEY=VALUE ... --set NAME=VALUE ...
+//   delete CLASS KEY=VALUE ...
+//   run CLASS [--param NAME=VALUE ...]
+// Each goes through the module as a form would. Common options: --database,
+// --user (a user's name in USUARIO), --answer CAPTION (repeatable: the
+// questions' answers in order). Exit codes: 0 done; 1 a field error
+// ("FIELD: message"), a declined question or a failure; 3 a question left
+// without an answer (printed with its captions; nothing is written).
+#include <string>
+
+namespace host {
+
+class TnTabelaComandos;
+
+inline constexpr const char* kOpcaoUsuario = "--user";
+inline constexpr const char* kOpcaoResposta = "--answer";
+
+void AdicionarComandosModulo(TnTabelaComandos& tabela);
+
+}  // namespace host
