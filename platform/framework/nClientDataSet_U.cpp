@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "nArmazemDataSet_U.h"
+#include "nFieldDefinicao_U.h"
 #include "nFiltroDataSet_U.h"
 #include "nMensagem_U.h"
 #include "nTexto_U.h"
@@ -159,7 +160,16 @@ std::string TnField::Text() const {
 }
 
 std::string TnField::DisplayText() const {
-  std::string texto = Valor().ParaTexto(def_.tipo.tipo == TnTipoCampo::FMTBCD ? def_.tipo.escala : -1);
+  const TnValor v = Valor();
+  std::string texto;
+  if (v.EhNulo())
+    texto.clear();
+  else if (!DisplayFormat.empty())
+    texto = FormatarExibicao(v, DisplayFormat);
+  else if (!EditMask.empty() && v.Tipo() == TnTipoCampo::String)
+    texto = FormatarConteudoMascara(std::get<std::string>(v.Bruto()), EditMask);
+  else
+    texto = v.ParaTexto(def_.tipo.tipo == TnTipoCampo::FMTBCD ? def_.tipo.escala : -1);
   OnGetText(*this, texto, true);
   return texto;
 }

@@ -41,6 +41,10 @@ TEST_F(ClientDataSetTeste, CursorPercorreAsLinhas) {
   EXPECT_TRUE(ds.FieldByName("NOME").EhNulo());
   EXPECT_THROW(ds.SetRecNo(4), EDatabaseError);
   EXPECT_EQ(ds.FieldByName("VALOR").DisplayText(), "0,00");
+  ds.First();
+  ds.FieldByName("VALOR").DisplayFormat = "#0.00";
+  EXPECT_EQ(ds.FieldByName("VALOR").DisplayText(), "1518,00");
+  EXPECT_EQ(ds.FieldByName("VALOR").Text(), "1518,00");
   EXPECT_EQ(ds.NomeState(), "dsBrowse");
 }
 

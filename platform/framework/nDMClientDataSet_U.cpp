@@ -163,6 +163,10 @@ void TnDMClientDataSet::DataModuleCreate() {
   ConfigurarCampo(nullptr);
   DepoisConfigurar();
   configurado_ = true;
+  for (int i = 0; i < cds_.FieldCount(); ++i) {
+    TnField& f = cds_.Fields(i);
+    if (auto it = eventosDefinicao_.find(f.Nome()); it != eventosDefinicao_.end()) it->second.DefIntDepoisConfigurar(f);
+  }
 }
 
 void TnDMClientDataSet::DataModuleDestroy() {
@@ -452,6 +456,18 @@ void TnDMClientDataSet::AoNovoRegistro() {
 void TnDMClientDataSet::AoMudarCampo(TnField& campo) {
   if (!configurado_) return;
   AvaliarExpressoes(&campo, false);
+  if (auto it = eventosDefinicao_.find(campo.Nome()); it != eventosDefinicao_.end()) it->second.DefIntChange(campo);
+}
+
+TnEventosDefinicao& TnDMClientDataSet::EventosDefinicao(std::string_view campo) {
+  cds_.FieldByName(campo);
+  return eventosDefinicao_[std::string(campo)];
+}
+
+void TnDMClientDataSet::EntrarCampo(std::string_view campo) { EventosDefinicao(campo).DefIntEnter(cds_.FieldByName(campo)); }
+void TnDMClientDataSet::SairCampo(std::string_view campo) { EventosDefinicao(campo).DefIntExit(cds_.FieldByName(campo)); }
+void TnDMClientDataSet::ClicarBotaoCampo(std::string_view campo) {
+  EventosDefinicao(campo).DefIntButtonClick(cds_.FieldByName(campo));
 }
 
 // Re-evaluates the slots of the fields that read `mudou` (all, when null).

@@ -49,6 +49,15 @@ struct TnEstadoCampo {
   bool visible = true;
 };
 
+// The events of a field's definition: the form's control entered, left,
+// changed, its button pressed, and just built. Without a form the host
+// fires Enter/Exit/ButtonClick as the person moves (EntrarCampo, ...);
+// DefIntChange follows every change of the field; DefIntDepoisConfigurar
+// fires once per field when the module is configured.
+struct TnEventosDefinicao {
+  TnEvento<TnField&> DefIntEnter, DefIntExit, DefIntChange, DefIntButtonClick, DefIntDepoisConfigurar;
+};
+
 class TnDMClientDataSet : public TnDM {
  public:
   TnDMClientDataSet();
@@ -115,6 +124,10 @@ class TnDMClientDataSet : public TnDM {
   void EdClearField(std::string_view campo);
   void CorrigirDisplayLabel(std::string_view campo);
   TnEstadoCampo EstadoCampo(std::string_view campo) const;
+  TnEventosDefinicao& EventosDefinicao(std::string_view campo);
+  void EntrarCampo(std::string_view campo);
+  void SairCampo(std::string_view campo);
+  void ClicarBotaoCampo(std::string_view campo);
 
   // ---- Selection.
   // The value of a selection name as published by the selection (pName,
@@ -173,6 +186,7 @@ class TnDMClientDataSet : public TnDM {
   std::unique_ptr<TnFonte> fonte_;
   std::map<std::string, std::shared_ptr<TnFieldDefinicao>, TnMenorSemCaixa> definicoes_;
   std::map<std::string, TnEstadoCampo, TnMenorSemCaixa> estados_;
+  std::map<std::string, TnEventosDefinicao, TnMenorSemCaixa> eventosDefinicao_;
   std::vector<std::unique_ptr<TnExpressoesCampo>> expressoes_;
   std::vector<TnInfoDetalhe> infoDetalhes_;
   std::vector<TnDMClientDataSet*> detalhes_;

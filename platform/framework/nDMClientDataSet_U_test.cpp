@@ -177,6 +177,22 @@ TEST_P(DMClientDataSetTeste, GanchosNaOrdemComABasePrimeiro) {
                                               "base.ConfigurarCampo:*", "base.DepoisConfigurar", "DataModuleCreate"}));
 }
 
+TEST_P(DMClientDataSetTeste, EventosDaDefinicaoDoCampo) {
+  TstDMCargo& dm = Cargo();
+  std::vector<std::string> vistos;
+  auto& ev = dm.EventosDefinicao("NOMECARGO");
+  ev.DefIntEnter += [&](TnField& f) { vistos.push_back("enter:" + f.Nome()); };
+  ev.DefIntChange += [&](TnField& f) { vistos.push_back("change:" + f.ComoString()); };
+  ev.DefIntExit += [&](TnField&) { vistos.push_back("exit"); };
+  dm.EntrarCampo("NOMECARGO");
+  dm.nClientDataSet().Edit();
+  dm.nClientDataSet().FieldByName("NOMECARGO").DefinirTexto("Analista Sênior");
+  dm.SairCampo("NOMECARGO");
+  dm.nClientDataSet().Cancel();
+  EXPECT_EQ(vistos, (std::vector<std::string>{"enter:NOMECARGO", "change:Analista Sênior", "exit"}));
+  EXPECT_THROW(dm.EventosDefinicao("NAOEXISTE"), EDatabaseError);
+}
+
 TEST_P(DMClientDataSetTeste, SelecaoDefinicoesEValoresAutomaticos) {
   TstDMCargo& dm = Cargo();
   auto& ds = dm.nClientDataSet();
