@@ -75,6 +75,8 @@ void HabilitaDesabilitaActions(TnActionList& lista, const std::vector<TnDataSetA
   HabilitaDesabilitaActions(lista, nomes, habilitar);
 }
 
+TnActionList& ActionsDoContexto(TnContextoHost& contexto) { return contexto.Servico<TnActionList>(); }
+
 TnVerificadorDireitos& VerificadorDireitos(TnContextoHost& contexto) {
   return contexto.Servico<TnVerificadorDireitos>();
 }

@@ -142,6 +142,12 @@ class TnActionList {
   std::map<std::string, TnAction*, TnMenorSemCaixa> porNome_;
 };
 
+// The host's actions of a user context: the menu is built from them and the
+// menu switches enable, disable or hide them. Made before any module
+// instance (instances keep pointers to the action that opened them), so a
+// host fills it right after the plug-ins load.
+TnActionList& ActionsDoContexto(TnContextoHost& contexto);
+
 // A form's button: the action "act" + nome in the form's list, its caption
 // doubling as hint.
 struct TnOpcoesToolButton {

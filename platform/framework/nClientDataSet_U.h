@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "nEventoDataSet_U.h"
@@ -429,6 +430,15 @@ class TnClientDataSet {
   // Bytes held by the rows (for the memory benchmark).
   std::size_t MemoriaLinhas() const;
 
+  // An object of type T kept with this dataset (a field map bound to its
+  // fields, say): one per type, made on first use, freed with the dataset.
+  template <class T>
+  T& Anexo() {
+    auto& slot = anexos_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
  private:
   friend class TnField;
   friend class TnDelta;
@@ -511,6 +521,7 @@ class TnClientDataSet {
   std::vector<int> camposMestre_, camposDetalhe_;
   TnLigacaoEvento ligacaoMestre_ = 0, ligacaoDadosMestre_ = 0;
   std::vector<TnClientDataSet*> detalhes_;
+  std::map<std::type_index, std::shared_ptr<void>> anexos_;
 };
 
 // A changed row as the provider sees it: every field's old and new value
