@@ -130,9 +130,7 @@ class DMClientDataSetTeste : public teste::TnTesteBanco {
   void SetUp() override {
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
-    auto dic = TnDicionario::Instancia();
-    for (const char* t : {"TSTCARGO", "TSTCARGOFAIXA", "TSTHISTCARGO"})
-      ExecutarSQLDireto(SQLCriarTabela(dic->PegarTabela(t), GetParam()));
+    CriarTabelas({"TSTCARGO", "TSTCARGOFAIXA", "TSTHISTCARGO"});
     ExecutarSQLDireto("INSERT INTO TSTCARGO (CODIGOEMPRESA, CODIGOCARGO, NOMECARGO, SITUACAO) VALUES (1, 1, 'Analista', 'A')");
     ExecutarSQLDireto("INSERT INTO TSTCARGO (CODIGOEMPRESA, CODIGOCARGO, NOMECARGO, SITUACAO) VALUES (1, 2, 'Auxiliar', 'I')");
     ExecutarSQLDireto("INSERT INTO TSTCARGO (CODIGOEMPRESA, CODIGOCARGO, NOMECARGO, SITUACAO) VALUES (2, 1, 'Outra', 'A')");

@@ -10,6 +10,9 @@
 #include <random>
 #include <vector>
 
+#include "nDDL_U.h"
+#include "nDicionario_U.h"
+
 namespace fw::teste {
 
 namespace {
@@ -122,6 +125,11 @@ void TnTesteBanco::SetUp() {
 void TnTesteBanco::TearDown() {
   escopo_.reset();
   contexto_.reset();
+}
+
+void TnTesteBanco::CriarTabelas(std::initializer_list<const char*> tabelas) {
+  const auto dicionario = TnDicionario::Instancia();
+  for (const char* t : tabelas) Conexao().Executar(SQLCriarTabela(dicionario->PegarTabela(t), GetParam()));
 }
 
 }  // namespace fw::teste

@@ -13,6 +13,7 @@
 // cases are skipped.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,8 @@ class TnTesteBanco : public ::testing::TestWithParam<int> {
   TnContextoHost& Contexto() { return *contexto_; }
   const std::string& Banco() const { return banco_; }
   std::unique_ptr<TnDMConexao> OutraConexao() const { return TnDMConexao::Conectar(banco_); }
+  // Creates declared tables (the dictionary's, or a test's own declarations).
+  void CriarTabelas(std::initializer_list<const char*> tabelas);
 
  private:
   std::string banco_;

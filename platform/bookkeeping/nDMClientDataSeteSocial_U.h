@@ -1,0 +1,90 @@
+#pragma once
+// The data-module bases that record eSocial operations. In the same apply
+// that writes a row (the provider's after-update step, inside transaction 1,
+// after the module's own after-update steps), the base asks
+//   GerarTransacaoParaRegistro(delta, kind)  this row records at all?
+//   EventoHabilitado(company)                the event is on for the company?
+// and then calls GerarTransacaoeSocial(company), which hands the layer the
+// row's operation: PegarNomeTabela, PegarTipoOperacao(kind), the key
+// (CamposChaveeSocial) and the fields of PegarClientDataSetEventoeSocial.
+// A module overriding GerarTransacaoeSocial (to make sure the worker's
+// admission event exists first) calls the base's to record its own event.
+// The layer's failure fails the row, and so the whole save.
+//
+// TnDMClientDataSeteSocial sits on TnDMClientDataSet;
+// TnDMClientDataSetRescisaoeSocial on the termination-aware base.
+#include <functional>
+#include <string>
+
+#include "nCamadaESocial_U.h"
+#include "nDMClientDataSetRescisao_U.h"
+#include "nDMClientDataSet_U.h"
+
+namespace fw {
+
+template <class TBase>
+class TnDMeSocialDe : public TBase {
+ public:
+  void AfterConstruction() override;
+
+  // ---- Hooks, in slot order.
+  // The base asks the layer for the company and PegarNomeTabela.
+  virtual bool EventoHabilitado(int codigoEmpresa);
+  // The dataset standing for the record; the base: the module's own.
+  virtual TnClientDataSet* PegarClientDataSetEventoeSocial();
+  // The base: the module's table.
+  virtual std::string PegarNomeTabela() const;
+  // The base asks the layer (insert 1, modify 2, delete 3).
+  virtual int PegarTipoOperacao(TnUpdateKind kind);
+  // ";"-joined; the base: ChavePrimaria.
+  virtual std::string CamposChaveeSocial() const;
+  // Whether this saved row records an operation; the base: always.
+  virtual bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind);
+  // Records the current record's operation through the layer.
+  virtual void GerarTransacaoeSocial(int codigoEmpresa);
+  // The eSocial action: records the current row's operation in a
+  // transaction of its own (joined when one is open). A disabled event runs
+  // AoRecusarEvento, when set, instead.
+  virtual void actGerarTransacaoeSocial();
+  // Whether the form shows the eSocial button.
+  virtual bool PodeVisualizarBotaoeSocial() const { return false; }
+
+  // The action's enabled state, which a module may set.
+  bool AcaoGerarTransacaoHabilitada() const { return acaoHabilitada_; }
+  void SetAcaoGerarTransacaoHabilitada(bool habilitada) { acaoHabilitada_ = habilitada; }
+  // Raised by the action when the event is not enabled (a module's message).
+  std::function<void()> AoRecusarEvento;
+
+  // While GerarTransacaoeSocial runs from a save: the row and its kind
+  // (nullptr and ukInsert from the action).
+  const TnDelta* DeltaAtual() const { return delta_; }
+  TnUpdateKind UpdateKindAtual() const { return kind_; }
+
+ protected:
+  // The operation GerarTransacaoeSocial hands the layer.
+  TnOperacaoESocial MontarOperacao(int codigoEmpresa);
+  // CODIGOEMPRESA of the row being saved (else of the current row), else
+  // the module's company.
+  int EmpresaDoRegistro() const;
+
+ private:
+  void AposGravarRegistro(TnDelta& delta, TnUpdateKind kind);
+  void GerarComo(const TnDelta* delta, TnUpdateKind kind, std::string descricao, int codigoEmpresa);
+
+  const TnDelta* delta_ = nullptr;
+  TnUpdateKind kind_ = TnUpdateKind::ukInsert;
+  std::string descricao_;
+  bool acaoHabilitada_ = true;
+};
+
+extern template class TnDMeSocialDe<TnDMClientDataSet>;
+extern template class TnDMeSocialDe<TnDMClientDataSetRescisao>;
+
+class TnDMClientDataSeteSocial : public TnDMeSocialDe<TnDMClientDataSet> {};
+class TnDMClientDataSetRescisaoeSocial : public TnDMeSocialDe<TnDMClientDataSetRescisao> {};
+
+// The descriptions the bases record with.
+inline constexpr const char* kDescricaoGravacaoRegistro = "Gravação do registro";
+inline constexpr const char* kDescricaoGeracaoManual = "Geração da Transação Manualmente";
+
+}  // namespace fw
