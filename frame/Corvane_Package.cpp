@@ -6,9 +6,12 @@
 
 #include "nPacote_U.h"
 
+FW_DECLARAR_UNIDADE(nRuvDMRelacaoGenerator_U)
+
 namespace {
 
 constexpr std::initializer_list<fw::TnUnidade> kUnidades = {
+    FW_UNIDADE(nRuvDMRelacaoGenerator_U),
 };
 
 constexpr fw::TnPacote kPacote{"Corvane", {kUnidades.begin(), kUnidades.size()}};
