@@ -1,0 +1,37 @@
+#pragma once
+// The menu switches of the active company: after each selection the payroll
+// actions are enabled or disabled, shown or hidden, and whole menu
+// categories go with them, from the company's switches (the global
+// parameters AtualizarConfiguracaoRuv publishes) and a few configuration
+// lookups. Actions are addressed by "act" + class name; one that is not in
+// the list is passed over.
+#include <functional>
+
+#include "nData_U.h"
+
+namespace fw {
+
+class TnActionList;
+class TnArvoreMenu;
+class TnContextoHost;
+
+// The host's facts and options the switches read; the host fills them per
+// context (all off until it does).
+struct TnOpcoesMenuSwitches {
+  bool usoInterno = false;                              // an internal-use installation
+  bool usarProvisaoFeriasAntiga = false;                // the old vacation provision
+  bool habilitarConsultaCustoIndicadoresFolha = false;  // the managerial statements
+  bool enviarKiv = false;                               // sending to the companion portal
+  // Whether the company uses the employer-contribution calculation on a
+  // date; empty: it does not.
+  std::function<bool(int codigoEmpresa, TnData data)> usarCalculoPatronaleSocial;
+};
+TnOpcoesMenuSwitches& OpcoesMenuSwitches(TnContextoHost& contexto);
+
+// Runs every switch over the list (nothing when it is absent). The category
+// operations act on menu, the host's menu when it is the main window; with
+// nullptr they are skipped. Errors of the configuration lookups pass to the
+// caller. Keeps no state: each call recomputes everything.
+void HabilitarDesabilitarActions(TnActionList* actions, TnArvoreMenu* menu = nullptr);
+
+}  // namespace fw

@@ -1,0 +1,56 @@
+#pragma once
+// The company's payroll configuration as the rest of the system reads it:
+// whether a company is configured for payroll, and its switches published as
+// global parameters of the current context (gUtilValeTransp, gContabiliza,
+// ...), refreshed after each selection of the active company.
+#include <string>
+#include <vector>
+
+#include "nData_U.h"
+
+namespace fw {
+
+// True when the company has its payroll configuration (a CFGEMPRESARUV row).
+bool ChecarConfiguracaoRuv(int codigoEmpresa);
+
+// Publishes the switches of the active company (gCodigoEmpresaAtiva, else
+// gCodigoEmpresa) as global parameters, trimmed texts. A company without
+// configuration clears them, but gPgtoDemMens and gFOLHAHORADIA keep their
+// default "1". The transport-voucher, meal and benefit switches are "1" when
+// the company does NOT use them.
+void AtualizarConfiguracaoRuv();
+
+// Global parameter and CFGEMPRESARUV column of each published switch.
+struct TnSwitchConfiguracaoRuv {
+  const char* global;
+  const char* coluna;
+  const char* padrao;  // published when the company has no value
+};
+const std::vector<TnSwitchConfiguracaoRuv>& SwitchesConfiguracaoRuv();
+// The PPP/SST switch comes from the eSocial configuration, not CFGEMPRESARUV.
+inline constexpr const char* kGlobalUtilPPP = "gUtilPPP";
+
+// The active company of the current context: gCodigoEmpresaAtiva, else
+// gCodigoEmpresa; 0 when neither is a number.
+int PegarEmpresaAtiva();
+
+// The company's eSocial configuration (ESOCIALCFG) in force on a date: the
+// row of the greatest DATAINICIAL not after it.
+struct TnConfigESocialEmpresa {
+  bool existe = false;
+  int tipoAmbiente = 0;  // 1 production, 2 restricted production
+  int classifTrib = 0;
+  bool utilizaPPP = false;
+  bool EmProducao() const { return existe && tipoAmbiente == 1; }
+};
+TnConfigESocialEmpresa PegarConfigESocialEmpresa(int codigoEmpresa, TnData data);
+// The date the active company's configuration is read for: gDataFinCalc
+// when the selection set a period, else today.
+TnData DataReferenciaConfiguracao();
+
+// Whether the company's INSS credits of the competence belong to the
+// cross-compensation registry: its DATACOMPENSACAOCRUZADA is set and not
+// after the competence.
+bool EmpresaConfigParaCompCruzada(int codigoEmpresa, TnData compet);
+
+}  // namespace fw
