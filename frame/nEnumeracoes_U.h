@@ -1,0 +1,88 @@
+#pragma once
+// The framework's enumerations that the payroll modules read through
+// TnEnumTipo. Their member order is fixed: modules test members by ordinal.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "nEnumTipo_U.h"
+
+namespace fw {
+
+// Yes/no flags stored as 0/1.
+FW_ENUMERACAO(TnNaoSim, nsNao, nsSim)
+class TnNaoSimEnum : public TnEnumTipo<TnNaoSim, TnNaoSimEnum> {
+ public:
+  static std::vector<std::int32_t> ListaValores();
+  static std::vector<std::string> ListaNomes();
+};
+FW_CLASSE_ENUM(TnNaoSim, TnNaoSimEnum)
+
+// ORIGEMDADO of legal, history and audited rows.
+FW_ENUMERACAO(TnOrigemDado, odCalculado, odDigitado, odImportado)
+class TnOrigemDadoEnum : public TnEnumTipo<TnOrigemDado, TnOrigemDadoEnum> {
+ public:
+  static std::vector<std::int32_t> ListaValores();
+  static std::vector<std::string> ListaNomes();
+};
+FW_CLASSE_ENUM(TnOrigemDado, TnOrigemDadoEnum)
+
+// TIPOCONTR of a contract type ("01" .. "12", "99"), by its number.
+FW_ENUMERACAO(TnTipoContrato, tcPrazoDeterminado, tcPrazoIndeterminado, tcTempoParcial, tcDiretor, tcEstagiario,
+              tcDomestico, tcTrabalhadorRural, tcDiretorAposentado, tcCooperativado, tcMenorAprendiz, tcAutonomo,
+              tcMEI, tcCongrua)
+class TnTipoContratoEnum : public TnEnumTipo<TnTipoContrato, TnTipoContratoEnum> {
+ public:
+  static std::vector<std::int32_t> ListaValores();
+  static std::vector<std::string> ListaNomes();
+};
+FW_CLASSE_ENUM(TnTipoContrato, TnTipoContratoEnum)
+
+// The history kinds of a contract; a member's identifier less its "tt" is
+// the history table (TabelaToStr).
+FW_ENUMERACAO(TTabela, ttFUNCCARGO, ttFUNCLEGAIS, ttFUNCLOCAL, ttFUNCESCALA, ttFUNCSALARIO, ttDEPENDENTE,
+              ttFUNCSINDICATO, ttFUNCSEGURO, ttFUNCSEGUROPROP, ttFUNCESCALAVALETRANSP, ttFUNCCTPS,
+              ttFUNCESCALAVALEREFEICAO, ttFUNCESTABIL, ttFUNCQUALIF, ttFUNCADICIONAL, ttFUNCLOCALCTB,
+              ttFUNCCONTRINTERMITENTE, ttFUNCPIX)
+class TTabelaEnum : public TnEnumTipo<TTabela, TTabelaEnum> {};
+FW_CLASSE_ENUM(TTabela, TTabelaEnum)
+std::string TabelaToStr(TTabela tabela);
+
+// eSocial worker categories (CATEGESOCIAL, eSocial table 1); ordinal 0 is
+// no category.
+FW_ENUMERACAO(TnCategoriaeSocial, ceNenhuma, ce101, ce102, ce103, ce104, ce105, ce106, ce107, ce108, ce111, ce201,
+              ce202, ce301, ce302, ce303, ce304, ce305, ce306, ce307, ce308, ce309, ce310, ce311, ce312, ce313, ce401,
+              ce410, ce501, ce701, ce711, ce712, ce721, ce722, ce723, ce731, ce734, ce738, ce741, ce751, ce761, ce771,
+              ce781, ce901, ce902, ce903, ce904, ce905, ce906)
+class TnCategoriaeSocialEnum : public TnEnumTipo<TnCategoriaeSocial, TnCategoriaeSocialEnum> {
+ public:
+  static std::vector<std::int32_t> ListaValores();
+  static std::vector<std::string> ListaNomes();
+};
+FW_CLASSE_ENUM(TnCategoriaeSocial, TnCategoriaeSocialEnum)
+
+// Situation types (TIPOSIT of SITUACAO, two digits, by number); ordinal 0 is
+// no type. The last two members have no code the situation registry offers.
+FW_ENUMERACAO(TnTipoSituacao, tsNenhum, ts01, ts02, ts03, ts04, ts05, ts06, ts07, ts08, ts09, ts10, ts11, ts12, ts13,
+              ts14, ts15, ts16, ts17, ts18, ts19, ts20, ts21, ts22, ts23, ts24, ts25, ts26, ts27, ts28, ts30, ts37,
+              ts40, ts43, ts45, ts46, ts47, ts48, ts99, tsReservado1, tsReservado2)
+class TnTipoSituacaoEnum : public TnEnumTipo<TnTipoSituacao, TnTipoSituacaoEnum> {
+ public:
+  static std::vector<std::int32_t> ListaValores();
+  static std::vector<std::string> ListaNomes();
+};
+FW_CLASSE_ENUM(TnTipoSituacao, TnTipoSituacaoEnum)
+
+// eSocial reasons for ending a contract (eSocial table 19, codes 01 to 47):
+// the member of ordinal n stands for code n + 1.
+FW_ENUMERACAO(TnMotivoDesligamentoeSocial, md01, md02, md03, md04, md05, md06, md07, md08, md09, md10, md11, md12,
+              md13, md14, md15, md16, md17, md18, md19, md20, md21, md22, md23, md24, md25, md26, md27, md28, md29,
+              md30, md31, md32, md33, md34, md35, md36, md37, md38, md39, md40, md41, md42, md43, md44, md45, md46,
+              md47)
+class TnMotivoDesligamentoeSocialEnum : public TnEnumTipo<TnMotivoDesligamentoeSocial, TnMotivoDesligamentoeSocialEnum> {
+ public:
+  static std::vector<std::int32_t> ListaValores();
+};
+FW_CLASSE_ENUM(TnMotivoDesligamentoeSocial, TnMotivoDesligamentoeSocialEnum)
+
+}  // namespace fw

@@ -1,0 +1,9 @@
+#include "nFieldMapper_U.h"
+
+namespace fw {
+
+void TnFieldMapper::Ligar(TnClientDataSet& ds, std::string_view nome, TnField*& membro) {
+  membro = ds.FindField(nome);
+}
+
+}  // namespace fw
