@@ -6,11 +6,19 @@
 
 #include "nPacote_U.h"
 
+FW_DECLARAR_UNIDADE(nRuvDireitos_U)
+FW_DECLARAR_UNIDADE(nRuvDPSequenciaProcessosParams_U)
+FW_DECLARAR_UNIDADE(nRuvDMSequenciaProcessos_U)
+FW_DECLARAR_UNIDADE(nRuvDMSequenciaProcessosDet_U)
 FW_DECLARAR_UNIDADE(nRuvDMRelacaoGenerator_U)
 
 namespace {
 
 constexpr std::initializer_list<fw::TnUnidade> kUnidades = {
+    FW_UNIDADE(nRuvDireitos_U),
+    FW_UNIDADE(nRuvDPSequenciaProcessosParams_U),
+    FW_UNIDADE(nRuvDMSequenciaProcessos_U),
+    FW_UNIDADE(nRuvDMSequenciaProcessosDet_U),
     FW_UNIDADE(nRuvDMRelacaoGenerator_U),
 };
 

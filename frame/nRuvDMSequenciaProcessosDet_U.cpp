@@ -1,0 +1,358 @@
+#include "nRuvDMSequenciaProcessosDet_U.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "nContextoHost_U.h"
+#include "nFieldDefinicao_U.h"
+#include "nFieldMapper_U.h"
+#include "nMenu_U.h"
+#include "nRegistroClasse_U.h"
+#include "nRuvDMSequenciaProcessos_U.h"
+#include "nRuvExecutorSequenciaProcessos_U.h"
+#include "nTexto_U.h"
+#include "nUtilSQL_U.h"
+
+namespace fw {
+
+namespace {
+
+constexpr const char* kSQLPassos = "SELECT T.* FROM SEQUENCIAPROCESSOSDET T ORDER BY T.CODIGOSEQUENCIA, T.SEQUENCIA";
+constexpr const char* kSQLPassosConsulta =
+    "SELECT T.CODIGOSEQUENCIA, T.SEQ, T.ACTION, T.SEQUENCIA FROM SEQUENCIAPROCESSOSDET T "
+    "ORDER BY T.CODIGOSEQUENCIA, T.SEQUENCIA";
+// In execution order; a log row of a step no longer there shows nothing.
+constexpr const char* kSQLEstatus =
+    "SELECT X.CODIGOSEQUENCIA, X.SEQ, X.ESTATUS FROM SEQUENCIAPROCESSOSEXEC X "
+    "JOIN SEQUENCIAPROCESSOSDET D ON D.CODIGOSEQUENCIA = X.CODIGOSEQUENCIA AND D.SEQ = X.SEQ "
+    "WHERE X.CODIGOEMPRESA = :E AND X.COMPETENCIA = :C ORDER BY X.CODIGOSEQUENCIA, D.SEQUENCIA, X.SEQ";
+
+// A field the module writes although the person cannot.
+void EscreverProtegido(TnField& campo, const TnValor& valor) {
+  const bool readOnly = campo.ReadOnly;
+  campo.ReadOnly = false;
+  try {
+    campo.DefinirValor(valor);
+  } catch (...) {
+    campo.ReadOnly = readOnly;
+    throw;
+  }
+  campo.ReadOnly = readOnly;
+}
+
+// The status rows of the run log.
+struct TnMapEstatus {
+  TnField* CodigoSequencia = nullptr;
+  TnField* Seq = nullptr;
+  TnField* Estatus = nullptr;
+  static auto Campos() {
+    return std::array{FW_CAMPO_MAPA(TnMapEstatus, CodigoSequencia), FW_CAMPO_MAPA(TnMapEstatus, Seq),
+                      FW_CAMPO_MAPA(TnMapEstatus, Estatus)};
+  }
+};
+
+// Keeps typing locked for the scope and restores it.
+class TnTravaParams {
+ public:
+  explicit TnTravaParams(TnRuvDMSequenciaProcessosDet& dm) : dm_(dm), liberado_(dm.GerarParams()) {
+    dm_.SetGerarParams(false);
+  }
+  ~TnTravaParams() {
+    try {
+      dm_.SetGerarParams(liberado_);
+    } catch (...) {
+    }
+  }
+
+ private:
+  TnRuvDMSequenciaProcessosDet& dm_;
+  bool liberado_;
+};
+
+}  // namespace
+
+void PropagarRecalcular(std::vector<TnEstatusPassoLido>& linhas) {
+  int sequenciaComR = -1;
+  for (TnEstatusPassoLido& l : linhas) {
+    if (l.estatus == 'R')
+      sequenciaComR = l.codigoSequencia;
+    else if (l.estatus == 'E' && l.codigoSequencia == sequenciaComR)
+      l.estatus = 'R';
+    else if (l.codigoSequencia != sequenciaComR)
+      sequenciaComR = -1;
+  }
+}
+
+std::string TextoEstatus(char estatus) {
+  switch (estatus) {
+    case 'E':
+      return "Executando";
+    case 'R':
+      return "Recalcular";
+    case 'F':
+      return "Finalizado";
+    default:
+      return "Liberado";
+  }
+}
+
+// ---------------------------------------------------------------- steps
+
+void TnRuvDMSequenciaProcessosDet::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
+                                                    const TnModulos& rodando) {
+  if (TnAction* a = AdicionarActionSequencia(lista, "TnRuvDMSequenciaProcessosDet", kCategoriaSequencia, kCaption,
+                                             executar, rodando))
+    a->SetControlaDireito(true).SetSemMenu(true).SetCriarMenu(false).EmprestarDireitoDe(kActionMestre);
+}
+
+TnRuvDMSequenciaProcessosDet::TnRuvDMSequenciaProcessosDet() = default;
+TnRuvDMSequenciaProcessosDet::~TnRuvDMSequenciaProcessosDet() = default;
+
+std::string TnRuvDMSequenciaProcessosDet::TextoSQL() const { return kSQLPassos; }
+
+void TnRuvDMSequenciaProcessosDet::AntesConfigurar() {
+  TnDMClientDataSet::AntesConfigurar();
+  TnClientDataSet& ds = nClientDataSet();
+  ds.BeforeOpen += [this](TnClientDataSet& d) {
+    if (!d.FindField("DESCRICAO")) d.AdicionarCampo("DESCRICAO", {TnTipoCampo::String, 70}, TnFieldKind::fkCalculated);
+    if (!d.FindField("STATUS")) d.AdicionarCampo("STATUS", {TnTipoCampo::String, 10}, TnFieldKind::fkCalculated);
+    CarregarEstatus();
+  };
+  ds.BeforeRefresh += [this](TnClientDataSet&) { CarregarEstatus(); };
+  ds.OnCalcFields += [this](TnClientDataSet&) { CalcularCampos(); };
+  ds.BeforePost += [this](TnClientDataSet& d) {
+    if (d.State() == TnDataSetState::dsInsert) NumerarPasso();
+  };
+  ds.BeforeDelete +=
+      [this](TnClientDataSet& d) { excluindoSequencia_ = d.FieldByName("CODIGOSEQUENCIA").ComoInteger(); };
+  ds.AfterDelete += [this](TnClientDataSet&) {
+    TnTravaParams trava(*this);
+    RenumerarSequencia(excluindoSequencia_);
+  };
+  ds.AfterScroll += [this](TnClientDataSet&) {
+    if (gerarParams_) MostrarParamsPasso();
+  };
+}
+
+void TnRuvDMSequenciaProcessosDet::ConfigurarCampo(TnField* campo) {
+  TnDMClientDataSet::ConfigurarCampo(campo);
+  if (campo) return;
+  TnClientDataSet& ds = nClientDataSet();
+  for (const char* oculto : {"CODIGOSEQUENCIA", "SEQ", "PARAMS"}) EdVisibleField(oculto, false);
+  for (const char* travado : {"ACTION", "SEQUENCIA"}) EdReadOnlyField(travado, true);
+  ds.FieldByName("DESCRICAO").DisplayLabel = "Descrição";
+  ds.FieldByName("STATUS").DisplayLabel = "Estado";
+}
+
+void TnRuvDMSequenciaProcessosDet::DataModuleCreate() {
+  TnDMClientDataSet::DataModuleCreate();
+  nClientDataSet().SetIndexFieldNames("CODIGOSEQUENCIA;SEQUENCIA");
+  editor_ = std::make_unique<TnRuvDPSequenciaProcessosParams>();
+  editor_->AfterConstruction();
+  editor_->SetOnSaveParams([this](const std::string& texto) {
+    TnClientDataSet& ds = nClientDataSet();
+    ds.Edit();
+    ds.FieldByName("PARAMS").DefinirValor(texto);
+    ds.Post();
+  });
+}
+
+void TnRuvDMSequenciaProcessosDet::DataModuleDestroy() {
+  TnDMClientDataSet::DataModuleDestroy();
+  if (editor_) editor_->DataModuleDestroy();
+  editor_.reset();
+}
+
+std::vector<std::pair<int, int>> TnRuvDMSequenciaProcessosDet::PassosDaSequencia(int codigoSequencia) const {
+  const TnClientDataSet& ds = nClientDataSet();
+  const int codigo = ds.FieldByName("CODIGOSEQUENCIA").Indice();
+  const int seq = ds.FieldByName("SEQ").Indice();
+  const int sequencia = ds.FieldByName("SEQUENCIA").Indice();
+  std::vector<std::pair<int, int>> passos;
+  for (int i = 0; i < ds.RecordCount(); ++i) {
+    if (ds.Valor(i, codigo).EhNulo() || ds.Valor(i, codigo).ComoInteger() != codigoSequencia) continue;
+    const TnValor ordem = ds.Valor(i, sequencia);
+    passos.emplace_back(ds.Valor(i, seq).ComoInteger(), ordem.EhNulo() ? 0 : ordem.ComoInteger());
+  }
+  std::stable_sort(passos.begin(), passos.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  return passos;
+}
+
+// The next position of the sequence; the highest taken + 1, so that a gap
+// never gives two steps the same position.
+void TnRuvDMSequenciaProcessosDet::NumerarPasso() {
+  TnClientDataSet& ds = nClientDataSet();
+  const int seqNovo = ds.FieldByName("SEQ").EhNulo() ? 0 : ds.FieldByName("SEQ").ComoInteger();
+  int maior = 0;
+  for (const auto& [seq, ordem] : PassosDaSequencia(ds.FieldByName("CODIGOSEQUENCIA").ComoInteger()))
+    if (seq != seqNovo) maior = std::max(maior, ordem);
+  EscreverProtegido(ds.FieldByName("SEQUENCIA"), maior + 1);
+}
+
+// The remaining steps 1, 2, 3, ... in their order; written with the delete
+// when the list is saved, all or nothing.
+void TnRuvDMSequenciaProcessosDet::RenumerarSequencia(int codigoSequencia) {
+  TnClientDataSet& ds = nClientDataSet();
+  const std::vector<std::pair<int, int>> passos = PassosDaSequencia(codigoSequencia);
+  const TnBookmark onde = ds.GetBookmark();
+  int posicao = 0;
+  for (const auto& [seq, ordem] : passos) {
+    if (++posicao == ordem) continue;
+    if (!ds.Locate("CODIGOSEQUENCIA;SEQ", {codigoSequencia, seq})) continue;
+    ds.Edit();
+    EscreverProtegido(ds.FieldByName("SEQUENCIA"), posicao);
+    ds.Post();
+  }
+  if (ds.BookmarkValid(onde)) ds.GotoBookmark(onde);
+}
+
+void TnRuvDMSequenciaProcessosDet::TrocarComVizinho(int direcao) {
+  TnClientDataSet& ds = nClientDataSet();
+  ds.CheckBrowseMode();
+  if (ds.IsEmpty()) return;
+  const int codigo = ds.FieldByName("CODIGOSEQUENCIA").ComoInteger();
+  const int seq = ds.FieldByName("SEQ").ComoInteger();
+  const std::vector<std::pair<int, int>> passos = PassosDaSequencia(codigo);
+  const auto it = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.first == seq; });
+  const auto pos = it - passos.begin();
+  if (it == passos.end() || pos + direcao < 0 || pos + direcao >= static_cast<long>(passos.size())) return;
+  const auto& vizinho = passos[pos + direcao];
+
+  TnTravaParams trava(*this);
+  const auto escrever = [&](int qual, int ordem) {
+    ds.Locate("CODIGOSEQUENCIA;SEQ", {codigo, qual});
+    ds.Edit();
+    EscreverProtegido(ds.FieldByName("SEQUENCIA"), ordem);
+    ds.Post();
+  };
+  escrever(seq, vizinho.second);
+  escrever(vizinho.first, it->second);
+  Gravar();
+  ds.Locate("CODIGOSEQUENCIA;SEQ", {codigo, seq});
+}
+
+void TnRuvDMSequenciaProcessosDet::SubirSequencia() { TrocarComVizinho(-1); }
+void TnRuvDMSequenciaProcessosDet::DescerSequencia() { TrocarComVizinho(+1); }
+
+void TnRuvDMSequenciaProcessosDet::IncluirPasso(const std::string& classe) {
+  if (!nFindClass(classe)) throw std::invalid_argument("Processo não cadastrado: " + classe);
+  TnClientDataSet& ds = nClientDataSet();
+  ds.Append();
+  try {
+    EscreverProtegido(ds.FieldByName("ACTION"), classe);
+    ds.Post();
+  } catch (...) {
+    ds.Cancel();
+    throw;
+  }
+}
+
+// ---------------------------------------------------------------- statuses
+
+void TnRuvDMSequenciaProcessosDet::CarregarEstatus() {
+  estatus_.clear();
+  const std::optional<int> empresa = EmpresaDaSelecao();
+  if (!empresa) return;
+  std::vector<TnEstatusPassoLido> linhas;
+  auto r = ExecutarSQL(kSQLEstatus, {{"E", *empresa}, {"C", CompetenciaDaSelecao()}});
+  const TnMapEstatus& mapa = PegarMapa<TnMapEstatus>(*r);
+  for (; !r->Eof(); r->Next()) {
+    const std::string estatus = mapa.Estatus->ComoString();
+    linhas.push_back(
+        {mapa.CodigoSequencia->ComoInteger(), mapa.Seq->ComoInteger(), estatus.empty() ? '\0' : estatus[0]});
+  }
+  PropagarRecalcular(linhas);
+  for (const TnEstatusPassoLido& l : linhas) estatus_[{l.codigoSequencia, l.seq}] = l.estatus;
+}
+
+std::string TnRuvDMSequenciaProcessosDet::EstatusDoPasso(int codigoSequencia, int seq) const {
+  const auto it = estatus_.find({codigoSequencia, seq});
+  return TextoEstatus(it == estatus_.end() ? '\0' : it->second);
+}
+
+// The step's menu place and caption: "Processos\Folha\Cálculo Mensal".
+std::string TnRuvDMSequenciaProcessosDet::DescricaoDoPasso(const std::string& action) const {
+  const TnAction* a = ActionsDoContexto(Contexto()).FindAction("act" + action);
+  if (!a) return {};
+  std::string texto;
+  std::string_view categoria = a->Categoria();
+  while (!categoria.empty()) {
+    const size_t barra = categoria.find('\\');
+    const std::string nivel = PegarPaiInfo(categoria.substr(0, barra));
+    if (!nivel.empty()) texto += nivel + "\\";
+    if (barra == std::string_view::npos) break;
+    categoria.remove_prefix(barra + 1);
+  }
+  return texto + a->Caption();
+}
+
+void TnRuvDMSequenciaProcessosDet::CalcularCampos() {
+  TnClientDataSet& ds = nClientDataSet();
+  ds.FieldByName("DESCRICAO").DefinirValor(DescricaoDoPasso(ds.FieldByName("ACTION").ComoString()));
+  const TnValor codigo = ds.FieldByName("CODIGOSEQUENCIA").Valor();
+  const TnValor seq = ds.FieldByName("SEQ").Valor();
+  ds.FieldByName("STATUS").DefinirValor(
+      codigo.EhNulo() || seq.EhNulo() ? TextoEstatus('\0') : EstatusDoPasso(codigo.ComoInteger(), seq.ComoInteger()));
+}
+
+// ---------------------------------------------------------------- parameters
+
+void TnRuvDMSequenciaProcessosDet::SetGerarParams(bool liberado) {
+  gerarParams_ = liberado;
+  if (!liberado) {
+    if (editor_) editor_->ClearParams();
+    return;
+  }
+  MostrarParamsPasso();
+}
+
+void TnRuvDMSequenciaProcessosDet::MostrarParamsPasso() {
+  TnClientDataSet& ds = nClientDataSet();
+  if (!gerarParams_ || !editor_ || ds.IsEmpty() || ds.State() != TnDataSetState::dsBrowse) return;
+  const std::string action = ds.FieldByName("ACTION").ComoString();
+  TnSubProcesso processo(action, "Process");
+  editor_->MakeParams(processo->Params(), ds.FieldByName("PARAMS").ComoString(),
+                      SecaoSequencia(ds.FieldByName("CODIGOSEQUENCIA").ComoInteger(), action));
+}
+
+void TnRuvDMSequenciaProcessosDet::GravarParams() {
+  if (!editor_->Painel()) throw std::logic_error("Libere a digitação dos parâmetros antes de gravá-los");
+  editor_->Executar();
+}
+
+// ---------------------------------------------------------------- lookup twin
+
+void TnRuvDCSequenciaProcessosDet::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
+                                                    const TnModulos& rodando) {
+  if (TnAction* a = AdicionarActionSequencia(lista, "TnRuvDCSequenciaProcessosDet", kCategoriaConsultaSequencia,
+                                             TnRuvDMSequenciaProcessosDet::kCaption, executar, rodando))
+    a->SetControlaDireito(false);
+}
+
+std::string TnRuvDCSequenciaProcessosDet::TextoSQL() const { return kSQLPassosConsulta; }
+
+void TnRuvDCSequenciaProcessosDet::DataModuleCreate() {
+  TnDMClientDataSet::DataModuleCreate();
+  nClientDataSet().ReadOnly = true;
+}
+
+}  // namespace fw
+
+namespace nRuvDMSequenciaProcessosDet_U {
+
+namespace {
+const fw::TnMetaClasseDe<fw::TnRuvDMSequenciaProcessosDet> kMeta("TnRuvDMSequenciaProcessosDet");
+const fw::TnMetaClasseDe<fw::TnRuvDCSequenciaProcessosDet> kMetaConsulta("TnRuvDCSequenciaProcessosDet");
+}  // namespace
+
+void Inicializar() {
+  fw::nRegisterClass(kMeta);
+  fw::nRegisterClass(kMetaConsulta);
+}
+void Finalizar() {
+  fw::nUnRegisterClass(kMetaConsulta);
+  fw::nUnRegisterClass(kMeta);
+}
+
+}  // namespace nRuvDMSequenciaProcessosDet_U

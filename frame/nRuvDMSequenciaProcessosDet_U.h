@@ -1,0 +1,106 @@
+#pragma once
+// The steps of a process sequence: their execution order (SEQUENCIA, kept
+// 1, 2, 3, ... within the sequence), the status each step had in the run of
+// the active company and competence, and the editor of a step's stored
+// parameters. ACTION (the step's process) and SEQUENCIA are not typed: a step
+// is added with IncluirPasso and reordered with SubirSequencia and
+// DescerSequencia.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "nDMClientDataSet_U.h"
+#include "nModosHost_U.h"
+#include "nRuvDPSequenciaProcessosParams_U.h"
+
+namespace fw {
+
+// A status row of the run log as loaded for the list.
+struct TnEstatusPassoLido {
+  int codigoSequencia = 0;
+  int seq = 0;
+  char estatus = 0;
+};
+// In execution order within each sequence: once a step is 'R', every later
+// 'E' of that sequence becomes 'R' (its result no longer follows).
+void PropagarRecalcular(std::vector<TnEstatusPassoLido>& linhas);
+// "Executando", "Recalcular", "Finalizado"; anything else "Liberado".
+std::string TextoEstatus(char estatus);
+
+class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet {
+ public:
+  static constexpr const char* kCaption = "Sequência de Processos Detalhe";
+  static constexpr const char* kActionMestre = "actTnRuvDMSequenciaProcessos";
+  static constexpr const char* kLegendaParams =
+      "Preencher os que são comuns a todas as empresas. Serão preenchidos no momento da execução.";
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+
+  TnRuvDMSequenciaProcessosDet();
+  ~TnRuvDMSequenciaProcessosDet() override;
+
+  std::string TabelaPrincipal() const override { return "SEQUENCIAPROCESSOSDET"; }
+  std::string ChavePrimaria() const override { return "CODIGOSEQUENCIA;SEQ"; }
+  std::string TextoSQL() const override;
+  void AntesConfigurar() override;
+  void ConfigurarCampo(TnField* campo) override;
+  void DataModuleCreate() override;
+  void DataModuleDestroy() override;
+
+  // Appends a step running the registered process or report and posts it;
+  // ACTION is locked again whatever happens.
+  void IncluirPasso(const std::string& classe);
+  // Exchanges the current step's order with its neighbour and saves; the
+  // first step up and the last step down change nothing.
+  void SubirSequencia();
+  void DescerSequencia();
+
+  // The status text of a step in the loaded run log.
+  std::string EstatusDoPasso(int codigoSequencia, int seq) const;
+  // Reads the run log of gCodigoEmpresaAtiva and gCompetCalculo again.
+  void CarregarEstatus();
+
+  // Parameter typing: unlocked shows the current step's parameters in the
+  // editor, locked clears it.
+  bool GerarParams() const { return gerarParams_; }
+  void SetGerarParams(bool liberado);
+  TnRuvDPSequenciaProcessosParams& Editor() { return *editor_; }
+  // Stores the editor's values in the current step's PARAMS and posts.
+  void GravarParams();
+  // The current step's parameters into the editor (typing unlocked, list not
+  // empty nor being edited).
+  void MostrarParamsPasso();
+
+ private:
+  void NumerarPasso();
+  void RenumerarSequencia(int codigoSequencia);
+  void TrocarComVizinho(int direcao);
+  void CalcularCampos();
+  std::string DescricaoDoPasso(const std::string& action) const;
+  // (SEQ, SEQUENCIA) of the sequence's shown steps, in execution order.
+  std::vector<std::pair<int, int>> PassosDaSequencia(int codigoSequencia) const;
+
+  std::map<std::pair<int, int>, char> estatus_;
+  std::unique_ptr<TnRuvDPSequenciaProcessosParams> editor_;
+  bool gerarParams_ = false;
+  int excluindoSequencia_ = 0;
+};
+
+// The lookup twin: the steps without their parameters, read only.
+class TnRuvDCSequenciaProcessosDet : public TnDMClientDataSet {
+ public:
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  std::string TabelaPrincipal() const override { return "SEQUENCIAPROCESSOSDET"; }
+  std::string ChavePrimaria() const override { return "CODIGOSEQUENCIA;SEQ"; }
+  std::string TextoSQL() const override;
+  int PegarTipoObjeto() const override { return TnMetaClasse::kTipoObjetoConsulta; }
+  void DataModuleCreate() override;
+};
+
+}  // namespace fw
+
+namespace nRuvDMSequenciaProcessosDet_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMSequenciaProcessosDet_U

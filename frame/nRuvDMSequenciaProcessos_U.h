@@ -1,0 +1,85 @@
+#pragma once
+// Process sequences: the registry of named, ordered lists of processes that
+// the runner executes one after another for a company. Each saved sequence
+// gets a host action under "120 Processos" that runs it for the active
+// company and competence.
+#include <functional>
+#include <string>
+
+#include "nDMClientDataSet_U.h"
+#include "nModosHost_U.h"
+#include "nRegistroClasse_U.h"
+
+namespace fw {
+
+class TnRuvDMSequenciaProcessos;
+
+// Process picker filter: the kinds of step offered.
+enum class TnPermissao { ntpAmbos = 0, ntpProcesso = 1, ntpRelatorio = 2 };
+// The picker's filter for the kind ("TIPO = 'Processo'"; "" for both).
+std::string FiltroPermissao(TnPermissao permissao);
+
+// The host's hook told before a sequence is deleted (per user context).
+struct TnEventosSequenciaProcesso {
+  std::function<void(TnRuvDMSequenciaProcessos&)> OnRuvSequenciaProcesso;
+};
+
+// The action of one sequence: "actTnRuvDMSequenciaProcessos" + code.
+std::string NomeActionSequencia(int codigoSequencia);
+inline constexpr int kTipoActionSequencia = 5;
+// Creates (or shows again) the sequence's action in the list; it runs the
+// sequence for gCodigoEmpresaAtiva and gCompetCalculo and raises the failure.
+TnAction& PublicarActionSequencia(TnActionList& lista, int codigoSequencia, const std::string& nome);
+// Hides and disables it (a list keeps its actions); nothing when missing.
+void RetirarActionSequencia(TnActionList& lista, int codigoSequencia);
+// Every stored sequence's action (the host calls it when it builds the menu).
+void PublicarSequenciasGravadas(TnActionList& lista);
+// Runs the sequence as its action does; the failure is raised.
+void ExecutarSequenciaSelecionada(int codigoSequencia);
+
+class TnRuvDMSequenciaProcessos : public TnDMClientDataSet {
+ public:
+  static constexpr const char* kCaption = "Sequência de Processos";
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+
+  std::string TabelaPrincipal() const override { return "SEQUENCIAPROCESSOS"; }
+  std::string ChavePrimaria() const override { return "CODIGOSEQUENCIA"; }
+  std::string TextoSQL() const override;
+  void DataModuleCreate() override;
+  void ConfigurarCampo(TnField* campo) override;
+
+  // "Filtro Processos/Relatórios": only filters the process picker.
+  TnPermissao FiltroProcessos() const { return filtro_; }
+  void SetFiltroProcessos(TnPermissao v) { filtro_ = v; }
+
+ private:
+  void AoGravarSequencia();
+  void AntesDeExcluirSequencia();
+  void PublicarCarregadas();
+
+  TnPermissao filtro_ = TnPermissao::ntpAmbos;
+};
+
+// The lookup twin: the same rows, read only.
+class TnRuvDCSequenciaProcessos : public TnDMClientDataSet {
+ public:
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  std::string TabelaPrincipal() const override { return "SEQUENCIAPROCESSOS"; }
+  std::string ChavePrimaria() const override { return "CODIGOSEQUENCIA"; }
+  std::string TextoSQL() const override;
+  int PegarTipoObjeto() const override { return TnMetaClasse::kTipoObjetoConsulta; }
+  void DataModuleCreate() override;
+};
+
+// The menu action of a sequence class: "act" + class, when payroll runs.
+TnAction* AdicionarActionSequencia(TnActionList& lista, const std::string& classe, const char* categoria,
+                                   const char* caption, const TnExecutarAction& executar, const TnModulos& rodando);
+inline constexpr const char* kCategoriaSequencia = "120 Processos";
+inline constexpr const char* kCategoriaConsultaSequencia = "01 Cadastros\\00 Consultas\\120 Processos";
+
+}  // namespace fw
+
+namespace nRuvDMSequenciaProcessos_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMSequenciaProcessos_U

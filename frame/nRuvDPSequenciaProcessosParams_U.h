@@ -1,0 +1,64 @@
+#pragma once
+// The editor of a sequence step's stored parameters, and the text they are
+// stored in. A step keeps its values as initialisation-file text under the
+// section "SP" + sequence code + class name ("SP3TnRuvDPGerarDebitoGPS"):
+//   [SP3TnRuvDPGerarDebitoGPS]
+//   pCompetencia=01/03/2025
+// Values are the texts a person types; a line break or backslash in a value
+// is written as \n or \\.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "nDMPowerParam_U.h"
+#include "nOperacoesModulo_U.h"
+#include "nRegistroClasse_U.h"
+
+namespace fw {
+
+std::string SecaoSequencia(int codigoSequencia, std::string_view action);
+
+// The panel's values (items with a value; separators and result parameters
+// left out) as the section's text.
+std::string GetParamsToIni(const TnpqPowerParam& painel, std::string_view secao);
+// The "alias=value" pairs of one section of the text; none when absent.
+TnParesCampo LerSecaoIni(std::string_view texto, std::string_view secao);
+// Loads the section's values into the panel; aliases the panel no longer
+// holds are passed over, a value that does not fit its item throws EnParam.
+void LoadParamFromText(TnpqPowerParam& painel, std::string_view texto, std::string_view secao);
+
+class TnRuvDPSequenciaProcessosParams : public TnDMPowerParam {
+ public:
+  static constexpr const char* kCaption = "Configuração de Parâmetros";
+  using TnAoGravarParams = std::function<void(const std::string& texto)>;
+
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+
+  // Rebuilds the panel from a copy of the step process's parameters, every
+  // one optional, remembers the section and loads the stored values.
+  void MakeParams(const TnpqPowerParam& aParams, std::string_view aIniParams, std::string_view aSectionSequencia);
+  // Hides the panel and forgets the section.
+  void ClearParams();
+  const std::string& PegarSectionAtual() const { return secaoSequencia_; }
+  // The panel being edited; nullptr when cleared.
+  TnpqPowerParam* Painel() { return painel_.get(); }
+
+  // Receives the text to store when the values are saved.
+  void SetOnSaveParams(TnAoGravarParams v) { onSaveParams_ = std::move(v); }
+
+  // Stores the panel's values through OnSaveParams.
+  void Executar() override;
+
+ private:
+  std::unique_ptr<TnpqPowerParam> painel_;
+  std::string secaoSequencia_;
+  TnAoGravarParams onSaveParams_;
+};
+
+}  // namespace fw
+
+namespace nRuvDPSequenciaProcessosParams_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDPSequenciaProcessosParams_U
