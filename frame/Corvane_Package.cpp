@@ -6,6 +6,7 @@
 
 #include "nPacote_U.h"
 
+FW_DECLARAR_UNIDADE(nRuvDMSelecaoFiltro_U)
 FW_DECLARAR_UNIDADE(nRuvDireitos_U)
 FW_DECLARAR_UNIDADE(nRuvDPSequenciaProcessosParams_U)
 FW_DECLARAR_UNIDADE(nRuvDMSequenciaProcessos_U)
@@ -15,6 +16,7 @@ FW_DECLARAR_UNIDADE(nRuvDMRelacaoGenerator_U)
 namespace {
 
 constexpr std::initializer_list<fw::TnUnidade> kUnidades = {
+    FW_UNIDADE(nRuvDMSelecaoFiltro_U),
     FW_UNIDADE(nRuvDireitos_U),
     FW_UNIDADE(nRuvDPSequenciaProcessosParams_U),
     FW_UNIDADE(nRuvDMSequenciaProcessos_U),

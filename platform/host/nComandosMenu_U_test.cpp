@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 // Classes a unit would register: a payroll module, its lookup twin, and a
 // class of a product module the host does not run.
@@ -90,15 +91,16 @@ class ComandosMenuTest : public ::testing::Test {
 
 TEST_F(ComandosMenuTest, PrintsTheTreeOfTheRunningModulesActions) {
   ASSERT_EQ(Tavirel({"menu"}), kSaidaSucesso) << erros_.str();
-  EXPECT_EQ(saida_.str(),
-            "Cadastros\n"
-            "  Consultas\n"
-            "    Funcionários\n"
-            "      Rescisões\n"
-            "        Eventos Rescisão [actTnDCMenuRescisao]\n"
-            "Funcionários\n"
-            "  Rescisões\n"
-            "    Rescisão [actTnDMMenuRescisao]\n");
+  // The libraries' own classes are in the tree too; these are the test's.
+  EXPECT_THAT(saida_.str(), HasSubstr("Cadastros\n"
+                                      "  Consultas\n"
+                                      "    Funcionários\n"
+                                      "      Rescisões\n"
+                                      "        Eventos Rescisão [actTnDCMenuRescisao]\n"));
+  EXPECT_THAT(saida_.str(), HasSubstr("Funcionários\n"
+                                      "  Rescisões\n"
+                                      "    Rescisão [actTnDMMenuRescisao]\n"));
+  EXPECT_THAT(saida_.str(), Not(HasSubstr("actTnDMMenuOutroProduto")));
   EXPECT_THAT(erros_.str(), IsEmpty());
 }
 

@@ -9,6 +9,7 @@
 
 #include "nClientDataSet_U.h"
 #include "nComandosBanco_U.h"
+#include "nComandosSelecao_U.h"
 #include "nContextoHost_U.h"
 #include "nDMClientDataSet_U.h"
 #include "nDMConexao_U.h"
@@ -41,8 +42,9 @@ void DefinirUsuario(TnExecucao& execucao) {
   execucao.contexto.DefinirUsuario(codigo.ComoInteger(), nome);
 }
 
-// Opens the database, signs the user in and installs the terminal as the
-// people interface, answering from --answer first.
+// Opens the database, signs the user in, installs the terminal as the
+// people interface (answering from --answer first) and applies the
+// selection options.
 void PrepararContexto(TnExecucao& execucao) {
   const std::string banco = BancoDoComando(execucao.argumentos);
   if (!fw::TnDMConexao::BancoExiste(banco))
@@ -54,6 +56,7 @@ void PrepararContexto(TnExecucao& execucao) {
                                               false};
   fw::DefinirInterlocutor(execucao.contexto, std::make_unique<TnInterlocutorTerminal>(
                                                  execucao.argumentos.Valores(kOpcaoResposta), terminal));
+  AplicarSelecao(execucao);
 }
 
 // Runs an operation and turns the module's refusals into the command line's
@@ -252,7 +255,15 @@ int ComandoRun(TnExecucao& execucao) {
   });
 }
 
-const std::vector<std::string> kOpcoesModulo = {kOpcaoBanco, kOpcaoUsuario, kOpcaoResposta};
+int ComandoGlobals(TnExecucao& execucao) {
+  return ComoComando(execucao, [&] {
+    EscreverGlobais(execucao.contexto, execucao.saida);
+    return kSaidaSucesso;
+  });
+}
+
+const std::vector<std::string> kOpcoesModulo = {kOpcaoBanco,   kOpcaoUsuario, kOpcaoResposta, kOpcaoEmpresa,
+                                                kOpcaoPeriodo, kOpcaoCompetDe, kOpcaoCompetAte};
 
 }  // namespace
 
@@ -311,6 +322,11 @@ void AdicionarComandosModulo(TnTabelaComandos& tabela) {
                     .maxPosicionais = 1,
                     .carregaPlugins = true,
                     .executar = ComandoRun});
+  tabela.Adicionar({.caminho = {"globals"},
+                    .resumo = "Mostra os parâmetros globais publicados pela seleção, um NOME=VALOR por linha",
+                    .opcoesComuns = kOpcoesModulo,
+                    .carregaPlugins = true,
+                    .executar = ComandoGlobals});
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include "nComandosBanco_U.h"
 #include "nComandosMenu_U.h"
 #include "nComandosModulo_U.h"
+#include "nComandosSelecao_U.h"
 #include "nContextoHost_U.h"
 #include "nLog_U.h"
 #include "nRegistroClasse_U.h"
@@ -65,6 +66,7 @@ TnTabelaComandos ComandosTavirel() {
                     .executar = ComandoClasses});
   AdicionarComandosBanco(tabela);
   AdicionarComandosMenu(tabela);
+  AdicionarOpcoesSelecao(tabela);
   AdicionarComandosModulo(tabela);
   return tabela;
 }

@@ -119,7 +119,7 @@ TEST_F(TavirelTest, HelpAndVersion) {
 TEST_F(TavirelTest, ClassesLoadsAndUnloadsBothLibrariesCleanly) {
   const TnProcesso classes = Tavirel({"classes"});
   EXPECT_EQ(classes.codigo, 0);
-  EXPECT_THAT(classes.saida, IsEmpty());  // no unit registers a class yet
+  EXPECT_THAT(classes.saida, HasSubstr("TnRuvDMSequenciaProcessos\n"));  // the payroll library's classes
   EXPECT_THAT(classes.erros, IsEmpty());
 
   // --verbose shows the loader's steps, in order, and nothing goes wrong.

@@ -1,0 +1,467 @@
+#include "nRuvDMSelecaoFiltro_U.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "nAction_U.h"
+#include "nClientDataSet_U.h"
+#include "nConfiguracaoRuv_U.h"
+#include "nContextoHost_U.h"
+#include "nDMClientDataSet_U.h"
+#include "nInstanciasDM_U.h"
+#include "nMensagem_U.h"
+#include "nModosHost_U.h"
+#include "nRegistroClasse_U.h"
+#include "nRuvMenuSwitches_U.h"
+#include "nSQLNomeado_U.h"
+#include "nSelecaoPeriodo_U.h"
+#include "nUtilSQL_U.h"
+
+namespace fw {
+
+namespace {
+
+// The integer a text holds; 0 when it is not a whole number.
+int InteiroDoTexto(std::string_view texto) {
+  texto = ApararEspacos(texto);
+  if (texto.empty()) return 0;
+  try {
+    size_t usados = 0;
+    const long v = std::stol(std::string(texto), &usados);
+    return usados == texto.size() ? static_cast<int>(v) : 0;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+int InteiroOuZero(const TnValor& v) {
+  if (v.EhNulo()) return 0;
+  try {
+    return v.ComoInteger();
+  } catch (const EConvertError&) {
+    return 0;
+  }
+}
+
+std::string Formatar(int valor, int digitos) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%0*d", digitos, valor);
+  return buf;
+}
+
+std::string TextoData(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoData().ParaTextoBR(); }
+
+bool EhExtra(std::string_view nome) {
+  return IguaisSemCaixa(nome, kParamCodigoFuncContr) || IguaisSemCaixa(nome, kParamComplementar);
+}
+
+const char* const kSQLTextoPeriodoCalculo03 =
+    "SELECT P.* FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA AND P.CODIGOPERCALCULO = "
+    ":CODIGOPERCALCULO";
+
+}  // namespace
+
+const std::vector<std::string>& NomesParametrosSelecao() {
+  static const std::vector<std::string> nomes = {
+      "CodigoEmpresa", "CodigoPerCalculo", "Compet_MAIORIGUAL", "Compet_MENORIGUAL",
+      "DataLctoCtr_MAIORIGUAL", "DataLctoCtr_MENORIGUAL", "CompetRefeicao_MAIORIGUAL",
+      "CompetRefeicao_MENORIGUAL", "DataPgto_MAIORIGUAL", "DataPgto_MENORIGUAL",
+      // from here on: 1 January of the initial competence's year
+      "DataAnot_MAIORIGUAL", "DataEmissao_MAIORIGUAL", "DataVale_MAIORIGUAL", "CompetFinal_MAIORIGUAL",
+      "DataAlter_MAIORIGUAL", "DataAfast_MAIORIGUAL", "DataFinal_MAIORIGUAL", "DataExame_MAIORIGUAL",
+      "DataFinalFerias_MAIORIGUAL", "DataInicialFerias_MAIORIGUAL", "AnoBase_MAIORIGUAL", "DataSaldo_MAIORIGUAL",
+      "DataSaque_MAIORIGUAL", "DataDem_MAIORIGUAL", "DataTermino_MAIORIGUAL", "DataPrevTermino_MAIORIGUAL",
+      "DataAdto_MAIORIGUAL", "FimProgFerias_MAIORIGUAL", "CompetFinal_MAIORIGUAL", "DataResc_MAIORIGUAL",
+      "COMPETCOMP_MAIORIGUAL", "inicioAnuidade_MAIORIGUAL", "DataTransf_MAIORIGUAL", "DataInicial_MAIORIGUAL"};
+  return nomes;
+}
+
+std::vector<std::string> NomesPublicados(std::string_view parametro) {
+  const std::string p(parametro);
+  return {"g" + p, "p" + p, "p" + p + "_Pad", "g" + p + "Ativa", p + "_Pad", p + "Ativa", p};
+}
+
+const std::vector<std::string>& NomesEmpresaPublicados() {
+  static const std::vector<std::string> nomes = {"Empresas_Pad", "Empresas", "pEmpresaAtiva", "pEmpresaAtiva_Pad"};
+  return nomes;
+}
+
+TnRuvDMSelecaoFiltro::TnRuvDMSelecaoFiltro() = default;
+TnRuvDMSelecaoFiltro::~TnRuvDMSelecaoFiltro() = default;
+
+void TnRuvDMSelecaoFiltro::DataModuleCreate() {
+  TnDMSelecao::DataModuleCreate();
+  TnParamsSelecao& params = Params();
+  params.Clear();
+  const auto& nomes = NomesParametrosSelecao();
+  for (size_t i = 0; i < nomes.size(); ++i)
+    params.Adicionar(nomes[i], i < 2 ? TnTipoCampo::SmallInt : TnTipoCampo::Date);
+  AdicionarExtras();
+}
+
+void TnRuvDMSelecaoFiltro::DataModuleDestroy() {
+  DestruirSQL(FcurPeriodoCalculo);
+  TnDMSelecao::DataModuleDestroy();
+}
+
+void TnRuvDMSelecaoFiltro::AdicionarExtras() {
+  for (const char* nome : {kParamCodigoFuncContr, kParamComplementar})
+    if (!Params().FindParam(nome)) Params().Adicionar(nome, TnTipoCampo::String);
+}
+
+void TnRuvDMSelecaoFiltro::AplicarDerivacao(TnParamsSelecao& params) {
+  if (params.Count() < kQuantidadeParametrosMostrar) return;
+  const TnValor inicial = params[2].valor, final = params[3].valor;
+  for (int i = 4; i < params.Count() && i < kPrimeiraPosicaoAnual; ++i)
+    params.DefinirValor(params[i], i % 2 == 0 ? inicial : final);
+  // An empty initial competence counts as the zero date (30/12/1899).
+  const TnData base = inicial.EhNulo() ? TnData() : inicial.ComoData();
+  const TnData inicioAno = TnData::DeAnoMesDia(base.Ano(), 1, 1);
+  for (int i = kPrimeiraPosicaoAnual; i < params.Count(); ++i)
+    if (!EhExtra(params[i].nome)) params.DefinirValor(params[i], inicioAno);
+}
+
+void TnRuvDMSelecaoFiltro::Publicar(std::string_view nome, std::string_view valor) {
+  Contexto().SetarValorExternalVar(nome, valor);
+}
+
+void TnRuvDMSelecaoFiltro::PublicarParametro(const TnParamSelecao& param) {
+  const std::string texto = param.Texto();
+  for (const auto& nome : NomesPublicados(param.nome)) Publicar(nome, texto);
+  if (IguaisSemCaixa(param.nome, "CodigoEmpresa"))
+    for (const auto& nome : NomesEmpresaPublicados()) Publicar(nome, texto);
+}
+
+int TnRuvDMSelecaoFiltro::EmpresaAtiva() const {
+  return InteiroDoTexto(Contexto().PegarValorExternalVar("gCodigoEmpresaAtiva"));
+}
+
+void TnRuvDMSelecaoFiltro::PedirAtualizacaoMenus(bool mesmoNoHttpExe) {
+  if (!mesmoNoHttpExe && EhHttpExe()) return;
+  if (ITnJanelaPrincipal* janela = Janela()) janela->AtualizarMenus();
+}
+
+// ---------------------------------------------------------------- lookups
+
+bool TnRuvDMSelecaoFiltro::PegarValor(std::string_view nome, TnValor& valor) {
+  if (TnDMSelecao::PegarValor(nome, valor)) return true;
+  if (!FcurPeriodoCalculo || FcurPeriodoCalculo->IsEmpty()) return false;
+  const TnField* campo = FcurPeriodoCalculo->FindField(std::string(nome) + "Folha");
+  if (!campo) return false;
+  valor = campo->Valor();
+  return true;
+}
+
+std::string TnRuvDMSelecaoFiltro::SelecaoTextoExibir() {
+  TnValor v;
+  const int empresa = PegarValor("CodigoEmpresa", v) ? InteiroOuZero(v) : 0;
+  if (empresa <= 0) return "Nenhuma empresa selecionada!";
+  const TnValor nome = PegarValorCampo("EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA = :EMPRESA", {{"EMPRESA", empresa}});
+  return Formatar(empresa, 4) + " - " + (nome.EhNulo() ? std::string("Empresa não encontrada!") : nome.ComoString()) +
+         "<br>" + TextoPeriodo();
+}
+
+// ---------------------------------------------------------------- the period setter
+
+void TnRuvDMSelecaoFiltro::DefinirPeriodoCalculo(int codigoPerCalculo) {
+  const int empresa = EmpresaAtiva();
+  const TnParametros valores{empresa, codigoPerCalculo};
+  if (FcurPeriodoCalculo)
+    RefreshSQL(*FcurPeriodoCalculo, valores);
+  else
+    FcurPeriodoCalculo = ExecutarSQL(kSQLPeriodoCalculo03, valores);
+  TnClientDataSet& cur = *FcurPeriodoCalculo;
+  cur.First();
+  if (cur.Eof()) {
+    DefinirTextoPeriodo({});
+    FCodigoPerCalculo = 0;
+    return;
+  }
+  const std::string inicial = TextoData(cur.FieldByName("DataInicialFolha"));
+  const std::string final = TextoData(cur.FieldByName("DataFinalFolha"));
+  Publicar("gDataIniCalc", inicial);
+  Publicar("gDataFinCalc", final);
+  Publicar("gCompetCalculo", TextoData(cur.FieldByName("Compet")));
+  DefinirTextoPeriodo(Formatar(cur.FieldByName("CodigoPerCalculo").ComoInteger(), 3) + " - " +
+                      Formatar(cur.FieldByName("CodigoTipoCalc").ComoInteger(), 2) + " - " + inicial + " - " + final);
+  CarregarDataPeridoAtivo(inicial);
+  const std::string periodo = codigoPerCalculo != 0 ? std::to_string(codigoPerCalculo) : std::string();
+  for (const char* nome : {"gCodigoPerCalculo", "pCodigoPerCalculo", "CodigoPerCalculo"}) Publicar(nome, periodo);
+  if (!EhHttp() && !EhHttpExe()) PedirAtualizacaoMenus(true);
+  FCodigoPerCalculo = codigoPerCalculo;
+}
+
+// ---------------------------------------------------------------- the dialog path
+
+bool TnRuvDMSelecaoFiltro::ShowSelecionar(const std::vector<std::string>& obrigatorios) {
+  Params().Remover(kParamCodigoFuncContr);
+  Params().Remover(kParamComplementar);
+  FParams = std::make_unique<TnParamsSelecao>(Params());
+  // A module requiring a derived name requires the initial competence.
+  std::vector<std::string> exigidos;
+  for (const auto& nome : obrigatorios) {
+    if (EhExtra(nome)) continue;
+    const int i = Params().IndexOf(nome);
+    exigidos.push_back(i >= kQuantidadeParametrosMostrar ? Params()[2].nome : nome);
+  }
+  while (Params().Count() > kQuantidadeParametrosMostrar) Params().Delete(Params().Count() - 1);
+  bool confirmado = false;
+  try {
+    confirmado = TnDMSelecao::ShowSelecionar(exigidos);
+  } catch (...) {
+    Params() = *FParams;
+    AdicionarExtras();
+    FParams.reset();
+    throw;
+  }
+  if (!confirmado) Params() = *FParams;
+  AdicionarExtras();
+  if (ITnJanelaPrincipal* janela = Janela(); janela && !janela->EhFormMenu())
+    HabilitarDesabilitarMenus(janela->Actions());
+  if (confirmado) {
+    TnValor empresa;
+    PegarValor("CodigoEmpresa", empresa);
+    ConsultarNotificacoesSelecao(InteiroOuZero(empresa));
+  }
+  FParams.reset();
+  return confirmado;
+}
+
+bool TnRuvDMSelecaoFiltro::Atualizar(TnDialogoSelecao& dialogo, std::string alterados) {
+  AdicionarExtras();
+  if (FParams) {
+    const std::string posicao3 = (*FParams)[3].nome;
+    for (const auto& nome : SepararLista(alterados)) {
+      if (!FParams->FindParam(nome) || !IguaisSemCaixa(nome, posicao3)) continue;
+      for (int i = 3; i < FParams->Count(); ++i) alterados += ";" + (*FParams)[i].nome;
+      break;
+    }
+    for (int i = 0; i < kQuantidadeParametrosMostrar && i < FParams->Count(); ++i)
+      if (const TnParamSelecao* escolhido = Params().FindParam((*FParams)[i].nome))
+        (*FParams)[i].valor = escolhido->valor;
+    AplicarDerivacao(*FParams);
+    Params() = *FParams;
+  }
+  return TnDMSelecao::Atualizar(dialogo, std::move(alterados));
+}
+
+void TnRuvDMSelecaoFiltro::FormCloseQuery(TnDialogoSelecao& dialogo, bool& podeFechar) {
+  if (podeFechar) {
+    if (!FParams) FParams = std::make_unique<TnParamsSelecao>();
+    if (FParams->Vazio()) *FParams = Params();
+    if (dialogo.ModalResult == TnResultadoModal::Cancel) {
+      Params() = *FParams;
+      return;
+    }
+  }
+  TnDMSelecao::FormCloseQuery(dialogo, podeFechar);
+  if (!podeFechar || dialogo.ModalResult != TnResultadoModal::Ok || dialogo.Count() < 4) return;
+  TnControleSelecao& inicial = dialogo.Controle(2);
+  TnControleSelecao& final = dialogo.Controle(3);
+  if (inicial.Vazio() || final.Vazio()) {
+    for (TnControleSelecao* c : {&inicial, &final}) {
+      c->texto.clear();
+      if (TnParamSelecao* p = Params().FindParam(c->nome)) p->valor = {};
+    }
+    return;
+  }
+  const auto di = TnData::Ler(ApararEspacos(inicial.texto)), df = TnData::Ler(ApararEspacos(final.texto));
+  if (di && df && *di > *df) {
+    if (inicial.podeFocar) inicial.SetFocus();
+    throw std::runtime_error(kNWendSPeriodoSelecaoInvalido);
+  }
+}
+
+void TnRuvDMSelecaoFiltro::DepoisCriarControles(TnDialogoSelecao& dialogo) {
+  TnDMSelecao::DepoisCriarControles(dialogo);
+  if (TnControleSelecao* empresa = dialogo.ControlePorNome("CodigoEmpresa"))
+    empresa->OnChange += [this, &dialogo](TnControleSelecao& c) { EmpresaAlterada(dialogo, c); };
+}
+
+// A company typed in the dialog brings its configured current period.
+void TnRuvDMSelecaoFiltro::EmpresaAlterada(TnDialogoSelecao& dialogo, TnControleSelecao& controle) {
+  if (controle.texto == FUltimaEmpresa || ApararEspacos(controle.texto).empty()) return;
+  FUltimaEmpresa = controle.texto;
+  const int empresa = InteiroDoTexto(controle.texto);
+  const TnValor periodo =
+      PegarValorCampo("CFGEMPRESARUV", "CODIGOPERCALCULO", "CODIGOEMPRESA = :EMPRESA", {{"EMPRESA", empresa}});
+  TnControleSelecao* cPeriodo = dialogo.ControlePorNome("CodigoPerCalculo");
+  if (!cPeriodo) return;
+  cPeriodo->texto = periodo.EhNulo() ? std::string() : periodo.ComoString();
+  if (TnParamSelecao* p = Params().FindParam("CodigoPerCalculo")) Params().DefinirValor(*p, periodo);
+}
+
+// ---------------------------------------------------------------- confirmation
+
+void TnRuvDMSelecaoFiltro::PublicarPeriodoWeb() {
+  const TnParamSelecao* periodo = Params().FindParam("CodigoPerCalculo");
+  Publicar("CodigoPerCalculo", periodo ? periodo->Texto() : std::string());
+}
+
+void TnRuvDMSelecaoFiltro::DepoisConfirmacao(TnDialogoSelecao* dialogo) {
+  TnDMSelecao::DepoisConfirmacao(dialogo);
+  // An open full registration must not keep a half-typed worker of another company.
+  if (auto* registro = dynamic_cast<TnDMClientDataSet*>(FindGlobalDataModule("nRuvDMFuncionarioINS"));
+      registro && registro->nClientDataSet().State() == TnDataSetState::dsInsert)
+    registro->nClientDataSet().Cancel();
+  for (int i = 0; i < Params().Count(); ++i) PublicarParametro(Params()[i]);
+  const int empresa = EmpresaAtiva();
+  if (!EmpresaConfiguradaGerenciador(empresa)) {
+    LimparSelecao();
+    PedirAtualizacaoMenus(false);
+    throw std::runtime_error(kMsgEmpresaNaoConfiguradaGerenciador);
+  }
+  if (ChecarConfiguracaoRuv(empresa)) {
+    Publicar("gCodigoEmpresaAtiva", std::to_string(empresa));
+    if (EhWebOrHttp()) {
+      PublicarPeriodoWeb();
+    } else {
+      TnValor periodo;
+      PegarValor("CodigoPerCalculo", periodo);
+      DefinirPeriodoCalculo(InteiroOuZero(periodo));
+    }
+  } else {
+    RecusarEmpresaSemFolha(empresa);
+  }
+  if (EhCloud()) {
+    AdicionarExtras();
+    AplicarDerivacao(Params());
+  }
+  AtualizarConfiguracaoRuv();
+  if (!EhHttp() && !EhHttpExe()) {
+    TnValor periodo;
+    PegarValor("CodigoPerCalculo", periodo);
+    SelecionarPerCalculo(empresa, InteiroOuZero(periodo));
+  }
+  if (!EhCloud()) PedirAtualizacaoMenus(true);
+}
+
+// A company without payroll configuration: the web goes on; the desktop
+// offers to configure it and cancels the selection when it stays unconfigured.
+void TnRuvDMSelecaoFiltro::RecusarEmpresaSemFolha(int empresa) {
+  SetarValor("CodigoEmpresa", empresa);
+  Publicar("gCodigoEmpresaAtiva", std::to_string(empresa));
+  if (EhWebOrHttp()) {
+    PublicarPeriodoWeb();
+    return;
+  }
+  OferecerConfiguracao(empresa);
+  if (ChecarConfiguracaoRuv(empresa)) return;
+  LimparSelecao();
+  PedirAtualizacaoMenus(false);
+  Publicar("gCodigoEmpresaAtiva", "");
+  throw std::runtime_error(kNInvSCancelamentoSelecaoEmpresa);
+}
+
+void TnRuvDMSelecaoFiltro::OferecerConfiguracao(int empresa) {
+  const int escolha = nMessageDlg(kMsgEmpresaNaoConfiguradaFolha, TnTipoDialogo::Confirmacao,
+                                  {"Sim, Duplicar de Outra Empresa.", "Sim, Configurar Manual.", "Não, Cancelar."});
+  if (escolha == 2) return;
+  const char* classe = escolha == 0 ? kClasseDuplicarConfig : kClasseConfiguradorManual;
+  // The configuration screens belong to the company manager; a host without them offers nothing to open.
+  if (!nFindClass(classe)) return;
+  TnInstanciasDM& instancias = InstanciasDM(Contexto());
+  TnDM& dm = instancias.CriarDM(classe);
+  try {
+    if (auto* cadastro = dynamic_cast<TnDMClientDataSet*>(&dm)) {
+      TnClientDataSet& ds = cadastro->nClientDataSet();
+      if (!ds.Active()) ds.Open();
+      ds.Append();
+      ds.FieldByName("CODIGOEMPRESA").DefinirValor(empresa);
+    } else {
+      SetarValorExternalVar("pCodigoEmpresaDestino", std::to_string(empresa));
+      SetarValorExternalVar("pCodigoEstabDestino", "1");
+    }
+    instancias.ShowForm(classe, "modal");
+  } catch (...) {
+    instancias.DestruirDM(&dm);
+    throw;
+  }
+  instancias.DestruirDM(&dm);
+}
+
+void TnRuvDMSelecaoFiltro::LimparSelecao() {
+  TnDMSelecao::LimparSelecao();
+  for (int i = 0; i < Params().Count(); ++i)
+    for (const auto& nome : NomesPublicados(Params()[i].nome)) Publicar(nome, " ");
+  for (const auto& nome : NomesEmpresaPublicados()) Publicar(nome, " ");
+}
+
+void TnRuvDMSelecaoFiltro::HabilitarDesabilitarMenus(TnActionList& actions) {
+  TnDMSelecao::HabilitarDesabilitarMenus(actions);
+  AtualizarConfiguracaoRuv();
+  HabilitarDesabilitarActions(&actions);
+}
+
+// ---------------------------------------------------------------- the web path
+
+namespace {
+
+// The competences may come as the fiscal posting dates.
+void CompetenciasDoLancamentoFiscal(TnObjetoParametros& p) {
+  if (p.EhNulo("COMPET_MAIORIGUAL")) p.Setar("COMPET_MAIORIGUAL", p.Pegar("DataLctoFis_MAIORIGUAL"));
+  if (p.EhNulo("COMPET_MENORIGUAL")) p.Setar("COMPET_MENORIGUAL", p.Pegar("DATALCTOFIS_MENORIGUAL"));
+}
+
+}  // namespace
+
+void TnRuvDMSelecaoFiltro::ValidarParametros(TnObjetoParametros& parametros, std::string& textoExibir,
+                                             TnActionList* actions) {
+  TnDMSelecao::ValidarParametros(parametros, textoExibir, actions);
+  CompetenciasDoLancamentoFiscal(parametros);
+  if (parametros.EhNulo("CODIGOEMPRESA")) throw std::runtime_error(kMsgEmpresaObrigatoria);
+  const int empresa = VarHtmlToVar(parametros.Pegar("CODIGOEMPRESA"), TnTipoCampo::Integer).ComoInteger();
+  const bool temPeriodo = !parametros.EhNulo("CODIGOPERCALCULO");
+  const int periodo =
+      temPeriodo ? VarHtmlToVar(parametros.Pegar("CODIGOPERCALCULO"), TnTipoCampo::Integer).ComoInteger() : 0;
+  if (temPeriodo && !PegarTemRegistro("PERIODOCALCULO", "CODIGOPERCALCULO",
+                                      "CODIGOEMPRESA = :EMPRESA AND CODIGOPERCALCULO = :PERIODO",
+                                      {{"EMPRESA", empresa}, {"PERIODO", periodo}}))
+    throw std::runtime_error(kMsgPeriodoInvalido);
+  if (!EhCloud()) {
+    if (parametros.EhNulo("COMPET_MAIORIGUAL")) throw std::runtime_error(kMsgCompetInicialObrigatoria);
+    if (parametros.EhNulo("COMPET_MENORIGUAL")) throw std::runtime_error(kMsgCompetFinalObrigatoria);
+  }
+  ValidarEmpresaSelecao(empresa);
+  if (empresa > 0) Publicar("gCodigoEmpresaAtiva", std::to_string(empresa));
+  AtualizarConfiguracaoRuv();
+  AplicarDerivacao(Params());
+  if (temPeriodo) DefinirPeriodoCalculo(periodo);
+  if (!EhHttpExe() && actions) HabilitarDesabilitarMenus(*actions);
+  textoExibir = SelecaoTextoExibir();
+}
+
+void TnRuvDMSelecaoFiltro::SetarParametros(TnObjetoParametros* parametros) {
+  if (!parametros) return;
+  CompetenciasDoLancamentoFiscal(*parametros);
+  SetarValor("CodigoEmpresa", VarHtmlToVar(parametros->Pegar("CODIGOEMPRESA"), TnTipoCampo::Integer));
+  SetarValor("CodigoPerCalculo", VarHtmlToVar(parametros->Pegar("CODIGOPERCALCULO"), TnTipoCampo::Integer));
+  SetarValor("Compet_MAIORIGUAL", VarHtmlToVar(parametros->Pegar("COMPET_MAIORIGUAL"), TnTipoCampo::TimeStamp));
+  SetarValor("Compet_MENORIGUAL", VarHtmlToVar(parametros->Pegar("COMPET_MENORIGUAL"), TnTipoCampo::TimeStamp));
+  // Without a dialog nothing else derives the copies of the competence range.
+  AplicarDerivacao(Params());
+  DepoisConfirmacao(nullptr);
+}
+
+// ---------------------------------------------------------------- the unit
+
+namespace {
+const TnMetaClasseDe<TnRuvDMSelecaoFiltro> kMetaSelecaoFiltro("TnRuvDMSelecaoFiltro");
+}  // namespace
+
+}  // namespace fw
+
+namespace nRuvDMSelecaoFiltro_U {
+
+void Inicializar() {
+  fw::RegistrarSQL(fw::kSQLPeriodoCalculo03, fw::kSQLTextoPeriodoCalculo03);
+  fw::DefinirClasseSelecao(&fw::kMetaSelecaoFiltro);
+}
+
+// The metaclass dies with the library: the framework must not keep it.
+void Finalizar() {
+  if (fw::FnDMSelecaoClass() == &fw::kMetaSelecaoFiltro) fw::DefinirClasseSelecao(nullptr);
+  fw::RemoverSQL(fw::kSQLPeriodoCalculo03);
+}
+
+}  // namespace nRuvDMSelecaoFiltro_U

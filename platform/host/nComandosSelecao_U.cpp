@@ -1,0 +1,59 @@
+#include "nComandosSelecao_U.h"
+
+#include <ostream>
+#include <stdexcept>
+
+#include "nAction_U.h"
+#include "nContextoHost_U.h"
+#include "nDMSelecao_U.h"
+#include "nLinhaComando_U.h"
+
+namespace host {
+
+const std::vector<std::string>& OpcoesSelecao() {
+  static const std::vector<std::string> opcoes = {kOpcaoEmpresa, kOpcaoPeriodo, kOpcaoCompetDe, kOpcaoCompetAte};
+  return opcoes;
+}
+
+void AdicionarOpcoesSelecao(TnTabelaComandos& tabela) {
+  tabela.AdicionarOpcaoComum({.nome = kOpcaoEmpresa, .valor = "C", .descricao = "A empresa ativa da seleção"});
+  tabela.AdicionarOpcaoComum(
+      {.nome = kOpcaoPeriodo, .valor = "P", .descricao = "O período de cálculo ativo da seleção"});
+  tabela.AdicionarOpcaoComum({.nome = kOpcaoCompetDe,
+                              .valor = "DATE",
+                              .descricao = "Competência inicial da seleção (dd/mm/aaaa ou mm/aaaa)"});
+  tabela.AdicionarOpcaoComum(
+      {.nome = kOpcaoCompetAte, .valor = "DATE", .descricao = "Competência final da seleção (dd/mm/aaaa ou mm/aaaa)"});
+}
+
+namespace {
+
+// An option not given is a null member, as the web client leaves it out.
+fw::TnValor Membro(const TnArgumentos& argumentos, const char* opcao) {
+  return argumentos.Tem(opcao) ? fw::TnValor(argumentos.Valor(opcao)) : fw::TnValor();
+}
+
+}  // namespace
+
+bool AplicarSelecao(TnExecucao& execucao) {
+  const TnArgumentos& a = execucao.argumentos;
+  bool algumaOpcao = false;
+  for (const auto& opcao : OpcoesSelecao()) algumaOpcao = algumaOpcao || a.Tem(opcao);
+  if (!algumaOpcao) return false;
+  fw::TnDMSelecao* selecao = fw::SelecaoAtiva(execucao.contexto);
+  if (!selecao) throw std::runtime_error("Nenhuma biblioteca carregada oferece a seleção de empresa e período");
+  fw::TnObjetoParametros parametros{{"CODIGOEMPRESA", Membro(a, kOpcaoEmpresa)},
+                                    {"CODIGOPERCALCULO", Membro(a, kOpcaoPeriodo)},
+                                    {"COMPET_MAIORIGUAL", Membro(a, kOpcaoCompetDe)},
+                                    {"COMPET_MENORIGUAL", Membro(a, kOpcaoCompetAte)}};
+  std::string texto;
+  selecao->ValidarParametros(parametros, texto, &fw::ActionsDoContexto(execucao.contexto));
+  selecao->SetarParametros(&parametros);
+  return true;
+}
+
+void EscreverGlobais(const fw::TnContextoHost& contexto, std::ostream& saida) {
+  for (const auto& [nome, valor] : contexto.ParametrosGlobais()) saida << nome << '=' << valor << '\n';
+}
+
+}  // namespace host
