@@ -7,6 +7,7 @@
 #include "nComandosBanco_U.h"
 #include "nComandosMenu_U.h"
 #include "nComandosModulo_U.h"
+#include "nComandosWeb_U.h"
 #include "nComandosSelecao_U.h"
 #include "nContextoHost_U.h"
 #include "nLog_U.h"
@@ -68,6 +69,7 @@ TnTabelaComandos ComandosTavirel() {
   AdicionarComandosMenu(tabela);
   AdicionarOpcoesSelecao(tabela);
   AdicionarComandosModulo(tabela);
+  AdicionarComandosWeb(tabela);
   return tabela;
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// The web host's commands:
+//   serve [--database D] [--listen 127.0.0.1:8080] [--web DIR] [--idle-minutes N] [--secure-cookie]
+//   user add NAME [--admin]        the password from the terminal (no echo) or standard input
+//   user grant NAME RIGHT [VALUE]  a right (an action's name) for a user who is no administrator
+// serve runs until SIGINT or SIGTERM.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace fw {
+class TnContextoHost;
+}
+
+namespace host {
+
+class TnTabelaComandos;
+
+// Reads the new password; prompts (when any) go to `erros`.
+using TnLeitorSenha = std::function<std::string(std::ostream& erros)>;
+
+void AdicionarComandosWeb(TnTabelaComandos& tabela);
+// With another password source (tests).
+void AdicionarComandosWeb(TnTabelaComandos& tabela, TnLeitorSenha lerSenha);
+
+// The terminal without echo (asked twice) when standard input is one, else
+// its first line.
+std::string LerSenhaPadrao(std::ostream& erros);
+
+// A new session's context as serve makes it: the web modes on and the
+// actions of the registered classes (menu and rights) in place.
+void PrepararContextoWeb(fw::TnContextoHost& contexto);
+
+struct TnEnderecoEscuta {
+  std::string host = "127.0.0.1";
+  int porta = 8080;
+};
+// "HOST:PORT", "[::1]:PORT" or ":PORT" (loopback); EArgumentoInvalido otherwise.
+TnEnderecoEscuta LerEnderecoEscuta(std::string_view texto);
+bool EhLoopback(std::string_view host);
+
+}  // namespace host

@@ -1,0 +1,144 @@
+#include "nComandosWeb_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "nAction_U.h"
+#include "nBancoTeste_U.h"
+#include "nContextoHost_U.h"
+#include "nDM_U.h"
+#include "nComandosBanco_U.h"
+#include "nDDL_U.h"
+#include "nDMConexao_U.h"
+#include "nDicionario_U.h"
+#include "nHost_U.h"
+#include "nLinhaComando_U.h"
+#include "nModosHost_U.h"
+#include "nRegistroClasse_U.h"
+#include "nUsuariosWeb_U.h"
+#include "nUtilSQL_U.h"
+
+namespace host {
+namespace {
+
+using ::testing::HasSubstr;
+
+class ComandosWebTest : public ::testing::Test {
+ protected:
+  ComandosWebTest() {
+    banco_ = fw::teste::BancoFirebirdTemporario();
+    conexao_ = fw::TnDMConexao::Conectar(banco_);
+    for (const char* t : {"USUARIO", "USUARIODIREITO"})
+      conexao_->Executar(fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela(t), 0));
+  }
+
+  int Executar(std::vector<std::string> argumentos) {
+    TnTabelaComandos tabela("tavirel");
+    tabela.AdicionarOpcaoComum({.nome = kOpcaoBanco, .valor = "D"});
+    AdicionarComandosWeb(tabela, [this](std::ostream& erros) {
+      erros << "Senha: ";
+      return senha_;
+    });
+    argumentos.insert(argumentos.end(), {"--database", banco_});
+    saida_.str("");
+    erros_.str("");
+    return TnHost(std::move(tabela), saida_, erros_).Executar(argumentos);
+  }
+  std::string Coluna(const char* coluna, const char* nome) {
+    return fw::PegarValorCampo(*conexao_, "USUARIO", coluna, "NOMEUSUARIO = :N", {{"N", nome}}).ComoString();
+  }
+
+  std::string banco_;
+  std::unique_ptr<fw::TnDMConexao> conexao_;
+  std::string senha_ = "uma-senha-longa";
+  std::ostringstream saida_, erros_;
+};
+
+TEST_F(ComandosWebTest, UserAddStoresAHashThatVerifies) {
+  ASSERT_EQ(Executar({"user", "add", "ana", "--admin"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Usuário gravado: ana (código 1, administrador)"));
+  const std::string hash = Coluna("SENHAHASH", "ana");
+  EXPECT_NE(hash, senha_);
+  EXPECT_TRUE(VerificarSenha(hash, senha_));
+  EXPECT_EQ(Coluna("ADMINISTRADOR", "ana"), "1");
+  EXPECT_THAT(saida_.str() + erros_.str(), Not(HasSubstr(senha_)));
+  senha_ = "outra-senha-longa";
+  EXPECT_EQ(Executar({"user", "add", "ana"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("O usuário ana já tem senha"));
+  EXPECT_EQ(Coluna("SENHAHASH", "ana"), hash);
+}
+
+TEST_F(ComandosWebTest, UserAddRefusesAndWritesNothing) {
+  senha_ = "curta";
+  EXPECT_EQ(Executar({"user", "add", "ana"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("A senha deve ter pelo menos 8 caracteres"));
+  senha_ = "";
+  EXPECT_EQ(Executar({"user", "add", "ana"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe a senha"));
+  EXPECT_FALSE(ExisteUsuarioComSenha(*conexao_));
+  EXPECT_EQ(Executar({"user", "add"}), kSaidaArgumentos);
+}
+
+TEST_F(ComandosWebTest, UserGrantGivesARightToAUser) {
+  ASSERT_EQ(Executar({"user", "add", "bia"}), kSaidaSucesso) << erros_.str();
+  ASSERT_EQ(Executar({"user", "grant", "bia", "actTnCargo"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(fw::PegarValorCampo(*conexao_, "USUARIODIREITO", "VALOR", "NOMEDIREITO = 'actTnCargo'").ComoString(),
+            "56");
+  EXPECT_EQ(Executar({"user", "grant", "ninguem", "actTnCargo"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("Usuário não encontrado: ninguem"));
+}
+
+// A registered module and its detail, which borrows the module's right.
+class TnDMWebCargo : public fw::TnDM {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar,
+                               const fw::TnModulos& rodando) {
+    if (!fw::ModulosAtendem({fw::kModuloFolha}, rodando)) return;
+    lista.Adicionar("actTnDMWebCargo").SetCategoria("01 Cadastros").SetCaption("Cargos").SetOnExecute(executar);
+    lista.Adicionar("actTnDMWebCargoDet").SetSemMenu(true).EmprestarDireitoDe("actTnDMWebCargo");
+  }
+};
+
+TEST(PrepararContextoWebTest, WebModesAndTheRegisteredActionsWithTheirRights) {
+  fw::TnMetaClasseDe<TnDMWebCargo> cargo{"TnDMWebCargo"};
+  fw::nRegisterClass(cargo);
+  {
+    fw::TnContextoHost contexto;
+    fw::TnEscopoContexto escopo(contexto);
+    PrepararContextoWeb(contexto);
+    EXPECT_TRUE(fw::EhWeb());
+    EXPECT_TRUE(fw::EhHttp());
+    fw::TnActionList& actions = fw::ActionsDoContexto(contexto);
+    ASSERT_NE(actions.FindAction("actTnDMWebCargoDet"), nullptr);
+    InstalarDireitos(contexto, TnUsuarioWeb{.codigo = 2, .nome = "bia", .direitos = {{"actTnDMWebCargo", "56"}}});
+    EXPECT_TRUE(fw::PodeExecutar(*actions.FindAction("actTnDMWebCargoDet")));
+    InstalarDireitos(contexto, TnUsuarioWeb{.codigo = 3, .nome = "caio"});
+    EXPECT_FALSE(fw::PodeExecutar(*actions.FindAction("actTnDMWebCargoDet")));
+  }
+  fw::nUnRegisterClass(cargo);
+}
+
+TEST(EnderecoEscutaTest, ReadsHostAndPort) {
+  const struct {
+    const char* texto;
+    const char* host;
+    int porta;
+  } validos[] = {{"127.0.0.1:8080", "127.0.0.1", 8080}, {"0.0.0.0:80", "0.0.0.0", 80},
+                 {":9000", "127.0.0.1", 9000},          {"[::1]:8443", "::1", 8443},
+                 {"localhost:0", "localhost", 0}};
+  for (const auto& c : validos) {
+    const TnEnderecoEscuta e = LerEnderecoEscuta(c.texto);
+    EXPECT_EQ(e.host, c.host) << c.texto;
+    EXPECT_EQ(e.porta, c.porta) << c.texto;
+  }
+  for (const char* invalido : {"127.0.0.1", "127.0.0.1:", "127.0.0.1:http", "127.0.0.1:70000", "::1:80", "[::1:80"})
+    EXPECT_THROW(LerEnderecoEscuta(invalido), EArgumentoInvalido) << invalido;
+  EXPECT_TRUE(EhLoopback("127.0.0.1"));
+  EXPECT_TRUE(EhLoopback("::1"));
+  EXPECT_FALSE(EhLoopback("0.0.0.0"));
+}
+
+}  // namespace
+}  // namespace host

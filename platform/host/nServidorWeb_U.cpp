@@ -1,0 +1,489 @@
+#include "nServidorWeb_U.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <semaphore>
+#include <sstream>
+#include <thread>
+
+#include "nAction_U.h"
+#include "nContextoHost_U.h"
+#include "nDMConexao_U.h"
+#include "nErroBanco_U.h"
+#include "nLog_U.h"
+#include "nMensagem_U.h"
+
+namespace host {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr std::string_view kSender = "web";
+constexpr const char* kErroInterno = "Erro interno do servidor";
+
+std::string Minusculas(std::string texto) {
+  std::transform(texto.begin(), texto.end(), texto.begin(), [](unsigned char c) { return std::tolower(c); });
+  return texto;
+}
+
+std::vector<std::string> Segmentos(std::string_view caminho) {
+  std::vector<std::string> segmentos;
+  size_t inicio = 0;
+  while (inicio <= caminho.size()) {
+    const size_t fim = std::min(caminho.find('/', inicio), caminho.size());
+    if (fim > inicio) segmentos.emplace_back(caminho.substr(inicio, fim - inicio));
+    inicio = fim + 1;
+  }
+  return segmentos;
+}
+
+bool EhParametro(const std::string& segmento) {
+  return segmento.size() > 2 && segmento.front() == '{' && segmento.back() == '}';
+}
+
+// The route's pattern against the path; the {names} it captures go to `parametros`.
+bool CasaCaminho(const std::string& padrao, const std::string& caminho, std::map<std::string, std::string>& parametros) {
+  const auto esperado = Segmentos(padrao);
+  const auto recebido = Segmentos(caminho);
+  if (esperado.size() != recebido.size()) return false;
+  std::map<std::string, std::string> capturados;
+  for (size_t i = 0; i < esperado.size(); ++i) {
+    if (EhParametro(esperado[i]))
+      capturados[esperado[i].substr(1, esperado[i].size() - 2)] = recebido[i];
+    else if (esperado[i] != recebido[i])
+      return false;
+  }
+  parametros = std::move(capturados);
+  return true;
+}
+
+bool EhAPI(std::string_view caminho) { return caminho == "/api" || caminho.starts_with("/api/"); }
+
+bool CorpoEmJSON(const TnPedidoWeb& pedido) {
+  return Minusculas(pedido.Cabecalho("content-type")).starts_with("application/json");
+}
+
+std::string TipoDoArquivo(const fs::path& arquivo) {
+  static const std::map<std::string, std::string> tipos = {
+      {".html", "text/html; charset=utf-8"}, {".js", "text/javascript; charset=utf-8"},
+      {".css", "text/css; charset=utf-8"},   {".json", "application/json; charset=utf-8"},
+      {".svg", "image/svg+xml"},             {".png", "image/png"},
+      {".ico", "image/x-icon"},              {".txt", "text/plain; charset=utf-8"},
+      {".woff2", "font/woff2"}};
+  auto it = tipos.find(Minusculas(arquivo.extension().string()));
+  return it == tipos.end() ? "application/octet-stream" : it->second;
+}
+
+std::string LerArquivo(const fs::path& arquivo) {
+  std::ifstream entrada(arquivo, std::ios::binary);
+  if (!entrada) throw EnErroWeb(404, "Arquivo não encontrado");
+  std::ostringstream texto;
+  texto << entrada.rdbuf();
+  return texto.str();
+}
+
+TnRespostaWeb ErroComCampo(int status, std::string_view mensagem, const std::string& campo) {
+  return RespostaJSON(json{{"error", mensagem}, {"field", campo}}.dump(), status);
+}
+
+TnRespostaWeb ErroInterno(std::string_view detalhe) {
+  fw::Logar(fw::TnNivelLog::Erro, kSender, fw::MascararSegredos(detalhe));
+  return RespostaErro(500, kErroInterno);
+}
+
+// Headers every answer carries: no sniffing, no framing, scripts only from here.
+void CabecalhosDeSeguranca(TnRespostaWeb& resposta, bool api) {
+  resposta.cabecalhos.emplace_back("X-Content-Type-Options", "nosniff");
+  resposta.cabecalhos.emplace_back("X-Frame-Options", "DENY");
+  resposta.cabecalhos.emplace_back("Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'");
+  resposta.cabecalhos.emplace_back("Referrer-Policy", "no-referrer");
+  if (api) resposta.cabecalhos.emplace_back("Cache-Control", "no-store");
+}
+
+// Password hashing takes tens of megabytes each: a few at a time.
+std::counting_semaphore<4> gHashesEmCurso(4);
+
+class TnVezDeHash {
+ public:
+  TnVezDeHash() { gHashesEmCurso.acquire(); }
+  ~TnVezDeHash() { gHashesEmCurso.release(); }
+  TnVezDeHash(const TnVezDeHash&) = delete;
+  TnVezDeHash& operator=(const TnVezDeHash&) = delete;
+};
+
+std::string TextoDoCampo(const json& corpo, const char* nome) {
+  auto it = corpo.find(nome);
+  if (it == corpo.end() || !it->is_string()) throw EnErroWeb(400, "Informe usuário e senha (user, password)");
+  return it->get<std::string>();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- request and answer
+
+std::string TnPedidoWeb::Cabecalho(std::string_view nomeMinusculo) const {
+  auto it = cabecalhos.find(std::string(nomeMinusculo));
+  return it == cabecalhos.end() ? std::string() : it->second;
+}
+
+std::string TnPedidoWeb::Cookie(std::string_view nome) const {
+  const std::string texto = Cabecalho("cookie");
+  size_t inicio = 0;
+  while (inicio < texto.size()) {
+    size_t fim = texto.find(';', inicio);
+    if (fim == std::string::npos) fim = texto.size();
+    std::string_view par(texto.data() + inicio, fim - inicio);
+    while (!par.empty() && par.front() == ' ') par.remove_prefix(1);
+    const size_t igual = par.find('=');
+    if (igual != std::string_view::npos && par.substr(0, igual) == nome) return std::string(par.substr(igual + 1));
+    inicio = fim + 1;
+  }
+  return {};
+}
+
+const std::string& TnPedidoWeb::Parametro(const std::string& nome) const {
+  auto it = parametros.find(nome);
+  if (it == parametros.end()) throw EnErroWeb(400, "Parâmetro ausente: " + nome);
+  return it->second;
+}
+
+TnRespostaWeb RespostaJSON(std::string texto, int status) {
+  TnRespostaWeb resposta;
+  resposta.status = status;
+  resposta.corpo = std::move(texto);
+  return resposta;
+}
+
+TnRespostaWeb RespostaErro(int status, std::string_view mensagem) {
+  return RespostaJSON(json{{"error", mensagem}}.dump(), status);
+}
+
+TnAcaoDaRota AcaoFixa(std::string nomeAction) {
+  return [nome = std::move(nomeAction)](const TnPedidoWeb&) { return nome; };
+}
+
+fs::path CaminhoEstatico(const fs::path& pasta, std::string_view caminhoURL) {
+  if (caminhoURL.starts_with("/")) caminhoURL.remove_prefix(1);
+  if (caminhoURL.empty()) caminhoURL = "index.html";
+  const bool proibido = caminhoURL.starts_with("/") || caminhoURL.find('\\') != std::string_view::npos ||
+                        caminhoURL.find('\0') != std::string_view::npos || caminhoURL.find(':') != std::string_view::npos;
+  if (proibido) throw EnErroWeb(400, "Caminho inválido");
+  for (const std::string& segmento : Segmentos(caminhoURL))
+    if (segmento == ".." || segmento == ".") throw EnErroWeb(400, "Caminho inválido");
+  std::error_code erro;
+  const fs::path raiz = fs::canonical(pasta, erro);
+  if (erro) throw EnErroWeb(404, "Arquivo não encontrado");
+  const fs::path arquivo = fs::weakly_canonical(raiz / fs::path(std::string(caminhoURL)), erro);
+  // A link that leads out of the folder is refused as well.
+  const auto fimRaiz = std::mismatch(raiz.begin(), raiz.end(), arquivo.begin(), arquivo.end()).first;
+  if (erro || fimRaiz != raiz.end()) throw EnErroWeb(400, "Caminho inválido");
+  if (!fs::is_regular_file(arquivo, erro)) throw EnErroWeb(404, "Arquivo não encontrado");
+  return arquivo;
+}
+
+// ---------------------------------------------------------------- the socket side
+
+struct TnServidorWeb::THttp {
+  httplib::Server servidor;
+  std::thread escuta;
+  std::mutex travaEscuta;
+};
+
+namespace {
+
+TnPedidoWeb PedidoDe(const httplib::Request& req) {
+  TnPedidoWeb pedido;
+  pedido.metodo = req.method;
+  pedido.caminho = req.path;
+  for (const auto& [nome, valor] : req.params) pedido.consulta.emplace(nome, valor);
+  for (const auto& [nome, valor] : req.headers) pedido.cabecalhos.emplace(Minusculas(nome), valor);
+  pedido.corpo = req.body;
+  return pedido;
+}
+
+void EscreverResposta(const TnRespostaWeb& resposta, httplib::Response& res) {
+  res.status = resposta.status;
+  for (const auto& [nome, valor] : resposta.cabecalhos) res.set_header(nome, valor);
+  res.set_content(resposta.corpo, resposta.tipo);
+}
+
+}  // namespace
+
+TnServidorWeb::TnServidorWeb(TnConfigServidorWeb config)
+    : config_(std::move(config)), sessoes_(config_.ociosidade, config_.relogio), http_(std::make_unique<THttp>()) {
+  AdicionarRotasFixas();
+}
+
+TnServidorWeb::~TnServidorWeb() {
+  Parar();
+  Esperar();
+}
+
+int TnServidorWeb::Iniciar(const std::string& endereco, int porta) {
+  httplib::Server& servidor = http_->servidor;
+  const int threads = std::max(1, config_.threads);
+  servidor.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  servidor.set_payload_max_length(config_.tamanhoMaximoCorpo);
+  // The library's default adds SO_REUSEPORT, which would let a second server share the port.
+  servidor.set_socket_options([](socket_t socket) {
+    int sim = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof sim);
+  });
+  const auto atender = [this](const httplib::Request& req, httplib::Response& res) {
+    try {
+      EscreverResposta(Atender(PedidoDe(req)), res);
+    } catch (...) {
+      res.status = 500;
+      res.set_content(R"({"error":"Erro interno do servidor"})", "application/json");
+    }
+  };
+  servidor.Get(".*", atender);
+  servidor.Post(".*", atender);
+  servidor.Put(".*", atender);
+  servidor.Delete(".*", atender);
+  servidor.Patch(".*", atender);
+  servidor.Options(".*", atender);
+  // What the library refuses by itself (no length, body too large) is answered in JSON too.
+  servidor.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    if (!res.body.empty()) return;
+    const std::string texto = res.status == 413 ? "Corpo grande demais" : "Pedido HTTP inválido";
+    res.set_content(json{{"error", texto}}.dump(), "application/json; charset=utf-8");
+  });
+  porta_ = porta == 0 ? servidor.bind_to_any_port(endereco) : (servidor.bind_to_port(endereco, porta) ? porta : -1);
+  if (porta_ <= 0) throw std::runtime_error("Não foi possível escutar em " + endereco + ":" + std::to_string(porta));
+  auto terminou = std::make_shared<std::atomic<bool>>(false);
+  http_->escuta = std::thread([&servidor, terminou] {
+    servidor.listen_after_bind();
+    *terminou = true;
+  });
+  // Until it runs, a stop would be lost.
+  while (!servidor.is_running() && !*terminou) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (*terminou) {
+    Esperar();
+    throw std::runtime_error("Não foi possível escutar em " + endereco + ":" + std::to_string(porta_));
+  }
+  fw::Logar(kSender, "Servindo em http://" + endereco + ":" + std::to_string(porta_));
+  return porta_;
+}
+
+void TnServidorWeb::Esperar() {
+  std::lock_guard trava(http_->travaEscuta);
+  if (http_->escuta.joinable()) http_->escuta.join();
+}
+
+void TnServidorWeb::Parar() {
+  if (http_->servidor.is_running()) http_->servidor.stop();
+}
+
+// ---------------------------------------------------------------- dispatch
+
+void TnServidorWeb::AdicionarRota(TnRotaWeb rota) {
+  for (const TnRotaWeb& r : rotas_)
+    if (r.metodo == rota.metodo && r.caminho == rota.caminho)
+      throw std::logic_error("Rota repetida: " + rota.metodo + " " + rota.caminho);
+  rotas_.push_back(std::move(rota));
+}
+
+TnRespostaWeb TnServidorWeb::Atender(TnPedidoWeb pedido) {
+  TnRespostaWeb resposta;
+  try {
+    resposta = Despachar(pedido);
+  } catch (const EnErroWeb& e) {
+    resposta = RespostaErro(e.Status(), e.what());
+  } catch (const json::exception&) {
+    resposta = RespostaErro(400, "Corpo JSON inválido");
+  } catch (const fw::EAction& e) {
+    resposta = RespostaErro(403, e.what());
+  } catch (const fw::EnField& e) {
+    resposta = ErroComCampo(422, e.what(), e.NomeCampo());
+  } catch (const fw::EnParam& e) {
+    resposta = ErroComCampo(422, e.what(), e.Alias());
+  } catch (const fw::EAbort&) {
+    resposta = RespostaErro(409, "Cancelado pelo usuário");
+  } catch (const fw::EnOperacaoCancelada& e) {
+    resposta = RespostaErro(409, e.what());
+  } catch (const fw::EnBancoDados& e) {
+    resposta = ErroInterno(std::string("Banco de dados: ") + e.what());
+  } catch (const std::invalid_argument& e) {
+    resposta = RespostaErro(400, fw::MascararSegredos(e.what()));
+  } catch (const std::logic_error& e) {
+    resposta = ErroInterno(e.what());
+  } catch (const std::bad_alloc&) {
+    resposta = ErroInterno("memória insuficiente");
+  } catch (const std::exception& e) {
+    // A module's message reaches the person as it stands.
+    fw::Logar(fw::TnNivelLog::Aviso, kSender, fw::MascararSegredos(e.what()));
+    resposta = RespostaErro(500, fw::MascararSegredos(e.what()));
+  } catch (...) {
+    resposta = ErroInterno("exceção desconhecida");
+  }
+  CabecalhosDeSeguranca(resposta, EhAPI(pedido.caminho));
+  return resposta;
+}
+
+const TnRotaWeb* TnServidorWeb::Casar(TnPedidoWeb& pedido, bool& caminhoConhecido) const {
+  caminhoConhecido = false;
+  for (const TnRotaWeb& rota : rotas_) {
+    std::map<std::string, std::string> parametros;
+    if (!CasaCaminho(rota.caminho, pedido.caminho, parametros)) continue;
+    caminhoConhecido = true;
+    if (rota.metodo != pedido.metodo) continue;
+    pedido.parametros = std::move(parametros);
+    return &rota;
+  }
+  return nullptr;
+}
+
+TnRespostaWeb TnServidorWeb::Despachar(TnPedidoWeb& pedido) {
+  bool caminhoConhecido = false;
+  const TnRotaWeb* rota = Casar(pedido, caminhoConhecido);
+  if (!rota) {
+    if (caminhoConhecido) throw EnErroWeb(405, "Método não permitido");
+    if (EhAPI(pedido.caminho) || (pedido.metodo != "GET" && pedido.metodo != "HEAD"))
+      throw EnErroWeb(404, "Rota desconhecida: " + pedido.metodo + " " + pedido.caminho);
+    return ArquivoEstatico(pedido);
+  }
+  if (!pedido.corpo.empty() && !CorpoEmJSON(pedido))
+    throw EnErroWeb(415, "Envie o corpo em JSON (Content-Type: application/json)");
+  if (!rota->exigeSessao) return rota->atender(pedido);
+  return AtenderNaSessao(*rota, pedido);
+}
+
+// The session first, then its CSRF token, then (inside its context, one
+// request at a time) the right; only then the handler.
+TnRespostaWeb TnServidorWeb::AtenderNaSessao(const TnRotaWeb& rota, TnPedidoWeb& pedido) {
+  std::shared_ptr<TnSessaoWeb> sessao = sessoes_.Encontrar(pedido.Cookie(kCookieSessao));
+  if (!sessao) throw EnErroWeb(401, "Sessão inválida ou expirada: entre novamente");
+  if (rota.ExigeCSRF() && !sessao->ConfereCSRF(pedido.Cabecalho(Minusculas(kCabecalhoCSRF))))
+    throw EnErroWeb(403, "Token CSRF ausente ou inválido");
+  std::unique_lock vez(sessao->Trava(), std::defer_lock);
+  if (!rota.paralelaNaSessao) vez.lock();
+  fw::TnEscopoContexto escopo(sessao->Contexto());
+  pedido.sessao = sessao.get();
+  struct TnAoFim {
+    TnSessoesWeb& sessoes;
+    TnSessaoWeb& sessao;
+    ~TnAoFim() { sessoes.Tocar(sessao); }
+  } aoFim{sessoes_, *sessao};
+  VerificarDireito(rota, pedido);
+  return rota.atender(pedido);
+}
+
+void TnServidorWeb::VerificarDireito(const TnRotaWeb& rota, const TnPedidoWeb& pedido) const {
+  if (!rota.acao) return;
+  const std::string nome = rota.acao(pedido);
+  if (nome.empty()) return;
+  const fw::TnAction* action = fw::ActionsDoContexto(pedido.sessao->Contexto()).FindAction(nome);
+  if (!action) throw EnErroWeb(404, "Ação não encontrada: " + nome);
+  if (!fw::PodeExecutar(*action))
+    throw EnErroWeb(403, "Usuário sem direito de acesso: " + (action->Caption().empty() ? nome : action->Caption()));
+}
+
+TnRespostaWeb TnServidorWeb::ArquivoEstatico(const TnPedidoWeb& pedido) const {
+  if (config_.pastaWeb.empty()) throw EnErroWeb(404, "Arquivo não encontrado");
+  const fs::path arquivo = CaminhoEstatico(config_.pastaWeb, pedido.caminho);
+  TnRespostaWeb resposta;
+  resposta.corpo = LerArquivo(arquivo);
+  resposta.tipo = TipoDoArquivo(arquivo);
+  return resposta;
+}
+
+// ---------------------------------------------------------------- fixed paths
+
+void TnServidorWeb::AdicionarRotasFixas() {
+  AdicionarRota({.metodo = "GET", .caminho = "/api/health", .exigeSessao = false,
+                 .atender = [this](TnPedidoWeb& p) { return Saude(p); }});
+  AdicionarRota({.metodo = "POST", .caminho = "/api/login", .exigeSessao = false,
+                 .atender = [this](TnPedidoWeb& p) { return Entrar(p); }});
+  AdicionarRota({.metodo = "GET", .caminho = "/api/session", .atender = [this](TnPedidoWeb& p) { return Sessao(p); }});
+  AdicionarRota({.metodo = "POST", .caminho = "/api/logout", .alteraEstado = true,
+                 .atender = [this](TnPedidoWeb& p) { return Sair(p); }});
+}
+
+TnRespostaWeb TnServidorWeb::Saude(TnPedidoWeb&) { return RespostaJSON(R"({"status":"ok"})"); }
+
+std::string TnServidorWeb::CookieSessao(const std::string& token) const {
+  return std::string(kCookieSessao) + "=" + token + "; Path=/; HttpOnly; SameSite=Strict" +
+         (config_.cookieSeguro ? "; Secure" : "");
+}
+
+std::unique_ptr<fw::TnContextoHost> TnServidorWeb::CriarContexto(std::unique_ptr<fw::TnDMConexao> conexao,
+                                                                 const TnUsuarioWeb& usuario) const {
+  auto contexto = std::make_unique<fw::TnContextoHost>(std::move(conexao));
+  fw::TnEscopoContexto escopo(*contexto);
+  try {
+    contexto->DefinirUsuario(usuario.codigo, usuario.nome);
+    InstalarDireitos(*contexto, usuario);
+    if (config_.prepararContexto) config_.prepararContexto(*contexto, usuario);
+  } catch (...) {
+    contexto.reset();  // ends as the current context
+    throw;
+  }
+  return contexto;
+}
+
+// A wrong password and an unknown user get the same answer on the same path.
+TnRespostaWeb TnServidorWeb::Entrar(TnPedidoWeb& pedido) {
+  const json corpo = json::parse(pedido.corpo);
+  if (!corpo.is_object()) throw EnErroWeb(400, "Informe usuário e senha (user, password)");
+  const std::string nome = TextoDoCampo(corpo, "user");
+  const std::string senha = TextoDoCampo(corpo, "password");
+  std::unique_ptr<fw::TnDMConexao> conexao;
+  try {
+    conexao = fw::TnDMConexao::Conectar(config_.banco);
+  } catch (const std::exception& e) {
+    fw::Logar(fw::TnNivelLog::Erro, kSender, fw::MascararSegredos(e.what()));
+    throw EnErroWeb(503, "Banco de dados indisponível");
+  }
+  std::optional<TnUsuarioWeb> usuario;
+  {
+    TnVezDeHash vez;
+    usuario = AutenticarUsuario(*conexao, nome, senha);
+  }
+  if (!usuario) {
+    fw::Logar(fw::TnNivelLog::Aviso, kSender, "Entrada recusada");
+    throw EnErroWeb(401, "Usuário ou senha inválidos");
+  }
+  sessoes_.RemoverOciosas();
+  if (sessoes_.Quantidade() >= config_.maxSessoes) throw EnErroWeb(503, "Sessões demais abertas; tente mais tarde");
+  // A new sign-in from the same browser replaces its old session.
+  if (const std::string anterior = pedido.Cookie(kCookieSessao); !anterior.empty()) sessoes_.Encerrar(anterior);
+  auto nova = sessoes_.Criar(*usuario, CriarContexto(std::move(conexao), *usuario));
+  fw::Logar(kSender, "Entrou: " + usuario->nome);
+  TnRespostaWeb resposta = RespostaJSON(
+      json{{"user", usuario->nome}, {"administrator", usuario->administrador}, {"csrf", nova.sessao->TokenCSRF()}}
+          .dump());
+  resposta.cabecalhos.emplace_back("Set-Cookie", CookieSessao(nova.token));
+  return resposta;
+}
+
+TnRespostaWeb TnServidorWeb::Sessao(TnPedidoWeb& pedido) {
+  TnSessaoWeb& sessao = *pedido.sessao;
+  const std::string selecao = config_.textoSelecao ? config_.textoSelecao(sessao.Contexto()) : std::string();
+  return RespostaJSON(json{{"user", sessao.Usuario().nome},
+                           {"administrator", sessao.Usuario().administrador},
+                           {"selection", selecao},
+                           {"csrf", sessao.TokenCSRF()}}
+                          .dump());
+}
+
+// The session and its context end as soon as this request lets go of them.
+TnRespostaWeb TnServidorWeb::Sair(TnPedidoWeb& pedido) {
+  sessoes_.Encerrar(pedido.Cookie(kCookieSessao));
+  fw::Logar(kSender, "Saiu: " + pedido.sessao->Usuario().nome);
+  TnRespostaWeb resposta = RespostaJSON(R"({"ok":true})");
+  resposta.cabecalhos.emplace_back("Set-Cookie", std::string(kCookieSessao) +
+                                                     "=; Path=/; Max-Age=0; HttpOnly; SameSite=Strict" +
+                                                     (config_.cookieSeguro ? "; Secure" : ""));
+  return resposta;
+}
+
+}  // namespace host

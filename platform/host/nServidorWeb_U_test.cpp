@@ -1,0 +1,415 @@
+#include "nServidorWeb_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <fstream>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "nAction_U.h"
+#include "nBancoTeste_U.h"
+#include "nContextoHost_U.h"
+#include "nDDL_U.h"
+#include "nDMConexao_U.h"
+#include "nDicionario_U.h"
+#include "nMensagem_U.h"
+#include "nUsuariosWeb_U.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr const char* kSenhaAna = "senha-da-ana";
+constexpr const char* kSenhaBia = "senha-da-bia";
+
+std::string CookieDe(const httplib::Result& r) {
+  const std::string cabecalho = r->get_header_value("Set-Cookie");
+  const size_t fim = cabecalho.find(';');
+  return cabecalho.substr(0, fim);
+}
+
+// A browser of one person: keeps the session cookie and the CSRF token.
+class TnNavegador {
+ public:
+  explicit TnNavegador(int porta) : cliente_("127.0.0.1", porta) {}
+
+  httplib::Result Entrar(const std::string& usuario, const std::string& senha) {
+    auto r = cliente_.Post("/api/login", json{{"user", usuario}, {"password", senha}}.dump(), "application/json");
+    if (r && r->status == 200) {
+      cookie_ = CookieDe(r);
+      csrf_ = json::parse(r->body).at("csrf").get<std::string>();
+    }
+    return r;
+  }
+  httplib::Result Get(const std::string& caminho) { return cliente_.Get(caminho, Cabecalhos(false)); }
+  httplib::Result Post(const std::string& caminho, const std::string& corpo = "{}", bool comCSRF = true) {
+    return cliente_.Post(caminho, Cabecalhos(comCSRF), corpo, "application/json");
+  }
+  httplib::Client& Cliente() { return cliente_; }
+  // The same session on a connection of its own.
+  TnNavegador MesmaSessao(int porta) const {
+    TnNavegador outro(porta);
+    outro.cookie_ = cookie_;
+    outro.csrf_ = csrf_;
+    return outro;
+  }
+  void DefinirCSRF(std::string csrf) { csrf_ = std::move(csrf); }
+  const std::string& Cookie() const { return cookie_; }
+
+ private:
+  httplib::Headers Cabecalhos(bool comCSRF) const {
+    httplib::Headers h;
+    if (!cookie_.empty()) h.emplace("Cookie", cookie_);
+    if (comCSRF) h.emplace(kCabecalhoCSRF, csrf_);
+    return h;
+  }
+  httplib::Client cliente_;
+  std::string cookie_, csrf_;
+};
+
+std::string Erro(const httplib::Result& r) { return json::parse(r->body).at("error").get<std::string>(); }
+
+// A server on a free loopback port over a fresh database with two users: ana
+// (administrator) and bia (granted actTstCadastro only), the test actions in
+// every context and a clock the test moves by hand.
+class ServidorWebTest : public ::testing::Test {
+ protected:
+  ServidorWebTest() {
+    banco_ = fw::teste::BancoFirebirdTemporario();
+    {
+      auto conexao = fw::TnDMConexao::Conectar(banco_);
+      for (const char* t : {"USUARIO", "USUARIODIREITO"})
+        conexao->Executar(fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela(t), 0));
+      AdicionarUsuario(*conexao, "ana", kSenhaAna, true, CustoSenhaMinimo());
+      AdicionarUsuario(*conexao, "bia", kSenhaBia, false, CustoSenhaMinimo());
+      ConcederDireito(*conexao, "bia", "actTstCadastro", fw::kDireitoConcedido);
+    }
+    pastaWeb_ = fs::path(banco_).parent_path() / ("web_" + fs::path(banco_).stem().string());
+    fs::create_directories(pastaWeb_);
+    std::ofstream(pastaWeb_ / "index.html") << "<h1>entrar</h1>";
+    std::ofstream(pastaWeb_.parent_path() / "segredo.txt") << "fora da pasta";
+
+    TnConfigServidorWeb config;
+    config.banco = banco_;
+    config.pastaWeb = pastaWeb_;
+    config.relogio = [this] { return inicio_ + std::chrono::seconds(segundos_.load()); };
+    config.prepararContexto = [](fw::TnContextoHost& contexto, const TnUsuarioWeb&) {
+      fw::TnActionList& actions = fw::ActionsDoContexto(contexto);
+      actions.Adicionar("actTstCadastro").SetCaption("Cadastro de Teste");
+      actions.Adicionar("actTstDetalhe").EmprestarDireitoDe("actTstCadastro");
+      actions.Adicionar("actTstConsulta").SetControlaDireito(false);
+      actions.Adicionar("actTstOutro").SetCaption("Outro Cadastro");
+    };
+    servidor_ = std::make_unique<TnServidorWeb>(std::move(config));
+    AdicionarRotasDeTeste();
+    porta_ = servidor_->Iniciar("127.0.0.1", 0);
+  }
+
+  void AdicionarRotasDeTeste() {
+    servidor_->AdicionarRota({.metodo = "POST", .caminho = "/api/test/global/{nome}",
+                              .atender = [](TnPedidoWeb& p) {
+                                fw::SetarValorExternalVar(p.Parametro("nome"), json::parse(p.corpo).at("valor").get<std::string>());
+                                return RespostaJSON("{}");
+                              }});
+    servidor_->AdicionarRota({.metodo = "GET", .caminho = "/api/test/global/{nome}",
+                              .atender = [](TnPedidoWeb& p) {
+                                return RespostaJSON(json{{"valor", fw::PegarValorExternalVar(p.Parametro("nome"))}}.dump());
+                              }});
+    servidor_->AdicionarRota({.metodo = "GET", .caminho = "/api/test/acao/{nome}",
+                              .acao = [](const TnPedidoWeb& p) { return p.Parametro("nome"); },
+                              .atender = [](TnPedidoWeb&) { return RespostaJSON(R"({"ok":true})"); }});
+    servidor_->AdicionarRota({.metodo = "GET", .caminho = "/api/test/espera",
+                              .atender = [this](TnPedidoWeb&) {
+                                emEspera_.set_value();
+                                liberar_.get_future().wait_for(std::chrono::seconds(20));
+                                return RespostaJSON("{}");
+                              }});
+    servidor_->AdicionarRota({.metodo = "GET", .caminho = "/api/test/paralela",
+                              .paralelaNaSessao = true,
+                              .atender = [](TnPedidoWeb&) { return RespostaJSON("{}"); }});
+    servidor_->AdicionarRota({.metodo = "GET", .caminho = "/api/test/entrou",
+                              .atender = [this](TnPedidoWeb&) {
+                                entrou_ = true;
+                                return RespostaJSON("{}");
+                              }});
+    servidor_->AdicionarRota({.metodo = "GET", .caminho = "/api/test/falha/{tipo}",
+                              .atender = [](TnPedidoWeb& p) -> TnRespostaWeb {
+                                const std::string& tipo = p.Parametro("tipo");
+                                if (tipo == "modulo") throw std::runtime_error("Empresa não configurada");
+                                if (tipo == "campo") throw fw::EnField("NOMECARGO", "Informe o nome");
+                                if (tipo == "abort") fw::Abort();
+                                if (tipo == "interno") throw std::out_of_range("vector::_M_range_check: __n");
+                                throw 42;
+                              }});
+  }
+
+  TnNavegador Navegador() { return TnNavegador(porta_); }
+  TnNavegador Conectado(const std::string& usuario, const std::string& senha) {
+    TnNavegador n = Navegador();
+    auto r = n.Entrar(usuario, senha);
+    EXPECT_EQ(r->status, 200) << r->body;
+    return n;
+  }
+  void AvancarMinutos(int minutos) { segundos_ += minutos * 60; }
+
+  std::string banco_;
+  fs::path pastaWeb_;
+  const std::chrono::steady_clock::time_point inicio_ = std::chrono::steady_clock::now();
+  std::atomic<long long> segundos_{0};
+  std::promise<void> emEspera_, liberar_;
+  std::atomic<bool> entrou_{false};
+  std::unique_ptr<TnServidorWeb> servidor_;
+  int porta_ = 0;
+};
+
+TEST_F(ServidorWebTest, HealthAnswersWithoutSession) {
+  auto r = Navegador().Get("/api/health");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+}
+
+TEST_F(ServidorWebTest, LoginSetsAStrictHttpOnlyCookieAndGivesTheCSRFToken) {
+  TnNavegador n = Navegador();
+  auto r = n.Entrar("ana", kSenhaAna);
+  ASSERT_EQ(r->status, 200);
+  const std::string cookie = r->get_header_value("Set-Cookie");
+  EXPECT_THAT(cookie, HasSubstr("HttpOnly"));
+  EXPECT_THAT(cookie, HasSubstr("SameSite=Strict"));
+  EXPECT_THAT(cookie, HasSubstr("Path=/"));
+  EXPECT_THAT(cookie, Not(HasSubstr("Secure")));  // plain http on loopback
+  EXPECT_THAT(cookie, Not(HasSubstr(kSenhaAna)));
+  const json corpo = json::parse(r->body);
+  EXPECT_EQ(corpo.at("user"), "ana");
+  EXPECT_EQ(corpo.at("csrf").get<std::string>().size(), 64u);
+  EXPECT_EQ(n.Cookie().size(), std::string(kCookieSessao).size() + 1 + 64);
+}
+
+// Neither the status nor the body tells an unknown name from a wrong password.
+TEST_F(ServidorWebTest, WrongPasswordAndUnknownUserGetTheSameRefusal) {
+  TnNavegador n = Navegador();
+  auto errada = n.Entrar("ana", "senha-errada");
+  auto desconhecido = n.Entrar("ninguem", kSenhaAna);
+  auto vazia = n.Entrar("ana", "");
+  for (const auto* r : {&errada, &desconhecido, &vazia}) {
+    EXPECT_EQ((*r)->status, 401);
+    EXPECT_EQ(Erro(*r), "Usuário ou senha inválidos");
+    EXPECT_FALSE((*r)->has_header("Set-Cookie"));
+  }
+  EXPECT_EQ(servidor_->Sessoes().Quantidade(), 0u);
+}
+
+TEST_F(ServidorWebTest, SessionNeedsTheCookie) {
+  EXPECT_EQ(Navegador().Get("/api/session")->status, 401);
+  TnNavegador n = Conectado("bia", kSenhaBia);
+  auto r = n.Get("/api/session");
+  ASSERT_EQ(r->status, 200);
+  const json corpo = json::parse(r->body);
+  EXPECT_EQ(corpo.at("user"), "bia");
+  EXPECT_EQ(corpo.at("administrator"), false);
+  EXPECT_EQ(corpo.at("selection"), "");
+}
+
+TEST_F(ServidorWebTest, ForgedCookieIsRefused) {
+  TnNavegador n = Conectado("ana", kSenhaAna);
+  std::string forjado = n.Cookie();
+  forjado.back() = forjado.back() == '0' ? '1' : '0';
+  auto r = n.Cliente().Get("/api/session", {{"Cookie", forjado}});
+  EXPECT_EQ(r->status, 401);
+}
+
+TEST_F(ServidorWebTest, StateChangesNeedTheSessionsCSRFToken) {
+  TnNavegador n = Conectado("ana", kSenhaAna);
+  const std::string corpo = R"({"valor":"7"})";
+  EXPECT_EQ(n.Post("/api/test/global/gX", corpo, false)->status, 403);
+  TnNavegador outro = Conectado("bia", kSenhaBia);  // a real token, of another session
+  auto r = outro.Get("/api/session");
+  n.DefinirCSRF(json::parse(r->body).at("csrf").get<std::string>());
+  auto forjado = n.Post("/api/test/global/gX", corpo);
+  EXPECT_EQ(forjado->status, 403);
+  EXPECT_EQ(Erro(forjado), "Token CSRF ausente ou inválido");
+  EXPECT_EQ(json::parse(n.Get("/api/test/global/gX")->body).at("valor"), "");  // nothing changed
+
+  n.DefinirCSRF(json::parse(n.Get("/api/session")->body).at("csrf").get<std::string>());
+  EXPECT_EQ(n.Post("/api/test/global/gX", corpo)->status, 200);
+  EXPECT_EQ(json::parse(n.Get("/api/test/global/gX")->body).at("valor"), "7");
+}
+
+TEST_F(ServidorWebTest, LogoutEndsTheSessionAndItsContext) {
+  TnNavegador n = Conectado("ana", kSenhaAna);
+  EXPECT_EQ(n.Post("/api/logout", "", false)->status, 403);  // logout changes state too
+  auto r = n.Post("/api/logout");
+  ASSERT_EQ(r->status, 200);
+  EXPECT_THAT(r->get_header_value("Set-Cookie"), HasSubstr("Max-Age=0"));
+  EXPECT_EQ(servidor_->Sessoes().Quantidade(), 0u);
+  EXPECT_EQ(n.Get("/api/session")->status, 401);
+}
+
+TEST_F(ServidorWebTest, IdleSessionExpiresAndUseKeepsItAlive) {
+  TnNavegador n = Conectado("ana", kSenhaAna);
+  AvancarMinutos(29);
+  EXPECT_EQ(n.Get("/api/session")->status, 200);
+  AvancarMinutos(29);  // 58 minutes since sign-in, 29 since last use
+  EXPECT_EQ(n.Get("/api/session")->status, 200);
+  AvancarMinutos(31);
+  auto r = n.Get("/api/session");
+  EXPECT_EQ(r->status, 401);
+  EXPECT_EQ(Erro(r), "Sessão inválida ou expirada: entre novamente");
+  EXPECT_EQ(servidor_->Sessoes().Quantidade(), 0u);
+}
+
+TEST_F(ServidorWebTest, EachUserHasAContextOfTheirOwn) {
+  TnNavegador ana = Conectado("ana", kSenhaAna);
+  TnNavegador bia = Conectado("bia", kSenhaBia);
+  ASSERT_EQ(ana.Post("/api/test/global/gCodigoEmpresa", R"({"valor":"1"})")->status, 200);
+  ASSERT_EQ(bia.Post("/api/test/global/gCodigoEmpresa", R"({"valor":"2"})")->status, 200);
+  EXPECT_EQ(json::parse(ana.Get("/api/test/global/gCodigoEmpresa")->body).at("valor"), "1");
+  EXPECT_EQ(json::parse(bia.Get("/api/test/global/gCodigoEmpresa")->body).at("valor"), "2");
+}
+
+// While ana's request waits inside its handler, bia's runs; a second request
+// of ana's own session waits for the first, unless its route runs alongside.
+TEST_F(ServidorWebTest, ContextsRunInParallelAndOneContextOneRequestAtATime) {
+  TnNavegador ana = Conectado("ana", kSenhaAna);
+  TnNavegador anaDeNovo = ana.MesmaSessao(porta_);
+  TnNavegador bia = Conectado("bia", kSenhaBia);
+  auto primeira = std::async(std::launch::async, [&] { return ana.Get("/api/test/espera")->status; });
+  ASSERT_EQ(emEspera_.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(bia.Get("/api/session")->status, 200);
+  EXPECT_EQ(ana.MesmaSessao(porta_).Get("/api/test/paralela")->status, 200);  // declared to run alongside
+
+  auto segunda = std::async(std::launch::async, [&] { return anaDeNovo.Get("/api/test/entrou")->status; });
+  EXPECT_EQ(segunda.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+  EXPECT_FALSE(entrou_);
+  liberar_.set_value();
+  EXPECT_EQ(primeira.get(), 200);
+  EXPECT_EQ(segunda.get(), 200);
+  EXPECT_TRUE(entrou_);
+}
+
+struct TnCasoDireito {
+  const char* usuario;
+  const char* senha;
+  const char* action;
+  int status;
+};
+
+TEST_F(ServidorWebTest, RouteChecksTheRightOfItsAction) {
+  const TnCasoDireito casos[] = {
+      {"bia", kSenhaBia, "actTstCadastro", 200},  // granted
+      {"bia", kSenhaBia, "actTstDetalhe", 200},   // borrows the granted one's right
+      {"bia", kSenhaBia, "actTstConsulta", 200},  // no rights control
+      {"bia", kSenhaBia, "actTstOutro", 403},     // not granted
+      {"ana", kSenhaAna, "actTstOutro", 200},     // administrator
+      {"ana", kSenhaAna, "actNaoExiste", 404},
+  };
+  for (const auto& c : casos) {
+    TnNavegador n = Conectado(c.usuario, c.senha);
+    auto r = n.Get(std::string("/api/test/acao/") + c.action);
+    EXPECT_EQ(r->status, c.status) << c.usuario << " " << c.action << ": " << r->body;
+    if (c.status == 403) {
+      EXPECT_EQ(Erro(r), "Usuário sem direito de acesso: Outro Cadastro");
+    }
+  }
+}
+
+TEST_F(ServidorWebTest, MalformedOrMisdirectedRequestsGetAJSONError) {
+  TnNavegador n = Conectado("ana", kSenhaAna);
+  httplib::Client& c = n.Cliente();
+  const struct {
+    httplib::Result r;
+    int status;
+  } casos[] = {
+      {c.Post("/api/login", "{\"user\": ", "application/json"), 400},
+      {c.Post("/api/login", "[1, 2]", "application/json"), 400},
+      {c.Post("/api/login", R"({"user": 1, "password": 2})", "application/json"), 400},
+      {c.Post("/api/login", R"({"user":"ana","password":"senha-da-ana"})", "text/plain"), 415},
+      {n.Post("/api/test/global/gX", "{nada}"), 400},
+      {n.Get("/api/nada"), 404},
+      {c.Delete("/api/health"), 405},
+  };
+  for (const auto& caso : casos) {
+    ASSERT_TRUE(caso.r);
+    EXPECT_EQ(caso.r->status, caso.status) << caso.r->body;
+    EXPECT_FALSE(Erro(caso.r).empty());
+    EXPECT_THAT(caso.r->get_header_value("Content-Type"), HasSubstr("application/json"));
+  }
+  EXPECT_EQ(n.Get("/api/health")->status, 200);
+}
+
+// A module's message reaches the person; internals never do.
+TEST_F(ServidorWebTest, FailuresInsideAHandlerBecomeMessagesNotCrashes) {
+  TnNavegador n = Conectado("ana", kSenhaAna);
+  auto modulo = n.Get("/api/test/falha/modulo");
+  EXPECT_EQ(modulo->status, 500);
+  EXPECT_EQ(Erro(modulo), "Empresa não configurada");
+  auto campo = n.Get("/api/test/falha/campo");
+  EXPECT_EQ(campo->status, 422);
+  EXPECT_EQ(json::parse(campo->body).at("field"), "NOMECARGO");
+  EXPECT_EQ(Erro(n.Get("/api/test/falha/abort")), "Cancelado pelo usuário");
+  for (const char* tipo : {"interno", "outro"}) {
+    auto r = n.Get(std::string("/api/test/falha/") + tipo);
+    EXPECT_EQ(r->status, 500);
+    EXPECT_EQ(Erro(r), "Erro interno do servidor");
+  }
+  EXPECT_EQ(n.Get("/api/session")->status, 200);  // the session lives on
+}
+
+TEST_F(ServidorWebTest, StaticFilesOnlyFromTheWebFolder) {
+  TnNavegador n = Navegador();
+  auto inicio = n.Get("/");
+  ASSERT_EQ(inicio->status, 200);
+  EXPECT_EQ(inicio->body, "<h1>entrar</h1>");
+  EXPECT_THAT(inicio->get_header_value("Content-Type"), HasSubstr("text/html"));
+  for (const char* caminho : {"/../segredo.txt", "/%2e%2e/segredo.txt", "/a/../../segredo.txt", "//etc/passwd",
+                              "/..%5csegredo.txt", "/nao-existe.html"}) {
+    auto r = n.Get(caminho);
+    ASSERT_TRUE(r) << caminho;
+    EXPECT_GE(r->status, 400) << caminho;
+    EXPECT_THAT(r->body, Not(HasSubstr("fora da pasta"))) << caminho;
+  }
+}
+
+TEST_F(ServidorWebTest, PortInUseIsAClearError) {
+  TnServidorWeb outro(TnConfigServidorWeb{.banco = banco_});
+  EXPECT_THROW(outro.Iniciar("127.0.0.1", porta_), std::runtime_error);
+  EXPECT_EQ(Navegador().Get("/api/health")->status, 200);
+}
+
+TEST(CaminhoEstaticoTest, StaysInsideTheFolder) {
+  const fs::path base = fs::temp_directory_path() / ("estatico_" + std::to_string(::getpid()));
+  fs::create_directories(base / "web" / "css");
+  std::ofstream(base / "web" / "index.html") << "x";
+  std::ofstream(base / "web" / "css" / "a.css") << "x";
+  std::ofstream(base / "fora.txt") << "x";
+  std::error_code ignorado;
+  fs::create_symlink(base / "fora.txt", base / "web" / "atalho.txt", ignorado);
+  const fs::path web = base / "web";
+  EXPECT_EQ(CaminhoEstatico(web, "/"), fs::canonical(web / "index.html"));
+  EXPECT_EQ(CaminhoEstatico(web, "/css/a.css"), fs::canonical(web / "css" / "a.css"));
+  const struct {
+    const char* caminho;
+    int status;
+  } recusados[] = {{"/../fora.txt", 400},  {"/css/../../fora.txt", 400}, {"//fora.txt", 400},
+                   {"/css\\a.css", 400},   {"/./index.html", 400},       {"/atalho.txt", 400},
+                   {"/C:/x", 400},         {"/css", 404},                {"/falta.html", 404}};
+  for (const auto& caso : recusados) {
+    try {
+      CaminhoEstatico(web, caso.caminho);
+      ADD_FAILURE() << caso.caminho << " was accepted";
+    } catch (const EnErroWeb& e) {
+      EXPECT_EQ(e.Status(), caso.status) << caso.caminho;
+    }
+  }
+  fs::remove_all(base);
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,140 @@
+#include "nSessoesWeb_U.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "nContextoHost_U.h"
+
+namespace host {
+
+namespace {
+
+constexpr std::size_t kBytesToken = 32;
+
+std::string Hex(const unsigned char* bytes, std::size_t tamanho) {
+  std::string texto(tamanho * 2 + 1, '\0');
+  sodium_bin2hex(texto.data(), texto.size(), bytes, tamanho);
+  texto.pop_back();
+  return texto;
+}
+
+std::string ChaveDoToken(std::string_view token) {
+  unsigned char hash[crypto_generichash_BYTES];
+  crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr, 0);
+  return Hex(hash, sizeof hash);
+}
+
+}  // namespace
+
+std::string GerarTokenAleatorio() {
+  if (sodium_init() < 0) throw std::runtime_error("Não foi possível iniciar a biblioteca de criptografia");
+  unsigned char bytes[kBytesToken];
+  randombytes_buf(bytes, sizeof bytes);
+  std::string token = Hex(bytes, sizeof bytes);
+  sodium_memzero(bytes, sizeof bytes);
+  return token;
+}
+
+bool TokensIguais(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+TnSessaoWeb::TnSessaoWeb(std::string token, TnUsuarioWeb usuario, std::unique_ptr<fw::TnContextoHost> contexto)
+    : token_(std::move(token)),
+      csrf_(GerarTokenAleatorio()),
+      usuario_(std::move(usuario)),
+      contexto_(std::move(contexto)) {
+  if (!contexto_) throw std::invalid_argument("Sessão sem contexto");
+}
+
+// Module instances may reach their context while they end.
+TnSessaoWeb::~TnSessaoWeb() {
+  fw::TnEscopoContexto escopo(*contexto_);
+  contexto_.reset();
+}
+
+TnSessoesWeb::TnSessoesWeb(std::chrono::steady_clock::duration ociosidade, TnRelogioWeb relogio)
+    : ociosidade_(ociosidade), relogio_(std::move(relogio)) {}
+
+// Contexts end outside the lock: ending one may take its time.
+TnSessoesWeb::~TnSessoesWeb() {
+  std::map<std::string, std::shared_ptr<TnSessaoWeb>> restantes;
+  {
+    std::lock_guard trava(trava_);
+    restantes.swap(sessoes_);
+  }
+}
+
+std::chrono::steady_clock::time_point TnSessoesWeb::Agora() const {
+  return relogio_ ? relogio_() : std::chrono::steady_clock::now();
+}
+
+bool TnSessoesWeb::Ociosa(const TnSessaoWeb& sessao, std::chrono::steady_clock::time_point agora) const {
+  return agora - sessao.ultimoUso_ > ociosidade_;
+}
+
+TnSessoesWeb::TnNovaSessao TnSessoesWeb::Criar(TnUsuarioWeb usuario, std::unique_ptr<fw::TnContextoHost> contexto) {
+  std::string token = GerarTokenAleatorio();
+  auto sessao = std::make_shared<TnSessaoWeb>(token, std::move(usuario), std::move(contexto));
+  std::lock_guard trava(trava_);
+  sessao->ultimoUso_ = Agora();
+  sessoes_[ChaveDoToken(token)] = sessao;
+  return {sessao, std::move(token)};
+}
+
+std::shared_ptr<TnSessaoWeb> TnSessoesWeb::Encontrar(std::string_view token) {
+  if (token.empty()) return nullptr;
+  std::shared_ptr<TnSessaoWeb> ociosa;  // ends after the lock is released
+  std::lock_guard trava(trava_);
+  auto it = sessoes_.find(ChaveDoToken(token));
+  if (it == sessoes_.end() || !it->second->ConfereToken(token)) return nullptr;
+  const auto agora = Agora();
+  if (Ociosa(*it->second, agora)) {
+    ociosa = std::move(it->second);
+    sessoes_.erase(it);
+    return nullptr;
+  }
+  it->second->ultimoUso_ = agora;
+  return it->second;
+}
+
+void TnSessoesWeb::Tocar(TnSessaoWeb& sessao) {
+  std::lock_guard trava(trava_);
+  sessao.ultimoUso_ = Agora();
+}
+
+bool TnSessoesWeb::Encerrar(std::string_view token) {
+  std::shared_ptr<TnSessaoWeb> encerrada;
+  std::lock_guard trava(trava_);
+  auto it = sessoes_.find(ChaveDoToken(token));
+  if (it == sessoes_.end() || !it->second->ConfereToken(token)) return false;
+  encerrada = std::move(it->second);
+  sessoes_.erase(it);
+  return true;
+}
+
+size_t TnSessoesWeb::RemoverOciosas() {
+  std::vector<std::shared_ptr<TnSessaoWeb>> ociosas;
+  {
+    std::lock_guard trava(trava_);
+    const auto agora = Agora();
+    for (auto it = sessoes_.begin(); it != sessoes_.end();) {
+      if (Ociosa(*it->second, agora)) {
+        ociosas.push_back(std::move(it->second));
+        it = sessoes_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  return ociosas.size();
+}
+
+size_t TnSessoesWeb::Quantidade() const {
+  std::lock_guard trava(trava_);
+  return sessoes_.size();
+}
+
+}  // namespace host

@@ -1,0 +1,104 @@
+#include "nSessoesWeb_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "nContextoHost_U.h"
+
+namespace host {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Tells the test when its context ends.
+struct TnSentinela {
+  bool* fim = nullptr;
+  ~TnSentinela() {
+    if (fim) *fim = true;
+  }
+};
+
+class SessoesWebTest : public ::testing::Test {
+ protected:
+  SessoesWebTest() : sessoes_(30min, [this] { return agora_; }) {}
+
+  TnSessoesWeb::TnNovaSessao Nova(const std::string& nome, bool* fim = nullptr) {
+    auto contexto = std::make_unique<fw::TnContextoHost>();
+    contexto->Servico<TnSentinela>().fim = fim;
+    return sessoes_.Criar(TnUsuarioWeb{.codigo = 1, .nome = nome}, std::move(contexto));
+  }
+
+  std::chrono::steady_clock::time_point agora_ = std::chrono::steady_clock::now();
+  TnSessoesWeb sessoes_;
+};
+
+TEST(TokenWebTest, RandomHexOf32Bytes) {
+  std::set<std::string> vistos;
+  for (int i = 0; i < 100; ++i) {
+    const std::string token = GerarTokenAleatorio();
+    ASSERT_EQ(token.size(), 64u);
+    EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos);
+    vistos.insert(token);
+  }
+  EXPECT_EQ(vistos.size(), 100u);
+}
+
+TEST(TokenWebTest, ComparesWholeTokens) {
+  EXPECT_TRUE(TokensIguais("abc", "abc"));
+  EXPECT_FALSE(TokensIguais("abc", "abd"));
+  EXPECT_FALSE(TokensIguais("abc", "ab"));
+  EXPECT_FALSE(TokensIguais("abc", ""));
+  EXPECT_TRUE(TokensIguais("", ""));
+}
+
+TEST_F(SessoesWebTest, FoundByItsTokenOnly) {
+  auto nova = Nova("ana");
+  EXPECT_EQ(sessoes_.Encontrar(nova.token), nova.sessao);
+  std::string forjado = nova.token;
+  forjado[10] = forjado[10] == 'a' ? 'b' : 'a';
+  EXPECT_EQ(sessoes_.Encontrar(forjado), nullptr);
+  EXPECT_EQ(sessoes_.Encontrar(""), nullptr);
+  EXPECT_EQ(sessoes_.Encontrar(nova.token.substr(0, 63)), nullptr);
+  EXPECT_NE(nova.sessao->TokenCSRF(), nova.token);
+  EXPECT_TRUE(nova.sessao->ConfereCSRF(nova.sessao->TokenCSRF()));
+  EXPECT_FALSE(nova.sessao->ConfereCSRF(nova.token));
+}
+
+TEST_F(SessoesWebTest, IdleTimeoutCountsFromTheLastUse) {
+  auto nova = Nova("ana");
+  agora_ += 30min;
+  ASSERT_NE(sessoes_.Encontrar(nova.token), nullptr);  // exactly the timeout: still alive, and touched
+  agora_ += 20min;
+  sessoes_.Tocar(*nova.sessao);
+  agora_ += 30min + 1s;
+  EXPECT_EQ(sessoes_.Encontrar(nova.token), nullptr);
+  EXPECT_EQ(sessoes_.Quantidade(), 0u);
+}
+
+TEST_F(SessoesWebTest, SweepRemovesOnlyIdleSessions) {
+  auto velha = Nova("ana");
+  agora_ += 20min;
+  auto recente = Nova("bia");
+  agora_ += 11min;
+  EXPECT_EQ(sessoes_.RemoverOciosas(), 1u);
+  EXPECT_EQ(sessoes_.Encontrar(velha.token), nullptr);
+  EXPECT_NE(sessoes_.Encontrar(recente.token), nullptr);
+}
+
+// A request still holding the session keeps its context until it lets go.
+TEST_F(SessoesWebTest, ContextEndsWhenTheLastHolderLetsGo) {
+  bool fim = false;
+  auto nova = Nova("ana", &fim);
+  std::shared_ptr<TnSessaoWeb> emUso = sessoes_.Encontrar(nova.token);
+  nova.sessao.reset();
+  EXPECT_TRUE(sessoes_.Encerrar(nova.token));
+  EXPECT_FALSE(sessoes_.Encerrar(nova.token));
+  EXPECT_FALSE(fim);
+  emUso.reset();
+  EXPECT_TRUE(fim);
+}
+
+}  // namespace
+}  // namespace host
