@@ -7,6 +7,8 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "nAssinadorCertificado_U.h"
+#include "nCamadaESocialReal_U.h"
 #include "nContextoHost_U.h"
 #include "nDMConexao_U.h"
 #include "nDicionario_U.h"
@@ -28,6 +30,25 @@ std::string BancoPadrao() {
   fs::create_directories(arquivo.parent_path());
   return arquivo.string();
 }
+
+void ExigirBanco(const std::string& banco);
+
+}  // namespace
+
+fw::TnDMConexao& AbrirBancoExistente(const TnArgumentos& argumentos, fw::TnContextoHost& contexto) {
+  const std::string banco = BancoDoComando(argumentos);
+  ExigirBanco(banco);
+  contexto.DefinirConexao(fw::TnDMConexao::Conectar(banco));
+  PrepararContextoConectado(contexto);
+  return contexto.Conexao();
+}
+
+void PrepararContextoConectado(fw::TnContextoHost& contexto) {
+  fw::InstalarCamadaESocialReal(contexto);
+  fw::InstalarAssinadorCertificado(contexto);
+}
+
+namespace {
 
 void ExigirBanco(const std::string& banco) {
   if (!fw::TnDMConexao::BancoExiste(banco))

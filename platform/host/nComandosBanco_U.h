@@ -4,6 +4,11 @@
 // (both idempotent); `db check` lists what the database lacks.
 #include <string>
 
+namespace fw {
+class TnContextoHost;
+class TnDMConexao;
+}  // namespace fw
+
 namespace host {
 
 class TnArgumentos;
@@ -18,5 +23,13 @@ void AdicionarComandosBanco(TnTabelaComandos& tabela);
 // under the working folder (the folder is created). A Firebird path is made
 // absolute; a PostgreSQL URI is kept as given.
 std::string BancoDoComando(const TnArgumentos& argumentos);
+
+// Opens the command's existing database as the context's connection and
+// installs what every user context has once connected: the eSocial layer
+// that records the saved rows' transactions and the companies' signers.
+// Fails naming the database when it does not exist.
+fw::TnDMConexao& AbrirBancoExistente(const TnArgumentos& argumentos, fw::TnContextoHost& contexto);
+// The same for a context whose connection is already set (the web host's).
+void PrepararContextoConectado(fw::TnContextoHost& contexto);
 
 }  // namespace host

@@ -46,11 +46,7 @@ void DefinirUsuario(TnExecucao& execucao) {
 // people interface (answering from --answer first) and applies the
 // selection options.
 void PrepararContexto(TnExecucao& execucao) {
-  const std::string banco = BancoDoComando(execucao.argumentos);
-  if (!fw::TnDMConexao::BancoExiste(banco))
-    throw std::runtime_error("O banco de dados não existe: " + fw::TnDMConexao::MascararBanco(banco) +
-                             " (crie-o com tavirel db init)");
-  execucao.contexto.DefinirConexao(fw::TnDMConexao::Conectar(banco));
+  AbrirBancoExistente(execucao.argumentos, execucao.contexto);
   DefinirUsuario(execucao);
   TnInterlocutorTerminal::TnTerminal terminal{std::cin, execucao.saida, execucao.erros, isatty(STDIN_FILENO) == 1,
                                               false};

@@ -21,6 +21,7 @@
 #include "nLinhaComando_U.h"
 #include "nMenu_U.h"
 #include "nModosHost_U.h"
+#include "nRotasApi_U.h"
 #include "nServidorWeb_U.h"
 #include "nUsuariosWeb_U.h"
 
@@ -44,14 +45,7 @@ int LerInteiro(std::string_view texto, int minimo, int maximo, const std::string
   return valor;
 }
 
-fw::TnDMConexao& AbrirBanco(TnExecucao& execucao) {
-  const std::string banco = BancoDoComando(execucao.argumentos);
-  if (!fw::TnDMConexao::BancoExiste(banco))
-    throw std::runtime_error("O banco de dados não existe: " + fw::TnDMConexao::MascararBanco(banco) +
-                             " (crie-o com tavirel db init)");
-  execucao.contexto.DefinirConexao(fw::TnDMConexao::Conectar(banco));
-  return execucao.contexto.Conexao();
-}
+fw::TnDMConexao& AbrirBanco(TnExecucao& execucao) { return AbrirBancoExistente(execucao.argumentos, execucao.contexto); }
 
 // ---------------------------------------------------------------- serve
 
@@ -125,6 +119,7 @@ int ComandoServe(TnExecucao& execucao) {
                       "--secure-cookie\n";
 
   TnServidorWeb servidor(std::move(config));
+  AdicionarRotasApi(servidor);
   const int porta = servidor.Iniciar(endereco.host, endereco.porta);
   parada.Vigiar([&servidor] { servidor.Parar(); });
   struct TnDesligar {
@@ -209,6 +204,7 @@ std::string LerSenhaPadrao(std::ostream& erros) {
 }
 
 void PrepararContextoWeb(fw::TnContextoHost& contexto) {
+  if (contexto.TemConexao()) PrepararContextoConectado(contexto);
   fw::TnModosHost& modos = fw::ModosHost(contexto);
   modos.web = modos.webExe = modos.http = true;
   fw::TnActionList& actions = fw::ActionsDoContexto(contexto);

@@ -7,6 +7,9 @@
 #include "nComandosBanco_U.h"
 #include "nComandosMenu_U.h"
 #include "nComandosModulo_U.h"
+#include "nComandosCertificado_U.h"
+#include "nComandosESocial_U.h"
+#include "nComandosESocialXml_U.h"
 #include "nComandosWeb_U.h"
 #include "nComandosSelecao_U.h"
 #include "nContextoHost_U.h"
@@ -70,6 +73,9 @@ TnTabelaComandos ComandosTavirel() {
   AdicionarOpcoesSelecao(tabela);
   AdicionarComandosModulo(tabela);
   AdicionarComandosWeb(tabela);
+  AdicionarComandosESocial(tabela);
+  AdicionarComandosESocialXml(tabela);
+  AdicionarComandosCertificado(tabela);
   return tabela;
 }
 

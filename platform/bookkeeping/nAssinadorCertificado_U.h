@@ -1,0 +1,14 @@
+#pragma once
+// The XML controllers' signer for a company: its recorded certificate
+// (TnControleCertificadoDigital) behind TnAssinaXMLeSocial. Installed per
+// user context after the host connects; the opened certificate is kept per
+// company in the context and opened again when the company records another.
+namespace fw {
+
+class TnContextoHost;
+
+// A company without a certificate gets no signer (the controller reports
+// it); a certificate that does not open raises its own message.
+void InstalarAssinadorCertificado(TnContextoHost& contexto);
+
+}  // namespace fw

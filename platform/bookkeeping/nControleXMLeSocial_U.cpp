@@ -1,0 +1,431 @@
+#include "nControleXMLeSocial_U.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlschemas.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <cctype>
+#include <map>
+
+#include "nCompactacaoXML_U.h"
+#include "nContextoHost_U.h"
+#include "nDMConexao_U.h"
+#include "nTexto_U.h"
+
+namespace fw {
+
+namespace {
+
+constexpr std::string_view kNsAssinatura = "http://www.w3.org/2000/09/xmldsig#";
+constexpr std::string_view kPrefixoNsESocial = "http://www.esocial.gov.br/schema/evt/";
+constexpr std::string_view kPrefixoNsReinf = "http://www.reinf.esocial.gov.br/schemas/";
+
+void IniciarLibxml() {
+  static std::once_flag uma;
+  std::call_once(uma, [] { xmlInitParser(); });
+}
+
+struct TnLiberaDoc {
+  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+using TnDocXML = std::unique_ptr<xmlDoc, TnLiberaDoc>;
+
+TnDocXML LerDocumento(std::string_view xml) {
+  IniciarLibxml();
+  xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "evento.xml", nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (doc == nullptr || xmlDocGetRootElement(doc) == nullptr) {
+    if (doc) xmlFreeDoc(doc);
+    throw EnValidacaoXML("O XML do evento não é um documento XML bem formado.");
+  }
+  return TnDocXML(doc);
+}
+
+std::string Texto(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : std::string(); }
+
+xmlNodePtr PrimeiroElemento(xmlNodePtr pai) {
+  for (xmlNodePtr n = pai ? pai->children : nullptr; n; n = n->next)
+    if (n->type == XML_ELEMENT_NODE) return n;
+  return nullptr;
+}
+
+// "v_S_01_03_00" -> "S-1.3"; "v_S_01_02_01" -> "S-1.2.1".
+std::string PastaVersaoESocial(std::string_view versao) {
+  if (versao.rfind("v_S_", 0) != 0) return {};
+  std::string pasta = "S-";
+  std::vector<int> partes;
+  std::size_t i = 4;
+  while (i < versao.size()) {
+    const std::size_t fim = std::min(versao.find('_', i), versao.size());
+    partes.push_back(std::atoi(std::string(versao.substr(i, fim - i)).c_str()));
+    i = fim + 1;
+  }
+  if (partes.size() < 2) return {};
+  pasta += std::to_string(partes[0]) + "." + std::to_string(partes[1]);
+  if (partes.size() > 2 && partes[2] != 0) pasta += "." + std::to_string(partes[2]);
+  return pasta;
+}
+
+// ".../evt/<evento>/<versao>" -> {evento, versao}.
+std::pair<std::string, std::string> EventoEVersao(std::string_view resto) {
+  const std::size_t barra = resto.find('/');
+  if (barra == std::string_view::npos) return {};
+  return {std::string(resto.substr(0, barra)), std::string(resto.substr(barra + 1))};
+}
+
+std::string EsquemaESocial(std::string_view ns) {
+  const auto [evento, versao] = EventoEVersao(ns.substr(kPrefixoNsESocial.size()));
+  const std::string pasta = PastaVersaoESocial(versao);
+  if (evento.empty() || pasta.empty()) return {};
+  return PastaReferencia() + "/esocial-xsd/" + pasta + "/" + evento + ".xsd";
+}
+
+// EFD-Reinf files are named "R-1000-evtInfoContribuinte-v2_01_02_B.xsd".
+std::string EsquemaReinf(std::string_view ns) {
+  const auto [evento, versao] = EventoEVersao(ns.substr(kPrefixoNsReinf.size()));
+  if (evento.empty() || versao.empty()) return {};
+  const std::filesystem::path pasta = std::filesystem::path(PastaReferencia()) / "efdreinf-xsd" / versao;
+  std::error_code erro;
+  for (const auto& entrada : std::filesystem::directory_iterator(pasta, erro)) {
+    const std::string nome = entrada.path().filename().string();
+    if (nome.find("-" + evento + "-") != std::string::npos && entrada.path().extension() == ".xsd")
+      return entrada.path().string();
+  }
+  return {};
+}
+
+std::string EsquemaDoDocumento(xmlDocPtr doc) {
+  xmlNodePtr raiz = xmlDocGetRootElement(doc);
+  const std::string ns = raiz->ns ? Texto(raiz->ns->href) : std::string();
+  std::string caminho;
+  if (ns.rfind(kPrefixoNsESocial, 0) == 0) caminho = EsquemaESocial(ns);
+  else if (ns.rfind(kPrefixoNsReinf, 0) == 0) caminho = EsquemaReinf(ns);
+  if (caminho.empty() || !std::filesystem::exists(caminho))
+    throw EnValidacaoXML("Leiaute não encontrado para o XML do evento (espaço de nomes \"" + ns + "\") em " +
+                         PastaReferencia() + ".");
+  return caminho;
+}
+
+// Parsed layouts of a context, by file.
+struct TnCacheEsquemasXML {
+  std::map<std::string, xmlSchemaPtr> esquemas;
+  ~TnCacheEsquemasXML() {
+    for (auto& [caminho, esquema] : esquemas) xmlSchemaFree(esquema);
+  }
+};
+
+// "Element '{http://...}classTrib': ..." reads better without the namespace.
+std::string SemEspacoNomes(std::string texto) {
+  for (std::size_t a = texto.find('{'); a != std::string::npos; a = texto.find('{', a)) {
+    const std::size_t f = texto.find('}', a);
+    if (f == std::string::npos) break;
+    texto.erase(a, f - a + 1);
+  }
+  while (!texto.empty() && (texto.back() == '\n' || texto.back() == ' ')) texto.pop_back();
+  return texto;
+}
+
+// libxml2 2.9 hands a mutable error, 2.12 a const one.
+void ColetarErro(void* destino, const xmlError* erro) {
+  auto& mensagens = *static_cast<std::vector<std::string>*>(destino);
+  std::string linha = erro->line > 0 ? "linha " + std::to_string(erro->line) + ": " : std::string();
+  mensagens.push_back(linha + SemEspacoNomes(Texto(reinterpret_cast<const xmlChar*>(erro->message))));
+}
+
+void ColetarErroCompat(void* destino, xmlErrorPtr erro) { ColetarErro(destino, erro); }
+
+xmlSchemaPtr CarregarEsquema(TnContextoHost& contexto, const std::string& caminho) {
+  auto& cache = contexto.Servico<TnCacheEsquemasXML>();
+  if (auto it = cache.esquemas.find(caminho); it != cache.esquemas.end()) return it->second;
+  std::vector<std::string> mensagens;
+  xmlSchemaParserCtxtPtr leitor = xmlSchemaNewParserCtxt(caminho.c_str());
+  xmlSchemaSetParserStructuredErrors(leitor, ColetarErroCompat, &mensagens);
+  xmlSchemaPtr esquema = xmlSchemaParse(leitor);
+  xmlSchemaFreeParserCtxt(leitor);
+  if (esquema == nullptr) {
+    std::string texto = "Não foi possível ler o leiaute " + caminho + ".";
+    for (const auto& m : mensagens) texto += "\n" + m;
+    throw EnValidacaoXML(texto);
+  }
+  cache.esquemas.emplace(caminho, esquema);
+  return esquema;
+}
+
+// The ids' sequence is one per process: ids made at the same second for
+// different users of the web host must still differ.
+struct TnSequenciaIdEvento {
+  std::mutex mutex;
+  std::int64_t segundo = -1;
+  int sequencia = 0;
+};
+
+TnSequenciaIdEvento& SequenciaIdEvento() {
+  static TnSequenciaIdEvento sequencia;
+  return sequencia;
+}
+
+struct TnFonteAssinadorContexto {
+  TnFonteAssinador fonte;
+};
+
+std::string SoDigitosOuLetras(std::string_view texto) {
+  std::string s;
+  for (char c : texto)
+    if (std::isalnum(static_cast<unsigned char>(c))) s += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+// ---- Event ids.
+
+std::string MontarIdEvento(int tipoInscricao, std::string_view inscricao, const TnDataHora& momento, int sequencia) {
+  std::string numero = SoDigitosOuLetras(inscricao);
+  if (tipoInscricao < 1 || tipoInscricao > 9 || numero.empty() || numero.size() > 14)
+    throw EnGeracaoXML("Inscrição \"" + std::string(inscricao) + "\" (tipo " + std::to_string(tipoInscricao) +
+                       ") não serve ao identificador do evento.");
+  if (sequencia < 1 || sequencia > 99999)
+    throw EnGeracaoXML("Sequência " + std::to_string(sequencia) + " do identificador do evento fora de 1 a 99999.");
+  numero.append(14 - numero.size(), '0');
+  const TnData dia = momento.Data();
+  const int ms = momento.MilissegundosDoDia();
+  char texto[40];
+  std::snprintf(texto, sizeof texto, "ID%d%s%04d%02d%02d%02d%02d%02d%05d", tipoInscricao, numero.c_str(), dia.Ano(),
+                dia.Mes(), dia.Dia(), ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, sequencia);
+  return texto;
+}
+
+std::string ProximoIdEvento(int tipoInscricao, std::string_view inscricao) {
+  auto& seq = SequenciaIdEvento();
+  std::int64_t segundo = 0;
+  int sequencia = 0;
+  {
+    std::lock_guard trava(seq.mutex);
+    const std::int64_t agora = TnDataHora::Agora().Milissegundos() / 1000;
+    if (agora > seq.segundo) {
+      seq.segundo = agora;
+      seq.sequencia = 0;
+    }
+    // Past the sequence's last value the ids move on to the next second
+    // rather than repeat one.
+    if (++seq.sequencia > 99999) {
+      ++seq.segundo;
+      seq.sequencia = 1;
+    }
+    segundo = seq.segundo;
+    sequencia = seq.sequencia;
+  }
+  return MontarIdEvento(tipoInscricao, inscricao, TnDataHora::DeMilissegundos(segundo * 1000), sequencia);
+}
+
+// ---- Writers.
+
+TnValor TnPedidoEvento::Chave(std::string_view nome) const {
+  for (const auto& campo : chave)
+    if (IguaisSemCaixa(campo.nome, nome)) return campo.valor;
+  return {};
+}
+
+TnRegistroEscritoresEvento& TnRegistroEscritoresEvento::Instancia() {
+  static TnRegistroEscritoresEvento registro;
+  return registro;
+}
+
+void TnRegistroEscritoresEvento::Registrar(const std::string& evento, TnEscritorEvento escritor) {
+  std::lock_guard trava(mutex_);
+  for (const auto& [codigo, e] : escritores_)
+    if (codigo == evento) throw std::logic_error("O evento " + evento + " já tem escritor de XML registrado.");
+  escritores_.emplace_back(evento, std::move(escritor));
+}
+
+void TnRegistroEscritoresEvento::Remover(const std::string& evento) {
+  std::lock_guard trava(mutex_);
+  std::erase_if(escritores_, [&](const auto& par) { return par.first == evento; });
+}
+
+bool TnRegistroEscritoresEvento::TemEscritor(std::string_view evento) const {
+  return static_cast<bool>(Escritor(evento));
+}
+
+TnEscritorEvento TnRegistroEscritoresEvento::Escritor(std::string_view evento) const {
+  std::lock_guard trava(mutex_);
+  for (const auto& [codigo, e] : escritores_)
+    if (codigo == evento) return e;
+  return {};
+}
+
+std::vector<std::string> TnRegistroEscritoresEvento::Eventos() const {
+  std::lock_guard trava(mutex_);
+  std::vector<std::string> eventos;
+  for (const auto& par : escritores_) eventos.push_back(par.first);
+  std::sort(eventos.begin(), eventos.end());
+  return eventos;
+}
+
+TnRegistroEscritor::TnRegistroEscritor(std::string evento, TnEscritorEvento escritor) : evento_(std::move(evento)) {
+  TnRegistroEscritoresEvento::Instancia().Registrar(evento_, std::move(escritor));
+}
+
+TnRegistroEscritor::~TnRegistroEscritor() { TnRegistroEscritoresEvento::Instancia().Remover(evento_); }
+
+// ---- Signing.
+
+void InstalarFonteAssinador(TnContextoHost& contexto, TnFonteAssinador fonte) {
+  contexto.Servico<TnFonteAssinadorContexto>().fonte = std::move(fonte);
+}
+
+bool TemFonteAssinador(TnContextoHost& contexto) {
+  auto* f = contexto.ServicoSeExiste<TnFonteAssinadorContexto>();
+  return f != nullptr && static_cast<bool>(f->fonte);
+}
+
+std::string EspacoNomesESocial(std::string_view elementoEvento, std::string_view versaoLeiaute) {
+  std::string versao(versaoLeiaute);
+  if (versao.rfind("v_", 0) == 0) versao.erase(0, 2);
+  if (versao.rfind("S-", 0) == 0) {
+    int partes[3] = {0, 0, 0};
+    int n = 0;
+    std::size_t i = 2;
+    while (n < 3 && i < versao.size() && std::isdigit(static_cast<unsigned char>(versao[i]))) {
+      partes[n++] = std::atoi(versao.c_str() + i);
+      while (i < versao.size() && std::isdigit(static_cast<unsigned char>(versao[i]))) ++i;
+      if (i < versao.size() && versao[i] == '.') ++i;
+    }
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "S_%02d_%02d_%02d", partes[0], partes[1], partes[2]);
+    if (n >= 2) versao = texto;
+  }
+  if (versao.size() != 10 || versao.rfind("S_", 0) != 0)
+    throw EnGeracaoXML("Versão de leiaute do eSocial \"" + std::string(versaoLeiaute) + "\" não reconhecida.");
+  return std::string(kPrefixoNsESocial) + std::string(elementoEvento) + "/v_" + versao;
+}
+
+// ---- Validation.
+
+std::string PastaReferencia() {
+  if (const char* pasta = std::getenv("TAVIREL_REFERENCIA"); pasta && *pasta) return pasta;
+  if (const char* raiz = std::getenv("TAVIREL_SOURCE_DIR"); raiz && *raiz) return std::string(raiz) + "/../shared/reference";
+#ifdef TAVIREL_RAIZ_PROJETO
+  return std::string(TAVIREL_RAIZ_PROJETO) + "/../shared/reference";
+#else
+  return "../shared/reference";
+#endif
+}
+
+std::string LocalizarEsquema(std::string_view xml) {
+  const TnDocXML doc = LerDocumento(xml);
+  return EsquemaDoDocumento(doc.get());
+}
+
+void ValidarXMLEvento(TnContextoHost& contexto, std::string_view xml) {
+  const TnDocXML doc = LerDocumento(xml);
+  const std::string caminho = EsquemaDoDocumento(doc.get());
+  xmlSchemaPtr esquema = CarregarEsquema(contexto, caminho);
+  std::vector<std::string> mensagens;
+  xmlSchemaValidCtxtPtr validador = xmlSchemaNewValidCtxt(esquema);
+  xmlSchemaSetValidStructuredErrors(validador, ColetarErroCompat, &mensagens);
+  const int rc = xmlSchemaValidateDoc(validador, doc.get());
+  xmlSchemaFreeValidCtxt(validador);
+  if (rc == 0) return;
+  std::string texto = "O XML do evento não é válido pelo leiaute " + std::filesystem::path(caminho).filename().string() + ":";
+  for (const auto& m : mensagens) texto += "\n" + m;
+  if (mensagens.empty()) texto += " erro interno do validador (" + std::to_string(rc) + ").";
+  throw EnValidacaoXML(texto);
+}
+
+bool XmlComAssinatura(std::string_view xml) {
+  // An element named Signature in the XML-DSig namespace, with or without a prefix.
+  if (xml.find(kNsAssinatura) == std::string_view::npos) return false;
+  return xml.find("<Signature") != std::string_view::npos || xml.find(":Signature") != std::string_view::npos;
+}
+
+// ---- Controllers.
+
+TnContextoHost& TnControleXMLBase::Contexto() const { return contexto_ ? *contexto_ : TnContextoHost::Atual(); }
+
+TnDMConexao& TnControleXMLBase::Conexao() const { return conexao_ ? *conexao_ : Contexto().Conexao(); }
+
+std::string TnControleXMLBase::GerarXML(std::int64_t codigoTransacao, const std::string& evento, int operacao,
+                                        const std::string&, const std::string&, bool) {
+  xml_.clear();
+  xmlAssinado_.clear();
+  idEvento_.clear();
+  validado_ = false;
+  const TnEscritorEvento escritor = TnRegistroEscritoresEvento::Instancia().Escritor(evento);
+  if (!escritor) return {};
+  TnPedidoEvento pedido;
+  pedido.conexao = &Conexao();
+  pedido.codigoEmpresa = codigoEmpresa_;
+  pedido.codigoTransacao = codigoTransacao;
+  pedido.evento = evento;
+  pedido.operacao = operacao;
+  pedido.versaoLeiaute = versaoLeiaute_;
+  pedido.chave = chave_;
+  pedido.contexto = &Contexto();
+  TnEventoGerado gerado = escritor(pedido);
+  xml_ = std::move(gerado.xml);
+  idEvento_ = std::move(gerado.idEvento);
+  return xml_;
+}
+
+void TnControleXMLBase::SetXML(std::string xml) {
+  xml_ = std::move(xml);
+  xmlAssinado_.clear();
+  validado_ = false;
+}
+
+bool TnControleXMLBase::XmlComAssinatura() const { return fw::XmlComAssinatura(xml_); }
+
+void TnControleXMLBase::SetXMLAssinado(std::string xml) {
+  xmlAssinado_ = std::move(xml);
+  validado_ = false;
+}
+
+std::string TnControleXMLBase::IdDoElementoAssinado() const {
+  const TnDocXML doc = LerDocumento(xml_);
+  xmlNodePtr evento = PrimeiroElemento(xmlDocGetRootElement(doc.get()));
+  xmlChar* id = evento ? xmlGetProp(evento, reinterpret_cast<const xmlChar*>("Id")) : nullptr;
+  std::string texto = Texto(id);
+  xmlFree(id);
+  if (texto.empty()) throw EnAssinaturaXML("O XML do evento não tem o atributo Id a assinar.");
+  return texto;
+}
+
+void TnControleXMLBase::AssinarXML(const std::string& evento) {
+  validado_ = false;
+  if (xml_.empty()) throw EnAssinaturaXML("Não há XML do evento " + evento + " a assinar.");
+  if (XmlComAssinatura()) {
+    xmlAssinado_ = xml_;
+    return;
+  }
+  std::shared_ptr<ITnAssinadorXML> assinador = assinador_;
+  if (!assinador) {
+    auto* fonte = Contexto().ServicoSeExiste<TnFonteAssinadorContexto>();
+    if (fonte && fonte->fonte) assinador = fonte->fonte(codigoEmpresa_, evento);
+  }
+  if (!assinador)
+    throw EnAssinaturaXML("A empresa " + std::to_string(codigoEmpresa_) +
+                          " não tem certificado digital configurado para o evento " + evento + ".");
+  xmlAssinado_ = assinador->Assinar(xml_, IdDoElementoAssinado());
+}
+
+void TnControleXMLBase::Validar() {
+  validado_ = false;
+  const std::string& alvo = xmlAssinado_.empty() ? xml_ : xmlAssinado_;
+  if (alvo.empty()) throw EnValidacaoXML("Não há XML do evento a validar.");
+  ValidarXMLEvento(Contexto(), alvo);
+  validado_ = true;
+}
+
+void TnControleXMLBase::GravarXMLAssinado(TnDMConexao& conexao, std::int64_t codigoTransacao) const {
+  if (!validado_ || xmlAssinado_.empty())
+    throw EnValidacaoXML("O XML do evento da transação " + std::to_string(codigoTransacao) + " da empresa " +
+                         std::to_string(codigoEmpresa_) + " não foi assinado e validado; nada foi gravado.");
+  GravarXMLTransacao(conexao, codigoEmpresa_, codigoTransacao, xmlAssinado_);
+}
+
+}  // namespace fw

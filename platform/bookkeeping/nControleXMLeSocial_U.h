@@ -1,0 +1,208 @@
+#pragma once
+// Event XML of the eSocial and EFD-Reinf layer. A controller generates one
+// event at a time from the database (the writer registered for its code),
+// signs it, validates it against the official layouts and stores it:
+//
+//   TnControleXMLeSocial xml("S_01_03_00");
+//   xml.SetCodigoEmpresa(1);
+//   xml.GerarXML(codigoTransacao, "S-1000", kOperacaoInclusao);  // empty: nothing to send
+//   xml.AssinarXML("S-1000");
+//   xml.Validar();                       // raises with the schema's messages
+//   xml.GravarXMLAssinado(conexao, codigoTransacao);  // only a validated event
+//
+// Writers: one per event code, registered by the unit that owns the event
+// (TnRegistroEscritor at load time), each building the event with libxml2.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nCamadaESocial_U.h"
+#include "nData_U.h"
+
+namespace fw {
+
+class TnContextoHost;
+class TnDMConexao;
+
+// The data of an event cannot make its XML (company, event and field named).
+class EnGeracaoXML : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+// The XML does not validate against its layout (the schema's messages).
+class EnValidacaoXML : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+// No certificate, or signing failed.
+class EnAssinaturaXML : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// ---- Event ids: "ID" + inscription type + inscription (14, zeros on the
+// right) + yyyymmddhhmmss + 5-digit sequence, 36 characters.
+std::string MontarIdEvento(int tipoInscricao, std::string_view inscricao, const TnDataHora& momento, int sequencia);
+// The next id for the inscription, now: the sequence restarts at 1 each
+// second and counts the ids the process made within it.
+std::string ProximoIdEvento(int tipoInscricao, std::string_view inscricao);
+
+// ---- Writers.
+struct TnPedidoEvento {
+  TnDMConexao* conexao = nullptr;
+  int codigoEmpresa = 0;
+  std::int64_t codigoTransacao = 0;
+  std::string evento;                    // "S-1000"
+  int operacao = kOperacaoInclusao;      // 1 inclusion, 2 alteration, 3 exclusion
+  std::string versaoLeiaute;             // "S_01_03_00"
+  std::vector<TnCampoOperacao> chave;    // the event's key (CODIGOESTAB, ...)
+  TnContextoHost* contexto = nullptr;    // the user context generating it
+
+  // The key value by name; null when absent.
+  TnValor Chave(std::string_view nome) const;
+};
+struct TnEventoGerado {
+  std::string xml;       // empty: the record no longer exists
+  std::string idEvento;
+};
+using TnEscritorEvento = std::function<TnEventoGerado(const TnPedidoEvento&)>;
+
+class TnRegistroEscritoresEvento {
+ public:
+  static TnRegistroEscritoresEvento& Instancia();
+  // Throws std::logic_error when the code already has a writer.
+  void Registrar(const std::string& evento, TnEscritorEvento escritor);
+  void Remover(const std::string& evento);
+  bool TemEscritor(std::string_view evento) const;
+  // Empty when the code has none.
+  TnEscritorEvento Escritor(std::string_view evento) const;
+  std::vector<std::string> Eventos() const;  // sorted
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::pair<std::string, TnEscritorEvento>> escritores_;
+};
+
+// Registers a writer while the library holding it is loaded.
+class TnRegistroEscritor {
+ public:
+  TnRegistroEscritor(std::string evento, TnEscritorEvento escritor);
+  ~TnRegistroEscritor();
+  TnRegistroEscritor(const TnRegistroEscritor&) = delete;
+  TnRegistroEscritor& operator=(const TnRegistroEscritor&) = delete;
+
+ private:
+  std::string evento_;
+};
+
+// ---- Signing. The certificate's signer (xmlsec1) sits behind this so that
+// the controller does not depend on how certificates are kept.
+class ITnAssinadorXML {
+ public:
+  virtual ~ITnAssinadorXML() = default;
+  // The XML with an enveloped signature of the element whose Id is given.
+  virtual std::string Assinar(const std::string& xml, const std::string& idElemento) = 0;
+};
+// The signer of a company's certificate for an event; nullptr when the
+// company has none. Installed per context by the certificate unit.
+using TnFonteAssinador = std::function<std::shared_ptr<ITnAssinadorXML>(int codigoEmpresa, const std::string& evento)>;
+void InstalarFonteAssinador(TnContextoHost& contexto, TnFonteAssinador fonte);
+bool TemFonteAssinador(TnContextoHost& contexto);
+
+// The namespace of an eSocial event: "http://www.esocial.gov.br/schema/evt/"
+// + the event's element + the layout ("S_01_03_00", "S-1.3" or
+// "v_S_01_03_00" read alike). EnGeracaoXML for a layout it cannot read.
+std::string EspacoNomesESocial(std::string_view elementoEvento, std::string_view versaoLeiaute);
+
+// ---- Validation against ../shared/reference (TAVIREL_REFERENCIA overrides).
+std::string PastaReferencia();
+// The layout file for the XML's root namespace; EnValidacaoXML when none.
+std::string LocalizarEsquema(std::string_view xml);
+// Raises EnValidacaoXML with the schema's messages. The parsed layouts are
+// kept per context.
+void ValidarXMLEvento(TnContextoHost& contexto, std::string_view xml);
+// Whether the event carries an XML-DSig Signature element.
+bool XmlComAssinatura(std::string_view xml);
+
+// ---- Controllers.
+class TnControleXMLBase {
+ public:
+  virtual ~TnControleXMLBase() = default;
+
+  void SetCodigoEmpresa(int codigo) { codigoEmpresa_ = codigo; }
+  int GetCodigoEmpresa() const { return codigoEmpresa_; }
+  // The connection the writers read; the default: the context's.
+  void SetConexao(TnDMConexao* conexao) { conexao_ = conexao; }
+  void SetContexto(TnContextoHost* contexto) { contexto_ = contexto; }
+  // The key of the next event generated (CODIGOESTAB of an S-1005).
+  void SetChaveEvento(std::vector<TnCampoOperacao> chave) { chave_ = std::move(chave); }
+  // The signer; without one AssinarXML asks the context's source.
+  void SetAssinador(std::shared_ptr<ITnAssinadorXML> assinador) { assinador_ = std::move(assinador); }
+
+  // The event's XML from the database, also kept as the XML; empty when
+  // the event has no writer or its record no longer exists. Raises
+  // EnGeracaoXML when the data cannot make the event.
+  std::string GerarXML(std::int64_t codigoTransacao, const std::string& evento, int operacao,
+                       const std::string& complemento = {}, const std::string& eventoLote = {},
+                       bool somenteLeitura = false);
+  void SetXML(std::string xml);
+  const std::string& GetXML() const { return xml_; }
+  const std::string& GetIdEvento() const { return idEvento_; }
+
+  // Signs the XML; the XML already signed is taken as it is.
+  void AssinarXML(const std::string& evento);
+  bool XmlComAssinatura() const;
+  void SetXMLAssinado(std::string xml);
+  const std::string& XMLAssinado() const { return xmlAssinado_; }
+
+  // Validates the signed XML (else the XML); raises EnValidacaoXML.
+  void Validar();
+  bool Validado() const { return validado_; }
+
+  // Stores the validated signed XML of the transaction, compressed in
+  // pieces; raises EnValidacaoXML when it was not validated.
+  void GravarXMLAssinado(TnDMConexao& conexao, std::int64_t codigoTransacao) const;
+
+ protected:
+  explicit TnControleXMLBase(std::string versaoLeiaute) : versaoLeiaute_(std::move(versaoLeiaute)) {}
+  const std::string& VersaoLeiaute() const { return versaoLeiaute_; }
+  void SetVersaoLeiauteBase(std::string versao) { versaoLeiaute_ = std::move(versao); }
+
+ private:
+  TnContextoHost& Contexto() const;
+  TnDMConexao& Conexao() const;
+  std::string IdDoElementoAssinado() const;
+
+  std::string versaoLeiaute_;
+  int codigoEmpresa_ = 0;
+  TnDMConexao* conexao_ = nullptr;
+  TnContextoHost* contexto_ = nullptr;
+  std::vector<TnCampoOperacao> chave_;
+  std::shared_ptr<ITnAssinadorXML> assinador_;
+  std::string xml_;
+  std::string xmlAssinado_;
+  std::string idEvento_;
+  bool validado_ = false;
+};
+
+// eSocial, per layout version ("S_01_03_00").
+class TnControleXMLeSocial : public TnControleXMLBase {
+ public:
+  explicit TnControleXMLeSocial(std::string versaoLeiaute = kVersaoPadrao) : TnControleXMLBase(std::move(versaoLeiaute)) {}
+  void SetVersaoLeiaute(std::string versao) { SetVersaoLeiauteBase(std::move(versao)); }
+  using TnControleXMLBase::VersaoLeiaute;
+  static constexpr const char* kVersaoPadrao = "S_01_03_00";
+};
+
+class TnControleXMLEFDReinf : public TnControleXMLBase {
+ public:
+  TnControleXMLEFDReinf() : TnControleXMLBase(kVersaoPadrao) {}
+  static constexpr const char* kVersaoPadrao = "v2_01_02";
+};
+
+}  // namespace fw

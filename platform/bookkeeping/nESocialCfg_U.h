@@ -1,0 +1,161 @@
+#pragma once
+// The eSocial layer of a user context: eSocialRuv() gives its TnESocial,
+// which reads a company's eSocial configuration (ESOCIALCFG, by validity
+// date) and the transmission service's switches (ESOCIALCFGSERVICO) once
+// and keeps them until AtualizarEmpresas or Recarregar; and TneSocialUtil's
+// layout and phase tests, which ask that configuration.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nData_U.h"
+
+namespace fw {
+
+class TnContextoHost;
+class TnDMConexao;
+
+// Stored value of ESOCIALTRANSACAO.VERSAOLEIAUTEESOCIAL (and the number a
+// company's configuration may hold). The order is the government's: a later
+// layout has a greater value; 11 is S-1.2 and 12 the version after it.
+enum class TneSocialVersaoLeiaute : int {
+  nvlNaoInformado = 0,
+  nvl02_01_00 = 1,
+  nvl02_02_00 = 2,
+  nvl02_03_00 = 3,
+  nvl02_04_00 = 4,
+  nvl02_04_01 = 5,
+  nvl02_04_02 = 6,
+  nvl02_05_00 = 7,
+  nvlS01_00_00 = 8,
+  nvlS01_00_00_NT_06_2022 = 9,
+  nvlS01_01_00 = 10,
+  nvlS01_02_00 = 11,
+  nvlS01_03_00 = 12,
+};
+inline constexpr TneSocialVersaoLeiaute kVersaoLeiauteAtual = TneSocialVersaoLeiaute::nvlS01_03_00;
+
+inline int EnumToValue(TneSocialVersaoLeiaute v) { return static_cast<int>(v); }
+// Throws EConvertError for a value outside the enumeration.
+TneSocialVersaoLeiaute VersaoLeiauteDeValor(int valor);
+// "S-1.3", "2.5", "2.4.02", "S-1.0 NT 06/2022".
+std::string NomeVersaoLeiaute(TneSocialVersaoLeiaute v);
+// The text a configuration holds: the stored value ("12"), the name
+// ("S-1.3", "S_01_03_00", "02_05_00", "2.5"). Empty: the current layout.
+// Throws EConvertError naming the text when it is none of them.
+TneSocialVersaoLeiaute LerVersaoLeiaute(std::string_view texto);
+
+// Environment (tpAmb): 0 only as "every environment" in filters.
+inline constexpr int kAmbienteTodos = 0;
+inline constexpr int kAmbienteProducao = 1;
+inline constexpr int kAmbienteProducaoRestrita = 2;
+
+// Block status (BLOQUEIOESOCIAL): 1 free; 4 a failed certificate check,
+// which still lets work go on.
+inline constexpr int kBloqueioLivre = 1;
+inline constexpr int kBloqueioCertificado = 4;
+
+// A company's configuration in force on a date.
+struct TnCFGEmpresa {
+  int codigoEmpresa = 0;
+  TnData dataInicial;
+  int tipoAmbiente = kAmbienteProducaoRestrita;
+  int faseamento = 1;
+  int bloqueioESocial = kBloqueioLivre;
+  bool gerouIniciais = false;
+  int classifTrib = 0;          // 0 when not informed
+  int desoneraFolha = 0;
+  std::string idTabRubr;
+  int tipoInsc = 0;             // 1 CNPJ, 2 CPF; 0 not informed
+  std::string inscrFederal;     // digits only
+  bool utilizarOutorga = false;
+  std::string certificado;      // path of the PKCS#12 file; never its password
+  std::optional<TnDataHora> vencimentoCertificado;
+  TneSocialVersaoLeiaute versaoLeiauteESocial = kVersaoLeiauteAtual;
+  std::string versaoLeiauteReinf;  // "2.01.02" as configured; empty: the current one
+  int tamanhoMaxLoteKB = 0;     // 0: the service's own limit
+  bool utilizaPPP = false;      // the occupational-health (PPP/SST) events are sent
+
+  bool EhProducao() const { return tipoAmbiente == kAmbienteProducao; }
+  bool GetGerouIniciais() const { return gerouIniciais; }
+  bool PodeTrabalhar() const { return bloqueioESocial == kBloqueioLivre || bloqueioESocial == kBloqueioCertificado; }
+  // The eight-digit root of a CNPJ, the whole CPF: the employer's inscription in the events.
+  std::string InscricaoEmpregador() const;
+};
+
+// The transmission service's row (code 1) of ESOCIALCFGSERVICO.
+struct TnCFGServico {
+  bool ativo = false;
+  int tipoExecucao = 0;
+  int numeroThreads = 1;
+  bool gravarLogDetalhe = false;
+};
+
+class TnESocial {
+ public:
+  TnESocial() = default;
+
+  // The configuration in force on the date (today when not given): the row
+  // with the latest DATAINICIAL not after it, else the earliest row. Throws
+  // EDatabaseError naming the company when it has no row.
+  const TnCFGEmpresa& PegarCFGEmpresa(int codigoEmpresa, std::optional<TnData> data = {}, bool recarregar = false);
+  bool TemCFGEmpresa(int codigoEmpresa);
+  const TnCFGServico& PegarCFGServico(bool recarregar = false);
+  bool GetUsarMonitorTransmissaoEventos() { return PegarCFGServico().ativo; }
+
+  // Forgets the cached configuration of the companies primeira..ultima
+  // (0..0: all); ambiente is kept for the callers' form and not used.
+  void AtualizarEmpresas(int ambiente = kAmbienteTodos, int primeira = 0, int ultima = 0);
+  void Recarregar();
+
+  // Data-import mode: the transactions it records come from an import.
+  void SetEhImportacaoDados(bool importacao) { importacao_ = importacao; }
+  bool EhImportacaoDados() const { return importacao_; }
+
+  // Extra links table -> event, for tables of later subsystems the catalogue
+  // does not name (and tests).
+  void RelacionarTabelaEvento(std::string_view tabela, std::string_view evento);
+  // The event an operation on the table records: the extra links first,
+  // then the catalogue; empty when none.
+  std::string EventoDaTabela(std::string_view tabela, int operacao) const;
+
+  // The connection the layer reads with: the context's.
+  void DefinirContexto(TnContextoHost* contexto) { contexto_ = contexto; }
+  TnDMConexao& Conexao() const;
+  TnContextoHost& Contexto() const;
+
+ private:
+  const std::vector<TnCFGEmpresa>& LinhasEmpresa(int codigoEmpresa, bool recarregar);
+
+  TnContextoHost* contexto_ = nullptr;
+  std::map<int, std::vector<TnCFGEmpresa>> empresas_;
+  std::optional<TnCFGServico> servico_;
+  std::map<std::string, std::string, std::less<>> tabelasExtras_;
+  bool importacao_ = false;
+};
+
+// The context's TnESocial (the current context when none is given).
+TnESocial& eSocialRuv();
+TnESocial& eSocialRuv(TnContextoHost& contexto);
+
+// The layout and phase tests the modules call, each for a company of the
+// current context. A company without configuration is on no layout (false).
+namespace TneSocialUtil {
+bool ConferirVersaoLeiaute(int codigoEmpresa, TneSocialVersaoLeiaute versao);
+bool ConferirVersaoLeiaute(int codigoEmpresa, int versao);
+bool EhLeiauteSimplicado01_00_00(int codigoEmpresa);
+bool EhLeiauteSimplicado01_00_00_NT_06_2022(int codigoEmpresa);
+bool EhLeiauteSimplicado01_01_00(int codigoEmpresa);
+bool EhLeiauteSimplificado01_02_00(int codigoEmpresa);
+// BLOQUEIOESOCIAL; 1 or 4 let work go on. Throws for a company without configuration.
+int PegarStatusBloqueadaEsocial(int codigoEmpresa);
+// The company's implementation phase (FASEAMENTO) and whether it reached the phase.
+int PegarFaseamento(int codigoEmpresa);
+bool AtendeFaseamento(int codigoEmpresa, int fase);
+// ESOCIALCFG.UTILIZAPPP: the PPP/SST events are sent.
+bool UtilizaPPP(int codigoEmpresa);
+}  // namespace TneSocialUtil
+
+}  // namespace fw

@@ -1,0 +1,627 @@
+#include "nESocialTransacao_U.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "nClientDataSet_U.h"
+#include "nContextoHost_U.h"
+#include "nDMConexao_U.h"
+#include "nDicionario_U.h"
+#include "nESocialCfg_U.h"
+#include "nTexto_U.h"
+#include "nUtilSQL_U.h"
+
+namespace fw {
+
+namespace {
+
+constexpr std::string_view kGerador = "GEN_CODIGOESOCIALTRANSACAO";
+constexpr std::string_view kTabelaDadosGenerica = "ESOCIALDADOS";
+constexpr std::size_t kTamanhoOrigem = 200;
+
+// Runs the work in the caller's transaction 1 (or one of its own) and rolls
+// everything back when it fails.
+template <class F>
+auto EmTransacao(TnDMConexao& conexao, F&& trabalho) {
+  conexao.StartTransaction(1);
+  try {
+    if constexpr (std::is_void_v<decltype(trabalho())>) {
+      trabalho();
+      conexao.Commit(1);
+    } else {
+      auto r = trabalho();
+      conexao.Commit(1);
+      return r;
+    }
+  } catch (...) {
+    if (conexao.InTransaction(1)) conexao.RollBack(1);
+    throw;
+  }
+}
+
+const TnValor* ValorDe(const std::vector<TnCampoOperacao>& campos, std::string_view nome) {
+  for (const auto& c : campos)
+    if (IguaisSemCaixa(c.nome, nome)) return &c.valor;
+  return nullptr;
+}
+
+void AdicionarOpcional(TnParametros& p, std::string_view nome, bool tem, TnValor valor, TnTipoCampo tipo) {
+  if (tem)
+    p.Adicionar(nome, std::move(valor));
+  else
+    p.Nulo(nome, tipo);
+}
+
+const TnTabelaDef* TabelaDeclarada(std::string_view nome) {
+  if (nome.empty()) return nullptr;
+  return TnDicionario::Instancia()->Tabela(nome);
+}
+
+// The key table that holds the event's key rows: its own when declared.
+std::string TabelaDadosDoEvento(std::string_view evento) {
+  const TnEventoCatalogo* e = PegarEventoCatalogo(evento);
+  if (e && TabelaDeclarada(e->tabelaDados)) return std::string(e->tabelaDados);
+  return std::string(kTabelaDadosGenerica);
+}
+
+bool EhColunaComum(std::string_view coluna) {
+  return IguaisSemCaixa(coluna, "CODIGOEMPRESA") || IguaisSemCaixa(coluna, "CODIGOESOCIALTRANSACAO");
+}
+
+// The business key the generic rows hold: the catalogue's key fields the
+// data has, else every field given.
+std::vector<TnCampoOperacao> ChaveGenerica(std::string_view evento, const std::vector<TnCampoOperacao>& dados) {
+  std::vector<TnCampoOperacao> chave;
+  if (const TnEventoCatalogo* e = PegarEventoCatalogo(evento))
+    for (const auto campo : e->camposChave)
+      if (const TnValor* v = ValorDe(dados, campo)) chave.push_back({std::string(campo), *v});
+  if (chave.empty())
+    for (const auto& d : dados)
+      if (!EhColunaComum(d.nome)) chave.push_back(d);
+  return chave;
+}
+
+int EmpresaDosCampos(const std::vector<TnCampoOperacao>& campos) {
+  const TnValor* v = ValorDe(campos, "CODIGOEMPRESA");
+  return v && !v->EhNulo() ? v->ComoInteger() : 0;
+}
+
+std::vector<TnCampoOperacao> CamposDaLinha(const TnClientDataSet& ds) {
+  std::vector<TnCampoOperacao> campos;
+  if (!ds.Active() || ds.IsEmpty()) return campos;
+  for (int i = 0; i < ds.FieldCount(); ++i) campos.push_back({ds.Fields(i).Nome(), ds.Fields(i).Valor()});
+  return campos;
+}
+
+std::string EventoDoPedido(const TnESocial& esocial, const TnPedidoOperacao& pedido) {
+  if (!pedido.evento.empty()) return pedido.evento;
+  // The test-base reset goes with the employer's event.
+  if (pedido.operacao == kOperacaoZerarBaseTestes) return "S-1000";
+  std::string evento = esocial.EventoDaTabela(pedido.tabela, pedido.operacao);
+  if (evento.empty())
+    throw EDatabaseError("Empresa " + std::to_string(pedido.codigoEmpresa) + ": a tabela " + pedido.tabela +
+                         " não corresponde a nenhum evento do eSocial ou da EFD-Reinf.");
+  return evento;
+}
+
+TnEscrituracao EscrituracaoDoEvento(std::string_view evento) {
+  if (const TnEventoCatalogo* e = PegarEventoCatalogo(evento)) return e->escrituracao;
+  return evento.starts_with("R-") ? TnEscrituracao::EFDReinf : TnEscrituracao::eSocial;
+}
+
+std::string Cortar(std::string texto, std::size_t tamanho) {
+  if (texto.size() > tamanho) texto.resize(tamanho);
+  return texto;
+}
+
+}  // namespace
+
+bool PodeReagendar(int status) {
+  switch (status) {
+    case kStatusSobDemanda:
+    case kStatusRejeitada:
+    case kStatusPendenteCadastros:
+    case kStatusRejeitadaDuplicidade:
+    case kStatusRejeitadaIntervencao:
+    case kStatusFalhaComunicacao:
+    case kStatusExcluidaNaoProcessada:
+    case kStatusErroServidor:
+    case kStatusRejeitadaConsulta:
+    case kStatusValidada:
+    case kStatusEnviada:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---- TnESocialTransacao
+
+TnESocialTransacao::TnESocialTransacao(TnDMConexao& conexao, int codigoEmpresa)
+    : conexao_(conexao), empresa_(codigoEmpresa), codigo_(PegarProximaSequence(conexao, kGerador)) {}
+
+void TnESocialTransacao::AdicionarDado(std::string nome, TnValor valor) {
+  for (auto& d : dados_)
+    if (IguaisSemCaixa(d.nome, nome)) {
+      d.valor = std::move(valor);
+      return;
+    }
+  dados_.push_back({std::move(nome), std::move(valor)});
+}
+
+void TnESocialTransacao::Gravar() {
+  constexpr std::string_view kInsert =
+      "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
+      "CODIGOUSUARIO, OPERACAO, EVENTO, EVENTOLOTE, IDEVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, "
+      "VERSAOLEIAUTEESOCIAL, ORIGEMTRANSACAO, DESCRICAO, ORIGEMDADO, DATAINICIALENVIO, DATAINICIOVALIDADE, "
+      "RECIBO, CODIGOESOCIALTRANSACAORETIF, CODIGOESOCIALTRANSACAOPRECED, IMPORTACAOSST, NOMEARQIMPORTACAO) "
+      "VALUES (:CODIGOEMPRESA, :CODIGOESOCIALTRANSACAO, :ESCRITURACAO, :DATA, :DATAHORALCTO, :CODIGOUSUARIO, "
+      ":OPERACAO, :EVENTO, :EVENTOLOTE, :IDEVENTO, :TIPOENVIO, :STATUS, :TIPOAMBIENTE, :VERSAOLEIAUTEESOCIAL, "
+      ":ORIGEMTRANSACAO, :DESCRICAO, :ORIGEMDADO, :DATAINICIALENVIO, :DATAINICIOVALIDADE, :RECIBO, "
+      ":CODIGOESOCIALTRANSACAORETIF, :CODIGOESOCIALTRANSACAOPRECED, :IMPORTACAOSST, :NOMEARQIMPORTACAO)";
+  using T = TnTipoCampo;
+  TnParametros p;
+  p.Adicionar("CODIGOEMPRESA", empresa_)
+      .Adicionar("CODIGOESOCIALTRANSACAO", codigo_)
+      .Adicionar("ESCRITURACAO", escrituracao)
+      .Adicionar("DATA", data)
+      .Adicionar("DATAHORALCTO", dataHoraLcto)
+      .Adicionar("CODIGOUSUARIO", codigoUsuario)
+      .Adicionar("OPERACAO", operacao)
+      .Adicionar("EVENTO", evento)
+      .Adicionar("TIPOENVIO", tipoEnvio)
+      .Adicionar("STATUS", status)
+      .Adicionar("TIPOAMBIENTE", tipoAmbiente)
+      .Adicionar("ORIGEMTRANSACAO", Cortar(origemTransacao, kTamanhoOrigem))
+      .Adicionar("ORIGEMDADO", origemDado)
+      .Adicionar("IMPORTACAOSST", importacaoSST ? "S" : "N");
+  AdicionarOpcional(p, "EVENTOLOTE", !eventoLote.empty(), eventoLote, T::String);
+  AdicionarOpcional(p, "IDEVENTO", !idEvento.empty(), idEvento, T::String);
+  AdicionarOpcional(p, "VERSAOLEIAUTEESOCIAL", versaoLeiauteESocial.has_value(), versaoLeiauteESocial.value_or(0),
+                    T::SmallInt);
+  AdicionarOpcional(p, "DESCRICAO", !descricao.empty(), descricao, T::Memo);
+  AdicionarOpcional(p, "DATAINICIALENVIO", dataInicialEnvio.has_value(),
+                    dataInicialEnvio ? TnValor(*dataInicialEnvio) : TnValor(), T::TimeStamp);
+  AdicionarOpcional(p, "DATAINICIOVALIDADE", dataInicioValidade.has_value(),
+                    dataInicioValidade ? TnValor(*dataInicioValidade) : TnValor(), T::Date);
+  AdicionarOpcional(p, "RECIBO", !recibo.empty(), recibo, T::String);
+  AdicionarOpcional(p, "CODIGOESOCIALTRANSACAORETIF", codigoTransacaoRetif != 0, codigoTransacaoRetif, T::LargeInt);
+  AdicionarOpcional(p, "CODIGOESOCIALTRANSACAOPRECED", codigoTransacaoPreced != 0, codigoTransacaoPreced,
+                    T::LargeInt);
+  AdicionarOpcional(p, "NOMEARQIMPORTACAO", !nomeArqImportacao.empty(), nomeArqImportacao, T::String);
+  EmTransacao(conexao_, [&] {
+    ExecutarSQLDireto(conexao_, kInsert, p);
+    GravarDados();
+  });
+}
+
+void TnESocialTransacao::GravarDados() {
+  if (dados_.empty()) return;
+  const std::string tabela = TabelaDadosDoEvento(evento);
+  if (IguaisSemCaixa(tabela, kTabelaDadosGenerica))
+    GravarDadosGenericos();
+  else
+    GravarDadosTabelaEvento(tabela);
+}
+
+// One row of the event's key table with every column the data gives; a key
+// column the data lacks is an error naming it.
+void TnESocialTransacao::GravarDadosTabelaEvento(const std::string& tabela) {
+  const TnTabelaDef& def = *TabelaDeclarada(tabela);
+  std::string colunas = "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO", valores = ":CODIGOEMPRESA, :CODIGOESOCIALTRANSACAO";
+  TnParametros p;
+  p.Adicionar("CODIGOEMPRESA", empresa_).Adicionar("CODIGOESOCIALTRANSACAO", codigo_);
+  for (const TnColunaDef& c : def.colunas) {
+    if (EhColunaComum(c.nome)) continue;
+    const TnValor* v = ValorDe(dados_, c.nome);
+    if (!v || v->EhNulo()) {
+      if (def.EhChave(c.nome) || (c.obrigatorio && c.padrao.empty()))
+        throw EDatabaseError("Empresa " + std::to_string(empresa_) + ", evento " + evento + ": o campo " + c.nome +
+                             " da chave do evento não foi informado.");
+      continue;
+    }
+    colunas += ", " + c.nome;
+    valores += ", :" + c.nome;
+    p.Adicionar(c.nome, v->Converter(c.tipo));
+  }
+  ExecutarSQLDireto(conexao_, "INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + valores + ")", p);
+}
+
+void TnESocialTransacao::GravarDadosGenericos() {
+  constexpr std::string_view kInsert =
+      "INSERT INTO ESOCIALDADOS (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, TABELA, CAMPO, VALOR) "
+      "VALUES (:CODIGOEMPRESA, :CODIGOESOCIALTRANSACAO, :TABELA, :CAMPO, :VALOR)";
+  const std::string tabela = EmMaiusculas(tabelaOrigem.empty() ? evento : tabelaOrigem);
+  for (const auto& d : ChaveGenerica(evento, dados_)) {
+    TnParametros p;
+    p.Adicionar("CODIGOEMPRESA", empresa_)
+        .Adicionar("CODIGOESOCIALTRANSACAO", codigo_)
+        .Adicionar("TABELA", tabela)
+        .Adicionar("CAMPO", EmMaiusculas(d.nome));
+    AdicionarOpcional(p, "VALOR", !d.valor.EhNulo(), d.valor.ComoString(), TnTipoCampo::String);
+    ExecutarSQLDireto(conexao_, kInsert, p);
+  }
+}
+
+// ---- Recording operations
+
+std::int64_t GravarOperacao(TnESocial& esocial, const TnPedidoOperacao& pedido) {
+  const int empresa = pedido.codigoEmpresa != 0 ? pedido.codigoEmpresa : EmpresaDosCampos(pedido.campos);
+  const std::string evento = EventoDoPedido(esocial, pedido);
+  const TnCFGEmpresa& cfg = esocial.PegarCFGEmpresa(empresa);
+  TnESocialTransacao t(esocial.Conexao(), empresa);
+  t.escrituracao = static_cast<int>(EscrituracaoDoEvento(evento));
+  t.codigoUsuario = esocial.Contexto().CodigoUsuario();
+  t.operacao = pedido.operacao;
+  t.evento = evento;
+  t.tipoEnvio = pedido.tipoEnvio == 0 ? kTipoEnvioImediato : pedido.tipoEnvio;
+  t.status = t.tipoEnvio == kTipoEnvioSobDemanda ? kStatusSobDemanda : kStatusAgendada;
+  t.tipoAmbiente = cfg.tipoAmbiente;
+  if (t.escrituracao != static_cast<int>(TnEscrituracao::EFDReinf))
+    t.versaoLeiauteESocial = EnumToValue(cfg.versaoLeiauteESocial);
+  t.origemTransacao = pedido.origem.empty() ? pedido.tabela : pedido.origem;
+  t.descricao = pedido.descricao;
+  t.origemDado = esocial.EhImportacaoDados() ? kOrigemImportado : kOrigemAutomatico;
+  t.dataInicialEnvio = pedido.dataInicialEnvio;
+  t.dataInicioValidade = pedido.dataInicioValidade;
+  t.codigoTransacaoRetif = pedido.codigoTransacaoRetif;
+  t.tabelaOrigem = pedido.tabela;
+  for (const auto& c : pedido.campos) t.AdicionarDado(c.nome, c.valor);
+  t.Gravar();
+  return t.CodigoESocialTransacao();
+}
+
+std::int64_t GravarOperacao(TnESocial& esocial, int codigoEmpresa, std::string_view tabela, std::string_view evento,
+                            std::string_view origem, const TnClientDataSet& dataSet, int operacao, int tipoEnvio) {
+  TnPedidoOperacao pedido;
+  pedido.codigoEmpresa = codigoEmpresa;
+  pedido.tabela = std::string(tabela);
+  pedido.evento = std::string(evento);
+  pedido.operacao = operacao;
+  pedido.origem = std::string(origem);
+  pedido.campos = CamposDaLinha(dataSet);
+  pedido.tipoEnvio = tipoEnvio;
+  return GravarOperacao(esocial, pedido);
+}
+
+std::int64_t GravarOperacao(TnESocial& esocial, std::string_view tabela, const std::vector<std::string>& campos,
+                            const TnValores& valores, int operacao, int tipoEnvio) {
+  if (campos.size() != valores.size())
+    throw std::invalid_argument("GravarOperacao " + std::string(tabela) + ": " + std::to_string(campos.size()) +
+                                " campos e " + std::to_string(valores.size()) + " valores");
+  TnPedidoOperacao pedido;
+  pedido.tabela = std::string(tabela);
+  pedido.operacao = operacao;
+  pedido.tipoEnvio = tipoEnvio;
+  for (std::size_t i = 0; i < campos.size(); ++i) pedido.campos.push_back({campos[i], valores[i]});
+  pedido.codigoEmpresa = EmpresaDosCampos(pedido.campos);
+  return GravarOperacao(esocial, pedido);
+}
+
+std::int64_t GravarOperacaoPorEmpresa(TnESocial& esocial, int codigoEmpresa, std::string_view tabela,
+                                      std::string_view origem, const TnClientDataSet& dataSet, int operacao) {
+  return GravarOperacao(esocial, codigoEmpresa, tabela, {}, origem, dataSet, operacao);
+}
+
+// ---- Rescheduling and restarting
+
+bool ReagendarTransacao(TnESocial& esocial, int codigoEmpresa, std::int64_t codigo, int status,
+                        std::string_view evento, std::int64_t* codigoNovo) {
+  if (!PodeReagendar(status)) return false;
+  TnDMConexao& conexao = esocial.Conexao();
+  const TnParametros chave{{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGO", codigo}};
+  return EmTransacao(conexao, [&] {
+    TnParametros onde = chave;
+    onde.Adicionar("STATUS", status).Adicionar("EVENTO", std::string(evento));
+    const bool mudou = ExecutarSQLDireto(conexao,
+                                         "UPDATE ESOCIALTRANSACAO SET STATUS = 0, CODIGOESOCIALTRANSACAOLOTE = NULL, "
+                                         "PROTOCOLO = NULL, RECIBO = NULL, CODIGORESPOSTAESOCIAL = NULL, "
+                                         "DATAENVIO = NULL, DATARETORNO = NULL, DATAINICIALENVIO = NULL "
+                                         "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESOCIALTRANSACAO = :CODIGO "
+                                         "AND STATUS = :STATUS AND EVENTO = :EVENTO",
+                                         onde) > 0;
+    if (!mudou) return false;
+    // The events a lot carried go back with it; the stored XML is made
+    // again from the registry when the transaction is next taken.
+    ExecutarSQLDireto(conexao,
+                      "UPDATE ESOCIALTRANSACAO SET STATUS = 0, CODIGOESOCIALTRANSACAOLOTE = NULL "
+                      "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESOCIALTRANSACAOLOTE = :CODIGO",
+                      chave);
+    if (!EhEventoLote(evento))
+      ExecutarSQLDireto(conexao,
+                        "UPDATE ESOCIALXML SET XML = NULL, XMLRETORNO = NULL "
+                        "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESOCIALTRANSACAO = :CODIGO",
+                        chave);
+    if (codigoNovo) *codigoNovo = codigo;
+    return true;
+  });
+}
+
+namespace {
+
+// The key rows of a transaction as data for a new one.
+void CopiarDados(TnDMConexao& conexao, int empresa, std::int64_t codigo, TnESocialTransacao& nova) {
+  const TnParametros chave{{"CODIGOEMPRESA", empresa}, {"CODIGO", codigo}};
+  const std::string tabela = TabelaDadosDoEvento(nova.evento);
+  const std::string onde = " WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESOCIALTRANSACAO = :CODIGO";
+  if (IguaisSemCaixa(tabela, kTabelaDadosGenerica)) {
+    auto ds = ExecutarSQL(conexao, "SELECT TABELA, CAMPO, VALOR FROM ESOCIALDADOS" + onde, chave);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      nova.tabelaOrigem = ds->Fields(0).Valor().ComoString();
+      nova.AdicionarDado(ds->Fields(1).Valor().ComoString(), ds->Fields(2).Valor());
+    }
+    return;
+  }
+  auto ds = ExecutarSQL(conexao, "SELECT * FROM " + tabela + onde, chave, 1);
+  if (ds->IsEmpty()) return;
+  ds->First();
+  for (int i = 0; i < ds->FieldCount(); ++i)
+    if (!EhColunaComum(ds->Fields(i).Nome())) nova.AdicionarDado(ds->Fields(i).Nome(), ds->Fields(i).Valor());
+}
+
+}  // namespace
+
+std::int64_t RetificarTransacao(TnESocial& esocial, int codigoEmpresa, std::int64_t codigo, std::string_view evento,
+                                int versaoLeiaute) {
+  TnDMConexao& conexao = esocial.Conexao();
+  auto original = ExecutarSQL(conexao,
+                              "SELECT STATUS, ESCRITURACAO, TIPOENVIO FROM ESOCIALTRANSACAO "
+                              "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESOCIALTRANSACAO = :CODIGO "
+                              "AND EVENTO = :EVENTO",
+                              {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGO", codigo}, {"EVENTO", std::string(evento)}});
+  const int status = original->IsEmpty() ? -1 : original->Fields(0).Valor().ComoInteger();
+  if (status != kStatusProcessado && status != kStatusProcessadoAdvertencia)
+    throw EDatabaseError("Transação não está com a situação \"Processada\" ou \"Processada com Advertência\".");
+  const TnCFGEmpresa& cfg = esocial.PegarCFGEmpresa(codigoEmpresa);
+  TnESocialTransacao t(conexao, codigoEmpresa);
+  t.evento = std::string(evento);
+  t.escrituracao = original->Fields(1).Valor().ComoInteger();
+  t.tipoEnvio = original->Fields(2).Valor().ComoInteger();
+  t.codigoUsuario = esocial.Contexto().CodigoUsuario();
+  t.operacao = kOperacaoRetificacao;
+  t.tipoAmbiente = cfg.tipoAmbiente;
+  if (t.escrituracao != static_cast<int>(TnEscrituracao::EFDReinf))
+    t.versaoLeiauteESocial = versaoLeiaute != 0 ? versaoLeiaute : EnumToValue(cfg.versaoLeiauteESocial);
+  t.codigoTransacaoRetif = codigo;
+  t.origemTransacao = "Retificação da transação " + std::to_string(codigo);
+  CopiarDados(conexao, codigoEmpresa, codigo, t);
+  t.Gravar();
+  return t.CodigoESocialTransacao();
+}
+
+void AlterarStatusEventoParaExcluido(TnESocial& esocial, int codigoEmpresa, std::int64_t codigo) {
+  ExecutarSQLDireto(esocial.Conexao(),
+                    "UPDATE ESOCIALTRANSACAO SET STATUS = 9 WHERE CODIGOEMPRESA = :CODIGOEMPRESA "
+                    "AND CODIGOESOCIALTRANSACAO = :CODIGO",
+                    {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGO", codigo}});
+}
+
+bool EmpresaNaLista(std::string_view empresas, int codigoEmpresa) {
+  for (const std::string& item : SepararLista(empresas, ';')) {
+    const std::string t(ApararEspacos(item));
+    if (t.empty()) continue;
+    const auto pontos = t.find("..");
+    try {
+      if (pontos == std::string::npos) {
+        if (std::stoi(t) == codigoEmpresa) return true;
+        continue;
+      }
+      const std::string de = t.substr(0, pontos), ate = t.substr(pontos + 2);
+      if ((de.empty() || codigoEmpresa >= std::stoi(de)) && (ate.empty() || codigoEmpresa <= std::stoi(ate)))
+        return true;
+    } catch (const std::logic_error&) {
+      throw std::invalid_argument("Lista de empresas inválida: \"" + std::string(empresas) + "\"");
+    }
+  }
+  return false;
+}
+
+namespace {
+
+std::vector<int> EmpresasConfiguradas(TnDMConexao& conexao, std::string_view empresas) {
+  std::vector<int> lista;
+  auto ds = ExecutarSQL(conexao, "SELECT DISTINCT CODIGOEMPRESA FROM ESOCIALCFG ORDER BY CODIGOEMPRESA");
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int e = ds->Fields(0).Valor().ComoInteger();
+    if (EmpresaNaLista(empresas, e)) lista.push_back(e);
+  }
+  return lista;
+}
+
+// The tables hanging from a transaction: its XML, returns, key rows.
+std::vector<std::string> TabelasDaTransacao() {
+  std::vector<std::string> tabelas;
+  for (const char* t : {"ESOCIALXML", "ESOCIALTRANSACAORETORNO", "ESOCIALDADOS"})
+    if (TabelaDeclarada(t)) tabelas.emplace_back(t);
+  for (const auto& e : CatalogoEventos())
+    if (TabelaDeclarada(e.tabelaDados)) tabelas.emplace_back(e.tabelaDados);
+  return tabelas;
+}
+
+// Deletes the company's restricted-production transactions of the
+// bookkeepings given, and all that hangs from them.
+void ExcluirTransacoesRestritas(TnDMConexao& conexao, int empresa, std::string_view escrituracoes) {
+  const std::string filtro =
+      "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T WHERE T.CODIGOEMPRESA = :CODIGOEMPRESA "
+      "AND T.TIPOAMBIENTE = 2 AND T.ESCRITURACAO IN (" + std::string(escrituracoes) + ")";
+  const TnParametros p{{"CODIGOEMPRESA", empresa}};
+  for (const std::string& t : TabelasDaTransacao())
+    ExecutarSQLDireto(conexao,
+                      "DELETE FROM " + t + " WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESOCIALTRANSACAO IN (" +
+                          filtro + ")",
+                      p);
+  ExecutarSQLDireto(conexao,
+                    "DELETE FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND TIPOAMBIENTE = 2 "
+                    "AND ESCRITURACAO IN (" + std::string(escrituracoes) + ")",
+                    p);
+}
+
+}  // namespace
+
+void ReiniciarESocial(TnESocial& esocial, std::string_view empresas, bool excluirTransacoes) {
+  TnDMConexao& conexao = esocial.Conexao();
+  const std::vector<int> lista = EmpresasConfiguradas(conexao, empresas);
+  EmTransacao(conexao, [&] {
+    for (int e : lista) {
+      ExecutarSQLDireto(conexao,
+                        "UPDATE ESOCIALCFG SET GEROUINICIAIS = '0', BLOQUEIOESOCIAL = 1 "
+                        "WHERE CODIGOEMPRESA = :CODIGOEMPRESA",
+                        {{"CODIGOEMPRESA", e}});
+      if (excluirTransacoes) ExcluirTransacoesRestritas(conexao, e, "1, 3");
+    }
+  });
+  for (int e : lista) esocial.AtualizarEmpresas(kAmbienteTodos, e, e);
+}
+
+void ReiniciarAmbienteReinf(TnESocial& esocial, std::string_view empresas) {
+  TnDMConexao& conexao = esocial.Conexao();
+  const std::vector<int> lista = EmpresasConfiguradas(conexao, empresas);
+  EmTransacao(conexao, [&] {
+    for (int e : lista) ExcluirTransacoesRestritas(conexao, e, "2");
+  });
+}
+
+// ---- The alteration kind
+
+namespace {
+bool EhRetificacao(int tipo) { return tipo == kTipoAlteracaoRetificacao || tipo == kTipoAlteracaoRetificacaoCadastral; }
+
+int TipoAlteracaoDe(const TnValor& v) { return v.EhNulo() ? kTipoAlteracaoNenhuma : v.ComoInteger(); }
+}  // namespace
+
+int OperacaoDoTipoAlteracao(int operacao, const std::vector<TnCampoOperacao>& campos) {
+  const TnValor* tipo = ValorDe(campos, kCampoTipoAlteracao);
+  return operacao == kOperacaoAlteracao && tipo && EhRetificacao(TipoAlteracaoDe(*tipo)) ? kOperacaoRetificacao
+                                                                                         : operacao;
+}
+
+void TAlteracaoRetificacao::GravarTipoAlteracao(TnClientDataSet& dataSet, int tipo) {
+  TnField* campo = dataSet.FindField(kCampoTipoAlteracao);
+  const auto estado = dataSet.State();
+  if (campo && (estado == TnDataSetState::dsEdit || estado == TnDataSetState::dsInsert)) campo->DefinirValor(tipo);
+}
+
+void TAlteracaoRetificacao::GravarTipoAlteracaoNaoPeriodicos(TnDelta& delta, std::string_view) {
+  const int i = delta.IndiceCampo(kCampoTipoAlteracao);
+  if (i < 0) return;
+  const TnUpdateKind kind = delta.UpdateKind();
+  if (kind == TnUpdateKind::ukDelete) return;
+  if (kind == TnUpdateKind::ukInsert) {
+    delta.SetNewValue(i, kTipoAlteracaoInclusao);
+    return;
+  }
+  if (!EhRetificacao(TipoAlteracaoDe(PegarValorDelta(delta, kCampoTipoAlteracao))))
+    delta.SetNewValue(i, kTipoAlteracaoAlteracao);
+}
+
+void TneSocialUtil::GravarTipoAlteracaoEsocialCadastral(std::string_view, TnClientDataSet& dataSet) {
+  const TnField* campo = dataSet.FindField(kCampoTipoAlteracao);
+  if (!campo) return;
+  if (dataSet.State() == TnDataSetState::dsInsert) TAlteracaoRetificacao::GravarTipoAlteracao(dataSet, kTipoAlteracaoInclusao);
+  if (dataSet.State() == TnDataSetState::dsInsert) return;
+  // A rectification marked in this edit stands; anything else is a change.
+  const bool marcadaAgora = !(campo->Valor() == campo->OldValue()) && EhRetificacao(TipoAlteracaoDe(campo->Valor()));
+  if (!marcadaAgora) TAlteracaoRetificacao::GravarTipoAlteracao(dataSet, kTipoAlteracaoAlteracao);
+}
+
+// ---- The rectification guard
+
+namespace {
+
+struct TnTransacaoEncontrada {
+  std::int64_t codigo = 0;
+  int empresa = 0;
+  int status = 0;
+};
+
+// The latest transaction of the event, among the statuses, whose key rows
+// hold the values; company 0: any company.
+std::optional<TnTransacaoEncontrada> ProcurarTransacaoDaChave(TnDMConexao& conexao, int empresa,
+                                                              std::string_view evento, std::string_view tabela,
+                                                              const std::vector<TnCampoOperacao>& chave,
+                                                              std::string_view statuses) {
+  if (chave.empty()) return std::nullopt;
+  const std::string tabelaDados = TabelaDadosDoEvento(evento);
+  const bool generica = IguaisSemCaixa(tabelaDados, kTabelaDadosGenerica);
+  TnParametros p;
+  p.Adicionar("EVENTO", std::string(evento));
+  std::string sql =
+      "SELECT T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO, T.STATUS FROM ESOCIALTRANSACAO T WHERE T.EVENTO = :EVENTO "
+      "AND T.STATUS IN (" + std::string(statuses) + ")";
+  if (empresa != 0) {
+    sql += " AND T.CODIGOEMPRESA = :CODIGOEMPRESA";
+    p.Adicionar("CODIGOEMPRESA", empresa);
+  }
+  if (!generica) {
+    const TnTabelaDef& def = *TabelaDeclarada(tabelaDados);
+    sql += " AND EXISTS (SELECT 1 FROM " + tabelaDados +
+           " D WHERE D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO";
+    for (std::size_t i = 0; i < chave.size(); ++i) {
+      const TnColunaDef* col = def.Coluna(chave[i].nome);
+      if (!col) continue;
+      const std::string param = "K" + std::to_string(i);
+      sql += " AND D." + col->nome + " = :" + param;
+      p.Adicionar(param, chave[i].valor.Converter(col->tipo));
+    }
+    sql += ")";
+  } else {
+    p.Adicionar("TABELA", EmMaiusculas(tabela));
+    for (std::size_t i = 0; i < chave.size(); ++i) {
+      const std::string c = "C" + std::to_string(i), v = "V" + std::to_string(i);
+      sql += " AND EXISTS (SELECT 1 FROM ESOCIALDADOS D WHERE D.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+             "D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO AND D.TABELA = :TABELA AND D.CAMPO = :" +
+             c + " AND D.VALOR = :" + v + ")";
+      p.Adicionar(c, EmMaiusculas(chave[i].nome)).Adicionar(v, chave[i].valor.ComoString());
+    }
+  }
+  sql += " ORDER BY T.CODIGOESOCIALTRANSACAO DESC";
+  auto ds = ExecutarSQL(conexao, sql, p, 1);
+  if (ds->IsEmpty()) return std::nullopt;
+  ds->First();
+  return TnTransacaoEncontrada{ds->Fields(1).Valor().ComoInt64(), ds->Fields(0).Valor().ComoInteger(),
+                               ds->Fields(2).Valor().ComoInteger()};
+}
+
+std::vector<TnCampoOperacao> ChaveAntiga(const TnEventoCatalogo& e, const TnDelta& delta) {
+  std::vector<TnCampoOperacao> chave;
+  for (const auto campo : e.camposChave) {
+    const int i = delta.IndiceCampo(campo);
+    if (i >= 0) chave.push_back({std::string(campo), delta.OldValue(i)});
+  }
+  return chave;
+}
+
+bool ChaveAlterada(const TnEventoCatalogo& e, const TnDelta& delta) {
+  for (const auto campo : e.camposChave) {
+    const int i = delta.IndiceCampo(campo);
+    if (i >= 0 && delta.Alterado(i)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TAlteracaoRetificacao::ValidarAlteracaoRetificacaoESocial(const TnClientDataSet&, const TnDelta& delta,
+                                                               std::string_view tabela, TnUpdateKind kind) {
+  if (kind == TnUpdateKind::ukInsert) return;
+  TnESocial& esocial = eSocialRuv();
+  const int operacao = kind == TnUpdateKind::ukDelete ? kOperacaoExclusao : kOperacaoAlteracao;
+  const TnEventoCatalogo* e = PegarEventoCatalogo(esocial.EventoDaTabela(tabela, operacao));
+  if (!e || !e->EhEventoTabela()) return;
+  const int iEmpresa = delta.IndiceCampo("CODIGOEMPRESA");
+  const int empresa = iEmpresa >= 0 && !delta.OldValue(iEmpresa).EhNulo() ? delta.OldValue(iEmpresa).ComoInteger() : 0;
+  const auto chave = ChaveAntiga(*e, delta);
+  TnDMConexao& conexao = esocial.Conexao();
+  if (auto t = ProcurarTransacaoDaChave(conexao, empresa, e->codigo, tabela, chave, "7"))
+    throw EDatabaseError("O registro não pode ser alterado nem excluído: o evento " + std::string(e->codigo) +
+                         " da empresa " + std::to_string(t->empresa) + " (transação " + std::to_string(t->codigo) +
+                         ") foi enviado ao eSocial e aguarda o retorno. Aguarde o processamento do lote.");
+  if (kind == TnUpdateKind::ukModify && ChaveAlterada(*e, delta))
+    if (auto t = ProcurarTransacaoDaChave(conexao, empresa, e->codigo, tabela, chave, "8, 15"))
+      throw EDatabaseError("O código deste registro não pode ser alterado: o evento " + std::string(e->codigo) +
+                           " da empresa " + std::to_string(t->empresa) + " (transação " +
+                           std::to_string(t->codigo) +
+                           ") já foi processado pelo eSocial com ele. Exclua o registro e inclua um novo.");
+}
+
+}  // namespace fw

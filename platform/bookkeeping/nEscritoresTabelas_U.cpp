@@ -1,0 +1,195 @@
+#include "nEscritoresTabelas_U.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "nClientDataSet_U.h"
+#include "nDMConexao_U.h"
+#include "nDocumentoXMLEvento_U.h"
+#include "nESocialCfg_U.h"
+#include "nParametrosSQL_U.h"
+
+namespace fw {
+
+namespace {
+
+constexpr int kEstabMatriz = 1;
+constexpr const char* kVersaoProcesso = "tavirel-1.0";
+constexpr int kProcEmiAplicativoEmpregador = 1;
+
+std::string Digitos(const std::string& texto) {
+  std::string s;
+  for (char c : texto)
+    if (c >= '0' && c <= '9') s += c;
+  return s;
+}
+
+[[noreturn]] void FalharCampo(const TnPedidoEvento& p, const std::string& tabela, const std::string& campo,
+                              const std::string& motivo) {
+  throw EnGeracaoXML("Empresa " + std::to_string(p.codigoEmpresa) + ", evento " + p.evento + ": campo " + tabela +
+                     "." + campo + " " + motivo + ".");
+}
+
+std::unique_ptr<TnClientDataSet> LerEstab(const TnPedidoEvento& p, int codigoEstab) {
+  return p.conexao->Abrir(
+      "SELECT TIPOINSCR, INSCRFEDERAL, INSCRCAEPF, CODIGOATIVFEDERAL FROM ESTAB "
+      "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESTAB = :CODIGOESTAB",
+      TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa}, {"CODIGOESTAB", codigoEstab}});
+}
+
+// The configuration in force today, as the layer caches it per context.
+const TnCFGEmpresa& LerConfiguracao(const TnPedidoEvento& p) {
+  TnESocial& esocial = eSocialRuv(*p.contexto);
+  if (!esocial.TemCFGEmpresa(p.codigoEmpresa))
+    throw EnGeracaoXML("A empresa " + std::to_string(p.codigoEmpresa) +
+                       " não tem configuração do eSocial (ESOCIALCFG) em vigor para o evento " + p.evento + ".");
+  return esocial.PegarCFGEmpresa(p.codigoEmpresa);
+}
+
+bool RegistroInformatizado(const TnPedidoEvento& p) {
+  auto ds = p.conexao->Abrir("SELECT REGISTROINFORMAT FROM CFGEMPRESARUV WHERE CODIGOEMPRESA = :CODIGOEMPRESA",
+                             TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa}});
+  return !ds->IsEmpty() && ds->FieldByName("REGISTROINFORMAT").ComoString() == "1";
+}
+
+std::string MesAno(const TnData& d) {
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%04d-%02d", d.Ano(), d.Mes());
+  return texto;
+}
+
+std::string DoisDigitos(int valor) {
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%02d", valor);
+  return texto;
+}
+
+const char* NomeOperacao(const TnPedidoEvento& p) {
+  switch (p.operacao) {
+    case kOperacaoInclusao: return "inclusao";
+    case kOperacaoAlteracao: return "alteracao";
+    case kOperacaoExclusao: return "exclusao";
+  }
+  throw EnGeracaoXML("Empresa " + std::to_string(p.codigoEmpresa) + ", evento " + p.evento + ": operação " +
+                     std::to_string(p.operacao) + " não gera XML de evento de tabela.");
+}
+
+// Who the employer is, from the head office.
+struct TnEmpregador {
+  int tpInsc = 0;
+  std::string nrInsc;
+};
+
+std::optional<TnEmpregador> LerEmpregador(const TnPedidoEvento& p) {
+  auto matriz = LerEstab(p, kEstabMatriz);
+  if (matriz->IsEmpty()) return std::nullopt;
+  TnEmpregador e;
+  e.tpInsc = TipoInscricaoESocial(matriz->FieldByName("TIPOINSCR").ComoInteger());
+  if (e.tpInsc != 1 && e.tpInsc != 2) FalharCampo(p, "ESTAB", "TIPOINSCR", "da matriz não é CNPJ nem CPF");
+  e.nrInsc = InscricaoEmpregador(e.tpInsc, matriz->FieldByName("INSCRFEDERAL").ComoString());
+  if (e.nrInsc.empty()) FalharCampo(p, "ESTAB", "INSCRFEDERAL", "da matriz não informado ou inválido");
+  return e;
+}
+
+void EscreverIdeEvento(TnDocumentoXMLEvento::TnNo evento, const TnCFGEmpresa& cfg) {
+  evento.Filho("ideEvento")
+      .Texto("tpAmb", std::to_string(cfg.tipoAmbiente))
+      .Texto("procEmi", std::to_string(kProcEmiAplicativoEmpregador))
+      .Texto("verProc", kVersaoProcesso);
+}
+
+void EscreverIdeEmpregador(TnDocumentoXMLEvento::TnNo evento, const TnEmpregador& e) {
+  evento.Filho("ideEmpregador").Texto("tpInsc", std::to_string(e.tpInsc)).Texto("nrInsc", e.nrInsc);
+}
+
+void EscreverInfoCadastro(TnDocumentoXMLEvento::TnNo operacao, const TnPedidoEvento& p, const TnCFGEmpresa& cfg) {
+  auto info = operacao.Filho("infoCadastro");
+  // A missing tax classification leaves classTrib out: the layout names it.
+  if (cfg.classifTrib != 0) info.Texto("classTrib", DoisDigitos(cfg.classifTrib));
+  info.Texto("indDesFolha", std::to_string(cfg.desoneraFolha));
+  info.Texto("indOptRegEletron", RegistroInformatizado(p) ? "1" : "0");
+}
+
+// ESTAB's inscription as the establishment's ideEstab: CNPJ 1, CAEPF 3, CNO 4.
+std::pair<int, std::string> InscricaoEstabelecimento(const TnPedidoEvento& p, const TnClientDataSet& estab) {
+  switch (estab.FieldByName("TIPOINSCR").ComoInteger()) {
+    case 2: return {1, Digitos(estab.FieldByName("INSCRFEDERAL").ComoString())};
+    case 3: return {4, Digitos(estab.FieldByName("INSCRFEDERAL").ComoString())};
+    case 1: return {3, Digitos(estab.FieldByName("INSCRCAEPF").ComoString())};
+  }
+  FalharCampo(p, "ESTAB", "TIPOINSCR", "com tipo de inscrição desconhecido");
+}
+
+}  // namespace
+
+int TipoInscricaoESocial(int tipoInscricaoSuite) {
+  switch (tipoInscricaoSuite) {
+    case 1: return 2;
+    case 2: return 1;
+    case 3: return 4;
+  }
+  return 0;
+}
+
+std::string InscricaoEmpregador(int tipoInscricaoESocial, const std::string& inscricaoFederal) {
+  const std::string numero = Digitos(inscricaoFederal);
+  if (tipoInscricaoESocial == 1 && numero.size() == 14) return numero.substr(0, 8);
+  if (tipoInscricaoESocial == 2 && numero.size() == 11) return numero;
+  return {};
+}
+
+TnEventoGerado EscreverS1000(const TnPedidoEvento& p) {
+  const std::optional<TnEmpregador> empregador = LerEmpregador(p);
+  if (!empregador) return {};
+  const TnCFGEmpresa& cfg = LerConfiguracao(p);
+  TnEventoGerado gerado;
+  gerado.idEvento = ProximoIdEvento(empregador->tpInsc, empregador->nrInsc);
+
+  TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtInfoEmpregador", p.versaoLeiaute));
+  auto evento = doc.Raiz().Filho("evtInfoEmpregador");
+  evento.Atributo("Id", gerado.idEvento);
+  EscreverIdeEvento(evento, cfg);
+  EscreverIdeEmpregador(evento, *empregador);
+  auto operacao = evento.Filho("infoEmpregador").Filho(NomeOperacao(p));
+  operacao.Filho("idePeriodo").Texto("iniValid", MesAno(cfg.dataInicial));
+  if (p.operacao != kOperacaoExclusao) EscreverInfoCadastro(operacao, p, cfg);
+  gerado.xml = doc.Serializar();
+  return gerado;
+}
+
+TnEventoGerado EscreverS1005(const TnPedidoEvento& p) {
+  const TnValor codigoEstab = p.Chave("CODIGOESTAB");
+  if (codigoEstab.EhNulo())
+    throw EnGeracaoXML("Empresa " + std::to_string(p.codigoEmpresa) + ", evento " + p.evento +
+                       ": estabelecimento (CODIGOESTAB) não informado.");
+  auto estab = LerEstab(p, codigoEstab.ComoInteger());
+  if (estab->IsEmpty()) return {};
+  const std::optional<TnEmpregador> empregador = LerEmpregador(p);
+  if (!empregador) return {};
+  const TnCFGEmpresa& cfg = LerConfiguracao(p);
+  const auto [tpInsc, nrInsc] = InscricaoEstabelecimento(p, *estab);
+  TnEventoGerado gerado;
+  gerado.idEvento = ProximoIdEvento(empregador->tpInsc, empregador->nrInsc);
+
+  TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtTabEstab", p.versaoLeiaute));
+  auto evento = doc.Raiz().Filho("evtTabEstab");
+  evento.Atributo("Id", gerado.idEvento);
+  EscreverIdeEvento(evento, cfg);
+  EscreverIdeEmpregador(evento, *empregador);
+  auto operacao = evento.Filho("infoEstab").Filho(NomeOperacao(p));
+  operacao.Filho("ideEstab")
+      .Texto("tpInsc", std::to_string(tpInsc))
+      .TextoOpcional("nrInsc", nrInsc)
+      .Texto("iniValid", MesAno(cfg.dataInicial));
+  if (p.operacao != kOperacaoExclusao)
+    operacao.Filho("dadosEstab").TextoOpcional("cnaePrep", Digitos(estab->FieldByName("CODIGOATIVFEDERAL").ComoString()));
+  gerado.xml = doc.Serializar();
+  return gerado;
+}
+
+namespace {
+const TnRegistroEscritor kS1000("S-1000", EscreverS1000);
+const TnRegistroEscritor kS1005("S-1005", EscreverS1005);
+}  // namespace
+
+}  // namespace fw

@@ -1,0 +1,153 @@
+#include "nEscritoresTabelas_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "nBancoTeste_U.h"
+#include "nCompactacaoXML_U.h"
+#include "nTabelasTransacaoTeste_U.h"
+#include "nESocialCfg_U.h"
+#include "nEsquema_U.h"
+#include "nUtilSQL_U.h"
+
+namespace fw {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// Puts a signature of the layout's shape (not a real one: the signer's own
+// tests check real signatures) as the root's last child.
+class TnAssinadorFormal : public ITnAssinadorXML {
+ public:
+  std::string Assinar(const std::string& xml, const std::string& id) override {
+    const std::string assinatura =
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+        "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
+        "<SignatureMethod Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"/>"
+        "<Reference URI=\"#" + id + "\"><Transforms>"
+        "<Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/></Transforms>"
+        "<DigestMethod Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"/><DigestValue>AAAA</DigestValue>"
+        "</Reference></SignedInfo><SignatureValue>AAAA</SignatureValue></Signature>";
+    const std::size_t fim = xml.rfind("</eSocial>");
+    return xml.substr(0, fim) + assinatura + xml.substr(fim);
+  }
+};
+
+// The suite's tables with the demo company.
+class EscritoresTabelasTeste : public teste::TnTesteBanco {
+ protected:
+  static void SetUpTestSuite() { teste::GarantirTabelasTransacao(); }
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    TnOpcoesEsquema opcoes;
+    opcoes.demo = true;
+    CriarOuAtualizarEsquema(Conexao(), opcoes);
+    controle_.SetCodigoEmpresa(1);
+    controle_.SetAssinador(std::make_shared<TnAssinadorFormal>());
+  }
+  // Generates, signs and validates.
+  std::string Gerar(const std::string& evento, int operacao, std::vector<TnCampoOperacao> chave = {}) {
+    controle_.SetChaveEvento(std::move(chave));
+    const std::string xml = controle_.GerarXML(100, evento, operacao);
+    EXPECT_FALSE(xml.empty());
+    controle_.AssinarXML(evento);
+    controle_.Validar();
+    return xml;
+  }
+  TnControleXMLeSocial controle_;
+};
+
+TEST_P(EscritoresTabelasTeste, S1000DaEmpresaDemonstracaoValidaNasTresOperacoes) {
+  for (int operacao : {kOperacaoInclusao, kOperacaoAlteracao, kOperacaoExclusao}) {
+    SCOPED_TRACE(operacao);
+    const std::string xml = Gerar("S-1000", operacao);
+    EXPECT_THAT(xml, HasSubstr("<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>"));
+    EXPECT_THAT(xml, HasSubstr("<idePeriodo><iniValid>2024-01</iniValid></idePeriodo>"));
+    EXPECT_THAT(xml, HasSubstr("<tpAmb>2</tpAmb>"));
+    EXPECT_THAT(xml, HasSubstr("Id=\"" + controle_.GetIdEvento() + "\""));
+    EXPECT_EQ(controle_.GetIdEvento().substr(0, 17), "ID112345678000000");
+    if (operacao == kOperacaoExclusao) {
+      EXPECT_THAT(xml, Not(HasSubstr("infoCadastro")));
+    } else {
+      EXPECT_THAT(xml, HasSubstr("<classTrib>99</classTrib><indDesFolha>0</indDesFolha><indOptRegEletron>0"));
+    }
+  }
+}
+
+TEST_P(EscritoresTabelasTeste, S1005DoEstabelecimentoValida) {
+  const std::string xml = Gerar("S-1005", kOperacaoInclusao, {{"CODIGOESTAB", 1}});
+  EXPECT_THAT(xml, HasSubstr("<ideEstab><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><iniValid>2024-01</iniValid>"));
+  EXPECT_THAT(xml, HasSubstr("<dadosEstab><cnaePrep>6201501</cnaePrep></dadosEstab>"));
+  Gerar("S-1005", kOperacaoExclusao, {{"CODIGOESTAB", 1}});
+
+  controle_.SetChaveEvento({{"CODIGOESTAB", 9}});  // gone: nothing to send
+  EXPECT_EQ(controle_.GerarXML(100, "S-1005", kOperacaoInclusao), "");
+  controle_.SetChaveEvento({});
+  EXPECT_THROW(controle_.GerarXML(100, "S-1005", kOperacaoInclusao), EnGeracaoXML);
+}
+
+TEST_P(EscritoresTabelasTeste, EventoValidadoEhGravadoAssinadoECompactado) {
+  Gerar("S-1000", kOperacaoInclusao);
+  controle_.GravarXMLAssinado(Conexao(), 100);
+  EXPECT_EQ(LerXMLTransacao(Conexao(), 1, 100), controle_.XMLAssinado());
+  EXPECT_TRUE(XmlComAssinatura(LerXMLTransacao(Conexao(), 1, 100)));
+}
+
+TEST_P(EscritoresTabelasTeste, CampoObrigatorioAusenteFalhaNaValidacaoENadaEhGravado) {
+  ExecutarSQLDireto(Conexao(), "UPDATE ESOCIALCFG SET CLASSIFTRIB = NULL WHERE CODIGOEMPRESA = 1");
+  eSocialRuv(Contexto()).AtualizarEmpresas();
+  controle_.GerarXML(100, "S-1000", kOperacaoInclusao);
+  controle_.AssinarXML("S-1000");
+  try {
+    controle_.Validar();
+    FAIL() << "validou sem classTrib";
+  } catch (const EnValidacaoXML& e) {
+    EXPECT_THAT(e.what(), HasSubstr("evtInfoEmpregador.xsd"));
+    EXPECT_THAT(e.what(), HasSubstr("classTrib"));
+  }
+  EXPECT_THROW(controle_.GravarXMLAssinado(Conexao(), 100), EnValidacaoXML);
+  EXPECT_EQ(PegarQtdRegistro(Conexao(), "ESOCIALXML", "*"), 0);
+}
+
+TEST_P(EscritoresTabelasTeste, ErrosDosDadosNomeiamEmpresaEventoECampo) {
+  struct Caso {
+    const char* sql;
+    const char* mensagem;
+  };
+  for (const Caso& c : {
+           Caso{"DELETE FROM ESOCIALCFG WHERE CODIGOEMPRESA = 1",
+                "A empresa 1 não tem configuração do eSocial (ESOCIALCFG) em vigor para o evento S-1000."},
+           Caso{"UPDATE ESTAB SET INSCRFEDERAL = '12.345' WHERE CODIGOEMPRESA = 1",
+                "Empresa 1, evento S-1000: campo ESTAB.INSCRFEDERAL da matriz não informado ou inválido."},
+           Caso{"UPDATE ESTAB SET TIPOINSCR = 3 WHERE CODIGOEMPRESA = 1",
+                "Empresa 1, evento S-1000: campo ESTAB.TIPOINSCR da matriz não é CNPJ nem CPF."}}) {
+    SCOPED_TRACE(c.sql);
+    Conexao().StartTransaction();
+    ExecutarSQLDireto(Conexao(), c.sql);
+    eSocialRuv(Contexto()).AtualizarEmpresas();
+    try {
+      controle_.GerarXML(100, "S-1000", kOperacaoInclusao);
+      ADD_FAILURE() << "gerou";
+    } catch (const EnGeracaoXML& e) {
+      EXPECT_STREQ(e.what(), c.mensagem);
+    }
+    Conexao().RollBack();
+  }
+}
+
+TAVIREL_NOS_DOIS_MOTORES(EscritoresTabelasTeste);
+
+TEST(EscritoresTabelas, InscricoesDaSuiteNoESocial) {
+  EXPECT_EQ(TipoInscricaoESocial(1), 2);
+  EXPECT_EQ(TipoInscricaoESocial(2), 1);
+  EXPECT_EQ(TipoInscricaoESocial(3), 4);
+  EXPECT_EQ(TipoInscricaoESocial(9), 0);
+  EXPECT_EQ(InscricaoEmpregador(1, "12.345.678/0001-95"), "12345678");
+  EXPECT_EQ(InscricaoEmpregador(2, "123.456.789-09"), "12345678909");
+  EXPECT_EQ(InscricaoEmpregador(1, "123.456.789-09"), "");
+}
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,59 @@
+#include "nTabelasTransacaoTeste_U.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "nDicionario_U.h"
+
+namespace fw::teste {
+
+namespace {
+
+struct TnArquivoDeclaracoes {
+  std::string dono, arquivo, texto;
+};
+
+std::filesystem::path RaizFontes() {
+  if (const char* env = std::getenv("TAVIREL_SOURCE_DIR"); env && *env) return env;
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
+std::string LerArquivo(const std::filesystem::path& caminho) {
+  std::ifstream in(caminho);
+  if (!in) throw std::runtime_error("Declarações não encontradas: " + caminho.string());
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+void GarantirTabelasTransacao() {
+  static std::once_flag uma;
+  // Kept for the program's life: the dictionary reads the texts in place.
+  static std::list<TnArquivoDeclaracoes> arquivos;
+  std::call_once(uma, [] {
+    const auto dicionario = TnDicionario::Instancia();
+    const std::pair<const char*, const char*> fontes[] = {
+        {"bookkeeping/transactions", "ESOCIALTRANSACAO"},
+        {"bookkeeping/transmission", "ESOCIALCFGSERVICO"},
+    };
+    for (const auto& [dono, tabela] : fontes) {
+      if (dicionario->Tabela(tabela)) continue;
+      for (const auto& f : std::filesystem::directory_iterator(RaizFontes() / dono / "schema")) {
+        if (f.path().extension() != ".tbl") continue;
+        auto& a = arquivos.emplace_back(
+            TnArquivoDeclaracoes{dono, "schema/" + f.path().filename().string(), LerArquivo(f.path())});
+        RegistrarDeclaracoes({a.dono, a.arquivo, a.texto});
+      }
+    }
+  });
+}
+
+}  // namespace fw::teste

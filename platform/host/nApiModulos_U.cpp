@@ -1,0 +1,702 @@
+#include "nApiModulos_U.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "nAction_U.h"
+#include "nClientDataSet_U.h"
+#include "nContextoHost_U.h"
+#include "nDMClientDataSet_U.h"
+#include "nDMSelecao_U.h"
+#include "nFieldDefinicao_U.h"
+#include "nInstanciasDM_U.h"
+#include "nMensagem_U.h"
+#include "nMenu_U.h"
+#include "nModosHost_U.h"
+#include "nOperacoesModulo_U.h"
+#include "nOperacaoWeb_U.h"
+#include "nTexto_U.h"
+
+namespace host {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kTamanhoPaginaPadrao = 50;
+constexpr int kTamanhoPaginaMaximo = 1000;
+constexpr const char* kIndiceOrdem = "webOrdem";
+
+// ---------------------------------------------------------------- the body
+
+const json& Membro(const json& corpo, const char* nome) {
+  static const json nulo;
+  auto it = corpo.find(nome);
+  return it == corpo.end() ? nulo : *it;
+}
+
+std::string Texto(const json& corpo, const char* nome, bool obrigatorio = true) {
+  const json& v = Membro(corpo, nome);
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
+  if (v.is_null() && !obrigatorio) return {};
+  throw EApiWeb(400, std::string("Informe \"") + nome + "\" na requisição");
+}
+
+int Inteiro(const json& corpo, const char* nome, int padrao) {
+  const json& v = Membro(corpo, nome);
+  if (v.is_null()) return padrao;
+  if (!v.is_number_integer()) throw EApiWeb(400, std::string("\"") + nome + "\" deve ser um número inteiro");
+  return v.get<int>();
+}
+
+// ---------------------------------------------------------------- actions and rights
+
+fw::TnActionList& Actions(fw::TnContextoHost& contexto) {
+  fw::TnActionList& actions = fw::ActionsDoContexto(contexto);
+  if (actions.Count() == 0)
+    fw::GerarActionsRegistradas(actions, fw::AbrirClasseDaAction, fw::ModosHost(contexto).modulos);
+  return actions;
+}
+
+void ExigirDireito(const fw::TnAction& action) {
+  if (!fw::PodeExecutar(action))
+    throw EApiWeb(403, "Sem permissão: " + (action.Caption().empty() ? action.Nome() : action.Caption()));
+}
+
+fw::TnAction& ActionPermitida(fw::TnContextoHost& contexto, const json& corpo) {
+  const std::string nome = Texto(corpo, "action");
+  fw::TnAction* action = Actions(contexto).FindAction(nome);
+  if (!action) throw EApiWeb(404, "Ação desconhecida: " + nome);
+  ExigirDireito(*action);
+  if (action->ClasseDM().empty()) throw EApiWeb(404, "A ação " + nome + " não abre uma classe");
+  return *action;
+}
+
+// ---------------------------------------------------------------- open instances
+
+// The instances the web client opened in a context, by id. A detail belongs
+// to its master's instance and is never freed here.
+struct TnInstanciaWeb {
+  fw::TnDM* dm = nullptr;
+  fw::TnAction* action = nullptr;  // whose right every call checks
+  fw::TnDMClientDataSet* mestre = nullptr;  // a detail's master
+  std::string ordem = {};  // the sort last applied
+};
+
+struct TnInstanciasWeb {
+  std::map<std::string, TnInstanciaWeb> porId;
+};
+
+std::string GuardarInstancia(fw::TnContextoHost& contexto, TnInstanciaWeb instancia) {
+  std::string id = NovoIdAleatorio();
+  contexto.Servico<TnInstanciasWeb>().porId.emplace(id, std::move(instancia));
+  return id;
+}
+
+template <class L, class P>
+bool Contem(const L& lista, const P* p) {
+  return std::any_of(lista.begin(), lista.end(), [p](const auto* item) { return item == p; });
+}
+
+// Modules may free instances themselves (DestruirDMDefinitivo): an id is
+// good only while its instance, or a detail's master and link, is still there.
+bool AindaAberta(fw::TnContextoHost& contexto, const TnInstanciaWeb& instancia) {
+  const auto abertas = fw::InstanciasDM(contexto).InstanciasAbertas();
+  if (!instancia.mestre) return Contem(abertas, instancia.dm);
+  return Contem(abertas, instancia.mestre) && Contem(instancia.mestre->Detalhes(), instancia.dm);
+}
+
+TnInstanciaWeb& InstanciaPermitida(fw::TnContextoHost& contexto, const json& corpo) {
+  const std::string id = Texto(corpo, "instance");
+  auto& porId = contexto.Servico<TnInstanciasWeb>().porId;
+  auto it = porId.find(id);
+  if (it != porId.end() && !AindaAberta(contexto, it->second)) {
+    porId.erase(it);
+    it = porId.end();
+  }
+  if (it == porId.end()) throw EApiWeb(404, "Instância desconhecida");
+  if (it->second.action) ExigirDireito(*it->second.action);
+  return it->second;
+}
+
+fw::TnDMClientDataSet& Cadastro(TnInstanciaWeb& instancia) {
+  auto* dm = dynamic_cast<fw::TnDMClientDataSet*>(instancia.dm);
+  if (!dm) throw EApiWeb(400, "A instância não é um cadastro");
+  return *dm;
+}
+
+fw::ITnProcessoExecutavel& Processo(TnInstanciaWeb& instancia) {
+  auto* dm = dynamic_cast<fw::ITnProcessoExecutavel*>(instancia.dm);
+  if (!dm) throw EApiWeb(400, "A instância não é um processo");
+  return *dm;
+}
+
+// Creates the action's class; frees it again when it is not of type T.
+template <class T>
+T& CriarComo(fw::TnContextoHost& contexto, fw::TnAction& action, const char* tipo) {
+  fw::TnDM& dm = fw::InstanciasDM(contexto).CriarDM(action.ClasseDM(), &action);
+  auto* t = dynamic_cast<T*>(&dm);
+  if (!t) {
+    fw::InstanciasDM(contexto).DestruirDM(&dm);
+    throw EApiWeb(400, "A classe " + action.ClasseDM() + " não é " + tipo);
+  }
+  return *t;
+}
+
+// ---------------------------------------------------------------- values
+
+json ValorJSON(const fw::TnValor& v) {
+  switch (v.Tipo()) {
+    case fw::TnTipoCampo::Nulo: return nullptr;
+    case fw::TnTipoCampo::SmallInt:
+    case fw::TnTipoCampo::Integer:
+    case fw::TnTipoCampo::LargeInt: return v.ComoInt64();
+    case fw::TnTipoCampo::Float: return v.ComoDouble();
+    case fw::TnTipoCampo::Boolean: return v.ComoBoolean();
+    case fw::TnTipoCampo::Date: return v.ComoData().ParaTextoISO();
+    case fw::TnTipoCampo::TimeStamp: return v.ComoDataHora().ParaTextoISO();
+    case fw::TnTipoCampo::Blob:
+    case fw::TnTipoCampo::Graphic: return "(BLOB)";
+    default: return v.ComoString();  // exact decimals keep their digits as text
+  }
+}
+
+const fw::TnFieldDefinicao* Definicao(fw::TnDMClientDataSet& dm, const fw::TnField& campo) {
+  return dm.TemDefinicao(campo.Nome()) ? &dm.GetDefinicao(campo.Nome()) : nullptr;
+}
+
+// The grid's text: the value list's caption, else the display format, else
+// the value in pt-BR form (1.234,56; dd/mm/aaaa).
+std::string TextoExibicao(const fw::TnValor& v, const fw::TnField& campo, const fw::TnFieldDefinicao* def) {
+  if (v.EhNulo()) return {};
+  if (def && !def->NomesValores().Vazia())
+    if (auto legenda = def->NomesValores().LegendaDoValor(v.ComoString())) return *legenda;
+  if (!campo.DisplayFormat.empty()) return fw::FormatarExibicao(v, campo.DisplayFormat);
+  return v.ParaTexto(campo.DataType() == fw::TnTipoCampo::FMTBCD ? campo.Tipo().escala : -1);
+}
+
+json NomesValoresJSON(const fw::TnNomesValores& nomes) {
+  json lista = json::array();
+  for (const fw::TnNomeValor& nv : nomes.Itens()) lista.push_back({{"caption", nv.legenda}, {"value", nv.valor}});
+  return lista;
+}
+
+// ---------------------------------------------------------------- module description
+
+std::vector<fw::TnField*> CamposMostrados(fw::TnDMClientDataSet& dm) {
+  std::vector<fw::TnField*> campos;
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  for (int i = 0; i < ds.FieldCount(); ++i) {
+    fw::TnField& f = ds.Fields(i);
+    const fw::TnFieldDefinicao* def = Definicao(dm, f);
+    if (!def || !def->Oculto()) campos.push_back(&f);
+  }
+  return campos;
+}
+
+json EstadoCampoJSON(fw::TnDMClientDataSet& dm, const fw::TnField& f, const fw::TnFieldDefinicao* def) {
+  const fw::TnEstadoCampo estado = dm.EstadoCampo(f.Nome());
+  return {{"enabled", estado.enabled},
+          {"visible", estado.visible && f.Visible},
+          {"readOnly", f.ReadOnly || (def && def->ReadOnly())},
+          {"required", f.Required}};
+}
+
+json LookupJSON(const fw::TnFieldDefinicao& def) {
+  return {{"class", def.LinkLookupCadastro()},
+          {"dataset", def.LinkLookupDataSetNome()},
+          {"keys", def.LinkKeyFields()},
+          {"lookupKeys", def.LinkLookupKeyFields()},
+          {"result", def.LinkLookupResultField()}};
+}
+
+json CampoJSON(fw::TnDMClientDataSet& dm, fw::TnField& f) {
+  const fw::TnFieldDefinicao* def = Definicao(dm, f);
+  json c = {{"name", f.Nome()},
+            {"label", f.Rotulo()},
+            {"type", std::string(fw::NomeTipoCampo(f.DataType()))},
+            {"size", f.Tipo().tamanho},
+            {"scale", f.Tipo().escala},
+            {"mask", f.EditMask},
+            {"displayFormat", f.DisplayFormat},
+            {"calculated", f.Calculado()}};
+  c.update(EstadoCampoJSON(dm, f, def));
+  c["hint"] = def ? def->Hint() : std::string();
+  c["page"] = def ? def->NomePage() : std::string();
+  c["key"] = def && def->EhChave();
+  c["maxLength"] = def ? def->MaxLength() : 0;
+  c["upperCase"] = def && def->UpperCase();
+  c["values"] = def ? NomesValoresJSON(def->NomesValores()) : json::array();
+  c["lookup"] = def && def->TemLookup() ? LookupJSON(*def) : json(nullptr);
+  return c;
+}
+
+json DetalhesJSON(const fw::TnDMClientDataSet& dm) {
+  json lista = json::array();
+  for (const fw::TnInfoDetalhe& d : dm.InfoDetalhes())
+    lista.push_back({{"class", d.classe},
+                     {"masterFields", d.camposMestre},
+                     {"detailFields", d.camposDetalhe},
+                     {"name", d.nome},
+                     {"title", d.titulo}});
+  return lista;
+}
+
+// The edit form now: every shown field's value and control state.
+json FormJSON(fw::TnDMClientDataSet& dm) {
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const bool temLinha = ds.State() == fw::TnDataSetState::dsInsert || ds.State() == fw::TnDataSetState::dsEdit ||
+                        (ds.Active() && !ds.Eof());
+  json valores = json::object(), estados = json::object();
+  for (fw::TnField* f : CamposMostrados(dm)) {
+    const fw::TnFieldDefinicao* def = Definicao(dm, *f);
+    estados[f->Nome()] = EstadoCampoJSON(dm, *f, def);
+    if (temLinha) valores[f->Nome()] = {{"text", f->Text()}, {"value", ValorJSON(f->Valor())}};
+  }
+  return {{"state", std::string(ds.NomeState())}, {"recNo", ds.RecNo()}, {"values", valores}, {"fields", estados}};
+}
+
+json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std::string& caption) {
+  json campos = json::array();
+  for (fw::TnField* f : CamposMostrados(dm)) campos.push_back(CampoJSON(dm, *f));
+  return {{"instance", id},
+          {"caption", caption},
+          {"key", fw::SepararLista(dm.ChavePrimaria())},
+          {"fields", campos},
+          {"details", DetalhesJSON(dm)},
+          {"form", FormJSON(dm)}};
+}
+
+// ---------------------------------------------------------------- menu and selection
+
+json NoMenuJSON(const fw::TnNoMenu& no) {
+  if (!no.EhCategoria()) return {{"caption", no.caption}, {"action", no.action->Nome()}, {"enabled", no.Habilitado()}};
+  json filhos = json::array();
+  for (const auto& filho : no.filhos) {
+    if (!filho->Visivel() || (!filho->EhCategoria() && !fw::PodeExecutar(*filho->action))) continue;
+    json f = NoMenuJSON(*filho);
+    if (!filho->EhCategoria() || !f["children"].empty()) filhos.push_back(std::move(f));
+  }
+  return {{"caption", no.caption}, {"children", filhos}};
+}
+
+json Menu(fw::TnContextoHost& contexto, const json& corpo) {
+  const fw::TnArvoreMenu arvore(Actions(contexto));
+  const std::string busca = Texto(corpo, "search", false);
+  if (busca.empty()) return {{"tree", NoMenuJSON(arvore.Raiz())["children"]}};
+  json itens = json::array();
+  for (const fw::TnEntradaMenu& e : arvore.Buscar(busca))
+    if (fw::PodeExecutar(*e.action))
+      itens.push_back({{"path", e.caminho}, {"caption", e.caption}, {"action", e.action->Nome()}});
+  return {{"items", itens}};
+}
+
+// A member the client left out or sent as null is null, as the selection expects.
+fw::TnValor ValorSelecao(const json& corpo, const char* nome) {
+  const json& v = Membro(corpo, nome);
+  if (v.is_number_integer()) return fw::TnValor(v.get<std::int64_t>());
+  if (v.is_string()) return fw::TnValor(v.get<std::string>());
+  if (v.is_null()) return {};
+  throw EApiWeb(400, std::string("\"") + nome + "\" deve ser um texto ou número");
+}
+
+json Selecao(fw::TnContextoHost& contexto, const json& corpo) {
+  fw::TnDMSelecao* selecao = fw::SelecaoAtiva(contexto);
+  if (!selecao) throw std::runtime_error("Nenhuma biblioteca carregada oferece a seleção de empresa e período");
+  fw::TnObjetoParametros parametros{{"CODIGOEMPRESA", ValorSelecao(corpo, "company")},
+                                    {"CODIGOPERCALCULO", ValorSelecao(corpo, "period")},
+                                    {"COMPET_MAIORIGUAL", ValorSelecao(corpo, "competFrom")},
+                                    {"COMPET_MENORIGUAL", ValorSelecao(corpo, "competTo")}};
+  std::string texto;
+  selecao->ValidarParametros(parametros, texto, &Actions(contexto));
+  selecao->SetarParametros(&parametros);
+  return {{"text", selecao->SelecaoTextoExibir()}};
+}
+
+// ---------------------------------------------------------------- registry modules
+
+json AbrirModulo(fw::TnContextoHost& contexto, const json& corpo) {
+  fw::TnAction& action = ActionPermitida(contexto, corpo);
+  auto& dm = CriarComo<fw::TnDMClientDataSet>(contexto, action, "um cadastro");
+  const std::string id = GuardarInstancia(contexto, {.dm = &dm, .action = &action});
+  return DescreverModulo(id, dm, action.Caption());
+}
+
+json AbrirDetalhe(fw::TnContextoHost& contexto, const json& corpo) {
+  TnInstanciaWeb& mestre = InstanciaPermitida(contexto, corpo);
+  fw::TnDMClientDataSet& dm = Cadastro(mestre);
+  const std::string classe = Texto(corpo, "class");
+  const auto& infos = dm.InfoDetalhes();
+  auto info = std::find_if(infos.begin(), infos.end(),
+                           [&](const fw::TnInfoDetalhe& i) { return fw::IguaisSemCaixa(i.classe, classe); });
+  if (info == infos.end()) throw EApiWeb(404, "Detalhe desconhecido: " + classe);
+  fw::TnDMClientDataSet& detalhe = dm.CriarDetalhe(*info);
+  const std::string id = GuardarInstancia(contexto, {.dm = &detalhe, .action = mestre.action, .mestre = &dm});
+  return DescreverModulo(id, detalhe, info->titulo);
+}
+
+void AplicarFiltro(fw::TnClientDataSet& ds, const std::string& filtro) {
+  if (ds.Filter() == filtro && ds.Filtered() == !filtro.empty()) return;
+  ds.SetFilter(filtro);
+  ds.SetFiltered(!filtro.empty());
+}
+
+// "NOME;-CODIGO": fields in order, a leading '-' sorts that one descending.
+void AplicarOrdem(TnInstanciaWeb& instancia, fw::TnClientDataSet& ds, const std::string& ordem) {
+  if (ordem == instancia.ordem) return;
+  std::string campos;
+  fw::TnIndexOptions opcoes;
+  for (std::string campo : fw::SepararLista(ordem)) {
+    const bool desc = !campo.empty() && campo.front() == '-';
+    if (desc) campo.erase(0, 1);
+    campo = ds.FieldByName(campo).Nome();
+    if (desc) opcoes.descFields.push_back(campo);
+    campos += (campos.empty() ? "" : ";") + campo;
+  }
+  const auto nomes = ds.IndexNames();
+  if (std::find(nomes.begin(), nomes.end(), kIndiceOrdem) != nomes.end()) {
+    ds.SetIndexFieldNames({});
+    ds.DeleteIndex(kIndiceOrdem);
+  }
+  if (opcoes.descFields.empty()) {
+    ds.SetIndexFieldNames(campos);
+  } else {
+    ds.AddIndex(kIndiceOrdem, campos, opcoes);
+    ds.SetIndexName(kIndiceOrdem);
+  }
+  instancia.ordem = ordem;
+}
+
+json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
+  TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
+  fw::TnDMClientDataSet& dm = Cadastro(instancia);
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  AplicarFiltro(ds, Texto(corpo, "filter", false));
+  AplicarOrdem(instancia, ds, Texto(corpo, "sort", false));
+  const int pagina = std::max(0, Inteiro(corpo, "page", 0));
+  const int tamanho = std::clamp(Inteiro(corpo, "size", kTamanhoPaginaPadrao), 1, kTamanhoPaginaMaximo);
+  const int total = ds.RecordCount();
+  const std::vector<fw::TnField*> campos = CamposMostrados(dm);
+  std::vector<const fw::TnFieldDefinicao*> defs;
+  for (fw::TnField* f : campos) defs.push_back(Definicao(dm, *f));
+  json linhas = json::array();
+  const std::int64_t inicio = static_cast<std::int64_t>(pagina) * tamanho;
+  for (std::int64_t linha = inicio; linha < std::min<std::int64_t>(total, inicio + tamanho); ++linha) {
+    json textos = json::object(), valores = json::object();
+    for (std::size_t c = 0; c < campos.size(); ++c) {
+      const fw::TnValor v = ds.Valor(static_cast<int>(linha), campos[c]->Indice());
+      textos[campos[c]->Nome()] = TextoExibicao(v, *campos[c], defs[c]);
+      valores[campos[c]->Nome()] = ValorJSON(v);
+    }
+    linhas.push_back({{"recNo", linha + 1}, {"text", std::move(textos)}, {"value", std::move(valores)}});
+  }
+  return {{"total", total}, {"page", pagina}, {"size", tamanho}, {"rows", std::move(linhas)}};
+}
+
+bool EmEdicao(const fw::TnClientDataSet& ds) {
+  return ds.State() == fw::TnDataSetState::dsEdit || ds.State() == fw::TnDataSetState::dsInsert;
+}
+
+// Moves to the row the client names; a row being edited keeps the cursor.
+void IrParaLinha(fw::TnClientDataSet& ds, const json& corpo) {
+  const int recNo = Inteiro(corpo, "recNo", 0);
+  if (recNo < 1 || recNo > ds.RecordCount()) throw EApiWeb(404, "Registro não encontrado na grade");
+  if (recNo == ds.RecNo()) return;
+  if (EmEdicao(ds)) throw EApiWeb(409, "Grave ou cancele o registro em edição");
+  ds.SetRecNo(recNo);
+}
+
+using TnAcaoCadastro = void (*)(fw::TnDMClientDataSet& dm, const json& corpo);
+
+// An action on the registry's row, answered with the form after it; a
+// failure leaves the row as the dataset kept it (still in edit on a field error).
+template <TnAcaoCadastro Acao>
+json NoCadastro(fw::TnContextoHost& contexto, const json& corpo) {
+  fw::TnDMClientDataSet& dm = Cadastro(InstanciaPermitida(contexto, corpo));
+  Acao(dm, corpo);
+  return FormJSON(dm);
+}
+
+void Editar(fw::TnDMClientDataSet& dm, const json& corpo) {
+  IrParaLinha(dm.nClientDataSet(), corpo);
+  if (!EmEdicao(dm.nClientDataSet())) dm.nClientDataSet().Edit();
+}
+
+// The grid's row choice: the details follow it.
+void Posicionar(fw::TnDMClientDataSet& dm, const json& corpo) { IrParaLinha(dm.nClientDataSet(), corpo); }
+
+void Inserir(fw::TnDMClientDataSet& dm, const json&) { dm.nClientDataSet().Append(); }
+
+// Typed as a person types it, with the control's enter and exit around it,
+// so that the field's events and expressions run as behind a form.
+void DefinirCampo(fw::TnDMClientDataSet& dm, const json& corpo) {
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  fw::TnField& campo = ds.FieldByName(Texto(corpo, "name"));
+  const std::string texto = Texto(corpo, "text", false);
+  if (!EmEdicao(ds)) ds.Edit();
+  dm.EntrarCampo(campo.Nome());
+  try {
+    campo.DefinirTexto(texto);
+  } catch (const fw::EnField&) {
+    throw;
+  } catch (const fw::EAbort&) {
+    throw;
+  } catch (const fw::EnOperacaoCancelada&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw fw::EnField(campo.Nome(), e.what());
+  }
+  dm.SairCampo(campo.Nome());
+}
+
+void BotaoCampo(fw::TnDMClientDataSet& dm, const json& corpo) {
+  dm.ClicarBotaoCampo(dm.nClientDataSet().FieldByName(Texto(corpo, "name")).Nome());
+}
+
+void Postar(fw::TnDMClientDataSet& dm, const json&) {
+  if (EmEdicao(dm.nClientDataSet())) dm.nClientDataSet().Post();
+}
+
+void Gravar(fw::TnDMClientDataSet& dm, const json&) { dm.Gravar(); }
+
+void Cancelar(fw::TnDMClientDataSet& dm, const json&) { dm.Cancelar(); }
+
+// A refused delete brings the row back.
+void Excluir(fw::TnDMClientDataSet& dm, const json& corpo) {
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  if (EmEdicao(ds)) throw EApiWeb(409, "Grave ou cancele o registro em edição");
+  IrParaLinha(ds, corpo);
+  try {
+    ds.Delete();
+    dm.Gravar();
+  } catch (...) {
+    dm.Cancelar();
+    throw;
+  }
+}
+
+json Aplicar(fw::TnContextoHost& contexto, const json& corpo) {
+  json form = NoCadastro<Gravar>(contexto, corpo);
+  form["saved"] = true;
+  return form;
+}
+
+json Fechar(fw::TnContextoHost& contexto, const json& corpo) {
+  TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
+  fw::TnDM* dm = instancia.dm;
+  const bool detalhe = instancia.mestre != nullptr;
+  contexto.Servico<TnInstanciasWeb>().porId.erase(Texto(corpo, "instance"));
+  if (!detalhe) fw::InstanciasDM(contexto).DestruirDM(dm);  // its details go with it when freed
+  return json::object();
+}
+
+// ---------------------------------------------------------------- processes
+
+// One item of the process's own listing of its panel
+// (ITnProcessoExecutavel::DescreverParametros), one a line:
+//   "  alias  caption  [control] {options} = value (obrigatório) (desabilitado) (oculto)"
+// after a "[group]" line. The host knows processes only through that
+// interface, so the panel reaches the browser from the listing.
+bool TirarSufixo(std::string& texto, std::string_view sufixo) {
+  if (texto.size() < sufixo.size() || texto.compare(texto.size() - sufixo.size(), sufixo.size(), sufixo) != 0)
+    return false;
+  texto.erase(texto.size() - sufixo.size());
+  return true;
+}
+
+json ItemDoPainel(std::string linha, const std::string& grupo) {
+  json item = {{"group", grupo}, {"hint", ""}, {"type", ""}, {"options", json::array()}, {"value", ""}};
+  item["visible"] = !TirarSufixo(linha, " (oculto)");
+  item["enabled"] = !TirarSufixo(linha, " (desabilitado)");
+  item["required"] = TirarSufixo(linha, " (obrigatório)");
+  linha.erase(0, linha.find_first_not_of(' '));
+  const auto fimAlias = linha.find("  ");
+  const auto inicioControle = linha.find("  [", fimAlias);
+  const auto fimControle = linha.find(']', inicioControle);
+  if (fimAlias == std::string::npos || inicioControle == std::string::npos || fimControle == std::string::npos)
+    return nullptr;
+  item["alias"] = linha.substr(0, fimAlias);
+  item["caption"] = linha.substr(fimAlias + 2, inicioControle - fimAlias - 2);
+  item["control"] = linha.substr(inicioControle + 3, fimControle - inicioControle - 3);
+  std::string resto = linha.substr(fimControle + 1);
+  if (resto.rfind(" {", 0) == 0 && resto.find('}') != std::string::npos) {
+    item["options"] = NomesValoresJSON(fw::TnNomesValores::Ler(resto.substr(2, resto.find('}') - 2)));
+    resto.erase(0, resto.find('}') + 1);
+  }
+  if (resto.rfind(" = ", 0) == 0) item["value"] = resto.substr(3);
+  return item;
+}
+
+json ParametrosJSON(const fw::ITnProcessoExecutavel& processo) {
+  json lista = json::array();
+  std::string grupo;
+  for (const std::string& linha : fw::SepararLista(processo.DescreverParametros(), '\n')) {
+    if (linha.size() >= 2 && linha.front() == '[' && linha.back() == ']') {
+      grupo = linha.substr(1, linha.size() - 2);
+      continue;
+    }
+    json item = ItemDoPainel(linha, grupo);
+    if (!item.is_null()) lista.push_back(std::move(item));
+  }
+  return lista;
+}
+
+json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
+  fw::TnAction& action = ActionPermitida(contexto, corpo);
+  auto& processo = CriarComo<fw::ITnProcessoExecutavel>(contexto, action, "um processo");
+  const std::string id =
+      GuardarInstancia(contexto, {.dm = dynamic_cast<fw::TnDM*>(&processo), .action = &action});
+  return {{"instance", id}, {"caption", action.Caption()}, {"params", ParametrosJSON(processo)}};
+}
+
+// A value refused by its item names the item.
+void DefinirParametroWeb(fw::ITnProcessoExecutavel& processo, const std::string& alias, const std::string& texto) {
+  try {
+    processo.DefinirParametro(alias, texto);
+  } catch (const fw::EnParam&) {
+    throw;
+  } catch (const std::out_of_range&) {  // an alias the panel does not hold
+    throw fw::EnParam(alias, "Parâmetro desconhecido: " + alias);
+  } catch (const std::exception& e) {
+    throw fw::EnParam(alias, e.what());
+  }
+}
+
+json DefinirParametro(fw::TnContextoHost& contexto, const json& corpo) {
+  fw::ITnProcessoExecutavel& processo = Processo(InstanciaPermitida(contexto, corpo));
+  DefinirParametroWeb(processo, Texto(corpo, "alias"), Texto(corpo, "text", false));
+  return {{"params", ParametrosJSON(processo)}};
+}
+
+// The run's message tree reaches the answer through the interlocutor.
+json ExecutarProcessoWeb(fw::TnContextoHost& contexto, const json& corpo) {
+  fw::ITnProcessoExecutavel& processo = Processo(InstanciaPermitida(contexto, corpo));
+  const json& params = Membro(corpo, "params");
+  if (!params.is_null() && !params.is_object()) throw EApiWeb(400, "\"params\" deve ser um objeto");
+  if (params.is_object())
+    for (const auto& [alias, valor] : params.items())
+      DefinirParametroWeb(processo, alias, valor.is_string() ? valor.get<std::string>()
+                                           : valor.is_null()  ? std::string()
+                                                              : valor.dump());
+  return {{"completed", processo.ExecutarProcesso()}};
+}
+
+// ---------------------------------------------------------------- published methods
+
+struct TnRegistroMetodos {
+  std::mutex mutex;
+  std::map<std::string, std::map<std::string, TnMetodoCloud, fw::TnMenorSemCaixa>, fw::TnMenorSemCaixa> porClasse;
+};
+
+TnRegistroMetodos& Metodos() {
+  static TnRegistroMetodos registro;
+  return registro;
+}
+
+TnMetodoCloud MetodoPublicado(const std::string& classe, const std::string& nome) {
+  TnRegistroMetodos& r = Metodos();
+  std::lock_guard trava(r.mutex);
+  auto c = r.porClasse.find(classe);
+  if (c != r.porClasse.end()) {
+    auto m = c->second.find(nome);
+    if (m != c->second.end()) return m->second;
+  }
+  throw EApiWeb(404, "Método não publicado: " + nome);
+}
+
+json Chamar(fw::TnContextoHost& contexto, const json& corpo) {
+  const std::string nome = Texto(corpo, "method");
+  const json& argumentos = Membro(corpo, "args");
+  if (!Membro(corpo, "instance").is_null()) {
+    TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
+    return MetodoPublicado(instancia.dm->NomeClasse(), nome)(*instancia.dm, argumentos);
+  }
+  fw::TnAction& action = ActionPermitida(contexto, corpo);
+  TnMetodoCloud metodo = MetodoPublicado(action.ClasseDM(), nome);
+  fw::TnDM& dm = fw::InstanciasDM(contexto).CriarDM(action.ClasseDM(), &action);
+  struct TnLiberar {
+    fw::TnContextoHost& contexto;
+    fw::TnDM* dm;
+    ~TnLiberar() { fw::InstanciasDM(contexto).DestruirDM(dm); }
+  } liberar{contexto, &dm};
+  return metodo(dm, argumentos);
+}
+
+// ---------------------------------------------------------------- the table
+
+using TnHandler = json (*)(fw::TnContextoHost& contexto, const json& corpo);
+
+const std::map<std::string, TnHandler>& Handlers() {
+  static const std::map<std::string, TnHandler> handlers = {
+      {"menu", Menu},
+      {"selection", Selecao},
+      {"module.open", AbrirModulo},
+      {"module.openDetail", AbrirDetalhe},
+      {"module.rows", Linhas},
+      {"module.goto", NoCadastro<Posicionar>},
+      {"module.edit", NoCadastro<Editar>},
+      {"module.insert", NoCadastro<Inserir>},
+      {"module.setField", NoCadastro<DefinirCampo>},
+      {"module.fieldButton", NoCadastro<BotaoCampo>},
+      {"module.post", NoCadastro<Postar>},
+      {"module.apply", Aplicar},
+      {"module.cancel", NoCadastro<Cancelar>},
+      {"module.delete", NoCadastro<Excluir>},
+      {"module.close", Fechar},
+      {"process.open", AbrirProcesso},
+      {"process.setParam", DefinirParametro},
+      {"process.run", ExecutarProcessoWeb},
+      {"call", Chamar},
+  };
+  return handlers;
+}
+
+std::string Recusa(int status, const std::string& texto) {
+  return json{{"state", "error"}, {"error", texto}, {"status", status}}.dump();
+}
+
+}  // namespace
+
+std::string TnApiModulos::Executar(fw::TnContextoHost& contexto, std::string_view operacao,
+                                   std::string_view corpoJSON) {
+  auto handler = Handlers().find(std::string(operacao));
+  if (handler == Handlers().end()) return Recusa(404, "Operação desconhecida: " + std::string(operacao));
+  json corpo = corpoJSON.empty() ? json::object() : json::parse(corpoJSON, nullptr, false);
+  if (!corpo.is_object()) return Recusa(400, "O corpo da requisição não é um objeto JSON válido");
+  return operacoes_.Submeter(contexto, [&contexto, f = handler->second, corpo = std::move(corpo)] {
+    return f(contexto, corpo);
+  });
+}
+
+std::vector<std::string> TnApiModulos::Operacoes() {
+  std::vector<std::string> nomes;
+  for (const auto& [nome, handler] : Handlers()) nomes.push_back(nome);
+  return nomes;
+}
+
+void RegistrarMetodoCloud(std::string_view classe, std::string_view nome, TnMetodoCloud metodo) {
+  TnRegistroMetodos& r = Metodos();
+  std::lock_guard trava(r.mutex);
+  r.porClasse[std::string(classe)][std::string(nome)] = std::move(metodo);
+}
+
+void DesregistrarMetodoCloud(std::string_view classe, std::string_view nome) {
+  TnRegistroMetodos& r = Metodos();
+  std::lock_guard trava(r.mutex);
+  auto c = r.porClasse.find(std::string(classe));
+  if (c == r.porClasse.end()) return;
+  c->second.erase(std::string(nome));
+  if (c->second.empty()) r.porClasse.erase(c);
+}
+
+bool MetodoCloudRegistrado(std::string_view classe, std::string_view nome) {
+  TnRegistroMetodos& r = Metodos();
+  std::lock_guard trava(r.mutex);
+  auto c = r.porClasse.find(std::string(classe));
+  return c != r.porClasse.end() && c->second.count(std::string(nome)) > 0;
+}
+
+}  // namespace host

@@ -1,0 +1,461 @@
+#include "nApiModulos_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "nAction_U.h"
+#include "nBancoTeste_U.h"
+#include "nContextoHost_U.h"
+#include "nDDL_U.h"
+#include "nDMClientDataSet_U.h"
+#include "nDMConexao_U.h"
+#include "nDMPowerParam_U.h"
+#include "nDMSelecao_U.h"
+#include "nDicionario_U.h"
+#include "nInstanciasDM_U.h"
+#include "nMensagem_U.h"
+#include "nOperacaoWeb_U.h"
+#include "nProgresso_U.h"
+#include "nRegistroClasse_U.h"
+#include "nUtilSQL_U.h"
+
+namespace host {
+namespace {
+
+using nlohmann::json;
+using ::testing::HasSubstr;
+using namespace std::chrono_literals;
+
+const fw::TnRegistroDeclaracoes kTabela("platform/host", "tests/apimodulos.tbl", R"tbl(
+ENTRY TSTWEBCODIGO INTEGER "Código" AUTOINC MIN 1 MAX 999 END
+ENTRY TSTWEBCARGO_TIPO CHAR(1) "Tipo"
+  VALUES "Mensalista=M" "Horista=H"
+  DEFAULT 'M'
+END
+ENTRY TSTWEBCARGO_VALORHORA NUMERIC(18,2) "Valor da hora"
+  EXPRESSION ENABLED "IGUAL(TIPO, 'H')"
+END
+TABLE TSTWEBCARGO "Cargos"
+  CODIGOCARGO INTEGER NOT NULL ENTRY TSTWEBCODIGO
+  NOMECARGO VARCHAR(40) NOT NULL "Nome"
+  TIPO CHAR(1)
+  SALARIO NUMERIC(18,2) "Salário"
+  VALORHORA NUMERIC(18,2)
+  ADMISSAO DATE "Admissão"
+  KEY CODIGOCARGO
+TABLE TSTWEBHIST "Histórico dos cargos"
+  CODIGOCARGO INTEGER NOT NULL
+  DATAHIST DATE NOT NULL "Data"
+  SALARIO NUMERIC(18,2) "Salário"
+  KEY CODIGOCARGO, DATAHIST
+)tbl");
+
+class TstWebHistorico : public fw::TnDMClientDataSet {
+ public:
+  std::string TabelaPrincipal() const override { return "TSTWEBHIST"; }
+};
+
+// A registry that asks before a high salary.
+class TstWebCargo : public fw::TnDMClientDataSet {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargo").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos");
+  }
+  std::string TabelaPrincipal() const override { return "TSTWEBCARGO"; }
+  void DataModuleCreate() override {
+    fw::TnDMClientDataSet::DataModuleCreate();
+    AddInfoDetalhe({.classe = "TstWebHistorico",
+                    .camposMestre = "CODIGOCARGO",
+                    .camposDetalhe = "CODIGOCARGO",
+                    .nome = "",
+                    .titulo = "Histórico"});
+  }
+  void ValidarDado() override {
+    fw::TnDMClientDataSet::ValidarDado();
+    const fw::TnField& salario = nClientDataSet().FieldByName("SALARIO");
+    if (!salario.EhNulo() && salario.ComoDecimal() > fw::TnDecimal::DeTexto("10000") &&
+        fw::nMessageDlg("Salário acima de 10.000,00. Confirma?", fw::TnTipoDialogo::Confirmacao) == 1)
+      fw::Abort();
+  }
+};
+
+// A process that raises every salary, then asks inside its transaction.
+class TstWebReajuste : public fw::TnDMPowerParam {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebReajuste").SetCategoria("03 Processos").SetCaption("Reajuste");
+  }
+  void CriarParametros() override {
+    fw::TnDMPowerParam::CriarParametros();
+    Params().AddItem("pPercentual", "Percentual", {fw::TnTipoCampo::FMTBCD, 0, 18, 2}).SetRequired(true);
+    Params().AddSeparador("Opções");
+    Params()
+        .AddItem("pTipo", "Tipo de cargo", {fw::TnTipoCampo::String, 1}, fw::TnControleParam::Combo)
+        .SetNomesValores("Mensalista=M;Horista=H")
+        .SetEnabled(false);
+  }
+  void Executar() override {
+    fw::TnDMPowerParam::Executar();
+    fw::TnFraProgresso progresso;
+    progresso.MostrarSimples();
+    progresso.ConfigurarProgressoTotal(2);
+    progresso.IncProgressoTotal("Reajustando cargos");
+    const auto n = fw::ExecutarSQLDireto("UPDATE TSTWEBCARGO SET SALARIO = SALARIO * (100 + :P) / 100",
+                                         {{"P", Param("pPercentual").AsDecimal()}});
+    if (fw::nMessageDlg("Confirma o reajuste?", fw::TnTipoDialogo::Confirmacao) == 1) fw::Abort();
+    Mensagens().AddInformacao("Reajustados " + std::to_string(n) + " cargos");
+  }
+};
+
+// A selection that wants a company and shows it.
+class TstWebSelecao : public fw::TnDMSelecao {
+ public:
+  void ValidarParametros(fw::TnObjetoParametros& p, std::string& texto, fw::TnActionList* actions) override {
+    fw::TnDMSelecao::ValidarParametros(p, texto, actions);
+    if (p.EhNulo("CODIGOEMPRESA")) throw fw::EnField("CODIGOEMPRESA", "O campo Empresa é obrigatório");
+  }
+  void SetarParametros(fw::TnObjetoParametros* p) override {
+    fw::TnDMSelecao::SetarParametros(p);
+    fw::SetarValorExternalVar("gCodigoEmpresa", p->Pegar("CODIGOEMPRESA").ComoString());
+    fw::SetarValorExternalVar("gCompetInicial", p->Pegar("COMPET_MAIORIGUAL").ComoString());
+  }
+  std::string SelecaoTextoExibir() override {
+    return "Empresa " + fw::PegarValorExternalVar("gCodigoEmpresa") + " desde " +
+           fw::PegarValorExternalVar("gCompetInicial");
+  }
+};
+const fw::TnMetaClasseDe<TstWebSelecao> kMetaSelecao("TstWebSelecao");
+
+TnConfiguracaoOperacoesWeb Configuracao(std::chrono::milliseconds limitePergunta = std::chrono::minutes(10)) {
+  return {.esperaResposta = 10s, .limitePergunta = limitePergunta};
+}
+
+class ApiModulosTest : public ::testing::Test {
+ protected:
+  ApiModulosTest() {
+    banco_ = fw::teste::BancoFirebirdTemporario();
+    auto conexao = fw::TnDMConexao::Conectar(banco_);
+    conexao->Executar(fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela("TSTWEBCARGO"), 0));
+    for (const char* linha : {"1, 'Analista', 'M', 1234.56, NULL, '2025-03-15'", "2, 'Auxiliar', 'H', 800.00, 10.50, NULL",
+                              "3, 'Gerente', 'M', 2500.00, NULL, NULL"})
+      conexao->Executar(std::string("INSERT INTO TSTWEBCARGO VALUES (") + linha + ")");
+    conexao->Executar(fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela("TSTWEBHIST"), 0));
+    for (const char* linha : {"1, '2024-01-01', 1000", "1, '2025-01-01', 1234.56", "2, '2025-01-01', 800"})
+      conexao->Executar(std::string("INSERT INTO TSTWEBHIST VALUES (") + linha + ")");
+    fw::nRegisterClass(cargo_);
+    fw::nRegisterClass(reajuste_);
+    fw::nRegisterClass(historico_);
+    contexto_ = NovoContexto();
+    Reconfigurar(Configuracao());
+  }
+  ~ApiModulosTest() override {
+    if (contexto_) Encerrar(*contexto_);
+    fw::nUnRegisterClass(cargo_);
+    fw::nUnRegisterClass(reajuste_);
+    fw::nUnRegisterClass(historico_);
+  }
+
+  std::unique_ptr<fw::TnContextoHost> NovoContexto() {
+    return std::make_unique<fw::TnContextoHost>(fw::TnDMConexao::Conectar(banco_));
+  }
+  void Encerrar(fw::TnContextoHost& contexto) {
+    operacoes_->EncerrarContexto(contexto);
+    fw::TnEscopoContexto escopo(contexto);
+    fw::InstanciasDM(contexto).DestruirDMDefinitivo("TstWebCargo");
+    fw::InstanciasDM(contexto).DestruirDMDefinitivo("TstWebReajuste");
+  }
+  // A new worker for the context with other limits; the open instances stay.
+  void Reconfigurar(const TnConfiguracaoOperacoesWeb& configuracao) {
+    if (operacoes_) operacoes_->EncerrarContexto(*contexto_);
+    api_.reset();
+    operacoes_ = std::make_unique<TnOperacoesWeb>(configuracao);
+    api_ = std::make_unique<TnApiModulos>(*operacoes_);
+  }
+
+  json Api(const std::string& operacao, const json& corpo = json::object(), fw::TnContextoHost* contexto = nullptr) {
+    return json::parse(api_->Executar(contexto ? *contexto : *contexto_, operacao, corpo.dump()));
+  }
+  // The result of an operation that must end well.
+  json Resultado(const std::string& operacao, const json& corpo = json::object()) {
+    const json r = Api(operacao, corpo);
+    EXPECT_EQ(r["state"], "done") << r.dump();
+    return r.value("result", json());
+  }
+  json Responder(const json& pergunta, int indice) {
+    return json::parse(operacoes_->Responder(*contexto_, pergunta["operation"].get<std::string>(), indice));
+  }
+  // Polls until the operation ends (a question past its limit runs on to its end).
+  json AguardarFim(const json& r) {
+    for (;;) {
+      json c = json::parse(operacoes_->Consultar(*contexto_, r["operation"].get<std::string>()));
+      if (c["state"] != "question" && c["state"] != "running") return c;
+      std::this_thread::sleep_for(2ms);
+    }
+  }
+  std::string Abrir() { return Resultado("module.open", {{"action", "actTstWebCargo"}})["instance"]; }
+  // Counted on a connection of its own, so that only committed rows show.
+  std::int64_t ContarNoBanco(const std::string& condicao = "1 = 1") {
+    auto conexao = fw::TnDMConexao::Conectar(banco_);
+    return fw::PegarQtdRegistro(*conexao, "TSTWEBCARGO", "*", condicao);
+  }
+  void NegarAction(const std::string& nome) {
+    operacoes_->Submeter(*contexto_, [this, nome] {
+      fw::VerificadorDireitos(*contexto_).podeExecutar = [nome](const fw::TnAction& a) { return a.Nome() != nome; };
+      return json();
+    });
+  }
+
+  std::string banco_;
+  fw::TnMetaClasseDe<TstWebCargo> cargo_{"TstWebCargo"};
+  fw::TnMetaClasseDe<TstWebReajuste> reajuste_{"TstWebReajuste"};
+  fw::TnMetaClasseDe<TstWebHistorico> historico_{"TstWebHistorico"};
+  std::unique_ptr<fw::TnContextoHost> contexto_;
+  std::unique_ptr<TnOperacoesWeb> operacoes_;
+  std::unique_ptr<TnApiModulos> api_;
+};
+
+json Campo(const json& modulo, const std::string& nome) {
+  for (const json& c : modulo["fields"])
+    if (c["name"] == nome) return c;
+  return nullptr;
+}
+
+json Filho(const json& nos, const std::string& caption) {
+  for (const json& no : nos)
+    if (no["caption"] == caption) return no;
+  return nullptr;
+}
+
+TEST_F(ApiModulosTest, MenuPelosDireitosComBusca) {
+  NegarAction("actTstWebReajuste");
+  const json menu = Resultado("menu");
+  const json cadastros = Filho(menu["tree"], "Cadastros");
+  EXPECT_EQ(Filho(cadastros["children"], "Testes Web")["children"],
+            json::parse(R"([{"caption":"Cargos","action":"actTstWebCargo","enabled":true}])"));
+  EXPECT_THAT(menu.dump(), ::testing::Not(HasSubstr("actTstWebReajuste")));
+  EXPECT_EQ(Resultado("menu", {{"search", "carg"}}),
+            json::parse(R"({"items":[{"path":"Cadastros\\Testes Web","caption":"Cargos","action":"actTstWebCargo"}]})"));
+  EXPECT_EQ(Resultado("menu", {{"search", "reaj"}})["items"], json::array());
+}
+
+TEST_F(ApiModulosTest, DireitoRecusadoAoAbrirEAoUsarUmaInstancia) {
+  const std::string cargos = Abrir();
+  NegarAction("actTstWebCargo");
+  const json esperado = {{"state", "error"}, {"error", "Sem permissão: Cargos"}, {"status", 403}};
+  EXPECT_EQ(Api("module.open", {{"action", "actTstWebCargo"}}), esperado);
+  EXPECT_EQ(Api("module.rows", {{"instance", cargos}}), esperado);
+  EXPECT_EQ(Api("call", {{"action", "actTstWebCargo"}, {"method", "Contar"}}), esperado);
+}
+
+TEST_F(ApiModulosTest, RecusasDeEntrada) {
+  struct Caso {
+    std::string operacao, corpo;
+    int status;
+    std::string erro;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {"module.nada", "{}", 404, "Operação desconhecida: module.nada"},
+           {"module.open", "{\"action\":", 400, "O corpo da requisição não é um objeto JSON válido"},
+           {"module.open", "[1]", 400, "O corpo da requisição não é um objeto JSON válido"},
+           {"module.open", "{}", 400, "Informe \"action\" na requisição"},
+           {"module.open", R"({"action":"actNaoExiste"})", 404, "Ação desconhecida: actNaoExiste"},
+           {"module.open", R"({"action":"actTstWebReajuste"})", 400, "A classe TstWebReajuste não é um cadastro"},
+           {"module.rows", R"({"instance":"abc"})", 404, "Instância desconhecida"},
+       }) {
+    SCOPED_TRACE(c.operacao + " " + c.corpo);
+    const json r = json::parse(api_->Executar(*contexto_, c.operacao, c.corpo));
+    EXPECT_EQ(r["status"], c.status);
+    EXPECT_EQ(r["error"], c.erro);
+  }
+}
+
+TEST_F(ApiModulosTest, AbreOCadastroEPaginaAsLinhas) {
+  const json modulo = Resultado("module.open", {{"action", "actTstWebCargo"}});
+  EXPECT_EQ(modulo["caption"], "Cargos");
+  EXPECT_EQ(modulo["key"], json::array({"CODIGOCARGO"}));
+  const json nome = Campo(modulo, "NOMECARGO");
+  EXPECT_EQ(nome["label"], "Nome");
+  EXPECT_EQ(nome["required"], true);
+  EXPECT_EQ(nome["size"], 40);
+  EXPECT_EQ(Campo(modulo, "TIPO")["values"], json::parse(R"([{"caption":"Mensalista","value":"M"},
+                                                            {"caption":"Horista","value":"H"}])"));
+  EXPECT_EQ(Campo(modulo, "SALARIO")["scale"], 2);
+
+  const std::string id = modulo["instance"];
+  const json pagina = Resultado("module.rows", {{"instance", id}, {"page", 0}, {"size", 2}, {"sort", "-SALARIO"}});
+  EXPECT_EQ(pagina["total"], 3);
+  ASSERT_EQ(pagina["rows"].size(), 2u);
+  EXPECT_EQ(pagina["rows"][0]["text"]["NOMECARGO"], "Gerente");
+  EXPECT_EQ(pagina["rows"][0]["text"]["SALARIO"], "2.500,00");
+  EXPECT_EQ(pagina["rows"][1]["text"]["SALARIO"], "1.234,56");
+  EXPECT_EQ(pagina["rows"][1]["value"]["SALARIO"], "1234.56");
+  EXPECT_EQ(pagina["rows"][1]["text"]["ADMISSAO"], "15/03/2025");
+  EXPECT_EQ(pagina["rows"][1]["value"]["ADMISSAO"], "2025-03-15");
+  EXPECT_EQ(pagina["rows"][1]["text"]["TIPO"], "Mensalista");
+  const json ultima = Resultado("module.rows", {{"instance", id}, {"page", 1}, {"size", 2}, {"sort", "-SALARIO"}});
+  ASSERT_EQ(ultima["rows"].size(), 1u);
+  EXPECT_EQ(ultima["rows"][0]["text"]["NOMECARGO"], "Auxiliar");
+  EXPECT_EQ(ultima["rows"][0]["recNo"], 3);
+  const json filtrada = Resultado("module.rows", {{"instance", id}, {"filter", "SALARIO > 1000"}, {"sort", "NOMECARGO"}});
+  EXPECT_EQ(filtrada["total"], 2);
+  EXPECT_EQ(filtrada["rows"][0]["text"]["NOMECARGO"], "Analista");
+  EXPECT_EQ(Api("module.rows", {{"instance", id}, {"sort", "NAOEXISTE"}})["state"], "error");
+}
+
+TEST_F(ApiModulosTest, DetalheSegueALinhaDoMestre) {
+  const json mestre = Resultado("module.open", {{"action", "actTstWebCargo"}});
+  EXPECT_EQ(mestre["details"], json::parse(R"([{"class":"TstWebHistorico","masterFields":"CODIGOCARGO",
+      "detailFields":"CODIGOCARGO","name":"","title":"Histórico"}])"));
+  const json detalhe = Resultado("module.openDetail", {{"instance", mestre["instance"]}, {"class", "TstWebHistorico"}});
+  EXPECT_EQ(detalhe["caption"], "Histórico");
+  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe["instance"]}})["total"], 2);
+  Resultado("module.goto", {{"instance", mestre["instance"]}, {"recNo", 2}});
+  const json linhas = Resultado("module.rows", {{"instance", detalhe["instance"]}});
+  EXPECT_EQ(linhas["total"], 1);
+  EXPECT_EQ(linhas["rows"][0]["text"]["SALARIO"], "800,00");
+  EXPECT_EQ(Api("module.openDetail", {{"instance", mestre["instance"]}, {"class", "TstOutro"}})["status"], 404);
+  Resultado("module.close", {{"instance", mestre["instance"]}});
+  EXPECT_EQ(Api("module.rows", {{"instance", detalhe["instance"]}})["status"], 404);  // gone with its master
+}
+
+// A field change answers with the states its expressions give; a field
+// error on save names the field and keeps the row being inserted.
+TEST_F(ApiModulosTest, CampoDependenteErroDeCampoEGravacao) {
+  const std::string id = Abrir();
+  json form = Resultado("module.insert", {{"instance", id}});
+  EXPECT_EQ(form["state"], "dsInsert");
+  EXPECT_EQ(form["values"]["TIPO"]["value"], "M");
+  EXPECT_EQ(form["fields"]["VALORHORA"]["enabled"], false);
+  form = Resultado("module.setField", {{"instance", id}, {"name", "TIPO"}, {"text", "H"}});
+  EXPECT_EQ(form["fields"]["VALORHORA"]["enabled"], true);
+
+  EXPECT_EQ(Api("module.setField", {{"instance", id}, {"name", "SALARIO"}, {"text", "abc"}})["field"], "SALARIO");
+  const json erro = Api("module.apply", {{"instance", id}});
+  EXPECT_EQ(erro, (json{{"state", "error"}, {"error", "O campo Nome é obrigatório"}, {"field", "NOMECARGO"}}));
+  form = Resultado("module.setField", {{"instance", id}, {"name", "NOMECARGO"}, {"text", "Vendedor"}});
+  EXPECT_EQ(form["state"], "dsInsert");  // the row was kept
+  EXPECT_EQ(form["values"]["TIPO"]["value"], "H");
+  Resultado("module.setField", {{"instance", id}, {"name", "VALORHORA"}, {"text", "12,50"}});
+  EXPECT_EQ(Resultado("module.apply", {{"instance", id}})["saved"], true);
+  EXPECT_EQ(ContarNoBanco("NOMECARGO = 'Vendedor' AND TIPO = 'H' AND VALORHORA = 12.5 AND CODIGOCARGO = 4"), 1);
+
+  Resultado("module.edit", {{"instance", id}, {"recNo", 1}});
+  Resultado("module.setField", {{"instance", id}, {"name", "NOMECARGO"}, {"text", "Analista II"}});
+  Resultado("module.apply", {{"instance", id}});
+  EXPECT_EQ(ContarNoBanco("NOMECARGO = 'Analista II'"), 1);
+  Resultado("module.delete", {{"instance", id}, {"recNo", 1}});
+  EXPECT_EQ(ContarNoBanco(), 3);
+  EXPECT_EQ(Resultado("module.close", {{"instance", id}}), json::object());
+  EXPECT_EQ(Api("module.rows", {{"instance", id}})["status"], 404);
+}
+
+// The save waits on the question with its transaction to come; another
+// user's context goes on meanwhile. Declined or left past the limit, nothing
+// is written and the row stays for correction.
+TEST_F(ApiModulosTest, PerguntaNaGravacaoRespondidaRecusadaOuVencida) {
+  const std::string id = Abrir();
+  auto perguntar = [&] {
+    Resultado("module.insert", {{"instance", id}});
+    Resultado("module.setField", {{"instance", id}, {"name", "NOMECARGO"}, {"text", "Diretor"}});
+    Resultado("module.setField", {{"instance", id}, {"name", "SALARIO"}, {"text", "20.000,00"}});
+    const json pergunta = Api("module.apply", {{"instance", id}});
+    EXPECT_EQ(pergunta["state"], "question");
+    EXPECT_EQ(pergunta["question"]["text"], "Salário acima de 10.000,00. Confirma?");
+    EXPECT_EQ(pergunta["question"]["captions"], json::array({"Sim", "Não"}));
+    return pergunta;
+  };
+
+  json pergunta = perguntar();
+  // Another user's context goes on while this one waits.
+  auto outro = NovoContexto();
+  const json aberto = Api("module.open", {{"action", "actTstWebCargo"}}, outro.get());
+  EXPECT_EQ(Api("module.rows", {{"instance", aberto["result"]["instance"]}}, outro.get())["result"]["total"], 3);
+  Encerrar(*outro);
+
+  EXPECT_EQ(Responder(pergunta, 1)["state"], "cancelled");
+  EXPECT_EQ(ContarNoBanco(), 3);
+  EXPECT_EQ(Resultado("module.cancel", {{"instance", id}})["state"], "dsBrowse");
+
+  Reconfigurar(Configuracao(30ms));
+  pergunta = perguntar();
+  EXPECT_EQ(AguardarFim(pergunta)["state"], "cancelled");
+  EXPECT_EQ(ContarNoBanco(), 3);
+  json form = Resultado("module.setField", {{"instance", id}, {"name", "SALARIO"}, {"text", "9.000,00"}});
+  EXPECT_EQ(form["values"]["NOMECARGO"]["value"], "Diretor");  // kept for correction
+  Resultado("module.cancel", {{"instance", id}});
+
+  Reconfigurar(Configuracao());
+  pergunta = perguntar();
+  EXPECT_EQ(Responder(pergunta, 0)["result"]["saved"], true);
+  EXPECT_EQ(ContarNoBanco("NOMECARGO = 'Diretor' AND SALARIO = 20000"), 1);
+}
+
+TEST_F(ApiModulosTest, ProcessoComPainelProgressoPerguntaEArvore) {
+  const json processo = Resultado("process.open", {{"action", "actTstWebReajuste"}});
+  ASSERT_EQ(processo["params"].size(), 2u);
+  EXPECT_EQ(processo["params"][0]["alias"], "pPercentual");
+  EXPECT_EQ(processo["params"][0]["caption"], "Percentual");
+  EXPECT_EQ(processo["params"][0]["control"], "edit");
+  EXPECT_EQ(processo["params"][0]["required"], true);
+  EXPECT_EQ(processo["params"][1], json::parse(R"({"alias":"pTipo","caption":"Tipo de cargo","control":"combo",
+      "group":"Opções","hint":"","type":"","value":"","enabled":false,"visible":true,"required":false,
+      "options":[{"caption":"Mensalista","value":"M"},{"caption":"Horista","value":"H"}]})"));
+  const std::string id = processo["instance"];
+
+  EXPECT_EQ(Api("process.run", {{"instance", id}}),
+            (json{{"state", "error"}, {"error", "O campo Percentual é obrigatório"}, {"field", "pPercentual"}}));
+  EXPECT_EQ(Api("process.setParam", {{"instance", id}, {"alias", "pPercentual"}, {"text", "xyz"}})["field"],
+            "pPercentual");
+  EXPECT_EQ(Resultado("process.setParam", {{"instance", id}, {"alias", "pPercentual"}, {"text", "10"}})["params"][0]["value"],
+            "10,00");
+
+  // Declined after the update inside the transaction: rolled back.
+  json pergunta = Api("process.run", {{"instance", id}});
+  ASSERT_EQ(pergunta["state"], "question");
+  EXPECT_EQ(pergunta["question"]["text"], "Confirma o reajuste?");
+  EXPECT_EQ(pergunta["progress"]["text"], "Reajustando cargos");
+  EXPECT_EQ(pergunta["progress"]["total"], (json{{"total", 2}, {"position", 1}}));
+  EXPECT_EQ(Responder(pergunta, 1)["result"], (json{{"completed", false}}));
+  EXPECT_EQ(ContarNoBanco("SALARIO = 2500"), 1);
+
+  pergunta = Api("process.run", {{"instance", id}, {"params", {{"pPercentual", "20"}}}});
+  const json fim = Responder(pergunta, 0);
+  EXPECT_EQ(fim["result"], (json{{"completed", true}}));
+  EXPECT_EQ(fim["tree"][0]["text"], "Reajustados 3 cargos");
+  EXPECT_EQ(ContarNoBanco("SALARIO = 3000"), 1);
+}
+
+TEST_F(ApiModulosTest, SelecaoPeloCaminhoWebComSeusErros) {
+  EXPECT_EQ(Api("selection", {{"company", 1}})["error"],
+            "Nenhuma biblioteca carregada oferece a seleção de empresa e período");
+  fw::DefinirClasseSelecao(&kMetaSelecao);
+  EXPECT_EQ(Api("selection", {{"period", 3}}),
+            (json{{"state", "error"}, {"error", "O campo Empresa é obrigatório"}, {"field", "CODIGOEMPRESA"}}));
+  EXPECT_EQ(Resultado("selection", {{"company", 1}, {"competFrom", "01/2025"}}), (json{{"text", "Empresa 1 desde 01/2025"}}));
+  EXPECT_EQ(Api("selection", {{"company", json::array()}})["status"], 400);
+  Encerrar(*contexto_);
+  contexto_.reset();  // the selection ends with its context, before its class goes
+  fw::DefinirClasseSelecao(nullptr);
+}
+
+TEST_F(ApiModulosTest, SoMetodosPublicadosDaClasse) {
+  RegistrarMetodoCloud("TstWebCargo", "Contar", [](fw::TnDM& dm, const json& argumentos) {
+    return json{{"count", dynamic_cast<fw::TnDMClientDataSet&>(dm).nClientDataSet().RecordCount()},
+                {"echo", argumentos}};
+  });
+  EXPECT_EQ(Resultado("call", {{"action", "actTstWebCargo"}, {"method", "contar"}, {"args", {{"x", 1}}}}),
+            json::parse(R"({"count":3,"echo":{"x":1}})"));
+  const std::string id = Abrir();
+  EXPECT_EQ(Resultado("call", {{"instance", id}, {"method", "Contar"}})["count"], 3);
+  EXPECT_EQ(Api("call", {{"action", "actTstWebCargo"}, {"method", "Apagar"}}),
+            (json{{"state", "error"}, {"error", "Método não publicado: Apagar"}, {"status", 404}}));
+  EXPECT_EQ(Api("call", {{"action", "actTstWebReajuste"}, {"method", "Contar"}})["status"], 404);
+  DesregistrarMetodoCloud("TstWebCargo", "Contar");
+  EXPECT_FALSE(MetodoCloudRegistrado("TstWebCargo", "Contar"));
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,115 @@
+#include "nComandosCertificado_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "nBancoTeste_U.h"
+#include "nComandosBanco_U.h"
+#include "nComandosSelecao_U.h"
+#include "nHost_U.h"
+#include "nLinhaComando_U.h"
+#include "nUtilSQL_U.h"
+
+#include "nCertificadoDigital_U.h"
+#include "testsupport/nCertificadoTeste_U.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+TEST(LerSenhaTeste, PrimeiraLinhaDaEntradaSemOFimDeLinha) {
+  struct Caso {
+    std::string entrada, senha;
+  } casos[] = {{"s3nh@ forte\nresto\n", "s3nh@ forte"}, {"com-cr\r\n", "com-cr"}, {"sem-fim", "sem-fim"}, {"\n", ""}};
+  for (const Caso& caso : casos) {
+    std::istringstream entrada(caso.entrada);
+    std::ostringstream eco;
+    EXPECT_EQ(LerSenha(entrada, eco), caso.senha);
+    EXPECT_EQ(eco.str(), "") << "a pipe gets no prompt";
+  }
+  std::istringstream vazia;
+  std::ostringstream eco;
+  EXPECT_THROW(LerSenha(vazia, eco), std::runtime_error);
+}
+
+class ComandosCertificadoTeste : public fw::teste::TnTesteBanco {
+ protected:
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    pasta_ = (fs::path(::testing::TempDir()) / ("cmdcert_" + std::to_string(::getpid()) + "_" +
+                                                std::to_string(TipoCon())))
+                 .string();
+    ::setenv("TAVIREL_CHAVE_LOCAL", (pasta_ + "/chave_local").c_str(), 1);
+    cert_ = fw::teste::CriarCertificadoTeste(pasta_, "pipe-secreta");
+    CriarTabelas({"EMPRESA", "ESOCIALCFG", "ESOCIALCERTIFICADO"});
+    fw::ExecutarSQLDireto("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Demo')");
+  }
+  void TearDown() override {
+    ::unsetenv("TAVIREL_CHAVE_LOCAL");
+    fs::remove_all(pasta_);
+    TnTesteBanco::TearDown();
+  }
+  int Rodar(const std::vector<std::string>& argumentos, const std::string& senha) {
+    TnTabelaComandos tabela("tavirel");
+    tabela.AdicionarOpcaoComum({.nome = kOpcaoBanco, .valor = "D"});
+    AdicionarOpcoesSelecao(tabela);
+    AdicionarComandosCertificado(tabela, [senha] {
+      std::istringstream entrada(senha);
+      std::ostringstream eco;
+      return LerSenha(entrada, eco);
+    });
+    saida_.str("");
+    erros_.str("");
+    std::vector<std::string> args = {"--database", Banco()};
+    args.insert(args.end(), argumentos.begin(), argumentos.end());
+    return TnHost(std::move(tabela), saida_, erros_).Executar(args);
+  }
+  std::string pasta_;
+  fw::teste::TnCertificadoTeste cert_;
+  std::ostringstream saida_, erros_;
+};
+
+TEST_P(ComandosCertificadoTeste, GravaComASenhaDaEntradaSemMostraLa) {
+  ASSERT_EQ(Rodar({"esocial", "cert", "--company", "1", "--pfx", cert_.pfx}, "pipe-secreta\n"), kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Certificado digital da empresa 1 gravado"));
+  EXPECT_THAT(saida_.str(), HasSubstr("CNPJ: 12345678000199"));
+  EXPECT_THAT(saida_.str() + erros_.str(), Not(HasSubstr("pipe-secreta")));
+  const std::string guardada =
+      fw::PegarValorCampo("ESOCIALCERTIFICADO", "SENHACERTIFICADO", "CODIGOEMPRESA = 1").ComoString();
+  EXPECT_THAT(guardada, Not(HasSubstr("pipe-secreta")));
+  EXPECT_EQ(fw::TnControleCertificadoDigital::Carregar(Conexao(), 1).CNPJ(), "12345678000199");
+}
+
+TEST_P(ComandosCertificadoTeste, RecusaSenhaErradaEArgumentosSemGravar) {
+  EXPECT_EQ(Rodar({"esocial", "cert", "--company", "1", "--pfx", cert_.pfx}, "errada\n"), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("Senha do certificado digital inválida (empresa 1)"));
+  EXPECT_THAT(erros_.str(), Not(HasSubstr("errada")));
+
+  EXPECT_EQ(Rodar({"esocial", "cert", "--company", "9", "--pfx", cert_.pfx}, "pipe-secreta\n"), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("Empresa 9 não cadastrada"));
+  EXPECT_EQ(Rodar({"esocial", "cert", "--company", "1", "--pfx", cert_.pfx}, ""), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe a senha do certificado digital pela entrada padrão"));
+
+  EXPECT_EQ(Rodar({"esocial", "cert", "--pfx", cert_.pfx}, "x\n"), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe a empresa com --company C"));
+  EXPECT_EQ(Rodar({"esocial", "cert", "--company", "1"}, "x\n"), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("--pfx ARQUIVO"));
+  EXPECT_EQ(Rodar({"esocial", "cert", "--company", "um", "--pfx", cert_.pfx}, "x\n"), kSaidaArgumentos);
+
+  EXPECT_EQ(fw::PegarQtdRegistro("ESOCIALCERTIFICADO", "*"), 0);
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ComandosCertificadoTeste);
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,100 @@
+#include "nComandosESocialXml_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "nBancoTeste_U.h"
+#include "nCertificadoDigital_U.h"
+#include "nComandosBanco_U.h"
+#include "nComandosSelecao_U.h"
+#include "nEsquema_U.h"
+#include "nHost_U.h"
+#include "nLinhaComando_U.h"
+#include "testsupport/nCertificadoTeste_U.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class ComandosESocialXmlTeste : public fw::teste::TnTesteBanco {
+ protected:
+  static void SetUpTestSuite() {
+    pasta_ = (fs::path(::testing::TempDir()) / ("cmdxml_" + std::to_string(::getpid()))).string();
+    cert_ = fw::teste::CriarCertificadoTeste(pasta_, "senha-xml");
+  }
+  static void TearDownTestSuite() { fs::remove_all(pasta_); }
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    ::setenv("TAVIREL_CHAVE_LOCAL", (pasta_ + "/chave_" + std::to_string(TipoCon())).c_str(), 1);
+    fw::TnOpcoesEsquema opcoes;
+    opcoes.demo = true;
+    fw::CriarOuAtualizarEsquema(Conexao(), opcoes);
+  }
+  void TearDown() override {
+    ::unsetenv("TAVIREL_CHAVE_LOCAL");
+    TnTesteBanco::TearDown();
+  }
+  int Rodar(std::vector<std::string> argumentos) {
+    TnTabelaComandos tabela("tavirel");
+    tabela.AdicionarOpcaoComum({.nome = kOpcaoBanco, .valor = "D"});
+    AdicionarOpcoesSelecao(tabela);
+    AdicionarComandosESocialXml(tabela);
+    saida_.str("");
+    erros_.str("");
+    argumentos.insert(argumentos.begin(), {"--database", Banco()});
+    return TnHost(std::move(tabela), saida_, erros_).Executar(argumentos);
+  }
+  static bool VerificaComXmlsec1(const std::string& xml, const std::string& elemento) {
+    const std::string arquivo = pasta_ + "/saida.xml";
+    std::ofstream(arquivo, std::ios::binary) << xml;
+    return std::system(("xmlsec1 --verify --id-attr:Id " + elemento + " --trusted-pem " +
+                        fw::teste::Aspas(cert_.pem) + " " + fw::teste::Aspas(arquivo) + " >/dev/null 2>&1")
+                           .c_str()) == 0;
+  }
+  static inline std::string pasta_;
+  static inline fw::teste::TnCertificadoTeste cert_;
+  std::ostringstream saida_, erros_;
+};
+
+TEST_P(ComandosESocialXmlTeste, MostraOEventoAssinadoEValidadoDaEmpresa) {
+  fw::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1000"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+  EXPECT_THAT(saida_.str(), HasSubstr("<nrInsc>12345678</nrInsc>"));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtInfoEmpregador"));
+
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1005", "--estab", "1"}), kSaidaSucesso)
+      << erros_.str();
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtTabEstab"));
+}
+
+TEST_P(ComandosESocialXmlTeste, ErrosClaros) {
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1000"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("A empresa 1 não tem certificado digital configurado para o evento S-1000."));
+
+  fw::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2200"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("O evento S-2200 não tem gerador de XML."));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1005", "--estab", "7"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("gerou vazio"));
+
+  EXPECT_EQ(Rodar({"esocial", "xml", "--event", "S-1000"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe a empresa com --company"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe o evento com --event"));
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ComandosESocialXmlTeste);
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,48 @@
+#include "nComandosESocial_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "nControleXMLeSocial_U.h"
+#include "nHost_U.h"
+#include "nLinhaComando_U.h"
+
+namespace host {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string Linha(const std::string& texto, const std::string& codigo) {
+  const auto i = texto.find(codigo + ' ');
+  return i == std::string::npos ? std::string() : texto.substr(i, texto.find('\n', i) - i);
+}
+
+TEST(ComandosESocial, UmEventoPorLinhaMarcandoOsQueTemGerador) {
+  // A writer for an event nobody writes yet, for as long as the test runs.
+  const fw::TnRegistroEscritor escritor("S-2231", [](const fw::TnPedidoEvento&) { return fw::TnEventoGerado{}; });
+  std::ostringstream saida;
+  EscreverEventosESocial(saida);
+  const std::string texto = saida.str();
+  EXPECT_EQ(Linha(texto, "S-2231"), "S-2231 X Cessão/Exercício em Outro Órgão");
+  EXPECT_EQ(Linha(texto, "S-2399"), "S-2399   Trabalhador Sem Vínculo de Emprego/Estatutário - Término");
+  EXPECT_EQ(Linha(texto, "R-9015"), "R-9015   Consolidação das retenções na fonte");
+  EXPECT_LT(texto.find("S-1000 "), texto.find("S-3500 "));
+  EXPECT_LT(texto.find("S-3500 "), texto.find("R-1000 "));
+  EXPECT_THAT(texto, HasSubstr("X: o evento tem gerador de XML."));
+}
+
+TEST(ComandosESocial, PelaLinhaDeComando) {
+  TnTabelaComandos tabela("tavirel");
+  AdicionarComandosESocial(tabela);
+  std::ostringstream saida, erros;
+  EXPECT_EQ(TnHost(std::move(tabela), saida, erros).Executar({"esocial", "events"}), 0) << erros.str();
+  EXPECT_THAT(saida.str(), HasSubstr("S-1200 "));
+  EXPECT_THAT(saida.str(), Not(HasSubstr("S-5001")));
+}
+
+}  // namespace
+}  // namespace host

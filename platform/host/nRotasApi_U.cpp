@@ -1,0 +1,222 @@
+#include "nRotasApi_U.h"
+
+#include <charconv>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "nApiModulos_U.h"
+#include "nContextoHost_U.h"
+#include "nInstanciasDM_U.h"
+#include "nInterlocutor_U.h"
+#include "nServidorWeb_U.h"
+
+namespace host {
+
+using nlohmann::json;
+
+namespace {
+
+// What the routes share for the server's life.
+struct TnApiWeb {
+  explicit TnApiWeb(TnConfiguracaoOperacoesWeb configuracao) : operacoes(configuracao), api(operacoes) {}
+  TnOperacoesWeb operacoes;
+  TnApiModulos api;
+};
+
+// Ends the context's worker when the context ends (sign-out, idle timeout),
+// so that no worker outlives the context it runs for: a waiting question
+// takes its cancel button and the run rolls back while the context is whole.
+// The context frees its services newest first, so what a running operation
+// uses (the interlocutor's slot, the module instances) is made before this.
+struct TnFimDoTrabalhador {
+  std::weak_ptr<TnApiWeb> api;
+  fw::TnContextoHost* contexto = nullptr;
+  ~TnFimDoTrabalhador() {
+    if (auto a = api.lock()) a->operacoes.EncerrarContexto(*contexto);
+  }
+};
+
+fw::TnContextoHost& ContextoDoPedido(const TnPedidoWeb& pedido) { return pedido.sessao->Contexto(); }
+
+void VigiarFimDoContexto(const std::shared_ptr<TnApiWeb>& api, fw::TnContextoHost& contexto) {
+  if (contexto.ServicoSeExiste<TnFimDoTrabalhador>()) return;
+  fw::DefinirInterlocutor(contexto, fw::DefinirInterlocutor(contexto, nullptr));
+  fw::InstanciasDM(contexto);
+  TnFimDoTrabalhador& fim = contexto.Servico<TnFimDoTrabalhador>();
+  fim.api = api;
+  fim.contexto = &contexto;
+}
+
+json CorpoObjeto(const TnPedidoWeb& pedido) {
+  if (pedido.corpo.empty()) return json::object();
+  json corpo = json::parse(pedido.corpo, nullptr, false);
+  if (!corpo.is_object()) throw EnErroWeb(400, "O corpo da requisição não é um objeto JSON válido");
+  return corpo;
+}
+
+// A query parameter given as a whole number goes as one; absent, it is left out.
+void InteiroDaConsulta(const TnPedidoWeb& pedido, const char* nome, json& corpo) {
+  auto it = pedido.consulta.find(nome);
+  if (it == pedido.consulta.end() || it->second.empty()) return;
+  int valor = 0;
+  const std::string& texto = it->second;
+  const auto [fim, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  if (ec != std::errc() || fim != texto.data() + texto.size())
+    throw EnErroWeb(400, std::string("\"") + nome + "\" deve ser um número inteiro");
+  corpo[nome] = valor;
+}
+
+void TextoDaConsulta(const TnPedidoWeb& pedido, const char* nome, json& corpo) {
+  if (auto it = pedido.consulta.find(nome); it != pedido.consulta.end()) corpo[nome] = it->second;
+}
+
+using TnMontarCorpo = json (*)(const TnPedidoWeb& pedido);
+
+json CorpoDoPedido(const TnPedidoWeb& pedido) { return CorpoObjeto(pedido); }
+
+json CorpoDoMenu(const TnPedidoWeb& pedido) {
+  json corpo = json::object();
+  TextoDaConsulta(pedido, "search", corpo);
+  return corpo;
+}
+
+json CorpoDaAction(const TnPedidoWeb& pedido) {
+  json corpo = CorpoObjeto(pedido);
+  corpo["action"] = pedido.Parametro("action");
+  return corpo;
+}
+
+json CorpoDaChamada(const TnPedidoWeb& pedido) {
+  return {{"action", pedido.Parametro("action")}, {"method", pedido.Parametro("method")}, {"args", CorpoObjeto(pedido)}};
+}
+
+json CorpoDaInstancia(const TnPedidoWeb& pedido) {
+  json corpo = CorpoObjeto(pedido);
+  corpo["instance"] = pedido.Parametro("instance");
+  return corpo;
+}
+
+json CorpoDasLinhas(const TnPedidoWeb& pedido) {
+  json corpo = {{"instance", pedido.Parametro("instance")}};
+  InteiroDaConsulta(pedido, "page", corpo);
+  InteiroDaConsulta(pedido, "size", corpo);
+  TextoDaConsulta(pedido, "sort", corpo);
+  TextoDaConsulta(pedido, "filter", corpo);
+  return corpo;
+}
+
+// The operations on an open instance, by the path's last segment.
+const std::map<std::string, std::string>& OperacoesDaInstancia() {
+  static const std::map<std::string, std::string> operacoes = {
+      {"edit", "module.edit"},         {"insert", "module.insert"}, {"setField", "module.setField"},
+      {"fieldButton", "module.fieldButton"}, {"post", "module.post"}, {"apply", "module.apply"},
+      {"cancel", "module.cancel"},     {"delete", "module.delete"}, {"detail", "module.openDetail"},
+      {"param", "process.setParam"},   {"run", "process.run"},      {"call", "call"},
+  };
+  return operacoes;
+}
+
+const std::string& OperacaoDaInstancia(const TnPedidoWeb& pedido) {
+  const std::string& nome = pedido.Parametro("op");
+  auto it = OperacoesDaInstancia().find(nome);
+  if (it == OperacoesDaInstancia().end()) throw EnErroWeb(404, "Operação desconhecida: " + nome);
+  return it->second;
+}
+
+TnRespostaWeb ExecutarNoContexto(const std::shared_ptr<TnApiWeb>& api, const TnPedidoWeb& pedido,
+                                 const std::string& operacao, const json& corpo) {
+  fw::TnContextoHost& contexto = ContextoDoPedido(pedido);
+  VigiarFimDoContexto(api, contexto);
+  return RespostaDaOperacao(api->api.Executar(contexto, operacao, corpo.dump()));
+}
+
+TnAtenderRota Executar(std::shared_ptr<TnApiWeb> api, std::string operacao, TnMontarCorpo montar) {
+  return [api = std::move(api), operacao = std::move(operacao), montar](TnPedidoWeb& pedido) {
+    return ExecutarNoContexto(api, pedido, operacao, montar(pedido));
+  };
+}
+
+TnAtenderRota ExecutarNaInstancia(std::shared_ptr<TnApiWeb> api) {
+  return [api = std::move(api)](TnPedidoWeb& pedido) {
+    return ExecutarNoContexto(api, pedido, OperacaoDaInstancia(pedido), CorpoDaInstancia(pedido));
+  };
+}
+
+int IndiceDaResposta(const TnPedidoWeb& pedido) {
+  const json corpo = CorpoObjeto(pedido);
+  auto it = corpo.find("index");
+  if (it == corpo.end() || !it->is_number_integer())
+    throw EnErroWeb(400, "Informe \"index\": o número do botão escolhido");
+  return it->get<int>();
+}
+
+TnAcaoDaRota AcaoDoCaminho() {
+  return [](const TnPedidoWeb& pedido) { return pedido.Parametro("action"); };
+}
+
+}  // namespace
+
+TnRespostaWeb RespostaDaOperacao(std::string_view estadoJSON) {
+  const json estado = json::parse(estadoJSON, nullptr, false);
+  int status = 200;
+  if (estado.is_object() && estado.value("state", "") == "error") {
+    auto s = estado.find("status");
+    status = s != estado.end() && s->is_number_integer() ? s->get<int>() : 422;
+  }
+  return RespostaJSON(std::string(estadoJSON), status);
+}
+
+void AdicionarRotasApi(TnServidorWeb& servidor, TnConfiguracaoOperacoesWeb configuracao) {
+  auto api = std::make_shared<TnApiWeb>(configuracao);
+  servidor.AdicionarRota({.metodo = "GET", .caminho = "/api/menu", .atender = Executar(api, "menu", CorpoDoMenu)});
+  servidor.AdicionarRota(
+      {.metodo = "POST", .caminho = "/api/selection", .atender = Executar(api, "selection", CorpoDoPedido)});
+  servidor.AdicionarRota({.metodo = "POST",
+                          .caminho = "/api/modules/{action}",
+                          .acao = AcaoDoCaminho(),
+                          .atender = Executar(api, "module.open", CorpoDaAction)});
+  servidor.AdicionarRota({.metodo = "POST",
+                          .caminho = "/api/processes/{action}",
+                          .acao = AcaoDoCaminho(),
+                          .atender = Executar(api, "process.open", CorpoDaAction)});
+  servidor.AdicionarRota({.metodo = "POST",
+                          .caminho = "/api/actions/{action}/call/{method}",
+                          .acao = AcaoDoCaminho(),
+                          .atender = Executar(api, "call", CorpoDaChamada)});
+  servidor.AdicionarRota({.metodo = "GET",
+                          .caminho = "/api/instances/{instance}/rows",
+                          .atender = Executar(api, "module.rows", CorpoDasLinhas)});
+  servidor.AdicionarRota(
+      {.metodo = "POST", .caminho = "/api/instances/{instance}/{op}", .atender = ExecutarNaInstancia(api)});
+  servidor.AdicionarRota({.metodo = "DELETE",
+                          .caminho = "/api/instances/{instance}",
+                          .atender = Executar(api, "module.close", CorpoDaInstancia)});
+
+  // Beside the request that waits on the operation's question.
+  servidor.AdicionarRota({.metodo = "GET",
+                          .caminho = "/api/operations/{operation}",
+                          .paralelaNaSessao = true,
+                          .atender = [api](TnPedidoWeb& p) {
+                            return RespostaDaOperacao(
+                                api->operacoes.Consultar(ContextoDoPedido(p), p.Parametro("operation")));
+                          }});
+  servidor.AdicionarRota({.metodo = "POST",
+                          .caminho = "/api/operations/{operation}/answer",
+                          .paralelaNaSessao = true,
+                          .atender = [api](TnPedidoWeb& p) {
+                            const int indice = IndiceDaResposta(p);
+                            return RespostaDaOperacao(
+                                api->operacoes.Responder(ContextoDoPedido(p), p.Parametro("operation"), indice));
+                          }});
+  servidor.AdicionarRota({.metodo = "POST",
+                          .caminho = "/api/operations/{operation}/cancel",
+                          .paralelaNaSessao = true,
+                          .atender = [api](TnPedidoWeb& p) {
+                            return RespostaDaOperacao(
+                                api->operacoes.PedirCancelamento(ContextoDoPedido(p), p.Parametro("operation")));
+                          }});
+}
+
+}  // namespace host

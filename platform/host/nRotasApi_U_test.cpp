@@ -1,0 +1,222 @@
+#include "nRotasApi_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <thread>
+#include <nlohmann/json.hpp>
+
+#include "../report/nDMPowerParam_U.h"
+#include "nAction_U.h"
+#include "nBancoTeste_U.h"
+#include "nContextoHost_U.h"
+#include "nDDL_U.h"
+#include "nDMConexao_U.h"
+#include "nDicionario_U.h"
+#include "nMensagem_U.h"
+#include "nRegistroClasse_U.h"
+#include "nServidorWeb_U.h"
+#include "nUsuariosWeb_U.h"
+#include "nUtilSQL_U.h"
+
+namespace host {
+namespace {
+
+using nlohmann::json;
+using ::testing::HasSubstr;
+using namespace std::chrono_literals;
+
+const fw::TnRegistroDeclaracoes kTabela("platform/host", "tests/rotasapi.tbl", R"(
+TABLE TSTROTLOTE "Lotes"
+  CODIGOLOTE INTEGER NOT NULL "Código"
+  KEY CODIGOLOTE
+)");
+
+// Writes a row, then asks; declined, the row must go with the run.
+class TstRotFechamento : public fw::TnDMPowerParam {
+ public:
+  void Executar() override {
+    fw::TnDMPowerParam::Executar();
+    fw::ExecutarSQLDireto("INSERT INTO TSTROTLOTE (CODIGOLOTE) VALUES (1)", {});
+    if (fw::nMessageDlg("Fechar o lote?", fw::TnTipoDialogo::Confirmacao) == 1) fw::Abort();
+    Mensagens().AddInformacao("Lote fechado");
+  }
+};
+
+constexpr const char* kAcao = "actTstRotFechamento";
+
+// A server without sockets over a fresh database: ana may do everything, bia
+// nothing; a question unanswered for `limite` takes its cancel button.
+class RotasApiTest : public ::testing::Test {
+ protected:
+  explicit RotasApiTest(std::chrono::milliseconds limite = 10min) {
+    banco_ = fw::teste::BancoFirebirdTemporario();
+    {
+      auto conexao = fw::TnDMConexao::Conectar(banco_);
+      for (const char* t : {"USUARIO", "USUARIODIREITO", "TSTROTLOTE"})
+        conexao->Executar(fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela(t), 0));
+      AdicionarUsuario(*conexao, "ana", "senha-ana", true, CustoSenhaMinimo());
+      AdicionarUsuario(*conexao, "bia", "senha-bia", false, CustoSenhaMinimo());
+    }
+    fw::nRegisterClass(meta_);
+    TnConfigServidorWeb config;
+    config.banco = banco_;
+    config.prepararContexto = [](fw::TnContextoHost& contexto, const TnUsuarioWeb&) {
+      fw::ActionsDoContexto(contexto).Adicionar(kAcao).SetCaption("Fechamento de Lote").SetClasseDM(
+          "TstRotFechamento");
+    };
+    servidor_ = std::make_unique<TnServidorWeb>(std::move(config));
+    AdicionarRotasApi(*servidor_, {.esperaResposta = 10s, .limitePergunta = limite});
+  }
+  ~RotasApiTest() override {
+    servidor_.reset();
+    fw::nUnRegisterClass(meta_);
+  }
+
+  struct TnSessao {
+    std::string cookie, csrf;
+  };
+  TnSessao Entrar(const std::string& usuario, const std::string& senha) {
+    TnRespostaWeb r = Pedir({}, "POST", "/api/login", json{{"user", usuario}, {"password", senha}}.dump());
+    EXPECT_EQ(r.status, 200) << r.corpo;
+    TnSessao s;
+    for (const auto& [nome, valor] : r.cabecalhos)
+      if (nome == "Set-Cookie") s.cookie = valor.substr(0, valor.find(';'));
+    s.csrf = json::parse(r.corpo).value("csrf", "");
+    return s;
+  }
+  TnRespostaWeb Pedir(const TnSessao& s, const std::string& metodo, const std::string& caminho,
+                      std::string corpo = {}, bool comCSRF = true) {
+    TnPedidoWeb p;
+    p.metodo = metodo;
+    p.caminho = caminho;
+    p.corpo = std::move(corpo);
+    if (!p.corpo.empty()) p.cabecalhos["content-type"] = "application/json";
+    if (!s.cookie.empty()) p.cabecalhos["cookie"] = s.cookie;
+    if (comCSRF && !s.csrf.empty()) p.cabecalhos["x-csrf-token"] = s.csrf;
+    return servidor_->Atender(std::move(p));
+  }
+  json PedirJSON(const TnSessao& s, const std::string& metodo, const std::string& caminho, std::string corpo = {},
+                 int status = 200) {
+    TnRespostaWeb r = Pedir(s, metodo, caminho, std::move(corpo));
+    EXPECT_EQ(r.status, status) << metodo << ' ' << caminho << ": " << r.corpo;
+    return json::parse(r.corpo);
+  }
+  // Opens the process and runs it up to its question.
+  std::string AteAPergunta(const TnSessao& s) {
+    const json aberto = PedirJSON(s, "POST", std::string("/api/processes/") + kAcao, "{}");
+    const std::string instancia = aberto["result"]["instance"];
+    const json r = PedirJSON(s, "POST", "/api/instances/" + instancia + "/run", "{}");
+    EXPECT_EQ(r["state"], "question") << r.dump();
+    EXPECT_EQ(r["question"]["text"], "Fechar o lote?");
+    EXPECT_EQ(r["question"]["captions"], json({"Sim", "Não"}));
+    return r.value("operation", "");
+  }
+  int Lotes() {
+    auto conexao = fw::TnDMConexao::Conectar(banco_);
+    return static_cast<int>(fw::PegarQtdRegistro(*conexao, "TSTROTLOTE", "CODIGOLOTE"));
+  }
+
+  std::string banco_;
+  fw::TnMetaClasseDe<TstRotFechamento> meta_{"TstRotFechamento"};
+  std::unique_ptr<TnServidorWeb> servidor_;
+};
+
+TEST_F(RotasApiTest, RecusasAntesDeQualquerModulo) {
+  const TnSessao ana = Entrar("ana", "senha-ana"), bia = Entrar("bia", "senha-bia");
+  const std::string abrir = std::string("/api/processes/") + kAcao;
+  struct Caso {
+    const char* nome;
+    const TnSessao& sessao;
+    std::string metodo, caminho, corpo;
+    bool comCSRF;
+    int status;
+    const char* erro;
+    std::map<std::string, std::string> consulta = {};
+  };
+  const TnSessao semSessao;
+  const std::vector<Caso> casos = {
+      {"sem sessão", semSessao, "GET", "/api/menu", "", true, 401, "Sessão inválida"},
+      {"sem CSRF", ana, "POST", abrir, "{}", false, 403, "CSRF"},
+      {"sem direito", bia, "POST", abrir, "{}", true, 403, "Fechamento de Lote"},
+      {"ação desconhecida", ana, "POST", "/api/modules/actNaoExiste", "{}", true, 404, "actNaoExiste"},
+      {"método não publicado", ana, "POST", std::string("/api/actions/") + kAcao + "/call/Apagar", "{}", true, 404,
+       "Método não publicado: Apagar"},
+      {"operação desconhecida", ana, "POST", "/api/instances/x/explodir", "{}", true, 404, "explodir"},
+      {"instância desconhecida", ana, "POST", "/api/instances/x/post", "{}", true, 404, "Instância desconhecida"},
+      {"corpo malformado", ana, "POST", "/api/selection", "{\"company\":", true, 400, "JSON"},
+      {"corpo que não é objeto", ana, "POST", abrir, "[1]", true, 400, "JSON"},
+      {"página que não é número", ana, "GET", "/api/instances/x/rows", "", true, 400, "page", {{"page", "dois"}}},
+      {"resposta sem índice", ana, "POST", "/api/operations/x/answer", "{}", true, 400, "index"},
+      {"operação alheia", ana, "GET", "/api/operations/nenhuma", "", true, 404, "Operação desconhecida"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TnPedidoWeb p;
+    p.consulta = c.consulta;
+    p.metodo = c.metodo;
+    p.caminho = c.caminho;
+    p.corpo = c.corpo;
+    if (!p.corpo.empty()) p.cabecalhos["content-type"] = "application/json";
+    if (!c.sessao.cookie.empty()) p.cabecalhos["cookie"] = c.sessao.cookie;
+    if (c.comCSRF && !c.sessao.csrf.empty()) p.cabecalhos["x-csrf-token"] = c.sessao.csrf;
+    const TnRespostaWeb r = servidor_->Atender(std::move(p));
+    EXPECT_EQ(r.status, c.status) << r.corpo;
+    EXPECT_THAT(json::parse(r.corpo).value("error", ""), HasSubstr(c.erro)) << r.corpo;
+  }
+  EXPECT_EQ(Lotes(), 0);
+}
+
+TEST_F(RotasApiTest, PerguntaRespondidaSegueEMostraAArvore) {
+  const TnSessao ana = Entrar("ana", "senha-ana");
+  const std::string operacao = AteAPergunta(ana);
+  // The poll runs beside the request that left the question waiting.
+  EXPECT_EQ(PedirJSON(ana, "GET", "/api/operations/" + operacao)["state"], "question");
+  EXPECT_EQ(PedirJSON(ana, "POST", "/api/operations/" + operacao + "/answer", R"({"index": 7})", 400)["state"],
+            "error");
+  const json r = PedirJSON(ana, "POST", "/api/operations/" + operacao + "/answer", R"({"index": 0})");
+  EXPECT_EQ(r["state"], "done") << r.dump();
+  EXPECT_EQ(r["result"]["completed"], true);
+  EXPECT_THAT(r["tree"].dump(), HasSubstr("Lote fechado"));
+  EXPECT_EQ(Lotes(), 1);
+}
+
+TEST_F(RotasApiTest, PerguntaRecusadaDesfazOProcesso) {
+  const TnSessao ana = Entrar("ana", "senha-ana");
+  const std::string operacao = AteAPergunta(ana);
+  const json r = PedirJSON(ana, "POST", "/api/operations/" + operacao + "/answer", R"({"index": 1})");
+  EXPECT_EQ(r["state"], "done") << r.dump();
+  EXPECT_EQ(r["result"]["completed"], false);
+  EXPECT_EQ(Lotes(), 0);
+}
+
+// Signing out with a question waiting takes its cancel button: the run
+// ends, undone, before the context goes.
+TEST_F(RotasApiTest, SairComPerguntaPendenteDesfaz) {
+  const TnSessao ana = Entrar("ana", "senha-ana");
+  AteAPergunta(ana);
+  EXPECT_EQ(Pedir(ana, "POST", "/api/logout", "{}").status, 200);
+  EXPECT_EQ(Lotes(), 0);
+  EXPECT_EQ(Pedir(ana, "GET", "/api/menu").status, 401);
+}
+
+class RotasApiLimiteTest : public RotasApiTest {
+ protected:
+  RotasApiLimiteTest() : RotasApiTest(50ms) {}
+};
+
+TEST_F(RotasApiLimiteTest, PerguntaSemRespostaNoLimiteCancelaEDesfaz) {
+  const TnSessao ana = Entrar("ana", "senha-ana");
+  const std::string operacao = AteAPergunta(ana);
+  json r;
+  for (r = PedirJSON(ana, "GET", "/api/operations/" + operacao); r["state"] == "question" || r["state"] == "running";
+       r = PedirJSON(ana, "GET", "/api/operations/" + operacao))
+    std::this_thread::sleep_for(2ms);
+  EXPECT_EQ(r["state"], "done") << r.dump();
+  EXPECT_EQ(r["result"]["completed"], false);
+  EXPECT_EQ(Lotes(), 0);
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,189 @@
+// The web client end to end in Debian's chromium: a fresh demo database with
+// a test user and the test classes (preloaded into tavirel), then sign-in,
+// selection, the registry from the menu (a field error, corrected and saved)
+// and the process that asks a question, answered, down to its message tree.
+// A screenshot of each step goes to the artifacts folder.
+import { spawn, spawnSync } from "node:child_process";
+import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+function opcoes(argv) {
+  const o = {};
+  for (let i = 0; i < argv.length; i += 2) o[argv[i].replace(/^--/, "")] = argv[i + 1];
+  for (const nome of ["tavirel", "preload", "web", "artifacts", "chromium"])
+    if (!o[nome]) throw new Error(`falta --${nome}`);
+  return o;
+}
+
+const o = opcoes(process.argv.slice(2));
+const pasta = mkdtempSync(path.join(tmpdir(), "tavirel-browser-"));
+const banco = path.join(pasta, "web.fdb");
+const usuario = "teste";
+const senha = "senha-do-teste-" + Math.random().toString(36).slice(2);
+// Only the host's own children get the test classes.
+const ambiente = { ...process.env, LD_PRELOAD: o.preload, TAVIREL_LOG: path.join(pasta, "tavirel.log") };
+rmSync(o.artifacts, { recursive: true, force: true });  // only this run's captures
+mkdirSync(o.artifacts, { recursive: true });
+
+function tavirel(argumentos, entrada) {
+  const r = spawnSync(o.tavirel, [...argumentos, "--database", banco], { env: ambiente, input: entrada, encoding: "utf8" });
+  if (r.status !== 0) throw new Error(`tavirel ${argumentos.join(" ")}: ${r.stderr || r.stdout}`);
+}
+
+// Starts the host on a free loopback port; resolves to its address.
+function servir() {
+  const filho = spawn(o.tavirel, ["serve", "--database", banco, "--listen", "127.0.0.1:0", "--web", o.web],
+    { env: ambiente, stdio: ["ignore", "pipe", "pipe"] });
+  let saida = "";
+  return new Promise((resolver, rejeitar) => {
+    const limite = setTimeout(() => rejeitar(new Error("o servidor não respondeu: " + saida)), 30000);
+    const ler = (dados) => {
+      saida += dados;
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(saida);
+      if (m) {
+        clearTimeout(limite);
+        resolver({ filho, endereco: `http://127.0.0.1:${m[1]}/` });
+      }
+    };
+    filho.stdout.on("data", ler);
+    filho.stderr.on("data", ler);
+    filho.on("exit", (codigo) => rejeitar(new Error(`o servidor saiu (${codigo}): ${saida}`)));
+  });
+}
+
+let passo = 0;
+async function foto(pagina, nome) {
+  passo += 1;
+  await pagina.screenshot({ path: path.join(o.artifacts, `${String(passo).padStart(2, "0")}-${nome}.png`), fullPage: true });
+}
+
+async function testar(pagina, endereco) {
+  await pagina.goto(endereco);
+  await pagina.fill("#entrar [name=user]", usuario);
+  await pagina.fill("#entrar [name=password]", senha);
+  await pagina.click("#entrar button[type=submit]");
+  await pagina.waitForSelector("#aplicacao:not([hidden])");
+  await pagina.waitForSelector("#arvore-menu summary");
+  await foto(pagina, "entrou");
+
+  // The selection: its own error first, as it stands, then the company.
+  await pagina.click("#selecao");
+  await pagina.fill("#form-selecao [name=company]", "1");
+  await pagina.click("#form-selecao button[type=submit]");
+  // The page's CSP allows no eval: waits go through locators, never waitForFunction.
+  await pagina.locator("#erro-selecao", { hasText: "Competência" }).waitFor();
+  await pagina.fill("#form-selecao [name=competFrom]", "01012025");
+  await pagina.fill("#form-selecao [name=competTo]", "31/12/2025");
+  await pagina.click("#form-selecao button[type=submit]");
+  await pagina.locator("#selecao", { hasText: "Empresa Demonstração" }).waitFor();
+  await foto(pagina, "selecionou-empresa");
+
+  // The registry from the menu tree.
+  await pagina.click("#arvore-menu summary:text-is('Testes')");
+  await pagina.click("#arvore-menu summary:text-is('Navegador')");
+  await pagina.click("#arvore-menu a[data-action=actTstWebCargo]");
+  await pagina.waitForSelector("section.cadastro table.grade");
+  await foto(pagina, "abriu-cadastro");
+
+  await pagina.click("section.cadastro button:text-is('Incluir')");
+  await pagina.waitForSelector("section.cadastro [name=NOMECARGO]:not([disabled])");
+  await pagina.fill("section.cadastro [name=NOMECARGO]", "Analista de Testes");
+  await pagina.press("section.cadastro [name=NOMECARGO]", "Tab");
+  await pagina.fill("section.cadastro [name=SALARIO]", "0");
+  await pagina.press("section.cadastro [name=SALARIO]", "Tab");
+  await pagina.click("section.cadastro button:text-is('Gravar')");
+  const erro = pagina.locator(".campo[data-field=SALARIO] .erro-campo");
+  await erro.filter({ hasText: "O salário deve ser maior que zero" }).waitFor();
+  if ((await pagina.inputValue("section.cadastro [name=NOMECARGO]")) !== "Analista de Testes")
+    throw new Error("o registro recusado perdeu o que foi digitado");
+  await foto(pagina, "erro-no-campo");
+
+  await pagina.fill("section.cadastro [name=SALARIO]", "1.234,56");
+  await pagina.press("section.cadastro [name=SALARIO]", "Tab");
+  await pagina.fill("section.cadastro [name=ADMISSAO]", "15032025");
+  await pagina.press("section.cadastro [name=ADMISSAO]", "Tab");
+  await pagina.click("section.cadastro button:text-is('Gravar')");
+  await pagina.locator("section.cadastro table.grade td", { hasText: "1.234,56" }).waitFor();
+  await pagina.locator("section.cadastro table.grade td", { hasText: "15/03/2025" }).waitFor();
+  await foto(pagina, "gravou");
+
+  // A second row, the grid sorted by a header's click, then deleted.
+  const grade = pagina.locator("section.cadastro table.grade");
+  await pagina.click("section.cadastro button:text-is('Incluir')");
+  await pagina.fill("section.cadastro [name=NOMECARGO]", "Auxiliar");
+  await pagina.press("section.cadastro [name=NOMECARGO]", "Tab");
+  await pagina.fill("section.cadastro [name=SALARIO]", "900");
+  await pagina.press("section.cadastro [name=SALARIO]", "Tab");
+  await pagina.click("section.cadastro button:text-is('Gravar')");
+  await grade.locator("td", { hasText: "900,00" }).waitFor();
+  await grade.locator("th[data-field=SALARIO]").click();
+  await grade.locator("th[data-field=SALARIO]", { hasText: "▲" }).waitFor();
+  if ((await grade.locator("tbody tr").first().textContent()).indexOf("Auxiliar") < 0)
+    throw new Error("a ordem crescente por salário não pôs Auxiliar primeiro");
+  await grade.locator("th[data-field=SALARIO]").click();
+  await grade.locator("th[data-field=SALARIO]", { hasText: "▼" }).waitFor();
+  if ((await grade.locator("tbody tr").first().textContent()).indexOf("Analista") < 0)
+    throw new Error("a ordem decrescente por salário não pôs Analista primeiro");
+  await foto(pagina, "ordenou");
+  await grade.locator("tbody tr", { hasText: "Auxiliar" }).click();
+  await pagina.click("section.cadastro button:text-is('Excluir')");
+  await grade.locator("tbody tr", { hasText: "Auxiliar" }).waitFor({ state: "detached" });
+  await pagina.locator(".paginacao", { hasText: "1 registro(s)" }).waitFor();
+  await foto(pagina, "excluiu");
+
+  // The process: its panel, the question with the module's captions, the tree.
+  await pagina.click("#arvore-menu a[data-action=actTstWebReajuste]");
+  await pagina.waitForSelector("section.processo [name=pPercentual]");
+  await pagina.fill("section.processo [name=pPercentual]", "10");
+  await pagina.press("section.processo [name=pPercentual]", "Tab");
+  await foto(pagina, "abriu-processo");
+  await pagina.click("section.processo button.primario");
+  await pagina.waitForSelector("#dialogo-pergunta[open]");
+  const pergunta = await pagina.textContent("#texto-pergunta");
+  if (pergunta !== "Confirma o reajuste dos salários?") throw new Error("pergunta inesperada: " + pergunta);
+  await foto(pagina, "pergunta");
+  await pagina.click("#botoes-pergunta button:text-is('Sim')");
+  await pagina.locator(".arvore-mensagens li", { hasText: "Reajustados 1 cargos" }).waitFor();
+  await foto(pagina, "arvore-de-mensagens");
+
+  // The raise reached the registry.
+  await pagina.click("#arvore-menu a[data-action=actTstWebCargo]");
+  await pagina.locator("section.cadastro table.grade td", { hasText: "1.358,02" }).waitFor();
+  await foto(pagina, "cadastro-reajustado");
+}
+
+let servidor = null;
+let navegador = null;
+let codigo = 0;
+try {
+  tavirel(["db", "init", "--demo"]);
+  tavirel(["user", "add", usuario, "--admin"], senha + "\n");
+  servidor = await servir();
+  navegador = await chromium.launch({ executablePath: o.chromium, headless: true, args: ["--no-sandbox"] });
+  const pagina = await navegador.newPage({ viewport: { width: 1280, height: 860 }, locale: "pt-BR" });
+  pagina.setDefaultTimeout(20000);
+  const errosDaPagina = [];
+  pagina.on("pageerror", (e) => errosDaPagina.push(e.message));
+  try {
+    await testar(pagina, servidor.endereco);
+  } catch (e) {
+    await foto(pagina, "falha").catch(() => {});
+    throw e;
+  }
+  if (errosDaPagina.length) throw new Error("erros de script na página: " + errosDaPagina.join("; "));
+  console.log(`ok: ${passo} passos, capturas em ${o.artifacts}`);
+} catch (e) {
+  console.error("FALHOU:", e.message);
+  codigo = 1;
+} finally {
+  if (navegador) await navegador.close().catch(() => {});
+  if (servidor) {
+    servidor.filho.removeAllListeners("exit");
+    servidor.filho.kill("SIGTERM");
+    await new Promise((r) => servidor.filho.once("exit", r));
+  }
+  rmSync(pasta, { recursive: true, force: true });
+}
+process.exit(codigo);

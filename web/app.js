@@ -1,0 +1,832 @@
+// The host's web client: sign-in, selection, menu, registry and process
+// screens over the JSON API. Plain script, no framework: the server's
+// Content-Security-Policy allows only files of this folder.
+"use strict";
+
+const sessao = { csrf: "", telaAtual: null };
+
+// ---------------------------------------------------------------- small helpers
+
+// An element with its properties ("class", "text", on<event>) and children.
+function el(tag, props, ...filhos) {
+  const e = document.createElement(tag);
+  for (const [nome, valor] of Object.entries(props || {})) {
+    if (valor === undefined || valor === null || valor === false) continue;
+    if (nome === "class") e.className = valor;
+    else if (nome === "text") e.textContent = valor;
+    else if (nome.startsWith("on")) e.addEventListener(nome.slice(2), valor);
+    else if (nome in e && typeof valor !== "string") e[nome] = valor;
+    else e.setAttribute(nome, valor === true ? "" : valor);
+  }
+  for (const f of filhos.flat()) if (f !== null && f !== undefined) e.append(f);
+  return e;
+}
+
+const esperar = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function aviso(texto, erro) {
+  if (!texto) return;
+  const caixa = el("div", { class: erro ? "erro" : "", text: texto });
+  document.getElementById("avisos").append(caixa);
+  setTimeout(() => caixa.remove(), erro ? 8000 : 4000);
+}
+
+// Type names as the server writes them (SQL names), or a dataset's.
+const kTiposNumericos = new Set(["SMALLINT", "INTEGER", "BIGINT", "FLOAT", "NUMERIC", "DECIMAL", "LARGEINT", "FMTBCD", "BCD", "CURRENCY"]);
+const kTiposFracionarios = new Set(["FLOAT", "NUMERIC", "DECIMAL", "FMTBCD", "BCD", "CURRENCY"]);
+const tipoDe = (tipo) => String(tipo || "").toUpperCase();
+const ehNumerico = (tipo) => kTiposNumericos.has(tipoDe(tipo));
+const ehData = (tipo) => ["DATE", "TIMESTAMP", "DATETIME"].includes(tipoDe(tipo));
+const ehLogico = (tipo) => tipoDe(tipo) === "BOOLEAN";
+
+const kNumeroBR = new Intl.NumberFormat("pt-BR", { minimumFractionDigits: 2, maximumFractionDigits: 2 });
+
+// A value in pt-BR form when the server sent none: 1.234,56 and dd/mm/aaaa.
+function textoBR(valor, tipo, escala) {
+  if (valor === null || valor === undefined) return "";
+  if (ehData(tipo) && typeof valor === "string") {
+    const m = /^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}:\d{2}(?::\d{2})?))?/.exec(valor);
+    if (m) return `${m[3]}/${m[2]}/${m[1]}` + (m[4] && tipoDe(tipo) !== "DATE" ? " " + m[4] : "");
+  }
+  if (kTiposFracionarios.has(tipoDe(tipo))) {
+    const n = Number(valor);
+    if (Number.isFinite(n)) {
+      if (escala >= 0 && escala !== 2)
+        return new Intl.NumberFormat("pt-BR", { minimumFractionDigits: escala, maximumFractionDigits: escala }).format(n);
+      return kNumeroBR.format(n);
+    }
+  }
+  if (typeof valor === "boolean") return valor ? "Sim" : "Não";
+  return String(valor);
+}
+
+// ---------------------------------------------------------------- masks
+
+// A field mask as the modules write it ("!99/99/9999;1;_"): 9 0 # a digit,
+// L l a letter, A a C c a letter or digit; anything else is typed for you.
+function padraoMascara(mascara) {
+  return (mascara || "").split(";")[0].replace(/[!<>]/g, "");
+}
+
+function aplicarMascara(texto, mascara) {
+  const padrao = padraoMascara(mascara);
+  if (!padrao) return texto;
+  const cru = texto.replace(/[^0-9A-Za-zÀ-ÿ]/g, "");
+  let saida = "";
+  let i = 0;
+  for (const m of padrao) {
+    if (i >= cru.length) break;
+    if ("90#".includes(m)) {
+      while (i < cru.length && !/\d/.test(cru[i])) i++;
+      if (i < cru.length) saida += cru[i++];
+    } else if ("Ll".includes(m)) {
+      while (i < cru.length && !/[A-Za-zÀ-ÿ]/.test(cru[i])) i++;
+      if (i < cru.length) saida += cru[i++];
+    } else if ("AaCc".includes(m)) {
+      saida += cru[i++];
+    } else {
+      saida += m;
+    }
+  }
+  return saida;
+}
+
+function ligarMascara(input, mascara) {
+  if (!padraoMascara(mascara)) return;
+  input.maxLength = padraoMascara(mascara).length;
+  input.addEventListener("input", () => {
+    input.value = aplicarMascara(input.value, mascara);
+  });
+}
+
+// ---------------------------------------------------------------- the API
+
+class ErroApi extends Error {
+  constructor(mensagem, status, dados) {
+    super(mensagem);
+    this.status = status;
+    this.campo = dados && dados.field;
+    this.cancelado = dados && dados.state === "cancelled";
+  }
+}
+
+async function http(metodo, caminho, corpo) {
+  const opcoes = { method: metodo, headers: {}, credentials: "same-origin" };
+  if (sessao.csrf && metodo !== "GET") opcoes.headers["X-CSRF-Token"] = sessao.csrf;
+  if (corpo !== undefined) {
+    opcoes.headers["Content-Type"] = "application/json";
+    opcoes.body = JSON.stringify(corpo);
+  }
+  let resposta;
+  try {
+    resposta = await fetch(caminho, opcoes);
+  } catch (e) {
+    throw new ErroApi("Sem comunicação com o servidor", 0, null);
+  }
+  const dados = await resposta.json().catch(() => ({}));
+  if (resposta.status === 401 && caminho !== "/api/login" && caminho !== "/api/session") mostrarEntrada();
+  if (!resposta.ok) throw new ErroApi(dados.error || "Erro " + resposta.status, resposta.status, dados);
+  return dados;
+}
+
+const naInstancia = (id, op) => `/api/instances/${encodeURIComponent(id)}/${op}`;
+
+// One API call through its operation: a question is asked and answered, a
+// running operation is polled (its progress given to `aoProgresso`), and the
+// end is returned: {result, tree, messages}. Errors and cancels throw.
+async function operar(metodo, caminho, corpo, aoProgresso) {
+  let r = await http(metodo, caminho, corpo);
+  for (;;) {
+    if (r.progress && aoProgresso) aoProgresso(r.progress);
+    if (r.state === "question") {
+      const indice = await perguntar(r.question);
+      r = await http("POST", `/api/operations/${encodeURIComponent(r.operation)}/answer`, { index: indice });
+    } else if (r.state === "running") {
+      await esperar(250);
+      r = await http("GET", `/api/operations/${encodeURIComponent(r.operation)}`);
+    } else {
+      break;
+    }
+  }
+  for (const m of r.messages || []) aviso(m.text, m.kind === "error");
+  if (r.state === "done") return r;
+  if (r.state === "cancelled") throw new ErroApi(r.error || "Operação cancelada", 409, r);
+  throw new ErroApi(r.error || "Erro na operação", r.status || 422, r);
+}
+
+// ---------------------------------------------------------------- questions
+
+function indiceCancelamento(legendas) {
+  const i = legendas.findIndex((l) => /^(n[ãa]o|cancelar)$/i.test(l.replace(/&/g, "").trim()));
+  return i >= 0 ? i : legendas.length - 1;
+}
+
+// The module's question with its own captions; resolves to the chosen index.
+function perguntar(pergunta) {
+  const dialogo = document.getElementById("dialogo-pergunta");
+  const legendas = pergunta.captions && pergunta.captions.length ? pergunta.captions : ["Ok"];
+  document.getElementById("texto-pergunta").textContent = pergunta.text;
+  dialogo.dataset.tipo = pergunta.kind || "";
+  const botoes = document.getElementById("botoes-pergunta");
+  botoes.replaceChildren();
+  return new Promise((resolver) => {
+    const responder = (i) => {
+      dialogo.removeEventListener("cancel", aoCancelar);
+      dialogo.close();
+      resolver(i);
+    };
+    const aoCancelar = (e) => {
+      e.preventDefault();
+      responder(indiceCancelamento(legendas));
+    };
+    dialogo.addEventListener("cancel", aoCancelar);
+    legendas.forEach((legenda, i) => {
+      const b = el("button", { type: "button", text: legenda.replace(/&/g, ""), onclick: () => responder(i) });
+      if (i === (pergunta.default || 0)) b.className = "primario";
+      botoes.append(b);
+    });
+    dialogo.showModal();
+    botoes.children[Math.min(pergunta.default || 0, legendas.length - 1)].focus();
+  });
+}
+
+// ---------------------------------------------------------------- sign-in and header
+
+function mostrarEntrada() {
+  sessao.csrf = "";
+  document.getElementById("tela-entrar").hidden = false;
+  document.getElementById("aplicacao").hidden = true;
+  fecharTela();
+}
+
+function mostrarAplicacao(s) {
+  sessao.csrf = s.csrf;
+  document.getElementById("tela-entrar").hidden = true;
+  document.getElementById("aplicacao").hidden = false;
+  document.getElementById("usuario").textContent = s.user;
+  mostrarSelecao(s.selection);
+  carregarMenu();
+}
+
+// The selection's text comes with line breaks as <br>: shown as text, one part a line.
+function mostrarSelecao(texto) {
+  const partes = String(texto || "").split(/<br\s*\/?>/i).map((p) => p.trim()).filter(Boolean);
+  document.getElementById("selecao").textContent = partes.length ? partes.join(" · ") : "Selecionar empresa e período";
+}
+
+async function entrar(evento) {
+  evento.preventDefault();
+  const form = evento.target;
+  const mensagem = document.getElementById("mensagem-entrar");
+  try {
+    await http("POST", "/api/login", { user: form.user.value, password: form.password.value });
+    form.password.value = "";
+    mensagem.textContent = "";
+    mostrarAplicacao(await http("GET", "/api/session"));
+  } catch (e) {
+    mensagem.textContent = e.message;
+  }
+}
+
+async function sair() {
+  fecharTela();
+  try {
+    await http("POST", "/api/logout");
+  } catch (e) {
+    aviso(e.message, true);
+  }
+  mostrarEntrada();
+}
+
+// ---------------------------------------------------------------- selection
+
+function abrirSelecao() {
+  document.getElementById("erro-selecao").textContent = "";
+  document.getElementById("dialogo-selecao").showModal();
+  document.querySelector("#form-selecao [name=company]").focus();
+}
+
+async function confirmarSelecao(evento) {
+  evento.preventDefault();
+  const form = evento.target;
+  const valor = (nome) => (form[nome].value.trim() === "" ? null : form[nome].value.trim());
+  const erro = document.getElementById("erro-selecao");
+  erro.textContent = "";
+  try {
+    const r = await operar("POST", "/api/selection", {
+      company: valor("company"),
+      period: valor("period"),
+      competFrom: valor("competFrom"),
+      competTo: valor("competTo"),
+    });
+    mostrarSelecao(r.result.text);
+    document.getElementById("dialogo-selecao").close();
+    carregarMenu();
+  } catch (e) {
+    erro.textContent = e.message;  // the selection's own message, as it stands
+  }
+}
+
+// ---------------------------------------------------------------- menu
+
+function noMenu(no) {
+  if (!no.children) {
+    return el("li", {},
+      el("a", { href: "#", class: no.enabled === false ? "desabilitado" : "", "data-action": no.action, text: no.caption,
+        onclick: (e) => { e.preventDefault(); abrirAction(no.action, no.caption); } }));
+  }
+  return el("li", {}, el("details", {}, el("summary", { text: no.caption }), el("ul", {}, no.children.map(noMenu))));
+}
+
+async function carregarMenu() {
+  const arvore = document.getElementById("arvore-menu");
+  try {
+    const r = await operar("GET", "/api/menu");
+    arvore.replaceChildren(el("ul", {}, r.result.tree.map(noMenu)));
+  } catch (e) {
+    arvore.replaceChildren(el("p", { class: "erro", text: e.message }));
+  }
+}
+
+let buscaPendente = null;
+function buscarNoMenu() {
+  clearTimeout(buscaPendente);
+  buscaPendente = setTimeout(async () => {
+    const texto = document.getElementById("busca-menu").value.trim();
+    if (!texto) return carregarMenu();
+    const arvore = document.getElementById("arvore-menu");
+    try {
+      const r = await operar("GET", "/api/menu?search=" + encodeURIComponent(texto));
+      const itens = r.result.items.map((i) =>
+        el("li", {}, el("a", { href: "#", "data-action": i.action, onclick: (e) => { e.preventDefault(); abrirAction(i.action, i.caption); } },
+          el("span", { class: "caminho", text: i.path }), i.caption)));
+      arvore.replaceChildren(itens.length ? el("ul", {}, itens) : el("p", { text: "Nada encontrado" }));
+    } catch (e) {
+      arvore.replaceChildren(el("p", { class: "erro", text: e.message }));
+    }
+  }, 250);
+}
+
+// ---------------------------------------------------------------- screens
+
+function fecharTela() {
+  if (sessao.telaAtual) sessao.telaAtual.fechar();
+  sessao.telaAtual = null;
+  const area = document.getElementById("area");
+  if (area) area.replaceChildren();
+}
+
+// A registry when the class is one, else a process.
+async function abrirAction(action, caption) {
+  fecharTela();
+  const area = document.getElementById("area");
+  area.replaceChildren(el("p", { class: "estado", text: "Abrindo " + caption + "…" }));
+  const caminho = (tipo) => `/api/${tipo}/${encodeURIComponent(action)}`;
+  try {
+    let r;
+    try {
+      r = await operar("POST", caminho("modules"), {});
+      sessao.telaAtual = new TelaCadastro(area, r.result, {});
+    } catch (e) {
+      if (e.status !== 400) throw e;
+      r = await operar("POST", caminho("processes"), {});
+      sessao.telaAtual = new TelaProcesso(area, r.result);
+    }
+  } catch (e) {
+    area.replaceChildren(el("p", { class: "erro", text: e.message }));
+  }
+}
+
+const emEdicao = (form) => form && /edit|insert/i.test(form.state || "");
+const listaCampos = (v) => (Array.isArray(v) ? v : String(v || "").split(";")).map((s) => s.trim()).filter(Boolean);
+
+// A registry screen: a paged grid (sort by a header's click, a filter), the
+// edit form built from the field definitions, and the details under it.
+// With `aoEscolher` it is a lookup: a row's click picks it.
+class TelaCadastro {
+  constructor(container, descricao, opcoes) {
+    this.d = descricao;
+    this.instancia = descricao.instance;
+    this.opcoes = opcoes || {};
+    this.pagina = 0;
+    this.tamanho = 20;
+    this.ordem = "";
+    this.filtro = "";
+    this.linhas = [];
+    this.selecionada = 0;
+    this.form = descricao.form;
+    this.entradas = new Map();
+    this.detalhes = [];
+    this.raiz = el("section", { class: "tela cadastro", "data-instance": this.instancia });
+    container.replaceChildren(this.raiz);
+    this.montar();
+    this.carregarLinhas();
+  }
+
+  montar() {
+    const titulo = el(this.opcoes.detalhe ? "h3" : "h2", { text: this.d.caption });
+    const lookup = !!this.opcoes.aoEscolher;
+    this.botoes = {
+      incluir: el("button", { type: "button", text: "Incluir", onclick: () => this.acao("insert") }),
+      alterar: el("button", { type: "button", text: "Alterar", onclick: () => this.acao("edit", { recNo: this.selecionada }) }),
+      excluir: el("button", { type: "button", text: "Excluir", onclick: () => this.excluir() }),
+      gravar: el("button", { type: "button", class: "primario", text: "Gravar", onclick: () => this.gravar() }),
+      cancelar: el("button", { type: "button", text: "Cancelar", onclick: () => this.acao("cancel") }),
+    };
+    const fechar = this.opcoes.detalhe || lookup ? null : el("button", { type: "button", text: "Fechar", onclick: () => fecharTela() });
+    const filtro = el("input", { type: "search", placeholder: "Filtro (ex.: NOME = 'Ana')", "aria-label": "Filtro" });
+    filtro.addEventListener("change", () => { this.filtro = filtro.value; this.pagina = 0; this.carregarLinhas(); });
+    this.estado = el("span", { class: "estado" });
+    this.erro = el("p", { class: "erro", role: "alert" });
+    this.grade = el("div", { class: "grade-caixa" });
+    this.paginacao = el("div", { class: "paginacao" });
+    this.formulario = el("form", { class: "formulario", onsubmit: (e) => e.preventDefault() });
+    this.areaDetalhes = el("div", { class: "detalhes" });
+    const barra = lookup ? el("div", { class: "barra" }, filtro)
+      : el("div", { class: "barra" }, Object.values(this.botoes), fechar, filtro, this.estado);
+    this.raiz.append(titulo, barra, this.erro, this.grade, this.paginacao);
+    if (!lookup) {
+      this.raiz.append(this.formulario, this.areaDetalhes);
+      this.montarFormulario();
+      this.montarDetalhes();
+    }
+    this.aplicarForm(this.form);
+  }
+
+  // ---- grid
+
+  async carregarLinhas() {
+    const q = new URLSearchParams({ page: this.pagina, size: this.tamanho });
+    if (this.ordem) q.set("sort", this.ordem);
+    if (this.filtro) q.set("filter", this.filtro);
+    try {
+      const r = await operar("GET", naInstancia(this.instancia, "rows") + "?" + q);
+      this.total = r.result.total;
+      this.linhas = r.result.rows;
+      this.desenharGrade();
+    } catch (e) {
+      this.mostrarErro(e);
+    }
+  }
+
+  desenharGrade() {
+    const campos = this.d.fields.filter((f) => f.visible !== false);
+    const cabeca = el("tr", {}, campos.map((f) => {
+      const seta = this.ordem === f.name ? " ▲" : this.ordem === "-" + f.name ? " ▼" : "";
+      return el("th", { class: ehNumerico(f.type) ? "numero" : "", text: f.label + seta, "data-field": f.name,
+        onclick: () => this.ordenar(f.name) });
+    }));
+    const corpo = el("tbody", {}, this.linhas.map((linha) => el("tr", {
+      class: linha.recNo === this.selecionada ? "selecionada" : "", "data-recno": String(linha.recNo),
+      onclick: () => this.selecionar(linha),
+    }, campos.map((f) => {
+      const texto = linha.text && f.name in linha.text ? linha.text[f.name] : textoBR(linha.value[f.name], f.type, f.scale);
+      return el("td", { class: ehNumerico(f.type) && !(f.values && f.values.length) ? "numero" : "", text: texto });
+    }))));
+    this.grade.replaceChildren(el("table", { class: "grade" }, el("thead", {}, cabeca), corpo));
+    const paginas = Math.max(1, Math.ceil(this.total / this.tamanho));
+    this.paginacao.replaceChildren(
+      el("button", { type: "button", text: "‹", disabled: this.pagina === 0, onclick: () => this.irPara(this.pagina - 1) }),
+      el("span", { text: `Página ${this.pagina + 1} de ${paginas} · ${this.total.toLocaleString("pt-BR")} registro(s)` }),
+      el("button", { type: "button", text: "›", disabled: this.pagina + 1 >= paginas, onclick: () => this.irPara(this.pagina + 1) }));
+  }
+
+  irPara(pagina) {
+    this.pagina = pagina;
+    this.carregarLinhas();
+  }
+
+  ordenar(nome) {
+    this.ordem = this.ordem === nome ? "-" + nome : this.ordem === "-" + nome ? "" : nome;
+    this.carregarLinhas();
+  }
+
+  selecionar(linha) {
+    if (this.opcoes.aoEscolher) return this.opcoes.aoEscolher(linha);
+    if (emEdicao(this.form)) return aviso("Grave ou cancele o registro em edição", true);
+    this.selecionada = linha.recNo;
+    this.desenharGrade();
+    this.mostrarLinha(linha);
+    this.atualizarBotoes();
+  }
+
+  // ---- form
+
+  montarFormulario() {
+    const paginas = new Map();
+    for (const f of this.d.fields) {
+      const pagina = f.page || "";
+      if (!paginas.has(pagina)) paginas.set(pagina, []);
+      paginas.get(pagina).push(this.montarCampo(f));
+    }
+    for (const [pagina, campos] of paginas) {
+      if (!pagina) this.formulario.append(...campos);
+      else this.formulario.append(el("fieldset", { class: "formulario" }, el("legend", { text: pagina }), campos));
+    }
+  }
+
+  montarCampo(f) {
+    const id = `c-${this.instancia}-${f.name}`;
+    let entrada;
+    if (f.values && f.values.length) {
+      entrada = el("select", { id, name: f.name }, el("option", { value: "", text: "" }),
+        f.values.map((v) => el("option", { value: v.value, text: v.caption })));
+    } else if (ehLogico(f.type)) {
+      entrada = el("input", { id, name: f.name, type: "checkbox" });
+    } else {
+      entrada = el("input", { id, name: f.name, autocomplete: "off", title: f.hint || "" });
+      if (f.maxLength > 0) entrada.maxLength = f.maxLength;
+      if (ehNumerico(f.type)) entrada.inputMode = "decimal";
+      ligarMascara(entrada, f.mask || (tipoDe(f.type) === "DATE" ? "99/99/9999" : ""));
+      if (f.upperCase) entrada.addEventListener("input", () => { entrada.value = entrada.value.toUpperCase(); });
+    }
+    entrada.addEventListener("change", () => this.definirCampo(f.name, entrada));
+    const rotulo = el("label", { for: id, text: f.label });
+    const erro = el("div", { class: "erro erro-campo", role: "alert" });
+    const linha = el("div", { class: "linha" }, entrada);
+    let botao = null;
+    if (f.lookup && f.lookup.class) {
+      botao = el("button", { type: "button", text: "…", title: "Pesquisar", onclick: () => this.abrirLookup(f) });
+      linha.append(botao);
+    }
+    const caixa = el("div", { class: "campo", "data-field": f.name }, rotulo, linha, erro);
+    this.entradas.set(f.name, { f, entrada, rotulo, erro, caixa, botao });
+    return caixa;
+  }
+
+  textoDaEntrada(entrada) {
+    return entrada.type === "checkbox" ? (entrada.checked ? "True" : "False") : entrada.value;
+  }
+
+  definirTextoDaEntrada(entrada, texto, valor) {
+    if (entrada.type === "checkbox") entrada.checked = valor === true || /^(true|sim|s|1)$/i.test(texto || "");
+    else if (entrada.tagName === "SELECT") entrada.value = valor === null || valor === undefined ? "" : String(valor);
+    else entrada.value = texto || "";
+  }
+
+  mostrarLinha(linha) {
+    for (const [nome, c] of this.entradas)
+      this.definirTextoDaEntrada(c.entrada, linha.text ? linha.text[nome] : "", linha.value ? linha.value[nome] : null);
+  }
+
+  // The values and control states the server answered.
+  aplicarForm(form) {
+    if (!form) return;
+    this.form = form;
+    const editando = emEdicao(form);
+    for (const [nome, c] of this.entradas) {
+      const v = form.values && form.values[nome];
+      if (v && editando) this.definirTextoDaEntrada(c.entrada, v.text, v.value);
+      else if (editando && !v) this.definirTextoDaEntrada(c.entrada, "", null);
+      const s = (form.fields && form.fields[nome]) || {};
+      c.caixa.hidden = s.visible === false;
+      const livre = editando && s.enabled !== false && !s.readOnly;
+      c.entrada.disabled = !livre;
+      if (c.botao) c.botao.disabled = !livre;
+      c.rotulo.classList.toggle("obrigatorio", !!s.required);
+      c.entrada.required = !!s.required;
+    }
+    if (form.recNo > 0 && editando) this.selecionada = form.recNo;
+    this.estado.textContent = editando ? (/insert/i.test(form.state) ? "Incluindo" : "Alterando") : "";
+    this.atualizarBotoes();
+  }
+
+  atualizarBotoes() {
+    if (!this.botoes) return;
+    const editando = emEdicao(this.form);
+    this.botoes.incluir.disabled = editando;
+    this.botoes.alterar.disabled = editando || !this.selecionada;
+    this.botoes.excluir.disabled = editando || !this.selecionada;
+    this.botoes.gravar.disabled = !editando;
+    this.botoes.cancelar.disabled = !editando;
+  }
+
+  limparErros() {
+    this.erro.textContent = "";
+    for (const c of this.entradas.values()) {
+      c.erro.textContent = "";
+      c.caixa.classList.remove("com-erro");
+    }
+  }
+
+  // A field's error goes on its field; any other above the grid.
+  mostrarErro(e) {
+    const c = e.campo && this.entradas.get(e.campo);
+    if (c) {
+      c.erro.textContent = e.message;
+      c.caixa.classList.add("com-erro");
+      if (!c.entrada.disabled) c.entrada.focus();
+    } else if (!e.cancelado || e.message !== "Operação cancelada") {
+      this.erro.textContent = e.message;
+    }
+  }
+
+  async acao(op, corpo) {
+    this.limparErros();
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, op), corpo || {});
+      this.aplicarForm(r.result);
+      if (!emEdicao(this.form)) await this.carregarLinhas();
+      return r;
+    } catch (e) {
+      this.mostrarErro(e);
+      return null;
+    }
+  }
+
+  async definirCampo(nome, entrada) {
+    const c = this.entradas.get(nome);
+    c.erro.textContent = "";
+    c.caixa.classList.remove("com-erro");
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "setField"), { name: nome, text: this.textoDaEntrada(entrada) });
+      this.aplicarForm(r.result);
+    } catch (e) {
+      this.mostrarErro(e);
+    }
+  }
+
+  // Kept on the form when refused: the row stays as typed.
+  async gravar() {
+    const r = await this.acao("apply");
+    if (r && r.result.saved) {
+      aviso("Registro gravado");
+      this.recarregarDetalhes();
+    }
+  }
+
+  async excluir() {
+    if (!this.selecionada) return;
+    const r = await this.acao("delete", { recNo: this.selecionada });
+    if (r) {
+      this.selecionada = 0;
+      this.atualizarBotoes();
+    }
+  }
+
+  // ---- lookups
+
+  async abrirLookup(f) {
+    const dialogo = document.getElementById("dialogo-lookup");
+    const area = document.getElementById("area-lookup");
+    document.getElementById("titulo-lookup").textContent = f.label;
+    area.replaceChildren(el("p", { class: "estado", text: "Abrindo…" }));
+    let instancia = null;
+    const aoFechar = () => {
+      dialogo.removeEventListener("close", aoFechar);
+      if (instancia) http("DELETE", `/api/instances/${encodeURIComponent(instancia)}`).catch(() => {});
+    };
+    dialogo.addEventListener("close", aoFechar);
+    dialogo.showModal();
+    try {
+      const r = await operar("POST", `/api/modules/${encodeURIComponent("act" + f.lookup.class)}`, {});
+      instancia = r.result.instance;
+      new TelaCadastro(area, r.result, { aoEscolher: (linha) => this.escolherNoLookup(f, linha, dialogo) });
+    } catch (e) {
+      area.replaceChildren(el("p", { class: "erro", text: e.message }));
+    }
+  }
+
+  // The picked row's keys go into the field's keys, as typed.
+  async escolherNoLookup(f, linha, dialogo) {
+    dialogo.close();
+    const chaves = listaCampos(f.lookup.keys);
+    const chavesLookup = listaCampos(f.lookup.lookupKeys);
+    const destino = chaves.length ? chaves : [f.name];
+    for (let i = 0; i < destino.length; i++) {
+      const origem = chavesLookup[i] || chavesLookup[0] || destino[i];
+      const valor = linha.value[origem];
+      const texto = linha.text && origem in linha.text ? linha.text[origem] : valor === null ? "" : String(valor);
+      const c = this.entradas.get(destino[i]);
+      if (c) c.entrada.value = texto;
+      try {
+        const r = await operar("POST", naInstancia(this.instancia, "setField"), { name: destino[i], text: texto });
+        this.aplicarForm(r.result);
+      } catch (e) {
+        this.mostrarErro(e);
+        return;
+      }
+    }
+  }
+
+  // ---- details
+
+  montarDetalhes() {
+    for (const d of this.d.details || []) {
+      const caixa = el("div", { class: "detalhe" });
+      const botao = el("button", { type: "button", text: d.title || d.name || d.class, onclick: () => this.abrirDetalhe(d, caixa, botao) });
+      this.areaDetalhes.append(el("div", {}, botao, caixa));
+    }
+  }
+
+  async abrirDetalhe(d, caixa, botao) {
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "detail"), { class: d.class });
+      botao.hidden = true;
+      this.detalhes.push(new TelaCadastro(caixa, r.result, { detalhe: true }));
+    } catch (e) {
+      this.mostrarErro(e);
+    }
+  }
+
+  recarregarDetalhes() {
+    for (const d of this.detalhes) d.carregarLinhas();
+  }
+
+  fechar() {
+    if (this.opcoes.detalhe || this.opcoes.aoEscolher) return;
+    http("DELETE", `/api/instances/${encodeURIComponent(this.instancia)}`).catch(() => {});
+  }
+}
+
+// A process screen: the parameter panel, the run with its progress bar and
+// the message tree at the end.
+class TelaProcesso {
+  constructor(container, descricao) {
+    this.d = descricao;
+    this.instancia = descricao.instance;
+    this.entradas = new Map();
+    this.raiz = el("section", { class: "tela processo", "data-instance": this.instancia });
+    container.replaceChildren(this.raiz);
+    this.painel = el("form", { class: "parametros", onsubmit: (e) => { e.preventDefault(); this.executar(); } });
+    this.executarBotao = el("button", { type: "button", class: "primario", text: descricao.run || "Executar", onclick: () => this.executar() });
+    this.erro = el("p", { class: "erro", role: "alert" });
+    this.barra = el("div", { class: "barra-progresso" });
+    this.textoProgresso = el("div", { class: "estado" });
+    this.progresso = el("div", { class: "progresso", hidden: true }, el("div", { class: "trilho" }, this.barra), this.textoProgresso);
+    this.arvore = el("div", { class: "arvore-mensagens" });
+    this.raiz.append(el("h2", { text: descricao.caption }), this.painel,
+      el("div", { class: "barra" }, this.executarBotao, el("button", { type: "button", text: "Fechar", onclick: () => fecharTela() })),
+      this.erro, this.progresso, this.arvore);
+    this.desenharParametros(descricao.params);
+  }
+
+  desenharParametros(params) {
+    this.entradas.clear();
+    const grupos = new Map();
+    for (const p of params) {
+      if (!grupos.has(p.group || "")) grupos.set(p.group || "", []);
+      grupos.get(p.group || "").push(this.montarParametro(p));
+    }
+    this.painel.replaceChildren();
+    for (const [grupo, itens] of grupos) {
+      if (!grupo) this.painel.append(...itens);
+      else this.painel.append(el("fieldset", { class: "parametros" }, el("legend", { text: grupo }), itens));
+    }
+  }
+
+  montarParametro(p) {
+    const id = `p-${this.instancia}-${p.alias}`;
+    let entrada;
+    if (p.options && p.options.length) {
+      entrada = el("select", { id, name: p.alias }, p.options.map((o) => el("option", { value: o.value, text: o.caption })));
+      entrada.value = p.value === null || p.value === undefined ? "" : String(p.value);
+    } else if (ehLogico(p.type) || /check/i.test(p.control || "")) {
+      entrada = el("input", { id, name: p.alias, type: "checkbox" });
+      entrada.checked = /^(true|sim|s|1)$/i.test(String(p.value || ""));
+    } else {
+      entrada = el("input", { id, name: p.alias, autocomplete: "off", title: p.hint || "" });
+      entrada.value = p.value === null || p.value === undefined ? "" : String(p.value);
+      if (ehData(p.type)) ligarMascara(entrada, "99/99/9999");
+    }
+    entrada.disabled = p.enabled === false;
+    entrada.required = !!p.required;
+    entrada.addEventListener("change", () => this.definirParametro(p.alias));
+    const rotulo = el("label", { for: id, text: p.caption, class: p.required ? "obrigatorio" : "" });
+    const erro = el("div", { class: "erro erro-campo", role: "alert" });
+    const caixa = el("div", { class: "campo", "data-param": p.alias, hidden: p.visible === false }, rotulo, el("div", { class: "linha" }, entrada), erro);
+    this.entradas.set(p.alias, { entrada, erro, caixa });
+    return caixa;
+  }
+
+  texto(alias) {
+    const e = this.entradas.get(alias).entrada;
+    return e.type === "checkbox" ? (e.checked ? "True" : "False") : e.value;
+  }
+
+  limparErros() {
+    this.erro.textContent = "";
+    for (const c of this.entradas.values()) {
+      c.erro.textContent = "";
+      c.caixa.classList.remove("com-erro");
+    }
+  }
+
+  mostrarErro(e) {
+    const c = e.campo && this.entradas.get(e.campo);
+    if (c) {
+      c.erro.textContent = e.message;
+      c.caixa.classList.add("com-erro");
+    } else {
+      this.erro.textContent = e.message;
+    }
+  }
+
+  async definirParametro(alias) {
+    this.limparErros();
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "param"), { alias, text: this.texto(alias) });
+      const foco = document.activeElement && document.activeElement.name;
+      this.desenharParametros(r.result.params);
+      if (foco && this.entradas.has(foco)) this.entradas.get(foco).entrada.focus();
+    } catch (e) {
+      this.mostrarErro(e);
+    }
+  }
+
+  mostrarProgresso(p) {
+    this.progresso.hidden = false;
+    const barra = p.multiple && p.partial && p.partial.total ? p.partial : p.total;
+    if (barra && barra.total > 0) this.barra.style.width = Math.min(100, (100 * barra.position) / barra.total) + "%";
+    else if (p.circular) this.barra.style.width = "100%";
+    this.textoProgresso.textContent = p.text || "";
+  }
+
+  async executar() {
+    this.limparErros();
+    this.arvore.replaceChildren();
+    this.executarBotao.disabled = true;
+    this.mostrarProgresso({ total: { total: 0, position: 0 }, text: "Executando…" });
+    const params = {};
+    for (const alias of this.entradas.keys()) params[alias] = this.texto(alias);
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "run"), { params }, (p) => this.mostrarProgresso(p));
+      this.mostrarProgresso({ total: { total: 1, position: 1 }, text: r.result.completed ? "Processo concluído" : "Processo não concluído" });
+      this.arvore.replaceChildren(arvoreMensagens(r.tree || []));
+    } catch (e) {
+      this.progresso.hidden = true;
+      this.mostrarErro(e);
+    } finally {
+      this.executarBotao.disabled = false;
+    }
+  }
+
+  fechar() {
+    http("DELETE", `/api/instances/${encodeURIComponent(this.instancia)}`).catch(() => {});
+  }
+}
+
+// The run's messages by kind: errors, warnings, listed items, information,
+// closing lines and headings.
+const kClassesMensagem = ["m-erro", "m-aviso", "m-item", "m-informacao", "m-avisofinal", "m-titulo"];
+function arvoreMensagens(itens) {
+  return el("ul", {}, itens.map((i) =>
+    el("li", { class: kClassesMensagem[i.icon] || kClassesMensagem[i.kind] || "" },
+      el("span", { text: i.text }), i.children && i.children.length ? arvoreMensagens(i.children) : null)));
+}
+
+// ---------------------------------------------------------------- start
+
+function iniciar() {
+  document.getElementById("entrar").addEventListener("submit", entrar);
+  document.getElementById("sair").addEventListener("click", sair);
+  document.getElementById("selecao").addEventListener("click", abrirSelecao);
+  document.getElementById("form-selecao").addEventListener("submit", confirmarSelecao);
+  document.getElementById("cancelar-selecao").addEventListener("click", () => document.getElementById("dialogo-selecao").close());
+  document.getElementById("fechar-lookup").addEventListener("click", () => document.getElementById("dialogo-lookup").close());
+  document.getElementById("busca-menu").addEventListener("input", buscarNoMenu);
+  for (const input of document.querySelectorAll("[data-mask]")) ligarMascara(input, input.dataset.mask);
+  http("GET", "/api/session").then(mostrarAplicacao, mostrarEntrada);
+}
+
+iniciar();
