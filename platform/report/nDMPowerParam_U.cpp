@@ -61,6 +61,9 @@ void TnDMPowerParam::ExecutarNaTransacao() {
 
 bool TnDMPowerParam::Processar() {
   modalResult_ = 0;
+  // Each run shows its own messages; a tree shared with the calling process
+  // belongs to that process.
+  if (!arvoreCompartilhada_) arvore_.Limpar();
   try {
     ValidarDado();
     AntesExecutareAbrirTransacao();

@@ -97,6 +97,11 @@ TEST_P(ProcessoTeste, GanchosEmOrdemEMensagensMostradasAoFim) {
   ASSERT_EQ(roteiro->ArvoresMostradas().size(), 1u);
   EXPECT_THAT(roteiro->ArvoresMostradas()[0], HasSubstr("Gravado Sem nome"));
   EXPECT_TRUE(p.Resultado("pExecucaoComSucesso").ComoBoolean());
+  // A second run of the same instance shows only its own messages.
+  p.SetControlValues("pCodigo", "8");
+  EXPECT_TRUE(p.Processar());
+  ASSERT_EQ(roteiro->ArvoresMostradas().size(), 2u);
+  EXPECT_EQ(p.Mensagens().EmTexto().find("Gravado Sem nome"), p.Mensagens().EmTexto().rfind("Gravado Sem nome"));
 }
 
 TEST_P(ProcessoTeste, FalhaNoExecutarDesfazOQueGravou) {
