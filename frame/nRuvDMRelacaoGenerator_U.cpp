@@ -44,14 +44,7 @@ void TnRuvDCRelacaoGenerator::GerarPrincAction(TnActionList& lista, const TnExec
 
 namespace nRuvDMRelacaoGenerator_U {
 
-void Inicializar() {
-  fw::nRegisterClass(fw::kMetaDM);
-  fw::nRegisterClass(fw::kMetaDC);
-}
-
-void Finalizar() {
-  fw::nUnRegisterClass(fw::kMetaDC);
-  fw::nUnRegisterClass(fw::kMetaDM);
-}
+void Inicializar() { fw::nRegisterClasses({&fw::kMetaDM, &fw::kMetaDC}); }
+void Finalizar() { fw::nUnRegisterClasses({&fw::kMetaDM, &fw::kMetaDC}); }
 
 }  // namespace nRuvDMRelacaoGenerator_U

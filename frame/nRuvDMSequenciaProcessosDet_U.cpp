@@ -346,13 +346,7 @@ const fw::TnMetaClasseDe<fw::TnRuvDMSequenciaProcessosDet> kMeta("TnRuvDMSequenc
 const fw::TnMetaClasseDe<fw::TnRuvDCSequenciaProcessosDet> kMetaConsulta("TnRuvDCSequenciaProcessosDet");
 }  // namespace
 
-void Inicializar() {
-  fw::nRegisterClass(kMeta);
-  fw::nRegisterClass(kMetaConsulta);
-}
-void Finalizar() {
-  fw::nUnRegisterClass(kMetaConsulta);
-  fw::nUnRegisterClass(kMeta);
-}
+void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
+void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
 
 }  // namespace nRuvDMSequenciaProcessosDet_U

@@ -163,13 +163,7 @@ const fw::TnMetaClasseDe<fw::TnRuvDMSequenciaProcessos> kMeta("TnRuvDMSequenciaP
 const fw::TnMetaClasseDe<fw::TnRuvDCSequenciaProcessos> kMetaConsulta("TnRuvDCSequenciaProcessos");
 }  // namespace
 
-void Inicializar() {
-  fw::nRegisterClass(kMeta);
-  fw::nRegisterClass(kMetaConsulta);
-}
-void Finalizar() {
-  fw::nUnRegisterClass(kMetaConsulta);
-  fw::nUnRegisterClass(kMeta);
-}
+void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
+void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
 
 }  // namespace nRuvDMSequenciaProcessos_U

@@ -1,5 +1,7 @@
 #include "nRegistroClasse_U.h"
 
+#include <iterator>
+
 #include <mutex>
 
 namespace fw {
@@ -46,6 +48,14 @@ std::vector<std::string> TnRegistroClasse::Nomes() const {
 void nRegisterClass(const TnMetaClasse& classe) { TnRegistroClasse::Processo().Registrar(classe); }
 void nUnRegisterClass(std::string_view nome) { TnRegistroClasse::Processo().Desregistrar(nome); }
 void nUnRegisterClass(const TnMetaClasse& classe) { nUnRegisterClass(classe.Nome()); }
+
+void nRegisterClasses(std::initializer_list<const TnMetaClasse*> classes) {
+  for (const TnMetaClasse* c : classes) nRegisterClass(*c);
+}
+
+void nUnRegisterClasses(std::initializer_list<const TnMetaClasse*> classes) {
+  for (auto it = std::rbegin(classes); it != std::rend(classes); ++it) nUnRegisterClass(**it);
+}
 const TnMetaClasse* nFindClass(std::string_view nome) {
   return TnRegistroClasse::Processo().Encontrar(nome);
 }

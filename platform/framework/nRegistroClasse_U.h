@@ -4,6 +4,7 @@
 // libraries and the host see the same classes; a library reaches the other's
 // classes only through it.
 #include <concepts>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <shared_mutex>
@@ -132,6 +133,10 @@ class TnRegistroClasse {
 void nRegisterClass(const TnMetaClasse& classe);
 void nUnRegisterClass(std::string_view nome);
 void nUnRegisterClass(const TnMetaClasse& classe);
+// A unit's classes: registered in order at start-up, removed in reverse at
+// shut-down.
+void nRegisterClasses(std::initializer_list<const TnMetaClasse*> classes);
+void nUnRegisterClasses(std::initializer_list<const TnMetaClasse*> classes);
 const TnMetaClasse* nFindClass(std::string_view nome);
 std::vector<std::string> ClassesRegistradas();
 

@@ -171,3 +171,12 @@ TEST(MetaClasseTest, ANameOnlyClassCreatesNothing) {
 
 }  // namespace
 }  // namespace fw
+
+TEST(RegistroClasseLista, RegistraNaOrdemERemoveAoContrario) {
+  const fw::TnMetaClasse a("TnTesteListaA"), b("TnTesteListaB");
+  fw::nRegisterClasses({&a, &b});
+  EXPECT_TRUE(fw::nFindClass("tntestelistaa") && fw::nFindClass("TnTesteListaB"));
+  fw::nUnRegisterClasses({&a, &b});
+  EXPECT_EQ(fw::nFindClass("TnTesteListaA"), nullptr);
+  EXPECT_EQ(fw::nFindClass("TnTesteListaB"), nullptr);
+}
