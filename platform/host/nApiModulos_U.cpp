@@ -9,6 +9,7 @@
 #include "nClientDataSet_U.h"
 #include "nContextoHost_U.h"
 #include "nDMClientDataSet_U.h"
+#include "nDMPowerParam_U.h"
 #include "nDMSelecao_U.h"
 #include "nFieldDefinicao_U.h"
 #include "nInstanciasDM_U.h"
@@ -495,53 +496,32 @@ json Fechar(fw::TnContextoHost& contexto, const json& corpo) {
 
 // ---------------------------------------------------------------- processes
 
-// One item of the process's own listing of its panel
-// (ITnProcessoExecutavel::DescreverParametros), one a line:
-//   "  alias  caption  [control] {options} = value (obrigatório) (desabilitado) (oculto)"
-// after a "[group]" line. The host knows processes only through that
-// interface, so the panel reaches the browser from the listing.
-bool TirarSufixo(std::string& texto, std::string_view sufixo) {
-  if (texto.size() < sufixo.size() || texto.compare(texto.size() - sufixo.size(), sufixo.size(), sufixo) != 0)
-    return false;
-  texto.erase(texto.size() - sufixo.size());
-  return true;
-}
-
-json ItemDoPainel(std::string linha, const std::string& grupo) {
-  json item = {{"group", grupo}, {"hint", ""}, {"type", ""}, {"options", json::array()}, {"value", ""}};
-  item["visible"] = !TirarSufixo(linha, " (oculto)");
-  item["enabled"] = !TirarSufixo(linha, " (desabilitado)");
-  item["required"] = TirarSufixo(linha, " (obrigatório)");
-  linha.erase(0, linha.find_first_not_of(' '));
-  const auto fimAlias = linha.find("  ");
-  const auto inicioControle = linha.find("  [", fimAlias);
-  const auto fimControle = linha.find(']', inicioControle);
-  if (fimAlias == std::string::npos || inicioControle == std::string::npos || fimControle == std::string::npos)
-    return nullptr;
-  item["alias"] = linha.substr(0, fimAlias);
-  item["caption"] = linha.substr(fimAlias + 2, inicioControle - fimAlias - 2);
-  item["control"] = linha.substr(inicioControle + 3, fimControle - inicioControle - 3);
-  std::string resto = linha.substr(fimControle + 1);
-  if (resto.rfind(" {", 0) == 0 && resto.find('}') != std::string::npos) {
-    item["options"] = NomesValoresJSON(fw::TnNomesValores::Ler(resto.substr(2, resto.find('}') - 2)));
-    resto.erase(0, resto.find('}') + 1);
-  }
-  if (resto.rfind(" = ", 0) == 0) item["value"] = resto.substr(3);
-  return item;
-}
-
-json ParametrosJSON(const fw::ITnProcessoExecutavel& processo) {
+// The panel as the browser builds it: the items a person sees, with their
+// state and choices (hidden items and result parameters stay on the server).
+json ParametrosJSON(const fw::ITnProcessoExecutavel& executavel) {
+  const auto* processo = dynamic_cast<const fw::TnDMPowerParam*>(&executavel);
   json lista = json::array();
-  std::string grupo;
-  for (const std::string& linha : fw::SepararLista(processo.DescreverParametros(), '\n')) {
-    if (linha.size() >= 2 && linha.front() == '[' && linha.back() == ']') {
-      grupo = linha.substr(1, linha.size() - 2);
-      continue;
-    }
-    json item = ItemDoPainel(linha, grupo);
-    if (!item.is_null()) lista.push_back(std::move(item));
+  if (!processo) return lista;
+  for (const fw::TnDescricaoParam& d : processo->Params().Descrever(false)) {
+    if (d.controle == fw::NomeControleParam(fw::TnControleParam::Separador)) continue;  // its caption is the group
+    lista.push_back({{"alias", d.alias},
+                     {"caption", d.caption},
+                     {"hint", d.hint},
+                     {"control", d.controle},
+                     {"type", d.tipo},
+                     {"value", d.valor},
+                     {"group", d.grupo},
+                     {"options", NomesValoresJSON(fw::TnNomesValores::Ler(d.opcoes))},
+                     {"enabled", d.enabled},
+                     {"visible", d.visible},
+                     {"required", d.required}});
   }
   return lista;
+}
+
+std::string CaptionExecutar(const fw::ITnProcessoExecutavel& executavel) {
+  const auto* processo = dynamic_cast<const fw::TnDMPowerParam*>(&executavel);
+  return processo ? processo->CaptionExecutar() : "Executar";
 }
 
 json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
@@ -549,7 +529,10 @@ json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
   auto& processo = CriarComo<fw::ITnProcessoExecutavel>(contexto, action, "um processo");
   const std::string id =
       GuardarInstancia(contexto, {.dm = dynamic_cast<fw::TnDM*>(&processo), .action = &action});
-  return {{"instance", id}, {"caption", action.Caption()}, {"params", ParametrosJSON(processo)}};
+  return {{"instance", id},
+          {"caption", action.Caption()},
+          {"run", CaptionExecutar(processo)},
+          {"params", ParametrosJSON(processo)}};
 }
 
 // A value refused by its item names the item.

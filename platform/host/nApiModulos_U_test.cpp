@@ -400,9 +400,9 @@ TEST_F(ApiModulosTest, ProcessoComPainelProgressoPerguntaEArvore) {
   EXPECT_EQ(processo["params"][0]["caption"], "Percentual");
   EXPECT_EQ(processo["params"][0]["control"], "edit");
   EXPECT_EQ(processo["params"][0]["required"], true);
-  EXPECT_EQ(processo["params"][1], json::parse(R"({"alias":"pTipo","caption":"Tipo de cargo","control":"combo",
-      "group":"Opções","hint":"","type":"","value":"","enabled":false,"visible":true,"required":false,
-      "options":[{"caption":"Mensalista","value":"M"},{"caption":"Horista","value":"H"}]})"));
+  EXPECT_EQ(processo["params"][1], json::parse(R"json({"alias":"pTipo","caption":"Tipo de cargo","control":"combo",
+      "group":"Opções","hint":"","type":"VARCHAR(1)","value":"","enabled":false,"visible":true,"required":false,
+      "options":[{"caption":"Mensalista","value":"M"},{"caption":"Horista","value":"H"}]})json"));
   const std::string id = processo["instance"];
 
   EXPECT_EQ(Api("process.run", {{"instance", id}}),
