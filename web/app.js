@@ -131,10 +131,20 @@ async function http(metodo, caminho, corpo) {
 
 const naInstancia = (id, op) => `/api/instances/${encodeURIComponent(id)}/${op}`;
 
+// The user's operations run on the server one after the other; the client
+// sends them in the order the person made them (a field's change before the
+// save clicked right after it), each waiting for the one before.
+let filaOperacoes = Promise.resolve();
+function operar(metodo, caminho, corpo, aoProgresso) {
+  const vez = filaOperacoes.then(() => operarAgora(metodo, caminho, corpo, aoProgresso));
+  filaOperacoes = vez.catch(() => {});
+  return vez;
+}
+
 // One API call through its operation: a question is asked and answered, a
 // running operation is polled (its progress given to `aoProgresso`), and the
 // end is returned: {result, tree, messages}. Errors and cancels throw.
-async function operar(metodo, caminho, corpo, aoProgresso) {
+async function operarAgora(metodo, caminho, corpo, aoProgresso) {
   let r = await http(metodo, caminho, corpo);
   for (;;) {
     if (r.progress && aoProgresso) aoProgresso(r.progress);

@@ -8,8 +8,6 @@
 
 #include "nApiModulos_U.h"
 #include "nContextoHost_U.h"
-#include "nInstanciasDM_U.h"
-#include "nInterlocutor_U.h"
 #include "nServidorWeb_U.h"
 
 namespace host {
@@ -25,29 +23,7 @@ struct TnApiWeb {
   TnApiModulos api;
 };
 
-// Ends the context's worker when the context ends (sign-out, idle timeout),
-// so that no worker outlives the context it runs for: a waiting question
-// takes its cancel button and the run rolls back while the context is whole.
-// The context frees its services newest first, so what a running operation
-// uses (the interlocutor's slot, the module instances) is made before this.
-struct TnFimDoTrabalhador {
-  std::weak_ptr<TnApiWeb> api;
-  fw::TnContextoHost* contexto = nullptr;
-  ~TnFimDoTrabalhador() {
-    if (auto a = api.lock()) a->operacoes.EncerrarContexto(*contexto);
-  }
-};
-
 fw::TnContextoHost& ContextoDoPedido(const TnPedidoWeb& pedido) { return pedido.sessao->Contexto(); }
-
-void VigiarFimDoContexto(const std::shared_ptr<TnApiWeb>& api, fw::TnContextoHost& contexto) {
-  if (contexto.ServicoSeExiste<TnFimDoTrabalhador>()) return;
-  fw::DefinirInterlocutor(contexto, fw::DefinirInterlocutor(contexto, nullptr));
-  fw::InstanciasDM(contexto);
-  TnFimDoTrabalhador& fim = contexto.Servico<TnFimDoTrabalhador>();
-  fim.api = api;
-  fim.contexto = &contexto;
-}
 
 json CorpoObjeto(const TnPedidoWeb& pedido) {
   if (pedido.corpo.empty()) return json::object();
@@ -128,7 +104,6 @@ const std::string& OperacaoDaInstancia(const TnPedidoWeb& pedido) {
 TnRespostaWeb ExecutarNoContexto(const std::shared_ptr<TnApiWeb>& api, const TnPedidoWeb& pedido,
                                  const std::string& operacao, const json& corpo) {
   fw::TnContextoHost& contexto = ContextoDoPedido(pedido);
-  VigiarFimDoContexto(api, contexto);
   return RespostaDaOperacao(api->api.Executar(contexto, operacao, corpo.dump()));
 }
 
@@ -170,6 +145,9 @@ TnRespostaWeb RespostaDaOperacao(std::string_view estadoJSON) {
 
 void AdicionarRotasApi(TnServidorWeb& servidor, TnConfiguracaoOperacoesWeb configuracao) {
   auto api = std::make_shared<TnApiWeb>(configuracao);
+  // No worker outlives the context it runs for: a waiting question takes its
+  // cancel button and the run rolls back while the context is still whole.
+  servidor.AoEncerrarContexto([api](fw::TnContextoHost& contexto) { api->operacoes.EncerrarContexto(contexto); });
   servidor.AdicionarRota({.metodo = "GET", .caminho = "/api/menu", .atender = Executar(api, "menu", CorpoDoMenu)});
   servidor.AdicionarRota(
       {.metodo = "POST", .caminho = "/api/selection", .atender = Executar(api, "selection", CorpoDoPedido)});

@@ -201,6 +201,13 @@ TEST_F(RotasApiTest, SairComPerguntaPendenteDesfaz) {
   EXPECT_EQ(Pedir(ana, "GET", "/api/menu").status, 401);
 }
 
+// So does the server's shutdown with the question still waiting.
+TEST_F(RotasApiTest, DesligarComPerguntaPendenteDesfaz) {
+  AteAPergunta(Entrar("ana", "senha-ana"));
+  servidor_.reset();
+  EXPECT_EQ(Lotes(), 0);
+}
+
 class RotasApiLimiteTest : public RotasApiTest {
  protected:
   RotasApiLimiteTest() : RotasApiTest(50ms) {}

@@ -15,6 +15,7 @@
 #include "nAction_U.h"
 #include "nContextoHost_U.h"
 #include "nDMConexao_U.h"
+#include "nDMSelecao_U.h"
 #include "nErroBanco_U.h"
 #include "nLog_U.h"
 #include "nMensagem_U.h"
@@ -195,6 +196,7 @@ struct TnServidorWeb::THttp {
   httplib::Server servidor;
   std::thread escuta;
   std::mutex travaEscuta;
+  socket_t socketEscuta = INVALID_SOCKET;
 };
 
 namespace {
@@ -218,8 +220,28 @@ void EscreverResposta(const TnRespostaWeb& resposta, httplib::Response& res) {
 }  // namespace
 
 TnServidorWeb::TnServidorWeb(TnConfigServidorWeb config)
-    : config_(std::move(config)), sessoes_(config_.ociosidade, config_.relogio), http_(std::make_unique<THttp>()) {
+    : config_(std::move(config)),
+      // Sessions end before config_ does (members end in reverse order).
+      sessoes_(config_.ociosidade, config_.relogio,
+               [this](fw::TnContextoHost& contexto) {
+                 if (config_.aoEncerrarContexto) config_.aoEncerrarContexto(contexto);
+               }),
+      http_(std::make_unique<THttp>()) {
   AdicionarRotasFixas();
+}
+
+void TnServidorWeb::AoEncerrarContexto(TnAoEncerrarContexto acao) {
+  if (!acao) return;
+  config_.aoEncerrarContexto = [acao = std::move(acao), antes = std::move(config_.aoEncerrarContexto)](
+                                   fw::TnContextoHost& contexto) {
+    acao(contexto);
+    if (antes) antes(contexto);
+  };
+}
+
+std::string TextoSelecaoAtiva(fw::TnContextoHost& contexto) {
+  fw::TnDMSelecao* selecao = fw::SelecaoAtivaSeExiste(contexto);
+  return selecao ? selecao->SelecaoTextoExibir() : std::string();
 }
 
 TnServidorWeb::~TnServidorWeb() {
@@ -233,9 +255,10 @@ int TnServidorWeb::Iniciar(const std::string& endereco, int porta) {
   servidor.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   servidor.set_payload_max_length(config_.tamanhoMaximoCorpo);
   // The library's default adds SO_REUSEPORT, which would let a second server share the port.
-  servidor.set_socket_options([](socket_t socket) {
+  servidor.set_socket_options([this](socket_t socket) {
     int sim = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof sim);
+    http_->socketEscuta = socket;
   });
   const auto atender = [this](const httplib::Request& req, httplib::Response& res) {
     try {
@@ -259,6 +282,10 @@ int TnServidorWeb::Iniciar(const std::string& endereco, int porta) {
   });
   porta_ = porta == 0 ? servidor.bind_to_any_port(endereco) : (servidor.bind_to_port(endereco, porta) ? porta : -1);
   if (porta_ <= 0) throw std::runtime_error("Não foi possível escutar em " + endereco + ":" + std::to_string(porta));
+  // The library listens with a queue of 5: a burst of browsers connecting at
+  // once would wait a second each for the SYN to be sent again. Listening
+  // again only widens the queue.
+  if (http_->socketEscuta != INVALID_SOCKET) listen(http_->socketEscuta, SOMAXCONN);
   auto terminou = std::make_shared<std::atomic<bool>>(false);
   http_->escuta = std::thread([&servidor, terminou] {
     servidor.listen_after_bind();

@@ -105,7 +105,13 @@ struct TnConfigServidorWeb {
   std::function<void(fw::TnContextoHost&, const TnUsuarioWeb&)> prepararContexto = {};
   // The selection text of /api/session.
   std::function<std::string(fw::TnContextoHost&)> textoSelecao = {};
+  // Before a session's context is freed (sign-out, idle timeout, shutdown).
+  TnAoEncerrarContexto aoEncerrarContexto = {};
 };
+
+// The selection text of the context's selection (SelecaoTextoExibir); "" while
+// it has none. Never makes one: a selection is made by the user's worker.
+std::string TextoSelecaoAtiva(fw::TnContextoHost& contexto);
 
 class TnServidorWeb {
  public:
@@ -116,6 +122,9 @@ class TnServidorWeb {
 
   // Throws std::logic_error for a method and path already routed.
   void AdicionarRota(TnRotaWeb rota);
+  // One more thing to do before a session's context is freed, ahead of what
+  // was there (routes that keep work per context end it). Before Iniciar.
+  void AoEncerrarContexto(TnAoEncerrarContexto acao);
 
   // The whole dispatch, without sockets: never throws.
   TnRespostaWeb Atender(TnPedidoWeb pedido);

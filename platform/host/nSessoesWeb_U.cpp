@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nContextoHost_U.h"
+#include "nLog_U.h"
 
 namespace host {
 
@@ -41,22 +42,34 @@ bool TokensIguais(std::string_view a, std::string_view b) {
   return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-TnSessaoWeb::TnSessaoWeb(std::string token, TnUsuarioWeb usuario, std::unique_ptr<fw::TnContextoHost> contexto)
+TnSessaoWeb::TnSessaoWeb(std::string token, TnUsuarioWeb usuario, std::unique_ptr<fw::TnContextoHost> contexto,
+                         TnAoEncerrarContexto aoEncerrar)
     : token_(std::move(token)),
       csrf_(GerarTokenAleatorio()),
       usuario_(std::move(usuario)),
-      contexto_(std::move(contexto)) {
+      contexto_(std::move(contexto)),
+      aoEncerrar_(std::move(aoEncerrar)) {
   if (!contexto_) throw std::invalid_argument("Sessão sem contexto");
 }
 
 // Module instances may reach their context while they end.
 TnSessaoWeb::~TnSessaoWeb() {
   fw::TnEscopoContexto escopo(*contexto_);
+  if (aoEncerrar_) {
+    try {
+      aoEncerrar_(*contexto_);
+    } catch (const std::exception& e) {
+      fw::LogarExcecao("TnSessaoWeb", e);
+    } catch (...) {
+      fw::Logar(fw::TnNivelLog::Erro, "TnSessaoWeb", "Erro desconhecido ao encerrar o contexto");
+    }
+  }
   contexto_.reset();
 }
 
-TnSessoesWeb::TnSessoesWeb(std::chrono::steady_clock::duration ociosidade, TnRelogioWeb relogio)
-    : ociosidade_(ociosidade), relogio_(std::move(relogio)) {}
+TnSessoesWeb::TnSessoesWeb(std::chrono::steady_clock::duration ociosidade, TnRelogioWeb relogio,
+                           TnAoEncerrarContexto aoEncerrar)
+    : ociosidade_(ociosidade), relogio_(std::move(relogio)), aoEncerrar_(std::move(aoEncerrar)) {}
 
 // Contexts end outside the lock: ending one may take its time.
 TnSessoesWeb::~TnSessoesWeb() {
@@ -77,7 +90,7 @@ bool TnSessoesWeb::Ociosa(const TnSessaoWeb& sessao, std::chrono::steady_clock::
 
 TnSessoesWeb::TnNovaSessao TnSessoesWeb::Criar(TnUsuarioWeb usuario, std::unique_ptr<fw::TnContextoHost> contexto) {
   std::string token = GerarTokenAleatorio();
-  auto sessao = std::make_shared<TnSessaoWeb>(token, std::move(usuario), std::move(contexto));
+  auto sessao = std::make_shared<TnSessaoWeb>(token, std::move(usuario), std::move(contexto), aoEncerrar_);
   std::lock_guard trava(trava_);
   sessao->ultimoUso_ = Agora();
   sessoes_[ChaveDoToken(token)] = sessao;

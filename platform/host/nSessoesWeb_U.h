@@ -23,6 +23,9 @@ class TnContextoHost;
 namespace host {
 
 using TnRelogioWeb = std::function<std::chrono::steady_clock::time_point()>;
+// Run as the current context just before a session's context is freed
+// (sign-out, idle timeout, shutdown), while it is still whole.
+using TnAoEncerrarContexto = std::function<void(fw::TnContextoHost&)>;
 
 inline constexpr std::chrono::minutes kOciosidadePadrao{30};
 
@@ -33,8 +36,11 @@ bool TokensIguais(std::string_view a, std::string_view b);
 
 class TnSessaoWeb {
  public:
-  TnSessaoWeb(std::string token, TnUsuarioWeb usuario, std::unique_ptr<fw::TnContextoHost> contexto);
-  ~TnSessaoWeb();  // the context ends as the current one of this thread
+  TnSessaoWeb(std::string token, TnUsuarioWeb usuario, std::unique_ptr<fw::TnContextoHost> contexto,
+              TnAoEncerrarContexto aoEncerrar = {});
+  // Runs aoEncerrar (its errors are logged), then the context ends as the
+  // current one of this thread.
+  ~TnSessaoWeb();
   TnSessaoWeb(const TnSessaoWeb&) = delete;
   TnSessaoWeb& operator=(const TnSessaoWeb&) = delete;
 
@@ -53,14 +59,16 @@ class TnSessaoWeb {
   std::string csrf_;
   TnUsuarioWeb usuario_;
   std::unique_ptr<fw::TnContextoHost> contexto_;
+  TnAoEncerrarContexto aoEncerrar_;
   std::mutex trava_;
   std::chrono::steady_clock::time_point ultimoUso_{};  // guarded by TnSessoesWeb's mutex
 };
 
 class TnSessoesWeb {
  public:
-  // Without a clock, steady_clock::now.
-  explicit TnSessoesWeb(std::chrono::steady_clock::duration ociosidade = kOciosidadePadrao, TnRelogioWeb relogio = {});
+  // Without a clock, steady_clock::now. aoEncerrar goes to every session made.
+  explicit TnSessoesWeb(std::chrono::steady_clock::duration ociosidade = kOciosidadePadrao, TnRelogioWeb relogio = {},
+                        TnAoEncerrarContexto aoEncerrar = {});
   ~TnSessoesWeb();
   TnSessoesWeb(const TnSessoesWeb&) = delete;
   TnSessoesWeb& operator=(const TnSessoesWeb&) = delete;
@@ -87,6 +95,7 @@ class TnSessoesWeb {
 
   std::chrono::steady_clock::duration ociosidade_;
   TnRelogioWeb relogio_;
+  TnAoEncerrarContexto aoEncerrar_;
   mutable std::mutex trava_;
   // By a hash of the token, so that finding one reveals nothing of the
   // others; the token itself is then compared in constant time.

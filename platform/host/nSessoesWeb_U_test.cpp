@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <set>
+#include <stdexcept>
 
 #include "nContextoHost_U.h"
 
@@ -98,6 +101,52 @@ TEST_F(SessoesWebTest, ContextEndsWhenTheLastHolderLetsGo) {
   EXPECT_FALSE(fim);
   emUso.reset();
   EXPECT_TRUE(fim);
+}
+
+// However a session ends, the hook runs once, inside its context and before
+// anything of the context is freed; a failing hook does not keep it alive.
+TEST(SessoesWebFimTest, HookRunsBeforeTheContextIsFreed) {
+  struct TnCaso {
+    const char* como;
+    bool hookFalha;
+    std::function<void(std::optional<TnSessoesWeb>&, const std::string& token,
+                       std::chrono::steady_clock::time_point& agora)>
+        encerrar;
+  };
+  const TnCaso casos[] = {
+      {"sign-out", false, [](auto& s, const auto& token, auto&) { EXPECT_TRUE(s->Encerrar(token)); }},
+      {"idle, looked up", false,
+       [](auto& s, const auto& token, auto& agora) {
+         agora += 31min;
+         EXPECT_EQ(s->Encontrar(token), nullptr);
+       }},
+      {"idle, swept", false,
+       [](auto& s, const auto&, auto& agora) {
+         agora += 31min;
+         EXPECT_EQ(s->RemoverOciosas(), 1u);
+       }},
+      {"shutdown", false, [](auto& s, const auto&, auto&) { s.reset(); }},
+      {"failing hook", true, [](auto& s, const auto& token, auto&) { s->Encerrar(token); }},
+  };
+  for (const TnCaso& caso : casos) {
+    SCOPED_TRACE(caso.como);
+    auto agora = std::chrono::steady_clock::now();
+    bool fim = false;
+    int chamadas = 0;
+    std::optional<TnSessoesWeb> sessoes;
+    sessoes.emplace(30min, [&agora] { return agora; }, [&](fw::TnContextoHost& contexto) {
+      ++chamadas;
+      EXPECT_EQ(fw::TnContextoHost::AtualOuNulo(), &contexto);
+      EXPECT_FALSE(fim);
+      if (caso.hookFalha) throw std::runtime_error("falhou");
+    });
+    auto contexto = std::make_unique<fw::TnContextoHost>();
+    contexto->Servico<TnSentinela>().fim = &fim;
+    std::string token = sessoes->Criar(TnUsuarioWeb{.codigo = 1, .nome = "ana"}, std::move(contexto)).token;
+    caso.encerrar(sessoes, token, agora);
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_TRUE(fim);
+  }
 }
 
 }  // namespace
