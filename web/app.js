@@ -129,6 +129,24 @@ async function http(metodo, caminho, corpo) {
   return dados;
 }
 
+// The error marks of a screen's entries (a form's fields, a panel's items).
+function limparErrosEntradas(erroGeral, entradas) {
+  erroGeral.textContent = "";
+  for (const c of entradas.values()) {
+    c.erro.textContent = "";
+    c.caixa.classList.remove("com-erro");
+  }
+}
+
+// Puts an error on the entry it names; the entry, or null when it names none.
+function marcarErroEntrada(entradas, e) {
+  const c = e.campo && entradas.get(e.campo);
+  if (!c) return null;
+  c.erro.textContent = e.message;
+  c.caixa.classList.add("com-erro");
+  return c;
+}
+
 const naInstancia = (id, op) => `/api/instances/${encodeURIComponent(id)}/${op}`;
 
 // The user's operations run on the server one after the other; the client
@@ -552,19 +570,13 @@ class TelaCadastro {
   }
 
   limparErros() {
-    this.erro.textContent = "";
-    for (const c of this.entradas.values()) {
-      c.erro.textContent = "";
-      c.caixa.classList.remove("com-erro");
-    }
+    limparErrosEntradas(this.erro, this.entradas);
   }
 
   // A field's error goes on its field; any other above the grid.
   mostrarErro(e) {
-    const c = e.campo && this.entradas.get(e.campo);
+    const c = marcarErroEntrada(this.entradas, e);
     if (c) {
-      c.erro.textContent = e.message;
-      c.caixa.classList.add("com-erro");
       if (!c.entrada.disabled) c.entrada.focus();
     } else if (!e.cancelado || e.message !== "Operação cancelada") {
       this.erro.textContent = e.message;
@@ -755,21 +767,11 @@ class TelaProcesso {
   }
 
   limparErros() {
-    this.erro.textContent = "";
-    for (const c of this.entradas.values()) {
-      c.erro.textContent = "";
-      c.caixa.classList.remove("com-erro");
-    }
+    limparErrosEntradas(this.erro, this.entradas);
   }
 
   mostrarErro(e) {
-    const c = e.campo && this.entradas.get(e.campo);
-    if (c) {
-      c.erro.textContent = e.message;
-      c.caixa.classList.add("com-erro");
-    } else {
-      this.erro.textContent = e.message;
-    }
+    if (!marcarErroEntrada(this.entradas, e)) this.erro.textContent = e.message;
   }
 
   async definirParametro(alias) {
