@@ -75,14 +75,6 @@ class CamadaESocialRealTeste : public teste::TnTesteBanco {
     ds.FieldByName("DESCRCARGO").DefinirValor(std::string(nome));
     ds.Post();
   }
-  std::string Linhas(const char* sql) {
-    std::string s;
-    for (auto r = ExecutarSQL(sql); !r->Eof(); r->Next()) {
-      for (int i = 0; i < r->FieldCount(); ++i) s += (i ? "," : "") + r->Fields(i).ComoString();
-      s += ";";
-    }
-    return s;
-  }
   std::unique_ptr<TstDMCargoESocial> dmDono;
 };
 

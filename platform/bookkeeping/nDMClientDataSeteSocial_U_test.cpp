@@ -86,14 +86,6 @@ class DMClientDataSeteSocialTeste : public teste::TnTesteBanco {
     ds.FieldByName("NOMECARGO").DefinirValor(std::string(nome));
     ds.Post();
   }
-  std::string Linhas(const char* sql) {
-    std::string s;
-    for (auto r = ExecutarSQL(sql); !r->Eof(); r->Next()) {
-      for (int i = 0; i < r->FieldCount(); ++i) s += (i ? "," : "") + r->Fields(i).ComoString();
-      s += ";";
-    }
-    return s;
-  }
   std::vector<TnChamada> chamadas;
 };
 

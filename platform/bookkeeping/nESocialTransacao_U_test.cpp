@@ -43,14 +43,6 @@ class ESocialTransacaoTeste : public teste::TnTesteBanco {
         "VERSAOLEIAUTEESOCIAL) VALUES (:E, :D, :A, '1', 2, '12')",
         {{"E", empresa}, {"D", TnData::DeAnoMesDia(2020, 1, 1)}, {"A", ambiente}});
   }
-  std::string Linhas(const std::string& sql) {
-    std::string s;
-    for (auto r = ExecutarSQL(sql); !r->Eof(); r->Next()) {
-      for (int i = 0; i < r->FieldCount(); ++i) s += (i ? "," : "") + r->Fields(i).ComoString();
-      s += ";";
-    }
-    return s;
-  }
   std::int64_t Gravar(int empresa, const char* tabela, std::vector<TnCampoOperacao> campos, int operacao = 1,
                       int tipoEnvio = 0) {
     TnPedidoOperacao p;

@@ -152,13 +152,7 @@ class DMClientDataSetTeste : public teste::TnTesteBanco {
   }
   TstDMCargo& Cargo() { return dynamic_cast<TstDMCargo&>(InstanciasDM(Contexto()).CriarDM("TstDMCargo")); }
   std::string Linhas(const char* tabela, const char* colunas) {
-    auto r = ExecutarSQL(std::string("SELECT ") + colunas + " FROM " + tabela + " ORDER BY 1, 2, 3");
-    std::string s;
-    for (; !r->Eof(); r->Next()) {
-      for (int i = 0; i < r->FieldCount(); ++i) s += (i ? "," : "") + r->Fields(i).ComoString();
-      s += ";";
-    }
-    return s;
+    return TnTesteBanco::Linhas(std::string("SELECT ") + colunas + " FROM " + tabela + " ORDER BY 1, 2, 3");
   }
   void NovoCargo(TstDMCargo& dm, const std::string& nome) {
     auto& ds = dm.nClientDataSet();

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "nClientDataSet_U.h"
 #include "nDDL_U.h"
 #include "nDicionario_U.h"
 
@@ -130,6 +131,15 @@ void TnTesteBanco::TearDown() {
 void TnTesteBanco::CriarTabelas(std::initializer_list<const char*> tabelas) {
   const auto dicionario = TnDicionario::Instancia();
   for (const char* t : tabelas) Conexao().Executar(SQLCriarTabela(dicionario->PegarTabela(t), GetParam()));
+}
+
+std::string TnTesteBanco::Linhas(std::string_view sql) {
+  std::string s;
+  for (auto r = Conexao().Abrir(sql); !r->Eof(); r->Next()) {
+    for (int i = 0; i < r->FieldCount(); ++i) s += (i ? "," : "") + r->Fields(i).ComoString();
+    s += ";";
+  }
+  return s;
 }
 
 }  // namespace fw::teste

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "nContextoHost_U.h"
 #include "nDMConexao_U.h"
@@ -52,6 +53,8 @@ class TnTesteBanco : public ::testing::TestWithParam<int> {
   std::unique_ptr<TnDMConexao> OutraConexao() const { return TnDMConexao::Conectar(banco_); }
   // Creates declared tables (the dictionary's, or a test's own declarations).
   void CriarTabelas(std::initializer_list<const char*> tabelas);
+  // A query's rows as text, "a,b;c,d;", for compact expectations.
+  std::string Linhas(std::string_view sql);
 
  private:
   std::string banco_;
