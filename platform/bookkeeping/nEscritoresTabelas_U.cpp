@@ -138,18 +138,26 @@ std::string InscricaoEmpregador(int tipoInscricaoESocial, const std::string& ins
   return {};
 }
 
+// What every event of the employer starts with: the event element with a
+// new Id (kept in gerado), ideEvento and ideEmpregador.
+TnDocumentoXMLEvento::TnNo IniciarEvento(TnDocumentoXMLEvento& doc, std::string_view elemento,
+                                         const TnEmpregador& empregador, const TnCFGEmpresa& cfg,
+                                         TnEventoGerado& gerado) {
+  gerado.idEvento = ProximoIdEvento(empregador.tpInsc, empregador.nrInsc);
+  auto evento = doc.Raiz().Filho(elemento);
+  evento.Atributo("Id", gerado.idEvento);
+  EscreverIdeEvento(evento, cfg);
+  EscreverIdeEmpregador(evento, empregador);
+  return evento;
+}
+
 TnEventoGerado EscreverS1000(const TnPedidoEvento& p) {
   const std::optional<TnEmpregador> empregador = LerEmpregador(p);
   if (!empregador) return {};
   const TnCFGEmpresa& cfg = LerConfiguracao(p);
   TnEventoGerado gerado;
-  gerado.idEvento = ProximoIdEvento(empregador->tpInsc, empregador->nrInsc);
-
   TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtInfoEmpregador", p.versaoLeiaute));
-  auto evento = doc.Raiz().Filho("evtInfoEmpregador");
-  evento.Atributo("Id", gerado.idEvento);
-  EscreverIdeEvento(evento, cfg);
-  EscreverIdeEmpregador(evento, *empregador);
+  auto evento = IniciarEvento(doc, "evtInfoEmpregador", *empregador, cfg, gerado);
   auto operacao = evento.Filho("infoEmpregador").Filho(NomeOperacao(p));
   operacao.Filho("idePeriodo").Texto("iniValid", MesAno(cfg.dataInicial));
   if (p.operacao != kOperacaoExclusao) EscreverInfoCadastro(operacao, p, cfg);
@@ -169,13 +177,8 @@ TnEventoGerado EscreverS1005(const TnPedidoEvento& p) {
   const TnCFGEmpresa& cfg = LerConfiguracao(p);
   const auto [tpInsc, nrInsc] = InscricaoEstabelecimento(p, *estab);
   TnEventoGerado gerado;
-  gerado.idEvento = ProximoIdEvento(empregador->tpInsc, empregador->nrInsc);
-
   TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtTabEstab", p.versaoLeiaute));
-  auto evento = doc.Raiz().Filho("evtTabEstab");
-  evento.Atributo("Id", gerado.idEvento);
-  EscreverIdeEvento(evento, cfg);
-  EscreverIdeEmpregador(evento, *empregador);
+  auto evento = IniciarEvento(doc, "evtTabEstab", *empregador, cfg, gerado);
   auto operacao = evento.Filho("infoEstab").Filho(NomeOperacao(p));
   operacao.Filho("ideEstab")
       .Texto("tpInsc", std::to_string(tpInsc))
