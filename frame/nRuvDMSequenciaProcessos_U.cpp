@@ -5,6 +5,7 @@
 
 #include "nContextoHost_U.h"
 #include "nFieldDefinicao_U.h"
+#include "nMenu_U.h"
 #include "nRuvExecutorSequenciaProcessos_U.h"
 #include "nTexto_U.h"
 #include "nUtilSQL_U.h"
@@ -161,9 +162,24 @@ namespace nRuvDMSequenciaProcessos_U {
 namespace {
 const fw::TnMetaClasseDe<fw::TnRuvDMSequenciaProcessos> kMeta("TnRuvDMSequenciaProcessos");
 const fw::TnMetaClasseDe<fw::TnRuvDCSequenciaProcessos> kMetaConsulta("TnRuvDCSequenciaProcessos");
+
+constexpr const char* kHookSequencias = "SequenciasGravadas";
+
+// A user's menu carries the saved sequences of the database it works on.
+void PublicarAoMontar(fw::TnActionList& lista, fw::TnContextoHost& contexto) {
+  if (!contexto.TemConexao() || !fw::ModulosAtendem({fw::kModuloFolha}, fw::ModosHost(contexto).modulos)) return;
+  fw::PublicarSequenciasGravadas(lista);
+}
+
 }  // namespace
 
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
+void Inicializar() {
+  fw::nRegisterClasses({&kMeta, &kMetaConsulta});
+  fw::RegistrarAoMontarActions(kHookSequencias, PublicarAoMontar);
+}
+void Finalizar() {
+  fw::DesregistrarAoMontarActions(kHookSequencias);
+  fw::nUnRegisterClasses({&kMeta, &kMetaConsulta});
+}
 
 }  // namespace nRuvDMSequenciaProcessos_U

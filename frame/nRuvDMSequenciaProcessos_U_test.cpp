@@ -315,6 +315,21 @@ TEST_P(SequenciaProcessosTeste, AcaoDaSequenciaCriadaUmaVezERetiradaNaExclusao) 
   EXPECT_FALSE(PegarTemRegistro("SEQUENCIAPROCESSOS", "CODIGOSEQUENCIA"));
 }
 
+// A user who signs in later finds the saved sequences in the menu.
+TEST_P(SequenciaProcessosTeste, MenuDeOutroUsuarioTrazAsSequenciasGravadas) {
+  const int codigo = NovaSequencia("Fechamento", {});
+  TnContextoHost outro;
+  outro.DefinirConexao(OutraConexao());
+  TnActionList& lista = MontarActionsDoContexto(outro);
+  const TnAction* a = lista.FindAction(NomeActionSequencia(codigo));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Caption(), std::to_string(codigo) + " - Fechamento");
+  EXPECT_TRUE(a->Visible());
+
+  TnContextoHost semBanco;
+  EXPECT_EQ(MontarActionsDoContexto(semBanco).FindAction(NomeActionSequencia(codigo)), nullptr);
+}
+
 TEST_P(SequenciaProcessosTeste, CamposDaSequenciaEDosPassos) {
   const int codigo = NovaSequencia("Campos", {"TstDPPassoGrava"});
   TnRuvDMSequenciaProcessos& seq = Sequencias();

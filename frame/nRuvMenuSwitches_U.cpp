@@ -259,7 +259,16 @@ void SwitchImportacaoKiv(TnAplicador& a, const TnContextoSwitches& c) {
 }  // namespace
 
 TnOpcoesMenuSwitches& OpcoesMenuSwitches(TnContextoHost& contexto) {
-  return contexto.Servico<TnOpcoesMenuSwitches>();
+  struct TnEstado {
+    bool iniciado = false;
+    TnOpcoesMenuSwitches opcoes;
+  };
+  TnEstado& estado = contexto.Servico<TnEstado>();
+  if (!estado.iniciado) {
+    static_cast<TnOpcoesHost&>(estado.opcoes) = ModosHost(contexto).opcoes;
+    estado.iniciado = true;
+  }
+  return estado.opcoes;
 }
 
 void HabilitarDesabilitarActions(TnActionList* actions, TnArvoreMenu* menu) {

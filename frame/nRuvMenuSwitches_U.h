@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "nData_U.h"
+#include "nModosHost_U.h"
 
 namespace fw {
 
@@ -17,11 +18,9 @@ class TnContextoHost;
 
 // The host's facts and options the switches read; the host fills them per
 // context (all off until it does).
-struct TnOpcoesMenuSwitches {
-  bool usoInterno = false;                              // an internal-use installation
-  bool usarProvisaoFeriasAntiga = false;                // the old vacation provision
-  bool habilitarConsultaCustoIndicadoresFolha = false;  // the managerial statements
-  bool enviarKiv = false;                               // sending to the companion portal
+// The installation's switches start as the host set them for the context
+// (TnModosHost::opcoes) the first time they are asked for.
+struct TnOpcoesMenuSwitches : TnOpcoesHost {
   // Whether the company uses the employer-contribution calculation on a
   // date; empty: it does not.
   std::function<bool(int codigoEmpresa, TnData data)> usarCalculoPatronaleSocial;

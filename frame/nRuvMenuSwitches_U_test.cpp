@@ -284,6 +284,17 @@ TEST_P(MenuSwitchesTeste, PrevidenciaPrivadaPelaConfiguracaoDaEmpresa) {
   AplicarEConferir({{"TnRuvDMFuncPrevPrivada", false, false}, {"TnRuvDPExportarPrevPriv", false, false}});
 }
 
+TEST(OpcoesMenuSwitchesTeste, ComecamComoOHostDefiniuParaOContexto) {
+  TnContextoHost contexto;
+  ModosHost(contexto).opcoes.usoInterno = true;
+  ModosHost(contexto).opcoes.enviarKiv = true;
+  EXPECT_TRUE(OpcoesMenuSwitches(contexto).usoInterno);
+  EXPECT_TRUE(OpcoesMenuSwitches(contexto).enviarKiv);
+  EXPECT_FALSE(OpcoesMenuSwitches(contexto).usarProvisaoFeriasAntiga);
+  OpcoesMenuSwitches(contexto).enviarKiv = false;
+  EXPECT_FALSE(OpcoesMenuSwitches(contexto).enviarKiv) << "set once, then the context's own";
+}
+
 TEST_P(MenuSwitchesTeste, OpcoesDoHost) {
   Global("gContabiliza", "1");
   AplicarEConferir({{"TnRuvDMEventoVariavelKIV", false},

@@ -804,7 +804,7 @@ class TelaProcesso {
     try {
       const r = await operar("POST", naInstancia(this.instancia, "run"), { params }, (p) => this.mostrarProgresso(p));
       this.mostrarProgresso({ total: { total: 1, position: 1 }, text: r.result.completed ? "Processo concluído" : "Processo não concluído" });
-      this.arvore.replaceChildren(arvoreMensagens(r.tree || []));
+      this.arvore.replaceChildren(arvoreMensagens(r.tree || []), listaArquivos(r.result.files));
     } catch (e) {
       this.progresso.hidden = true;
       this.mostrarErro(e);
@@ -825,6 +825,15 @@ function arvoreMensagens(itens) {
   return el("ul", {}, itens.map((i) =>
     el("li", { class: kClassesMensagem[i.icon] || kClassesMensagem[i.kind] || "" },
       el("span", { text: i.text }), i.children && i.children.length ? arvoreMensagens(i.children) : null)));
+}
+
+// The files a run offered, fetched by id through the session.
+function listaArquivos(arquivos) {
+  if (!arquivos || !arquivos.length) return "";
+  return el("div", { class: "arquivos" }, el("h3", { text: "Arquivos gerados" }),
+    el("ul", {}, arquivos.map((a) => el("li", {},
+      el("a", { href: `/api/files/${encodeURIComponent(a.id)}`, download: a.name, text: a.name }),
+      el("span", { class: "tamanho", text: ` (${new Intl.NumberFormat("pt-BR").format(a.size)} bytes)` })))));
 }
 
 // ---------------------------------------------------------------- start

@@ -4,9 +4,12 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <mutex>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
+#include "nContextoHost_U.h"
 #include "nInstanciasDM_U.h"
 #include "nLog_U.h"
 #include "nRegistroClasse_U.h"
@@ -142,6 +145,58 @@ void GerarActionsRegistradas(TnActionList& lista, const TnExecutarAction& execut
 
 void GerarActionsRegistradas(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando) {
   GerarActionsRegistradas(lista, executar, rodando, TnRegistroClasse::Processo());
+}
+
+namespace {
+
+struct TnHooksMontagem {
+  std::mutex mutex;
+  std::vector<std::pair<std::string, TnAoMontarActions>> hooks;
+};
+
+TnHooksMontagem& HooksMontagem() {
+  static TnHooksMontagem h;
+  return h;
+}
+
+}  // namespace
+
+void RegistrarAoMontarActions(std::string nome, TnAoMontarActions hook) {
+  TnHooksMontagem& h = HooksMontagem();
+  std::lock_guard trava(h.mutex);
+  for (auto& [n, f] : h.hooks)
+    if (IguaisSemCaixa(n, nome)) {
+      f = std::move(hook);
+      return;
+    }
+  h.hooks.emplace_back(std::move(nome), std::move(hook));
+}
+
+void DesregistrarAoMontarActions(std::string_view nome) {
+  TnHooksMontagem& h = HooksMontagem();
+  std::lock_guard trava(h.mutex);
+  std::erase_if(h.hooks, [&](const auto& par) { return IguaisSemCaixa(par.first, nome); });
+}
+
+TnActionList& MontarActionsDoContexto(TnContextoHost& contexto, const TnExecutarAction& executar) {
+  TnActionList& lista = ActionsDoContexto(contexto);
+  if (lista.Count() > 0) return lista;
+  TnEscopoContexto escopo(contexto);
+  GerarActionsRegistradas(lista, executar, ModosHost(contexto).modulos);
+  std::vector<std::pair<std::string, TnAoMontarActions>> hooks;
+  {
+    TnHooksMontagem& h = HooksMontagem();
+    std::lock_guard trava(h.mutex);
+    hooks = h.hooks;  // a hook may register others: run a copy, unlocked
+  }
+  for (const auto& [nome, hook] : hooks) {
+    try {
+      hook(lista, contexto);
+    } catch (const std::exception& e) {
+      Logar(TnNivelLog::Aviso, kSender, "Montagem das ações (" + nome + ") falhou: " + e.what());
+    }
+  }
+  return lista;
 }
 
 void AbrirClasseDaAction(TnAction& action) {

@@ -4,6 +4,7 @@
 // ("02 Funcionários") sorts it and is left out of what is shown
 // ("Funcionários"). Under a category, subcategories come first (by order
 // number, then name), then items (by order value, then caption).
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 namespace fw {
 
 class TnRegistroClasse;
+class TnContextoHost;
 
 // A level without its order number: "060 Rescisões" -> "Rescisões" (the
 // number is the leading digits followed by a space).
@@ -34,6 +36,20 @@ void GerarActionsRegistradas(TnActionList& lista, const TnExecutarAction& execut
 // The host's handler of main actions: shows the action's class (ShowForm in
 // the current context, the action recorded as its creator).
 void AbrirClasseDaAction(TnAction& action);
+
+// What a library adds to a user's actions once the classes have given theirs
+// (the saved process sequences, the installation's switches). Runs with the
+// context current. Registered by name, so that a unit's shut-down removes
+// its own; a name given again replaces the hook.
+using TnAoMontarActions = std::function<void(TnActionList& lista, TnContextoHost& contexto)>;
+void RegistrarAoMontarActions(std::string nome, TnAoMontarActions hook);
+void DesregistrarAoMontarActions(std::string_view nome);
+
+// The context's actions, made on first use: every registered class's actions
+// with the context's running modules, then the hooks in the order registered
+// (a failing hook is logged and passed over, as a failing class is).
+TnActionList& MontarActionsDoContexto(TnContextoHost& contexto,
+                                      const TnExecutarAction& executar = AbrirClasseDaAction);
 
 struct TnNoMenu {
   std::string nivel;    // the level as in the path ("060 Rescisões"); the caption for items

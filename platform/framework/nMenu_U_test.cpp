@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "nContextoHost_U.h"
 #include "nRegistroClasse_U.h"
 
 namespace fw {
@@ -137,6 +138,34 @@ TEST(GerarActionsTest, EveryClassIsAskedWithTheRunningModulesAndFailuresArePasse
   EXPECT_EQ(lista[0].VerificaSelecao(), "CodigoEmpresa");
   EXPECT_TRUE(lista[0].Execute());
   EXPECT_EQ(executada, "TnDMFolha");
+}
+
+// A user's actions are made once: the classes', then every hook in the order
+// registered; a failing hook does not take the others down.
+TEST(MontarActionsTest, HooksRunOnceInOrderAndAFailureIsPassedOver) {
+  std::vector<std::string> ordem;
+  RegistrarAoMontarActions("tst-a", [&](TnActionList& lista, TnContextoHost& contexto) {
+    EXPECT_EQ(&TnContextoHost::Atual(), &contexto);
+    ordem.push_back("a");
+    lista.Adicionar("actTstSequencia1").SetCategoria("120 Processos").SetCaption("Seq 1");
+  });
+  RegistrarAoMontarActions("tst-quebrado", [&](TnActionList&, TnContextoHost&) {
+    ordem.push_back("quebrado");
+    throw std::runtime_error("sem banco");
+  });
+  RegistrarAoMontarActions("tst-b", [&](TnActionList&, TnContextoHost&) { ordem.push_back("b"); });
+  RegistrarAoMontarActions("TST-B", [&](TnActionList&, TnContextoHost&) { ordem.push_back("b2"); });
+
+  TnContextoHost contexto;
+  TnActionList& lista = MontarActionsDoContexto(contexto);
+  EXPECT_NE(lista.FindAction("actTstSequencia1"), nullptr);
+  EXPECT_THAT(ordem, ElementsAre("a", "quebrado", "b2")) << "a name given again replaces its hook";
+  EXPECT_EQ(&MontarActionsDoContexto(contexto), &lista);
+  EXPECT_EQ(ordem.size(), 3u) << "made once per context";
+
+  for (const char* nome : {"tst-a", "tst-quebrado", "tst-b"}) DesregistrarAoMontarActions(nome);
+  TnContextoHost outro;
+  EXPECT_EQ(MontarActionsDoContexto(outro).FindAction("actTstSequencia1"), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "nModosHost_U.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
 
 #include "nContextoHost_U.h"
 
@@ -8,6 +11,27 @@ namespace fw {
 
 bool ModulosAtendem(const TnModulos& proprios, const TnModulos& rodando) {
   return std::any_of(proprios.begin(), proprios.end(), [&](int m) { return rodando.count(m) > 0; });
+}
+
+namespace {
+
+bool Ligado(const char* variavel) {
+  const char* valor = std::getenv(variavel);
+  if (!valor) return false;
+  std::string texto(valor);
+  for (char& c : texto) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return texto == "1" || texto == "s" || texto == "sim" || texto == "true";
+}
+
+}  // namespace
+
+TnOpcoesHost OpcoesHostDoAmbiente() {
+  TnOpcoesHost opcoes;
+  opcoes.usoInterno = Ligado("TAVIREL_USO_INTERNO");
+  opcoes.usarProvisaoFeriasAntiga = Ligado("TAVIREL_PROVISAO_FERIAS_ANTIGA");
+  opcoes.habilitarConsultaCustoIndicadoresFolha = Ligado("TAVIREL_CUSTO_INDICADORES_FOLHA");
+  opcoes.enviarKiv = Ligado("TAVIREL_ENVIAR_KIV");
+  return opcoes;
 }
 
 TnModosHost& ModosHost(TnContextoHost& contexto) { return contexto.Servico<TnModosHost>(); }

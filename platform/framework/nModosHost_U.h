@@ -20,6 +20,20 @@ using TnModulos = std::set<int>;
 // True when the two sets share a module.
 bool ModulosAtendem(const TnModulos& proprios, const TnModulos& rodando);
 
+// The installation's switches that decide which menu actions exist
+// (settings of the host: see OpcoesHostDoAmbiente).
+struct TnOpcoesHost {
+  bool usoInterno = false;                              // an internal-use installation
+  bool usarProvisaoFeriasAntiga = false;                // the old vacation provision
+  bool habilitarConsultaCustoIndicadoresFolha = false;  // the managerial statements
+  bool enviarKiv = false;                               // sending to the companion portal
+};
+
+// The switches as the environment sets them: TAVIREL_USO_INTERNO,
+// TAVIREL_PROVISAO_FERIAS_ANTIGA, TAVIREL_CUSTO_INDICADORES_FOLHA and
+// TAVIREL_ENVIAR_KIV, each on with "1", "S", "sim" or "true" (any case).
+TnOpcoesHost OpcoesHostDoAmbiente();
+
 struct TnModosHost {
   bool cloud = false;
   bool web = false;      // serves the web client
@@ -28,6 +42,7 @@ struct TnModosHost {
   bool httpExe = false;  // the HTTP executable (job service)
   bool modoTeste = false;
   TnModulos modulos = {kModuloFolha, kModuloFiscal};  // the host runs both libraries
+  TnOpcoesHost opcoes;
 };
 
 // The context's modes (created with the defaults on first use).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "nContextoHost_U.h"
 
 namespace fw {
@@ -36,6 +38,25 @@ TEST(ModosHostTest, TheCombinedModesReadTheCurrentContextOnly) {
     EXPECT_EQ(PegarCodigoUsuario(), 7);
     EXPECT_EQ(PegarNomeUsuario(), "ana");
   }
+}
+
+TEST(ModosHostTest, TheInstallationSwitchesComeFromTheEnvironment) {
+  const struct {
+    const char* valor;
+    bool ligado;
+  } casos[] = {{"1", true}, {"SIM", true}, {"True", true}, {"s", true}, {"0", false}, {"nao", false}, {"", false}};
+  for (const auto& c : casos) {
+    setenv("TAVIREL_USO_INTERNO", c.valor, 1);
+    EXPECT_EQ(OpcoesHostDoAmbiente().usoInterno, c.ligado) << c.valor;
+  }
+  unsetenv("TAVIREL_USO_INTERNO");
+  setenv("TAVIREL_ENVIAR_KIV", "1", 1);
+  const TnOpcoesHost opcoes = OpcoesHostDoAmbiente();
+  unsetenv("TAVIREL_ENVIAR_KIV");
+  EXPECT_FALSE(opcoes.usoInterno);
+  EXPECT_TRUE(opcoes.enviarKiv);
+  EXPECT_FALSE(opcoes.usarProvisaoFeriasAntiga);
+  EXPECT_FALSE(opcoes.habilitarConsultaCustoIndicadoresFolha);
 }
 
 TEST(ModosHostTest, ModulesMeetWhenTheyShareOne) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "nAction_U.h"
+#include "nArquivosOferecidos_U.h"
 #include "nClientDataSet_U.h"
 #include "nContextoHost_U.h"
 #include "nDMClientDataSet_U.h"
@@ -14,6 +15,7 @@
 #include "nFieldDefinicao_U.h"
 #include "nInstanciasDM_U.h"
 #include "nMensagem_U.h"
+#include "nMetodosCloud_U.h"
 #include "nMenu_U.h"
 #include "nModosHost_U.h"
 #include "nOperacoesModulo_U.h"
@@ -56,10 +58,7 @@ int Inteiro(const json& corpo, const char* nome, int padrao) {
 // ---------------------------------------------------------------- actions and rights
 
 fw::TnActionList& Actions(fw::TnContextoHost& contexto) {
-  fw::TnActionList& actions = fw::ActionsDoContexto(contexto);
-  if (actions.Count() == 0)
-    fw::GerarActionsRegistradas(actions, fw::AbrirClasseDaAction, fw::ModosHost(contexto).modulos);
-  return actions;
+  return fw::MontarActionsDoContexto(contexto);
 }
 
 void ExigirDireito(const fw::TnAction& action) {
@@ -569,25 +568,16 @@ json ExecutarProcessoWeb(fw::TnContextoHost& contexto, const json& corpo) {
 
 // ---------------------------------------------------------------- published methods
 
-struct TnRegistroMetodos {
-  std::mutex mutex;
-  std::map<std::string, std::map<std::string, TnMetodoCloud, fw::TnMenorSemCaixa>, fw::TnMenorSemCaixa> porClasse;
-};
-
-TnRegistroMetodos& Metodos() {
-  static TnRegistroMetodos registro;
-  return registro;
+fw::TnMetodoCloud MetodoPublicado(const std::string& classe, const std::string& nome) {
+  if (auto metodo = fw::MetodoCloud(classe, nome)) return *metodo;
+  throw EApiWeb(404, "Método não publicado: " + nome);
 }
 
-TnMetodoCloud MetodoPublicado(const std::string& classe, const std::string& nome) {
-  TnRegistroMetodos& r = Metodos();
-  std::lock_guard trava(r.mutex);
-  auto c = r.porClasse.find(classe);
-  if (c != r.porClasse.end()) {
-    auto m = c->second.find(nome);
-    if (m != c->second.end()) return m->second;
-  }
-  throw EApiWeb(404, "Método não publicado: " + nome);
+json ChamarMetodo(const fw::TnMetodoCloud& metodo, const std::string& nome, fw::TnDM& dm, const json& argumentos) {
+  const std::string resultado = metodo(dm, (argumentos.is_null() ? json::object() : argumentos).dump());
+  json r = json::parse(resultado, nullptr, false);
+  if (r.is_discarded()) throw EApiWeb(500, "O método " + nome + " devolveu um resultado inválido");
+  return r;
 }
 
 json Chamar(fw::TnContextoHost& contexto, const json& corpo) {
@@ -595,17 +585,17 @@ json Chamar(fw::TnContextoHost& contexto, const json& corpo) {
   const json& argumentos = Membro(corpo, "args");
   if (!Membro(corpo, "instance").is_null()) {
     TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
-    return MetodoPublicado(instancia.dm->NomeClasse(), nome)(*instancia.dm, argumentos);
+    return ChamarMetodo(MetodoPublicado(instancia.dm->NomeClasse(), nome), nome, *instancia.dm, argumentos);
   }
   fw::TnAction& action = ActionPermitida(contexto, corpo);
-  TnMetodoCloud metodo = MetodoPublicado(action.ClasseDM(), nome);
+  fw::TnMetodoCloud metodo = MetodoPublicado(action.ClasseDM(), nome);
   fw::TnDM& dm = fw::InstanciasDM(contexto).CriarDM(action.ClasseDM(), &action);
   struct TnLiberar {
     fw::TnContextoHost& contexto;
     fw::TnDM* dm;
     ~TnLiberar() { fw::InstanciasDM(contexto).DestruirDM(dm); }
   } liberar{contexto, &dm};
-  return metodo(dm, argumentos);
+  return ChamarMetodo(metodo, nome, dm, argumentos);
 }
 
 // ---------------------------------------------------------------- the table
@@ -650,7 +640,13 @@ std::string TnApiModulos::Executar(fw::TnContextoHost& contexto, std::string_vie
   json corpo = corpoJSON.empty() ? json::object() : json::parse(corpoJSON, nullptr, false);
   if (!corpo.is_object()) return Recusa(400, "O corpo da requisição não é um objeto JSON válido");
   return operacoes_.Submeter(contexto, [&contexto, f = handler->second, corpo = std::move(corpo)] {
-    return f(contexto, corpo);
+    fw::TnArquivosOferecidos& arquivos = fw::ArquivosOferecidos(contexto);
+    const auto antes = arquivos.Contagem();
+    json resultado = f(contexto, corpo);
+    // What the operation offered goes with its answer, to be fetched by id.
+    if (resultado.is_object() && arquivos.Contagem() != antes)
+      resultado["files"] = json::parse(ArquivosOferecidosJSON(arquivos.OferecidosApos(antes)));
+    return resultado;
   });
 }
 
@@ -660,26 +656,11 @@ std::vector<std::string> TnApiModulos::Operacoes() {
   return nomes;
 }
 
-void RegistrarMetodoCloud(std::string_view classe, std::string_view nome, TnMetodoCloud metodo) {
-  TnRegistroMetodos& r = Metodos();
-  std::lock_guard trava(r.mutex);
-  r.porClasse[std::string(classe)][std::string(nome)] = std::move(metodo);
-}
-
-void DesregistrarMetodoCloud(std::string_view classe, std::string_view nome) {
-  TnRegistroMetodos& r = Metodos();
-  std::lock_guard trava(r.mutex);
-  auto c = r.porClasse.find(std::string(classe));
-  if (c == r.porClasse.end()) return;
-  c->second.erase(std::string(nome));
-  if (c->second.empty()) r.porClasse.erase(c);
-}
-
-bool MetodoCloudRegistrado(std::string_view classe, std::string_view nome) {
-  TnRegistroMetodos& r = Metodos();
-  std::lock_guard trava(r.mutex);
-  auto c = r.porClasse.find(std::string(classe));
-  return c != r.porClasse.end() && c->second.count(std::string(nome)) > 0;
+std::string ArquivosOferecidosJSON(const std::vector<fw::TnArquivoOferecido>& arquivos) {
+  json lista = json::array();
+  for (const auto& a : arquivos)
+    lista.push_back({{"id", a.id}, {"name", a.nome}, {"type", a.tipo}, {"size", a.tamanho}});
+  return lista.dump();
 }
 
 }  // namespace host

@@ -40,18 +40,17 @@
 //                    param: {"alias","caption","hint","control","type","value","group",
 //                            "options":[{"caption","value"}],"enabled","visible","required"}
 //   call             {"action" | "instance","method","args"?} -> the method's JSON
+//                    (the methods a class publishes: nMetodosCloud_U)
 // Refusals before any module work carry "status": 400 bad body, 403 no right
 // ("Sem permissão: <caption>"), 404 unknown action, instance, method or
 // operation, 409 a row in edit is in the way.
-#include <functional>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace fw {
 class TnContextoHost;
-class TnDM;
+struct TnArquivoOferecido;
 }  // namespace fw
 
 namespace host {
@@ -71,13 +70,8 @@ class TnApiModulos {
   TnOperacoesWeb& operacoes_;
 };
 
-// Methods the web client may call on a class by name: only those registered
-// for the class (an allow-list per class). The function gets the module
-// instance (the open one named in the call, or one created for the call)
-// and the call's arguments.
-using TnMetodoCloud = std::function<nlohmann::json(fw::TnDM& instancia, const nlohmann::json& argumentos)>;
-void RegistrarMetodoCloud(std::string_view classe, std::string_view nome, TnMetodoCloud metodo);
-void DesregistrarMetodoCloud(std::string_view classe, std::string_view nome);
-bool MetodoCloudRegistrado(std::string_view classe, std::string_view nome);
+// [{"id","name","type","size"}] of offered files (no contents): an operation's
+// answer carries those it offered under "files".
+std::string ArquivosOferecidosJSON(const std::vector<fw::TnArquivoOferecido>& arquivos);
 
 }  // namespace host

@@ -17,6 +17,7 @@
 #include "nDicionario_U.h"
 #include "nInstanciasDM_U.h"
 #include "nMensagem_U.h"
+#include "nMetodosCloud_U.h"
 #include "nOperacaoWeb_U.h"
 #include "nProgresso_U.h"
 #include "nRegistroClasse_U.h"
@@ -442,10 +443,12 @@ TEST_F(ApiModulosTest, SelecaoPeloCaminhoWebComSeusErros) {
 }
 
 TEST_F(ApiModulosTest, SoMetodosPublicadosDaClasse) {
-  RegistrarMetodoCloud("TstWebCargo", "Contar", [](fw::TnDM& dm, const json& argumentos) {
+  fw::RegistrarMetodoCloud("TstWebCargo", "Contar", [](fw::TnDM& dm, std::string_view argumentos) {
     return json{{"count", dynamic_cast<fw::TnDMClientDataSet&>(dm).nClientDataSet().RecordCount()},
-                {"echo", argumentos}};
+                {"echo", json::parse(argumentos)}}
+        .dump();
   });
+  fw::RegistrarMetodoCloud("TstWebCargo", "Quebrado", [](fw::TnDM&, std::string_view) { return "{sem json"; });
   EXPECT_EQ(Resultado("call", {{"action", "actTstWebCargo"}, {"method", "contar"}, {"args", {{"x", 1}}}}),
             json::parse(R"({"count":3,"echo":{"x":1}})"));
   const std::string id = Abrir();
@@ -453,8 +456,11 @@ TEST_F(ApiModulosTest, SoMetodosPublicadosDaClasse) {
   EXPECT_EQ(Api("call", {{"action", "actTstWebCargo"}, {"method", "Apagar"}}),
             (json{{"state", "error"}, {"error", "Método não publicado: Apagar"}, {"status", 404}}));
   EXPECT_EQ(Api("call", {{"action", "actTstWebReajuste"}, {"method", "Contar"}})["status"], 404);
-  DesregistrarMetodoCloud("TstWebCargo", "Contar");
-  EXPECT_FALSE(MetodoCloudRegistrado("TstWebCargo", "Contar"));
+  EXPECT_EQ(Api("call", {{"action", "actTstWebCargo"}, {"method", "Quebrado"}}),
+            (json{{"state", "error"}, {"error", "O método Quebrado devolveu um resultado inválido"}, {"status", 500}}));
+  fw::DesregistrarMetodoCloud("TstWebCargo", "Contar");
+  fw::DesregistrarMetodoCloud("TstWebCargo", "Quebrado");
+  EXPECT_FALSE(fw::MetodoCloudRegistrado("TstWebCargo", "Contar"));
 }
 
 }  // namespace

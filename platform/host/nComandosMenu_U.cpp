@@ -23,8 +23,7 @@ void EscreverBusca(const fw::TnArvoreMenu& arvore, const std::string& texto, std
 int ComandoMenu(TnExecucao& execucao) {
   fw::TnModosHost& modos = fw::ModosHost(execucao.contexto);
   modos.modulos = {fw::kModuloFolha, fw::kModuloFiscal};
-  fw::TnActionList& actions = fw::ActionsDoContexto(execucao.contexto);
-  if (actions.Count() == 0) fw::GerarActionsRegistradas(actions, fw::AbrirClasseDaAction, modos.modulos);
+  fw::TnActionList& actions = fw::MontarActionsDoContexto(execucao.contexto);
   const fw::TnArvoreMenu arvore(actions);
   if (execucao.argumentos.Tem(kOpcaoBusca)) {
     EscreverBusca(arvore, execucao.argumentos.Valor(kOpcaoBusca), execucao.saida);

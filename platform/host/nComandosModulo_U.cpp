@@ -3,10 +3,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <stdexcept>
 
+#include "nArquivosOferecidos_U.h"
 #include "nClientDataSet_U.h"
 #include "nComandosBanco_U.h"
 #include "nComandosSelecao_U.h"
@@ -30,6 +35,7 @@ constexpr const char* kOpcaoWhere = "--where";
 constexpr const char* kOpcaoFormato = "--format";
 constexpr const char* kOpcaoSet = "--set";
 constexpr const char* kOpcaoParam = "--param";
+constexpr const char* kOpcaoArquivos = "--files";
 
 // The user named by --user, by name in USUARIO; without the option the
 // commands run as no one in particular (code 0).
@@ -239,13 +245,39 @@ int ComandoDelete(TnExecucao& execucao) {
   });
 }
 
+// The files the run offered: saved in the folder the operator named (under
+// their safe bare names), else only listed.
+void EntregarArquivos(TnExecucao& execucao, std::uint64_t antes) {
+  const fw::TnArquivosOferecidos& arquivos = fw::ArquivosOferecidos(execucao.contexto);
+  const bool gravar = execucao.argumentos.Tem(kOpcaoArquivos);
+  for (const fw::TnArquivoOferecido& oferecido : arquivos.OferecidosApos(antes)) {
+    if (!gravar) {
+      execucao.saida << "Arquivo oferecido: " << oferecido.nome << " (" << oferecido.tamanho
+                     << " bytes); use " << kOpcaoArquivos << " PASTA para gravá-lo\n";
+      continue;
+    }
+    fw::TnArquivoOferecido arquivo;
+    if (!arquivos.Buscar(oferecido.id, arquivo)) continue;
+    const std::filesystem::path pasta = execucao.argumentos.Valor(kOpcaoArquivos);
+    std::filesystem::create_directories(pasta);
+    const std::filesystem::path caminho = pasta / arquivo.nome;
+    std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
+    saida.write(arquivo.conteudo.data(), static_cast<std::streamsize>(arquivo.conteudo.size()));
+    if (!saida) throw std::runtime_error("Não foi possível gravar o arquivo " + caminho.string());
+    execucao.saida << "Arquivo gravado: " << caminho.string() << '\n';
+  }
+}
+
 int ComandoRun(TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     const fw::TnParesCampo parametros = Pares(execucao.argumentos.Valores(kOpcaoParam));
     fw::TnDM& dm = fw::InstanciasDM(execucao.contexto).CriarDM(Classe(execucao));
     if (!dynamic_cast<fw::ITnProcessoExecutavel*>(&dm))
       throw EArgumentoInvalido("A classe " + Classe(execucao) + " não é um processo");
-    if (!fw::ExecutarProcesso(dm, parametros)) return kSaidaFalha;
+    const auto antes = fw::ArquivosOferecidos(execucao.contexto).Contagem();
+    const bool concluido = fw::ExecutarProcesso(dm, parametros);
+    EntregarArquivos(execucao, antes);
+    if (!concluido) return kSaidaFalha;
     execucao.saida << "Processo concluído\n";
     return kSaidaSucesso;
   });
@@ -313,7 +345,10 @@ void AdicionarComandosModulo(TnTabelaComandos& tabela) {
                     .argumentos = "CLASS",
                     .opcoesComuns = kOpcoesModulo,
                     .opcoes = {{.nome = kOpcaoParam, .valor = "NAME=VALUE", .descricao = "Parâmetro (repetível)",
-                                .repetivel = true}},
+                                .repetivel = true},
+                               {.nome = kOpcaoArquivos,
+                                .valor = "DIR",
+                                .descricao = "Grava na pasta os arquivos que o processo oferecer"}},
                     .minPosicionais = 1,
                     .maxPosicionais = 1,
                     .carregaPlugins = true,

@@ -208,8 +208,8 @@ void PrepararContextoWeb(fw::TnContextoHost& contexto) {
   if (contexto.TemConexao()) PrepararContextoConectado(contexto);
   fw::TnModosHost& modos = fw::ModosHost(contexto);
   modos.web = modos.webExe = modos.http = true;
-  fw::TnActionList& actions = fw::ActionsDoContexto(contexto);
-  if (actions.Count() == 0) fw::GerarActionsRegistradas(actions, fw::AbrirClasseDaAction, modos.modulos);
+  modos.opcoes = fw::OpcoesHostDoAmbiente();
+  fw::MontarActionsDoContexto(contexto);
 }
 
 TnEnderecoEscuta LerEnderecoEscuta(std::string_view texto) {

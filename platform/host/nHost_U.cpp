@@ -14,6 +14,7 @@
 #include "nComandosSelecao_U.h"
 #include "nContextoHost_U.h"
 #include "nLog_U.h"
+#include "nModosHost_U.h"
 #include "nRegistroClasse_U.h"
 
 #ifndef TAVIREL_VERSAO
@@ -124,6 +125,7 @@ int TnHost::ExecutarComando(const TnLinhaComando& linha) {
   {
     fw::TnContextoHost contexto;
     fw::TnEscopoContexto escopo(contexto);
+    fw::ModosHost(contexto).opcoes = fw::OpcoesHostDoAmbiente();
     TnExecucao execucao{linha.argumentos, saida_, erros_, contexto, tabela_, plugins ? &*plugins : nullptr};
     codigo = comando.executar(execucao);
   }

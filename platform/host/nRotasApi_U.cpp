@@ -1,5 +1,6 @@
 #include "nRotasApi_U.h"
 
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "nApiModulos_U.h"
+#include "nArquivosOferecidos_U.h"
 #include "nContextoHost_U.h"
 #include "nServidorWeb_U.h"
 
@@ -131,6 +133,38 @@ TnAcaoDaRota AcaoDoCaminho() {
   return [](const TnPedidoWeb& pedido) { return pedido.Parametro("action"); };
 }
 
+// RFC 6266: a plain fallback name and the UTF-8 name percent-encoded.
+std::string DisposicaoAnexo(const std::string& nome) {
+  std::string simples, codificado;
+  static const char* hex = "0123456789ABCDEF";
+  for (unsigned char c : nome) {
+    simples += (c < 0x80 && c != '\\' && c != '"') ? static_cast<char>(c) : '_';
+    if (std::isalnum(c) || c == '.' || c == '-' || c == '_') {
+      codificado += static_cast<char>(c);
+    } else {
+      codificado += '%';
+      codificado += hex[c >> 4];
+      codificado += hex[c & 0xF];
+    }
+  }
+  return "attachment; filename=\"" + simples + "\"; filename*=UTF-8''" + codificado;
+}
+
+TnRespostaWeb ListaDeArquivos(TnPedidoWeb& pedido) {
+  const std::string lista = ArquivosOferecidosJSON(fw::ArquivosOferecidos(ContextoDoPedido(pedido)).Lista());
+  return RespostaJSON(R"({"files":)" + lista + "}");
+}
+
+// Only a file this session's context was offered; the id names nothing else.
+TnRespostaWeb BaixarArquivo(TnPedidoWeb& pedido) {
+  fw::TnArquivoOferecido arquivo;
+  if (!fw::ArquivosOferecidos(ContextoDoPedido(pedido)).Buscar(pedido.Parametro("file"), arquivo))
+    throw EnErroWeb(404, "Arquivo não encontrado");
+  TnRespostaWeb resposta{.status = 200, .corpo = std::move(arquivo.conteudo), .tipo = arquivo.tipo, .cabecalhos = {}};
+  resposta.cabecalhos.emplace_back("Content-Disposition", DisposicaoAnexo(arquivo.nome));
+  return resposta;
+}
+
 }  // namespace
 
 TnRespostaWeb RespostaDaOperacao(std::string_view estadoJSON) {
@@ -171,6 +205,12 @@ void AdicionarRotasApi(TnServidorWeb& servidor, TnConfiguracaoOperacoesWeb confi
   servidor.AdicionarRota({.metodo = "DELETE",
                           .caminho = "/api/instances/{instance}",
                           .atender = Executar(api, "module.close", CorpoDaInstancia)});
+
+  // Beside a running operation, so that a file offered before a question can be fetched.
+  servidor.AdicionarRota(
+      {.metodo = "GET", .caminho = "/api/files", .paralelaNaSessao = true, .atender = ListaDeArquivos});
+  servidor.AdicionarRota(
+      {.metodo = "GET", .caminho = "/api/files/{file}", .paralelaNaSessao = true, .atender = BaixarArquivo});
 
   // Beside the request that waits on the operation's question.
   servidor.AdicionarRota({.metodo = "GET",

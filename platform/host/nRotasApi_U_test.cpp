@@ -9,6 +9,7 @@
 
 #include "../report/nDMPowerParam_U.h"
 #include "nAction_U.h"
+#include "nArquivosOferecidos_U.h"
 #include "nBancoTeste_U.h"
 #include "nContextoHost_U.h"
 #include "nDDL_U.h"
@@ -41,6 +42,7 @@ class TstRotFechamento : public fw::TnDMPowerParam {
     fw::ExecutarSQLDireto("INSERT INTO TSTROTLOTE (CODIGOLOTE) VALUES (1)", {});
     if (fw::nMessageDlg("Fechar o lote?", fw::TnTipoDialogo::Confirmacao) == 1) fw::Abort();
     Mensagens().AddInformacao("Lote fechado");
+    fw::OferecerArquivo("../lote 1.txt", "lote 1 fechado", "text/plain; charset=utf-8");
   }
 };
 
@@ -180,6 +182,31 @@ TEST_F(RotasApiTest, PerguntaRespondidaSegueEMostraAArvore) {
   EXPECT_EQ(r["result"]["completed"], true);
   EXPECT_THAT(r["tree"].dump(), HasSubstr("Lote fechado"));
   EXPECT_EQ(Lotes(), 1);
+}
+
+TEST_F(RotasApiTest, ArquivoOferecidoSoSeBaixaPelaSessaoQueORecebeu) {
+  const TnSessao ana = Entrar("ana", "senha-ana"), bia = Entrar("bia", "senha-bia");
+  const std::string operacao = AteAPergunta(ana);
+  const json r = PedirJSON(ana, "POST", "/api/operations/" + operacao + "/answer", R"({"index": 0})");
+  ASSERT_EQ(r["result"]["files"].size(), 1u) << r.dump();
+  const json arquivo = r["result"]["files"][0];
+  EXPECT_EQ(arquivo["name"], "lote 1.txt") << "no path reaches the client";
+  EXPECT_EQ(arquivo["size"], 14);
+  EXPECT_EQ(PedirJSON(ana, "GET", "/api/files")["files"], json::array({arquivo}));
+
+  const std::string caminho = "/api/files/" + arquivo["id"].get<std::string>();
+  const TnRespostaWeb baixado = Pedir(ana, "GET", caminho);
+  EXPECT_EQ(baixado.status, 200);
+  EXPECT_EQ(baixado.corpo, "lote 1 fechado");
+  EXPECT_EQ(baixado.tipo, "text/plain; charset=utf-8");
+  std::string disposicao;
+  for (const auto& [nome, valor] : baixado.cabecalhos)
+    if (nome == "Content-Disposition") disposicao = valor;
+  EXPECT_EQ(disposicao, "attachment; filename=\"lote 1.txt\"; filename*=UTF-8''lote%201.txt");
+
+  EXPECT_EQ(Pedir(bia, "GET", caminho).status, 404) << "another session's files are not there";
+  EXPECT_EQ(Pedir({}, "GET", caminho).status, 401);
+  EXPECT_EQ(Pedir(ana, "GET", "/api/files/..%2F..%2Fetc%2Fpasswd").status, 404);
 }
 
 TEST_F(RotasApiTest, PerguntaRecusadaDesfazOProcesso) {

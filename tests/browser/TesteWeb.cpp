@@ -1,10 +1,13 @@
 // The browser test's classes: a registry of job titles that refuses a salary
-// of zero or less on its field, and a raise that asks before it writes. Built
+// of zero or less on its field, picks its level through a lookup and shows its
+// salary history as a detail, and a raise that asks before it writes and
+// offers a file of what it did. Built
 // as a library the browser test preloads into `tavirel` (LD_PRELOAD), so that
 // the product's libraries stay free of test classes; its static objects
 // register the table and the classes as the library loads.
 #include "../../platform/report/nDMPowerParam_U.h"
 #include "nAction_U.h"
+#include "nArquivosOferecidos_U.h"
 #include "nDMClientDataSet_U.h"
 #include "nDecimal_U.h"
 #include "nDicionario_U.h"
@@ -19,12 +22,28 @@ constexpr const char* kCategoria = "99 Testes\\010 Navegador";
 
 const fw::TnRegistroDeclaracoes kTabela("tests/browser", "testeweb.tbl", R"(
 ENTRY TSTWEBCODIGO INTEGER "Código" AUTOINC MIN 1 MAX 999 END
+ENTRY TSTWEBNIVEL INTEGER "Nível" LOOKUP TstWebNivel END
+TABLE TSTWEBNIVEL "Níveis de teste"
+  CODIGONIVEL INTEGER NOT NULL "Código"
+  NOMENIVEL VARCHAR(40) NOT NULL "Nome"
+  KEY CODIGONIVEL
 TABLE TSTWEBCARGO "Cargos de teste"
   CODIGOCARGO INTEGER NOT NULL ENTRY TSTWEBCODIGO
   NOMECARGO VARCHAR(40) NOT NULL "Nome"
   SALARIO NUMERIC(18,2) "Salário"
   ADMISSAO DATE "Admissão"
+  CODIGONIVEL INTEGER ENTRY TSTWEBNIVEL
   KEY CODIGOCARGO
+TABLE TSTWEBCARGOHIST "Histórico de salários de teste"
+  CODIGOCARGO INTEGER NOT NULL "Cargo"
+  DATAINICIAL DATE NOT NULL "Data Inicial"
+  SALARIO NUMERIC(18,2) NOT NULL "Salário"
+  KEY CODIGOCARGO, DATAINICIAL
+ROWS TSTWEBNIVEL CODIGONIVEL, NOMENIVEL
+  1, 'Júnior'
+  2, 'Pleno'
+  3, 'Sênior'
+END
 )");
 
 void AdicionarAction(fw::TnActionList& lista, const char* classe, const char* caption, int ordem,
@@ -37,12 +56,33 @@ void AdicionarAction(fw::TnActionList& lista, const char* classe, const char* ca
       .SetOnExecute(executar);
 }
 
+class TstWebNivel : public fw::TnDMClientDataSet {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos&) {
+    AdicionarAction(lista, "TstWebNivel", "Níveis de Teste", 3, executar);
+  }
+  std::string TabelaPrincipal() const override { return "TSTWEBNIVEL"; }
+};
+
+class TstWebCargoHist : public fw::TnDMClientDataSet {
+ public:
+  std::string TabelaPrincipal() const override { return "TSTWEBCARGOHIST"; }
+};
+
 class TstWebCargo : public fw::TnDMClientDataSet {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos&) {
     AdicionarAction(lista, "TstWebCargo", "Cargos de Teste", 1, executar);
   }
   std::string TabelaPrincipal() const override { return "TSTWEBCARGO"; }
+  void DataModuleCreate() override {
+    fw::TnDMClientDataSet::DataModuleCreate();
+    AddInfoDetalhe({.classe = "TstWebCargoHist",
+                    .camposMestre = "CODIGOCARGO",
+                    .camposDetalhe = "CODIGOCARGO",
+                    .nome = "",
+                    .titulo = "Histórico de Salários"});
+  }
   void ValidarDado() override {
     fw::TnDMClientDataSet::ValidarDado();
     const fw::TnField& salario = nClientDataSet().FieldByName("SALARIO");
@@ -66,6 +106,9 @@ class TstWebReajuste : public fw::TnDMPowerParam {
     const auto n = fw::ExecutarSQLDireto("UPDATE TSTWEBCARGO SET SALARIO = SALARIO * (100 + :P) / 100",
                                          {{"P", Param("pPercentual").AsDecimal()}});
     Mensagens().AddInformacao("Reajustados " + std::to_string(n) + " cargos");
+    fw::OferecerArquivo("reajuste.txt", "Reajuste de " + Param("pPercentual").AsDecimal().ParaTextoBR(2) +
+                                            "% em " + std::to_string(n) + " cargos\n",
+                        "text/plain; charset=utf-8");
   }
 };
 
@@ -73,14 +116,10 @@ class TstWebReajuste : public fw::TnDMPowerParam {
 struct TnRegistro {
   fw::TnMetaClasseDe<TstWebCargo> cargo{"TstWebCargo"};
   fw::TnMetaClasseDe<TstWebReajuste> reajuste{"TstWebReajuste"};
-  TnRegistro() {
-    fw::nRegisterClass(cargo);
-    fw::nRegisterClass(reajuste);
-  }
-  ~TnRegistro() {
-    fw::nUnRegisterClass(reajuste);
-    fw::nUnRegisterClass(cargo);
-  }
+  fw::TnMetaClasseDe<TstWebNivel> nivel{"TstWebNivel"};
+  fw::TnMetaClasseDe<TstWebCargoHist> historico{"TstWebCargoHist"};
+  TnRegistro() { fw::nRegisterClasses({&cargo, &reajuste, &nivel, &historico}); }
+  ~TnRegistro() { fw::nUnRegisterClasses({&historico, &nivel, &reajuste, &cargo}); }
 } gRegistro;
 
 }  // namespace

@@ -4,7 +4,7 @@
 // and the process that asks a question, answered, down to its message tree.
 // A screenshot of each step goes to the artifacts folder.
 import { spawn, spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
@@ -133,6 +133,35 @@ async function testar(pagina, endereco) {
   await pagina.locator(".paginacao", { hasText: "1 registro(s)" }).waitFor();
   await foto(pagina, "excluiu");
 
+  // The level through its lookup: the registry's own grid, a row's click picks it.
+  await grade.locator("tbody tr", { hasText: "Analista" }).click();
+  await pagina.click("section.cadastro button:text-is('Alterar')");
+  await pagina.click("section.cadastro .campo[data-field=CODIGONIVEL] button[title=Pesquisar]");
+  await pagina.waitForSelector("#dialogo-lookup[open]");
+  await pagina.locator("#area-lookup table.grade tbody tr", { hasText: "Pleno" }).waitFor();
+  await foto(pagina, "lookup");
+  await pagina.locator("#area-lookup table.grade tbody tr", { hasText: "Pleno" }).click();
+  await pagina.locator("#dialogo-lookup[open]").waitFor({ state: "detached" });
+  if ((await pagina.inputValue("section.cadastro [name=CODIGONIVEL]")) !== "2")
+    throw new Error("o lookup não levou o código do nível escolhido");
+  await pagina.click("section.cadastro button:text-is('Gravar')");
+  await grade.locator("tbody tr", { hasText: "Analista" }).locator("td", { hasText: /^2$/ }).waitFor();
+  await foto(pagina, "escolheu-no-lookup");
+
+  // The salary history under its master: a new row takes the master's key.
+  await pagina.click("section.cadastro .detalhes button:text-is('Histórico de Salários')");
+  const detalhe = pagina.locator(".detalhe section.cadastro");
+  await detalhe.locator("table.grade").waitFor();
+  await detalhe.locator("button:text-is('Incluir')").click();
+  await detalhe.locator("[name=DATAINICIAL]:not([disabled])").waitFor();
+  await detalhe.locator("[name=DATAINICIAL]").fill("01032025");
+  await detalhe.locator("[name=DATAINICIAL]").press("Tab");
+  await detalhe.locator("[name=SALARIO]").fill("1.234,56");
+  await detalhe.locator("[name=SALARIO]").press("Tab");
+  await detalhe.locator("button:text-is('Gravar')").click();
+  await detalhe.locator("table.grade td", { hasText: "01/03/2025" }).waitFor();
+  await foto(pagina, "detalhe");
+
   // The process: its panel, the question with the module's captions, the tree.
   await pagina.click("#arvore-menu a[data-action=actTstWebReajuste]");
   await pagina.waitForSelector("section.processo [name=pPercentual]");
@@ -148,6 +177,15 @@ async function testar(pagina, endereco) {
   await pagina.locator(".arvore-mensagens li", { hasText: "Reajustados 1 cargos" }).waitFor();
   await foto(pagina, "arvore-de-mensagens");
 
+  // The file the run offered comes through the session.
+  const [baixado] = await Promise.all([
+    pagina.waitForEvent("download"),
+    pagina.click(".arquivos a:text-is('reajuste.txt')"),
+  ]);
+  const conteudo = readFileSync(await baixado.path(), "utf8");
+  if (baixado.suggestedFilename() !== "reajuste.txt" || conteudo !== "Reajuste de 10,00% em 1 cargos\n")
+    throw new Error("arquivo baixado inesperado: " + baixado.suggestedFilename() + " " + JSON.stringify(conteudo));
+
   // The raise reached the registry.
   await pagina.click("#arvore-menu a[data-action=actTstWebCargo]");
   await pagina.locator("section.cadastro table.grade td", { hasText: "1.358,02" }).waitFor();
@@ -162,7 +200,7 @@ try {
   tavirel(["user", "add", usuario, "--admin"], senha + "\n");
   servidor = await servir();
   navegador = await chromium.launch({ executablePath: o.chromium, headless: true, args: ["--no-sandbox"] });
-  const pagina = await navegador.newPage({ viewport: { width: 1280, height: 860 }, locale: "pt-BR" });
+  const pagina = await navegador.newPage({ viewport: { width: 1280, height: 860 }, locale: "pt-BR", acceptDownloads: true });
   pagina.setDefaultTimeout(20000);
   const errosDaPagina = [];
   pagina.on("pageerror", (e) => errosDaPagina.push(e.message));
