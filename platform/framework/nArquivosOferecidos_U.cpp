@@ -75,7 +75,9 @@ std::string TipoArquivoSeguro(std::string_view tipo) {
 }
 
 std::string TnArquivosOferecidos::Oferecer(std::string_view nome, std::string conteudo, std::string_view tipo) {
-  TnArquivoOferecido arquivo{.nome = NomeArquivoSeguro(nome), .tipo = TipoArquivoSeguro(tipo)};
+  TnArquivoOferecido arquivo;
+  arquivo.nome = NomeArquivoSeguro(nome);
+  arquivo.tipo = TipoArquivoSeguro(tipo);
   if (conteudo.size() > kMaximoBytes)
     throw std::length_error("O arquivo " + arquivo.nome + " é grande demais para ser oferecido (" +
                             std::to_string(conteudo.size()) + " bytes)");
