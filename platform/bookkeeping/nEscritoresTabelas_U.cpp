@@ -1,10 +1,12 @@
 #include "nEscritoresTabelas_U.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
 #include "nClientDataSet_U.h"
 #include "nDMConexao_U.h"
+#include "nDecimal_U.h"
 #include "nDocumentoXMLEvento_U.h"
 #include "nESocialCfg_U.h"
 #include "nParametrosSQL_U.h"
@@ -120,6 +122,72 @@ std::pair<int, std::string> InscricaoEstabelecimento(const TnPedidoEvento& p, co
   FalharCampo(p, "ESTAB", "TIPOINSCR", "com tipo de inscrição desconhecido");
 }
 
+// The establishment's GPS parameters in force at a date (CFGESTABRUV names
+// the GPS table); none when it names no table or the table has no row yet.
+std::unique_ptr<TnClientDataSet> LerGPSEstab(const TnPedidoEvento& p, int codigoEstab, const TnData& data) {
+  return p.conexao->Abrir(
+      "SELECT G.PERCACRESCFAP, G.PERCRATCOMPROC, G.PERCFAPCOMPROC, G.CODIGOPROCESSOJUDADMRAT, "
+      "G.CODIGOPROCESSOJUDADMFAP FROM CFGESTABRUV C JOIN GPS G ON G.CODIGOEMPRESA = C.CODIGOEMPRESA AND "
+      "G.CODIGOTABGPS = C.CODIGOTABGPS WHERE C.CODIGOEMPRESA = :CODIGOEMPRESA AND C.CODIGOESTAB = :CODIGOESTAB "
+      "AND G.DATAINICIAL <= :DATA ORDER BY G.DATAINICIAL DESC",
+      TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa}, {"CODIGOESTAB", codigoEstab}, {"DATA", data}});
+}
+
+// procAdmJudRat / procAdmJudFap from the company's process registry: a
+// judicial process number has the 20 digits of the national numbering, an
+// administrative one 17 or 21 (16 for the FAP's own contest).
+void EscreverProcesso(TnDocumentoXMLEvento::TnNo aliq, const char* grupo, const TnPedidoEvento& p, int processo) {
+  auto ds = p.conexao->Abrir(
+      "SELECT P.NUMEROPROC, S.CODIGOINDICSUSP FROM PROCESSOJUDADM P LEFT JOIN PROCESSOJUDADMINDICSUSP S ON "
+      "S.CODIGOEMPRESA = P.CODIGOEMPRESA AND S.CODIGOPROCESSOJUDADM = P.CODIGOPROCESSOJUDADM "
+      "WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA AND P.CODIGOPROCESSOJUDADM = :PROCESSO ORDER BY S.CODIGOINDICSUSP",
+      TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa}, {"PROCESSO", processo}});
+  if (ds->IsEmpty()) FalharCampo(p, "PROCESSOJUDADM", "CODIGOPROCESSOJUDADM", std::to_string(processo) + " não cadastrado");
+  const std::string numero = Digitos(ds->FieldByName("NUMEROPROC").ComoString());
+  // The suspension code is a number in the layout: "01" goes as 1.
+  std::string suspensao = Digitos(ds->FieldByName("CODIGOINDICSUSP").ComoString());
+  suspensao.erase(0, std::min(suspensao.find_first_not_of('0'), suspensao.size() - (suspensao.empty() ? 0 : 1)));
+  if (suspensao.empty())
+    FalharCampo(p, "PROCESSOJUDADMINDICSUSP", "CODIGOINDICSUSP",
+                "do processo " + std::to_string(processo) + " não informado");
+  aliq.Filho(grupo)
+      .Texto("tpProc", numero.size() == 20 ? "2" : "1")
+      .Texto("nrProc", numero)
+      .Texto("codSusp", suspensao);
+}
+
+std::string TextoFAP(const TnPedidoEvento& p, const TnDecimal& fap, const char* campo) {
+  if (fap < TnDecimal::DeTexto("0.5") || fap > TnDecimal::DeTexto("2"))
+    FalharCampo(p, "GPS", campo, "fora do intervalo do FAP (0,5000 a 2,0000)");
+  return fap.Arredondar(4).ParaTexto();
+}
+
+// aliqGilrat only where the layout asks for it: a RAT or FAP set by a
+// process in force (with the process), or the FAP of a building site (CNO).
+void EscreverAliqGilrat(TnDocumentoXMLEvento::TnNo dados, const TnPedidoEvento& p, int codigoEstab, int tpInsc,
+                        const TnData& iniValid) {
+  auto gps = LerGPSEstab(p, codigoEstab, iniValid);
+  if (gps->IsEmpty()) return;
+  const int processoRat = gps->FieldByName("CODIGOPROCESSOJUDADMRAT").ComoInteger();
+  const int processoFap = gps->FieldByName("CODIGOPROCESSOJUDADMFAP").ComoInteger();
+  const TnDecimal fapObra = gps->FieldByName("PERCACRESCFAP").ComoDecimal();
+  const bool fapDaObra = tpInsc == 4 && fapObra != TnDecimal(0);
+  if (processoRat == 0 && processoFap == 0 && !fapDaObra) return;
+  auto aliq = dados.Filho("aliqGilrat");
+  if (processoRat != 0) {
+    const TnDecimal rat = gps->FieldByName("PERCRATCOMPROC").ComoDecimal();
+    if (rat != TnDecimal(1) && rat != TnDecimal(2) && rat != TnDecimal(3))
+      FalharCampo(p, "GPS", "PERCRATCOMPROC", "deve ser a alíquota RAT 1, 2 ou 3");
+    aliq.Texto("aliqRat", std::to_string(rat.ParaInt64()));
+  }
+  if (processoFap != 0)
+    aliq.Texto("fap", TextoFAP(p, gps->FieldByName("PERCFAPCOMPROC").ComoDecimal(), "PERCFAPCOMPROC"));
+  else if (fapDaObra)
+    aliq.Texto("fap", TextoFAP(p, fapObra, "PERCACRESCFAP"));
+  if (processoRat != 0) EscreverProcesso(aliq, "procAdmJudRat", p, processoRat);
+  if (processoFap != 0) EscreverProcesso(aliq, "procAdmJudFap", p, processoFap);
+}
+
 }  // namespace
 
 int TipoInscricaoESocial(int tipoInscricaoSuite) {
@@ -184,8 +252,11 @@ TnEventoGerado EscreverS1005(const TnPedidoEvento& p) {
       .Texto("tpInsc", std::to_string(tpInsc))
       .TextoOpcional("nrInsc", nrInsc)
       .Texto("iniValid", MesAno(cfg.dataInicial));
-  if (p.operacao != kOperacaoExclusao)
-    operacao.Filho("dadosEstab").TextoOpcional("cnaePrep", Digitos(estab->FieldByName("CODIGOATIVFEDERAL").ComoString()));
+  if (p.operacao != kOperacaoExclusao) {
+    auto dados = operacao.Filho("dadosEstab");
+    dados.TextoOpcional("cnaePrep", Digitos(estab->FieldByName("CODIGOATIVFEDERAL").ComoString()));
+    EscreverAliqGilrat(dados, p, codigoEstab.ComoInteger(), tpInsc, cfg.dataInicial);
+  }
   gerado.xml = doc.Serializar();
   return gerado;
 }

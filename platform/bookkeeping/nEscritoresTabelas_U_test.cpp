@@ -88,6 +88,44 @@ TEST_P(EscritoresTabelasTeste, S1005DoEstabelecimentoValida) {
   EXPECT_THROW(controle_.GerarXML(100, "S-1005", kOperacaoInclusao), EnGeracaoXML);
 }
 
+// The GILRAT group goes only where a process sets the RAT or the FAP, with the
+// process; it validates against the layout.
+TEST_P(EscritoresTabelasTeste, S1005ComAliquotasDeProcessoLevaOGrupoGilrat) {
+  for (const char* sql : {
+           "UPDATE CFGESTABRUV SET CODIGOTABGPS = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1",
+           "INSERT INTO GPS (CODIGOEMPRESA, CODIGOTABGPS, DATAINICIAL, PERCACRESCFAP) VALUES (1, 1, '2023-01-01', 1)",
+       })
+    ExecutarSQLDireto(Conexao(), sql);
+  EXPECT_THAT(Gerar("S-1005", kOperacaoInclusao, {{"CODIGOESTAB", 1}}), Not(HasSubstr("aliqGilrat")))
+      << "an establishment of a CNPJ with the official FAP leaves the group out";
+
+  for (const char* sql : {
+           "INSERT INTO PROCESSOJUDADM (CODIGOEMPRESA, CODIGOPROCESSOJUDADM, NUMEROPROC) "
+           "VALUES (1, 7, '00012345620234036100')",
+           "INSERT INTO PROCESSOJUDADM (CODIGOEMPRESA, CODIGOPROCESSOJUDADM, NUMEROPROC) "
+           "VALUES (1, 8, '12345678901234567')",
+           "INSERT INTO PROCESSOJUDADMINDICSUSP (CODIGOEMPRESA, CODIGOPROCESSOJUDADM, CODIGOINDICSUSP) "
+           "VALUES (1, 7, '01')",
+           "UPDATE GPS SET CODIGOPROCESSOJUDADMRAT = 7, PERCRATCOMPROC = 1, CODIGOPROCESSOJUDADMFAP = 8, "
+           "PERCFAPCOMPROC = 0.85",
+       })
+    ExecutarSQLDireto(Conexao(), sql);
+  EXPECT_THROW(Gerar("S-1005", kOperacaoInclusao, {{"CODIGOESTAB", 1}}), EnGeracaoXML)
+      << "the FAP process has no suspension code";
+  ExecutarSQLDireto(Conexao(),
+                    "INSERT INTO PROCESSOJUDADMINDICSUSP (CODIGOEMPRESA, CODIGOPROCESSOJUDADM, CODIGOINDICSUSP) "
+                    "VALUES (1, 8, '2')");
+  const std::string xml = Gerar("S-1005", kOperacaoInclusao, {{"CODIGOESTAB", 1}});
+  EXPECT_THAT(xml, HasSubstr("<aliqGilrat><aliqRat>1</aliqRat><fap>0.8500</fap>"
+                             "<procAdmJudRat><tpProc>2</tpProc><nrProc>00012345620234036100</nrProc>"
+                             "<codSusp>1</codSusp></procAdmJudRat>"
+                             "<procAdmJudFap><tpProc>1</tpProc><nrProc>12345678901234567</nrProc>"
+                             "<codSusp>2</codSusp></procAdmJudFap></aliqGilrat>"));
+
+  ExecutarSQLDireto(Conexao(), "UPDATE GPS SET PERCFAPCOMPROC = 2.5");
+  EXPECT_THROW(Gerar("S-1005", kOperacaoInclusao, {{"CODIGOESTAB", 1}}), EnGeracaoXML);
+}
+
 TEST_P(EscritoresTabelasTeste, EventoValidadoEhGravadoAssinadoECompactado) {
   Gerar("S-1000", kOperacaoInclusao);
   controle_.GravarXMLAssinado(Conexao(), 100);

@@ -40,14 +40,20 @@ void GarantirTabelasTransacao() {
   static std::list<TnArquivoDeclaracoes> arquivos;
   std::call_once(uma, [] {
     const auto dicionario = TnDicionario::Instancia();
-    const std::pair<const char*, const char*> fontes[] = {
-        {"bookkeeping/transactions", "ESOCIALTRANSACAO"},
-        {"bookkeeping/transmission", "ESOCIALCFGSERVICO"},
+    // A folder's every declaration file, or only the one named.
+    const struct {
+      const char* dono;
+      const char* tabela;
+      const char* arquivo;
+    } fontes[] = {
+        {"bookkeeping/transactions", "ESOCIALTRANSACAO", nullptr},
+        {"bookkeeping/transmission", "ESOCIALCFGSERVICO", nullptr},
+        {"registries/company", "GPS", "gps.tbl"},
     };
-    for (const auto& [dono, tabela] : fontes) {
+    for (const auto& [dono, tabela, so] : fontes) {
       if (dicionario->Tabela(tabela)) continue;
       for (const auto& f : std::filesystem::directory_iterator(RaizFontes() / dono / "schema")) {
-        if (f.path().extension() != ".tbl") continue;
+        if (f.path().extension() != ".tbl" || (so && f.path().filename() != so)) continue;
         auto& a = arquivos.emplace_back(
             TnArquivoDeclaracoes{dono, "schema/" + f.path().filename().string(), LerArquivo(f.path())});
         RegistrarDeclaracoes({a.dono, a.arquivo, a.texto});
