@@ -7,6 +7,7 @@
 #include "nClientDataSet_U.h"
 #include "nDMConexao_U.h"
 #include "nDecimal_U.h"
+#include "nDicionario_U.h"
 #include "nDocumentoXMLEvento_U.h"
 #include "nESocialCfg_U.h"
 #include "nParametrosSQL_U.h"
@@ -166,6 +167,8 @@ std::string TextoFAP(const TnPedidoEvento& p, const TnDecimal& fap, const char* 
 // process in force (with the process), or the FAP of a building site (CNO).
 void EscreverAliqGilrat(TnDocumentoXMLEvento::TnNo dados, const TnPedidoEvento& p, int codigoEstab, int tpInsc,
                         const TnData& iniValid) {
+  // The GPS tables are the payroll library's: an installation without it has none.
+  if (!TnDicionario::Instancia()->Tabela("GPS")) return;
   auto gps = LerGPSEstab(p, codigoEstab, iniValid);
   if (gps->IsEmpty()) return;
   const int processoRat = gps->FieldByName("CODIGOPROCESSOJUDADMRAT").ComoInteger();

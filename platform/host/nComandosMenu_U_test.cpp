@@ -92,14 +92,18 @@ class ComandosMenuTest : public ::testing::Test {
 TEST_F(ComandosMenuTest, PrintsTheTreeOfTheRunningModulesActions) {
   ASSERT_EQ(Tavirel({"menu"}), kSaidaSucesso) << erros_.str();
   // The libraries' own classes are in the tree too; these are the test's.
-  EXPECT_THAT(saida_.str(), HasSubstr("Cadastros\n"
-                                      "  Consultas\n"
-                                      "    Funcionários\n"
-                                      "      Rescisões\n"
-                                      "        Eventos Rescisão [actTnDCMenuRescisao]\n"));
-  EXPECT_THAT(saida_.str(), HasSubstr("Funcionários\n"
-                                      "  Rescisões\n"
-                                      "    Rescisão [actTnDMMenuRescisao]\n"));
+  // Other classes' levels may come between the test's ones.
+  const std::string saida = saida_.str();
+  const size_t consultas = saida.find("Cadastros\n  Consultas\n    Funcionários\n");
+  const size_t item = saida.find("      Rescisões\n        Eventos Rescisão [actTnDCMenuRescisao]\n");
+  ASSERT_NE(consultas, std::string::npos) << saida;
+  ASSERT_NE(item, std::string::npos) << saida;
+  EXPECT_LT(consultas, item);
+  const size_t funcionarios = saida.find("\nFuncionários\n");
+  const size_t rescisao = saida.find("\n  Rescisões\n    Rescisão [actTnDMMenuRescisao]\n");
+  ASSERT_NE(funcionarios, std::string::npos) << saida;
+  ASSERT_NE(rescisao, std::string::npos) << saida;
+  EXPECT_LT(funcionarios, rescisao);
   EXPECT_THAT(saida_.str(), Not(HasSubstr("actTnDMMenuOutroProduto")));
   EXPECT_THAT(erros_.str(), IsEmpty());
 }

@@ -16,15 +16,6 @@
 namespace fw {
 namespace {
 
-// The calculation periods belong to a library these tests do not load: the
-// columns the routines read are enough.
-const TnRegistroDeclaracoes kTabelasTeste("platform/payroll", "tests/selecaoperiodo.tbl", R"(
-TABLE PERIODOCALCULO
-  CODIGOEMPRESA SMALLINT NOT NULL
-  CODIGOPERCALCULO SMALLINT NOT NULL
-  KEY CODIGOEMPRESA, CODIGOPERCALCULO
-)");
-
 // Company 1: head office and payroll configuration; 2: only its EMPRESA
 // row; 3: a branch but no head office.
 class SelecaoPeriodoTeste : public teste::TnTesteBanco {
@@ -42,9 +33,15 @@ class SelecaoPeriodoTeste : public teste::TnTesteBanco {
              "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (1, 1, 'Matriz')",
              "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) VALUES (3, 2, 'Filial')",
              "INSERT INTO CFGEMPRESARUV (CODIGOEMPRESA, CODIGOPERCALCULO) VALUES (1, 1)",
-             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO) VALUES (1, 1)",
-             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO) VALUES (1, 2)",
-             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO) VALUES (2, 5)",
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+             "DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET) VALUES (1, 1, 1, '2025-03-01', '2025-03-01', '2025-03-31', "
+             "'2025-04-05', '2025-04-05')",
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+             "DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET) VALUES (1, 2, 1, '2025-04-01', '2025-04-01', '2025-04-30', "
+             "'2025-05-05', '2025-05-05')",
+             "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+             "DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET) VALUES (2, 5, 1, '2025-03-01', '2025-03-01', '2025-03-31', "
+             "'2025-04-05', '2025-04-05')",
          })
       ExecutarSQLDireto(sql);
   }

@@ -1,0 +1,11 @@
+#pragma once
+// Whether a company's active workers hold a job title or function: a
+// contract not terminated before today whose job-title history entry in
+// force (or a later one) names it. Registries refuse to inactivate a company
+// job title or function still in use.
+namespace fw {
+
+bool TemFuncionarioUsandoCargo(int codigoEmpresa, int codigoCargo);
+bool TemFuncionarioUsandoFuncao(int codigoEmpresa, int codigoFuncao);
+
+}  // namespace fw

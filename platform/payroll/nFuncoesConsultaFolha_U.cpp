@@ -1,0 +1,39 @@
+#include "nFuncoesConsultaFolha_U.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "nConfiguracaoRuv_U.h"
+#include "nContextoHost_U.h"
+#include "nFuncoesExpressao_U.h"
+#include "nModosHost_U.h"
+#include "nTexto_U.h"
+
+namespace fw {
+
+namespace {
+
+TnValor ConsultaFuncaoNUtil(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  const std::string funcao = ArgTexto(args, 0);
+  if (IguaisSemCaixa(funcao, "EHCLOUD")) return TnValor(static_cast<std::int32_t>(EhCloud() ? 1 : 0));
+  throw std::invalid_argument("CONSULTAFUNCAONUTIL: função desconhecida \"" + funcao + "\"");
+}
+
+// The published switch, else the company's configuration.
+TnValor UtilizaPPPAtiva(const TnArgumentosExpressao&, ITnLinhaExpressao&) {
+  const std::string publicado(ApararEspacos(PegarValorExternalVar(kGlobalUtilPPP)));
+  const bool usa = publicado.empty()
+                       ? PegarConfigESocialEmpresa(PegarEmpresaAtiva(), DataReferenciaConfiguracao()).utilizaPPP
+                       : publicado == "1";
+  return TnValor(static_cast<std::int32_t>(usa ? 1 : 0));
+}
+
+}  // namespace
+
+void RegistrarFuncoesConsultaFolha() {
+  FieldExpressionFunctions().RegisterFunction("CONSULTAFUNCAONUTIL", ConsultaFuncaoNUtil);
+  FieldExpressionFunctions().RegisterFunction("UTILIZAPPP", UtilizaPPPAtiva);
+}
+
+}  // namespace fw

@@ -1,0 +1,33 @@
+#include "nRegistroEmpresa_U.h"
+
+#include "nConfiguracaoRuv_U.h"
+#include "nDicionario_U.h"
+#include "nTexto_U.h"
+#include "nUtilSQL_U.h"
+
+namespace fw {
+
+TnRegistroEmpresa::TnRegistroEmpresa(std::string_view tabela, std::string_view campo, int codigoEmpresa)
+    : tabela_(tabela), campo_(campo), empresa_(codigoEmpresa != 0 ? codigoEmpresa : PegarEmpresaAtiva()) {}
+
+std::string TnRegistroEmpresa::PegarFiltro(std::string_view filtro) const {
+  // Table and column come from code, checked against the dictionary.
+  const TnTabelaDef& tabela = TnDicionario::Instancia()->PegarTabela(tabela_);
+  if (!tabela.Coluna(campo_)) throw EnDicionario("Coluna " + campo_ + " não declarada em " + tabela_);
+  const bool temStatus = tabela.Coluna("STATUS") != nullptr;
+  auto ds = ExecutarSQL("SELECT " + campo_ + (temStatus ? ", STATUS" : ", 1 AS STATUS") + " FROM " + tabela.nome +
+                            " WHERE CODIGOEMPRESA = :CODIGOEMPRESA ORDER BY 1",
+                        {{"CODIGOEMPRESA", empresa_}});
+  if (ds->IsEmpty()) return std::string(filtro);
+  std::string codigos;
+  for (; !ds->Eof(); ds->Next()) {
+    if (ds->FieldByName("STATUS").ComoInteger() != 1) continue;
+    codigos += (codigos.empty() ? "" : ", ") + std::to_string(ds->Fields(0).ComoInt64());
+  }
+  // Codes start at 1: an empty list offers nothing.
+  const std::string restricao = campo_ + " IN (" + (codigos.empty() ? "0" : codigos) + ")";
+  const std::string_view atual = ApararEspacos(filtro);
+  return atual.empty() ? restricao : "(" + std::string(atual) + ") and " + restricao;
+}
+
+}  // namespace fw

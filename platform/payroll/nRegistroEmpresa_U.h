@@ -1,0 +1,45 @@
+#pragma once
+// The per-company registry objects: a lookup of a general registry (job
+// titles, functions, contract types) offers only the codes the company
+// enabled in its company copy (CARGOEMPRESA, FUNCAOEMPRESA,
+// TIPOCONTRATOEMPRESA). PegarFiltro takes the lookup's filter text and gives
+// the one to use instead. A company with no copy rows uses the general
+// registry whole; a copy row with a STATUS other than 1 is not offered.
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+class TnRegistroEmpresa {
+ public:
+  // codigoEmpresa 0: the active company.
+  TnRegistroEmpresa(std::string_view tabela, std::string_view campo, int codigoEmpresa = 0);
+  virtual ~TnRegistroEmpresa() = default;
+
+  // The filter (in the datasets' filter language) narrowed to the company's codes.
+  std::string PegarFiltro(std::string_view filtro) const;
+  int CodigoEmpresa() const { return empresa_; }
+
+ private:
+  std::string tabela_, campo_;
+  int empresa_;
+};
+
+class TnCargoEmpresa : public TnRegistroEmpresa {
+ public:
+  explicit TnCargoEmpresa(int codigoEmpresa = 0) : TnRegistroEmpresa("CARGOEMPRESA", "CODIGOCARGO", codigoEmpresa) {}
+};
+
+class TnFuncaoEmpresa : public TnRegistroEmpresa {
+ public:
+  explicit TnFuncaoEmpresa(int codigoEmpresa = 0)
+      : TnRegistroEmpresa("FUNCAOEMPRESA", "CODIGOFUNCAO", codigoEmpresa) {}
+};
+
+class TnTipoContratoEmpresa : public TnRegistroEmpresa {
+ public:
+  explicit TnTipoContratoEmpresa(int codigoEmpresa = 0)
+      : TnRegistroEmpresa("TIPOCONTRATOEMPRESA", "CODIGOTIPOCONTR", codigoEmpresa) {}
+};
+
+}  // namespace fw

@@ -1,0 +1,27 @@
+#pragma once
+// The cached cursor of contract types (TIPOCONTRATO): every contract-type
+// reader of a user context shares one copy, loaded on first use. Saving
+// contract types frees it (LiberarSingletonCursorTipoContrato), and the
+// copies of the other user contexts are read again on their next use, so
+// no session keeps reading types another one changed.
+#include <memory>
+#include <string_view>
+
+#include "nClientDataSet_U.h"
+#include "nValor_U.h"
+
+namespace fw {
+
+// The current context's cursor, every type ordered by CODIGOTIPOCONTR.
+// Keep the shared_ptr while reading: a release meanwhile only makes the next
+// call load a fresh copy.
+std::shared_ptr<TnClientDataSet> nSingletonCursorTipoContrato();
+// Frees the current context's copy and marks every other context's stale.
+void LiberarSingletonCursorTipoContrato();
+// Whether the current context holds a loaded copy.
+bool TemSingletonCursorTipoContrato();
+
+// A column of one contract type from the cursor; null when the type is not there.
+TnValor PegarValorTipoContrato(int codigoTipoContr, std::string_view campo);
+
+}  // namespace fw

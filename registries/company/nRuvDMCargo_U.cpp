@@ -1,0 +1,229 @@
+#include "nRuvDMCargo_U.h"
+
+#include "nAlteracaoSefip_U.h"
+#include "nConfiguracaoRuv_U.h"
+#include "nESocialCfg_U.h"
+#include "nESocialTransacao_U.h"
+#include "nFieldDefinicao_U.h"
+#include "nFuncoesConsultaFolha_U.h"
+#include "nMensagem_U.h"
+#include "nRuvDMFuncao_U.h"
+#include "nSQLNomeado_U.h"
+#include "nTexto_U.h"
+#include "nUtilSQL_U.h"
+
+namespace fw {
+
+namespace {
+
+constexpr const char* kSQLCargos = "SELECT T.* FROM CARGO T ORDER BY T.CODIGOCARGO";
+
+// Each contract's job-title entry in force today (its latest not after today).
+constexpr const char* kTextoFuncCargo04 =
+    "SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, MAX(FC.DATAINICIAL) AS DATAINICIAL FROM FUNCCARGO FC "
+    "WHERE FC.DATAINICIAL <= CURRENT_DATE GROUP BY FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR "
+    "ORDER BY FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR";
+// The job of one entry, when it is the job given.
+constexpr const char* kTextoFuncCargo05 =
+    "SELECT FC.CODIGOCARGO FROM FUNCCARGO FC WHERE FC.CODIGOEMPRESA = :CODIGOEMPRESA "
+    "AND FC.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND FC.DATAINICIAL = :DATAINICIAL AND FC.CODIGOCARGO = :CODIGOCARGO";
+
+constexpr const char* kClasseAtividades = "TnRuvDMCargoAtivTrab";
+constexpr const char* kClasseLeis = "TnRuvDMCargoLei";
+constexpr const char* kClasseSelecao = "TnRuvDMSelecao";
+constexpr const char* kCamposPublicos[] = {"ACUMULACARGO", "CONTAGEMTEMPO", "DEDICEXC"};
+constexpr const char* kExpressaoFuncaoPPP =
+    R"(IF( EXTERNO("CONSULTAFUNCAONUTIL" , ["EHCLOUD"]),IGUAL(EXTERNO("UTILIZAPPP",[]),1),''))";
+
+// Opens the kept cursor on first use, refreshes it afterwards.
+void AbrirOuAtualizar(std::unique_ptr<TnClientDataSet>& cursor, const char* nome, const TnParametros& valores) {
+  if (!cursor)
+    cursor = ExecutarSQL(nome, valores);
+  else
+    RefreshSQL(*cursor, valores);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- class facts
+
+void TnRuvDMCargo::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando) {
+  AdicionarActionCadastro(lista, "TnRuvDMCargo", {kCategoriaCargos, "Cargos", 10}, executar, rodando);
+}
+
+std::string TnRuvDMCargo::TextoSQL() const { return kSQLCargos; }
+
+// ---------------------------------------------------------------- life cycle
+
+void TnRuvDMCargo::DataModuleCreate() {
+  TnDMClientDataSet::DataModuleCreate();
+  TnFieldDefinicao& codigo = GetDefinicao("CODIGOCARGO");
+  codigo.SetLinkLookupCadastro("");  // its own key, not a lookup
+  codigo.SetAutoIncrementar({true, 1, 999999999});
+  codigo.SetPodeAlterarChave(false);
+  DefinirLookupCBO(*this);
+  TnFieldDefinicao& selecao = GetDefinicao("CODIGOSELECAO");
+  selecao.SetLinkLookupCadastro(kClasseSelecao);
+  selecao.SetLinkLookupResultField("DESCRSELECAO");
+  selecao.SetMensagemValorInvalido(kMsgTipoSelecaoInvalido);
+  GetDefinicao("CARGOPUBLICO").TrocarNomesValores("Sim=1;Não=0");
+  GetDefinicao("DEDICEXC").TrocarNomesValores("Sim=1;Não=0");
+  GetDefinicao("ACUMULACARGO")
+      .TrocarNomesValores("Não Acumulável=1;Profissional da Saúde=2;Professor=3;Técnico/Científico=4");
+  GetDefinicao("CONTAGEMTEMPO")
+      .TrocarNomesValores(
+          "Não=1;Professor (Infantil, Fundamental e Médio)=2;Prof. de Ensino Superior, Magistrado, Membro de MPU, "
+          "Membro do Tributnal de Contas (com ingresso anterior a 16/12/2008 EC nr. 20/98)=3;Atividade de risco=4");
+  // Accumulation, special time and exclusive dedication belong to public positions.
+  for (const char* campo : kCamposPublicos) {
+    TnFieldDefinicao& def = GetDefinicao(campo);
+    def.SetExpressao(TnSlotExpressao::Enabled, "IGUAL(CARGOPUBLICO, '1')");
+    def.SetExpressao(TnSlotExpressao::Required, "IGUAL(CARGOPUBLICO, '1')");
+    def.SetExpressao(TnSlotExpressao::Clear, "DIFERENTE(CARGOPUBLICO, '1')");
+  }
+  GetDefinicao("FUNCAOPPP").SetExpressao(TnSlotExpressao::Enabled, kExpressaoFuncaoPPP);
+  GetDefinicao("CODIGOCARGODOMESTICO").SetLinkLookupCadastro("TnRuvDMCARGOESOCIALDOMESTICO");
+  GetDefinicao("CODIGOCARGODOMESTICO").SetLinkLookupDataSetNome("TnRuvDCCARGOESOCIALDOMESTICO");
+  GetDefinicao("CODIGOCARGODOMESTICO").SetLinkKeyFields("CODIGOCARGODOMESTICO");
+  GetDefinicao("CODIGOCARGODOMESTICO").SetLinkLookupKeyFields("CODIGO");
+  GetDefinicao("CODIGOCARGODOMESTICO").SetLinkLookupResultField("DESCRICAO");
+
+  nClientDataSet().FieldByName("CARGOPUBLICO").OnChange +=
+      [this](TnField& campo) { nClientDataSetCARGOPUBLICOChange(campo); };
+  nProvider().BeforeUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet& ds, TnDelta& delta,
+                                           TnUpdateKind kind, bool&) {
+    nDataSetProviderBeforeUpdateRecord(ds, delta, kind);
+  };
+
+  // The form's details (none in the HTTP executable, which shows no form).
+  if (!HttpExe() && !EhHttpExe()) {
+    if (nFindClass(kClasseAtividades))
+      AddInfoDetalhe({kClasseAtividades, "CODIGOCARGO", "CODIGOCARGO", Sufixo(), "Atividades"});
+    AddInfoDetalhe({kClasseLeis, "CODIGOCARGO", "CODIGOCARGO", Sufixo(), "Leis"});
+  }
+}
+
+void TnRuvDMCargo::DataModuleDestroy() {
+  DestruirSQL(funcCargo04_);
+  DestruirSQL(funcCargo05_);
+  TnDMClientDataSet::DataModuleDestroy();
+}
+
+// The work activities belong to the PPP: shown when the active company sends it.
+void TnRuvDMCargo::ConfigurarTabela() {
+  TnDMClientDataSet::ConfigurarTabela();
+  atividadesVisivel_ = TneSocialUtil::UtilizaPPP(PegarEmpresaAtiva());
+}
+
+void TnRuvDMCargo::ConfigurarCampo(TnField* campo) {
+  TnDMClientDataSet::ConfigurarCampo(campo);
+  if (!campo || IguaisSemCaixa(campo->Nome(), "CARGOPUBLICO")) ConfigurarCargoPublico();
+}
+
+void TnRuvDMCargo::DepoisConfigurar() {
+  TnDMClientDataSet::DepoisConfigurar();
+  if (TnField* f = nClientDataSet().FindField("CARGOPUBLICO")) ChecarConfigurarCampo(*f);
+}
+
+void TnRuvDMCargo::nClientDataSetCARGOPUBLICOChange(TnField& campo) { ChecarConfigurarCampo(campo); }
+
+// The law detail follows the current row's public flag.
+void TnRuvDMCargo::ConfigurarCargoPublico() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnField* publico = ds.FindField("CARGOPUBLICO");
+  const bool temLinha = ds.Active() && (ds.State() == TnDataSetState::dsInsert || !ds.IsEmpty());
+  leiVisivel_ = publico && temLinha && publico->ComoString() == "1";
+}
+
+// ---------------------------------------------------------------- selection
+
+void TnRuvDMCargo::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
+  TnDMClientDataSet::DepoisCriarFiltro(campo, filtro);
+  if (!IguaisSemCaixa(campo.Nome(), "CODIGOSELECAO")) return;
+  if (ApararEspacos(filtro).empty())
+    filtro = " TipoSelecao = 4";
+  else
+    filtro += " and TipoSelecao = 4";
+}
+
+void TnRuvDMCargo::ValidarDado() {
+  TnDMClientDataSet::ValidarDado();
+  ChecarTipoSelecao();
+}
+
+// A selection that is not found fails like one of another kind.
+void TnRuvDMCargo::ChecarTipoSelecao() {
+  if (nClientDataSet().FieldByName("CODIGOSELECAO").EhNulo()) return;
+  const std::optional<int> tipo = TipoDaSelecao();
+  if (!tipo || (*tipo != kTipoSelecaoCargo && *tipo != 0)) throw EnField("CODIGOSELECAO", kMsgTipoSelecaoInvalido);
+}
+
+// Through the field's lookup; while the selection registry is not there, from its table.
+std::optional<int> TnRuvDMCargo::TipoDaSelecao() {
+  const TnValores r = EdFindValueDataSetLookup("CODIGOSELECAO", "TIPOSELECAO");
+  if (!r.empty()) return r.front().EhNulo() ? 0 : r.front().ComoInteger();
+  if (nFindClass(kClasseSelecao)) return std::nullopt;
+  const TnValor tipo = PegarValorCampo("SELECAO", "TIPOSELECAO", "CODIGOSELECAO = :CODIGOSELECAO",
+                                       {{"CODIGOSELECAO", nClientDataSet().FieldByName("CODIGOSELECAO").Valor()}});
+  if (tipo.EhNulo()) return std::nullopt;
+  return tipo.ComoInteger();
+}
+
+// ---------------------------------------------------------------- saving
+
+void TnRuvDMCargo::nDataSetProviderBeforeUpdateRecord(TnClientDataSet& ds, TnDelta& delta, TnUpdateKind kind) {
+  if (kind == TnUpdateKind::ukModify) {
+    const int i = delta.IndiceCampo("CBO94");
+    const std::string antigo = delta.OldValue(i).ComoString();
+    if (!antigo.empty() && antigo != delta.NewValue(i).ComoString())
+      RegistrarAlteracoesCBO94(PegarValorDelta(delta, "CODIGOCARGO"));
+  }
+  TAlteracaoRetificacao::ValidarAlteracaoRetificacaoESocial(ds, delta, "CARGO", kind);
+}
+
+// One 427 alteration per contract whose entry in force holds the job; a
+// month's alteration already recorded stays as it is.
+void TnRuvDMCargo::RegistrarAlteracoesCBO94(const TnValor& codigoCargo) {
+  AbrirOuAtualizar(funcCargo04_, kSQLFuncCargo04, {});
+  const TnData dataAlter = DataAlteracaoSefip();
+  TnDMConexao& conexao = Contexto().Conexao();
+  for (funcCargo04_->First(); !funcCargo04_->Eof(); funcCargo04_->Next()) {
+    const TnValor empresa = funcCargo04_->FieldByName("CODIGOEMPRESA").Valor();
+    const TnValor contrato = funcCargo04_->FieldByName("CODIGOFUNCCONTR").Valor();
+    AbrirOuAtualizar(funcCargo05_, kSQLFuncCargo05,
+                     {{"CODIGOEMPRESA", empresa},
+                      {"CODIGOFUNCCONTR", contrato},
+                      {"DATAINICIAL", funcCargo04_->FieldByName("DATAINICIAL").ComoData()},
+                      {"CODIGOCARGO", codigoCargo}});
+    if (funcCargo05_->IsEmpty() || funcCargo05_->FieldByName("CODIGOCARGO").ComoInt64() != codigoCargo.ComoInt64())
+      continue;
+    InserirAlteracaoSefip(conexao, empresa.ComoInteger(), contrato.ComoInteger(), dataAlter, kAlteracaoSefipCBO, "");
+  }
+}
+
+// ---------------------------------------------------------------- lookup twin
+
+std::string TnRuvDCCargo::TextoSQL() const { return kSQLCargos; }
+
+}  // namespace fw
+
+namespace nRuvDMCargo_U {
+namespace {
+const fw::TnMetaClasseDe<fw::TnRuvDMCargo> kMeta("TnRuvDMCargo");
+const fw::TnMetaClasseDe<fw::TnRuvDCCargo> kMetaConsulta("TnRuvDCCargo");
+}  // namespace
+
+void Inicializar() {
+  fw::RegistrarSQL(fw::kSQLFuncCargo04, fw::kTextoFuncCargo04);
+  fw::RegistrarSQL(fw::kSQLFuncCargo05, fw::kTextoFuncCargo05);
+  fw::RegistrarSQLAlteracaoSefip();
+  fw::RegistrarFuncoesConsultaFolha();
+  fw::nRegisterClasses({&kMeta, &kMetaConsulta});
+}
+void Finalizar() {
+  fw::nUnRegisterClasses({&kMeta, &kMetaConsulta});
+  fw::RemoverSQLAlteracaoSefip();
+  fw::RemoverSQL(fw::kSQLFuncCargo05);
+  fw::RemoverSQL(fw::kSQLFuncCargo04);
+}
+}  // namespace nRuvDMCargo_U

@@ -1,0 +1,70 @@
+#pragma once
+// Job titles (CARGO): the titles workers' job-title histories point at,
+// with their occupation codes (CBO 2002 and 1994), the selection they belong
+// to and, for public positions, accumulation, special time counting and
+// exclusive dedication. Changing a title's 1994 CBO records a SEFIP
+// alteration (427) for every contract whose job-title entry in force holds it.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "nDMClientDataSet_U.h"
+#include "nModosHost_U.h"
+#include "nRegistroClasse_U.h"
+#include "nRuvAcoesCadastro_U.h"
+
+namespace fw {
+
+inline constexpr const char* kMsgTipoSelecaoInvalido = "Tipo de Seleção Inválido!";
+// Only selections of this kind (or 0) group job titles.
+inline constexpr int kTipoSelecaoCargo = 4;
+inline constexpr const char* kSQLFuncCargo04 = "FuncCargo04";
+inline constexpr const char* kSQLFuncCargo05 = "FuncCargo05";
+
+class TnRuvDMCargo : public TnDMClientDataSet {
+ public:
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+
+  std::string TabelaPrincipal() const override { return "CARGO"; }
+  std::string ChavePrimaria() const override { return "CODIGOCARGO"; }
+  std::string TextoSQL() const override;
+  void DataModuleCreate() override;
+  void DataModuleDestroy() override;
+  void ConfigurarTabela() override;
+  void ConfigurarCampo(TnField* campo) override;
+  void DepoisConfigurar() override;
+  void ValidarDado() override;
+  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+
+  // The details shown under the form: the laws only for a public position,
+  // the work activities only when the active company uses the PPP.
+  bool LeiVisivel() const { return leiVisivel_; }
+  bool AtividadesVisivel() const { return atividadesVisivel_; }
+
+ private:
+  void nClientDataSetCARGOPUBLICOChange(TnField& campo);
+  void nDataSetProviderBeforeUpdateRecord(TnClientDataSet& ds, TnDelta& delta, TnUpdateKind kind);
+  void ConfigurarCargoPublico();
+  void ChecarTipoSelecao();
+  std::optional<int> TipoDaSelecao();
+  void RegistrarAlteracoesCBO94(const TnValor& codigoCargo);
+
+  std::unique_ptr<TnClientDataSet> funcCargo04_, funcCargo05_;
+  bool leiVisivel_ = false;
+  bool atividadesVisivel_ = false;
+};
+
+// The lookup twin: the same rows in a lookup grid, no change log.
+class TnRuvDCCargo : public TnRuvDCConsulta {
+ public:
+  std::string TabelaPrincipal() const override { return "CARGO"; }
+  std::string ChavePrimaria() const override { return "CODIGOCARGO"; }
+  std::string TextoSQL() const override;
+};
+
+}  // namespace fw
+
+namespace nRuvDMCargo_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMCargo_U

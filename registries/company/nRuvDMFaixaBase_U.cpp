@@ -1,0 +1,184 @@
+#include "nRuvDMFaixaBase_U.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "nContextoHost_U.h"
+#include "nFieldDefinicao_U.h"
+#include "nModosHost_U.h"
+#include "nRuvAcoesCadastro_U.h"
+#include "nTexto_U.h"
+
+namespace fw {
+
+bool ManutencaoTabelasINSS() {
+  TnContextoHost* contexto = TnContextoHost::AtualOuNulo();
+  if (!contexto) return TnConfigTabelasLegais{}.manutencaoTabelasINSS;
+  return contexto->Servico<TnConfigTabelasLegais>().manutencaoTabelasINSS;
+}
+
+void SetManutencaoTabelasINSS(TnContextoHost& contexto, bool habilitada) {
+  contexto.Servico<TnConfigTabelasLegais>().manutencaoTabelasINSS = habilitada;
+}
+
+bool LimitesConflitam(const TnLimitesFaixa& nova, const std::vector<TnLimitesFaixa>& grupo) {
+  return std::any_of(grupo.begin(), grupo.end(), [&](const TnLimitesFaixa& f) {
+    return f.de <= nova.ate && f.ate >= nova.de && !(f.de == nova.de);
+  });
+}
+
+void DesabilitarCampos(TnDMClientDataSet& dm, const std::vector<std::string>& campos) {
+  for (const std::string& c : campos)
+    if (dm.TemDefinicao(c)) {
+      dm.GetDefinicao(c).SetExpressao(TnSlotExpressao::Enabled, "false");
+      dm.EdEnabledField(c, false);  // shown so at once, before any expression runs again
+    }
+}
+
+void CriarActionsDataSet(TnActionList& lista) {
+  for (TnDataSetAction a : kAcoesDataSet)
+    if (!lista.FindAction(NomeDataSetAction(a))) lista.Adicionar(NomeDataSetAction(a));
+}
+
+bool ActionHabilitada(const TnActionList& lista, TnDataSetAction acao) {
+  const TnAction* a = lista.FindAction(NomeDataSetAction(acao));
+  return a && a->Enabled();
+}
+
+void AplicarManutencaoTabelasINSS(TnDMClientDataSet& dm, TnActionList& actions,
+                                  const std::vector<std::string>& camposValor) {
+  const bool habilitada = ManutencaoTabelasINSS();
+  if (!habilitada || EhHttp()) DesabilitarCampos(dm, camposValor);
+  HabilitaDesabilitaActions(actions, kAcoesDataSet, habilitada);
+}
+
+TnRuvDMFaixaBase::TnRuvDMFaixaBase() { CriarActionsDataSet(actionsDataSet_); }
+
+bool TnRuvDMFaixaBase::ActionHabilitada(TnDataSetAction acao) const {
+  return fw::ActionHabilitada(actionsDataSet_, acao);
+}
+
+void TnRuvDMFaixaBase::DataModuleCreate() {
+  TnDMClientDataSet::DataModuleCreate();
+  const std::vector<std::string> chavePeriodo = SepararLista(ChavePeriodo());
+  TnFieldDefinicao& periodo = GetDefinicao(chavePeriodo.front());
+  periodo.SetLinkLookupCadastro(ClassePeriodo());
+  periodo.SetLinkKeyFields(ChavePeriodo());
+  TnClientDataSet& ds = nClientDataSet();
+  ds.AfterInsert += [this](TnClientDataSet&) {
+    MarcarOrigemDigitada(nClientDataSet());
+    ProporLimiteInferior();
+  };
+  ds.BeforePost += [this](TnClientDataSet&) { MarcarOrigemDigitada(nClientDataSet()); };
+  // Without a master (command line, a grid of its own) the group is known
+  // only once its fields are typed.
+  for (const std::string& c : CamposGrupo())
+    if (TnField* f = ds.FindField(c))
+      f->OnChange += [this](TnField&) {
+        const TnField* de = nClientDataSet().FindField("LIMITEDE");
+        if (nClientDataSet().State() == TnDataSetState::dsInsert && de && de->EhNulo()) ProporLimiteInferior();
+      };
+  nProvider().BeforeUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind,
+                                           bool&) { RecusarExclusaoLancadaPeloSistema(delta, kind); };
+}
+
+void TnRuvDMFaixaBase::ConfigurarAutoValor(TnField* campo) {
+  TnDMClientDataSet::ConfigurarAutoValor(campo);
+  if (!(EhCloud() || Cloud())) return;
+  if (campo && !IguaisSemCaixa(campo->Nome(), "ORIGEMDADO")) return;
+  if (OrigemAutomaticaSoNaInsercao() && nClientDataSet().State() != TnDataSetState::dsInsert) return;
+  MarcarOrigemDigitada(nClientDataSet());
+}
+
+void TnRuvDMFaixaBase::ValidarDado() {
+  TnDMClientDataSet::ValidarDado();
+  ChecarLimites();
+}
+
+void TnRuvDMFaixaBase::ChecarLimites() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnField& de = ds.FieldByName("LIMITEDE");
+  const TnField& ate = ds.FieldByName("LIMITEATE");
+  if (de.EhNulo() || ate.EhNulo()) return;  // the required check names the field
+  const TnLimitesFaixa nova{de.ComoDecimal(), ate.ComoDecimal()};
+  auto checarInversao = [&] {
+    if (nova.de > nova.ate) throw std::runtime_error(kMsgLimiteInvertido);
+  };
+  auto checarSobreposicao = [&] {
+    if (LimitesConflitam(nova, FaixasDoGrupo())) throw std::runtime_error(kMsgLimitesConflitam);
+  };
+  if (SobreposicaoPrimeiro()) {
+    checarSobreposicao();
+    checarInversao();
+  } else {
+    checarInversao();
+    checarSobreposicao();
+  }
+}
+
+bool TnRuvDMFaixaBase::MesmoGrupo(const TnClientDataSet& clone, int linha, const std::vector<int>& colunas) {
+  for (int c : colunas)
+    if (!(clone.Valor(linha, c) == nClientDataSet().Fields(c).Valor())) return false;
+  return true;
+}
+
+// The rows saved or posted in the module, searched on a clone of its cursor
+// so that the row being edited and the form's position stay as they are.
+std::vector<TnLimitesFaixa> TnRuvDMFaixaBase::FaixasDoGrupo() {
+  TnClientDataSet& ds = nClientDataSet();
+  std::vector<int> colunas;
+  for (const std::string& c : CamposGrupo()) colunas.push_back(ds.FieldByName(c).Indice());
+  TnClientDataSet clone;
+  clone.CloneCursor(ds);
+  const int de = clone.FieldByName("LIMITEDE").Indice();
+  const int ate = clone.FieldByName("LIMITEATE").Indice();
+  std::vector<TnLimitesFaixa> faixas;
+  for (int i = 0; i < clone.RecordCount(); ++i) {
+    if (!MesmoGrupo(clone, i, colunas)) continue;
+    const TnValor vDe = clone.Valor(i, de), vAte = clone.Valor(i, ate);
+    if (vDe.EhNulo() || vAte.EhNulo()) continue;
+    faixas.push_back({vDe.ComoDecimal(), vAte.ComoDecimal()});
+  }
+  return faixas;
+}
+
+void MarcarOrigemDigitada(TnClientDataSet& ds) {
+  TnField& origem = ds.FieldByName("ORIGEMDADO");
+  if (origem.EhNulo() || origem.ComoInteger() != kOrigemDigitado)
+    origem.DefinirValor(static_cast<std::int16_t>(kOrigemDigitado));
+}
+
+// The next bracket starts a cent above the group's highest one.
+void TnRuvDMFaixaBase::ProporLimiteInferior() {
+  for (const std::string& c : CamposGrupo())
+    if (nClientDataSet().FieldByName(c).EhNulo()) return;
+  const std::vector<TnLimitesFaixa> grupo = FaixasDoGrupo();
+  if (grupo.empty()) return;
+  const auto ultima =
+      std::max_element(grupo.begin(), grupo.end(), [](const auto& a, const auto& b) { return a.de < b.de; });
+  nClientDataSet().FieldByName("LIMITEDE").DefinirValor(ultima->ate + TnDecimal::DeTexto("0.01"));
+}
+
+void TnRuvDMFaixaBase::RecusarExclusaoLancadaPeloSistema(TnDelta& delta, TnUpdateKind kind) const {
+  if (kind != TnUpdateKind::ukDelete || Importacao()) return;
+  const int origem = delta.IndiceCampo("ORIGEMDADO");
+  if (origem < 0) return;
+  const TnValor valor = delta.OldValue(origem);
+  if (!valor.EhNulo() && valor.ComoInteger() == kOrigemCalculado) throw std::runtime_error(kMsgExcluirLancadoSistema);
+}
+
+TnAction* AdicionarActionTabela(TnActionList& lista, const std::string& classe, const TnDadosActionTabela& dados,
+                                const TnExecutarAction& executar, const TnModulos& rodando) {
+  const bool detalhe = dados.direito == TnDireitoAction::DetalheDe;
+  return AdicionarActionCadastro(lista, classe,
+                                 {.categoria = dados.categoria,
+                                  .caption = dados.caption,
+                                  .ordem = dados.ordem,
+                                  .controlaDireito = dados.direito != TnDireitoAction::NaoControlado,
+                                  .direitoDe = detalhe ? dados.actionMestre : nullptr},
+                                 executar, rodando);
+}
+
+void ConfigurarConsulta(TnDMClientDataSet& dm) { dm.nClientDataSet().ReadOnly = true; }
+
+}  // namespace fw

@@ -1,0 +1,123 @@
+#pragma once
+// The bracket registries' common ground (INSS, family-allowance and IRRF
+// brackets): a bracket belongs to a group of rows sharing its limits (same
+// INSS table and start date, or same IRRF start date and kind). A new row
+// starts 0.01 above the group's last upper limit; saving checks the limits
+// against the group; rows delivered by the suite's table updates
+// (ORIGEMDADO 1) cannot be deleted outside import mode, and any row saved
+// here becomes a typed one (2).
+#include <string>
+#include <vector>
+
+#include "nAction_U.h"
+#include "nDMClientDataSet_U.h"
+#include "nDecimal_U.h"
+#include "nModosHost_U.h"
+
+namespace fw {
+
+class TnContextoHost;
+
+inline constexpr const char* kMsgLimiteInvertido = "Limite Inferior não pode ser maior que Limite Superior!";
+inline constexpr const char* kMsgLimitesConflitam = "Limites Informados Conflitam com Limites já Existentes!";
+inline constexpr const char* kMsgExcluirLancadoSistema =
+    "Não é possível excluir este registro pois o mesmo foi lançado automaticamente pelo sistema!";
+
+inline constexpr int kOrigemCalculado = 1;
+inline constexpr int kOrigemDigitado = 2;
+
+// The host setting that says whether the INSS legal tables may be edited
+// here (off: the suite's table updates alone maintain them). Per user
+// context; on unless the host turns it off.
+struct TnConfigTabelasLegais {
+  bool manutencaoTabelasINSS = true;
+};
+bool ManutencaoTabelasINSS();
+void SetManutencaoTabelasINSS(TnContextoHost& contexto, bool habilitada);
+
+// One bracket's limits.
+struct TnLimitesFaixa {
+  TnDecimal de;
+  TnDecimal ate;
+};
+// Whether a bracket conflicts with the others of its group: a bracket
+// starting exactly where another ends conflicts (limits are inclusive); the
+// row with the same lower limit is the bracket itself.
+bool LimitesConflitam(const TnLimitesFaixa& nova, const std::vector<TnLimitesFaixa>& grupo);
+
+// The four dataset actions, in the order the registries switch them.
+inline const std::vector<TnDataSetAction> kAcoesDataSet = {TnDataSetAction::Insert, TnDataSetAction::Edit,
+                                                           TnDataSetAction::Post, TnDataSetAction::Delete};
+
+class TnRuvDMFaixaBase : public TnDMClientDataSet {
+ public:
+  TnRuvDMFaixaBase();
+
+  void DataModuleCreate() override;
+  void ConfigurarAutoValor(TnField* campo) override;
+  void ValidarDado() override;
+
+  // The form's dataset actions ("actDataSetInsert", ...), which the module
+  // switches on or off.
+  TnActionList& ActionsDataSet() { return actionsDataSet_; }
+  bool ActionHabilitada(TnDataSetAction acao) const;
+
+  // The group's brackets as loaded in the module (the current row's group).
+  std::vector<TnLimitesFaixa> FaixasDoGrupo();
+
+ protected:
+  // The columns that make a bracket's group.
+  virtual std::vector<std::string> CamposGrupo() const = 0;
+  // The period the brackets belong to: its lookup twin and key, so that a
+  // bracket typed outside its period's page names an existing period.
+  virtual std::string ClassePeriodo() const = 0;
+  virtual std::string ChavePeriodo() const = 0;
+  // Overlap checked before inversion (IRRF) or after it (INSS side).
+  virtual bool SobreposicaoPrimeiro() const { return false; }
+  // The cloud's automatic origin only while a row is being inserted.
+  virtual bool OrigemAutomaticaSoNaInsercao() const { return false; }
+  void ChecarLimites();
+
+ private:
+  void ProporLimiteInferior();
+  void RecusarExclusaoLancadaPeloSistema(TnDelta& delta, TnUpdateKind kind) const;
+  bool MesmoGrupo(const TnClientDataSet& clone, int linha, const std::vector<int>& colunas);
+
+  TnActionList actionsDataSet_;
+};
+
+// Marks the row typed (ORIGEMDADO 2), as every save from these registries does.
+void MarcarOrigemDigitada(TnClientDataSet& ds);
+
+// Disables the fields in the form (the enabled expression "false").
+void DesabilitarCampos(TnDMClientDataSet& dm, const std::vector<std::string>& campos);
+// A form's four dataset actions, all on.
+void CriarActionsDataSet(TnActionList& lista);
+bool ActionHabilitada(const TnActionList& lista, TnDataSetAction acao);
+// The INSS side's editing by the table-maintenance setting: off (or inside
+// an HTTP request) disables the value fields; the actions follow the setting.
+void AplicarManutencaoTabelasINSS(TnDMClientDataSet& dm, TnActionList& actions,
+                                  const std::vector<std::string>& camposValor);
+
+// A legal-table class's menu action ("act" + class), made only when payroll
+// runs. ordem 0: none given.
+enum class TnDireitoAction { Padrao, NaoControlado, DetalheDe };
+struct TnDadosActionTabela {
+  const char* categoria;
+  const char* caption;
+  int ordem = 0;
+  TnDireitoAction direito = TnDireitoAction::Padrao;
+  const char* actionMestre = nullptr;  // the master whose right a detail borrows
+};
+TnAction* AdicionarActionTabela(TnActionList& lista, const std::string& classe, const TnDadosActionTabela& dados,
+                                const TnExecutarAction& executar, const TnModulos& rodando);
+
+// A lookup twin's dataset: read only (the framework turns change logging off).
+void ConfigurarConsulta(TnDMClientDataSet& dm);
+
+inline constexpr const char* kCategoriaValores = "01 Cadastros\\020 Valores";
+inline constexpr const char* kCategoriaValoresINSS = "01 Cadastros\\020 Valores\\010 INSS";
+inline constexpr const char* kCategoriaConsultaValores = "01 Cadastros\\00 Consultas\\020 Valores";
+inline constexpr const char* kCategoriaConsultaImpostos = "01 Cadastros\\080 Impostos\\000 Consulta";
+
+}  // namespace fw

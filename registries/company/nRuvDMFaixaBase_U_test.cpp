@@ -1,0 +1,202 @@
+#include "nRuvDMFaixaBase_U.h"
+
+#include <gtest/gtest.h>
+
+#include "nFieldDefinicao_U.h"
+#include "nModosHost_U.h"
+#include "nRuvTesteTabelasLegais_U.h"
+
+namespace fw {
+namespace {
+
+using teste::Data;
+using teste::Dec;
+using teste::TnCampos;
+
+// A bracket module with the group and value fields of one of its rows.
+struct TnModuloFaixa {
+  const char* classe;
+  TnCampos grupo;
+  TnCampos valores;
+  bool sobreposicaoPrimeiro;
+};
+
+const TnModuloFaixa kModulos[] = {
+    {"TnRuvDMFaixaINSS",
+     {{"CODIGOTABINSS", 1}, {"DATAINICIAL", Data("01/01/2024")}},
+     {{"ALIQUOTA", Dec("7.50")}, {"DEDUZIR", Dec("0")}},
+     false},
+    {"TnRuvDMFaixaSalFam",
+     {{"CODIGOTABINSS", 1}, {"DATAINICIAL", Data("01/01/2024")}},
+     {{"VALORSALFAM", Dec("62.04")}},
+     false},
+    {"TnRuvDMFaixaIRRF",
+     {{"DATAINICIAL", Data("01/02/2024")}},
+     {{"ALIQUOTA", Dec("7.50")}, {"DEDUZIR", Dec("0")}},
+     true},
+    {"TnRuvDMFaixaIRRFPLR",
+     {{"DATAINICIAL", Data("01/02/2024")}},
+     {{"ALIQUOTA", Dec("7.50")}, {"DEDUZIR", Dec("0")}},
+     true},
+};
+
+class FaixaTeste : public teste::TnTesteTabelasLegais {
+ protected:
+  TnCampos Linha(const TnModuloFaixa& m, const char* de, const char* ate) {
+    TnCampos c = m.grupo;
+    c.push_back({"LIMITEDE", Dec(de)});
+    c.push_back({"LIMITEATE", Dec(ate)});
+    c.insert(c.end(), m.valores.begin(), m.valores.end());
+    return c;
+  }
+  std::string Tentar(TnDMClientDataSet& dm, const TnModuloFaixa& m, const char* de, const char* ate) {
+    const std::string erro = Erro([&] { Digitar(dm, Linha(m, de, ate)); });
+    if (dm.nClientDataSet().State() != TnDataSetState::dsBrowse) dm.nClientDataSet().Cancel();
+    return erro;
+  }
+};
+
+TEST_P(FaixaTeste, LimitesChecadosNoGrupoEmTodosOsModulosDeFaixa) {
+  for (const TnModuloFaixa& m : kModulos) {
+    SCOPED_TRACE(m.classe);
+    auto& dm = Modulo(m.classe);
+    EXPECT_EQ(Tentar(dm, m, "0.00", "1751.81"), "");
+    EXPECT_EQ(Tentar(dm, m, "1751.81", "2000.00"), kMsgLimitesConflitam);  // starts where the other ends
+    EXPECT_EQ(Tentar(dm, m, "1751.82", "2000.00"), "");
+    EXPECT_EQ(Tentar(dm, m, "2500.00", "2500.00"), "");  // equal limits are a bracket
+    EXPECT_EQ(Tentar(dm, m, "3000.00", "2600.00"), kMsgLimiteInvertido);
+    // Inverted and overlapping: each side names its first check.
+    EXPECT_EQ(Tentar(dm, m, "1500.00", "1000.00"), m.sobreposicaoPrimeiro ? kMsgLimitesConflitam : kMsgLimiteInvertido);
+    dm.Gravar();
+  }
+  // Monthly and profit-sharing brackets of the same date are apart.
+  EXPECT_EQ(Linhas("SELECT TIPOALIQUOTA, LIMITEDE, LIMITEATE, ORIGEMDADO FROM FAIXAIRRF ORDER BY 1, 2"),
+            "1,0.00,1751.81,2;1,1751.82,2000.00,2;1,2500.00,2500.00,2;2,0.00,1751.81,2;2,1751.82,2000.00,2;"
+            "2,2500.00,2500.00,2;");
+}
+
+TEST_P(FaixaTeste, OutroGrupoNaoConflitaEOLimiteInferiorEProposto) {
+  ExecutarSQLDireto("INSERT INTO TABELAINSSPER VALUES (1, '2025-01-01', 1518, 8157.41, 1)");
+  const TnModuloFaixa& inss = kModulos[0];
+  auto& dm = Modulo(inss.classe);
+  Digitar(dm, Linha(inss, "0.00", "1751.81"));
+  TnClientDataSet& ds = dm.nClientDataSet();
+  ds.Append();
+  ds.FieldByName("CODIGOTABINSS").DefinirValor(1);
+  EXPECT_TRUE(ds.FieldByName("LIMITEDE").EhNulo());  // no group yet
+  ds.FieldByName("DATAINICIAL").DefinirValor(Data("01/01/2024"));
+  EXPECT_EQ(ds.FieldByName("LIMITEDE").ComoDecimal(), Dec("1751.82"));
+  ds.FieldByName("DATAINICIAL").DefinirValor(Data("01/01/2025"));
+  ds.Cancel();
+  // The same limits in another period are no conflict; its first bracket
+  // gets no proposal.
+  ds.Append();
+  for (const auto& [c, v] : TnCampos{{"CODIGOTABINSS", 1}, {"DATAINICIAL", Data("01/01/2025")}})
+    ds.FieldByName(c).DefinirValor(v);
+  EXPECT_TRUE(ds.FieldByName("LIMITEDE").EhNulo());
+  ds.Cancel();
+  EXPECT_EQ(Tentar(dm, {inss.classe, {{"CODIGOTABINSS", 1}, {"DATAINICIAL", Data("01/01/2025")}}, inss.valores, false},
+                   "0.00", "1751.81"),
+            "");
+  dm.Gravar();
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL, LIMITEDE FROM FAIXAINSS ORDER BY 1, 2"), "01/01/2024,0.00;01/01/2025,0.00;");
+}
+
+TEST_P(FaixaTeste, NaPaginaDoPeriodoOGrupoVemDoMestre) {
+  ExecutarSQLDireto("INSERT INTO FAIXASALFAM VALUES (1, '2024-01-01', 0, 1819.26, 62.04, 1)");
+  auto& periodo = Modulo("TnRuvDMTabelaINSSPer");
+  TnDMClientDataSet& faixas = periodo.CriarDetalhe(periodo.InfoDetalhes().front());
+  EXPECT_EQ(faixas.NomeClasse(), "TnRuvDMFaixaSalFam");
+  faixas.nClientDataSet().Append();
+  EXPECT_EQ(faixas.nClientDataSet().FieldByName("LIMITEDE").ComoDecimal(), Dec("1819.27"));
+  EXPECT_EQ(faixas.nClientDataSet().FieldByName("ORIGEMDADO").ComoInteger(), kOrigemDigitado);
+  faixas.nClientDataSet().Cancel();
+}
+
+// Delivered rows: refused outside import mode; saved once from the module,
+// a row is typed and may go.
+TEST_P(FaixaTeste, LinhaEntreguePeloSistemaNaoPodeSerExcluida) {
+  ExecutarSQLDireto("INSERT INTO FAIXAINSS VALUES (1, '2024-01-01', 0, 1412, 7.5, 0, 1)");
+  ExecutarSQLDireto("INSERT INTO FAIXASALFAM VALUES (1, '2024-01-01', 0, 1819.26, 62.04, 1)");
+  ExecutarSQLDireto("INSERT INTO FAIXAIRRF VALUES (1, '2024-02-01', 0, 2259.20, 0, 1, 0)");
+  ExecutarSQLDireto("INSERT INTO FAIXAIRRF VALUES (2, '2024-02-01', 0, 7407.11, 0, 1, 0)");
+  const char* tabelas[] = {"FAIXAINSS", "FAIXASALFAM", "FAIXAIRRF WHERE TIPOALIQUOTA = 1",
+                           "FAIXAIRRF WHERE TIPOALIQUOTA = 2"};
+  for (std::size_t i = 0; i < std::size(kModulos); ++i) {
+    SCOPED_TRACE(kModulos[i].classe);
+    auto& dm = Modulo(kModulos[i].classe);
+    TnClientDataSet& ds = dm.nClientDataSet();
+    ASSERT_EQ(ds.RecordCount(), 1);
+    ds.Delete();
+    EXPECT_EQ(Erro([&] { dm.Gravar(); }), kMsgExcluirLancadoSistema);
+    dm.Cancelar();
+    const std::string restantes = std::string("SELECT COUNT(*) FROM ") + tabelas[i];
+    EXPECT_EQ(Linhas(restantes), "1;");
+    ds.Edit();
+    ds.FieldByName("LIMITEATE").DefinirValor(Dec("1500.00"));
+    dm.Gravar();
+    EXPECT_EQ(Linhas(std::string("SELECT ORIGEMDADO FROM ") + tabelas[i]), "2;");
+    ds.Delete();
+    dm.Gravar();
+    EXPECT_EQ(Linhas(restantes), "0;");
+  }
+}
+
+TEST_P(FaixaTeste, ModoImportacaoExcluiLinhaEntregue) {
+  ExecutarSQLDireto("INSERT INTO FAIXAINSS VALUES (1, '2024-01-01', 0, 1412, 7.5, 0, 1)");
+  auto& dm = Modulo("TnRuvDMFaixaINSS");
+  dm.SetImportacao(true);
+  dm.nClientDataSet().Delete();
+  dm.Gravar();
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FAIXAINSS"), "0;");
+}
+
+TEST_P(FaixaTeste, ManutencaoDesligadaDesabilitaValoresEAcoes) {
+  SetManutencaoTabelasINSS(Contexto(), false);
+  auto& faixas = Modulo<TnRuvDMFaixaINSS>("TnRuvDMFaixaINSS");
+  auto& salFam = Modulo<TnRuvDMFaixaSalFam>("TnRuvDMFaixaSalFam");
+  auto& periodo = Modulo<TnRuvDMTabelaINSSPer>("TnRuvDMTabelaINSSPer");
+  for (const char* c : {"LIMITEDE", "LIMITEATE", "ALIQUOTA", "DEDUZIR"})
+    EXPECT_FALSE(faixas.EstadoCampo(c).enabled) << c;
+  for (const char* c : {"LIMITEDE", "LIMITEATE", "VALORSALFAM"}) EXPECT_FALSE(salFam.EstadoCampo(c).enabled) << c;
+  for (const char* c : {"CODIGOTABINSS", "DATAINICIAL", "SALARIOMINIMO", "SALARIOCONTRIB"})
+    EXPECT_FALSE(periodo.EstadoCampo(c).enabled) << c;
+  for (TnDataSetAction a : kAcoesDataSet) {
+    EXPECT_FALSE(faixas.ActionHabilitada(a));
+    EXPECT_FALSE(ActionHabilitada(periodo.ActionsDataSet(), a));
+  }
+  auto& irrf = Modulo<TnRuvDMFaixaIRRF>("TnRuvDMFaixaIRRF");  // not an INSS table
+  EXPECT_TRUE(irrf.EstadoCampo("LIMITEDE").enabled);
+  EXPECT_TRUE(irrf.ActionHabilitada(TnDataSetAction::Insert));
+}
+
+// The HTTP executable only shows the IRRF side: its bracket actions are off,
+// and the IRRF table keeps only its deletion.
+TEST_P(FaixaTeste, NoExecutavelHTTPAsTabelasIRRFSoSeConsultam) {
+  ModosHost(Contexto()).httpExe = true;
+  auto& faixas = Modulo<TnRuvDMFaixaIRRF>("TnRuvDMFaixaIRRF");
+  for (TnDataSetAction a : kAcoesDataSet) EXPECT_FALSE(faixas.ActionHabilitada(a));
+  auto& tabela = Modulo<TnRuvDMTabelaIRRF>("TnRuvDMTabelaIRRF");
+  EXPECT_FALSE(ActionHabilitada(tabela.ActionsDataSet(), TnDataSetAction::Insert));
+  EXPECT_TRUE(ActionHabilitada(tabela.ActionsDataSet(), TnDataSetAction::Delete));
+  EXPECT_FALSE(tabela.EstadoCampo("DATAINICIAL").enabled);
+  EXPECT_FALSE(tabela.EstadoCampo("DEDUCAODEPEND").enabled);
+  EXPECT_EQ(tabela.GetDefinicao("CODIGOIMPOSTOPLR").LinkLookupDataSetNome(), "nPellDCImpostoGrupoIRRF");
+}
+
+TEST(LimitesFaixa, ConflitoInclusivoSemContarAPropriaFaixa) {
+  const std::vector<TnLimitesFaixa> grupo{{Dec("0.00"), Dec("1751.81")}};
+  struct Caso {
+    const char* de;
+    const char* ate;
+    bool conflita;
+  };
+  for (const Caso& c : {Caso{"1751.82", "2000.00", false}, Caso{"1751.81", "2000.00", true},
+                        Caso{"0.00", "500.00", false}, Caso{"-10.00", "0.00", true}, Caso{"100.00", "200.00", true}})
+    EXPECT_EQ(LimitesConflitam({Dec(c.de), Dec(c.ate)}, grupo), c.conflita) << c.de << "-" << c.ate;
+}
+
+TAVIREL_NOS_DOIS_MOTORES(FaixaTeste);
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,31 @@
+#pragma once
+// Profit-sharing (PLR) IRRF brackets of one IRRF table date (TIPOALIQUOTA 2).
+// Checked as the monthly brackets are: overlapping or inverted PLR brackets
+// would withhold the wrong tax just the same.
+#include <cstdint>
+
+#include "nRuvDMFaixaIRRF_U.h"
+
+namespace fw {
+
+class TnRuvDMFaixaIRRFPLR : public TnRuvDMFaixaIRRF {
+ public:
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  std::int16_t TipoAliquota() const override { return kTipoAliquotaPLR; }
+};
+
+class TnRuvDCFaixaIRRFPLR : public TnRuvDCFaixaIRRF {
+ public:
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+
+ protected:
+  std::int16_t TipoAliquota() const override { return kTipoAliquotaPLR; }
+  const char* Ordem() const override { return "T.DATAINICIAL, T.LIMITEDE"; }
+};
+
+}  // namespace fw
+
+namespace nRuvDMFaixaIRRFPLR_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMFaixaIRRFPLR_U

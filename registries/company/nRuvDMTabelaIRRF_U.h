@@ -1,0 +1,95 @@
+#pragma once
+// IRRF tables: one per start date, with the deduction per dependant, the
+// minimum amounts to collect, the simplified deduction and the seven tax
+// codes the withholding is collected under; the monthly and profit-sharing
+// brackets of the date are its detail pages.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "nControleImposto_U.h"
+#include "nData_U.h"
+#include "nRuvDMFaixaBase_U.h"
+
+namespace fw {
+
+inline constexpr const char* kMsgMinimoRecolhimento13 =
+    "Conforme determinação Legal, não há limite mínimo para cálculo do IRRF sobre valores de 13o Salário, ou "
+    "seja,o valor deste campo deverá estar zerado. Confirma a informação deste limite para o cálculo?";
+inline constexpr const char* kMsgImportarFaixasIRRF = "Deseja importar as Faixas de IRRF da Tabela de IRRF anterior?";
+
+// A tax code field and its variation field.
+struct TnParImposto {
+  const char* codigo;
+  const char* variacao;
+};
+// In the order they are checked: main, 12/2006-2007, cooperative,
+// cooperative 12/2006-2007, PLR, domestic employee, autonomous.
+inline constexpr std::array<TnParImposto, 7> kParesImpostoIRRF = {{
+    {"CODIGOIMPOSTO", "VARIACAOIMPOSTO"},
+    {"CODIGOIMPOSTODEZ", "VARIACAOIMPOSTODEZ"},
+    {"CODIGOIMPOSTOCOOP", "VARIACAOIMPOSTOCOOP"},
+    {"CODIGOIMPOSTOCOOPDEZ", "VARIACAOIMPOSTOCOOPDEZ"},
+    {"CODIGOIMPOSTOPLR", "VARIACAOIMPOSTOPLR"},
+    {"CODIGOIMPOSTODOMESTICO", "VARIACAOIMPOSTODOMESTICO"},
+    {"CODIGOIMPOSTOAUTONOMO", "VARIACAOIMPOSTOAUTONOMO"},
+}};
+
+// Tables up to this date still had the 12/2006-2007 and the other codes.
+TnData DataLimiteImpostosAntigos();
+
+class TnRuvDMTabelaIRRF : public TnDMClientDataSet {
+ public:
+  TnRuvDMTabelaIRRF();
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+
+  std::string TabelaPrincipal() const override { return "TABELAIRRF"; }
+  std::string ChavePrimaria() const override { return "DATAINICIAL"; }
+  std::string TextoSQL() const override;
+  void DataModuleCreate() override;
+  void ConfigurarCampo(TnField* campo) override;
+  void DepoisConfigurar() override;
+  void ValidarDado() override;
+
+  TnActionList& ActionsDataSet() { return actionsDataSet_; }
+  const TnControleImposto& ControleImposto(std::size_t par) const { return *controles_.at(par); }
+
+  // Copies to the date the brackets (both kinds) of the latest IRRF table
+  // before it; the rows copied.
+  static std::int64_t CopiarFaixasAnteriores(const TnData& dataInicial);
+
+ private:
+  void LigarControles();
+  void AjustarObrigatoriosPorData();
+  void ChecarImpostos();
+  void ConfirmarMinimo13();
+  void OferecerFaixasAnteriores(const TnValor& dataInicial);
+
+  std::array<std::unique_ptr<TnControleImposto>, kParesImpostoIRRF.size()> controles_;
+  TnActionList actionsDataSet_;
+};
+
+class TnRuvDCTabelaIRRF : public TnDMClientDataSet {
+ public:
+  TnRuvDCTabelaIRRF() { CriarActionsDataSet(actionsDataSet_); }
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+
+  std::string TabelaPrincipal() const override { return "TABELAIRRF"; }
+  std::string ChavePrimaria() const override { return "DATAINICIAL"; }
+  std::string TextoSQL() const override;
+  int PegarTipoObjeto() const override { return 2; }
+  void AfterConstruction() override;
+  void DataModuleCreate() override;
+
+  TnActionList& ActionsDataSet() { return actionsDataSet_; }
+
+ private:
+  TnActionList actionsDataSet_;
+};
+
+}  // namespace fw
+
+namespace nRuvDMTabelaIRRF_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMTabelaIRRF_U

@@ -1,0 +1,96 @@
+#include "nRuvDMTabelaSalPer_U.h"
+
+#include <gtest/gtest.h>
+
+#include "nOperacoesModulo_U.h"
+#include "nRuvSalarialTeste_U.h"
+
+namespace fw {
+namespace {
+
+class TabelaSalPerTeste : public teste::TnTesteSalarial {
+ protected:
+  static TnParesCampo Periodo(const char* estrutura, const char* tabela, const char* data, const char* motivo = "1") {
+    return {{"CODIGOESTRUTSAL", estrutura}, {"CODIGOTABSAL", tabela}, {"DATAINICIAL", data}, {"VALORSAL", "1.950,00"},
+            {"CODIGOMOTIVO", motivo}};
+  }
+};
+
+TEST_P(TabelaSalPerTeste, ChecagensDaGravacao) {
+  TnRuvDMTabelaSalPer& dm = Periodos();
+  struct Caso {
+    TnParesCampo valores;
+    std::string falha;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {Periodo("0", "01.01", "01/01/2026"), "CODIGOESTRUTSAL: Código da Estrutura Salarial Inválido!"},
+           {Periodo("1", "01.01", "01/01/2026", "0"), "CODIGOMOTIVO: Código do Motivo Inválido!"},
+           {Periodo("1", "  ", "01/01/2026"), "CODIGOTABSAL: Código da Tabela Salarial não pode ser nulo!"},
+           {Periodo("1", "01.01", "30/12/1899"), "DATAINICIAL: Data Inicial não pode ser vazia!"},
+           {Periodo("1", "01", "01/01/2026"), "CODIGOTABSAL: Conta deve ser do Tipo Analítica!"},
+           {Periodo("1", "07.07", "01/01/2026"), "CODIGOTABSAL: Conta não encontrada!"},
+           {Periodo("1", "01.01", "01/01/2026"), ""}})
+    EXPECT_EQ(Falha(dm, [&] { IncluirRegistro(dm, c.valores); }), c.falha) << c.falha;
+  EXPECT_EQ(Linhas("SELECT CODIGOTABSAL, DATAINICIAL, VALORSAL, COMPLSAL, CODIGOMOTIVO FROM TABELASALPER "
+                   "WHERE CODIGOTABSAL = '01.01' ORDER BY 2"),
+            "01.01,01/01/2024,1800.00,0.000000,1;01.01,01/01/2026,1950.00,0.000000,1;");
+  // The key of a saved period does not change.
+  EXPECT_EQ(Falha(dm, [&] {
+              AlterarRegistro(dm, {{"CODIGOESTRUTSAL", "1"}, {"CODIGOTABSAL", "01.01"}, {"DATAINICIAL", "01/01/2026"}},
+                              {{"DATAINICIAL", "02/01/2026"}});
+            }),
+            "DATAINICIAL: O campo Data Inicial não pode ser alterado");
+}
+
+TEST_P(TabelaSalPerTeste, PeriodosDeUmTituloNaoSeEditam) {
+  // A title with a period left over from before (older data).
+  ExecutarSQLDireto("INSERT INTO TABELASALPER (CODIGOESTRUTSAL, CODIGOTABSAL, DATAINICIAL, VALORSAL, COMPLSAL, "
+                    "ANTECSAL, CODIGOMOTIVO) VALUES (1, '02', '2024-01-01', 1, 0, 0, 1)");
+  TnRuvDMTabelaSalPer& dm = Periodos();
+  TnClientDataSet& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOTABSAL", {"02"}));
+  EXPECT_THROW(ds.Edit(), EAbort);  // silently
+  EXPECT_EQ(ds.State(), TnDataSetState::dsBrowse);
+  ASSERT_TRUE(ds.Locate("CODIGOTABSAL", {"02.01"}));
+  ds.Edit();
+  ds.FieldByName("VALORSAL").DefinirTexto("13,00");
+  ds.Post();
+  dm.Gravar();
+  EXPECT_EQ(Linhas("SELECT VALORSAL FROM TABELASALPER WHERE CODIGOTABSAL = '02.01' ORDER BY DATAINICIAL"),
+            "13.00;13.75;");
+}
+
+// The salary table's periods page: a second period joins the one shown;
+// under a title no period can be added, and the reason is given.
+TEST_P(TabelaSalPerTeste, PaginaDaTabelaSalarial) {
+  TnRuvDMTabelaSalarial& tabelas = Tabelas();
+  TnDMClientDataSet& periodos = tabelas.CriarDetalhe("TnRuvDMTabelaSalPer");
+  TnClientDataSet& p = periodos.nClientDataSet();
+  ASSERT_TRUE(tabelas.nClientDataSet().Locate("CODIGOESTRUTSAL;CODIGOTABSAL", {std::int16_t(1), "01.01"}));
+  ASSERT_EQ(p.RecordCount(), 1);
+  p.Append();
+  EXPECT_EQ(p.FieldByName("CODIGOTABSAL").ComoString(), "01.01");  // from the master
+  p.FieldByName("DATAINICIAL").DefinirTexto("01/01/2025");
+  p.FieldByName("VALORSAL").DefinirTexto("1.900,00");
+  p.FieldByName("CODIGOMOTIVO").DefinirValor(2);
+  p.Post();
+  tabelas.Gravar();
+  EXPECT_EQ(PegarQtdRegistro("TABELASALPER", "*", "CODIGOTABSAL = '01.01'"), 2);
+
+  ASSERT_TRUE(tabelas.nClientDataSet().Locate("CODIGOESTRUTSAL;CODIGOTABSAL", {std::int16_t(1), "01"}));
+  EXPECT_EQ(Falha(periodos, [&] { p.Append(); }), "CODIGOTABSAL: Conta deve ser do Tipo Analítica!");
+  EXPECT_EQ(p.State(), TnDataSetState::dsBrowse);
+}
+
+TEST_P(TabelaSalPerTeste, ConsultaLeTodasAsColunas) {
+  auto& dc = Modulo<TnRuvDCTabelaSalPer>("TnRuvDCTabelaSalPer");
+  EXPECT_EQ(dc.nClientDataSet().RecordCount(), 3);
+  EXPECT_EQ(dc.nClientDataSet().FieldCount(), 7);
+  EXPECT_TRUE(dc.nClientDataSet().FieldByName("CODIGOTABSAL").Visible);
+  EXPECT_FALSE(Periodos().nClientDataSet().FieldByName("CODIGOTABSAL").Visible);  // hidden: the master shows it
+}
+
+TAVIREL_NOS_DOIS_MOTORES(TabelaSalPerTeste);
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,40 @@
+#include "nRuvUtilSalarial_U.h"
+
+#include "nDMClientDataSet_U.h"
+#include "nFieldDefinicao_U.h"
+#include "nMensagem_U.h"
+#include "nTexto_U.h"
+#include "nUtilSQL_U.h"
+
+namespace fw {
+
+void CongelarChave(TnDMClientDataSet& dm) {
+  for (const std::string& campo : SepararLista(dm.ChavePrimaria())) dm.GetDefinicao(campo).SetPodeAlterarChave(false);
+}
+
+bool EmBranco(const TnField& campo) { return campo.EhNulo() || ApararEspacos(campo.ComoString()).empty(); }
+
+int InteiroOuZero(const TnField& campo) { return campo.EhNulo() ? 0 : campo.ComoInteger(); }
+
+void ChecarCampo(bool falhou, std::string_view campo, const char* mensagem) {
+  if (falhou) throw EnField(std::string(campo), mensagem);
+}
+
+TnAction* AdicionarActionSalarial(TnActionList& lista, std::string_view classe, const char* categoria,
+                                  const char* caption, const TnExecutarAction& executar, const TnModulos& rodando) {
+  if (!ModulosAtendem({kModuloFolha}, rodando)) return nullptr;
+  return &lista.Adicionar("act" + std::string(classe)).SetCategoria(categoria).SetCaption(caption).SetOnExecute(executar);
+}
+
+TnParametros ParametrosTabelaSalarial(const TnValor& codigoEstrutSal, const TnValor& codigoTabSal) {
+  return {{"CODIGOESTRUTSAL", codigoEstrutSal}, {"CODIGOTABSAL", codigoTabSal}};
+}
+
+std::string MascaraEstrutura(const TnValor& codigoEstrutSal) {
+  if (codigoEstrutSal.EhNulo()) return {};
+  const TnValor mascara =
+      PegarValorCampo("ESTRUTSALARIAL", "MASCESTRUT", "CODIGOESTRUTSAL = :CODIGOESTRUTSAL", {{"CODIGOESTRUTSAL", codigoEstrutSal}});
+  return mascara.EhNulo() ? std::string() : std::string(ApararEspacos(mascara.ComoString()));
+}
+
+}  // namespace fw

@@ -1,0 +1,45 @@
+#pragma once
+// What the salary-structure, salary-table and period modules share: their
+// common messages, the frozen key, blank tests and their menu actions.
+#include <string>
+#include <string_view>
+
+#include "nAction_U.h"
+#include "nModosHost_U.h"
+#include "nParametrosSQL_U.h"
+#include "nValor_U.h"
+
+namespace fw {
+
+class TnDMClientDataSet;
+class TnField;
+
+inline constexpr const char* kMsgCodigoEstrutSalInvalido = "Código da Estrutura Salarial Inválido!";
+inline constexpr const char* kMsgCodigoTabSalNulo = "Código da Tabela Salarial não pode ser nulo!";
+inline constexpr const char* kMsgContaAnalitica = "Conta deve ser do Tipo Analítica!";
+
+// TIPOCONTA of a salary table.
+inline constexpr int kTipoContaSintetica = 1;
+inline constexpr int kTipoContaAnalitica = 2;
+
+// No saved row of the module may change its key.
+void CongelarChave(TnDMClientDataSet& dm);
+
+// Null, or a text of blanks only.
+bool EmBranco(const TnField& campo);
+// The field's value as a whole number; 0 when null.
+int InteiroOuZero(const TnField& campo);
+// EnField(campo, mensagem) when falhou.
+void ChecarCampo(bool falhou, std::string_view campo, const char* mensagem);
+
+// The class's menu action "act" + classe, only when payroll runs.
+TnAction* AdicionarActionSalarial(TnActionList& lista, std::string_view classe, const char* categoria,
+                                  const char* caption, const TnExecutarAction& executar, const TnModulos& rodando);
+
+// :CODIGOESTRUTSAL and :CODIGOTABSAL of the salary-table statements.
+TnParametros ParametrosTabelaSalarial(const TnValor& codigoEstrutSal, const TnValor& codigoTabSal);
+
+// The structure's mask (MASCESTRUT, blanks trimmed); empty when none.
+std::string MascaraEstrutura(const TnValor& codigoEstrutSal);
+
+}  // namespace fw
