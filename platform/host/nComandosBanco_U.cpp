@@ -11,6 +11,7 @@
 #include "nCamadaESocialReal_U.h"
 #include "nContextoHost_U.h"
 #include "nDMConexao_U.h"
+#include "nDemoCalculo_U.h"
 #include "nDicionario_U.h"
 #include "nEsquema_U.h"
 #include "nLinhaComando_U.h"
@@ -68,6 +69,11 @@ int AtualizarEsquema(TnExecucao& execucao, const std::string& banco) {
   const fw::TnRelatorioEsquema relatorio =
       fw::CriarOuAtualizarEsquema(Conectar(execucao.contexto, banco), opcoes);
   execucao.saida << relatorio.Resumo() << '\n';
+  // The demo company's period is calculated once, so its screens have results.
+  if (opcoes.demo)
+    if (const std::string calculo = fw::folha::CalcularPeriodoDemonstracao(execucao.contexto.Conexao());
+        !calculo.empty())
+      execucao.saida << calculo << '\n';
   return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "nCarregadorPlugins_U.h"
 #include "nComandosBanco_U.h"
+#include "nComandosCalculo_U.h"
 #include "nComandosMenu_U.h"
 #include "nComandosModulo_U.h"
 #include "nComandosCertificado_U.h"
@@ -77,6 +78,7 @@ TnTabelaComandos ComandosTavirel() {
   AdicionarComandosESocial(tabela);
   AdicionarComandosESocialXml(tabela);
   AdicionarComandosCertificado(tabela);
+  AdicionarComandosCalculo(tabela);
   return tabela;
 }
 

@@ -1,0 +1,165 @@
+// The monthly calculation of many contracts of the demo's pay-item set in one
+// period, on Firebird embedded, against its floor: inserting the same number
+// of result rows through the framework in one transaction. The goal is a
+// calculation within 3x of that floor.
+//
+//   bench_calculo                                  10,000 contracts
+//   bench_calculo --benchmark_filter=/1000         the quick run
+//
+// Counters: contratos/s; linhas (result rows written); piso_s (the floor's
+// seconds for those rows); razao (calculation time / floor time).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nBancoTeste_U.h"
+#include "nCalculoFolha_U.h"
+#include "nClientDataSet_U.h"
+#include "nContextoHost_U.h"
+#include "nDMConexao_U.h"
+#include "nDicionario_U.h"
+#include "nEsquema_U.h"
+#include "nOrdenarEventos_U.h"
+
+namespace {
+
+using fw::TnDMConexao;
+
+constexpr int kEmpresa = 1;
+constexpr int kPeriodo = 1;
+constexpr int kPrimeiroContrato = 100000;
+
+// The demo's three workers are the models: a whole month, overtime with DSR,
+// an admission with family allowance.
+constexpr int kModelos[] = {1, 2, 3};
+constexpr const char* kTabelasDoContrato[] = {"FUNCCONTRATO", "FUNCSALARIO", "FUNCESCALA", "DEPENDENTE",
+                                              "EVENTOFIXO", "EVENTOVARIAVEL"};
+
+// INSERT ... SELECT of a model contract's rows under a new contract code.
+std::string CopiaDoModelo(const fw::TnTabelaDef& t) {
+  std::string colunas, valores;
+  for (const fw::TnColunaDef& c : t.colunas) {
+    colunas += (colunas.empty() ? "" : ", ") + c.nome;
+    valores += (valores.empty() ? "" : ", ") + (c.nome == "CODIGOFUNCCONTR" ? std::string("CAST(:NOVO AS INTEGER)") : c.nome);
+  }
+  return "INSERT INTO " + t.nome + " (" + colunas + ") SELECT " + valores + " FROM " + t.nome +
+         " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :MODELO";
+}
+
+struct TnAmbiente {
+  std::unique_ptr<fw::TnContextoHost> contexto;
+  std::unique_ptr<fw::TnEscopoContexto> escopo;
+  int contratos = 0;
+  TnDMConexao& Conexao() { return contexto->Conexao(); }
+};
+
+// One database at a time, closed before the program ends (the database
+// client must not outlive it).
+std::unique_ptr<TnAmbiente>& AmbienteAtual() {
+  static std::unique_ptr<TnAmbiente> a;
+  return a;
+}
+
+TnAmbiente& Ambiente(int contratos) {
+  auto& atual = AmbienteAtual();
+  if (atual && atual->contratos == contratos) return *atual;
+  atual.reset();
+  atual = std::make_unique<TnAmbiente>();
+  TnAmbiente& a = *atual;
+  a.contexto = std::make_unique<fw::TnContextoHost>();
+  a.escopo = std::make_unique<fw::TnEscopoContexto>(*a.contexto);
+  a.contexto->DefinirConexao(TnDMConexao::Conectar(fw::teste::BancoFirebirdTemporario()));
+  fw::TnOpcoesEsquema opcoes;
+  opcoes.demo = true;
+  fw::CriarOuAtualizarEsquema(a.Conexao(), opcoes);
+  fw::folha::TnOrdenarEventos(a.Conexao()).Processar();
+  const auto dicionario = fw::TnDicionario::Instancia();
+  std::vector<std::string> copias;
+  for (const char* t : kTabelasDoContrato) copias.push_back(CopiaDoModelo(dicionario->PegarTabela(t)));
+  a.Conexao().StartTransaction();
+  for (int i = 0; i < contratos; ++i)
+    for (const std::string& copia : copias)
+      a.Conexao().Executar(copia, {{"NOVO", kPrimeiroContrato + i}, {"E", kEmpresa}, {"MODELO", kModelos[i % 3]}});
+  a.Conexao().Commit();
+  a.contratos = contratos;
+  return a;
+}
+
+std::string Intervalo(int contratos) {
+  return std::to_string(kPrimeiroContrato) + "-" + std::to_string(kPrimeiroContrato + contratos - 1);
+}
+
+std::int64_t LinhasGravadas(TnDMConexao& c) {
+  std::int64_t n = 0;
+  for (const char* t : {"CALCULOEVENTO", "FUNCPERCALCULO", "IMPOSTOCALCULO"})
+    n += c.Abrir(std::string("SELECT COUNT(*) FROM ") + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR >= :C",
+                 {{"E", kEmpresa}, {"C", kPrimeiroContrato}})
+             ->Fields(0)
+             .ComoInt64();
+  return n;
+}
+
+// The floor: as many rows shaped like CALCULOEVENTO, bound and inserted in
+// one transaction through the framework. Seconds.
+double Piso(TnDMConexao& c, std::int64_t linhas) {
+  c.Executar("CREATE TABLE PISOCALCULO (CODIGOEMPRESA SMALLINT NOT NULL, CODIGOPERCALCULO SMALLINT NOT NULL, "
+             "CODIGOFUNCCONTR INTEGER NOT NULL, CODIGOEVENTO SMALLINT NOT NULL, BASEEVENTO NUMERIC(18,9), "
+             "REFEREVENTO NUMERIC(18,2), VALOREVENTO NUMERIC(18,2), ORIGEMDADO SMALLINT, CODIGOUSUARIO SMALLINT, "
+             "DATAHORALCTO TIMESTAMP, PRIMARY KEY (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO))");
+  const auto agora = fw::TnDataHora::Agora();
+  const auto inicio = std::chrono::steady_clock::now();
+  c.StartTransaction();
+  for (std::int64_t i = 0; i < linhas; ++i)
+    c.Executar("INSERT INTO PISOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, "
+               "REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) VALUES (:E, :P, :C, :V, :B, :R, "
+               ":VALOR, 1, 0, :D)",
+               {{"E", kEmpresa}, {"P", kPeriodo}, {"C", static_cast<int>(i / 16)}, {"V", static_cast<int>(i % 16)},
+                {"B", fw::TnDecimal::DeUnidades(300000 + i, 2)}, {"R", fw::TnDecimal(30)},
+                {"VALOR", fw::TnDecimal::DeUnidades(250000 + i, 2)}, {"D", agora}});
+  c.Commit();
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  c.Executar("DROP TABLE PISOCALCULO");
+  return segundos;
+}
+
+void BM_CalculoMensal(benchmark::State& state) {
+  const int contratos = static_cast<int>(state.range(0));
+  TnAmbiente& a = Ambiente(contratos);
+  double segundos = 0;
+  for (auto _ : state) {
+    fw::folha::TCalculoFolha calculo;
+    calculo.Empresas = std::to_string(kEmpresa);
+    calculo.CodigoPerCalculo = kPeriodo;
+    calculo.Contratos = Intervalo(contratos);
+    const auto inicio = std::chrono::steady_clock::now();
+    calculo.ExecutarCalculo(a.Conexao());
+    segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    if (calculo.ContratosComFalha() > 0 || static_cast<int>(calculo.Resultados().size()) != contratos) {
+      state.SkipWithError(calculo.Avisos().ObterMensagensEmString("\n").c_str());
+      return;
+    }
+  }
+  const std::int64_t linhas = LinhasGravadas(a.Conexao());
+  const double piso = Piso(a.Conexao(), linhas);
+  const double porExecucao = segundos / static_cast<double>(state.iterations());
+  state.counters["contratos/s"] = benchmark::Counter(contratos / porExecucao);
+  state.counters["linhas"] = static_cast<double>(linhas);
+  state.counters["piso_s"] = piso;
+  state.counters["razao"] = porExecucao / piso;
+}
+BENCHMARK(BM_CalculoMensal)->Arg(10000)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  AmbienteAtual().reset();
+  return 0;
+}

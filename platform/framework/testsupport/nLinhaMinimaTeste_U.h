@@ -1,0 +1,20 @@
+#pragma once
+// For tests: a row of a declared table with only the columns a test cares
+// about; every other NOT NULL column without a default gets a neutral value
+// (0, "0", 01/01/2000), so that a test names only what the code reads.
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "nValor_U.h"
+
+namespace fw {
+class TnDMConexao;
+}
+
+namespace fw::teste {
+
+void InserirLinhaMinima(TnDMConexao& conexao, std::string_view tabela,
+                        std::initializer_list<std::pair<const char*, TnValor>> valores);
+
+}  // namespace fw::teste

@@ -1,0 +1,247 @@
+#pragma once
+// The calculation of one contract in one period: the pay items that apply,
+// each one's reference, base and value in calculation order, the tax bases
+// their incidences form, the legal taxes and the totalisers. Pure arithmetic
+// over data already read (nDadosCalculo_U reads it, nGravacaoCalculo_U
+// writes the result), so that a failure never leaves anything half-written.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nData_U.h"
+#include "nDecimal_U.h"
+#include "nFormulaFolha_U.h"
+#include "nImpostosFolha_U.h"
+#include "nScriptProcedimento_U.h"
+#include "nValoresFolha_U.h"
+
+namespace fw::folha {
+
+// Monthly hours when the contract has no schedule: 220 hours, in minutes.
+inline constexpr std::int64_t kCargaHorariaPadraoMinutos = 220 * 60;
+
+// What the engine knows a pay item to be, by its procedure (the standard
+// set's procedure codes): the automatic items of every contract, the alimony
+// the income tax deducts, and the rest.
+enum class TnPapelEvento { Comum, Salario, SalarioFamilia, INSS, IRRF, PensaoAlimenticia, FGTS };
+TnPapelEvento PapelDoProcedimento(int codigoProced);
+
+// EVENTO.REFEREVENTO and TIPOEVENTO as the calculation uses them.
+enum TnReferenciaEvento : int { refHora = 1, refValor = 2, refPercentual = 3, refDia = 4, refUnidade = 5 };
+enum TnTipoEvento : int { tpProvento = 1, tpVantagem = 2, tpDesconto = 3, tpOutros = 4 };
+
+// A pay item of the catalogue. Incidences: 1 adds, -1 subtracts, 0 ignores.
+struct TnEventoCalculo {
+  int codigo = 0;
+  std::string descricao;
+  int codigoProced = 0;
+  std::string codigoEstrut;
+  int tipoReferencia = refValor;
+  int tipoEvento = tpProvento;
+  int ordem = 0;
+  TnDecimal valorCalculo, valorMin, valorMax;
+  int incideINSS = 0, incideIRRF = 0, incideFGTS = 0, baseSalFamilia = 0;
+  bool gravar = true;
+  TnPapelEvento Papel() const { return PapelDoProcedimento(codigoProced); }
+  // "Evento 5 - Salário", the prefix of every message about the item.
+  std::string Nome() const;
+};
+
+// A fixed or variable entry of the period. Hour references are minutes.
+struct TnLancamento {
+  int codigoEvento = 0;
+  TnDecimal referencia, valor;
+  bool variavel = false;  // EVENTOVARIAVEL, else a fixed entry
+};
+
+struct TnAfastamentoPeriodo {
+  int codigoSit = 0;
+  TnData inicio, fim;        // inside the period
+  bool contaComoTrabalhado = false;  // SITUACAO.CONSIDDIASSALDOSAL
+};
+
+// The contract's data in the period.
+struct TnDadosContrato {
+  int empresa = 0;
+  int contrato = 0;
+  int codigoEstab = 0;
+  TnData dataAdm, dataDem;  // dataDem zero: not dismissed
+  TnData compet, inicioFolha, fimFolha, dataPgto;
+  std::optional<TnDecimal> salario;  // none: no salary history in force
+  int tipoSalario = 1;               // 1 monthly, 4 daily, 5 hourly
+  TnData dataSalario;
+  int seqSalario = 0;
+  std::int64_t cargaHorariaMensal = kCargaHorariaPadraoMinutos;  // minutes
+  std::int64_t cargaHorariaDiaria = 0;                           // minutes
+  bool temEscala = false;
+  TnData dataEscala;
+  bool calculaINSS = true, calculaIRRF = true, calculaFGTS = true;  // TIPOCONTRATO
+  TnDecimal percFGTS = TnDecimal(8);
+  int codigoTabINSS = 0;
+  TnData dataCargo, dataLocal;
+  int dependentesIRRF = 0;
+  int filhosSalarioFamilia = 0;
+  std::vector<TnAfastamentoPeriodo> afastamentos;
+  std::vector<TnLancamento> lancamentos;  // fixed then variable entries
+};
+
+// The legal tables in force for the contract; an absent table is an error
+// only when a pay item needs it.
+struct TnTabelasCalculo {
+  std::optional<TnTabelaINSS> inss;
+  std::optional<TnTabelaIRRF> irrf;
+  std::vector<TnFaixaReducaoIRRF> reducoesIRRF;
+  std::vector<TnFaixaSalFamilia> salarioFamilia;
+  // Names for messages: "Tabela de INSS não cadastrada para a competência 05/2025".
+  std::string erroINSS, erroIRRF;
+};
+
+struct TnItemCalculado {
+  int codigo = 0;
+  std::string descricao;
+  TnDecimal referencia, base, valor;
+  int tipoEvento = tpOutros;
+  bool gravar = true;
+};
+
+struct TnImpostosContrato {
+  TnDecimal remuneracao, baseINSS, valorINSS, baseIRRF, valorIRRF, baseFGTS, valorFGTS;
+};
+
+struct TnLinhaMemoria {
+  int codigoEvento = 0;
+  TnDecimal valor;
+  std::string descricao;  // "INSS: 1.518,00 x 7,5% = 113,85"
+};
+
+struct TnResultadoContrato {
+  int empresa = 0;
+  int contrato = 0;
+  std::vector<TnItemCalculado> itens;  // in calculation order, totalisers last
+  TnImpostosContrato impostos;
+  std::vector<TnLinhaMemoria> memoria;
+  std::vector<std::string> avisos;  // the contract's failure, or notes (a variable counted 0)
+  bool falhou = false;
+  const TnItemCalculado* Item(int codigo) const;
+};
+
+// A contract that cannot be calculated; the text names the pay item, table
+// or field.
+struct EnCalculoContrato : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The figures of a pay item while it is calculated.
+struct TnFigurasEvento {
+  TnDecimal referencia, base, valor;
+};
+
+// The pay-item catalogue of a run: the pay items, their procedures' scripts
+// and their formulas, each compiled once for all contracts.
+class TnCatalogoCalculo {
+ public:
+  std::vector<TnEventoCalculo> eventos;
+  std::map<int, std::string> procedimentos;  // CODIGOPROCED -> DETALHPROCED
+  TnCacheFormulas formulas;
+
+  const TnEventoCalculo* Evento(int codigo) const;  // nullptr when not in the catalogue
+  // nullptr when the procedure has no script; throws EnScript when it does
+  // not compile (the failure is kept, so later contracts hear it at once).
+  const TnScriptProcedimento* Script(int codigoProced) const;
+
+ private:
+  mutable std::map<int, std::size_t> indice_;  // code -> position in eventos, built on first use
+  mutable std::map<int, std::optional<TnScriptProcedimento>> scripts_;
+  mutable std::map<int, EnScript> erros_;
+};
+
+class TnSimulaFormula;
+
+// The calculation of one contract. It is the context every formula and
+// procedure script of the contract's pay items runs against.
+class TnCalculoContrato : public ITnContextoCalculo {
+ public:
+  // `simulador`: the formula test; its formula's value is registered there.
+  TnCalculoContrato(const TnDadosContrato& dados, const TnCatalogoCalculo& catalogo, const TnTabelasCalculo& tabelas,
+                    bool gerarMemoria, TnSimulaFormula* simulador = nullptr);
+
+  // Throws EnCalculoContrato, naming the contract and the pay item, table or field.
+  TnResultadoContrato Calcular();
+
+  // ---- ITnContextoCalculo ----
+  // The variables of the standard procedures (nEventosPadrao_U) and of the
+  // formula editor that the period data answers; the editor's others count 0
+  // with a note in the result's avisos; nullopt for any other name.
+  std::optional<TnDecimal> Variavel(std::string_view nome) override;
+  std::optional<TnDecimal> CampoPersonalizado(std::string_view nome) override;
+  TnDecimal EventoValor(int codigoEvento) override;
+  TnDecimal EventoBase(int codigoEvento) override;
+  TnDecimal EventoReferencia(int codigoEvento) override;
+  // That pay item's value when it is of TIPOEVENTO tipo, else 0.
+  TnDecimal EventoTipo(int codigoEvento, int tipo) override;
+  // Leave minutes of the situation in the period: the schedule's daily load
+  // per day of leave (day and night hours are not told apart: all are day).
+  TnDecimal HorasDiurnasSituacao(int codigoSituacao) override;
+  TnDecimal HorasNoturnasSituacao(int codigoSituacao) override;
+  // Days of leave of the situation in the period (the leaves read are the
+  // period's).
+  TnDecimal DiasAfastamentoNoAno(int codigoSituacao) override;
+  // BsCalcVlr (the salary in force), BsCalcVlrHora (the hourly wage),
+  // EstruturaEvento(E) (the pay item's structure code, '' when none) and the
+  // tax functions of FuncaoImposto; nullopt when unknown.
+  std::optional<TnValorCalculo> Funcao(std::string_view nome, std::span<const TnValorCalculo> argumentos) override;
+
+  const TnDadosContrato& Dados() const { return dados_; }
+  // Salary days of the period in a 30-day month: 30 for the whole month;
+  // a month entered or left in the middle counts its calendar days (never
+  // more than 30); days of unpaid leave come off.
+  int DiasTrabalhados() const { return diasTrabalhados_; }
+  int DiasMes() const { return dados_.fimFolha.Dias() - dados_.inicioFolha.Dias() + 1; }
+  TnDecimal SalarioHora() const;
+
+ private:
+  std::vector<const TnEventoCalculo*> EventosQueSeAplicam() const;
+  bool Calcula(TnPapelEvento papel) const;
+  void CalcularEvento(const TnEventoCalculo& evento);
+  TnFigurasEvento AplicarFormulas(const TnEventoCalculo& evento, TnFigurasEvento figuras, bool depoisDoProcedimento);
+  std::optional<TnDecimal> AvaliarFormula(const TnEventoCalculo& evento, int tipo);
+  TnFigurasEvento RegraPropria(const TnEventoCalculo& evento, const TnFigurasEvento& inicial);
+  TnFigurasEvento FigurasComuns(const TnEventoCalculo& evento, const TnFigurasEvento& inicial) const;
+  TnFigurasEvento CalcularSalario(const TnEventoCalculo& evento);
+  TnFigurasEvento CalcularINSS(const TnEventoCalculo& evento);
+  TnFigurasEvento CalcularIRRF(const TnEventoCalculo& evento);
+  TnFigurasEvento CalcularFGTS(const TnEventoCalculo& evento);
+  TnFigurasEvento CalcularSalarioFamilia(const TnEventoCalculo& evento);
+  void RegistrarImposto(const TnEventoCalculo& evento, const TnFigurasEvento& figuras);
+  TnDecimal SomaIncidencia(int TnEventoCalculo::*incidencia) const;
+  TnDecimal SomaPensao() const;
+  TnDecimal SomaTipos(int tipo1, int tipo2) const;
+  void AcrescentarTotalizadores();
+  void Memoria(int codigoEvento, const TnDecimal& valor, std::string texto);
+  const TnItemCalculado* Calculado(int codigoEvento) const;
+  TnTabelasImposto TabelasImposto() const;
+  TnDecimal Salario() const;  // monthly figure of the salary in force
+  int Avos13() const;
+
+  const TnDadosContrato& dados_;
+  const TnCatalogoCalculo& catalogo_;
+  const TnTabelasCalculo& tabelas_;
+  bool gerarMemoria_;
+  TnSimulaFormula* simulador_;
+  const TnEventoCalculo* atual_ = nullptr;  // the pay item being calculated
+  int diasTrabalhados_ = 0;
+  std::map<int, TnFigurasEvento> lancado_;  // entries per pay item
+  std::map<int, bool> lancadoVariavel_;     // pay item -> has a variable entry
+  std::map<int, std::size_t> indice_;       // pay item -> position in resultado_.itens
+  TnResultadoContrato resultado_;
+};
+
+// "1.518,00", the way the memory shows amounts.
+std::string TextoValor(const TnDecimal& valor);
+
+}  // namespace fw::folha

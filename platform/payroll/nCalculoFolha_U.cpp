@@ -1,0 +1,241 @@
+#include "nCalculoFolha_U.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "nContextoHost_U.h"
+#include "nDMConexao_U.h"
+#include "nDadosCalculo_U.h"
+#include "nFiltroSQL_U.h"
+#include "nGravacaoCalculo_U.h"
+#include "nOrdenarEventos_U.h"
+#include "nTabelasLegais_U.h"
+#include "nTravaCalculo_U.h"
+#include "nUtilCalculo_U.h"
+
+namespace fw::folha {
+
+// What a period's run reads once for all its contracts.
+class TnExecucaoPeriodo {
+ public:
+  TnExecucaoPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int usuario, bool memoria)
+      : catalogo(CarregarCatalogoCalculo(conexao)), tabelas(conexao), gravacao(conexao, periodo, usuario, memoria) {}
+  TnCatalogoCalculo catalogo;
+  TnCacheTabelasLegais tabelas;
+  TnGravacaoCalculo gravacao;
+  std::string erroOrdem;  // a cycle among the pay items stops every contract
+};
+
+namespace {
+
+constexpr const char* kPontoContrato = "CALCULOCONTRATO";
+constexpr int kContratosPorTransacao = 500;
+
+std::string Segundos(std::chrono::steady_clock::duration d) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.2f", std::chrono::duration<double>(d).count());
+  std::string s = t;
+  for (auto& c : s)
+    if (c == '.') c = ',';
+  return s;
+}
+
+int UsuarioAtual() {
+  const TnContextoHost* c = TnContextoHost::AtualOuNulo();
+  return c ? c->CodigoUsuario() : 0;
+}
+
+std::string NomeUsuarioAtual() {
+  const TnContextoHost* c = TnContextoHost::AtualOuNulo();
+  return c && !c->NomeUsuario().empty() ? c->NomeUsuario() : "usuário " + std::to_string(UsuarioAtual());
+}
+
+// The pay items each one reads, as the formulas and scripts name them; a
+// text that does not compile is left to the calculation of its pay item.
+std::string VerificarCiclos(const TnCatalogoCalculo& catalogo) {
+  std::vector<TnNoOrdem> nos;
+  for (const auto& e : catalogo.eventos) {
+    TnNoOrdem no{e.codigo, e.descricao, {}};
+    try {
+      no.referidos = catalogo.formulas.EventosReferidos(e.codigo);
+    } catch (const std::exception&) {
+    }
+    try {
+      if (const auto* script = catalogo.Script(e.codigoProced)) no.referidos.merge(script->EventosReferidos());
+    } catch (const std::exception&) {
+    }
+    no.referidos.erase(e.codigo);
+    nos.push_back(std::move(no));
+  }
+  try {
+    OrdenarDependencias(nos);
+  } catch (const EnOrdenarEventos& e) {
+    return e.what();
+  }
+  return {};
+}
+
+}  // namespace
+
+TCalculoFolha::TCalculoFolha(void*) {}
+TCalculoFolha::~TCalculoFolha() = default;
+
+std::unique_ptr<TCalculoFolha> TCalculoFolha::MontarCalculoNormal(int empresa, int contrato, TnTipoCalculoFolha tipo,
+                                                                  TnData competencia) {
+  auto c = std::make_unique<TCalculoFolha>();
+  c->TipoCalculo = kTipoCalculoMensal;
+  c->CodigoTipoCalc = static_cast<int>(tipo);
+  c->Empresas = std::to_string(empresa);
+  c->Contratos = contrato > 0 ? std::to_string(contrato) : std::string();
+  c->Competencia = competencia.InicioDoMes();
+  c->DataInicial = c->Competencia;
+  c->DataFinal = c->Competencia.FimDoMes();
+  c->Descricao = "Folha Mensal";
+  c->IntegrarMensal = true;
+  return c;
+}
+
+void TCalculoFolha::AdicionarMensagemTempo(const std::string& texto) {
+  if (!mensagemTempo_.empty()) mensagemTempo_ += "\r\n";
+  mensagemTempo_ += texto;
+}
+
+int TCalculoFolha::ContratosComFalha() const {
+  int n = 0;
+  for (const auto& r : resultados_) n += r.falhou ? 1 : 0;
+  return n;
+}
+
+void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
+  ExecutarCalculo(TnContextoHost::Atual().Conexao(), integrando);
+}
+
+void TCalculoFolha::ExecutarCalculo(TnDMConexao& conexao, TnIntegrando integrando) {
+  const auto inicio = std::chrono::steady_clock::now();
+  if (Empresas.find_first_not_of(' ') == std::string::npos) throw EnCalculoContrato("Informe as empresas do cálculo.");
+  try {
+    LerIntervalo(Empresas);
+    LerIntervalo(Contratos);
+  } catch (const std::invalid_argument& e) {
+    throw EnCalculoContrato(std::string("Cálculo: ") + e.what());
+  }
+  resultados_.clear();
+  if (integrando == TnIntegrando::inMensalAposLote) avisos_.AddTituloMensagem("Cálculo mensal após o lote programado");
+  const std::vector<int> empresas = EmpresasDoIntervalo(conexao, Empresas);
+  if (empresas.empty()) avisos_.AddErro("Nenhuma empresa com período de cálculo em " + Empresas + ".");
+  for (int empresa : empresas) CalcularEmpresa(conexao, empresa, integrando);
+  AdicionarMensagemTempo("Cálculo" + (Descricao.empty() ? std::string() : " " + Descricao) + ": " +
+                         std::to_string(resultados_.size()) + " contrato(s) em " +
+                         Segundos(std::chrono::steady_clock::now() - inicio) + " s" +
+                         (ContratosComFalha() ? ", " + std::to_string(ContratosComFalha()) + " com falha" : ""));
+}
+
+int TCalculoFolha::ResolverPeriodo(TnDMConexao& conexao, int empresa, TnIntegrando integrando) {
+  if (CodigoPerCalculo > 0 && integrando == TnIntegrando::inRecibo) return CodigoPerCalculo;
+  if (CodigoPerCalculo > 0 && Empresas == std::to_string(empresa)) return CodigoPerCalculo;
+  return PeriodoDaCompetencia(conexao, empresa, Competencia, CodigoTipoCalc);
+}
+
+void TCalculoFolha::CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegrando integrando) {
+  const std::string textoEmpresa = std::to_string(empresa);
+  if (TipoCalculo != kTipoCalculoMensal || CodigoTipoCalc != static_cast<int>(TnTipoCalculoFolha::tcMensal)) {
+    avisos_.AddErro("O tipo de cálculo " + std::string(1, TipoCalculo) + " (tipo " + std::to_string(CodigoTipoCalc) +
+                        ") ainda não é calculado por este motor: só a folha mensal.",
+                    textoEmpresa);
+    return;
+  }
+  const int periodo = ResolverPeriodo(conexao, empresa, integrando);
+  if (periodo == 0) {
+    avisos_.AddErro("Nenhum período de cálculo mensal na competência " + TextoCompetencia(Competencia) + ".",
+                    textoEmpresa);
+    return;
+  }
+  std::unique_ptr<TnTravaCalculo> trava;
+  try {
+    TnruvUtilCalculo::Compartilhado().BuscarValidarEmpresaParaCalculo(
+        conexao, textoEmpresa, periodo, Competencia, TipoCalculo,
+        Simulado ? TnTipoSimulado::tsSimulacao : TnTipoSimulado::tsNenhum, false, CodigoTipoCalc);
+    TnPeriodoFolha p = CarregarPeriodoFolha(conexao, empresa, periodo);
+    if (!DataPgtoCalculo.EhZero()) p.dataPgto = DataPgtoCalculo;
+    else if (!DataPgto.EhZero()) p.dataPgto = DataPgto;
+    if (!Simulado && !conexao.InTransaction()) {
+      trava = std::make_unique<TnTravaCalculo>(conexao, empresa, periodo, NomeUsuarioAtual(), ValidadeTrava);
+      if (!trava->AguardarPodeCalcular(EsperaTrava)) {
+        avisos_.AddErro(trava->MensagemEmUso(), textoEmpresa);
+        trava.reset();
+        return;
+      }
+    }
+    CalcularPeriodo(conexao, p);
+  } catch (const std::exception& e) {
+    avisos_.AddErro(e.what(), textoEmpresa);
+  }
+}
+
+// The contracts are written in one transaction 1 (joined when the caller has
+// one open), each under a savepoint of its own: a failing contract is undone
+// alone, and a commit per contract's worth of disk flushes is saved. A run
+// of its own commits every kContratosPorTransacao contracts, so that a long
+// run keeps its transaction bounded.
+void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo) {
+  TnExecucaoPeriodo execucao(conexao, periodo, UsuarioAtual(), GerarMemoriaCalculo);
+  execucao.erroOrdem = VerificarCiclos(execucao.catalogo);
+  const std::vector<int> contratos = ContratosDoPeriodo(conexao, periodo, Contratos);
+  const bool propria = !Simulado && !conexao.InTransaction();
+  if (propria) conexao.StartTransaction();
+  try {
+    int naTransacao = 0;
+    for (int contrato : contratos) {
+      CalcularContrato(conexao, periodo, contrato, execucao);
+      if (propria && ++naTransacao == kContratosPorTransacao) {
+        conexao.Commit();
+        conexao.StartTransaction();
+        naTransacao = 0;
+      }
+    }
+    if (propria) conexao.Commit();
+  } catch (...) {
+    if (propria && conexao.InTransaction()) conexao.RollBack();
+    throw;
+  }
+}
+
+bool TCalculoFolha::CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato,
+                                     TnExecucaoPeriodo& execucao) {
+  TnResultadoContrato resultado;
+  bool aberto = false;
+  try {
+    if (!execucao.erroOrdem.empty()) throw EnCalculoContrato(execucao.erroOrdem);
+    const TnDadosContrato dados = CarregarDadosContrato(conexao, periodo, contrato);
+    if (!dados.temEscala)
+      Notificacoes().Adicionar(periodo.empresa, contrato,
+                               "Contrato " + std::to_string(contrato) +
+                                   " sem escala de horários em vigor: usada a carga mensal de 220 horas.");
+    const TnTabelasCalculo tabelas = TabelasDoContrato(execucao.tabelas, dados);
+    resultado = TnCalculoContrato(dados, execucao.catalogo, tabelas, GerarMemoriaCalculo, Simulador).Calcular();
+    for (const auto& nota : resultado.avisos)
+      avisos_.AddAviso(nota, std::to_string(periodo.empresa), std::to_string(contrato));
+    if (!Simulado) {
+      conexao.CriarPontoSalvamento(kPontoContrato);
+      aberto = true;
+      execucao.gravacao.Gravar(dados, resultado);
+      conexao.LiberarPonto(kPontoContrato);
+      aberto = false;
+    }
+  } catch (const std::exception& e) {
+    if (aberto) {  // a failure of the rollback itself ends the period's run, nothing of it kept
+      conexao.DesfazerAtePonto(kPontoContrato);
+      conexao.LiberarPonto(kPontoContrato);
+    }
+    resultado = {};
+    resultado.empresa = periodo.empresa;
+    resultado.contrato = contrato;
+    resultado.falhou = true;
+    resultado.avisos.push_back(e.what());
+    avisos_.AddErro(e.what(), std::to_string(periodo.empresa), std::to_string(contrato));
+  }
+  resultados_.push_back(std::move(resultado));
+  return !resultados_.back().falhou;
+}
+
+}  // namespace fw::folha

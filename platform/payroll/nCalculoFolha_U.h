@@ -1,0 +1,127 @@
+#pragma once
+// One calculation run: the request the modules fill in, the run over the
+// companies and contracts it names, and what they read afterwards (timing
+// text, warnings, notifications, and each contract's result).
+//
+// A run, per company: the company check (TnruvUtilCalculo), the calculation
+// lock of its period (TnTravaCalculo, waited for at most EsperaTrava), the
+// pay-item catalogue and legal tables read once, then each contract read,
+// calculated and written under a savepoint of its own, in transaction 1
+// (committed every 500 contracts). A contract that fails is undone alone:
+// its previous results stay, Avisos names it and the cause, and the run goes
+// on with the others. Simulado computes without writing anything. Inside an
+// enclosing transaction 1 (a module's save) the run joins it and takes no
+// lock (the lock row must be committed at once).
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nAviso_U.h"
+#include "nCalculoContrato_U.h"
+#include "nData_U.h"
+#include "nRuvGerenteNotificacao_U.h"
+
+namespace fw {
+class TnDMConexao;
+}
+
+namespace fw::folha {
+
+class TnSimulaFormula;
+class TnExecucaoPeriodo;
+struct TnPeriodoFolha;
+
+// The calculation type of a period (TIPOCALCULO.CODIGOTIPOCALC).
+enum class TnTipoCalculoFolha : std::uint8_t {
+  tcMensal = 1,
+  tcComplementar = 7,
+  tcAdiantamento = 8,
+  tcComplementarAgrupador = 9,
+  tcDistribuicaoLucros = 10,
+  tcAbonoSalarial = 15,
+  tcAdiantamento13 = 20,
+  tc13Integral = 21,
+  tc13IntegralForaDezembro = 23,
+};
+
+// Why a run is made, which decides how it treats its contracts:
+//  0 a receipt of its own: the calculation the request names, run on its own;
+//  4 a vacation integrated into the monthly payroll: the monthly period of
+//    the competence is found when CodigoPerCalculo is 0, and the contracts'
+//    monthly results are recalculated to take the vacation in or out;
+//  6 the monthly run after a scheduled batch: as 4, its warnings headed as
+//    the batch's;
+//  7 the monthly payroll before a collective termination: as 4.
+enum class TnIntegrando : int { inRecibo = 0, inFeriasNaFolha = 4, inMensalAposLote = 6, inMensalAntesRescisao = 7 };
+
+// The request items every caller sets (the modules name them so).
+struct TnRequisicaoCalculo {
+  char TipoCalculo = '1';  // the engine's one-byte kind: '1' monthly; '2', '4', '>' vacation receipts
+  int CodigoTipoCalc = 1;  // the period's calculation type (TnTipoCalculoFolha)
+  int CodigoPerCalculo = 0;
+  std::string Empresas;   // interval text: "1", "1-3;7"
+  std::string Contratos;  // interval text; empty: every contract of the period
+  TnData Competencia, DataInicial, DataFinal, DataPgto, DataPgtoCalculo;
+  int SeqRecibo = 0;
+  std::string Descricao;
+  bool Integrado = false;
+  bool GerarMemoriaCalculo = false;
+  bool Simulado = false;
+  void* ControleBaixas = nullptr;  // the module's automatic-settlement control; not used by the monthly type
+  bool IndicadorRescisao = false;
+  bool IndicadorA = false, IndicadorB = false, IndicadorC = false, IndicadorD = false;
+  bool IntegrarMensal = false;
+  int Complementar = 0;
+  int ValorA = 0;
+  std::string TextoA, TextoB, TextoC, TextoD;
+  TnSimulaFormula* Simulador = nullptr;  // the formula test; not owned
+};
+
+class TCalculoFolha : public TnRequisicaoCalculo {
+ public:
+  // `dono`: the caller's window control, when any (not used headless).
+  explicit TCalculoFolha(void* dono = nullptr);
+  ~TCalculoFolha();
+
+  // A new run prepared for the monthly calculation of one contract (0: all
+  // contracts of the company) in a competence.
+  static std::unique_ptr<TCalculoFolha> MontarCalculoNormal(int empresa, int contrato, TnTipoCalculoFolha tipo,
+                                                            TnData competencia);
+
+  // Runs on the current context's connection. Failures of single contracts
+  // go to Avisos; an empty or invalid request raises EnCalculoContrato.
+  void ExecutarCalculo(TnIntegrando integrando = TnIntegrando::inRecibo);
+  void ExecutarCalculo(TnDMConexao& conexao, TnIntegrando integrando = TnIntegrando::inRecibo);
+
+  // ---- Outputs ----
+  const std::string& MensagemTempo() const { return mensagemTempo_; }
+  void AdicionarMensagemTempo(const std::string& texto);
+  TnAviso& Avisos() { return avisos_; }
+  // The caller's own manager when set before the run (not owned), else the run's.
+  TnRuvGerenteNotificacao& Notificacoes() { return notificacoes_ ? *notificacoes_ : proprias_; }
+  void DefinirNotificacoes(TnRuvGerenteNotificacao* gerente) { notificacoes_ = gerente; }
+  // Every contract calculated (also in a simulation), failures included, in run order.
+  const std::vector<TnResultadoContrato>& Resultados() const { return resultados_; }
+  int ContratosComFalha() const;
+
+  // How long a run waits for another run's lock of the same period.
+  std::chrono::milliseconds EsperaTrava{10000};
+  // A lock row older than this is taken for a dead run.
+  std::chrono::seconds ValidadeTrava{3600};
+
+ private:
+  void CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegrando integrando);
+  void CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
+  bool CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato, TnExecucaoPeriodo& execucao);
+  int ResolverPeriodo(TnDMConexao& conexao, int empresa, TnIntegrando integrando);
+
+  std::string mensagemTempo_;
+  TnAviso avisos_;
+  TnRuvGerenteNotificacao proprias_;
+  TnRuvGerenteNotificacao* notificacoes_ = nullptr;
+  std::vector<TnResultadoContrato> resultados_;
+};
+
+}  // namespace fw::folha

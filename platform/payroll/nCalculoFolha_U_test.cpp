@@ -1,0 +1,464 @@
+#include "nCalculoFolha_U.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "nBancoTeste_U.h"
+#include "nClientDataSet_U.h"
+#include "nDMConexao_U.h"
+#include "nDicionario_U.h"
+#include "nEventosPadrao_U.h"
+#include "nSimulaFormula_U.h"
+#include "nTravaCalculo_U.h"
+
+namespace fw::folha {
+namespace {
+
+TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
+TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
+
+using TnLinha = std::map<std::string, TnValor>;
+
+// Company 1 with the monthly period 1 of 05/2025 (paid 05/06/2025), the 2025
+// INSS and family-allowance brackets, the IRRF table of 05/2025, a contract
+// type with FGTS at 8% and a small pay-item set: salary, overtime, family
+// allowance, INSS, IRRF, FGTS (5030). No procedure has a script, so the
+// engine's own rules price them.
+class CalculoFolhaTeste : public teste::TnTesteBanco {
+ protected:
+
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    CriarTabelas({"EMPRESA", "ESTAB", "PERIODOCALCULO", "FUNCCONTRATO", "TIPOCONTRATO", "FUNCSALARIO", "FUNCESCALA",
+                  "ESCALA", "FUNCCARGO", "FUNCLOCAL", "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "EVENTOFIXO", "EVENTOEMPRESA",
+                  "EVENTOVARIAVEL", "EVENTO", "PROCEDIMENTO", "EVENTOFORMULA", "CALCULOEVENTO", "IMPOSTOCALCULO",
+                  "FUNCPERCALCULO", "MEMORIACALCULO", "TRAVACALCULO", "TABELAINSS", "FAIXAINSS", "FAIXASALFAM",
+                  "TABELAIRRF", "FAIXAIRRF", "FAIXAIRRFREDUCAO"});
+    Inserir("EMPRESA", {{"CODIGOEMPRESA", 1}, {"NOMEEMPRESA", "Empresa Um"}});
+    Inserir("ESTAB", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"NOMEESTAB", "Matriz"}});
+    Periodo(1, Dia(1, 5, 2025), Dia(5, 6, 2025));
+    Inserir("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 1}, {"DESCRTIPOCONTR", "Empregado"}, {"CALCULAINSS", "1"},
+                             {"CALCULAIRRF", "1"}, {"CALCULAFGTS", "1"}, {"PERCFGTS", D("8")}, {"CODIGOTABINSS", 1}});
+    Inserir("TABELAINSS", {{"CODIGOTABINSS", 1}, {"DESCRTABINSS", "Empregados"}, {"CATEGORIACONTRIBUINTE", 1}});
+    const char* inss[][3] = {{"0", "1518.00", "7.5"}, {"1518.01", "2793.88", "9"}, {"2793.89", "4190.83", "12"},
+                             {"4190.84", "8157.41", "14"}};
+    for (auto& f : inss)
+      Inserir("FAIXAINSS", {{"CODIGOTABINSS", 1}, {"DATAINICIAL", Dia(1, 1, 2025)}, {"LIMITEDE", D(f[0])},
+                            {"LIMITEATE", D(f[1])}, {"ALIQUOTA", D(f[2])}});
+    Inserir("FAIXASALFAM", {{"CODIGOTABINSS", 1}, {"DATAINICIAL", Dia(1, 1, 2025)}, {"LIMITEDE", D("0")},
+                            {"LIMITEATE", D("1906.04")}, {"VALORSALFAM", D("65.00")}});
+    Inserir("TABELAIRRF", {{"DATAINICIAL", Dia(1, 5, 2025)}, {"DEDUCAODEPEND", D("189.59")},
+                           {"DEDUCAOSIMPLIFICADA", D("607.20")}});
+    const char* irrf[][4] = {{"0", "2428.80", "0", "0"}, {"2428.81", "2826.65", "7.5", "182.16"},
+                             {"2826.66", "3751.05", "15", "394.16"}, {"3751.06", "4664.68", "22.5", "675.49"},
+                             {"4664.69", "999999999.99", "27.5", "908.73"}};
+    for (auto& f : irrf)
+      Inserir("FAIXAIRRF", {{"TIPOALIQUOTA", 1}, {"DATAINICIAL", Dia(1, 5, 2025)}, {"LIMITEDE", D(f[0])},
+                            {"LIMITEATE", D(f[1])}, {"ALIQUOTA", D(f[2])}, {"DEDUZIR", D(f[3])}});
+    Inserir("ESCALA", {{"CODIGOESCALA", 1}, {"DESCRESCALA", "Comercial"}, {"CARGAHORMENSAL", 220 * 60},
+                       {"CARGAHORDIARIA", 8 * 60}});
+    Inserir("SITUACAO", {{"CODIGOSIT", 10}, {"DESCRSIT", "Auxílio doença"}, {"TIPOSIT", "03"},
+                         {"CONSIDDIASSALDOSAL", "0"}});
+    // Salary: INSS, IRRF and FGTS incidences, base of the family allowance.
+    Evento(1, "Salário", kProcSalario, 4, 1, {{"INSSMENSAL", 1}, {"IRRFMENSAL", 1}, {"FGTSMENSAL", 1},
+                                                 {"BASESALFAMILIA", 1}});
+    Evento(10, "Horas Extras 50%", kProcHoraExtra, 1, 1,
+           {{"VALORCALCULO", D("150")}, {"INSSMENSAL", 1}, {"IRRFMENSAL", 1}, {"FGTSMENSAL", 1}});
+    Evento(20, "Salário Família", kProcSalarioFamilia, 5, 1, {});
+    Evento(kEventoINSS, "INSS", kProcINSS, 3, 3, {});
+    Evento(kEventoIRRF, "IRRF", kProcIRRF, 3, 3, {});
+    Evento(kEventoFGTS, "FGTS", kProcFGTS, 3, 4, {});
+  }
+
+  // A row with the given columns; the other required columns without a
+  // default get a neutral value of their type.
+  void Inserir(const std::string& tabela, const TnLinha& valores) {
+    const TnTabelaDef& def = TnDicionario::Instancia()->PegarTabela(tabela);
+    std::string colunas, marcas;
+    TnParametros p;
+    for (const auto& c : def.colunas) {
+      auto it = valores.find(c.nome);
+      if (it == valores.end() && (!c.obrigatorio || !c.padrao.empty())) continue;
+      colunas += (colunas.empty() ? "" : ", ") + c.nome;
+      marcas += (marcas.empty() ? ":" : ", :") + c.nome;
+      p.Adicionar(c.nome, it != valores.end() ? it->second : Neutro(c.tipo.tipo));
+    }
+    Conexao().Executar("INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + marcas + ")", p);
+  }
+  static TnValor Neutro(TnTipoCampo tipo) {
+    switch (tipo) {
+      case TnTipoCampo::String:
+      case TnTipoCampo::FixedChar:
+      case TnTipoCampo::Memo: return TnValor("0");
+      case TnTipoCampo::Date: return TnValor(Dia(1, 1, 2000));
+      case TnTipoCampo::TimeStamp: return TnValor(TnDataHora(Dia(1, 1, 2000)));
+      case TnTipoCampo::FMTBCD: return TnValor(TnDecimal());
+      default: return TnValor(0);
+    }
+  }
+
+  void Periodo(int codigo, TnData compet, TnData pagamento) {
+    Inserir("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", codigo}, {"CODIGOTIPOCALC", 1},
+                               {"COMPET", compet}, {"DATAINICIALFOLHA", compet}, {"DATAFINALFOLHA", compet.FimDoMes()},
+                               {"DATAPGTO", pagamento}, {"DATAPGTODIRET", pagamento}, {"FECHADO", "0"}});
+  }
+  void Evento(int codigo, const char* descricao, int proced, int referencia, int tipo, TnLinha extras) {
+    extras["CODIGOEVENTO"] = codigo;
+    extras["DESCREVENTO"] = descricao;
+    extras["CODIGOPROCED"] = proced;
+    extras["CODIGOESTRUT"] = "01.01";
+    extras["REFEREVENTO"] = referencia;
+    extras["TIPOEVENTO"] = tipo;
+    extras["GRAVAREVENTO"] = "1";
+    Inserir("EVENTO", extras);
+  }
+  void Contrato(int codigo, TnData admissao, const char* salario) {
+    Inserir("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", codigo}, {"CODIGOTIPOCONTR", 1},
+                             {"DATAADM", admissao}, {"CODIGOSIT", 1}});
+    Inserir("FUNCESCALA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", codigo}, {"DATAINICIAL", admissao},
+                           {"CODIGOESCALA", 1}});
+    Inserir("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", codigo}, {"DATATRANSF", admissao},
+                          {"CODIGOESTAB", 1}});
+    if (salario)
+      Inserir("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", codigo}, {"DATAINICIAL", admissao},
+                              {"SEQ", 1}, {"TIPOSALARIO", 1}, {"VALORSAL", D(salario)}});
+  }
+  void Variavel(int contrato, int seq, int evento, const char* referencia) {
+    Inserir("EVENTOVARIAVEL", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"SEQ", seq},
+                               {"CODIGOFUNCCONTR", contrato}, {"CODIGOEVENTO", evento},
+                               {"REFEREVENTO", D(referencia)}, {"VALOREVENTO", D("0")}});
+  }
+  void Filho(int contrato, int codigo, TnData nascimento) {
+    Inserir("DEPENDENTE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"CODIGODEPEND", codigo},
+                           {"NOMEDEPEND", "Filho"}, {"DATANASC", nascimento}, {"PARENTESCO", "01"},
+                           {"EHDEPENDENTEIR", "0"}});
+  }
+
+  std::unique_ptr<TCalculoFolha> Calculo(const std::string& contratos = {}) {
+    auto c = TCalculoFolha::MontarCalculoNormal(1, 0, TnTipoCalculoFolha::tcMensal, Dia(1, 5, 2025));
+    c->CodigoPerCalculo = 1;
+    c->Contratos = contratos;
+    return c;
+  }
+  // The written value of a pay item of a contract; "-" when there is no row.
+  std::string Valor(int contrato, int evento, const char* coluna = "VALOREVENTO") {
+    auto ds = Conexao().Abrir(std::string("SELECT ") + coluna +
+                                  " FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND "
+                                  "CODIGOFUNCCONTR = :C AND CODIGOEVENTO = :E",
+                              {{"C", contrato}, {"E", evento}});
+    return ds->IsEmpty() ? "-" : ds->Fields(0).ComoDecimal().Arredondar(2).ParaTextoBR(2, false);
+  }
+  int Contar(const std::string& sql) { return Conexao().Abrir(sql)->Fields(0).ComoInteger(); }
+  static std::string Texto(const TnResultadoContrato& r, int evento) {
+    const TnItemCalculado* i = r.Item(evento);
+    return i ? i->valor.ParaTextoBR(2, false) : "-";
+  }
+  static std::string Avisos(TCalculoFolha& c) { return c.Avisos().ObterMensagensEmString(" | "); }
+};
+
+// Salary 3.000,00 in 05/2025, paid 05/06/2025, no dependants:
+//   INSS  1.518,00 x 7,5% = 113,85; 1.275,88 x 9% = 114,8292; 206,12 x 12% = 24,7344
+//         sum 253,4136 -> 253,41
+//   IRRF  legal: 3.000,00 - 253,41 = 2.746,59 -> 7,5% - 182,16 = 23,83;
+//         simplified: 3.000,00 - 607,20 = 2.392,80, exempt -> 0,00 (more favourable)
+//   FGTS  3.000,00 x 8% = 240,00;  net 3.000,00 - 253,41 = 2.746,59
+TEST_P(CalculoFolhaTeste, HoleriteMensalGravado) {
+  Contrato(1, Dia(1, 3, 2020), "3000.00");
+  auto calculo = Calculo();
+  calculo->GerarMemoriaCalculo = true;
+  calculo->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*calculo), "");
+  EXPECT_EQ(Valor(1, 1), "3000,00");
+  EXPECT_EQ(Valor(1, kEventoINSS), "253,41");
+  EXPECT_EQ(Valor(1, kEventoIRRF, "BASEEVENTO"), "2392,80");
+  EXPECT_EQ(Valor(1, kEventoIRRF), "0,00");
+  EXPECT_EQ(Valor(1, kEventoFGTS), "240,00");
+  EXPECT_EQ(Valor(1, kEventoFGTS, "BASEEVENTO"), "3000,00");
+  EXPECT_EQ(Valor(1, kEventoTotalProventos), "3000,00");
+  EXPECT_EQ(Valor(1, kEventoTotalDescontos), "253,41");
+  EXPECT_EQ(Valor(1, kEventoLiquido), "2746,59");
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO WHERE ORIGEMDADO <> 1"), 0);
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, CODIGOESTAB FROM IMPOSTOCALCULO"), "1,1;");
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPOSTOCALCULO WHERE VALORFGTSNORM = 240 AND BASEFGTSNORM = 3000"), 1);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOFUNCCONTR = 1 AND ORIGEMDADO = 1"), 1);
+  // The memory tells each bracket and the result.
+  auto memoria = Conexao().Abrir("SELECT DESCFORMULA FROM MEMORIACALCULO WHERE CODIGOEVENTO = :E ORDER BY SEQ",
+                                 {{"E", kEventoINSS}});
+  std::vector<std::string> linhas;
+  for (memoria->First(); !memoria->Eof(); memoria->Next()) linhas.push_back(memoria->Fields(0).ComoString());
+  EXPECT_EQ(linhas, (std::vector<std::string>{"INSS faixa 1: 1.518,00 x 7,5% = 113,8500",
+                                              "INSS faixa 2: 1.275,88 x 9% = 114,8292",
+                                              "INSS faixa 3: 206,12 x 12% = 24,7344",
+                                              "INSS: base 3.000,00 = 253,41"}));
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM TRAVACALCULO"), 0);  // released
+  // A second run replaces the calculated rows and keeps a typed one.
+  Inserir("CALCULOEVENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
+                            {"CODIGOEVENTO", 10}, {"VALOREVENTO", D("77")}, {"ORIGEMDADO", 2}});
+  Calculo()->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Valor(1, 10), "77,00");
+  EXPECT_EQ(Valor(1, kEventoINSS), "253,41");
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IMPOSTOCALCULO"), 1);
+}
+
+// Each case one contract of the period (arithmetic in the comments).
+TEST_P(CalculoFolhaTeste, DiasHorasEFamilia) {
+  // 2: admitted 16/05: 16 days, 3.000,00 / 30 x 16 = 1.600,00;
+  //    INSS 113,85 + 82,00 x 9% = 7,38 -> 121,23; FGTS 128,00.
+  Contrato(2, Dia(16, 5, 2025), "3000.00");
+  // 3: sick leave 11/05 to 20/05 (10 unpaid days): 20 days = 2.000,00;
+  //    INSS 113,85 + 482,00 x 9% = 43,38 -> 157,23; FGTS 160,00.
+  Contrato(3, Dia(1, 1, 2024), "3000.00");
+  Inserir("AFASTAMENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 3}, {"DATAAFAST", Dia(11, 5, 2025)}, {"SEQ", 1},
+                          {"CODIGOSIT", 10}, {"DATATERMINO", Dia(20, 5, 2025)}, {"PERDEVALETRANSP", "0"},
+                          {"PERDEDSR", "0"}, {"PERDEFERIAS", "0"}});
+  // 4: 2.200,00 for 220 h = 10,00 an hour; 10 h of overtime at 150%: 150,00;
+  //    INSS base 2.350,00: 113,85 + 832,00 x 9% = 74,88 -> 188,73; FGTS 188,00.
+  Contrato(4, Dia(1, 1, 2024), "2200.00");
+  Variavel(4, 1, 10, "600");  // minutes
+  // 5: 1.500,00 with two children under 14: 2 x 65,00 = 130,00 (the
+  //    remuneration is under 1.906,04); INSS 1.500,00 x 7,5% = 112,50;
+  //    net 1.500,00 + 130,00 + 50,00 - 112,50 = 1.567,50.
+  Contrato(5, Dia(1, 1, 2024), "1500.00");
+  Filho(5, 1, Dia(10, 2, 2020));
+  Filho(5, 2, Dia(3, 7, 2015));
+  Filho(5, 3, Dia(3, 7, 2005));  // 19 years old: no allowance
+  // Fixed entries of the contract and of the company, in force in 05/2025,
+  // of an item without incidences (type 1): 40,00 + 10,00 on the net.
+  Evento(25, "Ajuda de custo", kProcValorInformado, 2, 1, {});
+  Inserir("EVENTOFIXO", {{"CODIGOEMPRESA", 1}, {"SEQ", 1}, {"CODIGOFUNCCONTR", 5}, {"CODIGOEVENTO", 25},
+                         {"REFEREVENTO", D("0")}, {"VALOREVENTO", D("40")}, {"COMPETINICIAL", Dia(1, 1, 2025)}});
+  Inserir("EVENTOFIXO", {{"CODIGOEMPRESA", 1}, {"SEQ", 2}, {"CODIGOFUNCCONTR", 5}, {"CODIGOEVENTO", 25},
+                         {"REFEREVENTO", D("0")}, {"VALOREVENTO", D("500")}, {"COMPETINICIAL", Dia(1, 1, 2025)},
+                         {"COMPETFINAL", Dia(1, 4, 2025)}});  // ended
+  Inserir("EVENTOEMPRESA", {{"CODIGOEMPRESA", 1}, {"SEQ", 1}, {"CODIGOEVENTO", 25}, {"REFEREVENTO", D("0")},
+                            {"VALOREVENTO", D("10")}, {"COMPETINICIAL", Dia(1, 5, 2025)},
+                            {"COMPETFINAL", Dia(1, 5, 2025)}});
+  auto calculo = Calculo();
+  calculo->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*calculo), "");
+  struct Caso {
+    int contrato, evento;
+    const char* valor;
+  };
+  const Caso casos[] = {
+      {2, 1, "1600,00"}, {2, kEventoINSS, "121,23"}, {2, kEventoFGTS, "128,00"},
+      {3, 1, "2000,00"}, {3, kEventoINSS, "157,23"}, {3, kEventoFGTS, "160,00"},
+      {4, 1, "2200,00"}, {4, 10, "150,00"},          {4, kEventoINSS, "188,73"}, {4, kEventoFGTS, "188,00"},
+      {5, 20, "130,00"}, {5, kEventoINSS, "112,50"}, {5, kEventoLiquido, "1567,50"},   {5, 25, "50,00"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Valor(c.contrato, c.evento), c.valor) << c.contrato << "/" << c.evento;
+  EXPECT_EQ(Valor(2, 1, "REFEREVENTO"), "16,00");
+  EXPECT_EQ(Valor(3, 1, "REFEREVENTO"), "20,00");
+}
+
+// A procedure script and a value formula run instead of the engine's rules.
+TEST_P(CalculoFolhaTeste, ProcedimentoEFormula) {
+  Contrato(4, Dia(1, 1, 2024), "2200.00");
+  Inserir("PROCEDIMENTO", {{"CODIGOPROCED", kProcHoraExtra}, {"DESCRPROCED", "Hora extra"},
+                           {"DETALHPROCED", "begin\n  ResultadoBase := BsCalcVlrHora;\n"
+                                            "  ResultadoValor := ResultadoBase * ResultadoReferencia / 60 * "
+                                            "vValorCalculo / 100;\nend."}});
+  Evento(15, "Gratificação", kProcValorInformado, 2, 1, {{"INSSMENSAL", 1}});
+  Inserir("EVENTOFORMULA", {{"CODIGOEVENTO", 15}, {"TIPO", "01"}, {"FORMULA", "EventoValor(1) * 0,1"}});
+  Variavel(4, 1, 10, "120");  // 2 h x 10,00 x 150% = 30,00
+  Variavel(4, 2, 15, "1");    // 10% of the salary: 220,00
+  // INSS base 2.200 + 30 + 220 = 2.450,00: 113,85 + 932,00 x 9% = 83,88 -> 197,73
+  auto calculo = Calculo();
+  calculo->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*calculo), "");
+  EXPECT_EQ(Valor(4, 10), "30,00");
+  EXPECT_EQ(Valor(4, 10, "BASEEVENTO"), "10,00");
+  EXPECT_EQ(Valor(4, 15), "220,00");
+  EXPECT_EQ(Valor(4, kEventoINSS), "197,73");
+}
+
+// A failing contract stops alone, keeps its previous results and is named
+// in the warnings; the others are calculated.
+TEST_P(CalculoFolhaTeste, ContratoComFalhaNaoParaOsOutros) {
+  Contrato(1, Dia(1, 3, 2020), "3000.00");
+  Contrato(6, Dia(1, 3, 2020), nullptr);  // no salary
+  Inserir("CALCULOEVENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 6},
+                            {"CODIGOEVENTO", 1}, {"VALOREVENTO", D("999")}, {"ORIGEMDADO", 1}});
+  Contrato(7, Dia(1, 3, 2020), "3000.00");
+  Evento(16, "Prêmio", kProcValorInformado, 2, 1, {});
+  Inserir("EVENTOFORMULA", {{"CODIGOEVENTO", 16}, {"TIPO", "01"}, {"FORMULA", "EventoValor(1) * ("}});
+  Variavel(7, 1, 16, "1");
+  auto calculo = Calculo();
+  calculo->ExecutarCalculo(Conexao());
+  ASSERT_EQ(calculo->Resultados().size(), 3u);
+  EXPECT_EQ(calculo->ContratosComFalha(), 2);
+  const auto& itens = calculo->Avisos().Itens();
+  ASSERT_EQ(itens.size(), 2u);
+  EXPECT_EQ(itens[0].codigoContrato, "6");
+  EXPECT_EQ(itens[0].texto, "Contrato 6: salário não cadastrado no histórico de salários (FUNCSALARIO) em 31/05/2025");
+  EXPECT_EQ(itens[1].codigoContrato, "7");
+  EXPECT_EQ(itens[1].texto.rfind("Evento 16 - Prêmio: Evento 16, fórmula 01: ", 0), 0u) << itens[1].texto;
+  EXPECT_NE(itens[1].texto.find("coluna"), std::string::npos) << itens[1].texto;
+  EXPECT_EQ(Valor(6, 1), "999,00");  // untouched
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOFUNCCONTR = 7"), 0);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOFUNCCONTR IN (6, 7)"), 0);
+  EXPECT_EQ(Valor(1, kEventoINSS), "253,41");
+}
+
+TEST_P(CalculoFolhaTeste, TabelaAusenteECicloParamOContrato) {
+  Contrato(1, Dia(1, 3, 2018), "3000.00");
+  Periodo(2, Dia(1, 5, 2019), Dia(5, 6, 2019));
+  auto antigo = TCalculoFolha::MontarCalculoNormal(1, 1, TnTipoCalculoFolha::tcMensal, Dia(1, 5, 2019));
+  antigo->ExecutarCalculo(Conexao(), TnIntegrando::inFeriasNaFolha);  // the period found by competence
+  EXPECT_EQ(Avisos(*antigo), "Empresa 1 / Contrato 1: Evento 70 - INSS: Tabela de INSS não cadastrada para a "
+                             "competência 05/2019");
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO"), 0);
+
+  Evento(17, "A", kProcValorInformado, 2, 1, {});
+  Evento(18, "B", kProcValorInformado, 2, 1, {});
+  Inserir("EVENTOFORMULA", {{"CODIGOEVENTO", 17}, {"TIPO", "01"}, {"FORMULA", "EventoValor(18) + 1"}});
+  Inserir("EVENTOFORMULA", {{"CODIGOEVENTO", 18}, {"TIPO", "01"}, {"FORMULA", "EventoValor(17) + 1"}});
+  auto ciclo = Calculo();
+  ciclo->ExecutarCalculo(Conexao());
+  EXPECT_NE(Avisos(*ciclo).find("17 - A, 18 - B, 17 - A"), std::string::npos) << Avisos(*ciclo);
+  EXPECT_EQ(ciclo->ContratosComFalha(), 1);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO"), 0);
+}
+
+TEST_P(CalculoFolhaTeste, SimuladoNaoGrava) {
+  Contrato(1, Dia(1, 3, 2020), "3000.00");
+  Evento(15, "Gratificação", kProcValorInformado, 2, 1, {});
+  Inserir("EVENTOFORMULA", {{"CODIGOEVENTO", 15}, {"TIPO", "01"}, {"FORMULA", "EventoValor(1) * 0,1"}});
+  Variavel(1, 1, 15, "1");
+  TnSimulaFormula simulador(15, 1);
+  auto calculo = Calculo("1");
+  calculo->Simulado = true;
+  calculo->Simulador = &simulador;
+  calculo->ExecutarCalculo(Conexao());
+  ASSERT_EQ(calculo->Resultados().size(), 1u);
+  const auto& r = calculo->Resultados()[0];
+  EXPECT_EQ(Texto(r, 1), "3000,00");
+  EXPECT_EQ(Texto(r, 15), "300,00");
+  ASSERT_TRUE(simulador.Avaliada());
+  EXPECT_EQ(*simulador.ResultadoExato(), D("300"));
+  for (const char* t : {"CALCULOEVENTO", "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO", "TRAVACALCULO"})
+    EXPECT_EQ(Contar(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
+}
+
+TEST_P(CalculoFolhaTeste, PedidoETipos) {
+  auto c = TCalculoFolha::MontarCalculoNormal(1, 25, TnTipoCalculoFolha::tcMensal, Dia(17, 5, 2025));
+  EXPECT_EQ(c->TipoCalculo, '1');
+  EXPECT_EQ(c->CodigoTipoCalc, 1);
+  EXPECT_EQ(c->Empresas, "1");
+  EXPECT_EQ(c->Contratos, "25");
+  EXPECT_EQ(c->Competencia, Dia(1, 5, 2025));
+  EXPECT_EQ(c->DataFinal, Dia(31, 5, 2025));
+  EXPECT_EQ(TCalculoFolha::MontarCalculoNormal(1, 0, TnTipoCalculoFolha::tcMensal, Dia(1, 5, 2025))->Contratos, "");
+
+  TCalculoFolha vazio;
+  EXPECT_THROW(vazio.ExecutarCalculo(Conexao()), EnCalculoContrato);
+  TCalculoFolha ruim;
+  ruim.Empresas = "1";
+  ruim.Contratos = "1,x";
+  EXPECT_THROW(ruim.ExecutarCalculo(Conexao()), EnCalculoContrato);
+
+  TCalculoFolha ferias;  // a vacation receipt: not a monthly payroll
+  ferias.Empresas = "1";
+  ferias.TipoCalculo = '2';
+  ferias.Competencia = Dia(1, 5, 2025);
+  ferias.ExecutarCalculo(Conexao());
+  EXPECT_TRUE(ferias.Avisos().TemErro());
+
+  Contrato(1, Dia(1, 3, 2020), "3000.00");
+  auto lote = TCalculoFolha::MontarCalculoNormal(1, 1, TnTipoCalculoFolha::tcMensal, Dia(1, 5, 2025));
+  lote->ExecutarCalculo(Conexao(), TnIntegrando::inMensalAposLote);
+  EXPECT_FALSE(lote->Avisos().TemErro()) << Avisos(*lote);
+  EXPECT_EQ(Valor(1, kEventoINSS), "253,41");
+  EXPECT_NE(lote->MensagemTempo().find("1 contrato(s)"), std::string::npos) << lote->MensagemTempo();
+  lote->AdicionarMensagemTempo("Recibo: 0,1 s");
+  EXPECT_NE(lote->MensagemTempo().find("\r\nRecibo: 0,1 s"), std::string::npos);
+}
+
+// Inside a module's transaction the run joins it: a failing contract is
+// undone alone, and the caller's rollback undoes everything.
+TEST_P(CalculoFolhaTeste, DentroDaTransacaoDoChamador) {
+  Contrato(1, Dia(1, 3, 2020), "3000.00");
+  Contrato(6, Dia(1, 3, 2020), nullptr);
+  Conexao().StartTransaction();
+  auto calculo = Calculo();
+  calculo->ExecutarCalculo(Conexao(), TnIntegrando::inFeriasNaFolha);
+  EXPECT_EQ(calculo->ContratosComFalha(), 1);
+  EXPECT_EQ(Valor(1, kEventoINSS), "253,41");
+  Conexao().RollBack();
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO"), 0);
+
+  Conexao().StartTransaction();
+  Calculo()->ExecutarCalculo(Conexao(), TnIntegrando::inFeriasNaFolha);
+  Conexao().Commit();
+  EXPECT_EQ(Valor(1, kEventoINSS), "253,41");
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOFUNCCONTR = 6"), 0);
+}
+
+// A contract without a schedule is priced at 220 hours and told so.
+TEST_P(CalculoFolhaTeste, NotificaContratoSemEscala) {
+  Contrato(1, Dia(1, 3, 2020), "3000.00");
+  Conexao().Executar("DELETE FROM FUNCESCALA");
+  TnRuvGerenteNotificacao proprio;
+  auto calculo = Calculo();
+  calculo->DefinirNotificacoes(&proprio);
+  calculo->ExecutarCalculo(Conexao());
+  ASSERT_EQ(proprio.Notificacoes().size(), 1u);
+  EXPECT_EQ(proprio.Notificacoes()[0].contrato, 1);
+  EXPECT_NE(proprio.Notificacoes()[0].texto.find("220 horas"), std::string::npos);
+}
+
+// Another run's lock: the second run waits a bounded time and gives up
+// with a warning, calculating nothing.
+TEST_P(CalculoFolhaTeste, TravaDeOutroProcessoRecusaOCalculo) {
+  Contrato(1, Dia(1, 3, 2020), "3000.00");
+  auto outra = OutraConexao();
+  TnTravaCalculo trava(*outra, 1, 1, "ana");
+  ASSERT_TRUE(trava.VerificarPodeCalcular());
+  auto calculo = Calculo();
+  calculo->EsperaTrava = std::chrono::milliseconds(300);
+  calculo->ExecutarCalculo(Conexao());
+  EXPECT_NE(Avisos(*calculo).find("está em uso por outro processo (Usuário ana"), std::string::npos)
+      << Avisos(*calculo);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO"), 0);
+  trava.Liberar();
+  Calculo()->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Valor(1, kEventoINSS), "253,41");
+}
+
+// The standard pay-item set with its procedures' scripts, as delivered:
+// salary 2.200,00 with 10 h of overtime at 50% (10,00 x 10 h x 150% =
+// 150,00); INSS on 2.350,00: 113,85 + 832,00 x 9% = 74,88 -> 188,73;
+// IRRF exempt (2.350,00 - 607,20); FGTS 8% of 2.350,00 = 188,00;
+// net 2.350,00 - 188,73 = 2.161,27.
+TEST_P(CalculoFolhaTeste, ConjuntoPadraoDeEventos) {
+  Conexao().Executar("DELETE FROM EVENTO");
+  for (const auto& bloco : TnDicionario::Instancia()->Linhas()) {
+    if (bloco.demo || (bloco.tabela != "EVENTO" && bloco.tabela != "PROCEDIMENTO")) continue;
+    for (const auto& linha : bloco.linhas) {
+      TnLinha valores;
+      for (std::size_t i = 0; i < bloco.colunas.size(); ++i) valores[bloco.colunas[i]] = linha[i];
+      Inserir(bloco.tabela, valores);
+    }
+  }
+  ASSERT_GT(Contar("SELECT COUNT(*) FROM PROCEDIMENTO"), 10);
+  Contrato(4, Dia(1, 1, 2024), "2200.00");
+  Variavel(4, 1, kEventoHoraExtra50, "600");
+  auto calculo = Calculo();
+  calculo->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*calculo), "");
+  const std::pair<int, const char*> casos[] = {
+      {kEventoSalario, "2200,00"},        {kEventoHoraExtra50, "150,00"}, {kEventoINSS, "188,73"},
+      {kEventoIRRF, "0,00"},              {kEventoFGTS, "188,00"},        {kEventoTotalProventos, "2350,00"},
+      {kEventoTotalDescontos, "188,73"},  {kEventoLiquido, "2161,27"},
+  };
+  for (auto [evento, valor] : casos) EXPECT_EQ(Valor(4, evento), valor) << evento;
+}
+
+TAVIREL_NOS_DOIS_MOTORES(CalculoFolhaTeste);
+
+}  // namespace
+}  // namespace fw::folha

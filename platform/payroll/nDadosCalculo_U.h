@@ -1,0 +1,51 @@
+#pragma once
+// What the calculation of a period reads: the period, the pay-item
+// catalogue, the contracts to calculate and each contract's data in the
+// period (dates, salary and schedule in force, leaves, dependants, entries).
+// Statements are bound and kept prepared by the connection, so reading
+// thousands of contracts reuses them.
+#include <string_view>
+#include <vector>
+
+#include "nCalculoContrato_U.h"
+#include "nData_U.h"
+
+namespace fw {
+class TnDMConexao;
+}
+
+namespace fw::folha {
+
+class TnCacheTabelasLegais;
+
+struct TnPeriodoFolha {
+  int empresa = 0;
+  int periodo = 0;
+  int tipoCalc = 0;
+  TnData compet, inicio, fim, dataPgto;
+  bool fechado = false;
+};
+
+// EnCalculoContrato "Período de cálculo 3 da empresa 1 não cadastrado (PERIODOCALCULO)".
+TnPeriodoFolha CarregarPeriodoFolha(TnDMConexao& conexao, int empresa, int periodo);
+// The period of a competence and calculation type (the lowest code); 0 when none.
+int PeriodoDaCompetencia(TnDMConexao& conexao, int empresa, TnData competencia, int tipoCalc);
+
+// The companies of an interval text ("1,3-5"; empty: all) that have periods.
+std::vector<int> EmpresasDoIntervalo(TnDMConexao& conexao, std::string_view intervalo);
+// The company's contracts in force in some day of the period, of an
+// interval text (empty: all), by code.
+std::vector<int> ContratosDoPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, std::string_view intervalo);
+
+// Pay items, procedures and formulas.
+TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& conexao);
+
+// The contract's data in the period; dataPgto is the payment date in force
+// for the run. EnCalculoContrato when the contract does not exist.
+TnDadosContrato CarregarDadosContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato);
+
+// The contract's legal tables through the run's cache; a missing table is
+// kept as its message (the contract fails only when a pay item needs it).
+TnTabelasCalculo TabelasDoContrato(TnCacheTabelasLegais& cache, const TnDadosContrato& dados);
+
+}  // namespace fw::folha

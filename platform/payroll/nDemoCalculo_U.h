@@ -1,0 +1,24 @@
+#pragma once
+// The demo database's calculated period: `tavirel db init --demo` and
+// `db upgrade --demo` end by calculating the demo company's March 2025
+// payroll, so that every calculation screen has something to show.
+#include <string>
+
+namespace fw {
+class TnDMConexao;
+}
+
+namespace fw::folha {
+
+// The demo company and its period of competence 03/2025 (platform/framework/
+// schema/suite_demo.tbl, calculation/schema/periods.tbl).
+inline constexpr int kEmpresaDemonstracao = 1;
+inline constexpr int kPeriodoDemonstracao = 1;
+
+// Orders the pay items and calculates the demo period when the demo company
+// has that period and no calculated item in it yet; otherwise does nothing.
+// Runs outside transaction 1 on the current host context. Returns the run's
+// summary (timing and warnings, one a line), empty when nothing was done.
+std::string CalcularPeriodoDemonstracao(TnDMConexao& conexao);
+
+}  // namespace fw::folha

@@ -1,0 +1,98 @@
+#pragma once
+// The standard pay-item set the system delivers (payitems/schema/
+// oficial_eventos.tbl, ORIGEMDADO 1): the codes of its pay items and of the
+// procedures they run, and what those procedures ask of the calculation.
+// The catalogue is shared by every company, so the set serves each new
+// company as it is.
+//
+// What the standard procedures ask of the calculation (ITnContextoCalculo),
+// besides BsCalcVlr, BsCalcVlrHora, EventoValor and the tax functions of
+// nImpostosFolha_U (INSSEmpregado, IRRF, IRRFBase, FGTS, SalarioFamilia):
+// the variables, named here without their "v":
+//   Salario               monthly salary in force at the end of the period
+//                         (an hourly wage times CargaHoraMensal)
+//   DiasTrabalhados       days of salary due, in a 30-day month: 30 for the
+//                         whole month, less the days before admission, after
+//                         dismissal and of unpaid leaves
+//   CargaHoraMensal       monthly hours of the contract's schedule
+//   DiasNormais, DiasDSR  working days and rest days (Sundays, holidays) of
+//                         the period
+//   Avos13                twelfths of the 13th salary due
+//   ValorCalculo          VALORCALCULO of the pay item being calculated (the
+//                         percentage of an overtime or a night premium)
+//   BaseINSS, BaseIRRF, BaseFGTS, BaseSalarioFamilia
+//                         the sums of the items calculated so far whose
+//                         monthly switch (INSSMENSAL, IRRFMENSAL, FGTSMENSAL,
+//                         BASESALFAMILIA) adds or subtracts them
+//   DependentesIRRF       dependants deducted from the income tax
+//   FilhosSalarioFamilia  children giving right to the family allowance
+//   PensaoAlimenticia     alimony deducted so far in the period
+//   AliquotaFGTS          FGTS rate of the contract type, a percentage
+//   TotalProventos        items below 5000 calculated so far of types 1 and 2
+//   TotalOutrosProventos  the same of types 4 and 5
+//   TotalDescontos        the same of types 3 and 6
+#include <array>
+
+namespace fw::folha {
+
+// ---- Procedures (PROCEDIMENTO.CODIGOPROCED) ----
+// The numbers the entry rules test keep their meaning: 1 (the days or hours
+// of the salary), 3 (a value or reference typed as it is), 36 (absence days),
+// 55 (judicial alimony), 18/27/28/55/90 (items no average is added to).
+inline constexpr int kProcSalario = 1;
+inline constexpr int kProcValorInformado = 3;
+inline constexpr int kProcHoraExtra = 4;
+inline constexpr int kProcAdicionalNoturno = 8;
+inline constexpr int kProcDSRVariaveis = 10;
+inline constexpr int kProcFGTS = 18;
+inline constexpr int kProcINSS = 27;
+inline constexpr int kProcIRRF = 28;
+inline constexpr int kProcFaltasDias = 36;
+inline constexpr int kProcFaltasHoras = 38;
+inline constexpr int kProcSalarioFamilia = 43;
+inline constexpr int kProcAdiantamento13 = 45;
+inline constexpr int kProcDecimoTerceiro = 46;
+inline constexpr int kProcFerias = 47;
+inline constexpr int kProcTercoFerias = 48;
+inline constexpr int kProcAvisoPrevio = 49;
+inline constexpr int kProcPensaoAlimenticia = 55;
+inline constexpr int kProcLiquido = 90;
+inline constexpr int kProcTotalProventos = 91;
+inline constexpr int kProcTotalOutrosProventos = 92;
+inline constexpr int kProcTotalDescontos = 94;
+
+// ---- Pay items (EVENTO.CODIGOEVENTO) ----
+inline constexpr int kEventoSalario = 1;
+inline constexpr int kEventoHoraExtra50 = 10;
+inline constexpr int kEventoHoraExtra100 = 11;
+inline constexpr int kEventoAdicionalNoturno = 12;
+inline constexpr int kEventoDSRVariaveis = 13;
+inline constexpr int kEventoSalarioFamilia = 20;
+inline constexpr int kEventoAdiantamento13 = 30;
+inline constexpr int kEventoDecimoTerceiro = 31;
+inline constexpr int kEventoFerias = 40;
+inline constexpr int kEventoTercoFerias = 41;
+inline constexpr int kEventoAvisoPrevio = 50;
+inline constexpr int kEventoFaltasDias = 60;
+inline constexpr int kEventoFaltasHoras = 61;
+inline constexpr int kEventoINSS = 70;
+inline constexpr int kEventoIRRF = 71;
+// The system's own items (5000 and up: written by the calculation, never
+// typed nor shown in the entry grids).
+inline constexpr int kEventoLiquido = 5020;          // net; its base: the IRRF dependants
+inline constexpr int kEventoTotalProventos = 5021;   // earnings (types 1, 2)
+inline constexpr int kEventoTotalOutrosProventos = 5022;  // other earnings (types 4, 5)
+inline constexpr int kEventoTotalDescontos = 5023;   // deductions (types 3, 6)
+inline constexpr int kEventoFGTS = 5030;             // the month's FGTS deposit, informative
+
+// The totalisers: calculated after every other pay item.
+inline constexpr std::array<int, 4> kEventosTotalizadores{kEventoLiquido, kEventoTotalProventos,
+                                                          kEventoTotalOutrosProventos, kEventoTotalDescontos};
+bool EhEventoTotalizador(int codigoEvento);
+
+// The tax a procedure calculates, which decides what it must wait for: the
+// pay items whose switches of that tax are not "Ignora".
+enum class TnImpostoProcedimento { Nenhum, INSS, IRRF, FGTS, SalarioFamilia };
+TnImpostoProcedimento ImpostoDoProcedimento(int codigoProced);
+
+}  // namespace fw::folha

@@ -1,0 +1,242 @@
+#include "nEventosPadrao_U.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "nBancoTeste_U.h"
+#include "nDicionario_U.h"
+#include "nEsquema_U.h"
+#include "nImpostosFolha_U.h"
+#include "nOrdenarEventos_U.h"
+#include "nScriptProcedimento_U.h"
+
+namespace fw::folha {
+namespace {
+
+TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
+
+// The delivered rows of one table, each as column -> value.
+std::vector<std::map<std::string, TnValor>> LinhasEntregues(std::string_view tabela) {
+  std::vector<std::map<std::string, TnValor>> r;
+  for (const TnLinhasDef& bloco : TnDicionario::Instancia()->Linhas()) {
+    if (bloco.demo || bloco.tabela != tabela) continue;
+    for (const TnValores& linha : bloco.linhas) {
+      std::map<std::string, TnValor> m;
+      for (std::size_t i = 0; i < bloco.colunas.size(); ++i) m[bloco.colunas[i]] = linha[i];
+      r.push_back(std::move(m));
+    }
+  }
+  return r;
+}
+
+std::map<int, std::string> ScriptsEntregues() {
+  std::map<int, std::string> r;
+  for (auto& p : LinhasEntregues("PROCEDIMENTO")) r[p["CODIGOPROCED"].ComoInteger()] = p["DETALHPROCED"].ComoString();
+  return r;
+}
+
+TEST(EventosPadrao, CadaEventoTemProcedimentoQueCompilaEEstruturaEntregue) {
+  const auto scripts = ScriptsEntregues();
+  std::set<std::string> estruturas;
+  for (auto& e : LinhasEntregues("ESTRUTURA")) estruturas.insert(e["CODIGOESTRUT"].ComoString());
+  const auto eventos = LinhasEntregues("EVENTO");
+  ASSERT_EQ(eventos.size(), 20u);
+  for (auto e : eventos) {
+    const int codigo = e["CODIGOEVENTO"].ComoInteger();
+    const int proced = e["CODIGOPROCED"].ComoInteger();
+    EXPECT_TRUE(scripts.count(proced)) << codigo;
+    EXPECT_TRUE(estruturas.count(e["CODIGOESTRUT"].ComoString())) << codigo;
+    EXPECT_EQ(e["ORIGEMDADO"].ComoInteger(), 1) << codigo;
+  }
+  for (const auto& [proced, texto] : scripts) EXPECT_NO_THROW(TnScriptProcedimento::Compilar(proced, texto)) << proced;
+}
+
+// The codes the engine and the entry rules rely on name the pay items they mean.
+TEST(EventosPadrao, CodigosDoCabecalhoBatemComAsLinhas) {
+  std::map<int, std::map<std::string, TnValor>> porCodigo;
+  for (auto& e : LinhasEntregues("EVENTO")) porCodigo[e["CODIGOEVENTO"].ComoInteger()] = e;
+  const std::pair<int, int> eventoProced[] = {
+      {kEventoSalario, kProcSalario},           {kEventoHoraExtra50, kProcHoraExtra},
+      {kEventoHoraExtra100, kProcHoraExtra},    {kEventoAdicionalNoturno, kProcAdicionalNoturno},
+      {kEventoDSRVariaveis, kProcDSRVariaveis}, {kEventoSalarioFamilia, kProcSalarioFamilia},
+      {kEventoAdiantamento13, kProcAdiantamento13}, {kEventoDecimoTerceiro, kProcDecimoTerceiro},
+      {kEventoFerias, kProcFerias},             {kEventoTercoFerias, kProcTercoFerias},
+      {kEventoAvisoPrevio, kProcAvisoPrevio},   {kEventoFaltasDias, kProcFaltasDias},
+      {kEventoFaltasHoras, kProcFaltasHoras},   {kEventoINSS, kProcINSS},
+      {kEventoIRRF, kProcIRRF},                 {kEventoLiquido, kProcLiquido},
+      {kEventoTotalProventos, kProcTotalProventos}, {kEventoTotalOutrosProventos, kProcTotalOutrosProventos},
+      {kEventoTotalDescontos, kProcTotalDescontos}, {kEventoFGTS, kProcFGTS},
+  };
+  for (auto [evento, proced] : eventoProced) {
+    ASSERT_TRUE(porCodigo.count(evento)) << evento;
+    EXPECT_EQ(porCodigo[evento]["CODIGOPROCED"].ComoInteger(), proced) << evento;
+  }
+  // Deductions subtract from every base they count in; the taxes count in none.
+  for (int falta : {kEventoFaltasDias, kEventoFaltasHoras})
+    for (const char* c : {"INSSMENSAL", "FGTSMENSAL", "IRRFMENSAL", "BASESALFAMILIA"})
+      EXPECT_EQ(porCodigo[falta][c].ComoInteger(), -1) << falta << c;
+  for (int imposto : {kEventoINSS, kEventoIRRF, kEventoFGTS, kEventoSalarioFamilia})
+    for (const char* c : {"INSSMENSAL", "FGTSMENSAL", "IRRFMENSAL", "BASESALFAMILIA"})
+      EXPECT_EQ(porCodigo[imposto][c].ComoInteger(), 0) << imposto << c;
+  EXPECT_EQ(ImpostoDoProcedimento(kProcIRRF), TnImpostoProcedimento::IRRF);
+  EXPECT_EQ(ImpostoDoProcedimento(kProcSalario), TnImpostoProcedimento::Nenhum);
+  EXPECT_TRUE(EhEventoTotalizador(5023));
+  EXPECT_FALSE(EhEventoTotalizador(kEventoFGTS));
+}
+
+// ---- The procedures against a calculation that answers from tables ----
+
+const TnTabelaINSS kINSS2025{TnData::DeAnoMesDia(2025, 1, 1),
+                             {{D("0"), D("1518.00"), D("7.5"), {}},
+                              {D("1518.01"), D("2793.88"), D("9"), {}},
+                              {D("2793.89"), D("4190.83"), D("12"), {}},
+                              {D("4190.84"), D("8157.41"), D("14"), {}}}};
+const TnTabelaIRRF kIRRF2025{TnData::DeAnoMesDia(2025, 5, 1),
+                             {{D("0"), D("2428.80"), D("0"), D("0")},
+                              {D("2428.81"), D("2826.65"), D("7.5"), D("182.16")},
+                              {D("2826.66"), D("3751.05"), D("15"), D("394.16")},
+                              {D("3751.06"), D("4664.68"), D("22.5"), D("675.49")},
+                              {D("4664.69"), D("999999999.99"), D("27.5"), D("908.73")}},
+                             D("189.59"),
+                             D("607.20")};
+const std::vector<TnFaixaSalFamilia> kSalFamilia2025{{D("0"), D("1906.04"), D("65.00")}};
+
+class TstCalculo : public ITnContextoCalculo {
+ public:
+  std::map<std::string, TnDecimal> variaveis;
+  std::map<int, TnDecimal> valores;
+  TnDecimal salarioHora;
+
+  std::optional<TnDecimal> Variavel(std::string_view nome) override {
+    auto it = variaveis.find(std::string(nome));
+    return it == variaveis.end() ? std::nullopt : std::optional(it->second);
+  }
+  std::optional<TnDecimal> CampoPersonalizado(std::string_view) override { return std::nullopt; }
+  TnDecimal EventoValor(int e) override { return valores.count(e) ? valores[e] : TnDecimal(); }
+  TnDecimal EventoBase(int) override { return {}; }
+  TnDecimal EventoReferencia(int) override { return {}; }
+  TnDecimal EventoTipo(int, int) override { return {}; }
+  TnDecimal HorasDiurnasSituacao(int) override { return {}; }
+  TnDecimal HorasNoturnasSituacao(int) override { return {}; }
+  TnDecimal DiasAfastamentoNoAno(int) override { return {}; }
+  std::optional<TnValorCalculo> Funcao(std::string_view nome, std::span<const TnValorCalculo> argumentos) override {
+    if (nome == "BsCalcVlrHora") return TnValorCalculo(salarioHora);
+    TnTabelasImposto t;
+    t.inss = &kINSS2025;
+    t.irrf = &kIRRF2025;
+    t.salarioFamilia = kSalFamilia2025;
+    return FuncaoImposto(nome, argumentos, t);
+  }
+};
+
+struct TnCasoProcedimento {
+  const char* nota;
+  int proced;
+  std::map<std::string, TnDecimal> variaveis;
+  std::map<int, TnDecimal> valores;
+  const char* salarioHora;
+  TnResultadoProcedimento inicial;
+  const char* valor;
+  const char* referencia;  // "" : not compared
+  const char* base;
+};
+
+TEST(EventosPadrao, ProcedimentosCalculamOQueALeiManda) {
+  const auto scripts = ScriptsEntregues();
+  const TnCasoProcedimento casos[] = {
+      // 3000 x 30 / 30
+      {"salario mes inteiro", kProcSalario, {{"DiasTrabalhados", 30}, {"Salario", D("3000")}}, {}, "0", {}, "3000", "30", "3000"},
+      // admitted on 17/03: 1800 x 15 / 30 = 900
+      {"salario admissao", kProcSalario, {{"DiasTrabalhados", 15}, {"Salario", D("1800")}}, {}, "0", {}, "900", "15", "1800"},
+      // 2200 / 220 h = 10.00 an hour; 600 min x 10 x 150 / 6000 = 150
+      {"hora extra 50", kProcHoraExtra, {{"ValorCalculo", 50}}, {}, "10", {{}, D("600"), {}}, "150", "600", "10"},
+      {"hora extra 100", kProcHoraExtra, {{"ValorCalculo", 100}}, {}, "10", {{}, D("90"), {}}, "30", "90", "10"},
+      // 1200 min x 10 x 20 / 6000 = 40
+      {"adicional noturno", kProcAdicionalNoturno, {{"ValorCalculo", 20}}, {}, "10", {{}, D("1200"), {}}, "40", "1200", "10"},
+      // (150 + 40) x 5 Sundays / 26 working days = 36.538461...
+      {"dsr", kProcDSRVariaveis, {{"DiasDSR", 5}, {"DiasNormais", 26}}, {{10, D("150")}, {12, D("40")}}, "0", {},
+       "36.5384615385", "5", "190"},
+      {"dsr sem variaveis", kProcDSRVariaveis, {{"DiasDSR", 5}, {"DiasNormais", 26}}, {}, "0", {}, "0", "0", "0"},
+      // 1800 x 1 / 30 = 60
+      {"falta em dias", kProcFaltasDias, {{"Salario", D("1800")}}, {}, "0", {{}, D("1"), {}}, "60", "1", "1800"},
+      // 1800 / 220 = 8.1818181818 an hour; 120 min: 16.3636363636
+      {"falta em horas", kProcFaltasHoras, {}, {}, "8.1818181818", {{}, D("120"), {}}, "16.3636363636", "120",
+       "8.1818181818"},
+      // 1.518,00 x 7,5% + 1.275,88 x 9% + 206,12 x 12% = 253.4136; rate 253.41 / 3000 = 8.447%
+      {"inss 3000", kProcINSS, {{"BaseINSS", D("3000")}}, {}, "0", {}, "253.41", "8.447", "3000"},
+      {"inss sem base", kProcINSS, {{"BaseINSS", 0}}, {}, "0", {}, "0", "0", "0"},
+      // paid in 06/2025: legal base 2746.59 (tax 23.83) loses to the simplified 2392.80, exempt
+      {"irrf 3000", kProcIRRF, {{"BaseIRRF", D("3000")}, {"DependentesIRRF", 0}, {"PensaoAlimenticia", 0}},
+       {{kEventoINSS, D("253.41")}}, "0", {}, "0", "", "2392.80"},
+      // 5000 - 509.60 - 2 x 189.59 = 4111.22; x 22.5% - 675.49 = 249.5345
+      {"irrf com dependentes", kProcIRRF, {{"BaseIRRF", D("5000")}, {"DependentesIRRF", 2}, {"PensaoAlimenticia", 0}},
+       {{kEventoINSS, D("509.60")}}, "0", {}, "249.53", "", "4111.22"},
+      // 3000 x 8%
+      {"fgts", kProcFGTS, {{"BaseFGTS", D("3000")}, {"AliquotaFGTS", 8}}, {}, "0", {}, "240", "8", "3000"},
+      // 2 children x 65.00 x 15 / 30 days
+      {"salario familia admissao", kProcSalarioFamilia,
+       {{"FilhosSalarioFamilia", 2}, {"BaseSalarioFamilia", D("840")}, {"DiasTrabalhados", 15}}, {}, "0", {}, "65",
+       "2", "840"},
+      {"salario familia acima do limite", kProcSalarioFamilia,
+       {{"FilhosSalarioFamilia", 2}, {"BaseSalarioFamilia", D("1906.05")}, {"DiasTrabalhados", 30}}, {}, "0", {}, "0",
+       "2", "1906.05"},
+      // 3000 x 3 / 24
+      {"13 adiantamento", kProcAdiantamento13, {{"Avos13", 3}, {"Salario", D("3000")}}, {}, "0", {}, "375", "3", "3000"},
+      {"13 salario", kProcDecimoTerceiro, {{"Avos13", 12}, {"Salario", D("3000")}}, {}, "0", {}, "3000", "12", "3000"},
+      // 20 days of 3000: 2000, its third 666.6666666667
+      {"ferias", kProcFerias, {{"Salario", D("3000")}}, {}, "0", {{}, D("20"), {}}, "2000", "20", "3000"},
+      {"terco de ferias", kProcTercoFerias, {}, {{kEventoFerias, D("2000")}}, "0", {}, "666.6666666667", "", "2000"},
+      // 33 days of notice on 3000: 3300
+      {"aviso previo", kProcAvisoPrevio, {{"Salario", D("3000")}}, {}, "0", {{}, D("33"), {}}, "3300", "33", "3000"},
+      {"liquido", kProcLiquido, {{"DependentesIRRF", 2}},
+       {{kEventoTotalProventos, D("900")}, {kEventoTotalOutrosProventos, D("65")}, {kEventoTotalDescontos, D("123")}},
+       "0", {}, "842", "", "2"},
+      {"total de descontos", kProcTotalDescontos, {{"TotalDescontos", D("123")}}, {}, "0", {}, "123", "", "0"},
+      // a value typed as it is; a reference alone priced at VALORCALCULO
+      {"valor informado", kProcValorInformado, {{"ValorCalculo", 7}}, {}, "0", {D("50"), D("3"), {}}, "50", "3", "0"},
+      {"referencia informada", kProcValorInformado, {{"ValorCalculo", 7}}, {}, "0", {{}, D("3"), {}}, "21", "3", "0"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nota);
+    TstCalculo calculo;
+    calculo.variaveis = c.variaveis;
+    calculo.valores = c.valores;
+    calculo.salarioHora = D(c.salarioHora);
+    const auto script = TnScriptProcedimento::Compilar(c.proced, scripts.at(c.proced));
+    const TnResultadoProcedimento r = script.Executar(calculo, c.inicial);
+    auto comparar = [](const std::optional<TnDecimal>& obtido, const char* esperado) {
+      if (*esperado) {
+        EXPECT_EQ(obtido.value_or(TnDecimal()), D(esperado));
+      }
+    };
+    comparar(r.valor, c.valor);
+    comparar(r.referencia ? std::optional(r.referencia->Arredondar(3)) : std::nullopt, c.referencia);
+    comparar(r.base, c.base);
+  }
+}
+
+// ---- The delivered set in a database ----
+
+class EventosPadraoBanco : public teste::TnTesteBanco {};
+
+// The delivered ORDEMCALCULO is the order the ordering gives the set, so a
+// new database calculates right before anyone reorders.
+TEST_P(EventosPadraoBanco, OrdemEntregueEAQueOrdenarDa) {
+  CriarOuAtualizarEsquema(Conexao());
+  const std::string entregue = Linhas("SELECT CODIGOEVENTO FROM EVENTO ORDER BY ORDEMCALCULO");
+  TnOrdenarEventos ordenar(Conexao());
+  ordenar.Processar();
+  EXPECT_TRUE(ordenar.Avisos().empty()) << ordenar.Avisos().front();
+  EXPECT_EQ(Linhas("SELECT CODIGOEVENTO FROM EVENTO ORDER BY ORDEMCALCULO"), entregue);
+  // The taxes after what they tax, the IRRF after the INSS, the totalisers last.
+  EXPECT_EQ(entregue, "1;10;11;12;13;30;31;40;41;50;60;61;20;70;71;5030;5021;5022;5023;5020;");
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, EventosPadraoBanco, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);
+
+}  // namespace
+}  // namespace fw::folha

@@ -1,0 +1,89 @@
+#pragma once
+// The calculation order of the pay items (EVENTO.ORDEMCALCULO): each pay item
+// after every item it reads, so that a contract is calculated in one pass.
+//
+// A pay item reads the items named by its formulas (EVENTOFORMULA) and by
+// its procedure's script (EventoValor, EventoBase, ...), the items of its
+// bases (EVENTOBASE), and, when its procedure calculates a tax, every item
+// whose switches of that tax add or subtract (an IRRF also waits for the
+// INSS and the alimony). Among items free to go, the lower code goes first;
+// the totalisers (5020 to 5023) wait for all others. A reference to itself
+// (a formula that adds to the item's own value) or to a code that is not in
+// the catalogue orders nothing. A cycle is an error that names its items.
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+class TnDMConexao;
+}
+
+namespace fw::folha {
+
+// "Referência circular entre os eventos: 10 - A, 20 - B, 10 - A"
+struct EnOrdenarEventos : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// One pay item as the order sees it.
+struct TnNoOrdem {
+  int codigo = 0;
+  std::string descricao;
+  std::set<int> referidos;  // the items it reads
+};
+
+// The codes in calculation order. Throws EnOrdenarEventos on a cycle, which
+// is told from its lowest code, following the references back to it.
+std::vector<int> OrdenarDependencias(const std::vector<TnNoOrdem>& nos);
+
+// The pay items a formula or a procedure's script names. A text that does not
+// compile throws (its own error kind).
+class ITnExtratorReferencias {
+ public:
+  virtual ~ITnExtratorReferencias() = default;
+  virtual std::set<int> DaFormula(std::string_view texto) = 0;
+  virtual std::set<int> DoProcedimento(int codigoProced, std::string_view texto) = 0;
+};
+// The extractor of the formula language and of the script interpreter.
+std::unique_ptr<ITnExtratorReferencias> ExtratorReferenciasPadrao();
+
+class TnOrdenarEventos {
+ public:
+  // On the current host context's connection.
+  TnOrdenarEventos();
+  // Without an extractor, ExtratorReferenciasPadrao.
+  explicit TnOrdenarEventos(TnDMConexao& conexao, std::unique_ptr<ITnExtratorReferencias> extrator = nullptr);
+  ~TnOrdenarEventos();
+  TnOrdenarEventos(const TnOrdenarEventos&) = delete;
+  TnOrdenarEventos& operator=(const TnOrdenarEventos&) = delete;
+
+  // Reads the catalogue, writes each pay item's place (1, 2, ...) into
+  // ORDEMCALCULO and releases the pending mark of OPCAOSISTEMA (ORDEMEVENTO 1,
+  // no user), all in transaction 1: a cycle changes nothing. A formula or a
+  // script that does not compile orders nothing and is told in Avisos (the
+  // calculation of that item reports it in full).
+  void Processar();
+
+  const std::vector<int>& Ordem() const { return ordem_; }
+  const std::vector<std::string>& Avisos() const { return avisos_; }
+
+ private:
+  std::vector<TnNoOrdem> LerCatalogo();
+  void Gravar();
+
+  TnDMConexao& conexao_;
+  std::unique_ptr<ITnExtratorReferencias> extrator_;
+  std::vector<int> ordem_;
+  std::vector<std::string> avisos_;
+};
+
+// Records that the order is to be recomputed for `usuario`: ORDEMEVENTO 0 and
+// NOMEUSUARIOORDEMEVENTO of OPCAOSISTEMA (the row is created when missing).
+void AtulizarOrdemEvento(TnDMConexao& conexao, std::string_view usuario);
+// The same for the current host context's connection and user.
+void AtulizarOrdemEvento();
+
+}  // namespace fw::folha

@@ -1,0 +1,49 @@
+#pragma once
+// A calculation run as the command line shows it (`tavirel calc`): per
+// contract its calculated items (code, description, reference, value), its
+// totals and warnings, as text for a person or as JSON for scripts:
+//   [{"contract": 1, "items": [{"code": 1, "description": "Salário Mensal",
+//     "reference": 30.0, "value": 3000.0}, ...], "warnings": ["..."]}, ...]
+// The totalisers 5020 to 5023 are among the JSON items; the text shows them
+// as its totals line.
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fw {
+class TnDMConexao;
+}
+
+namespace fw::folha {
+
+class TCalculoFolha;
+
+// Workers' names of a company's contracts, for the text's headings.
+std::map<int, std::string> NomesContratos(TnDMConexao& conexao, int empresa);
+
+// `memoria`: also the calculation memory lines of each contract.
+std::string TextoCalculo(TCalculoFolha& calculo, const std::map<int, std::string>& nomes, bool memoria = false);
+std::string JsonCalculo(TCalculoFolha& calculo);
+
+// The run's warnings that concern no contract (a company not calculated...).
+std::vector<std::string> AvisosGerais(TCalculoFolha& calculo);
+
+// What `tavirel calc` asks for.
+struct TnPedidoCalculo {
+  int empresa = 0;
+  int periodo = 0;
+  std::string contratos;  // interval text "1,3-5"; empty: all of the period
+  bool simulado = false;  // compute and show, write nothing
+  bool memoria = false;   // record (and show in the text) the calculation memory
+  bool json = false;
+};
+
+// Orders the pay items (not in a simulation, which writes nothing), runs the
+// calculation and prints it to `saida`; with JSON the warnings that concern
+// no contract go to `erros`. 0 when every contract was calculated, 1 when
+// any failed or the run itself was refused (the warnings say why).
+int ExecutarPedidoCalculo(TnDMConexao& conexao, const TnPedidoCalculo& pedido, std::ostream& saida,
+                          std::ostream& erros);
+
+}  // namespace fw::folha

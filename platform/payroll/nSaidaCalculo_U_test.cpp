@@ -1,0 +1,109 @@
+#include "nSaidaCalculo_U.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "nBancoTeste_U.h"
+#include "nCalculoFolha_U.h"
+#include "nEsquema_U.h"
+#include "nOrdenarEventos_U.h"
+
+namespace fw::folha {
+namespace {
+
+// The demo company's March 2025 (nDemoCalculo_U_test.cpp has its arithmetic).
+class SaidaCalculo : public teste::TnTesteBanco {
+ protected:
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    TnOpcoesEsquema opcoes;
+    opcoes.demo = true;
+    CriarOuAtualizarEsquema(Conexao(), opcoes);
+    TnOrdenarEventos(Conexao()).Processar();
+  }
+  void Calcular(TCalculoFolha& calculo, const char* contratos) {
+    calculo.Empresas = "1";
+    calculo.CodigoPerCalculo = 1;
+    calculo.Contratos = contratos;
+    calculo.Simulado = true;
+    calculo.ExecutarCalculo(Conexao());
+  }
+};
+
+TEST_P(SaidaCalculo, TextoEJsonPorContrato) {
+  TCalculoFolha calculo;
+  Calcular(calculo, "1");
+  const std::string texto = TextoCalculo(calculo, NomesContratos(Conexao(), 1));
+  EXPECT_EQ(texto.substr(0, texto.rfind("Cálculo:")),
+            "Contrato 1 - Ana Souza\n"
+            "  Evento  Descrição                                   Referência         Valor\n"
+            "       1  Salário Mensal                                   30,00      3.000,00\n"
+            "      20  Salário Família                                   0,00          0,00\n"
+            "      70  INSS                                              8,45        253,41\n"
+            "      71  IRRF                                              0,00         13,20\n"
+            "    5030  FGTS do Mês                                       8,00        240,00\n"
+            "  Proventos: 3.000,00  Descontos: 266,61  Líquido: 2.733,39\n");
+  const std::string json = JsonCalculo(calculo);
+  EXPECT_EQ(json.rfind("[\n  {\n    \"contract\": 1,\n    \"items\": [\n      {\n        \"code\": 1,\n"
+            "        \"description\": \"Salário Mensal\",\n        \"reference\": 30.0,\n"
+            "        \"value\": 3000.0\n      },",
+                       0),
+            0u)
+      << json;
+  EXPECT_NE(json.find("\"code\": 5020,\n        \"description\": \"Líquido\",\n        \"reference\": 0.0,\n"
+                      "        \"value\": 2733.39"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"warnings\": []"), std::string::npos);
+}
+
+TEST_P(SaidaCalculo, ContratoQueFalhaMostraOMotivo) {
+  Conexao().Executar("DELETE FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 2");
+  TCalculoFolha calculo;
+  Calcular(calculo, "1-2");
+  EXPECT_EQ(calculo.ContratosComFalha(), 1);
+  const std::string texto = TextoCalculo(calculo, NomesContratos(Conexao(), 1));
+  EXPECT_NE(texto.find("Contrato 2 - Bruno Lima (não calculado)\n  Aviso: "), std::string::npos) << texto;
+  EXPECT_NE(texto.find("FUNCSALARIO"), std::string::npos) << texto;
+  const std::string json = JsonCalculo(calculo);
+  EXPECT_NE(json.find("\"contract\": 2,\n    \"items\": [],\n    \"warnings\": [\n      \""), std::string::npos) << json;
+  EXPECT_TRUE(AvisosGerais(calculo).empty());
+  // A period the company does not have: a warning of the run, no contract.
+  TCalculoFolha outro;
+  outro.Empresas = "1";
+  outro.CodigoPerCalculo = 99;
+  outro.ExecutarCalculo(Conexao());
+  ASSERT_EQ(AvisosGerais(outro).size(), 1u);
+  EXPECT_NE(TextoCalculo(outro, {}).find("Aviso: "), std::string::npos);
+}
+
+TEST_P(SaidaCalculo, PedidoGravaOuSimulaESaiComFalhaQuandoAlgumContratoFalha) {
+  auto calculados = [&] { return Linhas("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1"); };
+  std::ostringstream saida, erros;
+  TnPedidoCalculo pedido{.empresa = 1, .periodo = 1, .contratos = "1,3", .simulado = true};
+  EXPECT_EQ(ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), 0);
+  EXPECT_NE(saida.str().find("Contrato 3 - Carla Ferreira\n"), std::string::npos) << saida.str();
+  EXPECT_EQ(saida.str().find("Contrato 2"), std::string::npos);
+  EXPECT_EQ(calculados(), "0;");
+  pedido.simulado = false;
+  EXPECT_EQ(ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), 0);
+  EXPECT_EQ(calculados(), "19;");  // 9 items of Ana, 10 of Carla
+  // Bruno without salary fails alone: the others are calculated, the exit says so.
+  Conexao().Executar("DELETE FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 2");
+  pedido.contratos.clear();
+  pedido.json = true;
+  saida.str({});
+  EXPECT_EQ(ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), 1);
+  EXPECT_NE(saida.str().find("\"contract\": 3"), std::string::npos);
+  EXPECT_EQ(calculados(), "19;");
+  EXPECT_TRUE(erros.str().empty()) << erros.str();
+  pedido.periodo = 99;
+  EXPECT_EQ(ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), 1);
+  EXPECT_FALSE(erros.str().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Firebird, SaidaCalculo, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);
+
+}  // namespace
+}  // namespace fw::folha

@@ -1,0 +1,81 @@
+#pragma once
+// Loading the legal tables a calculation applies: the INSS brackets in force
+// at a competence, the IRRF table and its reduction at a payment date, and the
+// family-allowance brackets. "In force" is the latest DATAINICIAL on or
+// before the date. A table that is missing raises EnTabelaLegal naming it and
+// the competence or date; a calculation run keeps one TnCacheTabelasLegais so
+// that each table is read once however many contracts it calculates.
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include "nData_U.h"
+#include "nImpostosFolha_U.h"
+
+namespace fw {
+class TnDMConexao;
+}
+
+namespace fw::folha {
+
+struct EnTabelaLegal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The category of contributor of employees (TABELAINSS.CATEGORIACONTRIBUINTE).
+inline constexpr int kCategoriaEmpregado = 1;
+
+// The INSS table (CODIGOTABINSS) of a category of contributor; the lowest
+// code when several. EnTabelaLegal when none.
+int CodigoTabINSSDaCategoria(TnDMConexao& conexao, int categoria = kCategoriaEmpregado);
+
+// The brackets of FAIXAINSS in force in the competence's month.
+TnTabelaINSS CarregarTabelaINSS(TnDMConexao& conexao, int codigoTabINSS, TnData competencia);
+// TABELAIRRF and its FAIXAIRRF brackets of kind 1 in force at the payment date.
+TnTabelaIRRF CarregarTabelaIRRF(TnDMConexao& conexao, TnData dataPagamento);
+// The FAIXAIRRFREDUCAO rows in force at the payment date; empty when none.
+std::vector<TnFaixaReducaoIRRF> CarregarReducaoIRRF(TnDMConexao& conexao, TnData dataPagamento);
+// The FAIXASALFAM brackets in force in the competence's month.
+std::vector<TnFaixaSalFamilia> CarregarSalarioFamilia(TnDMConexao& conexao, int codigoTabINSS, TnData competencia);
+
+// "05/2025"
+std::string TextoCompetencia(TnData competencia);
+
+// Per-run cache: a table is read on first use and kept, its failure too (so
+// 10,000 contracts of a competence without a table ask the database once).
+// References stay valid while the cache lives. Not shared between threads.
+class TnCacheTabelasLegais {
+ public:
+  explicit TnCacheTabelasLegais(TnDMConexao& conexao) : conexao_(conexao) {}
+
+  const TnTabelaINSS& TabelaINSS(int codigoTabINSS, TnData competencia);
+  const TnTabelaIRRF& TabelaIRRF(TnData dataPagamento);
+  const std::vector<TnFaixaReducaoIRRF>& ReducaoIRRF(TnData dataPagamento);
+  const std::vector<TnFaixaSalFamilia>& SalarioFamilia(int codigoTabINSS, TnData competencia);
+  int CodigoTabINSS(int categoria = kCategoriaEmpregado);
+
+  // The four tables of one contract's calculation, ready for FuncaoImposto
+  // (EnTabelaLegal when any is missing, the reduction excepted).
+  TnTabelasImposto Tabelas(int codigoTabINSS, TnData competencia, TnData dataPagamento);
+
+  void Limpar();
+
+ private:
+  template <class T>
+  using TnLido = std::variant<T, std::string>;  // the table, or the message of its failure
+  template <class K, class T, class F>
+  const T& Obter(std::map<K, TnLido<T>>& mapa, const K& chave, F carregar);
+
+  TnDMConexao& conexao_;
+  std::map<std::pair<int, int>, TnLido<TnTabelaINSS>> inss_;  // (table, yyyymm)
+  std::map<std::int32_t, TnLido<TnTabelaIRRF>> irrf_;
+  std::map<std::int32_t, TnLido<std::vector<TnFaixaReducaoIRRF>>> reducao_;
+  std::map<std::pair<int, int>, TnLido<std::vector<TnFaixaSalFamilia>>> salFamilia_;
+  std::map<int, TnLido<int>> codigoTab_;
+};
+
+}  // namespace fw::folha

@@ -1,0 +1,63 @@
+#pragma once
+// The calculation package's shared helper: whether the companies of a request
+// may be calculated. One instance per user context (Compartilhado, or the
+// frame's TnSingleton, which makes it with its default constructor).
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "nData_U.h"
+
+namespace fw {
+class TnDMConexao;
+}
+
+namespace fw::folha {
+
+// What kind of simulation a run is; stored as a small ordinal, 0 = none.
+enum class TnTipoSimulado : std::uint8_t {
+  tsNenhum = 0,
+  tsSimulacao = 1,          // a simulation asked by the user (nothing written)
+  tsRescisao = 2,           // the termination simulation
+  tsRescisaoColetiva = 3,   // the collective termination simulation
+  tsFerias = 4,             // the vacation simulation
+  tsProcessoColetivo = 5,   // a simulation of a collective process
+};
+
+// A company that may not be calculated, with its reason.
+struct EnEmpresaCalculo : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The engine's one-byte calculation kinds that need a calculation period of
+// their own (the monthly payroll); the others (vacation receipts '2', '4', '>'
+// ...) are checked against the monthly period of the competence when it exists.
+inline constexpr char kTipoCalculoMensal = '1';
+
+class TnruvUtilCalculo {
+ public:
+  TnruvUtilCalculo() = default;
+  // The instance of the current context.
+  static TnruvUtilCalculo& Compartilhado();
+
+  // Raises EnEmpresaCalculo when a company of `empresas` (an interval text:
+  // "1", "1-3;7") may not be calculated: not registered, activities ended
+  // before the competence, no calculation period for the competence (when the
+  // kind needs one, or `exigirPeriodo`), or its period closed (a simulation
+  // writes nothing, so a closed period does not stop it). `codigoPerCalculo`
+  // names the period when not 0; `codigoTipoCalc` the period's type when not 0
+  // (else 1, the monthly payroll). `dataPagamento`, `terceiraData` and
+  // `opcoes` are taken for the callers' sake and not needed by the checks.
+  // Returns the interval text of the companies found ("1-3;7").
+  std::string BuscarValidarEmpresaParaCalculo(std::string_view empresas, int codigoPerCalculo, TnData competencia,
+                                              TnData dataPagamento, TnData terceiraData, char tipoCalculo,
+                                              std::uint8_t opcoes, TnTipoSimulado simulado, bool exigirPeriodo,
+                                              int codigoTipoCalc);
+  // The same on a given connection.
+  std::string BuscarValidarEmpresaParaCalculo(TnDMConexao& conexao, std::string_view empresas, int codigoPerCalculo,
+                                              TnData competencia, char tipoCalculo, TnTipoSimulado simulado,
+                                              bool exigirPeriodo, int codigoTipoCalc);
+};
+
+}  // namespace fw::folha
