@@ -471,12 +471,20 @@ TnDecimal TnCalculoContrato::Salario() const {
 }
 
 std::optional<TnDecimal> TnCalculoContrato::Variavel(std::string_view nome) {
-  const auto contar = [this](bool domingos) {
+  // Rest days are the Sundays and the holidays of the contract's table.
+  enum class TnDia { Normal, DSR, Feriado };
+  const auto contar = [this](TnDia tipo) {
     const TnData inicio = std::max(dados_.inicioFolha, dados_.dataAdm);
     const TnData fim = dados_.dataDem.EhZero() ? dados_.fimFolha : std::min(dados_.fimFolha, dados_.dataDem);
     int n = 0;
-    for (TnData d = inicio; d <= fim; d = d.SomarDias(1))
-      if ((d.DiaDaSemana() == 1) == domingos) ++n;
+    for (TnData d = inicio; d <= fim; d = d.SomarDias(1)) {
+      const bool domingo = d.DiaDaSemana() == 1;
+      const bool feriado =
+          !domingo && std::find(dados_.feriados.begin(), dados_.feriados.end(), d) != dados_.feriados.end();
+      if ((tipo == TnDia::Normal && !domingo && !feriado) || (tipo == TnDia::DSR && (domingo || feriado)) ||
+          (tipo == TnDia::Feriado && feriado))
+        ++n;
+    }
     return TnDecimal(n);
   };
   using TnLeitura = std::pair<std::string_view, std::function<TnDecimal()>>;
@@ -488,8 +496,9 @@ std::optional<TnDecimal> TnCalculoContrato::Variavel(std::string_view nome) {
       {"CargaHoraDia", [&] { return TnDecimal(dados_.cargaHorariaDiaria); }},
       {"DiasMes", [&] { return TnDecimal(DiasMes()); }},
       {"DiasMesAnterior", [&] { return TnDecimal(dados_.compet.SomarMeses(-1).FimDoMes().Dia()); }},
-      {"DiasNormais", [&] { return contar(false); }},
-      {"DiasDSR", [&] { return contar(true); }},
+      {"DiasNormais", [&] { return contar(TnDia::Normal); }},
+      {"DiasDSR", [&] { return contar(TnDia::DSR); }},
+      {"DiasDSRFeriados", [&] { return contar(TnDia::Feriado); }},
       {"ValorCalculo", [&] { return atual_ ? atual_->valorCalculo : TnDecimal(); }},
       {"BaseINSS", [&] { return SomaIncidencia(&TnEventoCalculo::incideINSS); }},
       {"BaseIRRF", [&] { return SomaIncidencia(&TnEventoCalculo::incideIRRF); }},

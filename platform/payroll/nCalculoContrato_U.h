@@ -79,6 +79,7 @@ struct TnDadosContrato {
   std::int64_t cargaHorariaMensal = kCargaHorariaPadraoMinutos;  // minutes
   std::int64_t cargaHorariaDiaria = 0;                           // minutes
   bool temEscala = false;
+  int codigoTabFeriado = 0;  // the schedule's holiday table; 0: the establishment's or the company's
   TnData dataEscala;
   bool calculaINSS = true, calculaIRRF = true, calculaFGTS = true;  // TIPOCONTRATO
   TnDecimal percFGTS = TnDecimal(8);
@@ -87,6 +88,7 @@ struct TnDadosContrato {
   int dependentesIRRF = 0;
   int filhosSalarioFamilia = 0;
   std::vector<TnAfastamentoPeriodo> afastamentos;
+  std::vector<TnData> feriados;  // holidays of the contract's holiday table inside the period
   std::vector<TnLancamento> lancamentos;  // fixed then variable entries
 };
 

@@ -167,6 +167,23 @@ TEST(CalculoContrato, FalhasNomeiamEventoTabelaOuCampo) {
 
 // The variables the standard procedures ask, over a month entered on the 12th
 // (20 calendar days, 2 of them Sundays) with a 5-day leave.
+// Rest days are the Sundays and the holidays of the contract's table: May
+// 2025 has 4 Sundays (4, 11, 18, 25); Labour Day (Thursday 1) and a local
+// holiday on a Sunday (18, counted once) leave 27 - 1 = 26 normal days.
+TEST(CalculoContrato, DSRContaDomingosEFeriados) {
+  TnDadosContrato d = Dados(2025, "3000.00");
+  d.feriados = {Dia(1, 5, 2025), Dia(18, 5, 2025)};
+  TnTabelasCalculo t;
+  t.inss = INSS(2025);
+  t.irrf = IRRF(2025);
+  const TnCatalogoCalculo catalogo = Catalogo();
+  TnCalculoContrato calculo(d, catalogo, t, false);
+  calculo.Calcular();
+  EXPECT_EQ(*calculo.Variavel("DiasDSR"), D("5"));
+  EXPECT_EQ(*calculo.Variavel("DiasDSRFeriados"), D("1"));
+  EXPECT_EQ(*calculo.Variavel("DiasNormais"), D("26"));
+}
+
 TEST(CalculoContrato, VariaveisDoPeriodo) {
   TnDadosContrato d = Dados(2025, "3000.00");
   d.dataAdm = Dia(12, 5, 2025);

@@ -66,7 +66,7 @@ void LerSalario(TnDMConexao& con, const TnPeriodoFolha& p, TnDadosContrato& d) {
 
 void LerEscala(TnDMConexao& con, const TnPeriodoFolha& p, TnDadosContrato& d) {
   auto ds = con.Abrir(
-      "SELECT E.CARGAHORMENSAL, E.CARGAHORDIARIA, F.DATAINICIAL FROM FUNCESCALA F JOIN ESCALA E ON "
+      "SELECT E.CARGAHORMENSAL, E.CARGAHORDIARIA, E.CODIGOTABFERIADO, F.DATAINICIAL FROM FUNCESCALA F JOIN ESCALA E ON "
       "E.CODIGOESCALA = F.CODIGOESCALA WHERE F.CODIGOEMPRESA = :E AND F.CODIGOFUNCCONTR = :C AND "
       "F.DATAINICIAL <= :D ORDER BY F.DATAINICIAL DESC",
       {{"E", p.empresa}, {"C", d.contrato}, {"D", p.fim}}, 1);
@@ -75,6 +75,23 @@ void LerEscala(TnDMConexao& con, const TnPeriodoFolha& p, TnDadosContrato& d) {
   if (ds->FieldByName("CARGAHORMENSAL").ComoInt64() > 0) d.cargaHorariaMensal = ds->FieldByName("CARGAHORMENSAL").ComoInt64();
   d.cargaHorariaDiaria = ds->FieldByName("CARGAHORDIARIA").EhNulo() ? 0 : ds->FieldByName("CARGAHORDIARIA").ComoInt64();
   d.dataEscala = Data(ds->FieldByName("DATAINICIAL"));
+  if (!ds->FieldByName("CODIGOTABFERIADO").EhNulo()) d.codigoTabFeriado = ds->FieldByName("CODIGOTABFERIADO").ComoInteger();
+}
+
+// The holidays of the schedule's table, else of the establishment's, else of
+// the company's payroll configuration, inside the period.
+void LerFeriados(TnDMConexao& con, const TnPeriodoFolha& p, TnDadosContrato& d) {
+  auto ds = con.Abrir(
+      "SELECT F.DATAFERIADO FROM FERIADO F WHERE F.CODIGOTABFERIADO = COALESCE(CAST(:T AS SMALLINT), "
+      "(SELECT C.CODIGOTABFERESCALA FROM CFGESTABRUV C WHERE C.CODIGOEMPRESA = :E AND C.CODIGOESTAB = :S), "
+      "(SELECT G.CODIGOTABFERESCALA FROM CFGEMPRESARUV G WHERE G.CODIGOEMPRESA = :E)) "
+      "AND F.DATAFERIADO BETWEEN :I AND :F ORDER BY F.DATAFERIADO",
+      {{"T", d.codigoTabFeriado ? TnValor(d.codigoTabFeriado) : TnValor()},
+       {"E", p.empresa},
+       {"S", d.codigoEstab},
+       {"I", p.inicio},
+       {"F", p.fim}});
+  for (; !ds->Eof(); ds->Next()) d.feriados.push_back(Data(ds->FieldByName("DATAFERIADO")));
 }
 
 // Start dates of the position and workplace rows in force (FUNCPERCALCULO
@@ -264,6 +281,7 @@ TnDadosContrato CarregarDadosContrato(TnDMConexao& con, const TnPeriodoFolha& p,
   LerSalario(con, p, d);
   LerEscala(con, p, d);
   LerCargoELocal(con, p, d);
+  LerFeriados(con, p, d);
   LerAfastamentos(con, p, d);
   LerDependentes(con, p, d);
   LerLancamentos(con, p, d);
