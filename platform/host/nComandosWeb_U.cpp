@@ -112,7 +112,6 @@ int ComandoServe(TnExecucao& execucao) {
                  "--idle-minutes: informe os minutos, de 1 a 1440"));
   config.cookieSeguro = argumentos.Tem(kOpcaoCookieSeguro);
   config.prepararContexto = [](fw::TnContextoHost& contexto, const TnUsuarioWeb&) { PrepararContextoWeb(contexto); };
-  config.textoSelecao = TextoSelecaoAtiva;
   if (!ExisteUsuarioComSenha(AbrirBanco(execucao)))
     execucao.erros << "Nenhum usuário pode entrar ainda: crie o administrador com tavirel user add NOME --admin\n";
   if (!EhLoopback(endereco.host) && !config.cookieSeguro)

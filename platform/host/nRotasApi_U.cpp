@@ -11,6 +11,7 @@
 #include "nArquivosOferecidos_U.h"
 #include "nContextoHost_U.h"
 #include "nServidorWeb_U.h"
+#include "nSessoesWeb_U.h"
 
 namespace host {
 
@@ -51,8 +52,6 @@ void TextoDaConsulta(const TnPedidoWeb& pedido, const char* nome, json& corpo) {
 }
 
 using TnMontarCorpo = json (*)(const TnPedidoWeb& pedido);
-
-json CorpoDoPedido(const TnPedidoWeb& pedido) { return CorpoObjeto(pedido); }
 
 json CorpoDoMenu(const TnPedidoWeb& pedido) {
   json corpo = json::object();
@@ -133,6 +132,15 @@ TnAcaoDaRota AcaoDoCaminho() {
   return [](const TnPedidoWeb& pedido) { return pedido.Parametro("action"); };
 }
 
+// A confirmed selection's text is what the session answers from then on.
+void GuardarTextoSelecao(TnPedidoWeb& pedido, const TnRespostaWeb& resposta) {
+  const json estado = json::parse(resposta.corpo, nullptr, false);
+  if (!estado.is_object() || estado.value("state", "") != "done") return;
+  const json& resultado = estado["result"];
+  if (resultado.is_object() && resultado.contains("text") && resultado["text"].is_string())
+    pedido.sessao->DefinirTextoSelecao(resultado["text"].get<std::string>());
+}
+
 // RFC 6266: a plain fallback name and the UTF-8 name percent-encoded.
 std::string DisposicaoAnexo(const std::string& nome) {
   std::string simples, codificado;
@@ -183,8 +191,11 @@ void AdicionarRotasApi(TnServidorWeb& servidor, TnConfiguracaoOperacoesWeb confi
   // cancel button and the run rolls back while the context is still whole.
   servidor.AoEncerrarContexto([api](fw::TnContextoHost& contexto) { api->operacoes.EncerrarContexto(contexto); });
   servidor.AdicionarRota({.metodo = "GET", .caminho = "/api/menu", .atender = Executar(api, "menu", CorpoDoMenu)});
-  servidor.AdicionarRota(
-      {.metodo = "POST", .caminho = "/api/selection", .atender = Executar(api, "selection", CorpoDoPedido)});
+  servidor.AdicionarRota({.metodo = "POST", .caminho = "/api/selection", .atender = [api](TnPedidoWeb& p) {
+                            TnRespostaWeb r = ExecutarNoContexto(api, p, "selection", CorpoObjeto(p));
+                            GuardarTextoSelecao(p, r);
+                            return r;
+                          }});
   servidor.AdicionarRota({.metodo = "POST",
                           .caminho = "/api/modules/{action}",
                           .acao = AcaoDoCaminho(),

@@ -14,6 +14,7 @@
 #include "nContextoHost_U.h"
 #include "nDDL_U.h"
 #include "nDMConexao_U.h"
+#include "nDMSelecao_U.h"
 #include "nDicionario_U.h"
 #include "nMensagem_U.h"
 #include "nRegistroClasse_U.h"
@@ -182,6 +183,27 @@ TEST_F(RotasApiTest, PerguntaRespondidaSegueEMostraAArvore) {
   EXPECT_EQ(r["result"]["completed"], true);
   EXPECT_THAT(r["tree"].dump(), HasSubstr("Lote fechado"));
   EXPECT_EQ(Lotes(), 1);
+}
+
+class TstSelecaoRotas : public fw::TnDMSelecao {
+ public:
+  std::string SelecaoTextoExibir() override { return "Seleção de teste"; }
+};
+
+// A confirmed selection's text is what that session answers afterwards.
+TEST_F(RotasApiTest, SessaoMostraOTextoDaSelecaoConfirmada) {
+  const fw::TnMetaClasseDe<TstSelecaoRotas> meta("TstSelecaoRotas");
+  fw::DefinirClasseSelecao(&meta);
+  struct TnSemSelecao {
+    ~TnSemSelecao() { fw::DefinirClasseSelecao(nullptr); }
+  } semSelecao;
+  const TnSessao ana = Entrar("ana", "senha-ana"), bia = Entrar("bia", "senha-bia");
+  EXPECT_EQ(PedirJSON(ana, "GET", "/api/session")["selection"], "");
+  EXPECT_EQ(PedirJSON(ana, "POST", "/api/selection", R"({"company": "1"})")["result"]["text"], "Seleção de teste");
+  EXPECT_EQ(PedirJSON(ana, "GET", "/api/session")["selection"], "Seleção de teste");
+  EXPECT_EQ(PedirJSON(bia, "GET", "/api/session")["selection"], "");
+  Pedir(ana, "POST", "/api/logout", "{}");
+  Pedir(bia, "POST", "/api/logout", "{}");
 }
 
 TEST_F(RotasApiTest, ArquivoOferecidoSoSeBaixaPelaSessaoQueORecebeu) {

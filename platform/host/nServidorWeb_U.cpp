@@ -239,11 +239,6 @@ void TnServidorWeb::AoEncerrarContexto(TnAoEncerrarContexto acao) {
   };
 }
 
-std::string TextoSelecaoAtiva(fw::TnContextoHost& contexto) {
-  fw::TnDMSelecao* selecao = fw::SelecaoAtivaSeExiste(contexto);
-  return selecao ? selecao->SelecaoTextoExibir() : std::string();
-}
-
 TnServidorWeb::~TnServidorWeb() {
   Parar();
   Esperar();
@@ -494,7 +489,7 @@ TnRespostaWeb TnServidorWeb::Entrar(TnPedidoWeb& pedido) {
 
 TnRespostaWeb TnServidorWeb::Sessao(TnPedidoWeb& pedido) {
   TnSessaoWeb& sessao = *pedido.sessao;
-  const std::string selecao = config_.textoSelecao ? config_.textoSelecao(sessao.Contexto()) : std::string();
+  const std::string selecao = sessao.TextoSelecao();
   return RespostaJSON(json{{"user", sessao.Usuario().nome},
                            {"administrator", sessao.Usuario().administrador},
                            {"selection", selecao},

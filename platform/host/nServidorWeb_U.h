@@ -103,15 +103,9 @@ struct TnConfigServidorWeb {
   // More set-up of a new session's context (actions, people interface,
   // selection), run as the current context after the user and rights are in.
   std::function<void(fw::TnContextoHost&, const TnUsuarioWeb&)> prepararContexto = {};
-  // The selection text of /api/session.
-  std::function<std::string(fw::TnContextoHost&)> textoSelecao = {};
   // Before a session's context is freed (sign-out, idle timeout, shutdown).
   TnAoEncerrarContexto aoEncerrarContexto = {};
 };
-
-// The selection text of the context's selection (SelecaoTextoExibir); "" while
-// it has none. Never makes one: a selection is made by the user's worker.
-std::string TextoSelecaoAtiva(fw::TnContextoHost& contexto);
 
 class TnServidorWeb {
  public:

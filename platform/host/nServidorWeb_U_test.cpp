@@ -15,7 +15,6 @@
 #include "nContextoHost_U.h"
 #include "nDDL_U.h"
 #include "nDMConexao_U.h"
-#include "nDMSelecao_U.h"
 #include "nDicionario_U.h"
 #include "nMensagem_U.h"
 #include "nRegistroClasse_U.h"
@@ -103,7 +102,6 @@ class ServidorWebTest : public ::testing::Test {
     config.banco = banco_;
     config.pastaWeb = pastaWeb_;
     config.relogio = [this] { return inicio_ + std::chrono::seconds(segundos_.load()); };
-    config.textoSelecao = TextoSelecaoAtiva;
     config.prepararContexto = [](fw::TnContextoHost& contexto, const TnUsuarioWeb&) {
       fw::TnActionList& actions = fw::ActionsDoContexto(contexto);
       actions.Adicionar("actTstCadastro").SetCaption("Cadastro de Teste");
@@ -386,55 +384,33 @@ TEST_F(ServidorWebTest, PortInUseIsAClearError) {
   EXPECT_EQ(Navegador().Get("/api/health")->status, 200);
 }
 
-// Shows the company the session's globals hold.
-class TstSelecaoServidor : public fw::TnDMSelecao {
- public:
-  std::string SelecaoTextoExibir() override { return "Empresa " + fw::PegarValorExternalVar("gCodigoEmpresa"); }
-};
-const fw::TnMetaClasseDe<TstSelecaoServidor> kMetaSelecaoServidor("TstSelecaoServidor");
-
-// The session's answer shows the selection of the session's own context, and
-// nothing before one is made.
+// The session's answer shows the text of the session's own last confirmed
+// selection, and nothing before one.
 TEST_F(ServidorWebTest, SessionShowsTheSelectionText) {
-  fw::DefinirClasseSelecao(&kMetaSelecaoServidor);
-  struct TnSemSelecao {
-    ~TnSemSelecao() { fw::DefinirClasseSelecao(nullptr); }
-  } semSelecao;
-  auto pedir = [this](const std::string& cookie, const std::string& csrf, const std::string& metodo,
-                      const std::string& caminho, std::string corpo = {}) {
+  auto entrar = [this](const char* usuario, const char* senha) {
     TnPedidoWeb p;
-    p.metodo = metodo;
-    p.caminho = caminho;
-    p.corpo = std::move(corpo);
-    if (!p.corpo.empty()) p.cabecalhos["content-type"] = "application/json";
-    p.cabecalhos["cookie"] = cookie;
-    p.cabecalhos["x-csrf-token"] = csrf;
-    return servidor_->Atender(std::move(p));
-  };
-  auto entrar = [&](const char* usuario, const char* senha) {
-    const TnRespostaWeb r = pedir("", "", "POST", "/api/login", json{{"user", usuario}, {"password", senha}}.dump());
+    p.metodo = "POST";
+    p.caminho = "/api/login";
+    p.corpo = json{{"user", usuario}, {"password", senha}}.dump();
+    p.cabecalhos["content-type"] = "application/json";
+    const TnRespostaWeb r = servidor_->Atender(std::move(p));
     EXPECT_EQ(r.status, 200) << r.corpo;
-    std::string cookie;
     for (const auto& [nome, valor] : r.cabecalhos)
-      if (nome == "Set-Cookie") cookie = valor.substr(0, valor.find(';'));
-    return std::pair(cookie, json::parse(r.corpo).value("csrf", ""));
+      if (nome == "Set-Cookie") return valor.substr(0, valor.find(';'));
+    return std::string();
   };
-  auto selecao = [&](const std::pair<std::string, std::string>& s) {
-    const TnRespostaWeb r = pedir(s.first, s.second, "GET", "/api/session");
+  auto selecao = [this](const std::string& cookie) {
+    TnPedidoWeb p;
+    p.metodo = "GET";
+    p.caminho = "/api/session";
+    p.cabecalhos["cookie"] = cookie;
+    const TnRespostaWeb r = servidor_->Atender(std::move(p));
     EXPECT_EQ(r.status, 200) << r.corpo;
     return json::parse(r.corpo).value("selection", "?");
   };
-  const auto ana = entrar("ana", kSenhaAna);
-  const auto bia = entrar("bia", kSenhaBia);
+  const std::string ana = entrar("ana", kSenhaAna), bia = entrar("bia", kSenhaBia);
   EXPECT_EQ(selecao(ana), "");
-  ASSERT_EQ(pedir(ana.first, ana.second, "POST", "/api/test/global/gCodigoEmpresa", R"({"valor":"7"})").status, 200);
-  // Made as the user's worker makes it when the selection is confirmed.
-  const std::string token = ana.first.substr(ana.first.find('=') + 1);
-  fw::TnContextoHost& contexto = servidor_->Sessoes().Encontrar(token)->Contexto();
-  {
-    fw::TnEscopoContexto escopo(contexto);
-    ASSERT_NE(fw::SelecaoAtiva(contexto), nullptr);
-  }
+  servidor_->Sessoes().Encontrar(ana.substr(ana.find('=') + 1))->DefinirTextoSelecao("Empresa 7");
   EXPECT_EQ(selecao(ana), "Empresa 7");
   EXPECT_EQ(selecao(bia), "");
 }

@@ -53,6 +53,16 @@ TnSessaoWeb::TnSessaoWeb(std::string token, TnUsuarioWeb usuario, std::unique_pt
 }
 
 // Module instances may reach their context while they end.
+std::string TnSessaoWeb::TextoSelecao() const {
+  std::lock_guard trava(mutexSelecao_);
+  return textoSelecao_;
+}
+
+void TnSessaoWeb::DefinirTextoSelecao(std::string texto) {
+  std::lock_guard trava(mutexSelecao_);
+  textoSelecao_ = std::move(texto);
+}
+
 TnSessaoWeb::~TnSessaoWeb() {
   fw::TnEscopoContexto escopo(*contexto_);
   if (aoEncerrar_) {

@@ -50,6 +50,11 @@ class TnSessaoWeb {
   bool ConfereCSRF(std::string_view csrf) const { return TokensIguais(csrf_, csrf); }
 
   fw::TnContextoHost& Contexto() { return *contexto_; }
+  // The text of the selection last confirmed, kept apart from the context so
+  // that the session's answer never reads the context while the user's
+  // worker may be changing it.
+  std::string TextoSelecao() const;
+  void DefinirTextoSelecao(std::string texto);
   // Held by a request for its whole run.
   std::mutex& Trava() { return trava_; }
 
@@ -61,6 +66,8 @@ class TnSessaoWeb {
   std::unique_ptr<fw::TnContextoHost> contexto_;
   TnAoEncerrarContexto aoEncerrar_;
   std::mutex trava_;
+  mutable std::mutex mutexSelecao_;
+  std::string textoSelecao_;
   std::chrono::steady_clock::time_point ultimoUso_{};  // guarded by TnSessoesWeb's mutex
 };
 
