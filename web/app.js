@@ -508,6 +508,8 @@ class TelaCadastro {
       ligarMascara(entrada, f.mask || (tipoDe(f.type) === "DATE" ? "99/99/9999" : ""));
       if (f.upperCase) entrada.addEventListener("input", () => { entrada.value = entrada.value.toUpperCase(); });
     }
+    // Typed but not yet sent: an answer still on its way must not overwrite it.
+    entrada.addEventListener("input", () => { entrada.dataset.digitado = "1"; });
     entrada.addEventListener("change", () => this.definirCampo(f.name, entrada));
     const rotulo = el("label", { for: id, text: f.label });
     const erro = el("div", { class: "erro erro-campo", role: "alert" });
@@ -544,8 +546,10 @@ class TelaCadastro {
     const editando = emEdicao(form);
     for (const [nome, c] of this.entradas) {
       const v = form.values && form.values[nome];
-      if (v && editando) this.definirTextoDaEntrada(c.entrada, v.text, v.value);
-      else if (editando && !v) this.definirTextoDaEntrada(c.entrada, "", null);
+      const digitado = editando && c.entrada.dataset.digitado;
+      if (v && editando && !digitado) this.definirTextoDaEntrada(c.entrada, v.text, v.value);
+      else if (editando && !v && !digitado) this.definirTextoDaEntrada(c.entrada, "", null);
+      if (!editando) delete c.entrada.dataset.digitado;
       const s = (form.fields && form.fields[nome]) || {};
       c.caixa.hidden = s.visible === false;
       const livre = editando && s.enabled !== false && !s.readOnly;
@@ -600,6 +604,7 @@ class TelaCadastro {
     const c = this.entradas.get(nome);
     c.erro.textContent = "";
     c.caixa.classList.remove("com-erro");
+    delete entrada.dataset.digitado;
     try {
       const r = await operar("POST", naInstancia(this.instancia, "setField"), { name: nome, text: this.textoDaEntrada(entrada) });
       this.aplicarForm(r.result);

@@ -55,6 +55,18 @@ TnDecimal Limitar(const TnEventoCalculo& e, TnDecimal valor) {
 
 int DiasEntre(TnData inicio, TnData fim) { return fim < inicio ? 0 : fim.Dias() - inicio.Dias() + 1; }
 
+// Runs a step of a pay item's calculation: every failure names the pay item.
+template <typename TnPasso>
+void NomeandoEvento(const TnEventoCalculo& e, TnPasso&& passo) {
+  try {
+    passo();
+  } catch (const EnCalculoContrato&) {
+    throw;
+  } catch (const std::exception& erro) {
+    throw EnCalculoContrato(e.Nome() + ": " + erro.what());
+  }
+}
+
 }  // namespace
 
 TnPapelEvento PapelDoProcedimento(int codigoProced) {
@@ -86,6 +98,10 @@ const TnEventoCalculo* TnCatalogoCalculo::Evento(int codigo) const {
   }
   auto it = indice_.find(codigo);
   return it == indice_.end() ? nullptr : &eventos[it->second];
+}
+
+void TnCatalogoCalculo::AdicionarBase(int codigoEventoRef, const TnBaseEvento& base) {
+  if (Evento(codigoEventoRef)) eventos[indice_.at(codigoEventoRef)].bases.push_back(base);
 }
 
 const TnScriptProcedimento* TnCatalogoCalculo::Script(int codigoProced) const {
@@ -174,7 +190,7 @@ void TnCalculoContrato::CalcularEvento(const TnEventoCalculo& e) {
   atual_ = &e;
   TnFigurasEvento figuras;
   if (auto it = lancado_.find(e.codigo); it != lancado_.end()) figuras = it->second;
-  try {
+  NomeandoEvento(e, [&] {
     figuras = AplicarFormulas(e, figuras, false);
     if (const TnScriptProcedimento* script = catalogo_.Script(e.codigoProced)) {
       TnResultadoProcedimento r = script->Executar(*this, {figuras.valor, figuras.referencia, figuras.base});
@@ -183,18 +199,25 @@ void TnCalculoContrato::CalcularEvento(const TnEventoCalculo& e) {
       figuras = RegraPropria(e, figuras);
     }
     figuras = AplicarFormulas(e, figuras, true);
-  } catch (const EnCalculoContrato&) {
-    throw;
-  } catch (const std::exception& erro) {
-    throw EnCalculoContrato(e.Nome() + ": " + erro.what());
-  }
+  });
   figuras.valor = Limitar(e, ArredondarCentavos(figuras.valor));
   figuras.referencia = ArredondarCentavos(figuras.referencia);
   RegistrarImposto(e, figuras);
   if (figuras.valor.EhZero() && figuras.referencia.EhZero() && figuras.base.EhZero()) return;
   indice_[e.codigo] = resultado_.itens.size();
   resultado_.itens.push_back({e.codigo, e.descricao, figuras.referencia, figuras.base, figuras.valor, e.tipoEvento,
-                              e.gravar});
+                              e.gravar, {}, {}});
+  NomeandoEvento(e, [&] { FigurasParaMedia(e); });
+}
+
+// Formulas 61 and 71 run once the item is in the result, so that they may
+// read its own figures (EventoValor of the item itself).
+void TnCalculoContrato::FigurasParaMedia(const TnEventoCalculo& e) {
+  const auto hora = AvaliarFormula(e, kFormulaHoraMedia);
+  const auto valor = AvaliarFormula(e, kFormulaValorMedia);
+  TnItemCalculado& item = resultado_.itens[indice_.at(e.codigo)];
+  if (hora) item.horaMedia = ArredondarCentavos(*hora);
+  if (valor) item.valorMedia = ArredondarCentavos(*valor);
 }
 
 TnFigurasEvento TnCalculoContrato::AplicarFormulas(const TnEventoCalculo& e, TnFigurasEvento f, bool depois) {
@@ -257,24 +280,27 @@ TnFigurasEvento TnCalculoContrato::RegraPropria(const TnEventoCalculo& e, const 
 
 // An entered pay item without procedure or formula: a value entered is the
 // value; otherwise the reference prices it by its kind, at the pay item's
-// rate (VALORCALCULO, a percentage; 0 means 100%).
+// rate (VALORCALCULO, a percentage; 0 means 100%). A base its formula gave
+// (31, or the hourly value of 16) prices it in place of the salary's.
 TnFigurasEvento TnCalculoContrato::FigurasComuns(const TnEventoCalculo& e, const TnFigurasEvento& inicial) const {
   TnFigurasEvento f = inicial;
   if (!f.valor.EhZero()) return f;
   const TnDecimal taxa = e.valorCalculo.EhZero() ? kCem : e.valorCalculo;
   const TnDecimal salario = *dados_.salario;
+  const bool semBase =
+      !catalogo_.formulas.Tem(e.codigo, kFormulaBase) && !catalogo_.formulas.Tem(e.codigo, kFormulaValorHora);
   switch (e.tipoReferencia) {
     case refHora:  // minutes x hourly wage
-      f.base = SalarioHora();
+      if (semBase) f.base = SalarioHora();
       f.valor = (f.base * f.referencia * taxa).Dividir(kSessenta * kCem, kEscalaCalculo);
       break;
     case refDia:
-      f.base = salario.Dividir(kTrinta, kEscalaCalculo);
+      if (semBase) f.base = salario.Dividir(kTrinta, kEscalaCalculo);
       f.valor = (f.base * f.referencia * taxa).Dividir(kCem, kEscalaCalculo);
       break;
     case refPercentual:
-      f.base = salario;
-      f.valor = (salario * f.referencia).Dividir(kCem, kEscalaCalculo);
+      if (semBase) f.base = salario;
+      f.valor = (f.base * f.referencia).Dividir(kCem, kEscalaCalculo);
       break;
     default:  // a value or a unit: the reference times the pay item's amount
       f.valor = e.valorCalculo.EhZero() ? TnDecimal() : f.referencia * e.valorCalculo;
@@ -413,7 +439,7 @@ void TnCalculoContrato::AcrescentarTotalizadores() {
   auto acrescentar = [this](int codigo, const char* padrao, TnDecimal base, TnDecimal valor) {
     const TnEventoCalculo* e = catalogo_.Evento(codigo);
     indice_[codigo] = resultado_.itens.size();
-    resultado_.itens.push_back({codigo, e ? e->descricao : std::string(padrao), {}, base, valor, tpOutros, true});
+    resultado_.itens.push_back({codigo, e ? e->descricao : std::string(padrao), {}, base, valor, tpOutros, true, {}, {}});
   };
   acrescentar(kEventoTotalProventos, "Total de Proventos", {}, proventos);
   acrescentar(kEventoTotalOutrosProventos, "Total de Outros Proventos", {}, outros);
@@ -548,14 +574,45 @@ TnTabelasImposto TnCalculoContrato::TabelasImposto() const {
   return t;
 }
 
-std::optional<TnValorCalculo> TnCalculoContrato::Funcao(std::string_view nome, std::span<const TnValorCalculo> argumentos) {
-  if (MesmoNome(nome, "BsCalcVlr")) return TnValorCalculo(Salario());
-  if (MesmoNome(nome, "BsCalcVlrHora")) return TnValorCalculo(SalarioHora());
-  if (MesmoNome(nome, "EstruturaEvento")) {
-    if (argumentos.size() != 1) throw EnCalculoContrato("EstruturaEvento: informe o código do evento");
-    const TnEventoCalculo* e = catalogo_.Evento(static_cast<int>(ComoDecimal(argumentos[0]).ParaInt64()));
-    return TnValorCalculo(e ? e->codigoEstrut : std::string());
+// The signed sum of the pay items in the current pay item's bases of that
+// type; nullopt when it has none of the type. In an hourly base the salary
+// counts its monthly figure: the hourly wage of a month entered in the middle
+// is still the month's salary over the month's hours.
+std::optional<TnDecimal> TnCalculoContrato::SomaBases(int tipo) const {
+  if (!atual_) return std::nullopt;
+  std::optional<TnDecimal> soma;
+  for (const TnBaseEvento& b : atual_->bases) {
+    if (b.tipo != tipo) continue;
+    const TnEventoCalculo* usado = catalogo_.Evento(b.codigoEvento);
+    const TnItemCalculado* item = Calculado(b.codigoEvento);
+    TnDecimal valor = item ? item->valor : TnDecimal();
+    if (tipo == kFormulaValorHora && usado && usado->Papel() == TnPapelEvento::Salario) valor = Salario();
+    soma = b.sinal < 0 ? soma.value_or(TnDecimal()) - valor : soma.value_or(TnDecimal()) + valor;
   }
+  return soma;
+}
+
+TnDecimal TnCalculoContrato::BaseCalculoValor() const { return SomaBases(kFormulaValor).value_or(Salario()); }
+
+TnDecimal TnCalculoContrato::BaseCalculoValorHora() const {
+  const std::optional<TnDecimal> soma = SomaBases(kFormulaValorHora);
+  if (!soma || dados_.cargaHorariaMensal <= 0) return SalarioHora();
+  return (*soma * kSessenta).Dividir(TnDecimal(dados_.cargaHorariaMensal), kEscalaCalculo);
+}
+
+std::string TnCalculoContrato::EstruturaEvento(std::span<const TnValorCalculo> argumentos) const {
+  if (argumentos.size() > 1)
+    throw EnCalculoContrato((atual_ ? atual_->Nome() + ": " : "") +
+                            "EstruturaEvento: informe no máximo o código do evento");
+  const TnEventoCalculo* e =
+      argumentos.empty() ? atual_ : catalogo_.Evento(static_cast<int>(ComoDecimal(argumentos[0]).ParaInt64()));
+  return e ? e->codigoEstrut : std::string();
+}
+
+std::optional<TnValorCalculo> TnCalculoContrato::Funcao(std::string_view nome, std::span<const TnValorCalculo> argumentos) {
+  if (MesmoNome(nome, "BsCalcVlr")) return TnValorCalculo(BaseCalculoValor());
+  if (MesmoNome(nome, "BsCalcVlrHora")) return TnValorCalculo(BaseCalculoValorHora());
+  if (MesmoNome(nome, "EstruturaEvento")) return TnValorCalculo(EstruturaEvento(argumentos));
   // A tax whose table is missing tells which table and competence.
   const bool inss = nome.size() >= 4 && MesmoNome(nome.substr(0, 4), "INSS");
   const bool irrf = nome.size() >= 4 && MesmoNome(nome.substr(0, 4), "IRRF");

@@ -35,6 +35,15 @@ TnPapelEvento PapelDoProcedimento(int codigoProced);
 enum TnReferenciaEvento : int { refHora = 1, refValor = 2, refPercentual = 3, refDia = 4, refUnidade = 5 };
 enum TnTipoEvento : int { tpProvento = 1, tpVantagem = 2, tpDesconto = 3, tpOutros = 4 };
 
+// A row of the pay item's bases (EVENTOBASE): the pay item used, its sign
+// (SINALEVENTO 1 adds, -1 subtracts) and the kind of contribution (TIPO as
+// a number: 1 to BsCalcVlr, 16 to BsCalcVlrHora).
+struct TnBaseEvento {
+  int codigoEvento = 0;
+  int sinal = 1;
+  int tipo = 0;
+};
+
 // A pay item of the catalogue. Incidences: 1 adds, -1 subtracts, 0 ignores.
 struct TnEventoCalculo {
   int codigo = 0;
@@ -47,6 +56,7 @@ struct TnEventoCalculo {
   TnDecimal valorCalculo, valorMin, valorMax;
   int incideINSS = 0, incideIRRF = 0, incideFGTS = 0, baseSalFamilia = 0;
   bool gravar = true;
+  std::vector<TnBaseEvento> bases;  // EVENTOBASE rows, in SEQ order
   TnPapelEvento Papel() const { return PapelDoProcedimento(codigoProced); }
   // "Evento 5 - Salário", the prefix of every message about the item.
   std::string Nome() const;
@@ -109,6 +119,9 @@ struct TnItemCalculado {
   TnDecimal referencia, base, valor;
   int tipoEvento = tpOutros;
   bool gravar = true;
+  // The figures the averages of vacations, 13th salary and notice take from
+  // this month (formulas 61 and 71); none: they take the reference and value.
+  std::optional<TnDecimal> horaMedia, valorMedia;
 };
 
 struct TnImpostosContrato {
@@ -152,6 +165,9 @@ class TnCatalogoCalculo {
   TnCacheFormulas formulas;
 
   const TnEventoCalculo* Evento(int codigo) const;  // nullptr when not in the catalogue
+  // Adds a row of EVENTOBASE to the pay item codigoEventoRef; a row of a pay
+  // item the catalogue lacks is ignored.
+  void AdicionarBase(int codigoEventoRef, const TnBaseEvento& base);
   // nullptr when the procedure has no script; throws EnScript when it does
   // not compile (the failure is kept, so later contracts hear it at once).
   const TnScriptProcedimento* Script(int codigoProced) const;
@@ -193,9 +209,13 @@ class TnCalculoContrato : public ITnContextoCalculo {
   // Days of leave of the situation in the period (the leaves read are the
   // period's).
   TnDecimal DiasAfastamentoNoAno(int codigoSituacao) override;
-  // BsCalcVlr (the salary in force), BsCalcVlrHora (the hourly wage),
-  // EstruturaEvento(E) (the pay item's structure code, '' when none) and the
-  // tax functions of FuncaoImposto; nullopt when unknown.
+  // BsCalcVlr: the sum of the values of the pay items in the current pay
+  // item's bases of type 01, each with its sign; BsCalcVlrHora: the same of
+  // type 16 over the monthly hours (the salary counts its monthly figure).
+  // A pay item without bases of the type takes the salary in force and the
+  // hourly wage. EstruturaEvento (the current pay item's structure code) or
+  // EstruturaEvento(E) (pay item E's; '' when none), and the tax functions
+  // of FuncaoImposto; nullopt when unknown.
   std::optional<TnValorCalculo> Funcao(std::string_view nome, std::span<const TnValorCalculo> argumentos) override;
 
   const TnDadosContrato& Dados() const { return dados_; }
@@ -211,6 +231,11 @@ class TnCalculoContrato : public ITnContextoCalculo {
   bool Calcula(TnPapelEvento papel) const;
   void CalcularEvento(const TnEventoCalculo& evento);
   TnFigurasEvento AplicarFormulas(const TnEventoCalculo& evento, TnFigurasEvento figuras, bool depoisDoProcedimento);
+  void FigurasParaMedia(const TnEventoCalculo& evento);
+  std::optional<TnDecimal> SomaBases(int tipo) const;
+  TnDecimal BaseCalculoValor() const;
+  TnDecimal BaseCalculoValorHora() const;
+  std::string EstruturaEvento(std::span<const TnValorCalculo> argumentos) const;
   std::optional<TnDecimal> AvaliarFormula(const TnEventoCalculo& evento, int tipo);
   TnFigurasEvento RegraPropria(const TnEventoCalculo& evento, const TnFigurasEvento& inicial);
   TnFigurasEvento FigurasComuns(const TnEventoCalculo& evento, const TnFigurasEvento& inicial) const;

@@ -4,25 +4,13 @@
 
 #include <string>
 
+#include "nCalculoContratoTeste_U.h"
 #include "nEventosPadrao_U.h"
 
 namespace fw::folha {
 namespace {
 
-TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
-TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
-
-TnEventoCalculo Evento(int codigo, const char* descricao, int proced, int tipo, int inss, int irrf, int fgts) {
-  TnEventoCalculo e;
-  e.codigo = codigo;
-  e.descricao = descricao;
-  e.codigoProced = proced;
-  e.tipoEvento = tipo;
-  e.incideINSS = inss;
-  e.incideIRRF = irrf;
-  e.incideFGTS = fgts;
-  return e;
-}
+using namespace teste;
 
 TnTabelaINSS INSS(int ano) {
   TnTabelaINSS t;
@@ -63,24 +51,6 @@ TnCatalogoCalculo Catalogo() {
                Evento(80, "Pensão Alimentícia", kProcPensaoAlimenticia, tpDesconto, 0, 0, 0),
                Evento(kEventoFGTS, "FGTS", kProcFGTS, 7, 0, 0, 0)};
   return c;
-}
-
-TnDadosContrato Dados(int ano, const char* salario) {
-  TnDadosContrato d;
-  d.empresa = 1;
-  d.contrato = 9;
-  d.compet = Dia(1, 5, ano);
-  d.inicioFolha = d.compet;
-  d.fimFolha = d.compet.FimDoMes();
-  d.dataPgto = Dia(5, 6, ano);
-  d.dataAdm = Dia(1, 1, 2020);
-  d.salario = D(salario);
-  return d;
-}
-
-std::string Valor(const TnResultadoContrato& r, int evento) {
-  const TnItemCalculado* i = r.Item(evento);
-  return i ? i->valor.ParaTextoBR(2, false) : "-";
 }
 
 // Hand-computed payslips:

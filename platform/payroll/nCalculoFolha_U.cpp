@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "nCargaPeriodo_U.h"
 #include "nContextoHost_U.h"
 #include "nDMConexao_U.h"
 #include "nDadosCalculo_U.h"
@@ -15,13 +16,18 @@
 
 namespace fw::folha {
 
-// What a period's run reads once for all its contracts.
+// What a period's run reads once for all its contracts, and its writer.
 class TnExecucaoPeriodo {
  public:
-  TnExecucaoPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int usuario, bool memoria)
-      : catalogo(CarregarCatalogoCalculo(conexao)), tabelas(conexao), gravacao(conexao, periodo, usuario, memoria) {}
+  TnExecucaoPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, const std::vector<int>& contratos,
+                    int usuario, bool memoria)
+      : catalogo(CarregarCatalogoCalculo(conexao)),
+        tabelas(conexao),
+        carga(conexao, periodo, contratos),
+        gravacao(conexao, periodo, contratos, usuario, memoria) {}
   TnCatalogoCalculo catalogo;
   TnCacheTabelasLegais tabelas;
+  TnCargaPeriodo carga;
   TnGravacaoCalculo gravacao;
   std::string erroOrdem;  // a cycle among the pay items stops every contract
 };
@@ -178,9 +184,9 @@ void TCalculoFolha::CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegra
 // of its own commits every kContratosPorTransacao contracts, so that a long
 // run keeps its transaction bounded.
 void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo) {
-  TnExecucaoPeriodo execucao(conexao, periodo, UsuarioAtual(), GerarMemoriaCalculo);
-  execucao.erroOrdem = VerificarCiclos(execucao.catalogo);
   const std::vector<int> contratos = ContratosDoPeriodo(conexao, periodo, Contratos);
+  TnExecucaoPeriodo execucao(conexao, periodo, contratos, UsuarioAtual(), GerarMemoriaCalculo);
+  execucao.erroOrdem = VerificarCiclos(execucao.catalogo);
   const bool propria = !Simulado && !conexao.InTransaction();
   if (propria) conexao.StartTransaction();
   try {
@@ -206,7 +212,7 @@ bool TCalculoFolha::CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha&
   bool aberto = false;
   try {
     if (!execucao.erroOrdem.empty()) throw EnCalculoContrato(execucao.erroOrdem);
-    const TnDadosContrato dados = CarregarDadosContrato(conexao, periodo, contrato);
+    const TnDadosContrato dados = execucao.carga.Retirar(contrato);
     if (!dados.temEscala)
       Notificacoes().Adicionar(periodo.empresa, contrato,
                                "Contrato " + std::to_string(contrato) +

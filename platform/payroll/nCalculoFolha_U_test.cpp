@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nBancoTeste_U.h"
+#include "nLinhaMinimaTeste_U.h"
 #include "nClientDataSet_U.h"
 #include "nDMConexao_U.h"
 #include "nDicionario_U.h"
@@ -35,7 +36,7 @@ class CalculoFolhaTeste : public teste::TnTesteBanco {
     if (IsSkipped()) return;
     CriarTabelas({"EMPRESA", "ESTAB", "PERIODOCALCULO", "FUNCCONTRATO", "TIPOCONTRATO", "FUNCSALARIO", "FUNCESCALA",
                   "ESCALA", "FUNCCARGO", "FUNCLOCAL", "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "EVENTOFIXO", "EVENTOEMPRESA",
-                  "EVENTOVARIAVEL", "EVENTO", "PROCEDIMENTO", "EVENTOFORMULA", "CALCULOEVENTO", "IMPOSTOCALCULO",
+                  "EVENTOVARIAVEL", "EVENTO", "PROCEDIMENTO", "EVENTOFORMULA", "EVENTOBASE", "CALCULOEVENTO", "IMPOSTOCALCULO",
                   "FUNCPERCALCULO", "MEMORIACALCULO", "TRAVACALCULO", "TABELAINSS", "FAIXAINSS", "FAIXASALFAM",
                   "TABELAIRRF", "FAIXAIRRF", "FAIXAIRRFREDUCAO", "FERIADO", "CFGESTABRUV", "CFGEMPRESARUV"});
     Inserir("EMPRESA", {{"CODIGOEMPRESA", 1}, {"NOMEEMPRESA", "Empresa Um"}});
@@ -77,29 +78,9 @@ class CalculoFolhaTeste : public teste::TnTesteBanco {
   // A row with the given columns; the other required columns without a
   // default get a neutral value of their type.
   void Inserir(const std::string& tabela, const TnLinha& valores) {
-    const TnTabelaDef& def = TnDicionario::Instancia()->PegarTabela(tabela);
-    std::string colunas, marcas;
-    TnParametros p;
-    for (const auto& c : def.colunas) {
-      auto it = valores.find(c.nome);
-      if (it == valores.end() && (!c.obrigatorio || !c.padrao.empty())) continue;
-      colunas += (colunas.empty() ? "" : ", ") + c.nome;
-      marcas += (marcas.empty() ? ":" : ", :") + c.nome;
-      p.Adicionar(c.nome, it != valores.end() ? it->second : Neutro(c.tipo.tipo));
-    }
-    Conexao().Executar("INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + marcas + ")", p);
+    teste::InserirLinhaMinima(Conexao(), tabela, valores);
   }
-  static TnValor Neutro(TnTipoCampo tipo) {
-    switch (tipo) {
-      case TnTipoCampo::String:
-      case TnTipoCampo::FixedChar:
-      case TnTipoCampo::Memo: return TnValor("0");
-      case TnTipoCampo::Date: return TnValor(Dia(1, 1, 2000));
-      case TnTipoCampo::TimeStamp: return TnValor(TnDataHora(Dia(1, 1, 2000)));
-      case TnTipoCampo::FMTBCD: return TnValor(TnDecimal());
-      default: return TnValor(0);
-    }
-  }
+
 
   void Periodo(int codigo, TnData compet, TnData pagamento) {
     Inserir("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", codigo}, {"CODIGOTIPOCALC", 1},

@@ -2,8 +2,8 @@
 // What the calculation of a period reads: the period, the pay-item
 // catalogue, the contracts to calculate and each contract's data in the
 // period (dates, salary and schedule in force, leaves, dependants, entries).
-// Statements are bound and kept prepared by the connection, so reading
-// thousands of contracts reuses them.
+// A run reads its contracts' data all at once (TnCargaPeriodo); the single
+// contract's reader below goes through the same loader.
 #include <string_view>
 #include <vector>
 
@@ -40,7 +40,7 @@ std::vector<int> ContratosDoPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& 
 // Pay items, procedures and formulas.
 TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& conexao);
 
-// The contract's data in the period; dataPgto is the payment date in force
+// One contract's data in the period; dataPgto is the payment date in force
 // for the run. EnCalculoContrato when the contract does not exist.
 TnDadosContrato CarregarDadosContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato);
 

@@ -1,8 +1,10 @@
 #include "nGravacaoCalculo_U.h"
 
-#include <set>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 
+#include "nCargaPeriodo_U.h"
 #include "nClientDataSet_U.h"
 #include "nDMConexao_U.h"
 
@@ -24,32 +26,92 @@ std::string Cortar(const std::string& texto, std::size_t maximo) {
 
 }  // namespace
 
-TnGravacaoCalculo::TnGravacaoCalculo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int codigoUsuario,
-                                     bool gravarMemoria)
-    : conexao_(conexao), periodo_(periodo), usuario_(codigoUsuario), gravarMemoria_(gravarMemoria) {}
-
-void TnGravacaoCalculo::Gravar(const TnDadosContrato& dados, const TnResultadoContrato& resultado) {
-  GravarItens(resultado);
-  GravarImpostos(dados, resultado);
-  GravarFuncPerCalculo(dados);
-  if (gravarMemoria_) GravarMemoria(resultado);
+TnGravacaoCalculo::TnGravacaoCalculo(TnDMConexao& conexao, const TnPeriodoFolha& periodo,
+                                     const std::vector<int>& contratos, int codigoUsuario, bool gravarMemoria)
+    : conexao_(conexao), periodo_(periodo), usuario_(codigoUsuario), gravarMemoria_(gravarMemoria) {
+  LerAnteriores(contratos);
 }
 
-void TnGravacaoCalculo::GravarItens(const TnResultadoContrato& r) {
-  const TnParametros chave{{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"C", r.contrato}};
-  conexao_.Executar(
-      "DELETE FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C AND "
-      "ORIGEMDADO = 1",
-      chave);
-  std::set<int> digitados;
+void TnGravacaoCalculo::Gravar(const TnDadosContrato& dados, const TnResultadoContrato& resultado) {
+  TnAnteriores& anteriores = Anteriores(resultado.contrato);
+  GravarItens(resultado, anteriores);
+  GravarImpostos(dados, resultado, anteriores);
+  GravarFuncPerCalculo(dados, anteriores);
+  if (gravarMemoria_) GravarMemoria(resultado, anteriores);
+  // Written now: a second writing replaces these rows.
+  anteriores.calculados = anteriores.imposto = anteriores.funcPer = true;
+  anteriores.memoria = anteriores.memoria || gravarMemoria_;
+}
+
+TnGravacaoCalculo::TnAnteriores& TnGravacaoCalculo::Anteriores(int contrato) {
+  auto it = anteriores_.find(contrato);
+  if (it == anteriores_.end())
+    throw std::logic_error("Contrato " + std::to_string(contrato) + " fora da gravação do período");
+  return it->second;
+}
+
+void TnGravacaoCalculo::LerAnteriores(const std::vector<int>& contratos) {
+  if (contratos.empty()) return;
+  std::tie(primeiro_, ultimo_) = FaixaDosContratos(contratos);
+  for (int contrato : contratos) anteriores_[contrato];
+  LerItensAnteriores();
+  LerSequencias("IMPOSTOCALCULO", &TnAnteriores::imposto, &TnAnteriores::seqImposto);
+  LerFuncPerAnteriores();
+  if (gravarMemoria_) LerSequencias("MEMORIACALCULO", &TnAnteriores::memoria, &TnAnteriores::seqMemoria);
+}
+
+// Calculated rows are replaced; a pay item the user typed keeps its row.
+void TnGravacaoCalculo::LerItensAnteriores() {
   auto ds = conexao_.Abrir(
-      "SELECT CODIGOEVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND "
-      "CODIGOFUNCCONTR = :C",
-      chave);
-  for (ds->First(); !ds->Eof(); ds->Next()) digitados.insert(ds->FieldByName("CODIGOEVENTO").ComoInteger());
+      "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, ORIGEMDADO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR BETWEEN :CI AND :CF",
+      {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"CI", primeiro_}, {"CF", ultimo_}});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    auto it = anteriores_.find(ds->Fields(0).ComoInteger());
+    if (it == anteriores_.end()) continue;
+    const TnField& origem = ds->Fields(2);
+    if (!origem.EhNulo() && origem.ComoInteger() == kOrigemCalculado) it->second.calculados = true;
+    else it->second.digitados.insert(ds->Fields(1).ComoInteger());
+  }
+}
+
+// Whether each contract has rows of the table in the period, and the highest
+// SEQ of its rows of the other periods (SEQ numbers a contract's rows across
+// periods).
+void TnGravacaoCalculo::LerSequencias(const char* tabela, bool TnAnteriores::*temNoPeriodo,
+                                      int TnAnteriores::*maiorSeq) {
+  const TnParametros p{{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"CI", primeiro_}, {"CF", ultimo_}};
+  const std::string deTabela = std::string(" FROM ") + tabela + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR BETWEEN :CI AND :CF AND ";
+  auto noPeriodo = conexao_.Abrir("SELECT DISTINCT CODIGOFUNCCONTR" + deTabela + "CODIGOPERCALCULO = :P", p);
+  for (noPeriodo->First(); !noPeriodo->Eof(); noPeriodo->Next())
+    if (auto it = anteriores_.find(noPeriodo->Fields(0).ComoInteger()); it != anteriores_.end())
+      it->second.*temNoPeriodo = true;
+  auto outros = conexao_.Abrir("SELECT CODIGOFUNCCONTR, MAX(SEQ)" + deTabela +
+                                   "(CODIGOPERCALCULO IS NULL OR CODIGOPERCALCULO <> :P) GROUP BY CODIGOFUNCCONTR",
+                               p);
+  for (outros->First(); !outros->Eof(); outros->Next())
+    if (auto it = anteriores_.find(outros->Fields(0).ComoInteger()); it != anteriores_.end())
+      it->second.*maiorSeq = outros->Fields(1).EhNulo() ? 0 : outros->Fields(1).ComoInteger();
+}
+
+void TnGravacaoCalculo::LerFuncPerAnteriores() {
+  auto ds = conexao_.Abrir(
+      "SELECT CODIGOFUNCCONTR FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND "
+      "CODIGOFUNCCONTR BETWEEN :CI AND :CF",
+      {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"CI", primeiro_}, {"CF", ultimo_}});
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (auto it = anteriores_.find(ds->Fields(0).ComoInteger()); it != anteriores_.end()) it->second.funcPer = true;
+}
+
+void TnGravacaoCalculo::GravarItens(const TnResultadoContrato& r, const TnAnteriores& anteriores) {
+  if (anteriores.calculados)
+    conexao_.Executar(
+        "DELETE FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C AND "
+        "ORIGEMDADO = 1",
+        {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"C", r.contrato}});
   const TnDataHora agora = TnDataHora::Agora();
   for (const auto& item : r.itens) {
-    if (!item.gravar || digitados.count(item.codigo)) continue;
+    if (!item.gravar || anteriores.digitados.count(item.codigo)) continue;
     conexao_.Executar(
         "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, "
         "REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) VALUES (:E, :P, :C, :EV, :B, :R, :V, :O, "
@@ -62,25 +124,24 @@ void TnGravacaoCalculo::GravarItens(const TnResultadoContrato& r) {
 
 // One row per contract and period; SEQ numbers the contract's rows across
 // periods.
-void TnGravacaoCalculo::GravarImpostos(const TnDadosContrato& d, const TnResultadoContrato& r) {
-  const TnParametros chave{{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"C", r.contrato}};
-  conexao_.Executar(
-      "DELETE FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C", chave);
-  auto seq = conexao_.Abrir(
-      "SELECT COALESCE(MAX(SEQ), 0) + 1 AS SEQ FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-      {{"E", periodo_.empresa}, {"C", r.contrato}});
+void TnGravacaoCalculo::GravarImpostos(const TnDadosContrato& d, const TnResultadoContrato& r,
+                                       const TnAnteriores& anteriores) {
+  if (anteriores.imposto)
+    conexao_.Executar(
+        "DELETE FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C",
+        {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"C", r.contrato}});
   const auto& imp = r.impostos;
   conexao_.Executar(
       "INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, CODIGOESTAB, BASEFGTSNORM, "
       "VALORFGTSNORM, REMUNERACAO, SALINSSFIXO) VALUES (:E, :C, :P, :S, :ES, :BF, :VF, :R, :BI)",
-      {{"E", periodo_.empresa}, {"C", r.contrato}, {"P", periodo_.periodo}, {"S", seq->FieldByName("SEQ").ComoInteger()},
+      {{"E", periodo_.empresa}, {"C", r.contrato}, {"P", periodo_.periodo}, {"S", anteriores.seqImposto + 1},
        {"ES", d.codigoEstab}, {"BF", imp.baseFGTS}, {"VF", imp.valorFGTS}, {"R", imp.remuneracao},
        {"BI", imp.baseINSS}});
 }
 
 // The contract's row of the period, with the history rows the calculation
 // used; a row already there keeps its other columns.
-void TnGravacaoCalculo::GravarFuncPerCalculo(const TnDadosContrato& d) {
+void TnGravacaoCalculo::GravarFuncPerCalculo(const TnDadosContrato& d, const TnAnteriores& anteriores) {
   if (seqCalculo_ == 0) {
     auto ds = conexao_.Abrir("SELECT COALESCE(MAX(SEQCALCULO), 0) + 1 AS SEQ FROM FUNCPERCALCULO");
     seqCalculo_ = ds->FieldByName("SEQ").ComoInt64();
@@ -98,12 +159,15 @@ void TnGravacaoCalculo::GravarFuncPerCalculo(const TnDadosContrato& d) {
                  {"U", usuario_},
                  {"H", TnDataHora::Agora()},
                  {"SS", d.seqSalario}};
-  const auto n = conexao_.Executar(
-      "UPDATE FUNCPERCALCULO SET DATACARGO = :DC, DATAESCALA = :DE, DATALOCAL = :DL, DATASALARIO = :DS, "
-      "DATAPGTOFOLHA = :DP, SEQCALCULO = :SQ, CODIGOUSUARIO = :U, DATAHORALCTO = :H, ORIGEMDADO = 1, "
-      "SEQFUNCSALARIO = :SS WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C",
-      p);
-  if (n > 0) return;
+  // A row already there keeps its other columns.
+  const bool atualizada =
+      anteriores.funcPer &&
+      conexao_.Executar(
+          "UPDATE FUNCPERCALCULO SET DATACARGO = :DC, DATAESCALA = :DE, DATALOCAL = :DL, DATASALARIO = :DS, "
+          "DATAPGTOFOLHA = :DP, SEQCALCULO = :SQ, CODIGOUSUARIO = :U, DATAHORALCTO = :H, ORIGEMDADO = 1, "
+          "SEQFUNCSALARIO = :SS WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C",
+          p) > 0;
+  if (atualizada) return;
   conexao_.Executar(
       "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, DATACARGO, DATAESCALA, DATALOCAL, "
       "DATASALARIO, DATAPGTOFOLHA, EMITEENVEL, SEQCALCULO, CODIGOUSUARIO, DATAHORALCTO, ORIGEMDADO, GERARESOCIAL, "
@@ -111,14 +175,12 @@ void TnGravacaoCalculo::GravarFuncPerCalculo(const TnDadosContrato& d) {
       p);
 }
 
-void TnGravacaoCalculo::GravarMemoria(const TnResultadoContrato& r) {
-  conexao_.Executar(
-      "DELETE FROM MEMORIACALCULO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOPERCALCULO = :P",
-      {{"E", periodo_.empresa}, {"C", r.contrato}, {"P", periodo_.periodo}});
-  auto ds = conexao_.Abrir(
-      "SELECT COALESCE(MAX(SEQ), 0) AS SEQ FROM MEMORIACALCULO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-      {{"E", periodo_.empresa}, {"C", r.contrato}});
-  int seq = ds->FieldByName("SEQ").ComoInteger();
+void TnGravacaoCalculo::GravarMemoria(const TnResultadoContrato& r, const TnAnteriores& anteriores) {
+  if (anteriores.memoria)
+    conexao_.Executar(
+        "DELETE FROM MEMORIACALCULO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOPERCALCULO = :P",
+        {{"E", periodo_.empresa}, {"C", r.contrato}, {"P", periodo_.periodo}});
+  int seq = anteriores.seqMemoria;
   int id = 0;
   for (const auto& linha : r.memoria) {
     conexao_.Executar(

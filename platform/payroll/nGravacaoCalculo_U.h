@@ -4,8 +4,14 @@
 // pay items not overwritten), its taxes (IMPOSTOCALCULO), its period row
 // (FUNCPERCALCULO) and, when asked, its calculation memory (MEMORIACALCULO).
 // Runs inside the caller's transaction 1; the statements keep their texts,
-// so the connection reuses them prepared across contracts.
+// so the connection reuses them prepared across contracts. What the
+// contracts already have in the period (rows to replace, typed pay items,
+// the numbers in use) is read once for all of them, so that a contract's
+// writing is only its own DELETEs and INSERTs.
 #include <cstdint>
+#include <set>
+#include <unordered_map>
+#include <vector>
 
 #include "nCalculoContrato_U.h"
 #include "nDadosCalculo_U.h"
@@ -18,22 +24,44 @@ namespace fw::folha {
 
 class TnGravacaoCalculo {
  public:
-  TnGravacaoCalculo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int codigoUsuario, bool gravarMemoria);
+  // contratos: the contracts that may be written.
+  TnGravacaoCalculo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, const std::vector<int>& contratos,
+                    int codigoUsuario, bool gravarMemoria);
 
-  // Replaces the contract's previous results in the period.
+  // Replaces the contract's previous results in the period; std::logic_error
+  // for a contract not given at construction.
   void Gravar(const TnDadosContrato& dados, const TnResultadoContrato& resultado);
 
  private:
-  void GravarItens(const TnResultadoContrato& resultado);
-  void GravarImpostos(const TnDadosContrato& dados, const TnResultadoContrato& resultado);
-  void GravarFuncPerCalculo(const TnDadosContrato& dados);
-  void GravarMemoria(const TnResultadoContrato& resultado);
+  // A contract's results already in the period.
+  struct TnAnteriores {
+    bool calculados = false;   // CALCULOEVENTO rows of ORIGEMDADO 1
+    std::set<int> digitados;   // pay items of the rows the user typed
+    bool imposto = false;      // its IMPOSTOCALCULO row
+    int seqImposto = 0;        // the highest IMPOSTOCALCULO.SEQ of other periods
+    bool funcPer = false;      // its FUNCPERCALCULO row
+    bool memoria = false;      // MEMORIACALCULO rows
+    int seqMemoria = 0;        // the highest MEMORIACALCULO.SEQ of other periods
+  };
+
+  void LerAnteriores(const std::vector<int>& contratos);
+  void LerItensAnteriores();
+  void LerSequencias(const char* tabela, bool TnAnteriores::*temNoPeriodo, int TnAnteriores::*maiorSeq);
+  void LerFuncPerAnteriores();
+  TnAnteriores& Anteriores(int contrato);
+
+  void GravarItens(const TnResultadoContrato& resultado, const TnAnteriores& anteriores);
+  void GravarImpostos(const TnDadosContrato& dados, const TnResultadoContrato& resultado, const TnAnteriores& anteriores);
+  void GravarFuncPerCalculo(const TnDadosContrato& dados, const TnAnteriores& anteriores);
+  void GravarMemoria(const TnResultadoContrato& resultado, const TnAnteriores& anteriores);
 
   TnDMConexao& conexao_;
   TnPeriodoFolha periodo_;
   int usuario_;
   bool gravarMemoria_;
   std::int64_t seqCalculo_ = 0;  // one number per run
+  int primeiro_ = 0, ultimo_ = 0;  // the contracts' range
+  std::unordered_map<int, TnAnteriores> anteriores_;
 };
 
 }  // namespace fw::folha

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -224,7 +225,7 @@ class RegrasFolhaBanco : public teste::TnTesteBanco {
     for (auto [faltas, dias] : {std::pair{5, 30}, {14, 24}, {23, 18}, {32, 12}})
       Linha("DIRFERIASDET", {{"CODIGODIRFERIAS", 1}, {"DIASFALTAS", faltas}, {"DIASDIREITO", dias}});
   }
-  void Linha(const char* tabela, std::initializer_list<std::pair<const char*, TnValor>> valores) {
+  void Linha(const char* tabela, const std::map<std::string, TnValor>& valores) {
     teste::InserirLinhaMinima(Conexao(), tabela, valores);
   }
   void TipoContrato(int codigo, int direito) {

@@ -29,7 +29,7 @@ TnValor ValorNeutro(const TnDefTipo& tipo) {
 }  // namespace
 
 void InserirLinhaMinima(TnDMConexao& conexao, std::string_view tabela,
-                        std::initializer_list<std::pair<const char*, TnValor>> valores) {
+                        const std::map<std::string, TnValor>& valores) {
   const TnTabelaDef& def = TnDicionario::Instancia()->PegarTabela(tabela);
   std::string colunas, marcas;
   TnParametros p;

@@ -2,9 +2,9 @@
 // For tests: a row of a declared table with only the columns a test cares
 // about; every other NOT NULL column without a default gets a neutral value
 // (0, "0", 01/01/2000), so that a test names only what the code reads.
-#include <initializer_list>
+#include <map>
+#include <string>
 #include <string_view>
-#include <utility>
 
 #include "nValor_U.h"
 
@@ -15,6 +15,6 @@ class TnDMConexao;
 namespace fw::teste {
 
 void InserirLinhaMinima(TnDMConexao& conexao, std::string_view tabela,
-                        std::initializer_list<std::pair<const char*, TnValor>> valores);
+                        const std::map<std::string, TnValor>& valores);
 
 }  // namespace fw::teste

@@ -1,0 +1,288 @@
+#include "nCargaPeriodo_U.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "nClientDataSet_U.h"
+#include "nDMConexao_U.h"
+
+namespace fw::folha {
+namespace {
+
+// Kinship codes of children (DEPENDENTE.PARENTESCO).
+bool EhFilho(const std::string& parentesco) {
+  for (const char* c : {"01", "11", "13", "15", "17", "18"})
+    if (parentesco == c) return true;
+  return false;
+}
+
+// Legal age limit of the family allowance: under 14.
+constexpr int kIdadeLimiteSalarioFamilia = 14;
+
+int IdadeEm(TnData nascimento, TnData data) {
+  int idade = data.Ano() - nascimento.Ano();
+  if (data.Mes() < nascimento.Mes() || (data.Mes() == nascimento.Mes() && data.Dia() < nascimento.Dia())) --idade;
+  return idade;
+}
+
+std::string Contrato(int contrato) { return "Contrato " + std::to_string(contrato); }
+
+TnLancamento Lancamento(const TnClientDataSet& ds, bool variavel) {
+  return {ds.FieldByName("CODIGOEVENTO").ComoInteger(), DecimalDoCampo(ds.FieldByName("REFEREVENTO")),
+          DecimalDoCampo(ds.FieldByName("VALOREVENTO")), variavel};
+}
+
+}  // namespace
+
+TnDecimal DecimalDoCampo(const TnField& f, int escala) {
+  return f.EhNulo() ? TnDecimal() : f.ComoDecimal().Arredondar(escala);
+}
+TnData DataDoCampo(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
+bool SimDoCampo(const TnField& f) { return f.ComoString() == "1"; }
+
+std::pair<int, int> FaixaDosContratos(const std::vector<int>& contratos) {
+  if (contratos.empty()) return {0, 0};
+  const auto [menor, maior] = std::minmax_element(contratos.begin(), contratos.end());
+  return {*menor, *maior};
+}
+
+TnCargaPeriodo::TnCargaPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, const std::vector<int>& contratos)
+    : con_(conexao), periodo_(periodo) {
+  if (contratos.empty()) return;
+  std::tie(primeiro_, ultimo_) = FaixaDosContratos(contratos);
+  for (int contrato : contratos) {
+    TnEntrada& e = entradas_[contrato];
+    e.dados.empresa = periodo.empresa;
+    e.dados.contrato = contrato;
+    e.dados.compet = periodo.compet;
+    e.dados.inicioFolha = periodo.inicio;
+    e.dados.fimFolha = periodo.fim;
+    e.dados.dataPgto = periodo.dataPgto;
+    e.erro = Contrato(contrato) + ": não cadastrado (FUNCCONTRATO)";
+  }
+  LerContratos();
+  LerSalarios();
+  LerEscalas();
+  LerCargosELocais();
+  LerFeriados();  // after the schedules and workplaces, whose tables it follows
+  LerAfastamentos();
+  LerDependentes();
+  LerLancamentos();
+}
+
+TnDadosContrato TnCargaPeriodo::Retirar(int contrato) {
+  auto it = entradas_.find(contrato);
+  if (it == entradas_.end()) throw EnCalculoContrato(Contrato(contrato) + ": fora do cálculo do período");
+  if (!it->second.erro.empty()) throw EnCalculoContrato(it->second.erro);
+  TnDadosContrato d = std::move(it->second.dados);
+  entradas_.erase(it);
+  return d;
+}
+
+TnDadosContrato* TnCargaPeriodo::Dados(int contrato) {
+  auto it = entradas_.find(contrato);
+  return it == entradas_.end() ? nullptr : &it->second.dados;
+}
+
+TnParametros TnCargaPeriodo::Parametros() const {
+  return {{"E", periodo_.empresa}, {"CI", primeiro_}, {"CF", ultimo_}};
+}
+
+template <class F>
+void TnCargaPeriodo::PorContrato(const char* sql, const TnParametros& p, F ler) {
+  auto ds = con_.Abrir(sql, p);
+  int anterior = INT_MIN;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int contrato = ds->Fields(0).ComoInteger();
+    const bool primeira = contrato != anterior;
+    anterior = contrato;
+    if (TnDadosContrato* d = Dados(contrato)) ler(*ds, *d, primeira);
+  }
+}
+
+void TnCargaPeriodo::LerContratos() {
+  PorContrato(
+      "SELECT C.CODIGOFUNCCONTR, C.DATAADM, C.DATADEM, T.CODIGOTIPOCONTR, T.CALCULAINSS, T.CALCULAIRRF, "
+      "T.CALCULAFGTS, T.PERCFGTS, T.CODIGOTABINSS FROM FUNCCONTRATO C LEFT JOIN TIPOCONTRATO T ON "
+      "T.CODIGOTIPOCONTR = C.CODIGOTIPOCONTR WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR BETWEEN :CI AND :CF",
+      Parametros(), [this](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
+        std::string& erro = entradas_[d.contrato].erro;
+        erro.clear();
+        d.dataAdm = DataDoCampo(ds.FieldByName("DATAADM"));
+        d.dataDem = DataDoCampo(ds.FieldByName("DATADEM"));
+        if (ds.FieldByName("CODIGOTIPOCONTR").EhNulo()) {
+          erro = Contrato(d.contrato) + ": tipo de contrato não cadastrado (TIPOCONTRATO)";
+          return;
+        }
+        d.calculaINSS = SimDoCampo(ds.FieldByName("CALCULAINSS"));
+        d.calculaIRRF = SimDoCampo(ds.FieldByName("CALCULAIRRF"));
+        d.calculaFGTS = SimDoCampo(ds.FieldByName("CALCULAFGTS"));
+        d.percFGTS = ds.FieldByName("PERCFGTS").EhNulo() ? TnDecimal(8) : DecimalDoCampo(ds.FieldByName("PERCFGTS"));
+        d.codigoTabINSS = ds.FieldByName("CODIGOTABINSS").ComoInteger();
+      });
+}
+
+// The history rows in force at the period's end: each contract's first row
+// by latest start on or before it.
+void TnCargaPeriodo::LerSalarios() {
+  PorContrato(
+      "SELECT CODIGOFUNCCONTR, VALORSAL, TIPOSALARIO, DATAINICIAL, SEQ FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOFUNCCONTR BETWEEN :CI AND :CF AND DATAINICIAL <= :D ORDER BY CODIGOFUNCCONTR, DATAINICIAL DESC, SEQ DESC",
+      Parametros().Adicionar("D", periodo_.fim), [](const TnClientDataSet& ds, TnDadosContrato& d, bool primeira) {
+        if (!primeira) return;
+        d.salario = DecimalDoCampo(ds.FieldByName("VALORSAL"));
+        d.tipoSalario = ds.FieldByName("TIPOSALARIO").ComoInteger();
+        d.dataSalario = DataDoCampo(ds.FieldByName("DATAINICIAL"));
+        d.seqSalario = ds.FieldByName("SEQ").ComoInteger();
+      });
+}
+
+void TnCargaPeriodo::LerEscalas() {
+  PorContrato(
+      "SELECT F.CODIGOFUNCCONTR, E.CARGAHORMENSAL, E.CARGAHORDIARIA, E.CODIGOTABFERIADO, F.DATAINICIAL FROM FUNCESCALA "
+      "F JOIN ESCALA E ON E.CODIGOESCALA = F.CODIGOESCALA WHERE F.CODIGOEMPRESA = :E AND F.CODIGOFUNCCONTR BETWEEN "
+      ":CI AND :CF AND F.DATAINICIAL <= :D ORDER BY F.CODIGOFUNCCONTR, F.DATAINICIAL DESC",
+      Parametros().Adicionar("D", periodo_.fim), [](const TnClientDataSet& ds, TnDadosContrato& d, bool primeira) {
+        if (!primeira) return;
+        d.temEscala = true;
+        if (ds.FieldByName("CARGAHORMENSAL").ComoInt64() > 0)
+          d.cargaHorariaMensal = ds.FieldByName("CARGAHORMENSAL").ComoInt64();
+        d.cargaHorariaDiaria = ds.FieldByName("CARGAHORDIARIA").EhNulo() ? 0 : ds.FieldByName("CARGAHORDIARIA").ComoInt64();
+        d.dataEscala = DataDoCampo(ds.FieldByName("DATAINICIAL"));
+        if (!ds.FieldByName("CODIGOTABFERIADO").EhNulo())
+          d.codigoTabFeriado = ds.FieldByName("CODIGOTABFERIADO").ComoInteger();
+      });
+}
+
+// Start dates of the position and workplace rows in force (FUNCPERCALCULO
+// records them), and the workplace's establishment.
+void TnCargaPeriodo::LerCargosELocais() {
+  const TnParametros p = Parametros().Adicionar("D", periodo_.fim);
+  PorContrato(
+      "SELECT CODIGOFUNCCONTR, DATAINICIAL FROM FUNCCARGO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR BETWEEN :CI "
+      "AND :CF AND DATAINICIAL <= :D ORDER BY CODIGOFUNCCONTR, DATAINICIAL DESC",
+      p, [](const TnClientDataSet& ds, TnDadosContrato& d, bool primeira) {
+        if (primeira) d.dataCargo = DataDoCampo(ds.FieldByName("DATAINICIAL"));
+      });
+  PorContrato(
+      "SELECT CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB FROM FUNCLOCAL WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR "
+      "BETWEEN :CI AND :CF AND DATATRANSF <= :D ORDER BY CODIGOFUNCCONTR, DATATRANSF DESC",
+      p, [](const TnClientDataSet& ds, TnDadosContrato& d, bool primeira) {
+        if (!primeira) return;
+        d.dataLocal = DataDoCampo(ds.FieldByName("DATATRANSF"));
+        d.codigoEstab = ds.FieldByName("CODIGOESTAB").ComoInteger();
+      });
+}
+
+// The holidays of the schedule's table, else of the establishment's, else of
+// the company's payroll configuration, inside the period.
+void TnCargaPeriodo::LerFeriados() {
+  const TnParametros empresa{{"E", periodo_.empresa}};
+  std::optional<int> daEmpresa;
+  auto cfg = con_.Abrir("SELECT CODIGOTABFERESCALA FROM CFGEMPRESARUV WHERE CODIGOEMPRESA = :E", empresa);
+  if (!cfg->IsEmpty() && !cfg->Fields(0).EhNulo()) daEmpresa = cfg->Fields(0).ComoInteger();
+  std::map<int, int> doEstab;
+  auto estabs = con_.Abrir(
+      "SELECT CODIGOESTAB, CODIGOTABFERESCALA FROM CFGESTABRUV WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOTABFERESCALA IS NOT NULL",
+      empresa);
+  for (estabs->First(); !estabs->Eof(); estabs->Next()) doEstab[estabs->Fields(0).ComoInteger()] = estabs->Fields(1).ComoInteger();
+  std::map<int, std::vector<TnData>> porTabela;
+  auto feriados = con_.Abrir(
+      "SELECT CODIGOTABFERIADO, DATAFERIADO FROM FERIADO WHERE DATAFERIADO BETWEEN :I AND :F "
+      "ORDER BY CODIGOTABFERIADO, DATAFERIADO",
+      {{"I", periodo_.inicio}, {"F", periodo_.fim}});
+  for (feriados->First(); !feriados->Eof(); feriados->Next())
+    porTabela[feriados->Fields(0).ComoInteger()].push_back(DataDoCampo(feriados->Fields(1)));
+
+  for (auto& [contrato, e] : entradas_) {
+    TnDadosContrato& d = e.dados;
+    std::optional<int> tabela = daEmpresa;
+    if (d.codigoTabFeriado) tabela = d.codigoTabFeriado;
+    else if (auto it = doEstab.find(d.codigoEstab); it != doEstab.end()) tabela = it->second;
+    if (!tabela) continue;
+    if (auto it = porTabela.find(*tabela); it != porTabela.end()) d.feriados = it->second;
+  }
+}
+
+// Leaves overlapping the period, cut to it. A leave without an end runs to
+// its expected end, else past the period; the termination's own leave
+// (situation type "07") is the dismissal, counted by DATADEM.
+void TnCargaPeriodo::LerAfastamentos() {
+  PorContrato(
+      "SELECT A.CODIGOFUNCCONTR, A.CODIGOSIT, A.DATAAFAST, A.DATATERMINO, A.DATAPREVTERMINO, S.TIPOSIT, "
+      "S.CONSIDDIASSALDOSAL FROM AFASTAMENTO A LEFT JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT WHERE "
+      "A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR BETWEEN :CI AND :CF AND A.DATAAFAST <= :FIM AND "
+      "(A.DATATERMINO IS NULL OR A.DATATERMINO >= :INI) ORDER BY A.CODIGOFUNCCONTR, A.DATAAFAST, A.SEQ",
+      Parametros().Adicionar("FIM", periodo_.fim).Adicionar("INI", periodo_.inicio),
+      [this](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
+        if (ds.FieldByName("TIPOSIT").ComoString() == "07") return;
+        TnData fim = DataDoCampo(ds.FieldByName("DATATERMINO"));
+        if (fim.EhZero()) fim = DataDoCampo(ds.FieldByName("DATAPREVTERMINO"));
+        if (fim.EhZero()) fim = periodo_.fim;
+        TnAfastamentoPeriodo a;
+        a.codigoSit = ds.FieldByName("CODIGOSIT").ComoInteger();
+        a.inicio = std::max(DataDoCampo(ds.FieldByName("DATAAFAST")), std::max(periodo_.inicio, d.dataAdm));
+        a.fim = std::min(fim, d.dataDem.EhZero() ? periodo_.fim : std::min(periodo_.fim, d.dataDem));
+        a.contaComoTrabalhado = SimDoCampo(ds.FieldByName("CONSIDDIASSALDOSAL"));
+        if (a.inicio <= a.fim) d.afastamentos.push_back(a);
+      });
+}
+
+// Dependants counted in the competence: for income tax those marked so,
+// until their end date or death; for the family allowance children under
+// the age limit (or unable to work) whose certificate is delivered.
+void TnCargaPeriodo::LerDependentes() {
+  PorContrato(
+      "SELECT CODIGOFUNCCONTR, DATANASC, PARENTESCO, EHDEPENDENTEIR, IDADELIMSALFAM, INCAPAZTRABALHAR, DATABAIXA, "
+      "DATAFIMIR, ENTREGACERT FROM DEPENDENTE WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR BETWEEN :CI AND :CF",
+      Parametros(), [this](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
+        const TnData& compet = periodo_.compet;
+        const TnData baixa = DataDoCampo(ds.FieldByName("DATABAIXA"));
+        if (!baixa.EhZero() && baixa < compet) return;
+        const TnData fimIR = DataDoCampo(ds.FieldByName("DATAFIMIR"));
+        if (SimDoCampo(ds.FieldByName("EHDEPENDENTEIR")) && (fimIR.EhZero() || fimIR >= compet)) ++d.dependentesIRRF;
+        if (!EhFilho(ds.FieldByName("PARENTESCO").ComoString())) return;
+        const TnData certidao = DataDoCampo(ds.FieldByName("ENTREGACERT"));
+        if (!certidao.EhZero() && certidao > periodo_.fim) return;
+        const TnField& idadeLimite = ds.FieldByName("IDADELIMSALFAM");
+        const int limite =
+            idadeLimite.EhNulo() || idadeLimite.ComoInteger() <= 0 ? kIdadeLimiteSalarioFamilia : idadeLimite.ComoInteger();
+        // The month the child turns the limit still counts.
+        if (IdadeEm(DataDoCampo(ds.FieldByName("DATANASC")), periodo_.inicio) < limite ||
+            SimDoCampo(ds.FieldByName("INCAPAZTRABALHAR")))
+          ++d.filhosSalarioFamilia;
+      });
+}
+
+// Fixed entries, then the company's fixed pay items (they reach every
+// contract), then the period's variable entries.
+void TnCargaPeriodo::LerLancamentos() {
+  PorContrato(
+      "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM EVENTOFIXO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOFUNCCONTR BETWEEN :CI AND :CF AND (COMPETINICIAL IS NULL OR COMPETINICIAL <= :COMPET) AND "
+      "(COMPETFINAL IS NULL OR COMPETFINAL >= :COMPET) ORDER BY CODIGOFUNCCONTR, SEQ",
+      Parametros().Adicionar("COMPET", periodo_.compet), [](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
+        d.lancamentos.push_back(Lancamento(ds, false));
+      });
+  std::vector<TnLancamento> daEmpresa;
+  auto empresa = con_.Abrir(
+      "SELECT CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM EVENTOEMPRESA WHERE CODIGOEMPRESA = :E AND "
+      "COMPETINICIAL <= :COMPET AND COMPETFINAL >= :COMPET ORDER BY SEQ",
+      {{"E", periodo_.empresa}, {"COMPET", periodo_.compet}});
+  for (empresa->First(); !empresa->Eof(); empresa->Next()) daEmpresa.push_back(Lancamento(*empresa, false));
+  if (!daEmpresa.empty())
+    for (auto& [contrato, e] : entradas_)
+      e.dados.lancamentos.insert(e.dados.lancamentos.end(), daEmpresa.begin(), daEmpresa.end());
+  PorContrato(
+      "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR BETWEEN :CI AND :CF ORDER BY CODIGOFUNCCONTR, SEQ",
+      Parametros().Adicionar("P", periodo_.periodo), [](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
+        d.lancamentos.push_back(Lancamento(ds, true));
+      });
+}
+
+}  // namespace fw::folha

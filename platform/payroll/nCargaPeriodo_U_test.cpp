@@ -1,0 +1,168 @@
+#include "nCargaPeriodo_U.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "nBancoTeste_U.h"
+#include "nLinhaMinimaTeste_U.h"
+#include "nClientDataSet_U.h"
+#include "nDMConexao_U.h"
+#include "nDicionario_U.h"
+#include "nGravacaoCalculo_U.h"
+
+namespace fw::folha {
+namespace {
+
+TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
+
+using TnLinha = std::map<std::string, TnValor>;
+
+// Company 1, period 1 of 05/2025, read for several contracts at once:
+// each contract must get its own rows, never a neighbour's.
+class CargaPeriodoTeste : public teste::TnTesteBanco {
+ protected:
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    CriarTabelas({"FUNCCONTRATO", "TIPOCONTRATO", "FUNCSALARIO", "FUNCESCALA", "ESCALA", "FUNCCARGO", "FUNCLOCAL",
+                  "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "EVENTOFIXO", "EVENTOEMPRESA", "EVENTOVARIAVEL", "FERIADO",
+                  "CFGESTABRUV", "CFGEMPRESARUV", "CALCULOEVENTO", "IMPOSTOCALCULO", "FUNCPERCALCULO",
+                  "MEMORIACALCULO"});
+    periodo_.empresa = 1;
+    periodo_.periodo = 1;
+    periodo_.tipoCalc = 1;
+    periodo_.compet = periodo_.inicio = Dia(1, 5, 2025);
+    periodo_.fim = Dia(31, 5, 2025);
+    periodo_.dataPgto = Dia(5, 6, 2025);
+    Inserir("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 1}, {"DESCRTIPOCONTR", "Empregado"}, {"CALCULAINSS", "1"}});
+    for (int escala : {1, 2})
+      Inserir("ESCALA", {{"CODIGOESCALA", escala}, {"DESCRESCALA", "Escala"}, {"CARGAHORMENSAL", 220 * 60},
+                         {"CODIGOTABFERIADO", escala == 2 ? TnValor(7) : TnValor()}});
+    // Holiday tables: 7 the schedule's, 8 establishment 2's, 9 the company's.
+    for (auto [tabela, dia] : {std::pair{7, 1}, {8, 9}, {9, 21}, {9, 22}})
+      Inserir("FERIADO", {{"CODIGOTABFERIADO", tabela}, {"DATAFERIADO", Dia(dia, 5, 2025)}});
+    Inserir("FERIADO", {{"CODIGOTABFERIADO", 9}, {"DATAFERIADO", Dia(1, 6, 2025)}});
+    Inserir("CFGEMPRESARUV", {{"CODIGOEMPRESA", 1}, {"CODIGOTABFERESCALA", 9}});
+    Inserir("CFGESTABRUV", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 2}, {"CODIGOTABFERESCALA", 8}});
+    Inserir("CFGESTABRUV", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 3}});
+  }
+
+  // A row with the given columns; other required columns get neutral values.
+  void Inserir(const std::string& tabela, const TnLinha& valores) {
+    teste::InserirLinhaMinima(Conexao(), tabela, valores);
+  }
+
+
+  void Contrato(int codigo, int escala, int estab, TnValor tipo = 1) {
+    Inserir("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", codigo}, {"CODIGOTIPOCONTR", tipo},
+                             {"DATAADM", Dia(1, 1, 2024)}, {"CODIGOSIT", 1}});
+    Inserir("FUNCESCALA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", codigo}, {"DATAINICIAL", Dia(1, 1, 2024)},
+                           {"CODIGOESCALA", escala}});
+    Inserir("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", codigo}, {"DATATRANSF", Dia(1, 1, 2024)},
+                          {"CODIGOESTAB", estab}});
+  }
+  void Salario(int contrato, TnData inicio, int seq, const char* valor) {
+    Inserir("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", inicio},
+                            {"SEQ", seq}, {"TIPOSALARIO", 1}, {"VALORSAL", TnDecimal::DeTexto(valor)}});
+  }
+  static std::string Feriados(const TnDadosContrato& d) {
+    std::string r;
+    for (TnData f : d.feriados) r += std::to_string(f.Dia()) + " ";
+    return r;
+  }
+
+  TnPeriodoFolha periodo_;
+};
+
+TEST_P(CargaPeriodoTeste, CadaContratoComSuasLinhas) {
+  Contrato(1, 2, 1);  // the schedule's holiday table
+  Contrato(2, 1, 2);  // the establishment's
+  Contrato(3, 1, 3);  // an establishment without a table: the company's
+  Contrato(4, 1, 1, 99);  // a type not registered
+  Salario(1, Dia(1, 1, 2024), 1, "1000");
+  Salario(1, Dia(1, 5, 2025), 1, "1100");
+  Salario(1, Dia(1, 5, 2025), 2, "1200");  // same start: the later SEQ
+  Salario(1, Dia(1, 6, 2025), 1, "9999");  // after the period
+  Salario(3, Dia(1, 3, 2025), 1, "3000");
+  for (auto [contrato, seq, evento] : {std::tuple{1, 2, 30}, {1, 1, 31}, {3, 1, 32}})
+    Inserir("EVENTOFIXO", {{"CODIGOEMPRESA", 1}, {"SEQ", seq}, {"CODIGOFUNCCONTR", contrato},
+                           {"CODIGOEVENTO", evento}, {"VALOREVENTO", TnDecimal(1)}});
+  Inserir("EVENTOEMPRESA", {{"CODIGOEMPRESA", 1}, {"SEQ", 1}, {"CODIGOEVENTO", 40}, {"COMPETINICIAL", Dia(1, 1, 2025)},
+                            {"COMPETFINAL", Dia(1, 12, 2025)}});
+  Inserir("EVENTOVARIAVEL", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"SEQ", 1}, {"CODIGOFUNCCONTR", 1},
+                             {"CODIGOEVENTO", 50}, {"VALOREVENTO", TnDecimal(2)}});
+
+  TnCargaPeriodo carga(Conexao(), periodo_, {1, 2, 3, 4, 5});
+  const TnDadosContrato um = carga.Retirar(1);
+  EXPECT_EQ(um.salario->ParaTextoBR(2, false), "1200,00");
+  EXPECT_EQ(um.seqSalario, 2);
+  EXPECT_EQ(Feriados(um), "1 ");
+  std::string lancamentos;
+  for (const auto& l : um.lancamentos) lancamentos += std::to_string(l.codigoEvento) + (l.variavel ? "v " : " ");
+  EXPECT_EQ(lancamentos, "31 30 40 50v ");  // fixed by SEQ, the company's, then variable
+
+  const TnDadosContrato dois = carga.Retirar(2);
+  EXPECT_FALSE(dois.salario.has_value());
+  EXPECT_EQ(Feriados(dois), "9 ");
+  EXPECT_EQ(dois.codigoEstab, 2);
+  const TnDadosContrato tres = carga.Retirar(3);
+  EXPECT_EQ(tres.salario->ParaTextoBR(2, false), "3000,00");
+  EXPECT_EQ(Feriados(tres), "21 22 ");
+  EXPECT_EQ(tres.lancamentos.size(), 2u);
+
+  const std::pair<int, const char*> falhas[] = {
+      {4, "Contrato 4: tipo de contrato não cadastrado (TIPOCONTRATO)"},
+      {5, "Contrato 5: não cadastrado (FUNCCONTRATO)"},
+      {1, "Contrato 1: fora do cálculo do período"},  // handed over once
+  };
+  for (auto [contrato, mensagem] : falhas) {
+    try {
+      carga.Retirar(contrato);
+      ADD_FAILURE() << contrato;
+    } catch (const EnCalculoContrato& e) {
+      EXPECT_STREQ(e.what(), mensagem);
+    }
+  }
+}
+
+// A second writing of the period replaces its rows: the pay items the user
+// typed stay, IMPOSTOCALCULO.SEQ goes on after the other periods' rows.
+TEST_P(CargaPeriodoTeste, GravacaoRepetidaSubstituiAsLinhas) {
+  Inserir("IMPOSTOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOPERCALCULO", 9}, {"SEQ", 4}});
+  Inserir("CALCULOEVENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
+                            {"CODIGOEVENTO", 20}, {"VALOREVENTO", TnDecimal(77)}, {"ORIGEMDADO", 2}});
+  TnDadosContrato d;
+  d.empresa = 1;
+  d.contrato = 1;
+  d.dataAdm = Dia(1, 1, 2024);
+  d.dataPgto = periodo_.dataPgto;
+  TnResultadoContrato r;
+  r.empresa = 1;
+  r.contrato = 1;
+  for (int evento : {10, 20}) {
+    TnItemCalculado item;
+    item.codigo = evento;
+    item.valor = TnDecimal(5);
+    r.itens.push_back(item);
+  }
+  r.memoria.push_back({10, TnDecimal(5), "Memória"});
+  for (int vez = 0; vez < 2; ++vez) {
+    // A run of its own reads what is there, and the same writer writes twice.
+    TnGravacaoCalculo gravacao(Conexao(), periodo_, {1}, 0, true);
+    gravacao.Gravar(d, r);
+    if (vez == 1) gravacao.Gravar(d, r);
+  }
+  EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, ORIGEMDADO FROM CALCULOEVENTO ORDER BY CODIGOEVENTO"), "10,1;20,2;");
+  EXPECT_EQ(Linhas("SELECT CODIGOPERCALCULO, SEQ FROM IMPOSTOCALCULO ORDER BY CODIGOPERCALCULO"), "1,5;9,4;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCPERCALCULO"), "1;");
+  EXPECT_EQ(Linhas("SELECT SEQ FROM MEMORIACALCULO"), "1;");
+  EXPECT_THROW(TnGravacaoCalculo(Conexao(), periodo_, {1}, 0, false).Gravar(TnDadosContrato{}, TnResultadoContrato{}),
+               std::logic_error);
+}
+
+TAVIREL_NOS_DOIS_MOTORES(CargaPeriodoTeste);
+
+}  // namespace
+}  // namespace fw::folha
