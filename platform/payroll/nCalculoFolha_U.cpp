@@ -70,6 +70,7 @@ std::string VerificarCiclos(const TnCatalogoCalculo& catalogo) {
       if (const auto* script = catalogo.Script(e.codigoProced)) no.referidos.merge(script->EventosReferidos());
     } catch (const std::exception&) {
     }
+    for (const auto& base : e.bases) no.referidos.insert(base.codigoEvento);
     no.referidos.erase(e.codigo);
     nos.push_back(std::move(no));
   }

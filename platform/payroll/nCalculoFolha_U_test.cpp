@@ -303,6 +303,16 @@ TEST_P(CalculoFolhaTeste, TabelaAusenteECicloParamOContrato) {
   EXPECT_NE(Avisos(*ciclo).find("17 - A, 18 - B, 17 - A"), std::string::npos) << Avisos(*ciclo);
   EXPECT_EQ(ciclo->ContratosComFalha(), 1);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO"), 0);
+
+  // A cycle through the pay items' bases stops the run as well.
+  Conexao().Executar("DELETE FROM EVENTOFORMULA WHERE CODIGOEVENTO IN (17, 18)");
+  Inserir("EVENTOFORMULA", {{"CODIGOEVENTO", 17}, {"TIPO", "01"}, {"FORMULA", "EventoValor(18) + 1"}});
+  Inserir("EVENTOBASE", {{"CODIGOEVENTOREF", 18}, {"SEQ", 1}, {"SINALEVENTO", 1}, {"CODIGOEVENTOUTIL", 17},
+                         {"TIPO", "01"}});
+  auto cicloBase = Calculo();
+  cicloBase->ExecutarCalculo(Conexao());
+  EXPECT_NE(Avisos(*cicloBase).find("17 - A, 18 - B, 17 - A"), std::string::npos) << Avisos(*cicloBase);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO"), 0);
 }
 
 TEST_P(CalculoFolhaTeste, SimuladoNaoGrava) {
