@@ -342,16 +342,11 @@ TnFigurasEvento TnCalculoContrato::CalcularINSS(const TnEventoCalculo& e) {
   const TnDecimal base = std::max(SomaIncidencia(&TnEventoCalculo::incideINSS), TnDecimal());
   const TnDecimal valor = CalcularINSSEmpregado(*tabelas_.inss, base);
   if (gerarMemoria_) {
-    TnDecimal anterior;
     int n = 1;
-    for (const auto& faixa : tabelas_.inss->faixas) {
-      if (base <= anterior) break;
-      const TnDecimal fatia = std::min(base, faixa.ate) - anterior;
-      Memoria(e.codigo, fatia, "INSS faixa " + std::to_string(n++) + ": " + TextoValor(fatia) + " x " +
-                                   Percentual(faixa.aliquota) + " = " +
-                                   (fatia * faixa.aliquota).Dividir(kCem, kEscalaCalculo).ParaTextoBR(4, true));
-      anterior = faixa.ate;
-    }
+    for (const TnFatiaINSS& f : FatiasINSS(*tabelas_.inss, base))
+      Memoria(e.codigo, f.fatia, "INSS faixa " + std::to_string(n++) + ": " + TextoValor(f.fatia) + " x " +
+                                     Percentual(f.aliquota) + " = " +
+                                     (f.fatia * f.aliquota).Dividir(kCem, kEscalaCalculo).ParaTextoBR(4, true));
     Memoria(e.codigo, valor, "INSS: base " + TextoValor(base) + " = " + TextoValor(valor));
   }
   // The reference shows the effective rate.

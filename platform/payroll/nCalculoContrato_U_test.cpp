@@ -6,40 +6,15 @@
 
 #include "nCalculoContratoTeste_U.h"
 #include "nEventosPadrao_U.h"
+#include "nTabelasOficiaisTeste_U.h"
 
 namespace fw::folha {
 namespace {
 
 using namespace teste;
 
-TnTabelaINSS INSS(int ano) {
-  TnTabelaINSS t;
-  t.vigencia = Dia(1, 1, ano);
-  if (ano == 2024)
-    t.faixas = {{D("0"), D("1412.00"), D("7.5"), {}}, {D("1412.01"), D("2666.68"), D("9"), {}},
-                {D("2666.69"), D("4000.03"), D("12"), {}}, {D("4000.04"), D("7786.02"), D("14"), {}}};
-  else
-    t.faixas = {{D("0"), D("1518.00"), D("7.5"), {}}, {D("1518.01"), D("2793.88"), D("9"), {}},
-                {D("2793.89"), D("4190.83"), D("12"), {}}, {D("4190.84"), D("8157.41"), D("14"), {}}};
-  return t;
-}
-
-TnTabelaIRRF IRRF(int ano) {
-  TnTabelaIRRF t;
-  t.deducaoDependente = D("189.59");
-  if (ano == 2024) {
-    t.descontoSimplificado = D("564.80");
-    t.faixas = {{D("0"), D("2259.20"), D("0"), D("0")}, {D("2259.21"), D("2826.65"), D("7.5"), D("169.44")},
-                {D("2826.66"), D("3751.05"), D("15"), D("381.44")}, {D("3751.06"), D("4664.68"), D("22.5"), D("662.77")},
-                {D("4664.69"), D("999999999.99"), D("27.5"), D("896.00")}};
-  } else {
-    t.descontoSimplificado = D("607.20");
-    t.faixas = {{D("0"), D("2428.80"), D("0"), D("0")}, {D("2428.81"), D("2826.65"), D("7.5"), D("182.16")},
-                {D("2826.66"), D("3751.05"), D("15"), D("394.16")}, {D("3751.06"), D("4664.68"), D("22.5"), D("675.49")},
-                {D("4664.69"), D("999999999.99"), D("27.5"), D("908.73")}};
-  }
-  return t;
-}
+TnTabelaINSS INSS(int ano) { return fw::teste::TabelaINSSOficial(ano); }
+TnTabelaIRRF IRRF(int ano) { return fw::teste::TabelaIRRFOficial(ano); }
 
 // Salary, alimony, INSS, IRRF, FGTS with the engine's own rules (no script,
 // no formula); the order comes from the phases (ORDEMCALCULO all zero).

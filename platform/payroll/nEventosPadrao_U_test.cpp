@@ -13,6 +13,7 @@
 #include "nImpostosFolha_U.h"
 #include "nOrdenarEventos_U.h"
 #include "nScriptProcedimento_U.h"
+#include "nTabelasOficiaisTeste_U.h"
 
 namespace fw::folha {
 namespace {
@@ -90,19 +91,8 @@ TEST(EventosPadrao, CodigosDoCabecalhoBatemComAsLinhas) {
 
 // ---- The procedures against a calculation that answers from tables ----
 
-const TnTabelaINSS kINSS2025{TnData::DeAnoMesDia(2025, 1, 1),
-                             {{D("0"), D("1518.00"), D("7.5"), {}},
-                              {D("1518.01"), D("2793.88"), D("9"), {}},
-                              {D("2793.89"), D("4190.83"), D("12"), {}},
-                              {D("4190.84"), D("8157.41"), D("14"), {}}}};
-const TnTabelaIRRF kIRRF2025{TnData::DeAnoMesDia(2025, 5, 1),
-                             {{D("0"), D("2428.80"), D("0"), D("0")},
-                              {D("2428.81"), D("2826.65"), D("7.5"), D("182.16")},
-                              {D("2826.66"), D("3751.05"), D("15"), D("394.16")},
-                              {D("3751.06"), D("4664.68"), D("22.5"), D("675.49")},
-                              {D("4664.69"), D("999999999.99"), D("27.5"), D("908.73")}},
-                             D("189.59"),
-                             D("607.20")};
+const TnTabelaINSS kINSS2025 = fw::teste::TabelaINSSOficial(2025);
+const TnTabelaIRRF kIRRF2025 = fw::teste::TabelaIRRFOficial(2025);
 const std::vector<TnFaixaSalFamilia> kSalFamilia2025{{D("0"), D("1906.04"), D("65.00")}};
 
 class TstCalculo : public ITnContextoCalculo {

@@ -54,15 +54,20 @@ TnResultadoIRRF ApurarRegime(const TnTabelaIRRF& tabela, std::span<const TnFaixa
 
 }  // namespace
 
-TnDecimal CalcularINSSEmpregado(const TnTabelaINSS& tabela, TnDecimal base) {
-  TnDecimal soma;
+std::vector<TnFatiaINSS> FatiasINSS(const TnTabelaINSS& tabela, TnDecimal base) {
+  std::vector<TnFatiaINSS> fatias;
   TnDecimal tetoAnterior;
   for (const auto& faixa : tabela.faixas) {
     if (base <= tetoAnterior) break;
-    TnDecimal topo = std::min(base, faixa.ate);
-    soma = soma + (topo - tetoAnterior) * faixa.aliquota;
+    fatias.push_back({std::min(base, faixa.ate) - tetoAnterior, faixa.aliquota});
     tetoAnterior = faixa.ate;
   }
+  return fatias;
+}
+
+TnDecimal CalcularINSSEmpregado(const TnTabelaINSS& tabela, TnDecimal base) {
+  TnDecimal soma;
+  for (const TnFatiaINSS& f : FatiasINSS(tabela, base)) soma = soma + f.fatia * f.aliquota;
   return ArredondarCentavos(soma.Dividir(kCem, kEscalaCalculo));
 }
 

@@ -64,6 +64,12 @@ struct TnResultadoIRRF {
 // bracket's ceiling to its own); a base above the last ceiling pays as the
 // ceiling. Zero or negative base: zero.
 TnDecimal CalcularINSSEmpregado(const TnTabelaINSS& tabela, TnDecimal base);
+// The part of the base inside each bracket it reaches, with the bracket's
+// rate (the slices CalcularINSSEmpregado sums; the calculation memory shows them).
+struct TnFatiaINSS {
+  TnDecimal fatia, aliquota;
+};
+std::vector<TnFatiaINSS> FatiasINSS(const TnTabelaINSS& tabela, TnDecimal base);
 
 // The tax under the legal deductions (INSS, dependants, alimony, other
 // deductions) and under the simplified discount (which replaces all of them);

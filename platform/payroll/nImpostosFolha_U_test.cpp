@@ -5,50 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "nTabelasOficiaisTeste_U.h"
+
 namespace fw::folha {
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
 
-TnTabelaINSS INSS2024() {
-  return {TnData::DeAnoMesDia(2024, 1, 1),
-          {{D("0"), D("1412.00"), D("7.5"), {}},
-           {D("1412.01"), D("2666.68"), D("9"), {}},
-           {D("2666.69"), D("4000.03"), D("12"), {}},
-           {D("4000.04"), D("7786.02"), D("14"), {}}}};
-}
-
-TnTabelaINSS INSS2025() {
-  return {TnData::DeAnoMesDia(2025, 1, 1),
-          {{D("0"), D("1518.00"), D("7.5"), {}},
-           {D("1518.01"), D("2793.88"), D("9"), {}},
-           {D("2793.89"), D("4190.83"), D("12"), {}},
-           {D("4190.84"), D("8157.41"), D("14"), {}}}};
-}
-
-// From 02/2024.
-TnTabelaIRRF IRRF2024() {
-  return {TnData::DeAnoMesDia(2024, 2, 1),
-          {{D("0"), D("2259.20"), D("0"), D("0")},
-           {D("2259.21"), D("2826.65"), D("7.5"), D("169.44")},
-           {D("2826.66"), D("3751.05"), D("15"), D("381.44")},
-           {D("3751.06"), D("4664.68"), D("22.5"), D("662.77")},
-           {D("4664.69"), D("999999999.99"), D("27.5"), D("896.00")}},
-          D("189.59"),
-          D("564.80")};
-}
-
-// From 05/2025 (also in force in 2026, with the reduction).
-TnTabelaIRRF IRRF2025() {
-  return {TnData::DeAnoMesDia(2025, 5, 1),
-          {{D("0"), D("2428.80"), D("0"), D("0")},
-           {D("2428.81"), D("2826.65"), D("7.5"), D("182.16")},
-           {D("2826.66"), D("3751.05"), D("15"), D("394.16")},
-           {D("3751.06"), D("4664.68"), D("22.5"), D("675.49")},
-           {D("4664.69"), D("999999999.99"), D("27.5"), D("908.73")}},
-          D("189.59"),
-          D("607.20")};
-}
+TnTabelaINSS INSS2024() { return fw::teste::TabelaINSSOficial(2024); }
+TnTabelaINSS INSS2025() { return fw::teste::TabelaINSSOficial(2025); }
+TnTabelaIRRF IRRF2024() { return fw::teste::TabelaIRRFOficial(2024); }
+TnTabelaIRRF IRRF2025() { return fw::teste::TabelaIRRFOficial(2025); }
 
 // The 2026 monthly reduction.
 std::vector<TnFaixaReducaoIRRF> Reducao2026() {
