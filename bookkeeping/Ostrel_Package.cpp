@@ -1,15 +1,15 @@
-// Ostrel's package list: the order its units start in (shut-down runs the
-// list backwards). A new unit is declared and listed here:
-//   FW_DECLARAR_UNIDADE(nRuvDMeSocialTransacao_U)
-//   ... FW_UNIDADE(nRuvDMeSocialTransacao_U),
+// Ostrel's package: its units, in the order of Ostrel_Unidades.h.
+#include "Ostrel_Unidades.h"
 #include <initializer_list>
 
 #include "nPacote_U.h"
 
+OSTREL_UNIDADES(FW_DECLARAR_UNIDADE)
+
 namespace {
 
-constexpr std::initializer_list<fw::TnUnidade> kUnidades = {
-};
+// No unit yet: an empty list still names the package.
+constexpr std::initializer_list<fw::TnUnidade> kUnidades = {OSTREL_UNIDADES(FW_UNIDADE_DA_LISTA)};
 
 constexpr fw::TnPacote kPacote{"Ostrel", {kUnidades.begin(), kUnidades.size()}};
 

@@ -181,6 +181,10 @@ void TnField::DefinirTexto(std::string_view texto) {
     OnSetText(*this, texto);
     return;
   }
+  DefinirTextoPadrao(texto);
+}
+
+void TnField::DefinirTextoPadrao(std::string_view texto) {
   if (texto.empty() && def_.tipo.tipo != TnTipoCampo::String && def_.tipo.tipo != TnTipoCampo::FixedChar &&
       def_.tipo.tipo != TnTipoCampo::Memo) {
     Clear();

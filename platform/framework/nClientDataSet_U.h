@@ -150,6 +150,9 @@ class TnField {
   TnEvento<TnField&> OnValidate;
   // (field, text): the handler sets the field's value from the text.
   TnEvento<TnField&, std::string_view> OnSetText;
+  // The text read as the field's type, without OnSetText (an empty text
+  // clears any field that is not a text).
+  void DefinirTextoPadrao(std::string_view texto);
   // (field, text, display): the handler may replace the text.
   TnEvento<const TnField&, std::string&, bool> OnGetText;
 
@@ -297,6 +300,8 @@ class TnClientDataSet {
 
   TnDataSetState State() const { return estado_; }
   std::string_view NomeState() const { return NomeEstado(estado_); }
+  // A row being inserted or edited.
+  bool EmEdicao() const { return estado_ == TnDataSetState::dsInsert || estado_ == TnDataSetState::dsEdit; }
   bool ReadOnly = false;
   bool AutoCalcFields = true;
 

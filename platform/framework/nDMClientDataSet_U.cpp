@@ -122,7 +122,11 @@ struct TnDMClientDataSet::TnExpressoesCampo {
   }
 };
 
-TnDMClientDataSet::TnDMClientDataSet() : fonte_(std::make_unique<TnFonte>(*this)) {}
+TnDMClientDataSet::TnDMClientDataSet() : fonte_(std::make_unique<TnFonte>(*this)) {
+  for (TnDataSetAction a : {TnDataSetAction::Insert, TnDataSetAction::Edit, TnDataSetAction::Delete,
+                            TnDataSetAction::Post})
+    actionsDataSet_.Adicionar(NomeDataSetAction(a));
+}
 
 TnDMClientDataSet::~TnDMClientDataSet() {
   try {
@@ -133,12 +137,37 @@ TnDMClientDataSet::~TnDMClientDataSet() {
   for (TnDMClientDataSet* d : detalhes_) d->mestre_ = nullptr;
 }
 
+const TnFatosClasse* TnDMClientDataSet::FatosClasse() const {
+  if (!fatosLidos_) {
+    const TnMetaClasse* meta = MetaClasse() ? MetaClasse() : nFindClass(NomeClasse());
+    fatos_ = meta ? meta->Fatos() : nullptr;
+    fatosLidos_ = true;
+  }
+  return fatos_;
+}
+
+std::string TnDMClientDataSet::TabelaPrincipal() const {
+  const TnFatosClasse* fatos = FatosClasse();
+  return fatos ? std::string(fatos->tabela) : std::string();
+}
+
+int TnDMClientDataSet::PegarTipoObjeto() const {
+  const TnFatosClasse* fatos = FatosClasse();
+  return fatos ? fatos->tipoObjeto : kTipoClasseCadastro;
+}
+
+bool TnDMClientDataSet::ActionHabilitada(TnDataSetAction acao) const {
+  const TnAction* a = actionsDataSet_.FindAction(NomeDataSetAction(acao));
+  return a && a->Enabled();
+}
+
 std::string TnDMClientDataSet::ChavePrimaria() const {
   if (const TnTabelaDef* t = TnDicionario::Instancia()->Tabela(TabelaPrincipal())) return Juntar(t->chave, ";");
   return {};
 }
 
 std::string TnDMClientDataSet::TextoSQL() const {
+  if (const TnFatosClasse* fatos = FatosClasse(); fatos && !fatos->sql.empty()) return std::string(fatos->sql);
   const std::string tabela = TabelaPrincipal();
   if (tabela.empty()) throw EDatabaseError("O módulo " + Nome() + " não informa sua tabela");
   return "SELECT T.* FROM " + tabela + " T";
@@ -159,6 +188,9 @@ void TnDMClientDataSet::DataModuleCreate() {
   cds_.Open();
   CriarDefinicoes();
   LigarEventos();
+  LigarHooks();
+  if (const TnFatosClasse* fatos = FatosClasse(); fatos && !fatos->indice.empty())
+    cds_.SetIndexFieldNames(std::string(fatos->indice));
   ConfigurarTabela();
   ConfigurarCampo(nullptr);
   DepoisConfigurar();
@@ -275,6 +307,46 @@ void TnDMClientDataSet::CompilarExpressoes() {
   }
 }
 
+// Each hook from the first handler of its event, so that it runs before any
+// listener attached from outside.
+void TnDMClientDataSet::LigarHooks() {
+  struct TnHook {
+    TnEvento<TnClientDataSet&>& evento;
+    void (TnDMClientDataSet::*hook)();
+  };
+  const TnHook hooks[] = {
+      {cds_.BeforeOpen, &TnDMClientDataSet::nClientDataSetBeforeOpen},
+      {cds_.AfterOpen, &TnDMClientDataSet::nClientDataSetAfterOpen},
+      {cds_.AfterClose, &TnDMClientDataSet::nClientDataSetAfterClose},
+      {cds_.BeforeRefresh, &TnDMClientDataSet::nClientDataSetBeforeRefresh},
+      {cds_.AfterRefresh, &TnDMClientDataSet::nClientDataSetAfterRefresh},
+      {cds_.BeforeScroll, &TnDMClientDataSet::nClientDataSetBeforeScroll},
+      {cds_.AfterScroll, &TnDMClientDataSet::nClientDataSetAfterScroll},
+      {cds_.BeforeInsert, &TnDMClientDataSet::nClientDataSetBeforeInsert},
+      {cds_.AfterInsert, &TnDMClientDataSet::nClientDataSetAfterInsert},
+      {cds_.BeforeEdit, &TnDMClientDataSet::nClientDataSetBeforeEdit},
+      {cds_.AfterEdit, &TnDMClientDataSet::nClientDataSetAfterEdit},
+      {cds_.BeforePost, &TnDMClientDataSet::nClientDataSetBeforePost},
+      {cds_.AfterPost, &TnDMClientDataSet::nClientDataSetAfterPost},
+      {cds_.BeforeCancel, &TnDMClientDataSet::nClientDataSetBeforeCancel},
+      {cds_.AfterCancel, &TnDMClientDataSet::nClientDataSetAfterCancel},
+      {cds_.AfterDelete, &TnDMClientDataSet::nClientDataSetAfterDelete},
+      {cds_.OnCalcFields, &TnDMClientDataSet::nClientDataSetCalcFields},
+      {cds_.BeforeApplyUpdates, &TnDMClientDataSet::nClientDataSetBeforeApplyUpdates},
+      {cds_.AfterApplyUpdates, &TnDMClientDataSet::nClientDataSetAfterApplyUpdates},
+  };
+  for (const TnHook& h : hooks) h.evento += [this, hook = h.hook](TnClientDataSet&) { (this->*hook)(); };
+  provider_.BeforeUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind,
+                                         bool& aplicado) { nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado); };
+  provider_.AfterUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind) {
+    nDataSetProviderAfterUpdateRecord(delta, kind);
+  };
+  for (int i = 0; i < cds_.FieldCount(); ++i)
+    cds_.Fields(i).OnSetText += [this](TnField& campo, std::string_view texto) {
+      if (!nClientDataSetSetText(campo, texto)) campo.DefinirTextoPadrao(texto);
+    };
+}
+
 void TnDMClientDataSet::LigarEventos() {
   cds_.OnNewRecord += [this](TnClientDataSet&) { AoNovoRegistro(); };
   cds_.AoValidarRegistro += [this](TnClientDataSet&) {
@@ -283,6 +355,8 @@ void TnDMClientDataSet::LigarEventos() {
   };
   cds_.AfterScroll += [this](TnClientDataSet&) { AvaliarExpressoes(nullptr, false); };
   cds_.BeforeDelete += [this](TnClientDataSet&) {
+    // The module's checks first: a refusal leaves the details untouched.
+    nClientDataSetBeforeDelete();
     // A master's row takes its details' rows with it.
     for (TnDMClientDataSet* d : detalhes_) {
       d->cds_.CheckBrowseMode();
@@ -441,21 +515,21 @@ void TnDMClientDataSet::ProporCodigo(TnField& campo, const TnFieldDefinicao& def
 void TnDMClientDataSet::AoNovoRegistro() {
   ValoresDaSelecao();
   ConfigurarAutoValor(nullptr);
-  if (TabelaPrincipal().empty() || !TemContexto() || !Contexto().TemConexao()) {
-    AvaliarExpressoes(nullptr, true);
-    return;
-  }
-  for (int i = 0; i < cds_.FieldCount(); ++i) {
-    TnField& f = cds_.Fields(i);
-    const TnFieldDefinicao& def = DefinicaoDe(f.Nome());
-    if (def.AutoIncrementar().ativo && f.EhNulo()) ProporCodigo(f, def);
+  if (!TabelaPrincipal().empty() && TemContexto() && Contexto().TemConexao()) {
+    for (int i = 0; i < cds_.FieldCount(); ++i) {
+      TnField& f = cds_.Fields(i);
+      const TnFieldDefinicao& def = DefinicaoDe(f.Nome());
+      if (def.AutoIncrementar().ativo && f.EhNulo()) ProporCodigo(f, def);
+    }
   }
   AvaliarExpressoes(nullptr, true);
+  if (configurado_) nClientDataSetNewRecord();
 }
 
 void TnDMClientDataSet::AoMudarCampo(TnField& campo) {
   if (!configurado_) return;
   AvaliarExpressoes(&campo, false);
+  nClientDataSetChange(campo);
   if (auto it = eventosDefinicao_.find(campo.Nome()); it != eventosDefinicao_.end()) it->second.DefIntChange(campo);
 }
 
@@ -464,8 +538,16 @@ TnEventosDefinicao& TnDMClientDataSet::EventosDefinicao(std::string_view campo) 
   return eventosDefinicao_[std::string(campo)];
 }
 
-void TnDMClientDataSet::EntrarCampo(std::string_view campo) { EventosDefinicao(campo).DefIntEnter(cds_.FieldByName(campo)); }
-void TnDMClientDataSet::SairCampo(std::string_view campo) { EventosDefinicao(campo).DefIntExit(cds_.FieldByName(campo)); }
+void TnDMClientDataSet::EntrarCampo(std::string_view campo) {
+  TnField& f = cds_.FieldByName(campo);
+  nClientDataSetDefIntEnter(f);
+  EventosDefinicao(campo).DefIntEnter(f);
+}
+void TnDMClientDataSet::SairCampo(std::string_view campo) {
+  TnField& f = cds_.FieldByName(campo);
+  nClientDataSetDefIntExit(f);
+  EventosDefinicao(campo).DefIntExit(f);
+}
 void TnDMClientDataSet::ClicarBotaoCampo(std::string_view campo) {
   EventosDefinicao(campo).DefIntButtonClick(cds_.FieldByName(campo));
 }
@@ -706,6 +788,18 @@ void TnDMClientDataSet::DesligarMestre() {
   d.erase(std::remove(d.begin(), d.end(), this), d.end());
   cds_.DefinirMestre(nullptr, {}, {});
   mestre_ = nullptr;
+}
+
+// ---------------------------------------------------------------- lookup twin
+
+void TnDMConsulta::DataModuleCreate() {
+  TnDMClientDataSet::DataModuleCreate();
+  nClientDataSet().SetnLogChanges(false);
+  nClientDataSet().ReadOnly = true;
+  HabilitaDesabilitaActions(ActionsDataSet(),
+                            {TnDataSetAction::Insert, TnDataSetAction::Edit, TnDataSetAction::Delete,
+                             TnDataSetAction::Post},
+                            false);
 }
 
 }  // namespace fw

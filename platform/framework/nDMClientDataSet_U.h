@@ -13,6 +13,26 @@
 // Posting a row: ValidarDado (the base checks value lists and lookups)
 // Saving (Gravar): apply this module's changes and its details' in one
 //   transaction 1; any failure rolls everything back and rethrows it.
+//
+// The module's hooks are the virtual nClientDataSet... / nDataSetProvider...
+// members below (empty here; an override calls its base first, so that an
+// intermediate base's rules run before the module's). They are called from
+// the first handler of each dataset, field and provider event, so they run
+// before any outside listener attached with += (details, the host):
+//   dataset    BeforeOpen, AfterOpen, AfterClose, BeforeRefresh, AfterRefresh,
+//              BeforeScroll, AfterScroll, BeforeInsert, NewRecord (after the
+//              framework's defaults and automatic values), AfterInsert,
+//              BeforeEdit, AfterEdit, BeforePost, AfterPost, BeforeCancel,
+//              AfterCancel, BeforeDelete (then the framework deletes the rows
+//              of the open details), AfterDelete, CalcFields,
+//              BeforeApplyUpdates, AfterApplyUpdates
+//   field      Change(field) after the framework's expressions ran,
+//              DefIntEnter / DefIntExit(field) as the person enters and
+//              leaves it, SetText(field, text) -> true when the module typed it
+//   provider   BeforeUpdateRecord(delta, kind, applied) and
+//              AfterUpdateRecord(delta, kind), for each delta row written
+// The first open happens during DataModuleCreate, before the hooks are
+// attached: BeforeOpen/AfterOpen run from the second open (Refresh) on.
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +40,7 @@
 #include <string_view>
 #include <vector>
 
+#include "nAction_U.h"
 #include "nClientDataSet_U.h"
 #include "nCondicaoSelecao_U.h"
 #include "nDM_U.h"
@@ -32,6 +53,7 @@ namespace fw {
 class TnFieldDefinicao;
 class TnDMClientDataSet;
 class TnExpressaoCompilada;
+struct TnFatosClasse;
 
 // A detail the module declares (AddInfoDetalhe): the web host and forms
 // create it with CriarDetalhe.
@@ -68,17 +90,26 @@ class TnDMClientDataSet : public TnDM {
   const TnClientDataSet& nClientDataSet() const { return cds_; }
   TnDataSetProvider& nProvider() { return provider_; }
 
-  // ---- Class facts (a module overrides them).
-  // The table written.
-  virtual std::string TabelaPrincipal() const { return {}; }
+  // ---- Class facts: from the facts the class was registered with
+  // (nFatosClasse_U.h) and the dictionary; a module overrides them only to
+  // compute them.
+  const TnFatosClasse* FatosClasse() const;
+  // The table written: the facts' table.
+  virtual std::string TabelaPrincipal() const;
   // ";"-joined key; the base gives the table's declared key.
   virtual std::string ChavePrimaria() const;
   // ";"-joined selection names ("CodigoEmpresa;Compet_MAIORIGUAL").
   virtual std::string PegarVerificaSelecao() const { return {}; }
-  // 1 editing module, 2 lookup twin.
-  virtual int PegarTipoObjeto() const { return 1; }
-  // The statement; the base selects every column of the table as T.
+  // 1 editing module, 2 lookup twin: the facts' kind, else 1.
+  virtual int PegarTipoObjeto() const;
+  // The statement: the facts' statement, else every column of the table as T.
   virtual std::string TextoSQL() const;
+
+  // The form's dataset actions (actDataSetInsert, Edit, Delete, Post) that
+  // a module switches on and off; the web host and the command line read them.
+  TnActionList& ActionsDataSet() { return actionsDataSet_; }
+  const TnActionList& ActionsDataSet() const { return actionsDataSet_; }
+  bool ActionHabilitada(TnDataSetAction acao) const;
 
   // ---- Life cycle (TnDM) and configuration hooks.
   void DataModuleCreate() override;
@@ -107,6 +138,47 @@ class TnDMClientDataSet : public TnDM {
   virtual TnParametros PegarParamRelatorios(const std::string& relatorio);
   // A lookup on a field is about to run with this filter (SQL condition).
   virtual void DepoisCriarFiltro(const TnField& campo, std::string& filtro);
+
+  // ---- The module's event hooks (see the order at the top).
+  virtual void nClientDataSetBeforeOpen() {}
+  virtual void nClientDataSetAfterOpen() {}
+  virtual void nClientDataSetAfterClose() {}
+  virtual void nClientDataSetBeforeRefresh() {}
+  virtual void nClientDataSetAfterRefresh() {}
+  virtual void nClientDataSetBeforeScroll() {}
+  virtual void nClientDataSetAfterScroll() {}
+  virtual void nClientDataSetBeforeInsert() {}
+  virtual void nClientDataSetNewRecord() {}
+  virtual void nClientDataSetAfterInsert() {}
+  virtual void nClientDataSetBeforeEdit() {}
+  virtual void nClientDataSetAfterEdit() {}
+  virtual void nClientDataSetBeforePost() {}
+  virtual void nClientDataSetAfterPost() {}
+  virtual void nClientDataSetBeforeCancel() {}
+  virtual void nClientDataSetAfterCancel() {}
+  virtual void nClientDataSetBeforeDelete() {}
+  virtual void nClientDataSetAfterDelete() {}
+  virtual void nClientDataSetCalcFields() {}
+  virtual void nClientDataSetBeforeApplyUpdates() {}
+  virtual void nClientDataSetAfterApplyUpdates() {}
+  virtual void nClientDataSetChange(TnField& campo) { (void)campo; }
+  virtual void nClientDataSetDefIntEnter(TnField& campo) { (void)campo; }
+  virtual void nClientDataSetDefIntExit(TnField& campo) { (void)campo; }
+  // True when the module set the field from the text itself.
+  virtual bool nClientDataSetSetText(TnField& campo, std::string_view texto) {
+    (void)campo;
+    (void)texto;
+    return false;
+  }
+  virtual void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+    (void)delta;
+    (void)kind;
+    (void)aplicado;
+  }
+  virtual void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+    (void)delta;
+    (void)kind;
+  }
 
   void ChecarConfigurarCampo(TnField& campo) { ConfigurarCampo(&campo); }
   void ChecarConfigurarAutoValor(TnField& campo) { ConfigurarAutoValor(&campo); }
@@ -181,8 +253,13 @@ class TnDMClientDataSet : public TnDM {
   void DesligarMestre();
   void AplicarNaTransacao();
 
+  void LigarHooks();
+
   TnClientDataSet cds_;
   TnDataSetProvider provider_;
+  TnActionList actionsDataSet_;
+  mutable const TnFatosClasse* fatos_ = nullptr;
+  mutable bool fatosLidos_ = false;
   std::unique_ptr<TnFonte> fonte_;
   std::map<std::string, std::shared_ptr<TnFieldDefinicao>, TnMenorSemCaixa> definicoes_;
   std::map<std::string, TnEstadoCampo, TnMenorSemCaixa> estados_;
@@ -196,6 +273,16 @@ class TnDMClientDataSet : public TnDM {
   bool configurado_ = false;
   bool expressoesSujas_ = true;  // a definition was handed out for change since the last parse
   int avaliando_ = 0;
+};
+
+// A lookup twin: its editing class's table and statement (the facts given
+// by ConsultaDe), in a lookup grid: read only, without change log, no
+// dataset action. A twin with a statement, columns or order of its own
+// overrides TextoSQL or ConfigurarTabela.
+class TnDMConsulta : public TnDMClientDataSet {
+ public:
+  int PegarTipoObjeto() const override { return 2; }
+  void DataModuleCreate() override;
 };
 
 }  // namespace fw

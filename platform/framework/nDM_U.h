@@ -11,6 +11,7 @@ namespace fw {
 
 class TnAction;
 class TnContextoHost;
+class TnMetaClasse;
 
 // The modes a module reads to decide what to skip or how to behave.
 struct TnModosDM {
@@ -32,6 +33,7 @@ struct TnIdentidadeDM {
   TnAction* action = nullptr;   // the action that created it; lives in the host's list
   std::string parametros = {};  // the creation parameters ("INS")
   TnContextoHost* contexto = nullptr;
+  const TnMetaClasse* meta = nullptr;  // the registered class it was made from
 };
 
 class TnDM {
@@ -47,6 +49,8 @@ class TnDM {
   static std::string NomeModulo(const std::string& classe);
 
   const std::string& NomeClasse() const { return identidade_.classe; }
+  // The registered class the instance was made from; nullptr when made directly.
+  const TnMetaClasse* MetaClasse() const { return identidade_.meta; }
   const std::string& Nome() const { return nome_; }
   const std::string& Sufixo() const { return identidade_.sufixo; }
   const std::string& ParametrosCriacao() const { return identidade_.parametros; }

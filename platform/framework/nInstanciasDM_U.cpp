@@ -67,6 +67,7 @@ TnDM& TnInstanciasDM::Criar(std::string_view classe, TnIdentidadeDM identidade, 
   if (!dm) throw ERegistroClasse("Classe não criou instância: " + meta->Nome());
   identidade.classe = meta->Nome();
   identidade.contexto = contexto_;
+  identidade.meta = meta;
   dm->DefinirIdentidade(std::move(identidade));
   dm->DefinirModos(ModosIniciais(semForm));
 

@@ -34,10 +34,16 @@ inline constexpr const char* kEntradaPacote = "nPacoteInfo";
 
 #define FW_EXPORTAR extern "C" __attribute__((visibility("default")))
 
-// A package list declares each unit's routines without including the unit:
-//   FW_DECLARAR_UNIDADE(nRuvDMRescisao_U)
-//   constexpr fw::TnUnidade kUnidades[] = {FW_UNIDADE(nRuvDMRescisao_U), ...};
-// and the unit defines `namespace nRuvDMRescisao_U { void Inicializar(); void Finalizar(); }`.
+// A library keeps its unit order in one list, a macro naming each unit once:
+//   #define CORVANE_UNIDADES(U) \
+//     U(nRuvDMSelecaoFiltro_U)   \
+//     U(nRuvDMRescisao_U)
+// The package declares and lists them from it,
+//   CORVANE_UNIDADES(FW_DECLARAR_UNIDADE)
+//   constexpr fw::TnUnidade kUnidades[] = {CORVANE_UNIDADES(FW_UNIDADE_DA_LISTA)};
+// and each unit defines `namespace nRuvDMRescisao_U { void Inicializar(); void Finalizar(); }`
+// (FW_ROTINAS_UNIDADE, nUnidadeModulo_U.h). Tests start the package's units,
+// all or up to one, from the same list (nPacoteInfo).
 #define FW_DECLARAR_UNIDADE(unidade) \
   namespace unidade {                \
   void Inicializar();                \
@@ -45,6 +51,7 @@ inline constexpr const char* kEntradaPacote = "nPacoteInfo";
   }
 #define FW_UNIDADE(unidade) \
   ::fw::TnUnidade { #unidade, &unidade::Inicializar, &unidade::Finalizar }
+#define FW_UNIDADE_DA_LISTA(unidade) FW_UNIDADE(unidade),
 
 // Throws std::invalid_argument for a package without a name, a unit without
 // a name, or two units of one name (any case).

@@ -10,7 +10,10 @@ std::unique_ptr<TnDM> TnMetaClasse::Criar() const {
   throw ERegistroClasse("Classe sem fábrica de instâncias: " + nome_);
 }
 
-void TnMetaClasse::GerarPrincAction(TnActionList&, const TnExecutarAction&, const TnModulos&) const {}
+void TnMetaClasse::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
+                                    const TnModulos& rodando) const {
+  if (fatos_) AdicionarActionDaClasse(lista, nome_, *fatos_, executar, rodando);
+}
 
 TnRegistroClasse& TnRegistroClasse::Processo() {
   static TnRegistroClasse registro;

@@ -16,6 +16,7 @@
 #include "nAction_U.h"
 #include "nContextoHost_U.h"
 #include "nDM_U.h"
+#include "nFatosClasse_U.h"
 #include "nModosHost_U.h"
 
 namespace fw {
@@ -28,7 +29,8 @@ namespace fw {
 // it creates nothing and adds no action.
 class TnMetaClasse {
  public:
-  explicit TnMetaClasse(std::string nome) : nome_(std::move(nome)) {}
+  explicit TnMetaClasse(std::string nome, const TnFatosClasse* fatos = nullptr)
+      : nome_(std::move(nome)), fatos_(fatos) {}
   virtual ~TnMetaClasse() = default;
   TnMetaClasse(const TnMetaClasse&) = delete;
   TnMetaClasse& operator=(const TnMetaClasse&) = delete;
@@ -37,20 +39,24 @@ class TnMetaClasse {
 
   // A new instance, not yet initialised; ERegistroClasse for a name-only class.
   virtual std::unique_ptr<TnDM> Criar() const;
+  // The facts the class was registered with; nullptr: none given.
+  const TnFatosClasse* Fatos() const { return fatos_; }
   // Adds the class's actions to the host's list when the running product
-  // modules hold the class's own. The base adds none.
+  // modules hold the class's own. The base adds the main action its facts
+  // describe (AdicionarActionDaClasse), or none.
   virtual void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                 const TnModulos& rodando) const;
-  // 1 editing module, 2 lookup twin.
-  virtual int PegarTipoObjeto() const { return kTipoObjetoCadastro; }
+  // 1 editing module, 2 lookup twin (the facts', else 1).
+  virtual int PegarTipoObjeto() const { return fatos_ ? fatos_->tipoObjeto : kTipoObjetoCadastro; }
   // The selection names the class needs filled, ";"-joined ("" none).
   virtual std::string PegarVerificaSelecao() const { return {}; }
 
-  static constexpr int kTipoObjetoCadastro = 1;
-  static constexpr int kTipoObjetoConsulta = 2;
+  static constexpr int kTipoObjetoCadastro = kTipoClasseCadastro;
+  static constexpr int kTipoObjetoConsulta = kTipoClasseConsulta;
 
  private:
   std::string nome_;
+  const TnFatosClasse* fatos_;
 };
 
 // The metaclass of a module class T (derived from TnDM), from T's static
@@ -63,12 +69,16 @@ class TnMetaClasse {
 // instance members instead, the metaclass asks a bare T, constructed without
 // AfterConstruction: a module's constructor stays cheap, its work belongs in
 // DataModuleCreate.
-// A unit writes `static fw::TnMetaClasseDe<TnMeuDM> meta("TnMeuDM");` and
-// registers it in its start-up.
+// Given facts, the metaclass answers GerarPrincAction and PegarTipoObjeto
+// from them unless T has its own static ones.
+// A unit lists its classes in its TnUnidadeModulo (nUnidadeModulo_U.h),
+// which names each after its type.
 template <class T>
 class TnMetaClasseDe : public TnMetaClasse {
  public:
   using TnMetaClasse::TnMetaClasse;
+  explicit TnMetaClasseDe(const TnFatosClasse* fatos = nullptr)
+      : TnMetaClasse(std::string(NomeDoTipo<T>()), fatos) {}
 
   std::unique_ptr<TnDM> Criar() const override {
     if constexpr (requires { { T::Criar() } -> std::convertible_to<std::unique_ptr<TnDM>>; })
@@ -80,12 +90,14 @@ class TnMetaClasseDe : public TnMetaClasse {
                         const TnModulos& rodando) const override {
     if constexpr (requires { T::GerarPrincAction(lista, executar, rodando); })
       T::GerarPrincAction(lista, executar, rodando);
+    else
+      TnMetaClasse::GerarPrincAction(lista, executar, rodando);
   }
   int PegarTipoObjeto() const override {
     if constexpr (requires { { T::PegarTipoObjeto() } -> std::convertible_to<int>; })
       return T::PegarTipoObjeto();
     else if constexpr (requires(const T& t) { { t.PegarTipoObjeto() } -> std::convertible_to<int>; })
-      return T().PegarTipoObjeto();
+      return Fatos() ? TnMetaClasse::PegarTipoObjeto() : T().PegarTipoObjeto();
     else
       return TnMetaClasse::PegarTipoObjeto();
   }

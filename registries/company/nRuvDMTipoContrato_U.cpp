@@ -6,31 +6,23 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "../../frame/nCategoriasMenu_U.h"
 #include "../../frame/nEnumeracoes_U.h"
 #include "nFieldDefinicao_U.h"
 #include "nMensagem_U.h"
-#include "nSQLNomeado_U.h"
 #include "nSingletonCursorTipoContrato_U.h"
+#include "nUnidadeModulo_U.h"
 
 namespace fw {
 
 namespace {
 
-constexpr const char* kSQLTiposContrato = "SELECT T.* FROM TIPOCONTRATO T ORDER BY T.CODIGOTIPOCONTR";
 constexpr const char* kTextoTipoContrato03 =
     "SELECT T.* FROM TIPOCONTRATO T WHERE T.CODIGOTIPOCONTR = :CODIGOTIPOCONTR";
 constexpr const char* kTextoTipoContrato04 =
     "SELECT T.CODIGOTABINSS, T.TIPOCONTR, T.CODIGODIRFERIAS, T.PROPORCCALCULOFERIASDIA FROM TIPOCONTRATO T "
     "WHERE T.CODIGOTIPOCONTR = :CODIGOTIPOCONTR";
 
-constexpr const char* kNomesTipoContr =
-    "Prazo Determinado=01;Prazo Indeterminado=02;Tempo Parcial=03;Diretor=04;Estagiário=05;Doméstico=06;"
-    "Trabalhador Rural=07;Diretor Aposentado=08;Cooperativado=09;Menor Aprendiz=10;Autônomo=11;"
-    "MEI - Contribuinte Individual=12;Côngrua=99";
-constexpr const char* kNomesSimNao = "Sim=1;Não=0";
-constexpr const char* kCamposSimNao[] = {"CALCULAINSS", "CALCULAINSSEMP", "CALCULAIRRF", "CALCULAFGTS",
-                                         "CALCULAPIS",  "CONSTARAIS",     "CONSTACAGED", "CONSTASEFIP",
-                                         "PROPORCCALCULO13DIA", "PROPORCCALCULOFERIASDIA", "BOLSISTA"};
 // Switches a new type starts with off.
 constexpr const char* kCamposDesligados[] = {"CALCULAINSS", "CALCULAINSSEMP", "CALCULAIRRF", "CALCULAFGTS",
                                              "CALCULAPIS",  "CONSTARAIS",     "CONSTACAGED", "CONSTASEFIP"};
@@ -42,10 +34,6 @@ constexpr int kSemVinculo[] = {201, 202, 305, 308, 401, 410, 701, 711, 712, 721,
 template <std::size_t N>
 bool Contem(const int (&lista)[N], int valor) {
   return std::find(std::begin(lista), std::end(lista), valor) != std::end(lista);
-}
-
-bool EmEdicao(const TnClientDataSet& ds) {
-  return ds.State() == TnDataSetState::dsInsert || ds.State() == TnDataSetState::dsEdit;
 }
 
 void PreencherSeNulo(TnField& campo, const TnValor& valor) {
@@ -87,51 +75,32 @@ std::string TipoComDoisDigitos(const std::string& tipo) {
 
 // ---------------------------------------------------------------- class facts
 
-void TnRuvDMTipoContrato::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                           const TnModulos& rodando) {
-  AdicionarActionCadastro(lista, "TnRuvDMTipoContrato", {kCategoriaCalculo, "Tipos de Contrato", 40}, executar,
-                          rodando);
-}
-
-std::string TnRuvDMTipoContrato::TextoSQL() const { return kSQLTiposContrato; }
+namespace {
+constexpr TnFatosClasse kFatosTipoContrato{.categoria = menu::kCalculo,
+                                           .caption = "Tipos de Contrato",
+                                           .ordem = 40,
+                                           .tabela = "TIPOCONTRATO",
+                                           .sql = "SELECT T.* FROM TIPOCONTRATO T ORDER BY T.CODIGOTIPOCONTR"};
+constexpr TnFatosClasse kFatosConsultaTipoContrato = ConsultaDe(kFatosTipoContrato);
+}  // namespace
 
 // ---------------------------------------------------------------- life cycle
 
 void TnRuvDMTipoContrato::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
-  DefinirCampos();
-  TnClientDataSet& ds = nClientDataSet();
-  for (const char* nome : {"TIPOCONTR", "CATEGORIA"})
-    ds.FieldByName(nome).OnChange += [this](TnField& campo) { NormalizarDoisDigitos(campo); };
-  // The automatic values follow the kind and the FGTS switch.
-  for (const char* nome : {"TIPOCONTR", "CALCULAFGTS"})
-    ds.FieldByName(nome).OnChange += [this](TnField& campo) {
-      if (EmEdicao(nClientDataSet())) ChecarConfigurarAutoValor(campo);
-    };
-  ds.AfterApplyUpdates += [this](TnClientDataSet&) { nClientDataSetAfterApplyUpdates(); };
+  GetDefinicao("CODIGOTIPOCONTR").SetPodeAlterarChave(false);
 }
 
-void TnRuvDMTipoContrato::DefinirCampos() {
-  TnFieldDefinicao& codigo = GetDefinicao("CODIGOTIPOCONTR");
-  codigo.SetAutoIncrementar({true, 1, 9999});
-  codigo.SetPodeAlterarChave(false);
-  GetDefinicao("TIPOCONTR").TrocarNomesValores(kNomesTipoContr);
-  for (const char* campo : kCamposSimNao) GetDefinicao(campo).TrocarNomesValores(kNomesSimNao);
-  GetDefinicao("CALCULAVALETRANSP")
-      .TrocarNomesValores(
-          "Independente do Período de Experiência=1;Até o Primeiro Vencimento Experiência=2;Até o Segundo "
-          "Vencimento Experiência=3");
-  GetDefinicao("VINCULO").TrocarNomesValores("Sem Vínculo=0;Com Vínculo=1;Indefinido =2");
-  GetDefinicao("PERCFGTS").SetExpressao(TnSlotExpressao::Enabled, "IGUAL(CALCULAFGTS, '1')");
-  GetDefinicao("PERCFGTS").SetExpressao(TnSlotExpressao::Required, "IGUAL(CALCULAFGTS, '1')");
-  GetDefinicao("PERCADICFGTS").SetExpressao(TnSlotExpressao::Enabled, "IGUAL(CALCULAFGTS, '1')");
-  GetDefinicao("CODIGODIRFERIAS")
-      .SetExpressao(TnSlotExpressao::Enabled, "IN(TIPOCONTR, ['01', '02', '03', '05', '06', '07', '10'])");
-  GetDefinicao("BOLSISTA").SetExpressao(TnSlotExpressao::Enabled, "IGUAL(CATEGESOCIAL, 901)");
+void TnRuvDMTipoContrato::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetChange(campo);
+  const std::string& nome = campo.Nome();
+  if (nome == "TIPOCONTR" || nome == "CATEGORIA") NormalizarDoisDigitos(campo);
+  // The automatic values follow the kind and the FGTS switch.
+  if ((nome == "TIPOCONTR" || nome == "CALCULAFGTS") && nClientDataSet().EmEdicao()) ChecarConfigurarAutoValor(campo);
 }
 
 void TnRuvDMTipoContrato::NormalizarDoisDigitos(TnField& campo) {
-  if (campo.EhNulo() || !EmEdicao(nClientDataSet())) return;
+  if (campo.EhNulo() || !nClientDataSet().EmEdicao()) return;
   const std::string texto = campo.ComoString();
   const std::string dois = TipoComDoisDigitos(texto);
   if (dois != texto) campo.DefinirValor(dois);
@@ -140,7 +109,7 @@ void TnRuvDMTipoContrato::NormalizarDoisDigitos(TnField& campo) {
 void TnRuvDMTipoContrato::ConfigurarAutoValor(TnField* campo) {
   TnDMClientDataSet::ConfigurarAutoValor(campo);
   TnClientDataSet& ds = nClientDataSet();
-  if (!EmEdicao(ds)) return;
+  if (!ds.EmEdicao()) return;
   if (!TemDireitoFerias(ds.FieldByName("TIPOCONTR").ComoString())) EdClearField("CODIGODIRFERIAS");
   if (ds.FieldByName("CALCULAFGTS").ComoString() == "0") {
     EdClearField("PERCFGTS");
@@ -198,26 +167,19 @@ void TnRuvDMTipoContrato::ChecarVinculo() {
 }
 
 // The next reader of the cached types, in this session or another, loads the saved ones.
-void TnRuvDMTipoContrato::nClientDataSetAfterApplyUpdates() { LiberarSingletonCursorTipoContrato(); }
-
-std::string TnRuvDCTipoContrato::TextoSQL() const { return kSQLTiposContrato; }
+void TnRuvDMTipoContrato::nClientDataSetAfterApplyUpdates() {
+  TnDMClientDataSet::nClientDataSetAfterApplyUpdates();
+  LiberarSingletonCursorTipoContrato();
+}
 
 }  // namespace fw
 
 namespace nRuvDMTipoContrato_U {
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMTipoContrato> kMeta("TnRuvDMTipoContrato");
-const fw::TnMetaClasseDe<fw::TnRuvDCTipoContrato> kMetaConsulta("TnRuvDCTipoContrato");
+const fw::TnUnidadeModulo kUnidade({.sqls = {{fw::kSQLTipoContrato03, fw::kTextoTipoContrato03},
+                                             {fw::kSQLTipoContrato04, fw::kTextoTipoContrato04}}},
+                                   fw::Classe<fw::TnRuvDMTipoContrato>(fw::kFatosTipoContrato),
+                                   fw::Classe<fw::TnRuvDCTipoContrato>(fw::kFatosConsultaTipoContrato));
 }  // namespace
-
-void Inicializar() {
-  fw::RegistrarSQL(fw::kSQLTipoContrato03, fw::kTextoTipoContrato03);
-  fw::RegistrarSQL(fw::kSQLTipoContrato04, fw::kTextoTipoContrato04);
-  fw::nRegisterClasses({&kMeta, &kMetaConsulta});
-}
-void Finalizar() {
-  fw::nUnRegisterClasses({&kMeta, &kMetaConsulta});
-  fw::RemoverSQL(fw::kSQLTipoContrato04);
-  fw::RemoverSQL(fw::kSQLTipoContrato03);
-}
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMTipoContrato_U

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "nDMClientDataSet_U.h"
-#include "nModosHost_U.h"
-#include "nRuvAcoesCadastro_U.h"
 
 namespace fw {
 
@@ -34,33 +32,25 @@ int VinculoDaCategESocial(int categESocial);
 // "1" -> "01"; other texts as they are.
 std::string TipoComDoisDigitos(const std::string& tipo);
 
+// Its value lists, switches and field expressions are the TIPOCONTRATO
+// entries of schema/contracttypes.tbl.
 class TnRuvDMTipoContrato : public TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "TIPOCONTRATO"; }
-  std::string ChavePrimaria() const override { return "CODIGOTIPOCONTR"; }
-  std::string TextoSQL() const override;
   void DataModuleCreate() override;
   void ConfigurarAutoValor(TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetAfterApplyUpdates() override;
 
  private:
-  void DefinirCampos();
   void NormalizarDoisDigitos(TnField& campo);
   void ChecarDireitoFerias();
   void ConfirmarCategoriaDescontinuada();
   void ChecarVinculo();
-  void nClientDataSetAfterApplyUpdates();
 };
 
-class TnRuvDCTipoContrato : public TnRuvDCConsulta {
- public:
-  std::string TabelaPrincipal() const override { return "TIPOCONTRATO"; }
-  std::string ChavePrimaria() const override { return "CODIGOTIPOCONTR"; }
-  std::string TextoSQL() const override;
-};
+class TnRuvDCTipoContrato : public TnDMConsulta {};
 
 }  // namespace fw
 

@@ -1,0 +1,4 @@
+#pragma once
+// Ostrel's units in the order they start (shut-down runs the list
+// backwards): one line per unit, U(nRuvDMeSocialTransacao_U).
+#define OSTREL_UNIDADES(U)

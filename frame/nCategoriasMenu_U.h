@@ -1,0 +1,37 @@
+#pragma once
+// The menu categories of Corvane's classes: every class's facts name one of
+// these, never a path of their own. The guard test checks that every action
+// of the library's classes sits in a category of this list.
+#include <span>
+
+#include "nFatosClasse_U.h"
+
+namespace fw::menu {
+
+inline constexpr TnCategoriaMenu kConsultas{"01 Cadastros\\00 Consultas"};
+inline constexpr TnCategoriaMenu kConsultaValores{"01 Cadastros\\00 Consultas\\020 Valores"};
+inline constexpr TnCategoriaMenu kConsultaSequencia{"01 Cadastros\\00 Consultas\\120 Processos"};
+inline constexpr TnCategoriaMenu kCargos{"01 Cadastros\\015 Cargos"};
+inline constexpr TnCategoriaMenu kValores{"01 Cadastros\\020 Valores"};
+inline constexpr TnCategoriaMenu kValoresINSS{"01 Cadastros\\020 Valores\\010 INSS"};
+inline constexpr TnCategoriaMenu kCalculo{"01 Cadastros\\070 Cálculo"};
+inline constexpr TnCategoriaMenu kConsultaImpostos{"01 Cadastros\\080 Impostos\\000 Consulta"};
+inline constexpr TnCategoriaMenu kEspecificosEmpresa{"01 Cadastros\\130 Específicos Empresa"};
+inline constexpr TnCategoriaMenu kSalariosEstrutura{"02 Funcionários\\020 Salários\\010 Estrutura"};
+inline constexpr TnCategoriaMenu kHistoricoSalarioEstrutura{"02 Funcionários\\030 Históricos\\160 Salário\\010 Estrutura"};
+inline constexpr TnCategoriaMenu kHistoricoSalarioEstruturaSalarial{
+    "02 Funcionários\\030 Históricos\\160 Salário\\020 Estrutura\\"};
+inline constexpr TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
+inline constexpr TnCategoriaMenu kSequencia{"120 Processos"};
+inline constexpr TnCategoriaMenu kConfiguracoes{"Configurações"};
+
+inline constexpr TnCategoriaMenu kCatalogo[] = {
+    kConsultas, kConsultaValores,   kConsultaSequencia,         kCargos,
+    kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
+    kEspecificosEmpresa, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
+    kCorrecao, kSequencia, kConfiguracoes};
+
+// Every category a Corvane class may name.
+constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }
+
+}  // namespace fw::menu

@@ -1,0 +1,25 @@
+#include "nFatosClasse_U.h"
+
+namespace fw {
+
+std::string NomeActionDaClasse(std::string_view classe) { return "act" + std::string(classe); }
+
+TnAction* AdicionarActionDaClasse(TnActionList& lista, std::string_view classe, const TnFatosClasse& fatos,
+                                  const TnExecutarAction& executar, const TnModulos& rodando) {
+  if (!fatos.TemAction()) return nullptr;
+  if (fatos.modulo != 0 && !ModulosAtendem({fatos.modulo}, rodando)) return nullptr;
+  if (fatos.disponivel && !fatos.disponivel(rodando)) return nullptr;
+  TnAction& a = lista.Adicionar(NomeActionDaClasse(classe))
+                    .SetCategoria(std::string(fatos.categoria.caminho))
+                    .SetCaption(std::string(fatos.caption))
+                    .SetOrdem(fatos.ordem)
+                    .SetImageIndex(fatos.imageIndex)
+                    .SetClasseDM(std::string(classe))
+                    .SetControlaDireito(fatos.direito != TnDireitoClasse::NaoControlado)
+                    .SetOnExecute(executar);
+  if (fatos.direito == TnDireitoClasse::EmprestadoDe)
+    a.SetSemMenu(true).SetCriarMenu(false).EmprestarDireitoDe(NomeActionDaClasse(fatos.direitoDe));
+  return &a;
+}
+
+}  // namespace fw
