@@ -1,9 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "nCategoriasMenu_U.h"
 #include "nPacoteTeste_U.h"
+#include "nRegistroClasse_U.h"
 
 // Grows with the unit list: every unit must start, and shut down leaving the
 // registry as it found it.
 TEST(CorvanePackageTest, UnitListStartsAndShutsDownCleanly) {
   fw::teste::VerificarPacoteLimpo(*nPacoteInfo(), "Corvane");
+}
+
+// Every menu item of the library's classes sits in a category of the
+// catalogue: a path typed by hand would open a branch of its own.
+TEST(CorvanePackageTest, EveryMenuItemIsInACataloguedCategory) {
+  fw::TnExecucaoPacote execucao(*nPacoteInfo());
+  execucao.Iniciar();
+  fw::TnActionList lista;
+  const fw::TnModulos todos = {fw::kModuloFolha, fw::kModuloFiscal};
+  for (const std::string& nome : fw::ClassesRegistradas())
+    if (const fw::TnMetaClasse* meta = fw::nFindClass(nome)) meta->GerarPrincAction(lista, {}, todos);
+  ASSERT_GT(lista.Count(), 0u);
+  const auto catalogo = fw::menu::CatalogoCategorias();
+  for (const fw::TnAction& a : lista) {
+    if (a.Categoria().empty() || a.SemMenu()) continue;
+    const bool catalogada = std::any_of(catalogo.begin(), catalogo.end(),
+                                        [&a](const fw::TnCategoriaMenu& c) { return c.caminho == a.Categoria(); });
+    EXPECT_TRUE(catalogada) << a.Nome() << ": \"" << a.Categoria() << "\"";
+  }
+}
+
+// Class names come from the type, without its namespace.
+TEST(CorvanePackageTest, ClassNameComesFromTheType) {
+  EXPECT_EQ(fw::NomeDoTipo<fw::TnCategoriaMenu>(), "TnCategoriaMenu");
+  EXPECT_EQ(fw::NomeDoTipo<int>(), "int");
 }
