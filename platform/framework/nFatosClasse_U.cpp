@@ -14,6 +14,7 @@ TnAction* AdicionarActionDaClasse(TnActionList& lista, std::string_view classe, 
                     .SetCaption(std::string(fatos.caption))
                     .SetOrdem(fatos.ordem)
                     .SetImageIndex(fatos.imageIndex)
+                    .SetCriarHTTP(fatos.web)
                     .SetClasseDM(std::string(classe))
                     .SetControlaDireito(fatos.direito != TnDireitoClasse::NaoControlado)
                     .SetOnExecute(executar);

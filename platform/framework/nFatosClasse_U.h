@@ -46,6 +46,7 @@ struct TnFatosClasse {
   // A further condition on the host (a mode, a switch); null: none.
   bool (*disponivel)(const TnModulos& rodando) = nullptr;
   int imageIndex = -1;
+  bool web = true;  // an item in the web client's menu too (CriarHTTP)
   int tipoObjeto = kTipoClasseCadastro;
   std::string_view tabela = {};  // the table written; its key comes from the dictionary
   std::string_view sql = {};     // the statement; empty: every column of the table as T
