@@ -29,12 +29,29 @@ inline constexpr TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 inline constexpr TnCategoriaMenu kSequencia{"120 Processos"};
 inline constexpr TnCategoriaMenu kConfiguracoes{"Configurações"};
 
+// The branches of the payroll rights (nRuvDireitos_U): entries the rights
+// administration lists, out of every menu.
+inline constexpr TnCategoriaMenu kDireitoLancamentoDebitoCredito{"03 Lançamento Débito/Crédito"};
+inline constexpr TnCategoriaMenu kDireitoLancamentoContabil{"03 Lançamento Contábil"};
+inline constexpr TnCategoriaMenu kDireitoApuracaoImpostos{"02 Apuração dos Impostos"};
+inline constexpr TnCategoriaMenu kDireitoSelecaoPeriodoCalculo{"02 Seleção Período Cálculo"};
+inline constexpr TnCategoriaMenu kDireitoRecalculoImpostos{"02 Recálculo Impostos"};
+inline constexpr TnCategoriaMenu kDireitoFerias{"02 Funcionários\\050 Férias"};
+inline constexpr TnCategoriaMenu kDireitoDespesasMedicasVariaveis{"04 Cálculo\\061 Despesas Médicas Variáveis"};
+inline constexpr TnCategoriaMenu kDireitoTrocarMatriculaESocial{
+    "Utilitários\\02 Funcionários\\02 Permitir Trocar Matrícula eSocial"};
+inline constexpr TnCategoriaMenu kDireitoConfiguracoes{"10 Configurações\\"};
+inline constexpr TnCategoriaMenu kDireitoEFDReinf{"03 Impostos\\01 Federais\\09 EFD-Reinf"};
+
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos,
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
     kEspecificosEmpresa, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
-    kCorrecao, kSequencia, kConfiguracoes};
+    kCorrecao, kSequencia, kConfiguracoes,
+    kDireitoLancamentoDebitoCredito, kDireitoLancamentoContabil, kDireitoApuracaoImpostos,
+    kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kDireitoDespesasMedicasVariaveis,
+    kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

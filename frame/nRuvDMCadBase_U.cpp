@@ -35,14 +35,10 @@ bool NomeSimples(std::string_view nome) {
 
 }  // namespace
 
-void TnRuvDMCadBase::DataModuleCreate() {
-  TnDMClientDataSeteSocial::DataModuleCreate();
-  nClientDataSet().AfterInsert += [this](TnClientDataSet&) { nClientDataSetAfterInsert(); };
-}
-
 // A module whose selection does not name the company still writes the
 // active one; a value the module or the selection put there stays.
 void TnRuvDMCadBase::nClientDataSetAfterInsert() {
+  TnDMClientDataSeteSocial::nClientDataSetAfterInsert();
   TnField* empresa = nClientDataSet().FindField("CODIGOEMPRESA");
   if (!empresa || empresa->Calculado() || !empresa->EhNulo()) return;
   const std::string ativa = ValorSelecao("CodigoEmpresa");

@@ -15,11 +15,8 @@ namespace fw {
 
 class TnRuvDMCadBase : public TnDMClientDataSeteSocial {
  public:
-  void DataModuleCreate() override;
   void ValidarDado() override;
-
-  // The dataset's after-insert step; overrides call the base first.
-  virtual void nClientDataSetAfterInsert();
+  void nClientDataSetAfterInsert() override;
 
  protected:
   void ChecarChavePreenchida();

@@ -1,50 +1,49 @@
 #include "nRuvDMRelacaoGenerator_U.h"
 
-#include <string_view>
-
-#include "nRegistroClasse_U.h"
+#include "nCategoriasMenu_U.h"
+#include "nUnidadeModulo_U.h"
 
 namespace fw {
 
+// ---------------------------------------------------------------- class facts
+
 namespace {
 
-// Support tools: no rights of their own and no item in the web client.
-void AdicionarAction(TnActionList& lista, std::string_view classe, std::string caption,
-                     const TnExecutarAction& executar, const TnModulos& rodando) {
-  if (!ModulosAtendem({kModuloFolha}, rodando)) return;
-  lista.Adicionar("act" + std::string(classe))
-      .SetCategoria(kCategoriaRelacaoGenerator)
-      .SetCaption(std::move(caption))
-      .SetClasseDM(std::string(classe))
-      .SetControlaDireito(false)
-      .SetCriarHTTP(false)
-      .SetOnExecute(executar);
-}
+constexpr TnFatosClasse kFatosRelacaoGenerator{
+    .categoria = menu::kCorrecao,
+    .caption = "Cadastro da Relação de Generators",
+    .direito = TnDireitoClasse::NaoControlado,
+    .tabela = "RELACAOGENERATOR",
+    .sql = "SELECT T.* FROM RELACAOGENERATOR T ORDER BY T.NOMETABELA, T.NOMEGENERATOR"};
+constexpr TnFatosClasse kFatosConsultaRelacaoGenerator =
+    ConsultaDe(kFatosRelacaoGenerator, {.categoria = menu::kCorrecao,
+                                        .caption = "Consulta da Relação de Generators",
+                                        .direito = TnDireitoClasse::NaoControlado});
 
-const TnMetaClasseDe<TnRuvDMRelacaoGenerator> kMetaDM("TnRuvDMRelacaoGenerator");
-const TnMetaClasseDe<TnRuvDCRelacaoGenerator> kMetaDC("TnRuvDCRelacaoGenerator");
+template <class T>
+void AdicionarForaDaWeb(TnActionList& lista, const TnFatosClasse& fatos, const TnExecutarAction& executar,
+                        const TnModulos& rodando) {
+  if (TnAction* a = AdicionarActionDaClasse(lista, NomeDoTipo<T>(), fatos, executar, rodando)) a->SetCriarHTTP(false);
+}
 
 }  // namespace
 
-std::string TnRuvDMRelacaoGenerator::TextoSQL() const {
-  return "SELECT T.* FROM RELACAOGENERATOR T ORDER BY T.NOMETABELA, T.NOMEGENERATOR";
-}
-
 void TnRuvDMRelacaoGenerator::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                const TnModulos& rodando) {
-  AdicionarAction(lista, "TnRuvDMRelacaoGenerator", "Cadastro da Relação de Generators", executar, rodando);
+  AdicionarForaDaWeb<TnRuvDMRelacaoGenerator>(lista, kFatosRelacaoGenerator, executar, rodando);
 }
 
 void TnRuvDCRelacaoGenerator::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                const TnModulos& rodando) {
-  AdicionarAction(lista, "TnRuvDCRelacaoGenerator", "Consulta da Relação de Generators", executar, rodando);
+  AdicionarForaDaWeb<TnRuvDCRelacaoGenerator>(lista, kFatosConsultaRelacaoGenerator, executar, rodando);
 }
 
 }  // namespace fw
 
 namespace nRuvDMRelacaoGenerator_U {
-
-void Inicializar() { fw::nRegisterClasses({&fw::kMetaDM, &fw::kMetaDC}); }
-void Finalizar() { fw::nUnRegisterClasses({&fw::kMetaDM, &fw::kMetaDC}); }
-
+namespace {
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMRelacaoGenerator>(fw::kFatosRelacaoGenerator),
+                                   fw::Classe<fw::TnRuvDCRelacaoGenerator>(fw::kFatosConsultaRelacaoGenerator));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMRelacaoGenerator_U

@@ -6,6 +6,7 @@
 #include "nDDL_U.h"
 #include "nDicionario_U.h"
 #include "nErroBanco_U.h"
+#include "nInstanciasDM_U.h"
 #include "nMensagem_U.h"
 #include "nRegistroClasse_U.h"
 #include "nUtilSQL_U.h"
@@ -65,6 +66,19 @@ class RelacaoGeneratorBanco : public teste::TnTesteBanco {
     ExecutarSQLDireto(SQLCriarTabela(TnDicionario::Instancia()->PegarTabela("RELACAOGENERATOR"), GetParam()));
     ExecutarSQLDireto("INSERT INTO RELACAOGENERATOR VALUES ('FUNCSALARIO', 'GEN_SEQ', 'SEQ')");
     ExecutarSQLDireto("INSERT INTO RELACAOGENERATOR VALUES ('DEBITOFOLHA', 'GEN_CHAVEDEBITOFOLHA', 'CHAVE')");
+    nRuvDMRelacaoGenerator_U::Inicializar();
+  }
+  void TearDown() override {
+    if (!IsSkipped()) {
+      InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMRelacaoGenerator");
+      nRuvDMRelacaoGenerator_U::Finalizar();
+    }
+    TnTesteBanco::TearDown();
+  }
+
+  // Its table and statement are the registered class's facts.
+  TnRuvDMRelacaoGenerator& Abrir() {
+    return CriarDMDe<TnRuvDMRelacaoGenerator>("TnRuvDMRelacaoGenerator");
   }
 
   static void Inserir(TnRuvDMRelacaoGenerator& dm, const char* tabela, const char* gerador, const char* campo) {
@@ -78,8 +92,7 @@ class RelacaoGeneratorBanco : public teste::TnTesteBanco {
 };
 
 TEST_P(RelacaoGeneratorBanco, ListadaPelaTabelaEGravada) {
-  TnRuvDMRelacaoGenerator dm;
-  dm.AfterConstruction();
+  TnRuvDMRelacaoGenerator& dm = Abrir();
   auto& ds = dm.nClientDataSet();
   ds.First();
   EXPECT_EQ(ds.FieldByName("NOMETABELA").ComoString(), "DEBITOFOLHA");
@@ -101,8 +114,7 @@ TEST_P(RelacaoGeneratorBanco, CampoEChaveObrigatorios) {
       {nullptr, "GEN_X", "C", "NOMETABELA"},
       {"FUNCPESSOA", nullptr, "C", "NOMEGENERATOR"},
   };
-  TnRuvDMRelacaoGenerator dm;
-  dm.AfterConstruction();
+  TnRuvDMRelacaoGenerator& dm = Abrir();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.campoErro);
     try {
@@ -117,8 +129,7 @@ TEST_P(RelacaoGeneratorBanco, CampoEChaveObrigatorios) {
 }
 
 TEST_P(RelacaoGeneratorBanco, MesmaTabelaEGeneratorNaoSeRepetem) {
-  TnRuvDMRelacaoGenerator dm;
-  dm.AfterConstruction();
+  TnRuvDMRelacaoGenerator& dm = Abrir();
   Inserir(dm, "FUNCSALARIO", "GEN_OUTRO", "SEQ");  // another generator of the same table
   dm.Gravar();
   Inserir(dm, "FUNCSALARIO", "GEN_SEQ", "OUTRO");

@@ -15,6 +15,7 @@
 #include "nRuvMenuSwitches_U.h"
 #include "nSQLNomeado_U.h"
 #include "nSelecaoPeriodo_U.h"
+#include "nUnidadeModulo_U.h"
 #include "nUtilSQL_U.h"
 
 namespace fw {
@@ -446,22 +447,26 @@ void TnRuvDMSelecaoFiltro::SetarParametros(TnObjetoParametros* parametros) {
 // ---------------------------------------------------------------- the unit
 
 namespace {
-const TnMetaClasseDe<TnRuvDMSelecaoFiltro> kMetaSelecaoFiltro("TnRuvDMSelecaoFiltro");
+// Not a registered class: the framework's selection class, named after the type.
+const TnMetaClasseDe<TnRuvDMSelecaoFiltro> kMetaSelecaoFiltro;
 }  // namespace
 
 }  // namespace fw
 
 namespace nRuvDMSelecaoFiltro_U {
+namespace {
 
-void Inicializar() {
-  fw::RegistrarSQL(fw::kSQLPeriodoCalculo03, fw::kSQLTextoPeriodoCalculo03);
-  fw::DefinirClasseSelecao(&fw::kMetaSelecaoFiltro);
-}
+void DefinirSelecao() { fw::DefinirClasseSelecao(&fw::kMetaSelecaoFiltro); }
 
 // The metaclass dies with the library: the framework must not keep it.
-void Finalizar() {
+void RetirarSelecao() {
   if (fw::FnDMSelecaoClass() == &fw::kMetaSelecaoFiltro) fw::DefinirClasseSelecao(nullptr);
-  fw::RemoverSQL(fw::kSQLPeriodoCalculo03);
 }
 
+const fw::TnUnidadeModulo kUnidade({.sqls = {{fw::kSQLPeriodoCalculo03, fw::kSQLTextoPeriodoCalculo03}},
+                                    .aoIniciar = DefinirSelecao,
+                                    .aoFinalizar = RetirarSelecao});
+
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMSelecaoFiltro_U

@@ -4,24 +4,20 @@
 #include <array>
 #include <stdexcept>
 
+#include "nCategoriasMenu_U.h"
 #include "nContextoHost_U.h"
-#include "nFieldDefinicao_U.h"
 #include "nFieldMapper_U.h"
 #include "nMenu_U.h"
 #include "nRegistroClasse_U.h"
-#include "nRuvDMSequenciaProcessos_U.h"
 #include "nRuvExecutorSequenciaProcessos_U.h"
 #include "nTexto_U.h"
+#include "nUnidadeModulo_U.h"
 #include "nUtilSQL_U.h"
 
 namespace fw {
 
 namespace {
 
-constexpr const char* kSQLPassos = "SELECT T.* FROM SEQUENCIAPROCESSOSDET T ORDER BY T.CODIGOSEQUENCIA, T.SEQUENCIA";
-constexpr const char* kSQLPassosConsulta =
-    "SELECT T.CODIGOSEQUENCIA, T.SEQ, T.ACTION, T.SEQUENCIA FROM SEQUENCIAPROCESSOSDET T "
-    "ORDER BY T.CODIGOSEQUENCIA, T.SEQUENCIA";
 // In execution order; a log row of a step no longer there shows nothing.
 constexpr const char* kSQLEstatus =
     "SELECT X.CODIGOSEQUENCIA, X.SEQ, X.ESTATUS FROM SEQUENCIAPROCESSOSEXEC X "
@@ -97,57 +93,91 @@ std::string TextoEstatus(char estatus) {
   }
 }
 
-// ---------------------------------------------------------------- steps
+// ---------------------------------------------------------------- class facts
 
-void TnRuvDMSequenciaProcessosDet::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                    const TnModulos& rodando) {
-  if (TnAction* a = AdicionarActionSequencia(lista, "TnRuvDMSequenciaProcessosDet", kCategoriaSequencia, kCaption,
-                                             executar, rodando))
-    a->SetControlaDireito(true).SetSemMenu(true).SetCriarMenu(false).EmprestarDireitoDe(kActionMestre);
-}
+namespace {
+constexpr std::string_view kCaptionPassos = "Sequência de Processos Detalhe";
+// A detail: the sequence registry's right, no menu item of its own.
+constexpr TnFatosClasse kFatosPassos{
+    .categoria = menu::kSequencia,
+    .caption = kCaptionPassos,
+    .direito = TnDireitoClasse::EmprestadoDe,
+    .direitoDe = "TnRuvDMSequenciaProcessos",
+    .tabela = "SEQUENCIAPROCESSOSDET",
+    .sql = "SELECT T.* FROM SEQUENCIAPROCESSOSDET T ORDER BY T.CODIGOSEQUENCIA, T.SEQUENCIA",
+    .indice = "CODIGOSEQUENCIA;SEQUENCIA"};
+constexpr TnFatosClasse kFatosConsultaPassos = ConsultaDe(
+    kFatosPassos, {.categoria = menu::kConsultaSequencia,
+                   .caption = kCaptionPassos,
+                   .direito = TnDireitoClasse::NaoControlado,
+                   .sql = "SELECT T.CODIGOSEQUENCIA, T.SEQ, T.ACTION, T.SEQUENCIA FROM SEQUENCIAPROCESSOSDET T "
+                          "ORDER BY T.CODIGOSEQUENCIA, T.SEQUENCIA"});
+}  // namespace
+
+// ---------------------------------------------------------------- steps
 
 TnRuvDMSequenciaProcessosDet::TnRuvDMSequenciaProcessosDet() = default;
 TnRuvDMSequenciaProcessosDet::~TnRuvDMSequenciaProcessosDet() = default;
 
-std::string TnRuvDMSequenciaProcessosDet::TextoSQL() const { return kSQLPassos; }
-
+// The computed columns and the run log are there from the first open, which
+// comes before the hooks.
 void TnRuvDMSequenciaProcessosDet::AntesConfigurar() {
   TnDMClientDataSet::AntesConfigurar();
-  TnClientDataSet& ds = nClientDataSet();
-  ds.BeforeOpen += [this](TnClientDataSet& d) {
-    if (!d.FindField("DESCRICAO")) d.AdicionarCampo("DESCRICAO", {TnTipoCampo::String, 70}, TnFieldKind::fkCalculated);
-    if (!d.FindField("STATUS")) d.AdicionarCampo("STATUS", {TnTipoCampo::String, 10}, TnFieldKind::fkCalculated);
-    CarregarEstatus();
-  };
-  ds.BeforeRefresh += [this](TnClientDataSet&) { CarregarEstatus(); };
-  ds.OnCalcFields += [this](TnClientDataSet&) { CalcularCampos(); };
-  ds.BeforePost += [this](TnClientDataSet& d) {
-    if (d.State() == TnDataSetState::dsInsert) NumerarPasso();
-  };
-  ds.BeforeDelete +=
-      [this](TnClientDataSet& d) { excluindoSequencia_ = d.FieldByName("CODIGOSEQUENCIA").ComoInteger(); };
-  ds.AfterDelete += [this](TnClientDataSet&) {
-    TnTravaParams trava(*this);
-    RenumerarSequencia(excluindoSequencia_);
-  };
-  ds.AfterScroll += [this](TnClientDataSet&) {
-    if (gerarParams_) MostrarParamsPasso();
-  };
+  AdicionarCamposCalculados();
+  CarregarEstatus();
 }
 
+// The list of a sequence's steps leaves out their identity; the twin shows it.
 void TnRuvDMSequenciaProcessosDet::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSet::ConfigurarCampo(campo);
   if (campo) return;
+  for (const char* oculto : {"CODIGOSEQUENCIA", "SEQ"}) EdVisibleField(oculto, false);
+}
+
+void TnRuvDMSequenciaProcessosDet::AdicionarCamposCalculados() {
   TnClientDataSet& ds = nClientDataSet();
-  for (const char* oculto : {"CODIGOSEQUENCIA", "SEQ", "PARAMS"}) EdVisibleField(oculto, false);
-  for (const char* travado : {"ACTION", "SEQUENCIA"}) EdReadOnlyField(travado, true);
-  ds.FieldByName("DESCRICAO").DisplayLabel = "Descrição";
-  ds.FieldByName("STATUS").DisplayLabel = "Estado";
+  if (!ds.FindField("DESCRICAO")) ds.AdicionarCampo("DESCRICAO", {TnTipoCampo::String, 70}, TnFieldKind::fkCalculated);
+  if (!ds.FindField("STATUS")) ds.AdicionarCampo("STATUS", {TnTipoCampo::String, 10}, TnFieldKind::fkCalculated);
+}
+
+void TnRuvDMSequenciaProcessosDet::nClientDataSetBeforeOpen() {
+  TnDMClientDataSet::nClientDataSetBeforeOpen();
+  CarregarEstatus();
+}
+
+void TnRuvDMSequenciaProcessosDet::nClientDataSetBeforeRefresh() {
+  TnDMClientDataSet::nClientDataSetBeforeRefresh();
+  CarregarEstatus();
+}
+
+void TnRuvDMSequenciaProcessosDet::nClientDataSetCalcFields() {
+  TnDMClientDataSet::nClientDataSetCalcFields();
+  CalcularCampos();
+}
+
+void TnRuvDMSequenciaProcessosDet::nClientDataSetBeforePost() {
+  TnDMClientDataSet::nClientDataSetBeforePost();
+  if (nClientDataSet().State() == TnDataSetState::dsInsert) NumerarPasso();
+}
+
+void TnRuvDMSequenciaProcessosDet::nClientDataSetBeforeDelete() {
+  TnDMClientDataSet::nClientDataSetBeforeDelete();
+  excluindoSequencia_ = nClientDataSet().FieldByName("CODIGOSEQUENCIA").ComoInteger();
+}
+
+void TnRuvDMSequenciaProcessosDet::nClientDataSetAfterDelete() {
+  TnDMClientDataSet::nClientDataSetAfterDelete();
+  TnTravaParams trava(*this);
+  RenumerarSequencia(excluindoSequencia_);
+}
+
+void TnRuvDMSequenciaProcessosDet::nClientDataSetAfterScroll() {
+  TnDMClientDataSet::nClientDataSetAfterScroll();
+  if (gerarParams_) MostrarParamsPasso();
 }
 
 void TnRuvDMSequenciaProcessosDet::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
-  nClientDataSet().SetIndexFieldNames("CODIGOSEQUENCIA;SEQUENCIA");
   editor_ = std::make_unique<TnRuvDPSequenciaProcessosParams>();
   editor_->AfterConstruction();
   editor_->SetOnSaveParams([this](const std::string& texto) {
@@ -321,32 +351,12 @@ void TnRuvDMSequenciaProcessosDet::GravarParams() {
   editor_->Executar();
 }
 
-// ---------------------------------------------------------------- lookup twin
-
-void TnRuvDCSequenciaProcessosDet::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                    const TnModulos& rodando) {
-  if (TnAction* a = AdicionarActionSequencia(lista, "TnRuvDCSequenciaProcessosDet", kCategoriaConsultaSequencia,
-                                             TnRuvDMSequenciaProcessosDet::kCaption, executar, rodando))
-    a->SetControlaDireito(false);
-}
-
-std::string TnRuvDCSequenciaProcessosDet::TextoSQL() const { return kSQLPassosConsulta; }
-
-void TnRuvDCSequenciaProcessosDet::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  nClientDataSet().ReadOnly = true;
-}
-
 }  // namespace fw
 
 namespace nRuvDMSequenciaProcessosDet_U {
-
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMSequenciaProcessosDet> kMeta("TnRuvDMSequenciaProcessosDet");
-const fw::TnMetaClasseDe<fw::TnRuvDCSequenciaProcessosDet> kMetaConsulta("TnRuvDCSequenciaProcessosDet");
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMSequenciaProcessosDet>(fw::kFatosPassos),
+                                   fw::Classe<fw::TnRuvDCSequenciaProcessosDet>(fw::kFatosConsultaPassos));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
-
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMSequenciaProcessosDet_U

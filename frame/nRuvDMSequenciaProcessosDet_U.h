@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "nDMClientDataSet_U.h"
-#include "nModosHost_U.h"
 #include "nRuvDPSequenciaProcessosParams_U.h"
 
 namespace fw {
@@ -29,24 +28,27 @@ void PropagarRecalcular(std::vector<TnEstatusPassoLido>& linhas);
 // "Executando", "Recalcular", "Finalizado"; anything else "Liberado".
 std::string TextoEstatus(char estatus);
 
+// The locked and hidden columns and the captions of the computed ones are
+// the entries of schema/processos.tbl.
 class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet {
  public:
-  static constexpr const char* kCaption = "Sequência de Processos Detalhe";
-  static constexpr const char* kActionMestre = "actTnRuvDMSequenciaProcessos";
   static constexpr const char* kLegendaParams =
       "Preencher os que são comuns a todas as empresas. Serão preenchidos no momento da execução.";
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
 
   TnRuvDMSequenciaProcessosDet();
   ~TnRuvDMSequenciaProcessosDet() override;
 
-  std::string TabelaPrincipal() const override { return "SEQUENCIAPROCESSOSDET"; }
-  std::string ChavePrimaria() const override { return "CODIGOSEQUENCIA;SEQ"; }
-  std::string TextoSQL() const override;
   void AntesConfigurar() override;
   void ConfigurarCampo(TnField* campo) override;
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
+  void nClientDataSetBeforeOpen() override;
+  void nClientDataSetBeforeRefresh() override;
+  void nClientDataSetCalcFields() override;
+  void nClientDataSetBeforePost() override;
+  void nClientDataSetBeforeDelete() override;
+  void nClientDataSetAfterDelete() override;
+  void nClientDataSetAfterScroll() override;
 
   // Appends a step running the registered process or report and posts it;
   // ACTION is locked again whatever happens.
@@ -73,6 +75,7 @@ class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet {
   void MostrarParamsPasso();
 
  private:
+  void AdicionarCamposCalculados();
   void NumerarPasso();
   void RenumerarSequencia(int codigoSequencia);
   void TrocarComVizinho(int direcao);
@@ -88,15 +91,7 @@ class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet {
 };
 
 // The lookup twin: the steps without their parameters, read only.
-class TnRuvDCSequenciaProcessosDet : public TnDMClientDataSet {
- public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-  std::string TabelaPrincipal() const override { return "SEQUENCIAPROCESSOSDET"; }
-  std::string ChavePrimaria() const override { return "CODIGOSEQUENCIA;SEQ"; }
-  std::string TextoSQL() const override;
-  int PegarTipoObjeto() const override { return TnMetaClasse::kTipoObjetoConsulta; }
-  void DataModuleCreate() override;
-};
+class TnRuvDCSequenciaProcessosDet : public TnDMConsulta {};
 
 }  // namespace fw
 

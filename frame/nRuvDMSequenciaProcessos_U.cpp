@@ -3,11 +3,11 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "nCategoriasMenu_U.h"
 #include "nContextoHost_U.h"
-#include "nFieldDefinicao_U.h"
 #include "nMenu_U.h"
 #include "nRuvExecutorSequenciaProcessos_U.h"
-#include "nTexto_U.h"
+#include "nUnidadeModulo_U.h"
 #include "nUtilSQL_U.h"
 
 namespace fw {
@@ -15,7 +15,6 @@ namespace fw {
 namespace {
 
 constexpr const char* kSQLSequencias = "SELECT T.* FROM SEQUENCIAPROCESSOS T ORDER BY T.CODIGOSEQUENCIA";
-constexpr const char* kHintUsarParams = "Informe se deseja usar configurações de parâmetros";
 constexpr int kImagemActionSequencia = 273;
 
 // The host's identifier rule: letters, digits and '_' only.
@@ -58,7 +57,7 @@ TnAction& PublicarActionSequencia(TnActionList& lista, int codigoSequencia, cons
   TnAction* action = lista.FindAction(nomeAction);
   if (!action) {
     action = &lista.Adicionar(nomeAction)
-                  .SetCategoria(kCategoriaSequencia)
+                  .SetCategoria(std::string(menu::kSequencia.caminho))
                   .SetTag(kTipoActionSequencia)
                   .SetOrdem(codigoSequencia)
                   .SetImageIndex(kImagemActionSequencia)
@@ -80,42 +79,28 @@ void PublicarSequenciasGravadas(TnActionList& lista) {
                             r->FieldByName("NOMESEQUENCIA").ComoString());
 }
 
-TnAction* AdicionarActionSequencia(TnActionList& lista, const std::string& classe, const char* categoria,
-                                   const char* caption, const TnExecutarAction& executar, const TnModulos& rodando) {
-  if (!ModulosAtendem({kModuloFolha}, rodando)) return nullptr;
-  return &lista.Adicionar("act" + classe).SetCategoria(categoria).SetCaption(caption).SetOnExecute(executar);
-}
+// ---------------------------------------------------------------- class facts
+
+namespace {
+constexpr std::string_view kCaptionSequencias = "Sequência de Processos";
+constexpr TnFatosClasse kFatosSequencias{.categoria = menu::kSequencia,
+                                         .caption = kCaptionSequencias,
+                                         .imageIndex = 124,
+                                         .tabela = "SEQUENCIAPROCESSOS",
+                                         .sql = kSQLSequencias};
+constexpr TnFatosClasse kFatosConsultaSequencias =
+    ConsultaDe(kFatosSequencias, {.categoria = menu::kConsultaSequencia,
+                                  .caption = kCaptionSequencias,
+                                  .direito = TnDireitoClasse::NaoControlado});
+}  // namespace
 
 // ---------------------------------------------------------------- registry
-
-void TnRuvDMSequenciaProcessos::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                 const TnModulos& rodando) {
-  if (TnAction* a = AdicionarActionSequencia(lista, "TnRuvDMSequenciaProcessos", kCategoriaSequencia, kCaption,
-                                             executar, rodando))
-    a->SetImageIndex(124);
-}
-
-std::string TnRuvDMSequenciaProcessos::TextoSQL() const { return kSQLSequencias; }
 
 void TnRuvDMSequenciaProcessos::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
   AddInfoDetalhe(
       {"TnRuvDMSequenciaProcessosDet", "CODIGOSEQUENCIA", "CODIGOSEQUENCIA", "", "Sequência de Processos Detalhe"});
-  nClientDataSet().AfterPost += [this](TnClientDataSet&) { AoGravarSequencia(); };
-  nClientDataSet().BeforeDelete += [this](TnClientDataSet&) { AntesDeExcluirSequencia(); };
-  // A sequence goes with its steps and its run log.
-  nProvider().BeforeUpdateRecord += [](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind, bool&) {
-    if (kind != TnUpdateKind::ukDelete) return;
-    const TnParametros codigo{{"C", PegarValorDelta(delta, "CODIGOSEQUENCIA")}};
-    ExecutarSQLDireto("DELETE FROM SEQUENCIAPROCESSOSDET WHERE CODIGOSEQUENCIA = :C", codigo);
-    ExecutarSQLDireto("DELETE FROM SEQUENCIAPROCESSOSEXEC WHERE CODIGOSEQUENCIA = :C", codigo);
-  };
   PublicarCarregadas();
-}
-
-void TnRuvDMSequenciaProcessos::ConfigurarCampo(TnField* campo) {
-  TnDMClientDataSet::ConfigurarCampo(campo);
-  if (!campo || IguaisSemCaixa(campo->Nome(), "USARPARAMS")) GetDefinicao("USARPARAMS").SetHint(kHintUsarParams);
 }
 
 void TnRuvDMSequenciaProcessos::PublicarCarregadas() {
@@ -127,32 +112,28 @@ void TnRuvDMSequenciaProcessos::PublicarCarregadas() {
     PublicarActionSequencia(lista, ds.Valor(i, codigo).ComoInteger(), ds.Valor(i, nome).ComoString());
 }
 
-void TnRuvDMSequenciaProcessos::AoGravarSequencia() {
+void TnRuvDMSequenciaProcessos::nClientDataSetAfterPost() {
+  TnDMClientDataSet::nClientDataSetAfterPost();
   const TnClientDataSet& ds = nClientDataSet();
   PublicarActionSequencia(ActionsDoContexto(Contexto()), ds.FieldByName("CODIGOSEQUENCIA").ComoInteger(),
                           ds.FieldByName("NOMESEQUENCIA").ComoString());
 }
 
-void TnRuvDMSequenciaProcessos::AntesDeExcluirSequencia() {
+void TnRuvDMSequenciaProcessos::nClientDataSetBeforeDelete() {
+  TnDMClientDataSet::nClientDataSetBeforeDelete();
   RetirarActionSequencia(ActionsDoContexto(Contexto()), nClientDataSet().FieldByName("CODIGOSEQUENCIA").ComoInteger());
   if (auto* eventos = Contexto().ServicoSeExiste<TnEventosSequenciaProcesso>())
     if (eventos->OnRuvSequenciaProcesso) eventos->OnRuvSequenciaProcesso(*this);
 }
 
-// ---------------------------------------------------------------- lookup twin
-
-void TnRuvDCSequenciaProcessos::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                 const TnModulos& rodando) {
-  if (TnAction* a = AdicionarActionSequencia(lista, "TnRuvDCSequenciaProcessos", kCategoriaConsultaSequencia,
-                                             TnRuvDMSequenciaProcessos::kCaption, executar, rodando))
-    a->SetControlaDireito(false);
-}
-
-std::string TnRuvDCSequenciaProcessos::TextoSQL() const { return kSQLSequencias; }
-
-void TnRuvDCSequenciaProcessos::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  nClientDataSet().ReadOnly = true;
+// A sequence goes with its steps and its run log.
+void TnRuvDMSequenciaProcessos::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind,
+                                                                   bool& aplicado) {
+  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  if (kind != TnUpdateKind::ukDelete) return;
+  const TnParametros codigo{{"C", PegarValorDelta(delta, "CODIGOSEQUENCIA")}};
+  ExecutarSQLDireto("DELETE FROM SEQUENCIAPROCESSOSDET WHERE CODIGOSEQUENCIA = :C", codigo);
+  ExecutarSQLDireto("DELETE FROM SEQUENCIAPROCESSOSEXEC WHERE CODIGOSEQUENCIA = :C", codigo);
 }
 
 }  // namespace fw
@@ -160,8 +141,6 @@ void TnRuvDCSequenciaProcessos::DataModuleCreate() {
 namespace nRuvDMSequenciaProcessos_U {
 
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMSequenciaProcessos> kMeta("TnRuvDMSequenciaProcessos");
-const fw::TnMetaClasseDe<fw::TnRuvDCSequenciaProcessos> kMetaConsulta("TnRuvDCSequenciaProcessos");
 
 constexpr const char* kHookSequencias = "SequenciasGravadas";
 
@@ -171,15 +150,15 @@ void PublicarAoMontar(fw::TnActionList& lista, fw::TnContextoHost& contexto) {
   fw::PublicarSequenciasGravadas(lista);
 }
 
+void RegistrarPublicacao() { fw::RegistrarAoMontarActions(kHookSequencias, PublicarAoMontar); }
+void RemoverPublicacao() { fw::DesregistrarAoMontarActions(kHookSequencias); }
+
+const fw::TnUnidadeModulo kUnidade({.aoIniciar = RegistrarPublicacao, .aoFinalizar = RemoverPublicacao},
+                                   fw::Classe<fw::TnRuvDMSequenciaProcessos>(fw::kFatosSequencias),
+                                   fw::Classe<fw::TnRuvDCSequenciaProcessos>(fw::kFatosConsultaSequencias));
+
 }  // namespace
 
-void Inicializar() {
-  fw::nRegisterClasses({&kMeta, &kMetaConsulta});
-  fw::RegistrarAoMontarActions(kHookSequencias, PublicarAoMontar);
-}
-void Finalizar() {
-  fw::DesregistrarAoMontarActions(kHookSequencias);
-  fw::nUnRegisterClasses({&kMeta, &kMetaConsulta});
-}
+FW_ROTINAS_UNIDADE(kUnidade)
 
 }  // namespace nRuvDMSequenciaProcessos_U

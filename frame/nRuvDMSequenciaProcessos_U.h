@@ -7,8 +7,6 @@
 #include <string>
 
 #include "nDMClientDataSet_U.h"
-#include "nModosHost_U.h"
-#include "nRegistroClasse_U.h"
 
 namespace fw {
 
@@ -37,45 +35,26 @@ void PublicarSequenciasGravadas(TnActionList& lista);
 // Runs the sequence as its action does; the failure is raised.
 void ExecutarSequenciaSelecionada(int codigoSequencia);
 
+// The hint of USARPARAMS is its entry in schema/processos.tbl.
 class TnRuvDMSequenciaProcessos : public TnDMClientDataSet {
  public:
-  static constexpr const char* kCaption = "Sequência de Processos";
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "SEQUENCIAPROCESSOS"; }
-  std::string ChavePrimaria() const override { return "CODIGOSEQUENCIA"; }
-  std::string TextoSQL() const override;
   void DataModuleCreate() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void nClientDataSetAfterPost() override;
+  void nClientDataSetBeforeDelete() override;
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 
   // "Filtro Processos/Relatórios": only filters the process picker.
   TnPermissao FiltroProcessos() const { return filtro_; }
   void SetFiltroProcessos(TnPermissao v) { filtro_ = v; }
 
  private:
-  void AoGravarSequencia();
-  void AntesDeExcluirSequencia();
   void PublicarCarregadas();
 
   TnPermissao filtro_ = TnPermissao::ntpAmbos;
 };
 
 // The lookup twin: the same rows, read only.
-class TnRuvDCSequenciaProcessos : public TnDMClientDataSet {
- public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-  std::string TabelaPrincipal() const override { return "SEQUENCIAPROCESSOS"; }
-  std::string ChavePrimaria() const override { return "CODIGOSEQUENCIA"; }
-  std::string TextoSQL() const override;
-  int PegarTipoObjeto() const override { return TnMetaClasse::kTipoObjetoConsulta; }
-  void DataModuleCreate() override;
-};
-
-// The menu action of a sequence class: "act" + class, when payroll runs.
-TnAction* AdicionarActionSequencia(TnActionList& lista, const std::string& classe, const char* categoria,
-                                   const char* caption, const TnExecutarAction& executar, const TnModulos& rodando);
-inline constexpr const char* kCategoriaSequencia = "120 Processos";
-inline constexpr const char* kCategoriaConsultaSequencia = "01 Cadastros\\00 Consultas\\120 Processos";
+class TnRuvDCSequenciaProcessos : public TnDMConsulta {};
 
 }  // namespace fw
 

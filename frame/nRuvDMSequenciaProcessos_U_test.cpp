@@ -11,6 +11,7 @@
 #include "nInstanciasDM_U.h"
 #include "nMensagem_U.h"
 #include "nMenu_U.h"
+#include "nRegistroClasse_U.h"
 #include "nRuvDMSequenciaProcessosDet_U.h"
 #include "nRuvDPSequenciaProcessosParams_U.h"
 #include "nRuvExecutorSequenciaProcessos_U.h"

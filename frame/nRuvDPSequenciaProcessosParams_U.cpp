@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "nCategoriasMenu_U.h"
 #include "nMensagem_U.h"
 #include "nTexto_U.h"
+#include "nUnidadeModulo_U.h"
 
 namespace fw {
 
@@ -96,6 +98,14 @@ void LoadParamFromText(TnpqPowerParam& painel, std::string_view texto, std::stri
   }
 }
 
+// ---------------------------------------------------------------- class facts
+
+namespace {
+constexpr TnFatosClasse kFatosParamsSequencia{.categoria = menu::kConfiguracoes,
+                                              .caption = "Configuração de Parâmetros",
+                                              .direito = TnDireitoClasse::NaoControlado};
+}  // namespace
+
 // ---------------------------------------------------------------- editor
 
 namespace {
@@ -108,16 +118,6 @@ std::unique_ptr<TnpqParamItem> CopiaDoItem(const TnpqParamItem& origem) {
 }
 
 }  // namespace
-
-void TnRuvDPSequenciaProcessosParams::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                       const TnModulos& rodando) {
-  if (!ModulosAtendem({kModuloFolha}, rodando)) return;
-  lista.Adicionar("actTnRuvDPSequenciaProcessosParams")
-      .SetCategoria("Configurações")
-      .SetCaption(kCaption)
-      .SetControlaDireito(false)
-      .SetOnExecute(executar);
-}
 
 void TnRuvDPSequenciaProcessosParams::MakeParams(const TnpqPowerParam& aParams, std::string_view aIniParams,
                                                  std::string_view aSectionSequencia) {
@@ -145,12 +145,8 @@ void TnRuvDPSequenciaProcessosParams::Executar() {
 }  // namespace fw
 
 namespace nRuvDPSequenciaProcessosParams_U {
-
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDPSequenciaProcessosParams> kMeta("TnRuvDPSequenciaProcessosParams");
-}
-
-void Inicializar() { fw::nRegisterClass(kMeta); }
-void Finalizar() { fw::nUnRegisterClass(kMeta); }
-
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDPSequenciaProcessosParams>(fw::kFatosParamsSequencia));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDPSequenciaProcessosParams_U

@@ -13,7 +13,6 @@
 
 #include "nDMPowerParam_U.h"
 #include "nOperacoesModulo_U.h"
-#include "nRegistroClasse_U.h"
 
 namespace fw {
 
@@ -30,10 +29,7 @@ void LoadParamFromText(TnpqPowerParam& painel, std::string_view texto, std::stri
 
 class TnRuvDPSequenciaProcessosParams : public TnDMPowerParam {
  public:
-  static constexpr const char* kCaption = "Configuração de Parâmetros";
   using TnAoGravarParams = std::function<void(const std::string& texto)>;
-
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
 
   // Rebuilds the panel from a copy of the step process's parameters, every
   // one optional, remembers the section and loads the stored values.

@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
+#include "nCategoriasMenu_U.h"
 #include "nContextoHost_U.h"
-#include "nRegistroClasse_U.h"
 #include "nTexto_U.h"
+#include "nUnidadeModulo_U.h"
 
 namespace fw {
 
@@ -12,36 +13,36 @@ namespace {
 
 constexpr const char* kDireitoPausarServicos = "DireitoRuvUsuarioPodePararContinuarInstanciaServicoeSocialReinf";
 constexpr const char* kForaDoPeriodo = "Usuário pode Lançar fora do Período Definido";
-constexpr const char* kApuracao = "02 Apuração dos Impostos";
-constexpr const char* kFerias = "02 Funcionários\\050 Férias";
 constexpr const char* kPausarServicos = "Usuário pode Pausar e Continuar Serviços eSocial/Reinf";
 
 }  // namespace
 
 const std::vector<TnDireitoRuv>& CatalogoDireitosRuv() {
   static const std::vector<TnDireitoRuv> catalogo = {
-      {"DireitoLctoCtr", "03 Lançamento Débito/Crédito", kForaDoPeriodo, kModuloFolha, 0},
-      {"DireitoLctoCtb", "03 Lançamento Contábil", kForaDoPeriodo, kModuloFolha, 0},
-      {"DireitoApuracaoFiscal", kApuracao, "Usuário pode Fazer Alterações sem Limpar Apuração", kModuloFolha, 0},
-      {"DireitoRuvCalcMov", kApuracao, "Usuário pode Calcular e Lançar fora do Período Definido", kModuloFolha, 0},
-      {"DireitoRuvCalcVTR", kApuracao, "Usuário pode Calcular VT e Refeições fora do Período Definido", kModuloFolha,
-       0},
-      {"DireitoRuvProv", kApuracao, "Usuário pode Lançar Provisões fora do Período Definido", kModuloFolha, 0},
-      {"DireitoRuvSelecaoPerCalc", "02 Seleção Período Cálculo", "Usuário grava seleção do período de cálculo",
+      {"DireitoLctoCtr", menu::kDireitoLancamentoDebitoCredito, kForaDoPeriodo, kModuloFolha, 0},
+      {"DireitoLctoCtb", menu::kDireitoLancamentoContabil, kForaDoPeriodo, kModuloFolha, 0},
+      {"DireitoApuracaoFiscal", menu::kDireitoApuracaoImpostos, "Usuário pode Fazer Alterações sem Limpar Apuração",
        kModuloFolha, 0},
-      {"DireitoRuvRecalRefEvento", "02 Recálculo Impostos", "Usuário pode recalcular Referencia dos Eventos",
+      {"DireitoRuvCalcMov", menu::kDireitoApuracaoImpostos, "Usuário pode Calcular e Lançar fora do Período Definido",
        kModuloFolha, 0},
-      {"DireitoRuvDiasGozoSuperiorDiasDireito", kFerias,
+      {"DireitoRuvCalcVTR", menu::kDireitoApuracaoImpostos,
+       "Usuário pode Calcular VT e Refeições fora do Período Definido", kModuloFolha, 0},
+      {"DireitoRuvProv", menu::kDireitoApuracaoImpostos, "Usuário pode Lançar Provisões fora do Período Definido",
+       kModuloFolha, 0},
+      {"DireitoRuvSelecaoPerCalc", menu::kDireitoSelecaoPeriodoCalculo, "Usuário grava seleção do período de cálculo",
+       kModuloFolha, 0},
+      {"DireitoRuvRecalRefEvento", menu::kDireitoRecalculoImpostos, "Usuário pode recalcular Referencia dos Eventos",
+       kModuloFolha, 0},
+      {"DireitoRuvDiasGozoSuperiorDiasDireito", menu::kDireitoFerias,
        "Usuário Pode lançar dias de gozo superior aos dias de direito", kModuloFolha, 0},
-      {"DireitoRuvUsuarioIncereFeriasParciaisPeriodoNaoVencido", kFerias,
+      {"DireitoRuvUsuarioIncereFeriasParciaisPeriodoNaoVencido", menu::kDireitoFerias,
        "Usuário pode Incluir Férias Parciais com Período Não Vencido", kModuloFolha, 0},
-      {"DireitoRuvUsuarioPodeLancarPlanoSaudeAposBaixa", "04 Cálculo\\061 Despesas Médicas Variáveis",
+      {"DireitoRuvUsuarioPodeLancarPlanoSaudeAposBaixa", menu::kDireitoDespesasMedicasVariaveis,
        "Usuário pode lançar Plano de Saúde após a competência da baixa do plano", kModuloFolha, 0},
-      {"DireitoRuvUsuarioPodeTrocarMatriculaESocialEProcessadas",
-       "Utilitários\\02 Funcionários\\02 Permitir Trocar Matrícula eSocial", "Usuário pode Trocar Matrícula eSocial",
-       kModuloFolha, 0},
-      {kDireitoPausarServicos, "10 Configurações\\", kPausarServicos, kModuloFolha, 14},
-      {kDireitoPausarServicos, "03 Impostos\\01 Federais\\09 EFD-Reinf", kPausarServicos, kModuloFiscal, 49},
+      {"DireitoRuvUsuarioPodeTrocarMatriculaESocialEProcessadas", menu::kDireitoTrocarMatriculaESocial,
+       "Usuário pode Trocar Matrícula eSocial", kModuloFolha, 0},
+      {kDireitoPausarServicos, menu::kDireitoConfiguracoes, kPausarServicos, kModuloFolha, 14},
+      {kDireitoPausarServicos, menu::kDireitoEFDReinf, kPausarServicos, kModuloFiscal, 49},
   };
   return catalogo;
 }
@@ -57,7 +58,7 @@ namespace {
 void AdicionarDireito(TnActionList& lista, const TnDireitoRuv& direito) {
   if (lista.FindAction(direito.nome)) return;
   lista.Adicionar(direito.nome)
-      .SetCategoria(direito.categoria)
+      .SetCategoria(std::string(direito.categoria.caminho))
       .SetCaption(direito.caption)
       .SetControlaDireito(true)
       .SetTag(kTagDireito)
@@ -84,12 +85,9 @@ bool TemDireitoRuv(std::string_view nome, TnSemServicoDireitos semServico) {
 }  // namespace fw
 
 namespace nRuvDireitos_U {
-
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMDireitoUsuario> kMeta("TnRuvDMDireitoUsuario");
-}
-
-void Inicializar() { fw::nRegisterClass(kMeta); }
-void Finalizar() { fw::nUnRegisterClass(kMeta); }
-
+// A rights catalogue: its entries are its own GerarPrincAction, not facts.
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMDireitoUsuario>());
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDireitos_U

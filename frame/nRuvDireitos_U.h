@@ -10,6 +10,7 @@
 
 #include "nAction_U.h"
 #include "nDM_U.h"
+#include "nFatosClasse_U.h"
 #include "nModosHost_U.h"
 
 namespace fw {
@@ -17,7 +18,7 @@ namespace fw {
 // One right of the catalogue.
 struct TnDireitoRuv {
   const char* nome;
-  const char* categoria;
+  TnCategoriaMenu categoria;  // a branch of the library's catalogue
   const char* caption;
   int modulo;  // the product module whose running creates the entry
   // The action's integer setting, given to the last entry of each group (0: none).
