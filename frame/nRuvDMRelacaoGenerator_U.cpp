@@ -13,30 +13,16 @@ constexpr TnFatosClasse kFatosRelacaoGenerator{
     .categoria = menu::kCorrecao,
     .caption = "Cadastro da Relação de Generators",
     .direito = TnDireitoClasse::NaoControlado,
+    .web = false,
     .tabela = "RELACAOGENERATOR",
     .sql = "SELECT T.* FROM RELACAOGENERATOR T ORDER BY T.NOMETABELA, T.NOMEGENERATOR"};
 constexpr TnFatosClasse kFatosConsultaRelacaoGenerator =
     ConsultaDe(kFatosRelacaoGenerator, {.categoria = menu::kCorrecao,
                                         .caption = "Consulta da Relação de Generators",
-                                        .direito = TnDireitoClasse::NaoControlado});
-
-template <class T>
-void AdicionarForaDaWeb(TnActionList& lista, const TnFatosClasse& fatos, const TnExecutarAction& executar,
-                        const TnModulos& rodando) {
-  if (TnAction* a = AdicionarActionDaClasse(lista, NomeDoTipo<T>(), fatos, executar, rodando)) a->SetCriarHTTP(false);
-}
+                                        .direito = TnDireitoClasse::NaoControlado,
+                                        .web = false});
 
 }  // namespace
-
-void TnRuvDMRelacaoGenerator::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                               const TnModulos& rodando) {
-  AdicionarForaDaWeb<TnRuvDMRelacaoGenerator>(lista, kFatosRelacaoGenerator, executar, rodando);
-}
-
-void TnRuvDCRelacaoGenerator::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                               const TnModulos& rodando) {
-  AdicionarForaDaWeb<TnRuvDCRelacaoGenerator>(lista, kFatosConsultaRelacaoGenerator, executar, rodando);
-}
 
 }  // namespace fw
 

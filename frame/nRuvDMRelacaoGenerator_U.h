@@ -3,24 +3,15 @@
 // registry kept by hand for support and correction work, read by nothing
 // else in the module. Its key (NOMETABELA, NOMEGENERATOR) is the table's, in
 // schema/generators.tbl.
-#include "nAction_U.h"
 #include "nDMClientDataSet_U.h"
-#include "nModosHost_U.h"
 
 namespace fw {
 
-// Support tools: no rights of their own and no item in the web client. The
-// facts give the item; the web client's flag is the one thing they cannot say.
-class TnRuvDMRelacaoGenerator : public TnDMClientDataSet {
- public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-};
+// Support tools: no rights of their own and no item in the web client.
+class TnRuvDMRelacaoGenerator : public TnDMClientDataSet {};
 
 // The lookup twin: the same rows in a lookup grid.
-class TnRuvDCRelacaoGenerator : public TnDMConsulta {
- public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-};
+class TnRuvDCRelacaoGenerator : public TnDMConsulta {};
 
 }  // namespace fw
 
