@@ -6,7 +6,6 @@
 #include "nContextoHost_U.h"
 #include "nFieldDefinicao_U.h"
 #include "nModosHost_U.h"
-#include "nRuvAcoesCadastro_U.h"
 #include "nTexto_U.h"
 
 namespace fw {
@@ -35,51 +34,42 @@ void DesabilitarCampos(TnDMClientDataSet& dm, const std::vector<std::string>& ca
     }
 }
 
-void CriarActionsDataSet(TnActionList& lista) {
-  for (TnDataSetAction a : kAcoesDataSet)
-    if (!lista.FindAction(NomeDataSetAction(a))) lista.Adicionar(NomeDataSetAction(a));
-}
-
-bool ActionHabilitada(const TnActionList& lista, TnDataSetAction acao) {
-  const TnAction* a = lista.FindAction(NomeDataSetAction(acao));
-  return a && a->Enabled();
-}
-
-void AplicarManutencaoTabelasINSS(TnDMClientDataSet& dm, TnActionList& actions,
-                                  const std::vector<std::string>& camposValor) {
+void AplicarManutencaoTabelasINSS(TnDMClientDataSet& dm, const std::vector<std::string>& camposValor) {
   const bool habilitada = ManutencaoTabelasINSS();
   if (!habilitada || EhHttp()) DesabilitarCampos(dm, camposValor);
-  HabilitaDesabilitaActions(actions, kAcoesDataSet, habilitada);
+  HabilitaDesabilitaActions(dm.ActionsDataSet(), kAcoesDataSet, habilitada);
 }
 
-TnRuvDMFaixaBase::TnRuvDMFaixaBase() { CriarActionsDataSet(actionsDataSet_); }
+// ---------------------------------------------------------------- hooks
 
-bool TnRuvDMFaixaBase::ActionHabilitada(TnDataSetAction acao) const {
-  return fw::ActionHabilitada(actionsDataSet_, acao);
+void TnRuvDMFaixaBase::nClientDataSetAfterInsert() {
+  TnDMClientDataSet::nClientDataSetAfterInsert();
+  MarcarOrigemDigitada(nClientDataSet());
+  ProporLimiteInferior();
 }
 
-void TnRuvDMFaixaBase::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  const std::vector<std::string> chavePeriodo = SepararLista(ChavePeriodo());
-  TnFieldDefinicao& periodo = GetDefinicao(chavePeriodo.front());
-  periodo.SetLinkLookupCadastro(ClassePeriodo());
-  periodo.SetLinkKeyFields(ChavePeriodo());
-  TnClientDataSet& ds = nClientDataSet();
-  ds.AfterInsert += [this](TnClientDataSet&) {
-    MarcarOrigemDigitada(nClientDataSet());
-    ProporLimiteInferior();
-  };
-  ds.BeforePost += [this](TnClientDataSet&) { MarcarOrigemDigitada(nClientDataSet()); };
-  // Without a master (command line, a grid of its own) the group is known
-  // only once its fields are typed.
-  for (const std::string& c : CamposGrupo())
-    if (TnField* f = ds.FindField(c))
-      f->OnChange += [this](TnField&) {
-        const TnField* de = nClientDataSet().FindField("LIMITEDE");
-        if (nClientDataSet().State() == TnDataSetState::dsInsert && de && de->EhNulo()) ProporLimiteInferior();
-      };
-  nProvider().BeforeUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind,
-                                           bool&) { RecusarExclusaoLancadaPeloSistema(delta, kind); };
+void TnRuvDMFaixaBase::nClientDataSetBeforePost() {
+  TnDMClientDataSet::nClientDataSetBeforePost();
+  MarcarOrigemDigitada(nClientDataSet());
+}
+
+// Without a master (command line, a grid of its own) the group is known
+// only once its fields are typed.
+void TnRuvDMFaixaBase::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetChange(campo);
+  if (!EhCampoDoGrupo(campo)) return;
+  const TnField* de = nClientDataSet().FindField("LIMITEDE");
+  if (nClientDataSet().State() == TnDataSetState::dsInsert && de && de->EhNulo()) ProporLimiteInferior();
+}
+
+void TnRuvDMFaixaBase::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  RecusarExclusaoLancadaPeloSistema(delta, kind);
+}
+
+bool TnRuvDMFaixaBase::EhCampoDoGrupo(const TnField& campo) const {
+  const std::vector<std::string> grupo = CamposGrupo();
+  return std::any_of(grupo.begin(), grupo.end(), [&](const std::string& c) { return IguaisSemCaixa(c, campo.Nome()); });
 }
 
 void TnRuvDMFaixaBase::ConfigurarAutoValor(TnField* campo) {
@@ -89,6 +79,8 @@ void TnRuvDMFaixaBase::ConfigurarAutoValor(TnField* campo) {
   if (OrigemAutomaticaSoNaInsercao() && nClientDataSet().State() != TnDataSetState::dsInsert) return;
   MarcarOrigemDigitada(nClientDataSet());
 }
+
+// ---------------------------------------------------------------- checks
 
 void TnRuvDMFaixaBase::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
@@ -166,19 +158,5 @@ void TnRuvDMFaixaBase::RecusarExclusaoLancadaPeloSistema(TnDelta& delta, TnUpdat
   const TnValor valor = delta.OldValue(origem);
   if (!valor.EhNulo() && valor.ComoInteger() == kOrigemCalculado) throw std::runtime_error(kMsgExcluirLancadoSistema);
 }
-
-TnAction* AdicionarActionTabela(TnActionList& lista, const std::string& classe, const TnDadosActionTabela& dados,
-                                const TnExecutarAction& executar, const TnModulos& rodando) {
-  const bool detalhe = dados.direito == TnDireitoAction::DetalheDe;
-  return AdicionarActionCadastro(lista, classe,
-                                 {.categoria = dados.categoria,
-                                  .caption = dados.caption,
-                                  .ordem = dados.ordem,
-                                  .controlaDireito = dados.direito != TnDireitoAction::NaoControlado,
-                                  .direitoDe = detalhe ? dados.actionMestre : nullptr},
-                                 executar, rodando);
-}
-
-void ConfigurarConsulta(TnDMClientDataSet& dm) { dm.nClientDataSet().ReadOnly = true; }
 
 }  // namespace fw

@@ -12,7 +12,6 @@
 #include "nAction_U.h"
 #include "nDMClientDataSet_U.h"
 #include "nDecimal_U.h"
-#include "nModosHost_U.h"
 
 namespace fw {
 
@@ -49,18 +48,17 @@ bool LimitesConflitam(const TnLimitesFaixa& nova, const std::vector<TnLimitesFai
 inline const std::vector<TnDataSetAction> kAcoesDataSet = {TnDataSetAction::Insert, TnDataSetAction::Edit,
                                                            TnDataSetAction::Post, TnDataSetAction::Delete};
 
+// A bracket's period is a lookup of its key column (the FAIXA..._ entries of
+// schema/inss.tbl), so that a bracket typed outside its period's page names
+// an existing period.
 class TnRuvDMFaixaBase : public TnDMClientDataSet {
  public:
-  TnRuvDMFaixaBase();
-
-  void DataModuleCreate() override;
   void ConfigurarAutoValor(TnField* campo) override;
   void ValidarDado() override;
-
-  // The form's dataset actions ("actDataSetInsert", ...), which the module
-  // switches on or off.
-  TnActionList& ActionsDataSet() { return actionsDataSet_; }
-  bool ActionHabilitada(TnDataSetAction acao) const;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetBeforePost() override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 
   // The group's brackets as loaded in the module (the current row's group).
   std::vector<TnLimitesFaixa> FaixasDoGrupo();
@@ -68,10 +66,6 @@ class TnRuvDMFaixaBase : public TnDMClientDataSet {
  protected:
   // The columns that make a bracket's group.
   virtual std::vector<std::string> CamposGrupo() const = 0;
-  // The period the brackets belong to: its lookup twin and key, so that a
-  // bracket typed outside its period's page names an existing period.
-  virtual std::string ClassePeriodo() const = 0;
-  virtual std::string ChavePeriodo() const = 0;
   // Overlap checked before inversion (IRRF) or after it (INSS side).
   virtual bool SobreposicaoPrimeiro() const { return false; }
   // The cloud's automatic origin only while a row is being inserted.
@@ -79,11 +73,10 @@ class TnRuvDMFaixaBase : public TnDMClientDataSet {
   void ChecarLimites();
 
  private:
+  bool EhCampoDoGrupo(const TnField& campo) const;
   void ProporLimiteInferior();
   void RecusarExclusaoLancadaPeloSistema(TnDelta& delta, TnUpdateKind kind) const;
   bool MesmoGrupo(const TnClientDataSet& clone, int linha, const std::vector<int>& colunas);
-
-  TnActionList actionsDataSet_;
 };
 
 // Marks the row typed (ORIGEMDADO 2), as every save from these registries does.
@@ -91,33 +84,9 @@ void MarcarOrigemDigitada(TnClientDataSet& ds);
 
 // Disables the fields in the form (the enabled expression "false").
 void DesabilitarCampos(TnDMClientDataSet& dm, const std::vector<std::string>& campos);
-// A form's four dataset actions, all on.
-void CriarActionsDataSet(TnActionList& lista);
-bool ActionHabilitada(const TnActionList& lista, TnDataSetAction acao);
 // The INSS side's editing by the table-maintenance setting: off (or inside
-// an HTTP request) disables the value fields; the actions follow the setting.
-void AplicarManutencaoTabelasINSS(TnDMClientDataSet& dm, TnActionList& actions,
-                                  const std::vector<std::string>& camposValor);
-
-// A legal-table class's menu action ("act" + class), made only when payroll
-// runs. ordem 0: none given.
-enum class TnDireitoAction { Padrao, NaoControlado, DetalheDe };
-struct TnDadosActionTabela {
-  const char* categoria;
-  const char* caption;
-  int ordem = 0;
-  TnDireitoAction direito = TnDireitoAction::Padrao;
-  const char* actionMestre = nullptr;  // the master whose right a detail borrows
-};
-TnAction* AdicionarActionTabela(TnActionList& lista, const std::string& classe, const TnDadosActionTabela& dados,
-                                const TnExecutarAction& executar, const TnModulos& rodando);
-
-// A lookup twin's dataset: read only (the framework turns change logging off).
-void ConfigurarConsulta(TnDMClientDataSet& dm);
-
-inline constexpr const char* kCategoriaValores = "01 Cadastros\\020 Valores";
-inline constexpr const char* kCategoriaValoresINSS = "01 Cadastros\\020 Valores\\010 INSS";
-inline constexpr const char* kCategoriaConsultaValores = "01 Cadastros\\00 Consultas\\020 Valores";
-inline constexpr const char* kCategoriaConsultaImpostos = "01 Cadastros\\080 Impostos\\000 Consulta";
+// an HTTP request) disables the value fields; the dataset actions follow the
+// setting.
+void AplicarManutencaoTabelasINSS(TnDMClientDataSet& dm, const std::vector<std::string>& camposValor);
 
 }  // namespace fw

@@ -163,7 +163,7 @@ TEST_P(FaixaTeste, ManutencaoDesligadaDesabilitaValoresEAcoes) {
     EXPECT_FALSE(periodo.EstadoCampo(c).enabled) << c;
   for (TnDataSetAction a : kAcoesDataSet) {
     EXPECT_FALSE(faixas.ActionHabilitada(a));
-    EXPECT_FALSE(ActionHabilitada(periodo.ActionsDataSet(), a));
+    EXPECT_FALSE(periodo.ActionHabilitada(a));
   }
   auto& irrf = Modulo<TnRuvDMFaixaIRRF>("TnRuvDMFaixaIRRF");  // not an INSS table
   EXPECT_TRUE(irrf.EstadoCampo("LIMITEDE").enabled);
@@ -177,8 +177,8 @@ TEST_P(FaixaTeste, NoExecutavelHTTPAsTabelasIRRFSoSeConsultam) {
   auto& faixas = Modulo<TnRuvDMFaixaIRRF>("TnRuvDMFaixaIRRF");
   for (TnDataSetAction a : kAcoesDataSet) EXPECT_FALSE(faixas.ActionHabilitada(a));
   auto& tabela = Modulo<TnRuvDMTabelaIRRF>("TnRuvDMTabelaIRRF");
-  EXPECT_FALSE(ActionHabilitada(tabela.ActionsDataSet(), TnDataSetAction::Insert));
-  EXPECT_TRUE(ActionHabilitada(tabela.ActionsDataSet(), TnDataSetAction::Delete));
+  EXPECT_FALSE(tabela.ActionHabilitada(TnDataSetAction::Insert));
+  EXPECT_TRUE(tabela.ActionHabilitada(TnDataSetAction::Delete));
   EXPECT_FALSE(tabela.EstadoCampo("DATAINICIAL").enabled);
   EXPECT_FALSE(tabela.EstadoCampo("DEDUCAODEPEND").enabled);
   EXPECT_EQ(tabela.GetDefinicao("CODIGOIMPOSTOPLR").LinkLookupDataSetNome(), "nPellDCImpostoGrupoIRRF");

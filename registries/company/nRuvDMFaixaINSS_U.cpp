@@ -1,52 +1,42 @@
 #include "nRuvDMFaixaINSS_U.h"
 
-#include "nRegistroClasse_U.h"
+#include "../../frame/nCategoriasMenu_U.h"
+#include "nUnidadeModulo_U.h"
 
 namespace fw {
 
+// ---------------------------------------------------------------- class facts
+
 namespace {
-constexpr const char* kColunas = "T.CODIGOTABINSS, T.DATAINICIAL, T.LIMITEDE, T.LIMITEATE, T.ALIQUOTA, T.DEDUZIR";
-constexpr const char* kOrdem = " FROM FAIXAINSS T ORDER BY T.CODIGOTABINSS, T.DATAINICIAL, T.LIMITEDE";
+constexpr TnFatosClasse kFatosFaixaINSS{
+    .categoria = menu::kValores,
+    .caption = "Faixas INSS",
+    .direito = TnDireitoClasse::EmprestadoDe,
+    .direitoDe = "TnRuvDMTabelaINSSPer",
+    .tabela = "FAIXAINSS",
+    .sql = "SELECT T.* FROM FAIXAINSS T ORDER BY T.CODIGOTABINSS, T.DATAINICIAL, T.LIMITEDE"};
+constexpr TnFatosClasse kFatosConsultaFaixaINSS =
+    ConsultaDe(kFatosFaixaINSS, {.categoria = menu::kConsultaValores,
+                                 .caption = "Faixa do INSS",
+                                 .direito = TnDireitoClasse::NaoControlado,
+                                 .sql = "SELECT T.CODIGOTABINSS, T.DATAINICIAL, T.LIMITEDE, T.LIMITEATE, T.ALIQUOTA, "
+                                        "T.DEDUZIR FROM FAIXAINSS T "
+                                        "ORDER BY T.CODIGOTABINSS, T.DATAINICIAL, T.LIMITEDE"});
 }  // namespace
 
-void TnRuvDMFaixaINSS::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                        const TnModulos& rodando) {
-  AdicionarActionTabela(lista, "TnRuvDMFaixaINSS",
-                        {kCategoriaValores, "Faixas INSS", 0, TnDireitoAction::DetalheDe, "actTnRuvDMTabelaINSSPer"},
-                        executar, rodando);
-}
-
-std::string TnRuvDMFaixaINSS::TextoSQL() const { return std::string("SELECT ") + kColunas + ", T.ORIGEMDADO" + kOrdem; }
+// ---------------------------------------------------------------- life cycle
 
 void TnRuvDMFaixaINSS::DepoisConfigurar() {
   TnRuvDMFaixaBase::DepoisConfigurar();
-  AplicarManutencaoTabelasINSS(*this, ActionsDataSet(), {"LIMITEDE", "LIMITEATE", "ALIQUOTA", "DEDUZIR"});
-}
-
-void TnRuvDCFaixaINSS::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                        const TnModulos& rodando) {
-  AdicionarActionTabela(lista, "TnRuvDCFaixaINSS",
-                        {kCategoriaConsultaValores, "Faixa do INSS", 0, TnDireitoAction::NaoControlado}, executar,
-                        rodando);
-}
-
-std::string TnRuvDCFaixaINSS::TextoSQL() const { return std::string("SELECT ") + kColunas + kOrdem; }
-
-void TnRuvDCFaixaINSS::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  ConfigurarConsulta(*this);
+  AplicarManutencaoTabelasINSS(*this, {"LIMITEDE", "LIMITEATE", "ALIQUOTA", "DEDUZIR"});
 }
 
 }  // namespace fw
 
 namespace nRuvDMFaixaINSS_U {
-
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMFaixaINSS> kMeta("TnRuvDMFaixaINSS");
-const fw::TnMetaClasseDe<fw::TnRuvDCFaixaINSS> kMetaConsulta("TnRuvDCFaixaINSS");
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMFaixaINSS>(fw::kFatosFaixaINSS),
+                                   fw::Classe<fw::TnRuvDCFaixaINSS>(fw::kFatosConsultaFaixaINSS));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
-
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFaixaINSS_U

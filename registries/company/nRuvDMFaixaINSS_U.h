@@ -10,30 +10,14 @@ namespace fw {
 
 class TnRuvDMFaixaINSS : public TnRuvDMFaixaBase {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "FAIXAINSS"; }
-  std::string ChavePrimaria() const override { return "CODIGOTABINSS;DATAINICIAL;LIMITEDE"; }
-  std::string TextoSQL() const override;
   void DepoisConfigurar() override;
 
  protected:
   std::vector<std::string> CamposGrupo() const override { return {"CODIGOTABINSS", "DATAINICIAL"}; }
-  std::string ClassePeriodo() const override { return "TnRuvDCTabelaINSSPer"; }
-  std::string ChavePeriodo() const override { return "CODIGOTABINSS;DATAINICIAL"; }
 };
 
-// The lookup twin.
-class TnRuvDCFaixaINSS : public TnDMClientDataSet {
- public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "FAIXAINSS"; }
-  std::string ChavePrimaria() const override { return "CODIGOTABINSS;DATAINICIAL;LIMITEDE"; }
-  std::string TextoSQL() const override;
-  int PegarTipoObjeto() const override { return 2; }
-  void DataModuleCreate() override;
-};
+// The lookup twin, without the rows' origin.
+class TnRuvDCFaixaINSS : public TnDMConsulta {};
 
 }  // namespace fw
 

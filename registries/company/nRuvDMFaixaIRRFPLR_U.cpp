@@ -1,36 +1,37 @@
 #include "nRuvDMFaixaIRRFPLR_U.h"
 
-#include "nRegistroClasse_U.h"
+#include "../../frame/nCategoriasMenu_U.h"
+#include "nUnidadeModulo_U.h"
 
 namespace fw {
 
+// ---------------------------------------------------------------- class facts
+
 namespace {
 constexpr const char* kCaptionPLR = "Faixas do IRRF Participação nos Lucros e Resultados";
+// TIPOALIQUOTA = kTipoAliquotaPLR.
+constexpr TnFatosClasse kFatosFaixaIRRFPLR{
+    .categoria = menu::kValores,
+    .caption = kCaptionPLR,
+    .direito = TnDireitoClasse::EmprestadoDe,
+    .direitoDe = "TnRuvDMTabelaIRRF",
+    .tabela = "FAIXAIRRF",
+    .sql = "SELECT T.* FROM FAIXAIRRF T WHERE T.TIPOALIQUOTA = 2 ORDER BY T.DATAINICIAL, T.LIMITEDE"};
+constexpr TnFatosClasse kFatosConsultaFaixaIRRFPLR =
+    ConsultaDe(kFatosFaixaIRRFPLR, {.categoria = menu::kConsultaValores,
+                                    .caption = kCaptionPLR,
+                                    .direito = TnDireitoClasse::NaoControlado,
+                                    .sql = "SELECT T.DATAINICIAL, T.LIMITEDE, T.LIMITEATE, T.ALIQUOTA, T.DEDUZIR "
+                                           "FROM FAIXAIRRF T WHERE T.TIPOALIQUOTA = 2 "
+                                           "ORDER BY T.DATAINICIAL, T.LIMITEDE"});
 }  // namespace
-
-void TnRuvDMFaixaIRRFPLR::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                           const TnModulos& rodando) {
-  AdicionarActionTabela(lista, "TnRuvDMFaixaIRRFPLR",
-                        {kCategoriaValores, kCaptionPLR, 0, TnDireitoAction::DetalheDe, "actTnRuvDMTabelaIRRF"},
-                        executar, rodando);
-}
-
-void TnRuvDCFaixaIRRFPLR::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                           const TnModulos& rodando) {
-  AdicionarActionTabela(lista, "TnRuvDCFaixaIRRFPLR",
-                        {kCategoriaConsultaValores, kCaptionPLR, 0, TnDireitoAction::NaoControlado}, executar, rodando);
-}
 
 }  // namespace fw
 
 namespace nRuvDMFaixaIRRFPLR_U {
-
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMFaixaIRRFPLR> kMeta("TnRuvDMFaixaIRRFPLR");
-const fw::TnMetaClasseDe<fw::TnRuvDCFaixaIRRFPLR> kMetaConsulta("TnRuvDCFaixaIRRFPLR");
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMFaixaIRRFPLR>(fw::kFatosFaixaIRRFPLR),
+                                   fw::Classe<fw::TnRuvDCFaixaIRRFPLR>(fw::kFatosConsultaFaixaIRRFPLR));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
-
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFaixaIRRFPLR_U

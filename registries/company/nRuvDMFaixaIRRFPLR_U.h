@@ -10,18 +10,10 @@ namespace fw {
 
 class TnRuvDMFaixaIRRFPLR : public TnRuvDMFaixaIRRF {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::int16_t TipoAliquota() const override { return kTipoAliquotaPLR; }
 };
 
-class TnRuvDCFaixaIRRFPLR : public TnRuvDCFaixaIRRF {
- public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
- protected:
-  std::int16_t TipoAliquota() const override { return kTipoAliquotaPLR; }
-  const char* Ordem() const override { return "T.DATAINICIAL, T.LIMITEDE"; }
-};
+class TnRuvDCFaixaIRRFPLR : public TnRuvDCFaixaIRRF {};
 
 }  // namespace fw
 

@@ -3,32 +3,24 @@
 // suite's table updates.
 #include <string>
 
-#include "nRuvDMFaixaBase_U.h"
+#include "nDMClientDataSet_U.h"
 
 namespace fw {
 
 class TnRuvDMFaixaIRRFReducao : public TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "FAIXAIRRFREDUCAO"; }
-  std::string ChavePrimaria() const override { return "DATAINICIAL;LIMITEINFERIOR"; }
-  std::string TextoSQL() const override;
   void DataModuleCreate() override;
 };
 
-class TnRuvDCFaixaIRRFReducao : public TnDMClientDataSet {
+class TnRuvDCFaixaIRRFReducao : public TnDMConsulta {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "FAIXAIRRFREDUCAO"; }
+  // The twin is looked up by date: its key is the date alone, not the
+  // table's date and lower limit.
   std::string ChavePrimaria() const override { return "DATAINICIAL"; }
-  std::string TextoSQL() const override;
-  int PegarTipoObjeto() const override { return 2; }
   void DataModuleCreate() override;
 };
 
-// Read only, every field too; the factor shows its eight decimals.
+// Read only, every field too.
 void ConfigurarFaixasReducao(TnDMClientDataSet& dm);
 
 }  // namespace fw

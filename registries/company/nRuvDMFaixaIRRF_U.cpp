@@ -1,31 +1,37 @@
 #include "nRuvDMFaixaIRRF_U.h"
 
-#include "nRegistroClasse_U.h"
+#include "../../frame/nCategoriasMenu_U.h"
+#include "nUnidadeModulo_U.h"
 
 namespace fw {
 
-// Kinds are our own constants, never outside input.
-std::string SQLFaixasIRRF(const char* colunas, std::int16_t tipo, const char* ordem) {
-  return std::string("SELECT ") + colunas + " FROM FAIXAIRRF T WHERE T.TIPOALIQUOTA = " + std::to_string(tipo) +
-         " ORDER BY " + ordem;
-}
+// ---------------------------------------------------------------- class facts
 
-void TnRuvDMFaixaIRRF::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                        const TnModulos& rodando) {
-  AdicionarActionTabela(lista, "TnRuvDMFaixaIRRF",
-                        {kCategoriaValores, "Faixas do IRRF", 0, TnDireitoAction::DetalheDe, "actTnRuvDMTabelaIRRF"},
-                        executar, rodando);
-}
+namespace {
+// TIPOALIQUOTA = kTipoAliquotaIRRF.
+constexpr TnFatosClasse kFatosFaixaIRRF{
+    .categoria = menu::kValores,
+    .caption = "Faixas do IRRF",
+    .direito = TnDireitoClasse::EmprestadoDe,
+    .direitoDe = "TnRuvDMTabelaIRRF",
+    .tabela = "FAIXAIRRF",
+    .sql = "SELECT T.* FROM FAIXAIRRF T WHERE T.TIPOALIQUOTA = 1 ORDER BY T.DATAINICIAL, T.LIMITEDE"};
+constexpr TnFatosClasse kFatosConsultaFaixaIRRF =
+    ConsultaDe(kFatosFaixaIRRF, {.categoria = menu::kConsultaValores,
+                                 .caption = "Faixa IRRF",
+                                 .direito = TnDireitoClasse::NaoControlado,
+                                 .sql = "SELECT T.DATAINICIAL, T.LIMITEDE, T.LIMITEATE, T.ALIQUOTA, T.DEDUZIR "
+                                        "FROM FAIXAIRRF T WHERE T.TIPOALIQUOTA = 1 "
+                                        "ORDER BY T.DATAINICIAL, T.LIMITEATE"});
+}  // namespace
 
-std::string TnRuvDMFaixaIRRF::TextoSQL() const {
-  return SQLFaixasIRRF("T.*", TipoAliquota(), "T.DATAINICIAL, T.LIMITEDE");
-}
+// ---------------------------------------------------------------- life cycle
 
-void TnRuvDMFaixaIRRF::DataModuleCreate() {
-  TnRuvDMFaixaBase::DataModuleCreate();
-  // The kind comes before the proposal of the lower limit, which needs it.
-  nClientDataSet().OnNewRecord +=
-      [this](TnClientDataSet& ds) { ds.FieldByName("TIPOALIQUOTA").DefinirValor(TipoAliquota()); };
+// The kind comes before the proposal of the lower limit (after the insert),
+// which needs it.
+void TnRuvDMFaixaIRRF::nClientDataSetNewRecord() {
+  TnRuvDMFaixaBase::nClientDataSetNewRecord();
+  nClientDataSet().FieldByName("TIPOALIQUOTA").DefinirValor(TipoAliquota());
 }
 
 void TnRuvDMFaixaIRRF::DepoisConfigurar() {
@@ -33,33 +39,17 @@ void TnRuvDMFaixaIRRF::DepoisConfigurar() {
   if (EhHttpExe() || HttpExe()) HabilitaDesabilitaActions(ActionsDataSet(), kAcoesDataSet, false);
 }
 
-void TnRuvDCFaixaIRRF::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                        const TnModulos& rodando) {
-  AdicionarActionTabela(lista, "TnRuvDCFaixaIRRF",
-                        {kCategoriaConsultaValores, "Faixa IRRF", 0, TnDireitoAction::NaoControlado}, executar,
-                        rodando);
-}
-
-std::string TnRuvDCFaixaIRRF::TextoSQL() const {
-  return SQLFaixasIRRF("T.DATAINICIAL, T.LIMITEDE, T.LIMITEATE, T.ALIQUOTA, T.DEDUZIR", TipoAliquota(), Ordem());
-}
-
-void TnRuvDCFaixaIRRF::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  ConfigurarConsulta(*this);
+void TnRuvDCFaixaIRRF::ConfigurarTabela() {
+  TnDMConsulta::ConfigurarTabela();
   nClientDataSet().AddIndex("Nome", "LIMITEATE");
 }
 
 }  // namespace fw
 
 namespace nRuvDMFaixaIRRF_U {
-
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMFaixaIRRF> kMeta("TnRuvDMFaixaIRRF");
-const fw::TnMetaClasseDe<fw::TnRuvDCFaixaIRRF> kMetaConsulta("TnRuvDCFaixaIRRF");
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMFaixaIRRF>(fw::kFatosFaixaIRRF),
+                                   fw::Classe<fw::TnRuvDCFaixaIRRF>(fw::kFatosConsultaFaixaIRRF));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
-
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFaixaIRRF_U

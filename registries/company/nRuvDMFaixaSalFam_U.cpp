@@ -1,55 +1,42 @@
 #include "nRuvDMFaixaSalFam_U.h"
 
-#include "nRegistroClasse_U.h"
+#include "../../frame/nCategoriasMenu_U.h"
+#include "nUnidadeModulo_U.h"
 
 namespace fw {
 
+// ---------------------------------------------------------------- class facts
+
 namespace {
-constexpr const char* kColunas = "T.CODIGOTABINSS, T.DATAINICIAL, T.LIMITEDE, T.LIMITEATE, T.VALORSALFAM";
-constexpr const char* kOrdem = " FROM FAIXASALFAM T ORDER BY T.CODIGOTABINSS, T.DATAINICIAL, T.LIMITEDE";
+constexpr TnFatosClasse kFatosFaixaSalFam{
+    .categoria = menu::kValores,
+    .caption = "Faixas Salário Família",
+    .direito = TnDireitoClasse::EmprestadoDe,
+    .direitoDe = "TnRuvDMTabelaINSSPer",
+    .tabela = "FAIXASALFAM",
+    .sql = "SELECT T.* FROM FAIXASALFAM T ORDER BY T.CODIGOTABINSS, T.DATAINICIAL, T.LIMITEDE"};
+constexpr TnFatosClasse kFatosConsultaFaixaSalFam =
+    ConsultaDe(kFatosFaixaSalFam,
+               {.categoria = menu::kConsultaValores,
+                .caption = "Faixa de Salário-Família",
+                .direito = TnDireitoClasse::NaoControlado,
+                .sql = "SELECT T.CODIGOTABINSS, T.DATAINICIAL, T.LIMITEDE, T.LIMITEATE, T.VALORSALFAM "
+                       "FROM FAIXASALFAM T ORDER BY T.CODIGOTABINSS, T.DATAINICIAL, T.LIMITEDE"});
 }  // namespace
 
-void TnRuvDMFaixaSalFam::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                          const TnModulos& rodando) {
-  AdicionarActionTabela(
-      lista, "TnRuvDMFaixaSalFam",
-      {kCategoriaValores, "Faixas Salário Família", 0, TnDireitoAction::DetalheDe, "actTnRuvDMTabelaINSSPer"}, executar,
-      rodando);
-}
-
-std::string TnRuvDMFaixaSalFam::TextoSQL() const {
-  return std::string("SELECT ") + kColunas + ", T.ORIGEMDADO" + kOrdem;
-}
+// ---------------------------------------------------------------- life cycle
 
 void TnRuvDMFaixaSalFam::DepoisConfigurar() {
   TnRuvDMFaixaBase::DepoisConfigurar();
-  AplicarManutencaoTabelasINSS(*this, ActionsDataSet(), {"LIMITEDE", "LIMITEATE", "VALORSALFAM"});
-}
-
-void TnRuvDCFaixaSalFam::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                          const TnModulos& rodando) {
-  AdicionarActionTabela(lista, "TnRuvDCFaixaSalFam",
-                        {kCategoriaConsultaValores, "Faixa de Salário-Família", 0, TnDireitoAction::NaoControlado},
-                        executar, rodando);
-}
-
-std::string TnRuvDCFaixaSalFam::TextoSQL() const { return std::string("SELECT ") + kColunas + kOrdem; }
-
-void TnRuvDCFaixaSalFam::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  ConfigurarConsulta(*this);
+  AplicarManutencaoTabelasINSS(*this, {"LIMITEDE", "LIMITEATE", "VALORSALFAM"});
 }
 
 }  // namespace fw
 
 namespace nRuvDMFaixaSalFam_U {
-
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMFaixaSalFam> kMeta("TnRuvDMFaixaSalFam");
-const fw::TnMetaClasseDe<fw::TnRuvDCFaixaSalFam> kMetaConsulta("TnRuvDCFaixaSalFam");
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMFaixaSalFam>(fw::kFatosFaixaSalFam),
+                                   fw::Classe<fw::TnRuvDCFaixaSalFam>(fw::kFatosConsultaFaixaSalFam));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
-
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFaixaSalFam_U

@@ -1,18 +1,31 @@
 #include "nRuvDMTabelaINSSPer_U.h"
 
+#include "../../frame/nCategoriasMenu_U.h"
 #include "nFieldDefinicao_U.h"
-#include "nRegistroClasse_U.h"
 #include "nRuvDMTabelaINSS_U.h"
+#include "nUnidadeModulo_U.h"
 #include "nUtilSQL_U.h"
 
 namespace fw {
 
+// ---------------------------------------------------------------- class facts
+
 namespace {
-constexpr const char* kSQL = "SELECT T.* FROM TABELAINSSPER T ORDER BY T.CODIGOTABINSS, T.DATAINICIAL";
-constexpr const char* kSQLConsulta =
-    "SELECT T.CODIGOTABINSS, I.DESCRTABINSS, T.DATAINICIAL, T.SALARIOMINIMO, I.VALORMINRECOL "
-    "FROM TABELAINSSPER T JOIN TABELAINSS I ON I.CODIGOTABINSS = T.CODIGOTABINSS "
-    "ORDER BY T.CODIGOTABINSS, T.DATAINICIAL";
+constexpr TnFatosClasse kFatosTabelaINSSPer{
+    .categoria = menu::kValoresINSS,
+    .caption = "Períodos Tabela INSS",
+    .ordem = 30,
+    .tabela = "TABELAINSSPER",
+    .sql = "SELECT T.* FROM TABELAINSSPER T ORDER BY T.CODIGOTABINSS, T.DATAINICIAL"};
+constexpr TnFatosClasse kFatosConsultaTabelaINSSPer =
+    ConsultaDe(kFatosTabelaINSSPer,
+               {.categoria = menu::kConsultaValores,
+                .caption = "Períodos da Tabela de INSS",
+                .ordem = 30,
+                .direito = TnDireitoClasse::NaoControlado,
+                .sql = "SELECT T.CODIGOTABINSS, I.DESCRTABINSS, T.DATAINICIAL, T.SALARIOMINIMO, I.VALORMINRECOL "
+                       "FROM TABELAINSSPER T JOIN TABELAINSS I ON I.CODIGOTABINSS = T.CODIGOTABINSS "
+                       "ORDER BY T.CODIGOTABINSS, T.DATAINICIAL"});
 constexpr const char* kChavePeriodo = "CODIGOTABINSS;DATAINICIAL";
 }  // namespace
 
@@ -24,39 +37,33 @@ std::optional<TnData> TnRuvDMTabelaINSSPer::ProximaDataInicial(const TnValor& co
   return TnData::DeAnoMesDia(ultima.ComoData().Ano() + 1, 1, 1);
 }
 
-void TnRuvDMTabelaINSSPer::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                            const TnModulos& rodando) {
-  AdicionarActionTabela(lista, "TnRuvDMTabelaINSSPer", {kCategoriaValoresINSS, "Períodos Tabela INSS", 30}, executar,
-                        rodando);
-}
-
-std::string TnRuvDMTabelaINSSPer::TextoSQL() const { return kSQL; }
+// ---------------------------------------------------------------- life cycle
 
 void TnRuvDMTabelaINSSPer::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
   AddInfoDetalhe({"TnRuvDMFaixaSalFam", kChavePeriodo, kChavePeriodo, "FaixaSalFam", "Faixas Salário Família"});
   AddInfoDetalhe({"TnRuvDMFaixaINSS", kChavePeriodo, kChavePeriodo, "FaixaINSS", "Faixas INSS"});
-  TnFieldDefinicao& tabela = GetDefinicao("CODIGOTABINSS");
-  tabela.SetLinkLookupCadastro("TnRuvDCTabelaINSS");
-  tabela.SetLinkLookupResultField("DESCRTABINSS");
-  TnClientDataSet& ds = nClientDataSet();
-  ds.AfterInsert += [this](TnClientDataSet&) { MarcarDigitado(); };
-  ds.BeforePost += [this](TnClientDataSet&) { MarcarDigitado(); };
-  ds.FieldByName("CODIGOTABINSS").OnChange += [this](TnField&) { ProporDataInicial(); };
-  // A period goes with its brackets.
-  nProvider().BeforeUpdateRecord += [](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind, bool&) {
-    if (kind == TnUpdateKind::ukDelete)
-      ExcluirDependentesTabelaINSS(PegarValorDelta(delta, "CODIGOTABINSS"), PegarValorDelta(delta, "DATAINICIAL"));
-  };
 }
 
 void TnRuvDMTabelaINSSPer::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
-  AplicarManutencaoTabelasINSS(*this, actionsDataSet_,
-                               {"CODIGOTABINSS", "DATAINICIAL", "SALARIOMINIMO", "SALARIOCONTRIB"});
+  AplicarManutencaoTabelasINSS(*this, {"CODIGOTABINSS", "DATAINICIAL", "SALARIOMINIMO", "SALARIOCONTRIB"});
 }
 
-void TnRuvDMTabelaINSSPer::MarcarDigitado() { MarcarOrigemDigitada(nClientDataSet()); }
+void TnRuvDMTabelaINSSPer::nClientDataSetAfterInsert() {
+  TnDMClientDataSet::nClientDataSetAfterInsert();
+  MarcarOrigemDigitada(nClientDataSet());
+}
+
+void TnRuvDMTabelaINSSPer::nClientDataSetBeforePost() {
+  TnDMClientDataSet::nClientDataSetBeforePost();
+  MarcarOrigemDigitada(nClientDataSet());
+}
+
+void TnRuvDMTabelaINSSPer::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetChange(campo);
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOTABINSS")) ProporDataInicial();
+}
 
 void TnRuvDMTabelaINSSPer::ProporDataInicial() {
   TnClientDataSet& ds = nClientDataSet();
@@ -65,25 +72,18 @@ void TnRuvDMTabelaINSSPer::ProporDataInicial() {
     ds.FieldByName("DATAINICIAL").DefinirValor(*data);
 }
 
-void TnRuvDCTabelaINSSPer::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                            const TnModulos& rodando) {
-  AdicionarActionTabela(lista, "TnRuvDCTabelaINSSPer",
-                        {kCategoriaConsultaValores, "Períodos da Tabela de INSS", 30, TnDireitoAction::NaoControlado},
-                        executar, rodando);
+// A period goes with its brackets.
+void TnRuvDMTabelaINSSPer::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  if (kind == TnUpdateKind::ukDelete)
+    ExcluirDependentesTabelaINSS(PegarValorDelta(delta, "CODIGOTABINSS"), PegarValorDelta(delta, "DATAINICIAL"));
 }
 
-std::string TnRuvDCTabelaINSSPer::TextoSQL() const { return kSQLConsulta; }
-
-void TnRuvDCTabelaINSSPer::AfterConstruction() {
-  TnDMClientDataSet::AfterConstruction();
-  if (EhHttpExe() || HttpExe())
-    HabilitaDesabilitaActions(actionsDataSet_, {TnDataSetAction::Insert, TnDataSetAction::Edit, TnDataSetAction::Post},
-                              false);
-}
-
-void TnRuvDCTabelaINSSPer::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  ConfigurarConsulta(*this);
+// The twin names the minimum wage as the national one, beside the table's
+// own minimum amount; set before the fields are configured, so that the
+// column shows it.
+void TnRuvDCTabelaINSSPer::ConfigurarTabela() {
+  TnDMConsulta::ConfigurarTabela();
   GetDefinicao("SALARIOMINIMO").SetDisplayLabel("Salário Mínimo Nacional");
   nClientDataSet().AddIndex("Descrição", "DESCRTABINSS;DATAINICIAL");
 }
@@ -91,13 +91,9 @@ void TnRuvDCTabelaINSSPer::DataModuleCreate() {
 }  // namespace fw
 
 namespace nRuvDMTabelaINSSPer_U {
-
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMTabelaINSSPer> kMeta("TnRuvDMTabelaINSSPer");
-const fw::TnMetaClasseDe<fw::TnRuvDCTabelaINSSPer> kMetaConsulta("TnRuvDCTabelaINSSPer");
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMTabelaINSSPer>(fw::kFatosTabelaINSSPer),
+                                   fw::Classe<fw::TnRuvDCTabelaINSSPer>(fw::kFatosConsultaTabelaINSSPer));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
-
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMTabelaINSSPer_U

@@ -10,46 +10,28 @@
 
 namespace fw {
 
+// The table's lookup is the TABELAINSSPER entry of schema/inss.tbl.
 class TnRuvDMTabelaINSSPer : public TnDMClientDataSet {
  public:
-  TnRuvDMTabelaINSSPer() { CriarActionsDataSet(actionsDataSet_); }
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "TABELAINSSPER"; }
-  std::string ChavePrimaria() const override { return "CODIGOTABINSS;DATAINICIAL"; }
-  std::string TextoSQL() const override;
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
-
-  TnActionList& ActionsDataSet() { return actionsDataSet_; }
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetBeforePost() override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 
   // 1 January of the year after the table's latest period; nullopt when the
   // table has none.
   static std::optional<TnData> ProximaDataInicial(const TnValor& codigoTabINSS);
 
  private:
-  void MarcarDigitado();
   void ProporDataInicial();
-
-  TnActionList actionsDataSet_;
 };
 
-class TnRuvDCTabelaINSSPer : public TnDMClientDataSet {
+// The lookup twin, with the table's description and minimum amount.
+class TnRuvDCTabelaINSSPer : public TnDMConsulta {
  public:
-  TnRuvDCTabelaINSSPer() { CriarActionsDataSet(actionsDataSet_); }
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "TABELAINSSPER"; }
-  std::string ChavePrimaria() const override { return "CODIGOTABINSS;DATAINICIAL"; }
-  std::string TextoSQL() const override;
-  int PegarTipoObjeto() const override { return 2; }
-  void AfterConstruction() override;
-  void DataModuleCreate() override;
-
-  TnActionList& ActionsDataSet() { return actionsDataSet_; }
-
- private:
-  TnActionList actionsDataSet_;
+  void ConfigurarTabela() override;
 };
 
 }  // namespace fw

@@ -1,16 +1,27 @@
 #include "nRuvDMTabelaINSS_U.h"
 
-#include "nFieldDefinicao_U.h"
+#include "../../frame/nCategoriasMenu_U.h"
 #include "nMensagem_U.h"
-#include "nRegistroClasse_U.h"
+#include "nUnidadeModulo_U.h"
 #include "nUtilSQL_U.h"
 
 namespace fw {
 
+// ---------------------------------------------------------------- class facts
+
 namespace {
-constexpr const char* kSQL = "SELECT T.* FROM TABELAINSS T ORDER BY T.CODIGOTABINSS";
-constexpr const char* kSQLConsulta =
-    "SELECT T.CODIGOTABINSS, T.DESCRTABINSS, T.CATEGORIACONTRIBUINTE FROM TABELAINSS T ORDER BY T.CODIGOTABINSS";
+constexpr TnFatosClasse kFatosTabelaINSS{.categoria = menu::kValoresINSS,
+                                         .caption = "Tabela de INSS",
+                                         .ordem = 20,
+                                         .tabela = "TABELAINSS",
+                                         .sql = "SELECT T.* FROM TABELAINSS T ORDER BY T.CODIGOTABINSS"};
+constexpr TnFatosClasse kFatosConsultaTabelaINSS =
+    ConsultaDe(kFatosTabelaINSS, {.categoria = menu::kConsultaImpostos,
+                                  .caption = "Tabela de INSS",
+                                  .ordem = 20,
+                                  .direito = TnDireitoClasse::NaoControlado,
+                                  .sql = "SELECT T.CODIGOTABINSS, T.DESCRTABINSS, T.CATEGORIACONTRIBUINTE "
+                                         "FROM TABELAINSS T ORDER BY T.CODIGOTABINSS"});
 }  // namespace
 
 void ExcluirDependentesTabelaINSS(const TnValor& codigoTabINSS, const TnValor& dataInicial) {
@@ -25,23 +36,7 @@ void ExcluirDependentesTabelaINSS(const TnValor& codigoTabINSS, const TnValor& d
   if (dataInicial.EhNulo()) ExecutarSQLDireto("DELETE FROM TABELAINSSPER" + condicao, p);
 }
 
-void TnRuvDMTabelaINSS::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                         const TnModulos& rodando) {
-  AdicionarActionTabela(lista, "TnRuvDMTabelaINSS", {kCategoriaValoresINSS, "Tabela de INSS", 20}, executar, rodando);
-}
-
-std::string TnRuvDMTabelaINSS::TextoSQL() const { return kSQL; }
-
-void TnRuvDMTabelaINSS::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  GetDefinicao("CODIGOTABINSS").SetAutoIncrementar({true, 1, 9999});
-  nClientDataSet().BeforeDelete += [this](TnClientDataSet&) { ConfirmarExclusao(); };
-  // The warning promises the table's data go with it: periods and brackets
-  // are deleted in the same transaction, so none is left without its table.
-  nProvider().BeforeUpdateRecord += [](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind, bool&) {
-    if (kind == TnUpdateKind::ukDelete) ExcluirDependentesTabelaINSS(PegarValorDelta(delta, "CODIGOTABINSS"));
-  };
-}
+// ---------------------------------------------------------------- life cycle
 
 void TnRuvDMTabelaINSS::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSet::ConfigurarCampo(campo);
@@ -51,10 +46,9 @@ void TnRuvDMTabelaINSS::ConfigurarCampo(TnField* campo) {
   codigo.ConstraintErrorMessage = kMsgCodigoTabINSSInvalido;
 }
 
-void TnRuvDMTabelaINSS::ConfigurarAutoValor(TnField* campo) {
-  TnDMClientDataSet::ConfigurarAutoValor(campo);
-  if (!campo || IguaisSemCaixa(campo->Nome(), "VALORMINRECOL"))
-    nClientDataSet().FieldByName("VALORMINRECOL").DefinirValor(TnDecimal::DeTexto("10.00"));
+void TnRuvDMTabelaINSS::nClientDataSetBeforeDelete() {
+  TnDMClientDataSet::nClientDataSetBeforeDelete();
+  ConfirmarExclusao();
 }
 
 void TnRuvDMTabelaINSS::ConfirmarExclusao() {
@@ -62,31 +56,24 @@ void TnRuvDMTabelaINSS::ConfirmarExclusao() {
   if (nMessageDlg(kMsgExcluirTabelaINSS, TnTipoDialogo::Aviso, {"OK", "Cancelar"}) == 1) Abort();
 }
 
-void TnRuvDCTabelaINSS::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                         const TnModulos& rodando) {
-  AdicionarActionTabela(lista, "TnRuvDCTabelaINSS",
-                        {kCategoriaConsultaImpostos, "Tabela de INSS", 20, TnDireitoAction::NaoControlado}, executar,
-                        rodando);
+// The warning promises the table's data go with it: periods and brackets
+// are deleted in the same transaction, so none is left without its table.
+void TnRuvDMTabelaINSS::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  if (kind == TnUpdateKind::ukDelete) ExcluirDependentesTabelaINSS(PegarValorDelta(delta, "CODIGOTABINSS"));
 }
 
-std::string TnRuvDCTabelaINSS::TextoSQL() const { return kSQLConsulta; }
-
-void TnRuvDCTabelaINSS::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  ConfigurarConsulta(*this);
+void TnRuvDCTabelaINSS::ConfigurarTabela() {
+  TnDMConsulta::ConfigurarTabela();
   nClientDataSet().AddIndex("Descrição", "DESCRTABINSS");
 }
 
 }  // namespace fw
 
 namespace nRuvDMTabelaINSS_U {
-
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMTabelaINSS> kMeta("TnRuvDMTabelaINSS");
-const fw::TnMetaClasseDe<fw::TnRuvDCTabelaINSS> kMetaConsulta("TnRuvDCTabelaINSS");
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMTabelaINSS>(fw::kFatosTabelaINSS),
+                                   fw::Classe<fw::TnRuvDCTabelaINSS>(fw::kFatosConsultaTabelaINSS));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
-
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMTabelaINSS_U

@@ -3,7 +3,7 @@
 // hang below them and go with them when a table is deleted.
 #include <string>
 
-#include "nRuvDMFaixaBase_U.h"
+#include "nDMClientDataSet_U.h"
 
 namespace fw {
 
@@ -11,30 +11,21 @@ inline constexpr const char* kMsgExcluirTabelaINSS =
     "Tabela de INSS Atenção, todos os dados desta Tabela de INSS serão \"Excluídos\"!";
 inline constexpr const char* kMsgCodigoTabINSSInvalido = "Código tabela INSS inválido!";
 
+// The code's numbering and the minimum amount of a new table are the
+// TABELAINSS entries of schema/inss.tbl.
 class TnRuvDMTabelaINSS : public TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "TABELAINSS"; }
-  std::string ChavePrimaria() const override { return "CODIGOTABINSS"; }
-  std::string TextoSQL() const override;
-  void DataModuleCreate() override;
   void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void nClientDataSetBeforeDelete() override;
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 
  private:
   void ConfirmarExclusao();
 };
 
-class TnRuvDCTabelaINSS : public TnDMClientDataSet {
+class TnRuvDCTabelaINSS : public TnDMConsulta {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "TABELAINSS"; }
-  std::string ChavePrimaria() const override { return "CODIGOTABINSS"; }
-  std::string TextoSQL() const override;
-  int PegarTipoObjeto() const override { return 2; }
-  void DataModuleCreate() override;
+  void ConfigurarTabela() override;
 };
 
 // Deletes what hangs below an INSS table (its periods and their brackets),

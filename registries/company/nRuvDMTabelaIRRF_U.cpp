@@ -1,19 +1,16 @@
 #include "nRuvDMTabelaIRRF_U.h"
 
+#include "../../frame/nCategoriasMenu_U.h"
 #include "nFieldDefinicao_U.h"
 #include "nInstanciasDM_U.h"
 #include "nMensagem_U.h"
-#include "nRegistroClasse_U.h"
+#include "nUnidadeModulo_U.h"
 #include "nUtilSQL_U.h"
 
 namespace fw {
 
 namespace {
 
-constexpr const char* kSQL = "SELECT T.* FROM TABELAIRRF T ORDER BY T.DATAINICIAL";
-constexpr const char* kSQLConsulta =
-    "SELECT T.DATAINICIAL, T.DEDUCAODEPEND, T.VALORMINRECOL, T.VALORMINRECOL13 FROM TABELAIRRF T "
-    "ORDER BY T.DATAINICIAL";
 // The previous table's brackets, both kinds, under the new date; their
 // origin goes with them, so delivered rows stay delivered.
 constexpr const char* kSQLCopiarFaixas =
@@ -29,10 +26,26 @@ constexpr std::size_t kParesAntigos[] = {1, 3, 4, 5, 6};
 
 }  // namespace
 
+// ---------------------------------------------------------------- class facts
+
+namespace {
+constexpr TnFatosClasse kFatosTabelaIRRF{.categoria = menu::kValores,
+                                         .caption = "Tabela IRRF",
+                                         .ordem = 50,
+                                         .tabela = "TABELAIRRF",
+                                         .sql = "SELECT T.* FROM TABELAIRRF T ORDER BY T.DATAINICIAL"};
+constexpr TnFatosClasse kFatosConsultaTabelaIRRF =
+    ConsultaDe(kFatosTabelaIRRF, {.categoria = menu::kConsultaValores,
+                                  .caption = "Tabela de IRRF",
+                                  .ordem = 40,
+                                  .direito = TnDireitoClasse::NaoControlado,
+                                  .sql = "SELECT T.DATAINICIAL, T.DEDUCAODEPEND, T.VALORMINRECOL, T.VALORMINRECOL13 "
+                                         "FROM TABELAIRRF T ORDER BY T.DATAINICIAL"});
+}  // namespace
+
 TnData DataLimiteImpostosAntigos() { return *TnData::LerBR("31/12/2007"); }
 
 TnRuvDMTabelaIRRF::TnRuvDMTabelaIRRF() {
-  CriarActionsDataSet(actionsDataSet_);
   for (auto& c : controles_) {
     c = std::make_unique<TnControleImposto>(this);
     c->LimparImpostoGrupo();
@@ -40,33 +53,15 @@ TnRuvDMTabelaIRRF::TnRuvDMTabelaIRRF() {
   }
 }
 
-void TnRuvDMTabelaIRRF::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                         const TnModulos& rodando) {
-  AdicionarActionTabela(lista, "TnRuvDMTabelaIRRF", {kCategoriaValores, "Tabela IRRF", 50}, executar, rodando);
-}
-
-std::string TnRuvDMTabelaIRRF::TextoSQL() const { return kSQL; }
-
 std::int64_t TnRuvDMTabelaIRRF::CopiarFaixasAnteriores(const TnData& dataInicial) {
   return ExecutarSQLDireto(kSQLCopiarFaixas, {{"DATANOVA", dataInicial}, {"DATALIMITE", dataInicial}});
 }
 
-void TnRuvDMTabelaIRRF::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  GetDefinicao("ORIGEMDADO").SetExpressao(TnSlotExpressao::Valor, "2");
-  TnClientDataSet& ds = nClientDataSet();
-  ds.AfterOpen += [this](TnClientDataSet&) { LigarControles(); };
-  ds.FieldByName("DATAINICIAL").OnChange += [this](TnField& f) { ChecarConfigurarCampo(f); };
-  EventosDefinicao("DATAINICIAL").DefIntExit += [this](TnField& f) { ChecarConfigurarCampo(f); };
-  // Inside the save, so that a table is never left with half its brackets
-  // and brackets never outlive their table.
-  nProvider().AfterUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind) {
-    if (kind != TnUpdateKind::ukDelete) OferecerFaixasAnteriores(PegarValorDelta(delta, "DATAINICIAL"));
-  };
-  nProvider().BeforeUpdateRecord += [](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind, bool&) {
-    if (kind == TnUpdateKind::ukDelete)
-      ExecutarSQLDireto("DELETE FROM FAIXAIRRF WHERE DATAINICIAL = :D", {{"D", PegarValorDelta(delta, "DATAINICIAL")}});
-  };
+// ---------------------------------------------------------------- life cycle
+
+void TnRuvDMTabelaIRRF::nClientDataSetAfterOpen() {
+  TnDMClientDataSet::nClientDataSetAfterOpen();
+  LigarControles();
 }
 
 void TnRuvDMTabelaIRRF::LigarControles() {
@@ -75,6 +70,17 @@ void TnRuvDMTabelaIRRF::LigarControles() {
     controles_[i]->SetCodigoImposto(&ds.FieldByName(kParesImpostoIRRF[i].codigo));
     controles_[i]->SetVariacaoImposto(&ds.FieldByName(kParesImpostoIRRF[i].variacao));
   }
+}
+
+// The required tax codes follow the date as it is typed and as it is left.
+void TnRuvDMTabelaIRRF::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetChange(campo);
+  if (IguaisSemCaixa(campo.Nome(), "DATAINICIAL")) ChecarConfigurarCampo(campo);
+}
+
+void TnRuvDMTabelaIRRF::nClientDataSetDefIntExit(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetDefIntExit(campo);
+  if (IguaisSemCaixa(campo.Nome(), "DATAINICIAL")) ChecarConfigurarCampo(campo);
 }
 
 void TnRuvDMTabelaIRRF::ConfigurarCampo(TnField* campo) {
@@ -95,7 +101,7 @@ void TnRuvDMTabelaIRRF::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
   const bool httpExe = EhHttpExe() || HttpExe();
   if (httpExe) {
-    HabilitaDesabilitaActions(actionsDataSet_, {TnDataSetAction::Insert, TnDataSetAction::Edit, TnDataSetAction::Post},
+    HabilitaDesabilitaActions(ActionsDataSet(), {TnDataSetAction::Insert, TnDataSetAction::Edit, TnDataSetAction::Post},
                               false);
     DesabilitarCampos(*this, {"DEDUCAODEPEND", "DATAINICIAL"});
   }
@@ -111,6 +117,8 @@ void TnRuvDMTabelaIRRF::DepoisConfigurar() {
     }
   AjustarObrigatoriosPorData();
 }
+
+// ---------------------------------------------------------------- checks
 
 void TnRuvDMTabelaIRRF::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
@@ -134,6 +142,21 @@ void TnRuvDMTabelaIRRF::ConfirmarMinimo13() {
   }
 }
 
+// ---------------------------------------------------------------- saving
+
+// Inside the save, so that a table is never left with half its brackets
+// and brackets never outlive their table.
+void TnRuvDMTabelaIRRF::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  if (kind == TnUpdateKind::ukDelete)
+    ExecutarSQLDireto("DELETE FROM FAIXAIRRF WHERE DATAINICIAL = :D", {{"D", PegarValorDelta(delta, "DATAINICIAL")}});
+}
+
+void TnRuvDMTabelaIRRF::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  TnDMClientDataSet::nDataSetProviderAfterUpdateRecord(delta, kind);
+  if (kind != TnUpdateKind::ukDelete) OferecerFaixasAnteriores(PegarValorDelta(delta, "DATAINICIAL"));
+}
+
 void TnRuvDMTabelaIRRF::OferecerFaixasAnteriores(const TnValor& dataInicial) {
   if (dataInicial.EhNulo() || Importacao()) return;
   if (PegarQtdRegistro("FAIXAIRRF", "*", "DATAINICIAL = :D", {{"D", dataInicial}}) > 0) return;
@@ -145,37 +168,12 @@ void TnRuvDMTabelaIRRF::OferecerFaixasAnteriores(const TnValor& dataInicial) {
   for (const char* classe : kClassesFaixas) AtualizarDM(classe);
 }
 
-void TnRuvDCTabelaIRRF::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                         const TnModulos& rodando) {
-  AdicionarActionTabela(lista, "TnRuvDCTabelaIRRF",
-                        {kCategoriaConsultaValores, "Tabela de IRRF", 40, TnDireitoAction::NaoControlado}, executar,
-                        rodando);
-}
-
-std::string TnRuvDCTabelaIRRF::TextoSQL() const { return kSQLConsulta; }
-
-void TnRuvDCTabelaIRRF::AfterConstruction() {
-  TnDMClientDataSet::AfterConstruction();
-  if (EhHttpExe() || HttpExe())
-    HabilitaDesabilitaActions(actionsDataSet_, {TnDataSetAction::Insert, TnDataSetAction::Edit, TnDataSetAction::Post},
-                              false);
-}
-
-void TnRuvDCTabelaIRRF::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  ConfigurarConsulta(*this);
-}
-
 }  // namespace fw
 
 namespace nRuvDMTabelaIRRF_U {
-
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMTabelaIRRF> kMeta("TnRuvDMTabelaIRRF");
-const fw::TnMetaClasseDe<fw::TnRuvDCTabelaIRRF> kMetaConsulta("TnRuvDCTabelaIRRF");
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMTabelaIRRF>(fw::kFatosTabelaIRRF),
+                                   fw::Classe<fw::TnRuvDCTabelaIRRF>(fw::kFatosConsultaTabelaIRRF));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
-
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMTabelaIRRF_U

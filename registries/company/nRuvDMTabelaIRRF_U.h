@@ -38,20 +38,21 @@ inline constexpr std::array<TnParImposto, 7> kParesImpostoIRRF = {{
 // Tables up to this date still had the 12/2006-2007 and the other codes.
 TnData DataLimiteImpostosAntigos();
 
+// The value a typed table's origin starts with is the TABELAIRRF entry of
+// schema/inss.tbl.
 class TnRuvDMTabelaIRRF : public TnDMClientDataSet {
  public:
   TnRuvDMTabelaIRRF();
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
 
-  std::string TabelaPrincipal() const override { return "TABELAIRRF"; }
-  std::string ChavePrimaria() const override { return "DATAINICIAL"; }
-  std::string TextoSQL() const override;
-  void DataModuleCreate() override;
   void ConfigurarCampo(TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
+  void nClientDataSetAfterOpen() override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
 
-  TnActionList& ActionsDataSet() { return actionsDataSet_; }
   const TnControleImposto& ControleImposto(std::size_t par) const { return *controles_.at(par); }
 
   // Copies to the date the brackets (both kinds) of the latest IRRF table
@@ -66,26 +67,9 @@ class TnRuvDMTabelaIRRF : public TnDMClientDataSet {
   void OferecerFaixasAnteriores(const TnValor& dataInicial);
 
   std::array<std::unique_ptr<TnControleImposto>, kParesImpostoIRRF.size()> controles_;
-  TnActionList actionsDataSet_;
 };
 
-class TnRuvDCTabelaIRRF : public TnDMClientDataSet {
- public:
-  TnRuvDCTabelaIRRF() { CriarActionsDataSet(actionsDataSet_); }
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "TABELAIRRF"; }
-  std::string ChavePrimaria() const override { return "DATAINICIAL"; }
-  std::string TextoSQL() const override;
-  int PegarTipoObjeto() const override { return 2; }
-  void AfterConstruction() override;
-  void DataModuleCreate() override;
-
-  TnActionList& ActionsDataSet() { return actionsDataSet_; }
-
- private:
-  TnActionList actionsDataSet_;
-};
+class TnRuvDCTabelaIRRF : public TnDMConsulta {};
 
 }  // namespace fw
 
