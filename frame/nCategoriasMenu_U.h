@@ -11,6 +11,10 @@ namespace fw::menu {
 inline constexpr TnCategoriaMenu kConsultas{"01 Cadastros\\00 Consultas"};
 inline constexpr TnCategoriaMenu kConsultaValores{"01 Cadastros\\00 Consultas\\020 Valores"};
 inline constexpr TnCategoriaMenu kConsultaSequencia{"01 Cadastros\\00 Consultas\\120 Processos"};
+inline constexpr TnCategoriaMenu kConsultaSalariosEstrutura{
+    "01 Cadastros\\00 Consultas\\02 Funcionários\\020 Salários\\010 Estrutura"};
+inline constexpr TnCategoriaMenu kConsultaHistoricoSalarioEstrutura{
+    "01 Cadastros\\00 Consultas\\02 Funcionários\\030 Históricos\\155 Salário\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kCargos{"01 Cadastros\\015 Cargos"};
 inline constexpr TnCategoriaMenu kValores{"01 Cadastros\\020 Valores"};
 inline constexpr TnCategoriaMenu kValoresINSS{"01 Cadastros\\020 Valores\\010 INSS"};
@@ -26,7 +30,8 @@ inline constexpr TnCategoriaMenu kSequencia{"120 Processos"};
 inline constexpr TnCategoriaMenu kConfiguracoes{"Configurações"};
 
 inline constexpr TnCategoriaMenu kCatalogo[] = {
-    kConsultas, kConsultaValores,   kConsultaSequencia,         kCargos,
+    kConsultas, kConsultaValores,   kConsultaSequencia,         kConsultaSalariosEstrutura,
+    kConsultaHistoricoSalarioEstrutura, kCargos,
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
     kEspecificosEmpresa, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
     kCorrecao, kSequencia, kConfiguracoes};
