@@ -18,12 +18,6 @@ TnAction* AdicionarActionCadastro(TnActionList& lista, const std::string& classe
   return &a;
 }
 
-void TnRuvDCConsulta::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  nClientDataSet().SetnLogChanges(false);
-  nClientDataSet().ReadOnly = true;
-}
-
 void ChecarCodigoEmpresa(const TnClientDataSet& ds) {
   const TnField& empresa = ds.FieldByName("CODIGOEMPRESA");
   if (empresa.EhNulo() || empresa.ComoInteger() < 1 || empresa.ComoInteger() > 9999)
