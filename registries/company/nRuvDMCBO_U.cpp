@@ -1,35 +1,27 @@
 #include "nRuvDMCBO_U.h"
 
-#include "nFieldDefinicao_U.h"
+#include "../../frame/nCategoriasMenu_U.h"
+#include "nUnidadeModulo_U.h"
 
 namespace fw {
 
+// ---------------------------------------------------------------- class facts
+
 namespace {
-constexpr const char* kSQLCBO = "SELECT T.* FROM CBO T ORDER BY T.CBO";
+constexpr TnFatosClasse kFatosCBO{.categoria = menu::kCargos,
+                                  .caption = "CBO",
+                                  .ordem = 30,
+                                  .tabela = "CBO",
+                                  .sql = "SELECT T.* FROM CBO T ORDER BY T.CBO"};
+constexpr TnFatosClasse kFatosConsultaCBO = ConsultaDe(kFatosCBO);
 }  // namespace
-
-void TnRuvDMCBO::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando) {
-  AdicionarActionCadastro(lista, "TnRuvDMCBO", {kCategoriaCargos, "CBO", 30}, executar, rodando);
-}
-
-std::string TnRuvDMCBO::TextoSQL() const { return kSQLCBO; }
-
-void TnRuvDMCBO::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  GetDefinicao("DESCRCBO").SetDisplayLabel("Descrição");
-  GetDefinicao("BASECALCCOTAAPR").TrocarNomesValores("Não=0;Sim=1");
-}
-
-std::string TnRuvDCCBO::TextoSQL() const { return kSQLCBO; }
 
 }  // namespace fw
 
 namespace nRuvDMCBO_U {
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMCBO> kMeta("TnRuvDMCBO");
-const fw::TnMetaClasseDe<fw::TnRuvDCCBO> kMetaConsulta("TnRuvDCCBO");
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMCBO>(fw::kFatosCBO),
+                                   fw::Classe<fw::TnRuvDCCBO>(fw::kFatosConsultaCBO));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMCBO_U

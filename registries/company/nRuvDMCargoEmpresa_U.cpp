@@ -2,36 +2,34 @@
 
 #include <stdexcept>
 
+#include "../../frame/nCategoriasMenu_U.h"
 #include "nFuncionariosCargo_U.h"
+#include "nUnidadeModulo_U.h"
 #include "nUtilSQL_U.h"
 
 namespace fw {
 
 namespace {
 
-constexpr const char* kSQLCargosEmpresa = "SELECT T.* FROM CARGOEMPRESA T ORDER BY T.CODIGOCARGO";
-
-const TnDadosCopiaEmpresa kDadosCargoEmpresa{"CARGOEMPRESA",
-                                             "CODIGOCARGO",
-                                             "CODIGOCARGORELAT",
-                                             "TnRuvDCCargo",
-                                             "TnRuvDMCargo",
-                                             "DESCRCARGO",
-                                             kMsgEventoS1030Desligado,
-                                             kMsgInativarCargo,
-                                             &TemFuncionarioUsandoCargo};
+const TnDadosCopiaEmpresa kDadosCargoEmpresa{"CODIGOCARGO", "CODIGOCARGORELAT", kMsgEventoS1030Desligado,
+                                             kMsgInativarCargo, &TemFuncionarioUsandoCargo};
 
 }  // namespace
 
+// ---------------------------------------------------------------- class facts
+
+namespace {
+constexpr TnFatosClasse kFatosCargoEmpresa{.categoria = menu::kEspecificosEmpresa,
+                                           .caption = "Cargos por Empresa",
+                                           .ordem = 50,
+                                           .tabela = "CARGOEMPRESA",
+                                           .sql = "SELECT T.* FROM CARGOEMPRESA T ORDER BY T.CODIGOCARGO"};
+constexpr TnFatosClasse kFatosConsultaCargoEmpresa = ConsultaListadaDaCopia(kFatosCargoEmpresa);
+}  // namespace
+
+// ---------------------------------------------------------------- editing module
+
 TnRuvDMCargoEmpresa::TnRuvDMCargoEmpresa() : TnRuvDMCopiaEmpresaeSocial(kDadosCargoEmpresa) {}
-
-void TnRuvDMCargoEmpresa::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                           const TnModulos& rodando) {
-  AdicionarActionCadastro(lista, "TnRuvDMCargoEmpresa", {kCategoriaEspecificosEmpresa, "Cargos por Empresa", 50},
-                          executar, rodando);
-}
-
-std::string TnRuvDMCargoEmpresa::TextoSQL() const { return kSQLCargosEmpresa; }
 
 void TnRuvDMCargoEmpresa::ChecarExclusao() {
   const TnClientDataSet& ds = nClientDataSet();
@@ -42,23 +40,12 @@ void TnRuvDMCargoEmpresa::ChecarExclusao() {
   if (!uso->IsEmpty()) throw std::runtime_error(kMsgExcluirCargoEmpresa);
 }
 
-void TnRuvDCCargoEmpresa::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                           const TnModulos& rodando) {
-  TnDadosActionCadastro dados{kCategoriaConsultas, "Cargos por Empresa", 1};
-  dados.controlaDireito = false;
-  AdicionarActionCadastro(lista, "TnRuvDCCargoEmpresa", dados, executar, rodando);
-}
-
-std::string TnRuvDCCargoEmpresa::TextoSQL() const { return kSQLCargosEmpresa; }
-
 }  // namespace fw
 
 namespace nRuvDMCargoEmpresa_U {
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMCargoEmpresa> kMeta("TnRuvDMCargoEmpresa");
-const fw::TnMetaClasseDe<fw::TnRuvDCCargoEmpresa> kMetaConsulta("TnRuvDCCargoEmpresa");
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMCargoEmpresa>(fw::kFatosCargoEmpresa),
+                                   fw::Classe<fw::TnRuvDCCargoEmpresa>(fw::kFatosConsultaCargoEmpresa));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMCargoEmpresa_U

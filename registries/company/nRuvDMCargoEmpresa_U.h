@@ -1,9 +1,6 @@
 #pragma once
 // Job titles per company (CARGOEMPRESA): the general job titles a company
 // uses, the source of its S-1030 events before the simplified layout.
-#include <string>
-
-#include "nModosHost_U.h"
 #include "nRuvDMCopiaEmpresaeSocial_U.h"
 
 namespace fw {
@@ -18,19 +15,12 @@ inline constexpr const char* kMsgExcluirCargoEmpresa =
 class TnRuvDMCargoEmpresa : public TnRuvDMCopiaEmpresaeSocial {
  public:
   TnRuvDMCargoEmpresa();
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-  std::string TextoSQL() const override;
 
  protected:
   void ChecarExclusao() override;
 };
 
-class TnRuvDCCargoEmpresa : public TnRuvDCConsulta {
- public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-  std::string TabelaPrincipal() const override { return "CARGOEMPRESA"; }
-  std::string TextoSQL() const override;
-};
+class TnRuvDCCargoEmpresa : public TnDMConsulta {};
 
 }  // namespace fw
 

@@ -5,34 +5,37 @@
 #include <stdexcept>
 #include <vector>
 
+#include "../../frame/nCategoriasMenu_U.h"
 #include "../../frame/nEnumeracoes_U.h"
 #include "nFieldDefinicao_U.h"
 #include "nMensagem_U.h"
+#include "nModosHost_U.h"
+#include "nUnidadeModulo_U.h"
 #include "nUtilSQL_U.h"
 
 namespace fw {
 
+// ---------------------------------------------------------------- class facts
+
 namespace {
-constexpr const char* kSQLLeis =
-    "SELECT T.* FROM CARGOLEI T ORDER BY T.CODIGOCARGO, T.NUMEROLEI, T.DATALEI, T.SITGERADA";
+constexpr TnFatosClasse kFatosCargoLei{
+    .categoria = menu::kCargos,
+    .caption = "Leis",
+    .direito = TnDireitoClasse::EmprestadoDe,
+    .direitoDe = "TnRuvDMCargo",
+    .tabela = "CARGOLEI",
+    .sql = "SELECT T.* FROM CARGOLEI T ORDER BY T.CODIGOCARGO, T.NUMEROLEI, T.DATALEI, T.SITGERADA"};
+constexpr TnFatosClasse kFatosConsultaCargoLei = ConsultaDe(kFatosCargoLei);
 }  // namespace
 
-void TnRuvDMCargoLei::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                       const TnModulos& rodando) {
-  TnDadosActionCadastro dados{kCategoriaCargos, "Leis"};
-  dados.direitoDe = "actTnRuvDMCargo";
-  AdicionarActionCadastro(lista, "TnRuvDMCargoLei", dados, executar, rodando);
-}
-
-std::string TnRuvDMCargoLei::TextoSQL() const { return kSQLLeis; }
+// ---------------------------------------------------------------- life cycle
 
 void TnRuvDMCargoLei::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
+  // The master shows the job title; the lookup twin of the same table keeps it.
   GetDefinicao("CODIGOCARGO").SetVisible(false);
   // The grid corrects a law's number, date and situation in place.
   for (const char* campo : {"NUMEROLEI", "DATALEI", "SITGERADA"}) GetDefinicao(campo).SetPodeAlterarChave(true);
-  GetDefinicao("SITGERADA").TrocarNomesValores("Criação=1;Extinção=2;Reestruturação=3");
-  nClientDataSet().BeforeDelete += [this](TnClientDataSet&) { nClientDataSetBeforeDelete(); };
 }
 
 void TnRuvDMCargoLei::ValidarDado() {
@@ -121,19 +124,16 @@ void TnRuvDMCargoLei::ChecarData() {
 }
 
 void TnRuvDMCargoLei::nClientDataSetBeforeDelete() {
+  TnDMClientDataSet::nClientDataSetBeforeDelete();
   if (PosicaoDoRegistro() != static_cast<int>(LinhasDoCargo().size())) throw std::runtime_error(kMsgLeiExcluirOrdem);
 }
-
-std::string TnRuvDCCargoLei::TextoSQL() const { return kSQLLeis; }
 
 }  // namespace fw
 
 namespace nRuvDMCargoLei_U {
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMCargoLei> kMeta("TnRuvDMCargoLei");
-const fw::TnMetaClasseDe<fw::TnRuvDCCargoLei> kMetaConsulta("TnRuvDCCargoLei");
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMCargoLei>(fw::kFatosCargoLei),
+                                   fw::Classe<fw::TnRuvDCCargoLei>(fw::kFatosConsultaCargoLei));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMCargoLei_U

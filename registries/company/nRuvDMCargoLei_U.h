@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "nDMClientDataSet_U.h"
-#include "nModosHost_U.h"
-#include "nRuvAcoesCadastro_U.h"
 
 namespace fw {
 
@@ -29,19 +27,16 @@ inline constexpr const char* kMsgLeiExcluirOrdem =
     "Só é possível excluir as leis em ordem cronológica decrescente, ou seja, primeiramente a Extinção da lei, "
     "depois as Reestruturações da lei pela data e por último a Criação da lei.";
 
+// A detail of the job title (its right, no menu item of its own); the
+// situations' value list is CARGOLEI's entry in schema/cargos.tbl.
 class TnRuvDMCargoLei : public TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "CARGOLEI"; }
-  std::string ChavePrimaria() const override { return "CODIGOCARGO;NUMEROLEI;DATALEI;SITGERADA"; }
   std::string PegarVerificaSelecao() const override { return "CODIGOCARGO"; }
-  std::string TextoSQL() const override;
   void DataModuleCreate() override;
   void ValidarDado() override;
+  void nClientDataSetBeforeDelete() override;
 
  private:
-  void nClientDataSetBeforeDelete();
   void ChecarCargoPublicoNaNuvem();
   void ChecarCriacao();
   void ChecarReestruturacao();
@@ -56,12 +51,7 @@ class TnRuvDMCargoLei : public TnDMClientDataSet {
   bool Inserindo() const;
 };
 
-class TnRuvDCCargoLei : public TnRuvDCConsulta {
- public:
-  std::string TabelaPrincipal() const override { return "CARGOLEI"; }
-  std::string ChavePrimaria() const override { return "CODIGOCARGO;NUMEROLEI;DATALEI;SITGERADA"; }
-  std::string TextoSQL() const override;
-};
+class TnRuvDCCargoLei : public TnDMConsulta {};
 
 }  // namespace fw
 

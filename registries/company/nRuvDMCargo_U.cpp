@@ -1,5 +1,6 @@
 #include "nRuvDMCargo_U.h"
 
+#include "../../frame/nCategoriasMenu_U.h"
 #include "nAlteracaoSefip_U.h"
 #include "nConfiguracaoRuv_U.h"
 #include "nESocialCfg_U.h"
@@ -7,16 +8,14 @@
 #include "nFieldDefinicao_U.h"
 #include "nFuncoesConsultaFolha_U.h"
 #include "nMensagem_U.h"
-#include "nRuvDMFuncao_U.h"
-#include "nSQLNomeado_U.h"
+#include "nModosHost_U.h"
 #include "nTexto_U.h"
+#include "nUnidadeModulo_U.h"
 #include "nUtilSQL_U.h"
 
 namespace fw {
 
 namespace {
-
-constexpr const char* kSQLCargos = "SELECT T.* FROM CARGO T ORDER BY T.CODIGOCARGO";
 
 // Each contract's job-title entry in force today (its latest not after today).
 constexpr const char* kTextoFuncCargo04 =
@@ -31,9 +30,6 @@ constexpr const char* kTextoFuncCargo05 =
 constexpr const char* kClasseAtividades = "TnRuvDMCargoAtivTrab";
 constexpr const char* kClasseLeis = "TnRuvDMCargoLei";
 constexpr const char* kClasseSelecao = "TnRuvDMSelecao";
-constexpr const char* kCamposPublicos[] = {"ACUMULACARGO", "CONTAGEMTEMPO", "DEDICEXC"};
-constexpr const char* kExpressaoFuncaoPPP =
-    R"(IF( EXTERNO("CONSULTAFUNCAONUTIL" , ["EHCLOUD"]),IGUAL(EXTERNO("UTILIZAPPP",[]),1),''))";
 
 // Opens the kept cursor on first use, refreshes it afterwards.
 void AbrirOuAtualizar(std::unique_ptr<TnClientDataSet>& cursor, const char* nome, const TnParametros& valores) {
@@ -47,54 +43,20 @@ void AbrirOuAtualizar(std::unique_ptr<TnClientDataSet>& cursor, const char* nome
 
 // ---------------------------------------------------------------- class facts
 
-void TnRuvDMCargo::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando) {
-  AdicionarActionCadastro(lista, "TnRuvDMCargo", {kCategoriaCargos, "Cargos", 10}, executar, rodando);
-}
-
-std::string TnRuvDMCargo::TextoSQL() const { return kSQLCargos; }
+namespace {
+constexpr TnFatosClasse kFatosCargo{.categoria = menu::kCargos,
+                                    .caption = "Cargos",
+                                    .ordem = 10,
+                                    .tabela = "CARGO",
+                                    .sql = "SELECT T.* FROM CARGO T ORDER BY T.CODIGOCARGO"};
+constexpr TnFatosClasse kFatosConsultaCargo = ConsultaDe(kFatosCargo);
+}  // namespace
 
 // ---------------------------------------------------------------- life cycle
 
 void TnRuvDMCargo::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
-  TnFieldDefinicao& codigo = GetDefinicao("CODIGOCARGO");
-  codigo.SetLinkLookupCadastro("");  // its own key, not a lookup
-  codigo.SetAutoIncrementar({true, 1, 999999999});
-  codigo.SetPodeAlterarChave(false);
-  DefinirLookupCBO(*this);
-  TnFieldDefinicao& selecao = GetDefinicao("CODIGOSELECAO");
-  selecao.SetLinkLookupCadastro(kClasseSelecao);
-  selecao.SetLinkLookupResultField("DESCRSELECAO");
-  selecao.SetMensagemValorInvalido(kMsgTipoSelecaoInvalido);
-  GetDefinicao("CARGOPUBLICO").TrocarNomesValores("Sim=1;Não=0");
-  GetDefinicao("DEDICEXC").TrocarNomesValores("Sim=1;Não=0");
-  GetDefinicao("ACUMULACARGO")
-      .TrocarNomesValores("Não Acumulável=1;Profissional da Saúde=2;Professor=3;Técnico/Científico=4");
-  GetDefinicao("CONTAGEMTEMPO")
-      .TrocarNomesValores(
-          "Não=1;Professor (Infantil, Fundamental e Médio)=2;Prof. de Ensino Superior, Magistrado, Membro de MPU, "
-          "Membro do Tributnal de Contas (com ingresso anterior a 16/12/2008 EC nr. 20/98)=3;Atividade de risco=4");
-  // Accumulation, special time and exclusive dedication belong to public positions.
-  for (const char* campo : kCamposPublicos) {
-    TnFieldDefinicao& def = GetDefinicao(campo);
-    def.SetExpressao(TnSlotExpressao::Enabled, "IGUAL(CARGOPUBLICO, '1')");
-    def.SetExpressao(TnSlotExpressao::Required, "IGUAL(CARGOPUBLICO, '1')");
-    def.SetExpressao(TnSlotExpressao::Clear, "DIFERENTE(CARGOPUBLICO, '1')");
-  }
-  GetDefinicao("FUNCAOPPP").SetExpressao(TnSlotExpressao::Enabled, kExpressaoFuncaoPPP);
-  GetDefinicao("CODIGOCARGODOMESTICO").SetLinkLookupCadastro("TnRuvDMCARGOESOCIALDOMESTICO");
-  GetDefinicao("CODIGOCARGODOMESTICO").SetLinkLookupDataSetNome("TnRuvDCCARGOESOCIALDOMESTICO");
-  GetDefinicao("CODIGOCARGODOMESTICO").SetLinkKeyFields("CODIGOCARGODOMESTICO");
-  GetDefinicao("CODIGOCARGODOMESTICO").SetLinkLookupKeyFields("CODIGO");
-  GetDefinicao("CODIGOCARGODOMESTICO").SetLinkLookupResultField("DESCRICAO");
-
-  nClientDataSet().FieldByName("CARGOPUBLICO").OnChange +=
-      [this](TnField& campo) { nClientDataSetCARGOPUBLICOChange(campo); };
-  nProvider().BeforeUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet& ds, TnDelta& delta,
-                                           TnUpdateKind kind, bool&) {
-    nDataSetProviderBeforeUpdateRecord(ds, delta, kind);
-  };
-
+  GetDefinicao("CODIGOCARGO").SetPodeAlterarChave(false);
   // The form's details (none in the HTTP executable, which shows no form).
   if (!HttpExe() && !EhHttpExe()) {
     if (nFindClass(kClasseAtividades))
@@ -125,7 +87,10 @@ void TnRuvDMCargo::DepoisConfigurar() {
   if (TnField* f = nClientDataSet().FindField("CARGOPUBLICO")) ChecarConfigurarCampo(*f);
 }
 
-void TnRuvDMCargo::nClientDataSetCARGOPUBLICOChange(TnField& campo) { ChecarConfigurarCampo(campo); }
+void TnRuvDMCargo::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetChange(campo);
+  if (IguaisSemCaixa(campo.Nome(), "CARGOPUBLICO")) ChecarConfigurarCampo(campo);
+}
 
 // The law detail follows the current row's public flag.
 void TnRuvDMCargo::ConfigurarCargoPublico() {
@@ -171,14 +136,15 @@ std::optional<int> TnRuvDMCargo::TipoDaSelecao() {
 
 // ---------------------------------------------------------------- saving
 
-void TnRuvDMCargo::nDataSetProviderBeforeUpdateRecord(TnClientDataSet& ds, TnDelta& delta, TnUpdateKind kind) {
+void TnRuvDMCargo::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
   if (kind == TnUpdateKind::ukModify) {
     const int i = delta.IndiceCampo("CBO94");
     const std::string antigo = delta.OldValue(i).ComoString();
     if (!antigo.empty() && antigo != delta.NewValue(i).ComoString())
       RegistrarAlteracoesCBO94(PegarValorDelta(delta, "CODIGOCARGO"));
   }
-  TAlteracaoRetificacao::ValidarAlteracaoRetificacaoESocial(ds, delta, "CARGO", kind);
+  TAlteracaoRetificacao::ValidarAlteracaoRetificacaoESocial(nClientDataSet(), delta, "CARGO", kind);
 }
 
 // One 427 alteration per contract whose entry in force holds the job; a
@@ -201,29 +167,20 @@ void TnRuvDMCargo::RegistrarAlteracoesCBO94(const TnValor& codigoCargo) {
   }
 }
 
-// ---------------------------------------------------------------- lookup twin
-
-std::string TnRuvDCCargo::TextoSQL() const { return kSQLCargos; }
-
 }  // namespace fw
 
 namespace nRuvDMCargo_U {
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMCargo> kMeta("TnRuvDMCargo");
-const fw::TnMetaClasseDe<fw::TnRuvDCCargo> kMetaConsulta("TnRuvDCCargo");
-}  // namespace
-
-void Inicializar() {
-  fw::RegistrarSQL(fw::kSQLFuncCargo04, fw::kTextoFuncCargo04);
-  fw::RegistrarSQL(fw::kSQLFuncCargo05, fw::kTextoFuncCargo05);
+void IniciarAlteracoesEFuncoes() {
   fw::RegistrarSQLAlteracaoSefip();
   fw::RegistrarFuncoesConsultaFolha();
-  fw::nRegisterClasses({&kMeta, &kMetaConsulta});
 }
-void Finalizar() {
-  fw::nUnRegisterClasses({&kMeta, &kMetaConsulta});
-  fw::RemoverSQLAlteracaoSefip();
-  fw::RemoverSQL(fw::kSQLFuncCargo05);
-  fw::RemoverSQL(fw::kSQLFuncCargo04);
-}
+const fw::TnUnidadeModulo kUnidade({.sqls = {{fw::kSQLFuncCargo04, fw::kTextoFuncCargo04},
+                                             {fw::kSQLFuncCargo05, fw::kTextoFuncCargo05}},
+                                    .aoIniciar = IniciarAlteracoesEFuncoes,
+                                    .aoFinalizar = fw::RemoverSQLAlteracaoSefip},
+                                   fw::Classe<fw::TnRuvDMCargo>(fw::kFatosCargo),
+                                   fw::Classe<fw::TnRuvDCCargo>(fw::kFatosConsultaCargo));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMCargo_U

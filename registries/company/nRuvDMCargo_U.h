@@ -9,9 +9,6 @@
 #include <string>
 
 #include "nDMClientDataSet_U.h"
-#include "nModosHost_U.h"
-#include "nRegistroClasse_U.h"
-#include "nRuvAcoesCadastro_U.h"
 
 namespace fw {
 
@@ -21,13 +18,10 @@ inline constexpr int kTipoSelecaoCargo = 4;
 inline constexpr const char* kSQLFuncCargo04 = "FuncCargo04";
 inline constexpr const char* kSQLFuncCargo05 = "FuncCargo05";
 
+// Its value lists, lookups, automatic code and the public-position rules
+// of its fields are the CARGO entries of schema/cargos.tbl.
 class TnRuvDMCargo : public TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "CARGO"; }
-  std::string ChavePrimaria() const override { return "CODIGOCARGO"; }
-  std::string TextoSQL() const override;
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void ConfigurarTabela() override;
@@ -35,6 +29,8 @@ class TnRuvDMCargo : public TnDMClientDataSet {
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 
   // The details shown under the form: the laws only for a public position,
   // the work activities only when the active company uses the PPP.
@@ -42,8 +38,6 @@ class TnRuvDMCargo : public TnDMClientDataSet {
   bool AtividadesVisivel() const { return atividadesVisivel_; }
 
  private:
-  void nClientDataSetCARGOPUBLICOChange(TnField& campo);
-  void nDataSetProviderBeforeUpdateRecord(TnClientDataSet& ds, TnDelta& delta, TnUpdateKind kind);
   void ConfigurarCargoPublico();
   void ChecarTipoSelecao();
   std::optional<int> TipoDaSelecao();
@@ -55,12 +49,7 @@ class TnRuvDMCargo : public TnDMClientDataSet {
 };
 
 // The lookup twin: the same rows in a lookup grid, no change log.
-class TnRuvDCCargo : public TnRuvDCConsulta {
- public:
-  std::string TabelaPrincipal() const override { return "CARGO"; }
-  std::string ChavePrimaria() const override { return "CODIGOCARGO"; }
-  std::string TextoSQL() const override;
-};
+class TnRuvDCCargo : public TnDMConsulta {};
 
 }  // namespace fw
 

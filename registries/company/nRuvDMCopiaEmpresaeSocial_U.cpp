@@ -4,23 +4,13 @@
 
 #include "nCodigoRelativoMatriz_U.h"
 #include "nESocialCfg_U.h"
-#include "nFieldDefinicao_U.h"
 #include "nMensagem_U.h"
+#include "nTexto_U.h"
 
 namespace fw {
 
 void TnRuvDMCopiaEmpresaeSocial::DataModuleCreate() {
   TnDMClientDataSeteSocial::DataModuleCreate();
-  TnFieldDefinicao& geral = GetDefinicao(dados_.campoCodigo);
-  geral.SetLinkLookupCadastro(dados_.cadastroGeral);
-  geral.SetLinkLookupDataSetNome(dados_.consultaGeral);
-  geral.SetLinkLookupResultField(dados_.resultadoGeral);
-  GetDefinicao(dados_.campoRelativo).SetEditMask(std::string(30, 'a'));
-  GetDefinicao("DATAINICIAL").SetDisplayLabel("Data Alteração");
-  nClientDataSet().BeforeDelete += [this](TnClientDataSet&) { ChecarExclusao(); };
-  nClientDataSet().AfterScroll += [this](TnClientDataSet&) { HabilitarCodigoRelativo(); };
-  nClientDataSet().AfterInsert += [this](TnClientDataSet&) { HabilitarCodigoRelativo(); };
-  nClientDataSet().FieldByName("CODIGOEMPRESA").OnChange += [this](TnField&) { HabilitarCodigoRelativo(); };
   const char* msg = dados_.msgEventoDesligado;
   AoRecusarEvento = [msg] { throw std::runtime_error(msg); };
   HabilitarCodigoRelativo();
@@ -31,11 +21,32 @@ void TnRuvDMCopiaEmpresaeSocial::DepoisConfigurar() {
   HabilitarCodigoRelativo();
 }
 
+// ---------------------------------------------------------------- hooks
+
+void TnRuvDMCopiaEmpresaeSocial::nClientDataSetAfterScroll() {
+  TnDMClientDataSeteSocial::nClientDataSetAfterScroll();
+  HabilitarCodigoRelativo();
+}
+
+void TnRuvDMCopiaEmpresaeSocial::nClientDataSetAfterInsert() {
+  TnDMClientDataSeteSocial::nClientDataSetAfterInsert();
+  HabilitarCodigoRelativo();
+}
+
+void TnRuvDMCopiaEmpresaeSocial::nClientDataSetBeforeDelete() {
+  TnDMClientDataSeteSocial::nClientDataSetBeforeDelete();
+  ChecarExclusao();
+}
+
+void TnRuvDMCopiaEmpresaeSocial::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSeteSocial::nClientDataSetChange(campo);
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOEMPRESA")) HabilitarCodigoRelativo();
+}
+
 // The row being typed counts too (the base reads only stored rows outside a save).
 int TnRuvDMCopiaEmpresaeSocial::EmpresaDaLinha() const {
   const TnClientDataSet& ds = nClientDataSet();
-  const bool editando = ds.State() == TnDataSetState::dsInsert || ds.State() == TnDataSetState::dsEdit;
-  if (const TnField* f = ds.FindField("CODIGOEMPRESA"); f && (editando || (ds.Active() && !ds.IsEmpty())) && !f->EhNulo())
+  if (const TnField* f = ds.FindField("CODIGOEMPRESA"); f && (ds.EmEdicao() || (ds.Active() && !ds.IsEmpty())) && !f->EhNulo())
     return f->ComoInteger();
   return EmpresaDoRegistro();
 }

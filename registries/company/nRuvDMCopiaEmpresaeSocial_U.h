@@ -4,7 +4,8 @@
 // (STATUS 1) or not, with the company's code relative to its head office.
 // Saving records the company's eSocial table event (S-1030, S-1040) while
 // the company is on a layout before the simplified one; a copy still held by
-// an active worker cannot be inactivated.
+// an active worker cannot be inactivated. The general row's lookup and the
+// relative code's mask are the copy table's entries in schema/cargos.tbl.
 #include <string>
 
 #include "nDMClientDataSeteSocial_U.h"
@@ -13,12 +14,8 @@
 namespace fw {
 
 struct TnDadosCopiaEmpresa {
-  const char* tabela;            // "CARGOEMPRESA"
-  const char* campoCodigo;       // "CODIGOCARGO": the general row
-  const char* campoRelativo;     // "CODIGOCARGORELAT"
-  const char* consultaGeral;     // lookup twin of the general registry
-  const char* cadastroGeral;     // the general registry
-  const char* resultadoGeral;    // its description column
+  const char* campoCodigo;    // "CODIGOCARGO": the general row
+  const char* campoRelativo;  // "CODIGOCARGORELAT"
   const char* msgEventoDesligado;
   const char* msgInativar;
   bool (*temFuncionarioUsando)(int codigoEmpresa, int codigo);
@@ -30,11 +27,14 @@ class TnRuvDMCopiaEmpresaeSocial : public TnDMClientDataSeteSocial {
  public:
   explicit TnRuvDMCopiaEmpresaeSocial(const TnDadosCopiaEmpresa& dados) : dados_(dados) {}
 
-  std::string TabelaPrincipal() const override { return dados_.tabela; }
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
+  void nClientDataSetAfterScroll() override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetBeforeDelete() override;
+  void nClientDataSetChange(TnField& campo) override;
   // The table events end with the simplified layout.
   bool EventoHabilitado(int codigoEmpresa) override;
 

@@ -1,20 +1,16 @@
 #include "nRuvDMEstrutSalarial_U.h"
 
+#include "../../frame/nCategoriasMenu_U.h"
 #include "nClassification_U.h"
-#include "nFieldDefinicao_U.h"
 #include "nMensagem_U.h"
 #include "nRuvUtilSalarial_U.h"
 #include "nTexto_U.h"
+#include "nUnidadeModulo_U.h"
 #include "nUtilSQL_U.h"
 
 namespace fw {
 
 namespace {
-
-constexpr const char* kCategoriaEstrutSalarial = "02 Funcionários\\030 Históricos\\160 Salário\\020 Estrutura\\";
-constexpr const char* kCaptionEstrutSalarial = "Estrutura Salarial";
-constexpr int kOrdemEstrutSalarial = 10;
-constexpr std::int64_t kCodigoMaximo = 9999;
 
 constexpr const char* kMsgDescricaoNula = "Descrição da Estrutura Salarial não pode ser nula!";
 constexpr const char* kMsgMascaraInvalida = "Máscara da Estrutura Salarial Inválida (Ex. 99.99 ou 9)!";
@@ -26,37 +22,25 @@ constexpr const char* kMsgEstruturaEmUso =
     "Estrutura Salarial utilizada no Histórico de Salários de funcionários ou na configuração de empresas, não pode "
     "ser excluída!";
 
-constexpr const char* kSQLEstrutSalarial = "SELECT T.* FROM ESTRUTSALARIAL T ORDER BY T.CODIGOESTRUTSAL";
 constexpr const char* kCondicaoEstrutura = "CODIGOESTRUTSAL = :CODIGOESTRUTSAL";
 
 }  // namespace
 
-void TnRuvDMEstrutSalarial::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                             const TnModulos& rodando) {
-  if (TnAction* a = AdicionarActionSalarial(lista, "TnRuvDMEstrutSalarial", kCategoriaEstrutSalarial,
-                                            kCaptionEstrutSalarial, executar, rodando))
-    a->SetOrdem(kOrdemEstrutSalarial);
-}
+// ---------------------------------------------------------------- class facts
 
-std::string TnRuvDMEstrutSalarial::TextoSQL() const { return kSQLEstrutSalarial; }
+namespace {
+constexpr TnFatosClasse kFatosEstrutSalarial{.categoria = menu::kHistoricoSalarioEstruturaSalarial,
+                                             .caption = "Estrutura Salarial",
+                                             .ordem = 10,
+                                             .tabela = "ESTRUTSALARIAL",
+                                             .sql = "SELECT T.* FROM ESTRUTSALARIAL T ORDER BY T.CODIGOESTRUTSAL"};
+}  // namespace
 
-// The refusal and the question of a deletion come before anything the base
-// does to the row.
-void TnRuvDMEstrutSalarial::AntesConfigurar() {
-  TnDMClientDataSet::AntesConfigurar();
-  nClientDataSet().BeforeDelete += [this](TnClientDataSet&) { nClientDataSetBeforeDelete(); };
-}
+// ---------------------------------------------------------------- life cycle
 
 void TnRuvDMEstrutSalarial::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
   CongelarChave(*this);
-  GetDefinicao("CODIGOESTRUTSAL").SetAutoIncrementar({.ativo = true, .limiteInferior = 1, .limiteSuperior = kCodigoMaximo});
-  ConfigurarCampo(nullptr);
-  TnClientDataSet& ds = nClientDataSet();
-  ds.AfterScroll += [this](TnClientDataSet&) { nClientDataSetAfterScroll(); };
-  ds.BeforePost += [this](TnClientDataSet&) { nClientDataSetBeforePost(); };
-  nProvider().BeforeUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind,
-                                           bool&) { nDataSetProviderBeforeUpdateRecord(delta, kind); };
   TravarMascara();
 }
 
@@ -79,9 +63,13 @@ void TnRuvDMEstrutSalarial::TravarMascara() {
   EdEnabledField("MASCESTRUT", cTabSal->IsEmpty());
 }
 
-void TnRuvDMEstrutSalarial::nClientDataSetAfterScroll() { TravarMascara(); }
+void TnRuvDMEstrutSalarial::nClientDataSetAfterScroll() {
+  TnDMClientDataSet::nClientDataSetAfterScroll();
+  TravarMascara();
+}
 
 void TnRuvDMEstrutSalarial::nClientDataSetBeforePost() {
+  TnDMClientDataSet::nClientDataSetBeforePost();
   TravarMascara();
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.State() != TnDataSetState::dsEdit || EstadoCampo("MASCESTRUT").enabled) return;
@@ -112,14 +100,17 @@ bool TnRuvDMEstrutSalarial::EstruturaEmUso() const {
          PegarTemRegistro(conexao, "CFGEMPRESARUV", "CODIGOESTRUTSAL", kCondicaoEstrutura, estrutura);
 }
 
+// The refusal and the question come before the base takes anything with the row.
 void TnRuvDMEstrutSalarial::nClientDataSetBeforeDelete() {
+  TnDMClientDataSet::nClientDataSetBeforeDelete();
   ChecarCampo(EstruturaEmUso(), "CODIGOESTRUTSAL", kMsgEstruturaEmUso);
   if (nMessageDlg(kMsgExcluir, TnTipoDialogo::Aviso, {"OK", "Cancelar"}) != 0) Abort();
 }
 
 // What the question announces: the structure's salary tables and their
 // periods go with it, in the same transaction.
-void TnRuvDMEstrutSalarial::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+void TnRuvDMEstrutSalarial::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
   if (kind != TnUpdateKind::ukDelete) return;
   const TnParametros estrutura{{"CODIGOESTRUTSAL", PegarValorDelta(delta, "CODIGOESTRUTSAL")}};
   TnDMConexao& conexao = Contexto().Conexao();
@@ -130,12 +121,8 @@ void TnRuvDMEstrutSalarial::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, T
 }  // namespace fw
 
 namespace nRuvDMEstrutSalarial_U {
-
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMEstrutSalarial> kMeta("TnRuvDMEstrutSalarial");
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMEstrutSalarial>(fw::kFatosEstrutSalarial));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClass(kMeta); }
-void Finalizar() { fw::nUnRegisterClass(kMeta); }
-
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMEstrutSalarial_U

@@ -6,28 +6,22 @@
 #include <string>
 
 #include "nDMClientDataSet_U.h"
-#include "nModosHost_U.h"
-#include "nRegistroClasse_U.h"
 
 namespace fw {
 
+// Its automatic code and the mask's hint are the ESTRUTSALARIAL entries of
+// schema/salarial_campos.tbl.
 class TnRuvDMEstrutSalarial : public TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "ESTRUTSALARIAL"; }
-  std::string ChavePrimaria() const override { return "CODIGOESTRUTSAL"; }
-  std::string TextoSQL() const override;
-  void AntesConfigurar() override;
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void ValidarDado() override;
+  void nClientDataSetAfterScroll() override;
+  void nClientDataSetBeforePost() override;
+  void nClientDataSetBeforeDelete() override;
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 
  private:
-  void nClientDataSetAfterScroll();
-  void nClientDataSetBeforePost();
-  void nClientDataSetBeforeDelete();
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind);
   void TravarMascara();
   bool EstruturaEmUso() const;
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "nInterlocutor_U.h"
+#include "nModosHost_U.h"
 #include "nOperacoesModulo_U.h"
+#include "nRegistroClasse_U.h"
 #include "nRuvSalarialTeste_U.h"
 
 namespace fw {

@@ -2,36 +2,34 @@
 
 #include <stdexcept>
 
+#include "../../frame/nCategoriasMenu_U.h"
 #include "nFuncionariosCargo_U.h"
+#include "nUnidadeModulo_U.h"
 #include "nUtilSQL_U.h"
 
 namespace fw {
 
 namespace {
 
-constexpr const char* kSQLFuncoesEmpresa = "SELECT T.* FROM FUNCAOEMPRESA T ORDER BY T.CODIGOFUNCAO";
-
-const TnDadosCopiaEmpresa kDadosFuncaoEmpresa{"FUNCAOEMPRESA",
-                                              "CODIGOFUNCAO",
-                                              "CODIGOFUNCAORELAT",
-                                              "TnRuvDCFuncao",
-                                              "TnRuvDMFuncao",
-                                              "DESCRFUNCAO",
-                                              kMsgEventoS1040Desligado,
-                                              kMsgInativarFuncao,
-                                              &TemFuncionarioUsandoFuncao};
+const TnDadosCopiaEmpresa kDadosFuncaoEmpresa{"CODIGOFUNCAO", "CODIGOFUNCAORELAT", kMsgEventoS1040Desligado,
+                                              kMsgInativarFuncao, &TemFuncionarioUsandoFuncao};
 
 }  // namespace
 
+// ---------------------------------------------------------------- class facts
+
+namespace {
+constexpr TnFatosClasse kFatosFuncaoEmpresa{.categoria = menu::kEspecificosEmpresa,
+                                            .caption = "Funções por Empresa",
+                                            .ordem = 60,
+                                            .tabela = "FUNCAOEMPRESA",
+                                            .sql = "SELECT T.* FROM FUNCAOEMPRESA T ORDER BY T.CODIGOFUNCAO"};
+constexpr TnFatosClasse kFatosConsultaFuncaoEmpresa = ConsultaDe(kFatosFuncaoEmpresa);
+}  // namespace
+
+// ---------------------------------------------------------------- editing module
+
 TnRuvDMFuncaoEmpresa::TnRuvDMFuncaoEmpresa() : TnRuvDMCopiaEmpresaeSocial(kDadosFuncaoEmpresa) {}
-
-void TnRuvDMFuncaoEmpresa::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                            const TnModulos& rodando) {
-  AdicionarActionCadastro(lista, "TnRuvDMFuncaoEmpresa", {kCategoriaEspecificosEmpresa, "Funções por Empresa", 60},
-                          executar, rodando);
-}
-
-std::string TnRuvDMFuncaoEmpresa::TextoSQL() const { return kSQLFuncoesEmpresa; }
 
 void TnRuvDMFuncaoEmpresa::ChecarExclusao() {
   const TnClientDataSet& ds = nClientDataSet();
@@ -40,16 +38,12 @@ void TnRuvDMFuncaoEmpresa::ChecarExclusao() {
     throw std::runtime_error(kMsgExcluirFuncaoEmpresa);
 }
 
-std::string TnRuvDCFuncaoEmpresa::TextoSQL() const { return kSQLFuncoesEmpresa; }
-
 }  // namespace fw
 
 namespace nRuvDMFuncaoEmpresa_U {
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMFuncaoEmpresa> kMeta("TnRuvDMFuncaoEmpresa");
-const fw::TnMetaClasseDe<fw::TnRuvDCFuncaoEmpresa> kMetaConsulta("TnRuvDCFuncaoEmpresa");
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMFuncaoEmpresa>(fw::kFatosFuncaoEmpresa),
+                                   fw::Classe<fw::TnRuvDCFuncaoEmpresa>(fw::kFatosConsultaFuncaoEmpresa));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFuncaoEmpresa_U

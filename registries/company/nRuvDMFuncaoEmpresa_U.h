@@ -1,9 +1,6 @@
 #pragma once
 // Functions per company (FUNCAOEMPRESA): the general functions a company
 // uses, the source of its S-1040 events before the simplified layout.
-#include <string>
-
-#include "nModosHost_U.h"
 #include "nRuvDMCopiaEmpresaeSocial_U.h"
 
 namespace fw {
@@ -18,18 +15,12 @@ inline constexpr const char* kMsgExcluirFuncaoEmpresa =
 class TnRuvDMFuncaoEmpresa : public TnRuvDMCopiaEmpresaeSocial {
  public:
   TnRuvDMFuncaoEmpresa();
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-  std::string TextoSQL() const override;
 
  protected:
   void ChecarExclusao() override;
 };
 
-class TnRuvDCFuncaoEmpresa : public TnRuvDCConsulta {
- public:
-  std::string TabelaPrincipal() const override { return "FUNCAOEMPRESA"; }
-  std::string TextoSQL() const override;
-};
+class TnRuvDCFuncaoEmpresa : public TnDMConsulta {};
 
 }  // namespace fw
 

@@ -1,50 +1,41 @@
 #include "nRuvDMFuncao_U.h"
 
+#include "../../frame/nCategoriasMenu_U.h"
 #include "nESocialTransacao_U.h"
 #include "nFieldDefinicao_U.h"
+#include "nUnidadeModulo_U.h"
 
 namespace fw {
 
+// ---------------------------------------------------------------- class facts
+
 namespace {
-constexpr const char* kSQLFuncoes = "SELECT T.* FROM FUNCAO T ORDER BY T.CODIGOFUNCAO";
+constexpr TnFatosClasse kFatosFuncao{.categoria = menu::kCargos,
+                                     .caption = "Funções",
+                                     .ordem = 20,
+                                     .tabela = "FUNCAO",
+                                     .sql = "SELECT T.* FROM FUNCAO T ORDER BY T.CODIGOFUNCAO"};
+constexpr TnFatosClasse kFatosConsultaFuncao = ConsultaDe(kFatosFuncao);
 }  // namespace
 
-void DefinirLookupCBO(TnDMClientDataSet& dm) {
-  TnFieldDefinicao& cbo = dm.GetDefinicao("CBO");
-  cbo.SetLinkLookupCadastro("TnRuvDMCBO");
-  cbo.SetLinkLookupDataSetNome("TnRuvDCCBO");
-  cbo.SetLinkLookupResultField("DESCRCBO");
-}
-
-void TnRuvDMFuncao::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                     const TnModulos& rodando) {
-  AdicionarActionCadastro(lista, "TnRuvDMFuncao", {kCategoriaCargos, "Funções", 20}, executar, rodando);
-}
-
-std::string TnRuvDMFuncao::TextoSQL() const { return kSQLFuncoes; }
+// ---------------------------------------------------------------- life cycle
 
 void TnRuvDMFuncao::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
-  GetDefinicao("CODIGOFUNCAO").SetLinkLookupCadastro("");  // its own key
   GetDefinicao("CODIGOFUNCAO").SetPodeAlterarChave(false);
-  GetDefinicao("DESCRFUNCAO").SetDisplayLabel("Descrição");
-  DefinirLookupCBO(*this);
-  nProvider().BeforeUpdateRecord += [](TnDataSetProvider&, TnClientDataSet& ds, TnDelta& delta, TnUpdateKind kind,
-                                       bool&) {
-    TAlteracaoRetificacao::ValidarAlteracaoRetificacaoESocial(ds, delta, "FUNCAO", kind);
-  };
 }
 
-std::string TnRuvDCFuncao::TextoSQL() const { return kSQLFuncoes; }
+void TnRuvDMFuncao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  TAlteracaoRetificacao::ValidarAlteracaoRetificacaoESocial(nClientDataSet(), delta, "FUNCAO", kind);
+}
 
 }  // namespace fw
 
 namespace nRuvDMFuncao_U {
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMFuncao> kMeta("TnRuvDMFuncao");
-const fw::TnMetaClasseDe<fw::TnRuvDCFuncao> kMetaConsulta("TnRuvDCFuncao");
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMFuncao>(fw::kFatosFuncao),
+                                   fw::Classe<fw::TnRuvDCFuncao>(fw::kFatosConsultaFuncao));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFuncao_U

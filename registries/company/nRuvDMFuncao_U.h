@@ -1,33 +1,18 @@
 #pragma once
 // Functions (FUNCAO): the functions and positions of trust that job-title
 // histories may name beside the job title, each with its CBO code.
-#include <string>
-
 #include "nDMClientDataSet_U.h"
-#include "nModosHost_U.h"
-#include "nRuvAcoesCadastro_U.h"
 
 namespace fw {
 
+// Its captions and the CBO lookup are FUNCAO's in schema/cargos.tbl.
 class TnRuvDMFuncao : public TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "FUNCAO"; }
-  std::string ChavePrimaria() const override { return "CODIGOFUNCAO"; }
-  std::string TextoSQL() const override;
   void DataModuleCreate() override;
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 };
 
-class TnRuvDCFuncao : public TnRuvDCConsulta {
- public:
-  std::string TabelaPrincipal() const override { return "FUNCAO"; }
-  std::string ChavePrimaria() const override { return "CODIGOFUNCAO"; }
-  std::string TextoSQL() const override;
-};
-
-// The CBO field of job titles and functions: looked up in the CBO registry.
-void DefinirLookupCBO(TnDMClientDataSet& dm);
+class TnRuvDCFuncao : public TnDMConsulta {};
 
 }  // namespace fw
 

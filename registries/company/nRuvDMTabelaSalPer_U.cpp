@@ -1,20 +1,15 @@
 #include "nRuvDMTabelaSalPer_U.h"
 
+#include "../../frame/nCategoriasMenu_U.h"
 #include "nFieldDefinicao_U.h"
 #include "nMensagem_U.h"
 #include "nRuvUtilSalarial_U.h"
-#include "nSQLNomeado_U.h"
+#include "nUnidadeModulo_U.h"
 #include "nUtilSQL_U.h"
 
 namespace fw {
 
 namespace {
-
-constexpr const char* kCategoriaTabelaSalPer = "02 Funcionários\\020 Salários\\010 Estrutura";
-constexpr const char* kCategoriaConsultaTabelaSalPer =
-    "01 Cadastros\\00 Consultas\\02 Funcionários\\020 Salários\\010 Estrutura";
-constexpr const char* kCaptionConsultaTabelaSalPer = "Tabela Salarial por Período";
-constexpr const char* kActionMestre = "actTnRuvDMTabelaSalarial";
 
 constexpr const char* kMsgCodigoMotivoInvalido = "Código do Motivo Inválido!";
 constexpr const char* kMsgDataInicialVazia = "Data Inicial não pode ser vazia!";
@@ -29,41 +24,36 @@ constexpr const char* kSQLTabelaSalPerDel =
 
 }  // namespace
 
-// ---------------------------------------------------------------- editing module
+// ---------------------------------------------------------------- class facts
 
-void TnRuvDMTabelaSalPer::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                           const TnModulos& rodando) {
-  // A detail: no menu item of its own; the salary table's right rules it.
-  if (TnAction* a = AdicionarActionSalarial(lista, "TnRuvDMTabelaSalPer", kCategoriaTabelaSalPer, kCaptionTabelaSalPer,
-                                            executar, rodando))
-    a->SetSemMenu(true).EmprestarDireitoDe(kActionMestre);
-}
+namespace {
+// A detail: no menu item of its own; the salary table's right rules it.
+constexpr TnFatosClasse kFatosTabelaSalPer{
+    .categoria = menu::kSalariosEstrutura,
+    .caption = kCaptionTabelaSalPer,
+    .direito = TnDireitoClasse::EmprestadoDe,
+    .direitoDe = "TnRuvDMTabelaSalarial",
+    .tabela = "TABELASALPER",
+    .sql = "SELECT T.* FROM TABELASALPER T ORDER BY T.CODIGOESTRUTSAL, T.CODIGOTABSAL, T.DATAINICIAL"};
+constexpr TnFatosClasse kFatosConsultaTabelaSalPer =
+    ConsultaDe(kFatosTabelaSalPer, {.categoria = menu::kConsultaSalariosEstrutura,
+                                    .caption = "Tabela Salarial por Período",
+                                    .direito = TnDireitoClasse::NaoControlado});
+}  // namespace
+
+// ---------------------------------------------------------------- life cycle
 
 void TnRuvDMTabelaSalPer::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
   CongelarChave(*this);
+  // The master shows its key; the lookup twin of the same table keeps it.
   for (const char* campo : {"CODIGOESTRUTSAL", "CODIGOTABSAL"}) GetDefinicao(campo).SetVisible(false);
   ConfigurarCampo(nullptr);
-  TnClientDataSet& ds = nClientDataSet();
-  ds.BeforeEdit += [this](TnClientDataSet&) { nClientDataSetBeforeEdit(); };
-  ds.BeforeInsert += [this](TnClientDataSet&) { nClientDataSetBeforeInsert(); };
-  nProvider().BeforeUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind,
-                                           bool& aplicado) { nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado); };
 }
 
 void TnRuvDMTabelaSalPer::DataModuleDestroy() {
   TnDMClientDataSet::DataModuleDestroy();
   DestruirSQL(TabSalPer);
-}
-
-// The amounts start at 0.
-void TnRuvDMTabelaSalPer::ConfigurarAutoValor(TnField* campo) {
-  TnDMClientDataSet::ConfigurarAutoValor(campo);
-  if (campo) return;
-  for (const char* valor : {"VALORSAL", "COMPLSAL", "ANTECSAL"}) {
-    TnField& f = nClientDataSet().FieldByName(valor);
-    if (f.EhNulo()) f.DefinirValor(TnDecimal::DeTexto("0"));
-  }
 }
 
 bool TnRuvDMTabelaSalPer::PeriodosBloqueados() {
@@ -78,12 +68,14 @@ bool TnRuvDMTabelaSalPer::PeriodosBloqueados() {
 }
 
 void TnRuvDMTabelaSalPer::nClientDataSetBeforeEdit() {
+  TnDMClientDataSet::nClientDataSetBeforeEdit();
   if (PeriodosBloqueados()) Abort();
 }
 
 // A period belongs to an analytic entry: shown under a title it cannot be
 // added (the salary table hides the page of a title; here we say why).
 void TnRuvDMTabelaSalPer::nClientDataSetBeforeInsert() {
+  TnDMClientDataSet::nClientDataSetBeforeInsert();
   const TnDMClientDataSet* mestre = DmMaster();
   if (!mestre || mestre->nClientDataSet().IsEmpty()) return;
   ChecarCampo(InteiroOuZero(mestre->nClientDataSet().FieldByName("TIPOCONTA")) != kTipoContaAnalitica, "CODIGOTABSAL",
@@ -114,6 +106,7 @@ void TnRuvDMTabelaSalPer::ValidarDado() {
 // A period its salary table took with it (deleted in the same save) is
 // already gone.
 void TnRuvDMTabelaSalPer::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
   if (kind != TnUpdateKind::ukDelete) return;
   aplicado = !PegarTemRegistro(Contexto().Conexao(), "TABELASALPER", "DATAINICIAL",
                                "CODIGOESTRUTSAL = :E AND CODIGOTABSAL = :T AND DATAINICIAL = :D",
@@ -122,39 +115,14 @@ void TnRuvDMTabelaSalPer::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnU
                                 {"D", PegarValorDelta(delta, "DATAINICIAL")}});
 }
 
-// ---------------------------------------------------------------- lookup twin
-
-void TnRuvDCTabelaSalPer::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                           const TnModulos& rodando) {
-  if (TnAction* a = AdicionarActionSalarial(lista, "TnRuvDCTabelaSalPer", kCategoriaConsultaTabelaSalPer,
-                                            kCaptionConsultaTabelaSalPer, executar, rodando))
-    a->SetControlaDireito(false);
-}
-
-void TnRuvDCTabelaSalPer::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  nClientDataSet().ReadOnly = true;
-}
-
 }  // namespace fw
 
 namespace nRuvDMTabelaSalPer_U {
-
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMTabelaSalPer> kMeta("TnRuvDMTabelaSalPer");
-const fw::TnMetaClasseDe<fw::TnRuvDCTabelaSalPer> kMetaConsulta("TnRuvDCTabelaSalPer");
+const fw::TnUnidadeModulo kUnidade({.sqls = {{"TabelaSalPer02", fw::kSQLTabelaSalPer02},
+                                             {"TabelaSalPerDel", fw::kSQLTabelaSalPerDel}}},
+                                   fw::Classe<fw::TnRuvDMTabelaSalPer>(fw::kFatosTabelaSalPer),
+                                   fw::Classe<fw::TnRuvDCTabelaSalPer>(fw::kFatosConsultaTabelaSalPer));
 }  // namespace
-
-void Inicializar() {
-  fw::RegistrarSQL("TabelaSalPer02", fw::kSQLTabelaSalPer02);
-  fw::RegistrarSQL("TabelaSalPerDel", fw::kSQLTabelaSalPerDel);
-  fw::nRegisterClasses({&kMeta, &kMetaConsulta});
-}
-
-void Finalizar() {
-  fw::nUnRegisterClasses({&kMeta, &kMetaConsulta});
-  fw::RemoverSQL("TabelaSalPerDel");
-  fw::RemoverSQL("TabelaSalPer02");
-}
-
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMTabelaSalPer_U

@@ -6,31 +6,23 @@
 #include <string>
 
 #include "nDMClientDataSet_U.h"
-#include "nModosHost_U.h"
-#include "nRegistroClasse_U.h"
 
 namespace fw {
 
 inline constexpr const char* kCaptionTabelaSalPer = "Períodos da Tabela Salarial";
-inline constexpr const char* kSQLTabelaSalPer =
-    "SELECT T.* FROM TABELASALPER T ORDER BY T.CODIGOESTRUTSAL, T.CODIGOTABSAL, T.DATAINICIAL";
 
+// Its salary-table lookup, formats and zero amounts are the TABELASALPER
+// entries of schema/salarial_campos.tbl.
 class TnRuvDMTabelaSalPer : public TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "TABELASALPER"; }
-  std::string ChavePrimaria() const override { return "CODIGOESTRUTSAL;CODIGOTABSAL;DATAINICIAL"; }
-  std::string TextoSQL() const override { return kSQLTabelaSalPer; }
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
-  void ConfigurarAutoValor(TnField* campo) override;
   void ValidarDado() override;
+  void nClientDataSetBeforeEdit() override;
+  void nClientDataSetBeforeInsert() override;
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 
  private:
-  void nClientDataSetBeforeEdit();
-  void nClientDataSetBeforeInsert();
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado);
   bool PeriodosBloqueados();
   void ChecarContaAnalitica();
 
@@ -38,16 +30,7 @@ class TnRuvDMTabelaSalPer : public TnDMClientDataSet {
 };
 
 // The lookup twin: every column, read only.
-class TnRuvDCTabelaSalPer : public TnDMClientDataSet {
- public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "TABELASALPER"; }
-  std::string ChavePrimaria() const override { return "CODIGOESTRUTSAL;CODIGOTABSAL;DATAINICIAL"; }
-  std::string TextoSQL() const override { return kSQLTabelaSalPer; }
-  int PegarTipoObjeto() const override { return TnMetaClasse::kTipoObjetoConsulta; }
-  void DataModuleCreate() override;
-};
+class TnRuvDCTabelaSalPer : public TnDMConsulta {};
 
 }  // namespace fw
 

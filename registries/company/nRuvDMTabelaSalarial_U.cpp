@@ -1,21 +1,16 @@
 #include "nRuvDMTabelaSalarial_U.h"
 
-#include "nFieldDefinicao_U.h"
+#include "../../frame/nCategoriasMenu_U.h"
 #include "nMensagem_U.h"
 #include "nRuvDMTabelaSalPer_U.h"
 #include "nRuvUtilSalarial_U.h"
-#include "nSQLNomeado_U.h"
 #include "nTexto_U.h"
+#include "nUnidadeModulo_U.h"
 #include "nUtilSQL_U.h"
 
 namespace fw {
 
 namespace {
-
-constexpr const char* kCategoriaTabelaSalarial = "02 Funcionários\\030 Históricos\\160 Salário\\010 Estrutura";
-constexpr const char* kCategoriaConsultaTabelaSalarial =
-    "01 Cadastros\\00 Consultas\\02 Funcionários\\030 Históricos\\155 Salário\\010 Estrutura";
-constexpr int kOrdemTabelaSalarial = 20;
 
 constexpr const char* kMsgDescricaoNula = "Descrição da Tabela Salarial não pode ser nula!";
 constexpr const char* kMsgTipoContaInvalido = "Tipo da Conta Inválido!";
@@ -26,11 +21,6 @@ constexpr const char* kMsgTabelaEmUso =
 constexpr int kTipoSalarioMensal = 1;
 constexpr int kTipoSalarioMaximo = 6;
 
-constexpr const char* kSQLTabelaSalarial =
-    "SELECT T.* FROM TABELASALARIAL T ORDER BY T.CODIGOESTRUTSAL, T.CODIGOTABSAL";
-constexpr const char* kSQLConsultaTabelaSalarial =
-    "SELECT T.CODIGOESTRUTSAL, T.CODIGOTABSAL, T.TIPOCONTA, T.TIPOSALARIO, T.DESCRTABSAL FROM TABELASALARIAL T "
-    "ORDER BY T.CODIGOESTRUTSAL, T.CODIGOTABSAL";
 // The salary tables of a structure: any row means the structure is in use.
 constexpr const char* kSQLTabelaSalarial06 =
     "SELECT T.CODIGOESTRUTSAL, T.CODIGOTABSAL, T.TIPOCONTA, T.TIPOSALARIO, T.DESCRTABSAL FROM TABELASALARIAL T "
@@ -42,22 +32,28 @@ void ExcluirPeriodos(TnDMConexao& conexao, const TnDelta& delta) {
                     ParametrosTabelaSalarial(PegarValorDelta(delta, "CODIGOESTRUTSAL"), PegarValorDelta(delta, "CODIGOTABSAL")));
 }
 
-bool Editando(const TnClientDataSet& ds) {
-  return ds.State() == TnDataSetState::dsEdit || ds.State() == TnDataSetState::dsInsert;
-}
-
 }  // namespace
 
-// ---------------------------------------------------------------- editing module
+// ---------------------------------------------------------------- class facts
 
-void TnRuvDMTabelaSalarial::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                             const TnModulos& rodando) {
-  if (TnAction* a = AdicionarActionSalarial(lista, "TnRuvDMTabelaSalarial", kCategoriaTabelaSalarial,
-                                            kCaptionTabelaSalarial, executar, rodando))
-    a->SetOrdem(kOrdemTabelaSalarial);
-}
+namespace {
+constexpr TnFatosClasse kFatosTabelaSalarial{
+    .categoria = menu::kHistoricoSalarioEstrutura,
+    .caption = kCaptionTabelaSalarial,
+    .ordem = 20,
+    .tabela = "TABELASALARIAL",
+    .sql = "SELECT T.* FROM TABELASALARIAL T ORDER BY T.CODIGOESTRUTSAL, T.CODIGOTABSAL"};
+constexpr TnFatosClasse kFatosConsultaTabelaSalarial =
+    ConsultaDe(kFatosTabelaSalarial,
+               {.categoria = menu::kConsultaHistoricoSalarioEstrutura,
+                .caption = kCaptionTabelaSalarial,
+                .ordem = 20,
+                .direito = TnDireitoClasse::NaoControlado,
+                .sql = "SELECT T.CODIGOESTRUTSAL, T.CODIGOTABSAL, T.TIPOCONTA, T.TIPOSALARIO, T.DESCRTABSAL "
+                       "FROM TABELASALARIAL T ORDER BY T.CODIGOESTRUTSAL, T.CODIGOTABSAL"});
+}  // namespace
 
-std::string TnRuvDMTabelaSalarial::TextoSQL() const { return kSQLTabelaSalarial; }
+// ---------------------------------------------------------------- life cycle
 
 void TnRuvDMTabelaSalarial::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
@@ -65,42 +61,13 @@ void TnRuvDMTabelaSalarial::DataModuleCreate() {
   AddInfoDetalhe({"TnRuvDMTabelaSalPer", "CODIGOESTRUTSAL;CODIGOTABSAL", "CODIGOESTRUTSAL;CODIGOTABSAL", "",
                   kCaptionTabelaSalPer});
   ConfigurarClassificacao();
-  TnClientDataSet& ds = nClientDataSet();
-  ds.AfterOpen += [this](TnClientDataSet&) { nClientDataSetAfterOpen(); };
-  ds.AfterClose += [this](TnClientDataSet&) { nClientDataSetAfterClose(); };
-  ds.BeforeInsert += [this](TnClientDataSet&) { nClientDataSetBeforeInsert(); };
-  ds.AfterInsert += [this](TnClientDataSet&) { nClientDataSetAfterInsert(); };
-  ds.AfterScroll += [this](TnClientDataSet&) { AplicarTipoConta(); };
-  ds.AfterCancel += [this](TnClientDataSet&) { AplicarTipoConta(); };
-  ds.AfterRefresh += [this](TnClientDataSet&) { classificacao_.Refresh(); };
-  ds.BeforePost += [this](TnClientDataSet&) { nClientDataSetBeforePost(); };
-  ds.AfterPost += [this](TnClientDataSet&) { nClientDataSetAfterPost(); };
-  ds.AfterDelete += [this](TnClientDataSet&) { nClientDataSetAfterDelete(); };
-  ds.FieldByName("TIPOCONTA").OnChange += [this](TnField&) { nClientDataSetTipoContaChange(); };
-  ds.FieldByName("CODIGOTABSAL").OnSetText += [this](TnField& campo, std::string_view texto) {
-    nClientDataSetCODIGOTABSALSetText(campo, texto);
-  };
-  // The standard processing runs with or without a form: these steps come
-  // after it on every save (web, command line, desktop alike).
-  nProvider().BeforeUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind,
-                                           bool&) { nDataSetProviderBeforeUpdateRecord(delta, kind); };
-  nProvider().AfterUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind) {
-    nDataSetProviderAfterUpdateRecord(delta, kind);
-  };
-  if (ds.Active()) nClientDataSetAfterOpen();  // opened by the base, before these handlers
+  if (nClientDataSet().Active()) LigarClassificacao();  // the first open comes before the hooks
   AplicarTipoConta();
-}
-
-// The refusals of a deletion come before the base's step, which takes the
-// open periods' rows with it.
-void TnRuvDMTabelaSalarial::AntesConfigurar() {
-  TnDMClientDataSet::AntesConfigurar();
-  nClientDataSet().BeforeDelete += [this](TnClientDataSet&) { nClientDataSetBeforeDelete(); };
 }
 
 void TnRuvDMTabelaSalarial::DataModuleDestroy() {
   TnDMClientDataSet::DataModuleDestroy();
-  nClientDataSetAfterClose();
+  DesligarClassificacao();
 }
 
 void TnRuvDMTabelaSalarial::ConfigurarClassificacao() {
@@ -130,21 +97,51 @@ void TnRuvDMTabelaSalarial::AplicarTipoConta() {
   EdEnabledField("TIPOSALARIO", tipo != kTipoContaSintetica);
   periodosVisiveis_ = tipo == kTipoContaAnalitica;
   TnField& tipoSalario = ds.FieldByName("TIPOSALARIO");
-  if (tipo == kTipoContaAnalitica && Editando(ds) && tipoSalario.EhNulo())
+  if (tipo == kTipoContaAnalitica && ds.EmEdicao() && tipoSalario.EhNulo())
     tipoSalario.DefinirValor(std::int16_t{kTipoSalarioMensal});
 }
 
-void TnRuvDMTabelaSalarial::nClientDataSetTipoContaChange() { AplicarTipoConta(); }
-
-void TnRuvDMTabelaSalarial::nClientDataSetAfterOpen() {
+void TnRuvDMTabelaSalarial::LigarClassificacao() {
   if (classificacao_.Active()) return;
   classificacao_.SetConnection(&Contexto().Conexao());
   classificacao_.SetActive(true);
 }
 
-void TnRuvDMTabelaSalarial::nClientDataSetAfterClose() {
+void TnRuvDMTabelaSalarial::DesligarClassificacao() {
   classificacao_.SetActive(false);
   classificacao_.SetConnection(nullptr);
+}
+
+// ---------------------------------------------------------------- hooks
+
+void TnRuvDMTabelaSalarial::nClientDataSetAfterOpen() {
+  TnDMClientDataSet::nClientDataSetAfterOpen();
+  LigarClassificacao();
+}
+
+void TnRuvDMTabelaSalarial::nClientDataSetAfterClose() {
+  TnDMClientDataSet::nClientDataSetAfterClose();
+  DesligarClassificacao();
+}
+
+void TnRuvDMTabelaSalarial::nClientDataSetAfterRefresh() {
+  TnDMClientDataSet::nClientDataSetAfterRefresh();
+  classificacao_.Refresh();
+}
+
+void TnRuvDMTabelaSalarial::nClientDataSetAfterScroll() {
+  TnDMClientDataSet::nClientDataSetAfterScroll();
+  AplicarTipoConta();
+}
+
+void TnRuvDMTabelaSalarial::nClientDataSetAfterCancel() {
+  TnDMClientDataSet::nClientDataSetAfterCancel();
+  AplicarTipoConta();
+}
+
+void TnRuvDMTabelaSalarial::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetChange(campo);
+  if (IguaisSemCaixa(campo.Nome(), "TIPOCONTA")) AplicarTipoConta();
 }
 
 // Pending rows of this module are in the tree already (posted, not saved):
@@ -153,9 +150,13 @@ void TnRuvDMTabelaSalarial::AtualizarClassificacao() {
   if (nClientDataSet().ChangeCount() == 0) classificacao_.Refresh();
 }
 
-void TnRuvDMTabelaSalarial::nClientDataSetBeforeInsert() { AtualizarClassificacao(); }
+void TnRuvDMTabelaSalarial::nClientDataSetBeforeInsert() {
+  TnDMClientDataSet::nClientDataSetBeforeInsert();
+  AtualizarClassificacao();
+}
 
 void TnRuvDMTabelaSalarial::nClientDataSetAfterInsert() {
+  TnDMClientDataSet::nClientDataSetAfterInsert();
   TnField& tipo = nClientDataSet().FieldByName("TIPOCONTA");
   if (tipo.EhNulo()) tipo.DefinirValor(std::int16_t{kTipoContaSintetica});
   AplicarTipoConta();
@@ -175,7 +176,15 @@ int TnRuvDMTabelaSalarial::TipoClassificacao() const {
   return InteiroOuZero(nClientDataSet().FieldByName("TIPOCONTA")) - 1;
 }
 
-void TnRuvDMTabelaSalarial::nClientDataSetCODIGOTABSALSetText(TnField& campo, std::string_view texto) {
+bool TnRuvDMTabelaSalarial::nClientDataSetSetText(TnField& campo, std::string_view texto) {
+  if (TnDMClientDataSet::nClientDataSetSetText(campo, texto)) return true;
+  if (!IguaisSemCaixa(campo.Nome(), "CODIGOTABSAL")) return false;
+  FormatarCodigoDigitado(campo, texto);
+  return true;
+}
+
+// A typed code takes the structure's mask; blanks clear it.
+void TnRuvDMTabelaSalarial::FormatarCodigoDigitado(TnField& campo, std::string_view texto) {
   const std::string_view aparado = ApararEspacos(texto);
   if (aparado.empty()) return campo.Clear();
   const std::string mascara = MascaraAtual();
@@ -217,11 +226,13 @@ void TnRuvDMTabelaSalarial::ChecarClassificacao() {
 }
 
 void TnRuvDMTabelaSalarial::nClientDataSetBeforePost() {
+  TnDMClientDataSet::nClientDataSetBeforePost();
   postandoInsercao_ = nClientDataSet().State() == TnDataSetState::dsInsert;
   ChecarClassificacao();
 }
 
 void TnRuvDMTabelaSalarial::nClientDataSetAfterPost() {
+  TnDMClientDataSet::nClientDataSetAfterPost();
   const TnClientDataSet& ds = nClientDataSet();
   const std::string codigo = ds.FieldByName("CODIGOTABSAL").ComoString();
   if (postandoInsercao_)
@@ -239,7 +250,10 @@ void TnRuvDMTabelaSalarial::ChecarTabelaEmUso() const {
               "CODIGOTABSAL", kMsgTabelaEmUso);
 }
 
+// The refusals of a deletion come before the base takes the open periods'
+// rows with it.
 void TnRuvDMTabelaSalarial::nClientDataSetBeforeDelete() {
+  TnDMClientDataSet::nClientDataSetBeforeDelete();
   const TnClientDataSet& ds = nClientDataSet();
   AtualizarClassificacao();
   const TnValor codigo = ds.FieldByName("CODIGOTABSAL").Valor();
@@ -253,6 +267,7 @@ void TnRuvDMTabelaSalarial::nClientDataSetBeforeDelete() {
 }
 
 void TnRuvDMTabelaSalarial::nClientDataSetAfterDelete() {
+  TnDMClientDataSet::nClientDataSetAfterDelete();
   if (chaveExcluida_.size() != 2) return;
   classificacao_.SincroDeletar({chaveExcluida_[0]}, chaveExcluida_[1]);
   chaveExcluida_.clear();
@@ -278,13 +293,15 @@ void TnRuvDMTabelaSalarial::ValidarDado() {
 }
 
 // The periods go with their salary table.
-void TnRuvDMTabelaSalarial::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+void TnRuvDMTabelaSalarial::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
   if (kind != TnUpdateKind::ukDelete) return;
   ExcluirPeriodos(Contexto().Conexao(), delta);
 }
 
 // An entry saved as a title loses its periods.
 void TnRuvDMTabelaSalarial::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  TnDMClientDataSet::nDataSetProviderAfterUpdateRecord(delta, kind);
   if (kind != TnUpdateKind::ukModify) return;
   const TnValor tipo = PegarValorDelta(delta, "TIPOCONTA");
   if (tipo.EhNulo() || tipo.ComoInteger() != kTipoContaSintetica) return;
@@ -293,39 +310,18 @@ void TnRuvDMTabelaSalarial::nDataSetProviderAfterUpdateRecord(TnDelta& delta, Tn
 
 // ---------------------------------------------------------------- lookup twin
 
-void TnRuvDCTabelaSalarial::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                             const TnModulos& rodando) {
-  if (TnAction* a = AdicionarActionSalarial(lista, "TnRuvDCTabelaSalarial", kCategoriaConsultaTabelaSalarial,
-                                            kCaptionTabelaSalarial, executar, rodando))
-    a->SetOrdem(kOrdemTabelaSalarial).SetControlaDireito(false);
-}
-
-std::string TnRuvDCTabelaSalarial::TextoSQL() const { return kSQLConsultaTabelaSalarial; }
-
-void TnRuvDCTabelaSalarial::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  TnClientDataSet& ds = nClientDataSet();
-  ds.ReadOnly = true;
-  ds.AddIndex(kCaptionTabelaSalarial, "CODIGOTABSAL");
+void TnRuvDCTabelaSalarial::ConfigurarTabela() {
+  TnDMConsulta::ConfigurarTabela();
+  nClientDataSet().AddIndex(kCaptionTabelaSalarial, "CODIGOTABSAL");
 }
 
 }  // namespace fw
 
 namespace nRuvDMTabelaSalarial_U {
-
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMTabelaSalarial> kMeta("TnRuvDMTabelaSalarial");
-const fw::TnMetaClasseDe<fw::TnRuvDCTabelaSalarial> kMetaConsulta("TnRuvDCTabelaSalarial");
+const fw::TnUnidadeModulo kUnidade({.sqls = {{"TabelaSalarial06", fw::kSQLTabelaSalarial06}}},
+                                   fw::Classe<fw::TnRuvDMTabelaSalarial>(fw::kFatosTabelaSalarial),
+                                   fw::Classe<fw::TnRuvDCTabelaSalarial>(fw::kFatosConsultaTabelaSalarial));
 }  // namespace
-
-void Inicializar() {
-  fw::RegistrarSQL("TabelaSalarial06", fw::kSQLTabelaSalarial06);
-  fw::nRegisterClasses({&kMeta, &kMetaConsulta});
-}
-
-void Finalizar() {
-  fw::nUnRegisterClasses({&kMeta, &kMetaConsulta});
-  fw::RemoverSQL("TabelaSalarial06");
-}
-
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMTabelaSalarial_U

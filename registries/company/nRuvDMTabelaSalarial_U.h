@@ -9,25 +9,34 @@
 
 #include "nClassification_U.h"
 #include "nDMClientDataSet_U.h"
-#include "nModosHost_U.h"
-#include "nRegistroClasse_U.h"
 
 namespace fw {
 
 inline constexpr const char* kCaptionTabelaSalarial = "Tabela Salarial";
 
+// Its value lists and the structure's lookup are the TABELASALARIAL entries
+// of schema/salarial_campos.tbl.
 class TnRuvDMTabelaSalarial : public TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "TABELASALARIAL"; }
-  std::string ChavePrimaria() const override { return "CODIGOESTRUTSAL;CODIGOTABSAL"; }
-  std::string TextoSQL() const override;
   void DataModuleCreate() override;
-  void AntesConfigurar() override;
   void DataModuleDestroy() override;
   void ConfigurarCampo(TnField* campo) override;
   void ValidarDado() override;
+  void nClientDataSetAfterOpen() override;
+  void nClientDataSetAfterClose() override;
+  void nClientDataSetAfterRefresh() override;
+  void nClientDataSetAfterScroll() override;
+  void nClientDataSetBeforeInsert() override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetBeforePost() override;
+  void nClientDataSetAfterPost() override;
+  void nClientDataSetAfterCancel() override;
+  void nClientDataSetBeforeDelete() override;
+  void nClientDataSetAfterDelete() override;
+  void nClientDataSetChange(TnField& campo) override;
+  bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
 
   TnClassification& Classificacao() { return classificacao_; }
   // Whether the periods page shows (analytic entries only).
@@ -41,24 +50,14 @@ class TnRuvDMTabelaSalarial : public TnDMClientDataSet {
   std::function<void(int tecla, const std::string& texto)> FClassifOnKeyUp;
 
  private:
-  void nClientDataSetAfterOpen();
-  void nClientDataSetAfterClose();
-  void nClientDataSetAfterInsert();
-  void nClientDataSetBeforeInsert();
-  void nClientDataSetBeforePost();
-  void nClientDataSetAfterPost();
-  void nClientDataSetBeforeDelete();
-  void nClientDataSetAfterDelete();
-  void nClientDataSetTipoContaChange();
-  void nClientDataSetCODIGOTABSALSetText(TnField& campo, std::string_view texto);
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind);
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind);
-
   void ConfigurarClassificacao();
+  void LigarClassificacao();
+  void DesligarClassificacao();
   void AplicarTipoConta();
   void AtualizarClassificacao();
   void ChecarClassificacao();
   void ChecarTabelaEmUso() const;
+  void FormatarCodigoDigitado(TnField& campo, std::string_view texto);
   std::string MascaraAtual() const;
   TnValores ChaveEstrangeira() const;
   int TipoClassificacao() const;  // TIPOCONTA - 1
@@ -70,15 +69,9 @@ class TnRuvDMTabelaSalarial : public TnDMClientDataSet {
 };
 
 // The lookup twin: the tree read only, with the grid index "Tabela Salarial".
-class TnRuvDCTabelaSalarial : public TnDMClientDataSet {
+class TnRuvDCTabelaSalarial : public TnDMConsulta {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "TABELASALARIAL"; }
-  std::string ChavePrimaria() const override { return "CODIGOESTRUTSAL;CODIGOTABSAL"; }
-  std::string TextoSQL() const override;
-  int PegarTipoObjeto() const override { return TnMetaClasse::kTipoObjetoConsulta; }
-  void DataModuleCreate() override;
+  void ConfigurarTabela() override;
 };
 
 }  // namespace fw

@@ -1,53 +1,36 @@
 #include "nRuvDMTipoContratoEmpresa_U.h"
 
-#include "nFieldDefinicao_U.h"
+#include "../../frame/nCategoriasMenu_U.h"
+#include "nUnidadeModulo_U.h"
 
 namespace fw {
 
+// ---------------------------------------------------------------- class facts
+
 namespace {
-constexpr const char* kSQLTiposContratoEmpresa =
-    "SELECT T.* FROM TIPOCONTRATOEMPRESA T ORDER BY T.CODIGOTIPOCONTR";
-constexpr const char* kCaption = "Tipo Contratos por Empresa";
+constexpr TnFatosClasse kFatosTipoContratoEmpresa{
+    .categoria = menu::kEspecificosEmpresa,
+    .caption = "Tipo Contratos por Empresa",
+    .ordem = 120,
+    .tabela = "TIPOCONTRATOEMPRESA",
+    .sql = "SELECT T.* FROM TIPOCONTRATOEMPRESA T ORDER BY T.CODIGOTIPOCONTR"};
+constexpr TnFatosClasse kFatosConsultaTipoContratoEmpresa = ConsultaListadaDaCopia(kFatosTipoContratoEmpresa);
 }  // namespace
 
-void TnRuvDMTipoContratoEmpresa::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                  const TnModulos& rodando) {
-  AdicionarActionCadastro(lista, "TnRuvDMTipoContratoEmpresa", {kCategoriaEspecificosEmpresa, kCaption, 120},
-                          executar, rodando);
-}
-
-std::string TnRuvDMTipoContratoEmpresa::TextoSQL() const { return kSQLTiposContratoEmpresa; }
-
-void TnRuvDMTipoContratoEmpresa::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  TnFieldDefinicao& tipo = GetDefinicao("CODIGOTIPOCONTR");
-  tipo.SetLinkLookupCadastro("TnRuvDMTipoContrato");
-  tipo.SetLinkLookupDataSetNome("TnRuvDCTipoContrato");
-  tipo.SetLinkLookupResultField("DESCRTIPOCONTR");
-}
+// ---------------------------------------------------------------- checks
 
 void TnRuvDMTipoContratoEmpresa::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   ChecarCodigoEmpresa(nClientDataSet());
 }
 
-void TnRuvDCTipoContratoEmpresa::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                  const TnModulos& rodando) {
-  TnDadosActionCadastro dados{kCategoriaConsultas, kCaption, 1};
-  dados.controlaDireito = false;
-  AdicionarActionCadastro(lista, "TnRuvDCTipoContratoEmpresa", dados, executar, rodando);
-}
-
-std::string TnRuvDCTipoContratoEmpresa::TextoSQL() const { return kSQLTiposContratoEmpresa; }
-
 }  // namespace fw
 
 namespace nRuvDMTipoContratoEmpresa_U {
 namespace {
-const fw::TnMetaClasseDe<fw::TnRuvDMTipoContratoEmpresa> kMeta("TnRuvDMTipoContratoEmpresa");
-const fw::TnMetaClasseDe<fw::TnRuvDCTipoContratoEmpresa> kMetaConsulta("TnRuvDCTipoContratoEmpresa");
+const fw::TnUnidadeModulo kUnidade(
+    {}, fw::Classe<fw::TnRuvDMTipoContratoEmpresa>(fw::kFatosTipoContratoEmpresa),
+    fw::Classe<fw::TnRuvDCTipoContratoEmpresa>(fw::kFatosConsultaTipoContratoEmpresa));
 }  // namespace
-
-void Inicializar() { fw::nRegisterClasses({&kMeta, &kMetaConsulta}); }
-void Finalizar() { fw::nUnRegisterClasses({&kMeta, &kMetaConsulta}); }
+FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMTipoContratoEmpresa_U

@@ -4,28 +4,19 @@
 #include <string>
 
 #include "nDMClientDataSet_U.h"
-#include "nModosHost_U.h"
 #include "nRuvAcoesCadastro_U.h"
 
 namespace fw {
 
+// The general type's lookup is TIPOCONTRATOEMPRESA's entry in
+// schema/contracttypes.tbl.
 class TnRuvDMTipoContratoEmpresa : public TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
-  std::string TabelaPrincipal() const override { return "TIPOCONTRATOEMPRESA"; }
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  std::string TextoSQL() const override;
-  void DataModuleCreate() override;
   void ValidarDado() override;
 };
 
-class TnRuvDCTipoContratoEmpresa : public TnRuvDCConsulta {
- public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-  std::string TabelaPrincipal() const override { return "TIPOCONTRATOEMPRESA"; }
-  std::string TextoSQL() const override;
-};
+class TnRuvDCTipoContratoEmpresa : public TnDMConsulta {};
 
 }  // namespace fw
 

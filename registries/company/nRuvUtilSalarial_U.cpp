@@ -20,12 +20,6 @@ void ChecarCampo(bool falhou, std::string_view campo, const char* mensagem) {
   if (falhou) throw EnField(std::string(campo), mensagem);
 }
 
-TnAction* AdicionarActionSalarial(TnActionList& lista, std::string_view classe, const char* categoria,
-                                  const char* caption, const TnExecutarAction& executar, const TnModulos& rodando) {
-  if (!ModulosAtendem({kModuloFolha}, rodando)) return nullptr;
-  return &lista.Adicionar("act" + std::string(classe)).SetCategoria(categoria).SetCaption(caption).SetOnExecute(executar);
-}
-
 TnParametros ParametrosTabelaSalarial(const TnValor& codigoEstrutSal, const TnValor& codigoTabSal) {
   return {{"CODIGOESTRUTSAL", codigoEstrutSal}, {"CODIGOTABSAL", codigoTabSal}};
 }

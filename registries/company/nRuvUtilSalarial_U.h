@@ -1,11 +1,10 @@
 #pragma once
 // What the salary-structure, salary-table and period modules share: their
-// common messages, the frozen key, blank tests and their menu actions.
+// common messages, the frozen key, blank tests, the salary-table parameters
+// and the structure's mask.
 #include <string>
 #include <string_view>
 
-#include "nAction_U.h"
-#include "nModosHost_U.h"
 #include "nParametrosSQL_U.h"
 #include "nValor_U.h"
 
@@ -31,10 +30,6 @@ bool EmBranco(const TnField& campo);
 int InteiroOuZero(const TnField& campo);
 // EnField(campo, mensagem) when falhou.
 void ChecarCampo(bool falhou, std::string_view campo, const char* mensagem);
-
-// The class's menu action "act" + classe, only when payroll runs.
-TnAction* AdicionarActionSalarial(TnActionList& lista, std::string_view classe, const char* categoria,
-                                  const char* caption, const TnExecutarAction& executar, const TnModulos& rodando);
 
 // :CODIGOESTRUTSAL and :CODIGOTABSAL of the salary-table statements.
 TnParametros ParametrosTabelaSalarial(const TnValor& codigoEstrutSal, const TnValor& codigoTabSal);
