@@ -208,7 +208,7 @@ TEST(TnEntradaDicionarioTest, EntradasEmbutidas) {
   EXPECT_EQ(s.nomesValores.LegendaDoValor("1"), "Sim");
   EXPECT_EQ(d->Entrada("TIPOALTERACAOESOCIAL").nomesValores.LegendaDoValor("4"), "Retificação Cadastral");
   EXPECT_TRUE(d->Entrada("SEQ").autoIncremento.ativo);
-  EXPECT_EQ(d->Entrada("CODIGOEVENTO").lookup.cadastro, "TnRuvDMEvento");
+  EXPECT_EQ(d->Entrada("CODIGOCARGO").lookup.cadastro, "TnRuvDMCargo");
   for (const char* nome : {"DICVALOR", "DICDATAMESANO", "CODIGOAUTOCEP", "CODIGOEMPRESA", "CBO_CBO", "CFGCALCAUTOSEFIPRR"})
     EXPECT_NE(d->EncontrarEntrada(nome), nullptr) << nome;
 }
