@@ -355,6 +355,36 @@ std::string LiteralPadrao(const TnLiteral& l, const TnDefTipo& tipo) {
   return l.texto[0] == '+' ? l.texto.substr(1) : l.texto;  // numbers as written, checked above
 }
 
+}  // namespace
+
+std::string ProblemaValorParaTipo(std::string_view valor, const TnDefTipo& tipo) {
+  const std::string texto(valor);
+  const TnTipoCampo t = tipo.tipo;
+  const bool numero = t == TnTipoCampo::SmallInt || t == TnTipoCampo::Integer || t == TnTipoCampo::LargeInt ||
+                      t == TnTipoCampo::FMTBCD || t == TnTipoCampo::Float;
+  if (texto.empty() && numero) return "valor vazio não é um número para " + NomeTipo(tipo);
+  try {
+    if (t == TnTipoCampo::SmallInt || t == TnTipoCampo::Integer || t == TnTipoCampo::LargeInt) LerInteiro(texto, tipo);
+    else if (t == TnTipoCampo::FMTBCD) LerDecimal(texto, tipo);
+    else if (t == TnTipoCampo::Float) LerDouble(texto);
+    else if (EhTexto(t)) ValidarTexto(texto, tipo);
+    else if (t == TnTipoCampo::Date) LerData(texto);
+    else if (t == TnTipoCampo::TimeStamp) LerDataHora(texto);
+    else if (t == TnTipoCampo::Boolean) {
+      const std::string m = EmMaiusculas(texto);
+      if (m != "0" && m != "1" && m != "TRUE" && m != "FALSE")
+        return "valor " + texto + " não serve para uma coluna " + NomeTipo(tipo);
+    } else {
+      return "uma coluna " + NomeTipo(tipo) + " não aceita valores";
+    }
+  } catch (const TnErroLinha& e) {
+    return e.what();
+  }
+  return {};
+}
+
+namespace {
+
 // ---------------------------------------------------------------------------
 // One file's declarations, before they meet the other files'.
 
@@ -427,7 +457,9 @@ std::int64_t LerNumeroInteiro(TnCursorTokens& c, std::string_view clausula) {
 // The clauses of an ENTRY block, any number a line.
 class TnLeitorEntrada {
  public:
-  static void LerClausula(TnCursorTokens& c, TnEntradaDef& e) {
+  // Reads one clause and answers its name as the entry's lines keep it
+  // ("VALUES", "EXPRESSION ENABLED").
+  static std::string LerClausula(TnCursorTokens& c, TnEntradaDef& e) {
     const TnToken* t = c.Atual();
     if (t->tipo != TnTipoToken::Palavra) throw TnErroLinha("esperada uma cláusula da entrada" + c.Encontrado());
     const std::string palavra = EmMaiusculas(c.Proximo().texto);
@@ -441,8 +473,12 @@ class TnLeitorEntrada {
     else if (palavra == "CONTROL") LerControle(c, e);
     else if (palavra == "UPPER") e.upperCase = true;
     else if (palavra == "REQUIRED") e.required = true;
+    else if (palavra == "OPTIONAL") e.opcional = true;
     else if (palavra == "HIDDEN") e.visible = false;
     else if (palavra == "READONLY") e.readOnly = true;
+    else if (palavra == "DISABLED") e.enabled = false;
+    else if (palavra == "FIXEDKEY") e.podeAlterarChave = false;
+    else if (palavra == "CHANGEABLEKEY") e.podeAlterarChave = true;
     else if (palavra == "LOOKUP") e.lookup.cadastro = LerNomeClasse(c);
     else if (palavra == "TWIN") e.lookup.dataSetNome = LerNomeClasse(c);
     else if (palavra == "KEYS") e.lookup.keyFields = LerTextoAspasDuplas(c, palavra);
@@ -450,9 +486,12 @@ class TnLeitorEntrada {
     else if (palavra == "RESULT") e.lookup.resultField = LerTextoAspasDuplas(c, palavra);
     else if (palavra == "MESSAGE") e.lookup.mensagemInvalido = LerTextoAspasDuplas(c, palavra);
     else if (palavra == "AUTOINC") LerAutoIncremento(c, e);
+    else if (palavra == "RANGE") LerFaixa(c, e);
+    else if (palavra == "CONSTRAINT") LerRestricao(c, e);
     else if (palavra == "HOUR") LerTipoHora(c, e);
-    else if (palavra == "EXPRESSION") LerExpressao(c, e);
+    else if (palavra == "EXPRESSION") return "EXPRESSION " + LerExpressao(c, e);
     else throw TnErroLinha("cláusula desconhecida '" + palavra + "' na entrada " + e.nome);
+    return palavra;
   }
 
  private:
@@ -513,12 +552,52 @@ class TnLeitorEntrada {
     e.tipoHora = static_cast<int>(v);
   }
 
-  static void LerExpressao(TnCursorTokens& c, TnEntradaDef& e) {
+  static std::string LerExpressao(TnCursorTokens& c, TnEntradaDef& e) {
     const std::string palavra = LerNomeClasse(c);
     auto slot = LerSlotExpressao(palavra);
     if (!slot)
       throw TnErroLinha("expressão desconhecida '" + palavra + "' (VALUE, ENABLED, REQUIRED, VISIBLE, CLEAR, MASK)");
     e.expressoes[static_cast<int>(*slot)] = LerTextoAspasDuplas(c, "EXPRESSION " + EmMaiusculas(palavra));
+    return std::string(NomeSlotExpressao(*slot));
+  }
+
+  // RANGE [MIN n] [MAX n] ["message"]: at least one limit.
+  static void LerFaixa(TnCursorTokens& c, TnEntradaDef& e) {
+    RecusarDuasRestricoes(!e.restricao.empty() && e.faixa.Vazia());
+    TnFaixaEntrada faixa;
+    while (true) {
+      if (c.Consumir("MIN")) faixa.minimo = LerNumeroDecimal(c, "RANGE MIN");
+      else if (c.Consumir("MAX")) faixa.maximo = LerNumeroDecimal(c, "RANGE MAX");
+      else break;
+    }
+    if (faixa.Vazia()) throw TnErroLinha("esperado MIN ou MAX após RANGE" + c.Encontrado());
+    if (!faixa.minimo.empty() && !faixa.maximo.empty() &&
+        *TnDecimal::Ler(faixa.maximo) < *TnDecimal::Ler(faixa.minimo))
+      throw TnErroLinha("RANGE com MAX menor que MIN");
+    e.faixa = faixa;
+    e.restricao = TextoRestricaoFaixa(faixa);
+    e.mensagemRestricao = c.TituloOpcional().value_or("");
+  }
+
+  // CONSTRAINT "x >= 0" ["message"]: the filter language over the value.
+  static void LerRestricao(TnCursorTokens& c, TnEntradaDef& e) {
+    RecusarDuasRestricoes(!e.faixa.Vazia());
+    e.restricao = LerTextoAspasDuplas(c, "CONSTRAINT");
+    e.mensagemRestricao = c.TituloOpcional().value_or("");
+  }
+
+  // One constraint a field: a range and a constraint text would need two messages.
+  static void RecusarDuasRestricoes(bool temOutra) {
+    if (temOutra) throw TnErroLinha("RANGE e CONSTRAINT na mesma entrada: escreva a faixa dentro do CONSTRAINT");
+  }
+
+  // A number as written ("-1.50"), without a leading '+'.
+  static std::string LerNumeroDecimal(TnCursorTokens& c, std::string_view clausula) {
+    const TnToken* t = c.Atual();
+    if (!t || t->tipo != TnTipoToken::Numero || !TnDecimal::Ler(t->texto))
+      throw TnErroLinha("esperado um número após " + std::string(clausula) + c.Encontrado());
+    const std::string texto = c.Proximo().texto;
+    return texto[0] == '+' ? texto.substr(1) : texto;
   }
 };
 
@@ -620,6 +699,7 @@ class TnLeitorArquivo {
     if (TemTipoAdiante(c)) e.tipo = LerTipo(c);
     e.label = c.TituloOpcional().value_or("");
     e.origem = Origem(linha_).Texto();
+    e.arquivo = std::string(fonte_.arquivo);
     r_.entradas.push_back(std::move(e));
     bloco_ = TnBloco::Entrada;
     LerClausulasEntrada(c);  // a short entry fits its line: ENTRY X SMALLINT "X" END
@@ -645,7 +725,8 @@ class TnLeitorArquivo {
         bloco_ = TnBloco::Nenhum;
         return;
       }
-      TnLeitorEntrada::LerClausula(c, r_.entradas.back());
+      TnEntradaDef& e = r_.entradas.back();
+      e.linhas[TnLeitorEntrada::LerClausula(c, e)] = linha_;
     }
   }
 

@@ -32,14 +32,24 @@
 // MASK "99.999-999;0" (edit mask), MAXLENGTH n, VALUES "caption=value" ...
 // (one or more texts), DEFAULT literal or DEFAULT EXPRESSION "x", CONTROL
 // EDIT|LINKEDIT|DATE|MONTHYEAR|MEMO|IMAGE|CHECKBOX|CHECKLIST|COMBO, UPPER,
-// REQUIRED, HIDDEN, READONLY, LOOKUP registry class, TWIN lookup-twin class,
-// KEYS "A;B" (this side's fields), LOOKUPKEYS "A;B" (the registry's), RESULT
-// "NOMEFUNC;CPFFUNC", MESSAGE "invalid-value text", AUTOINC [MIN n] [MAX n]
-// (next free code within the other key columns), HOUR 0|4|6, EXPRESSION
-// VALUE|ENABLED|REQUIRED|VISIBLE|CLEAR|MASK "x". Entry names are letters,
-// digits and '_' up to 63 characters; "TABLE_COLUMN" names an entry for one
-// column. A column takes the entry it names (ENTRY x), else "TABLE_COLUMN",
-// else the entry of its own name (EntradaDaColuna).
+// REQUIRED, OPTIONAL (not required, even on a NOT NULL column), HIDDEN,
+// READONLY, DISABLED (starts disabled; an ENABLED expression may enable it),
+// FIXEDKEY / CHANGEABLEKEY (a saved row's key value may not / may change;
+// key columns are fixed unless told), LOOKUP registry class, TWIN lookup-twin
+// class, KEYS "A;B" (this side's fields), LOOKUPKEYS "A;B" (the registry's),
+// RESULT "NOMEFUNC;CPFFUNC", MESSAGE "invalid-value text", AUTOINC [MIN n]
+// [MAX n] (next free code within the other key columns), RANGE [MIN n]
+// [MAX n] ["message"] (the value's limits, checked on post), CONSTRAINT
+// "x = '1' OR x = '0'" ["message"] (the filter language, any name standing
+// for the value; a null passes unless the text tests for it, "x IS NOT NULL
+// AND x >= 1"; an entry has a RANGE or a CONSTRAINT, not both), HOUR 0|4|6,
+// EXPRESSION VALUE|ENABLED|REQUIRED|VISIBLE|CLEAR|MASK "x". Entry names are
+// letters, digits and '_' up to 63 characters; "TABLE_COLUMN" names an entry
+// for one column. A column takes the entry it names (ENTRY x), else
+// "TABLE_COLUMN", else the entry of its own name (EntradaDaColuna).
+// What the parser cannot decide alone (expressions, the columns an entry is
+// bound to, the plug-ins' classes) VerificarEntradas checks
+// (nVerificacaoEntradas_U.h); `tavirel db check` runs it.
 //
 // Types as LerDefTipo reads them: SMALLINT, INTEGER, BIGINT, VARCHAR(n),
 // CHAR(n), MEMO, BLOB, GRAPHIC, DATE, TIMESTAMP, FLOAT, NUMERIC(p,s), BOOLEAN.
@@ -185,6 +195,11 @@ class TnDicionario {
   std::vector<TnEntradaDef> entradas_;
   std::map<std::string, std::size_t, TnMenorSemCaixa> idxTabela_, idxSequence_, idxView_, idxEntrada_;
 };
+
+// Whether a value written as text (a VALUES item, an entry's DEFAULT) fits a
+// column of the type: empty when it does, else what is wrong ("valor 70000
+// fora do limite de SMALLINT", "texto 'abc' maior que CHAR(2)").
+std::string ProblemaValorParaTipo(std::string_view valor, const TnDefTipo& tipo);
 
 // Registration of an embedded file; the generated source of each file holds
 // one static TnRegistroDeclaracoes, so a library's files come and go with it.

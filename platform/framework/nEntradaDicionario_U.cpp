@@ -99,6 +99,19 @@ std::optional<std::string> TnNomesValores::LegendaDoValor(std::string_view valor
   return std::nullopt;
 }
 
+std::string TextoRestricaoFaixa(const TnFaixaEntrada& faixa) {
+  std::string r;
+  if (!faixa.minimo.empty()) r = "x >= " + faixa.minimo;
+  if (!faixa.maximo.empty()) r += (r.empty() ? "" : " AND ") + ("x <= " + faixa.maximo);
+  return r;
+}
+
+std::string TnEntradaDef::OrigemClausula(std::string_view clausula) const {
+  const auto it = linhas.find(clausula);
+  if (it == linhas.end() || arquivo.empty()) return origem;
+  return arquivo + ":" + std::to_string(it->second);
+}
+
 std::optional<std::string> TnNomesValores::ValorDaLegenda(std::string_view legenda) const {
   for (const auto& i : itens_) {
     if (IguaisSemCaixa(i.legenda, legenda)) return i.valor;

@@ -87,6 +87,15 @@ struct TnAutoIncremento {
   std::int64_t limiteSuperior = 0;  // 0: the type's maximum
 };
 
+// The limits a numeric field's value keeps (RANGE), numbers as written.
+struct TnFaixaEntrada {
+  std::string minimo;  // empty: no lower limit
+  std::string maximo;  // empty: no upper limit
+  bool Vazia() const { return minimo.empty() && maximo.empty(); }
+};
+// The range as a field constraint: "x >= 1 AND x <= 9999"; empty for none.
+std::string TextoRestricaoFaixa(const TnFaixaEntrada& faixa);
+
 struct TnEntradaDef {
   std::string nome;            // upper case; "TABELA_COLUNA" for a column-qualified entry
   std::optional<TnDefTipo> tipo;
@@ -103,13 +112,27 @@ struct TnEntradaDef {
   bool required = false;
   bool visible = true;
   bool readOnly = false;
+  bool enabled = true;         // DISABLED: false (an ENABLED expression may still turn it on)
+  bool opcional = false;       // OPTIONAL: not required even on a NOT NULL column
+  // FIXEDKEY false, CHANGEABLEKEY true; unset: a key column may not change.
+  std::optional<bool> podeAlterarChave;
   TnLookupEntrada lookup;
   TnAutoIncremento autoIncremento;
   int tipoHora = 0;            // 0 none, 4 minutes of the day (hh:mm), 6 minutes as hours
   std::string expressoes[kQuantidadeSlots];
-  std::string origem;          // "file:line"
+  // The value's constraint (CONSTRAINT, or the RANGE's text) and its message.
+  TnFaixaEntrada faixa;
+  std::string restricao;
+  std::string mensagemRestricao;
+  std::string origem;          // "file:line" of the ENTRY line
+  std::string arquivo;         // the file alone
+  // The line each clause was last given on: "VALUES", "DEFAULT",
+  // "EXPRESSION ENABLED", ...
+  std::map<std::string, int, std::less<>> linhas;
 
   const std::string& Expressao(TnSlotExpressao slot) const { return expressoes[static_cast<int>(slot)]; }
+  // "file:line" of a clause; the ENTRY line when it was not given apart.
+  std::string OrigemClausula(std::string_view clausula) const;
 };
 
 }  // namespace fw

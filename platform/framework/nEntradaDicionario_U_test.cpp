@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "nDicionario_U.h"
+#include "nFiltroDataSet_U.h"
 
 namespace fw {
 namespace {
@@ -71,6 +72,49 @@ ENTRY SEQ INTEGER AUTOINC MIN 10 MAX 99 HOUR 4 END
   EXPECT_EQ(q.tipoHora, 4);
   EXPECT_EQ(d->EncontrarEntrada("NADA"), nullptr);
   EXPECT_THROW(d->Entrada("NADA"), EnDicionario);
+  EXPECT_FALSE(s.podeAlterarChave.has_value());
+  EXPECT_TRUE(s.enabled && !s.opcional && s.restricao.empty());
+}
+
+// What modules used to set in code: key changes, enabling, optionality and
+// the value's limits, each with the line it was given on.
+TEST(TnEntradaDicionarioTest, ClausulasDeChaveHabilitacaoEFaixa) {
+  auto d = Ler(R"X(ENTRY CODIGOTABINSS SMALLINT "Código"
+  AUTOINC MIN 1 MAX 9999 FIXEDKEY
+  RANGE MIN 1 MAX 9999 "Código da tabela inválido!"
+END
+ENTRY NUMEROLEI VARCHAR(12) CHANGEABLEKEY DISABLED OPTIONAL END
+ENTRY FATOR NUMERIC(18,8) RANGE MIN -1.5 END
+ENTRY SIMNAO CHAR(1) CONSTRAINT "x = '1' or x = '0'" "Valor lógico inválido!" END
+)X");
+  const TnEntradaDef& c = d->Entrada("CODIGOTABINSS");
+  EXPECT_EQ(c.podeAlterarChave, false);
+  EXPECT_EQ(c.faixa.minimo, "1");
+  EXPECT_EQ(c.faixa.maximo, "9999");
+  EXPECT_EQ(c.restricao, "x >= 1 AND x <= 9999");
+  EXPECT_EQ(c.mensagemRestricao, "Código da tabela inválido!");
+  EXPECT_EQ(c.OrigemClausula("RANGE"), "teste/e.tbl:3");
+  EXPECT_EQ(c.OrigemClausula("AUTOINC"), "teste/e.tbl:2");
+  EXPECT_EQ(c.OrigemClausula("VALUES"), "teste/e.tbl:1");  // not given: the ENTRY line
+
+  const TnEntradaDef& n = d->Entrada("NUMEROLEI");
+  EXPECT_EQ(n.podeAlterarChave, true);
+  EXPECT_FALSE(n.enabled);
+  EXPECT_TRUE(n.opcional);
+  EXPECT_EQ(d->Entrada("FATOR").restricao, "x >= -1.5");
+  EXPECT_EQ(d->Entrada("FATOR").mensagemRestricao, "");
+  EXPECT_EQ(d->Entrada("SIMNAO").restricao, "x = '1' or x = '0'");
+  EXPECT_EQ(d->Entrada("SIMNAO").mensagemRestricao, "Valor lógico inválido!");
+  // The range's text is a field constraint as datasets check it.
+  const TnRestricaoCompilada faixa = CompilarRestricao(c.restricao, "CODIGOTABINSS");
+  EXPECT_TRUE(faixa.Aceita(TnValor(std::int16_t{9999})));
+  EXPECT_FALSE(faixa.Aceita(TnValor(std::int16_t{0})));
+  EXPECT_TRUE(CompilarRestricao(d->Entrada("FATOR").restricao, "FATOR").Aceita(TnValor(TnDecimal::DeTexto("-1.5"))));
+  EXPECT_FALSE(CompilarRestricao(d->Entrada("FATOR").restricao, "FATOR").Aceita(TnValor(TnDecimal::DeTexto("-1.6"))));
+  EXPECT_TRUE(faixa.Aceita(TnValor::Nulo()));  // REQUIRED's business
+  EXPECT_FALSE(CompilarRestricao("x IS NOT NULL AND x >= 1", "C").Aceita(TnValor::Nulo()));
+  EXPECT_EQ(TextoRestricaoFaixa({"", "10"}), "x <= 10");
+  EXPECT_EQ(TextoRestricaoFaixa({}), "");
 }
 
 struct TnCasoErro {
@@ -90,6 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         TnCasoErro{"ENTRY A SMALLINT\n  HOUR 5\nEND\n", "teste/e.tbl:2: HOUR deve ser 0, 4 ou 6"},
         TnCasoErro{"ENTRY A SMALLINT\n  DEFAULT 'x'\nEND\n", "teste/e.tbl:2: valor x não serve para uma coluna SMALLINT"},
         TnCasoErro{"ENTRY A SMALLINT\n  AUTOINC MIN 5 MAX 2\nEND\n", "teste/e.tbl:2: AUTOINC com MAX menor que MIN"},
+        TnCasoErro{"ENTRY A SMALLINT\n  RANGE \"Fora!\"\nEND\n", "teste/e.tbl:2: esperado MIN ou MAX após RANGE"},
+        TnCasoErro{"ENTRY A SMALLINT\n  RANGE MIN 'a'\nEND\n", "teste/e.tbl:2: esperado um número após RANGE MIN"},
+        TnCasoErro{"ENTRY A SMALLINT\n  RANGE MIN 5 MAX 2\nEND\n", "teste/e.tbl:2: RANGE com MAX menor que MIN"},
+        TnCasoErro{"ENTRY A SMALLINT\n  CONSTRAINT x\nEND\n",
+                   "teste/e.tbl:2: esperado um texto entre aspas duplas após CONSTRAINT"},
+        TnCasoErro{"ENTRY A SMALLINT\n  CONSTRAINT \"x > 0\"\n  RANGE MAX 9\nEND\n",
+                   "teste/e.tbl:3: RANGE e CONSTRAINT na mesma entrada"},
         TnCasoErro{"ENTRY A SMALLINT\n  HINT semaspas\nEND\n", "teste/e.tbl:2: esperado um texto entre aspas duplas após HINT"},
         TnCasoErro{"ENTRY A SMALLINT\n  VALUES\nEND\n", "teste/e.tbl:2: esperado \"legenda=valor\" após VALUES"},
         TnCasoErro{"ENTRY A SMALLINT\n  MAXLENGTH 0\nEND\n", "teste/e.tbl:2: MAXLENGTH fora de 1..32765"},
@@ -157,7 +208,7 @@ TEST(TnEntradaDicionarioTest, EntradasEmbutidas) {
   EXPECT_EQ(s.nomesValores.LegendaDoValor("1"), "Sim");
   EXPECT_EQ(d->Entrada("TIPOALTERACAOESOCIAL").nomesValores.LegendaDoValor("4"), "Retificação Cadastral");
   EXPECT_TRUE(d->Entrada("SEQ").autoIncremento.ativo);
-  EXPECT_EQ(d->Entrada("CODIGOEVENTO").lookup.cadastro, "TnRuvDMEvento");
+  EXPECT_EQ(d->Entrada("CODIGOCARGO").lookup.cadastro, "TnRuvDMCargo");
   for (const char* nome : {"DICVALOR", "DICDATAMESANO", "CODIGOAUTOCEP", "CODIGOEMPRESA", "CBO_CBO", "CFGCALCAUTOSEFIPRR"})
     EXPECT_NE(d->EncontrarEntrada(nome), nullptr) << nome;
 }

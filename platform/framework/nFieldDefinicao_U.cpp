@@ -17,6 +17,11 @@ void TnFieldDefinicao::SetValorPadrao(std::string texto, bool ehExpressao) {
   valorPadraoEhExpressao_ = ehExpressao;
 }
 
+void TnFieldDefinicao::SetRestricao(std::string texto, std::string mensagem) {
+  Fixar("Restricao", restricao_, std::move(texto));
+  mensagemRestricao_ = std::move(mensagem);
+}
+
 std::string TnFieldDefinicao::LinkLookupKeyFields() const {
   return lookup_.lookupKeyFields.empty() ? LinkKeyFields() : lookup_.lookupKeyFields;
 }
@@ -54,8 +59,11 @@ void AplicarEntradaComo(TnFieldDefinicao& d, const TnEntradaDef& e, bool respeit
   texto("DisplayFormat", d.displayFormat_, e.displayFormat);
   texto("EditMask", d.editMask_, e.editMask);
   ligar("Required", d.required_, true, e.required);
+  ligar("Required", d.required_, false, e.opcional);
   ligar("Visible", d.visible_, false, !e.visible);
   ligar("ReadOnly", d.readOnly_, true, e.readOnly);
+  ligar("Enabled", d.enabled_, false, !e.enabled);
+  if (e.podeAlterarChave) ligar("PodeAlterarChave", d.podeAlterarChave_, *e.podeAlterarChave, true);
   ligar("UpperCase", d.upperCase_, true, e.upperCase);
   if (e.maxLength > 0 && pode("MaxLength")) d.maxLength_ = e.maxLength;
   if (e.controle != TnTipoControle::Padrao && pode("TipoControle")) d.tipoControle_ = e.controle;
@@ -72,6 +80,10 @@ void AplicarEntradaComo(TnFieldDefinicao& d, const TnEntradaDef& e, bool respeit
   texto("LinkLookupKeyFields", d.lookup_.lookupKeyFields, e.lookup.lookupKeyFields);
   texto("LinkLookupResultField", d.lookup_.resultField, e.lookup.resultField);
   texto("MensagemValorInvalido", d.lookup_.mensagemInvalido, e.lookup.mensagemInvalido);
+  if (!e.restricao.empty() && pode("Restricao")) {
+    d.restricao_ = e.restricao;
+    d.mensagemRestricao_ = e.mensagemRestricao;
+  }
   for (int i = 0; i < kQuantidadeSlots; ++i) texto("Expressoes", d.expressoes_[i], e.expressoes[i]);
 }
 

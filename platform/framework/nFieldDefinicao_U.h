@@ -107,6 +107,13 @@ class TnFieldDefinicao {
   }
   bool TemLookup() const { return !lookup_.cadastro.empty() || !lookup_.dataSetNome.empty(); }
 
+  // A constraint on the field's own value (the filter language, as
+  // TnField::CustomConstraint: "x >= 1 AND x <= 9999") and the message shown
+  // when a value breaks it (empty: the dataset's own).
+  const std::string& Restricao() const { return restricao_; }
+  const std::string& MensagemRestricao() const { return mensagemRestricao_; }
+  void SetRestricao(std::string texto, std::string mensagem = {});
+
   // Expression slots (texts); ForcarValor makes the value slot overwrite
   // what was typed instead of only proposing it. Setting any marks "Expressoes".
   const std::string& Expressao(TnSlotExpressao slot) const { return expressoes_[static_cast<int>(slot)]; }
@@ -149,6 +156,7 @@ class TnFieldDefinicao {
   bool valorPadraoEhExpressao_ = false;
   TnAutoIncremento autoIncremento_;
   TnLookupEntrada lookup_;
+  std::string restricao_, mensagemRestricao_;
   std::string expressoes_[kQuantidadeSlots];
   bool forcarValor_ = false, expressoesAtivas_ = true;
   TnListaPropriedades fixas_;

@@ -14,6 +14,8 @@ ENTRY CODIGOFUNCCONTR INTEGER "&Contrato"
   EXPRESSION ENABLED "NOT VAZIO(CODIGOEMPRESA)"
 END
 ENTRY STATUS SMALLINT "Status" VALUES "Novo=0" "Enviado=1" CONTROL COMBO DEFAULT 0 END
+ENTRY LANCAMENTO_ITEM "Item" CHANGEABLEKEY RANGE MIN 1 MAX 999 "Item inválido!" END
+ENTRY LANCAMENTO_NOTA OPTIONAL DISABLED CONSTRAINT "x <> 'X'" END
 TABLE LANCAMENTO
   CODIGOEMPRESA SMALLINT
   CODIGOFUNCCONTR INTEGER "Empregado"
@@ -21,7 +23,9 @@ TABLE LANCAMENTO
   VALOR NUMERIC(15,2) NOT NULL ENTRY DICVALOR
   STATUS SMALLINT
   OBS VARCHAR(40)
-  KEY CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ
+  ITEM SMALLINT
+  NOTA VARCHAR(40) NOT NULL
+  KEY CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, ITEM
 )X";
 
 class TnFieldDefinicaoTest : public ::testing::Test {
@@ -56,6 +60,7 @@ TEST_F(TnFieldDefinicaoTest, ColunaMaisEntrada) {
   const TnFieldDefinicao s = Def("SEQ");
   EXPECT_TRUE(s.AutoIncrementar().ativo);
   EXPECT_EQ(s.AutoIncrementar().limiteSuperior, 9999);
+  EXPECT_FALSE(s.PodeAlterarChave());  // a key column, nothing said
 
   const TnFieldDefinicao st = Def("STATUS");
   EXPECT_EQ(st.TipoControle(), TnTipoControle::Combo);
@@ -67,6 +72,20 @@ TEST_F(TnFieldDefinicaoTest, ColunaMaisEntrada) {
   EXPECT_EQ(o.MaxLength(), 40);
   EXPECT_EQ(o.LinkKeyFields(), "OBS");
   EXPECT_FALSE(o.TemLookup());
+  EXPECT_TRUE(o.Enabled());
+  EXPECT_EQ(o.Restricao(), "");
+
+  const TnFieldDefinicao i = Def("ITEM");
+  EXPECT_TRUE(i.EhChave());
+  EXPECT_TRUE(i.PodeAlterarChave());
+  EXPECT_EQ(i.Restricao(), "x >= 1 AND x <= 999");
+  EXPECT_EQ(i.MensagemRestricao(), "Item inválido!");
+
+  const TnFieldDefinicao n = Def("NOTA");
+  EXPECT_FALSE(n.Required());  // NOT NULL, but OPTIONAL
+  EXPECT_FALSE(n.Enabled());
+  EXPECT_EQ(n.Restricao(), "x <> 'X'");
+  EXPECT_EQ(n.MensagemRestricao(), "");
   EXPECT_THROW(DefinicaoDaColuna(*d_, "NAOEXISTE", "X"), EnDicionario);
 }
 
@@ -95,6 +114,12 @@ TEST_F(TnFieldDefinicaoTest, PropriedadesFixasSobrevivemAReaplicacao) {
   EXPECT_EQ(conta.LinkLookupCadastro(), "");
   EXPECT_EQ(conta.LinkLookupResultField(), "NOMEFUNC;CPFFUNC");
   EXPECT_EQ(conta.DisplayLabel(), "&Contrato");
+
+  TnFieldDefinicao item = Def("ITEM");
+  item.SetRestricao("x >= 5", "Cinco ou mais!");
+  AplicarEntrada(item, d_->Entrada("LANCAMENTO_ITEM"));
+  EXPECT_EQ(item.Restricao(), "x >= 5");
+  EXPECT_EQ(item.MensagemRestricao(), "Cinco ou mais!");
 
   TnFieldDefinicao st = Def("STATUS");
   st.TrocarNomesValores("Calculado Parcial=3 | Calculado=4 | Fechado=5");

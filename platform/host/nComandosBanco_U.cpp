@@ -16,6 +16,7 @@
 #include "nEsquema_U.h"
 #include "nLinhaComando_U.h"
 #include "nLog_U.h"
+#include "nVerificacaoEntradas_U.h"
 
 namespace host {
 
@@ -92,14 +93,19 @@ int ComandoDbUpgrade(TnExecucao& execucao) {
   return AtualizarEsquema(execucao, banco);
 }
 
-// Exits 1 when the database lacks or differs from a declaration, so that
+// The entries first: they need no database, and the libraries that
+// register their classes are loaded by now. Exits 1 when an entry is
+// unsound or the database lacks or differs from a declaration, so that
 // scripts can tell.
 int ComandoDbCheck(TnExecucao& execucao) {
+  const auto problemas = fw::VerificarEntradas(*fw::TnDicionario::Instancia(),
+                                               {.bibliotecasCarregadas = execucao.plugins != nullptr});
+  for (const fw::TnProblemaEntrada& p : problemas) execucao.saida << p.Texto() << '\n';
   const std::string banco = BancoDoComando(execucao.argumentos);
   ExigirBanco(banco);
   const auto diferencas = fw::CompararEsquema(Conectar(execucao.contexto, banco));
   execucao.saida << fw::DescreverDiferencas(diferencas) << '\n';
-  return diferencas.empty() ? 0 : 1;
+  return diferencas.empty() && problemas.empty() ? 0 : 1;
 }
 
 // The table inventory: every declared table, its owner folder and its

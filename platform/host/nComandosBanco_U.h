@@ -1,7 +1,8 @@
 #pragma once
 // The database commands: `db init` creates the database when it is missing
 // and creates or upgrades its schema; `db upgrade` upgrades an existing one
-// (both idempotent); `db check` lists what the database lacks.
+// (both idempotent); `db check` lists the dictionary entries' problems
+// (VerificarEntradas) and what the database lacks.
 #include <string>
 
 namespace fw {

@@ -1,7 +1,11 @@
 #include "nHost_U.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <ostream>
+#include <sstream>
+#include <stdexcept>
 
 #include "nCarregadorPlugins_U.h"
 #include "nComandosBanco_U.h"
@@ -14,6 +18,7 @@
 #include "nComandosWeb_U.h"
 #include "nComandosSelecao_U.h"
 #include "nContextoHost_U.h"
+#include "nDicionario_U.h"
 #include "nLog_U.h"
 #include "nModosHost_U.h"
 #include "nRegistroClasse_U.h"
@@ -53,6 +58,28 @@ class TnLogDaExecucao {
 
  private:
   fw::TnConfigLog anterior_;
+};
+
+// The file TAVIREL_DECLARACOES_TESTE names joins the libraries'
+// declarations for one run, so that a test can plant declarations in the
+// real host (a broken entry for `db check`). Never set in production.
+class TnDeclaracoesDeTeste {
+ public:
+  TnDeclaracoesDeTeste() {
+    const char* arquivo = std::getenv(kVariavelDeclaracoesTeste);
+    if (!arquivo || !*arquivo) return;
+    std::ifstream f(arquivo);
+    if (!f) throw std::runtime_error(std::string(kVariavelDeclaracoesTeste) + ": não foi possível ler " + arquivo);
+    std::stringstream texto;
+    texto << f.rdbuf();
+    arquivo_ = arquivo;
+    texto_ = texto.str();
+    registro_.emplace("teste", arquivo_, texto_);
+  }
+
+ private:
+  std::string arquivo_, texto_;  // what the registration points into
+  std::optional<fw::TnRegistroDeclaracoes> registro_;
 };
 
 }  // namespace
@@ -123,6 +150,8 @@ int TnHost::ExecutarComando(const TnLinhaComando& linha) {
     plugins.emplace(TnCarregadorPlugins::PastaPadrao());
     plugins->Carregar(TnCarregadorPlugins::Bibliotecas());
   }
+  std::optional<TnDeclaracoesDeTeste> declaracoesTeste;
+  if (comando.carregaPlugins) declaracoesTeste.emplace();
   int codigo = kSaidaSucesso;
   {
     fw::TnContextoHost contexto;

@@ -15,6 +15,10 @@ inline constexpr int kSaidaSucesso = 0;
 inline constexpr int kSaidaFalha = 1;
 inline constexpr int kSaidaArgumentos = 2;
 
+// A declaration file (*.tbl) that tests add to the dictionary of a command
+// that loads the libraries.
+inline constexpr const char* kVariavelDeclaracoesTeste = "TAVIREL_DECLARACOES_TESTE";
+
 std::string VersaoTavirel();
 
 // The commands of `tavirel`. Later commands (menu, show, insert, update,

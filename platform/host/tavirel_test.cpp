@@ -70,7 +70,8 @@ class TavirelTest : public ::testing::Test {
     if (chdir(pasta_.c_str()) != 0) _exit(120);
     dup2(open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
     dup2(open(erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-    for (const char* nome : {"TAVIREL_LOG", "TAVIREL_DATABASE", "TAVIREL_PLUGIN_DIR"}) unsetenv(nome);
+    for (const char* nome : {"TAVIREL_LOG", "TAVIREL_DATABASE", "TAVIREL_PLUGIN_DIR", kVariavelDeclaracoesTeste})
+      unsetenv(nome);
     for (const auto& [nome, valor] : env) setenv(nome.c_str(), valor.c_str(), 1);
     std::vector<char*> argv{const_cast<char*>(TAVIREL_EXE)};
     for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
@@ -167,6 +168,33 @@ TEST_F(TavirelTest, DbInitCreatesTheDefaultFirebirdFileAndUpgradeChangesNothing)
   EXPECT_THAT(init.erros, IsEmpty());
 
   VerificarIdempotente({}, {{"TAVIREL_DATABASE", arquivo.string()}});
+}
+
+// A broken entry planted beside the libraries' declarations: db check names
+// its file, line and entry, still compares the schema, and fails.
+TEST_F(TavirelTest, DbCheckReportsAPlantedBrokenEntry) {
+  const std::string banco = (pasta_ / "check.fdb").string();
+  const TnProcesso init = Tavirel({"db", "init", "--database", banco});
+  ASSERT_EQ(init.codigo, 0) << init.erros;
+  const std::string plantada = (pasta_ / "plantada.tbl").string();
+  std::ofstream(plantada) << "ENTRY TSTPLANTADA INTEGER \"Plantada\"\n"
+                             "  LOOKUP TnClasseQueNinguemRegistra\n"
+                             "  VALUES \"Um=1\" \"Dois=dois\"\n"
+                             "END\n";
+
+  const TnProcesso check = Tavirel({"db", "check", "--database", banco}, {{kVariavelDeclaracoesTeste, plantada}});
+  EXPECT_EQ(check.codigo, 1) << check.erros;
+  EXPECT_EQ(check.saida, plantada + ":2: ENTRY TSTPLANTADA: LOOKUP TnClasseQueNinguemRegistra: classe não registrada\n" +
+                             plantada + ":3: ENTRY TSTPLANTADA: VALUES \"Dois=dois\": valor dois não é um inteiro para "
+                                        "INTEGER\n"
+                                        "Nenhuma diferença entre o dicionário e o banco de dados.\n");
+
+  const TnProcesso semPlantada = Tavirel({"db", "check", "--database", banco});
+  EXPECT_EQ(semPlantada.codigo, 0) << semPlantada.saida;
+  const TnProcesso ausente =
+      Tavirel({"db", "check", "--database", banco}, {{kVariavelDeclaracoesTeste, plantada + ".nao"}});
+  EXPECT_EQ(ausente.codigo, 1);
+  EXPECT_THAT(ausente.erros, HasSubstr("TAVIREL_DECLARACOES_TESTE: não foi possível ler " + plantada + ".nao"));
 }
 
 TEST_F(TavirelTest, DbInitAndUpgradeOnPostgreSQL) {
