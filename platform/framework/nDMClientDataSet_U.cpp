@@ -386,6 +386,10 @@ void TnDMClientDataSet::AplicarDefinicao(TnField& campo, const TnFieldDefinicao&
   campo.Visible = def.Visible() && !def.Oculto();
   if (!def.DisplayFormat().empty()) campo.DisplayFormat = def.DisplayFormat();
   if (!def.EditMask().empty()) campo.EditMask = def.EditMask();
+  if (!def.Restricao().empty()) {
+    campo.CustomConstraint = def.Restricao();
+    campo.ConstraintErrorMessage = def.MensagemRestricao();
+  }
   if (!def.ValorPadrao().empty() && !def.ValorPadraoEhExpressao()) {
     try {
       campo.DefaultValue = TnValor(def.ValorPadrao()).Converter(campo.Tipo());

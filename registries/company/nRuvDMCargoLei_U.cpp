@@ -34,8 +34,6 @@ void TnRuvDMCargoLei::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
   // The master shows the job title; the lookup twin of the same table keeps it.
   GetDefinicao("CODIGOCARGO").SetVisible(false);
-  // The grid corrects a law's number, date and situation in place.
-  for (const char* campo : {"NUMEROLEI", "DATALEI", "SITGERADA"}) GetDefinicao(campo).SetPodeAlterarChave(true);
 }
 
 void TnRuvDMCargoLei::ValidarDado() {

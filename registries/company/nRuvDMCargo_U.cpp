@@ -56,7 +56,6 @@ constexpr TnFatosClasse kFatosConsultaCargo = ConsultaDe(kFatosCargo);
 
 void TnRuvDMCargo::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
-  GetDefinicao("CODIGOCARGO").SetPodeAlterarChave(false);
   // The form's details (none in the HTTP executable, which shows no form).
   if (!HttpExe() && !EhHttpExe()) {
     if (nFindClass(kClasseAtividades))

@@ -40,7 +40,6 @@ constexpr TnFatosClasse kFatosEstrutSalarial{.categoria = menu::kHistoricoSalari
 
 void TnRuvDMEstrutSalarial::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
-  CongelarChave(*this);
   TravarMascara();
 }
 

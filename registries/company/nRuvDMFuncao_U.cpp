@@ -20,11 +20,6 @@ constexpr TnFatosClasse kFatosConsultaFuncao = ConsultaDe(kFatosFuncao);
 
 // ---------------------------------------------------------------- life cycle
 
-void TnRuvDMFuncao::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  GetDefinicao("CODIGOFUNCAO").SetPodeAlterarChave(false);
-}
-
 void TnRuvDMFuncao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
   TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
   TAlteracaoRetificacao::ValidarAlteracaoRetificacaoESocial(nClientDataSet(), delta, "FUNCAO", kind);

@@ -8,7 +8,6 @@ namespace fw {
 // Its captions and the CBO lookup are FUNCAO's in schema/cargos.tbl.
 class TnRuvDMFuncao : public TnDMClientDataSet {
  public:
-  void DataModuleCreate() override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 };
 

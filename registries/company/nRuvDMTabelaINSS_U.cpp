@@ -38,14 +38,6 @@ void ExcluirDependentesTabelaINSS(const TnValor& codigoTabINSS, const TnValor& d
 
 // ---------------------------------------------------------------- life cycle
 
-void TnRuvDMTabelaINSS::ConfigurarCampo(TnField* campo) {
-  TnDMClientDataSet::ConfigurarCampo(campo);
-  if (campo && !IguaisSemCaixa(campo->Nome(), "CODIGOTABINSS")) return;
-  TnField& codigo = nClientDataSet().FieldByName("CODIGOTABINSS");
-  codigo.CustomConstraint = "CODIGOTABINSS >= 1 AND CODIGOTABINSS <= 9999";
-  codigo.ConstraintErrorMessage = kMsgCodigoTabINSSInvalido;
-}
-
 void TnRuvDMTabelaINSS::nClientDataSetBeforeDelete() {
   TnDMClientDataSet::nClientDataSetBeforeDelete();
   ConfirmarExclusao();

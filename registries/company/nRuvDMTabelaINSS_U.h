@@ -9,13 +9,13 @@ namespace fw {
 
 inline constexpr const char* kMsgExcluirTabelaINSS =
     "Tabela de INSS Atenção, todos os dados desta Tabela de INSS serão \"Excluídos\"!";
+// The range message of the code's entry (schema/inss.tbl).
 inline constexpr const char* kMsgCodigoTabINSSInvalido = "Código tabela INSS inválido!";
 
 // The code's numbering and the minimum amount of a new table are the
 // TABELAINSS entries of schema/inss.tbl.
 class TnRuvDMTabelaINSS : public TnDMClientDataSet {
  public:
-  void ConfigurarCampo(TnField* campo) override;
   void nClientDataSetBeforeDelete() override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 

@@ -45,7 +45,6 @@ constexpr TnFatosClasse kFatosConsultaTabelaSalPer =
 
 void TnRuvDMTabelaSalPer::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
-  CongelarChave(*this);
   // The master shows its key; the lookup twin of the same table keeps it.
   for (const char* campo : {"CODIGOESTRUTSAL", "CODIGOTABSAL"}) GetDefinicao(campo).SetVisible(false);
   ConfigurarCampo(nullptr);

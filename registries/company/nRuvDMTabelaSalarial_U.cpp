@@ -57,7 +57,6 @@ constexpr TnFatosClasse kFatosConsultaTabelaSalarial =
 
 void TnRuvDMTabelaSalarial::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
-  CongelarChave(*this);
   AddInfoDetalhe({"TnRuvDMTabelaSalPer", "CODIGOESTRUTSAL;CODIGOTABSAL", "CODIGOESTRUTSAL;CODIGOTABSAL", "",
                   kCaptionTabelaSalPer});
   ConfigurarClassificacao();

@@ -86,11 +86,6 @@ constexpr TnFatosClasse kFatosConsultaTipoContrato = ConsultaDe(kFatosTipoContra
 
 // ---------------------------------------------------------------- life cycle
 
-void TnRuvDMTipoContrato::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
-  GetDefinicao("CODIGOTIPOCONTR").SetPodeAlterarChave(false);
-}
-
 void TnRuvDMTipoContrato::nClientDataSetChange(TnField& campo) {
   TnDMClientDataSet::nClientDataSetChange(campo);
   const std::string& nome = campo.Nome();

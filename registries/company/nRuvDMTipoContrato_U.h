@@ -36,7 +36,6 @@ std::string TipoComDoisDigitos(const std::string& tipo);
 // entries of schema/contracttypes.tbl.
 class TnRuvDMTipoContrato : public TnDMClientDataSet {
  public:
-  void DataModuleCreate() override;
   void ConfigurarAutoValor(TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;

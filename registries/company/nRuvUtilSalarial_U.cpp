@@ -8,10 +8,6 @@
 
 namespace fw {
 
-void CongelarChave(TnDMClientDataSet& dm) {
-  for (const std::string& campo : SepararLista(dm.ChavePrimaria())) dm.GetDefinicao(campo).SetPodeAlterarChave(false);
-}
-
 bool EmBranco(const TnField& campo) { return campo.EhNulo() || ApararEspacos(campo.ComoString()).empty(); }
 
 int InteiroOuZero(const TnField& campo) { return campo.EhNulo() ? 0 : campo.ComoInteger(); }

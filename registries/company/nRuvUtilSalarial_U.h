@@ -21,9 +21,6 @@ inline constexpr const char* kMsgContaAnalitica = "Conta deve ser do Tipo Analí
 inline constexpr int kTipoContaSintetica = 1;
 inline constexpr int kTipoContaAnalitica = 2;
 
-// No saved row of the module may change its key.
-void CongelarChave(TnDMClientDataSet& dm);
-
 // Null, or a text of blanks only.
 bool EmBranco(const TnField& campo);
 // The field's value as a whole number; 0 when null.
