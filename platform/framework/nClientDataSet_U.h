@@ -297,6 +297,8 @@ class TnClientDataSet {
 
   TnDataSetState State() const { return estado_; }
   std::string_view NomeState() const { return NomeEstado(estado_); }
+  // A row is being inserted or edited.
+  bool EmEdicao() const { return estado_ == TnDataSetState::dsEdit || estado_ == TnDataSetState::dsInsert; }
   bool ReadOnly = false;
   bool AutoCalcFields = true;
 
