@@ -126,7 +126,8 @@ std::optional<std::string> BancoDemoTemporario(int tipoCon) {
   {
     // Both names are ours (letters, digits and _), never outside input.
     auto manutencao = TnDMConexao::Conectar(servidor);
-    manutencao->Executar("CREATE DATABASE \"" + nome + "\" TEMPLATE \"" + modelo + "\"");
+    // FILE_COPY: a copy of the files, far quicker than WAL_LOG for a whole schema.
+    manutencao->Executar("CREATE DATABASE \"" + nome + "\" TEMPLATE \"" + modelo + "\" STRATEGY FILE_COPY");
   }
   Limpeza().RegistrarBancoPG(nome);
   return UriComBanco(servidor, nome);

@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "nBancoTeste_U.h"
 #include "nDMConexao_U.h"
@@ -82,6 +84,25 @@ std::string Aspas(const std::string& s) {
   return r + "'";
 }
 
+// scripts/test names the templates as it starts making them: a test that
+// comes first waits until its template takes its name.
+template <class F>
+void EsperarModelo(const std::string& qual, F&& pronto) {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+  const std::string falha = Ambiente("TAVIREL_TEST_DEMO_FALHA");
+  while (!pronto()) {
+    if (!falha.empty() && fs::exists(falha))
+      throw std::runtime_error("tavirel db init --demo falhou para o modelo dos testes: veja " + falha);
+    if (std::chrono::steady_clock::now() > limite)
+      throw std::runtime_error("O modelo de demonstração dos testes não ficou pronto: " + qual);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+}
+
+bool ExisteBancoPG(TnDMConexao& manutencao, const std::string& nome) {
+  return PegarTemRegistro(manutencao, "pg_database", "datname", "datname = :N", {{"N", nome}});
+}
+
 void CriarComOHost(const std::string& banco, const fs::path& log) {
   const fs::path host = PastaBinarios() / "tavirel";
   if (!fs::exists(host))
@@ -96,7 +117,10 @@ void CriarComOHost(const std::string& banco, const fs::path& log) {
 }  // namespace
 
 std::string ModeloDemoFirebird() {
-  if (const std::string dado = Ambiente("TAVIREL_TEST_DEMO_FB"); !dado.empty()) return dado;
+  if (const std::string dado = Ambiente("TAVIREL_TEST_DEMO_FB"); !dado.empty()) {
+    EsperarModelo(dado, [&] { return fs::exists(dado); });
+    return dado;
+  }
   static std::once_flag feito;
   static std::string arquivo;
   std::call_once(feito, [] {
@@ -116,7 +140,10 @@ std::string ModeloDemoFirebird() {
 }
 
 std::string ModeloDemoPostgres(const std::string& servidor) {
-  if (const std::string dado = Ambiente("TAVIREL_TEST_DEMO_PG"); !dado.empty()) return dado;
+  if (const std::string dado = Ambiente("TAVIREL_TEST_DEMO_PG"); !dado.empty()) {
+    EsperarModelo(dado, [&] { return ExisteBancoPG(*TnDMConexao::Conectar(servidor), dado); });
+    return dado;
+  }
   static std::once_flag feito;
   std::call_once(feito, [&servidor] {
     fs::create_directories(PastaModelos());
@@ -124,7 +151,7 @@ std::string ModeloDemoPostgres(const std::string& servidor) {
     const fs::path selo = PastaModelos() / "demo-pg.stamp";
     const std::string versao = VersaoDoHost() + servidor + "\n";
     auto manutencao = TnDMConexao::Conectar(servidor);
-    const bool existe = PegarTemRegistro(*manutencao, "pg_database", "datname", "datname = :N", {{"N", kNomeModeloPG}});
+    const bool existe = ExisteBancoPG(*manutencao, kNomeModeloPG);
     if (existe && Ler(selo) == versao) return;
     fs::remove(selo);
     manutencao->Executar(std::string("DROP DATABASE IF EXISTS ") + kNomeModeloPG + " WITH (FORCE)");

@@ -4,9 +4,11 @@
 // tables, the demo company), copied for each test that asks for it
 // (BancoDemoTemporario in nBancoTeste_U.h).
 //
-// scripts/test makes both templates before ctest and names them:
+// scripts/test makes both templates as ctest starts and names them:
 //   TAVIREL_TEST_DEMO_FB  the Firebird file
 //   TAVIREL_TEST_DEMO_PG  the database's name on the TAVIREL_TEST_PG server
+// each taking its name only when complete; a test that comes first waits,
+// and stops at once when the file TAVIREL_TEST_DEMO_FALHA names appears.
 // Without them (ctest run by hand) the first test process that needs one
 // makes it with this build's host (build/bin/tavirel) under a lock file in
 // build/test-templates/, and the processes after it reuse it until the host
