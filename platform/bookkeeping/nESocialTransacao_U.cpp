@@ -497,8 +497,7 @@ int OperacaoDoTipoAlteracao(int operacao, const std::vector<TnCampoOperacao>& ca
 
 void TAlteracaoRetificacao::GravarTipoAlteracao(TnClientDataSet& dataSet, int tipo) {
   TnField* campo = dataSet.FindField(kCampoTipoAlteracao);
-  const auto estado = dataSet.State();
-  if (campo && (estado == TnDataSetState::dsEdit || estado == TnDataSetState::dsInsert)) campo->DefinirValor(tipo);
+  if (campo && dataSet.EmEdicao()) campo->DefinirValor(tipo);
 }
 
 void TAlteracaoRetificacao::GravarTipoAlteracaoNaoPeriodicos(TnDelta& delta, std::string_view) {

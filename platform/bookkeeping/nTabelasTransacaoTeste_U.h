@@ -1,13 +1,17 @@
 #pragma once
-// For this folder's tests: the transaction registry's table declarations
-// (ESOCIALTRANSACAO, ESOCIALXML, ESOCIALDADOS, ESOCIALCFGSERVICO, ...) and
-// the establishments' GPS parameters (GPS, read by S-1005) live
-// with the plug-in that owns them, which the platform's test program does
-// not load. This reads their declaration files from the source tree
-// (TAVIREL_SOURCE_DIR, else the tree this file is in) and registers them
-// once, unless they are registered already.
+// For the tests of the programs that load neither plug-in or only Corvane:
+// the transaction registry's table declarations (ESOCIALTRANSACAO,
+// ESOCIALXML, ESOCIALDADOS, ESOCIALCFGSERVICO, ...) and the establishments'
+// GPS parameters (GPS, read by S-1005) live with the plug-in that owns
+// them; they are read from the source tree and registered once.
+#include "nDeclaracoesFonteTeste_U.h"
+
 namespace fw::teste {
 
-void GarantirTabelasTransacao();
+inline void GarantirTabelasTransacao() {
+  RegistrarDeclaracoesDoFonte("bookkeeping/transactions", "ESOCIALTRANSACAO");
+  RegistrarDeclaracoesDoFonte("bookkeeping/transmission", "ESOCIALCFGSERVICO");
+  RegistrarDeclaracoesDoFonte("registries/company", "GPS", "gps.tbl");
+}
 
 }  // namespace fw::teste

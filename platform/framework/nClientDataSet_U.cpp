@@ -291,7 +291,7 @@ void TnClientDataSet::EsvaziarLinhas() {
   d.originais.clear();
   d.ordemLog.clear();
   ++d.versao;
-  if (estado_ == TnDataSetState::dsEdit || estado_ == TnDataSetState::dsInsert) estado_ = TnDataSetState::dsBrowse;
+  if (EmEdicao()) estado_ = TnDataSetState::dsBrowse;
   cursorLinha_ = -1;
   DadosMudaram();
 }
@@ -448,7 +448,7 @@ void TnClientDataSet::ExigirAtivo() const {
 
 void TnClientDataSet::ExigirNavegavel() {
   ExigirAtivo();
-  if (estado_ == TnDataSetState::dsEdit || estado_ == TnDataSetState::dsInsert) Post();
+  if (EmEdicao()) Post();
   if (estado_ == TnDataSetState::dsSetKey) estado_ = estadoAntesChave_;
 }
 
@@ -720,7 +720,7 @@ void TnClientDataSet::EscreverCampo(TnField& campo, const TnValor& valor) {
     buffer_[i] = valor.EhNulo() ? valor : valor.Converter(campo.Tipo());
     return;
   }
-  if (estado_ != TnDataSetState::dsEdit && estado_ != TnDataSetState::dsInsert)
+  if (!EmEdicao())
     throw EDatabaseError("O conjunto de dados " + Name + " não está em edição ou inserção (campo " + campo.Nome() + ")");
   if (campo.Calculado())
     throw EDatabaseError("O campo calculado " + campo.Nome() + " só é escrito no cálculo do registro");
@@ -776,7 +776,7 @@ void TnClientDataSet::Insert() { IniciarInsercao(false); }
 
 void TnClientDataSet::Edit() {
   ExigirAtivo();
-  if (estado_ == TnDataSetState::dsEdit || estado_ == TnDataSetState::dsInsert) return;
+  if (EmEdicao()) return;
   if (ReadOnly) throw EDatabaseError("O conjunto de dados " + Name + " é somente leitura");
   if (IsEmpty()) {
     Append();
@@ -859,7 +859,7 @@ void TnClientDataSet::Post() {
     estado_ = estadoAntesChave_;
     return;
   }
-  if (estado_ != TnDataSetState::dsEdit && estado_ != TnDataSetState::dsInsert) return;
+  if (!EmEdicao()) return;
   for (;;) {
     try {
       BeforePost(*this);
@@ -888,7 +888,7 @@ void TnClientDataSet::Cancel() {
     estado_ = estadoAntesChave_;
     return;
   }
-  if (estado_ != TnDataSetState::dsEdit && estado_ != TnDataSetState::dsInsert) return;
+  if (!EmEdicao()) return;
   BeforeCancel(*this);
   estado_ = TnDataSetState::dsBrowse;
   buffer_.clear();
@@ -897,7 +897,7 @@ void TnClientDataSet::Cancel() {
 }
 
 void TnClientDataSet::CheckBrowseMode() {
-  if (estado_ == TnDataSetState::dsEdit || estado_ == TnDataSetState::dsInsert) Post();
+  if (EmEdicao()) Post();
 }
 
 void TnClientDataSet::Delete() {
@@ -1419,7 +1419,7 @@ void TnClientDataSet::DefinirMestre(TnClientDataSet* mestre, std::string_view ca
     mestre->detalhes_.push_back(this);
     auto acompanhar = [this](TnClientDataSet&) {
       if (!Active()) return;
-      if (estado_ == TnDataSetState::dsEdit || estado_ == TnDataSetState::dsInsert) Post();
+      if (EmEdicao()) Post();
       ReconstruirVista(-1);
       First();
     };

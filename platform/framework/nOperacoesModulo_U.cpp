@@ -4,6 +4,7 @@
 
 #include "nClientDataSet_U.h"
 #include "nDMClientDataSet_U.h"
+#include "nMensagem_U.h"
 #include "nTexto_U.h"
 
 namespace fw {
@@ -21,8 +22,8 @@ void NoModulo(TnDMClientDataSet& dm, F&& operacao) {
   }
 }
 
-void Digitar(TnClientDataSet& ds, const TnParesCampo& valores) {
-  for (const auto& [campo, texto] : valores) ds.FieldByName(campo).DefinirTexto(texto);
+void Digitar(TnDMClientDataSet& dm, const TnParesCampo& valores) {
+  for (const auto& [campo, texto] : valores) DigitarCampo(dm, campo, texto);
 }
 
 std::string TextoPares(const TnParesCampo& pares) {
@@ -32,6 +33,25 @@ std::string TextoPares(const TnParesCampo& pares) {
 }
 
 }  // namespace
+
+void DigitarCampo(TnDMClientDataSet& dm, std::string_view nome, std::string_view texto) {
+  TnClientDataSet& ds = dm.nClientDataSet();
+  TnField& campo = ds.FieldByName(nome);
+  if (!ds.EmEdicao()) ds.Edit();
+  dm.EntrarCampo(campo.Nome());
+  try {
+    campo.DefinirTexto(texto);
+  } catch (const EnField&) {
+    throw;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const EnOperacaoCancelada&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw EnField(campo.Nome(), e.what());
+  }
+  dm.SairCampo(campo.Nome());
+}
 
 TnParesCampo LerParesCampo(const std::vector<std::string>& textos) {
   TnParesCampo pares;
@@ -72,7 +92,7 @@ void IncluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& valores) {
   NoModulo(dm, [&] {
     TnClientDataSet& ds = dm.nClientDataSet();
     ds.Append();
-    Digitar(ds, valores);
+    Digitar(dm, valores);
     ds.Post();
     dm.Gravar();
   });
@@ -83,7 +103,7 @@ void AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave, const TnP
   if (!LocalizarPorChave(ds, chave)) throw EDatabaseError("Registro não encontrado: " + TextoPares(chave));
   NoModulo(dm, [&] {
     ds.Edit();
-    Digitar(ds, valores);
+    Digitar(dm, valores);
     ds.Post();
     dm.Gravar();
   });

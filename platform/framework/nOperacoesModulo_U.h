@@ -36,6 +36,13 @@ class ITnProcessoExecutavel {
   virtual std::string DescreverParametros() const = 0;
 };
 
+// One field typed as a person types it in the form: the dataset goes into
+// edit when browsing, then the control is entered, the text set and the
+// control left, so that the field's Enter/Exit rules run as behind a form.
+// A failure of the text itself (a bad date, number, ...) is an EnField on
+// that field; field errors, aborts and cancelled questions pass unchanged.
+void DigitarCampo(TnDMClientDataSet& dm, std::string_view campo, std::string_view texto);
+
 // Moves the dataset to the row with these key values (texts typed as the
 // fields' types); false when there is none.
 bool LocalizarPorChave(TnClientDataSet& ds, const TnParesCampo& chave);

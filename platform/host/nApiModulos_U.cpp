@@ -21,6 +21,7 @@
 #include "nOperacoesModulo_U.h"
 #include "nOperacaoWeb_U.h"
 #include "nTexto_U.h"
+#include "nValorJSON_U.h"
 
 namespace host {
 
@@ -148,22 +149,6 @@ T& CriarComo(fw::TnContextoHost& contexto, fw::TnAction& action, const char* tip
 
 // ---------------------------------------------------------------- values
 
-json ValorJSON(const fw::TnValor& v) {
-  switch (v.Tipo()) {
-    case fw::TnTipoCampo::Nulo: return nullptr;
-    case fw::TnTipoCampo::SmallInt:
-    case fw::TnTipoCampo::Integer:
-    case fw::TnTipoCampo::LargeInt: return v.ComoInt64();
-    case fw::TnTipoCampo::Float: return v.ComoDouble();
-    case fw::TnTipoCampo::Boolean: return v.ComoBoolean();
-    case fw::TnTipoCampo::Date: return v.ComoData().ParaTextoISO();
-    case fw::TnTipoCampo::TimeStamp: return v.ComoDataHora().ParaTextoISO();
-    case fw::TnTipoCampo::Blob:
-    case fw::TnTipoCampo::Graphic: return "(BLOB)";
-    default: return v.ComoString();  // exact decimals keep their digits as text
-  }
-}
-
 const fw::TnFieldDefinicao* Definicao(fw::TnDMClientDataSet& dm, const fw::TnField& campo) {
   return dm.TemDefinicao(campo.Nome()) ? &dm.GetDefinicao(campo.Nome()) : nullptr;
 }
@@ -248,13 +233,12 @@ json DetalhesJSON(const fw::TnDMClientDataSet& dm) {
 // The edit form now: every shown field's value and control state.
 json FormJSON(fw::TnDMClientDataSet& dm) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
-  const bool temLinha = ds.State() == fw::TnDataSetState::dsInsert || ds.State() == fw::TnDataSetState::dsEdit ||
-                        (ds.Active() && !ds.Eof());
+  const bool temLinha = ds.EmEdicao() || (ds.Active() && !ds.Eof());
   json valores = json::object(), estados = json::object();
   for (fw::TnField* f : CamposMostrados(dm)) {
     const fw::TnFieldDefinicao* def = Definicao(dm, *f);
     estados[f->Nome()] = EstadoCampoJSON(dm, *f, def);
-    if (temLinha) valores[f->Nome()] = {{"text", f->Text()}, {"value", ValorJSON(f->Valor())}};
+    if (temLinha) valores[f->Nome()] = {{"text", f->Text()}, {"value", fw::ValorJSON(f->Valor())}};
   }
   return {{"state", std::string(ds.NomeState())}, {"recNo", ds.RecNo()}, {"values", valores}, {"fields", estados}};
 }
@@ -389,15 +373,11 @@ json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
     for (std::size_t c = 0; c < campos.size(); ++c) {
       const fw::TnValor v = ds.Valor(static_cast<int>(linha), campos[c]->Indice());
       textos[campos[c]->Nome()] = TextoExibicao(v, *campos[c], defs[c]);
-      valores[campos[c]->Nome()] = ValorJSON(v);
+      valores[campos[c]->Nome()] = fw::ValorJSON(v);
     }
     linhas.push_back({{"recNo", linha + 1}, {"text", std::move(textos)}, {"value", std::move(valores)}});
   }
   return {{"total", total}, {"page", pagina}, {"size", tamanho}, {"rows", std::move(linhas)}};
-}
-
-bool EmEdicao(const fw::TnClientDataSet& ds) {
-  return ds.State() == fw::TnDataSetState::dsEdit || ds.State() == fw::TnDataSetState::dsInsert;
 }
 
 // Moves to the row the client names; a row being edited keeps the cursor.
@@ -405,7 +385,7 @@ void IrParaLinha(fw::TnClientDataSet& ds, const json& corpo) {
   const int recNo = Inteiro(corpo, "recNo", 0);
   if (recNo < 1 || recNo > ds.RecordCount()) throw EApiWeb(404, "Registro não encontrado na grade");
   if (recNo == ds.RecNo()) return;
-  if (EmEdicao(ds)) throw EApiWeb(409, "Grave ou cancele o registro em edição");
+  if (ds.EmEdicao()) throw EApiWeb(409, "Grave ou cancele o registro em edição");
   ds.SetRecNo(recNo);
 }
 
@@ -422,7 +402,7 @@ json NoCadastro(fw::TnContextoHost& contexto, const json& corpo) {
 
 void Editar(fw::TnDMClientDataSet& dm, const json& corpo) {
   IrParaLinha(dm.nClientDataSet(), corpo);
-  if (!EmEdicao(dm.nClientDataSet())) dm.nClientDataSet().Edit();
+  if (!dm.nClientDataSet().EmEdicao()) dm.nClientDataSet().Edit();
 }
 
 // The grid's row choice: the details follow it.
@@ -433,23 +413,7 @@ void Inserir(fw::TnDMClientDataSet& dm, const json&) { dm.nClientDataSet().Appen
 // Typed as a person types it, with the control's enter and exit around it,
 // so that the field's events and expressions run as behind a form.
 void DefinirCampo(fw::TnDMClientDataSet& dm, const json& corpo) {
-  fw::TnClientDataSet& ds = dm.nClientDataSet();
-  fw::TnField& campo = ds.FieldByName(Texto(corpo, "name"));
-  const std::string texto = Texto(corpo, "text", false);
-  if (!EmEdicao(ds)) ds.Edit();
-  dm.EntrarCampo(campo.Nome());
-  try {
-    campo.DefinirTexto(texto);
-  } catch (const fw::EnField&) {
-    throw;
-  } catch (const fw::EAbort&) {
-    throw;
-  } catch (const fw::EnOperacaoCancelada&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw fw::EnField(campo.Nome(), e.what());
-  }
-  dm.SairCampo(campo.Nome());
+  fw::DigitarCampo(dm, Texto(corpo, "name"), Texto(corpo, "text", false));
 }
 
 void BotaoCampo(fw::TnDMClientDataSet& dm, const json& corpo) {
@@ -457,7 +421,7 @@ void BotaoCampo(fw::TnDMClientDataSet& dm, const json& corpo) {
 }
 
 void Postar(fw::TnDMClientDataSet& dm, const json&) {
-  if (EmEdicao(dm.nClientDataSet())) dm.nClientDataSet().Post();
+  if (dm.nClientDataSet().EmEdicao()) dm.nClientDataSet().Post();
 }
 
 void Gravar(fw::TnDMClientDataSet& dm, const json&) { dm.Gravar(); }
@@ -467,7 +431,7 @@ void Cancelar(fw::TnDMClientDataSet& dm, const json&) { dm.Cancelar(); }
 // A refused delete brings the row back.
 void Excluir(fw::TnDMClientDataSet& dm, const json& corpo) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
-  if (EmEdicao(ds)) throw EApiWeb(409, "Grave ou cancele o registro em edição");
+  if (ds.EmEdicao()) throw EApiWeb(409, "Grave ou cancele o registro em edição");
   IrParaLinha(ds, corpo);
   try {
     ds.Delete();

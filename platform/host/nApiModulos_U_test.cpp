@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "nAction_U.h"
@@ -15,6 +16,7 @@
 #include "nDMPowerParam_U.h"
 #include "nDMSelecao_U.h"
 #include "nDicionario_U.h"
+#include "nHost_U.h"
 #include "nInstanciasDM_U.h"
 #include "nMensagem_U.h"
 #include "nMetodosCloud_U.h"
@@ -228,6 +230,85 @@ json Filho(const json& nos, const std::string& caption) {
   for (const json& no : nos)
     if (no["caption"] == caption) return no;
   return nullptr;
+}
+
+// A registry with a rule on leaving a field: the salary proposes the hour
+// value (a month of 220 hours).
+class TstWebCargoHora : public fw::TnDMClientDataSet {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargoHora").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos por hora");
+  }
+  std::string TabelaPrincipal() const override { return "TSTWEBCARGO"; }
+  void DataModuleCreate() override {
+    fw::TnDMClientDataSet::DataModuleCreate();
+    EventosDefinicao("SALARIO").DefIntExit += [this](fw::TnField& salario) {
+      if (salario.EhNulo()) return;
+      nClientDataSet().FieldByName("VALORHORA").DefinirValor(
+          salario.ComoDecimal().Dividir(fw::TnDecimal::DeTexto("220"), 2));
+    };
+  }
+};
+
+// The command line and the web client type a field through one path: the
+// rule on the field's exit runs on both, and both print a decimal alike.
+class DigitarCampoTest : public ApiModulosTest {
+ protected:
+  DigitarCampoTest() {
+    fw::nRegisterClass(cargoHora_);
+    setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
+  }
+  ~DigitarCampoTest() override {
+    if (contexto_) {
+      fw::TnEscopoContexto escopo(*contexto_);
+      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo("TstWebCargoHora");
+    }
+    fw::nUnRegisterClass(cargoHora_);
+    unsetenv("TAVIREL_PLUGIN_DIR");
+  }
+  int Tavirel(std::vector<std::string> argumentos) {
+    saida_.str({});
+    erros_.str({});
+    argumentos.push_back("--database");
+    argumentos.push_back(banco_);
+    return TnHost(saida_, erros_).Executar(argumentos);
+  }
+  std::string ValorHora(int cargo) {
+    auto conexao = fw::TnDMConexao::Conectar(banco_);
+    return fw::PegarValorCampo(*conexao, "TSTWEBCARGO", "VALORHORA", "CODIGOCARGO = " + std::to_string(cargo))
+        .ComoDecimal()
+        .ParaTexto();
+  }
+
+  fw::TnMetaClasseDe<TstWebCargoHora> cargoHora_{"TstWebCargoHora"};
+  std::ostringstream saida_, erros_;
+};
+
+TEST_F(DigitarCampoTest, RegraNaSaidaDoCampoNaLinhaDeComandoENaWeb) {
+  ASSERT_EQ(Tavirel({"update", "TstWebCargoHora", "CODIGOCARGO=1", "--set", "SALARIO=2.200,00"}), kSaidaSucesso)
+      << erros_.str();
+  EXPECT_EQ(ValorHora(1), "10.00");
+  ASSERT_EQ(Tavirel({"insert", "TstWebCargoHora", "NOMECARGO=Contador", "SALARIO=4400"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(ValorHora(4), "20.00");
+
+  const std::string id = Resultado("module.open", {{"action", "actTstWebCargoHora"}})["instance"];
+  Resultado("module.edit", {{"instance", id}, {"recNo", 3}});
+  const json form = Resultado("module.setField", {{"instance", id}, {"name", "SALARIO"}, {"text", "3.300,00"}});
+  EXPECT_EQ(form["values"]["VALORHORA"]["value"], "15.00");
+  Resultado("module.apply", {{"instance", id}});
+  EXPECT_EQ(ValorHora(3), "15.00");
+}
+
+TEST_F(DigitarCampoTest, DecimalIgualNoShowJsonENaApi) {
+  const std::string id = Abrir();
+  const json linhas = Resultado("module.rows", {{"instance", id}, {"sort", "CODIGOCARGO"}});
+  ASSERT_EQ(Tavirel({"show", "TstWebCargo", "--format", "json"}), kSaidaSucesso) << erros_.str();
+  const json mostrado = json::parse(saida_.str());
+  ASSERT_EQ(mostrado.size(), 3u);
+  for (const char* campo : {"SALARIO", "VALORHORA", "ADMISSAO", "CODIGOCARGO"})
+    EXPECT_EQ(mostrado[1][campo], linhas["rows"][1]["value"][campo]) << campo;
+  EXPECT_EQ(mostrado[0]["SALARIO"], "1234.56");
+  EXPECT_EQ(mostrado[1]["VALORHORA"], "10.50");
 }
 
 TEST_F(ApiModulosTest, MenuPelosDireitosComBusca) {

@@ -26,6 +26,7 @@
 #include "nOperacoesModulo_U.h"
 #include "nTexto_U.h"
 #include "nUtilSQL_U.h"
+#include "nValorJSON_U.h"
 
 namespace host {
 
@@ -165,29 +166,12 @@ void EscreverCSV(fw::TnClientDataSet& ds, std::ostream& saida) {
   }
 }
 
-nlohmann::json ValorJSON(const fw::TnValor& v) {
-  switch (v.Tipo()) {
-    case fw::TnTipoCampo::Nulo: return nullptr;
-    case fw::TnTipoCampo::SmallInt:
-    case fw::TnTipoCampo::Integer:
-    case fw::TnTipoCampo::LargeInt: return v.ComoInt64();
-    case fw::TnTipoCampo::Float: return v.ComoDouble();
-    case fw::TnTipoCampo::FMTBCD: return nlohmann::json::parse(v.ComoString());  // exact digits, point decimal
-    case fw::TnTipoCampo::Boolean: return v.ComoBoolean();
-    case fw::TnTipoCampo::Date: return v.ComoData().ParaTextoISO();
-    case fw::TnTipoCampo::TimeStamp: return v.ComoDataHora().ParaTextoISO();
-    case fw::TnTipoCampo::Blob:
-    case fw::TnTipoCampo::Graphic: return "(BLOB)";
-    default: return v.ComoString();
-  }
-}
-
 void EscreverJSON(fw::TnClientDataSet& ds, std::ostream& saida) {
   const auto campos = CamposVisiveis(ds);
   nlohmann::json linhas = nlohmann::json::array();
   for (ds.First(); !ds.Eof(); ds.Next()) {
     nlohmann::json linha = nlohmann::json::object();
-    for (const auto* c : campos) linha[c->Nome()] = ValorJSON(c->Valor());
+    for (const auto* c : campos) linha[c->Nome()] = fw::ValorJSON(c->Valor());
     linhas.push_back(std::move(linha));
   }
   saida << linhas.dump(2) << '\n';

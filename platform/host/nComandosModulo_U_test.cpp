@@ -118,7 +118,7 @@ TEST_F(ComandosModuloTest, IncluiAlteraEExcluiPeloCadastro) {
   ASSERT_EQ(Tavirel({"delete", "TstCliCargo", "CODIGOCARGO=1"}), kSaidaSucesso);
   ASSERT_EQ(Tavirel({"show", "TstCliCargo", "--where", "SALARIO > 1000", "--format", "json"}), kSaidaSucesso);
   EXPECT_THAT(saida_.str(), HasSubstr("\"NOMECARGO\": \"Auxiliar II\""));
-  EXPECT_THAT(saida_.str(), HasSubstr("\"SALARIO\": 1518.0"));
+  EXPECT_THAT(saida_.str(), HasSubstr("\"SALARIO\": \"1518.00\""));  // exact, as the web API gives it
   ASSERT_EQ(Tavirel({"show", "TstCliCargo"}), kSaidaSucesso);
   EXPECT_EQ(saida_.str(),
             "CODIGOCARGO  NOMECARGO    SALARIO   ADMISSAO\n"

@@ -3,14 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "nCamadaESocialReal_U.h"
-#include "nDDL_U.h"
 #include "nMensagem_U.h"
 #include "nRuvDMFuncaoEmpresa_U.h"
-#include "nTesteCargosContratos_U.h"
-
-// The transaction tables belong to the bookkeeping library, which this
-// program does not load; their declarations are read from the source tree.
-#include "../../platform/bookkeeping/nTabelasTransacaoTeste_U_test.cpp"
+#include "nCargosContratosTeste_U.h"
 
 namespace fw {
 namespace {
@@ -21,15 +16,13 @@ class RuvDMCopiaEmpresaTeste : public teste::TnTesteCargosContratos {
   void SetUp() override {
     TnTesteCargosContratos::SetUp();
     if (IsSkipped()) return;
-    Conexao().Executar(
-        SQLCriarSequence(*TnDicionario::Instancia()->Sequence("GEN_CODIGOESOCIALTRANSACAO"), TipoCon()));
     Configurar(1, "7", "12.345.678/0001-95");
     Configurar(2, "12", "98.765.432/0001-10");
     InstalarCamadaESocialReal(Contexto());
-    InserirLinha("CBO", {{"CBO", "411005"}, {"DESCRCBO", "Auxiliar de escritório"}});
+    Semear("CBO", {{"CBO", "411005"}, {"DESCRCBO", "Auxiliar de escritório"}});
     NovoCargo(1, nullptr);
     NovoCargo(2, nullptr);
-    InserirLinha("FUNCAO", {{"CODIGOFUNCAO", 1}, {"DATAINICIAL", TnData::DeAnoMesDia(2024, 1, 1)},
+    Semear("FUNCAO", {{"CODIGOFUNCAO", 1}, {"DATAINICIAL", TnData::DeAnoMesDia(2024, 1, 1)},
                             {"DESCRFUNCAO", "Coordenação"}, {"CBO", "411005"}});
   }
   void Configurar(int empresa, const char* versao, const char* inscricao) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "nTesteCargosContratos_U.h"
+#include "nCargosContratosTeste_U.h"
 
 namespace fw {
 namespace {
@@ -18,7 +18,7 @@ class RuvDMCargoLeiTeste : public teste::TnTesteCargosContratos {
   }
   TnRuvDMCargoLei& Leis() { return Abrir<TnRuvDMCargoLei>("TnRuvDMCargoLei"); }
   void Gravada(const char* numero, const char* data, int situacao) {
-    InserirLinha("CARGOLEI", {{"CODIGOCARGO", 1},
+    Semear("CARGOLEI", {{"CODIGOCARGO", 1},
                               {"NUMEROLEI", numero},
                               {"DATALEI", *TnData::LerBR(data)},
                               {"SITGERADA", situacao}});
@@ -133,7 +133,7 @@ TEST_P(RuvDMCargoLeiTeste, NaNuvemUmCargoNaoPublicoNaoGuardaLeis) {
 
 TEST_P(RuvDMCargoLeiTeste, SemSelecaoAsLeisDeOutroCargoNaoContam) {
   NovoCargo(2, nullptr);
-  InserirLinha("CARGOLEI", {{"CODIGOCARGO", 2}, {"NUMEROLEI", "9"}, {"DATALEI", TnData::DeAnoMesDia(2023, 1, 1)},
+  Semear("CARGOLEI", {{"CODIGOCARGO", 2}, {"NUMEROLEI", "9"}, {"DATALEI", TnData::DeAnoMesDia(2023, 1, 1)},
                             {"SITGERADA", kSitLeiCriacao}});
   Contexto().SetarValorExternalVar("pCODIGOCARGO", "");
   TnRuvDMCargoLei& dm = Leis();

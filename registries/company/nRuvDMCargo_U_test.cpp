@@ -7,7 +7,7 @@
 #include "nErroBanco_U.h"
 #include "nMensagem_U.h"
 #include "nRegistroClasse_U.h"
-#include "nTesteCargosContratos_U.h"
+#include "nCargosContratosTeste_U.h"
 
 namespace fw {
 namespace {
@@ -17,7 +17,7 @@ class RuvDMCargoTeste : public teste::TnTesteCargosContratos {
   void SetUp() override {
     TnTesteCargosContratos::SetUp();
     if (IsSkipped()) return;
-    InserirLinha("CBO", {{"CBO", "411005"}, {"DESCRCBO", "Auxiliar de escritório"}});
+    Semear("CBO", {{"CBO", "411005"}, {"DESCRCBO", "Auxiliar de escritório"}});
     NovoCargo(1, "12345");
     NovoCargo(2, nullptr);
   }
@@ -83,9 +83,9 @@ TEST_P(RuvDMCargoTeste, InserirAlteracaoSefipIgnoraSoAChaveRepetida) {
 }
 
 TEST_P(RuvDMCargoTeste, SelecaoDoCargoSoDoTipo4Ou0) {
-  InserirLinha("SELECAO", {{"CODIGOSELECAO", 1}, {"DESCRSELECAO", "Cargos"}, {"TIPOSELECAO", 4}});
-  InserirLinha("SELECAO", {{"CODIGOSELECAO", 2}, {"DESCRSELECAO", "Eventos"}, {"TIPOSELECAO", 1}});
-  InserirLinha("SELECAO", {{"CODIGOSELECAO", 3}, {"DESCRSELECAO", "Geral"}, {"TIPOSELECAO", 0}});
+  Semear("SELECAO", {{"CODIGOSELECAO", 1}, {"DESCRSELECAO", "Cargos"}, {"TIPOSELECAO", 4}});
+  Semear("SELECAO", {{"CODIGOSELECAO", 2}, {"DESCRSELECAO", "Eventos"}, {"TIPOSELECAO", 1}});
+  Semear("SELECAO", {{"CODIGOSELECAO", 3}, {"DESCRSELECAO", "Geral"}, {"TIPOSELECAO", 0}});
   struct Caso {
     int selecao;
     bool aceita;

@@ -5,8 +5,11 @@
 #include "nInterlocutor_U.h"
 #include "nModosHost_U.h"
 #include "nOperacoesModulo_U.h"
+#include "nArvoreSalarialTeste_U.h"
 #include "nRegistroClasse_U.h"
-#include "nRuvSalarialTeste_U.h"
+#include "nRuvDMEstrutSalarial_U.h"
+#include "nRuvDMTabelaSalarial_U.h"
+#include "nUtilSQL_U.h"
 
 namespace fw {
 namespace {
@@ -14,7 +17,7 @@ namespace {
 class EstrutSalarialTeste : public teste::TnTesteSalarial {};
 
 TEST_P(EstrutSalarialTeste, ChecagensDaGravacaoEMascaraSemPontoFinal) {
-  TnRuvDMEstrutSalarial& dm = Estruturas();
+  TnRuvDMEstrutSalarial& dm = Abrir<TnRuvDMEstrutSalarial>("TnRuvDMEstrutSalarial");
   struct Caso {
     TnParesCampo valores;
     std::string falha;
@@ -31,17 +34,17 @@ TEST_P(EstrutSalarialTeste, ChecagensDaGravacaoEMascaraSemPontoFinal) {
            {{{"DESCRESTRUTSAL", "Dois pontos"}, {"MASCESTRUT", "99.."}},  // only one final point goes
             "MASCESTRUT: Máscara da Estrutura Salarial Inválida (Ex. 99.99 ou 9)!"},
            {{{"DESCRESTRUTSAL", "Ponto final"}, {"MASCESTRUT", "99.99."}}, ""}})
-    EXPECT_EQ(Falha(dm, [&] { IncluirRegistro(dm, c.valores); }), c.falha) << c.valores.back().second;
+    EXPECT_EQ(Erro(dm, [&] { IncluirRegistro(dm, c.valores); }), c.falha) << c.valores.back().second;
   // The next free code, and the mask without its final point.
   EXPECT_EQ(Linhas("SELECT CODIGOESTRUTSAL, MASCESTRUT FROM ESTRUTSALARIAL WHERE CODIGOESTRUTSAL > 3"), "4,99.99;");
 }
 
 TEST_P(EstrutSalarialTeste, MascaraTravadaQuandoTabelasAUsam) {
-  TnRuvDMEstrutSalarial& dm = Estruturas();
+  TnRuvDMEstrutSalarial& dm = Abrir<TnRuvDMEstrutSalarial>("TnRuvDMEstrutSalarial");
   TnClientDataSet& ds = dm.nClientDataSet();
   ASSERT_TRUE(ds.Locate("CODIGOESTRUTSAL", {std::int16_t(1)}));
   EXPECT_FALSE(dm.EstadoCampo("MASCESTRUT").enabled);
-  EXPECT_EQ(Falha(dm, [&] { AlterarRegistro(dm, {{"CODIGOESTRUTSAL", "1"}}, {{"MASCESTRUT", "999.99"}}); }),
+  EXPECT_EQ(Erro(dm, [&] { AlterarRegistro(dm, {{"CODIGOESTRUTSAL", "1"}}, {{"MASCESTRUT", "999.99"}}); }),
             "MASCESTRUT: Você não pode alterar esta máscara");
   // Other columns still change.
   AlterarRegistro(dm, {{"CODIGOESTRUTSAL", "1"}}, {{"DESCRESTRUTSAL", "Administração"}});
@@ -49,17 +52,18 @@ TEST_P(EstrutSalarialTeste, MascaraTravadaQuandoTabelasAUsam) {
   ASSERT_TRUE(ds.Locate("CODIGOESTRUTSAL", {std::int16_t(2)}));
   EXPECT_TRUE(dm.EstadoCampo("MASCESTRUT").enabled);
   AlterarRegistro(dm, {{"CODIGOESTRUTSAL", "2"}}, {{"MASCESTRUT", "99.9"}});
-  EXPECT_EQ(Linhas("SELECT CODIGOESTRUTSAL, DESCRESTRUTSAL, MASCESTRUT FROM ESTRUTSALARIAL WHERE CODIGOESTRUTSAL < 3"),
+  EXPECT_EQ(Linhas("SELECT CODIGOESTRUTSAL, DESCRESTRUTSAL, MASCESTRUT FROM ESTRUTSALARIAL WHERE CODIGOESTRUTSAL < 3 "
+                   "ORDER BY 1"),
             "1,Administração,99.99;2,Sem tabelas,99.9;");
   // The key of a saved structure does not change.
-  EXPECT_EQ(Falha(dm, [&] { AlterarRegistro(dm, {{"CODIGOESTRUTSAL", "2"}}, {{"CODIGOESTRUTSAL", "8"}}); }),
+  EXPECT_EQ(Erro(dm, [&] { AlterarRegistro(dm, {{"CODIGOESTRUTSAL", "2"}}, {{"CODIGOESTRUTSAL", "8"}}); }),
             "CODIGOESTRUTSAL: O campo Estrutura Salarial não pode ser alterado");
 }
 
 TEST_P(EstrutSalarialTeste, PrimeiraEstruturaComAMascaraLivre) {
   for (const char* tabela : {"TABELASALPER", "TABELASALARIAL", "ESTRUTSALARIAL"})
     ExecutarSQLDireto(std::string("DELETE FROM ") + tabela);
-  TnRuvDMEstrutSalarial& dm = Estruturas();
+  TnRuvDMEstrutSalarial& dm = Abrir<TnRuvDMEstrutSalarial>("TnRuvDMEstrutSalarial");
   EXPECT_TRUE(dm.EstadoCampo("MASCESTRUT").enabled);
   IncluirRegistro(dm, {{"DESCRESTRUTSAL", "Primeira"}, {"MASCESTRUT", "9"}});
   EXPECT_EQ(Linhas("SELECT CODIGOESTRUTSAL, MASCESTRUT FROM ESTRUTSALARIAL"), "1,9;");
@@ -67,36 +71,34 @@ TEST_P(EstrutSalarialTeste, PrimeiraEstruturaComAMascaraLivre) {
 }
 
 TEST_P(EstrutSalarialTeste, ExclusaoPerguntaELevaTabelasEPeriodos) {
-  TnRuvDMEstrutSalarial& dm = Estruturas();
+  TnRuvDMEstrutSalarial& dm = Abrir<TnRuvDMEstrutSalarial>("TnRuvDMEstrutSalarial");
   {
-    TnEscopoRoteiro roteiro(Contexto(), {"Cancelar"});
+    auto& roteiro = Responder({"Cancelar"});
     EXPECT_THROW(ExcluirRegistro(dm, {{"CODIGOESTRUTSAL", "1"}}), EAbort);
-    ASSERT_EQ(roteiro->Perguntas().size(), 1u);
-    EXPECT_EQ(roteiro->Perguntas()[0].texto,
+    ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+    EXPECT_EQ(roteiro.Perguntas()[0].texto,
               "Estrutura Salarial Atenção, todos os dados da Tabela Salarial que utilizam esta Estrutura Salarial "
               "serão \"Excluídos\"!");
-    EXPECT_EQ(roteiro->Perguntas()[0].legendas, (std::vector<std::string>{"OK", "Cancelar"}));
+    EXPECT_EQ(roteiro.Perguntas()[0].legendas, (std::vector<std::string>{"OK", "Cancelar"}));
   }
   EXPECT_EQ(PegarQtdRegistro("TABELASALARIAL", "*", "CODIGOESTRUTSAL = 1"), 4);
-  {
-    TnEscopoRoteiro roteiro(Contexto(), {"OK"});
-    ExcluirRegistro(dm, {{"CODIGOESTRUTSAL", "1"}});
-  }
+  Responder({"OK"});
+  ExcluirRegistro(dm, {{"CODIGOESTRUTSAL", "1"}});
   EXPECT_EQ(Linhas("SELECT CODIGOESTRUTSAL FROM ESTRUTSALARIAL ORDER BY 1"), "2;3;");
   EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOESTRUTSAL FROM TABELASALARIAL"), "3;");
   EXPECT_EQ(PegarQtdRegistro("TABELASALPER", "*"), 0);
 }
 
 TEST_P(EstrutSalarialTeste, ExclusaoRecusadaQuandoHistoricosOuEmpresasAUsam) {
-  TnRuvDMEstrutSalarial& dm = Estruturas();
-  HistoricoSalarial(3, "1.1");
+  TnRuvDMEstrutSalarial& dm = Abrir<TnRuvDMEstrutSalarial>("TnRuvDMEstrutSalarial");
+  teste::HistoricoSalarial(Conexao(), 3, "1.1");
   ExecutarSQLDireto("INSERT INTO CFGEMPRESARUV (CODIGOEMPRESA, CODIGOESTRUTSAL) VALUES (1, 2)");
   const std::string emUso =
       "CODIGOESTRUTSAL: Estrutura Salarial utilizada no Histórico de Salários de funcionários ou na configuração de "
       "empresas, não pode ser excluída!";
-  TnEscopoRoteiro roteiro(Contexto());  // refused before any question
+  Responder();  // refused before any question
   for (const char* codigo : {"2", "3"})
-    EXPECT_EQ(Falha(dm, [&] { ExcluirRegistro(dm, {{"CODIGOESTRUTSAL", codigo}}); }), emUso) << codigo;
+    EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, {{"CODIGOESTRUTSAL", codigo}}); }), emUso) << codigo;
   EXPECT_EQ(PegarQtdRegistro("ESTRUTSALARIAL", "*"), 3);
   EXPECT_EQ(PegarQtdRegistro("TABELASALARIAL", "*", "CODIGOESTRUTSAL = 3"), 2);
 }

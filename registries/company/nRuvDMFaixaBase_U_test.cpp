@@ -4,50 +4,63 @@
 
 #include "nFieldDefinicao_U.h"
 #include "nModosHost_U.h"
-#include "nRuvTesteTabelasLegais_U.h"
+#include "nRuvDMFaixaINSS_U.h"
+#include "nRuvDMFaixaIRRF_U.h"
+#include "nRuvDMFaixaSalFam_U.h"
+#include "nRuvDMTabelaINSSPer_U.h"
+#include "nRuvDMTabelaIRRF_U.h"
+#include "nTesteModulo_U.h"
+#include "nUtilSQL_U.h"
 
 namespace fw {
 namespace {
 
 using teste::Data;
 using teste::Dec;
-using teste::TnCampos;
 
 // A bracket module with the group and value fields of one of its rows.
 struct TnModuloFaixa {
   const char* classe;
-  TnCampos grupo;
-  TnCampos valores;
+  TnParesCampo grupo;
+  TnParesCampo valores;
   bool sobreposicaoPrimeiro;
 };
 
 const TnModuloFaixa kModulos[] = {
-    {"TnRuvDMFaixaINSS",
-     {{"CODIGOTABINSS", 1}, {"DATAINICIAL", Data("01/01/2024")}},
-     {{"ALIQUOTA", Dec("7.50")}, {"DEDUZIR", Dec("0")}},
+    {"TnRuvDMFaixaINSS", {{"CODIGOTABINSS", "1"}, {"DATAINICIAL", "01/01/2024"}}, {{"ALIQUOTA", "7.50"}, {"DEDUZIR", "0"}},
      false},
-    {"TnRuvDMFaixaSalFam",
-     {{"CODIGOTABINSS", 1}, {"DATAINICIAL", Data("01/01/2024")}},
-     {{"VALORSALFAM", Dec("62.04")}},
-     false},
-    {"TnRuvDMFaixaIRRF",
-     {{"DATAINICIAL", Data("01/02/2024")}},
-     {{"ALIQUOTA", Dec("7.50")}, {"DEDUZIR", Dec("0")}},
-     true},
-    {"TnRuvDMFaixaIRRFPLR",
-     {{"DATAINICIAL", Data("01/02/2024")}},
-     {{"ALIQUOTA", Dec("7.50")}, {"DEDUZIR", Dec("0")}},
-     true},
+    {"TnRuvDMFaixaSalFam", {{"CODIGOTABINSS", "1"}, {"DATAINICIAL", "01/01/2024"}}, {{"VALORSALFAM", "62.04"}}, false},
+    {"TnRuvDMFaixaIRRF", {{"DATAINICIAL", "01/02/2024"}}, {{"ALIQUOTA", "7.50"}, {"DEDUZIR", "0"}}, true},
+    {"TnRuvDMFaixaIRRFPLR", {{"DATAINICIAL", "01/02/2024"}}, {{"ALIQUOTA", "7.50"}, {"DEDUZIR", "0"}}, true},
 };
 
-class FaixaTeste : public teste::TnTesteTabelasLegais {
+class FaixaTeste : public teste::TnTesteModulo {
  protected:
-  TnCampos Linha(const TnModuloFaixa& m, const char* de, const char* ate) {
-    TnCampos c = m.grupo;
-    c.push_back({"LIMITEDE", Dec(de)});
-    c.push_back({"LIMITEATE", Dec(ate)});
+  // The official INSS table 1 of 2024 and IRRF table of 01/02/2024 only,
+  // without brackets.
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    Esvaziar({"FAIXAINSS", "FAIXASALFAM", "FAIXAIRRF"});
+    ExecutarSQLDireto("DELETE FROM TABELAINSSPER WHERE DATAINICIAL > '2024-01-01'");
+    ExecutarSQLDireto("DELETE FROM TABELAIRRF WHERE DATAINICIAL > '2024-02-01'");
+  }
+  TnParesCampo Linha(const TnModuloFaixa& m, const char* de, const char* ate) {
+    TnParesCampo c = m.grupo;
+    c.push_back({"LIMITEDE", de});
+    c.push_back({"LIMITEATE", ate});
     c.insert(c.end(), m.valores.begin(), m.valores.end());
     return c;
+  }
+  // One delivered bracket (ORIGEMDADO 1) from 0.
+  void FaixaEntregue(const char* tabela, std::map<std::string, TnValor> colunas) {
+    colunas.emplace("LIMITEDE", Dec("0"));
+    colunas.emplace("ORIGEMDADO", 1);
+    Semear(tabela, colunas);
+  }
+  void FaixaINSSEntregue() {
+    FaixaEntregue("FAIXAINSS", {{"CODIGOTABINSS", 1}, {"DATAINICIAL", Data("01/01/2024")}, {"LIMITEATE", Dec("1412")},
+                                {"ALIQUOTA", Dec("7.5")}, {"DEDUZIR", Dec("0")}});
   }
   std::string Tentar(TnDMClientDataSet& dm, const TnModuloFaixa& m, const char* de, const char* ate) {
     const std::string erro = Erro([&] { Digitar(dm, Linha(m, de, ate)); });
@@ -59,7 +72,7 @@ class FaixaTeste : public teste::TnTesteTabelasLegais {
 TEST_P(FaixaTeste, LimitesChecadosNoGrupoEmTodosOsModulosDeFaixa) {
   for (const TnModuloFaixa& m : kModulos) {
     SCOPED_TRACE(m.classe);
-    auto& dm = Modulo(m.classe);
+    auto& dm = Abrir(m.classe);
     EXPECT_EQ(Tentar(dm, m, "0.00", "1751.81"), "");
     EXPECT_EQ(Tentar(dm, m, "1751.81", "2000.00"), kMsgLimitesConflitam);  // starts where the other ends
     EXPECT_EQ(Tentar(dm, m, "1751.82", "2000.00"), "");
@@ -76,9 +89,10 @@ TEST_P(FaixaTeste, LimitesChecadosNoGrupoEmTodosOsModulosDeFaixa) {
 }
 
 TEST_P(FaixaTeste, OutroGrupoNaoConflitaEOLimiteInferiorEProposto) {
-  ExecutarSQLDireto("INSERT INTO TABELAINSSPER VALUES (1, '2025-01-01', 1518, 8157.41, 1)");
+  Semear("TABELAINSSPER", {{"CODIGOTABINSS", 1}, {"DATAINICIAL", Data("01/01/2025")}, {"SALARIOMINIMO", Dec("1518")},
+                           {"SALARIOCONTRIB", Dec("8157.41")}, {"ORIGEMDADO", 1}});
   const TnModuloFaixa& inss = kModulos[0];
-  auto& dm = Modulo(inss.classe);
+  auto& dm = Abrir(inss.classe);
   Digitar(dm, Linha(inss, "0.00", "1751.81"));
   TnClientDataSet& ds = dm.nClientDataSet();
   ds.Append();
@@ -91,11 +105,11 @@ TEST_P(FaixaTeste, OutroGrupoNaoConflitaEOLimiteInferiorEProposto) {
   // The same limits in another period are no conflict; its first bracket
   // gets no proposal.
   ds.Append();
-  for (const auto& [c, v] : TnCampos{{"CODIGOTABINSS", 1}, {"DATAINICIAL", Data("01/01/2025")}})
-    ds.FieldByName(c).DefinirValor(v);
+  for (const auto& [c, v] : TnParesCampo{{"CODIGOTABINSS", "1"}, {"DATAINICIAL", "01/01/2025"}})
+    DigitarCampo(dm, c, v);
   EXPECT_TRUE(ds.FieldByName("LIMITEDE").EhNulo());
   ds.Cancel();
-  EXPECT_EQ(Tentar(dm, {inss.classe, {{"CODIGOTABINSS", 1}, {"DATAINICIAL", Data("01/01/2025")}}, inss.valores, false},
+  EXPECT_EQ(Tentar(dm, {inss.classe, {{"CODIGOTABINSS", "1"}, {"DATAINICIAL", "01/01/2025"}}, inss.valores, false},
                    "0.00", "1751.81"),
             "");
   dm.Gravar();
@@ -103,8 +117,9 @@ TEST_P(FaixaTeste, OutroGrupoNaoConflitaEOLimiteInferiorEProposto) {
 }
 
 TEST_P(FaixaTeste, NaPaginaDoPeriodoOGrupoVemDoMestre) {
-  ExecutarSQLDireto("INSERT INTO FAIXASALFAM VALUES (1, '2024-01-01', 0, 1819.26, 62.04, 1)");
-  auto& periodo = Modulo("TnRuvDMTabelaINSSPer");
+  FaixaEntregue("FAIXASALFAM", {{"CODIGOTABINSS", 1}, {"DATAINICIAL", Data("01/01/2024")}, {"LIMITEATE", Dec("1819.26")},
+                                 {"VALORSALFAM", Dec("62.04")}});
+  auto& periodo = Abrir("TnRuvDMTabelaINSSPer");
   TnDMClientDataSet& faixas = periodo.CriarDetalhe(periodo.InfoDetalhes().front());
   EXPECT_EQ(faixas.NomeClasse(), "TnRuvDMFaixaSalFam");
   faixas.nClientDataSet().Append();
@@ -116,15 +131,17 @@ TEST_P(FaixaTeste, NaPaginaDoPeriodoOGrupoVemDoMestre) {
 // Delivered rows: refused outside import mode; saved once from the module,
 // a row is typed and may go.
 TEST_P(FaixaTeste, LinhaEntreguePeloSistemaNaoPodeSerExcluida) {
-  ExecutarSQLDireto("INSERT INTO FAIXAINSS VALUES (1, '2024-01-01', 0, 1412, 7.5, 0, 1)");
-  ExecutarSQLDireto("INSERT INTO FAIXASALFAM VALUES (1, '2024-01-01', 0, 1819.26, 62.04, 1)");
-  ExecutarSQLDireto("INSERT INTO FAIXAIRRF VALUES (1, '2024-02-01', 0, 2259.20, 0, 1, 0)");
-  ExecutarSQLDireto("INSERT INTO FAIXAIRRF VALUES (2, '2024-02-01', 0, 7407.11, 0, 1, 0)");
+  FaixaINSSEntregue();
+  FaixaEntregue("FAIXASALFAM", {{"CODIGOTABINSS", 1}, {"DATAINICIAL", Data("01/01/2024")}, {"LIMITEATE", Dec("1819.26")},
+                                 {"VALORSALFAM", Dec("62.04")}});
+  for (const auto& [tipo, ate] : {std::pair{1, "2259.20"}, std::pair{2, "7407.11"}})
+    FaixaEntregue("FAIXAIRRF", {{"TIPOALIQUOTA", tipo}, {"DATAINICIAL", Data("01/02/2024")}, {"LIMITEATE", Dec(ate)},
+                                {"ALIQUOTA", Dec("0")}, {"DEDUZIR", Dec("0")}});
   const char* tabelas[] = {"FAIXAINSS", "FAIXASALFAM", "FAIXAIRRF WHERE TIPOALIQUOTA = 1",
                            "FAIXAIRRF WHERE TIPOALIQUOTA = 2"};
   for (std::size_t i = 0; i < std::size(kModulos); ++i) {
     SCOPED_TRACE(kModulos[i].classe);
-    auto& dm = Modulo(kModulos[i].classe);
+    auto& dm = Abrir(kModulos[i].classe);
     TnClientDataSet& ds = dm.nClientDataSet();
     ASSERT_EQ(ds.RecordCount(), 1);
     ds.Delete();
@@ -143,8 +160,8 @@ TEST_P(FaixaTeste, LinhaEntreguePeloSistemaNaoPodeSerExcluida) {
 }
 
 TEST_P(FaixaTeste, ModoImportacaoExcluiLinhaEntregue) {
-  ExecutarSQLDireto("INSERT INTO FAIXAINSS VALUES (1, '2024-01-01', 0, 1412, 7.5, 0, 1)");
-  auto& dm = Modulo("TnRuvDMFaixaINSS");
+  FaixaINSSEntregue();
+  auto& dm = Abrir("TnRuvDMFaixaINSS");
   dm.SetImportacao(true);
   dm.nClientDataSet().Delete();
   dm.Gravar();
@@ -153,9 +170,9 @@ TEST_P(FaixaTeste, ModoImportacaoExcluiLinhaEntregue) {
 
 TEST_P(FaixaTeste, ManutencaoDesligadaDesabilitaValoresEAcoes) {
   SetManutencaoTabelasINSS(Contexto(), false);
-  auto& faixas = Modulo<TnRuvDMFaixaINSS>("TnRuvDMFaixaINSS");
-  auto& salFam = Modulo<TnRuvDMFaixaSalFam>("TnRuvDMFaixaSalFam");
-  auto& periodo = Modulo<TnRuvDMTabelaINSSPer>("TnRuvDMTabelaINSSPer");
+  auto& faixas = Abrir<TnRuvDMFaixaINSS>("TnRuvDMFaixaINSS");
+  auto& salFam = Abrir<TnRuvDMFaixaSalFam>("TnRuvDMFaixaSalFam");
+  auto& periodo = Abrir<TnRuvDMTabelaINSSPer>("TnRuvDMTabelaINSSPer");
   for (const char* c : {"LIMITEDE", "LIMITEATE", "ALIQUOTA", "DEDUZIR"})
     EXPECT_FALSE(faixas.EstadoCampo(c).enabled) << c;
   for (const char* c : {"LIMITEDE", "LIMITEATE", "VALORSALFAM"}) EXPECT_FALSE(salFam.EstadoCampo(c).enabled) << c;
@@ -165,7 +182,7 @@ TEST_P(FaixaTeste, ManutencaoDesligadaDesabilitaValoresEAcoes) {
     EXPECT_FALSE(faixas.ActionHabilitada(a));
     EXPECT_FALSE(periodo.ActionHabilitada(a));
   }
-  auto& irrf = Modulo<TnRuvDMFaixaIRRF>("TnRuvDMFaixaIRRF");  // not an INSS table
+  auto& irrf = Abrir<TnRuvDMFaixaIRRF>("TnRuvDMFaixaIRRF");  // not an INSS table
   EXPECT_TRUE(irrf.EstadoCampo("LIMITEDE").enabled);
   EXPECT_TRUE(irrf.ActionHabilitada(TnDataSetAction::Insert));
 }
@@ -174,9 +191,9 @@ TEST_P(FaixaTeste, ManutencaoDesligadaDesabilitaValoresEAcoes) {
 // and the IRRF table keeps only its deletion.
 TEST_P(FaixaTeste, NoExecutavelHTTPAsTabelasIRRFSoSeConsultam) {
   ModosHost(Contexto()).httpExe = true;
-  auto& faixas = Modulo<TnRuvDMFaixaIRRF>("TnRuvDMFaixaIRRF");
+  auto& faixas = Abrir<TnRuvDMFaixaIRRF>("TnRuvDMFaixaIRRF");
   for (TnDataSetAction a : kAcoesDataSet) EXPECT_FALSE(faixas.ActionHabilitada(a));
-  auto& tabela = Modulo<TnRuvDMTabelaIRRF>("TnRuvDMTabelaIRRF");
+  auto& tabela = Abrir<TnRuvDMTabelaIRRF>("TnRuvDMTabelaIRRF");
   EXPECT_FALSE(tabela.ActionHabilitada(TnDataSetAction::Insert));
   EXPECT_TRUE(tabela.ActionHabilitada(TnDataSetAction::Delete));
   EXPECT_FALSE(tabela.EstadoCampo("DATAINICIAL").enabled);

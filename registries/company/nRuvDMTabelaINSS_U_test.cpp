@@ -5,7 +5,8 @@
 #include "nInterlocutor_U.h"
 #include "nMensagem_U.h"
 #include "nRegistroClasse_U.h"
-#include "nRuvTesteTabelasLegais_U.h"
+#include "nTesteModulo_U.h"
+#include "nUtilSQL_U.h"
 
 namespace fw {
 namespace {
@@ -13,16 +14,30 @@ namespace {
 using teste::Data;
 using teste::Dec;
 
-class TabelaINSSTeste : public teste::TnTesteTabelasLegais {
+class TabelaINSSTeste : public teste::TnTesteModulo {
  protected:
+  // The official table 1 with its 2024 period only, without brackets.
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    Esvaziar({"FAIXAINSS", "FAIXASALFAM"});
+    ExecutarSQLDireto("DELETE FROM TABELAINSSPER WHERE DATAINICIAL > '2024-01-01'");
+  }
+  void Periodo(int tabela, const char* data, const char* minimo, const char* teto, int origem) {
+    Semear("TABELAINSSPER", {{"CODIGOTABINSS", tabela}, {"DATAINICIAL", Data(data)}, {"SALARIOMINIMO", Dec(minimo)},
+                             {"SALARIOCONTRIB", Dec(teto)}, {"ORIGEMDADO", origem}});
+  }
   // Table 1 (2024 and 2025) and table 2 (2024), each period with brackets.
   void DoisPeriodosEOutraTabela() {
-    ExecutarSQLDireto("INSERT INTO TABELAINSS VALUES (2, 'Domésticos', 2, 10)");
-    ExecutarSQLDireto("INSERT INTO TABELAINSSPER VALUES (1, '2025-01-01', 1518, 8157.41, 1)");
-    ExecutarSQLDireto("INSERT INTO TABELAINSSPER VALUES (2, '2024-01-01', 1412, 7786.02, 2)");
-    for (const char* tab : {"1, '2024-01-01'", "1, '2025-01-01'", "2, '2024-01-01'"}) {
-      ExecutarSQLDireto(std::string("INSERT INTO FAIXAINSS VALUES (") + tab + ", 0, 1412, 7.5, 0, 1)");
-      ExecutarSQLDireto(std::string("INSERT INTO FAIXASALFAM VALUES (") + tab + ", 0, 1819.26, 62.04, 1)");
+    Semear("TABELAINSS", {{"CODIGOTABINSS", 2}, {"DESCRTABINSS", "Domésticos"}, {"CATEGORIACONTRIBUINTE", 2},
+                          {"VALORMINRECOL", Dec("10")}});
+    Periodo(1, "01/01/2025", "1518", "8157.41", 1);
+    Periodo(2, "01/01/2024", "1412", "7786.02", 2);
+    for (const auto& [tabela, data] : {std::pair{1, "01/01/2024"}, std::pair{1, "01/01/2025"}, std::pair{2, "01/01/2024"}}) {
+      Semear("FAIXAINSS", {{"CODIGOTABINSS", tabela}, {"DATAINICIAL", Data(data)}, {"LIMITEDE", Dec("0")},
+                           {"LIMITEATE", Dec("1412")}, {"ALIQUOTA", Dec("7.5")}, {"DEDUZIR", Dec("0")}, {"ORIGEMDADO", 1}});
+      Semear("FAIXASALFAM", {{"CODIGOTABINSS", tabela}, {"DATAINICIAL", Data(data)}, {"LIMITEDE", Dec("0")},
+                             {"LIMITEATE", Dec("1819.26")}, {"VALORSALFAM", Dec("62.04")}, {"ORIGEMDADO", 1}});
     }
   }
   std::string Restantes() {
@@ -34,7 +49,7 @@ class TabelaINSSTeste : public teste::TnTesteTabelasLegais {
 };
 
 TEST_P(TabelaINSSTeste, NovaTabelaPropoeCodigoEValorMinimoERecusaCodigoForaDaFaixa) {
-  auto& dm = Modulo("TnRuvDMTabelaINSS");
+  auto& dm = Abrir("TnRuvDMTabelaINSS");
   TnClientDataSet& ds = dm.nClientDataSet();
   ds.Append();
   EXPECT_EQ(ds.FieldByName("CODIGOTABINSS").ComoInteger(), 2);
@@ -43,7 +58,7 @@ TEST_P(TabelaINSSTeste, NovaTabelaPropoeCodigoEValorMinimoERecusaCodigoForaDaFai
   ds.FieldByName("CATEGORIACONTRIBUINTE").DefinirValor(3);
   for (int codigo : {0, 10000}) {
     ds.FieldByName("CODIGOTABINSS").DefinirValor(codigo);
-    EXPECT_EQ(Erro([&] { ds.Post(); }), kMsgCodigoTabINSSInvalido) << codigo;
+    EXPECT_EQ(Erro([&] { ds.Post(); }), std::string("CODIGOTABINSS: ") + kMsgCodigoTabINSSInvalido) << codigo;
   }
   ds.FieldByName("CODIGOTABINSS").DefinirValor(9999);
   ds.Post();
@@ -55,30 +70,28 @@ TEST_P(TabelaINSSTeste, NovaTabelaPropoeCodigoEValorMinimoERecusaCodigoForaDaFai
 // another table does.
 TEST_P(TabelaINSSTeste, ExcluirTabelaAvisaELevaPeriodosEFaixas) {
   DoisPeriodosEOutraTabela();
-  auto& dm = Modulo("TnRuvDMTabelaINSS");
+  auto& dm = Abrir("TnRuvDMTabelaINSS");
   TnClientDataSet& ds = dm.nClientDataSet();
   const std::string antes = Restantes();
   {
-    TnEscopoRoteiro roteiro(Contexto(), {"Cancelar"});
+    auto& roteiro = Responder({"Cancelar"});
     EXPECT_THROW(ds.Delete(), EAbort);
-    ASSERT_EQ(roteiro->Perguntas().size(), 1u);
-    EXPECT_EQ(roteiro->Perguntas()[0].texto, kMsgExcluirTabelaINSS);
-    EXPECT_EQ(roteiro->Perguntas()[0].legendas, (std::vector<std::string>{"OK", "Cancelar"}));
+    ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+    EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgExcluirTabelaINSS);
+    EXPECT_EQ(roteiro.Perguntas()[0].legendas, (std::vector<std::string>{"OK", "Cancelar"}));
   }
   EXPECT_EQ(ds.RecordCount(), 2);
   EXPECT_EQ(Restantes(), antes);
-  {
-    TnEscopoRoteiro roteiro(Contexto(), {"OK"});
-    ds.Delete();
-    dm.Gravar();
-  }
+  Responder({"OK"});
+  ds.Delete();
+  dm.Gravar();
   EXPECT_EQ(Linhas("SELECT CODIGOTABINSS FROM TABELAINSS"), "2;");
   EXPECT_EQ(Restantes(), "F,2,01/01/2024;P,2,01/01/2024;S,2,01/01/2024;");
 }
 
 TEST_P(TabelaINSSTeste, ExcluirPeriodoLevaSuasFaixas) {
   DoisPeriodosEOutraTabela();
-  auto& dm = Modulo("TnRuvDMTabelaINSSPer");
+  auto& dm = Abrir("TnRuvDMTabelaINSSPer");
   TnClientDataSet& ds = dm.nClientDataSet();
   ASSERT_TRUE(ds.Locate("CODIGOTABINSS;DATAINICIAL", {1, Data("01/01/2025")}));
   ds.Delete();
@@ -87,9 +100,10 @@ TEST_P(TabelaINSSTeste, ExcluirPeriodoLevaSuasFaixas) {
 }
 
 TEST_P(TabelaINSSTeste, NovoPeriodoPropoeJaneiroDoAnoSeguinte) {
-  ExecutarSQLDireto("INSERT INTO TABELAINSSPER VALUES (1, '2024-03-01', 1412, 7786.02, 1)");
-  ExecutarSQLDireto("INSERT INTO TABELAINSS VALUES (3, 'Sem períodos', 1, 10)");
-  auto& dm = Modulo("TnRuvDMTabelaINSSPer");
+  Periodo(1, "01/03/2024", "1412", "7786.02", 1);
+  Semear("TABELAINSS", {{"CODIGOTABINSS", 3}, {"DESCRTABINSS", "Sem períodos"}, {"CATEGORIACONTRIBUINTE", 1},
+                        {"VALORMINRECOL", Dec("10")}});
+  auto& dm = Abrir("TnRuvDMTabelaINSSPer");
   TnClientDataSet& ds = dm.nClientDataSet();
   ds.Append();
   ds.FieldByName("CODIGOTABINSS").DefinirValor(1);
@@ -112,7 +126,7 @@ TEST_P(TabelaINSSTeste, NovoPeriodoPropoeJaneiroDoAnoSeguinte) {
 }
 
 TEST_P(TabelaINSSTeste, PeriodoDeTabelaInexistenteERecusado) {
-  auto& dm = Modulo("TnRuvDMTabelaINSSPer");
+  auto& dm = Abrir("TnRuvDMTabelaINSSPer");
   TnClientDataSet& ds = dm.nClientDataSet();
   ds.Append();
   ds.FieldByName("CODIGOTABINSS").DefinirValor(7);
@@ -133,7 +147,8 @@ struct TnActionEsperada {
 };
 
 TEST(TabelasLegaisMenu, AcoesComCategoriaLegendaOrdemEDireito) {
-  teste::TnTesteTabelasLegais::Registrar();
+  TnExecucaoPacote pacote(*nPacoteInfo());
+  pacote.Iniciar();
   const TnActionEsperada esperadas[] = {
       {"TnRuvDMTabelaINSS", "01 Cadastros\\020 Valores\\010 INSS", "Tabela de INSS", 20, true, ""},
       {"TnRuvDCTabelaINSS", "01 Cadastros\\080 Impostos\\000 Consulta", "Tabela de INSS", 20, false, ""},
@@ -174,7 +189,6 @@ TEST(TabelasLegaisMenu, AcoesComCategoriaLegendaOrdemEDireito) {
     EXPECT_EQ(meta->PegarTipoObjeto(), e.classe[6] == 'C' ? 2 : 1);
   }
   EXPECT_EQ(semFolha.Count(), 0u);
-  teste::TnTesteTabelasLegais::Desregistrar();
 }
 
 TAVIREL_NOS_DOIS_MOTORES(TabelaINSSTeste);

@@ -5,71 +5,88 @@
 #include "nEsquema_U.h"
 #include "nInterlocutor_U.h"
 #include "nMensagem_U.h"
-#include "nRuvTesteTabelasLegais_U.h"
+#include "nTesteModulo_U.h"
+#include "nUtilSQL_U.h"
 
 namespace fw {
 namespace {
 
 using teste::Data;
 using teste::Dec;
-using teste::TnCampos;
 
-TnCampos TabelaIRRF(const char* data, const char* minimo13 = "0") {
-  return {{"DATAINICIAL", Data(data)},
-          {"DEDUCAODEPEND", Dec("189.59")},
-          {"VALORMINRECOL", Dec("10.00")},
-          {"VALORMINRECOL13", Dec(minimo13)},
-          {"DEDUCAOSIMPLIFICADA", Dec("607.20")},
-          {"CODIGOIMPOSTO", 561},
-          {"VARIACAOIMPOSTO", 1},
-          {"CODIGOIMPOSTOCOOP", 3280},
-          {"VARIACAOIMPOSTOCOOP", 1}};
+TnParesCampo TabelaIRRF(const char* data, const char* minimo13 = "0") {
+  return {{"DATAINICIAL", data},
+          {"DEDUCAODEPEND", "189.59"},
+          {"VALORMINRECOL", "10.00"},
+          {"VALORMINRECOL13", minimo13},
+          {"DEDUCAOSIMPLIFICADA", "607.20"},
+          {"CODIGOIMPOSTO", "561"},
+          {"VARIACAOIMPOSTO", "1"},
+          {"CODIGOIMPOSTOCOOP", "3280"},
+          {"VARIACAOIMPOSTOCOOP", "1"}};
 }
 
-class TabelaIRRFTeste : public teste::TnTesteTabelasLegais {
+class TabelaIRRFTeste : public teste::TnTesteModulo {
  protected:
+  // The official IRRF table of 01/02/2024 only, without brackets, and a GPS
+  // tax beside the IRRF ones.
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    Esvaziar({"FAIXAIRRF", "FAIXAIRRFREDUCAO"});
+    ExecutarSQLDireto("DELETE FROM TABELAIRRF WHERE DATAINICIAL > '2024-02-01'");
+    Semear("IMPOSTO", {{"CODIGOIMPOSTO", 2100}, {"VARIACAOIMPOSTO", 1}, {"CODIGOGRUPOIMPOSTO", "4.02"}});
+  }
   void FaixasDe2024() {
-    ExecutarSQLDireto("INSERT INTO FAIXAIRRF VALUES (1, '2024-02-01', 0, 2259.20, 0, 1, 0)");
-    ExecutarSQLDireto("INSERT INTO FAIXAIRRF VALUES (1, '2024-02-01', 2259.21, 2826.65, 7.5, 2, 169.44)");
-    ExecutarSQLDireto("INSERT INTO FAIXAIRRF VALUES (2, '2024-02-01', 0, 7407.11, 0, 1, 0)");
+    struct Faixa {
+      int tipo;
+      const char *de, *ate, *aliquota;
+      int origem;
+      const char* deduzir;
+    };
+    for (const Faixa& f : {Faixa{1, "0", "2259.20", "0", 1, "0"}, Faixa{1, "2259.21", "2826.65", "7.5", 2, "169.44"},
+                           Faixa{2, "0", "7407.11", "0", 1, "0"}})
+      Semear("FAIXAIRRF", {{"TIPOALIQUOTA", f.tipo}, {"DATAINICIAL", Data("01/02/2024")}, {"LIMITEDE", Dec(f.de)},
+                           {"LIMITEATE", Dec(f.ate)}, {"ALIQUOTA", Dec(f.aliquota)}, {"ORIGEMDADO", f.origem},
+                           {"DEDUZIR", Dec(f.deduzir)}});
   }
   // Types the row; the answers go to the questions in order.
-  std::string Gravar(TnDMClientDataSet& dm, const TnCampos& campos, std::vector<std::string> respostas,
+  std::string Gravar(TnDMClientDataSet& dm, const TnParesCampo& campos, std::vector<std::string> respostas,
                      std::vector<std::string>* perguntas = nullptr) {
-    TnEscopoRoteiro roteiro(Contexto(), std::move(respostas));
+    TnInterlocutorRoteiro& roteiro = Responder(std::move(respostas));
     const std::string erro = Erro([&] {
       Digitar(dm, campos);
       dm.Gravar();
     });
     if (perguntas)
-      for (const TnPergunta& p : roteiro->Perguntas()) perguntas->push_back(p.texto);
-    EXPECT_EQ(roteiro->RespostasRestantes(), 0u);
+      for (const TnPergunta& p : roteiro.Perguntas()) perguntas->push_back(p.texto);
+    EXPECT_EQ(roteiro.RespostasRestantes(), 0u);
     return erro;
   }
 };
 
 TEST_P(TabelaIRRFTeste, ImpostosForaDoGrupoIRRFSaoRecusadosNoPrimeiroParQueFalha) {
-  auto& dm = Modulo("TnRuvDMTabelaIRRF");
+  auto& dm = Abrir("TnRuvDMTabelaIRRF");
   struct Caso {
-    TnCampos trocar;
+    TnParesCampo trocar;
     const char* campoErro;  // "" accepted
   };
   const Caso casos[] = {
-      {{{"CODIGOIMPOSTO", 2100}}, "CODIGOIMPOSTO"},                                      // a GPS tax
-      {{{"CODIGOIMPOSTOCOOP", 3280}, {"VARIACAOIMPOSTOCOOP", 9}}, "CODIGOIMPOSTOCOOP"},  // no such variation
-      {{{"CODIGOIMPOSTOPLR", 9999},
-        {"VARIACAOIMPOSTOPLR", 1},
-        {"CODIGOIMPOSTOAUTONOMO", 2100},
-        {"VARIACAOIMPOSTOAUTONOMO", 1}},
+      {{{"CODIGOIMPOSTO", "2100"}}, "CODIGOIMPOSTO"},                                        // a GPS tax
+      {{{"CODIGOIMPOSTOCOOP", "3280"}, {"VARIACAOIMPOSTOCOOP", "9"}}, "CODIGOIMPOSTOCOOP"},  // no such variation
+      {{{"CODIGOIMPOSTOPLR", "9999"},
+        {"VARIACAOIMPOSTOPLR", "1"},
+        {"CODIGOIMPOSTOAUTONOMO", "2100"},
+        {"VARIACAOIMPOSTOAUTONOMO", "1"}},
        "CODIGOIMPOSTOPLR"},
-      {{{"CODIGOIMPOSTOPLR", 561}, {"VARIACAOIMPOSTOPLR", 1}}, ""},
+      {{{"CODIGOIMPOSTOPLR", "561"}, {"VARIACAOIMPOSTOPLR", "1"}}, ""},
   };
   for (const Caso& c : casos) {
-    TnCampos campos = TabelaIRRF("01/05/2025");
+    TnParesCampo campos = TabelaIRRF("01/05/2025");
     campos.insert(campos.end(), c.trocar.begin(), c.trocar.end());
     TnClientDataSet& ds = dm.nClientDataSet();
     try {
-      TnEscopoRoteiro roteiro(Contexto(), {"Não"});
+      Responder({"Não"});
       Digitar(dm, campos);
       EXPECT_STREQ(c.campoErro, "");
       dm.Gravar();
@@ -80,11 +97,11 @@ TEST_P(TabelaIRRFTeste, ImpostosForaDoGrupoIRRFSaoRecusadosNoPrimeiroParQueFalha
     }
   }
   EXPECT_EQ(Linhas("SELECT DATAINICIAL, CODIGOIMPOSTOPLR, ORIGEMDADO FROM TABELAIRRF ORDER BY 1"),
-            "01/02/2024,,1;01/05/2025,561,2;");
+            "01/02/2024,3562,1;01/05/2025,561,2;");  // the official table keeps its own
 }
 
 TEST_P(TabelaIRRFTeste, CodigosAntigosObrigatoriosAte2007) {
-  auto& dm = Modulo("TnRuvDMTabelaIRRF");
+  auto& dm = Abrir("TnRuvDMTabelaIRRF");
   TnClientDataSet& ds = dm.nClientDataSet();
   const char* antigos[] = {"CODIGOIMPOSTODEZ",       "VARIACAOIMPOSTODEZ",       "CODIGOIMPOSTOCOOPDEZ",
                            "VARIACAOIMPOSTOCOOPDEZ", "CODIGOIMPOSTOPLR",         "VARIACAOIMPOSTOPLR",
@@ -100,7 +117,7 @@ TEST_P(TabelaIRRFTeste, CodigosAntigosObrigatoriosAte2007) {
 }
 
 TEST_P(TabelaIRRFTeste, MinimoDoDecimoTerceiroPedeConfirmacao) {
-  auto& dm = Modulo("TnRuvDMTabelaIRRF");
+  auto& dm = Abrir("TnRuvDMTabelaIRRF");
   std::vector<std::string> perguntas;
   EXPECT_EQ(Gravar(dm, TabelaIRRF("01/05/2025", "10.00"), {"Não"}, &perguntas), kCancelado);
   EXPECT_EQ(perguntas, (std::vector<std::string>{kMsgMinimoRecolhimento13}));
@@ -117,16 +134,16 @@ TEST_P(TabelaIRRFTeste, MinimoDoDecimoTerceiroPedeConfirmacao) {
 
 TEST_P(TabelaIRRFTeste, NovaTabelaCopiaAsFaixasDaAnteriorUmaVez) {
   FaixasDe2024();
-  auto& faixas = Modulo("TnRuvDMFaixaIRRF");
+  auto& faixas = Abrir("TnRuvDMFaixaIRRF");
   EXPECT_EQ(faixas.nClientDataSet().RecordCount(), 2);
-  auto& dm = Modulo("TnRuvDMTabelaIRRF");
+  auto& dm = Abrir("TnRuvDMTabelaIRRF");
   EXPECT_EQ(Gravar(dm, TabelaIRRF("01/05/2025"), {"Sim"}), "");
   EXPECT_EQ(Linhas("SELECT TIPOALIQUOTA, LIMITEDE, LIMITEATE, ALIQUOTA, ORIGEMDADO, DEDUZIR FROM FAIXAIRRF "
                    "WHERE DATAINICIAL = '2025-05-01' ORDER BY 1, 2"),
             "1,0.00,2259.20,0.00,1,0.00;1,2259.21,2826.65,7.50,2,169.44;2,0.00,7407.11,0.00,1,0.00;");
   EXPECT_EQ(faixas.nClientDataSet().RecordCount(), 4);  // the open bracket module was refreshed
   // Saved again: the date has brackets, nothing is asked.
-  TnEscopoRoteiro semPerguntas(Contexto());
+  Responder();
   TnClientDataSet& ds = dm.nClientDataSet();
   ASSERT_TRUE(ds.Locate("DATAINICIAL", {Data("01/05/2025")}));
   ds.Edit();
@@ -137,7 +154,7 @@ TEST_P(TabelaIRRFTeste, NovaTabelaCopiaAsFaixasDaAnteriorUmaVez) {
 
 TEST_P(TabelaIRRFTeste, PrimeiraTabelaNaoTemDeOndeCopiarEExcluirLevaAsFaixas) {
   FaixasDe2024();
-  auto& dm = Modulo("TnRuvDMTabelaIRRF");
+  auto& dm = Abrir("TnRuvDMTabelaIRRF");
   EXPECT_EQ(Gravar(dm, TabelaIRRF("01/01/2020"), {"Sim"}), "");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FAIXAIRRF WHERE DATAINICIAL = '2020-01-01'"), "0;");
   TnClientDataSet& ds = dm.nClientDataSet();

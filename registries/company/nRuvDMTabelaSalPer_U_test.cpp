@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "nOperacoesModulo_U.h"
-#include "nRuvSalarialTeste_U.h"
+#include "nArvoreSalarialTeste_U.h"
+#include "nRuvDMEstrutSalarial_U.h"
+#include "nRuvDMTabelaSalarial_U.h"
+#include "nUtilSQL_U.h"
 
 namespace fw {
 namespace {
@@ -17,7 +20,7 @@ class TabelaSalPerTeste : public teste::TnTesteSalarial {
 };
 
 TEST_P(TabelaSalPerTeste, ChecagensDaGravacao) {
-  TnRuvDMTabelaSalPer& dm = Periodos();
+  TnRuvDMTabelaSalPer& dm = Abrir<TnRuvDMTabelaSalPer>("TnRuvDMTabelaSalPer");
   struct Caso {
     TnParesCampo valores;
     std::string falha;
@@ -30,12 +33,12 @@ TEST_P(TabelaSalPerTeste, ChecagensDaGravacao) {
            {Periodo("1", "01", "01/01/2026"), "CODIGOTABSAL: Conta deve ser do Tipo Analítica!"},
            {Periodo("1", "07.07", "01/01/2026"), "CODIGOTABSAL: Conta não encontrada!"},
            {Periodo("1", "01.01", "01/01/2026"), ""}})
-    EXPECT_EQ(Falha(dm, [&] { IncluirRegistro(dm, c.valores); }), c.falha) << c.falha;
+    EXPECT_EQ(Erro(dm, [&] { IncluirRegistro(dm, c.valores); }), c.falha) << c.falha;
   EXPECT_EQ(Linhas("SELECT CODIGOTABSAL, DATAINICIAL, VALORSAL, COMPLSAL, CODIGOMOTIVO FROM TABELASALPER "
                    "WHERE CODIGOTABSAL = '01.01' ORDER BY 2"),
             "01.01,01/01/2024,1800.00,0.000000,1;01.01,01/01/2026,1950.00,0.000000,1;");
   // The key of a saved period does not change.
-  EXPECT_EQ(Falha(dm, [&] {
+  EXPECT_EQ(Erro(dm, [&] {
               AlterarRegistro(dm, {{"CODIGOESTRUTSAL", "1"}, {"CODIGOTABSAL", "01.01"}, {"DATAINICIAL", "01/01/2026"}},
                               {{"DATAINICIAL", "02/01/2026"}});
             }),
@@ -46,7 +49,7 @@ TEST_P(TabelaSalPerTeste, PeriodosDeUmTituloNaoSeEditam) {
   // A title with a period left over from before (older data).
   ExecutarSQLDireto("INSERT INTO TABELASALPER (CODIGOESTRUTSAL, CODIGOTABSAL, DATAINICIAL, VALORSAL, COMPLSAL, "
                     "ANTECSAL, CODIGOMOTIVO) VALUES (1, '02', '2024-01-01', 1, 0, 0, 1)");
-  TnRuvDMTabelaSalPer& dm = Periodos();
+  TnRuvDMTabelaSalPer& dm = Abrir<TnRuvDMTabelaSalPer>("TnRuvDMTabelaSalPer");
   TnClientDataSet& ds = dm.nClientDataSet();
   ASSERT_TRUE(ds.Locate("CODIGOTABSAL", {"02"}));
   EXPECT_THROW(ds.Edit(), EAbort);  // silently
@@ -63,7 +66,7 @@ TEST_P(TabelaSalPerTeste, PeriodosDeUmTituloNaoSeEditam) {
 // The salary table's periods page: a second period joins the one shown;
 // under a title no period can be added, and the reason is given.
 TEST_P(TabelaSalPerTeste, PaginaDaTabelaSalarial) {
-  TnRuvDMTabelaSalarial& tabelas = Tabelas();
+  TnRuvDMTabelaSalarial& tabelas = Abrir<TnRuvDMTabelaSalarial>("TnRuvDMTabelaSalarial");
   TnDMClientDataSet& periodos = tabelas.CriarDetalhe("TnRuvDMTabelaSalPer");
   TnClientDataSet& p = periodos.nClientDataSet();
   ASSERT_TRUE(tabelas.nClientDataSet().Locate("CODIGOESTRUTSAL;CODIGOTABSAL", {std::int16_t(1), "01.01"}));
@@ -78,16 +81,16 @@ TEST_P(TabelaSalPerTeste, PaginaDaTabelaSalarial) {
   EXPECT_EQ(PegarQtdRegistro("TABELASALPER", "*", "CODIGOTABSAL = '01.01'"), 2);
 
   ASSERT_TRUE(tabelas.nClientDataSet().Locate("CODIGOESTRUTSAL;CODIGOTABSAL", {std::int16_t(1), "01"}));
-  EXPECT_EQ(Falha(periodos, [&] { p.Append(); }), "CODIGOTABSAL: Conta deve ser do Tipo Analítica!");
+  EXPECT_EQ(Erro(periodos, [&] { p.Append(); }), "CODIGOTABSAL: Conta deve ser do Tipo Analítica!");
   EXPECT_EQ(p.State(), TnDataSetState::dsBrowse);
 }
 
 TEST_P(TabelaSalPerTeste, ConsultaLeTodasAsColunas) {
-  auto& dc = Modulo<TnRuvDCTabelaSalPer>("TnRuvDCTabelaSalPer");
+  auto& dc = Abrir<TnRuvDCTabelaSalPer>("TnRuvDCTabelaSalPer");
   EXPECT_EQ(dc.nClientDataSet().RecordCount(), 3);
   EXPECT_EQ(dc.nClientDataSet().FieldCount(), 7);
   EXPECT_TRUE(dc.nClientDataSet().FieldByName("CODIGOTABSAL").Visible);
-  EXPECT_FALSE(Periodos().nClientDataSet().FieldByName("CODIGOTABSAL").Visible);  // hidden: the master shows it
+  EXPECT_FALSE(Abrir<TnRuvDMTabelaSalPer>("TnRuvDMTabelaSalPer").nClientDataSet().FieldByName("CODIGOTABSAL").Visible);  // hidden: the master shows it
 }
 
 TAVIREL_NOS_DOIS_MOTORES(TabelaSalPerTeste);

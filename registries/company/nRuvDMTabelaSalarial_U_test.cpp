@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "nOperacoesModulo_U.h"
-#include "nRuvSalarialTeste_U.h"
+#include "nArvoreSalarialTeste_U.h"
+#include "nRuvDMEstrutSalarial_U.h"
+#include "nRuvDMTabelaSalarial_U.h"
+#include "nUtilSQL_U.h"
 
 namespace fw {
 namespace {
@@ -15,7 +18,7 @@ class TabelaSalarialTeste : public teste::TnTesteSalarial {
 };
 
 TEST_P(TabelaSalarialTeste, ChecagensDaGravacao) {
-  TnRuvDMTabelaSalarial& dm = Tabelas();
+  TnRuvDMTabelaSalarial& dm = Abrir<TnRuvDMTabelaSalarial>("TnRuvDMTabelaSalarial");
   struct Caso {
     TnParesCampo valores;
     std::string falha;
@@ -32,10 +35,10 @@ TEST_P(TabelaSalarialTeste, ChecagensDaGravacao) {
            {{{"CODIGOESTRUTSAL", "1"}, {"CODIGOTABSAL", "01.03"}, {"DESCRTABSAL", "x"}, {"TIPOCONTA", "2"},
              {"TIPOSALARIO", "7"}},
             "TIPOSALARIO: Tipo do Salário Inválido!"}})
-    EXPECT_EQ(Falha(dm, [&] { Incluir(dm, c.valores); }), c.falha) << c.falha;
+    EXPECT_EQ(Erro(dm, [&] { Incluir(dm, c.valores); }), c.falha) << c.falha;
   // A blank code, set as a value (typing a blank clears it).
   TnClientDataSet& ds = dm.nClientDataSet();
-  EXPECT_EQ(Falha(dm, [&] {
+  EXPECT_EQ(Erro(dm, [&] {
               ds.Append();
               ds.FieldByName("CODIGOESTRUTSAL").DefinirValor(1);
               ds.FieldByName("CODIGOTABSAL").DefinirValor("  ");
@@ -47,7 +50,7 @@ TEST_P(TabelaSalarialTeste, ChecagensDaGravacao) {
 }
 
 TEST_P(TabelaSalarialTeste, ClassificacaoRecusaComSuasMensagens) {
-  TnRuvDMTabelaSalarial& dm = Tabelas();
+  TnRuvDMTabelaSalarial& dm = Abrir<TnRuvDMTabelaSalarial>("TnRuvDMTabelaSalarial");
   struct Caso {
     const char* estrutura;
     const char* codigo;
@@ -59,15 +62,15 @@ TEST_P(TabelaSalarialTeste, ClassificacaoRecusaComSuasMensagens) {
                                          {"1", "03", "2", "CODIGOTABSAL: Contas c/ 1 nível devem ser Título!"},
                                          {"1", "04.01", "2", "CODIGOTABSAL: Falta conta título nivel anterior!"},
                                          {"3", "1.1.1", "2", "CODIGOTABSAL: Falta conta título!"}})
-    EXPECT_EQ(Falha(dm, [&] {
+    EXPECT_EQ(Erro(dm, [&] {
                 Incluir(dm, {{"CODIGOESTRUTSAL", c.estrutura}, {"CODIGOTABSAL", c.codigo}, {"TIPOCONTA", c.tipo},
                              {"DESCRTABSAL", "Nova"}});
               }),
               c.falha)
         << c.codigo;
   const TnParesCampo titulo01{{"CODIGOESTRUTSAL", "1"}, {"CODIGOTABSAL", "01"}};
-  EXPECT_EQ(Falha(dm, [&] { ExcluirRegistro(dm, titulo01); }), "CODIGOTABSAL: Conta com subordinadas no plano!");
-  EXPECT_EQ(Falha(dm, [&] { AlterarRegistro(dm, titulo01, {{"TIPOCONTA", "2"}}); }),
+  EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, titulo01); }), "CODIGOTABSAL: Conta com subordinadas no plano!");
+  EXPECT_EQ(Erro(dm, [&] { AlterarRegistro(dm, titulo01, {{"TIPOCONTA", "2"}}); }),
             "CODIGOTABSAL: Conta com subordinadas no plano!");
   EXPECT_EQ(PegarQtdRegistro("TABELASALARIAL", "*"), 6);
   // One after another in the same module: the tree follows what was saved.
@@ -79,7 +82,7 @@ TEST_P(TabelaSalarialTeste, ClassificacaoRecusaComSuasMensagens) {
 }
 
 TEST_P(TabelaSalarialTeste, CodigoFormatadoComAMascaraDaEstrutura) {
-  TnRuvDMTabelaSalarial& dm = Tabelas();
+  TnRuvDMTabelaSalarial& dm = Abrir<TnRuvDMTabelaSalarial>("TnRuvDMTabelaSalarial");
   TnClientDataSet& ds = dm.nClientDataSet();
   ds.Append();
   ds.FieldByName("CODIGOESTRUTSAL").DefinirValor(1);
@@ -107,7 +110,7 @@ TEST_P(TabelaSalarialTeste, CodigoFormatadoComAMascaraDaEstrutura) {
 }
 
 TEST_P(TabelaSalarialTeste, TipoDaContaGovernaSalarioEPeriodos) {
-  TnRuvDMTabelaSalarial& dm = Tabelas();
+  TnRuvDMTabelaSalarial& dm = Abrir<TnRuvDMTabelaSalarial>("TnRuvDMTabelaSalarial");
   TnClientDataSet& ds = dm.nClientDataSet();
   ds.Append();
   EXPECT_EQ(ds.FieldByName("TIPOCONTA").ComoInteger(), 1);  // a new entry is a title
@@ -136,7 +139,7 @@ TEST_P(TabelaSalarialTeste, TipoDaContaGovernaSalarioEPeriodos) {
 }
 
 TEST_P(TabelaSalarialTeste, ExclusaoLevaOsPeriodosComOuSemAPaginaAberta) {
-  TnRuvDMTabelaSalarial& dm = Tabelas();
+  TnRuvDMTabelaSalarial& dm = Abrir<TnRuvDMTabelaSalarial>("TnRuvDMTabelaSalarial");
   ExcluirRegistro(dm, {{"CODIGOESTRUTSAL", "1"}, {"CODIGOTABSAL", "02.01"}});
   EXPECT_EQ(PegarQtdRegistro("TABELASALPER", "*", "CODIGOTABSAL = '02.01'"), 0);
   // With the periods page open, its rows go in the same save.
@@ -151,15 +154,15 @@ TEST_P(TabelaSalarialTeste, ExclusaoLevaOsPeriodosComOuSemAPaginaAberta) {
 }
 
 TEST_P(TabelaSalarialTeste, ExclusaoRecusadaQuandoHistoricoSalarialAUsa) {
-  TnRuvDMTabelaSalarial& dm = Tabelas();
-  HistoricoSalarial(1, "01.01");
-  EXPECT_EQ(Falha(dm, [&] { ExcluirRegistro(dm, {{"CODIGOESTRUTSAL", "1"}, {"CODIGOTABSAL", "01.01"}}); }),
+  TnRuvDMTabelaSalarial& dm = Abrir<TnRuvDMTabelaSalarial>("TnRuvDMTabelaSalarial");
+  teste::HistoricoSalarial(Conexao(), 1, "01.01");
+  EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, {{"CODIGOESTRUTSAL", "1"}, {"CODIGOTABSAL", "01.01"}}); }),
             "CODIGOTABSAL: Tabela Salarial utilizada no Histórico de Salários de funcionários, não pode ser excluída!");
   EXPECT_EQ(PegarQtdRegistro("TABELASALPER", "*", "CODIGOTABSAL = '01.01'"), 1);
 }
 
 TEST_P(TabelaSalarialTeste, ConsultaLeATabelaComSeuIndice) {
-  auto& dc = Modulo<TnRuvDCTabelaSalarial>("TnRuvDCTabelaSalarial");
+  auto& dc = Abrir<TnRuvDCTabelaSalarial>("TnRuvDCTabelaSalarial");
   TnClientDataSet& ds = dc.nClientDataSet();
   EXPECT_EQ(ds.RecordCount(), 6);
   EXPECT_EQ(ds.FieldCount(), 5);

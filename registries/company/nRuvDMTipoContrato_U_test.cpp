@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "nCargosContratosTeste_U.h"
 #include "nInterlocutor_U.h"
 #include "nMensagem_U.h"
 #include "nRegistroEmpresa_U.h"
+#include "nRuvDMTipoContratoEmpresa_U.h"
 #include "nSingletonCursorTipoContrato_U.h"
-#include "nTesteCargosContratos_U.h"
 
 namespace fw {
 namespace {
@@ -107,7 +108,7 @@ TEST_P(RuvDMTipoContratoTeste, CategoriaDescontinuadaPerguntaEVinculoDeveCasar) 
   auto& ds = dm.nClientDataSet();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.categoria);
-    TnEscopoRoteiro roteiro(Contexto(), c.resposta ? std::vector<std::string>{c.resposta} : std::vector<std::string>{});
+    auto& roteiro = Responder(c.resposta ? std::vector<std::string>{c.resposta} : std::vector<std::string>{});
     NovoTipo(ds, "Tipo");
     ds.FieldByName("TIPOCONTR").DefinirValor(std::string("04"));
     ds.FieldByName("CATEGESOCIAL").DefinirValor(c.categoria);
@@ -123,17 +124,17 @@ TEST_P(RuvDMTipoContratoTeste, CategoriaDescontinuadaPerguntaEVinculoDeveCasar) 
     }
     EXPECT_EQ(resultado, c.resultado);
     if (c.resposta) {
-      ASSERT_EQ(roteiro->Perguntas().size(), 1u);
-      EXPECT_EQ(roteiro->Perguntas()[0].texto,
+      ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+      EXPECT_EQ(roteiro.Perguntas()[0].texto,
                 std::string(kMsgCategoriaDescontinuada) + c.pergunta + "\n" + kMsgDesejaContinuar);
-      EXPECT_EQ(roteiro->Perguntas()[0].legendas, (std::vector<std::string>{"Sim", "Não"}));
+      EXPECT_EQ(roteiro.Perguntas()[0].legendas, (std::vector<std::string>{"Sim", "Não"}));
     }
     dm.Cancelar();
   }
 }
 
 TEST_P(RuvDMTipoContratoTeste, SalvarRenovaOCursorDosTiposEmTodosOsContextos) {
-  InserirLinha("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 1}, {"DESCRTIPOCONTR", "Antigo"}, {"TIPOCONTR", "02"},
+  Semear("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 1}, {"DESCRTIPOCONTR", "Antigo"}, {"TIPOCONTR", "02"},
                                 {"CATEGORIA", "01"}, {"CATEGESOCIAL", 101}, {"VINCULO", 1}, {"CODIGODIRFERIAS", 1}});
   EXPECT_EQ(PegarValorTipoContrato(1, "DESCRTIPOCONTR").ComoString(), "Antigo");
   // Another user's session holding its own copy.
@@ -164,7 +165,7 @@ TEST_P(RuvDMTipoContratoTeste, SalvarRenovaOCursorDosTiposEmTodosOsContextos) {
 }
 
 TEST_P(RuvDMTipoContratoTeste, TipoPorEmpresaSoDeEmpresaValidaETipoExistente) {
-  InserirLinha("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 1}, {"DESCRTIPOCONTR", "CLT"}, {"TIPOCONTR", "02"},
+  Semear("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 1}, {"DESCRTIPOCONTR", "CLT"}, {"TIPOCONTR", "02"},
                                 {"CATEGORIA", "01"}, {"CATEGESOCIAL", 101}, {"VINCULO", 1}});
   auto& dm = Abrir<TnRuvDMTipoContratoEmpresa>("TnRuvDMTipoContratoEmpresa");
   auto& ds = dm.nClientDataSet();
@@ -196,9 +197,8 @@ TEST_P(RuvDMTipoContratoTeste, TipoPorEmpresaSoDeEmpresaValidaETipoExistente) {
 // The lookups of other registries offer only the company's enabled codes.
 TEST_P(RuvDMTipoContratoTeste, FiltroDosRegistrosPorEmpresa) {
   EXPECT_EQ(TnTipoContratoEmpresa().PegarFiltro("DESCRTIPOCONTR = 'x'"), "DESCRTIPOCONTR = 'x'");  // no copies: all
-  ExecutarSQLDireto("INSERT INTO TIPOCONTRATOEMPRESA VALUES (1, 3)");
-  ExecutarSQLDireto("INSERT INTO TIPOCONTRATOEMPRESA VALUES (1, 1)");
-  ExecutarSQLDireto("INSERT INTO TIPOCONTRATOEMPRESA VALUES (2, 5)");
+  for (const auto& [empresa, tipo] : {std::pair{1, 3}, std::pair{1, 1}, std::pair{2, 5}})
+    Semear("TIPOCONTRATOEMPRESA", {{"CODIGOEMPRESA", empresa}, {"CODIGOTIPOCONTR", tipo}});
   EXPECT_EQ(TnTipoContratoEmpresa().PegarFiltro(""), "CODIGOTIPOCONTR IN (1, 3)");
   EXPECT_EQ(TnTipoContratoEmpresa(2).PegarFiltro(" VINCULO = 1 "), "(VINCULO = 1) and CODIGOTIPOCONTR IN (5)");
   const TnData d = TnData::DeAnoMesDia(2024, 1, 1);

@@ -13,6 +13,7 @@
 #include "nClientDataSet_U.h"
 #include "nDDL_U.h"
 #include "nDicionario_U.h"
+#include "nModeloDemoTeste_U.h"
 
 namespace fw::teste {
 
@@ -77,15 +78,14 @@ std::string NomeUnico(const std::string& prefixo) {
          std::to_string(++gSequencia);
 }
 
-// The server URI with its database replaced by nome.
+}  // namespace
+
 std::string UriComBanco(const std::string& servidor, const std::string& nome) {
   const std::size_t autoridade = servidor.find("://") + 3;
   const std::size_t caminho = std::min(servidor.find_first_of("/?", autoridade), servidor.size());
   const std::size_t opcoes = std::min(servidor.find('?', autoridade), servidor.size());
   return servidor.substr(0, caminho) + "/" + nome + servidor.substr(opcoes);
 }
-
-}  // namespace
 
 std::string BancoFirebirdTemporario() {
   const std::filesystem::path arquivo = Limpeza().Pasta() / (NomeUnico("banco_") + ".fdb");
@@ -111,12 +111,34 @@ std::optional<std::string> BancoTemporario(int tipoCon) {
   return tipoCon == kPostgreSQL ? BancoPostgresTemporario() : std::optional(BancoFirebirdTemporario());
 }
 
+std::optional<std::string> BancoDemoTemporario(int tipoCon) {
+  if (tipoCon != kPostgreSQL) {
+    const std::filesystem::path arquivo = Limpeza().Pasta() / (NomeUnico("demo_") + ".fdb");
+    std::filesystem::copy_file(ModeloDemoFirebird(), arquivo);
+    std::filesystem::permissions(arquivo, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    return arquivo.string();
+  }
+  const std::string servidor = Ambiente("TAVIREL_TEST_PG");
+  if (servidor.empty()) return std::nullopt;
+  const std::string modelo = ModeloDemoPostgres(servidor);
+  const std::string nome = NomeUnico("tavirel_demo_");
+  {
+    // Both names are ours (letters, digits and _), never outside input.
+    auto manutencao = TnDMConexao::Conectar(servidor);
+    // FILE_COPY: a copy of the files, far quicker than WAL_LOG for a whole schema.
+    manutencao->Executar("CREATE DATABASE \"" + nome + "\" TEMPLATE \"" + modelo + "\" STRATEGY FILE_COPY");
+  }
+  Limpeza().RegistrarBancoPG(nome);
+  return UriComBanco(servidor, nome);
+}
+
 std::string NomeDoMotor(const ::testing::TestParamInfo<int>& info) {
   return info.param == kPostgreSQL ? "PostgreSQL" : "Firebird";
 }
 
 void TnTesteBanco::SetUp() {
-  auto banco = BancoTemporario(TipoCon());
+  auto banco = NovoBanco();
   if (!banco) GTEST_SKIP() << "TAVIREL_TEST_PG não definida: caso PostgreSQL não executado";
   banco_ = *banco;
   contexto_ = std::make_unique<TnContextoHost>(TnDMConexao::Conectar(banco_));

@@ -10,7 +10,8 @@
 // Environment: TAVIREL_TEST_TEMPLATE names a Firebird file copied instead of
 // creating an empty one; TAVIREL_TEST_PG names a PostgreSQL server
 // ("postgresql://user@127.0.0.1:PORT/postgres"); without it the PostgreSQL
-// cases are skipped.
+// cases are skipped. TAVIREL_TEST_DEMO_FB / TAVIREL_TEST_DEMO_PG name the
+// demo templates BancoDemoTemporario copies (nModeloDemoTeste_U.h).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -34,6 +35,13 @@ std::string BancoFirebirdTemporario();
 std::optional<std::string> BancoPostgresTemporario();
 // Either of the above by engine code; nullopt only for PostgreSQL without a server.
 std::optional<std::string> BancoTemporario(int tipoCon);
+// A new database with the schema of the system and its official and demo
+// rows, copied from the run's template (nModeloDemoTeste_U.h); nullopt only
+// for PostgreSQL without a server.
+std::optional<std::string> BancoDemoTemporario(int tipoCon);
+
+// A PostgreSQL server URI with its database replaced by nome.
+std::string UriComBanco(const std::string& servidor, const std::string& nome);
 
 // "Firebird" / "PostgreSQL", for test names.
 std::string NomeDoMotor(const ::testing::TestParamInfo<int>& info);
@@ -45,6 +53,8 @@ class TnTesteBanco : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The database the case runs on; the base makes an empty one.
+  virtual std::optional<std::string> NovoBanco() { return BancoTemporario(TipoCon()); }
 
   int TipoCon() const { return GetParam(); }
   TnDMConexao& Conexao() { return contexto_->Conexao(); }

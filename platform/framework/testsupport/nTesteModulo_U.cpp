@@ -1,0 +1,104 @@
+#include "nTesteModulo_U.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "nAction_U.h"
+#include "nDMSelecao_U.h"
+#include "nLinhaMinimaTeste_U.h"
+#include "nRegistroClasse_U.h"
+#include "nTexto_U.h"
+
+namespace fw::teste {
+
+namespace {
+
+// The package list of the library this program links, up to and including
+// the unit named ("" all of it).
+TnPacote PacoteAte(std::string_view ultima) {
+  const TnPacote& pacote = *nPacoteInfo();
+  if (ultima.empty()) return pacote;
+  const auto unidade = std::find_if(pacote.unidades.begin(), pacote.unidades.end(),
+                                    [&](const TnUnidade& u) { return IguaisSemCaixa(u.nome, ultima); });
+  if (unidade == pacote.unidades.end())
+    throw std::invalid_argument("Unidade fora do pacote " + std::string(pacote.nome) + ": " + std::string(ultima));
+  return {pacote.nome, pacote.unidades.first(static_cast<std::size_t>(unidade - pacote.unidades.begin()) + 1)};
+}
+
+}  // namespace
+
+std::string ErroDoCampo(const EnField& e) { return e.NomeCampo() + ": " + e.what(); }
+
+void TnTesteModulo::SetUp() {
+  TnTesteBanco::SetUp();
+  if (IsSkipped()) return;
+  Contexto().DefinirUsuario(1, "teste");
+  const std::vector<std::string> antes = ClassesRegistradas();
+  execucao_ = std::make_unique<TnExecucaoPacote>(PacoteAte(UltimaUnidade()));
+  execucao_->Iniciar();
+  for (const std::string& classe : ClassesRegistradas())
+    if (std::find(antes.begin(), antes.end(), classe) == antes.end()) classesDoPacote_.push_back(classe);
+}
+
+void TnTesteModulo::TearDown() {
+  roteiro_.reset();
+  // The open modules and the selection end with the context, before their classes go.
+  TnTesteBanco::TearDown();
+  if (execucao_) {
+    EXPECT_EQ(execucao_->Encerrar(), std::vector<std::string>{});
+  }
+  execucao_.reset();
+}
+
+void TnTesteModulo::Digitar(TnDMClientDataSet& dm, const TnParesCampo& campos) {
+  TnClientDataSet& ds = dm.nClientDataSet();
+  ds.Append();
+  for (const auto& [campo, texto] : campos) DigitarCampo(dm, campo, texto);
+  ds.Post();
+}
+
+void TnTesteModulo::AbrirEFecharCadaClasse() {
+  // A library without the selection class (it is the other one's) gets the
+  // demo company as the selection would publish it.
+  if (SelecaoAtiva(Contexto())) {
+    SelecionarDemo();
+  } else {
+    Contexto().SetarValorExternalVar("gCodigoEmpresa", std::to_string(kEmpresaDemo));
+    Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", std::to_string(kEmpresaDemo));
+  }
+  TnInstanciasDM& instancias = InstanciasDM(Contexto());
+  for (const std::string& classe : classesDoPacote_) {
+    SCOPED_TRACE(classe);
+    EXPECT_EQ(Erro([&] { instancias.CriarDM(classe); }), "");
+    EXPECT_EQ(Erro([&] { instancias.DestruirDMDefinitivo(classe); }), "");
+    EXPECT_EQ(instancias.InstanciasAbertas().size(), 0u) << "left open by " << classe;
+  }
+}
+
+void TnTesteModulo::Selecionar(int empresa, int periodo, std::string_view competDe, std::string_view competAte) {
+  TnDMSelecao* selecao = SelecaoAtiva(Contexto());
+  if (!selecao) throw std::logic_error("Nenhuma unidade iniciada oferece a seleção de empresa e período");
+  TnObjetoParametros parametros{{"CODIGOEMPRESA", TnValor(empresa)},
+                                {"CODIGOPERCALCULO", TnValor(periodo)},
+                                {"COMPET_MAIORIGUAL", TnValor(competDe)},
+                                {"COMPET_MENORIGUAL", TnValor(competAte)}};
+  std::string texto;
+  selecao->ValidarParametros(parametros, texto, &ActionsDoContexto(Contexto()));
+  selecao->SetarParametros(&parametros);
+}
+
+TnInterlocutorRoteiro& TnTesteModulo::Responder(std::vector<std::string> legendas) {
+  roteiro_.reset();
+  roteiro_ = std::make_unique<TnEscopoRoteiro>(Contexto(), std::move(legendas));
+  return roteiro_->Roteiro();
+}
+
+void TnTesteModulo::Semear(std::string_view tabela, const std::map<std::string, TnValor>& colunas) {
+  InserirLinhaMinima(Conexao(), tabela, colunas);
+}
+
+void TnTesteModulo::Esvaziar(std::initializer_list<std::string_view> tabelas) {
+  for (std::string_view t : tabelas) Conexao().Executar("DELETE FROM " + std::string(t));
+}
+
+}  // namespace fw::teste
