@@ -16,6 +16,7 @@
 #include "nDMPowerParam_U.h"
 #include "nDMSelecao_U.h"
 #include "nDicionario_U.h"
+#include "nHostEmTeste_U.h"
 #include "nHost_U.h"
 #include "nInstanciasDM_U.h"
 #include "nMensagem_U.h"
@@ -252,9 +253,10 @@ class TstWebCargoHora : public fw::TnDMClientDataSet {
 
 // The command line and the web client type a field through one path: the
 // rule on the field's exit runs on both, and both print a decimal alike.
-class DigitarCampoTest : public ApiModulosTest {
+class DigitarCampoTest : public ApiModulosTest, protected teste::TnHostEmTeste {
  protected:
   DigitarCampoTest() {
+    teste::TnHostEmTeste::banco_ = ApiModulosTest::banco_;
     fw::nRegisterClass(cargoHora_);
     setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
   }
@@ -266,22 +268,14 @@ class DigitarCampoTest : public ApiModulosTest {
     fw::nUnRegisterClass(cargoHora_);
     unsetenv("TAVIREL_PLUGIN_DIR");
   }
-  int Tavirel(std::vector<std::string> argumentos) {
-    saida_.str({});
-    erros_.str({});
-    argumentos.push_back("--database");
-    argumentos.push_back(banco_);
-    return TnHost(saida_, erros_).Executar(argumentos);
-  }
   std::string ValorHora(int cargo) {
-    auto conexao = fw::TnDMConexao::Conectar(banco_);
+    auto conexao = fw::TnDMConexao::Conectar(ApiModulosTest::banco_);
     return fw::PegarValorCampo(*conexao, "TSTWEBCARGO", "VALORHORA", "CODIGOCARGO = " + std::to_string(cargo))
         .ComoDecimal()
         .ParaTexto();
   }
 
   fw::TnMetaClasseDe<TstWebCargoHora> cargoHora_{"TstWebCargoHora"};
-  std::ostringstream saida_, erros_;
 };
 
 TEST_F(DigitarCampoTest, RegraNaSaidaDoCampoNaLinhaDeComandoENaWeb) {

@@ -9,6 +9,7 @@
 
 #include "nBancoTeste_U.h"
 #include "nDMConexao_U.h"
+#include "nHostEmTeste_U.h"
 #include "nHost_U.h"
 
 namespace host {
@@ -17,7 +18,7 @@ namespace {
 using ::testing::HasSubstr;
 
 // The demo database: its March 2025 is calculated by `db init --demo`.
-class ComandosCalculoTest : public ::testing::Test {
+class ComandosCalculoTest : public ::testing::Test, protected teste::TnHostEmTeste {
  protected:
   ComandosCalculoTest() {
     setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
@@ -25,15 +26,6 @@ class ComandosCalculoTest : public ::testing::Test {
     EXPECT_EQ(Tavirel({"db", "init", "--demo"}), kSaidaSucesso) << erros_.str();
   }
   ~ComandosCalculoTest() override { unsetenv("TAVIREL_PLUGIN_DIR"); }
-  int Tavirel(std::vector<std::string> argumentos) {
-    saida_.str({});
-    erros_.str({});
-    argumentos.push_back("--database");
-    argumentos.push_back(banco_);
-    return TnHost(saida_, erros_).Executar(argumentos);
-  }
-  std::string banco_;
-  std::ostringstream saida_, erros_;
 };
 
 TEST_F(ComandosCalculoTest, TextoPorContratoComTotais) {

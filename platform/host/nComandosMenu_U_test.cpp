@@ -13,6 +13,7 @@
 
 #include "nAction_U.h"
 #include "nDM_U.h"
+#include "nHostEmTeste_U.h"
 #include "nHost_U.h"
 #include "nRegistroClasse_U.h"
 
@@ -57,7 +58,7 @@ class TnDMMenuOutroProduto : public fw::TnDM {
   }
 };
 
-class ComandosMenuTest : public ::testing::Test {
+class ComandosMenuTest : public ::testing::Test, protected teste::TnHostEmTeste {
  protected:
   ComandosMenuTest() {
     setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
@@ -76,14 +77,7 @@ class ComandosMenuTest : public ::testing::Test {
     unsetenv("TAVIREL_LOG");
     fs::remove_all(pasta_);
   }
-  int Tavirel(const std::vector<std::string>& argumentos) {
-    saida_.str({});
-    erros_.str({});
-    return TnHost(saida_, erros_).Executar(argumentos);
-  }
-
   fs::path pasta_;
-  std::ostringstream saida_, erros_;
   fw::TnMetaClasseDe<TnDMMenuRescisao> rescisao_{"TnDMMenuRescisao"};
   fw::TnMetaClasseDe<TnDCMenuRescisao> consulta_{"TnDCMenuRescisao"};
   fw::TnMetaClasseDe<TnDMMenuOutroProduto> outro_{"TnDMMenuOutroProduto"};

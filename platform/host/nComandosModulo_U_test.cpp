@@ -15,6 +15,7 @@
 #include "nDMConexao_U.h"
 #include "nDMPowerParam_U.h"
 #include "nDicionario_U.h"
+#include "nHostEmTeste_U.h"
 #include "nHost_U.h"
 #include "nInterlocutorTerminal_U.h"
 #include "nMensagem_U.h"
@@ -67,7 +68,7 @@ class TstCliReajuste : public fw::TnDMPowerParam {
   }
 };
 
-class ComandosModuloTest : public ::testing::Test {
+class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTeste {
  protected:
   ComandosModuloTest() {
     setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
@@ -84,20 +85,11 @@ class ComandosModuloTest : public ::testing::Test {
     fw::nUnRegisterClass(reajuste_);
     unsetenv("TAVIREL_PLUGIN_DIR");
   }
-  int Tavirel(std::vector<std::string> argumentos) {
-    saida_.str({});
-    erros_.str({});
-    argumentos.push_back("--database");
-    argumentos.push_back(banco_);
-    return TnHost(saida_, erros_).Executar(argumentos);
-  }
   std::string Cargos() {
     EXPECT_EQ(Tavirel({"show", "TstCliCargo", "--format", "csv"}), kSaidaSucesso) << erros_.str();
     return saida_.str();
   }
 
-  std::string banco_;
-  std::ostringstream saida_, erros_;
   fw::TnMetaClasseDe<TstCliCargo> cargo_{"TstCliCargo"};
   fw::TnMetaClasseDe<TstCliReajuste> reajuste_{"TstCliReajuste"};
 };
