@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "nAssinaXMLeSocial_U.h"
-#include "nContextoHost_U.h"
-#include "nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/nAssinaXMLeSocial_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "testsupport/nCertificadoTeste_U.h"
 
 namespace {

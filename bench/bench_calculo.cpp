@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "nBancoTeste_U.h"
-#include "nCalculoFolha_U.h"
-#include "nClientDataSet_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nDicionario_U.h"
-#include "nEsquema_U.h"
-#include "nOrdenarEventos_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/payroll/nCalculoFolha_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nEsquema_U.h"
+#include "platform/payroll/nOrdenarEventos_U.h"
 
 namespace {
 

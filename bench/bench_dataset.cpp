@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "nBancoTeste_U.h"
-#include "nClientDataSet_U.h"
-#include "nContextoHost_U.h"
-#include "nDDL_U.h"
-#include "nDMClientDataSet_U.h"
-#include "nDMConexao_U.h"
-#include "nDicionario_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDDL_U.h"
+#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "nScriptProcedimento_U.h"
-#include "nValoresFolha_U.h"
+#include "platform/payroll/nScriptProcedimento_U.h"
+#include "platform/payroll/nValoresFolha_U.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "nBancoTeste_U.h"
-#include "nClientDataSet_U.h"
-#include "nDMConexao_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace {
 

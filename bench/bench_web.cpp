@@ -21,18 +21,18 @@
 #include <thread>
 #include <vector>
 
-#include "nAction_U.h"
-#include "nBancoTeste_U.h"
-#include "nContextoHost_U.h"
-#include "nDDL_U.h"
-#include "nDMClientDataSet_U.h"
-#include "nDMConexao_U.h"
-#include "nDicionario_U.h"
-#include "nRegistroClasse_U.h"
-#include "nRotasApi_U.h"
-#include "nServidorWeb_U.h"
-#include "nUsuariosWeb_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDDL_U.h"
+#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/host/nRotasApi_U.h"
+#include "platform/host/nServidorWeb_U.h"
+#include "platform/host/nUsuariosWeb_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace {
 

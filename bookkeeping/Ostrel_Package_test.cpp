@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "nPacoteTeste_U.h"
-#include "nTesteModulo_U.h"
+#include "platform/framework/testsupport/nPacoteTeste_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
 
 // Grows with the unit list: every unit must start, and shut down leaving the
 // registry as it found it.

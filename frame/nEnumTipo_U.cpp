@@ -3,11 +3,11 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nFiltroSQL_U.h"
-#include "nTexto_U.h"
-#include "nValor_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nFiltroSQL_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nValor_U.h"
 
 namespace fw {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "nTexto_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -3,10 +3,10 @@
 #include <cctype>
 #include <vector>
 
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nMensagem_U.h"
-#include "nTexto_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nTexto_U.h"
 
 namespace fw {
 

@@ -9,7 +9,7 @@
 // and whose new rows take the active company when the selection gave none.
 #include <string>
 
-#include "nDMClientDataSeteSocial_U.h"
+#include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 
 namespace fw {
 

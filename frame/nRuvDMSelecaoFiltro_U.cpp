@@ -3,20 +3,20 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "nAction_U.h"
-#include "nClientDataSet_U.h"
-#include "nConfiguracaoRuv_U.h"
-#include "nContextoHost_U.h"
-#include "nDMClientDataSet_U.h"
-#include "nInstanciasDM_U.h"
-#include "nMensagem_U.h"
-#include "nModosHost_U.h"
-#include "nRegistroClasse_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/payroll/nConfiguracaoRuv_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/nInstanciasDM_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
 #include "nRuvMenuSwitches_U.h"
-#include "nSQLNomeado_U.h"
-#include "nSelecaoPeriodo_U.h"
-#include "nUnidadeModulo_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nSQLNomeado_U.h"
+#include "platform/payroll/nSelecaoPeriodo_U.h"
+#include "platform/framework/nUnidadeModulo_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "nAction_U.h"
-#include "nBancoTeste_U.h"
-#include "nContextoHost_U.h"
-#include "nDDL_U.h"
-#include "nDicionario_U.h"
-#include "nInterlocutor_U.h"
-#include "nModosHost_U.h"
-#include "nRegistroClasse_U.h"
-#include "nSQLNomeado_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDDL_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nInterlocutor_U.h"
+#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/nSQLNomeado_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

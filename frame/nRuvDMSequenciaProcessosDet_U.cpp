@@ -5,14 +5,14 @@
 #include <stdexcept>
 
 #include "nCategoriasMenu_U.h"
-#include "nContextoHost_U.h"
+#include "platform/framework/nContextoHost_U.h"
 #include "nFieldMapper_U.h"
-#include "nMenu_U.h"
-#include "nRegistroClasse_U.h"
+#include "platform/framework/nMenu_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
 #include "nRuvExecutorSequenciaProcessos_U.h"
-#include "nTexto_U.h"
-#include "nUnidadeModulo_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUnidadeModulo_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "nCategoriasMenu_U.h"
-#include "nContextoHost_U.h"
-#include "nMenu_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nMenu_U.h"
 #include "nRuvExecutorSequenciaProcessos_U.h"
-#include "nUnidadeModulo_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nUnidadeModulo_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

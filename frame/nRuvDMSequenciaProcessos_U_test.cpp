@@ -2,20 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "nBancoTeste_U.h"
-#include "nDDL_U.h"
-#include "nDMPowerParam_U.h"
-#include "nDicionario_U.h"
-#include "nErroBanco_U.h"
-#include "nFieldDefinicao_U.h"
-#include "nInstanciasDM_U.h"
-#include "nMensagem_U.h"
-#include "nMenu_U.h"
-#include "nRegistroClasse_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nDDL_U.h"
+#include "platform/report/nDMPowerParam_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nErroBanco_U.h"
+#include "platform/framework/nFieldDefinicao_U.h"
+#include "platform/framework/nInstanciasDM_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nMenu_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
 #include "nRuvDMSequenciaProcessosDet_U.h"
 #include "nRuvDPSequenciaProcessosParams_U.h"
 #include "nRuvExecutorSequenciaProcessos_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "nCategoriasMenu_U.h"
-#include "nMensagem_U.h"
-#include "nTexto_U.h"
-#include "nUnidadeModulo_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUnidadeModulo_U.h"
 
 namespace fw {
 

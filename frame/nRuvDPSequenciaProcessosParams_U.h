@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "nDMPowerParam_U.h"
-#include "nOperacoesModulo_U.h"
+#include "platform/report/nDMPowerParam_U.h"
+#include "platform/framework/nOperacoesModulo_U.h"
 
 namespace fw {
 

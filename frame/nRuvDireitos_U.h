@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "nAction_U.h"
-#include "nDM_U.h"
-#include "nFatosClasse_U.h"
-#include "nModosHost_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/nDM_U.h"
+#include "platform/framework/nFatosClasse_U.h"
+#include "platform/framework/nModosHost_U.h"
 
 namespace fw {
 

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "nContextoHost_U.h"
-#include "nMenu_U.h"
-#include "nRegistroClasse_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nMenu_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
 
 namespace fw {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nDMPowerParam_U.h"
-#include "nMensagem_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/report/nDMPowerParam_U.h"
+#include "platform/framework/nMensagem_U.h"
 #include "nRuvDPSequenciaProcessosParams_U.h"
-#include "nTexto_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

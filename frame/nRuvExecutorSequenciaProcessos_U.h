@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "nData_U.h"
-#include "nOperacoesModulo_U.h"
+#include "platform/framework/nData_U.h"
+#include "platform/framework/nOperacoesModulo_U.h"
 
 namespace fw {
 

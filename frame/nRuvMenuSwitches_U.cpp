@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "nAction_U.h"
-#include "nConfiguracaoRuv_U.h"
-#include "nContextoHost_U.h"
-#include "nMenu_U.h"
-#include "nModosHost_U.h"
-#include "nTexto_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/payroll/nConfiguracaoRuv_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nMenu_U.h"
+#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

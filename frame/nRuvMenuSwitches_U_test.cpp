@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "nAction_U.h"
-#include "nBancoTeste_U.h"
-#include "nDDL_U.h"
-#include "nDicionario_U.h"
-#include "nMenu_U.h"
-#include "nModosHost_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nDDL_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nMenu_U.h"
+#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

@@ -1,10 +1,10 @@
 #include "nSQLDataSetMap_U.h"
 
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nParametrosSQL_U.h"
-#include "nTexto_U.h"
-#include "nTraducaoSQL_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nParametrosSQL_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nTraducaoSQL_U.h"
 
 namespace fw {
 

@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "nPirlPilha_U.h"
-#include "nTipoCampo_U.h"
-#include "nValor_U.h"
+#include "platform/framework/nTipoCampo_U.h"
+#include "platform/framework/nValor_U.h"
 
 namespace fw {
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "nBancoTeste_U.h"
-#include "nDDL_U.h"
-#include "nDicionario_U.h"
-#include "nErroBanco_U.h"
-#include "nMergeUpsert_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nDDL_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nErroBanco_U.h"
+#include "platform/framework/nMergeUpsert_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

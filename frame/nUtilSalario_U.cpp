@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "nFiltroSQL_U.h"
-#include "nTexto_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nFiltroSQL_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

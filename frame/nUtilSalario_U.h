@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "nClientDataSet_U.h"
+#include "platform/framework/nClientDataSet_U.h"
 
 namespace fw {
 

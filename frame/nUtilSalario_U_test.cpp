@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "nBancoTeste_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

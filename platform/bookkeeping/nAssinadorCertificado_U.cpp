@@ -6,10 +6,10 @@
 
 #include "nAssinaXMLeSocial_U.h"
 #include "nCertificadoDigital_U.h"
-#include "nContextoHost_U.h"
+#include "platform/framework/nContextoHost_U.h"
 #include "nControleXMLeSocial_U.h"
-#include "nDMConexao_U.h"
-#include "nClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nClientDataSet_U.h"
 
 namespace fw {
 

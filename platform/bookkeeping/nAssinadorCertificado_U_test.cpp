@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "nAssinaXMLeSocial_U.h"
-#include "nBancoTeste_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nControleXMLeSocial_U.h"
 #include "testsupport/nCertificadoTeste_U.h"
 

@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "nBancoTeste_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nDMClientDataSeteSocial_U.h"
-#include "nDDL_U.h"
-#include "nDicionario_U.h"
+#include "platform/framework/nDDL_U.h"
+#include "platform/framework/nDicionario_U.h"
 #include "nESocialCfg_U.h"
 #include "nESocialTransacao_U.h"
 #include "nTabelasTransacaoTeste_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

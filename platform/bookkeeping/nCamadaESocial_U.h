@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "nClientDataSet_U.h"
-#include "nValor_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nValor_U.h"
 
 namespace fw {
 

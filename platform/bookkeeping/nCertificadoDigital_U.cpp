@@ -19,9 +19,9 @@
 #include <mutex>
 
 #include "nCofreLocal_U.h"
-#include "nDMConexao_U.h"
-#include "nDicionario_U.h"
-#include "nClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nClientDataSet_U.h"
 
 namespace fw {
 

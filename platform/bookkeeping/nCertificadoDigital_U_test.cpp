@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "nBancoTeste_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 #include "testsupport/nCertificadoTeste_U.h"
 
 namespace fw {

@@ -5,9 +5,9 @@
 #include <array>
 #include <cctype>
 
-#include "nDMConexao_U.h"
-#include "nParametrosSQL_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nParametrosSQL_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "nBancoTeste_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nTabelasTransacaoTeste_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

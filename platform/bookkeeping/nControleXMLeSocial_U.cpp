@@ -12,9 +12,9 @@
 #include <map>
 
 #include "nCompactacaoXML_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nTexto_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nTexto_U.h"
 
 namespace fw {
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <gtest/gtest.h>
 
-#include "nContextoHost_U.h"
+#include "platform/framework/nContextoHost_U.h"
 
 namespace fw {
 namespace {

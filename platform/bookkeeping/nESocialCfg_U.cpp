@@ -5,12 +5,12 @@
 #include <cctype>
 
 #include "nCatalogoEventos_U.h"
-#include "nClientDataSet_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nTexto_U.h"
-#include "nUtilSQL_U.h"
-#include "nValor_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/nValor_U.h"
 
 namespace fw {
 

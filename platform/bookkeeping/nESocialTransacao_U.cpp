@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "nClientDataSet_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nDicionario_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nDicionario_U.h"
 #include "nESocialCfg_U.h"
-#include "nTexto_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -12,7 +12,7 @@
 
 #include "nCamadaESocial_U.h"
 #include "nCatalogoEventos_U.h"
-#include "nData_U.h"
+#include "platform/framework/nData_U.h"
 
 namespace fw {
 

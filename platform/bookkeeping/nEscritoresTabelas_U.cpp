@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <optional>
 
-#include "nClientDataSet_U.h"
-#include "nDMConexao_U.h"
-#include "nDecimal_U.h"
-#include "nDicionario_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nDecimal_U.h"
+#include "platform/framework/nDicionario_U.h"
 #include "nDocumentoXMLEvento_U.h"
 #include "nESocialCfg_U.h"
-#include "nParametrosSQL_U.h"
+#include "platform/framework/nParametrosSQL_U.h"
 
 namespace fw {
 

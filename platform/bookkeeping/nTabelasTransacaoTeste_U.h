@@ -4,7 +4,7 @@
 // ESOCIALXML, ESOCIALDADOS, ESOCIALCFGSERVICO, ...) and the establishments'
 // GPS parameters (GPS, read by S-1005) live with the plug-in that owns
 // them; they are read from the source tree and registered once.
-#include "nDeclaracoesFonteTeste_U.h"
+#include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
 namespace fw::teste {
 

@@ -1,7 +1,7 @@
 #include "nXMLEventoEmpresa_U.h"
 
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
 #include "nESocialCfg_U.h"
 
 namespace fw {

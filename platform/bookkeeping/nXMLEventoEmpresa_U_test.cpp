@@ -10,9 +10,9 @@
 #include <fstream>
 
 #include "nAssinadorCertificado_U.h"
-#include "nBancoTeste_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nCertificadoDigital_U.h"
-#include "nEsquema_U.h"
+#include "platform/framework/nEsquema_U.h"
 #include "testsupport/nCertificadoTeste_U.h"
 
 namespace fw {

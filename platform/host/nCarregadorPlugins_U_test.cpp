@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "nLog_U.h"
-#include "nRegistroClasse_U.h"
+#include "platform/framework/nLog_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
 
 namespace host {
 namespace {

@@ -7,16 +7,16 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "nAssinadorCertificado_U.h"
-#include "nCamadaESocialReal_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nDemoCalculo_U.h"
-#include "nDicionario_U.h"
-#include "nEsquema_U.h"
+#include "platform/bookkeeping/nAssinadorCertificado_U.h"
+#include "platform/bookkeeping/nCamadaESocialReal_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/payroll/nDemoCalculo_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nEsquema_U.h"
 #include "nLinhaComando_U.h"
-#include "nLog_U.h"
-#include "nVerificacaoEntradas_U.h"
+#include "platform/framework/nLog_U.h"
+#include "platform/framework/nVerificacaoEntradas_U.h"
 
 namespace host {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "nCarregadorPlugins_U.h"
-#include "nDicionario_U.h"
-#include "nVerificacaoEntradas_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nVerificacaoEntradas_U.h"
 
 namespace host {
 namespace {

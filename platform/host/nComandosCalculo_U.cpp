@@ -6,7 +6,7 @@
 #include "nComandosBanco_U.h"
 #include "nComandosSelecao_U.h"
 #include "nLinhaComando_U.h"
-#include "nSaidaCalculo_U.h"
+#include "platform/payroll/nSaidaCalculo_U.h"
 
 namespace host {
 

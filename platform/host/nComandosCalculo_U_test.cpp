@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "nBancoTeste_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nDMConexao_U.h"
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
 

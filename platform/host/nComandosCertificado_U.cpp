@@ -6,13 +6,13 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "nCertificadoDigital_U.h"
+#include "platform/bookkeeping/nCertificadoDigital_U.h"
 #include "nComandosBanco_U.h"
 #include "nComandosSelecao_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
 #include "nLinhaComando_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace host {
 

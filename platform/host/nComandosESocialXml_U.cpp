@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "nAssinadorCertificado_U.h"
+#include "platform/bookkeeping/nAssinadorCertificado_U.h"
 #include "nComandosBanco_U.h"
 #include "nComandosSelecao_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
 #include "nLinhaComando_U.h"
-#include "nXMLEventoEmpresa_U.h"
+#include "platform/bookkeeping/nXMLEventoEmpresa_U.h"
 
 namespace host {
 

@@ -9,11 +9,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "nBancoTeste_U.h"
-#include "nCertificadoDigital_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/bookkeeping/nCertificadoDigital_U.h"
 #include "nComandosBanco_U.h"
 #include "nComandosSelecao_U.h"
-#include "nEsquema_U.h"
+#include "platform/framework/nEsquema_U.h"
 #include "nHost_U.h"
 #include "nLinhaComando_U.h"
 #include "testsupport/nCertificadoTeste_U.h"

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "nCatalogoEventos_U.h"
-#include "nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/nCatalogoEventos_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "nLinhaComando_U.h"
 
 namespace host {

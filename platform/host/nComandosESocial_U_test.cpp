@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "nHost_U.h"
 #include "nLinhaComando_U.h"
 

@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "nAction_U.h"
+#include "platform/framework/nAction_U.h"
 #include "nLinhaComando_U.h"
-#include "nMenu_U.h"
-#include "nModosHost_U.h"
+#include "platform/framework/nMenu_U.h"
+#include "platform/framework/nModosHost_U.h"
 
 namespace host {
 

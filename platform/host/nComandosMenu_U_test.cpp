@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "nAction_U.h"
-#include "nDM_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/nDM_U.h"
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
-#include "nRegistroClasse_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
 
 namespace host {
 namespace {

@@ -11,22 +11,22 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "nArquivosOferecidos_U.h"
-#include "nClientDataSet_U.h"
+#include "platform/framework/nArquivosOferecidos_U.h"
+#include "platform/framework/nClientDataSet_U.h"
 #include "nComandosBanco_U.h"
 #include "nComandosSelecao_U.h"
-#include "nContextoHost_U.h"
-#include "nDMClientDataSet_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
 #include "nHost_U.h"
-#include "nInstanciasDM_U.h"
+#include "platform/framework/nInstanciasDM_U.h"
 #include "nInterlocutorTerminal_U.h"
 #include "nLinhaComando_U.h"
-#include "nMensagem_U.h"
-#include "nOperacoesModulo_U.h"
-#include "nTexto_U.h"
-#include "nUtilSQL_U.h"
-#include "nValorJSON_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nOperacoesModulo_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/nValorJSON_U.h"
 
 namespace host {
 

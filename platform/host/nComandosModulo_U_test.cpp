@@ -9,18 +9,18 @@
 #include <filesystem>
 #include <sstream>
 
-#include "nBancoTeste_U.h"
-#include "nDDL_U.h"
-#include "nDMClientDataSet_U.h"
-#include "nDMConexao_U.h"
-#include "nDMPowerParam_U.h"
-#include "nDicionario_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nDDL_U.h"
+#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/report/nDMPowerParam_U.h"
+#include "platform/framework/nDicionario_U.h"
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
 #include "nInterlocutorTerminal_U.h"
-#include "nMensagem_U.h"
-#include "nRegistroClasse_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace host {
 namespace {

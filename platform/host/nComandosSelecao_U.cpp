@@ -3,9 +3,9 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "nAction_U.h"
-#include "nContextoHost_U.h"
-#include "nDMSelecao_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMSelecao_U.h"
 #include "nLinhaComando_U.h"
 
 namespace host {

@@ -11,12 +11,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "nAction_U.h"
-#include "nContextoHost_U.h"
-#include "nDMSelecao_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMSelecao_U.h"
 #include "nHost_U.h"
 #include "nLinhaComando_U.h"
-#include "nRegistroClasse_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
 
 namespace host {
 namespace {

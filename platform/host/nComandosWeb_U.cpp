@@ -13,14 +13,14 @@
 #include <stdexcept>
 #include <thread>
 
-#include "nAction_U.h"
+#include "platform/framework/nAction_U.h"
 #include "nComandosBanco_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
 #include "nHost_U.h"
 #include "nLinhaComando_U.h"
-#include "nMenu_U.h"
-#include "nModosHost_U.h"
+#include "platform/framework/nMenu_U.h"
+#include "platform/framework/nModosHost_U.h"
 #include "nRotasApi_U.h"
 #include "nServidorWeb_U.h"
 #include "nUsuariosWeb_U.h"

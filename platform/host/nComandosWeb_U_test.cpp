@@ -5,20 +5,20 @@
 
 #include <sstream>
 
-#include "nAction_U.h"
-#include "nBancoTeste_U.h"
-#include "nContextoHost_U.h"
-#include "nDM_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDM_U.h"
 #include "nComandosBanco_U.h"
-#include "nDDL_U.h"
-#include "nDMConexao_U.h"
-#include "nDicionario_U.h"
+#include "platform/framework/nDDL_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nDicionario_U.h"
 #include "nHost_U.h"
 #include "nLinhaComando_U.h"
-#include "nModosHost_U.h"
-#include "nRegistroClasse_U.h"
+#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
 #include "nUsuariosWeb_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace host {
 namespace {

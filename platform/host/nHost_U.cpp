@@ -17,11 +17,11 @@
 #include "nComandosESocialXml_U.h"
 #include "nComandosWeb_U.h"
 #include "nComandosSelecao_U.h"
-#include "nContextoHost_U.h"
-#include "nDicionario_U.h"
-#include "nLog_U.h"
-#include "nModosHost_U.h"
-#include "nRegistroClasse_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nLog_U.h"
+#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
 
 #ifndef TAVIREL_VERSAO
 #error "TAVIREL_VERSAO comes from the build"

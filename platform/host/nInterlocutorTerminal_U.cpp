@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "nControleMensagem_U.h"
-#include "nTexto_U.h"
+#include "platform/framework/nControleMensagem_U.h"
+#include "platform/framework/nTexto_U.h"
 
 namespace host {
 

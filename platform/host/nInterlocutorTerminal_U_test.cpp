@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "nContextoHost_U.h"
-#include "nControleMensagem_U.h"
-#include "nProgresso_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nControleMensagem_U.h"
+#include "platform/framework/nProgresso_U.h"
 
 namespace host {
 namespace {

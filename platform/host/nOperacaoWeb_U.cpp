@@ -7,12 +7,12 @@
 #include <random>
 #include <thread>
 
-#include "nContextoHost_U.h"
-#include "nControleMensagem_U.h"
-#include "nErroBanco_U.h"
-#include "nInterlocutor_U.h"
-#include "nLog_U.h"
-#include "nMensagem_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nControleMensagem_U.h"
+#include "platform/framework/nErroBanco_U.h"
+#include "platform/framework/nInterlocutor_U.h"
+#include "platform/framework/nLog_U.h"
+#include "platform/framework/nMensagem_U.h"
 
 namespace host {
 

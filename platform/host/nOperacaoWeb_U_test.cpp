@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "nContextoHost_U.h"
-#include "nMensagem_U.h"
-#include "nProgresso_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nProgresso_U.h"
 
 namespace host {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "nApiModulos_U.h"
-#include "nArquivosOferecidos_U.h"
-#include "nContextoHost_U.h"
+#include "platform/framework/nArquivosOferecidos_U.h"
+#include "platform/framework/nContextoHost_U.h"
 #include "nServidorWeb_U.h"
 #include "nSessoesWeb_U.h"
 

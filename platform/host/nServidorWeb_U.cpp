@@ -12,13 +12,13 @@
 #include <sstream>
 #include <thread>
 
-#include "nAction_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nDMSelecao_U.h"
-#include "nErroBanco_U.h"
-#include "nLog_U.h"
-#include "nMensagem_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nDMSelecao_U.h"
+#include "platform/framework/nErroBanco_U.h"
+#include "platform/framework/nLog_U.h"
+#include "platform/framework/nMensagem_U.h"
 
 namespace host {
 

@@ -10,14 +10,14 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "nAction_U.h"
-#include "nBancoTeste_U.h"
-#include "nContextoHost_U.h"
-#include "nDDL_U.h"
-#include "nDMConexao_U.h"
-#include "nDicionario_U.h"
-#include "nMensagem_U.h"
-#include "nRegistroClasse_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDDL_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
 #include "nUsuariosWeb_U.h"
 
 namespace host {

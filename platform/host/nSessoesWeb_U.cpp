@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "nContextoHost_U.h"
-#include "nLog_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nLog_U.h"
 
 namespace host {
 

@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "nAction_U.h"
-#include "nClientDataSet_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace host {
 

@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "nAction_U.h"
-#include "nBancoTeste_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace host {
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "nBancoTeste_U.h"
-#include "nEsquema_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nEsquema_U.h"
 #include "nHost_U.h"
 
 namespace host {

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nErroBanco_U.h"
-#include "nSQLNomeado_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nErroBanco_U.h"
+#include "platform/framework/nSQLNomeado_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

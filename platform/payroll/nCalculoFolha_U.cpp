@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "nCargaPeriodo_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
 #include "nDadosCalculo_U.h"
-#include "nFiltroSQL_U.h"
+#include "platform/framework/nFiltroSQL_U.h"
 #include "nGravacaoCalculo_U.h"
 #include "nOrdenarEventos_U.h"
 #include "nTabelasLegais_U.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "nBancoTeste_U.h"
-#include "nLinhaMinimaTeste_U.h"
-#include "nClientDataSet_U.h"
-#include "nDMConexao_U.h"
-#include "nDicionario_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nDicionario_U.h"
 #include "nEventosPadrao_U.h"
 #include "nSimulaFormula_U.h"
 #include "nTravaCalculo_U.h"

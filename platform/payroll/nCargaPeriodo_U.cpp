@@ -6,8 +6,8 @@
 #include <optional>
 #include <tuple>
 
-#include "nClientDataSet_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
 
 namespace fw::folha {
 namespace {

@@ -5,11 +5,11 @@
 #include <map>
 #include <string>
 
-#include "nBancoTeste_U.h"
-#include "nLinhaMinimaTeste_U.h"
-#include "nClientDataSet_U.h"
-#include "nDMConexao_U.h"
-#include "nDicionario_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nDicionario_U.h"
 #include "nGravacaoCalculo_U.h"
 
 namespace fw::folha {

@@ -5,10 +5,10 @@
 #include <charconv>
 #include <cstdio>
 
-#include "nClientDataSet_U.h"
-#include "nDicionario_U.h"
-#include "nTexto_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw::folha {
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "nBancoTeste_U.h"
-#include "nDDL_U.h"
-#include "nDicionario_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nDDL_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw::folha {
 namespace {

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "nData_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nData_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

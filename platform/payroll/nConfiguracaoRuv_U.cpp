@@ -3,9 +3,9 @@
 #include <charconv>
 #include <string_view>
 
-#include "nContextoHost_U.h"
-#include "nTexto_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "nData_U.h"
+#include "platform/framework/nData_U.h"
 
 namespace fw {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "nClientDataSet_U.h"
-#include "nDMClientDataSet_U.h"
-#include "nFieldDefinicao_U.h"
-#include "nTexto_U.h"
-#include "nUtilSQL_U.h"
-#include "nValor_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/nFieldDefinicao_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/nValor_U.h"
 
 namespace fw {
 

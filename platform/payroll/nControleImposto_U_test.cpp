@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "nBancoTeste_U.h"
-#include "nClientDataSet_U.h"
-#include "nUtilSQL_U.h"
-#include "nValor_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/nValor_U.h"
 
 namespace fw {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "nBancoTeste_U.h"
-#include "nEsquema_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nEsquema_U.h"
 
 namespace fw::folha {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "nBancoTeste_U.h"
-#include "nDicionario_U.h"
-#include "nEsquema_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nEsquema_U.h"
 #include "nImpostosFolha_U.h"
 #include "nOrdenarEventos_U.h"
 #include "nScriptProcedimento_U.h"

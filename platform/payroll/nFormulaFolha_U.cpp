@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "nCatalogoFormula_U.h"
-#include "nClientDataSet_U.h"
-#include "nLeitorLexico_U.h"
-#include "nTexto_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nLeitorLexico_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw::folha {
 

@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "nBancoTeste_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nCatalogoFormula_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw::folha {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "nConfiguracaoRuv_U.h"
-#include "nContextoHost_U.h"
-#include "nFuncoesExpressao_U.h"
-#include "nModosHost_U.h"
-#include "nTexto_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nFuncoesExpressao_U.h"
+#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/nTexto_U.h"
 
 namespace fw {
 

@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "nCargaPeriodo_U.h"
-#include "nClientDataSet_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
 
 namespace fw::folha {
 namespace {

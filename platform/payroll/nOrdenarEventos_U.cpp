@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "nClientDataSet_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
 #include "nEventosPadrao_U.h"
 #include "nFormulaFolha_U.h"
 #include "nScriptProcedimento_U.h"

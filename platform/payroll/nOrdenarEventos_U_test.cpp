@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "nBancoTeste_U.h"
-#include "nDicionario_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nDicionario_U.h"
 #include "nEventosPadrao_U.h"
-#include "nParametrosSQL_U.h"
+#include "platform/framework/nParametrosSQL_U.h"
 
 namespace fw::folha {
 namespace {

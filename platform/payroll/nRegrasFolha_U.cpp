@@ -4,10 +4,10 @@
 #include <map>
 #include <vector>
 
-#include "nClientDataSet_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nDicionario_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nDicionario_U.h"
 #include "nValoresFolha_U.h"
 
 namespace fw::folha {

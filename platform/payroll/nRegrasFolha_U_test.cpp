@@ -8,10 +8,10 @@
 #include <tuple>
 #include <vector>
 
-#include "nBancoTeste_U.h"
-#include "nLinhaMinimaTeste_U.h"
-#include "nClientDataSet_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
 
 namespace fw::folha {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "nBancoTeste_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nCalculoFolha_U.h"
-#include "nEsquema_U.h"
+#include "platform/framework/nEsquema_U.h"
 #include "nOrdenarEventos_U.h"
 
 namespace fw::folha {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "nCatalogoFormula_U.h"
-#include "nData_U.h"
-#include "nLeitorLexico_U.h"
-#include "nTexto_U.h"
+#include "platform/framework/nData_U.h"
+#include "platform/framework/nLeitorLexico_U.h"
+#include "platform/framework/nTexto_U.h"
 #include "nValoresFolha_U.h"
 
 namespace fw::folha {

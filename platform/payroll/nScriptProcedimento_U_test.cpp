@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "nData_U.h"
-#include "nTexto_U.h"
+#include "platform/framework/nData_U.h"
+#include "platform/framework/nTexto_U.h"
 #include "nValoresFolha_U.h"
 
 namespace fw::folha {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "nContextoHost_U.h"
-#include "nData_U.h"
-#include "nDMConexao_U.h"
-#include "nInstanciasDM_U.h"
-#include "nOperacoesModulo_U.h"
-#include "nRegistroClasse_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nData_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nInstanciasDM_U.h"
+#include "platform/framework/nOperacoesModulo_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

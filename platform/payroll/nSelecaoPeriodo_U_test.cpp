@@ -4,14 +4,14 @@
 
 #include <map>
 
-#include "nBancoTeste_U.h"
-#include "nDDL_U.h"
-#include "nDMConexao_U.h"
-#include "nDicionario_U.h"
-#include "nInstanciasDM_U.h"
-#include "nOperacoesModulo_U.h"
-#include "nRegistroClasse_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nDDL_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nInstanciasDM_U.h"
+#include "platform/framework/nOperacoesModulo_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <cstdint>
 
-#include "nContextoHost_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "nClientDataSet_U.h"
-#include "nValor_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nValor_U.h"
 
 namespace fw {
 

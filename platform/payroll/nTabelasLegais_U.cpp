@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "nClientDataSet_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
 
 namespace fw::folha {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "nBancoTeste_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nDMConexao_U.h"
 
 namespace fw::folha {
 namespace {

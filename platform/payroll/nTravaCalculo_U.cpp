@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include "nClientDataSet_U.h"
-#include "nDMConexao_U.h"
-#include "nData_U.h"
-#include "nErroBanco_U.h"
-#include "nLog_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nData_U.h"
+#include "platform/framework/nErroBanco_U.h"
+#include "platform/framework/nLog_U.h"
 
 namespace fw::folha {
 namespace {

@@ -6,10 +6,10 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "nBancoTeste_U.h"
-#include "nClientDataSet_U.h"
-#include "nDMConexao_U.h"
-#include "nData_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nData_U.h"
 
 namespace fw::folha {
 namespace {

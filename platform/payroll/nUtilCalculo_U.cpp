@@ -3,10 +3,10 @@
 #include <set>
 #include <vector>
 
-#include "nClientDataSet_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nFiltroSQL_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nFiltroSQL_U.h"
 #include "nTabelasLegais_U.h"
 
 namespace fw::folha {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "nBancoTeste_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nDMConexao_U.h"
 
 namespace fw::folha {
 namespace {

@@ -1,9 +1,9 @@
 #include "nUtilTabSalario_U.h"
 
-#include "nClientDataSet_U.h"
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nTexto_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nTexto_U.h"
 
 namespace fw {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "nData_U.h"
-#include "nDecimal_U.h"
+#include "platform/framework/nData_U.h"
+#include "platform/framework/nDecimal_U.h"
 
 namespace fw {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "nBancoTeste_U.h"
-#include "nContextoHost_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

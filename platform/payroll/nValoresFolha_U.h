@@ -6,8 +6,8 @@
 #include <string>
 #include <variant>
 
-#include "nData_U.h"
-#include "nDecimal_U.h"
+#include "platform/framework/nData_U.h"
+#include "platform/framework/nDecimal_U.h"
 
 namespace fw::folha {
 

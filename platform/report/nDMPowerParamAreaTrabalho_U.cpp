@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "nInstanciasDM_U.h"
-#include "nTexto_U.h"
+#include "platform/framework/nInstanciasDM_U.h"
+#include "platform/framework/nTexto_U.h"
 
 namespace fw {
 

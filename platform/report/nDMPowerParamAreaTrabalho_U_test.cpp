@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "nContextoHost_U.h"
-#include "nInstanciasDM_U.h"
-#include "nRegistroClasse_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nInstanciasDM_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
 
 namespace fw {
 namespace {

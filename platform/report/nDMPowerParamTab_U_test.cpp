@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "nClientDataSet_U.h"
-#include "nContextoHost_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nContextoHost_U.h"
 
 namespace fw {
 namespace {

@@ -3,12 +3,12 @@
 #include <optional>
 #include <stdexcept>
 
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
-#include "nInstanciasDM_U.h"
-#include "nInterlocutor_U.h"
-#include "nLog_U.h"
-#include "nMensagem_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nInstanciasDM_U.h"
+#include "platform/framework/nInterlocutor_U.h"
+#include "platform/framework/nLog_U.h"
+#include "platform/framework/nMensagem_U.h"
 
 namespace fw {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "nBancoTeste_U.h"
-#include "nInstanciasDM_U.h"
-#include "nInterlocutor_U.h"
-#include "nMensagem_U.h"
-#include "nRegistroClasse_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/nInstanciasDM_U.h"
+#include "platform/framework/nInterlocutor_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

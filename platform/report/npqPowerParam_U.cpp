@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
-#include "nContextoHost_U.h"
-#include "nDicionario_U.h"
-#include "nExpressaoCampo_U.h"
-#include "nMensagem_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nExpressaoCampo_U.h"
+#include "platform/framework/nMensagem_U.h"
 
 namespace fw {
 namespace {

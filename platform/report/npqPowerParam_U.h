@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "nEntradaDicionario_U.h"
-#include "nFuncoesExpressao_U.h"
-#include "nTexto_U.h"
-#include "nValor_U.h"
+#include "platform/framework/nEntradaDicionario_U.h"
+#include "platform/framework/nFuncoesExpressao_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nValor_U.h"
 
 namespace fw {
 

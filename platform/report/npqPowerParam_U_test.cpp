@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "nExpressaoCampo_U.h"
-#include "nMensagem_U.h"
+#include "platform/framework/nExpressaoCampo_U.h"
+#include "platform/framework/nMensagem_U.h"
 
 namespace fw {
 namespace {

@@ -6,8 +6,8 @@
 // salary history points at them: the tests that need one add it.
 #include <string>
 
-#include "nLinhaMinimaTeste_U.h"
-#include "nTesteModulo_U.h"
+#include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace fw::teste {
 

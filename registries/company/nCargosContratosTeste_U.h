@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "nTabelasTransacaoTeste_U.h"
-#include "nTesteModulo_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw::teste {
 

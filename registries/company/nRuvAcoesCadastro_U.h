@@ -2,9 +2,9 @@
 // What the registries' company copies (job titles, functions and contract
 // types per company) share: the company-code check and the facts of their
 // listed lookup twins.
-#include "../../frame/nCategoriasMenu_U.h"
-#include "nClientDataSet_U.h"
-#include "nFatosClasse_U.h"
+#include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/nFatosClasse_U.h"
 
 namespace fw {
 

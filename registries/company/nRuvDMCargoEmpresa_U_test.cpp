@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "nCamadaESocialReal_U.h"
-#include "nMensagem_U.h"
+#include "platform/bookkeeping/nCamadaESocialReal_U.h"
+#include "platform/framework/nMensagem_U.h"
 #include "nRuvDMFuncaoEmpresa_U.h"
 #include "nCargosContratosTeste_U.h"
 

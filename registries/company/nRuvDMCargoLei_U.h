@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "nDMClientDataSet_U.h"
+#include "platform/framework/nDMClientDataSet_U.h"
 
 namespace fw {
 

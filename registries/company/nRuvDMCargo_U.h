@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "nDMClientDataSet_U.h"
+#include "platform/framework/nDMClientDataSet_U.h"
 
 namespace fw {
 

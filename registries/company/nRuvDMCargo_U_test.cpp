@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "nAlteracaoSefip_U.h"
-#include "nESocialCfg_U.h"
-#include "nErroBanco_U.h"
-#include "nMensagem_U.h"
-#include "nRegistroClasse_U.h"
+#include "platform/payroll/nAlteracaoSefip_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/framework/nErroBanco_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
 #include "nCargosContratosTeste_U.h"
 
 namespace fw {

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "nCodigoRelativoMatriz_U.h"
-#include "nESocialCfg_U.h"
-#include "nMensagem_U.h"
-#include "nTexto_U.h"
+#include "platform/payroll/nCodigoRelativoMatriz_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nTexto_U.h"
 
 namespace fw {
 

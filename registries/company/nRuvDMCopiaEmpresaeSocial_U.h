@@ -8,7 +8,7 @@
 // relative code's mask are the copy table's entries in schema/cargos.tbl.
 #include <string>
 
-#include "nDMClientDataSeteSocial_U.h"
+#include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "nRuvAcoesCadastro_U.h"
 
 namespace fw {

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "nInterlocutor_U.h"
-#include "nModosHost_U.h"
-#include "nOperacoesModulo_U.h"
+#include "platform/framework/nInterlocutor_U.h"
+#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/nOperacoesModulo_U.h"
 #include "nArvoreSalarialTeste_U.h"
-#include "nRegistroClasse_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
 #include "nRuvDMEstrutSalarial_U.h"
 #include "nRuvDMTabelaSalarial_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "nContextoHost_U.h"
-#include "nFieldDefinicao_U.h"
-#include "nModosHost_U.h"
-#include "nTexto_U.h"
+#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/nFieldDefinicao_U.h"
+#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/nTexto_U.h"
 
 namespace fw {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "nAction_U.h"
-#include "nDMClientDataSet_U.h"
-#include "nDecimal_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/nDecimal_U.h"
 
 namespace fw {
 

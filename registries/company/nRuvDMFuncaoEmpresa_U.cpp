@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "../../frame/nCategoriasMenu_U.h"
-#include "nFuncionariosCargo_U.h"
-#include "nUnidadeModulo_U.h"
-#include "nUtilSQL_U.h"
+#include "frame/nCategoriasMenu_U.h"
+#include "platform/payroll/nFuncionariosCargo_U.h"
+#include "platform/framework/nUnidadeModulo_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -1,9 +1,9 @@
 #include "nRuvDMFuncao_U.h"
 
-#include "../../frame/nCategoriasMenu_U.h"
-#include "nESocialTransacao_U.h"
-#include "nFieldDefinicao_U.h"
-#include "nUnidadeModulo_U.h"
+#include "frame/nCategoriasMenu_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/framework/nFieldDefinicao_U.h"
+#include "platform/framework/nUnidadeModulo_U.h"
 
 namespace fw {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "nInterlocutor_U.h"
-#include "nMensagem_U.h"
-#include "nRegistroClasse_U.h"
-#include "nTesteModulo_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nInterlocutor_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

@@ -1,11 +1,11 @@
 #include "nRuvDMTabelaIRRF_U.h"
 
-#include "../../frame/nCategoriasMenu_U.h"
-#include "nFieldDefinicao_U.h"
-#include "nInstanciasDM_U.h"
-#include "nMensagem_U.h"
-#include "nUnidadeModulo_U.h"
-#include "nUtilSQL_U.h"
+#include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/nFieldDefinicao_U.h"
+#include "platform/framework/nInstanciasDM_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nUnidadeModulo_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

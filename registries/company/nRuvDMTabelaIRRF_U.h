@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "nControleImposto_U.h"
-#include "nData_U.h"
+#include "platform/payroll/nControleImposto_U.h"
+#include "platform/framework/nData_U.h"
 #include "nRuvDMFaixaBase_U.h"
 
 namespace fw {

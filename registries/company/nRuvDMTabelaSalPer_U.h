@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "nDMClientDataSet_U.h"
+#include "platform/framework/nDMClientDataSet_U.h"
 
 namespace fw {
 

@@ -1,12 +1,12 @@
 #include "nRuvDMTabelaSalarial_U.h"
 
-#include "../../frame/nCategoriasMenu_U.h"
-#include "nMensagem_U.h"
+#include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/nMensagem_U.h"
 #include "nRuvDMTabelaSalPer_U.h"
 #include "nRuvUtilSalarial_U.h"
-#include "nTexto_U.h"
-#include "nUnidadeModulo_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUnidadeModulo_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "../../frame/nCategoriasMenu_U.h"
-#include "../../frame/nEnumeracoes_U.h"
-#include "nFieldDefinicao_U.h"
-#include "nMensagem_U.h"
-#include "nSingletonCursorTipoContrato_U.h"
-#include "nUnidadeModulo_U.h"
+#include "frame/nCategoriasMenu_U.h"
+#include "frame/nEnumeracoes_U.h"
+#include "platform/framework/nFieldDefinicao_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/payroll/nSingletonCursorTipoContrato_U.h"
+#include "platform/framework/nUnidadeModulo_U.h"
 
 namespace fw {
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "nCargosContratosTeste_U.h"
-#include "nInterlocutor_U.h"
-#include "nMensagem_U.h"
-#include "nRegistroEmpresa_U.h"
+#include "platform/framework/nInterlocutor_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/payroll/nRegistroEmpresa_U.h"
 #include "nRuvDMTipoContratoEmpresa_U.h"
-#include "nSingletonCursorTipoContrato_U.h"
+#include "platform/payroll/nSingletonCursorTipoContrato_U.h"
 
 namespace fw {
 namespace {

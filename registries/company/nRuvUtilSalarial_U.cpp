@@ -1,10 +1,10 @@
 #include "nRuvUtilSalarial_U.h"
 
-#include "nDMClientDataSet_U.h"
-#include "nFieldDefinicao_U.h"
-#include "nMensagem_U.h"
-#include "nTexto_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/nFieldDefinicao_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nTexto_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace fw {
 

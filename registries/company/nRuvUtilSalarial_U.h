@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "nParametrosSQL_U.h"
-#include "nValor_U.h"
+#include "platform/framework/nParametrosSQL_U.h"
+#include "platform/framework/nValor_U.h"
 
 namespace fw {
 

@@ -5,16 +5,16 @@
 // as a library the browser test preloads into `tavirel` (LD_PRELOAD), so that
 // the product's libraries stay free of test classes; its static objects
 // register the table and the classes as the library loads.
-#include "../../platform/report/nDMPowerParam_U.h"
-#include "nAction_U.h"
-#include "nArquivosOferecidos_U.h"
-#include "nDMClientDataSet_U.h"
-#include "nDecimal_U.h"
-#include "nDicionario_U.h"
-#include "nMensagem_U.h"
-#include "nModosHost_U.h"
-#include "nRegistroClasse_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/report/nDMPowerParam_U.h"
+#include "platform/framework/nAction_U.h"
+#include "platform/framework/nArquivosOferecidos_U.h"
+#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/nDecimal_U.h"
+#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/nUtilSQL_U.h"
 
 namespace {
 

@@ -1,0 +1,117 @@
+#!/usr/bin/env node
+// The include scan: every #include "..." of the tree points the way
+// docs/layers.md allows. Prints "file:line: why" for each one that does not
+// and exits 1; exits 0 when the tree is clean.
+//
+//   node scripts/check-includes.js [ROOT]
+//
+// An include outside the unit's own folder names its path from the root; a
+// bare name is looked up in the unit's folder, then by its file name in the
+// tree (unit names are unique).
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+// The building order of the system folders, each library apart: a folder may
+// include its own and the earlier folders of its library (CMakeLists.txt).
+const CORVANE = ['frame', 'registries/company', 'registries/employee', 'registries/histories', 'payitems',
+  'calculation', 'vacations', 'terminations', 'notice', 'leaves', 'debts', 'esocial/registry', 'esocial/import',
+  'admission', 'raise', 'thirdparties', 'contracts', 'health', 'lawsuits', 'webservices', 'guides', 'domestic',
+  'accounting', 'reports'];
+const OSTREL = ['bookkeeping', 'bookkeeping/transactions', 'bookkeeping/transmission', 'bookkeeping/workareas',
+  'bookkeeping/reinf'];
+const PLATFORM_LAYERS = ['platform/report', 'platform/bookkeeping', 'platform/payroll'];
+const FREE = ['tests', 'bench'];  // test and benchmark programs may include anything
+
+function owner(file) {
+  const candidates = ['platform/framework', ...PLATFORM_LAYERS, 'platform/host', ...CORVANE, ...OSTREL, ...FREE];
+  let best = null;
+  for (const c of candidates)
+    if ((file === c || file.startsWith(c + '/')) && (!best || c.length > best.length)) best = c;
+  return best;
+}
+
+// Why `from` may not include `to` (both owner folders), or null when it may.
+function refusal(from, to) {
+  if (from === to || FREE.includes(from)) return null;
+  if (from === 'platform/framework') return to === 'platform/framework' ? null : 'the framework includes only itself';
+  if (PLATFORM_LAYERS.includes(from) || from === 'platform/host') {
+    if (to.startsWith('platform/') && to !== 'platform/host') return null;
+    return to === 'platform/host' ? 'the platform layers never include the host' : 'platform never includes system code';
+  }
+  if (to === 'platform/host') return 'system code never includes the host';
+  if (to.startsWith('platform/')) return null;
+  for (const library of [CORVANE, OSTREL]) {
+    if (!library.includes(from)) continue;
+    if (!library.includes(to)) return 'the two libraries reach each other only by class name';
+    if (library.indexOf(to) > library.indexOf(from)) return `${from} comes before ${to} in the building order`;
+    return null;
+  }
+  return null;
+}
+
+function walk(root, dir, out) {
+  for (const entry of fs.readdirSync(path.join(root, dir), { withFileTypes: true })) {
+    if (entry.name.startsWith('.') || entry.name === 'node_modules' || (dir === '' && /^build/.test(entry.name)))
+      continue;
+    const rel = dir ? `${dir}/${entry.name}` : entry.name;
+    if (entry.isDirectory()) walk(root, rel, out);
+    else if (/\.(h|cpp)$/.test(entry.name)) out.push(rel);
+  }
+}
+
+function scan(root) {
+  const files = [];
+  walk(root, '', files);
+  const byName = new Map();
+  for (const f of files) {
+    const name = path.posix.basename(f);
+    byName.set(name, byName.has(name) ? null : f);  // null: the name is not unique
+  }
+  const problems = [];
+  for (const file of files) {
+    const from = owner(file);
+    if (!from) continue;
+    const lines = fs.readFileSync(path.join(root, file), 'utf8').split('\n');
+    lines.forEach((text, i) => {
+      const m = /^\s*#\s*include\s+"([^"]+)"/.exec(text);
+      if (!m) return;
+      const where = `${file}:${i + 1}`;
+      const name = m[1];
+      const dir = path.posix.dirname(file);
+      if (name.includes('..')) {
+        problems.push(`${where}: "${name}": name the path from the repository root`);
+        return;
+      }
+      let target;
+      if (fs.existsSync(path.join(root, dir, name))) target = path.posix.join(dir, name);
+      else if (name.includes('/')) target = name;
+      else {
+        target = byName.get(name);
+        if (target === undefined) return;  // a generated or outside header
+        if (target === null) {
+          problems.push(`${where}: "${name}": more than one file has this name; name its path`);
+          return;
+        }
+        if (owner(target) !== from) {
+          problems.push(`${where}: "${name}": outside ${from}, name it "${target}"`);
+          return;
+        }
+      }
+      const to = owner(target);
+      if (!to) return;
+      const why = refusal(from, to);
+      if (why) problems.push(`${where}: "${name}": ${why}`);
+    });
+  }
+  return problems;
+}
+
+module.exports = { scan, refusal };
+
+if (require.main === module) {
+  const root = path.resolve(process.argv[2] || path.join(__dirname, '..'));
+  const problems = scan(root);
+  for (const p of problems) console.log(p);
+  process.exit(problems.length ? 1 : 0);
+}

@@ -1,0 +1,47 @@
+#!/usr/bin/env node
+// The include scan on a planted tree: each include that points the wrong way
+// is named with its file and line, and a clean tree passes.
+'use strict';
+const assert = require('assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { scan } = require('./check-includes.js');
+
+const root = fs.mkdtempSync(path.join(os.tmpdir(), 'includes-'));
+function write(file, ...includes) {
+  fs.mkdirSync(path.join(root, path.dirname(file)), { recursive: true });
+  fs.writeFileSync(path.join(root, file), includes.map((i) => `#include "${i}"\n`).join(''));
+}
+try {
+  write('platform/framework/nBase_U.h');
+  write('platform/host/nHost_U.h', 'platform/framework/nBase_U.h');
+  write('frame/nFrame_U.h', 'platform/framework/nBase_U.h');
+  write('registries/company/nCargo_U.cpp', 'frame/nFrame_U.h', 'nCargo_U.h');
+  write('registries/company/nCargo_U.h');
+  assert.deepStrictEqual(scan(root), [], 'a tree whose includes point down is clean');
+
+  const cases = [
+    ['frame/nVolta_U.cpp', 'registries/company/nCargo_U.h',
+      'frame/nVolta_U.cpp:1: "registries/company/nCargo_U.h": frame comes before registries/company in the building order'],
+    ['platform/framework/nSobe_U.cpp', 'frame/nFrame_U.h',
+      'platform/framework/nSobe_U.cpp:1: "frame/nFrame_U.h": the framework includes only itself'],
+    ['platform/payroll/nSobe_U.cpp', 'frame/nFrame_U.h',
+      'platform/payroll/nSobe_U.cpp:1: "frame/nFrame_U.h": platform never includes system code'],
+    ['registries/company/nHostDaqui_U.cpp', 'platform/host/nHost_U.h',
+      'registries/company/nHostDaqui_U.cpp:1: "platform/host/nHost_U.h": system code never includes the host'],
+    ['bookkeeping/transactions/nOutra_U.cpp', 'frame/nFrame_U.h',
+      'bookkeeping/transactions/nOutra_U.cpp:1: "frame/nFrame_U.h": the two libraries reach each other only by class name'],
+    ['registries/company/nRelativo_U.cpp', '../../frame/nFrame_U.h',
+      'registries/company/nRelativo_U.cpp:1: "../../frame/nFrame_U.h": name the path from the repository root'],
+    ['registries/company/nNu_U.cpp', 'nFrame_U.h',
+      'registries/company/nNu_U.cpp:1: "nFrame_U.h": outside registries/company, name it "frame/nFrame_U.h"'],
+  ];
+  for (const [file, include, expected] of cases) {
+    write(file, include);
+    assert.deepStrictEqual(scan(root), [expected], file);
+    fs.rmSync(path.join(root, file));
+  }
+} finally {
+  fs.rmSync(root, { recursive: true, force: true });
+}
