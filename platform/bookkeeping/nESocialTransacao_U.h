@@ -13,6 +13,7 @@
 #include "nCamadaESocial_U.h"
 #include "nCatalogoEventos_U.h"
 #include "platform/framework/nData_U.h"
+#include "platform/framework/nOrigemDado_U.h"
 
 namespace fw {
 
@@ -48,11 +49,6 @@ inline constexpr int kOperacaoZerarBaseTestes = 99;
 inline constexpr int kTipoEnvioImediato = 1;
 inline constexpr int kTipoEnvioSobDemanda = 2;
 inline constexpr int kTipoEnvioPeriodico = 3;
-
-// ORIGEMDADO.
-inline constexpr int kOrigemAutomatico = 1;
-inline constexpr int kOrigemDigitado = 2;
-inline constexpr int kOrigemImportado = 3;
 
 // Where a status came from: the statuses ReagendarTransacao accepts.
 bool PodeReagendar(int status);

@@ -7,11 +7,11 @@
 #include "nCargaPeriodo_U.h"
 #include "platform/framework/nClientDataSet_U.h"
 #include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/nOrigemDado_U.h"
 
 namespace fw::folha {
 namespace {
 
-constexpr int kOrigemCalculado = 1;
 constexpr std::size_t kTamanhoDescricaoMemoria = 500;
 
 TnValor DataOuNulo(TnData d) { return d.EhZero() ? TnValor() : TnValor(d); }
@@ -70,7 +70,7 @@ void TnGravacaoCalculo::LerItensAnteriores() {
     auto it = anteriores_.find(ds->Fields(0).ComoInteger());
     if (it == anteriores_.end()) continue;
     const TnField& origem = ds->Fields(2);
-    if (!origem.EhNulo() && origem.ComoInteger() == kOrigemCalculado) it->second.calculados = true;
+    if (!origem.EhNulo() && origem.ComoInteger() == kOrigemAutomatico) it->second.calculados = true;
     else it->second.digitados.insert(ds->Fields(1).ComoInteger());
   }
 }
@@ -117,7 +117,7 @@ void TnGravacaoCalculo::GravarItens(const TnResultadoContrato& r, const TnAnteri
         "REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) VALUES (:E, :P, :C, :EV, :B, :R, :V, :O, "
         ":U, :D)",
         {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"C", r.contrato}, {"EV", item.codigo},
-         {"B", item.base.Arredondar(9)}, {"R", item.referencia}, {"V", item.valor}, {"O", kOrigemCalculado},
+         {"B", item.base.Arredondar(9)}, {"R", item.referencia}, {"V", item.valor}, {"O", kOrigemAutomatico},
          {"U", usuario_}, {"D", agora}});
   }
 }

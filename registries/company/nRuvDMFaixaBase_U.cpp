@@ -156,7 +156,7 @@ void TnRuvDMFaixaBase::RecusarExclusaoLancadaPeloSistema(TnDelta& delta, TnUpdat
   const int origem = delta.IndiceCampo("ORIGEMDADO");
   if (origem < 0) return;
   const TnValor valor = delta.OldValue(origem);
-  if (!valor.EhNulo() && valor.ComoInteger() == kOrigemCalculado) throw std::runtime_error(kMsgExcluirLancadoSistema);
+  if (!valor.EhNulo() && valor.ComoInteger() == kOrigemAutomatico) throw std::runtime_error(kMsgExcluirLancadoSistema);
 }
 
 }  // namespace fw

@@ -12,6 +12,7 @@
 #include "platform/framework/nAction_U.h"
 #include "platform/framework/nDMClientDataSet_U.h"
 #include "platform/framework/nDecimal_U.h"
+#include "platform/framework/nOrigemDado_U.h"
 
 namespace fw {
 
@@ -21,9 +22,6 @@ inline constexpr const char* kMsgLimiteInvertido = "Limite Inferior não pode se
 inline constexpr const char* kMsgLimitesConflitam = "Limites Informados Conflitam com Limites já Existentes!";
 inline constexpr const char* kMsgExcluirLancadoSistema =
     "Não é possível excluir este registro pois o mesmo foi lançado automaticamente pelo sistema!";
-
-inline constexpr int kOrigemCalculado = 1;
-inline constexpr int kOrigemDigitado = 2;
 
 // The host setting that says whether the INSS legal tables may be edited
 // here (off: the suite's table updates alone maintain them). Per user
