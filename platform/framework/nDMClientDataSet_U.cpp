@@ -3,6 +3,7 @@
 #include <array>
 
 #include "nContextoHost_U.h"
+#include "nCursorCompartilhado_U.h"
 #include "nDMConexao_U.h"
 #include "nData_U.h"
 #include "nDicionario_U.h"
@@ -728,7 +729,17 @@ void TnDMClientDataSet::Gravar() {
   TnDMConexao& conexao = Contexto().Conexao();
   conexao.StartTransaction(1);
   try {
+    // The cached cursors over the tables written are read again once the
+    // work really commits (a save inside a process waits for the process).
+    std::vector<std::string> tabelas;
+    ParaCadaModulo(*this, [&tabelas](TnDMClientDataSet& m) {
+      if (m.cds_.ChangeCount() > 0 && !m.TabelaPrincipal().empty()) tabelas.push_back(m.TabelaPrincipal());
+    });
     AplicarNaTransacao();
+    if (!tabelas.empty())
+      conexao.AoConfirmar([tabelas] {
+        for (const std::string& t : tabelas) TabelaGravada(t);
+      });
     conexao.Commit(1);
   } catch (...) {
     if (conexao.InTransaction(1)) conexao.RollBack(1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "nBancoTeste_U.h"
+#include "nCursorCompartilhado_U.h"
 #include "nDDL_U.h"
 #include "nDicionario_U.h"
 #include "nErroBanco_U.h"
@@ -162,6 +163,59 @@ class DMClientDataSetTeste : public teste::TnTesteBanco {
   }
   std::vector<std::string> passos;
 };
+
+constexpr TnDefCursorCompartilhado kCursorCargos{"SELECT T.NOMECARGO FROM TSTCARGO T WHERE T.CODIGOEMPRESA = 1 "
+                                                 "ORDER BY T.CODIGOCARGO",
+                                                 "TSTCARGO"};
+
+std::string Nomes(TnClientDataSet& ds) {
+  std::string r;
+  for (ds.First(); !ds.Eof(); ds.Next()) r += ds.FieldByName("NOMECARGO").ComoString() + ";";
+  return r;
+}
+
+// A cached cursor is read again once a save of its table commits: at once
+// for a save of its own, after the outermost commit for a save inside a
+// process, never after a rollback; another user's copy too.
+TEST_P(DMClientDataSetTeste, CursorCompartilhadoLidoDeNovoQuandoAGravacaoConfirma) {
+  EXPECT_EQ(Nomes(*CursorCompartilhado(kCursorCargos)), "Analista;Auxiliar;");
+  TnContextoHost outro(OutraConexao());
+  {
+    TnEscopoContexto escopo(outro);
+    EXPECT_EQ(Nomes(*CursorCompartilhado(kCursorCargos)), "Analista;Auxiliar;");
+  }
+  TstDMCargo& dm = Cargo();
+  auto& ds = dm.nClientDataSet();
+  // Each title once: the module writes a history row per title changed.
+  auto renomear = [&](int codigo, const char* nome) {
+    ASSERT_TRUE(ds.Locate("CODIGOCARGO", {TnValor(codigo)}));
+    ds.Edit();
+    ds.FieldByName("NOMECARGO").DefinirValor(std::string(nome));
+    ds.Post();
+    dm.Gravar();
+  };
+  renomear(1, "Analista Sênior");
+  EXPECT_FALSE(TemCursorCompartilhado(kCursorCargos));
+  EXPECT_EQ(Nomes(*CursorCompartilhado(kCursorCargos)), "Analista Sênior;Auxiliar;");
+  {
+    TnEscopoContexto escopo(outro);
+    EXPECT_FALSE(TemCursorCompartilhado(kCursorCargos));
+    EXPECT_EQ(Nomes(*CursorCompartilhado(kCursorCargos)), "Analista Sênior;Auxiliar;");
+  }
+
+  Conexao().StartTransaction(1);
+  renomear(2, "Auxiliar Pleno");
+  EXPECT_TRUE(TemCursorCompartilhado(kCursorCargos)) << "not before the process commits";
+  Conexao().RollBack(1);
+  EXPECT_TRUE(TemCursorCompartilhado(kCursorCargos)) << "nothing changed";
+  dm.Refresh();
+
+  Conexao().StartTransaction(1);
+  renomear(2, "Auxiliar Pleno");
+  Conexao().Commit(1);
+  EXPECT_FALSE(TemCursorCompartilhado(kCursorCargos));
+  EXPECT_EQ(Nomes(*CursorCompartilhado(kCursorCargos)), "Analista Sênior;Auxiliar Pleno;");
+}
 
 TEST_P(DMClientDataSetTeste, GanchosNaOrdemComABasePrimeiro) {
   Cargo();

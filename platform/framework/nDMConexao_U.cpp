@@ -21,6 +21,7 @@
 #include "nConversaoBanco_U.h"
 #include "nEnderecoBanco_U.h"
 #include "nErroBanco_U.h"
+#include "nLog_U.h"
 #include "nSQLNomeado_U.h"
 #include "nTraducaoSQL_U.h"
 
@@ -491,6 +492,7 @@ struct TnDMConexao::TImpl {
   std::unique_ptr<TnSessao> leitura;  // read-only, opened on first use
   int nivel = 0;
   bool desfeita = false;
+  std::vector<std::function<void()>> aoConfirmar;  // run after the real commit
   TnMapaTexto<std::shared_ptr<const TnAnalise>> analises;
 
   struct TnResultado {
@@ -784,9 +786,19 @@ void TnDMConexao::TImpl::EfetivarReal() {
     DesfazerReal();
     LancarErroBanco(e, "Commit");
   }
+  const auto confirmados = std::move(aoConfirmar);
+  aoConfirmar.clear();
+  for (const auto& f : confirmados) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      LogarExcecao("TnDMConexao", e);
+    }
+  }
 }
 
 void TnDMConexao::TImpl::DesfazerReal() {
+  aoConfirmar.clear();
   try {
     principal->sql.rollback();
   } catch (...) {
@@ -935,6 +947,14 @@ void TnDMConexao::CommitAll() {
 }
 
 int TnDMConexao::NivelTransacao() const { return impl_->nivel; }
+
+void TnDMConexao::AoConfirmar(std::function<void()> f) {
+  if (impl_->nivel == 0) {
+    f();
+    return;
+  }
+  impl_->aoConfirmar.push_back(std::move(f));
+}
 
 namespace {
 std::string ComandoPonto(std::string_view prefixo, std::string_view nome) {

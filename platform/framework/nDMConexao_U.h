@@ -21,6 +21,7 @@
 // A connection serves one thread at a time.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,10 @@ class TnDMConexao {
   // restarted at the same depth so that the enclosing Commit/RollBack pair up.
   void CommitAll();
   int NivelTransacao() const;
+  // Runs f once the work in hand is really committed: now outside a
+  // transaction, else after the outermost Commit (never after a RollBack).
+  // A failing f is logged; the commit stands.
+  void AoConfirmar(std::function<void()> f);
   // Savepoints inside transaction 1 (std::logic_error outside it): a piece
   // of the work that can be undone alone, such as one row a provider writes.
   // Names are plain identifiers.

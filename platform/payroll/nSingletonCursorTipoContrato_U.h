@@ -1,9 +1,9 @@
 #pragma once
-// The cached cursor of contract types (TIPOCONTRATO): every contract-type
-// reader of a user context shares one copy, loaded on first use. Saving
-// contract types frees it (LiberarSingletonCursorTipoContrato), and the
-// copies of the other user contexts are read again on their next use, so
-// no session keeps reading types another one changed.
+// The cached cursor of contract types (TIPOCONTRATO), a shared cursor
+// (platform/framework/nCursorCompartilhado_U.h): every contract-type reader
+// of a user context shares one copy, loaded on first use and read again in
+// every context after contract types are saved, so no session keeps reading
+// types another one changed.
 #include <memory>
 #include <string_view>
 
@@ -16,7 +16,8 @@ namespace fw {
 // Keep the shared_ptr while reading: a release meanwhile only makes the next
 // call load a fresh copy.
 std::shared_ptr<TnClientDataSet> nSingletonCursorTipoContrato();
-// Frees the current context's copy and marks every other context's stale.
+// Frees the current context's copy and marks every other context's stale
+// (a save through a module does it by itself).
 void LiberarSingletonCursorTipoContrato();
 // Whether the current context holds a loaded copy.
 bool TemSingletonCursorTipoContrato();

@@ -10,7 +10,6 @@
 #include "frame/nEnumeracoes_U.h"
 #include "platform/framework/nFieldDefinicao_U.h"
 #include "platform/framework/nMensagem_U.h"
-#include "platform/payroll/nSingletonCursorTipoContrato_U.h"
 #include "platform/framework/nUnidadeModulo_U.h"
 
 namespace fw {
@@ -159,12 +158,6 @@ void TnRuvDMTipoContrato::ChecarVinculo() {
   if (esperado < 0) return;
   const TnField& vinculo = ds.FieldByName("VINCULO");
   if (vinculo.EhNulo() || vinculo.ComoInteger() != esperado) throw EnField("VINCULO", kMsgVinculoIncompativel);
-}
-
-// The next reader of the cached types, in this session or another, loads the saved ones.
-void TnRuvDMTipoContrato::nClientDataSetAfterApplyUpdates() {
-  TnDMClientDataSet::nClientDataSetAfterApplyUpdates();
-  LiberarSingletonCursorTipoContrato();
 }
 
 }  // namespace fw

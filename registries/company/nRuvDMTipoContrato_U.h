@@ -40,7 +40,6 @@ class TnRuvDMTipoContrato : public TnDMClientDataSet {
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetAfterApplyUpdates() override;
 
  private:
   void NormalizarDoisDigitos(TnField& campo);
