@@ -303,7 +303,7 @@ std::string TnRuvDMSequenciaProcessosDet::EstatusDoPasso(int codigoSequencia, in
 
 // The step's menu place and caption: "Processos\Folha\Cálculo Mensal".
 std::string TnRuvDMSequenciaProcessosDet::DescricaoDoPasso(const std::string& action) const {
-  const TnAction* a = ActionsDoContexto(Contexto()).FindAction("act" + action);
+  const TnAction* a = ActionsDoContexto(Contexto()).FindAction(NomeActionDaClasse(action));
   if (!a) return {};
   std::string texto;
   std::string_view categoria = a->Categoria();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/framework/nAction_U.h"
+#include "platform/framework/nFatosClasse_U.h"
 #include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/framework/nContextoHost_U.h"
 #include "platform/framework/nMenu_U.h"
@@ -59,7 +60,7 @@ class TnAplicador {
   TnAction* AcharPorNome(std::string_view nome) const { return lista_.FindAction(nome); }
 
  private:
-  TnAction* Achar(std::string_view classe) const { return lista_.FindAction("act" + std::string(classe)); }
+  TnAction* Achar(std::string_view classe) const { return lista_.FindAction(NomeActionDaClasse(classe)); }
 
   TnActionList& lista_;
   TnArvoreMenu* menu_;

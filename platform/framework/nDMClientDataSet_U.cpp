@@ -140,8 +140,7 @@ TnDMClientDataSet::~TnDMClientDataSet() {
 
 const TnFatosClasse* TnDMClientDataSet::FatosClasse() const {
   if (!fatosLidos_) {
-    const TnMetaClasse* meta = MetaClasse() ? MetaClasse() : nFindClass(NomeClasse());
-    fatos_ = meta ? meta->Fatos() : nullptr;
+    fatos_ = MetaClasse() ? MetaClasse()->Fatos() : nullptr;
     fatosLidos_ = true;
   }
   return fatos_;
@@ -212,7 +211,7 @@ void TnDMClientDataSet::DataModuleDestroy() {
 void TnDMClientDataSet::Refresh() {
   TnDM::Refresh();
   if (!cds_.Active()) return;
-  if (cds_.ChangeCount() > 0 || cds_.State() == TnDataSetState::dsEdit || cds_.State() == TnDataSetState::dsInsert) {
+  if (cds_.ChangeCount() > 0 || cds_.EmEdicao()) {
     Logar(TnNivelLog::Debug, kSender, Nome() + ": atualização adiada, há alterações pendentes");
     return;
   }
@@ -570,7 +569,7 @@ void TnDMClientDataSet::AvaliarExpressoes(const TnField* mudou, bool novoRegistr
   } fim{avaliando_};
   TnLinha linha(*this);
   TnContextoAvaliacao contexto;
-  const bool editando = cds_.State() == TnDataSetState::dsEdit || cds_.State() == TnDataSetState::dsInsert;
+  const bool editando = cds_.EmEdicao();
   for (const auto& e : expressoes_) {
     if (mudou && !e->Le(mudou->Nome())) continue;
     TnField* campo = cds_.FindField(e->campo);
@@ -694,7 +693,7 @@ void TnDMClientDataSet::EdReadOnlyField(std::string_view campo, bool somenteLeit
 
 void TnDMClientDataSet::EdClearField(std::string_view campo) {
   TnField& f = cds_.FieldByName(campo);
-  if ((cds_.State() == TnDataSetState::dsEdit || cds_.State() == TnDataSetState::dsInsert) && !f.EhNulo()) f.Clear();
+  if (cds_.EmEdicao() && !f.EhNulo()) f.Clear();
 }
 
 void TnDMClientDataSet::CorrigirDisplayLabel(std::string_view campo) {

@@ -214,7 +214,7 @@ TnDMSelecao* SelecaoAtiva(TnContextoHost& contexto) {
   if (!selecao) throw ERegistroClasse("A classe " + classe->Nome() + " não é uma seleção");
   std::unique_ptr<TnDMSelecao> nova(selecao);
   dm.release();
-  nova->DefinirIdentidade({.classe = classe->Nome(), .contexto = &contexto});
+  nova->DefinirIdentidade({.classe = classe->Nome(), .contexto = &contexto, .meta = classe});
   const TnModosHost& modos = ModosHost(contexto);
   TnModosDM modosDM;
   modosDM.web = modos.web || modos.http;
