@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "platform/bookkeeping/nAssinaXMLeSocial_U.h"
-#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
-#include "testsupport/nCertificadoTeste_U.h"
+#include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/payroll/nCalculoFolha_U.h"
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nEsquema_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/dictionary/nEsquema_U.h"
 #include "platform/payroll/nOrdenarEventos_U.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace {
 

@@ -21,18 +21,18 @@
 #include <thread>
 #include <vector>
 
-#include "platform/framework/nAction_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDDL_U.h"
-#include "platform/framework/nDMClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/host/nRotasApi_U.h"
 #include "platform/host/nServidorWeb_U.h"
 #include "platform/host/nUsuariosWeb_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "Ostrel_Unidades.h"
 #include <initializer_list>
 
-#include "platform/framework/nPacote_U.h"
+#include "platform/framework/modules/nPacote_U.h"
 
 OSTREL_UNIDADES(FW_DECLARAR_UNIDADE)
 

@@ -2,7 +2,7 @@
 #include <iterator>
 
 #include "Corvane_Unidades.h"
-#include "platform/framework/nPacote_U.h"
+#include "platform/framework/modules/nPacote_U.h"
 
 CORVANE_UNIDADES(FW_DECLARAR_UNIDADE)
 

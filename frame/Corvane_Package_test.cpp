@@ -5,7 +5,7 @@
 
 #include "nCategoriasMenu_U.h"
 #include "platform/framework/testsupport/nPacoteTeste_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 // Grows with the unit list: every unit must start, and shut down leaving the

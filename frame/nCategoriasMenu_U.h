@@ -4,7 +4,7 @@
 // of the library's classes sits in a category of this list.
 #include <span>
 
-#include "platform/framework/nFatosClasse_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
 
 namespace fw::menu {
 

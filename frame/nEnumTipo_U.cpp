@@ -3,11 +3,11 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nFiltroSQL_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nValor_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw {
 

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/framework/nValor_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw {
 namespace {

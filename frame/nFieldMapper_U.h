@@ -17,7 +17,7 @@
 // column the dataset lacks stays unbound (nullptr).
 #include <string_view>
 
-#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
 
 namespace fw {
 

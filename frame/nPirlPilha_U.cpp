@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/framework/nParametrosSQL_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
 
 namespace fw {
 

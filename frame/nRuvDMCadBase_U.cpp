@@ -3,10 +3,10 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nDDL_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

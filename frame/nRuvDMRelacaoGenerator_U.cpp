@@ -1,7 +1,7 @@
 #include "nRuvDMRelacaoGenerator_U.h"
 
 #include "nCategoriasMenu_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
 
 namespace fw {
 

@@ -3,7 +3,7 @@
 // registry kept by hand for support and correction work, read by nothing
 // else in the module. Its key (NOMETABELA, NOMEGENERATOR) is the table's, in
 // schema/generators.tbl.
-#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace fw {
 

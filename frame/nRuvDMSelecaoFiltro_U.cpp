@@ -3,20 +3,20 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/framework/nAction_U.h"
-#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMClientDataSet_U.h"
-#include "platform/framework/nInstanciasDM_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nModosHost_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "nRuvMenuSwitches_U.h"
-#include "platform/framework/nSQLNomeado_U.h"
+#include "platform/framework/sql/nSQLNomeado_U.h"
 #include "platform/payroll/nSelecaoPeriodo_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/framework/nDMSelecao_U.h"
+#include "platform/framework/modules/nDMSelecao_U.h"
 
 namespace fw {
 

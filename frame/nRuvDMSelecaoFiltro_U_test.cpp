@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/framework/nAction_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDDL_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nInterlocutor_U.h"
-#include "platform/framework/nModosHost_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
-#include "platform/framework/nSQLNomeado_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/sql/nSQLNomeado_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

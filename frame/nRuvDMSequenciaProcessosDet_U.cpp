@@ -5,14 +5,14 @@
 #include <stdexcept>
 
 #include "nCategoriasMenu_U.h"
-#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "nFieldMapper_U.h"
-#include "platform/framework/nMenu_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/interface/nMenu_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "nRuvExecutorSequenciaProcessos_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "nRuvDPSequenciaProcessosParams_U.h"
 
 namespace fw {

@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "nCategoriasMenu_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nMenu_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/interface/nMenu_U.h"
 #include "nRuvExecutorSequenciaProcessos_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace fw {
 

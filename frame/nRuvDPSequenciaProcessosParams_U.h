@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/report/nDMPowerParam_U.h"
-#include "platform/framework/nOperacoesModulo_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 
 namespace fw {
 

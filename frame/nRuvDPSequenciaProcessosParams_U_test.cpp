@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 
 namespace fw {
 namespace {

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "nCategoriasMenu_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
 
 namespace fw {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/framework/nAction_U.h"
-#include "platform/framework/nDM_U.h"
-#include "platform/framework/nFatosClasse_U.h"
-#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nDM_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 
 namespace fw {
 

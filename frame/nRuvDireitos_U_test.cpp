@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nMenu_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/interface/nMenu_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace fw {
 namespace {

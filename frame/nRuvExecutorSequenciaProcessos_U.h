@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/framework/nData_U.h"
-#include "platform/framework/nOperacoesModulo_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 
 namespace fw {
 

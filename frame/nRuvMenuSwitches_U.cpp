@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/framework/nAction_U.h"
-#include "platform/framework/nFatosClasse_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nMenu_U.h"
-#include "platform/framework/nModosHost_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/interface/nMenu_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

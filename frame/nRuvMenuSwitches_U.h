@@ -7,8 +7,8 @@
 // the list is passed over.
 #include <functional>
 
-#include "platform/framework/nData_U.h"
-#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 
 namespace fw {
 

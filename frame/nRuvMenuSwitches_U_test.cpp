@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/framework/nAction_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nDDL_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nMenu_U.h"
-#include "platform/framework/nModosHost_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/interface/nMenu_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

@@ -1,10 +1,10 @@
 #include "nSQLDataSetMap_U.h"
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nParametrosSQL_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nTraducaoSQL_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nTraducaoSQL_U.h"
 
 namespace fw {
 

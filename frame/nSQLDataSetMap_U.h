@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "nPirlPilha_U.h"
-#include "platform/framework/nTipoCampo_U.h"
-#include "platform/framework/nValor_U.h"
+#include "platform/framework/values/nTipoCampo_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw {
 

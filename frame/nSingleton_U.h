@@ -13,7 +13,7 @@
 // logic); any other with its parameterless constructor.
 #include <memory>
 
-#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
 

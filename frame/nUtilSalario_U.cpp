@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/framework/nFiltroSQL_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

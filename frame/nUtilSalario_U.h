@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
 
 namespace fw {
 

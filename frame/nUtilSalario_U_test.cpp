@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

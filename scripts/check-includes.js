@@ -6,8 +6,8 @@
 //   node scripts/check-includes.js [ROOT]
 //
 // An include outside the unit's own folder names its path from the root; a
-// bare name is looked up in the unit's folder, then by its file name in the
-// tree (unit names are unique).
+// bare name must be a file of the unit's folder (it is looked up by its file
+// name in the tree, unit names being unique, to say which path to write).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -93,10 +93,8 @@ function scan(root) {
           problems.push(`${where}: "${name}": more than one file has this name; name its path`);
           return;
         }
-        if (owner(target) !== from) {
-          problems.push(`${where}: "${name}": outside ${from}, name it "${target}"`);
-          return;
-        }
+        problems.push(`${where}: "${name}": outside ${dir}, name it "${target}"`);
+        return;
       }
       const to = owner(target);
       if (!to) return;

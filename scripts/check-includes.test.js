@@ -36,6 +36,8 @@ try {
       'registries/company/nRelativo_U.cpp:1: "../../frame/nFrame_U.h": name the path from the repository root'],
     ['registries/company/nNu_U.cpp', 'nFrame_U.h',
       'registries/company/nNu_U.cpp:1: "nFrame_U.h": outside registries/company, name it "frame/nFrame_U.h"'],
+    ['platform/framework/sql/nVizinho_U.cpp', 'nBase_U.h',
+      'platform/framework/sql/nVizinho_U.cpp:1: "nBase_U.h": outside platform/framework/sql, name it "platform/framework/nBase_U.h"'],
   ];
   for (const [file, include, expected] of cases) {
     write(file, include);

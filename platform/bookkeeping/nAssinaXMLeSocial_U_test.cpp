@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "testsupport/nCertificadoTeste_U.h"
+#include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
 namespace fw {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "nAssinaXMLeSocial_U.h"
 #include "nCertificadoDigital_U.h"
-#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "nControleXMLeSocial_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
 
 namespace fw {
 

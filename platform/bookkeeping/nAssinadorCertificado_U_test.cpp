@@ -10,7 +10,7 @@
 #include "nAssinaXMLeSocial_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nControleXMLeSocial_U.h"
-#include "testsupport/nCertificadoTeste_U.h"
+#include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
 namespace fw {
 namespace {

@@ -5,7 +5,7 @@
 #include "nCamadaESocial_U.h"
 #include "nESocialCfg_U.h"
 #include "nESocialTransacao_U.h"
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 

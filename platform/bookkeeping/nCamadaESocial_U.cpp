@@ -1,7 +1,7 @@
 #include "nCamadaESocial_U.h"
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nLog_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/values/nLog_U.h"
 
 namespace fw {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nValor_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw {
 

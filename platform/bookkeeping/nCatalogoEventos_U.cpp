@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 

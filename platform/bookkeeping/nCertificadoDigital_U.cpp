@@ -19,9 +19,9 @@
 #include <mutex>
 
 #include "nCofreLocal_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
 
 namespace fw {
 

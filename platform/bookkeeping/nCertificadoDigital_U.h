@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/framework/nData_U.h"
+#include "platform/framework/values/nData_U.h"
 
 struct evp_pkey_st;
 struct x509_st;

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nUtilSQL_U.h"
-#include "testsupport/nCertificadoTeste_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
 namespace fw {
 namespace {

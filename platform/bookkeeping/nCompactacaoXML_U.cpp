@@ -5,9 +5,9 @@
 #include <array>
 #include <cctype>
 
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nParametrosSQL_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

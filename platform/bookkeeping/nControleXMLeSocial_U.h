@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "nCamadaESocial_U.h"
-#include "platform/framework/nData_U.h"
+#include "platform/framework/values/nData_U.h"
 
 namespace fw {
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <gtest/gtest.h>
 
-#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
 namespace {

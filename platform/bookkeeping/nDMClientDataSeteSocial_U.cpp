@@ -1,8 +1,8 @@
 #include "nDMClientDataSeteSocial_U.h"
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "nCamadaESocial_U.h"
-#include "platform/framework/nDMClientDataSetRescisao_U.h"
-#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace fw {
 

@@ -5,12 +5,12 @@
 #include <cctype>
 
 #include "nCatalogoEventos_U.h"
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUtilSQL_U.h"
-#include "platform/framework/nValor_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw {
 

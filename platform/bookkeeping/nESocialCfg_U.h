@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/framework/nData_U.h"
+#include "platform/framework/values/nData_U.h"
 
 namespace fw {
 

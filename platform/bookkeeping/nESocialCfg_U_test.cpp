@@ -4,7 +4,7 @@
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nTabelasTransacaoTeste_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "nESocialCfg_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -12,8 +12,8 @@
 
 #include "nCamadaESocial_U.h"
 #include "nCatalogoEventos_U.h"
-#include "platform/framework/nData_U.h"
-#include "platform/framework/nOrigemDado_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nOrigemDado_U.h"
 
 namespace fw {
 

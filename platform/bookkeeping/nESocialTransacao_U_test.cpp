@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nDDL_U.h"
-#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "nESocialCfg_U.h"
 #include "nTabelasTransacaoTeste_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

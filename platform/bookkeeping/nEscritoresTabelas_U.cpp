@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nDecimal_U.h"
-#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "nDocumentoXMLEvento_U.h"
 #include "nESocialCfg_U.h"
-#include "platform/framework/nParametrosSQL_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
 
 namespace fw {
 

@@ -7,8 +7,8 @@
 #include "nCompactacaoXML_U.h"
 #include "nTabelasTransacaoTeste_U.h"
 #include "nESocialCfg_U.h"
-#include "platform/framework/nEsquema_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/dictionary/nEsquema_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

@@ -1,7 +1,7 @@
 #include "nXMLEventoEmpresa_U.h"
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "nESocialCfg_U.h"
 
 namespace fw {

@@ -12,8 +12,8 @@
 #include "nAssinadorCertificado_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nCertificadoDigital_U.h"
-#include "platform/framework/nEsquema_U.h"
-#include "testsupport/nCertificadoTeste_U.h"
+#include "platform/framework/dictionary/nEsquema_U.h"
+#include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
 namespace fw {
 namespace {

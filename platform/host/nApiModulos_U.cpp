@@ -5,23 +5,23 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "platform/framework/nAction_U.h"
-#include "platform/framework/nArquivosOferecidos_U.h"
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/report/nDMPowerParam_U.h"
-#include "platform/framework/nDMSelecao_U.h"
-#include "platform/framework/nFieldDefinicao_U.h"
-#include "platform/framework/nInstanciasDM_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nMetodosCloud_U.h"
-#include "platform/framework/nMenu_U.h"
-#include "platform/framework/nModosHost_U.h"
-#include "platform/framework/nOperacoesModulo_U.h"
+#include "platform/framework/modules/nDMSelecao_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/interface/nMenu_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "nOperacaoWeb_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nValorJSON_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/values/nValorJSON_U.h"
 
 namespace host {
 

@@ -7,24 +7,24 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/framework/nAction_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDDL_U.h"
-#include "platform/framework/nDMClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/report/nDMPowerParam_U.h"
-#include "platform/framework/nDMSelecao_U.h"
-#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/modules/nDMSelecao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
-#include "platform/framework/nInstanciasDM_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nMetodosCloud_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
 #include "nOperacaoWeb_U.h"
-#include "platform/framework/nProgresso_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/interface/nProgresso_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace host {
 namespace {

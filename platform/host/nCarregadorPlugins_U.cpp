@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "platform/framework/nLog_U.h"
-#include "platform/framework/nPacote_U.h"
+#include "platform/framework/values/nLog_U.h"
+#include "platform/framework/modules/nPacote_U.h"
 
 namespace host {
 

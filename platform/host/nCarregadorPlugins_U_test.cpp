@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/framework/nLog_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/values/nLog_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace host {
 namespace {

@@ -9,14 +9,14 @@
 
 #include "platform/bookkeeping/nAssinadorCertificado_U.h"
 #include "platform/bookkeeping/nCamadaESocialReal_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/payroll/nDemoCalculo_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nEsquema_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/dictionary/nEsquema_U.h"
 #include "nLinhaComando_U.h"
-#include "platform/framework/nLog_U.h"
-#include "platform/framework/nVerificacaoEntradas_U.h"
+#include "platform/framework/values/nLog_U.h"
+#include "platform/framework/dictionary/nVerificacaoEntradas_U.h"
 
 namespace host {
 

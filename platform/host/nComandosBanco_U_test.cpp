@@ -5,8 +5,8 @@
 #include <string>
 
 #include "nCarregadorPlugins_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nVerificacaoEntradas_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/dictionary/nVerificacaoEntradas_U.h"
 
 namespace host {
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
 

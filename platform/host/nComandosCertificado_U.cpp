@@ -9,10 +9,10 @@
 #include "platform/bookkeeping/nCertificadoDigital_U.h"
 #include "nComandosBanco_U.h"
 #include "nComandosSelecao_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "nLinhaComando_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace host {
 

@@ -13,10 +13,10 @@
 #include "nComandosSelecao_U.h"
 #include "nHost_U.h"
 #include "nLinhaComando_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 #include "platform/bookkeeping/nCertificadoDigital_U.h"
-#include "testsupport/nCertificadoTeste_U.h"
+#include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
 namespace host {
 namespace {

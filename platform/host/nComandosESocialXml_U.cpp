@@ -7,8 +7,8 @@
 #include "platform/bookkeeping/nAssinadorCertificado_U.h"
 #include "nComandosBanco_U.h"
 #include "nComandosSelecao_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "nLinhaComando_U.h"
 #include "platform/bookkeeping/nXMLEventoEmpresa_U.h"
 

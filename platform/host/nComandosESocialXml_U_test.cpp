@@ -13,10 +13,10 @@
 #include "platform/bookkeeping/nCertificadoDigital_U.h"
 #include "nComandosBanco_U.h"
 #include "nComandosSelecao_U.h"
-#include "platform/framework/nEsquema_U.h"
+#include "platform/framework/dictionary/nEsquema_U.h"
 #include "nHost_U.h"
 #include "nLinhaComando_U.h"
-#include "testsupport/nCertificadoTeste_U.h"
+#include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
 namespace host {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "platform/framework/nAction_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "nLinhaComando_U.h"
-#include "platform/framework/nMenu_U.h"
-#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/interface/nMenu_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 
 namespace host {
 

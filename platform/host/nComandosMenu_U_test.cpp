@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/nAction_U.h"
-#include "platform/framework/nDM_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nDM_U.h"
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace host {
 namespace {

@@ -11,22 +11,22 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "platform/framework/nArquivosOferecidos_U.h"
-#include "platform/framework/nClientDataSet_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "nComandosBanco_U.h"
 #include "nComandosSelecao_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "nHost_U.h"
-#include "platform/framework/nInstanciasDM_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "nInterlocutorTerminal_U.h"
 #include "nLinhaComando_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nOperacoesModulo_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUtilSQL_U.h"
-#include "platform/framework/nValorJSON_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nValorJSON_U.h"
 
 namespace host {
 

@@ -10,17 +10,17 @@
 #include <sstream>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nDDL_U.h"
-#include "platform/framework/nDMClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/report/nDMPowerParam_U.h"
-#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
 #include "nInterlocutorTerminal_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace host {
 namespace {

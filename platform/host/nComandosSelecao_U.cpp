@@ -3,9 +3,9 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "platform/framework/nAction_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMSelecao_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMSelecao_U.h"
 #include "nLinhaComando_U.h"
 
 namespace host {

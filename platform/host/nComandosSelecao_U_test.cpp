@@ -11,12 +11,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/framework/nAction_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMSelecao_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMSelecao_U.h"
 #include "nHost_U.h"
 #include "nLinhaComando_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace host {
 namespace {

@@ -13,14 +13,14 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/framework/nAction_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "nComandosBanco_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "nHost_U.h"
 #include "nLinhaComando_U.h"
-#include "platform/framework/nMenu_U.h"
-#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/interface/nMenu_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "nRotasApi_U.h"
 #include "nServidorWeb_U.h"
 #include "nUsuariosWeb_U.h"

@@ -5,20 +5,20 @@
 
 #include <sstream>
 
-#include "platform/framework/nAction_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDM_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDM_U.h"
 #include "nComandosBanco_U.h"
-#include "platform/framework/nDDL_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "nHost_U.h"
 #include "nLinhaComando_U.h"
-#include "platform/framework/nModosHost_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "nUsuariosWeb_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace host {
 namespace {

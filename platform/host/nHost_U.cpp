@@ -17,11 +17,11 @@
 #include "nComandosESocialXml_U.h"
 #include "nComandosWeb_U.h"
 #include "nComandosSelecao_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nLog_U.h"
-#include "platform/framework/nModosHost_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/values/nLog_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 
 #ifndef TAVIREL_VERSAO
 #error "TAVIREL_VERSAO comes from the build"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "nCarregadorPlugins_U.h"
-#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 
 namespace host {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/framework/nControleMensagem_U.h"
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/interface/nControleMensagem_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace host {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/nInterlocutor_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
 
 namespace host {
 

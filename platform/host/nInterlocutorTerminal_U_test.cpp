@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nControleMensagem_U.h"
-#include "platform/framework/nProgresso_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/interface/nControleMensagem_U.h"
+#include "platform/framework/interface/nProgresso_U.h"
 
 namespace host {
 namespace {

@@ -7,12 +7,12 @@
 #include <random>
 #include <thread>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nControleMensagem_U.h"
-#include "platform/framework/nErroBanco_U.h"
-#include "platform/framework/nInterlocutor_U.h"
-#include "platform/framework/nLog_U.h"
-#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/interface/nControleMensagem_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/values/nLog_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 
 namespace host {
 

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nProgresso_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nProgresso_U.h"
 
 namespace host {
 namespace {

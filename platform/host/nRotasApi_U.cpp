@@ -8,8 +8,8 @@
 #include <string>
 
 #include "nApiModulos_U.h"
-#include "platform/framework/nArquivosOferecidos_U.h"
-#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "nServidorWeb_U.h"
 #include "nSessoesWeb_U.h"
 

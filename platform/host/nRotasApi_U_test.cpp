@@ -8,19 +8,19 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/report/nDMPowerParam_U.h"
-#include "platform/framework/nAction_U.h"
-#include "platform/framework/nArquivosOferecidos_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDDL_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nDMSelecao_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/modules/nDMSelecao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "nServidorWeb_U.h"
 #include "nUsuariosWeb_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace host {
 namespace {

@@ -12,13 +12,13 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/framework/nAction_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nDMSelecao_U.h"
-#include "platform/framework/nErroBanco_U.h"
-#include "platform/framework/nLog_U.h"
-#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/modules/nDMSelecao_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
+#include "platform/framework/values/nLog_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 
 namespace host {
 

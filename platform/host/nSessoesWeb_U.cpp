@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nLog_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/values/nLog_U.h"
 
 namespace host {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/framework/nContextoHost_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 
 namespace host {
 namespace {

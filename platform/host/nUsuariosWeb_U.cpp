@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "platform/framework/nAction_U.h"
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace host {
 

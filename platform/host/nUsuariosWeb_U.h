@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 class TnAction;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nEsquema_U.h"
+#include "platform/framework/dictionary/nEsquema_U.h"
 #include "nHost_U.h"
 
 namespace host {

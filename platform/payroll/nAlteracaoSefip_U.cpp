@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nErroBanco_U.h"
-#include "platform/framework/nSQLNomeado_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
+#include "platform/framework/sql/nSQLNomeado_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/framework/nData_U.h"
-#include "platform/framework/nDecimal_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 #include "nFormulaFolha_U.h"
 #include "nImpostosFolha_U.h"
 #include "nScriptProcedimento_U.h"

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "nCargaPeriodo_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "nDadosCalculo_U.h"
-#include "platform/framework/nFiltroSQL_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
 #include "nGravacaoCalculo_U.h"
 #include "nOrdenarEventos_U.h"
 #include "nTabelasLegais_U.h"

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/nAviso_U.h"
+#include "platform/framework/interface/nAviso_U.h"
 #include "nCalculoContrato_U.h"
-#include "platform/framework/nData_U.h"
+#include "platform/framework/values/nData_U.h"
 #include "nRuvGerenteNotificacao_U.h"
 
 namespace fw {

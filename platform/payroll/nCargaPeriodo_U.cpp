@@ -6,8 +6,8 @@
 #include <optional>
 #include <tuple>
 
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 
 namespace fw::folha {
 namespace {

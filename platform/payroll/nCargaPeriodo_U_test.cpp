@@ -7,9 +7,9 @@
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "nGravacaoCalculo_U.h"
 
 namespace fw::folha {

@@ -5,10 +5,10 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw::folha {
 

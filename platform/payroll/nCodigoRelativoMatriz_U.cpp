@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "platform/framework/nData_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

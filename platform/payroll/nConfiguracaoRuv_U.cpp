@@ -3,9 +3,9 @@
 #include <charconv>
 #include <string_view>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/nData_U.h"
+#include "platform/framework/values/nData_U.h"
 
 namespace fw {
 

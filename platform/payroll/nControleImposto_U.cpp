@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nDMClientDataSet_U.h"
-#include "platform/framework/nFieldDefinicao_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUtilSQL_U.h"
-#include "platform/framework/nValor_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nUtilSQL_U.h"
-#include "platform/framework/nValor_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "nCargaPeriodo_U.h"
 #include "nCatalogoFormula_U.h"
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nFiltroSQL_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
 #include "nTabelasLegais_U.h"
 
 namespace fw::folha {

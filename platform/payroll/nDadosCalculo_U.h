@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "nCalculoContrato_U.h"
-#include "platform/framework/nData_U.h"
+#include "platform/framework/values/nData_U.h"
 
 namespace fw {
 class TnDMConexao;

@@ -1,8 +1,8 @@
 #include "nDemoCalculo_U.h"
 
 #include "nCalculoFolha_U.h"
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "nOrdenarEventos_U.h"
 
 namespace fw::folha {

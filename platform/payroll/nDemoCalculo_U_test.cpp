@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nEsquema_U.h"
+#include "platform/framework/dictionary/nEsquema_U.h"
 
 namespace fw::folha {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nEsquema_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/dictionary/nEsquema_U.h"
 #include "nImpostosFolha_U.h"
 #include "nOrdenarEventos_U.h"
 #include "nScriptProcedimento_U.h"

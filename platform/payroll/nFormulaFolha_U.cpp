@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "nCatalogoFormula_U.h"
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nLeitorLexico_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/expressions/nLeitorLexico_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw::folha {
 

@@ -40,7 +40,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/framework/nDecimal_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 #include "nValoresFolha_U.h"
 
 namespace fw {

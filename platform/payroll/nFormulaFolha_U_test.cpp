@@ -9,7 +9,7 @@
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nCatalogoFormula_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw::folha {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "nConfiguracaoRuv_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nFuncoesExpressao_U.h"
-#include "platform/framework/nModosHost_U.h"
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/expressions/nFuncoesExpressao_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 

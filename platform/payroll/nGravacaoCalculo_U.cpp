@@ -5,9 +5,9 @@
 #include <tuple>
 
 #include "nCargaPeriodo_U.h"
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nOrigemDado_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nOrigemDado_U.h"
 
 namespace fw::folha {
 namespace {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/framework/nData_U.h"
-#include "platform/framework/nDecimal_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 #include "nValoresFolha_U.h"
 
 namespace fw::folha {

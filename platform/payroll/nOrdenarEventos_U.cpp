@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "nEventosPadrao_U.h"
 #include "nFormulaFolha_U.h"
 #include "nScriptProcedimento_U.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "nEventosPadrao_U.h"
-#include "platform/framework/nParametrosSQL_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
 
 namespace fw::folha {
 namespace {

@@ -1,9 +1,9 @@
 #include "nRegistroEmpresa_U.h"
 
 #include "nConfiguracaoRuv_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -4,10 +4,10 @@
 #include <map>
 #include <vector>
 
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nDicionario_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "nValoresFolha_U.h"
 
 namespace fw::folha {

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/framework/nData_U.h"
-#include "platform/framework/nDecimal_U.h"
-#include "platform/framework/nValor_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw::folha {
 

@@ -1,6 +1,6 @@
 #include "nRuvGerenteNotificacao_U.h"
 
-#include "platform/framework/nAviso_U.h"
+#include "platform/framework/interface/nAviso_U.h"
 
 namespace fw::folha {
 

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "nCalculoFolha_U.h"
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "nEventosPadrao_U.h"
 #include "nOrdenarEventos_U.h"
 

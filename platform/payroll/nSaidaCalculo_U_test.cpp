@@ -6,7 +6,7 @@
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nCalculoFolha_U.h"
-#include "platform/framework/nEsquema_U.h"
+#include "platform/framework/dictionary/nEsquema_U.h"
 #include "nOrdenarEventos_U.h"
 
 namespace fw::folha {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "nCatalogoFormula_U.h"
-#include "platform/framework/nData_U.h"
-#include "platform/framework/nLeitorLexico_U.h"
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/expressions/nLeitorLexico_U.h"
+#include "platform/framework/values/nTexto_U.h"
 #include "nValoresFolha_U.h"
 
 namespace fw::folha {

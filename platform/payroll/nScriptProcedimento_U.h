@@ -64,7 +64,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/framework/nDecimal_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 #include "nFormulaFolha_U.h"
 
 namespace fw::folha {

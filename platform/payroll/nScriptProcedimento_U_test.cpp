@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/framework/nData_U.h"
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nTexto_U.h"
 #include "nValoresFolha_U.h"
 
 namespace fw::folha {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nData_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nInstanciasDM_U.h"
-#include "platform/framework/nOperacoesModulo_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -5,13 +5,13 @@
 #include <map>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nDDL_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nInstanciasDM_U.h"
-#include "platform/framework/nOperacoesModulo_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

@@ -14,7 +14,7 @@
 //   the contract, and Resultado() is then 0.
 #include <optional>
 
-#include "platform/framework/nDecimal_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 
 namespace fw::folha {
 

@@ -1,6 +1,6 @@
 #include "nSingletonCursorTipoContrato_U.h"
 
-#include "platform/framework/nCursorCompartilhado_U.h"
+#include "platform/framework/datasets/nCursorCompartilhado_U.h"
 
 namespace fw {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nValor_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw {
 

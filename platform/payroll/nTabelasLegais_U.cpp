@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 
 namespace fw::folha {
 

@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/framework/nData_U.h"
+#include "platform/framework/values/nData_U.h"
 #include "nImpostosFolha_U.h"
 
 namespace fw {

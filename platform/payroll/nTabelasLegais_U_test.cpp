@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nDMConexao_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 
 namespace fw::folha {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // For tests: the official INSS and IRRF monthly tables of 2024 and 2025 as
 // the calculation takes them (the figures the official rows deliver).
-#include "platform/framework/nData_U.h"
-#include "platform/framework/nDecimal_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 #include "nImpostosFolha_U.h"
 
 namespace fw::teste {

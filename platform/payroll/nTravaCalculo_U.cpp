@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nData_U.h"
-#include "platform/framework/nErroBanco_U.h"
-#include "platform/framework/nLog_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
+#include "platform/framework/values/nLog_U.h"
 
 namespace fw::folha {
 namespace {

@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nData_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nData_U.h"
 
 namespace fw::folha {
 namespace {

@@ -3,10 +3,10 @@
 #include <set>
 #include <vector>
 
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nFiltroSQL_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
 #include "nTabelasLegais_U.h"
 
 namespace fw::folha {

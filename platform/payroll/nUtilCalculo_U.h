@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/framework/nData_U.h"
+#include "platform/framework/values/nData_U.h"
 
 namespace fw {
 class TnDMConexao;

@@ -1,9 +1,9 @@
 #include "nUtilTabSalario_U.h"
 
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 

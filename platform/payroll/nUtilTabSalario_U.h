@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/framework/nData_U.h"
-#include "platform/framework/nDecimal_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 
 namespace fw {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <variant>
 
-#include "platform/framework/nData_U.h"
-#include "platform/framework/nDecimal_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 
 namespace fw::folha {
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/framework/nInstanciasDM_U.h"
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nInstanciasDM_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace fw {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 

@@ -1,6 +1,6 @@
 #include "nDMPowerParamWizard_U.h"
 
-#include "platform/framework/nInstanciasDM_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 
 namespace fw {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "nDMPowerParam_U.h"
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 

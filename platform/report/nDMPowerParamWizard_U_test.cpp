@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/nInstanciasDM_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

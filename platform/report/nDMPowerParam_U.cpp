@@ -3,12 +3,12 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDMConexao_U.h"
-#include "platform/framework/nInstanciasDM_U.h"
-#include "platform/framework/nInterlocutor_U.h"
-#include "platform/framework/nLog_U.h"
-#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/values/nLog_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 
 namespace fw {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/framework/nControleMensagem_U.h"
-#include "platform/framework/nDM_U.h"
-#include "platform/framework/nOperacoesModulo_U.h"
+#include "platform/framework/interface/nControleMensagem_U.h"
+#include "platform/framework/modules/nDM_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "npqPowerParam_U.h"
 
 namespace fw {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nExpressaoCampo_U.h"
-#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/expressions/nExpressaoCampo_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 
 namespace fw {
 namespace {

@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/framework/nEntradaDicionario_U.h"
-#include "platform/framework/nFuncoesExpressao_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nValor_U.h"
+#include "platform/framework/dictionary/nEntradaDicionario_U.h"
+#include "platform/framework/expressions/nFuncoesExpressao_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw {
 

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/framework/nExpressaoCampo_U.h"
-#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/expressions/nExpressaoCampo_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 
 namespace fw {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw::teste {
 

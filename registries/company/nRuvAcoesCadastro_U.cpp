@@ -1,6 +1,6 @@
 #include "nRuvAcoesCadastro_U.h"
 
-#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 
 namespace fw {
 

@@ -3,8 +3,8 @@
 // types per company) share: the company-code check and the facts of their
 // listed lookup twins.
 #include "frame/nCategoriasMenu_U.h"
-#include "platform/framework/nClientDataSet_U.h"
-#include "platform/framework/nFatosClasse_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
 
 namespace fw {
 

@@ -2,7 +2,7 @@
 // The occupation codes of the Brazilian occupation classification (CBO)
 // that job titles and functions name, and whether each counts in the base of
 // the apprentice quota.
-#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace fw {
 

@@ -4,8 +4,8 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/payroll/nFuncionariosCargo_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

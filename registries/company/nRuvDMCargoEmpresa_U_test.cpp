@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/bookkeeping/nCamadaESocialReal_U.h"
-#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "nRuvDMFuncaoEmpresa_U.h"
 #include "nCargosContratosTeste_U.h"
 

@@ -7,11 +7,11 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "frame/nEnumeracoes_U.h"
-#include "platform/framework/nFieldDefinicao_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nModosHost_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

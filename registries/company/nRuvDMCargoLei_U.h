@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace fw {
 

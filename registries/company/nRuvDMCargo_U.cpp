@@ -5,13 +5,13 @@
 #include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
-#include "platform/framework/nFieldDefinicao_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/payroll/nFuncoesConsultaFolha_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nModosHost_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace fw {
 

@@ -4,9 +4,9 @@
 
 #include "platform/payroll/nAlteracaoSefip_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
-#include "platform/framework/nErroBanco_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "nCargosContratosTeste_U.h"
 
 namespace fw {

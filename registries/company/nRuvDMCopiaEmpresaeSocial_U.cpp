@@ -4,8 +4,8 @@
 
 #include "platform/payroll/nCodigoRelativoMatriz_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/framework/nInterlocutor_U.h"
-#include "platform/framework/nModosHost_U.h"
-#include "platform/framework/nOperacoesModulo_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "nArvoreSalarialTeste_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "nRuvDMEstrutSalarial_U.h"
 #include "nRuvDMTabelaSalarial_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/framework/nContextoHost_U.h"
-#include "platform/framework/nFieldDefinicao_U.h"
-#include "platform/framework/nModosHost_U.h"
-#include "platform/framework/nTexto_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/nAction_U.h"
-#include "platform/framework/nDMClientDataSet_U.h"
-#include "platform/framework/nDecimal_U.h"
-#include "platform/framework/nOrigemDado_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+#include "platform/framework/values/nOrigemDado_U.h"
 
 namespace fw {
 

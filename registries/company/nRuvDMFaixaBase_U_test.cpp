@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/framework/nFieldDefinicao_U.h"
-#include "platform/framework/nModosHost_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "nRuvDMFaixaINSS_U.h"
 #include "nRuvDMFaixaIRRF_U.h"
 #include "nRuvDMFaixaSalFam_U.h"
 #include "nRuvDMTabelaINSSPer_U.h"
 #include "nRuvDMTabelaIRRF_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

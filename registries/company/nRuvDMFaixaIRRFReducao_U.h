@@ -3,7 +3,7 @@
 // suite's table updates.
 #include <string>
 
-#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace fw {
 

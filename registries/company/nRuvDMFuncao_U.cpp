@@ -2,8 +2,8 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
-#include "platform/framework/nFieldDefinicao_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
 
 namespace fw {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Functions (FUNCAO): the functions and positions of trust that job-title
 // histories may name beside the job title, each with its CBO code.
-#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace fw {
 

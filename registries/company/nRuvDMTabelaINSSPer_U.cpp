@@ -1,10 +1,10 @@
 #include "nRuvDMTabelaINSSPer_U.h"
 
 #include "frame/nCategoriasMenu_U.h"
-#include "platform/framework/nFieldDefinicao_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "nRuvDMTabelaINSS_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/framework/nData_U.h"
+#include "platform/framework/values/nData_U.h"
 #include "nRuvDMFaixaBase_U.h"
 
 namespace fw {

@@ -1,9 +1,9 @@
 #include "nRuvDMTabelaINSS_U.h"
 
 #include "frame/nCategoriasMenu_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -3,7 +3,7 @@
 // hang below them and go with them when a table is deleted.
 #include <string>
 
-#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace fw {
 

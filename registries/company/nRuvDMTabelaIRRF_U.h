@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/payroll/nControleImposto_U.h"
-#include "platform/framework/nData_U.h"
+#include "platform/framework/values/nData_U.h"
 #include "nRuvDMFaixaBase_U.h"
 
 namespace fw {

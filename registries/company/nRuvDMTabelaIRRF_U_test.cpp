@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/framework/nEsquema_U.h"
-#include "platform/framework/nInterlocutor_U.h"
-#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/dictionary/nEsquema_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

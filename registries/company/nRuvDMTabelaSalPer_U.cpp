@@ -1,11 +1,11 @@
 #include "nRuvDMTabelaSalPer_U.h"
 
 #include "frame/nCategoriasMenu_U.h"
-#include "platform/framework/nFieldDefinicao_U.h"
-#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "nRuvUtilSalarial_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

@@ -1,12 +1,12 @@
 #include "nRuvDMTabelaSalarial_U.h"
 
 #include "frame/nCategoriasMenu_U.h"
-#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "nRuvDMTabelaSalPer_U.h"
 #include "nRuvUtilSalarial_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

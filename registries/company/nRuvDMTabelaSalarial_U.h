@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/framework/nClassification_U.h"
-#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nClassification_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace fw {
 

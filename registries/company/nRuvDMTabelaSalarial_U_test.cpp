@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/framework/nOperacoesModulo_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "nArvoreSalarialTeste_U.h"
 #include "nRuvDMEstrutSalarial_U.h"
 #include "nRuvDMTabelaSalarial_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 namespace {

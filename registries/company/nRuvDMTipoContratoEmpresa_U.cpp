@@ -1,7 +1,7 @@
 #include "nRuvDMTipoContratoEmpresa_U.h"
 
 #include "frame/nCategoriasMenu_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
 
 namespace fw {
 

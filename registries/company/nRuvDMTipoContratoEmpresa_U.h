@@ -3,7 +3,7 @@
 // types a company offers its contracts.
 #include <string>
 
-#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "nRuvAcoesCadastro_U.h"
 
 namespace fw {

@@ -8,9 +8,9 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "frame/nEnumeracoes_U.h"
-#include "platform/framework/nFieldDefinicao_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nUnidadeModulo_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
 
 namespace fw {
 

@@ -5,7 +5,7 @@
 // category typed with one digit is stored with its leading zero.
 #include <string>
 
-#include "platform/framework/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace fw {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "nCargosContratosTeste_U.h"
-#include "platform/framework/nInterlocutor_U.h"
-#include "platform/framework/nMensagem_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/payroll/nRegistroEmpresa_U.h"
 #include "nRuvDMTipoContratoEmpresa_U.h"
 #include "platform/payroll/nSingletonCursorTipoContrato_U.h"

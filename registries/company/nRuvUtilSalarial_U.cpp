@@ -1,10 +1,10 @@
 #include "nRuvUtilSalarial_U.h"
 
-#include "platform/framework/nDMClientDataSet_U.h"
-#include "platform/framework/nFieldDefinicao_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nTexto_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
 

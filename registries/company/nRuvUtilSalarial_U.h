@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/framework/nParametrosSQL_U.h"
-#include "platform/framework/nValor_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw {
 

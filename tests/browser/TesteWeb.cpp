@@ -6,15 +6,15 @@
 // the product's libraries stay free of test classes; its static objects
 // register the table and the classes as the library loads.
 #include "platform/report/nDMPowerParam_U.h"
-#include "platform/framework/nAction_U.h"
-#include "platform/framework/nArquivosOferecidos_U.h"
-#include "platform/framework/nDMClientDataSet_U.h"
-#include "platform/framework/nDecimal_U.h"
-#include "platform/framework/nDicionario_U.h"
-#include "platform/framework/nMensagem_U.h"
-#include "platform/framework/nModosHost_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
-#include "platform/framework/nUtilSQL_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace {
 

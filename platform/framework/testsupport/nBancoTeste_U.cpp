@@ -10,9 +10,9 @@
 #include <random>
 #include <vector>
 
-#include "nClientDataSet_U.h"
-#include "nDDL_U.h"
-#include "nDicionario_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "nModeloDemoTeste_U.h"
 
 namespace fw::teste {

@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "nContextoHost_U.h"
-#include "nDMConexao_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 
 namespace fw::teste {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "nDicionario_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 
 namespace fw::teste {
 

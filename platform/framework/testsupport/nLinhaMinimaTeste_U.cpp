@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "nDMConexao_U.h"
-#include "nData_U.h"
-#include "nDecimal_U.h"
-#include "nDicionario_U.h"
-#include "nParametrosSQL_U.h"
-#include "nTexto_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw::teste {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "nValor_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw {
 class TnDMConexao;

@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "nBancoTeste_U.h"
-#include "nDMConexao_U.h"
-#include "nUtilSQL_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 #ifndef TAVIREL_PASTA_BUILD
 #error "TAVIREL_PASTA_BUILD: the build folder, set by platform/framework/CMakeLists.txt"

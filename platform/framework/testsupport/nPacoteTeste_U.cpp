@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "nRegistroClasse_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace fw::teste {
 

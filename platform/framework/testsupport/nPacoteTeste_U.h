@@ -2,7 +2,7 @@
 // The check every plug-in library's package test makes.
 #include <string_view>
 
-#include "nPacote_U.h"
+#include "platform/framework/modules/nPacote_U.h"
 
 namespace fw::teste {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "nAction_U.h"
-#include "nDMSelecao_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nDMSelecao_U.h"
 #include "nLinhaMinimaTeste_U.h"
-#include "nRegistroClasse_U.h"
-#include "nTexto_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw::teste {
 

@@ -25,12 +25,12 @@
 #include <vector>
 
 #include "nBancoTeste_U.h"
-#include "nDMClientDataSet_U.h"
-#include "nInstanciasDM_U.h"
-#include "nInterlocutor_U.h"
-#include "nMensagem_U.h"
-#include "nOperacoesModulo_U.h"
-#include "nPacote_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/modules/nPacote_U.h"
 
 namespace fw::teste {
 

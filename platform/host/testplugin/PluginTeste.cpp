@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "platform/framework/nPacote_U.h"
-#include "platform/framework/nRegistroClasse_U.h"
+#include "platform/framework/modules/nPacote_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 
 #ifdef PLUGIN_Falho
 namespace {

@@ -1,0 +1,1498 @@
+#include "nClientDataSet_U.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+#include "nArmazemDataSet_U.h"
+#include "nFieldDefinicao_U.h"
+#include "platform/framework/expressions/nFiltroDataSet_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/values/nTexto_U.h"
+
+namespace fw {
+
+// The rows and change log, shared by a dataset and its clones.
+struct TnDadosDataSet {
+  TnArmazemDataSet armazem;
+  std::vector<TnUpdateStatus> status;
+  // Rows gone for good: deleted with the log off, inserted then deleted,
+  // deleted and merged. They keep their number but are never shown.
+  std::vector<std::uint8_t> removida;
+  // Data values of a modified or deleted row before its first change.
+  std::unordered_map<std::size_t, TnValores> originais;
+  // Changed rows in the order of their first change.
+  std::vector<std::size_t> ordemLog;
+  std::uint64_t versao = 0;
+
+  bool Viva(std::size_t linha) const { return !removida[linha] && status[linha] != TnUpdateStatus::usDeleted; }
+  std::size_t NovaLinha(const TnValores& valores) {
+    const std::size_t linha = armazem.Acrescentar(valores);
+    status.push_back(TnUpdateStatus::usUnmodified);
+    removida.push_back(0);
+    return linha;
+  }
+  void Registrar(std::size_t linha, TnUpdateStatus novo) {
+    if (status[linha] == TnUpdateStatus::usUnmodified) ordemLog.push_back(linha);
+    status[linha] = novo;
+  }
+};
+
+namespace {
+
+
+std::unique_ptr<TnField> NovoCampo(TnClientDataSet& ds, int indice, TnCampoDef def) {
+  switch (def.tipo.tipo) {
+    case TnTipoCampo::SmallInt: return std::make_unique<TnSmallIntField>(ds, indice, std::move(def));
+    case TnTipoCampo::Integer: return std::make_unique<TnIntegerField>(ds, indice, std::move(def));
+    case TnTipoCampo::LargeInt: return std::make_unique<TnLargeIntField>(ds, indice, std::move(def));
+    case TnTipoCampo::String: return std::make_unique<TnStringField>(ds, indice, std::move(def));
+    case TnTipoCampo::FixedChar: return std::make_unique<TnFixedCharField>(ds, indice, std::move(def));
+    case TnTipoCampo::Memo: return std::make_unique<TnMemoField>(ds, indice, std::move(def));
+    case TnTipoCampo::Blob: return std::make_unique<TnBlobField>(ds, indice, std::move(def));
+    case TnTipoCampo::Graphic: return std::make_unique<TnGraphicField>(ds, indice, std::move(def));
+    case TnTipoCampo::Date: return std::make_unique<TnDateField>(ds, indice, std::move(def));
+    case TnTipoCampo::TimeStamp: return std::make_unique<TnSQLTimeStampField>(ds, indice, std::move(def));
+    case TnTipoCampo::Float: return std::make_unique<TnFloatField>(ds, indice, std::move(def));
+    case TnTipoCampo::FMTBCD: return std::make_unique<TnFMTBCDField>(ds, indice, std::move(def));
+    case TnTipoCampo::Boolean: return std::make_unique<TnBooleanField>(ds, indice, std::move(def));
+    case TnTipoCampo::Nulo: break;
+  }
+  return std::make_unique<TnField>(ds, indice, std::move(def));
+}
+
+// Order of two values for indexes and searches: null first, texts by bytes
+// (or without case), numbers by value, dates as dates.
+int CompararValores(const TnValor& a, const TnValor& b, bool semCaixa) {
+  if (a.EhNulo() || b.EhNulo()) return a.EhNulo() == b.EhNulo() ? 0 : (a.EhNulo() ? -1 : 1);
+  const TnTipoCampo ta = a.Tipo(), tb = b.Tipo();
+  auto numerico = [](TnTipoCampo t) {
+    return t == TnTipoCampo::SmallInt || t == TnTipoCampo::Integer || t == TnTipoCampo::LargeInt ||
+           t == TnTipoCampo::FMTBCD || t == TnTipoCampo::Float || t == TnTipoCampo::Boolean;
+  };
+  try {
+    if (ta == TnTipoCampo::String && tb == TnTipoCampo::String) {
+      const std::string& x = std::get<std::string>(a.Bruto());
+      const std::string& y = std::get<std::string>(b.Bruto());
+      if (semCaixa) {
+        const std::string ux = EmMaiusculas(x), uy = EmMaiusculas(y);
+        return ux < uy ? -1 : (uy < ux ? 1 : 0);
+      }
+      return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    if (ta == TnTipoCampo::Float || tb == TnTipoCampo::Float) {
+      const double x = a.ComoDouble(), y = b.ComoDouble();
+      return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    if (numerico(ta) || numerico(tb)) {
+      const TnDecimal x = a.ComoDecimal(), y = b.ComoDecimal();
+      return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    if (ta == TnTipoCampo::Date || ta == TnTipoCampo::TimeStamp || tb == TnTipoCampo::Date ||
+        tb == TnTipoCampo::TimeStamp) {
+      const auto x = a.ComoDataHora().Milissegundos(), y = b.ComoDataHora().Milissegundos();
+      return x < y ? -1 : (y < x ? 1 : 0);
+    }
+  } catch (const EConvertError&) {
+    // Values of kinds that do not compare fall back to their texts.
+  }
+  const std::string x = a.ComoString(), y = b.ComoString();
+  return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+// A row of the store as the filter language reads it.
+class TnLinhaArmazemFiltro : public ITnLinhaFiltro {
+ public:
+  TnLinhaArmazemFiltro(const TnClientDataSet& ds, const TnArmazemDataSet& armazem, std::size_t linha)
+      : ds_(ds), armazem_(armazem), linha_(linha) {}
+  TnValor ValorCampo(std::string_view nome) const override {
+    const TnField* f = ds_.FindField(nome);
+    if (!f) throw EnFiltro::CampoDesconhecido(nome);
+    return armazem_.Ler(linha_, static_cast<std::size_t>(f->Indice()));
+  }
+
+ private:
+  const TnClientDataSet& ds_;
+  const TnArmazemDataSet& armazem_;
+  std::size_t linha_;
+};
+
+}  // namespace
+
+std::string_view NomeEstado(TnDataSetState estado) {
+  switch (estado) {
+    case TnDataSetState::dsInactive: return "dsInactive";
+    case TnDataSetState::dsBrowse: return "dsBrowse";
+    case TnDataSetState::dsEdit: return "dsEdit";
+    case TnDataSetState::dsInsert: return "dsInsert";
+    case TnDataSetState::dsSetKey: return "dsSetKey";
+    case TnDataSetState::dsCalcFields: return "dsCalcFields";
+  }
+  return "dsInactive";
+}
+
+// ---------------------------------------------------------------- TnField
+
+TnField::TnField(TnClientDataSet& dataset, int indice, TnCampoDef def)
+    : dataset_(&dataset), indice_(indice), def_(std::move(def)) {}
+
+TnValor TnField::Valor() const { return dataset_->ValorCampo(*this); }
+
+TnValor TnField::OldValue() const {
+  const TnClientDataSet& ds = *dataset_;
+  const std::int64_t linha = ds.estado_ == TnDataSetState::dsInsert ? -1 : ds.LinhaAtual();
+  if (linha < 0) return {};
+  const auto& dados = *ds.dados_;
+  if (auto it = dados.originais.find(static_cast<std::size_t>(linha)); it != dados.originais.end())
+    return it->second[static_cast<std::size_t>(indice_)];
+  if (dados.status[static_cast<std::size_t>(linha)] == TnUpdateStatus::usInserted) return {};
+  return dados.armazem.Ler(static_cast<std::size_t>(linha), static_cast<std::size_t>(indice_));
+}
+
+std::string TnField::Text() const {
+  const TnValor v = Valor();
+  // As typed: a decimal comma, no thousands separator.
+  std::string texto = def_.tipo.tipo == TnTipoCampo::FMTBCD && !v.EhNulo()
+                          ? v.ComoDecimal().ParaTextoBR(def_.tipo.escala, false)
+                          : v.ParaTexto();
+  OnGetText(*this, texto, false);
+  return texto;
+}
+
+std::string TnField::DisplayText() const {
+  const TnValor v = Valor();
+  std::string texto;
+  if (v.EhNulo())
+    texto.clear();
+  else if (!DisplayFormat.empty())
+    texto = FormatarExibicao(v, DisplayFormat);
+  else if (!EditMask.empty() && v.Tipo() == TnTipoCampo::String)
+    texto = FormatarConteudoMascara(std::get<std::string>(v.Bruto()), EditMask);
+  else
+    texto = v.ParaTexto(def_.tipo.tipo == TnTipoCampo::FMTBCD ? def_.tipo.escala : -1);
+  OnGetText(*this, texto, true);
+  return texto;
+}
+
+void TnField::DefinirValor(const TnValor& valor) { dataset_->EscreverCampo(*this, valor); }
+
+void TnField::DefinirTexto(std::string_view texto) {
+  if (!OnSetText.Vazio()) {
+    OnSetText(*this, texto);
+    return;
+  }
+  DefinirTextoPadrao(texto);
+}
+
+void TnField::DefinirTextoPadrao(std::string_view texto) {
+  if (texto.empty() && def_.tipo.tipo != TnTipoCampo::String && def_.tipo.tipo != TnTipoCampo::FixedChar &&
+      def_.tipo.tipo != TnTipoCampo::Memo) {
+    Clear();
+    return;
+  }
+  DefinirValor(TnValor(texto));
+}
+
+// ---------------------------------------------------------------- structure
+
+TnClientDataSet::TnClientDataSet() : dados_(std::make_shared<TnDadosDataSet>()) {}
+
+TnClientDataSet::~TnClientDataSet() {
+  if (mestre_) DefinirMestre(nullptr, {}, {});
+  for (TnClientDataSet* d : detalhes_) d->mestre_ = nullptr;
+}
+
+TnField& TnClientDataSet::AdicionarCampo(std::string nome, TnDefTipo tipo, TnFieldKind kind) {
+  if (FindField(nome)) throw EDatabaseError("Campo " + nome + " já existe em " + Name);
+  if (dados_->armazem.Linhas() > 0 || dados_.use_count() > 1)
+    throw EDatabaseError("Campos só podem ser adicionados a um conjunto de dados vazio: " + nome);
+  const int indice = FieldCount();
+  campos_.push_back(NovoCampo(*this, indice, TnCampoDef{std::move(nome), tipo, kind}));
+  dados_->armazem.AdicionarColuna(tipo);
+  return *campos_.back();
+}
+
+TnField& TnClientDataSet::Fields(int indice) {
+  if (indice < 0 || indice >= FieldCount()) throw EDatabaseError("Índice de campo fora do limite: " + std::to_string(indice));
+  return *campos_[static_cast<std::size_t>(indice)];
+}
+
+const TnField& TnClientDataSet::Fields(int indice) const { return const_cast<TnClientDataSet*>(this)->Fields(indice); }
+
+TnField* TnClientDataSet::FindField(std::string_view nome) {
+  for (auto& c : campos_)
+    if (IguaisSemCaixa(c->Nome(), nome)) return c.get();
+  return nullptr;
+}
+
+const TnField* TnClientDataSet::FindField(std::string_view nome) const {
+  return const_cast<TnClientDataSet*>(this)->FindField(nome);
+}
+
+TnField& TnClientDataSet::FieldByName(std::string_view nome) {
+  if (TnField* f = FindField(nome)) return *f;
+  throw EDatabaseError("Campo " + std::string(nome) + " não encontrado");
+}
+
+const TnField& TnClientDataSet::FieldByName(std::string_view nome) const {
+  return const_cast<TnClientDataSet*>(this)->FieldByName(nome);
+}
+
+std::vector<TnCampoDef> TnClientDataSet::DefinicoesCampos() const {
+  std::vector<TnCampoDef> defs;
+  for (const auto& c : campos_) defs.push_back(c->Def());
+  return defs;
+}
+
+std::vector<int> TnClientDataSet::IndicesDosCampos(std::string_view campos) const {
+  std::vector<int> indices;
+  for (const std::string& nome : SepararLista(campos)) indices.push_back(FieldByName(nome).Indice());
+  return indices;
+}
+
+bool TnClientDataSet::TemCamposCalculados() const {
+  return std::any_of(campos_.begin(), campos_.end(), [](const auto& c) { return c->Calculado(); });
+}
+
+// ---------------------------------------------------------------- loading
+
+void TnClientDataSet::AdicionarLinha(const TnValores& valores) {
+  auto& dados = *dados_;
+  const std::size_t nDados = static_cast<std::size_t>(
+      std::count_if(campos_.begin(), campos_.end(), [](const auto& c) { return !c->Calculado(); }));
+  if (valores.size() != nDados && valores.size() != campos_.size())
+    throw EDatabaseError("A linha tem " + std::to_string(valores.size()) + " valores para " +
+                         std::to_string(nDados) + " campos");
+  std::size_t linha;
+  if (valores.size() == campos_.size()) {
+    linha = dados.NovaLinha(valores);
+  } else {
+    TnValores completos(campos_.size());
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < campos_.size(); ++i)
+      if (!campos_[i]->Calculado()) completos[i] = valores[j++];
+    linha = dados.NovaLinha(completos);
+  }
+  if (estado_ != TnDataSetState::dsInactive && TemCamposCalculados()) CalcularCampos(linha);
+  ++dados.versao;
+}
+
+void TnClientDataSet::ReservarLinhas(std::size_t linhas) {
+  dados_->armazem.Reservar(linhas);
+  dados_->status.reserve(linhas);
+  dados_->removida.reserve(linhas);
+}
+
+void TnClientDataSet::EsvaziarLinhas() {
+  auto& d = *dados_;
+  d.armazem.Limpar();
+  d.status.clear();
+  d.removida.clear();
+  d.originais.clear();
+  d.ordemLog.clear();
+  ++d.versao;
+  if (EmEdicao()) estado_ = TnDataSetState::dsBrowse;
+  cursorLinha_ = -1;
+  DadosMudaram();
+}
+
+void TnClientDataSet::SubstituirConteudo(TnClientDataSet&& outro) {
+  EsvaziarLinhas();
+  // Another statement's columns: the fields become those (a field object
+  // survives only while the field list stays the same).
+  std::vector<TnCampoDef> meus, dele;
+  for (const auto& c : campos_)
+    if (!c->Calculado()) meus.push_back(c->Def());
+  for (const auto& c : outro.campos_)
+    if (!c->Calculado()) dele.push_back(c->Def());
+  if (meus != dele && dados_.use_count() == 1) {
+    campos_.clear();
+    const std::uint64_t versao = dados_->versao;
+    *dados_ = TnDadosDataSet();
+    dados_->versao = versao + 1;
+    indiceCamposDef_.reset();
+    indiceCampos_.clear();
+    indices_.clear();
+    indiceNome_.clear();
+    range_.reset();
+    for (const auto& d : dele) AdicionarCampo(d.nome, d.tipo, d.kind);
+  }
+  CarregarLinhasDe(outro);
+  if (estado_ == TnDataSetState::dsInactive) estado_ = TnDataSetState::dsBrowse;
+  First();
+  DadosMudaram();
+}
+
+void TnClientDataSet::CarregarLinhasDe(const TnClientDataSet& outro) {
+  if (dados_->armazem.Linhas() == 0 && dados_.use_count() == 1)
+    for (const auto& c : outro.campos_)
+      if (!c->Calculado() && !FindField(c->Nome())) AdicionarCampo(c->Nome(), c->Tipo(), c->FieldKind());
+  std::vector<int> mapa;
+  for (const auto& c : campos_) {
+    const TnField* f = c->Calculado() ? nullptr : outro.FindField(c->Nome());
+    mapa.push_back(f ? f->Indice() : -1);
+  }
+  const auto& armazemOutro = outro.dados_->armazem;
+  ReservarLinhas(dados_->armazem.Linhas() + armazemOutro.Linhas());
+  const bool calcular = estado_ != TnDataSetState::dsInactive && TemCamposCalculados();
+  TnValores linha(campos_.size());
+  for (std::size_t l = 0; l < armazemOutro.Linhas(); ++l) {
+    if (!outro.dados_->Viva(l)) continue;
+    for (std::size_t i = 0; i < campos_.size(); ++i)
+      linha[i] = mapa[i] < 0 ? TnValor() : armazemOutro.Ler(l, static_cast<std::size_t>(mapa[i]));
+    const std::size_t nova = dados_->NovaLinha(linha);
+    if (calcular) CalcularCampos(nova);
+  }
+  ++dados_->versao;
+}
+
+void TnClientDataSet::DefinirOrigem(TnOrigemSQL origem) { origem_ = std::make_unique<TnOrigemSQL>(std::move(origem)); }
+
+std::size_t TnClientDataSet::MemoriaLinhas() const {
+  const auto& d = *dados_;
+  return d.armazem.Memoria() + d.status.capacity() + d.removida.capacity() + d.ordemLog.capacity() * 8;
+}
+
+// ---------------------------------------------------------------- open / close
+
+void TnClientDataSet::CreateDataSet() {
+  if (Active()) Close();
+  EsvaziarLinhas();
+  estado_ = TnDataSetState::dsBrowse;
+  First();
+}
+
+void TnClientDataSet::Open() {
+  if (Active()) return;
+  BeforeOpen(*this);
+  if (fonte_) {
+    EsvaziarLinhas();
+    fonte_->Carregar(*this);
+  }
+  estado_ = TnDataSetState::dsBrowse;
+  if (TemCamposCalculados())
+    for (std::size_t l = 0; l < dados_->armazem.Linhas(); ++l)
+      if (dados_->Viva(l)) CalcularCampos(l);
+  ++dados_->versao;
+  cursorLinha_ = -1;
+  First();
+  AfterOpen(*this);
+}
+
+void TnClientDataSet::Close() {
+  if (!Active()) return;
+  BeforeClose(*this);
+  estado_ = TnDataSetState::dsInactive;
+  buffer_.clear();
+  if (fonte_) EsvaziarLinhas();
+  cursorLinha_ = -1;
+  AfterClose(*this);
+}
+
+void TnClientDataSet::Refresh() {
+  ExigirAtivo();
+  CheckBrowseMode();
+  if (ChangeCount() > 0)
+    throw EDatabaseError("Há alterações pendentes em " + Name + ": grave ou cancele antes de atualizar");
+  BeforeRefresh(*this);
+  // The key of the current row, to come back to it.
+  TnValores chave;
+  std::vector<int> camposChave;
+  for (const auto& c : campos_)
+    if (c->ProviderFlags.inKey) camposChave.push_back(c->Indice());
+  if (camposChave.empty() && !campos_.empty() && !Eof()) camposChave.push_back(0);
+  if (!Eof())
+    for (int i : camposChave) chave.push_back(Valor(i));
+  if (fonte_) {
+    EsvaziarLinhas();
+    fonte_->Carregar(*this);
+    if (TemCamposCalculados())
+      for (std::size_t l = 0; l < dados_->armazem.Linhas(); ++l)
+        if (dados_->Viva(l)) CalcularCampos(l);
+    ++dados_->versao;
+  }
+  cursorLinha_ = -1;
+  First();
+  if (!chave.empty()) {
+    std::string nomes;
+    for (int i : camposChave) nomes += (nomes.empty() ? "" : ";") + Fields(i).Nome();
+    if (!Locate(nomes, chave)) First();
+  }
+  DadosMudaram();
+  AfterRefresh(*this);
+}
+
+void TnClientDataSet::RefreshRecord() {
+  ExigirNavegavel();
+  if (Eof() && Bof()) return;
+  const std::int64_t linha = LinhaAtual();
+  if (linha < 0 || !fonte_) return;
+  auto valores = fonte_->RecarregarRegistro(*this);
+  auto& d = *dados_;
+  const std::size_t l = static_cast<std::size_t>(linha);
+  if (!valores) {
+    d.removida[l] = 1;
+  } else {
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < campos_.size(); ++i)
+      if (!campos_[i]->Calculado() && j < valores->size()) d.armazem.Escrever(l, i, (*valores)[j++]);
+    if (TemCamposCalculados()) CalcularCampos(l);
+  }
+  ++d.versao;
+  DadosMudaram();
+}
+
+void TnClientDataSet::ExigirAtivo() const {
+  if (!Active()) throw EDatabaseError("Operação não permitida em um conjunto de dados fechado" + (Name.empty() ? std::string() : ": " + Name));
+}
+
+void TnClientDataSet::ExigirNavegavel() {
+  ExigirAtivo();
+  if (EmEdicao()) Post();
+  if (estado_ == TnDataSetState::dsSetKey) estado_ = estadoAntesChave_;
+}
+
+// ---------------------------------------------------------------- view and cursor
+
+bool TnClientDataSet::LinhaVisivel(std::size_t linha) const {
+  const auto& d = *dados_;
+  if (!d.Viva(linha)) return false;
+  if (mestre_) {
+    if (mestre_->Eof() && mestre_->Bof()) return false;
+    for (std::size_t i = 0; i < camposMestre_.size(); ++i)
+      if (CompararValores(d.armazem.Ler(linha, static_cast<std::size_t>(camposDetalhe_[i])),
+                          mestre_->Valor(camposMestre_[i]), false) != 0)
+        return false;
+  }
+  if (filtrado_) {
+    if (filtro_ && !filtro_->AceitaTudo() && !filtro_->Aceita(TnLinhaArmazemFiltro(*this, d.armazem, linha)))
+      return false;
+    if (!OnFilterRecord.Vazio()) {
+      // The handler reads the row through the fields: show it as current.
+      auto* self = const_cast<TnClientDataSet*>(this);
+      const std::int64_t antes = linhaForcada_;
+      linhaForcada_ = static_cast<std::int64_t>(linha);
+      bool aceita = true;
+      try {
+        OnFilterRecord(*self, aceita);
+      } catch (...) {
+        linhaForcada_ = antes;
+        throw;
+      }
+      linhaForcada_ = antes;
+      if (!aceita) return false;
+    }
+  }
+  if (range_) {
+    const TnIndiceDef* ind = IndiceAtual();
+    if (ind) {
+      if (CompararComChave(*ind, linha, range_->first, true) < 0) return false;
+      if (CompararComChave(*ind, linha, range_->second, true) > 0) return false;
+    }
+  }
+  return true;
+}
+
+void TnClientDataSet::ReconstruirVista(std::int64_t manterLinha) const {
+  const auto& d = *dados_;
+  vista_.clear();
+  vista_.reserve(d.armazem.Linhas());
+  for (std::size_t l = 0; l < d.armazem.Linhas(); ++l)
+    if (LinhaVisivel(l)) vista_.push_back(static_cast<std::uint32_t>(l));
+  if (const TnIndiceDef* ind = IndiceAtual())
+    std::stable_sort(vista_.begin(), vista_.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return CompararLinhas(*ind, a, b) < 0; });
+  versaoVista_ = d.versao;
+  // The cursor stays on its row when the row is still shown, else it goes
+  // to the first row.
+  cursor_ = 0;
+  bool achou = false;
+  if (manterLinha >= 0) {
+    auto it = std::find(vista_.begin(), vista_.end(), static_cast<std::uint32_t>(manterLinha));
+    if (it != vista_.end()) {
+      cursor_ = static_cast<std::size_t>(it - vista_.begin());
+      achou = true;
+    }
+  }
+  cursorLinha_ = cursor_ < vista_.size() ? static_cast<std::int64_t>(vista_[cursor_]) : std::int64_t{-1};
+  eof_ = vista_.empty() || (achou && eof_);
+  bof_ = cursor_ == 0;
+}
+
+void TnClientDataSet::GarantirVista() const {
+  if (versaoVista_ != dados_->versao) ReconstruirVista(cursorLinha_);
+}
+
+std::int64_t TnClientDataSet::LinhaAtual() const {
+  GarantirVista();
+  return cursor_ < vista_.size() ? static_cast<std::int64_t>(vista_[cursor_]) : std::int64_t{-1};
+}
+
+void TnClientDataSet::DadosMudaram() {
+  AoMudarDados(*this);
+}
+
+void TnClientDataSet::IrParaLinha(std::int64_t linha) {
+  GarantirVista();
+  auto it = std::find(vista_.begin(), vista_.end(), static_cast<std::uint32_t>(linha));
+  cursor_ = it == vista_.end() ? vista_.size() : static_cast<std::size_t>(it - vista_.begin());
+  cursorLinha_ = cursor_ < vista_.size() ? static_cast<std::int64_t>(vista_[cursor_]) : std::int64_t{-1};
+  eof_ = cursor_ >= vista_.size();
+  bof_ = cursor_ == 0;
+}
+
+// Moves with the scroll events; a move that lands where it was fires none.
+void TnClientDataSet::Rolar(const std::function<void()>& mover) {
+  ExigirNavegavel();
+  GarantirVista();
+  BeforeScroll(*this);
+  const std::int64_t antes = cursorLinha_;
+  mover();
+  cursorLinha_ = cursor_ < vista_.size() ? static_cast<std::int64_t>(vista_[cursor_]) : std::int64_t{-1};
+  if (cursorLinha_ != antes || antes < 0) AfterScroll(*this);
+}
+
+void TnClientDataSet::First() {
+  if (!Active()) return;
+  Rolar([this] {
+    cursor_ = 0;
+    bof_ = true;
+    eof_ = vista_.empty();
+  });
+}
+
+void TnClientDataSet::Last() {
+  Rolar([this] {
+    cursor_ = vista_.empty() ? 0 : vista_.size() - 1;
+    eof_ = vista_.empty();
+    bof_ = vista_.empty();
+  });
+}
+
+void TnClientDataSet::Next() {
+  Rolar([this] {
+    bof_ = false;
+    if (cursor_ + 1 < vista_.size()) {
+      ++cursor_;
+    } else {
+      eof_ = true;
+    }
+  });
+}
+
+void TnClientDataSet::Prior() {
+  Rolar([this] {
+    eof_ = vista_.empty();
+    if (cursor_ > 0 && cursor_ <= vista_.size()) {
+      if (cursor_ == vista_.size()) cursor_ = vista_.size() - 1;
+      --cursor_;
+    } else {
+      bof_ = true;
+    }
+    if (cursor_ == 0 && bof_) bof_ = true;
+  });
+}
+
+int TnClientDataSet::MoveBy(int distancia) {
+  int movidas = 0;
+  while (distancia > 0 && !Eof()) {
+    Next();
+    if (!Eof()) ++movidas;
+    --distancia;
+  }
+  while (distancia < 0 && !Bof()) {
+    Prior();
+    if (!Bof()) --movidas;
+    ++distancia;
+  }
+  return movidas;
+}
+
+bool TnClientDataSet::Eof() const {
+  if (!Active()) return true;
+  if (estado_ == TnDataSetState::dsInsert) return false;
+  GarantirVista();
+  return eof_ || vista_.empty();
+}
+
+bool TnClientDataSet::Bof() const {
+  if (!Active()) return true;
+  GarantirVista();
+  return bof_ || vista_.empty();
+}
+
+int TnClientDataSet::RecordCount() const {
+  if (!Active()) return 0;
+  GarantirVista();
+  return static_cast<int>(vista_.size());
+}
+
+int TnClientDataSet::RecNo() const {
+  if (!Active()) return 0;
+  GarantirVista();
+  if (vista_.empty()) return 0;
+  return static_cast<int>(std::min(cursor_, vista_.size() - 1)) + 1;
+}
+
+void TnClientDataSet::SetRecNo(int recNo) {
+  Rolar([this, recNo] {
+    if (recNo < 1 || static_cast<std::size_t>(recNo) > vista_.size())
+      throw EDatabaseError("Registro " + std::to_string(recNo) + " fora do conjunto de dados");
+    cursor_ = static_cast<std::size_t>(recNo - 1);
+    eof_ = false;
+    bof_ = cursor_ == 0;
+  });
+}
+
+TnBookmark TnClientDataSet::GetBookmark() const { return TnBookmark{LinhaAtual()}; }
+
+bool TnClientDataSet::BookmarkValid(const TnBookmark& b) const {
+  if (!b.Valido()) return false;
+  GarantirVista();
+  return std::find(vista_.begin(), vista_.end(), static_cast<std::uint32_t>(b.linha)) != vista_.end();
+}
+
+void TnClientDataSet::GotoBookmark(const TnBookmark& b) {
+  if (!BookmarkValid(b)) throw EDatabaseError("Registro não encontrado (marcador inválido)");
+  Rolar([this, &b] {
+    auto it = std::find(vista_.begin(), vista_.end(), static_cast<std::uint32_t>(b.linha));
+    cursor_ = static_cast<std::size_t>(it - vista_.begin());
+    eof_ = false;
+    bof_ = cursor_ == 0;
+  });
+}
+
+void TnClientDataSet::ForEach(const std::function<void(TnClientDataSet&)>& f) {
+  while (!Eof()) {
+    f(*this);
+    Next();
+  }
+}
+
+TnValor TnClientDataSet::Valor(int campo) const { return ValorCampo(Fields(campo)); }
+
+TnValor TnClientDataSet::Valor(int linha, int campo) const {
+  GarantirVista();
+  if (linha < 0 || static_cast<std::size_t>(linha) >= vista_.size())
+    throw EDatabaseError("Linha fora do conjunto de dados: " + std::to_string(linha));
+  Fields(campo);
+  return dados_->armazem.Ler(vista_[static_cast<std::size_t>(linha)], static_cast<std::size_t>(campo));
+}
+
+TnValores TnClientDataSet::ValoresLinha() const {
+  TnValores v;
+  for (int i = 0; i < FieldCount(); ++i) v.push_back(Valor(i));
+  return v;
+}
+
+TnValor TnClientDataSet::ValorCampo(const TnField& campo) const {
+  const std::size_t i = static_cast<std::size_t>(campo.Indice());
+  switch (estado_) {
+    case TnDataSetState::dsEdit:
+    case TnDataSetState::dsInsert:
+      return buffer_[i];
+    case TnDataSetState::dsCalcFields:
+      if (!buffer_.empty()) return buffer_[i];
+      break;
+    case TnDataSetState::dsSetKey:
+      return i < chaveBusca_.size() ? chaveBusca_[i] : TnValor();
+    default:
+      break;
+  }
+  if (!Active()) throw EDatabaseError("Conjunto de dados fechado: " + campo.Nome());
+  if (linhaForcada_ >= 0) return dados_->armazem.Ler(static_cast<std::size_t>(linhaForcada_), i);
+  const std::int64_t linha = LinhaAtual();
+  if (linha < 0) throw EDatabaseError("Sem registro atual para o campo " + campo.Nome());
+  return dados_->armazem.Ler(static_cast<std::size_t>(linha), i);
+}
+
+// ---------------------------------------------------------------- editing
+
+void TnClientDataSet::EscreverCampo(TnField& campo, const TnValor& valor) {
+  const std::size_t i = static_cast<std::size_t>(campo.Indice());
+  if (estado_ == TnDataSetState::dsSetKey) {
+    if (chaveBusca_.size() < campos_.size()) chaveBusca_.resize(campos_.size());
+    chaveBusca_[i] = valor.EhNulo() ? valor : valor.Converter(campo.Tipo());
+    return;
+  }
+  if (estado_ == TnDataSetState::dsCalcFields) {
+    if (!campo.Calculado()) throw EDatabaseError("Só campos calculados podem ser escritos no cálculo: " + campo.Nome());
+    buffer_[i] = valor.EhNulo() ? valor : valor.Converter(campo.Tipo());
+    return;
+  }
+  if (!EmEdicao())
+    throw EDatabaseError("O conjunto de dados " + Name + " não está em edição ou inserção (campo " + campo.Nome() + ")");
+  if (campo.Calculado())
+    throw EDatabaseError("O campo calculado " + campo.Nome() + " só é escrito no cálculo do registro");
+  if (campo.ReadOnly && !calculando_) throw EnField(campo.Nome(), "O campo " + campo.Rotulo() + " não pode ser alterado");
+  TnValor novo;
+  try {
+    novo = valor.EhNulo() ? valor : valor.Converter(campo.Tipo());
+  } catch (const EConvertError& e) {
+    throw EnField(campo.Nome(), "Valor inválido para o campo " + campo.Rotulo() + ": " + e.what());
+  }
+  TnValor antigo = std::move(buffer_[i]);
+  buffer_[i] = novo;
+  try {
+    campo.OnValidate(campo);
+  } catch (...) {
+    buffer_[i] = std::move(antigo);
+    throw;
+  }
+  temAlteracao_ = true;
+  campo.OnChange(campo);
+  if (AutoCalcFields && !campo.Calculado() && TemCamposCalculados()) CalcularBuffer();
+}
+
+void TnClientDataSet::IniciarInsercao(bool noFim) {
+  ExigirNavegavel();
+  if (ReadOnly) throw EDatabaseError("O conjunto de dados " + Name + " é somente leitura");
+  BeforeInsert(*this);
+  inserirNoFim_ = noFim;
+  linhaEditada_ = -1;
+  buffer_.assign(campos_.size(), TnValor());
+  for (const auto& c : campos_)
+    if (!c->DefaultValue.EhNulo()) buffer_[static_cast<std::size_t>(c->Indice())] = c->DefaultValue.Converter(c->Tipo());
+  // A detail's new row belongs to the master's current row.
+  if (mestre_ && !(mestre_->Eof() && mestre_->Bof()))
+    for (std::size_t k = 0; k < camposMestre_.size(); ++k)
+      buffer_[static_cast<std::size_t>(camposDetalhe_[k])] = mestre_->Valor(camposMestre_[k]);
+  estado_ = TnDataSetState::dsInsert;
+  const bool tinhaAlteracao = temAlteracao_;
+  try {
+    OnNewRecord(*this);
+    temAlteracao_ = tinhaAlteracao;  // the new row's automatic values are no change of the person's
+    if (AutoCalcFields && TemCamposCalculados()) CalcularBuffer();
+    AfterInsert(*this);
+  } catch (...) {
+    estado_ = TnDataSetState::dsBrowse;
+    buffer_.clear();
+    throw;
+  }
+}
+
+void TnClientDataSet::Append() { IniciarInsercao(true); }
+void TnClientDataSet::Insert() { IniciarInsercao(false); }
+
+void TnClientDataSet::Edit() {
+  ExigirAtivo();
+  if (EmEdicao()) return;
+  if (ReadOnly) throw EDatabaseError("O conjunto de dados " + Name + " é somente leitura");
+  if (IsEmpty()) {
+    Append();
+    return;
+  }
+  const std::int64_t linha = LinhaAtual();
+  if (linha < 0) throw EDatabaseError("Sem registro atual para editar em " + Name);
+  BeforeEdit(*this);
+  buffer_ = dados_->armazem.LerLinha(static_cast<std::size_t>(linha));
+  linhaEditada_ = linha;
+  estado_ = TnDataSetState::dsEdit;
+  try {
+    AfterEdit(*this);
+  } catch (...) {
+    estado_ = TnDataSetState::dsBrowse;
+    buffer_.clear();
+    throw;
+  }
+}
+
+void TnClientDataSet::ValidarRegistro() {
+  for (const auto& c : campos_) {
+    if (c->Calculado()) continue;
+    const TnValor& v = buffer_[static_cast<std::size_t>(c->Indice())];
+    if (c->Required && (v.EhNulo() || (v.Tipo() == TnTipoCampo::String && std::get<std::string>(v.Bruto()).empty())))
+      throw EnField(c->Nome(), "O campo " + c->Rotulo() + " é obrigatório");
+    if (!c->CustomConstraint.empty()) {
+      const TnRestricaoCompilada restricao = CompilarRestricao(c->CustomConstraint, c->Nome());
+      if (!restricao.Aceita(v))
+        throw EnField(c->Nome(), c->ConstraintErrorMessage.empty() ? "Valor inválido para o campo " + c->Rotulo()
+                                                                   : c->ConstraintErrorMessage);
+    }
+  }
+}
+
+void TnClientDataSet::GravarBuffer() {
+  auto& d = *dados_;
+  if (estado_ == TnDataSetState::dsInsert) {
+    const std::size_t linha = d.NovaLinha(buffer_);
+    if (logChanges_) d.Registrar(linha, TnUpdateStatus::usInserted);
+    // The new row goes in place: at the end, or before the row it was
+    // inserted at, or where the index puts it.
+    GarantirVista();
+    const TnIndiceDef* ind = IndiceAtual();
+    std::size_t pos = vista_.size();
+    if (ind) {
+      pos = static_cast<std::size_t>(
+          std::upper_bound(vista_.begin(), vista_.end(), static_cast<std::uint32_t>(linha),
+                           [&](std::uint32_t a, std::uint32_t b) { return CompararLinhas(*ind, a, b) < 0; }) -
+          vista_.begin());
+    } else if (!inserirNoFim_) {
+      pos = std::min(cursor_, vista_.size());
+    }
+    ++d.versao;
+    if (LinhaVisivel(linha)) {
+      vista_.insert(vista_.begin() + static_cast<std::ptrdiff_t>(pos), static_cast<std::uint32_t>(linha));
+      versaoVista_ = d.versao;
+      cursor_ = pos;
+    } else {
+      ReconstruirVista(-1);
+    }
+    cursorLinha_ = static_cast<std::int64_t>(linha);
+    eof_ = false;
+    bof_ = cursor_ == 0;
+  } else {
+    const std::size_t linha = static_cast<std::size_t>(linhaEditada_);
+    if (logChanges_ && d.status[linha] == TnUpdateStatus::usUnmodified && !d.originais.count(linha))
+      d.originais.emplace(linha, d.armazem.LerLinha(linha));
+    for (std::size_t i = 0; i < campos_.size(); ++i) d.armazem.Escrever(linha, i, buffer_[i]);
+    if (logChanges_ && d.status[linha] == TnUpdateStatus::usUnmodified) d.Registrar(linha, TnUpdateStatus::usModified);
+    ++d.versao;
+    if (IndiceAtual() || filtrado_ || range_) ReconstruirVista(static_cast<std::int64_t>(linha));
+    else versaoVista_ = d.versao;
+    cursorLinha_ = static_cast<std::int64_t>(linha);
+  }
+}
+
+void TnClientDataSet::Post() {
+  if (estado_ == TnDataSetState::dsSetKey) {
+    estado_ = estadoAntesChave_;
+    return;
+  }
+  if (!EmEdicao()) return;
+  for (;;) {
+    try {
+      BeforePost(*this);
+      ValidarRegistro();
+      AoValidarRegistro(*this);
+      GravarBuffer();
+      estado_ = TnDataSetState::dsBrowse;
+      buffer_.clear();
+      break;
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception& e) {
+      TnDataAction acao = TnDataAction::daFail;
+      PostError(*this, e, acao);
+      if (acao == TnDataAction::daRetry) continue;
+      if (acao == TnDataAction::daAbort) Abort();
+      throw;
+    }
+  }
+  DadosMudaram();
+  AfterPost(*this);
+}
+
+void TnClientDataSet::Cancel() {
+  if (estado_ == TnDataSetState::dsSetKey) {
+    estado_ = estadoAntesChave_;
+    return;
+  }
+  if (!EmEdicao()) return;
+  BeforeCancel(*this);
+  estado_ = TnDataSetState::dsBrowse;
+  buffer_.clear();
+  GarantirVista();
+  AfterCancel(*this);
+}
+
+void TnClientDataSet::CheckBrowseMode() {
+  if (EmEdicao()) Post();
+}
+
+void TnClientDataSet::Delete() {
+  ExigirAtivo();
+  if (estado_ == TnDataSetState::dsInsert) {
+    Cancel();
+    return;
+  }
+  if (ReadOnly) throw EDatabaseError("O conjunto de dados " + Name + " é somente leitura");
+  if (estado_ == TnDataSetState::dsEdit) Cancel();
+  const std::int64_t linha = LinhaAtual();
+  if (linha < 0) throw EDatabaseError("Sem registro atual para excluir em " + Name);
+  BeforeDelete(*this);
+  auto& d = *dados_;
+  const std::size_t l = static_cast<std::size_t>(linha);
+  if (!logChanges_ || d.status[l] == TnUpdateStatus::usInserted) {
+    d.removida[l] = 1;
+  } else {
+    if (!d.originais.count(l)) d.originais.emplace(l, d.armazem.LerLinha(l));
+    d.Registrar(l, TnUpdateStatus::usDeleted);
+    d.status[l] = TnUpdateStatus::usDeleted;
+  }
+  ++d.versao;
+  // The cursor stays at the same position: the next row, or the last.
+  const std::size_t pos = cursor_;
+  vista_.erase(std::remove(vista_.begin(), vista_.end(), static_cast<std::uint32_t>(l)), vista_.end());
+  versaoVista_ = d.versao;
+  cursor_ = vista_.empty() ? 0 : std::min(pos, vista_.size() - 1);
+  cursorLinha_ = cursor_ < vista_.size() ? static_cast<std::int64_t>(vista_[cursor_]) : std::int64_t{-1};
+  eof_ = vista_.empty();
+  bof_ = cursor_ == 0;
+  DadosMudaram();
+  AfterDelete(*this);
+  AfterScroll(*this);
+}
+
+// ---------------------------------------------------------------- calculated fields
+
+void TnClientDataSet::CalcularCampos(std::size_t linha) {
+  auto& d = *dados_;
+  const TnDataSetState antes = estado_;
+  TnValores bufferAntes = std::move(buffer_);
+  const std::int64_t cursorAntes = cursorLinha_;
+  buffer_ = d.armazem.LerLinha(linha);
+  for (const auto& c : campos_)
+    if (c->Calculado()) buffer_[static_cast<std::size_t>(c->Indice())] = TnValor();
+  estado_ = TnDataSetState::dsCalcFields;
+  calculando_ = true;
+  try {
+    CalcularBuffer();
+  } catch (...) {
+    estado_ = antes;
+    buffer_ = std::move(bufferAntes);
+    calculando_ = false;
+    throw;
+  }
+  for (const auto& c : campos_)
+    if (c->Calculado()) d.armazem.Escrever(linha, static_cast<std::size_t>(c->Indice()), buffer_[static_cast<std::size_t>(c->Indice())]);
+  estado_ = antes;
+  buffer_ = std::move(bufferAntes);
+  cursorLinha_ = cursorAntes;
+  calculando_ = false;
+}
+
+// Lookup fields first, then the handlers, over the buffer.
+void TnClientDataSet::CalcularBuffer() {
+  const TnDataSetState antes = estado_;
+  estado_ = TnDataSetState::dsCalcFields;
+  struct TnRestaura {
+    TnClientDataSet& ds;
+    TnDataSetState estado;
+    ~TnRestaura() { ds.estado_ = estado; }
+  } restaura{*this, antes};
+  for (const auto& c : campos_) {
+    if (c->FieldKind() != TnFieldKind::fkLookup || !c->LookupDataSet) continue;
+    TnValores chave;
+    for (int i : IndicesDosCampos(c->KeyFields)) chave.push_back(buffer_[static_cast<std::size_t>(i)]);
+    TnValores r = c->LookupDataSet->Lookup(c->LookupKeyFields, chave, c->LookupResultField);
+    buffer_[static_cast<std::size_t>(c->Indice())] = r.empty() ? TnValor() : r.front();
+  }
+  OnCalcFields(*this);
+}
+
+// ---------------------------------------------------------------- change log
+
+int TnClientDataSet::ChangeCount() const {
+  const auto& d = *dados_;
+  int n = 0;
+  for (std::size_t l : d.ordemLog)
+    if (!d.removida[l] && d.status[l] != TnUpdateStatus::usUnmodified) ++n;
+  return n;
+}
+
+bool TnClientDataSet::TemMudancaNoLog() const {
+  const auto& d = *dados_;
+  for (std::size_t l : d.ordemLog)
+    if (!d.removida[l] && d.status[l] != TnUpdateStatus::usUnmodified) return true;
+  return false;
+}
+
+TnUpdateStatus TnClientDataSet::UpdateStatus() const {
+  const std::int64_t linha = LinhaAtual();
+  return linha < 0 ? TnUpdateStatus::usUnmodified : dados_->status[static_cast<std::size_t>(linha)];
+}
+
+namespace {
+void ReverterLinha(TnDadosDataSet& d, std::size_t l) {
+  switch (d.status[l]) {
+    case TnUpdateStatus::usInserted:
+      d.removida[l] = 1;
+      break;
+    case TnUpdateStatus::usModified:
+    case TnUpdateStatus::usDeleted:
+      if (auto it = d.originais.find(l); it != d.originais.end()) {
+        for (std::size_t i = 0; i < it->second.size(); ++i) d.armazem.Escrever(l, i, it->second[i]);
+        d.originais.erase(it);
+      }
+      break;
+    case TnUpdateStatus::usUnmodified:
+      break;
+  }
+  d.status[l] = TnUpdateStatus::usUnmodified;
+}
+}  // namespace
+
+void TnClientDataSet::CancelUpdates() {
+  Cancel();
+  auto& d = *dados_;
+  for (std::size_t l : d.ordemLog) ReverterLinha(d, l);
+  d.ordemLog.clear();
+  d.originais.clear();
+  temAlteracao_ = false;
+  ++d.versao;
+  DadosMudaram();
+  if (Active()) First();
+}
+
+void TnClientDataSet::RevertRecord() {
+  Cancel();
+  const std::int64_t linha = LinhaAtual();
+  if (linha < 0) return;
+  auto& d = *dados_;
+  const std::size_t l = static_cast<std::size_t>(linha);
+  ReverterLinha(d, l);
+  d.ordemLog.erase(std::remove(d.ordemLog.begin(), d.ordemLog.end(), l), d.ordemLog.end());
+  ++d.versao;
+  DadosMudaram();
+}
+
+void TnClientDataSet::MergeChangeLog() {
+  auto& d = *dados_;
+  for (std::size_t l : d.ordemLog) {
+    if (d.status[l] == TnUpdateStatus::usDeleted) d.removida[l] = 1;
+    d.status[l] = TnUpdateStatus::usUnmodified;
+  }
+  d.ordemLog.clear();
+  d.originais.clear();
+  temAlteracao_ = false;
+  ++d.versao;
+}
+
+TnDelta TnClientDataSet::Delta() { return TnDelta(*this); }
+
+void TnClientDataSet::MergeChangeLog(const std::vector<std::size_t>& linhasArmazem) {
+  auto& d = *dados_;
+  for (std::size_t l : linhasArmazem) {
+    if (l >= d.status.size()) continue;
+    if (d.status[l] == TnUpdateStatus::usDeleted) d.removida[l] = 1;
+    d.status[l] = TnUpdateStatus::usUnmodified;
+    d.originais.erase(l);
+  }
+  std::erase_if(d.ordemLog, [&d](std::size_t l) { return d.status[l] == TnUpdateStatus::usUnmodified; });
+  if (ChangeCount() == 0) temAlteracao_ = false;
+  ++d.versao;
+}
+
+int TnClientDataSet::ApplyUpdates(int maxErrors) {
+  if (!provedor_) throw EDatabaseError("O conjunto de dados " + Name + " não tem provedor para gravar");
+  CheckBrowseMode();
+  BeforeApplyUpdates(*this);
+  const int erros = provedor_->ApplyUpdates(*this, maxErrors);
+  DadosMudaram();
+  AfterApplyUpdates(*this);
+  return erros;
+}
+
+// ---------------------------------------------------------------- filters
+
+void TnClientDataSet::SetFilter(std::string texto) {
+  auto compilado = std::make_shared<TnFiltroCompilado>(CompilarFiltro(texto));
+  filtroTexto_ = std::move(texto);
+  filtro_ = std::move(compilado);
+  if (filtrado_ && Active()) {
+    CheckBrowseMode();
+    ReconstruirVista(-1);
+    First();
+  }
+}
+
+void TnClientDataSet::SetFiltered(bool ligado) {
+  if (ligado == filtrado_) return;
+  if (Active()) CheckBrowseMode();
+  filtrado_ = ligado;
+  if (Active()) {
+    ReconstruirVista(-1);
+    First();
+  }
+}
+
+// ---------------------------------------------------------------- indexes and searches
+
+const TnClientDataSet::TnIndiceDef* TnClientDataSet::IndiceAtual() const {
+  if (indiceCamposDef_) return &*indiceCamposDef_;
+  if (indiceNome_.empty()) return nullptr;
+  for (const auto& i : indices_)
+    if (IguaisSemCaixa(i.nome, indiceNome_)) return &i;
+  return nullptr;
+}
+
+int TnClientDataSet::CompararLinhas(const TnIndiceDef& ind, std::size_t a, std::size_t b) const {
+  const auto& arm = dados_->armazem;
+  for (std::size_t k = 0; k < ind.campos.size(); ++k) {
+    const std::size_t c = static_cast<std::size_t>(ind.campos[k]);
+    int r = CompararValores(arm.Ler(a, c), arm.Ler(b, c), ind.opcoes.caseInsensitive);
+    if (ind.descendente[k]) r = -r;
+    if (r != 0) return r;
+  }
+  return 0;
+}
+
+// Compares a row with a key of as many leading index fields as the key has;
+// parcial: a text key matches rows that begin with it.
+int TnClientDataSet::CompararComChave(const TnIndiceDef& ind, std::size_t linha, const TnValores& chave,
+                                      bool parcial) const {
+  const auto& arm = dados_->armazem;
+  const std::size_t n = std::min(chave.size(), ind.campos.size());
+  for (std::size_t k = 0; k < n; ++k) {
+    TnValor v = arm.Ler(linha, static_cast<std::size_t>(ind.campos[k]));
+    if (parcial && k + 1 == n && v.Tipo() == TnTipoCampo::String && chave[k].Tipo() == TnTipoCampo::String) {
+      const std::string& s = std::get<std::string>(v.Bruto());
+      const std::string& p = std::get<std::string>(chave[k].Bruto());
+      if (ind.opcoes.caseInsensitive ? ComecaSemCaixa(s, p) : s.compare(0, p.size(), p) == 0) continue;
+    }
+    int r = CompararValores(v, chave[k], ind.opcoes.caseInsensitive);
+    if (ind.descendente[k]) r = -r;
+    if (r != 0) return r;
+  }
+  return 0;
+}
+
+void TnClientDataSet::SetIndexFieldNames(std::string_view campos) {
+  if (Active()) CheckBrowseMode();
+  const auto nomes = SepararLista(campos);
+  indiceCampos_.clear();
+  for (const auto& n : nomes) indiceCampos_ += (indiceCampos_.empty() ? "" : ";") + n;
+  indiceNome_.clear();
+  if (nomes.empty()) {
+    indiceCamposDef_.reset();
+  } else {
+    TnIndiceDef def;
+    def.campos = IndicesDosCampos(indiceCampos_);
+    def.descendente.assign(def.campos.size(), false);
+    indiceCamposDef_ = std::move(def);
+  }
+  range_.reset();
+  if (Active()) ReconstruirVista(cursorLinha_);
+}
+
+void TnClientDataSet::AddIndex(std::string nome, std::string_view campos, TnIndexOptions opcoes) {
+  for (const auto& i : indices_)
+    if (IguaisSemCaixa(i.nome, nome)) throw EDatabaseError("Índice " + nome + " já existe");
+  TnIndiceDef def;
+  def.nome = std::move(nome);
+  def.campos = IndicesDosCampos(campos);
+  if (def.campos.empty()) throw EDatabaseError("Índice " + def.nome + " sem campos");
+  for (int c : def.campos) {
+    bool desc = opcoes.descending;
+    for (const auto& d : opcoes.descFields)
+      if (IguaisSemCaixa(d, Fields(c).Nome())) desc = true;
+    def.descendente.push_back(desc);
+  }
+  def.opcoes = std::move(opcoes);
+  indices_.push_back(std::move(def));
+}
+
+void TnClientDataSet::DeleteIndex(std::string_view nome) {
+  auto it = std::find_if(indices_.begin(), indices_.end(), [&](const auto& i) { return IguaisSemCaixa(i.nome, nome); });
+  if (it == indices_.end()) throw EDatabaseError("Índice " + std::string(nome) + " não encontrado");
+  if (IguaisSemCaixa(indiceNome_, nome)) SetIndexName({});
+  indices_.erase(it);
+}
+
+void TnClientDataSet::SetIndexName(std::string_view nome) {
+  if (!nome.empty() &&
+      std::none_of(indices_.begin(), indices_.end(), [&](const auto& i) { return IguaisSemCaixa(i.nome, nome); }))
+    throw EDatabaseError("Índice " + std::string(nome) + " não encontrado");
+  if (Active()) CheckBrowseMode();
+  indiceNome_ = std::string(nome);
+  indiceCampos_.clear();
+  indiceCamposDef_.reset();
+  range_.reset();
+  if (Active()) ReconstruirVista(cursorLinha_);
+}
+
+std::vector<std::string> TnClientDataSet::IndexNames() const {
+  std::vector<std::string> nomes;
+  for (const auto& i : indices_) nomes.push_back(i.nome);
+  return nomes;
+}
+
+// Position in the view of the first row not below the key; with exato,
+// -1 unless that row equals the key.
+std::int64_t TnClientDataSet::BuscarNaVista(const TnValores& chave, bool exato) const {
+  const TnIndiceDef* ind = IndiceAtual();
+  if (!ind) throw EDatabaseError("Não há índice ativo para a busca em " + Name);
+  GarantirVista();
+  auto it = std::lower_bound(vista_.begin(), vista_.end(), chave, [&](std::uint32_t linha, const TnValores& k) {
+    return CompararComChave(*ind, linha, k, false) < 0;
+  });
+  const std::int64_t pos = it - vista_.begin();
+  if (exato && (it == vista_.end() || CompararComChave(*ind, *it, chave, false) != 0)) return -1;
+  return pos;
+}
+
+bool TnClientDataSet::FindKey(const TnValores& valores) {
+  ExigirNavegavel();
+  const std::int64_t pos = BuscarNaVista(valores, true);
+  if (pos < 0) return false;
+  Rolar([this, pos] {
+    cursor_ = static_cast<std::size_t>(pos);
+    eof_ = false;
+    bof_ = cursor_ == 0;
+  });
+  return true;
+}
+
+void TnClientDataSet::FindNearest(const TnValores& valores) {
+  ExigirNavegavel();
+  std::int64_t pos = BuscarNaVista(valores, false);
+  Rolar([this, pos]() mutable {
+    if (vista_.empty()) return;
+    if (static_cast<std::size_t>(pos) >= vista_.size()) pos = static_cast<std::int64_t>(vista_.size()) - 1;
+    cursor_ = static_cast<std::size_t>(pos);
+    eof_ = false;
+    bof_ = cursor_ == 0;
+  });
+}
+
+bool TnClientDataSet::LinhaConfere(std::size_t linha, const std::vector<int>& campos, const TnValores& valores,
+                                   const TnLocateOptions& opcoes) const {
+  const auto& arm = dados_->armazem;
+  for (std::size_t k = 0; k < campos.size(); ++k) {
+    TnValor v = arm.Ler(linha, static_cast<std::size_t>(campos[k]));
+    const TnValor& alvo = k < valores.size() ? valores[k] : TnValor();
+    if (v.Tipo() == TnTipoCampo::String && alvo.Tipo() == TnTipoCampo::String) {
+      const std::string& s = std::get<std::string>(v.Bruto());
+      const std::string& p = std::get<std::string>(alvo.Bruto());
+      bool igual;
+      if (opcoes.partialKey)
+        igual = opcoes.caseInsensitive ? ComecaSemCaixa(s, p) : s.compare(0, p.size(), p) == 0;
+      else
+        igual = opcoes.caseInsensitive ? IguaisSemCaixa(s, p) : s == p;
+      if (!igual) return false;
+      continue;
+    }
+    if (CompararValores(v, alvo, opcoes.caseInsensitive) != 0) return false;
+  }
+  return true;
+}
+
+bool TnClientDataSet::Locate(std::string_view campos, const TnValores& valores, TnLocateOptions opcoes) {
+  ExigirNavegavel();
+  const std::vector<int> indices = IndicesDosCampos(campos);
+  if (indices.size() != valores.size())
+    throw EDatabaseError("Locate: " + std::to_string(indices.size()) + " campos para " +
+                         std::to_string(valores.size()) + " valores");
+  GarantirVista();
+  for (std::size_t p = 0; p < vista_.size(); ++p)
+    if (LinhaConfere(vista_[p], indices, valores, opcoes)) {
+      Rolar([this, p] {
+        cursor_ = p;
+        eof_ = false;
+        bof_ = p == 0;
+      });
+      return true;
+    }
+  return false;
+}
+
+TnValores TnClientDataSet::Lookup(std::string_view campos, const TnValores& valores, std::string_view camposResultado) {
+  const std::vector<int> indices = IndicesDosCampos(campos);
+  const std::vector<int> resultado = IndicesDosCampos(camposResultado);
+  if (!Active()) return {};
+  GarantirVista();
+  for (std::uint32_t linha : vista_)
+    if (LinhaConfere(linha, indices, valores, {})) {
+      TnValores r;
+      for (int c : resultado) r.push_back(dados_->armazem.Ler(linha, static_cast<std::size_t>(c)));
+      return r;
+    }
+  return {};
+}
+
+void TnClientDataSet::SetKey() {
+  ExigirNavegavel();
+  estadoAntesChave_ = estado_;
+  chaveBusca_.assign(campos_.size(), TnValor());
+  estado_ = TnDataSetState::dsSetKey;
+}
+
+void TnClientDataSet::EditKey() {
+  ExigirNavegavel();
+  estadoAntesChave_ = estado_;
+  if (chaveBusca_.size() != campos_.size()) chaveBusca_.assign(campos_.size(), TnValor());
+  estado_ = TnDataSetState::dsSetKey;
+}
+
+namespace {
+// The set-key buffer's values for the index's leading fields that were set.
+TnValores ChaveDoBuffer(const TnValores& buffer, const std::vector<int>& campos) {
+  TnValores chave;
+  for (int c : campos) {
+    const TnValor& v = buffer[static_cast<std::size_t>(c)];
+    if (v.EhNulo()) break;
+    chave.push_back(v);
+  }
+  return chave;
+}
+}  // namespace
+
+bool TnClientDataSet::GotoKey() {
+  if (estado_ == TnDataSetState::dsSetKey) estado_ = estadoAntesChave_;
+  const TnIndiceDef* ind = IndiceAtual();
+  if (!ind) throw EDatabaseError("Não há índice ativo para a busca em " + Name);
+  return FindKey(ChaveDoBuffer(chaveBusca_, ind->campos));
+}
+
+void TnClientDataSet::GotoNearest() {
+  if (estado_ == TnDataSetState::dsSetKey) estado_ = estadoAntesChave_;
+  const TnIndiceDef* ind = IndiceAtual();
+  if (!ind) throw EDatabaseError("Não há índice ativo para a busca em " + Name);
+  FindNearest(ChaveDoBuffer(chaveBusca_, ind->campos));
+}
+
+void TnClientDataSet::SetRange(const TnValores& inicio, const TnValores& fim) {
+  if (!IndiceAtual()) throw EDatabaseError("Não há índice ativo para o intervalo em " + Name);
+  if (Active()) CheckBrowseMode();
+  range_ = std::make_pair(inicio, fim);
+  if (Active()) {
+    ReconstruirVista(-1);
+    First();
+  }
+}
+
+void TnClientDataSet::CancelRange() {
+  if (!range_) return;
+  range_.reset();
+  if (Active()) {
+    ReconstruirVista(cursorLinha_);
+  }
+}
+
+// ---------------------------------------------------------------- clones and master-detail
+
+void TnClientDataSet::CloneCursor(TnClientDataSet& fonte, bool manterConfiguracao) {
+  if (Active()) Close();
+  campos_.clear();
+  dados_ = fonte.dados_;
+  for (const auto& c : fonte.campos_) {
+    auto novo = NovoCampo(*this, c->Indice(), c->Def());
+    novo->DisplayLabel = c->DisplayLabel;
+    novo->DisplayFormat = c->DisplayFormat;
+    novo->EditMask = c->EditMask;
+    novo->Required = c->Required;
+    novo->ReadOnly = c->ReadOnly;
+    novo->Visible = c->Visible;
+    novo->ProviderFlags = c->ProviderFlags;
+    novo->CustomConstraint = c->CustomConstraint;
+    novo->ConstraintErrorMessage = c->ConstraintErrorMessage;
+    novo->DefaultValue = c->DefaultValue;
+    novo->Definicao = c->Definicao;
+    campos_.push_back(std::move(novo));
+  }
+  indices_ = fonte.indices_;
+  logChanges_ = fonte.logChanges_;
+  if (manterConfiguracao) {
+    filtroTexto_ = fonte.filtroTexto_;
+    filtro_ = fonte.filtro_;
+    filtrado_ = fonte.filtrado_;
+    indiceCampos_ = fonte.indiceCampos_;
+    indiceNome_ = fonte.indiceNome_;
+    indiceCamposDef_ = fonte.indiceCamposDef_;
+    range_ = fonte.range_;
+  }
+  estado_ = fonte.Active() ? TnDataSetState::dsBrowse : TnDataSetState::dsInactive;
+  versaoVista_ = ~std::uint64_t{0};
+  cursorLinha_ = -1;
+  if (Active()) First();
+}
+
+void TnClientDataSet::DefinirMestre(TnClientDataSet* mestre, std::string_view camposMestre,
+                                    std::string_view camposDetalhe) {
+  if (mestre_) {
+    mestre_->AfterScroll.Remover(ligacaoMestre_);
+    mestre_->AoMudarDados.Remover(ligacaoDadosMestre_);
+    auto& d = mestre_->detalhes_;
+    d.erase(std::remove(d.begin(), d.end(), this), d.end());
+  }
+  mestre_ = nullptr;
+  camposMestre_.clear();
+  camposDetalhe_.clear();
+  if (mestre) {
+    camposMestre_ = mestre->IndicesDosCampos(camposMestre);
+    camposDetalhe_ = IndicesDosCampos(camposDetalhe);
+    if (camposMestre_.size() != camposDetalhe_.size() || camposMestre_.empty())
+      throw EDatabaseError("Campos do mestre e do detalhe não correspondem: " + std::string(camposMestre) + " / " +
+                           std::string(camposDetalhe));
+    mestre_ = mestre;
+    mestre->detalhes_.push_back(this);
+    auto acompanhar = [this](TnClientDataSet&) {
+      if (!Active()) return;
+      if (EmEdicao()) Post();
+      ReconstruirVista(-1);
+      First();
+    };
+    ligacaoMestre_ = mestre->AfterScroll.Adicionar(acompanhar);
+    ligacaoDadosMestre_ = mestre->AoMudarDados.Adicionar(acompanhar);
+  }
+  // Only the view changes here: a row being edited stays as it is.
+  if (Active()) ReconstruirVista(-1);
+}
+
+// ---------------------------------------------------------------- delta
+
+TnDelta::TnDelta(TnClientDataSet& ds) : ds_(&ds) {
+  const auto& d = *ds.dados_;
+  for (std::size_t l : d.ordemLog)
+    if (!d.removida[l] && d.status[l] != TnUpdateStatus::usUnmodified) linhas_.push_back(l);
+}
+
+TnUpdateKind TnDelta::UpdateKind() const {
+  switch (ds_->dados_->status[linhas_[pos_]]) {
+    case TnUpdateStatus::usInserted: return TnUpdateKind::ukInsert;
+    case TnUpdateStatus::usDeleted: return TnUpdateKind::ukDelete;
+    default: return TnUpdateKind::ukModify;
+  }
+}
+
+int TnDelta::IndiceCampo(std::string_view nome) const {
+  const TnField* f = ds_->FindField(nome);
+  return f ? f->Indice() : -1;
+}
+
+TnValor TnDelta::OldValue(int campo) const {
+  const auto& d = *ds_->dados_;
+  const std::size_t l = linhas_[pos_];
+  if (d.status[l] == TnUpdateStatus::usInserted) return {};
+  if (auto it = d.originais.find(l); it != d.originais.end()) return it->second[static_cast<std::size_t>(campo)];
+  return d.armazem.Ler(l, static_cast<std::size_t>(campo));
+}
+
+TnValor TnDelta::NewValue(int campo) const {
+  const auto& d = *ds_->dados_;
+  const std::size_t l = linhas_[pos_];
+  if (d.status[l] == TnUpdateStatus::usDeleted) return {};
+  return d.armazem.Ler(l, static_cast<std::size_t>(campo));
+}
+
+bool TnDelta::Alterado(int campo) const {
+  switch (UpdateKind()) {
+    case TnUpdateKind::ukInsert: return !NewValue(campo).EhNulo();
+    case TnUpdateKind::ukDelete: return false;
+    case TnUpdateKind::ukModify: return !(OldValue(campo) == NewValue(campo));
+  }
+  return false;
+}
+
+void TnDelta::SetNewValue(int campo, const TnValor& valor) {
+  const TnField& f = ds_->Fields(campo);
+  auto& d = *ds_->dados_;
+  d.armazem.Escrever(linhas_[pos_], static_cast<std::size_t>(campo), valor.EhNulo() ? valor : valor.Converter(f.Tipo()));
+  ++d.versao;
+}
+
+TnValor PegarValorDelta(const TnDelta& delta, std::string_view campo) {
+  const int i = delta.IndiceCampo(campo);
+  if (i < 0) throw EDatabaseError("Campo " + std::string(campo) + " não encontrado");
+  if (delta.UpdateKind() == TnUpdateKind::ukDelete) return delta.OldValue(i);
+  // An unchanged field of a modified row holds its old value already.
+  return delta.NewValue(i);
+}
+
+bool TemValorParaGravar(const TnDelta& delta, std::string_view campo) {
+  const int i = delta.IndiceCampo(campo);
+  return i >= 0 && delta.Alterado(i);
+}
+
+}  // namespace fw

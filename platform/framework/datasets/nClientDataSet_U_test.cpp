@@ -1,0 +1,486 @@
+#include "nClientDataSet_U.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/framework/expressions/nFiltroDataSet_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+
+namespace fw {
+namespace {
+
+// Pay items of a small receipt: code, description, value, date.
+class ClientDataSetTeste : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ds.Name = "cdsEvento";
+    ds.AdicionarCampo("CODIGO", {TnTipoCampo::Integer});
+    ds.AdicionarCampo("NOME", {TnTipoCampo::String, 40});
+    ds.AdicionarCampo("VALOR", {TnTipoCampo::FMTBCD, 0, 18, 2});
+    ds.AdicionarCampo("DATA", {TnTipoCampo::Date});
+    ds.AdicionarLinha({1, "Salário", TnDecimal::DeTexto("1518.00"), TnData::DeAnoMesDia(2025, 1, 31)});
+    ds.AdicionarLinha({2, TnValor(), TnDecimal::DeTexto("0"), TnValor()});
+    ds.AdicionarLinha({3, "Horas extras", TnDecimal::DeTexto("250.75"), TnData::DeAnoMesDia(2025, 2, 28)});
+    ds.Open();
+  }
+  std::string Codigos() {
+    std::string s;
+    for (ds.First(); !ds.Eof(); ds.Next()) s += ds.FieldByName("CODIGO").ComoString() + ";";
+    return s;
+  }
+  TnClientDataSet ds;
+};
+
+TEST_F(ClientDataSetTeste, CursorPercorreAsLinhas) {
+  std::string visto;
+  for (ds.First(); !ds.Eof(); ds.Next()) visto += std::to_string(ds.RecNo()) + ":" + ds.FieldByName("nome").ComoString() + ";";
+  EXPECT_EQ(visto, "1:Salário;2:;3:Horas extras;");
+  EXPECT_EQ(ds.RecordCount(), 3);
+  ds.Last();
+  EXPECT_EQ(ds.Valor(0), TnValor(3));
+  ds.SetRecNo(2);
+  EXPECT_TRUE(ds.FieldByName("NOME").EhNulo());
+  EXPECT_THROW(ds.SetRecNo(4), EDatabaseError);
+  EXPECT_EQ(ds.FieldByName("VALOR").DisplayText(), "0,00");
+  ds.First();
+  ds.FieldByName("VALOR").DisplayFormat = "#0.00";
+  EXPECT_EQ(ds.FieldByName("VALOR").DisplayText(), "1518,00");
+  EXPECT_EQ(ds.FieldByName("VALOR").Text(), "1518,00");
+  EXPECT_EQ(ds.NomeState(), "dsBrowse");
+}
+
+TEST_F(ClientDataSetTeste, ErrosDeMontagemEDeCursor) {
+  EXPECT_THROW(ds.AdicionarLinha({1}), EDatabaseError);                              // wrong width
+  EXPECT_THROW(ds.AdicionarCampo("EXTRA", {TnTipoCampo::Integer}), EDatabaseError);  // rows exist
+  EXPECT_THROW(ds.FieldByName("CODIGO").DefinirValor(5), EDatabaseError);           // not editing
+  TnClientDataSet vazio;
+  vazio.AdicionarCampo("A", {TnTipoCampo::Integer});
+  EXPECT_THROW(vazio.AdicionarCampo("a", {TnTipoCampo::Integer}), EDatabaseError);  // duplicate
+  EXPECT_THROW(vazio.FieldByName("A").Valor(), EDatabaseError);                      // closed
+  vazio.CreateDataSet();
+  EXPECT_TRUE(vazio.IsEmpty());
+  EXPECT_TRUE(vazio.Eof());
+  EXPECT_EQ(vazio.RecNo(), 0);
+  EXPECT_THROW(vazio.FieldByName("A").Valor(), EDatabaseError);  // no current row
+  ds.Last();
+  ds.Next();
+  EXPECT_TRUE(ds.Eof());
+  EXPECT_EQ(ds.RecNo(), 3);
+}
+
+TEST_F(ClientDataSetTeste, SubstituirConteudoMantemOsCamposIguais) {
+  TnField* nome = &ds.FieldByName("NOME");
+  TnClientDataSet novo;
+  novo.AdicionarCampo("CODIGO", {TnTipoCampo::Integer});
+  novo.AdicionarCampo("NOME", {TnTipoCampo::String, 40});
+  novo.AdicionarCampo("VALOR", {TnTipoCampo::FMTBCD, 0, 18, 2});
+  novo.AdicionarCampo("DATA", {TnTipoCampo::Date});
+  novo.AdicionarLinha({9, "nove", TnValor(), TnValor()});
+  ds.Next();
+  ds.SubstituirConteudo(std::move(novo));
+  EXPECT_EQ(&ds.FieldByName("NOME"), nome);
+  EXPECT_EQ(ds.RecNo(), 1);
+  EXPECT_EQ(nome->ComoString(), "nove");
+
+  TnClientDataSet outro;
+  outro.AdicionarCampo("X", {TnTipoCampo::Date});
+  ds.SubstituirConteudo(std::move(outro));
+  EXPECT_EQ(ds.FieldCount(), 1);
+  EXPECT_EQ(ds.FindField("NOME"), nullptr);
+  EXPECT_TRUE(ds.IsEmpty());
+}
+
+// The order of the events of one edit, insert, post, cancel and delete, with
+// a base handler attached before a derived one.
+TEST_F(ClientDataSetTeste, EventosNaOrdemComABasePrimeiro) {
+  std::vector<std::string> log;
+  auto anotar = [&log](std::string nome) { return [&log, nome](TnClientDataSet&) { log.push_back(nome); }; };
+  ds.BeforeEdit += anotar("BeforeEdit");
+  ds.AfterEdit += anotar("AfterEdit");
+  ds.BeforeInsert += anotar("BeforeInsert");
+  ds.OnNewRecord += anotar("OnNewRecord.base");
+  ds.OnNewRecord += anotar("OnNewRecord.derivado");
+  ds.AfterInsert += anotar("AfterInsert");
+  ds.BeforePost += anotar("BeforePost");
+  ds.AfterPost += anotar("AfterPost");
+  ds.BeforeCancel += anotar("BeforeCancel");
+  ds.AfterCancel += anotar("AfterCancel");
+  ds.BeforeDelete += anotar("BeforeDelete");
+  ds.AfterDelete += anotar("AfterDelete");
+  TnField& nome = ds.FieldByName("NOME");
+  nome.OnValidate += [&log](TnField& f) { log.push_back("OnValidate:" + f.ComoString()); };
+  nome.OnChange += [&log](TnField&) { log.push_back("OnChange"); };
+
+  ds.Edit();
+  nome.DefinirValor("Salário base");
+  ds.Post();
+  ds.Append();
+  ds.FieldByName("CODIGO").DefinirValor(4);
+  ds.Cancel();
+  ds.Delete();
+  EXPECT_EQ(log, (std::vector<std::string>{"BeforeEdit", "AfterEdit", "OnValidate:Salário base", "OnChange",
+                                           "BeforePost", "AfterPost", "BeforeInsert", "OnNewRecord.base",
+                                           "OnNewRecord.derivado", "AfterInsert", "BeforeCancel", "AfterCancel",
+                                           "BeforeDelete", "AfterDelete"}));
+}
+
+TEST_F(ClientDataSetTeste, ValidacaoRecusadaMantemOValorAntigo) {
+  TnField& valor = ds.FieldByName("VALOR");
+  valor.OnValidate += [](TnField& f) {
+    if (f.ComoDecimal() < TnDecimal()) throw EnField(f.Nome(), "Valor negativo não é permitido");
+  };
+  ds.Edit();
+  EXPECT_THROW(valor.DefinirValor(TnDecimal::DeTexto("-1")), EnField);
+  EXPECT_EQ(valor.ComoDecimal(), TnDecimal::DeTexto("1518.00"));
+  valor.DefinirTexto("1.234,56");
+  EXPECT_EQ(valor.ComoDecimal(), TnDecimal::DeTexto("1234.56"));
+  ds.FieldByName("DATA").DefinirTexto("15/03/2025");
+  EXPECT_EQ(ds.FieldByName("DATA").ComoData(), TnData::DeAnoMesDia(2025, 3, 15));
+  try {
+    ds.FieldByName("CODIGO").DefinirTexto("abc");
+    FAIL();
+  } catch (const EnField& e) {
+    EXPECT_EQ(e.NomeCampo(), "CODIGO");
+  }
+  ds.Post();
+  EXPECT_EQ(ds.FieldByName("VALOR").OldValue(), TnValor(TnDecimal::DeTexto("1518.00")));
+}
+
+// Required and constraint errors name the field and keep the row in edit,
+// so that the person corrects it.
+TEST_F(ClientDataSetTeste, ObrigatorioERestricaoMantemARowEmEdicao) {
+  struct Caso {
+    std::string campo;
+    TnValor valor;
+    std::string mensagem;
+  };
+  ds.FieldByName("NOME").Required = true;
+  ds.FieldByName("NOME").DisplayLabel = "Descrição";
+  ds.FieldByName("CODIGO").CustomConstraint = "x >= 1 and x <= 9999";
+  ds.FieldByName("CODIGO").ConstraintErrorMessage = "Código tabela INSS inválido!";
+  for (const Caso& c : std::vector<Caso>{{"NOME", TnValor(), "O campo Descrição é obrigatório"},
+                                         {"NOME", "", "O campo Descrição é obrigatório"},
+                                         {"CODIGO", 10000, "Código tabela INSS inválido!"},
+                                         {"CODIGO", 0, "Código tabela INSS inválido!"}}) {
+    ds.First();
+    ds.Edit();
+    ds.FieldByName(c.campo).DefinirValor(c.valor);
+    try {
+      ds.Post();
+      ADD_FAILURE() << c.campo << " aceito";
+    } catch (const EnField& e) {
+      EXPECT_EQ(e.NomeCampo(), c.campo);
+      EXPECT_EQ(std::string(e.what()), c.mensagem);
+    }
+    EXPECT_EQ(ds.State(), TnDataSetState::dsEdit);
+    ds.Cancel();
+  }
+  EXPECT_EQ(ds.ChangeCount(), 0);
+}
+
+TEST_F(ClientDataSetTeste, PostErrorPodeDesistirEmSilencioOuTentarDeNovo) {
+  ds.FieldByName("NOME").Required = true;
+  int chamadas = 0;
+  ds.PostError += [&](TnClientDataSet& d, const std::exception&, TnDataAction& acao) {
+    if (++chamadas == 1) {
+      d.FieldByName("NOME").DefinirValor("corrigido");
+      acao = TnDataAction::daRetry;
+    } else {
+      acao = TnDataAction::daAbort;
+    }
+  };
+  ds.SetRecNo(2);
+  ds.Edit();
+  ds.Post();  // the handler fixes it and retries
+  EXPECT_EQ(ds.FieldByName("NOME").ComoString(), "corrigido");
+  ds.Edit();
+  ds.FieldByName("NOME").Clear();
+  EXPECT_THROW(ds.Post(), EAbort);
+}
+
+TEST_F(ClientDataSetTeste, DeltaComValoresAntigosENovosECancelUpdates) {
+  ds.FieldByName("CODIGO").ProviderFlags.inKey = true;
+  ds.First();
+  ds.Edit();
+  ds.FieldByName("VALOR").DefinirValor(TnDecimal::DeTexto("1600"));
+  ds.Post();
+  ds.Edit();  // a second edit of the same row keeps the first old value
+  ds.FieldByName("VALOR").DefinirValor(TnDecimal::DeTexto("1700"));
+  ds.Post();
+  ds.Append();
+  ds.FieldByName("CODIGO").DefinirValor(4);
+  ds.Post();
+  ds.Locate("CODIGO", {3});
+  ds.Delete();
+  EXPECT_EQ(ds.ChangeCount(), 3);
+  EXPECT_EQ(ds.RecordCount(), 3);
+
+  TnDelta delta = ds.Delta();
+  ASSERT_EQ(delta.RecordCount(), 3);
+  const int valor = delta.IndiceCampo("VALOR");
+  EXPECT_EQ(delta.UpdateKind(), TnUpdateKind::ukModify);
+  EXPECT_EQ(delta.OldValue(valor), TnValor(TnDecimal::DeTexto("1518")));
+  EXPECT_EQ(PegarValorDelta(delta, "VALOR"), TnValor(TnDecimal::DeTexto("1700")));
+  EXPECT_TRUE(TemValorParaGravar(delta, "VALOR"));
+  EXPECT_FALSE(TemValorParaGravar(delta, "NOME"));
+  delta.Next();
+  EXPECT_EQ(delta.UpdateKind(), TnUpdateKind::ukInsert);
+  EXPECT_EQ(PegarValorDelta(delta, "CODIGO"), TnValor(4));
+  delta.Next();
+  EXPECT_EQ(delta.UpdateKind(), TnUpdateKind::ukDelete);
+  EXPECT_EQ(PegarValorDelta(delta, "CODIGO"), TnValor(3));
+
+  ds.CancelUpdates();
+  EXPECT_EQ(ds.ChangeCount(), 0);
+  EXPECT_EQ(Codigos(), "1;2;3;");
+  ds.First();
+  EXPECT_EQ(ds.FieldByName("VALOR").ComoDecimal(), TnDecimal::DeTexto("1518"));
+}
+
+TEST_F(ClientDataSetTeste, SemLogAsAlteracoesVaoDiretoParaAsLinhas) {
+  ds.SetnLogChanges(false);
+  ds.Edit();
+  ds.FieldByName("NOME").DefinirValor("x");
+  ds.Post();
+  ds.Append();
+  ds.FieldByName("CODIGO").DefinirValor(9);
+  ds.Post();
+  ds.Delete();
+  EXPECT_EQ(ds.ChangeCount(), 0);
+  EXPECT_EQ(Codigos(), "1;2;3;");
+}
+
+TEST_F(ClientDataSetTeste, InsertEntraAntesDoAtualEAppendNoFim) {
+  ds.SetRecNo(2);
+  ds.Insert();
+  ds.FieldByName("CODIGO").DefinirValor(10);
+  ds.Post();
+  EXPECT_EQ(ds.RecNo(), 2);
+  ds.Append();
+  ds.FieldByName("CODIGO").DefinirValor(11);
+  ds.Post();
+  EXPECT_EQ(Codigos(), "1;10;2;3;11;");
+}
+
+TEST_F(ClientDataSetTeste, FiltrosDeTextoEDeEvento) {
+  struct Caso {
+    std::string filtro;
+    std::string esperado;
+  };
+  ds.SetFiltered(true);
+  for (const Caso& c : std::vector<Caso>{{"CODIGO < 3 and VALOR > 0", "1;"},
+                                         {"NOME IS NULL", "2;"},
+                                         {"NOT CODIGO IN (1 , 3)", "2;"},
+                                         {"CODIGO = 1 or DATA >= '01/02/2025'", "1;3;"},
+                                         {"", "1;2;3;"}}) {
+    ds.SetFilter(c.filtro);
+    EXPECT_EQ(Codigos(), c.esperado) << c.filtro;
+  }
+  EXPECT_THROW(ds.SetFilter("CODIGO = (1"), EnFiltro);
+  ds.OnFilterRecord += [](TnClientDataSet& d, bool& aceita) { aceita = d.FieldByName("CODIGO").ComoInteger() != 2; };
+  ds.SetFiltered(false);
+  ds.SetFiltered(true);
+  EXPECT_EQ(Codigos(), "1;3;");
+  // A row edited out of the filter leaves the view.
+  ds.SetFilter("VALOR > 100");
+  ds.First();
+  ds.Edit();
+  ds.FieldByName("VALOR").DefinirValor(50);
+  ds.Post();
+  EXPECT_EQ(Codigos(), "3;");
+  ds.SetFiltered(false);
+  EXPECT_EQ(Codigos(), "1;2;3;");
+}
+
+TEST_F(ClientDataSetTeste, IndicesBuscasEIntervalos) {
+  ds.SetIndexFieldNames(" NOME ; CODIGO ");
+  EXPECT_EQ(ds.IndexFieldNames(), "NOME;CODIGO");
+  EXPECT_EQ(Codigos(), "2;3;1;");  // null first
+  EXPECT_TRUE(ds.FindKey({"Salário"}));
+  EXPECT_EQ(ds.FieldByName("CODIGO").ComoInteger(), 1);
+  EXPECT_FALSE(ds.FindKey({"Sal"}));
+  ds.FindNearest({"I"});
+  EXPECT_EQ(ds.FieldByName("CODIGO").ComoInteger(), 1);
+  ds.SetKey();
+  ds.FieldByName("NOME").DefinirValor("Horas extras");
+  EXPECT_TRUE(ds.GotoKey());
+  EXPECT_EQ(ds.FieldByName("CODIGO").ComoInteger(), 3);
+
+  TnIndexOptions decrescente;
+  decrescente.descending = true;
+  ds.AddIndex("IXVALOR", "VALOR", decrescente);
+  ds.SetIndexName("IXVALOR");
+  EXPECT_EQ(Codigos(), "1;3;2;");
+  ds.SetRange({TnDecimal::DeTexto("2000")}, {TnDecimal::DeTexto("100")});  // descending: from high to low
+  EXPECT_EQ(Codigos(), "1;3;");
+  ds.CancelRange();
+  EXPECT_EQ(Codigos(), "1;3;2;");
+
+  // Inserted rows take their place in the index.
+  ds.SetIndexFieldNames("CODIGO");
+  ds.Append();
+  ds.FieldByName("CODIGO").DefinirValor(0);
+  ds.Post();
+  EXPECT_EQ(ds.RecNo(), 1);
+  EXPECT_EQ(Codigos(), "0;1;2;3;");
+  EXPECT_THROW(ds.SetIndexFieldNames("NAOEXISTE"), EDatabaseError);
+}
+
+TEST_F(ClientDataSetTeste, LocateExatoParcialELookup) {
+  EXPECT_TRUE(ds.Locate("NOME", {"horas"}, {.caseInsensitive = true, .partialKey = true}));
+  EXPECT_EQ(ds.FieldByName("CODIGO").ComoInteger(), 3);
+  EXPECT_FALSE(ds.Locate("NOME", {"horas"}));
+  EXPECT_TRUE(ds.Locate("CODIGO;NOME", {2, TnValor()}));
+  EXPECT_EQ(ds.RecNo(), 2);
+  const TnValores r = ds.Lookup("CODIGO", {1}, "NOME;VALOR");
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0], TnValor("Salário"));
+  EXPECT_EQ(ds.RecNo(), 2);  // Lookup does not move
+  EXPECT_TRUE(ds.Lookup("CODIGO", {99}, "NOME").empty());
+}
+
+TEST_F(ClientDataSetTeste, BookmarksSobrevivemAReordenacao) {
+  ds.SetRecNo(3);
+  const TnBookmark b = ds.GetBookmark();
+  ds.SetIndexFieldNames("NOME");
+  ds.First();
+  ds.GotoBookmark(b);
+  EXPECT_EQ(ds.FieldByName("CODIGO").ComoInteger(), 3);
+  ds.Delete();
+  EXPECT_FALSE(ds.BookmarkValid(b));
+  EXPECT_THROW(ds.GotoBookmark(b), EDatabaseError);
+}
+
+TEST_F(ClientDataSetTeste, ClonesVeemAsMesmasLinhasComCursorProprio) {
+  TnClientDataSet clone;
+  clone.CloneCursor(ds);
+  clone.SetIndexFieldNames("VALOR");
+  clone.First();
+  EXPECT_EQ(clone.FieldByName("CODIGO").ComoInteger(), 2);
+  ds.First();
+  ds.Edit();
+  ds.FieldByName("VALOR").DefinirValor(-5);
+  ds.Post();
+  ds.Append();
+  ds.FieldByName("CODIGO").DefinirValor(7);
+  ds.FieldByName("VALOR").DefinirValor(1);
+  ds.Post();
+  clone.First();
+  EXPECT_EQ(clone.FieldByName("CODIGO").ComoInteger(), 1);  // the edited value reorders the clone
+  EXPECT_EQ(clone.RecordCount(), 4);
+  EXPECT_EQ(ds.ChangeCount(), clone.ChangeCount());
+  clone.Locate("CODIGO", {7});
+  clone.Delete();
+  EXPECT_EQ(ds.RecordCount(), 3);
+}
+
+TEST_F(ClientDataSetTeste, MestreDetalhePorListaDeCampos) {
+  TnClientDataSet detalhe;
+  detalhe.AdicionarCampo("CODIGO", {TnTipoCampo::Integer});
+  detalhe.AdicionarCampo("SEQ", {TnTipoCampo::SmallInt});
+  detalhe.AdicionarLinha({1, std::int16_t{1}});
+  detalhe.AdicionarLinha({3, std::int16_t{1}});
+  detalhe.AdicionarLinha({1, std::int16_t{2}});
+  detalhe.Open();
+  detalhe.DefinirMestre(&ds, "CODIGO", "CODIGO");
+  ds.First();
+  EXPECT_EQ(detalhe.RecordCount(), 2);
+  ds.Next();
+  EXPECT_EQ(detalhe.RecordCount(), 0);
+  ds.Next();
+  EXPECT_EQ(detalhe.RecordCount(), 1);
+  detalhe.Append();  // takes the master's key
+  detalhe.FieldByName("SEQ").DefinirValor(2);
+  detalhe.Post();
+  EXPECT_EQ(detalhe.FieldByName("CODIGO").ComoInteger(), 3);
+  EXPECT_EQ(detalhe.RecordCount(), 2);
+  detalhe.DefinirMestre(nullptr, {}, {});
+  EXPECT_EQ(detalhe.RecordCount(), 4);
+}
+
+TEST_F(ClientDataSetTeste, CamposCalculadosEDeBusca) {
+  TnClientDataSet nomes;
+  nomes.AdicionarCampo("COD", {TnTipoCampo::Integer});
+  nomes.AdicionarCampo("DESCR", {TnTipoCampo::String, 20});
+  nomes.AdicionarLinha({1, "um"});
+  nomes.AdicionarLinha({3, "três"});
+  nomes.Open();
+
+  TnClientDataSet calc;
+  calc.AdicionarCampo("CODIGO", {TnTipoCampo::Integer});
+  calc.AdicionarCampo("VALOR", {TnTipoCampo::FMTBCD, 0, 18, 2});
+  calc.AdicionarCampo("DOBRO", {TnTipoCampo::FMTBCD, 0, 18, 2}, TnFieldKind::fkCalculated);
+  TnField& descr = calc.AdicionarCampo("DESCR", {TnTipoCampo::String, 20}, TnFieldKind::fkLookup);
+  descr.LookupDataSet = &nomes;
+  descr.KeyFields = "CODIGO";
+  descr.LookupKeyFields = "COD";
+  descr.LookupResultField = "DESCR";
+  int calculos = 0;
+  calc.OnCalcFields += [&calculos](TnClientDataSet& d) {
+    ++calculos;
+    d.FieldByName("DOBRO").DefinirValor(d.FieldByName("VALOR").ComoDecimal() * TnDecimal::DeTexto("2"));
+  };
+  calc.AdicionarLinha({1, TnDecimal::DeTexto("10.50")});
+  calc.AdicionarLinha({2, TnDecimal::DeTexto("1")});
+  calc.Open();
+  EXPECT_EQ(calculos, 2);  // once per row, not per read
+  EXPECT_EQ(calc.FieldByName("DOBRO").ComoDecimal(), TnDecimal::DeTexto("21"));
+  EXPECT_EQ(calc.FieldByName("DESCR").ComoString(), "um");
+  calc.Next();
+  EXPECT_TRUE(calc.FieldByName("DESCR").EhNulo());
+  calc.Edit();
+  calc.FieldByName("CODIGO").DefinirValor(3);
+  EXPECT_EQ(calc.FieldByName("DESCR").ComoString(), "três");  // recalculated as it is typed
+  calc.Post();
+  EXPECT_EQ(calc.FieldByName("DESCR").ComoString(), "três");
+  EXPECT_THROW(calc.FieldByName("DOBRO").DefinirValor(1), EDatabaseError);  // only while calculating
+}
+
+class FonteTeste : public ITnFonteDataSet {
+ public:
+  void Carregar(TnClientDataSet& destino) override {
+    ++cargas;
+    if (destino.FieldCount() == 0) {
+      destino.AdicionarCampo("CODIGO", {TnTipoCampo::Integer}).ProviderFlags.inKey = true;
+      destino.AdicionarCampo("NOME", {TnTipoCampo::String, 10});
+    }
+    for (const auto& [codigo, nome] : linhas) destino.AdicionarLinha({codigo, nome});
+  }
+  std::optional<TnValores> RecarregarRegistro(const TnClientDataSet& ds) override {
+    const int codigo = ds.FieldByName("CODIGO").ComoInteger();
+    for (const auto& [c, nome] : linhas)
+      if (c == codigo) return TnValores{c, nome};
+    return std::nullopt;
+  }
+  std::vector<std::pair<int, std::string>> linhas{{1, "a"}, {2, "b"}};
+  int cargas = 0;
+};
+
+TEST(ClientDataSetFonte, AbreAtualizaERecarregaORegistro) {
+  FonteTeste fonte;
+  TnClientDataSet ds;
+  std::vector<std::string> log;
+  ds.BeforeOpen += [&](TnClientDataSet&) { log.push_back("BeforeOpen"); };
+  ds.AfterOpen += [&](TnClientDataSet&) { log.push_back("AfterOpen"); };
+  ds.BeforeRefresh += [&](TnClientDataSet&) { log.push_back("BeforeRefresh"); };
+  ds.AfterRefresh += [&](TnClientDataSet&) { log.push_back("AfterRefresh"); };
+  ds.DefinirFonte(&fonte);
+  ds.Open();
+  ds.Next();
+  fonte.linhas = {{0, "z"}, {1, "a"}, {2, "B2"}};
+  ds.Refresh();
+  EXPECT_EQ(ds.FieldByName("NOME").ComoString(), "B2");  // back on the same key
+  EXPECT_EQ(ds.RecordCount(), 3);
+  fonte.linhas[2].second = "B3";
+  ds.RefreshRecord();
+  EXPECT_EQ(ds.FieldByName("NOME").ComoString(), "B3");
+  EXPECT_EQ(log, (std::vector<std::string>{"BeforeOpen", "AfterOpen", "BeforeRefresh", "AfterRefresh"}));
+  ds.Edit();
+  ds.FieldByName("NOME").DefinirValor("x");
+  ds.Post();
+  EXPECT_THROW(ds.Refresh(), EDatabaseError);  // pending changes are never thrown away
+  ds.Close();
+  EXPECT_FALSE(ds.Active());
+}
+
+}  // namespace
+}  // namespace fw

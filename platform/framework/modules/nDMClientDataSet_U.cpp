@@ -1,0 +1,819 @@
+#include "nDMClientDataSet_U.h"
+
+#include <array>
+
+#include "nContextoHost_U.h"
+#include "platform/framework/datasets/nCursorCompartilhado_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/expressions/nExpressaoCampo_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/expressions/nFuncoesExpressao_U.h"
+#include "nInstanciasDM_U.h"
+#include "platform/framework/values/nLog_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "nRegistroClasse_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+
+namespace fw {
+
+namespace {
+
+constexpr std::string_view kSender = "TnDMClientDataSet";
+constexpr std::string_view kParametroMestre = "MESTRE_";
+constexpr std::string_view kParametroChave = "CHAVE_";
+
+std::string Juntar(const std::vector<std::string>& itens, std::string_view sep) {
+  std::string r;
+  for (const auto& i : itens) r += (r.empty() ? "" : std::string(sep)) + i;
+  return r;
+}
+
+// A text from the selection typed as the column it is compared with.
+TnValor ValorTipado(const std::string& texto, const TnColunaDef* coluna) {
+  if (!coluna) return TnValor(texto);
+  try {
+    return TnValor(texto).Converter(coluna->tipo);
+  } catch (const EConvertError&) {
+    return TnValor(texto);
+  }
+}
+
+bool Vazio(const TnValor& v) {
+  return v.EhNulo() || (v.Tipo() == TnTipoCampo::String && std::get<std::string>(v.Bruto()).empty());
+}
+
+}  // namespace
+
+// The module's statement as the dataset's source.
+class TnDMClientDataSet::TnFonte : public ITnFonteDataSet {
+ public:
+  explicit TnFonte(TnDMClientDataSet& dm) : dm_(dm) {}
+
+  void Carregar(TnClientDataSet& destino) override {
+    std::string sql = dm_.TextoSQL();
+    TnParametros parametros = dm_.ParametrosSelecao(sql);
+    dm_.PrepararSQL(sql, parametros);
+    auto linhas = dm_.Contexto().Conexao().Abrir(sql, parametros);
+    destino.CarregarLinhasDe(*linhas);
+  }
+
+  std::optional<TnValores> RecarregarRegistro(const TnClientDataSet& ds) override {
+    std::string sql = dm_.TextoSQL();
+    TnParametros parametros = dm_.ParametrosSelecao(sql);
+    const std::string alias = PrimeiroAlias(sql);
+    std::vector<std::string> condicoes;
+    for (const std::string& chave : SepararLista(dm_.ChavePrimaria())) {
+      const std::string nome = std::string(kParametroChave) + chave;
+      condicoes.push_back((alias.empty() ? "" : alias + ".") + chave + "=:" + nome);
+      parametros.Adicionar(nome, ds.FieldByName(chave).Valor());
+    }
+    if (condicoes.empty()) return std::nullopt;
+    sql = AcrescentarCondicao(sql, Juntar(condicoes, " AND "));
+    dm_.PrepararSQL(sql, parametros);
+    auto linhas = dm_.Contexto().Conexao().Abrir(sql, parametros, 1);
+    if (linhas->IsEmpty()) return std::nullopt;
+    TnValores valores;
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+      const TnField& f = ds.Fields(i);
+      if (f.Calculado()) continue;
+      const TnField* origem = linhas->FindField(f.Nome());
+      valores.push_back(origem ? origem->Valor() : TnValor());
+    }
+    return valores;
+  }
+
+ private:
+  TnDMClientDataSet& dm_;
+};
+
+// The current row as the expression language reads it.
+class TnDMClientDataSet::TnLinha : public ITnLinhaExpressao {
+ public:
+  explicit TnLinha(TnDMClientDataSet& dm) : dm_(dm) {}
+  TnValor ValorCampo(std::string_view nome) const override { return dm_.cds_.FieldByName(nome).Valor(); }
+  std::string EstadoModulo(std::string_view modulo) const override {
+    if (IguaisSemCaixa(modulo, dm_.Nome()) || IguaisSemCaixa(modulo, dm_.NomeClasse()))
+      return std::string(NomeEstado(dm_.cds_.State()));
+    TnDM* outro = dm_.TemContexto() ? InstanciasDM(dm_.Contexto()).FindGlobalDataModule(modulo) : nullptr;
+    if (auto* cds = dynamic_cast<TnDMClientDataSet*>(outro)) return std::string(NomeEstado(cds->cds_.State()));
+    return {};
+  }
+  TnContextoHost* ContextoHost() const override { return dm_.TemContexto() ? &dm_.Contexto() : nullptr; }
+  TnEstadoFuncoesExpressao& EstadoFuncoes() override { return estado_; }
+
+ private:
+  TnDMClientDataSet& dm_;
+  TnEstadoFuncoesExpressao estado_;
+};
+
+// A field's compiled expression slots and the fields they read.
+struct TnDMClientDataSet::TnExpressoesCampo {
+  std::string campo;
+  std::array<std::unique_ptr<TnExpressaoCompilada>, kQuantidadeSlots> slots;
+  std::vector<std::string> referencias;
+  bool forcar = false;
+
+  bool Le(std::string_view nome) const {
+    for (const auto& r : referencias)
+      if (IguaisSemCaixa(r, nome)) return true;
+    return false;
+  }
+};
+
+TnDMClientDataSet::TnDMClientDataSet() : fonte_(std::make_unique<TnFonte>(*this)) {
+  for (TnDataSetAction a : {TnDataSetAction::Insert, TnDataSetAction::Edit, TnDataSetAction::Delete,
+                            TnDataSetAction::Post})
+    actionsDataSet_.Adicionar(NomeDataSetAction(a));
+}
+
+TnDMClientDataSet::~TnDMClientDataSet() {
+  try {
+    DesligarMestre();
+  } catch (const std::exception& e) {
+    LogarExcecao(kSender, e);
+  }
+  for (TnDMClientDataSet* d : detalhes_) d->mestre_ = nullptr;
+}
+
+const TnFatosClasse* TnDMClientDataSet::FatosClasse() const {
+  if (!fatosLidos_) {
+    fatos_ = MetaClasse() ? MetaClasse()->Fatos() : nullptr;
+    fatosLidos_ = true;
+  }
+  return fatos_;
+}
+
+std::string TnDMClientDataSet::TabelaPrincipal() const {
+  const TnFatosClasse* fatos = FatosClasse();
+  return fatos ? std::string(fatos->tabela) : std::string();
+}
+
+int TnDMClientDataSet::PegarTipoObjeto() const {
+  const TnFatosClasse* fatos = FatosClasse();
+  return fatos ? fatos->tipoObjeto : kTipoClasseCadastro;
+}
+
+bool TnDMClientDataSet::ActionHabilitada(TnDataSetAction acao) const {
+  const TnAction* a = actionsDataSet_.FindAction(NomeDataSetAction(acao));
+  return a && a->Enabled();
+}
+
+std::string TnDMClientDataSet::ChavePrimaria() const {
+  if (const TnTabelaDef* t = TnDicionario::Instancia()->Tabela(TabelaPrincipal())) return Juntar(t->chave, ";");
+  return {};
+}
+
+std::string TnDMClientDataSet::TextoSQL() const {
+  if (const TnFatosClasse* fatos = FatosClasse(); fatos && !fatos->sql.empty()) return std::string(fatos->sql);
+  const std::string tabela = TabelaPrincipal();
+  if (tabela.empty()) throw EDatabaseError("O módulo " + Nome() + " não informa sua tabela");
+  return "SELECT T.* FROM " + tabela + " T";
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void TnDMClientDataSet::DataModuleCreate() {
+  TnDM::DataModuleCreate();
+  cds_.Name = Nome();
+  provider_.TableName = TabelaPrincipal();
+  provider_.ChavePrimaria = ChavePrimaria();
+  if (TemContexto() && Contexto().TemConexao()) provider_.Conexao = &Contexto().Conexao();
+  cds_.DefinirFonte(fonte_.get());
+  cds_.DefinirProvedor(&provider_);
+  if (PegarTipoObjeto() == 2) cds_.SetnLogChanges(false);
+  AntesConfigurar();
+  cds_.Open();
+  CriarDefinicoes();
+  LigarEventos();
+  LigarHooks();
+  if (const TnFatosClasse* fatos = FatosClasse(); fatos && !fatos->indice.empty())
+    cds_.SetIndexFieldNames(std::string(fatos->indice));
+  ConfigurarTabela();
+  ConfigurarCampo(nullptr);
+  DepoisConfigurar();
+  configurado_ = true;
+  for (int i = 0; i < cds_.FieldCount(); ++i) {
+    TnField& f = cds_.Fields(i);
+    if (auto it = eventosDefinicao_.find(f.Nome()); it != eventosDefinicao_.end()) it->second.DefIntDepoisConfigurar(f);
+  }
+}
+
+void TnDMClientDataSet::DataModuleDestroy() {
+  TnDM::DataModuleDestroy();
+  DesligarMestre();
+  for (TnDMClientDataSet* d : detalhes_) d->DesligarMestre();
+  detalhes_.clear();
+}
+
+void TnDMClientDataSet::Refresh() {
+  TnDM::Refresh();
+  if (!cds_.Active()) return;
+  if (cds_.ChangeCount() > 0 || cds_.EmEdicao()) {
+    Logar(TnNivelLog::Debug, kSender, Nome() + ": atualização adiada, há alterações pendentes");
+    return;
+  }
+  cds_.Refresh();
+}
+
+void TnDMClientDataSet::AtualizarRegistro(const std::string& filtroOuChave) {
+  TnDM::AtualizarRegistro(filtroOuChave);
+  std::string campos;
+  TnValores valores;
+  for (const std::string& par : SepararLista(filtroOuChave)) {
+    const auto igual = par.find('=');
+    if (igual == std::string::npos) continue;
+    campos += (campos.empty() ? "" : ";") + std::string(ApararEspacos(par.substr(0, igual)));
+    valores.emplace_back(std::string(ApararEspacos(par.substr(igual + 1))));
+  }
+  if (!campos.empty() && cds_.Active()) {
+    for (std::size_t i = 0; i < valores.size(); ++i)
+      valores[i] = valores[i].Converter(cds_.FieldByName(SepararLista(campos)[i]).Tipo());
+    if (cds_.Locate(campos, valores)) {
+      cds_.RefreshRecord();
+      return;
+    }
+  }
+  Refresh();
+}
+
+int TnDMClientDataSet::CodigoEmpresaDM() const {
+  const std::string empresa = ValorSelecao("CodigoEmpresa");
+  try {
+    return empresa.empty() ? 0 : TnValor(empresa).ComoInteger();
+  } catch (const EConvertError&) {
+    return 0;
+  }
+}
+
+// ---------------------------------------------------------------- configuration
+
+void TnDMClientDataSet::CriarDefinicoes() {
+  const std::string tabela = TabelaPrincipal();
+  const auto chave = SepararLista(ChavePrimaria());
+  for (int i = 0; i < cds_.FieldCount(); ++i) {
+    TnField& f = cds_.Fields(i);
+    for (const auto& k : chave)
+      if (IguaisSemCaixa(k, f.Nome())) f.ProviderFlags.inKey = true;
+    auto def = std::make_shared<TnFieldDefinicao>(DefinicaoDaColuna(tabela, f.Nome()));
+    definicoes_[f.Nome()] = def;
+    f.Definicao = def;
+  }
+  CompilarExpressoes();
+}
+
+// The slots are parsed once per text: a module may set them after the
+// configuration, and a malformed one stops here, naming the expression and
+// its position.
+void TnDMClientDataSet::CompilarExpressoes() {
+  if (!expressoesSujas_) return;
+  expressoesSujas_ = false;
+  for (auto& [nome, def] : definicoes_) {
+    auto it = std::find_if(expressoes_.begin(), expressoes_.end(),
+                           [&nome](const auto& e) { return IguaisSemCaixa(e->campo, nome); });
+    if (!def->Expressoes()) {
+      if (it != expressoes_.end()) expressoes_.erase(it);
+      continue;
+    }
+    bool alguma = false;
+    for (int s = 0; s < kQuantidadeSlots; ++s) alguma = alguma || !def->Expressao(static_cast<TnSlotExpressao>(s)).empty();
+    if (!alguma) continue;
+    if (it == expressoes_.end()) {
+      expressoes_.push_back(std::make_unique<TnExpressoesCampo>());
+      expressoes_.back()->campo = nome;
+      it = std::prev(expressoes_.end());
+    }
+    TnExpressoesCampo& e = **it;
+    e.forcar = def->ForcarValor();
+    bool mudou = false;
+    for (int s = 0; s < kQuantidadeSlots; ++s) {
+      const std::string& texto = def->Expressao(static_cast<TnSlotExpressao>(s));
+      auto& slot = e.slots[static_cast<std::size_t>(s)];
+      if (texto.empty()) {
+        mudou = mudou || slot != nullptr;
+        slot.reset();
+      } else if (!slot || slot->Texto() != texto) {
+        slot = std::make_unique<TnExpressaoCompilada>(texto);
+        mudou = true;
+      }
+    }
+    if (!mudou) continue;
+    e.referencias.clear();
+    for (const auto& slot : e.slots)
+      if (slot)
+        for (const auto& r : slot->CamposReferenciados()) e.referencias.push_back(r);
+  }
+}
+
+// Each hook from the first handler of its event, so that it runs before any
+// listener attached from outside.
+void TnDMClientDataSet::LigarHooks() {
+  struct TnHook {
+    TnEvento<TnClientDataSet&>& evento;
+    void (TnDMClientDataSet::*hook)();
+  };
+  const TnHook hooks[] = {
+      {cds_.BeforeOpen, &TnDMClientDataSet::nClientDataSetBeforeOpen},
+      {cds_.AfterOpen, &TnDMClientDataSet::nClientDataSetAfterOpen},
+      {cds_.AfterClose, &TnDMClientDataSet::nClientDataSetAfterClose},
+      {cds_.BeforeRefresh, &TnDMClientDataSet::nClientDataSetBeforeRefresh},
+      {cds_.AfterRefresh, &TnDMClientDataSet::nClientDataSetAfterRefresh},
+      {cds_.BeforeScroll, &TnDMClientDataSet::nClientDataSetBeforeScroll},
+      {cds_.AfterScroll, &TnDMClientDataSet::nClientDataSetAfterScroll},
+      {cds_.BeforeInsert, &TnDMClientDataSet::nClientDataSetBeforeInsert},
+      {cds_.AfterInsert, &TnDMClientDataSet::nClientDataSetAfterInsert},
+      {cds_.BeforeEdit, &TnDMClientDataSet::nClientDataSetBeforeEdit},
+      {cds_.AfterEdit, &TnDMClientDataSet::nClientDataSetAfterEdit},
+      {cds_.BeforePost, &TnDMClientDataSet::nClientDataSetBeforePost},
+      {cds_.AfterPost, &TnDMClientDataSet::nClientDataSetAfterPost},
+      {cds_.BeforeCancel, &TnDMClientDataSet::nClientDataSetBeforeCancel},
+      {cds_.AfterCancel, &TnDMClientDataSet::nClientDataSetAfterCancel},
+      {cds_.AfterDelete, &TnDMClientDataSet::nClientDataSetAfterDelete},
+      {cds_.OnCalcFields, &TnDMClientDataSet::nClientDataSetCalcFields},
+      {cds_.BeforeApplyUpdates, &TnDMClientDataSet::nClientDataSetBeforeApplyUpdates},
+      {cds_.AfterApplyUpdates, &TnDMClientDataSet::nClientDataSetAfterApplyUpdates},
+  };
+  for (const TnHook& h : hooks) h.evento += [this, hook = h.hook](TnClientDataSet&) { (this->*hook)(); };
+  provider_.BeforeUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind,
+                                         bool& aplicado) { nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado); };
+  provider_.AfterUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind) {
+    nDataSetProviderAfterUpdateRecord(delta, kind);
+  };
+  for (int i = 0; i < cds_.FieldCount(); ++i)
+    cds_.Fields(i).OnSetText += [this](TnField& campo, std::string_view texto) {
+      if (!nClientDataSetSetText(campo, texto)) campo.DefinirTextoPadrao(texto);
+    };
+}
+
+void TnDMClientDataSet::LigarEventos() {
+  cds_.OnNewRecord += [this](TnClientDataSet&) { AoNovoRegistro(); };
+  cds_.AoValidarRegistro += [this](TnClientDataSet&) {
+    ValidarDado();
+    CarimbarRegistro();
+  };
+  cds_.AfterScroll += [this](TnClientDataSet&) { AvaliarExpressoes(nullptr, false); };
+  cds_.BeforeDelete += [this](TnClientDataSet&) {
+    // The module's checks first: a refusal leaves the details untouched.
+    nClientDataSetBeforeDelete();
+    // A master's row takes its details' rows with it.
+    for (TnDMClientDataSet* d : detalhes_) {
+      d->cds_.CheckBrowseMode();
+      while (!d->cds_.IsEmpty()) {
+        d->cds_.First();
+        d->cds_.Delete();
+      }
+    }
+  };
+  for (int i = 0; i < cds_.FieldCount(); ++i) {
+    TnField& f = cds_.Fields(i);
+    f.OnChange += [this](TnField& campo) { AoMudarCampo(campo); };
+    if (f.ProviderFlags.inKey) {
+      f.OnValidate += [this](TnField& campo) {
+        if (cds_.State() != TnDataSetState::dsEdit || DefinicaoDe(campo.Nome()).PodeAlterarChave()) return;
+        if (!(campo.Valor() == campo.OldValue()))
+          throw EnField(campo.Nome(), "O campo " + campo.Rotulo() + " não pode ser alterado");
+      };
+    }
+  }
+}
+
+void TnDMClientDataSet::AplicarDefinicao(TnField& campo, const TnFieldDefinicao& def) {
+  if (!def.DisplayLabel().empty()) campo.DisplayLabel = def.DisplayLabel();
+  campo.Required = def.Required() && !def.AutoIncrementar().ativo;
+  campo.ReadOnly = def.ReadOnly();
+  campo.Visible = def.Visible() && !def.Oculto();
+  if (!def.DisplayFormat().empty()) campo.DisplayFormat = def.DisplayFormat();
+  if (!def.EditMask().empty()) campo.EditMask = def.EditMask();
+  if (!def.Restricao().empty()) {
+    campo.CustomConstraint = def.Restricao();
+    campo.ConstraintErrorMessage = def.MensagemRestricao();
+  }
+  if (!def.ValorPadrao().empty() && !def.ValorPadraoEhExpressao()) {
+    try {
+      campo.DefaultValue = TnValor(def.ValorPadrao()).Converter(campo.Tipo());
+    } catch (const EConvertError&) {
+      Logar(TnNivelLog::Info, kSender, Nome() + ": padrão inválido para " + campo.Nome() + ": " + def.ValorPadrao());
+    }
+  }
+  auto& estado = estados_[campo.Nome()];
+  estado.enabled = def.Enabled();
+  estado.visible = campo.Visible;
+}
+
+void TnDMClientDataSet::ConfigurarCampo(TnField* campo) {
+  if (campo) {
+    AplicarDefinicao(*campo, DefinicaoDe(campo->Nome()));
+    return;
+  }
+  for (int i = 0; i < cds_.FieldCount(); ++i) AplicarDefinicao(cds_.Fields(i), DefinicaoDe(cds_.Fields(i).Nome()));
+}
+
+void TnDMClientDataSet::ConfigurarAutoValor(TnField* campo) {
+  if (!campo || (cds_.State() != TnDataSetState::dsInsert && cds_.State() != TnDataSetState::dsEdit)) return;
+  const TnFieldDefinicao& def = DefinicaoDe(campo->Nome());
+  if (def.AutoIncrementar().ativo && campo->EhNulo()) ProporCodigo(*campo, def);
+}
+
+TnFieldDefinicao& TnDMClientDataSet::GetDefinicao(std::string_view campo) {
+  expressoesSujas_ = true;  // the caller may change the field's expressions
+  return DefinicaoDe(campo);
+}
+
+TnFieldDefinicao& TnDMClientDataSet::DefinicaoDe(std::string_view campo) {
+  auto it = definicoes_.find(campo);
+  if (it != definicoes_.end()) return *it->second;
+  // A field added after configuration (a calculated one): its own definition.
+  auto def = std::make_shared<TnFieldDefinicao>(DefinicaoDaColuna(TabelaPrincipal(), campo));
+  return *(definicoes_[std::string(campo)] = def);
+}
+
+bool TnDMClientDataSet::TemDefinicao(std::string_view campo) const { return definicoes_.count(campo) > 0; }
+
+// ---------------------------------------------------------------- selection
+
+std::string TnDMClientDataSet::ValorSelecao(std::string_view nome) const {
+  if (!TemContexto()) return {};
+  const TnContextoHost& c = Contexto();
+  for (const std::string& candidato : {"p" + std::string(nome), "g" + std::string(nome), std::string(nome)}) {
+    std::string v = c.PegarValorExternalVar(candidato);
+    if (!ApararEspacos(v).empty()) return v;
+  }
+  return {};
+}
+
+std::optional<std::string> TnDMClientDataSet::CondicaoSelecao(const TnNomeSelecao&, const std::string&) {
+  return std::nullopt;
+}
+
+TnParametros TnDMClientDataSet::ParametrosSelecao(std::string& sql) {
+  TnParametros parametros;
+  const std::string alias = PrimeiroAlias(sql);
+  const TnTabelaDef* tabela = TnDicionario::Instancia()->Tabela(TabelaPrincipal());
+  std::vector<std::string> condicoes;
+  for (const TnNomeSelecao& nome : LerNomesSelecao(PegarVerificaSelecao())) {
+    const std::string valor = ValorSelecao(nome.nome);
+    if (valor.empty()) continue;
+    std::optional<std::string> propria = CondicaoSelecao(nome, alias);
+    const std::string condicao = propria ? *propria : TextoCondicaoSelecao(nome, alias);
+    if (condicao.empty()) continue;
+    condicoes.push_back(condicao);
+    parametros.Adicionar(nome.nome, ValorTipado(valor, tabela ? tabela->Coluna(nome.campo) : nullptr));
+  }
+  if (mestre_) {
+    const bool semLinha = mestre_->cds_.IsEmpty() && mestre_->cds_.State() != TnDataSetState::dsInsert;
+    for (std::size_t i = 0; i < camposDetalhe_.size(); ++i) {
+      const std::string nome = std::string(kParametroMestre) + std::to_string(i);
+      condicoes.push_back((alias.empty() ? "" : alias + ".") + camposDetalhe_[i] + "=:" + nome);
+      parametros.Adicionar(nome, semLinha ? TnValor() : mestre_->cds_.FieldByName(camposMestre_[i]).Valor());
+    }
+  }
+  sql = AcrescentarCondicao(sql, Juntar(condicoes, " AND "));
+  return parametros;
+}
+
+void TnDMClientDataSet::PrepararSQL(std::string&, TnParametros&) {}
+
+// ---------------------------------------------------------------- rows
+
+void TnDMClientDataSet::ValoresDaSelecao() {
+  for (const TnNomeSelecao& nome : LerNomesSelecao(PegarVerificaSelecao())) {
+    if (nome.operador != "=") continue;
+    TnField* f = cds_.FindField(nome.campo);
+    if (!f || f->Calculado() || !f->EhNulo()) continue;
+    const std::string valor = ValorSelecao(nome.nome);
+    if (!valor.empty()) f->DefinirValor(valor);
+  }
+}
+
+void TnDMClientDataSet::ProporCodigo(TnField& campo, const TnFieldDefinicao& def) {
+  std::vector<std::string> condicoes;
+  TnParametros parametros;
+  for (const std::string& chave : SepararLista(ChavePrimaria())) {
+    if (IguaisSemCaixa(chave, campo.Nome())) continue;
+    const TnField* parte = cds_.FindField(chave);
+    if (!parte || parte->EhNulo()) continue;
+    condicoes.push_back(chave + " = :" + chave);
+    parametros.Adicionar(chave, parte->Valor());
+  }
+  const auto& ai = def.AutoIncrementar();
+  const std::int64_t maximo = ai.limiteSuperior > 0 ? ai.limiteSuperior : 9999999999LL;
+  std::int64_t codigo = PegarProximoCodigo(Contexto().Conexao(), TabelaPrincipal(), campo.Nome(),
+                                           Juntar(condicoes, " AND "), parametros, ai.limiteInferior, maximo);
+  // Rows of this dataset not saved yet hold codes the table does not know.
+  std::string campos = campo.Nome();
+  TnValores valores{TnValor()};
+  for (const std::string& chave : SepararLista(ChavePrimaria()))
+    if (!IguaisSemCaixa(chave, campo.Nome()) && cds_.FindField(chave) && !cds_.FieldByName(chave).EhNulo()) {
+      campos += ";" + chave;
+      valores.push_back(cds_.FieldByName(chave).Valor());
+    }
+  for (valores[0] = codigo; codigo <= maximo && !cds_.Lookup(campos, valores, campo.Nome()).empty();
+       valores[0] = ++codigo) {
+  }
+  if (codigo > maximo) throw EnField(campo.Nome(), "Não há código livre para " + campo.Rotulo());
+  campo.DefinirValor(codigo);
+}
+
+void TnDMClientDataSet::AoNovoRegistro() {
+  ValoresDaSelecao();
+  ConfigurarAutoValor(nullptr);
+  if (!TabelaPrincipal().empty() && TemContexto() && Contexto().TemConexao()) {
+    for (int i = 0; i < cds_.FieldCount(); ++i) {
+      TnField& f = cds_.Fields(i);
+      const TnFieldDefinicao& def = DefinicaoDe(f.Nome());
+      if (def.AutoIncrementar().ativo && f.EhNulo()) ProporCodigo(f, def);
+    }
+  }
+  AvaliarExpressoes(nullptr, true);
+  if (configurado_) nClientDataSetNewRecord();
+}
+
+void TnDMClientDataSet::AoMudarCampo(TnField& campo) {
+  if (!configurado_) return;
+  AvaliarExpressoes(&campo, false);
+  nClientDataSetChange(campo);
+  if (auto it = eventosDefinicao_.find(campo.Nome()); it != eventosDefinicao_.end()) it->second.DefIntChange(campo);
+}
+
+TnEventosDefinicao& TnDMClientDataSet::EventosDefinicao(std::string_view campo) {
+  cds_.FieldByName(campo);
+  return eventosDefinicao_[std::string(campo)];
+}
+
+void TnDMClientDataSet::EntrarCampo(std::string_view campo) {
+  TnField& f = cds_.FieldByName(campo);
+  nClientDataSetDefIntEnter(f);
+  EventosDefinicao(campo).DefIntEnter(f);
+}
+void TnDMClientDataSet::SairCampo(std::string_view campo) {
+  TnField& f = cds_.FieldByName(campo);
+  nClientDataSetDefIntExit(f);
+  EventosDefinicao(campo).DefIntExit(f);
+}
+void TnDMClientDataSet::ClicarBotaoCampo(std::string_view campo) {
+  EventosDefinicao(campo).DefIntButtonClick(cds_.FieldByName(campo));
+}
+
+// Re-evaluates the slots of the fields that read `mudou` (all, when null).
+void TnDMClientDataSet::AvaliarExpressoes(const TnField* mudou, bool novoRegistro) {
+  if (avaliando_ > 0 || !cds_.Active()) return;
+  CompilarExpressoes();
+  if (expressoes_.empty()) return;
+  if (cds_.IsEmpty() && cds_.State() != TnDataSetState::dsInsert) return;
+  ++avaliando_;
+  struct TnFim {
+    int& n;
+    ~TnFim() { --n; }
+  } fim{avaliando_};
+  TnLinha linha(*this);
+  TnContextoAvaliacao contexto;
+  const bool editando = cds_.EmEdicao();
+  for (const auto& e : expressoes_) {
+    if (mudou && !e->Le(mudou->Nome())) continue;
+    TnField* campo = cds_.FindField(e->campo);
+    if (!campo) continue;
+    auto slot = [&e](TnSlotExpressao s) { return e->slots[static_cast<std::size_t>(s)].get(); };
+    if (auto* x = slot(TnSlotExpressao::Enabled)) estados_[e->campo].enabled = x->AvaliarCondicao(linha, contexto);
+    if (auto* x = slot(TnSlotExpressao::Visible)) estados_[e->campo].visible = x->AvaliarCondicao(linha, contexto);
+    if (auto* x = slot(TnSlotExpressao::Required)) campo->Required = x->AvaliarCondicao(linha, contexto);
+    if (auto* x = slot(TnSlotExpressao::Mascara)) campo->EditMask = x->Avaliar(linha, contexto).ComoString();
+    if (!editando) continue;
+    if (auto* x = slot(TnSlotExpressao::Clear); x && x->AvaliarCondicao(linha, contexto) && !campo->EhNulo())
+      campo->Clear();
+    if (auto* x = slot(TnSlotExpressao::Valor); x && (e->forcar || novoRegistro || Vazio(campo->Valor()))) {
+      TnValor v = x->Avaliar(linha, contexto);
+      if (!v.EhNulo()) campo->DefinirValor(v);
+    }
+  }
+}
+
+void TnDMClientDataSet::ChecarListaDeValores(const TnField& campo, const TnFieldDefinicao& def) const {
+  const TnValor v = campo.Valor();
+  if (Vazio(v) || def.NomesValores().Vazia()) return;
+  if (!def.NomesValores().ContemValor(v.ComoString()))
+    throw EnField(campo.Nome(), "Valor inválido para " + campo.Nome() + "!");
+}
+
+void TnDMClientDataSet::ChecarLookup(TnField& campo, const TnFieldDefinicao& def) {
+  if (!def.TemLookup() || Vazio(campo.Valor()) || campo.Calculado()) return;
+  // A detail's link to its master comes from the master's row, saved or not.
+  if (mestre_)
+    for (const auto& d : camposDetalhe_)
+      if (IguaisSemCaixa(d, campo.Nome())) return;
+  const std::string classe = def.LinkLookupDataSetNome().empty() ? def.LinkLookupCadastro() : def.LinkLookupDataSetNome();
+  if (!nFindClass(classe)) return;
+  if (!EdFindValueDataSetLookup(campo.Nome()).empty()) return;
+  throw EnField(campo.Nome(), def.MensagemValorInvalido().empty() ? "Valor inválido para " + campo.Rotulo() + "!"
+                                                                  : def.MensagemValorInvalido());
+}
+
+void TnDMClientDataSet::ValidarDado() {
+  for (int i = 0; i < cds_.FieldCount(); ++i) {
+    TnField& f = cds_.Fields(i);
+    if (f.Calculado()) continue;
+    const TnFieldDefinicao& def = DefinicaoDe(f.Nome());
+    ChecarListaDeValores(f, def);
+    if (!Importacao()) ChecarLookup(f, def);
+  }
+}
+
+// Who changed the row and when, and where it came from; these marks are
+// not the person's changes.
+void TnDMClientDataSet::CarimbarRegistro() {
+  const bool tinha = cds_.HouveAlteracoes();
+  if (TnField* f = cds_.FindField("CODIGOUSUARIO"); f && !f->Calculado() && TemContexto() && Contexto().CodigoUsuario() > 0)
+    f->DefinirValor(Contexto().CodigoUsuario());
+  if (TnField* f = cds_.FindField("DATAHORALCTO"); f && !f->Calculado()) f->DefinirValor(TnDataHora::Agora());
+  if (TnField* f = cds_.FindField("ORIGEMDADO"); f && !f->Calculado() && f->EhNulo())
+    f->DefinirValor(std::int16_t{static_cast<std::int16_t>(Importacao() ? 3 : 2)});
+  cds_.SetTemAlteracao(tinha);
+}
+
+TnParametros TnDMClientDataSet::PegarParamRelatorios(const std::string&) { return {}; }
+
+void TnDMClientDataSet::DepoisCriarFiltro(const TnField&, std::string&) {}
+
+// ---------------------------------------------------------------- field services
+
+TnValores TnDMClientDataSet::EdFindValueDataSetLookup(std::string_view campo, std::string_view camposResultado) {
+  TnFieldDefinicao& def = DefinicaoDe(campo);
+  const std::string classe = def.LinkLookupDataSetNome().empty() ? def.LinkLookupCadastro() : def.LinkLookupDataSetNome();
+  if (classe.empty() || !nFindClass(classe) || !TemContexto()) return {};
+  const std::string resultado = camposResultado.empty() ? def.LinkLookupResultField() : std::string(camposResultado);
+  TnValores chave;
+  for (const std::string& k : SepararLista(def.LinkKeyFields())) {
+    TnValor v = cds_.FieldByName(k).Valor();
+    if (v.EhNulo()) return {};
+    chave.push_back(std::move(v));
+  }
+  auto* consulta = dynamic_cast<TnDMClientDataSet*>(&InstanciasDM(Contexto()).CriarDM(classe, nullptr, "_Lookup"));
+  if (!consulta) return {};
+  TnClientDataSet& ds = consulta->nClientDataSet();
+  std::string filtro;
+  DepoisCriarFiltro(cds_.FieldByName(campo), filtro);
+  const std::string filtroAntes = ds.Filter();
+  const bool filtradoAntes = ds.Filtered();
+  if (!filtro.empty()) {
+    ds.SetFilter(filtro);
+    ds.SetFiltered(true);
+  }
+  const std::string retorno = resultado.empty() ? def.LinkLookupKeyFields() : resultado;
+  TnValores r = ds.Lookup(def.LinkLookupKeyFields(), chave, retorno);
+  if (r.empty() && ds.ChangeCount() == 0) {
+    // The lookup module may have been read before the row was saved.
+    consulta->Refresh();
+    r = ds.Lookup(def.LinkLookupKeyFields(), chave, retorno);
+  }
+  if (!filtro.empty()) {
+    ds.SetFilter(filtroAntes);
+    ds.SetFiltered(filtradoAntes);
+  }
+  return r;
+}
+
+void TnDMClientDataSet::EdEnabledField(std::string_view campo, bool habilitado) {
+  cds_.FieldByName(campo);
+  estados_[std::string(campo)].enabled = habilitado;
+}
+
+void TnDMClientDataSet::EdVisibleField(std::string_view campo, bool visivel) {
+  cds_.FieldByName(campo).Visible = visivel;
+  estados_[std::string(campo)].visible = visivel;
+}
+
+void TnDMClientDataSet::EdRequiredField(std::string_view campo, bool obrigatorio) {
+  cds_.FieldByName(campo).Required = obrigatorio;
+}
+
+void TnDMClientDataSet::EdReadOnlyField(std::string_view campo, bool somenteLeitura) {
+  cds_.FieldByName(campo).ReadOnly = somenteLeitura;
+}
+
+void TnDMClientDataSet::EdClearField(std::string_view campo) {
+  TnField& f = cds_.FieldByName(campo);
+  if (cds_.EmEdicao() && !f.EhNulo()) f.Clear();
+}
+
+void TnDMClientDataSet::CorrigirDisplayLabel(std::string_view campo) {
+  TnFieldDefinicao& def = DefinicaoDe(campo);
+  fw::CorrigirDisplayLabel(def);
+  cds_.FieldByName(campo).DisplayLabel = def.DisplayLabel();
+}
+
+TnEstadoCampo TnDMClientDataSet::EstadoCampo(std::string_view campo) const {
+  auto it = estados_.find(campo);
+  return it == estados_.end() ? TnEstadoCampo{} : it->second;
+}
+
+// ---------------------------------------------------------------- saving
+
+void TnDMClientDataSet::AplicarNaTransacao() {
+  provider_.AdiarConfirmacao = true;
+  const int erros = cds_.ApplyUpdates(0);
+  if (erros > 0) provider_.RelancarUltimoErro();
+  for (TnDMClientDataSet* d : detalhes_) d->AplicarNaTransacao();
+}
+
+namespace {
+void ParaCadaModulo(TnDMClientDataSet& dm, const std::function<void(TnDMClientDataSet&)>& f) {
+  f(dm);
+  for (TnDMClientDataSet* d : dm.Detalhes()) ParaCadaModulo(*d, f);
+}
+}  // namespace
+
+void TnDMClientDataSet::Gravar() {
+  ParaCadaModulo(*this, [](TnDMClientDataSet& m) { m.cds_.CheckBrowseMode(); });
+  TnDMConexao& conexao = Contexto().Conexao();
+  conexao.StartTransaction(1);
+  try {
+    // The cached cursors over the tables written are read again once the
+    // work really commits (a save inside a process waits for the process).
+    std::vector<std::string> tabelas;
+    ParaCadaModulo(*this, [&tabelas](TnDMClientDataSet& m) {
+      if (m.cds_.ChangeCount() > 0 && !m.TabelaPrincipal().empty()) tabelas.push_back(m.TabelaPrincipal());
+    });
+    AplicarNaTransacao();
+    if (!tabelas.empty())
+      conexao.AoConfirmar([tabelas] {
+        for (const std::string& t : tabelas) TabelaGravada(t);
+      });
+    conexao.Commit(1);
+  } catch (...) {
+    if (conexao.InTransaction(1)) conexao.RollBack(1);
+    ParaCadaModulo(*this, [](TnDMClientDataSet& m) {
+      m.provider_.DescartarPendentes();
+      m.provider_.AdiarConfirmacao = false;
+    });
+    throw;
+  }
+  ParaCadaModulo(*this, [](TnDMClientDataSet& m) {
+    m.provider_.ConfirmarPendentes();
+    m.provider_.AdiarConfirmacao = false;
+  });
+}
+
+void TnDMClientDataSet::Cancelar() {
+  ParaCadaModulo(*this, [](TnDMClientDataSet& m) {
+    m.cds_.Cancel();
+    m.cds_.CancelUpdates();
+  });
+}
+
+// ---------------------------------------------------------------- details
+
+void TnDMClientDataSet::AddInfoDetalhe(TnInfoDetalhe info) { infoDetalhes_.push_back(std::move(info)); }
+
+TnDMClientDataSet& TnDMClientDataSet::CriarDetalhe(std::string_view classe) {
+  for (const auto& info : infoDetalhes_)
+    if (IguaisSemCaixa(info.classe, classe)) return CriarDetalhe(info);
+  throw EDatabaseError("O módulo " + Nome() + " não declara o detalhe " + std::string(classe));
+}
+
+TnDMClientDataSet& TnDMClientDataSet::CriarDetalhe(const TnInfoDetalhe& info) {
+  TnDM& dm = InstanciasDM(Contexto()).CriarDM(info.classe, nullptr, info.nome);
+  auto* detalhe = dynamic_cast<TnDMClientDataSet*>(&dm);
+  if (!detalhe) throw EDatabaseError("A classe " + info.classe + " não é um módulo de cadastro para detalhe");
+  if (detalhe->mestre_ != this) detalhe->LigarMestre(*this, info.camposMestre, info.camposDetalhe);
+  return *detalhe;
+}
+
+void TnDMClientDataSet::LigarMestre(TnDMClientDataSet& mestre, const std::string& camposMestre,
+                                    const std::string& camposDetalhe) {
+  DesligarMestre();
+  camposMestre_ = SepararLista(camposMestre);
+  camposDetalhe_ = SepararLista(camposDetalhe);
+  mestre_ = &mestre;
+  mestre.detalhes_.push_back(this);
+  cds_.DefinirMestre(&mestre.cds_, camposMestre, camposDetalhe);
+  // Each master row reads its own details; pending detail changes wait for
+  // the master's save.
+  ligacaoMestre_ = mestre.cds_.AfterScroll.Adicionar([this](TnClientDataSet&) {
+    if (cds_.ChangeCount() == 0 && cds_.State() == TnDataSetState::dsBrowse) cds_.Refresh();
+  });
+  cds_.Refresh();
+}
+
+void TnDMClientDataSet::DesligarMestre() {
+  if (!mestre_) return;
+  mestre_->cds_.AfterScroll.Remover(ligacaoMestre_);
+  auto& d = mestre_->detalhes_;
+  d.erase(std::remove(d.begin(), d.end(), this), d.end());
+  cds_.DefinirMestre(nullptr, {}, {});
+  mestre_ = nullptr;
+}
+
+// ---------------------------------------------------------------- lookup twin
+
+void TnDMConsulta::DataModuleCreate() {
+  TnDMClientDataSet::DataModuleCreate();
+  nClientDataSet().SetnLogChanges(false);
+  nClientDataSet().ReadOnly = true;
+  HabilitaDesabilitaActions(ActionsDataSet(),
+                            {TnDataSetAction::Insert, TnDataSetAction::Edit, TnDataSetAction::Delete,
+                             TnDataSetAction::Post},
+                            false);
+}
+
+}  // namespace fw

@@ -1,0 +1,288 @@
+#pragma once
+// The editing data module: one client dataset over one table, its provider,
+// the field definitions from the dictionary, the selection conditions, the
+// field expressions and the declared details. A registry module derives
+// from it and overrides the hooks; every override calls the base first.
+//
+// Creation (AfterConstruction -> DataModuleCreate), in this order:
+//   AntesConfigurar -> (open: PrepararSQL with the selection, BeforeOpen,
+//   rows, AfterOpen) -> ConfigurarTabela -> ConfigurarCampo(all) ->
+//   DepoisConfigurar
+// A new row: selection values and defaults -> ConfigurarAutoValor(all) ->
+//   automatic codes -> value expressions
+// Posting a row: ValidarDado (the base checks value lists and lookups)
+// Saving (Gravar): apply this module's changes and its details' in one
+//   transaction 1; any failure rolls everything back and rethrows it.
+//
+// The module's hooks are the virtual nClientDataSet... / nDataSetProvider...
+// members below (empty here; an override calls its base first, so that an
+// intermediate base's rules run before the module's). They are called from
+// the first handler of each dataset, field and provider event, so they run
+// before any outside listener attached with += (details, the host):
+//   dataset    BeforeOpen, AfterOpen, AfterClose, BeforeRefresh, AfterRefresh,
+//              BeforeScroll, AfterScroll, BeforeInsert, NewRecord (after the
+//              framework's defaults and automatic values), AfterInsert,
+//              BeforeEdit, AfterEdit, BeforePost, AfterPost, BeforeCancel,
+//              AfterCancel, BeforeDelete (then the framework deletes the rows
+//              of the open details), AfterDelete, CalcFields,
+//              BeforeApplyUpdates, AfterApplyUpdates
+//   field      Change(field) after the framework's expressions ran,
+//              DefIntEnter / DefIntExit(field) as the person enters and
+//              leaves it, SetText(field, text) -> true when the module typed it
+//   provider   BeforeUpdateRecord(delta, kind, applied) and
+//              AfterUpdateRecord(delta, kind), for each delta row written
+// The first open happens during DataModuleCreate, before the hooks are
+// attached: BeforeOpen/AfterOpen run from the second open (Refresh) on.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "nCondicaoSelecao_U.h"
+#include "nDM_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/datasets/nProvider_U.h"
+#include "platform/framework/values/nTexto_U.h"
+
+namespace fw {
+
+class TnFieldDefinicao;
+class TnDMClientDataSet;
+class TnExpressaoCompilada;
+struct TnFatosClasse;
+
+// A detail the module declares (AddInfoDetalhe): the web host and forms
+// create it with CriarDetalhe.
+struct TnInfoDetalhe {
+  std::string classe;
+  std::string camposMestre;   // ";"-joined, in the master
+  std::string camposDetalhe;  // ";"-joined, in the detail
+  std::string nome;           // instance suffix; empty: the class name
+  std::string titulo;         // caption of its page
+};
+
+// What a field's expressions and the module's calls decide for the screen.
+struct TnEstadoCampo {
+  bool enabled = true;
+  bool visible = true;
+};
+
+// The events of a field's definition: the form's control entered, left,
+// changed, its button pressed, and just built. Without a form the host
+// fires Enter/Exit/ButtonClick as the person moves (EntrarCampo, ...);
+// DefIntChange follows every change of the field; DefIntDepoisConfigurar
+// fires once per field when the module is configured.
+struct TnEventosDefinicao {
+  TnEvento<TnField&> DefIntEnter, DefIntExit, DefIntChange, DefIntButtonClick, DefIntDepoisConfigurar;
+};
+
+class TnDMClientDataSet : public TnDM {
+ public:
+  TnDMClientDataSet();
+  ~TnDMClientDataSet() override;
+
+  // The module's dataset and provider (the components forms bind to).
+  TnClientDataSet& nClientDataSet() { return cds_; }
+  const TnClientDataSet& nClientDataSet() const { return cds_; }
+  TnDataSetProvider& nProvider() { return provider_; }
+
+  // ---- Class facts: from the facts the class was registered with
+  // (nFatosClasse_U.h) and the dictionary; a module overrides them only to
+  // compute them.
+  const TnFatosClasse* FatosClasse() const;
+  // The table written: the facts' table.
+  virtual std::string TabelaPrincipal() const;
+  // ";"-joined key; the base gives the table's declared key.
+  virtual std::string ChavePrimaria() const;
+  // ";"-joined selection names ("CodigoEmpresa;Compet_MAIORIGUAL").
+  virtual std::string PegarVerificaSelecao() const { return {}; }
+  // 1 editing module, 2 lookup twin: the facts' kind, else 1.
+  virtual int PegarTipoObjeto() const;
+  // The statement: the facts' statement, else every column of the table as T.
+  virtual std::string TextoSQL() const;
+
+  // The form's dataset actions (actDataSetInsert, Edit, Delete, Post) that
+  // a module switches on and off; the web host and the command line read them.
+  TnActionList& ActionsDataSet() { return actionsDataSet_; }
+  const TnActionList& ActionsDataSet() const { return actionsDataSet_; }
+  bool ActionHabilitada(TnDataSetAction acao) const;
+
+  // ---- Life cycle (TnDM) and configuration hooks.
+  void DataModuleCreate() override;
+  void DataModuleDestroy() override;
+  void Refresh() override;
+  void AtualizarRegistro(const std::string& filtroOuChave) override;
+  int CodigoEmpresaDM() const override;
+
+  virtual void AntesConfigurar() {}
+  virtual void ConfigurarTabela() {}
+  // One field, or every field when campo is null. The base applies the
+  // field's definition (label, required, formats, value list, default).
+  virtual void ConfigurarCampo(TnField* campo);
+  // A new row's automatic values (campo null), or one field's again.
+  virtual void ConfigurarAutoValor(TnField* campo);
+  virtual void DepoisConfigurar() {}
+  // The statement and its parameters just before it runs; the base has
+  // added the selection conditions.
+  virtual void PrepararSQL(std::string& sql, TnParametros& parametros);
+  // The condition for one selection name: nullopt keeps the standard one,
+  // an empty text drops it, any other text replaces it.
+  virtual std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias);
+  // The row's checks before it is posted; field errors are EnField.
+  virtual void ValidarDado();
+  // Report parameters by report name.
+  virtual TnParametros PegarParamRelatorios(const std::string& relatorio);
+  // A lookup on a field is about to run with this filter (SQL condition).
+  virtual void DepoisCriarFiltro(const TnField& campo, std::string& filtro);
+
+  // ---- The module's event hooks (see the order at the top).
+  virtual void nClientDataSetBeforeOpen() {}
+  virtual void nClientDataSetAfterOpen() {}
+  virtual void nClientDataSetAfterClose() {}
+  virtual void nClientDataSetBeforeRefresh() {}
+  virtual void nClientDataSetAfterRefresh() {}
+  virtual void nClientDataSetBeforeScroll() {}
+  virtual void nClientDataSetAfterScroll() {}
+  virtual void nClientDataSetBeforeInsert() {}
+  virtual void nClientDataSetNewRecord() {}
+  virtual void nClientDataSetAfterInsert() {}
+  virtual void nClientDataSetBeforeEdit() {}
+  virtual void nClientDataSetAfterEdit() {}
+  virtual void nClientDataSetBeforePost() {}
+  virtual void nClientDataSetAfterPost() {}
+  virtual void nClientDataSetBeforeCancel() {}
+  virtual void nClientDataSetAfterCancel() {}
+  virtual void nClientDataSetBeforeDelete() {}
+  virtual void nClientDataSetAfterDelete() {}
+  virtual void nClientDataSetCalcFields() {}
+  virtual void nClientDataSetBeforeApplyUpdates() {}
+  virtual void nClientDataSetAfterApplyUpdates() {}
+  virtual void nClientDataSetChange(TnField& campo) { (void)campo; }
+  virtual void nClientDataSetDefIntEnter(TnField& campo) { (void)campo; }
+  virtual void nClientDataSetDefIntExit(TnField& campo) { (void)campo; }
+  // True when the module set the field from the text itself.
+  virtual bool nClientDataSetSetText(TnField& campo, std::string_view texto) {
+    (void)campo;
+    (void)texto;
+    return false;
+  }
+  virtual void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+    (void)delta;
+    (void)kind;
+    (void)aplicado;
+  }
+  virtual void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+    (void)delta;
+    (void)kind;
+  }
+
+  void ChecarConfigurarCampo(TnField& campo) { ConfigurarCampo(&campo); }
+  void ChecarConfigurarAutoValor(TnField& campo) { ConfigurarAutoValor(&campo); }
+
+  // ---- Field definitions and services.
+  TnFieldDefinicao& GetDefinicao(std::string_view campo);
+  bool TemDefinicao(std::string_view campo) const;
+  // The looked-up row's result fields (";"-joined) for the field's value, or
+  // an empty list when none (lookup class not registered, or no row).
+  TnValores EdFindValueDataSetLookup(std::string_view campo, std::string_view camposResultado = {});
+  void EdEnabledField(std::string_view campo, bool habilitado);
+  void EdVisibleField(std::string_view campo, bool visivel);
+  void EdRequiredField(std::string_view campo, bool obrigatorio);
+  void EdReadOnlyField(std::string_view campo, bool somenteLeitura);
+  void EdClearField(std::string_view campo);
+  void CorrigirDisplayLabel(std::string_view campo);
+  TnEstadoCampo EstadoCampo(std::string_view campo) const;
+  TnEventosDefinicao& EventosDefinicao(std::string_view campo);
+  void EntrarCampo(std::string_view campo);
+  void SairCampo(std::string_view campo);
+  void ClicarBotaoCampo(std::string_view campo);
+
+  // ---- Selection.
+  // The value of a selection name as published by the selection (pName,
+  // else gName, else Name); empty when not selected.
+  std::string ValorSelecao(std::string_view nome) const;
+
+  // ---- Saving.
+  // Posts, applies this module's changes and its open details' in one
+  // transaction 1 and rethrows the first failure (an EnField keeps its field).
+  void Gravar();
+  // Cancels the edit and every pending change.
+  void Cancelar();
+
+  // ---- Details.
+  void AddInfoDetalhe(TnInfoDetalhe info);
+  const std::vector<TnInfoDetalhe>& InfoDetalhes() const { return infoDetalhes_; }
+  // Creates (or finds) the detail module and links it to this module's
+  // current row.
+  TnDMClientDataSet& CriarDetalhe(const TnInfoDetalhe& info);
+  TnDMClientDataSet& CriarDetalhe(std::string_view classe);
+  TnDMClientDataSet* DmMaster() const { return mestre_; }
+  const std::vector<TnDMClientDataSet*>& Detalhes() const { return detalhes_; }
+
+ protected:
+  // Called by the dataset events; kept apart so that tests of the framework
+  // can follow the order.
+  void AoNovoRegistro();
+  void AoMudarCampo(TnField& campo);
+
+ private:
+  class TnFonte;
+  class TnLinha;
+  struct TnExpressoesCampo;
+  friend class TnFonte;
+  friend class TnLinha;
+
+  void LigarEventos();
+  void CriarDefinicoes();
+  // A field's definition for reading (GetDefinicao hands it out for change).
+  TnFieldDefinicao& DefinicaoDe(std::string_view campo);
+  void CompilarExpressoes();
+  void AplicarDefinicao(TnField& campo, const TnFieldDefinicao& def);
+  void ProporCodigo(TnField& campo, const TnFieldDefinicao& def);
+  void ValoresDaSelecao();
+  void CarimbarRegistro();
+  void ChecarListaDeValores(const TnField& campo, const TnFieldDefinicao& def) const;
+  void ChecarLookup(TnField& campo, const TnFieldDefinicao& def);
+  void AvaliarExpressoes(const TnField* mudou, bool novoRegistro);
+  TnParametros ParametrosSelecao(std::string& sql);
+  void LigarMestre(TnDMClientDataSet& mestre, const std::string& camposMestre, const std::string& camposDetalhe);
+  void DesligarMestre();
+  void AplicarNaTransacao();
+
+  void LigarHooks();
+
+  TnClientDataSet cds_;
+  TnDataSetProvider provider_;
+  TnActionList actionsDataSet_;
+  mutable const TnFatosClasse* fatos_ = nullptr;
+  mutable bool fatosLidos_ = false;
+  std::unique_ptr<TnFonte> fonte_;
+  std::map<std::string, std::shared_ptr<TnFieldDefinicao>, TnMenorSemCaixa> definicoes_;
+  std::map<std::string, TnEstadoCampo, TnMenorSemCaixa> estados_;
+  std::map<std::string, TnEventosDefinicao, TnMenorSemCaixa> eventosDefinicao_;
+  std::vector<std::unique_ptr<TnExpressoesCampo>> expressoes_;
+  std::vector<TnInfoDetalhe> infoDetalhes_;
+  std::vector<TnDMClientDataSet*> detalhes_;
+  TnDMClientDataSet* mestre_ = nullptr;
+  std::vector<std::string> camposMestre_, camposDetalhe_;
+  TnLigacaoEvento ligacaoMestre_ = 0;
+  bool configurado_ = false;
+  bool expressoesSujas_ = true;  // a definition was handed out for change since the last parse
+  int avaliando_ = 0;
+};
+
+// A lookup twin: its editing class's table and statement (the facts given
+// by ConsultaDe), in a lookup grid: read only, without change log, no
+// dataset action. A twin with a statement, columns or order of its own
+// overrides TextoSQL or ConfigurarTabela.
+class TnDMConsulta : public TnDMClientDataSet {
+ public:
+  int PegarTipoObjeto() const override { return 2; }
+  void DataModuleCreate() override;
+};
+
+}  // namespace fw

@@ -1,0 +1,440 @@
+#include "nDMClientDataSet_U.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/datasets/nCursorCompartilhado_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "nInstanciasDM_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "nRegistroClasse_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+
+namespace fw {
+namespace {
+
+// A job-title registry of the tests' own, with its salary bands as a
+// detail and a history table its save writes.
+const TnRegistroDeclaracoes kTabelasTeste("platform/framework", "tests/dmclientdataset.tbl", R"(
+ENTRY TSTSITUACAO CHAR(1) "Situação"
+  VALUES "Ativo=A" "Inativo=I"
+  DEFAULT 'A'
+END
+ENTRY TSTCODIGO INTEGER "Código" AUTOINC MIN 1 MAX 9999 END
+TABLE TSTCARGO "Cargos de teste"
+  CODIGOEMPRESA SMALLINT NOT NULL "Empresa"
+  CODIGOCARGO INTEGER NOT NULL ENTRY TSTCODIGO
+  NOMECARGO VARCHAR(40) NOT NULL "Nome"
+  SITUACAO CHAR(1) ENTRY TSTSITUACAO
+  PISO NUMERIC(18,2) "Piso"
+  SALARIO NUMERIC(18,2) "Salário"
+  CODIGOUSUARIO INTEGER
+  DATAHORALCTO TIMESTAMP
+  KEY CODIGOEMPRESA, CODIGOCARGO
+TABLE TSTCARGOFAIXA "Faixas de teste"
+  CODIGOEMPRESA SMALLINT NOT NULL
+  CODIGOCARGO INTEGER NOT NULL
+  SEQ SMALLINT NOT NULL
+  VALOR NUMERIC(18,2) NOT NULL "Valor"
+  KEY CODIGOEMPRESA, CODIGOCARGO, SEQ
+TABLE TSTHISTCARGO
+  CODIGOEMPRESA SMALLINT NOT NULL
+  CODIGOCARGO INTEGER NOT NULL
+  OPERACAO CHAR(1) NOT NULL
+  KEY CODIGOEMPRESA, CODIGOCARGO, OPERACAO
+)");
+
+std::vector<std::string>* gPassos = nullptr;  // the hook order of the test being run
+void Passo(const std::string& p) {
+  if (gPassos) gPassos->push_back(p);
+}
+
+class TstDMCargoBase : public TnDMClientDataSet {
+ public:
+  std::string TabelaPrincipal() const override { return "TSTCARGO"; }
+  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
+  std::string TextoSQL() const override { return "SELECT T.* FROM TSTCARGO T ORDER BY T.CODIGOCARGO"; }
+  void AntesConfigurar() override {
+    TnDMClientDataSet::AntesConfigurar();
+    Passo("base.AntesConfigurar");
+  }
+  void ConfigurarTabela() override {
+    TnDMClientDataSet::ConfigurarTabela();
+    Passo("base.ConfigurarTabela");
+  }
+  void ConfigurarCampo(TnField* campo) override {
+    TnDMClientDataSet::ConfigurarCampo(campo);
+    Passo(std::string("base.ConfigurarCampo:") + (campo ? campo->Nome() : "*"));
+  }
+  void DepoisConfigurar() override {
+    TnDMClientDataSet::DepoisConfigurar();
+    Passo("base.DepoisConfigurar");
+  }
+  void ValidarDado() override {
+    TnDMClientDataSet::ValidarDado();
+    Passo("base.ValidarDado");
+  }
+};
+
+class TstDMCargo : public TstDMCargoBase {
+ public:
+  void DataModuleCreate() override {
+    TstDMCargoBase::DataModuleCreate();
+    Passo("DataModuleCreate");
+    AddInfoDetalhe({"TstDMCargoFaixa", "CODIGOEMPRESA;CODIGOCARGO", "CODIGOEMPRESA;CODIGOCARGO", "DET", "Faixas"});
+    GetDefinicao("PISO").SetExpressao(TnSlotExpressao::Enabled, "IGUAL(SITUACAO, 'A')");
+    nProvider().BeforeUpdateRecord += [](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind,
+                                         bool&) {
+      if (PegarValorDelta(delta, "NOMECARGO").ComoString() == "Recusado")
+        throw EnField("NOMECARGO", "Nome de cargo recusado");
+      ExecutarSQLDireto("INSERT INTO TSTHISTCARGO VALUES (:E, :C, :O)",
+                        {{"E", PegarValorDelta(delta, "CODIGOEMPRESA")},
+                         {"C", PegarValorDelta(delta, "CODIGOCARGO")},
+                         {"O", kind == TnUpdateKind::ukInsert ? "I" : (kind == TnUpdateKind::ukDelete ? "E" : "A")}});
+    };
+  }
+  void ConfigurarTabela() override {
+    TstDMCargoBase::ConfigurarTabela();
+    Passo("ConfigurarTabela");
+  }
+  void ValidarDado() override {
+    TstDMCargoBase::ValidarDado();
+    Passo("ValidarDado");
+    const TnField& salario = nClientDataSet().FieldByName("SALARIO");
+    if (!salario.EhNulo() && salario.ComoDecimal() > TnDecimal::DeTexto("10000") &&
+        nMessageDlg("Salário acima de 10.000,00. Confirma?", TnTipoDialogo::Confirmacao) == 1)
+      Abort();
+  }
+};
+
+class TstDMCargoFaixa : public TnDMClientDataSet {
+ public:
+  std::string TabelaPrincipal() const override { return "TSTCARGOFAIXA"; }
+  void DataModuleCreate() override {
+    TnDMClientDataSet::DataModuleCreate();
+    GetDefinicao("CODIGOCARGO").SetLinkLookupCadastro("TstDMCargo");
+    GetDefinicao("CODIGOCARGO").SetLinkKeyFields("CODIGOEMPRESA;CODIGOCARGO");
+    GetDefinicao("CODIGOCARGO").SetLinkLookupResultField("NOMECARGO");
+    GetDefinicao("CODIGOCARGO").SetMensagemValorInvalido("Cargo não cadastrado!");
+  }
+};
+
+const TnMetaClasseDe<TstDMCargo> kMetaCargo("TstDMCargo");
+const TnMetaClasseDe<TstDMCargoFaixa> kMetaFaixa("TstDMCargoFaixa");
+
+class DMClientDataSetTeste : public teste::TnTesteBanco {
+ protected:
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    CriarTabelas({"TSTCARGO", "TSTCARGOFAIXA", "TSTHISTCARGO"});
+    ExecutarSQLDireto("INSERT INTO TSTCARGO (CODIGOEMPRESA, CODIGOCARGO, NOMECARGO, SITUACAO) VALUES (1, 1, 'Analista', 'A')");
+    ExecutarSQLDireto("INSERT INTO TSTCARGO (CODIGOEMPRESA, CODIGOCARGO, NOMECARGO, SITUACAO) VALUES (1, 2, 'Auxiliar', 'I')");
+    ExecutarSQLDireto("INSERT INTO TSTCARGO (CODIGOEMPRESA, CODIGOCARGO, NOMECARGO, SITUACAO) VALUES (2, 1, 'Outra', 'A')");
+    Contexto().SetarValorExternalVar("pCodigoEmpresa", "1");
+    Contexto().DefinirUsuario(7, "teste");
+    nRegisterClass(kMetaCargo);
+    nRegisterClass(kMetaFaixa);
+    gPassos = &passos;
+  }
+  void TearDown() override {
+    gPassos = nullptr;
+    if (!IsSkipped()) {
+      InstanciasDM(Contexto()).DestruirDMDefinitivo("TstDMCargoFaixa");
+      InstanciasDM(Contexto()).DestruirDMDefinitivo("TstDMCargo");
+      nUnRegisterClass(kMetaCargo);
+      nUnRegisterClass(kMetaFaixa);
+    }
+    TnTesteBanco::TearDown();
+  }
+  TstDMCargo& Cargo() { return dynamic_cast<TstDMCargo&>(InstanciasDM(Contexto()).CriarDM("TstDMCargo")); }
+  std::string Linhas(const char* tabela, const char* colunas) {
+    return TnTesteBanco::Linhas(std::string("SELECT ") + colunas + " FROM " + tabela + " ORDER BY 1, 2, 3");
+  }
+  void NovoCargo(TstDMCargo& dm, const std::string& nome) {
+    auto& ds = dm.nClientDataSet();
+    ds.Append();
+    ds.FieldByName("NOMECARGO").DefinirValor(nome);
+    ds.Post();
+  }
+  std::vector<std::string> passos;
+};
+
+constexpr TnDefCursorCompartilhado kCursorCargos{"SELECT T.NOMECARGO FROM TSTCARGO T WHERE T.CODIGOEMPRESA = 1 "
+                                                 "ORDER BY T.CODIGOCARGO",
+                                                 "TSTCARGO"};
+
+std::string Nomes(TnClientDataSet& ds) {
+  std::string r;
+  for (ds.First(); !ds.Eof(); ds.Next()) r += ds.FieldByName("NOMECARGO").ComoString() + ";";
+  return r;
+}
+
+// A cached cursor is read again once a save of its table commits: at once
+// for a save of its own, after the outermost commit for a save inside a
+// process, never after a rollback; another user's copy too.
+TEST_P(DMClientDataSetTeste, CursorCompartilhadoLidoDeNovoQuandoAGravacaoConfirma) {
+  EXPECT_EQ(Nomes(*CursorCompartilhado(kCursorCargos)), "Analista;Auxiliar;");
+  TnContextoHost outro(OutraConexao());
+  {
+    TnEscopoContexto escopo(outro);
+    EXPECT_EQ(Nomes(*CursorCompartilhado(kCursorCargos)), "Analista;Auxiliar;");
+  }
+  TstDMCargo& dm = Cargo();
+  auto& ds = dm.nClientDataSet();
+  // Each title once: the module writes a history row per title changed.
+  auto renomear = [&](int codigo, const char* nome) {
+    ASSERT_TRUE(ds.Locate("CODIGOCARGO", {TnValor(codigo)}));
+    ds.Edit();
+    ds.FieldByName("NOMECARGO").DefinirValor(std::string(nome));
+    ds.Post();
+    dm.Gravar();
+  };
+  renomear(1, "Analista Sênior");
+  EXPECT_FALSE(TemCursorCompartilhado(kCursorCargos));
+  EXPECT_EQ(Nomes(*CursorCompartilhado(kCursorCargos)), "Analista Sênior;Auxiliar;");
+  {
+    TnEscopoContexto escopo(outro);
+    EXPECT_FALSE(TemCursorCompartilhado(kCursorCargos));
+    EXPECT_EQ(Nomes(*CursorCompartilhado(kCursorCargos)), "Analista Sênior;Auxiliar;");
+  }
+
+  Conexao().StartTransaction(1);
+  renomear(2, "Auxiliar Pleno");
+  EXPECT_TRUE(TemCursorCompartilhado(kCursorCargos)) << "not before the process commits";
+  Conexao().RollBack(1);
+  EXPECT_TRUE(TemCursorCompartilhado(kCursorCargos)) << "nothing changed";
+  dm.Refresh();
+
+  Conexao().StartTransaction(1);
+  renomear(2, "Auxiliar Pleno");
+  Conexao().Commit(1);
+  EXPECT_FALSE(TemCursorCompartilhado(kCursorCargos));
+  EXPECT_EQ(Nomes(*CursorCompartilhado(kCursorCargos)), "Analista Sênior;Auxiliar Pleno;");
+}
+
+TEST_P(DMClientDataSetTeste, GanchosNaOrdemComABasePrimeiro) {
+  Cargo();
+  EXPECT_EQ(passos, (std::vector<std::string>{"base.AntesConfigurar", "base.ConfigurarTabela", "ConfigurarTabela",
+                                              "base.ConfigurarCampo:*", "base.DepoisConfigurar", "DataModuleCreate"}));
+}
+
+TEST_P(DMClientDataSetTeste, EventosDaDefinicaoDoCampo) {
+  TstDMCargo& dm = Cargo();
+  std::vector<std::string> vistos;
+  auto& ev = dm.EventosDefinicao("NOMECARGO");
+  ev.DefIntEnter += [&](TnField& f) { vistos.push_back("enter:" + f.Nome()); };
+  ev.DefIntChange += [&](TnField& f) { vistos.push_back("change:" + f.ComoString()); };
+  ev.DefIntExit += [&](TnField&) { vistos.push_back("exit"); };
+  dm.EntrarCampo("NOMECARGO");
+  dm.nClientDataSet().Edit();
+  dm.nClientDataSet().FieldByName("NOMECARGO").DefinirTexto("Analista Sênior");
+  dm.SairCampo("NOMECARGO");
+  dm.nClientDataSet().Cancel();
+  EXPECT_EQ(vistos, (std::vector<std::string>{"enter:NOMECARGO", "change:Analista Sênior", "exit"}));
+  EXPECT_THROW(dm.EventosDefinicao("NAOEXISTE"), EDatabaseError);
+}
+
+TEST_P(DMClientDataSetTeste, SelecaoDefinicoesEValoresAutomaticos) {
+  TstDMCargo& dm = Cargo();
+  auto& ds = dm.nClientDataSet();
+  EXPECT_EQ(ds.RecordCount(), 2);  // company 1 only
+  EXPECT_EQ(ds.FieldByName("NOMECARGO").DisplayLabel, "Nome");
+  EXPECT_TRUE(ds.FieldByName("NOMECARGO").Required);
+  ds.Append();
+  EXPECT_EQ(ds.FieldByName("CODIGOEMPRESA").ComoInteger(), 1);  // from the selection
+  EXPECT_EQ(ds.FieldByName("CODIGOCARGO").ComoInteger(), 3);    // next free code in the company
+  EXPECT_EQ(ds.FieldByName("SITUACAO").ComoString(), "A");      // the entry's default
+  EXPECT_FALSE(ds.HouveAlteracoes());                           // automatic values are no change
+  ds.Cancel();
+  EXPECT_EQ(passos.back(), "DataModuleCreate");
+}
+
+TEST_P(DMClientDataSetTeste, RegrasDeCampoObrigatorioListaEExpressoes) {
+  TstDMCargo& dm = Cargo();
+  auto& ds = dm.nClientDataSet();
+  EXPECT_TRUE(dm.EstadoCampo("PISO").enabled);
+  ds.Next();  // Auxiliar, inactive
+  EXPECT_FALSE(dm.EstadoCampo("PISO").enabled);
+  ds.Edit();
+  ds.FieldByName("SITUACAO").DefinirValor("A");
+  EXPECT_TRUE(dm.EstadoCampo("PISO").enabled);  // re-evaluated as the field changes
+
+  struct Caso {
+    std::string campo;
+    TnValor valor;
+    std::string mensagem;
+  };
+  for (const Caso& c : std::vector<Caso>{{"NOMECARGO", TnValor(), "O campo Nome é obrigatório"},
+                                         {"SITUACAO", "X", "Valor inválido para SITUACAO!"},
+                                         {"CODIGOCARGO", 9, "O campo Código não pode ser alterado"}}) {
+    ds.Cancel();
+    ds.Edit();
+    try {
+      ds.FieldByName(c.campo).DefinirValor(c.valor);
+      ds.Post();
+      ADD_FAILURE() << c.campo;
+    } catch (const EnField& e) {
+      EXPECT_EQ(e.NomeCampo(), c.campo);
+      EXPECT_EQ(std::string(e.what()), c.mensagem);
+    }
+    EXPECT_EQ(ds.State(), TnDataSetState::dsEdit);
+  }
+  ds.Cancel();
+}
+
+TEST_P(DMClientDataSetTeste, GravarComPassosQueEscrevemOutraTabelaECarimbos) {
+  TstDMCargo& dm = Cargo();
+  NovoCargo(dm, "Gerente");
+  dm.nClientDataSet().First();
+  dm.nClientDataSet().Delete();
+  dm.Gravar();
+  EXPECT_EQ(Linhas("TSTCARGO", "CODIGOEMPRESA, CODIGOCARGO, NOMECARGO, CODIGOUSUARIO"),
+            "1,2,Auxiliar,;1,3,Gerente,7;2,1,Outra,;");
+  EXPECT_EQ(Linhas("TSTHISTCARGO", "CODIGOEMPRESA, CODIGOCARGO, OPERACAO"), "1,1,E;1,3,I;");
+  EXPECT_EQ(dm.nClientDataSet().ChangeCount(), 0);
+}
+
+TEST_P(DMClientDataSetTeste, UmaLinhaRecusadaDesfazTudoEGuardaAsAlteracoes) {
+  TstDMCargo& dm = Cargo();
+  NovoCargo(dm, "Gerente");
+  NovoCargo(dm, "Recusado");
+  try {
+    dm.Gravar();
+    FAIL();
+  } catch (const EnField& e) {
+    EXPECT_EQ(e.NomeCampo(), "NOMECARGO");
+  }
+  EXPECT_EQ(Linhas("TSTCARGO", "CODIGOCARGO, NOMECARGO, CODIGOEMPRESA"), "1,Analista,1;1,Outra,2;2,Auxiliar,1;");
+  EXPECT_EQ(PegarQtdRegistro("TSTHISTCARGO", "*"), 0);
+  EXPECT_EQ(dm.nClientDataSet().ChangeCount(), 2);
+  EXPECT_FALSE(Conexao().InTransaction(1));
+  // Corrected, the same changes save.
+  dm.nClientDataSet().Last();
+  dm.nClientDataSet().Edit();
+  dm.nClientDataSet().FieldByName("NOMECARGO").DefinirValor("Diretor");
+  dm.Gravar();
+  EXPECT_EQ(PegarQtdRegistro("TSTCARGO", "*"), 5);
+}
+
+TEST_P(DMClientDataSetTeste, DentroDeUmaTransacaoExternaTudoOuNada) {
+  TstDMCargo& dm = Cargo();
+  Conexao().StartTransaction(1);
+  NovoCargo(dm, "Gerente");
+  dm.Gravar();  // joins the outer transaction
+  EXPECT_THROW(
+      ExecutarSQLDireto("INSERT INTO TSTCARGO (CODIGOEMPRESA, CODIGOCARGO, NOMECARGO) VALUES (1, 1, 'Duplicado')"),
+      EnBancoDados);
+  Conexao().RollBack(1);
+  EXPECT_FALSE(PegarTemRegistro("TSTCARGO", "NOMECARGO", "NOMECARGO = 'Gerente'"));
+  EXPECT_EQ(PegarQtdRegistro("TSTHISTCARGO", "*"), 0);
+}
+
+TEST_P(DMClientDataSetTeste, MestreDetalheGravaJuntoEConsultaOCargo) {
+  TstDMCargo& dm = Cargo();
+  TnDMClientDataSet& faixas = dm.CriarDetalhe("TstDMCargoFaixa");
+  NovoCargo(dm, "Gerente");
+  auto& f = faixas.nClientDataSet();
+  for (int seq : {1, 2}) {
+    f.Append();
+    f.FieldByName("SEQ").DefinirValor(seq);
+    f.FieldByName("VALOR").DefinirValor(1000 * seq);
+    f.Post();
+  }
+  EXPECT_EQ(f.FieldByName("CODIGOCARGO").ComoInteger(), 3);  // the master's key
+  EXPECT_TRUE(faixas.EdFindValueDataSetLookup("CODIGOCARGO").empty());  // not saved yet
+  dm.Gravar();
+  const TnValores nome = faixas.EdFindValueDataSetLookup("CODIGOCARGO");  // the lookup reads it again
+  ASSERT_EQ(nome.size(), 1u);
+  EXPECT_EQ(nome.front(), TnValor("Gerente"));
+  EXPECT_EQ(Linhas("TSTCARGOFAIXA", "CODIGOCARGO, SEQ, VALOR"), "3,1,1000.00;3,2,2000.00;");
+  // Each master row shows its own details.
+  dm.nClientDataSet().First();
+  EXPECT_EQ(f.RecordCount(), 0);
+  dm.nClientDataSet().Last();
+  EXPECT_EQ(f.RecordCount(), 2);
+  // Deleting the master takes its details.
+  dm.nClientDataSet().Delete();
+  dm.Gravar();
+  EXPECT_EQ(PegarQtdRegistro("TSTCARGOFAIXA", "*"), 0);
+
+  // On its own, a band pointing at a job title that does not exist is refused.
+  auto& avulso = dynamic_cast<TnDMClientDataSet&>(InstanciasDM(Contexto()).CriarDM("TstDMCargoFaixa", nullptr, "Avulso"));
+  auto& a = avulso.nClientDataSet();
+  a.Append();
+  a.FieldByName("CODIGOEMPRESA").DefinirValor(1);
+  a.FieldByName("CODIGOCARGO").DefinirValor(99);
+  a.FieldByName("SEQ").DefinirValor(1);
+  a.FieldByName("VALOR").DefinirValor(1);
+  try {
+    a.Post();
+    FAIL();
+  } catch (const EnField& e) {
+    EXPECT_STREQ(e.what(), "Cargo não cadastrado!");
+  }
+  a.Cancel();
+}
+
+TEST_P(DMClientDataSetTeste, DetalheQueFalhaDesfazOMestre) {
+  TstDMCargo& dm = Cargo();
+  TnDMClientDataSet& faixas = dm.CriarDetalhe("TstDMCargoFaixa");
+  NovoCargo(dm, "Gerente");
+  auto& f = faixas.nClientDataSet();
+  for (int i = 0; i < 2; ++i) {  // the same key twice: the database refuses the second
+    f.Append();
+    f.FieldByName("SEQ").DefinirValor(1);
+    f.FieldByName("VALOR").DefinirValor(1);
+    f.Post();
+  }
+  EXPECT_THROW(dm.Gravar(), EnBancoDados);
+  EXPECT_EQ(PegarQtdRegistro("TSTCARGO", "*"), 3);
+  EXPECT_EQ(PegarQtdRegistro("TSTHISTCARGO", "*"), 0);
+  EXPECT_EQ(dm.nClientDataSet().ChangeCount(), 1);  // kept for correction
+  EXPECT_EQ(f.ChangeCount(), 2);
+}
+
+TEST_P(DMClientDataSetTeste, PerguntaNoMeioDoPostRespondidaRecusadaOuInesperada) {
+  TstDMCargo& dm = Cargo();
+  auto& ds = dm.nClientDataSet();
+  auto alto = [&ds] {
+    ds.Edit();
+    ds.FieldByName("SALARIO").DefinirValor(TnDecimal::DeTexto("12000"));
+    ds.Post();
+  };
+  {
+    TnEscopoRoteiro roteiro(Contexto(), {"Sim"});
+    alto();
+    EXPECT_EQ(roteiro->Perguntas().size(), 1u);
+    EXPECT_EQ(ds.State(), TnDataSetState::dsBrowse);
+  }
+  {
+    TnEscopoRoteiro roteiro(Contexto(), {"Não"});
+    EXPECT_THROW(alto(), EAbort);  // declined: a silent cancel, the row stays in edit
+    EXPECT_EQ(ds.State(), TnDataSetState::dsEdit);
+    ds.Cancel();
+  }
+  {
+    TnEscopoRoteiro roteiro(Contexto());
+    EXPECT_THROW(alto(), EnPerguntaSemResposta);
+    ds.Cancel();
+  }
+}
+
+TEST_P(DMClientDataSetTeste, AtualizarDMReleOsModulosAbertos) {
+  TstDMCargo& dm = Cargo();
+  ExecutarSQLDireto("INSERT INTO TSTCARGO (CODIGOEMPRESA, CODIGOCARGO, NOMECARGO) VALUES (1, 5, 'Novo')");
+  EXPECT_EQ(InstanciasDM(Contexto()).AtualizarDM("TstDMCargo"), 1);
+  EXPECT_EQ(dm.nClientDataSet().RecordCount(), 3);
+  ExecutarSQLDireto("UPDATE TSTCARGO SET NOMECARGO = 'Renomeado' WHERE CODIGOCARGO = 5");
+  EXPECT_TRUE(InstanciasDM(Contexto()).AtualizarDMRecord(dm.Nome(), "CODIGOEMPRESA=1;CODIGOCARGO=5"));
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("NOMECARGO").ComoString(), "Renomeado");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(DMClientDataSetTeste);
+
+}  // namespace
+}  // namespace fw

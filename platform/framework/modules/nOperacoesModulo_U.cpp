@@ -1,0 +1,128 @@
+#include "nOperacoesModulo_U.h"
+
+#include <stdexcept>
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "nDMClientDataSet_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/values/nTexto_U.h"
+
+namespace fw {
+
+namespace {
+
+// Undoes the module's edit and pending changes when the operation fails.
+template <class F>
+void NoModulo(TnDMClientDataSet& dm, F&& operacao) {
+  try {
+    operacao();
+  } catch (...) {
+    dm.Cancelar();
+    throw;
+  }
+}
+
+void Digitar(TnDMClientDataSet& dm, const TnParesCampo& valores) {
+  for (const auto& [campo, texto] : valores) DigitarCampo(dm, campo, texto);
+}
+
+std::string TextoPares(const TnParesCampo& pares) {
+  std::string s;
+  for (const auto& [c, v] : pares) s += (s.empty() ? "" : ";") + c + "=" + v;
+  return s;
+}
+
+}  // namespace
+
+void DigitarCampo(TnDMClientDataSet& dm, std::string_view nome, std::string_view texto) {
+  TnClientDataSet& ds = dm.nClientDataSet();
+  TnField& campo = ds.FieldByName(nome);
+  if (!ds.EmEdicao()) ds.Edit();
+  dm.EntrarCampo(campo.Nome());
+  try {
+    campo.DefinirTexto(texto);
+  } catch (const EnField&) {
+    throw;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const EnOperacaoCancelada&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw EnField(campo.Nome(), e.what());
+  }
+  dm.SairCampo(campo.Nome());
+}
+
+TnParesCampo LerParesCampo(const std::vector<std::string>& textos) {
+  TnParesCampo pares;
+  for (const std::string& t : textos) {
+    const auto igual = t.find('=');
+    if (igual == std::string::npos || igual == 0)
+      throw std::invalid_argument("Esperado NOME=VALOR: \"" + t + "\"");
+    pares.emplace_back(std::string(ApararEspacos(t.substr(0, igual))), t.substr(igual + 1));
+  }
+  return pares;
+}
+
+bool LocalizarPorChave(TnClientDataSet& ds, const TnParesCampo& chave) {
+  std::string campos;
+  TnValores valores;
+  for (const auto& [campo, texto] : chave) {
+    const TnField& f = ds.FieldByName(campo);
+    campos += (campos.empty() ? "" : ";") + f.Nome();
+    try {
+      valores.push_back(TnValor(texto).Converter(f.Tipo()));
+    } catch (const EConvertError& e) {
+      throw EDatabaseError("Valor inválido para " + f.Nome() + ": " + e.what());
+    }
+  }
+  if (campos.empty()) throw EDatabaseError("Informe a chave do registro (CAMPO=VALOR)");
+  return ds.Locate(campos, valores);
+}
+
+std::string TextoChave(TnDMClientDataSet& dm) {
+  TnClientDataSet& ds = dm.nClientDataSet();
+  std::string s;
+  for (const std::string& campo : SepararLista(dm.ChavePrimaria()))
+    s += (s.empty() ? "" : ";") + campo + "=" + ds.FieldByName(campo).Valor().ParaTexto();
+  return s;
+}
+
+void IncluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& valores) {
+  NoModulo(dm, [&] {
+    TnClientDataSet& ds = dm.nClientDataSet();
+    ds.Append();
+    Digitar(dm, valores);
+    ds.Post();
+    dm.Gravar();
+  });
+}
+
+void AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave, const TnParesCampo& valores) {
+  TnClientDataSet& ds = dm.nClientDataSet();
+  if (!LocalizarPorChave(ds, chave)) throw EDatabaseError("Registro não encontrado: " + TextoPares(chave));
+  NoModulo(dm, [&] {
+    ds.Edit();
+    Digitar(dm, valores);
+    ds.Post();
+    dm.Gravar();
+  });
+}
+
+void ExcluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave) {
+  TnClientDataSet& ds = dm.nClientDataSet();
+  if (!LocalizarPorChave(ds, chave)) throw EDatabaseError("Registro não encontrado: " + TextoPares(chave));
+  NoModulo(dm, [&] {
+    ds.Delete();
+    dm.Gravar();
+  });
+}
+
+bool ExecutarProcesso(TnDM& dm, const TnParesCampo& parametros) {
+  auto* processo = dynamic_cast<ITnProcessoExecutavel*>(&dm);
+  if (!processo) throw std::invalid_argument("A classe " + dm.NomeClasse() + " não é um processo");
+  for (const auto& [alias, texto] : parametros) processo->DefinirParametro(alias, texto);
+  return processo->ExecutarProcesso();
+}
+
+}  // namespace fw

@@ -1,0 +1,64 @@
+#pragma once
+// What a person does on a registry or a process, without a form: the
+// command line and the web host call these, so that every module's field
+// events, rules, expressions, checks, questions and provider steps run
+// exactly as they do behind a form. Values arrive as a person types them
+// ("dd/mm/aaaa", "1.234,56" or "1234.56").
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/framework/values/nValor_U.h"
+
+namespace fw {
+
+class TnClientDataSet;
+class TnDMClientDataSet;
+class TnDM;
+
+// NAME=VALUE as typed (the first '=' splits).
+using TnParesCampo = std::vector<std::pair<std::string, std::string>>;
+// "NOME=VALOR" texts into pairs; std::invalid_argument names a text without '='.
+TnParesCampo LerParesCampo(const std::vector<std::string>& textos);
+
+// A process that can run headless: implemented by the framework's process
+// base, so that hosts need not know it.
+class ITnProcessoExecutavel {
+ public:
+  virtual ~ITnProcessoExecutavel() = default;
+  // By alias; an unknown alias or a bad value throws EnParam.
+  virtual void DefinirParametro(std::string_view alias, std::string_view texto) = 0;
+  // Validates, runs inside transaction 1 and shows its messages; false when
+  // the run was cancelled (a declined question).
+  virtual bool ExecutarProcesso() = 0;
+  // The parameters as a listing (alias, caption, kind, value).
+  virtual std::string DescreverParametros() const = 0;
+};
+
+// One field typed as a person types it in the form: the dataset goes into
+// edit when browsing, then the control is entered, the text set and the
+// control left, so that the field's Enter/Exit rules run as behind a form.
+// A failure of the text itself (a bad date, number, ...) is an EnField on
+// that field; field errors, aborts and cancelled questions pass unchanged.
+void DigitarCampo(TnDMClientDataSet& dm, std::string_view campo, std::string_view texto);
+
+// Moves the dataset to the row with these key values (texts typed as the
+// fields' types); false when there is none.
+bool LocalizarPorChave(TnClientDataSet& ds, const TnParesCampo& chave);
+// The row's key as "CAMPO=valor;..." by the module's key.
+std::string TextoChave(TnDMClientDataSet& dm);
+
+// Each saves through the module (Gravar) and, on any failure, cancels the
+// edit and the pending changes before rethrowing, so that nothing is
+// half-done in the module either.
+void IncluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& valores);
+// EDatabaseError "Registro não encontrado: ..." when the key matches no row.
+void AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave, const TnParesCampo& valores);
+void ExcluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave);
+
+// Runs a process by its parameters; std::invalid_argument when the module
+// is not a process.
+bool ExecutarProcesso(TnDM& dm, const TnParesCampo& parametros);
+
+}  // namespace fw

@@ -1,0 +1,77 @@
+#pragma once
+// The framework's SQL routines. Each runs on the current user context's
+// connection (TnContextoHost::Atual().Conexao()) or on the one given first.
+// Table, column and condition texts come from code; the values in a
+// condition are bound parameters (":CODIGOEMPRESA"), by name or by position.
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string_view>
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "nParametrosSQL_U.h"
+#include "platform/framework/values/nValor_U.h"
+
+namespace fw {
+
+class TnDMConexao;
+
+// A statement text or a registered statement name; the dataset belongs to
+// the caller and remembers its statement for RefreshSQL.
+std::unique_ptr<TnClientDataSet> ExecutarSQL(TnDMConexao& conexao, std::string_view textoOuNome,
+                                             const TnParametros& valores = {}, int maxLinhas = -1);
+std::unique_ptr<TnClientDataSet> ExecutarSQL(std::string_view textoOuNome, const TnParametros& valores = {},
+                                             int maxLinhas = -1);
+// The same on the read-only session: sees what is committed.
+std::unique_ptr<TnClientDataSet> ExecutarSQLRO(TnDMConexao& conexao, std::string_view textoOuNome,
+                                               const TnParametros& valores = {}, int maxLinhas = -1);
+std::unique_ptr<TnClientDataSet> ExecutarSQLRO(std::string_view textoOuNome, const TnParametros& valores = {},
+                                               int maxLinhas = -1);
+
+// Runs the dataset's statement again, with new values or (empty) the same
+// ones. Throws EDatabaseError for a dataset not opened by ExecutarSQL.
+void RefreshSQL(TnClientDataSet& ds, const TnParametros& valores = {});
+void DestruirSQL(std::unique_ptr<TnClientDataSet>& ds);
+
+// Rows affected.
+std::int64_t ExecutarSQLDireto(TnDMConexao& conexao, std::string_view textoOuNome, const TnParametros& valores = {});
+std::int64_t ExecutarSQLDireto(std::string_view textoOuNome, const TnParametros& valores = {});
+
+// SELECT expressao FROM tabela [WHERE condicao]: the first row's first value,
+// null without a row. tabela may be a join; condicao may end in a UNION.
+TnValor PegarValorCampo(TnDMConexao& conexao, std::string_view tabela, std::string_view expressao,
+                        std::string_view condicao = {}, const TnParametros& valores = {});
+TnValor PegarValorCampo(std::string_view tabela, std::string_view expressao, std::string_view condicao = {},
+                        const TnParametros& valores = {});
+
+bool PegarTemRegistro(TnDMConexao& conexao, std::string_view tabela, std::string_view campo,
+                      std::string_view condicao = {}, const TnParametros& valores = {});
+bool PegarTemRegistro(std::string_view tabela, std::string_view campo, std::string_view condicao = {},
+                      const TnParametros& valores = {});
+
+// COUNT(campo) ("*" counts rows).
+std::int64_t PegarQtdRegistro(TnDMConexao& conexao, std::string_view tabela, std::string_view campo,
+                              std::string_view condicao = {}, const TnParametros& valores = {});
+std::int64_t PegarQtdRegistro(std::string_view tabela, std::string_view campo, std::string_view condicao = {},
+                              const TnParametros& valores = {});
+
+inline constexpr std::int64_t kCodigoMaximoPadrao = 9999999999LL;
+
+// The next free code of coluna among the rows of condicao, within
+// [minimo, maximo]: MAX + 1, or when that passes maximo the first gap from
+// minimo. Throws std::runtime_error "Não há código livre ..." when all are taken.
+// The bounds are bound as :PPCMINIMO and :PPCMAXIMO; positional values match
+// the condition's own parameters.
+std::int64_t PegarProximoCodigo(TnDMConexao& conexao, std::string_view tabela, std::string_view coluna,
+                                std::string_view condicao = {}, const TnParametros& valores = {},
+                                std::int64_t minimo = 1, std::int64_t maximo = kCodigoMaximoPadrao);
+std::int64_t PegarProximoCodigo(std::string_view tabela, std::string_view coluna, std::string_view condicao = {},
+                                const TnParametros& valores = {}, std::int64_t minimo = 1,
+                                std::int64_t maximo = kCodigoMaximoPadrao);
+
+// The generator's (Firebird) or sequence's (PostgreSQL) next value. The name
+// must be an identifier (std::invalid_argument otherwise).
+std::int64_t PegarProximaSequence(TnDMConexao& conexao, std::string_view gerador);
+std::int64_t PegarProximaSequence(std::string_view gerador);
+
+}  // namespace fw
