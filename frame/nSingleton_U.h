@@ -15,7 +15,9 @@
 
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 template <class T>
 class TnSingleton {
@@ -51,4 +53,4 @@ class TnSingleton {
   }
 };
 
-}  // namespace fw
+}  // namespace corvane
