@@ -19,7 +19,9 @@
 
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 template <class T>
 class TnSingleton {
@@ -55,4 +57,4 @@ class TnSingleton {
   }
 };
 
-}  // namespace fw
+}  // namespace corvane
