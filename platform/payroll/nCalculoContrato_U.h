@@ -17,7 +17,9 @@
 #include "platform/framework/values/nDecimal_U.h"
 #include "nFormulaFolha_U.h"
 #include "nImpostosFolha_U.h"
+#include "nEncargosEmpresa_U.h"
 #include "nScriptProcedimento_U.h"
+#include "nTipoCalculo_U.h"
 #include "nValoresFolha_U.h"
 
 namespace fw::folha {
@@ -26,9 +28,13 @@ namespace fw::folha {
 inline constexpr std::int64_t kCargaHorariaPadraoMinutos = 220 * 60;
 
 // What the engine knows a pay item to be, by its procedure (the standard
-// set's procedure codes): the automatic items of every contract, the alimony
-// the income tax deducts, and the rest.
-enum class TnPapelEvento { Comum, Salario, SalarioFamilia, INSS, IRRF, PensaoAlimenticia, FGTS };
+// set's procedure codes): the automatic items of each calculation type
+// (nTipoCalculo_U says which), the alimony the income tax deducts, and the rest.
+enum class TnPapelEvento {
+  Comum, Salario, SalarioFamilia, INSS, IRRF, PensaoAlimenticia, FGTS,
+  Adiantamento13, Decimo13, Medias13, DescontoAdiantamento13, INSS13, IRRF13, FGTS13,
+  AdiantamentoSalarial, DescontoAdiantamentoSalarial,
+};
 TnPapelEvento PapelDoProcedimento(int codigoProced);
 
 // EVENTO.REFEREVENTO and TIPOEVENTO as the calculation uses them.
@@ -55,6 +61,10 @@ struct TnEventoCalculo {
   int ordem = 0;
   TnDecimal valorCalculo, valorMin, valorMax;
   int incideINSS = 0, incideIRRF = 0, incideFGTS = 0, baseSalFamilia = 0;
+  int incideINSS13 = 0, incideIRRF13 = 0, incideFGTS13 = 0;  // the 13th salary's switches
+  int incideINSSEmpresa = 0, incideINSS13Empresa = 0;         // the employer's base
+  int remuneracao = 0;  // REMUNERACAO: 1 the item is pay (a variable one enters the 13th's average)
+  std::vector<int> tiposCalculo;  // EVENTOTIPOCALC: the only types it is considered in; empty: all
   bool gravar = true;
   std::vector<TnBaseEvento> bases;  // EVENTOBASE rows, in SEQ order
   TnPapelEvento Papel() const { return PapelDoProcedimento(codigoProced); }
@@ -100,6 +110,12 @@ struct TnDadosContrato {
   std::vector<TnAfastamentoPeriodo> afastamentos;
   std::vector<TnData> feriados;  // holidays of the contract's holiday table inside the period
   std::vector<TnLancamento> lancamentos;  // fixed then variable entries
+  // The calculation type whose pay items apply (the complemented month's for
+  // its differences) and what the type takes from outside the period.
+  int tipoCalc = static_cast<int>(TnTipoCalculoFolha::tcMensal);
+  TnDadosTipoCalculo doTipo;
+  bool calculaINSSEmpresa = true;  // TIPOCONTRATO.CALCULAINSSEMP
+  TnAliquotasEmpresa aliquotasEmpresa;
 };
 
 // The legal tables in force for the contract; an absent table is an error
@@ -126,6 +142,10 @@ struct TnItemCalculado {
 
 struct TnImpostosContrato {
   TnDecimal remuneracao, baseINSS, valorINSS, baseIRRF, valorIRRF, baseFGTS, valorFGTS;
+  TnDecimal baseINSS13, valorINSS13, baseIRRF13, valorIRRF13, baseFGTS13, valorFGTS13;
+  TnDecimal salarioFamilia;
+  TnEncargosEmpresa encargos;  // on the month's or (encargos13) the 13th salary's base
+  bool encargos13 = false;
 };
 
 struct TnLinhaMemoria {
@@ -168,6 +188,9 @@ class TnCatalogoCalculo {
   // Adds a row of EVENTOBASE to the pay item codigoEventoRef; a row of a pay
   // item the catalogue lacks is ignored.
   void AdicionarBase(int codigoEventoRef, const TnBaseEvento& base);
+  // Adds a row of EVENTOTIPOCALC: the pay item is considered in that type
+  // (and in the others of its rows only); ignored for an unknown pay item.
+  void RestringirTipo(int codigoEvento, int codigoTipoCalc);
   // nullptr when the procedure has no script; throws EnScript when it does
   // not compile (the failure is kept, so later contracts hear it at once).
   const TnScriptProcedimento* Script(int codigoProced) const;
@@ -177,6 +200,12 @@ class TnCatalogoCalculo {
   mutable std::map<int, std::optional<TnScriptProcedimento>> scripts_;
   mutable std::map<int, EnScript> erros_;
 };
+
+// The signed sum of the values of the items whose switch (one of the
+// TnEventoCalculo incidences) adds or subtracts them; alimony excepted (the
+// income tax deducts it on its own) and items the catalogue lacks.
+TnDecimal SomaIncidencia(const std::vector<TnItemCalculado>& itens, const TnCatalogoCalculo& catalogo,
+                         int TnEventoCalculo::*incidencia);
 
 class TnSimulaFormula;
 
@@ -244,7 +273,18 @@ class TnCalculoContrato : public ITnContextoCalculo {
   TnFigurasEvento CalcularIRRF(const TnEventoCalculo& evento);
   TnFigurasEvento CalcularFGTS(const TnEventoCalculo& evento);
   TnFigurasEvento CalcularSalarioFamilia(const TnEventoCalculo& evento);
+  // The legal taxes on a sum of incidences (the month's or the 13th salary's).
+  TnFigurasEvento FigurasINSS(const TnEventoCalculo& evento, const TnDecimal& soma, const char* rotulo);
+  TnFigurasEvento FigurasIRRF(const TnEventoCalculo& evento, const TnDecimal& rendimentos, const TnDecimal& inss,
+                              const char* rotulo);
+  TnFigurasEvento FigurasFGTS(const TnEventoCalculo& evento, const TnDecimal& soma, const char* rotulo);
   void RegistrarImposto(const TnEventoCalculo& evento, const TnFigurasEvento& figuras);
+  // The calculation types' own variables and rules (13th salary, advances).
+  TnRegimeCalculo Regime() const { return RegimeDoTipo(dados_.tipoCalc); }
+  std::optional<TnDecimal> VariavelDoTipoCalculo(std::string_view nome);
+  std::optional<TnFigurasEvento> RegraDoTipo(const TnEventoCalculo& evento);
+  void MemoriaDoPapel(const TnEventoCalculo& evento);
+  void MemoriaFuncaoImposto(std::string_view nome, std::span<const TnValorCalculo> argumentos);
   TnDecimal SomaIncidencia(int TnEventoCalculo::*incidencia) const;
   TnDecimal SomaPensao() const;
   TnDecimal SomaTipos(int tipo1, int tipo2) const;

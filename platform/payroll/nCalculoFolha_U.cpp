@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "nCalculoPorTipo_U.h"
 #include "nCargaPeriodo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -19,12 +20,16 @@ namespace fw::folha {
 // What a period's run reads once for all its contracts, and its writer.
 class TnExecucaoPeriodo {
  public:
-  TnExecucaoPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, const std::vector<int>& contratos,
-                    int usuario, bool memoria)
-      : catalogo(CarregarCatalogoCalculo(conexao)),
+  TnExecucaoPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, TnCalculoPorTipo& porTipo,
+                    const std::vector<int>& contratos, int usuario, bool memoria)
+      : porTipo(porTipo),
+        catalogo(CarregarCatalogoCalculo(conexao)),
         tabelas(conexao),
-        carga(conexao, periodo, contratos),
-        gravacao(conexao, periodo, contratos, usuario, memoria) {}
+        carga(conexao, porTipo.PeriodoDosDados(), contratos),
+        gravacao(conexao, periodo, contratos, usuario, memoria) {
+    porTipo.Preparar(catalogo, contratos);
+  }
+  TnCalculoPorTipo& porTipo;  // the period's type: its contracts' data and result
   TnCatalogoCalculo catalogo;
   TnCacheTabelasLegais tabelas;
   TnCargaPeriodo carga;
@@ -145,15 +150,16 @@ int TCalculoFolha::ResolverPeriodo(TnDMConexao& conexao, int empresa, TnIntegran
 
 void TCalculoFolha::CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegrando integrando) {
   const std::string textoEmpresa = std::to_string(empresa);
-  if (TipoCalculo != kTipoCalculoMensal || CodigoTipoCalc != static_cast<int>(TnTipoCalculoFolha::tcMensal)) {
-    avisos_.AddErro("O tipo de cálculo " + std::string(1, TipoCalculo) + " (tipo " + std::to_string(CodigoTipoCalc) +
-                        ") ainda não é calculado por este motor: só a folha mensal.",
-                    textoEmpresa);
+  if (TipoCalculo != kTipoCalculoMensal) {  // a vacation receipt, a termination...
+    avisos_.AddErro(MensagemTipoNaoCalculado(TipoCalculo, CodigoTipoCalc), textoEmpresa);
     return;
   }
   const int periodo = ResolverPeriodo(conexao, empresa, integrando);
   if (periodo == 0) {
-    avisos_.AddErro("Nenhum período de cálculo mensal na competência " + TextoCompetencia(Competencia) + ".",
+    const std::string tipo = CodigoTipoCalc == static_cast<int>(TnTipoCalculoFolha::tcMensal)
+                                 ? std::string("mensal")
+                                 : "do " + TextoTipoCalculo(CodigoTipoCalc);
+    avisos_.AddErro("Nenhum período de cálculo " + tipo + " na competência " + TextoCompetencia(Competencia) + ".",
                     textoEmpresa);
     return;
   }
@@ -185,8 +191,10 @@ void TCalculoFolha::CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegra
 // of its own commits every kContratosPorTransacao contracts, so that a long
 // run keeps its transaction bounded.
 void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo) {
-  const std::vector<int> contratos = ContratosDoPeriodo(conexao, periodo, Contratos);
-  TnExecucaoPeriodo execucao(conexao, periodo, contratos, UsuarioAtual(), GerarMemoriaCalculo);
+  TnCalculoPorTipo porTipo(conexao, periodo);
+  const std::vector<int> contratos = porTipo.Contratos(Contratos);
+  TnExecucaoPeriodo execucao(conexao, periodo, porTipo, contratos, UsuarioAtual(), GerarMemoriaCalculo);
+  for (const std::string& aviso : porTipo.Avisos()) avisos_.AddAviso(aviso, std::to_string(periodo.empresa));
   execucao.erroOrdem = VerificarCiclos(execucao.catalogo);
   const bool propria = !Simulado && !conexao.InTransaction();
   if (propria) conexao.StartTransaction();
@@ -213,13 +221,12 @@ bool TCalculoFolha::CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha&
   bool aberto = false;
   try {
     if (!execucao.erroOrdem.empty()) throw EnCalculoContrato(execucao.erroOrdem);
-    const TnDadosContrato dados = execucao.carga.Retirar(contrato);
+    TnDadosContrato dados = execucao.carga.Retirar(contrato);
     if (!dados.temEscala)
       Notificacoes().Adicionar(periodo.empresa, contrato,
                                "Contrato " + std::to_string(contrato) +
                                    " sem escala de horários em vigor: usada a carga mensal de 220 horas.");
-    const TnTabelasCalculo tabelas = TabelasDoContrato(execucao.tabelas, dados);
-    resultado = TnCalculoContrato(dados, execucao.catalogo, tabelas, GerarMemoriaCalculo, Simulador).Calcular();
+    resultado = execucao.porTipo.Calcular(dados, execucao.catalogo, execucao.tabelas, GerarMemoriaCalculo, Simulador);
     for (const auto& nota : resultado.avisos)
       avisos_.AddAviso(nota, std::to_string(periodo.empresa), std::to_string(contrato));
     if (!Simulado) {

@@ -22,6 +22,7 @@
 #include "nCalculoContrato_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "nRuvGerenteNotificacao_U.h"
+#include "nTipoCalculo_U.h"
 
 namespace fw {
 class TnDMConexao;
@@ -32,19 +33,6 @@ namespace fw::folha {
 class TnSimulaFormula;
 class TnExecucaoPeriodo;
 struct TnPeriodoFolha;
-
-// The calculation type of a period (TIPOCALCULO.CODIGOTIPOCALC).
-enum class TnTipoCalculoFolha : std::uint8_t {
-  tcMensal = 1,
-  tcComplementar = 7,
-  tcAdiantamento = 8,
-  tcComplementarAgrupador = 9,
-  tcDistribuicaoLucros = 10,
-  tcAbonoSalarial = 15,
-  tcAdiantamento13 = 20,
-  tc13Integral = 21,
-  tc13IntegralForaDezembro = 23,
-};
 
 // Why a run is made, which decides how it treats its contracts:
 //  0 a receipt of its own: the calculation the request names, run on its own;
@@ -59,7 +47,7 @@ enum class TnIntegrando : int { inRecibo = 0, inFeriasNaFolha = 4, inMensalAposL
 // The request items every caller sets (the modules name them so).
 struct TnRequisicaoCalculo {
   char TipoCalculo = '1';  // the engine's one-byte kind: '1' monthly; '2', '4', '>' vacation receipts
-  int CodigoTipoCalc = 1;  // the period's calculation type (TnTipoCalculoFolha)
+  int CodigoTipoCalc = 1;  // the calculation type of the period sought by competence; a named period's own type decides
   int CodigoPerCalculo = 0;
   std::string Empresas;   // interval text: "1", "1-3;7"
   std::string Contratos;  // interval text; empty: every contract of the period

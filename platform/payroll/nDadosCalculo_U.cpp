@@ -62,8 +62,8 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
   TnCatalogoCalculo c;
   auto ds = con.Abrir(
       "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOPROCED, CODIGOESTRUT, REFEREVENTO, TIPOEVENTO, ORDEMCALCULO, "
-      "VALORCALCULO, VALORMIN, VALORMAX, INSSMENSAL, IRRFMENSAL, FGTSMENSAL, BASESALFAMILIA, GRAVAREVENTO "
-      "FROM EVENTO ORDER BY CODIGOEVENTO");
+      "VALORCALCULO, VALORMIN, VALORMAX, INSSMENSAL, IRRFMENSAL, FGTSMENSAL, BASESALFAMILIA, GRAVAREVENTO, "
+      "INSS13, IRRF13, FGTS13, INSSMENSALEMP, INSS13EMP, REMUNERACAO FROM EVENTO ORDER BY CODIGOEVENTO");
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TnEventoCalculo e;
     e.codigo = ds->FieldByName("CODIGOEVENTO").ComoInteger();
@@ -81,8 +81,18 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
     e.incideFGTS = ds->FieldByName("FGTSMENSAL").ComoInteger();
     e.baseSalFamilia = ds->FieldByName("BASESALFAMILIA").ComoInteger();
     e.gravar = ds->FieldByName("GRAVAREVENTO").ComoString() != "0";
+    e.incideINSS13 = ds->FieldByName("INSS13").ComoInteger();
+    e.incideIRRF13 = ds->FieldByName("IRRF13").ComoInteger();
+    e.incideFGTS13 = ds->FieldByName("FGTS13").ComoInteger();
+    e.incideINSSEmpresa = ds->FieldByName("INSSMENSALEMP").ComoInteger();
+    e.incideINSS13Empresa = ds->FieldByName("INSS13EMP").ComoInteger();
+    e.remuneracao = ds->FieldByName("REMUNERACAO").ComoInteger();
     c.eventos.push_back(std::move(e));
   }
+  // The calculation types a pay item is restricted to.
+  auto tipos = con.Abrir("SELECT CODIGOEVENTO, CODIGOTIPOCALC FROM EVENTOTIPOCALC ORDER BY CODIGOEVENTO, CODIGOTIPOCALC");
+  for (tipos->First(); !tipos->Eof(); tipos->Next())
+    c.RestringirTipo(tipos->Fields(0).ComoInteger(), tipos->Fields(1).ComoInteger());
   auto proc = con.Abrir("SELECT CODIGOPROCED, DETALHPROCED FROM PROCEDIMENTO");
   for (proc->First(); !proc->Eof(); proc->Next())
     c.procedimentos[proc->FieldByName("CODIGOPROCED").ComoInteger()] = proc->FieldByName("DETALHPROCED").ComoString();

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "nCargaPeriodo_U.h"
+#include "nEncargosEmpresa_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
@@ -130,13 +131,53 @@ void TnGravacaoCalculo::GravarImpostos(const TnDadosContrato& d, const TnResulta
     conexao_.Executar(
         "DELETE FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C",
         {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"C", r.contrato}});
+  conexao_.Executar(InsercaoImpostos(), ParametrosImpostos(d, r, anteriores.seqImposto + 1));
+}
+
+// The INSS of the worker and of the employer, the FGTS, the family allowance
+// and the third parties, on the month's columns or the 13th salary's as the
+// result has them.
+const std::string& TnGravacaoCalculo::InsercaoImpostos() {
+  static const std::string sql = [] {
+    std::string colunas =
+        "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, CODIGOESTAB, BASEFGTSNORM, VALORFGTSNORM, BASEFGTS13, "
+        "VALORFGTS13, BASEFGTS13ADTO, REMUNERACAO, SALINSSFIXO, BASEINSSFUNC, VALORINSS, BASEINSS13FUNC, VALORINSS13, "
+        "BASEINSSEMP, BASEINSS13EMP, SALFAMILIA, INSSPARTEEMP, INSSENTFINANC, INSSPARTESAT, ACRESFAP, INSSPARTETERC, "
+        "ORIGEMDADO";
+    std::string valores =
+        ":E, :C, :P, :S, :ES, :BF, :VF, :BF13, :VF13, :BF13A, :R, :BI, :BI, :VI, :BI13, :VI13, :BE, :BE13, :SF, :EMP, "
+        ":FIN, :RAT, :FAP, :TER, 1";
+    for (const TnEntidadeTerceiro& t : EntidadesTerceiros()) {
+      colunas += std::string(", ") + t.coluna;
+      valores += std::string(", :") + t.coluna;
+    }
+    return "INSERT INTO IMPOSTOCALCULO (" + colunas + ") VALUES (" + valores + ")";
+  }();
+  return sql;
+}
+
+TnParametros TnGravacaoCalculo::ParametrosImpostos(const TnDadosContrato& d, const TnResultadoContrato& r, int seq) const {
   const auto& imp = r.impostos;
-  conexao_.Executar(
-      "INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, CODIGOESTAB, BASEFGTSNORM, "
-      "VALORFGTSNORM, REMUNERACAO, SALINSSFIXO) VALUES (:E, :C, :P, :S, :ES, :BF, :VF, :R, :BI)",
-      {{"E", periodo_.empresa}, {"C", r.contrato}, {"P", periodo_.periodo}, {"S", anteriores.seqImposto + 1},
-       {"ES", d.codigoEstab}, {"BF", imp.baseFGTS}, {"VF", imp.valorFGTS}, {"R", imp.remuneracao},
-       {"BI", imp.baseINSS}});
+  const auto& enc = imp.encargos;
+  const bool adiantamento13 = RegimeDoTipo(periodo_.tipoCalc) == TnRegimeCalculo::PrimeiraParcela13;
+  TnParametros p{{"E", periodo_.empresa},   {"C", r.contrato},
+                 {"P", periodo_.periodo},   {"S", seq},
+                 {"ES", d.codigoEstab},     {"BF", imp.baseFGTS},
+                 {"VF", imp.valorFGTS},     {"BF13", imp.baseFGTS13},
+                 {"VF13", imp.valorFGTS13}, {"BF13A", adiantamento13 ? imp.baseFGTS13 : TnDecimal()},
+                 {"R", imp.remuneracao},    {"BI", imp.baseINSS},
+                 {"VI", imp.valorINSS},     {"BI13", imp.baseINSS13},
+                 {"VI13", imp.valorINSS13}, {"BE", imp.encargos13 ? TnDecimal() : enc.base},
+                 {"BE13", imp.encargos13 ? enc.base : TnDecimal()},
+                 {"SF", imp.salarioFamilia},
+                 {"EMP", enc.empresa},      {"FIN", enc.entidadeFinanceira},
+                 {"RAT", enc.rat},          {"FAP", enc.acrescimoFAP},
+                 {"TER", enc.terceiros}};
+  for (const TnEntidadeTerceiro& t : EntidadesTerceiros()) {
+    auto it = enc.porEntidade.find(t.codigo);
+    p.Adicionar(t.coluna, it == enc.porEntidade.end() ? TnDecimal() : it->second);
+  }
+  return p;
 }
 
 // The contract's row of the period, with the history rows the calculation

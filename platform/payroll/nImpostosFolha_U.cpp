@@ -71,6 +71,10 @@ TnDecimal CalcularINSSEmpregado(const TnTabelaINSS& tabela, TnDecimal base) {
   return ArredondarCentavos(soma.Dividir(kCem, kEscalaCalculo));
 }
 
+const TnFaixaImposto* FaixaIRRF(const TnTabelaIRRF& tabela, const TnDecimal& base) {
+  return FaixaDaBase(tabela.faixas, base);
+}
+
 TnResultadoIRRF CalcularIRRF(const TnTabelaIRRF& tabela, std::span<const TnFaixaReducaoIRRF> reducoes,
                              const TnEntradaIRRF& entrada) {
   TnDecimal legais = entrada.inss + TnDecimal(std::max(entrada.dependentes, 0)) * tabela.deducaoDependente +

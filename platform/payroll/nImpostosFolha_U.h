@@ -71,6 +71,10 @@ struct TnFatiaINSS {
 };
 std::vector<TnFatiaINSS> FatiasINSS(const TnTabelaINSS& tabela, TnDecimal base);
 
+// The bracket of the table that holds the base (the last for a base above
+// every ceiling); nullptr for a table without brackets.
+const TnFaixaImposto* FaixaIRRF(const TnTabelaIRRF& tabela, const TnDecimal& base);
+
 // The tax under the legal deductions (INSS, dependants, alimony, other
 // deductions) and under the simplified discount (which replaces all of them);
 // the smaller wins, the legal deductions on a tie.

@@ -101,7 +101,8 @@ void AdicionarDependenciasImposto(std::vector<TnEventoLido>& eventos) {
     for (const TnEventoLido& outro : eventos) {
       if (ImpostoDoProcedimento(outro.procedimento) == tipo) continue;
       const bool deduzIRRF = tipo == TnImpostoProcedimento::IRRF &&
-                             (outro.procedimento == kProcINSS || outro.procedimento == kProcPensaoAlimenticia);
+                             (outro.procedimento == kProcINSS || outro.procedimento == kProcINSS13 ||
+                              outro.procedimento == kProcPensaoAlimenticia);
       if (deduzIRRF || IncideNoImposto(outro, tipo)) imposto.no.referidos.insert(outro.no.codigo);
     }
   }
