@@ -217,13 +217,14 @@ void TnCalculoContrato::CalcularEvento(const TnEventoCalculo& e) {
   figuras.valor = Limitar(e, ArredondarCentavos(figuras.valor));
   figuras.referencia = ArredondarCentavos(figuras.referencia);
   RegistrarImposto(e, figuras);
-  if (figuras.valor.EhZero() && figuras.referencia.EhZero() && figuras.base.EhZero()) return;
+  const bool vazio = figuras.valor.EhZero() && figuras.referencia.EhZero() && figuras.base.EhZero();
   // An item its rule told nothing of (a script, an entry) tells its figures.
-  if (resultado_.memoria.size() == linhasAntes)
+  if (!vazio && resultado_.memoria.size() == linhasAntes)
     Memoria(e.codigo, figuras.valor,
             e.Nome() + ": referência " + figuras.referencia.ParaTextoBR(2, true) + "; base " +
                 ArredondarCentavos(figuras.base).ParaTextoBR(2, true) + "; valor " + TextoValor(figuras.valor));
   MemoriaDoPapel(e);
+  if (vazio) return;
   indice_[e.codigo] = resultado_.itens.size();
   resultado_.itens.push_back({e.codigo, e.descricao, figuras.referencia, figuras.base, figuras.valor, e.tipoEvento,
                               e.gravar, {}, {}});
@@ -720,6 +721,7 @@ std::optional<TnFigurasEvento> TnCalculoContrato::RegraDoTipo(const TnEventoCalc
     case TnPapelEvento::FGTS13:
       return FigurasFGTS(e, SomaIncidencia(&TnEventoCalculo::incideFGTS13) - t.baseFGTS13Paga, "FGTS 13º");
     case TnPapelEvento::AdiantamentoSalarial: {
+      if (t.percentualAdiantamento.Sinal() == 0) return TnFigurasEvento{};
       const TnDecimal valor = (salario * t.percentualAdiantamento * TnDecimal(diasTrabalhados_))
                                   .Dividir(kCem * kTrinta, kEscalaCalculo);
       linha(valor, "Adiantamento salarial: " + TextoValor(salario) + " x " + Percentual(t.percentualAdiantamento) +

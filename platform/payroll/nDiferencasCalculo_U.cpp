@@ -1,7 +1,6 @@
 #include "nDiferencasCalculo_U.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "nEventosPadrao_U.h"
 #include "nMemoriaCalculo_U.h"
@@ -10,7 +9,16 @@ namespace fw::folha {
 
 namespace {
 
-bool Zerado(const TnFigurasPagas& f) { return f.valor.EhZero() && f.referencia.EhZero() && f.base.EhZero(); }
+bool EhImposto(TnPapelEvento p) {
+  return p == TnPapelEvento::INSS || p == TnPapelEvento::IRRF || p == TnPapelEvento::FGTS ||
+         p == TnPapelEvento::INSS13 || p == TnPapelEvento::IRRF13 || p == TnPapelEvento::FGTS13;
+}
+
+// A difference (or a sum) is an amount: an item without one is left out, a
+// tax's base alone still told.
+bool SemValor(const TnEventoCalculo* e, const TnFigurasPagas& f) {
+  return f.valor.EhZero() && !(e && EhImposto(e->Papel()) && !f.base.EhZero());
+}
 
 TnItemCalculado* ItemDe(TnResultadoContrato& r, int codigo) {
   for (auto& i : r.itens)
@@ -36,28 +44,29 @@ TnResultadoContrato ResultadoDasFiguras(int empresa, int contrato, const TnPagos
   TnResultadoContrato r;
   r.empresa = empresa;
   r.contrato = contrato;
-  // In calculation order (the catalogue's order field, then the code), the totalisers last.
-  std::vector<std::pair<int, const TnFigurasPagas*>> ordem;
+  // In calculation order (the catalogue's order field, then the code), the
+  // four totalisers last, each whether it has a figure or not.
+  std::vector<std::pair<int, TnFigurasPagas>> ordem;
   for (const auto& [codigo, f] : figuras)
-    if (!Zerado(f) || EhEventoTotalizador(codigo)) ordem.emplace_back(codigo, &f);
+    if (!EhEventoTotalizador(codigo) && !SemValor(catalogo.Evento(codigo), f)) ordem.emplace_back(codigo, f);
   std::stable_sort(ordem.begin(), ordem.end(), [&](const auto& a, const auto& b) {
     const TnEventoCalculo* ea = catalogo.Evento(a.first);
     const TnEventoCalculo* eb = catalogo.Evento(b.first);
-    return std::tuple(EhEventoTotalizador(a.first), ea ? ea->ordem : 0, a.first) <
-           std::tuple(EhEventoTotalizador(b.first), eb ? eb->ordem : 0, b.first);
+    return std::pair(ea ? ea->ordem : 0, a.first) < std::pair(eb ? eb->ordem : 0, b.first);
   });
-  for (const auto& [codigo, f] : ordem) {
+  for (int codigo : kEventosTotalizadores) {
+    auto it = figuras.find(codigo);
+    ordem.emplace_back(codigo, it == figuras.end() ? TnFigurasPagas{} : it->second);
+  }
+  for (auto& [codigo, f] : ordem) {
     const TnEventoCalculo* e = catalogo.Evento(codigo);
-    r.itens.push_back({codigo, e ? e->descricao : std::to_string(codigo), f->referencia, f->base, f->valor,
+    // The INSS's reference is its rate: the difference's own.
+    const bool inss = e && (e->Papel() == TnPapelEvento::INSS || e->Papel() == TnPapelEvento::INSS13);
+    if (inss) f.referencia = f.base.EhZero() ? TnDecimal() : (f.valor * TnDecimal(100)).Dividir(f.base, 2);
+    r.itens.push_back({codigo, e ? e->descricao : std::to_string(codigo), f.referencia, f.base, f.valor,
                        EhEventoTotalizador(codigo) ? tpOutros : (e ? e->tipoEvento : tpOutros), e ? e->gravar : true,
                        {}, {}});
   }
-  // A grouping without totalisers of its own still shows its totals.
-  for (int codigo : kEventosTotalizadores)
-    if (!ItemDe(r, codigo)) {
-      const TnEventoCalculo* e = catalogo.Evento(codigo);
-      r.itens.push_back({codigo, e ? e->descricao : std::to_string(codigo), {}, {}, {}, tpOutros, true, {}, {}});
-    }
   return r;
 }
 

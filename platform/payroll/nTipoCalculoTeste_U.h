@@ -87,7 +87,7 @@ class TnTesteTipoCalculo : public fw::teste::TnTesteBanco {
   void Contrato(int codigo, TnData admissao, const char* salario, TnLinha extras = {}) {
     extras["CODIGOEMPRESA"] = 1;
     extras["CODIGOFUNCCONTR"] = codigo;
-    extras["CODIGOTIPOCONTR"] = 1;
+    if (!extras.count("CODIGOTIPOCONTR")) extras["CODIGOTIPOCONTR"] = 1;
     extras["DATAADM"] = admissao;
     extras["CODIGOSIT"] = 1;
     if (!extras.count("RECEBEADTO")) extras["RECEBEADTO"] = 1;
