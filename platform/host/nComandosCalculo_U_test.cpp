@@ -66,5 +66,40 @@ TEST_F(ComandosCalculoTest, ErrosDaLinhaEContratoQueFalha) {
   EXPECT_THAT(saida_.str(), HasSubstr("Contrato 3 - Carla Ferreira\n"));
 }
 
+// The demo's 13th salary of 2026 for Diego (admitted on 01/03/2026 at
+// 3.000,00), with the INSS table of 2026 in the database: the first
+// instalment of November is calculated by `db init --demo`; December pays
+// 2.500,00 - 1.250,00 - INSS 200,69 = 1.049,31, and the memory tells why.
+TEST_F(ComandosCalculoTest, DecimoTerceiroDaDemonstracao) {
+  auto conexao = fw::TnDMConexao::Conectar(banco_);
+  conexao->Executar("DELETE FROM FAIXAINSS WHERE DATAINICIAL = :D", {{"D", fw::TnData::DeAnoMesDia(2026, 1, 1)}});
+  const char* inss[][3] = {{"0", "1621.00", "7.5"}, {"1621.01", "2902.84", "9"}, {"2902.85", "4354.27", "12"},
+                           {"4354.28", "8475.55", "14"}};
+  for (auto& f : inss)
+    conexao->Executar("INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR, "
+                      "ORIGEMDADO) VALUES (1, :D, :DE, :ATE, :A, 0, 2)",
+                      {{"D", fw::TnData::DeAnoMesDia(2026, 1, 1)}, {"DE", fw::TnDecimal::DeTexto(f[0])},
+                       {"ATE", fw::TnDecimal::DeTexto(f[1])}, {"A", fw::TnDecimal::DeTexto(f[2])}});
+  conexao.reset();
+  ASSERT_EQ(Tavirel({"calc", "--company", "1", "--period", "4", "--contracts", "4"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("      30  13º Salário Adiantamento                         10,00      1.250,00\n"));
+  EXPECT_THAT(saida_.str(), HasSubstr("  Proventos: 1.250,00  Descontos: 0,00  Líquido: 1.250,00\n"));
+  ASSERT_EQ(Tavirel({"calc", "--company", "1", "--period", "5", "--contracts", "4", "--memory"}), kSaidaSucesso)
+      << erros_.str();
+  const std::string t = saida_.str();
+  EXPECT_THAT(t, HasSubstr("Contrato 4 - Diego Martins\n"));
+  EXPECT_THAT(t, HasSubstr("      31  13º Salário                                      10,00      2.500,00\n"));
+  EXPECT_THAT(t, HasSubstr("      33  Desconto 13º Salário Adiantamento                 0,00      1.250,00\n"));
+  EXPECT_THAT(t, HasSubstr("      72  INSS 13º Salário                                  8,03        200,69\n"));
+  EXPECT_THAT(t, HasSubstr("    5031  FGTS 13º Salário                                  8,00        100,00\n"));
+  EXPECT_THAT(t, HasSubstr("  Proventos: 2.500,00  Descontos: 1.450,69  Líquido: 1.049,31\n"));
+  EXPECT_THAT(t, HasSubstr("  | Avos do 13º Salário: 10/12 (meses com 15 dias ou mais de trabalho: 03, 04, 05, 06, 07, 08, "
+                           "09, 10, 11, 12/2026)\n"));
+  EXPECT_THAT(t, HasSubstr("  | INSS 13º faixa 2: 879,00 x 9% = 79,1100\n"));
+  EXPECT_THAT(t, HasSubstr("  | IRRF 13º deduções legais: INSS 200,69 + 0 dependente(s) x 189,59 + pensão 0,00 = 200,69; "
+                           "base 2.299,31, isenta (até 2.428,80)\n"));
+  EXPECT_THAT(t, HasSubstr("  | Encargos da empresa - INSS empresa: 2.500,00 x 20% = 500,00\n"));
+}
+
 }  // namespace
 }  // namespace host

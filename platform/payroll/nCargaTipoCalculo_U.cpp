@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kDiasParaAvo = 15;
 
+constexpr int kMatriz = 1;
+
+// A contract without a workplace in force takes the head office's configuration.
+int Estabelecimento(const TnDadosContrato& d) { return d.codigoEstab > 0 ? d.codigoEstab : kMatriz; }
+
 int DiasEntre(TnData inicio, TnData fim) { return fim < inicio ? 0 : fim.Dias() - inicio.Dias() + 1; }
 
 TnData InicioDoAno(TnData d) { return TnData::DeAnoMesDia(d.Ano(), 1, 1); }
@@ -218,7 +223,7 @@ void TnCargaTipoCalculo::Completar(TnDadosContrato& d) const {
   if (it == contratos_.end()) return;
   const TnDoContrato& c = it->second;
   d.calculaINSSEmpresa = c.calculaINSSEmpresa;
-  if (auto a = aliquotas_.find(d.codigoEstab); a != aliquotas_.end()) d.aliquotasEmpresa = a->second;
+  if (auto a = aliquotas_.find(Estabelecimento(d)); a != aliquotas_.end()) d.aliquotasEmpresa = a->second;
   d.doTipo.adiantamentoPago = c.adiantamentoPago;
   if (EhDecimoTerceiro(regime_)) Completar13(d, c);
   if (regime_ == TnRegimeCalculo::Adiantamento) CompletarAdiantamento(d, c);
@@ -253,7 +258,7 @@ void TnCargaTipoCalculo::CompletarAdiantamento(TnDadosContrato& d, const TnDoCon
     t.motivoSemAdiantamento = "recebe após o contrato de experiência (até " +
                               d.dataAdm.SomarDias(c.diasExperiencia - 1).ParaTextoBR() + ")";
   } else {
-    auto estab = percentualDoEstab_.find(d.codigoEstab);
+    auto estab = percentualDoEstab_.find(Estabelecimento(d));
     t.percentualAdiantamento = c.percentualAdiantamento.Sinal() > 0
                                    ? c.percentualAdiantamento
                                    : (estab == percentualDoEstab_.end() ? TnDecimal() : estab->second);

@@ -3,7 +3,8 @@
 // period's calculation type (TnDadosTipoCalculo), and the employer's rates,
 // read once for all the run's contracts:
 //   every type: the contract type's employer switch and the establishment's
-//     GPS table in force (its FPAS code's third parties);
+//     GPS table in force (its FPAS code's third parties); a contract without
+//     a workplace takes the head office's;
 //   the monthly payroll: the salary advances of the competence, to discount;
 //   the salary advance: its percentage (the contract's, else the
 //     establishment's) and whether the contract receives it;
