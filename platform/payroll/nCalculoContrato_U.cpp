@@ -219,7 +219,7 @@ void TnCalculoContrato::CalcularEvento(const TnEventoCalculo& e) {
   RegistrarImposto(e, figuras);
   const bool vazio = figuras.valor.EhZero() && figuras.referencia.EhZero() && figuras.base.EhZero();
   // An item its rule told nothing of (a script, an entry) tells its figures.
-  if (!vazio && resultado_.memoria.size() == linhasAntes)
+  if (gerarMemoria_ && !vazio && resultado_.memoria.size() == linhasAntes)
     Memoria(e.codigo, figuras.valor,
             e.Nome() + ": referência " + figuras.referencia.ParaTextoBR(2, true) + "; base " +
                 ArredondarCentavos(figuras.base).ParaTextoBR(2, true) + "; valor " + TextoValor(figuras.valor));
@@ -404,8 +404,9 @@ TnFigurasEvento TnCalculoContrato::FigurasFGTS(const TnEventoCalculo& e, const T
   if (!dados_.calculaFGTS) return {};
   const TnDecimal base = std::max(soma, TnDecimal());
   const TnDecimal valor = fw::folha::CalcularFGTS(base, dados_.percFGTS);
-  Memoria(e.codigo, valor,
-          std::string(rotulo) + ": " + TextoValor(base) + " x " + Percentual(dados_.percFGTS) + " = " + TextoValor(valor));
+  if (gerarMemoria_)
+    Memoria(e.codigo, valor,
+            std::string(rotulo) + ": " + TextoValor(base) + " x " + Percentual(dados_.percFGTS) + " = " + TextoValor(valor));
   return {dados_.percFGTS, base, valor};
 }
 
@@ -690,29 +691,37 @@ std::optional<TnFigurasEvento> TnCalculoContrato::RegraDoTipo(const TnEventoCalc
   const auto avosDe = [&](const TnDecimal& valor, int partes) {
     return (valor * avos).Dividir(TnDecimal(partes), kEscalaCalculo);
   };
-  const auto linha = [&](const TnDecimal& valor, const std::string& texto) { Memoria(e.codigo, valor, texto); };
-  const std::string fracao = " x " + avos.ParaTextoBR(0, false) + "/";
+  // The memory's texts are made only when it is asked for.
+  const auto linha = [&](const TnDecimal& valor, auto&& texto) {
+    if (gerarMemoria_) Memoria(e.codigo, valor, texto());
+  };
+  const std::string fracao = gerarMemoria_ ? " x " + avos.ParaTextoBR(0, false) + "/" : std::string();
   switch (e.Papel()) {
     case TnPapelEvento::Adiantamento13: {
       const TnDecimal base = salario + t.media13;
       const TnDecimal valor = avosDe(base, 24);
-      linha(valor, "13º Salário adiantamento: (salário " + TextoValor(salario) + " + média " + TextoValor(t.media13) +
-                       ")" + fracao + "24 = " + TextoValor(ArredondarCentavos(valor)));
+      linha(valor, [&] {
+        return "13º Salário adiantamento: (salário " + TextoValor(salario) + " + média " + TextoValor(t.media13) + ")" +
+               fracao + "24 = " + TextoValor(ArredondarCentavos(valor));
+      });
       return TnFigurasEvento{avos, base, valor};
     }
     case TnPapelEvento::Decimo13: {
       const TnDecimal valor = avosDe(salario, 12);
-      linha(valor, "13º Salário: " + TextoValor(salario) + fracao + "12 = " + TextoValor(ArredondarCentavos(valor)));
+      linha(valor, [&] { return "13º Salário: " + TextoValor(salario) + fracao + "12 = " + TextoValor(ArredondarCentavos(valor)); });
       return TnFigurasEvento{avos, salario, valor};
     }
     case TnPapelEvento::Medias13: {
       if (t.media13.Sinal() == 0) return TnFigurasEvento{};
       const TnDecimal valor = avosDe(t.media13, 12);
-      linha(valor, "13º Salário médias: " + TextoValor(t.media13) + fracao + "12 = " + TextoValor(ArredondarCentavos(valor)));
+      linha(valor, [&] {
+        return "13º Salário médias: " + TextoValor(t.media13) + fracao + "12 = " + TextoValor(ArredondarCentavos(valor));
+      });
       return TnFigurasEvento{avos, t.media13, valor};
     }
     case TnPapelEvento::DescontoAdiantamento13:
-      linha(t.adiantamento13Pago, "Desconto do 13º Salário adiantamento pago no ano: " + TextoValor(t.adiantamento13Pago));
+      linha(t.adiantamento13Pago,
+            [&] { return "Desconto do 13º Salário adiantamento pago no ano: " + TextoValor(t.adiantamento13Pago); });
       return TnFigurasEvento{{}, t.adiantamento13Pago, t.adiantamento13Pago};
     case TnPapelEvento::INSS13: return FigurasINSS(e, SomaIncidencia(&TnEventoCalculo::incideINSS13), "INSS 13º");
     case TnPapelEvento::IRRF13:
@@ -724,12 +733,15 @@ std::optional<TnFigurasEvento> TnCalculoContrato::RegraDoTipo(const TnEventoCalc
       if (t.percentualAdiantamento.Sinal() == 0) return TnFigurasEvento{};
       const TnDecimal valor = (salario * t.percentualAdiantamento * TnDecimal(diasTrabalhados_))
                                   .Dividir(kCem * kTrinta, kEscalaCalculo);
-      linha(valor, "Adiantamento salarial: " + TextoValor(salario) + " x " + Percentual(t.percentualAdiantamento) +
-                       " x " + std::to_string(diasTrabalhados_) + "/30 dias = " + TextoValor(ArredondarCentavos(valor)));
+      linha(valor, [&] {
+        return "Adiantamento salarial: " + TextoValor(salario) + " x " + Percentual(t.percentualAdiantamento) + " x " +
+               std::to_string(diasTrabalhados_) + "/30 dias = " + TextoValor(ArredondarCentavos(valor));
+      });
       return TnFigurasEvento{t.percentualAdiantamento, salario, valor};
     }
     case TnPapelEvento::DescontoAdiantamentoSalarial:
-      linha(t.adiantamentoPago, "Desconto do adiantamento salarial da competência: " + TextoValor(t.adiantamentoPago));
+      linha(t.adiantamentoPago,
+            [&] { return "Desconto do adiantamento salarial da competência: " + TextoValor(t.adiantamentoPago); });
       return TnFigurasEvento{{}, t.adiantamentoPago, t.adiantamentoPago};
     default: return std::nullopt;
   }

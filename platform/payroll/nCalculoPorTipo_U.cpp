@@ -202,7 +202,7 @@ void TnCalculoPorTipo::ApurarEncargos(TnResultadoContrato& r, const TnCatalogoCa
   const bool do13 = EhDecimoTerceiro(regime_);
   const TnDecimal base =
       SomaIncidencia(r.itens, catalogo, do13 ? &TnEventoCalculo::incideINSS13Empresa : &TnEventoCalculo::incideINSSEmpresa);
-  r.impostos.encargos = CalcularEncargos(dados.aliquotasEmpresa, base);
+  r.impostos.encargos = CalcularEncargos(dados.aliquotasEmpresa, base, memoria);
   r.impostos.encargos13 = do13;
   if (memoria)
     for (const std::string& linha : r.impostos.encargos.memoria)

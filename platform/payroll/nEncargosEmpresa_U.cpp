@@ -1,5 +1,6 @@
 #include "nEncargosEmpresa_U.h"
 
+#include "nMemoriaCalculo_U.h"
 #include "nValoresFolha_U.h"
 
 namespace fw::folha {
@@ -12,14 +13,8 @@ TnDecimal Parte(const TnDecimal& base, const TnDecimal& percentual) {
   return ArredondarCentavos((base * percentual).Dividir(kCem, kEscalaCalculo));
 }
 
-std::string Valor(const TnDecimal& v) { return v.ParaTextoBR(2, true); }
-
-std::string Percentual(const TnDecimal& p) {
-  std::string t = p.ParaTextoBR(4, true);
-  while (t.back() == '0') t.pop_back();
-  if (t.back() == ',') t.pop_back();
-  return t + "%";
-}
+std::string Valor(const TnDecimal& v) { return TextoMemoria(v); }
+std::string Percentual(const TnDecimal& p) { return TextoPercentual(p); }
 
 }  // namespace
 
@@ -39,12 +34,12 @@ const TnEntidadeTerceiro* EntidadeTerceiro(int codigoTerceiro) {
   return nullptr;
 }
 
-TnEncargosEmpresa CalcularEncargos(const TnAliquotasEmpresa& a, const TnDecimal& base) {
+TnEncargosEmpresa CalcularEncargos(const TnAliquotasEmpresa& a, const TnDecimal& base, bool memoria) {
   TnEncargosEmpresa e;
   if (!a.definidas || base.Sinal() == 0) return e;
   e.base = base;
   auto linha = [&](const std::string& nome, const TnDecimal& percentual, const TnDecimal& valor) {
-    e.memoria.push_back(nome + ": " + Valor(base) + " x " + Percentual(percentual) + " = " + Valor(valor));
+    if (memoria) e.memoria.push_back(nome + ": " + Valor(base) + " x " + Percentual(percentual) + " = " + Valor(valor));
   };
   e.empresa = Parte(base, a.empresa);
   linha("INSS empresa", a.empresa, e.empresa);
@@ -57,7 +52,8 @@ TnEncargosEmpresa CalcularEncargos(const TnAliquotasEmpresa& a, const TnDecimal&
   const TnDecimal fap = a.fap.Sinal() == 0 ? TnDecimal(1) : a.fap;
   e.rat = Parte(base, a.rat);
   e.acrescimoFAP = Parte(base, a.rat * fap) - e.rat;
-  e.memoria.push_back("RAT " + Percentual(a.rat) + " x FAP " + fap.ParaTextoBR(4, true) + ": " + Valor(base) + " x " +
+  if (memoria)
+    e.memoria.push_back("RAT " + Percentual(a.rat) + " x FAP " + fap.ParaTextoBR(4, true) + ": " + Valor(base) + " x " +
                       Percentual((a.rat * fap).Arredondar(4)) + " = " + Valor(e.rat + e.acrescimoFAP) + " (RAT " +
                       Valor(e.rat) + ", ajuste FAP " + Valor(e.acrescimoFAP) + ")");
   if (a.entidades.empty()) {
@@ -69,6 +65,7 @@ TnEncargosEmpresa CalcularEncargos(const TnAliquotasEmpresa& a, const TnDecimal&
     const TnDecimal parte = Parte(base, t.aliquota);
     e.porEntidade[t.codigoTerceiro] = e.porEntidade[t.codigoTerceiro] + parte;
     e.terceiros = e.terceiros + parte;
+    if (!memoria) continue;
     const TnEntidadeTerceiro* entidade = EntidadeTerceiro(t.codigoTerceiro);
     linha("Terceiros FPAS " + std::to_string(a.codigoFPAS) + ", " +
               (entidade ? std::string(entidade->nome) : "entidade " + std::to_string(t.codigoTerceiro)),

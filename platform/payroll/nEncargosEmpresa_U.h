@@ -42,7 +42,8 @@ struct TnEncargosEmpresa {
   std::vector<std::string> memoria;
 };
 
-TnEncargosEmpresa CalcularEncargos(const TnAliquotasEmpresa& aliquotas, const TnDecimal& base);
+// `memoria`: also the lines that tell each figure.
+TnEncargosEmpresa CalcularEncargos(const TnAliquotasEmpresa& aliquotas, const TnDecimal& base, bool memoria = false);
 
 // A third party of the official list: its code, its IMPOSTOCALCULO column
 // and its name.

@@ -46,7 +46,7 @@ TEST(EncargosEmpresa, PartesDaEmpresa) {
     EXPECT_EQ(Texto(e.acrescimoFAP), c.fap) << c.nota;
     EXPECT_EQ(Texto(e.terceiros), c.terceiros) << c.nota;
   }
-  const TnEncargosEmpresa e = CalcularEncargos(Aliquotas("1", "1", fpas515), D("3000"));
+  const TnEncargosEmpresa e = CalcularEncargos(Aliquotas("1", "1", fpas515), D("3000"), true);
   ASSERT_EQ(e.porEntidade.size(), 5u);
   EXPECT_EQ(Texto(e.porEntidade.at(1)), "75,00");
   EXPECT_EQ(Texto(e.porEntidade.at(2)), "6,00");
@@ -60,7 +60,8 @@ TEST(EncargosEmpresa, PartesDaEmpresa) {
 TEST(EncargosEmpresa, SemTabelaOuSemBaseNada) {
   TnAliquotasEmpresa semTabela;
   EXPECT_TRUE(CalcularEncargos(semTabela, D("3000")).empresa.EhZero());
-  const TnEncargosEmpresa semBase = CalcularEncargos(Aliquotas("2", "1"), TnDecimal());
+  EXPECT_TRUE(CalcularEncargos(Aliquotas("2", "1"), D("3000")).memoria.empty());  // lines only when asked
+  const TnEncargosEmpresa semBase = CalcularEncargos(Aliquotas("2", "1"), TnDecimal(), true);
   EXPECT_TRUE(semBase.empresa.EhZero());
   EXPECT_TRUE(semBase.memoria.empty());
 }
