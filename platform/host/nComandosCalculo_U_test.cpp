@@ -11,6 +11,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
+#include "platform/payroll/nTabelasNoBancoTeste_U.h"
 
 namespace host {
 namespace {
@@ -72,14 +73,7 @@ TEST_F(ComandosCalculoTest, ErrosDaLinhaEContratoQueFalha) {
 // 2.500,00 - 1.250,00 - INSS 200,69 = 1.049,31, and the memory tells why.
 TEST_F(ComandosCalculoTest, DecimoTerceiroDaDemonstracao) {
   auto conexao = fw::TnDMConexao::Conectar(banco_);
-  conexao->Executar("DELETE FROM FAIXAINSS WHERE DATAINICIAL = :D", {{"D", fw::TnData::DeAnoMesDia(2026, 1, 1)}});
-  const char* inss[][3] = {{"0", "1621.00", "7.5"}, {"1621.01", "2902.84", "9"}, {"2902.85", "4354.27", "12"},
-                           {"4354.28", "8475.55", "14"}};
-  for (auto& f : inss)
-    conexao->Executar("INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR, "
-                      "ORIGEMDADO) VALUES (1, :D, :DE, :ATE, :A, 0, 2)",
-                      {{"D", fw::TnData::DeAnoMesDia(2026, 1, 1)}, {"DE", fw::TnDecimal::DeTexto(f[0])},
-                       {"ATE", fw::TnDecimal::DeTexto(f[1])}, {"A", fw::TnDecimal::DeTexto(f[2])}});
+  fw::teste::GravarTabelaINSS(*conexao, fw::teste::TabelaINSS2026());
   conexao.reset();
   ASSERT_EQ(Tavirel({"calc", "--company", "1", "--period", "4", "--contracts", "4"}), kSaidaSucesso) << erros_.str();
   EXPECT_THAT(saida_.str(), HasSubstr("      30  13º Salário Adiantamento                         10,00      1.250,00\n"));

@@ -102,7 +102,7 @@ std::unique_ptr<TCalculoFolha> TCalculoFolha::MontarCalculoNormal(int empresa, i
   c->Competencia = competencia.InicioDoMes();
   c->DataInicial = c->Competencia;
   c->DataFinal = c->Competencia.FimDoMes();
-  c->Descricao = "Folha Mensal";
+  c->Descricao = DescricaoTipoCalculo(c->CodigoTipoCalc);
   c->IntegrarMensal = true;
   return c;
 }

@@ -10,9 +10,9 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
-#include "platform/framework/dictionary/nDicionario_U.h"
 #include "nEventosPadrao_U.h"
 #include "nSimulaFormula_U.h"
+#include "nTabelasNoBancoTeste_U.h"
 #include "nTravaCalculo_U.h"
 
 namespace fw::folha {
@@ -428,14 +428,7 @@ TEST_P(CalculoFolhaTeste, TravaDeOutroProcessoRecusaOCalculo) {
 // net 2.350,00 - 188,73 = 2.161,27.
 TEST_P(CalculoFolhaTeste, ConjuntoPadraoDeEventos) {
   Conexao().Executar("DELETE FROM EVENTO");
-  for (const auto& bloco : TnDicionario::Instancia()->Linhas()) {
-    if (bloco.demo || (bloco.tabela != "EVENTO" && bloco.tabela != "PROCEDIMENTO")) continue;
-    for (const auto& linha : bloco.linhas) {
-      TnLinha valores;
-      for (std::size_t i = 0; i < bloco.colunas.size(); ++i) valores[bloco.colunas[i]] = linha[i];
-      Inserir(bloco.tabela, valores);
-    }
-  }
+  fw::teste::GravarConjuntoPadrao(Conexao());
   ASSERT_GT(Contar("SELECT COUNT(*) FROM PROCEDIMENTO"), 10);
   Contrato(4, Dia(1, 1, 2024), "2200.00");
   Variavel(4, 1, kEventoHoraExtra50, "600");

@@ -69,9 +69,8 @@ std::vector<int> TnCalculoPorTipo::Contratos(std::string_view intervalo) const {
   if (regime_ != TnRegimeCalculo::Agrupador) return ContratosDoPeriodo(con_, dados_, intervalo);
   // Who has differences in the grouping's complementary periods, dismissed or not.
   auto ds = con_.Abrir(
-      "SELECT DISTINCT CE.CODIGOFUNCCONTR FROM CALCULOEVENTO CE JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "
-      "CE.CODIGOEMPRESA AND P.CODIGOPERCALCULO = CE.CODIGOPERCALCULO WHERE CE.CODIGOEMPRESA = :E AND "
-      "P.CODIGOPERCALCULOAGRUPADOR = :G AND P.CODIGOTIPOCALC = :T" +
+      std::string("SELECT DISTINCT CE.CODIGOFUNCCONTR") + kItensDosPeriodos +
+          " WHERE CE.CODIGOEMPRESA = :E AND P.CODIGOPERCALCULOAGRUPADOR = :G AND P.CODIGOTIPOCALC = :T" +
           FilterInterval("CE.CODIGOFUNCCONTR", intervalo, true, kInclusaoInteiro, con_.PegarTipoCon()) +
           " ORDER BY CE.CODIGOFUNCCONTR",
       {{"E", periodo_.empresa}, {"G", periodo_.periodo}, {"T", kTipoComplementar}});
@@ -93,9 +92,9 @@ void TnCalculoPorTipo::Preparar(const TnCatalogoCalculo& catalogo, const std::ve
 void TnCalculoPorTipo::LerPagos(const std::vector<int>& contratos) {
   const auto [primeiro, ultimo] = FaixaDosContratos(contratos);
   const std::string soma =
-      "SELECT CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO, SUM(CE.REFEREVENTO), SUM(CE.BASEEVENTO), SUM(CE.VALOREVENTO) "
-      "FROM CALCULOEVENTO CE JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = CE.CODIGOEMPRESA AND P.CODIGOPERCALCULO = "
-      "CE.CODIGOPERCALCULO WHERE CE.CODIGOEMPRESA = :E AND CE.CODIGOFUNCCONTR BETWEEN :CI AND :CF AND ";
+      std::string("SELECT CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO, SUM(CE.REFEREVENTO), SUM(CE.BASEEVENTO), "
+                  "SUM(CE.VALOREVENTO)") +
+      kItensDosPeriodos + " WHERE CE.CODIGOEMPRESA = :E AND CE.CODIGOFUNCCONTR BETWEEN :CI AND :CF AND ";
   const std::string porContrato = " GROUP BY CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO";
   TnParametros p{{"E", periodo_.empresa}, {"CI", primeiro}, {"CF", ultimo}, {"T", kTipoComplementar},
                  {"P", periodo_.periodo}};

@@ -131,10 +131,10 @@ void TnCargaTipoCalculo::LerAliquotas() {
 // The advances paid in the competence's advance periods (type 8).
 void TnCargaTipoCalculo::LerAdiantamentosDaCompetencia() {
   auto ds = con_.Abrir(
-      "SELECT CE.CODIGOFUNCCONTR, SUM(CE.VALOREVENTO) FROM CALCULOEVENTO CE JOIN PERIODOCALCULO P ON "
-      "P.CODIGOEMPRESA = CE.CODIGOEMPRESA AND P.CODIGOPERCALCULO = CE.CODIGOPERCALCULO JOIN EVENTO E ON "
-      "E.CODIGOEVENTO = CE.CODIGOEVENTO WHERE CE.CODIGOEMPRESA = :E AND P.CODIGOTIPOCALC = :T AND P.COMPET = :C AND "
-      "E.CODIGOPROCED = :PROC AND CE.CODIGOFUNCCONTR BETWEEN :CI AND :CF GROUP BY CE.CODIGOFUNCCONTR",
+      std::string("SELECT CE.CODIGOFUNCCONTR, SUM(CE.VALOREVENTO)") + kItensDosPeriodos +
+          " JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO WHERE CE.CODIGOEMPRESA = :E AND P.CODIGOTIPOCALC = :T "
+          "AND P.COMPET = :C AND E.CODIGOPROCED = :PROC AND CE.CODIGOFUNCCONTR BETWEEN :CI AND :CF GROUP BY "
+          "CE.CODIGOFUNCCONTR",
       {{"E", periodo_.empresa},
        {"T", static_cast<int>(TnTipoCalculoFolha::tcAdiantamento)},
        {"C", periodo_.compet},
@@ -174,10 +174,9 @@ void TnCargaTipoCalculo::LerAfastamentosDoAno() {
 // item; Completar keeps the variable items (pay of no role of its own).
 void TnCargaTipoCalculo::LerVariaveisDoAno() {
   auto ds = con_.Abrir(
-      "SELECT CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO, SUM(CE.VALOREVENTO) FROM CALCULOEVENTO CE JOIN PERIODOCALCULO P ON "
-      "P.CODIGOEMPRESA = CE.CODIGOEMPRESA AND P.CODIGOPERCALCULO = CE.CODIGOPERCALCULO WHERE CE.CODIGOEMPRESA = :E "
-      "AND P.CODIGOTIPOCALC = :T AND P.COMPET >= :INI AND P.COMPET < :C AND CE.CODIGOFUNCCONTR BETWEEN :CI AND :CF "
-      "GROUP BY CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO",
+      std::string("SELECT CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO, SUM(CE.VALOREVENTO)") + kItensDosPeriodos +
+          " WHERE CE.CODIGOEMPRESA = :E AND P.CODIGOTIPOCALC = :T AND P.COMPET >= :INI AND P.COMPET < :C AND "
+          "CE.CODIGOFUNCCONTR BETWEEN :CI AND :CF GROUP BY CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO",
       {{"E", periodo_.empresa},
        {"T", static_cast<int>(TnTipoCalculoFolha::tcMensal)},
        {"INI", InicioDoAno(periodo_.compet)},
@@ -202,9 +201,9 @@ void TnCargaTipoCalculo::LerPrimeiraParcela() {
                        {"PROC", kProcAdiantamento13}, {"PROCF", kProcFGTS13},
                        {"T", static_cast<int>(TnTipoCalculoFolha::tcAdiantamento13)}};
   const std::string doAno =
-      " FROM CALCULOEVENTO CE JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = CE.CODIGOEMPRESA AND P.CODIGOPERCALCULO = "
-      "CE.CODIGOPERCALCULO JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO WHERE CE.CODIGOEMPRESA = :E AND "
-      "CE.CODIGOPERCALCULO <> :P AND P.COMPET BETWEEN :INI AND :FIM AND CE.CODIGOFUNCCONTR BETWEEN :CI AND :CF AND ";
+      std::string(kItensDosPeriodos) +
+      " JOIN EVENTO E ON E.CODIGOEVENTO = CE.CODIGOEVENTO WHERE CE.CODIGOEMPRESA = :E AND CE.CODIGOPERCALCULO <> :P AND "
+      "P.COMPET BETWEEN :INI AND :FIM AND CE.CODIGOFUNCCONTR BETWEEN :CI AND :CF AND ";
   auto pagos = con_.Abrir("SELECT CE.CODIGOFUNCCONTR, SUM(CE.VALOREVENTO)" + doAno +
                               "E.CODIGOPROCED = :PROC GROUP BY CE.CODIGOFUNCCONTR",
                           p);

@@ -28,6 +28,12 @@ class TnDMConexao;
 
 namespace fw::folha {
 
+// The calculated items (CE) of a company's periods (P), for the queries that
+// read what other periods paid.
+inline constexpr const char* kItensDosPeriodos =
+    " FROM CALCULOEVENTO CE JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = CE.CODIGOEMPRESA AND "
+    "P.CODIGOPERCALCULO = CE.CODIGOPERCALCULO";
+
 class TnCargaTipoCalculo {
  public:
   TnCargaTipoCalculo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, const TnCatalogoCalculo& catalogo,

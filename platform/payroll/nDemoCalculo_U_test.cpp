@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "nTabelasNoBancoTeste_U.h"
+
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
 #include "nCalculoFolha_U.h"
@@ -70,14 +72,7 @@ TEST_P(DemoCalculo, DecimoTerceiroDe2026) {
       "CODIGOPERCALCULO = 4 AND CODIGOFUNCCONTR = 4 ORDER BY CODIGOEVENTO");
   EXPECT_EQ(primeira, "30,10.00,1250.00;5020,0.00,1250.00;5021,0.00,1250.00;5022,0.00,0.00;5023,0.00,0.00;"
                       "5031,8.00,100.00;");
-  Conexao().Executar("DELETE FROM FAIXAINSS WHERE DATAINICIAL = :D", {{"D", TnData::DeAnoMesDia(2026, 1, 1)}});
-  const char* inss[][3] = {{"0", "1621.00", "7.5"}, {"1621.01", "2902.84", "9"}, {"2902.85", "4354.27", "12"},
-                           {"4354.28", "8475.55", "14"}};
-  for (auto& f : inss)
-    Conexao().Executar("INSERT INTO FAIXAINSS (CODIGOTABINSS, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR, "
-                       "ORIGEMDADO) VALUES (1, :D, :DE, :ATE, :A, 0, 2)",
-                       {{"D", TnData::DeAnoMesDia(2026, 1, 1)}, {"DE", TnDecimal::DeTexto(f[0])},
-                        {"ATE", TnDecimal::DeTexto(f[1])}, {"A", TnDecimal::DeTexto(f[2])}});
+  fw::teste::GravarTabelaINSS(Conexao(), fw::teste::TabelaINSS2026());
   TCalculoFolha decimo;
   decimo.Empresas = "1";
   decimo.CodigoPerCalculo = kPeriodoDemonstracao13;

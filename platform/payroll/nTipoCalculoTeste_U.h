@@ -12,8 +12,9 @@
 
 #include "nCalculoContratoTeste_U.h"
 #include "nCalculoFolha_U.h"
+#include "nTabelasNoBancoTeste_U.h"
+#include "nTabelasOficiaisTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
-#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
@@ -39,31 +40,12 @@ class TnTesteTipoCalculo : public fw::teste::TnTesteBanco {
                              {"CALCULAINSSEMP", "1"}, {"CALCULAIRRF", "1"}, {"CALCULAFGTS", "1"}, {"PERCFGTS", D("8")},
                              {"CODIGOTABINSS", 1}});
     Inserir("TABELAINSS", {{"CODIGOTABINSS", 1}, {"DESCRTABINSS", "Empregados"}, {"CATEGORIACONTRIBUINTE", 1}});
-    const char* inss[][3] = {{"0", "1621.00", "7.5"}, {"1621.01", "2902.84", "9"}, {"2902.85", "4354.27", "12"},
-                             {"4354.28", "8475.55", "14"}};
-    for (auto& f : inss)
-      Inserir("FAIXAINSS", {{"CODIGOTABINSS", 1}, {"DATAINICIAL", Dia(1, 1, 2026)}, {"LIMITEDE", D(f[0])},
-                            {"LIMITEATE", D(f[1])}, {"ALIQUOTA", D(f[2])}});
-    Inserir("TABELAIRRF", {{"DATAINICIAL", Dia(1, 5, 2025)}, {"DEDUCAODEPEND", D("189.59")},
-                           {"DEDUCAOSIMPLIFICADA", D("607.20")}});
-    const char* irrf[][4] = {{"0", "2428.80", "0", "0"}, {"2428.81", "2826.65", "7.5", "182.16"},
-                             {"2826.66", "3751.05", "15", "394.16"}, {"3751.06", "4664.68", "22.5", "675.49"},
-                             {"4664.69", "999999999.99", "27.5", "908.73"}};
-    for (auto& f : irrf)
-      Inserir("FAIXAIRRF", {{"TIPOALIQUOTA", 1}, {"DATAINICIAL", Dia(1, 5, 2025)}, {"LIMITEDE", D(f[0])},
-                            {"LIMITEATE", D(f[1])}, {"ALIQUOTA", D(f[2])}, {"DEDUZIR", D(f[3])}});
+    fw::teste::GravarTabelaINSS(Conexao(), fw::teste::TabelaINSS2026());
+    fw::teste::GravarTabelaIRRF(Conexao(), fw::teste::TabelaIRRFOficial(2025));
     Inserir("ESCALA", {{"CODIGOESCALA", 1}, {"DESCRESCALA", "Comercial"}, {"CARGAHORMENSAL", 220 * 60},
                        {"CARGAHORDIARIA", 8 * 60}});
     Inserir("CFGESTABRUV", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"PERCADIANTAMENTO", D("40")}});
-    // The standard pay-item set as delivered.
-    for (const auto& bloco : TnDicionario::Instancia()->Linhas()) {
-      if (bloco.demo || (bloco.tabela != "EVENTO" && bloco.tabela != "PROCEDIMENTO")) continue;
-      for (const auto& linha : bloco.linhas) {
-        TnLinha valores;
-        for (std::size_t i = 0; i < bloco.colunas.size(); ++i) valores[bloco.colunas[i]] = linha[i];
-        Inserir(bloco.tabela, valores);
-      }
-    }
+    fw::teste::GravarConjuntoPadrao(Conexao());
   }
 
   void Inserir(const std::string& tabela, const TnLinha& valores) {
