@@ -6,9 +6,9 @@ std::shared_ptr<const TnDicionario> DicionarioDoTexto(std::string_view texto, st
   return TnDicionario::Montar({{"teste", arquivo, texto}});
 }
 
-std::string ErroDoDicionario(std::string_view texto) {
+std::string ErroDoDicionario(std::string_view texto, std::string_view arquivo) {
   try {
-    DicionarioDoTexto(texto);
+    DicionarioDoTexto(texto, arquivo);
   } catch (const EnDicionario& e) {
     return e.what();
   }

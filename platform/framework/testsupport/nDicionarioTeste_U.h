@@ -13,7 +13,7 @@ namespace fw::teste {
 std::shared_ptr<const TnDicionario> DicionarioDoTexto(std::string_view texto,
                                                       std::string_view arquivo = "teste/a.tbl");
 // The EnDicionario's message, or "(sem erro)".
-std::string ErroDoDicionario(std::string_view texto);
+std::string ErroDoDicionario(std::string_view texto, std::string_view arquivo = "teste/a.tbl");
 
 struct TnCasoErroDicionario {
   const char* texto;
