@@ -24,7 +24,7 @@ TEST(CorvanePackageTest, EveryMenuItemIsInACataloguedCategory) {
   for (const std::string& nome : fw::ClassesRegistradas())
     if (const fw::TnMetaClasse* meta = fw::nFindClass(nome)) meta->GerarPrincAction(lista, {}, todos);
   ASSERT_GT(lista.Count(), 0u);
-  const auto catalogo = fw::menu::CatalogoCategorias();
+  const auto catalogo = corvane::menu::CatalogoCategorias();
   for (const fw::TnAction& a : lista) {
     if (a.Categoria().empty() || a.SemMenu()) continue;
     const bool catalogada = std::any_of(catalogo.begin(), catalogo.end(),

@@ -6,7 +6,9 @@
 
 #include "platform/framework/modules/nFatosClasse_U.h"
 
-namespace fw::menu {
+namespace corvane::menu {
+
+using namespace fw;
 
 inline constexpr TnCategoriaMenu kConsultas{"01 Cadastros\\00 Consultas"};
 inline constexpr TnCategoriaMenu kConsultaValores{"01 Cadastros\\00 Consultas\\020 Valores"};
@@ -56,4 +58,4 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }
 
-}  // namespace fw::menu
+}  // namespace corvane::menu

@@ -6,7 +6,9 @@
 
 #include "platform/framework/values/nValor_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 // Stored codes that are not positions, with names and descriptions.
@@ -242,4 +244,4 @@ TEST(EnumTipo, DividirIdentificadores) {
 }
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

@@ -1,6 +1,6 @@
 #include "nEnumeracoes_U.h"
 
-namespace fw {
+namespace corvane {
 
 std::vector<std::int32_t> TnNaoSimEnum::ListaValores() { return {0, 1}; }
 std::vector<std::string> TnNaoSimEnum::ListaNomes() { return {"Não", "Sim"}; }
@@ -142,4 +142,4 @@ std::vector<std::int32_t> TnMotivoDesligamentoeSocialEnum::ListaValores() {
   return v;
 }
 
-}  // namespace fw
+}  // namespace corvane

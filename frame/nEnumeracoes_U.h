@@ -7,7 +7,7 @@
 
 #include "nEnumTipo_U.h"
 
-namespace fw {
+namespace corvane {
 
 // Yes/no flags stored as 0/1.
 FW_ENUMERACAO(TnNaoSim, nsNao, nsSim)
@@ -85,4 +85,4 @@ class TnMotivoDesligamentoeSocialEnum : public TnEnumTipo<TnMotivoDesligamentoeS
 };
 FW_CLASSE_ENUM(TnMotivoDesligamentoeSocial, TnMotivoDesligamentoeSocialEnum)
 
-}  // namespace fw
+}  // namespace corvane

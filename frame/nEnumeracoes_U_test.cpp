@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace corvane {
 namespace {
 
 TEST(Enumeracoes, NaoSimEOrigemDado) {
@@ -110,4 +110,4 @@ TEST(Enumeracoes, MotivoDesligamentoOrdinalEhCodigoMenosUm) {
 }
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

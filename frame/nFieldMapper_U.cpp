@@ -1,9 +1,11 @@
 #include "nFieldMapper_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 void TnFieldMapper::Ligar(TnClientDataSet& ds, std::string_view nome, TnField*& membro) {
   membro = ds.FindField(nome);
 }
 
-}  // namespace fw
+}  // namespace corvane

@@ -19,7 +19,9 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // One member of a map class: the column name and the member.
 template <class M>
@@ -28,7 +30,7 @@ struct TnCampoMapa {
   TnField* M::*membro;
 };
 
-#define FW_CAMPO_MAPA(Classe, Membro) ::fw::TnCampoMapa<Classe>{#Membro, &Classe::Membro}
+#define FW_CAMPO_MAPA(Classe, Membro) corvane::TnCampoMapa<Classe>{#Membro, &Classe::Membro}
 
 class TnFieldMapper {
  public:
@@ -59,4 +61,4 @@ M& PegarMapa(TnClientDataSet& ds) {
   return anexo.mapa;
 }
 
-}  // namespace fw
+}  // namespace corvane

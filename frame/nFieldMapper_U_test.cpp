@@ -4,7 +4,9 @@
 
 #include <array>
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 // The status rows of a process sequence.
@@ -88,4 +90,4 @@ TEST_F(FieldMapperTeste, MapearFieldsLigaDeNovoNoutroDataSet) {
 }
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

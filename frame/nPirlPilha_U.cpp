@@ -5,7 +5,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -54,4 +56,4 @@ std::vector<std::int64_t> ReservarCodigosTabela(TnDMConexao& conexao, std::strin
   return ReservarCodigosTabela(conexao, tabela, coluna, condicao, valores, quantidade, kCodigoMaximoPadrao);
 }
 
-}  // namespace fw
+}  // namespace corvane

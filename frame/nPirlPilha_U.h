@@ -14,8 +14,13 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace corvane {
+
+using namespace fw;
+
 
 class EnPirlPilha : public std::runtime_error {
  public:
@@ -78,4 +83,4 @@ std::vector<std::int64_t> ReservarCodigosTabela(TnDMConexao& conexao, std::strin
                                                 std::string_view coluna, std::string_view condicao,
                                                 const TnParametros& valores, std::int64_t quantidade);
 
-}  // namespace fw
+}  // namespace corvane

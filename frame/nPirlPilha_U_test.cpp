@@ -7,7 +7,9 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 using Pilha = TnPirlPilha<std::int64_t>;
@@ -133,4 +135,4 @@ TEST_P(PirlPilhaBanco, CodigosDaTabelaSaoUmaSequenciaLivre) {
 TAVIREL_NOS_DOIS_MOTORES(PirlPilhaBanco);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

@@ -8,7 +8,9 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -126,4 +128,4 @@ void TnRuvDMCadBase::ChecarChaveUnica() {
   }
 }
 
-}  // namespace fw
+}  // namespace corvane

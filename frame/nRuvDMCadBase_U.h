@@ -11,7 +11,9 @@
 
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 class TnRuvDMCadBase : public TnDMClientDataSeteSocial {
  public:
@@ -29,4 +31,4 @@ class TnRuvDMCadBase : public TnDMClientDataSeteSocial {
   bool ChaveExcluidaPendente() const;
 };
 
-}  // namespace fw
+}  // namespace corvane

@@ -8,7 +8,9 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 const TnRegistroDeclaracoes kTabelasTeste("frame", "tests/ruvdmcadbase.tbl", R"(
@@ -85,4 +87,4 @@ TEST_P(RuvDMCadBaseTeste, ChecagensDaChave) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCadBaseTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

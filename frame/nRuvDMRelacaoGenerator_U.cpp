@@ -3,7 +3,9 @@
 #include "nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // ---------------------------------------------------------------- class facts
 
@@ -24,12 +26,12 @@ constexpr TnFatosClasse kFatosConsultaRelacaoGenerator =
 
 }  // namespace
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMRelacaoGenerator_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMRelacaoGenerator>(fw::kFatosRelacaoGenerator),
-                                   fw::Classe<fw::TnRuvDCRelacaoGenerator>(fw::kFatosConsultaRelacaoGenerator));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMRelacaoGenerator>(corvane::kFatosRelacaoGenerator),
+                                   fw::Classe<corvane::TnRuvDCRelacaoGenerator>(corvane::kFatosConsultaRelacaoGenerator));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMRelacaoGenerator_U

@@ -5,7 +5,9 @@
 // schema/generators.tbl.
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // Support tools: no rights of their own and no item in the web client.
 class TnRuvDMRelacaoGenerator : public TnDMClientDataSet {};
@@ -13,7 +15,7 @@ class TnRuvDMRelacaoGenerator : public TnDMClientDataSet {};
 // The lookup twin: the same rows in a lookup grid.
 class TnRuvDCRelacaoGenerator : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMRelacaoGenerator_U {
 void Inicializar();

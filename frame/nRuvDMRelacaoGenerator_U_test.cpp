@@ -11,7 +11,9 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 class RelacaoGeneratorClasses : public ::testing::Test {
@@ -141,4 +143,4 @@ TEST_P(RelacaoGeneratorBanco, MesmaTabelaEGeneratorNaoSeRepetem) {
 TAVIREL_NOS_DOIS_MOTORES(RelacaoGeneratorBanco);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

@@ -18,7 +18,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -451,19 +453,19 @@ namespace {
 const TnMetaClasseDe<TnRuvDMSelecaoFiltro> kMetaSelecaoFiltro;
 }  // namespace
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMSelecaoFiltro_U {
 namespace {
 
-void DefinirSelecao() { fw::DefinirClasseSelecao(&fw::kMetaSelecaoFiltro); }
+void DefinirSelecao() { fw::DefinirClasseSelecao(&corvane::kMetaSelecaoFiltro); }
 
 // The metaclass dies with the library: the framework must not keep it.
 void RetirarSelecao() {
-  if (fw::FnDMSelecaoClass() == &fw::kMetaSelecaoFiltro) fw::DefinirClasseSelecao(nullptr);
+  if (fw::FnDMSelecaoClass() == &corvane::kMetaSelecaoFiltro) fw::DefinirClasseSelecao(nullptr);
 }
 
-const fw::TnUnidadeModulo kUnidade({.sqls = {{fw::kSQLPeriodoCalculo03, fw::kSQLTextoPeriodoCalculo03}},
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLPeriodoCalculo03, corvane::kSQLTextoPeriodoCalculo03}},
                                     .aoIniciar = DefinirSelecao,
                                     .aoFinalizar = RetirarSelecao});
 

@@ -14,8 +14,13 @@
 #include "platform/framework/modules/nDMSelecao_U.h"
 
 namespace fw {
-
 class TnClientDataSet;
+}  // namespace fw
+
+namespace corvane {
+
+using namespace fw;
+
 
 
 // The selection parameters in their fixed order: the dialog shows the first
@@ -92,7 +97,7 @@ class TnRuvDMSelecaoFiltro : public fw::TnDMSelecao, public fw::IPeriodoSelecaoF
   std::string FUltimaEmpresa;
 };
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMSelecaoFiltro_U {
 void Inicializar();

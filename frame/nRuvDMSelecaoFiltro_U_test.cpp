@@ -13,7 +13,9 @@
 #include "platform/framework/sql/nSQLNomeado_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 TnData D(int a, int m, int d) { return TnData::DeAnoMesDia(a, m, d); }
@@ -308,4 +310,4 @@ TEST_P(SelecaoFiltroTeste, DialogoCanceladoOuComCompetenciasInvertidas) {
 TAVIREL_NOS_DOIS_MOTORES(SelecaoFiltroTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

@@ -14,7 +14,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -351,12 +353,12 @@ void TnRuvDMSequenciaProcessosDet::GravarParams() {
   editor_->Executar();
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMSequenciaProcessosDet_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMSequenciaProcessosDet>(fw::kFatosPassos),
-                                   fw::Classe<fw::TnRuvDCSequenciaProcessosDet>(fw::kFatosConsultaPassos));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMSequenciaProcessosDet>(corvane::kFatosPassos),
+                                   fw::Classe<corvane::TnRuvDCSequenciaProcessosDet>(corvane::kFatosConsultaPassos));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMSequenciaProcessosDet_U

@@ -14,7 +14,9 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "nRuvDPSequenciaProcessosParams_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // A status row of the run log as loaded for the list.
 struct TnEstatusPassoLido {
@@ -93,7 +95,7 @@ class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet {
 // The lookup twin: the steps without their parameters, read only.
 class TnRuvDCSequenciaProcessosDet : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMSequenciaProcessosDet_U {
 void Inicializar();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 std::string Estados(std::vector<TnEstatusPassoLido> linhas) {
@@ -21,4 +23,4 @@ TEST(RuvEstatusSequencia, RecalcularAlcancaOsExecutandoSeguintesDaMesmaSequencia
 }
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

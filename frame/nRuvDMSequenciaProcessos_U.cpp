@@ -10,7 +10,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -136,7 +138,7 @@ void TnRuvDMSequenciaProcessos::nDataSetProviderBeforeUpdateRecord(TnDelta& delt
   ExecutarSQLDireto("DELETE FROM SEQUENCIAPROCESSOSEXEC WHERE CODIGOSEQUENCIA = :C", codigo);
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMSequenciaProcessos_U {
 
@@ -147,15 +149,15 @@ constexpr const char* kHookSequencias = "SequenciasGravadas";
 // A user's menu carries the saved sequences of the database it works on.
 void PublicarAoMontar(fw::TnActionList& lista, fw::TnContextoHost& contexto) {
   if (!contexto.TemConexao() || !fw::ModulosAtendem({fw::kModuloFolha}, fw::ModosHost(contexto).modulos)) return;
-  fw::PublicarSequenciasGravadas(lista);
+  corvane::PublicarSequenciasGravadas(lista);
 }
 
 void RegistrarPublicacao() { fw::RegistrarAoMontarActions(kHookSequencias, PublicarAoMontar); }
 void RemoverPublicacao() { fw::DesregistrarAoMontarActions(kHookSequencias); }
 
 const fw::TnUnidadeModulo kUnidade({.aoIniciar = RegistrarPublicacao, .aoFinalizar = RemoverPublicacao},
-                                   fw::Classe<fw::TnRuvDMSequenciaProcessos>(fw::kFatosSequencias),
-                                   fw::Classe<fw::TnRuvDCSequenciaProcessos>(fw::kFatosConsultaSequencias));
+                                   fw::Classe<corvane::TnRuvDMSequenciaProcessos>(corvane::kFatosSequencias),
+                                   fw::Classe<corvane::TnRuvDCSequenciaProcessos>(corvane::kFatosConsultaSequencias));
 
 }  // namespace
 

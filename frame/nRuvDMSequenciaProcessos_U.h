@@ -8,7 +8,9 @@
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 class TnRuvDMSequenciaProcessos;
 
@@ -56,7 +58,7 @@ class TnRuvDMSequenciaProcessos : public TnDMClientDataSet {
 // The lookup twin: the same rows, read only.
 class TnRuvDCSequenciaProcessos : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMSequenciaProcessos_U {
 void Inicializar();

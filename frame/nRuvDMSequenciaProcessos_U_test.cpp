@@ -17,7 +17,9 @@
 #include "nRuvExecutorSequenciaProcessos_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 // What the test processes did, row by row.
@@ -395,4 +397,4 @@ TEST_P(SequenciaProcessosTeste, AcoesDeMenuDasClasses) {
 TAVIREL_NOS_DOIS_MOTORES(SequenciaProcessosTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

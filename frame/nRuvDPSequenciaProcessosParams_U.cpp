@@ -7,7 +7,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -142,11 +144,11 @@ void TnRuvDPSequenciaProcessosParams::Executar() {
   if (onSaveParams_) onSaveParams_(GetParamsToIni(*painel_, secaoSequencia_));
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDPSequenciaProcessosParams_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDPSequenciaProcessosParams>(fw::kFatosParamsSequencia));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDPSequenciaProcessosParams>(corvane::kFatosParamsSequencia));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDPSequenciaProcessosParams_U

@@ -14,7 +14,9 @@
 #include "platform/report/nDMPowerParam_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 std::string SecaoSequencia(int codigoSequencia, std::string_view action);
 
@@ -52,7 +54,7 @@ class TnRuvDPSequenciaProcessosParams : public TnDMPowerParam {
   TnAoGravarParams onSaveParams_;
 };
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDPSequenciaProcessosParams_U {
 void Inicializar();

@@ -5,7 +5,9 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 // A step process's panel: a required date, a combo, a free text and a result.
@@ -78,4 +80,4 @@ TEST(RuvParamsSequencia, EditorCopiaOpcionalCarregaEGrava) {
 }
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

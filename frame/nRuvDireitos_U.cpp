@@ -7,7 +7,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -82,12 +84,12 @@ bool TemDireitoRuv(std::string_view nome, TnSemServicoDireitos semServico) {
   return verificador->pegarDireito(nome) == kDireitoConcedido;
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDireitos_U {
 namespace {
 // A rights catalogue: its entries are its own GerarPrincAction, not facts.
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMDireitoUsuario>());
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMDireitoUsuario>());
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDireitos_U

@@ -13,7 +13,9 @@
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // One right of the catalogue.
 struct TnDireitoRuv {
@@ -48,7 +50,7 @@ enum class TnSemServicoDireitos { Concedido, Negado };
 // error (std::invalid_argument), so that a misspelt check cannot pass.
 bool TemDireitoRuv(std::string_view nome, TnSemServicoDireitos semServico = TnSemServicoDireitos::Negado);
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDireitos_U {
 void Inicializar();

@@ -8,7 +8,9 @@
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 std::vector<std::string> Nomes(const TnActionList& lista) {
@@ -120,4 +122,4 @@ TEST(RuvDireitos, RegistradoNaPartidaEntraNoMenuDoHostSemItem) {
 }
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

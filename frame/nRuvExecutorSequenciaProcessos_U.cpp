@@ -10,7 +10,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 std::vector<TnPassoSequencia> LerPassosSequencia(int codigoSequencia) {
   std::vector<TnPassoSequencia> passos;
@@ -134,4 +136,4 @@ TnResultadoSequencia TnRuvExecutorSequenciaProcessos::Executar(int codigoSequenc
   return resultado;
 }
 
-}  // namespace fw
+}  // namespace corvane

@@ -20,8 +20,13 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace corvane {
+
+using namespace fw;
+
 
 struct TnPassoSequencia {
   int seq = 0;         // the step's identity
@@ -76,4 +81,4 @@ TnData CompetenciaDaSelecao();
 // The text a failed run reports to the person.
 std::string MensagemFalhaSequencia(int codigoSequencia, const TnPassoSequencia& passo, const std::string& motivo);
 
-}  // namespace fw
+}  // namespace corvane

@@ -13,7 +13,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -310,4 +312,4 @@ void HabilitarDesabilitarActions(TnActionList* actions, TnArvoreMenu* menu) {
   SwitchImportacaoKiv(a, c);
 }
 
-}  // namespace fw
+}  // namespace corvane

@@ -11,10 +11,15 @@
 #include "platform/framework/modules/nModosHost_U.h"
 
 namespace fw {
-
 class TnActionList;
 class TnArvoreMenu;
 class TnContextoHost;
+}  // namespace fw
+
+namespace corvane {
+
+using namespace fw;
+
 
 // The host's facts and options the switches read; the host fills them per
 // context (all off until it does).
@@ -33,4 +38,4 @@ TnOpcoesMenuSwitches& OpcoesMenuSwitches(TnContextoHost& contexto);
 // caller. Keeps no state: each call recomputes everything.
 void HabilitarDesabilitarActions(TnActionList* actions, TnArvoreMenu* menu = nullptr);
 
-}  // namespace fw
+}  // namespace corvane

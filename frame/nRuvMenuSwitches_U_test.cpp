@@ -15,7 +15,9 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 // The host's actions the switches address, with the menu paths of those
@@ -412,4 +414,4 @@ TEST_P(MenuSwitchesTeste, ErroDaConsultaChegaAoChamador) {
 TAVIREL_NOS_DOIS_MOTORES(MenuSwitchesTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

@@ -6,7 +6,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nTraducaoSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -137,4 +139,4 @@ std::int64_t TnSQLDataSetMapBase::ExecutarLinha(const std::function<bool()>& pre
   return linhas;
 }
 
-}  // namespace fw
+}  // namespace corvane

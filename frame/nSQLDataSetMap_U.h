@@ -4,13 +4,13 @@
 // parameter object whose fields refer to the statement's parameters by name.
 //
 //   struct TnParCargo {                       // fields named like :PCODIGO ...
-//     fw::TnRefParam PCODIGO, PNOME;
-//     static std::vector<fw::TnCampoParam<TnParCargo>> Campos() {
+//     corvane::TnRefParam PCODIGO, PNOME;
+//     static std::vector<corvane::TnCampoParam<TnParCargo>> Campos() {
 //       return {{"PCODIGO", &TnParCargo::PCODIGO, fw::TnTipoCampo::Integer},
 //               {"PNOME", &TnParCargo::PNOME}};
 //     }
 //   };
-//   class TnSqlCargo : public fw::TnSQLDataSetMap<TnParCargo> {
+//   class TnSqlCargo : public corvane::TnSQLDataSetMap<TnParCargo> {
 //     std::string GetSQLMerge() const override { ... }    // Firebird
 //     std::string GetSQLPostgre() const override { ... }  // PostgreSQL
 //     bool Validar(const TnParCargo& p) override { VerificarParametrosNulos({p.PCODIGO}); return true; }
@@ -36,8 +36,13 @@
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace corvane {
+
+using namespace fw;
+
 
 class EnSQLDataSetMap : public std::runtime_error {
  public:
@@ -244,4 +249,4 @@ class TnSQLDataSetMap : public TnSQLDataSetMapBase {
   std::unique_ptr<P> FMapParams = std::make_unique<P>();
 };
 
-}  // namespace fw
+}  // namespace corvane

@@ -9,7 +9,9 @@
 #include "platform/framework/sql/nMergeUpsert_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 const TnRegistroDeclaracoes kTabelasTeste("frame", "tests/sqldatasetmap.tbl", R"(
@@ -251,4 +253,4 @@ TEST_P(SQLDataSetMapTeste, TabelaDoDownloadPelaOpcaoDoHost) {
 TAVIREL_NOS_DOIS_MOTORES(SQLDataSetMapTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

@@ -11,11 +11,17 @@
 //
 // A class with a static Create() is made through it (its own constructor
 // logic); any other with its parameterless constructor.
+//
+// Nothing but ReleaseInstance drops an instance, so a cursor that must be read
+// again once its table is saved is not one: it is a shared cursor
+// (platform/framework/datasets/nCursorCompartilhado_U.h).
 #include <memory>
 
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 template <class T>
 class TnSingleton {
@@ -51,4 +57,4 @@ class TnSingleton {
   }
 };
 
-}  // namespace fw
+}  // namespace corvane

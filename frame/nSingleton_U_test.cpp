@@ -5,7 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 // Counts its constructions and destructions.
@@ -98,4 +100,4 @@ TEST_F(SingletonTeste, ClasseComCreatePropria) {
 TEST(Singleton, SemContextoRecusa) { EXPECT_THROW(Servico::GetInstance(), std::logic_error); }
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

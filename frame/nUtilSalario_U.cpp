@@ -8,7 +8,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -64,4 +66,4 @@ std::unique_ptr<TnClientDataSet> TnUtilSalario::ListaProximaSeqReajusteSalConf(s
                      {"CODIGOFUNCCONTR", ACodigoFunccontr}});
 }
 
-}  // namespace fw
+}  // namespace corvane

@@ -9,7 +9,9 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 class TnUtilSalario {
  public:
@@ -30,4 +32,4 @@ class TnUtilSalario {
                                                                          std::string_view ACodigoFunccontr);
 };
 
-}  // namespace fw
+}  // namespace corvane

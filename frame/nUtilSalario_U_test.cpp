@@ -8,7 +8,9 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 class UtilSalarioTeste : public teste::TnTesteBanco {
@@ -112,4 +114,4 @@ TEST_P(UtilSalarioTeste, IntervaloInvalidoRecusaSemTocarNoSQL) {
 TAVIREL_NOS_DOIS_MOTORES(UtilSalarioTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

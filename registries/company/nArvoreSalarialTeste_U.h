@@ -9,7 +9,10 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
-namespace fw::teste {
+namespace corvane::teste {
+
+using namespace fw;
+using namespace fw::teste;
 
 inline void SemearArvoreSalarial(TnDMConexao& conexao) {
   for (const char* tabela : {"TABELASALPER", "TABELASALARIAL", "ESTRUTSALARIAL", "CFGEMPRESARUV"})
@@ -64,4 +67,4 @@ class TnTesteSalarial : public TnTesteModulo {
   }
 };
 
-}  // namespace fw::teste
+}  // namespace corvane::teste

@@ -9,7 +9,10 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw::teste {
+namespace corvane::teste {
+
+using namespace fw;
+using namespace fw::teste;
 
 class TnTesteCargosContratos : public TnTesteModulo {
  protected:
@@ -48,4 +51,4 @@ class TnTesteCargosContratos : public TnTesteModulo {
   }
 };
 
-}  // namespace fw::teste
+}  // namespace corvane::teste

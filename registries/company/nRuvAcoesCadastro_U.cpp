@@ -2,7 +2,9 @@
 
 #include "platform/framework/interface/nMensagem_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 void ChecarCodigoEmpresa(const TnClientDataSet& ds) {
   const TnField& empresa = ds.FieldByName("CODIGOEMPRESA");
@@ -10,4 +12,4 @@ void ChecarCodigoEmpresa(const TnClientDataSet& ds) {
     throw EnField("CODIGOEMPRESA", kMsgCodigoEmpresaInvalido);
 }
 
-}  // namespace fw
+}  // namespace corvane

@@ -6,7 +6,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // The lookup twin of a company copy with an item of its own: first under the
 // lookups, with the copy's caption, open to anyone.
@@ -21,4 +23,4 @@ inline constexpr const char* kMsgCodigoEmpresaInvalido = "Código Empresa Invál
 // CODIGOEMPRESA of the row between 1 and 9999, else a field error.
 void ChecarCodigoEmpresa(const TnClientDataSet& ds);
 
-}  // namespace fw
+}  // namespace corvane

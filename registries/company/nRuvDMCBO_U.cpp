@@ -3,7 +3,9 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // ---------------------------------------------------------------- class facts
 
@@ -16,12 +18,12 @@ constexpr TnFatosClasse kFatosCBO{.categoria = menu::kCargos,
 constexpr TnFatosClasse kFatosConsultaCBO = ConsultaDe(kFatosCBO);
 }  // namespace
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMCBO_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMCBO>(fw::kFatosCBO),
-                                   fw::Classe<fw::TnRuvDCCBO>(fw::kFatosConsultaCBO));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMCBO>(corvane::kFatosCBO),
+                                   fw::Classe<corvane::TnRuvDCCBO>(corvane::kFatosConsultaCBO));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMCBO_U

@@ -4,14 +4,16 @@
 // the apprentice quota.
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // Its captions and value list are CBO's in schema/cargos.tbl.
 class TnRuvDMCBO : public TnDMClientDataSet {};
 
 class TnRuvDCCBO : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMCBO_U {
 void Inicializar();

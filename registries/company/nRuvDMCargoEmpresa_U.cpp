@@ -7,7 +7,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -40,12 +42,12 @@ void TnRuvDMCargoEmpresa::ChecarExclusao() {
   if (!uso->IsEmpty()) throw std::runtime_error(kMsgExcluirCargoEmpresa);
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMCargoEmpresa_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMCargoEmpresa>(fw::kFatosCargoEmpresa),
-                                   fw::Classe<fw::TnRuvDCCargoEmpresa>(fw::kFatosConsultaCargoEmpresa));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMCargoEmpresa>(corvane::kFatosCargoEmpresa),
+                                   fw::Classe<corvane::TnRuvDCCargoEmpresa>(corvane::kFatosConsultaCargoEmpresa));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMCargoEmpresa_U

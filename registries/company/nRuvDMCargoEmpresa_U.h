@@ -3,7 +3,9 @@
 // uses, the source of its S-1030 events before the simplified layout.
 #include "nRuvDMCopiaEmpresaeSocial_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 inline constexpr const char* kMsgEventoS1030Desligado =
     "A partir do layout simplificado do eSocial não serão mais geradas as transações para os eventos S-1030";
@@ -22,7 +24,7 @@ class TnRuvDMCargoEmpresa : public TnRuvDMCopiaEmpresaeSocial {
 
 class TnRuvDCCargoEmpresa : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMCargoEmpresa_U {
 void Inicializar();

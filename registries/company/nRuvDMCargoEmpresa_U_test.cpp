@@ -7,7 +7,9 @@
 #include "nRuvDMFuncaoEmpresa_U.h"
 #include "nCargosContratosTeste_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 // Company 1 is still on layout 2.5, company 2 on the simplified S-1.3.
@@ -156,4 +158,4 @@ TEST_P(RuvDMCopiaEmpresaTeste, CodigoDaEmpresaECodigoRelativoNaMatriz) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCopiaEmpresaTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

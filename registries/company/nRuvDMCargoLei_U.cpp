@@ -13,7 +13,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // ---------------------------------------------------------------- class facts
 
@@ -126,12 +128,12 @@ void TnRuvDMCargoLei::nClientDataSetBeforeDelete() {
   if (PosicaoDoRegistro() != static_cast<int>(LinhasDoCargo().size())) throw std::runtime_error(kMsgLeiExcluirOrdem);
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMCargoLei_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMCargoLei>(fw::kFatosCargoLei),
-                                   fw::Classe<fw::TnRuvDCCargoLei>(fw::kFatosConsultaCargoLei));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMCargoLei>(corvane::kFatosCargoLei),
+                                   fw::Classe<corvane::TnRuvDCCargoLei>(corvane::kFatosConsultaCargoLei));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMCargoLei_U

@@ -9,7 +9,9 @@
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // SITGERADA
 inline constexpr int kSitLeiCriacao = 1;
@@ -53,7 +55,7 @@ class TnRuvDMCargoLei : public TnDMClientDataSet {
 
 class TnRuvDCCargoLei : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMCargoLei_U {
 void Inicializar();

@@ -4,7 +4,9 @@
 
 #include "nCargosContratosTeste_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 class RuvDMCargoLeiTeste : public teste::TnTesteCargosContratos {
@@ -152,4 +154,4 @@ TEST_P(RuvDMCargoLeiTeste, SemSelecaoAsLeisDeOutroCargoNaoContam) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCargoLeiTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

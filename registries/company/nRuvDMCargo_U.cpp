@@ -13,7 +13,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -166,7 +168,7 @@ void TnRuvDMCargo::RegistrarAlteracoesCBO94(const TnValor& codigoCargo) {
   }
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMCargo_U {
 namespace {
@@ -174,12 +176,12 @@ void IniciarAlteracoesEFuncoes() {
   fw::RegistrarSQLAlteracaoSefip();
   fw::RegistrarFuncoesConsultaFolha();
 }
-const fw::TnUnidadeModulo kUnidade({.sqls = {{fw::kSQLFuncCargo04, fw::kTextoFuncCargo04},
-                                             {fw::kSQLFuncCargo05, fw::kTextoFuncCargo05}},
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncCargo04, corvane::kTextoFuncCargo04},
+                                             {corvane::kSQLFuncCargo05, corvane::kTextoFuncCargo05}},
                                     .aoIniciar = IniciarAlteracoesEFuncoes,
                                     .aoFinalizar = fw::RemoverSQLAlteracaoSefip},
-                                   fw::Classe<fw::TnRuvDMCargo>(fw::kFatosCargo),
-                                   fw::Classe<fw::TnRuvDCCargo>(fw::kFatosConsultaCargo));
+                                   fw::Classe<corvane::TnRuvDMCargo>(corvane::kFatosCargo),
+                                   fw::Classe<corvane::TnRuvDCCargo>(corvane::kFatosConsultaCargo));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMCargo_U

@@ -10,7 +10,9 @@
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 inline constexpr const char* kMsgTipoSelecaoInvalido = "Tipo de Seleção Inválido!";
 // Only selections of this kind (or 0) group job titles.
@@ -51,7 +53,7 @@ class TnRuvDMCargo : public TnDMClientDataSet {
 // The lookup twin: the same rows in a lookup grid, no change log.
 class TnRuvDCCargo : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMCargo_U {
 void Inicializar();

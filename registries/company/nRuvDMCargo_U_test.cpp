@@ -9,7 +9,9 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "nCargosContratosTeste_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 class RuvDMCargoTeste : public teste::TnTesteCargosContratos {
@@ -205,4 +207,4 @@ TEST_P(RuvDMCargoTeste, AcoesDoMenuSoComAFolha) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCargoTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

@@ -7,7 +7,9 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 void TnRuvDMCopiaEmpresaeSocial::DataModuleCreate() {
   TnDMClientDataSeteSocial::DataModuleCreate();
@@ -79,4 +81,4 @@ bool TnRuvDMCopiaEmpresaeSocial::EventoHabilitado(int codigoEmpresa) {
   return !TneSocialUtil::EhLeiauteSimplicado01_00_00(codigoEmpresa);
 }
 
-}  // namespace fw
+}  // namespace corvane

@@ -11,7 +11,9 @@
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "nRuvAcoesCadastro_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 struct TnDadosCopiaEmpresa {
   const char* campoCodigo;    // "CODIGOCARGO": the general row
@@ -51,4 +53,4 @@ class TnRuvDMCopiaEmpresaeSocial : public TnDMClientDataSeteSocial {
   const TnDadosCopiaEmpresa& dados_;
 };
 
-}  // namespace fw
+}  // namespace corvane

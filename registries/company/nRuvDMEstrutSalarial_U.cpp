@@ -8,7 +8,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -117,11 +119,11 @@ void TnRuvDMEstrutSalarial::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, T
   ExecutarSQLDireto(conexao, std::string("DELETE FROM TABELASALARIAL WHERE ") + kCondicaoEstrutura, estrutura);
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMEstrutSalarial_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMEstrutSalarial>(fw::kFatosEstrutSalarial));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMEstrutSalarial>(corvane::kFatosEstrutSalarial));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMEstrutSalarial_U

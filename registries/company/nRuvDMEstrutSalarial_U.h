@@ -7,7 +7,9 @@
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // Its automatic code and the mask's hint are the ESTRUTSALARIAL entries of
 // schema/salarial_campos.tbl.
@@ -28,7 +30,7 @@ class TnRuvDMEstrutSalarial : public TnDMClientDataSet {
   std::unique_ptr<TnClientDataSet> cTabSal;  // "TabelaSalarial06", opened on first use
 };
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMEstrutSalarial_U {
 void Inicializar();

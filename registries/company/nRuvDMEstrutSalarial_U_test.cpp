@@ -11,7 +11,9 @@
 #include "nRuvDMTabelaSalarial_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 class EstrutSalarialTeste : public teste::TnTesteSalarial {};
@@ -146,4 +148,4 @@ TEST_P(EstrutSalarialTeste, AcoesDoMenuComCategoriaLegendaEDireitos) {
 TAVIREL_NOS_DOIS_MOTORES(EstrutSalarialTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

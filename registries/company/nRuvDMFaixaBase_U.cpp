@@ -8,7 +8,9 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 bool ManutencaoTabelasINSS() {
   TnContextoHost* contexto = TnContextoHost::AtualOuNulo();
@@ -159,4 +161,4 @@ void TnRuvDMFaixaBase::RecusarExclusaoLancadaPeloSistema(TnDelta& delta, TnUpdat
   if (!valor.EhNulo() && valor.ComoInteger() == kOrigemAutomatico) throw std::runtime_error(kMsgExcluirLancadoSistema);
 }
 
-}  // namespace fw
+}  // namespace corvane

@@ -15,8 +15,13 @@
 #include "platform/framework/values/nOrigemDado_U.h"
 
 namespace fw {
-
 class TnContextoHost;
+}  // namespace fw
+
+namespace corvane {
+
+using namespace fw;
+
 
 inline constexpr const char* kMsgLimiteInvertido = "Limite Inferior não pode ser maior que Limite Superior!";
 inline constexpr const char* kMsgLimitesConflitam = "Limites Informados Conflitam com Limites já Existentes!";
@@ -87,4 +92,4 @@ void DesabilitarCampos(TnDMClientDataSet& dm, const std::vector<std::string>& ca
 // setting.
 void AplicarManutencaoTabelasINSS(TnDMClientDataSet& dm, const std::vector<std::string>& camposValor);
 
-}  // namespace fw
+}  // namespace corvane

@@ -12,7 +12,9 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 using teste::Data;
@@ -216,4 +218,4 @@ TEST(LimitesFaixa, ConflitoInclusivoSemContarAPropriaFaixa) {
 TAVIREL_NOS_DOIS_MOTORES(FaixaTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

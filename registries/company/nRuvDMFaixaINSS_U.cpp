@@ -3,7 +3,9 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // ---------------------------------------------------------------- class facts
 
@@ -31,12 +33,12 @@ void TnRuvDMFaixaINSS::DepoisConfigurar() {
   AplicarManutencaoTabelasINSS(*this, {"LIMITEDE", "LIMITEATE", "ALIQUOTA", "DEDUZIR"});
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMFaixaINSS_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMFaixaINSS>(fw::kFatosFaixaINSS),
-                                   fw::Classe<fw::TnRuvDCFaixaINSS>(fw::kFatosConsultaFaixaINSS));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMFaixaINSS>(corvane::kFatosFaixaINSS),
+                                   fw::Classe<corvane::TnRuvDCFaixaINSS>(corvane::kFatosConsultaFaixaINSS));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFaixaINSS_U

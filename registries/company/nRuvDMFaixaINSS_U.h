@@ -6,7 +6,9 @@
 
 #include "nRuvDMFaixaBase_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 class TnRuvDMFaixaINSS : public TnRuvDMFaixaBase {
  public:
@@ -19,7 +21,7 @@ class TnRuvDMFaixaINSS : public TnRuvDMFaixaBase {
 // The lookup twin, without the rows' origin.
 class TnRuvDCFaixaINSS : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMFaixaINSS_U {
 void Inicializar();

@@ -3,7 +3,9 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // ---------------------------------------------------------------- class facts
 
@@ -26,12 +28,12 @@ constexpr TnFatosClasse kFatosConsultaFaixaIRRFPLR =
                                            "ORDER BY T.DATAINICIAL, T.LIMITEDE"});
 }  // namespace
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMFaixaIRRFPLR_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMFaixaIRRFPLR>(fw::kFatosFaixaIRRFPLR),
-                                   fw::Classe<fw::TnRuvDCFaixaIRRFPLR>(fw::kFatosConsultaFaixaIRRFPLR));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMFaixaIRRFPLR>(corvane::kFatosFaixaIRRFPLR),
+                                   fw::Classe<corvane::TnRuvDCFaixaIRRFPLR>(corvane::kFatosConsultaFaixaIRRFPLR));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFaixaIRRFPLR_U

@@ -6,7 +6,9 @@
 
 #include "nRuvDMFaixaIRRF_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 class TnRuvDMFaixaIRRFPLR : public TnRuvDMFaixaIRRF {
  public:
@@ -15,7 +17,7 @@ class TnRuvDMFaixaIRRFPLR : public TnRuvDMFaixaIRRF {
 
 class TnRuvDCFaixaIRRFPLR : public TnRuvDCFaixaIRRF {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMFaixaIRRFPLR_U {
 void Inicializar();

@@ -3,7 +3,9 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // ---------------------------------------------------------------- class facts
 
@@ -39,12 +41,12 @@ void TnRuvDCFaixaIRRFReducao::DataModuleCreate() {
   ConfigurarFaixasReducao(*this);
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMFaixaIRRFReducao_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMFaixaIRRFReducao>(fw::kFatosFaixaIRRFReducao),
-                                   fw::Classe<fw::TnRuvDCFaixaIRRFReducao>(fw::kFatosConsultaFaixaIRRFReducao));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMFaixaIRRFReducao>(corvane::kFatosFaixaIRRFReducao),
+                                   fw::Classe<corvane::TnRuvDCFaixaIRRFReducao>(corvane::kFatosConsultaFaixaIRRFReducao));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFaixaIRRFReducao_U

@@ -5,7 +5,9 @@
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 class TnRuvDMFaixaIRRFReducao : public TnDMClientDataSet {
  public:
@@ -23,7 +25,7 @@ class TnRuvDCFaixaIRRFReducao : public TnDMConsulta {
 // Read only, every field too.
 void ConfigurarFaixasReducao(TnDMClientDataSet& dm);
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMFaixaIRRFReducao_U {
 void Inicializar();

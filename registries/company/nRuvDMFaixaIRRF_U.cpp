@@ -3,7 +3,9 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // ---------------------------------------------------------------- class facts
 
@@ -44,12 +46,12 @@ void TnRuvDCFaixaIRRF::ConfigurarTabela() {
   nClientDataSet().AddIndex("Nome", "LIMITEATE");
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMFaixaIRRF_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMFaixaIRRF>(fw::kFatosFaixaIRRF),
-                                   fw::Classe<fw::TnRuvDCFaixaIRRF>(fw::kFatosConsultaFaixaIRRF));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMFaixaIRRF>(corvane::kFatosFaixaIRRF),
+                                   fw::Classe<corvane::TnRuvDCFaixaIRRF>(corvane::kFatosConsultaFaixaIRRF));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFaixaIRRF_U

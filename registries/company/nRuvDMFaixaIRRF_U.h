@@ -9,7 +9,9 @@
 
 #include "nRuvDMFaixaBase_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // The kinds as each class's statement selects them.
 inline constexpr std::int16_t kTipoAliquotaIRRF = 1;
@@ -33,7 +35,7 @@ class TnRuvDCFaixaIRRF : public TnDMConsulta {
   void ConfigurarTabela() override;
 };
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMFaixaIRRF_U {
 void Inicializar();

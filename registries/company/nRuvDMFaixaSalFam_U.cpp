@@ -3,7 +3,9 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // ---------------------------------------------------------------- class facts
 
@@ -31,12 +33,12 @@ void TnRuvDMFaixaSalFam::DepoisConfigurar() {
   AplicarManutencaoTabelasINSS(*this, {"LIMITEDE", "LIMITEATE", "VALORSALFAM"});
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMFaixaSalFam_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMFaixaSalFam>(fw::kFatosFaixaSalFam),
-                                   fw::Classe<fw::TnRuvDCFaixaSalFam>(fw::kFatosConsultaFaixaSalFam));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMFaixaSalFam>(corvane::kFatosFaixaSalFam),
+                                   fw::Classe<corvane::TnRuvDCFaixaSalFam>(corvane::kFatosConsultaFaixaSalFam));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFaixaSalFam_U

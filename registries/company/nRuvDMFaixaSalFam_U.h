@@ -6,7 +6,9 @@
 
 #include "nRuvDMFaixaBase_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 class TnRuvDMFaixaSalFam : public TnRuvDMFaixaBase {
  public:
@@ -20,7 +22,7 @@ class TnRuvDMFaixaSalFam : public TnRuvDMFaixaBase {
 // The lookup twin, without the rows' origin.
 class TnRuvDCFaixaSalFam : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMFaixaSalFam_U {
 void Inicializar();

@@ -7,7 +7,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -38,12 +40,12 @@ void TnRuvDMFuncaoEmpresa::ChecarExclusao() {
     throw std::runtime_error(kMsgExcluirFuncaoEmpresa);
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMFuncaoEmpresa_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMFuncaoEmpresa>(fw::kFatosFuncaoEmpresa),
-                                   fw::Classe<fw::TnRuvDCFuncaoEmpresa>(fw::kFatosConsultaFuncaoEmpresa));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMFuncaoEmpresa>(corvane::kFatosFuncaoEmpresa),
+                                   fw::Classe<corvane::TnRuvDCFuncaoEmpresa>(corvane::kFatosConsultaFuncaoEmpresa));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFuncaoEmpresa_U

@@ -3,7 +3,9 @@
 // uses, the source of its S-1040 events before the simplified layout.
 #include "nRuvDMCopiaEmpresaeSocial_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 inline constexpr const char* kMsgEventoS1040Desligado =
     "A partir do layout simplificado do eSocial não serão mais geradas as transações para os eventos S-1040";
@@ -22,7 +24,7 @@ class TnRuvDMFuncaoEmpresa : public TnRuvDMCopiaEmpresaeSocial {
 
 class TnRuvDCFuncaoEmpresa : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMFuncaoEmpresa_U {
 void Inicializar();

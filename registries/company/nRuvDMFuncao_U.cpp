@@ -5,7 +5,9 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // ---------------------------------------------------------------- class facts
 
@@ -25,12 +27,12 @@ void TnRuvDMFuncao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateK
   TAlteracaoRetificacao::ValidarAlteracaoRetificacaoESocial(nClientDataSet(), delta, "FUNCAO", kind);
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMFuncao_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMFuncao>(fw::kFatosFuncao),
-                                   fw::Classe<fw::TnRuvDCFuncao>(fw::kFatosConsultaFuncao));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMFuncao>(corvane::kFatosFuncao),
+                                   fw::Classe<corvane::TnRuvDCFuncao>(corvane::kFatosConsultaFuncao));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFuncao_U

@@ -3,7 +3,9 @@
 // histories may name beside the job title, each with its CBO code.
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // Its captions and the CBO lookup are FUNCAO's in schema/cargos.tbl.
 class TnRuvDMFuncao : public TnDMClientDataSet {
@@ -13,7 +15,7 @@ class TnRuvDMFuncao : public TnDMClientDataSet {
 
 class TnRuvDCFuncao : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMFuncao_U {
 void Inicializar();

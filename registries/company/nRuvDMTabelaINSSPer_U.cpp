@@ -6,7 +6,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // ---------------------------------------------------------------- class facts
 
@@ -88,12 +90,12 @@ void TnRuvDCTabelaINSSPer::ConfigurarTabela() {
   nClientDataSet().AddIndex("Descrição", "DESCRTABINSS;DATAINICIAL");
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMTabelaINSSPer_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMTabelaINSSPer>(fw::kFatosTabelaINSSPer),
-                                   fw::Classe<fw::TnRuvDCTabelaINSSPer>(fw::kFatosConsultaTabelaINSSPer));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMTabelaINSSPer>(corvane::kFatosTabelaINSSPer),
+                                   fw::Classe<corvane::TnRuvDCTabelaINSSPer>(corvane::kFatosConsultaTabelaINSSPer));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMTabelaINSSPer_U

@@ -8,7 +8,9 @@
 #include "platform/framework/values/nData_U.h"
 #include "nRuvDMFaixaBase_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // The table's lookup is the TABELAINSSPER entry of schema/inss.tbl.
 class TnRuvDMTabelaINSSPer : public TnDMClientDataSet {
@@ -34,7 +36,7 @@ class TnRuvDCTabelaINSSPer : public TnDMConsulta {
   void ConfigurarTabela() override;
 };
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMTabelaINSSPer_U {
 void Inicializar();

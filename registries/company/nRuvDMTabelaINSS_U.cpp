@@ -5,7 +5,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // ---------------------------------------------------------------- class facts
 
@@ -60,12 +62,12 @@ void TnRuvDCTabelaINSS::ConfigurarTabela() {
   nClientDataSet().AddIndex("Descrição", "DESCRTABINSS");
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMTabelaINSS_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMTabelaINSS>(fw::kFatosTabelaINSS),
-                                   fw::Classe<fw::TnRuvDCTabelaINSS>(fw::kFatosConsultaTabelaINSS));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMTabelaINSS>(corvane::kFatosTabelaINSS),
+                                   fw::Classe<corvane::TnRuvDCTabelaINSS>(corvane::kFatosConsultaTabelaINSS));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMTabelaINSS_U

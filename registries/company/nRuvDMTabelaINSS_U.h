@@ -5,7 +5,9 @@
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 inline constexpr const char* kMsgExcluirTabelaINSS =
     "Tabela de INSS Atenção, todos os dados desta Tabela de INSS serão \"Excluídos\"!";
@@ -32,7 +34,7 @@ class TnRuvDCTabelaINSS : public TnDMConsulta {
 // or below one of its periods when dataInicial is given.
 void ExcluirDependentesTabelaINSS(const TnValor& codigoTabINSS, const TnValor& dataInicial = {});
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMTabelaINSS_U {
 void Inicializar();

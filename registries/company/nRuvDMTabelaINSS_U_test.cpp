@@ -8,7 +8,9 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 using teste::Data;
@@ -194,4 +196,4 @@ TEST(TabelasLegaisMenu, AcoesComCategoriaLegendaOrdemEDireito) {
 TAVIREL_NOS_DOIS_MOTORES(TabelaINSSTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

@@ -7,7 +7,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -168,12 +170,12 @@ void TnRuvDMTabelaIRRF::OferecerFaixasAnteriores(const TnValor& dataInicial) {
   for (const char* classe : kClassesFaixas) AtualizarDM(classe);
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMTabelaIRRF_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDMTabelaIRRF>(fw::kFatosTabelaIRRF),
-                                   fw::Classe<fw::TnRuvDCTabelaIRRF>(fw::kFatosConsultaTabelaIRRF));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMTabelaIRRF>(corvane::kFatosTabelaIRRF),
+                                   fw::Classe<corvane::TnRuvDCTabelaIRRF>(corvane::kFatosConsultaTabelaIRRF));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMTabelaIRRF_U

@@ -11,7 +11,9 @@
 #include "platform/framework/values/nData_U.h"
 #include "nRuvDMFaixaBase_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 inline constexpr const char* kMsgMinimoRecolhimento13 =
     "Conforme determinação Legal, não há limite mínimo para cálculo do IRRF sobre valores de 13o Salário, ou "
@@ -71,7 +73,7 @@ class TnRuvDMTabelaIRRF : public TnDMClientDataSet {
 
 class TnRuvDCTabelaIRRF : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMTabelaIRRF_U {
 void Inicializar();

@@ -8,7 +8,9 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 using teste::Data;
@@ -218,4 +220,4 @@ TEST_P(TabelasOficiaisTeste, DbInitCarregaAsTabelasOficiais) {
 TAVIREL_NOS_DOIS_MOTORES(TabelasOficiaisTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

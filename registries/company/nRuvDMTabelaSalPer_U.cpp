@@ -7,7 +7,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -114,14 +116,14 @@ void TnRuvDMTabelaSalPer::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnU
                                 {"D", PegarValorDelta(delta, "DATAINICIAL")}});
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMTabelaSalPer_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.sqls = {{"TabelaSalPer02", fw::kSQLTabelaSalPer02},
-                                             {"TabelaSalPerDel", fw::kSQLTabelaSalPerDel}}},
-                                   fw::Classe<fw::TnRuvDMTabelaSalPer>(fw::kFatosTabelaSalPer),
-                                   fw::Classe<fw::TnRuvDCTabelaSalPer>(fw::kFatosConsultaTabelaSalPer));
+const fw::TnUnidadeModulo kUnidade({.sqls = {{"TabelaSalPer02", corvane::kSQLTabelaSalPer02},
+                                             {"TabelaSalPerDel", corvane::kSQLTabelaSalPerDel}}},
+                                   fw::Classe<corvane::TnRuvDMTabelaSalPer>(corvane::kFatosTabelaSalPer),
+                                   fw::Classe<corvane::TnRuvDCTabelaSalPer>(corvane::kFatosConsultaTabelaSalPer));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMTabelaSalPer_U

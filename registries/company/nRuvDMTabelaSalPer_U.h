@@ -7,7 +7,9 @@
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 inline constexpr const char* kCaptionTabelaSalPer = "Períodos da Tabela Salarial";
 
@@ -32,7 +34,7 @@ class TnRuvDMTabelaSalPer : public TnDMClientDataSet {
 // The lookup twin: every column, read only.
 class TnRuvDCTabelaSalPer : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMTabelaSalPer_U {
 void Inicializar();

@@ -8,7 +8,9 @@
 #include "nRuvDMTabelaSalarial_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 class TabelaSalPerTeste : public teste::TnTesteSalarial {
@@ -96,4 +98,4 @@ TEST_P(TabelaSalPerTeste, ConsultaLeTodasAsColunas) {
 TAVIREL_NOS_DOIS_MOTORES(TabelaSalPerTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

@@ -8,7 +8,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -314,13 +316,13 @@ void TnRuvDCTabelaSalarial::ConfigurarTabela() {
   nClientDataSet().AddIndex(kCaptionTabelaSalarial, "CODIGOTABSAL");
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMTabelaSalarial_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.sqls = {{"TabelaSalarial06", fw::kSQLTabelaSalarial06}}},
-                                   fw::Classe<fw::TnRuvDMTabelaSalarial>(fw::kFatosTabelaSalarial),
-                                   fw::Classe<fw::TnRuvDCTabelaSalarial>(fw::kFatosConsultaTabelaSalarial));
+const fw::TnUnidadeModulo kUnidade({.sqls = {{"TabelaSalarial06", corvane::kSQLTabelaSalarial06}}},
+                                   fw::Classe<corvane::TnRuvDMTabelaSalarial>(corvane::kFatosTabelaSalarial),
+                                   fw::Classe<corvane::TnRuvDCTabelaSalarial>(corvane::kFatosConsultaTabelaSalarial));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMTabelaSalarial_U

@@ -10,7 +10,9 @@
 #include "platform/framework/modules/nClassification_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 inline constexpr const char* kCaptionTabelaSalarial = "Tabela Salarial";
 
@@ -74,7 +76,7 @@ class TnRuvDCTabelaSalarial : public TnDMConsulta {
   void ConfigurarTabela() override;
 };
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMTabelaSalarial_U {
 void Inicializar();

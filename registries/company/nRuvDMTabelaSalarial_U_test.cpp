@@ -8,7 +8,9 @@
 #include "nRuvDMTabelaSalarial_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 class TabelaSalarialTeste : public teste::TnTesteSalarial {
@@ -173,4 +175,4 @@ TEST_P(TabelaSalarialTeste, ConsultaLeATabelaComSeuIndice) {
 TAVIREL_NOS_DOIS_MOTORES(TabelaSalarialTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

@@ -3,7 +3,9 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // ---------------------------------------------------------------- class facts
 
@@ -24,13 +26,13 @@ void TnRuvDMTipoContratoEmpresa::ValidarDado() {
   ChecarCodigoEmpresa(nClientDataSet());
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMTipoContratoEmpresa_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade(
-    {}, fw::Classe<fw::TnRuvDMTipoContratoEmpresa>(fw::kFatosTipoContratoEmpresa),
-    fw::Classe<fw::TnRuvDCTipoContratoEmpresa>(fw::kFatosConsultaTipoContratoEmpresa));
+    {}, fw::Classe<corvane::TnRuvDMTipoContratoEmpresa>(corvane::kFatosTipoContratoEmpresa),
+    fw::Classe<corvane::TnRuvDCTipoContratoEmpresa>(corvane::kFatosConsultaTipoContratoEmpresa));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMTipoContratoEmpresa_U

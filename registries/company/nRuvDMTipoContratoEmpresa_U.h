@@ -6,7 +6,9 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "nRuvAcoesCadastro_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 // The general type's lookup is TIPOCONTRATOEMPRESA's entry in
 // schema/contracttypes.tbl.
@@ -18,7 +20,7 @@ class TnRuvDMTipoContratoEmpresa : public TnDMClientDataSet {
 
 class TnRuvDCTipoContratoEmpresa : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMTipoContratoEmpresa_U {
 void Inicializar();

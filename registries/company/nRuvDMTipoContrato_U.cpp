@@ -12,7 +12,9 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 namespace {
 
@@ -160,14 +162,14 @@ void TnRuvDMTipoContrato::ChecarVinculo() {
   if (vinculo.EhNulo() || vinculo.ComoInteger() != esperado) throw EnField("VINCULO", kMsgVinculoIncompativel);
 }
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMTipoContrato_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.sqls = {{fw::kSQLTipoContrato03, fw::kTextoTipoContrato03},
-                                             {fw::kSQLTipoContrato04, fw::kTextoTipoContrato04}}},
-                                   fw::Classe<fw::TnRuvDMTipoContrato>(fw::kFatosTipoContrato),
-                                   fw::Classe<fw::TnRuvDCTipoContrato>(fw::kFatosConsultaTipoContrato));
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLTipoContrato03, corvane::kTextoTipoContrato03},
+                                             {corvane::kSQLTipoContrato04, corvane::kTextoTipoContrato04}}},
+                                   fw::Classe<corvane::TnRuvDMTipoContrato>(corvane::kFatosTipoContrato),
+                                   fw::Classe<corvane::TnRuvDCTipoContrato>(corvane::kFatosConsultaTipoContrato));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMTipoContrato_U

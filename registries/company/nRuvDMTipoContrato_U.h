@@ -7,7 +7,9 @@
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 inline constexpr const char* kMsgDireitoFeriasInvalido = "Código do Direito de Férias Inválido!";
 inline constexpr const char* kMsgVinculoIncompativel = "Vínculo incompatível com a Categoria do eSocial.";
@@ -50,7 +52,7 @@ class TnRuvDMTipoContrato : public TnDMClientDataSet {
 
 class TnRuvDCTipoContrato : public TnDMConsulta {};
 
-}  // namespace fw
+}  // namespace corvane
 
 namespace nRuvDMTipoContrato_U {
 void Inicializar();

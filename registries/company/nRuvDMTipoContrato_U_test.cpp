@@ -9,7 +9,9 @@
 #include "nRuvDMTipoContratoEmpresa_U.h"
 #include "platform/payroll/nSingletonCursorTipoContrato_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 namespace {
 
 class RuvDMTipoContratoTeste : public teste::TnTesteCargosContratos {
@@ -213,4 +215,4 @@ TEST_P(RuvDMTipoContratoTeste, FiltroDosRegistrosPorEmpresa) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMTipoContratoTeste);
 
 }  // namespace
-}  // namespace fw
+}  // namespace corvane

@@ -6,7 +6,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace corvane {
+
+using namespace fw;
 
 bool EmBranco(const TnField& campo) { return campo.EhNulo() || ApararEspacos(campo.ComoString()).empty(); }
 
@@ -27,4 +29,4 @@ std::string MascaraEstrutura(const TnValor& codigoEstrutSal) {
   return mascara.EhNulo() ? std::string() : std::string(ApararEspacos(mascara.ComoString()));
 }
 
-}  // namespace fw
+}  // namespace corvane

@@ -9,9 +9,14 @@
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
-
 class TnDMClientDataSet;
 class TnField;
+}  // namespace fw
+
+namespace corvane {
+
+using namespace fw;
+
 
 inline constexpr const char* kMsgCodigoEstrutSalInvalido = "Código da Estrutura Salarial Inválido!";
 inline constexpr const char* kMsgCodigoTabSalNulo = "Código da Tabela Salarial não pode ser nulo!";
@@ -34,4 +39,4 @@ TnParametros ParametrosTabelaSalarial(const TnValor& codigoEstrutSal, const TnVa
 // The structure's mask (MASCESTRUT, blanks trimmed); empty when none.
 std::string MascaraEstrutura(const TnValor& codigoEstrutSal);
 
-}  // namespace fw
+}  // namespace corvane
