@@ -2,7 +2,6 @@
 
 #include <pthread.h>
 #include <signal.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -14,11 +13,13 @@
 #include <thread>
 
 #include "platform/framework/interface/nAction_U.h"
-#include "nComandosBanco_U.h"
+#include "platform/framework/interface/nEntradaTerminal_U.h"
+#include "platform/framework/interface/nBancoComando_U.h"
+#include "platform/framework/modules/nPreparoContexto_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nHost_U.h"
-#include "nLinhaComando_U.h"
+#include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "nRotasApi_U.h"
@@ -41,15 +42,17 @@ int LerInteiro(std::string_view texto, int minimo, int maximo, const std::string
   int valor = 0;
   const auto [fim, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
   if (ec != std::errc() || fim != texto.data() + texto.size() || valor < minimo || valor > maximo)
-    throw EArgumentoInvalido(erro);
+    throw fw::EArgumentoInvalido(erro);
   return valor;
 }
 
-fw::TnDMConexao& AbrirBanco(TnExecucao& execucao) { return AbrirBancoExistente(execucao.argumentos, execucao.contexto); }
+fw::TnDMConexao& AbrirBanco(fw::TnExecucao& execucao) {
+  return fw::AbrirBancoExistente(execucao.argumentos, execucao.contexto);
+}
 
 // ---------------------------------------------------------------- serve
 
-fs::path PastaWeb(const TnArgumentos& argumentos) {
+fs::path PastaWeb(const fw::TnArgumentos& argumentos) {
   std::string pasta = argumentos.Valor(kOpcaoWeb);
   if (pasta.empty())
     if (const char* ambiente = std::getenv("TAVIREL_WEB_DIR"); ambiente && *ambiente) pasta = ambiente;
@@ -100,12 +103,12 @@ class TnParadaPorSinal {
   std::thread espera_;
 };
 
-int ComandoServe(TnExecucao& execucao) {
+int ComandoServe(fw::TnExecucao& execucao) {
   TnParadaPorSinal parada;  // first, before any thread starts
-  const TnArgumentos& argumentos = execucao.argumentos;
+  const fw::TnArgumentos& argumentos = execucao.argumentos;
   const TnEnderecoEscuta endereco = LerEnderecoEscuta(argumentos.Valor(kOpcaoListen, "127.0.0.1:8080"));
   TnConfigServidorWeb config;
-  config.banco = BancoDoComando(argumentos);
+  config.banco = fw::BancoDoComando(argumentos);
   config.pastaWeb = PastaWeb(argumentos);
   config.ociosidade = std::chrono::minutes(
       LerInteiro(argumentos.Valor(kOpcaoOciosidade, "30"), 1, 24 * 60,
@@ -136,45 +139,7 @@ int ComandoServe(TnExecucao& execucao) {
 
 // ---------------------------------------------------------------- user
 
-// Echo off for the scope's life.
-class TnSemEco {
- public:
-  TnSemEco() : ativo_(tcgetattr(STDIN_FILENO, &anterior_) == 0) {
-    if (!ativo_) return;
-    termios semEco = anterior_;
-    semEco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &semEco);
-  }
-  ~TnSemEco() {
-    if (ativo_) tcsetattr(STDIN_FILENO, TCSAFLUSH, &anterior_);
-  }
-  TnSemEco(const TnSemEco&) = delete;
-  TnSemEco& operator=(const TnSemEco&) = delete;
-
- private:
-  termios anterior_{};
-  bool ativo_;
-};
-
-std::string LerLinha(std::istream& entrada) {
-  std::string linha;
-  std::getline(entrada, linha);
-  if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-  return linha;
-}
-
-std::string PerguntarSemEco(std::ostream& erros, const char* pergunta) {
-  erros << pergunta << std::flush;
-  std::string senha;
-  {
-    TnSemEco semEco;
-    senha = LerLinha(std::cin);
-  }
-  erros << '\n';
-  return senha;
-}
-
-int ComandoUserAdd(TnExecucao& execucao, const TnLeitorSenha& lerSenha) {
+int ComandoUserAdd(fw::TnExecucao& execucao, const TnLeitorSenha& lerSenha) {
   const std::string& nome = execucao.argumentos.Posicionais().front();
   const bool administrador = execucao.argumentos.Tem(kOpcaoAdmin);
   fw::TnDMConexao& conexao = AbrirBanco(execucao);
@@ -186,7 +151,7 @@ int ComandoUserAdd(TnExecucao& execucao, const TnLeitorSenha& lerSenha) {
   return kSaidaSucesso;
 }
 
-int ComandoUserGrant(TnExecucao& execucao) {
+int ComandoUserGrant(fw::TnExecucao& execucao) {
   const auto& p = execucao.argumentos.Posicionais();
   const std::string valor = p.size() > 2 ? p[2] : std::string(fw::kDireitoConcedido);
   ConcederDireito(AbrirBanco(execucao), p[0], p[1], valor);
@@ -197,14 +162,15 @@ int ComandoUserGrant(TnExecucao& execucao) {
 }  // namespace
 
 std::string LerSenhaPadrao(std::ostream& erros) {
-  if (isatty(STDIN_FILENO) != 1) return LerLinha(std::cin);
-  const std::string senha = PerguntarSemEco(erros, "Senha: ");
-  if (PerguntarSemEco(erros, "Confirme a senha: ") != senha) throw std::runtime_error("As senhas não conferem");
+  if (isatty(STDIN_FILENO) != 1) return fw::LerLinhaEntrada(std::cin).value_or("");
+  const std::string senha = fw::LerLinhaSemEco(std::cin, erros, "Senha: ").value_or("");
+  if (fw::LerLinhaSemEco(std::cin, erros, "Confirme a senha: ").value_or("") != senha)
+    throw std::runtime_error("As senhas não conferem");
   return senha;
 }
 
 void PrepararContextoWeb(fw::TnContextoHost& contexto) {
-  if (contexto.TemConexao()) PrepararContextoConectado(contexto);
+  if (contexto.TemConexao()) fw::PrepararContextoConectado(contexto);
   fw::TnModosHost& modos = fw::ModosHost(contexto);
   modos.web = modos.webExe = modos.http = true;
   modos.opcoes = fw::OpcoesHostDoAmbiente();
@@ -214,13 +180,13 @@ void PrepararContextoWeb(fw::TnContextoHost& contexto) {
 TnEnderecoEscuta LerEnderecoEscuta(std::string_view texto) {
   const std::string erro = "--listen: informe HOST:PORTA (por exemplo 127.0.0.1:8080), não " + std::string(texto);
   const size_t doisPontos = texto.rfind(':');
-  if (doisPontos == std::string_view::npos) throw EArgumentoInvalido(erro);
+  if (doisPontos == std::string_view::npos) throw fw::EArgumentoInvalido(erro);
   std::string_view host = texto.substr(0, doisPontos);
   if (host.starts_with('[')) {
-    if (!host.ends_with(']')) throw EArgumentoInvalido(erro);
+    if (!host.ends_with(']')) throw fw::EArgumentoInvalido(erro);
     host = host.substr(1, host.size() - 2);
   } else if (host.find(':') != std::string_view::npos) {
-    throw EArgumentoInvalido(erro);
+    throw fw::EArgumentoInvalido(erro);
   }
   TnEnderecoEscuta endereco;
   if (!host.empty()) endereco.host = std::string(host);
@@ -232,12 +198,12 @@ bool EhLoopback(std::string_view host) {
   return host == "localhost" || host == "::1" || host.starts_with("127.");
 }
 
-void AdicionarComandosWeb(TnTabelaComandos& tabela) { AdicionarComandosWeb(tabela, LerSenhaPadrao); }
+void AdicionarComandosWeb(fw::TnTabelaComandos& tabela) { AdicionarComandosWeb(tabela, LerSenhaPadrao); }
 
-void AdicionarComandosWeb(TnTabelaComandos& tabela, TnLeitorSenha lerSenha) {
+void AdicionarComandosWeb(fw::TnTabelaComandos& tabela, TnLeitorSenha lerSenha) {
   tabela.Adicionar({.caminho = {"serve"},
                     .resumo = "Serve o cliente web e a API JSON (até Ctrl+C)",
-                    .opcoesComuns = {kOpcaoBanco},
+                    .opcoesComuns = {fw::kOpcaoBanco},
                     .opcoes = {{.nome = kOpcaoListen,
                                 .valor = "HOST:PORTA",
                                 .descricao = "Endereço de escuta (padrão 127.0.0.1:8080, só esta máquina)"},
@@ -254,15 +220,15 @@ void AdicionarComandosWeb(TnTabelaComandos& tabela, TnLeitorSenha lerSenha) {
   tabela.Adicionar({.caminho = {"user", "add"},
                     .resumo = "Cria um usuário do cliente web (a senha é pedida no terminal ou lida da entrada)",
                     .argumentos = "NOME",
-                    .opcoesComuns = {kOpcaoBanco},
+                    .opcoesComuns = {fw::kOpcaoBanco},
                     .opcoes = {{.nome = kOpcaoAdmin, .descricao = "O usuário tem todos os direitos"}},
                     .minPosicionais = 1,
                     .maxPosicionais = 1,
-                    .executar = [lerSenha](TnExecucao& e) { return ComandoUserAdd(e, lerSenha); }});
+                    .executar = [lerSenha](fw::TnExecucao& e) { return ComandoUserAdd(e, lerSenha); }});
   tabela.Adicionar({.caminho = {"user", "grant"},
                     .resumo = "Concede a um usuário o direito a uma ação (valor padrão 56)",
                     .argumentos = "NOME DIREITO [VALOR]",
-                    .opcoesComuns = {kOpcaoBanco},
+                    .opcoesComuns = {fw::kOpcaoBanco},
                     .minPosicionais = 2,
                     .maxPosicionais = 3,
                     .executar = ComandoUserGrant});

@@ -2,6 +2,7 @@
 
 #include "nCalculoFolha_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nOrdenarEventos_U.h"
 
@@ -43,5 +44,13 @@ std::string CalcularPeriodoDemonstracao(TnDMConexao& conexao) {
     Calcular(conexao, kPeriodoDemonstracaoAdiantamento13, avisos);
   return resumo + avisos;
 }
+
+namespace {
+
+const TnRegistroPassoDemo kPasso({.nome = "Cálculo do período de demonstração",
+                                  .ordem = 100,
+                                  .executar = CalcularPeriodoDemonstracao});
+
+}  // namespace
 
 }  // namespace fw::folha

@@ -3,7 +3,8 @@
 // `db upgrade --demo` end by calculating the demo company's March 2025
 // payroll, so that every calculation screen has something to show, and the
 // first instalment of its 13th salary of 2026, so that the 13th salary's
-// period of December finds it paid.
+// period of December finds it paid (a demo step, platform/framework/
+// dictionary/nPassosDemo_U.h, registered while the library is loaded).
 #include <string>
 
 namespace fw {
