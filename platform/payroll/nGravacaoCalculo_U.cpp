@@ -131,53 +131,48 @@ void TnGravacaoCalculo::GravarImpostos(const TnDadosContrato& d, const TnResulta
     conexao_.Executar(
         "DELETE FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C",
         {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"C", r.contrato}});
-  conexao_.Executar(InsercaoImpostos(), ParametrosImpostos(d, r, anteriores.seqImposto + 1));
-}
-
-// The INSS of the worker and of the employer, the FGTS, the family allowance
-// and the third parties, on the month's columns or the 13th salary's as the
-// result has them.
-const std::string& TnGravacaoCalculo::InsercaoImpostos() {
-  static const std::string sql = [] {
-    std::string colunas =
-        "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, CODIGOESTAB, BASEFGTSNORM, VALORFGTSNORM, BASEFGTS13, "
-        "VALORFGTS13, BASEFGTS13ADTO, REMUNERACAO, SALINSSFIXO, BASEINSSFUNC, VALORINSS, BASEINSS13FUNC, VALORINSS13, "
-        "BASEINSSEMP, BASEINSS13EMP, SALFAMILIA, INSSPARTEEMP, INSSENTFINANC, INSSPARTESAT, ACRESFAP, INSSPARTETERC, "
-        "ORIGEMDADO";
-    std::string valores =
-        ":E, :C, :P, :S, :ES, :BF, :VF, :BF13, :VF13, :BF13A, :R, :BI, :BI, :VI, :BI13, :VI13, :BE, :BE13, :SF, :EMP, "
-        ":FIN, :RAT, :FAP, :TER, 1";
-    for (const TnEntidadeTerceiro& t : EntidadesTerceiros()) {
-      colunas += std::string(", ") + t.coluna;
-      valores += std::string(", :") + t.coluna;
-    }
-    return "INSERT INTO IMPOSTOCALCULO (" + colunas + ") VALUES (" + valores + ")";
-  }();
-  return sql;
-}
-
-TnParametros TnGravacaoCalculo::ParametrosImpostos(const TnDadosContrato& d, const TnResultadoContrato& r, int seq) const {
   const auto& imp = r.impostos;
   const auto& enc = imp.encargos;
   const bool adiantamento13 = RegimeDoTipo(periodo_.tipoCalc) == TnRegimeCalculo::PrimeiraParcela13;
-  TnParametros p{{"E", periodo_.empresa},   {"C", r.contrato},
-                 {"P", periodo_.periodo},   {"S", seq},
-                 {"ES", d.codigoEstab},     {"BF", imp.baseFGTS},
-                 {"VF", imp.valorFGTS},     {"BF13", imp.baseFGTS13},
-                 {"VF13", imp.valorFGTS13}, {"BF13A", adiantamento13 ? imp.baseFGTS13 : TnDecimal()},
-                 {"R", imp.remuneracao},    {"BI", imp.baseINSS},
-                 {"VI", imp.valorINSS},     {"BI13", imp.baseINSS13},
-                 {"VI13", imp.valorINSS13}, {"BE", imp.encargos13 ? TnDecimal() : enc.base},
-                 {"BE13", imp.encargos13 ? enc.base : TnDecimal()},
-                 {"SF", imp.salarioFamilia},
-                 {"EMP", enc.empresa},      {"FIN", enc.entidadeFinanceira},
-                 {"RAT", enc.rat},          {"FAP", enc.acrescimoFAP},
-                 {"TER", enc.terceiros}};
-  for (const TnEntidadeTerceiro& t : EntidadesTerceiros()) {
-    auto it = enc.porEntidade.find(t.codigo);
-    p.Adicionar(t.coluna, it == enc.porEntidade.end() ? TnDecimal() : it->second);
-  }
-  return p;
+  // The worker's and the employer's INSS, the FGTS, the family allowance
+  // and the third parties, on the month's columns or the 13th salary's; a
+  // figure that is zero is left to its column's default, so that a row binds
+  // only what it has.
+  std::pair<const char*, TnDecimal> figuras[] = {
+      {"BASEFGTSNORM", imp.baseFGTS},
+      {"VALORFGTSNORM", imp.valorFGTS},
+      {"BASEFGTS13", imp.baseFGTS13},
+      {"VALORFGTS13", imp.valorFGTS13},
+      {"BASEFGTS13ADTO", adiantamento13 ? imp.baseFGTS13 : TnDecimal()},
+      {"REMUNERACAO", imp.remuneracao},
+      {"SALINSSFIXO", imp.baseINSS},
+      {"BASEINSSFUNC", imp.baseINSS},
+      {"VALORINSS", imp.valorINSS},
+      {"BASEINSS13FUNC", imp.baseINSS13},
+      {"VALORINSS13", imp.valorINSS13},
+      {"BASEINSSEMP", imp.encargos13 ? TnDecimal() : enc.base},
+      {"BASEINSS13EMP", imp.encargos13 ? enc.base : TnDecimal()},
+      {"SALFAMILIA", imp.salarioFamilia},
+      {"INSSPARTEEMP", enc.empresa},
+      {"INSSENTFINANC", enc.entidadeFinanceira},
+      {"INSSPARTESAT", enc.rat},
+      {"ACRESFAP", enc.acrescimoFAP},
+      {"INSSPARTETERC", enc.terceiros},
+  };
+  std::string colunas = "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, CODIGOESTAB, ORIGEMDADO";
+  std::string valores = ":E, :C, :P, :S, :ES, 1";
+  TnParametros p{{"E", periodo_.empresa}, {"C", r.contrato}, {"P", periodo_.periodo},
+                 {"S", anteriores.seqImposto + 1}, {"ES", d.codigoEstab}};
+  const auto figura = [&](const char* coluna, const TnDecimal& valor) {
+    if (valor.EhZero()) return;
+    colunas += std::string(", ") + coluna;
+    valores += std::string(", :") + coluna;
+    p.Adicionar(coluna, valor);
+  };
+  for (const auto& [coluna, valor] : figuras) figura(coluna, valor);
+  for (const auto& [codigo, valor] : enc.porEntidade)
+    if (const TnEntidadeTerceiro* t = EntidadeTerceiro(codigo)) figura(t->coluna, valor);
+  conexao_.Executar("INSERT INTO IMPOSTOCALCULO (" + colunas + ") VALUES (" + valores + ")", p);
 }
 
 // The contract's row of the period, with the history rows the calculation

@@ -10,7 +10,6 @@
 // writing is only its own DELETEs and INSERTs.
 #include <cstdint>
 #include <set>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -19,7 +18,6 @@
 
 namespace fw {
 class TnDMConexao;
-class TnParametros;
 }
 
 namespace fw::folha {
@@ -54,8 +52,6 @@ class TnGravacaoCalculo {
 
   void GravarItens(const TnResultadoContrato& resultado, const TnAnteriores& anteriores);
   void GravarImpostos(const TnDadosContrato& dados, const TnResultadoContrato& resultado, const TnAnteriores& anteriores);
-  static const std::string& InsercaoImpostos();
-  TnParametros ParametrosImpostos(const TnDadosContrato& dados, const TnResultadoContrato& resultado, int seq) const;
   void GravarFuncPerCalculo(const TnDadosContrato& dados, const TnAnteriores& anteriores);
   void GravarMemoria(const TnResultadoContrato& resultado, const TnAnteriores& anteriores);
 
