@@ -1,6 +1,7 @@
 #include "nCalculoFolha_U.h"
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #include "nCalculoPorTipo_U.h"
@@ -35,12 +36,44 @@ class TnExecucaoPeriodo {
   TnCargaPeriodo carga;
   TnGravacaoCalculo gravacao;
   std::string erroOrdem;  // a cycle among the pay items stops every contract
+  // The contracts calculated and not yet written: their data and the place
+  // of their result in the run's results.
+  struct TnPendente {
+    TnDadosContrato dados;
+    std::size_t resultado;
+  };
+  std::vector<TnPendente> pendentes;
 };
 
 namespace {
 
 constexpr const char* kPontoContrato = "CALCULOCONTRATO";
 constexpr int kContratosPorTransacao = 500;
+constexpr std::size_t kContratosPorPonto = 50;  // divides kContratosPorTransacao
+
+// Runs the writing under a savepoint, undone (and the failure passed on)
+// when it fails; a failure of the rollback itself ends the period's run.
+template <class TnEscrita>
+void SobPonto(TnDMConexao& conexao, TnEscrita escrever) {
+  conexao.CriarPontoSalvamento(kPontoContrato);
+  try {
+    escrever();
+  } catch (...) {
+    conexao.DesfazerAtePonto(kPontoContrato);
+    conexao.LiberarPonto(kPontoContrato);
+    throw;
+  }
+  conexao.LiberarPonto(kPontoContrato);
+}
+
+TnResultadoContrato Falha(const TnPeriodoFolha& periodo, int contrato, const std::string& motivo) {
+  TnResultadoContrato r;
+  r.empresa = periodo.empresa;
+  r.contrato = contrato;
+  r.falhou = true;
+  r.avisos.push_back(motivo);
+  return r;
+}
 
 std::string Segundos(std::chrono::steady_clock::duration d) {
   char t[32];
@@ -186,10 +219,12 @@ void TCalculoFolha::CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegra
 }
 
 // The contracts are written in one transaction 1 (joined when the caller has
-// one open), each under a savepoint of its own: a failing contract is undone
-// alone, and a commit per contract's worth of disk flushes is saved. A run
-// of its own commits every kContratosPorTransacao contracts, so that a long
-// run keeps its transaction bounded.
+// one open), kContratosPorPonto at a time under a savepoint: a group that
+// fails is written again contract by contract, each under a savepoint of its
+// own, so that a failing contract is undone alone, and neither a commit nor
+// a savepoint per contract is paid. A run of its own commits every
+// kContratosPorTransacao contracts, so that a long run keeps its
+// transaction bounded.
 void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo) {
   TnCalculoPorTipo porTipo(conexao, periodo);
   const std::vector<int> contratos = porTipo.Contratos(Contratos);
@@ -202,12 +237,14 @@ void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& 
     int naTransacao = 0;
     for (int contrato : contratos) {
       CalcularContrato(conexao, periodo, contrato, execucao);
+      if (execucao.pendentes.size() == kContratosPorPonto) GravarPendentes(conexao, execucao);
       if (propria && ++naTransacao == kContratosPorTransacao) {
         conexao.Commit();
         conexao.StartTransaction();
         naTransacao = 0;
       }
     }
+    GravarPendentes(conexao, execucao);
     if (propria) conexao.Commit();
   } catch (...) {
     if (propria && conexao.InTransaction()) conexao.RollBack();
@@ -215,10 +252,10 @@ void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& 
   }
 }
 
-bool TCalculoFolha::CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato,
+bool TCalculoFolha::CalcularContrato(TnDMConexao&, const TnPeriodoFolha& periodo, int contrato,
                                      TnExecucaoPeriodo& execucao) {
   TnResultadoContrato resultado;
-  bool aberto = false;
+  std::optional<TnDadosContrato> aGravar;
   try {
     if (!execucao.erroOrdem.empty()) throw EnCalculoContrato(execucao.erroOrdem);
     TnDadosContrato dados = execucao.carga.Retirar(contrato);
@@ -229,27 +266,38 @@ bool TCalculoFolha::CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha&
     resultado = execucao.porTipo.Calcular(dados, execucao.catalogo, execucao.tabelas, GerarMemoriaCalculo, Simulador);
     for (const auto& nota : resultado.avisos)
       avisos_.AddAviso(nota, std::to_string(periodo.empresa), std::to_string(contrato));
-    if (!Simulado) {
-      conexao.CriarPontoSalvamento(kPontoContrato);
-      aberto = true;
-      execucao.gravacao.Gravar(dados, resultado);
-      conexao.LiberarPonto(kPontoContrato);
-      aberto = false;
-    }
+    if (!Simulado) aGravar = std::move(dados);
   } catch (const std::exception& e) {
-    if (aberto) {  // a failure of the rollback itself ends the period's run, nothing of it kept
-      conexao.DesfazerAtePonto(kPontoContrato);
-      conexao.LiberarPonto(kPontoContrato);
-    }
-    resultado = {};
-    resultado.empresa = periodo.empresa;
-    resultado.contrato = contrato;
-    resultado.falhou = true;
-    resultado.avisos.push_back(e.what());
+    resultado = Falha(periodo, contrato, e.what());
     avisos_.AddErro(e.what(), std::to_string(periodo.empresa), std::to_string(contrato));
   }
   resultados_.push_back(std::move(resultado));
+  if (aGravar) execucao.pendentes.push_back({std::move(*aGravar), resultados_.size() - 1});
   return !resultados_.back().falhou;
+}
+
+void TCalculoFolha::GravarPendentes(TnDMConexao& conexao, TnExecucaoPeriodo& execucao) {
+  auto& pendentes = execucao.pendentes;
+  if (pendentes.empty()) return;
+  const auto gravar = [&](const TnExecucaoPeriodo::TnPendente& p) {
+    execucao.gravacao.Gravar(p.dados, resultados_[p.resultado]);
+  };
+  try {
+    SobPonto(conexao, [&] {
+      for (const auto& p : pendentes) gravar(p);
+    });
+  } catch (const std::exception&) {
+    for (const auto& p : pendentes) {
+      try {
+        SobPonto(conexao, [&] { gravar(p); });
+      } catch (const std::exception& e) {
+        const TnResultadoContrato& r = resultados_[p.resultado];
+        avisos_.AddErro(e.what(), std::to_string(r.empresa), std::to_string(r.contrato));
+        resultados_[p.resultado] = Falha(execucao.gravacao.Periodo(), r.contrato, e.what());
+      }
+    }
+  }
+  pendentes.clear();
 }
 
 }  // namespace fw::folha

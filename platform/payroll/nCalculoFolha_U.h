@@ -6,8 +6,8 @@
 // A run, per company: the company check (TnruvUtilCalculo), the calculation
 // lock of its period (TnTravaCalculo, waited for at most EsperaTrava), the
 // pay-item catalogue and legal tables read once, then each contract read,
-// calculated and written under a savepoint of its own, in transaction 1
-// (committed every 500 contracts). A contract that fails is undone alone:
+// calculated, and written under savepoints in transaction 1 (committed
+// every 500 contracts). A contract that fails is undone alone:
 // its previous results stay, Avisos names it and the cause, and the run goes
 // on with the others. Simulado computes without writing anything. Inside an
 // enclosing transaction 1 (a module's save) the run joins it and takes no
@@ -103,6 +103,7 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   void CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegrando integrando);
   void CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
   bool CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato, TnExecucaoPeriodo& execucao);
+  void GravarPendentes(TnDMConexao& conexao, TnExecucaoPeriodo& execucao);
   int ResolverPeriodo(TnDMConexao& conexao, int empresa, TnIntegrando integrando);
 
   std::string mensagemTempo_;

@@ -387,6 +387,31 @@ TEST_P(CalculoPorTipoTeste, LancamentosPorTipoDeCalculo) {
   EXPECT_EQ(Valor(71, 20, kEventoLiquido), "2801,40");
 }
 
+// Contracts are written in groups under one savepoint; a contract whose
+// writing fails (its IMPOSTOCALCULO row numbers past the column's range) is
+// undone alone when the group is written again contract by contract: its
+// previous rows stay, the others of the group are written.
+TEST_P(CalculoPorTipoTeste, GravacaoQueFalhaDesfazSoOContrato) {
+  for (int contrato = 21; contrato <= 23; ++contrato) Contrato(contrato, Dia(1, 1, 2025), "3000.00");
+  Periodo(80, T::tcMensal, Dia(1, 4, 2026), Dia(5, 5, 2026));
+  Periodo(81, T::tcMensal, Dia(1, 5, 2026), Dia(5, 6, 2026));
+  Inserir("IMPOSTOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 22}, {"CODIGOPERCALCULO", 80}, {"SEQ", 32767},
+                             {"CODIGOESTAB", 1}});
+  Inserir("CALCULOEVENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 81}, {"CODIGOFUNCCONTR", 22},
+                            {"CODIGOEVENTO", kEventoSalario}, {"VALOREVENTO", D("999")}, {"ORIGEMDADO", 1}});
+  auto c = Calcular(81, false, true);
+  ASSERT_EQ(c->Avisos().Itens().size(), 1u) << c->Avisos().ObterMensagensEmString(" | ");
+  EXPECT_EQ(c->Avisos().Itens()[0].codigoContrato, "22");
+  EXPECT_EQ(c->ContratosComFalha(), 1);
+  EXPECT_TRUE(c->Resultados()[1].falhou);
+  EXPECT_TRUE(c->Resultados()[1].itens.empty());
+  EXPECT_EQ(Valor(81, 21, kEventoLiquido), "2751,40");
+  EXPECT_EQ(Valor(81, 22, kEventoSalario), "999,00");  // untouched
+  EXPECT_EQ(Valor(81, 22, kEventoLiquido), "-");
+  EXPECT_EQ(Valor(81, 23, kEventoLiquido), "2751,40");
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO = 81 ORDER BY 1"), "21;23;");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(CalculoPorTipoTeste);
 
 }  // namespace
