@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "nRotasApi_U.h"
 #include "nServidorWeb_U.h"
 #include "nUsuariosWeb_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace host {
 
@@ -174,23 +176,56 @@ std::string PerguntarSemEco(std::ostream& erros, const char* pergunta) {
   return senha;
 }
 
-int ComandoUserAdd(TnExecucao& execucao, const TnLeitorSenha& lerSenha) {
-  const std::string& nome = execucao.argumentos.Posicionais().front();
-  const bool administrador = execucao.argumentos.Tem(kOpcaoAdmin);
-  fw::TnDMConexao& conexao = AbrirBanco(execucao);
+const std::string& NomeUsuario(const TnExecucao& execucao) { return execucao.argumentos.Posicionais().front(); }
+
+// The name's rules first, so that nothing is asked for a name no user can have.
+std::string LerSenhaNova(TnExecucao& execucao, const TnLeitorSenha& lerSenha) {
+  ValidarNomeUsuario(NomeUsuario(execucao));
   const std::string senha = lerSenha(execucao.erros);
   if (senha.empty()) throw std::runtime_error("Informe a senha");
+  return senha;
+}
+
+int ComandoUserAdd(TnExecucao& execucao, const TnLeitorSenha& lerSenha) {
+  const std::string& nome = NomeUsuario(execucao);
+  const bool administrador = execucao.argumentos.Tem(kOpcaoAdmin);
+  fw::TnDMConexao& conexao = AbrirBanco(execucao);
+  const std::string senha = LerSenhaNova(execucao, lerSenha);
   const int codigo = AdicionarUsuario(conexao, nome, senha, administrador);
   execucao.saida << "Usuário gravado: " << nome << " (código " << codigo
                  << (administrador ? ", administrador" : "") << ")\n";
   return kSaidaSucesso;
 }
 
+int ComandoUserPasswd(TnExecucao& execucao, const TnLeitorSenha& lerSenha) {
+  fw::TnDMConexao& conexao = AbrirBanco(execucao);
+  ExigirUsuario(conexao, NomeUsuario(execucao));
+  const std::string senha = LerSenhaNova(execucao, lerSenha);
+  DefinirSenha(conexao, NomeUsuario(execucao), senha);
+  execucao.saida << "Senha trocada: " << NomeUsuario(execucao) << '\n';
+  return kSaidaSucesso;
+}
+
+int ComandoUserAtivo(TnExecucao& execucao, bool ativo) {
+  DefinirUsuarioAtivo(AbrirBanco(execucao), NomeUsuario(execucao), ativo);
+  execucao.saida << (ativo ? "Usuário ativado: " : "Usuário desativado: ") << NomeUsuario(execucao) << '\n';
+  return kSaidaSucesso;
+}
+
+// The right is looked up among the actions the libraries declare, and its
+// value among the right's own.
 int ComandoUserGrant(TnExecucao& execucao) {
   const auto& p = execucao.argumentos.Posicionais();
+  fw::TnDMConexao& conexao = AbrirBanco(execucao);
+  const fw::TnAction& action = ActionDoDireito(fw::MontarActionsDoContexto(execucao.contexto), p[1]);
   const std::string valor = p.size() > 2 ? p[2] : std::string(fw::kDireitoConcedido);
-  ConcederDireito(AbrirBanco(execucao), p[0], p[1], valor);
-  execucao.saida << "Direito concedido: " << p[1] << " a " << p[0] << '\n';
+  const std::vector<std::string> valores = ValoresDoDireito(action);
+  if (std::find(valores.begin(), valores.end(), valor) == valores.end())
+    throw EArgumentoInvalido("Valor inválido para o direito " + action.Nome() + ": " + valor +
+                             " (aceitos: " + DescreverValoresDireito(valores) + ")");
+  ConcederDireito(conexao, p[0], action.Nome(), valor);
+  execucao.saida << "Direito concedido: " << action.Nome() << " a " << p[0] << ", valor "
+                 << DescreverValoresDireito({valor}) << '\n';
   return kSaidaSucesso;
 }
 
@@ -259,12 +294,36 @@ void AdicionarComandosWeb(TnTabelaComandos& tabela, TnLeitorSenha lerSenha) {
                     .minPosicionais = 1,
                     .maxPosicionais = 1,
                     .executar = [lerSenha](TnExecucao& e) { return ComandoUserAdd(e, lerSenha); }});
+  tabela.Adicionar({.caminho = {"user", "passwd"},
+                    .resumo = "Troca a senha de um usuário (pedida no terminal ou lida da entrada); as sessões "
+                              "abertas com a antiga se encerram",
+                    .argumentos = "NOME",
+                    .opcoesComuns = {kOpcaoBanco},
+                    .minPosicionais = 1,
+                    .maxPosicionais = 1,
+                    .executar = [lerSenha](TnExecucao& e) { return ComandoUserPasswd(e, lerSenha); }});
+  tabela.Adicionar({.caminho = {"user", "disable"},
+                    .resumo = "Desativa um usuário: não entra mais e suas sessões se encerram",
+                    .argumentos = "NOME",
+                    .opcoesComuns = {kOpcaoBanco},
+                    .minPosicionais = 1,
+                    .maxPosicionais = 1,
+                    .executar = [](TnExecucao& e) { return ComandoUserAtivo(e, false); }});
+  tabela.Adicionar({.caminho = {"user", "enable"},
+                    .resumo = "Ativa de novo um usuário desativado",
+                    .argumentos = "NOME",
+                    .opcoesComuns = {kOpcaoBanco},
+                    .minPosicionais = 1,
+                    .maxPosicionais = 1,
+                    .executar = [](TnExecucao& e) { return ComandoUserAtivo(e, true); }});
   tabela.Adicionar({.caminho = {"user", "grant"},
-                    .resumo = "Concede a um usuário o direito a uma ação (valor padrão 56)",
+                    .resumo = "Concede a um usuário o direito a uma ação; VALOR (padrão 56, tudo): 8 ler, 24 ler e "
+                              "gravar, 40 ler e excluir, nos cadastros",
                     .argumentos = "NOME DIREITO [VALOR]",
                     .opcoesComuns = {kOpcaoBanco},
                     .minPosicionais = 2,
                     .maxPosicionais = 3,
+                    .carregaPlugins = true,
                     .executar = ComandoUserGrant});
 }
 
