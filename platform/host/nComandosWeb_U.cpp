@@ -37,7 +37,11 @@ constexpr const char* kOpcaoListen = "--listen";
 constexpr const char* kOpcaoWeb = "--web";
 constexpr const char* kOpcaoOciosidade = "--idle-minutes";
 constexpr const char* kOpcaoCookieSeguro = "--secure-cookie";
+constexpr const char* kOpcaoDuracaoSessao = "--session-hours";
+constexpr const char* kOpcaoNomeServidor = "--host-name";
 constexpr const char* kOpcaoAdmin = "--admin";
+// The names the server answers to, comma-separated, when --host-name is not given.
+constexpr const char* kVariavelNomesServidor = "TAVIREL_HOST_NAME";
 
 int LerInteiro(std::string_view texto, int minimo, int maximo, const std::string& erro) {
   int valor = 0;
@@ -56,6 +60,14 @@ fs::path PastaWeb(const TnArgumentos& argumentos) {
   if (pasta.empty())
     if (const char* ambiente = std::getenv("TAVIREL_WEB_DIR"); ambiente && *ambiente) pasta = ambiente;
   return fs::absolute(pasta.empty() ? fs::path("web") : fs::path(pasta));
+}
+
+std::vector<std::string> NomesServidor(const TnArgumentos& argumentos) {
+  std::vector<std::string> nomes = argumentos.Valores(kOpcaoNomeServidor);
+  if (nomes.empty())
+    if (const char* ambiente = std::getenv(kVariavelNomesServidor); ambiente && *ambiente)
+      nomes = fw::SepararLista(ambiente, ',');
+  return nomes;
 }
 
 // SIGINT and SIGTERM are taken by one thread, which runs the stop; every
@@ -112,6 +124,10 @@ int ComandoServe(TnExecucao& execucao) {
   config.ociosidade = std::chrono::minutes(
       LerInteiro(argumentos.Valor(kOpcaoOciosidade, "30"), 1, 24 * 60,
                  "--idle-minutes: informe os minutos, de 1 a 1440"));
+  config.duracaoMaximaSessao = std::chrono::hours(
+      LerInteiro(argumentos.Valor(kOpcaoDuracaoSessao, "12"), 1, 7 * 24,
+                 "--session-hours: informe as horas, de 1 a 168"));
+  config.nomesServidor = NomesServidor(argumentos);
   config.cookieSeguro = argumentos.Tem(kOpcaoCookieSeguro);
   config.prepararContexto = [](fw::TnContextoHost& contexto, const TnUsuarioWeb&) { PrepararContextoWeb(contexto); };
   if (!ExisteUsuarioComSenha(AbrirBanco(execucao)))
@@ -282,6 +298,14 @@ void AdicionarComandosWeb(TnTabelaComandos& tabela, TnLeitorSenha lerSenha) {
                                {.nome = kOpcaoOciosidade,
                                 .valor = "N",
                                 .descricao = "Minutos sem uso que encerram uma sessão (padrão 30)"},
+                               {.nome = kOpcaoDuracaoSessao,
+                                .valor = "N",
+                                .descricao = "Horas desde a entrada que encerram uma sessão, mesmo em uso (padrão 12)"},
+                               {.nome = kOpcaoNomeServidor,
+                                .valor = "NOME",
+                                .descricao = "Nome pelo qual os navegadores chegam ao servidor, além do endereço de "
+                                             "escuta (atrás de um proxy, o nome público; padrão: TAVIREL_HOST_NAME)",
+                                .repetivel = true},
                                {.nome = kOpcaoCookieSeguro,
                                 .descricao = "Cookie de sessão só por HTTPS (atrás de um proxy HTTPS)"}},
                     .carregaPlugins = true,

@@ -1,6 +1,7 @@
 #pragma once
 // The web host's commands:
-//   serve [--database D] [--listen 127.0.0.1:8080] [--web DIR] [--idle-minutes N] [--secure-cookie]
+//   serve [--database D] [--listen 127.0.0.1:8080] [--web DIR] [--idle-minutes N] [--session-hours N]
+//         [--host-name NAME ...] [--secure-cookie]
 //   user add NAME [--admin]        the password from the terminal (no echo) or standard input
 //   user passwd NAME               a new password, read the same way
 //   user disable NAME / user enable NAME
