@@ -225,6 +225,21 @@ TEST_F(RotasApiTest, GravarEExcluirSoComOValorQueOsConcede) {
   EXPECT_EQ(fw::PegarQtdRegistro(*conexao, "TSTROTCARGO", "CODIGOCARGO"), 2);  // 40 and 56 deleted one each
 }
 
+// A memória de uma sessão tem limite: 64 telas abertas, e fechando uma abre-se outra.
+TEST_F(RotasApiTest, TelasAbertasDeUmaSessaoTemLimite) {
+  const TnSessao ana = Entrar("ana", "senha-ana");
+  const std::string abrir = std::string("/api/modules/") + kAcaoCargo;
+  std::vector<std::string> instancias;
+  for (int i = 0; i < 64; ++i) instancias.push_back(PedirJSON(ana, "POST", abrir, "{}")["result"]["instance"]);
+  const json demais = PedirJSON(ana, "POST", abrir, "{}", 409);
+  EXPECT_EQ(demais["error"], "Telas demais abertas nesta sessão (64): feche alguma");
+  PedirJSON(ana, "POST", std::string("/api/processes/") + kAcao, "{}", 409);
+  PedirJSON(ana, "DELETE", "/api/instances/" + instancias.front());
+  PedirJSON(ana, "POST", abrir, "{}");
+  ConcederDireito(*fw::TnDMConexao::Conectar(banco_), "bia", kAcaoCargo, "8");
+  PedirJSON(Entrar("bia", "senha-bia"), "POST", abrir, "{}");  // another session's count is its own
+}
+
 TEST_F(RotasApiTest, PerguntaRespondidaSegueEMostraAArvore) {
   const TnSessao ana = Entrar("ana", "senha-ana");
   const std::string operacao = AteAPergunta(ana);
