@@ -245,6 +245,17 @@ int ComandoUserGrant(TnExecucao& execucao) {
   return kSaidaSucesso;
 }
 
+// `user VERBO NOME` on the database.
+TnComando ComandoDeUmUsuario(std::string verbo, std::string resumo, std::function<int(TnExecucao&)> executar) {
+  return {.caminho = {"user", std::move(verbo)},
+          .resumo = std::move(resumo),
+          .argumentos = "NOME",
+          .opcoesComuns = {kOpcaoBanco},
+          .minPosicionais = 1,
+          .maxPosicionais = 1,
+          .executar = std::move(executar)};
+}
+
 }  // namespace
 
 std::string LerSenhaPadrao(std::ostream& erros) {
@@ -310,36 +321,19 @@ void AdicionarComandosWeb(TnTabelaComandos& tabela, TnLeitorSenha lerSenha) {
                                 .descricao = "Cookie de sessão só por HTTPS (atrás de um proxy HTTPS)"}},
                     .carregaPlugins = true,
                     .executar = ComandoServe});
-  tabela.Adicionar({.caminho = {"user", "add"},
-                    .resumo = "Cria um usuário do cliente web (a senha é pedida no terminal ou lida da entrada)",
-                    .argumentos = "NOME",
-                    .opcoesComuns = {kOpcaoBanco},
-                    .opcoes = {{.nome = kOpcaoAdmin, .descricao = "O usuário tem todos os direitos"}},
-                    .minPosicionais = 1,
-                    .maxPosicionais = 1,
-                    .executar = [lerSenha](TnExecucao& e) { return ComandoUserAdd(e, lerSenha); }});
-  tabela.Adicionar({.caminho = {"user", "passwd"},
-                    .resumo = "Troca a senha de um usuário (pedida no terminal ou lida da entrada); as sessões "
-                              "abertas com a antiga se encerram",
-                    .argumentos = "NOME",
-                    .opcoesComuns = {kOpcaoBanco},
-                    .minPosicionais = 1,
-                    .maxPosicionais = 1,
-                    .executar = [lerSenha](TnExecucao& e) { return ComandoUserPasswd(e, lerSenha); }});
-  tabela.Adicionar({.caminho = {"user", "disable"},
-                    .resumo = "Desativa um usuário: não entra mais e suas sessões se encerram",
-                    .argumentos = "NOME",
-                    .opcoesComuns = {kOpcaoBanco},
-                    .minPosicionais = 1,
-                    .maxPosicionais = 1,
-                    .executar = [](TnExecucao& e) { return ComandoUserAtivo(e, false); }});
-  tabela.Adicionar({.caminho = {"user", "enable"},
-                    .resumo = "Ativa de novo um usuário desativado",
-                    .argumentos = "NOME",
-                    .opcoesComuns = {kOpcaoBanco},
-                    .minPosicionais = 1,
-                    .maxPosicionais = 1,
-                    .executar = [](TnExecucao& e) { return ComandoUserAtivo(e, true); }});
+  TnComando adicionar = ComandoDeUmUsuario(
+      "add", "Cria um usuário do cliente web (a senha é pedida no terminal ou lida da entrada)",
+      [lerSenha](TnExecucao& e) { return ComandoUserAdd(e, lerSenha); });
+  adicionar.opcoes = {{.nome = kOpcaoAdmin, .descricao = "O usuário tem todos os direitos"}};
+  tabela.Adicionar(std::move(adicionar));
+  tabela.Adicionar(ComandoDeUmUsuario("passwd",
+                                      "Troca a senha de um usuário (pedida no terminal ou lida da entrada); as "
+                                      "sessões abertas com a antiga se encerram",
+                                      [lerSenha](TnExecucao& e) { return ComandoUserPasswd(e, lerSenha); }));
+  tabela.Adicionar(ComandoDeUmUsuario("disable", "Desativa um usuário: não entra mais e suas sessões se encerram",
+                                      [](TnExecucao& e) { return ComandoUserAtivo(e, false); }));
+  tabela.Adicionar(ComandoDeUmUsuario("enable", "Ativa de novo um usuário desativado",
+                                      [](TnExecucao& e) { return ComandoUserAtivo(e, true); }));
   tabela.Adicionar({.caminho = {"user", "grant"},
                     .resumo = "Concede a um usuário o direito a uma ação; VALOR (padrão 56, tudo): 8 ler, 24 ler e "
                               "gravar, 40 ler e excluir, nos cadastros",
