@@ -11,6 +11,10 @@
 //
 // A class with a static Create() is made through it (its own constructor
 // logic); any other with its parameterless constructor.
+//
+// Nothing but ReleaseInstance drops an instance, so a cursor that must be read
+// again once its table is saved is not one: it is a shared cursor
+// (platform/framework/datasets/nCursorCompartilhado_U.h).
 #include <memory>
 
 #include "platform/framework/modules/nContextoHost_U.h"

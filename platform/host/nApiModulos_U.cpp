@@ -10,7 +10,6 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
-#include "platform/report/nDMPowerParam_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
@@ -478,12 +477,9 @@ json Fechar(fw::TnContextoHost& contexto, const json& corpo) {
 
 // The panel as the browser builds it: the items a person sees, with their
 // state and choices (hidden items and result parameters stay on the server).
-json ParametrosJSON(const fw::ITnProcessoExecutavel& executavel) {
-  const auto* processo = dynamic_cast<const fw::TnDMPowerParam*>(&executavel);
+json ParametrosJSON(const fw::ITnProcessoExecutavel& processo) {
   json lista = json::array();
-  if (!processo) return lista;
-  for (const fw::TnDescricaoParam& d : processo->Params().Descrever(false)) {
-    if (d.controle == fw::NomeControleParam(fw::TnControleParam::Separador)) continue;  // its caption is the group
+  for (const fw::TnDescricaoParam& d : processo.DescreverPainel()) {
     lista.push_back({{"alias", d.alias},
                      {"caption", d.caption},
                      {"hint", d.hint},
@@ -499,11 +495,6 @@ json ParametrosJSON(const fw::ITnProcessoExecutavel& executavel) {
   return lista;
 }
 
-std::string CaptionExecutar(const fw::ITnProcessoExecutavel& executavel) {
-  const auto* processo = dynamic_cast<const fw::TnDMPowerParam*>(&executavel);
-  return processo ? processo->CaptionExecutar() : "Executar";
-}
-
 json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
   ExigirVagaDeInstancia(contexto);
   fw::TnAction& action = ActionPermitida(contexto, corpo);
@@ -512,7 +503,7 @@ json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
       GuardarInstancia(contexto, {.dm = dynamic_cast<fw::TnDM*>(&processo), .action = &action});
   return {{"instance", id},
           {"caption", action.Caption()},
-          {"run", CaptionExecutar(processo)},
+          {"run", processo.CaptionExecutar()},
           {"params", ParametrosJSON(processo)}};
 }
 

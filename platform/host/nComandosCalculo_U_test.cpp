@@ -1,4 +1,5 @@
-#include "nComandosCalculo_U.h"
+// `tavirel calc`, which the payroll layer registers, run by the host.
+#include "platform/payroll/nComandosCalculo_U.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,19 +1,17 @@
 #include "nComandosModulo_U.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <stdexcept>
 
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
-#include "nComandosBanco_U.h"
+#include "platform/framework/interface/nBancoComando_U.h"
 #include "nComandosSelecao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
@@ -21,7 +19,7 @@
 #include "nHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "nInterlocutorTerminal_U.h"
-#include "nLinhaComando_U.h"
+#include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -40,23 +38,23 @@ constexpr const char* kOpcaoArquivos = "--files";
 
 // The user named by --user, by name in USUARIO; without the option the
 // commands run as no one in particular (code 0).
-void DefinirUsuario(TnExecucao& execucao) {
+void DefinirUsuario(fw::TnExecucao& execucao) {
   const std::string nome = execucao.argumentos.Valor(kOpcaoUsuario);
   if (nome.empty()) return;
   const fw::TnValor codigo = fw::PegarValorCampo(execucao.contexto.Conexao(), "USUARIO", "CODIGOUSUARIO",
                                                  "NOMEUSUARIO = :NOME", {{"NOME", nome}});
-  if (codigo.EhNulo()) throw EArgumentoInvalido("Usuário não encontrado: " + nome);
+  if (codigo.EhNulo()) throw fw::EArgumentoInvalido("Usuário não encontrado: " + nome);
   execucao.contexto.DefinirUsuario(codigo.ComoInteger(), nome);
 }
 
 // Opens the database, signs the user in, installs the terminal as the
 // people interface (answering from --answer first) and applies the
 // selection options.
-void PrepararContexto(TnExecucao& execucao) {
-  AbrirBancoExistente(execucao.argumentos, execucao.contexto);
+void PrepararContexto(fw::TnExecucao& execucao) {
+  fw::AbrirBancoExistente(execucao.argumentos, execucao.contexto);
   DefinirUsuario(execucao);
-  TnInterlocutorTerminal::TnTerminal terminal{std::cin, execucao.saida, execucao.erros, isatty(STDIN_FILENO) == 1,
-                                              false};
+  TnInterlocutorTerminal::TnTerminal terminal{execucao.entrada, execucao.saida, execucao.erros,
+                                              execucao.entradaEhTerminal, false};
   fw::DefinirInterlocutor(execucao.contexto, std::make_unique<TnInterlocutorTerminal>(
                                                  execucao.argumentos.Valores(kOpcaoResposta), terminal));
   AplicarSelecao(execucao);
@@ -65,7 +63,7 @@ void PrepararContexto(TnExecucao& execucao) {
 // Runs an operation and turns the module's refusals into the command line's
 // answers: a field error names its field, a declined question says nothing
 // more, an unanswered question is shown with its captions.
-int ComoComando(TnExecucao& execucao, const std::function<int()>& operacao) {
+int ComoComando(fw::TnExecucao& execucao, const std::function<int()>& operacao) {
   try {
     PrepararContexto(execucao);
     return operacao();
@@ -83,17 +81,17 @@ int ComoComando(TnExecucao& execucao, const std::function<int()>& operacao) {
   return kSaidaFalha;
 }
 
-const std::string& Classe(TnExecucao& execucao) { return execucao.argumentos.Posicionais().front(); }
+const std::string& Classe(fw::TnExecucao& execucao) { return execucao.argumentos.Posicionais().front(); }
 
-std::vector<std::string> Resto(TnExecucao& execucao) {
+std::vector<std::string> Resto(fw::TnExecucao& execucao) {
   const auto& p = execucao.argumentos.Posicionais();
   return {p.begin() + 1, p.end()};
 }
 
-fw::TnDMClientDataSet& Modulo(TnExecucao& execucao) {
+fw::TnDMClientDataSet& Modulo(fw::TnExecucao& execucao) {
   fw::TnDM& dm = fw::InstanciasDM(execucao.contexto).CriarDM(Classe(execucao));
   auto* modulo = dynamic_cast<fw::TnDMClientDataSet*>(&dm);
-  if (!modulo) throw EArgumentoInvalido("A classe " + Classe(execucao) + " não é um cadastro");
+  if (!modulo) throw fw::EArgumentoInvalido("A classe " + Classe(execucao) + " não é um cadastro");
   return *modulo;
 }
 
@@ -101,7 +99,7 @@ fw::TnParesCampo Pares(const std::vector<std::string>& textos) {
   try {
     return fw::LerParesCampo(textos);
   } catch (const std::invalid_argument& e) {
-    throw EArgumentoInvalido(e.what());
+    throw fw::EArgumentoInvalido(e.what());
   }
 }
 
@@ -177,7 +175,7 @@ void EscreverJSON(fw::TnClientDataSet& ds, std::ostream& saida) {
   saida << linhas.dump(2) << '\n';
 }
 
-int ComandoShow(TnExecucao& execucao) {
+int ComandoShow(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     fw::TnClientDataSet& ds = Modulo(execucao).nClientDataSet();
     if (execucao.argumentos.Tem(kOpcaoWhere)) {
@@ -197,7 +195,7 @@ int ComandoShow(TnExecucao& execucao) {
 
 // ---------------------------------------------------------------- insert, update, delete, run
 
-int ComandoInsert(TnExecucao& execucao) {
+int ComandoInsert(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     const fw::TnParesCampo valores = Pares(Resto(execucao));
     fw::TnDMClientDataSet& dm = Modulo(execucao);
@@ -207,11 +205,11 @@ int ComandoInsert(TnExecucao& execucao) {
   });
 }
 
-int ComandoUpdate(TnExecucao& execucao) {
+int ComandoUpdate(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     const fw::TnParesCampo chave = Pares(Resto(execucao));
     const fw::TnParesCampo valores = Pares(execucao.argumentos.Valores(kOpcaoSet));
-    if (valores.empty()) throw EArgumentoInvalido("Informe os campos a alterar com --set NOME=VALOR");
+    if (valores.empty()) throw fw::EArgumentoInvalido("Informe os campos a alterar com --set NOME=VALOR");
     fw::TnDMClientDataSet& dm = Modulo(execucao);
     fw::AlterarRegistro(dm, chave, valores);
     execucao.saida << "Alterado: " << fw::TextoChave(dm) << '\n';
@@ -219,7 +217,7 @@ int ComandoUpdate(TnExecucao& execucao) {
   });
 }
 
-int ComandoDelete(TnExecucao& execucao) {
+int ComandoDelete(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     const fw::TnParesCampo chave = Pares(Resto(execucao));
     fw::TnDMClientDataSet& dm = Modulo(execucao);
@@ -231,7 +229,7 @@ int ComandoDelete(TnExecucao& execucao) {
 
 // The files the run offered: saved in the folder the operator named (under
 // their safe bare names), else only listed.
-void EntregarArquivos(TnExecucao& execucao, std::uint64_t antes) {
+void EntregarArquivos(fw::TnExecucao& execucao, std::uint64_t antes) {
   const fw::TnArquivosOferecidos& arquivos = fw::ArquivosOferecidos(execucao.contexto);
   const bool gravar = execucao.argumentos.Tem(kOpcaoArquivos);
   for (const fw::TnArquivoOferecido& oferecido : arquivos.OferecidosApos(antes)) {
@@ -252,12 +250,12 @@ void EntregarArquivos(TnExecucao& execucao, std::uint64_t antes) {
   }
 }
 
-int ComandoRun(TnExecucao& execucao) {
+int ComandoRun(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     const fw::TnParesCampo parametros = Pares(execucao.argumentos.Valores(kOpcaoParam));
     fw::TnDM& dm = fw::InstanciasDM(execucao.contexto).CriarDM(Classe(execucao));
     if (!dynamic_cast<fw::ITnProcessoExecutavel*>(&dm))
-      throw EArgumentoInvalido("A classe " + Classe(execucao) + " não é um processo");
+      throw fw::EArgumentoInvalido("A classe " + Classe(execucao) + " não é um processo");
     const auto antes = fw::ArquivosOferecidos(execucao.contexto).Contagem();
     const bool concluido = fw::ExecutarProcesso(dm, parametros);
     EntregarArquivos(execucao, antes);
@@ -267,19 +265,19 @@ int ComandoRun(TnExecucao& execucao) {
   });
 }
 
-int ComandoGlobals(TnExecucao& execucao) {
+int ComandoGlobals(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     EscreverGlobais(execucao.contexto, execucao.saida);
     return kSaidaSucesso;
   });
 }
 
-const std::vector<std::string> kOpcoesModulo = {kOpcaoBanco,   kOpcaoUsuario, kOpcaoResposta, kOpcaoEmpresa,
-                                                kOpcaoPeriodo, kOpcaoCompetDe, kOpcaoCompetAte};
+const std::vector<std::string> kOpcoesModulo = {fw::kOpcaoBanco,   kOpcaoUsuario, kOpcaoResposta, fw::kOpcaoEmpresa,
+                                                fw::kOpcaoPeriodo, fw::kOpcaoCompetDe, fw::kOpcaoCompetAte};
 
 }  // namespace
 
-void AdicionarComandosModulo(TnTabelaComandos& tabela) {
+void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
   tabela.AdicionarOpcaoComum({.nome = kOpcaoUsuario, .valor = "U", .descricao = "O usuário (nome em USUARIO)"});
   tabela.AdicionarOpcaoComum({.nome = kOpcaoResposta,
                               .valor = "CAPTION",
@@ -303,7 +301,7 @@ void AdicionarComandosModulo(TnTabelaComandos& tabela) {
                     .argumentos = "CLASS NAME=VALUE ...",
                     .opcoesComuns = kOpcoesModulo,
                     .minPosicionais = 1,
-                    .maxPosicionais = kSemLimite,
+                    .maxPosicionais = fw::kSemLimite,
                     .carregaPlugins = true,
                     .executar = ComandoInsert});
   tabela.Adicionar({.caminho = {"update"},
@@ -313,7 +311,7 @@ void AdicionarComandosModulo(TnTabelaComandos& tabela) {
                     .opcoes = {{.nome = kOpcaoSet, .valor = "NAME=VALUE", .descricao = "Campo a alterar (repetível)",
                                 .repetivel = true}},
                     .minPosicionais = 2,
-                    .maxPosicionais = kSemLimite,
+                    .maxPosicionais = fw::kSemLimite,
                     .carregaPlugins = true,
                     .executar = ComandoUpdate});
   tabela.Adicionar({.caminho = {"delete"},
@@ -321,7 +319,7 @@ void AdicionarComandosModulo(TnTabelaComandos& tabela) {
                     .argumentos = "CLASS KEY=VALUE ...",
                     .opcoesComuns = kOpcoesModulo,
                     .minPosicionais = 2,
-                    .maxPosicionais = kSemLimite,
+                    .maxPosicionais = fw::kSemLimite,
                     .carregaPlugins = true,
                     .executar = ComandoDelete});
   tabela.Adicionar({.caminho = {"run"},

@@ -12,13 +12,15 @@
 // without an answer (printed with its captions; nothing is written).
 #include <string>
 
-namespace host {
-
+namespace fw {
 class TnTabelaComandos;
+}
+
+namespace host {
 
 inline constexpr const char* kOpcaoUsuario = "--user";
 inline constexpr const char* kOpcaoResposta = "--answer";
 
-void AdicionarComandosModulo(TnTabelaComandos& tabela);
+void AdicionarComandosModulo(fw::TnTabelaComandos& tabela);
 
 }  // namespace host

@@ -15,18 +15,18 @@
 
 namespace fw {
 class TnContextoHost;
-}
+class TnTabelaComandos;
+}  // namespace fw
 
 namespace host {
 
-class TnTabelaComandos;
 
 // Reads the new password; prompts (when any) go to `erros`.
 using TnLeitorSenha = std::function<std::string(std::ostream& erros)>;
 
-void AdicionarComandosWeb(TnTabelaComandos& tabela);
+void AdicionarComandosWeb(fw::TnTabelaComandos& tabela);
 // With another password source (tests).
-void AdicionarComandosWeb(TnTabelaComandos& tabela, TnLeitorSenha lerSenha);
+void AdicionarComandosWeb(fw::TnTabelaComandos& tabela, TnLeitorSenha lerSenha);
 
 // The terminal without echo (asked twice) when standard input is one, else
 // its first line.
@@ -40,7 +40,7 @@ struct TnEnderecoEscuta {
   std::string host = "127.0.0.1";
   int porta = 8080;
 };
-// "HOST:PORT", "[::1]:PORT" or ":PORT" (loopback); EArgumentoInvalido otherwise.
+// "HOST:PORT", "[::1]:PORT" or ":PORT" (loopback); fw::EArgumentoInvalido otherwise.
 TnEnderecoEscuta LerEnderecoEscuta(std::string_view texto);
 bool EhLoopback(std::string_view host);
 

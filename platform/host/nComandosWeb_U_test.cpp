@@ -9,12 +9,11 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDM_U.h"
-#include "nComandosBanco_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "nHost_U.h"
-#include "nLinhaComando_U.h"
+#include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "nUsuariosWeb_U.h"
@@ -36,8 +35,8 @@ class ComandosWebTest : public ::testing::Test {
   }
 
   int Executar(std::vector<std::string> argumentos) {
-    TnTabelaComandos tabela("tavirel");
-    tabela.AdicionarOpcaoComum({.nome = kOpcaoBanco, .valor = "D"});
+    fw::TnTabelaComandos tabela("tavirel");
+    tabela.AdicionarOpcaoComum({.nome = fw::kOpcaoBanco, .valor = "D"});
     AdicionarComandosWeb(tabela, [this](std::ostream& erros) {
       erros << "Senha: ";
       ++senhasLidas_;
@@ -223,7 +222,7 @@ TEST(EnderecoEscutaTest, ReadsHostAndPort) {
     EXPECT_EQ(e.porta, c.porta) << c.texto;
   }
   for (const char* invalido : {"127.0.0.1", "127.0.0.1:", "127.0.0.1:http", "127.0.0.1:70000", "::1:80", "[::1:80"})
-    EXPECT_THROW(LerEnderecoEscuta(invalido), EArgumentoInvalido) << invalido;
+    EXPECT_THROW(LerEnderecoEscuta(invalido), fw::EArgumentoInvalido) << invalido;
   EXPECT_TRUE(EhLoopback("127.0.0.1"));
   EXPECT_TRUE(EhLoopback("::1"));
   EXPECT_FALSE(EhLoopback("0.0.0.0"));

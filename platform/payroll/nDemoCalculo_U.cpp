@@ -2,6 +2,7 @@
 
 #include "nCalculoFolha_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nOrdenarEventos_U.h"
 
@@ -29,5 +30,13 @@ std::string CalcularPeriodoDemonstracao(TnDMConexao& conexao) {
   if (!calculo.Avisos().Vazio()) resumo += "\n" + calculo.Avisos().ObterMensagensEmString("\n");
   return resumo;
 }
+
+namespace {
+
+const TnRegistroPassoDemo kPasso({.nome = "Cálculo do período de demonstração",
+                                  .ordem = 100,
+                                  .executar = CalcularPeriodoDemonstracao});
+
+}  // namespace
 
 }  // namespace fw::folha

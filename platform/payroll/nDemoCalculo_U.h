@@ -1,7 +1,9 @@
 #pragma once
 // The demo database's calculated period: `tavirel db init --demo` and
 // `db upgrade --demo` end by calculating the demo company's March 2025
-// payroll, so that every calculation screen has something to show.
+// payroll, so that every calculation screen has something to show (a demo
+// step, platform/framework/dictionary/nPassosDemo_U.h, registered while the
+// library is loaded).
 #include <string>
 
 namespace fw {

@@ -22,8 +22,23 @@ using TnParesCampo = std::vector<std::pair<std::string, std::string>>;
 // "NOME=VALOR" texts into pairs; std::invalid_argument names a text without '='.
 TnParesCampo LerParesCampo(const std::vector<std::string>& textos);
 
-// A process that can run headless: implemented by the framework's process
-// base, so that hosts need not know it.
+// What a person sees of an item of a process's panel.
+struct TnDescricaoParam {
+  std::string alias;
+  std::string caption;
+  std::string hint;
+  std::string controle;  // "edit", "date", "monthyear", "combo", ...
+  std::string tipo;      // "DATE", "NUMERIC(18,2)", "" when untyped
+  std::string valor;     // as typed back; "******" for a password
+  std::string grupo;
+  std::string opcoes;    // the choice list, "caption=value;..."
+  bool enabled = true;
+  bool visible = true;
+  bool required = false;
+};
+
+// A process that can run headless: implemented by the process base
+// (platform/report), so that hosts need not know it.
 class ITnProcessoExecutavel {
  public:
   virtual ~ITnProcessoExecutavel() = default;
@@ -34,6 +49,12 @@ class ITnProcessoExecutavel {
   virtual bool ExecutarProcesso() = 0;
   // The parameters as a listing (alias, caption, kind, value).
   virtual std::string DescreverParametros() const = 0;
+  // The panel as a screen builds it: the items a person sees, in order,
+  // with their state and choices. Hidden items, result parameters and group
+  // headings stay out (an item's group names its heading). None by default.
+  virtual std::vector<TnDescricaoParam> DescreverPainel() const { return {}; }
+  // The caption of the run's action.
+  virtual std::string CaptionExecutar() const { return "Executar"; }
 };
 
 // One field typed as a person types it in the form: the dataset goes into
