@@ -146,7 +146,8 @@ TnResultadoContrato TnCalculoContrato::Calcular() {
   dias -= static_cast<int>(dsrPerdidos_.size());
   diasTrabalhados_ = std::max(dias, 0);
   pensaoNaoDeduzida_ = {};
-  if (!dados_.pensoes.empty() && !EventoPensaoJudicial())
+  eventoPensao_ = dados_.pensoes.empty() ? nullptr : EventoPensaoJudicial();
+  if (!dados_.pensoes.empty() && !eventoPensao_)
     throw EnCalculoContrato("Contrato " + std::to_string(dados_.contrato) +
                             ": pensão judicial cadastrada, mas nenhum evento de pensão alimentícia (procedimento " +
                             std::to_string(kProcPensaoAlimenticia) + ") no cadastro de eventos");
@@ -183,8 +184,7 @@ std::vector<const TnEventoCalculo*> TnCalculoContrato::EventosQueSeAplicam() con
   for (const auto& e : catalogo_.eventos) {
     if (EhEventoTotalizador(e.codigo)) continue;  // the engine's own, after all others
     if (!Calcula(e.Papel())) continue;
-    if (lancado_.count(e.codigo) || Automatico(e.Papel()) || (&e == EventoPensaoJudicial() && !dados_.pensoes.empty()))
-      lista.push_back(&e);
+    if (lancado_.count(e.codigo) || Automatico(e.Papel()) || &e == eventoPensao_) lista.push_back(&e);
     ordenado = ordenado || e.ordem > 0;
   }
   std::stable_sort(lista.begin(), lista.end(), [ordenado](const TnEventoCalculo* a, const TnEventoCalculo* b) {
@@ -211,7 +211,7 @@ void TnCalculoContrato::CalcularEvento(const TnEventoCalculo& e) {
       figuras = RegraPropria(e, figuras);
     }
     figuras = AplicarFormulas(e, figuras, true);
-    if (&e == EventoPensaoJudicial()) figuras = AcrescentarPensoesJudiciais(e, figuras);
+    if (&e == eventoPensao_) figuras = AcrescentarPensoesJudiciais(e, figuras);
   });
   figuras.valor = Limitar(e, ArredondarCentavos(figuras.valor));
   figuras.referencia = ArredondarCentavos(figuras.referencia);
@@ -357,7 +357,6 @@ const TnEventoCalculo* TnCalculoContrato::EventoPensaoJudicial() const {
 // income tax it lowers (nPensaoJudicial_U). The net of a base is the
 // remuneration (types 1 and 2) less the INSS and the IRRF.
 TnFigurasEvento TnCalculoContrato::AcrescentarPensoesJudiciais(const TnEventoCalculo& e, TnFigurasEvento f) {
-  if (dados_.pensoes.empty()) return f;
   const bool proprio = !f.valor.EhZero();  // the item's own figures stay beside the register's
   if (dados_.calculaIRRF && !tabelas_.irrf) throw EnCalculoContrato(e.Nome() + ": " + tabelas_.erroIRRF);
   TnEntradaPensao entrada;

@@ -291,6 +291,7 @@ class TnCalculoContrato : public ITnContextoCalculo {
   std::vector<TnData> dsrPerdidos_;  // rest days the absences cost
   TnDecimal pensaoNaoDeduzida_;      // judicial alimony the IRRF does not deduct
   int formulaAtual_ = 0;             // the type of the formula being evaluated
+  const TnEventoCalculo* eventoPensao_ = nullptr;  // takes the register's alimonies; none without them
   std::map<int, TnFigurasEvento> lancado_;  // entries per pay item
   std::map<int, bool> lancadoVariavel_;     // pay item -> has a variable entry
   std::map<int, std::size_t> indice_;       // pay item -> position in resultado_.itens
