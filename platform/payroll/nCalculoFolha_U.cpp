@@ -163,8 +163,9 @@ void TCalculoFolha::CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegra
         conexao, textoEmpresa, periodo, Competencia, TipoCalculo,
         Simulado ? TnTipoSimulado::tsSimulacao : TnTipoSimulado::tsNenhum, false, CodigoTipoCalc);
     TnPeriodoFolha p = CarregarPeriodoFolha(conexao, empresa, periodo);
-    if (!DataPgtoCalculo.EhZero()) p.dataPgto = DataPgtoCalculo;
-    else if (!DataPgto.EhZero()) p.dataPgto = DataPgto;
+    // The employees' tax tables follow the payment date; DataPgtoCalculo is the directors'.
+    if (!DataPgto.EhZero()) p.dataPgto = DataPgto;
+    if (!DataPgtoCalculo.EhZero()) p.dataPgtoDiretores = DataPgtoCalculo;
     if (!Simulado && !conexao.InTransaction()) {
       trava = std::make_unique<TnTravaCalculo>(conexao, empresa, periodo, NomeUsuarioAtual(), ValidadeTrava);
       if (!trava->AguardarPodeCalcular(EsperaTrava)) {
@@ -186,6 +187,10 @@ void TCalculoFolha::CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegra
 // run keeps its transaction bounded.
 void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo) {
   const std::vector<int> contratos = ContratosDoPeriodo(conexao, periodo, Contratos);
+  for (const TnContratoDemitido& d : ContratosDemitidosNoPeriodo(conexao, periodo, Contratos))
+    avisos_.AddAviso("Contrato " + std::to_string(d.contrato) + " demitido em " + d.dataDemissao.ParaTextoBR() +
+                         ": fora do cálculo do período (os seus dias são pagos na rescisão).",
+                     std::to_string(periodo.empresa));
   TnExecucaoPeriodo execucao(conexao, periodo, contratos, UsuarioAtual(), GerarMemoriaCalculo);
   execucao.erroOrdem = VerificarCiclos(execucao.catalogo);
   const bool propria = !Simulado && !conexao.InTransaction();
@@ -219,6 +224,7 @@ bool TCalculoFolha::CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha&
                                "Contrato " + std::to_string(contrato) +
                                    " sem escala de horários em vigor: usada a carga mensal de 220 horas.");
     const TnTabelasCalculo tabelas = TabelasDoContrato(execucao.tabelas, dados);
+    for (const auto& aviso : tabelas.avisos) avisos_.AddAviso(aviso, std::to_string(periodo.empresa));
     resultado = TnCalculoContrato(dados, execucao.catalogo, tabelas, GerarMemoriaCalculo, Simulador).Calcular();
     for (const auto& nota : resultado.avisos)
       avisos_.AddAviso(nota, std::to_string(periodo.empresa), std::to_string(contrato));
