@@ -66,6 +66,12 @@ class TstCliFuncao : public fw::TnDMClientDataSet {
   std::string TabelaPrincipal() const override { return "TSTCLIFUNCAO"; }
 };
 
+// The lookup twin of the cargos: the same rows, read only.
+class TstCliCargoConsulta : public fw::TnDMConsulta {
+ public:
+  std::string TabelaPrincipal() const override { return "TSTCLICARGO"; }
+};
+
 // A process that raises every salary by a percentage, after asking.
 class TstCliReajuste : public fw::TnDMPowerParam {
  public:
@@ -96,11 +102,13 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nRegisterClass(cargo_);
     fw::nRegisterClass(reajuste_);
     fw::nRegisterClass(funcao_);
+    fw::nRegisterClass(consulta_);
   }
   ~ComandosModuloTest() override {
     fw::nUnRegisterClass(cargo_);
     fw::nUnRegisterClass(reajuste_);
     fw::nUnRegisterClass(funcao_);
+    fw::nUnRegisterClass(consulta_);
     unsetenv("TAVIREL_PLUGIN_DIR");
   }
   std::string Cargos() {
@@ -111,6 +119,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
   fw::TnMetaClasseDe<TstCliCargo> cargo_{"TstCliCargo"};
   fw::TnMetaClasseDe<TstCliReajuste> reajuste_{"TstCliReajuste"};
   fw::TnMetaClasseDe<TstCliFuncao> funcao_{"TstCliFuncao"};
+  fw::TnMetaClasseDe<TstCliCargoConsulta> consulta_{"TstCliCargoConsulta"};
 };
 
 TEST_F(ComandosModuloTest, IncluiAlteraEExcluiPeloCadastro) {
@@ -198,6 +207,23 @@ TEST_F(ComandosModuloTest, ProcessoComParametrosERespostas) {
   EXPECT_THAT(saida_.str(), HasSubstr("Processo concluído"));
   EXPECT_THAT(Cargos(), HasSubstr(",1100.00,"));
   EXPECT_EQ(Tavirel({"run", "TstCliCargo"}), kSaidaArgumentos);  // not a process
+}
+
+// A lookup twin shows its registry's rows and never writes them.
+TEST_F(ComandosModuloTest, ConsultaNuncaGrava) {
+  ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Analista"}), kSaidaSucesso);
+  for (const std::vector<std::string>& escrita : std::vector<std::vector<std::string>>{
+           {"insert", "TstCliCargoConsulta", "NOMECARGO=Outro"},
+           {"update", "TstCliCargoConsulta", "CODIGOCARGO=1", "--set", "NOMECARGO=Outro"},
+           {"delete", "TstCliCargoConsulta", "CODIGOCARGO=1"}}) {
+    SCOPED_TRACE(escrita[0]);
+    EXPECT_EQ(Tavirel(escrita), kSaidaFalha);
+    EXPECT_THAT(erros_.str(), HasSubstr("somente leitura"));
+  }
+  ASSERT_EQ(Tavirel({"show", "TstCliCargoConsulta", "--format", "csv"}), kSaidaSucesso) << erros_.str();
+  const std::string vistos = saida_.str();
+  EXPECT_EQ(vistos, "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista,,\n");
+  EXPECT_EQ(Cargos(), vistos);
 }
 
 // --files keeps a file already in the folder unless --overwrite is given:
