@@ -61,6 +61,11 @@ fw::TnActionList& Actions(fw::TnContextoHost& contexto) {
   return fw::MontarActionsDoContexto(contexto);
 }
 
+// The web client reaches only the actions meant for it (CriarHTTP): the
+// support tools kept out of its menu are refused here too, whatever the
+// request names.
+bool NaWeb(const fw::TnAction& action) { return action.CriarHTTP() && fw::PodeExecutar(action); }
+
 void ExigirDireito(const fw::TnAction& action, fw::TnPermissao permissao = fw::TnPermissao::Ler) {
   if (fw::PodeExecutar(action, permissao)) return;
   const char* para = permissao == fw::TnPermissao::Gravar    ? " para gravar"
@@ -73,7 +78,7 @@ void ExigirDireito(const fw::TnAction& action, fw::TnPermissao permissao = fw::T
 fw::TnAction& ActionPermitida(fw::TnContextoHost& contexto, const json& corpo) {
   const std::string nome = Texto(corpo, "action");
   fw::TnAction* action = Actions(contexto).FindAction(nome);
-  if (!action) throw EApiWeb(404, "Ação desconhecida: " + nome);
+  if (!action || !action->CriarHTTP()) throw EApiWeb(404, "Ação desconhecida: " + nome);
   ExigirDireito(*action);
   if (action->ClasseDM().empty()) throw EApiWeb(404, "A ação " + nome + " não abre uma classe");
   return *action;
@@ -274,7 +279,7 @@ json NoMenuJSON(const fw::TnNoMenu& no) {
   if (!no.EhCategoria()) return {{"caption", no.caption}, {"action", no.action->Nome()}, {"enabled", no.Habilitado()}};
   json filhos = json::array();
   for (const auto& filho : no.filhos) {
-    if (!filho->Visivel() || (!filho->EhCategoria() && !fw::PodeExecutar(*filho->action))) continue;
+    if (!filho->Visivel() || (!filho->EhCategoria() && !NaWeb(*filho->action))) continue;
     json f = NoMenuJSON(*filho);
     if (!filho->EhCategoria() || !f["children"].empty()) filhos.push_back(std::move(f));
   }
@@ -287,7 +292,7 @@ json Menu(fw::TnContextoHost& contexto, const json& corpo) {
   if (busca.empty()) return {{"tree", NoMenuJSON(arvore.Raiz())["children"]}};
   json itens = json::array();
   for (const fw::TnEntradaMenu& e : arvore.Buscar(busca))
-    if (fw::PodeExecutar(*e.action))
+    if (NaWeb(*e.action))
       itens.push_back({{"path", e.caminho}, {"caption", e.caption}, {"action", e.action->Nome()}});
   return {{"items", itens}};
 }
