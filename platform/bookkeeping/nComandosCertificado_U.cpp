@@ -42,7 +42,7 @@ void Descrever(std::ostream& saida, int empresa, const TnCertificadoDigital& cer
 
 int ComandoCert(TnExecucao& execucao) {
   const int empresa =
-      execucao.argumentos.InteiroPositivo(kOpcaoEmpresa, "Informe a empresa com --company C", "Empresa inválida");
+      execucao.argumentos.InteiroPositivo(kOpcaoEmpresa, "Informe a empresa com --company C", kEmpresaInvalida);
   const std::string pfx = execucao.argumentos.Valor(kOpcaoPfx);
   if (pfx.empty()) throw EArgumentoInvalido("Informe o arquivo do certificado com --pfx ARQUIVO");
   TnDMConexao& conexao = AbrirBancoExistente(execucao.argumentos, execucao.contexto);

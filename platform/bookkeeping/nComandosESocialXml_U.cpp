@@ -18,7 +18,7 @@ constexpr const char* kOpcaoEstab = "--estab";
 TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
   TnPedidoXMLEvento pedido;
   pedido.codigoEmpresa =
-      argumentos.InteiroPositivo(kOpcaoEmpresa, "Informe a empresa com --company", "a empresa inválido");
+      argumentos.InteiroPositivo(kOpcaoEmpresa, "Informe a empresa com --company", kEmpresaInvalida);
   pedido.evento = argumentos.Valor(kOpcaoEvento);
   if (pedido.evento.empty()) throw EArgumentoInvalido("Informe o evento com --event (S-1000, S-1005)");
   if (pedido.evento == "S-1005") {

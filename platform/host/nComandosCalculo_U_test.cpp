@@ -6,13 +6,16 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <map>
 #include <sstream>
+#include <utility>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
 #include "platform/payroll/nTabelasNoBancoTeste_U.h"
+#include "platform/payroll/nTabelasOficiaisTeste_U.h"
 
 namespace host {
 namespace {
@@ -57,6 +60,43 @@ TEST_F(ComandosCalculoTest, JsonUmObjetoPorContrato) {
   EXPECT_EQ(json[1]["items"][0].dump(), R"({"code":1,"description":"Salário Mensal","reference":30.0,"value":2200.0})");
 }
 
+// A period of 11/2026 of the demo company, paid on 05/12/2026, under the
+// delivered 2026 tables: Ana raised to 6.000,00 (INSS 641,51, IRRF 385,10
+// after the reduction of Lei 15.270/2025) and Carla, two income-tax
+// dependants, to 5.000,00 (INSS 501,51, IRRF 0,00).
+TEST_F(ComandosCalculoTest, PeriodoDe2026ComAsTabelasEntregues) {
+  auto conexao = fw::TnDMConexao::Conectar(banco_);
+  conexao->Executar(
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+      "DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET) VALUES (1, 20, 1, '2026-11-01', '2026-11-01', '2026-11-30', "
+      "'2026-12-05', '2026-12-05')");
+  for (auto [contrato, salario] : {std::pair{1, "6000.00"}, {3, "5000.00"}})
+    conexao->Executar(
+        "INSERT INTO FUNCSALARIO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQ, CODIGOMOTIVO, TIPOSALARIO, "
+        "VALORSAL, SALCARNE, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) VALUES (1, :C, '2026-11-01', 1, 1, 1, "
+        "CAST(:V AS NUMERIC(18,2)), 0, 2, 0, '2026-11-01 08:00:00')",
+        {{"C", contrato}, {"V", std::string(salario)}});
+  conexao.reset();
+  ASSERT_EQ(Tavirel({"calc", "--company", "1", "--period", "20", "--contracts", "1,3", "--format", "json"}),
+            kSaidaSucesso)
+      << erros_.str();
+  EXPECT_EQ(erros_.str(), "");
+  const auto json = nlohmann::json::parse(saida_.str());
+  ASSERT_EQ(json.size(), 2u);
+  struct Caso {
+    std::size_t contrato;
+    int evento;
+    double valor;
+  };
+  const Caso casos[] = {{0, 1, 6000.00}, {0, 70, 641.51}, {0, 71, 385.10}, {1, 1, 5000.00}, {1, 70, 501.51}, {1, 71, 0.0}};
+  for (const auto& c : casos) {
+    std::map<int, double> valores;
+    for (const auto& item : json[c.contrato]["items"]) valores[item["code"]] = item["value"];
+    EXPECT_EQ(valores[c.evento], c.valor) << json[c.contrato]["contract"] << "/" << c.evento;
+    EXPECT_TRUE(json[c.contrato]["warnings"].empty()) << json[c.contrato]["warnings"].dump();
+  }
+}
+
 TEST_F(ComandosCalculoTest, ErrosDaLinhaEContratoQueFalha) {
   EXPECT_NE(Tavirel({"calc", "--company", "1"}), kSaidaSucesso);
   EXPECT_THAT(erros_.str(), HasSubstr("Informe o período de cálculo com --period"));
@@ -74,7 +114,7 @@ TEST_F(ComandosCalculoTest, ErrosDaLinhaEContratoQueFalha) {
 // 2.500,00 - 1.250,00 - INSS 200,69 = 1.049,31, and the memory tells why.
 TEST_F(ComandosCalculoTest, DecimoTerceiroDaDemonstracao) {
   auto conexao = fw::TnDMConexao::Conectar(banco_);
-  fw::teste::GravarTabelaINSS(*conexao, fw::teste::TabelaINSS2026());
+  fw::teste::GravarTabelaINSS(*conexao, fw::teste::TabelaINSSOficial(2026));
   conexao.reset();
   ASSERT_EQ(Tavirel({"calc", "--company", "1", "--period", "4", "--contracts", "4"}), kSaidaSucesso) << erros_.str();
   EXPECT_THAT(saida_.str(), HasSubstr("      30  13º Salário Adiantamento                         10,00      1.250,00\n"));

@@ -22,6 +22,7 @@
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValorJSON_U.h"
@@ -35,6 +36,10 @@ constexpr const char* kOpcaoFormato = "--format";
 constexpr const char* kOpcaoSet = "--set";
 constexpr const char* kOpcaoParam = "--param";
 constexpr const char* kOpcaoArquivos = "--files";
+constexpr const char* kOpcaoSobrescrever = "--overwrite";
+// A declined question cancels the command; the person is told, so that a
+// script's exit 1 never comes without a word.
+constexpr const char* kCanceladoPelaResposta = "Operação cancelada pela resposta à pergunta";
 
 // The user named by --user, by name in USUARIO; without the option the
 // commands run as no one in particular (code 0).
@@ -61,17 +66,21 @@ void PrepararContexto(fw::TnExecucao& execucao) {
 }
 
 // Runs an operation and turns the module's refusals into the command line's
-// answers: a field error names its field, a declined question says nothing
-// more, an unanswered question is shown with its captions.
+// answers: a field error names its field, a declined question says it
+// cancelled, an unanswered question is shown with its captions, a key that
+// is not the module's is a bad argument.
 int ComoComando(fw::TnExecucao& execucao, const std::function<int()>& operacao) {
   try {
     PrepararContexto(execucao);
     return operacao();
+  } catch (const fw::EChaveRegistro& e) {
+    throw fw::EArgumentoInvalido(e.what());
   } catch (const fw::EnField& e) {
     execucao.erros << TextoErroCampo(e) << '\n';
   } catch (const fw::EnParam& e) {
     execucao.erros << e.Alias() << ": " << e.what() << '\n';
   } catch (const fw::EAbort&) {
+    execucao.erros << kCanceladoPelaResposta << '\n';
   } catch (const fw::EnOperacaoCancelada& e) {
     execucao.erros << e.what() << '\n';
   } catch (const fw::EnPerguntaSemResposta& e) {
@@ -88,8 +97,14 @@ std::vector<std::string> Resto(fw::TnExecucao& execucao) {
   return {p.begin() + 1, p.end()};
 }
 
+// The class named on the line; one not registered is a bad argument.
+fw::TnDM& CriarClasse(fw::TnExecucao& execucao) {
+  if (!fw::nFindClass(Classe(execucao))) throw fw::EArgumentoInvalido("Classe não registrada: " + Classe(execucao));
+  return fw::InstanciasDM(execucao.contexto).CriarDM(Classe(execucao));
+}
+
 fw::TnDMClientDataSet& Modulo(fw::TnExecucao& execucao) {
-  fw::TnDM& dm = fw::InstanciasDM(execucao.contexto).CriarDM(Classe(execucao));
+  fw::TnDM& dm = CriarClasse(execucao);
   auto* modulo = dynamic_cast<fw::TnDMClientDataSet*>(&dm);
   if (!modulo) throw fw::EArgumentoInvalido("A classe " + Classe(execucao) + " não é um cadastro");
   return *modulo;
@@ -228,19 +243,26 @@ int ComandoDelete(fw::TnExecucao& execucao) {
 }
 
 // The files the run offered: saved in the folder the operator named (under
-// their safe bare names), else only listed.
+// their safe bare names), else only listed. A file already there is kept
+// unless --overwrite says otherwise, and then nothing is written at all.
 void EntregarArquivos(fw::TnExecucao& execucao, std::uint64_t antes) {
   const fw::TnArquivosOferecidos& arquivos = fw::ArquivosOferecidos(execucao.contexto);
-  const bool gravar = execucao.argumentos.Tem(kOpcaoArquivos);
-  for (const fw::TnArquivoOferecido& oferecido : arquivos.OferecidosApos(antes)) {
-    if (!gravar) {
+  const auto oferecidos = arquivos.OferecidosApos(antes);
+  if (!execucao.argumentos.Tem(kOpcaoArquivos)) {
+    for (const fw::TnArquivoOferecido& oferecido : oferecidos)
       execucao.saida << "Arquivo oferecido: " << oferecido.nome << " (" << oferecido.tamanho
                      << " bytes); use " << kOpcaoArquivos << " PASTA para gravá-lo\n";
-      continue;
-    }
+    return;
+  }
+  const std::filesystem::path pasta = execucao.argumentos.Valor(kOpcaoArquivos);
+  if (!execucao.argumentos.Tem(kOpcaoSobrescrever))
+    for (const fw::TnArquivoOferecido& oferecido : oferecidos)
+      if (std::filesystem::exists(pasta / oferecido.nome))
+        throw std::runtime_error("O arquivo já existe: " + (pasta / oferecido.nome).string() + " (use " +
+                                 kOpcaoSobrescrever + " para substituí-lo)");
+  for (const fw::TnArquivoOferecido& oferecido : oferecidos) {
     fw::TnArquivoOferecido arquivo;
     if (!arquivos.Buscar(oferecido.id, arquivo)) continue;
-    const std::filesystem::path pasta = execucao.argumentos.Valor(kOpcaoArquivos);
     std::filesystem::create_directories(pasta);
     const std::filesystem::path caminho = pasta / arquivo.nome;
     std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
@@ -253,13 +275,16 @@ void EntregarArquivos(fw::TnExecucao& execucao, std::uint64_t antes) {
 int ComandoRun(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     const fw::TnParesCampo parametros = Pares(execucao.argumentos.Valores(kOpcaoParam));
-    fw::TnDM& dm = fw::InstanciasDM(execucao.contexto).CriarDM(Classe(execucao));
+    fw::TnDM& dm = CriarClasse(execucao);
     if (!dynamic_cast<fw::ITnProcessoExecutavel*>(&dm))
       throw fw::EArgumentoInvalido("A classe " + Classe(execucao) + " não é um processo");
     const auto antes = fw::ArquivosOferecidos(execucao.contexto).Contagem();
     const bool concluido = fw::ExecutarProcesso(dm, parametros);
     EntregarArquivos(execucao, antes);
-    if (!concluido) return kSaidaFalha;
+    if (!concluido) {
+      execucao.erros << kCanceladoPelaResposta << '\n';
+      return kSaidaFalha;
+    }
     execucao.saida << "Processo concluído\n";
     return kSaidaSucesso;
   });
@@ -330,7 +355,9 @@ void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
                                 .repetivel = true},
                                {.nome = kOpcaoArquivos,
                                 .valor = "DIR",
-                                .descricao = "Grava na pasta os arquivos que o processo oferecer"}},
+                                .descricao = "Grava na pasta os arquivos que o processo oferecer"},
+                               {.nome = kOpcaoSobrescrever,
+                                .descricao = "Substitui os arquivos que já estiverem na pasta"}},
                     .minPosicionais = 1,
                     .maxPosicionais = 1,
                     .carregaPlugins = true,

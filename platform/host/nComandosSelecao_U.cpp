@@ -42,6 +42,10 @@ bool AplicarSelecao(fw::TnExecucao& execucao) {
   bool algumaOpcao = false;
   for (const auto& opcao : OpcoesSelecao()) algumaOpcao = algumaOpcao || a.Tem(opcao);
   if (!algumaOpcao) return false;
+  // A company or period that is no number is a mistyped argument, as for
+  // every command that takes them.
+  if (a.Tem(fw::kOpcaoEmpresa)) a.InteiroPositivo(fw::kOpcaoEmpresa, {}, fw::kEmpresaInvalida);
+  if (a.Tem(fw::kOpcaoPeriodo)) a.InteiroPositivo(fw::kOpcaoPeriodo, {}, fw::kPeriodoInvalido);
   fw::TnDMSelecao* selecao = fw::SelecaoAtiva(execucao.contexto);
   if (!selecao) throw std::runtime_error("Nenhuma biblioteca carregada oferece a seleção de empresa e período");
   fw::TnObjetoParametros parametros{{"CODIGOEMPRESA", Membro(a, fw::kOpcaoEmpresa)},

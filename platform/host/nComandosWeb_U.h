@@ -1,8 +1,12 @@
 #pragma once
 // The web host's commands:
-//   serve [--database D] [--listen 127.0.0.1:8080] [--web DIR] [--idle-minutes N] [--secure-cookie]
+//   serve [--database D] [--listen 127.0.0.1:8080] [--web DIR] [--idle-minutes N] [--session-hours N]
+//         [--host-name NAME ...] [--secure-cookie]
 //   user add NAME [--admin]        the password from the terminal (no echo) or standard input
-//   user grant NAME RIGHT [VALUE]  a right (an action's name) for a user who is no administrator
+//   user passwd NAME               a new password, read the same way
+//   user disable NAME / user enable NAME
+//   user grant NAME RIGHT [VALUE]  a right (an action's or a named right) for a user who is no
+//                                  administrator; VALUE one of the right's own (56 by default)
 // serve runs until SIGINT or SIGTERM.
 #include <functional>
 #include <iosfwd>

@@ -2,7 +2,8 @@
 // The host's command line: parses the arguments against the command table,
 // loads the plug-ins the command needs, runs it inside a user context and
 // turns every failure into a message and an exit code:
-//   0 success, 1 failure (the message names what failed), 2 bad arguments.
+//   0 success, 1 failure (the message names what failed), 2 bad arguments,
+//   3 a question left without an answer (nComandosModulo_U.h).
 // A command the table does not hold is looked up, with the plug-ins loaded,
 // among those the layers registered (platform/framework/interface/
 // nRegistroComandos_U.h); a library that does not load then fails the run,

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "nCatalogoFormula_U.h"
+#include "nDiasSalario_U.h"
 #include "nEventosPadrao_U.h"
 #include "nMemoriaCalculo_U.h"
 #include "nSimulaFormula_U.h"
@@ -24,7 +25,8 @@ bool MesmoNome(std::string_view a, std::string_view b) {
 }
 
 // Without a calculation order (ORDEMCALCULO all zero), taxes on earnings
-// come after the earnings, and the income tax after the INSS it deducts.
+// come after the earnings, the alimony (a share of the net) after the INSS,
+// and the income tax after the INSS and the alimony it deducts.
 int Fase(TnPapelEvento papel) {
   switch (papel) {
     case TnPapelEvento::SalarioFamilia:
@@ -33,9 +35,11 @@ int Fase(TnPapelEvento papel) {
     case TnPapelEvento::INSS13:
     case TnPapelEvento::FGTS13:
       return 1;
+    case TnPapelEvento::PensaoAlimenticia:
+      return 2;
     case TnPapelEvento::IRRF:
     case TnPapelEvento::IRRF13:
-      return 2;
+      return 3;
     default:
       return 0;
   }
@@ -147,7 +151,17 @@ TnResultadoContrato TnCalculoContrato::Calcular() {
   int dias = inicio == dados_.inicioFolha && fim == dados_.fimFolha ? 30 : std::min(DiasEntre(inicio, fim), 30);
   for (const auto& a : dados_.afastamentos)
     if (!a.contaComoTrabalhado) dias -= DiasEntre(a.inicio, a.fim);
+  dsrPerdidos_ = DiasDSRPerdidos(dados_);
+  dias -= static_cast<int>(dsrPerdidos_.size());
   diasTrabalhados_ = std::max(dias, 0);
+  pensaoNaoDeduzida_ = {};
+  // The register's alimonies are taken from the month's pay.
+  const bool comPensoes = !dados_.pensoes.empty() && Regime() == TnRegimeCalculo::Mensal;
+  eventoPensao_ = comPensoes ? EventoPensaoJudicial() : nullptr;
+  if (comPensoes && !eventoPensao_)
+    throw EnCalculoContrato("Contrato " + std::to_string(dados_.contrato) +
+                            ": pensão judicial cadastrada, mas nenhum evento de pensão alimentícia (procedimento " +
+                            std::to_string(kProcPensaoAlimenticia) + ") no cadastro de eventos");
 
   lancado_.clear();
   lancadoVariavel_.clear();
@@ -185,7 +199,8 @@ std::vector<const TnEventoCalculo*> TnCalculoContrato::EventosQueSeAplicam() con
     if (!e.tiposCalculo.empty() &&
         std::find(e.tiposCalculo.begin(), e.tiposCalculo.end(), dados_.tipoCalc) == e.tiposCalculo.end())
       continue;  // not considered in this calculation type
-    if (lancado_.count(e.codigo) || PapelAutomaticoNoRegime(e.Papel(), Regime())) lista.push_back(&e);
+    if (lancado_.count(e.codigo) || PapelAutomaticoNoRegime(e.Papel(), Regime()) || &e == eventoPensao_)
+      lista.push_back(&e);
     ordenado = ordenado || e.ordem > 0;
   }
   std::stable_sort(lista.begin(), lista.end(), [ordenado](const TnEventoCalculo* a, const TnEventoCalculo* b) {
@@ -213,6 +228,7 @@ void TnCalculoContrato::CalcularEvento(const TnEventoCalculo& e) {
       figuras = RegraPropria(e, figuras);
     }
     figuras = AplicarFormulas(e, figuras, true);
+    if (&e == eventoPensao_) figuras = AcrescentarPensoesJudiciais(e, figuras);
   });
   figuras.valor = Limitar(e, ArredondarCentavos(figuras.valor));
   figuras.referencia = ArredondarCentavos(figuras.referencia);
@@ -267,7 +283,9 @@ TnFigurasEvento TnCalculoContrato::AplicarFormulas(const TnEventoCalculo& e, TnF
 }
 
 std::optional<TnDecimal> TnCalculoContrato::AvaliarFormula(const TnEventoCalculo& e, int tipo) {
+  formulaAtual_ = tipo;
   auto r = catalogo_.formulas.Avaliar(e.codigo, tipo, *this);
+  formulaAtual_ = 0;
   if (r) {
     if (simulador_ && simulador_->EhFormulaSimulada(e.codigo, tipo)) simulador_->RegistrarResultado(*r);
     Memoria(e.codigo, *r, "Fórmula " + TextoTipoFormula(tipo) + " do " + e.Nome() + " = " + r->ParaTextoBR(-1, true));
@@ -344,21 +362,69 @@ TnDecimal TnCalculoContrato::SalarioHora() const {
   return (salario * kSessenta).Dividir(TnDecimal(dados_.cargaHorariaMensal), kEscalaCalculo);
 }
 
+// Each salary of the period for its days (nDiasSalario_U).
 TnFigurasEvento TnCalculoContrato::CalcularSalario(const TnEventoCalculo& e) {
-  const TnDecimal salario = *dados_.salario;
-  const TnDecimal dias(diasTrabalhados_);
-  TnFigurasEvento f{dias, salario, {}};
-  switch (dados_.tipoSalario) {
-    case 4: f.valor = salario * dias; break;  // daily
-    case 5:                                   // hourly: the month's hours, proportional to the days
-      f.valor = (salario * TnDecimal(dados_.cargaHorariaMensal) * dias).Dividir(kSessenta * kTrinta, kEscalaCalculo);
-      break;
-    default:
-      f.valor = diasTrabalhados_ == 30 ? salario : (salario * dias).Dividir(kTrinta, kEscalaCalculo);
-      break;
+  const TnSalarioDosDias salario = SalarioDosDias(dados_, diasTrabalhados_, dsrPerdidos_);
+  std::string texto;
+  for (const TnParteSalario& p : salario.partes)
+    texto += (texto.empty() ? "" : " + ") + TextoValor(p.salario.valor) + " / 30 x " + std::to_string(p.dias) + " dias";
+  Memoria(e.codigo, salario.valor, "Salário: " + texto + " = " + TextoValor(ArredondarCentavos(salario.valor)));
+  return {TnDecimal(diasTrabalhados_), *dados_.salario, salario.valor};
+}
+
+// The first pay item of alimony in the catalogue takes the alimonies of the
+// register; the others only what is entered for them.
+const TnEventoCalculo* TnCalculoContrato::EventoPensaoJudicial() const {
+  for (const auto& e : catalogo_.eventos)
+    if (e.Papel() == TnPapelEvento::PensaoAlimenticia) return &e;
+  return nullptr;
+}
+
+// The judicial alimonies of the register join what the first alimony item
+// has of its own (an entry, its script or formulas), each solved with the
+// income tax it lowers (nPensaoJudicial_U). The net of a base is the
+// remuneration (types 1 and 2) less the INSS and the IRRF.
+TnFigurasEvento TnCalculoContrato::AcrescentarPensoesJudiciais(const TnEventoCalculo& e, TnFigurasEvento f) {
+  const bool proprio = !f.valor.EhZero();  // the item's own figures stay beside the register's
+  if (dados_.calculaIRRF && !tabelas_.irrf) throw EnCalculoContrato(e.Nome() + ": " + tabelas_.erroIRRF);
+  TnEntradaPensao entrada;
+  entrada.tabela = dados_.calculaIRRF ? &*tabelas_.irrf : nullptr;
+  entrada.reducoes = tabelas_.reducoesIRRF;
+  entrada.irrf.rendimentos = SomaIncidencia(&TnEventoCalculo::incideIRRF);
+  entrada.irrf.inss = resultado_.impostos.valorINSS;
+  entrada.irrf.pensaoAlimenticia = SomaPensao() + f.valor;
+  entrada.irrf.dependentes = dados_.dependentesIRRF;
+  entrada.liquidoAntesDoIRRF = SomaTipos({tpProvento, tpVantagem}) - resultado_.impostos.valorINSS;
+  entrada.valorEvento = [this, &e](int codigo) {
+    if (codigo == kEventoTotalProventos) return SomaTipos({tpProvento, tpVantagem});
+    if (codigo == kEventoTotalOutrosProventos) return SomaTipos({tpOutrosProventos});
+    if (EhEventoTotalizador(codigo))
+      throw EnCalculoContrato(e.Nome() + ": o evento " + std::to_string(codigo) +
+                              " não pode compor a base da pensão judicial");
+    return EventoValor(codigo);
+  };
+  try {
+    resultado_.pensoes = CalcularPensoesJudiciais(dados_.pensoes, entrada);
+  } catch (const EnPensaoJudicial& erro) {
+    throw EnCalculoContrato(e.Nome() + ": " + erro.what());
   }
-  Memoria(e.codigo, f.valor, "Salário: " + TextoValor(salario) + " / 30 x " + std::to_string(diasTrabalhados_) + " dias = " +
-                          TextoValor(ArredondarCentavos(f.valor)));
+  TnDecimal base;
+  for (std::size_t i = 0; i < resultado_.pensoes.size(); ++i) {
+    const TnPensaoCalculada& p = resultado_.pensoes[i];
+    const TnPensaoJudicial& cadastro = dados_.pensoes[i];
+    f.valor = f.valor + p.valor;
+    base = base + p.base;
+    if (!p.deduzIRRF) pensaoNaoDeduzida_ = pensaoNaoDeduzida_ + p.valor;
+    Memoria(e.codigo, p.valor,
+            "Pensão judicial do beneficiário " + std::to_string(p.beneficiario) +
+                (cadastro.percentual ? ": " + Percentual(cadastro.percentualOuValor) + " x " + TextoValor(p.base) +
+                                           (p.irrf.EhZero() ? "" : " (líquido após IRRF de " + TextoValor(p.irrf) + ")")
+                                     : ": valor fixo") +
+                " = " + TextoValor(p.valor));
+  }
+  f.base = proprio ? f.base + base : base;
+  if (!proprio && dados_.pensoes.size() == 1 && dados_.pensoes[0].percentual)
+    f.referencia = dados_.pensoes[0].percentualOuValor;
   return f;
 }
 
@@ -389,9 +455,9 @@ TnFigurasEvento TnCalculoContrato::FigurasIRRF(const TnEventoCalculo& e, const T
   entrada.inss = inss;
   entrada.pensaoAlimenticia = SomaPensao();
   entrada.dependentes = dados_.dependentesIRRF;
-  const TnResultadoIRRF r = fw::folha::CalcularIRRF(*tabelas_.irrf, tabelas_.reducoesIRRF, entrada);
+  const TnResultadoIRRF r = fw::folha::CalcularIRRF(*TabelaIRRFDoItem(), tabelas_.reducoesIRRF, entrada);
   if (gerarMemoria_)
-    for (std::string& linha : MemoriaIRRF(*tabelas_.irrf, tabelas_.reducoesIRRF, entrada, rotulo))
+    for (std::string& linha : MemoriaIRRF(*TabelaIRRFDoItem(), tabelas_.reducoesIRRF, entrada, rotulo))
       Memoria(e.codigo, r.imposto, std::move(linha));
   return {TnDecimal(dados_.dependentesIRRF), r.base, r.imposto};
 }
@@ -443,28 +509,32 @@ TnDecimal TnCalculoContrato::SomaIncidencia(int TnEventoCalculo::*incidencia) co
   return fw::folha::SomaIncidencia(resultado_.itens, catalogo_, incidencia);
 }
 
+// The alimony calculated so far that the income tax deducts.
 TnDecimal TnCalculoContrato::SomaPensao() const {
   TnDecimal soma;
   for (const auto& item : resultado_.itens) {
     const TnEventoCalculo* e = catalogo_.Evento(item.codigo);
     if (e && e->Papel() == TnPapelEvento::PensaoAlimenticia) soma = soma + item.valor;
   }
-  return soma;
+  return soma - pensaoNaoDeduzida_;
 }
 
-// The pay items below 5000 calculated so far of either type.
-TnDecimal TnCalculoContrato::SomaTipos(int tipo1, int tipo2) const {
+// The pay items below 5000 calculated so far of the types given.
+TnDecimal TnCalculoContrato::SomaTipos(std::initializer_list<int> tipos) const {
   TnDecimal soma;
   for (const auto& item : resultado_.itens)
-    if (item.codigo < 5000 && (item.tipoEvento == tipo1 || item.tipoEvento == tipo2)) soma = soma + item.valor;
+    if (item.codigo < 5000 && std::find(tipos.begin(), tipos.end(), item.tipoEvento) != tipos.end())
+      soma = soma + item.valor;
   return soma;
 }
 
-// 5021 earnings (types 1, 2), 5022 other earnings (4, 5), 5023 deductions
+// 5021 earnings (types 1, 2), 5022 other earnings (5), 5023 deductions
 // (3, 6); the net is 5021 + 5022 - 5023 and its base counts the IRRF
-// dependants (informative items, type 7 and codes from 5000, count in none).
+// dependants. Informative items (4 "Outros", 7, and codes from 5000) count
+// in none.
 void TnCalculoContrato::AcrescentarTotalizadores() {
-  const TnDecimal proventos = SomaTipos(1, 2), outros = SomaTipos(4, 5), descontos = SomaTipos(3, 6);
+  const TnDecimal proventos = SomaTipos({tpProvento, tpVantagem}), outros = SomaTipos({tpOutrosProventos}),
+                  descontos = SomaTipos({tpDesconto, tpOutrosDescontos});
   const TnDecimal liquido = proventos + outros - descontos;
   resultado_.impostos.remuneracao = proventos;
   auto acrescentar = [this](int codigo, const char* padrao, TnDecimal base, TnDecimal valor) {
@@ -566,9 +636,11 @@ std::optional<TnDecimal> TnCalculoContrato::Variavel(std::string_view nome) {
       {"FilhosSalarioFamilia", [&] { return TnDecimal(dados_.filhosSalarioFamilia); }},
       {"PensaoAlimenticia", [&] { return SomaPensao(); }},
       {"AliquotaFGTS", [&] { return dados_.calculaFGTS ? dados_.percFGTS : TnDecimal(); }},
-      {"TotalProventos", [&] { return SomaTipos(1, 2); }},
-      {"TotalOutrosProventos", [&] { return SomaTipos(4, 5); }},
-      {"TotalDescontos", [&] { return SomaTipos(3, 6); }},
+      {"TotalProventos", [&] { return SomaTipos({tpProvento, tpVantagem}); }},
+      {"TotalOutrosProventos", [&] { return SomaTipos({tpOutrosProventos}); }},
+      {"TotalDescontos", [&] { return SomaTipos({tpDesconto, tpOutrosDescontos}); }},
+      {"DiasDSRPerder", [&] { return TnDecimal(static_cast<int>(dsrPerdidos_.size())); }},
+      {"SalarioDoPeriodo", [&] { return SalarioDosDias(dados_, diasTrabalhados_, dsrPerdidos_).valor; }},
       {"Avos13", [&] { return TnDecimal(Avos13()); }},
   };
   for (const auto& [n, ler] : leituras)
@@ -597,10 +669,21 @@ int TnCalculoContrato::Avos13() const {
   return avos;
 }
 
+// The 13th salary's IRRF is not withheld up to its own minimum.
+const TnTabelaIRRF* TnCalculoContrato::TabelaIRRFDoItem() const {
+  if (!tabelas_.irrf) return nullptr;
+  if (!atual_ || atual_->Papel() != TnPapelEvento::IRRF13) return &*tabelas_.irrf;
+  if (!irrf13_) {
+    irrf13_ = *tabelas_.irrf;
+    irrf13_->retencaoMinima = tabelas_.irrf->retencaoMinima13;
+  }
+  return &*irrf13_;
+}
+
 TnTabelasImposto TnCalculoContrato::TabelasImposto() const {
   TnTabelasImposto t;
   t.inss = tabelas_.inss ? &*tabelas_.inss : nullptr;
-  t.irrf = tabelas_.irrf ? &*tabelas_.irrf : nullptr;
+  t.irrf = TabelaIRRFDoItem();
   t.reducoesIRRF = tabelas_.reducoesIRRF;
   t.salarioFamilia = tabelas_.salarioFamilia;
   return t;
@@ -789,7 +872,7 @@ void TnCalculoContrato::MemoriaFuncaoImposto(std::string_view nome, std::span<co
     entrada.dependentes = static_cast<int>(numero(2).ParaInt64());
     entrada.pensaoAlimenticia = numero(3);
     entrada.outrasDeducoes = numero(4);
-    linhas = MemoriaIRRF(*tabelas_.irrf, tabelas_.reducoesIRRF, entrada, do13 ? "IRRF 13º" : "IRRF");
+    linhas = MemoriaIRRF(*TabelaIRRFDoItem(), tabelas_.reducoesIRRF, entrada, do13 ? "IRRF 13º" : "IRRF");
   } else if (MesmoNome(nome, "FGTS")) {
     linhas.push_back(std::string(do13 ? "FGTS 13º" : "FGTS") + ": " + TextoValor(numero(0)) + " x " +
                      Percentual(numero(1)) + " = " + TextoValor(fw::folha::CalcularFGTS(numero(0), numero(1))));
@@ -800,6 +883,14 @@ void TnCalculoContrato::MemoriaFuncaoImposto(std::string_view nome, std::span<co
                                                                       : std::string()));
   }
   for (std::string& l : linhas) Memoria(codigo, TnDecimal(), std::move(l));
+}
+
+void TnCalculoContrato::Avisar(const std::string& aviso) {
+  std::string nota = atual_ ? atual_->Nome() + ": " : std::string();
+  if (atual_ && formulaAtual_) nota += PrefixoFormula(atual_->codigo, formulaAtual_);
+  nota += aviso;
+  if (std::find(resultado_.avisos.begin(), resultado_.avisos.end(), nota) == resultado_.avisos.end())
+    resultado_.avisos.push_back(std::move(nota));
 }
 
 }  // namespace fw::folha

@@ -202,8 +202,9 @@ void TCalculoFolha::CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegra
         conexao, textoEmpresa, periodo, Competencia, TipoCalculo,
         Simulado ? TnTipoSimulado::tsSimulacao : TnTipoSimulado::tsNenhum, false, CodigoTipoCalc);
     TnPeriodoFolha p = CarregarPeriodoFolha(conexao, empresa, periodo);
-    if (!DataPgtoCalculo.EhZero()) p.dataPgto = DataPgtoCalculo;
-    else if (!DataPgto.EhZero()) p.dataPgto = DataPgto;
+    // The employees' tax tables follow the payment date; DataPgtoCalculo is the directors'.
+    if (!DataPgto.EhZero()) p.dataPgto = DataPgto;
+    if (!DataPgtoCalculo.EhZero()) p.dataPgtoDiretores = DataPgtoCalculo;
     if (!Simulado && !conexao.InTransaction()) {
       trava = std::make_unique<TnTravaCalculo>(conexao, empresa, periodo, NomeUsuarioAtual(), ValidadeTrava);
       if (!trava->AguardarPodeCalcular(EsperaTrava)) {
@@ -228,6 +229,11 @@ void TCalculoFolha::CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegra
 void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo) {
   TnCalculoPorTipo porTipo(conexao, periodo);
   const std::vector<int> contratos = porTipo.Contratos(Contratos);
+  if (porTipo.Regime() != TnRegimeCalculo::Agrupador)
+    for (const TnContratoDemitido& d : ContratosDemitidosNoPeriodo(conexao, porTipo.PeriodoDosDados(), Contratos))
+      avisos_.AddAviso("Contrato " + std::to_string(d.contrato) + " demitido em " + d.dataDemissao.ParaTextoBR() +
+                           ": fora do cálculo do período (os seus dias são pagos na rescisão).",
+                       std::to_string(periodo.empresa));
   TnExecucaoPeriodo execucao(conexao, periodo, porTipo, contratos, UsuarioAtual(), GerarMemoriaCalculo);
   for (const std::string& aviso : porTipo.Avisos()) avisos_.AddAviso(aviso, std::to_string(periodo.empresa));
   execucao.erroOrdem = VerificarCiclos(execucao.catalogo);
@@ -263,7 +269,10 @@ bool TCalculoFolha::CalcularContrato(TnDMConexao&, const TnPeriodoFolha& periodo
       Notificacoes().Adicionar(periodo.empresa, contrato,
                                "Contrato " + std::to_string(contrato) +
                                    " sem escala de horários em vigor: usada a carga mensal de 220 horas.");
-    resultado = execucao.porTipo.Calcular(dados, execucao.catalogo, execucao.tabelas, GerarMemoriaCalculo, Simulador);
+    std::vector<std::string> avisosDasTabelas;
+    resultado = execucao.porTipo.Calcular(dados, execucao.catalogo, execucao.tabelas, GerarMemoriaCalculo, Simulador,
+                                          avisosDasTabelas);
+    for (const auto& aviso : avisosDasTabelas) avisos_.AddAviso(aviso, std::to_string(periodo.empresa));
     for (const auto& nota : resultado.avisos)
       avisos_.AddAviso(nota, std::to_string(periodo.empresa), std::to_string(contrato));
     if (!Simulado) aGravar = std::move(dados);

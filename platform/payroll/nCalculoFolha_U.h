@@ -51,6 +51,8 @@ struct TnRequisicaoCalculo {
   int CodigoPerCalculo = 0;
   std::string Empresas;   // interval text: "1", "1-3;7"
   std::string Contratos;  // interval text; empty: every contract of the period
+  // DataPgto: the employees' payment date, whose IRRF table applies to them;
+  // DataPgtoCalculo: the directors' (TIPOCONTR 04, 08). Zero: the period's.
   TnData Competencia, DataInicial, DataFinal, DataPgto, DataPgtoCalculo;
   int SeqRecibo = 0;
   std::string Descricao;

@@ -134,8 +134,8 @@ TnTributacaoIRRF TnCalculoPorTipo::Tributacao() const {
 }
 
 TnResultadoContrato TnCalculoPorTipo::Calcular(TnDadosContrato& dados, const TnCatalogoCalculo& catalogo,
-                                               TnCacheTabelasLegais& tabelas, bool memoria,
-                                               TnSimulaFormula* simulador) const {
+                                               TnCacheTabelasLegais& tabelas, bool memoria, TnSimulaFormula* simulador,
+                                               std::vector<std::string>& avisosDasTabelas) const {
   if (carga_) carga_->Completar(dados);
   static const TnPagosContrato kNada;
   const auto pagos = pagos_.find(dados.contrato);
@@ -147,6 +147,11 @@ TnResultadoContrato TnCalculoPorTipo::Calcular(TnDadosContrato& dados, const TnC
     } catch (const EnTabelaLegal& e) {
       throw EnCalculoContrato("Contrato " + std::to_string(dados.contrato) + ": " + e.what());
     }
+  };
+  const auto tabelasDoContrato = [&] {
+    TnTabelasCalculo t = TabelasDoContrato(tabelas, dados);
+    avisosDasTabelas.insert(avisosDasTabelas.end(), t.avisos.begin(), t.avisos.end());
+    return t;
   };
   TnResultadoContrato r;
   if (regime_ == TnRegimeCalculo::Agrupador) {
@@ -171,7 +176,7 @@ TnResultadoContrato TnCalculoPorTipo::Calcular(TnDadosContrato& dados, const TnC
   if (regime_ == TnRegimeCalculo::Complementar) {
     if (auto it = lancamentosPeriodo_.find(dados.contrato); it != lancamentosPeriodo_.end())
       dados.lancamentos.insert(dados.lancamentos.end(), it->second.begin(), it->second.end());
-    const TnTabelasCalculo t = TabelasDoContrato(tabelas, dados);
+    const TnTabelasCalculo t = tabelasDoContrato();
     const TnResultadoContrato mes = TnCalculoContrato(dados, catalogo, t, memoria, simulador).Calcular();
     r = Diferencas(mes, pago, catalogo, memoria);
     if (pago.empty())
@@ -186,7 +191,7 @@ TnResultadoContrato TnCalculoPorTipo::Calcular(TnDadosContrato& dados, const TnC
     }
     ImpostosDosItens(r, catalogo);
   } else {
-    const TnTabelasCalculo t = TabelasDoContrato(tabelas, dados);
+    const TnTabelasCalculo t = tabelasDoContrato();
     r = TnCalculoContrato(dados, catalogo, t, memoria, simulador).Calcular();
   }
   ApurarEncargos(r, catalogo, dados, memoria);

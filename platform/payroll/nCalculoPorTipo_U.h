@@ -55,9 +55,11 @@ class TnCalculoPorTipo {
   const std::vector<std::string>& Avisos() const { return avisos_; }
 
   // Completes the contract's data for its type (nCargaTipoCalculo_U) and
-  // calculates it; EnCalculoContrato as TnCalculoContrato.
+  // calculates it; EnCalculoContrato as TnCalculoContrato. `avisosDasTabelas`
+  // gets the warnings of legal tables older than what they are applied to.
   TnResultadoContrato Calcular(TnDadosContrato& dados, const TnCatalogoCalculo& catalogo, TnCacheTabelasLegais& tabelas,
-                               bool memoria, TnSimulaFormula* simulador) const;
+                               bool memoria, TnSimulaFormula* simulador,
+                               std::vector<std::string>& avisosDasTabelas) const;
 
  private:
   void LerComplemento();

@@ -160,17 +160,19 @@ TEST_P(CalculoPorTipoTeste, AdiantamentoSalarialEDescontoNoMes) {
   EXPECT_EQ(Valor(9, 12, kEventoDescontoAdiantamentoSalarial), "560,00");
 }
 
-// May 2026 paid on 05/06 with 3.000,00; then a raise to 3.300,00 from
-// 01/05 and a complementary payroll of May. Differences: salary 300,00,
-// INSS 284,60 - 248,60 = 36,00, FGTS 24,00; the IRRF:
-//  - paid in June as the month: 19,80 (simplified, 3.300,00) - 0,00
+// May 2026 paid on 05/06 with 8.000,00; then a raise to 8.800,00 from
+// 01/05 and a complementary payroll of May. Differences: salary 800,00,
+// INSS 988,09 (the ceiling) - 921,51 = 66,58, FGTS 64,00; the IRRF (above
+// 7.350,00 of income no reduction):
+//  - paid in June as the month: 8.800,00 - 988,09 = 7.811,91 x 27,5% - 908,73
+//    = 1.239,55, less the 1.037,85 of 8.000,00 - 921,51 = 7.078,49: 201,70
 //  - paid in July, or a labour claim or agreement: taxed on its own,
-//    300,00 - 36,00 = 264,00, exempt
+//    800,00 - 66,58 = 733,42, exempt
 TEST_P(CalculoPorTipoTeste, ComplementarDeUmMes) {
-  Contrato(14, Dia(1, 1, 2025), "3000.00");
+  Contrato(14, Dia(1, 1, 2025), "8000.00");
   Periodo(21, T::tcMensal, Dia(1, 5, 2026), Dia(5, 6, 2026));
   Calcular(21);
-  Salario(14, Dia(1, 5, 2026), 2, "3300.00");
+  Salario(14, Dia(1, 5, 2026), 2, "8800.00");
   struct Caso {
     const char* nota;
     TnData pagamento;
@@ -178,25 +180,25 @@ TEST_P(CalculoPorTipoTeste, ComplementarDeUmMes) {
     const char *irrf, *liquido;
   };
   const Caso casos[] = {
-      {"no mês do pagamento da folha", Dia(5, 6, 2026), 1, "19,80", "244,20"},
-      {"em outro mês", Dia(10, 7, 2026), 1, "0,00", "264,00"},
-      {"reclamatória ou dissídio", Dia(5, 6, 2026), 3, "0,00", "264,00"},
+      {"no mês do pagamento da folha", Dia(5, 6, 2026), 1, "201,70", "531,72"},
+      {"em outro mês", Dia(10, 7, 2026), 1, "0,00", "733,42"},
+      {"reclamatória ou dissídio", Dia(5, 6, 2026), 3, "0,00", "733,42"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nota);
     Periodo(22, T::tcComplementar, Dia(1, 5, 2026), c.pagamento,
             {{"CODIGOPERCALCCOMPL", 21}, {"CODIGOEMPRESACOMPL", 1}, {"TIPODCTOCOMPL", c.desconto}});
     Calcular(22, true);
-    EXPECT_EQ(Valor(22, 14, kEventoSalario), "300,00");
-    EXPECT_EQ(Valor(22, 14, kEventoINSS), "36,00");
-    EXPECT_EQ(Valor(22, 14, kEventoFGTS), "24,00");
+    EXPECT_EQ(Valor(22, 14, kEventoSalario), "800,00");
+    EXPECT_EQ(Valor(22, 14, kEventoINSS), "66,58");
+    EXPECT_EQ(Valor(22, 14, kEventoFGTS), "64,00");
     EXPECT_EQ(Valor(22, 14, kEventoIRRF), c.irrf);
     EXPECT_EQ(Valor(22, 14, kEventoLiquido), c.liquido);
-    EXPECT_EQ(Imposto(22, 14, "BASEINSSFUNC"), "300,00");
-    EXPECT_EQ(Imposto(22, 14, "VALORINSS"), "36,00");
-    EXPECT_EQ(Imposto(22, 14, "VALORFGTSNORM"), "24,00");
+    EXPECT_EQ(Imposto(22, 14, "BASEINSSFUNC"), "800,00");
+    EXPECT_EQ(Imposto(22, 14, "VALORINSS"), "66,58");
+    EXPECT_EQ(Imposto(22, 14, "VALORFGTSNORM"), "64,00");
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MEMORIACALCULO WHERE CODIGOPERCALCULO = 22 AND DESCFORMULA = "
-                     "'Diferença do evento 1 - Salário Mensal: recalculado 3.300,00 - pago 3.000,00 = 300,00'"),
+                     "'Diferença do evento 1 - Salário Mensal: recalculado 8.800,00 - pago 8.000,00 = 800,00'"),
               "1;");
     for (const char* t : {"CALCULOEVENTO", "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO", "PERIODOCALCULO"})
       Conexao().Executar(std::string("DELETE FROM ") + t + " WHERE CODIGOPERCALCULO = 22");
@@ -211,18 +213,19 @@ TEST_P(CalculoPorTipoTeste, ComplementarDeUmMes) {
 }
 
 // May and June 2026 paid with 3.000,00; a collective agreement raises the
-// salary to 6.000,00 from 01/05, homologated in July. Each month's
-// complementary period owes its INSS and FGTS (3.000,00; INSS 641,51 -
-// 248,60 = 392,91; FGTS 240,00) and leaves the IRRF to the grouping, which
-// pays the sum: 6.000,00 - INSS 785,82 = 5.214,18 (the simplified 5.392,80 is
-// worse) x 27,5% - 908,73 = 525,17; net 6.000,00 - 785,82 - 525,17 = 4.689,01.
+// salary to 8.000,00 from 01/05, homologated in July. Each month's
+// complementary period owes its INSS and FGTS (5.000,00; INSS 921,51 -
+// 248,60 = 672,91; FGTS 400,00) and leaves the IRRF to the grouping, which
+// pays the sum: 10.000,00 - INSS 1.345,82 = 8.654,18 (the simplified 9.392,80
+// is worse) x 27,5% - 908,73 = 1.471,17 (no reduction above 7.350,00);
+// net 10.000,00 - 1.345,82 - 1.471,17 = 7.183,01.
 TEST_P(CalculoPorTipoTeste, AgrupadorDeDissidio) {
   Contrato(17, Dia(1, 1, 2025), "3000.00");
   Periodo(51, T::tcMensal, Dia(1, 5, 2026), Dia(5, 6, 2026));
   Periodo(52, T::tcMensal, Dia(1, 6, 2026), Dia(5, 7, 2026));
   Calcular(51);
   Calcular(52);
-  Salario(17, Dia(1, 5, 2026), 2, "6000.00");
+  Salario(17, Dia(1, 5, 2026), 2, "8000.00");
   Periodo(60, T::tcComplementarAgrupador, Dia(1, 7, 2026), Dia(10, 7, 2026),
           {{"TIPOINTEGRACAO", 2}, {"TIPODCTOCOMPL", 3}});
   Periodo(61, T::tcComplementar, Dia(1, 5, 2026), Dia(10, 7, 2026),
@@ -235,20 +238,20 @@ TEST_P(CalculoPorTipoTeste, AgrupadorDeDissidio) {
   Calcular(62);
   for (int periodo : {61, 62}) {
     EXPECT_EQ(Itens(periodo, 17),
-              "1,0.00,3000.00;70,13.10,392.91;5020,0.00,2607.09;5021,0.00,3000.00;5022,0.00,0.00;5023,0.00,392.91;"
-              "5030,0.00,240.00;")
+              "1,0.00,5000.00;70,13.46,672.91;5020,0.00,4327.09;5021,0.00,5000.00;5022,0.00,0.00;5023,0.00,672.91;"
+              "5030,0.00,400.00;")
         << periodo;
-    EXPECT_EQ(Imposto(periodo, 17, "VALORINSS"), "392,91") << periodo;
+    EXPECT_EQ(Imposto(periodo, 17, "VALORINSS"), "672,91") << periodo;
   }
   Calcular(60, true);
   EXPECT_EQ(Itens(60, 17),
-            "1,0.00,6000.00;70,13.10,785.82;71,0.00,525.17;5020,0.00,4689.01;5021,0.00,6000.00;5022,0.00,0.00;"
-            "5023,0.00,1310.99;5030,0.00,480.00;");
-  EXPECT_EQ(Valor(60, 17, kEventoIRRF, "BASEEVENTO"), "5214,18");
+            "1,0.00,10000.00;70,13.46,1345.82;71,0.00,1471.17;5020,0.00,7183.01;5021,0.00,10000.00;5022,0.00,0.00;"
+            "5023,0.00,2816.99;5030,0.00,800.00;");
+  EXPECT_EQ(Valor(60, 17, kEventoIRRF, "BASEEVENTO"), "8654,18");
   // INSS and FGTS were owed by competence, in the complementary periods.
   EXPECT_EQ(Imposto(60, 17, "VALORINSS"), "0,00");
   EXPECT_EQ(Imposto(60, 17, "VALORFGTSNORM"), "0,00");
-  EXPECT_EQ(Imposto(60, 17, "REMUNERACAO"), "6000,00");
+  EXPECT_EQ(Imposto(60, 17, "REMUNERACAO"), "10000,00");
 }
 
 // The GPS table of establishment 1 from 2026: the employer 20%, RAT 2% with
@@ -307,7 +310,9 @@ TEST_P(CalculoPorTipoTeste, EncargosDaEmpresa) {
         "IRRF deduções legais: INSS 248,60 + 0 dependente(s) x 189,59 + pensão 0,00 = 248,60; base 2.751,40 x 7,5% - "
         "182,16 = 24,20",
         "IRRF desconto simplificado 607,20; base 2.392,80, isenta (até 2.428,80)",
-        "IRRF: o desconto simplificado é o mais favorável", "IRRF: base 2.392,80; imposto 0,00",
+        // the reduction of 2026 takes the legal regime's tax: a tie, which the legal deductions win
+        "IRRF: as deduções legais são as mais favoráveis", "IRRF redução (até 312,89) = 24,20",
+        "IRRF: base 2.751,40; imposto 0,00",
         "FGTS: 3.000,00 x 8% = 240,00", "Encargos da empresa - INSS empresa: 3.000,00 x 20% = 600,00",
         "Encargos da empresa - RAT 2% x FAP 1,5000: 3.000,00 x 3% = 90,00 (RAT 60,00, ajuste FAP 30,00)",
         "Encargos da empresa - Terceiros FPAS 515, Salário-Educação: 3.000,00 x 2,5% = 75,00"})
@@ -371,7 +376,7 @@ TEST_P(CalculoPorTipoTeste, LancamentosPorTipoDeCalculo) {
   Inserir("EVENTOTIPOCALC", {{"CODIGOEVENTO", 25}, {"CODIGOTIPOCALC", 1}});
   Inserir("EVENTOFIXO", {{"CODIGOEMPRESA", 1}, {"SEQ", 1}, {"CODIGOFUNCCONTR", 20}, {"CODIGOEVENTO", 26},
                          {"REFEREVENTO", D("0")}, {"VALOREVENTO", D("40")}, {"COMPETINICIAL", Dia(1, 1, 2026)}});
-  Periodo(70, T::tcMensal, Dia(1, 12, 2026), Dia(5, 1, 2027));
+  Periodo(70, T::tcMensal, Dia(1, 12, 2026), Dia(30, 12, 2026));
   Periodo(71, T::tc13Integral, Dia(1, 12, 2026), Dia(18, 12, 2026));
   Variavel(70, 20, 1, 25, "0", "100");
   Variavel(71, 20, 1, 25, "0", "100");

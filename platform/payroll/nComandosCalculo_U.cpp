@@ -17,9 +17,8 @@ constexpr const char* kOpcaoFormato = "--format";
 int ComandoCalc(TnExecucao& execucao) {
   const TnArgumentos& a = execucao.argumentos;
   TnPedidoCalculo pedido;
-  pedido.empresa = a.InteiroPositivo(kOpcaoEmpresa, "Informe a empresa com --company", "Empresa inválida");
-  pedido.periodo = a.InteiroPositivo(kOpcaoPeriodo, "Informe o período de cálculo com --period",
-                                     "Período de cálculo inválido");
+  pedido.empresa = a.InteiroPositivo(kOpcaoEmpresa, "Informe a empresa com --company", kEmpresaInvalida);
+  pedido.periodo = a.InteiroPositivo(kOpcaoPeriodo, "Informe o período de cálculo com --period", kPeriodoInvalido);
   pedido.contratos = a.Valor(kOpcaoContratos);
   pedido.simulado = a.Tem(kOpcaoSimular);
   pedido.memoria = a.Tem(kOpcaoMemoria);

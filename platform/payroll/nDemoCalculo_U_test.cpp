@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "nTabelasNoBancoTeste_U.h"
+#include "nTabelasOficiaisTeste_U.h"
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
@@ -72,7 +73,7 @@ TEST_P(DemoCalculo, DecimoTerceiroDe2026) {
       "CODIGOPERCALCULO = 4 AND CODIGOFUNCCONTR = 4 ORDER BY CODIGOEVENTO");
   EXPECT_EQ(primeira, "30,10.00,1250.00;5020,0.00,1250.00;5021,0.00,1250.00;5022,0.00,0.00;5023,0.00,0.00;"
                       "5031,8.00,100.00;");
-  fw::teste::GravarTabelaINSS(Conexao(), fw::teste::TabelaINSS2026());
+  fw::teste::GravarTabelaINSS(Conexao(), fw::teste::TabelaINSSOficial(2026));
   TCalculoFolha decimo;
   decimo.Empresas = "1";
   decimo.CodigoPerCalculo = kPeriodoDemonstracao13;

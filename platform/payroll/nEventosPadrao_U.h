@@ -13,7 +13,11 @@
 //                         (an hourly wage times CargaHoraMensal)
 //   DiasTrabalhados       days of salary due, in a 30-day month: 30 for the
 //                         whole month, less the days before admission, after
-//                         dismissal and of unpaid leaves
+//                         dismissal and of unpaid leaves, and the rest days
+//                         unjustified absences cost
+//   SalarioDoPeriodo      the salary of those days, each salary of the period
+//                         for its own days (a salary changed in the month)
+//   DiasDSRPerder         the rest days the absences cost
 //   CargaHoraMensal       monthly hours of the contract's schedule
 //   DiasNormais, DiasDSR  working days and rest days (Sundays, holidays) of
 //                         the period
@@ -38,7 +42,7 @@
 //                         BASESALFAMILIA) adds or subtracts them
 //   DependentesIRRF       dependants deducted from the income tax
 //   FilhosSalarioFamilia  children giving right to the family allowance
-//   PensaoAlimenticia     alimony deducted so far in the period
+//   PensaoAlimenticia     alimony calculated so far that the IRRF deducts
 //   AliquotaFGTS          FGTS rate of the contract type, a percentage
 //   TotalProventos        items below 5000 calculated so far of types 1 and 2
 //   TotalOutrosProventos  the same of types 4 and 5
@@ -102,11 +106,12 @@ inline constexpr int kEventoINSS = 70;
 inline constexpr int kEventoIRRF = 71;
 inline constexpr int kEventoINSS13 = 72;
 inline constexpr int kEventoIRRF13 = 73;
+inline constexpr int kEventoPensaoAlimenticia = 75;  // takes the judicial alimonies of the register
 // The system's own items (5000 and up: written by the calculation, never
 // typed nor shown in the entry grids).
 inline constexpr int kEventoLiquido = 5020;          // net; its base: the IRRF dependants
 inline constexpr int kEventoTotalProventos = 5021;   // earnings (types 1, 2)
-inline constexpr int kEventoTotalOutrosProventos = 5022;  // other earnings (types 4, 5)
+inline constexpr int kEventoTotalOutrosProventos = 5022;  // other earnings (type 5)
 inline constexpr int kEventoTotalDescontos = 5023;   // deductions (types 3, 6)
 inline constexpr int kEventoFGTS = 5030;             // the month's FGTS deposit, informative
 inline constexpr int kEventoFGTS13 = 5031;           // the 13th salary's FGTS deposit, informative

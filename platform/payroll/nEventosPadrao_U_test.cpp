@@ -45,7 +45,7 @@ TEST(EventosPadrao, CadaEventoTemProcedimentoQueCompilaEEstruturaEntregue) {
   std::set<std::string> estruturas;
   for (auto& e : LinhasEntregues("ESTRUTURA")) estruturas.insert(e["CODIGOESTRUT"].ComoString());
   const auto eventos = LinhasEntregues("EVENTO");
-  ASSERT_EQ(eventos.size(), 27u);
+  ASSERT_EQ(eventos.size(), 28u);
   for (auto e : eventos) {
     const int codigo = e["CODIGOEVENTO"].ComoInteger();
     const int proced = e["CODIGOPROCED"].ComoInteger();
@@ -155,10 +155,22 @@ struct TnCasoProcedimento {
 TEST(EventosPadrao, ProcedimentosCalculamOQueALeiManda) {
   const auto scripts = ScriptsEntregues();
   const TnCasoProcedimento casos[] = {
-      // 3000 x 30 / 30
-      {"salario mes inteiro", kProcSalario, {{"DiasTrabalhados", 30}, {"Salario", D("3000")}}, {}, "0", {}, "3000", "30", "3000"},
+      // the days worked earn the salary of the period's days: 3000 x 30 / 30
+      {"salario mes inteiro", kProcSalario,
+       {{"DiasTrabalhados", 30}, {"Salario", D("3000")}, {"SalarioDoPeriodo", D("3000")}}, {}, "0", {}, "3000", "30",
+       "3000"},
       // admitted on 17/03: 1800 x 15 / 30 = 900
-      {"salario admissao", kProcSalario, {{"DiasTrabalhados", 15}, {"Salario", D("1800")}}, {}, "0", {}, "900", "15", "1800"},
+      {"salario admissao", kProcSalario,
+       {{"DiasTrabalhados", 15}, {"Salario", D("1800")}, {"SalarioDoPeriodo", D("900")}}, {}, "0", {}, "900", "15",
+       "1800"},
+      // 3000 up to the 15th, 3300 from the 16th: 1500 + 1650; the base shows the salary in force
+      {"salario alterado no mes", kProcSalario,
+       {{"DiasTrabalhados", 30}, {"Salario", D("3300")}, {"SalarioDoPeriodo", D("3150")}}, {}, "0", {}, "3150", "30",
+       "3300"},
+      // other days typed: the salary in force, 3300 x 10 / 30
+      {"salario dias digitados", kProcSalario,
+       {{"DiasTrabalhados", 30}, {"Salario", D("3300")}, {"SalarioDoPeriodo", D("3150")}}, {}, "0", {{}, D("10"), {}},
+       "1100", "10", "3300"},
       // 2200 / 220 h = 10.00 an hour; 600 min x 10 x 150 / 6000 = 150
       {"hora extra 50", kProcHoraExtra, {{"ValorCalculo", 50}}, {}, "10", {{}, D("600"), {}}, "150", "600", "10"},
       {"hora extra 100", kProcHoraExtra, {{"ValorCalculo", 100}}, {}, "10", {{}, D("90"), {}}, "30", "90", "10"},
@@ -270,9 +282,10 @@ TEST_P(EventosPadraoBanco, OrdemEntregueEAQueOrdenarDa) {
   ordenar.Processar();
   EXPECT_TRUE(ordenar.Avisos().empty()) << ordenar.Avisos().front();
   EXPECT_EQ(Linhas("SELECT CODIGOEVENTO FROM EVENTO ORDER BY ORDEMCALCULO"), entregue);
-  // The taxes after what they tax, the IRRF after the INSS, the totalisers last.
+  // The taxes after what they tax, the alimony after the earnings and the
+  // INSS, the IRRF after both, the totalisers last.
   EXPECT_EQ(entregue,
-            "1;10;11;12;13;30;31;32;33;35;40;41;50;60;61;20;65;70;72;71;73;5030;5031;5021;5022;5023;5020;");
+            "1;10;11;12;13;30;31;32;33;35;40;41;50;60;61;20;65;70;72;75;71;73;5030;5031;5021;5022;5023;5020;");
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, EventosPadraoBanco, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);

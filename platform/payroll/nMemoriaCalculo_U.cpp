@@ -83,6 +83,9 @@ std::vector<std::string> MemoriaIRRF(const TnTabelaIRRF& tabela, std::span<const
                             : "até " + (r ? TextoMemoria(r->valorReducao) : std::string("o imposto"));
     linhas.push_back(rotulo + " redução (" + conta + ") = " + TextoMemoria(escolhido.reducao));
   }
+  if (escolhido.dispensado.Sinal() > 0)
+    linhas.push_back(rotulo + ": " + TextoMemoria(escolhido.dispensado) + " não retido (até " +
+                     TextoMemoria(tabela.retencaoMinima) + ")");
   linhas.push_back(rotulo + ": base " + TextoMemoria(escolhido.base) + "; imposto " + TextoMemoria(escolhido.imposto));
   return linhas;
 }

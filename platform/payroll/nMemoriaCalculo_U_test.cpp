@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "nTabelasNoBancoTeste_U.h"
 #include "nTabelasOficiaisTeste_U.h"
 
 namespace fw::folha {
@@ -17,13 +16,13 @@ std::string Texto(const std::vector<std::string>& linhas) {
 }
 
 TEST(MemoriaCalculo, FaixasDoINSS) {
-  EXPECT_EQ(Texto(MemoriaINSS(fw::teste::TabelaINSS2026(), D("6000"), "INSS")),
+  EXPECT_EQ(Texto(MemoriaINSS(fw::teste::TabelaINSSOficial(2026), D("6000"), "INSS")),
             "INSS faixa 1: 1.621,00 x 7,5% = 121,5750\n"
             "INSS faixa 2: 1.281,84 x 9% = 115,3656\n"
             "INSS faixa 3: 1.451,43 x 12% = 174,1716\n"
             "INSS faixa 4: 1.645,73 x 14% = 230,4022\n"
             "INSS: base 6.000,00 = 641,51\n");
-  EXPECT_EQ(Texto(MemoriaINSS(fw::teste::TabelaINSS2026(), TnDecimal(), "INSS 13º")), "INSS 13º: base 0,00 = 0,00\n");
+  EXPECT_EQ(Texto(MemoriaINSS(fw::teste::TabelaINSSOficial(2026), TnDecimal(), "INSS 13º")), "INSS 13º: base 0,00 = 0,00\n");
 }
 
 // The IRRF's two regimes, the one chosen and the monthly reduction: 6.000,00
@@ -32,8 +31,7 @@ TEST(MemoriaCalculo, FaixasDoINSS) {
 // 978,62 - 0,133145 x 6.000,00 = 179,75: 385,10.
 TEST(MemoriaCalculo, RegimesEReducaoDoIRRF) {
   const TnTabelaIRRF irrf = fw::teste::TabelaIRRFOficial(2025);
-  const std::vector<TnFaixaReducaoIRRF> reducoes{{D("0"), D("5000"), D("312.89"), D("0")},
-                                                 {D("5000.01"), D("7350"), D("978.62"), D("0.133145")}};
+  const std::vector<TnFaixaReducaoIRRF> reducoes = fw::teste::ReducaoIRRFOficial2026();
   TnEntradaIRRF entrada;
   entrada.rendimentos = D("6000");
   entrada.inss = D("641.51");

@@ -3,9 +3,10 @@
 // standard pay-item set as delivered (its procedures' scripts and order),
 // company 1 with its establishment 1 and a contract type under the labour
 // code (FGTS at 8%), the INSS brackets of 2026 (7,5% to 1.621,00; 9% to
-// 2.902,84; 12% to 4.354,27; 14% to 8.475,55) and the IRRF table of 05/2025
-// (exempt to 2.428,80, dependant 189,59, simplified discount 607,20), no
-// reduction; and builders of periods, contracts and rows.
+// 2.902,84; 12% to 4.354,27; 14% to 8.475,55), the IRRF table of 05/2025
+// (exempt to 2.428,80, dependant 189,59, simplified discount 607,20) with the
+// reduction of 2026 (all of the tax to 5.000,00 of income, 978,62 - 0,133145 x
+// the income to 7.350,00); and builders of periods, contracts and rows.
 #include <map>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ class TnTesteTipoCalculo : public fw::teste::TnTesteBanco {
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"EMPRESA", "ESTAB", "PERIODOCALCULO", "FUNCCONTRATO", "TIPOCONTRATO", "FUNCSALARIO", "FUNCESCALA",
-                  "ESCALA", "FUNCCARGO", "FUNCLOCAL", "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "EVENTOFIXO",
+                  "ESCALA", "FUNCCARGO", "FUNCLOCAL", "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "PENSAOJUD", "PENSAOJUDEV", "EVENTOFIXO",
                   "EVENTOEMPRESA", "EVENTOVARIAVEL", "EVENTO", "PROCEDIMENTO", "EVENTOFORMULA", "EVENTOBASE",
                   "EVENTOTIPOCALC", "CALCULOEVENTO", "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO",
                   "TRAVACALCULO", "TABELAINSS", "FAIXAINSS", "FAIXASALFAM", "TABELAIRRF", "FAIXAIRRF",
@@ -40,12 +41,13 @@ class TnTesteTipoCalculo : public fw::teste::TnTesteBanco {
                              {"CALCULAINSSEMP", "1"}, {"CALCULAIRRF", "1"}, {"CALCULAFGTS", "1"}, {"PERCFGTS", D("8")},
                              {"CODIGOTABINSS", 1}});
     Inserir("TABELAINSS", {{"CODIGOTABINSS", 1}, {"DESCRTABINSS", "Empregados"}, {"CATEGORIACONTRIBUINTE", 1}});
-    fw::teste::GravarTabelaINSS(Conexao(), fw::teste::TabelaINSS2026());
+    fw::teste::GravarTabelaINSS(Conexao(), fw::teste::TabelaINSSOficial(2026));
     fw::teste::GravarTabelaIRRF(Conexao(), fw::teste::TabelaIRRFOficial(2025));
+    fw::teste::GravarReducaoIRRF(Conexao(), Dia(1, 1, 2026), fw::teste::ReducaoIRRFOficial2026());
     Inserir("ESCALA", {{"CODIGOESCALA", 1}, {"DESCRESCALA", "Comercial"}, {"CARGAHORMENSAL", 220 * 60},
                        {"CARGAHORDIARIA", 8 * 60}});
     Inserir("CFGESTABRUV", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"PERCADIANTAMENTO", D("40")}});
-    fw::teste::GravarConjuntoPadrao(Conexao());
+    fw::teste::GravarLinhasEntregues(Conexao(), {"EVENTO", "PROCEDIMENTO"});
   }
 
   void Inserir(const std::string& tabela, const TnLinha& valores) {

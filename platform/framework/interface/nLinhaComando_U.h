@@ -37,6 +37,10 @@ inline constexpr const char* kOpcaoEmpresa = "--company";
 inline constexpr const char* kOpcaoPeriodo = "--period";
 inline constexpr const char* kOpcaoCompetDe = "--compet-from";
 inline constexpr const char* kOpcaoCompetAte = "--compet-to";
+// What a --company or --period that is no whole number above zero is called
+// (TnArgumentos::InteiroPositivo), alike in every command.
+inline constexpr const char* kEmpresaInvalida = "Empresa inválida";
+inline constexpr const char* kPeriodoInvalido = "Período de cálculo inválido";
 
 struct TnOpcao {
   // Defaults on every member, so that tables name only what they set.

@@ -4,6 +4,7 @@
 // events, rules, expressions, checks, questions and provider steps run
 // exactly as they do behind a form. Values arrive as a person types them
 // ("dd/mm/aaaa", "1.234,56" or "1234.56").
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,7 +20,8 @@ class TnDM;
 
 // NAME=VALUE as typed (the first '=' splits).
 using TnParesCampo = std::vector<std::pair<std::string, std::string>>;
-// "NOME=VALOR" texts into pairs; std::invalid_argument names a text without '='.
+// "NOME=VALOR" texts into pairs; std::invalid_argument names a text without
+// '=' or a name given twice (case aside).
 TnParesCampo LerParesCampo(const std::vector<std::string>& textos);
 
 // What a person sees of an item of a process's panel.
@@ -74,7 +76,15 @@ std::string TextoChave(TnDMClientDataSet& dm);
 // edit and the pending changes before rethrowing, so that nothing is
 // half-done in the module either.
 void IncluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& valores);
-// EDatabaseError "Registro não encontrado: ..." when the key matches no row.
+// The names given to update or delete a row are not the module's whole key.
+class EChaveRegistro : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// The key must be the module's whole key, each field once (EChaveRegistro,
+// naming the key's fields, otherwise); EDatabaseError "Registro não
+// encontrado: ..." when it matches no row.
 void AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave, const TnParesCampo& valores);
 void ExcluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave);
 
