@@ -1,5 +1,6 @@
 #include "nRuvDMTabelaIRRF_U.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/framework/dictionary/nEsquema_U.h"
@@ -13,6 +14,7 @@ namespace corvane {
 using namespace fw;
 namespace {
 
+using ::testing::HasSubstr;
 using teste::Data;
 using teste::Dec;
 
@@ -222,10 +224,14 @@ TEST_P(TabelasOficiaisTeste, DbInitCarregaAsTabelasOficiais) {
                    "WHERE I.CODIGOIMPOSTO = T.CODIGOIMPOSTOPLR AND I.VARIACAOIMPOSTO = T.VARIACAOIMPOSTOPLR "
                    "AND I.CODIGOGRUPOIMPOSTO = '1.02')"),
             "0;");
-  // An upgrade brings back a delivered row that is missing, and only it.
+  // A delivered row the user deleted stays deleted; the upgrade says why.
   ExecutarSQLDireto("DELETE FROM FAIXASALFAM WHERE DATAINICIAL = '2025-01-01'");
-  EXPECT_EQ(CriarOuAtualizarEsquema(Conexao()).linhasOficiais, 1);
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FAIXASALFAM"), "3;");
+  const TnRelatorioEsquema upgrade = CriarOuAtualizarEsquema(Conexao());
+  EXPECT_EQ(upgrade.linhasOficiais, 0);
+  EXPECT_THAT(upgrade.Resumo(), HasSubstr("\nLinha oficial não incluída em FAIXASALFAM (CODIGOTABINSS=1 "
+                                          "DATAINICIAL=01/01/2025 LIMITEDE=0,00): a vigência já foi entregue a "
+                                          "este banco de dados"));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FAIXASALFAM"), "2;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(TabelasOficiaisTeste);

@@ -174,7 +174,8 @@ std::string NomeTipo(const TnDefTipo& t) {
 // ---------------------------------------------------------------------------
 // The steps that bring a database to the dictionary.
 
-enum class TnTipoPasso { Sequence, Tabela, Coluna, Indice, View };
+// Registro: a table of the upgrade's own, kept out of the report.
+enum class TnTipoPasso { Sequence, Tabela, Coluna, Indice, View, Registro };
 
 struct TnPasso {
   TnTipoPasso tipo;
@@ -242,6 +243,7 @@ void RegistrarPasso(const TnPasso& p, TnRelatorioEsquema& r) {
     case TnTipoPasso::Coluna: r.colunasAdicionadas.push_back(p.objeto); break;
     case TnTipoPasso::Indice: r.indicesCriados.push_back(p.objeto); break;
     case TnTipoPasso::View: r.viewsCriadas.push_back(p.objeto); break;
+    case TnTipoPasso::Registro: break;
   }
 }
 
@@ -277,11 +279,23 @@ void AplicarPassos(TnDMConexao& con, const std::vector<TnPasso>& passos, TnRelat
 
 // ---------------------------------------------------------------------------
 // Official and demo rows.
+//
+// Demo rows are written when their key is absent. Official rows follow what
+// this database was delivered before: ENTREGAOFICIAL keeps one row per table
+// and validity ever delivered, so an upgrade adds only the validities the
+// database never had (a new year's table) and never brings back a row the
+// user deleted, nor mixes official rows into a validity the user filled.
 
-std::string SQLContarChave(const TnTabelaDef& t) {
-  std::string onde;
-  for (const auto& k : t.chave) onde += (onde.empty() ? " WHERE " : " AND ") + k + " = :" + k;
-  return "SELECT COUNT(*) FROM " + t.nome + onde;
+constexpr const char* kTabelaEntregas = "ENTREGAOFICIAL";
+constexpr std::size_t kTamanhoVigencia = 200;
+
+const TnTabelaDef& TabelaEntregas() {
+  static const auto d = TnDicionario::Montar({{"platform/framework", "platform/framework/dictionary/nEsquema_U.cpp",
+                                               "TABLE ENTREGAOFICIAL\n"
+                                               "  TABELA    VARCHAR(31)   NOT NULL\n"
+                                               "  VIGENCIA  VARCHAR(200)  NOT NULL\n"
+                                               "  KEY TABELA, VIGENCIA\n"}});
+  return d->PegarTabela(kTabelaEntregas);
 }
 
 std::string SQLIncluir(const TnTabelaDef& t, const std::vector<std::string>& colunas) {
@@ -293,49 +307,214 @@ std::string SQLIncluir(const TnTabelaDef& t, const std::vector<std::string>& col
   return "INSERT INTO " + t.nome + " (" + nomes + ") VALUES (" + valores + ")";
 }
 
+std::size_t PosicaoColuna(const TnLinhasDef& bloco, const std::string& coluna) {
+  return static_cast<std::size_t>(std::find(bloco.colunas.begin(), bloco.colunas.end(), coluna) -
+                                  bloco.colunas.begin());
+}
+
 // The row's values of the given columns, as named parameters.
 TnParametros Parametros(const TnTabelaDef& t, const TnLinhasDef& bloco, const TnValores& linha,
                         const std::vector<std::string>& colunas) {
   TnParametros p;
   for (const auto& c : colunas) {
-    const auto i = static_cast<std::size_t>(std::find(bloco.colunas.begin(), bloco.colunas.end(), c) -
-                                            bloco.colunas.begin());
-    if (linha[i].EhNulo()) p.Nulo(c, t.Coluna(c)->tipo.tipo);
-    else p.Adicionar(c, linha[i]);
+    const TnValor& v = linha[PosicaoColuna(bloco, c)];
+    if (v.EhNulo()) p.Nulo(c, t.Coluna(c)->tipo.tipo);
+    else p.Adicionar(c, v);
   }
   return p;
 }
 
-// Inserts the block's rows whose key is absent; returns how many.
-int IncluirLinhas(TnDMConexao& con, const TnDicionario& d, const TnLinhasDef& bloco) {
+// How many rows hold the row's values in the given columns (a null matches
+// null; texts and binaries of unbounded size are not compared).
+std::int64_t Contar(TnDMConexao& con, const TnTabelaDef& t, const TnLinhasDef& bloco, const TnValores& linha,
+                    const std::vector<std::string>& colunas) {
+  std::string onde;
+  TnParametros p;
+  for (const auto& c : colunas) {
+    const TnTipoCampo tipo = t.Coluna(c)->tipo.tipo;
+    if (tipo == TnTipoCampo::Memo || tipo == TnTipoCampo::Blob || tipo == TnTipoCampo::Graphic) continue;
+    const TnValor& v = linha[PosicaoColuna(bloco, c)];
+    onde += (onde.empty() ? " WHERE " : " AND ") + c + (v.EhNulo() ? " IS NULL" : " = :" + c);
+    if (!v.EhNulo()) p.Adicionar(c, v);
+  }
+  return con.Abrir("SELECT COUNT(*) FROM " + t.nome + onde, p)->Valor(0).ComoInt64();
+}
+
+// "CODIGOTABINSS=1 DATAINICIAL=01/01/2026", for the person reading the report.
+std::string Descrever(const TnLinhasDef& bloco, const TnValores& linha, const std::vector<std::string>& colunas) {
+  std::string r;
+  for (const auto& c : colunas) r += (r.empty() ? "" : " ") + c + "=" + linha[PosicaoColuna(bloco, c)].ParaTexto();
+  return r;
+}
+
+// The key columns that name a row's validity: the key up to its first date
+// (the brackets of one table and date are one validity), or the whole key
+// when it has no date (each row its own).
+std::vector<std::string> ColunasVigencia(const TnTabelaDef& t) {
+  std::vector<std::string> r;
+  for (const auto& k : t.chave) {
+    r.push_back(k);
+    const TnTipoCampo tipo = t.Coluna(k)->tipo.tipo;
+    if (tipo == TnTipoCampo::Date || tipo == TnTipoCampo::TimeStamp) break;
+  }
+  return r;
+}
+
+// One validity of a table's official rows: the declaration's rows of it.
+struct TnVigencia {
+  std::string chave;  // as ENTREGAOFICIAL keeps it
+  std::string texto;
+  std::vector<std::pair<const TnLinhasDef*, std::size_t>> linhas;
+};
+
+// A table's official rows of every block, by validity in declaration order.
+struct TnEntregaTabela {
+  const TnTabelaDef* tabela = nullptr;
+  std::vector<std::string> colunasVigencia;
+  std::vector<TnVigencia> vigencias;
+
+  void Adicionar(const TnLinhasDef& bloco, std::size_t i) {
+    const TnValores& linha = bloco.linhas[i];
+    std::string chave;
+    for (const auto& c : colunasVigencia) chave += (chave.empty() ? "" : "|") + linha[PosicaoColuna(bloco, c)].ComoString();
+    auto it = std::find_if(vigencias.begin(), vigencias.end(), [&](const TnVigencia& v) { return v.chave == chave; });
+    if (it == vigencias.end()) {
+      if (chave.size() > kTamanhoVigencia)
+        throw EnEsquema("Vigência longa demais para o registro de entregas na tabela " + tabela->nome + ": " + chave);
+      it = vigencias.insert(vigencias.end(), {chave, Descrever(bloco, linha, colunasVigencia), {}});
+    }
+    it->linhas.emplace_back(&bloco, i);
+  }
+};
+
+std::vector<TnEntregaTabela> EntregasDeclaradas(const TnDicionario& d) {
+  std::vector<TnEntregaTabela> r;
+  for (const auto& bloco : d.Linhas()) {
+    if (bloco.demo) continue;
+    const TnTabelaDef& t = d.PegarTabela(bloco.tabela);
+    auto it = std::find_if(r.begin(), r.end(), [&](const TnEntregaTabela& e) { return e.tabela == &t; });
+    if (it == r.end()) it = r.insert(r.end(), {&t, ColunasVigencia(t), {}});
+    for (std::size_t i = 0; i < bloco.linhas.size(); ++i) it->Adicionar(bloco, i);
+  }
+  return r;
+}
+
+EnEsquema ErroLinha(const TnTabelaDef& t, const TnLinhasDef& bloco, std::size_t i, const std::exception& e) {
+  TnOrigemDeclaracao o = bloco.origem;
+  o.linha = bloco.linhasArquivo[i];
+  return EnEsquema("Falha ao incluir a linha de " + o.Texto() + " na tabela " + t.nome + ": " + e.what());
+}
+
+class TnIncluirOficiais {
+ public:
+  TnIncluirOficiais(TnDMConexao& con, TnRelatorioEsquema& r) : con_(con), r_(r) {}
+
+  void Tabela(const TnEntregaTabela& e) {
+    const TnTabelaDef& t = *e.tabela;
+    std::set<std::string> entregues;
+    auto ds = con_.Abrir("SELECT VIGENCIA FROM ENTREGAOFICIAL WHERE TABELA = :TABELA", {{"TABELA", t.nome}});
+    for (ds->First(); !ds->Eof(); ds->Next()) entregues.insert(ds->Valor(0).ComoString());
+    const bool porLinha = e.colunasVigencia.size() == t.chave.size();
+    int incluidasTabela = 0;
+    for (const auto& v : e.vigencias) {
+      const int n = Vigencia(e, v, entregues.count(v.chave) > 0, porLinha);
+      if (n > 0 && !porLinha) r_.oficiaisIncluidas.push_back({t.nome, v.texto, n});
+      incluidasTabela += n;
+    }
+    if (incluidasTabela > 0 && porLinha) r_.oficiaisIncluidas.push_back({t.nome, "", incluidasTabela});
+    r_.linhasOficiais += incluidasTabela;
+  }
+
+ private:
+  // Returns how many rows were added.
+  int Vigencia(const TnEntregaTabela& e, const TnVigencia& v, bool entregue, bool porLinha) {
+    const TnTabelaDef& t = *e.tabela;
+    std::vector<bool> presente;
+    std::int64_t iguais = 0;  // present with the declared values
+    for (const auto& [bloco, i] : v.linhas) {
+      try {
+        presente.push_back(Contar(con_, t, *bloco, bloco->linhas[i], t.chave) > 0);
+        if (presente.back() && !entregue) iguais += Contar(con_, t, *bloco, bloco->linhas[i], bloco->colunas) > 0;
+      } catch (const std::exception& x) {
+        throw ErroLinha(t, *bloco, i, x);
+      }
+    }
+    const char* jaEntregue =
+        porLinha ? "a linha já foi entregue a este banco de dados" : "a vigência já foi entregue a este banco de dados";
+    std::string motivo;
+    if (entregue) {
+      motivo = jaEntregue;
+    } else {
+      const auto& [bloco0, i0] = v.linhas.front();
+      const std::int64_t naVigencia = Contar(con_, t, *bloco0, bloco0->linhas[i0], e.colunasVigencia);
+      if (naVigencia > iguais) {
+        // A row of the validity that is not a delivered one as delivered: the user's.
+        motivo = "a vigência " + v.texto + " já tem linhas do usuário";
+      } else {
+        Registrar(t, v);
+        // Only delivered rows there: written before this record was kept.
+        if (naVigencia > 0) motivo = jaEntregue;
+      }
+    }
+    int incluidas = 0;
+    for (std::size_t k = 0; k < v.linhas.size(); ++k) {
+      if (presente[k]) continue;
+      const auto& [bloco, i] = v.linhas[k];
+      const TnValores& linha = bloco->linhas[i];
+      if (!motivo.empty()) {
+        r_.oficiaisPuladas.push_back({t.nome, Descrever(*bloco, linha, t.chave), motivo});
+        continue;
+      }
+      try {
+        con_.Executar(SQLIncluir(t, bloco->colunas), Parametros(t, *bloco, linha, bloco->colunas));
+      } catch (const std::exception& x) {
+        throw ErroLinha(t, *bloco, i, x);
+      }
+      ++incluidas;
+    }
+    return incluidas;
+  }
+
+  void Registrar(const TnTabelaDef& t, const TnVigencia& v) {
+    con_.Executar("INSERT INTO ENTREGAOFICIAL (TABELA, VIGENCIA) VALUES (:TABELA, :VIGENCIA)",
+                  {{"TABELA", t.nome}, {"VIGENCIA", v.chave}});
+  }
+
+  TnDMConexao& con_;
+  TnRelatorioEsquema& r_;
+};
+
+// Inserts the demo block's rows whose key is absent; returns how many.
+int IncluirLinhasDemo(TnDMConexao& con, const TnDicionario& d, const TnLinhasDef& bloco) {
   const TnTabelaDef& t = d.PegarTabela(bloco.tabela);
-  const std::string contar = SQLContarChave(t), incluir = SQLIncluir(t, bloco.colunas);
+  const std::string incluir = SQLIncluir(t, bloco.colunas);
   int incluidas = 0;
   for (std::size_t i = 0; i < bloco.linhas.size(); ++i) {
     try {
       const TnValores& linha = bloco.linhas[i];
-      if (con.Abrir(contar, Parametros(t, bloco, linha, t.chave))->Valor(0).ComoInt64() > 0) continue;
+      if (Contar(con, t, bloco, linha, t.chave) > 0) continue;
       con.Executar(incluir, Parametros(t, bloco, linha, bloco.colunas));
       ++incluidas;
     } catch (const std::exception& e) {
-      TnOrigemDeclaracao o = bloco.origem;
-      o.linha = bloco.linhasArquivo[i];
-      throw EnEsquema("Falha ao incluir a linha de " + o.Texto() + " na tabela " + t.nome + ": " + e.what());
+      throw ErroLinha(t, bloco, i, e);
     }
   }
   return incluidas;
 }
 
 void IncluirLinhasDeclaradas(TnDMConexao& con, const TnDicionario& d, bool demo, TnRelatorioEsquema& r) {
-  int oficiais = 0, demos = 0;
+  TnRelatorioEsquema novo;
   EmTransacao(con, [&] {
-    for (const auto& bloco : d.Linhas()) {
-      if (bloco.demo && !demo) continue;
-      (bloco.demo ? demos : oficiais) += IncluirLinhas(con, d, bloco);
-    }
+    TnIncluirOficiais oficiais(con, novo);
+    for (const auto& e : EntregasDeclaradas(d)) oficiais.Tabela(e);
+    if (!demo) return;
+    for (const auto& bloco : d.Linhas())
+      if (bloco.demo) novo.linhasDemo += IncluirLinhasDemo(con, d, bloco);
   });
-  r.linhasOficiais += oficiais;
-  r.linhasDemo += demos;
+  r.linhasOficiais += novo.linhasOficiais;
+  r.linhasDemo += novo.linhasDemo;
+  r.oficiaisIncluidas = std::move(novo.oficiaisIncluidas);
+  r.oficiaisPuladas = std::move(novo.oficiaisPuladas);
 }
 
 // "1 tabela criada" / "2 tabelas criadas".
@@ -392,7 +571,10 @@ TnRelatorioEsquema CriarOuAtualizarEsquema(TnDMConexao& conexao, const TnOpcoesE
   TnPlanoEsquema plano(*dicionario, catalogo, conexao.PegarTipoCon(),
                        [&](const std::string& tabela) { return TabelaTemLinhas(conexao, tabela); });
   std::vector<std::string> avisos;
-  AplicarPassos(conexao, plano.Montar(avisos), r);
+  std::vector<TnPasso> passos = plano.Montar(avisos);
+  if (!catalogo.tabelas.count(kTabelaEntregas))
+    passos.push_back({TnTipoPasso::Registro, kTabelaEntregas, SQLCriarTabela(TabelaEntregas(), conexao.PegarTipoCon())});
+  AplicarPassos(conexao, passos, r);
   r.avisos = std::move(avisos);
   IncluirLinhasDeclaradas(conexao, *dicionario, opcoes.demo, r);
   return r;
@@ -415,6 +597,11 @@ std::string TnRelatorioEsquema::Resumo() const {
                   Contagem(static_cast<std::size_t>(linhasDemo), "linha de demonstração incluída",
                            "linhas de demonstração incluídas") +
                   ".";
+  for (const auto& i : oficiaisIncluidas)
+    r += "\nIncluídas em " + i.tabela + (i.vigencia.empty() ? "" : ", vigência " + i.vigencia) + ": " +
+         Contagem(static_cast<std::size_t>(i.linhas), "linha oficial", "linhas oficiais");
+  for (const auto& p : oficiaisPuladas)
+    r += "\nLinha oficial não incluída em " + p.tabela + " (" + p.linha + "): " + p.motivo;
   for (const auto& a : avisos) r += "\nAviso: " + a;
   return r;
 }

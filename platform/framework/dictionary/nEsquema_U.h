@@ -5,7 +5,12 @@
 //
 // Upgrading only adds: missing sequences, tables, columns, indexes and views.
 // It never drops or changes a column and never overwrites a row; running it
-// twice changes nothing the second time. A required column added to a table
+// twice changes nothing the second time. Official rows are delivered by
+// validity (a table's key up to its first date, or the whole key when it has
+// none): the table ENTREGAOFICIAL keeps each table and validity delivered, so
+// a validity the database once had is never written again (a row the user
+// deleted stays deleted) and a validity that already holds the user's own
+// rows is left to them; both are listed, with the reason. A required column added to a table
 // that already has rows and no default is added accepting nulls (the report
 // warns, `db check` shows it) rather than failing.
 #include <map>
@@ -35,6 +40,20 @@ struct TnOpcoesEsquema {
   std::shared_ptr<const TnDicionario> dicionario;
 };
 
+// Official rows an upgrade added: of one validity, or of one table whose
+// every row is its own validity (vigencia empty).
+struct TnOficiaisIncluidas {
+  std::string tabela;
+  std::string vigencia;  // "CODIGOTABINSS=1 DATAINICIAL=01/01/2026"
+  int linhas = 0;
+};
+// An official row an upgrade left out, and why.
+struct TnOficialPulada {
+  std::string tabela;
+  std::string linha;  // its key: "CODIGOTABINSS=1 DATAINICIAL=01/01/2024 LIMITEDE=1.412,01"
+  std::string motivo;
+};
+
 struct TnRelatorioEsquema {
   std::vector<std::string> tabelasCriadas;
   std::vector<std::string> colunasAdicionadas;  // "TABELA.COLUNA"
@@ -43,15 +62,19 @@ struct TnRelatorioEsquema {
   std::vector<std::string> viewsCriadas;
   int linhasOficiais = 0;  // rows inserted
   int linhasDemo = 0;
+  std::vector<TnOficiaisIncluidas> oficiaisIncluidas;
+  std::vector<TnOficialPulada> oficiaisPuladas;
   std::vector<std::string> avisos;
 
   bool HouveMudanca() const;
-  // The counts in one sentence, then one line per warning.
+  // The counts in one sentence, then one line per validity added, per
+  // official row left out and per warning.
   std::string Resumo() const;
 };
 
 // Creates what the dictionary declares and the database lacks, then inserts
-// the official rows (and the demo rows with opcoes.demo) whose key is absent.
+// the official rows of the validities the database never had (and the demo
+// rows with opcoes.demo whose key is absent).
 // Runs outside transaction 1: DDL in one transaction, rows in another. Throws
 // EnEsquema (the failed transaction rolled back) or EnDicionario.
 TnRelatorioEsquema CriarOuAtualizarEsquema(TnDMConexao& conexao, const TnOpcoesEsquema& opcoes = {});

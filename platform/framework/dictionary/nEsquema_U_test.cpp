@@ -259,5 +259,139 @@ TEST_P(TnEsquemaTest, RecusaRodarDentroDaTransacao1) {
 
 TAVIREL_NOS_DOIS_MOTORES(TnEsquemaTest);
 
+// Official rows by validity: brackets of a code and a date, and items whose
+// every row is its own validity.
+constexpr std::string_view kTabelasOficiais = R"(
+TABLE TESQFAIXA
+  CODIGO  SMALLINT       NOT NULL
+  INICIO  DATE           NOT NULL
+  DE      NUMERIC(18,2)  NOT NULL
+  ATE     NUMERIC(18,2)
+  KEY CODIGO, INICIO, DE
+TABLE TESQITEM
+  CODIGO     SMALLINT
+  ITEM       INTEGER
+  DESCRICAO  VARCHAR(60)
+  KEY CODIGO, ITEM
+)";
+
+constexpr std::string_view kEntrega2025 = R"(
+ROWS TESQFAIXA CODIGO, INICIO, DE, ATE
+  1, '2025-01-01', 0.00, 100.00
+  1, '2025-01-01', 100.01, 200.00
+END
+ROWS TESQITEM CODIGO, ITEM, DESCRICAO
+  1, 1, 'Um'
+  1, 2, 'Dois'
+END
+)";
+
+// A later release: 2025 again, a third item, and the 2026 and 2027 brackets.
+constexpr std::string_view kEntrega2027 = R"(
+ROWS TESQFAIXA CODIGO, INICIO, DE, ATE
+  1, '2025-01-01', 0.00, 100.00
+  1, '2025-01-01', 100.01, 200.00
+  1, '2026-01-01', 0.00, 110.00
+  1, '2026-01-01', 110.01, 220.00
+  1, '2027-01-01', 0.00, 120.00
+  1, '2027-01-01', 120.01, 240.00
+END
+ROWS TESQITEM CODIGO, ITEM, DESCRICAO
+  1, 1, 'Um'
+  1, 2, 'Dois'
+  1, 3, 'Três'
+END
+)";
+
+std::string Declaracoes(std::string_view entrega) { return std::string(kTabelasOficiais) + std::string(entrega); }
+
+struct TnCasoEntrega {
+  const char* nome;
+  std::vector<const char*> antes;  // what the user (or an older version) did after the 2025 delivery
+  const char* faixas;              // TESQFAIXA after the next upgrade: "inicio,de;"
+  const char* itens;               // TESQITEM's items after it
+  int incluidas;
+  std::vector<std::string> linhasDoResumo;  // lines expected in the report, beyond the counts
+};
+
+const TnCasoEntrega kCasosEntrega[] = {
+    {"NovaVigenciaEntraEUmaExcluidaContinuaExcluida",
+     {"DELETE FROM TESQFAIXA WHERE INICIO = '2025-01-01' AND DE > 0", "DELETE FROM TESQITEM WHERE ITEM = 2"},
+     "01/01/2025,0.00;01/01/2026,0.00;01/01/2026,110.01;01/01/2027,0.00;01/01/2027,120.01;", "1;3;", 5,
+     {"Incluídas em TESQFAIXA, vigência CODIGO=1 INICIO=01/01/2026: 2 linhas oficiais",
+      "Incluídas em TESQFAIXA, vigência CODIGO=1 INICIO=01/01/2027: 2 linhas oficiais",
+      "Incluídas em TESQITEM: 1 linha oficial",
+      "Linha oficial não incluída em TESQFAIXA (CODIGO=1 INICIO=01/01/2025 DE=100,01): "
+      "a vigência já foi entregue a este banco de dados",
+      "Linha oficial não incluída em TESQITEM (CODIGO=1 ITEM=2): a linha já foi entregue a este banco de dados"}},
+    {"VigenciaExcluidaInteiraContinuaExcluida",
+     {"DELETE FROM TESQFAIXA WHERE INICIO = '2025-01-01'"},
+     "01/01/2026,0.00;01/01/2026,110.01;01/01/2027,0.00;01/01/2027,120.01;", "1;2;3;", 5,
+     {"Linha oficial não incluída em TESQFAIXA (CODIGO=1 INICIO=01/01/2025 DE=0,00): "
+      "a vigência já foi entregue a este banco de dados"}},
+    {"VigenciaDoUsuarioNaoRecebeLinhasOficiais",
+     {"INSERT INTO TESQFAIXA (CODIGO, INICIO, DE, ATE) VALUES (1, '2026-01-01', 0.00, 90.00)",
+      "INSERT INTO TESQFAIXA (CODIGO, INICIO, DE, ATE) VALUES (1, '2026-01-01', 90.01, 500.00)"},
+     "01/01/2025,0.00;01/01/2025,100.01;01/01/2026,0.00;01/01/2026,90.01;01/01/2027,0.00;01/01/2027,120.01;",
+     "1;2;3;", 3,
+     {"Linha oficial não incluída em TESQFAIXA (CODIGO=1 INICIO=01/01/2026 DE=110,01): "
+      "a vigência CODIGO=1 INICIO=01/01/2026 já tem linhas do usuário"}},
+    // A database upgraded before the deliveries were recorded: what it holds
+    // counts as delivered, unless the user changed it.
+    {"BancoSemRegistroGuardaOQueTem",
+     {"DELETE FROM ENTREGAOFICIAL", "DELETE FROM TESQFAIXA WHERE DE > 0", "DELETE FROM TESQITEM WHERE ITEM = 1"},
+     "01/01/2025,0.00;01/01/2026,0.00;01/01/2026,110.01;01/01/2027,0.00;01/01/2027,120.01;", "1;2;3;", 6,
+     {"Linha oficial não incluída em TESQFAIXA (CODIGO=1 INICIO=01/01/2025 DE=100,01): "
+      "a vigência já foi entregue a este banco de dados"}},
+    {"BancoSemRegistroComLinhaMudadaPeloUsuario",
+     {"DELETE FROM ENTREGAOFICIAL", "DELETE FROM TESQFAIXA WHERE DE > 0", "UPDATE TESQFAIXA SET ATE = 150.00"},
+     "01/01/2025,0.00;01/01/2026,0.00;01/01/2026,110.01;01/01/2027,0.00;01/01/2027,120.01;", "1;2;3;", 5,
+     {"Linha oficial não incluída em TESQFAIXA (CODIGO=1 INICIO=01/01/2025 DE=100,01): "
+      "a vigência CODIGO=1 INICIO=01/01/2025 já tem linhas do usuário"}},
+};
+
+class TnEntregaOficialTest : public TnEsquemaTest {};
+
+TEST_P(TnEntregaOficialTest, UmaVigenciaEntregueNuncaEEscritaDeNovo) {
+  const TnRelatorioEsquema primeira = Aplicar(Declaracoes(kEntrega2025));
+  EXPECT_EQ(primeira.linhasOficiais, 4);
+  EXPECT_THAT(primeira.Resumo(), HasSubstr("\nIncluídas em TESQFAIXA, vigência CODIGO=1 INICIO=01/01/2025: 2 linhas "
+                                           "oficiais\nIncluídas em TESQITEM: 2 linhas oficiais"));
+  EXPECT_THAT(primeira.oficiaisPuladas, IsEmpty());
+  for (const TnCasoEntrega& caso : kCasosEntrega) {
+    SCOPED_TRACE(caso.nome);
+    // Each case on a database of its own after the first delivery.
+    auto banco = teste::BancoTemporario(TipoCon());
+    ASSERT_TRUE(banco);
+    TnContextoHost contexto;
+    contexto.DefinirConexao(TnDMConexao::Conectar(*banco));
+    TnDMConexao& con = contexto.Conexao();
+    TnOpcoesEsquema opcoes;
+    opcoes.dicionario = Dicionario(Declaracoes(kEntrega2025));
+    CriarOuAtualizarEsquema(con, opcoes);
+    for (const char* sql : caso.antes) con.Executar(sql);
+
+    opcoes.dicionario = Dicionario(Declaracoes(kEntrega2027));
+    const TnRelatorioEsquema r = CriarOuAtualizarEsquema(con, opcoes);
+    EXPECT_EQ(r.linhasOficiais, caso.incluidas);
+    for (const std::string& linha : caso.linhasDoResumo) EXPECT_THAT(r.Resumo(), HasSubstr("\n" + linha));
+    auto Linhas = [&](const char* sql) {
+      std::string t;
+      auto ds = con.Abrir(sql);
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        for (int c = 0; c < ds->FieldCount(); ++c) t += (c ? "," : "") + ds->Valor(c).ComoString();
+        t += ";";
+      }
+      return t;
+    };
+    EXPECT_EQ(Linhas("SELECT INICIO, DE FROM TESQFAIXA ORDER BY INICIO, DE"), caso.faixas);
+    EXPECT_EQ(Linhas("SELECT ITEM FROM TESQITEM ORDER BY ITEM"), caso.itens);
+    // The user's rows are theirs: the next upgrade adds nothing.
+    EXPECT_EQ(CriarOuAtualizarEsquema(con, opcoes).linhasOficiais, 0);
+  }
+}
+
+TAVIREL_NOS_DOIS_MOTORES(TnEntregaOficialTest);
+
 }  // namespace
 }  // namespace fw
