@@ -17,7 +17,10 @@
 #include <vector>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nFirebirdEmbarcado_U.h"
 #include "nHost_U.h"
 
 namespace host {
@@ -214,6 +217,56 @@ TEST_F(TavirelTest, DbCheckReportsAPlantedBrokenEntry) {
       Tavirel({"db", "check", "--database", banco}, {{kVariavelDeclaracoesTeste, plantada + ".nao"}});
   EXPECT_EQ(ausente.codigo, 1);
   EXPECT_THAT(ausente.erros, HasSubstr("TAVIREL_DECLARACOES_TESTE: não foi possível ler " + plantada + ".nao"));
+}
+
+// The command line beside a process that holds the embedded database open,
+// as the web host does: each reads what the other wrote.
+TEST_F(TavirelTest, TheCommandLineSharesTheEmbeddedDatabaseWithARunningProcess) {
+  const std::string banco = (pasta_ / "compartilhado.fdb").string();
+  const TnProcesso init = Tavirel({"db", "init", "--database", banco});
+  ASSERT_EQ(init.codigo, 0) << init.erros;
+
+  auto aberta = fw::TnDMConexao::Conectar(banco);
+  auto Contar = [&](const std::string& sql) {
+    aberta->StartTransaction();  // a new snapshot, taken after the other process committed
+    const auto n = aberta->Abrir(sql)->Valor(0).ComoInt64();
+    aberta->Commit();
+    return n;
+  };
+  aberta->StartTransaction();
+  aberta->Executar("DELETE FROM FAIXAINSS WHERE DATAINICIAL = '2026-01-01' AND LIMITEDE > 4000");
+  aberta->Executar("DELETE FROM FAIXASALFAM WHERE DATAINICIAL = '2025-01-01'");
+  aberta->Executar("DELETE FROM ENTREGAOFICIAL WHERE TABELA = 'FAIXASALFAM' AND VIGENCIA = '1|01/01/2025'");
+  aberta->Commit();
+
+  const TnProcesso upgrade = Tavirel({"db", "upgrade", "--database", banco});
+  ASSERT_EQ(upgrade.codigo, 0) << upgrade.erros;
+  // It read this process's deletions: the official bracket the user deleted
+  // stays deleted, the validity never recorded is delivered again.
+  EXPECT_THAT(upgrade.saida,
+              AllOf(HasSubstr("\nIncluídas em FAIXASALFAM, vigência CODIGOTABINSS=1 DATAINICIAL=01/01/2025: 1 linha "
+                              "oficial\n"),
+                    HasSubstr("\nLinha oficial não incluída em FAIXAINSS (CODIGOTABINSS=1 DATAINICIAL=01/01/2026 "
+                              "LIMITEDE=4.354,28): a vigência já foi entregue a este banco de dados\n")));
+  // And this process reads what it wrote.
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM FAIXASALFAM WHERE DATAINICIAL = '2025-01-01'"), 1);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM FAIXAINSS WHERE DATAINICIAL = '2026-01-01'"), 3);
+}
+
+// A process whose engine holds the file alone (here tavirel given the
+// installed engine's settings): the other is told so, in words.
+TEST_F(TavirelTest, AFileHeldAloneByAnotherProcessIsNamedAsSuch) {
+  const std::string instalada = fw::RaizFirebirdInstalada();
+  if (instalada.empty()) GTEST_SKIP() << "installed Firebird root not found";
+  const std::string banco = (pasta_ / "exclusivo.fdb").string();
+  ASSERT_EQ(Tavirel({"db", "init", "--database", banco}).codigo, 0);
+  auto aberta = fw::TnDMConexao::Conectar(banco);
+  aberta->Abrir("SELECT COUNT(*) FROM EMPRESA");
+
+  const TnProcesso check = Tavirel({"db", "check", "--database", banco}, {{"FIREBIRD", instalada}});
+  EXPECT_EQ(check.codigo, 1);
+  EXPECT_THAT(check.erros, HasSubstr("Não foi possível abrir o banco de dados " + banco +
+                                     ": outro processo mantém o arquivo aberto só para si"));
 }
 
 TEST_F(TavirelTest, DbInitAndUpgradeOnPostgreSQL) {

@@ -158,12 +158,16 @@ std::unique_ptr<TnSessao> TnDMConexao::TImpl::AbrirSessao(bool somenteLeitura) c
   } catch (const std::exception& e) {
     const auto* fb = dynamic_cast<const soci::firebird_soci_error*>(&e);
     const auto* se = dynamic_cast<const soci::soci_error*>(&e);
+    auto codigos = fb ? CodigosStatusFirebird(fb->status_.data(), fb->status_.size()) : std::vector<std::int64_t>{};
+    // This process's engine shares the file; the other process holds it alone.
+    const bool deOutroProcesso = std::find(codigos.begin(), codigos.end(), isc_already_opened) != codigos.end();
     throw EnBancoDados("Não foi possível abrir o banco de dados " + bancoMascarado + ": " +
-                           MensagemPostgres(se ? se->get_error_message() : e.what()),
-                       "",
-                       fb ? CodigosStatusFirebird(fb->status_.data(), fb->status_.size())
-                          : std::vector<std::int64_t>{},
-                       tipoCon == kPostgreSQL && se ? "08006" : "");
+                           (deOutroProcesso
+                                ? std::string("outro processo mantém o arquivo aberto só para si (um servidor "
+                                              "Firebird, ou um programa com o Firebird embarcado que não o "
+                                              "compartilha); feche esse programa ou use o banco por meio do servidor")
+                                : MensagemPostgres(se ? se->get_error_message() : e.what())),
+                       "", std::move(codigos), tipoCon == kPostgreSQL && se ? "08006" : "");
   }
   if (somenteLeitura && tipoCon == kPostgreSQL) ComandoPG(*s, "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");
   return s;

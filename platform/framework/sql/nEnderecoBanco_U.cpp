@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "nErroBanco_U.h"
+#include "nFirebirdEmbarcado_U.h"
 #include "nParametrosSQL_U.h"
 
 namespace fw {
@@ -23,7 +24,10 @@ using TnOpcoes = std::vector<std::pair<std::string, std::string>>;
 
 // ---- Firebird ---------------------------------------------------------------
 
+// Every Firebird call of the process comes after a file's path, so the
+// engine is set up here before its first one.
 std::string CaminhoFirebird(const std::string& banco) {
+  PrepararFirebirdEmbarcado();
   if (banco.empty()) throw std::invalid_argument("Banco de dados não informado");
   for (unsigned char c : banco)
     if (c < 0x20 || c == '"')
