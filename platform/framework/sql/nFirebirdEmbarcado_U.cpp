@@ -99,11 +99,13 @@ bool EscreverSeDiferente(const fs::path& arquivo, const std::string& texto) {
   return !erro;
 }
 
+// The engine takes a setting's first value: the mode goes before the
+// installed configuration, which may set its own.
 std::string Configuracao(const fs::path& confInstalado) {
-  return "# Written by tavirel: the installed configuration, then the embedded engine\n"
-         "# opening database files shared with the other processes.\n"
-         "include " + confInstalado.string() + "\n"
-         "ServerMode = SuperClassic\n";
+  return "# Written by tavirel: the embedded engine opens database files shared with\n"
+         "# the other processes; the rest as installed.\n"
+         "ServerMode = SuperClassic\n"
+         "include " + confInstalado.string() + "\n";
 }
 
 void Preparar() {
