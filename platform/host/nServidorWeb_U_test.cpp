@@ -47,7 +47,12 @@ std::string CookieDe(const httplib::Result& r) {
 // A browser of one person: keeps the session cookie and the CSRF token.
 class TnNavegador {
  public:
-  explicit TnNavegador(int porta) : cliente_("127.0.0.1", porta) {}
+  // A sign-in hashes a password: on a loaded machine that can outlast the
+  // client's default five seconds, which is not what these tests look at.
+  explicit TnNavegador(int porta) : cliente_("127.0.0.1", porta) {
+    cliente_.set_read_timeout(std::chrono::seconds(60));
+    cliente_.set_write_timeout(std::chrono::seconds(60));
+  }
 
   httplib::Result Entrar(const std::string& usuario, const std::string& senha) {
     auto r = cliente_.Post("/api/login", json{{"user", usuario}, {"password", senha}}.dump(), "application/json");
