@@ -23,7 +23,9 @@
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "nJanelaPrincipalHost_U.h"
 #include "nRotasApi_U.h"
+#include "nSelecaoUsuario_U.h"
 #include "nServidorWeb_U.h"
 #include "nUsuariosWeb_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -237,6 +239,8 @@ void PrepararContextoWeb(fw::TnContextoHost& contexto) {
   modos.web = modos.webExe = modos.http = true;
   modos.opcoes = fw::OpcoesHostDoAmbiente();
   fw::MontarActionsDoContexto(contexto);
+  InstalarJanelaPrincipal(contexto);
+  RestaurarSelecao(contexto);
 }
 
 TnEnderecoEscuta LerEnderecoEscuta(std::string_view texto) {

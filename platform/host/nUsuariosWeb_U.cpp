@@ -214,6 +214,13 @@ std::optional<TnUsuarioWeb> AutenticarUsuario(fw::TnDMConexao& conexao, std::str
   return std::move(linha->usuario);
 }
 
+std::optional<TnUsuarioWeb> UsuarioPeloNome(fw::TnDMConexao& conexao, std::string_view nome) {
+  std::optional<TnLinhaUsuario> linha = LerUsuario(conexao, nome);
+  if (!linha) return std::nullopt;
+  LerDireitos(conexao, linha->usuario);
+  return std::move(linha->usuario);
+}
+
 bool UsuarioContinuaValido(fw::TnDMConexao& conexao, const TnUsuarioWeb& usuario) {
   auto ds = conexao.Abrir("SELECT SENHAHASH, DESATIVADO FROM USUARIO WHERE CODIGOUSUARIO = :CODIGO",
                           {{"CODIGO", usuario.codigo}});

@@ -70,6 +70,10 @@ bool VerificarSenha(std::string_view hash, std::string_view senha);
 // tells which names exist.
 std::optional<TnUsuarioWeb> AutenticarUsuario(fw::TnDMConexao& conexao, std::string_view nome,
                                               std::string_view senha);
+// The user of that name with its grants, as a sign-in reads them, without a
+// password (the command line's --user, run by whoever runs the host);
+// nullopt when no user has the name.
+std::optional<TnUsuarioWeb> UsuarioPeloNome(fw::TnDMConexao& conexao, std::string_view nome);
 // Whether the user still signs in as when its session began: its row there,
 // not switched off, the same password.
 bool UsuarioContinuaValido(fw::TnDMConexao& conexao, const TnUsuarioWeb& usuario);
