@@ -318,6 +318,14 @@ const fw::TnAction& ActionDoDireito(const fw::TnActionList& actions, std::string
   return *action;
 }
 
+std::vector<const fw::TnAction*> DireitosNomeados(const fw::TnActionList& actions) {
+  std::vector<const fw::TnAction*> direitos;
+  for (const fw::TnAction& a : actions)
+    if (a.ControlaDireito() && a.SemMenu() && !a.OnExecute() && a.HashDireito() == fw::GetHashComp(a.Nome()))
+      direitos.push_back(&a);
+  return direitos;
+}
+
 std::vector<std::string> ValoresDoDireito(const fw::TnAction& action) {
   if (AbreCadastro(action)) return fw::ValoresDireito();
   return {fw::kDireitoConcedido};
