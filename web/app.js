@@ -307,6 +307,7 @@ async function confirmarSelecao(evento) {
     mostrarSelecao(r.result.text);
     marcarErroSelecao(form, null);
     document.getElementById("dialogo-selecao").close();
+    if (!r.result.menuVersion) carregarMenu();  // a host that keeps no menu version
   } catch (e) {
     erro.textContent = e.message;  // the selection's own message, as it stands
     marcarErroSelecao(form, e);
