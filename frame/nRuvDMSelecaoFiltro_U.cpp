@@ -12,6 +12,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
+#include "nRuvDireitos_U.h"
 #include "nRuvMenuSwitches_U.h"
 #include "platform/framework/sql/nSQLNomeado_U.h"
 #include "platform/payroll/nSelecaoPeriodo_U.h"
@@ -331,7 +332,9 @@ void TnRuvDMSelecaoFiltro::DepoisConfirmacao(TnDialogoSelecao* dialogo) {
     AplicarDerivacao(Params());
   }
   AtualizarConfiguracaoRuv();
-  if (!EhHttp() && !EhHttpExe()) {
+  // The period recorded for the company is every user's: only a user with
+  // the right records it; for the others the choice holds for this context.
+  if (!EhHttp() && !EhHttpExe() && TemDireitoRuv(kDireitoSelecaoPerCalc, TnSemServicoDireitos::Concedido)) {
     TnValor periodo;
     PegarValor("CodigoPerCalculo", periodo);
     SelecionarPerCalculo(empresa, InteiroOuZero(periodo));
@@ -406,6 +409,15 @@ void CompetenciasDoLancamentoFiscal(TnObjetoParametros& p) {
   if (p.EhNulo("COMPET_MENORIGUAL")) p.Setar("COMPET_MENORIGUAL", p.Pegar("DATALCTOFIS_MENORIGUAL"));
 }
 
+// What the dialog refuses on closing is refused without it too: an initial
+// competence after the final one, on the initial competence's field.
+void ExigirCompetenciasEmOrdem(const TnObjetoParametros& p) {
+  if (p.EhNulo("COMPET_MAIORIGUAL") || p.EhNulo("COMPET_MENORIGUAL")) return;
+  const TnData inicial = VarHtmlToVar(p.Pegar("COMPET_MAIORIGUAL"), TnTipoCampo::TimeStamp).ComoData();
+  const TnData final = VarHtmlToVar(p.Pegar("COMPET_MENORIGUAL"), TnTipoCampo::TimeStamp).ComoData();
+  if (inicial > final) throw EnField("COMPET_MAIORIGUAL", kNWendSPeriodoSelecaoInvalido);
+}
+
 }  // namespace
 
 void TnRuvDMSelecaoFiltro::ValidarParametros(TnObjetoParametros& parametros, std::string& textoExibir,
@@ -425,6 +437,7 @@ void TnRuvDMSelecaoFiltro::ValidarParametros(TnObjetoParametros& parametros, std
     if (parametros.EhNulo("COMPET_MAIORIGUAL")) throw std::runtime_error(kMsgCompetInicialObrigatoria);
     if (parametros.EhNulo("COMPET_MENORIGUAL")) throw std::runtime_error(kMsgCompetFinalObrigatoria);
   }
+  ExigirCompetenciasEmOrdem(parametros);
   ValidarEmpresaSelecao(empresa);
   if (empresa > 0) Publicar("gCodigoEmpresaAtiva", std::to_string(empresa));
   AtualizarConfiguracaoRuv();

@@ -8,10 +8,13 @@
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nMenu_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nSQLNomeado_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "nRuvDireitos_U.h"
 
 namespace corvane {
 
@@ -149,6 +152,7 @@ TEST_P(SelecaoFiltroTeste, CaminhoWebRecusaNaOrdemSemPublicarNada) {
   struct Caso {
     TnObjetoParametros parametros;
     std::string erro;
+    std::string campo = {};  // the field a field error names
   };
   Caso casos[] = {
       {Web({}, "1", "01/03/2025", "31/03/2025"), kMsgEmpresaObrigatoria},
@@ -158,6 +162,9 @@ TEST_P(SelecaoFiltroTeste, CaminhoWebRecusaNaOrdemSemPublicarNada) {
       {Web("1", "1", {}, "31/03/2025"), kMsgCompetInicialObrigatoria},
       {Web("1", "1", "01/03/2025", {}), kMsgCompetFinalObrigatoria},
       {Web("7", {}, "01/03/2025", "31/03/2025"), "Empresa não encontrada!"},
+      // As the dialog refuses it, on the initial competence.
+      {Web("1", "1", "01/04/2025", "31/03/2025"), kNWendSPeriodoSelecaoInvalido, "COMPET_MAIORIGUAL"},
+      {Web("1", "1", "04/2025", "03/2025"), kNWendSPeriodoSelecaoInvalido, "COMPET_MAIORIGUAL"},
   };
   for (auto& c : casos) {
     std::string texto;
@@ -166,6 +173,8 @@ TEST_P(SelecaoFiltroTeste, CaminhoWebRecusaNaOrdemSemPublicarNada) {
       ADD_FAILURE() << "aceitou; esperava " << c.erro;
     } catch (const std::runtime_error& e) {
       EXPECT_EQ(e.what(), c.erro);
+      const auto* campo = dynamic_cast<const EnField*>(&e);
+      EXPECT_EQ(campo ? campo->NomeCampo() : std::string(), c.campo) << c.erro;
     }
     EXPECT_TRUE(Contexto().ParametrosGlobais().empty()) << c.erro;
   }
@@ -305,6 +314,48 @@ TEST_P(SelecaoFiltroTeste, DialogoCanceladoOuComCompetenciasInvertidas) {
   EXPECT_EQ(Selecao().Params().Count(), 36);
   EXPECT_EQ(Selecao().Params()[2].valor, TnValor(D(2025, 3, 1)));
   EXPECT_EQ(Selecao().Params()[10].valor, TnValor(D(2025, 1, 1)));
+}
+
+// The period recorded as the company's is every user's: recorded only for a
+// user with the right; the others' choice holds for their context.
+TEST_P(SelecaoFiltroTeste, PeriodoGravadoParaTodosSoComODireito) {
+  auto periodoGravado = [] {
+    return PegarValorCampo("CFGEMPRESARUV", "CODIGOPERCALCULO", "CODIGOEMPRESA = 1").ComoInteger();
+  };
+  std::string direito;
+  VerificadorDireitos(Contexto()).pegarDireito = [&](std::string_view nome) {
+    return nome == kDireitoSelecaoPerCalc ? direito : std::string(kDireitoConcedido);
+  };
+  SelecionarWeb(Web("1", "2", "01/04/2025", "30/04/2025"));
+  EXPECT_EQ(G("gCodigoPerCalculo"), "2");
+  EXPECT_EQ(periodoGravado(), 1);
+
+  direito = kDireitoConcedido;
+  SelecionarWeb(Web("1", "2", "01/04/2025", "30/04/2025"));
+  EXPECT_EQ(periodoGravado(), 2);
+}
+
+// The host's menu form: the switches' categories act on its tree.
+class TstJanelaMenu : public TstJanela {
+ public:
+  bool EhFormMenu() const override { return true; }
+  TnArvoreMenu* Menu() override { return menu.get(); }
+  std::unique_ptr<TnArvoreMenu> menu;
+};
+
+TEST_P(SelecaoFiltroTeste, ChavesDeCategoriaNoMenuDoHost) {
+  TstJanelaMenu form;
+  form.actions.Adicionar("actTnRuvDMFuncAula").SetCategoria("02 Funcionários\\030 Professores").SetCaption("Aulas");
+  form.menu = std::make_unique<TnArvoreMenu>(form.actions);
+  form.menu->EdEnabledMenu("Professores", false, "Funcionários");
+  DefinirJanelaPrincipal(Contexto(), &form);
+  // Company 1 calculates teachers' pay: its category comes back on.
+  std::string texto;
+  TnObjetoParametros p = Web("1", "1", "01/03/2025", "31/03/2025");
+  Selecao().ValidarParametros(p, texto, &form.actions);
+  EXPECT_EQ(form.menu->Texto(), "Funcionários\n  Professores\n    Aulas [actTnRuvDMFuncAula]\n");
+  EXPECT_TRUE(form.menu->ActionAlcancavel(*form.actions.FindAction("actTnRuvDMFuncAula")));
+  DefinirJanelaPrincipal(Contexto(), &janela);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(SelecaoFiltroTeste);

@@ -57,7 +57,17 @@ class TstDPPassoFalha : public TnDMPowerParam {
   }
 };
 
+// A step without parameters that leaves its mark.
+class TstDPPassoMarca : public TnDMPowerParam {
+ public:
+  void Executar() override {
+    TnDMPowerParam::Executar();
+    ExecutarSQLDireto("INSERT INTO TSTSEQLOG (CODIGOEMPRESA, PASSO) VALUES (1, 'marca')");
+  }
+};
+
 const TnMetaClasseDe<TstDPPassoGrava> kMetaGrava("TstDPPassoGrava");
+const TnMetaClasseDe<TstDPPassoMarca> kMetaMarca("TstDPPassoMarca");
 const TnMetaClasseDe<TstDPPassoGravaDepois> kMetaGravaDepois("TstDPPassoGravaDepois");
 const TnMetaClasseDe<TstDPPassoFalha> kMetaFalha("TstDPPassoFalha");
 
@@ -137,7 +147,7 @@ class SequenciaProcessosTeste : public teste::TnTesteBanco {
     return s;
   }
 
-  const std::vector<const TnMetaClasse*> kTestes = {&kMetaGrava, &kMetaGravaDepois, &kMetaFalha};
+  const std::vector<const TnMetaClasse*> kTestes = {&kMetaGrava, &kMetaGravaDepois, &kMetaFalha, &kMetaMarca};
 };
 
 TEST_P(SequenciaProcessosTeste, SequenciaExecutadaDePontaAPontaComParametrosGuardados) {
@@ -185,6 +195,29 @@ TEST_P(SequenciaProcessosTeste, SequenciaExecutadaDePontaAPontaComParametrosGuar
   EXPECT_TRUE(r.sucesso) << r.mensagem;
   EXPECT_EQ(r.passosFinalizados, 2);
   EXPECT_EQ(Log(), "2,TstDPPassoGrava,7;2,TstDPPassoGravaDepois,9;");  // the run's company
+}
+
+TEST_P(SequenciaProcessosTeste, PassoQueOUsuarioNaoPodeExecutarNaoRodaEParaASequencia) {
+  const int codigo = NovaSequencia("Direitos", {"TstDPPassoMarca"}, "0");
+  ActionsDoContexto(Contexto()).Adicionar("actTstDPPassoMarca").SetCaption("Marcação").SetClasseDM("TstDPPassoMarca");
+  bool concedido = false;
+  VerificadorDireitos(Contexto()).podeExecutar = [&](const TnAction& a) {
+    return concedido || a.Nome() != "actTstDPPassoMarca";
+  };
+  TnRuvExecutorSequenciaProcessos executor(1, TnData::DeAnoMesDia(2025, 3, 1));
+  const TnResultadoSequencia recusado = executor.Executar(codigo);
+  EXPECT_FALSE(recusado.sucesso);
+  EXPECT_EQ(recusado.seqFalhou, 1);
+  EXPECT_EQ(recusado.mensagem, "Sequência de processos " + std::to_string(codigo) +
+                                   ": o passo 1 (TstDPPassoMarca) não terminou: Usuário sem permissão para executar: "
+                                   "Marcação");
+  EXPECT_EQ(Log(), "");
+  EXPECT_EQ(Estatus(codigo), "1R;");
+
+  concedido = true;
+  EXPECT_TRUE(executor.Executar(codigo).sucesso);
+  EXPECT_EQ(Log(), "1,marca,;");
+  EXPECT_EQ(Estatus(codigo), "1F;");
 }
 
 TEST_P(SequenciaProcessosTeste, SemParametrosGuardadosOPassoFalhaPeloObrigatorio) {

@@ -31,7 +31,7 @@ const std::vector<TnDireitoRuv>& CatalogoDireitosRuv() {
        "Usuário pode Calcular VT e Refeições fora do Período Definido", kModuloFolha, 0},
       {"DireitoRuvProv", menu::kDireitoApuracaoImpostos, "Usuário pode Lançar Provisões fora do Período Definido",
        kModuloFolha, 0},
-      {"DireitoRuvSelecaoPerCalc", menu::kDireitoSelecaoPeriodoCalculo, "Usuário grava seleção do período de cálculo",
+      {kDireitoSelecaoPerCalc, menu::kDireitoSelecaoPeriodoCalculo, "Usuário grava seleção do período de cálculo",
        kModuloFolha, 0},
       {"DireitoRuvRecalRefEvento", menu::kDireitoRecalculoImpostos, "Usuário pode recalcular Referencia dos Eventos",
        kModuloFolha, 0},
@@ -64,6 +64,8 @@ void AdicionarDireito(TnActionList& lista, const TnDireitoRuv& direito) {
       .SetCaption(direito.caption)
       .SetControlaDireito(true)
       .SetTag(kTagDireito)
+      .SetAjusteInteiro(direito.ajusteInteiro)
+      .SetAjusteBooleano(false)
       .SetSemMenu(true)
       .SetCriarMenu(false)
       .SetCriarHTTP(false);

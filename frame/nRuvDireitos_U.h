@@ -27,6 +27,9 @@ struct TnDireitoRuv {
   int ajusteInteiro;
 };
 
+// Whether the user records the chosen calculation period as the company's.
+inline constexpr const char* kDireitoSelecaoPerCalc = "DireitoRuvSelecaoPerCalc";
+
 // In creation order: the payroll group, then the EFD-Reinf entry.
 const std::vector<TnDireitoRuv>& CatalogoDireitosRuv();
 bool EhDireitoRuv(std::string_view nome);

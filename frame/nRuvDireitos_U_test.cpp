@@ -45,20 +45,29 @@ TEST(RuvDireitos, EntradasPorModuloRodando) {
     TnModulos rodando;
     std::vector<std::string> nomes;
     std::string categoriaPausar;
+    int ajustePausar;  // the integer setting the group's last entry carries
   };
   for (const Caso& c : std::vector<Caso>{
-           {{}, {}, ""},
-           {{kModuloFolha}, kGrupoFolha, "10 Configurações\\"},
+           {{}, {}, "", 0},
+           {{kModuloFolha}, kGrupoFolha, "10 Configurações\\", 14},
            {{kModuloFiscal},
             {"DireitoRuvUsuarioPodePararContinuarInstanciaServicoeSocialReinf"},
-            "03 Impostos\\01 Federais\\09 EFD-Reinf"},
+            "03 Impostos\\01 Federais\\09 EFD-Reinf",
+            49},
            // Both: the pause/continue right once, the payroll group's.
-           {{kModuloFolha, kModuloFiscal}, kGrupoFolha, "10 Configurações\\"},
+           {{kModuloFolha, kModuloFiscal}, kGrupoFolha, "10 Configurações\\", 14},
        }) {
     TnActionList lista;
     EXPECT_EQ(Gerar(lista, c.rodando), c.nomes);
     if (TnAction* pausar = lista.FindAction("DireitoRuvUsuarioPodePararContinuarInstanciaServicoeSocialReinf")) {
       EXPECT_EQ(pausar->Categoria(), c.categoriaPausar);
+      EXPECT_EQ(pausar->AjusteInteiro(), c.ajustePausar);
+    }
+    for (const TnAction& a : lista) {
+      EXPECT_FALSE(a.AjusteBooleano()) << a.Nome();
+      if (a.Nome() != "DireitoRuvUsuarioPodePararContinuarInstanciaServicoeSocialReinf") {
+        EXPECT_EQ(a.AjusteInteiro(), 0) << a.Nome();
+      }
     }
   }
 }

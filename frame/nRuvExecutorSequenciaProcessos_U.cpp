@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -97,8 +100,17 @@ TnParesCampo TnRuvExecutorSequenciaProcessos::ParametrosDoPasso(int codigoSequen
   return pares;
 }
 
+std::string MotivoPassoRecusado(const TnPassoSequencia& passo) {
+  TnContextoHost& contexto = TnContextoHost::Atual();
+  const TnAction* action = MontarActionsDoContexto(contexto).FindAction(NomeActionDaClasse(passo.action));
+  if (!action || PodeExecutar(*action)) return {};
+  return "Usuário sem permissão para executar: " + (action->Caption().empty() ? action->Nome() : action->Caption());
+}
+
 std::string TnRuvExecutorSequenciaProcessos::ExecutarPasso(int codigoSequencia, bool usarParams,
                                                            const TnPassoSequencia& passo) const {
+  // A sequence runs nothing its user could not run from the menu.
+  if (std::string recusa = MotivoPassoRecusado(passo); !recusa.empty()) return recusa;
   try {
     TnSubProcesso processo(passo.action);
     TnParesCampo aliases;

@@ -6,7 +6,8 @@
 //   before the run every step is 'E' (Executando);
 //   a step that ends becomes 'F' (Finalizado);
 //   a step that fails or is cancelled becomes 'R' (Recalcular) and the run
-//   stops there: the later steps stay 'E', which the sequence list shows as
+//   stops there, as does a step whose process the user has no right to run
+//   (its menu action's right; nothing of it runs): the later steps stay 'E', which the sequence list shows as
 //   "Recalcular" too, since their results no longer follow from the steps
 //   before them.
 // Each status write is committed on its own, so the list shows the progress;
@@ -77,6 +78,10 @@ class TnRuvExecutorSequenciaProcessos {
 // gCompetCalculo, else the first day of the current month.
 std::optional<int> EmpresaDaSelecao();
 TnData CompetenciaDaSelecao();
+
+// Why the current user may not run the step's process ("" when it may): the
+// right of its menu action ("act" + class); a process without one needs none.
+std::string MotivoPassoRecusado(const TnPassoSequencia& passo);
 
 // The text a failed run reports to the person.
 std::string MensagemFalhaSequencia(int codigoSequencia, const TnPassoSequencia& passo, const std::string& motivo);

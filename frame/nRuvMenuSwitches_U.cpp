@@ -8,6 +8,7 @@
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -284,6 +285,7 @@ void HabilitarDesabilitarActions(TnActionList* actions, TnArvoreMenu* menu) {
   c.esocial = PegarConfigESocialEmpresa(c.empresa, DataReferenciaConfiguracao());
   c.opcoes = &OpcoesMenuSwitches(TnContextoHost::Atual());
 
+  if (!menu) menu = MenuDoHost(TnContextoHost::Atual());
   TnAplicador a(*actions, menu);
   SwitchAnuidade(a);
   SwitchPPP(a, c);

@@ -33,8 +33,8 @@ struct TnOpcoesMenuSwitches : TnOpcoesHost {
 TnOpcoesMenuSwitches& OpcoesMenuSwitches(TnContextoHost& contexto);
 
 // Runs every switch over the list (nothing when it is absent). The category
-// operations act on menu, the host's menu when it is the main window; with
-// nullptr they are skipped. Errors of the configuration lookups pass to the
+// operations act on menu; without one, on the host's menu when its main
+// window is the menu form (fw::MenuDoHost), else they are skipped. Errors of the configuration lookups pass to the
 // caller. Keeps no state: each call recomputes everything.
 void HabilitarDesabilitarActions(TnActionList* actions, TnArvoreMenu* menu = nullptr);
 

@@ -177,6 +177,7 @@ async function operarAgora(metodo, caminho, corpo, aoProgresso) {
     }
   }
   for (const m of r.messages || []) aviso(m.text, m.kind === "error");
+  if (r.state === "done" && r.result) acompanharMenu(r.result.menuVersion);
   if (r.state === "done") return r;
   if (r.state === "cancelled") throw new ErroApi(r.error || "Operação cancelada", 409, r);
   throw new ErroApi(r.error || "Erro na operação", r.status || 422, r);
@@ -233,6 +234,7 @@ function mostrarAplicacao(s) {
   document.getElementById("aplicacao").hidden = false;
   document.getElementById("usuario").textContent = s.user;
   mostrarSelecao(s.selection);
+  versaoMenu = s.menuVersion || 0;
   carregarMenu();
 }
 
@@ -268,8 +270,23 @@ async function sair() {
 
 // ---------------------------------------------------------------- selection
 
+// The selection's field errors name its parameter ("COMPET_MAIORIGUAL"):
+// the form's field is marked until the next confirmation, and takes the focus.
+const camposSelecao = {
+  CODIGOEMPRESA: "company", CODIGOPERCALCULO: "period", COMPET_MAIORIGUAL: "competFrom", COMPET_MENORIGUAL: "competTo",
+};
+function marcarErroSelecao(form, e) {
+  for (const input of form.querySelectorAll("input")) input.removeAttribute("aria-invalid");
+  const nome = e && e.campo && camposSelecao[String(e.campo).toUpperCase()];
+  const input = nome && form.querySelector(`[name="${nome}"]`);
+  if (!input) return;
+  input.setAttribute("aria-invalid", "true");
+  input.focus();
+}
+
 function abrirSelecao() {
   document.getElementById("erro-selecao").textContent = "";
+  marcarErroSelecao(document.getElementById("form-selecao"), null);
   document.getElementById("dialogo-selecao").showModal();
   document.querySelector("#form-selecao [name=company]").focus();
 }
@@ -288,10 +305,12 @@ async function confirmarSelecao(evento) {
       competTo: valor("competTo"),
     });
     mostrarSelecao(r.result.text);
+    marcarErroSelecao(form, null);
     document.getElementById("dialogo-selecao").close();
-    carregarMenu();
+    if (!r.result.menuVersion) carregarMenu();  // a host that keeps no menu version
   } catch (e) {
     erro.textContent = e.message;  // the selection's own message, as it stands
+    marcarErroSelecao(form, e);
   }
 }
 
@@ -306,10 +325,20 @@ function noMenu(no) {
   return el("li", {}, el("details", {}, el("summary", { text: no.caption }), el("ul", {}, no.children.map(noMenu))));
 }
 
+// The menu the server holds for the session changes with the selection's
+// switches; every answer that changed it carries its new version.
+let versaoMenu = 0;
+function acompanharMenu(versao) {
+  if (!versao || versao === versaoMenu) return;
+  versaoMenu = versao;
+  carregarMenu();
+}
+
 async function carregarMenu() {
   const arvore = document.getElementById("arvore-menu");
   try {
     const r = await operar("GET", "/api/menu");
+    if (r.result.menuVersion) versaoMenu = r.result.menuVersion;
     arvore.replaceChildren(el("ul", {}, r.result.tree.map(noMenu)));
   } catch (e) {
     arvore.replaceChildren(el("p", { class: "erro", text: e.message }));

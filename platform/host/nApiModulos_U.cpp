@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,9 @@
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "nJanelaPrincipalHost_U.h"
 #include "nOperacaoWeb_U.h"
+#include "nSelecaoUsuario_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValorJSON_U.h"
 
@@ -80,6 +83,8 @@ fw::TnAction& ActionPermitida(fw::TnContextoHost& contexto, const json& corpo) {
   fw::TnAction* action = Actions(contexto).FindAction(nome);
   if (!action || !action->CriarHTTP()) throw EApiWeb(404, "Ação desconhecida: " + nome);
   ExigirDireito(*action);
+  // What the menu switches turned off is not in the menu, nor opened by name.
+  if (!ActionHabilitada(contexto, *action)) throw EApiWeb(403, TextoActionDesabilitada(*action));
   if (action->ClasseDM().empty()) throw EApiWeb(404, "A ação " + nome + " não abre uma classe");
   return *action;
 }
@@ -279,20 +284,28 @@ json NoMenuJSON(const fw::TnNoMenu& no) {
   if (!no.EhCategoria()) return {{"caption", no.caption}, {"action", no.action->Nome()}, {"enabled", no.Habilitado()}};
   json filhos = json::array();
   for (const auto& filho : no.filhos) {
-    if (!filho->Visivel() || (!filho->EhCategoria() && !NaWeb(*filho->action))) continue;
+    if (!filho->Visivel() || !filho->Habilitado() || (!filho->EhCategoria() && !NaWeb(*filho->action))) continue;
     json f = NoMenuJSON(*filho);
     if (!filho->EhCategoria() || !f["children"].empty()) filhos.push_back(std::move(f));
   }
   return {{"caption", no.caption}, {"children", filhos}};
 }
 
+// The main window's menu, with the categories the switches turned off; a
+// tree of the actions alone without one.
 json Menu(fw::TnContextoHost& contexto, const json& corpo) {
-  const fw::TnArvoreMenu arvore(Actions(contexto));
+  std::unique_ptr<fw::TnArvoreMenu> proprio;
+  const fw::TnArvoreMenu* arvore = fw::MenuDoHost(contexto);
+  if (!arvore) arvore = (proprio = std::make_unique<fw::TnArvoreMenu>(Actions(contexto))).get();
   const std::string busca = Texto(corpo, "search", false);
-  if (busca.empty()) return {{"tree", NoMenuJSON(arvore.Raiz())["children"]}};
+  if (busca.empty()) {
+    json menu = {{"tree", NoMenuJSON(arvore->Raiz())["children"]}};
+    if (const std::uint64_t versao = VersaoMenu(contexto)) menu["menuVersion"] = versao;
+    return menu;
+  }
   json itens = json::array();
-  for (const fw::TnEntradaMenu& e : arvore.Buscar(busca))
-    if (NaWeb(*e.action))
+  for (const fw::TnEntradaMenu& e : arvore->Buscar(busca))
+    if (NaWeb(*e.action) && ActionHabilitada(contexto, *e.action))
       itens.push_back({{"path", e.caminho}, {"caption", e.caption}, {"action", e.action->Nome()}});
   return {{"items", itens}};
 }
@@ -307,16 +320,11 @@ fw::TnValor ValorSelecao(const json& corpo, const char* nome) {
 }
 
 json Selecao(fw::TnContextoHost& contexto, const json& corpo) {
-  fw::TnDMSelecao* selecao = fw::SelecaoAtiva(contexto);
-  if (!selecao) throw std::runtime_error("Nenhuma biblioteca carregada oferece a seleção de empresa e período");
-  fw::TnObjetoParametros parametros{{"CODIGOEMPRESA", ValorSelecao(corpo, "company")},
-                                    {"CODIGOPERCALCULO", ValorSelecao(corpo, "period")},
-                                    {"COMPET_MAIORIGUAL", ValorSelecao(corpo, "competFrom")},
-                                    {"COMPET_MENORIGUAL", ValorSelecao(corpo, "competTo")}};
-  std::string texto;
-  selecao->ValidarParametros(parametros, texto, &Actions(contexto));
-  selecao->SetarParametros(&parametros);
-  return {{"text", selecao->SelecaoTextoExibir()}};
+  const TnEscolhaSelecao escolha{ValorSelecao(corpo, "company"), ValorSelecao(corpo, "period"),
+                                 ValorSelecao(corpo, "competFrom"), ValorSelecao(corpo, "competTo")};
+  json resultado = {{"text", ConfirmarSelecao(contexto, escolha)}};
+  if (const std::uint64_t versao = VersaoMenu(contexto)) resultado["menuVersion"] = versao;
+  return resultado;
 }
 
 // ---------------------------------------------------------------- registry modules
@@ -620,7 +628,10 @@ std::string TnApiModulos::Executar(fw::TnContextoHost& contexto, std::string_vie
   return operacoes_.Submeter(contexto, [&contexto, f = handler->second, corpo = std::move(corpo)] {
     fw::TnArquivosOferecidos& arquivos = fw::ArquivosOferecidos(contexto);
     const auto antes = arquivos.Contagem();
+    const std::uint64_t versaoMenu = VersaoMenu(contexto);
     json resultado = f(contexto, corpo);
+    // A menu refresh the operation asked for: the client loads the menu again.
+    if (resultado.is_object() && VersaoMenu(contexto) != versaoMenu) resultado["menuVersion"] = VersaoMenu(contexto);
     // What the operation offered goes with its answer, to be fetched by id.
     if (resultado.is_object() && arquivos.Contagem() != antes)
       resultado["files"] = json::parse(ArquivosOferecidosJSON(arquivos.OferecidosApos(antes)));

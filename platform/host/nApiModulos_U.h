@@ -6,9 +6,12 @@
 // checks the user's right to the action it touches.
 //
 // Operations and bodies ("result" of a done answer):
-//   menu             {"search"?} -> {"tree":[node]}, or searching {"items":[{"path","caption","action"}]}
-//                    node: {"caption","children":[node]} or {"caption","action","enabled"}
-//   selection        {"company","period","competFrom","competTo"} (numbers or texts) -> {"text"}
+//   menu             {"search"?} -> {"tree":[node],"menuVersion"?}, or searching {"items":[{"path","caption","action"}]}
+//                    node: {"caption","children":[node]} or {"caption","action","enabled"}; what the
+//                    company's menu switches turned off is left out
+//   selection        {"company","period","competFrom","competTo"} (numbers or texts) -> {"text","menuVersion"?};
+//                    a field error names the selection's parameter ("COMPET_MAIORIGUAL"); the user's
+//                    next sign-in confirms the choice again. "menuVersion" comes from the host's main window
 //   module.open      {"action"} -> module
 //   module.openDetail {"instance","class"} -> module (a declared detail, linked to the master's row)
 //                    module: {"instance","caption","key":[NAME],"fields":[field],
@@ -41,9 +44,12 @@
 //                            "options":[{"caption","value"}],"enabled","visible","required"}
 //   call             {"action" | "instance","method","args"?} -> the method's JSON
 //                    (the methods a class publishes: nMetodosCloud_U)
+// An operation that made the menu change (a selection's switches) carries the
+// menu's new "menuVersion" in its result: the client loads the menu again.
 // Refusals before any module work carry "status": 400 bad body, 403 no right
-// ("Sem permissão: <caption>"), 404 unknown action, instance, method or
-// operation, 409 a row in edit is in the way.
+// ("Sem permissão: <caption>") or an action the menu switches turned off
+// ("Ação desabilitada para a empresa selecionada: <caption>"), 404 unknown
+// action, instance, method or operation, 409 a row in edit is in the way.
 #include <string>
 #include <string_view>
 #include <vector>

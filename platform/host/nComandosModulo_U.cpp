@@ -15,10 +15,13 @@
 #include "nComandosSelecao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "nInterlocutorTerminal_U.h"
+#include "nJanelaPrincipalHost_U.h"
+#include "nUsuariosWeb_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
@@ -41,23 +44,25 @@ constexpr const char* kOpcaoSobrescrever = "--overwrite";
 // script's exit 1 never comes without a word.
 constexpr const char* kCanceladoPelaResposta = "Operação cancelada pela resposta à pergunta";
 
-// The user named by --user, by name in USUARIO; without the option the
+// The user named by --user, by name in USUARIO, with the rights granted to
+// it (the modules' named rights answer for it); without the option the
 // commands run as no one in particular (code 0).
 void DefinirUsuario(fw::TnExecucao& execucao) {
   const std::string nome = execucao.argumentos.Valor(kOpcaoUsuario);
   if (nome.empty()) return;
-  const fw::TnValor codigo = fw::PegarValorCampo(execucao.contexto.Conexao(), "USUARIO", "CODIGOUSUARIO",
-                                                 "NOMEUSUARIO = :NOME", {{"NOME", nome}});
-  if (codigo.EhNulo()) throw fw::EArgumentoInvalido("Usuário não encontrado: " + nome);
-  execucao.contexto.DefinirUsuario(codigo.ComoInteger(), nome);
+  const std::optional<TnUsuarioWeb> usuario = UsuarioPeloNome(execucao.contexto.Conexao(), nome);
+  if (!usuario) throw fw::EArgumentoInvalido("Usuário não encontrado: " + nome);
+  execucao.contexto.DefinirUsuario(usuario->codigo, usuario->nome);
+  InstalarDireitos(execucao.contexto, *usuario);
 }
 
 // Opens the database, signs the user in, installs the terminal as the
-// people interface (answering from --answer first) and applies the
-// selection options.
+// people interface (answering from --answer first) and the host's main
+// window, and applies the selection options.
 void PrepararContexto(fw::TnExecucao& execucao) {
   fw::AbrirBancoExistente(execucao.argumentos, execucao.contexto);
   DefinirUsuario(execucao);
+  InstalarJanelaPrincipal(execucao.contexto);
   TnInterlocutorTerminal::TnTerminal terminal{execucao.entrada, execucao.saida, execucao.erros,
                                               execucao.entradaEhTerminal, false};
   fw::DefinirInterlocutor(execucao.contexto, std::make_unique<TnInterlocutorTerminal>(
@@ -97,9 +102,15 @@ std::vector<std::string> Resto(fw::TnExecucao& execucao) {
   return {p.begin() + 1, p.end()};
 }
 
-// The class named on the line; one not registered is a bad argument.
+// The class named on the line; one not registered is a bad argument, one
+// whose menu action the selection's switches turned off (the actions are
+// made with the selection) is refused.
 fw::TnDM& CriarClasse(fw::TnExecucao& execucao) {
   if (!fw::nFindClass(Classe(execucao))) throw fw::EArgumentoInvalido("Classe não registrada: " + Classe(execucao));
+  const fw::TnAction* action =
+      fw::ActionsDoContexto(execucao.contexto).FindAction(fw::NomeActionDaClasse(Classe(execucao)));
+  if (action && !ActionHabilitada(execucao.contexto, *action))
+    throw std::runtime_error(TextoActionDesabilitada(*action));
   return fw::InstanciasDM(execucao.contexto).CriarDM(Classe(execucao));
 }
 

@@ -97,8 +97,10 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     auto conexao = fw::TnDMConexao::Conectar(banco_);
     conexao->Executar(fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela("TSTCLICARGO"), 0));
     conexao->Executar(fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela("TSTCLIFUNCAO"), 0));
-    conexao->Executar("CREATE TABLE USUARIO (CODIGOUSUARIO SMALLINT NOT NULL PRIMARY KEY, NOMEUSUARIO VARCHAR(60))");
-    conexao->Executar("INSERT INTO USUARIO VALUES (7, 'ana')");
+    // --user reads the user with its rights, as a sign-in does.
+    for (const char* t : {"USUARIO", "USUARIODIREITO", "USUARIOSELECAO"})
+      conexao->Executar(fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela(t), 0));
+    conexao->Executar("INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO) VALUES (7, 'ana')");
     fw::nRegisterClass(cargo_);
     fw::nRegisterClass(reajuste_);
     fw::nRegisterClass(funcao_);

@@ -5,8 +5,9 @@
 
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
-#include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "nSelecaoUsuario_U.h"
 
 namespace host {
 
@@ -35,26 +36,37 @@ fw::TnValor Membro(const fw::TnArgumentos& argumentos, const char* opcao) {
   return argumentos.Tem(opcao) ? fw::TnValor(argumentos.Valor(opcao)) : fw::TnValor();
 }
 
+// A field error of the selection names the option that gave it.
+const char* OpcaoDoParametro(std::string_view parametro) {
+  static const std::pair<const char*, const char*> opcoes[] = {{"CODIGOEMPRESA", fw::kOpcaoEmpresa},
+                                                               {"CODIGOPERCALCULO", fw::kOpcaoPeriodo},
+                                                               {"COMPET_MAIORIGUAL", fw::kOpcaoCompetDe},
+                                                               {"COMPET_MENORIGUAL", fw::kOpcaoCompetAte}};
+  for (const auto& [nome, opcao] : opcoes)
+    if (fw::IguaisSemCaixa(nome, parametro)) return opcao;
+  return nullptr;
+}
+
 }  // namespace
 
 bool AplicarSelecao(fw::TnExecucao& execucao) {
   const fw::TnArgumentos& a = execucao.argumentos;
   bool algumaOpcao = false;
   for (const auto& opcao : OpcoesSelecao()) algumaOpcao = algumaOpcao || a.Tem(opcao);
-  if (!algumaOpcao) return false;
+  // Without options a user works on the selection it confirmed last.
+  if (!algumaOpcao) return !RestaurarSelecao(execucao.contexto).empty();
   // A company or period that is no number is a mistyped argument, as for
   // every command that takes them.
   if (a.Tem(fw::kOpcaoEmpresa)) a.InteiroPositivo(fw::kOpcaoEmpresa, {}, fw::kEmpresaInvalida);
   if (a.Tem(fw::kOpcaoPeriodo)) a.InteiroPositivo(fw::kOpcaoPeriodo, {}, fw::kPeriodoInvalido);
-  fw::TnDMSelecao* selecao = fw::SelecaoAtiva(execucao.contexto);
-  if (!selecao) throw std::runtime_error("Nenhuma biblioteca carregada oferece a seleção de empresa e período");
-  fw::TnObjetoParametros parametros{{"CODIGOEMPRESA", Membro(a, fw::kOpcaoEmpresa)},
-                                    {"CODIGOPERCALCULO", Membro(a, fw::kOpcaoPeriodo)},
-                                    {"COMPET_MAIORIGUAL", Membro(a, fw::kOpcaoCompetDe)},
-                                    {"COMPET_MENORIGUAL", Membro(a, fw::kOpcaoCompetAte)}};
-  std::string texto;
-  selecao->ValidarParametros(parametros, texto, &fw::ActionsDoContexto(execucao.contexto));
-  selecao->SetarParametros(&parametros);
+  try {
+    ConfirmarSelecao(execucao.contexto, {Membro(a, fw::kOpcaoEmpresa), Membro(a, fw::kOpcaoPeriodo),
+                                         Membro(a, fw::kOpcaoCompetDe), Membro(a, fw::kOpcaoCompetAte)});
+  } catch (const fw::EnField& e) {
+    const char* opcao = OpcaoDoParametro(e.NomeCampo());
+    if (!opcao) throw;
+    throw fw::EnField(opcao, e.what());
+  }
   return true;
 }
 

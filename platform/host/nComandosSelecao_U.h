@@ -2,9 +2,10 @@
 // The selection on the command line: every module command takes the active
 // company, calculation period and competence range as options
 //   --company C --period P [--compet-from DATE --compet-to DATE]
-// and hands them to the selection class the libraries made the framework's,
-// through its web path (ValidarParametros, then SetarParametros), before the
-// command runs. `tavirel globals` shows what the selection published.
+// and confirms them through the selection's web path (nSelecaoUsuario_U)
+// before the command runs; a command of a --user without them works on the
+// selection that user confirmed last. `tavirel globals` shows what the
+// selection published.
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -22,9 +23,10 @@ namespace host {
 const std::vector<std::string>& OpcoesSelecao();
 void AdicionarOpcoesSelecao(fw::TnTabelaComandos& tabela);
 
-// Runs the selection's web path when any of the options was given; false
-// when none was. The context must have its connection. The selection's own
-// errors pass unchanged ("O campo Empresa é obrigatório", ...).
+// Confirms the options' selection when any was given, else the user's kept
+// one; false when nothing was confirmed. The context must have its
+// connection. The selection's own errors pass unchanged ("O campo Empresa é
+// obrigatório", ...), a field error naming the option ("--compet-from").
 bool AplicarSelecao(fw::TnExecucao& execucao);
 
 // The context's global parameters, one "name=value" a line, sorted by name.

@@ -15,6 +15,10 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "nHost_U.h"
+#include "nHostEmTeste_U.h"
+#include "nUsuariosWeb_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
@@ -23,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // A selection that records what the host hands it, in order.
 std::vector<std::string>* gChamadas = nullptr;
@@ -174,6 +179,91 @@ TEST_F(SelecaoTavirelTeste, GlobalsNoBancoDeDemonstracaoEErrosDoCaminhoWeb) {
     EXPECT_EQ(r.saida, "") << opcoes;
   }
 }
+
+// The selection of the libraries on a demo database, as the command line
+// confirms it for a user: the dialog's checks, the period right and the
+// selection kept for the user's next command.
+class SelecaoUsuarioComandoTeste : public fw::teste::TnTesteBanco, protected teste::TnHostEmTeste {
+ protected:
+  std::optional<std::string> NovoBanco() override { return fw::teste::BancoDemoTemporario(TipoCon()); }
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
+    teste::TnHostEmTeste::banco_ = Banco();
+    AdicionarUsuario(Conexao(), "caio", "senha-do-caio", false, CustoSenhaMinimo());
+  }
+  void TearDown() override {
+    unsetenv("TAVIREL_PLUGIN_DIR");
+    TnTesteBanco::TearDown();
+  }
+  int PeriodoDaEmpresa() {
+    return fw::PegarValorCampo(Conexao(), "CFGEMPRESARUV", "CODIGOPERCALCULO", "CODIGOEMPRESA = 1").ComoInteger();
+  }
+  static std::vector<std::string> Globals(std::vector<std::string> extra) {
+    std::vector<std::string> a = {"globals", "--company", "1", "--compet-from", "01/04/2025", "--compet-to",
+                                  "30/04/2025"};
+    a.insert(a.end(), extra.begin(), extra.end());
+    return a;
+  }
+};
+
+TEST_P(SelecaoUsuarioComandoTeste, CompetenciaInicialDepoisDaFinalRecusadaNaOpcao) {
+  EXPECT_EQ(Tavirel({"globals", "--company", "1", "--period", "1", "--compet-from", "01/04/2025", "--compet-to",
+                     "31/03/2025"}),
+            kSaidaFalha);
+  EXPECT_EQ(erros_.str(), std::string("--compet-from: ") + fw::kNWendSPeriodoSelecaoInvalido + "\n");
+  EXPECT_EQ(saida_.str(), "");
+}
+
+// The company's recorded period is every user's: --period records it only
+// for a user with the right, or where no user is named.
+TEST_P(SelecaoUsuarioComandoTeste, PeriodoGravadoParaTodosSoComODireito) {
+  ASSERT_EQ(PeriodoDaEmpresa(), 1);
+  struct Caso {
+    const char* periodo;
+    std::vector<std::string> usuario;
+    bool conceder;
+    int gravado;  // the company's period afterwards
+  };
+  const Caso casos[] = {
+      {"2", {"--user", "caio"}, false, 1},
+      {"2", {"--user", "caio"}, true, 2},
+      {"1", {}, false, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.periodo);
+    if (c.conceder) ConcederDireito(Conexao(), "caio", "DireitoRuvSelecaoPerCalc", fw::kDireitoConcedido);
+    std::vector<std::string> extra = {"--period", c.periodo};
+    extra.insert(extra.end(), c.usuario.begin(), c.usuario.end());
+    ASSERT_EQ(Tavirel(Globals(extra)), kSaidaSucesso) << erros_.str();
+    EXPECT_THAT(saida_.str(), HasSubstr(std::string("\ngCodigoPerCalculo=") + c.periodo + "\n"));
+    EXPECT_EQ(PeriodoDaEmpresa(), c.gravado);
+  }
+}
+
+TEST_P(SelecaoUsuarioComandoTeste, OUsuarioRetomaSuaUltimaSelecao) {
+  ASSERT_EQ(Tavirel(Globals({"--period", "2", "--user", "caio"})), kSaidaSucesso) << erros_.str();
+  ASSERT_EQ(Tavirel({"globals", "--user", "caio"}), kSaidaSucesso) << erros_.str();
+  for (const char* linha : {"\ngCodigoEmpresaAtiva=1\n", "\ngCodigoPerCalculo=2\n", "\ngDataIniCalc=01/04/2025\n",
+                            "\ngCompet_MENORIGUAL=30/04/2025\n"})
+    EXPECT_THAT("\n" + saida_.str(), HasSubstr(linha));
+  // Nobody in particular has no selection kept.
+  ASSERT_EQ(Tavirel({"globals"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), Not(HasSubstr("gCodigoEmpresaAtiva")));
+}
+
+// What the company's switches turn off is refused by name, as in the web client.
+TEST_P(SelecaoUsuarioComandoTeste, CadastroDesligadoPelaEmpresaRecusadoPeloNome) {
+  const std::vector<std::string> mostrar = {"show", "TnRuvDMEstrutSalarial", "--company", "1", "--period", "1",
+                                            "--compet-from", "01/03/2025", "--compet-to", "31/03/2025"};
+  ASSERT_EQ(Tavirel(mostrar), kSaidaSucesso) << erros_.str();
+  Conexao().Executar("UPDATE CFGEMPRESARUV SET UTILESTRUTSAL = '0' WHERE CODIGOEMPRESA = 1");
+  EXPECT_EQ(Tavirel(mostrar), kSaidaFalha);
+  EXPECT_EQ(erros_.str(), "tavirel: Ação desabilitada para a empresa selecionada: Estrutura Salarial\n");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(SelecaoUsuarioComandoTeste);
 
 }  // namespace
 }  // namespace host

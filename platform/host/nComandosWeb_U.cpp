@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -23,7 +24,9 @@
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "nJanelaPrincipalHost_U.h"
 #include "nRotasApi_U.h"
+#include "nSelecaoUsuario_U.h"
 #include "nServidorWeb_U.h"
 #include "nUsuariosWeb_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -210,6 +213,29 @@ int ComandoUserGrant(fw::TnExecucao& execucao) {
   return kSaidaSucesso;
 }
 
+// The rights administration's list: each named right under its category,
+// the group number its library gives it, and with a user's name what the
+// user holds.
+int ComandoUserRights(fw::TnExecucao& execucao) {
+  const auto& p = execucao.argumentos.Posicionais();
+  fw::TnDMConexao& conexao = AbrirBanco(execucao);
+  std::optional<TnUsuarioWeb> usuario;
+  if (!p.empty()) {
+    ExigirUsuario(conexao, p[0]);
+    usuario = UsuarioPeloNome(conexao, p[0]);
+  }
+  for (const fw::TnAction* a : DireitosNomeados(fw::MontarActionsDoContexto(execucao.contexto))) {
+    execucao.saida << fw::CaminhoSemOrdem(a->Categoria()) << '\\' << a->Caption() << " [" << a->Nome() << ']';
+    if (a->AjusteInteiro() != 0) execucao.saida << " (grupo " << a->AjusteInteiro() << ')';
+    if (usuario) {
+      const std::string valor = DireitoDoUsuario(*usuario, a->Nome());
+      execucao.saida << ": " << (valor.empty() ? std::string("não concedido") : DescreverValoresDireito({valor}));
+    }
+    execucao.saida << '\n';
+  }
+  return kSaidaSucesso;
+}
+
 // `user VERBO NOME` on the database.
 fw::TnComando ComandoDeUmUsuario(std::string verbo, std::string resumo, std::function<int(fw::TnExecucao&)> executar) {
   return {.caminho = {"user", std::move(verbo)},
@@ -237,6 +263,8 @@ void PrepararContextoWeb(fw::TnContextoHost& contexto) {
   modos.web = modos.webExe = modos.http = true;
   modos.opcoes = fw::OpcoesHostDoAmbiente();
   fw::MontarActionsDoContexto(contexto);
+  InstalarJanelaPrincipal(contexto);
+  RestaurarSelecao(contexto);
 }
 
 TnEnderecoEscuta LerEnderecoEscuta(std::string_view texto) {
@@ -300,6 +328,15 @@ void AdicionarComandosWeb(fw::TnTabelaComandos& tabela, TnLeitorSenha lerSenha) 
                                       [](fw::TnExecucao& e) { return ComandoUserAtivo(e, false); }));
   tabela.Adicionar(ComandoDeUmUsuario("enable", "Ativa de novo um usuário desativado",
                                       [](fw::TnExecucao& e) { return ComandoUserAtivo(e, true); }));
+  tabela.Adicionar({.caminho = {"user", "rights"},
+                    .resumo = "Lista os direitos nomeados das bibliotecas (os que user grant aceita além das ações "
+                              "do menu); com NOME, o que o usuário tem de cada um",
+                    .argumentos = "[NOME]",
+                    .opcoesComuns = {fw::kOpcaoBanco},
+                    .minPosicionais = 0,
+                    .maxPosicionais = 1,
+                    .carregaPlugins = true,
+                    .executar = ComandoUserRights});
   tabela.Adicionar({.caminho = {"user", "grant"},
                     .resumo = "Concede a um usuário o direito a uma ação; VALOR (padrão 56, tudo): 8 ler, 24 ler e "
                               "gravar, 40 ler e excluir, nos cadastros",

@@ -32,8 +32,9 @@ void AdicionarComandosWeb(fw::TnTabelaComandos& tabela, TnLeitorSenha lerSenha);
 // its first line.
 std::string LerSenhaPadrao(std::ostream& erros);
 
-// A new session's context as serve makes it: the web modes on and the
-// actions of the registered classes (menu and rights) in place.
+// A new session's context as serve makes it: the web modes on, the actions
+// of the registered classes (menu and rights) in place, the host's main
+// window installed and the user's kept selection confirmed again.
 void PrepararContextoWeb(fw::TnContextoHost& contexto);
 
 struct TnEnderecoEscuta {

@@ -178,6 +178,25 @@ TEST_F(ComandosWebTest, UserGrantTakesARightOfTheCatalogueAndOneOfItsValues) {
   EXPECT_THAT(erros_.str(), HasSubstr("Usuário não encontrado: ninguem"));
 }
 
+// The rights administration lists the libraries' named rights, with what a user holds.
+TEST_F(ComandosWebTest, UserRightsListaOsDireitosNomeadosEOQueOUsuarioTem) {
+  senha_ = "senha-da-bia";
+  ASSERT_EQ(Executar({"user", "add", "bia"}), kSaidaSucesso) << erros_.str();
+  ASSERT_EQ(Executar({"user", "grant", "bia", "DireitoRuvSelecaoPerCalc"}), kSaidaSucesso) << erros_.str();
+  ASSERT_EQ(Executar({"user", "rights"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Seleção Período Cálculo\\Usuário grava seleção do período de cálculo "
+                                      "[DireitoRuvSelecaoPerCalc]\n"));
+  EXPECT_THAT(saida_.str(), HasSubstr("Configurações\\Usuário pode Pausar e Continuar Serviços eSocial/Reinf "
+                                      "[DireitoRuvUsuarioPodePararContinuarInstanciaServicoeSocialReinf] (grupo 14)\n"));
+  EXPECT_EQ(saida_.str().find("actTnRuvDMCargo"), std::string::npos);  // menu actions are granted by their names
+
+  ASSERT_EQ(Executar({"user", "rights", "bia"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("[DireitoRuvSelecaoPerCalc]: 56 (tudo)\n"));
+  EXPECT_THAT(saida_.str(), HasSubstr("[DireitoRuvProv]: não concedido\n"));
+  EXPECT_EQ(Executar({"user", "rights", "ninguem"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("Usuário não encontrado: ninguem"));
+}
+
 // A registered module and its detail, which borrows the module's right.
 class TnDMWebCargo : public fw::TnDM {
  public:

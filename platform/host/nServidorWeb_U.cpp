@@ -24,6 +24,8 @@
 #include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/values/nLog_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "nJanelaPrincipalHost_U.h"
+#include "nSelecaoUsuario_U.h"
 
 namespace host {
 
@@ -720,6 +722,7 @@ TnRespostaWeb TnServidorWeb::Entrar(TnPedidoWeb& pedido) {
   // A new sign-in from the same browser replaces its old session.
   if (const std::string anterior = pedido.Cookie(kCookieSessao); !anterior.empty()) sessoes_.Encerrar(anterior);
   auto nova = sessoes_.Criar(*usuario, CriarContexto(std::move(conexao), *usuario));
+  nova.sessao->DefinirTextoSelecao(TextoSelecaoRestaurada(nova.sessao->Contexto()));
   if (nova.encerradas > 0)
     fw::Logar(kSender, "Sessão mais antiga de " + usuario->nome + " encerrada: no máximo " +
                            std::to_string(config_.maxSessoesPorUsuario) + " por usuário");
@@ -737,6 +740,7 @@ TnRespostaWeb TnServidorWeb::Sessao(TnPedidoWeb& pedido) {
   return RespostaJSON(json{{"user", sessao.Usuario().nome},
                            {"administrator", sessao.Usuario().administrador},
                            {"selection", selecao},
+                           {"menuVersion", VersaoMenu(sessao.Contexto())},
                            {"csrf", sessao.TokenCSRF()}}
                           .dump());
 }

@@ -214,6 +214,13 @@ std::optional<TnUsuarioWeb> AutenticarUsuario(fw::TnDMConexao& conexao, std::str
   return std::move(linha->usuario);
 }
 
+std::optional<TnUsuarioWeb> UsuarioPeloNome(fw::TnDMConexao& conexao, std::string_view nome) {
+  std::optional<TnLinhaUsuario> linha = LerUsuario(conexao, nome);
+  if (!linha) return std::nullopt;
+  LerDireitos(conexao, linha->usuario);
+  return std::move(linha->usuario);
+}
+
 bool UsuarioContinuaValido(fw::TnDMConexao& conexao, const TnUsuarioWeb& usuario) {
   auto ds = conexao.Abrir("SELECT SENHAHASH, DESATIVADO FROM USUARIO WHERE CODIGOUSUARIO = :CODIGO",
                           {{"CODIGO", usuario.codigo}});
@@ -309,6 +316,14 @@ const fw::TnAction& ActionDoDireito(const fw::TnActionList& actions, std::string
     throw std::runtime_error("A ação " + action->Nome() + " usa o direito de " + dono + ": conceda esse");
   }
   return *action;
+}
+
+std::vector<const fw::TnAction*> DireitosNomeados(const fw::TnActionList& actions) {
+  std::vector<const fw::TnAction*> direitos;
+  for (const fw::TnAction& a : actions)
+    if (a.ControlaDireito() && a.SemMenu() && !a.OnExecute() && a.HashDireito() == fw::GetHashComp(a.Nome()))
+      direitos.push_back(&a);
+  return direitos;
 }
 
 std::vector<std::string> ValoresDoDireito(const fw::TnAction& action) {

@@ -70,6 +70,10 @@ bool VerificarSenha(std::string_view hash, std::string_view senha);
 // tells which names exist.
 std::optional<TnUsuarioWeb> AutenticarUsuario(fw::TnDMConexao& conexao, std::string_view nome,
                                               std::string_view senha);
+// The user of that name with its grants, as a sign-in reads them, without a
+// password (the command line's --user, run by whoever runs the host);
+// nullopt when no user has the name.
+std::optional<TnUsuarioWeb> UsuarioPeloNome(fw::TnDMConexao& conexao, std::string_view nome);
 // Whether the user still signs in as when its session began: its row there,
 // not switched off, the same password.
 bool UsuarioContinuaValido(fw::TnDMConexao& conexao, const TnUsuarioWeb& usuario);
@@ -99,6 +103,10 @@ bool ExisteUsuarioComSenha(fw::TnDMConexao& conexao);
 // name no action or right of the list has, for an action anyone may run and
 // for a detail, which uses its master's right (the message names it).
 const fw::TnAction& ActionDoDireito(const fw::TnActionList& actions, std::string_view nome);
+// The named rights the libraries declare (the rights administration's
+// entries): no handler, kept out of every menu, each under its own name's
+// right. In the list's order.
+std::vector<const fw::TnAction*> DireitosNomeados(const fw::TnActionList& actions);
 // The values a grant of the action may take: every grant value when it opens
 // a registry, whose rows are read, written and deleted apart; "56" alone for
 // any other (a process, a named right).

@@ -72,6 +72,13 @@ class TnAction {
   TnAction& SetClassAreaTrabalho(std::string v) { classAreaTrabalho_ = std::move(v); return *this; }
   int Tag() const { return tag_; }
   TnAction& SetTag(int v) { tag_ = v; return *this; }
+  // Two free settings a library gives its entries; the rights administration
+  // shows them beside a right (a catalogue's last entry of each group carries
+  // its group's number). 0 and false unless set.
+  int AjusteInteiro() const { return ajusteInteiro_; }
+  TnAction& SetAjusteInteiro(int v) { ajusteInteiro_ = v; return *this; }
+  bool AjusteBooleano() const { return ajusteBooleano_; }
+  TnAction& SetAjusteBooleano(bool v) { ajusteBooleano_ = v; return *this; }
   bool Enabled() const { return enabled_; }
   TnAction& SetEnabled(bool v) { enabled_ = v; return *this; }
   bool Visible() const { return visible_; }
@@ -102,9 +109,9 @@ class TnAction {
   std::string nome_;
   std::string categoria_, caption_, hint_, classeDM_, verificaSelecao_, shortCut_;
   std::string classAreaTrabalho_, direitoPadrao_;
-  int ordem_ = 0, imageIndex_ = -1, tag_ = 0;
+  int ordem_ = 0, imageIndex_ = -1, tag_ = 0, ajusteInteiro_ = 0;
   bool separador_ = false, criarMenu_ = true, criarHTTP_ = true, semMenu_ = false;
-  bool enabled_ = true, visible_ = true, controlaDireito_ = true;
+  bool enabled_ = true, visible_ = true, controlaDireito_ = true, ajusteBooleano_ = false;
   uint32_t hashEmprestado_ = 0;
   TnExecutarAction onExecute_;
 };

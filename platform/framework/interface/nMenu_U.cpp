@@ -248,6 +248,44 @@ int TnArvoreMenu::EdVisibleMenu(std::string_view caption, bool valor, std::strin
   });
 }
 
+namespace {
+
+void CopiarCategorias(TnNoMenu& destino, const TnNoMenu& origem) {
+  for (auto& filho : destino.filhos) {
+    if (!filho->EhCategoria()) continue;
+    for (const auto& antigo : origem.filhos)
+      if (antigo->EhCategoria() && antigo->nivel == filho->nivel) {
+        filho->enabled = antigo->enabled;
+        filho->visible = antigo->visible;
+        CopiarCategorias(*filho, *antigo);
+        break;
+      }
+  }
+}
+
+// The categories from the root down to the action's item; false when the menu does not hold it.
+bool CaminhoAte(const TnNoMenu& no, const TnAction& action, std::vector<const TnNoMenu*>& caminho) {
+  for (const auto& filho : no.filhos) {
+    if (filho->action == &action) return true;
+    if (!filho->EhCategoria()) continue;
+    caminho.push_back(filho.get());
+    if (CaminhoAte(*filho, action, caminho)) return true;
+    caminho.pop_back();
+  }
+  return false;
+}
+
+}  // namespace
+
+void TnArvoreMenu::CopiarEstadoCategorias(const TnArvoreMenu& anterior) { CopiarCategorias(raiz_, anterior.raiz_); }
+
+bool TnArvoreMenu::ActionAlcancavel(const TnAction& action) const {
+  if (!action.Enabled()) return false;
+  std::vector<const TnNoMenu*> caminho;
+  if (!CaminhoAte(raiz_, action, caminho)) return true;
+  return std::all_of(caminho.begin(), caminho.end(), [](const TnNoMenu* c) { return c->enabled && c->visible; });
+}
+
 std::vector<TnEntradaMenu> TnArvoreMenu::Listar() const {
   std::vector<TnEntradaMenu> entradas;
   fw::Listar(raiz_, {}, entradas);

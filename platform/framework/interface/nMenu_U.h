@@ -86,6 +86,15 @@ class TnArvoreMenu {
   int EdEnabledMenu(std::string_view caption, bool valor, std::string_view captionPai = {});
   int EdVisibleMenu(std::string_view caption, bool valor, std::string_view captionPai = {});
 
+  // The enabled and shown states of another tree's categories, matched by
+  // their whole path: a tree made again after actions were added keeps the
+  // switches applied to the old one.
+  void CopiarEstadoCategorias(const TnArvoreMenu& anterior);
+  // Whether the action may be opened from this menu: enabled itself and
+  // under no category switched off or hidden. An action the menu does not
+  // hold (details, rights, buttons) answers its own Enabled.
+  bool ActionAlcancavel(const TnAction& action) const;
+
   // The visible items in menu order.
   std::vector<TnEntradaMenu> Listar() const;
   // The visible items whose caption or path holds the text (any case, accents ignored).

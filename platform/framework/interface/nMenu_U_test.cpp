@@ -90,6 +90,44 @@ TEST_F(ArvoreMenuTest, HidingAndDisablingMatchCaptionsWithoutNumbersUnderTheirPa
             "  Funcionários [actTnFuncionario]\n");
 }
 
+TEST_F(ArvoreMenuTest, AnActionUnderACategorySwitchedOffIsNotReachable) {
+  TnArvoreMenu arvore(lista_);
+  arvore.EdEnabledMenu("Rescisões", false, "Funcionários");
+  arvore.EdVisibleMenu("Férias", false, "Funcionários");
+  lista_.FindAction("actTnEmpresa")->SetEnabled(false);
+  const std::pair<const char*, bool> casos[] = {
+      {"actTnRescisao", false},    // its category is disabled
+      {"actTnFerias", false},      // its category is hidden
+      {"actTnEmpresa", false},     // disabled itself
+      {"actTnFuncionario", true},  // beside the disabled category
+      {"actTnDetalhe", true},      // not in the menu: its own state
+  };
+  for (const auto& [nome, alcancavel] : casos)
+    EXPECT_EQ(arvore.ActionAlcancavel(*lista_.FindAction(nome)), alcancavel) << nome;
+}
+
+TEST_F(ArvoreMenuTest, ATreeMadeAgainKeepsTheCategoriesAsSwitched) {
+  TnArvoreMenu antes(lista_);
+  antes.EdEnabledMenu("Rescisões", false, "Funcionários");
+  antes.EdVisibleMenu("Consultas", false, "Cadastros");
+  Acao(lista_, "actTnNova", "02 Funcionários\\060 Rescisões", "Nova", 1);
+  TnArvoreMenu depois(lista_);
+  depois.CopiarEstadoCategorias(antes);
+  EXPECT_EQ(depois.Texto(),
+            "Cadastros\n"
+            "  Empresas [actTnEmpresa]\n"
+            "Funcionários\n"
+            "  Férias\n"
+            "    Férias [actTnFerias]\n"
+            "  Rescisões (desabilitado)\n"
+            "    Aviso Prévio [actTnAviso]\n"
+            "    Coletiva [actTnColetiva]\n"
+            "    Nova [actTnNova]\n"
+            "    Rescisão [actTnRescisao]\n"
+            "  Funcionários [actTnFuncionario]\n");
+  EXPECT_FALSE(depois.ActionAlcancavel(*lista_.FindAction("actTnNova")));
+}
+
 TEST_F(ArvoreMenuTest, TheFlatListHasFullPathsAndTheSearchIgnoresCaseAndAccents) {
   const TnArvoreMenu arvore(lista_);
   EXPECT_EQ(arvore.Listar().size(), 7u);

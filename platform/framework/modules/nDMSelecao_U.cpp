@@ -193,6 +193,11 @@ void DefinirJanelaPrincipal(TnContextoHost& contexto, ITnJanelaPrincipal* janela
   contexto.Servico<TnEstadoSelecaoContexto>().janela = janela;
 }
 
+TnArvoreMenu* MenuDoHost(TnContextoHost& contexto) {
+  ITnJanelaPrincipal* janela = JanelaPrincipal(contexto);
+  return janela && janela->EhFormMenu() ? janela->Menu() : nullptr;
+}
+
 void DefinirApresentadorSelecao(TnContextoHost& contexto, TnApresentadorSelecao apresentador) {
   contexto.Servico<TnEstadoSelecaoContexto>().apresentador = std::move(apresentador);
 }

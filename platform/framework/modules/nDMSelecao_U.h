@@ -29,6 +29,7 @@
 namespace fw {
 
 class TnActionList;
+class TnArvoreMenu;
 class TnContextoHost;
 class TnMetaClasse;
 
@@ -146,9 +147,15 @@ class ITnJanelaPrincipal {
   virtual TnActionList& Actions() = 0;
   // The host's menu form (TnFrmMenu), which switches no menus itself.
   virtual bool EhFormMenu() const { return false; }
+  // The menu form's tree, whose categories the menu switches enable and
+  // show; nullptr when the window has none.
+  virtual TnArvoreMenu* Menu() { return nullptr; }
 };
 // Not owned; nullptr when the context has none.
 ITnJanelaPrincipal* JanelaPrincipal(TnContextoHost& contexto);
+// The tree the category switches act on: the main window's when it is the
+// host's menu form, else nullptr (the switches then skip categories).
+TnArvoreMenu* MenuDoHost(TnContextoHost& contexto);
 void DefinirJanelaPrincipal(TnContextoHost& contexto, ITnJanelaPrincipal* janela);
 
 class TnDMSelecao;

@@ -1,0 +1,114 @@
+#include "nSelecaoUsuario_U.h"
+
+#include <stdexcept>
+
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nMenu_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMSelecao_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nLog_U.h"
+
+namespace host {
+
+namespace {
+
+constexpr const char* kSender = "Seleção";
+
+// The choice as the selection keeps it once confirmed, typed.
+TnEscolhaSelecao EscolhaConfirmada(fw::TnDMSelecao& selecao) {
+  TnEscolhaSelecao escolha;
+  selecao.PegarValor("CodigoEmpresa", escolha.empresa);
+  selecao.PegarValor("CodigoPerCalculo", escolha.periodo);
+  selecao.PegarValor("Compet_MAIORIGUAL", escolha.competDe);
+  selecao.PegarValor("Compet_MENORIGUAL", escolha.competAte);
+  return escolha;
+}
+
+void GuardarSelecao(fw::TnDMConexao& conexao, int codigoUsuario, const TnEscolhaSelecao& escolha) {
+  fw::TnParametros linha;
+  linha.Adicionar("USUARIO", codigoUsuario)
+      .Tipado("EMPRESA", escolha.empresa, fw::TnTipoCampo::SmallInt)
+      .Tipado("PERIODO", escolha.periodo, fw::TnTipoCampo::SmallInt)
+      .Tipado("DE", escolha.competDe.EhNulo() ? fw::TnValor() : fw::TnValor(escolha.competDe.ComoData()),
+              fw::TnTipoCampo::Date)
+      .Tipado("ATE", escolha.competAte.EhNulo() ? fw::TnValor() : fw::TnValor(escolha.competAte.ComoData()),
+              fw::TnTipoCampo::Date);
+  conexao.StartTransaction();
+  try {
+    conexao.Executar("DELETE FROM USUARIOSELECAO WHERE CODIGOUSUARIO = :USUARIO", {{"USUARIO", codigoUsuario}});
+    conexao.Executar(
+        "INSERT INTO USUARIOSELECAO (CODIGOUSUARIO, CODIGOEMPRESA, CODIGOPERCALCULO, COMPETINICIAL, COMPETFINAL) "
+        "VALUES (:USUARIO, :EMPRESA, :PERIODO, :DE, :ATE)",
+        linha);
+    conexao.Commit();
+  } catch (...) {
+    conexao.RollBack();
+    throw;
+  }
+}
+
+}  // namespace
+
+std::string ConfirmarSelecao(fw::TnContextoHost& contexto, const TnEscolhaSelecao& escolha) {
+  fw::TnDMSelecao* selecao = fw::SelecaoAtiva(contexto);
+  if (!selecao) throw std::runtime_error("Nenhuma biblioteca carregada oferece a seleção de empresa e período");
+  fw::TnEscopoContexto escopo(contexto);
+  fw::TnObjetoParametros parametros{{"CODIGOEMPRESA", escolha.empresa},
+                                    {"CODIGOPERCALCULO", escolha.periodo},
+                                    {"COMPET_MAIORIGUAL", escolha.competDe},
+                                    {"COMPET_MENORIGUAL", escolha.competAte}};
+  std::string texto;
+  selecao->ValidarParametros(parametros, texto, &fw::MontarActionsDoContexto(contexto));
+  selecao->SetarParametros(&parametros);
+  // The choice holds for the context once confirmed; a failure to keep it
+  // for the next sign-in only loses that.
+  if (contexto.CodigoUsuario() > 0 && contexto.TemConexao()) {
+    try {
+      GuardarSelecao(contexto.Conexao(), contexto.CodigoUsuario(), EscolhaConfirmada(*selecao));
+    } catch (const std::exception& e) {
+      fw::Logar(fw::TnNivelLog::Aviso, kSender,
+                "A seleção de " + contexto.NomeUsuario() + " não foi guardada: " + e.what());
+    }
+  }
+  return selecao->SelecaoTextoExibir();
+}
+
+std::optional<TnEscolhaSelecao> SelecaoGuardada(fw::TnDMConexao& conexao, int codigoUsuario) {
+  auto ds = conexao.Abrir(
+      "SELECT CODIGOEMPRESA, CODIGOPERCALCULO, COMPETINICIAL, COMPETFINAL FROM USUARIOSELECAO "
+      "WHERE CODIGOUSUARIO = :USUARIO",
+      {{"USUARIO", codigoUsuario}});
+  if (ds->IsEmpty()) return std::nullopt;
+  return TnEscolhaSelecao{ds->FieldByName("CODIGOEMPRESA").Valor(), ds->FieldByName("CODIGOPERCALCULO").Valor(),
+                          ds->FieldByName("COMPETINICIAL").Valor(), ds->FieldByName("COMPETFINAL").Valor()};
+}
+
+struct TnSelecaoRestaurada {
+  std::string texto;
+};
+
+std::string TextoSelecaoRestaurada(fw::TnContextoHost& contexto) {
+  const TnSelecaoRestaurada* restaurada = contexto.ServicoSeExiste<TnSelecaoRestaurada>();
+  return restaurada ? restaurada->texto : std::string();
+}
+
+std::string RestaurarSelecao(fw::TnContextoHost& contexto) {
+  if (contexto.CodigoUsuario() <= 0 || !contexto.TemConexao() || !fw::FnDMSelecaoClass()) return {};
+  try {
+    const std::optional<TnEscolhaSelecao> guardada = SelecaoGuardada(contexto.Conexao(), contexto.CodigoUsuario());
+    if (!guardada) return {};
+    return contexto.Servico<TnSelecaoRestaurada>().texto = ConfirmarSelecao(contexto, *guardada);
+  } catch (const std::exception& e) {
+    fw::Logar(fw::TnNivelLog::Aviso, kSender,
+              "A seleção guardada de " + contexto.NomeUsuario() + " não foi retomada: " + e.what());
+    if (fw::TnDMSelecao* selecao = fw::SelecaoAtivaSeExiste(contexto)) {
+      fw::TnEscopoContexto escopo(contexto);
+      selecao->LimparSelecao();
+    }
+    return {};
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,42 @@
+#pragma once
+// A user's selection as the host's faces confirm it: the web client's
+// selection dialog and the command line's options hand the choice to the
+// selection class the libraries made the framework's, through its web path
+// (ValidarParametros, then SetarParametros), with its own checks and
+// messages. The choice a signed-in user confirmed is kept per user
+// (USUARIOSELECAO) and confirmed again at the user's next sign-in.
+#include <optional>
+#include <string>
+
+#include "platform/framework/values/nValor_U.h"
+
+namespace fw {
+class TnContextoHost;
+class TnDMConexao;
+}  // namespace fw
+
+namespace host {
+
+// As the person typed it; a null member is one left empty.
+struct TnEscolhaSelecao {
+  fw::TnValor empresa, periodo, competDe, competAte;
+};
+
+// Runs the selection's web path and returns the text that shows it. The
+// selection's errors pass unchanged: a field error names the selection's
+// parameter (COMPET_MAIORIGUAL). The context's user (code > 0) keeps the
+// confirmed choice for its next sign-in (a failure to keep it is logged).
+std::string ConfirmarSelecao(fw::TnContextoHost& contexto, const TnEscolhaSelecao& escolha);
+
+// The choice the user confirmed last; nullopt when none.
+std::optional<TnEscolhaSelecao> SelecaoGuardada(fw::TnDMConexao& conexao, int codigoUsuario);
+
+// At sign-in: confirms the context user's kept choice again. A choice that no
+// longer passes (a company removed meanwhile) is logged and left aside: the
+// user selects again. Returns the selection's text, "" when nothing was
+// confirmed, and keeps it for TextoSelecaoRestaurada.
+std::string RestaurarSelecao(fw::TnContextoHost& contexto);
+// What the last RestaurarSelecao of the context confirmed ("" nothing).
+std::string TextoSelecaoRestaurada(fw::TnContextoHost& contexto);
+
+}  // namespace host
