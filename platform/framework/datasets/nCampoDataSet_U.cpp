@@ -3,6 +3,7 @@
 #include "nClientDataSet_U.h"
 #include "nDadosDataSet_U.h"
 #include "nFieldDefinicao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 
 namespace fw {
 
@@ -63,7 +64,13 @@ void TnField::DefinirTextoPadrao(std::string_view texto) {
     Clear();
     return;
   }
-  DefinirValor(TnValor(texto));
+  TnValor valor;
+  try {
+    valor = ValorDigitado(texto, def_.tipo);
+  } catch (const EConvertError& e) {
+    throw EnField(Nome(), "Valor inválido para o campo " + Rotulo() + ": " + e.what());
+  }
+  DefinirValor(valor);
 }
 
 std::unique_ptr<TnField> NovoCampo(TnClientDataSet& ds, int indice, TnCampoDef def) {

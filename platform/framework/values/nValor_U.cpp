@@ -328,6 +328,24 @@ TnValor TnValor::Converter(const TnDefTipo& tipo) const {
   return *this;
 }
 
+TnValor ValorDigitado(std::string_view texto, const TnDefTipo& tipo) {
+  const auto t = ApararEspacos(texto);
+  const bool inteiro = tipo.tipo == TnTipoCampo::SmallInt || tipo.tipo == TnTipoCampo::Integer ||
+                       tipo.tipo == TnTipoCampo::LargeInt;
+  const bool numero = inteiro || tipo.tipo == TnTipoCampo::FMTBCD || tipo.tipo == TnTipoCampo::Float;
+  if (!numero || t.empty()) return TnValor(texto).Converter(tipo);
+  TnDecimal d;
+  try {
+    // A bare FMTBCD (no precision declared) holds any decimal.
+    const int casas = tipo.tipo == TnTipoCampo::FMTBCD && tipo.precisao > 0 ? tipo.escala : -1;
+    d = TnDecimal::DeDigitado(t, casas);
+  } catch (const std::invalid_argument& e) {
+    throw EConvertError(e.what());
+  }
+  if (inteiro && d != d.Arredondar(0, TnArredondamento::Truncar)) ErroTexto(t, "um valor inteiro válido");
+  return TnValor(d).Converter(tipo);
+}
+
 std::string TnValor::ParaTexto(int escala) const {
   return std::visit(TnSobrecarga{
                         [](std::monostate) { return std::string(); },
