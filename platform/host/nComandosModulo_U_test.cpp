@@ -99,7 +99,7 @@ TEST_F(ComandosModuloTest, IncluiAlteraEExcluiPeloCadastro) {
             kSaidaSucesso)
       << erros_.str();
   EXPECT_EQ(saida_.str(), "Incluído: CODIGOCARGO=1\n");  // the code the registry proposed
-  ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Auxiliar", "SALARIO=1518.00", "--user", "ana"}),
+  ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Auxiliar", "SALARIO=1518,00", "--user", "ana"}),
             kSaidaSucesso);
   ASSERT_EQ(Tavirel({"update", "TstCliCargo", "CODIGOCARGO=2", "--set", "NOMECARGO=Auxiliar II"}), kSaidaSucesso)
       << erros_.str();
