@@ -204,6 +204,38 @@ TEST(ValorDigitado, NumerosComoUmBrasileiroDigita) {
   }
 }
 
+// Typed texts and dates: what shows is what is stored, and dates a record can mean.
+TEST(ValorDigitado, TextosEDatasRecusados) {
+  struct Caso {
+    std::string texto;
+    TnDefTipo tipo;
+    std::string_view mensagem;  // empty: accepted
+  };
+  const Caso casos[] = {
+      {std::string("Ana\0Maria", 9), {T::String, 20}, "caracteres de controle"},
+      {"Ana\tMaria", {T::String, 20}, "caracteres de controle"},
+      {"Ana\tMaria\nSilva", {T::Memo}, ""},
+      {"Ana\x01", {T::Memo}, "caracteres de controle"},
+      {"abc\u202Efdp.exe", {T::String, 20}, "caracteres de controle"},
+      {"abc\u2067x", {T::FixedChar, 10}, "caracteres de controle"},
+      {"abc\u200Fx", {T::String, 20}, "caracteres de controle"},
+      {"Conceição – “ok”", {T::String, 40}, ""},
+      {"01/01/0001", {T::Date}, "fora do intervalo de datas (01/01/1900 a 31/12/2999)"},
+      {"31/12/1899", {T::Date}, "fora do intervalo de datas"},
+      {"01/01/3000 10:00", {T::TimeStamp}, "fora do intervalo de datas"},
+      {"01/01/1900", {T::Date}, ""},
+      {"31/12/2999", {T::Date}, ""},
+  };
+  for (const auto& c : casos) {
+    const std::string msg = ErroDe([&] { (void)ValorDigitado(c.texto, c.tipo); });
+    if (c.mensagem.empty())
+      EXPECT_EQ(msg, "") << c.texto;
+    else
+      EXPECT_NE(msg.find(c.mensagem), std::string::npos) << c.texto << ": '" << msg << "'";
+  }
+  EXPECT_EQ(ValorDigitado("31/01/2024 10:30", {T::TimeStamp}), TnValor(TnDataHora::DeComponentes(2024, 1, 31, 10, 30)));
+}
+
 TEST(TnValor, TextoQueOSistemaMostra) {
   struct Caso {
     TnValor valor;
