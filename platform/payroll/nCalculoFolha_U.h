@@ -6,8 +6,8 @@
 // A run, per company: the company check (TnruvUtilCalculo), the calculation
 // lock of its period (TnTravaCalculo, waited for at most EsperaTrava), the
 // pay-item catalogue and legal tables read once, then each contract read,
-// calculated and written under a savepoint of its own, in transaction 1
-// (committed every 500 contracts). A contract that fails is undone alone:
+// calculated, and written under savepoints in transaction 1 (committed
+// every 500 contracts). A contract that fails is undone alone:
 // its previous results stay, Avisos names it and the cause, and the run goes
 // on with the others. Simulado computes without writing anything. Inside an
 // enclosing transaction 1 (a module's save) the run joins it and takes no
@@ -22,6 +22,7 @@
 #include "nCalculoContrato_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "nRuvGerenteNotificacao_U.h"
+#include "nTipoCalculo_U.h"
 
 namespace fw {
 class TnDMConexao;
@@ -32,19 +33,6 @@ namespace fw::folha {
 class TnSimulaFormula;
 class TnExecucaoPeriodo;
 struct TnPeriodoFolha;
-
-// The calculation type of a period (TIPOCALCULO.CODIGOTIPOCALC).
-enum class TnTipoCalculoFolha : std::uint8_t {
-  tcMensal = 1,
-  tcComplementar = 7,
-  tcAdiantamento = 8,
-  tcComplementarAgrupador = 9,
-  tcDistribuicaoLucros = 10,
-  tcAbonoSalarial = 15,
-  tcAdiantamento13 = 20,
-  tc13Integral = 21,
-  tc13IntegralForaDezembro = 23,
-};
 
 // Why a run is made, which decides how it treats its contracts:
 //  0 a receipt of its own: the calculation the request names, run on its own;
@@ -59,10 +47,12 @@ enum class TnIntegrando : int { inRecibo = 0, inFeriasNaFolha = 4, inMensalAposL
 // The request items every caller sets (the modules name them so).
 struct TnRequisicaoCalculo {
   char TipoCalculo = '1';  // the engine's one-byte kind: '1' monthly; '2', '4', '>' vacation receipts
-  int CodigoTipoCalc = 1;  // the period's calculation type (TnTipoCalculoFolha)
+  int CodigoTipoCalc = 1;  // the calculation type of the period sought by competence; a named period's own type decides
   int CodigoPerCalculo = 0;
   std::string Empresas;   // interval text: "1", "1-3;7"
   std::string Contratos;  // interval text; empty: every contract of the period
+  // DataPgto: the employees' payment date, whose IRRF table applies to them;
+  // DataPgtoCalculo: the directors' (TIPOCONTR 04, 08). Zero: the period's.
   TnData Competencia, DataInicial, DataFinal, DataPgto, DataPgtoCalculo;
   int SeqRecibo = 0;
   std::string Descricao;
@@ -115,6 +105,7 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   void CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegrando integrando);
   void CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
   bool CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato, TnExecucaoPeriodo& execucao);
+  void GravarPendentes(TnDMConexao& conexao, TnExecucaoPeriodo& execucao);
   int ResolverPeriodo(TnDMConexao& conexao, int empresa, TnIntegrando integrando);
 
   std::string mensagemTempo_;

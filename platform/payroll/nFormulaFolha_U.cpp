@@ -519,7 +519,10 @@ class TnAvaliador {
       case TnTipoNo::Subtracao: return Aritmetica(no, [](const TnDecimal& a, const TnDecimal& b) { return a - b; });
       case TnTipoNo::Produto: return Aritmetica(no, [](const TnDecimal& a, const TnDecimal& b) { return a * b; });
       case TnTipoNo::Quociente:
-        return Aritmetica(no, [](const TnDecimal& a, const TnDecimal& b) { return a.Dividir(b, kEscalaCalculo); });
+        return Aritmetica(no, [&](const TnDecimal& a, const TnDecimal& b) {
+          if (b.EhZero()) ctx_.Avisar(EnFormula("Divisão por zero considerada 0", no.linha, no.coluna).what());
+          return a.Dividir(b, kEscalaCalculo);
+        });
       case TnTipoNo::Comparacao:
       case TnTipoNo::CondComparar:
         return DeVerdade(Comparar(no.comparacao, Numero(no.filhos[0]), Numero(no.filhos[1])));

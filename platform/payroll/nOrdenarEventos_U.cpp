@@ -79,6 +79,7 @@ bool Incide(const TnClientDataSet& ds, std::initializer_list<const char*> campos
 struct TnEventoLido {
   TnNoOrdem no;
   int procedimento = 0;
+  int tipo = 0;  // TIPOEVENTO
   bool incideINSS = false, incideIRRF = false, incideFGTS = false, incideSalFamilia = false;
 };
 
@@ -93,15 +94,27 @@ bool IncideNoImposto(const TnEventoLido& e, TnImpostoProcedimento imposto) {
   return false;
 }
 
-// A tax waits for the items of its base; the IRRF also deducts the INSS and the alimony.
+// Earnings: Provento, Vantagem, Outros Proventos (TIPOEVENTO 1, 2, 5).
+bool EhProvento(const TnEventoLido& e) { return e.tipo == 1 || e.tipo == 2 || e.tipo == 5; }
+
+// A tax waits for the items of its base; the IRRF also deducts the INSS and
+// the alimony. The alimony, a share of the net, waits for the earnings and
+// the INSS.
 void AdicionarDependenciasImposto(std::vector<TnEventoLido>& eventos) {
+  for (TnEventoLido& pensao : eventos) {
+    if (pensao.procedimento != kProcPensaoAlimenticia) continue;
+    for (const TnEventoLido& outro : eventos)
+      if (outro.procedimento == kProcINSS || (EhProvento(outro) && outro.procedimento != kProcPensaoAlimenticia))
+        pensao.no.referidos.insert(outro.no.codigo);
+  }
   for (TnEventoLido& imposto : eventos) {
     const TnImpostoProcedimento tipo = ImpostoDoProcedimento(imposto.procedimento);
     if (tipo == TnImpostoProcedimento::Nenhum) continue;
     for (const TnEventoLido& outro : eventos) {
       if (ImpostoDoProcedimento(outro.procedimento) == tipo) continue;
       const bool deduzIRRF = tipo == TnImpostoProcedimento::IRRF &&
-                             (outro.procedimento == kProcINSS || outro.procedimento == kProcPensaoAlimenticia);
+                             (outro.procedimento == kProcINSS || outro.procedimento == kProcINSS13 ||
+                              outro.procedimento == kProcPensaoAlimenticia);
       if (deduzIRRF || IncideNoImposto(outro, tipo)) imposto.no.referidos.insert(outro.no.codigo);
     }
   }
@@ -157,13 +170,15 @@ std::vector<TnNoOrdem> TnOrdenarEventos::LerCatalogo() {
   std::map<int, std::size_t> indice;
   {
     auto ds = conexao_.Abrir(
-        "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOPROCED, INSSMENSAL, INSS13, INSSFERIAS, IRRFMENSAL, IRRF13, "
-        "IRRFFERIAS, IRRFLUCRO, FGTSMENSAL, FGTS13, FGTSFERIAS, BASESALFAMILIA FROM EVENTO ORDER BY CODIGOEVENTO");
+        "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOPROCED, TIPOEVENTO, INSSMENSAL, INSS13, INSSFERIAS, IRRFMENSAL, "
+        "IRRF13, IRRFFERIAS, IRRFLUCRO, FGTSMENSAL, FGTS13, FGTSFERIAS, BASESALFAMILIA FROM EVENTO ORDER BY "
+        "CODIGOEVENTO");
     for (ds->First(); !ds->Eof(); ds->Next()) {
       TnEventoLido e;
       e.no.codigo = ds->FieldByName("CODIGOEVENTO").ComoInteger();
       e.no.descricao = ds->FieldByName("DESCREVENTO").ComoString();
       e.procedimento = ds->FieldByName("CODIGOPROCED").EhNulo() ? 0 : ds->FieldByName("CODIGOPROCED").ComoInteger();
+      e.tipo = ds->FieldByName("TIPOEVENTO").ComoInteger();
       e.incideINSS = Incide(*ds, {"INSSMENSAL", "INSS13", "INSSFERIAS"});
       e.incideIRRF = Incide(*ds, {"IRRFMENSAL", "IRRF13", "IRRFFERIAS", "IRRFLUCRO"});
       e.incideFGTS = Incide(*ds, {"FGTSMENSAL", "FGTS13", "FGTSFERIAS"});

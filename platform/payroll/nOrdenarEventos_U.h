@@ -6,7 +6,8 @@
 // its procedure's script (EventoValor, EventoBase, ...), the items of its
 // bases (EVENTOBASE), and, when its procedure calculates a tax, every item
 // whose switches of that tax add or subtract (an IRRF also waits for the
-// INSS and the alimony). Among items free to go, the lower code goes first;
+// INSS and the alimony; the alimony, a share of the net, for the earnings
+// and the INSS). Among items free to go, the lower code goes first;
 // the totalisers (5020 to 5023) wait for all others. A reference to itself
 // (a formula that adds to the item's own value) or to a code that is not in
 // the catalogue orders nothing. A cycle is an error that names its items.

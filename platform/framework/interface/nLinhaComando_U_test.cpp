@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace host {
+namespace fw {
 namespace {
 
 using ::testing::ElementsAre;
@@ -52,13 +52,14 @@ TEST(LinhaComandoTest, BadArgumentsGiveOneLineNamingTheProblem) {
   struct Caso {
     std::vector<std::string> argumentos;
     const char* mensagem;
+    bool semComando = false;  // EComandoDesconhecido: the host looks further
   };
   const Caso casos[] = {
       {{}, "nenhum comando informado"},
       {{"--database", "x"}, "nenhum comando informado"},
-      {{"foo"}, "comando desconhecido: foo"},
-      {{"db"}, "comando incompleto: db (use db init ou db upgrade)"},
-      {{"db", "drop"}, "comando desconhecido: db drop (use db init ou db upgrade)"},
+      {{"foo"}, "comando desconhecido: foo", true},
+      {{"db"}, "comando incompleto: db (use db init ou db upgrade)", true},
+      {{"db", "drop"}, "comando desconhecido: db drop (use db init ou db upgrade)", true},
       {{"version", "--foo"}, "opção desconhecida: --foo"},
       {{"--foo", "version"}, "opção desconhecida: --foo"},
       {{"version", "-x"}, "opção desconhecida: -x"},
@@ -75,7 +76,8 @@ TEST(LinhaComandoTest, BadArgumentsGiveOneLineNamingTheProblem) {
       {{"show", "TnA", "TnB"}, "argumento inesperado para o comando show: TnB"},
       {{"show", "TnA", "--format", "xml"}, "valor inválido para --format: xml (use table, csv ou json)"},
       {{"update", "TnA"}, "faltam argumentos para o comando update: CLASS KEY=VALUE ..."},
-      {{"help", "foo"}, "comando desconhecido: foo"},
+      {{"help", "foo"}, "comando desconhecido: foo", true},
+      {{"--verbose", "foo", "--database", "x"}, "comando desconhecido: foo", true},
   };
   const TnTabelaComandos tabela = TabelaDeExemplo();
   for (const Caso& caso : casos) {
@@ -83,6 +85,45 @@ TEST(LinhaComandoTest, BadArgumentsGiveOneLineNamingTheProblem) {
     try {
       tabela.Analisar(caso.argumentos);
       ADD_FAILURE() << "accepted";
+    } catch (const EArgumentoInvalido& e) {
+      EXPECT_EQ(std::string(e.what()), caso.mensagem);
+      EXPECT_EQ(dynamic_cast<const EComandoDesconhecido*>(&e) != nullptr, caso.semComando);
+    }
+  }
+}
+
+TEST(LinhaComandoTest, VerboseIsSeenBeforeTheCommandIsKnown) {
+  const std::pair<std::vector<std::string>, bool> casos[] = {
+      {{"--verbose", "foo"}, true},
+      {{"calc", "--company", "1", "--verbose"}, true},
+      {{"calc", "--", "--verbose"}, false},  // a positional argument
+      {{"calc", "--where=--verbose"}, false},
+      {{"calc"}, false},
+  };
+  for (const auto& [argumentos, verbose] : casos)
+    EXPECT_EQ(TnTabelaComandos::PedeVerbose(argumentos), verbose) << ::testing::PrintToString(argumentos);
+}
+
+TEST(LinhaComandoTest, PositiveNumbersOrTheCommandsOwnMessages) {
+  TnArgumentos argumentos;
+  argumentos.AdicionarOpcao("--company", "12");
+  EXPECT_EQ(argumentos.InteiroPositivo("--company", "Informe a empresa", "Empresa inválida"), 12);
+  EXPECT_EQ(argumentos.InteiroPositivo("--estab", "Informe o estabelecimento", "Estabelecimento inválido", "1"), 1);
+  struct Caso {
+    const char* texto;  // nullptr: not given
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {nullptr, "Informe a empresa"},      {"0", "Empresa inválida: 0"},     {"-3", "Empresa inválida: -3"},
+      {"12a", "Empresa inválida: 12a"},    {"um", "Empresa inválida: um"},   {"1.5", "Empresa inválida: 1.5"},
+      {"99999999999", "Empresa inválida: 99999999999"},
+  };
+  for (const Caso& caso : casos) {
+    TnArgumentos a;
+    if (caso.texto) a.AdicionarOpcao("--company", caso.texto);
+    try {
+      a.InteiroPositivo("--company", "Informe a empresa", "Empresa inválida");
+      ADD_FAILURE() << "accepted " << (caso.texto ? caso.texto : "nothing");
     } catch (const EArgumentoInvalido& e) {
       EXPECT_EQ(std::string(e.what()), caso.mensagem);
     }
@@ -162,4 +203,4 @@ TEST(LinhaComandoTest, TableRefusesCommandsThatWouldBeAmbiguous) {
 }
 
 }  // namespace
-}  // namespace host
+}  // namespace fw

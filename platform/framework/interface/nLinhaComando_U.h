@@ -2,8 +2,9 @@
 // The command line's grammar: a table of commands (a path of words such as
 // "db init", its arguments, its options and its handler) and the parser that
 // turns argv into the command to run. Options shared by many commands
-// (--database, later --user, --answer, --company) are declared once in the
-// table and a command names the ones it takes.
+// (--database, --user, --answer, --company) are declared once in the table
+// and a command names the ones it takes. The host owns the table; a layer
+// adds commands to it through nRegistroComandos_U.h.
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
@@ -15,12 +16,8 @@
 #include <vector>
 
 namespace fw {
+
 class TnContextoHost;
-}
-
-namespace host {
-
-class TnCarregadorPlugins;
 class TnTabelaComandos;
 
 // Bad arguments: the host prints the message and exits 2.
@@ -28,6 +25,22 @@ class EArgumentoInvalido : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+// The words name no command of the table (or only the start of some).
+class EComandoDesconhecido : public EArgumentoInvalido {
+ public:
+  using EArgumentoInvalido::EArgumentoInvalido;
+};
+
+// The host's common options, which commands name in `opcoesComuns`.
+inline constexpr const char* kOpcaoBanco = "--database";
+inline constexpr const char* kOpcaoEmpresa = "--company";
+inline constexpr const char* kOpcaoPeriodo = "--period";
+inline constexpr const char* kOpcaoCompetDe = "--compet-from";
+inline constexpr const char* kOpcaoCompetAte = "--compet-to";
+// What a --company or --period that is no whole number above zero is called
+// (TnArgumentos::InteiroPositivo), alike in every command.
+inline constexpr const char* kEmpresaInvalida = "Empresa inválida";
+inline constexpr const char* kPeriodoInvalido = "Período de cálculo inválido";
 
 struct TnOpcao {
   // Defaults on every member, so that tables name only what they set.
@@ -49,6 +62,11 @@ class TnArgumentos {
   std::string Valor(std::string_view opcao, std::string_view padrao = {}) const;
   // Every value of a repeatable option, in the order given.
   std::vector<std::string> Valores(std::string_view opcao) const;
+  // A whole number above zero (`padrao` when not given). EArgumentoInvalido
+  // with `falta` when there is none, with "`invalido`: TEXT" when the text
+  // is not one.
+  int InteiroPositivo(std::string_view opcao, std::string_view falta, std::string_view invalido,
+                      std::string_view padrao = {}) const;
 
   void AdicionarPosicional(std::string valor) { posicionais_.push_back(std::move(valor)); }
   void AdicionarOpcao(const std::string& opcao, std::string valor) {
@@ -60,15 +78,20 @@ class TnArgumentos {
   std::map<std::string, std::vector<std::string>> opcoes_;
 };
 
-// What a handler gets: its arguments, the streams, the user context it runs
-// in and the loaded plug-ins (null for commands that load none).
+// What a handler gets: its arguments, the terminal's streams, the user
+// context it runs in and the plug-ins loaded for it.
 struct TnExecucao {
   const TnArgumentos& argumentos;
   std::ostream& saida;
   std::ostream& erros;
-  fw::TnContextoHost& contexto;
+  TnContextoHost& contexto;
   const TnTabelaComandos& tabela;
-  TnCarregadorPlugins* plugins;
+  // Package names in load order; empty for a command that loads none.
+  std::vector<std::string> bibliotecas;
+  // Standard input; questions and passwords are typed there only when it
+  // is a terminal.
+  std::istream& entrada;
+  bool entradaEhTerminal = false;
 };
 
 inline constexpr size_t kSemLimite = std::numeric_limits<size_t>::max();
@@ -103,8 +126,11 @@ class TnTabelaComandos {
   void Adicionar(TnComando comando);
   void AdicionarOpcaoComum(TnOpcao opcao);
 
-  // Throws EArgumentoInvalido with a one-line message.
+  // Throws EArgumentoInvalido with a one-line message (EComandoDesconhecido
+  // when the words name no command).
   TnLinhaComando Analisar(const std::vector<std::string>& argumentos) const;
+  // Whether --verbose is among the options, known before the command is.
+  static bool PedeVerbose(const std::vector<std::string>& argumentos);
 
   std::string Ajuda() const;
   std::string Ajuda(const TnComando& comando) const;
@@ -123,4 +149,4 @@ class TnTabelaComandos {
   std::vector<TnOpcao> opcoesComuns_;
 };
 
-}  // namespace host
+}  // namespace fw

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-namespace host {
+namespace fw {
 
 namespace {
 
@@ -103,6 +103,19 @@ std::vector<std::string> TnArgumentos::Valores(std::string_view opcao) const {
   return it == opcoes_.end() ? std::vector<std::string>{} : it->second;
 }
 
+int TnArgumentos::InteiroPositivo(std::string_view opcao, std::string_view falta, std::string_view invalido,
+                                  std::string_view padrao) const {
+  const std::string texto = Valor(opcao, padrao);
+  if (texto.empty()) throw EArgumentoInvalido(std::string(falta));
+  try {
+    std::size_t usados = 0;
+    const int valor = std::stoi(texto, &usados);
+    if (usados == texto.size() && valor > 0) return valor;
+  } catch (const std::exception&) {  // not a number, or out of range
+  }
+  throw EArgumentoInvalido(std::string(invalido) + ": " + texto);
+}
+
 std::string TnComando::Nome() const { return Juntar(caminho, " "); }
 
 void TnTabelaComandos::Adicionar(TnComando comando) {
@@ -143,10 +156,10 @@ const TnComando* TnTabelaComandos::Encontrar(const std::vector<std::string>& pal
     const auto possiveis = Continuacoes(prefixo);
     if (possiveis.empty()) continue;
     const std::string uso = " (use " + Listar(possiveis) + ")";
-    if (n == palavras.size()) throw EArgumentoInvalido("comando incompleto: " + Juntar(prefixo, " ") + uso);
-    throw EArgumentoInvalido("comando desconhecido: " + Juntar(prefixo, " ") + " " + palavras[n] + uso);
+    if (n == palavras.size()) throw EComandoDesconhecido("comando incompleto: " + Juntar(prefixo, " ") + uso);
+    throw EComandoDesconhecido("comando desconhecido: " + Juntar(prefixo, " ") + " " + palavras[n] + uso);
   }
-  throw EArgumentoInvalido("comando desconhecido: " + (palavras.empty() ? std::string() : palavras[0]));
+  throw EComandoDesconhecido("comando desconhecido: " + (palavras.empty() ? std::string() : palavras[0]));
 }
 
 std::vector<std::string> TnTabelaComandos::Continuacoes(const std::vector<std::string>& prefixo) const {
@@ -155,6 +168,14 @@ std::vector<std::string> TnTabelaComandos::Continuacoes(const std::vector<std::s
     if (comando.caminho.size() > prefixo.size() && ComecaCom(comando.caminho, prefixo))
       nomes.push_back(comando.Nome());
   return nomes;
+}
+
+bool TnTabelaComandos::PedeVerbose(const std::vector<std::string>& argumentos) {
+  for (const std::string& palavra : argumentos) {
+    if (palavra == "--") return false;
+    if (palavra == kVerbose.nome) return true;
+  }
+  return false;
 }
 
 TnLinhaComando TnTabelaComandos::Analisar(const std::vector<std::string>& argumentos) const {
@@ -273,4 +294,4 @@ std::string TnTabelaComandos::Ajuda(const TnComando& comando) const {
   return s.str();
 }
 
-}  // namespace host
+}  // namespace fw
