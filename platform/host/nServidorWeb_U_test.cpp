@@ -59,7 +59,11 @@ std::string CookieDe(const httplib::Result& r) {
 // A browser of one person: keeps the session cookie and the CSRF token.
 class TnNavegador {
  public:
-  explicit TnNavegador(int porta) : cliente_("127.0.0.1", porta) {}
+  // Generous waits: a loaded machine answers late, never a test's failure.
+  explicit TnNavegador(int porta) : cliente_("127.0.0.1", porta) {
+    cliente_.set_connection_timeout(std::chrono::seconds(30));
+    cliente_.set_read_timeout(std::chrono::seconds(120));
+  }
 
   httplib::Result Entrar(const std::string& usuario, const std::string& senha) {
     auto r = cliente_.Post("/api/login", json{{"user", usuario}, {"password", senha}}.dump(), "application/json");
@@ -339,6 +343,7 @@ TEST_F(ServidorWebTest, GuessingIsSlowedDownThenLockedAndEachFailureLogged) {
   TnNavegador n = Navegador();
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(Estado(n.Entrar("bia", "errada-" + std::to_string(i))), 401) << i;
   auto espera = n.Entrar("bia", kSenhaBia);
+  ASSERT_TRUE(espera) << httplib::to_string(espera.error());
   EXPECT_EQ(espera->status, 429);
   EXPECT_EQ(Erro(espera), "Muitas tentativas de entrada: aguarde 1 segundo e tente de novo");
   EXPECT_EQ(espera->get_header_value("Retry-After"), "1");
@@ -351,6 +356,7 @@ TEST_F(ServidorWebTest, GuessingIsSlowedDownThenLockedAndEachFailureLogged) {
     AvancarSegundos(60);
   }
   auto bloqueada = n.Entrar("bia", kSenhaBia);
+  ASSERT_TRUE(bloqueada) << httplib::to_string(bloqueada.error());
   EXPECT_EQ(bloqueada->status, 429);
   EXPECT_EQ(Erro(bloqueada), "Entrada bloqueada por excesso de tentativas: tente de novo em 14 minutos");
   AvancarMinutos(14);
@@ -380,6 +386,7 @@ TEST_F(ServidorWebTest, OutsideNamesNeitherForgeLogLinesNorFailTheSignIn) {
     EXPECT_EQ(Erro(r), "Usuário ou senha inválidos");
   }
   auto enorme = n.Entrar(std::string(1 << 20, 'n'), "qualquer-senha");
+  ASSERT_TRUE(enorme) << httplib::to_string(enorme.error());
   EXPECT_EQ(enorme->status, 413);
   for (const std::string& linha : log.Linhas()) {
     EXPECT_THAT(linha, Not(::testing::MatchesRegex("[0-9: .-]+\\[INFO\\] web \\| Entrou: admin1.*")));
@@ -542,6 +549,7 @@ TEST_F(ServidorWebTest, StateChangesNeedTheSessionsCSRFToken) {
   ASSERT_TRUE(r) << httplib::to_string(r.error());
   n.DefinirCSRF(json::parse(r->body).at("csrf").get<std::string>());
   auto forjado = n.Post("/api/test/global/gX", corpo);
+  ASSERT_TRUE(forjado) << httplib::to_string(forjado.error());
   EXPECT_EQ(forjado->status, 403);
   EXPECT_EQ(Erro(forjado), "Token CSRF ausente ou inválido");
   EXPECT_EQ(json::parse(Corpo(n.Get("/api/test/global/gX"))).at("valor"), "");  // nothing changed
@@ -660,9 +668,11 @@ TEST_F(ServidorWebTest, MalformedOrMisdirectedRequestsGetAJSONError) {
 TEST_F(ServidorWebTest, FailuresInsideAHandlerBecomeMessagesNotCrashes) {
   TnNavegador n = Conectado("ana", kSenhaAna);
   auto modulo = n.Get("/api/test/falha/modulo");
+  ASSERT_TRUE(modulo) << httplib::to_string(modulo.error());
   EXPECT_EQ(modulo->status, 500);
   EXPECT_EQ(Erro(modulo), "Empresa não configurada");
   auto campo = n.Get("/api/test/falha/campo");
+  ASSERT_TRUE(campo) << httplib::to_string(campo.error());
   EXPECT_EQ(campo->status, 422);
   EXPECT_EQ(json::parse(campo->body).at("field"), "NOMECARGO");
   EXPECT_EQ(Erro(n.Get("/api/test/falha/abort")), "Cancelado pelo usuário");
@@ -678,6 +688,7 @@ TEST_F(ServidorWebTest, FailuresInsideAHandlerBecomeMessagesNotCrashes) {
 TEST_F(ServidorWebTest, StaticFilesOnlyFromTheWebFolder) {
   TnNavegador n = Navegador();
   auto inicio = n.Get("/");
+  ASSERT_TRUE(inicio) << httplib::to_string(inicio.error());
   ASSERT_EQ(inicio->status, 200);
   EXPECT_EQ(inicio->body, "<h1>entrar</h1>");
   EXPECT_THAT(inicio->get_header_value("Content-Type"), HasSubstr("text/html"));
