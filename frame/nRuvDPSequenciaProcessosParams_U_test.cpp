@@ -14,7 +14,7 @@ namespace {
 void MontarPainel(TnpqPowerParam& p) {
   p.AddItem("pCompetencia", "Competência", {TnTipoCampo::Date}, TnControleParam::Data).SetRequired(true);
   p.AddItem("pTipo", "Tipo", {TnTipoCampo::String, 1}, TnControleParam::Combo).SetNomesValores("Mensal=M;Férias=F");
-  p.AddItem("pObs", "Observação", {TnTipoCampo::String, 100});
+  p.AddItem("pObs", "Observação", {TnTipoCampo::String, 100}, TnControleParam::Memo);
   p.ParamResultado("rTotal");
 }
 

@@ -22,6 +22,7 @@
 #include "nJanelaPrincipalHost_U.h"
 #include "nOperacaoWeb_U.h"
 #include "nSelecaoUsuario_U.h"
+#include "nUsuariosWeb_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValorJSON_U.h"
 
@@ -70,12 +71,7 @@ fw::TnActionList& Actions(fw::TnContextoHost& contexto) {
 bool NaWeb(const fw::TnAction& action) { return action.CriarHTTP() && fw::PodeExecutar(action); }
 
 void ExigirDireito(const fw::TnAction& action, fw::TnPermissao permissao = fw::TnPermissao::Ler) {
-  if (fw::PodeExecutar(action, permissao)) return;
-  const char* para = permissao == fw::TnPermissao::Gravar    ? " para gravar"
-                     : permissao == fw::TnPermissao::Excluir ? " para excluir"
-                                                             : "";
-  throw EApiWeb(403, std::string("Sem permissão") + para + ": " +
-                         (action.Caption().empty() ? action.Nome() : action.Caption()));
+  if (!fw::PodeExecutar(action, permissao)) throw EApiWeb(403, TextoSemPermissao(action, permissao));
 }
 
 fw::TnAction& ActionPermitida(fw::TnContextoHost& contexto, const json& corpo) {

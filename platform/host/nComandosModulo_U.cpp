@@ -24,11 +24,13 @@
 #include "nUsuariosWeb_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValorJSON_U.h"
+#include "nUsuariosWeb_U.h"
 
 namespace host {
 
@@ -44,13 +46,13 @@ constexpr const char* kOpcaoSobrescrever = "--overwrite";
 // script's exit 1 never comes without a word.
 constexpr const char* kCanceladoPelaResposta = "Operação cancelada pela resposta à pergunta";
 
-// The user named by --user, by name in USUARIO, with the rights granted to
-// it (the modules' named rights answer for it); without the option the
-// commands run as no one in particular (code 0).
+// The user named by --user runs the command with its rights, as it would on
+// the web (its grants; an administrator all); without the option the commands
+// run as no one in particular (code 0), rights control off.
 void DefinirUsuario(fw::TnExecucao& execucao) {
   const std::string nome = execucao.argumentos.Valor(kOpcaoUsuario);
   if (nome.empty()) return;
-  const std::optional<TnUsuarioWeb> usuario = UsuarioPeloNome(execucao.contexto.Conexao(), nome);
+  const std::optional<TnUsuarioWeb> usuario = UsuarioDoComando(execucao.contexto.Conexao(), nome);
   if (!usuario) throw fw::EArgumentoInvalido("Usuário não encontrado: " + nome);
   execucao.contexto.DefinirUsuario(usuario->codigo, usuario->nome);
   InstalarDireitos(execucao.contexto, *usuario);
@@ -102,20 +104,40 @@ std::vector<std::string> Resto(fw::TnExecucao& execucao) {
   return {p.begin() + 1, p.end()};
 }
 
-// The class named on the line; one not registered is a bad argument, one
-// whose menu action the selection's switches turned off (the actions are
-// made with the selection) is refused.
-fw::TnDM& CriarClasse(fw::TnExecucao& execucao) {
-  if (!fw::nFindClass(Classe(execucao))) throw fw::EArgumentoInvalido("Classe não registrada: " + Classe(execucao));
-  const fw::TnAction* action =
-      fw::ActionsDoContexto(execucao.contexto).FindAction(fw::NomeActionDaClasse(Classe(execucao)));
-  if (action && !ActionHabilitada(execucao.contexto, *action))
-    throw std::runtime_error(TextoActionDesabilitada(*action));
-  return fw::InstanciasDM(execucao.contexto).CriarDM(Classe(execucao));
+// The class named on the line, opened by its action as the web opens it; one
+// not registered is a bad argument, one switched off by the selection is
+// refused. The user must hold the action's right with
+// the permission the command needs, else it is refused as the web refuses it.
+// A class whose action this host does not offer (a product module not
+// running) is checked against the right it would have. Without --user the
+// class opens as a name alone.
+fw::TnDM& CriarClasse(fw::TnExecucao& execucao, fw::TnPermissao permissao) {
+  const fw::TnMetaClasse* classe = fw::TnRegistroClasse::Processo().Encontrar(Classe(execucao));
+  if (!classe) throw fw::EArgumentoInvalido("Classe não registrada: " + Classe(execucao));
+  // One whose menu action the selection's switches turned off (the actions
+  // are made with the selection) is refused, whoever runs it.
+  const fw::TnAction* habilitada =
+      fw::ActionsDoContexto(execucao.contexto).FindAction(fw::NomeActionDaClasse(classe->Nome()));
+  if (habilitada && !ActionHabilitada(execucao.contexto, *habilitada))
+    throw std::runtime_error(TextoActionDesabilitada(*habilitada));
+  if (!fw::VerificadorDireitos(execucao.contexto).podeExecutar)  // no --user: rights control off
+    return fw::InstanciasDM(execucao.contexto).CriarDM(classe->Nome());
+  const std::string nomeAction = fw::NomeActionDaClasse(classe->Nome());
+  fw::TnAction* action = fw::MontarActionsDoContexto(execucao.contexto).FindAction(nomeAction);
+  if (action && !fw::PodeExecutar(*action, permissao)) throw fw::EAction(TextoSemPermissao(*action, permissao));
+  if (!action && classe->Fatos() && classe->Fatos()->TemAction()) {
+    fw::TnAction fora(nomeAction);
+    fora.SetCaption(std::string(classe->Fatos()->caption))
+        .SetControlaDireito(classe->Fatos()->direito != fw::TnDireitoClasse::NaoControlado);
+    if (classe->Fatos()->direito == fw::TnDireitoClasse::EmprestadoDe)
+      fora.EmprestarDireitoDe(fw::NomeActionDaClasse(classe->Fatos()->direitoDe));
+    if (!fw::PodeExecutar(fora, permissao)) throw fw::EAction(TextoSemPermissao(fora, permissao));
+  }
+  return fw::InstanciasDM(execucao.contexto).CriarDM(classe->Nome(), action);
 }
 
-fw::TnDMClientDataSet& Modulo(fw::TnExecucao& execucao) {
-  fw::TnDM& dm = CriarClasse(execucao);
+fw::TnDMClientDataSet& Modulo(fw::TnExecucao& execucao, fw::TnPermissao permissao) {
+  fw::TnDM& dm = CriarClasse(execucao, permissao);
   auto* modulo = dynamic_cast<fw::TnDMClientDataSet*>(&dm);
   if (!modulo) throw fw::EArgumentoInvalido("A classe " + Classe(execucao) + " não é um cadastro");
   return *modulo;
@@ -203,7 +225,7 @@ void EscreverJSON(fw::TnClientDataSet& ds, std::ostream& saida) {
 
 int ComandoShow(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
-    fw::TnClientDataSet& ds = Modulo(execucao).nClientDataSet();
+    fw::TnClientDataSet& ds = Modulo(execucao, fw::TnPermissao::Ler).nClientDataSet();
     if (execucao.argumentos.Tem(kOpcaoWhere)) {
       ds.SetFilter(execucao.argumentos.Valor(kOpcaoWhere));
       ds.SetFiltered(true);
@@ -224,7 +246,7 @@ int ComandoShow(fw::TnExecucao& execucao) {
 int ComandoInsert(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     const fw::TnParesCampo valores = Pares(Resto(execucao));
-    fw::TnDMClientDataSet& dm = Modulo(execucao);
+    fw::TnDMClientDataSet& dm = Modulo(execucao, fw::TnPermissao::Gravar);
     fw::IncluirRegistro(dm, valores);
     execucao.saida << "Incluído: " << fw::TextoChave(dm) << '\n';
     return kSaidaSucesso;
@@ -236,7 +258,7 @@ int ComandoUpdate(fw::TnExecucao& execucao) {
     const fw::TnParesCampo chave = Pares(Resto(execucao));
     const fw::TnParesCampo valores = Pares(execucao.argumentos.Valores(kOpcaoSet));
     if (valores.empty()) throw fw::EArgumentoInvalido("Informe os campos a alterar com --set NOME=VALOR");
-    fw::TnDMClientDataSet& dm = Modulo(execucao);
+    fw::TnDMClientDataSet& dm = Modulo(execucao, fw::TnPermissao::Gravar);
     fw::AlterarRegistro(dm, chave, valores);
     execucao.saida << "Alterado: " << fw::TextoChave(dm) << '\n';
     return kSaidaSucesso;
@@ -246,7 +268,7 @@ int ComandoUpdate(fw::TnExecucao& execucao) {
 int ComandoDelete(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     const fw::TnParesCampo chave = Pares(Resto(execucao));
-    fw::TnDMClientDataSet& dm = Modulo(execucao);
+    fw::TnDMClientDataSet& dm = Modulo(execucao, fw::TnPermissao::Excluir);
     fw::ExcluirRegistro(dm, chave);
     execucao.saida << "Excluído\n";
     return kSaidaSucesso;
@@ -286,7 +308,7 @@ void EntregarArquivos(fw::TnExecucao& execucao, std::uint64_t antes) {
 int ComandoRun(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     const fw::TnParesCampo parametros = Pares(execucao.argumentos.Valores(kOpcaoParam));
-    fw::TnDM& dm = CriarClasse(execucao);
+    fw::TnDM& dm = CriarClasse(execucao, fw::TnPermissao::Ler);
     if (!dynamic_cast<fw::ITnProcessoExecutavel*>(&dm))
       throw fw::EArgumentoInvalido("A classe " + Classe(execucao) + " não é um processo");
     const auto antes = fw::ArquivosOferecidos(execucao.contexto).Contagem();

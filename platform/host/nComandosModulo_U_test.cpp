@@ -31,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 const fw::TnRegistroDeclaracoes kTabela("platform/host", "tests/comandosmodulo.tbl", R"(
 ENTRY TSTCLICODIGO INTEGER "Código" AUTOINC MIN 1 MAX 999 END
@@ -89,6 +90,13 @@ class TstCliReajuste : public fw::TnDMPowerParam {
   }
 };
 
+// The cargos and the raise again, each behind a right of its own, as a menu
+// item of every host.
+constexpr fw::TnFatosClasse kFatosProtegido{
+    .categoria = {"01 Cadastros"}, .caption = "Cargos Protegidos", .modulo = 0, .tabela = "TSTCLICARGO"};
+constexpr fw::TnFatosClasse kFatosReajusteProtegido{
+    .categoria = {"01 Cadastros"}, .caption = "Reajuste Protegido", .modulo = 0};
+
 class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTeste {
  protected:
   ComandosModuloTest() {
@@ -100,17 +108,32 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     // --user reads the user with its rights, as a sign-in does.
     for (const char* t : {"USUARIO", "USUARIODIREITO", "USUARIOSELECAO"})
       conexao->Executar(fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela(t), 0));
-    conexao->Executar("INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO) VALUES (7, 'ana')");
+    // ana administers; bia reads the protected registry, caio does
+    // everything in it and runs its process, duda holds nothing, eva is
+    // switched off.
+    conexao->Executar(
+        "INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO, ADMINISTRADOR, DESATIVADO) VALUES (7, 'ana', '1', '0')");
+    for (const char* u : {"8, 'bia', '0', '0'", "9, 'caio', '0', '0'", "10, 'duda', '0', '0'", "11, 'eva', '0', '1'"})
+      conexao->Executar(std::string("INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO, ADMINISTRADOR, DESATIVADO) VALUES (") +
+                        u + ")");
+    for (const char* d : {"8, 'actTstCliProtegido', '8'", "9, 'actTstCliProtegido', '56'",
+                          "9, 'actTstCliReajusteProtegido', '56'", "11, 'actTstCliProtegido', '56'"})
+      conexao->Executar(std::string("INSERT INTO USUARIODIREITO (CODIGOUSUARIO, NOMEDIREITO, VALOR) VALUES (") + d +
+                        ")");
     fw::nRegisterClass(cargo_);
     fw::nRegisterClass(reajuste_);
     fw::nRegisterClass(funcao_);
     fw::nRegisterClass(consulta_);
+    fw::nRegisterClass(protegido_);
+    fw::nRegisterClass(reajusteProtegido_);
   }
   ~ComandosModuloTest() override {
     fw::nUnRegisterClass(cargo_);
     fw::nUnRegisterClass(reajuste_);
     fw::nUnRegisterClass(funcao_);
     fw::nUnRegisterClass(consulta_);
+    fw::nUnRegisterClass(protegido_);
+    fw::nUnRegisterClass(reajusteProtegido_);
     unsetenv("TAVIREL_PLUGIN_DIR");
   }
   std::string Cargos() {
@@ -122,6 +145,8 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
   fw::TnMetaClasseDe<TstCliReajuste> reajuste_{"TstCliReajuste"};
   fw::TnMetaClasseDe<TstCliFuncao> funcao_{"TstCliFuncao"};
   fw::TnMetaClasseDe<TstCliCargoConsulta> consulta_{"TstCliCargoConsulta"};
+  fw::TnMetaClasseDe<TstCliCargo> protegido_{"TstCliProtegido", &kFatosProtegido};
+  fw::TnMetaClasseDe<TstCliReajuste> reajusteProtegido_{"TstCliReajusteProtegido", &kFatosReajusteProtegido};
 };
 
 TEST_F(ComandosModuloTest, IncluiAlteraEExcluiPeloCadastro) {
@@ -129,7 +154,7 @@ TEST_F(ComandosModuloTest, IncluiAlteraEExcluiPeloCadastro) {
             kSaidaSucesso)
       << erros_.str();
   EXPECT_EQ(saida_.str(), "Incluído: CODIGOCARGO=1\n");  // the code the registry proposed
-  ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Auxiliar", "SALARIO=1518.00", "--user", "ana"}),
+  ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Auxiliar", "SALARIO=1518,00", "--user", "ana"}),
             kSaidaSucesso);
   ASSERT_EQ(Tavirel({"update", "TstCliCargo", "CODIGOCARGO=2", "--set", "NOMECARGO=Auxiliar II"}), kSaidaSucesso)
       << erros_.str();
@@ -302,6 +327,53 @@ TEST_F(ComandosModuloTest, AlteraEExcluiSoPelaChaveCompleta) {
       << erros_.str();
   EXPECT_EQ(Tavirel({"show", "TstCliFuncao", "--format", "csv"}), kSaidaSucesso);
   EXPECT_EQ(saida_.str(), "CODIGOEMPRESA,CODIGOFUNCAO,CBO\n1,10,411005\n2,10,999999\n");
+}
+
+// --user runs the command with that user's rights, as the web: the grants of
+// USUARIODIREITO by the permission each command needs, an administrator
+// everything, refused with the web's message and nothing written.
+TEST_F(ComandosModuloTest, UsuarioComOsDireitosDaWeb) {
+  ASSERT_EQ(Tavirel({"insert", "TstCliProtegido", "NOMECARGO=Analista", "SALARIO=1000"}), kSaidaSucesso)
+      << erros_.str();  // without --user rights control is off
+  struct Caso {
+    std::string usuario;
+    std::vector<std::string> comando;
+    int codigo;
+    std::string erro;  // empty: runs
+  };
+  const std::vector<std::string> mostrar = {"show", "TstCliProtegido"};
+  const std::vector<std::string> incluir = {"insert", "TstCliProtegido", "NOMECARGO=Outro"};
+  const std::vector<std::string> alterar = {"update", "TstCliProtegido", "CODIGOCARGO=1", "--set", "SALARIO=2.000"};
+  const std::vector<std::string> excluir = {"delete", "TstCliProtegido", "CODIGOCARGO=9"};
+  const std::vector<std::string> executar = {"run", "TstCliReajusteProtegido", "--param", "pPercentual=0",
+                                             "--answer", "Sim"};
+  const std::string semGravar = "tavirel: Sem permissão para gravar: Cargos Protegidos\n";
+  for (const Caso& c : std::vector<Caso>{
+           {"ana", mostrar, kSaidaSucesso, ""},
+           {"ana", executar, kSaidaSucesso, ""},
+           {"bia", mostrar, kSaidaSucesso, ""},
+           {"bia", incluir, kSaidaFalha, semGravar},
+           {"bia", alterar, kSaidaFalha, semGravar},
+           {"bia", excluir, kSaidaFalha, "tavirel: Sem permissão para excluir: Cargos Protegidos\n"},
+           {"bia", executar, kSaidaFalha, "tavirel: Sem permissão: Reajuste Protegido\n"},
+           {"caio", alterar, kSaidaSucesso, ""},
+           {"caio", executar, kSaidaSucesso, ""},
+           {"duda", mostrar, kSaidaFalha, "tavirel: Sem permissão: Cargos Protegidos\n"},
+           {"duda", incluir, kSaidaFalha, semGravar},
+           {"duda", {"show", "TstCliCargo"}, kSaidaSucesso, ""},  // no right to hold
+           {"ninguem", mostrar, kSaidaArgumentos, "Usuário não encontrado: ninguem"},
+           {"eva", mostrar, kSaidaFalha, "tavirel: O usuário eva está desativado\n"},
+       }) {
+    std::vector<std::string> argumentos = c.comando;
+    argumentos.insert(argumentos.end(), {"--user", c.usuario});
+    SCOPED_TRACE(c.usuario + " " + c.comando[0]);
+    EXPECT_EQ(Tavirel(argumentos), c.codigo) << erros_.str();
+    if (c.erro.empty())
+      EXPECT_THAT(erros_.str(), Not(HasSubstr("tavirel:")));
+    else
+      EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
+  }
+  EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista,2000.00,\n");  // caio's update alone
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ int ComandoUserRights(fw::TnExecucao& execucao) {
   std::optional<TnUsuarioWeb> usuario;
   if (!p.empty()) {
     ExigirUsuario(conexao, p[0]);
-    usuario = UsuarioPeloNome(conexao, p[0]);
+    usuario = UsuarioDoComando(conexao, p[0]);
   }
   for (const fw::TnAction* a : DireitosNomeados(fw::MontarActionsDoContexto(execucao.contexto))) {
     execucao.saida << fw::CaminhoSemOrdem(a->Categoria()) << '\\' << a->Caption() << " [" << a->Nome() << ']';

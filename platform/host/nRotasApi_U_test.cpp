@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <map>
 #include <thread>
@@ -37,10 +38,17 @@ TABLE TSTROTLOTE "Lotes"
 TABLE TSTROTCARGO "Cargos"
   CODIGOCARGO INTEGER NOT NULL "Código"
   NOMECARGO VARCHAR(40) "Nome"
+  REVISAO TIMESTAMP "Revisão"
   KEY CODIGOCARGO
 )");
 
 class TstRotCargo : public fw::TnDMClientDataSet {
+ public:
+  std::string TabelaPrincipal() const override { return "TSTROTCARGO"; }
+};
+
+// The cargos' lookup twin: the same rows, read only.
+class TstRotCargoConsulta : public fw::TnDMConsulta {
  public:
   std::string TabelaPrincipal() const override { return "TSTROTCARGO"; }
 };
@@ -59,6 +67,7 @@ class TstRotFechamento : public fw::TnDMPowerParam {
 
 constexpr const char* kAcao = "actTstRotFechamento";
 constexpr const char* kAcaoCargo = "actTstRotCargo";
+constexpr const char* kAcaoConsulta = "actTstRotCargoConsulta";
 
 // A server without sockets over a fresh database: ana may do everything, bia
 // nothing; a question unanswered for `limite` takes its cancel button.
@@ -75,18 +84,24 @@ class RotasApiTest : public ::testing::Test {
     }
     fw::nRegisterClass(meta_);
     fw::nRegisterClass(metaCargo_);
+    fw::nRegisterClass(metaConsulta_);
     TnConfigServidorWeb config;
     config.banco = banco_;
     config.prepararContexto = [](fw::TnContextoHost& contexto, const TnUsuarioWeb&) {
       fw::ActionsDoContexto(contexto).Adicionar(kAcao).SetCaption("Fechamento de Lote").SetClasseDM(
           "TstRotFechamento");
       fw::ActionsDoContexto(contexto).Adicionar(kAcaoCargo).SetCaption("Cargos").SetClasseDM("TstRotCargo");
+      fw::ActionsDoContexto(contexto)
+          .Adicionar(kAcaoConsulta)
+          .SetCaption("Consulta de Cargos")
+          .SetClasseDM("TstRotCargoConsulta");
     };
     servidor_ = std::make_unique<TnServidorWeb>(std::move(config));
     AdicionarRotasApi(*servidor_, {.esperaResposta = 10s, .limitePergunta = limite});
   }
   ~RotasApiTest() override {
     servidor_.reset();
+    fw::nUnRegisterClass(metaConsulta_);
     fw::nUnRegisterClass(metaCargo_);
     fw::nUnRegisterClass(meta_);
   }
@@ -138,6 +153,7 @@ class RotasApiTest : public ::testing::Test {
   std::string banco_;
   fw::TnMetaClasseDe<TstRotFechamento> meta_{"TstRotFechamento"};
   fw::TnMetaClasseDe<TstRotCargo> metaCargo_{"TstRotCargo"};
+  fw::TnMetaClasseDe<TstRotCargoConsulta> metaConsulta_{"TstRotCargoConsulta"};
   std::unique_ptr<TnServidorWeb> servidor_;
 };
 
@@ -223,6 +239,113 @@ TEST_F(RotasApiTest, GravarEExcluirSoComOValorQueOsConcede) {
   }
   auto conexao = fw::TnDMConexao::Conectar(banco_);
   EXPECT_EQ(fw::PegarQtdRegistro(*conexao, "TSTROTCARGO", "CODIGOCARGO"), 2);  // 40 and 56 deleted one each
+}
+
+void InserirCargos(const std::string& banco, int quantos) {
+  auto conexao = fw::TnDMConexao::Conectar(banco);
+  for (int codigo = 1; codigo <= quantos; ++codigo)
+    conexao->Executar("INSERT INTO TSTROTCARGO (CODIGOCARGO, NOMECARGO) VALUES (:C, 'Cargo')", {{"C", codigo}});
+}
+
+// A browser on loopback: the session's cookie and CSRF token on every request.
+class TnNavegadorApi {
+ public:
+  explicit TnNavegadorApi(int porta) : cliente_("127.0.0.1", porta) {}
+  void Entrar(const std::string& usuario, const std::string& senha) {
+    auto r = cliente_.Post("/api/login", json{{"user", usuario}, {"password", senha}}.dump(), "application/json");
+    ASSERT_TRUE(r) << httplib::to_string(r.error());
+    ASSERT_EQ(r->status, 200) << r->body;
+    const std::string cookie = r->get_header_value("Set-Cookie");
+    cabecalhos_ = {{"Cookie", cookie.substr(0, cookie.find(';'))},
+                   {"X-CSRF-Token", json::parse(r->body).at("csrf").get<std::string>()}};
+  }
+  // The answer's status and body; -1 and null when none came.
+  std::pair<int, json> Post(const std::string& caminho, const json& corpo = json::object()) {
+    auto r = cliente_.Post(caminho, cabecalhos_, corpo.dump(), "application/json");
+    if (!r) {
+      ADD_FAILURE() << caminho << ": sem resposta, " << httplib::to_string(r.error());
+      return {-1, nullptr};
+    }
+    return {r->status, json::parse(r->body)};
+  }
+  // Opens the registry and edits its first row.
+  std::string AbrirEEditar(const std::string& acao) {
+    const std::string instancia = Post("/api/modules/" + acao).second["result"].value("instance", "");
+    EXPECT_EQ(Post("/api/instances/" + instancia + "/edit", {{"recNo", 1}}).first, 200);
+    return instancia;
+  }
+
+ private:
+  httplib::Client cliente_;
+  httplib::Headers cabecalhos_;
+};
+
+// Two sessions read the same row and both save the name: the second is
+// refused with the framework's message, and the first one's name stays.
+TEST_F(RotasApiTest, GravacaoSobreAlteracaoDeOutraSessaoRecusada) {
+  InserirCargos(banco_, 1);
+  const int porta = servidor_->Iniciar("127.0.0.1", 0);
+  TnNavegadorApi ana(porta), outra(porta);
+  ana.Entrar("ana", "senha-ana");
+  outra.Entrar("ana", "senha-ana");
+  const std::string primeira = ana.AbrirEEditar(kAcaoCargo), segunda = outra.AbrirEEditar(kAcaoCargo);
+  auto gravar = [](TnNavegadorApi& n, const std::string& instancia, const std::string& nome) {
+    EXPECT_EQ(n.Post("/api/instances/" + instancia + "/setField", {{"name", "NOMECARGO"}, {"text", nome}}).first, 200);
+    return n.Post("/api/instances/" + instancia + "/apply");
+  };
+  const auto [status1, corpo1] = gravar(ana, primeira, "Analista");
+  EXPECT_EQ(status1, 200) << corpo1.dump();
+  EXPECT_EQ(corpo1["state"], "done") << corpo1.dump();
+  const auto [status2, corpo2] = gravar(outra, segunda, "Auxiliar");
+  EXPECT_NE(corpo2.value("state", ""), "done") << status2 << " " << corpo2.dump();
+  EXPECT_THAT(corpo2.dump(), HasSubstr("Registro não encontrado ou alterado por outro usuário"));
+  auto conexao = fw::TnDMConexao::Conectar(banco_);
+  EXPECT_EQ(fw::PegarValorCampo(*conexao, "TSTROTCARGO", "NOMECARGO", "CODIGOCARGO = 1").ComoString(), "Analista");
+  servidor_->Parar();
+}
+
+// A date-time typed with its time keeps it through the form, back in the
+// form's text and in the row saved; without one it is midnight.
+TEST_F(RotasApiTest, DataHoraDigitadaGuardaAHora) {
+  InserirCargos(banco_, 1);
+  const TnSessao ana = Entrar("ana", "senha-ana");
+  const std::string instancia =
+      PedirJSON(ana, "POST", std::string("/api/modules/") + kAcaoCargo, "{}")["result"]["instance"];
+  const std::string base = "/api/instances/" + instancia + "/";
+  PedirJSON(ana, "POST", base + "edit", R"({"recNo": 1})");
+  for (const auto& [digitado, texto] : std::vector<std::pair<std::string, std::string>>{
+           {"15/03/2025 08:30", "15/03/2025 08:30:00"},
+           {"15/03/2025 08:30:45", "15/03/2025 08:30:45"},
+           {"15/03/2025", "15/03/2025 00:00:00"}}) {
+    SCOPED_TRACE(digitado);
+    const json form =
+        PedirJSON(ana, "POST", base + "setField", json{{"name", "REVISAO"}, {"text", digitado}}.dump());
+    EXPECT_EQ(form["result"]["values"]["REVISAO"]["text"], texto) << form.dump();
+  }
+  PedirJSON(ana, "POST", base + "setField", R"({"name": "REVISAO", "text": "15/03/2025 08:30:45"})");
+  EXPECT_EQ(PedirJSON(ana, "POST", base + "apply", "{}")["state"], "done");
+  auto conexao = fw::TnDMConexao::Conectar(banco_);
+  EXPECT_EQ(fw::PegarValorCampo(*conexao, "TSTROTCARGO", "REVISAO", "CODIGOCARGO = 1").ComoDataHora(),
+            fw::TnDataHora::DeComponentes(2025, 3, 15, 8, 30, 45));
+}
+
+// A lookup twin opened through the API shows the rows and refuses every
+// write: insert, edit and delete, nothing changed.
+TEST_F(RotasApiTest, ConsultaRecusaEscritaPelaApi) {
+  InserirCargos(banco_, 2);
+  const TnSessao ana = Entrar("ana", "senha-ana");
+  const json aberto = PedirJSON(ana, "POST", std::string("/api/modules/") + kAcaoConsulta, "{}");
+  const std::string instancia = aberto["result"]["instance"];
+  EXPECT_EQ(PedirJSON(ana, "GET", "/api/instances/" + instancia + "/rows")["result"]["rows"].size(), 2u);
+  for (const auto& [op, corpo] : std::vector<std::pair<std::string, std::string>>{
+           {"insert", "{}"}, {"edit", R"({"recNo": 1})"}, {"delete", R"({"recNo": 1})"}}) {
+    SCOPED_TRACE(op);
+    const TnRespostaWeb r = Pedir(ana, "POST", "/api/instances/" + instancia + "/" + op, corpo);
+    EXPECT_THAT(r.corpo, HasSubstr("somente leitura"));
+    EXPECT_NE(json::parse(r.corpo).value("state", ""), "done") << r.corpo;
+  }
+  auto conexao = fw::TnDMConexao::Conectar(banco_);
+  EXPECT_EQ(fw::PegarQtdRegistro(*conexao, "TSTROTCARGO", "CODIGOCARGO", "NOMECARGO = 'Cargo'"), 2);
 }
 
 // A memória de uma sessão tem limite: 64 telas abertas, e fechando uma abre-se outra.

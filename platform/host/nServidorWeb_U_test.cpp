@@ -38,7 +38,19 @@ using ::testing::Not;
 constexpr const char* kSenhaAna = "senha-da-ana";
 constexpr const char* kSenhaBia = "senha-da-bia";
 
+// A request the server never answered (dropped under load) fails the test
+// here instead of being read through a null response.
+int Estado(const httplib::Result& r) {
+  if (!r) {
+    ADD_FAILURE() << "sem resposta: " << httplib::to_string(r.error());
+    return -1;
+  }
+  return r->status;
+}
+std::string Corpo(const httplib::Result& r) { return r ? r->body : std::string(); }
+
 std::string CookieDe(const httplib::Result& r) {
+  if (!r) return {};
   const std::string cabecalho = r->get_header_value("Set-Cookie");
   const size_t fim = cabecalho.find(';');
   return cabecalho.substr(0, fim);
@@ -47,11 +59,10 @@ std::string CookieDe(const httplib::Result& r) {
 // A browser of one person: keeps the session cookie and the CSRF token.
 class TnNavegador {
  public:
-  // A sign-in hashes a password: on a loaded machine that can outlast the
-  // client's default five seconds, which is not what these tests look at.
+  // Generous waits: a loaded machine answers late, never a test's failure.
   explicit TnNavegador(int porta) : cliente_("127.0.0.1", porta) {
-    cliente_.set_read_timeout(std::chrono::seconds(60));
-    cliente_.set_write_timeout(std::chrono::seconds(60));
+    cliente_.set_connection_timeout(std::chrono::seconds(30));
+    cliente_.set_read_timeout(std::chrono::seconds(120));
   }
 
   httplib::Result Entrar(const std::string& usuario, const std::string& senha) {
@@ -88,7 +99,10 @@ class TnNavegador {
   std::string cookie_, csrf_;
 };
 
-std::string Erro(const httplib::Result& r) { return json::parse(r->body).at("error").get<std::string>(); }
+std::string Erro(const httplib::Result& r) {
+  if (!r) return {};
+  return json::parse(r->body).at("error").get<std::string>();
+}
 
 // A bare TCP connection to the server: what a browser never is.
 class TnSocket {
@@ -235,7 +249,7 @@ class ServidorWebTest : public ::testing::Test {
   TnNavegador Conectado(const std::string& usuario, const std::string& senha) {
     TnNavegador n = Navegador();
     auto r = n.Entrar(usuario, senha);
-    EXPECT_EQ(r->status, 200) << r->body;
+    EXPECT_EQ(Estado(r), 200) << Corpo(r);
     return n;
   }
   void AvancarMinutos(int minutos) { segundos_ += minutos * 60; }
@@ -269,6 +283,7 @@ TEST_F(ServidorWebTest, HealthAnswersWithoutSession) {
 TEST_F(ServidorWebTest, LoginSetsAStrictHttpOnlyCookieAndGivesTheCSRFToken) {
   TnNavegador n = Navegador();
   auto r = n.Entrar("ana", kSenhaAna);
+  ASSERT_TRUE(r) << httplib::to_string(r.error());
   ASSERT_EQ(r->status, 200);
   const std::string cookie = r->get_header_value("Set-Cookie");
   EXPECT_THAT(cookie, HasSubstr("HttpOnly"));
@@ -289,6 +304,7 @@ TEST_F(ServidorWebTest, WrongPasswordAndUnknownUserGetTheSameRefusal) {
   auto desconhecido = n.Entrar("ninguem", kSenhaAna);
   auto vazia = n.Entrar("ana", "");
   for (const auto* r : {&errada, &desconhecido, &vazia}) {
+    ASSERT_TRUE(*r) << httplib::to_string(r->error());
     EXPECT_EQ((*r)->status, 401);
     EXPECT_EQ(Erro(*r), "Usuário ou senha inválidos");
     EXPECT_FALSE((*r)->has_header("Set-Cookie"));
@@ -304,8 +320,8 @@ TEST_F(ServidorWebTest, SignInsPastTheCapEndThatUsersOldestSessionOnly) {
   for (int i = 0; i < 10; ++i) bias.push_back(Conectado("bia", kSenhaBia));
   TnNavegador ana = Conectado("ana", kSenhaAna);
   EXPECT_EQ(servidor_->Sessoes().QuantidadeDoUsuario(2), 8u);
-  for (size_t i = 0; i < bias.size(); ++i) EXPECT_EQ(bias[i].Get("/api/session")->status, i < 2 ? 401 : 200) << i;
-  EXPECT_EQ(ana.Get("/api/session")->status, 200);
+  for (size_t i = 0; i < bias.size(); ++i) EXPECT_EQ(Estado(bias[i].Get("/api/session")), i < 2 ? 401 : 200) << i;
+  EXPECT_EQ(Estado(ana.Get("/api/session")), 200);
   EXPECT_EQ(servidor_->Sessoes().Quantidade(), 9u);
 }
 
@@ -313,10 +329,10 @@ TEST_F(ServidorWebTest, SessionEndsAtItsLifetimeHoweverUsed) {
   TnNavegador n = Conectado("ana", kSenhaAna);
   for (int i = 0; i < 36; ++i) {  // 12 hours, used every 20 minutes
     AvancarMinutos(20);
-    ASSERT_EQ(n.Get("/api/session")->status, 200) << i;
+    ASSERT_EQ(Estado(n.Get("/api/session")), 200) << i;
   }
   AvancarSegundos(1);
-  EXPECT_EQ(n.Get("/api/session")->status, 401);
+  EXPECT_EQ(Estado(n.Get("/api/session")), 401);
 }
 
 // The figures: three free failures, then the 4th makes the name wait 1 s;
@@ -325,24 +341,26 @@ TEST_F(ServidorWebTest, SessionEndsAtItsLifetimeHoweverUsed) {
 TEST_F(ServidorWebTest, GuessingIsSlowedDownThenLockedAndEachFailureLogged) {
   TnLogDoTeste log;
   TnNavegador n = Navegador();
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(n.Entrar("bia", "errada-" + std::to_string(i))->status, 401) << i;
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(Estado(n.Entrar("bia", "errada-" + std::to_string(i))), 401) << i;
   auto espera = n.Entrar("bia", kSenhaBia);
+  ASSERT_TRUE(espera) << httplib::to_string(espera.error());
   EXPECT_EQ(espera->status, 429);
   EXPECT_EQ(Erro(espera), "Muitas tentativas de entrada: aguarde 1 segundo e tente de novo");
   EXPECT_EQ(espera->get_header_value("Retry-After"), "1");
-  EXPECT_EQ(Navegador().Entrar("ana", kSenhaAna)->status, 200);  // another name is not slowed down
+  EXPECT_EQ(Estado(Navegador().Entrar("ana", kSenhaAna)), 200);  // another name is not slowed down
   AvancarSegundos(1);
-  EXPECT_EQ(n.Entrar("bia", kSenhaBia)->status, 200);  // and the count starts over
+  EXPECT_EQ(Estado(n.Entrar("bia", kSenhaBia)), 200);  // and the count starts over
 
   for (int i = 1; i <= 10; ++i) {
-    EXPECT_EQ(n.Entrar("bia", "errada")->status, 401) << i;
+    EXPECT_EQ(Estado(n.Entrar("bia", "errada")), 401) << i;
     AvancarSegundos(60);
   }
   auto bloqueada = n.Entrar("bia", kSenhaBia);
+  ASSERT_TRUE(bloqueada) << httplib::to_string(bloqueada.error());
   EXPECT_EQ(bloqueada->status, 429);
   EXPECT_EQ(Erro(bloqueada), "Entrada bloqueada por excesso de tentativas: tente de novo em 14 minutos");
   AvancarMinutos(14);
-  EXPECT_EQ(n.Entrar("bia", kSenhaBia)->status, 200);
+  EXPECT_EQ(Estado(n.Entrar("bia", kSenhaBia)), 200);
 
   const std::string texto = log.Texto();
   EXPECT_THAT(texto, HasSubstr(
@@ -368,6 +386,7 @@ TEST_F(ServidorWebTest, OutsideNamesNeitherForgeLogLinesNorFailTheSignIn) {
     EXPECT_EQ(Erro(r), "Usuário ou senha inválidos");
   }
   auto enorme = n.Entrar(std::string(1 << 20, 'n'), "qualquer-senha");
+  ASSERT_TRUE(enorme) << httplib::to_string(enorme.error());
   EXPECT_EQ(enorme->status, 413);
   for (const std::string& linha : log.Linhas()) {
     EXPECT_THAT(linha, Not(::testing::MatchesRegex("[0-9: .-]+\\[INFO\\] web \\| Entrou: admin1.*")));
@@ -376,7 +395,7 @@ TEST_F(ServidorWebTest, OutsideNamesNeitherForgeLogLinesNorFailTheSignIn) {
   const std::string texto = log.Texto();
   EXPECT_THAT(texto, HasSubstr("usuário \"x\\n[INFO] web | Entrou: admin1\" de 127.0.0.1"));
   EXPECT_THAT(texto, HasSubstr(" bytes cortados]\" de 127.0.0.1"));
-  EXPECT_EQ(n.Get("/api/health")->status, 200);
+  EXPECT_EQ(Estado(n.Get("/api/health")), 200);
 }
 
 // Another process switches the user off or sets a new password: within the
@@ -387,16 +406,16 @@ TEST_F(ServidorWebTest, SwitchedOffUserOrNewPasswordEndsTheSessionsOpenedBefore)
   auto conexao = fw::TnDMConexao::Conectar(banco_);
   DefinirUsuarioAtivo(*conexao, "bia", false);
   DefinirSenha(*conexao, "ana", "nova-senha-da-ana", CustoSenhaMinimo());
-  EXPECT_EQ(bia.Get("/api/session")->status, 200);  // not yet checked
+  EXPECT_EQ(Estado(bia.Get("/api/session")), 200);  // not yet checked
   AvancarSegundos(15);
-  EXPECT_EQ(bia.Get("/api/session")->status, 401);
-  EXPECT_EQ(ana.Get("/api/session")->status, 401);
+  EXPECT_EQ(Estado(bia.Get("/api/session")), 401);
+  EXPECT_EQ(Estado(ana.Get("/api/session")), 401);
   EXPECT_EQ(servidor_->Sessoes().Quantidade(), 0u);
-  EXPECT_EQ(Navegador().Entrar("bia", kSenhaBia)->status, 401);
-  EXPECT_EQ(Navegador().Entrar("ana", kSenhaAna)->status, 401);
+  EXPECT_EQ(Estado(Navegador().Entrar("bia", kSenhaBia)), 401);
+  EXPECT_EQ(Estado(Navegador().Entrar("ana", kSenhaAna)), 401);
   TnNavegador anaDeNovo = Conectado("ana", "nova-senha-da-ana");
   AvancarSegundos(15);
-  EXPECT_EQ(anaDeNovo.Get("/api/session")->status, 200);
+  EXPECT_EQ(Estado(anaDeNovo.Get("/api/session")), 200);
 }
 
 // Connections that send nothing wait in the system, not in a thread, and
@@ -411,7 +430,7 @@ TEST_F(ServidorWebTest, IdleAndSlowConnectionsDoNotHoldUpASignedInClient) {
     c.esperaLeitura = std::chrono::seconds(30);
   });
   TnNavegador cliente(servidor->Porta());
-  ASSERT_EQ(cliente.Entrar("ana", kSenhaAna)->status, 200);
+  ASSERT_EQ(Estado(cliente.Entrar("ana", kSenhaAna)), 200);
   std::vector<std::unique_ptr<TnSocket>> ociosos, lentos;
   for (int i = 0; i < 40; ++i) ociosos.push_back(std::make_unique<TnSocket>(servidor->Porta()));
   for (int i = 0; i < 8; ++i) {
@@ -439,7 +458,7 @@ TEST_F(ServidorWebTest, ConnectionThatSendsNothingIsDropped) {
   ASSERT_TRUE(ocioso.Conectado());
   ASSERT_TRUE(ocioso.FechadoPeloServidor(std::chrono::seconds(30)));
   EXPECT_EQ(ocioso.LerTudo(), "");
-  EXPECT_EQ(TnNavegador(servidor->Porta()).Get("/api/health")->status, 200);
+  EXPECT_EQ(Estado(TnNavegador(servidor->Porta()).Get("/api/health")), 200);
 }
 
 // A page of another site whose name was pointed at this machine names that
@@ -501,9 +520,10 @@ TEST(HostAceitoTest, ListenAddressLoopbackAnyAddressOnEveryInterfaceAndConfigure
 }
 
 TEST_F(ServidorWebTest, SessionNeedsTheCookie) {
-  EXPECT_EQ(Navegador().Get("/api/session")->status, 401);
+  EXPECT_EQ(Estado(Navegador().Get("/api/session")), 401);
   TnNavegador n = Conectado("bia", kSenhaBia);
   auto r = n.Get("/api/session");
+  ASSERT_TRUE(r) << httplib::to_string(r.error());
   ASSERT_EQ(r->status, 200);
   const json corpo = json::parse(r->body);
   EXPECT_EQ(corpo.at("user"), "bia");
@@ -516,44 +536,49 @@ TEST_F(ServidorWebTest, ForgedCookieIsRefused) {
   std::string forjado = n.Cookie();
   forjado.back() = forjado.back() == '0' ? '1' : '0';
   auto r = n.Cliente().Get("/api/session", {{"Cookie", forjado}});
+  ASSERT_TRUE(r) << httplib::to_string(r.error());
   EXPECT_EQ(r->status, 401);
 }
 
 TEST_F(ServidorWebTest, StateChangesNeedTheSessionsCSRFToken) {
   TnNavegador n = Conectado("ana", kSenhaAna);
   const std::string corpo = R"({"valor":"7"})";
-  EXPECT_EQ(n.Post("/api/test/global/gX", corpo, false)->status, 403);
+  EXPECT_EQ(Estado(n.Post("/api/test/global/gX", corpo, false)), 403);
   TnNavegador outro = Conectado("bia", kSenhaBia);  // a real token, of another session
   auto r = outro.Get("/api/session");
+  ASSERT_TRUE(r) << httplib::to_string(r.error());
   n.DefinirCSRF(json::parse(r->body).at("csrf").get<std::string>());
   auto forjado = n.Post("/api/test/global/gX", corpo);
+  ASSERT_TRUE(forjado) << httplib::to_string(forjado.error());
   EXPECT_EQ(forjado->status, 403);
   EXPECT_EQ(Erro(forjado), "Token CSRF ausente ou inválido");
-  EXPECT_EQ(json::parse(n.Get("/api/test/global/gX")->body).at("valor"), "");  // nothing changed
+  EXPECT_EQ(json::parse(Corpo(n.Get("/api/test/global/gX"))).at("valor"), "");  // nothing changed
 
-  n.DefinirCSRF(json::parse(n.Get("/api/session")->body).at("csrf").get<std::string>());
-  EXPECT_EQ(n.Post("/api/test/global/gX", corpo)->status, 200);
-  EXPECT_EQ(json::parse(n.Get("/api/test/global/gX")->body).at("valor"), "7");
+  n.DefinirCSRF(json::parse(Corpo(n.Get("/api/session"))).at("csrf").get<std::string>());
+  EXPECT_EQ(Estado(n.Post("/api/test/global/gX", corpo)), 200);
+  EXPECT_EQ(json::parse(Corpo(n.Get("/api/test/global/gX"))).at("valor"), "7");
 }
 
 TEST_F(ServidorWebTest, LogoutEndsTheSessionAndItsContext) {
   TnNavegador n = Conectado("ana", kSenhaAna);
-  EXPECT_EQ(n.Post("/api/logout", "", false)->status, 403);  // logout changes state too
+  EXPECT_EQ(Estado(n.Post("/api/logout", "", false)), 403);  // logout changes state too
   auto r = n.Post("/api/logout");
+  ASSERT_TRUE(r) << httplib::to_string(r.error());
   ASSERT_EQ(r->status, 200);
   EXPECT_THAT(r->get_header_value("Set-Cookie"), HasSubstr("Max-Age=0"));
   EXPECT_EQ(servidor_->Sessoes().Quantidade(), 0u);
-  EXPECT_EQ(n.Get("/api/session")->status, 401);
+  EXPECT_EQ(Estado(n.Get("/api/session")), 401);
 }
 
 TEST_F(ServidorWebTest, IdleSessionExpiresAndUseKeepsItAlive) {
   TnNavegador n = Conectado("ana", kSenhaAna);
   AvancarMinutos(29);
-  EXPECT_EQ(n.Get("/api/session")->status, 200);
+  EXPECT_EQ(Estado(n.Get("/api/session")), 200);
   AvancarMinutos(29);  // 58 minutes since sign-in, 29 since last use
-  EXPECT_EQ(n.Get("/api/session")->status, 200);
+  EXPECT_EQ(Estado(n.Get("/api/session")), 200);
   AvancarMinutos(31);
   auto r = n.Get("/api/session");
+  ASSERT_TRUE(r) << httplib::to_string(r.error());
   EXPECT_EQ(r->status, 401);
   EXPECT_EQ(Erro(r), "Sessão inválida ou expirada: entre novamente");
   EXPECT_EQ(servidor_->Sessoes().Quantidade(), 0u);
@@ -562,10 +587,10 @@ TEST_F(ServidorWebTest, IdleSessionExpiresAndUseKeepsItAlive) {
 TEST_F(ServidorWebTest, EachUserHasAContextOfTheirOwn) {
   TnNavegador ana = Conectado("ana", kSenhaAna);
   TnNavegador bia = Conectado("bia", kSenhaBia);
-  ASSERT_EQ(ana.Post("/api/test/global/gCodigoEmpresa", R"({"valor":"1"})")->status, 200);
-  ASSERT_EQ(bia.Post("/api/test/global/gCodigoEmpresa", R"({"valor":"2"})")->status, 200);
-  EXPECT_EQ(json::parse(ana.Get("/api/test/global/gCodigoEmpresa")->body).at("valor"), "1");
-  EXPECT_EQ(json::parse(bia.Get("/api/test/global/gCodigoEmpresa")->body).at("valor"), "2");
+  ASSERT_EQ(Estado(ana.Post("/api/test/global/gCodigoEmpresa", R"({"valor":"1"})")), 200);
+  ASSERT_EQ(Estado(bia.Post("/api/test/global/gCodigoEmpresa", R"({"valor":"2"})")), 200);
+  EXPECT_EQ(json::parse(Corpo(ana.Get("/api/test/global/gCodigoEmpresa"))).at("valor"), "1");
+  EXPECT_EQ(json::parse(Corpo(bia.Get("/api/test/global/gCodigoEmpresa"))).at("valor"), "2");
 }
 
 // While ana's request waits inside its handler, bia's runs; a second request
@@ -574,12 +599,12 @@ TEST_F(ServidorWebTest, ContextsRunInParallelAndOneContextOneRequestAtATime) {
   TnNavegador ana = Conectado("ana", kSenhaAna);
   TnNavegador anaDeNovo = ana.MesmaSessao(porta_);
   TnNavegador bia = Conectado("bia", kSenhaBia);
-  auto primeira = std::async(std::launch::async, [&] { return ana.Get("/api/test/espera")->status; });
+  auto primeira = std::async(std::launch::async, [&] { return Estado(ana.Get("/api/test/espera")); });
   ASSERT_EQ(emEspera_.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
-  EXPECT_EQ(bia.Get("/api/session")->status, 200);
-  EXPECT_EQ(ana.MesmaSessao(porta_).Get("/api/test/paralela")->status, 200);  // declared to run alongside
+  EXPECT_EQ(Estado(bia.Get("/api/session")), 200);
+  EXPECT_EQ(Estado(ana.MesmaSessao(porta_).Get("/api/test/paralela")), 200);  // declared to run alongside
 
-  auto segunda = std::async(std::launch::async, [&] { return anaDeNovo.Get("/api/test/entrou")->status; });
+  auto segunda = std::async(std::launch::async, [&] { return Estado(anaDeNovo.Get("/api/test/entrou")); });
   EXPECT_EQ(segunda.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
   EXPECT_FALSE(entrou_);
   liberar_.set_value();
@@ -607,6 +632,7 @@ TEST_F(ServidorWebTest, RouteChecksTheRightOfItsAction) {
   for (const auto& c : casos) {
     TnNavegador n = Conectado(c.usuario, c.senha);
     auto r = n.Get(std::string("/api/test/acao/") + c.action);
+    ASSERT_TRUE(r) << httplib::to_string(r.error());
     EXPECT_EQ(r->status, c.status) << c.usuario << " " << c.action << ": " << r->body;
     if (c.status == 403) {
       EXPECT_EQ(Erro(r), "Usuário sem direito de acesso: Outro Cadastro");
@@ -635,30 +661,34 @@ TEST_F(ServidorWebTest, MalformedOrMisdirectedRequestsGetAJSONError) {
     EXPECT_FALSE(Erro(caso.r).empty());
     EXPECT_THAT(caso.r->get_header_value("Content-Type"), HasSubstr("application/json"));
   }
-  EXPECT_EQ(n.Get("/api/health")->status, 200);
+  EXPECT_EQ(Estado(n.Get("/api/health")), 200);
 }
 
 // A module's message reaches the person; internals never do.
 TEST_F(ServidorWebTest, FailuresInsideAHandlerBecomeMessagesNotCrashes) {
   TnNavegador n = Conectado("ana", kSenhaAna);
   auto modulo = n.Get("/api/test/falha/modulo");
+  ASSERT_TRUE(modulo) << httplib::to_string(modulo.error());
   EXPECT_EQ(modulo->status, 500);
   EXPECT_EQ(Erro(modulo), "Empresa não configurada");
   auto campo = n.Get("/api/test/falha/campo");
+  ASSERT_TRUE(campo) << httplib::to_string(campo.error());
   EXPECT_EQ(campo->status, 422);
   EXPECT_EQ(json::parse(campo->body).at("field"), "NOMECARGO");
   EXPECT_EQ(Erro(n.Get("/api/test/falha/abort")), "Cancelado pelo usuário");
   for (const char* tipo : {"interno", "outro"}) {
     auto r = n.Get(std::string("/api/test/falha/") + tipo);
+    ASSERT_TRUE(r) << httplib::to_string(r.error());
     EXPECT_EQ(r->status, 500);
     EXPECT_EQ(Erro(r), "Erro interno do servidor");
   }
-  EXPECT_EQ(n.Get("/api/session")->status, 200);  // the session lives on
+  EXPECT_EQ(Estado(n.Get("/api/session")), 200);  // the session lives on
 }
 
 TEST_F(ServidorWebTest, StaticFilesOnlyFromTheWebFolder) {
   TnNavegador n = Navegador();
   auto inicio = n.Get("/");
+  ASSERT_TRUE(inicio) << httplib::to_string(inicio.error());
   ASSERT_EQ(inicio->status, 200);
   EXPECT_EQ(inicio->body, "<h1>entrar</h1>");
   EXPECT_THAT(inicio->get_header_value("Content-Type"), HasSubstr("text/html"));
@@ -674,7 +704,7 @@ TEST_F(ServidorWebTest, StaticFilesOnlyFromTheWebFolder) {
 TEST_F(ServidorWebTest, PortInUseIsAClearError) {
   TnServidorWeb outro(TnConfigServidorWeb{.banco = banco_});
   EXPECT_THROW(outro.Iniciar("127.0.0.1", porta_), std::runtime_error);
-  EXPECT_EQ(Navegador().Get("/api/health")->status, 200);
+  EXPECT_EQ(Estado(Navegador().Get("/api/health")), 200);
 }
 
 // The session's answer shows the text of the session's own last confirmed

@@ -214,9 +214,10 @@ std::optional<TnUsuarioWeb> AutenticarUsuario(fw::TnDMConexao& conexao, std::str
   return std::move(linha->usuario);
 }
 
-std::optional<TnUsuarioWeb> UsuarioPeloNome(fw::TnDMConexao& conexao, std::string_view nome) {
+std::optional<TnUsuarioWeb> UsuarioDoComando(fw::TnDMConexao& conexao, std::string_view nome) {
   std::optional<TnLinhaUsuario> linha = LerUsuario(conexao, nome);
   if (!linha) return std::nullopt;
+  if (linha->desativado) throw std::runtime_error("O usuário " + linha->usuario.nome + " está desativado");
   LerDireitos(conexao, linha->usuario);
   return std::move(linha->usuario);
 }
@@ -348,6 +349,13 @@ bool UsuarioPodeExecutar(const TnUsuarioWeb& usuario, const fw::TnAction& action
   for (const auto& [nome, valor] : usuario.direitos)
     if (fw::GetHashComp(nome) == hash && fw::ValorDireitoPermite(valor, permissao)) return true;
   return false;
+}
+
+std::string TextoSemPermissao(const fw::TnAction& action, fw::TnPermissao permissao) {
+  const char* para = permissao == fw::TnPermissao::Gravar    ? " para gravar"
+                     : permissao == fw::TnPermissao::Excluir ? " para excluir"
+                                                             : "";
+  return std::string("Sem permissão") + para + ": " + (action.Caption().empty() ? action.Nome() : action.Caption());
 }
 
 std::string DireitoDoUsuario(const TnUsuarioWeb& usuario, std::string_view nomeDireito) {

@@ -70,10 +70,11 @@ bool VerificarSenha(std::string_view hash, std::string_view senha);
 // tells which names exist.
 std::optional<TnUsuarioWeb> AutenticarUsuario(fw::TnDMConexao& conexao, std::string_view nome,
                                               std::string_view senha);
-// The user of that name with its grants, as a sign-in reads them, without a
-// password (the command line's --user, run by whoever runs the host);
-// nullopt when no user has the name.
-std::optional<TnUsuarioWeb> UsuarioPeloNome(fw::TnDMConexao& conexao, std::string_view nome);
+// The user a command line runs as (--user), with its rights read as at a
+// sign-in; no password is asked, the operator already holds the database.
+// nullopt for an unknown name (or one no user can have); std::runtime_error
+// "O usuário NOME está desativado" for a user switched off.
+std::optional<TnUsuarioWeb> UsuarioDoComando(fw::TnDMConexao& conexao, std::string_view nome);
 // Whether the user still signs in as when its session began: its row there,
 // not switched off, the same password.
 bool UsuarioContinuaValido(fw::TnDMConexao& conexao, const TnUsuarioWeb& usuario);
@@ -120,6 +121,9 @@ std::string DescreverValoresDireito(const std::vector<std::string>& valores);
 // the permission.
 bool UsuarioPodeExecutar(const TnUsuarioWeb& usuario, const fw::TnAction& action,
                          fw::TnPermissao permissao = fw::TnPermissao::Ler);
+// The refusal of a user without the permission, the same on the web and the
+// command line: "Sem permissão para gravar: Cargos" (the caption, else the name).
+std::string TextoSemPermissao(const fw::TnAction& action, fw::TnPermissao permissao = fw::TnPermissao::Ler);
 // What PegarDireito answers for the user: the grant's value, "" when not held
 // or held with a value that is no grant value.
 std::string DireitoDoUsuario(const TnUsuarioWeb& usuario, std::string_view nomeDireito);

@@ -184,7 +184,16 @@ TnValor TnpqParamItem::ConverterTexto(std::string_view bruto) const {
     valor = marcado ? "1" : "0";
   }
   if (controle_ == TnControleParam::MesAno && EhMesAnoDigitado(valor)) valor = "01/" + valor;
-  return TnValor(std::move(valor));
+  if (tipo_.tipo == TnTipoCampo::Nulo) return TnValor(std::move(valor));
+  // Typed as a field is typed ("2.500" is 2500, a date-time keeps its time);
+  // a memo keeps its line breaks.
+  TnDefTipo tipo = tipo_;
+  if (controle_ == TnControleParam::Memo && tipo.tipo == TnTipoCampo::String) tipo.tipo = TnTipoCampo::Memo;
+  try {
+    return ValorDigitado(valor, tipo);
+  } catch (const EConvertError& e) {
+    RecusarValor(e);
+  }
 }
 
 void TnpqParamItem::SetValor(const TnValor& valor) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 
@@ -40,7 +42,9 @@ TEST(PainelParametros, ValoresDigitadosComoUmaPessoaDigita) {
       {kData, TnControleParam::Data, "2026-03-05", "", "05/03/2026"},
       {kData, TnControleParam::MesAno, "03/2026", "", "03/2026"},
       {kValor, TnControleParam::Edit, "1.234,56", "", "1.234,56"},
-      {kValor, TnControleParam::Edit, "1234.5", "", "1.234,50"},
+      {kValor, TnControleParam::Edit, "1234,5", "", "1.234,50"},
+      {kValor, TnControleParam::Edit, "2.500", "", "2.500,00"},  // the point groups thousands
+      {kInteiro, TnControleParam::Edit, "1.000", "", "1000"},
       {kInteiro, TnControleParam::Edit, " 42 ", "", "42"},
       {kInteiro, TnControleParam::Combo, "Mensal", "Mensal=1;Anual=2", "1"},
       {kInteiro, TnControleParam::Combo, "2", "Mensal=1;Anual=2", "2"},
@@ -63,9 +67,9 @@ TEST(PainelParametros, ValorGuardadoNoTipoDoItem) {
   painel.AddItem("pData", "Data", kData);
   painel.AddItem("pValor", "Valor", kValor);
   painel.AddItemEntrada("pMes", "", "DICDATAMESANO");
-  painel.SetParamControlValues("pData=31/01/2026\r\npValor=10,005\n\npMes=02/2026");
+  painel.SetParamControlValues("pData=31/01/2026\r\npValor=10,5\n\npMes=02/2026");
   EXPECT_EQ(painel.Param("pData").AsDate(), TnData::DeAnoMesDia(2026, 1, 31));
-  EXPECT_EQ(painel.Param("pValor").AsDecimal(), TnDecimal::Ler("10.01").value());  // the item's scale
+  EXPECT_EQ(painel.Param("pValor").AsDecimal(), TnDecimal::Ler("10.50").value());  // the item's scale
   // The dictionary entry gave type, caption and control.
   const TnpqParamItem& mes = painel.Param("pMes");
   EXPECT_EQ(mes.Caption(), "Mês/Ano");
@@ -81,6 +85,20 @@ TEST(PainelParametros, ValorInvalidoRecusadoSemPerderOAnterior) {
   EsperarEnParam([&] { painel.SetControlValues("pData", "31/02/2026"); }, "pData", "Data inicial");
   EXPECT_EQ(painel.GetControlValues("pData"), "01/01/2026");
   EXPECT_THROW(painel.SetParamControlValues("pData"), std::invalid_argument);  // no '='
+  // A typed value is read as on a field: never rounded nor guessed, a text
+  // item without control characters unless it is a memo.
+  painel.AddItem("pValor", "Valor", kValor).SetAsString("1,00");
+  painel.AddItem("pObs", "Obs", kTexto);
+  painel.AddItem("pMemo", "Memo", kTexto, TnControleParam::Memo);
+  for (const auto& [alias, digitado, trecho] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"pValor", "10,005", "mais casas decimais"},
+           {"pValor", "1234.5", "não é um número válido"},
+           {"pObs", "a\nb", "caracteres de controle"}}) {
+    EsperarEnParam([&] { painel.SetControlValues(alias, digitado); }, alias, trecho);
+  }
+  EXPECT_EQ(painel.GetControlValues("pValor"), "1,00");
+  painel.SetControlValues("pMemo", "linha 1\nlinha 2");
+  EXPECT_EQ(painel.GetControlValues("pMemo"), "linha 1\nlinha 2");
 }
 
 TEST(PainelParametros, AliasDesconhecidoEhErroClaro) {

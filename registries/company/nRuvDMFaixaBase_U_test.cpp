@@ -29,11 +29,11 @@ struct TnModuloFaixa {
 };
 
 const TnModuloFaixa kModulos[] = {
-    {"TnRuvDMFaixaINSS", {{"CODIGOTABINSS", "1"}, {"DATAINICIAL", "01/01/2024"}}, {{"ALIQUOTA", "7.50"}, {"DEDUZIR", "0"}},
+    {"TnRuvDMFaixaINSS", {{"CODIGOTABINSS", "1"}, {"DATAINICIAL", "01/01/2024"}}, {{"ALIQUOTA", "7,50"}, {"DEDUZIR", "0"}},
      false},
-    {"TnRuvDMFaixaSalFam", {{"CODIGOTABINSS", "1"}, {"DATAINICIAL", "01/01/2024"}}, {{"VALORSALFAM", "62.04"}}, false},
-    {"TnRuvDMFaixaIRRF", {{"DATAINICIAL", "01/02/2024"}}, {{"ALIQUOTA", "7.50"}, {"DEDUZIR", "0"}}, true},
-    {"TnRuvDMFaixaIRRFPLR", {{"DATAINICIAL", "01/02/2024"}}, {{"ALIQUOTA", "7.50"}, {"DEDUZIR", "0"}}, true},
+    {"TnRuvDMFaixaSalFam", {{"CODIGOTABINSS", "1"}, {"DATAINICIAL", "01/01/2024"}}, {{"VALORSALFAM", "62,04"}}, false},
+    {"TnRuvDMFaixaIRRF", {{"DATAINICIAL", "01/02/2024"}}, {{"ALIQUOTA", "7,50"}, {"DEDUZIR", "0"}}, true},
+    {"TnRuvDMFaixaIRRFPLR", {{"DATAINICIAL", "01/02/2024"}}, {{"ALIQUOTA", "7,50"}, {"DEDUZIR", "0"}}, true},
 };
 
 class FaixaTeste : public teste::TnTesteModulo {
@@ -75,13 +75,13 @@ TEST_P(FaixaTeste, LimitesChecadosNoGrupoEmTodosOsModulosDeFaixa) {
   for (const TnModuloFaixa& m : kModulos) {
     SCOPED_TRACE(m.classe);
     auto& dm = Abrir(m.classe);
-    EXPECT_EQ(Tentar(dm, m, "0.00", "1751.81"), "");
-    EXPECT_EQ(Tentar(dm, m, "1751.81", "2000.00"), kMsgLimitesConflitam);  // starts where the other ends
-    EXPECT_EQ(Tentar(dm, m, "1751.82", "2000.00"), "");
-    EXPECT_EQ(Tentar(dm, m, "2500.00", "2500.00"), "");  // equal limits are a bracket
-    EXPECT_EQ(Tentar(dm, m, "3000.00", "2600.00"), kMsgLimiteInvertido);
+    EXPECT_EQ(Tentar(dm, m, "0,00", "1751,81"), "");
+    EXPECT_EQ(Tentar(dm, m, "1751,81", "2000,00"), kMsgLimitesConflitam);  // starts where the other ends
+    EXPECT_EQ(Tentar(dm, m, "1751,82", "2000,00"), "");
+    EXPECT_EQ(Tentar(dm, m, "2500,00", "2500,00"), "");  // equal limits are a bracket
+    EXPECT_EQ(Tentar(dm, m, "3000,00", "2600,00"), kMsgLimiteInvertido);
     // Inverted and overlapping: each side names its first check.
-    EXPECT_EQ(Tentar(dm, m, "1500.00", "1000.00"), m.sobreposicaoPrimeiro ? kMsgLimitesConflitam : kMsgLimiteInvertido);
+    EXPECT_EQ(Tentar(dm, m, "1500,00", "1000,00"), m.sobreposicaoPrimeiro ? kMsgLimitesConflitam : kMsgLimiteInvertido);
     dm.Gravar();
   }
   // Monthly and profit-sharing brackets of the same date are apart.
@@ -95,7 +95,7 @@ TEST_P(FaixaTeste, OutroGrupoNaoConflitaEOLimiteInferiorEProposto) {
                            {"SALARIOCONTRIB", Dec("8157.41")}, {"ORIGEMDADO", 1}});
   const TnModuloFaixa& inss = kModulos[0];
   auto& dm = Abrir(inss.classe);
-  Digitar(dm, Linha(inss, "0.00", "1751.81"));
+  Digitar(dm, Linha(inss, "0,00", "1751,81"));
   TnClientDataSet& ds = dm.nClientDataSet();
   ds.Append();
   ds.FieldByName("CODIGOTABINSS").DefinirValor(1);
@@ -112,7 +112,7 @@ TEST_P(FaixaTeste, OutroGrupoNaoConflitaEOLimiteInferiorEProposto) {
   EXPECT_TRUE(ds.FieldByName("LIMITEDE").EhNulo());
   ds.Cancel();
   EXPECT_EQ(Tentar(dm, {inss.classe, {{"CODIGOTABINSS", "1"}, {"DATAINICIAL", "01/01/2025"}}, inss.valores, false},
-                   "0.00", "1751.81"),
+                   "0,00", "1751,81"),
             "");
   dm.Gravar();
   EXPECT_EQ(Linhas("SELECT DATAINICIAL, LIMITEDE FROM FAIXAINSS ORDER BY 1, 2"), "01/01/2024,0.00;01/01/2025,0.00;");

@@ -20,10 +20,10 @@ using teste::Dec;
 
 TnParesCampo TabelaIRRF(const char* data, const char* minimo13 = "0") {
   return {{"DATAINICIAL", data},
-          {"DEDUCAODEPEND", "189.59"},
-          {"VALORMINRECOL", "10.00"},
+          {"DEDUCAODEPEND", "189,59"},
+          {"VALORMINRECOL", "10,00"},
           {"VALORMINRECOL13", minimo13},
-          {"DEDUCAOSIMPLIFICADA", "607.20"},
+          {"DEDUCAOSIMPLIFICADA", "607,20"},
           {"CODIGOIMPOSTO", "561"},
           {"VARIACAOIMPOSTO", "1"},
           {"CODIGOIMPOSTOCOOP", "3280"},
@@ -123,13 +123,13 @@ TEST_P(TabelaIRRFTeste, CodigosAntigosObrigatoriosAte2007) {
 TEST_P(TabelaIRRFTeste, MinimoDoDecimoTerceiroPedeConfirmacao) {
   auto& dm = Abrir("TnRuvDMTabelaIRRF");
   std::vector<std::string> perguntas;
-  EXPECT_EQ(Gravar(dm, TabelaIRRF("01/05/2025", "10.00"), {"Não"}, &perguntas), kCancelado);
+  EXPECT_EQ(Gravar(dm, TabelaIRRF("01/05/2025", "10,00"), {"Não"}, &perguntas), kCancelado);
   EXPECT_EQ(perguntas, (std::vector<std::string>{kMsgMinimoRecolhimento13}));
   EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsInsert);
   dm.nClientDataSet().Cancel();
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TABELAIRRF"), "1;");
   perguntas.clear();
-  EXPECT_EQ(Gravar(dm, TabelaIRRF("01/05/2025", "10.00"), {"Sim", "Não"}, &perguntas), "");
+  EXPECT_EQ(Gravar(dm, TabelaIRRF("01/05/2025", "10,00"), {"Sim", "Não"}, &perguntas), "");
   EXPECT_EQ(perguntas, (std::vector<std::string>{kMsgMinimoRecolhimento13, kMsgImportarFaixasIRRF}));
   perguntas.clear();
   EXPECT_EQ(Gravar(dm, TabelaIRRF("01/06/2025"), {"Não"}, &perguntas), "");

@@ -31,7 +31,10 @@ TEST_P(TabelaSalPerTeste, ChecagensDaGravacao) {
            {Periodo("0", "01.01", "01/01/2026"), "CODIGOESTRUTSAL: Código da Estrutura Salarial Inválido!"},
            {Periodo("1", "01.01", "01/01/2026", "0"), "CODIGOMOTIVO: Código do Motivo Inválido!"},
            {Periodo("1", "  ", "01/01/2026"), "CODIGOTABSAL: Código da Tabela Salarial não pode ser nulo!"},
-           {Periodo("1", "01.01", "30/12/1899"), "DATAINICIAL: Data Inicial não pode ser vazia!"},
+           {Periodo("1", "01.01", ""), "DATAINICIAL: O campo Data Inicial é obrigatório"},
+           {Periodo("1", "01.01", "30/12/1899"),  // the empty date, typed: before the dates a record can mean
+            "DATAINICIAL: Valor inválido para o campo Data Inicial: '30/12/1899' está fora do intervalo de datas "
+            "(01/01/1900 a 31/12/2999)"},
            {Periodo("1", "01", "01/01/2026"), "CODIGOTABSAL: Conta deve ser do Tipo Analítica!"},
            {Periodo("1", "07.07", "01/01/2026"), "CODIGOTABSAL: Conta não encontrada!"},
            {Periodo("1", "01.01", "01/01/2026"), ""}})

@@ -3,6 +3,7 @@
 #include "nClientDataSet_U.h"
 #include "nDadosDataSet_U.h"
 #include "nFieldDefinicao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 
 namespace fw {
 
@@ -63,7 +64,19 @@ void TnField::DefinirTextoPadrao(std::string_view texto) {
     Clear();
     return;
   }
-  DefinirValor(TnValor(texto));
+  TnValor valor;
+  try {
+    valor = ValorDigitado(texto, def_.tipo);
+  } catch (const EConvertError& e) {
+    throw EnField(Nome(), "Valor inválido para o campo " + Rotulo() + ": " + e.what());
+  }
+  // A typed key code is never negative unless its field declares the range it
+  // keeps (RANGE reaches the field as its constraint, checked on post).
+  const bool inteiro = def_.tipo.tipo == TnTipoCampo::SmallInt || def_.tipo.tipo == TnTipoCampo::Integer ||
+                       def_.tipo.tipo == TnTipoCampo::LargeInt;
+  if (inteiro && ProviderFlags.inKey && CustomConstraint.empty() && !valor.EhNulo() && valor.ComoInt64() < 0)
+    throw EnField(Nome(), "Valor inválido para o campo " + Rotulo() + ": um código não pode ser negativo");
+  DefinirValor(valor);
 }
 
 std::unique_ptr<TnField> NovoCampo(TnClientDataSet& ds, int indice, TnCampoDef def) {

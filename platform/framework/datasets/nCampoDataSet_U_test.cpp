@@ -33,5 +33,40 @@ TEST_F(CampoDataSetTeste, ValidacaoRecusadaMantemOValorAntigo) {
   EXPECT_EQ(ds.FieldByName("VALOR").OldValue(), TnValor(TnDecimal::DeTexto("1518.00")));
 }
 
+// A key code typed negative is refused unless the field declares its range;
+// other integers take their sign.
+TEST_F(CampoDataSetTeste, CodigoDaChaveNegativoSoComFaixaDeclarada) {
+  struct Caso {
+    bool chave;
+    std::string restricao;
+    std::string digitado;
+    bool aceito;
+  };
+  for (const Caso& c : std::vector<Caso>{{true, "", "-1", false},
+                                         {true, "", "0", true},
+                                         {true, "", "1.000", true},
+                                         {true, "x >= -9", "-1", true},
+                                         {false, "", "-1", true}}) {
+    SCOPED_TRACE(c.digitado + (c.chave ? " chave" : "") + " " + c.restricao);
+    TnField& codigo = ds.FieldByName("CODIGO");
+    codigo.ProviderFlags.inKey = c.chave;
+    codigo.CustomConstraint = c.restricao;
+    ds.Edit();
+    if (c.aceito) {
+      codigo.DefinirTexto(c.digitado);
+      EXPECT_EQ(codigo.Valor(), ValorDigitado(c.digitado, codigo.Tipo()));
+    } else {
+      try {
+        codigo.DefinirTexto(c.digitado);
+        ADD_FAILURE() << "aceito";
+      } catch (const EnField& e) {
+        EXPECT_EQ(e.NomeCampo(), "CODIGO");
+        EXPECT_NE(std::string(e.what()).find("negativo"), std::string::npos) << e.what();
+      }
+    }
+    ds.Cancel();
+  }
+}
+
 }  // namespace
 }  // namespace fw

@@ -1,5 +1,6 @@
 #include "nProvider_U.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -65,6 +66,24 @@ bool TnDataSetProvider::CampoGravavel(const TnField& f) const {
   return true;
 }
 
+bool TnDataSetProvider::CampoComparado(const TnDelta& delta, int campo) const {
+  const TnField& f = delta.DataSet().Fields(campo);
+  switch (f.DataType()) {
+    case TnTipoCampo::Blob:
+    case TnTipoCampo::Graphic:
+    case TnTipoCampo::Memo:
+    case TnTipoCampo::TimeStamp: return false;
+    default: break;
+  }
+  if (!CampoGravavel(f)) return false;
+  switch (UpdateMode) {
+    case TnModoAtualizacao::upWhereKeyOnly: return false;
+    case TnModoAtualizacao::upWhereAll: return true;
+    case TnModoAtualizacao::upWhereChanged: break;
+  }
+  return delta.UpdateKind() == TnUpdateKind::ukDelete || f.ProviderFlags.inWhere || delta.Alterado(campo);
+}
+
 TnDataSetProvider::TnComandoGerado TnDataSetProvider::GerarComando(const TnDelta& delta) const {
   const TnClientDataSet& ds = delta.DataSet();
   const std::string& tabela = Identificador(TableName);
@@ -80,10 +99,16 @@ TnDataSetProvider::TnComandoGerado TnDataSetProvider::GerarComando(const TnDelta
   };
   auto onde = [&]() {
     std::string w;
-    for (int i : CamposChave(ds)) {
+    auto comparar = [&](int i) {
       const TnField& f = ds.Fields(i);
-      w += (w.empty() ? " WHERE " : " AND ") + Identificador(f.Nome()) + " = " + parametro(delta.OldValue(i), f);
-    }
+      const TnValor antigo = delta.OldValue(i);
+      w += (w.empty() ? " WHERE " : " AND ") + Identificador(f.Nome()) +
+           (antigo.EhNulo() ? std::string(" IS NULL") : " = " + parametro(antigo, f));
+    };
+    const std::vector<int> chave = CamposChave(ds);
+    for (int i : chave) comparar(i);
+    for (int i = 0; i < ds.FieldCount(); ++i)
+      if (std::find(chave.begin(), chave.end(), i) == chave.end() && CampoComparado(delta, i)) comparar(i);
     return w;
   };
   switch (delta.UpdateKind()) {

@@ -2,8 +2,11 @@
 // The provider: writes a dataset's change log to its table, row by row,
 // inside transaction 1, through statements built from the key:
 //   insert  INSERT INTO T (written fields) VALUES (...)
-//   modify  UPDATE T SET changed fields WHERE key = old key
-//   delete  DELETE FROM T WHERE key = old key
+//   modify  UPDATE T SET changed fields WHERE key = old key AND compared fields = old values
+//   delete  DELETE FROM T WHERE key = old key AND compared fields = old values
+// Comparing the values read refuses a write over another session's change:
+// no row matched is "Registro não encontrado ou alterado por outro usuário"
+// and fails the whole save. UpdateMode says which fields are compared.
 // For each row BeforeUpdateRecord runs first (a module's checks and side
 // effects, in the same transaction; setting applied skips the write: views,
 // rows a module writes itself), then the write, then AfterUpdateRecord.
@@ -13,6 +16,7 @@
 // side effects are undone by a savepoint); with n > 0 more than n failures
 // roll everything back. Rows written leave the change log only after the
 // commit.
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -27,6 +31,16 @@ class TnDMConexao;
 class TnDicionario;
 struct TnTabelaDef;
 
+// Which fields' old values an UPDATE or DELETE matches besides the key.
+// Blobs, memos and date-times are never compared: an engine may not compare
+// blobs, and a date-time is read to the millisecond while a column may hold
+// finer times.
+enum class TnModoAtualizacao : std::uint8_t {
+  upWhereKeyOnly,  // the key only: the last save wins
+  upWhereChanged,  // an update the fields it changes and those marked inWhere; a delete every field read
+  upWhereAll,      // every field read
+};
+
 class TnDataSetProvider : public ITnProvedor {
  public:
   TnDataSetProvider() = default;
@@ -37,6 +51,7 @@ class TnDataSetProvider : public ITnProvedor {
   std::string ChavePrimaria;
   // The connection; nullptr: the current user context's.
   TnDMConexao* Conexao = nullptr;
+  TnModoAtualizacao UpdateMode = TnModoAtualizacao::upWhereChanged;
 
   // (provider, source dataset, delta positioned on the row, kind, applied)
   TnEvento<TnDataSetProvider&, TnClientDataSet&, TnDelta&, TnUpdateKind, bool&> BeforeUpdateRecord;
@@ -70,6 +85,7 @@ class TnDataSetProvider : public ITnProvedor {
   const TnTabelaDef* TabelaDeclarada() const;
   std::vector<int> CamposChave(const TnClientDataSet& ds) const;
   bool CampoGravavel(const TnField& f) const;
+  bool CampoComparado(const TnDelta& delta, int campo) const;
   void AplicarLinha(TnClientDataSet& ds, TnDelta& delta, TnDMConexao& conexao);
 
   mutable std::shared_ptr<const TnDicionario> dicionario_;

@@ -168,6 +168,98 @@ TEST_P(ProviderTeste, AlteracaoDeLinhaSumidaEhErro) {
   EXPECT_EQ(provider.UltimoErro(), "Registro não encontrado ou alterado por outro usuário");
 }
 
+// What an UPDATE or DELETE matches besides the key, by the provider's mode.
+TEST_P(ProviderTeste, ComandosComparamOsValoresLidos) {
+  struct Caso {
+    TnModoAtualizacao modo;
+    bool excluir;
+    const char* sql;
+  };
+  const Caso casos[] = {
+      {TnModoAtualizacao::upWhereChanged, false,
+       "UPDATE CARGOTESTE SET SALARIO = :P0 WHERE CODIGOEMPRESA = :P1 AND CODIGOCARGO = :P2 AND SALARIO = :P3"},
+      {TnModoAtualizacao::upWhereAll, false,
+       "UPDATE CARGOTESTE SET SALARIO = :P0 WHERE CODIGOEMPRESA = :P1 AND CODIGOCARGO = :P2 AND NOMECARGO = :P3 "
+       "AND SALARIO = :P4"},
+      {TnModoAtualizacao::upWhereKeyOnly, false,
+       "UPDATE CARGOTESTE SET SALARIO = :P0 WHERE CODIGOEMPRESA = :P1 AND CODIGOCARGO = :P2"},
+      {TnModoAtualizacao::upWhereChanged, true,
+       "DELETE FROM CARGOTESTE WHERE CODIGOEMPRESA = :P0 AND CODIGOCARGO = :P1 AND NOMECARGO = :P2 AND SALARIO = :P3"},
+      {TnModoAtualizacao::upWhereKeyOnly, true, "DELETE FROM CARGOTESTE WHERE CODIGOEMPRESA = :P0 AND CODIGOCARGO = :P1"},
+  };
+  for (const auto& c : casos) {
+    provider.UpdateMode = c.modo;
+    ds->First();
+    if (c.excluir) {
+      ds->Delete();
+    } else {
+      ds->Edit();
+      ds->FieldByName("SALARIO").DefinirValor(TnDecimal(3100));
+      ds->Post();
+    }
+    TnDelta delta = ds->Delta();
+    EXPECT_EQ(provider.GerarComando(delta).sql, c.sql);
+    ds->CancelUpdates();
+  }
+  // A field marked inWhere is compared even when unchanged; an old null is IS NULL.
+  ds->FieldByName("NOMECARGO").ProviderFlags.inWhere = true;
+  ExecutarSQLDireto("UPDATE CARGOTESTE SET SALARIO = NULL WHERE CODIGOCARGO = 1");
+  ds = ExecutarSQL("SELECT CODIGOEMPRESA, CODIGOCARGO, NOMECARGO, SALARIO FROM CARGOTESTE ORDER BY CODIGOCARGO");
+  ds->DefinirProvedor(&provider);
+  ds->FieldByName("NOMECARGO").ProviderFlags.inWhere = true;
+  provider.UpdateMode = TnModoAtualizacao::upWhereChanged;
+  ds->Edit();
+  ds->FieldByName("SALARIO").DefinirValor(TnDecimal(3100));
+  ds->Post();
+  TnDelta delta = ds->Delta();
+  EXPECT_EQ(provider.GerarComando(delta).sql,
+            "UPDATE CARGOTESTE SET SALARIO = :P0 WHERE CODIGOEMPRESA = :P1 AND CODIGOCARGO = :P2 AND NOMECARGO = :P3 "
+            "AND SALARIO IS NULL");
+  EXPECT_EQ(ds->ApplyUpdates(0), 0);
+  EXPECT_EQ(PegarValorCampo("CARGOTESTE", "SALARIO", "CODIGOCARGO = 1").ComoDecimal(), TnDecimal(3100));
+}
+
+// Two sessions read the same row; the second save over a field the first
+// changed is refused whole and keeps its changes, instead of silently winning.
+TEST_P(ProviderTeste, SegundaGravacaoSobreOMesmoCampoEhRecusada) {
+  auto outra = OutraConexao();
+  TnDataSetProvider outroProvider;
+  outroProvider.TableName = "CARGOTESTE";
+  outroProvider.ChavePrimaria = "CODIGOEMPRESA;CODIGOCARGO";
+  outroProvider.Conexao = outra.get();
+  auto ds2 = outra->Abrir("SELECT CODIGOEMPRESA, CODIGOCARGO, NOMECARGO, SALARIO FROM CARGOTESTE ORDER BY CODIGOCARGO");
+  ds2->DefinirProvedor(&outroProvider);
+  auto editar = [](TnClientDataSet& d, int codigo, const char* campo, const TnValor& valor) {
+    ASSERT_TRUE(d.Locate("CODIGOCARGO", {codigo}));
+    d.Edit();
+    d.FieldByName(campo).DefinirValor(valor);
+    d.Post();
+  };
+
+  editar(*ds, 1, "SALARIO", TnDecimal(3100));
+  editar(*ds2, 1, "SALARIO", TnDecimal(3200));
+  editar(*ds2, 2, "NOMECARGO", "Auxiliar de escritório");  // goes down with the refused row
+  EXPECT_EQ(ds->ApplyUpdates(0), 0);
+  EXPECT_EQ(ds2->ApplyUpdates(0), 1);
+  EXPECT_EQ(outroProvider.UltimoErro(), "Registro não encontrado ou alterado por outro usuário");
+  EXPECT_EQ(ds2->ChangeCount(), 2);
+  EXPECT_EQ(PegarValorCampo("CARGOTESTE", "SALARIO", "CODIGOCARGO = 1").ComoDecimal(), TnDecimal(3100));
+  EXPECT_EQ(Nomes(), "Analista;Auxiliar;");
+
+  // Another field of a row someone changed: nothing of theirs is lost.
+  ds2->CancelUpdates();
+  editar(*ds2, 1, "NOMECARGO", "Analista sênior");
+  EXPECT_EQ(ds2->ApplyUpdates(0), 0);
+  EXPECT_EQ(PegarValorCampo("CARGOTESTE", "SALARIO", "CODIGOCARGO = 1").ComoDecimal(), TnDecimal(3100));
+
+  // Deleting a row changed since it was read is refused too.
+  ASSERT_TRUE(ds->Locate("CODIGOCARGO", {1}));
+  ds->Delete();
+  EXPECT_EQ(ds->ApplyUpdates(0), 1);
+  EXPECT_EQ(provider.UltimoErro(), "Registro não encontrado ou alterado por outro usuário");
+  EXPECT_EQ(Nomes(), "Analista sênior;Auxiliar;");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(ProviderTeste);
 
 }  // namespace

@@ -103,7 +103,7 @@ bool LocalizarPorChave(TnClientDataSet& ds, const TnParesCampo& chave) {
     const TnField& f = ds.FieldByName(campo);
     campos += (campos.empty() ? "" : ";") + f.Nome();
     try {
-      valores.push_back(TnValor(texto).Converter(f.Tipo()));
+      valores.push_back(ValorDigitado(texto, f.Tipo()));
     } catch (const EConvertError& e) {
       throw EDatabaseError("Valor inválido para " + f.Nome() + ": " + e.what());
     }

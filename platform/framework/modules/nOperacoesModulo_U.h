@@ -3,7 +3,7 @@
 // command line and the web host call these, so that every module's field
 // events, rules, expressions, checks, questions and provider steps run
 // exactly as they do behind a form. Values arrive as a person types them
-// ("dd/mm/aaaa", "1.234,56" or "1234.56").
+// ("dd/mm/aaaa", "1.234,56"; see ValorDigitado).
 #include <stdexcept>
 #include <string>
 #include <string_view>

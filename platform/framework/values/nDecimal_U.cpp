@@ -217,6 +217,27 @@ std::optional<TnPartes> SepararPartes(std::string_view texto) {
   return p;
 }
 
+// Typed text: digits grouped by '.' in threes (or not at all), then ',' and
+// the decimals. The separator is never guessed from the text.
+std::optional<TnPartes> SepararDigitado(std::string_view texto) {
+  texto = ApararEspacos(texto);
+  TnPartes p;
+  if (!texto.empty() && (texto.front() == '-' || texto.front() == '+')) {
+    p.negativo = texto.front() == '-';
+    texto.remove_prefix(1);
+  }
+  const auto virgula = texto.find(',');
+  const std::string_view inteiros = texto.substr(0, virgula);
+  const std::string_view fracao = virgula == std::string_view::npos ? std::string_view() : texto.substr(virgula + 1);
+  if (inteiros.find('.') != std::string_view::npos && !GruposDeMilharValidos(inteiros)) return std::nullopt;
+  p.inteiros = SemPontos(inteiros);
+  p.fracao = std::string(fracao);
+  if (!SoDigitos(p.inteiros) || !SoDigitos(p.fracao)) return std::nullopt;
+  if (virgula != std::string_view::npos && p.fracao.empty()) return std::nullopt;
+  if (p.inteiros.empty() && p.fracao.empty()) return std::nullopt;
+  return p;
+}
+
 // The digits as a decimal at `escala` (-1: the fraction's own length, which
 // must then be at most 18), rounded as told when digits are dropped.
 std::optional<TnDecimal> MontarDePartes(const TnPartes& p, int escala, TnArredondamento modo) {
@@ -262,6 +283,31 @@ TnDecimal TnDecimal::DeTexto(std::string_view texto) {
   auto d = Ler(texto);
   if (!d) throw std::invalid_argument("'" + std::string(texto) + "' não é um número decimal válido");
   return *d;
+}
+
+TnDecimal TnDecimal::DeDigitado(std::string_view texto, int casas) {
+  if (casas >= 0) ValidarEscala(casas);
+  auto partes = SepararDigitado(texto);
+  const std::string citado = "'" + std::string(ApararEspacos(texto)) + "'";
+  if (!partes)
+    throw std::invalid_argument(citado +
+                                " não é um número válido: use vírgula nas decimais e ponto nos milhares (1.234,56)");
+  const int limite = casas >= 0 ? casas : kEscalaMaxima;
+  const auto significativas = partes->fracao.find_last_not_of('0') + 1;  // npos + 1 is 0
+  if (significativas > static_cast<std::size_t>(limite))
+    throw std::invalid_argument(citado + " tem mais casas decimais do que o campo aceita (" + std::to_string(limite) +
+                                ")");
+  if (partes->fracao.size() > static_cast<std::size_t>(limite)) partes->fracao.resize(limite);
+  auto d = MontarDePartes(*partes, casas, TnArredondamento::Truncar);
+  if (!d) throw std::invalid_argument(citado + " excede a capacidade de um número");
+  return *d;
+}
+
+std::optional<TnDecimal> TnDecimal::LerMaquina(std::string_view texto) {
+  texto = ApararEspacos(texto);
+  if (texto.find_first_of(",") != std::string_view::npos || std::count(texto.begin(), texto.end(), '.') > 1)
+    return std::nullopt;
+  return Ler(texto);
 }
 
 TnDecimal TnDecimal::DeDouble(double valor, int escala) {

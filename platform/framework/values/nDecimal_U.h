@@ -39,6 +39,19 @@ class TnDecimal {
   static std::optional<TnDecimal> Ler(std::string_view texto);
   // As Ler, but throws std::invalid_argument naming the text.
   static TnDecimal DeTexto(std::string_view texto);
+  // A number as a person types it, on every typed face (fields, keys and
+  // parameters, the web client and the command line alike): ',' is the
+  // decimal separator and '.' groups thousands in threes ("2.500" is 2500,
+  // "1.234,56", "-0,5"); grouping is optional ("1234,56"). At most `casas`
+  // decimals (-1: up to 18); extra zeros are dropped ("1,500" at 2 is 1,50),
+  // any other extra digit is refused, never rounded. Text that cannot be read
+  // so ("1.2.3,4", "1234.5", "1e3") throws std::invalid_argument with a
+  // message fit for the field. The result has `casas` decimals when given.
+  static TnDecimal DeDigitado(std::string_view texto, int casas = -1);
+  // Machine text (JSON decimals, CSV files, database drivers): '.' is the
+  // decimal point and nothing groups ("-1234.56", "0.5", "12"); nullopt
+  // otherwise ("1,5", "1.234.567", "1e3").
+  static std::optional<TnDecimal> LerMaquina(std::string_view texto);
   // The decimal a double stands for: its shortest round-trip text (so the
   // double nearest 1.005 is 1.005), rounded half away from zero to `escala`;
   // -1 keeps the digits of that text, at most 18 decimals. Used for values the

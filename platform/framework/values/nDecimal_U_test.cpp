@@ -49,6 +49,83 @@ TEST(TnDecimalLer, RecusaLixo) {
   EXPECT_THROW(TnDecimal::DeTexto("1,2,3"), std::invalid_argument);
 }
 
+// What a person types: ',' decimals, '.' thousands in threes, never guessed.
+struct CasoDigitado {
+  std::string_view texto;
+  int casas;
+  std::string_view esperado;  // ParaTexto of the result; empty: refused
+};
+
+TEST(TnDecimalDigitado, VirgulaDecimalPontoMilharERecusaOResto) {
+  const CasoDigitado casos[] = {
+      {"2.500", 2, "2500.00"},
+      {"1.000", -1, "1000"},
+      {"1.000.000", 0, "1000000"},
+      {"1.234,56", 2, "1234.56"},
+      {"1234,56", 2, "1234.56"},
+      {"-0,5", 2, "-0.50"},
+      {" +7 ", -1, "7"},
+      {",5", -1, "0.5"},
+      {"1,500", 2, "1.50"},  // zeros past the field's scale lose nothing
+      {"1,5", -1, "1.5"},
+      {"0,000000000000000001", -1, "0.000000000000000001"},
+      {"1.234,567", 2, ""},  // never rounded
+      {"0,001", 2, ""},
+      {"1,5", 0, ""},
+      {"1234.5", 2, ""},
+      {"1234.56", -1, ""},
+      {"1.2.3,4", 2, ""},
+      {"12.34", -1, ""},
+      {"1.23,4", -1, ""},
+      {"1,234.5", -1, ""},
+      {"1,2,3", -1, ""},
+      {"1e3", -1, ""},
+      {"1 234", -1, ""},
+      {"5,", -1, ""},
+      {"", -1, ""},
+      {"-", -1, ""},
+      {"abc", -1, ""},
+      {"0,0000000000000000001", -1, ""},
+      {"100000000000000000000000000000000000000", -1, ""},
+  };
+  for (const auto& c : casos) {
+    if (c.esperado.empty()) {
+      EXPECT_THROW(TnDecimal::DeDigitado(c.texto, c.casas), std::invalid_argument) << c.texto;
+    } else {
+      EXPECT_EQ(TnDecimal::DeDigitado(c.texto, c.casas).ParaTexto(), c.esperado) << c.texto;
+    }
+  }
+}
+
+TEST(TnDecimalDigitado, MensagemDizOQueEstaErrado) {
+  const std::pair<std::string_view, std::string_view> casos[] = {
+      {"1.2.3,4", "'1.2.3,4' não é um número válido: use vírgula nas decimais e ponto nos milhares (1.234,56)"},
+      {"1.234,567", "'1.234,567' tem mais casas decimais do que o campo aceita (2)"},
+  };
+  for (const auto& [texto, mensagem] : casos) {
+    try {
+      TnDecimal::DeDigitado(texto, 2);
+      ADD_FAILURE() << texto;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(e.what(), mensagem);
+    }
+  }
+}
+
+// Machine text (JSON, CSV, drivers): '.' is the decimal point, nothing groups.
+TEST(TnDecimalMaquina, PontoDecimalSemMilhares) {
+  const CasoLeitura aceitos[] = {
+      {"1234.56", "1234.56"}, {"-0.005", "-0.005"}, {"2.500", "2.500"}, {"12", "12"}, {" 0.5 ", "0.5"},
+  };
+  for (const auto& c : aceitos) {
+    auto d = TnDecimal::LerMaquina(c.texto);
+    ASSERT_TRUE(d.has_value()) << c.texto;
+    EXPECT_EQ(d->ParaTexto(), c.esperado) << c.texto;
+  }
+  for (std::string_view texto : {"1,5", "1.234.567", "1.234,56", "1e3", "", "1.", "abc"})
+    EXPECT_FALSE(TnDecimal::LerMaquina(texto).has_value()) << texto;
+}
+
 struct CasoArredondar {
   std::string_view valor;
   int escala;

@@ -328,6 +328,68 @@ TnValor TnValor::Converter(const TnDefTipo& tipo) const {
   return *this;
 }
 
+namespace {
+
+// Control characters and the marks that turn text right to left (U+200E,
+// U+200F, U+202A..U+202E, U+2066..U+2069, U+061C) show one thing and store
+// another; a memo keeps tabs and line breaks.
+void RecusarCaracteresDeControle(std::string_view texto, bool memo) {
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const auto c = static_cast<unsigned char>(texto[i]);
+    bool controle = c < 0x20 || c == 0x7F;
+    if (memo && (c == '\t' || c == '\n' || c == '\r')) controle = false;
+    if (c == 0xE2 && i + 2 < texto.size()) {
+      const auto b = static_cast<unsigned char>(texto[i + 1]), d = static_cast<unsigned char>(texto[i + 2]);
+      controle = (b == 0x80 && (d == 0x8E || d == 0x8F || (d >= 0xAA && d <= 0xAE))) ||
+                 (b == 0x81 && d >= 0xA6 && d <= 0xA9);
+    }
+    if (c == 0xD8 && i + 1 < texto.size() && static_cast<unsigned char>(texto[i + 1]) == 0x9C) controle = true;
+    if (controle) throw EConvertError("O texto contém caracteres de controle, que não podem ser gravados");
+  }
+}
+
+// A typed date keeps within the years the system's records can mean.
+constexpr int kPrimeiroAno = 1900, kUltimoAno = 2999;
+
+void RecusarDataForaDoIntervalo(const TnData& data, std::string_view texto) {
+  if (data.Ano() < kPrimeiroAno || data.Ano() > kUltimoAno)
+    throw EConvertError("'" + std::string(texto) + "' está fora do intervalo de datas (01/01/1900 a 31/12/2999)");
+}
+
+}  // namespace
+
+TnValor ValorDigitado(std::string_view texto, const TnDefTipo& tipo) {
+  const auto t = ApararEspacos(texto);
+  switch (tipo.tipo) {
+    case TnTipoCampo::String:
+    case TnTipoCampo::FixedChar:
+    case TnTipoCampo::Memo: RecusarCaracteresDeControle(texto, tipo.tipo == TnTipoCampo::Memo); break;
+    case TnTipoCampo::Date:
+    case TnTipoCampo::TimeStamp:
+      if (!t.empty()) {
+        TnValor v = TnValor(texto).Converter(tipo);
+        RecusarDataForaDoIntervalo(v.ComoData(), t);
+        return v;
+      }
+      break;
+    default: break;
+  }
+  const bool inteiro = tipo.tipo == TnTipoCampo::SmallInt || tipo.tipo == TnTipoCampo::Integer ||
+                       tipo.tipo == TnTipoCampo::LargeInt;
+  const bool numero = inteiro || tipo.tipo == TnTipoCampo::FMTBCD || tipo.tipo == TnTipoCampo::Float;
+  if (!numero || t.empty()) return TnValor(texto).Converter(tipo);
+  TnDecimal d;
+  try {
+    // A bare FMTBCD (no precision declared) holds any decimal.
+    const int casas = tipo.tipo == TnTipoCampo::FMTBCD && tipo.precisao > 0 ? tipo.escala : -1;
+    d = TnDecimal::DeDigitado(t, casas);
+  } catch (const std::invalid_argument& e) {
+    throw EConvertError(e.what());
+  }
+  if (inteiro && d != d.Arredondar(0, TnArredondamento::Truncar)) ErroTexto(t, "um valor inteiro válido");
+  return TnValor(d).Converter(tipo);
+}
+
 std::string TnValor::ParaTexto(int escala) const {
   return std::visit(TnSobrecarga{
                         [](std::monostate) { return std::string(); },

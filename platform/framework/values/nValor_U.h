@@ -71,8 +71,10 @@ class TnValor {
   const Conteudo& Bruto() const { return c_; }
 
   // Conversions. Null and blank text convert to the type's empty value (0,
-  // "", zero date, false); text is parsed as a person types it (dd/mm/yyyy or
-  // yyyy-mm-dd, 1.234,56 or 1234.56; "S"/"N", "Sim"/"Não", "1"/"0",
+  // "", zero date, false); text is parsed leniently, for program and machine
+  // text (dd/mm/yyyy or yyyy-mm-dd, 1.234,56 or 1234.56, a single '.' being
+  // the decimal point; typed text goes through ValorDigitado instead;
+  // "S"/"N", "Sim"/"Não", "1"/"0",
   // "true"/"false" for booleans); a value that cannot convert throws
   // EConvertError naming it. Numbers with decimals become integers truncated
   // toward zero, but text must hold a whole number ("1,50" is not an
@@ -122,5 +124,12 @@ class TnValor {
 };
 
 using TnValores = std::vector<TnValor>;
+
+// The value a person typed for a field of this type, as every typed face
+// (field text, keys, parameters) reads it: numbers as TnDecimal::DeDigitado
+// ("2.500" is 2500; an integer must be whole, a NUMERIC holds at most its
+// scale of decimals), anything else as TnValor(texto).Converter(tipo).
+// Throws EConvertError with a message fit for the field.
+TnValor ValorDigitado(std::string_view texto, const TnDefTipo& tipo);
 
 }  // namespace fw

@@ -166,6 +166,76 @@ TEST(TnValor, ConverterRecusaOQueNaoCabe) {
   EXPECT_EQ(TnValor(D("9999999999999999.99")).Converter({T::FMTBCD, 0, 18, 2}), TnValor(D("9999999999999999.99")));
 }
 
+// A typed field: "2.500" is two thousand five hundred, never 2,5.
+TEST(ValorDigitado, NumerosComoUmBrasileiroDigita) {
+  struct Caso {
+    std::string_view texto;
+    TnDefTipo tipo;
+    TnValor esperado;  // null: refused, with `mensagem` in the error
+    std::string_view mensagem;
+  };
+  const Caso casos[] = {
+      {"2.500", {T::FMTBCD, 0, 18, 2}, TnValor(D("2500.00")), ""},
+      {"1.234,56", {T::FMTBCD, 0, 18, 2}, TnValor(D("1234.56")), ""},
+      {"1518,00", {T::FMTBCD, 0, 18, 2}, TnValor(D("1518")), ""},
+      {"1,23456", {T::FMTBCD}, TnValor(D("1.23456")), ""},  // no precision: any decimal
+      {"1.000", {T::Integer}, TnValor(1000), ""},
+      {"1.000.000", {T::LargeInt}, TnValor(std::int64_t{1000000}), ""},
+      {"12,00", {T::SmallInt}, TnValor(std::int16_t{12}), ""},
+      {"2,5", {T::Float}, TnValor(2.5), ""},
+      {"31/01/2024", {T::Date}, TnValor(Dt(2024, 1, 31)), ""},
+      {"1.000", {T::String, 10}, TnValor("1.000"), ""},
+      {"1.234,567", {T::FMTBCD, 0, 18, 2}, TnValor(), "tem mais casas decimais do que o campo aceita (2)"},
+      {"1234.5", {T::FMTBCD, 0, 18, 2}, TnValor(), "'1234.5' não é um número válido"},
+      {"1.2.3,4", {T::FMTBCD, 0, 18, 2}, TnValor(), "'1.2.3,4' não é um número válido"},
+      {"12,5", {T::Integer}, TnValor(), "'12,5' não é um valor inteiro válido"},
+      {"1.00", {T::Integer}, TnValor(), "'1.00' não é um número válido"},
+      {"99.999", {T::SmallInt}, TnValor(), "fora do intervalo de SMALLINT"},
+  };
+  for (const auto& c : casos) {
+    if (c.esperado.EhNulo()) {
+      const std::string msg = ErroDe([&] { (void)ValorDigitado(c.texto, c.tipo); });
+      EXPECT_NE(msg.find(c.mensagem), std::string::npos) << c.texto << ": '" << msg << "'";
+      continue;
+    }
+    const TnValor r = ValorDigitado(c.texto, c.tipo);
+    EXPECT_EQ(r, c.esperado) << c.texto << " para " << EscreverDefTipo(c.tipo);
+    EXPECT_EQ(r.Tipo(), c.esperado.Tipo()) << c.texto << " para " << EscreverDefTipo(c.tipo);
+  }
+}
+
+// Typed texts and dates: what shows is what is stored, and dates a record can mean.
+TEST(ValorDigitado, TextosEDatasRecusados) {
+  struct Caso {
+    std::string texto;
+    TnDefTipo tipo;
+    std::string_view mensagem;  // empty: accepted
+  };
+  const Caso casos[] = {
+      {std::string("Ana\0Maria", 9), {T::String, 20}, "caracteres de controle"},
+      {"Ana\tMaria", {T::String, 20}, "caracteres de controle"},
+      {"Ana\tMaria\nSilva", {T::Memo}, ""},
+      {"Ana\x01", {T::Memo}, "caracteres de controle"},
+      {"abc\u202Efdp.exe", {T::String, 20}, "caracteres de controle"},
+      {"abc\u2067x", {T::FixedChar, 10}, "caracteres de controle"},
+      {"abc\u200Fx", {T::String, 20}, "caracteres de controle"},
+      {"Conceição – “ok”", {T::String, 40}, ""},
+      {"01/01/0001", {T::Date}, "fora do intervalo de datas (01/01/1900 a 31/12/2999)"},
+      {"31/12/1899", {T::Date}, "fora do intervalo de datas"},
+      {"01/01/3000 10:00", {T::TimeStamp}, "fora do intervalo de datas"},
+      {"01/01/1900", {T::Date}, ""},
+      {"31/12/2999", {T::Date}, ""},
+  };
+  for (const auto& c : casos) {
+    const std::string msg = ErroDe([&] { (void)ValorDigitado(c.texto, c.tipo); });
+    if (c.mensagem.empty())
+      EXPECT_EQ(msg, "") << c.texto;
+    else
+      EXPECT_NE(msg.find(c.mensagem), std::string::npos) << c.texto << ": '" << msg << "'";
+  }
+  EXPECT_EQ(ValorDigitado("31/01/2024 10:30", {T::TimeStamp}), TnValor(TnDataHora::DeComponentes(2024, 1, 31, 10, 30)));
+}
+
 TEST(TnValor, TextoQueOSistemaMostra) {
   struct Caso {
     TnValor valor;
