@@ -72,6 +72,17 @@ class TstCliCargoConsulta : public fw::TnDMConsulta {
   std::string TabelaPrincipal() const override { return "TSTCLICARGO"; }
 };
 
+// The cargos with what the module locks: the salary disabled, deleting
+// switched off.
+class TstCliCargoTravado : public TstCliCargo {
+ public:
+  void DepoisConfigurar() override {
+    TstCliCargo::DepoisConfigurar();
+    EdEnabledField("SALARIO", false);
+    fw::HabilitaDesabilitaActions(ActionsDataSet(), {fw::TnDataSetAction::Delete}, false);
+  }
+};
+
 // A process that raises every salary by a percentage, after asking.
 class TstCliReajuste : public fw::TnDMPowerParam {
  public:
@@ -103,12 +114,14 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nRegisterClass(reajuste_);
     fw::nRegisterClass(funcao_);
     fw::nRegisterClass(consulta_);
+    fw::nRegisterClass(travado_);
   }
   ~ComandosModuloTest() override {
     fw::nUnRegisterClass(cargo_);
     fw::nUnRegisterClass(reajuste_);
     fw::nUnRegisterClass(funcao_);
     fw::nUnRegisterClass(consulta_);
+    fw::nUnRegisterClass(travado_);
     unsetenv("TAVIREL_PLUGIN_DIR");
   }
   std::string Cargos() {
@@ -120,7 +133,38 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
   fw::TnMetaClasseDe<TstCliReajuste> reajuste_{"TstCliReajuste"};
   fw::TnMetaClasseDe<TstCliFuncao> funcao_{"TstCliFuncao"};
   fw::TnMetaClasseDe<TstCliCargoConsulta> consulta_{"TstCliCargoConsulta"};
+  fw::TnMetaClasseDe<TstCliCargoTravado> travado_{"TstCliCargoTravado"};
 };
+
+// The command line types and acts as a form lets a person: a field the
+// module disabled and an action it switched off are refused, with the
+// framework's messages, and nothing is written; what the module leaves
+// open still works.
+TEST_F(ComandosModuloTest, CampoDesabilitadoEAcaoDesligadaRecusados) {
+  ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Analista", "SALARIO=1000"}), kSaidaSucesso);
+  const std::string antes = Cargos();
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string erro;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {{"update", "TstCliCargoTravado", "CODIGOCARGO=1", "--set", "SALARIO=2000"},
+            "SALARIO: O campo Salário não pode ser alterado\n"},
+           {{"insert", "TstCliCargoTravado", "NOMECARGO=Outro", "SALARIO=2000"},
+            "SALARIO: O campo Salário não pode ser alterado\n"},
+           {{"delete", "TstCliCargoTravado", "CODIGOCARGO=1"},
+            "tavirel: A ação Excluir está desabilitada em TstCliCargoTravado\n"},
+       }) {
+    SCOPED_TRACE(c.argumentos[0]);
+    EXPECT_EQ(Tavirel(c.argumentos), kSaidaFalha);
+    EXPECT_EQ(erros_.str(), c.erro);
+    EXPECT_THAT(saida_.str(), IsEmpty());
+  }
+  EXPECT_EQ(Cargos(), antes);
+  ASSERT_EQ(Tavirel({"update", "TstCliCargoTravado", "CODIGOCARGO=1", "--set", "NOMECARGO=Analista II"}), kSaidaSucesso)
+      << erros_.str();
+  EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista II,1000.00,\n");
+}
 
 TEST_F(ComandosModuloTest, IncluiAlteraEExcluiPeloCadastro) {
   ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Analista", "SALARIO=1.234,56", "ADMISSAO=15/03/2025"}),
