@@ -346,5 +346,58 @@ TEST_F(ComandosModuloTest, AlteraEExcluiSoPelaChaveCompleta) {
   EXPECT_EQ(saida_.str(), "CODIGOEMPRESA,CODIGOFUNCAO,CBO\n1,10,411005\n2,10,999999\n");
 }
 
+// The INSS legal tables on a database with the official rows: while the
+// installation keeps them from being edited here, the command line can no
+// more change them than the form can; by default it edits them as the
+// desktop does.
+class TabelasINSSPelaLinhaDeComandoTest : public ::testing::Test, protected teste::TnHostEmTeste {
+ protected:
+  TabelasINSSPelaLinhaDeComandoTest() {
+    setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
+    banco_ = fw::teste::BancoFirebirdTemporario();
+    EXPECT_EQ(Tavirel({"db", "init"}), kSaidaSucesso) << erros_.str();
+  }
+  ~TabelasINSSPelaLinhaDeComandoTest() override {
+    unsetenv("TAVIREL_MANUTENCAO_TABELAS_INSS");
+    unsetenv("TAVIREL_PLUGIN_DIR");
+  }
+  std::string Faixas() {
+    EXPECT_EQ(Tavirel({"show", "TnRuvDMFaixaINSS", "--format", "csv"}), kSaidaSucesso) << erros_.str();
+    return saida_.str();
+  }
+};
+
+TEST_F(TabelasINSSPelaLinhaDeComandoTest, TravadasPelaInstalacaoNaoSeAlteram) {
+  const std::vector<std::string> primeira = {"CODIGOTABINSS=1", "DATAINICIAL=01/01/2024", "LIMITEDE=0.00"};
+  auto comando = [&](std::vector<std::string> inicio, const std::vector<std::string>& fim = {}) {
+    inicio.insert(inicio.end(), primeira.begin(), primeira.end());
+    inicio.insert(inicio.end(), fim.begin(), fim.end());
+    return inicio;
+  };
+  const std::string oficiais = Faixas();
+  ASSERT_THAT(oficiais, HasSubstr("\n1,01/01/2024,0.00,1412.00,7.50,0.00,1\n"));
+  setenv("TAVIREL_MANUTENCAO_TABELAS_INSS", "0", 1);
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string erro;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {comando({"update", "TnRuvDMFaixaINSS"}, {"--set", "ALIQUOTA=8"}),
+            "tavirel: A ação Alterar está desabilitada em Faixas INSS\n"},
+           {comando({"delete", "TnRuvDMFaixaSalFam"}), "tavirel: A ação Excluir está desabilitada em Faixas Salário Família\n"},
+           {{"insert", "TnRuvDMTabelaINSSPer", "CODIGOTABINSS=1", "DATAINICIAL=01/01/2027"},
+            "tavirel: A ação Incluir está desabilitada em Períodos Tabela INSS\n"},
+       }) {
+    SCOPED_TRACE(c.argumentos[0] + " " + c.argumentos[1]);
+    EXPECT_EQ(Tavirel(c.argumentos), kSaidaFalha);
+    EXPECT_EQ(erros_.str(), c.erro);
+  }
+  EXPECT_EQ(Faixas(), oficiais);
+
+  unsetenv("TAVIREL_MANUTENCAO_TABELAS_INSS");
+  ASSERT_EQ(Tavirel(comando({"update", "TnRuvDMFaixaINSS"}, {"--set", "ALIQUOTA=8"})), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(Faixas(), HasSubstr("\n1,01/01/2024,0.00,1412.00,8.00,0.00,2\n"));  // typed now
+}
+
 }  // namespace
 }  // namespace host
