@@ -316,22 +316,13 @@ TEST_F(DigitarCampoTest, DecimalIgualNoShowJsonENaApi) {
 // The cargos as a module locks them: the salary disabled, deleting switched
 // off, a lookup of a module not installed here, and the history shown only
 // for hourly cargos.
-class TstWebCargoTravado : public fw::TnDMClientDataSet {
+class TstWebCargoTravado : public TstWebCargo {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
     lista.Adicionar("actTstWebCargoTravado").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos travados");
   }
-  std::string TabelaPrincipal() const override { return "TSTWEBCARGO"; }
-  void DataModuleCreate() override {
-    fw::TnDMClientDataSet::DataModuleCreate();
-    AddInfoDetalhe({.classe = "TstWebHistorico",
-                    .camposMestre = "CODIGOCARGO",
-                    .camposDetalhe = "CODIGOCARGO",
-                    .nome = "",
-                    .titulo = "Histórico"});
-  }
   void DepoisConfigurar() override {
-    fw::TnDMClientDataSet::DepoisConfigurar();
+    TstWebCargo::DepoisConfigurar();
     EdEnabledField("SALARIO", false);
     fw::HabilitaDesabilitaActions(ActionsDataSet(), {fw::TnDataSetAction::Delete}, false);
     GetDefinicao("TIPO").SetLinkLookupCadastro("TnNaoInstalada");
