@@ -218,6 +218,15 @@ json LookupJSON(const fw::TnFieldDefinicao& def) {
           {"result", def.LinkLookupResultField()}};
 }
 
+// A lookup is offered only where the web client can open it: its classes
+// are installed and its registry's action is there for this user.
+bool LookupNaWeb(fw::TnDMClientDataSet& dm, const fw::TnField& f, const fw::TnFieldDefinicao& def) {
+  if (!dm.LookupDisponivel(f.Nome())) return false;
+  if (def.LinkLookupCadastro().empty() || !dm.TemContexto()) return true;
+  const fw::TnAction* action = Actions(dm.Contexto()).FindAction("act" + def.LinkLookupCadastro());
+  return action && NaWeb(*action);
+}
+
 json CampoJSON(fw::TnDMClientDataSet& dm, fw::TnField& f) {
   const fw::TnFieldDefinicao* def = Definicao(dm, f);
   json c = {{"name", f.Nome()},
@@ -235,19 +244,39 @@ json CampoJSON(fw::TnDMClientDataSet& dm, fw::TnField& f) {
   c["maxLength"] = def ? def->MaxLength() : 0;
   c["upperCase"] = def && def->UpperCase();
   c["values"] = def ? NomesValoresJSON(def->NomesValores()) : json::array();
-  c["lookup"] = def && def->TemLookup() ? LookupJSON(*def) : json(nullptr);
+  c["lookup"] = def && LookupNaWeb(dm, f, *def) ? LookupJSON(*def) : json(nullptr);
   return c;
 }
 
 json DetalhesJSON(const fw::TnDMClientDataSet& dm) {
   json lista = json::array();
   for (const fw::TnInfoDetalhe& d : dm.InfoDetalhes())
-    lista.push_back({{"class", d.classe},
+    if (dm.DetalheVisivel(d))
+      lista.push_back({{"class", d.classe},
                      {"masterFields", d.camposMestre},
                      {"detailFields", d.camposDetalhe},
                      {"name", d.nome},
                      {"title", d.titulo}});
   return lista;
+}
+
+// The dataset actions the module leaves a person now (a lookup twin none).
+json AcoesJSON(const fw::TnDMClientDataSet& dm) {
+  const bool gravavel = !dm.nClientDataSet().ReadOnly;
+  json acoes = json::object();
+  for (const auto& [nome, acao] : {std::pair{"insert", fw::TnDataSetAction::Insert},
+                                   std::pair{"edit", fw::TnDataSetAction::Edit},
+                                   std::pair{"delete", fw::TnDataSetAction::Delete},
+                                   std::pair{"post", fw::TnDataSetAction::Post}})
+    acoes[nome] = gravavel && dm.ActionHabilitada(acao);
+  return acoes;
+}
+
+// Which declared details show for the current row, by class.
+json DetalhesVisiveisJSON(const fw::TnDMClientDataSet& dm) {
+  json visiveis = json::object();
+  for (const fw::TnInfoDetalhe& d : dm.InfoDetalhes()) visiveis[d.classe] = dm.DetalheVisivel(d);
+  return visiveis;
 }
 
 // The edit form now: every shown field's value and control state.
@@ -260,7 +289,12 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
     estados[f->Nome()] = EstadoCampoJSON(dm, *f, def);
     if (temLinha) valores[f->Nome()] = {{"text", f->Text()}, {"value", fw::ValorJSON(f->Valor())}};
   }
-  return {{"state", std::string(ds.NomeState())}, {"recNo", ds.RecNo()}, {"values", valores}, {"fields", estados}};
+  return {{"state", std::string(ds.NomeState())},
+          {"recNo", ds.RecNo()},
+          {"values", valores},
+          {"fields", estados},
+          {"actions", AcoesJSON(dm)},
+          {"details", DetalhesVisiveisJSON(dm)}};
 }
 
 json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std::string& caption) {
@@ -341,7 +375,7 @@ json AbrirDetalhe(fw::TnContextoHost& contexto, const json& corpo) {
   const auto& infos = dm.InfoDetalhes();
   auto info = std::find_if(infos.begin(), infos.end(),
                            [&](const fw::TnInfoDetalhe& i) { return fw::IguaisSemCaixa(i.classe, classe); });
-  if (info == infos.end()) throw EApiWeb(404, "Detalhe desconhecido: " + classe);
+  if (info == infos.end() || !dm.DetalheVisivel(*info)) throw EApiWeb(404, "Detalhe desconhecido: " + classe);
   fw::TnDMClientDataSet& detalhe = dm.CriarDetalhe(*info);
   const std::string id = GuardarInstancia(contexto, {.dm = &detalhe, .action = mestre.action, .mestre = &dm});
   return DescreverModulo(id, detalhe, info->titulo);
@@ -427,13 +461,13 @@ json NoCadastro(fw::TnContextoHost& contexto, const json& corpo) {
 
 void Editar(fw::TnDMClientDataSet& dm, const json& corpo) {
   IrParaLinha(dm.nClientDataSet(), corpo);
-  if (!dm.nClientDataSet().EmEdicao()) dm.nClientDataSet().Edit();
+  fw::IniciarAlteracao(dm);
 }
 
 // The grid's row choice: the details follow it.
 void Posicionar(fw::TnDMClientDataSet& dm, const json& corpo) { IrParaLinha(dm.nClientDataSet(), corpo); }
 
-void Inserir(fw::TnDMClientDataSet& dm, const json&) { dm.nClientDataSet().Append(); }
+void Inserir(fw::TnDMClientDataSet& dm, const json&) { fw::IniciarInclusao(dm); }
 
 // Typed as a person types it, with the control's enter and exit around it,
 // so that the field's events and expressions run as behind a form.
@@ -445,11 +479,12 @@ void BotaoCampo(fw::TnDMClientDataSet& dm, const json& corpo) {
   dm.ClicarBotaoCampo(dm.nClientDataSet().FieldByName(Texto(corpo, "name")).Nome());
 }
 
-void Postar(fw::TnDMClientDataSet& dm, const json&) {
-  if (dm.nClientDataSet().EmEdicao()) dm.nClientDataSet().Post();
-}
+void Postar(fw::TnDMClientDataSet& dm, const json&) { fw::PostarRegistro(dm); }
 
-void Gravar(fw::TnDMClientDataSet& dm, const json&) { dm.Gravar(); }
+void Gravar(fw::TnDMClientDataSet& dm, const json&) {
+  fw::PostarRegistro(dm);
+  dm.Gravar();
+}
 
 void Cancelar(fw::TnDMClientDataSet& dm, const json&) { dm.Cancelar(); }
 
@@ -458,13 +493,7 @@ void Excluir(fw::TnDMClientDataSet& dm, const json& corpo) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
   if (ds.EmEdicao()) throw EApiWeb(409, "Grave ou cancele o registro em edição");
   IrParaLinha(ds, corpo);
-  try {
-    ds.Delete();
-    dm.Gravar();
-  } catch (...) {
-    dm.Cancelar();
-    throw;
-  }
+  fw::ExcluirRegistroAtual(dm);
 }
 
 json Aplicar(fw::TnContextoHost& contexto, const json& corpo) {

@@ -16,11 +16,13 @@
 //   module.openDetail {"instance","class"} -> module (a declared detail, linked to the master's row)
 //                    module: {"instance","caption","key":[NAME],"fields":[field],
 //                             "details":[{"class","masterFields","detailFields","name","title"}],"form"}
+//                    (only the details the module shows for the current row; a hidden one is not opened)
 //                    field: {"name","label","type"("VARCHAR","NUMERIC","DATE",...),"size","scale",
 //                            "mask","displayFormat","calculated","enabled","visible","readOnly",
 //                            "required","hint","page","key","maxLength","upperCase",
 //                            "values":[{"caption","value"}],
 //                            "lookup":{"class","dataset","keys","lookupKeys","result"}|null}
+//                    (null too when the lookup's class is not installed or its action is not the user's)
 //   module.rows      {"instance","page"(from 0),"size"(1..1000, 50),"sort"?("NOME;-CODIGO"),
 //                     "filter"?(filter language: "SALARIO > 1000 and NOME = 'A*'")}
 //                    -> {"total","page","size","rows":[{"recNo","text":{NAME:pt-BR text},"value":{NAME:raw}}]}
@@ -32,7 +34,13 @@
 //   module.post / module.apply / module.cancel {"instance"}   module.delete {"instance","recNo"}
 //                    each -> form: {"state"("dsBrowse","dsEdit","dsInsert"),"recNo",
 //                                   "values":{NAME:{"text","value"}},
-//                                   "fields":{NAME:{"enabled","visible","readOnly","required"}}}
+//                                   "fields":{NAME:{"enabled","visible","readOnly","required"}},
+//                                   "actions":{"insert","edit","delete","post"} (booleans: what the
+//                                   module leaves a person now; all false on a lookup twin),
+//                                   "details":{CLASS:visible}}
+//                    A write to a field the person cannot type (disabled, read only) is a
+//                    field error "O campo ... não pode ser alterado"; an action the module switched
+//                    off is an error "A ação ... está desabilitada em ...".
 //                    apply adds "saved":true. A field error is an error answer with "field"; the
 //                    row stays as it was typed (still in edit) for correction.
 //   module.close     {"instance"} -> {}

@@ -12,6 +12,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
@@ -310,6 +311,115 @@ TEST_F(DigitarCampoTest, DecimalIgualNoShowJsonENaApi) {
     EXPECT_EQ(mostrado[1][campo], linhas["rows"][1]["value"][campo]) << campo;
   EXPECT_EQ(mostrado[0]["SALARIO"], "1234.56");
   EXPECT_EQ(mostrado[1]["VALORHORA"], "10.50");
+}
+
+// The cargos as a module locks them: the salary disabled, deleting switched
+// off, a lookup of a module not installed here, and the history shown only
+// for hourly cargos.
+class TstWebCargoTravado : public TstWebCargo {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargoTravado").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos travados");
+  }
+  void DepoisConfigurar() override {
+    TstWebCargo::DepoisConfigurar();
+    EdEnabledField("SALARIO", false);
+    fw::HabilitaDesabilitaActions(ActionsDataSet(), {fw::TnDataSetAction::Delete}, false);
+    GetDefinicao("TIPO").SetLinkLookupCadastro("TnNaoInstalada");
+  }
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override {
+    const fw::TnClientDataSet& ds = nClientDataSet();
+    return fw::TnDMClientDataSet::DetalheVisivel(info) && !ds.IsEmpty() &&
+           ds.FieldByName("TIPO").ComoString() == "H";
+  }
+};
+
+// Their lookup twin, on the menu of the consultations.
+class TstWebCargoConsulta : public fw::TnDMConsulta {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargoConsulta").SetCategoria("01 Cadastros\\00 Consultas").SetCaption("Consulta Cargos");
+  }
+  std::string TabelaPrincipal() const override { return "TSTWEBCARGO"; }
+};
+
+class EstadosNoServidorTest : public ApiModulosTest {
+ protected:
+  EstadosNoServidorTest() {
+    fw::nRegisterClass(travado_);
+    fw::nRegisterClass(consulta_);
+    Reabrir();
+  }
+  ~EstadosNoServidorTest() override {
+    if (contexto_) {
+      Encerrar(*contexto_);
+      fw::TnEscopoContexto escopo(*contexto_);
+      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo("TstWebCargoTravado");
+      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo("TstWebCargoConsulta");
+    }
+    contexto_.reset();
+    fw::nUnRegisterClass(travado_);
+    fw::nUnRegisterClass(consulta_);
+  }
+  // A context made after the classes registered, so that their actions are in it.
+  void Reabrir() {
+    Encerrar(*contexto_);
+    contexto_ = NovoContexto();
+    Reconfigurar(Configuracao());
+  }
+
+  fw::TnMetaClasseDe<TstWebCargoTravado> travado_{"TstWebCargoTravado"};
+  fw::TnMetaClasseDe<TstWebCargoConsulta> consulta_{"TstWebCargoConsulta"};
+};
+
+// The server refuses what the module switched off, whatever the browser
+// sends, and offers only what the module shows.
+TEST_F(EstadosNoServidorTest, CampoDesabilitadoAcaoDesligadaDetalheOcultoELookupAusente) {
+  const json modulo = Resultado("module.open", {{"action", "actTstWebCargoTravado"}});
+  const std::string id = modulo["instance"];
+  Resultado("module.rows", {{"instance", id}, {"sort", "CODIGOCARGO"}});
+  Resultado("module.goto", {{"instance", id}, {"recNo", 1}});  // Analista, monthly
+  EXPECT_EQ(modulo["form"]["actions"], json::parse(R"({"insert":true,"edit":true,"delete":false,"post":true})"));
+  EXPECT_EQ(modulo["details"], json::array());
+  EXPECT_EQ(modulo["form"]["details"], json::parse(R"({"TstWebHistorico":false})"));
+  EXPECT_EQ(Campo(modulo, "TIPO")["lookup"], nullptr);
+  EXPECT_EQ(Campo(modulo, "SALARIO")["enabled"], false);
+  EXPECT_EQ(Api("module.openDetail", {{"instance", id}, {"class", "TstWebHistorico"}}),
+            (json{{"state", "error"}, {"error", "Detalhe desconhecido: TstWebHistorico"}, {"status", 404}}));
+
+  Resultado("module.edit", {{"instance", id}, {"recNo", 1}});
+  EXPECT_EQ(Api("module.setField", {{"instance", id}, {"name", "SALARIO"}, {"text", "9.999,00"}}),
+            (json{{"state", "error"}, {"error", "O campo Salário não pode ser alterado"}, {"field", "SALARIO"}}));
+  Resultado("module.cancel", {{"instance", id}});
+  EXPECT_EQ(Api("module.delete", {{"instance", id}, {"recNo", 1}}),
+            (json{{"state", "error"}, {"error", "A ação Excluir está desabilitada em Cargos travados"}}));
+  EXPECT_EQ(ContarNoBanco(), 3);
+  EXPECT_EQ(ContarNoBanco("SALARIO = 1234.56"), 1);
+
+  // The hourly cargo shows its history.
+  const json form = Resultado("module.goto", {{"instance", id}, {"recNo", 2}});
+  EXPECT_EQ(form["details"], json::parse(R"({"TstWebHistorico":true})"));
+  const json detalhe = Resultado("module.openDetail", {{"instance", id}, {"class", "TstWebHistorico"}});
+  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe["instance"]}})["total"], 1);
+}
+
+// A lookup twin only consults: its description offers no editing action
+// and the server refuses each one.
+TEST_F(EstadosNoServidorTest, ConsultaSemIncluirAlterarNemExcluir) {
+  const json modulo = Resultado("module.open", {{"action", "actTstWebCargoConsulta"}});
+  const std::string id = modulo["instance"];
+  EXPECT_EQ(modulo["form"]["actions"], json::parse(R"({"insert":false,"edit":false,"delete":false,"post":false})"));
+  for (const auto& [operacao, corpo] : std::vector<std::pair<std::string, json>>{
+           {"module.insert", {{"instance", id}}},
+           {"module.edit", {{"instance", id}, {"recNo", 1}}},
+           {"module.delete", {{"instance", id}, {"recNo", 1}}},
+           {"module.setField", {{"instance", id}, {"name", "NOMECARGO"}, {"text", "Outro"}}}}) {
+    SCOPED_TRACE(operacao);
+    const json r = Api(operacao, corpo);
+    EXPECT_EQ(r["state"], "error");
+    EXPECT_THAT(r["error"].get<std::string>(), HasSubstr("somente leitura"));
+  }
+  EXPECT_EQ(ContarNoBanco(), 3);
 }
 
 TEST_F(ApiModulosTest, MenuPelosDireitosComBusca) {

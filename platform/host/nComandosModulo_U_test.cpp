@@ -73,6 +73,17 @@ class TstCliCargoConsulta : public fw::TnDMConsulta {
   std::string TabelaPrincipal() const override { return "TSTCLICARGO"; }
 };
 
+// The cargos with what the module locks: the salary disabled, deleting
+// switched off.
+class TstCliCargoTravado : public TstCliCargo {
+ public:
+  void DepoisConfigurar() override {
+    TstCliCargo::DepoisConfigurar();
+    EdEnabledField("SALARIO", false);
+    fw::HabilitaDesabilitaActions(ActionsDataSet(), {fw::TnDataSetAction::Delete}, false);
+  }
+};
+
 // A process that raises every salary by a percentage, after asking.
 class TstCliReajuste : public fw::TnDMPowerParam {
  public:
@@ -126,6 +137,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nRegisterClass(consulta_);
     fw::nRegisterClass(protegido_);
     fw::nRegisterClass(reajusteProtegido_);
+    fw::nRegisterClass(travado_);
   }
   ~ComandosModuloTest() override {
     fw::nUnRegisterClass(cargo_);
@@ -134,6 +146,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nUnRegisterClass(consulta_);
     fw::nUnRegisterClass(protegido_);
     fw::nUnRegisterClass(reajusteProtegido_);
+    fw::nUnRegisterClass(travado_);
     unsetenv("TAVIREL_PLUGIN_DIR");
   }
   std::string Cargos() {
@@ -147,7 +160,38 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
   fw::TnMetaClasseDe<TstCliCargoConsulta> consulta_{"TstCliCargoConsulta"};
   fw::TnMetaClasseDe<TstCliCargo> protegido_{"TstCliProtegido", &kFatosProtegido};
   fw::TnMetaClasseDe<TstCliReajuste> reajusteProtegido_{"TstCliReajusteProtegido", &kFatosReajusteProtegido};
+  fw::TnMetaClasseDe<TstCliCargoTravado> travado_{"TstCliCargoTravado"};
 };
+
+// The command line types and acts as a form lets a person: a field the
+// module disabled and an action it switched off are refused, with the
+// framework's messages, and nothing is written; what the module leaves
+// open still works.
+TEST_F(ComandosModuloTest, CampoDesabilitadoEAcaoDesligadaRecusados) {
+  ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Analista", "SALARIO=1000"}), kSaidaSucesso);
+  const std::string antes = Cargos();
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string erro;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {{"update", "TstCliCargoTravado", "CODIGOCARGO=1", "--set", "SALARIO=2000"},
+            "SALARIO: O campo Salário não pode ser alterado\n"},
+           {{"insert", "TstCliCargoTravado", "NOMECARGO=Outro", "SALARIO=2000"},
+            "SALARIO: O campo Salário não pode ser alterado\n"},
+           {{"delete", "TstCliCargoTravado", "CODIGOCARGO=1"},
+            "tavirel: A ação Excluir está desabilitada em TstCliCargoTravado\n"},
+       }) {
+    SCOPED_TRACE(c.argumentos[0]);
+    EXPECT_EQ(Tavirel(c.argumentos), kSaidaFalha);
+    EXPECT_EQ(erros_.str(), c.erro);
+    EXPECT_THAT(saida_.str(), IsEmpty());
+  }
+  EXPECT_EQ(Cargos(), antes);
+  ASSERT_EQ(Tavirel({"update", "TstCliCargoTravado", "CODIGOCARGO=1", "--set", "NOMECARGO=Analista II"}), kSaidaSucesso)
+      << erros_.str();
+  EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista II,1000.00,\n");
+}
 
 TEST_F(ComandosModuloTest, IncluiAlteraEExcluiPeloCadastro) {
   ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Analista", "SALARIO=1.234,56", "ADMISSAO=15/03/2025"}),
@@ -374,6 +418,57 @@ TEST_F(ComandosModuloTest, UsuarioComOsDireitosDaWeb) {
       EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
   }
   EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista,2000.00,\n");  // caio's update alone
+// The INSS legal tables on a database with the official rows: while the
+// installation keeps them from being edited here, the command line can no
+// more change them than the form can; by default it edits them as the
+// desktop does.
+class TabelasINSSPelaLinhaDeComandoTest : public ::testing::Test, protected teste::TnHostEmTeste {
+ protected:
+  TabelasINSSPelaLinhaDeComandoTest() {
+    setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
+    banco_ = fw::teste::BancoFirebirdTemporario();
+    EXPECT_EQ(Tavirel({"db", "init"}), kSaidaSucesso) << erros_.str();
+  }
+  ~TabelasINSSPelaLinhaDeComandoTest() override {
+    unsetenv("TAVIREL_MANUTENCAO_TABELAS_INSS");
+    unsetenv("TAVIREL_PLUGIN_DIR");
+  }
+  std::string Faixas() {
+    EXPECT_EQ(Tavirel({"show", "TnRuvDMFaixaINSS", "--format", "csv"}), kSaidaSucesso) << erros_.str();
+    return saida_.str();
+  }
+};
+
+TEST_F(TabelasINSSPelaLinhaDeComandoTest, TravadasPelaInstalacaoNaoSeAlteram) {
+  const std::vector<std::string> primeira = {"CODIGOTABINSS=1", "DATAINICIAL=01/01/2024", "LIMITEDE=0.00"};
+  auto comando = [&](std::vector<std::string> inicio, const std::vector<std::string>& fim = {}) {
+    inicio.insert(inicio.end(), primeira.begin(), primeira.end());
+    inicio.insert(inicio.end(), fim.begin(), fim.end());
+    return inicio;
+  };
+  const std::string oficiais = Faixas();
+  ASSERT_THAT(oficiais, HasSubstr("\n1,01/01/2024,0.00,1412.00,7.50,0.00,1\n"));
+  setenv("TAVIREL_MANUTENCAO_TABELAS_INSS", "0", 1);
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string erro;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {comando({"update", "TnRuvDMFaixaINSS"}, {"--set", "ALIQUOTA=8"}),
+            "tavirel: A ação Alterar está desabilitada em Faixas INSS\n"},
+           {comando({"delete", "TnRuvDMFaixaSalFam"}), "tavirel: A ação Excluir está desabilitada em Faixas Salário Família\n"},
+           {{"insert", "TnRuvDMTabelaINSSPer", "CODIGOTABINSS=1", "DATAINICIAL=01/01/2027"},
+            "tavirel: A ação Incluir está desabilitada em Períodos Tabela INSS\n"},
+       }) {
+    SCOPED_TRACE(c.argumentos[0] + " " + c.argumentos[1]);
+    EXPECT_EQ(Tavirel(c.argumentos), kSaidaFalha);
+    EXPECT_EQ(erros_.str(), c.erro);
+  }
+  EXPECT_EQ(Faixas(), oficiais);
+
+  unsetenv("TAVIREL_MANUTENCAO_TABELAS_INSS");
+  ASSERT_EQ(Tavirel(comando({"update", "TnRuvDMFaixaINSS"}, {"--set", "ALIQUOTA=8"})), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(Faixas(), HasSubstr("\n1,01/01/2024,0.00,1412.00,8.00,0.00,2\n"));  // typed now
 }
 
 }  // namespace

@@ -260,7 +260,7 @@ std::string LerSenhaPadrao(std::ostream& erros) {
 void PrepararContextoWeb(fw::TnContextoHost& contexto) {
   if (contexto.TemConexao()) fw::PrepararContextoConectado(contexto);
   fw::TnModosHost& modos = fw::ModosHost(contexto);
-  modos.web = modos.webExe = modos.http = true;
+  modos.web = modos.httpExe = modos.http = true;
   modos.opcoes = fw::OpcoesHostDoAmbiente();
   fw::MontarActionsDoContexto(contexto);
   InstalarJanelaPrincipal(contexto);

@@ -9,6 +9,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDM_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
@@ -207,6 +208,38 @@ class TnDMWebCargo : public fw::TnDM {
     lista.Adicionar("actTnDMWebCargoDet").SetSemMenu(true).EmprestarDireitoDe("actTnDMWebCargo");
   }
 };
+
+// A module with a rule of the web executable, as the registries have them:
+// its editing is switched off there.
+class TnDMWebRegra : public fw::TnDM {
+ public:
+  void DataModuleCreate() override {
+    fw::TnDM::DataModuleCreate();
+    edicaoLigada = !(fw::EhHttpExe() || HttpExe());
+  }
+  bool edicaoLigada = true;
+};
+
+// `serve` is the web executable the modules ask about: its contexts answer
+// EhHttpExe, and a module made there runs its web-executable branch; the
+// command line's contexts stay the desktop's.
+TEST(PrepararContextoWebTest, ServeIsTheWebExecutableTheModulesAskAbout) {
+  fw::TnMetaClasseDe<TnDMWebRegra> regra{"TnDMWebRegra"};
+  fw::nRegisterClass(regra);
+  for (const bool web : {true, false}) {
+    fw::TnContextoHost contexto;
+    fw::TnEscopoContexto escopo(contexto);
+    if (web) PrepararContextoWeb(contexto);
+    EXPECT_EQ(fw::EhHttpExe(), web);
+    EXPECT_EQ(fw::EhWebOrWebExe(), web);
+    auto& dm = dynamic_cast<TnDMWebRegra&>(fw::InstanciasDM(contexto).CriarDM("TnDMWebRegra"));
+    EXPECT_EQ(dm.HttpExe(), web);
+    EXPECT_EQ(dm.Web(), web);
+    EXPECT_EQ(dm.edicaoLigada, !web);
+    fw::InstanciasDM(contexto).DestruirDMDefinitivo("TnDMWebRegra");
+  }
+  fw::nUnRegisterClass(regra);
+}
 
 TEST(PrepararContextoWebTest, WebModesAndTheRegisteredActionsWithTheirRights) {
   fw::TnMetaClasseDe<TnDMWebCargo> cargo{"TnDMWebCargo"};

@@ -101,6 +101,12 @@ void TnRuvDMCargo::ConfigurarCargoPublico() {
   leiVisivel_ = publico && temLinha && publico->ComoString() == "1";
 }
 
+bool TnRuvDMCargo::DetalheVisivel(const TnInfoDetalhe& info) const {
+  if (IguaisSemCaixa(info.classe, kClasseLeis)) return leiVisivel_;
+  if (IguaisSemCaixa(info.classe, kClasseAtividades)) return atividadesVisivel_;
+  return TnDMClientDataSet::DetalheVisivel(info);
+}
+
 // ---------------------------------------------------------------- selection
 
 void TnRuvDMCargo::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {

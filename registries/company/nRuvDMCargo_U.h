@@ -38,6 +38,7 @@ class TnRuvDMCargo : public TnDMClientDataSet {
   // the work activities only when the active company uses the PPP.
   bool LeiVisivel() const { return leiVisivel_; }
   bool AtividadesVisivel() const { return atividadesVisivel_; }
+  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
 
  private:
   void ConfigurarCargoPublico();

@@ -6,6 +6,7 @@
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "nCargosContratosTeste_U.h"
 
@@ -139,10 +140,22 @@ TEST_P(RuvDMCargoTeste, CargoPublicoMostraAsLeisELimpaSeusCamposAoDeixarDeSer) {
   ds.Post();
   dm.Gravar();
   EXPECT_EQ(Linhas("SELECT DESCRCARGO, CARGOPUBLICO FROM CARGO WHERE CODIGOCARGO = 3"), "Procurador,0;");
-  // The laws are the form's detail.
-  bool temLeis = false;
-  for (const auto& d : dm.InfoDetalhes()) temLeis = temLeis || d.classe == "TnRuvDMCargoLei";
-  EXPECT_TRUE(temLeis);
+  // The laws are the form's detail, shown for a public position only.
+  const TnInfoDetalhe* leis = nullptr;
+  for (const auto& d : dm.InfoDetalhes())
+    if (d.classe == "TnRuvDMCargoLei") leis = &d;
+  ASSERT_NE(leis, nullptr);
+  EXPECT_FALSE(dm.DetalheVisivel(*leis));
+  ds.Edit();
+  ds.FieldByName("CARGOPUBLICO").DefinirValor(std::string("1"));
+  EXPECT_TRUE(dm.DetalheVisivel(*leis));
+  ds.Cancel();
+}
+
+// In the web executable the job titles declare no detail (no form there).
+TEST_P(RuvDMCargoTeste, NoExecutavelWebSemDetalhes) {
+  ModosHost(Contexto()).httpExe = true;
+  EXPECT_TRUE(Cargo().InfoDetalhes().empty());
 }
 
 TEST_P(RuvDMCargoTeste, AtividadesSoQuandoAEmpresaAtivaUsaOPPP) {

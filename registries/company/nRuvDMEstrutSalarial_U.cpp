@@ -69,6 +69,18 @@ void TnRuvDMEstrutSalarial::nClientDataSetAfterScroll() {
   TravarMascara();
 }
 
+// A new row and a row given back are a move of the cursor too: the mask's
+// lock follows the row shown, not the one left.
+void TnRuvDMEstrutSalarial::nClientDataSetAfterInsert() {
+  TnDMClientDataSet::nClientDataSetAfterInsert();
+  TravarMascara();
+}
+
+void TnRuvDMEstrutSalarial::nClientDataSetAfterCancel() {
+  TnDMClientDataSet::nClientDataSetAfterCancel();
+  TravarMascara();
+}
+
 void TnRuvDMEstrutSalarial::nClientDataSetBeforePost() {
   TnDMClientDataSet::nClientDataSetBeforePost();
   TravarMascara();

@@ -19,6 +19,8 @@ class TnRuvDMEstrutSalarial : public TnDMClientDataSet {
   void DataModuleDestroy() override;
   void ValidarDado() override;
   void nClientDataSetAfterScroll() override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetAfterCancel() override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetBeforeDelete() override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;

@@ -46,14 +46,23 @@ TEST_P(EstrutSalarialTeste, MascaraTravadaQuandoTabelasAUsam) {
   TnClientDataSet& ds = dm.nClientDataSet();
   ASSERT_TRUE(ds.Locate("CODIGOESTRUTSAL", {std::int16_t(1)}));
   EXPECT_FALSE(dm.EstadoCampo("MASCESTRUT").enabled);
+  // Locked, the mask is not typed at all.
   EXPECT_EQ(Erro(dm, [&] { AlterarRegistro(dm, {{"CODIGOESTRUTSAL", "1"}}, {{"MASCESTRUT", "999.99"}}); }),
-            "MASCESTRUT: Você não pode alterar esta máscara");
+            "MASCESTRUT: O campo Máscara da Estrutura não pode ser alterado");
   // Other columns still change.
   AlterarRegistro(dm, {{"CODIGOESTRUTSAL", "1"}}, {{"DESCRESTRUTSAL", "Administração"}});
   // Without salary tables the mask is free.
   ASSERT_TRUE(ds.Locate("CODIGOESTRUTSAL", {std::int16_t(2)}));
   EXPECT_TRUE(dm.EstadoCampo("MASCESTRUT").enabled);
   AlterarRegistro(dm, {{"CODIGOESTRUTSAL", "2"}}, {{"MASCESTRUT", "99.9"}});
+  // A salary table that comes to use the structure while its mask is being
+  // typed locks it before the save.
+  ASSERT_TRUE(ds.Locate("CODIGOESTRUTSAL", {std::int16_t(2)}));
+  DigitarCampo(dm, "MASCESTRUT", "9.9");
+  ExecutarSQLDireto("INSERT INTO TABELASALARIAL (CODIGOESTRUTSAL, CODIGOTABSAL, TIPOCONTA, DESCRTABSAL) "
+                    "VALUES (2, '1', 1, 'Chegou')");
+  EXPECT_EQ(Erro(dm, [&] { ds.Post(); }), "MASCESTRUT: Você não pode alterar esta máscara");
+  ExecutarSQLDireto("DELETE FROM TABELASALARIAL WHERE CODIGOESTRUTSAL = 2");
   EXPECT_EQ(Linhas("SELECT CODIGOESTRUTSAL, DESCRESTRUTSAL, MASCESTRUT FROM ESTRUTSALARIAL WHERE CODIGOESTRUTSAL < 3 "
                    "ORDER BY 1"),
             "1,Administração,99.99;2,Sem tabelas,99.9;");

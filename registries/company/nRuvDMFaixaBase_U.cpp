@@ -1,6 +1,7 @@
 #include "nRuvDMFaixaBase_U.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -11,6 +12,13 @@
 namespace corvane {
 
 using namespace fw;
+
+bool ManutencaoTabelasINSSDoAmbiente() {
+  const char* valor = std::getenv("TAVIREL_MANUTENCAO_TABELAS_INSS");
+  if (!valor) return true;
+  const std::string texto = EmMinusculas(ApararEspacos(valor));
+  return !(texto == "0" || texto == "n" || texto == "nao" || texto == "não" || texto == "false");
+}
 
 bool ManutencaoTabelasINSS() {
   TnContextoHost* contexto = TnContextoHost::AtualOuNulo();

@@ -30,9 +30,11 @@ inline constexpr const char* kMsgExcluirLancadoSistema =
 
 // The host setting that says whether the INSS legal tables may be edited
 // here (off: the suite's table updates alone maintain them). Per user
-// context; on unless the host turns it off.
+// context; on unless the installation turns it off with
+// TAVIREL_MANUTENCAO_TABELAS_INSS "0", "N", "nao" or "false" (any case).
+bool ManutencaoTabelasINSSDoAmbiente();
 struct TnConfigTabelasLegais {
-  bool manutencaoTabelasINSS = true;
+  bool manutencaoTabelasINSS = ManutencaoTabelasINSSDoAmbiente();
 };
 bool ManutencaoTabelasINSS();
 void SetManutencaoTabelasINSS(TnContextoHost& contexto, bool habilitada);

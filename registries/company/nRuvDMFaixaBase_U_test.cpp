@@ -184,6 +184,11 @@ TEST_P(FaixaTeste, ManutencaoDesligadaDesabilitaValoresEAcoes) {
     EXPECT_FALSE(faixas.ActionHabilitada(a));
     EXPECT_FALSE(periodo.ActionHabilitada(a));
   }
+  // What the form locks a person cannot do elsewhere either.
+  EXPECT_EQ(Erro(faixas, [&] { DigitarCampo(faixas, "ALIQUOTA", "8"); }),
+            "A ação Alterar está desabilitada em Faixas INSS");
+  EXPECT_EQ(Erro(periodo, [&] { IncluirRegistro(periodo, {{"CODIGOTABINSS", "1"}}); }),
+            "A ação Incluir está desabilitada em Períodos Tabela INSS");
   auto& irrf = Abrir<TnRuvDMFaixaIRRF>("TnRuvDMFaixaIRRF");  // not an INSS table
   EXPECT_TRUE(irrf.EstadoCampo("LIMITEDE").enabled);
   EXPECT_TRUE(irrf.ActionHabilitada(TnDataSetAction::Insert));
@@ -195,6 +200,8 @@ TEST_P(FaixaTeste, NoExecutavelHTTPAsTabelasIRRFSoSeConsultam) {
   ModosHost(Contexto()).httpExe = true;
   auto& faixas = Abrir<TnRuvDMFaixaIRRF>("TnRuvDMFaixaIRRF");
   for (TnDataSetAction a : kAcoesDataSet) EXPECT_FALSE(faixas.ActionHabilitada(a));
+  EXPECT_EQ(Erro(faixas, [&] { IncluirRegistro(faixas, {{"LIMITEATE", "100"}}); }),
+            "A ação Incluir está desabilitada em Faixas do IRRF");
   auto& tabela = Abrir<TnRuvDMTabelaIRRF>("TnRuvDMTabelaIRRF");
   EXPECT_FALSE(tabela.ActionHabilitada(TnDataSetAction::Insert));
   EXPECT_TRUE(tabela.ActionHabilitada(TnDataSetAction::Delete));

@@ -20,6 +20,7 @@ constexpr const char* kMsgTipoSalarioInvalido = "Tipo do Salário Inválido!";
 constexpr const char* kMsgTabelaEmUso =
     "Tabela Salarial utilizada no Histórico de Salários de funcionários, não pode ser excluída!";
 
+constexpr const char* kClasseTabelaSalPer = "TnRuvDMTabelaSalPer";
 constexpr int kTipoSalarioMensal = 1;
 constexpr int kTipoSalarioMaximo = 6;
 
@@ -59,7 +60,7 @@ constexpr TnFatosClasse kFatosConsultaTabelaSalarial =
 
 void TnRuvDMTabelaSalarial::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
-  AddInfoDetalhe({"TnRuvDMTabelaSalPer", "CODIGOESTRUTSAL;CODIGOTABSAL", "CODIGOESTRUTSAL;CODIGOTABSAL", "",
+  AddInfoDetalhe({kClasseTabelaSalPer, "CODIGOESTRUTSAL;CODIGOTABSAL", "CODIGOESTRUTSAL;CODIGOTABSAL", "",
                   kCaptionTabelaSalPer});
   ConfigurarClassificacao();
   if (nClientDataSet().Active()) LigarClassificacao();  // the first open comes before the hooks
@@ -86,6 +87,11 @@ void TnRuvDMTabelaSalarial::ConfigurarClassificacao() {
 void TnRuvDMTabelaSalarial::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSet::ConfigurarCampo(campo);
   if (!campo || IguaisSemCaixa(campo->Nome(), "TIPOCONTA")) AplicarTipoConta();
+}
+
+bool TnRuvDMTabelaSalarial::DetalheVisivel(const TnInfoDetalhe& info) const {
+  if (IguaisSemCaixa(info.classe, kClasseTabelaSalPer)) return periodosVisiveis_;
+  return TnDMClientDataSet::DetalheVisivel(info);
 }
 
 // Titles have no salary type and no periods; an entry made analytic while

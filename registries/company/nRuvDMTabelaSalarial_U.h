@@ -43,6 +43,7 @@ class TnRuvDMTabelaSalarial : public TnDMClientDataSet {
   TnClassification& Classificacao() { return classificacao_; }
   // Whether the periods page shows (analytic entries only).
   bool PeriodosVisiveis() const { return periodosVisiveis_; }
+  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
 
   // The salary-code edit control's key-up (desktop): the handler kept from
   // before runs first, then a classification key rebuilds the control's

@@ -125,8 +125,11 @@ TEST_P(TabelaSalarialTeste, TipoDaContaGovernaSalarioEPeriodos) {
   ds.Cancel();
   ASSERT_TRUE(ds.Locate("CODIGOESTRUTSAL;CODIGOTABSAL", {std::int16_t(1), "02"}));
   EXPECT_FALSE(dm.PeriodosVisiveis());
+  ASSERT_EQ(dm.InfoDetalhes().size(), 1u);
+  EXPECT_FALSE(dm.DetalheVisivel(dm.InfoDetalhes().front()));  // the periods page is not offered
   ASSERT_TRUE(ds.Locate("CODIGOESTRUTSAL;CODIGOTABSAL", {std::int16_t(1), "02.01"}));
   EXPECT_TRUE(dm.PeriodosVisiveis());
+  EXPECT_TRUE(dm.DetalheVisivel(dm.InfoDetalhes().front()));
   // An analytic entry saved as a title loses its salary type and periods.
   AlterarRegistro(dm, {{"CODIGOESTRUTSAL", "1"}, {"CODIGOTABSAL", "02.01"}}, {{"TIPOCONTA", "1"}});
   EXPECT_EQ(Linhas("SELECT TIPOCONTA, TIPOSALARIO FROM TABELASALARIAL WHERE CODIGOTABSAL = '02.01'"), "1,;");

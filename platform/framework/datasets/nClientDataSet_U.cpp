@@ -30,6 +30,10 @@ class TnLinhaArmazemFiltro : public ITnLinhaFiltro {
 
 }  // namespace
 
+std::string TextoCampoNaoAlteravel(const TnField& campo) {
+  return "O campo " + campo.Rotulo() + " não pode ser alterado";
+}
+
 std::string_view NomeEstado(TnDataSetState estado) {
   switch (estado) {
     case TnDataSetState::dsInactive: return "dsInactive";
@@ -573,7 +577,7 @@ void TnClientDataSet::EscreverCampo(TnField& campo, const TnValor& valor) {
     throw EDatabaseError("O conjunto de dados " + Name + " não está em edição ou inserção (campo " + campo.Nome() + ")");
   if (campo.Calculado())
     throw EDatabaseError("O campo calculado " + campo.Nome() + " só é escrito no cálculo do registro");
-  if (campo.ReadOnly && !calculando_) throw EnField(campo.Nome(), "O campo " + campo.Rotulo() + " não pode ser alterado");
+  if (campo.ReadOnly && !calculando_) throw EnField(campo.Nome(), TextoCampoNaoAlteravel(campo));
   TnValor novo;
   try {
     novo = valor.EhNulo() ? valor : valor.Converter(campo.Tipo());

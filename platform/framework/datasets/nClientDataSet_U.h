@@ -52,6 +52,10 @@ class EDatabaseError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What a write to a field that cannot be changed is refused with (read
+// only, disabled, a key in edit): "O campo <label> não pode ser alterado".
+std::string TextoCampoNaoAlteravel(const TnField& campo);
+
 enum class TnDataSetState : std::uint8_t { dsInactive, dsBrowse, dsEdit, dsInsert, dsSetKey, dsCalcFields };
 // "dsBrowse", "dsInsert", ... as modules and expressions test them.
 std::string_view NomeEstado(TnDataSetState estado);

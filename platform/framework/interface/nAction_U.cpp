@@ -65,6 +65,16 @@ const char* NomeDataSetAction(TnDataSetAction acao) {
   return "";
 }
 
+const char* CaptionDataSetAction(TnDataSetAction acao) {
+  switch (acao) {
+    case TnDataSetAction::Insert: return "Incluir";
+    case TnDataSetAction::Edit: return "Alterar";
+    case TnDataSetAction::Delete: return "Excluir";
+    case TnDataSetAction::Post: return "Gravar";
+  }
+  return "";
+}
+
 void HabilitaDesabilitaActions(TnActionList& lista, const std::vector<std::string>& nomes, bool habilitar) {
   for (const std::string& nome : nomes)
     if (TnAction* action = lista.FindAction(nome)) action->SetEnabled(habilitar);

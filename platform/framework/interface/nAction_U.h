@@ -168,7 +168,8 @@ TnAction& CriarToolButton(TnActionList& lista, std::string_view nome, std::strin
 
 // The dataset actions of a form, by ordinal.
 enum class TnDataSetAction { Insert = 0, Edit = 1, Delete = 2, Post = 3 };
-const char* NomeDataSetAction(TnDataSetAction acao);  // "actDataSetInsert", ...
+const char* NomeDataSetAction(TnDataSetAction acao);     // "actDataSetInsert", ...
+const char* CaptionDataSetAction(TnDataSetAction acao);  // "Incluir", "Alterar", "Excluir", "Gravar"
 
 // Switches the named actions on or off; names not in the list are passed over.
 void HabilitaDesabilitaActions(TnActionList& lista, const std::vector<std::string>& nomes, bool habilitar);

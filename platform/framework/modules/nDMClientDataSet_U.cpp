@@ -45,6 +45,14 @@ bool Vazio(const TnValor& v) {
   return v.EhNulo() || (v.Tipo() == TnTipoCampo::String && std::get<std::string>(v.Bruto()).empty());
 }
 
+const std::vector<TnDataSetAction> kAcoesEdicao = {TnDataSetAction::Insert, TnDataSetAction::Edit,
+                                                   TnDataSetAction::Delete, TnDataSetAction::Post};
+
+// The class a lookup reads: its dataset, else its registry.
+std::string ClasseLookup(const TnFieldDefinicao& def) {
+  return def.LinkLookupDataSetNome().empty() ? def.LinkLookupCadastro() : def.LinkLookupDataSetNome();
+}
+
 }  // namespace
 
 // The module's statement as the dataset's source.
@@ -124,9 +132,8 @@ struct TnDMClientDataSet::TnExpressoesCampo {
 };
 
 TnDMClientDataSet::TnDMClientDataSet() : fonte_(std::make_unique<TnFonte>(*this)) {
-  for (TnDataSetAction a : {TnDataSetAction::Insert, TnDataSetAction::Edit, TnDataSetAction::Delete,
-                            TnDataSetAction::Post})
-    actionsDataSet_.Adicionar(NomeDataSetAction(a));
+  for (TnDataSetAction a : kAcoesEdicao)
+    actionsDataSet_.Adicionar(NomeDataSetAction(a)).SetCaption(CaptionDataSetAction(a));
 }
 
 TnDMClientDataSet::~TnDMClientDataSet() {
@@ -183,7 +190,11 @@ void TnDMClientDataSet::DataModuleCreate() {
   if (TemContexto() && Contexto().TemConexao()) provider_.Conexao = &Contexto().Conexao();
   cds_.DefinirFonte(fonte_.get());
   cds_.DefinirProvedor(&provider_);
-  if (PegarTipoObjeto() == 2) cds_.SetnLogChanges(false);
+  if (PegarTipoObjeto() == 2) {
+    // A lookup twin only consults: no change log, no editing action.
+    cds_.SetnLogChanges(false);
+    HabilitaDesabilitaActions(actionsDataSet_, kAcoesEdicao, false);
+  }
   AntesConfigurar();
   cds_.Open();
   CriarDefinicoes();
@@ -373,7 +384,7 @@ void TnDMClientDataSet::LigarEventos() {
       f.OnValidate += [this](TnField& campo) {
         if (cds_.State() != TnDataSetState::dsEdit || DefinicaoDe(campo.Nome()).PodeAlterarChave()) return;
         if (!(campo.Valor() == campo.OldValue()))
-          throw EnField(campo.Nome(), "O campo " + campo.Rotulo() + " não pode ser alterado");
+          throw EnField(campo.Nome(), TextoCampoNaoAlteravel(campo));
       };
     }
   }
@@ -602,8 +613,7 @@ void TnDMClientDataSet::ChecarLookup(TnField& campo, const TnFieldDefinicao& def
   if (mestre_)
     for (const auto& d : camposDetalhe_)
       if (IguaisSemCaixa(d, campo.Nome())) return;
-  const std::string classe = def.LinkLookupDataSetNome().empty() ? def.LinkLookupCadastro() : def.LinkLookupDataSetNome();
-  if (!nFindClass(classe)) return;
+  if (!nFindClass(ClasseLookup(def))) return;
   if (!EdFindValueDataSetLookup(campo.Nome()).empty()) return;
   throw EnField(campo.Nome(), def.MensagemValorInvalido().empty() ? "Valor inválido para " + campo.Rotulo() + "!"
                                                                   : def.MensagemValorInvalido());
@@ -639,7 +649,7 @@ void TnDMClientDataSet::DepoisCriarFiltro(const TnField&, std::string&) {}
 
 TnValores TnDMClientDataSet::EdFindValueDataSetLookup(std::string_view campo, std::string_view camposResultado) {
   TnFieldDefinicao& def = DefinicaoDe(campo);
-  const std::string classe = def.LinkLookupDataSetNome().empty() ? def.LinkLookupCadastro() : def.LinkLookupDataSetNome();
+  const std::string classe = ClasseLookup(def);
   if (classe.empty() || !nFindClass(classe) || !TemContexto()) return {};
   const std::string resultado = camposResultado.empty() ? def.LinkLookupResultField() : std::string(camposResultado);
   TnValores chave;
@@ -707,6 +717,23 @@ TnEstadoCampo TnDMClientDataSet::EstadoCampo(std::string_view campo) const {
   return it == estados_.end() ? TnEstadoCampo{} : it->second;
 }
 
+bool TnDMClientDataSet::CampoEditavel(std::string_view campo) const {
+  const TnField& f = cds_.FieldByName(campo);
+  const TnEstadoCampo estado = EstadoCampo(f.Nome());
+  auto def = definicoes_.find(f.Nome());
+  const bool somenteLeitura = f.ReadOnly || (def != definicoes_.end() && def->second->ReadOnly());
+  return estado.enabled && !somenteLeitura;
+}
+
+bool TnDMClientDataSet::LookupDisponivel(std::string_view campo) const {
+  auto it = definicoes_.find(campo);
+  if (it == definicoes_.end() || !it->second->TemLookup()) return false;
+  const TnFieldDefinicao& def = *it->second;
+  for (const std::string& classe : {def.LinkLookupCadastro(), def.LinkLookupDataSetNome()})
+    if (!classe.empty() && !nFindClass(classe)) return false;
+  return !ClasseLookup(def).empty();
+}
+
 // ---------------------------------------------------------------- saving
 
 void TnDMClientDataSet::AplicarNaTransacao() {
@@ -765,6 +792,8 @@ void TnDMClientDataSet::Cancelar() {
 
 void TnDMClientDataSet::AddInfoDetalhe(TnInfoDetalhe info) { infoDetalhes_.push_back(std::move(info)); }
 
+bool TnDMClientDataSet::DetalheVisivel(const TnInfoDetalhe&) const { return true; }
+
 TnDMClientDataSet& TnDMClientDataSet::CriarDetalhe(std::string_view classe) {
   for (const auto& info : infoDetalhes_)
     if (IguaisSemCaixa(info.classe, classe)) return CriarDetalhe(info);
@@ -810,10 +839,7 @@ void TnDMConsulta::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
   nClientDataSet().SetnLogChanges(false);
   nClientDataSet().ReadOnly = true;
-  HabilitaDesabilitaActions(ActionsDataSet(),
-                            {TnDataSetAction::Insert, TnDataSetAction::Edit, TnDataSetAction::Delete,
-                             TnDataSetAction::Post},
-                            false);
+  HabilitaDesabilitaActions(ActionsDataSet(), kAcoesEdicao, false);
 }
 
 }  // namespace fw

@@ -107,7 +107,9 @@ class TnDMClientDataSet : public TnDM {
   virtual std::string TextoSQL() const;
 
   // The form's dataset actions (actDataSetInsert, Edit, Delete, Post) that
-  // a module switches on and off; the web host and the command line read them.
+  // a module switches on and off; a lookup twin (kind 2) starts with them
+  // off. The web host and the command line refuse a person's use of one
+  // that is off (nOperacoesModulo_U.h).
   TnActionList& ActionsDataSet() { return actionsDataSet_; }
   const TnActionList& ActionsDataSet() const { return actionsDataSet_; }
   bool ActionHabilitada(TnDataSetAction acao) const;
@@ -197,6 +199,15 @@ class TnDMClientDataSet : public TnDM {
   void EdClearField(std::string_view campo);
   void CorrigirDisplayLabel(std::string_view campo);
   TnEstadoCampo EstadoCampo(std::string_view campo) const;
+  // Whether a person can type the field now, as its control allows:
+  // enabled and not read-only. A hidden field is typed: it carries what the
+  // screen does not show (a detail's link to its master, the selection),
+  // which the command line gives by name.
+  bool CampoEditavel(std::string_view campo) const;
+  // Whether the field's lookup can be offered: it names a class, and every
+  // class it names is registered (a lookup of a module not installed here
+  // is left out, never an error).
+  bool LookupDisponivel(std::string_view campo) const;
   TnEventosDefinicao& EventosDefinicao(std::string_view campo);
   void EntrarCampo(std::string_view campo);
   void SairCampo(std::string_view campo);
@@ -217,6 +228,10 @@ class TnDMClientDataSet : public TnDM {
   // ---- Details.
   void AddInfoDetalhe(TnInfoDetalhe info);
   const std::vector<TnInfoDetalhe>& InfoDetalhes() const { return infoDetalhes_; }
+  // Whether a declared detail shows for the current row; a module that
+  // hides one overrides it (the base shows them all). A hidden detail is
+  // neither offered nor opened for a person.
+  virtual bool DetalheVisivel(const TnInfoDetalhe& info) const;
   // Creates (or finds) the detail module and links it to this module's
   // current row.
   TnDMClientDataSet& CriarDetalhe(const TnInfoDetalhe& info);

@@ -1,6 +1,9 @@
 #include "nDMClientDataSet_U.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/datasets/nCursorCompartilhado_U.h"
@@ -9,6 +12,7 @@
 #include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "nInstanciasDM_U.h"
+#include "nOperacoesModulo_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "nRegistroClasse_U.h"
@@ -432,6 +436,112 @@ TEST_P(DMClientDataSetTeste, AtualizarDMReleOsModulosAbertos) {
   ExecutarSQLDireto("UPDATE TSTCARGO SET NOMECARGO = 'Renomeado' WHERE CODIGOCARGO = 5");
   EXPECT_TRUE(InstanciasDM(Contexto()).AtualizarDMRecord(dm.Nome(), "CODIGOEMPRESA=1;CODIGOCARGO=5"));
   EXPECT_EQ(dm.nClientDataSet().FieldByName("NOMECARGO").ComoString(), "Renomeado");
+}
+
+// What a person types and runs goes through the states the module set, as
+// a form's controls and buttons do: a field disabled or read only is
+// refused on the field, an action switched off is refused, and nothing of
+// the attempt is left in the module or the table. A hidden field is typed:
+// it carries what the screen does not show.
+TEST_P(DMClientDataSetTeste, OQueAPessoaFazRespeitaCamposEAcoesDoModulo) {
+  TstDMCargo& dm = Cargo();
+  const std::string antes = Linhas("TSTCARGO", "CODIGOEMPRESA, CODIGOCARGO, NOMECARGO, PISO, SALARIO");
+  const TnParesCampo auxiliar = {{"CODIGOEMPRESA", "1"}, {"CODIGOCARGO", "2"}};  // inactive: PISO disabled
+  const TnParesCampo analista = {{"CODIGOEMPRESA", "1"}, {"CODIGOCARGO", "1"}};
+  struct Caso {
+    const char* nome;
+    std::function<void()> preparar;
+    std::function<void()> fazer;
+    std::string erro;
+  };
+  const std::vector<Caso> casos = {
+      {"campo desabilitado pela expressão", [] {}, [&] { AlterarRegistro(dm, auxiliar, {{"PISO", "100"}}); },
+       "PISO: O campo Piso não pode ser alterado"},
+      {"campo desabilitado pelo módulo", [&] { dm.EdEnabledField("SALARIO", false); },
+       [&] { AlterarRegistro(dm, analista, {{"SALARIO", "100"}}); }, "SALARIO: O campo Salário não pode ser alterado"},
+      {"campo somente leitura", [&] { dm.EdReadOnlyField("NOMECARGO", true); },
+       [&] { AlterarRegistro(dm, analista, {{"NOMECARGO", "Outro"}}); }, "NOMECARGO: O campo Nome não pode ser alterado"},
+      {"inclusão desligada", [&] { HabilitaDesabilitaActions(dm.ActionsDataSet(), {TnDataSetAction::Insert}, false); },
+       [&] { IncluirRegistro(dm, {{"NOMECARGO", "Novo"}}); }, "A ação Incluir está desabilitada em TstDMCargo"},
+      {"alteração desligada", [&] { HabilitaDesabilitaActions(dm.ActionsDataSet(), {TnDataSetAction::Edit}, false); },
+       [&] { AlterarRegistro(dm, analista, {{"NOMECARGO", "Outro"}}); }, "A ação Alterar está desabilitada em TstDMCargo"},
+      {"digitar sem poder alterar",
+       [&] { HabilitaDesabilitaActions(dm.ActionsDataSet(), {TnDataSetAction::Edit}, false); },
+       [&] { DigitarCampo(dm, "NOMECARGO", "Outro"); }, "A ação Alterar está desabilitada em TstDMCargo"},
+      {"exclusão desligada", [&] { HabilitaDesabilitaActions(dm.ActionsDataSet(), {TnDataSetAction::Delete}, false); },
+       [&] { ExcluirRegistro(dm, analista); }, "A ação Excluir está desabilitada em TstDMCargo"},
+      {"gravação desligada", [&] { HabilitaDesabilitaActions(dm.ActionsDataSet(), {TnDataSetAction::Post}, false); },
+       [&] { IncluirRegistro(dm, {{"NOMECARGO", "Novo"}}); }, "A ação Gravar está desabilitada em TstDMCargo"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    c.preparar();
+    std::string erro;
+    try {
+      c.fazer();
+    } catch (const EnField& e) {
+      erro = e.NomeCampo() + ": " + e.what();
+    } catch (const EnAcaoDesabilitada& e) {
+      erro = e.what();
+    }
+    EXPECT_EQ(erro, c.erro);
+    EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsBrowse);
+    EXPECT_EQ(dm.nClientDataSet().ChangeCount(), 0);
+    // Back as the module had it, for the next case.
+    HabilitaDesabilitaActions(dm.ActionsDataSet(),
+                              {TnDataSetAction::Insert, TnDataSetAction::Edit, TnDataSetAction::Delete,
+                               TnDataSetAction::Post},
+                              true);
+    dm.EdEnabledField("SALARIO", true);
+    dm.EdReadOnlyField("NOMECARGO", false);
+  }
+  EXPECT_EQ(Linhas("TSTCARGO", "CODIGOEMPRESA, CODIGOCARGO, NOMECARGO, PISO, SALARIO"), antes);
+  // The module's own writes are not a person's: its code still sets a field it disabled.
+  dm.EdVisibleField("PISO", false);
+  dm.EdEnabledField("SALARIO", false);
+  IncluirRegistro(dm, {{"NOMECARGO", "Gerente"}, {"PISO", "50"}});
+  EXPECT_TRUE(dm.CampoEditavel("PISO"));
+  EXPECT_FALSE(dm.CampoEditavel("SALARIO"));
+  dm.nClientDataSet().Edit();
+  dm.nClientDataSet().FieldByName("SALARIO").DefinirValor(TnDecimal::DeTexto("100"));
+  dm.Gravar();
+  EXPECT_THAT(Linhas("TSTCARGO", "CODIGOCARGO, NOMECARGO, SALARIO, CODIGOEMPRESA"),
+              ::testing::HasSubstr("3,Gerente,100.00,1"));
+  EXPECT_THAT(Linhas("TSTCARGO", "CODIGOCARGO, NOMECARGO, PISO, CODIGOEMPRESA"), ::testing::HasSubstr("3,Gerente,50.00,1"));
+}
+
+// A lookup twin (kind 2) consults only: its editing actions start off.
+class TstDCCargo : public TstDMCargoBase {
+ public:
+  int PegarTipoObjeto() const override { return 2; }
+};
+
+TEST_P(DMClientDataSetTeste, ConsultaSemAcoesDeEdicaoELookupSoDeClasseInstalada) {
+  const TnMetaClasseDe<TstDCCargo> meta("TstDCCargo");
+  nRegisterClass(meta);
+  auto& consulta = dynamic_cast<TnDMClientDataSet&>(InstanciasDM(Contexto()).CriarDM("TstDCCargo"));
+  for (TnDataSetAction a : {TnDataSetAction::Insert, TnDataSetAction::Edit, TnDataSetAction::Delete,
+                            TnDataSetAction::Post})
+    EXPECT_FALSE(consulta.ActionHabilitada(a)) << NomeDataSetAction(a);
+  try {
+    IncluirRegistro(consulta, {{"NOMECARGO", "Novo"}});
+    ADD_FAILURE();
+  } catch (const EnAcaoDesabilitada& e) {
+    EXPECT_STREQ(e.what(), "A ação Incluir está desabilitada em TstDCCargo");
+  }
+  InstanciasDM(Contexto()).DestruirDMDefinitivo("TstDCCargo");
+  nUnRegisterClass(meta);
+
+  TstDMCargo& dm = Cargo();
+  TnDMClientDataSet& faixas = dm.CriarDetalhe("TstDMCargoFaixa");
+  EXPECT_TRUE(dm.DetalheVisivel(dm.InfoDetalhes().front()));  // the base shows every detail
+  EXPECT_TRUE(faixas.LookupDisponivel("CODIGOCARGO"));
+  EXPECT_FALSE(faixas.LookupDisponivel("VALOR"));  // no lookup at all
+  faixas.GetDefinicao("CODIGOCARGO").SetLinkLookupDataSetNome("TnNaoInstalada");
+  EXPECT_FALSE(faixas.LookupDisponivel("CODIGOCARGO"));
+  faixas.GetDefinicao("CODIGOCARGO").SetLinkLookupDataSetNome("");
+  faixas.GetDefinicao("CODIGOCARGO").SetLinkLookupCadastro("TnNaoInstalada");
+  EXPECT_FALSE(faixas.LookupDisponivel("CODIGOCARGO"));
 }
 
 TAVIREL_NOS_DOIS_MOTORES(DMClientDataSetTeste);

@@ -54,7 +54,7 @@ TnModosDM TnInstanciasDM::ModosIniciais(bool semForm) const {
   TnModosDM modos;
   const TnModosHost* doHost = contexto_ ? contexto_->ServicoSeExiste<TnModosHost>() : nullptr;
   const TnModosHost host = doHost ? *doHost : TnModosHost{};
-  modos.web = host.web || host.webExe;
+  modos.web = host.web || host.httpExe;
   modos.cloud = host.cloud;
   modos.httpExe = host.httpExe;
   modos.modoTeste = host.modoTeste;

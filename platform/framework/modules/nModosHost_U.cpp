@@ -53,7 +53,7 @@ bool EhWebOrHttp() {
 }
 bool EhWebOrWebExe() {
   const TnModosHost m = ModosHostAtual();
-  return m.web || m.webExe;
+  return m.web || m.httpExe;
 }
 bool ModoTeste() { return ModosHostAtual().modoTeste; }
 TnModulos ModulosRodando() { return ModosHostAtual().modulos; }

@@ -1,6 +1,6 @@
 #pragma once
 // The host's facts and modes of one user context: how the host runs (cloud,
-// web, HTTP, HTTP executable, test mode) and which product modules run. The
+// web, HTTP, the web executable, test mode) and which product modules run. The
 // host fills them when it starts a context; modules read them through the
 // free functions below, which answer for the calling thread's context (the
 // defaults when no context is current).
@@ -37,9 +37,11 @@ TnOpcoesHost OpcoesHostDoAmbiente();
 struct TnModosHost {
   bool cloud = false;
   bool web = false;      // serves the web client
-  bool webExe = false;   // the web host executable
-  bool http = false;     // serves the HTTP API
-  bool httpExe = false;  // the HTTP executable (job service)
+  bool http = false;     // modules run inside HTTP requests
+  // The host's web (HTTP server) executable, `tavirel serve`: what the
+  // modules ask with EhHttpExe and EhWebOrWebExe. The job service is no
+  // mode of its own.
+  bool httpExe = false;
   bool modoTeste = false;
   TnModulos modulos = {kModuloFolha, kModuloFiscal};  // the host runs both libraries
   TnOpcoesHost opcoes;

@@ -5,6 +5,7 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "nDMClientDataSet_U.h"
+#include "nFatosClasse_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
@@ -60,12 +61,52 @@ TnClientDataSet& RegistroDaChave(TnDMClientDataSet& dm, const TnParesCampo& chav
   return ds;
 }
 
+// What the person knows the screen by: its action's caption, else its class's.
+std::string CaptionModulo(const TnDMClientDataSet& dm) {
+  if (const TnAction* action = dm.Action(); action && !action->Caption().empty()) return action->Caption();
+  if (const TnFatosClasse* fatos = dm.FatosClasse(); fatos && !fatos->caption.empty())
+    return std::string(fatos->caption);
+  return dm.NomeClasse().empty() ? dm.Nome() : dm.NomeClasse();
+}
+
 }  // namespace
+
+void ExigirAcaoHabilitada(const TnDMClientDataSet& dm, TnDataSetAction acao) {
+  if (dm.nClientDataSet().ReadOnly || dm.ActionHabilitada(acao)) return;
+  throw EnAcaoDesabilitada(std::string("A ação ") + CaptionDataSetAction(acao) + " está desabilitada em " +
+                           CaptionModulo(dm));
+}
+
+void IniciarInclusao(TnDMClientDataSet& dm) {
+  ExigirAcaoHabilitada(dm, TnDataSetAction::Insert);
+  dm.nClientDataSet().Append();
+}
+
+void IniciarAlteracao(TnDMClientDataSet& dm) {
+  if (dm.nClientDataSet().EmEdicao()) return;
+  ExigirAcaoHabilitada(dm, TnDataSetAction::Edit);
+  dm.nClientDataSet().Edit();
+}
+
+void PostarRegistro(TnDMClientDataSet& dm) {
+  if (!dm.nClientDataSet().EmEdicao()) return;
+  ExigirAcaoHabilitada(dm, TnDataSetAction::Post);
+  dm.nClientDataSet().Post();
+}
+
+void ExcluirRegistroAtual(TnDMClientDataSet& dm) {
+  ExigirAcaoHabilitada(dm, TnDataSetAction::Delete);
+  NoModulo(dm, [&] {
+    dm.nClientDataSet().Delete();
+    dm.Gravar();
+  });
+}
 
 void DigitarCampo(TnDMClientDataSet& dm, std::string_view nome, std::string_view texto) {
   TnClientDataSet& ds = dm.nClientDataSet();
   TnField& campo = ds.FieldByName(nome);
-  if (!ds.EmEdicao()) ds.Edit();
+  IniciarAlteracao(dm);
+  if (!dm.CampoEditavel(campo.Nome())) throw EnField(campo.Nome(), TextoCampoNaoAlteravel(campo));
   dm.EntrarCampo(campo.Nome());
   try {
     campo.DefinirTexto(texto);
@@ -122,30 +163,26 @@ std::string TextoChave(TnDMClientDataSet& dm) {
 
 void IncluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& valores) {
   NoModulo(dm, [&] {
-    TnClientDataSet& ds = dm.nClientDataSet();
-    ds.Append();
+    IniciarInclusao(dm);
     Digitar(dm, valores);
-    ds.Post();
+    PostarRegistro(dm);
     dm.Gravar();
   });
 }
 
 void AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave, const TnParesCampo& valores) {
-  TnClientDataSet& ds = RegistroDaChave(dm, chave);
+  RegistroDaChave(dm, chave);
   NoModulo(dm, [&] {
-    ds.Edit();
+    IniciarAlteracao(dm);
     Digitar(dm, valores);
-    ds.Post();
+    PostarRegistro(dm);
     dm.Gravar();
   });
 }
 
 void ExcluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave) {
-  TnClientDataSet& ds = RegistroDaChave(dm, chave);
-  NoModulo(dm, [&] {
-    ds.Delete();
-    dm.Gravar();
-  });
+  RegistroDaChave(dm, chave);
+  ExcluirRegistroAtual(dm);
 }
 
 bool ExecutarProcesso(TnDM& dm, const TnParesCampo& parametros) {

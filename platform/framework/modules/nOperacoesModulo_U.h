@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
@@ -59,11 +60,35 @@ class ITnProcessoExecutavel {
   virtual std::string CaptionExecutar() const { return "Executar"; }
 };
 
+// A dataset action the module switched off, asked for by a person.
+class EnAcaoDesabilitada : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The dataset actions as a person runs them from a form's buttons, for
+// every face (web, command line, tests): an action the module switched off
+// is refused with EnAcaoDesabilitada ("A ação Incluir está desabilitada em
+// Faixas INSS"); on a read-only dataset the dataset's own "somente leitura"
+// refuses it.
+void ExigirAcaoHabilitada(const TnDMClientDataSet& dm, TnDataSetAction acao);
+// Append.
+void IniciarInclusao(TnDMClientDataSet& dm);
+// Edit, when browsing.
+void IniciarAlteracao(TnDMClientDataSet& dm);
+// Post, when in edit or insert.
+void PostarRegistro(TnDMClientDataSet& dm);
+// Deletes the current row and saves; on failure the row comes back.
+void ExcluirRegistroAtual(TnDMClientDataSet& dm);
+
 // One field typed as a person types it in the form: the dataset goes into
-// edit when browsing, then the control is entered, the text set and the
-// control left, so that the field's Enter/Exit rules run as behind a form.
-// A failure of the text itself (a bad date, number, ...) is an EnField on
-// that field; field errors, aborts and cancelled questions pass unchanged.
+// edit when browsing (IniciarAlteracao), then the control is entered, the
+// text set and the control left, so that the field's Enter/Exit rules run
+// as behind a form. A field the person cannot type now (disabled or read
+// only: CampoEditavel) is refused before anything runs, with the
+// framework's "O campo ... não pode ser alterado" on the field. A failure
+// of the text itself (a bad date, number, ...) is an EnField on that field;
+// field errors, aborts and cancelled questions pass unchanged.
 void DigitarCampo(TnDMClientDataSet& dm, std::string_view campo, std::string_view texto);
 
 // Moves the dataset to the row with these key values (texts typed as the
