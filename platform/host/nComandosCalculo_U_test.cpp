@@ -66,5 +66,18 @@ TEST_F(ComandosCalculoTest, ErrosDaLinhaEContratoQueFalha) {
   EXPECT_THAT(saida_.str(), HasSubstr("Contrato 3 - Carla Ferreira\n"));
 }
 
+// A run refused whole: exit 1, its message on standard error, nothing printed.
+TEST_F(ComandosCalculoTest, CalculoRecusadoSaiComAMensagem) {
+  const std::string periodo = "período de cálculo 99 não cadastrado";
+  for (const bool simulado : {false, true}) {
+    std::vector<std::string> argumentos{"calc", "--company", "1", "--period", "99"};
+    if (simulado) argumentos.push_back("--simulate");
+    EXPECT_EQ(Tavirel(argumentos), kSaidaFalha);
+    EXPECT_THAT(erros_.str(), HasSubstr("tavirel: Empresa 1 - "));
+    EXPECT_THAT(erros_.str(), HasSubstr(periodo));
+    EXPECT_EQ(saida_.str(), "");
+  }
+}
+
 }  // namespace
 }  // namespace host

@@ -9,6 +9,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "nCalculoContrato_U.h"
 #include "nEventosPadrao_U.h"
 #include "nFormulaFolha_U.h"
 #include "nScriptProcedimento_U.h"
@@ -76,13 +77,7 @@ bool Incide(const TnClientDataSet& ds, std::initializer_list<const char*> campos
   return false;
 }
 
-struct TnEventoLido {
-  TnNoOrdem no;
-  int procedimento = 0;
-  bool incideINSS = false, incideIRRF = false, incideFGTS = false, incideSalFamilia = false;
-};
-
-bool IncideNoImposto(const TnEventoLido& e, TnImpostoProcedimento imposto) {
+bool IncideNoImposto(const TnNoOrdem& e, TnImpostoProcedimento imposto) {
   switch (imposto) {
     case TnImpostoProcedimento::INSS: return e.incideINSS;
     case TnImpostoProcedimento::IRRF: return e.incideIRRF;
@@ -91,20 +86,6 @@ bool IncideNoImposto(const TnEventoLido& e, TnImpostoProcedimento imposto) {
     case TnImpostoProcedimento::Nenhum: break;
   }
   return false;
-}
-
-// A tax waits for the items of its base; the IRRF also deducts the INSS and the alimony.
-void AdicionarDependenciasImposto(std::vector<TnEventoLido>& eventos) {
-  for (TnEventoLido& imposto : eventos) {
-    const TnImpostoProcedimento tipo = ImpostoDoProcedimento(imposto.procedimento);
-    if (tipo == TnImpostoProcedimento::Nenhum) continue;
-    for (const TnEventoLido& outro : eventos) {
-      if (ImpostoDoProcedimento(outro.procedimento) == tipo) continue;
-      const bool deduzIRRF = tipo == TnImpostoProcedimento::IRRF &&
-                             (outro.procedimento == kProcINSS || outro.procedimento == kProcPensaoAlimenticia);
-      if (deduzIRRF || IncideNoImposto(outro, tipo)) imposto.no.referidos.insert(outro.no.codigo);
-    }
-  }
 }
 
 class TnExtratorPadrao : public ITnExtratorReferencias {
@@ -143,6 +124,47 @@ std::vector<int> OrdenarDependencias(const std::vector<TnNoOrdem>& nos) {
   return ordem;
 }
 
+void AdicionarDependenciasImposto(std::vector<TnNoOrdem>& nos) {
+  for (TnNoOrdem& imposto : nos) {
+    const TnImpostoProcedimento tipo = ImpostoDoProcedimento(imposto.procedimento);
+    if (tipo == TnImpostoProcedimento::Nenhum) continue;
+    for (const TnNoOrdem& outro : nos) {
+      if (ImpostoDoProcedimento(outro.procedimento) == tipo) continue;
+      const bool deduzIRRF = tipo == TnImpostoProcedimento::IRRF &&
+                             (outro.procedimento == kProcINSS || outro.procedimento == kProcPensaoAlimenticia);
+      if (deduzIRRF || IncideNoImposto(outro, tipo)) imposto.referidos.insert(outro.codigo);
+    }
+  }
+}
+
+void OrdenarCatalogo(TnCatalogoCalculo& catalogo) {
+  std::vector<TnNoOrdem> nos;
+  nos.reserve(catalogo.eventos.size());
+  for (const TnEventoCalculo& e : catalogo.eventos) {
+    TnNoOrdem no{.codigo = e.codigo,
+                 .descricao = e.descricao,
+                 .procedimento = e.codigoProced,
+                 .incideINSS = e.incideINSS != 0,
+                 .incideIRRF = e.incideIRRF != 0,
+                 .incideFGTS = e.incideFGTS != 0,
+                 .incideSalFamilia = e.baseSalFamilia != 0};
+    try {
+      no.referidos = catalogo.formulas.EventosReferidos(e.codigo);
+    } catch (const std::exception&) {
+    }
+    try {
+      if (const TnScriptProcedimento* script = catalogo.Script(e.codigoProced)) no.referidos.merge(script->EventosReferidos());
+    } catch (const std::exception&) {
+    }
+    for (const TnBaseEvento& base : e.bases) no.referidos.insert(base.codigoEvento);
+    nos.push_back(std::move(no));
+  }
+  AdicionarDependenciasImposto(nos);
+  std::map<int, int> lugar;
+  for (int codigo : OrdenarDependencias(nos)) lugar.emplace(codigo, static_cast<int>(lugar.size()) + 1);
+  for (TnEventoCalculo& e : catalogo.eventos) e.ordem = lugar.at(e.codigo);
+}
+
 std::unique_ptr<ITnExtratorReferencias> ExtratorReferenciasPadrao() { return std::make_unique<TnExtratorPadrao>(); }
 
 TnOrdenarEventos::TnOrdenarEventos() : TnOrdenarEventos(TnContextoHost::Atual().Conexao()) {}
@@ -153,28 +175,28 @@ TnOrdenarEventos::TnOrdenarEventos(TnDMConexao& conexao, std::unique_ptr<ITnExtr
 TnOrdenarEventos::~TnOrdenarEventos() = default;
 
 std::vector<TnNoOrdem> TnOrdenarEventos::LerCatalogo() {
-  std::vector<TnEventoLido> eventos;
+  std::vector<TnNoOrdem> eventos;
   std::map<int, std::size_t> indice;
   {
     auto ds = conexao_.Abrir(
         "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOPROCED, INSSMENSAL, INSS13, INSSFERIAS, IRRFMENSAL, IRRF13, "
         "IRRFFERIAS, IRRFLUCRO, FGTSMENSAL, FGTS13, FGTSFERIAS, BASESALFAMILIA FROM EVENTO ORDER BY CODIGOEVENTO");
     for (ds->First(); !ds->Eof(); ds->Next()) {
-      TnEventoLido e;
-      e.no.codigo = ds->FieldByName("CODIGOEVENTO").ComoInteger();
-      e.no.descricao = ds->FieldByName("DESCREVENTO").ComoString();
+      TnNoOrdem e;
+      e.codigo = ds->FieldByName("CODIGOEVENTO").ComoInteger();
+      e.descricao = ds->FieldByName("DESCREVENTO").ComoString();
       e.procedimento = ds->FieldByName("CODIGOPROCED").EhNulo() ? 0 : ds->FieldByName("CODIGOPROCED").ComoInteger();
       e.incideINSS = Incide(*ds, {"INSSMENSAL", "INSS13", "INSSFERIAS"});
       e.incideIRRF = Incide(*ds, {"IRRFMENSAL", "IRRF13", "IRRFFERIAS", "IRRFLUCRO"});
       e.incideFGTS = Incide(*ds, {"FGTSMENSAL", "FGTS13", "FGTSFERIAS"});
       e.incideSalFamilia = Incide(*ds, {"BASESALFAMILIA"});
-      indice.emplace(e.no.codigo, eventos.size());
+      indice.emplace(e.codigo, eventos.size());
       eventos.push_back(std::move(e));
     }
   }
   auto nomeDe = [&](int codigo) {
     auto it = indice.find(codigo);
-    return it == indice.end() ? std::to_string(codigo) : NomeEvento(eventos[it->second].no);
+    return it == indice.end() ? std::to_string(codigo) : NomeEvento(eventos[it->second]);
   };
   {
     auto ds = conexao_.Abrir("SELECT CODIGOEVENTO, TIPO, FORMULA FROM EVENTOFORMULA ORDER BY CODIGOEVENTO, TIPO");
@@ -184,7 +206,7 @@ std::vector<TnNoOrdem> TnOrdenarEventos::LerCatalogo() {
       if (it == indice.end()) continue;
       try {
         for (int r : extrator_->DaFormula(ds->FieldByName("FORMULA").ComoString()))
-          eventos[it->second].no.referidos.insert(r);
+          eventos[it->second].referidos.insert(r);
       } catch (const std::exception& e) {
         avisos_.push_back("Evento " + nomeDe(codigo) + ", fórmula " + ds->FieldByName("TIPO").ComoString() + ": " +
                           e.what());
@@ -205,21 +227,18 @@ std::vector<TnNoOrdem> TnOrdenarEventos::LerCatalogo() {
         avisos_.push_back(e.what());
       }
     }
-    for (TnEventoLido& e : eventos)
+    for (TnNoOrdem& e : eventos)
       if (auto it = referidosProced.find(e.procedimento); it != referidosProced.end())
-        e.no.referidos.insert(it->second.begin(), it->second.end());
+        e.referidos.insert(it->second.begin(), it->second.end());
   }
   {
     auto ds = conexao_.Abrir("SELECT CODIGOEVENTOREF, CODIGOEVENTOUTIL FROM EVENTOBASE");
     for (ds->First(); !ds->Eof(); ds->Next())
       if (auto it = indice.find(ds->FieldByName("CODIGOEVENTOREF").ComoInteger()); it != indice.end())
-        eventos[it->second].no.referidos.insert(ds->FieldByName("CODIGOEVENTOUTIL").ComoInteger());
+        eventos[it->second].referidos.insert(ds->FieldByName("CODIGOEVENTOUTIL").ComoInteger());
   }
   AdicionarDependenciasImposto(eventos);
-  std::vector<TnNoOrdem> nos;
-  nos.reserve(eventos.size());
-  for (TnEventoLido& e : eventos) nos.push_back(std::move(e.no));
-  return nos;
+  return eventos;
 }
 
 void TnOrdenarEventos::Processar() {
