@@ -143,6 +143,7 @@ void OrdenarCatalogo(TnCatalogoCalculo& catalogo) {
   for (const TnEventoCalculo& e : catalogo.eventos) {
     TnNoOrdem no{.codigo = e.codigo,
                  .descricao = e.descricao,
+                 .referidos = {},
                  .procedimento = e.codigoProced,
                  .incideINSS = e.incideINSS != 0,
                  .incideIRRF = e.incideIRRF != 0,
