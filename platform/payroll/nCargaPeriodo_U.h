@@ -2,7 +2,8 @@
 // The data of all of a period's contracts, read with one query per table
 // (rows ordered by contract) instead of a dozen queries per contract: the
 // contract and its type, the salary, schedule, position and workplace in
-// force, the holidays, leaves, dependants and entries.
+// force, the holidays, leaves, dependants and entries, and what the formula
+// editor's variables read (the birth date, the year's leaves, custom fields).
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -59,6 +60,7 @@ class TnCargaPeriodo {
   void LerAfastamentos();
   void LerDependentes();
   void LerLancamentos();
+  void LerPessoasECampos();
 
   TnDMConexao& con_;
   TnPeriodoFolha periodo_;
