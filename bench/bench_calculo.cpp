@@ -1,10 +1,12 @@
-// The monthly calculation of many contracts of the demo's pay-item set in one
+// The calculation of many contracts of the demo's pay-item set in one
 // period, on Firebird embedded, against its floor: inserting the same number
-// of result rows through the framework in one transaction. The goal is a
-// calculation within 3x of that floor.
+// of result rows through the framework in one transaction. The monthly
+// payroll (March 2025) and the 13th salary (December 2026); the goal is a
+// monthly calculation within 2x of that floor.
 //
-//   bench_calculo                                  10,000 contracts
-//   bench_calculo --benchmark_filter=/1000         the quick run
+//   bench_calculo                                  10,000 contracts, both
+//   bench_calculo --benchmark_filter=/1000         the quick runs
+//   bench_calculo --benchmark_filter=Decimo        the 13th salary only
 //
 // Counters: contratos/s; linhas (result rows written); piso_s (the floor's
 // seconds for those rows); razao (calculation time / floor time).
@@ -30,7 +32,8 @@ namespace {
 using fw::TnDMConexao;
 
 constexpr int kEmpresa = 1;
-constexpr int kPeriodo = 1;
+constexpr int kPeriodo = 1;     // 03/2025, monthly
+constexpr int kPeriodo13 = 5;   // 12/2026, the 13th salary
 constexpr int kPrimeiroContrato = 100000;
 
 // The demo's three workers are the models: a whole month, overtime with DSR,
@@ -93,11 +96,12 @@ std::string Intervalo(int contratos) {
   return std::to_string(kPrimeiroContrato) + "-" + std::to_string(kPrimeiroContrato + contratos - 1);
 }
 
-std::int64_t LinhasGravadas(TnDMConexao& c) {
+std::int64_t LinhasGravadas(TnDMConexao& c, int periodo) {
   std::int64_t n = 0;
   for (const char* t : {"CALCULOEVENTO", "FUNCPERCALCULO", "IMPOSTOCALCULO"})
-    n += c.Abrir(std::string("SELECT COUNT(*) FROM ") + t + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR >= :C",
-                 {{"E", kEmpresa}, {"C", kPrimeiroContrato}})
+    n += c.Abrir(std::string("SELECT COUNT(*) FROM ") + t +
+                     " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR >= :C",
+                 {{"E", kEmpresa}, {"P", periodo}, {"C", kPrimeiroContrato}})
              ->Fields(0)
              .ComoInt64();
   return n;
@@ -126,14 +130,15 @@ double Piso(TnDMConexao& c, std::int64_t linhas) {
   return segundos;
 }
 
-void BM_CalculoMensal(benchmark::State& state) {
+// One period's run over the copies, timed; its counters against the floor.
+void MedirCalculo(benchmark::State& state, int periodo) {
   const int contratos = static_cast<int>(state.range(0));
   TnAmbiente& a = Ambiente(contratos);
   double segundos = 0;
   for (auto _ : state) {
     fw::folha::TCalculoFolha calculo;
     calculo.Empresas = std::to_string(kEmpresa);
-    calculo.CodigoPerCalculo = kPeriodo;
+    calculo.CodigoPerCalculo = periodo;
     calculo.Contratos = Intervalo(contratos);
     const auto inicio = std::chrono::steady_clock::now();
     calculo.ExecutarCalculo(a.Conexao());
@@ -143,7 +148,7 @@ void BM_CalculoMensal(benchmark::State& state) {
       return;
     }
   }
-  const std::int64_t linhas = LinhasGravadas(a.Conexao());
+  const std::int64_t linhas = LinhasGravadas(a.Conexao(), periodo);
   const double piso = Piso(a.Conexao(), linhas);
   const double porExecucao = segundos / static_cast<double>(state.iterations());
   state.counters["contratos/s"] = benchmark::Counter(contratos / porExecucao);
@@ -151,7 +156,13 @@ void BM_CalculoMensal(benchmark::State& state) {
   state.counters["piso_s"] = piso;
   state.counters["razao"] = porExecucao / piso;
 }
+void BM_CalculoMensal(benchmark::State& state) { MedirCalculo(state, kPeriodo); }
+// Twelve twelfths for the copies (admitted in 2024 and 2025); averages and the
+// first instalment read from the year's periods.
+void BM_CalculoDecimoTerceiro(benchmark::State& state) { MedirCalculo(state, kPeriodo13); }
+
 BENCHMARK(BM_CalculoMensal)->Arg(10000)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CalculoDecimoTerceiro)->Arg(10000)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -163,6 +163,7 @@ void BM_Web50Clientes(benchmark::State& state) {
   host::TnConfigServidorWeb config;
   config.banco = CriarBanco();
   config.threads = kClientes + 8;
+  config.maxSessoesPorUsuario = kClientes;  // every client signs in as the same user
   config.prepararContexto = [](fw::TnContextoHost& contexto, const host::TnUsuarioWeb&) {
     fw::ActionsDoContexto(contexto).Adicionar(kAcao).SetCaption("Funcionários").SetClasseDM("TstBenchWebFunc");
   };

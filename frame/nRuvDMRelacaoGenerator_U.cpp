@@ -14,14 +14,12 @@ namespace {
 constexpr TnFatosClasse kFatosRelacaoGenerator{
     .categoria = menu::kCorrecao,
     .caption = "Cadastro da Relação de Generators",
-    .direito = TnDireitoClasse::NaoControlado,
     .web = false,
     .tabela = "RELACAOGENERATOR",
     .sql = "SELECT T.* FROM RELACAOGENERATOR T ORDER BY T.NOMETABELA, T.NOMEGENERATOR"};
 constexpr TnFatosClasse kFatosConsultaRelacaoGenerator =
     ConsultaDe(kFatosRelacaoGenerator, {.categoria = menu::kCorrecao,
                                         .caption = "Consulta da Relação de Generators",
-                                        .direito = TnDireitoClasse::NaoControlado,
                                         .web = false});
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace corvane {
 
 using namespace fw;
 
-// Support tools: no rights of their own and no item in the web client.
+// Support tools: each under its own right, and never in the web client.
 class TnRuvDMRelacaoGenerator : public TnDMClientDataSet {};
 
 // The lookup twin: the same rows in a lookup grid.

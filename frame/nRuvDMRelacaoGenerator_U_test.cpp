@@ -46,7 +46,7 @@ TEST_F(RelacaoGeneratorClasses, RegistradasComSuasActionsSoComAFolha) {
     EXPECT_EQ(a->Categoria(), "08 Utilitários\\100 Correção");
     EXPECT_EQ(a->Caption(), c.caption);
     EXPECT_EQ(a->ClasseDM(), c.classe);
-    EXPECT_FALSE(a->ControlaDireito());
+    EXPECT_TRUE(a->ControlaDireito());  // a user needs its right, as for any registry
     EXPECT_FALSE(a->CriarHTTP());
   }
   EXPECT_EQ(semFolha.Count(), 0u);

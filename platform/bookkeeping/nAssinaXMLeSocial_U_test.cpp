@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
 namespace fw {
@@ -39,10 +40,7 @@ class AssinaXMLeSocialTeste : public ::testing::Test {
                         teste::Aspas(arquivo) + " >/dev/null 2>&1")
                            .c_str()) == 0;
   }
-  static fs::path Referencia() {
-    if (const char* r = std::getenv("TAVIREL_REFERENCIA"); r && *r) return r;
-    return fs::path(__FILE__).parent_path() / "../../../shared/reference";
-  }
+  static fs::path Referencia() { return PastaReferencia(); }
   static std::string Substituir(std::string s, const std::string& de, const std::string& para) {
     const size_t p = s.find(de);
     EXPECT_NE(p, std::string::npos) << de;

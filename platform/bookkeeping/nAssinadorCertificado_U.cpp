@@ -7,6 +7,7 @@
 #include "nAssinaXMLeSocial_U.h"
 #include "nCertificadoDigital_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nPreparoContexto_U.h"
 #include "nControleXMLeSocial_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -76,5 +77,12 @@ void InstalarAssinadorCertificado(TnContextoHost& contexto) {
     return assinadores->Para(ctx->Conexao(), empresa);
   });
 }
+
+namespace {
+
+// Every context the host connects signs with its companies' certificates.
+const TnRegistroPreparoContexto kPreparo(InstalarAssinadorCertificado);
+
+}  // namespace
 
 }  // namespace fw

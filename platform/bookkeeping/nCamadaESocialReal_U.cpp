@@ -5,6 +5,7 @@
 #include "nCamadaESocial_U.h"
 #include "nESocialCfg_U.h"
 #include "nESocialTransacao_U.h"
+#include "platform/framework/modules/nPreparoContexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
@@ -54,5 +55,12 @@ class TnCamadaESocialReal : public ITnCamadaESocial {
 void InstalarCamadaESocialReal(TnContextoHost& contexto) {
   InstalarCamadaESocial(contexto, std::make_unique<TnCamadaESocialReal>(contexto));
 }
+
+namespace {
+
+// Every context the host connects records for real while this library is loaded.
+const TnRegistroPreparoContexto kPreparo(InstalarCamadaESocialReal);
+
+}  // namespace
 
 }  // namespace fw

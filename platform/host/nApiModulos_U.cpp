@@ -10,7 +10,6 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
-#include "platform/report/nDMPowerParam_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
@@ -62,15 +61,24 @@ fw::TnActionList& Actions(fw::TnContextoHost& contexto) {
   return fw::MontarActionsDoContexto(contexto);
 }
 
-void ExigirDireito(const fw::TnAction& action) {
-  if (!fw::PodeExecutar(action))
-    throw EApiWeb(403, "Sem permissão: " + (action.Caption().empty() ? action.Nome() : action.Caption()));
+// The web client reaches only the actions meant for it (CriarHTTP): the
+// support tools kept out of its menu are refused here too, whatever the
+// request names.
+bool NaWeb(const fw::TnAction& action) { return action.CriarHTTP() && fw::PodeExecutar(action); }
+
+void ExigirDireito(const fw::TnAction& action, fw::TnPermissao permissao = fw::TnPermissao::Ler) {
+  if (fw::PodeExecutar(action, permissao)) return;
+  const char* para = permissao == fw::TnPermissao::Gravar    ? " para gravar"
+                     : permissao == fw::TnPermissao::Excluir ? " para excluir"
+                                                             : "";
+  throw EApiWeb(403, std::string("Sem permissão") + para + ": " +
+                         (action.Caption().empty() ? action.Nome() : action.Caption()));
 }
 
 fw::TnAction& ActionPermitida(fw::TnContextoHost& contexto, const json& corpo) {
   const std::string nome = Texto(corpo, "action");
   fw::TnAction* action = Actions(contexto).FindAction(nome);
-  if (!action) throw EApiWeb(404, "Ação desconhecida: " + nome);
+  if (!action || !action->CriarHTTP()) throw EApiWeb(404, "Ação desconhecida: " + nome);
   ExigirDireito(*action);
   if (action->ClasseDM().empty()) throw EApiWeb(404, "A ação " + nome + " não abre uma classe");
   return *action;
@@ -110,7 +118,18 @@ bool AindaAberta(fw::TnContextoHost& contexto, const TnInstanciaWeb& instancia) 
   return Contem(abertas, instancia.mestre) && Contem(instancia.mestre->Detalhes(), instancia.dm);
 }
 
-TnInstanciaWeb& InstanciaPermitida(fw::TnContextoHost& contexto, const json& corpo) {
+// A session's open screens are bounded, and so its memory.
+void ExigirVagaDeInstancia(fw::TnContextoHost& contexto) {
+  constexpr std::size_t kMaxInstancias = 64;
+  auto& porId = contexto.Servico<TnInstanciasWeb>().porId;
+  if (porId.size() < kMaxInstancias) return;
+  std::erase_if(porId, [&](const auto& par) { return !AindaAberta(contexto, par.second); });
+  if (porId.size() >= kMaxInstancias)
+    throw EApiWeb(409, "Telas demais abertas nesta sessão (" + std::to_string(kMaxInstancias) + "): feche alguma");
+}
+
+TnInstanciaWeb& InstanciaPermitida(fw::TnContextoHost& contexto, const json& corpo,
+                                   fw::TnPermissao permissao = fw::TnPermissao::Ler) {
   const std::string id = Texto(corpo, "instance");
   auto& porId = contexto.Servico<TnInstanciasWeb>().porId;
   auto it = porId.find(id);
@@ -119,7 +138,7 @@ TnInstanciaWeb& InstanciaPermitida(fw::TnContextoHost& contexto, const json& cor
     it = porId.end();
   }
   if (it == porId.end()) throw EApiWeb(404, "Instância desconhecida");
-  if (it->second.action) ExigirDireito(*it->second.action);
+  if (it->second.action) ExigirDireito(*it->second.action, permissao);
   return it->second;
 }
 
@@ -260,7 +279,7 @@ json NoMenuJSON(const fw::TnNoMenu& no) {
   if (!no.EhCategoria()) return {{"caption", no.caption}, {"action", no.action->Nome()}, {"enabled", no.Habilitado()}};
   json filhos = json::array();
   for (const auto& filho : no.filhos) {
-    if (!filho->Visivel() || (!filho->EhCategoria() && !fw::PodeExecutar(*filho->action))) continue;
+    if (!filho->Visivel() || (!filho->EhCategoria() && !NaWeb(*filho->action))) continue;
     json f = NoMenuJSON(*filho);
     if (!filho->EhCategoria() || !f["children"].empty()) filhos.push_back(std::move(f));
   }
@@ -273,7 +292,7 @@ json Menu(fw::TnContextoHost& contexto, const json& corpo) {
   if (busca.empty()) return {{"tree", NoMenuJSON(arvore.Raiz())["children"]}};
   json itens = json::array();
   for (const fw::TnEntradaMenu& e : arvore.Buscar(busca))
-    if (fw::PodeExecutar(*e.action))
+    if (NaWeb(*e.action))
       itens.push_back({{"path", e.caminho}, {"caption", e.caption}, {"action", e.action->Nome()}});
   return {{"items", itens}};
 }
@@ -303,6 +322,7 @@ json Selecao(fw::TnContextoHost& contexto, const json& corpo) {
 // ---------------------------------------------------------------- registry modules
 
 json AbrirModulo(fw::TnContextoHost& contexto, const json& corpo) {
+  ExigirVagaDeInstancia(contexto);
   fw::TnAction& action = ActionPermitida(contexto, corpo);
   auto& dm = CriarComo<fw::TnDMClientDataSet>(contexto, action, "um cadastro");
   const std::string id = GuardarInstancia(contexto, {.dm = &dm, .action = &action});
@@ -310,6 +330,7 @@ json AbrirModulo(fw::TnContextoHost& contexto, const json& corpo) {
 }
 
 json AbrirDetalhe(fw::TnContextoHost& contexto, const json& corpo) {
+  ExigirVagaDeInstancia(contexto);
   TnInstanciaWeb& mestre = InstanciaPermitida(contexto, corpo);
   fw::TnDMClientDataSet& dm = Cadastro(mestre);
   const std::string classe = Texto(corpo, "class");
@@ -393,9 +414,9 @@ using TnAcaoCadastro = void (*)(fw::TnDMClientDataSet& dm, const json& corpo);
 
 // An action on the registry's row, answered with the form after it; a
 // failure leaves the row as the dataset kept it (still in edit on a field error).
-template <TnAcaoCadastro Acao>
+template <TnAcaoCadastro Acao, fw::TnPermissao Permissao = fw::TnPermissao::Ler>
 json NoCadastro(fw::TnContextoHost& contexto, const json& corpo) {
-  fw::TnDMClientDataSet& dm = Cadastro(InstanciaPermitida(contexto, corpo));
+  fw::TnDMClientDataSet& dm = Cadastro(InstanciaPermitida(contexto, corpo, Permissao));
   Acao(dm, corpo);
   return FormJSON(dm);
 }
@@ -443,7 +464,7 @@ void Excluir(fw::TnDMClientDataSet& dm, const json& corpo) {
 }
 
 json Aplicar(fw::TnContextoHost& contexto, const json& corpo) {
-  json form = NoCadastro<Gravar>(contexto, corpo);
+  json form = NoCadastro<Gravar, fw::TnPermissao::Gravar>(contexto, corpo);
   form["saved"] = true;
   return form;
 }
@@ -461,12 +482,9 @@ json Fechar(fw::TnContextoHost& contexto, const json& corpo) {
 
 // The panel as the browser builds it: the items a person sees, with their
 // state and choices (hidden items and result parameters stay on the server).
-json ParametrosJSON(const fw::ITnProcessoExecutavel& executavel) {
-  const auto* processo = dynamic_cast<const fw::TnDMPowerParam*>(&executavel);
+json ParametrosJSON(const fw::ITnProcessoExecutavel& processo) {
   json lista = json::array();
-  if (!processo) return lista;
-  for (const fw::TnDescricaoParam& d : processo->Params().Descrever(false)) {
-    if (d.controle == fw::NomeControleParam(fw::TnControleParam::Separador)) continue;  // its caption is the group
+  for (const fw::TnDescricaoParam& d : processo.DescreverPainel()) {
     lista.push_back({{"alias", d.alias},
                      {"caption", d.caption},
                      {"hint", d.hint},
@@ -482,19 +500,15 @@ json ParametrosJSON(const fw::ITnProcessoExecutavel& executavel) {
   return lista;
 }
 
-std::string CaptionExecutar(const fw::ITnProcessoExecutavel& executavel) {
-  const auto* processo = dynamic_cast<const fw::TnDMPowerParam*>(&executavel);
-  return processo ? processo->CaptionExecutar() : "Executar";
-}
-
 json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
+  ExigirVagaDeInstancia(contexto);
   fw::TnAction& action = ActionPermitida(contexto, corpo);
   auto& processo = CriarComo<fw::ITnProcessoExecutavel>(contexto, action, "um processo");
   const std::string id =
       GuardarInstancia(contexto, {.dm = dynamic_cast<fw::TnDM*>(&processo), .action = &action});
   return {{"instance", id},
           {"caption", action.Caption()},
-          {"run", CaptionExecutar(processo)},
+          {"run", processo.CaptionExecutar()},
           {"params", ParametrosJSON(processo)}};
 }
 
@@ -574,14 +588,14 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"module.openDetail", AbrirDetalhe},
       {"module.rows", Linhas},
       {"module.goto", NoCadastro<Posicionar>},
-      {"module.edit", NoCadastro<Editar>},
-      {"module.insert", NoCadastro<Inserir>},
-      {"module.setField", NoCadastro<DefinirCampo>},
-      {"module.fieldButton", NoCadastro<BotaoCampo>},
-      {"module.post", NoCadastro<Postar>},
+      {"module.edit", NoCadastro<Editar, fw::TnPermissao::Gravar>},
+      {"module.insert", NoCadastro<Inserir, fw::TnPermissao::Gravar>},
+      {"module.setField", NoCadastro<DefinirCampo, fw::TnPermissao::Gravar>},
+      {"module.fieldButton", NoCadastro<BotaoCampo, fw::TnPermissao::Gravar>},
+      {"module.post", NoCadastro<Postar, fw::TnPermissao::Gravar>},
       {"module.apply", Aplicar},
       {"module.cancel", NoCadastro<Cancelar>},
-      {"module.delete", NoCadastro<Excluir>},
+      {"module.delete", NoCadastro<Excluir, fw::TnPermissao::Excluir>},
       {"module.close", Fechar},
       {"process.open", AbrirProcesso},
       {"process.setParam", DefinirParametro},

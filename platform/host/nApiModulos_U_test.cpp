@@ -67,6 +67,13 @@ class TstWebCargo : public fw::TnDMClientDataSet {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
     lista.Adicionar("actTstWebCargo").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos");
+    // A support tool on the same class, kept out of the web client.
+    lista.Adicionar("actTstWebCargoSuporte")
+        .SetCategoria("01 Cadastros\\010 Testes Web")
+        .SetCaption("Suporte de Cargos")
+        .SetClasseDM("TstWebCargo")
+        .SetControlaDireito(false)
+        .SetCriarHTTP(false);
   }
   std::string TabelaPrincipal() const override { return "TSTWEBCARGO"; }
   void DataModuleCreate() override {
@@ -315,6 +322,16 @@ TEST_F(ApiModulosTest, MenuPelosDireitosComBusca) {
   EXPECT_EQ(Resultado("menu", {{"search", "carg"}}),
             json::parse(R"({"items":[{"path":"Cadastros\\Testes Web","caption":"Cargos","action":"actTstWebCargo"}]})"));
   EXPECT_EQ(Resultado("menu", {{"search", "reaj"}})["items"], json::array());
+}
+
+// An action kept out of the web client (CriarHTTP off) is neither in its
+// menu nor opened by naming it, though anyone may run it elsewhere.
+TEST_F(ApiModulosTest, ActionForaDaWebNaoAbre) {
+  EXPECT_THAT(Resultado("menu").dump(), ::testing::Not(HasSubstr("actTstWebCargoSuporte")));
+  EXPECT_EQ(Resultado("menu", {{"search", "suporte"}})["items"], json::array());
+  EXPECT_EQ(Api("module.open", {{"action", "actTstWebCargoSuporte"}}),
+            json({{"state", "error"}, {"error", "Ação desconhecida: actTstWebCargoSuporte"}, {"status", 404}}));
+  EXPECT_EQ(Api("call", {{"action", "actTstWebCargoSuporte"}, {"method", "Contar"}})["status"], 404);
 }
 
 TEST_F(ApiModulosTest, DireitoRecusadoAoAbrirEAoUsarUmaInstancia) {

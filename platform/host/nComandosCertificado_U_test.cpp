@@ -1,4 +1,6 @@
-#include "nComandosCertificado_U.h"
+// `tavirel esocial cert`, which the eSocial layer registers, run by the host
+// with the password on its standard input.
+#include "platform/bookkeeping/nComandosCertificado_U.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,15 +10,11 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "nComandosBanco_U.h"
-#include "nComandosSelecao_U.h"
 #include "nHost_U.h"
-#include "nLinhaComando_U.h"
-#include "platform/framework/sql/nUtilSQL_U.h"
-
 #include "platform/bookkeeping/nCertificadoDigital_U.h"
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace host {
 namespace {
@@ -24,21 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-TEST(LerSenhaTeste, PrimeiraLinhaDaEntradaSemOFimDeLinha) {
-  struct Caso {
-    std::string entrada, senha;
-  } casos[] = {{"s3nh@ forte\nresto\n", "s3nh@ forte"}, {"com-cr\r\n", "com-cr"}, {"sem-fim", "sem-fim"}, {"\n", ""}};
-  for (const Caso& caso : casos) {
-    std::istringstream entrada(caso.entrada);
-    std::ostringstream eco;
-    EXPECT_EQ(LerSenha(entrada, eco), caso.senha);
-    EXPECT_EQ(eco.str(), "") << "a pipe gets no prompt";
-  }
-  std::istringstream vazia;
-  std::ostringstream eco;
-  EXPECT_THROW(LerSenha(vazia, eco), std::runtime_error);
-}
 
 class ComandosCertificadoTeste : public fw::teste::TnTesteBanco {
  protected:
@@ -59,19 +42,12 @@ class ComandosCertificadoTeste : public fw::teste::TnTesteBanco {
     TnTesteBanco::TearDown();
   }
   int Rodar(const std::vector<std::string>& argumentos, const std::string& senha) {
-    TnTabelaComandos tabela("tavirel");
-    tabela.AdicionarOpcaoComum({.nome = kOpcaoBanco, .valor = "D"});
-    AdicionarOpcoesSelecao(tabela);
-    AdicionarComandosCertificado(tabela, [senha] {
-      std::istringstream entrada(senha);
-      std::ostringstream eco;
-      return LerSenha(entrada, eco);
-    });
     saida_.str("");
     erros_.str("");
+    std::istringstream entrada(senha);
     std::vector<std::string> args = {"--database", Banco()};
     args.insert(args.end(), argumentos.begin(), argumentos.end());
-    return TnHost(std::move(tabela), saida_, erros_).Executar(args);
+    return TnHost(saida_, erros_, entrada).Executar(args);
   }
   std::string pasta_;
   fw::teste::TnCertificadoTeste cert_;

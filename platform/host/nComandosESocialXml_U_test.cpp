@@ -1,4 +1,5 @@
-#include "nComandosESocialXml_U.h"
+// `tavirel esocial xml`, which the eSocial layer registers, run by the host.
+#include "platform/bookkeeping/nComandosESocialXml_U.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,16 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
-#include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/bookkeeping/nCertificadoDigital_U.h"
-#include "nComandosBanco_U.h"
-#include "nComandosSelecao_U.h"
-#include "platform/framework/dictionary/nEsquema_U.h"
 #include "nHost_U.h"
-#include "nLinhaComando_U.h"
+#include "platform/bookkeeping/nCertificadoDigital_U.h"
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace host {
 namespace {
@@ -32,27 +30,23 @@ class ComandosESocialXmlTeste : public fw::teste::TnTesteBanco {
     cert_ = fw::teste::CriarCertificadoTeste(pasta_, "senha-xml");
   }
   static void TearDownTestSuite() { fs::remove_all(pasta_); }
+  // The command runs with the plug-ins loaded, so its writers read every
+  // table of the libraries: the demo database made by the host has them.
+  std::optional<std::string> NovoBanco() override { return fw::teste::BancoDemoTemporario(TipoCon()); }
   void SetUp() override {
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     ::setenv("TAVIREL_CHAVE_LOCAL", (pasta_ + "/chave_" + std::to_string(TipoCon())).c_str(), 1);
-    fw::TnOpcoesEsquema opcoes;
-    opcoes.demo = true;
-    fw::CriarOuAtualizarEsquema(Conexao(), opcoes);
   }
   void TearDown() override {
     ::unsetenv("TAVIREL_CHAVE_LOCAL");
     TnTesteBanco::TearDown();
   }
   int Rodar(std::vector<std::string> argumentos) {
-    TnTabelaComandos tabela("tavirel");
-    tabela.AdicionarOpcaoComum({.nome = kOpcaoBanco, .valor = "D"});
-    AdicionarOpcoesSelecao(tabela);
-    AdicionarComandosESocialXml(tabela);
     saida_.str("");
     erros_.str("");
     argumentos.insert(argumentos.begin(), {"--database", Banco()});
-    return TnHost(std::move(tabela), saida_, erros_).Executar(argumentos);
+    return TnHost(saida_, erros_).Executar(argumentos);
   }
   static bool VerificaComXmlsec1(const std::string& xml, const std::string& elemento) {
     const std::string arquivo = pasta_ + "/saida.xml";

@@ -1,4 +1,5 @@
-#include "nComandosESocial_U.h"
+// `tavirel esocial events`, which the eSocial layer registers, run by the host.
+#include "platform/bookkeeping/nComandosESocial_U.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,9 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "nHost_U.h"
-#include "nLinhaComando_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
 
 namespace host {
 namespace {
@@ -25,7 +25,7 @@ TEST(ComandosESocial, UmEventoPorLinhaMarcandoOsQueTemGerador) {
   // A writer for an event nobody writes yet, for as long as the test runs.
   const fw::TnRegistroEscritor escritor("S-2231", [](const fw::TnPedidoEvento&) { return fw::TnEventoGerado{}; });
   std::ostringstream saida;
-  EscreverEventosESocial(saida);
+  fw::EscreverEventosESocial(saida);
   const std::string texto = saida.str();
   EXPECT_EQ(Linha(texto, "S-2231"), "S-2231 X Cessão/Exercício em Outro Órgão");
   EXPECT_EQ(Linha(texto, "S-2399"), "S-2399   Trabalhador Sem Vínculo de Emprego/Estatutário - Término");
@@ -36,10 +36,8 @@ TEST(ComandosESocial, UmEventoPorLinhaMarcandoOsQueTemGerador) {
 }
 
 TEST(ComandosESocial, PelaLinhaDeComando) {
-  TnTabelaComandos tabela("tavirel");
-  AdicionarComandosESocial(tabela);
   std::ostringstream saida, erros;
-  EXPECT_EQ(TnHost(std::move(tabela), saida, erros).Executar({"esocial", "events"}), 0) << erros.str();
+  EXPECT_EQ(TnHost(saida, erros).Executar({"esocial", "events"}), kSaidaSucesso) << erros.str();
   EXPECT_THAT(saida.str(), HasSubstr("S-1200 "));
   EXPECT_THAT(saida.str(), Not(HasSubstr("S-5001")));
 }

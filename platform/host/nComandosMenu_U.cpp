@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "platform/framework/interface/nAction_U.h"
-#include "nLinhaComando_U.h"
+#include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 
@@ -20,7 +20,7 @@ void EscreverBusca(const fw::TnArvoreMenu& arvore, const std::string& texto, std
     saida << e.caminho << '\\' << e.caption << " [" << e.action->Nome() << "]\n";
 }
 
-int ComandoMenu(TnExecucao& execucao) {
+int ComandoMenu(fw::TnExecucao& execucao) {
   fw::TnModosHost& modos = fw::ModosHost(execucao.contexto);
   modos.modulos = {fw::kModuloFolha, fw::kModuloFiscal};
   fw::TnActionList& actions = fw::MontarActionsDoContexto(execucao.contexto);
@@ -36,7 +36,7 @@ int ComandoMenu(TnExecucao& execucao) {
 
 }  // namespace
 
-void AdicionarComandosMenu(TnTabelaComandos& tabela) {
+void AdicionarComandosMenu(fw::TnTabelaComandos& tabela) {
   tabela.Adicionar({.caminho = {"menu"},
                     .resumo = "Mostra o menu das ações das classes registradas",
                     .opcoes = {{.nome = kOpcaoBusca,

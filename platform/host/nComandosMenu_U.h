@@ -3,10 +3,12 @@
 // indented tree (levels without their order numbers, items with their action
 // name in brackets); `--search TEXT` lists only the items whose caption or
 // path holds the text, one full path a line.
+namespace fw {
+class TnTabelaComandos;
+}
+
 namespace host {
 
-class TnTabelaComandos;
-
-void AdicionarComandosMenu(TnTabelaComandos& tabela);
+void AdicionarComandosMenu(fw::TnTabelaComandos& tabela);
 
 }  // namespace host

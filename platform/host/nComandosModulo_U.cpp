@@ -1,19 +1,17 @@
 #include "nComandosModulo_U.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <stdexcept>
 
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
-#include "nComandosBanco_U.h"
+#include "platform/framework/interface/nBancoComando_U.h"
 #include "nComandosSelecao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
@@ -21,9 +19,10 @@
 #include "nHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "nInterlocutorTerminal_U.h"
-#include "nLinhaComando_U.h"
+#include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValorJSON_U.h"
@@ -37,43 +36,51 @@ constexpr const char* kOpcaoFormato = "--format";
 constexpr const char* kOpcaoSet = "--set";
 constexpr const char* kOpcaoParam = "--param";
 constexpr const char* kOpcaoArquivos = "--files";
+constexpr const char* kOpcaoSobrescrever = "--overwrite";
+// A declined question cancels the command; the person is told, so that a
+// script's exit 1 never comes without a word.
+constexpr const char* kCanceladoPelaResposta = "Operação cancelada pela resposta à pergunta";
 
 // The user named by --user, by name in USUARIO; without the option the
 // commands run as no one in particular (code 0).
-void DefinirUsuario(TnExecucao& execucao) {
+void DefinirUsuario(fw::TnExecucao& execucao) {
   const std::string nome = execucao.argumentos.Valor(kOpcaoUsuario);
   if (nome.empty()) return;
   const fw::TnValor codigo = fw::PegarValorCampo(execucao.contexto.Conexao(), "USUARIO", "CODIGOUSUARIO",
                                                  "NOMEUSUARIO = :NOME", {{"NOME", nome}});
-  if (codigo.EhNulo()) throw EArgumentoInvalido("Usuário não encontrado: " + nome);
+  if (codigo.EhNulo()) throw fw::EArgumentoInvalido("Usuário não encontrado: " + nome);
   execucao.contexto.DefinirUsuario(codigo.ComoInteger(), nome);
 }
 
 // Opens the database, signs the user in, installs the terminal as the
 // people interface (answering from --answer first) and applies the
 // selection options.
-void PrepararContexto(TnExecucao& execucao) {
-  AbrirBancoExistente(execucao.argumentos, execucao.contexto);
+void PrepararContexto(fw::TnExecucao& execucao) {
+  fw::AbrirBancoExistente(execucao.argumentos, execucao.contexto);
   DefinirUsuario(execucao);
-  TnInterlocutorTerminal::TnTerminal terminal{std::cin, execucao.saida, execucao.erros, isatty(STDIN_FILENO) == 1,
-                                              false};
+  TnInterlocutorTerminal::TnTerminal terminal{execucao.entrada, execucao.saida, execucao.erros,
+                                              execucao.entradaEhTerminal, false};
   fw::DefinirInterlocutor(execucao.contexto, std::make_unique<TnInterlocutorTerminal>(
                                                  execucao.argumentos.Valores(kOpcaoResposta), terminal));
   AplicarSelecao(execucao);
 }
 
 // Runs an operation and turns the module's refusals into the command line's
-// answers: a field error names its field, a declined question says nothing
-// more, an unanswered question is shown with its captions.
-int ComoComando(TnExecucao& execucao, const std::function<int()>& operacao) {
+// answers: a field error names its field, a declined question says it
+// cancelled, an unanswered question is shown with its captions, a key that
+// is not the module's is a bad argument.
+int ComoComando(fw::TnExecucao& execucao, const std::function<int()>& operacao) {
   try {
     PrepararContexto(execucao);
     return operacao();
+  } catch (const fw::EChaveRegistro& e) {
+    throw fw::EArgumentoInvalido(e.what());
   } catch (const fw::EnField& e) {
     execucao.erros << TextoErroCampo(e) << '\n';
   } catch (const fw::EnParam& e) {
     execucao.erros << e.Alias() << ": " << e.what() << '\n';
   } catch (const fw::EAbort&) {
+    execucao.erros << kCanceladoPelaResposta << '\n';
   } catch (const fw::EnOperacaoCancelada& e) {
     execucao.erros << e.what() << '\n';
   } catch (const fw::EnPerguntaSemResposta& e) {
@@ -83,17 +90,23 @@ int ComoComando(TnExecucao& execucao, const std::function<int()>& operacao) {
   return kSaidaFalha;
 }
 
-const std::string& Classe(TnExecucao& execucao) { return execucao.argumentos.Posicionais().front(); }
+const std::string& Classe(fw::TnExecucao& execucao) { return execucao.argumentos.Posicionais().front(); }
 
-std::vector<std::string> Resto(TnExecucao& execucao) {
+std::vector<std::string> Resto(fw::TnExecucao& execucao) {
   const auto& p = execucao.argumentos.Posicionais();
   return {p.begin() + 1, p.end()};
 }
 
-fw::TnDMClientDataSet& Modulo(TnExecucao& execucao) {
-  fw::TnDM& dm = fw::InstanciasDM(execucao.contexto).CriarDM(Classe(execucao));
+// The class named on the line; one not registered is a bad argument.
+fw::TnDM& CriarClasse(fw::TnExecucao& execucao) {
+  if (!fw::nFindClass(Classe(execucao))) throw fw::EArgumentoInvalido("Classe não registrada: " + Classe(execucao));
+  return fw::InstanciasDM(execucao.contexto).CriarDM(Classe(execucao));
+}
+
+fw::TnDMClientDataSet& Modulo(fw::TnExecucao& execucao) {
+  fw::TnDM& dm = CriarClasse(execucao);
   auto* modulo = dynamic_cast<fw::TnDMClientDataSet*>(&dm);
-  if (!modulo) throw EArgumentoInvalido("A classe " + Classe(execucao) + " não é um cadastro");
+  if (!modulo) throw fw::EArgumentoInvalido("A classe " + Classe(execucao) + " não é um cadastro");
   return *modulo;
 }
 
@@ -101,7 +114,7 @@ fw::TnParesCampo Pares(const std::vector<std::string>& textos) {
   try {
     return fw::LerParesCampo(textos);
   } catch (const std::invalid_argument& e) {
-    throw EArgumentoInvalido(e.what());
+    throw fw::EArgumentoInvalido(e.what());
   }
 }
 
@@ -177,7 +190,7 @@ void EscreverJSON(fw::TnClientDataSet& ds, std::ostream& saida) {
   saida << linhas.dump(2) << '\n';
 }
 
-int ComandoShow(TnExecucao& execucao) {
+int ComandoShow(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     fw::TnClientDataSet& ds = Modulo(execucao).nClientDataSet();
     if (execucao.argumentos.Tem(kOpcaoWhere)) {
@@ -197,7 +210,7 @@ int ComandoShow(TnExecucao& execucao) {
 
 // ---------------------------------------------------------------- insert, update, delete, run
 
-int ComandoInsert(TnExecucao& execucao) {
+int ComandoInsert(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     const fw::TnParesCampo valores = Pares(Resto(execucao));
     fw::TnDMClientDataSet& dm = Modulo(execucao);
@@ -207,11 +220,11 @@ int ComandoInsert(TnExecucao& execucao) {
   });
 }
 
-int ComandoUpdate(TnExecucao& execucao) {
+int ComandoUpdate(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     const fw::TnParesCampo chave = Pares(Resto(execucao));
     const fw::TnParesCampo valores = Pares(execucao.argumentos.Valores(kOpcaoSet));
-    if (valores.empty()) throw EArgumentoInvalido("Informe os campos a alterar com --set NOME=VALOR");
+    if (valores.empty()) throw fw::EArgumentoInvalido("Informe os campos a alterar com --set NOME=VALOR");
     fw::TnDMClientDataSet& dm = Modulo(execucao);
     fw::AlterarRegistro(dm, chave, valores);
     execucao.saida << "Alterado: " << fw::TextoChave(dm) << '\n';
@@ -219,7 +232,7 @@ int ComandoUpdate(TnExecucao& execucao) {
   });
 }
 
-int ComandoDelete(TnExecucao& execucao) {
+int ComandoDelete(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     const fw::TnParesCampo chave = Pares(Resto(execucao));
     fw::TnDMClientDataSet& dm = Modulo(execucao);
@@ -230,19 +243,26 @@ int ComandoDelete(TnExecucao& execucao) {
 }
 
 // The files the run offered: saved in the folder the operator named (under
-// their safe bare names), else only listed.
-void EntregarArquivos(TnExecucao& execucao, std::uint64_t antes) {
+// their safe bare names), else only listed. A file already there is kept
+// unless --overwrite says otherwise, and then nothing is written at all.
+void EntregarArquivos(fw::TnExecucao& execucao, std::uint64_t antes) {
   const fw::TnArquivosOferecidos& arquivos = fw::ArquivosOferecidos(execucao.contexto);
-  const bool gravar = execucao.argumentos.Tem(kOpcaoArquivos);
-  for (const fw::TnArquivoOferecido& oferecido : arquivos.OferecidosApos(antes)) {
-    if (!gravar) {
+  const auto oferecidos = arquivos.OferecidosApos(antes);
+  if (!execucao.argumentos.Tem(kOpcaoArquivos)) {
+    for (const fw::TnArquivoOferecido& oferecido : oferecidos)
       execucao.saida << "Arquivo oferecido: " << oferecido.nome << " (" << oferecido.tamanho
                      << " bytes); use " << kOpcaoArquivos << " PASTA para gravá-lo\n";
-      continue;
-    }
+    return;
+  }
+  const std::filesystem::path pasta = execucao.argumentos.Valor(kOpcaoArquivos);
+  if (!execucao.argumentos.Tem(kOpcaoSobrescrever))
+    for (const fw::TnArquivoOferecido& oferecido : oferecidos)
+      if (std::filesystem::exists(pasta / oferecido.nome))
+        throw std::runtime_error("O arquivo já existe: " + (pasta / oferecido.nome).string() + " (use " +
+                                 kOpcaoSobrescrever + " para substituí-lo)");
+  for (const fw::TnArquivoOferecido& oferecido : oferecidos) {
     fw::TnArquivoOferecido arquivo;
     if (!arquivos.Buscar(oferecido.id, arquivo)) continue;
-    const std::filesystem::path pasta = execucao.argumentos.Valor(kOpcaoArquivos);
     std::filesystem::create_directories(pasta);
     const std::filesystem::path caminho = pasta / arquivo.nome;
     std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
@@ -252,34 +272,37 @@ void EntregarArquivos(TnExecucao& execucao, std::uint64_t antes) {
   }
 }
 
-int ComandoRun(TnExecucao& execucao) {
+int ComandoRun(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     const fw::TnParesCampo parametros = Pares(execucao.argumentos.Valores(kOpcaoParam));
-    fw::TnDM& dm = fw::InstanciasDM(execucao.contexto).CriarDM(Classe(execucao));
+    fw::TnDM& dm = CriarClasse(execucao);
     if (!dynamic_cast<fw::ITnProcessoExecutavel*>(&dm))
-      throw EArgumentoInvalido("A classe " + Classe(execucao) + " não é um processo");
+      throw fw::EArgumentoInvalido("A classe " + Classe(execucao) + " não é um processo");
     const auto antes = fw::ArquivosOferecidos(execucao.contexto).Contagem();
     const bool concluido = fw::ExecutarProcesso(dm, parametros);
     EntregarArquivos(execucao, antes);
-    if (!concluido) return kSaidaFalha;
+    if (!concluido) {
+      execucao.erros << kCanceladoPelaResposta << '\n';
+      return kSaidaFalha;
+    }
     execucao.saida << "Processo concluído\n";
     return kSaidaSucesso;
   });
 }
 
-int ComandoGlobals(TnExecucao& execucao) {
+int ComandoGlobals(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     EscreverGlobais(execucao.contexto, execucao.saida);
     return kSaidaSucesso;
   });
 }
 
-const std::vector<std::string> kOpcoesModulo = {kOpcaoBanco,   kOpcaoUsuario, kOpcaoResposta, kOpcaoEmpresa,
-                                                kOpcaoPeriodo, kOpcaoCompetDe, kOpcaoCompetAte};
+const std::vector<std::string> kOpcoesModulo = {fw::kOpcaoBanco,   kOpcaoUsuario, kOpcaoResposta, fw::kOpcaoEmpresa,
+                                                fw::kOpcaoPeriodo, fw::kOpcaoCompetDe, fw::kOpcaoCompetAte};
 
 }  // namespace
 
-void AdicionarComandosModulo(TnTabelaComandos& tabela) {
+void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
   tabela.AdicionarOpcaoComum({.nome = kOpcaoUsuario, .valor = "U", .descricao = "O usuário (nome em USUARIO)"});
   tabela.AdicionarOpcaoComum({.nome = kOpcaoResposta,
                               .valor = "CAPTION",
@@ -303,7 +326,7 @@ void AdicionarComandosModulo(TnTabelaComandos& tabela) {
                     .argumentos = "CLASS NAME=VALUE ...",
                     .opcoesComuns = kOpcoesModulo,
                     .minPosicionais = 1,
-                    .maxPosicionais = kSemLimite,
+                    .maxPosicionais = fw::kSemLimite,
                     .carregaPlugins = true,
                     .executar = ComandoInsert});
   tabela.Adicionar({.caminho = {"update"},
@@ -313,7 +336,7 @@ void AdicionarComandosModulo(TnTabelaComandos& tabela) {
                     .opcoes = {{.nome = kOpcaoSet, .valor = "NAME=VALUE", .descricao = "Campo a alterar (repetível)",
                                 .repetivel = true}},
                     .minPosicionais = 2,
-                    .maxPosicionais = kSemLimite,
+                    .maxPosicionais = fw::kSemLimite,
                     .carregaPlugins = true,
                     .executar = ComandoUpdate});
   tabela.Adicionar({.caminho = {"delete"},
@@ -321,7 +344,7 @@ void AdicionarComandosModulo(TnTabelaComandos& tabela) {
                     .argumentos = "CLASS KEY=VALUE ...",
                     .opcoesComuns = kOpcoesModulo,
                     .minPosicionais = 2,
-                    .maxPosicionais = kSemLimite,
+                    .maxPosicionais = fw::kSemLimite,
                     .carregaPlugins = true,
                     .executar = ComandoDelete});
   tabela.Adicionar({.caminho = {"run"},
@@ -332,7 +355,9 @@ void AdicionarComandosModulo(TnTabelaComandos& tabela) {
                                 .repetivel = true},
                                {.nome = kOpcaoArquivos,
                                 .valor = "DIR",
-                                .descricao = "Grava na pasta os arquivos que o processo oferecer"}},
+                                .descricao = "Grava na pasta os arquivos que o processo oferecer"},
+                               {.nome = kOpcaoSobrescrever,
+                                .descricao = "Substitui os arquivos que já estiverem na pasta"}},
                     .minPosicionais = 1,
                     .maxPosicionais = 1,
                     .carregaPlugins = true,

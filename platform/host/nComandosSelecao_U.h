@@ -11,26 +11,21 @@
 
 namespace fw {
 class TnContextoHost;
-}
+class TnTabelaComandos;
+struct TnExecucao;
+}  // namespace fw
 
 namespace host {
 
-class TnTabelaComandos;
-struct TnExecucao;
-
-inline constexpr const char* kOpcaoEmpresa = "--company";
-inline constexpr const char* kOpcaoPeriodo = "--period";
-inline constexpr const char* kOpcaoCompetDe = "--compet-from";
-inline constexpr const char* kOpcaoCompetAte = "--compet-to";
-
-// The four options, for the commands that take them.
+// The four options (platform/framework/interface/nLinhaComando_U.h), for
+// the commands that take them.
 const std::vector<std::string>& OpcoesSelecao();
-void AdicionarOpcoesSelecao(TnTabelaComandos& tabela);
+void AdicionarOpcoesSelecao(fw::TnTabelaComandos& tabela);
 
 // Runs the selection's web path when any of the options was given; false
 // when none was. The context must have its connection. The selection's own
 // errors pass unchanged ("O campo Empresa é obrigatório", ...).
-bool AplicarSelecao(TnExecucao& execucao);
+bool AplicarSelecao(fw::TnExecucao& execucao);
 
 // The context's global parameters, one "name=value" a line, sorted by name.
 void EscreverGlobais(const fw::TnContextoHost& contexto, std::ostream& saida);

@@ -15,7 +15,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "nHost_U.h"
-#include "nLinhaComando_U.h"
+#include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace host {
@@ -50,14 +50,21 @@ class AplicarSelecaoTeste : public ::testing::Test {
     gChamadas = nullptr;
   }
   bool Aplicar(const std::vector<std::pair<const char*, const char*>>& opcoes) {
-    TnArgumentos argumentos;
+    fw::TnArgumentos argumentos;
     for (const auto& [opcao, valor] : opcoes) argumentos.AdicionarOpcao(opcao, valor);
-    TnExecucao execucao{argumentos, saida_, erros_, contexto_, tabela_, nullptr};
+    fw::TnExecucao execucao{.argumentos = argumentos,
+                            .saida = saida_,
+                            .erros = erros_,
+                            .contexto = contexto_,
+                            .tabela = tabela_,
+                            .bibliotecas = {},
+                            .entrada = entrada_};
     return AplicarSelecao(execucao);
   }
   fw::TnContextoHost contexto_;
-  TnTabelaComandos tabela_{"tavirel"};
+  fw::TnTabelaComandos tabela_{"tavirel"};
   std::ostringstream saida_, erros_;
+  std::istringstream entrada_;
   std::vector<std::string> chamadas_;
 };
 
@@ -70,7 +77,7 @@ TEST_F(AplicarSelecaoTeste, SemOpcoesNadaAcontece) {
 
 TEST_F(AplicarSelecaoTeste, OpcoesViramOObjetoDoCaminhoWebValidadoEDepoisSetado) {
   fw::DefinirClasseSelecao(&kMetaSelecao);
-  EXPECT_TRUE(Aplicar({{kOpcaoEmpresa, "1"}, {kOpcaoCompetAte, "31/03/2025"}}));
+  EXPECT_TRUE(Aplicar({{fw::kOpcaoEmpresa, "1"}, {fw::kOpcaoCompetAte, "31/03/2025"}}));
   EXPECT_EQ(chamadas_, (std::vector<std::string>{"Validar CODIGOEMPRESA=1 CODIGOPERCALCULO=null COMPET_MAIORIGUAL=null "
                                                  "COMPET_MENORIGUAL=31/03/2025 actions",
                                                  "Setar"}));
@@ -79,7 +86,7 @@ TEST_F(AplicarSelecaoTeste, OpcoesViramOObjetoDoCaminhoWebValidadoEDepoisSetado)
 
 TEST_F(AplicarSelecaoTeste, SemClasseDeSelecaoFalhaComMensagem) {
   try {
-    Aplicar({{kOpcaoPeriodo, "1"}});
+    Aplicar({{fw::kOpcaoPeriodo, "1"}});
     FAIL() << "aplicou sem classe de seleção";
   } catch (const std::runtime_error& e) {
     EXPECT_THAT(e.what(), HasSubstr("seleção"));

@@ -2,9 +2,9 @@
 
 #include <pthread.h>
 #include <signal.h>
-#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -14,16 +14,19 @@
 #include <thread>
 
 #include "platform/framework/interface/nAction_U.h"
-#include "nComandosBanco_U.h"
+#include "platform/framework/interface/nEntradaTerminal_U.h"
+#include "platform/framework/interface/nBancoComando_U.h"
+#include "platform/framework/modules/nPreparoContexto_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nHost_U.h"
-#include "nLinhaComando_U.h"
+#include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "nRotasApi_U.h"
 #include "nServidorWeb_U.h"
 #include "nUsuariosWeb_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace host {
 
@@ -35,25 +38,39 @@ constexpr const char* kOpcaoListen = "--listen";
 constexpr const char* kOpcaoWeb = "--web";
 constexpr const char* kOpcaoOciosidade = "--idle-minutes";
 constexpr const char* kOpcaoCookieSeguro = "--secure-cookie";
+constexpr const char* kOpcaoDuracaoSessao = "--session-hours";
+constexpr const char* kOpcaoNomeServidor = "--host-name";
 constexpr const char* kOpcaoAdmin = "--admin";
+// The names the server answers to, comma-separated, when --host-name is not given.
+constexpr const char* kVariavelNomesServidor = "TAVIREL_HOST_NAME";
 
 int LerInteiro(std::string_view texto, int minimo, int maximo, const std::string& erro) {
   int valor = 0;
   const auto [fim, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
   if (ec != std::errc() || fim != texto.data() + texto.size() || valor < minimo || valor > maximo)
-    throw EArgumentoInvalido(erro);
+    throw fw::EArgumentoInvalido(erro);
   return valor;
 }
 
-fw::TnDMConexao& AbrirBanco(TnExecucao& execucao) { return AbrirBancoExistente(execucao.argumentos, execucao.contexto); }
+fw::TnDMConexao& AbrirBanco(fw::TnExecucao& execucao) {
+  return fw::AbrirBancoExistente(execucao.argumentos, execucao.contexto);
+}
 
 // ---------------------------------------------------------------- serve
 
-fs::path PastaWeb(const TnArgumentos& argumentos) {
+fs::path PastaWeb(const fw::TnArgumentos& argumentos) {
   std::string pasta = argumentos.Valor(kOpcaoWeb);
   if (pasta.empty())
     if (const char* ambiente = std::getenv("TAVIREL_WEB_DIR"); ambiente && *ambiente) pasta = ambiente;
   return fs::absolute(pasta.empty() ? fs::path("web") : fs::path(pasta));
+}
+
+std::vector<std::string> NomesServidor(const fw::TnArgumentos& argumentos) {
+  std::vector<std::string> nomes = argumentos.Valores(kOpcaoNomeServidor);
+  if (nomes.empty())
+    if (const char* ambiente = std::getenv(kVariavelNomesServidor); ambiente && *ambiente)
+      nomes = fw::SepararLista(ambiente, ',');
+  return nomes;
 }
 
 // SIGINT and SIGTERM are taken by one thread, which runs the stop; every
@@ -100,16 +117,20 @@ class TnParadaPorSinal {
   std::thread espera_;
 };
 
-int ComandoServe(TnExecucao& execucao) {
+int ComandoServe(fw::TnExecucao& execucao) {
   TnParadaPorSinal parada;  // first, before any thread starts
-  const TnArgumentos& argumentos = execucao.argumentos;
+  const fw::TnArgumentos& argumentos = execucao.argumentos;
   const TnEnderecoEscuta endereco = LerEnderecoEscuta(argumentos.Valor(kOpcaoListen, "127.0.0.1:8080"));
   TnConfigServidorWeb config;
-  config.banco = BancoDoComando(argumentos);
+  config.banco = fw::BancoDoComando(argumentos);
   config.pastaWeb = PastaWeb(argumentos);
   config.ociosidade = std::chrono::minutes(
       LerInteiro(argumentos.Valor(kOpcaoOciosidade, "30"), 1, 24 * 60,
                  "--idle-minutes: informe os minutos, de 1 a 1440"));
+  config.duracaoMaximaSessao = std::chrono::hours(
+      LerInteiro(argumentos.Valor(kOpcaoDuracaoSessao, "12"), 1, 7 * 24,
+                 "--session-hours: informe as horas, de 1 a 168"));
+  config.nomesServidor = NomesServidor(argumentos);
   config.cookieSeguro = argumentos.Tem(kOpcaoCookieSeguro);
   config.prepararContexto = [](fw::TnContextoHost& contexto, const TnUsuarioWeb&) { PrepararContextoWeb(contexto); };
   if (!ExisteUsuarioComSenha(AbrirBanco(execucao)))
@@ -136,75 +157,82 @@ int ComandoServe(TnExecucao& execucao) {
 
 // ---------------------------------------------------------------- user
 
-// Echo off for the scope's life.
-class TnSemEco {
- public:
-  TnSemEco() : ativo_(tcgetattr(STDIN_FILENO, &anterior_) == 0) {
-    if (!ativo_) return;
-    termios semEco = anterior_;
-    semEco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &semEco);
-  }
-  ~TnSemEco() {
-    if (ativo_) tcsetattr(STDIN_FILENO, TCSAFLUSH, &anterior_);
-  }
-  TnSemEco(const TnSemEco&) = delete;
-  TnSemEco& operator=(const TnSemEco&) = delete;
+const std::string& NomeUsuario(const fw::TnExecucao& execucao) { return execucao.argumentos.Posicionais().front(); }
 
- private:
-  termios anterior_{};
-  bool ativo_;
-};
-
-std::string LerLinha(std::istream& entrada) {
-  std::string linha;
-  std::getline(entrada, linha);
-  if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-  return linha;
-}
-
-std::string PerguntarSemEco(std::ostream& erros, const char* pergunta) {
-  erros << pergunta << std::flush;
-  std::string senha;
-  {
-    TnSemEco semEco;
-    senha = LerLinha(std::cin);
-  }
-  erros << '\n';
+// The name's rules first, so that nothing is asked for a name no user can have.
+std::string LerSenhaNova(fw::TnExecucao& execucao, const TnLeitorSenha& lerSenha) {
+  ValidarNomeUsuario(NomeUsuario(execucao));
+  const std::string senha = lerSenha(execucao.erros);
+  if (senha.empty()) throw std::runtime_error("Informe a senha");
   return senha;
 }
 
-int ComandoUserAdd(TnExecucao& execucao, const TnLeitorSenha& lerSenha) {
-  const std::string& nome = execucao.argumentos.Posicionais().front();
+int ComandoUserAdd(fw::TnExecucao& execucao, const TnLeitorSenha& lerSenha) {
+  const std::string& nome = NomeUsuario(execucao);
   const bool administrador = execucao.argumentos.Tem(kOpcaoAdmin);
   fw::TnDMConexao& conexao = AbrirBanco(execucao);
-  const std::string senha = lerSenha(execucao.erros);
-  if (senha.empty()) throw std::runtime_error("Informe a senha");
+  const std::string senha = LerSenhaNova(execucao, lerSenha);
   const int codigo = AdicionarUsuario(conexao, nome, senha, administrador);
   execucao.saida << "Usuário gravado: " << nome << " (código " << codigo
                  << (administrador ? ", administrador" : "") << ")\n";
   return kSaidaSucesso;
 }
 
-int ComandoUserGrant(TnExecucao& execucao) {
-  const auto& p = execucao.argumentos.Posicionais();
-  const std::string valor = p.size() > 2 ? p[2] : std::string(fw::kDireitoConcedido);
-  ConcederDireito(AbrirBanco(execucao), p[0], p[1], valor);
-  execucao.saida << "Direito concedido: " << p[1] << " a " << p[0] << '\n';
+int ComandoUserPasswd(fw::TnExecucao& execucao, const TnLeitorSenha& lerSenha) {
+  fw::TnDMConexao& conexao = AbrirBanco(execucao);
+  ExigirUsuario(conexao, NomeUsuario(execucao));
+  const std::string senha = LerSenhaNova(execucao, lerSenha);
+  DefinirSenha(conexao, NomeUsuario(execucao), senha);
+  execucao.saida << "Senha trocada: " << NomeUsuario(execucao) << '\n';
   return kSaidaSucesso;
+}
+
+int ComandoUserAtivo(fw::TnExecucao& execucao, bool ativo) {
+  DefinirUsuarioAtivo(AbrirBanco(execucao), NomeUsuario(execucao), ativo);
+  execucao.saida << (ativo ? "Usuário ativado: " : "Usuário desativado: ") << NomeUsuario(execucao) << '\n';
+  return kSaidaSucesso;
+}
+
+// The right is looked up among the actions the libraries declare, and its
+// value among the right's own.
+int ComandoUserGrant(fw::TnExecucao& execucao) {
+  const auto& p = execucao.argumentos.Posicionais();
+  fw::TnDMConexao& conexao = AbrirBanco(execucao);
+  const fw::TnAction& action = ActionDoDireito(fw::MontarActionsDoContexto(execucao.contexto), p[1]);
+  const std::string valor = p.size() > 2 ? p[2] : std::string(fw::kDireitoConcedido);
+  const std::vector<std::string> valores = ValoresDoDireito(action);
+  if (std::find(valores.begin(), valores.end(), valor) == valores.end())
+    throw fw::EArgumentoInvalido("Valor inválido para o direito " + action.Nome() + ": " + valor +
+                             " (aceitos: " + DescreverValoresDireito(valores) + ")");
+  ConcederDireito(conexao, p[0], action.Nome(), valor);
+  execucao.saida << "Direito concedido: " << action.Nome() << " a " << p[0] << ", valor "
+                 << DescreverValoresDireito({valor}) << '\n';
+  return kSaidaSucesso;
+}
+
+// `user VERBO NOME` on the database.
+fw::TnComando ComandoDeUmUsuario(std::string verbo, std::string resumo, std::function<int(fw::TnExecucao&)> executar) {
+  return {.caminho = {"user", std::move(verbo)},
+          .resumo = std::move(resumo),
+          .argumentos = "NOME",
+          .opcoesComuns = {fw::kOpcaoBanco},
+          .minPosicionais = 1,
+          .maxPosicionais = 1,
+          .executar = std::move(executar)};
 }
 
 }  // namespace
 
 std::string LerSenhaPadrao(std::ostream& erros) {
-  if (isatty(STDIN_FILENO) != 1) return LerLinha(std::cin);
-  const std::string senha = PerguntarSemEco(erros, "Senha: ");
-  if (PerguntarSemEco(erros, "Confirme a senha: ") != senha) throw std::runtime_error("As senhas não conferem");
+  if (isatty(STDIN_FILENO) != 1) return fw::LerLinhaEntrada(std::cin).value_or("");
+  const std::string senha = fw::LerLinhaSemEco(std::cin, erros, "Senha: ").value_or("");
+  if (fw::LerLinhaSemEco(std::cin, erros, "Confirme a senha: ").value_or("") != senha)
+    throw std::runtime_error("As senhas não conferem");
   return senha;
 }
 
 void PrepararContextoWeb(fw::TnContextoHost& contexto) {
-  if (contexto.TemConexao()) PrepararContextoConectado(contexto);
+  if (contexto.TemConexao()) fw::PrepararContextoConectado(contexto);
   fw::TnModosHost& modos = fw::ModosHost(contexto);
   modos.web = modos.webExe = modos.http = true;
   modos.opcoes = fw::OpcoesHostDoAmbiente();
@@ -214,13 +242,13 @@ void PrepararContextoWeb(fw::TnContextoHost& contexto) {
 TnEnderecoEscuta LerEnderecoEscuta(std::string_view texto) {
   const std::string erro = "--listen: informe HOST:PORTA (por exemplo 127.0.0.1:8080), não " + std::string(texto);
   const size_t doisPontos = texto.rfind(':');
-  if (doisPontos == std::string_view::npos) throw EArgumentoInvalido(erro);
+  if (doisPontos == std::string_view::npos) throw fw::EArgumentoInvalido(erro);
   std::string_view host = texto.substr(0, doisPontos);
   if (host.starts_with('[')) {
-    if (!host.ends_with(']')) throw EArgumentoInvalido(erro);
+    if (!host.ends_with(']')) throw fw::EArgumentoInvalido(erro);
     host = host.substr(1, host.size() - 2);
   } else if (host.find(':') != std::string_view::npos) {
-    throw EArgumentoInvalido(erro);
+    throw fw::EArgumentoInvalido(erro);
   }
   TnEnderecoEscuta endereco;
   if (!host.empty()) endereco.host = std::string(host);
@@ -232,12 +260,12 @@ bool EhLoopback(std::string_view host) {
   return host == "localhost" || host == "::1" || host.starts_with("127.");
 }
 
-void AdicionarComandosWeb(TnTabelaComandos& tabela) { AdicionarComandosWeb(tabela, LerSenhaPadrao); }
+void AdicionarComandosWeb(fw::TnTabelaComandos& tabela) { AdicionarComandosWeb(tabela, LerSenhaPadrao); }
 
-void AdicionarComandosWeb(TnTabelaComandos& tabela, TnLeitorSenha lerSenha) {
+void AdicionarComandosWeb(fw::TnTabelaComandos& tabela, TnLeitorSenha lerSenha) {
   tabela.Adicionar({.caminho = {"serve"},
                     .resumo = "Serve o cliente web e a API JSON (até Ctrl+C)",
-                    .opcoesComuns = {kOpcaoBanco},
+                    .opcoesComuns = {fw::kOpcaoBanco},
                     .opcoes = {{.nome = kOpcaoListen,
                                 .valor = "HOST:PORTA",
                                 .descricao = "Endereço de escuta (padrão 127.0.0.1:8080, só esta máquina)"},
@@ -247,24 +275,39 @@ void AdicionarComandosWeb(TnTabelaComandos& tabela, TnLeitorSenha lerSenha) {
                                {.nome = kOpcaoOciosidade,
                                 .valor = "N",
                                 .descricao = "Minutos sem uso que encerram uma sessão (padrão 30)"},
+                               {.nome = kOpcaoDuracaoSessao,
+                                .valor = "N",
+                                .descricao = "Horas desde a entrada que encerram uma sessão, mesmo em uso (padrão 12)"},
+                               {.nome = kOpcaoNomeServidor,
+                                .valor = "NOME",
+                                .descricao = "Nome pelo qual os navegadores chegam ao servidor, além do endereço de "
+                                             "escuta (atrás de um proxy, o nome público; padrão: TAVIREL_HOST_NAME)",
+                                .repetivel = true},
                                {.nome = kOpcaoCookieSeguro,
                                 .descricao = "Cookie de sessão só por HTTPS (atrás de um proxy HTTPS)"}},
                     .carregaPlugins = true,
                     .executar = ComandoServe});
-  tabela.Adicionar({.caminho = {"user", "add"},
-                    .resumo = "Cria um usuário do cliente web (a senha é pedida no terminal ou lida da entrada)",
-                    .argumentos = "NOME",
-                    .opcoesComuns = {kOpcaoBanco},
-                    .opcoes = {{.nome = kOpcaoAdmin, .descricao = "O usuário tem todos os direitos"}},
-                    .minPosicionais = 1,
-                    .maxPosicionais = 1,
-                    .executar = [lerSenha](TnExecucao& e) { return ComandoUserAdd(e, lerSenha); }});
+  fw::TnComando adicionar = ComandoDeUmUsuario(
+      "add", "Cria um usuário do cliente web (a senha é pedida no terminal ou lida da entrada)",
+      [lerSenha](fw::TnExecucao& e) { return ComandoUserAdd(e, lerSenha); });
+  adicionar.opcoes = {{.nome = kOpcaoAdmin, .descricao = "O usuário tem todos os direitos"}};
+  tabela.Adicionar(std::move(adicionar));
+  tabela.Adicionar(ComandoDeUmUsuario("passwd",
+                                      "Troca a senha de um usuário (pedida no terminal ou lida da entrada); as "
+                                      "sessões abertas com a antiga se encerram",
+                                      [lerSenha](fw::TnExecucao& e) { return ComandoUserPasswd(e, lerSenha); }));
+  tabela.Adicionar(ComandoDeUmUsuario("disable", "Desativa um usuário: não entra mais e suas sessões se encerram",
+                                      [](fw::TnExecucao& e) { return ComandoUserAtivo(e, false); }));
+  tabela.Adicionar(ComandoDeUmUsuario("enable", "Ativa de novo um usuário desativado",
+                                      [](fw::TnExecucao& e) { return ComandoUserAtivo(e, true); }));
   tabela.Adicionar({.caminho = {"user", "grant"},
-                    .resumo = "Concede a um usuário o direito a uma ação (valor padrão 56)",
+                    .resumo = "Concede a um usuário o direito a uma ação; VALOR (padrão 56, tudo): 8 ler, 24 ler e "
+                              "gravar, 40 ler e excluir, nos cadastros",
                     .argumentos = "NOME DIREITO [VALOR]",
-                    .opcoesComuns = {kOpcaoBanco},
+                    .opcoesComuns = {fw::kOpcaoBanco},
                     .minPosicionais = 2,
                     .maxPosicionais = 3,
+                    .carregaPlugins = true,
                     .executar = ComandoUserGrant});
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The web host's commands:
-//   serve [--database D] [--listen 127.0.0.1:8080] [--web DIR] [--idle-minutes N] [--secure-cookie]
+//   serve [--database D] [--listen 127.0.0.1:8080] [--web DIR] [--idle-minutes N] [--session-hours N]
+//         [--host-name NAME ...] [--secure-cookie]
 //   user add NAME [--admin]        the password from the terminal (no echo) or standard input
-//   user grant NAME RIGHT [VALUE]  a right (an action's name) for a user who is no administrator
+//   user passwd NAME               a new password, read the same way
+//   user disable NAME / user enable NAME
+//   user grant NAME RIGHT [VALUE]  a right (an action's or a named right) for a user who is no
+//                                  administrator; VALUE one of the right's own (56 by default)
 // serve runs until SIGINT or SIGTERM.
 #include <functional>
 #include <iosfwd>
@@ -11,18 +15,18 @@
 
 namespace fw {
 class TnContextoHost;
-}
+class TnTabelaComandos;
+}  // namespace fw
 
 namespace host {
 
-class TnTabelaComandos;
 
 // Reads the new password; prompts (when any) go to `erros`.
 using TnLeitorSenha = std::function<std::string(std::ostream& erros)>;
 
-void AdicionarComandosWeb(TnTabelaComandos& tabela);
+void AdicionarComandosWeb(fw::TnTabelaComandos& tabela);
 // With another password source (tests).
-void AdicionarComandosWeb(TnTabelaComandos& tabela, TnLeitorSenha lerSenha);
+void AdicionarComandosWeb(fw::TnTabelaComandos& tabela, TnLeitorSenha lerSenha);
 
 // The terminal without echo (asked twice) when standard input is one, else
 // its first line.
@@ -36,7 +40,7 @@ struct TnEnderecoEscuta {
   std::string host = "127.0.0.1";
   int porta = 8080;
 };
-// "HOST:PORT", "[::1]:PORT" or ":PORT" (loopback); EArgumentoInvalido otherwise.
+// "HOST:PORT", "[::1]:PORT" or ":PORT" (loopback); fw::EArgumentoInvalido otherwise.
 TnEnderecoEscuta LerEnderecoEscuta(std::string_view texto);
 bool EhLoopback(std::string_view host);
 

@@ -9,12 +9,11 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDM_U.h"
-#include "nComandosBanco_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "nHost_U.h"
-#include "nLinhaComando_U.h"
+#include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "nUsuariosWeb_U.h"
@@ -28,6 +27,7 @@ using ::testing::HasSubstr;
 class ComandosWebTest : public ::testing::Test {
  protected:
   ComandosWebTest() {
+    setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);  // user grant reads the libraries' rights
     banco_ = fw::teste::BancoFirebirdTemporario();
     conexao_ = fw::TnDMConexao::Conectar(banco_);
     for (const char* t : {"USUARIO", "USUARIODIREITO"})
@@ -35,10 +35,11 @@ class ComandosWebTest : public ::testing::Test {
   }
 
   int Executar(std::vector<std::string> argumentos) {
-    TnTabelaComandos tabela("tavirel");
-    tabela.AdicionarOpcaoComum({.nome = kOpcaoBanco, .valor = "D"});
+    fw::TnTabelaComandos tabela("tavirel");
+    tabela.AdicionarOpcaoComum({.nome = fw::kOpcaoBanco, .valor = "D"});
     AdicionarComandosWeb(tabela, [this](std::ostream& erros) {
       erros << "Senha: ";
+      ++senhasLidas_;
       return senha_;
     });
     argumentos.insert(argumentos.end(), {"--database", banco_});
@@ -53,6 +54,7 @@ class ComandosWebTest : public ::testing::Test {
   std::string banco_;
   std::unique_ptr<fw::TnDMConexao> conexao_;
   std::string senha_ = "uma-senha-longa";
+  int senhasLidas_ = 0;
   std::ostringstream saida_, erros_;
 };
 
@@ -81,12 +83,98 @@ TEST_F(ComandosWebTest, UserAddRefusesAndWritesNothing) {
   EXPECT_EQ(Executar({"user", "add"}), kSaidaArgumentos);
 }
 
-TEST_F(ComandosWebTest, UserGrantGivesARightToAUser) {
+TEST_F(ComandosWebTest, UserAddRefusesWhatTheRulesRefuseBeforeAnyStatement) {
+  const struct {
+    std::string nome, senha;
+    const char* erro;
+  } casos[] = {
+      {std::string(61, 'a'), "uma-senha-longa", "O nome do usuário deve ter no máximo 60 caracteres"},
+      {"bia", "password", "A senha é fácil demais de adivinhar: escolha outra"},
+      {"bia", "        ", "A senha não pode ter só espaços"},
+      {"bianca12", "Bianca12", "A senha não pode ser o nome do usuário"},
+  };
+  for (const auto& c : casos) {
+    senha_ = c.senha;
+    EXPECT_EQ(Executar({"user", "add", c.nome}), kSaidaFalha) << c.erro;
+    EXPECT_THAT(erros_.str(), HasSubstr(std::string("tavirel: ") + c.erro + "\n"));
+  }
+  EXPECT_EQ(fw::PegarQtdRegistro(*conexao_, "USUARIO", "*"), 0);
+}
+
+TEST_F(ComandosWebTest, UserPasswdSetsANewPasswordUnderTheSameRule) {
   ASSERT_EQ(Executar({"user", "add", "bia"}), kSaidaSucesso) << erros_.str();
-  ASSERT_EQ(Executar({"user", "grant", "bia", "actTnCargo"}), kSaidaSucesso) << erros_.str();
-  EXPECT_EQ(fw::PegarValorCampo(*conexao_, "USUARIODIREITO", "VALOR", "NOMEDIREITO = 'actTnCargo'").ComoString(),
-            "56");
-  EXPECT_EQ(Executar({"user", "grant", "ninguem", "actTnCargo"}), kSaidaFalha);
+  const std::string antes = Coluna("SENHAHASH", "bia");
+  senha_ = "outra-senha-da-bia";
+  ASSERT_EQ(Executar({"user", "passwd", "bia"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(saida_.str(), "Senha trocada: bia\n");
+  EXPECT_TRUE(VerificarSenha(Coluna("SENHAHASH", "bia"), "outra-senha-da-bia"));
+  EXPECT_THAT(saida_.str() + erros_.str(), Not(HasSubstr(senha_)));
+  const std::string depois = Coluna("SENHAHASH", "bia");
+  EXPECT_NE(depois, antes);
+
+  senha_ = "bia";
+  EXPECT_EQ(Executar({"user", "passwd", "bia"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("A senha deve ter pelo menos 8 caracteres"));
+  EXPECT_EQ(Coluna("SENHAHASH", "bia"), depois);
+  senhasLidas_ = 0;
+  EXPECT_EQ(Executar({"user", "passwd", "ninguem"}), kSaidaFalha);
+  EXPECT_EQ(erros_.str(), "tavirel: Usuário não encontrado: ninguem\n");
+  EXPECT_EQ(senhasLidas_, 0);  // nothing asked for nobody
+  EXPECT_EQ(Executar({"user", "passwd"}), kSaidaArgumentos);
+}
+
+TEST_F(ComandosWebTest, UserDisableAndEnableSwitchASignInOffAndOn) {
+  ASSERT_EQ(Executar({"user", "add", "ana", "--admin"}), kSaidaSucesso) << erros_.str();
+  ASSERT_EQ(Executar({"user", "add", "bia"}), kSaidaSucesso) << erros_.str();
+  ASSERT_EQ(Executar({"user", "disable", "bia"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(saida_.str(), "Usuário desativado: bia\n");
+  EXPECT_EQ(Coluna("DESATIVADO", "bia"), "1");
+  EXPECT_FALSE(AutenticarUsuario(*conexao_, "bia", senha_));
+  ASSERT_EQ(Executar({"user", "enable", "bia"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(saida_.str(), "Usuário ativado: bia\n");
+  EXPECT_TRUE(AutenticarUsuario(*conexao_, "bia", senha_));
+
+  EXPECT_EQ(Executar({"user", "disable", "ana"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("é o único administrador que pode entrar"));
+  EXPECT_EQ(Coluna("DESATIVADO", "ana"), "0");
+  EXPECT_EQ(Executar({"user", "enable", "ninguem"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("Usuário não encontrado: ninguem"));
+}
+
+// Rights of the libraries' catalogue, each with its own values.
+TEST_F(ComandosWebTest, UserGrantTakesARightOfTheCatalogueAndOneOfItsValues) {
+  ASSERT_EQ(Executar({"user", "add", "bia"}), kSaidaSucesso) << erros_.str();
+  const struct {
+    std::vector<std::string> argumentos;
+    int saida;
+    const char* texto;
+  } casos[] = {
+      {{"actTnRuvDMCargo"}, kSaidaSucesso, "Direito concedido: actTnRuvDMCargo a bia, valor 56 (tudo)"},
+      {{"acttnruvdmcargo", "24"}, kSaidaSucesso, "Direito concedido: actTnRuvDMCargo a bia, valor 24 (ler e gravar)"},
+      {{"actTnRuvDMCargo", "0"}, kSaidaArgumentos,
+       "Valor inválido para o direito actTnRuvDMCargo: 0 (aceitos: 8 (ler), 24 (ler e gravar), 40 (ler e excluir), "
+       "56 (tudo))"},
+      {{"DireitoRuvProv"}, kSaidaSucesso, "Direito concedido: DireitoRuvProv a bia, valor 56 (tudo)"},
+      {{"DireitoRuvProv", "8"}, kSaidaArgumentos, "Valor inválido para o direito DireitoRuvProv: 8 (aceitos: 56 (tudo))"},
+      {{"actTnCargo"}, kSaidaFalha, "Ação ou direito desconhecido: actTnCargo (veja tavirel menu)"},
+      {{"actTnRuvDCCargoEmpresa"}, kSaidaFalha,
+       "A ação actTnRuvDCCargoEmpresa não exige direito: todos podem executá-la"},
+      {{"actTnRuvDMCargoLei"}, kSaidaFalha, "A ação actTnRuvDMCargoLei usa o direito de actTnRuvDMCargo: conceda esse"},
+  };
+  for (const auto& c : casos) {
+    std::vector<std::string> argumentos = {"user", "grant", "bia"};
+    argumentos.insert(argumentos.end(), c.argumentos.begin(), c.argumentos.end());
+    EXPECT_EQ(Executar(argumentos), c.saida) << c.texto;
+    EXPECT_THAT(saida_.str() + erros_.str(), HasSubstr(c.texto));
+  }
+  const auto valor = [this](const char* direito) {
+    return fw::PegarValorCampo(*conexao_, "USUARIODIREITO", "VALOR", "NOMEDIREITO = :D", {{"D", direito}})
+        .ComoString();
+  };
+  EXPECT_EQ(valor("actTnRuvDMCargo"), "24");
+  EXPECT_EQ(valor("DireitoRuvProv"), "56");
+  EXPECT_EQ(fw::PegarQtdRegistro(*conexao_, "USUARIODIREITO", "*"), 2);
+  EXPECT_EQ(Executar({"user", "grant", "ninguem", "actTnRuvDMCargo"}), kSaidaFalha);
   EXPECT_THAT(erros_.str(), HasSubstr("Usuário não encontrado: ninguem"));
 }
 
@@ -134,7 +222,7 @@ TEST(EnderecoEscutaTest, ReadsHostAndPort) {
     EXPECT_EQ(e.porta, c.porta) << c.texto;
   }
   for (const char* invalido : {"127.0.0.1", "127.0.0.1:", "127.0.0.1:http", "127.0.0.1:70000", "::1:80", "[::1:80"})
-    EXPECT_THROW(LerEnderecoEscuta(invalido), EArgumentoInvalido) << invalido;
+    EXPECT_THROW(LerEnderecoEscuta(invalido), fw::EArgumentoInvalido) << invalido;
   EXPECT_TRUE(EhLoopback("127.0.0.1"));
   EXPECT_TRUE(EhLoopback("::1"));
   EXPECT_FALSE(EhLoopback("0.0.0.0"));

@@ -1,7 +1,10 @@
 #include "nHost_U.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -9,19 +12,16 @@
 
 #include "nCarregadorPlugins_U.h"
 #include "nComandosBanco_U.h"
-#include "nComandosCalculo_U.h"
 #include "nComandosMenu_U.h"
 #include "nComandosModulo_U.h"
-#include "nComandosCertificado_U.h"
-#include "nComandosESocial_U.h"
-#include "nComandosESocialXml_U.h"
-#include "nComandosWeb_U.h"
 #include "nComandosSelecao_U.h"
-#include "platform/framework/modules/nContextoHost_U.h"
+#include "nComandosWeb_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
-#include "platform/framework/values/nLog_U.h"
+#include "platform/framework/interface/nRegistroComandos_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/values/nLog_U.h"
 
 #ifndef TAVIREL_VERSAO
 #error "TAVIREL_VERSAO comes from the build"
@@ -33,12 +33,12 @@ namespace {
 
 constexpr std::string_view kSender = "tavirel";
 
-int ComandoVersao(TnExecucao& execucao) {
+int ComandoVersao(fw::TnExecucao& execucao) {
   execucao.saida << "tavirel " << VersaoTavirel() << '\n';
   return kSaidaSucesso;
 }
 
-int ComandoClasses(TnExecucao& execucao) {
+int ComandoClasses(fw::TnExecucao& execucao) {
   for (const std::string& nome : fw::ClassesRegistradas()) execucao.saida << nome << '\n';
   return kSaidaSucesso;
 }
@@ -86,9 +86,9 @@ class TnDeclaracoesDeTeste {
 
 std::string VersaoTavirel() { return TAVIREL_VERSAO; }
 
-TnTabelaComandos ComandosTavirel() {
-  TnTabelaComandos tabela("tavirel");
-  tabela.AdicionarOpcaoComum({.nome = kOpcaoBanco,
+fw::TnTabelaComandos ComandosTavirel() {
+  fw::TnTabelaComandos tabela("tavirel");
+  tabela.AdicionarOpcaoComum({.nome = fw::kOpcaoBanco,
                               .valor = "D",
                               .descricao = "Banco de dados: arquivo Firebird ou postgresql://...\n"
                                            "(padrão: TAVIREL_DATABASE, senão data/tavirel.fdb)"});
@@ -102,38 +102,54 @@ TnTabelaComandos ComandosTavirel() {
   AdicionarOpcoesSelecao(tabela);
   AdicionarComandosModulo(tabela);
   AdicionarComandosWeb(tabela);
-  AdicionarComandosESocial(tabela);
-  AdicionarComandosESocialXml(tabela);
-  AdicionarComandosCertificado(tabela);
-  AdicionarComandosCalculo(tabela);
   return tabela;
 }
 
+namespace {
+
+void CarregarPlugins(std::optional<TnCarregadorPlugins>& plugins) {
+  if (plugins) return;
+  plugins.emplace(TnCarregadorPlugins::PastaPadrao());
+  try {
+    plugins->Carregar(TnCarregadorPlugins::Bibliotecas());
+  } catch (...) {
+    plugins.reset();
+    throw;
+  }
+}
+
+// The commands of the layers the plug-ins brought, after the table's own.
+void AdicionarComandosRegistrados(fw::TnTabelaComandos& tabela, std::optional<TnCarregadorPlugins>& plugins) {
+  CarregarPlugins(plugins);
+  for (fw::TnComando& comando : fw::ComandosRegistrados()) tabela.Adicionar(std::move(comando));
+}
+
+}  // namespace
+
 TnHost::TnHost(std::ostream& saida, std::ostream& erros) : TnHost(ComandosTavirel(), saida, erros) {}
 
-TnHost::TnHost(TnTabelaComandos tabela, std::ostream& saida, std::ostream& erros)
-    : tabela_(std::move(tabela)), saida_(saida), erros_(erros) {}
+TnHost::TnHost(fw::TnTabelaComandos tabela, std::ostream& saida, std::ostream& erros)
+    : TnHost(std::move(tabela), saida, erros, std::cin, isatty(STDIN_FILENO) == 1) {}
+
+TnHost::TnHost(std::ostream& saida, std::ostream& erros, std::istream& entrada)
+    : TnHost(ComandosTavirel(), saida, erros, entrada, false) {}
+
+TnHost::TnHost(fw::TnTabelaComandos tabela, std::ostream& saida, std::ostream& erros, std::istream& entrada,
+               bool entradaEhTerminal)
+    : tabela_(std::move(tabela)),
+      saida_(saida),
+      erros_(erros),
+      entrada_(entrada),
+      entradaEhTerminal_(entradaEhTerminal) {}
 
 int TnHost::Executar(const std::vector<std::string>& argumentos) {
   try {
-    TnLinhaComando linha;
-    try {
-      linha = tabela_.Analisar(argumentos);
-    } catch (const EArgumentoInvalido& e) {
-      return ArgumentoInvalido(e.what());
-    }
-    if (linha.ajuda) {
-      saida_ << (linha.comando ? tabela_.Ajuda(*linha.comando) : tabela_.Ajuda());
-      return kSaidaSucesso;
-    }
-    TnLogDaExecucao log(erros_, linha.verbose);
-    try {
-      return ExecutarComando(linha);
-    } catch (const EArgumentoInvalido& e) {  // a value the command could not take
-      return ArgumentoInvalido(e.what());
-    } catch (const std::exception& e) {
-      return Falhou(e.what());
-    }
+    TnLogDaExecucao log(erros_, fw::TnTabelaComandos::PedeVerbose(argumentos));
+    std::optional<TnCarregadorPlugins> plugins;
+    int codigo = ExecutarLinha(argumentos, plugins);
+    // Failures of the shut-down were logged where they happened.
+    if (plugins && !plugins->Descarregar().empty() && codigo == kSaidaSucesso) codigo = kSaidaFalha;
+    return codigo;
   } catch (const std::exception& e) {
     return Falhou(e.what());
   } catch (...) {
@@ -141,28 +157,67 @@ int TnHost::Executar(const std::vector<std::string>& argumentos) {
   }
 }
 
+// What holds the plug-ins' code (the commands their layers registered, the
+// user context's modules, what they throw) ends in here, before they are
+// unloaded.
+int TnHost::ExecutarLinha(const std::vector<std::string>& argumentos, TnPlugins& plugins) {
+  try {
+    fw::TnTabelaComandos tabela = tabela_;
+    const fw::TnLinhaComando linha = Analisar(argumentos, tabela, plugins);
+    if (linha.ajuda) {
+      saida_ << (linha.comando ? tabela.Ajuda(*linha.comando) : AjudaGeral(tabela, plugins));
+      return kSaidaSucesso;
+    }
+    return ExecutarComando(linha, tabela, plugins);
+  } catch (const fw::EArgumentoInvalido& e) {  // the line, or a value the command could not take
+    return ArgumentoInvalido(e.what());
+  } catch (const std::exception& e) {
+    return Falhou(e.what());
+  } catch (...) {
+    return Falhou("erro desconhecido");
+  }
+}
+
+fw::TnLinhaComando TnHost::Analisar(const std::vector<std::string>& argumentos, fw::TnTabelaComandos& tabela,
+                                    TnPlugins& plugins) {
+  try {
+    return tabela.Analisar(argumentos);
+  } catch (const fw::EComandoDesconhecido&) {
+    AdicionarComandosRegistrados(tabela, plugins);
+    return tabela.Analisar(argumentos);
+  }
+}
+
+// Help needs no library: without them it lists the table's commands only.
+std::string TnHost::AjudaGeral(fw::TnTabelaComandos& tabela, TnPlugins& plugins) {
+  try {
+    AdicionarComandosRegistrados(tabela, plugins);
+  } catch (const ECarregamentoPlugin& e) {
+    fw::Logar(fw::TnNivelLog::Info, kSender, std::string("Ajuda sem os comandos das bibliotecas: ") + e.what());
+  }
+  return tabela.Ajuda();
+}
+
 // Plug-ins outlive the user context: module instances in the context are
 // built from the plug-ins' code and must end before it is unloaded.
-int TnHost::ExecutarComando(const TnLinhaComando& linha) {
-  const TnComando& comando = *linha.comando;
-  std::optional<TnCarregadorPlugins> plugins;
-  if (comando.carregaPlugins) {
-    plugins.emplace(TnCarregadorPlugins::PastaPadrao());
-    plugins->Carregar(TnCarregadorPlugins::Bibliotecas());
-  }
+int TnHost::ExecutarComando(const fw::TnLinhaComando& linha, const fw::TnTabelaComandos& tabela,
+                            TnPlugins& plugins) {
+  const fw::TnComando& comando = *linha.comando;
+  if (comando.carregaPlugins) CarregarPlugins(plugins);
   std::optional<TnDeclaracoesDeTeste> declaracoesTeste;
-  if (comando.carregaPlugins) declaracoesTeste.emplace();
-  int codigo = kSaidaSucesso;
-  {
-    fw::TnContextoHost contexto;
-    fw::TnEscopoContexto escopo(contexto);
-    fw::ModosHost(contexto).opcoes = fw::OpcoesHostDoAmbiente();
-    TnExecucao execucao{linha.argumentos, saida_, erros_, contexto, tabela_, plugins ? &*plugins : nullptr};
-    codigo = comando.executar(execucao);
-  }
-  // Failures of the shut-down were logged where they happened.
-  if (plugins && !plugins->Descarregar().empty() && codigo == kSaidaSucesso) codigo = kSaidaFalha;
-  return codigo;
+  if (plugins) declaracoesTeste.emplace();
+  fw::TnContextoHost contexto;
+  fw::TnEscopoContexto escopo(contexto);
+  fw::ModosHost(contexto).opcoes = fw::OpcoesHostDoAmbiente();
+  fw::TnExecucao execucao{.argumentos = linha.argumentos,
+                          .saida = saida_,
+                          .erros = erros_,
+                          .contexto = contexto,
+                          .tabela = tabela,
+                          .bibliotecas = plugins ? plugins->Carregadas() : std::vector<std::string>{},
+                          .entrada = entrada_,
+                          .entradaEhTerminal = entradaEhTerminal_};
+  return comando.executar(execucao);
 }
 
 int TnHost::ArgumentoInvalido(const std::string& mensagem) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "nCarregadorPlugins_U.h"
+#include "platform/framework/interface/nRegistroComandos_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace host {
@@ -59,7 +60,7 @@ class HostTest : public ::testing::Test {
     std::ostringstream saida, erros;
     return Rodar(TnHost(saida, erros), saida, erros, argumentos);
   }
-  TnResultado Com(TnTabelaComandos tabela, const std::vector<std::string>& argumentos) {
+  TnResultado Com(fw::TnTabelaComandos tabela, const std::vector<std::string>& argumentos) {
     std::ostringstream saida, erros;
     return Rodar(TnHost(std::move(tabela), saida, erros), saida, erros, argumentos);
   }
@@ -120,23 +121,23 @@ TEST_F(HostTest, PasswordsOfRefusedServersNeverShow) {
 
 // A table of stand-in commands shows what every command gets from the host.
 TEST_F(HostTest, CommandsRunInAUserContextWithTheirLibrariesAndExceptionsBecomeExitCodes) {
-  TnTabelaComandos tabela("tavirel");
+  fw::TnTabelaComandos tabela("tavirel");
   bool tinhaContexto = false;
   std::vector<std::string> carregadas;
   tabela.Adicionar({.caminho = {"ok"},
                     .carregaPlugins = true,
-                    .executar = [&](TnExecucao& e) {
+                    .executar = [&](fw::TnExecucao& e) {
                       tinhaContexto = &fw::TnContextoHost::Atual() == &e.contexto;
-                      carregadas = e.plugins ? e.plugins->Carregadas() : std::vector<std::string>{};
+                      carregadas = e.bibliotecas;
                       e.saida << "feito\n";
                       return 0;
                     }});
-  tabela.Adicionar({.caminho = {"codigo"}, .executar = [](TnExecucao&) { return 3; }});
+  tabela.Adicionar({.caminho = {"codigo"}, .executar = [](fw::TnExecucao&) { return 3; }});
   tabela.Adicionar({.caminho = {"falha"},
-                    .executar = [](TnExecucao&) -> int { throw std::runtime_error("Tabela EMPRESA ausente"); }});
+                    .executar = [](fw::TnExecucao&) -> int { throw std::runtime_error("Tabela EMPRESA ausente"); }});
   tabela.Adicionar({.caminho = {"valor"},
-                    .executar = [](TnExecucao&) -> int { throw EArgumentoInvalido("empresa inválida: x"); }});
-  tabela.Adicionar({.caminho = {"estranho"}, .executar = [](TnExecucao&) -> int { throw 42; }});
+                    .executar = [](fw::TnExecucao&) -> int { throw fw::EArgumentoInvalido("empresa inválida: x"); }});
+  tabela.Adicionar({.caminho = {"estranho"}, .executar = [](fw::TnExecucao&) -> int { throw 42; }});
 
   const TnResultado ok = Com(tabela, {"ok"});
   EXPECT_EQ(ok.codigo, 0);
@@ -155,6 +156,73 @@ TEST_F(HostTest, CommandsRunInAUserContextWithTheirLibrariesAndExceptionsBecomeE
   const TnResultado estranho = Com(tabela, {"estranho"});
   EXPECT_EQ(estranho.codigo, kSaidaFalha);
   EXPECT_EQ(estranho.erros, "tavirel: erro desconhecido\n");
+}
+
+// A layer's command is looked up after the host's own, with the plug-ins
+// loaded; the test registers one of its own beside the layers' real ones.
+TEST_F(HostTest, CommandsTheLayersRegisterRunWithTheLibrariesAndShowInHelpAfterTheHostsOwn) {
+  std::vector<std::string> carregadas;
+  const fw::TnRegistroComando eco({.caminho = {"teste", "eco"},
+                                   .resumo = "Mostra a empresa",
+                                   .opcoesComuns = {fw::kOpcaoEmpresa},
+                                   .opcoes = {{.nome = "--vezes", .valor = "N", .descricao = "Quantas vezes"}},
+                                   .executar = [&](fw::TnExecucao& e) {
+                                     carregadas = e.bibliotecas;
+                                     e.saida << e.argumentos.Valor(fw::kOpcaoEmpresa) << '\n';
+                                     return 4;
+                                   }});
+
+  const TnResultado r = Tavirel({"--company", "7", "teste", "eco"});
+  EXPECT_EQ(r.codigo, 4) << r.erros;
+  EXPECT_EQ(r.saida, "7\n");
+  EXPECT_THAT(carregadas, ::testing::ElementsAre("Corvane", "Ostrel"));
+
+  const std::string ajuda = Tavirel({"--help"}).saida;
+  const std::vector<std::string> ordem = {"  version", "  user grant", "  calc", "  esocial cert", "  esocial events",
+                                          "  esocial xml", "  teste eco", "Opções comuns:"};
+  for (size_t i = 0; i + 1 < ordem.size(); ++i) {
+    SCOPED_TRACE(ordem[i]);
+    ASSERT_NE(ajuda.find(ordem[i]), std::string::npos) << ajuda;
+    EXPECT_LT(ajuda.find(ordem[i]), ajuda.find(ordem[i + 1]));
+  }
+  EXPECT_THAT(Tavirel({"help", "teste", "eco"}).saida,
+              StartsWith("Uso: tavirel teste eco [--company C] [--vezes N]\n\nMostra a empresa\n"));
+  EXPECT_THAT(Tavirel({"calc", "--help"}).saida,
+              StartsWith("Uso: tavirel calc [--database D] [--company C] [--period P] [--contracts LISTA] "
+                         "[--simulate] [--memory] [--format F]\n"));
+}
+
+TEST_F(HostTest, ACommandNoLibraryHasStillGetsTheHostsError) {
+  const std::string esocial = " (use esocial cert, esocial events ou esocial xml)";
+  const std::pair<std::vector<std::string>, std::string> casos[] = {
+      {{"foo"}, "comando desconhecido: foo"},
+      {{"esocial"}, "comando incompleto: esocial" + esocial},
+      {{"esocial", "send"}, "comando desconhecido: esocial send" + esocial},
+      {{"help", "foo"}, "comando desconhecido: foo"},
+      {{"calc", "--foo"}, "opção desconhecida: --foo"},
+      {{"calc", "--company", "x", "--period", "1", "--database", (pasta_ / "d.fdb").string()},
+       "Empresa inválida: x"},
+  };
+  for (const auto& [argumentos, mensagem] : casos) {
+    SCOPED_TRACE(::testing::PrintToString(argumentos));
+    const TnResultado r = Tavirel(argumentos);
+    EXPECT_EQ(r.codigo, kSaidaArgumentos);
+    EXPECT_THAT(r.saida, IsEmpty());
+    EXPECT_EQ(r.erros, "tavirel: " + mensagem + "\n" + kDicaAjuda);
+  }
+
+  // Without the libraries the host cannot tell: it says what did not load.
+  setenv("TAVIREL_PLUGIN_DIR", pasta_.c_str(), 1);
+  const std::string semBiblioteca =
+      "tavirel: Biblioteca não encontrada: " + (pasta_ / "libCorvane.so").string() + "\n";
+  for (const std::vector<std::string>& argumentos : {std::vector<std::string>{"calc"}, {"foo"}}) {
+    const TnResultado r = Tavirel(argumentos);
+    EXPECT_EQ(r.codigo, kSaidaFalha);
+    EXPECT_EQ(r.erros, semBiblioteca);
+  }
+  const TnResultado ajuda = Tavirel({"--help"});
+  EXPECT_EQ(ajuda.codigo, kSaidaSucesso);
+  EXPECT_THAT(ajuda.saida, AllOf(HasSubstr("db init"), Not(HasSubstr("calc")), Not(HasSubstr("esocial"))));
 }
 
 }  // namespace

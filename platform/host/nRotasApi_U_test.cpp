@@ -14,6 +14,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -33,7 +34,16 @@ const fw::TnRegistroDeclaracoes kTabela("platform/host", "tests/rotasapi.tbl", R
 TABLE TSTROTLOTE "Lotes"
   CODIGOLOTE INTEGER NOT NULL "Código"
   KEY CODIGOLOTE
+TABLE TSTROTCARGO "Cargos"
+  CODIGOCARGO INTEGER NOT NULL "Código"
+  NOMECARGO VARCHAR(40) "Nome"
+  KEY CODIGOCARGO
 )");
+
+class TstRotCargo : public fw::TnDMClientDataSet {
+ public:
+  std::string TabelaPrincipal() const override { return "TSTROTCARGO"; }
+};
 
 // Writes a row, then asks; declined, the row must go with the run.
 class TstRotFechamento : public fw::TnDMPowerParam {
@@ -48,6 +58,7 @@ class TstRotFechamento : public fw::TnDMPowerParam {
 };
 
 constexpr const char* kAcao = "actTstRotFechamento";
+constexpr const char* kAcaoCargo = "actTstRotCargo";
 
 // A server without sockets over a fresh database: ana may do everything, bia
 // nothing; a question unanswered for `limite` takes its cancel button.
@@ -57,23 +68,26 @@ class RotasApiTest : public ::testing::Test {
     banco_ = fw::teste::BancoFirebirdTemporario();
     {
       auto conexao = fw::TnDMConexao::Conectar(banco_);
-      for (const char* t : {"USUARIO", "USUARIODIREITO", "TSTROTLOTE"})
+      for (const char* t : {"USUARIO", "USUARIODIREITO", "TSTROTLOTE", "TSTROTCARGO"})
         conexao->Executar(fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela(t), 0));
       AdicionarUsuario(*conexao, "ana", "senha-ana", true, CustoSenhaMinimo());
       AdicionarUsuario(*conexao, "bia", "senha-bia", false, CustoSenhaMinimo());
     }
     fw::nRegisterClass(meta_);
+    fw::nRegisterClass(metaCargo_);
     TnConfigServidorWeb config;
     config.banco = banco_;
     config.prepararContexto = [](fw::TnContextoHost& contexto, const TnUsuarioWeb&) {
       fw::ActionsDoContexto(contexto).Adicionar(kAcao).SetCaption("Fechamento de Lote").SetClasseDM(
           "TstRotFechamento");
+      fw::ActionsDoContexto(contexto).Adicionar(kAcaoCargo).SetCaption("Cargos").SetClasseDM("TstRotCargo");
     };
     servidor_ = std::make_unique<TnServidorWeb>(std::move(config));
     AdicionarRotasApi(*servidor_, {.esperaResposta = 10s, .limitePergunta = limite});
   }
   ~RotasApiTest() override {
     servidor_.reset();
+    fw::nUnRegisterClass(metaCargo_);
     fw::nUnRegisterClass(meta_);
   }
 
@@ -123,6 +137,7 @@ class RotasApiTest : public ::testing::Test {
 
   std::string banco_;
   fw::TnMetaClasseDe<TstRotFechamento> meta_{"TstRotFechamento"};
+  fw::TnMetaClasseDe<TstRotCargo> metaCargo_{"TstRotCargo"};
   std::unique_ptr<TnServidorWeb> servidor_;
 };
 
@@ -169,6 +184,60 @@ TEST_F(RotasApiTest, RecusasAntesDeQualquerModulo) {
     EXPECT_THAT(json::parse(r.corpo).value("error", ""), HasSubstr(c.erro)) << r.corpo;
   }
   EXPECT_EQ(Lotes(), 0);
+}
+
+// O valor concedido decide no servidor o que se faz nas linhas: 8 só ler,
+// 24 ler e gravar, 40 ler e excluir, 56 tudo.
+TEST_F(RotasApiTest, GravarEExcluirSoComOValorQueOsConcede) {
+  {
+    auto conexao = fw::TnDMConexao::Conectar(banco_);
+    for (int codigo = 1; codigo <= 4; ++codigo)
+      conexao->Executar("INSERT INTO TSTROTCARGO (CODIGOCARGO, NOMECARGO) VALUES (:C, 'Cargo')", {{"C", codigo}});
+  }
+  const struct {
+    const char* valor;
+    int gravar, excluir;
+  } casos[] = {{"8", 403, 403}, {"24", 200, 403}, {"40", 403, 200}, {"56", 200, 200}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.valor);
+    {
+      auto conexao = fw::TnDMConexao::Conectar(banco_);
+      ConcederDireito(*conexao, "bia", kAcaoCargo, c.valor);
+    }
+    const TnSessao bia = Entrar("bia", "senha-bia");  // rights are read at sign-in
+    const json aberto = PedirJSON(bia, "POST", std::string("/api/modules/") + kAcaoCargo, "{}");
+    const std::string instancia = aberto["result"]["instance"];
+    PedirJSON(bia, "GET", "/api/instances/" + instancia + "/rows");
+    const json editar = PedirJSON(bia, "POST", "/api/instances/" + instancia + "/edit", R"({"recNo": 1})", c.gravar);
+    if (c.gravar == 403) {
+      EXPECT_EQ(editar["error"], "Sem permissão para gravar: Cargos");
+      PedirJSON(bia, "POST", "/api/instances/" + instancia + "/insert", "{}", 403);
+      PedirJSON(bia, "POST", "/api/instances/" + instancia + "/apply", "{}", 403);
+    } else {
+      PedirJSON(bia, "POST", "/api/instances/" + instancia + "/cancel", "{}");
+    }
+    const json excluir = PedirJSON(bia, "POST", "/api/instances/" + instancia + "/delete", R"({"recNo": 1})", c.excluir);
+    if (c.excluir == 403) {
+      EXPECT_EQ(excluir["error"], "Sem permissão para excluir: Cargos");
+    }
+  }
+  auto conexao = fw::TnDMConexao::Conectar(banco_);
+  EXPECT_EQ(fw::PegarQtdRegistro(*conexao, "TSTROTCARGO", "CODIGOCARGO"), 2);  // 40 and 56 deleted one each
+}
+
+// A memória de uma sessão tem limite: 64 telas abertas, e fechando uma abre-se outra.
+TEST_F(RotasApiTest, TelasAbertasDeUmaSessaoTemLimite) {
+  const TnSessao ana = Entrar("ana", "senha-ana");
+  const std::string abrir = std::string("/api/modules/") + kAcaoCargo;
+  std::vector<std::string> instancias;
+  for (int i = 0; i < 64; ++i) instancias.push_back(PedirJSON(ana, "POST", abrir, "{}")["result"]["instance"]);
+  const json demais = PedirJSON(ana, "POST", abrir, "{}", 409);
+  EXPECT_EQ(demais["error"], "Telas demais abertas nesta sessão (64): feche alguma");
+  PedirJSON(ana, "POST", std::string("/api/processes/") + kAcao, "{}", 409);
+  PedirJSON(ana, "DELETE", "/api/instances/" + instancias.front());
+  PedirJSON(ana, "POST", abrir, "{}");
+  ConcederDireito(*fw::TnDMConexao::Conectar(banco_), "bia", kAcaoCargo, "8");
+  PedirJSON(Entrar("bia", "senha-bia"), "POST", abrir, "{}");  // another session's count is its own
 }
 
 TEST_F(RotasApiTest, PerguntaRespondidaSegueEMostraAArvore) {

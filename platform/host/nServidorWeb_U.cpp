@@ -1,11 +1,16 @@
 #include "nServidorWeb_U.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <semaphore>
@@ -29,6 +34,9 @@ namespace {
 
 constexpr std::string_view kSender = "web";
 constexpr const char* kErroInterno = "Erro interno do servidor";
+constexpr const char* kSessaoInvalida = "Sessão inválida ou expirada: entre novamente";
+constexpr std::size_t kTamanhoMaximoEntrada = 64 * 1024;  // a sign-in's body
+constexpr std::size_t kTamanhoMaximoNomeNoLog = 100;
 
 std::string Minusculas(std::string texto) {
   std::transform(texto.begin(), texto.end(), texto.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -126,6 +134,67 @@ std::string TextoDoCampo(const json& corpo, const char* nome) {
   return it->get<std::string>();
 }
 
+// Who tried, as the log says it: the name as typed (bounded, escaped) and the address.
+std::string QuemTentou(std::string_view nome, std::string_view endereco) {
+  return "usuário \"" + fw::TextoParaLog(nome, kTamanhoMaximoNomeNoLog) + "\" de " +
+         (endereco.empty() ? std::string("endereço desconhecido") : std::string(endereco));
+}
+
+std::string Segundos(std::chrono::seconds s) {
+  return std::to_string(s.count()) + (s.count() == 1 ? " segundo" : " segundos");
+}
+
+// 429 with the time to wait, for the person and for the browser (Retry-After).
+TnRespostaWeb RecusaPorTentativas(const TnEsperaEntrada& espera) {
+  const auto minutos = std::chrono::ceil<std::chrono::minutes>(espera.restante).count();
+  TnRespostaWeb resposta = RespostaErro(
+      429, espera.bloqueado ? "Entrada bloqueada por excesso de tentativas: tente de novo em " +
+                                  std::to_string(minutos) + (minutos == 1 ? " minuto" : " minutos")
+                            : "Muitas tentativas de entrada: aguarde " + Segundos(espera.restante) +
+                                  " e tente de novo");
+  resposta.cabecalhos.emplace_back("Retry-After", std::to_string(espera.restante.count()));
+  return resposta;
+}
+
+// ---------------------------------------------------------------- the Host header
+
+bool EhEnderecoIP(const std::string& host) {
+  unsigned char bytes[sizeof(in6_addr)];
+  return inet_pton(AF_INET, host.c_str(), bytes) == 1 || inet_pton(AF_INET6, host.c_str(), bytes) == 1;
+}
+
+bool EhEnderecoLoopback(const std::string& host) {
+  return host == "localhost" || host == "::1" || (host.starts_with("127.") && EhEnderecoIP(host));
+}
+
+bool EhTodasInterfaces(const std::string& host) { return host.empty() || host == "0.0.0.0" || host == "::"; }
+
+// "name", "name:port", "[v6]" or "[v6]:port"; false when it is none of them.
+bool SepararHost(std::string_view texto, std::string& host, int& porta) {
+  porta = 80;
+  std::string_view resto;
+  if (texto.starts_with('[')) {
+    const size_t fecha = texto.find(']');
+    if (fecha == std::string_view::npos) return false;
+    host = std::string(texto.substr(1, fecha - 1));
+    resto = texto.substr(fecha + 1);
+  } else {
+    const size_t doisPontos = texto.find(':');
+    host = std::string(texto.substr(0, doisPontos));
+    resto = doisPontos == std::string_view::npos ? std::string_view() : texto.substr(doisPontos);
+  }
+  if (!resto.empty()) {
+    if (resto.front() != ':' || resto.size() < 2 || resto.size() > 6) return false;
+    porta = 0;
+    for (char c : resto.substr(1)) {
+      if (c < '0' || c > '9') return false;
+      porta = porta * 10 + (c - '0');
+    }
+  }
+  host = Minusculas(std::move(host));
+  return !host.empty();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- request and answer
@@ -190,13 +259,115 @@ fs::path CaminhoEstatico(const fs::path& pasta, std::string_view caminhoURL) {
   return arquivo;
 }
 
+bool HostAceito(std::string_view cabecalhoHost, const TnHostsAceitos& aceitos) {
+  std::string host;
+  int porta = 0;
+  if (!SepararHost(cabecalhoHost, host, porta)) return false;
+  for (const std::string& nome : aceitos.nomes)
+    if (Minusculas(nome) == host) return true;
+  if (porta != aceitos.porta) return false;
+  const std::string escuta = Minusculas(aceitos.enderecoEscuta);
+  if (host == escuta) return true;
+  if (EhEnderecoLoopback(escuta)) return EhEnderecoLoopback(host);
+  return EhTodasInterfaces(escuta) && (host == "localhost" || EhEnderecoIP(host));
+}
+
 // ---------------------------------------------------------------- the socket side
+
+namespace {
+
+// The server's threads: `minimo` kept ready; while every one is busy another
+// starts, up to `maximo`, and those past the minimum end after a while
+// without work. A connection holds its thread until it closes, so a fixed
+// pool would leave every other client waiting behind slow ones.
+class TnFilaHttp : public httplib::TaskQueue {
+ public:
+  TnFilaHttp(size_t minimo, size_t maximo) : minimo_(std::max<size_t>(1, minimo)), maximo_(std::max(minimo_, maximo)) {
+    std::lock_guard trava(trava_);
+    for (size_t i = 0; i < minimo_; ++i) Iniciar();
+  }
+  ~TnFilaHttp() override { shutdown(); }
+
+  void enqueue(std::function<void()> trabalho) override {
+    std::lock_guard trava(trava_);
+    fila_.push_back(std::move(trabalho));
+    RecolherTerminadas();
+    if (fila_.size() > livres_ && threads_.size() < maximo_) Iniciar();
+    sinal_.notify_one();
+  }
+
+  // Runs what was queued, then joins every thread.
+  void shutdown() override {
+    std::map<std::thread::id, std::thread> threads;
+    {
+      std::lock_guard trava(trava_);
+      parar_ = true;
+      threads.swap(threads_);
+      sinal_.notify_all();
+    }
+    for (auto& [id, thread] : threads) thread.join();
+    std::lock_guard trava(trava_);
+    RecolherTerminadas();
+  }
+
+ private:
+  static constexpr std::chrono::seconds kOciosidadeExtra{10};
+
+  void Iniciar() {
+    std::thread thread([this] { Trabalhar(); });
+    threads_.emplace(thread.get_id(), std::move(thread));
+  }
+
+  void RecolherTerminadas() {
+    for (const std::thread::id id : terminadas_) {
+      auto it = threads_.find(id);
+      if (it == threads_.end()) continue;
+      it->second.join();
+      threads_.erase(it);
+    }
+    terminadas_.clear();
+  }
+
+  void Trabalhar() {
+    std::unique_lock trava(trava_);
+    for (;;) {
+      ++livres_;
+      const bool temTrabalho = sinal_.wait_for(trava, kOciosidadeExtra, [&] { return parar_ || !fila_.empty(); });
+      --livres_;
+      if (fila_.empty()) {
+        if (parar_) return;
+        if (!temTrabalho && threads_.size() > minimo_) {
+          terminadas_.push_back(std::this_thread::get_id());
+          return;
+        }
+        continue;
+      }
+      std::function<void()> trabalho = std::move(fila_.front());
+      fila_.pop_front();
+      trava.unlock();
+      trabalho();
+      trava.lock();
+    }
+  }
+
+  const size_t minimo_, maximo_;
+  std::mutex trava_;
+  std::condition_variable sinal_;
+  std::deque<std::function<void()>> fila_;
+  std::map<std::thread::id, std::thread> threads_;
+  std::vector<std::thread::id> terminadas_;  // ended, to be joined
+  size_t livres_ = 0;
+  bool parar_ = false;
+};
+
+}  // namespace
 
 struct TnServidorWeb::THttp {
   httplib::Server servidor;
   std::thread escuta;
   std::mutex travaEscuta;
   socket_t socketEscuta = INVALID_SOCKET;
+  TnHostsAceitos hosts;
 };
 
 namespace {
@@ -208,6 +379,7 @@ TnPedidoWeb PedidoDe(const httplib::Request& req) {
   for (const auto& [nome, valor] : req.params) pedido.consulta.emplace(nome, valor);
   for (const auto& [nome, valor] : req.headers) pedido.cabecalhos.emplace(Minusculas(nome), valor);
   pedido.corpo = req.body;
+  pedido.enderecoRemoto = req.remote_addr;
   return pedido;
 }
 
@@ -221,8 +393,12 @@ void EscreverResposta(const TnRespostaWeb& resposta, httplib::Response& res) {
 
 TnServidorWeb::TnServidorWeb(TnConfigServidorWeb config)
     : config_(std::move(config)),
+      tentativas_(config_.tentativas, config_.relogio),
       // Sessions end before config_ does (members end in reverse order).
-      sessoes_(config_.ociosidade, config_.relogio,
+      sessoes_(TnRegrasSessoes{.ociosidade = config_.ociosidade,
+                               .duracaoMaxima = config_.duracaoMaximaSessao,
+                               .maxPorUsuario = config_.maxSessoesPorUsuario},
+               config_.relogio,
                [this](fw::TnContextoHost& contexto) {
                  if (config_.aoEncerrarContexto) config_.aoEncerrarContexto(contexto);
                }),
@@ -246,18 +422,26 @@ TnServidorWeb::~TnServidorWeb() {
 
 int TnServidorWeb::Iniciar(const std::string& endereco, int porta) {
   httplib::Server& servidor = http_->servidor;
-  const int threads = std::max(1, config_.threads);
-  servidor.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  const size_t minimo = static_cast<size_t>(std::max(1, config_.threads));
+  const size_t maximo = static_cast<size_t>(std::max(config_.threads, config_.maxThreads));
+  servidor.new_task_queue = [minimo, maximo] { return new TnFilaHttp(minimo, maximo); };
   servidor.set_payload_max_length(config_.tamanhoMaximoCorpo);
-  // The library's default adds SO_REUSEPORT, which would let a second server share the port.
+  servidor.set_keep_alive_timeout(config_.esperaEntrePedidos.count());
+  servidor.set_read_timeout(config_.esperaLeitura);
+  servidor.set_write_timeout(config_.esperaLeitura);
+  // The library's default adds SO_REUSEPORT, which would let a second server
+  // share the port. TCP_DEFER_ACCEPT keeps a connection in the system until
+  // its first bytes come, so that one sending nothing holds no thread.
   servidor.set_socket_options([this](socket_t socket) {
     int sim = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof sim);
+    int espera = static_cast<int>(config_.esperaPrimeiroPedido.count());
+    setsockopt(socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &espera, sizeof espera);
     http_->socketEscuta = socket;
   });
   const auto atender = [this](const httplib::Request& req, httplib::Response& res) {
     try {
-      EscreverResposta(Atender(PedidoDe(req)), res);
+      EscreverResposta(AtenderDaRede(PedidoDe(req)), res);
     } catch (...) {
       res.status = 500;
       res.set_content(R"({"error":"Erro interno do servidor"})", "application/json");
@@ -277,6 +461,7 @@ int TnServidorWeb::Iniciar(const std::string& endereco, int porta) {
   });
   porta_ = porta == 0 ? servidor.bind_to_any_port(endereco) : (servidor.bind_to_port(endereco, porta) ? porta : -1);
   if (porta_ <= 0) throw std::runtime_error("Não foi possível escutar em " + endereco + ":" + std::to_string(porta));
+  http_->hosts = {.enderecoEscuta = endereco, .porta = porta_, .nomes = config_.nomesServidor};
   // The library listens with a queue of 5: a burst of browsers connecting at
   // once would wait a second each for the SYN to be sent again. Listening
   // again only widens the queue.
@@ -351,6 +536,19 @@ TnRespostaWeb TnServidorWeb::Atender(TnPedidoWeb pedido) {
   return resposta;
 }
 
+// Refused with the server's other errors' JSON and headers.
+TnRespostaWeb TnServidorWeb::AtenderDaRede(TnPedidoWeb pedido) {
+  const std::string host = pedido.Cabecalho("host");
+  if (!host.empty() && HostAceito(host, http_->hosts)) return Atender(std::move(pedido));
+  TnRespostaWeb resposta =
+      host.empty() ? RespostaErro(400, "Pedido sem o cabeçalho Host")
+                   : RespostaErro(421, "Este servidor não atende pelo endereço " +
+                                           fw::TextoParaLog(host, kTamanhoMaximoNomeNoLog) +
+                                           " (veja --host-name)");
+  CabecalhosDeSeguranca(resposta, EhAPI(pedido.caminho));
+  return resposta;
+}
+
 const TnRotaWeb* TnServidorWeb::Casar(TnPedidoWeb& pedido, bool& caminhoConhecido) const {
   caminhoConhecido = false;
   for (const TnRotaWeb& rota : rotas_) {
@@ -379,13 +577,21 @@ TnRespostaWeb TnServidorWeb::Despachar(TnPedidoWeb& pedido) {
   return AtenderNaSessao(*rota, pedido);
 }
 
-// The session first, then its CSRF token, then (inside its context, one
-// request at a time) the right; only then the handler.
+// The session first, then its CSRF token, whether its user may still sign
+// in (now and then), then (inside its context, one request at a time) the
+// right; only then the handler.
 TnRespostaWeb TnServidorWeb::AtenderNaSessao(const TnRotaWeb& rota, TnPedidoWeb& pedido) {
-  std::shared_ptr<TnSessaoWeb> sessao = sessoes_.Encontrar(pedido.Cookie(kCookieSessao));
-  if (!sessao) throw EnErroWeb(401, "Sessão inválida ou expirada: entre novamente");
+  const std::string token = pedido.Cookie(kCookieSessao);
+  std::shared_ptr<TnSessaoWeb> sessao = sessoes_.Encontrar(token);
+  if (!sessao) throw EnErroWeb(401, kSessaoInvalida);
   if (rota.ExigeCSRF() && !sessao->ConfereCSRF(pedido.Cabecalho(Minusculas(kCabecalhoCSRF))))
     throw EnErroWeb(403, "Token CSRF ausente ou inválido");
+  if (sessoes_.VerificacaoDevida(*sessao, config_.intervaloVerificacaoUsuario) &&
+      !UsuarioAindaPodeEntrar(sessao->Usuario())) {
+    sessoes_.Encerrar(token);
+    fw::Logar(kSender, "Sessão encerrada: " + sessao->Usuario().nome + " foi desativado ou trocou de senha");
+    throw EnErroWeb(401, kSessaoInvalida);
+  }
   std::unique_lock vez(sessao->Trava(), std::defer_lock);
   if (!rota.paralelaNaSessao) vez.lock();
   fw::TnEscopoContexto escopo(sessao->Contexto());
@@ -452,12 +658,36 @@ std::unique_ptr<fw::TnContextoHost> TnServidorWeb::CriarContexto(std::unique_ptr
   return contexto;
 }
 
-// A wrong password and an unknown user get the same answer on the same path.
+// A database hiccup ends nobody's session: the user is taken as still valid.
+bool TnServidorWeb::UsuarioAindaPodeEntrar(const TnUsuarioWeb& usuario) {
+  std::lock_guard trava(travaVerificacao_);
+  try {
+    if (!conexaoVerificacao_) conexaoVerificacao_ = fw::TnDMConexao::Conectar(config_.banco);
+    return UsuarioContinuaValido(*conexaoVerificacao_, usuario);
+  } catch (const std::exception& e) {
+    conexaoVerificacao_.reset();
+    fw::Logar(fw::TnNivelLog::Aviso, kSender,
+              "Não foi possível conferir o usuário " + usuario.nome + ": " + fw::MascararSegredos(e.what()));
+    return true;
+  }
+}
+
+// A wrong password, an unknown user and a name no user can have get the same
+// answer on the same path. Guessing is slowed down per name and per address
+// (TnTentativasEntrada), and every failure is logged with both.
 TnRespostaWeb TnServidorWeb::Entrar(TnPedidoWeb& pedido) {
+  if (pedido.corpo.size() > kTamanhoMaximoEntrada) throw EnErroWeb(413, "Corpo grande demais");
   const json corpo = json::parse(pedido.corpo);
   if (!corpo.is_object()) throw EnErroWeb(400, "Informe usuário e senha (user, password)");
   const std::string nome = TextoDoCampo(corpo, "user");
   const std::string senha = TextoDoCampo(corpo, "password");
+  const std::string& endereco = pedido.enderecoRemoto;
+  if (const TnEsperaEntrada espera = tentativas_.Espera(nome, endereco)) {
+    fw::Logar(fw::TnNivelLog::Aviso, kSender,
+              std::string("Entrada recusada sem conferir a senha (") + (espera.bloqueado ? "bloqueada" : "em espera") +
+                  "): " + QuemTentou(nome, endereco));
+    return RecusaPorTentativas(espera);
+  }
   std::unique_ptr<fw::TnDMConexao> conexao;
   try {
     conexao = fw::TnDMConexao::Conectar(config_.banco);
@@ -471,15 +701,29 @@ TnRespostaWeb TnServidorWeb::Entrar(TnPedidoWeb& pedido) {
     usuario = AutenticarUsuario(*conexao, nome, senha);
   }
   if (!usuario) {
-    fw::Logar(fw::TnNivelLog::Aviso, kSender, "Entrada recusada");
+    const TnTentativasEntrada::TnFalha falha = tentativas_.Falhou(nome, endereco);
+    std::string texto = "Entrada recusada: " + QuemTentou(nome, endereco) + " (" +
+                        std::to_string(falha.falhasUsuario) + "ª falha seguida do usuário, " +
+                        std::to_string(falha.falhasEndereco) + "ª do endereço";
+    if (falha.espera)
+      texto += falha.espera.bloqueado ? "; bloqueada por " + Segundos(falha.espera.restante)
+                                      : "; próxima tentativa em " + Segundos(falha.espera.restante);
+    fw::Logar(fw::TnNivelLog::Aviso, kSender, texto + ")");
     throw EnErroWeb(401, "Usuário ou senha inválidos");
   }
+  tentativas_.Entrou(nome);
   sessoes_.RemoverOciosas();
-  if (sessoes_.Quantidade() >= config_.maxSessoes) throw EnErroWeb(503, "Sessões demais abertas; tente mais tarde");
+  // A user at the cap replaces an own session, so only a new user is turned away.
+  if (sessoes_.Quantidade() >= config_.maxSessoes &&
+      sessoes_.QuantidadeDoUsuario(usuario->codigo) < config_.maxSessoesPorUsuario)
+    throw EnErroWeb(503, "Sessões demais abertas; tente mais tarde");
   // A new sign-in from the same browser replaces its old session.
   if (const std::string anterior = pedido.Cookie(kCookieSessao); !anterior.empty()) sessoes_.Encerrar(anterior);
   auto nova = sessoes_.Criar(*usuario, CriarContexto(std::move(conexao), *usuario));
-  fw::Logar(kSender, "Entrou: " + usuario->nome);
+  if (nova.encerradas > 0)
+    fw::Logar(kSender, "Sessão mais antiga de " + usuario->nome + " encerrada: no máximo " +
+                           std::to_string(config_.maxSessoesPorUsuario) + " por usuário");
+  fw::Logar(kSender, "Entrou: " + usuario->nome + " de " + endereco);
   TnRespostaWeb resposta = RespostaJSON(
       json{{"user", usuario->nome}, {"administrator", usuario->administrador}, {"csrf", nova.sessao->TokenCSRF()}}
           .dump());

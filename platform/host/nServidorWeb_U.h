@@ -9,11 +9,18 @@
 //
 // Fixed paths: GET /api/health, POST /api/login, GET /api/session,
 // POST /api/logout; any other GET outside /api/ is a file of the web folder.
+//
+// Before any of it, a request must name the server by an address or name it
+// answers to (its Host header: HostAceito), so that a page of another site
+// whose name was pointed at this machine cannot reach it. A connection that
+// sends nothing is held by the system, not by a thread, and dropped after
+// esperaPrimeiroPedido; the threads grow while all are busy, up to maxThreads.
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +28,7 @@
 #include <vector>
 
 #include "nSessoesWeb_U.h"
+#include "nTentativasEntrada_U.h"
 #include "nUsuariosWeb_U.h"
 
 namespace fw {
@@ -50,6 +58,7 @@ struct TnPedidoWeb {
   std::map<std::string, std::string> parametros;  // the route's {names}
   std::map<std::string, std::string> cabecalhos;  // names in lower case
   std::string corpo;
+  std::string enderecoRemoto;  // the peer's address, as the socket gives it
   TnSessaoWeb* sessao = nullptr;  // set for routes that need one
 
   std::string Cabecalho(std::string_view nomeMinusculo) const;
@@ -95,11 +104,24 @@ struct TnConfigServidorWeb {
   std::string banco = {};            // each session opens its own connection to it
   std::filesystem::path pastaWeb = {};  // static files; empty: none served
   std::chrono::steady_clock::duration ociosidade = kOciosidadePadrao;
-  TnRelogioWeb relogio = {};         // tests move time by hand
+  std::chrono::steady_clock::duration duracaoMaximaSessao = kDuracaoMaximaPadrao;  // however used
+  size_t maxSessoesPorUsuario = kMaxSessoesPorUsuarioPadrao;  // a new one ends the user's oldest
+  // How often a session's requests see whether its user may still sign in
+  // (switched off, or a new password set since the session began).
+  std::chrono::steady_clock::duration intervaloVerificacaoUsuario = std::chrono::seconds(15);
+  TnRelogioWeb relogio = {};         // tests move time by hand (sessions and sign-in failures)
+  TnRegrasTentativas tentativas = {};  // waits and locks after failed sign-ins
   bool cookieSeguro = false;         // Secure cookie: on when served behind HTTPS
+  // Names the clients reach the server by besides its listen address (behind
+  // a proxy, the public name), accepted in the Host header on any port.
+  std::vector<std::string> nomesServidor = {};
   size_t maxSessoes = 500;
   size_t tamanhoMaximoCorpo = 16 * 1024 * 1024;
-  int threads = 32;
+  int threads = 32;     // kept ready
+  int maxThreads = 256;  // started while every one is busy, and ended after a while idle
+  std::chrono::seconds esperaPrimeiroPedido{2};  // a new connection that sends nothing
+  std::chrono::seconds esperaEntrePedidos{2};    // a kept-alive connection between requests
+  std::chrono::seconds esperaLeitura{5};         // each read of a request under way
   // More set-up of a new session's context (actions, people interface,
   // selection), run as the current context after the user and rights are in.
   std::function<void(fw::TnContextoHost&, const TnUsuarioWeb&)> prepararContexto = {};
@@ -122,6 +144,8 @@ class TnServidorWeb {
 
   // The whole dispatch, without sockets: never throws.
   TnRespostaWeb Atender(TnPedidoWeb pedido);
+  // A request from the network: its Host checked first, then Atender.
+  TnRespostaWeb AtenderDaRede(TnPedidoWeb pedido);
 
   // Binds (port 0: any free port) and serves on threads of its own; returns
   // the port. Throws std::runtime_error when the address cannot be bound.
@@ -132,6 +156,7 @@ class TnServidorWeb {
   int Porta() const { return porta_; }
 
   TnSessoesWeb& Sessoes() { return sessoes_; }
+  TnTentativasEntrada& Tentativas() { return tentativas_; }
 
  private:
   struct TnRotaCasada;
@@ -151,13 +176,29 @@ class TnServidorWeb {
   std::unique_ptr<fw::TnContextoHost> CriarContexto(std::unique_ptr<fw::TnDMConexao> conexao,
                                                     const TnUsuarioWeb& usuario) const;
   std::string CookieSessao(const std::string& token) const;
+  bool UsuarioAindaPodeEntrar(const TnUsuarioWeb& usuario);
 
   TnConfigServidorWeb config_;
+  TnTentativasEntrada tentativas_;
+  std::mutex travaVerificacao_;
+  std::unique_ptr<fw::TnDMConexao> conexaoVerificacao_;  // the user checks', opened on first use
   TnSessoesWeb sessoes_;
   std::vector<TnRotaWeb> rotas_;
   std::unique_ptr<THttp> http_;
   int porta_ = 0;
 };
+
+// What the Host header may name: the listen address with its port;
+// "localhost" and any loopback address when listening on loopback; those and
+// any address literal when listening on every interface (an address is no
+// name another site could point here); a configured name on any port. The
+// name is compared without regard to case.
+struct TnHostsAceitos {
+  std::string enderecoEscuta;  // as bound: "127.0.0.1", "0.0.0.0", "::1"
+  int porta = 0;
+  std::vector<std::string> nomes = {};
+};
+bool HostAceito(std::string_view cabecalhoHost, const TnHostsAceitos& aceitos);
 
 // The file under pasta that the URL path names, never outside it: "" (or
 // "/") is index.html; "..", ".", backslashes, NULs and absolute paths are

@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "platform/framework/interface/nAction_U.h"
@@ -18,6 +24,7 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/values/nLog_U.h"
 #include "nUsuariosWeb_U.h"
 
 namespace host {
@@ -77,6 +84,73 @@ class TnNavegador {
 };
 
 std::string Erro(const httplib::Result& r) { return json::parse(r->body).at("error").get<std::string>(); }
+
+// A bare TCP connection to the server: what a browser never is.
+class TnSocket {
+ public:
+  explicit TnSocket(int porta) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_port = htons(static_cast<uint16_t>(porta));
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    conectado_ = connect(fd_, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) == 0;
+  }
+  ~TnSocket() { close(fd_); }
+  TnSocket(const TnSocket&) = delete;
+  TnSocket& operator=(const TnSocket&) = delete;
+
+  bool Conectado() const { return conectado_; }
+  void Enviar(const std::string& texto) { EXPECT_EQ(send(fd_, texto.data(), texto.size(), 0), static_cast<ssize_t>(texto.size())); }
+  // Whether the server closed it (or sent anything) within the wait.
+  bool FechadoPeloServidor(std::chrono::milliseconds espera = std::chrono::milliseconds(0)) {
+    pollfd p{fd_, POLLIN, 0};
+    return poll(&p, 1, static_cast<int>(espera.count())) > 0;
+  }
+  // Everything the server sends until it closes.
+  std::string LerTudo() {
+    std::string texto;
+    char bloco[4096];
+    for (ssize_t n; (n = recv(fd_, bloco, sizeof bloco, 0)) > 0;) texto.append(bloco, static_cast<size_t>(n));
+    return texto;
+  }
+
+ private:
+  int fd_;
+  bool conectado_ = false;
+};
+
+// The process log in a file of the test's own, for the expectations.
+class TnLogDoTeste {
+ public:
+  TnLogDoTeste() : anterior_(fw::ConfigLogAtual()) {
+    arquivo_ = fs::temp_directory_path() / ("tavirel_web_log_" + std::to_string(getpid()) + ".log");
+    fs::remove(arquivo_);
+    fw::TnConfigLog config;
+    config.arquivo = arquivo_;
+    config.console = &console_;
+    fw::ConfigurarLog(config);
+  }
+  ~TnLogDoTeste() {
+    fw::ConfigurarLog(anterior_);
+    fs::remove(arquivo_);
+  }
+  std::vector<std::string> Linhas() const {
+    std::ifstream f(arquivo_);
+    std::vector<std::string> linhas;
+    for (std::string linha; std::getline(f, linha);) linhas.push_back(linha);
+    return linhas;
+  }
+  std::string Texto() const {
+    std::ostringstream texto;
+    for (const std::string& linha : Linhas()) texto << linha << '\n';
+    return texto.str();
+  }
+
+ private:
+  fw::TnConfigLog anterior_;
+  fs::path arquivo_;
+  std::stringstream console_;
+};
 
 // A server on a free loopback port over a fresh database with two users: ana
 // (administrator) and bia (granted actTstCadastro only), the test actions in
@@ -160,6 +234,16 @@ class ServidorWebTest : public ::testing::Test {
     return n;
   }
   void AvancarMinutos(int minutos) { segundos_ += minutos * 60; }
+  void AvancarSegundos(int segundos) { segundos_ += segundos; }
+  // Another server on the same database, its settings changed by `ajustar`.
+  std::unique_ptr<TnServidorWeb> OutroServidor(const std::function<void(TnConfigServidorWeb&)>& ajustar) {
+    TnConfigServidorWeb config;
+    config.banco = banco_;
+    ajustar(config);
+    auto servidor = std::make_unique<TnServidorWeb>(std::move(config));
+    servidor->Iniciar("127.0.0.1", 0);
+    return servidor;
+  }
 
   std::string banco_;
   fs::path pastaWeb_;
@@ -205,6 +289,210 @@ TEST_F(ServidorWebTest, WrongPasswordAndUnknownUserGetTheSameRefusal) {
     EXPECT_FALSE((*r)->has_header("Set-Cookie"));
   }
   EXPECT_EQ(servidor_->Sessoes().Quantidade(), 0u);
+}
+
+// One user signing in again and again ends only that user's oldest sessions;
+// everybody else still gets in (the cap is 8 a user).
+TEST_F(ServidorWebTest, SignInsPastTheCapEndThatUsersOldestSessionOnly) {
+  std::vector<TnNavegador> bias;
+  bias.reserve(10);
+  for (int i = 0; i < 10; ++i) bias.push_back(Conectado("bia", kSenhaBia));
+  TnNavegador ana = Conectado("ana", kSenhaAna);
+  EXPECT_EQ(servidor_->Sessoes().QuantidadeDoUsuario(2), 8u);
+  for (size_t i = 0; i < bias.size(); ++i) EXPECT_EQ(bias[i].Get("/api/session")->status, i < 2 ? 401 : 200) << i;
+  EXPECT_EQ(ana.Get("/api/session")->status, 200);
+  EXPECT_EQ(servidor_->Sessoes().Quantidade(), 9u);
+}
+
+TEST_F(ServidorWebTest, SessionEndsAtItsLifetimeHoweverUsed) {
+  TnNavegador n = Conectado("ana", kSenhaAna);
+  for (int i = 0; i < 36; ++i) {  // 12 hours, used every 20 minutes
+    AvancarMinutos(20);
+    ASSERT_EQ(n.Get("/api/session")->status, 200) << i;
+  }
+  AvancarSegundos(1);
+  EXPECT_EQ(n.Get("/api/session")->status, 401);
+}
+
+// The figures: three free failures, then the 4th makes the name wait 1 s;
+// the 10th locks it for 15 minutes, the right password included. Each
+// failure is logged with the name and the address.
+TEST_F(ServidorWebTest, GuessingIsSlowedDownThenLockedAndEachFailureLogged) {
+  TnLogDoTeste log;
+  TnNavegador n = Navegador();
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(n.Entrar("bia", "errada-" + std::to_string(i))->status, 401) << i;
+  auto espera = n.Entrar("bia", kSenhaBia);
+  EXPECT_EQ(espera->status, 429);
+  EXPECT_EQ(Erro(espera), "Muitas tentativas de entrada: aguarde 1 segundo e tente de novo");
+  EXPECT_EQ(espera->get_header_value("Retry-After"), "1");
+  EXPECT_EQ(Navegador().Entrar("ana", kSenhaAna)->status, 200);  // another name is not slowed down
+  AvancarSegundos(1);
+  EXPECT_EQ(n.Entrar("bia", kSenhaBia)->status, 200);  // and the count starts over
+
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(n.Entrar("bia", "errada")->status, 401) << i;
+    AvancarSegundos(60);
+  }
+  auto bloqueada = n.Entrar("bia", kSenhaBia);
+  EXPECT_EQ(bloqueada->status, 429);
+  EXPECT_EQ(Erro(bloqueada), "Entrada bloqueada por excesso de tentativas: tente de novo em 14 minutos");
+  AvancarMinutos(14);
+  EXPECT_EQ(n.Entrar("bia", kSenhaBia)->status, 200);
+
+  const std::string texto = log.Texto();
+  EXPECT_THAT(texto, HasSubstr(
+      "[AVISO] web | Entrada recusada: usuário \"bia\" de 127.0.0.1 (1ª falha seguida do usuário, 1ª do endereço)"));
+  EXPECT_THAT(texto, HasSubstr("(4ª falha seguida do usuário, 4ª do endereço; próxima tentativa em 1 segundo)"));
+  EXPECT_THAT(texto, HasSubstr("(10ª falha seguida do usuário, 14ª do endereço; bloqueada por 900 segundos)"));
+  EXPECT_THAT(texto, HasSubstr("Entrada recusada sem conferir a senha (em espera): usuário \"bia\" de 127.0.0.1"));
+  EXPECT_THAT(texto, HasSubstr("Entrada recusada sem conferir a senha (bloqueada): usuário \"bia\" de 127.0.0.1"));
+  EXPECT_THAT(texto, HasSubstr("[INFO] web | Entrou: bia de 127.0.0.1"));
+}
+
+// A name is outside input: it neither starts a log line of its own nor makes
+// one without bound, and however long it answers as any wrong name does.
+TEST_F(ServidorWebTest, OutsideNamesNeitherForgeLogLinesNorFailTheSignIn) {
+  TnLogDoTeste log;
+  TnNavegador n = Navegador();
+  const std::string forjado = "x\n[INFO] web | Entrou: admin1";
+  for (const std::string& nome :
+       {forjado, std::string(61, 'n'), std::string(240, 'n'), std::string(241, 'n'), std::string(30000, 'n')}) {
+    auto r = n.Entrar(nome, "qualquer-senha");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 401) << nome.size();
+    EXPECT_EQ(Erro(r), "Usuário ou senha inválidos");
+  }
+  auto enorme = n.Entrar(std::string(1 << 20, 'n'), "qualquer-senha");
+  EXPECT_EQ(enorme->status, 413);
+  for (const std::string& linha : log.Linhas()) {
+    EXPECT_THAT(linha, Not(::testing::MatchesRegex("[0-9: .-]+\\[INFO\\] web \\| Entrou: admin1.*")));
+    EXPECT_LE(linha.size(), fw::kTamanhoMaximoLinhaLog + 40);
+  }
+  const std::string texto = log.Texto();
+  EXPECT_THAT(texto, HasSubstr("usuário \"x\\n[INFO] web | Entrou: admin1\" de 127.0.0.1"));
+  EXPECT_THAT(texto, HasSubstr(" bytes cortados]\" de 127.0.0.1"));
+  EXPECT_EQ(n.Get("/api/health")->status, 200);
+}
+
+// Another process switches the user off or sets a new password: within the
+// check's interval (15 s) the sessions opened before end.
+TEST_F(ServidorWebTest, SwitchedOffUserOrNewPasswordEndsTheSessionsOpenedBefore) {
+  TnNavegador bia = Conectado("bia", kSenhaBia);
+  TnNavegador ana = Conectado("ana", kSenhaAna);
+  auto conexao = fw::TnDMConexao::Conectar(banco_);
+  DefinirUsuarioAtivo(*conexao, "bia", false);
+  DefinirSenha(*conexao, "ana", "nova-senha-da-ana", CustoSenhaMinimo());
+  EXPECT_EQ(bia.Get("/api/session")->status, 200);  // not yet checked
+  AvancarSegundos(15);
+  EXPECT_EQ(bia.Get("/api/session")->status, 401);
+  EXPECT_EQ(ana.Get("/api/session")->status, 401);
+  EXPECT_EQ(servidor_->Sessoes().Quantidade(), 0u);
+  EXPECT_EQ(Navegador().Entrar("bia", kSenhaBia)->status, 401);
+  EXPECT_EQ(Navegador().Entrar("ana", kSenhaAna)->status, 401);
+  TnNavegador anaDeNovo = Conectado("ana", "nova-senha-da-ana");
+  AvancarSegundos(15);
+  EXPECT_EQ(anaDeNovo.Get("/api/session")->status, 200);
+}
+
+// Connections that send nothing wait in the system, not in a thread, and
+// slow ones that started a request get threads of their own: the signed-in
+// client is answered while every one of them is still open. (The waits are
+// set long, so that they cannot pass before the client's answer.)
+TEST_F(ServidorWebTest, IdleAndSlowConnectionsDoNotHoldUpASignedInClient) {
+  auto servidor = OutroServidor([](TnConfigServidorWeb& c) {
+    c.threads = 2;
+    c.maxThreads = 64;
+    c.esperaPrimeiroPedido = std::chrono::seconds(30);
+    c.esperaLeitura = std::chrono::seconds(30);
+  });
+  TnNavegador cliente(servidor->Porta());
+  ASSERT_EQ(cliente.Entrar("ana", kSenhaAna)->status, 200);
+  std::vector<std::unique_ptr<TnSocket>> ociosos, lentos;
+  for (int i = 0; i < 40; ++i) ociosos.push_back(std::make_unique<TnSocket>(servidor->Porta()));
+  for (int i = 0; i < 8; ++i) {
+    lentos.push_back(std::make_unique<TnSocket>(servidor->Porta()));
+    lentos.back()->Enviar("GET /api/health HTTP/1.1\r\n");
+  }
+  auto r = cliente.Get("/api/session");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+  for (auto* grupo : {&ociosos, &lentos})
+    for (const auto& s : *grupo) {
+      EXPECT_TRUE(s->Conectado());
+      EXPECT_FALSE(s->FechadoPeloServidor());
+    }
+}
+
+// Generous bound: the system hands the connection over after its wait and
+// the server closes it a second later.
+TEST_F(ServidorWebTest, ConnectionThatSendsNothingIsDropped) {
+  auto servidor = OutroServidor([](TnConfigServidorWeb& c) {
+    c.esperaPrimeiroPedido = std::chrono::seconds(1);
+    c.esperaEntrePedidos = std::chrono::seconds(1);
+  });
+  TnSocket ocioso(servidor->Porta());
+  ASSERT_TRUE(ocioso.Conectado());
+  ASSERT_TRUE(ocioso.FechadoPeloServidor(std::chrono::seconds(30)));
+  EXPECT_EQ(ocioso.LerTudo(), "");
+  EXPECT_EQ(TnNavegador(servidor->Porta()).Get("/api/health")->status, 200);
+}
+
+// A page of another site whose name was pointed at this machine names that
+// site in its Host header: refused.
+TEST_F(ServidorWebTest, HostHeaderMustNameTheServer) {
+  const std::string porta = std::to_string(porta_);
+  const struct {
+    std::string host;
+    int status;
+  } casos[] = {{"127.0.0.1:" + porta, 200}, {"localhost:" + porta, 200},       {"LocalHost:" + porta, 200},
+               {"[::1]:" + porta, 200},     {"evil.example:" + porta, 421},    {"127.0.0.1:" + std::to_string(porta_ + 1), 421},
+               {"127.0.0.1", 421},          {"evil.example", 421},             {"127.0.0.1:" + porta + "x", 421}};
+  for (const auto& c : casos) {
+    auto r = Navegador().Cliente().Get("/api/health", {{"Host", c.host}});
+    ASSERT_TRUE(r) << c.host;
+    EXPECT_EQ(r->status, c.status) << c.host;
+    EXPECT_THAT(r->get_header_value("Content-Type"), HasSubstr("application/json")) << c.host;
+    if (c.status == 421) {
+      EXPECT_THAT(Erro(r), HasSubstr("Este servidor não atende pelo endereço")) << c.host;
+    }
+  }
+  TnSocket semHost(porta_);
+  semHost.Enviar("GET /api/health HTTP/1.1\r\nConnection: close\r\n\r\n");
+  const std::string resposta = semHost.LerTudo();
+  EXPECT_THAT(resposta, ::testing::StartsWith("HTTP/1.1 400"));
+  EXPECT_THAT(resposta, HasSubstr(R"({"error":"Pedido sem o cabeçalho Host"})"));
+
+  auto comNome = OutroServidor([](TnConfigServidorWeb& c) { c.nomesServidor = {"folha.escritorio.local"}; });
+  for (const auto& [host, status] : std::vector<std::pair<std::string, int>>{
+           {"folha.escritorio.local", 200}, {"Folha.Escritorio.Local:443", 200}, {"outra.local", 421}}) {
+    auto r = TnNavegador(comNome->Porta()).Cliente().Get("/api/health", {{"Host", host}});
+    ASSERT_TRUE(r) << host;
+    EXPECT_EQ(r->status, status) << host;
+  }
+}
+
+TEST(HostAceitoTest, ListenAddressLoopbackAnyAddressOnEveryInterfaceAndConfiguredNames) {
+  const TnHostsAceitos loopback{.enderecoEscuta = "127.0.0.1", .porta = 8080};
+  const TnHostsAceitos todas{.enderecoEscuta = "0.0.0.0", .porta = 8080, .nomes = {"Folha.Local"}};
+  const TnHostsAceitos ipv6{.enderecoEscuta = "::1", .porta = 443};
+  const TnHostsAceitos rede{.enderecoEscuta = "192.168.0.10", .porta = 80};
+  const struct {
+    const TnHostsAceitos& aceitos;
+    const char* host;
+    bool aceito;
+  } casos[] = {
+      {loopback, "127.0.0.1:8080", true},   {loopback, "localhost:8080", true}, {loopback, "127.0.0.2:8080", true},
+      {loopback, "[::1]:8080", true},       {loopback, "192.168.0.10:8080", false}, {loopback, "folha.local:8080", false},
+      {loopback, "127.0.0.1:80", false},    {loopback, "127.0.0.1", false},     {loopback, "127.evil.com:8080", false},
+      {todas, "192.168.0.10:8080", true},   {todas, "[fe80::1]:8080", true},    {todas, "localhost:8080", true},
+      {todas, "folha.local", true},         {todas, "FOLHA.LOCAL:9999", true},  {todas, "outra.local:8080", false},
+      {ipv6, "[::1]:443", true},            {ipv6, "localhost:443", true},      {ipv6, "[::1]", false},
+      {rede, "192.168.0.10", true},         {rede, "192.168.0.10:80", true},    {rede, "localhost", false},
+      {rede, "10.0.0.1", false},
+      {loopback, "", false},                {loopback, ":8080", false},         {loopback, "[::1:8080", false},
+      {loopback, "127.0.0.1:8080:1", false}, {loopback, "127.0.0.1:99999999", false}, {loopback, "127.0.0.1:", false},
+  };
+  for (const auto& c : casos) EXPECT_EQ(HostAceito(c.host, c.aceitos), c.aceito) << c.host;
 }
 
 TEST_F(ServidorWebTest, SessionNeedsTheCookie) {

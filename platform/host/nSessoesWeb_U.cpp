@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -79,7 +80,10 @@ TnSessaoWeb::~TnSessaoWeb() {
 
 TnSessoesWeb::TnSessoesWeb(std::chrono::steady_clock::duration ociosidade, TnRelogioWeb relogio,
                            TnAoEncerrarContexto aoEncerrar)
-    : ociosidade_(ociosidade), relogio_(std::move(relogio)), aoEncerrar_(std::move(aoEncerrar)) {}
+    : TnSessoesWeb(TnRegrasSessoes{.ociosidade = ociosidade}, std::move(relogio), std::move(aoEncerrar)) {}
+
+TnSessoesWeb::TnSessoesWeb(TnRegrasSessoes regras, TnRelogioWeb relogio, TnAoEncerrarContexto aoEncerrar)
+    : regras_(regras), relogio_(std::move(relogio)), aoEncerrar_(std::move(aoEncerrar)) {}
 
 // Contexts end outside the lock: ending one may take its time.
 TnSessoesWeb::~TnSessoesWeb() {
@@ -94,17 +98,32 @@ std::chrono::steady_clock::time_point TnSessoesWeb::Agora() const {
   return relogio_ ? relogio_() : std::chrono::steady_clock::now();
 }
 
-bool TnSessoesWeb::Ociosa(const TnSessaoWeb& sessao, std::chrono::steady_clock::time_point agora) const {
-  return agora - sessao.ultimoUso_ > ociosidade_;
+bool TnSessoesWeb::Expirada(const TnSessaoWeb& sessao, std::chrono::steady_clock::time_point agora) const {
+  return agora - sessao.ultimoUso_ > regras_.ociosidade || agora - sessao.criada_ > regras_.duracaoMaxima;
 }
 
+// The user's sessions past the cap end, oldest first, outside the lock.
 TnSessoesWeb::TnNovaSessao TnSessoesWeb::Criar(TnUsuarioWeb usuario, std::unique_ptr<fw::TnContextoHost> contexto) {
   std::string token = GerarTokenAleatorio();
+  const int codigo = usuario.codigo;
   auto sessao = std::make_shared<TnSessaoWeb>(token, std::move(usuario), std::move(contexto), aoEncerrar_);
+  std::vector<std::shared_ptr<TnSessaoWeb>> encerradas;
   std::lock_guard trava(trava_);
-  sessao->ultimoUso_ = Agora();
+  const auto agora = Agora();
+  sessao->criada_ = sessao->ultimoUso_ = sessao->verificada_ = agora;
+  sessao->ordem_ = ++criadas_;
+  std::vector<decltype(sessoes_)::iterator> doUsuario;
+  for (auto it = sessoes_.begin(); it != sessoes_.end(); ++it)
+    if (it->second->Usuario().codigo == codigo) doUsuario.push_back(it);
+  std::sort(doUsuario.begin(), doUsuario.end(),
+            [](const auto& a, const auto& b) { return a->second->ordem_ < b->second->ordem_; });
+  const size_t manter = regras_.maxPorUsuario > 0 ? regras_.maxPorUsuario - 1 : 0;
+  for (size_t i = 0; i + manter < doUsuario.size(); ++i) {
+    encerradas.push_back(std::move(doUsuario[i]->second));
+    sessoes_.erase(doUsuario[i]);
+  }
   sessoes_[ChaveDoToken(token)] = sessao;
-  return {sessao, std::move(token)};
+  return {sessao, std::move(token), encerradas.size()};
 }
 
 std::shared_ptr<TnSessaoWeb> TnSessoesWeb::Encontrar(std::string_view token) {
@@ -114,7 +133,7 @@ std::shared_ptr<TnSessaoWeb> TnSessoesWeb::Encontrar(std::string_view token) {
   auto it = sessoes_.find(ChaveDoToken(token));
   if (it == sessoes_.end() || !it->second->ConfereToken(token)) return nullptr;
   const auto agora = Agora();
-  if (Ociosa(*it->second, agora)) {
+  if (Expirada(*it->second, agora)) {
     ociosa = std::move(it->second);
     sessoes_.erase(it);
     return nullptr;
@@ -138,13 +157,29 @@ bool TnSessoesWeb::Encerrar(std::string_view token) {
   return true;
 }
 
+size_t TnSessoesWeb::EncerrarDoUsuario(int codigoUsuario) {
+  std::vector<std::shared_ptr<TnSessaoWeb>> encerradas;
+  {
+    std::lock_guard trava(trava_);
+    for (auto it = sessoes_.begin(); it != sessoes_.end();) {
+      if (it->second->Usuario().codigo == codigoUsuario) {
+        encerradas.push_back(std::move(it->second));
+        it = sessoes_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  return encerradas.size();
+}
+
 size_t TnSessoesWeb::RemoverOciosas() {
   std::vector<std::shared_ptr<TnSessaoWeb>> ociosas;
   {
     std::lock_guard trava(trava_);
     const auto agora = Agora();
     for (auto it = sessoes_.begin(); it != sessoes_.end();) {
-      if (Ociosa(*it->second, agora)) {
+      if (Expirada(*it->second, agora)) {
         ociosas.push_back(std::move(it->second));
         it = sessoes_.erase(it);
       } else {
@@ -158,6 +193,21 @@ size_t TnSessoesWeb::RemoverOciosas() {
 size_t TnSessoesWeb::Quantidade() const {
   std::lock_guard trava(trava_);
   return sessoes_.size();
+}
+
+size_t TnSessoesWeb::QuantidadeDoUsuario(int codigoUsuario) const {
+  std::lock_guard trava(trava_);
+  return static_cast<size_t>(std::count_if(sessoes_.begin(), sessoes_.end(), [codigoUsuario](const auto& par) {
+    return par.second->Usuario().codigo == codigoUsuario;
+  }));
+}
+
+bool TnSessoesWeb::VerificacaoDevida(TnSessaoWeb& sessao, std::chrono::steady_clock::duration intervalo) {
+  std::lock_guard trava(trava_);
+  const auto agora = Agora();
+  if (agora - sessao.verificada_ < intervalo) return false;
+  sessao.verificada_ = agora;
+  return true;
 }
 
 }  // namespace host

@@ -3,10 +3,13 @@
 // travels in a cookie, with a CSRF token of its own and the user's host
 // context (its own connection, global parameters, open module instances).
 // Requests of one session run one at a time (its mutex); sessions run in
-// parallel. A session idle longer than the timeout is gone: it is removed
-// when next looked up or swept, and its context ends once no request holds it.
+// parallel. A session idle longer than the timeout, or older than its
+// lifetime however used, is gone: it is removed when next looked up or swept,
+// and its context ends once no request holds it. A user holds a few sessions
+// at most: a new sign-in past them ends that user's oldest, never another's.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +31,14 @@ using TnRelogioWeb = std::function<std::chrono::steady_clock::time_point()>;
 using TnAoEncerrarContexto = std::function<void(fw::TnContextoHost&)>;
 
 inline constexpr std::chrono::minutes kOciosidadePadrao{30};
+inline constexpr std::chrono::hours kDuracaoMaximaPadrao{12};
+inline constexpr std::size_t kMaxSessoesPorUsuarioPadrao = 8;
+
+struct TnRegrasSessoes {
+  std::chrono::steady_clock::duration ociosidade = kOciosidadePadrao;
+  std::chrono::steady_clock::duration duracaoMaxima = kDuracaoMaximaPadrao;  // from the sign-in
+  std::size_t maxPorUsuario = kMaxSessoesPorUsuarioPadrao;
+};
 
 // 32 random bytes (randombytes_buf) as 64 hex digits.
 std::string GerarTokenAleatorio();
@@ -68,7 +79,9 @@ class TnSessaoWeb {
   std::mutex trava_;
   mutable std::mutex mutexSelecao_;
   std::string textoSelecao_;
-  std::chrono::steady_clock::time_point ultimoUso_{};  // guarded by TnSessoesWeb's mutex
+  // Guarded by TnSessoesWeb's mutex.
+  std::chrono::steady_clock::time_point criada_{}, ultimoUso_{}, verificada_{};
+  std::uint64_t ordem_ = 0;  // of creation: the oldest has the least
 };
 
 class TnSessoesWeb {
@@ -76,6 +89,7 @@ class TnSessoesWeb {
   // Without a clock, steady_clock::now. aoEncerrar goes to every session made.
   explicit TnSessoesWeb(std::chrono::steady_clock::duration ociosidade = kOciosidadePadrao, TnRelogioWeb relogio = {},
                         TnAoEncerrarContexto aoEncerrar = {});
+  TnSessoesWeb(TnRegrasSessoes regras, TnRelogioWeb relogio, TnAoEncerrarContexto aoEncerrar = {});
   ~TnSessoesWeb();
   TnSessoesWeb(const TnSessoesWeb&) = delete;
   TnSessoesWeb& operator=(const TnSessoesWeb&) = delete;
@@ -83,6 +97,7 @@ class TnSessoesWeb {
   struct TnNovaSessao {
     std::shared_ptr<TnSessaoWeb> sessao;
     std::string token;  // for the cookie; kept nowhere else in clear but in the session
+    std::size_t encerradas = 0;  // the user's oldest, ended to keep within maxPorUsuario
   };
   TnNovaSessao Criar(TnUsuarioWeb usuario, std::unique_ptr<fw::TnContextoHost> contexto);
   // The live session of the token, marked as used now; nullptr for an
@@ -92,18 +107,26 @@ class TnSessoesWeb {
   void Tocar(TnSessaoWeb& sessao);
   // Removes the session of the token; false when there was none.
   bool Encerrar(std::string_view token);
+  // Removes every session of the user (by code); how many there were.
+  size_t EncerrarDoUsuario(int codigoUsuario);
+  // Removes the idle and the expired.
   size_t RemoverOciosas();
   size_t Quantidade() const;
-  std::chrono::steady_clock::duration Ociosidade() const { return ociosidade_; }
+  size_t QuantidadeDoUsuario(int codigoUsuario) const;
+  std::chrono::steady_clock::duration Ociosidade() const { return regras_.ociosidade; }
+  // True at most once an interval for a session, and marks it checked: time
+  // to see whether its user may still sign in.
+  bool VerificacaoDevida(TnSessaoWeb& sessao, std::chrono::steady_clock::duration intervalo);
 
  private:
   std::chrono::steady_clock::time_point Agora() const;
-  bool Ociosa(const TnSessaoWeb& sessao, std::chrono::steady_clock::time_point agora) const;
+  bool Expirada(const TnSessaoWeb& sessao, std::chrono::steady_clock::time_point agora) const;
 
-  std::chrono::steady_clock::duration ociosidade_;
+  TnRegrasSessoes regras_;
   TnRelogioWeb relogio_;
   TnAoEncerrarContexto aoEncerrar_;
   mutable std::mutex trava_;
+  std::uint64_t criadas_ = 0;
   // By a hash of the token, so that finding one reveals nothing of the
   // others; the token itself is then compared in constant time.
   std::map<std::string, std::shared_ptr<TnSessaoWeb>> sessoes_;

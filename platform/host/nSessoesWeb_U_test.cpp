@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/framework/modules/nContextoHost_U.h"
 
@@ -25,12 +26,14 @@ struct TnSentinela {
 
 class SessoesWebTest : public ::testing::Test {
  protected:
-  SessoesWebTest() : sessoes_(30min, [this] { return agora_; }) {}
+  SessoesWebTest() : sessoes_(TnRegrasSessoes{.ociosidade = 30min, .duracaoMaxima = 12h, .maxPorUsuario = 3},
+                              [this] { return agora_; }) {}
 
+  // Users by name: ana is 1, anyone else 2.
   TnSessoesWeb::TnNovaSessao Nova(const std::string& nome, bool* fim = nullptr) {
     auto contexto = std::make_unique<fw::TnContextoHost>();
     contexto->Servico<TnSentinela>().fim = fim;
-    return sessoes_.Criar(TnUsuarioWeb{.codigo = 1, .nome = nome}, std::move(contexto));
+    return sessoes_.Criar(TnUsuarioWeb{.codigo = nome == "ana" ? 1 : 2, .nome = nome}, std::move(contexto));
   }
 
   std::chrono::steady_clock::time_point agora_ = std::chrono::steady_clock::now();
@@ -88,6 +91,56 @@ TEST_F(SessoesWebTest, SweepRemovesOnlyIdleSessions) {
   EXPECT_EQ(sessoes_.RemoverOciosas(), 1u);
   EXPECT_EQ(sessoes_.Encontrar(velha.token), nullptr);
   EXPECT_NE(sessoes_.Encontrar(recente.token), nullptr);
+}
+
+// One user signing in again and again ends only that user's oldest sessions.
+TEST_F(SessoesWebTest, AUserPastTheCapLosesItsOldestSessionNobodyElses) {
+  auto bia = Nova("bia");
+  bool fins[5] = {};
+  std::vector<TnSessoesWeb::TnNovaSessao> anas;
+  for (int i = 0; i < 5; ++i) {
+    anas.push_back(Nova("ana", &fins[i]));
+    agora_ += 1s;
+    EXPECT_EQ(anas.back().encerradas, i < 3 ? 0u : 1u) << i;
+  }
+  EXPECT_EQ(sessoes_.QuantidadeDoUsuario(1), 3u);
+  EXPECT_EQ(sessoes_.Quantidade(), 4u);
+  for (int i = 0; i < 5; ++i) {
+    const bool viva = i >= 2;
+    EXPECT_EQ(sessoes_.Encontrar(anas[static_cast<size_t>(i)].token) != nullptr, viva) << i;
+    anas[static_cast<size_t>(i)].sessao.reset();
+    EXPECT_EQ(fins[i], !viva) << i;  // an ended session's context is gone
+  }
+  EXPECT_EQ(sessoes_.Encontrar(bia.token), bia.sessao);
+  EXPECT_EQ(sessoes_.EncerrarDoUsuario(1), 3u);
+  EXPECT_EQ(sessoes_.Quantidade(), 1u);
+}
+
+// However busy, a session ends at its lifetime.
+TEST_F(SessoesWebTest, LifetimeCountsFromTheSignInWhateverTheUse) {
+  auto nova = Nova("ana");
+  for (int i = 0; i < 36; ++i) {  // 12 hours in steps of 20 minutes
+    agora_ += 20min;
+    ASSERT_NE(sessoes_.Encontrar(nova.token), nullptr) << i;
+  }
+  agora_ += 1s;
+  EXPECT_EQ(sessoes_.Encontrar(nova.token), nullptr);
+  auto outra = Nova("bia");
+  agora_ += 12h + 1s;
+  sessoes_.Tocar(*outra.sessao);
+  EXPECT_EQ(sessoes_.RemoverOciosas(), 1u);
+}
+
+TEST_F(SessoesWebTest, UserCheckIsDueOnceAnInterval) {
+  auto nova = Nova("ana");
+  EXPECT_FALSE(sessoes_.VerificacaoDevida(*nova.sessao, 15s));  // just signed in
+  agora_ += 15s;
+  EXPECT_TRUE(sessoes_.VerificacaoDevida(*nova.sessao, 15s));
+  EXPECT_FALSE(sessoes_.VerificacaoDevida(*nova.sessao, 15s));
+  agora_ += 14s;
+  EXPECT_FALSE(sessoes_.VerificacaoDevida(*nova.sessao, 15s));
+  agora_ += 1s;
+  EXPECT_TRUE(sessoes_.VerificacaoDevida(*nova.sessao, 15s));
 }
 
 // A request still holding the session keeps its context until it lets go.

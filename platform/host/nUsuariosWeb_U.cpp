@@ -2,22 +2,37 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <memory>
 #include <stdexcept>
-#include <unordered_map>
 
-#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nLog_U.h"
 
 namespace host {
 
 namespace {
 
+// A user who may sign in: with a password, not switched off.
+constexpr const char* kPodeEntrar = "SENHAHASH IS NOT NULL AND COALESCE(DESATIVADO, '0') <> '1'";
+
 void IniciarSodium() {
   if (sodium_init() < 0) throw std::runtime_error("Não foi possível iniciar a biblioteca de criptografia");
+}
+
+std::string Hex(const unsigned char* bytes, std::size_t tamanho) {
+  std::string texto(tamanho * 2 + 1, '\0');
+  sodium_bin2hex(texto.data(), texto.size(), bytes, tamanho);
+  texto.pop_back();
+  return texto;
 }
 
 // The hash an unknown name is checked against, so that it costs what a known
@@ -27,29 +42,82 @@ const std::string& HashFicticio() {
     IniciarSodium();
     unsigned char aleatorio[32];
     randombytes_buf(aleatorio, sizeof aleatorio);
-    char texto[sizeof aleatorio * 2 + 1];
-    sodium_bin2hex(texto, sizeof texto, aleatorio, sizeof aleatorio);
-    return GerarHashSenha(texto);
+    return GerarHashSenha(Hex(aleatorio, sizeof aleatorio));
   }();
   return hash;
+}
+
+std::string CarimboDoHash(std::string_view hash) {
+  if (hash.empty()) return {};
+  IniciarSodium();
+  unsigned char resumo[16];
+  crypto_generichash(resumo, sizeof resumo, reinterpret_cast<const unsigned char*>(hash.data()), hash.size(),
+                     nullptr, 0);
+  return Hex(resumo, sizeof resumo);
+}
+
+std::size_t TamanhoColuna(std::string_view tabela, std::string_view coluna) {
+  const fw::TnColunaDef* definicao = fw::TnDicionario::Instancia()->PegarTabela(tabela).Coluna(coluna);
+  return definicao ? static_cast<std::size_t>(definicao->tipo.tamanho) : 0;
+}
+
+// Why no user can have the name; empty when one can.
+std::string ProblemaNomeUsuario(std::string_view nome) {
+  if (nome.empty()) return "Informe o nome do usuário";
+  const std::size_t maximo = TamanhoColuna("USUARIO", "NOMEUSUARIO");
+  if (fw::ContarCaracteresUTF8(nome) > maximo)
+    return "O nome do usuário deve ter no máximo " + std::to_string(maximo) + " caracteres";
+  // A name shows in the log as it stands: UTF-8 without control characters.
+  if (fw::TextoParaLog(nome) != nome) return "O nome do usuário tem caracteres inválidos";
+  if (fw::ApararEspacos(nome).size() != nome.size())
+    return "O nome do usuário não pode começar nem terminar com espaços";
+  return {};
+}
+
+void ExigirTamanhoMinimoSenha(std::string_view senha) {
+  if (fw::ContarCaracteresUTF8(senha) < kTamanhoMinimoSenha)
+    throw std::invalid_argument("A senha deve ter pelo menos " + std::to_string(kTamanhoMinimoSenha) +
+                                " caracteres");
+}
+
+// The ones every guessing list starts with.
+bool SenhaComum(std::string_view senha) {
+  static constexpr std::array<std::string_view, 24> kComuns = {
+      "password",  "password1", "password123", "senha123", "senha1234", "12345678",  "123456789", "1234567890",
+      "87654321",  "12341234",  "qwertyui",    "qwerty123", "abcd1234", "abc12345",  "iloveyou",  "admin123",
+      "administrador", "trustno1", "sunshine", "football", "welcome1", "changeme", "mudar123", "brasil123"};
+  const std::string baixa = fw::EmMinusculas(senha);
+  const bool repetida = !baixa.empty() && baixa.find_first_not_of(baixa.front()) == std::string::npos;
+  return repetida || std::find(kComuns.begin(), kComuns.end(), baixa) != kComuns.end();
 }
 
 struct TnLinhaUsuario {
   TnUsuarioWeb usuario;
   std::string hashSenha;  // empty: cannot sign in
+  bool desativado = false;
 };
 
+// A name no user can have is looked for nowhere: the statement would refuse it.
 std::optional<TnLinhaUsuario> LerUsuario(fw::TnDMConexao& conexao, std::string_view nome) {
+  if (!ProblemaNomeUsuario(nome).empty()) return std::nullopt;
   auto ds = conexao.Abrir(
-      "SELECT CODIGOUSUARIO, NOMEUSUARIO, SENHAHASH, ADMINISTRADOR FROM USUARIO WHERE NOMEUSUARIO = :NOME",
+      "SELECT CODIGOUSUARIO, NOMEUSUARIO, SENHAHASH, ADMINISTRADOR, DESATIVADO FROM USUARIO WHERE NOMEUSUARIO = :NOME",
       {{"NOME", nome}});
   if (ds->IsEmpty()) return std::nullopt;
   TnLinhaUsuario linha;
   linha.usuario.codigo = ds->FieldByName("CODIGOUSUARIO").ComoInteger();
   linha.usuario.nome = ds->FieldByName("NOMEUSUARIO").ComoString();
   linha.usuario.administrador = ds->FieldByName("ADMINISTRADOR").ComoString() == "1";
+  linha.desativado = ds->FieldByName("DESATIVADO").ComoString() == "1";
   if (!ds->FieldByName("SENHAHASH").EhNulo()) linha.hashSenha = ds->FieldByName("SENHAHASH").ComoString();
+  linha.usuario.carimboSenha = CarimboDoHash(linha.hashSenha);
   return linha;
+}
+
+TnLinhaUsuario UsuarioExistente(fw::TnDMConexao& conexao, std::string_view nome) {
+  std::optional<TnLinhaUsuario> linha = LerUsuario(conexao, nome);
+  if (!linha) throw std::runtime_error("Usuário não encontrado: " + fw::TextoParaLog(nome, 100));
+  return std::move(*linha);
 }
 
 void LerDireitos(fw::TnDMConexao& conexao, TnUsuarioWeb& usuario) {
@@ -78,6 +146,25 @@ int ProximoCodigo(fw::TnDMConexao& conexao) {
   return maior.EhNulo() ? 1 : maior.ComoInteger() + 1;
 }
 
+bool OutroAdministradorPodeEntrar(fw::TnDMConexao& conexao, int codigo) {
+  return fw::PegarTemRegistro(conexao, "USUARIO", "CODIGOUSUARIO",
+                              std::string(kPodeEntrar) + " AND ADMINISTRADOR = '1' AND CODIGOUSUARIO <> :CODIGO",
+                              {{"CODIGO", codigo}});
+}
+
+// Made, never initialised: a module's constructor stays cheap.
+bool AbreCadastro(const fw::TnAction& action) {
+  if (action.ClasseDM().empty()) return false;
+  const fw::TnMetaClasse* classe = fw::TnRegistroClasse::Processo().Encontrar(action.ClasseDM());
+  if (!classe) return false;
+  try {
+    const std::unique_ptr<fw::TnDM> modulo = classe->Criar();
+    return dynamic_cast<const fw::TnDMClientDataSet*>(modulo.get()) != nullptr;
+  } catch (const fw::ERegistroClasse&) {
+    return false;  // a name only
+  }
+}
+
 }  // namespace
 
 TnCustoSenha CustoSenhaPadrao() {
@@ -86,10 +173,23 @@ TnCustoSenha CustoSenhaPadrao() {
 
 TnCustoSenha CustoSenhaMinimo() { return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}; }
 
+void ValidarNomeUsuario(std::string_view nome) {
+  if (std::string problema = ProblemaNomeUsuario(nome); !problema.empty()) throw std::invalid_argument(problema);
+}
+
+void ValidarSenha(std::string_view nomeUsuario, std::string_view senha) {
+  if (!senha.empty() && fw::ApararEspacos(senha).empty())
+    throw std::invalid_argument("A senha não pode ter só espaços");
+  ExigirTamanhoMinimoSenha(senha);
+  if (senha.size() > kTamanhoMaximoSenha)
+    throw std::invalid_argument("A senha deve ter no máximo " + std::to_string(kTamanhoMaximoSenha) + " bytes");
+  if (fw::IguaisSemCaixa(fw::ApararEspacos(senha), fw::ApararEspacos(nomeUsuario)))
+    throw std::invalid_argument("A senha não pode ser o nome do usuário");
+  if (SenhaComum(senha)) throw std::invalid_argument("A senha é fácil demais de adivinhar: escolha outra");
+}
+
 std::string GerarHashSenha(std::string_view senha, TnCustoSenha custo) {
-  if (senha.size() < kTamanhoMinimoSenha)
-    throw std::invalid_argument("A senha deve ter pelo menos " + std::to_string(kTamanhoMinimoSenha) +
-                                " caracteres");
+  ExigirTamanhoMinimoSenha(senha);
   IniciarSodium();
   char hash[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str(hash, senha.data(), senha.size(), custo.operacoes, custo.memoria) != 0)
@@ -109,14 +209,23 @@ std::optional<TnUsuarioWeb> AutenticarUsuario(fw::TnDMConexao& conexao, std::str
   std::optional<TnLinhaUsuario> linha = LerUsuario(conexao, nome);
   const bool conhecido = linha && !linha->hashSenha.empty();
   const bool confere = VerificarSenha(conhecido ? linha->hashSenha : HashFicticio(), senha);
-  if (!conhecido || !confere) return std::nullopt;
+  if (!conhecido || !confere || linha->desativado) return std::nullopt;
   LerDireitos(conexao, linha->usuario);
   return std::move(linha->usuario);
 }
 
+bool UsuarioContinuaValido(fw::TnDMConexao& conexao, const TnUsuarioWeb& usuario) {
+  auto ds = conexao.Abrir("SELECT SENHAHASH, DESATIVADO FROM USUARIO WHERE CODIGOUSUARIO = :CODIGO",
+                          {{"CODIGO", usuario.codigo}});
+  if (ds->IsEmpty() || ds->FieldByName("DESATIVADO").ComoString() == "1") return false;
+  const fw::TnField& hash = ds->FieldByName("SENHAHASH");
+  return !hash.EhNulo() && CarimboDoHash(hash.ComoString()) == usuario.carimboSenha;
+}
+
 int AdicionarUsuario(fw::TnDMConexao& conexao, std::string_view nome, std::string_view senha, bool administrador,
                      TnCustoSenha custo) {
-  if (nome.empty()) throw std::invalid_argument("Informe o nome do usuário");
+  ValidarNomeUsuario(nome);
+  ValidarSenha(nome, senha);
   const std::string hash = GerarHashSenha(senha, custo);
   const char* admin = administrador ? "1" : "0";
   return EmTransacao(conexao, [&] {
@@ -130,43 +239,107 @@ int AdicionarUsuario(fw::TnDMConexao& conexao, std::string_view nome, std::strin
     }
     const int codigo = ProximoCodigo(conexao);
     conexao.Executar(
-        "INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO, SENHAHASH, ADMINISTRADOR) "
-        "VALUES (:CODIGO, :NOME, :HASH, :ADMIN)",
+        "INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO, SENHAHASH, ADMINISTRADOR, DESATIVADO) "
+        "VALUES (:CODIGO, :NOME, :HASH, :ADMIN, '0')",
         {{"CODIGO", codigo}, {"NOME", nome}, {"HASH", hash}, {"ADMIN", admin}});
     return codigo;
+  });
+}
+
+void ExigirUsuario(fw::TnDMConexao& conexao, std::string_view nome) { UsuarioExistente(conexao, nome); }
+
+void DefinirSenha(fw::TnDMConexao& conexao, std::string_view nome, std::string_view senha, TnCustoSenha custo) {
+  const int codigo = UsuarioExistente(conexao, nome).usuario.codigo;
+  ValidarSenha(nome, senha);
+  const std::string hash = GerarHashSenha(senha, custo);
+  EmTransacao(conexao, [&] {
+    conexao.Executar("UPDATE USUARIO SET SENHAHASH = :HASH WHERE CODIGOUSUARIO = :CODIGO",
+                     {{"HASH", hash}, {"CODIGO", codigo}});
+    return 0;
+  });
+}
+
+void DefinirUsuarioAtivo(fw::TnDMConexao& conexao, std::string_view nome, bool ativo) {
+  EmTransacao(conexao, [&] {
+    const TnLinhaUsuario linha = UsuarioExistente(conexao, nome);
+    const int codigo = linha.usuario.codigo;
+    if (!ativo && linha.usuario.administrador && !OutroAdministradorPodeEntrar(conexao, codigo))
+      throw std::runtime_error("O usuário " + linha.usuario.nome +
+                               " é o único administrador que pode entrar: crie ou ative outro antes");
+    conexao.Executar("UPDATE USUARIO SET DESATIVADO = :DESATIVADO WHERE CODIGOUSUARIO = :CODIGO",
+                     {{"DESATIVADO", ativo ? "0" : "1"}, {"CODIGO", codigo}});
+    return 0;
   });
 }
 
 void ConcederDireito(fw::TnDMConexao& conexao, std::string_view nomeUsuario, std::string_view nomeDireito,
                      std::string_view valor) {
   if (nomeDireito.empty()) throw std::invalid_argument("Informe o nome do direito");
+  if (fw::ContarCaracteresUTF8(nomeDireito) > TamanhoColuna("USUARIODIREITO", "NOMEDIREITO"))
+    throw std::invalid_argument("Direito desconhecido: " + fw::TextoParaLog(nomeDireito, 100));
+  const auto& valores = fw::ValoresDireito();
+  if (std::find(valores.begin(), valores.end(), valor) == valores.end())
+    throw std::invalid_argument("Valor de direito inválido: " + fw::TextoParaLog(valor, 40) + " (aceitos: " +
+                                DescreverValoresDireito(valores) + ")");
   EmTransacao(conexao, [&] {
-    std::optional<TnLinhaUsuario> linha = LerUsuario(conexao, nomeUsuario);
-    if (!linha) throw std::runtime_error("Usuário não encontrado: " + std::string(nomeUsuario));
-    const fw::TnParametros chave{{"CODIGO", linha->usuario.codigo}, {"DIREITO", nomeDireito}};
+    const int codigo = UsuarioExistente(conexao, nomeUsuario).usuario.codigo;
+    const fw::TnParametros chave{{"CODIGO", codigo}, {"DIREITO", nomeDireito}};
     conexao.Executar("DELETE FROM USUARIODIREITO WHERE CODIGOUSUARIO = :CODIGO AND NOMEDIREITO = :DIREITO", chave);
     conexao.Executar("INSERT INTO USUARIODIREITO (CODIGOUSUARIO, NOMEDIREITO, VALOR) VALUES (:CODIGO, :DIREITO, :VALOR)",
-                     {{"CODIGO", linha->usuario.codigo}, {"DIREITO", nomeDireito}, {"VALOR", valor}});
+                     {{"CODIGO", codigo}, {"DIREITO", nomeDireito}, {"VALOR", valor}});
     return 0;
   });
 }
 
 bool ExisteUsuarioComSenha(fw::TnDMConexao& conexao) {
-  return fw::PegarTemRegistro(conexao, "USUARIO", "CODIGOUSUARIO", "SENHAHASH IS NOT NULL");
+  return fw::PegarTemRegistro(conexao, "USUARIO", "CODIGOUSUARIO", kPodeEntrar);
 }
 
-bool UsuarioPodeExecutar(const TnUsuarioWeb& usuario, const fw::TnAction& action) {
+const fw::TnAction& ActionDoDireito(const fw::TnActionList& actions, std::string_view nome) {
+  const fw::TnAction* action = actions.FindAction(nome);
+  const std::string texto = fw::TextoParaLog(nome, 100);
+  if (!action) throw std::runtime_error("Ação ou direito desconhecido: " + texto + " (veja tavirel menu)");
+  if (!action->ControlaDireito())
+    throw std::runtime_error("A ação " + action->Nome() + " não exige direito: todos podem executá-la");
+  const uint32_t hash = action->HashDireito();
+  if (hash != fw::GetHashComp(action->Nome())) {
+    std::string dono = "outra ação";
+    for (const fw::TnAction& a : actions)
+      if (fw::GetHashComp(a.Nome()) == hash) dono = a.Nome();
+    throw std::runtime_error("A ação " + action->Nome() + " usa o direito de " + dono + ": conceda esse");
+  }
+  return *action;
+}
+
+std::vector<std::string> ValoresDoDireito(const fw::TnAction& action) {
+  if (AbreCadastro(action)) return fw::ValoresDireito();
+  return {fw::kDireitoConcedido};
+}
+
+std::string DescreverValoresDireito(const std::vector<std::string>& valores) {
+  static const std::map<std::string, std::string> significados = {
+      {"8", "ler"}, {"24", "ler e gravar"}, {"40", "ler e excluir"}, {"56", "tudo"}};
+  std::string texto;
+  for (const std::string& valor : valores) {
+    auto it = significados.find(valor);
+    texto += (texto.empty() ? "" : ", ") + valor + (it == significados.end() ? "" : " (" + it->second + ")");
+  }
+  return texto;
+}
+
+bool UsuarioPodeExecutar(const TnUsuarioWeb& usuario, const fw::TnAction& action, fw::TnPermissao permissao) {
   if (usuario.administrador || !action.ControlaDireito()) return true;
   const uint32_t hash = action.HashDireito();
   for (const auto& [nome, valor] : usuario.direitos)
-    if (!valor.empty() && fw::GetHashComp(nome) == hash) return true;
+    if (fw::GetHashComp(nome) == hash && fw::ValorDireitoPermite(valor, permissao)) return true;
   return false;
 }
 
 std::string DireitoDoUsuario(const TnUsuarioWeb& usuario, std::string_view nomeDireito) {
   if (usuario.administrador) return fw::kDireitoConcedido;
   auto it = usuario.direitos.find(std::string(nomeDireito));
-  return it == usuario.direitos.end() ? std::string() : it->second;
+  if (it == usuario.direitos.end() || !fw::ValorDireitoPermite(it->second, fw::TnPermissao::Ler)) return {};
+  return it->second;
 }
 
 // The check keeps its own copy: the user's rights as they were at sign-in.
@@ -174,6 +347,9 @@ void InstalarDireitos(fw::TnContextoHost& contexto, const TnUsuarioWeb& usuario)
   auto copia = std::make_shared<const TnUsuarioWeb>(usuario);
   fw::TnVerificadorDireitos& verificador = fw::VerificadorDireitos(contexto);
   verificador.podeExecutar = [copia](const fw::TnAction& action) { return UsuarioPodeExecutar(*copia, action); };
+  verificador.permite = [copia](const fw::TnAction& action, fw::TnPermissao permissao) {
+    return UsuarioPodeExecutar(*copia, action, permissao);
+  };
   verificador.pegarDireito = [copia](std::string_view nome) { return DireitoDoUsuario(*copia, nome); };
 }
 

@@ -6,6 +6,8 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
@@ -30,6 +32,75 @@ TEST(SenhaWebTest, HashVerifiesTheRightPasswordOnly) {
 TEST(SenhaWebTest, ShortPasswordIsRefused) {
   EXPECT_THROW(GerarHashSenha("1234567", CustoSenhaMinimo()), std::invalid_argument);
   EXPECT_NO_THROW(GerarHashSenha("12345678", CustoSenhaMinimo()));
+}
+
+TEST(SenhaWebTest, RuleRefusesWhatIsGuessedFirst) {
+  const struct {
+    const char* usuario;
+    std::string senha;
+    const char* erro;  // nullptr: accepted
+  } casos[] = {
+      {"bia", "1234567", "A senha deve ter pelo menos 8 caracteres"},
+      {"bia", "çãoção", "A senha deve ter pelo menos 8 caracteres"},  // characters, not bytes
+      {"bia", "        ", "A senha não pode ter só espaços"},
+      {"bia", " \t \t \t \t", "A senha não pode ter só espaços"},
+      {"joaquina", "Joaquina", "A senha não pode ser o nome do usuário"},
+      {"joaquina", " JOAQUINA ", "A senha não pode ser o nome do usuário"},
+      {"bia", "password", "A senha é fácil demais de adivinhar: escolha outra"},
+      {"bia", "PassWord1", "A senha é fácil demais de adivinhar: escolha outra"},
+      {"bia", "12345678", "A senha é fácil demais de adivinhar: escolha outra"},
+      {"bia", "aaaaaaaaaaaa", "A senha é fácil demais de adivinhar: escolha outra"},
+      {"bia", std::string(1025, 'k') + "x", "A senha deve ter no máximo 1024 bytes"},
+      {"bia", "correta-horse", nullptr},
+      {"bia", "çãoçãoçã", nullptr},
+      {"bia", "bia-e-sua-senha", nullptr},
+      {"bia", std::string(1023, 'k') + "x", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.senha.substr(0, 20));
+    if (!c.erro) {
+      EXPECT_NO_THROW(ValidarSenha(c.usuario, c.senha));
+      continue;
+    }
+    try {
+      ValidarSenha(c.usuario, c.senha);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), c.erro);
+    }
+  }
+}
+
+TEST(NomeUsuarioWebTest, NameFitsTheColumnAndTheLog) {
+  const struct {
+    std::string nome;
+    const char* erro;
+  } casos[] = {
+      {"", "Informe o nome do usuário"},
+      {std::string(61, 'a'), "O nome do usuário deve ter no máximo 60 caracteres"},
+      {std::string(1 << 20, 'a'), "O nome do usuário deve ter no máximo 60 caracteres"},
+      {"ana\n[INFO] web | Entrou: admin1", "O nome do usuário tem caracteres inválidos"},
+      {std::string("ana\0", 4), "O nome do usuário tem caracteres inválidos"},
+      {"ana\xff", "O nome do usuário tem caracteres inválidos"},
+      {" ana", "O nome do usuário não pode começar nem terminar com espaços"},
+      {"ana ", "O nome do usuário não pode começar nem terminar com espaços"},
+      {std::string(60, 'a'), nullptr},
+      {[] { std::string n; for (int i = 0; i < 60; ++i) n += "ç"; return n; }(), nullptr},
+      {"Ana Maria", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome.substr(0, 40));
+    if (!c.erro) {
+      EXPECT_NO_THROW(ValidarNomeUsuario(c.nome));
+      continue;
+    }
+    try {
+      ValidarNomeUsuario(c.nome);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), c.erro);
+    }
+  }
 }
 
 class UsuariosWebTest : public fw::teste::TnTesteBanco {
@@ -90,6 +161,92 @@ TEST_P(UsuariosWebTest, AuthenticatesWithRightsAndRefusesTheRest) {
   EXPECT_THROW(ConcederDireito(Conexao(), "ninguem", "actTnCargo", "56"), std::runtime_error);
 }
 
+// Names that no user can have are never looked for: the database is not
+// asked, so it cannot refuse them with its own text.
+TEST_P(UsuariosWebTest, NamesLongerThanTheColumnAreRefusedBeforeAnyStatement) {
+  Adicionar("bia", "senha-da-bia");
+  for (const std::string& nome : {std::string(61, 'b'), std::string(240, 'b'), std::string(241, 'b'),
+                                  std::string(1 << 20, 'b'), std::string("bia\n")}) {
+    SCOPED_TRACE(nome.size());
+    EXPECT_FALSE(AutenticarUsuario(Conexao(), nome, "senha-da-bia"));
+    try {
+      AdicionarUsuario(Conexao(), nome, "senha-da-bia", false, CustoSenhaMinimo());
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_THAT(e.what(), StartsWith("O nome do usuário "));
+    }
+    EXPECT_THROW(DefinirSenha(Conexao(), nome, "outra-senha-boa", CustoSenhaMinimo()), std::runtime_error);
+  }
+  EXPECT_EQ(fw::PegarQtdRegistro(Conexao(), "USUARIO", "*"), 1);
+  EXPECT_FALSE(Conexao().InTransaction());
+}
+
+TEST_P(UsuariosWebTest, SwitchedOffUserCannotSignInAndTheLastAdministratorStays) {
+  Adicionar("ana", "senha-da-ana", true);
+  Adicionar("bia", "senha-da-bia");
+  const auto bia = AutenticarUsuario(Conexao(), "bia", "senha-da-bia");
+  ASSERT_TRUE(bia);
+  EXPECT_TRUE(UsuarioContinuaValido(Conexao(), *bia));
+  DefinirUsuarioAtivo(Conexao(), "bia", false);
+  EXPECT_EQ(Coluna("DESATIVADO", "bia"), "1");
+  EXPECT_FALSE(AutenticarUsuario(Conexao(), "bia", "senha-da-bia"));
+  EXPECT_FALSE(UsuarioContinuaValido(Conexao(), *bia));
+  DefinirUsuarioAtivo(Conexao(), "bia", true);
+  EXPECT_TRUE(AutenticarUsuario(Conexao(), "bia", "senha-da-bia"));
+  EXPECT_TRUE(UsuarioContinuaValido(Conexao(), *bia));
+
+  try {
+    DefinirUsuarioAtivo(Conexao(), "ana", false);
+    FAIL() << "switched off the only administrator";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "O usuário ana é o único administrador que pode entrar: crie ou ative outro antes");
+  }
+  EXPECT_EQ(Coluna("DESATIVADO", "ana"), "0");
+  EXPECT_FALSE(Conexao().InTransaction());
+  Adicionar("caio", "senha-do-caio", true);
+  DefinirUsuarioAtivo(Conexao(), "ana", false);
+  EXPECT_THROW(DefinirUsuarioAtivo(Conexao(), "caio", false), std::runtime_error);
+  EXPECT_THROW(DefinirUsuarioAtivo(Conexao(), "ninguem", false), std::runtime_error);
+  EXPECT_TRUE(ExisteUsuarioComSenha(Conexao()));
+}
+
+TEST_P(UsuariosWebTest, NewPasswordEndsWhatTheOldOneOpened) {
+  Adicionar("bia", "senha-da-bia");
+  const auto antes = AutenticarUsuario(Conexao(), "bia", "senha-da-bia");
+  ASSERT_TRUE(antes);
+  EXPECT_THROW(DefinirSenha(Conexao(), "bia", "bia", CustoSenhaMinimo()), std::invalid_argument);
+  EXPECT_TRUE(UsuarioContinuaValido(Conexao(), *antes));  // a refused password changes nothing
+  DefinirSenha(Conexao(), "bia", "outra-senha-da-bia", CustoSenhaMinimo());
+  EXPECT_FALSE(UsuarioContinuaValido(Conexao(), *antes));
+  EXPECT_FALSE(AutenticarUsuario(Conexao(), "bia", "senha-da-bia"));
+  const auto depois = AutenticarUsuario(Conexao(), "bia", "outra-senha-da-bia");
+  ASSERT_TRUE(depois);
+  EXPECT_TRUE(UsuarioContinuaValido(Conexao(), *depois));
+  try {
+    DefinirSenha(Conexao(), "ninguem", "outra-senha-boa", CustoSenhaMinimo());
+    FAIL() << "set a password for nobody";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Usuário não encontrado: ninguem");
+  }
+}
+
+// Only grant values are written: "0" once counted as a grant of everything.
+TEST_P(UsuariosWebTest, AGrantTakesOnlyAGrantValue) {
+  Adicionar("bia", "senha-da-bia");
+  for (const char* valor : {"0", "", "1", "16", "57", "56 ", "tudo"}) {
+    try {
+      ConcederDireito(Conexao(), "bia", "actTnCargo", valor);
+      ADD_FAILURE() << valor << " accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_THAT(e.what(), HasSubstr("aceitos: 8 (ler), 24 (ler e gravar), 40 (ler e excluir), 56 (tudo)"));
+    }
+  }
+  EXPECT_THROW(ConcederDireito(Conexao(), "bia", std::string(101, 'd'), "56"), std::invalid_argument);
+  EXPECT_EQ(fw::PegarQtdRegistro(Conexao(), "USUARIODIREITO", "*"), 0);
+  for (const char* valor : {"8", "24", "40", "56"}) ConcederDireito(Conexao(), "bia", "actTnCargo", valor);
+  EXPECT_EQ(fw::PegarValorCampo(Conexao(), "USUARIODIREITO", "VALOR").ComoString(), "56");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(UsuariosWebTest);
 
 // Rights by action: own name, borrowed hash, no control, administrator.
@@ -111,6 +268,87 @@ TEST(DireitosWebTest, ActionNeedsItsOwnOrBorrowedRight) {
   for (const auto& c : casos) EXPECT_EQ(UsuarioPodeExecutar(c.usuario, c.action), c.pode) << c.action.Nome();
   EXPECT_EQ(DireitoDoUsuario(admin, "DireitoRuvProv"), fw::kDireitoConcedido);
   EXPECT_EQ(DireitoDoUsuario(comum, "DireitoRuvProv"), "");
+}
+
+// Each permission of a grant on its own; a detail's rows go by its master's grant.
+TEST(DireitosWebTest, AGrantsValueDecidesReadingWritingAndDeletingApart) {
+  fw::TnActionList actions;
+  fw::TnAction& ler = actions.Adicionar("actTnLer");
+  fw::TnAction& gravar = actions.Adicionar("actTnGravar");
+  fw::TnAction& excluir = actions.Adicionar("actTnExcluir");
+  fw::TnAction& tudo = actions.Adicionar("actTnTudo");
+  fw::TnAction& zero = actions.Adicionar("actTnZero");
+  fw::TnAction& detalhe = actions.Adicionar("actTnDetalheGravar").EmprestarDireitoDe("actTnGravar");
+  const TnUsuarioWeb bia{.codigo = 2,
+                         .nome = "bia",
+                         .direitos = {{"actTnLer", "8"},
+                                      {"actTnGravar", "24"},
+                                      {"actTnExcluir", "40"},
+                                      {"actTnTudo", "56"},
+                                      {"actTnZero", "0"}}};
+  using fw::TnPermissao;
+  const struct {
+    const fw::TnAction& action;
+    bool ler, gravar, excluir;
+  } casos[] = {{ler, true, false, false},    {gravar, true, true, false}, {excluir, true, false, true},
+               {tudo, true, true, true},     {zero, false, false, false}, {detalhe, true, true, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.action.Nome());
+    EXPECT_EQ(UsuarioPodeExecutar(bia, c.action), c.ler);
+    EXPECT_EQ(UsuarioPodeExecutar(bia, c.action, TnPermissao::Gravar), c.gravar);
+    EXPECT_EQ(UsuarioPodeExecutar(bia, c.action, TnPermissao::Excluir), c.excluir);
+  }
+  EXPECT_EQ(DireitoDoUsuario(bia, "actTnGravar"), "24");
+  EXPECT_EQ(DireitoDoUsuario(bia, "actTnZero"), "");  // no grant value, no right
+
+  fw::TnContextoHost contexto;
+  fw::TnEscopoContexto escopo(contexto);
+  InstalarDireitos(contexto, bia);
+  EXPECT_TRUE(fw::PodeExecutar(gravar, TnPermissao::Gravar));
+  EXPECT_FALSE(fw::PodeExecutar(gravar, TnPermissao::Excluir));
+  EXPECT_FALSE(fw::PodeExecutar(zero));
+}
+
+// A module that opens a registry, one that does not, and a detail of the first.
+class TnDMTstCadastroDireito : public fw::TnDMClientDataSet {};
+class TnDMTstProcessoDireito : public fw::TnDM {};
+
+TEST(DireitosWebTest, AGrantNamesARightOfTheCatalogueAndTakesItsOwnValues) {
+  fw::TnMetaClasseDe<TnDMTstCadastroDireito> cadastro{"TnDMTstCadastroDireito"};
+  fw::TnMetaClasseDe<TnDMTstProcessoDireito> processo{"TnDMTstProcessoDireito"};
+  fw::nRegisterClass(cadastro);
+  fw::nRegisterClass(processo);
+  fw::TnActionList actions;
+  actions.Adicionar("actTnDMTstCadastroDireito").SetClasseDM("TnDMTstCadastroDireito");
+  actions.Adicionar("actTnDMTstProcessoDireito").SetClasseDM("TnDMTstProcessoDireito");
+  actions.Adicionar("actTnDMTstDetalheDireito").SetClasseDM("TnDMTstCadastroDireito").EmprestarDireitoDe(
+      "actTnDMTstCadastroDireito");
+  actions.Adicionar("actTnDMTstConsultaDireito").SetClasseDM("TnDMTstCadastroDireito").SetControlaDireito(false);
+  actions.Adicionar("DireitoRuvProv").SetTag(3);
+  const std::vector<std::string> todos = {"8", "24", "40", "56"}, so56 = {"56"};
+  EXPECT_EQ(ValoresDoDireito(ActionDoDireito(actions, "acttndmtstcadastrodireito")), todos);
+  EXPECT_EQ(ValoresDoDireito(ActionDoDireito(actions, "actTnDMTstProcessoDireito")), so56);
+  EXPECT_EQ(ValoresDoDireito(ActionDoDireito(actions, "DireitoRuvProv")), so56);
+  const struct {
+    const char* nome;
+    const char* erro;
+  } recusados[] = {
+      {"actNaoExiste", "Ação ou direito desconhecido: actNaoExiste (veja tavirel menu)"},
+      {"actTnDMTstConsultaDireito", "A ação actTnDMTstConsultaDireito não exige direito: todos podem executá-la"},
+      {"actTnDMTstDetalheDireito",
+       "A ação actTnDMTstDetalheDireito usa o direito de actTnDMTstCadastroDireito: conceda esse"},
+  };
+  for (const auto& c : recusados) {
+    try {
+      ActionDoDireito(actions, c.nome);
+      ADD_FAILURE() << c.nome << " accepted";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), c.erro);
+    }
+  }
+  EXPECT_EQ(DescreverValoresDireito(so56), "56 (tudo)");
+  fw::nUnRegisterClass(processo);
+  fw::nUnRegisterClass(cadastro);
 }
 
 TEST(DireitosWebTest, InstalledCheckAnswersForTheContext) {

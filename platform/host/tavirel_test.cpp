@@ -134,6 +134,25 @@ TEST_F(TavirelTest, ClassesLoadsAndUnloadsBothLibrariesCleanly) {
   EXPECT_THAT(Ler(pasta_ / "log" / "t.log"), HasSubstr("Descarregada a biblioteca"));
 }
 
+// The executable links none of the layers: their commands come with the
+// plug-ins that do.
+TEST_F(TavirelTest, TheLayersCommandsComeWithThePlugins) {
+  const TnProcesso ajuda = Tavirel({"--help"});
+  EXPECT_THAT(ajuda.saida, AllOf(HasSubstr("\n  calc "), HasSubstr("\n  esocial events "),
+                                 HasSubstr("\n  esocial xml "), HasSubstr("\n  esocial cert ")));
+  EXPECT_THAT(Tavirel({"help", "esocial", "cert"}).saida,
+              StartsWith("Uso: tavirel esocial cert [--database D] [--company C] [--pfx FILE]\n"));
+
+  const TnProcesso eventos = Tavirel({"esocial", "events"});
+  EXPECT_EQ(eventos.codigo, 0) << eventos.erros;
+  EXPECT_THAT(eventos.saida, HasSubstr("\nS-1005 X "));
+  EXPECT_THAT(eventos.erros, IsEmpty());
+
+  const TnProcesso semBibliotecas = Tavirel({"esocial", "events"}, {{"TAVIREL_PLUGIN_DIR", pasta_.string()}});
+  EXPECT_EQ(semBibliotecas.codigo, 1);
+  EXPECT_EQ(semBibliotecas.erros, "tavirel: Biblioteca não encontrada: " + (pasta_ / "libCorvane.so").string() + "\n");
+}
+
 TEST_F(TavirelTest, BadCommandExitsTwo) {
   const TnProcesso r = Tavirel({"dbx", "init"});
   EXPECT_EQ(r.codigo, 2);

@@ -6,7 +6,9 @@
 #include <tuple>
 
 #include "nCatalogoFormula_U.h"
+#include "nDiasSalario_U.h"
 #include "nEventosPadrao_U.h"
+#include "nMemoriaCalculo_U.h"
 #include "nSimulaFormula_U.h"
 #include "nVariaveisEditor_U.h"
 
@@ -24,29 +26,27 @@ bool MesmoNome(std::string_view a, std::string_view b) {
 }
 
 // Without a calculation order (ORDEMCALCULO all zero), taxes on earnings
-// come after the earnings, and the income tax after the INSS it deducts.
+// come after the earnings, the alimony (a share of the net) after the INSS,
+// and the income tax after the INSS and the alimony it deducts.
 int Fase(TnPapelEvento papel) {
   switch (papel) {
     case TnPapelEvento::SalarioFamilia:
     case TnPapelEvento::INSS:
     case TnPapelEvento::FGTS:
+    case TnPapelEvento::INSS13:
+    case TnPapelEvento::FGTS13:
       return 1;
-    case TnPapelEvento::IRRF:
+    case TnPapelEvento::PensaoAlimenticia:
       return 2;
+    case TnPapelEvento::IRRF:
+    case TnPapelEvento::IRRF13:
+      return 3;
     default:
       return 0;
   }
 }
 
-// The pay items the engine adds without an entry.
-bool Automatico(TnPapelEvento papel) { return papel != TnPapelEvento::Comum && papel != TnPapelEvento::PensaoAlimenticia; }
-
-std::string Percentual(const TnDecimal& aliquota) {
-  std::string t = aliquota.ParaTextoBR(2, true);
-  while (t.size() > 1 && t.back() == '0') t.pop_back();
-  if (!t.empty() && t.back() == ',') t.pop_back();
-  return t + "%";
-}
+std::string Percentual(const TnDecimal& aliquota) { return TextoPercentual(aliquota); }
 
 TnDecimal Limitar(const TnEventoCalculo& e, TnDecimal valor) {
   if (e.valorMin.Sinal() > 0 && valor < e.valorMin) valor = e.valorMin;
@@ -78,13 +78,22 @@ TnPapelEvento PapelDoProcedimento(int codigoProced) {
     case kProcIRRF: return TnPapelEvento::IRRF;
     case kProcPensaoAlimenticia: return TnPapelEvento::PensaoAlimenticia;
     case kProcFGTS: return TnPapelEvento::FGTS;
+    case kProcAdiantamento13: return TnPapelEvento::Adiantamento13;
+    case kProcDecimoTerceiro: return TnPapelEvento::Decimo13;
+    case kProcMedias13: return TnPapelEvento::Medias13;
+    case kProcDescontoAdiantamento13: return TnPapelEvento::DescontoAdiantamento13;
+    case kProcINSS13: return TnPapelEvento::INSS13;
+    case kProcIRRF13: return TnPapelEvento::IRRF13;
+    case kProcFGTS13: return TnPapelEvento::FGTS13;
+    case kProcAdiantamentoSalarial: return TnPapelEvento::AdiantamentoSalarial;
+    case kProcDescontoAdiantamentoSalarial: return TnPapelEvento::DescontoAdiantamentoSalarial;
     default: return TnPapelEvento::Comum;
   }
 }
 
 std::string TnEventoCalculo::Nome() const { return "Evento " + std::to_string(codigo) + " - " + descricao; }
 
-std::string TextoValor(const TnDecimal& valor) { return valor.ParaTextoBR(2, true); }
+std::string TextoValor(const TnDecimal& valor) { return TextoMemoria(valor); }
 
 const TnItemCalculado* TnResultadoContrato::Item(int codigo) const {
   for (const auto& i : itens)
@@ -103,6 +112,10 @@ const TnEventoCalculo* TnCatalogoCalculo::Evento(int codigo) const {
 
 void TnCatalogoCalculo::AdicionarBase(int codigoEventoRef, const TnBaseEvento& base) {
   if (Evento(codigoEventoRef)) eventos[indice_.at(codigoEventoRef)].bases.push_back(base);
+}
+
+void TnCatalogoCalculo::RestringirTipo(int codigoEvento, int codigoTipoCalc) {
+  if (Evento(codigoEvento)) eventos[indice_.at(codigoEvento)].tiposCalculo.push_back(codigoTipoCalc);
 }
 
 const TnScriptProcedimento* TnCatalogoCalculo::Script(int codigoProced) const {
@@ -139,11 +152,22 @@ TnResultadoContrato TnCalculoContrato::Calcular() {
   int dias = inicio == dados_.inicioFolha && fim == dados_.fimFolha ? 30 : std::min(DiasEntre(inicio, fim), 30);
   for (const auto& a : dados_.afastamentos)
     if (!a.contaComoTrabalhado) dias -= DiasEntre(a.inicio, a.fim);
+  dsrPerdidos_ = DiasDSRPerdidos(dados_);
+  dias -= static_cast<int>(dsrPerdidos_.size());
   diasTrabalhados_ = std::max(dias, 0);
+  pensaoNaoDeduzida_ = {};
+  // The register's alimonies are taken from the month's pay.
+  const bool comPensoes = !dados_.pensoes.empty() && Regime() == TnRegimeCalculo::Mensal;
+  eventoPensao_ = comPensoes ? EventoPensaoJudicial() : nullptr;
+  if (comPensoes && !eventoPensao_)
+    throw EnCalculoContrato("Contrato " + std::to_string(dados_.contrato) +
+                            ": pensão judicial cadastrada, mas nenhum evento de pensão alimentícia (procedimento " +
+                            std::to_string(kProcPensaoAlimenticia) + ") no cadastro de eventos");
 
   lancado_.clear();
   lancadoVariavel_.clear();
   for (const auto& l : dados_.lancamentos) {
+    if (!l.variavel && !FixosNoRegime(Regime())) continue;  // fixed entries are the month's pay
     auto& f = lancado_[l.codigoEvento];
     f.referencia = f.referencia + l.referencia;
     f.valor = f.valor + l.valor;
@@ -157,9 +181,9 @@ TnResultadoContrato TnCalculoContrato::Calcular() {
 
 // The contract type may exempt the contract from a tax.
 bool TnCalculoContrato::Calcula(TnPapelEvento papel) const {
-  if (papel == TnPapelEvento::INSS) return dados_.calculaINSS;
-  if (papel == TnPapelEvento::IRRF) return dados_.calculaIRRF;
-  if (papel == TnPapelEvento::FGTS) return dados_.calculaFGTS;
+  if (papel == TnPapelEvento::INSS || papel == TnPapelEvento::INSS13) return dados_.calculaINSS;
+  if (papel == TnPapelEvento::IRRF || papel == TnPapelEvento::IRRF13) return dados_.calculaIRRF;
+  if (papel == TnPapelEvento::FGTS || papel == TnPapelEvento::FGTS13) return dados_.calculaFGTS;
   return true;
 }
 
@@ -173,7 +197,11 @@ std::vector<const TnEventoCalculo*> TnCalculoContrato::EventosQueSeAplicam() con
   for (const auto& e : catalogo_.eventos) {
     if (EhEventoTotalizador(e.codigo)) continue;  // the engine's own, after all others
     if (!Calcula(e.Papel())) continue;
-    if (lancado_.count(e.codigo) || Automatico(e.Papel())) lista.push_back(&e);
+    if (!e.tiposCalculo.empty() &&
+        std::find(e.tiposCalculo.begin(), e.tiposCalculo.end(), dados_.tipoCalc) == e.tiposCalculo.end())
+      continue;  // not considered in this calculation type
+    if (lancado_.count(e.codigo) || PapelAutomaticoNoRegime(e.Papel(), Regime()) || &e == eventoPensao_)
+      lista.push_back(&e);
     ordenado = ordenado || e.ordem > 0;
   }
   std::stable_sort(lista.begin(), lista.end(), [ordenado](const TnEventoCalculo* a, const TnEventoCalculo* b) {
@@ -189,6 +217,7 @@ std::vector<const TnEventoCalculo*> TnCalculoContrato::EventosQueSeAplicam() con
 // "Acrescentar" formulas. Every failure names the pay item.
 void TnCalculoContrato::CalcularEvento(const TnEventoCalculo& e) {
   atual_ = &e;
+  const std::size_t linhasAntes = resultado_.memoria.size();
   TnFigurasEvento figuras;
   if (auto it = lancado_.find(e.codigo); it != lancado_.end()) figuras = it->second;
   NomeandoEvento(e, [&] {
@@ -200,11 +229,19 @@ void TnCalculoContrato::CalcularEvento(const TnEventoCalculo& e) {
       figuras = RegraPropria(e, figuras);
     }
     figuras = AplicarFormulas(e, figuras, true);
+    if (&e == eventoPensao_) figuras = AcrescentarPensoesJudiciais(e, figuras);
   });
   figuras.valor = Limitar(e, ArredondarCentavos(figuras.valor));
   figuras.referencia = ArredondarCentavos(figuras.referencia);
   RegistrarImposto(e, figuras);
-  if (figuras.valor.EhZero() && figuras.referencia.EhZero() && figuras.base.EhZero()) return;
+  const bool vazio = figuras.valor.EhZero() && figuras.referencia.EhZero() && figuras.base.EhZero();
+  // An item its rule told nothing of (a script, an entry) tells its figures.
+  if (gerarMemoria_ && !vazio && resultado_.memoria.size() == linhasAntes)
+    Memoria(e.codigo, figuras.valor,
+            e.Nome() + ": referência " + figuras.referencia.ParaTextoBR(2, true) + "; base " +
+                ArredondarCentavos(figuras.base).ParaTextoBR(2, true) + "; valor " + TextoValor(figuras.valor));
+  MemoriaDoPapel(e);
+  if (vazio) return;
   indice_[e.codigo] = resultado_.itens.size();
   resultado_.itens.push_back({e.codigo, e.descricao, figuras.referencia, figuras.base, figuras.valor, e.tipoEvento,
                               e.gravar, {}, {}});
@@ -247,7 +284,9 @@ TnFigurasEvento TnCalculoContrato::AplicarFormulas(const TnEventoCalculo& e, TnF
 }
 
 std::optional<TnDecimal> TnCalculoContrato::AvaliarFormula(const TnEventoCalculo& e, int tipo) {
+  formulaAtual_ = tipo;
   auto r = catalogo_.formulas.Avaliar(e.codigo, tipo, *this);
+  formulaAtual_ = 0;
   if (r) {
     if (simulador_ && simulador_->EhFormulaSimulada(e.codigo, tipo)) simulador_->RegistrarResultado(*r);
     Memoria(e.codigo, *r, "Fórmula " + TextoTipoFormula(tipo) + " do " + e.Nome() + " = " + r->ParaTextoBR(-1, true));
@@ -261,19 +300,23 @@ void TnCalculoContrato::RegistrarImposto(const TnEventoCalculo& e, const TnFigur
     case TnPapelEvento::INSS: imp.baseINSS = f.base; imp.valorINSS = f.valor; break;
     case TnPapelEvento::IRRF: imp.baseIRRF = f.base; imp.valorIRRF = f.valor; break;
     case TnPapelEvento::FGTS: imp.baseFGTS = f.base; imp.valorFGTS = f.valor; break;
+    case TnPapelEvento::INSS13: imp.baseINSS13 = f.base; imp.valorINSS13 = f.valor; break;
+    case TnPapelEvento::IRRF13: imp.baseIRRF13 = f.base; imp.valorIRRF13 = f.valor; break;
+    case TnPapelEvento::FGTS13: imp.baseFGTS13 = f.base; imp.valorFGTS13 = f.valor; break;
+    case TnPapelEvento::SalarioFamilia: imp.salarioFamilia = f.valor; break;
     default: break;
   }
 }
 
 TnFigurasEvento TnCalculoContrato::RegraPropria(const TnEventoCalculo& e, const TnFigurasEvento& inicial) {
+  if (auto f = RegraDoTipo(e)) return *f;
   switch (e.Papel()) {
     case TnPapelEvento::Salario: return CalcularSalario(e);
     case TnPapelEvento::INSS: return CalcularINSS(e);
     case TnPapelEvento::IRRF: return CalcularIRRF(e);
     case TnPapelEvento::FGTS: return CalcularFGTS(e);
     case TnPapelEvento::SalarioFamilia: return CalcularSalarioFamilia(e);
-    case TnPapelEvento::Comum:
-    case TnPapelEvento::PensaoAlimenticia:
+    default:
       break;
   }
   return FigurasComuns(e, inicial);
@@ -320,62 +363,117 @@ TnDecimal TnCalculoContrato::SalarioHora() const {
   return (salario * kSessenta).Dividir(TnDecimal(dados_.cargaHorariaMensal), kEscalaCalculo);
 }
 
+// Each salary of the period for its days (nDiasSalario_U).
 TnFigurasEvento TnCalculoContrato::CalcularSalario(const TnEventoCalculo& e) {
-  const TnDecimal salario = *dados_.salario;
-  const TnDecimal dias(diasTrabalhados_);
-  TnFigurasEvento f{dias, salario, {}};
-  switch (dados_.tipoSalario) {
-    case 4: f.valor = salario * dias; break;  // daily
-    case 5:                                   // hourly: the month's hours, proportional to the days
-      f.valor = (salario * TnDecimal(dados_.cargaHorariaMensal) * dias).Dividir(kSessenta * kTrinta, kEscalaCalculo);
-      break;
-    default:
-      f.valor = diasTrabalhados_ == 30 ? salario : (salario * dias).Dividir(kTrinta, kEscalaCalculo);
-      break;
+  const TnSalarioDosDias salario = SalarioDosDias(dados_, diasTrabalhados_, dsrPerdidos_);
+  std::string texto;
+  for (const TnParteSalario& p : salario.partes)
+    texto += (texto.empty() ? "" : " + ") + TextoValor(p.salario.valor) + " / 30 x " + std::to_string(p.dias) + " dias";
+  Memoria(e.codigo, salario.valor, "Salário: " + texto + " = " + TextoValor(ArredondarCentavos(salario.valor)));
+  return {TnDecimal(diasTrabalhados_), *dados_.salario, salario.valor};
+}
+
+// The first pay item of alimony in the catalogue takes the alimonies of the
+// register; the others only what is entered for them.
+const TnEventoCalculo* TnCalculoContrato::EventoPensaoJudicial() const {
+  for (const auto& e : catalogo_.eventos)
+    if (e.Papel() == TnPapelEvento::PensaoAlimenticia) return &e;
+  return nullptr;
+}
+
+// The judicial alimonies of the register join what the first alimony item
+// has of its own (an entry, its script or formulas), each solved with the
+// income tax it lowers (nPensaoJudicial_U). The net of a base is the
+// remuneration (types 1 and 2) less the INSS and the IRRF.
+TnFigurasEvento TnCalculoContrato::AcrescentarPensoesJudiciais(const TnEventoCalculo& e, TnFigurasEvento f) {
+  const bool proprio = !f.valor.EhZero();  // the item's own figures stay beside the register's
+  if (dados_.calculaIRRF && !tabelas_.irrf) throw EnCalculoContrato(e.Nome() + ": " + tabelas_.erroIRRF);
+  TnEntradaPensao entrada;
+  entrada.tabela = dados_.calculaIRRF ? &*tabelas_.irrf : nullptr;
+  entrada.reducoes = tabelas_.reducoesIRRF;
+  entrada.irrf.rendimentos = SomaIncidencia(&TnEventoCalculo::incideIRRF);
+  entrada.irrf.inss = resultado_.impostos.valorINSS;
+  entrada.irrf.pensaoAlimenticia = SomaPensao() + f.valor;
+  entrada.irrf.dependentes = dados_.dependentesIRRF;
+  entrada.liquidoAntesDoIRRF = SomaTipos({tpProvento, tpVantagem}) - resultado_.impostos.valorINSS;
+  entrada.valorEvento = [this, &e](int codigo) {
+    if (codigo == kEventoTotalProventos) return SomaTipos({tpProvento, tpVantagem});
+    if (codigo == kEventoTotalOutrosProventos) return SomaTipos({tpOutrosProventos});
+    if (EhEventoTotalizador(codigo))
+      throw EnCalculoContrato(e.Nome() + ": o evento " + std::to_string(codigo) +
+                              " não pode compor a base da pensão judicial");
+    return EventoValor(codigo);
+  };
+  try {
+    resultado_.pensoes = CalcularPensoesJudiciais(dados_.pensoes, entrada);
+  } catch (const EnPensaoJudicial& erro) {
+    throw EnCalculoContrato(e.Nome() + ": " + erro.what());
   }
-  Memoria(e.codigo, f.valor, "Salário: " + TextoValor(salario) + " / 30 x " + std::to_string(diasTrabalhados_) + " dias = " +
-                          TextoValor(ArredondarCentavos(f.valor)));
+  TnDecimal base;
+  for (std::size_t i = 0; i < resultado_.pensoes.size(); ++i) {
+    const TnPensaoCalculada& p = resultado_.pensoes[i];
+    const TnPensaoJudicial& cadastro = dados_.pensoes[i];
+    f.valor = f.valor + p.valor;
+    base = base + p.base;
+    if (!p.deduzIRRF) pensaoNaoDeduzida_ = pensaoNaoDeduzida_ + p.valor;
+    Memoria(e.codigo, p.valor,
+            "Pensão judicial do beneficiário " + std::to_string(p.beneficiario) +
+                (cadastro.percentual ? ": " + Percentual(cadastro.percentualOuValor) + " x " + TextoValor(p.base) +
+                                           (p.irrf.EhZero() ? "" : " (líquido após IRRF de " + TextoValor(p.irrf) + ")")
+                                     : ": valor fixo") +
+                " = " + TextoValor(p.valor));
+  }
+  f.base = proprio ? f.base + base : base;
+  if (!proprio && dados_.pensoes.size() == 1 && dados_.pensoes[0].percentual)
+    f.referencia = dados_.pensoes[0].percentualOuValor;
   return f;
 }
 
 TnFigurasEvento TnCalculoContrato::CalcularINSS(const TnEventoCalculo& e) {
+  return FigurasINSS(e, SomaIncidencia(&TnEventoCalculo::incideINSS), "INSS");
+}
+
+TnFigurasEvento TnCalculoContrato::FigurasINSS(const TnEventoCalculo& e, const TnDecimal& soma, const char* rotulo) {
   if (!tabelas_.inss) throw EnCalculoContrato(e.Nome() + ": " + tabelas_.erroINSS);
-  const TnDecimal base = std::max(SomaIncidencia(&TnEventoCalculo::incideINSS), TnDecimal());
+  const TnDecimal base = std::max(soma, TnDecimal());
   const TnDecimal valor = CalcularINSSEmpregado(*tabelas_.inss, base);
-  if (gerarMemoria_) {
-    int n = 1;
-    for (const TnFatiaINSS& f : FatiasINSS(*tabelas_.inss, base))
-      Memoria(e.codigo, f.fatia, "INSS faixa " + std::to_string(n++) + ": " + TextoValor(f.fatia) + " x " +
-                                     Percentual(f.aliquota) + " = " +
-                                     (f.fatia * f.aliquota).Dividir(kCem, kEscalaCalculo).ParaTextoBR(4, true));
-    Memoria(e.codigo, valor, "INSS: base " + TextoValor(base) + " = " + TextoValor(valor));
-  }
+  if (gerarMemoria_)
+    for (std::string& linha : MemoriaINSS(*tabelas_.inss, base, rotulo)) Memoria(e.codigo, valor, std::move(linha));
   // The reference shows the effective rate.
   TnDecimal taxa = base.EhZero() ? TnDecimal() : (valor * kCem).Dividir(base, 2);
   return {taxa, base, valor};
 }
 
 TnFigurasEvento TnCalculoContrato::CalcularIRRF(const TnEventoCalculo& e) {
+  return FigurasIRRF(e, SomaIncidencia(&TnEventoCalculo::incideIRRF), resultado_.impostos.valorINSS, "IRRF");
+}
+
+TnFigurasEvento TnCalculoContrato::FigurasIRRF(const TnEventoCalculo& e, const TnDecimal& rendimentos,
+                                               const TnDecimal& inss, const char* rotulo) {
   if (!tabelas_.irrf) throw EnCalculoContrato(e.Nome() + ": " + tabelas_.erroIRRF);
   TnEntradaIRRF entrada;
-  entrada.rendimentos = SomaIncidencia(&TnEventoCalculo::incideIRRF);
-  entrada.inss = resultado_.impostos.valorINSS;
+  entrada.rendimentos = rendimentos;
+  entrada.inss = inss;
   entrada.pensaoAlimenticia = SomaPensao();
   entrada.dependentes = dados_.dependentesIRRF;
-  const TnResultadoIRRF r = fw::folha::CalcularIRRF(*tabelas_.irrf, tabelas_.reducoesIRRF, entrada);
-  Memoria(e.codigo, r.imposto,
-          "IRRF: rendimentos " + TextoValor(entrada.rendimentos) + " - deduções " + TextoValor(r.deducoes) +
-              (r.simplificado ? " (desconto simplificado)" : " (INSS, dependentes e pensão)") + " = base " +
-              TextoValor(r.base) + "; imposto " + TextoValor(r.imposto) +
-              (r.reducao.EhZero() ? std::string() : " após redução de " + TextoValor(r.reducao)));
+  const TnResultadoIRRF r = fw::folha::CalcularIRRF(*TabelaIRRFDoItem(), tabelas_.reducoesIRRF, entrada);
+  if (gerarMemoria_)
+    for (std::string& linha : MemoriaIRRF(*TabelaIRRFDoItem(), tabelas_.reducoesIRRF, entrada, rotulo))
+      Memoria(e.codigo, r.imposto, std::move(linha));
   return {TnDecimal(dados_.dependentesIRRF), r.base, r.imposto};
 }
 
 TnFigurasEvento TnCalculoContrato::CalcularFGTS(const TnEventoCalculo& e) {
+  return FigurasFGTS(e, SomaIncidencia(&TnEventoCalculo::incideFGTS), "FGTS");
+}
+
+TnFigurasEvento TnCalculoContrato::FigurasFGTS(const TnEventoCalculo& e, const TnDecimal& soma, const char* rotulo) {
   if (!dados_.calculaFGTS) return {};
-  const TnDecimal base = std::max(SomaIncidencia(&TnEventoCalculo::incideFGTS), TnDecimal());
+  const TnDecimal base = std::max(soma, TnDecimal());
   const TnDecimal valor = fw::folha::CalcularFGTS(base, dados_.percFGTS);
-  Memoria(e.codigo, valor, "FGTS: " + TextoValor(base) + " x " + Percentual(dados_.percFGTS) + " = " + TextoValor(valor));
+  if (gerarMemoria_)
+    Memoria(e.codigo, valor,
+            std::string(rotulo) + ": " + TextoValor(base) + " x " + Percentual(dados_.percFGTS) + " = " + TextoValor(valor));
   return {dados_.percFGTS, base, valor};
 }
 
@@ -394,12 +492,11 @@ TnFigurasEvento TnCalculoContrato::CalcularSalarioFamilia(const TnEventoCalculo&
   return {TnDecimal(dados_.filhosSalarioFamilia), remuneracao, valor};
 }
 
-// Sum of the values calculated so far, each with its incidence's sign
-// (alimony excepted: the income tax deducts it on its own).
-TnDecimal TnCalculoContrato::SomaIncidencia(int TnEventoCalculo::*incidencia) const {
+TnDecimal SomaIncidencia(const std::vector<TnItemCalculado>& itens, const TnCatalogoCalculo& catalogo,
+                         int TnEventoCalculo::*incidencia) {
   TnDecimal soma;
-  for (const auto& item : resultado_.itens) {
-    const TnEventoCalculo* e = catalogo_.Evento(item.codigo);
+  for (const auto& item : itens) {
+    const TnEventoCalculo* e = catalogo.Evento(item.codigo);
     if (!e) continue;  // a totaliser the catalogue lacks
     const int sinal = e->*incidencia;
     if (sinal == 0 || e->Papel() == TnPapelEvento::PensaoAlimenticia) continue;
@@ -408,28 +505,37 @@ TnDecimal TnCalculoContrato::SomaIncidencia(int TnEventoCalculo::*incidencia) co
   return soma;
 }
 
+// Sum of the values calculated so far, each with its incidence's sign.
+TnDecimal TnCalculoContrato::SomaIncidencia(int TnEventoCalculo::*incidencia) const {
+  return fw::folha::SomaIncidencia(resultado_.itens, catalogo_, incidencia);
+}
+
+// The alimony calculated so far that the income tax deducts.
 TnDecimal TnCalculoContrato::SomaPensao() const {
   TnDecimal soma;
   for (const auto& item : resultado_.itens) {
     const TnEventoCalculo* e = catalogo_.Evento(item.codigo);
     if (e && e->Papel() == TnPapelEvento::PensaoAlimenticia) soma = soma + item.valor;
   }
-  return soma;
+  return soma - pensaoNaoDeduzida_;
 }
 
-// The pay items below 5000 calculated so far of either type.
-TnDecimal TnCalculoContrato::SomaTipos(int tipo1, int tipo2) const {
+// The pay items below 5000 calculated so far of the types given.
+TnDecimal TnCalculoContrato::SomaTipos(std::initializer_list<int> tipos) const {
   TnDecimal soma;
   for (const auto& item : resultado_.itens)
-    if (item.codigo < 5000 && (item.tipoEvento == tipo1 || item.tipoEvento == tipo2)) soma = soma + item.valor;
+    if (item.codigo < 5000 && std::find(tipos.begin(), tipos.end(), item.tipoEvento) != tipos.end())
+      soma = soma + item.valor;
   return soma;
 }
 
-// 5021 earnings (types 1, 2), 5022 other earnings (4, 5), 5023 deductions
+// 5021 earnings (types 1, 2), 5022 other earnings (5), 5023 deductions
 // (3, 6); the net is 5021 + 5022 - 5023 and its base counts the IRRF
-// dependants (informative items, type 7 and codes from 5000, count in none).
+// dependants. Informative items (4 "Outros", 7, and codes from 5000) count
+// in none.
 void TnCalculoContrato::AcrescentarTotalizadores() {
-  const TnDecimal proventos = SomaTipos(1, 2), outros = SomaTipos(4, 5), descontos = SomaTipos(3, 6);
+  const TnDecimal proventos = SomaTipos({tpProvento, tpVantagem}), outros = SomaTipos({tpOutrosProventos}),
+                  descontos = SomaTipos({tpDesconto, tpOutrosDescontos});
   const TnDecimal liquido = proventos + outros - descontos;
   resultado_.impostos.remuneracao = proventos;
   auto acrescentar = [this](int codigo, const char* padrao, TnDecimal base, TnDecimal valor) {
@@ -501,6 +607,7 @@ TnDecimal TnCalculoContrato::Salario() const {
 }
 
 std::optional<TnDecimal> TnCalculoContrato::Variavel(std::string_view nome) {
+  if (auto v = VariavelDoTipoCalculo(nome)) return v;
   // Rest days are the Sundays and the holidays of the contract's table.
   enum class TnDia { Normal, DSR, Feriado };
   const auto contar = [this](TnDia tipo) {
@@ -538,9 +645,11 @@ std::optional<TnDecimal> TnCalculoContrato::Variavel(std::string_view nome) {
       {"FilhosSalarioFamilia", [&] { return TnDecimal(dados_.filhosSalarioFamilia); }},
       {"PensaoAlimenticia", [&] { return SomaPensao(); }},
       {"AliquotaFGTS", [&] { return dados_.calculaFGTS ? dados_.percFGTS : TnDecimal(); }},
-      {"TotalProventos", [&] { return SomaTipos(1, 2); }},
-      {"TotalOutrosProventos", [&] { return SomaTipos(4, 5); }},
-      {"TotalDescontos", [&] { return SomaTipos(3, 6); }},
+      {"TotalProventos", [&] { return SomaTipos({tpProvento, tpVantagem}); }},
+      {"TotalOutrosProventos", [&] { return SomaTipos({tpOutrosProventos}); }},
+      {"TotalDescontos", [&] { return SomaTipos({tpDesconto, tpOutrosDescontos}); }},
+      {"DiasDSRPerder", [&] { return TnDecimal(static_cast<int>(dsrPerdidos_.size())); }},
+      {"SalarioDoPeriodo", [&] { return SalarioDosDias(dados_, diasTrabalhados_, dsrPerdidos_).valor; }},
       {"Avos13", [&] { return TnDecimal(Avos13()); }},
   };
   for (const auto& [n, ler] : leituras)
@@ -571,10 +680,21 @@ int TnCalculoContrato::Avos13() const {
   return avos;
 }
 
+// The 13th salary's IRRF is not withheld up to its own minimum.
+const TnTabelaIRRF* TnCalculoContrato::TabelaIRRFDoItem() const {
+  if (!tabelas_.irrf) return nullptr;
+  if (!atual_ || atual_->Papel() != TnPapelEvento::IRRF13) return &*tabelas_.irrf;
+  if (!irrf13_) {
+    irrf13_ = *tabelas_.irrf;
+    irrf13_->retencaoMinima = tabelas_.irrf->retencaoMinima13;
+  }
+  return &*irrf13_;
+}
+
 TnTabelasImposto TnCalculoContrato::TabelasImposto() const {
   TnTabelasImposto t;
   t.inss = tabelas_.inss ? &*tabelas_.inss : nullptr;
-  t.irrf = tabelas_.irrf ? &*tabelas_.irrf : nullptr;
+  t.irrf = TabelaIRRFDoItem();
   t.reducoesIRRF = tabelas_.reducoesIRRF;
   t.salarioFamilia = tabelas_.salarioFamilia;
   return t;
@@ -624,7 +744,164 @@ std::optional<TnValorCalculo> TnCalculoContrato::Funcao(std::string_view nome, s
   const bool irrf = nome.size() >= 4 && MesmoNome(nome.substr(0, 4), "IRRF");
   if (inss && !tabelas_.inss) throw EnCalculoContrato((atual_ ? atual_->Nome() + ": " : "") + tabelas_.erroINSS);
   if (irrf && !tabelas_.irrf) throw EnCalculoContrato((atual_ ? atual_->Nome() + ": " : "") + tabelas_.erroIRRF);
-  return FuncaoImposto(nome, argumentos, TabelasImposto());
+  auto r = FuncaoImposto(nome, argumentos, TabelasImposto());
+  if (r && gerarMemoria_) MemoriaFuncaoImposto(nome, argumentos);
+  return r;
+}
+
+// ---- The calculation types' variables and rules ----
+
+namespace {
+
+// "03, 04, 12/2026"
+std::string TextoMeses(const std::vector<int>& meses, int ano) {
+  std::string t;
+  for (int m : meses) t += (t.empty() ? "" : ", ") + std::string(m < 10 ? "0" : "") + std::to_string(m);
+  return t.empty() ? "nenhum" : t + "/" + std::to_string(ano);
+}
+
+}  // namespace
+
+std::optional<TnDecimal> TnCalculoContrato::VariavelDoTipoCalculo(std::string_view nome) {
+  const TnDadosTipoCalculo& t = dados_.doTipo;
+  if (MesmoNome(nome, "Avos13")) return t.avos13 >= 0 ? std::optional<TnDecimal>(TnDecimal(t.avos13)) : std::nullopt;
+  if (MesmoNome(nome, "Media13")) return t.media13;
+  if (MesmoNome(nome, "Adiantamento13Pago")) return t.adiantamento13Pago;
+  if (MesmoNome(nome, "BaseFGTS13Paga")) return t.baseFGTS13Paga;
+  if (MesmoNome(nome, "PercentualAdiantamento")) return t.percentualAdiantamento;
+  if (MesmoNome(nome, "AdiantamentoPago")) return t.adiantamentoPago;
+  if (MesmoNome(nome, "BaseINSS13")) return SomaIncidencia(&TnEventoCalculo::incideINSS13);
+  if (MesmoNome(nome, "BaseIRRF13")) return SomaIncidencia(&TnEventoCalculo::incideIRRF13);
+  if (MesmoNome(nome, "BaseFGTS13")) return SomaIncidencia(&TnEventoCalculo::incideFGTS13);
+  return std::nullopt;
+}
+
+// The engine's rules of the 13th salary and of the salary advance, for a
+// pay item whose procedure has no script (the delivered scripts do the same).
+std::optional<TnFigurasEvento> TnCalculoContrato::RegraDoTipo(const TnEventoCalculo& e) {
+  const TnDadosTipoCalculo& t = dados_.doTipo;
+  const TnDecimal salario = Salario();
+  const TnDecimal avos(t.avos13 >= 0 ? t.avos13 : Avos13());
+  const auto avosDe = [&](const TnDecimal& valor, int partes) {
+    return (valor * avos).Dividir(TnDecimal(partes), kEscalaCalculo);
+  };
+  // The memory's texts are made only when it is asked for.
+  const auto linha = [&](const TnDecimal& valor, auto&& texto) {
+    if (gerarMemoria_) Memoria(e.codigo, valor, texto());
+  };
+  const std::string fracao = gerarMemoria_ ? " x " + avos.ParaTextoBR(0, false) + "/" : std::string();
+  switch (e.Papel()) {
+    case TnPapelEvento::Adiantamento13: {
+      const TnDecimal base = salario + t.media13;
+      const TnDecimal valor = avosDe(base, 24);
+      linha(valor, [&] {
+        return "13º Salário adiantamento: (salário " + TextoValor(salario) + " + média " + TextoValor(t.media13) + ")" +
+               fracao + "24 = " + TextoValor(ArredondarCentavos(valor));
+      });
+      return TnFigurasEvento{avos, base, valor};
+    }
+    case TnPapelEvento::Decimo13: {
+      const TnDecimal valor = avosDe(salario, 12);
+      linha(valor, [&] { return "13º Salário: " + TextoValor(salario) + fracao + "12 = " + TextoValor(ArredondarCentavos(valor)); });
+      return TnFigurasEvento{avos, salario, valor};
+    }
+    case TnPapelEvento::Medias13: {
+      if (t.media13.Sinal() == 0) return TnFigurasEvento{};
+      const TnDecimal valor = avosDe(t.media13, 12);
+      linha(valor, [&] {
+        return "13º Salário médias: " + TextoValor(t.media13) + fracao + "12 = " + TextoValor(ArredondarCentavos(valor));
+      });
+      return TnFigurasEvento{avos, t.media13, valor};
+    }
+    case TnPapelEvento::DescontoAdiantamento13:
+      linha(t.adiantamento13Pago,
+            [&] { return "Desconto do 13º Salário adiantamento pago no ano: " + TextoValor(t.adiantamento13Pago); });
+      return TnFigurasEvento{{}, t.adiantamento13Pago, t.adiantamento13Pago};
+    case TnPapelEvento::INSS13: return FigurasINSS(e, SomaIncidencia(&TnEventoCalculo::incideINSS13), "INSS 13º");
+    case TnPapelEvento::IRRF13:
+      return FigurasIRRF(e, SomaIncidencia(&TnEventoCalculo::incideIRRF13), resultado_.impostos.valorINSS13,
+                         "IRRF 13º");
+    case TnPapelEvento::FGTS13:
+      return FigurasFGTS(e, SomaIncidencia(&TnEventoCalculo::incideFGTS13) - t.baseFGTS13Paga, "FGTS 13º");
+    case TnPapelEvento::AdiantamentoSalarial: {
+      if (t.percentualAdiantamento.Sinal() == 0) return TnFigurasEvento{};
+      const TnDecimal valor = (salario * t.percentualAdiantamento * TnDecimal(diasTrabalhados_))
+                                  .Dividir(kCem * kTrinta, kEscalaCalculo);
+      linha(valor, [&] {
+        return "Adiantamento salarial: " + TextoValor(salario) + " x " + Percentual(t.percentualAdiantamento) + " x " +
+               std::to_string(diasTrabalhados_) + "/30 dias = " + TextoValor(ArredondarCentavos(valor));
+      });
+      return TnFigurasEvento{t.percentualAdiantamento, salario, valor};
+    }
+    case TnPapelEvento::DescontoAdiantamentoSalarial:
+      linha(t.adiantamentoPago,
+            [&] { return "Desconto do adiantamento salarial da competência: " + TextoValor(t.adiantamentoPago); });
+      return TnFigurasEvento{{}, t.adiantamentoPago, t.adiantamentoPago};
+    default: return std::nullopt;
+  }
+}
+
+// What a 13th salary's or an advance's item stands on, whoever priced it.
+void TnCalculoContrato::MemoriaDoPapel(const TnEventoCalculo& e) {
+  if (!gerarMemoria_) return;
+  const TnDadosTipoCalculo& t = dados_.doTipo;
+  switch (e.Papel()) {
+    case TnPapelEvento::Adiantamento13:
+    case TnPapelEvento::Decimo13:
+      if (t.avos13 >= 0)
+        Memoria(e.codigo, TnDecimal(t.avos13),
+                "Avos do 13º Salário: " + std::to_string(t.avos13) + "/12 (meses com 15 dias ou mais de trabalho: " +
+                    TextoMeses(t.mesesAvos13, dados_.compet.Ano()) + ")");
+      break;
+    case TnPapelEvento::Medias13:
+      Memoria(e.codigo, t.media13,
+              "Média das variáveis do 13º Salário: " + TextoValor(t.somaVariaveis13) + " / " +
+                  std::to_string(t.mesesMedia13) + " mês(es) = " + TextoValor(t.media13));
+      break;
+    case TnPapelEvento::AdiantamentoSalarial:
+      if (!t.motivoSemAdiantamento.empty()) Memoria(e.codigo, TnDecimal(), "Adiantamento salarial: " + t.motivoSemAdiantamento);
+      break;
+    default:
+      break;
+  }
+}
+
+// The tax functions a procedure's script calls tell their steps as the
+// engine's own rules do.
+void TnCalculoContrato::MemoriaFuncaoImposto(std::string_view nome, std::span<const TnValorCalculo> argumentos) {
+  const int codigo = atual_ ? atual_->codigo : 0;
+  const TnPapelEvento papel = atual_ ? atual_->Papel() : TnPapelEvento::Comum;
+  const bool do13 = papel == TnPapelEvento::INSS13 || papel == TnPapelEvento::IRRF13 || papel == TnPapelEvento::FGTS13;
+  const auto numero = [&](std::size_t i) { return i < argumentos.size() ? ComoDecimal(argumentos[i]) : TnDecimal(); };
+  std::vector<std::string> linhas;
+  if (MesmoNome(nome, "INSSEmpregado") && tabelas_.inss) {
+    linhas = MemoriaINSS(*tabelas_.inss, numero(0), do13 ? "INSS 13º" : "INSS");
+  } else if (MesmoNome(nome, "IRRF") && tabelas_.irrf) {
+    TnEntradaIRRF entrada;
+    entrada.rendimentos = numero(0);
+    entrada.inss = numero(1);
+    entrada.dependentes = static_cast<int>(numero(2).ParaInt64());
+    entrada.pensaoAlimenticia = numero(3);
+    entrada.outrasDeducoes = numero(4);
+    linhas = MemoriaIRRF(*TabelaIRRFDoItem(), tabelas_.reducoesIRRF, entrada, do13 ? "IRRF 13º" : "IRRF");
+  } else if (MesmoNome(nome, "FGTS")) {
+    linhas.push_back(std::string(do13 ? "FGTS 13º" : "FGTS") + ": " + TextoValor(numero(0)) + " x " +
+                     Percentual(numero(1)) + " = " + TextoValor(fw::folha::CalcularFGTS(numero(0), numero(1))));
+  } else if (MesmoNome(nome, "SalarioFamilia")) {
+    linhas.push_back("Salário família: " + numero(1).ParaTextoBR(0, false) + " filho(s), remuneração " +
+                     TextoValor(numero(0)) + (argumentos.size() == 4 ? ", " + numero(2).ParaTextoBR(0, false) + "/" +
+                                                                            numero(3).ParaTextoBR(0, false) + " dias"
+                                                                      : std::string()));
+  }
+  for (std::string& l : linhas) Memoria(codigo, TnDecimal(), std::move(l));
+}
+
+void TnCalculoContrato::Avisar(const std::string& aviso) {
+  std::string nota = atual_ ? atual_->Nome() + ": " : std::string();
+  if (atual_ && formulaAtual_) nota += PrefixoFormula(atual_->codigo, formulaAtual_);
+  nota += aviso;
+  if (std::find(resultado_.avisos.begin(), resultado_.avisos.end(), nota) == resultado_.avisos.end())
+    resultado_.avisos.push_back(std::move(nota));
 }
 
 }  // namespace fw::folha

@@ -5,6 +5,7 @@
 // over data already read (nDadosCalculo_U reads it, nGravacaoCalculo_U
 // writes the result), so that a failure never leaves anything half-written.
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -19,7 +20,10 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "nFormulaFolha_U.h"
 #include "nImpostosFolha_U.h"
+#include "nEncargosEmpresa_U.h"
+#include "nPensaoJudicial_U.h"
 #include "nScriptProcedimento_U.h"
+#include "nTipoCalculo_U.h"
 #include "nValoresFolha_U.h"
 
 namespace fw::folha {
@@ -28,14 +32,20 @@ namespace fw::folha {
 inline constexpr std::int64_t kCargaHorariaPadraoMinutos = 220 * 60;
 
 // What the engine knows a pay item to be, by its procedure (the standard
-// set's procedure codes): the automatic items of every contract, the alimony
-// the income tax deducts, and the rest.
-enum class TnPapelEvento { Comum, Salario, SalarioFamilia, INSS, IRRF, PensaoAlimenticia, FGTS };
+// set's procedure codes): the automatic items of each calculation type
+// (nTipoCalculo_U says which), the alimony the income tax deducts, and the rest.
+enum class TnPapelEvento {
+  Comum, Salario, SalarioFamilia, INSS, IRRF, PensaoAlimenticia, FGTS,
+  Adiantamento13, Decimo13, Medias13, DescontoAdiantamento13, INSS13, IRRF13, FGTS13,
+  AdiantamentoSalarial, DescontoAdiantamentoSalarial,
+};
 TnPapelEvento PapelDoProcedimento(int codigoProced);
 
 // EVENTO.REFEREVENTO and TIPOEVENTO as the calculation uses them.
 enum TnReferenciaEvento : int { refHora = 1, refValor = 2, refPercentual = 3, refDia = 4, refUnidade = 5 };
-enum TnTipoEvento : int { tpProvento = 1, tpVantagem = 2, tpDesconto = 3, tpOutros = 4 };
+enum TnTipoEvento : int {
+  tpProvento = 1, tpVantagem = 2, tpDesconto = 3, tpOutros = 4, tpOutrosProventos = 5, tpOutrosDescontos = 6
+};
 
 // A row of the pay item's bases (EVENTOBASE): the pay item used, its sign
 // (SINALEVENTO 1 adds, -1 subtracts) and the kind of contribution (TIPO as
@@ -57,6 +67,10 @@ struct TnEventoCalculo {
   int ordem = 0;
   TnDecimal valorCalculo, valorMin, valorMax;
   int incideINSS = 0, incideIRRF = 0, incideFGTS = 0, baseSalFamilia = 0;
+  int incideINSS13 = 0, incideIRRF13 = 0, incideFGTS13 = 0;  // the 13th salary's switches
+  int incideINSSEmpresa = 0, incideINSS13Empresa = 0;         // the employer's base
+  int remuneracao = 0;  // REMUNERACAO: 1 the item is pay (a variable one enters the 13th's average)
+  std::vector<int> tiposCalculo;  // EVENTOTIPOCALC: the only types it is considered in; empty: all
   bool gravar = true;
   std::vector<TnBaseEvento> bases;  // EVENTOBASE rows, in SEQ order
   TnPapelEvento Papel() const { return PapelDoProcedimento(codigoProced); }
@@ -75,6 +89,14 @@ struct TnAfastamentoPeriodo {
   int codigoSit = 0;
   TnData inicio, fim;        // inside the period
   bool contaComoTrabalhado = false;  // SITUACAO.CONSIDDIASSALDOSAL
+  bool perdeDSR = false;  // an absence or suspension (types 99, 27) whose leave loses the week's rest (PERDEDSR)
+};
+
+// A salary of the history (FUNCSALARIO) in force from `inicio`.
+struct TnSalarioPeriodo {
+  TnData inicio;
+  TnDecimal valor;
+  int tipoSalario = 1;  // 1 monthly, 4 daily, 5 hourly
 };
 
 // A leave of the competence's year, cut to 1 January .. the period's end and
@@ -100,6 +122,9 @@ struct TnDadosContrato {
   int tipoSalario = 1;               // 1 monthly, 4 daily, 5 hourly
   TnData dataSalario;
   int seqSalario = 0;
+  // The salaries in force in the contract's days of the period, by start,
+  // the last one `salario`; none or one: one salary for the whole period.
+  std::vector<TnSalarioPeriodo> salarios;
   std::int64_t cargaHorariaMensal = kCargaHorariaPadraoMinutos;  // minutes
   std::int64_t cargaHorariaDiaria = 0;                           // minutes
   bool temEscala = false;
@@ -112,7 +137,9 @@ struct TnDadosContrato {
   int dependentesIRRF = 0;
   int filhosSalarioFamilia = 0;
   std::vector<TnAfastamentoPeriodo> afastamentos;
-  std::vector<TnData> feriados;  // holidays of the contract's holiday table inside the period
+  // Holidays of the contract's holiday table inside the period and the six
+  // days around it (the weeks that cross its ends).
+  std::vector<TnData> feriados;
   std::vector<TnLancamento> lancamentos;  // fixed then variable entries
   // What the formula editor's variables read besides: the worker's birth
   // date, the leaves of the competence's year and the custom fields of
@@ -120,6 +147,13 @@ struct TnDadosContrato {
   TnData nascimento;
   std::vector<TnAfastamentoAno> afastamentosAno;
   std::map<std::string, TnValorCampoPersonalizado, TnMenorSemCaixa> camposPersonalizados;
+  // The calculation type whose pay items apply (the complemented month's for
+  // its differences) and what the type takes from outside the period.
+  int tipoCalc = static_cast<int>(TnTipoCalculoFolha::tcMensal);
+  TnDadosTipoCalculo doTipo;
+  bool calculaINSSEmpresa = true;  // TIPOCONTRATO.CALCULAINSSEMP
+  TnAliquotasEmpresa aliquotasEmpresa;
+  std::vector<TnPensaoJudicial> pensoes;  // the judicial alimonies this payroll deducts
 };
 
 // The legal tables in force for the contract; an absent table is an error
@@ -131,6 +165,8 @@ struct TnTabelasCalculo {
   std::vector<TnFaixaSalFamilia> salarioFamilia;
   // Names for messages: "Tabela de INSS não cadastrada para a competência 05/2025".
   std::string erroINSS, erroIRRF;
+  // Tables applied to a year later than their newest rows (once per run).
+  std::vector<std::string> avisos;
 };
 
 struct TnItemCalculado {
@@ -146,6 +182,10 @@ struct TnItemCalculado {
 
 struct TnImpostosContrato {
   TnDecimal remuneracao, baseINSS, valorINSS, baseIRRF, valorIRRF, baseFGTS, valorFGTS;
+  TnDecimal baseINSS13, valorINSS13, baseIRRF13, valorIRRF13, baseFGTS13, valorFGTS13;
+  TnDecimal salarioFamilia;
+  TnEncargosEmpresa encargos;  // on the month's or (encargos13) the 13th salary's base
+  bool encargos13 = false;
 };
 
 struct TnLinhaMemoria {
@@ -160,6 +200,7 @@ struct TnResultadoContrato {
   std::vector<TnItemCalculado> itens;  // in calculation order, totalisers last
   TnImpostosContrato impostos;
   std::vector<TnLinhaMemoria> memoria;
+  std::vector<TnPensaoCalculada> pensoes;  // each beneficiary's judicial alimony
   std::vector<std::string> avisos;  // the contract's failure, or notes (a variable counted 0)
   bool falhou = false;
   const TnItemCalculado* Item(int codigo) const;
@@ -188,6 +229,9 @@ class TnCatalogoCalculo {
   // Adds a row of EVENTOBASE to the pay item codigoEventoRef; a row of a pay
   // item the catalogue lacks is ignored.
   void AdicionarBase(int codigoEventoRef, const TnBaseEvento& base);
+  // Adds a row of EVENTOTIPOCALC: the pay item is considered in that type
+  // (and in the others of its rows only); ignored for an unknown pay item.
+  void RestringirTipo(int codigoEvento, int codigoTipoCalc);
   // nullptr when the procedure has no script; throws EnScript when it does
   // not compile (the failure is kept, so later contracts hear it at once).
   const TnScriptProcedimento* Script(int codigoProced) const;
@@ -197,6 +241,12 @@ class TnCatalogoCalculo {
   mutable std::map<int, std::optional<TnScriptProcedimento>> scripts_;
   mutable std::map<int, EnScript> erros_;
 };
+
+// The signed sum of the values of the items whose switch (one of the
+// TnEventoCalculo incidences) adds or subtracts them; alimony excepted (the
+// income tax deducts it on its own) and items the catalogue lacks.
+TnDecimal SomaIncidencia(const std::vector<TnItemCalculado>& itens, const TnCatalogoCalculo& catalogo,
+                         int TnEventoCalculo::*incidencia);
 
 class TnSimulaFormula;
 
@@ -240,11 +290,14 @@ class TnCalculoContrato : public ITnContextoCalculo {
   // EstruturaEvento(E) (pay item E's; '' when none), and the tax functions
   // of FuncaoImposto; nullopt when unknown.
   std::optional<TnValorCalculo> Funcao(std::string_view nome, std::span<const TnValorCalculo> argumentos) override;
+  // A formula's note joins the result's avisos, naming the pay item and the formula.
+  void Avisar(const std::string& aviso) override;
 
   const TnDadosContrato& Dados() const { return dados_; }
   // Salary days of the period in a 30-day month: 30 for the whole month;
   // a month entered or left in the middle counts its calendar days (never
-  // more than 30); days of unpaid leave come off.
+  // more than 30); days of unpaid leave and the rest days absences cost
+  // (nDiasSalario_U) come off.
   int DiasTrabalhados() const { return diasTrabalhados_; }
   int DiasMes() const { return dados_.fimFolha.Dias() - dados_.inicioFolha.Dias() + 1; }
   TnDecimal SalarioHora() const;
@@ -267,14 +320,28 @@ class TnCalculoContrato : public ITnContextoCalculo {
   TnFigurasEvento CalcularIRRF(const TnEventoCalculo& evento);
   TnFigurasEvento CalcularFGTS(const TnEventoCalculo& evento);
   TnFigurasEvento CalcularSalarioFamilia(const TnEventoCalculo& evento);
+  // The legal taxes on a sum of incidences (the month's or the 13th salary's).
+  TnFigurasEvento FigurasINSS(const TnEventoCalculo& evento, const TnDecimal& soma, const char* rotulo);
+  TnFigurasEvento FigurasIRRF(const TnEventoCalculo& evento, const TnDecimal& rendimentos, const TnDecimal& inss,
+                              const char* rotulo);
+  TnFigurasEvento FigurasFGTS(const TnEventoCalculo& evento, const TnDecimal& soma, const char* rotulo);
+  TnFigurasEvento AcrescentarPensoesJudiciais(const TnEventoCalculo& evento, TnFigurasEvento figuras);
+  const TnEventoCalculo* EventoPensaoJudicial() const;
   void RegistrarImposto(const TnEventoCalculo& evento, const TnFigurasEvento& figuras);
+  // The calculation types' own variables and rules (13th salary, advances).
+  TnRegimeCalculo Regime() const { return RegimeDoTipo(dados_.tipoCalc); }
+  std::optional<TnDecimal> VariavelDoTipoCalculo(std::string_view nome);
+  std::optional<TnFigurasEvento> RegraDoTipo(const TnEventoCalculo& evento);
+  void MemoriaDoPapel(const TnEventoCalculo& evento);
+  void MemoriaFuncaoImposto(std::string_view nome, std::span<const TnValorCalculo> argumentos);
   TnDecimal SomaIncidencia(int TnEventoCalculo::*incidencia) const;
   TnDecimal SomaPensao() const;
-  TnDecimal SomaTipos(int tipo1, int tipo2) const;
+  TnDecimal SomaTipos(std::initializer_list<int> tipos) const;
   void AcrescentarTotalizadores();
   void Memoria(int codigoEvento, const TnDecimal& valor, std::string texto);
   const TnItemCalculado* Calculado(int codigoEvento) const;
   TnTabelasImposto TabelasImposto() const;
+  const TnTabelaIRRF* TabelaIRRFDoItem() const;
   TnDecimal Salario() const;  // monthly figure of the salary in force
   int Avos13() const;
 
@@ -285,10 +352,15 @@ class TnCalculoContrato : public ITnContextoCalculo {
   TnSimulaFormula* simulador_;
   const TnEventoCalculo* atual_ = nullptr;  // the pay item being calculated
   int diasTrabalhados_ = 0;
+  std::vector<TnData> dsrPerdidos_;  // rest days the absences cost
+  TnDecimal pensaoNaoDeduzida_;      // judicial alimony the IRRF does not deduct
+  int formulaAtual_ = 0;             // the type of the formula being evaluated
+  const TnEventoCalculo* eventoPensao_ = nullptr;  // takes the register's alimonies; none without them
   std::map<int, TnFigurasEvento> lancado_;  // entries per pay item
   std::map<int, bool> lancadoVariavel_;     // pay item -> has a variable entry
   std::map<int, std::size_t> indice_;       // pay item -> position in resultado_.itens
   TnResultadoContrato resultado_;
+  mutable std::optional<TnTabelaIRRF> irrf13_;  // the IRRF table with the 13th salary's minimum
 };
 
 // "1.518,00", the way the memory shows amounts.

@@ -210,5 +210,148 @@ TEST(CalculoContrato, VariaveisDoEditorECamposPersonalizados) {
   }
 }
 
+// Kinds 4 "Outros" are informative: in no total, not in the net; kind 5
+// "Outros Proventos" is paid. 3.000,00 + 50,00 - 253,41 = 2.796,59.
+TEST(CalculoContrato, OutrosNaoEntramNoLiquido) {
+  TnCatalogoCalculo catalogo = Catalogo();
+  catalogo.eventos.push_back(Evento(90, "Base informativa", kProcValorInformado, tpOutros, 0, 0, 0));
+  catalogo.eventos.push_back(Evento(91, "Auxílio", kProcValorInformado, tpOutrosProventos, 0, 0, 0));
+  TnDadosContrato d = Dados(2025, "3000.00");
+  d.lancamentos.push_back({90, {}, D("100.00"), true});
+  d.lancamentos.push_back({91, {}, D("50.00"), true});
+  TnTabelasCalculo t;
+  t.inss = INSS(2025);
+  t.irrf = IRRF(2025);
+  TnCalculoContrato calculo(d, catalogo, t, false);
+  const TnResultadoContrato r = calculo.Calcular();
+  const std::pair<int, const char*> casos[] = {
+      {90, "100,00"},  {91, "50,00"},   {kEventoTotalProventos, "3000,00"}, {kEventoTotalOutrosProventos, "50,00"},
+      {kEventoTotalDescontos, "253,41"}, {kEventoLiquido, "2796,59"},
+  };
+  for (auto [evento, valor] : casos) EXPECT_EQ(Valor(r, evento), valor) << evento;
+  EXPECT_EQ(*calculo.Variavel("TotalOutrosProventos"), D("50"));
+}
+
+// A division by zero gives 0, as the formula language says, and the result
+// tells which pay item and formula divided.
+TEST(CalculoContrato, DivisaoPorZeroDaZeroEAvisa) {
+  TnCatalogoCalculo catalogo = Catalogo();
+  catalogo.eventos.push_back(Evento(15, "Prêmio", kProcValorInformado, tpProvento, 0, 0, 0));
+  catalogo.eventos.push_back(Evento(16, "Rateio", kProcValorInformado, tpProvento, 0, 0, 0));
+  catalogo.formulas.Adicionar(15, 1, "EventoValor(1) / vDiasDSRPerder");
+  catalogo.formulas.Adicionar(16, 1, "EventoValor(1) / 30");
+  TnDadosContrato d = Dados(2025, "3000.00");
+  d.lancamentos.push_back({15, D("1"), {}, true});
+  d.lancamentos.push_back({16, D("1"), {}, true});
+  TnTabelasCalculo t;
+  t.inss = INSS(2025);
+  t.irrf = IRRF(2025);
+  const TnResultadoContrato r = TnCalculoContrato(d, catalogo, t, false).Calcular();
+  EXPECT_EQ(Valor(r, 15), "0,00");
+  EXPECT_EQ(Valor(r, 16), "100,00");
+  EXPECT_EQ(r.avisos, std::vector<std::string>{
+                          "Evento 15 - Prêmio: Evento 15, fórmula 01: Divisão por zero considerada 0 (linha 1, coluna 16)"});
+}
+
+// May 2025 (Labour Day a holiday), 3.000,00 a month.
+//  An absence on Friday 2 that loses the rest: the holiday and Sunday 4 go
+//  with the day itself: 27 days, 2.700,00.
+//  A salary raised to 3.300,00 on the 16th: 1.500,00 + 1.650,00 = 3.150,00.
+TEST(CalculoContrato, DiasDoSalarioComFaltasEMudancaDeSalario) {
+  struct Caso {
+    const char* nota;
+    bool falta, mudanca;
+    int dias;
+    const char *perdidos, *salario, *memoria;
+  };
+  const Caso casos[] = {
+      {"falta que perde o DSR", true, false, 27, "2", "2700,00", "Salário: 3.000,00 / 30 x 27 dias = 2.700,00"},
+      {"mudanca de salario", false, true, 30, "0", "3150,00",
+       "Salário: 3.000,00 / 30 x 15 dias + 3.300,00 / 30 x 15 dias = 3.150,00"},
+      // the 2nd and its lost rest days come off the first part: 12 days of 3.000,00, then 15 of 3.300,00
+      {"as duas", true, true, 27, "2", "2850,00",
+       "Salário: 3.000,00 / 30 x 12 dias + 3.300,00 / 30 x 15 dias = 2.850,00"},
+  };
+  for (const auto& c : casos) {
+    TnDadosContrato d = Dados(2025, "3000.00");
+    d.feriados = {Dia(1, 5, 2025)};
+    if (c.falta) d.afastamentos.push_back({50, Dia(2, 5, 2025), Dia(2, 5, 2025), false, true});
+    if (c.mudanca) {
+      d.salarios = {{Dia(1, 1, 2024), D("3000"), 1}, {Dia(16, 5, 2025), D("3300"), 1}};
+      d.salario = D("3300");
+    }
+    TnTabelasCalculo t;
+    t.inss = INSS(2025);
+    t.irrf = IRRF(2025);
+    const TnCatalogoCalculo catalogo = Catalogo();
+    TnCalculoContrato calculo(d, catalogo, t, true);
+    const TnResultadoContrato r = calculo.Calcular();
+    EXPECT_EQ(calculo.DiasTrabalhados(), c.dias) << c.nota;
+    EXPECT_EQ(*calculo.Variavel("DiasDSRPerder"), D(c.perdidos)) << c.nota;
+    EXPECT_EQ(Valor(r, 1), c.salario) << c.nota;
+    EXPECT_EQ(*calculo.Variavel("SalarioDoPeriodo"), r.Item(1)->valor) << c.nota;
+    ASSERT_FALSE(r.memoria.empty()) << c.nota;
+    EXPECT_EQ(r.memoria.front().descricao, c.memoria) << c.nota;
+  }
+}
+
+// The judicial alimony of the register on the first alimony item (80), paid
+// in 2026: 8.000,00 (INSS 2026 921,51), 30% of the net solved with the IRRF
+// (nPensaoJudicial_U_test): 1.975,14 and IRRF 494,69; net 8.000,00 - 921,51
+// - 494,69 - 1.975,14 = 4.608,66. Not deducted from the IRRF: 1.812,19 and
+// IRRF 1.037,85 (net 4.228,45).
+TEST(CalculoContrato, PensaoJudicialSobreOLiquido) {
+  struct Caso {
+    bool deduz;
+    const char *pensao, *irrf, *liquido;
+  };
+  const Caso casos[] = {{true, "1975,14", "494,69", "4608,66"}, {false, "1812,19", "1037,85", "4228,45"}};
+  for (const auto& c : casos) {
+    TnDadosContrato d = Dados(2026, "8000.00");
+    d.dataPgto = Dia(5, 6, 2026);
+    d.pensoes.push_back({1, "Maria", true, D("30"), c.deduz, {{kEventoLiquido, 1}}});
+    TnTabelasCalculo t;
+    t.inss = INSS(2026);
+    t.irrf = IRRF(2025);
+    t.reducoesIRRF = fw::teste::ReducaoIRRFOficial2026();
+    const TnResultadoContrato r = TnCalculoContrato(d, Catalogo(), t, true).Calcular();
+    EXPECT_EQ(Valor(r, kEventoINSS), "921,51");
+    EXPECT_EQ(Valor(r, 80), c.pensao) << c.deduz;
+    EXPECT_EQ(Valor(r, kEventoIRRF), c.irrf) << c.deduz;
+    EXPECT_EQ(Valor(r, kEventoLiquido), c.liquido) << c.deduz;
+    ASSERT_EQ(r.pensoes.size(), 1u);
+    EXPECT_EQ(r.pensoes[0].valor, D(c.pensao)) << c.deduz;
+  }
+  // An entry of the item stays beside the register's fixed 500,00: 600,00, all of it
+  // deducted: 27,5% x (8.000,00 - 921,51 - 600,00) - 908,73 = 872,85.
+  {
+    TnDadosContrato d = Dados(2026, "8000.00");
+    d.lancamentos.push_back({80, {}, D("100.00"), true});
+    d.pensoes.push_back({2, "João", false, D("500"), true, {}});
+    TnTabelasCalculo t;
+    t.inss = INSS(2026);
+    t.irrf = IRRF(2025);
+    const TnResultadoContrato r = TnCalculoContrato(d, Catalogo(), t, false).Calcular();
+    EXPECT_EQ(Valor(r, 80), "600,00");
+    EXPECT_EQ(Valor(r, kEventoIRRF), "872,85");
+    EXPECT_EQ(Valor(r, kEventoLiquido), "5605,64");
+  }
+  // No alimony pay item in the catalogue: the contract cannot be calculated.
+  TnCatalogoCalculo semPensao = Catalogo();
+  semPensao.eventos.erase(semPensao.eventos.begin() + 3);
+  TnDadosContrato d = Dados(2026, "8000.00");
+  d.pensoes.push_back({1, "Maria", false, D("500"), true, {}});
+  TnTabelasCalculo t;
+  t.inss = INSS(2026);
+  t.irrf = IRRF(2025);
+  try {
+    TnCalculoContrato(d, semPensao, t, false).Calcular();
+    ADD_FAILURE() << "sem erro";
+  } catch (const EnCalculoContrato& e) {
+    EXPECT_STREQ(e.what(), "Contrato 9: pensão judicial cadastrada, mas nenhum evento de pensão alimentícia "
+                           "(procedimento 55) no cadastro de eventos");
+  }
+}
+
 }  // namespace
 }  // namespace fw::folha

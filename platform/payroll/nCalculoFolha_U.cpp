@@ -1,8 +1,10 @@
 #include "nCalculoFolha_U.h"
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
+#include "nCalculoPorTipo_U.h"
 #include "nCargaPeriodo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -18,22 +20,58 @@ namespace fw::folha {
 // What a period's run reads once for all its contracts, and its writer.
 class TnExecucaoPeriodo {
  public:
-  TnExecucaoPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, const std::vector<int>& contratos,
-                    int usuario, bool memoria)
-      : catalogo(CarregarCatalogoCalculo(conexao)),
+  TnExecucaoPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, TnCalculoPorTipo& porTipo,
+                    const std::vector<int>& contratos, int usuario, bool memoria)
+      : porTipo(porTipo),
+        catalogo(CarregarCatalogoCalculo(conexao)),
         tabelas(conexao),
-        carga(conexao, periodo, contratos),
-        gravacao(conexao, periodo, contratos, usuario, memoria) {}
+        carga(conexao, porTipo.PeriodoDosDados(), contratos),
+        gravacao(conexao, periodo, contratos, usuario, memoria) {
+    porTipo.Preparar(catalogo, contratos);
+  }
+  TnCalculoPorTipo& porTipo;  // the period's type: its contracts' data and result
   TnCatalogoCalculo catalogo;
   TnCacheTabelasLegais tabelas;
   TnCargaPeriodo carga;
   TnGravacaoCalculo gravacao;
+  // The contracts calculated and not yet written: their data and the place
+  // of their result in the run's results.
+  struct TnPendente {
+    TnDadosContrato dados;
+    std::size_t resultado;
+  };
+  std::vector<TnPendente> pendentes;
 };
 
 namespace {
 
 constexpr const char* kPontoContrato = "CALCULOCONTRATO";
 constexpr int kContratosPorTransacao = 500;
+constexpr std::size_t kContratosPorPonto = 50;  // divides kContratosPorTransacao
+
+// Runs the writing under a savepoint, undone (and the failure passed on)
+// when it fails; a failure of the rollback itself ends the period's run.
+template <class TnEscrita>
+void SobPonto(TnDMConexao& conexao, TnEscrita escrever) {
+  conexao.CriarPontoSalvamento(kPontoContrato);
+  try {
+    escrever();
+  } catch (...) {
+    conexao.DesfazerAtePonto(kPontoContrato);
+    conexao.LiberarPonto(kPontoContrato);
+    throw;
+  }
+  conexao.LiberarPonto(kPontoContrato);
+}
+
+TnResultadoContrato Falha(const TnPeriodoFolha& periodo, int contrato, const std::string& motivo) {
+  TnResultadoContrato r;
+  r.empresa = periodo.empresa;
+  r.contrato = contrato;
+  r.falhou = true;
+  r.avisos.push_back(motivo);
+  return r;
+}
 
 std::string Segundos(std::chrono::steady_clock::duration d) {
   char t[32];
@@ -69,7 +107,7 @@ std::unique_ptr<TCalculoFolha> TCalculoFolha::MontarCalculoNormal(int empresa, i
   c->Competencia = competencia.InicioDoMes();
   c->DataInicial = c->Competencia;
   c->DataFinal = c->Competencia.FimDoMes();
-  c->Descricao = "Folha Mensal";
+  c->Descricao = DescricaoTipoCalculo(c->CodigoTipoCalc);
   c->IntegrarMensal = true;
   return c;
 }
@@ -161,23 +199,30 @@ int TCalculoFolha::ResolverPeriodo(TnDMConexao& conexao, int empresa, TnIntegran
 // company may not be calculated.
 TnPeriodoFolha TCalculoFolha::PrepararEmpresa(TnDMConexao& conexao, int empresa, TnIntegrando integrando) {
   const std::string textoEmpresa = std::to_string(empresa);
-  if (TipoCalculo != kTipoCalculoMensal || CodigoTipoCalc != static_cast<int>(TnTipoCalculoFolha::tcMensal))
-    throw EnCalculoFolha("O tipo de cálculo " + std::string(1, TipoCalculo) + " (tipo " +
-                         std::to_string(CodigoTipoCalc) + ") ainda não é calculado por este motor: só a folha mensal.");
+  if (TipoCalculo != kTipoCalculoMensal)  // a vacation receipt, a termination...
+    throw EnCalculoFolha(MensagemTipoNaoCalculado(TipoCalculo, CodigoTipoCalc));
   const int periodo = ResolverPeriodo(conexao, empresa, integrando);
-  if (periodo == 0)
-    throw EnCalculoFolha("Empresa " + textoEmpresa + ": nenhum período de cálculo mensal na competência " +
+  if (periodo == 0) {
+    const std::string tipo = CodigoTipoCalc == static_cast<int>(TnTipoCalculoFolha::tcMensal)
+                                 ? std::string("mensal")
+                                 : "do " + TextoTipoCalculo(CodigoTipoCalc);
+    throw EnCalculoFolha("Empresa " + textoEmpresa + ": Nenhum período de cálculo " + tipo + " na competência " +
                          TextoCompetencia(Competencia) + ".");
+  }
   try {
     TnruvUtilCalculo::Compartilhado().BuscarValidarEmpresaParaCalculo(
         conexao, textoEmpresa, periodo, Competencia, TipoCalculo,
         Simulado ? TnTipoSimulado::tsSimulacao : TnTipoSimulado::tsNenhum, false, CodigoTipoCalc);
     TnPeriodoFolha p = CarregarPeriodoFolha(conexao, empresa, periodo);
-    if (!DataPgtoCalculo.EhZero()) p.dataPgto = DataPgtoCalculo;
-    else if (!DataPgto.EhZero()) p.dataPgto = DataPgto;
+    // The employees' tax tables follow the payment date; DataPgtoCalculo is the directors'.
+    if (!DataPgto.EhZero()) p.dataPgto = DataPgto;
+    if (!DataPgtoCalculo.EhZero()) p.dataPgtoDiretores = DataPgtoCalculo;
+    TnCalculoPorTipo porTipo(conexao, p);  // a type it does not calculate refuses the run here, before any is written
     return p;
   } catch (const EnEmpresaCalculo& e) {
     throw EnCalculoFolha(e.what());
+  } catch (const EnTipoCalculo& e) {
+    throw EnCalculoFolha("Empresa " + textoEmpresa + ": " + e.what());
   } catch (const EnCalculoFolha&) {
     throw;
   } catch (const EnCalculoContrato& e) {  // the period not registered
@@ -186,18 +231,27 @@ TnPeriodoFolha TCalculoFolha::PrepararEmpresa(TnDMConexao& conexao, int empresa,
 }
 
 // The contracts are written in one transaction 1 (joined when the caller has
-// one open), each under a savepoint of its own: a failing contract is undone
-// alone, and a commit per contract's worth of disk flushes is saved. A run
-// of its own commits every kContratosPorTransacao contracts, so that a long
-// run keeps its transaction bounded.
+// one open), kContratosPorPonto at a time under a savepoint: a group that
+// fails is written again contract by contract, each under a savepoint of its
+// own, so that a failing contract is undone alone, and neither a commit nor
+// a savepoint per contract is paid. A run of its own commits every
+// kContratosPorTransacao contracts, so that a long run keeps its
+// transaction bounded.
 void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo) {
-  const std::vector<int> contratos = ContratosDoPeriodo(conexao, periodo, Contratos);
-  TnExecucaoPeriodo execucao(conexao, periodo, contratos, UsuarioAtual(), GerarMemoriaCalculo);
+  TnCalculoPorTipo porTipo(conexao, periodo);
+  const std::vector<int> contratos = porTipo.Contratos(Contratos);
+  if (porTipo.Regime() != TnRegimeCalculo::Agrupador)
+    for (const TnContratoDemitido& d : ContratosDemitidosNoPeriodo(conexao, porTipo.PeriodoDosDados(), Contratos))
+      avisos_.AddAviso("Contrato " + std::to_string(d.contrato) + " demitido em " + d.dataDemissao.ParaTextoBR() +
+                           ": fora do cálculo do período (os seus dias são pagos na rescisão).",
+                       std::to_string(periodo.empresa));
+  TnExecucaoPeriodo execucao(conexao, periodo, porTipo, contratos, UsuarioAtual(), GerarMemoriaCalculo);
   try {
     OrdenarCatalogo(execucao.catalogo);
   } catch (const EnOrdenarEventos& e) {
     throw EnCalculoFolha(e.what());
   }
+  for (const std::string& aviso : porTipo.Avisos()) avisos_.AddAviso(aviso, std::to_string(periodo.empresa));
   const TnTravaCalculo* trava = Simulado ? nullptr : &Trava(conexao, periodo);
   const bool propria = !Simulado && !conexao.InTransaction();
   if (propria) conexao.StartTransaction();
@@ -209,12 +263,14 @@ void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& 
                              std::to_string(periodo.periodo) +
                              " foi interrompido: a trava do cálculo foi retomada por outro processo.");
       CalcularContrato(conexao, periodo, contrato, execucao);
+      if (execucao.pendentes.size() == kContratosPorPonto) GravarPendentes(conexao, execucao);
       if (propria && ++naTransacao == kContratosPorTransacao) {
         conexao.Commit();
         conexao.StartTransaction();
         naTransacao = 0;
       }
     }
+    GravarPendentes(conexao, execucao);
     if (propria) conexao.Commit();
   } catch (...) {
     if (propria && conexao.InTransaction()) conexao.RollBack();
@@ -222,41 +278,54 @@ void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& 
   }
 }
 
-bool TCalculoFolha::CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato,
+bool TCalculoFolha::CalcularContrato(TnDMConexao&, const TnPeriodoFolha& periodo, int contrato,
                                      TnExecucaoPeriodo& execucao) {
   TnResultadoContrato resultado;
-  bool aberto = false;
+  std::optional<TnDadosContrato> aGravar;
   try {
-    const TnDadosContrato dados = execucao.carga.Retirar(contrato);
+    TnDadosContrato dados = execucao.carga.Retirar(contrato);
     if (!dados.temEscala)
       Notificacoes().Adicionar(periodo.empresa, contrato,
                                "Contrato " + std::to_string(contrato) +
                                    " sem escala de horários em vigor: usada a carga mensal de 220 horas.");
-    const TnTabelasCalculo tabelas = TabelasDoContrato(execucao.tabelas, dados);
-    resultado = TnCalculoContrato(dados, execucao.catalogo, tabelas, GerarMemoriaCalculo, Simulador).Calcular();
+    std::vector<std::string> avisosDasTabelas;
+    resultado = execucao.porTipo.Calcular(dados, execucao.catalogo, execucao.tabelas, GerarMemoriaCalculo, Simulador,
+                                          avisosDasTabelas);
+    for (const auto& aviso : avisosDasTabelas) avisos_.AddAviso(aviso, std::to_string(periodo.empresa));
     for (const auto& nota : resultado.avisos)
       avisos_.AddAviso(nota, std::to_string(periodo.empresa), std::to_string(contrato));
-    if (!Simulado) {
-      conexao.CriarPontoSalvamento(kPontoContrato);
-      aberto = true;
-      execucao.gravacao.Gravar(dados, resultado);
-      conexao.LiberarPonto(kPontoContrato);
-      aberto = false;
-    }
+    if (!Simulado) aGravar = std::move(dados);
   } catch (const std::exception& e) {
-    if (aberto) {  // a failure of the rollback itself ends the period's run, nothing of it kept
-      conexao.DesfazerAtePonto(kPontoContrato);
-      conexao.LiberarPonto(kPontoContrato);
-    }
-    resultado = {};
-    resultado.empresa = periodo.empresa;
-    resultado.contrato = contrato;
-    resultado.falhou = true;
-    resultado.avisos.push_back(e.what());
+    resultado = Falha(periodo, contrato, e.what());
     avisos_.AddErro(e.what(), std::to_string(periodo.empresa), std::to_string(contrato));
   }
   resultados_.push_back(std::move(resultado));
+  if (aGravar) execucao.pendentes.push_back({std::move(*aGravar), resultados_.size() - 1});
   return !resultados_.back().falhou;
+}
+
+void TCalculoFolha::GravarPendentes(TnDMConexao& conexao, TnExecucaoPeriodo& execucao) {
+  auto& pendentes = execucao.pendentes;
+  if (pendentes.empty()) return;
+  const auto gravar = [&](const TnExecucaoPeriodo::TnPendente& p) {
+    execucao.gravacao.Gravar(p.dados, resultados_[p.resultado]);
+  };
+  try {
+    SobPonto(conexao, [&] {
+      for (const auto& p : pendentes) gravar(p);
+    });
+  } catch (const std::exception&) {
+    for (const auto& p : pendentes) {
+      try {
+        SobPonto(conexao, [&] { gravar(p); });
+      } catch (const std::exception& e) {
+        const TnResultadoContrato& r = resultados_[p.resultado];
+        avisos_.AddErro(e.what(), std::to_string(r.empresa), std::to_string(r.contrato));
+        resultados_[p.resultado] = Falha(execucao.gravacao.Periodo(), r.contrato, e.what());
+      }
+    }
+  }
+  pendentes.clear();
 }
 
 }  // namespace fw::folha

@@ -8,8 +8,8 @@
 // (TnTravaCalculo, waited for at most EsperaTrava); then, per company, the
 // pay-item catalogue and legal tables are read once and put in the run's own
 // calculation order, and each contract is read, calculated and written under
-// a savepoint of its own, in transaction 1 (committed every 500 contracts).
-// A contract that fails is undone alone: its previous results stay, Avisos
+// savepoints in transaction 1 (committed every 500 contracts). A contract
+// that fails is undone alone: its previous results stay, Avisos
 // names it and the cause, and the run goes on with the others. A run that
 // cannot be made raises EnCalculoFolha before anything is written: an
 // invalid request, a calculation type the engine does not calculate, a
@@ -31,6 +31,7 @@
 #include "platform/framework/values/nData_U.h"
 #include "nRuvGerenteNotificacao_U.h"
 #include "nTravaCalculo_U.h"
+#include "nTipoCalculo_U.h"
 
 namespace fw {
 class TnDMConexao;
@@ -41,19 +42,6 @@ namespace fw::folha {
 class TnSimulaFormula;
 class TnExecucaoPeriodo;
 struct TnPeriodoFolha;
-
-// The calculation type of a period (TIPOCALCULO.CODIGOTIPOCALC).
-enum class TnTipoCalculoFolha : std::uint8_t {
-  tcMensal = 1,
-  tcComplementar = 7,
-  tcAdiantamento = 8,
-  tcComplementarAgrupador = 9,
-  tcDistribuicaoLucros = 10,
-  tcAbonoSalarial = 15,
-  tcAdiantamento13 = 20,
-  tc13Integral = 21,
-  tc13IntegralForaDezembro = 23,
-};
 
 // Why a run is made, which decides how it treats its contracts:
 //  0 a receipt of its own: the calculation the request names, run on its own;
@@ -74,10 +62,12 @@ struct EnCalculoFolha : EnCalculoContrato {
 // The request items every caller sets (the modules name them so).
 struct TnRequisicaoCalculo {
   char TipoCalculo = '1';  // the engine's one-byte kind: '1' monthly; '2', '4', '>' vacation receipts
-  int CodigoTipoCalc = 1;  // the period's calculation type (TnTipoCalculoFolha)
+  int CodigoTipoCalc = 1;  // the calculation type of the period sought by competence; a named period's own type decides
   int CodigoPerCalculo = 0;
   std::string Empresas;   // interval text: "1", "1-3;7"
   std::string Contratos;  // interval text; empty: every contract of the period
+  // DataPgto: the employees' payment date, whose IRRF table applies to them;
+  // DataPgtoCalculo: the directors' (TIPOCONTR 04, 08). Zero: the period's.
   TnData Competencia, DataInicial, DataFinal, DataPgto, DataPgtoCalculo;
   int SeqRecibo = 0;
   std::string Descricao;
@@ -142,6 +132,7 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   TnTravaCalculo& Trava(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
   void CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
   bool CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato, TnExecucaoPeriodo& execucao);
+  void GravarPendentes(TnDMConexao& conexao, TnExecucaoPeriodo& execucao);
   int ResolverPeriodo(TnDMConexao& conexao, int empresa, TnIntegrando integrando);
 
   std::string mensagemTempo_;

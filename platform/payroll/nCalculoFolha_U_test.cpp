@@ -11,9 +11,9 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
-#include "platform/framework/dictionary/nDicionario_U.h"
 #include "nEventosPadrao_U.h"
 #include "nSimulaFormula_U.h"
+#include "nTabelasNoBancoTeste_U.h"
 #include "nTravaCalculo_U.h"
 
 namespace fw::folha {
@@ -36,11 +36,12 @@ class CalculoFolhaTeste : public teste::TnTesteBanco {
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"EMPRESA", "ESTAB", "PERIODOCALCULO", "FUNCCONTRATO", "TIPOCONTRATO", "FUNCSALARIO", "FUNCESCALA",
-                  "ESCALA", "FUNCCARGO", "FUNCLOCAL", "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "EVENTOFIXO", "EVENTOEMPRESA",
-                  "EVENTOVARIAVEL", "EVENTO", "PROCEDIMENTO", "EVENTOFORMULA", "EVENTOBASE", "CALCULOEVENTO", "IMPOSTOCALCULO",
-                  "FUNCPERCALCULO", "MEMORIACALCULO", "TRAVACALCULO", "TABELAINSS", "FAIXAINSS", "FAIXASALFAM",
-                  "TABELAIRRF", "FAIXAIRRF", "FAIXAIRRFREDUCAO", "FERIADO", "CFGESTABRUV", "CFGEMPRESARUV",
-                  "FUNCPESSOA", "EVENTOFORMULACAMPO"});
+                  "ESCALA", "FUNCCARGO", "FUNCLOCAL", "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "PENSAOJUD",
+                  "PENSAOJUDEV", "EVENTOFIXO", "EVENTOEMPRESA", "EVENTOVARIAVEL", "EVENTO", "PROCEDIMENTO",
+                  "EVENTOFORMULA", "EVENTOBASE", "CALCULOEVENTO", "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO",
+                  "TRAVACALCULO", "TABELAINSS", "FAIXAINSS", "FAIXASALFAM", "TABELAIRRF", "FAIXAIRRF",
+                  "FAIXAIRRFREDUCAO", "FERIADO", "CFGESTABRUV", "CFGEMPRESARUV", "EVENTOTIPOCALC", "GPS",
+                  "FPASIMPOSTO", "FUNCPESSOA", "EVENTOFORMULACAMPO"});
     Inserir("EMPRESA", {{"CODIGOEMPRESA", 1}, {"NOMEEMPRESA", "Empresa Um"}});
     Inserir("ESTAB", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"NOMEESTAB", "Matriz"}});
     Periodo(1, Dia(1, 5, 2025), Dia(5, 6, 2025));
@@ -82,6 +83,11 @@ class CalculoFolhaTeste : public teste::TnTesteBanco {
   void Inserir(const std::string& tabela, const TnLinha& valores) {
     teste::InserirLinhaMinima(Conexao(), tabela, valores);
   }
+  // The official rows the system delivers for these tables, in place of the
+  // fixture's own.
+  void InserirLinhasEntregues(std::initializer_list<const char*> tabelas) {
+    fw::teste::GravarLinhasEntregues(Conexao(), tabelas);
+  }
 
 
   void Periodo(int codigo, TnData compet, TnData pagamento) {
@@ -110,15 +116,16 @@ class CalculoFolhaTeste : public teste::TnTesteBanco {
       Inserir("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", codigo}, {"DATAINICIAL", admissao},
                               {"SEQ", 1}, {"TIPOSALARIO", 1}, {"VALORSAL", D(salario)}});
   }
-  void Variavel(int contrato, int seq, int evento, const char* referencia) {
-    Inserir("EVENTOVARIAVEL", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"SEQ", seq},
+  void Variavel(int contrato, int seq, int evento, const char* referencia, int periodo = 1) {
+    Inserir("EVENTOVARIAVEL", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", periodo}, {"SEQ", seq},
                                {"CODIGOFUNCCONTR", contrato}, {"CODIGOEVENTO", evento},
                                {"REFEREVENTO", D(referencia)}, {"VALOREVENTO", D("0")}});
   }
+  // A child whose birth certificate was delivered in 2024.
   void Filho(int contrato, int codigo, TnData nascimento) {
     Inserir("DEPENDENTE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"CODIGODEPEND", codigo},
                            {"NOMEDEPEND", "Filho"}, {"DATANASC", nascimento}, {"PARENTESCO", "01"},
-                           {"EHDEPENDENTEIR", "0"}});
+                           {"EHDEPENDENTEIR", "0"}, {"ENTREGACERT", Dia(1, 1, 2024)}});
   }
 
   std::unique_ptr<TCalculoFolha> Calculo(const std::string& contratos = {}) {
@@ -401,7 +408,7 @@ TEST_P(CalculoFolhaTeste, PedidoETipos) {
   ferias.TipoCalculo = '2';
   ferias.Competencia = Dia(1, 5, 2025);
   EXPECT_EQ(MensagemDaRecusa(ferias),
-            "O tipo de cálculo 2 (tipo 1) ainda não é calculado por este motor: só a folha mensal.");
+            "O tipo de cálculo 2 (tipo 1 - Folha Mensal) ainda não é calculado por este motor.");
 
   Contrato(1, Dia(1, 3, 2020), "3000.00");
   auto lote = TCalculoFolha::MontarCalculoNormal(1, 1, TnTipoCalculoFolha::tcMensal, Dia(1, 5, 2025));
@@ -467,6 +474,8 @@ TEST_P(CalculoFolhaTeste, RecusasDoCalculoInteiroLevantam) {
   Contrato(1, Dia(1, 3, 2020), "3000.00");
   Periodo(2, Dia(1, 4, 2025), Dia(5, 5, 2025));
   Conexao().Executar("UPDATE PERIODOCALCULO SET FECHADO = '1' WHERE CODIGOPERCALCULO = 2");
+  Periodo(3, Dia(1, 5, 2025), Dia(5, 6, 2025));
+  Conexao().Executar("UPDATE PERIODOCALCULO SET CODIGOTIPOCALC = 10 WHERE CODIGOPERCALCULO = 3");
   struct Caso {
     const char* nome;
     std::function<void(TCalculoFolha&)> pedido;
@@ -476,8 +485,9 @@ TEST_P(CalculoFolhaTeste, RecusasDoCalculoInteiroLevantam) {
       {"sem empresas", [](TCalculoFolha& c) { c.Empresas = ""; }, "Informe as empresas do cálculo."},
       {"empresa sem períodos", [](TCalculoFolha& c) { c.Empresas = "7"; },
        "Nenhuma empresa com período de cálculo em 7."},
-      {"tipo de cálculo", [](TCalculoFolha& c) { c.CodigoTipoCalc = 10; },
-       "O tipo de cálculo 1 (tipo 10) ainda não é calculado por este motor: só a folha mensal."},
+      {"tipo de cálculo", [](TCalculoFolha& c) { c.CodigoPerCalculo = 3; },
+       "Empresa 1: Período de cálculo 3: O tipo de cálculo 1 (tipo 10 - Distribuição de Lucros) ainda não é "
+       "calculado por este motor."},
       {"período fechado", [](TCalculoFolha& c) { c.CodigoPerCalculo = 2; },
        "Empresa 1 - Empresa Um: o período de cálculo 2 (04/2025) está fechado"},
       {"período que não existe", [](TCalculoFolha& c) { c.CodigoPerCalculo = 9; },
@@ -486,7 +496,7 @@ TEST_P(CalculoFolhaTeste, RecusasDoCalculoInteiroLevantam) {
          c.CodigoPerCalculo = 0;
          c.Competencia = Dia(1, 8, 2025);
        },
-       "Empresa 1: nenhum período de cálculo mensal na competência 08/2025."},
+       "Empresa 1: Nenhum período de cálculo mensal na competência 08/2025."},
   };
   for (const Caso& c : casos) {
     auto calculo = Calculo();
@@ -551,15 +561,7 @@ TEST_P(CalculoFolhaTeste, VerificarPodeCalcularELiberarEmpresas) {
 // IRRF exempt (2.350,00 - 607,20); FGTS 8% of 2.350,00 = 188,00;
 // net 2.350,00 - 188,73 = 2.161,27.
 TEST_P(CalculoFolhaTeste, ConjuntoPadraoDeEventos) {
-  Conexao().Executar("DELETE FROM EVENTO");
-  for (const auto& bloco : TnDicionario::Instancia()->Linhas()) {
-    if (bloco.demo || (bloco.tabela != "EVENTO" && bloco.tabela != "PROCEDIMENTO")) continue;
-    for (const auto& linha : bloco.linhas) {
-      TnLinha valores;
-      for (std::size_t i = 0; i < bloco.colunas.size(); ++i) valores[bloco.colunas[i]] = linha[i];
-      Inserir(bloco.tabela, valores);
-    }
-  }
+  InserirLinhasEntregues({"EVENTO", "PROCEDIMENTO"});
   ASSERT_GT(Contar("SELECT COUNT(*) FROM PROCEDIMENTO"), 10);
   Contrato(4, Dia(1, 1, 2024), "2200.00");
   Variavel(4, 1, kEventoHoraExtra50, "600");
@@ -572,6 +574,150 @@ TEST_P(CalculoFolhaTeste, ConjuntoPadraoDeEventos) {
       {kEventoTotalDescontos, "188,73"},  {kEventoLiquido, "2161,27"},
   };
   for (auto [evento, valor] : casos) EXPECT_EQ(Valor(4, evento), valor) << evento;
+}
+
+// A contract dismissed on or before the period's last day is left out (its
+// termination pays its last days), and the run says so for one dismissed
+// inside the period; one dismissed after it is calculated in full.
+TEST_P(CalculoFolhaTeste, DemitidosFicamForaDoPeriodo) {
+  struct Caso {
+    int contrato;
+    const char* demissao;
+    bool calculado;
+  };
+  const Caso casos[] = {{1, nullptr, true},        {2, "30/04/2025", false}, {3, "10/05/2025", false},
+                        {4, "31/05/2025", false},  {5, "01/06/2025", true}};
+  for (const auto& c : casos) {
+    Contrato(c.contrato, Dia(1, 3, 2020), "3000.00");
+    if (c.demissao)
+      Conexao().Executar("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOFUNCCONTR = :C",
+                         {{"D", *TnData::LerBR(c.demissao)}, {"C", c.contrato}});
+  }
+  auto calculo = Calculo();
+  calculo->ExecutarCalculo(Conexao());
+  std::string calculados;
+  for (const auto& r : calculo->Resultados()) calculados += std::to_string(r.contrato) + " ";
+  EXPECT_EQ(calculados, "1 5 ");
+  for (const auto& c : casos)
+    EXPECT_EQ(Valor(c.contrato, 1) != "-", c.calculado) << c.contrato;
+  EXPECT_EQ(Valor(5, 1), "3000,00");
+  EXPECT_EQ(Avisos(*calculo),
+            "Empresa 1: Contrato 3 demitido em 10/05/2025: fora do cálculo do período (os seus dias são pagos na "
+            "rescisão). | Empresa 1: Contrato 4 demitido em 31/05/2025: fora do cálculo do período (os seus dias "
+            "são pagos na rescisão).");
+}
+
+// The employees' IRRF table follows the period's payment date; a date given
+// for the directors (DataPgtoCalculo) moves only theirs. Paid on 30/04/2025
+// the director is under the IRRF of 02/2024: 3.000,00 - 253,41 = 2.746,59
+// pays 36,55, the simplified 2.435,20 pays 13,20; the employee, paid on
+// 05/06/2025, is exempt.
+TEST_P(CalculoFolhaTeste, DataDePagamentoDosDiretoresSoParaEles) {
+  Inserir("TABELAIRRF", {{"DATAINICIAL", Dia(1, 2, 2024)}, {"DEDUCAODEPEND", D("189.59")},
+                         {"DEDUCAOSIMPLIFICADA", D("564.80")}, {"VALORMINRECOL", D("10.00")}});
+  const char* irrf[][4] = {{"0", "2259.20", "0", "0"}, {"2259.21", "2826.65", "7.5", "169.44"},
+                           {"2826.66", "999999999.99", "15", "381.44"}};
+  for (auto& f : irrf)
+    Inserir("FAIXAIRRF", {{"TIPOALIQUOTA", 1}, {"DATAINICIAL", Dia(1, 2, 2024)}, {"LIMITEDE", D(f[0])},
+                          {"LIMITEATE", D(f[1])}, {"ALIQUOTA", D(f[2])}, {"DEDUZIR", D(f[3])}});
+  Inserir("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 2}, {"DESCRTIPOCONTR", "Diretor"}, {"TIPOCONTR", "04"},
+                           {"CALCULAINSS", "1"}, {"CALCULAIRRF", "1"}, {"CALCULAFGTS", "0"}, {"CODIGOTABINSS", 1}});
+  Contrato(1, Dia(1, 3, 2020), "3000.00");
+  Contrato(2, Dia(1, 3, 2020), "3000.00");
+  Conexao().Executar("UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 2 WHERE CODIGOFUNCCONTR = 2");
+  auto calculo = Calculo();
+  calculo->DataPgtoCalculo = Dia(30, 4, 2025);
+  calculo->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*calculo), "");
+  struct Caso {
+    int contrato;
+    const char *pagamento, *irrf;
+  };
+  const Caso casos[] = {{1, "05/06/2025", "0,00"}, {2, "30/04/2025", "13,20"}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(Linhas("SELECT DATAPGTOFOLHA FROM FUNCPERCALCULO WHERE CODIGOFUNCCONTR = " + std::to_string(c.contrato)),
+              std::string(c.pagamento) + ";");
+    EXPECT_EQ(Valor(c.contrato, kEventoIRRF), c.irrf) << c.contrato;
+  }
+}
+
+// A competence of a year after the newest rows of a table warns, naming the
+// table and its date, once per run; the tables still apply.
+TEST_P(CalculoFolhaTeste, TabelaDeAnoAnteriorAvisa) {
+  Periodo(3, Dia(1, 1, 2026), Dia(5, 2, 2026));
+  Contrato(1, Dia(1, 3, 2020), "3000.00");
+  Contrato(2, Dia(1, 3, 2020), "1500.00");
+  Filho(2, 1, Dia(10, 2, 2020));
+  auto calculo = TCalculoFolha::MontarCalculoNormal(1, 0, TnTipoCalculoFolha::tcMensal, Dia(1, 1, 2026));
+  calculo->CodigoPerCalculo = 3;
+  calculo->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*calculo),
+            "Empresa 1: Tabela de INSS mais recente de 01/01/2025 aplicada à competência 01/2026: verifique se já há "
+            "tabela de 2026. | Empresa 1: Tabela de IRRF mais recente de 01/05/2025 aplicada ao pagamento de "
+            "05/02/2026: verifique se já há tabela de 2026. | Empresa 1: Tabela de salário família mais recente de "
+            "01/01/2025 aplicada à competência 01/2026: verifique se já há tabela de 2026.");
+  EXPECT_EQ(calculo->ContratosComFalha(), 0);
+  // 05/2025 has its tables: nothing to say.
+  auto maio = Calculo();
+  maio->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*maio), "");
+}
+
+// The delivered tables, holidays and standard pay items:
+//  11/2026, paid on 05/12/2026: 5.000,00 with two dependants: INSS 501,51,
+//    IRRF 0,00 (the 2026 reduction); 6.000,00: INSS 641,51, IRRF base
+//    5.358,49 (the legal deductions beat the simplified 607,20), 564,85
+//    less 978,62 - 0,133145 x 6.000,00 = 179,75: 385,10 (nImpostosFolha_U_test);
+//    8.000,00 with 30% of the net to an alimony, simulated: INSS 921,51,
+//    alimony 1.975,14, IRRF 494,69 (nPensaoJudicial_U_test).
+//  05/2025: 3.500,00 and 20 overtime hours at 50%: 3.500,00 / 220 x 20 x
+//    1,5 = 477,27; DSR 477,27 x 5 rest days (4 Sundays and Labour Day) / 26
+//    = 91,78.
+TEST_P(CalculoFolhaTeste, TabelasFeriadosEEventosEntregues) {
+  InserirLinhasEntregues({"TABELAINSS", "FAIXAINSS", "FAIXASALFAM", "TABELAIRRF", "FAIXAIRRF", "FAIXAIRRFREDUCAO",
+                          "FERIADO", "EVENTO", "PROCEDIMENTO"});
+  Periodo(2, Dia(1, 11, 2026), Dia(5, 12, 2026));
+  Contrato(1, Dia(1, 3, 2020), "5000.00");
+  for (int dependente : {1, 2})
+    Inserir("DEPENDENTE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGODEPEND", dependente},
+                           {"NOMEDEPEND", "Filho"}, {"DATANASC", Dia(1, 1, 2000)}, {"PARENTESCO", "01"},
+                           {"EHDEPENDENTEIR", "1"}});
+  Contrato(2, Dia(1, 3, 2020), "6000.00");
+  Contrato(3, Dia(1, 3, 2020), "8000.00");
+  Inserir("PENSAOJUD", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 3}, {"CODIGOBENEF", 1}, {"NOMEBENEF", "Maria"},
+                        {"TIPOPGTO", 1}, {"PERCVALOR", D("30")}, {"DESCONTAIRRF", "1"}, {"DESCNORMAL", "1"},
+                        {"DATAINICIAL", Dia(1, 1, 2026)}, {"DATAFINAL", Dia(31, 12, 2030)}});
+  Inserir("PENSAOJUDEV", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 3}, {"CODIGOBENEF", 1}, {"DESCONTAR", 1},
+                          {"SEQ", 1}, {"SINALEVENTO", 1}, {"CODIGOEVENTO", kEventoLiquido}});
+  auto novembro = TCalculoFolha::MontarCalculoNormal(1, 0, TnTipoCalculoFolha::tcMensal, Dia(1, 11, 2026));
+  novembro->CodigoPerCalculo = 2;
+  novembro->Simulado = true;
+  novembro->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*novembro), "");
+  ASSERT_EQ(novembro->Resultados().size(), 3u);
+  Contrato(4, Dia(1, 3, 2020), "3500.00");
+  Variavel(4, 1, kEventoHoraExtra50, "1200");
+  Variavel(4, 2, kEventoDSRVariaveis, "0");
+  auto maio = Calculo("4");
+  maio->Simulado = true;
+  maio->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*maio), "");
+  ASSERT_EQ(maio->Resultados().size(), 1u);
+  struct Caso {
+    const TnResultadoContrato& r;
+    int evento;
+    const char* valor;
+  };
+  const auto& n = novembro->Resultados();
+  const Caso casos[] = {
+      {n[0], kEventoINSS, "501,51"},  {n[0], kEventoIRRF, "0,00"},
+      {n[1], kEventoINSS, "641,51"},  {n[1], kEventoIRRF, "385,10"},
+      {n[2], kEventoINSS, "921,51"},  {n[2], kEventoPensaoAlimenticia, "1975,14"}, {n[2], kEventoIRRF, "494,69"},
+      {n[2], kEventoLiquido, "4608,66"},
+      {maio->Resultados()[0], kEventoHoraExtra50, "477,27"}, {maio->Resultados()[0], kEventoDSRVariaveis, "91,78"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Texto(c.r, c.evento), c.valor) << c.r.contrato << "/" << c.evento;
+  EXPECT_EQ(n[1].Item(kEventoIRRF)->base.ParaTextoBR(2, false), "5358,49");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(CalculoFolhaTeste);

@@ -16,12 +16,22 @@
 namespace fw::folha {
 namespace {
 
+// Directors, who are paid on the period's directors' date (TIPOCONTR 04
+// Diretor, 08 Diretor Aposentado).
+bool EhDiretor(const std::string& tipoContrato) { return tipoContrato == "04" || tipoContrato == "08"; }
+
+// Situation types whose leave may lose the week's rest: suspension, absences.
+bool EhFaltaOuSuspensao(const std::string& tipoSituacao) { return tipoSituacao == "27" || tipoSituacao == "99"; }
+
 // Kinship codes of children (DEPENDENTE.PARENTESCO).
 bool EhFilho(const std::string& parentesco) {
   for (const char* c : {"01", "11", "13", "15", "17", "18"})
     if (parentesco == c) return true;
   return false;
 }
+
+// PENSAOJUD.TIPOPGTO of an alimony of a fixed value (1 is a percentage).
+constexpr int kPensaoValorFixo = 2;
 
 // Legal age limit of the family allowance: under 14.
 constexpr int kIdadeLimiteSalarioFamilia = 14;
@@ -118,6 +128,7 @@ TnCargaPeriodo::TnCargaPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& perio
   LerFeriados();  // after the schedules and workplaces, whose tables it follows
   LerAfastamentos();
   LerDependentes();
+  LerPensoes();
   LerLancamentos();
   LerPessoasECampos();
 }
@@ -155,7 +166,7 @@ void TnCargaPeriodo::PorContrato(const char* sql, const TnParametros& p, F ler) 
 void TnCargaPeriodo::LerContratos() {
   PorContrato(
       "SELECT C.CODIGOFUNCCONTR, C.DATAADM, C.DATADEM, T.CODIGOTIPOCONTR, T.CALCULAINSS, T.CALCULAIRRF, "
-      "T.CALCULAFGTS, T.PERCFGTS, T.CODIGOTABINSS FROM FUNCCONTRATO C LEFT JOIN TIPOCONTRATO T ON "
+      "T.CALCULAFGTS, T.PERCFGTS, T.CODIGOTABINSS, T.TIPOCONTR FROM FUNCCONTRATO C LEFT JOIN TIPOCONTRATO T ON "
       "T.CODIGOTIPOCONTR = C.CODIGOTIPOCONTR WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR BETWEEN :CI AND :CF",
       Parametros(), [this](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
         std::string& erro = entradas_[d.contrato].erro;
@@ -171,21 +182,34 @@ void TnCargaPeriodo::LerContratos() {
         d.calculaFGTS = SimDoCampo(ds.FieldByName("CALCULAFGTS"));
         d.percFGTS = ds.FieldByName("PERCFGTS").EhNulo() ? TnDecimal(8) : DecimalDoCampo(ds.FieldByName("PERCFGTS"));
         d.codigoTabINSS = ds.FieldByName("CODIGOTABINSS").ComoInteger();
+        if (EhDiretor(ds.FieldByName("TIPOCONTR").ComoString()) && !periodo_.dataPgtoDiretores.EhZero())
+          d.dataPgto = periodo_.dataPgtoDiretores;
       });
 }
 
-// The history rows in force at the period's end: each contract's first row
-// by latest start on or before it.
+// The history rows in force in the period, latest first: the one in force
+// at the period's end (each contract's first row), then back to the one in
+// force on the contract's first day of the period. Of rows of one start the
+// highest SEQ holds.
 void TnCargaPeriodo::LerSalarios() {
   PorContrato(
       "SELECT CODIGOFUNCCONTR, VALORSAL, TIPOSALARIO, DATAINICIAL, SEQ FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E AND "
       "CODIGOFUNCCONTR BETWEEN :CI AND :CF AND DATAINICIAL <= :D ORDER BY CODIGOFUNCCONTR, DATAINICIAL DESC, SEQ DESC",
-      Parametros().Adicionar("D", periodo_.fim), [](const TnClientDataSet& ds, TnDadosContrato& d, bool primeira) {
-        if (!primeira) return;
-        d.salario = DecimalDoCampo(ds.FieldByName("VALORSAL"));
-        d.tipoSalario = ds.FieldByName("TIPOSALARIO").ComoInteger();
-        d.dataSalario = DataDoCampo(ds.FieldByName("DATAINICIAL"));
-        d.seqSalario = ds.FieldByName("SEQ").ComoInteger();
+      Parametros().Adicionar("D", periodo_.fim), [this](const TnClientDataSet& ds, TnDadosContrato& d, bool primeira) {
+        const TnData inicio = DataDoCampo(ds.FieldByName("DATAINICIAL"));
+        const TnSalarioPeriodo salario{inicio, DecimalDoCampo(ds.FieldByName("VALORSAL")),
+                                       ds.FieldByName("TIPOSALARIO").ComoInteger()};
+        if (primeira) {
+          d.salario = salario.valor;
+          d.tipoSalario = salario.tipoSalario;
+          d.dataSalario = inicio;
+          d.seqSalario = ds.FieldByName("SEQ").ComoInteger();
+          d.salarios = {salario};
+          return;
+        }
+        const TnData inicioNoPeriodo = std::max(periodo_.inicio, d.dataAdm);
+        if (d.salarios.front().inicio <= inicioNoPeriodo || d.salarios.front().inicio == inicio) return;
+        d.salarios.insert(d.salarios.begin(), salario);
       });
 }
 
@@ -227,7 +251,8 @@ void TnCargaPeriodo::LerCargosELocais() {
 }
 
 // The holidays of the schedule's table, else of the establishment's, else of
-// the company's payroll configuration, inside the period.
+// the company's payroll configuration, else the national ones, inside the
+// period and the six days on either side (a week that crosses its ends).
 void TnCargaPeriodo::LerFeriados() {
   const TnParametros empresa{{"E", periodo_.empresa}};
   std::optional<int> daEmpresa;
@@ -243,17 +268,16 @@ void TnCargaPeriodo::LerFeriados() {
   auto feriados = con_.Abrir(
       "SELECT CODIGOTABFERIADO, DATAFERIADO FROM FERIADO WHERE DATAFERIADO BETWEEN :I AND :F "
       "ORDER BY CODIGOTABFERIADO, DATAFERIADO",
-      {{"I", periodo_.inicio}, {"F", periodo_.fim}});
+      {{"I", periodo_.inicio.SomarDias(-6)}, {"F", periodo_.fim.SomarDias(6)}});
   for (feriados->First(); !feriados->Eof(); feriados->Next())
     porTabela[feriados->Fields(0).ComoInteger()].push_back(DataDoCampo(feriados->Fields(1)));
 
   for (auto& [contrato, e] : entradas_) {
     TnDadosContrato& d = e.dados;
-    std::optional<int> tabela = daEmpresa;
+    int tabela = daEmpresa.value_or(kTabelaFeriadosNacionais);
     if (d.codigoTabFeriado) tabela = d.codigoTabFeriado;
     else if (auto it = doEstab.find(d.codigoEstab); it != doEstab.end()) tabela = it->second;
-    if (!tabela) continue;
-    if (auto it = porTabela.find(*tabela); it != porTabela.end()) d.feriados = it->second;
+    if (auto it = porTabela.find(tabela); it != porTabela.end()) d.feriados = it->second;
   }
 }
 
@@ -266,8 +290,8 @@ void TnCargaPeriodo::LerAfastamentos() {
   const TnData inicioAno = TnData::DeAnoMesDia(periodo_.compet.Ano(), 1, 1);
   PorContrato(
       "SELECT A.CODIGOFUNCCONTR, A.CODIGOSIT, A.DATAAFAST, A.DATATERMINO, A.DATAPREVTERMINO, A.QTDEHORAFALTA, "
-      "S.TIPOSIT, S.CONSIDDIASSALDOSAL FROM AFASTAMENTO A LEFT JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT WHERE "
-      "A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR BETWEEN :CI AND :CF AND A.DATAAFAST <= :FIM AND "
+      "A.PERDEDSR, S.TIPOSIT, S.CONSIDDIASSALDOSAL FROM AFASTAMENTO A LEFT JOIN SITUACAO S ON S.CODIGOSIT = "
+      "A.CODIGOSIT WHERE A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR BETWEEN :CI AND :CF AND A.DATAAFAST <= :FIM AND "
       "(A.DATATERMINO IS NULL OR A.DATATERMINO >= :INI) ORDER BY A.CODIGOFUNCCONTR, A.DATAAFAST, A.SEQ",
       Parametros().Adicionar("FIM", periodo_.fim).Adicionar("INI", std::min(inicioAno, periodo_.inicio)),
       [this, inicioAno](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
@@ -283,6 +307,7 @@ void TnCargaPeriodo::LerAfastamentos() {
         a.inicio = std::max(inicio, std::max(periodo_.inicio, d.dataAdm));
         a.fim = fim;
         a.contaComoTrabalhado = SimDoCampo(ds.FieldByName("CONSIDDIASSALDOSAL"));
+        a.perdeDSR = EhFaltaOuSuspensao(tipo) && SimDoCampo(ds.FieldByName("PERDEDSR"));
         if (a.inicio <= a.fim) d.afastamentos.push_back(a);
         TnAfastamentoAno ano;
         ano.codigoSit = a.codigoSit;
@@ -296,7 +321,8 @@ void TnCargaPeriodo::LerAfastamentos() {
 
 // Dependants counted in the competence: for income tax those marked so,
 // until their end date or death; for the family allowance children under
-// the age limit (or unable to work) whose certificate is delivered.
+// the age limit (or unable to work) whose certificate was delivered by the
+// period's end (Lei 8.213/91 art. 67: no certificate date, no allowance).
 void TnCargaPeriodo::LerDependentes() {
   PorContrato(
       "SELECT CODIGOFUNCCONTR, DATANASC, PARENTESCO, EHDEPENDENTEIR, IDADELIMSALFAM, INCAPAZTRABALHAR, DATABAIXA, "
@@ -309,7 +335,7 @@ void TnCargaPeriodo::LerDependentes() {
         if (SimDoCampo(ds.FieldByName("EHDEPENDENTEIR")) && (fimIR.EhZero() || fimIR >= compet)) ++d.dependentesIRRF;
         if (!EhFilho(ds.FieldByName("PARENTESCO").ComoString())) return;
         const TnData certidao = DataDoCampo(ds.FieldByName("ENTREGACERT"));
-        if (!certidao.EhZero() && certidao > periodo_.fim) return;
+        if (certidao.EhZero() || certidao > periodo_.fim) return;
         const TnField& idadeLimite = ds.FieldByName("IDADELIMSALFAM");
         const int limite =
             idadeLimite.EhNulo() || idadeLimite.ComoInteger() <= 0 ? kIdadeLimiteSalarioFamilia : idadeLimite.ComoInteger();
@@ -317,6 +343,36 @@ void TnCargaPeriodo::LerDependentes() {
         if (IdadeEmAnos(DataDoCampo(ds.FieldByName("DATANASC")), periodo_.inicio) < limite ||
             SimDoCampo(ds.FieldByName("INCAPAZTRABALHAR")))
           ++d.filhosSalarioFamilia;
+      });
+}
+
+// The judicial alimonies in force in some day of the period that the monthly
+// payroll deducts (DESCNORMAL), each with the pay items of its base for the
+// normal payroll (PENSAOJUDEV, DESCONTAR 1).
+void TnCargaPeriodo::LerPensoes() {
+  const TnParametros p = Parametros().Adicionar("INI", periodo_.inicio).Adicionar("FIM", periodo_.fim);
+  PorContrato(
+      "SELECT CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, TIPOPGTO, PERCVALOR, DESCONTAIRRF FROM PENSAOJUD WHERE "
+      "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR BETWEEN :CI AND :CF AND DESCNORMAL = '1' AND DATAINICIAL <= :FIM AND "
+      "DATAFINAL >= :INI ORDER BY CODIGOFUNCCONTR, CODIGOBENEF",
+      p, [](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
+        TnPensaoJudicial pensao;
+        pensao.beneficiario = ds.FieldByName("CODIGOBENEF").ComoInteger();
+        pensao.nome = ds.FieldByName("NOMEBENEF").ComoString();
+        pensao.percentual = ds.FieldByName("TIPOPGTO").ComoInteger() != kPensaoValorFixo;
+        pensao.percentualOuValor = DecimalDoCampo(ds.FieldByName("PERCVALOR"), 4);
+        pensao.deduzIRRF = ds.FieldByName("DESCONTAIRRF").ComoString() != "0";
+        d.pensoes.push_back(std::move(pensao));
+      });
+  PorContrato(
+      "SELECT CODIGOFUNCCONTR, CODIGOBENEF, CODIGOEVENTO, SINALEVENTO FROM PENSAOJUDEV WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOFUNCCONTR BETWEEN :CI AND :CF AND DESCONTAR = 1 ORDER BY CODIGOFUNCCONTR, CODIGOBENEF, SEQ",
+      p, [](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
+        const int beneficiario = ds.FieldByName("CODIGOBENEF").ComoInteger();
+        for (TnPensaoJudicial& pensao : d.pensoes)
+          if (pensao.beneficiario == beneficiario)
+            pensao.base.push_back({ds.FieldByName("CODIGOEVENTO").ComoInteger(),
+                                   ds.FieldByName("SINALEVENTO").ComoInteger() < 0 ? -1 : 1});
       });
 }
 

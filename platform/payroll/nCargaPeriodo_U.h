@@ -2,8 +2,9 @@
 // The data of all of a period's contracts, read with one query per table
 // (rows ordered by contract) instead of a dozen queries per contract: the
 // contract and its type, the salary, schedule, position and workplace in
-// force, the holidays, leaves, dependants and entries, and what the formula
-// editor's variables read (the birth date, the year's leaves, custom fields).
+// force, the holidays, leaves, dependants, judicial alimonies and entries,
+// and what the formula editor's variables read (the birth date, the year's
+// leaves, custom fields).
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -20,6 +21,11 @@ class TnParametros;
 }  // namespace fw
 
 namespace fw::folha {
+
+// The delivered table of the national holidays (platform/payroll/schema/
+// oficial_feriados.tbl): a contract's holidays when its schedule, its
+// establishment and its company name no table of their own.
+inline constexpr int kTabelaFeriadosNacionais = 1;
 
 // Field readers shared by the calculation's loaders: null reads as zero.
 TnDecimal DecimalDoCampo(const TnField& f, int escala = 2);
@@ -59,6 +65,7 @@ class TnCargaPeriodo {
   void LerFeriados();
   void LerAfastamentos();
   void LerDependentes();
+  void LerPensoes();
   void LerLancamentos();
   void LerPessoasECampos();
 

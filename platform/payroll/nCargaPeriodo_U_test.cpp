@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
@@ -27,9 +30,9 @@ class CargaPeriodoTeste : public teste::TnTesteBanco {
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"FUNCCONTRATO", "TIPOCONTRATO", "FUNCSALARIO", "FUNCESCALA", "ESCALA", "FUNCCARGO", "FUNCLOCAL",
-                  "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "EVENTOFIXO", "EVENTOEMPRESA", "EVENTOVARIAVEL", "FERIADO",
-                  "CFGESTABRUV", "CFGEMPRESARUV", "CALCULOEVENTO", "IMPOSTOCALCULO", "FUNCPERCALCULO",
-                  "MEMORIACALCULO", "FUNCPESSOA", "EVENTOFORMULACAMPO"});
+                  "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "PENSAOJUD", "PENSAOJUDEV", "EVENTOFIXO", "EVENTOEMPRESA",
+                  "EVENTOVARIAVEL", "FERIADO", "CFGESTABRUV", "CFGEMPRESARUV", "CALCULOEVENTO", "IMPOSTOCALCULO",
+                  "FUNCPERCALCULO", "MEMORIACALCULO", "FUNCPESSOA", "EVENTOFORMULACAMPO"});
     periodo_.empresa = 1;
     periodo_.periodo = 1;
     periodo_.tipoCalc = 1;
@@ -109,7 +112,7 @@ TEST_P(CargaPeriodoTeste, CadaContratoComSuasLinhas) {
   EXPECT_EQ(dois.codigoEstab, 2);
   const TnDadosContrato tres = carga.Retirar(3);
   EXPECT_EQ(tres.salario->ParaTextoBR(2, false), "3000,00");
-  EXPECT_EQ(Feriados(tres), "21 22 ");
+  EXPECT_EQ(Feriados(tres), "21 22 1 ");  // and 1 June: the week that crosses the period's end
   EXPECT_EQ(tres.lancamentos.size(), 2u);
 
   const std::pair<int, const char*> falhas[] = {
@@ -195,6 +198,115 @@ TEST_P(CargaPeriodoTeste, DadosDasVariaveisDoEditor) {
   EXPECT_TRUE(dois.afastamentosAno.empty());
   EXPECT_EQ(texto(dois.camposPersonalizados.at("DIACONTREXP")), "0");
   EXPECT_EQ(texto(dois.camposPersonalizados.at("GRAUINSTR")), "0");
+}
+
+// What the law rules of the calculation read: the salaries of the period,
+// the directors' payment date, the family allowance only for a child whose
+// certificate was delivered, the absences that lose the week's rest and the
+// judicial alimonies of the monthly payroll.
+TEST_P(CargaPeriodoTeste, DadosDasRegrasLegais) {
+  periodo_.dataPgtoDiretores = Dia(30, 5, 2025);
+  Inserir("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 2}, {"DESCRTIPOCONTR", "Diretor"}, {"TIPOCONTR", "04"}});
+  Contrato(1, 1, 1);
+  Contrato(2, 1, 1, 2);
+  Salario(1, Dia(1, 1, 2024), 1, "3000");
+  Salario(1, Dia(16, 5, 2025), 1, "3300");
+  Salario(1, Dia(16, 5, 2025), 2, "3400");  // same start: the later SEQ
+  Salario(1, Dia(1, 6, 2025), 1, "9999");   // after the period
+  Salario(2, Dia(1, 5, 2025), 1, "8000");
+  // Contract 1's children: certificate in April, in May, in June (after the
+  // period) and none.
+  const std::pair<int, TnValor> certidoes[] = {
+      {1, Dia(10, 4, 2025)}, {2, Dia(31, 5, 2025)}, {3, Dia(1, 6, 2025)}, {4, TnValor()}};
+  for (const auto& [filho, certidao] : certidoes)
+    Inserir("DEPENDENTE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGODEPEND", filho},
+                           {"NOMEDEPEND", "Filho"}, {"DATANASC", Dia(1, 1, 2020)}, {"PARENTESCO", "11"},
+                           {"EHDEPENDENTEIR", "0"}, {"ENTREGACERT", certidao}});
+  Inserir("SITUACAO", {{"CODIGOSIT", 50}, {"DESCRSIT", "Faltas"}, {"TIPOSIT", "99"}});
+  Inserir("SITUACAO", {{"CODIGOSIT", 10}, {"DESCRSIT", "Doença"}, {"TIPOSIT", "03"}});
+  const std::tuple<int, int, const char*> afastamentos[] = {{1, 50, "1"}, {2, 50, "0"}, {3, 10, "1"}};
+  for (auto [seq, situacao, perde] : afastamentos)
+    Inserir("AFASTAMENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAAFAST", Dia(5 + seq, 5, 2025)},
+                            {"SEQ", seq}, {"CODIGOSIT", situacao}, {"DATATERMINO", Dia(5 + seq, 5, 2025)},
+                            {"PERDEDSR", perde}});
+  // Alimonies: of the monthly payroll and in force; not of the monthly payroll; ended in April.
+  const std::tuple<int, const char*, TnData> pensoes[] = {
+      {1, "1", Dia(31, 12, 2030)}, {2, "0", Dia(31, 12, 2030)}, {3, "1", Dia(30, 4, 2025)}};
+  for (auto [beneficiario, normal, fim] : pensoes)
+    Inserir("PENSAOJUD", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"CODIGOBENEF", beneficiario},
+                          {"NOMEBENEF", "Maria"}, {"TIPOPGTO", 1}, {"PERCVALOR", TnDecimal::DeTexto("30")},
+                          {"DESCONTAIRRF", "0"}, {"DESCNORMAL", normal}, {"DATAINICIAL", Dia(1, 1, 2025)},
+                          {"DATAFINAL", fim}});
+  // The base of the normal payroll (DESCONTAR 1): the salary less the absences; that of the 13th salary apart.
+  const std::tuple<int, int, int, int> bases[] = {{1, 1, 1, 1}, {1, 2, -1, 60}, {3, 1, 1, 31}};
+  for (auto [descontar, seq, sinal, evento] : bases)
+    Inserir("PENSAOJUDEV", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"CODIGOBENEF", 1},
+                            {"DESCONTAR", descontar}, {"SEQ", seq}, {"SINALEVENTO", sinal}, {"CODIGOEVENTO", evento}});
+
+  TnCargaPeriodo carga(Conexao(), periodo_, {1, 2});
+  const TnDadosContrato um = carga.Retirar(1);
+  std::string salarios;
+  for (const TnSalarioPeriodo& sp : um.salarios)
+    salarios += sp.inicio.ParaTextoBR().substr(0, 5) + " " + sp.valor.ParaTextoBR(0, false) + "; ";
+  EXPECT_EQ(salarios, "01/01 3000; 16/05 3400; ");
+  EXPECT_EQ(um.salario->ParaTextoBR(0, false), "3400");
+  EXPECT_EQ(um.dataPgto, Dia(5, 6, 2025));
+  EXPECT_EQ(um.filhosSalarioFamilia, 2);
+  std::string faltas;
+  for (const TnAfastamentoPeriodo& a : um.afastamentos)
+    faltas += std::to_string(a.inicio.Dia()) + (a.perdeDSR ? " perde; " : "; ");
+  EXPECT_EQ(faltas, "6 perde; 7; 8; ");
+  EXPECT_TRUE(um.pensoes.empty());
+
+  const TnDadosContrato dois = carga.Retirar(2);
+  EXPECT_EQ(dois.dataPgto, Dia(30, 5, 2025));  // a director
+  EXPECT_EQ(dois.salarios.size(), 1u);
+  ASSERT_EQ(dois.pensoes.size(), 1u);
+  const TnPensaoJudicial& p = dois.pensoes[0];
+  EXPECT_EQ(p.beneficiario, 1);
+  EXPECT_TRUE(p.percentual);
+  EXPECT_EQ(p.percentualOuValor, TnDecimal(30));
+  EXPECT_FALSE(p.deduzIRRF);
+  std::string base;
+  for (const TnItemBasePensao& item : p.base) base += std::to_string(item.sinal * item.codigoEvento) + " ";
+  EXPECT_EQ(base, "1 -60 ");
+}
+
+// Without a table of the schedule, the establishment or the company, the
+// delivered national holidays.
+TEST_P(CargaPeriodoTeste, SemTabelaDeFeriadosOsNacionais) {
+  Conexao().Executar("DELETE FROM CFGEMPRESARUV");
+  Inserir("FERIADO", {{"CODIGOTABFERIADO", kTabelaFeriadosNacionais}, {"DATAFERIADO", Dia(1, 5, 2025)}});
+  Contrato(1, 1, 3);  // establishment 3 names no table
+  Contrato(2, 2, 3);  // the schedule's table 7
+  TnCargaPeriodo carga(Conexao(), periodo_, {1, 2});
+  EXPECT_EQ(Feriados(carga.Retirar(1)), "1 ");
+  EXPECT_EQ(Feriados(carga.Retirar(2)), "1 ");  // table 7's own 1 May
+}
+
+// The delivered national holidays: each year's fixed dates and its Good
+// Friday (two days before Easter); Carnival, no holiday under federal law,
+// is not among them.
+TEST(FeriadosNacionais, EntreguesAnoAAno) {
+  std::map<int, std::vector<std::string>> porAno;
+  for (const TnLinhasDef& bloco : TnDicionario::Instancia()->Linhas()) {
+    if (bloco.demo || bloco.tabela != "FERIADO") continue;
+    for (const TnValores& linha : bloco.linhas) {
+      ASSERT_EQ(linha[0].ComoInteger(), kTabelaFeriadosNacionais);
+      const TnData d = linha[1].ComoData();
+      porAno[d.Ano()].push_back(d.ParaTextoBR().substr(0, 5));
+    }
+  }
+  const std::pair<int, const char*> sextasSantas[] = {{2024, "29/03"}, {2025, "18/04"}, {2026, "03/04"}, {2027, "26/03"}};
+  for (auto [ano, sextaSanta] : sextasSantas) {
+    std::vector<std::string> esperado{"01/01", "21/04", "01/05", "07/09", "12/10", "02/11", "15/11", "20/11", "25/12"};
+    esperado.push_back(sextaSanta);
+    std::sort(esperado.begin(), esperado.end(), [](const std::string& a, const std::string& b) {
+      return a.substr(3) + a.substr(0, 2) < b.substr(3) + b.substr(0, 2);
+    });
+    EXPECT_EQ(porAno[ano], esperado) << ano;
+  }
+  EXPECT_EQ(porAno.size(), 4u);
 }
 
 // A second writing of the period replaces its rows: the pay items the user

@@ -12,7 +12,8 @@
 namespace fw::folha {
 TnPeriodoFolha CarregarPeriodoFolha(TnDMConexao& con, int empresa, int periodo) {
   auto ds = con.Abrir(
-      "SELECT CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, FECHADO FROM PERIODOCALCULO "
+      "SELECT CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET, FECHADO "
+      "FROM PERIODOCALCULO "
       "WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
       {{"E", empresa}, {"P", periodo}});
   if (ds->IsEmpty())
@@ -26,6 +27,7 @@ TnPeriodoFolha CarregarPeriodoFolha(TnDMConexao& con, int empresa, int periodo) 
   p.inicio = DataDoCampo(ds->FieldByName("DATAINICIALFOLHA"));
   p.fim = DataDoCampo(ds->FieldByName("DATAFINALFOLHA"));
   p.dataPgto = DataDoCampo(ds->FieldByName("DATAPGTO"));
+  p.dataPgtoDiretores = DataDoCampo(ds->FieldByName("DATAPGTODIRET"));
   p.fechado = SimDoCampo(ds->FieldByName("FECHADO"));
   return p;
 }
@@ -47,14 +49,33 @@ std::vector<int> EmpresasDoIntervalo(TnDMConexao& con, std::string_view interval
   return r;
 }
 
+namespace {
+
+std::unique_ptr<TnClientDataSet> ContratosPorDemissao(TnDMConexao& con, const TnPeriodoFolha& p,
+                                                      std::string_view intervalo, const char* condicao) {
+  return con.Abrir(std::string("SELECT CODIGOFUNCCONTR, DATADEM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND "
+                               "DATAADM <= :FIM AND ") +
+                       condicao +
+                       FilterInterval("CODIGOFUNCCONTR", intervalo, true, kInclusaoInteiro, con.PegarTipoCon()) +
+                       " ORDER BY CODIGOFUNCCONTR",
+                   {{"E", p.empresa}, {"FIM", p.fim}, {"INI", p.inicio}});
+}
+
+}  // namespace
+
 std::vector<int> ContratosDoPeriodo(TnDMConexao& con, const TnPeriodoFolha& p, std::string_view intervalo) {
-  auto ds = con.Abrir("SELECT CODIGOFUNCCONTR FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND DATAADM <= :FIM AND "
-                      "(DATADEM IS NULL OR DATADEM >= :INI)" +
-                          FilterInterval("CODIGOFUNCCONTR", intervalo, true, kInclusaoInteiro, con.PegarTipoCon()) +
-                          " ORDER BY CODIGOFUNCCONTR",
-                      {{"E", p.empresa}, {"FIM", p.fim}, {"INI", p.inicio}});
+  auto ds = ContratosPorDemissao(con, p, intervalo, "(DATADEM IS NULL OR DATADEM > :FIM)");
   std::vector<int> r;
   for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->FieldByName("CODIGOFUNCCONTR").ComoInteger());
+  return r;
+}
+
+std::vector<TnContratoDemitido> ContratosDemitidosNoPeriodo(TnDMConexao& con, const TnPeriodoFolha& p,
+                                                            std::string_view intervalo) {
+  auto ds = ContratosPorDemissao(con, p, intervalo, "DATADEM BETWEEN :INI AND :FIM");
+  std::vector<TnContratoDemitido> r;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r.push_back({ds->FieldByName("CODIGOFUNCCONTR").ComoInteger(), DataDoCampo(ds->FieldByName("DATADEM"))});
   return r;
 }
 
@@ -62,8 +83,8 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
   TnCatalogoCalculo c;
   auto ds = con.Abrir(
       "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOPROCED, CODIGOESTRUT, REFEREVENTO, TIPOEVENTO, ORDEMCALCULO, "
-      "VALORCALCULO, VALORMIN, VALORMAX, INSSMENSAL, IRRFMENSAL, FGTSMENSAL, BASESALFAMILIA, GRAVAREVENTO "
-      "FROM EVENTO ORDER BY CODIGOEVENTO");
+      "VALORCALCULO, VALORMIN, VALORMAX, INSSMENSAL, IRRFMENSAL, FGTSMENSAL, BASESALFAMILIA, GRAVAREVENTO, "
+      "INSS13, IRRF13, FGTS13, INSSMENSALEMP, INSS13EMP, REMUNERACAO FROM EVENTO ORDER BY CODIGOEVENTO");
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TnEventoCalculo e;
     e.codigo = ds->FieldByName("CODIGOEVENTO").ComoInteger();
@@ -81,8 +102,18 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
     e.incideFGTS = ds->FieldByName("FGTSMENSAL").ComoInteger();
     e.baseSalFamilia = ds->FieldByName("BASESALFAMILIA").ComoInteger();
     e.gravar = ds->FieldByName("GRAVAREVENTO").ComoString() != "0";
+    e.incideINSS13 = ds->FieldByName("INSS13").ComoInteger();
+    e.incideIRRF13 = ds->FieldByName("IRRF13").ComoInteger();
+    e.incideFGTS13 = ds->FieldByName("FGTS13").ComoInteger();
+    e.incideINSSEmpresa = ds->FieldByName("INSSMENSALEMP").ComoInteger();
+    e.incideINSS13Empresa = ds->FieldByName("INSS13EMP").ComoInteger();
+    e.remuneracao = ds->FieldByName("REMUNERACAO").ComoInteger();
     c.eventos.push_back(std::move(e));
   }
+  // The calculation types a pay item is restricted to.
+  auto tipos = con.Abrir("SELECT CODIGOEVENTO, CODIGOTIPOCALC FROM EVENTOTIPOCALC ORDER BY CODIGOEVENTO, CODIGOTIPOCALC");
+  for (tipos->First(); !tipos->Eof(); tipos->Next())
+    c.RestringirTipo(tipos->Fields(0).ComoInteger(), tipos->Fields(1).ComoInteger());
   auto proc = con.Abrir("SELECT CODIGOPROCED, DETALHPROCED FROM PROCEDIMENTO");
   for (proc->First(); !proc->Eof(); proc->Next())
     c.procedimentos[proc->FieldByName("CODIGOPROCED").ComoInteger()] = proc->FieldByName("DETALHPROCED").ComoString();
@@ -105,13 +136,19 @@ TnDadosContrato CarregarDadosContrato(TnDMConexao& con, const TnPeriodoFolha& p,
 
 TnTabelasCalculo TabelasDoContrato(TnCacheTabelasLegais& cache, const TnDadosContrato& d) {
   TnTabelasCalculo t;
+  const auto avisar = [&](TnTabelaLegal tabela, TnData data, int codigo) {
+    if (std::string aviso = cache.AvisoDesatualizada(tabela, data, codigo); !aviso.empty())
+      t.avisos.push_back(std::move(aviso));
+  };
   try {
     const int tabela = d.codigoTabINSS > 0 ? d.codigoTabINSS : cache.CodigoTabINSS();
     t.inss = cache.TabelaINSS(tabela, d.compet);
+    if (d.calculaINSS) avisar(TnTabelaLegal::INSS, d.compet, tabela);
     // Without brackets in force nobody is owed the allowance.
     if (d.filhosSalarioFamilia > 0) {
       try {
         t.salarioFamilia = cache.SalarioFamilia(tabela, d.compet);
+        avisar(TnTabelaLegal::SalarioFamilia, d.compet, tabela);
       } catch (const EnTabelaLegal&) {
       }
     }
@@ -121,6 +158,7 @@ TnTabelasCalculo TabelasDoContrato(TnCacheTabelasLegais& cache, const TnDadosCon
   try {
     t.irrf = cache.TabelaIRRF(d.dataPgto);
     t.reducoesIRRF = cache.ReducaoIRRF(d.dataPgto);
+    if (d.calculaIRRF) avisar(TnTabelaLegal::IRRF, d.dataPgto, 0);
   } catch (const EnTabelaLegal& e) {
     t.erroIRRF = e.what();
   }

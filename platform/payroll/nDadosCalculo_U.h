@@ -23,6 +23,7 @@ struct TnPeriodoFolha {
   int periodo = 0;
   int tipoCalc = 0;
   TnData compet, inicio, fim, dataPgto;
+  TnData dataPgtoDiretores;  // DATAPGTODIRET: the directors' payment date; zero: dataPgto
   bool fechado = false;
 };
 
@@ -34,8 +35,16 @@ int PeriodoDaCompetencia(TnDMConexao& conexao, int empresa, TnData competencia, 
 // The companies of an interval text ("1,3-5"; empty: all) that have periods.
 std::vector<int> EmpresasDoIntervalo(TnDMConexao& conexao, std::string_view intervalo);
 // The company's contracts in force in some day of the period, of an
-// interval text (empty: all), by code.
+// interval text (empty: all), by code. A contract dismissed on or before the
+// period's last day is left out: its termination pays its last days
+// (ContratosDemitidosNoPeriodo lists those dismissed inside the period).
 std::vector<int> ContratosDoPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, std::string_view intervalo);
+struct TnContratoDemitido {
+  int contrato = 0;
+  TnData dataDemissao;
+};
+std::vector<TnContratoDemitido> ContratosDemitidosNoPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo,
+                                                            std::string_view intervalo);
 
 // Pay items, procedures and formulas.
 TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& conexao);
@@ -45,7 +54,9 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& conexao);
 TnDadosContrato CarregarDadosContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato);
 
 // The contract's legal tables through the run's cache; a missing table is
-// kept as its message (the contract fails only when a pay item needs it).
+// kept as its message (the contract fails only when a pay item needs it),
+// and a table applied to a year later than its newest rows adds its warning
+// (once per run).
 TnTabelasCalculo TabelasDoContrato(TnCacheTabelasLegais& cache, const TnDadosContrato& dados);
 
 }  // namespace fw::folha

@@ -2,6 +2,7 @@
 
 #include "nCalculoFolha_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nOrdenarEventos_U.h"
 
@@ -9,25 +10,47 @@ namespace fw::folha {
 
 namespace {
 
-bool TemLinha(TnDMConexao& conexao, std::string_view sql) {
-  return !conexao.Abrir(sql, {{"E", kEmpresaDemonstracao}, {"P", kPeriodoDemonstracao}}, 1)->IsEmpty();
+bool TemLinha(TnDMConexao& conexao, std::string_view sql, int periodo) {
+  return !conexao.Abrir(sql, {{"E", kEmpresaDemonstracao}, {"P", periodo}}, 1)->IsEmpty();
+}
+
+bool Existe(TnDMConexao& conexao, int periodo) {
+  return TemLinha(conexao, "SELECT 1 FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P", periodo);
+}
+
+bool Calculado(TnDMConexao& conexao, int periodo) {
+  return TemLinha(conexao, "SELECT 1 FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P", periodo);
+}
+
+// Calculates the period: its timing text; its warnings go to avisos, one a line.
+std::string Calcular(TnDMConexao& conexao, int periodo, std::string& avisos) {
+  TCalculoFolha calculo;
+  calculo.Empresas = std::to_string(kEmpresaDemonstracao);
+  calculo.CodigoPerCalculo = periodo;
+  calculo.Descricao = "da empresa de demonstração";
+  calculo.ExecutarCalculo(conexao);
+  if (!calculo.Avisos().Vazio()) avisos += "\n" + calculo.Avisos().ObterMensagensEmString("\n");
+  return calculo.MensagemTempo();
 }
 
 }  // namespace
 
 std::string CalcularPeriodoDemonstracao(TnDMConexao& conexao) {
-  if (!TemLinha(conexao, "SELECT 1 FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P") ||
-      TemLinha(conexao, "SELECT 1 FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P"))
-    return {};
+  if (!Existe(conexao, kPeriodoDemonstracao) || Calculado(conexao, kPeriodoDemonstracao)) return {};
   TnOrdenarEventos(conexao).Processar();
-  TCalculoFolha calculo;
-  calculo.Empresas = std::to_string(kEmpresaDemonstracao);
-  calculo.CodigoPerCalculo = kPeriodoDemonstracao;
-  calculo.Descricao = "da empresa de demonstração";
-  calculo.ExecutarCalculo(conexao);
-  std::string resumo = calculo.MensagemTempo();
-  if (!calculo.Avisos().Vazio()) resumo += "\n" + calculo.Avisos().ObterMensagensEmString("\n");
-  return resumo;
+  std::string avisos;
+  std::string resumo = Calcular(conexao, kPeriodoDemonstracao, avisos);
+  if (Existe(conexao, kPeriodoDemonstracaoAdiantamento13) && !Calculado(conexao, kPeriodoDemonstracaoAdiantamento13))
+    Calcular(conexao, kPeriodoDemonstracaoAdiantamento13, avisos);
+  return resumo + avisos;
 }
+
+namespace {
+
+const TnRegistroPassoDemo kPasso({.nome = "Cálculo do período de demonstração",
+                                  .ordem = 100,
+                                  .executar = CalcularPeriodoDemonstracao});
+
+}  // namespace
 
 }  // namespace fw::folha

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "nTabelasNoBancoTeste_U.h"
+#include "nTabelasOficiaisTeste_U.h"
+
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
+#include "nCalculoFolha_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 
 namespace fw::folha {
 namespace {
@@ -54,6 +59,35 @@ TEST_P(DemoCalculo, CalculaMarcoDe2025UmaVez) {
             "1,15.00,900.00;20,2.00,65.00;60,1.00,60.00;70,7.50,63.00;71,0.00,0.00;5020,0.00,842.00;"
             "5021,0.00,900.00;5022,0.00,65.00;5023,0.00,123.00;5030,8.00,67.20;");
   EXPECT_EQ(CalcularPeriodoDemonstracao(Conexao()), "");  // already calculated: nothing redone
+}
+
+// Diego, admitted on 01/03/2026 at 3.000,00: the first instalment of the
+// 13th salary (period 4, 11/2026) is calculated with March 2025; with the
+// INSS table of 2026 the 13th salary of December (period 5) gives
+//   2.500,00 (10/12) - first instalment 1.250,00 - INSS 200,69 = 1.049,31,
+//   IRRF base 2.299,31 exempt, FGTS 100,00 on the 1.250,00 not deposited.
+TEST_P(DemoCalculo, DecimoTerceiroDe2026) {
+  CalcularPeriodoDemonstracao(Conexao());
+  const std::string primeira = Linhas(
+      "SELECT CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "
+      "CODIGOPERCALCULO = 4 AND CODIGOFUNCCONTR = 4 ORDER BY CODIGOEVENTO");
+  EXPECT_EQ(primeira, "30,10.00,1250.00;5020,0.00,1250.00;5021,0.00,1250.00;5022,0.00,0.00;5023,0.00,0.00;"
+                      "5031,8.00,100.00;");
+  fw::teste::GravarTabelaINSS(Conexao(), fw::teste::TabelaINSSOficial(2026));
+  TCalculoFolha decimo;
+  decimo.Empresas = "1";
+  decimo.CodigoPerCalculo = kPeriodoDemonstracao13;
+  decimo.Contratos = "4";
+  decimo.ExecutarCalculo(Conexao());
+  EXPECT_TRUE(decimo.Avisos().Vazio()) << decimo.Avisos().ObterMensagensEmString(" | ");
+  EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "
+                   "CODIGOPERCALCULO = 5 AND CODIGOFUNCCONTR = 4 ORDER BY CODIGOEVENTO"),
+            "31,10.00,2500.00;33,0.00,1250.00;72,8.03,200.69;73,0.00,0.00;5020,0.00,1049.31;5021,0.00,2500.00;"
+            "5022,0.00,0.00;5023,0.00,1450.69;5031,8.00,100.00;");
+  // The demo's GPS table: the employer's 20% and the FPAS 515 third parties on the 13th salary.
+  EXPECT_EQ(Linhas("SELECT BASEINSS13EMP, INSSPARTEEMP, INSSPARTESAT, INSSPARTETERC, INSSSENAC FROM IMPOSTOCALCULO "
+                   "WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 5 AND CODIGOFUNCCONTR = 4"),
+            "2500.00,500.00,50.00,145.00,25.00;");
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, DemoCalculo, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);

@@ -11,9 +11,12 @@ bool EhEventoTotalizador(int codigoEvento) {
 
 TnImpostoProcedimento ImpostoDoProcedimento(int codigoProced) {
   switch (codigoProced) {
-    case kProcINSS: return TnImpostoProcedimento::INSS;
-    case kProcIRRF: return TnImpostoProcedimento::IRRF;
-    case kProcFGTS: return TnImpostoProcedimento::FGTS;
+    case kProcINSS:
+    case kProcINSS13: return TnImpostoProcedimento::INSS;
+    case kProcIRRF:
+    case kProcIRRF13: return TnImpostoProcedimento::IRRF;
+    case kProcFGTS:
+    case kProcFGTS13: return TnImpostoProcedimento::FGTS;
     case kProcSalarioFamilia: return TnImpostoProcedimento::SalarioFamilia;
     default: return TnImpostoProcedimento::Nenhum;
   }

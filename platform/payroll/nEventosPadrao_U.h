@@ -13,11 +13,27 @@
 //                         (an hourly wage times CargaHoraMensal)
 //   DiasTrabalhados       days of salary due, in a 30-day month: 30 for the
 //                         whole month, less the days before admission, after
-//                         dismissal and of unpaid leaves
+//                         dismissal and of unpaid leaves, and the rest days
+//                         unjustified absences cost
+//   SalarioDoPeriodo      the salary of those days, each salary of the period
+//                         for its own days (a salary changed in the month)
+//   DiasDSRPerder         the rest days the absences cost
 //   CargaHoraMensal       monthly hours of the contract's schedule
 //   DiasNormais, DiasDSR  working days and rest days (Sundays, holidays) of
 //                         the period
-//   Avos13                twelfths of the 13th salary due
+//   Avos13                twelfths of the 13th salary due: in a 13th-salary
+//                         run the months of the year with 15 days or more of
+//                         work (to December, or the competence for type 23);
+//                         otherwise the months up to the competence
+//   Media13               monthly average of the variable pay of the year's
+//                         monthly periods before the 13th's competence
+//   Adiantamento13Pago    the 13th's first instalment paid in the year
+//   BaseFGTS13Paga        its FGTS base, already deposited
+//   BaseINSS13, BaseIRRF13, BaseFGTS13
+//                         as BaseINSS..., by the 13th salary's switches
+//                         (INSS13, IRRF13, FGTS13)
+//   PercentualAdiantamento the salary advance's percentage (0: not due)
+//   AdiantamentoPago      the salary advances of the competence, to discount
 //   ValorCalculo          VALORCALCULO of the pay item being calculated (the
 //                         percentage of an overtime or a night premium)
 //   BaseINSS, BaseIRRF, BaseFGTS, BaseSalarioFamilia
@@ -26,7 +42,7 @@
 //                         BASESALFAMILIA) adds or subtracts them
 //   DependentesIRRF       dependants deducted from the income tax
 //   FilhosSalarioFamilia  children giving right to the family allowance
-//   PensaoAlimenticia     alimony deducted so far in the period
+//   PensaoAlimenticia     alimony calculated so far that the IRRF deducts
 //   AliquotaFGTS          FGTS rate of the contract type, a percentage
 //   TotalProventos        items below 5000 calculated so far of types 1 and 2
 //   TotalOutrosProventos  the same of types 4 and 5
@@ -45,8 +61,11 @@ inline constexpr int kProcHoraExtra = 4;
 inline constexpr int kProcAdicionalNoturno = 8;
 inline constexpr int kProcDSRVariaveis = 10;
 inline constexpr int kProcFGTS = 18;
+inline constexpr int kProcFGTS13 = 19;
 inline constexpr int kProcINSS = 27;
 inline constexpr int kProcIRRF = 28;
+inline constexpr int kProcINSS13 = 29;
+inline constexpr int kProcIRRF13 = 30;
 inline constexpr int kProcFaltasDias = 36;
 inline constexpr int kProcFaltasHoras = 38;
 inline constexpr int kProcSalarioFamilia = 43;
@@ -55,6 +74,10 @@ inline constexpr int kProcDecimoTerceiro = 46;
 inline constexpr int kProcFerias = 47;
 inline constexpr int kProcTercoFerias = 48;
 inline constexpr int kProcAvisoPrevio = 49;
+inline constexpr int kProcMedias13 = 50;
+inline constexpr int kProcDescontoAdiantamento13 = 51;
+inline constexpr int kProcAdiantamentoSalarial = 52;
+inline constexpr int kProcDescontoAdiantamentoSalarial = 53;
 inline constexpr int kProcPensaoAlimenticia = 55;
 inline constexpr int kProcLiquido = 90;
 inline constexpr int kProcTotalProventos = 91;
@@ -70,20 +93,28 @@ inline constexpr int kEventoDSRVariaveis = 13;
 inline constexpr int kEventoSalarioFamilia = 20;
 inline constexpr int kEventoAdiantamento13 = 30;
 inline constexpr int kEventoDecimoTerceiro = 31;
+inline constexpr int kEventoMedias13 = 32;
+inline constexpr int kEventoDescontoAdiantamento13 = 33;
+inline constexpr int kEventoAdiantamentoSalarial = 35;
 inline constexpr int kEventoFerias = 40;
 inline constexpr int kEventoTercoFerias = 41;
 inline constexpr int kEventoAvisoPrevio = 50;
 inline constexpr int kEventoFaltasDias = 60;
 inline constexpr int kEventoFaltasHoras = 61;
+inline constexpr int kEventoDescontoAdiantamentoSalarial = 65;
 inline constexpr int kEventoINSS = 70;
 inline constexpr int kEventoIRRF = 71;
+inline constexpr int kEventoINSS13 = 72;
+inline constexpr int kEventoIRRF13 = 73;
+inline constexpr int kEventoPensaoAlimenticia = 75;  // takes the judicial alimonies of the register
 // The system's own items (5000 and up: written by the calculation, never
 // typed nor shown in the entry grids).
 inline constexpr int kEventoLiquido = 5020;          // net; its base: the IRRF dependants
 inline constexpr int kEventoTotalProventos = 5021;   // earnings (types 1, 2)
-inline constexpr int kEventoTotalOutrosProventos = 5022;  // other earnings (types 4, 5)
+inline constexpr int kEventoTotalOutrosProventos = 5022;  // other earnings (type 5)
 inline constexpr int kEventoTotalDescontos = 5023;   // deductions (types 3, 6)
 inline constexpr int kEventoFGTS = 5030;             // the month's FGTS deposit, informative
+inline constexpr int kEventoFGTS13 = 5031;           // the 13th salary's FGTS deposit, informative
 
 // The totalisers: calculated after every other pay item.
 inline constexpr std::array<int, 4> kEventosTotalizadores{kEventoLiquido, kEventoTotalProventos,
@@ -92,6 +123,7 @@ bool EhEventoTotalizador(int codigoEvento);
 
 // The tax a procedure calculates, which decides what it must wait for: the
 // pay items whose switches of that tax are not "Ignora".
+// The 13th salary's taxes are the same taxes (on their own switches).
 enum class TnImpostoProcedimento { Nenhum, INSS, IRRF, FGTS, SalarioFamilia };
 TnImpostoProcedimento ImpostoDoProcedimento(int codigoProced);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +13,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
+#include "nDadosCalculo_U.h"
 #include "nImpostosFolha_U.h"
 #include "nOrdenarEventos_U.h"
 #include "nScriptProcedimento_U.h"
@@ -45,7 +49,7 @@ TEST(EventosPadrao, CadaEventoTemProcedimentoQueCompilaEEstruturaEntregue) {
   std::set<std::string> estruturas;
   for (auto& e : LinhasEntregues("ESTRUTURA")) estruturas.insert(e["CODIGOESTRUT"].ComoString());
   const auto eventos = LinhasEntregues("EVENTO");
-  ASSERT_EQ(eventos.size(), 20u);
+  ASSERT_EQ(eventos.size(), 28u);
   for (auto e : eventos) {
     const int codigo = e["CODIGOEVENTO"].ComoInteger();
     const int proced = e["CODIGOPROCED"].ComoInteger();
@@ -71,6 +75,10 @@ TEST(EventosPadrao, CodigosDoCabecalhoBatemComAsLinhas) {
       {kEventoIRRF, kProcIRRF},                 {kEventoLiquido, kProcLiquido},
       {kEventoTotalProventos, kProcTotalProventos}, {kEventoTotalOutrosProventos, kProcTotalOutrosProventos},
       {kEventoTotalDescontos, kProcTotalDescontos}, {kEventoFGTS, kProcFGTS},
+      {kEventoMedias13, kProcMedias13},         {kEventoDescontoAdiantamento13, kProcDescontoAdiantamento13},
+      {kEventoINSS13, kProcINSS13},             {kEventoIRRF13, kProcIRRF13},
+      {kEventoFGTS13, kProcFGTS13},             {kEventoAdiantamentoSalarial, kProcAdiantamentoSalarial},
+      {kEventoDescontoAdiantamentoSalarial, kProcDescontoAdiantamentoSalarial},
   };
   for (auto [evento, proced] : eventoProced) {
     ASSERT_TRUE(porCodigo.count(evento)) << evento;
@@ -80,9 +88,22 @@ TEST(EventosPadrao, CodigosDoCabecalhoBatemComAsLinhas) {
   for (int falta : {kEventoFaltasDias, kEventoFaltasHoras})
     for (const char* c : {"INSSMENSAL", "FGTSMENSAL", "IRRFMENSAL", "BASESALFAMILIA"})
       EXPECT_EQ(porCodigo[falta][c].ComoInteger(), -1) << falta << c;
-  for (int imposto : {kEventoINSS, kEventoIRRF, kEventoFGTS, kEventoSalarioFamilia})
-    for (const char* c : {"INSSMENSAL", "FGTSMENSAL", "IRRFMENSAL", "BASESALFAMILIA"})
+  for (int imposto : {kEventoINSS, kEventoIRRF, kEventoFGTS, kEventoSalarioFamilia, kEventoINSS13, kEventoIRRF13,
+                      kEventoFGTS13})
+    for (const char* c : {"INSSMENSAL", "FGTSMENSAL", "IRRFMENSAL", "BASESALFAMILIA", "INSS13", "FGTS13", "IRRF13"})
       EXPECT_EQ(porCodigo[imposto][c].ComoInteger(), 0) << imposto << c;
+  // The 13th salary and its averages count in its own taxes and the
+  // employer's 13th base; the first instalment only in the FGTS; the
+  // discounts of what was paid in advance in none.
+  for (int decimo : {kEventoDecimoTerceiro, kEventoMedias13})
+    for (const char* c : {"INSS13", "INSS13EMP", "IRRF13", "FGTS13"}) EXPECT_EQ(porCodigo[decimo][c].ComoInteger(), 1) << decimo << c;
+  EXPECT_EQ(porCodigo[kEventoAdiantamento13]["FGTS13"].ComoInteger(), 1);
+  for (const char* c : {"INSS13", "IRRF13"}) EXPECT_EQ(porCodigo[kEventoAdiantamento13][c].ComoInteger(), 0) << c;
+  for (int desconto : {kEventoDescontoAdiantamento13, kEventoAdiantamentoSalarial, kEventoDescontoAdiantamentoSalarial})
+    for (const char* c : {"INSSMENSAL", "FGTSMENSAL", "IRRFMENSAL", "INSS13", "FGTS13", "IRRF13", "INSSMENSALEMP"})
+      EXPECT_EQ(porCodigo[desconto][c].ComoInteger(), 0) << desconto << c;
+  EXPECT_EQ(ImpostoDoProcedimento(kProcINSS13), TnImpostoProcedimento::INSS);
+  EXPECT_EQ(ImpostoDoProcedimento(kProcFGTS13), TnImpostoProcedimento::FGTS);
   EXPECT_EQ(ImpostoDoProcedimento(kProcIRRF), TnImpostoProcedimento::IRRF);
   EXPECT_EQ(ImpostoDoProcedimento(kProcSalario), TnImpostoProcedimento::Nenhum);
   EXPECT_TRUE(EhEventoTotalizador(5023));
@@ -138,10 +159,22 @@ struct TnCasoProcedimento {
 TEST(EventosPadrao, ProcedimentosCalculamOQueALeiManda) {
   const auto scripts = ScriptsEntregues();
   const TnCasoProcedimento casos[] = {
-      // 3000 x 30 / 30
-      {"salario mes inteiro", kProcSalario, {{"DiasTrabalhados", 30}, {"Salario", D("3000")}}, {}, "0", {}, "3000", "30", "3000"},
+      // the days worked earn the salary of the period's days: 3000 x 30 / 30
+      {"salario mes inteiro", kProcSalario,
+       {{"DiasTrabalhados", 30}, {"Salario", D("3000")}, {"SalarioDoPeriodo", D("3000")}}, {}, "0", {}, "3000", "30",
+       "3000"},
       // admitted on 17/03: 1800 x 15 / 30 = 900
-      {"salario admissao", kProcSalario, {{"DiasTrabalhados", 15}, {"Salario", D("1800")}}, {}, "0", {}, "900", "15", "1800"},
+      {"salario admissao", kProcSalario,
+       {{"DiasTrabalhados", 15}, {"Salario", D("1800")}, {"SalarioDoPeriodo", D("900")}}, {}, "0", {}, "900", "15",
+       "1800"},
+      // 3000 up to the 15th, 3300 from the 16th: 1500 + 1650; the base shows the salary in force
+      {"salario alterado no mes", kProcSalario,
+       {{"DiasTrabalhados", 30}, {"Salario", D("3300")}, {"SalarioDoPeriodo", D("3150")}}, {}, "0", {}, "3150", "30",
+       "3300"},
+      // other days typed: the salary in force, 3300 x 10 / 30
+      {"salario dias digitados", kProcSalario,
+       {{"DiasTrabalhados", 30}, {"Salario", D("3300")}, {"SalarioDoPeriodo", D("3150")}}, {}, "0", {{}, D("10"), {}},
+       "1100", "10", "3300"},
       // 2200 / 220 h = 10.00 an hour; 600 min x 10 x 150 / 6000 = 150
       {"hora extra 50", kProcHoraExtra, {{"ValorCalculo", 50}}, {}, "10", {{}, D("600"), {}}, "150", "600", "10"},
       {"hora extra 100", kProcHoraExtra, {{"ValorCalculo", 100}}, {}, "10", {{}, D("90"), {}}, "30", "90", "10"},
@@ -175,8 +208,39 @@ TEST(EventosPadrao, ProcedimentosCalculamOQueALeiManda) {
        {{"FilhosSalarioFamilia", 2}, {"BaseSalarioFamilia", D("1906.05")}, {"DiasTrabalhados", 30}}, {}, "0", {}, "0",
        "2", "1906.05"},
       // 3000 x 3 / 24
-      {"13 adiantamento", kProcAdiantamento13, {{"Avos13", 3}, {"Salario", D("3000")}}, {}, "0", {}, "375", "3", "3000"},
+      {"13 adiantamento", kProcAdiantamento13, {{"Avos13", 3}, {"Salario", D("3000")}, {"Media13", 0}}, {}, "0", {},
+       "375", "3", "3000"},
+      // admitted 01/03: 10 twelfths; (3000 + an average of 240) x 10 / 24 = 1350
+      {"13 adiantamento com media", kProcAdiantamento13, {{"Avos13", 10}, {"Salario", D("3000")}, {"Media13", 240}},
+       {}, "0", {}, "1350", "10", "3240"},
       {"13 salario", kProcDecimoTerceiro, {{"Avos13", 12}, {"Salario", D("3000")}}, {}, "0", {}, "3000", "12", "3000"},
+      // 240 x 10 / 12 = 200
+      {"13 medias", kProcMedias13, {{"Avos13", 10}, {"Media13", 240}}, {}, "0", {}, "200", "10", "240"},
+      {"13 sem medias", kProcMedias13, {{"Avos13", 10}, {"Media13", 0}}, {}, "0", {}, "0", "0", "0"},
+      {"13 desconto do adiantamento", kProcDescontoAdiantamento13, {{"Adiantamento13Pago", 1250}}, {}, "0", {}, "1250",
+       "", "1250"},
+      // 2025 table on 2500: 1518 x 7,5% + 982 x 9% = 202.23; rate 8.089%
+      {"inss 13", kProcINSS13, {{"BaseINSS13", D("2500")}}, {}, "0", {}, "202.23", "8.089", "2500"},
+      // 2500 - 202.23 = 2297.77, exempt (the simplified 1892.80 ties at 0: the legal base stays)
+      {"irrf 13", kProcIRRF13, {{"BaseIRRF13", D("2500")}, {"DependentesIRRF", 0}, {"PensaoAlimenticia", 0}},
+       {{kEventoINSS13, D("202.23")}}, "0", {}, "0", "", "2297.77"},
+      // 9000 - 1031.58 - 189.59 = 7778.83; x 27,5% - 908.73 = 1230.4483
+      {"irrf 13 com dependente", kProcIRRF13, {{"BaseIRRF13", D("9000")}, {"DependentesIRRF", 1}, {"PensaoAlimenticia", 0}},
+       {{kEventoINSS13, D("1031.58")}}, "0", {}, "1230.45", "", "7778.83"},
+      // 2500 less the 1250 deposited with the first instalment, at 8%
+      {"fgts 13", kProcFGTS13, {{"BaseFGTS13", D("2500")}, {"BaseFGTS13Paga", D("1250")}, {"AliquotaFGTS", 8}}, {}, "0",
+       {}, "100", "8", "1250"},
+      {"fgts 13 sem base", kProcFGTS13, {{"BaseFGTS13", 0}, {"BaseFGTS13Paga", D("1250")}, {"AliquotaFGTS", 8}}, {}, "0",
+       {}, "0", "8", "0"},
+      // 40% of 3000 for a whole month; admitted on 17/03, 15 days: 600
+      {"adiantamento salarial", kProcAdiantamentoSalarial,
+       {{"Salario", D("3000")}, {"PercentualAdiantamento", 40}, {"DiasTrabalhados", 30}}, {}, "0", {}, "1200", "40",
+       "3000"},
+      {"adiantamento salarial admissao", kProcAdiantamentoSalarial,
+       {{"Salario", D("3000")}, {"PercentualAdiantamento", 40}, {"DiasTrabalhados", 15}}, {}, "0", {}, "600", "40",
+       "3000"},
+      {"desconto do adiantamento", kProcDescontoAdiantamentoSalarial, {{"AdiantamentoPago", 1200}}, {}, "0", {}, "1200",
+       "", "1200"},
       // 20 days of 3000: 2000, its third 666.6666666667
       {"ferias", kProcFerias, {{"Salario", D("3000")}}, {}, "0", {{}, D("20"), {}}, "2000", "20", "3000"},
       {"terco de ferias", kProcTercoFerias, {}, {{kEventoFerias, D("2000")}}, "0", {}, "666.6666666667", "", "2000"},
@@ -222,8 +286,19 @@ TEST_P(EventosPadraoBanco, OrdemEntregueEAQueOrdenarDa) {
   ordenar.Processar();
   EXPECT_TRUE(ordenar.Avisos().empty()) << ordenar.Avisos().front();
   EXPECT_EQ(Linhas("SELECT CODIGOEVENTO FROM EVENTO ORDER BY ORDEMCALCULO"), entregue);
-  // The taxes after what they tax, the IRRF after the INSS, the totalisers last.
-  EXPECT_EQ(entregue, "1;10;11;12;13;30;31;40;41;50;60;61;20;70;71;5030;5021;5022;5023;5020;");
+  // The taxes after what they tax, the alimony after the earnings and the
+  // INSS, the IRRF after both, the totalisers last.
+  EXPECT_EQ(entregue,
+            "1;10;11;12;13;30;31;32;33;35;40;41;50;60;61;20;65;70;72;75;71;73;5030;5031;5021;5022;5023;5020;");
+  // A run orders its own catalogue the same way.
+  TnCatalogoCalculo catalogo = CarregarCatalogoCalculo(Conexao());
+  OrdenarCatalogo(catalogo);
+  std::vector<std::pair<int, int>> lugares;
+  for (const TnEventoCalculo& e : catalogo.eventos) lugares.emplace_back(e.ordem, e.codigo);
+  std::sort(lugares.begin(), lugares.end());
+  std::string daExecucao;
+  for (auto [lugar, codigo] : lugares) daExecucao += std::to_string(codigo) + ";";
+  EXPECT_EQ(daExecucao, entregue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, EventosPadraoBanco, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);

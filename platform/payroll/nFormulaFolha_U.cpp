@@ -595,14 +595,17 @@ class TnAvaliador {
     return valor;
   }
 
-  // Past the decimal range is the formula's fault, told at its operator.
-  static TnDecimal Operar(const TnNo& no, const TnDecimal& a, const TnDecimal& b) {
+  // Past the decimal range is the formula's fault, told at its operator; a
+  // division by zero gives 0 and is told to the calculation.
+  TnDecimal Operar(const TnNo& no, const TnDecimal& a, const TnDecimal& b) {
     try {
       switch (no.tipo) {
         case TnTipoNo::Soma: return a + b;
         case TnTipoNo::Subtracao: return a - b;
         case TnTipoNo::Produto: return a * b;
-        default: return a.Dividir(b, kEscalaCalculo);
+        default:
+          if (b.EhZero()) ctx_.Avisar(EnFormula("Divisão por zero considerada 0", no.linha, no.coluna).what());
+          return a.Dividir(b, kEscalaCalculo);
       }
     } catch (const std::overflow_error&) {
       Falhar(no, "Valor fora do limite dos números");

@@ -8,7 +8,8 @@
 //   ';', so the comma is free to be the decimal mark); no thousands grouping.
 // - Operators: + - * / with the usual precedence, unary minus, parentheses;
 //   comparisons > >= < <= = <> give 1 or 0 and bind loosest. Division keeps
-//   kEscalaCalculo decimals; division by zero gives zero.
+//   kEscalaCalculo decimals; division by zero gives zero, and the context
+//   hears of it (ITnContextoCalculo::Avisar).
 // - Truth: any value other than zero is true.
 // - condIF(c; a; b) evaluates only the branch it takes; condAND and condOR
 //   take two conditions; condMAIOR, condMAIORIGUAL, condMENOR,
@@ -84,6 +85,9 @@ class ITnContextoCalculo {
   virtual TnDecimal DiasAfastamentoNoAno(int codigoSituacao) = 0;
   // Any other function name (the legal taxes, BsCalcVlr, ...): nullopt = unknown.
   virtual std::optional<TnValorCalculo> Funcao(std::string_view nome, std::span<const TnValorCalculo> argumentos) = 0;
+  // Something the formula went past rather than failed on (a division by
+  // zero counted 0), for the calculation's warnings; ignored by default.
+  virtual void Avisar(const std::string& aviso) { (void)aviso; }
 };
 
 // A compiled formula: immutable, cheap to copy, safe to evaluate from

@@ -267,6 +267,32 @@ TEST(FormulaFolha, AninhamentoLimitadoTermosNao) {
   }
 }
 
+// A division by zero gives zero and tells the context where it happened;
+// any other division tells nothing.
+TEST(FormulaFolha, DivisaoPorZeroDaZeroEAvisaOContexto) {
+  class TnContextoAvisado : public TnContextoFalso {
+   public:
+    std::vector<std::string> avisos;
+    void Avisar(const std::string& aviso) override { avisos.push_back(aviso); }
+  };
+  struct Caso {
+    const char* texto;
+    const char* valor;
+    std::vector<std::string> avisos;
+  };
+  const Caso casos[] = {
+      {"EventoValor(1) / 0", "0", {"Divisão por zero considerada 0 (linha 1, coluna 16)"}},
+      {"10 +\n  5 / (vDiasMes - 30)", "10", {"Divisão por zero considerada 0 (linha 2, coluna 5)"}},
+      {"EventoValor(1) / vDiasMes", "0.3333333333", {}},
+      {"0 / 5", "0", {}},
+  };
+  for (const auto& c : casos) {
+    TnContextoAvisado contexto;
+    EXPECT_EQ(TnFormula::Compilar(c.texto).Avaliar(contexto), D(c.valor)) << c.texto;
+    EXPECT_EQ(contexto.avisos, c.avisos) << c.texto;
+  }
+}
+
 TEST(FormulaFolha, CondIFAvaliaSoORamoQueToma) {
   TnContextoFalso contexto;
   const TnFormula f = TnFormula::Compilar("condIF(vDiasMes > 28; EventoValor(1); EventoValor(2) + vXYZ)");

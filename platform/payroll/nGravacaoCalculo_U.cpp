@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "nCargaPeriodo_U.h"
+#include "nEncargosEmpresa_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
@@ -131,12 +132,47 @@ void TnGravacaoCalculo::GravarImpostos(const TnDadosContrato& d, const TnResulta
         "DELETE FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C",
         {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"C", r.contrato}});
   const auto& imp = r.impostos;
-  conexao_.Executar(
-      "INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, CODIGOESTAB, BASEFGTSNORM, "
-      "VALORFGTSNORM, REMUNERACAO, SALINSSFIXO) VALUES (:E, :C, :P, :S, :ES, :BF, :VF, :R, :BI)",
-      {{"E", periodo_.empresa}, {"C", r.contrato}, {"P", periodo_.periodo}, {"S", anteriores.seqImposto + 1},
-       {"ES", d.codigoEstab}, {"BF", imp.baseFGTS}, {"VF", imp.valorFGTS}, {"R", imp.remuneracao},
-       {"BI", imp.baseINSS}});
+  const auto& enc = imp.encargos;
+  const bool adiantamento13 = RegimeDoTipo(periodo_.tipoCalc) == TnRegimeCalculo::PrimeiraParcela13;
+  // The worker's and the employer's INSS, the FGTS, the family allowance
+  // and the third parties, on the month's columns or the 13th salary's; a
+  // figure that is zero is left to its column's default, so that a row binds
+  // only what it has.
+  std::pair<const char*, TnDecimal> figuras[] = {
+      {"BASEFGTSNORM", imp.baseFGTS},
+      {"VALORFGTSNORM", imp.valorFGTS},
+      {"BASEFGTS13", imp.baseFGTS13},
+      {"VALORFGTS13", imp.valorFGTS13},
+      {"BASEFGTS13ADTO", adiantamento13 ? imp.baseFGTS13 : TnDecimal()},
+      {"REMUNERACAO", imp.remuneracao},
+      {"SALINSSFIXO", imp.baseINSS},
+      {"BASEINSSFUNC", imp.baseINSS},
+      {"VALORINSS", imp.valorINSS},
+      {"BASEINSS13FUNC", imp.baseINSS13},
+      {"VALORINSS13", imp.valorINSS13},
+      {"BASEINSSEMP", imp.encargos13 ? TnDecimal() : enc.base},
+      {"BASEINSS13EMP", imp.encargos13 ? enc.base : TnDecimal()},
+      {"SALFAMILIA", imp.salarioFamilia},
+      {"INSSPARTEEMP", enc.empresa},
+      {"INSSENTFINANC", enc.entidadeFinanceira},
+      {"INSSPARTESAT", enc.rat},
+      {"ACRESFAP", enc.acrescimoFAP},
+      {"INSSPARTETERC", enc.terceiros},
+  };
+  std::string colunas = "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, CODIGOESTAB, ORIGEMDADO";
+  std::string valores = ":E, :C, :P, :S, :ES, 1";
+  TnParametros p{{"E", periodo_.empresa}, {"C", r.contrato}, {"P", periodo_.periodo},
+                 {"S", anteriores.seqImposto + 1}, {"ES", d.codigoEstab}};
+  const auto figura = [&](const char* coluna, const TnDecimal& valor) {
+    if (valor.EhZero()) return;
+    colunas += std::string(", ") + coluna;
+    valores += std::string(", :") + coluna;
+    p.Adicionar(coluna, valor);
+  };
+  for (const auto& [coluna, valor] : figuras) figura(coluna, valor);
+  for (const auto& [codigo, valor] : enc.porEntidade)
+    if (const TnEntidadeTerceiro* t = EntidadeTerceiro(codigo)) figura(t->coluna, valor);
+  conexao_.Executar("INSERT INTO IMPOSTOCALCULO (" + colunas + ") VALUES (" + valores + ")", p);
 }
 
 // The contract's row of the period, with the history rows the calculation

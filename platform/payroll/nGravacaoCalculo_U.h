@@ -31,6 +31,7 @@ class TnGravacaoCalculo {
   // Replaces the contract's previous results in the period; std::logic_error
   // for a contract not given at construction.
   void Gravar(const TnDadosContrato& dados, const TnResultadoContrato& resultado);
+  const TnPeriodoFolha& Periodo() const { return periodo_; }
 
  private:
   // A contract's results already in the period.

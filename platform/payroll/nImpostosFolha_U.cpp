@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 namespace fw::folha {
 
@@ -71,15 +72,21 @@ TnDecimal CalcularINSSEmpregado(const TnTabelaINSS& tabela, TnDecimal base) {
   return ArredondarCentavos(soma.Dividir(kCem, kEscalaCalculo));
 }
 
+const TnFaixaImposto* FaixaIRRF(const TnTabelaIRRF& tabela, const TnDecimal& base) {
+  return FaixaDaBase(tabela.faixas, base);
+}
+
 TnResultadoIRRF CalcularIRRF(const TnTabelaIRRF& tabela, std::span<const TnFaixaReducaoIRRF> reducoes,
                              const TnEntradaIRRF& entrada) {
   TnDecimal legais = entrada.inss + TnDecimal(std::max(entrada.dependentes, 0)) * tabela.deducaoDependente +
                      entrada.pensaoAlimenticia + entrada.outrasDeducoes;
-  TnResultadoIRRF legal = ApurarRegime(tabela, reducoes, entrada.rendimentos, legais, false);
-  if (tabela.descontoSimplificado.Sinal() <= 0) return legal;
-  TnResultadoIRRF simples =
-      ApurarRegime(tabela, reducoes, entrada.rendimentos, tabela.descontoSimplificado, true);
-  return simples.imposto < legal.imposto ? simples : legal;
+  TnResultadoIRRF r = ApurarRegime(tabela, reducoes, entrada.rendimentos, legais, false);
+  if (tabela.descontoSimplificado.Sinal() > 0) {
+    TnResultadoIRRF simples = ApurarRegime(tabela, reducoes, entrada.rendimentos, tabela.descontoSimplificado, true);
+    if (simples.imposto < r.imposto) r = simples;
+  }
+  if (r.imposto.Sinal() > 0 && r.imposto <= tabela.retencaoMinima) std::swap(r.imposto, r.dispensado);
+  return r;
 }
 
 TnDecimal CalcularFGTS(TnDecimal base, TnDecimal aliquotaPercentual) {

@@ -28,10 +28,14 @@ struct TnTabelaINSS {
 };
 
 // Brackets ordered by `de`; the last one holds every base above its `de`.
+// A tax of `retencaoMinima` or less is not withheld (Lei 9.430/96 art. 67:
+// VALORMINRECOL); `retencaoMinima13` is the 13th salary's (VALORMINRECOL13),
+// which its own calculation puts in place of the monthly one.
 struct TnTabelaIRRF {
   TnData vigencia;
   std::vector<TnFaixaImposto> faixas;
   TnDecimal deducaoDependente, descontoSimplificado;
+  TnDecimal retencaoMinima, retencaoMinima13;
 };
 
 // The monthly reduction of the tax by gross taxable income: for income in
@@ -58,6 +62,7 @@ struct TnResultadoIRRF {
   TnDecimal deducoes;  // what was subtracted from the income to reach the base
   bool simplificado = false;  // the simplified monthly discount was more favourable
   TnDecimal reducao;   // reduction applied, in cents
+  TnDecimal dispensado;  // the tax not withheld for being at most the table's minimum
 };
 
 // Each bracket's rate on the slice of the base inside it (from the previous
@@ -71,9 +76,14 @@ struct TnFatiaINSS {
 };
 std::vector<TnFatiaINSS> FatiasINSS(const TnTabelaINSS& tabela, TnDecimal base);
 
+// The bracket of the table that holds the base (the last for a base above
+// every ceiling); nullptr for a table without brackets.
+const TnFaixaImposto* FaixaIRRF(const TnTabelaIRRF& tabela, const TnDecimal& base);
+
 // The tax under the legal deductions (INSS, dependants, alimony, other
 // deductions) and under the simplified discount (which replaces all of them);
-// the smaller wins, the legal deductions on a tie.
+// the smaller wins, the legal deductions on a tie. The tax of the regime
+// chosen, when not above the table's minimum, is not withheld.
 TnResultadoIRRF CalcularIRRF(const TnTabelaIRRF& tabela, std::span<const TnFaixaReducaoIRRF> reducoes,
                              const TnEntradaIRRF& entrada);
 

@@ -14,14 +14,11 @@ TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
 
 TnTabelaINSS INSS2024() { return fw::teste::TabelaINSSOficial(2024); }
 TnTabelaINSS INSS2025() { return fw::teste::TabelaINSSOficial(2025); }
+TnTabelaINSS INSS2026() { return fw::teste::TabelaINSSOficial(2026); }
 TnTabelaIRRF IRRF2024() { return fw::teste::TabelaIRRFOficial(2024); }
 TnTabelaIRRF IRRF2025() { return fw::teste::TabelaIRRFOficial(2025); }
 
-// The 2026 monthly reduction.
-std::vector<TnFaixaReducaoIRRF> Reducao2026() {
-  return {{D("0"), D("5000.00"), D("312.89"), D("0")},
-          {D("5000.01"), D("7350.00"), D("978.62"), D("0.133145")}};
-}
+std::vector<TnFaixaReducaoIRRF> Reducao2026() { return fw::teste::ReducaoIRRFOficial2026(); }
 
 TEST(INSSEmpregado, ProgressivoPorFaixaComTetoEArredondamentoSoNoFim) {
   struct Caso {
@@ -50,6 +47,11 @@ TEST(INSSEmpregado, ProgressivoPorFaixaComTetoEArredondamentoSoNoFim) {
       {"3000 em 2024", INSS2024(), "3000.00", "258.82"},
       // 105.90 + 112.9212 + 1333.35 x 12% (160.002) + 3785.99 x 14% (530.0386) = 908.8618
       {"acima do teto 2024", INSS2024(), "9000.00", "908.86"},
+      // 121,575 + 1.281,84 x 9% (115,3656) + 1.451,43 x 12% (174,1716) + 4.121,28 x 14% (576,9792) = 988,0914
+      {"no teto 2026", INSS2026(), "8475.55", "988.09"},
+      {"acima do teto 2026", INSS2026(), "12000.00", "988.09"},
+      // 1.621,00 x 7,5% = 121,575
+      {"salario minimo 2026", INSS2026(), "1621.00", "121.58"},
   };
   for (const auto& c : casos)
     EXPECT_EQ(CalcularINSSEmpregado(c.tabela, D(c.base)), D(c.esperado)) << c.nota;
@@ -134,6 +136,68 @@ TEST(IRRF, ReducaoMensalPorRendimento) {
     TnResultadoIRRF r = CalcularIRRF(IRRF2025(), reducoes, c.entrada);
     EXPECT_EQ(r.reducao, D(c.reducao)) << c.nota;
     EXPECT_EQ(r.imposto, D(c.imposto)) << c.nota;
+  }
+}
+
+// A tax of 10,00 or less is not withheld (Lei 9.430/96 art. 67). Legal base
+// 3.200,00 - 250,00 - alimony, in the 7,5% bracket (- 182,16); the simplified
+// base 2.592,80 gives 12,30, so the legal deductions win in every case.
+TEST(IRRF, ImpostoAteORetencaoMinimaNaoERetido) {
+  struct Caso {
+    const char* nota;
+    const char* pensao;
+    const char* minimo;
+    const char* imposto;
+    const char* dispensado;
+  };
+  const Caso casos[] = {
+      // 2.562,13 x 7,5% = 192,15975 - 182,16 = 9,99975 -> 10,00: not withheld
+      {"exatamente o minimo", "387.87", "10.00", "0.00", "10.00"},
+      // 2.562,00 -> 9,99
+      {"abaixo do minimo", "388.00", "10.00", "0.00", "9.99"},
+      // 2.562,27 -> 10,01025 -> 10,01
+      {"um centavo acima", "387.73", "10.00", "10.01", "0"},
+      {"tabela sem minimo", "388.00", "0", "9.99", "0"},
+      // 3.200,00 - 250,00 - 1.000,00 = 1.950,00: exempt, nothing dispensed
+      {"isento", "1000.00", "10.00", "0.00", "0"},
+  };
+  for (const auto& c : casos) {
+    TnTabelaIRRF tabela = IRRF2025();
+    tabela.retencaoMinima = D(c.minimo);
+    const TnResultadoIRRF r = CalcularIRRF(tabela, {}, {D("3200.00"), D("250.00"), D(c.pensao), {}, 0});
+    EXPECT_FALSE(r.simplificado) << c.nota;
+    EXPECT_EQ(r.imposto, D(c.imposto)) << c.nota;
+    EXPECT_EQ(r.dispensado, D(c.dispensado)) << c.nota;
+  }
+}
+
+// 11/2026, the INSS of 2026 and the reduction of Lei 15.270/2025:
+//  5.000,00, two dependants: INSS 1.621,00 x 7,5% (121,575) + 1.281,84 x 9%
+//    (115,3656) + 1.451,43 x 12% (174,1716) + 645,73 x 14% (90,4022) = 501,51;
+//    legal base 5.000,00 - 501,51 - 379,18 = 4.119,31 -> 251,35 before the
+//    reduction of up to 312,89 for income up to 5.000,00: 0,00.
+//  6.000,00: INSS ... + 1.645,73 x 14% (230,4022) = 641,51, more than the
+//    simplified 607,20: base 5.358,49 x 27,5% - 908,73 = 564,85, reduced by
+//    978,62 - 0,133145 x 6.000,00 = 179,75: 385,10.
+TEST(IRRF, ConferenciaDe2026) {
+  struct Caso {
+    const char* salario;
+    int dependentes;
+    const char *inss, *base, *reducao, *irrf;
+  };
+  const Caso casos[] = {
+      {"5000.00", 2, "501.51", "4119.31", "251.35", "0.00"},
+      {"6000.00", 0, "641.51", "5358.49", "179.75", "385.10"},
+  };
+  const auto reducoes = Reducao2026();
+  for (const auto& c : casos) {
+    const TnDecimal inss = CalcularINSSEmpregado(INSS2026(), D(c.salario));
+    EXPECT_EQ(inss, D(c.inss)) << c.salario;
+    const TnResultadoIRRF r = CalcularIRRF(IRRF2025(), reducoes, {D(c.salario), inss, {}, {}, c.dependentes});
+    EXPECT_FALSE(r.simplificado) << c.salario;
+    EXPECT_EQ(r.base, D(c.base)) << c.salario;
+    EXPECT_EQ(r.reducao, D(c.reducao)) << c.salario;
+    EXPECT_EQ(r.imposto, D(c.irrf)) << c.salario;
   }
 }
 

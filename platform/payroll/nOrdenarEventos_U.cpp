@@ -88,6 +88,9 @@ bool IncideNoImposto(const TnNoOrdem& e, TnImpostoProcedimento imposto) {
   return false;
 }
 
+// Earnings: Provento, Vantagem, Outros Proventos (TIPOEVENTO 1, 2, 5).
+bool EhProvento(const TnNoOrdem& e) { return e.tipo == 1 || e.tipo == 2 || e.tipo == 5; }
+
 class TnExtratorPadrao : public ITnExtratorReferencias {
  public:
   std::set<int> DaFormula(std::string_view texto) override { return TnFormula::Compilar(texto).EventosReferidos(); }
@@ -125,13 +128,20 @@ std::vector<int> OrdenarDependencias(const std::vector<TnNoOrdem>& nos) {
 }
 
 void AdicionarDependenciasImposto(std::vector<TnNoOrdem>& nos) {
+  for (TnNoOrdem& pensao : nos) {
+    if (pensao.procedimento != kProcPensaoAlimenticia) continue;
+    for (const TnNoOrdem& outro : nos)
+      if (outro.procedimento == kProcINSS || (EhProvento(outro) && outro.procedimento != kProcPensaoAlimenticia))
+        pensao.referidos.insert(outro.codigo);
+  }
   for (TnNoOrdem& imposto : nos) {
     const TnImpostoProcedimento tipo = ImpostoDoProcedimento(imposto.procedimento);
     if (tipo == TnImpostoProcedimento::Nenhum) continue;
     for (const TnNoOrdem& outro : nos) {
       if (ImpostoDoProcedimento(outro.procedimento) == tipo) continue;
       const bool deduzIRRF = tipo == TnImpostoProcedimento::IRRF &&
-                             (outro.procedimento == kProcINSS || outro.procedimento == kProcPensaoAlimenticia);
+                             (outro.procedimento == kProcINSS || outro.procedimento == kProcINSS13 ||
+                              outro.procedimento == kProcPensaoAlimenticia);
       if (deduzIRRF || IncideNoImposto(outro, tipo)) imposto.referidos.insert(outro.codigo);
     }
   }
@@ -145,9 +155,10 @@ void OrdenarCatalogo(TnCatalogoCalculo& catalogo) {
                  .descricao = e.descricao,
                  .referidos = {},
                  .procedimento = e.codigoProced,
-                 .incideINSS = e.incideINSS != 0,
-                 .incideIRRF = e.incideIRRF != 0,
-                 .incideFGTS = e.incideFGTS != 0,
+                 .tipo = e.tipoEvento,
+                 .incideINSS = e.incideINSS != 0 || e.incideINSS13 != 0,
+                 .incideIRRF = e.incideIRRF != 0 || e.incideIRRF13 != 0,
+                 .incideFGTS = e.incideFGTS != 0 || e.incideFGTS13 != 0,
                  .incideSalFamilia = e.baseSalFamilia != 0};
     try {
       no.referidos = catalogo.formulas.EventosReferidos(e.codigo);
@@ -180,13 +191,15 @@ std::vector<TnNoOrdem> TnOrdenarEventos::LerCatalogo() {
   std::map<int, std::size_t> indice;
   {
     auto ds = conexao_.Abrir(
-        "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOPROCED, INSSMENSAL, INSS13, INSSFERIAS, IRRFMENSAL, IRRF13, "
-        "IRRFFERIAS, IRRFLUCRO, FGTSMENSAL, FGTS13, FGTSFERIAS, BASESALFAMILIA FROM EVENTO ORDER BY CODIGOEVENTO");
+        "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOPROCED, TIPOEVENTO, INSSMENSAL, INSS13, INSSFERIAS, IRRFMENSAL, "
+        "IRRF13, IRRFFERIAS, IRRFLUCRO, FGTSMENSAL, FGTS13, FGTSFERIAS, BASESALFAMILIA FROM EVENTO ORDER BY "
+        "CODIGOEVENTO");
     for (ds->First(); !ds->Eof(); ds->Next()) {
       TnNoOrdem e;
       e.codigo = ds->FieldByName("CODIGOEVENTO").ComoInteger();
       e.descricao = ds->FieldByName("DESCREVENTO").ComoString();
       e.procedimento = ds->FieldByName("CODIGOPROCED").EhNulo() ? 0 : ds->FieldByName("CODIGOPROCED").ComoInteger();
+      e.tipo = ds->FieldByName("TIPOEVENTO").ComoInteger();
       e.incideINSS = Incide(*ds, {"INSSMENSAL", "INSS13", "INSSFERIAS"});
       e.incideIRRF = Incide(*ds, {"IRRFMENSAL", "IRRF13", "IRRFFERIAS", "IRRFLUCRO"});
       e.incideFGTS = Incide(*ds, {"FGTSMENSAL", "FGTS13", "FGTSFERIAS"});

@@ -6,7 +6,8 @@
 // its procedure's script (EventoValor, EventoBase, ...), the items of its
 // bases (EVENTOBASE), and, when its procedure calculates a tax, every item
 // whose switches of that tax add or subtract (an IRRF also waits for the
-// INSS and the alimony). Among items free to go, the lower code goes first;
+// INSS and the alimony; the alimony, a share of the net, for the earnings
+// and the INSS). Among items free to go, the lower code goes first;
 // the totalisers (5020 to 5023) wait for all others. A reference to itself
 // (a formula that adds to the item's own value) or to a code that is not in
 // the catalogue orders nothing. A cycle is an error that names its items.
@@ -35,6 +36,7 @@ struct TnNoOrdem {
   std::set<int> referidos;  // the items it reads
   // What the tax edges read: the item's procedure and the taxes its value enters.
   int procedimento = 0;
+  int tipo = 0;  // TIPOEVENTO
   bool incideINSS = false, incideIRRF = false, incideFGTS = false, incideSalFamilia = false;
 };
 
@@ -43,7 +45,8 @@ struct TnNoOrdem {
 std::vector<int> OrdenarDependencias(const std::vector<TnNoOrdem>& nos);
 
 // Adds the tax edges to referidos: a tax waits for the items its base takes
-// in; the IRRF also waits for the INSS and the alimony it deducts.
+// in; the IRRF also waits for the INSS and the alimony it deducts; the
+// alimony, a share of the net, waits for the earnings and the INSS.
 void AdicionarDependenciasImposto(std::vector<TnNoOrdem>& nos);
 
 class TnCatalogoCalculo;

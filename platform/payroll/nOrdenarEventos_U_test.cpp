@@ -228,6 +228,20 @@ TEST_P(OrdenarEventosBanco, ImpostoEntreImpostosNaoEsperaOMesmo) {
   EXPECT_THROW(ordenar.Processar(), EnOrdenarEventos);
 }
 
+// The alimony, a share of the net, waits for every earning and the INSS, and
+// the IRRF for the alimony: the allowance 80 goes before it though its code
+// is higher.
+TEST_P(OrdenarEventosBanco, PensaoDepoisDosProventosEDoINSS) {
+  Evento(1, "Salário", kProcSalario, {{"TIPOEVENTO", 1}});
+  Evento(70, "INSS", kProcINSS, {{"TIPOEVENTO", 3}});
+  Evento(71, "IRRF", kProcIRRF, {{"TIPOEVENTO", 3}});
+  Evento(75, "Pensão", kProcPensaoAlimenticia, {{"TIPOEVENTO", 3}});
+  Evento(80, "Gratificação", kProcValorInformado, {{"TIPOEVENTO", 1}});
+  TnOrdenarEventos ordenar(Conexao(), std::make_unique<TstExtrator>());
+  ordenar.Processar();
+  EXPECT_EQ(Ordem(), "1;70;80;75;71;");
+}
+
 TEST_P(OrdenarEventosBanco, AtualizarOrdemMarcaOUsuario) {
   Conexao().Executar("DELETE FROM OPCAOSISTEMA");
   AtulizarOrdemEvento(Conexao(), "bia");  // no row yet: created

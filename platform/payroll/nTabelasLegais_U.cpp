@@ -23,7 +23,7 @@ const char* const kSQLFaixaSalFam =
     "WHERE CODIGOTABINSS = :TAB AND DATAINICIAL <= :DATA) ORDER BY LIMITEDE";
 
 const char* const kSQLTabelaIRRF =
-    "SELECT DATAINICIAL, DEDUCAODEPEND, DEDUCAOSIMPLIFICADA FROM TABELAIRRF "
+    "SELECT DATAINICIAL, DEDUCAODEPEND, DEDUCAOSIMPLIFICADA, VALORMINRECOL, VALORMINRECOL13 FROM TABELAIRRF "
     "WHERE DATAINICIAL = (SELECT MAX(DATAINICIAL) FROM TABELAIRRF WHERE DATAINICIAL <= :DATA)";
 
 // Kind 1: the monthly IRRF brackets (2 is profit sharing).
@@ -37,6 +37,14 @@ const char* const kSQLReducaoIRRF =
     "SELECT LIMITEINFERIOR, LIMITESUPERIOR, VALORREDUCAO, FATOR FROM FAIXAIRRFREDUCAO "
     "WHERE DATAINICIAL = (SELECT MAX(DATAINICIAL) FROM FAIXAIRRFREDUCAO WHERE DATAINICIAL < :DATA) "
     "ORDER BY LIMITEINFERIOR";
+
+// The newest start of each table's rows; for the income tax the newest of
+// its three tables (a new reduction beside the old brackets is a new table).
+const char* const kSQLMaisRecenteINSS = "SELECT MAX(DATAINICIAL) FROM FAIXAINSS WHERE CODIGOTABINSS = :TAB";
+const char* const kSQLMaisRecenteSalFam = "SELECT MAX(DATAINICIAL) FROM FAIXASALFAM WHERE CODIGOTABINSS = :TAB";
+const char* const kSQLMaisRecenteIRRF =
+    "SELECT MAX(DATAINICIAL) FROM TABELAIRRF UNION ALL SELECT MAX(DATAINICIAL) FROM FAIXAIRRF WHERE TIPOALIQUOTA = 1 "
+    "UNION ALL SELECT MAX(CAST(DATAINICIAL AS DATE)) FROM FAIXAIRRFREDUCAO";
 
 const char* const kSQLCodigoTabINSS =
     "SELECT MIN(CODIGOTABINSS) FROM TABELAINSS WHERE CATEGORIACONTRIBUINTE = :CAT";
@@ -95,6 +103,8 @@ TnTabelaIRRF CarregarTabelaIRRF(TnDMConexao& conexao, TnData dataPagamento) {
   tabela.vigencia = cab->Valor(0).ComoData();
   tabela.deducaoDependente = Decimal(*cab, 1);
   tabela.descontoSimplificado = Decimal(*cab, 2);
+  tabela.retencaoMinima = Decimal(*cab, 3);
+  tabela.retencaoMinima13 = Decimal(*cab, 4);
   auto faixas = conexao.Abrir(kSQLFaixaIRRF, {{"DATA", dataPagamento}});
   tabela.faixas = LerFaixas(*faixas, 1);
   // The brackets may start after the header row (a new table of brackets only).
@@ -123,6 +133,28 @@ std::vector<TnFaixaSalFamilia> CarregarSalarioFamilia(TnDMConexao& conexao, int 
   for (ds->First(); !ds->Eof(); ds->Next()) faixas.push_back({Decimal(*ds, 0), Decimal(*ds, 1), Decimal(*ds, 2)});
   if (faixas.empty()) NaoCadastrada("Tabela de salário família", NaCompetencia(competencia));
   return faixas;
+}
+
+TnData VigenciaMaisRecente(TnDMConexao& conexao, TnTabelaLegal tabela, int codigoTabINSS) {
+  const char* sql = tabela == TnTabelaLegal::INSS             ? kSQLMaisRecenteINSS
+                    : tabela == TnTabelaLegal::SalarioFamilia ? kSQLMaisRecenteSalFam
+                                                              : kSQLMaisRecenteIRRF;
+  auto ds = tabela == TnTabelaLegal::IRRF ? conexao.Abrir(sql) : conexao.Abrir(sql, {{"TAB", codigoTabINSS}});
+  TnData maisRecente;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (!ds->Valor(0).EhNulo()) maisRecente = std::max(maisRecente, ds->Valor(0).ComoData());
+  return maisRecente;
+}
+
+std::string AvisoTabelaDesatualizada(TnTabelaLegal tabela, TnData maisRecente, TnData data) {
+  if (maisRecente.EhZero() || data.Ano() <= maisRecente.Ano()) return {};
+  const char* nome = tabela == TnTabelaLegal::INSS             ? "Tabela de INSS"
+                     : tabela == TnTabelaLegal::SalarioFamilia ? "Tabela de salário família"
+                                                               : "Tabela de IRRF";
+  const std::string quando = tabela == TnTabelaLegal::IRRF ? "ao pagamento de " + data.ParaTextoBR()
+                                                           : "à competência " + TextoCompetencia(data);
+  return std::string(nome) + " mais recente de " + maisRecente.ParaTextoBR() + " aplicada " + quando +
+         ": verifique se já há tabela de " + std::to_string(data.Ano()) + ".";
 }
 
 // ---- cache ----
@@ -172,12 +204,24 @@ TnTabelasImposto TnCacheTabelasLegais::Tabelas(int codigoTabINSS, TnData compete
           SalarioFamilia(codigoTabINSS, competencia)};
 }
 
+std::string TnCacheTabelasLegais::AvisoDesatualizada(TnTabelaLegal tabela, TnData data, int codigoTabINSS) {
+  const auto chave = std::pair(tabela, tabela == TnTabelaLegal::IRRF ? 0 : codigoTabINSS);
+  auto it = maisRecente_.find(chave);
+  if (it == maisRecente_.end())
+    it = maisRecente_.emplace(chave, VigenciaMaisRecente(conexao_, tabela, codigoTabINSS)).first;
+  std::string aviso = AvisoTabelaDesatualizada(tabela, it->second, data);
+  if (aviso.empty() || !avisados_.insert(aviso).second) return {};
+  return aviso;
+}
+
 void TnCacheTabelasLegais::Limpar() {
   inss_.clear();
   irrf_.clear();
   reducao_.clear();
   salFamilia_.clear();
   codigoTab_.clear();
+  maisRecente_.clear();
+  avisados_.clear();
 }
 
 }  // namespace fw::folha

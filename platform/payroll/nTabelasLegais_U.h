@@ -7,6 +7,7 @@
 // that each table is read once however many contracts it calculates.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -45,6 +46,23 @@ std::vector<TnFaixaSalFamilia> CarregarSalarioFamilia(TnDMConexao& conexao, int 
 // "05/2025"
 std::string TextoCompetencia(TnData competencia);
 
+// The legal tables whose age a calculation checks.
+enum class TnTabelaLegal { INSS, SalarioFamilia, IRRF };
+
+// The newest start date of a table's rows (zero when it has none): the INSS
+// or family-allowance brackets of a table code; for the income tax, the
+// newest of its table, its monthly brackets and its reduction.
+TnData VigenciaMaisRecente(TnDMConexao& conexao, TnTabelaLegal tabela, int codigoTabINSS = 0);
+
+// A table is taken as current up to the end of the year its newest rows
+// start in: the INSS and family-allowance brackets follow the minimum wage
+// each January, and each year's official update brings the income tax's.
+// For a date of a later year (the competence; the payment date for the
+// income tax) the warning that names the table and its date, else empty:
+// "Tabela de INSS mais recente de 01/01/2026 aplicada à competência 01/2027:
+// verifique se já há tabela de 2027."
+std::string AvisoTabelaDesatualizada(TnTabelaLegal tabela, TnData maisRecente, TnData data);
+
 // Per-run cache: a table is read on first use and kept, its failure too (so
 // 10,000 contracts of a competence without a table ask the database once).
 // References stay valid while the cache lives. Not shared between threads.
@@ -62,6 +80,10 @@ class TnCacheTabelasLegais {
   // (EnTabelaLegal when any is missing, the reduction excepted).
   TnTabelasImposto Tabelas(int codigoTabINSS, TnData competencia, TnData dataPagamento);
 
+  // AvisoTabelaDesatualizada for the table at that date, once per run: the
+  // same warning a second time gives empty.
+  std::string AvisoDesatualizada(TnTabelaLegal tabela, TnData data, int codigoTabINSS = 0);
+
   void Limpar();
 
  private:
@@ -76,6 +98,8 @@ class TnCacheTabelasLegais {
   std::map<std::int32_t, TnLido<std::vector<TnFaixaReducaoIRRF>>> reducao_;
   std::map<std::pair<int, int>, TnLido<std::vector<TnFaixaSalFamilia>>> salFamilia_;
   std::map<int, TnLido<int>> codigoTab_;
+  std::map<std::pair<TnTabelaLegal, int>, TnData> maisRecente_;
+  std::set<std::string> avisados_;
 };
 
 }  // namespace fw::folha

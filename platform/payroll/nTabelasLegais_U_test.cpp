@@ -187,6 +187,42 @@ TEST_P(TabelasLegaisTeste, CacheLeCadaTabelaUmaVezInclusiveAFalta) {
             "Tabela de INSS não cadastrada para a competência 11/2023");
 }
 
+// The newest rows of each table: the income tax's is its reduction of 2026.
+// A date of a later year warns, naming the table and its date.
+TEST_P(TabelasLegaisTeste, TabelaDeAnoAnteriorAvisa) {
+  EXPECT_EQ(VigenciaMaisRecente(Conexao(), TnTabelaLegal::INSS, 1), Dia(1, 1, 2025));
+  EXPECT_EQ(VigenciaMaisRecente(Conexao(), TnTabelaLegal::INSS, 9), TnData());
+  EXPECT_EQ(VigenciaMaisRecente(Conexao(), TnTabelaLegal::SalarioFamilia, 1), Dia(1, 1, 2025));
+  EXPECT_EQ(VigenciaMaisRecente(Conexao(), TnTabelaLegal::IRRF), Dia(1, 1, 2026));
+  struct Caso {
+    TnTabelaLegal tabela;
+    TnData data;
+    const char* aviso;
+  };
+  const Caso casos[] = {
+      {TnTabelaLegal::INSS, Dia(1, 12, 2025), ""},
+      {TnTabelaLegal::INSS, Dia(1, 1, 2026),
+       "Tabela de INSS mais recente de 01/01/2025 aplicada à competência 01/2026: verifique se já há tabela de 2026."},
+      {TnTabelaLegal::SalarioFamilia, Dia(1, 3, 2027),
+       "Tabela de salário família mais recente de 01/01/2025 aplicada à competência 03/2027: verifique se já há "
+       "tabela de 2027."},
+      {TnTabelaLegal::IRRF, Dia(5, 12, 2026), ""},
+      {TnTabelaLegal::IRRF, Dia(5, 1, 2027),
+       "Tabela de IRRF mais recente de 01/01/2026 aplicada ao pagamento de 05/01/2027: verifique se já há tabela de "
+       "2027."},
+  };
+  for (const auto& c : casos) {
+    const int codigo = c.tabela == TnTabelaLegal::IRRF ? 0 : 1;
+    EXPECT_EQ(AvisoTabelaDesatualizada(c.tabela, VigenciaMaisRecente(Conexao(), c.tabela, codigo), c.data), c.aviso)
+        << c.data.ParaTextoBR();
+  }
+  EXPECT_EQ(AvisoTabelaDesatualizada(TnTabelaLegal::INSS, TnData(), Dia(1, 1, 2030)), "");  // no table: its own error
+  // The run's cache tells it once.
+  TnCacheTabelasLegais cache(Conexao());
+  EXPECT_EQ(cache.AvisoDesatualizada(TnTabelaLegal::INSS, Dia(1, 1, 2026), 1), casos[1].aviso);
+  EXPECT_EQ(cache.AvisoDesatualizada(TnTabelaLegal::INSS, Dia(1, 1, 2026), 1), "");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(TabelasLegaisTeste);
 
 }  // namespace

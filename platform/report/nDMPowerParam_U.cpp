@@ -16,6 +16,14 @@ TnDMPowerParam::TnDMPowerParam() : params_(std::make_unique<TnpqPowerParam>()) {
 
 TnDMPowerParam::~TnDMPowerParam() = default;
 
+std::vector<TnDescricaoParam> TnDMPowerParam::DescreverPainel() const {
+  std::vector<TnDescricaoParam> painel = params_->Descrever(false);
+  std::erase_if(painel, [](const TnDescricaoParam& d) {
+    return d.controle == NomeControleParam(TnControleParam::Separador);  // its caption is the group
+  });
+  return painel;
+}
+
 void TnDMPowerParam::DataModuleCreate() {
   TnDM::DataModuleCreate();
   CriarParametros();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/modules/nDM_U.h"
@@ -28,6 +29,7 @@ class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel {
   void DefinirParametro(std::string_view alias, std::string_view texto) override { SetControlValues(alias, texto); }
   bool ExecutarProcesso() override { return Processar(); }
   std::string DescreverParametros() const override { return params_->DescreverEmTexto(); }
+  std::vector<TnDescricaoParam> DescreverPainel() const override;
 
   // The base creates the panel's items (CriarParametros) and loads their
   // defaults and slots (DisplayParamsLoad). Overrides call the base first.
@@ -52,7 +54,7 @@ class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel {
   int ModalResult() const { return modalResult_; }
 
   // The caption of the run's action ("Executar"; "Salvar", ...).
-  const std::string& CaptionExecutar() const { return captionExecutar_; }
+  std::string CaptionExecutar() const override { return captionExecutar_; }
   void SetCaptionExecutar(std::string caption) { captionExecutar_ = std::move(caption); }
 
   // The run's message tree: the process's own, or one shared with the process

@@ -209,5 +209,27 @@ TEST(Processo, SemConexaoExecutaSemTransacaoELegendaDaAcao) {
   EXPECT_TRUE(p.Processar());
 }
 
+// What a host sees through the framework's process interface: the items a
+// person fills (headings and hidden items out, an item's heading as its
+// group) and the run's caption.
+TEST(Processo, OPainelEALegendaPelaInterfaceDoFramework) {
+  TnContextoHost contexto;
+  TnEscopoContexto escopo(contexto);
+  TnDMPowerParam p;
+  p.Params().AddItem("pCodigo", "Código", {TnTipoCampo::Integer}).SetRequired(true);
+  p.Params().AddSeparador("Opções");
+  p.Params().AddItem("pNome", "Nome", {TnTipoCampo::String, 40});
+  p.Params().AddItem("pInterno", "Interno", {TnTipoCampo::Integer}, TnControleParam::Oculto);
+  p.SetResultado("pQtd", 1);
+  p.SetCaptionExecutar("Gerar");
+
+  const ITnProcessoExecutavel& processo = p;
+  std::vector<std::string> itens;
+  for (const TnDescricaoParam& d : processo.DescreverPainel())
+    itens.push_back(d.alias + " " + d.controle + " [" + d.grupo + "]" + (d.required ? " *" : ""));
+  EXPECT_THAT(itens, ElementsAre("pCodigo edit [] *", "pNome edit [Opções]"));
+  EXPECT_EQ(processo.CaptionExecutar(), "Gerar");
+}
+
 }  // namespace
 }  // namespace fw

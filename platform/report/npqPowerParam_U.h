@@ -15,6 +15,7 @@
 
 #include "platform/framework/dictionary/nEntradaDicionario_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValor_U.h"
 
@@ -46,21 +47,6 @@ std::string_view NomeControleParam(TnControleParam controle);
 class EParametroInexistente : public std::out_of_range {
  public:
   explicit EParametroInexistente(const std::string& alias);
-};
-
-// What the web host and listings show of an item.
-struct TnDescricaoParam {
-  std::string alias;
-  std::string caption;
-  std::string hint;
-  std::string controle;  // NomeControleParam
-  std::string tipo;      // "DATE", "NUMERIC(18,2)", "" when untyped
-  std::string valor;     // as GetControlValues gives it; "******" for a password
-  std::string grupo;
-  std::string opcoes;    // the choice list, "caption=value;..."
-  bool enabled = true;
-  bool visible = true;
-  bool required = false;
 };
 
 class TnpqParamItem {

@@ -3,7 +3,9 @@
 // the browse / edit / insert / set-key states with their events, a change
 // log with the old values of every changed row (the delta a provider
 // applies), text filters, local indexes and searches, ranges, clones that
-// share the rows and master-detail links.
+// share the rows and master-detail links. The fields are in nCampoDataSet_U.h,
+// indexes and searches in nIndiceDataSet_U.h, the delta in nDeltaDataSet_U.h;
+// clones and master-detail links in nCloneDataSet_U.cpp.
 //
 // The life of an edit, as every module relies on it:
 //   Edit:   BeforeEdit -> (row copied to the edit buffer) -> AfterEdit
@@ -27,7 +29,10 @@
 #include <typeindex>
 #include <vector>
 
+#include "nCampoDataSet_U.h"
+#include "nDeltaDataSet_U.h"
 #include "nEventoDataSet_U.h"
+#include "nIndiceDataSet_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nTipoCampo_U.h"
 #include "platform/framework/values/nValor_U.h"
@@ -51,144 +56,9 @@ enum class TnDataSetState : std::uint8_t { dsInactive, dsBrowse, dsEdit, dsInser
 // "dsBrowse", "dsInsert", ... as modules and expressions test them.
 std::string_view NomeEstado(TnDataSetState estado);
 
-enum class TnFieldKind : std::uint8_t { fkData, fkCalculated, fkInternalCalc, fkLookup };
-// The provider's kinds, by their stored ordinals.
-enum class TnUpdateKind : std::uint8_t { ukModify = 0, ukInsert = 1, ukDelete = 2 };
 enum class TnUpdateStatus : std::uint8_t { usUnmodified, usModified, usInserted, usDeleted };
 // What a PostError handler decides.
 enum class TnDataAction : std::uint8_t { daFail, daAbort, daRetry };
-
-// How the provider treats a field: written on insert and update, part of the
-// WHERE of updates and deletes, part of the key.
-struct TnProviderFlags {
-  bool inUpdate = true;
-  bool inWhere = false;
-  bool inKey = false;
-  bool hidden = false;
-};
-
-struct TnCampoDef {
-  std::string nome;
-  TnDefTipo tipo;
-  TnFieldKind kind = TnFieldKind::fkData;
-  bool operator==(const TnCampoDef&) const = default;
-};
-
-// A field of a dataset. It reads the dataset's current row (or the edit
-// buffer while editing) and writes through the dataset's edit state.
-class TnField {
- public:
-  TnField(TnClientDataSet& dataset, int indice, TnCampoDef def);
-  virtual ~TnField() = default;
-  TnField(const TnField&) = delete;
-  TnField& operator=(const TnField&) = delete;
-
-  const std::string& Nome() const { return def_.nome; }
-  const std::string& FieldName() const { return def_.nome; }
-  const TnDefTipo& Tipo() const { return def_.tipo; }
-  TnTipoCampo DataType() const { return def_.tipo.tipo; }
-  TnFieldKind FieldKind() const { return def_.kind; }
-  bool Calculado() const { return def_.kind != TnFieldKind::fkData; }
-  int Indice() const { return indice_; }
-  TnClientDataSet& DataSet() const { return *dataset_; }
-
-  // Reading. Throws EDatabaseError when there is no current row.
-  TnValor Valor() const;
-  bool EhNulo() const { return Valor().EhNulo(); }
-  bool IsNull() const { return EhNulo(); }
-  std::string ComoString() const { return Valor().ComoString(); }
-  std::int32_t ComoInteger() const { return Valor().ComoInteger(); }
-  std::int64_t ComoInt64() const { return Valor().ComoInt64(); }
-  TnDecimal ComoDecimal() const { return Valor().ComoDecimal(); }
-  double ComoDouble() const { return Valor().ComoDouble(); }
-  TnData ComoData() const { return Valor().ComoData(); }
-  TnDataHora ComoDataHora() const { return Valor().ComoDataHora(); }
-  bool ComoBoolean() const { return Valor().ComoBoolean(); }
-  // The value before this row's changes (the current value of an unchanged
-  // or inserted row's stored value; null on a row being inserted).
-  TnValor OldValue() const;
-  // The value shown: OnGetText when attached, else the display format, else
-  // the value's own text.
-  std::string DisplayText() const;
-  // The value as typed in an edit control (no display format).
-  std::string Text() const;
-
-  // Writing, in edit or insert state (else EDatabaseError); a calculated
-  // field is written only while its row is being calculated. The value is
-  // converted to the field's type (EConvertError names the field), then
-  // OnValidate runs (a throw keeps the old value), then OnChange.
-  void DefinirValor(const TnValor& valor);
-  // As typed by a person: OnSetText when attached (the handler sets the
-  // value), else parsed by type ("dd/mm/aaaa", "1.234,56", "S"/"N").
-  void DefinirTexto(std::string_view texto);
-  void Clear() { DefinirValor(TnValor()); }
-
-  // Properties the modules and field definitions set.
-  std::string DisplayLabel;  // caption; empty: the name
-  std::string DisplayFormat;
-  std::string EditMask;
-  bool Required = false;
-  bool ReadOnly = false;
-  bool Visible = true;
-  TnProviderFlags ProviderFlags;
-  // A constraint in the filter language over the field (by its name or "x"),
-  // checked on post; its message names the rule ("Valor lógico inválido!").
-  std::string CustomConstraint;
-  std::string ConstraintErrorMessage;
-  // Default for new rows (a value; the field definition sets expressions).
-  TnValor DefaultValue;
-  // A lookup field: KeyFields of this dataset matched to LookupKeyFields of
-  // the lookup dataset, giving its LookupResultField.
-  TnClientDataSet* LookupDataSet = nullptr;
-  std::string KeyFields, LookupKeyFields, LookupResultField;
-  // Whatever the owner of the field attaches (the module's field definition).
-  std::shared_ptr<void> Definicao;
-
-  std::string Rotulo() const { return DisplayLabel.empty() ? def_.nome : DisplayLabel; }
-
-  TnEvento<TnField&> OnChange;
-  TnEvento<TnField&> OnValidate;
-  // (field, text): the handler sets the field's value from the text.
-  TnEvento<TnField&, std::string_view> OnSetText;
-  // The text read as the field's type, without OnSetText (an empty text
-  // clears any field that is not a text).
-  void DefinirTextoPadrao(std::string_view texto);
-  // (field, text, display): the handler may replace the text.
-  TnEvento<const TnField&, std::string&, bool> OnGetText;
-
-  const TnCampoDef& Def() const { return def_; }
-
- private:
-  friend class TnClientDataSet;
-  TnClientDataSet* dataset_;
-  int indice_;
-  TnCampoDef def_;
-};
-
-// The field classes by type; they add nothing but their kind, which modules
-// and the host test.
-#define FW_CLASSE_CAMPO(Nome)                    \
-  class Nome : public TnField {                  \
-   public:                                       \
-    using TnField::TnField;                      \
-  };
-FW_CLASSE_CAMPO(TnSmallIntField)
-FW_CLASSE_CAMPO(TnIntegerField)
-FW_CLASSE_CAMPO(TnLargeIntField)
-FW_CLASSE_CAMPO(TnStringField)
-FW_CLASSE_CAMPO(TnFixedCharField)
-FW_CLASSE_CAMPO(TnMemoField)
-FW_CLASSE_CAMPO(TnBlobField)
-FW_CLASSE_CAMPO(TnGraphicField)
-FW_CLASSE_CAMPO(TnDateField)
-FW_CLASSE_CAMPO(TnSQLTimeStampField)
-FW_CLASSE_CAMPO(TnFloatField)
-FW_CLASSE_CAMPO(TnFMTBCDField)
-FW_CLASSE_CAMPO(TnBooleanField)
-#undef FW_CLASSE_CAMPO
-
-// The earlier name of the field class, kept for the SQL routines' callers.
-using TnCampo = TnField;
 
 // The statement a dataset was opened with, kept so that RefreshSQL can run it
 // again with new values.
@@ -215,34 +85,11 @@ class ITnFonteDataSet {
   }
 };
 
-struct TnLocateOptions {
-  bool caseInsensitive = false;
-  bool partialKey = false;  // texts: the row's value starts with the one sought
-};
-
-struct TnIndexOptions {
-  bool unique = false;
-  bool caseInsensitive = false;
-  bool descending = false;               // every field
-  std::vector<std::string> descFields;   // or only these
-};
-
 // A position kept to come back to (the row's number in the store).
 struct TnBookmark {
   std::int64_t linha = -1;
   bool Valido() const { return linha >= 0; }
   bool operator==(const TnBookmark&) const = default;
-};
-
-// One changed row of the change log as a provider sees it.
-class TnDelta;
-
-// Writes a dataset's change log where its rows came from (TnDataSetProvider).
-class ITnProvedor {
- public:
-  virtual ~ITnProvedor() = default;
-  // The number of rows that failed; see TnDataSetProvider::ApplyUpdates.
-  virtual int ApplyUpdates(TnClientDataSet& ds, int maxErrors) = 0;
 };
 
 class TnClientDataSet {
@@ -528,46 +375,5 @@ class TnClientDataSet {
   std::vector<TnClientDataSet*> detalhes_;
   std::map<std::type_index, std::shared_ptr<void>> anexos_;
 };
-
-// A changed row as the provider sees it: every field's old and new value
-// and the kind of change. The provider walks the delta with First/Next;
-// writing a new value changes what is written and the dataset's row.
-class TnDelta {
- public:
-  explicit TnDelta(TnClientDataSet& ds);
-
-  int RecordCount() const { return static_cast<int>(linhas_.size()); }
-  void First() { pos_ = 0; }
-  void Next() { ++pos_; }
-  bool Eof() const { return pos_ >= linhas_.size(); }
-  void SetPosicao(std::size_t pos) { pos_ = pos; }
-  std::size_t Posicao() const { return pos_; }
-
-  TnUpdateKind UpdateKind() const;
-  TnClientDataSet& DataSet() const { return *ds_; }
-  int FieldCount() const { return ds_->FieldCount(); }
-  const TnField& Field(int i) const { return ds_->Fields(i); }
-  int IndiceCampo(std::string_view nome) const;  // -1 when absent
-
-  // Old: the stored value before the change (null on inserts).
-  TnValor OldValue(int campo) const;
-  // New: the value to write (null on deletes).
-  TnValor NewValue(int campo) const;
-  // Whether the field's value changed (inserts: not null).
-  bool Alterado(int campo) const;
-  // Writes the value into the row (and so into what is written).
-  void SetNewValue(int campo, const TnValor& valor);
-  std::size_t LinhaArmazem() const { return linhas_[pos_]; }
-
- private:
-  TnClientDataSet* ds_;
-  std::vector<std::size_t> linhas_;
-  std::size_t pos_ = 0;
-};
-
-// The new value, else the old one (a delete's or an unchanged field's).
-TnValor PegarValorDelta(const TnDelta& delta, std::string_view campo);
-// Whether the row has something to write for the field.
-bool TemValorParaGravar(const TnDelta& delta, std::string_view campo);
 
 }  // namespace fw

@@ -4,31 +4,12 @@
 
 #include "platform/framework/expressions/nFiltroDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/testsupport/nDataSetReciboTeste_U.h"
 
 namespace fw {
 namespace {
 
-// Pay items of a small receipt: code, description, value, date.
-class ClientDataSetTeste : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ds.Name = "cdsEvento";
-    ds.AdicionarCampo("CODIGO", {TnTipoCampo::Integer});
-    ds.AdicionarCampo("NOME", {TnTipoCampo::String, 40});
-    ds.AdicionarCampo("VALOR", {TnTipoCampo::FMTBCD, 0, 18, 2});
-    ds.AdicionarCampo("DATA", {TnTipoCampo::Date});
-    ds.AdicionarLinha({1, "Salário", TnDecimal::DeTexto("1518.00"), TnData::DeAnoMesDia(2025, 1, 31)});
-    ds.AdicionarLinha({2, TnValor(), TnDecimal::DeTexto("0"), TnValor()});
-    ds.AdicionarLinha({3, "Horas extras", TnDecimal::DeTexto("250.75"), TnData::DeAnoMesDia(2025, 2, 28)});
-    ds.Open();
-  }
-  std::string Codigos() {
-    std::string s;
-    for (ds.First(); !ds.Eof(); ds.Next()) s += ds.FieldByName("CODIGO").ComoString() + ";";
-    return s;
-  }
-  TnClientDataSet ds;
-};
+class ClientDataSetTeste : public teste::TnTesteDataSetRecibo {};
 
 TEST_F(ClientDataSetTeste, CursorPercorreAsLinhas) {
   std::string visto;
@@ -123,28 +104,6 @@ TEST_F(ClientDataSetTeste, EventosNaOrdemComABasePrimeiro) {
                                            "BeforeDelete", "AfterDelete"}));
 }
 
-TEST_F(ClientDataSetTeste, ValidacaoRecusadaMantemOValorAntigo) {
-  TnField& valor = ds.FieldByName("VALOR");
-  valor.OnValidate += [](TnField& f) {
-    if (f.ComoDecimal() < TnDecimal()) throw EnField(f.Nome(), "Valor negativo não é permitido");
-  };
-  ds.Edit();
-  EXPECT_THROW(valor.DefinirValor(TnDecimal::DeTexto("-1")), EnField);
-  EXPECT_EQ(valor.ComoDecimal(), TnDecimal::DeTexto("1518.00"));
-  valor.DefinirTexto("1.234,56");
-  EXPECT_EQ(valor.ComoDecimal(), TnDecimal::DeTexto("1234.56"));
-  ds.FieldByName("DATA").DefinirTexto("15/03/2025");
-  EXPECT_EQ(ds.FieldByName("DATA").ComoData(), TnData::DeAnoMesDia(2025, 3, 15));
-  try {
-    ds.FieldByName("CODIGO").DefinirTexto("abc");
-    FAIL();
-  } catch (const EnField& e) {
-    EXPECT_EQ(e.NomeCampo(), "CODIGO");
-  }
-  ds.Post();
-  EXPECT_EQ(ds.FieldByName("VALOR").OldValue(), TnValor(TnDecimal::DeTexto("1518.00")));
-}
-
 // Required and constraint errors name the field and keep the row in edit,
 // so that the person corrects it.
 TEST_F(ClientDataSetTeste, ObrigatorioERestricaoMantemARowEmEdicao) {
@@ -195,45 +154,6 @@ TEST_F(ClientDataSetTeste, PostErrorPodeDesistirEmSilencioOuTentarDeNovo) {
   ds.Edit();
   ds.FieldByName("NOME").Clear();
   EXPECT_THROW(ds.Post(), EAbort);
-}
-
-TEST_F(ClientDataSetTeste, DeltaComValoresAntigosENovosECancelUpdates) {
-  ds.FieldByName("CODIGO").ProviderFlags.inKey = true;
-  ds.First();
-  ds.Edit();
-  ds.FieldByName("VALOR").DefinirValor(TnDecimal::DeTexto("1600"));
-  ds.Post();
-  ds.Edit();  // a second edit of the same row keeps the first old value
-  ds.FieldByName("VALOR").DefinirValor(TnDecimal::DeTexto("1700"));
-  ds.Post();
-  ds.Append();
-  ds.FieldByName("CODIGO").DefinirValor(4);
-  ds.Post();
-  ds.Locate("CODIGO", {3});
-  ds.Delete();
-  EXPECT_EQ(ds.ChangeCount(), 3);
-  EXPECT_EQ(ds.RecordCount(), 3);
-
-  TnDelta delta = ds.Delta();
-  ASSERT_EQ(delta.RecordCount(), 3);
-  const int valor = delta.IndiceCampo("VALOR");
-  EXPECT_EQ(delta.UpdateKind(), TnUpdateKind::ukModify);
-  EXPECT_EQ(delta.OldValue(valor), TnValor(TnDecimal::DeTexto("1518")));
-  EXPECT_EQ(PegarValorDelta(delta, "VALOR"), TnValor(TnDecimal::DeTexto("1700")));
-  EXPECT_TRUE(TemValorParaGravar(delta, "VALOR"));
-  EXPECT_FALSE(TemValorParaGravar(delta, "NOME"));
-  delta.Next();
-  EXPECT_EQ(delta.UpdateKind(), TnUpdateKind::ukInsert);
-  EXPECT_EQ(PegarValorDelta(delta, "CODIGO"), TnValor(4));
-  delta.Next();
-  EXPECT_EQ(delta.UpdateKind(), TnUpdateKind::ukDelete);
-  EXPECT_EQ(PegarValorDelta(delta, "CODIGO"), TnValor(3));
-
-  ds.CancelUpdates();
-  EXPECT_EQ(ds.ChangeCount(), 0);
-  EXPECT_EQ(Codigos(), "1;2;3;");
-  ds.First();
-  EXPECT_EQ(ds.FieldByName("VALOR").ComoDecimal(), TnDecimal::DeTexto("1518"));
 }
 
 TEST_F(ClientDataSetTeste, SemLogAsAlteracoesVaoDiretoParaAsLinhas) {
@@ -291,53 +211,6 @@ TEST_F(ClientDataSetTeste, FiltrosDeTextoEDeEvento) {
   EXPECT_EQ(Codigos(), "1;2;3;");
 }
 
-TEST_F(ClientDataSetTeste, IndicesBuscasEIntervalos) {
-  ds.SetIndexFieldNames(" NOME ; CODIGO ");
-  EXPECT_EQ(ds.IndexFieldNames(), "NOME;CODIGO");
-  EXPECT_EQ(Codigos(), "2;3;1;");  // null first
-  EXPECT_TRUE(ds.FindKey({"Salário"}));
-  EXPECT_EQ(ds.FieldByName("CODIGO").ComoInteger(), 1);
-  EXPECT_FALSE(ds.FindKey({"Sal"}));
-  ds.FindNearest({"I"});
-  EXPECT_EQ(ds.FieldByName("CODIGO").ComoInteger(), 1);
-  ds.SetKey();
-  ds.FieldByName("NOME").DefinirValor("Horas extras");
-  EXPECT_TRUE(ds.GotoKey());
-  EXPECT_EQ(ds.FieldByName("CODIGO").ComoInteger(), 3);
-
-  TnIndexOptions decrescente;
-  decrescente.descending = true;
-  ds.AddIndex("IXVALOR", "VALOR", decrescente);
-  ds.SetIndexName("IXVALOR");
-  EXPECT_EQ(Codigos(), "1;3;2;");
-  ds.SetRange({TnDecimal::DeTexto("2000")}, {TnDecimal::DeTexto("100")});  // descending: from high to low
-  EXPECT_EQ(Codigos(), "1;3;");
-  ds.CancelRange();
-  EXPECT_EQ(Codigos(), "1;3;2;");
-
-  // Inserted rows take their place in the index.
-  ds.SetIndexFieldNames("CODIGO");
-  ds.Append();
-  ds.FieldByName("CODIGO").DefinirValor(0);
-  ds.Post();
-  EXPECT_EQ(ds.RecNo(), 1);
-  EXPECT_EQ(Codigos(), "0;1;2;3;");
-  EXPECT_THROW(ds.SetIndexFieldNames("NAOEXISTE"), EDatabaseError);
-}
-
-TEST_F(ClientDataSetTeste, LocateExatoParcialELookup) {
-  EXPECT_TRUE(ds.Locate("NOME", {"horas"}, {.caseInsensitive = true, .partialKey = true}));
-  EXPECT_EQ(ds.FieldByName("CODIGO").ComoInteger(), 3);
-  EXPECT_FALSE(ds.Locate("NOME", {"horas"}));
-  EXPECT_TRUE(ds.Locate("CODIGO;NOME", {2, TnValor()}));
-  EXPECT_EQ(ds.RecNo(), 2);
-  const TnValores r = ds.Lookup("CODIGO", {1}, "NOME;VALOR");
-  ASSERT_EQ(r.size(), 2u);
-  EXPECT_EQ(r[0], TnValor("Salário"));
-  EXPECT_EQ(ds.RecNo(), 2);  // Lookup does not move
-  EXPECT_TRUE(ds.Lookup("CODIGO", {99}, "NOME").empty());
-}
-
 TEST_F(ClientDataSetTeste, BookmarksSobrevivemAReordenacao) {
   ds.SetRecNo(3);
   const TnBookmark b = ds.GetBookmark();
@@ -348,53 +221,6 @@ TEST_F(ClientDataSetTeste, BookmarksSobrevivemAReordenacao) {
   ds.Delete();
   EXPECT_FALSE(ds.BookmarkValid(b));
   EXPECT_THROW(ds.GotoBookmark(b), EDatabaseError);
-}
-
-TEST_F(ClientDataSetTeste, ClonesVeemAsMesmasLinhasComCursorProprio) {
-  TnClientDataSet clone;
-  clone.CloneCursor(ds);
-  clone.SetIndexFieldNames("VALOR");
-  clone.First();
-  EXPECT_EQ(clone.FieldByName("CODIGO").ComoInteger(), 2);
-  ds.First();
-  ds.Edit();
-  ds.FieldByName("VALOR").DefinirValor(-5);
-  ds.Post();
-  ds.Append();
-  ds.FieldByName("CODIGO").DefinirValor(7);
-  ds.FieldByName("VALOR").DefinirValor(1);
-  ds.Post();
-  clone.First();
-  EXPECT_EQ(clone.FieldByName("CODIGO").ComoInteger(), 1);  // the edited value reorders the clone
-  EXPECT_EQ(clone.RecordCount(), 4);
-  EXPECT_EQ(ds.ChangeCount(), clone.ChangeCount());
-  clone.Locate("CODIGO", {7});
-  clone.Delete();
-  EXPECT_EQ(ds.RecordCount(), 3);
-}
-
-TEST_F(ClientDataSetTeste, MestreDetalhePorListaDeCampos) {
-  TnClientDataSet detalhe;
-  detalhe.AdicionarCampo("CODIGO", {TnTipoCampo::Integer});
-  detalhe.AdicionarCampo("SEQ", {TnTipoCampo::SmallInt});
-  detalhe.AdicionarLinha({1, std::int16_t{1}});
-  detalhe.AdicionarLinha({3, std::int16_t{1}});
-  detalhe.AdicionarLinha({1, std::int16_t{2}});
-  detalhe.Open();
-  detalhe.DefinirMestre(&ds, "CODIGO", "CODIGO");
-  ds.First();
-  EXPECT_EQ(detalhe.RecordCount(), 2);
-  ds.Next();
-  EXPECT_EQ(detalhe.RecordCount(), 0);
-  ds.Next();
-  EXPECT_EQ(detalhe.RecordCount(), 1);
-  detalhe.Append();  // takes the master's key
-  detalhe.FieldByName("SEQ").DefinirValor(2);
-  detalhe.Post();
-  EXPECT_EQ(detalhe.FieldByName("CODIGO").ComoInteger(), 3);
-  EXPECT_EQ(detalhe.RecordCount(), 2);
-  detalhe.DefinirMestre(nullptr, {}, {});
-  EXPECT_EQ(detalhe.RecordCount(), 4);
 }
 
 TEST_F(ClientDataSetTeste, CamposCalculadosEDeBusca) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "nClientDataSet_U.h"
+#include "nDeltaDataSet_U.h"
 
 namespace fw {
 

@@ -3,66 +3,10 @@
 // writes, declared once in the folder of the subsystem that owns it, in
 // declaration files (*.tbl) that the build embeds (cmake/EmbedSchema.cmake).
 //
-// Declaration format, one item a line; '#' starts a comment (outside quotes);
-// names are case-insensitive and kept upper case; indentation is free:
-//
-//   TABLE EMPRESA "Empresas"                       table, optional caption
-//     CODIGOEMPRESA  SMALLINT      NOT NULL        column: name, type,
-//     NOMEEMPRESA    VARCHAR(100)  NOT NULL "Nome"   NOT NULL, DEFAULT literal,
-//     SITUACAO       CHAR(1)       DEFAULT 'A'       optional caption
-//     KEY CODIGOEMPRESA                            primary key (required)
-//     INDEX IXEMPRESANOME NOMEEMPRESA              [UNIQUE] [DESCENDING] INDEX
-//   SEQUENCE GEN_CHAVEDEBITOFOLHA
-//   VIEW VWEMPRESA "Empresas"                      a SELECT up to END; FOR
-//     SELECT CODIGOEMPRESA, NOMEEMPRESA FROM EMPRESA  FIREBIRD / FOR POSTGRESQL
-//   END                                            lines start an engine's text
-//   ROWS OPCAOSISTEMA CODIGOOPCAOSISTEMA, ORDEMEVENTO   official rows (always
-//     1, 1                                              loaded); DEMO ROWS are
-//   END                                                 loaded with --demo only
-//
-//   ENTRY DICSIMNAO CHAR(1) "Sim/Não"              named entry: name, optional
-//     VALUES "Sim=1" "Não=0"                         type and label; clauses up
-//     CONTROL CHECKBOX  DEFAULT '0'                  to END, any number a line
-//   END
-//   ENTRY CODIGOEMPRESA SMALLINT "Empresa" END     a short entry on one line
-//   TABLE FUNCPESSOA
-//     DEFFISICA CHAR(1) NOT NULL ENTRY DICSIMNAO   a column bound explicitly
-//
-// Entry clauses: LABEL "x", HINT "x", FORMAT "#,##0.00" (display format),
-// MASK "99.999-999;0" (edit mask), MAXLENGTH n, VALUES "caption=value" ...
-// (one or more texts), DEFAULT literal or DEFAULT EXPRESSION "x", CONTROL
-// EDIT|LINKEDIT|DATE|MONTHYEAR|MEMO|IMAGE|CHECKBOX|CHECKLIST|COMBO, UPPER,
-// REQUIRED, OPTIONAL (not required, even on a NOT NULL column), HIDDEN,
-// READONLY, DISABLED (starts disabled; an ENABLED expression may enable it),
-// FIXEDKEY / CHANGEABLEKEY (a saved row's key value may not / may change;
-// key columns are fixed unless told), LOOKUP registry class, TWIN lookup-twin
-// class, KEYS "A;B" (this side's fields), LOOKUPKEYS "A;B" (the registry's),
-// RESULT "NOMEFUNC;CPFFUNC", MESSAGE "invalid-value text", AUTOINC [MIN n]
-// [MAX n] (next free code within the other key columns), RANGE [MIN n]
-// [MAX n] ["message"] (the value's limits, checked on post), CONSTRAINT
-// "x = '1' OR x = '0'" ["message"] (the filter language, any name standing
-// for the value; a null passes unless the text tests for it, "x IS NOT NULL
-// AND x >= 1"; an entry has a RANGE or a CONSTRAINT, not both), HOUR 0|4|6,
-// EXPRESSION VALUE|ENABLED|REQUIRED|VISIBLE|CLEAR|MASK "x". Entry names are
-// letters, digits and '_' up to 63 characters; "TABLE_COLUMN" names an entry
-// for one column. A column takes the entry it names (ENTRY x), else
-// "TABLE_COLUMN", else the entry of its own name (EntradaDaColuna).
-// What the parser cannot decide alone (expressions, the columns an entry is
-// bound to, the plug-ins' classes) VerificarEntradas checks
-// (nVerificacaoEntradas_U.h); `tavirel db check` runs it.
-//
-// Types as LerDefTipo reads them: SMALLINT, INTEGER, BIGINT, VARCHAR(n),
-// CHAR(n), MEMO, BLOB, GRAPHIC, DATE, TIMESTAMP, FLOAT, NUMERIC(p,s), BOOLEAN.
-// Literals: 12, -1.50, 'text' ('' for a quote), TRUE, FALSE, NULL, and for
-// defaults CURRENT_DATE and CURRENT_TIMESTAMP; dates are written 'yyyy-mm-dd'
-// (rows also take 'dd/mm/yyyy'). Key columns are required even when not marked.
-// A line beginning TABLE, SEQUENCE, VIEW, ROWS, DEMO ROWS, ENTRY or END opens or
-// closes a block, so no column bears those names (they are reserved anyway).
-// Errors name the file and line: "registries/company/schema/x.tbl:12: ...".
-//
-// The process-wide dictionary (TnDicionario::Instancia) is parsed on first use
-// from every registered file, and again after a library registers or removes
-// files (dlopen/dlclose). A snapshot never changes: lookups are thread-safe.
+// The format of the files and how one is read: nLeitorDeclaracoes_U.h; how
+// the files meet in one dictionary: nMontadorDicionario_U.h; the files the
+// libraries register and the process-wide dictionary made of them:
+// nRegistroDeclaracoes_U.h.
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -73,6 +17,7 @@
 
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "nEntradaDicionario_U.h"
+#include "nRegistroDeclaracoes_U.h"
 #include "platform/framework/values/nTipoCampo_U.h"
 #include "platform/framework/values/nValor_U.h"
 
@@ -150,13 +95,6 @@ struct TnLinhasDef {
   std::vector<int> linhasArquivo;  // line of each row in its file
 };
 
-// One embedded declaration file. The texts live in the registering library.
-struct TnFonteDeclaracoes {
-  std::string_view dono;
-  std::string_view arquivo;
-  std::string_view texto;
-};
-
 class TnDicionario {
  public:
   // The dictionary of the files registered now. Throws EnDicionario naming
@@ -196,30 +134,6 @@ class TnDicionario {
   std::map<std::string, std::size_t, TnMenorSemCaixa> idxTabela_, idxSequence_, idxView_, idxEntrada_;
 };
 
-// Whether a value written as text (a VALUES item, an entry's DEFAULT) fits a
-// column of the type: empty when it does, else what is wrong ("valor 70000
-// fora do limite de SMALLINT", "texto 'abc' maior que CHAR(2)").
-std::string ProblemaValorParaTipo(std::string_view valor, const TnDefTipo& tipo);
-
-// Registration of an embedded file; the generated source of each file holds
-// one static TnRegistroDeclaracoes, so a library's files come and go with it.
-void RegistrarDeclaracoes(const TnFonteDeclaracoes& fonte);
-void RemoverDeclaracoes(const TnFonteDeclaracoes& fonte);
-
-class TnRegistroDeclaracoes {
- public:
-  TnRegistroDeclaracoes(std::string_view dono, std::string_view arquivo, std::string_view texto)
-      : fonte_{dono, arquivo, texto} {
-    RegistrarDeclaracoes(fonte_);
-  }
-  ~TnRegistroDeclaracoes() { RemoverDeclaracoes(fonte_); }
-  TnRegistroDeclaracoes(const TnRegistroDeclaracoes&) = delete;
-  TnRegistroDeclaracoes& operator=(const TnRegistroDeclaracoes&) = delete;
-
- private:
-  TnFonteDeclaracoes fonte_;
-};
-
 // Names of tables, columns, indexes, sequences and views: a letter, then
 // letters, digits, '_' or '$', at most 31 characters (Firebird's limit), and
 // not a word either engine reserves.
@@ -229,5 +143,10 @@ bool EhIdentificadorValido(std::string_view nome);
 // characters it keeps the first 23, then '_' and 7 base-36 digits of a hash of
 // the whole name, so it stays the same on every run and engine.
 std::string NomeDerivado(std::string_view prefixo, std::string_view nome);
+// A character of a name: a letter, a digit, '_' or '$'.
+bool EhCaractereNome(char c);
+// Entry names are not database objects: a letter, then name characters, up to
+// 63 (so "TABELA_COLUNA" fits), reserved words allowed.
+bool EhNomeEntradaValido(std::string_view nome);
 
 }  // namespace fw

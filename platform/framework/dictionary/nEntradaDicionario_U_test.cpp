@@ -5,24 +5,15 @@
 
 #include "nDicionario_U.h"
 #include "platform/framework/expressions/nFiltroDataSet_U.h"
+#include "platform/framework/testsupport/nDicionarioTeste_U.h"
 
 namespace fw {
 namespace {
 
 using ::testing::HasSubstr;
 
-std::shared_ptr<const TnDicionario> Ler(std::string_view texto) {
-  return TnDicionario::Montar({{"teste", "teste/e.tbl", texto}});
-}
-
-std::string ErroDe(std::string_view texto) {
-  try {
-    Ler(texto);
-  } catch (const EnDicionario& e) {
-    return e.what();
-  }
-  return "(sem erro)";
-}
+std::shared_ptr<const TnDicionario> Ler(std::string_view texto) { return teste::DicionarioDoTexto(texto, "teste/e.tbl"); }
+std::string ErroDe(std::string_view texto) { return teste::ErroDoDicionario(texto, "teste/e.tbl"); }
 
 TEST(TnEntradaDicionarioTest, CadaClausulaDaEntrada) {
   auto d = Ler(R"X(ENTRY dicsimnao CHAR(1) "Sim/Não"

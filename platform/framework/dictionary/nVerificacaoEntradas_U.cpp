@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 
+#include "nLeitorDeclaracoes_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/expressions/nFiltroDataSet_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"

@@ -1,5 +1,7 @@
 #include "nAction_U.h"
 
+#include <algorithm>
+
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
@@ -92,6 +94,24 @@ bool PodeExecutar(const TnAction& action) {
   if (!action.ControlaDireito()) return true;
   const TnVerificadorDireitos* verificador = VerificadorAtual();
   return !verificador || !verificador->podeExecutar || verificador->podeExecutar(action);
+}
+
+bool PodeExecutar(const TnAction& action, TnPermissao permissao) {
+  if (!PodeExecutar(action)) return false;
+  if (!action.ControlaDireito() || permissao == TnPermissao::Ler) return true;
+  const TnVerificadorDireitos* verificador = VerificadorAtual();
+  return !verificador || !verificador->permite || verificador->permite(action, permissao);
+}
+
+const std::vector<std::string>& ValoresDireito() {
+  static const std::vector<std::string> valores = {"8", "24", "40", "56"};
+  return valores;
+}
+
+bool ValorDireitoPermite(std::string_view valor, TnPermissao permissao) {
+  const auto& valores = ValoresDireito();
+  if (std::find(valores.begin(), valores.end(), valor) == valores.end()) return false;
+  return (std::stoi(std::string(valor)) & static_cast<int>(permissao)) != 0;
 }
 
 std::string PegarDireito(std::string_view nome) {

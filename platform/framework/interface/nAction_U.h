@@ -173,14 +173,27 @@ void HabilitaDesabilitaActions(TnActionList& lista, const std::vector<TnDataSetA
 // right is held and every action may run.
 inline constexpr const char* kDireitoConcedido = "56";
 
+// What a grant allows on the rows of what its action opens: its value is the
+// sum of the permissions it holds, reading always among them (8 read, 24 read
+// and write, 40 read and delete, 56 all: kDireitoConcedido). A right that is
+// no action's (the catalogue's named permissions) is held with 56 only.
+enum class TnPermissao : int { Ler = 8, Gravar = 16, Excluir = 32 };
+// True when the value is one of the grant values above and holds the permission.
+bool ValorDireitoPermite(std::string_view valor, TnPermissao permissao);
+// Every value a grant may take, "8", "24", "40", "56".
+const std::vector<std::string>& ValoresDireito();
+
 struct TnVerificadorDireitos {
   std::function<bool(const TnAction&)> podeExecutar;  // empty: everything allowed
+  // Writing and deleting in what the action opens; empty: whatever podeExecutar answers.
+  std::function<bool(const TnAction&, TnPermissao)> permite;
   std::function<std::string(std::string_view nome)> pegarDireito;  // empty: every right held
 };
 TnVerificadorDireitos& VerificadorDireitos(TnContextoHost& contexto);
 
 // On the current context: true for an action without rights control.
 bool PodeExecutar(const TnAction& action);
+bool PodeExecutar(const TnAction& action, TnPermissao permissao);
 std::string PegarDireito(std::string_view nome);
 
 }  // namespace fw

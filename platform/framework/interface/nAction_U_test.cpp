@@ -94,6 +94,42 @@ TEST(DireitoTest, EveryRightIsHeldUntilTheHostInstallsUsers) {
   EXPECT_EQ(PegarDireito("DireitoRuvCalcMov"), "");
 }
 
+// One meaning of a grant's value: the sum of its permissions, reading among them.
+TEST(DireitoTest, AGrantsValueHoldsItsPermissionsAndAnyOtherValueNothing) {
+  const struct {
+    const char* valor;
+    bool ler, gravar, excluir;
+  } casos[] = {{"8", true, false, false},  {"24", true, true, false}, {"40", true, false, true},
+               {"56", true, true, true},   {"0", false, false, false}, {"16", false, false, false},
+               {"1", false, false, false}, {"", false, false, false}, {"56 ", false, false, false},
+               {"x", false, false, false}, {"-56", false, false, false}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(ValorDireitoPermite(c.valor, TnPermissao::Ler), c.ler) << c.valor;
+    EXPECT_EQ(ValorDireitoPermite(c.valor, TnPermissao::Gravar), c.gravar) << c.valor;
+    EXPECT_EQ(ValorDireitoPermite(c.valor, TnPermissao::Excluir), c.excluir) << c.valor;
+  }
+  EXPECT_TRUE(ValorDireitoPermite(kDireitoConcedido, TnPermissao::Excluir));
+}
+
+TEST(DireitoTest, WritingAndDeletingAskTheirOwnCheckAfterTheRightToOpen) {
+  TnContextoHost contexto;
+  TnEscopoContexto escopo(contexto);
+  TnAction cargo("actTnCargo");
+  TnAction consulta("actTnConsultaCargo");
+  consulta.SetControlaDireito(false);
+  EXPECT_TRUE(PodeExecutar(cargo, TnPermissao::Excluir));  // nothing installed
+  bool abre = true;
+  VerificadorDireitos(contexto).podeExecutar = [&](const TnAction&) { return abre; };
+  EXPECT_TRUE(PodeExecutar(cargo, TnPermissao::Gravar));  // no write check: as opening
+  VerificadorDireitos(contexto).permite = [](const TnAction&, TnPermissao p) { return p == TnPermissao::Gravar; };
+  EXPECT_TRUE(PodeExecutar(cargo, TnPermissao::Ler));
+  EXPECT_TRUE(PodeExecutar(cargo, TnPermissao::Gravar));
+  EXPECT_FALSE(PodeExecutar(cargo, TnPermissao::Excluir));
+  EXPECT_TRUE(PodeExecutar(consulta, TnPermissao::Excluir));  // no rights control
+  abre = false;
+  EXPECT_FALSE(PodeExecutar(cargo, TnPermissao::Gravar));
+}
+
 TEST(ToolButtonTest, MakesTheActNameAndSwitchesDatasetActionsPassingOverMissingOnes) {
   TnActionList lista;
   TnAction& fechar = CriarToolButton(lista, "FecharUsandoESC", "Fechar", {.shortCut = "Esc", .oculto = true});

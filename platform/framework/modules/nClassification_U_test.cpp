@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
-#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/dictionary/nRegistroDeclaracoes_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {

@@ -6,7 +6,7 @@
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
-#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/dictionary/nRegistroDeclaracoes_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {

@@ -42,6 +42,7 @@
 
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/datasets/nDeltaDataSet_U.h"
 #include "nCondicaoSelecao_U.h"
 #include "nDM_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"

@@ -5,7 +5,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/datasets/nCursorCompartilhado_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
-#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/dictionary/nRegistroDeclaracoes_U.h"
 #include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "nInstanciasDM_U.h"

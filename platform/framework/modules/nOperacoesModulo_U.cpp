@@ -1,5 +1,6 @@
 #include "nOperacoesModulo_U.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -32,6 +33,33 @@ std::string TextoPares(const TnParesCampo& pares) {
   return s;
 }
 
+// The row an update or delete acts on: the names given must be the module's
+// whole key, each once, so that a field shared by many rows (CBO=...) can
+// never pick one of them at random.
+TnClientDataSet& RegistroDaChave(TnDMClientDataSet& dm, const TnParesCampo& chave) {
+  const std::vector<std::string> campos = SepararLista(dm.ChavePrimaria());
+  std::vector<std::string> faltam;
+  for (const std::string& c : campos) faltam.push_back(EmMaiusculas(c));
+  bool certa = !campos.empty() && chave.size() == campos.size();
+  for (const auto& [nome, valor] : chave) {
+    auto it = std::find(faltam.begin(), faltam.end(), EmMaiusculas(nome));
+    if (it == faltam.end()) {
+      certa = false;
+      break;
+    }
+    faltam.erase(it);
+  }
+  if (!certa) {
+    if (campos.empty()) throw EChaveRegistro("O cadastro " + dm.NomeClasse() + " não tem chave");
+    std::string uso;
+    for (const std::string& c : campos) uso += (uso.empty() ? "" : " ") + c + "=VALOR";
+    throw EChaveRegistro("Informe a chave completa do registro, e só ela: " + uso);
+  }
+  TnClientDataSet& ds = dm.nClientDataSet();
+  if (!LocalizarPorChave(ds, chave)) throw EDatabaseError("Registro não encontrado: " + TextoPares(chave));
+  return ds;
+}
+
 }  // namespace
 
 void DigitarCampo(TnDMClientDataSet& dm, std::string_view nome, std::string_view texto) {
@@ -59,7 +87,11 @@ TnParesCampo LerParesCampo(const std::vector<std::string>& textos) {
     const auto igual = t.find('=');
     if (igual == std::string::npos || igual == 0)
       throw std::invalid_argument("Esperado NOME=VALOR: \"" + t + "\"");
-    pares.emplace_back(std::string(ApararEspacos(t.substr(0, igual))), t.substr(igual + 1));
+    std::string nome(ApararEspacos(t.substr(0, igual)));
+    for (const auto& par : pares)
+      if (EmMaiusculas(par.first) == EmMaiusculas(nome))
+        throw std::invalid_argument("O campo " + nome + " foi informado mais de uma vez");
+    pares.emplace_back(std::move(nome), t.substr(igual + 1));
   }
   return pares;
 }
@@ -99,8 +131,7 @@ void IncluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& valores) {
 }
 
 void AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave, const TnParesCampo& valores) {
-  TnClientDataSet& ds = dm.nClientDataSet();
-  if (!LocalizarPorChave(ds, chave)) throw EDatabaseError("Registro não encontrado: " + TextoPares(chave));
+  TnClientDataSet& ds = RegistroDaChave(dm, chave);
   NoModulo(dm, [&] {
     ds.Edit();
     Digitar(dm, valores);
@@ -110,8 +141,7 @@ void AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave, const TnP
 }
 
 void ExcluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave) {
-  TnClientDataSet& ds = dm.nClientDataSet();
-  if (!LocalizarPorChave(ds, chave)) throw EDatabaseError("Registro não encontrado: " + TextoPares(chave));
+  TnClientDataSet& ds = RegistroDaChave(dm, chave);
   NoModulo(dm, [&] {
     ds.Delete();
     dm.Gravar();

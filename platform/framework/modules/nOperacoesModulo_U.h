@@ -4,6 +4,7 @@
 // events, rules, expressions, checks, questions and provider steps run
 // exactly as they do behind a form. Values arrive as a person types them
 // ("dd/mm/aaaa", "1.234,56" or "1234.56").
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,11 +20,27 @@ class TnDM;
 
 // NAME=VALUE as typed (the first '=' splits).
 using TnParesCampo = std::vector<std::pair<std::string, std::string>>;
-// "NOME=VALOR" texts into pairs; std::invalid_argument names a text without '='.
+// "NOME=VALOR" texts into pairs; std::invalid_argument names a text without
+// '=' or a name given twice (case aside).
 TnParesCampo LerParesCampo(const std::vector<std::string>& textos);
 
-// A process that can run headless: implemented by the framework's process
-// base, so that hosts need not know it.
+// What a person sees of an item of a process's panel.
+struct TnDescricaoParam {
+  std::string alias;
+  std::string caption;
+  std::string hint;
+  std::string controle;  // "edit", "date", "monthyear", "combo", ...
+  std::string tipo;      // "DATE", "NUMERIC(18,2)", "" when untyped
+  std::string valor;     // as typed back; "******" for a password
+  std::string grupo;
+  std::string opcoes;    // the choice list, "caption=value;..."
+  bool enabled = true;
+  bool visible = true;
+  bool required = false;
+};
+
+// A process that can run headless: implemented by the process base
+// (platform/report), so that hosts need not know it.
 class ITnProcessoExecutavel {
  public:
   virtual ~ITnProcessoExecutavel() = default;
@@ -34,6 +51,12 @@ class ITnProcessoExecutavel {
   virtual bool ExecutarProcesso() = 0;
   // The parameters as a listing (alias, caption, kind, value).
   virtual std::string DescreverParametros() const = 0;
+  // The panel as a screen builds it: the items a person sees, in order,
+  // with their state and choices. Hidden items, result parameters and group
+  // headings stay out (an item's group names its heading). None by default.
+  virtual std::vector<TnDescricaoParam> DescreverPainel() const { return {}; }
+  // The caption of the run's action.
+  virtual std::string CaptionExecutar() const { return "Executar"; }
 };
 
 // One field typed as a person types it in the form: the dataset goes into
@@ -53,7 +76,15 @@ std::string TextoChave(TnDMClientDataSet& dm);
 // edit and the pending changes before rethrowing, so that nothing is
 // half-done in the module either.
 void IncluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& valores);
-// EDatabaseError "Registro não encontrado: ..." when the key matches no row.
+// The names given to update or delete a row are not the module's whole key.
+class EChaveRegistro : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// The key must be the module's whole key, each field once (EChaveRegistro,
+// naming the key's fields, otherwise); EDatabaseError "Registro não
+// encontrado: ..." when it matches no row.
 void AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave, const TnParesCampo& valores);
 void ExcluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave);
 

@@ -4,195 +4,21 @@
 
 #include <filesystem>
 
-#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/testsupport/nTabelaClienteTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "nErroBanco_U.h"
-#include "nSQLNomeado_U.h"
 
 namespace fw {
 namespace {
 
-using teste::TnTesteBanco;
-
-class ConexaoTeste : public TnTesteBanco {
+class ConexaoTeste : public teste::TnTesteTabelaCliente {
  protected:
-  void SetUp() override {
-    TnTesteBanco::SetUp();
-    if (IsSkipped()) return;
-    Conexao().Executar(
-        "CREATE TABLE CLIENTE (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(60), SALDO NUMERIC(18,2), "
-        "TAXA NUMERIC(9,3), ATIVO CHAR(1), NASCIMENTO DATE, ALTERADO TIMESTAMP, PEQUENO SMALLINT, GRANDE BIGINT, "
-        "OBS " + std::string(TipoCon() == teste::kPostgreSQL ? "TEXT" : "BLOB SUB_TYPE TEXT") + ", FOTO " +
-        (TipoCon() == teste::kPostgreSQL ? "BYTEA" : "BLOB SUB_TYPE BINARY") + ", FATOR DOUBLE PRECISION)");
-  }
-
-  std::int64_t Inserir(int codigo, const std::string& nome) {
-    return Conexao().Executar("INSERT INTO CLIENTE (CODIGO, NOME) VALUES (:CODIGO, :NOME)",
-                              {{"CODIGO", codigo}, {"NOME", nome}});
-  }
-
   // What a second, independent connection sees.
   std::int64_t QuantosVistosDeFora() {
     auto outra = OutraConexao();
     return outra->Abrir("SELECT COUNT(*) FROM CLIENTE")->Valor(0, 0).ComoInt64();
   }
-
-  TnValor Coluna(const std::string& coluna, int codigo = 1) {
-    auto ds = Conexao().Abrir("SELECT " + coluna + " FROM CLIENTE WHERE CODIGO = :C", {{"C", codigo}});
-    EXPECT_EQ(ds->RecordCount(), 1);
-    return ds->IsEmpty() ? TnValor() : ds->Valor(0, 0);
-  }
-
-  void Gravar(const std::string& coluna, const TnValor& valor) {
-    ASSERT_EQ(Conexao().Executar("UPDATE CLIENTE SET " + coluna + " = :V WHERE CODIGO = 1", {{"V", valor}}), 1);
-  }
 };
-
-TEST_P(ConexaoTeste, DecimaisVoltamExatosNaEscalaDaColuna) {
-  Inserir(1, "x");
-  struct Caso {
-    const char* coluna;
-    const char* valor;
-    int escala;
-  };
-  for (const Caso& c : {Caso{"SALDO", "12345678901234.56", 2}, Caso{"SALDO", "-0.01", 2},
-                        Caso{"TAXA", "0.005", 3}, Caso{"TAXA", "-123456.789", 3}, Caso{"SALDO", "0", 2}}) {
-    SCOPED_TRACE(std::string(c.coluna) + " " + c.valor);
-    Gravar(c.coluna, TnDecimal::DeTexto(c.valor));
-    const TnValor lido = Coluna(c.coluna);
-    ASSERT_EQ(lido.Tipo(), TnTipoCampo::FMTBCD);
-    EXPECT_EQ(lido.ComoDecimal().ParaTexto(), TnDecimal::DeTexto(c.valor).Arredondar(c.escala).ParaTexto());
-    EXPECT_EQ(lido.ComoDecimal().Escala(), c.escala);
-  }
-  auto ds = Conexao().Abrir("SELECT SALDO, TAXA FROM CLIENTE");
-  EXPECT_EQ(ds->FieldByName("SALDO").Tipo(), (TnDefTipo{TnTipoCampo::FMTBCD, 0, 18, 2}));
-  EXPECT_EQ(ds->FieldByName("TAXA").Tipo().escala, 3);
-}
-
-TEST_P(ConexaoTeste, DecimalComoParametroDeExpressao) {
-  Inserir(1, "x");
-  Gravar("SALDO", TnDecimal::DeTexto("10.25"));
-  auto ds = Conexao().Abrir("SELECT SALDO * :F FROM CLIENTE WHERE SALDO > :MINIMO",
-                            {{"F", TnDecimal::DeTexto("1.5")}, {"MINIMO", TnDecimal::DeTexto("10.2")}});
-  ASSERT_EQ(ds->RecordCount(), 1);
-  EXPECT_EQ(ds->Valor(0, 0).ComoDecimal(), TnDecimal::DeTexto("15.375"));
-}
-
-TEST_P(ConexaoTeste, TextosComAcentosVoltamIguais) {
-  const std::string acentos = "Ação Émile Ñandú ç";
-  Inserir(1, acentos);
-  EXPECT_EQ(Coluna("NOME").ComoString(), acentos);
-  Gravar("OBS", acentos + "\nsegunda linha");
-  EXPECT_EQ(Coluna("OBS").ComoString(), acentos + "\nsegunda linha");
-  EXPECT_EQ(Conexao().Abrir("SELECT CODIGO FROM CLIENTE WHERE NOME = :N", {{"N", acentos}})->RecordCount(), 1);
-  EXPECT_EQ(Conexao().Abrir("SELECT UPPER(NOME) FROM CLIENTE")->Valor(0, 0).ComoString(), "AÇÃO ÉMILE ÑANDÚ Ç");
-}
-
-TEST_P(ConexaoTeste, TiposVoltamComoForamGravados) {
-  Inserir(1, "x");
-  const TnDataHora momento = TnDataHora::DeComponentes(2024, 2, 29, 13, 14, 15, 123);
-  const TnBlob binario{std::string("\0\xff\x01z", 4)};
-  struct Caso {
-    const char* coluna;
-    TnValor valor;
-    TnTipoCampo tipo;
-  };
-  for (const Caso& c : {Caso{"ATIVO", "1", TnTipoCampo::String}, Caso{"NASCIMENTO", TnData::DeAnoMesDia(1899, 12, 30), TnTipoCampo::Date},
-                        Caso{"NASCIMENTO", TnData::DeAnoMesDia(2024, 2, 29), TnTipoCampo::Date},
-                        Caso{"ALTERADO", momento, TnTipoCampo::TimeStamp},
-                        Caso{"ALTERADO", TnDataHora::DeComponentes(2024, 1, 2, 3, 4, 5), TnTipoCampo::TimeStamp},
-                        Caso{"PEQUENO", std::int16_t{-32768}, TnTipoCampo::SmallInt},
-                        Caso{"GRANDE", std::int64_t{9007199254740993}, TnTipoCampo::LargeInt},
-                        Caso{"FOTO", binario, TnTipoCampo::Blob}, Caso{"FATOR", 0.1, TnTipoCampo::Float}}) {
-    SCOPED_TRACE(c.coluna);
-    Gravar(c.coluna, c.valor);
-    const TnValor lido = Coluna(c.coluna);
-    EXPECT_EQ(lido, c.valor);
-    if (c.tipo != TnTipoCampo::String) {
-      EXPECT_EQ(lido.Tipo(), c.tipo);
-    }
-    Gravar(c.coluna, TnValor());
-    EXPECT_TRUE(Coluna(c.coluna).EhNulo());
-  }
-  // A prepared statement with a blob is used again, each time committed.
-  for (const char* bytes : {"primeiro", "segundo, mais longo", ""}) {
-    Gravar("FOTO", TnBlob{bytes});
-    EXPECT_EQ(Coluna("FOTO"), TnValor(TnBlob{bytes}));
-  }
-}
-
-TEST_P(ConexaoTeste, ComentariosComDoisPontosEBooleanos) {
-  Inserir(1, "x");
-  EXPECT_EQ(Conexao().Abrir("SELECT NOME FROM CLIENTE -- às 10:30\n WHERE CODIGO = :C /* :C */", {{"C", 1}})->RecordCount(), 1);
-  Conexao().Executar("CREATE TABLE MARCA (M BOOLEAN)");
-  for (const TnValor& v : {TnValor(true), TnValor("0"), TnValor()}) Conexao().Executar("INSERT INTO MARCA VALUES (:M)", {{"M", v}});
-  auto ds = Conexao().Abrir("SELECT M FROM MARCA");
-  ASSERT_EQ(ds->RecordCount(), 3);
-  EXPECT_EQ(ds->Fields(0).Tipo().tipo, TnTipoCampo::Boolean);
-  EXPECT_EQ(ds->Valor(0, 0), TnValor(true));
-  EXPECT_EQ(ds->Valor(1, 0), TnValor(false));
-  EXPECT_TRUE(ds->Valor(2, 0).EhNulo());
-}
-
-TEST_P(ConexaoTeste, ValorForaDaFaixaFalhaEmVezDeSerCortado) {
-  Inserir(1, "x");
-  struct Caso {
-    const char* coluna;
-    TnValor valor;
-  };
-  for (const Caso& c : {Caso{"PEQUENO", 70000}, Caso{"PEQUENO", "70000"}, Caso{"PEQUENO", 1e6},
-                        Caso{"CODIGO", std::int64_t{5000000000}}, Caso{"TAXA", TnDecimal::DeTexto("3000000.5")},
-                        Caso{"TAXA", std::int64_t{3000000}}}) {  // NUMERIC(9,3): beyond both engines' range
-    SCOPED_TRACE(c.coluna);
-    EXPECT_THROW(Conexao().Executar(std::string("UPDATE CLIENTE SET ") + c.coluna + " = :V", {{"V", c.valor}}),
-                 EnBancoDados);
-  }
-  EXPECT_EQ(Coluna("CODIGO"), TnValor(1));
-  EXPECT_TRUE(Coluna("PEQUENO").EhNulo());
-  EXPECT_TRUE(Coluna("TAXA").EhNulo());
-  // In range, the same kinds are taken.
-  Gravar("PEQUENO", "-12");
-  EXPECT_EQ(Coluna("PEQUENO"), TnValor(std::int16_t{-12}));
-  Gravar("TAXA", 5);
-  EXPECT_EQ(Coluna("TAXA"), TnValor(TnDecimal::DeTexto("5.000")));
-  Gravar("TAXA", 2.5);
-  EXPECT_EQ(Coluna("TAXA"), TnValor(TnDecimal::DeTexto("2.5")));
-}
-
-TEST_P(ConexaoTeste, CharFixoPerdeOsEspacosFinais) {
-  Conexao().Executar("CREATE TABLE FIXO (C CHAR(5))");
-  Conexao().Executar("INSERT INTO FIXO VALUES (:V)", {{"V", "ab"}});
-  auto ds = Conexao().Abrir("SELECT C FROM FIXO");
-  EXPECT_EQ(ds->Valor(0, 0).ComoString(), "ab");
-  EXPECT_EQ(ds->Fields(0).Tipo(), (TnDefTipo{TnTipoCampo::FixedChar, 5}));
-}
-
-TEST_P(ConexaoTeste, ParametrosPorNomeSemCaixaRepetidosOuPorPosicao) {
-  Inserir(1, "um");
-  Inserir(2, "dois");
-  auto porNome = Conexao().Abrir("SELECT NOME FROM CLIENTE WHERE CODIGO = :cod OR CODIGO = :COD + 1 ORDER BY CODIGO",
-                                 {{"Cod", 1}});
-  EXPECT_EQ(porNome->RecordCount(), 2);
-  // One value per distinct name, in order of first appearance.
-  auto porPosicao = Conexao().Abrir(
-      "SELECT NOME FROM CLIENTE WHERE (CODIGO = :A OR CODIGO = :B) AND NOME <> :A2 AND CODIGO <> :B", TnValores{1, 3, "x"});
-  ASSERT_EQ(porPosicao->RecordCount(), 1);
-  EXPECT_EQ(porPosicao->Valor(0, 0).ComoString(), "um");
-  // Text inside quotes is never a parameter; extra names are ignored.
-  EXPECT_EQ(Conexao().Abrir("SELECT ':NAO' FROM CLIENTE WHERE CODIGO = :C", {{"C", 1}, {"SOBRA", 9}})->Valor(0, 0),
-            TnValor(":NAO"));
-}
-
-TEST_P(ConexaoTeste, ParametroFaltandoOuSobrandoNomeiaOQueFalhou) {
-  try {
-    Conexao().Abrir("SELECT NOME FROM CLIENTE WHERE CODIGO = :CODIGO");
-    FAIL() << "sem erro";
-  } catch (const EnBancoDados& e) {
-    EXPECT_NE(std::string(e.what()).find(":CODIGO"), std::string::npos) << e.what();
-    EXPECT_NE(e.Comando().find("SELECT NOME FROM CLIENTE"), std::string::npos);
-  }
-  EXPECT_THROW(Conexao().Abrir("SELECT NOME FROM CLIENTE WHERE CODIGO = :CODIGO", TnValores{1, 2}), EnBancoDados);
-}
 
 TEST_P(ConexaoTeste, ComandoQueFalhaNomeiaOComandoSemMostrarValores) {
   try {
@@ -311,29 +137,6 @@ TEST_P(ConexaoTeste, NovaConexaoTemTransacaoPropria) {
   EXPECT_EQ(Conexao().Abrir("SELECT CODIGO FROM CLIENTE")->Valor(0, 0).ComoInteger(), 2);
 }
 
-TEST_P(ConexaoTeste, ComandoRegistradoPorNome) {
-  TnSQLNomeado::Instancia().Registrar("ClienteTeste01", "SELECT NOME FROM CLIENTE WHERE CODIGO = :CODIGO");
-  Inserir(7, "sete");
-  auto ds = Conexao().Abrir("ClienteTeste01", {{"CODIGO", 7}});
-  ASSERT_EQ(ds->RecordCount(), 1);
-  EXPECT_EQ(ds->FieldByName("nome").ComoString(), "sete");
-  try {
-    Conexao().Abrir("ClienteTeste01");
-    FAIL() << "sem erro";
-  } catch (const EnBancoDados& e) {
-    EXPECT_EQ(e.Comando(), "ClienteTeste01");
-  }
-  TnSQLNomeado::Instancia().Remover("ClienteTeste01");
-}
-
-TEST_P(ConexaoTeste, EscapesSaoTraduzidos) {
-  Inserir(1, "b");
-  Inserir(2, "a");
-  auto ds = Conexao().Abrir("SELECT {LIMIT(1)} {UCASE(NOME)} AS N FROM CLIENTE ORDER BY NOME");
-  ASSERT_EQ(ds->RecordCount(), 1);
-  EXPECT_EQ(ds->FieldByName("N").ComoString(), "A");
-}
-
 TEST_P(ConexaoTeste, DDLDepoisDeConsultasPreparadas) {
   Inserir(1, "x");
   Conexao().Abrir("SELECT * FROM CLIENTE");
@@ -342,22 +145,6 @@ TEST_P(ConexaoTeste, DDLDepoisDeConsultasPreparadas) {
   EXPECT_EQ(Conexao().Abrir("SELECT * FROM CLIENTE")->FindField("EXTRA") != nullptr, true);
   Conexao().Executar("DROP TABLE CLIENTE");
   EXPECT_THROW(Conexao().Abrir("SELECT * FROM CLIENTE"), EnBancoDados);
-}
-
-TEST_P(ConexaoTeste, LimiteDeLinhasENomesEmMaiusculas) {
-  for (int i = 1; i <= 5; ++i) Inserir(i, "n" + std::to_string(i));
-  auto ds = Conexao().Abrir("SELECT codigo, nome AS apelido, nome FROM CLIENTE ORDER BY CODIGO", {}, 3);
-  EXPECT_EQ(ds->RecordCount(), 3);
-  EXPECT_EQ(ds->Fields(0).Nome(), "CODIGO");
-  EXPECT_EQ(ds->Fields(1).Nome(), "APELIDO");
-  EXPECT_EQ(ds->Fields(2).Nome(), "NOME");
-}
-
-TEST_P(ConexaoTeste, NuloTipadoOndeOMotorNaoDeduzOTipo) {
-  Inserir(1, "x");
-  TnParametros p;
-  p.Nulo("FILTRO", TnTipoCampo::Integer);
-  EXPECT_EQ(Conexao().Abrir("SELECT CODIGO FROM CLIENTE WHERE (:FILTRO IS NULL OR CODIGO = :FILTRO)", p)->RecordCount(), 1);
 }
 
 TEST_P(ConexaoTeste, BancoExisteECriarDeNovoFalha) {

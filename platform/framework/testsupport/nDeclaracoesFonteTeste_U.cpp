@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/dictionary/nRegistroDeclaracoes_U.h"
 
 namespace fw::teste {
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -156,6 +157,59 @@ std::string MascararPem(std::string_view t) {
   return r;
 }
 
+// ---------------------------------------------------------------- one line
+
+constexpr std::size_t kReservaCorte = 40;  // room for the cut's note
+
+// The code point of the UTF-8 character at t[i] and its length in bytes;
+// length 0 for bytes that are no UTF-8 (a stray continuation, an overlong
+// form, a surrogate, beyond U+10FFFF, cut short).
+std::size_t LerCaractereUTF8(std::string_view t, std::size_t i, char32_t& codigo) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
+  const unsigned char b = byte(i);
+  std::size_t tamanho;
+  char32_t minimo;
+  if (b >= 0xC2 && b <= 0xDF) {
+    tamanho = 2, minimo = 0x80, codigo = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    tamanho = 3, minimo = 0x800, codigo = b & 0x0F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    tamanho = 4, minimo = 0x10000, codigo = b & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + tamanho > t.size()) return 0;
+  for (std::size_t k = 1; k < tamanho; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    codigo = (codigo << 6) | (byte(i + k) & 0x3F);
+  }
+  if (codigo < minimo || codigo > 0x10FFFF || (codigo >= 0xD800 && codigo <= 0xDFFF)) return 0;
+  return tamanho;
+}
+
+std::string Hexa(unsigned valor, int digitos) {
+  char texto[8];
+  std::snprintf(texto, sizeof texto, "%0*X", digitos, valor);
+  return texto;
+}
+
+// What stands for the piece of text at t[i] in a log line; `consumidos` its bytes.
+std::string PedacoParaLog(std::string_view t, std::size_t i, std::size_t& consumidos) {
+  const auto b = static_cast<unsigned char>(t[i]);
+  consumidos = 1;
+  if (b == '\n') return "\\n";
+  if (b == '\r') return "\\r";
+  if (b == '\t') return "\\t";
+  if (b < 0x20 || b == 0x7F) return "\\x" + Hexa(b, 2);
+  if (b < 0x80) return std::string(1, static_cast<char>(b));
+  char32_t codigo = 0;
+  const std::size_t tamanho = LerCaractereUTF8(t, i, codigo);
+  if (tamanho == 0) return "\\x" + Hexa(b, 2);
+  consumidos = tamanho;
+  if (codigo <= 0x9F || codigo == 0x2028 || codigo == 0x2029) return "\\u" + Hexa(codigo, 4);
+  return std::string(t.substr(i, tamanho));
+}
+
 // ---------------------------------------------------------------- writing
 
 std::string_view NomeNivel(TnNivelLog nivel) {
@@ -181,11 +235,12 @@ std::string CarimboHora() {
   return completo;
 }
 
+// Masked first: escaping would hide where a secret value ends.
 std::string Corpo(TnNivelLog nivel, std::string_view sender, std::string_view texto) {
   std::string linha = "[" + std::string(NomeNivel(nivel)) + "] ";
   if (!sender.empty()) linha.append(sender).append(" | ");
   linha.append(texto);
-  return MascararSegredos(linha);
+  return TextoParaLog(MascararSegredos(linha));
 }
 
 class TnLog {
@@ -331,6 +386,27 @@ std::string PegarStackAtual() {
     pilha += Demangle(simbolos.get()[i]);
   }
   return pilha;
+}
+
+// Pieces are added while they fit; past `maximo` the text goes back to the
+// last piece that left room for the note, so that a cut line keeps its bound.
+std::string TextoParaLog(std::string_view texto, std::size_t maximo) {
+  const std::size_t limite = maximo - std::min(kReservaCorte, maximo / 2);
+  std::string linha;
+  linha.reserve(std::min(texto.size(), maximo));
+  std::size_t corteLinha = 0, corteTexto = 0;
+  for (std::size_t i = 0; i < texto.size();) {
+    std::size_t consumidos = 0;
+    const std::string pedaco = PedacoParaLog(texto, i, consumidos);
+    if (linha.size() + pedaco.size() > maximo) {
+      linha.resize(corteLinha);
+      return linha + " [+" + std::to_string(texto.size() - corteTexto) + " bytes cortados]";
+    }
+    linha += pedaco;
+    i += consumidos;
+    if (linha.size() <= limite) corteLinha = linha.size(), corteTexto = i;
+  }
+  return linha;
 }
 
 std::string MascararSegredos(std::string_view texto) {

@@ -1,7 +1,10 @@
 #pragma once
 // The process log: one file for everything from its level up, and standard
 // error from a higher level so that a person at the terminal sees warnings
-// and errors only. Secrets are masked before a line is written anywhere.
+// and errors only. Secrets are masked before a line is written anywhere, and
+// every line stays one line of bounded length whatever texts from outside
+// (a sign-in name, a request's path) it quotes.
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <ostream>
@@ -42,6 +45,16 @@ void LogarExcecao(std::string_view sender, const std::exception& erro);
 std::string TextoExcecaoVazia(std::string_view mensagem);
 // The calling thread's stack, one frame a line.
 std::string PegarStackAtual();
+
+// The longest text a log line carries after its level and sender.
+inline constexpr std::size_t kTamanhoMaximoLinhaLog = 8192;
+
+// The text as it may stand in one log line: line breaks, tabs and every other
+// control character (C0, DEL, C1, the Unicode line and paragraph separators)
+// written as \n, \r, \t, \xHH or \uHHHH, bytes that are no UTF-8 as \xHH, and
+// the whole cut after `maximo` bytes (never inside a character) with
+// " [+N bytes cortados]". Applied twice, it changes nothing more.
+std::string TextoParaLog(std::string_view texto, std::size_t maximo = kTamanhoMaximoLinhaLog);
 
 // The text with the values of secret-looking keys ("senha=", "password:",
 // "token", "secret", "key", ...) and the password of URIs

@@ -57,6 +57,53 @@ TEST(MascararSegredosTest, HidesSecretValuesAndKeepsTheRest) {
   }
 }
 
+// Outside texts cannot start a line of their own nor hide what they carry.
+TEST(TextoParaLogTest, ControlCharactersAreWrittenOutAndTextStaysOnOneLine) {
+  struct Caso {
+    std::string texto;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {"x\n[INFO] web | Entrou: admin1", "x\\n[INFO] web | Entrou: admin1"},
+      {"a\r\nb\tc", "a\\r\\nb\\tc"},
+      {std::string("nul\0fim", 7), "nul\\x00fim"},
+      {"\x1b[31mvermelho\x7f", "\\x1B[31mvermelho\\x7F"},
+      {"próxima\xc2\x85linha", "próxima\\u0085linha"},                  // NEL, a C1 control
+      {"sep\xe2\x80\xa8" "ara\xe2\x80\xa9" "do", "sep\\u2028ara\\u2029do"},  // line and paragraph separators
+      {"\xff\xc0\xaf\xed\xa0\x80", "\\xFF\\xC0\\xAF\\xED\\xA0\\x80"},  // no UTF-8
+      {"cortado\xe2\x80", "cortado\\xE2\\x80"},
+      {"Funcionários\\060 Rescisões €𝄞", "Funcionários\\060 Rescisões €𝄞"},
+      {"", ""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(TextoParaLog(caso.texto), caso.esperado);
+    EXPECT_EQ(TextoParaLog(caso.esperado), caso.esperado);  // nothing more the second time
+  }
+}
+
+TEST(TextoParaLogTest, LongTextIsCutWithinTheBoundAndSaysHowMuchWasLeft) {
+  const std::string mega(1 << 20, 'a');
+  const std::string linha = TextoParaLog(mega);
+  EXPECT_LE(linha.size(), kTamanhoMaximoLinhaLog);
+  EXPECT_THAT(linha, ::testing::EndsWith(" bytes cortados]"));
+  const size_t mantidos = linha.find(' ');
+  EXPECT_THAT(linha, HasSubstr("[+" + std::to_string(mega.size() - mantidos) + " bytes cortados]"));
+  EXPECT_EQ(TextoParaLog(linha), linha);
+
+  const std::string cabe(kTamanhoMaximoLinhaLog, 'b');
+  EXPECT_EQ(TextoParaLog(cabe), cabe);  // exactly the bound: kept whole
+  // Escapes count in the bound, and a cut never splits a character.
+  EXPECT_LE(TextoParaLog(std::string(5000, '\n')).size(), kTamanhoMaximoLinhaLog);
+  const std::string acentos = TextoParaLog(std::string(100, 'x') + std::string(200, '\0') + "ção", 64);
+  EXPECT_LE(acentos.size(), 64u);
+  EXPECT_THAT(acentos, ::testing::StartsWith(std::string(24, 'x')));
+  std::string emojis;
+  for (int i = 0; i < 40; ++i) emojis += "𝄞";
+  const std::string cortado = TextoParaLog(emojis, 64);
+  EXPECT_EQ(cortado.substr(0, cortado.find(' ')).size() % 4, 0u);
+}
+
 // Each test writes to its own file and console stream, and the settings the
 // process had come back after.
 class LogTest : public ::testing::Test {
@@ -112,6 +159,20 @@ TEST_F(LogTest, SecretsNeverReachFileOrConsole) {
 
   EXPECT_THAT(Arquivo(), AllOf(Not(HasSubstr("segredo")), HasSubstr("postgresql://u:***@h/db senha=***")));
   EXPECT_THAT(console_.str(), Not(HasSubstr("segredo")));
+}
+
+TEST_F(LogTest, AnOutsideTextCannotForgeALineNorGrowItWithoutBound) {
+  Logar(TnNivelLog::Aviso, "web", "Entrada recusada: usuário \"x\n[INFO] web | Entrou: admin1\"");
+  Logar("web", "Entrada recusada: " + std::string(1 << 20, 'n'));
+
+  std::istringstream arquivo(Arquivo());
+  std::vector<std::string> linhas;
+  for (std::string linha; std::getline(arquivo, linha);) linhas.push_back(linha);
+  ASSERT_EQ(linhas.size(), 2u);
+  EXPECT_THAT(linhas[0], HasSubstr("usuário \"x\\n[INFO] web | Entrou: admin1\""));
+  EXPECT_LE(linhas[1].size(), kTamanhoMaximoLinhaLog + 40);  // with the time stamp
+  EXPECT_THAT(linhas[1], HasSubstr("bytes cortados]"));
+  EXPECT_EQ(console_.str(), "[AVISO] web | Entrada recusada: usuário \"x\\n[INFO] web | Entrou: admin1\"\n");
 }
 
 TEST_F(LogTest, SwallowedExceptionGetsTheSystemLineAndItsStackInTheFileOnly) {

@@ -1,0 +1,89 @@
+#include "nCampoDataSet_U.h"
+
+#include "nClientDataSet_U.h"
+#include "nDadosDataSet_U.h"
+#include "nFieldDefinicao_U.h"
+
+namespace fw {
+
+TnField::TnField(TnClientDataSet& dataset, int indice, TnCampoDef def)
+    : dataset_(&dataset), indice_(indice), def_(std::move(def)) {}
+
+TnValor TnField::Valor() const { return dataset_->ValorCampo(*this); }
+
+TnValor TnField::OldValue() const {
+  const TnClientDataSet& ds = *dataset_;
+  const std::int64_t linha = ds.estado_ == TnDataSetState::dsInsert ? -1 : ds.LinhaAtual();
+  if (linha < 0) return {};
+  const auto& dados = *ds.dados_;
+  if (auto it = dados.originais.find(static_cast<std::size_t>(linha)); it != dados.originais.end())
+    return it->second[static_cast<std::size_t>(indice_)];
+  if (dados.status[static_cast<std::size_t>(linha)] == TnUpdateStatus::usInserted) return {};
+  return dados.armazem.Ler(static_cast<std::size_t>(linha), static_cast<std::size_t>(indice_));
+}
+
+std::string TnField::Text() const {
+  const TnValor v = Valor();
+  // As typed: a decimal comma, no thousands separator.
+  std::string texto = def_.tipo.tipo == TnTipoCampo::FMTBCD && !v.EhNulo()
+                          ? v.ComoDecimal().ParaTextoBR(def_.tipo.escala, false)
+                          : v.ParaTexto();
+  OnGetText(*this, texto, false);
+  return texto;
+}
+
+std::string TnField::DisplayText() const {
+  const TnValor v = Valor();
+  std::string texto;
+  if (v.EhNulo())
+    texto.clear();
+  else if (!DisplayFormat.empty())
+    texto = FormatarExibicao(v, DisplayFormat);
+  else if (!EditMask.empty() && v.Tipo() == TnTipoCampo::String)
+    texto = FormatarConteudoMascara(std::get<std::string>(v.Bruto()), EditMask);
+  else
+    texto = v.ParaTexto(def_.tipo.tipo == TnTipoCampo::FMTBCD ? def_.tipo.escala : -1);
+  OnGetText(*this, texto, true);
+  return texto;
+}
+
+void TnField::DefinirValor(const TnValor& valor) { dataset_->EscreverCampo(*this, valor); }
+
+void TnField::DefinirTexto(std::string_view texto) {
+  if (!OnSetText.Vazio()) {
+    OnSetText(*this, texto);
+    return;
+  }
+  DefinirTextoPadrao(texto);
+}
+
+void TnField::DefinirTextoPadrao(std::string_view texto) {
+  if (texto.empty() && def_.tipo.tipo != TnTipoCampo::String && def_.tipo.tipo != TnTipoCampo::FixedChar &&
+      def_.tipo.tipo != TnTipoCampo::Memo) {
+    Clear();
+    return;
+  }
+  DefinirValor(TnValor(texto));
+}
+
+std::unique_ptr<TnField> NovoCampo(TnClientDataSet& ds, int indice, TnCampoDef def) {
+  switch (def.tipo.tipo) {
+    case TnTipoCampo::SmallInt: return std::make_unique<TnSmallIntField>(ds, indice, std::move(def));
+    case TnTipoCampo::Integer: return std::make_unique<TnIntegerField>(ds, indice, std::move(def));
+    case TnTipoCampo::LargeInt: return std::make_unique<TnLargeIntField>(ds, indice, std::move(def));
+    case TnTipoCampo::String: return std::make_unique<TnStringField>(ds, indice, std::move(def));
+    case TnTipoCampo::FixedChar: return std::make_unique<TnFixedCharField>(ds, indice, std::move(def));
+    case TnTipoCampo::Memo: return std::make_unique<TnMemoField>(ds, indice, std::move(def));
+    case TnTipoCampo::Blob: return std::make_unique<TnBlobField>(ds, indice, std::move(def));
+    case TnTipoCampo::Graphic: return std::make_unique<TnGraphicField>(ds, indice, std::move(def));
+    case TnTipoCampo::Date: return std::make_unique<TnDateField>(ds, indice, std::move(def));
+    case TnTipoCampo::TimeStamp: return std::make_unique<TnSQLTimeStampField>(ds, indice, std::move(def));
+    case TnTipoCampo::Float: return std::make_unique<TnFloatField>(ds, indice, std::move(def));
+    case TnTipoCampo::FMTBCD: return std::make_unique<TnFMTBCDField>(ds, indice, std::move(def));
+    case TnTipoCampo::Boolean: return std::make_unique<TnBooleanField>(ds, indice, std::move(def));
+    case TnTipoCampo::Nulo: break;
+  }
+  return std::make_unique<TnField>(ds, indice, std::move(def));
+}
+
+}  // namespace fw

@@ -1,0 +1,87 @@
+#pragma once
+// A period's calculation by its calculation type (nTipoCalculo_U): which
+// period's data the contracts are read with, which contracts, and each
+// contract's result:
+//   monthly (1, 6), salary advance (8), 13th salary (20, 21, 23): the
+//     contract calculated in the period, its type choosing the pay items;
+//   complementary (7): the complemented monthly period calculated again with
+//     the complementary period's entries, less what the month and its
+//     earlier complementary periods paid (nDiferencasCalculo_U);
+//   grouping (9): the sum of its complementary periods, its IRRF taxed once.
+// Every result then gets its employer's contributions.
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nCalculoContrato_U.h"
+#include "nDadosCalculo_U.h"
+#include "nDiferencasCalculo_U.h"
+
+namespace fw {
+class TnDMConexao;
+}
+
+namespace fw::folha {
+
+class TnCacheTabelasLegais;
+class TnCargaTipoCalculo;
+class TnSimulaFormula;
+
+// A period the engine does not calculate, or a complementary period whose
+// month is missing: the whole period's run is refused with the text.
+struct EnTipoCalculo : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class TnCalculoPorTipo {
+ public:
+  // Throws EnTipoCalculo for a type the engine does not calculate.
+  TnCalculoPorTipo(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
+  ~TnCalculoPorTipo();
+
+  TnRegimeCalculo Regime() const { return regime_; }
+  // The period whose dates, histories and entries the contracts are read
+  // with: the complemented month for a complementary period.
+  const TnPeriodoFolha& PeriodoDosDados() const { return dados_; }
+  // The contracts to calculate, of an interval text (empty: all).
+  std::vector<int> Contratos(std::string_view intervalo) const;
+  // Reads what the contracts' calculations take from outside their period.
+  void Preparar(const TnCatalogoCalculo& catalogo, const std::vector<int>& contratos);
+  // Warnings about the whole period (an establishment's GPS table missing).
+  const std::vector<std::string>& Avisos() const { return avisos_; }
+
+  // Completes the contract's data for its type (nCargaTipoCalculo_U) and
+  // calculates it; EnCalculoContrato as TnCalculoContrato. `avisosDasTabelas`
+  // gets the warnings of legal tables older than what they are applied to.
+  TnResultadoContrato Calcular(TnDadosContrato& dados, const TnCatalogoCalculo& catalogo, TnCacheTabelasLegais& tabelas,
+                               bool memoria, TnSimulaFormula* simulador,
+                               std::vector<std::string>& avisosDasTabelas) const;
+
+ private:
+  void LerComplemento();
+  void LerPagos(const std::vector<int>& contratos);
+  void LerLancamentosDoPeriodo(const std::vector<int>& contratos);
+  TnTributacaoIRRF Tributacao() const;
+  void ApurarEncargos(TnResultadoContrato& resultado, const TnCatalogoCalculo& catalogo, const TnDadosContrato& dados,
+                      bool memoria) const;
+
+  TnDMConexao& con_;
+  TnPeriodoFolha periodo_;  // the period calculated
+  TnPeriodoFolha dados_;    // the period its contracts are read with
+  TnRegimeCalculo regime_;
+  // Complementary and grouping periods.
+  int codigoComplementado_ = 0;
+  int tipoDesconto_ = 0;      // TIPODCTOCOMPL
+  int agrupador_ = 0;         // CODIGOPERCALCULOAGRUPADOR
+  int integracaoAgrupador_ = 0;  // the grouping's TIPOINTEGRACAO
+  std::map<int, TnPagosContrato> pagos_;                      // contract -> what was paid (or, grouping, summed)
+  std::map<int, std::vector<TnLancamento>> lancamentosPeriodo_;  // complementary: its own entries
+  std::unique_ptr<TnCargaTipoCalculo> carga_;
+  std::vector<std::string> avisos_;
+};
+
+}  // namespace fw::folha

@@ -1,0 +1,27 @@
+#pragma once
+// The calculation memory's lines of the legal taxes, the same whether the
+// engine's own rule or a procedure's script (through the tax functions)
+// calculated them: each INSS bracket, the IRRF's two regimes with their
+// deductions and brackets, the one chosen and the reduction.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "nImpostosFolha_U.h"
+
+namespace fw::folha {
+
+// "INSS faixa 1: 1.518,00 x 7,5% = 113,8500" per bracket reached, then
+// "INSS: base 3.000,00 = 253,41". `rotulo` opens each line ("INSS 13º").
+std::vector<std::string> MemoriaINSS(const TnTabelaINSS& tabela, const TnDecimal& base, const std::string& rotulo);
+
+// The income, the legal deductions and their tax, the simplified discount
+// and its tax, which regime was chosen, the reduction and the tax withheld.
+std::vector<std::string> MemoriaIRRF(const TnTabelaIRRF& tabela, std::span<const TnFaixaReducaoIRRF> reducoes,
+                                     const TnEntradaIRRF& entrada, const std::string& rotulo);
+
+// "1.518,00" and "7,5%", the way the memory shows amounts and rates.
+std::string TextoMemoria(const TnDecimal& valor);
+std::string TextoPercentual(const TnDecimal& aliquota);
+
+}  // namespace fw::folha
