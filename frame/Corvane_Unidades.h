@@ -27,4 +27,5 @@
   U(nRuvDMCargoEmpresa_U) \
   U(nRuvDMFuncaoEmpresa_U) \
   U(nRuvDMTipoContrato_U) \
-  U(nRuvDMTipoContratoEmpresa_U)
+  U(nRuvDMTipoContratoEmpresa_U) \
+  U(nRuvDPCalculoFolha_U)

@@ -27,6 +27,7 @@ inline constexpr TnCategoriaMenu kSalariosEstrutura{"02 Funcionários\\020 Salá
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstrutura{"02 Funcionários\\030 Históricos\\160 Salário\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstruturaSalarial{
     "02 Funcionários\\030 Históricos\\160 Salário\\020 Estrutura\\"};
+inline constexpr TnCategoriaMenu kCalculoFolha{"04 Cálculo"};
 inline constexpr TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 inline constexpr TnCategoriaMenu kSequencia{"120 Processos"};
 inline constexpr TnCategoriaMenu kConfiguracoes{"Configurações"};
@@ -50,7 +51,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultaHistoricoSalarioEstrutura, kCargos,
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
     kEspecificosEmpresa, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
-    kCorrecao, kSequencia, kConfiguracoes,
+    kCalculoFolha, kCorrecao, kSequencia, kConfiguracoes,
     kDireitoLancamentoDebitoCredito, kDireitoLancamentoContabil, kDireitoApuracaoImpostos,
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kDireitoDespesasMedicasVariaveis,
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf};

@@ -108,6 +108,19 @@ TEST_F(ComandosCalculoTest, ErrosDaLinhaEContratoQueFalha) {
   EXPECT_THAT(saida_.str(), HasSubstr("Contrato 3 - Carla Ferreira\n"));
 }
 
+// A run refused whole: exit 1, its message on standard error, nothing printed.
+TEST_F(ComandosCalculoTest, CalculoRecusadoSaiComAMensagem) {
+  const std::string periodo = "período de cálculo 99 não cadastrado";
+  for (const bool simulado : {false, true}) {
+    std::vector<std::string> argumentos{"calc", "--company", "1", "--period", "99"};
+    if (simulado) argumentos.push_back("--simulate");
+    EXPECT_EQ(Tavirel(argumentos), kSaidaFalha);
+    EXPECT_THAT(erros_.str(), HasSubstr("tavirel: Empresa 1 - "));
+    EXPECT_THAT(erros_.str(), HasSubstr(periodo));
+    EXPECT_EQ(saida_.str(), "");
+  }
+}
+
 // The demo's 13th salary of 2026 for Diego (admitted on 01/03/2026 at
 // 3.000,00), with the INSS table of 2026 in the database: the first
 // instalment of November is calculated by `db init --demo`; December pays

@@ -112,7 +112,7 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
       {"RESCISAO",
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"
        "Funcionários\\Rescisões\\Rescisão [actTnDMMenuRescisao]\n"},
-      {"folha", "Nenhum item do menu contém \"folha\".\n"},
+      {"zzz", "Nenhum item do menu contém \"zzz\".\n"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);

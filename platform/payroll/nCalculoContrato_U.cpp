@@ -10,6 +10,7 @@
 #include "nEventosPadrao_U.h"
 #include "nMemoriaCalculo_U.h"
 #include "nSimulaFormula_U.h"
+#include "nVariaveisEditor_U.h"
 
 namespace fw::folha {
 namespace {
@@ -578,17 +579,25 @@ TnDecimal TnCalculoContrato::EventoTipo(int c, int tipo) {
 }
 
 TnDecimal TnCalculoContrato::DiasAfastamentoNoAno(int codigoSituacao) {
+  return TnDecimal(fw::folha::DiasAfastamentoNoAno(dados_, codigoSituacao));
+}
+TnDecimal TnCalculoContrato::HorasDiurnasSituacao(int codigoSituacao) {
   int dias = 0;
   for (const auto& a : dados_.afastamentos)
     if (a.codigoSit == codigoSituacao) dias += DiasEntre(a.inicio, a.fim);
-  return TnDecimal(dias);
-}
-TnDecimal TnCalculoContrato::HorasDiurnasSituacao(int codigoSituacao) {
-  const std::int64_t diaria = dados_.cargaHorariaDiaria > 0 ? dados_.cargaHorariaDiaria : dados_.cargaHorariaMensal / 30;
-  return DiasAfastamentoNoAno(codigoSituacao) * TnDecimal(diaria);
+  return TnDecimal(dias) * TnDecimal(CargaDiariaMinutos(dados_));
 }
 TnDecimal TnCalculoContrato::HorasNoturnasSituacao(int) { return TnDecimal(); }
-std::optional<TnDecimal> TnCalculoContrato::CampoPersonalizado(std::string_view) { return std::nullopt; }
+
+// A field registered in EVENTOFORMULACAMPO without a value the contract can
+// give (no such column, not a number) stops the pay item that reads it.
+std::optional<TnDecimal> TnCalculoContrato::CampoPersonalizado(std::string_view nome) {
+  const auto it = dados_.camposPersonalizados.find(nome);
+  if (it == dados_.camposPersonalizados.end()) return std::nullopt;
+  if (const auto* erro = std::get_if<std::string>(&it->second))
+    throw EnCalculoContrato((atual_ ? atual_->Nome() + ": " : "") + *erro);
+  return std::get<TnDecimal>(it->second);
+}
 
 TnDecimal TnCalculoContrato::Salario() const {
   const TnDecimal salario = dados_.salario.value_or(TnDecimal());
@@ -645,9 +654,11 @@ std::optional<TnDecimal> TnCalculoContrato::Variavel(std::string_view nome) {
   };
   for (const auto& [n, ler] : leituras)
     if (MesmoNome(n, nome)) return ler();
-  // The editor's other variables need data the schema does not hold here
-  // (holidays, the kinds of leave, night hours, the worker's birth date):
-  // they count 0, and the contract's result says so once.
+  if (std::optional<TnDecimal> v = VariavelEditor(dados_, nome)) return v;
+  // The editor's other variables need what the engine does not count yet
+  // (night hours, the rest days lost to absences, the days off and
+  // compensated by the schedule, the notice's twelfths): they count 0, and
+  // the contract's result says so once.
   const TnItemFormula* item = EncontrarItemFormula(nome);
   if (!item || item->tipo != TnTipoItemFormula::Variavel) return std::nullopt;
   const std::string nota = "Variável v" + item->nome + " não calculada pelo motor: considerada 0";

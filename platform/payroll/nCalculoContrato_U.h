@@ -12,10 +12,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "platform/framework/values/nTexto_U.h"
 #include "nFormulaFolha_U.h"
 #include "nImpostosFolha_U.h"
 #include "nEncargosEmpresa_U.h"
@@ -97,6 +99,18 @@ struct TnSalarioPeriodo {
   int tipoSalario = 1;  // 1 monthly, 4 daily, 5 hourly
 };
 
+// A leave of the competence's year, cut to 1 January .. the period's end and
+// to the contract: what the formula editor's yearly variables count.
+struct TnAfastamentoAno {
+  int codigoSit = 0;
+  int tipoSit = 0;  // SITUACAO.TIPOSIT as a number: 3 sickness benefit, 6 maternity, 99 absences...
+  TnData inicio, fim;
+  std::int64_t minutosFalta = 0;  // QTDEHORAFALTA: an absence of so many minutes rather than whole days
+};
+
+// A custom formula field's value for the contract, or why it has none.
+using TnValorCampoPersonalizado = std::variant<TnDecimal, std::string>;
+
 // The contract's data in the period.
 struct TnDadosContrato {
   int empresa = 0;
@@ -127,6 +141,12 @@ struct TnDadosContrato {
   // days around it (the weeks that cross its ends).
   std::vector<TnData> feriados;
   std::vector<TnLancamento> lancamentos;  // fixed then variable entries
+  // What the formula editor's variables read besides: the worker's birth
+  // date, the leaves of the competence's year and the custom fields of
+  // EVENTOFORMULACAMPO by name.
+  TnData nascimento;
+  std::vector<TnAfastamentoAno> afastamentosAno;
+  std::map<std::string, TnValorCampoPersonalizado, TnMenorSemCaixa> camposPersonalizados;
   // The calculation type whose pay items apply (the complemented month's for
   // its differences) and what the type takes from outside the period.
   int tipoCalc = static_cast<int>(TnTipoCalculoFolha::tcMensal);
@@ -243,9 +263,12 @@ class TnCalculoContrato : public ITnContextoCalculo {
 
   // ---- ITnContextoCalculo ----
   // The variables of the standard procedures (nEventosPadrao_U) and of the
-  // formula editor that the period data answers; the editor's others count 0
-  // with a note in the result's avisos; nullopt for any other name.
+  // formula editor that the period data answers (nVariaveisEditor_U); the
+  // editor's others count 0 with a note in the result's avisos; nullopt for
+  // any other name.
   std::optional<TnDecimal> Variavel(std::string_view nome) override;
+  // A field of EVENTOFORMULACAMPO: the contract's column of its name, else
+  // its person's (nCargaPeriodo_U); nullopt for a name not registered there.
   std::optional<TnDecimal> CampoPersonalizado(std::string_view nome) override;
   TnDecimal EventoValor(int codigoEvento) override;
   TnDecimal EventoBase(int codigoEvento) override;
@@ -256,8 +279,8 @@ class TnCalculoContrato : public ITnContextoCalculo {
   // per day of leave (day and night hours are not told apart: all are day).
   TnDecimal HorasDiurnasSituacao(int codigoSituacao) override;
   TnDecimal HorasNoturnasSituacao(int codigoSituacao) override;
-  // Days of leave of the situation in the period (the leaves read are the
-  // period's).
+  // Days of leave of the situation in the competence's year, up to the
+  // period's end.
   TnDecimal DiasAfastamentoNoAno(int codigoSituacao) override;
   // BsCalcVlr: the sum of the values of the pay items in the current pay
   // item's bases of type 01, each with its sign; BsCalcVlrHora: the same of

@@ -133,6 +133,7 @@ TEST(CalculoContrato, VariaveisDoPeriodo) {
   TnDadosContrato d = Dados(2025, "3000.00");
   d.dataAdm = Dia(12, 5, 2025);
   d.afastamentos.push_back({10, Dia(16, 5, 2025), Dia(20, 5, 2025), false});
+  d.afastamentosAno.push_back({10, 3, Dia(16, 5, 2025), Dia(20, 5, 2025), 0});
   d.dependentesIRRF = 1;
   d.filhosSalarioFamilia = 2;
   TnTabelasCalculo t;
@@ -169,6 +170,44 @@ TEST(CalculoContrato, VariaveisDoPeriodo) {
   EXPECT_EQ(calculo.EventoValor(1), D("1500"));
   EXPECT_EQ(calculo.EventoTipo(1, tpProvento), D("1500"));
   EXPECT_EQ(calculo.EventoTipo(1, tpDesconto), TnDecimal());
+}
+
+// The editor's variables the contract's data answers and the custom fields
+// by name reach the formulas; a field without a value stops its pay item,
+// naming both.
+TEST(CalculoContrato, VariaveisDoEditorECamposPersonalizados) {
+  TnDadosContrato d = Dados(2025, "3000.00");
+  d.nascimento = Dia(10, 3, 1985);  // 40 on 31/05/2025
+  d.camposPersonalizados["NIVEL"] = D("3");
+  d.camposPersonalizados["Quebrado"] = std::string("Campo personalizado Quebrado: não há coluna com esse nome em "
+                                                   "FUNCCONTRATO nem em FUNCPESSOA");
+  TnTabelasCalculo t;
+  t.inss = INSS(2025);
+  t.irrf = IRRF(2025);
+  TnCatalogoCalculo catalogo = Catalogo();
+  catalogo.eventos.push_back(Evento(15, "Prêmio", kProcValorInformado, tpProvento, 0, 0, 0));
+  catalogo.formulas.Adicionar(15, 1, "vIdadeEmAnoColaborador * 10 + nivel");
+  d.lancamentos.push_back({15, D("1"), {}, true});
+  const TnResultadoContrato r = TnCalculoContrato(d, catalogo, t, false).Calcular();
+  EXPECT_EQ(Valor(r, 15), "403,00");
+  EXPECT_TRUE(r.avisos.empty());
+
+  catalogo.formulas.Adicionar(15, 1, "Quebrado + 1");
+  try {
+    TnCalculoContrato(d, catalogo, t, false).Calcular();
+    ADD_FAILURE() << "calculou";
+  } catch (const EnCalculoContrato& e) {
+    EXPECT_STREQ(e.what(), "Evento 15 - Prêmio: Campo personalizado Quebrado: não há coluna com esse nome em "
+                           "FUNCCONTRATO nem em FUNCPESSOA");
+  }
+  // A name registered nowhere is the formula's own unknown name.
+  catalogo.formulas.Adicionar(15, 1, "Outro + 1");
+  try {
+    TnCalculoContrato(d, catalogo, t, false).Calcular();
+    ADD_FAILURE() << "calculou";
+  } catch (const EnCalculoContrato& e) {
+    EXPECT_NE(std::string(e.what()).find("Variável desconhecida: Outro"), std::string::npos) << e.what();
+  }
 }
 
 // Kinds 4 "Outros" are informative: in no total, not in the net; kind 5

@@ -13,7 +13,6 @@
 #include "nGravacaoCalculo_U.h"
 #include "nOrdenarEventos_U.h"
 #include "nTabelasLegais_U.h"
-#include "nTravaCalculo_U.h"
 #include "nUtilCalculo_U.h"
 
 namespace fw::folha {
@@ -35,7 +34,6 @@ class TnExecucaoPeriodo {
   TnCacheTabelasLegais tabelas;
   TnCargaPeriodo carga;
   TnGravacaoCalculo gravacao;
-  std::string erroOrdem;  // a cycle among the pay items stops every contract
   // The contracts calculated and not yet written: their data and the place
   // of their result in the run's results.
   struct TnPendente {
@@ -94,32 +92,6 @@ std::string NomeUsuarioAtual() {
   return c && !c->NomeUsuario().empty() ? c->NomeUsuario() : "usuário " + std::to_string(UsuarioAtual());
 }
 
-// The pay items each one reads, as the formulas and scripts name them; a
-// text that does not compile is left to the calculation of its pay item.
-std::string VerificarCiclos(const TnCatalogoCalculo& catalogo) {
-  std::vector<TnNoOrdem> nos;
-  for (const auto& e : catalogo.eventos) {
-    TnNoOrdem no{e.codigo, e.descricao, {}};
-    try {
-      no.referidos = catalogo.formulas.EventosReferidos(e.codigo);
-    } catch (const std::exception&) {
-    }
-    try {
-      if (const auto* script = catalogo.Script(e.codigoProced)) no.referidos.merge(script->EventosReferidos());
-    } catch (const std::exception&) {
-    }
-    for (const auto& base : e.bases) no.referidos.insert(base.codigoEvento);
-    no.referidos.erase(e.codigo);
-    nos.push_back(std::move(no));
-  }
-  try {
-    OrdenarDependencias(nos);
-  } catch (const EnOrdenarEventos& e) {
-    return e.what();
-  }
-  return {};
-}
-
 }  // namespace
 
 TCalculoFolha::TCalculoFolha(void*) {}
@@ -157,22 +129,64 @@ void TCalculoFolha::ExecutarCalculo(TnIntegrando integrando) {
 
 void TCalculoFolha::ExecutarCalculo(TnDMConexao& conexao, TnIntegrando integrando) {
   const auto inicio = std::chrono::steady_clock::now();
-  if (Empresas.find_first_not_of(' ') == std::string::npos) throw EnCalculoContrato("Informe as empresas do cálculo.");
+  if (Empresas.find_first_not_of(' ') == std::string::npos) throw EnCalculoFolha("Informe as empresas do cálculo.");
   try {
     LerIntervalo(Empresas);
     LerIntervalo(Contratos);
   } catch (const std::invalid_argument& e) {
-    throw EnCalculoContrato(std::string("Cálculo: ") + e.what());
+    throw EnCalculoFolha(std::string("Cálculo: ") + e.what());
   }
   resultados_.clear();
   if (integrando == TnIntegrando::inMensalAposLote) avisos_.AddTituloMensagem("Cálculo mensal após o lote programado");
   const std::vector<int> empresas = EmpresasDoIntervalo(conexao, Empresas);
-  if (empresas.empty()) avisos_.AddErro("Nenhuma empresa com período de cálculo em " + Empresas + ".");
-  for (int empresa : empresas) CalcularEmpresa(conexao, empresa, integrando);
+  if (empresas.empty()) throw EnCalculoFolha("Nenhuma empresa com período de cálculo em " + Empresas + ".");
+  struct TnLiberarAoFim {
+    TCalculoFolha& calculo;
+    ~TnLiberarAoFim() { calculo.LiberarEmpresas(); }
+  } liberar{*this};
+  // Every company is checked and locked before any is calculated, so that a
+  // run refused is refused whole.
+  std::vector<TnPeriodoFolha> periodos;
+  for (int empresa : empresas) {
+    periodos.push_back(PrepararEmpresa(conexao, empresa, integrando));
+    if (Simulado) continue;
+    TnTravaCalculo& trava = Trava(conexao, periodos.back());
+    if (!trava.AguardarPodeCalcular(EsperaTrava)) throw EnCalculoFolha(trava.MensagemEmUso());
+  }
+  for (const TnPeriodoFolha& p : periodos) CalcularPeriodo(conexao, p);
   AdicionarMensagemTempo("Cálculo" + (Descricao.empty() ? std::string() : " " + Descricao) + ": " +
                          std::to_string(resultados_.size()) + " contrato(s) em " +
                          Segundos(std::chrono::steady_clock::now() - inicio) + " s" +
                          (ContratosComFalha() ? ", " + std::to_string(ContratosComFalha()) + " com falha" : ""));
+}
+
+bool TCalculoFolha::VerificarPodeCalcular(const std::string& empresas) {
+  return VerificarPodeCalcular(TnContextoHost::Atual().Conexao(), empresas);
+}
+
+bool TCalculoFolha::VerificarPodeCalcular(TnDMConexao& conexao, const std::string& empresas) {
+  const std::vector<int> codigos = EmpresasDoIntervalo(conexao, empresas);
+  if (codigos.empty()) throw EnCalculoFolha("Nenhuma empresa com período de cálculo em " + empresas + ".");
+  for (int empresa : codigos) {
+    const TnPeriodoFolha p = PrepararEmpresa(conexao, empresa, TnIntegrando::inRecibo);
+    if (Simulado) continue;
+    // All or none: holding some while waiting for others would let two
+    // requests wait on each other for ever.
+    if (!Trava(conexao, p).VerificarPodeCalcular()) {
+      LiberarEmpresas();
+      return false;
+    }
+  }
+  return true;
+}
+
+void TCalculoFolha::LiberarEmpresas() { travas_.clear(); }  // each lock releases its row, a failure logged
+
+TnTravaCalculo& TCalculoFolha::Trava(TnDMConexao& conexao, const TnPeriodoFolha& periodo) {
+  std::unique_ptr<TnTravaCalculo>& trava = travas_[{periodo.empresa, periodo.periodo}];
+  if (!trava)
+    trava = std::make_unique<TnTravaCalculo>(conexao, periodo.empresa, periodo.periodo, NomeUsuarioAtual(), ValidadeTrava);
+  return *trava;
 }
 
 int TCalculoFolha::ResolverPeriodo(TnDMConexao& conexao, int empresa, TnIntegrando integrando) {
@@ -181,22 +195,20 @@ int TCalculoFolha::ResolverPeriodo(TnDMConexao& conexao, int empresa, TnIntegran
   return PeriodoDaCompetencia(conexao, empresa, Competencia, CodigoTipoCalc);
 }
 
-void TCalculoFolha::CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegrando integrando) {
+// The company's period as the run calculates it; EnCalculoFolha when the
+// company may not be calculated.
+TnPeriodoFolha TCalculoFolha::PrepararEmpresa(TnDMConexao& conexao, int empresa, TnIntegrando integrando) {
   const std::string textoEmpresa = std::to_string(empresa);
-  if (TipoCalculo != kTipoCalculoMensal) {  // a vacation receipt, a termination...
-    avisos_.AddErro(MensagemTipoNaoCalculado(TipoCalculo, CodigoTipoCalc), textoEmpresa);
-    return;
-  }
+  if (TipoCalculo != kTipoCalculoMensal)  // a vacation receipt, a termination...
+    throw EnCalculoFolha(MensagemTipoNaoCalculado(TipoCalculo, CodigoTipoCalc));
   const int periodo = ResolverPeriodo(conexao, empresa, integrando);
   if (periodo == 0) {
     const std::string tipo = CodigoTipoCalc == static_cast<int>(TnTipoCalculoFolha::tcMensal)
                                  ? std::string("mensal")
                                  : "do " + TextoTipoCalculo(CodigoTipoCalc);
-    avisos_.AddErro("Nenhum período de cálculo " + tipo + " na competência " + TextoCompetencia(Competencia) + ".",
-                    textoEmpresa);
-    return;
+    throw EnCalculoFolha("Empresa " + textoEmpresa + ": Nenhum período de cálculo " + tipo + " na competência " +
+                         TextoCompetencia(Competencia) + ".");
   }
-  std::unique_ptr<TnTravaCalculo> trava;
   try {
     TnruvUtilCalculo::Compartilhado().BuscarValidarEmpresaParaCalculo(
         conexao, textoEmpresa, periodo, Competencia, TipoCalculo,
@@ -205,17 +217,16 @@ void TCalculoFolha::CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegra
     // The employees' tax tables follow the payment date; DataPgtoCalculo is the directors'.
     if (!DataPgto.EhZero()) p.dataPgto = DataPgto;
     if (!DataPgtoCalculo.EhZero()) p.dataPgtoDiretores = DataPgtoCalculo;
-    if (!Simulado && !conexao.InTransaction()) {
-      trava = std::make_unique<TnTravaCalculo>(conexao, empresa, periodo, NomeUsuarioAtual(), ValidadeTrava);
-      if (!trava->AguardarPodeCalcular(EsperaTrava)) {
-        avisos_.AddErro(trava->MensagemEmUso(), textoEmpresa);
-        trava.reset();
-        return;
-      }
-    }
-    CalcularPeriodo(conexao, p);
-  } catch (const std::exception& e) {
-    avisos_.AddErro(e.what(), textoEmpresa);
+    TnCalculoPorTipo porTipo(conexao, p);  // a type it does not calculate refuses the run here, before any is written
+    return p;
+  } catch (const EnEmpresaCalculo& e) {
+    throw EnCalculoFolha(e.what());
+  } catch (const EnTipoCalculo& e) {
+    throw EnCalculoFolha("Empresa " + textoEmpresa + ": " + e.what());
+  } catch (const EnCalculoFolha&) {
+    throw;
+  } catch (const EnCalculoContrato& e) {  // the period not registered
+    throw EnCalculoFolha(e.what());
   }
 }
 
@@ -235,13 +246,22 @@ void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& 
                            ": fora do cálculo do período (os seus dias são pagos na rescisão).",
                        std::to_string(periodo.empresa));
   TnExecucaoPeriodo execucao(conexao, periodo, porTipo, contratos, UsuarioAtual(), GerarMemoriaCalculo);
+  try {
+    OrdenarCatalogo(execucao.catalogo);
+  } catch (const EnOrdenarEventos& e) {
+    throw EnCalculoFolha(e.what());
+  }
   for (const std::string& aviso : porTipo.Avisos()) avisos_.AddAviso(aviso, std::to_string(periodo.empresa));
-  execucao.erroOrdem = VerificarCiclos(execucao.catalogo);
+  const TnTravaCalculo* trava = Simulado ? nullptr : &Trava(conexao, periodo);
   const bool propria = !Simulado && !conexao.InTransaction();
   if (propria) conexao.StartTransaction();
   try {
     int naTransacao = 0;
     for (int contrato : contratos) {
+      if (trava && trava->Perdida())
+        throw EnCalculoFolha("O cálculo da empresa " + std::to_string(periodo.empresa) + ", período " +
+                             std::to_string(periodo.periodo) +
+                             " foi interrompido: a trava do cálculo foi retomada por outro processo.");
       CalcularContrato(conexao, periodo, contrato, execucao);
       if (execucao.pendentes.size() == kContratosPorPonto) GravarPendentes(conexao, execucao);
       if (propria && ++naTransacao == kContratosPorTransacao) {
@@ -263,7 +283,6 @@ bool TCalculoFolha::CalcularContrato(TnDMConexao&, const TnPeriodoFolha& periodo
   TnResultadoContrato resultado;
   std::optional<TnDadosContrato> aGravar;
   try {
-    if (!execucao.erroOrdem.empty()) throw EnCalculoContrato(execucao.erroOrdem);
     TnDadosContrato dados = execucao.carga.Retirar(contrato);
     if (!dados.temEscala)
       Notificacoes().Adicionar(periodo.empresa, contrato,

@@ -3,25 +3,34 @@
 // companies and contracts it names, and what they read afterwards (timing
 // text, warnings, notifications, and each contract's result).
 //
-// A run, per company: the company check (TnruvUtilCalculo), the calculation
-// lock of its period (TnTravaCalculo, waited for at most EsperaTrava), the
-// pay-item catalogue and legal tables read once, then each contract read,
-// calculated, and written under savepoints in transaction 1 (committed
-// every 500 contracts). A contract that fails is undone alone:
-// its previous results stay, Avisos names it and the cause, and the run goes
-// on with the others. Simulado computes without writing anything. Inside an
-// enclosing transaction 1 (a module's save) the run joins it and takes no
-// lock (the lock row must be committed at once).
+// A run: first every company is checked (TnruvUtilCalculo: registered, its
+// period open...) and the calculation lock of its period taken
+// (TnTravaCalculo, waited for at most EsperaTrava); then, per company, the
+// pay-item catalogue and legal tables are read once and put in the run's own
+// calculation order, and each contract is read, calculated and written under
+// savepoints in transaction 1 (committed every 500 contracts). A contract
+// that fails is undone alone: its previous results stay, Avisos
+// names it and the cause, and the run goes on with the others. A run that
+// cannot be made raises EnCalculoFolha before anything is written: an
+// invalid request, a calculation type the engine does not calculate, a
+// company that may not be calculated (its period closed...), a lock another
+// run holds, a cycle among the pay items. Simulado computes without writing
+// anything and takes no lock. Inside an enclosing transaction 1 (a module's
+// save) the run joins it; its lock is taken all the same, on the lock's own
+// connection.
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/interface/nAviso_U.h"
 #include "nCalculoContrato_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "nRuvGerenteNotificacao_U.h"
+#include "nTravaCalculo_U.h"
 #include "nTipoCalculo_U.h"
 
 namespace fw {
@@ -43,6 +52,12 @@ struct TnPeriodoFolha;
 //    the batch's;
 //  7 the monthly payroll before a collective termination: as 4.
 enum class TnIntegrando : int { inRecibo = 0, inFeriasNaFolha = 4, inMensalAposLote = 6, inMensalAntesRescisao = 7 };
+
+// A run that cannot be made as a whole (the message says why). Also an
+// EnCalculoContrato, as the request's own errors always were.
+struct EnCalculoFolha : EnCalculoContrato {
+  using EnCalculoContrato::EnCalculoContrato;
+};
 
 // The request items every caller sets (the modules name them so).
 struct TnRequisicaoCalculo {
@@ -81,9 +96,20 @@ class TCalculoFolha : public TnRequisicaoCalculo {
                                                             TnData competencia);
 
   // Runs on the current context's connection. Failures of single contracts
-  // go to Avisos; an empty or invalid request raises EnCalculoContrato.
+  // go to Avisos; a run that cannot be made raises EnCalculoFolha. The locks
+  // the run took or found taken by VerificarPodeCalcular are released at its end.
   void ExecutarCalculo(TnIntegrando integrando = TnIntegrando::inRecibo);
   void ExecutarCalculo(TnDMConexao& conexao, TnIntegrando integrando = TnIntegrando::inRecibo);
+
+  // May the request calculate `empresas` (an interval text) now? Each
+  // company is checked as the run checks it (raising EnCalculoFolha when it
+  // may not be calculated at all) and the lock of its period taken without
+  // waiting: true when all are held (by this request), false, holding none,
+  // while another run holds one of them; the callers ask again.
+  bool VerificarPodeCalcular(const std::string& empresas);
+  bool VerificarPodeCalcular(TnDMConexao& conexao, const std::string& empresas);
+  // Releases the locks the request holds.
+  void LiberarEmpresas();
 
   // ---- Outputs ----
   const std::string& MensagemTempo() const { return mensagemTempo_; }
@@ -98,11 +124,12 @@ class TCalculoFolha : public TnRequisicaoCalculo {
 
   // How long a run waits for another run's lock of the same period.
   std::chrono::milliseconds EsperaTrava{10000};
-  // A lock row older than this is taken for a dead run.
-  std::chrono::seconds ValidadeTrava{3600};
+  // A lock row unrenewed for longer than this is taken for a dead run's.
+  std::chrono::seconds ValidadeTrava{kValidadeTravaPadrao};
 
  private:
-  void CalcularEmpresa(TnDMConexao& conexao, int empresa, TnIntegrando integrando);
+  TnPeriodoFolha PrepararEmpresa(TnDMConexao& conexao, int empresa, TnIntegrando integrando);
+  TnTravaCalculo& Trava(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
   void CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
   bool CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato, TnExecucaoPeriodo& execucao);
   void GravarPendentes(TnDMConexao& conexao, TnExecucaoPeriodo& execucao);
@@ -113,6 +140,7 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   TnRuvGerenteNotificacao proprias_;
   TnRuvGerenteNotificacao* notificacoes_ = nullptr;
   std::vector<TnResultadoContrato> resultados_;
+  std::map<std::pair<int, int>, std::unique_ptr<TnTravaCalculo>> travas_;  // (company, period)
 };
 
 }  // namespace fw::folha

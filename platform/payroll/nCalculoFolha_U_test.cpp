@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ class CalculoFolhaTeste : public teste::TnTesteBanco {
                   "EVENTOFORMULA", "EVENTOBASE", "CALCULOEVENTO", "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO",
                   "TRAVACALCULO", "TABELAINSS", "FAIXAINSS", "FAIXASALFAM", "TABELAIRRF", "FAIXAIRRF",
                   "FAIXAIRRFREDUCAO", "FERIADO", "CFGESTABRUV", "CFGEMPRESARUV", "EVENTOTIPOCALC", "GPS",
-                  "FPASIMPOSTO"});
+                  "FPASIMPOSTO", "FUNCPESSOA", "EVENTOFORMULACAMPO"});
     Inserir("EMPRESA", {{"CODIGOEMPRESA", 1}, {"NOMEEMPRESA", "Empresa Um"}});
     Inserir("ESTAB", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"NOMEESTAB", "Matriz"}});
     Periodo(1, Dia(1, 5, 2025), Dia(5, 6, 2025));
@@ -147,6 +148,15 @@ class CalculoFolhaTeste : public teste::TnTesteBanco {
     return i ? i->valor.ParaTextoBR(2, false) : "-";
   }
   static std::string Avisos(TCalculoFolha& c) { return c.Avisos().ObterMensagensEmString(" | "); }
+  // The message of a run refused whole.
+  std::string MensagemDaRecusa(TCalculoFolha& c) {
+    try {
+      c.ExecutarCalculo(Conexao());
+    } catch (const EnCalculoFolha& e) {
+      return e.what();
+    }
+    return "calculado: " + Avisos(c);
+  }
 };
 
 // Salary 3.000,00 in 05/2025, paid 05/06/2025, no dependants:
@@ -293,7 +303,9 @@ TEST_P(CalculoFolhaTeste, ContratoComFalhaNaoParaOsOutros) {
   EXPECT_EQ(Valor(1, kEventoINSS), "253,41");
 }
 
-TEST_P(CalculoFolhaTeste, TabelaAusenteECicloParamOContrato) {
+// A missing table stops the contract that needs it; a cycle among the pay
+// items stops the whole run, naming them, before anything is written.
+TEST_P(CalculoFolhaTeste, TabelaAusenteParaOContratoECicloOCalculo) {
   Contrato(1, Dia(1, 3, 2018), "3000.00");
   Periodo(2, Dia(1, 5, 2019), Dia(5, 6, 2019));
   auto antigo = TCalculoFolha::MontarCalculoNormal(1, 1, TnTipoCalculoFolha::tcMensal, Dia(1, 5, 2019));
@@ -306,21 +318,52 @@ TEST_P(CalculoFolhaTeste, TabelaAusenteECicloParamOContrato) {
   Evento(18, "B", kProcValorInformado, 2, 1, {});
   Inserir("EVENTOFORMULA", {{"CODIGOEVENTO", 17}, {"TIPO", "01"}, {"FORMULA", "EventoValor(18) + 1"}});
   Inserir("EVENTOFORMULA", {{"CODIGOEVENTO", 18}, {"TIPO", "01"}, {"FORMULA", "EventoValor(17) + 1"}});
-  auto ciclo = Calculo();
-  ciclo->ExecutarCalculo(Conexao());
-  EXPECT_NE(Avisos(*ciclo).find("17 - A, 18 - B, 17 - A"), std::string::npos) << Avisos(*ciclo);
-  EXPECT_EQ(ciclo->ContratosComFalha(), 1);
+  EXPECT_EQ(MensagemDaRecusa(*Calculo()), "Referência circular entre os eventos: 17 - A, 18 - B, 17 - A");
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO"), 0);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM TRAVACALCULO"), 0);
 
   // A cycle through the pay items' bases stops the run as well.
   Conexao().Executar("DELETE FROM EVENTOFORMULA WHERE CODIGOEVENTO IN (17, 18)");
   Inserir("EVENTOFORMULA", {{"CODIGOEVENTO", 17}, {"TIPO", "01"}, {"FORMULA", "EventoValor(18) + 1"}});
   Inserir("EVENTOBASE", {{"CODIGOEVENTOREF", 18}, {"SEQ", 1}, {"SINALEVENTO", 1}, {"CODIGOEVENTOUTIL", 17},
                          {"TIPO", "01"}});
-  auto cicloBase = Calculo();
-  cicloBase->ExecutarCalculo(Conexao());
-  EXPECT_NE(Avisos(*cicloBase).find("17 - A, 18 - B, 17 - A"), std::string::npos) << Avisos(*cicloBase);
+  EXPECT_EQ(MensagemDaRecusa(*Calculo()), "Referência circular entre os eventos: 17 - A, 18 - B, 17 - A");
+  // So does one through a tax: the INSS reads the item, the item the INSS.
+  Conexao().Executar("DELETE FROM EVENTOBASE");
+  Conexao().Executar("DELETE FROM EVENTOFORMULA");
+  Conexao().Executar("UPDATE EVENTO SET INSSMENSAL = 1 WHERE CODIGOEVENTO = 17");
+  Inserir("EVENTOFORMULA", {{"CODIGOEVENTO", 17}, {"TIPO", "01"}, {"FORMULA", "EventoValor(70) + 1"}});
+  EXPECT_EQ(MensagemDaRecusa(*Calculo()), "Referência circular entre os eventos: 17 - A, 70 - INSS, 17 - A");
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO"), 0);
+}
+
+// The run orders its pay items itself, whatever ORDEMCALCULO says: an item
+// added since the last reordering (or an order written by hand) never runs
+// before what it reads, in a simulation as in a real run.
+TEST_P(CalculoFolhaTeste, OrdemDoGrafoACadaCalculo) {
+  Contrato(1, Dia(1, 3, 2020), "3000.00");
+  Evento(2, "Prêmio", kProcValorInformado, 2, 1, {{"INSSMENSAL", 1}});
+  Evento(40, "Comissão", kProcValorInformado, 2, 1, {{"INSSMENSAL", 1}});
+  Inserir("EVENTOFORMULA", {{"CODIGOEVENTO", 2}, {"TIPO", "01"}, {"FORMULA", "EventoValor(40) * 2"}});
+  Inserir("EVENTOVARIAVEL", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"SEQ", 1}, {"CODIGOFUNCCONTR", 1},
+                             {"CODIGOEVENTO", 40}, {"REFEREVENTO", D("0")}, {"VALOREVENTO", D("100")}});
+  Variavel(1, 2, 2, "1");
+  // A stale order: the INSS first, then the bonus before the commission it doubles.
+  const std::pair<int, int> ordem[] = {{kEventoINSS, 1}, {2, 2}, {40, 3}, {1, 4}};
+  for (auto [evento, lugar] : ordem)
+    Conexao().Executar("UPDATE EVENTO SET ORDEMCALCULO = :O WHERE CODIGOEVENTO = :E", {{"O", lugar}, {"E", evento}});
+  // 3.000,00 + 200,00 + 100,00 = 3.300,00: 113,85 + 1.275,88 x 9% + 506,12 x 12% = 289,41.
+  auto simulado = Calculo("1");
+  simulado->Simulado = true;
+  simulado->ExecutarCalculo(Conexao());
+  ASSERT_EQ(simulado->Resultados().size(), 1u);
+  EXPECT_EQ(Texto(simulado->Resultados()[0], 2), "200,00");
+  EXPECT_EQ(Texto(simulado->Resultados()[0], kEventoINSS), "289,41");
+  Calculo("1")->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Valor(1, 2), "200,00");
+  EXPECT_EQ(Valor(1, kEventoINSS), "289,41");
+  EXPECT_EQ(Valor(1, kEventoIRRF, "BASEEVENTO"), "2392,80");  // after the salary and the INSS
+  EXPECT_EQ(Linhas("SELECT ORDEMCALCULO FROM EVENTO WHERE CODIGOEVENTO = 2"), "2;");  // the run writes no order
 }
 
 TEST_P(CalculoFolhaTeste, SimuladoNaoGrava) {
@@ -364,8 +407,8 @@ TEST_P(CalculoFolhaTeste, PedidoETipos) {
   ferias.Empresas = "1";
   ferias.TipoCalculo = '2';
   ferias.Competencia = Dia(1, 5, 2025);
-  ferias.ExecutarCalculo(Conexao());
-  EXPECT_TRUE(ferias.Avisos().TemErro());
+  EXPECT_EQ(MensagemDaRecusa(ferias),
+            "O tipo de cálculo 2 (tipo 1 - Folha Mensal) ainda não é calculado por este motor.");
 
   Contrato(1, Dia(1, 3, 2020), "3000.00");
   auto lote = TCalculoFolha::MontarCalculoNormal(1, 1, TnTipoCalculoFolha::tcMensal, Dia(1, 5, 2025));
@@ -410,8 +453,8 @@ TEST_P(CalculoFolhaTeste, NotificaContratoSemEscala) {
   EXPECT_NE(proprio.Notificacoes()[0].texto.find("220 horas"), std::string::npos);
 }
 
-// Another run's lock: the second run waits a bounded time and gives up
-// with a warning, calculating nothing.
+// Another run's lock: the second run waits a bounded time and gives up,
+// raising, calculating nothing.
 TEST_P(CalculoFolhaTeste, TravaDeOutroProcessoRecusaOCalculo) {
   Contrato(1, Dia(1, 3, 2020), "3000.00");
   auto outra = OutraConexao();
@@ -419,13 +462,97 @@ TEST_P(CalculoFolhaTeste, TravaDeOutroProcessoRecusaOCalculo) {
   ASSERT_TRUE(trava.VerificarPodeCalcular());
   auto calculo = Calculo();
   calculo->EsperaTrava = std::chrono::milliseconds(300);
-  calculo->ExecutarCalculo(Conexao());
-  EXPECT_NE(Avisos(*calculo).find("está em uso por outro processo (Usuário ana"), std::string::npos)
-      << Avisos(*calculo);
+  EXPECT_NE(MensagemDaRecusa(*calculo).find("está em uso por outro processo (Usuário ana"), std::string::npos);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO"), 0);
   trava.Liberar();
   Calculo()->ExecutarCalculo(Conexao());
   EXPECT_EQ(Valor(1, kEventoINSS), "253,41");
+}
+
+// Whole-run refusals raise; what only one contract lacks stays in Avisos.
+TEST_P(CalculoFolhaTeste, RecusasDoCalculoInteiroLevantam) {
+  Contrato(1, Dia(1, 3, 2020), "3000.00");
+  Periodo(2, Dia(1, 4, 2025), Dia(5, 5, 2025));
+  Conexao().Executar("UPDATE PERIODOCALCULO SET FECHADO = '1' WHERE CODIGOPERCALCULO = 2");
+  Periodo(3, Dia(1, 5, 2025), Dia(5, 6, 2025));
+  Conexao().Executar("UPDATE PERIODOCALCULO SET CODIGOTIPOCALC = 10 WHERE CODIGOPERCALCULO = 3");
+  struct Caso {
+    const char* nome;
+    std::function<void(TCalculoFolha&)> pedido;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"sem empresas", [](TCalculoFolha& c) { c.Empresas = ""; }, "Informe as empresas do cálculo."},
+      {"empresa sem períodos", [](TCalculoFolha& c) { c.Empresas = "7"; },
+       "Nenhuma empresa com período de cálculo em 7."},
+      {"tipo de cálculo", [](TCalculoFolha& c) { c.CodigoPerCalculo = 3; },
+       "Empresa 1: Período de cálculo 3: O tipo de cálculo 1 (tipo 10 - Distribuição de Lucros) ainda não é "
+       "calculado por este motor."},
+      {"período fechado", [](TCalculoFolha& c) { c.CodigoPerCalculo = 2; },
+       "Empresa 1 - Empresa Um: o período de cálculo 2 (04/2025) está fechado"},
+      {"período que não existe", [](TCalculoFolha& c) { c.CodigoPerCalculo = 9; },
+       "Empresa 1 - Empresa Um: período de cálculo 9 não cadastrado"},
+      {"competência sem período", [](TCalculoFolha& c) {
+         c.CodigoPerCalculo = 0;
+         c.Competencia = Dia(1, 8, 2025);
+       },
+       "Empresa 1: Nenhum período de cálculo mensal na competência 08/2025."},
+  };
+  for (const Caso& c : casos) {
+    auto calculo = Calculo();
+    c.pedido(*calculo);
+    EXPECT_EQ(MensagemDaRecusa(*calculo), c.mensagem) << c.nome;
+  }
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO"), 0);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM TRAVACALCULO"), 0);
+  // A simulation writes nothing: a closed period does not stop it.
+  auto simulado = Calculo();
+  simulado->CodigoPerCalculo = 2;
+  simulado->Simulado = true;
+  simulado->ExecutarCalculo(Conexao());
+  EXPECT_EQ(simulado->Resultados().size(), 1u);
+}
+
+// The termination's way: ask until the request may calculate (inside its
+// own transaction 1), release, then run; a busy company answers false and
+// holds nothing, a company that may not be calculated raises.
+TEST_P(CalculoFolhaTeste, VerificarPodeCalcularELiberarEmpresas) {
+  Contrato(1, Dia(1, 3, 2020), "3000.00");
+  Inserir("EMPRESA", {{"CODIGOEMPRESA", 2}, {"NOMEEMPRESA", "Empresa Dois"}});
+  Inserir("PERIODOCALCULO", {{"CODIGOEMPRESA", 2}, {"CODIGOPERCALCULO", 1}, {"CODIGOTIPOCALC", 1},
+                             {"COMPET", Dia(1, 5, 2025)}, {"DATAINICIALFOLHA", Dia(1, 5, 2025)},
+                             {"DATAFINALFOLHA", Dia(31, 5, 2025)}, {"DATAPGTO", Dia(5, 6, 2025)},
+                             {"DATAPGTODIRET", Dia(5, 6, 2025)}, {"FECHADO", "0"}});
+  auto outra = OutraConexao();
+  TnTravaCalculo daOutra(*outra, 2, 1, "ana");
+  ASSERT_TRUE(daOutra.VerificarPodeCalcular());
+
+  auto calculo = TCalculoFolha::MontarCalculoNormal(1, 0, TnTipoCalculoFolha::tcMensal, Dia(1, 5, 2025));
+  calculo->Empresas = "1-2";
+  Conexao().StartTransaction();
+  EXPECT_FALSE(calculo->VerificarPodeCalcular(Conexao(), "1-2"));
+  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA FROM TRAVACALCULO ORDER BY 1"), "2;");  // none of ours
+  daOutra.Liberar();
+  EXPECT_TRUE(calculo->VerificarPodeCalcular(Conexao(), "1-2"));
+  EXPECT_EQ(outra->Abrir("SELECT COUNT(*) FROM TRAVACALCULO")->Fields(0).ComoInteger(), 2);
+  calculo->LiberarEmpresas();
+  EXPECT_EQ(outra->Abrir("SELECT COUNT(*) FROM TRAVACALCULO")->Fields(0).ComoInteger(), 0);
+  Conexao().Commit();
+
+  // Held through to the run, the locks are the run's and go with it.
+  ASSERT_TRUE(calculo->VerificarPodeCalcular(Conexao(), "1"));
+  calculo->Empresas = "1";
+  calculo->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Valor(1, kEventoINSS), "253,41");
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM TRAVACALCULO"), 0);
+
+  Conexao().Executar("UPDATE PERIODOCALCULO SET FECHADO = '1' WHERE CODIGOEMPRESA = 2");
+  try {
+    calculo->VerificarPodeCalcular(Conexao(), "2");
+    ADD_FAILURE() << "a empresa do período fechado foi aceita";
+  } catch (const EnCalculoFolha& e) {
+    EXPECT_STREQ(e.what(), "Empresa 2 - Empresa Dois: o período de cálculo 1 (05/2025) está fechado");
+  }
 }
 
 // The standard pay-item set with its procedures' scripts, as delivered:

@@ -326,7 +326,7 @@ TEST_P(CalculoPorTipoTeste, EncargosDaEmpresa) {
 }
 
 // Types the engine does not calculate, and periods it cannot, refuse the
-// whole period's run with the reason; nothing is written.
+// whole run, raising the reason; nothing is written, no lock is left.
 TEST_P(CalculoPorTipoTeste, TiposRecusados) {
   Contrato(19, Dia(1, 1, 2025), "3000.00");
   Periodo(40, T::tcDistribuicaoLucros, Dia(1, 5, 2026), Dia(5, 6, 2026));
@@ -347,20 +347,21 @@ TEST_P(CalculoPorTipoTeste, TiposRecusados) {
            "4) e não tem cálculo próprio"},
   };
   for (auto [periodo, mensagem] : casos) {
-    auto c = Calcular(periodo, false, true);
-    EXPECT_EQ(c->Avisos().ObterMensagensEmString(" | "), mensagem) << periodo;
+    TCalculoFolha c;
+    c.Empresas = "1";
+    c.CodigoPerCalculo = periodo;
+    EXPECT_EQ(MensagemDaRecusa(c), mensagem) << periodo;
   }
   TCalculoFolha ferias;  // a vacation receipt keeps its refusal
   ferias.Empresas = "1";
   ferias.TipoCalculo = '2';
-  ferias.ExecutarCalculo(Conexao());
-  EXPECT_EQ(ferias.Avisos().ObterMensagensEmString(" | "),
-            "Empresa 1: O tipo de cálculo 2 (tipo 1 - Folha Mensal) ainda não é calculado por este motor.");
+  EXPECT_EQ(MensagemDaRecusa(ferias),
+            "O tipo de cálculo 2 (tipo 1 - Folha Mensal) ainda não é calculado por este motor.");
   auto decimo = TCalculoFolha::MontarCalculoNormal(1, 0, T::tc13Integral, Dia(1, 11, 2026));
-  decimo->ExecutarCalculo(Conexao());
-  EXPECT_EQ(decimo->Avisos().ObterMensagensEmString(" | "),
+  EXPECT_EQ(MensagemDaRecusa(*decimo),
             "Empresa 1: Nenhum período de cálculo do tipo 21 - 13º Salário Integral na competência 11/2026.");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOEVENTO"), "0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TRAVACALCULO"), "0;");
 }
 
 // In a 13th-salary run the month's fixed entries do not apply, a pay item

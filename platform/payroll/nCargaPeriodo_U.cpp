@@ -1,13 +1,17 @@
 #include "nCargaPeriodo_U.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <map>
 #include <optional>
 #include <tuple>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "nVariaveisEditor_U.h"
 
 namespace fw::folha {
 namespace {
@@ -32,17 +36,61 @@ constexpr int kPensaoValorFixo = 2;
 // Legal age limit of the family allowance: under 14.
 constexpr int kIdadeLimiteSalarioFamilia = 14;
 
-int IdadeEm(TnData nascimento, TnData data) {
-  int idade = data.Ano() - nascimento.Ano();
-  if (data.Mes() < nascimento.Mes() || (data.Mes() == nascimento.Mes() && data.Dia() < nascimento.Dia())) --idade;
-  return idade;
-}
-
 std::string Contrato(int contrato) { return "Contrato " + std::to_string(contrato); }
 
 TnLancamento Lancamento(const TnClientDataSet& ds, bool variavel) {
   return {ds.FieldByName("CODIGOEVENTO").ComoInteger(), DecimalDoCampo(ds.FieldByName("REFEREVENTO")),
           DecimalDoCampo(ds.FieldByName("VALOREVENTO")), variavel};
+}
+
+// "03" -> 3; 0 for a text that is not a whole number.
+int NumeroDoTexto(std::string_view texto) {
+  int n = 0;
+  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+  return erro == std::errc() && fim == texto.data() + texto.size() ? n : 0;
+}
+
+// Where a custom formula field's value comes from: the contract's column of
+// its name, else its person's.
+struct TnOrigemCampo {
+  std::string nome;
+  std::string coluna;  // "C.X" or "P.X"; empty: erro says why there is none
+  std::string erro;
+};
+
+TnOrigemCampo OrigemDoCampo(const std::string& nome) {
+  const auto dicionario = TnDicionario::Instancia();
+  const std::pair<const char*, const char*> tabelas[] = {{"FUNCCONTRATO", "C."}, {"FUNCPESSOA", "P."}};
+  for (const auto& [tabela, apelido] : tabelas) {
+    const TnTabelaDef* def = dicionario->Tabela(tabela);
+    const TnColunaDef* coluna = def ? def->Coluna(nome) : nullptr;
+    if (!coluna) continue;
+    switch (coluna->tipo.tipo) {
+      case TnTipoCampo::SmallInt:
+      case TnTipoCampo::Integer:
+      case TnTipoCampo::LargeInt:
+      case TnTipoCampo::FMTBCD:
+      case TnTipoCampo::Float:
+      case TnTipoCampo::String:
+      case TnTipoCampo::FixedChar:
+        // The name is the dictionary's, never the row's text.
+        return {nome, apelido + coluna->nome, {}};
+      default:
+        return {nome, {}, "Campo personalizado " + nome + ": a coluna " + tabela + "." + coluna->nome +
+                              " não é um número"};
+    }
+  }
+  return {nome, {}, "Campo personalizado " + nome + ": não há coluna com esse nome em FUNCCONTRATO nem em FUNCPESSOA"};
+}
+
+TnValorCampoPersonalizado ValorDoCampo(const TnField& f, const TnOrigemCampo& origem) {
+  if (f.EhNulo()) return TnDecimal();
+  const TnTipoCampo tipo = f.Tipo().tipo;
+  if (tipo != TnTipoCampo::String && tipo != TnTipoCampo::FixedChar) return f.ComoDecimal();
+  const std::string texto = f.ComoString();
+  if (ApararEspacos(texto).empty()) return TnDecimal();
+  if (std::optional<TnDecimal> d = TnDecimal::Ler(ApararEspacos(texto))) return *d;
+  return "Campo personalizado " + origem.nome + ": o valor '" + texto + "' não é um número";
 }
 
 }  // namespace
@@ -82,6 +130,7 @@ TnCargaPeriodo::TnCargaPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& perio
   LerDependentes();
   LerPensoes();
   LerLancamentos();
+  LerPessoasECampos();
 }
 
 TnDadosContrato TnCargaPeriodo::Retirar(int contrato) {
@@ -232,29 +281,41 @@ void TnCargaPeriodo::LerFeriados() {
   }
 }
 
-// Leaves overlapping the period, cut to it. A leave without an end runs to
+// Leaves overlapping the competence's year up to the period's end, cut to
+// the period when they reach into it (what the month pays) and to the year
+// (what the yearly formula variables count). A leave without an end runs to
 // its expected end, else past the period; the termination's own leave
 // (situation type "07") is the dismissal, counted by DATADEM.
 void TnCargaPeriodo::LerAfastamentos() {
+  const TnData inicioAno = TnData::DeAnoMesDia(periodo_.compet.Ano(), 1, 1);
   PorContrato(
-      "SELECT A.CODIGOFUNCCONTR, A.CODIGOSIT, A.DATAAFAST, A.DATATERMINO, A.DATAPREVTERMINO, A.PERDEDSR, S.TIPOSIT, "
-      "S.CONSIDDIASSALDOSAL FROM AFASTAMENTO A LEFT JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT WHERE "
-      "A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR BETWEEN :CI AND :CF AND A.DATAAFAST <= :FIM AND "
+      "SELECT A.CODIGOFUNCCONTR, A.CODIGOSIT, A.DATAAFAST, A.DATATERMINO, A.DATAPREVTERMINO, A.QTDEHORAFALTA, "
+      "A.PERDEDSR, S.TIPOSIT, S.CONSIDDIASSALDOSAL FROM AFASTAMENTO A LEFT JOIN SITUACAO S ON S.CODIGOSIT = "
+      "A.CODIGOSIT WHERE A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR BETWEEN :CI AND :CF AND A.DATAAFAST <= :FIM AND "
       "(A.DATATERMINO IS NULL OR A.DATATERMINO >= :INI) ORDER BY A.CODIGOFUNCCONTR, A.DATAAFAST, A.SEQ",
-      Parametros().Adicionar("FIM", periodo_.fim).Adicionar("INI", periodo_.inicio),
-      [this](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
+      Parametros().Adicionar("FIM", periodo_.fim).Adicionar("INI", std::min(inicioAno, periodo_.inicio)),
+      [this, inicioAno](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
         const std::string tipo = ds.FieldByName("TIPOSIT").ComoString();
         if (tipo == "07") return;
         TnData fim = DataDoCampo(ds.FieldByName("DATATERMINO"));
         if (fim.EhZero()) fim = DataDoCampo(ds.FieldByName("DATAPREVTERMINO"));
         if (fim.EhZero()) fim = periodo_.fim;
+        const TnData inicio = DataDoCampo(ds.FieldByName("DATAAFAST"));
+        fim = std::min(fim, d.dataDem.EhZero() ? periodo_.fim : std::min(periodo_.fim, d.dataDem));
         TnAfastamentoPeriodo a;
         a.codigoSit = ds.FieldByName("CODIGOSIT").ComoInteger();
-        a.inicio = std::max(DataDoCampo(ds.FieldByName("DATAAFAST")), std::max(periodo_.inicio, d.dataAdm));
-        a.fim = std::min(fim, d.dataDem.EhZero() ? periodo_.fim : std::min(periodo_.fim, d.dataDem));
+        a.inicio = std::max(inicio, std::max(periodo_.inicio, d.dataAdm));
+        a.fim = fim;
         a.contaComoTrabalhado = SimDoCampo(ds.FieldByName("CONSIDDIASSALDOSAL"));
         a.perdeDSR = EhFaltaOuSuspensao(tipo) && SimDoCampo(ds.FieldByName("PERDEDSR"));
         if (a.inicio <= a.fim) d.afastamentos.push_back(a);
+        TnAfastamentoAno ano;
+        ano.codigoSit = a.codigoSit;
+        ano.tipoSit = NumeroDoTexto(tipo);
+        ano.inicio = std::max(inicio, std::max(inicioAno, d.dataAdm));
+        ano.fim = fim;
+        ano.minutosFalta = ds.FieldByName("QTDEHORAFALTA").EhNulo() ? 0 : ds.FieldByName("QTDEHORAFALTA").ComoInt64();
+        if (ano.inicio <= ano.fim) d.afastamentosAno.push_back(ano);
       });
 }
 
@@ -279,7 +340,7 @@ void TnCargaPeriodo::LerDependentes() {
         const int limite =
             idadeLimite.EhNulo() || idadeLimite.ComoInteger() <= 0 ? kIdadeLimiteSalarioFamilia : idadeLimite.ComoInteger();
         // The month the child turns the limit still counts.
-        if (IdadeEm(DataDoCampo(ds.FieldByName("DATANASC")), periodo_.inicio) < limite ||
+        if (IdadeEmAnos(DataDoCampo(ds.FieldByName("DATANASC")), periodo_.inicio) < limite ||
             SimDoCampo(ds.FieldByName("INCAPAZTRABALHAR")))
           ++d.filhosSalarioFamilia;
       });
@@ -340,6 +401,27 @@ void TnCargaPeriodo::LerLancamentos() {
       Parametros().Adicionar("P", periodo_.periodo), [](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
         d.lancamentos.push_back(Lancamento(ds, true));
       });
+}
+
+// The worker's birth date, and the custom formula fields: each name of
+// EVENTOFORMULACAMPO is a column of the contract (FUNCCONTRATO), else of its
+// person (FUNCPESSOA), read as a number ('1' Sim, '0' Não; empty or null 0).
+void TnCargaPeriodo::LerPessoasECampos() {
+  std::vector<TnOrigemCampo> campos;
+  auto nomes = con_.Abrir("SELECT NOME FROM EVENTOFORMULACAMPO ORDER BY NOME");
+  for (nomes->First(); !nomes->Eof(); nomes->Next()) campos.push_back(OrigemDoCampo(nomes->Fields(0).ComoString()));
+  std::string sql = "SELECT C.CODIGOFUNCCONTR, P.DATANASC";
+  for (std::size_t i = 0; i < campos.size(); ++i)
+    if (!campos[i].coluna.empty()) sql += ", " + campos[i].coluna + " AS CAMPO" + std::to_string(i);
+  sql += " FROM FUNCCONTRATO C LEFT JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE "
+         "C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR BETWEEN :CI AND :CF";
+  PorContrato(sql.c_str(), Parametros(), [&campos](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
+    d.nascimento = DataDoCampo(ds.FieldByName("DATANASC"));
+    for (std::size_t i = 0; i < campos.size(); ++i)
+      d.camposPersonalizados[campos[i].nome] =
+          campos[i].coluna.empty() ? TnValorCampoPersonalizado(campos[i].erro)
+                                   : ValorDoCampo(ds.FieldByName("CAMPO" + std::to_string(i)), campos[i]);
+  });
 }
 
 }  // namespace fw::folha

@@ -2,7 +2,9 @@
 // The data of all of a period's contracts, read with one query per table
 // (rows ordered by contract) instead of a dozen queries per contract: the
 // contract and its type, the salary, schedule, position and workplace in
-// force, the holidays, leaves, dependants, judicial alimonies and entries.
+// force, the holidays, leaves, dependants, judicial alimonies and entries,
+// and what the formula editor's variables read (the birth date, the year's
+// leaves, custom fields).
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -65,6 +67,7 @@ class TnCargaPeriodo {
   void LerDependentes();
   void LerPensoes();
   void LerLancamentos();
+  void LerPessoasECampos();
 
   TnDMConexao& con_;
   TnPeriodoFolha periodo_;

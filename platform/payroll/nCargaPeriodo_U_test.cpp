@@ -32,7 +32,7 @@ class CargaPeriodoTeste : public teste::TnTesteBanco {
     CriarTabelas({"FUNCCONTRATO", "TIPOCONTRATO", "FUNCSALARIO", "FUNCESCALA", "ESCALA", "FUNCCARGO", "FUNCLOCAL",
                   "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "PENSAOJUD", "PENSAOJUDEV", "EVENTOFIXO", "EVENTOEMPRESA",
                   "EVENTOVARIAVEL", "FERIADO", "CFGESTABRUV", "CFGEMPRESARUV", "CALCULOEVENTO", "IMPOSTOCALCULO",
-                  "FUNCPERCALCULO", "MEMORIACALCULO"});
+                  "FUNCPERCALCULO", "MEMORIACALCULO", "FUNCPESSOA", "EVENTOFORMULACAMPO"});
     periodo_.empresa = 1;
     periodo_.periodo = 1;
     periodo_.tipoCalc = 1;
@@ -128,6 +128,76 @@ TEST_P(CargaPeriodoTeste, CadaContratoComSuasLinhas) {
       EXPECT_STREQ(e.what(), mensagem);
     }
   }
+}
+
+// What the formula editor's variables read: the birth date, the leaves of
+// the competence's year (those reaching into the period also cut to it),
+// and each custom field as the column of its name, or why it has none.
+TEST_P(CargaPeriodoTeste, DadosDasVariaveisDoEditor) {
+  Contrato(1, 1, 1);
+  Contrato(2, 1, 1);
+  Conexao().Executar("UPDATE FUNCCONTRATO SET CODIGOFUNCPESSOA = 101, DIACONTREXP = 45, OPTANTEFGTS = '1', "
+                     "MATRICULAESOCIAL = 'A-17' WHERE CODIGOFUNCCONTR = 1");
+  Conexao().Executar("UPDATE FUNCCONTRATO SET CODIGOFUNCPESSOA = 102, DIACONTREXP = NULL WHERE CODIGOFUNCCONTR = 2");
+  Inserir("FUNCPESSOA", {{"CODIGOFUNCPESSOA", 101}, {"NOMEFUNC", "Ana"}, {"DATANASC", Dia(20, 5, 1990)},
+                         {"GRAUINSTR", 7}, {"DEFFISICA", "1"}});
+  for (const char* nome : {"DIACONTREXP", "grauinstr", "DEFFISICA", "OPTANTEFGTS", "MATRICULAESOCIAL", "DATAADM", "BONUSX"})
+    Inserir("EVENTOFORMULACAMPO", {{"NOME", nome}});
+  for (auto [codigo, tipo] : {std::pair{10, "03"}, {11, "06"}, {12, "07"}, {13, "99"}})
+    Inserir("SITUACAO", {{"CODIGOSIT", codigo}, {"TIPOSIT", tipo}, {"CONSIDDIASSALDOSAL", "0"}});
+  struct Afastamento {
+    int seq, situacao;
+    TnData inicio;
+    TnValor termino;
+    TnValor minutos;
+  };
+  const Afastamento afastamentos[] = {
+      {1, 10, Dia(10, 11, 2024), Dia(20, 12, 2024), {}},  // last year's
+      {2, 10, Dia(10, 2, 2025), Dia(5, 3, 2025), {}},
+      {3, 13, Dia(12, 5, 2025), Dia(12, 5, 2025), 120},
+      {4, 11, Dia(20, 5, 2025), Dia(10, 6, 2025), {}},
+      {5, 12, Dia(31, 5, 2025), {}, {}},  // the termination's own
+  };
+  for (const Afastamento& a : afastamentos)
+    Inserir("AFASTAMENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAAFAST", a.inicio}, {"SEQ", a.seq},
+                            {"CODIGOSIT", a.situacao}, {"DATATERMINO", a.termino}, {"QTDEHORAFALTA", a.minutos}});
+
+  TnCargaPeriodo carga(Conexao(), periodo_, {1, 2});
+  const TnDadosContrato um = carga.Retirar(1);
+  EXPECT_EQ(um.nascimento, Dia(20, 5, 1990));
+  std::string ano;
+  for (const TnAfastamentoAno& a : um.afastamentosAno)
+    ano += std::to_string(a.codigoSit) + "/" + std::to_string(a.tipoSit) + " " + a.inicio.ParaTextoBR() + "-" +
+           a.fim.ParaTextoBR() + " " + std::to_string(a.minutosFalta) + "; ";
+  EXPECT_EQ(ano, "10/3 10/02/2025-05/03/2025 0; 13/99 12/05/2025-12/05/2025 120; 11/6 20/05/2025-31/05/2025 0; ");
+  std::string periodo;
+  for (const TnAfastamentoPeriodo& a : um.afastamentos)
+    periodo += std::to_string(a.codigoSit) + " " + a.inicio.ParaTextoBR() + "-" + a.fim.ParaTextoBR() + "; ";
+  EXPECT_EQ(periodo, "13 12/05/2025-12/05/2025; 11 20/05/2025-31/05/2025; ");
+
+  const std::pair<const char*, const char*> campos[] = {
+      {"DIACONTREXP", "45"},
+      {"GRAUINSTR", "7"},
+      {"DEFFISICA", "1"},
+      {"OPTANTEFGTS", "1"},
+      {"MATRICULAESOCIAL", "Campo personalizado MATRICULAESOCIAL: o valor 'A-17' não é um número"},
+      {"DATAADM", "Campo personalizado DATAADM: a coluna FUNCCONTRATO.DATAADM não é um número"},
+      {"BONUSX", "Campo personalizado BONUSX: não há coluna com esse nome em FUNCCONTRATO nem em FUNCPESSOA"},
+  };
+  auto texto = [](const TnValorCampoPersonalizado& v) {
+    const auto* d = std::get_if<TnDecimal>(&v);
+    return d ? d->ParaTexto() : std::get<std::string>(v);
+  };
+  for (auto [nome, esperado] : campos) {
+    ASSERT_TRUE(um.camposPersonalizados.count(nome)) << nome;
+    EXPECT_EQ(texto(um.camposPersonalizados.at(nome)), esperado) << nome;
+  }
+  // No person row, an empty column: no birth date, zero.
+  const TnDadosContrato dois = carga.Retirar(2);
+  EXPECT_TRUE(dois.nascimento.EhZero());
+  EXPECT_TRUE(dois.afastamentosAno.empty());
+  EXPECT_EQ(texto(dois.camposPersonalizados.at("DIACONTREXP")), "0");
+  EXPECT_EQ(texto(dois.camposPersonalizados.at("GRAUINSTR")), "0");
 }
 
 // What the law rules of the calculation read: the salaries of the period,

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +13,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
+#include "nDadosCalculo_U.h"
 #include "nImpostosFolha_U.h"
 #include "nOrdenarEventos_U.h"
 #include "nScriptProcedimento_U.h"
@@ -286,6 +290,15 @@ TEST_P(EventosPadraoBanco, OrdemEntregueEAQueOrdenarDa) {
   // INSS, the IRRF after both, the totalisers last.
   EXPECT_EQ(entregue,
             "1;10;11;12;13;30;31;32;33;35;40;41;50;60;61;20;65;70;72;75;71;73;5030;5031;5021;5022;5023;5020;");
+  // A run orders its own catalogue the same way.
+  TnCatalogoCalculo catalogo = CarregarCatalogoCalculo(Conexao());
+  OrdenarCatalogo(catalogo);
+  std::vector<std::pair<int, int>> lugares;
+  for (const TnEventoCalculo& e : catalogo.eventos) lugares.emplace_back(e.ordem, e.codigo);
+  std::sort(lugares.begin(), lugares.end());
+  std::string daExecucao;
+  for (auto [lugar, codigo] : lugares) daExecucao += std::to_string(codigo) + ";";
+  EXPECT_EQ(daExecucao, entregue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, EventosPadraoBanco, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);

@@ -9,7 +9,26 @@ const char* NomeTipoVariavel(TnTipoVariavel tipo) {
   return kNomes[static_cast<int>(tipo)];
 }
 
+// "64 MB", or the bytes when they are not whole megabytes.
+std::string TextoBytes(std::uint64_t bytes) {
+  constexpr std::uint64_t kMB = std::uint64_t{1} << 20;
+  return bytes % kMB == 0 ? std::to_string(bytes / kMB) + " MB" : std::to_string(bytes) + " bytes";
+}
+
 }  // namespace
+
+void TnExecucao::Trabalhar(std::uint64_t bytes, const TnPos& pos) {
+  const std::uint64_t antes = trabalho;
+  trabalho += bytes;
+  if (trabalho > limites.trabalho)
+    Falhar(pos, "execução interrompida após manipular mais de " + TextoBytes(limites.trabalho) + " de texto");
+  if (trabalho / kBytesPorLeitura != antes / kBytesPorLeitura) ConferirPrazo(pos);
+}
+
+void TnExecucao::ConferirPrazo(const TnPos& pos) const {
+  if (std::chrono::steady_clock::now() > prazo)
+    Falhar(pos, "execução interrompida: tempo limite de " + std::to_string(limites.tempo.count()) + " ms excedido");
+}
 
 TnValorScript ValorInicial(TnTipoVariavel tipo) {
   switch (tipo) {

@@ -122,7 +122,7 @@ TnValorScript TnNomeExterno::Avaliar(TnExecucao& ex) const {
   if (variavel)
     if (std::optional<TnDecimal> v = ex.contexto.Variavel(*variavel)) return *v;
   if (std::optional<TnDecimal> v = ex.contexto.CampoPersonalizado(nome)) return *v;
-  if (std::optional<TnValorCalculo> v = ex.contexto.Funcao(nome, {})) return DeValorCalculo(*v);
+  if (std::optional<TnValorCalculo> v = ex.contexto.Funcao(nome, {})) return ex.Custear(DeValorCalculo(*v), pos);
   Falhar(pos, "identificador desconhecido '" + nome + "'");
 }
 
@@ -130,7 +130,7 @@ TnValorScript TnChamadaInterna::Avaliar(TnExecucao& ex) const {
   const std::vector<TnValorScript> valores = AvaliarTodos(args, ex);
   if (funcao->daCalculo) return funcao->fazer(ex, valores, pos);
   try {
-    return funcao->fazer(ex, valores, pos);
+    return ex.Custear(funcao->fazer(ex, valores, pos), pos);
   } catch (const std::exception& e) {  // overflow or a date out of range in our own arithmetic
     Falhar(pos, std::string(funcao->nome) + ": " + e.what());
   }
@@ -140,7 +140,7 @@ TnValorScript TnChamadaExterna::Avaliar(TnExecucao& ex) const {
   std::vector<TnValorCalculo> valores;
   valores.reserve(args.size());
   for (const TnPExpr& a : args) valores.push_back(ParaValorCalculo(a->Avaliar(ex)));
-  if (std::optional<TnValorCalculo> v = ex.contexto.Funcao(nome, valores)) return DeValorCalculo(*v);
+  if (std::optional<TnValorCalculo> v = ex.contexto.Funcao(nome, valores)) return ex.Custear(DeValorCalculo(*v), pos);
   Falhar(pos, "função desconhecida '" + nome + "'");
 }
 
@@ -148,7 +148,7 @@ TnValorScript TnBinario::Avaliar(TnExecucao& ex) const {
   const TnValorScript a = esquerda->Avaliar(ex);
   const TnValorScript b = direita->Avaliar(ex);
   try {
-    return Operar(op, a, b, pos);
+    return ex.Custear(Operar(op, a, b, pos), pos);
   } catch (const std::exception& e) {  // a result past the decimals' range
     Falhar(pos, std::string("resultado fora do alcance em '") + TextoOperador(op) + "': " + e.what());
   }

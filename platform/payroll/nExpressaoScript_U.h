@@ -22,14 +22,15 @@ struct TnExpr {
 };
 using TnPExpr = std::unique_ptr<TnExpr>;
 
+// Every text an expression yields costs its bytes of the run's work (TnExecucao::Custear).
 struct TnLiteral final : TnExpr {
   TnValorScript valor;
-  TnValorScript Avaliar(TnExecucao&) const override { return valor; }
+  TnValorScript Avaliar(TnExecucao& ex) const override { return ex.Custear(valor, pos); }
 };
 
 struct TnLerVariavel final : TnExpr {
   int slot = 0;
-  TnValorScript Avaliar(TnExecucao& ex) const override { return ex.variaveis[slot]; }
+  TnValorScript Avaliar(TnExecucao& ex) const override { return ex.Custear(ex.variaveis[slot], pos); }
 };
 
 struct TnLerResultado final : TnExpr {

@@ -264,6 +264,12 @@ bool EhNumeroInteiro(const TnDecimal& v) {
          v <= TnDecimal(std::numeric_limits<int>::max());
 }
 
+// The two runs of operators of the same precedence.
+bool Aditiva(TnTipoNo tipo) { return tipo == TnTipoNo::Soma || tipo == TnTipoNo::Subtracao; }
+bool MesmaCadeia(TnTipoNo tipo, bool aditiva) {
+  return aditiva ? Aditiva(tipo) : tipo == TnTipoNo::Produto || tipo == TnTipoNo::Quociente;
+}
+
 }  // namespace
 
 struct TnFormula::TImpl {
@@ -304,9 +310,15 @@ class TnParser {
     throw EnFormula(problema, onde.linha, onde.coluna);
   }
 
+  // The limit is on nesting: the terms of one sum (or one product) stand at
+  // the same depth, however many there are.
   int Novo(TnTipoNo tipo, const TnToken& onde, std::vector<int> filhos = {}) {
     int profundidade = 1;
-    for (int filho : filhos) profundidade = std::max(profundidade, profundidade_[filho] + 1);
+    for (std::size_t k = 0; k < filhos.size(); ++k) {
+      const bool mesmaCadeia = k == 0 && (Aditiva(tipo) || MesmaCadeia(tipo, false)) &&
+                               MesmaCadeia(f_.nos[filhos[0]].tipo, Aditiva(tipo));
+      profundidade = std::max(profundidade, profundidade_[filhos[k]] + (mesmaCadeia ? 0 : 1));
+    }
     if (profundidade > kProfundidadeMaxima) Falhar(onde, "Fórmula aninhada demais");
     TnNo no;
     no.tipo = tipo;
@@ -515,14 +527,10 @@ class TnAvaliador {
       case TnTipoNo::VariavelLivre: return Exigir(no, VariavelOuCampo(no));
       case TnTipoNo::Campo: return Exigir(no, ctx_.CampoPersonalizado(no.nome));
       case TnTipoNo::Negativo: return -Numero(no.filhos[0]);
-      case TnTipoNo::Soma: return Aritmetica(no, [](const TnDecimal& a, const TnDecimal& b) { return a + b; });
-      case TnTipoNo::Subtracao: return Aritmetica(no, [](const TnDecimal& a, const TnDecimal& b) { return a - b; });
-      case TnTipoNo::Produto: return Aritmetica(no, [](const TnDecimal& a, const TnDecimal& b) { return a * b; });
-      case TnTipoNo::Quociente:
-        return Aritmetica(no, [&](const TnDecimal& a, const TnDecimal& b) {
-          if (b.EhZero()) ctx_.Avisar(EnFormula("Divisão por zero considerada 0", no.linha, no.coluna).what());
-          return a.Dividir(b, kEscalaCalculo);
-        });
+      case TnTipoNo::Soma:
+      case TnTipoNo::Subtracao:
+      case TnTipoNo::Produto:
+      case TnTipoNo::Quociente: return Cadeia(i);
       case TnTipoNo::Comparacao:
       case TnTipoNo::CondComparar:
         return DeVerdade(Comparar(no.comparacao, Numero(no.filhos[0]), Numero(no.filhos[1])));
@@ -568,13 +576,37 @@ class TnAvaliador {
 
   bool Verdade(int i) { return !Numero(i).EhZero(); }
 
-  // Past the decimal range is the formula's fault, told at its operator.
-  template <class F>
-  TnDecimal Aritmetica(const TnNo& no, F operacao) {
-    const TnDecimal a = Numero(no.filhos[0]);
-    const TnDecimal b = Numero(no.filhos[1]);
+  // A run of '+' and '-' (or of '*' and '/') leans left: its operators are
+  // walked down the left side and applied upwards in a loop, so that a long
+  // sum costs no depth of evaluation.
+  TnDecimal Cadeia(int i) {
+    const bool aditiva = Aditiva(f_.nos[i].tipo);
+    std::vector<int> operadores;
+    int esquerda = i;
+    while (MesmaCadeia(f_.nos[esquerda].tipo, aditiva)) {
+      operadores.push_back(esquerda);
+      esquerda = f_.nos[esquerda].filhos[0];
+    }
+    TnDecimal valor = Numero(esquerda);
+    for (auto it = operadores.rbegin(); it != operadores.rend(); ++it) {
+      const TnNo& no = f_.nos[*it];
+      valor = Operar(no, valor, Numero(no.filhos[1]));
+    }
+    return valor;
+  }
+
+  // Past the decimal range is the formula's fault, told at its operator; a
+  // division by zero gives 0 and is told to the calculation.
+  TnDecimal Operar(const TnNo& no, const TnDecimal& a, const TnDecimal& b) {
     try {
-      return operacao(a, b);
+      switch (no.tipo) {
+        case TnTipoNo::Soma: return a + b;
+        case TnTipoNo::Subtracao: return a - b;
+        case TnTipoNo::Produto: return a * b;
+        default:
+          if (b.EhZero()) ctx_.Avisar(EnFormula("Divisão por zero considerada 0", no.linha, no.coluna).what());
+          return a.Dividir(b, kEscalaCalculo);
+      }
     } catch (const std::overflow_error&) {
       Falhar(no, "Valor fora do limite dos números");
     }

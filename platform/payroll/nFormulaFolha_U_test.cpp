@@ -225,14 +225,46 @@ TEST(FormulaFolha, ErrosDizemOQueEOnde) {
   }
 }
 
-TEST(FormulaFolha, AninhamentoSemFimERecusado) {
-  const std::string fundo = std::string(500, '(') + "1" + std::string(500, ')');
-  EXPECT_THROW(TnFormula::Compilar(fundo), EnFormula);
-  std::string soma = "1";
-  for (int i = 0; i < 500; ++i) soma += "+1";
-  EXPECT_THROW(TnFormula::Compilar(soma), EnFormula);
-  const std::string razoavel = std::string(50, '(') + "1" + std::string(50, ')');
-  EXPECT_EQ(Avaliar(razoavel), TnDecimal(1));
+std::string Repetir(std::string_view pedaco, int vezes) {
+  std::string r;
+  for (int i = 0; i < vezes; ++i) r += pedaco;
+  return r;
+}
+
+// The limit counts nesting (parentheses, signs, arguments), never the terms
+// of one sum or product: a long sum of pay items is an ordinary formula.
+TEST(FormulaFolha, AninhamentoLimitadoTermosNao) {
+  struct Caso {
+    std::string texto;
+    const char* esperado;  // nullptr: refused as nested too deeply
+  };
+  const Caso casos[] = {
+      {"1" + Repetir(" + 1", 500), "501"},
+      {"EventoValor(1)" + Repetir(" + EventoValor(1)", 999), "10000"},
+      {"1000" + Repetir(" - 1", 300), "700"},
+      {"1" + Repetir(" * 2", 50) + Repetir(" / 2", 50), "1"},
+      {"2 * 3 + 4 * 5" + Repetir(" + 2 * 3", 400), "2426"},
+      {"(1 + 2) * 3" + Repetir(" + (1 + 2) * 3", 300), "2709"},
+      {Repetir("(", 150) + "1" + Repetir(" + 1", 400) + Repetir(")", 150), "401"},
+      {Repetir("condIF(1; ", 150) + "7" + Repetir("; 0)", 150), "7"},
+      {Repetir("(", 500) + "1" + Repetir(")", 500), nullptr},
+      {Repetir("-", 500) + "1", nullptr},
+      {Repetir("condIF(1; ", 250) + "7" + Repetir("; 0)", 250), nullptr},
+      {Repetir("1 - (", 250) + "1" + Repetir(")", 250), nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto.substr(0, 60));
+    if (!c.esperado) {
+      try {
+        TnFormula::Compilar(c.texto);
+        ADD_FAILURE() << "compilou";
+      } catch (const EnFormula& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Fórmula aninhada demais", 0), 0u) << e.what();
+      }
+      continue;
+    }
+    EXPECT_EQ(Avaliar(c.texto), D(c.esperado));
+  }
 }
 
 // A division by zero gives zero and tells the context where it happened;

@@ -9,6 +9,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "nCalculoContrato_U.h"
 #include "nEventosPadrao_U.h"
 #include "nFormulaFolha_U.h"
 #include "nScriptProcedimento_U.h"
@@ -76,14 +77,7 @@ bool Incide(const TnClientDataSet& ds, std::initializer_list<const char*> campos
   return false;
 }
 
-struct TnEventoLido {
-  TnNoOrdem no;
-  int procedimento = 0;
-  int tipo = 0;  // TIPOEVENTO
-  bool incideINSS = false, incideIRRF = false, incideFGTS = false, incideSalFamilia = false;
-};
-
-bool IncideNoImposto(const TnEventoLido& e, TnImpostoProcedimento imposto) {
+bool IncideNoImposto(const TnNoOrdem& e, TnImpostoProcedimento imposto) {
   switch (imposto) {
     case TnImpostoProcedimento::INSS: return e.incideINSS;
     case TnImpostoProcedimento::IRRF: return e.incideIRRF;
@@ -95,30 +89,7 @@ bool IncideNoImposto(const TnEventoLido& e, TnImpostoProcedimento imposto) {
 }
 
 // Earnings: Provento, Vantagem, Outros Proventos (TIPOEVENTO 1, 2, 5).
-bool EhProvento(const TnEventoLido& e) { return e.tipo == 1 || e.tipo == 2 || e.tipo == 5; }
-
-// A tax waits for the items of its base; the IRRF also deducts the INSS and
-// the alimony. The alimony, a share of the net, waits for the earnings and
-// the INSS.
-void AdicionarDependenciasImposto(std::vector<TnEventoLido>& eventos) {
-  for (TnEventoLido& pensao : eventos) {
-    if (pensao.procedimento != kProcPensaoAlimenticia) continue;
-    for (const TnEventoLido& outro : eventos)
-      if (outro.procedimento == kProcINSS || (EhProvento(outro) && outro.procedimento != kProcPensaoAlimenticia))
-        pensao.no.referidos.insert(outro.no.codigo);
-  }
-  for (TnEventoLido& imposto : eventos) {
-    const TnImpostoProcedimento tipo = ImpostoDoProcedimento(imposto.procedimento);
-    if (tipo == TnImpostoProcedimento::Nenhum) continue;
-    for (const TnEventoLido& outro : eventos) {
-      if (ImpostoDoProcedimento(outro.procedimento) == tipo) continue;
-      const bool deduzIRRF = tipo == TnImpostoProcedimento::IRRF &&
-                             (outro.procedimento == kProcINSS || outro.procedimento == kProcINSS13 ||
-                              outro.procedimento == kProcPensaoAlimenticia);
-      if (deduzIRRF || IncideNoImposto(outro, tipo)) imposto.no.referidos.insert(outro.no.codigo);
-    }
-  }
-}
+bool EhProvento(const TnNoOrdem& e) { return e.tipo == 1 || e.tipo == 2 || e.tipo == 5; }
 
 class TnExtratorPadrao : public ITnExtratorReferencias {
  public:
@@ -156,6 +127,56 @@ std::vector<int> OrdenarDependencias(const std::vector<TnNoOrdem>& nos) {
   return ordem;
 }
 
+void AdicionarDependenciasImposto(std::vector<TnNoOrdem>& nos) {
+  for (TnNoOrdem& pensao : nos) {
+    if (pensao.procedimento != kProcPensaoAlimenticia) continue;
+    for (const TnNoOrdem& outro : nos)
+      if (outro.procedimento == kProcINSS || (EhProvento(outro) && outro.procedimento != kProcPensaoAlimenticia))
+        pensao.referidos.insert(outro.codigo);
+  }
+  for (TnNoOrdem& imposto : nos) {
+    const TnImpostoProcedimento tipo = ImpostoDoProcedimento(imposto.procedimento);
+    if (tipo == TnImpostoProcedimento::Nenhum) continue;
+    for (const TnNoOrdem& outro : nos) {
+      if (ImpostoDoProcedimento(outro.procedimento) == tipo) continue;
+      const bool deduzIRRF = tipo == TnImpostoProcedimento::IRRF &&
+                             (outro.procedimento == kProcINSS || outro.procedimento == kProcINSS13 ||
+                              outro.procedimento == kProcPensaoAlimenticia);
+      if (deduzIRRF || IncideNoImposto(outro, tipo)) imposto.referidos.insert(outro.codigo);
+    }
+  }
+}
+
+void OrdenarCatalogo(TnCatalogoCalculo& catalogo) {
+  std::vector<TnNoOrdem> nos;
+  nos.reserve(catalogo.eventos.size());
+  for (const TnEventoCalculo& e : catalogo.eventos) {
+    TnNoOrdem no{.codigo = e.codigo,
+                 .descricao = e.descricao,
+                 .referidos = {},
+                 .procedimento = e.codigoProced,
+                 .tipo = e.tipoEvento,
+                 .incideINSS = e.incideINSS != 0 || e.incideINSS13 != 0,
+                 .incideIRRF = e.incideIRRF != 0 || e.incideIRRF13 != 0,
+                 .incideFGTS = e.incideFGTS != 0 || e.incideFGTS13 != 0,
+                 .incideSalFamilia = e.baseSalFamilia != 0};
+    try {
+      no.referidos = catalogo.formulas.EventosReferidos(e.codigo);
+    } catch (const std::exception&) {
+    }
+    try {
+      if (const TnScriptProcedimento* script = catalogo.Script(e.codigoProced)) no.referidos.merge(script->EventosReferidos());
+    } catch (const std::exception&) {
+    }
+    for (const TnBaseEvento& base : e.bases) no.referidos.insert(base.codigoEvento);
+    nos.push_back(std::move(no));
+  }
+  AdicionarDependenciasImposto(nos);
+  std::map<int, int> lugar;
+  for (int codigo : OrdenarDependencias(nos)) lugar.emplace(codigo, static_cast<int>(lugar.size()) + 1);
+  for (TnEventoCalculo& e : catalogo.eventos) e.ordem = lugar.at(e.codigo);
+}
+
 std::unique_ptr<ITnExtratorReferencias> ExtratorReferenciasPadrao() { return std::make_unique<TnExtratorPadrao>(); }
 
 TnOrdenarEventos::TnOrdenarEventos() : TnOrdenarEventos(TnContextoHost::Atual().Conexao()) {}
@@ -166,7 +187,7 @@ TnOrdenarEventos::TnOrdenarEventos(TnDMConexao& conexao, std::unique_ptr<ITnExtr
 TnOrdenarEventos::~TnOrdenarEventos() = default;
 
 std::vector<TnNoOrdem> TnOrdenarEventos::LerCatalogo() {
-  std::vector<TnEventoLido> eventos;
+  std::vector<TnNoOrdem> eventos;
   std::map<int, std::size_t> indice;
   {
     auto ds = conexao_.Abrir(
@@ -174,22 +195,22 @@ std::vector<TnNoOrdem> TnOrdenarEventos::LerCatalogo() {
         "IRRF13, IRRFFERIAS, IRRFLUCRO, FGTSMENSAL, FGTS13, FGTSFERIAS, BASESALFAMILIA FROM EVENTO ORDER BY "
         "CODIGOEVENTO");
     for (ds->First(); !ds->Eof(); ds->Next()) {
-      TnEventoLido e;
-      e.no.codigo = ds->FieldByName("CODIGOEVENTO").ComoInteger();
-      e.no.descricao = ds->FieldByName("DESCREVENTO").ComoString();
+      TnNoOrdem e;
+      e.codigo = ds->FieldByName("CODIGOEVENTO").ComoInteger();
+      e.descricao = ds->FieldByName("DESCREVENTO").ComoString();
       e.procedimento = ds->FieldByName("CODIGOPROCED").EhNulo() ? 0 : ds->FieldByName("CODIGOPROCED").ComoInteger();
       e.tipo = ds->FieldByName("TIPOEVENTO").ComoInteger();
       e.incideINSS = Incide(*ds, {"INSSMENSAL", "INSS13", "INSSFERIAS"});
       e.incideIRRF = Incide(*ds, {"IRRFMENSAL", "IRRF13", "IRRFFERIAS", "IRRFLUCRO"});
       e.incideFGTS = Incide(*ds, {"FGTSMENSAL", "FGTS13", "FGTSFERIAS"});
       e.incideSalFamilia = Incide(*ds, {"BASESALFAMILIA"});
-      indice.emplace(e.no.codigo, eventos.size());
+      indice.emplace(e.codigo, eventos.size());
       eventos.push_back(std::move(e));
     }
   }
   auto nomeDe = [&](int codigo) {
     auto it = indice.find(codigo);
-    return it == indice.end() ? std::to_string(codigo) : NomeEvento(eventos[it->second].no);
+    return it == indice.end() ? std::to_string(codigo) : NomeEvento(eventos[it->second]);
   };
   {
     auto ds = conexao_.Abrir("SELECT CODIGOEVENTO, TIPO, FORMULA FROM EVENTOFORMULA ORDER BY CODIGOEVENTO, TIPO");
@@ -199,7 +220,7 @@ std::vector<TnNoOrdem> TnOrdenarEventos::LerCatalogo() {
       if (it == indice.end()) continue;
       try {
         for (int r : extrator_->DaFormula(ds->FieldByName("FORMULA").ComoString()))
-          eventos[it->second].no.referidos.insert(r);
+          eventos[it->second].referidos.insert(r);
       } catch (const std::exception& e) {
         avisos_.push_back("Evento " + nomeDe(codigo) + ", fórmula " + ds->FieldByName("TIPO").ComoString() + ": " +
                           e.what());
@@ -220,21 +241,18 @@ std::vector<TnNoOrdem> TnOrdenarEventos::LerCatalogo() {
         avisos_.push_back(e.what());
       }
     }
-    for (TnEventoLido& e : eventos)
+    for (TnNoOrdem& e : eventos)
       if (auto it = referidosProced.find(e.procedimento); it != referidosProced.end())
-        e.no.referidos.insert(it->second.begin(), it->second.end());
+        e.referidos.insert(it->second.begin(), it->second.end());
   }
   {
     auto ds = conexao_.Abrir("SELECT CODIGOEVENTOREF, CODIGOEVENTOUTIL FROM EVENTOBASE");
     for (ds->First(); !ds->Eof(); ds->Next())
       if (auto it = indice.find(ds->FieldByName("CODIGOEVENTOREF").ComoInteger()); it != indice.end())
-        eventos[it->second].no.referidos.insert(ds->FieldByName("CODIGOEVENTOUTIL").ComoInteger());
+        eventos[it->second].referidos.insert(ds->FieldByName("CODIGOEVENTOUTIL").ComoInteger());
   }
   AdicionarDependenciasImposto(eventos);
-  std::vector<TnNoOrdem> nos;
-  nos.reserve(eventos.size());
-  for (TnEventoLido& e : eventos) nos.push_back(std::move(e.no));
-  return nos;
+  return eventos;
 }
 
 void TnOrdenarEventos::Processar() {

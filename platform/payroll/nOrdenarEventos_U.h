@@ -34,11 +34,29 @@ struct TnNoOrdem {
   int codigo = 0;
   std::string descricao;
   std::set<int> referidos;  // the items it reads
+  // What the tax edges read: the item's procedure and the taxes its value enters.
+  int procedimento = 0;
+  int tipo = 0;  // TIPOEVENTO
+  bool incideINSS = false, incideIRRF = false, incideFGTS = false, incideSalFamilia = false;
 };
 
 // The codes in calculation order. Throws EnOrdenarEventos on a cycle, which
 // is told from its lowest code, following the references back to it.
 std::vector<int> OrdenarDependencias(const std::vector<TnNoOrdem>& nos);
+
+// Adds the tax edges to referidos: a tax waits for the items its base takes
+// in; the IRRF also waits for the INSS and the alimony it deducts; the
+// alimony, a share of the net, waits for the earnings and the INSS.
+void AdicionarDependenciasImposto(std::vector<TnNoOrdem>& nos);
+
+class TnCatalogoCalculo;
+// A run's own order, from the catalogue it calculates with (formulas,
+// scripts, bases and tax edges), so that a pay item added since the last
+// TnOrdenarEventos never runs before what it reads: each pay item's place
+// (1, 2, ...) goes into its `ordem`. A formula or script that does not
+// compile orders nothing (its pay item's calculation reports it). Throws
+// EnOrdenarEventos on a cycle.
+void OrdenarCatalogo(TnCatalogoCalculo& catalogo);
 
 // The pay items a formula or a procedure's script names. A text that does not
 // compile throws (its own error kind).

@@ -108,16 +108,20 @@ std::vector<std::string> AvisosGerais(TCalculoFolha& calculo) {
   return r;
 }
 
-int ExecutarPedidoCalculo(TnDMConexao& conexao, const TnPedidoCalculo& pedido, std::ostream& saida,
-                          std::ostream& erros) {
+void CalcularPedido(TnDMConexao& conexao, const TnPedidoCalculo& pedido, TCalculoFolha& calculo) {
   if (!pedido.simulado) TnOrdenarEventos(conexao).Processar();
-  TCalculoFolha calculo;
   calculo.Empresas = std::to_string(pedido.empresa);
   calculo.CodigoPerCalculo = pedido.periodo;
   calculo.Contratos = pedido.contratos;
   calculo.Simulado = pedido.simulado;
   calculo.GerarMemoriaCalculo = pedido.memoria;
   calculo.ExecutarCalculo(conexao);
+}
+
+int ExecutarPedidoCalculo(TnDMConexao& conexao, const TnPedidoCalculo& pedido, std::ostream& saida,
+                          std::ostream& erros) {
+  TCalculoFolha calculo;
+  CalcularPedido(conexao, pedido, calculo);
   if (pedido.json) {
     saida << JsonCalculo(calculo) << '\n';
     for (const std::string& a : AvisosGerais(calculo)) erros << a << '\n';

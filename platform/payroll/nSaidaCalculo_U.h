@@ -39,10 +39,16 @@ struct TnPedidoCalculo {
   bool json = false;
 };
 
-// Orders the pay items (not in a simulation, which writes nothing), runs the
-// calculation and prints it to `saida`; with JSON the warnings that concern
-// no contract go to `erros`. 0 when every contract was calculated, 1 when
-// any failed or the run itself was refused (the warnings say why).
+// Fills `calculo` from the request, orders the pay items (not in a
+// simulation, which writes nothing: the run orders them the same way by
+// itself) and runs it: what the command line and the calculation process
+// share. A run refused whole raises EnCalculoFolha.
+void CalcularPedido(TnDMConexao& conexao, const TnPedidoCalculo& pedido, TCalculoFolha& calculo);
+
+// CalcularPedido, printed to `saida`; with JSON the warnings that concern no
+// contract go to `erros`. 0 when every contract was calculated, 1 when any
+// failed (the warnings say why). A run refused whole raises EnCalculoFolha
+// (the command line prints its message on standard error and exits 1).
 int ExecutarPedidoCalculo(TnDMConexao& conexao, const TnPedidoCalculo& pedido, std::ostream& saida,
                           std::ostream& erros);
 

@@ -69,13 +69,10 @@ TEST_P(SaidaCalculo, ContratoQueFalhaMostraOMotivo) {
   const std::string json = JsonCalculo(calculo);
   EXPECT_NE(json.find("\"contract\": 2,\n    \"items\": [],\n    \"warnings\": [\n      \""), std::string::npos) << json;
   EXPECT_TRUE(AvisosGerais(calculo).empty());
-  // A period the company does not have: a warning of the run, no contract.
-  TCalculoFolha outro;
-  outro.Empresas = "1";
-  outro.CodigoPerCalculo = 99;
-  outro.ExecutarCalculo(Conexao());
-  ASSERT_EQ(AvisosGerais(outro).size(), 1u);
-  EXPECT_NE(TextoCalculo(outro, {}).find("Aviso: "), std::string::npos);
+  // A run's warning that names no contract is shown apart.
+  calculo.Avisos().AddAviso("Aviso do cálculo", "1");
+  ASSERT_EQ(AvisosGerais(calculo).size(), 1u);
+  EXPECT_NE(TextoCalculo(calculo, {}).find("\nAviso: Aviso do cálculo\n"), std::string::npos);
 }
 
 TEST_P(SaidaCalculo, PedidoGravaOuSimulaESaiComFalhaQuandoAlgumContratoFalha) {
@@ -98,9 +95,9 @@ TEST_P(SaidaCalculo, PedidoGravaOuSimulaESaiComFalhaQuandoAlgumContratoFalha) {
   EXPECT_NE(saida.str().find("\"contract\": 3"), std::string::npos);
   EXPECT_EQ(calculados(), "19;");
   EXPECT_TRUE(erros.str().empty()) << erros.str();
+  // A period the company does not have refuses the run itself.
   pedido.periodo = 99;
-  EXPECT_EQ(ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), 1);
-  EXPECT_FALSE(erros.str().empty());
+  EXPECT_THROW(ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), EnCalculoFolha);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, SaidaCalculo, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);

@@ -33,7 +33,16 @@ TnScriptProcedimento TnScriptProcedimento::Compilar(int codigoProced, std::strin
 TnResultadoProcedimento TnScriptProcedimento::Executar(ITnContextoCalculo& contexto,
                                                        const TnResultadoProcedimento& inicial,
                                                        std::uint64_t limitePassos) const {
-  script::TnExecucao ex{contexto, {}, {inicial.valor, inicial.referencia, inicial.base}, 0, limitePassos};
+  TnLimitesScript limites;
+  limites.passos = limitePassos;
+  return Executar(contexto, inicial, limites);
+}
+
+TnResultadoProcedimento TnScriptProcedimento::Executar(ITnContextoCalculo& contexto,
+                                                       const TnResultadoProcedimento& inicial,
+                                                       const TnLimitesScript& limites) const {
+  script::TnExecucao ex(contexto, limites);
+  ex.resultados = {inicial.valor, inicial.referencia, inicial.base};
   ex.variaveis.reserve(programa_->variaveis.size());
   for (const script::TnVariavel& v : programa_->variaveis) ex.variaveis.push_back(script::ValorInicial(v.tipo));
   try {

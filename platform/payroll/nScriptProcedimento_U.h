@@ -56,6 +56,7 @@
 //     without arguments; a name the calculation does not know is an error.
 // Errors of the calculation itself (a missing tax table...) pass through as
 // they are; every error of the script is an EnScript with its position.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -83,6 +84,16 @@ struct TnResultadoProcedimento {
   std::optional<TnDecimal> valor, referencia, base;
 };
 
+// What one run of a script may spend before it is stopped: steps (every
+// statement run and every loop turn), work (the bytes of every text its
+// expressions yield, so that a loop copying a large text is stopped by what
+// it copies, not after its steps) and time.
+struct TnLimitesScript {
+  std::uint64_t passos = 1'000'000;
+  std::uint64_t trabalho = std::uint64_t{64} << 20;
+  std::chrono::milliseconds tempo{2000};
+};
+
 class TnProgramaScript;
 
 class TnScriptProcedimento {
@@ -91,10 +102,13 @@ class TnScriptProcedimento {
   // variable as a target or nests past 256 levels.
   static TnScriptProcedimento Compilar(int codigoProced, std::string_view texto);
 
-  // Every statement run and every loop turn is one step; past limitePassos
-  // the run stops with EnScript. Safe to call from several threads at once.
+  // Past any of its limits the run stops with EnScript, at the statement or
+  // expression it was at. Safe to call from several threads at once.
   TnResultadoProcedimento Executar(ITnContextoCalculo& contexto, const TnResultadoProcedimento& inicial,
-                                   std::uint64_t limitePassos = 1'000'000) const;
+                                   const TnLimitesScript& limites = {}) const;
+  // The default limits but the steps.
+  TnResultadoProcedimento Executar(ITnContextoCalculo& contexto, const TnResultadoProcedimento& inicial,
+                                   std::uint64_t limitePassos) const;
 
   // Pay items named by a literal first argument of EventoValor, EventoBase,
   // EventoReferencia or EventoTipo.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <random>
 #include <set>
 #include <string>
@@ -143,6 +145,56 @@ TEST(ScriptProcedimento, LacoSemFimEhInterrompido) {
   EXPECT_EQ(Rodar("var i: Integer; begin for i := 1 to 10 do ResultadoValor := i end", {}, 22).valor,
             std::optional<TnDecimal>(10));
   EXPECT_THROW(Rodar("var i: Integer; begin for i := 1 to 10 do ResultadoValor := i end", {}, 20), EnScript);
+}
+
+// A loop copying a large text stops at what it has copied, long before its
+// steps run out; time bounds the rest. Each message names the procedure and
+// where the run was.
+TEST(ScriptProcedimento, TrabalhoETempoLimitados) {
+  const char* copiaGrande =
+      "var s, t: String; i: Integer;\nbegin\n  s := 'x';\n  for i := 1 to 19 do s := s + s;\n"
+      "  while true do t := s\nend";
+  const char* laco = "while true do ;";
+  struct Caso {
+    const char* script;
+    TnLimitesScript limites;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {copiaGrande, {},
+       "Procedimento 12: execução interrompida após manipular mais de 64 MB de texto (linha 5, coluna 22)"},
+      {"var s: String; begin while true do s := 'abcdefghij' end", {.trabalho = 1000},
+       "Procedimento 12: execução interrompida após manipular mais de 1000 bytes de texto (linha 1, coluna 41)"},
+      // A function's text result costs as much.
+      {"var s: String; begin while true do s := IntToStr(1234567890) end", {.trabalho = 1000},
+       "Procedimento 12: execução interrompida após manipular mais de 1000 bytes de texto (linha 1, coluna 41)"},
+      {laco, {.passos = std::uint64_t{1} << 62, .tempo = std::chrono::milliseconds(1)},
+       "Procedimento 12: execução interrompida: tempo limite de 1 ms excedido (linha 1, coluna 1)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.script);
+    TnContextoFalso contexto;
+    try {
+      TnScriptProcedimento::Compilar(12, c.script).Executar(contexto, {}, c.limites);
+      ADD_FAILURE() << "sem erro";
+    } catch (const EnScript& e) {
+      EXPECT_STREQ(e.what(), c.mensagem);
+    }
+  }
+  // Text work looks at the clock too (where it stops depends on the machine's speed).
+  TnContextoFalso contexto;
+  const TnLimitesScript semFim{.passos = std::uint64_t{1} << 62, .trabalho = std::uint64_t{1} << 62,
+                               .tempo = std::chrono::milliseconds(1)};
+  try {
+    TnScriptProcedimento::Compilar(12, copiaGrande).Executar(contexto, {}, semFim);
+    ADD_FAILURE() << "sem erro";
+  } catch (const EnScript& e) {
+    EXPECT_EQ(e.problema, "execução interrompida: tempo limite de 1 ms excedido");
+  }
+  // Texts within the budget run to the end.
+  EXPECT_EQ(Rodar("var s: String; i: Integer; begin for i := 1 to 100 do s := s + 'ab'; ResultadoValor := Length(s) end")
+                .valor,
+            std::optional<TnDecimal>(200));
 }
 
 TEST(ScriptProcedimento, CrescimentoSemLimiteEhRecusado) {

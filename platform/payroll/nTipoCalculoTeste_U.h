@@ -34,7 +34,8 @@ class TnTesteTipoCalculo : public fw::teste::TnTesteBanco {
                   "EVENTOEMPRESA", "EVENTOVARIAVEL", "EVENTO", "PROCEDIMENTO", "EVENTOFORMULA", "EVENTOBASE",
                   "EVENTOTIPOCALC", "CALCULOEVENTO", "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO",
                   "TRAVACALCULO", "TABELAINSS", "FAIXAINSS", "FAIXASALFAM", "TABELAIRRF", "FAIXAIRRF",
-                  "FAIXAIRRFREDUCAO", "FERIADO", "CFGESTABRUV", "CFGEMPRESARUV", "GPS", "FPASIMPOSTO"});
+                  "FAIXAIRRFREDUCAO", "FERIADO", "CFGESTABRUV", "CFGEMPRESARUV", "GPS", "FPASIMPOSTO", "FUNCPESSOA",
+                  "EVENTOFORMULACAMPO"});
     Inserir("EMPRESA", {{"CODIGOEMPRESA", 1}, {"NOMEEMPRESA", "Empresa Um"}});
     Inserir("ESTAB", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"NOMEESTAB", "Matriz"}});
     Inserir("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 1}, {"DESCRTIPOCONTR", "Empregado"}, {"CALCULAINSS", "1"},
@@ -118,6 +119,15 @@ class TnTesteTipoCalculo : public fw::teste::TnTesteBanco {
                                   "CODIGOFUNCCONTR = :C AND CODIGOEVENTO = :E",
                               {{"P", periodo}, {"C", contrato}, {"E", evento}});
     return ds->IsEmpty() ? "-" : ds->Fields(0).ComoDecimal().Arredondar(2).ParaTextoBR(2, false);
+  }
+  // The message of a run refused whole; "calculado: " and its warnings when it ran.
+  std::string MensagemDaRecusa(TCalculoFolha& calculo) {
+    try {
+      calculo.ExecutarCalculo(Conexao());
+    } catch (const EnCalculoFolha& e) {
+      return e.what();
+    }
+    return "calculado: " + calculo.Avisos().ObterMensagensEmString(" | ");
   }
   // A column of the contract's IMPOSTOCALCULO row in the period.
   std::string Imposto(int periodo, int contrato, const char* coluna) {

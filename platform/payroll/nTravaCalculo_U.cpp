@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <random>
-#include <stdexcept>
 #include <thread>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -18,7 +17,7 @@ namespace fw::folha {
 namespace {
 
 constexpr const char* kSelecionarTrava =
-    "SELECT TOKEN, USUARIO, MAQUINA, PROCESSO, INICIO FROM TRAVACALCULO "
+    "SELECT TOKEN, USUARIO, MAQUINA, PROCESSO, INICIO, RENOVACAO FROM TRAVACALCULO "
     "WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P";
 
 std::string NomeMaquina() {
@@ -41,28 +40,47 @@ bool ProcessoVivo(int pid) {
   return kill(pid, 0) == 0 || errno == EPERM;
 }
 
+std::string Detentor(const TnClientDataSet& linha) {
+  return "Usuário " + linha.FieldByName("USUARIO").ComoString() + ", máquina " +
+         linha.FieldByName("MAQUINA").ComoString() + ", desde " + linha.FieldByName("INICIO").ComoDataHora().ParaTextoBR();
+}
+
 }  // namespace
 
 TnTravaCalculo::TnTravaCalculo(TnDMConexao& conexao, int empresa, int periodo, std::string usuario,
                                std::chrono::seconds validade)
     : conexao_(conexao), empresa_(empresa), periodo_(periodo), usuario_(std::move(usuario)),
-      validade_(validade), token_(NovoToken()) {}
+      validade_(validade), intervalo_(std::chrono::duration_cast<std::chrono::milliseconds>(validade) / 4),
+      token_(NovoToken()) {}
 
 TnTravaCalculo::~TnTravaCalculo() {
   try {
     Liberar();
   } catch (const std::exception& e) {
-    // The row stays; its holder being gone, the next taker takes it over.
+    // The row stays; unrenewed, the next taker takes it over.
     LogarExcecao("TnTravaCalculo", e);
   }
+  PararRenovacao();
+}
+
+TnDMConexao& TnTravaCalculo::Propria() {
+  if (!propria_) propria_ = conexao_.NovaConexao();
+  return *propria_;
 }
 
 bool TnTravaCalculo::VerificarPodeCalcular() {
-  if (detida_) return true;
-  if (conexao_.InTransaction())
-    throw std::logic_error("A trava do cálculo é tomada fora da transação");
-  if (Inserir()) return true;
-  return RemoverSeObsoleta() && Inserir();
+  if (detida_ && !perdida_) return true;
+  if (detida_) {  // taken over while we stalled: taken afresh, if it may be
+    detida_ = false;
+    PararRenovacao();
+  }
+  bool tomada = false;
+  {
+    std::lock_guard guarda(mutexPropria_);
+    tomada = Inserir() || (RemoverSeObsoleta() && Inserir());
+  }
+  if (tomada) IniciarRenovacao();
+  return tomada;
 }
 
 bool TnTravaCalculo::AguardarPodeCalcular(std::chrono::milliseconds limite, std::chrono::milliseconds intervalo) {
@@ -77,46 +95,95 @@ bool TnTravaCalculo::AguardarPodeCalcular(std::chrono::milliseconds limite, std:
 void TnTravaCalculo::Liberar() {
   if (!detida_) return;
   detida_ = false;
-  conexao_.Executar("DELETE FROM TRAVACALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND TOKEN = :T",
-                    {{"E", empresa_}, {"P", periodo_}, {"T", token_}});
+  PararRenovacao();
+  std::lock_guard guarda(mutexPropria_);
+  Propria().Executar("DELETE FROM TRAVACALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND TOKEN = :T",
+                     {{"E", empresa_}, {"P", periodo_}, {"T", token_}});
+}
+
+void TnTravaCalculo::Renovar() {
+  std::lock_guard guarda(mutexPropria_);
+  if (perdida_) return;
+  const auto renovadas =
+      Propria().Executar("UPDATE TRAVACALCULO SET RENOVACAO = :R WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P "
+                         "AND TOKEN = :T",
+                         {{"R", TnDataHora::Agora()}, {"E", empresa_}, {"P", periodo_}, {"T", token_}});
+  if (renovadas == 0) {
+    perdida_ = true;
+    Logar("TnTravaCalculo", "Trava do cálculo da empresa " + std::to_string(empresa_) + ", período " +
+                                std::to_string(periodo_) + " perdida: retomada por outro processo");
+  }
+}
+
+// A failed renewal is tried again at the next turn: the row lives for the
+// whole validity, so one lost statement does not lose it.
+void TnTravaCalculo::IniciarRenovacao() {
+  PararRenovacao();
+  parar_ = false;
+  renovacao_ = std::thread([this] {
+    std::unique_lock espera(mutexRenovacao_);
+    while (!pararRenovacao_.wait_for(espera, intervalo_, [this] { return parar_; })) {
+      espera.unlock();
+      try {
+        Renovar();
+      } catch (const std::exception& e) {
+        LogarExcecao("TnTravaCalculo", e);
+      }
+      espera.lock();
+    }
+  });
+}
+
+void TnTravaCalculo::PararRenovacao() {
+  if (!renovacao_.joinable()) return;
+  {
+    std::lock_guard guarda(mutexRenovacao_);
+    parar_ = true;
+  }
+  pararRenovacao_.notify_all();
+  renovacao_.join();
 }
 
 bool TnTravaCalculo::Inserir() {
   try {
-    conexao_.Executar(
-        "INSERT INTO TRAVACALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, TOKEN, USUARIO, MAQUINA, PROCESSO, INICIO) "
-        "VALUES (:E, :P, :T, :U, :M, :PID, :I)",
+    const TnDataHora agora = TnDataHora::Agora();
+    Propria().Executar(
+        "INSERT INTO TRAVACALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, TOKEN, USUARIO, MAQUINA, PROCESSO, INICIO, "
+        "RENOVACAO) VALUES (:E, :P, :T, :U, :M, :PID, :I, :I)",
         {{"E", empresa_}, {"P", periodo_}, {"T", token_}, {"U", usuario_.substr(0, 100)},
-         {"M", NomeMaquina().substr(0, 100)}, {"PID", static_cast<int>(getpid())}, {"I", TnDataHora::Agora()}});
+         {"M", NomeMaquina().substr(0, 100)}, {"PID", static_cast<int>(getpid())}, {"I", agora}});
   } catch (const std::exception& e) {
     if (ErroBanco(e) == ebChaveDuplicada) return false;
     throw;
   }
   detida_ = true;
+  perdida_ = false;
   return true;
 }
 
 // Removes the row when its holder is dead: its process on this machine is
-// gone, or it started longer ago than the validity. The delete names the
-// row's token, so that of two takers over the same stale row only one wins.
+// gone, or the row went unrenewed (RENOVACAO, else INICIO) for longer than
+// the validity. The delete names the row's token, so that of two takers over
+// the same stale row only one wins.
 bool TnTravaCalculo::RemoverSeObsoleta() {
-  auto ds = conexao_.Abrir(kSelecionarTrava, {{"E", empresa_}, {"P", periodo_}});
+  auto ds = Propria().Abrir(kSelecionarTrava, {{"E", empresa_}, {"P", periodo_}});
   if (ds->IsEmpty()) return true;  // released meanwhile
   const bool processoMorto = ds->FieldByName("MAQUINA").ComoString() == NomeMaquina() &&
                              !ProcessoVivo(ds->FieldByName("PROCESSO").ComoInteger());
-  const auto idadeMs = TnDataHora::Agora().Milissegundos() - ds->FieldByName("INICIO").ComoDataHora().Milissegundos();
+  const TnField& renovacao = ds->FieldByName("RENOVACAO");
+  const TnDataHora ultima = renovacao.EhNulo() ? ds->FieldByName("INICIO").ComoDataHora() : renovacao.ComoDataHora();
+  const auto idadeMs = TnDataHora::Agora().Milissegundos() - ultima.Milissegundos();
   const bool vencida = idadeMs > std::chrono::duration_cast<std::chrono::milliseconds>(validade_).count();
   if (!processoMorto && !vencida) return false;
-  Logar("TnTravaCalculo", "Trava do cálculo obsoleta retomada: " + DescreverDetentor());
-  return conexao_.Executar("DELETE FROM TRAVACALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND TOKEN = :T",
-                           {{"E", empresa_}, {"P", periodo_}, {"T", ds->FieldByName("TOKEN").ComoString()}}) > 0;
+  Logar("TnTravaCalculo", "Trava do cálculo obsoleta retomada: " + Detentor(*ds));
+  return Propria().Executar("DELETE FROM TRAVACALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND TOKEN = :T",
+                            {{"E", empresa_}, {"P", periodo_}, {"T", ds->FieldByName("TOKEN").ComoString()}}) > 0;
 }
 
 std::string TnTravaCalculo::DescreverDetentor() {
-  auto ds = conexao_.Abrir(kSelecionarTrava, {{"E", empresa_}, {"P", periodo_}});
-  if (ds->IsEmpty()) return {};
-  return "Usuário " + ds->FieldByName("USUARIO").ComoString() + ", máquina " + ds->FieldByName("MAQUINA").ComoString() +
-         ", desde " + ds->FieldByName("INICIO").ComoDataHora().ParaTextoBR();
+  std::lock_guard guarda(mutexPropria_);
+  auto ds = Propria().Abrir(kSelecionarTrava, {{"E", empresa_}, {"P", periodo_}});
+  return ds->IsEmpty() ? std::string() : Detentor(*ds);
 }
 
 std::string TnTravaCalculo::MensagemEmUso() {

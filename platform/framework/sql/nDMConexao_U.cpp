@@ -376,6 +376,8 @@ bool TnDMConexao::BancoExiste(const std::string& banco) { return BancoExisteFisi
 int TnDMConexao::TipoConDoBanco(std::string_view banco) { return fw::TipoConDoBanco(banco); }
 std::string TnDMConexao::MascararBanco(std::string_view banco) { return fw::MascararBanco(banco); }
 
+std::unique_ptr<TnDMConexao> TnDMConexao::NovaConexao() const { return Conectar(impl_->banco); }
+
 int TnDMConexao::PegarTipoCon() const { return impl_->tipoCon; }
 const std::string& TnDMConexao::Banco() const { return impl_->bancoMascarado; }
 

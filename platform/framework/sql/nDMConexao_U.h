@@ -51,6 +51,11 @@ class TnDMConexao {
   TnDMConexao(const TnDMConexao&) = delete;
   TnDMConexao& operator=(const TnDMConexao&) = delete;
 
+  // Another connection to the same database, with its own session and
+  // transaction 1: what it runs is committed at once whatever this one has
+  // open (a lock row that others must see while the work goes on).
+  std::unique_ptr<TnDMConexao> NovaConexao() const;
+
   int PegarTipoCon() const;        // 0 Firebird, 3 PostgreSQL
   const std::string& Banco() const;  // masked
 

@@ -124,6 +124,19 @@ TEST_P(ConexaoTeste, LeituraSomenteVeOQueFoiEfetivadoEAceitaSoConsultas) {
   EXPECT_EQ(Conexao().Abrir("SELECT COUNT(*) FROM CLIENTE")->Valor(0, 0).ComoInt64(), 1);
 }
 
+// What the new connection writes is committed at once, while this one's
+// transaction is open; this one's rollback does not touch it.
+TEST_P(ConexaoTeste, NovaConexaoTemTransacaoPropria) {
+  Conexao().StartTransaction();
+  Inserir(1, "na transação");
+  auto nova = Conexao().NovaConexao();
+  EXPECT_EQ(nova->PegarTipoCon(), TipoCon());
+  nova->Executar("INSERT INTO CLIENTE (CODIGO, NOME) VALUES (2, 'de fora')");
+  EXPECT_EQ(QuantosVistosDeFora(), 1);
+  Conexao().RollBack();
+  EXPECT_EQ(Conexao().Abrir("SELECT CODIGO FROM CLIENTE")->Valor(0, 0).ComoInteger(), 2);
+}
+
 TEST_P(ConexaoTeste, DDLDepoisDeConsultasPreparadas) {
   Inserir(1, "x");
   Conexao().Abrir("SELECT * FROM CLIENTE");
