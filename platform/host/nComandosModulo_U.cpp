@@ -65,11 +65,13 @@ void PrepararContexto(fw::TnExecucao& execucao) {
   AplicarSelecao(execucao);
 }
 
+}  // namespace
+
 // Runs an operation and turns the module's refusals into the command line's
 // answers: a field error names its field, a declined question says it
 // cancelled, an unanswered question is shown with its captions, a key that
 // is not the module's is a bad argument.
-int ComoComando(fw::TnExecucao& execucao, const std::function<int()>& operacao) {
+int ComoComandoModulo(fw::TnExecucao& execucao, const std::function<int()>& operacao) {
   try {
     PrepararContexto(execucao);
     return operacao();
@@ -89,6 +91,8 @@ int ComoComando(fw::TnExecucao& execucao, const std::function<int()>& operacao) 
   }
   return kSaidaFalha;
 }
+
+namespace {
 
 const std::string& Classe(fw::TnExecucao& execucao) { return execucao.argumentos.Posicionais().front(); }
 
@@ -110,13 +114,7 @@ fw::TnDMClientDataSet& Modulo(fw::TnExecucao& execucao) {
   return *modulo;
 }
 
-fw::TnParesCampo Pares(const std::vector<std::string>& textos) {
-  try {
-    return fw::LerParesCampo(textos);
-  } catch (const std::invalid_argument& e) {
-    throw fw::EArgumentoInvalido(e.what());
-  }
-}
+fw::TnParesCampo Pares(const std::vector<std::string>& textos) { return ParesDaLinha(textos); }
 
 // ---------------------------------------------------------------- show
 
@@ -191,7 +189,7 @@ void EscreverJSON(fw::TnClientDataSet& ds, std::ostream& saida) {
 }
 
 int ComandoShow(fw::TnExecucao& execucao) {
-  return ComoComando(execucao, [&] {
+  return ComoComandoModulo(execucao, [&] {
     fw::TnClientDataSet& ds = Modulo(execucao).nClientDataSet();
     if (execucao.argumentos.Tem(kOpcaoWhere)) {
       ds.SetFilter(execucao.argumentos.Valor(kOpcaoWhere));
@@ -211,7 +209,7 @@ int ComandoShow(fw::TnExecucao& execucao) {
 // ---------------------------------------------------------------- insert, update, delete, run
 
 int ComandoInsert(fw::TnExecucao& execucao) {
-  return ComoComando(execucao, [&] {
+  return ComoComandoModulo(execucao, [&] {
     const fw::TnParesCampo valores = Pares(Resto(execucao));
     fw::TnDMClientDataSet& dm = Modulo(execucao);
     fw::IncluirRegistro(dm, valores);
@@ -221,7 +219,7 @@ int ComandoInsert(fw::TnExecucao& execucao) {
 }
 
 int ComandoUpdate(fw::TnExecucao& execucao) {
-  return ComoComando(execucao, [&] {
+  return ComoComandoModulo(execucao, [&] {
     const fw::TnParesCampo chave = Pares(Resto(execucao));
     const fw::TnParesCampo valores = Pares(execucao.argumentos.Valores(kOpcaoSet));
     if (valores.empty()) throw fw::EArgumentoInvalido("Informe os campos a alterar com --set NOME=VALOR");
@@ -233,7 +231,7 @@ int ComandoUpdate(fw::TnExecucao& execucao) {
 }
 
 int ComandoDelete(fw::TnExecucao& execucao) {
-  return ComoComando(execucao, [&] {
+  return ComoComandoModulo(execucao, [&] {
     const fw::TnParesCampo chave = Pares(Resto(execucao));
     fw::TnDMClientDataSet& dm = Modulo(execucao);
     fw::ExcluirRegistro(dm, chave);
@@ -273,7 +271,7 @@ void EntregarArquivos(fw::TnExecucao& execucao, std::uint64_t antes) {
 }
 
 int ComandoRun(fw::TnExecucao& execucao) {
-  return ComoComando(execucao, [&] {
+  return ComoComandoModulo(execucao, [&] {
     const fw::TnParesCampo parametros = Pares(execucao.argumentos.Valores(kOpcaoParam));
     fw::TnDM& dm = CriarClasse(execucao);
     if (!dynamic_cast<fw::ITnProcessoExecutavel*>(&dm))
@@ -291,16 +289,32 @@ int ComandoRun(fw::TnExecucao& execucao) {
 }
 
 int ComandoGlobals(fw::TnExecucao& execucao) {
-  return ComoComando(execucao, [&] {
+  return ComoComandoModulo(execucao, [&] {
     EscreverGlobais(execucao.contexto, execucao.saida);
     return kSaidaSucesso;
   });
 }
 
-const std::vector<std::string> kOpcoesModulo = {fw::kOpcaoBanco,   kOpcaoUsuario, kOpcaoResposta, fw::kOpcaoEmpresa,
-                                                fw::kOpcaoPeriodo, fw::kOpcaoCompetDe, fw::kOpcaoCompetAte};
+const std::vector<std::string>& kOpcoesModulo = OpcoesComandoModulo();
 
 }  // namespace
+
+const std::vector<std::string>& OpcoesComandoModulo() {
+  static const std::vector<std::string> opcoes = {fw::kOpcaoBanco,   kOpcaoUsuario,     kOpcaoResposta,
+                                                  fw::kOpcaoEmpresa, fw::kOpcaoPeriodo, fw::kOpcaoCompetDe,
+                                                  fw::kOpcaoCompetAte};
+  return opcoes;
+}
+
+fw::TnDMClientDataSet& ModuloDaLinha(fw::TnExecucao& execucao) { return Modulo(execucao); }
+
+fw::TnParesCampo ParesDaLinha(const std::vector<std::string>& textos) {
+  try {
+    return fw::LerParesCampo(textos);
+  } catch (const std::invalid_argument& e) {
+    throw fw::EArgumentoInvalido(e.what());
+  }
+}
 
 void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
   tabela.AdicionarOpcaoComum({.nome = kOpcaoUsuario, .valor = "U", .descricao = "O usuário (nome em USUARIO)"});

@@ -57,6 +57,9 @@ class ITnProcessoExecutavel {
   virtual std::vector<TnDescricaoParam> DescreverPainel() const { return {}; }
   // The caption of the run's action.
   virtual std::string CaptionExecutar() const { return "Executar"; }
+  // A report (its run prints) rather than a process: the process pickers
+  // tell them apart.
+  virtual bool EhRelatorio() const { return false; }
 };
 
 // One field typed as a person types it in the form: the dataset goes into
