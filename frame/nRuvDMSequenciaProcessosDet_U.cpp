@@ -177,38 +177,7 @@ void TnRuvDMSequenciaProcessosDet::nClientDataSetAfterDelete() {
 
 void TnRuvDMSequenciaProcessosDet::nClientDataSetAfterScroll() {
   TnDMClientDataSet::nClientDataSetAfterScroll();
-  AtualizarAcoes();
   if (gerarParams_) MostrarParamsPasso();
-}
-
-void TnRuvDMSequenciaProcessosDet::nClientDataSetAfterOpen() {
-  TnDMClientDataSet::nClientDataSetAfterOpen();
-  AtualizarAcoes();
-}
-
-void TnRuvDMSequenciaProcessosDet::nClientDataSetAfterRefresh() {
-  TnDMClientDataSet::nClientDataSetAfterRefresh();
-  AtualizarAcoes();
-}
-
-void TnRuvDMSequenciaProcessosDet::nClientDataSetAfterInsert() {
-  TnDMClientDataSet::nClientDataSetAfterInsert();
-  AtualizarAcoes();
-}
-
-void TnRuvDMSequenciaProcessosDet::nClientDataSetAfterEdit() {
-  TnDMClientDataSet::nClientDataSetAfterEdit();
-  AtualizarAcoes();
-}
-
-void TnRuvDMSequenciaProcessosDet::nClientDataSetAfterPost() {
-  TnDMClientDataSet::nClientDataSetAfterPost();
-  AtualizarAcoes();
-}
-
-void TnRuvDMSequenciaProcessosDet::nClientDataSetAfterCancel() {
-  TnDMClientDataSet::nClientDataSetAfterCancel();
-  AtualizarAcoes();
 }
 
 void TnRuvDMSequenciaProcessosDet::DataModuleCreate() {
@@ -226,7 +195,6 @@ void TnRuvDMSequenciaProcessosDet::DataModuleCreate() {
   // The first open ran before the hooks: its rows have no description or
   // status yet.
   if (nClientDataSet().Active()) nClientDataSet().Refresh();
-  AtualizarAcoes();
 }
 
 // ---------------------------------------------------------------- tool buttons
@@ -254,10 +222,9 @@ bool TnRuvDMSequenciaProcessosDet::UsaParams() const {
          "1";
 }
 
-void TnRuvDMSequenciaProcessosDet::AtualizarAcoes() {
+void TnRuvDMSequenciaProcessosDet::AtualizarAcoesModulo() {
   TnActionList& lista = ActionsDataSet();
   TnAction* subir = lista.FindAction(kAcaoSubir);
-  if (!subir) return;  // not yet made (the first open)
   const TnClientDataSet& ds = nClientDataSet();
   const bool passoNavegado = ds.Active() && ds.State() == TnDataSetState::dsBrowse && !ds.IsEmpty();
   subir->SetEnabled(passoNavegado);
@@ -429,7 +396,6 @@ void TnRuvDMSequenciaProcessosDet::CalcularCampos() {
 
 void TnRuvDMSequenciaProcessosDet::SetGerarParams(bool liberado) {
   gerarParams_ = liberado;
-  AtualizarAcoes();
   if (!liberado) {
     if (editor_) editor_->ClearParams();
     return;

@@ -57,12 +57,6 @@ class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet, public ITnCoresGr
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetAfterDelete() override;
   void nClientDataSetAfterScroll() override;
-  void nClientDataSetAfterOpen() override;
-  void nClientDataSetAfterRefresh() override;
-  void nClientDataSetAfterInsert() override;
-  void nClientDataSetAfterEdit() override;
-  void nClientDataSetAfterPost() override;
-  void nClientDataSetAfterCancel() override;
 
   // Appends a step running the registered process or report and posts it;
   // ACTION is locked again whatever happens.
@@ -84,6 +78,9 @@ class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet, public ITnCoresGr
   // Reads the run log of gCodigoEmpresaAtiva and gCompetCalculo again.
   void CarregarEstatus();
 
+  // The tool buttons follow the row and the state: moves need a step in
+  // browse, the typing toggle a sequence that keeps parameters.
+  void AtualizarAcoesModulo() override;
   // Whether the step's sequence keeps parameters per step (USARPARAMS "1"):
   // the master's row when there is one, else the stored sequence.
   bool UsaParams() const;
@@ -102,9 +99,6 @@ class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet, public ITnCoresGr
  private:
   void AdicionarCamposCalculados();
   void CriarAcoes();
-  // The tool buttons follow the row and the state: moves need a step in
-  // browse, the typing toggle a sequence that keeps parameters.
-  void AtualizarAcoes();
   void NumerarPasso();
   void RenumerarSequencia(int codigoSequencia);
   void TrocarComVizinho(int direcao);

@@ -8,7 +8,9 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -235,7 +237,30 @@ json CampoJSON(fw::TnDMClientDataSet& dm, fw::TnField& f) {
   c["upperCase"] = def && def->UpperCase();
   c["values"] = def ? NomesValoresJSON(def->NomesValores()) : json::array();
   c["lookup"] = def && def->TemLookup() ? LookupJSON(*def) : json(nullptr);
+  c["button"] = !dm.EventosDefinicao(f.Nome()).DefIntButtonClick.Vazio();
   return c;
+}
+
+// ---------------------------------------------------------------- the module's own actions
+
+// The toolbar of the screen: the module's tool buttons as it declared them.
+json AcoesJSON(fw::TnDMClientDataSet& dm) {
+  json lista = json::array();
+  for (const fw::TnAction* a : fw::AcoesDoModulo(dm))
+    lista.push_back({{"name", a->Nome()},
+                     {"caption", a->Caption()},
+                     {"hint", a->Hint()},
+                     {"shortCut", a->ShortCut()},
+                     {"image", a->ImageIndex()},
+                     {"enabled", a->Enabled()}});
+  return lista;
+}
+
+// Their state now, by name: it follows the row and the dataset's state.
+json EstadosAcoesJSON(fw::TnDMClientDataSet& dm) {
+  json estados = json::object();
+  for (const fw::TnAction* a : fw::AcoesDoModulo(dm)) estados[a->Nome()] = a->Enabled();
+  return estados;
 }
 
 json DetalhesJSON(const fw::TnDMClientDataSet& dm) {
@@ -259,7 +284,11 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
     estados[f->Nome()] = EstadoCampoJSON(dm, *f, def);
     if (temLinha) valores[f->Nome()] = {{"text", f->Text()}, {"value", fw::ValorJSON(f->Valor())}};
   }
-  return {{"state", std::string(ds.NomeState())}, {"recNo", ds.RecNo()}, {"values", valores}, {"fields", estados}};
+  return {{"state", std::string(ds.NomeState())},
+          {"recNo", ds.RecNo()},
+          {"values", valores},
+          {"fields", estados},
+          {"actions", EstadosAcoesJSON(dm)}};
 }
 
 json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std::string& caption) {
@@ -270,6 +299,7 @@ json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std
           {"key", fw::SepararLista(dm.ChavePrimaria())},
           {"fields", campos},
           {"details", DetalhesJSON(dm)},
+          {"actions", AcoesJSON(dm)},
           {"form", FormJSON(dm)}};
 }
 
@@ -387,6 +417,7 @@ json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
   const std::vector<fw::TnField*> campos = CamposMostrados(dm);
   std::vector<const fw::TnFieldDefinicao*> defs;
   for (fw::TnField* f : campos) defs.push_back(Definicao(dm, *f));
+  const auto* cores = dynamic_cast<const fw::ITnCoresGrade*>(&dm);
   json linhas = json::array();
   const std::int64_t inicio = static_cast<std::int64_t>(pagina) * tamanho;
   for (std::int64_t linha = inicio; linha < std::min<std::int64_t>(total, inicio + tamanho); ++linha) {
@@ -397,6 +428,7 @@ json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
       valores[campos[c]->Nome()] = fw::ValorJSON(v);
     }
     linhas.push_back({{"recNo", linha + 1}, {"text", std::move(textos)}, {"value", std::move(valores)}});
+    if (cores) linhas.back()["color"] = cores->CorDaLinha(static_cast<int>(linha));
   }
   return {{"total", total}, {"page", pagina}, {"size", tamanho}, {"rows", std::move(linhas)}};
 }
@@ -460,6 +492,23 @@ void Excluir(fw::TnDMClientDataSet& dm, const json& corpo) {
   } catch (...) {
     dm.Cancelar();
     throw;
+  }
+}
+
+// A tool button of the module on the row the client shows: the grid's row
+// first, then the module's own checks (a disabled action is refused).
+void AcaoModulo(fw::TnDMClientDataSet& dm, const json& corpo) {
+  const std::string nome = Texto(corpo, "action");
+  try {
+    fw::AcaoDoModulo(dm, nome);
+  } catch (const fw::EAcaoModuloDesconhecida& e) {
+    throw EApiWeb(404, e.what());
+  }
+  if (!Membro(corpo, "recNo").is_null()) IrParaLinha(dm.nClientDataSet(), corpo);
+  try {
+    fw::ExecutarAcaoModulo(dm, nome);
+  } catch (const fw::EAcaoModuloDesabilitada& e) {
+    throw EApiWeb(409, e.what());
   }
 }
 
@@ -596,6 +645,7 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"module.apply", Aplicar},
       {"module.cancel", NoCadastro<Cancelar>},
       {"module.delete", NoCadastro<Excluir, fw::TnPermissao::Excluir>},
+      {"module.action", NoCadastro<AcaoModulo, fw::TnPermissao::Gravar>},
       {"module.close", Fechar},
       {"process.open", AbrirProcesso},
       {"process.setParam", DefinirParametro},

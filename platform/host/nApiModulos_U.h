@@ -12,24 +12,30 @@
 //   module.open      {"action"} -> module
 //   module.openDetail {"instance","class"} -> module (a declared detail, linked to the master's row)
 //                    module: {"instance","caption","key":[NAME],"fields":[field],
-//                             "details":[{"class","masterFields","detailFields","name","title"}],"form"}
+//                             "details":[{"class","masterFields","detailFields","name","title"}],
+//                             "actions":[{"name","caption","hint","shortCut"("Ctrl+Up"),"image","enabled"}],"form"}
 //                    field: {"name","label","type"("VARCHAR","NUMERIC","DATE",...),"size","scale",
 //                            "mask","displayFormat","calculated","enabled","visible","readOnly",
 //                            "required","hint","page","key","maxLength","upperCase",
 //                            "values":[{"caption","value"}],
-//                            "lookup":{"class","dataset","keys","lookupKeys","result"}|null}
+//                            "lookup":{"class","dataset","keys","lookupKeys","result"}|null,
+//                            "button"(the field's button does something of the module's: fieldButton)}
 //   module.rows      {"instance","page"(from 0),"size"(1..1000, 50),"sort"?("NOME;-CODIGO"),
 //                     "filter"?(filter language: "SALARIO > 1000 and NOME = 'A*'")}
-//                    -> {"total","page","size","rows":[{"recNo","text":{NAME:pt-BR text},"value":{NAME:raw}}]}
+//                    -> {"total","page","size","rows":[{"recNo","text":{NAME:pt-BR text},"value":{NAME:raw},
+//                                                       "color"?("red","blue","green","" normal)}]}
 //                    raw: integers and floats as numbers, exact decimals as texts ("1234.56"),
 //                    dates "yyyy-mm-dd", booleans, null
 //   module.goto      {"instance","recNo"} (the details follow)
 //   module.edit      {"instance","recNo"}        module.insert {"instance"}
 //   module.setField  {"instance","name","text"}  module.fieldButton {"instance","name"}
 //   module.post / module.apply / module.cancel {"instance"}   module.delete {"instance","recNo"}
+//   module.action    {"instance","action"("actUpSeqProcessDet"),"recNo"?}: one of the module's own
+//                    actions on that row (409 when the module disabled it; writing right needed)
 //                    each -> form: {"state"("dsBrowse","dsEdit","dsInsert"),"recNo",
 //                                   "values":{NAME:{"text","value"}},
-//                                   "fields":{NAME:{"enabled","visible","readOnly","required"}}}
+//                                   "fields":{NAME:{"enabled","visible","readOnly","required"}},
+//                                   "actions":{ACTION:enabled}}
 //                    apply adds "saved":true. A field error is an error answer with "field"; the
 //                    row stays as it was typed (still in edit) for correction.
 //   module.close     {"instance"} -> {}

@@ -50,7 +50,8 @@ int ComandoAcao(fw::TnExecucao& execucao) {
       return kSaidaFalha;
     }
     execucao.saida << "Ação executada: " << (acao->Caption().empty() ? acao->Nome() : acao->Caption());
-    if (dm.nClientDataSet().Active() && !dm.nClientDataSet().IsEmpty()) execucao.saida << " (" << fw::TextoChave(dm) << ")";
+    if (dm.nClientDataSet().Active() && !dm.nClientDataSet().IsEmpty())
+      execucao.saida << " (" << fw::TextoChave(dm) << ")";
     execucao.saida << '\n';
     return kSaidaSucesso;
   });

@@ -46,19 +46,14 @@ class TstAcaoPasso : public fw::TnDMClientDataSet {
                             fw::Abort();
                           Gravar("UPDATE TSTACAOPASSO SET ORDEM = 0 WHERE GRUPO = :G AND SEQ = :S", Campo("SEQ"));
                         }});
-    Atualizar();
   }
-  void nClientDataSetAfterScroll() override {
-    fw::TnDMClientDataSet::nClientDataSetAfterScroll();
-    Atualizar();
+  void AtualizarAcoesModulo() override {
+    const bool bloqueado = nClientDataSet().FieldByName("BLOQUEADO").ComoString() == "1";
+    ActionsDataSet().FindAction("actSubirPasso")->SetEnabled(!bloqueado);
   }
 
  private:
   int Campo(const char* nome) { return nClientDataSet().FieldByName(nome).ComoInteger(); }
-  void Atualizar() {
-    if (fw::TnAction* subir = ActionsDataSet().FindAction("actSubirPasso"))
-      subir->SetEnabled(nClientDataSet().FieldByName("BLOQUEADO").ComoString() != "1");
-  }
   void Gravar(const char* sql, int seq) {
     fw::ExecutarSQLDireto(sql, {{"G", Campo("GRUPO")}, {"S", seq}});
   }

@@ -54,7 +54,8 @@ namespace {
 int Perguntar(const TnPergunta& pergunta) {
   ITnInterlocutor* interlocutor = InterlocutorAtual();
   // An interlocutor that cannot answer says why itself, from Perguntar.
-  if (!interlocutor) throw EnPerguntaSemResposta(pergunta.texto, pergunta.legendas, "nenhum interlocutor neste contexto");
+  if (!interlocutor)
+    throw EnPerguntaSemResposta(pergunta.texto, pergunta.legendas, "nenhum interlocutor neste contexto");
   int escolha = interlocutor->Perguntar(pergunta);
   if (escolha < 0 || escolha >= static_cast<int>(pergunta.legendas.size()))
     throw std::logic_error("O interlocutor respondeu com um botão que a pergunta não tem");

@@ -26,22 +26,24 @@ std::string TextoPares(const TnParesCampo& pares) {
 
 }  // namespace
 
-std::vector<TnAction*> AcoesDoModulo(const TnDMClientDataSet& dm) {
+std::vector<TnAction*> AcoesDoModulo(TnDMClientDataSet& dm) {
+  dm.AtualizarAcoesModulo();
   std::vector<TnAction*> acoes;
   for (TnAction& acao : dm.ActionsDataSet())
     if (!EhDataSetAction(acao) && acao.Visible()) acoes.push_back(&acao);
   return acoes;
 }
 
-TnAction& AcaoDoModulo(const TnDMClientDataSet& dm, std::string_view nome) {
+TnAction& AcaoDoModulo(TnDMClientDataSet& dm, std::string_view nome) {
   const bool temAct = EmMaiusculas(nome).rfind("ACT", 0) == 0;
   const std::string comAct = temAct ? std::string(nome) : "act" + std::string(nome);
-  for (TnAction* acao : AcoesDoModulo(dm))
+  const std::vector<TnAction*> acoes = AcoesDoModulo(dm);
+  for (TnAction* acao : acoes)
     if (IguaisSemCaixa(acao->Nome(), comAct)) return *acao;
   std::string nomes;
-  for (TnAction* acao : AcoesDoModulo(dm)) nomes += (nomes.empty() ? "" : ", ") + acao->Nome();
-  throw EAcaoModuloDesconhecida("Ação desconhecida em " + dm.NomeClasse() + ": " + std::string(nome) +
-                                (nomes.empty() ? " (o cadastro não tem ações próprias)" : " (ações: " + nomes + ")"));
+  for (TnAction* acao : acoes) nomes += (nomes.empty() ? "" : ", ") + acao->Nome();
+  const std::string quais = nomes.empty() ? " (o cadastro não tem ações próprias)" : " (ações: " + nomes + ")";
+  throw EAcaoModuloDesconhecida("Ação desconhecida em " + dm.NomeClasse() + ": " + std::string(nome) + quais);
 }
 
 void ExecutarAcaoModulo(TnDMClientDataSet& dm, std::string_view nome) {

@@ -28,11 +28,12 @@ class EAcaoModuloDesabilitada : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The visible tool buttons of the module, in the order it added them.
-std::vector<TnAction*> AcoesDoModulo(const TnDMClientDataSet& dm);
+// The visible tool buttons of the module, in the order it added them, their
+// state brought up to date (AtualizarAcoesModulo).
+std::vector<TnAction*> AcoesDoModulo(TnDMClientDataSet& dm);
 // By name, with or without its "act" ("actUpSeqProcessDet", "UpSeqProcessDet");
 // EAcaoModuloDesconhecida when the module has no such tool button.
-TnAction& AcaoDoModulo(const TnDMClientDataSet& dm, std::string_view nome);
+TnAction& AcaoDoModulo(TnDMClientDataSet& dm, std::string_view nome);
 // Runs the action (AcaoDoModulo) on the module's current row:
 // EAcaoModuloDesabilitada ("Ação desabilitada: <caption>") when the module
 // switched it off.
