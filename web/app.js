@@ -197,6 +197,7 @@ function perguntar(pergunta) {
   dialogo.dataset.tipo = pergunta.kind || "";
   const botoes = document.getElementById("botoes-pergunta");
   botoes.replaceChildren();
+  botoes.classList.toggle("lista", !!pergunta.list);
   return new Promise((resolver) => {
     const responder = (i) => {
       dialogo.removeEventListener("cancel", aoCancelar);
@@ -366,6 +367,18 @@ async function abrirAction(action, caption) {
 }
 
 const emEdicao = (form) => form && /edit|insert/i.test(form.state || "");
+// "Ctrl+Up", "Shift+F3", "F9", "Ctrl+B": the shortcut a module gives an action.
+const kTeclasAtalho = { up: "ArrowUp", down: "ArrowDown", left: "ArrowLeft", right: "ArrowRight", esc: "Escape",
+  del: "Delete", ins: "Insert", enter: "Enter", pgup: "PageUp", pgdn: "PageDown" };
+function atalhoConfere(atalho, e) {
+  if (!atalho) return false;
+  const partes = atalho.split("+").map((p) => p.trim().toLowerCase());
+  const tecla = partes.pop();
+  if (partes.includes("ctrl") !== e.ctrlKey || partes.includes("shift") !== e.shiftKey || partes.includes("alt") !== e.altKey)
+    return false;
+  const esperada = kTeclasAtalho[tecla] || (tecla.length === 1 ? tecla : tecla.toUpperCase());
+  return e.key.toLowerCase() === esperada.toLowerCase();
+}
 const listaCampos = (v) => (Array.isArray(v) ? v : String(v || "").split(";")).map((s) => s.trim()).filter(Boolean);
 
 // A registry screen: a paged grid (sort by a header's click, a filter), the
@@ -412,7 +425,8 @@ class TelaCadastro {
     this.areaDetalhes = el("div", { class: "detalhes" });
     const barra = lookup ? el("div", { class: "barra" }, filtro)
       : el("div", { class: "barra" }, Object.values(this.botoes), fechar, filtro, this.estado);
-    this.raiz.append(titulo, barra, this.erro, this.grade, this.paginacao);
+    this.barraAcoes = lookup ? null : this.montarAcoes();
+    this.raiz.append(titulo, barra, this.barraAcoes || "", this.erro, this.grade, this.paginacao);
     if (!lookup) {
       this.raiz.append(this.formulario, this.areaDetalhes);
       this.montarFormulario();
@@ -445,18 +459,27 @@ class TelaCadastro {
         onclick: () => this.ordenar(f.name) });
     }));
     const corpo = el("tbody", {}, this.linhas.map((linha) => el("tr", {
-      class: linha.recNo === this.selecionada ? "selecionada" : "", "data-recno": String(linha.recNo),
+      class: linha.recNo === this.selecionada ? "selecionada" : linha.color ? "cor-" + linha.color : "",
+      "data-recno": String(linha.recNo), "data-color": linha.color || "", tabindex: "-1",
       onclick: () => this.selecionar(linha),
     }, campos.map((f) => {
       const texto = linha.text && f.name in linha.text ? linha.text[f.name] : textoBR(linha.value[f.name], f.type, f.scale);
       return el("td", { class: ehNumerico(f.type) && !(f.values && f.values.length) ? "numero" : "", text: texto });
     }))));
+    // The shown row keeps the focus, so that the screen's shortcuts act on it.
+    const comFoco = this.grade.contains(document.activeElement);
     this.grade.replaceChildren(el("table", { class: "grade" }, el("thead", {}, cabeca), corpo));
+    if (comFoco) this.focarSelecionada();
     const paginas = Math.max(1, Math.ceil(this.total / this.tamanho));
     this.paginacao.replaceChildren(
       el("button", { type: "button", text: "‹", disabled: this.pagina === 0, onclick: () => this.irPara(this.pagina - 1) }),
       el("span", { text: `Página ${this.pagina + 1} de ${paginas} · ${this.total.toLocaleString("pt-BR")} registro(s)` }),
       el("button", { type: "button", text: "›", disabled: this.pagina + 1 >= paginas, onclick: () => this.irPara(this.pagina + 1) }));
+  }
+
+  focarSelecionada() {
+    const tr = this.grade.querySelector("tr.selecionada");
+    if (tr) tr.focus({ preventScroll: true });
   }
 
   irPara(pagina) {
@@ -474,8 +497,10 @@ class TelaCadastro {
     if (emEdicao(this.form)) return aviso("Grave ou cancele o registro em edição", true);
     this.selecionada = linha.recNo;
     this.desenharGrade();
+    this.focarSelecionada();
     this.mostrarLinha(linha);
     this.atualizarBotoes();
+    if (this.barraAcoes) this.seguirLinha(linha.recNo);
   }
 
   // ---- form
@@ -518,6 +543,9 @@ class TelaCadastro {
     if (f.lookup && f.lookup.class) {
       botao = el("button", { type: "button", text: "…", title: "Pesquisar", onclick: () => this.abrirLookup(f) });
       linha.append(botao);
+    } else if (f.button) {
+      botao = el("button", { type: "button", text: "…", title: "Escolher", "data-button": "1", onclick: () => this.botaoCampo(f) });
+      linha.append(botao);
     }
     const caixa = el("div", { class: "campo", "data-field": f.name }, rotulo, linha, erro);
     this.entradas.set(f.name, { f, entrada, rotulo, erro, caixa, botao });
@@ -554,13 +582,15 @@ class TelaCadastro {
       c.caixa.hidden = s.visible === false;
       const livre = editando && s.enabled !== false && !s.readOnly;
       c.entrada.disabled = !livre;
-      if (c.botao) c.botao.disabled = !livre;
+      // A read-only field's own button works on the shown row (it picks a new one).
+      if (c.botao) c.botao.disabled = c.botao.dataset.button && s.readOnly ? editando || s.enabled === false : !livre;
       c.rotulo.classList.toggle("obrigatorio", !!s.required);
       c.entrada.required = !!s.required;
     }
     if (form.recNo > 0 && editando) this.selecionada = form.recNo;
     this.estado.textContent = editando ? (/insert/i.test(form.state) ? "Incluindo" : "Alterando") : "";
     this.atualizarBotoes();
+    this.aplicarEstadosAcoes(form.actions);
   }
 
   atualizarBotoes() {
@@ -628,6 +658,77 @@ class TelaCadastro {
     if (r) {
       this.selecionada = 0;
       this.atualizarBotoes();
+    }
+  }
+
+  // ---- the module's own actions: a toolbar, each with its shortcut
+
+  montarAcoes() {
+    const acoes = this.d.actions || [];
+    if (!acoes.length) return null;
+    this.botoesAcoes = new Map();
+    const barra = el("div", { class: "barra acoes-modulo", role: "toolbar", "aria-label": "Ações de " + this.d.caption });
+    for (const a of acoes) {
+      const dica = (a.hint || a.caption) + (a.shortCut ? ` (${a.shortCut})` : "");
+      const b = el("button", { type: "button", text: a.caption || a.name, title: dica, "data-action": a.name,
+        disabled: a.enabled === false, onclick: () => this.executarAcao(a) });
+      this.botoesAcoes.set(a.name, b);
+      barra.append(b);
+    }
+    this.raiz.addEventListener("keydown", (e) => {
+      const a = acoes.find((x) => atalhoConfere(x.shortCut, e));
+      if (!a) return;
+      e.preventDefault();
+      e.stopPropagation();  // a detail's shortcut is not its master's too
+      if (!this.botoesAcoes.get(a.name).disabled) this.executarAcao(a);
+    });
+    return barra;
+  }
+
+  aplicarEstadosAcoes(estados) {
+    if (!this.botoesAcoes || !estados) return;
+    for (const [nome, b] of this.botoesAcoes) b.disabled = estados[nome] === false;
+  }
+
+  // The server's current row follows the grid, so that the actions' states are that row's.
+  async seguirLinha(recNo) {
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "goto"), { recNo });
+      this.aplicarForm(r.result);
+    } catch (e) {
+      this.mostrarErro(e);
+    }
+  }
+
+  // After an action or a field's button the rows may have moved: the row the
+  // server stands on is the one shown.
+  async depoisDeAgir(form) {
+    this.aplicarForm(form);
+    if (form.recNo > 0 && !emEdicao(form)) this.selecionada = form.recNo;
+    await this.carregarLinhas();
+    const linha = this.linhas.find((l) => l.recNo === this.selecionada);
+    if (linha && !emEdicao(this.form)) this.mostrarLinha(linha);
+  }
+
+  async executarAcao(a) {
+    this.limparErros();
+    try {
+      const corpo = { action: a.name };
+      if (this.selecionada) corpo.recNo = this.selecionada;
+      const r = await operar("POST", naInstancia(this.instancia, "action"), corpo);
+      await this.depoisDeAgir(r.result);
+    } catch (e) {
+      this.mostrarErro(e);
+    }
+  }
+
+  async botaoCampo(f) {
+    this.limparErros();
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "fieldButton"), { name: f.name });
+      await this.depoisDeAgir(r.result);
+    } catch (e) {
+      this.mostrarErro(e);
     }
   }
 
