@@ -412,6 +412,15 @@ void TnRuvDMSequenciaProcessosDet::MostrarParamsPasso() {
                       SecaoSequencia(ds.FieldByName("CODIGOSEQUENCIA").ComoInteger(), action));
 }
 
+ITnProcessoExecutavel* TnRuvDMSequenciaProcessosDet::PainelVisivel() {
+  return editor_ && editor_->Painel() ? editor_.get() : nullptr;
+}
+
+void TnRuvDMSequenciaProcessosDet::GravarPainel() {
+  GravarParams();
+  Gravar();
+}
+
 void TnRuvDMSequenciaProcessosDet::GravarParams() {
   if (!editor_->Painel()) throw std::logic_error("Libere a digitação dos parâmetros antes de gravá-los");
   editor_->Executar();

@@ -14,6 +14,7 @@
 
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nPainelModulo_U.h"
 #include "nRuvDPSequenciaProcessosParams_U.h"
 
 namespace corvane {
@@ -34,7 +35,7 @@ std::string TextoEstatus(char estatus);
 
 // The locked and hidden columns and the captions of the computed ones are
 // the entries of schema/processos.tbl.
-class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet, public ITnCoresGrade {
+class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet, public ITnCoresGrade, public ITnPainelModulo {
  public:
   static constexpr const char* kAcaoSubir = "actUpSeqProcessDet";
   static constexpr const char* kAcaoDescer = "actDownSeqProcessDet";
@@ -92,6 +93,10 @@ class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet, public ITnCoresGr
   TnRuvDPSequenciaProcessosParams& Editor() { return *editor_; }
   // Stores the editor's values in the current step's PARAMS and posts.
   void GravarParams();
+  // The editor as the screen's panel: shown while typing is unlocked.
+  ITnProcessoExecutavel* PainelVisivel() override;
+  std::string LegendaPainel() const override { return kLegendaParams; }
+  void GravarPainel() override;
   // The current step's parameters into the editor (typing unlocked, list not
   // empty nor being edited).
   void MostrarParamsPasso();

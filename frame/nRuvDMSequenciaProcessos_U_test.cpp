@@ -291,9 +291,22 @@ TEST_P(SequenciaProcessosTeste, BotoesDosPassosNaTela) {
   EXPECT_TRUE(det.GerarParams());
   EXPECT_EQ(AcaoDoModulo(det, "actGerarParams").ImageIndex(), 135);
   ASSERT_TRUE(det.Editor().Painel());
+  // The screen's panel: the step's items, filled and stored with the step.
+  ITnProcessoExecutavel* painel = det.PainelVisivel();
+  ASSERT_NE(painel, nullptr);
+  std::string itens;
+  for (const TnDescricaoParam& d : painel->DescreverPainel()) itens += d.alias + ";";
+  EXPECT_EQ(itens, "pCodigoEmpresa;pValor;");
+  painel->DefinirParametro("pValor", "7");
+  EXPECT_THROW(painel->DefinirParametro("pValor", "sete"), EnParam);
+  det.GravarPainel();
+  EXPECT_EQ(PegarValorCampo("SEQUENCIAPROCESSOSDET", "PARAMS", "CODIGOSEQUENCIA = :C AND SEQ = 1", {{"C", codigo}})
+                .ComoString(),
+            "[" + SecaoSequencia(codigo, "TstDPPassoGrava") + "]\npValor=7\n");
   ExecutarAcaoModulo(det, "actGerarParams");
   EXPECT_FALSE(det.GerarParams());
   EXPECT_FALSE(det.Editor().Painel());
+  EXPECT_EQ(det.PainelVisivel(), nullptr);
 }
 
 // ACTION's button: the person picks among the processes offered, filtered

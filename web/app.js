@@ -428,7 +428,9 @@ class TelaCadastro {
     this.barraAcoes = lookup ? null : this.montarAcoes();
     this.raiz.append(titulo, barra, this.barraAcoes || "", this.erro, this.grade, this.paginacao);
     if (!lookup) {
-      this.raiz.append(this.formulario, this.areaDetalhes);
+      this.areaPainel = el("div", { class: "painel-modulo", hidden: true });
+      this.itensPainel = new Map();
+      this.raiz.append(this.formulario, this.areaPainel, this.areaDetalhes);
       this.montarFormulario();
       this.montarDetalhes();
     }
@@ -591,6 +593,7 @@ class TelaCadastro {
     this.estado.textContent = editando ? (/insert/i.test(form.state) ? "Incluindo" : "Alterando") : "";
     this.atualizarBotoes();
     this.aplicarEstadosAcoes(form.actions);
+    if ("panel" in form) this.desenharPainel(form.panel);
   }
 
   atualizarBotoes() {
@@ -732,6 +735,51 @@ class TelaCadastro {
     }
   }
 
+  // ---- the module's parameter panel of the shown row
+
+  desenharPainel(painel) {
+    if (!this.areaPainel) return;
+    const desenho = JSON.stringify(painel);
+    if (desenho === this.desenhoPainel) return;
+    this.desenhoPainel = desenho;
+    this.itensPainel.clear();
+    this.areaPainel.hidden = !painel;
+    if (!painel) return this.areaPainel.replaceChildren();
+    const foco = document.activeElement && this.areaPainel.contains(document.activeElement) && document.activeElement.name;
+    const itens = painel.params.map((p) => {
+      const item = montarItemParametro(`m-${this.instancia}`, p, (alias) => this.definirItemPainel(alias));
+      this.itensPainel.set(p.alias, item);
+      return item.caixa;
+    });
+    this.areaPainel.replaceChildren(el("p", { class: "legenda-painel", text: painel.caption }),
+      el("form", { class: "parametros", onsubmit: (e) => e.preventDefault() }, itens),
+      el("div", { class: "barra" }, el("button", { type: "button", class: "primario", text: "Gravar Parâmetros",
+        onclick: () => this.gravarPainel() })));
+    if (foco && this.itensPainel.has(foco)) this.itensPainel.get(foco).entrada.focus();
+  }
+
+  async definirItemPainel(alias) {
+    limparErrosEntradas(this.erro, this.itensPainel);
+    try {
+      const texto = textoItemParametro(this.itensPainel.get(alias).entrada);
+      const r = await operar("POST", naInstancia(this.instancia, "panelParam"), { alias, text: texto });
+      this.aplicarForm(r.result);
+    } catch (e) {
+      if (!marcarErroEntrada(this.itensPainel, e)) this.mostrarErro(e);
+    }
+  }
+
+  async gravarPainel() {
+    limparErrosEntradas(this.erro, this.itensPainel);
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "panelSave"), {});
+      await this.depoisDeAgir(r.result);
+      aviso("Parâmetros gravados");
+    } catch (e) {
+      if (!marcarErroEntrada(this.itensPainel, e)) this.mostrarErro(e);
+    }
+  }
+
   // ---- lookups
 
   async abrirLookup(f) {
@@ -807,6 +855,35 @@ class TelaCadastro {
   }
 }
 
+// One item of a parameter panel (a process's, or a registry's for its row):
+// {entrada, erro, caixa}; `aoMudar(alias)` when the person changes it.
+function montarItemParametro(prefixo, p, aoMudar) {
+  const id = `${prefixo}-${p.alias}`;
+  let entrada;
+  if (p.options && p.options.length) {
+    entrada = el("select", { id, name: p.alias }, p.options.map((o) => el("option", { value: o.value, text: o.caption })));
+    entrada.value = p.value === null || p.value === undefined ? "" : String(p.value);
+  } else if (ehLogico(p.type) || /check/i.test(p.control || "")) {
+    entrada = el("input", { id, name: p.alias, type: "checkbox" });
+    entrada.checked = /^(true|sim|s|1)$/i.test(String(p.value || ""));
+  } else {
+    entrada = el("input", { id, name: p.alias, autocomplete: "off", title: p.hint || "" });
+    entrada.value = p.value === null || p.value === undefined ? "" : String(p.value);
+    if (ehData(p.type)) ligarMascara(entrada, "99/99/9999");
+  }
+  entrada.disabled = p.enabled === false;
+  entrada.required = !!p.required;
+  entrada.addEventListener("change", () => aoMudar(p.alias));
+  const rotulo = el("label", { for: id, text: p.caption, class: p.required ? "obrigatorio" : "" });
+  const erro = el("div", { class: "erro erro-campo", role: "alert" });
+  const caixa = el("div", { class: "campo", "data-param": p.alias, hidden: p.visible === false }, rotulo, el("div", { class: "linha" }, entrada), erro);
+  return { entrada, erro, caixa };
+}
+
+function textoItemParametro(entrada) {
+  return entrada.type === "checkbox" ? (entrada.checked ? "True" : "False") : entrada.value;
+}
+
 // A process screen: the parameter panel, the run with its progress bar and
 // the message tree at the end.
 class TelaProcesso {
@@ -844,32 +921,13 @@ class TelaProcesso {
   }
 
   montarParametro(p) {
-    const id = `p-${this.instancia}-${p.alias}`;
-    let entrada;
-    if (p.options && p.options.length) {
-      entrada = el("select", { id, name: p.alias }, p.options.map((o) => el("option", { value: o.value, text: o.caption })));
-      entrada.value = p.value === null || p.value === undefined ? "" : String(p.value);
-    } else if (ehLogico(p.type) || /check/i.test(p.control || "")) {
-      entrada = el("input", { id, name: p.alias, type: "checkbox" });
-      entrada.checked = /^(true|sim|s|1)$/i.test(String(p.value || ""));
-    } else {
-      entrada = el("input", { id, name: p.alias, autocomplete: "off", title: p.hint || "" });
-      entrada.value = p.value === null || p.value === undefined ? "" : String(p.value);
-      if (ehData(p.type)) ligarMascara(entrada, "99/99/9999");
-    }
-    entrada.disabled = p.enabled === false;
-    entrada.required = !!p.required;
-    entrada.addEventListener("change", () => this.definirParametro(p.alias));
-    const rotulo = el("label", { for: id, text: p.caption, class: p.required ? "obrigatorio" : "" });
-    const erro = el("div", { class: "erro erro-campo", role: "alert" });
-    const caixa = el("div", { class: "campo", "data-param": p.alias, hidden: p.visible === false }, rotulo, el("div", { class: "linha" }, entrada), erro);
-    this.entradas.set(p.alias, { entrada, erro, caixa });
-    return caixa;
+    const item = montarItemParametro(`p-${this.instancia}`, p, (alias) => this.definirParametro(alias));
+    this.entradas.set(p.alias, item);
+    return item.caixa;
   }
 
   texto(alias) {
-    const e = this.entradas.get(alias).entrada;
-    return e.type === "checkbox" ? (e.checked ? "True" : "False") : e.value;
+    return textoItemParametro(this.entradas.get(alias).entrada);
   }
 
   limparErros() {

@@ -11,6 +11,7 @@
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
+#include "platform/framework/modules/nPainelModulo_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -274,6 +275,16 @@ json DetalhesJSON(const fw::TnDMClientDataSet& dm) {
   return lista;
 }
 
+json ParametrosJSON(const fw::ITnProcessoExecutavel& processo);
+
+// The registry's parameter panel for the current row, null while hidden.
+json PainelJSON(fw::TnDMClientDataSet& dm) {
+  auto* painel = dynamic_cast<fw::ITnPainelModulo*>(&dm);
+  fw::ITnProcessoExecutavel* visivel = painel ? painel->PainelVisivel() : nullptr;
+  if (!visivel) return nullptr;
+  return {{"caption", painel->LegendaPainel()}, {"params", ParametrosJSON(*visivel)}};
+}
+
 // The edit form now: every shown field's value and control state.
 json FormJSON(fw::TnDMClientDataSet& dm) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
@@ -288,7 +299,8 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
           {"recNo", ds.RecNo()},
           {"values", valores},
           {"fields", estados},
-          {"actions", EstadosAcoesJSON(dm)}};
+          {"actions", EstadosAcoesJSON(dm)},
+          {"panel", PainelJSON(dm)}};
 }
 
 json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std::string& caption) {
@@ -574,6 +586,19 @@ void DefinirParametroWeb(fw::ITnProcessoExecutavel& processo, const std::string&
   }
 }
 
+fw::ITnPainelModulo& PainelAberto(fw::TnDMClientDataSet& dm) {
+  auto* painel = dynamic_cast<fw::ITnPainelModulo*>(&dm);
+  if (!painel || !painel->PainelVisivel()) throw EApiWeb(409, "O painel de parâmetros não está aberto");
+  return *painel;
+}
+
+// The registry's panel, item by item as a process's, and stored with the row.
+void DefinirParametroPainel(fw::TnDMClientDataSet& dm, const json& corpo) {
+  DefinirParametroWeb(*PainelAberto(dm).PainelVisivel(), Texto(corpo, "alias"), Texto(corpo, "text", false));
+}
+
+void GravarPainel(fw::TnDMClientDataSet& dm, const json&) { PainelAberto(dm).GravarPainel(); }
+
 json DefinirParametro(fw::TnContextoHost& contexto, const json& corpo) {
   fw::ITnProcessoExecutavel& processo = Processo(InstanciaPermitida(contexto, corpo));
   DefinirParametroWeb(processo, Texto(corpo, "alias"), Texto(corpo, "text", false));
@@ -646,6 +671,8 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"module.cancel", NoCadastro<Cancelar>},
       {"module.delete", NoCadastro<Excluir, fw::TnPermissao::Excluir>},
       {"module.action", NoCadastro<AcaoModulo, fw::TnPermissao::Gravar>},
+      {"module.panelParam", NoCadastro<DefinirParametroPainel, fw::TnPermissao::Gravar>},
+      {"module.panelSave", NoCadastro<GravarPainel, fw::TnPermissao::Gravar>},
       {"module.close", Fechar},
       {"process.open", AbrirProcesso},
       {"process.setParam", DefinirParametro},

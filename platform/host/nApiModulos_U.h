@@ -32,10 +32,13 @@
 //   module.post / module.apply / module.cancel {"instance"}   module.delete {"instance","recNo"}
 //   module.action    {"instance","action"("actUpSeqProcessDet"),"recNo"?}: one of the module's own
 //                    actions on that row (409 when the module disabled it; writing right needed)
+//   module.panelParam {"instance","alias","text"}   module.panelSave {"instance"}: the registry's
+//                    parameter panel of the current row (form "panel": {"caption","params":[param]} or
+//                    null while hidden), filled item by item and stored with the row
 //                    each -> form: {"state"("dsBrowse","dsEdit","dsInsert"),"recNo",
 //                                   "values":{NAME:{"text","value"}},
 //                                   "fields":{NAME:{"enabled","visible","readOnly","required"}},
-//                                   "actions":{ACTION:enabled}}
+//                                   "actions":{ACTION:enabled},"panel"}
 //                    apply adds "saved":true. A field error is an error answer with "field"; the
 //                    row stays as it was typed (still in edit) for correction.
 //   module.close     {"instance"} -> {}

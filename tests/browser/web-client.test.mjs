@@ -239,6 +239,23 @@ async function testarSequencia(pagina) {
   await novo.locator("td", { hasText: /^4$/ }).waitFor();
   if ((await linhas.nth(3).getAttribute("class")) !== "selecionada") throw new Error("o passo movido não ficou selecionado");
   await foto(pagina, "sequencia-desceu");
+
+  // The step's own parameters: unlocked by Ctrl+B, typed, stored with the step
+  // and shown again when the step is chosen again.
+  await novo.click();
+  await pagina.keyboard.press("Control+b");
+  const percentual = passos.locator(".painel-modulo [name=pPercentual]");
+  await percentual.waitFor();
+  await percentual.fill("5");
+  await percentual.press("Tab");
+  await passos.locator(".painel-modulo button:text-is('Gravar Parâmetros')").click();
+  await pagina.locator("#avisos div", { hasText: "Parâmetros gravados" }).waitFor();
+  await linhas.nth(0).click();
+  await passos.locator(".painel-modulo [name=pPercentual]").waitFor({ state: "detached" });
+  await novo.click();
+  await percentual.waitFor();
+  if (!/^5(,00)?$/.test(await percentual.inputValue())) throw new Error("parâmetro guardado: " + (await percentual.inputValue()));
+  await foto(pagina, "sequencia-parametros");
 }
 
 let servidor = null;
