@@ -333,7 +333,10 @@ TEST_P(SequenciaProcessosTeste, SeletorDeProcessosDoBotaoDeAction) {
     det.ClicarBotaoCampo("ACTION");
   }
   EXPECT_EQ(PassosGravados(codigo), "1:TstDPPassoGrava:1;2:TstDPPassoGravaDepois:2;");
-  seq.SetFiltroProcessos(TnPermissao::ntpRelatorio);
+  EXPECT_THROW(seq.DefinirOpcaoModulo("FiltroProcessos", "3"), std::invalid_argument);
+  EXPECT_EQ(seq.OpcoesModulo().at(0).legenda, "Filtro Processos/Relatórios");
+  seq.DefinirOpcaoModulo("FiltroProcessos", "2");  // "Relatórios"
+  EXPECT_EQ(seq.FiltroProcessos(), TnPermissao::ntpRelatorio);
   TnEscopoRoteiro semPergunta(Contexto());
   EXPECT_THROW(det.ClicarBotaoCampo("ACTION"), std::runtime_error);  // no report to offer
   EXPECT_TRUE(semPergunta->Perguntas().empty());

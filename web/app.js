@@ -668,9 +668,11 @@ class TelaCadastro {
 
   montarAcoes() {
     const acoes = this.d.actions || [];
-    if (!acoes.length) return null;
+    const opcoes = this.d.options || [];
+    if (!acoes.length && !opcoes.length) return null;
     this.botoesAcoes = new Map();
     const barra = el("div", { class: "barra acoes-modulo", role: "toolbar", "aria-label": "Ações de " + this.d.caption });
+    for (const o of opcoes) barra.append(this.montarOpcao(o));
     for (const a of acoes) {
       const dica = (a.hint || a.caption) + (a.shortCut ? ` (${a.shortCut})` : "");
       const b = el("button", { type: "button", text: a.caption || a.name, title: dica, "data-action": a.name,
@@ -686,6 +688,21 @@ class TelaCadastro {
       if (!this.botoesAcoes.get(a.name).disabled) this.executarAcao(a);
     });
     return barra;
+  }
+
+  // A drop-down of the form's own, kept by the open module (not by a row).
+  montarOpcao(o) {
+    const escolha = el("select", { name: o.name, title: o.hint || "" },
+      (o.values || []).map((v) => el("option", { value: v.value, text: v.caption })));
+    escolha.value = o.value;
+    escolha.addEventListener("change", async () => {
+      try {
+        await operar("POST", naInstancia(this.instancia, "option"), { name: o.name, value: escolha.value });
+      } catch (e) {
+        this.mostrarErro(e);
+      }
+    });
+    return el("label", { class: "opcao-modulo", "data-option": o.name }, o.caption + " ", escolha);
   }
 
   aplicarEstadosAcoes(estados) {

@@ -11,6 +11,7 @@
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
+#include "platform/framework/modules/nOpcoesModulo_U.h"
 #include "platform/framework/modules/nPainelModulo_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
@@ -277,6 +278,19 @@ json DetalhesJSON(const fw::TnDMClientDataSet& dm) {
 
 json ParametrosJSON(const fw::ITnProcessoExecutavel& processo);
 
+// The form's own drop-downs, each with its choices and the value chosen.
+json OpcoesJSON(const fw::TnDMClientDataSet& dm) {
+  json lista = json::array();
+  if (const auto* opcoes = dynamic_cast<const fw::ITnOpcoesModulo*>(&dm))
+    for (const fw::TnOpcaoModulo& o : opcoes->OpcoesModulo())
+      lista.push_back({{"name", o.nome},
+                       {"caption", o.legenda},
+                       {"hint", o.hint},
+                       {"values", NomesValoresJSON(o.valores)},
+                       {"value", o.valor}});
+  return lista;
+}
+
 // The registry's parameter panel for the current row, null while hidden.
 json PainelJSON(fw::TnDMClientDataSet& dm) {
   auto* painel = dynamic_cast<fw::ITnPainelModulo*>(&dm);
@@ -312,6 +326,7 @@ json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std
           {"fields", campos},
           {"details", DetalhesJSON(dm)},
           {"actions", AcoesJSON(dm)},
+          {"options", OpcoesJSON(dm)},
           {"form", FormJSON(dm)}};
 }
 
@@ -599,6 +614,16 @@ void DefinirParametroPainel(fw::TnDMClientDataSet& dm, const json& corpo) {
 
 void GravarPainel(fw::TnDMClientDataSet& dm, const json&) { PainelAberto(dm).GravarPainel(); }
 
+void DefinirOpcao(fw::TnDMClientDataSet& dm, const json& corpo) {
+  auto* opcoes = dynamic_cast<fw::ITnOpcoesModulo*>(&dm);
+  if (!opcoes) throw EApiWeb(404, "O cadastro não tem opções");
+  try {
+    opcoes->DefinirOpcaoModulo(Texto(corpo, "name"), Texto(corpo, "value"));
+  } catch (const std::invalid_argument& e) {
+    throw EApiWeb(400, e.what());
+  }
+}
+
 json DefinirParametro(fw::TnContextoHost& contexto, const json& corpo) {
   fw::ITnProcessoExecutavel& processo = Processo(InstanciaPermitida(contexto, corpo));
   DefinirParametroWeb(processo, Texto(corpo, "alias"), Texto(corpo, "text", false));
@@ -673,6 +698,7 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"module.action", NoCadastro<AcaoModulo, fw::TnPermissao::Gravar>},
       {"module.panelParam", NoCadastro<DefinirParametroPainel, fw::TnPermissao::Gravar>},
       {"module.panelSave", NoCadastro<GravarPainel, fw::TnPermissao::Gravar>},
+      {"module.option", NoCadastro<DefinirOpcao>},
       {"module.close", Fechar},
       {"process.open", AbrirProcesso},
       {"process.setParam", DefinirParametro},

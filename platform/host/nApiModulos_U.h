@@ -13,7 +13,8 @@
 //   module.openDetail {"instance","class"} -> module (a declared detail, linked to the master's row)
 //                    module: {"instance","caption","key":[NAME],"fields":[field],
 //                             "details":[{"class","masterFields","detailFields","name","title"}],
-//                             "actions":[{"name","caption","hint","shortCut"("Ctrl+Up"),"image","enabled"}],"form"}
+//                             "actions":[{"name","caption","hint","shortCut"("Ctrl+Up"),"image","enabled"}],
+//                             "options":[{"name","caption","hint","values":[{"caption","value"}],"value"}],"form"}
 //                    field: {"name","label","type"("VARCHAR","NUMERIC","DATE",...),"size","scale",
 //                            "mask","displayFormat","calculated","enabled","visible","readOnly",
 //                            "required","hint","page","key","maxLength","upperCase",
@@ -35,6 +36,7 @@
 //   module.panelParam {"instance","alias","text"}   module.panelSave {"instance"}: the registry's
 //                    parameter panel of the current row (form "panel": {"caption","params":[param]} or
 //                    null while hidden), filled item by item and stored with the row
+//   module.option    {"instance","name","value"}: one of the form's own drop-downs (400 a value not offered)
 //                    each -> form: {"state"("dsBrowse","dsEdit","dsInsert"),"recNo",
 //                                   "values":{NAME:{"text","value"}},
 //                                   "fields":{NAME:{"enabled","visible","readOnly","required"}},

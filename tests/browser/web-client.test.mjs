@@ -218,6 +218,13 @@ async function testarSequencia(pagina) {
   if ((await linhas.nth(2).textContent()).indexOf("Recalcular") < 0) throw new Error("o terceiro passo não mostra Recalcular");
   await foto(pagina, "sequencia-cores");
 
+  // The picker follows the sequence's filter: no report to offer yet.
+  const filtro = mestre.locator(".acoes-modulo [data-option=FiltroProcessos] select");
+  await filtro.selectOption("2");
+  await passos.locator(".campo[data-field=ACTION] button[title=Escolher]").click();
+  await passos.locator("p.erro", { hasText: "Nenhum processo ou relatório disponível para escolher" }).waitFor();
+  await filtro.selectOption("1");
+
   // The picker: the user's processes, one under the other; the pick is a new, saved step.
   await passos.locator(".campo[data-field=ACTION] button[title=Escolher]").click();
   await pagina.waitForSelector("#dialogo-pergunta[open] #botoes-pergunta.lista");
