@@ -8,7 +8,9 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "nFieldMapper_U.h"
 #include "platform/framework/interface/nMenu_U.h"
+#include "platform/framework/interface/nProcessoRelatorio_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
+#include "nRuvDMSequenciaProcessos_U.h"
 #include "nRuvExecutorSequenciaProcessos_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -188,6 +190,68 @@ void TnRuvDMSequenciaProcessosDet::DataModuleCreate() {
     ds.FieldByName("PARAMS").DefinirValor(texto);
     ds.Post();
   });
+  EventosDefinicao("ACTION").DefIntButtonClick += [this](TnField&) { EscolherProcesso(); };
+  CriarAcoes();
+  // The first open ran before the hooks: its rows have no description or
+  // status yet.
+  if (nClientDataSet().Active()) nClientDataSet().Refresh();
+}
+
+// ---------------------------------------------------------------- tool buttons
+
+void TnRuvDMSequenciaProcessosDet::CriarAcoes() {
+  TnActionList& lista = ActionsDataSet();
+  CriarToolButton(lista, "UpSeqProcessDet", "Subir Sequência Execução",
+                  {.imageIndex = 153, .shortCut = "Ctrl+Up", .onExecute = [this](TnAction&) { SubirSequencia(); }});
+  CriarToolButton(lista, "DownSeqProcessDet", "Descer Sequência Execução",
+                  {.imageIndex = 154, .shortCut = "Ctrl+Down", .onExecute = [this](TnAction&) { DescerSequencia(); }});
+  CriarToolButton(lista, "GerarParams", "Libera ou bloqueia a digitação dos parâmetros",
+                  {.imageIndex = 143, .shortCut = "Ctrl+B", .onExecute = [this](TnAction&) {
+                     SetGerarParams(!gerarParams_);
+                   }});
+}
+
+bool TnRuvDMSequenciaProcessosDet::UsaParams() const {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (!ds.Active() || ds.IsEmpty()) return false;
+  if (const TnDMClientDataSet* mestre = DmMaster())
+    if (const TnField* usar = mestre->nClientDataSet().FindField("USARPARAMS")) return usar->ComoString() == "1";
+  const TnValor codigo = ds.FieldByName("CODIGOSEQUENCIA").Valor();
+  if (codigo.EhNulo()) return false;
+  return PegarValorCampo("SEQUENCIAPROCESSOS", "USARPARAMS", "CODIGOSEQUENCIA = :C", {{"C", codigo}}).ComoString() ==
+         "1";
+}
+
+void TnRuvDMSequenciaProcessosDet::AtualizarAcoesModulo() {
+  TnActionList& lista = ActionsDataSet();
+  TnAction* subir = lista.FindAction(kAcaoSubir);
+  const TnClientDataSet& ds = nClientDataSet();
+  const bool passoNavegado = ds.Active() && ds.State() == TnDataSetState::dsBrowse && !ds.IsEmpty();
+  subir->SetEnabled(passoNavegado);
+  lista.FindAction(kAcaoDescer)->SetEnabled(passoNavegado);
+  lista.FindAction(kAcaoGerarParams)->SetEnabled(passoNavegado && UsaParams()).SetImageIndex(gerarParams_ ? 135 : 143);
+}
+
+void TnRuvDMSequenciaProcessosDet::EscolherProcesso() {
+  const auto* sequencias = dynamic_cast<const TnRuvDMSequenciaProcessos*>(DmMaster());
+  const TnPermissao filtro = sequencias ? sequencias->FiltroProcessos() : TnPermissao::ntpAmbos;
+  const std::optional<std::string> classe = EscolherProcessoRelatorio(Contexto(), FiltroPermissao(filtro));
+  if (!classe) return;
+  IncluirPasso(*classe);
+  // Saved at once, as a move is: the list never holds a step the screen
+  // cannot save.
+  Gravar();
+}
+
+std::string TnRuvDMSequenciaProcessosDet::CorDaLinha(int linha) const {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnField* status = ds.FindField("STATUS");
+  if (!status || linha < 0 || linha >= ds.RecordCount()) return {};
+  const std::string texto = ds.Valor(linha, status->Indice()).ComoString();
+  if (texto == TextoEstatus('R')) return "red";
+  if (texto == TextoEstatus('E')) return "blue";
+  if (texto == TextoEstatus('F')) return "green";
+  return {};
 }
 
 void TnRuvDMSequenciaProcessosDet::DataModuleDestroy() {
@@ -305,7 +369,7 @@ std::string TnRuvDMSequenciaProcessosDet::EstatusDoPasso(int codigoSequencia, in
 
 // The step's menu place and caption: "Processos\Folha\Cálculo Mensal".
 std::string TnRuvDMSequenciaProcessosDet::DescricaoDoPasso(const std::string& action) const {
-  const TnAction* a = ActionsDoContexto(Contexto()).FindAction(NomeActionDaClasse(action));
+  const TnAction* a = MontarActionsDoContexto(Contexto()).FindAction(NomeActionDaClasse(action));
   if (!a) return {};
   std::string texto;
   std::string_view categoria = a->Categoria();
@@ -346,6 +410,15 @@ void TnRuvDMSequenciaProcessosDet::MostrarParamsPasso() {
   TnSubProcesso processo(action, "Process");
   editor_->MakeParams(processo->Params(), ds.FieldByName("PARAMS").ComoString(),
                       SecaoSequencia(ds.FieldByName("CODIGOSEQUENCIA").ComoInteger(), action));
+}
+
+ITnProcessoExecutavel* TnRuvDMSequenciaProcessosDet::PainelVisivel() {
+  return editor_ && editor_->Painel() ? editor_.get() : nullptr;
+}
+
+void TnRuvDMSequenciaProcessosDet::GravarPainel() {
+  GravarParams();
+  Gravar();
 }
 
 void TnRuvDMSequenciaProcessosDet::GravarParams() {

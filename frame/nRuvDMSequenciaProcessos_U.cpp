@@ -105,6 +105,29 @@ void TnRuvDMSequenciaProcessos::DataModuleCreate() {
   PublicarCarregadas();
 }
 
+namespace {
+constexpr const char* kOpcaoFiltro = "FiltroProcessos";
+const TnNomesValores& ValoresFiltro() {
+  static const TnNomesValores valores = TnNomesValores::Ler("Ambos=0;Processos=1;Relatórios=2");
+  return valores;
+}
+}  // namespace
+
+std::vector<TnOpcaoModulo> TnRuvDMSequenciaProcessos::OpcoesModulo() const {
+  return {{.nome = kOpcaoFiltro,
+           .legenda = "Filtro Processos/Relatórios",
+           .hint = "Informe se deseja filtrar por Processos, Relatórios ou Ambos",
+           .valores = ValoresFiltro(),
+           .valor = std::to_string(static_cast<int>(filtro_))}};
+}
+
+void TnRuvDMSequenciaProcessos::DefinirOpcaoModulo(std::string_view nome, std::string_view valor) {
+  if (!IguaisSemCaixa(nome, kOpcaoFiltro)) throw std::invalid_argument("Opção desconhecida: " + std::string(nome));
+  if (!ValoresFiltro().ContemValor(valor))
+    throw std::invalid_argument("Valor inválido para Filtro Processos/Relatórios: " + std::string(valor));
+  filtro_ = static_cast<TnPermissao>(std::stoi(std::string(valor)));
+}
+
 void TnRuvDMSequenciaProcessos::PublicarCarregadas() {
   const TnClientDataSet& ds = nClientDataSet();
   const int codigo = ds.FieldByName("CODIGOSEQUENCIA").Indice();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nOpcoesModulo_U.h"
 
 namespace corvane {
 
@@ -38,7 +39,7 @@ void PublicarSequenciasGravadas(TnActionList& lista);
 void ExecutarSequenciaSelecionada(int codigoSequencia);
 
 // The hint of USARPARAMS is its entry in schema/processos.tbl.
-class TnRuvDMSequenciaProcessos : public TnDMClientDataSet {
+class TnRuvDMSequenciaProcessos : public TnDMClientDataSet, public ITnOpcoesModulo {
  public:
   void DataModuleCreate() override;
   void nClientDataSetAfterPost() override;
@@ -48,6 +49,9 @@ class TnRuvDMSequenciaProcessos : public TnDMClientDataSet {
   // "Filtro Processos/Relatórios": only filters the process picker.
   TnPermissao FiltroProcessos() const { return filtro_; }
   void SetFiltroProcessos(TnPermissao v) { filtro_ = v; }
+  // The filter as the form's drop-down after USARPARAMS.
+  std::vector<TnOpcaoModulo> OpcoesModulo() const override;
+  void DefinirOpcaoModulo(std::string_view nome, std::string_view valor) override;
 
  private:
   void PublicarCarregadas();

@@ -8,7 +8,9 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
@@ -280,6 +282,112 @@ TEST_P(SequenciaProcessosTeste, MoverPassos) {
   det.SubirSequencia();  // already first
   det.DescerSequencia();
   EXPECT_EQ(PassosGravados(codigo), "3:TstDPPassoGravaDepois:1;1:TstDPPassoGrava:2;2:TstDPPassoFalha:3;");
+}
+
+// The screen's tool buttons: the moves follow the step shown and are off
+// while a step is edited; the typing toggle only where the sequence keeps
+// parameters.
+TEST_P(SequenciaProcessosTeste, BotoesDosPassosNaTela) {
+  const int codigo = NovaSequencia("Botões", {"TstDPPassoGrava", "TstDPPassoFalha", "TstDPPassoGravaDepois"}, "0");
+  TnRuvDMSequenciaProcessos& seq = Sequencias();
+  TnRuvDMSequenciaProcessosDet& det = Passos(seq);
+  std::string botoes;
+  for (const TnAction* a : AcoesDoModulo(det))
+    botoes += a->Nome() + " " + a->Caption() + " " + a->ShortCut() + " " + std::to_string(a->ImageIndex()) + ";";
+  EXPECT_EQ(botoes,
+            "actUpSeqProcessDet Subir Sequência Execução Ctrl+Up 153;"
+            "actDownSeqProcessDet Descer Sequência Execução Ctrl+Down 154;"
+            "actGerarParams Libera ou bloqueia a digitação dos parâmetros Ctrl+B 143;");
+
+  auto& ds = det.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOSEQUENCIA;SEQ", {codigo, 3}));
+  ExecutarAcaoModulo(det, "actUpSeqProcessDet");
+  EXPECT_EQ(PassosGravados(codigo), "1:TstDPPassoGrava:1;3:TstDPPassoGravaDepois:2;2:TstDPPassoFalha:3;");
+  EXPECT_EQ(ds.FieldByName("SEQ").ComoInteger(), 3);
+  ExecutarAcaoModulo(det, "DownSeqProcessDet");
+  EXPECT_EQ(PassosGravados(codigo), "1:TstDPPassoGrava:1;2:TstDPPassoFalha:2;3:TstDPPassoGravaDepois:3;");
+
+  EXPECT_THROW(ExecutarAcaoModulo(det, "actGerarParams"), EAcaoModuloDesabilitada);  // USARPARAMS "0"
+  ds.Edit();
+  EXPECT_THROW(ExecutarAcaoModulo(det, "actUpSeqProcessDet"), EAcaoModuloDesabilitada);
+  ds.Cancel();
+  EXPECT_TRUE(AcaoDoModulo(det, "actUpSeqProcessDet").Enabled());
+  EXPECT_THROW(AcaoDoModulo(det, "actDataSetInsert"), EAcaoModuloDesconhecida);
+
+  // A sequence that keeps parameters: the toggle unlocks and locks the step's panel.
+  seq.nClientDataSet().Edit();
+  seq.nClientDataSet().FieldByName("USARPARAMS").DefinirValor("1");
+  seq.nClientDataSet().Post();
+  seq.Gravar();
+  ASSERT_TRUE(ds.Locate("CODIGOSEQUENCIA;SEQ", {codigo, 1}));
+  ExecutarAcaoModulo(det, "actGerarParams");
+  EXPECT_TRUE(det.GerarParams());
+  EXPECT_EQ(AcaoDoModulo(det, "actGerarParams").ImageIndex(), 135);
+  ASSERT_TRUE(det.Editor().Painel());
+  // The screen's panel: the step's items, filled and stored with the step.
+  ITnProcessoExecutavel* painel = det.PainelVisivel();
+  ASSERT_NE(painel, nullptr);
+  std::string itens;
+  for (const TnDescricaoParam& d : painel->DescreverPainel()) itens += d.alias + ";";
+  EXPECT_EQ(itens, "pCodigoEmpresa;pValor;");
+  painel->DefinirParametro("pValor", "7");
+  EXPECT_THROW(painel->DefinirParametro("pValor", "sete"), EnParam);
+  det.GravarPainel();
+  EXPECT_EQ(PegarValorCampo("SEQUENCIAPROCESSOSDET", "PARAMS", "CODIGOSEQUENCIA = :C AND SEQ = 1", {{"C", codigo}})
+                .ComoString(),
+            "[" + SecaoSequencia(codigo, "TstDPPassoGrava") + "]\npValor=7\n");
+  ExecutarAcaoModulo(det, "actGerarParams");
+  EXPECT_FALSE(det.GerarParams());
+  EXPECT_FALSE(det.Editor().Painel());
+  EXPECT_EQ(det.PainelVisivel(), nullptr);
+}
+
+// ACTION's button: the person picks among the processes offered, filtered
+// by the sequence's kind; a pick becomes a saved step, a cancel nothing.
+TEST_P(SequenciaProcessosTeste, SeletorDeProcessosDoBotaoDeAction) {
+  const int codigo = NovaSequencia("Seletor", {"TstDPPassoGrava"});
+  TnRuvDMSequenciaProcessos& seq = Sequencias();
+  TnRuvDMSequenciaProcessosDet& det = Passos(seq);
+  ActionsDoContexto(Contexto())
+      .Adicionar("actTstDPPassoGravaDepois")
+      .SetCaption("Grava Depois")
+      .SetClasseDM("TstDPPassoGravaDepois");
+  const std::string editor = "Grava Depois (TstDPPassoGravaDepois)";
+  {
+    TnEscopoRoteiro roteiro(Contexto(), {"Cancelar"});
+    det.ClicarBotaoCampo("ACTION");
+    ASSERT_EQ(roteiro->Perguntas().size(), 1u);
+    EXPECT_TRUE(roteiro->Perguntas()[0].lista);
+    EXPECT_EQ(roteiro->Perguntas()[0].legendas, (std::vector<std::string>{editor, "Cancelar"}));
+  }
+  EXPECT_EQ(PassosGravados(codigo), "1:TstDPPassoGrava:1;");
+  {
+    TnEscopoRoteiro roteiro(Contexto(), {editor});
+    det.ClicarBotaoCampo("ACTION");
+  }
+  EXPECT_EQ(PassosGravados(codigo), "1:TstDPPassoGrava:1;2:TstDPPassoGravaDepois:2;");
+  EXPECT_THROW(seq.DefinirOpcaoModulo("FiltroProcessos", "3"), std::invalid_argument);
+  EXPECT_EQ(seq.OpcoesModulo().at(0).legenda, "Filtro Processos/Relatórios");
+  seq.DefinirOpcaoModulo("FiltroProcessos", "2");  // "Relatórios"
+  EXPECT_EQ(seq.FiltroProcessos(), TnPermissao::ntpRelatorio);
+  TnEscopoRoteiro semPergunta(Contexto());
+  EXPECT_THROW(det.ClicarBotaoCampo("ACTION"), std::runtime_error);  // no report to offer
+  EXPECT_TRUE(semPergunta->Perguntas().empty());
+}
+
+// The grid's colours follow the run states.
+TEST_P(SequenciaProcessosTeste, CoresDosEstadosNaGrade) {
+  const int codigo =
+      NovaSequencia("Cores", {"TstDPPassoGrava", "TstDPPassoGrava", "TstDPPassoGrava", "TstDPPassoGrava"});
+  int seqPasso = 0;
+  for (const char* e : {"F", "E", "R"})
+    ExecutarSQLDireto("INSERT INTO SEQUENCIAPROCESSOSEXEC VALUES (1, :D, :C, :S, :X)",
+                      {{"D", TnData::DeAnoMesDia(2025, 3, 1)}, {"C", codigo}, {"S", ++seqPasso}, {"X", e}});
+  TnRuvDMSequenciaProcessosDet& det = Passos(Sequencias());
+  det.nClientDataSet().Refresh();
+  std::string cores;
+  for (int linha = 0; linha < det.nClientDataSet().RecordCount(); ++linha) cores += det.CorDaLinha(linha) + ";";
+  EXPECT_EQ(cores, "green;blue;red;;");  // the fourth step is free: the normal colour
 }
 
 TEST_P(SequenciaProcessosTeste, ExcluirOPassoDoMeioRenumeraNaMesmaGravacao) {

@@ -132,6 +132,15 @@ void TnRuvDPSequenciaProcessosParams::MakeParams(const TnpqPowerParam& aParams, 
   secaoSequencia_ = std::string(aSectionSequencia);
 }
 
+std::vector<TnDescricaoParam> TnRuvDPSequenciaProcessosParams::DescreverPainel() const {
+  return painel_ ? DescreverPainelDe(*painel_) : std::vector<TnDescricaoParam>{};
+}
+
+void TnRuvDPSequenciaProcessosParams::DefinirParametro(std::string_view alias, std::string_view texto) {
+  if (!painel_) throw EnParam(std::string(alias), "Libere a digitação dos parâmetros antes de preenchê-los");
+  painel_->SetControlValues(alias, texto);
+}
+
 void TnRuvDPSequenciaProcessosParams::ClearParams() {
   painel_.reset();
   secaoSequencia_.clear();

@@ -48,6 +48,10 @@ class TnRuvDPSequenciaProcessosParams : public TnDMPowerParam {
   // Stores the panel's values through OnSaveParams.
   void Executar() override;
 
+  // Screens fill the step's panel, not the editor's own items.
+  std::vector<TnDescricaoParam> DescreverPainel() const override;
+  void DefinirParametro(std::string_view alias, std::string_view texto) override;
+
  private:
   std::unique_ptr<TnpqPowerParam> painel_;
   std::string secaoSequencia_;

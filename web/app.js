@@ -198,6 +198,7 @@ function perguntar(pergunta) {
   dialogo.dataset.tipo = pergunta.kind || "";
   const botoes = document.getElementById("botoes-pergunta");
   botoes.replaceChildren();
+  botoes.classList.toggle("lista", !!pergunta.list);
   return new Promise((resolver) => {
     const responder = (i) => {
       dialogo.removeEventListener("cancel", aoCancelar);
@@ -395,6 +396,18 @@ async function abrirAction(action, caption) {
 }
 
 const emEdicao = (form) => form && /edit|insert/i.test(form.state || "");
+// "Ctrl+Up", "Shift+F3", "F9", "Ctrl+B": the shortcut a module gives an action.
+const kTeclasAtalho = { up: "ArrowUp", down: "ArrowDown", left: "ArrowLeft", right: "ArrowRight", esc: "Escape",
+  del: "Delete", ins: "Insert", enter: "Enter", pgup: "PageUp", pgdn: "PageDown" };
+function atalhoConfere(atalho, e) {
+  if (!atalho) return false;
+  const partes = atalho.split("+").map((p) => p.trim().toLowerCase());
+  const tecla = partes.pop();
+  if (partes.includes("ctrl") !== e.ctrlKey || partes.includes("shift") !== e.shiftKey || partes.includes("alt") !== e.altKey)
+    return false;
+  const esperada = kTeclasAtalho[tecla] || (tecla.length === 1 ? tecla : tecla.toUpperCase());
+  return e.key.toLowerCase() === esperada.toLowerCase();
+}
 const listaCampos = (v) => (Array.isArray(v) ? v : String(v || "").split(";")).map((s) => s.trim()).filter(Boolean);
 
 // A registry screen: a paged grid (sort by a header's click, a filter), the
@@ -441,9 +454,12 @@ class TelaCadastro {
     this.areaDetalhes = el("div", { class: "detalhes" });
     const barra = lookup ? el("div", { class: "barra" }, filtro)
       : el("div", { class: "barra" }, Object.values(this.botoes), fechar, filtro, this.estado);
-    this.raiz.append(titulo, barra, this.erro, this.grade, this.paginacao);
+    this.barraAcoes = lookup ? null : this.montarAcoes();
+    this.raiz.append(titulo, barra, this.barraAcoes || "", this.erro, this.grade, this.paginacao);
     if (!lookup) {
-      this.raiz.append(this.formulario, this.areaDetalhes);
+      this.areaPainel = el("div", { class: "painel-modulo", hidden: true });
+      this.itensPainel = new Map();
+      this.raiz.append(this.formulario, this.areaPainel, this.areaDetalhes);
       this.montarFormulario();
       this.montarDetalhes();
     }
@@ -474,18 +490,27 @@ class TelaCadastro {
         onclick: () => this.ordenar(f.name) });
     }));
     const corpo = el("tbody", {}, this.linhas.map((linha) => el("tr", {
-      class: linha.recNo === this.selecionada ? "selecionada" : "", "data-recno": String(linha.recNo),
+      class: linha.recNo === this.selecionada ? "selecionada" : linha.color ? "cor-" + linha.color : "",
+      "data-recno": String(linha.recNo), "data-color": linha.color || "", tabindex: "-1",
       onclick: () => this.selecionar(linha),
     }, campos.map((f) => {
       const texto = linha.text && f.name in linha.text ? linha.text[f.name] : textoBR(linha.value[f.name], f.type, f.scale);
       return el("td", { class: ehNumerico(f.type) && !(f.values && f.values.length) ? "numero" : "", text: texto });
     }))));
+    // The shown row keeps the focus, so that the screen's shortcuts act on it.
+    const comFoco = this.grade.contains(document.activeElement);
     this.grade.replaceChildren(el("table", { class: "grade" }, el("thead", {}, cabeca), corpo));
+    if (comFoco) this.focarSelecionada();
     const paginas = Math.max(1, Math.ceil(this.total / this.tamanho));
     this.paginacao.replaceChildren(
       el("button", { type: "button", text: "‹", disabled: this.pagina === 0, onclick: () => this.irPara(this.pagina - 1) }),
       el("span", { text: `Página ${this.pagina + 1} de ${paginas} · ${this.total.toLocaleString("pt-BR")} registro(s)` }),
       el("button", { type: "button", text: "›", disabled: this.pagina + 1 >= paginas, onclick: () => this.irPara(this.pagina + 1) }));
+  }
+
+  focarSelecionada() {
+    const tr = this.grade.querySelector("tr.selecionada");
+    if (tr) tr.focus({ preventScroll: true });
   }
 
   irPara(pagina) {
@@ -503,8 +528,10 @@ class TelaCadastro {
     if (emEdicao(this.form)) return aviso("Grave ou cancele o registro em edição", true);
     this.selecionada = linha.recNo;
     this.desenharGrade();
+    this.focarSelecionada();
     this.mostrarLinha(linha);
     this.atualizarBotoes();
+    if (this.barraAcoes) this.seguirLinha(linha.recNo);
   }
 
   // ---- form
@@ -547,6 +574,9 @@ class TelaCadastro {
     if (f.lookup && f.lookup.class) {
       botao = el("button", { type: "button", text: "…", title: "Pesquisar", onclick: () => this.abrirLookup(f) });
       linha.append(botao);
+    } else if (f.button) {
+      botao = el("button", { type: "button", text: "…", title: "Escolher", "data-button": "1", onclick: () => this.botaoCampo(f) });
+      linha.append(botao);
     }
     const caixa = el("div", { class: "campo", "data-field": f.name }, rotulo, linha, erro);
     this.entradas.set(f.name, { f, entrada, rotulo, erro, caixa, botao });
@@ -583,13 +613,16 @@ class TelaCadastro {
       c.caixa.hidden = s.visible === false;
       const livre = editando && s.enabled !== false && !s.readOnly;
       c.entrada.disabled = !livre;
-      if (c.botao) c.botao.disabled = !livre;
+      // A read-only field's own button works on the shown row (it picks a new one).
+      if (c.botao) c.botao.disabled = c.botao.dataset.button && s.readOnly ? editando || s.enabled === false : !livre;
       c.rotulo.classList.toggle("obrigatorio", !!s.required);
       c.entrada.required = !!s.required;
     }
     if (form.recNo > 0 && editando) this.selecionada = form.recNo;
     this.estado.textContent = editando ? (/insert/i.test(form.state) ? "Incluindo" : "Alterando") : "";
     this.atualizarBotoes();
+    this.aplicarEstadosAcoes(form.actions);
+    if ("panel" in form) this.desenharPainel(form.panel);
   }
 
   atualizarBotoes() {
@@ -657,6 +690,139 @@ class TelaCadastro {
     if (r) {
       this.selecionada = 0;
       this.atualizarBotoes();
+    }
+  }
+
+  // ---- the module's own actions: a toolbar, each with its shortcut
+
+  montarAcoes() {
+    const acoes = this.d.actions || [];
+    const opcoes = this.d.options || [];
+    if (!acoes.length && !opcoes.length) return null;
+    this.botoesAcoes = new Map();
+    const barra = el("div", { class: "barra acoes-modulo", role: "toolbar", "aria-label": "Ações de " + this.d.caption });
+    for (const o of opcoes) barra.append(this.montarOpcao(o));
+    for (const a of acoes) {
+      const dica = (a.hint || a.caption) + (a.shortCut ? ` (${a.shortCut})` : "");
+      const b = el("button", { type: "button", text: a.caption || a.name, title: dica, "data-action": a.name,
+        disabled: a.enabled === false, onclick: () => this.executarAcao(a) });
+      this.botoesAcoes.set(a.name, b);
+      barra.append(b);
+    }
+    this.raiz.addEventListener("keydown", (e) => {
+      const a = acoes.find((x) => atalhoConfere(x.shortCut, e));
+      if (!a) return;
+      e.preventDefault();
+      e.stopPropagation();  // a detail's shortcut is not its master's too
+      if (!this.botoesAcoes.get(a.name).disabled) this.executarAcao(a);
+    });
+    return barra;
+  }
+
+  // A drop-down of the form's own, kept by the open module (not by a row).
+  montarOpcao(o) {
+    const escolha = el("select", { name: o.name, title: o.hint || "" },
+      (o.values || []).map((v) => el("option", { value: v.value, text: v.caption })));
+    escolha.value = o.value;
+    escolha.addEventListener("change", async () => {
+      try {
+        await operar("POST", naInstancia(this.instancia, "option"), { name: o.name, value: escolha.value });
+      } catch (e) {
+        this.mostrarErro(e);
+      }
+    });
+    return el("label", { class: "opcao-modulo", "data-option": o.name }, o.caption + " ", escolha);
+  }
+
+  aplicarEstadosAcoes(estados) {
+    if (!this.botoesAcoes || !estados) return;
+    for (const [nome, b] of this.botoesAcoes) b.disabled = estados[nome] === false;
+  }
+
+  // The server's current row follows the grid, so that the actions' states are that row's.
+  async seguirLinha(recNo) {
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "goto"), { recNo });
+      this.aplicarForm(r.result);
+    } catch (e) {
+      this.mostrarErro(e);
+    }
+  }
+
+  // After an action or a field's button the rows may have moved: the row the
+  // server stands on is the one shown.
+  async depoisDeAgir(form) {
+    this.aplicarForm(form);
+    if (form.recNo > 0 && !emEdicao(form)) this.selecionada = form.recNo;
+    await this.carregarLinhas();
+    const linha = this.linhas.find((l) => l.recNo === this.selecionada);
+    if (linha && !emEdicao(this.form)) this.mostrarLinha(linha);
+  }
+
+  async executarAcao(a) {
+    this.limparErros();
+    try {
+      const corpo = { action: a.name };
+      if (this.selecionada) corpo.recNo = this.selecionada;
+      const r = await operar("POST", naInstancia(this.instancia, "action"), corpo);
+      await this.depoisDeAgir(r.result);
+    } catch (e) {
+      this.mostrarErro(e);
+    }
+  }
+
+  async botaoCampo(f) {
+    this.limparErros();
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "fieldButton"), { name: f.name });
+      await this.depoisDeAgir(r.result);
+    } catch (e) {
+      this.mostrarErro(e);
+    }
+  }
+
+  // ---- the module's parameter panel of the shown row
+
+  desenharPainel(painel) {
+    if (!this.areaPainel) return;
+    const desenho = JSON.stringify(painel);
+    if (desenho === this.desenhoPainel) return;
+    this.desenhoPainel = desenho;
+    this.itensPainel.clear();
+    this.areaPainel.hidden = !painel;
+    if (!painel) return this.areaPainel.replaceChildren();
+    const foco = document.activeElement && this.areaPainel.contains(document.activeElement) && document.activeElement.name;
+    const itens = painel.params.map((p) => {
+      const item = montarItemParametro(`m-${this.instancia}`, p, (alias) => this.definirItemPainel(alias));
+      this.itensPainel.set(p.alias, item);
+      return item.caixa;
+    });
+    this.areaPainel.replaceChildren(el("p", { class: "legenda-painel", text: painel.caption }),
+      el("form", { class: "parametros", onsubmit: (e) => e.preventDefault() }, itens),
+      el("div", { class: "barra" }, el("button", { type: "button", class: "primario", text: "Gravar Parâmetros",
+        onclick: () => this.gravarPainel() })));
+    if (foco && this.itensPainel.has(foco)) this.itensPainel.get(foco).entrada.focus();
+  }
+
+  async definirItemPainel(alias) {
+    limparErrosEntradas(this.erro, this.itensPainel);
+    try {
+      const texto = textoItemParametro(this.itensPainel.get(alias).entrada);
+      const r = await operar("POST", naInstancia(this.instancia, "panelParam"), { alias, text: texto });
+      this.aplicarForm(r.result);
+    } catch (e) {
+      if (!marcarErroEntrada(this.itensPainel, e)) this.mostrarErro(e);
+    }
+  }
+
+  async gravarPainel() {
+    limparErrosEntradas(this.erro, this.itensPainel);
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "panelSave"), {});
+      await this.depoisDeAgir(r.result);
+      aviso("Parâmetros gravados");
+    } catch (e) {
+      if (!marcarErroEntrada(this.itensPainel, e)) this.mostrarErro(e);
     }
   }
 
@@ -735,6 +901,35 @@ class TelaCadastro {
   }
 }
 
+// One item of a parameter panel (a process's, or a registry's for its row):
+// {entrada, erro, caixa}; `aoMudar(alias)` when the person changes it.
+function montarItemParametro(prefixo, p, aoMudar) {
+  const id = `${prefixo}-${p.alias}`;
+  let entrada;
+  if (p.options && p.options.length) {
+    entrada = el("select", { id, name: p.alias }, p.options.map((o) => el("option", { value: o.value, text: o.caption })));
+    entrada.value = p.value === null || p.value === undefined ? "" : String(p.value);
+  } else if (ehLogico(p.type) || /check/i.test(p.control || "")) {
+    entrada = el("input", { id, name: p.alias, type: "checkbox" });
+    entrada.checked = /^(true|sim|s|1)$/i.test(String(p.value || ""));
+  } else {
+    entrada = el("input", { id, name: p.alias, autocomplete: "off", title: p.hint || "" });
+    entrada.value = p.value === null || p.value === undefined ? "" : String(p.value);
+    if (ehData(p.type)) ligarMascara(entrada, "99/99/9999");
+  }
+  entrada.disabled = p.enabled === false;
+  entrada.required = !!p.required;
+  entrada.addEventListener("change", () => aoMudar(p.alias));
+  const rotulo = el("label", { for: id, text: p.caption, class: p.required ? "obrigatorio" : "" });
+  const erro = el("div", { class: "erro erro-campo", role: "alert" });
+  const caixa = el("div", { class: "campo", "data-param": p.alias, hidden: p.visible === false }, rotulo, el("div", { class: "linha" }, entrada), erro);
+  return { entrada, erro, caixa };
+}
+
+function textoItemParametro(entrada) {
+  return entrada.type === "checkbox" ? (entrada.checked ? "True" : "False") : entrada.value;
+}
+
 // A process screen: the parameter panel, the run with its progress bar and
 // the message tree at the end.
 class TelaProcesso {
@@ -772,32 +967,13 @@ class TelaProcesso {
   }
 
   montarParametro(p) {
-    const id = `p-${this.instancia}-${p.alias}`;
-    let entrada;
-    if (p.options && p.options.length) {
-      entrada = el("select", { id, name: p.alias }, p.options.map((o) => el("option", { value: o.value, text: o.caption })));
-      entrada.value = p.value === null || p.value === undefined ? "" : String(p.value);
-    } else if (ehLogico(p.type) || /check/i.test(p.control || "")) {
-      entrada = el("input", { id, name: p.alias, type: "checkbox" });
-      entrada.checked = /^(true|sim|s|1)$/i.test(String(p.value || ""));
-    } else {
-      entrada = el("input", { id, name: p.alias, autocomplete: "off", title: p.hint || "" });
-      entrada.value = p.value === null || p.value === undefined ? "" : String(p.value);
-      if (ehData(p.type)) ligarMascara(entrada, "99/99/9999");
-    }
-    entrada.disabled = p.enabled === false;
-    entrada.required = !!p.required;
-    entrada.addEventListener("change", () => this.definirParametro(p.alias));
-    const rotulo = el("label", { for: id, text: p.caption, class: p.required ? "obrigatorio" : "" });
-    const erro = el("div", { class: "erro erro-campo", role: "alert" });
-    const caixa = el("div", { class: "campo", "data-param": p.alias, hidden: p.visible === false }, rotulo, el("div", { class: "linha" }, entrada), erro);
-    this.entradas.set(p.alias, { entrada, erro, caixa });
-    return caixa;
+    const item = montarItemParametro(`p-${this.instancia}`, p, (alias) => this.definirParametro(alias));
+    this.entradas.set(p.alias, item);
+    return item.caixa;
   }
 
   texto(alias) {
-    const e = this.entradas.get(alias).entrada;
-    return e.type === "checkbox" ? (e.checked ? "True" : "False") : e.value;
+    return textoItemParametro(this.entradas.get(alias).entrada);
   }
 
   limparErros() {

@@ -9,7 +9,11 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nCoresGrade_U.h"
+#include "platform/framework/modules/nOpcoesModulo_U.h"
+#include "platform/framework/modules/nPainelModulo_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -245,7 +249,30 @@ json CampoJSON(fw::TnDMClientDataSet& dm, fw::TnField& f) {
   c["upperCase"] = def && def->UpperCase();
   c["values"] = def ? NomesValoresJSON(def->NomesValores()) : json::array();
   c["lookup"] = def && LookupNaWeb(dm, f, *def) ? LookupJSON(*def) : json(nullptr);
+  c["button"] = !dm.EventosDefinicao(f.Nome()).DefIntButtonClick.Vazio();
   return c;
+}
+
+// ---------------------------------------------------------------- the module's own actions
+
+// The toolbar of the screen: the module's tool buttons as it declared them.
+json AcoesJSON(fw::TnDMClientDataSet& dm) {
+  json lista = json::array();
+  for (const fw::TnAction* a : fw::AcoesDoModulo(dm))
+    lista.push_back({{"name", a->Nome()},
+                     {"caption", a->Caption()},
+                     {"hint", a->Hint()},
+                     {"shortCut", a->ShortCut()},
+                     {"image", a->ImageIndex()},
+                     {"enabled", a->Enabled()}});
+  return lista;
+}
+
+// Their state now, by name: it follows the row and the dataset's state.
+json EstadosAcoesJSON(fw::TnDMClientDataSet& dm) {
+  json estados = json::object();
+  for (const fw::TnAction* a : fw::AcoesDoModulo(dm)) estados[a->Nome()] = a->Enabled();
+  return estados;
 }
 
 json DetalhesJSON(const fw::TnDMClientDataSet& dm) {
@@ -261,7 +288,7 @@ json DetalhesJSON(const fw::TnDMClientDataSet& dm) {
 }
 
 // The dataset actions the module leaves a person now (a lookup twin none).
-json AcoesJSON(const fw::TnDMClientDataSet& dm) {
+json EdicaoJSON(const fw::TnDMClientDataSet& dm) {
   const bool gravavel = !dm.nClientDataSet().ReadOnly;
   json acoes = json::object();
   for (const auto& [nome, acao] : {std::pair{"insert", fw::TnDataSetAction::Insert},
@@ -279,6 +306,29 @@ json DetalhesVisiveisJSON(const fw::TnDMClientDataSet& dm) {
   return visiveis;
 }
 
+json ParametrosJSON(const fw::ITnProcessoExecutavel& processo);
+
+// The form's own drop-downs, each with its choices and the value chosen.
+json OpcoesJSON(const fw::TnDMClientDataSet& dm) {
+  json lista = json::array();
+  if (const auto* opcoes = dynamic_cast<const fw::ITnOpcoesModulo*>(&dm))
+    for (const fw::TnOpcaoModulo& o : opcoes->OpcoesModulo())
+      lista.push_back({{"name", o.nome},
+                       {"caption", o.legenda},
+                       {"hint", o.hint},
+                       {"values", NomesValoresJSON(o.valores)},
+                       {"value", o.valor}});
+  return lista;
+}
+
+// The registry's parameter panel for the current row, null while hidden.
+json PainelJSON(fw::TnDMClientDataSet& dm) {
+  auto* painel = dynamic_cast<fw::ITnPainelModulo*>(&dm);
+  fw::ITnProcessoExecutavel* visivel = painel ? painel->PainelVisivel() : nullptr;
+  if (!visivel) return nullptr;
+  return {{"caption", painel->LegendaPainel()}, {"params", ParametrosJSON(*visivel)}};
+}
+
 // The edit form now: every shown field's value and control state.
 json FormJSON(fw::TnDMClientDataSet& dm) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
@@ -293,8 +343,10 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
           {"recNo", ds.RecNo()},
           {"values", valores},
           {"fields", estados},
-          {"actions", AcoesJSON(dm)},
-          {"details", DetalhesVisiveisJSON(dm)}};
+          {"actions", EstadosAcoesJSON(dm)},
+          {"editing", EdicaoJSON(dm)},
+          {"details", DetalhesVisiveisJSON(dm)},
+          {"panel", PainelJSON(dm)}};
 }
 
 json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std::string& caption) {
@@ -305,6 +357,8 @@ json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std
           {"key", fw::SepararLista(dm.ChavePrimaria())},
           {"fields", campos},
           {"details", DetalhesJSON(dm)},
+          {"actions", AcoesJSON(dm)},
+          {"options", OpcoesJSON(dm)},
           {"form", FormJSON(dm)}};
 }
 
@@ -425,6 +479,7 @@ json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
   const std::vector<fw::TnField*> campos = CamposMostrados(dm);
   std::vector<const fw::TnFieldDefinicao*> defs;
   for (fw::TnField* f : campos) defs.push_back(Definicao(dm, *f));
+  const auto* cores = dynamic_cast<const fw::ITnCoresGrade*>(&dm);
   json linhas = json::array();
   const std::int64_t inicio = static_cast<std::int64_t>(pagina) * tamanho;
   for (std::int64_t linha = inicio; linha < std::min<std::int64_t>(total, inicio + tamanho); ++linha) {
@@ -435,6 +490,7 @@ json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
       valores[campos[c]->Nome()] = fw::ValorJSON(v);
     }
     linhas.push_back({{"recNo", linha + 1}, {"text", std::move(textos)}, {"value", std::move(valores)}});
+    if (cores) linhas.back()["color"] = cores->CorDaLinha(static_cast<int>(linha));
   }
   return {{"total", total}, {"page", pagina}, {"size", tamanho}, {"rows", std::move(linhas)}};
 }
@@ -496,6 +552,23 @@ void Excluir(fw::TnDMClientDataSet& dm, const json& corpo) {
   fw::ExcluirRegistroAtual(dm);
 }
 
+// A tool button of the module on the row the client shows: the grid's row
+// first, then the module's own checks (a disabled action is refused).
+void AcaoModulo(fw::TnDMClientDataSet& dm, const json& corpo) {
+  const std::string nome = Texto(corpo, "action");
+  try {
+    fw::AcaoDoModulo(dm, nome);
+  } catch (const fw::EAcaoModuloDesconhecida& e) {
+    throw EApiWeb(404, e.what());
+  }
+  if (!Membro(corpo, "recNo").is_null()) IrParaLinha(dm.nClientDataSet(), corpo);
+  try {
+    fw::ExecutarAcaoModulo(dm, nome);
+  } catch (const fw::EAcaoModuloDesabilitada& e) {
+    throw EApiWeb(409, e.what());
+  }
+}
+
 json Aplicar(fw::TnContextoHost& contexto, const json& corpo) {
   json form = NoCadastro<Gravar, fw::TnPermissao::Gravar>(contexto, corpo);
   form["saved"] = true;
@@ -555,6 +628,29 @@ void DefinirParametroWeb(fw::ITnProcessoExecutavel& processo, const std::string&
     throw fw::EnParam(alias, "Parâmetro desconhecido: " + alias);
   } catch (const std::exception& e) {
     throw fw::EnParam(alias, e.what());
+  }
+}
+
+fw::ITnPainelModulo& PainelAberto(fw::TnDMClientDataSet& dm) {
+  auto* painel = dynamic_cast<fw::ITnPainelModulo*>(&dm);
+  if (!painel || !painel->PainelVisivel()) throw EApiWeb(409, "O painel de parâmetros não está aberto");
+  return *painel;
+}
+
+// The registry's panel, item by item as a process's, and stored with the row.
+void DefinirParametroPainel(fw::TnDMClientDataSet& dm, const json& corpo) {
+  DefinirParametroWeb(*PainelAberto(dm).PainelVisivel(), Texto(corpo, "alias"), Texto(corpo, "text", false));
+}
+
+void GravarPainel(fw::TnDMClientDataSet& dm, const json&) { PainelAberto(dm).GravarPainel(); }
+
+void DefinirOpcao(fw::TnDMClientDataSet& dm, const json& corpo) {
+  auto* opcoes = dynamic_cast<fw::ITnOpcoesModulo*>(&dm);
+  if (!opcoes) throw EApiWeb(404, "O cadastro não tem opções");
+  try {
+    opcoes->DefinirOpcaoModulo(Texto(corpo, "name"), Texto(corpo, "value"));
+  } catch (const std::invalid_argument& e) {
+    throw EApiWeb(400, e.what());
   }
 }
 
@@ -629,6 +725,10 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"module.apply", Aplicar},
       {"module.cancel", NoCadastro<Cancelar>},
       {"module.delete", NoCadastro<Excluir, fw::TnPermissao::Excluir>},
+      {"module.action", NoCadastro<AcaoModulo, fw::TnPermissao::Gravar>},
+      {"module.panelParam", NoCadastro<DefinirParametroPainel, fw::TnPermissao::Gravar>},
+      {"module.panelSave", NoCadastro<GravarPainel, fw::TnPermissao::Gravar>},
+      {"module.option", NoCadastro<DefinirOpcao>},
       {"module.close", Fechar},
       {"process.open", AbrirProcesso},
       {"process.setParam", DefinirParametro},

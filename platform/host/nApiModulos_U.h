@@ -15,29 +15,40 @@
 //   module.open      {"action"} -> module
 //   module.openDetail {"instance","class"} -> module (a declared detail, linked to the master's row)
 //                    module: {"instance","caption","key":[NAME],"fields":[field],
-//                             "details":[{"class","masterFields","detailFields","name","title"}],"form"}
+//                             "details":[{"class","masterFields","detailFields","name","title"}],
+//                             "actions":[{"name","caption","hint","shortCut"("Ctrl+Up"),"image","enabled"}],
+//                             "options":[{"name","caption","hint","values":[{"caption","value"}],"value"}],"form"}
 //                    (only the details the module shows for the current row; a hidden one is not opened)
 //                    field: {"name","label","type"("VARCHAR","NUMERIC","DATE",...),"size","scale",
 //                            "mask","displayFormat","calculated","enabled","visible","readOnly",
 //                            "required","hint","page","key","maxLength","upperCase",
 //                            "values":[{"caption","value"}],
-//                            "lookup":{"class","dataset","keys","lookupKeys","result"}|null}
-//                    (null too when the lookup's class is not installed or its action is not the user's)
+//                            "lookup":{"class","dataset","keys","lookupKeys","result"}|null,
+//                            (null too when the lookup's class is not installed or its action is not the user's)
+//                            "button"(the field's button does something of the module's: fieldButton)}
 //   module.rows      {"instance","page"(from 0),"size"(1..1000, 50),"sort"?("NOME;-CODIGO"),
 //                     "filter"?(filter language: "SALARIO > 1000 and NOME = 'A*'")}
-//                    -> {"total","page","size","rows":[{"recNo","text":{NAME:pt-BR text},"value":{NAME:raw}}]}
+//                    -> {"total","page","size","rows":[{"recNo","text":{NAME:pt-BR text},"value":{NAME:raw},
+//                                                       "color"?("red","blue","green","" normal)}]}
 //                    raw: integers and floats as numbers, exact decimals as texts ("1234.56"),
 //                    dates "yyyy-mm-dd", booleans, null
 //   module.goto      {"instance","recNo"} (the details follow)
 //   module.edit      {"instance","recNo"}        module.insert {"instance"}
 //   module.setField  {"instance","name","text"}  module.fieldButton {"instance","name"}
 //   module.post / module.apply / module.cancel {"instance"}   module.delete {"instance","recNo"}
+//   module.action    {"instance","action"("actUpSeqProcessDet"),"recNo"?}: one of the module's own
+//                    actions on that row (409 when the module disabled it; writing right needed)
+//   module.panelParam {"instance","alias","text"}   module.panelSave {"instance"}: the registry's
+//                    parameter panel of the current row (form "panel": {"caption","params":[param]} or
+//                    null while hidden), filled item by item and stored with the row
+//   module.option    {"instance","name","value"}: one of the form's own drop-downs (400 a value not offered)
 //                    each -> form: {"state"("dsBrowse","dsEdit","dsInsert"),"recNo",
 //                                   "values":{NAME:{"text","value"}},
 //                                   "fields":{NAME:{"enabled","visible","readOnly","required"}},
-//                                   "actions":{"insert","edit","delete","post"} (booleans: what the
+//                                   "actions":{ACTION:enabled} (the module's own tool buttons),
+//                                   "editing":{"insert","edit","delete","post"} (booleans: what the
 //                                   module leaves a person now; all false on a lookup twin),
-//                                   "details":{CLASS:visible}}
+//                                   "details":{CLASS:visible},"panel"}
 //                    A write to a field the person cannot type (disabled, read only) is a
 //                    field error "O campo ... não pode ser alterado"; an action the module switched
 //                    off is an error "A ação ... está desabilitada em ...".

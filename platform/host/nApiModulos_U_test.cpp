@@ -10,6 +10,7 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -379,7 +380,7 @@ TEST_F(EstadosNoServidorTest, CampoDesabilitadoAcaoDesligadaDetalheOcultoELookup
   const std::string id = modulo["instance"];
   Resultado("module.rows", {{"instance", id}, {"sort", "CODIGOCARGO"}});
   Resultado("module.goto", {{"instance", id}, {"recNo", 1}});  // Analista, monthly
-  EXPECT_EQ(modulo["form"]["actions"], json::parse(R"({"insert":true,"edit":true,"delete":false,"post":true})"));
+  EXPECT_EQ(modulo["form"]["editing"], json::parse(R"({"insert":true,"edit":true,"delete":false,"post":true})"));
   EXPECT_EQ(modulo["details"], json::array());
   EXPECT_EQ(modulo["form"]["details"], json::parse(R"({"TstWebHistorico":false})"));
   EXPECT_EQ(Campo(modulo, "TIPO")["lookup"], nullptr);
@@ -408,7 +409,7 @@ TEST_F(EstadosNoServidorTest, CampoDesabilitadoAcaoDesligadaDetalheOcultoELookup
 TEST_F(EstadosNoServidorTest, ConsultaSemIncluirAlterarNemExcluir) {
   const json modulo = Resultado("module.open", {{"action", "actTstWebCargoConsulta"}});
   const std::string id = modulo["instance"];
-  EXPECT_EQ(modulo["form"]["actions"], json::parse(R"({"insert":false,"edit":false,"delete":false,"post":false})"));
+  EXPECT_EQ(modulo["form"]["editing"], json::parse(R"({"insert":false,"edit":false,"delete":false,"post":false})"));
   for (const auto& [operacao, corpo] : std::vector<std::pair<std::string, json>>{
            {"module.insert", {{"instance", id}}},
            {"module.edit", {{"instance", id}, {"recNo", 1}}},
@@ -642,6 +643,87 @@ TEST_F(ApiModulosTest, SelecaoPeloCaminhoWebComSeusErros) {
   Encerrar(*contexto_);
   contexto_.reset();  // the selection ends with its context, before its class goes
   fw::DefinirClasseSelecao(nullptr);
+}
+
+// A registry with a tool button of its own, off for the high salaries that
+// its grid shows in red.
+class TstWebCargoAcoes : public fw::TnDMClientDataSet, public fw::ITnCoresGrade {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargoAcoes").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos com ações");
+  }
+  std::string TabelaPrincipal() const override { return "TSTWEBCARGO"; }
+  void DataModuleCreate() override {
+    fw::TnDMClientDataSet::DataModuleCreate();
+    fw::CriarToolButton(ActionsDataSet(), "Dobrar", "Dobrar Salário", {.shortCut = "F9", .onExecute = [this](fw::TnAction&) {
+                          fw::TnField& salario = nClientDataSet().FieldByName("SALARIO");
+                          nClientDataSet().Edit();
+                          salario.DefinirValor(salario.ComoDecimal() * fw::TnDecimal::DeTexto("2"));
+                          Gravar();
+                        }});
+  }
+  void AtualizarAcoesModulo() override {
+    ActionsDataSet().FindAction("actDobrar")->SetEnabled(!Alto(nClientDataSet().FieldByName("SALARIO").Valor()));
+  }
+  std::string CorDaLinha(int linha) const override {
+    return Alto(nClientDataSet().Valor(linha, nClientDataSet().FieldByName("SALARIO").Indice())) ? "red" : "";
+  }
+
+ private:
+  static bool Alto(const fw::TnValor& salario) {
+    return !salario.EhNulo() && salario.ComoDecimal() > fw::TnDecimal::DeTexto("2000");
+  }
+};
+
+class AcoesModuloTest : public ApiModulosTest {
+ protected:
+  AcoesModuloTest() { fw::nRegisterClass(acoes_); }
+  ~AcoesModuloTest() override {
+    if (contexto_) {
+      operacoes_->EncerrarContexto(*contexto_);
+      fw::TnEscopoContexto escopo(*contexto_);
+      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo("TstWebCargoAcoes");
+    }
+    fw::nUnRegisterClass(acoes_);
+  }
+  fw::TnMetaClasseDe<TstWebCargoAcoes> acoes_{"TstWebCargoAcoes"};
+};
+
+TEST_F(AcoesModuloTest, BotaoDoCadastroNaLinhaMostradaComEstadoECores) {
+  const json modulo = Resultado("module.open", {{"action", "actTstWebCargoAcoes"}});
+  const std::string id = modulo["instance"];
+  EXPECT_EQ(modulo["actions"], json::parse(R"([{"name":"actDobrar","caption":"Dobrar Salário","hint":"Dobrar Salário",
+                                               "shortCut":"F9","image":-1,"enabled":true}])"));
+  const json linhas = Resultado("module.rows", {{"instance", id}});
+  std::string cores;
+  for (const json& linha : linhas["rows"]) cores += linha["color"].get<std::string>() + ";";
+  EXPECT_EQ(cores, ";;red;");
+
+  const json form = Resultado("module.action", {{"instance", id}, {"action", "actDobrar"}, {"recNo", 2}});
+  EXPECT_EQ(form["recNo"], 2);
+  EXPECT_EQ(ContarNoBanco("CODIGOCARGO = 2 AND SALARIO = 1600"), 1);
+  EXPECT_EQ(Resultado("module.goto", {{"instance", id}, {"recNo", 3}})["actions"], (json{{"actDobrar", false}}));
+  struct Caso {
+    json corpo;
+    int status;
+    std::string erro;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {{{"action", "actDobrar"}, {"recNo", 3}}, 409, "Ação desabilitada: Dobrar Salário"},
+           {{{"action", "Dobrar"}, {"recNo", 3}}, 409, "Ação desabilitada: Dobrar Salário"},
+           {{{"action", "actSomar"}, {"recNo", 1}}, 404,
+            "Ação desconhecida em TstWebCargoAcoes: actSomar (ações: actDobrar)"},
+           {{{"action", "actDobrar"}, {"recNo", 9}}, 404, "Registro não encontrado na grade"},
+       }) {
+    json corpo = c.corpo;
+    corpo["instance"] = id;
+    const json r = Api("module.action", corpo);
+    EXPECT_EQ(r["status"], c.status) << r.dump();
+    EXPECT_EQ(r["error"], c.erro);
+  }
+  EXPECT_EQ(ContarNoBanco("CODIGOCARGO = 3 AND SALARIO = 2500"), 1);
+  NegarAction("actTstWebCargoAcoes");
+  EXPECT_EQ(Api("module.action", {{"instance", id}, {"action", "actDobrar"}, {"recNo", 1}})["status"], 403);
 }
 
 TEST_F(ApiModulosTest, SoMetodosPublicadosDaClasse) {

@@ -72,11 +72,13 @@ void PrepararContexto(fw::TnExecucao& execucao) {
   AplicarSelecao(execucao);
 }
 
+}  // namespace
+
 // Runs an operation and turns the module's refusals into the command line's
 // answers: a field error names its field, a declined question says it
 // cancelled, an unanswered question is shown with its captions, a key that
 // is not the module's is a bad argument.
-int ComoComando(fw::TnExecucao& execucao, const std::function<int()>& operacao) {
+int ComoComandoModulo(fw::TnExecucao& execucao, const std::function<int()>& operacao) {
   try {
     PrepararContexto(execucao);
     return operacao();
@@ -96,6 +98,8 @@ int ComoComando(fw::TnExecucao& execucao, const std::function<int()>& operacao) 
   }
   return kSaidaFalha;
 }
+
+namespace {
 
 const std::string& Classe(fw::TnExecucao& execucao) { return execucao.argumentos.Posicionais().front(); }
 
@@ -143,13 +147,7 @@ fw::TnDMClientDataSet& Modulo(fw::TnExecucao& execucao, fw::TnPermissao permissa
   return *modulo;
 }
 
-fw::TnParesCampo Pares(const std::vector<std::string>& textos) {
-  try {
-    return fw::LerParesCampo(textos);
-  } catch (const std::invalid_argument& e) {
-    throw fw::EArgumentoInvalido(e.what());
-  }
-}
+fw::TnParesCampo Pares(const std::vector<std::string>& textos) { return ParesDaLinha(textos); }
 
 // ---------------------------------------------------------------- show
 
@@ -224,7 +222,7 @@ void EscreverJSON(fw::TnClientDataSet& ds, std::ostream& saida) {
 }
 
 int ComandoShow(fw::TnExecucao& execucao) {
-  return ComoComando(execucao, [&] {
+  return ComoComandoModulo(execucao, [&] {
     fw::TnClientDataSet& ds = Modulo(execucao, fw::TnPermissao::Ler).nClientDataSet();
     if (execucao.argumentos.Tem(kOpcaoWhere)) {
       ds.SetFilter(execucao.argumentos.Valor(kOpcaoWhere));
@@ -244,7 +242,7 @@ int ComandoShow(fw::TnExecucao& execucao) {
 // ---------------------------------------------------------------- insert, update, delete, run
 
 int ComandoInsert(fw::TnExecucao& execucao) {
-  return ComoComando(execucao, [&] {
+  return ComoComandoModulo(execucao, [&] {
     const fw::TnParesCampo valores = Pares(Resto(execucao));
     fw::TnDMClientDataSet& dm = Modulo(execucao, fw::TnPermissao::Gravar);
     fw::IncluirRegistro(dm, valores);
@@ -254,7 +252,7 @@ int ComandoInsert(fw::TnExecucao& execucao) {
 }
 
 int ComandoUpdate(fw::TnExecucao& execucao) {
-  return ComoComando(execucao, [&] {
+  return ComoComandoModulo(execucao, [&] {
     const fw::TnParesCampo chave = Pares(Resto(execucao));
     const fw::TnParesCampo valores = Pares(execucao.argumentos.Valores(kOpcaoSet));
     if (valores.empty()) throw fw::EArgumentoInvalido("Informe os campos a alterar com --set NOME=VALOR");
@@ -266,7 +264,7 @@ int ComandoUpdate(fw::TnExecucao& execucao) {
 }
 
 int ComandoDelete(fw::TnExecucao& execucao) {
-  return ComoComando(execucao, [&] {
+  return ComoComandoModulo(execucao, [&] {
     const fw::TnParesCampo chave = Pares(Resto(execucao));
     fw::TnDMClientDataSet& dm = Modulo(execucao, fw::TnPermissao::Excluir);
     fw::ExcluirRegistro(dm, chave);
@@ -306,7 +304,7 @@ void EntregarArquivos(fw::TnExecucao& execucao, std::uint64_t antes) {
 }
 
 int ComandoRun(fw::TnExecucao& execucao) {
-  return ComoComando(execucao, [&] {
+  return ComoComandoModulo(execucao, [&] {
     const fw::TnParesCampo parametros = Pares(execucao.argumentos.Valores(kOpcaoParam));
     fw::TnDM& dm = CriarClasse(execucao, fw::TnPermissao::Ler);
     if (!dynamic_cast<fw::ITnProcessoExecutavel*>(&dm))
@@ -324,16 +322,33 @@ int ComandoRun(fw::TnExecucao& execucao) {
 }
 
 int ComandoGlobals(fw::TnExecucao& execucao) {
-  return ComoComando(execucao, [&] {
+  return ComoComandoModulo(execucao, [&] {
     EscreverGlobais(execucao.contexto, execucao.saida);
     return kSaidaSucesso;
   });
 }
 
-const std::vector<std::string> kOpcoesModulo = {fw::kOpcaoBanco,   kOpcaoUsuario, kOpcaoResposta, fw::kOpcaoEmpresa,
-                                                fw::kOpcaoPeriodo, fw::kOpcaoCompetDe, fw::kOpcaoCompetAte};
+const std::vector<std::string>& kOpcoesModulo = OpcoesComandoModulo();
 
 }  // namespace
+
+const std::vector<std::string>& OpcoesComandoModulo() {
+  static const std::vector<std::string> opcoes = {fw::kOpcaoBanco,   kOpcaoUsuario,     kOpcaoResposta,
+                                                  fw::kOpcaoEmpresa, fw::kOpcaoPeriodo, fw::kOpcaoCompetDe,
+                                                  fw::kOpcaoCompetAte};
+  return opcoes;
+}
+
+// A module's own actions change its rows: they need the right to write there.
+fw::TnDMClientDataSet& ModuloDaLinha(fw::TnExecucao& execucao) { return Modulo(execucao, fw::TnPermissao::Gravar); }
+
+fw::TnParesCampo ParesDaLinha(const std::vector<std::string>& textos) {
+  try {
+    return fw::LerParesCampo(textos);
+  } catch (const std::invalid_argument& e) {
+    throw fw::EArgumentoInvalido(e.what());
+  }
+}
 
 void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
   tabela.AdicionarOpcaoComum({.nome = kOpcaoUsuario, .valor = "U", .descricao = "O usuário (nome em USUARIO)"});

@@ -12,10 +12,16 @@
 // 2 an unknown class, a key that is not the class's, a name given twice;
 // 3 a question left without an answer (printed with its captions; nothing
 // is written).
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 
 namespace fw {
 class TnTabelaComandos;
+class TnDMClientDataSet;
+struct TnExecucao;
 }
 
 namespace host {
@@ -24,5 +30,18 @@ inline constexpr const char* kOpcaoUsuario = "--user";
 inline constexpr const char* kOpcaoResposta = "--answer";
 
 void AdicionarComandosModulo(fw::TnTabelaComandos& tabela);
+
+// What every module command shares, for the commands of other units:
+// ComoComandoModulo opens the database, signs the --user in, installs the
+// terminal as the people interface and applies the selection, then runs the
+// operation and turns the module's refusals into the exit codes above.
+int ComoComandoModulo(fw::TnExecucao& execucao, const std::function<int()>& operacao);
+// The options a module command takes (database, user, answers, selection).
+const std::vector<std::string>& OpcoesComandoModulo();
+// The registry named by the first positional argument (a bad argument when
+// it is no registered class or not a registry).
+fw::TnDMClientDataSet& ModuloDaLinha(fw::TnExecucao& execucao);
+// NAME=VALUE texts; a malformed or repeated one is a bad argument.
+fw::TnParesCampo ParesDaLinha(const std::vector<std::string>& textos);
 
 }  // namespace host

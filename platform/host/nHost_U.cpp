@@ -13,6 +13,7 @@
 #include "nCarregadorPlugins_U.h"
 #include "nComandosBanco_U.h"
 #include "nComandosMenu_U.h"
+#include "nComandosAcao_U.h"
 #include "nComandosModulo_U.h"
 #include "nComandosSelecao_U.h"
 #include "nComandosWeb_U.h"
@@ -101,6 +102,7 @@ fw::TnTabelaComandos ComandosTavirel() {
   AdicionarComandosMenu(tabela);
   AdicionarOpcoesSelecao(tabela);
   AdicionarComandosModulo(tabela);
+  AdicionarComandoAcao(tabela);
   AdicionarComandosWeb(tabela);
   return tabela;
 }

@@ -258,7 +258,8 @@ class TnOperacoesWeb::TnTrabalhador {
                    {{"text", op.pergunta.texto},
                     {"kind", NomeTipoWeb(op.pergunta.tipo)},
                     {"captions", op.pergunta.legendas},
-                    {"default", op.pergunta.padrao}}}};
+                    {"default", op.pergunta.padrao},
+                    {"list", op.pergunta.lista}}}};
         if (op.progresso) r["progress"] = ProgressoJSON(*op.progresso);
         return r;
       }

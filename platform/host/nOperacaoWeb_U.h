@@ -11,7 +11,8 @@
 //   {"state":"done","result":...,"messages":[{"text","kind"}]?,"tree":[...]?}
 //   {"state":"error","error":"message","field":"NAME"?,"status":403|404|400?}
 //   {"state":"cancelled","error":"message"?}
-//   {"state":"question","operation":ID,"question":{"text","kind","captions","default"},"progress"?}
+//   {"state":"question","operation":ID,"question":{"text","kind","captions","default","list"},"progress"?}
+//     ("list": a picker, the captions its items and the last one its cancel)
 //   {"state":"running","operation":ID,"progress":{...}?}
 // "messages" are the nShowMessage texts, "tree" the run's message tree
 // (TnItemMensagem: {"kind","icon","text","key","children"}), "progress"

@@ -91,6 +91,8 @@ const std::map<std::string, std::string>& OperacoesDaInstancia() {
       {"fieldButton", "module.fieldButton"}, {"post", "module.post"}, {"apply", "module.apply"},
       {"cancel", "module.cancel"},     {"delete", "module.delete"}, {"detail", "module.openDetail"},
       {"param", "process.setParam"},   {"run", "process.run"},      {"call", "call"},
+      {"action", "module.action"},     {"goto", "module.goto"},     {"panelParam", "module.panelParam"},
+      {"panelSave", "module.panelSave"}, {"option", "module.option"},
   };
   return operacoes;
 }

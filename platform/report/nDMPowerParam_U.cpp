@@ -16,13 +16,15 @@ TnDMPowerParam::TnDMPowerParam() : params_(std::make_unique<TnpqPowerParam>()) {
 
 TnDMPowerParam::~TnDMPowerParam() = default;
 
-std::vector<TnDescricaoParam> TnDMPowerParam::DescreverPainel() const {
-  std::vector<TnDescricaoParam> painel = params_->Descrever(false);
-  std::erase_if(painel, [](const TnDescricaoParam& d) {
+std::vector<TnDescricaoParam> DescreverPainelDe(const TnpqPowerParam& painel) {
+  std::vector<TnDescricaoParam> itens = painel.Descrever(false);
+  std::erase_if(itens, [](const TnDescricaoParam& d) {
     return d.controle == NomeControleParam(TnControleParam::Separador);  // its caption is the group
   });
-  return painel;
+  return itens;
 }
+
+std::vector<TnDescricaoParam> TnDMPowerParam::DescreverPainel() const { return DescreverPainelDe(*params_); }
 
 void TnDMPowerParam::DataModuleCreate() {
   TnDM::DataModuleCreate();

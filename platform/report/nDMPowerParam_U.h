@@ -20,6 +20,10 @@ namespace fw {
 
 class TnDMConexao;
 
+// A panel's items as a screen builds them (separators left out: their
+// caption is their items' group).
+std::vector<TnDescricaoParam> DescreverPainelDe(const TnpqPowerParam& painel);
+
 class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel {
  public:
   TnDMPowerParam();

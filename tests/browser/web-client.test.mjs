@@ -192,6 +192,79 @@ async function testar(pagina, endereco) {
   await foto(pagina, "cadastro-reajustado");
 }
 
+// The demo's process sequence: its steps in the run states' colours, a step
+// added through the picker of ACTION's button, then moved by its shortcut and
+// by its tool button.
+async function testarSequencia(pagina) {
+  await pagina.click("#selecao");
+  await pagina.fill("#form-selecao [name=company]", "1");
+  await pagina.fill("#form-selecao [name=period]", "1");
+  await pagina.fill("#form-selecao [name=competFrom]", "01032025");
+  await pagina.fill("#form-selecao [name=competTo]", "31032025");
+  await pagina.click("#form-selecao button[type=submit]");
+  await pagina.locator("#dialogo-selecao[open]").waitFor({ state: "detached" });
+
+  await pagina.click("#arvore-menu > ul > li > details > summary:text-is('Processos')");
+  await pagina.click("#arvore-menu a[data-action=actTnRuvDMSequenciaProcessos]");
+  const mestre = pagina.locator("section.cadastro").first();
+  await mestre.locator("table.grade tbody tr", { hasText: "Fechamento do mês" }).click();
+  await mestre.locator(".detalhes button:text-is('Sequência de Processos Detalhe')").click();
+  const passos = pagina.locator(".detalhe section.cadastro");
+  const linhas = passos.locator("table.grade tbody tr");
+  await linhas.nth(2).waitFor();
+  const cores = [];
+  for (let i = 0; i < 3; i++) cores.push(await linhas.nth(i).getAttribute("data-color"));
+  if (cores.join(",") !== "green,blue,red") throw new Error("cores dos estados inesperadas: " + cores.join(","));
+  if ((await linhas.nth(2).textContent()).indexOf("Recalcular") < 0) throw new Error("o terceiro passo não mostra Recalcular");
+  await foto(pagina, "sequencia-cores");
+
+  // The picker follows the sequence's filter: no report to offer yet.
+  const filtro = mestre.locator(".acoes-modulo [data-option=FiltroProcessos] select");
+  await filtro.selectOption("2");
+  await passos.locator(".campo[data-field=ACTION] button[title=Escolher]").click();
+  await passos.locator("p.erro", { hasText: "Nenhum processo ou relatório disponível para escolher" }).waitFor();
+  await filtro.selectOption("1");
+
+  // The picker: the user's processes, one under the other; the pick is a new, saved step.
+  await passos.locator(".campo[data-field=ACTION] button[title=Escolher]").click();
+  await pagina.waitForSelector("#dialogo-pergunta[open] #botoes-pergunta.lista");
+  await foto(pagina, "sequencia-seletor");
+  await pagina.click("#botoes-pergunta button:text-is('Reajuste de Teste (TstWebReajuste)')");
+  const novo = linhas.filter({ hasText: "TstWebReajuste" });
+  await novo.locator("td", { hasText: /^4$/ }).waitFor();
+
+  // Up by Ctrl+Up on the shown row, then down again by the toolbar's button.
+  await novo.click();
+  const subir = passos.locator(".acoes-modulo button:text-is('Subir Sequência Execução')");
+  if ((await subir.getAttribute("title")) !== "Subir Sequência Execução (Ctrl+Up)")
+    throw new Error("dica do botão inesperada: " + (await subir.getAttribute("title")));
+  await pagina.keyboard.press("Control+ArrowUp");
+  await novo.locator("td", { hasText: /^3$/ }).waitFor();
+  if ((await linhas.nth(2).textContent()).indexOf("TstWebReajuste") < 0) throw new Error("o passo subido não é o terceiro");
+  await foto(pagina, "sequencia-subiu");
+  await passos.locator(".acoes-modulo button:text-is('Descer Sequência Execução')").click();
+  await novo.locator("td", { hasText: /^4$/ }).waitFor();
+  if ((await linhas.nth(3).getAttribute("class")) !== "selecionada") throw new Error("o passo movido não ficou selecionado");
+  await foto(pagina, "sequencia-desceu");
+
+  // The step's own parameters: unlocked by Ctrl+B, typed, stored with the step
+  // and shown again when the step is chosen again.
+  await novo.click();
+  await pagina.keyboard.press("Control+b");
+  const percentual = passos.locator(".painel-modulo [name=pPercentual]");
+  await percentual.waitFor();
+  await percentual.fill("5");
+  await percentual.press("Tab");
+  await passos.locator(".painel-modulo button:text-is('Gravar Parâmetros')").click();
+  await pagina.locator("#avisos div", { hasText: "Parâmetros gravados" }).waitFor();
+  await linhas.nth(0).click();
+  await passos.locator(".painel-modulo [name=pPercentual]").waitFor({ state: "detached" });
+  await novo.click();
+  await percentual.waitFor();
+  if (!/^5(,00)?$/.test(await percentual.inputValue())) throw new Error("parâmetro guardado: " + (await percentual.inputValue()));
+  await foto(pagina, "sequencia-parametros");
+}
+
 let servidor = null;
 let navegador = null;
 let codigo = 0;
@@ -206,6 +279,7 @@ try {
   pagina.on("pageerror", (e) => errosDaPagina.push(e.message));
   try {
     await testar(pagina, servidor.endereco);
+    await testarSequencia(pagina);
   } catch (e) {
     await foto(pagina, "falha").catch(() => {});
     throw e;

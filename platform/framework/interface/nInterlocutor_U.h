@@ -23,6 +23,9 @@ struct TnPergunta {
   TnTipoDialogo tipo = TnTipoDialogo::Confirmacao;
   std::vector<std::string> legendas;
   int padrao = 0;  // the caption a plain Enter chooses
+  // A picker: the captions are the items of a list to choose from, the last
+  // one its cancel button (nEscolherDaLista).
+  bool lista = false;
 };
 
 // One bar of a progress display.

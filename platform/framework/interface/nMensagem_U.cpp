@@ -49,19 +49,34 @@ std::vector<std::string> LegendasPadrao(TnTipoDialogo tipo) {
   return {"Ok"};
 }
 
+namespace {
+
+int Perguntar(const TnPergunta& pergunta) {
+  ITnInterlocutor* interlocutor = InterlocutorAtual();
+  // An interlocutor that cannot answer says why itself, from Perguntar.
+  if (!interlocutor)
+    throw EnPerguntaSemResposta(pergunta.texto, pergunta.legendas, "nenhum interlocutor neste contexto");
+  int escolha = interlocutor->Perguntar(pergunta);
+  if (escolha < 0 || escolha >= static_cast<int>(pergunta.legendas.size()))
+    throw std::logic_error("O interlocutor respondeu com um botão que a pergunta não tem");
+  return escolha;
+}
+
+}  // namespace
+
 int nMessageDlg(const std::string& texto, TnTipoDialogo tipo, std::vector<std::string> legendas, int padrao) {
   if (legendas.empty()) legendas = LegendasPadrao(tipo);
   // The default only picks the focused button; a wrong one is not worth
   // stopping the operation for.
   if (padrao < 0 || padrao >= static_cast<int>(legendas.size())) padrao = 0;
-  ITnInterlocutor* interlocutor = InterlocutorAtual();
-  // An interlocutor that cannot answer says why itself, from Perguntar.
-  if (!interlocutor) throw EnPerguntaSemResposta(texto, std::move(legendas), "nenhum interlocutor neste contexto");
-  TnPergunta pergunta{texto, tipo, std::move(legendas), padrao};
-  int escolha = interlocutor->Perguntar(pergunta);
-  if (escolha < 0 || escolha >= static_cast<int>(pergunta.legendas.size()))
-    throw std::logic_error("O interlocutor respondeu com um botão que a pergunta não tem");
-  return escolha;
+  return Perguntar({texto, tipo, std::move(legendas), padrao});
+}
+
+int nEscolherDaLista(const std::string& texto, std::vector<std::string> itens) {
+  const int cancelar = static_cast<int>(itens.size());
+  itens.emplace_back("Cancelar");
+  const int escolha = Perguntar({texto, TnTipoDialogo::Confirmacao, std::move(itens), 0, true});
+  return escolha == cancelar ? -1 : escolha;
 }
 
 void nShowMessage(const std::string& texto) {

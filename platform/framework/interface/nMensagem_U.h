@@ -77,6 +77,9 @@ std::vector<std::string> LegendasPadrao(TnTipoDialogo tipo);
 // the kind. Throws EnPerguntaSemResposta when nobody can answer.
 int nMessageDlg(const std::string& texto, TnTipoDialogo tipo, std::vector<std::string> legendas = {},
                 int padrao = 0);
+// A picker: asks as nMessageDlg does, the items as a list to choose from
+// and "Cancelar" after them; the chosen item's index, -1 when cancelled.
+int nEscolherDaLista(const std::string& texto, std::vector<std::string> itens);
 // A message with one button; without an interlocutor it goes to the log.
 void nShowMessage(const std::string& texto);
 

@@ -113,6 +113,10 @@ class TnDMClientDataSet : public TnDM {
   TnActionList& ActionsDataSet() { return actionsDataSet_; }
   const TnActionList& ActionsDataSet() const { return actionsDataSet_; }
   bool ActionHabilitada(TnDataSetAction acao) const;
+  // Brings the enabled state of the module's own tool buttons up to date
+  // with its row and state: the screens and the command line call it before
+  // they show or run them (nAcoesModulo_U.h). The base has none to update.
+  virtual void AtualizarAcoesModulo() {}
 
   // ---- Life cycle (TnDM) and configuration hooks.
   void DataModuleCreate() override;

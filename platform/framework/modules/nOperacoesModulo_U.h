@@ -58,6 +58,9 @@ class ITnProcessoExecutavel {
   virtual std::vector<TnDescricaoParam> DescreverPainel() const { return {}; }
   // The caption of the run's action.
   virtual std::string CaptionExecutar() const { return "Executar"; }
+  // A report (its run prints) rather than a process: the process pickers
+  // tell them apart.
+  virtual bool EhRelatorio() const { return false; }
 };
 
 // A dataset action the module switched off, asked for by a person.

@@ -1,0 +1,73 @@
+#include "nComandosAcao_U.h"
+
+#include <ostream>
+
+#include "nComandosModulo_U.h"
+#include "nHost_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nLinhaComando_U.h"
+#include "platform/framework/interface/nMenu_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
+
+namespace host {
+
+namespace {
+
+// The registry's right to write governs its tool buttons, as on the web.
+void ExigirDireitoDeGravar(fw::TnExecucao& execucao, const fw::TnDMClientDataSet& dm) {
+  const fw::TnAction* principal =
+      fw::MontarActionsDoContexto(execucao.contexto).FindAction(fw::NomeActionDaClasse(dm.NomeClasse()));
+  if (!principal || fw::PodeExecutar(*principal, fw::TnPermissao::Gravar)) return;
+  throw fw::EAction("Sem permissão para gravar: " +
+                    (principal->Caption().empty() ? principal->Nome() : principal->Caption()));
+}
+
+int ComandoAcao(fw::TnExecucao& execucao) {
+  return ComoComandoModulo(execucao, [&] {
+    const auto& posicionais = execucao.argumentos.Posicionais();
+    const std::string& nomeAcao = posicionais[1];
+    const fw::TnParesCampo registro = ParesDaLinha({posicionais.begin() + 2, posicionais.end()});
+    fw::TnDMClientDataSet& dm = ModuloDaLinha(execucao);
+    fw::TnAction* acao = nullptr;
+    try {
+      acao = &fw::AcaoDoModulo(dm, nomeAcao);
+      for (const auto& par : registro) dm.nClientDataSet().FieldByName(par.first);
+    } catch (const fw::EAcaoModuloDesconhecida& e) {
+      throw fw::EArgumentoInvalido(e.what());
+    } catch (const fw::EDatabaseError& e) {  // a name that is not a field
+      throw fw::EArgumentoInvalido(e.what());
+    }
+    ExigirDireitoDeGravar(execucao, dm);
+    fw::LocalizarRegistroUnico(dm, registro);
+    try {
+      fw::ExecutarAcaoModulo(dm, acao->Nome());
+    } catch (const fw::EAcaoModuloDesabilitada& e) {
+      execucao.erros << e.what() << '\n';
+      return kSaidaFalha;
+    }
+    execucao.saida << "Ação executada: " << (acao->Caption().empty() ? acao->Nome() : acao->Caption());
+    if (dm.nClientDataSet().Active() && !dm.nClientDataSet().IsEmpty())
+      execucao.saida << " (" << fw::TextoChave(dm) << ")";
+    execucao.saida << '\n';
+    return kSaidaSucesso;
+  });
+}
+
+}  // namespace
+
+void AdicionarComandoAcao(fw::TnTabelaComandos& tabela) {
+  tabela.Adicionar({.caminho = {"action"},
+                    .resumo = "Executa uma ação própria do cadastro no registro indicado",
+                    .argumentos = "CLASS ACTION KEY=VALUE ...",
+                    .opcoesComuns = OpcoesComandoModulo(),
+                    .minPosicionais = 3,
+                    .maxPosicionais = fw::kSemLimite,
+                    .carregaPlugins = true,
+                    .executar = ComandoAcao});
+}
+
+}  // namespace host

@@ -1,0 +1,17 @@
+#pragma once
+// A module's own action from the command line, on the one row named:
+//   action CLASS ACTION KEY=VALUE ...
+// ACTION is one of the registry's tool buttons ("actUpSeqProcessDet", the
+// "act" optional); the KEY=VALUE pairs must match exactly one row. Exit
+// codes: 0 done; 1 the action is disabled for that row, no row or several
+// rows match, a question was declined or a rule refused; 2 an unknown class
+// or action, a name that is not a field; 3 a question left without answer.
+namespace fw {
+class TnTabelaComandos;
+}
+
+namespace host {
+
+void AdicionarComandoAcao(fw::TnTabelaComandos& tabela);
+
+}  // namespace host

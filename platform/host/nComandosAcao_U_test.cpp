@@ -1,0 +1,148 @@
+#include "nComandosAcao_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "nHostEmTeste_U.h"
+#include "nHost_U.h"
+#include "nInterlocutorTerminal_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+
+namespace host {
+namespace {
+
+using ::testing::HasSubstr;
+
+const fw::TnRegistroDeclaracoes kTabela("platform/host", "tests/comandosacao.tbl", R"(
+TABLE TSTACAOPASSO "Passos"
+  GRUPO INTEGER NOT NULL "Grupo"
+  SEQ INTEGER NOT NULL "Passo"
+  ORDEM INTEGER NOT NULL "Ordem"
+  BLOQUEADO CHAR(1) "Bloqueado"
+  KEY GRUPO, SEQ
+)");
+
+// Steps that move up within their group, unless locked, and a reset that asks first.
+class TstAcaoPasso : public fw::TnDMClientDataSet {
+ public:
+  std::string TabelaPrincipal() const override { return "TSTACAOPASSO"; }
+  std::string TextoSQL() const override { return "SELECT T.* FROM TSTACAOPASSO T ORDER BY T.GRUPO, T.ORDEM"; }
+  void DataModuleCreate() override {
+    fw::TnDMClientDataSet::DataModuleCreate();
+    fw::CriarToolButton(ActionsDataSet(), "SubirPasso", "Subir Passo",
+                        {.shortCut = "Ctrl+Up", .onExecute = [this](fw::TnAction&) { Subir(); }});
+    fw::CriarToolButton(ActionsDataSet(), "ZerarOrdem", "Zerar Ordem", {.onExecute = [this](fw::TnAction&) {
+                          if (fw::nMessageDlg("Zerar a ordem do passo?", fw::TnTipoDialogo::Confirmacao) == 1)
+                            fw::Abort();
+                          Gravar("UPDATE TSTACAOPASSO SET ORDEM = 0 WHERE GRUPO = :G AND SEQ = :S", Campo("SEQ"));
+                        }});
+  }
+  void AtualizarAcoesModulo() override {
+    const bool bloqueado = nClientDataSet().FieldByName("BLOQUEADO").ComoString() == "1";
+    ActionsDataSet().FindAction("actSubirPasso")->SetEnabled(!bloqueado);
+  }
+
+ private:
+  int Campo(const char* nome) { return nClientDataSet().FieldByName(nome).ComoInteger(); }
+  void Gravar(const char* sql, int seq) {
+    fw::ExecutarSQLDireto(sql, {{"G", Campo("GRUPO")}, {"S", seq}});
+  }
+  // Exchanges ORDEM with the step before it in the group; the first stays.
+  void Subir() {
+    const int ordem = Campo("ORDEM");
+    const fw::TnValor anterior = fw::PegarValorCampo("TSTACAOPASSO", "SEQ", "GRUPO = :G AND ORDEM = :O",
+                                                     {{"G", Campo("GRUPO")}, {"O", ordem - 1}});
+    if (anterior.EhNulo()) return;
+    fw::ExecutarSQLDireto("UPDATE TSTACAOPASSO SET ORDEM = :O WHERE GRUPO = :G AND SEQ = :S",
+                          {{"O", ordem}, {"G", Campo("GRUPO")}, {"S", anterior.ComoInteger()}});
+    fw::ExecutarSQLDireto("UPDATE TSTACAOPASSO SET ORDEM = :O WHERE GRUPO = :G AND SEQ = :S",
+                          {{"O", ordem - 1}, {"G", Campo("GRUPO")}, {"S", Campo("SEQ")}});
+  }
+};
+
+class ComandoAcaoTest : public ::testing::Test, protected teste::TnHostEmTeste {
+ protected:
+  ComandoAcaoTest() {
+    setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
+    banco_ = fw::teste::BancoFirebirdTemporario();
+    auto conexao = fw::TnDMConexao::Conectar(banco_);
+    conexao->Executar(fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela("TSTACAOPASSO"), 0));
+    // Group 1: steps 1, 2 and 3 in that order, the third locked; group 2: one step.
+    for (const char* linha : {"1, 1, 1, '0'", "1, 2, 2, '0'", "1, 3, 3, '1'", "2, 1, 1, '0'"})
+      conexao->Executar(std::string("INSERT INTO TSTACAOPASSO (GRUPO, SEQ, ORDEM, BLOQUEADO) VALUES (") + linha + ")");
+    fw::nRegisterClass(passo_);
+  }
+  ~ComandoAcaoTest() override {
+    fw::nUnRegisterClass(passo_);
+    unsetenv("TAVIREL_PLUGIN_DIR");
+  }
+  // "SEQ:ORDEM;" of group 1, by SEQ.
+  std::string Ordens() {
+    EXPECT_EQ(Tavirel({"show", "TstAcaoPasso", "--where", "GRUPO = 1", "--format", "csv"}), kSaidaSucesso)
+        << erros_.str();
+    return saida_.str();
+  }
+
+  fw::TnMetaClasseDe<TstAcaoPasso> passo_{"TstAcaoPasso"};
+};
+
+constexpr const char* kInicio = "GRUPO,SEQ,ORDEM,BLOQUEADO\n1,1,1,0\n1,2,2,0\n1,3,3,1\n";
+
+TEST_F(ComandoAcaoTest, AcaoNoRegistroUnicoDaChave) {
+  ASSERT_EQ(Tavirel({"action", "TstAcaoPasso", "actSubirPasso", "GRUPO=1", "SEQ=2"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(saida_.str(), "Ação executada: Subir Passo (GRUPO=1;SEQ=2)\n");
+  EXPECT_EQ(Ordens(), "GRUPO,SEQ,ORDEM,BLOQUEADO\n1,2,1,0\n1,1,2,0\n1,3,3,1\n");
+  // Without "act", and by a field that names one row alone.
+  ASSERT_EQ(Tavirel({"action", "TstAcaoPasso", "SubirPasso", "GRUPO=2"}), kSaidaSucesso) << erros_.str();
+}
+
+TEST_F(ComandoAcaoTest, RecusasNaoMudamNada) {
+  struct Caso {
+    std::vector<std::string> argumentos;
+    int codigo;
+    std::string erro;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {{"action", "TstAcaoPasso", "actSubirPasso", "GRUPO=1", "SEQ=3"}, kSaidaFalha,
+            "Ação desabilitada: Subir Passo\n"},
+           {{"action", "TstAcaoPasso", "actSubirPasso", "GRUPO=9", "SEQ=1"}, kSaidaFalha,
+            "Registro não encontrado: GRUPO=9 SEQ=1"},
+           {{"action", "TstAcaoPasso", "actSubirPasso", "GRUPO=1"}, kSaidaFalha,
+            "Mais de um registro tem GRUPO=1: informe a chave completa (GRUPO;SEQ)"},
+           {{"action", "TstAcaoPasso", "actSubirPasso", "GRUPO=x"}, kSaidaFalha, "Valor inválido para GRUPO"},
+           {{"action", "TstAcaoPasso", "actDescer", "GRUPO=1", "SEQ=2"}, kSaidaArgumentos,
+            "Ação desconhecida em TstAcaoPasso: actDescer (ações: actSubirPasso, actZerarOrdem)"},
+           {{"action", "TstAcaoPasso", "actDataSetDelete", "GRUPO=1", "SEQ=2"}, kSaidaArgumentos,
+            "Ação desconhecida"},
+           {{"action", "TstAcaoPasso", "actSubirPasso", "CODIGO=1"}, kSaidaArgumentos, "Campo CODIGO não encontrado"},
+           {{"action", "TstAcaoPasso", "actSubirPasso", "GRUPO=1", "grupo=2"}, kSaidaArgumentos,
+            "informado mais de uma vez"},
+           {{"action", "TstAcaoPasso", "actSubirPasso"}, kSaidaArgumentos, ""},
+           {{"action", "TnNaoExiste", "actSubirPasso", "GRUPO=1"}, kSaidaArgumentos, "Classe não registrada"},
+           {{"action", "TstAcaoPasso", "actZerarOrdem", "GRUPO=1", "SEQ=1", "--answer", "Não"}, kSaidaFalha,
+            "Operação cancelada pela resposta à pergunta\n"},
+           {{"action", "TstAcaoPasso", "actZerarOrdem", "GRUPO=1", "SEQ=1"}, kSaidaPerguntaSemResposta,
+            "Zerar a ordem do passo?"},
+       }) {
+    SCOPED_TRACE(c.argumentos[2] + " " + c.argumentos.back());
+    EXPECT_EQ(Tavirel(c.argumentos), c.codigo);
+    EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
+  }
+  EXPECT_EQ(Ordens(), kInicio);
+  ASSERT_EQ(Tavirel({"action", "TstAcaoPasso", "actZerarOrdem", "GRUPO=1", "SEQ=1", "--answer", "Sim"}), kSaidaSucesso)
+      << erros_.str();
+  EXPECT_EQ(Ordens(), "GRUPO,SEQ,ORDEM,BLOQUEADO\n1,1,0,0\n1,2,2,0\n1,3,3,1\n");
+}
+
+}  // namespace
+}  // namespace host
