@@ -418,6 +418,8 @@ TEST_F(ComandosModuloTest, UsuarioComOsDireitosDaWeb) {
       EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
   }
   EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista,2000.00,\n");  // caio's update alone
+}
+
 // The INSS legal tables on a database with the official rows: while the
 // installation keeps them from being edited here, the command line can no
 // more change them than the form can; by default it edits them as the
@@ -440,7 +442,7 @@ class TabelasINSSPelaLinhaDeComandoTest : public ::testing::Test, protected test
 };
 
 TEST_F(TabelasINSSPelaLinhaDeComandoTest, TravadasPelaInstalacaoNaoSeAlteram) {
-  const std::vector<std::string> primeira = {"CODIGOTABINSS=1", "DATAINICIAL=01/01/2024", "LIMITEDE=0.00"};
+  const std::vector<std::string> primeira = {"CODIGOTABINSS=1", "DATAINICIAL=01/01/2024", "LIMITEDE=0,00"};
   auto comando = [&](std::vector<std::string> inicio, const std::vector<std::string>& fim = {}) {
     inicio.insert(inicio.end(), primeira.begin(), primeira.end());
     inicio.insert(inicio.end(), fim.begin(), fim.end());
