@@ -20,18 +20,26 @@
 //                            "lookup":{"class","dataset","keys","lookupKeys","result"}|null}
 //   module.rows      {"instance","page"(from 0),"size"(1..1000, 50),"sort"?("NOME;-CODIGO"),
 //                     "filter"?(filter language: "SALARIO > 1000 and NOME = 'A*'")}
-//                    -> {"total","page","size","rows":[{"recNo","text":{NAME:pt-BR text},"value":{NAME:raw}}]}
+//                    -> {"total","page","size","rows":[{"recNo","key","text":{NAME:pt-BR text},
+//                        "value":{NAME:raw}}],"form"}
 //                    raw: integers and floats as numbers, exact decimals as texts ("1234.56"),
-//                    dates "yyyy-mm-dd", booleans, null
-//   module.goto      {"instance","recNo"} (the details follow)
-//   module.edit      {"instance","recNo"}        module.insert {"instance"}
+//                    dates "yyyy-mm-dd", booleans, null; key: {KEYFIELD:raw} of the module's key.
+//                    Sort and filter keep the cursor on its record wherever it now is; "form" is
+//                    the current record (the one the grid highlights).
+//   module.goto      {"instance","key"} (or "recNo") -> form: the cursor moves, the details follow
+//   module.edit      {"instance","key"}          module.insert {"instance"}
 //   module.setField  {"instance","name","text"}  module.fieldButton {"instance","name"}
-//   module.post / module.apply / module.cancel {"instance"}   module.delete {"instance","recNo"}
-//                    each -> form: {"state"("dsBrowse","dsEdit","dsInsert"),"recNo",
+//   module.post / module.apply / module.cancel {"instance"}   module.delete {"instance","key"}
+//                    each -> form: {"state"("dsBrowse","dsEdit","dsInsert"),"recNo","key"(null in insert),
 //                                   "values":{NAME:{"text","value"}},
 //                                   "fields":{NAME:{"enabled","visible","readOnly","required"}}}
+//                    edit and delete act on the current record only: a "key" naming another is
+//                    refused (409); without "key", "recNo" moves to that row first. delete asks
+//                    first (the module's question, else "Deseja excluir o registro atual (...)?"
+//                    counting the detail rows that go with it).
 //                    apply adds "saved":true. A field error is an error answer with "field"; the
-//                    row stays as it was typed (still in edit) for correction.
+//                    row stays as it was typed (still in edit) for correction, also when the
+//                    database refused it (duplicate key, ... in the framework's words).
 //   module.close     {"instance"} -> {}
 //   process.open     {"action"} -> {"instance","caption","params":[param]}
 //   process.setParam {"instance","alias","text"} -> {"params":[param]} (dependent items react)

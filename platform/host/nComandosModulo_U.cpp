@@ -17,6 +17,7 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nHost_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "nInterlocutorTerminal_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
@@ -108,6 +109,13 @@ fw::TnDMClientDataSet& Modulo(fw::TnExecucao& execucao) {
   auto* modulo = dynamic_cast<fw::TnDMClientDataSet*>(&dm);
   if (!modulo) throw fw::EArgumentoInvalido("A classe " + Classe(execucao) + " não é um cadastro");
   return *modulo;
+}
+
+// The screen's caption as its menu item gives it, else the class.
+std::string TituloDoModulo(const fw::TnDMClientDataSet& dm) {
+  if (dm.Action() && !dm.Action()->Caption().empty()) return dm.Action()->Caption();
+  const fw::TnFatosClasse* fatos = dm.FatosClasse();
+  return fatos && !fatos->caption.empty() ? std::string(fatos->caption) : dm.NomeClasse();
 }
 
 fw::TnParesCampo Pares(const std::vector<std::string>& textos) {
@@ -236,7 +244,7 @@ int ComandoDelete(fw::TnExecucao& execucao) {
   return ComoComando(execucao, [&] {
     const fw::TnParesCampo chave = Pares(Resto(execucao));
     fw::TnDMClientDataSet& dm = Modulo(execucao);
-    fw::ExcluirRegistro(dm, chave);
+    fw::ExcluirRegistroPerguntando(dm, chave, TituloDoModulo(dm));
     execucao.saida << "Excluído\n";
     return kSaidaSucesso;
   });

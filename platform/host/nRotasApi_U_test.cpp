@@ -219,6 +219,9 @@ TEST_F(RotasApiTest, GravarEExcluirSoComOValorQueOsConcede) {
     const json excluir = PedirJSON(bia, "POST", "/api/instances/" + instancia + "/delete", R"({"recNo": 1})", c.excluir);
     if (c.excluir == 403) {
       EXPECT_EQ(excluir["error"], "Sem permissão para excluir: Cargos");
+    } else {  // asked first
+      EXPECT_EQ(excluir["question"]["text"], "Deseja excluir o registro atual (Cargos)?");
+      PedirJSON(bia, "POST", "/api/operations/" + excluir["operation"].get<std::string>() + "/answer", R"({"index": 0})");
     }
   }
   auto conexao = fw::TnDMConexao::Conectar(banco_);

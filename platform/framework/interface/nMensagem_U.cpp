@@ -49,7 +49,14 @@ std::vector<std::string> LegendasPadrao(TnTipoDialogo tipo) {
   return {"Ok"};
 }
 
+namespace {
+thread_local std::uint64_t tPerguntasFeitas = 0;
+}  // namespace
+
+std::uint64_t PerguntasFeitas() { return tPerguntasFeitas; }
+
 int nMessageDlg(const std::string& texto, TnTipoDialogo tipo, std::vector<std::string> legendas, int padrao) {
+  ++tPerguntasFeitas;
   if (legendas.empty()) legendas = LegendasPadrao(tipo);
   // The default only picks the focused button; a wrong one is not worth
   // stopping the operation for.

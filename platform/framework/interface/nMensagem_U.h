@@ -4,6 +4,7 @@
 // context (nInterlocutor_U.h): the web client, the command line or a test's
 // script.
 #include <stdexcept>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,9 @@ std::vector<std::string> LegendasPadrao(TnTipoDialogo tipo);
 // the kind. Throws EnPerguntaSemResposta when nobody can answer.
 int nMessageDlg(const std::string& texto, TnTipoDialogo tipo, std::vector<std::string> legendas = {},
                 int padrao = 0);
+// How many questions this thread has asked so far: a caller learns whether
+// a step it ran asked one of its own.
+std::uint64_t PerguntasFeitas();
 // A message with one button; without an interlocutor it goes to the log.
 void nShowMessage(const std::string& texto);
 

@@ -148,6 +148,11 @@ void ExcluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave) {
   });
 }
 
+void ExcluirRegistroPerguntando(TnDMClientDataSet& dm, const TnParesCampo& chave, const std::string& titulo) {
+  RegistroDaChave(dm, chave);
+  NoModulo(dm, [&] { dm.ExcluirPerguntando(titulo); });
+}
+
 bool ExecutarProcesso(TnDM& dm, const TnParesCampo& parametros) {
   auto* processo = dynamic_cast<ITnProcessoExecutavel*>(&dm);
   if (!processo) throw std::invalid_argument("A classe " + dm.NomeClasse() + " não é um processo");

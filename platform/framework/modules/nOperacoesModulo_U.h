@@ -87,6 +87,9 @@ class EChaveRegistro : public std::invalid_argument {
 // encontrado: ..." when it matches no row.
 void AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave, const TnParesCampo& valores);
 void ExcluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave);
+// The person's delete: asked first as on a form (TnDMClientDataSet::
+// ExcluirPerguntando), titulo naming the screen in the question.
+void ExcluirRegistroPerguntando(TnDMClientDataSet& dm, const TnParesCampo& chave, const std::string& titulo);
 
 // Runs a process by its parameters; std::invalid_argument when the module
 // is not a process.
