@@ -91,6 +91,7 @@ const std::map<std::string, std::string>& OperacoesDaInstancia() {
       {"fieldButton", "module.fieldButton"}, {"post", "module.post"}, {"apply", "module.apply"},
       {"cancel", "module.cancel"},     {"delete", "module.delete"}, {"detail", "module.openDetail"},
       {"param", "process.setParam"},   {"run", "process.run"},      {"call", "call"},
+      {"goto", "module.goto"},
   };
   return operacoes;
 }
