@@ -607,7 +607,8 @@ TEST_P(RegistroAtualTest, OrdemMantemORegistroEAcaoExigeAChaveAtual) {
 // detail rows that go with the row, and "Não" keeps everything.
 TEST_P(RegistroAtualTest, DetalheSegueEExclusaoPerguntaComOsDetalhes) {
   const std::string mestre = Abrir();
-  const std::string detalhe = Resultado("module.openDetail", {{"instance", mestre}, {"class", "TstWebHistorico"}})["instance"];
+  const std::string detalhe =
+      Resultado("module.openDetail", {{"instance", mestre}, {"class", "TstWebHistorico"}})["instance"];
   Resultado("module.rows", {{"instance", mestre}, {"sort", "-CODIGOCARGO"}});
   Resultado("module.goto", {{"instance", mestre}, {"key", Chave(2)}});
   EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe}})["total"], 1);
@@ -660,7 +661,8 @@ TEST_P(RegistroAtualTest, ValorQueAColunaNaoComportaRecusadoNoCampo) {
             "Valor inválido para o campo Nome: O texto '" + std::string(41, 'a') +
                 "' tem 41 caracteres e excede o tamanho 40 do campo"},
            {"SALARIO", "12345678901234567",
-            "Valor inválido para o campo Salário: O valor 12345678901234567.00 está fora do intervalo de NUMERIC(18,2)"},
+            "Valor inválido para o campo Salário: O valor 12345678901234567.00 está fora do intervalo de "
+            "NUMERIC(18,2)"},
            {"VALORHORA", "150", "Valor inválido para o campo Valor da hora"},
            {"VALORHORA", "-5", "Valor inválido para o campo Valor da hora"},
        }) {

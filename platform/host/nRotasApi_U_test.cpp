@@ -221,7 +221,8 @@ TEST_F(RotasApiTest, GravarEExcluirSoComOValorQueOsConcede) {
       EXPECT_EQ(excluir["error"], "Sem permissão para excluir: Cargos");
     } else {  // asked first
       EXPECT_EQ(excluir["question"]["text"], "Deseja excluir o registro atual (Cargos)?");
-      PedirJSON(bia, "POST", "/api/operations/" + excluir["operation"].get<std::string>() + "/answer", R"({"index": 0})");
+      const std::string operacao = excluir["operation"];
+      PedirJSON(bia, "POST", "/api/operations/" + operacao + "/answer", R"({"index": 0})");
     }
   }
   auto conexao = fw::TnDMConexao::Conectar(banco_);

@@ -809,8 +809,15 @@ std::string DescreverChave(TnDMClientDataSet& dm) {
   return r;
 }
 
+// Said in the framework's words, the engine's error (being handled) nested in it.
+[[noreturn]] void NoCampo(const TnField& campo, const std::string& texto) {
+  std::throw_with_nested(EnField(campo.Nome(), texto));
+}
+[[noreturn]] void NoRegistro(const std::string& texto) { std::throw_with_nested(EDatabaseError(texto)); }
+
 // The engine's refusal of a save as the framework says it, on the field it
-// concerns when one is known; anything else goes on as it came.
+// concerns when one is known (ErroBanco still tells its kind); anything else
+// goes on as it came.
 [[noreturn]] void RelancarTraduzido(TnDMClientDataSet& dm, bool excluindo) {
   try {
     throw;
@@ -820,25 +827,25 @@ std::string DescreverChave(TnDMClientDataSet& dm) {
     switch (ErroBanco(e)) {
       case ebChaveDuplicada: {
         const auto chave = SepararLista(dm.ChavePrimaria());
-        if (excluindo || chave.empty()) std::throw_with_nested(EDatabaseError("Já existe um registro com a mesma chave"));
-        std::throw_with_nested(EnField(ds.FieldByName(chave.front()).Nome(), "Já existe um registro com " + DescreverChave(dm)));
+        if (excluindo || chave.empty()) NoRegistro("Já existe um registro com a mesma chave");
+        NoCampo(ds.FieldByName(chave.front()), "Já existe um registro com " + DescreverChave(dm));
       }
       case ebChaveEstrangeira:
-        if (excluindo) std::throw_with_nested(EDatabaseError("O registro não pode ser excluído: há outros registros que dependem dele"));
-        if (coluna) std::throw_with_nested(EnField(coluna->Nome(), "O valor do campo " + coluna->Rotulo() + " não está cadastrado"));
-        std::throw_with_nested(EDatabaseError("Um dos valores informados não está cadastrado"));
+        if (excluindo) NoRegistro("O registro não pode ser excluído: há outros registros que dependem dele");
+        if (coluna) NoCampo(*coluna, "O valor do campo " + coluna->Rotulo() + " não está cadastrado");
+        NoRegistro("Um dos valores informados não está cadastrado");
       case ebCampoObrigatorio:
-        if (coluna) std::throw_with_nested(EnField(coluna->Nome(), "O campo " + coluna->Rotulo() + " é obrigatório"));
-        std::throw_with_nested(EDatabaseError("Um campo obrigatório não foi informado"));
+        if (coluna) NoCampo(*coluna, "O campo " + coluna->Rotulo() + " é obrigatório");
+        NoRegistro("Um campo obrigatório não foi informado");
       case ebTextoLongo:
         if (const TnField* f = CampoForaDoTipo(dm, ebTextoLongo))
-          std::throw_with_nested(EnField(f->Nome(), "O campo " + f->Rotulo() + " aceita no máximo " + std::to_string(f->Tipo().tamanho) +
-                                       " caracteres"));
-        std::throw_with_nested(EDatabaseError("Um texto informado é maior do que o campo aceita"));
+          NoCampo(*f, "O campo " + f->Rotulo() + " aceita no máximo " + std::to_string(f->Tipo().tamanho) +
+                          " caracteres");
+        NoRegistro("Um texto informado é maior do que o campo aceita");
       case ebForaDaFaixa:
         if (const TnField* f = CampoForaDoTipo(dm, ebForaDaFaixa))
-          std::throw_with_nested(EnField(f->Nome(), "O valor do campo " + f->Rotulo() + " está fora do intervalo permitido"));
-        std::throw_with_nested(EDatabaseError("Um valor informado está fora do intervalo permitido"));
+          NoCampo(*f, "O valor do campo " + f->Rotulo() + " está fora do intervalo permitido");
+        NoRegistro("Um valor informado está fora do intervalo permitido");
       default:
         throw;
     }
