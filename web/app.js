@@ -237,6 +237,7 @@ function mostrarAplicacao(s) {
   mostrarSelecao(s.selection);
   versaoMenu = s.menuVersion || 0;
   carregarMenu();
+  abrirTelaDoEndereco();
 }
 
 // The selection's text comes with line breaks as <br>: shown as text, one part a line.
@@ -260,6 +261,7 @@ async function entrar(evento) {
 }
 
 async function sair() {
+  if (!(await podeSairDaTela())) return;
   fecharTela();
   try {
     await http("POST", "/api/logout");
@@ -321,7 +323,7 @@ function noMenu(no) {
   if (!no.children) {
     return el("li", {},
       el("a", { href: "#", class: no.enabled === false ? "desabilitado" : "", "data-action": no.action, text: no.caption,
-        onclick: (e) => { e.preventDefault(); abrirAction(no.action, no.caption); } }));
+        onclick: (e) => { e.preventDefault(); irParaTela(no.action, no.caption); } }));
   }
   return el("li", {}, el("details", {}, el("summary", { text: no.caption }), el("ul", {}, no.children.map(noMenu))));
 }
@@ -375,7 +377,7 @@ function fecharTela() {
 }
 
 // A registry when the class is one, else a process.
-async function abrirAction(action, caption) {
+async function abrirAction(action, caption, chave) {
   fecharTela();
   const area = document.getElementById("area");
   area.replaceChildren(el("p", { class: "estado", text: "Abrindo " + caption + "…" }));
@@ -384,12 +386,13 @@ async function abrirAction(action, caption) {
     let r;
     try {
       r = await operar("POST", caminho("modules"), {});
-      sessao.telaAtual = new TelaCadastro(area, r.result, {});
+      sessao.telaAtual = new TelaCadastro(area, r.result, { action, chaveInicial: chave });
     } catch (e) {
       if (e.status !== 400) throw e;
       r = await operar("POST", caminho("processes"), {});
       sessao.telaAtual = new TelaProcesso(area, r.result);
     }
+    marcarEndereco(action, null);
   } catch (e) {
     area.replaceChildren(el("p", { class: "erro", text: e.message }));
   }
@@ -408,6 +411,63 @@ function atalhoConfere(atalho, e) {
   const esperada = kTeclasAtalho[tecla] || (tecla.length === 1 ? tecla : tecla.toUpperCase());
   return e.key.toLowerCase() === esperada.toLowerCase();
 }
+const mesmaChave = (a, b) => !!a && !!b && JSON.stringify(a) === JSON.stringify(b);
+
+// ---------------------------------------------------------------- leaving a screen and its address
+
+// Unsaved rows are not dropped silently: the person chooses.
+async function podeSairDaTela() {
+  const tela = sessao.telaAtual;
+  if (!tela || !tela.temAlteracao || !tela.temAlteracao()) return true;
+  const escolha = await perguntar({
+    text: "Há alterações não gravadas nesta tela. Deseja sair sem gravar?",
+    captions: ["Sair sem gravar", "Continuar editando"],
+    kind: "warning",
+    default: 1,
+  });
+  return escolha === 0;
+}
+
+async function irParaTela(action, caption, chave) {
+  if (!(await podeSairDaTela())) return;
+  await abrirAction(action, caption, chave);
+}
+
+// Each screen has its address: #/ACTION, and ?key= the current record.
+function marcarEndereco(action, chave) {
+  const endereco = "#/" + encodeURIComponent(action) + (chave ? "?key=" + encodeURIComponent(JSON.stringify(chave)) : "");
+  if (location.hash === endereco) return;
+  const mesmaTela = location.hash.split("?")[0] === endereco.split("?")[0];
+  sessao.enderecoProprio = endereco;
+  if (mesmaTela) history.replaceState(null, "", endereco);
+  else history.pushState(null, "", endereco);
+}
+
+function telaDoEndereco() {
+  const m = /^#\/([^?]+)(?:\?key=(.*))?$/.exec(location.hash);
+  if (!m) return null;
+  let chave = null;
+  try {
+    chave = m[2] ? JSON.parse(decodeURIComponent(m[2])) : null;
+  } catch (e) {
+    chave = null;
+  }
+  return { action: decodeURIComponent(m[1]), chave };
+}
+
+// A reload or the back button opens the screen the address names.
+async function abrirTelaDoEndereco() {
+  const destino = telaDoEndereco();
+  if (!destino || sessao.enderecoProprio === location.hash) return;
+  if (sessao.telaAtual && sessao.telaAtual.opcoes && sessao.telaAtual.opcoes.action === destino.action &&
+      !destino.chave) return;
+  if (!(await podeSairDaTela())) {
+    if (sessao.enderecoProprio) history.pushState(null, "", sessao.enderecoProprio);
+    return;
+  }
+  sessao.enderecoProprio = location.hash;
+  await abrirAction(destino.action, destino.action, destino.chave);
+}
 const listaCampos = (v) => (Array.isArray(v) ? v : String(v || "").split(";")).map((s) => s.trim()).filter(Boolean);
 
 // A registry screen: a paged grid (sort by a header's click, a filter), the
@@ -424,8 +484,10 @@ class TelaCadastro {
     this.filtro = "";
     this.linhas = [];
     this.selecionada = 0;
+    this.chave = null;  // the current record's key, as the server holds it
     this.form = descricao.form;
     this.entradas = new Map();
+    this.recusados = new Map();  // field -> the message its typed value got
     this.detalhes = [];
     this.raiz = el("section", { class: "tela cadastro", "data-instance": this.instancia });
     container.replaceChildren(this.raiz);
@@ -438,7 +500,7 @@ class TelaCadastro {
     const lookup = !!this.opcoes.aoEscolher;
     this.botoes = {
       incluir: el("button", { type: "button", text: "Incluir", onclick: () => this.acao("insert") }),
-      alterar: el("button", { type: "button", text: "Alterar", onclick: () => this.acao("edit", { recNo: this.selecionada }) }),
+      alterar: el("button", { type: "button", text: "Alterar", onclick: () => this.acao("edit", { key: this.chave }) }),
       excluir: el("button", { type: "button", text: "Excluir", onclick: () => this.excluir() }),
       gravar: el("button", { type: "button", class: "primario", text: "Gravar", onclick: () => this.gravar() }),
       cancelar: el("button", { type: "button", text: "Cancelar", onclick: () => this.acao("cancel") }),
@@ -476,6 +538,8 @@ class TelaCadastro {
       const r = await operar("GET", naInstancia(this.instancia, "rows") + "?" + q);
       this.total = r.result.total;
       this.linhas = r.result.rows;
+      if (await this.irParaChaveInicial()) return;
+      this.mostrarRegistroAtual(r.result.form);
       this.desenharGrade();
     } catch (e) {
       this.mostrarErro(e);
@@ -490,7 +554,7 @@ class TelaCadastro {
         onclick: () => this.ordenar(f.name) });
     }));
     const corpo = el("tbody", {}, this.linhas.map((linha) => el("tr", {
-      class: linha.recNo === this.selecionada ? "selecionada" : linha.color ? "cor-" + linha.color : "",
+      class: !this.opcoes.aoEscolher && mesmaChave(linha.key, this.chave) ? "selecionada" : linha.color ? "cor-" + linha.color : "",
       "data-recno": String(linha.recNo), "data-color": linha.color || "", tabindex: "-1",
       onclick: () => this.selecionar(linha),
     }, campos.map((f) => {
@@ -523,15 +587,56 @@ class TelaCadastro {
     this.carregarLinhas();
   }
 
-  selecionar(linha) {
+  // The server's cursor moves to the row clicked: the form shows what it
+  // holds and the details follow.
+  async selecionar(linha) {
     if (this.opcoes.aoEscolher) return this.opcoes.aoEscolher(linha);
     if (emEdicao(this.form)) return aviso("Grave ou cancele o registro em edição", true);
-    this.selecionada = linha.recNo;
-    this.desenharGrade();
-    this.focarSelecionada();
-    this.mostrarLinha(linha);
-    this.atualizarBotoes();
-    if (this.barraAcoes) this.seguirLinha(linha.recNo);
+    this.limparErros();
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "goto"), { key: linha.key });
+      this.mostrarRegistroAtual(r.result);
+      this.desenharGrade();
+      this.focarSelecionada();
+      this.recarregarDetalhes();
+    } catch (e) {
+      this.mostrarErro(e);
+    }
+  }
+
+  // The form and the highlight follow the server's current record.
+  mostrarRegistroAtual(form) {
+    if (!form || emEdicao(this.form)) return;
+    const mudou = !mesmaChave(form.key, this.chave);
+    this.chave = form.key || null;
+    this.selecionada = this.chave ? form.recNo : 0;
+    this.aplicarForm(form);
+    for (const [nome, c] of this.entradas) {
+      const v = form.values && form.values[nome];
+      this.definirTextoDaEntrada(c.entrada, v ? v.text : "", v ? v.value : null);
+    }
+    if (mudou && this.opcoes.action) marcarEndereco(this.opcoes.action, this.chave);
+    if (mudou && this.detalhes.length) this.recarregarDetalhes();
+  }
+
+  // The record the address names, once, when the screen opens.
+  async irParaChaveInicial() {
+    const chave = this.opcoes.chaveInicial;
+    if (!chave) return false;
+    this.opcoes.chaveInicial = null;
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "goto"), { key: chave });
+      const linhas = await operar("GET", naInstancia(this.instancia, "rows") + "?" +
+        new URLSearchParams({ page: Math.floor((r.result.recNo - 1) / this.tamanho), size: this.tamanho }));
+      this.pagina = linhas.result.page;
+      this.total = linhas.result.total;
+      this.linhas = linhas.result.rows;
+      this.mostrarRegistroAtual(linhas.result.form);
+      this.desenharGrade();
+      return true;
+    } catch (e) {
+      return false;  // gone since: the screen opens on its first row
+    }
   }
 
   // ---- form
@@ -593,11 +698,6 @@ class TelaCadastro {
     else entrada.value = texto || "";
   }
 
-  mostrarLinha(linha) {
-    for (const [nome, c] of this.entradas)
-      this.definirTextoDaEntrada(c.entrada, linha.text ? linha.text[nome] : "", linha.value ? linha.value[nome] : null);
-  }
-
   // The values and control states the server answered.
   aplicarForm(form) {
     if (!form) return;
@@ -619,6 +719,10 @@ class TelaCadastro {
       c.entrada.required = !!s.required;
     }
     if (form.recNo > 0 && editando) this.selecionada = form.recNo;
+    if (!editando && "key" in form) {
+      this.chave = form.key || null;
+      this.selecionada = this.chave ? form.recNo : 0;
+    }
     this.estado.textContent = editando ? (/insert/i.test(form.state) ? "Incluindo" : "Alterando") : "";
     this.atualizarBotoes();
     this.aplicarEstadosAcoes(form.actions);
@@ -637,6 +741,13 @@ class TelaCadastro {
 
   limparErros() {
     limparErrosEntradas(this.erro, this.entradas);
+    this.marcarRecusados();
+  }
+
+  // A value the server refused stays marked on its field until it is typed again.
+  marcarRecusados() {
+    if (!emEdicao(this.form)) this.recusados.clear();
+    for (const [campo, mensagem] of this.recusados) marcarErroEntrada(this.entradas, { campo, message: mensagem });
   }
 
   // A field's error goes on its field; any other above the grid.
@@ -669,14 +780,23 @@ class TelaCadastro {
     delete entrada.dataset.digitado;
     try {
       const r = await operar("POST", naInstancia(this.instancia, "setField"), { name: nome, text: this.textoDaEntrada(entrada) });
+      this.recusados.delete(nome);
       this.aplicarForm(r.result);
     } catch (e) {
+      if (e.campo === nome) this.recusados.set(nome, e.message);
       this.mostrarErro(e);
     }
   }
 
   // Kept on the form when refused: the row stays as typed.
   async gravar() {
+    if (this.recusados.size) {
+      this.limparErros();
+      const [campo] = this.recusados.keys();
+      const c = this.entradas.get(campo);
+      if (c && !c.entrada.disabled) c.entrada.focus();
+      return;
+    }
     const r = await this.acao("apply");
     if (r && r.result.saved) {
       aviso("Registro gravado");
@@ -684,13 +804,12 @@ class TelaCadastro {
     }
   }
 
+  // The server asks first (its question comes through operar) and deletes
+  // the record the form shows, or refuses when that is not its current one.
   async excluir() {
-    if (!this.selecionada) return;
-    const r = await this.acao("delete", { recNo: this.selecionada });
-    if (r) {
-      this.selecionada = 0;
-      this.atualizarBotoes();
-    }
+    if (!this.chave) return;
+    const r = await this.acao("delete", { key: this.chave });
+    if (r) this.recarregarDetalhes();
   }
 
   // ---- the module's own actions: a toolbar, each with its shortcut
@@ -739,31 +858,18 @@ class TelaCadastro {
     for (const [nome, b] of this.botoesAcoes) b.disabled = estados[nome] === false;
   }
 
-  // The server's current row follows the grid, so that the actions' states are that row's.
-  async seguirLinha(recNo) {
-    try {
-      const r = await operar("POST", naInstancia(this.instancia, "goto"), { recNo });
-      this.aplicarForm(r.result);
-    } catch (e) {
-      this.mostrarErro(e);
-    }
-  }
-
   // After an action or a field's button the rows may have moved: the row the
   // server stands on is the one shown.
   async depoisDeAgir(form) {
     this.aplicarForm(form);
-    if (form.recNo > 0 && !emEdicao(form)) this.selecionada = form.recNo;
     await this.carregarLinhas();
-    const linha = this.linhas.find((l) => l.recNo === this.selecionada);
-    if (linha && !emEdicao(this.form)) this.mostrarLinha(linha);
   }
 
   async executarAcao(a) {
     this.limparErros();
     try {
       const corpo = { action: a.name };
-      if (this.selecionada) corpo.recNo = this.selecionada;
+      if (this.chave) corpo.key = this.chave;
       const r = await operar("POST", naInstancia(this.instancia, "action"), corpo);
       await this.depoisDeAgir(r.result);
     } catch (e) {
@@ -893,6 +999,11 @@ class TelaCadastro {
 
   recarregarDetalhes() {
     for (const d of this.detalhes) d.carregarLinhas();
+  }
+
+  // A row typed and not yet saved, here or in a detail.
+  temAlteracao() {
+    return emEdicao(this.form) || this.detalhes.some((d) => d.temAlteracao());
   }
 
   fechar() {
@@ -1048,6 +1159,21 @@ function listaArquivos(arquivos) {
 
 // ---------------------------------------------------------------- start
 
+// The browser's own question before a reload or a closed tab drops unsaved
+// rows; the back button goes through the screen's address.
+function ligarSaidaDaPagina() {
+  window.addEventListener("beforeunload", (e) => {
+    const tela = sessao.telaAtual;
+    if (tela && tela.temAlteracao && tela.temAlteracao()) {
+      e.preventDefault();
+      e.returnValue = "";
+    }
+  });
+  window.addEventListener("popstate", () => {
+    if (!document.getElementById("aplicacao").hidden) abrirTelaDoEndereco();
+  });
+}
+
 function iniciar() {
   document.getElementById("entrar").addEventListener("submit", entrar);
   document.getElementById("sair").addEventListener("click", sair);
@@ -1057,6 +1183,7 @@ function iniciar() {
   document.getElementById("fechar-lookup").addEventListener("click", () => document.getElementById("dialogo-lookup").close());
   document.getElementById("busca-menu").addEventListener("input", buscarNoMenu);
   for (const input of document.querySelectorAll("[data-mask]")) ligarMascara(input, input.dataset.mask);
+  ligarSaidaDaPagina();
   http("GET", "/api/session").then(mostrarAplicacao, mostrarEntrada);
 }
 

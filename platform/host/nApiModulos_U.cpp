@@ -98,6 +98,7 @@ struct TnInstanciaWeb {
   fw::TnAction* action = nullptr;  // whose right every call checks
   fw::TnDMClientDataSet* mestre = nullptr;  // a detail's master
   std::string ordem = {};  // the sort last applied
+  std::string titulo = {};  // the screen's caption, as questions name it
 };
 
 struct TnInstanciasWeb {
@@ -191,6 +192,61 @@ json NomesValoresJSON(const fw::TnNomesValores& nomes) {
   json lista = json::array();
   for (const fw::TnNomeValor& nv : nomes.Itens()) lista.push_back({{"caption", nv.legenda}, {"value", nv.valor}});
   return lista;
+}
+
+// ---------------------------------------------------------------- the current record
+
+// A row's key as the grid sends it back: {NAME: raw value}, the module's key
+// fields; every field when the module declares no key.
+std::vector<fw::TnField*> CamposChave(fw::TnDMClientDataSet& dm) {
+  std::vector<fw::TnField*> campos;
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  for (const std::string& nome : fw::SepararLista(dm.ChavePrimaria())) campos.push_back(&ds.FieldByName(nome));
+  if (campos.empty())
+    for (int i = 0; i < ds.FieldCount(); ++i)
+      if (!ds.Fields(i).Calculado()) campos.push_back(&ds.Fields(i));
+  return campos;
+}
+
+json ChaveDaLinha(fw::TnDMClientDataSet& dm, const std::vector<fw::TnField*>& chave, int linha) {
+  json k = json::object();
+  for (fw::TnField* f : chave) k[f->Nome()] = fw::ValorJSON(dm.nClientDataSet().Valor(linha, f->Indice()));
+  return k;
+}
+
+// The key of the row the cursor is on; null on an empty grid.
+json ChaveAtual(fw::TnDMClientDataSet& dm) {
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  if (!ds.Active() || ds.RecordCount() == 0 || ds.RecNo() < 1) return nullptr;
+  json k = json::object();
+  for (fw::TnField* f : CamposChave(dm)) k[f->Nome()] = fw::ValorJSON(f->Valor());
+  return k;
+}
+
+// The key of the row in edit as it was read (the key fields may be typed over).
+json ChaveDoOriginal(fw::TnDMClientDataSet& dm) {
+  json k = json::object();
+  for (fw::TnField* f : CamposChave(dm)) k[f->Nome()] = fw::ValorJSON(f->OldValue());
+  return k;
+}
+
+// The row (1-based, in the grid's order) holding the key; 0 when none.
+int LinhaDaChave(fw::TnDMClientDataSet& dm, const json& chave) {
+  if (!chave.is_object()) return 0;
+  const std::vector<fw::TnField*> campos = CamposChave(dm);
+  const int total = dm.nClientDataSet().RecordCount();
+  for (int linha = 0; linha < total; ++linha)
+    if (ChaveDaLinha(dm, campos, linha) == chave) return linha + 1;
+  return 0;
+}
+
+// Sort and filter reorder the rows: the cursor goes back to the record it
+// was on, wherever that is now (the details follow it).
+void VoltarAoRegistro(fw::TnDMClientDataSet& dm, const json& chave) {
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  if (chave.is_null() || ds.EmEdicao()) return;
+  const int linha = LinhaDaChave(dm, chave);
+  if (linha > 0 && linha != ds.RecNo()) ds.SetRecNo(linha);
 }
 
 // ---------------------------------------------------------------- module description
@@ -341,6 +397,7 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
   }
   return {{"state", std::string(ds.NomeState())},
           {"recNo", ds.RecNo()},
+          {"key", ds.State() == fw::TnDataSetState::dsInsert ? json(nullptr) : ChaveAtual(dm)},
           {"values", valores},
           {"fields", estados},
           {"actions", EstadosAcoesJSON(dm)},
@@ -417,7 +474,7 @@ json AbrirModulo(fw::TnContextoHost& contexto, const json& corpo) {
   ExigirVagaDeInstancia(contexto);
   fw::TnAction& action = ActionPermitida(contexto, corpo);
   auto& dm = CriarComo<fw::TnDMClientDataSet>(contexto, action, "um cadastro");
-  const std::string id = GuardarInstancia(contexto, {.dm = &dm, .action = &action});
+  const std::string id = GuardarInstancia(contexto, {.dm = &dm, .action = &action, .titulo = action.Caption()});
   return DescreverModulo(id, dm, action.Caption());
 }
 
@@ -431,7 +488,8 @@ json AbrirDetalhe(fw::TnContextoHost& contexto, const json& corpo) {
                            [&](const fw::TnInfoDetalhe& i) { return fw::IguaisSemCaixa(i.classe, classe); });
   if (info == infos.end() || !dm.DetalheVisivel(*info)) throw EApiWeb(404, "Detalhe desconhecido: " + classe);
   fw::TnDMClientDataSet& detalhe = dm.CriarDetalhe(*info);
-  const std::string id = GuardarInstancia(contexto, {.dm = &detalhe, .action = mestre.action, .mestre = &dm});
+  const std::string id = GuardarInstancia(
+      contexto, {.dm = &detalhe, .action = mestre.action, .mestre = &dm, .titulo = info->titulo});
   return DescreverModulo(id, detalhe, info->titulo);
 }
 
@@ -471,8 +529,11 @@ json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
   TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
   fw::TnDMClientDataSet& dm = Cadastro(instancia);
   fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const json atual = ChaveAtual(dm);
   AplicarFiltro(ds, Texto(corpo, "filter", false));
   AplicarOrdem(instancia, ds, Texto(corpo, "sort", false));
+  VoltarAoRegistro(dm, atual);
+  const std::vector<fw::TnField*> chave = CamposChave(dm);
   const int pagina = std::max(0, Inteiro(corpo, "page", 0));
   const int tamanho = std::clamp(Inteiro(corpo, "size", kTamanhoPaginaPadrao), 1, kTamanhoPaginaMaximo);
   const int total = ds.RecordCount();
@@ -489,15 +550,21 @@ json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
       textos[campos[c]->Nome()] = TextoExibicao(v, *campos[c], defs[c]);
       valores[campos[c]->Nome()] = fw::ValorJSON(v);
     }
-    linhas.push_back({{"recNo", linha + 1}, {"text", std::move(textos)}, {"value", std::move(valores)}});
+    linhas.push_back({{"recNo", linha + 1},
+                      {"key", ChaveDaLinha(dm, chave, static_cast<int>(linha))},
+                      {"text", std::move(textos)},
+                      {"value", std::move(valores)}});
     if (cores) linhas.back()["color"] = cores->CorDaLinha(static_cast<int>(linha));
   }
-  return {{"total", total}, {"page", pagina}, {"size", tamanho}, {"rows", std::move(linhas)}};
+  return {{"total", total}, {"page", pagina}, {"size", tamanho}, {"rows", std::move(linhas)}, {"form", FormJSON(dm)}};
 }
 
-// Moves to the row the client names; a row being edited keeps the cursor.
-void IrParaLinha(fw::TnClientDataSet& ds, const json& corpo) {
-  const int recNo = Inteiro(corpo, "recNo", 0);
+// Moves to the row the client names, by its key (or its place in the grid);
+// a row being edited keeps the cursor.
+void IrParaLinha(fw::TnDMClientDataSet& dm, const json& corpo) {
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const json& chave = Membro(corpo, "key");
+  const int recNo = chave.is_null() ? Inteiro(corpo, "recNo", 0) : LinhaDaChave(dm, chave);
   if (recNo < 1 || recNo > ds.RecordCount()) throw EApiWeb(404, "Registro não encontrado na grade");
   if (recNo == ds.RecNo()) return;
   if (ds.EmEdicao()) throw EApiWeb(409, "Grave ou cancele o registro em edição");
@@ -515,13 +582,24 @@ json NoCadastro(fw::TnContextoHost& contexto, const json& corpo) {
   return FormJSON(dm);
 }
 
+// A row action names the record the person sees: refused when the server's
+// cursor is on another (the grid and the server disagree: pick it again).
+// Without a key, the row given by its place is moved to.
+void ExigirRegistroAtual(fw::TnDMClientDataSet& dm, const json& corpo) {
+  const json& chave = Membro(corpo, "key");
+  if (chave.is_null()) return IrParaLinha(dm, corpo);
+  if (!chave.is_object()) throw EApiWeb(400, "\"key\" deve ser um objeto com os campos da chave");
+  if (ChaveAtual(dm) != chave)
+    throw EApiWeb(409, "O registro indicado não é o registro atual da tela: selecione a linha novamente");
+}
+
 void Editar(fw::TnDMClientDataSet& dm, const json& corpo) {
-  IrParaLinha(dm.nClientDataSet(), corpo);
-  fw::IniciarAlteracao(dm);
+  ExigirRegistroAtual(dm, corpo);
+  if (!dm.nClientDataSet().EmEdicao()) fw::IniciarAlteracao(dm);
 }
 
 // The grid's row choice: the details follow it.
-void Posicionar(fw::TnDMClientDataSet& dm, const json& corpo) { IrParaLinha(dm.nClientDataSet(), corpo); }
+void Posicionar(fw::TnDMClientDataSet& dm, const json& corpo) { IrParaLinha(dm, corpo); }
 
 void Inserir(fw::TnDMClientDataSet& dm, const json&) { fw::IniciarInclusao(dm); }
 
@@ -542,14 +620,33 @@ void Gravar(fw::TnDMClientDataSet& dm, const json&) {
   dm.Gravar();
 }
 
-void Cancelar(fw::TnDMClientDataSet& dm, const json&) { dm.Cancelar(); }
+// Dropping the pending changes rereads the rows: the cursor goes back to
+// the record it was on.
+void CancelarNoRegistro(fw::TnDMClientDataSet& dm, const json& chave) {
+  dm.Cancelar();
+  VoltarAoRegistro(dm, chave);
+}
 
-// A refused delete brings the row back.
-void Excluir(fw::TnDMClientDataSet& dm, const json& corpo) {
+void Cancelar(fw::TnDMClientDataSet& dm, const json&) {
+  const fw::TnClientDataSet& ds = dm.nClientDataSet();
+  CancelarNoRegistro(dm, ds.State() == fw::TnDataSetState::dsEdit ? ChaveDoOriginal(dm) : json(nullptr));
+}
+
+// Asked first, as on a form; a refused delete brings the row back.
+json Excluir(fw::TnContextoHost& contexto, const json& corpo) {
+  TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo, fw::TnPermissao::Excluir);
+  fw::TnDMClientDataSet& dm = Cadastro(instancia);
   fw::TnClientDataSet& ds = dm.nClientDataSet();
   if (ds.EmEdicao()) throw EApiWeb(409, "Grave ou cancele o registro em edição");
-  IrParaLinha(ds, corpo);
-  fw::ExcluirRegistroAtual(dm);
+  ExigirRegistroAtual(dm, corpo);
+  const json chave = ChaveAtual(dm);
+  try {
+    fw::ExcluirRegistroAtualPerguntando(dm, instancia.titulo.empty() ? dm.NomeClasse() : instancia.titulo);
+  } catch (...) {
+    CancelarNoRegistro(dm, chave);
+    throw;
+  }
+  return FormJSON(dm);
 }
 
 // A tool button of the module on the row the client shows: the grid's row
@@ -561,7 +658,7 @@ void AcaoModulo(fw::TnDMClientDataSet& dm, const json& corpo) {
   } catch (const fw::EAcaoModuloDesconhecida& e) {
     throw EApiWeb(404, e.what());
   }
-  if (!Membro(corpo, "recNo").is_null()) IrParaLinha(dm.nClientDataSet(), corpo);
+  if (!Membro(corpo, "recNo").is_null() || !Membro(corpo, "key").is_null()) ExigirRegistroAtual(dm, corpo);
   try {
     fw::ExecutarAcaoModulo(dm, nome);
   } catch (const fw::EAcaoModuloDesabilitada& e) {
@@ -724,7 +821,7 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"module.post", NoCadastro<Postar, fw::TnPermissao::Gravar>},
       {"module.apply", Aplicar},
       {"module.cancel", NoCadastro<Cancelar>},
-      {"module.delete", NoCadastro<Excluir, fw::TnPermissao::Excluir>},
+      {"module.delete", Excluir},
       {"module.action", NoCadastro<AcaoModulo, fw::TnPermissao::Gravar>},
       {"module.panelParam", NoCadastro<DefinirParametroPainel, fw::TnPermissao::Gravar>},
       {"module.panelSave", NoCadastro<GravarPainel, fw::TnPermissao::Gravar>},

@@ -28,21 +28,23 @@
 //                            "button"(the field's button does something of the module's: fieldButton)}
 //   module.rows      {"instance","page"(from 0),"size"(1..1000, 50),"sort"?("NOME;-CODIGO"),
 //                     "filter"?(filter language: "SALARIO > 1000 and NOME = 'A*'")}
-//                    -> {"total","page","size","rows":[{"recNo","text":{NAME:pt-BR text},"value":{NAME:raw},
-//                                                       "color"?("red","blue","green","" normal)}]}
+//                    -> {"total","page","size","rows":[{"recNo","key","text":{NAME:pt-BR text},
+//                        "value":{NAME:raw},"color"?("red","blue","green","" normal)}],"form"}
 //                    raw: integers and floats as numbers, exact decimals as texts ("1234.56"),
-//                    dates "yyyy-mm-dd", booleans, null
-//   module.goto      {"instance","recNo"} (the details follow)
-//   module.edit      {"instance","recNo"}        module.insert {"instance"}
+//                    dates "yyyy-mm-dd", booleans, null; key: {KEYFIELD:raw} of the module's key.
+//                    Sort and filter keep the cursor on its record wherever it now is; "form" is
+//                    the current record (the one the grid highlights).
+//   module.goto      {"instance","key"} (or "recNo") -> form: the cursor moves, the details follow
+//   module.edit      {"instance","key"}          module.insert {"instance"}
 //   module.setField  {"instance","name","text"}  module.fieldButton {"instance","name"}
-//   module.post / module.apply / module.cancel {"instance"}   module.delete {"instance","recNo"}
-//   module.action    {"instance","action"("actUpSeqProcessDet"),"recNo"?}: one of the module's own
+//   module.post / module.apply / module.cancel {"instance"}   module.delete {"instance","key"}
+//   module.action    {"instance","action"("actUpSeqProcessDet"),"key"?}: one of the module's own
 //                    actions on that row (409 when the module disabled it; writing right needed)
 //   module.panelParam {"instance","alias","text"}   module.panelSave {"instance"}: the registry's
 //                    parameter panel of the current row (form "panel": {"caption","params":[param]} or
 //                    null while hidden), filled item by item and stored with the row
 //   module.option    {"instance","name","value"}: one of the form's own drop-downs (400 a value not offered)
-//                    each -> form: {"state"("dsBrowse","dsEdit","dsInsert"),"recNo",
+//                    each -> form: {"state"("dsBrowse","dsEdit","dsInsert"),"recNo","key"(null in insert),
 //                                   "values":{NAME:{"text","value"}},
 //                                   "fields":{NAME:{"enabled","visible","readOnly","required"}},
 //                                   "actions":{ACTION:enabled} (the module's own tool buttons),
@@ -52,8 +54,13 @@
 //                    A write to a field the person cannot type (disabled, read only) is a
 //                    field error "O campo ... não pode ser alterado"; an action the module switched
 //                    off is an error "A ação ... está desabilitada em ...".
+//                    edit, delete and action act on the current record only: a "key" naming another
+//                    is refused (409); without "key", "recNo" moves to that row first. delete asks
+//                    first (the module's question, else "Deseja excluir o registro atual (...)?"
+//                    counting the detail rows that go with it).
 //                    apply adds "saved":true. A field error is an error answer with "field"; the
-//                    row stays as it was typed (still in edit) for correction.
+//                    row stays as it was typed (still in edit) for correction, also when the
+//                    database refused it (duplicate key, ... in the framework's words).
 //   module.close     {"instance"} -> {}
 //   process.open     {"action"} -> {"instance","caption","params":[param]}
 //   process.setParam {"instance","alias","text"} -> {"params":[param]} (dependent items react)

@@ -43,6 +43,7 @@ ENTRY TSTWEBCARGO_TIPO CHAR(1) "Tipo"
 END
 ENTRY TSTWEBCARGO_VALORHORA NUMERIC(18,2) "Valor da hora"
   EXPRESSION ENABLED "IGUAL(TIPO, 'H')"
+  RANGE MIN 0 MAX 100
 END
 TABLE TSTWEBCARGO "Cargos"
   CODIGOCARGO INTEGER NOT NULL ENTRY TSTWEBCODIGO
@@ -148,8 +149,13 @@ TnConfiguracaoOperacoesWeb Configuracao(std::chrono::milliseconds limitePergunta
 
 class ApiModulosTest : public ::testing::Test {
  protected:
-  ApiModulosTest() {
-    banco_ = fw::teste::BancoFirebirdTemporario();
+  explicit ApiModulosTest(int tipoCon = fw::teste::kFirebird) {
+    fw::nRegisterClass(cargo_);
+    fw::nRegisterClass(reajuste_);
+    fw::nRegisterClass(historico_);
+    const auto banco = fw::teste::BancoTemporario(tipoCon);
+    if (!banco) return;  // no PostgreSQL server: SetUp skips
+    banco_ = *banco;
     auto conexao = fw::TnDMConexao::Conectar(banco_);
     conexao->Executar(fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela("TSTWEBCARGO"), 0));
     for (const char* linha : {"1, 'Analista', 'M', 1234.56, NULL, '2025-03-15'", "2, 'Auxiliar', 'H', 800.00, 10.50, NULL",
@@ -158,11 +164,11 @@ class ApiModulosTest : public ::testing::Test {
     conexao->Executar(fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela("TSTWEBHIST"), 0));
     for (const char* linha : {"1, '2024-01-01', 1000", "1, '2025-01-01', 1234.56", "2, '2025-01-01', 800"})
       conexao->Executar(std::string("INSERT INTO TSTWEBHIST VALUES (") + linha + ")");
-    fw::nRegisterClass(cargo_);
-    fw::nRegisterClass(reajuste_);
-    fw::nRegisterClass(historico_);
     contexto_ = NovoContexto();
     Reconfigurar(Configuracao());
+  }
+  void SetUp() override {
+    if (banco_.empty()) GTEST_SKIP() << "TAVIREL_TEST_PG not set";
   }
   ~ApiModulosTest() override {
     if (contexto_) Encerrar(*contexto_);
@@ -210,9 +216,9 @@ class ApiModulosTest : public ::testing::Test {
   }
   std::string Abrir() { return Resultado("module.open", {{"action", "actTstWebCargo"}})["instance"]; }
   // Counted on a connection of its own, so that only committed rows show.
-  std::int64_t ContarNoBanco(const std::string& condicao = "1 = 1") {
+  std::int64_t ContarNoBanco(const std::string& condicao = "1 = 1", const std::string& tabela = "TSTWEBCARGO") {
     auto conexao = fw::TnDMConexao::Conectar(banco_);
-    return fw::PegarQtdRegistro(*conexao, "TSTWEBCARGO", "*", condicao);
+    return fw::PegarQtdRegistro(*conexao, tabela, "*", condicao);
   }
   void NegarAction(const std::string& nome) {
     operacoes_->Submeter(*contexto_, [this, nome] {
@@ -550,7 +556,9 @@ TEST_F(ApiModulosTest, CampoDependenteErroDeCampoEGravacao) {
   Resultado("module.setField", {{"instance", id}, {"name", "NOMECARGO"}, {"text", "Analista II"}});
   Resultado("module.apply", {{"instance", id}});
   EXPECT_EQ(ContarNoBanco("NOMECARGO = 'Analista II'"), 1);
-  Resultado("module.delete", {{"instance", id}, {"recNo", 1}});
+  const json pergunta = Api("module.delete", {{"instance", id}, {"recNo", 1}});
+  EXPECT_EQ(pergunta["question"]["text"], "Deseja excluir o registro atual (Cargos)?");
+  Responder(pergunta, 0);
   EXPECT_EQ(ContarNoBanco(), 3);
   EXPECT_EQ(Resultado("module.close", {{"instance", id}}), json::object());
   EXPECT_EQ(Api("module.rows", {{"instance", id}})["status"], 404);
@@ -746,6 +754,125 @@ TEST_F(ApiModulosTest, SoMetodosPublicadosDaClasse) {
   fw::DesregistrarMetodoCloud("TstWebCargo", "Quebrado");
   EXPECT_FALSE(fw::MetodoCloudRegistrado("TstWebCargo", "Contar"));
 }
+
+// ---------------------------------------------------------------- the current record, on both engines
+
+class RegistroAtualTest : public ApiModulosTest, public ::testing::WithParamInterface<int> {
+ protected:
+  RegistroAtualTest() : ApiModulosTest(GetParam()) {}
+  static json Chave(int codigo) { return {{"CODIGOCARGO", codigo}}; }
+};
+
+// The grid, the form and the server's cursor are one record: a sort keeps
+// the cursor on its record, and a row action naming another is refused.
+TEST_P(RegistroAtualTest, OrdemMantemORegistroEAcaoExigeAChaveAtual) {
+  const std::string id = Abrir();
+  json linhas = Resultado("module.rows", {{"instance", id}, {"sort", "CODIGOCARGO"}});
+  EXPECT_EQ(linhas["rows"][1]["key"], Chave(2));
+  EXPECT_EQ(linhas["form"]["key"], Chave(1));
+  EXPECT_EQ(Resultado("module.goto", {{"instance", id}, {"key", Chave(2)}})["key"], Chave(2));
+  linhas = Resultado("module.rows", {{"instance", id}, {"sort", "-SALARIO"}});
+  EXPECT_EQ(linhas["form"]["key"], Chave(2));
+  EXPECT_EQ(linhas["form"]["recNo"], 3);  // the lowest salary, last now
+  EXPECT_EQ(linhas["form"]["values"]["NOMECARGO"]["text"], "Auxiliar");
+
+  const json recusa = {{"state", "error"},
+                       {"error", "O registro indicado não é o registro atual da tela: selecione a linha novamente"},
+                       {"status", 409}};
+  for (const char* operacao : {"module.edit", "module.delete"}) {
+    SCOPED_TRACE(operacao);
+    EXPECT_EQ(Api(operacao, {{"instance", id}, {"key", Chave(1)}}), recusa);
+  }
+  EXPECT_EQ(Api("module.goto", {{"instance", id}, {"key", Chave(9)}})["status"], 404);
+  EXPECT_EQ(Api("module.delete", {{"instance", id}, {"key", 2}})["status"], 400);
+  EXPECT_EQ(ContarNoBanco(), 3);
+  EXPECT_EQ(Resultado("module.edit", {{"instance", id}, {"key", Chave(2)}})["state"], "dsEdit");
+  EXPECT_EQ(Resultado("module.cancel", {{"instance", id}})["key"], Chave(2));
+  const json pergunta = Api("module.delete", {{"instance", id}, {"key", Chave(2)}});
+  ASSERT_EQ(pergunta["state"], "question") << pergunta.dump();
+  Responder(pergunta, 0);
+  EXPECT_EQ(ContarNoBanco("CODIGOCARGO = 2"), 0);
+  EXPECT_EQ(ContarNoBanco(), 2);
+}
+
+// The detail follows its master's cursor; the delete asks, counting the
+// detail rows that go with the row, and "Não" keeps everything.
+TEST_P(RegistroAtualTest, DetalheSegueEExclusaoPerguntaComOsDetalhes) {
+  const std::string mestre = Abrir();
+  const std::string detalhe =
+      Resultado("module.openDetail", {{"instance", mestre}, {"class", "TstWebHistorico"}})["instance"];
+  Resultado("module.rows", {{"instance", mestre}, {"sort", "-CODIGOCARGO"}});
+  Resultado("module.goto", {{"instance", mestre}, {"key", Chave(2)}});
+  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe}})["total"], 1);
+  EXPECT_EQ(Resultado("module.insert", {{"instance", detalhe}})["values"]["CODIGOCARGO"]["value"], 2);
+  Resultado("module.cancel", {{"instance", detalhe}});
+  Resultado("module.goto", {{"instance", mestre}, {"key", Chave(1)}});
+  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe}})["total"], 2);
+
+  json pergunta = Api("module.delete", {{"instance", mestre}, {"key", Chave(1)}});
+  ASSERT_EQ(pergunta["state"], "question") << pergunta.dump();
+  EXPECT_EQ(pergunta["question"]["text"],
+            "Deseja excluir o registro atual (Cargos)?\r\nSerão excluídos com ele: 2 registro(s) de Histórico.");
+  EXPECT_EQ(Responder(pergunta, 1)["state"], "cancelled");
+  EXPECT_EQ(ContarNoBanco(), 3);
+  EXPECT_EQ(Resultado("module.rows", {{"instance", mestre}})["form"]["key"], Chave(1));  // still on it
+  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe}})["total"], 2);
+  pergunta = Api("module.delete", {{"instance", mestre}, {"key", Chave(1)}});
+  EXPECT_EQ(Responder(pergunta, 0)["state"], "done");
+  EXPECT_EQ(ContarNoBanco("CODIGOCARGO = 1"), 0);
+  EXPECT_EQ(ContarNoBanco("CODIGOCARGO = 1", "TSTWEBHIST"), 0);
+  EXPECT_EQ(ContarNoBanco("1 = 1", "TSTWEBHIST"), 1);
+}
+
+// What the database refuses comes back in the framework's words on its
+// field, the row still being inserted as typed, to be corrected in place.
+TEST_P(RegistroAtualTest, RecusaDoBancoNoCampoComALinhaParaCorrigir) {
+  const std::string id = Abrir();
+  Resultado("module.insert", {{"instance", id}});
+  Resultado("module.setField", {{"instance", id}, {"name", "CODIGOCARGO"}, {"text", "2"}});
+  Resultado("module.setField", {{"instance", id}, {"name", "NOMECARGO"}, {"text", "Vendedor"}});
+  EXPECT_EQ(Api("module.apply", {{"instance", id}}),
+            (json{{"state", "error"}, {"error", "Já existe um registro com Código 2"}, {"field", "CODIGOCARGO"}}));
+  const json form = Resultado("module.setField", {{"instance", id}, {"name", "CODIGOCARGO"}, {"text", "7"}});
+  EXPECT_EQ(form["state"], "dsInsert");
+  EXPECT_EQ(form["values"]["NOMECARGO"]["value"], "Vendedor");
+  EXPECT_EQ(form["fields"]["CODIGOCARGO"]["readOnly"], false);
+  EXPECT_EQ(Resultado("module.apply", {{"instance", id}})["saved"], true);
+  EXPECT_EQ(ContarNoBanco("CODIGOCARGO = 7 AND NOMECARGO = 'Vendedor'"), 1);
+}
+
+// Values the columns cannot hold, and those beyond a declared range, are
+// refused on their field in the framework's words.
+TEST_P(RegistroAtualTest, ValorQueAColunaNaoComportaRecusadoNoCampo) {
+  struct Caso {
+    std::string campo, texto, erro;
+  };
+  const std::string id = Abrir();
+  for (const Caso& c : std::vector<Caso>{
+           {"NOMECARGO", std::string(41, 'a'),
+            "Valor inválido para o campo Nome: O texto '" + std::string(41, 'a') +
+                "' tem 41 caracteres e excede o tamanho 40 do campo"},
+           {"SALARIO", "12345678901234567",
+            "Valor inválido para o campo Salário: O valor 12345678901234567.00 está fora do intervalo de "
+            "NUMERIC(18,2)"},
+           {"VALORHORA", "150", "Valor inválido para o campo Valor da hora"},
+           {"VALORHORA", "-5", "Valor inválido para o campo Valor da hora"},
+       }) {
+    SCOPED_TRACE(c.campo + " " + c.texto);
+    Resultado("module.insert", {{"instance", id}});
+    Resultado("module.setField", {{"instance", id}, {"name", "NOMECARGO"}, {"text", "Vendedor"}});
+    Resultado("module.setField", {{"instance", id}, {"name", "TIPO"}, {"text", "H"}});
+    json r = Api("module.setField", {{"instance", id}, {"name", c.campo}, {"text", c.texto}});
+    if (r["state"] == "done") r = Api("module.apply", {{"instance", id}});
+    EXPECT_EQ(r["error"], c.erro);
+    EXPECT_EQ(r["field"], c.campo);
+    EXPECT_EQ(Resultado("module.cancel", {{"instance", id}})["state"], "dsBrowse");
+  }
+  EXPECT_EQ(ContarNoBanco(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, RegistroAtualTest,
+                         ::testing::Values(fw::teste::kFirebird, fw::teste::kPostgreSQL), fw::teste::NomeDoMotor);
 
 }  // namespace
 }  // namespace host

@@ -147,6 +147,13 @@ fw::TnDMClientDataSet& Modulo(fw::TnExecucao& execucao, fw::TnPermissao permissa
   return *modulo;
 }
 
+// The screen's caption as its menu item gives it, else the class.
+std::string TituloDoModulo(const fw::TnDMClientDataSet& dm) {
+  if (dm.Action() && !dm.Action()->Caption().empty()) return dm.Action()->Caption();
+  const fw::TnFatosClasse* fatos = dm.FatosClasse();
+  return fatos && !fatos->caption.empty() ? std::string(fatos->caption) : dm.NomeClasse();
+}
+
 fw::TnParesCampo Pares(const std::vector<std::string>& textos) { return ParesDaLinha(textos); }
 
 // ---------------------------------------------------------------- show
@@ -267,7 +274,7 @@ int ComandoDelete(fw::TnExecucao& execucao) {
   return ComoComandoModulo(execucao, [&] {
     const fw::TnParesCampo chave = Pares(Resto(execucao));
     fw::TnDMClientDataSet& dm = Modulo(execucao, fw::TnPermissao::Excluir);
-    fw::ExcluirRegistro(dm, chave);
+    fw::ExcluirRegistroPerguntando(dm, chave, TituloDoModulo(dm));
     execucao.saida << "Excluído\n";
     return kSaidaSucesso;
   });

@@ -206,7 +206,7 @@ TEST_F(ComandosModuloTest, IncluiAlteraEExcluiPeloCadastro) {
             "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n"
             "1,Analista,1234.56,15/03/2025\n"
             "2,Auxiliar II,1518.00,\n");
-  ASSERT_EQ(Tavirel({"delete", "TstCliCargo", "CODIGOCARGO=1"}), kSaidaSucesso);
+  ASSERT_EQ(Tavirel({"delete", "TstCliCargo", "CODIGOCARGO=1", "--answer", "Sim"}), kSaidaSucesso);
   ASSERT_EQ(Tavirel({"show", "TstCliCargo", "--where", "SALARIO > 1000", "--format", "json"}), kSaidaSucesso);
   EXPECT_THAT(saida_.str(), HasSubstr("\"NOMECARGO\": \"Auxiliar II\""));
   EXPECT_THAT(saida_.str(), HasSubstr("\"SALARIO\": \"1518.00\""));  // exact, as the web API gives it
@@ -262,6 +262,24 @@ TEST_F(ComandosModuloTest, PerguntasRespondidasRecusadasOuSemResposta) {
   sim.insert(sim.end(), {"--answer", "sim"});
   EXPECT_EQ(Tavirel(sim), kSaidaSucesso) << erros_.str();
   EXPECT_THAT(Cargos(), HasSubstr("Diretor"));
+}
+
+// The delete asks as on a form: unanswered it stops with exit 3, declined
+// it keeps the row, answered it deletes.
+TEST_F(ComandosModuloTest, ExclusaoPerguntaAntes) {
+  ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Analista", "SALARIO=1000"}), kSaidaSucesso);
+  const std::vector<std::string> excluir = {"delete", "TstCliCargo", "CODIGOCARGO=1"};
+  EXPECT_EQ(Tavirel(excluir), kSaidaPerguntaSemResposta);
+  EXPECT_THAT(erros_.str(), HasSubstr("Deseja excluir o registro atual (TstCliCargo)?"));
+  auto nao = excluir;
+  nao.insert(nao.end(), {"--answer", "Não"});
+  EXPECT_EQ(Tavirel(nao), kSaidaFalha);
+  EXPECT_EQ(erros_.str(), "Operação cancelada pela resposta à pergunta\n");
+  EXPECT_THAT(Cargos(), HasSubstr("Analista"));
+  auto sim = excluir;
+  sim.insert(sim.end(), {"--answer", "Sim"});
+  EXPECT_EQ(Tavirel(sim), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n");
 }
 
 TEST_F(ComandosModuloTest, ProcessoComParametrosERespostas) {
@@ -367,7 +385,7 @@ TEST_F(ComandosModuloTest, AlteraEExcluiSoPelaChaveCompleta) {
             kSaidaSucesso)
       << erros_.str();
   EXPECT_EQ(saida_.str(), "Alterado: CODIGOEMPRESA=2;CODIGOFUNCAO=10\n");
-  ASSERT_EQ(Tavirel({"delete", "TstCliFuncao", "CODIGOEMPRESA=1", "CODIGOFUNCAO=11"}), kSaidaSucesso)
+  ASSERT_EQ(Tavirel({"delete", "TstCliFuncao", "CODIGOEMPRESA=1", "CODIGOFUNCAO=11", "--answer", "Sim"}), kSaidaSucesso)
       << erros_.str();
   EXPECT_EQ(Tavirel({"show", "TstCliFuncao", "--format", "csv"}), kSaidaSucesso);
   EXPECT_EQ(saida_.str(), "CODIGOEMPRESA,CODIGOFUNCAO,CBO\n1,10,411005\n2,10,999999\n");

@@ -11,7 +11,7 @@
 //   POST   /api/processes/{action}               process.open
 //   POST   /api/actions/{action}/call/{method}   call (body: the arguments)
 //   GET    /api/instances/{instance}/rows?page=&size=&sort=&filter=
-//   POST   /api/instances/{instance}/{op}        edit insert setField fieldButton post apply
+//   POST   /api/instances/{instance}/{op}        goto edit insert setField fieldButton post apply
 //                                                cancel delete detail param run call
 //   DELETE /api/instances/{instance}             module.close
 //   GET    /api/operations/{operation}           the state of a waiting or running operation

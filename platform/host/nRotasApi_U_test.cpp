@@ -235,6 +235,10 @@ TEST_F(RotasApiTest, GravarEExcluirSoComOValorQueOsConcede) {
     const json excluir = PedirJSON(bia, "POST", "/api/instances/" + instancia + "/delete", R"({"recNo": 1})", c.excluir);
     if (c.excluir == 403) {
       EXPECT_EQ(excluir["error"], "Sem permissão para excluir: Cargos");
+    } else {  // asked first
+      EXPECT_EQ(excluir["question"]["text"], "Deseja excluir o registro atual (Cargos)?");
+      const std::string operacao = excluir["operation"];
+      PedirJSON(bia, "POST", "/api/operations/" + operacao + "/answer", R"({"index": 0})");
     }
   }
   auto conexao = fw::TnDMConexao::Conectar(banco_);

@@ -222,6 +222,22 @@ TEST(LimitesFaixa, ConflitoInclusivoSemContarAPropriaFaixa) {
     EXPECT_EQ(LimitesConflitam({Dec(c.de), Dec(c.ate)}, grupo), c.conflita) << c.de << "-" << c.ate;
 }
 
+// A rate is a percentage: outside 0..100 its row is refused on the field.
+TEST_P(FaixaTeste, AliquotaForaDeZeroACemRecusada) {
+  for (const TnModuloFaixa& m : {kModulos[0], kModulos[2]}) {
+    auto& dm = Abrir(m.classe);
+    for (const char* aliquota : {"150", "-5", "100"}) {
+      SCOPED_TRACE(std::string(m.classe) + " " + aliquota);
+      TnParesCampo linha = Linha(m, "0.00", "1000.00");
+      for (auto& [campo, texto] : linha)
+        if (campo == "ALIQUOTA") texto = aliquota;
+      EXPECT_EQ(Erro([&] { Digitar(dm, linha); }),
+                std::string(aliquota) == "100" ? "" : "ALIQUOTA: Valor inválido para o campo Alíquota");
+      dm.Cancelar();
+    }
+  }
+}
+
 TAVIREL_NOS_DOIS_MOTORES(FaixaTeste);
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The web client end to end in Debian's chromium: a fresh demo database with
 // a test user and the test classes (preloaded into tavirel), then sign-in,
-// selection, the registry from the menu (a field error, corrected and saved)
-// and the process that asks a question, answered, down to its message tree.
+// selection, the registry from the menu (a field error, corrected and saved),
+// the process that asks a question, answered, down to its message tree, and
+// the one current record: details following their master, a delete asked
+// first, a duplicate key corrected in place, unsaved changes kept on leaving,
+// a reload back on the same screen and record.
 // A screenshot of each step goes to the artifacts folder.
 import { spawn, spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -127,8 +130,16 @@ async function testar(pagina, endereco) {
   if ((await grade.locator("tbody tr").first().textContent()).indexOf("Analista") < 0)
     throw new Error("a ordem decrescente por salário não pôs Analista primeiro");
   await foto(pagina, "ordenou");
+  // The row clicked after the sort is the one the form shows and the one deleted.
   await grade.locator("tbody tr", { hasText: "Auxiliar" }).click();
+  await grade.locator("tr.selecionada", { hasText: "Auxiliar" }).waitFor();
+  if ((await pagina.inputValue("section.cadastro [name=NOMECARGO]")) !== "Auxiliar")
+    throw new Error("o formulário não mostra a linha escolhida depois da ordem");
   await pagina.click("section.cadastro button:text-is('Excluir')");
+  const exclusao = await textoDaPergunta(pagina);
+  if (exclusao !== "Deseja excluir o registro atual (Cargos de Teste)?") throw new Error("pergunta de exclusão inesperada: " + exclusao);
+  await foto(pagina, "pergunta-exclusao");
+  await pagina.click("#botoes-pergunta button:text-is('Sim')");
   await grade.locator("tbody tr", { hasText: "Auxiliar" }).waitFor({ state: "detached" });
   await pagina.locator(".paginacao", { hasText: "1 registro(s)" }).waitFor();
   await foto(pagina, "excluiu");
@@ -154,11 +165,7 @@ async function testar(pagina, endereco) {
   await detalhe.locator("table.grade").waitFor();
   await detalhe.locator("button:text-is('Incluir')").click();
   await detalhe.locator("[name=DATAINICIAL]:not([disabled])").waitFor();
-  await detalhe.locator("[name=DATAINICIAL]").fill("01032025");
-  await detalhe.locator("[name=DATAINICIAL]").press("Tab");
-  await detalhe.locator("[name=SALARIO]").fill("1.234,56");
-  await detalhe.locator("[name=SALARIO]").press("Tab");
-  await detalhe.locator("button:text-is('Gravar')").click();
+  await digitarEGravar(detalhe, { DATAINICIAL: "01032025", SALARIO: "1.234,56" });
   await detalhe.locator("table.grade td", { hasText: "01/03/2025" }).waitFor();
   await foto(pagina, "detalhe");
 
@@ -169,8 +176,7 @@ async function testar(pagina, endereco) {
   await pagina.press("section.processo [name=pPercentual]", "Tab");
   await foto(pagina, "abriu-processo");
   await pagina.click("section.processo button.primario");
-  await pagina.waitForSelector("#dialogo-pergunta[open]");
-  const pergunta = await pagina.textContent("#texto-pergunta");
+  const pergunta = await textoDaPergunta(pagina);
   if (pergunta !== "Confirma o reajuste dos salários?") throw new Error("pergunta inesperada: " + pergunta);
   await foto(pagina, "pergunta");
   await pagina.click("#botoes-pergunta button:text-is('Sim')");
@@ -190,6 +196,101 @@ async function testar(pagina, endereco) {
   await pagina.click("#arvore-menu a[data-action=actTstWebCargo]");
   await pagina.locator("section.cadastro table.grade td", { hasText: "1.358,02" }).waitFor();
   await foto(pagina, "cadastro-reajustado");
+
+  await registroAtual(pagina);
+}
+
+// The question the page shows, once its dialog is open.
+async function textoDaPergunta(pagina) {
+  await pagina.waitForSelector("#dialogo-pergunta[open]");
+  return pagina.textContent("#texto-pergunta");
+}
+
+// Each field typed and left as a person does, then "Gravar" of that screen.
+async function digitarEGravar(tela, campos) {
+  for (const [nome, valor] of Object.entries(campos)) {
+    await tela.locator(`[name=${nome}]`).first().fill(valor);
+    await tela.locator(`[name=${nome}]`).first().press("Tab");
+  }
+  await tela.locator("button:text-is('Gravar')").first().click();
+}
+
+async function incluirCargo(pagina, campos) {
+  await pagina.click("section.cadastro button:text-is('Incluir')");
+  await digitarEGravar(pagina.locator("section.cadastro").first(), campos);
+}
+
+// One current record across grid, form, details, the address and the server.
+async function registroAtual(pagina) {
+  const grade = pagina.locator("section.cadastro table.grade").first();
+  const erroCodigo = pagina.locator("section.cadastro .campo[data-field=CODIGOCARGO] .erro-campo").first();
+
+  // A duplicate key: the engine's refusal in the framework's words on the
+  // key field, still editable, corrected in place.
+  await incluirCargo(pagina, { CODIGOCARGO: "1", NOMECARGO: "Vendedor", SALARIO: "2.000,00" });
+  await erroCodigo.filter({ hasText: "Já existe um registro com Código 1" }).waitFor();
+  if (await pagina.isDisabled("section.cadastro [name=CODIGOCARGO] >> nth=0"))
+    throw new Error("o código recusado ficou travado");
+  await foto(pagina, "chave-repetida");
+  await pagina.fill("section.cadastro [name=CODIGOCARGO] >> nth=0", "5");
+  await pagina.press("section.cadastro [name=CODIGOCARGO] >> nth=0", "Tab");
+  await pagina.click("section.cadastro button:text-is('Gravar') >> nth=0");
+  await grade.locator("tbody tr", { hasText: "Vendedor" }).waitFor();
+  if ((await erroCodigo.textContent()) !== "") throw new Error("o erro do código ficou depois de corrigido");
+
+  // The salary history follows the master's row, a new row takes its key.
+  await grade.locator("tbody tr", { hasText: "Analista" }).click();
+  await grade.locator("tr.selecionada", { hasText: "Analista" }).waitFor();
+  await pagina.click("section.cadastro .detalhes button:text-is('Histórico de Salários')");
+  const detalhe = pagina.locator(".detalhe section.cadastro");
+  await detalhe.locator("table.grade td", { hasText: "01/03/2025" }).waitFor();
+  await grade.locator("tbody tr", { hasText: "Vendedor" }).click();
+  await grade.locator("tr.selecionada", { hasText: "Vendedor" }).waitFor();
+  await detalhe.locator("table.grade td", { hasText: "01/03/2025" }).waitFor({ state: "detached" });
+  await detalhe.locator("button:text-is('Incluir')").click();
+  await detalhe.locator("[name=DATAINICIAL]:not([disabled])").waitFor();
+  if ((await detalhe.locator("[name=CODIGOCARGO]").inputValue()) !== "5")
+    throw new Error("a linha nova do detalhe não tomou o código do mestre escolhido");
+  await digitarEGravar(detalhe, { DATAINICIAL: "01042025", SALARIO: "2.100,00" });
+  await detalhe.locator("table.grade td", { hasText: "01/04/2025" }).waitFor();
+  await grade.locator("tbody tr", { hasText: "Analista" }).click();
+  await detalhe.locator("table.grade td", { hasText: "01/03/2025" }).waitFor();
+  await detalhe.locator("table.grade td", { hasText: "01/04/2025" }).waitFor({ state: "detached" });
+  await foto(pagina, "detalhe-segue-o-mestre");
+
+  // The delete says what goes with the row; "Não" keeps both.
+  await grade.locator("tbody tr", { hasText: "Vendedor" }).click();
+  await detalhe.locator("table.grade td", { hasText: "01/04/2025" }).waitFor();
+  await pagina.click("section.cadastro button:text-is('Excluir') >> nth=0");
+  const pergunta = await textoDaPergunta(pagina);
+  if (!pergunta.includes("Deseja excluir o registro atual (Cargos de Teste)?") ||
+      !pergunta.includes("1 registro(s) de Histórico de Salários"))
+    throw new Error("a pergunta não conta o histórico: " + pergunta);
+  await pagina.click("#botoes-pergunta button:text-is('Não')");
+  await pagina.locator("#dialogo-pergunta[open]").waitFor({ state: "detached" });
+  await grade.locator("tr.selecionada", { hasText: "Vendedor" }).waitFor();
+
+  // Another menu item with an unsaved change asks; staying keeps the typing.
+  await pagina.click("section.cadastro button:text-is('Alterar') >> nth=0");
+  await pagina.fill("section.cadastro [name=NOMECARGO] >> nth=0", "Vendedor Sênior");
+  await pagina.click("#arvore-menu a[data-action=actTstWebReajuste]");
+  const saida = await textoDaPergunta(pagina);
+  if (saida !== "Há alterações não gravadas nesta tela. Deseja sair sem gravar?") throw new Error("pergunta de saída: " + saida);
+  await foto(pagina, "pergunta-alteracoes");
+  await pagina.click("#botoes-pergunta button:text-is('Continuar editando')");
+  if ((await pagina.inputValue("section.cadastro [name=NOMECARGO] >> nth=0")) !== "Vendedor Sênior")
+    throw new Error("a edição se perdeu ao ficar na tela");
+  await pagina.press("section.cadastro [name=NOMECARGO] >> nth=0", "Tab");
+  await pagina.click("section.cadastro button:text-is('Gravar') >> nth=0");
+  await grade.locator("tr.selecionada", { hasText: "Vendedor Sênior" }).waitFor();
+
+  // The address names the screen and its record: a reload comes back to both.
+  if (!/^#\/actTstWebCargo\?key=/.test(new URL(pagina.url()).hash)) throw new Error("endereço sem a tela: " + pagina.url());
+  await pagina.reload();
+  await pagina.locator("section.cadastro tr.selecionada", { hasText: "Vendedor Sênior" }).waitFor();
+  if ((await pagina.inputValue("section.cadastro [name=NOMECARGO] >> nth=0")) !== "Vendedor Sênior")
+    throw new Error("o formulário não voltou ao registro do endereço");
+  await foto(pagina, "recarregou-na-tela");
 }
 
 // The demo's process sequence: its steps in the run states' colours, a step

@@ -50,8 +50,10 @@ std::vector<std::string> LegendasPadrao(TnTipoDialogo tipo) {
 }
 
 namespace {
+thread_local std::uint64_t tPerguntasFeitas = 0;
 
 int Perguntar(const TnPergunta& pergunta) {
+  ++tPerguntasFeitas;
   ITnInterlocutor* interlocutor = InterlocutorAtual();
   // An interlocutor that cannot answer says why itself, from Perguntar.
   if (!interlocutor)
@@ -63,6 +65,8 @@ int Perguntar(const TnPergunta& pergunta) {
 }
 
 }  // namespace
+
+std::uint64_t PerguntasFeitas() { return tPerguntasFeitas; }
 
 int nMessageDlg(const std::string& texto, TnTipoDialogo tipo, std::vector<std::string> legendas, int padrao) {
   if (legendas.empty()) legendas = LegendasPadrao(tipo);

@@ -4,6 +4,7 @@
 // context (nInterlocutor_U.h): the web client, the command line or a test's
 // script.
 #include <stdexcept>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,9 @@ int nMessageDlg(const std::string& texto, TnTipoDialogo tipo, std::vector<std::s
 // A picker: asks as nMessageDlg does, the items as a list to choose from
 // and "Cancelar" after them; the chosen item's index, -1 when cancelled.
 int nEscolherDaLista(const std::string& texto, std::vector<std::string> itens);
+// How many questions this thread has asked so far: a caller learns whether
+// a step it ran asked one of its own.
+std::uint64_t PerguntasFeitas();
 // A message with one button; without an interlocutor it goes to the log.
 void nShowMessage(const std::string& texto);
 

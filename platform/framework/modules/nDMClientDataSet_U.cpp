@@ -1,10 +1,13 @@
 #include "nDMClientDataSet_U.h"
 
+#include <algorithm>
 #include <array>
+#include <exception>
 
 #include "nContextoHost_U.h"
 #include "platform/framework/datasets/nCursorCompartilhado_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
@@ -367,7 +370,12 @@ void TnDMClientDataSet::LigarEventos() {
   cds_.AfterScroll += [this](TnClientDataSet&) { AvaliarExpressoes(nullptr, false); };
   cds_.BeforeDelete += [this](TnClientDataSet&) {
     // The module's checks first: a refusal leaves the details untouched.
+    const std::uint64_t perguntas = PerguntasFeitas();
     nClientDataSetBeforeDelete();
+    // A person deleting is asked once: by the module when it asks its own.
+    if (tituloExclusao_ && PerguntasFeitas() == perguntas &&
+        nMessageDlg(PerguntaExclusao(*tituloExclusao_), TnTipoDialogo::Confirmacao) != 0)
+      Abort();
     // A master's row takes its details' rows with it.
     for (TnDMClientDataSet* d : detalhes_) {
       d->cds_.CheckBrowseMode();
@@ -750,7 +758,134 @@ void ParaCadaModulo(TnDMClientDataSet& dm, const std::function<void(TnDMClientDa
 }
 }  // namespace
 
+struct TnDMClientDataSet::TnEdicaoInterrompida {
+  TnDataSetState estado = TnDataSetState::dsBrowse;
+  TnValores valores;
+};
+
+TnDMClientDataSet::TnEdicaoInterrompida TnDMClientDataSet::GuardarEdicao() const {
+  TnEdicaoInterrompida e{.estado = cds_.State(), .valores = {}};
+  if (!cds_.EmEdicao()) return e;
+  for (int i = 0; i < cds_.FieldCount(); ++i) e.valores.push_back(cds_.Fields(i).Valor());
+  return e;
+}
+
+// Undoes the posted row and types its values again into a new insert or
+// edit, so that the person corrects what the database refused where it is.
+void TnDMClientDataSet::RetomarEdicao(const TnEdicaoInterrompida& edicao) {
+  if (edicao.estado != TnDataSetState::dsInsert && edicao.estado != TnDataSetState::dsEdit) return;
+  if (cds_.EmEdicao() || cds_.ChangeCount() == 0) return;
+  cds_.RevertRecord();
+  if (edicao.estado == TnDataSetState::dsInsert) cds_.Append();
+  else cds_.Edit();
+  for (int i = 0; i < cds_.FieldCount() && i < static_cast<int>(edicao.valores.size()); ++i) {
+    TnField& f = cds_.Fields(i);
+    if (f.Calculado() || f.Valor() == edicao.valores[i]) continue;
+    try {
+      f.DefinirValor(edicao.valores[i]);
+    } catch (const std::exception&) {
+      // a field the module locked since keeps the module's value
+    }
+  }
+}
+
+namespace {
+
+std::size_t CaracteresUTF8(const std::string& texto) {
+  return static_cast<std::size_t>(
+      std::count_if(texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The largest magnitude a numeric field holds; nullopt when unbounded.
+std::optional<TnDecimal> LimiteNumerico(const TnDefTipo& tipo) {
+  switch (tipo.tipo) {
+    case TnTipoCampo::SmallInt: return TnDecimal::DeTexto("32767");
+    case TnTipoCampo::Integer: return TnDecimal::DeTexto("2147483647");
+    case TnTipoCampo::FMTBCD:
+      if (tipo.precisao <= tipo.escala) return std::nullopt;
+      return TnDecimal::DeTexto("1" + std::string(static_cast<std::size_t>(tipo.precisao - tipo.escala), '0'));
+    default: return std::nullopt;
+  }
+}
+
+bool ForaDoTipo(const TnField& f, TnErroBanco tipo) {
+  if (f.Calculado() || f.EhNulo()) return false;
+  const TnDefTipo& t = f.Tipo();
+  if (tipo == ebTextoLongo)
+    return (t.tipo == TnTipoCampo::String || t.tipo == TnTipoCampo::FixedChar) && t.tamanho > 0 &&
+           CaracteresUTF8(f.Valor().ComoString()) > static_cast<std::size_t>(t.tamanho);
+  const auto limite = LimiteNumerico(t);
+  if (!limite) return false;
+  const TnDecimal v = f.ComoDecimal();
+  return t.tipo == TnTipoCampo::FMTBCD ? v >= *limite || v <= -*limite : v > *limite || v < -*limite;
+}
+
+const TnField* CampoForaDoTipo(TnDMClientDataSet& dm, TnErroBanco tipo) {
+  const TnClientDataSet& ds = dm.nClientDataSet();
+  for (int i = 0; i < ds.FieldCount(); ++i)
+    if (ForaDoTipo(ds.Fields(i), tipo)) return &ds.Fields(i);
+  return nullptr;
+}
+
+std::string DescreverChave(TnDMClientDataSet& dm) {
+  std::string r;
+  for (const std::string& nome : SepararLista(dm.ChavePrimaria())) {
+    const TnField& f = dm.nClientDataSet().FieldByName(nome);
+    r += (r.empty() ? "" : ", ") + f.Rotulo() + " " + f.Text();
+  }
+  return r;
+}
+
+// Said in the framework's words, the engine's error (being handled) nested in it.
+[[noreturn]] void NoCampo(const TnField& campo, const std::string& texto) {
+  std::throw_with_nested(EnField(campo.Nome(), texto));
+}
+[[noreturn]] void NoRegistro(const std::string& texto) { std::throw_with_nested(EDatabaseError(texto)); }
+
+// The engine's refusal of a save as the framework says it, on the field it
+// concerns when one is known (ErroBanco still tells its kind); anything else
+// goes on as it came.
+[[noreturn]] void RelancarTraduzido(TnDMClientDataSet& dm, bool excluindo) {
+  try {
+    throw;
+  } catch (const EnBancoDados& e) {
+    TnClientDataSet& ds = dm.nClientDataSet();
+    const TnField* coluna = ds.FindField(ColunaDoErroBanco(e));
+    switch (ErroBanco(e)) {
+      case ebChaveDuplicada: {
+        const auto chave = SepararLista(dm.ChavePrimaria());
+        if (excluindo || chave.empty()) NoRegistro("Já existe um registro com a mesma chave");
+        NoCampo(ds.FieldByName(chave.front()), "Já existe um registro com " + DescreverChave(dm));
+      }
+      case ebChaveEstrangeira:
+        if (excluindo) NoRegistro("O registro não pode ser excluído: há outros registros que dependem dele");
+        if (coluna) NoCampo(*coluna, "O valor do campo " + coluna->Rotulo() + " não está cadastrado");
+        NoRegistro("Um dos valores informados não está cadastrado");
+      case ebCampoObrigatorio:
+        if (coluna) NoCampo(*coluna, "O campo " + coluna->Rotulo() + " é obrigatório");
+        NoRegistro("Um campo obrigatório não foi informado");
+      case ebTextoLongo:
+        if (const TnField* f = CampoForaDoTipo(dm, ebTextoLongo))
+          NoCampo(*f, "O campo " + f->Rotulo() + " aceita no máximo " + std::to_string(f->Tipo().tamanho) +
+                          " caracteres");
+        NoRegistro("Um texto informado é maior do que o campo aceita");
+      case ebForaDaFaixa:
+        if (const TnField* f = CampoForaDoTipo(dm, ebForaDaFaixa))
+          NoCampo(*f, "O valor do campo " + f->Rotulo() + " está fora do intervalo permitido");
+        NoRegistro("Um valor informado está fora do intervalo permitido");
+      default:
+        throw;
+    }
+  }
+}
+
+}  // namespace
+
 void TnDMClientDataSet::Gravar() {
+  std::vector<std::pair<TnDMClientDataSet*, TnEdicaoInterrompida>> edicoes;
+  ParaCadaModulo(*this, [&](TnDMClientDataSet& m) { edicoes.emplace_back(&m, m.GuardarEdicao()); });
+  // Nothing in edit: what is saved is a delete (or rows posted before).
+  const bool excluindo = tituloExclusao_.has_value() || !cds_.EmEdicao();
   ParaCadaModulo(*this, [](TnDMClientDataSet& m) { m.cds_.CheckBrowseMode(); });
   TnDMConexao& conexao = Contexto().Conexao();
   conexao.StartTransaction(1);
@@ -773,7 +908,8 @@ void TnDMClientDataSet::Gravar() {
       m.provider_.DescartarPendentes();
       m.provider_.AdiarConfirmacao = false;
     });
-    throw;
+    for (auto& [m, edicao] : edicoes) m->RetomarEdicao(edicao);
+    RelancarTraduzido(*this, excluindo);
   }
   ParaCadaModulo(*this, [](TnDMClientDataSet& m) {
     m.provider_.ConfirmarPendentes();
@@ -786,6 +922,51 @@ void TnDMClientDataSet::Cancelar() {
     m.cds_.Cancel();
     m.cds_.CancelUpdates();
   });
+}
+
+void TnDMClientDataSet::ExcluirPerguntando(const std::string& titulo) {
+  tituloExclusao_ = titulo;
+  try {
+    cds_.Delete();
+    Gravar();
+  } catch (...) {
+    tituloExclusao_.reset();
+    throw;
+  }
+  tituloExclusao_.reset();
+}
+
+std::string TnDMClientDataSet::PerguntaExclusao(const std::string& titulo) {
+  return "Deseja excluir o registro atual (" + titulo + ")?" + TextoDetalhesExclusao();
+}
+
+// The rows each declared detail holds for the current row: an open detail
+// counts what it shows, another its table's rows by the link.
+std::string TnDMClientDataSet::TextoDetalhesExclusao() {
+  std::string itens;
+  for (const TnInfoDetalhe& info : infoDetalhes_) {
+    std::int64_t linhas = -1;
+    for (TnDMClientDataSet* d : detalhes_)
+      if (IguaisSemCaixa(d->NomeClasse(), info.classe)) linhas = d->cds_.RecordCount();
+    if (linhas < 0) {
+      const TnMetaClasse* meta = TnRegistroClasse::Processo().Encontrar(info.classe);
+      const std::string tabela = meta && meta->Fatos() ? std::string(meta->Fatos()->tabela) : std::string();
+      const auto mestre = SepararLista(info.camposMestre), detalhe = SepararLista(info.camposDetalhe);
+      if (tabela.empty() || mestre.size() != detalhe.size() || mestre.empty()) continue;
+      std::string condicao;
+      TnParametros valores;
+      for (std::size_t i = 0; i < mestre.size(); ++i) {
+        const std::string p = "P" + std::to_string(i);
+        condicao += (i ? " AND " : "") + detalhe[i] + " = :" + p;
+        valores.Adicionar(p, cds_.FieldByName(mestre[i]).Valor());
+      }
+      linhas = PegarQtdRegistro(Contexto().Conexao(), tabela, "*", condicao, valores);
+    }
+    if (linhas > 0)
+      itens += std::string(itens.empty() ? "" : "; ") + std::to_string(linhas) + " registro(s) de " +
+               (info.titulo.empty() ? info.classe : info.titulo);
+  }
+  return itens.empty() ? std::string() : "\r\nSerão excluídos com ele: " + itens + ".";
 }
 
 // ---------------------------------------------------------------- details

@@ -228,6 +228,13 @@ class TnDMClientDataSet : public TnDM {
   void Gravar();
   // Cancels the edit and every pending change.
   void Cancelar();
+  // The person's delete of the current row (web client, command line), saved
+  // as Gravar: the module's own question when its BeforeDelete asks one, else
+  // the framework's (PerguntaExclusao); "Não" abandons it silently (EAbort).
+  void ExcluirPerguntando(const std::string& titulo);
+  // "Deseja excluir o registro atual (titulo)?" and, when the row's details
+  // hold rows, a line counting them.
+  std::string PerguntaExclusao(const std::string& titulo);
 
   // ---- Details.
   void AddInfoDetalhe(TnInfoDetalhe info);
@@ -272,6 +279,11 @@ class TnDMClientDataSet : public TnDM {
   void LigarMestre(TnDMClientDataSet& mestre, const std::string& camposMestre, const std::string& camposDetalhe);
   void DesligarMestre();
   void AplicarNaTransacao();
+  std::string TextoDetalhesExclusao();
+  // The row a failed save had posted goes back into edit with what was typed.
+  struct TnEdicaoInterrompida;
+  TnEdicaoInterrompida GuardarEdicao() const;
+  void RetomarEdicao(const TnEdicaoInterrompida& edicao);
 
   void LigarHooks();
 
@@ -291,6 +303,7 @@ class TnDMClientDataSet : public TnDM {
   std::vector<std::string> camposMestre_, camposDetalhe_;
   TnLigacaoEvento ligacaoMestre_ = 0;
   bool configurado_ = false;
+  std::optional<std::string> tituloExclusao_;  // set while the person deletes
   bool expressoesSujas_ = true;  // a definition was handed out for change since the last parse
   int avaliando_ = 0;
 };

@@ -394,7 +394,12 @@ TEST_P(DMClientDataSetTeste, DetalheQueFalhaDesfazOMestre) {
     f.FieldByName("VALOR").DefinirValor(1);
     f.Post();
   }
-  EXPECT_THROW(dm.Gravar(), EnBancoDados);
+  try {
+    dm.Gravar();
+    ADD_FAILURE() << "a chave repetida foi gravada";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(ErroBanco(e), ebChaveDuplicada) << e.what();  // said in the framework's words, of the engine's kind
+  }
   EXPECT_EQ(PegarQtdRegistro("TSTCARGO", "*"), 3);
   EXPECT_EQ(PegarQtdRegistro("TSTHISTCARGO", "*"), 0);
   EXPECT_EQ(dm.nClientDataSet().ChangeCount(), 1);  // kept for correction

@@ -185,6 +185,16 @@ void ExcluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave) {
   ExcluirRegistroAtual(dm);
 }
 
+void ExcluirRegistroAtualPerguntando(TnDMClientDataSet& dm, const std::string& titulo) {
+  ExigirAcaoHabilitada(dm, TnDataSetAction::Delete);
+  NoModulo(dm, [&] { dm.ExcluirPerguntando(titulo); });
+}
+
+void ExcluirRegistroPerguntando(TnDMClientDataSet& dm, const TnParesCampo& chave, const std::string& titulo) {
+  RegistroDaChave(dm, chave);
+  ExcluirRegistroAtualPerguntando(dm, titulo);
+}
+
 bool ExecutarProcesso(TnDM& dm, const TnParesCampo& parametros) {
   auto* processo = dynamic_cast<ITnProcessoExecutavel*>(&dm);
   if (!processo) throw std::invalid_argument("A classe " + dm.NomeClasse() + " não é um processo");

@@ -83,6 +83,9 @@ void IniciarAlteracao(TnDMClientDataSet& dm);
 void PostarRegistro(TnDMClientDataSet& dm);
 // Deletes the current row and saves; on failure the row comes back.
 void ExcluirRegistroAtual(TnDMClientDataSet& dm);
+// The same, asked first as a form asks (the module's question, else the
+// framework's naming the screen's title and the detail rows that go with it).
+void ExcluirRegistroAtualPerguntando(TnDMClientDataSet& dm, const std::string& titulo);
 
 // One field typed as a person types it in the form: the dataset goes into
 // edit when browsing (IniciarAlteracao), then the control is entered, the
@@ -115,6 +118,9 @@ class EChaveRegistro : public std::invalid_argument {
 // encontrado: ..." when it matches no row.
 void AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave, const TnParesCampo& valores);
 void ExcluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave);
+// The person's delete: asked first as on a form (TnDMClientDataSet::
+// ExcluirPerguntando), titulo naming the screen in the question.
+void ExcluirRegistroPerguntando(TnDMClientDataSet& dm, const TnParesCampo& chave, const std::string& titulo);
 
 // Runs a process by its parameters; std::invalid_argument when the module
 // is not a process.

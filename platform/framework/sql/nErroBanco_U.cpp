@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 namespace fw {
 
@@ -41,6 +42,13 @@ const std::vector<TnRegraErro>& Regras() {
        {335544344, 335544721, 335544375, 335544472, 335544528},
        {"08", "3D000", "28000", "28P01", "57P01"},
        {"could not connect", "connection refused", "i/o error during \"open\"", "unavailable database"}},
+      // Firebird reports both under one arithmetic code (335544321): the
+      // second code tells which.
+      {ebTextoLongo, {335544914, 335545033}, {"22001"}, {"string right truncation", "value too long for type"}},
+      {ebForaDaFaixa,
+       {335544779, 335544321},
+       {"22003"},
+       {"numeric value is out of range", "numeric field overflow", "out of range for type"}},
   };
   return regras;
 }
@@ -75,6 +83,15 @@ EnTransacaoDesfeita::EnTransacaoDesfeita(std::string comando)
                    std::move(comando)) {}
 
 TnErroBanco ErroBanco(const std::exception& e) {
+  // An error said in the framework's words carries the engine's inside it.
+  if (const auto* aninhada = dynamic_cast<const std::nested_exception*>(&e); aninhada && aninhada->nested_ptr()) {
+    try {
+      aninhada->rethrow_nested();
+    } catch (const std::exception& interna) {
+      if (const TnErroBanco tipo = ErroBanco(interna); tipo != ebOutro) return tipo;
+    } catch (...) {
+    }
+  }
   const auto* banco = dynamic_cast<const EnBancoDados*>(&e);
   static const std::vector<std::int64_t> semCodigos;
   const auto& codigos = banco ? banco->Codigos() : semCodigos;
@@ -83,6 +100,25 @@ TnErroBanco ErroBanco(const std::exception& e) {
   for (const auto& r : Regras())
     if (Casa(r, codigos, sqlstate, texto)) return r.tipo;
   return ebOutro;
+}
+
+std::string ColunaDoErroBanco(const std::exception& e) {
+  const auto* banco = dynamic_cast<const EnBancoDados*>(&e);
+  const std::string texto = banco ? banco->MensagemBanco() : std::string(e.what());
+  // Firebird: column "TABELA"."COLUNA"; PostgreSQL: column "coluna" of relation.
+  const std::string minusculo = EmMinusculas(texto);
+  const auto inicio = minusculo.find("column \"");
+  if (inicio == std::string::npos) return {};
+  std::size_t p = inicio + 7;
+  std::string nome;
+  while (p < texto.size() && texto[p] == '"') {
+    const auto fim = texto.find('"', p + 1);
+    if (fim == std::string::npos) return {};
+    nome = texto.substr(p + 1, fim - p - 1);
+    p = fim + 1;
+    if (p < texto.size() && texto[p] == '.') ++p;
+  }
+  return EmMaiusculas(nome);
 }
 
 std::vector<std::int64_t> CodigosStatusFirebird(const std::intptr_t* status, std::size_t tamanho) {

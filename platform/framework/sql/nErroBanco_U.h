@@ -49,9 +49,16 @@ enum TnErroBanco : int {
   ebCampoObrigatorio = 3,  // null in a required column
   ebConflito = 4,          // lock conflict, deadlock or serialization failure
   ebConexao = 5,           // database cannot be reached or opened
+  ebForaDaFaixa = 6,       // a number beyond what its column holds
+  ebTextoLongo = 7,        // a text longer than its column
 };
 
+// An error nesting another (std::throw_with_nested) is of the inner's kind.
 TnErroBanco ErroBanco(const std::exception& e);
+
+// The column an engine's message names (a required column, on both engines),
+// upper case; empty when it names none.
+std::string ColunaDoErroBanco(const std::exception& e);
 
 // The error codes in a Firebird status vector (ISC_STATUS is intptr_t),
 // first the main one.

@@ -22,11 +22,35 @@ TEST(ErroBanco, ClassificaPorCodigoEstadoOuTexto) {
       {EnBancoDados("could not connect", "", {}, "08006"), ebConexao},
       {EnBancoDados("I/O error during \"open\" operation", "", {335544344}), ebConexao},
       {EnBancoDados("Table unknown", "", {335544580}, "42S02"), ebOutro},
+      {EnBancoDados("arithmetic exception, numeric overflow, or string truncation\n-string right truncation", "",
+                    {335544321, 335544914}),
+       ebTextoLongo},
+      {EnBancoDados("value too long for type character varying(40)", "", {}, "22001"), ebTextoLongo},
+      {EnBancoDados("arithmetic exception, numeric overflow, or string truncation\n-numeric value is out of range",
+                    "", {335544321, 335544779}),
+       ebForaDaFaixa},
+      {EnBancoDados("numeric field overflow", "", {}, "22003"), ebForaDaFaixa},
   };
   for (const auto& c : casos) EXPECT_EQ(ErroBanco(c.erro), c.esperado) << c.erro.what();
   EXPECT_EQ(ErroBanco(std::runtime_error("violation of PRIMARY or UNIQUE KEY")), ebChaveDuplicada);
   EXPECT_EQ(ErroBanco(std::runtime_error("outra coisa")), ebOutro);
   EXPECT_EQ(ebChaveDuplicada, 1);
+}
+
+TEST(ColunaDoErroBanco, AColunaQueOMotorNomeia) {
+  struct Caso {
+    EnBancoDados erro;
+    std::string coluna;
+  };
+  const Caso casos[] = {
+      {EnBancoDados("validation error for column \"TSTCARGO\".\"NOMECARGO\", value \"*** null ***\"", "", {335544347}),
+       "NOMECARGO"},
+      {EnBancoDados("null value in column \"nomecargo\" of relation \"tstcargo\" violates not-null constraint", "", {},
+                    "23502"),
+       "NOMECARGO"},
+      {EnBancoDados("violation of PRIMARY or UNIQUE KEY constraint \"PK\" on table \"T\"", "", {335544665}), ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ColunaDoErroBanco(c.erro), c.coluna) << c.erro.what();
 }
 
 TEST(EnBancoDados, MensagemNomeiaOComandoEGuardaADoBanco) {
