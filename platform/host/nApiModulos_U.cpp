@@ -615,10 +615,7 @@ void BotaoCampo(fw::TnDMClientDataSet& dm, const json& corpo) {
 
 void Postar(fw::TnDMClientDataSet& dm, const json&) { fw::PostarRegistro(dm); }
 
-void Gravar(fw::TnDMClientDataSet& dm, const json&) {
-  fw::PostarRegistro(dm);
-  dm.Gravar();
-}
+void Gravar(fw::TnDMClientDataSet& dm, const json&) { fw::GravarRegistro(dm); }
 
 // Dropping the pending changes rereads the rows: the cursor goes back to
 // the record it was on.

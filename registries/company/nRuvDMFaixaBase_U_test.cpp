@@ -228,7 +228,7 @@ TEST_P(FaixaTeste, AliquotaForaDeZeroACemRecusada) {
     auto& dm = Abrir(m.classe);
     for (const char* aliquota : {"150", "-5", "100"}) {
       SCOPED_TRACE(std::string(m.classe) + " " + aliquota);
-      TnParesCampo linha = Linha(m, "0.00", "1000.00");
+      TnParesCampo linha = Linha(m, "0,00", "1.000,00");
       for (auto& [campo, texto] : linha)
         if (campo == "ALIQUOTA") texto = aliquota;
       EXPECT_EQ(Erro([&] { Digitar(dm, linha); }),

@@ -94,6 +94,13 @@ void PostarRegistro(TnDMClientDataSet& dm) {
   dm.nClientDataSet().Post();
 }
 
+void GravarRegistro(TnDMClientDataSet& dm) {
+  // The save posts the row itself, so that a refusal of the database brings
+  // the row back in edit as it was typed.
+  if (dm.nClientDataSet().EmEdicao()) ExigirAcaoHabilitada(dm, TnDataSetAction::Post);
+  dm.Gravar();
+}
+
 void ExcluirRegistroAtual(TnDMClientDataSet& dm) {
   ExigirAcaoHabilitada(dm, TnDataSetAction::Delete);
   NoModulo(dm, [&] {
@@ -165,8 +172,7 @@ void IncluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& valores) {
   NoModulo(dm, [&] {
     IniciarInclusao(dm);
     Digitar(dm, valores);
-    PostarRegistro(dm);
-    dm.Gravar();
+    GravarRegistro(dm);
   });
 }
 
@@ -175,8 +181,7 @@ void AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave, const TnP
   NoModulo(dm, [&] {
     IniciarAlteracao(dm);
     Digitar(dm, valores);
-    PostarRegistro(dm);
-    dm.Gravar();
+    GravarRegistro(dm);
   });
 }
 

@@ -81,6 +81,9 @@ void IniciarInclusao(TnDMClientDataSet& dm);
 void IniciarAlteracao(TnDMClientDataSet& dm);
 // Post, when in edit or insert.
 void PostarRegistro(TnDMClientDataSet& dm);
+// Saves (Gravar checked as an action while a row is in edit); a refused
+// save leaves the row in edit as typed.
+void GravarRegistro(TnDMClientDataSet& dm);
 // Deletes the current row and saves; on failure the row comes back.
 void ExcluirRegistroAtual(TnDMClientDataSet& dm);
 // The same, asked first as a form asks (the module's question, else the
