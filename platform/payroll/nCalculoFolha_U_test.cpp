@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nOrigemDado_U.h"
 #include "nEventosPadrao_U.h"
 #include "nSimulaFormula_U.h"
 #include "nTabelasNoBancoTeste_U.h"
@@ -39,8 +40,8 @@ class CalculoFolhaTeste : public teste::TnTesteBanco {
                   "ESCALA", "FUNCCARGO", "FUNCLOCAL", "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "PENSAOJUD",
                   "PENSAOJUDEV", "EVENTOFIXO", "EVENTOEMPRESA", "EVENTOVARIAVEL", "EVENTO", "PROCEDIMENTO",
                   "EVENTOFORMULA", "EVENTOBASE", "CALCULOEVENTO", "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO",
-                  "TRAVACALCULO", "TABELAINSS", "FAIXAINSS", "FAIXASALFAM", "TABELAIRRF", "FAIXAIRRF",
-                  "FAIXAIRRFREDUCAO", "FERIADO", "CFGESTABRUV", "CFGEMPRESARUV", "EVENTOTIPOCALC", "GPS",
+                  "CALCULOPENSAO", "TRAVACALCULO", "TABELAINSS", "FAIXAINSS", "FAIXASALFAM", "TABELAIRRF",
+                  "FAIXAIRRF", "FAIXAIRRFREDUCAO", "FERIADO", "CFGESTABRUV", "CFGEMPRESARUV", "EVENTOTIPOCALC", "GPS",
                   "FPASIMPOSTO", "FUNCPESSOA", "EVENTOFORMULACAMPO"});
     Inserir("EMPRESA", {{"CODIGOEMPRESA", 1}, {"NOMEEMPRESA", "Empresa Um"}});
     Inserir("ESTAB", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"NOMEESTAB", "Matriz"}});
@@ -135,11 +136,11 @@ class CalculoFolhaTeste : public teste::TnTesteBanco {
     return c;
   }
   // The written value of a pay item of a contract; "-" when there is no row.
-  std::string Valor(int contrato, int evento, const char* coluna = "VALOREVENTO") {
+  std::string Valor(int contrato, int evento, const char* coluna = "VALOREVENTO", int periodo = 1) {
     auto ds = Conexao().Abrir(std::string("SELECT ") + coluna +
-                                  " FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND "
+                                  " FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = :P AND "
                                   "CODIGOFUNCCONTR = :C AND CODIGOEVENTO = :E",
-                              {{"C", contrato}, {"E", evento}});
+                              {{"P", periodo}, {"C", contrato}, {"E", evento}});
     return ds->IsEmpty() ? "-" : ds->Fields(0).ComoDecimal().Arredondar(2).ParaTextoBR(2, false);
   }
   int Contar(const std::string& sql) { return Conexao().Abrir(sql)->Fields(0).ComoInteger(); }
@@ -382,7 +383,8 @@ TEST_P(CalculoFolhaTeste, SimuladoNaoGrava) {
   EXPECT_EQ(Texto(r, 15), "300,00");
   ASSERT_TRUE(simulador.Avaliada());
   EXPECT_EQ(*simulador.ResultadoExato(), D("300"));
-  for (const char* t : {"CALCULOEVENTO", "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO", "TRAVACALCULO"})
+  for (const char* t :
+       {"CALCULOEVENTO", "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO", "CALCULOPENSAO", "TRAVACALCULO"})
     EXPECT_EQ(Contar(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
 }
 
@@ -718,6 +720,96 @@ TEST_P(CalculoFolhaTeste, TabelasFeriadosEEventosEntregues) {
   };
   for (const auto& c : casos) EXPECT_EQ(Texto(c.r, c.evento), c.valor) << c.r.contrato << "/" << c.evento;
   EXPECT_EQ(n[1].Item(kEventoIRRF)->base.ParaTextoBR(2, false), "5358,49");
+}
+
+// 11/2026 with the delivered tables, 8.000,00 (INSS 921,51, net before the
+// tax 7.078,49) and two alimonies the IRRF deducts: 30% of the net to
+// beneficiary 1 and 500,00 to beneficiary 2. With T the tax and P the 30%:
+// T = 22,5% x (7.078,49 - 500,00 - P) - 675,49 and P = 30% x (7.078,49 - T),
+// so T = 326,872175 / 0,9325 = 350,53 and P = 30% x 6.727,96 = 2.018,39
+// (the base 4.560,10 is in the 22,5% bracket): the alimony item is
+// 2.518,39. With beneficiary 2's alimony ended, the 30% alone is 1.975,14.
+TEST_P(CalculoFolhaTeste, PensaoGravadaPorBeneficiario) {
+  InserirLinhasEntregues({"TABELAINSS", "FAIXAINSS", "FAIXASALFAM", "TABELAIRRF", "FAIXAIRRF", "FAIXAIRRFREDUCAO",
+                          "FERIADO", "EVENTO", "PROCEDIMENTO"});
+  Periodo(2, Dia(1, 11, 2026), Dia(5, 12, 2026));
+  const auto pensao = [&](int contrato, int beneficiario, int tipo, const char* valor) {
+    Inserir("PENSAOJUD", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"CODIGOBENEF", beneficiario},
+                          {"NOMEBENEF", "Beneficiário"}, {"TIPOPGTO", tipo}, {"PERCVALOR", D(valor)},
+                          {"DESCONTAIRRF", "1"}, {"DESCNORMAL", "1"}, {"DATAINICIAL", Dia(1, 1, 2026)},
+                          {"DATAFINAL", Dia(31, 12, 2030)}});
+  };
+  Contrato(3, Dia(1, 3, 2020), "8000.00");
+  pensao(3, 1, 1, "30");
+  Inserir("PENSAOJUDEV", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 3}, {"CODIGOBENEF", 1}, {"DESCONTAR", 1},
+                          {"SEQ", 1}, {"SINALEVENTO", 1}, {"CODIGOEVENTO", kEventoLiquido}});
+  pensao(3, 2, 2, "500");
+  // A percentage without pay items of its base: the contract fails.
+  Contrato(4, Dia(1, 3, 2020), "5000.00");
+  pensao(4, 1, 1, "20");
+  // A row the user typed in the period and one another calculation wrote.
+  const auto linha = [&](int contrato, int seq, int periodo, const char* valor, int origem) {
+    Inserir("CALCULOPENSAO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"CODIGOBENEF", 1},
+                              {"SEQ", seq}, {"CODIGOPERCALCULO", periodo}, {"VALORPENSAO", D(valor)},
+                              {"DATAPGTO", Dia(5, 6, 2025)}, {"ORIGEMDADO", origem}});
+  };
+  linha(3, 1, 2, "100", kOrigemDigitado);
+  linha(3, 2, 1, "1900", kOrigemAutomatico);
+  // A beneficiary whose next row numbers past the column's range: the
+  // contract's writing fails and is undone whole.
+  Contrato(5, Dia(1, 3, 2020), "3000.00");
+  pensao(5, 1, 2, "300");
+  linha(5, 32767, 2, "300", kOrigemDigitado);
+  const auto calcular = [&] {
+    auto c = TCalculoFolha::MontarCalculoNormal(1, 0, TnTipoCalculoFolha::tcMensal, Dia(1, 11, 2026));
+    c->CodigoPerCalculo = 2;
+    c->GerarMemoriaCalculo = true;
+    c->ExecutarCalculo(Conexao());
+    return c;
+  };
+  const auto linhas = [&] {
+    std::string t;
+    for (auto ds = Conexao().Abrir(
+             "SELECT CODIGOFUNCCONTR, CODIGOBENEF, SEQ, CODIGOPERCALCULO, VALORPENSAO, ORIGEMDADO, DATAPGTO, "
+             "CODIGOTIPOCALC, COMPET FROM CALCULOPENSAO ORDER BY CODIGOFUNCCONTR, CODIGOBENEF, SEQ");
+         !ds->Eof(); ds->Next()) {
+      t += std::to_string(ds->Fields(0).ComoInteger()) + "/" + std::to_string(ds->Fields(1).ComoInteger()) + "/" +
+           std::to_string(ds->Fields(2).ComoInteger()) + " p" + std::to_string(ds->Fields(3).ComoInteger()) + " " +
+           ds->Fields(4).ComoDecimal().ParaTextoBR(2, false) + " o" + std::to_string(ds->Fields(5).ComoInteger()) +
+           " " + ds->Fields(6).ComoData().ParaTextoBR();
+      if (!ds->Fields(7).EhNulo())
+        t += " t" + std::to_string(ds->Fields(7).ComoInteger()) + " " + ds->Fields(8).ComoData().ParaTextoBR();
+      t += "; ";
+    }
+    return t;
+  };
+  auto novembro = calcular();
+  EXPECT_EQ(novembro->ContratosComFalha(), 2);
+  EXPECT_NE(Avisos(*novembro).find("percentual sem eventos de base"), std::string::npos) << Avisos(*novembro);
+  EXPECT_EQ(linhas(),
+            "3/1/1 p2 100,00 o2 05/06/2025; 3/1/2 p1 1900,00 o1 05/06/2025; "
+            "3/1/3 p2 2018,39 o1 05/12/2026 t1 01/11/2026; 3/2/1 p2 500,00 o1 05/12/2026 t1 01/11/2026; "
+            "5/1/32767 p2 300,00 o2 05/06/2025; ");
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOFUNCCONTR IN (4, 5)"), 0);
+  EXPECT_EQ(Valor(3, kEventoPensaoAlimenticia, "VALOREVENTO", 2), "2518,39");
+  EXPECT_EQ(Valor(3, kEventoIRRF, "VALOREVENTO", 2), "350,53");
+  // The memory has a line per beneficiary.
+  const TnResultadoContrato& r = novembro->Resultados()[0];
+  std::vector<std::string> memoria;
+  for (const TnLinhaMemoria& m : r.memoria)
+    if (m.codigoEvento == kEventoPensaoAlimenticia) memoria.push_back(m.descricao);
+  EXPECT_EQ(memoria,
+            (std::vector<std::string>{
+                "Pensão judicial do beneficiário 1: 30% x 6.727,96 (líquido após IRRF de 350,53) = 2.018,39",
+                "Pensão judicial do beneficiário 2: valor fixo = 500,00"}));
+  // The recalculation replaces its own rows only.
+  Conexao().Executar("UPDATE PENSAOJUD SET DATAFINAL = :F WHERE CODIGOFUNCCONTR = 3 AND CODIGOBENEF = 2",
+                     {{"F", Dia(31, 10, 2026)}});
+  EXPECT_EQ(calcular()->ContratosComFalha(), 2);
+  EXPECT_EQ(linhas(),
+            "3/1/1 p2 100,00 o2 05/06/2025; 3/1/2 p1 1900,00 o1 05/06/2025; "
+            "3/1/4 p2 1975,14 o1 05/12/2026 t1 01/11/2026; 5/1/32767 p2 300,00 o2 05/06/2025; ");
+  EXPECT_EQ(Valor(3, kEventoPensaoAlimenticia, "VALOREVENTO", 2), "1975,14");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(CalculoFolhaTeste);

@@ -38,9 +38,10 @@ void TnGravacaoCalculo::Gravar(const TnDadosContrato& dados, const TnResultadoCo
   GravarItens(resultado, anteriores);
   GravarImpostos(dados, resultado, anteriores);
   GravarFuncPerCalculo(dados, anteriores);
+  GravarPensoes(dados, resultado, anteriores);
   if (gravarMemoria_) GravarMemoria(resultado, anteriores);
   // Written now: a second writing replaces these rows.
-  anteriores.calculados = anteriores.imposto = anteriores.funcPer = true;
+  anteriores.calculados = anteriores.imposto = anteriores.funcPer = anteriores.pensoes = true;
   anteriores.memoria = anteriores.memoria || gravarMemoria_;
 }
 
@@ -58,6 +59,7 @@ void TnGravacaoCalculo::LerAnteriores(const std::vector<int>& contratos) {
   LerItensAnteriores();
   LerSequencias("IMPOSTOCALCULO", &TnAnteriores::imposto, &TnAnteriores::seqImposto);
   LerFuncPerAnteriores();
+  LerPensoesAnteriores();
   if (gravarMemoria_) LerSequencias("MEMORIACALCULO", &TnAnteriores::memoria, &TnAnteriores::seqMemoria);
 }
 
@@ -102,6 +104,21 @@ void TnGravacaoCalculo::LerFuncPerAnteriores() {
       {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"CI", primeiro_}, {"CF", ultimo_}});
   for (ds->First(); !ds->Eof(); ds->Next())
     if (auto it = anteriores_.find(ds->Fields(0).ComoInteger()); it != anteriores_.end()) it->second.funcPer = true;
+}
+
+// SEQ numbers a beneficiary's rows across calculations; a contract without
+// rows has none of its own to replace. The numbers stay as read: a writing
+// undone by its savepoint and made again takes the same ones.
+void TnGravacaoCalculo::LerPensoesAnteriores() {
+  auto ds = conexao_.Abrir(
+      "SELECT CODIGOFUNCCONTR, CODIGOBENEF, MAX(SEQ) FROM CALCULOPENSAO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOFUNCCONTR BETWEEN :CI AND :CF GROUP BY CODIGOFUNCCONTR, CODIGOBENEF",
+      {{"E", periodo_.empresa}, {"CI", primeiro_}, {"CF", ultimo_}});
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (auto it = anteriores_.find(ds->Fields(0).ComoInteger()); it != anteriores_.end()) {
+      it->second.pensoes = true;
+      it->second.seqPensao[ds->Fields(1).ComoInteger()] = ds->Fields(2).EhNulo() ? 0 : ds->Fields(2).ComoInteger();
+    }
 }
 
 void TnGravacaoCalculo::GravarItens(const TnResultadoContrato& r, const TnAnteriores& anteriores) {
@@ -209,6 +226,31 @@ void TnGravacaoCalculo::GravarFuncPerCalculo(const TnDadosContrato& d, const TnA
       "DATASALARIO, DATAPGTOFOLHA, EMITEENVEL, SEQCALCULO, CODIGOUSUARIO, DATAHORALCTO, ORIGEMDADO, GERARESOCIAL, "
       "SEQFUNCSALARIO) VALUES (:E, :P, :C, :DC, :DE, :DL, :DS, :DP, '1', :SQ, :U, :H, 1, 1, :SS)",
       p);
+}
+
+// The monthly calculation's own rows are those of its period that no
+// receipt (vacation, termination, intermittent convocation) paid; the rows the
+// user typed (ORIGEMDADO 2) and other calculations' stay. Each beneficiary's
+// row takes the next SEQ of its rows.
+void TnGravacaoCalculo::GravarPensoes(const TnDadosContrato& d, const TnResultadoContrato& r,
+                                      const TnAnteriores& anteriores) {
+  if (anteriores.pensoes)
+    conexao_.Executar(
+        "DELETE FROM CALCULOPENSAO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOPERCALCULO = :P AND "
+        "ORIGEMDADO = 1 AND DATAINICIALFERIAS IS NULL AND SEQRECIBOFERIAS IS NULL AND COALESCE(COMPLEMENTAR, 0) = 0 "
+        "AND RESILICAOSEQ IS NULL AND CODIGOCONVOCACAO IS NULL AND SEQRECIBOINTERMITENTE IS NULL",
+        {{"E", periodo_.empresa}, {"C", r.contrato}, {"P", periodo_.periodo}});
+  const TnData pagamento = d.dataPgto.EhZero() ? periodo_.dataPgto : d.dataPgto;
+  for (const TnPensaoCalculada& pensao : r.pensoes) {
+    const auto anterior = anteriores.seqPensao.find(pensao.beneficiario);
+    const int seq = (anterior == anteriores.seqPensao.end() ? 0 : anterior->second) + 1;
+    conexao_.Executar(
+        "INSERT INTO CALCULOPENSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, SEQ, CODIGOPERCALCULO, VALORPENSAO, "
+        "DATAPGTO, ORIGEMDADO, CODIGOTIPOCALC, COMPET) VALUES (:E, :C, :B, :S, :P, :V, :DP, :O, :T, :CP)",
+        {{"E", periodo_.empresa}, {"C", r.contrato}, {"B", pensao.beneficiario}, {"S", seq}, {"P", periodo_.periodo},
+         {"V", pensao.valor}, {"DP", pagamento}, {"O", kOrigemAutomatico}, {"T", periodo_.tipoCalc},
+         {"CP", DataOuNulo(periodo_.compet)}});
+  }
 }
 
 void TnGravacaoCalculo::GravarMemoria(const TnResultadoContrato& r, const TnAnteriores& anteriores) {

@@ -2,13 +2,16 @@
 // Writing one contract's calculation: its calculated pay items
 // (CALCULOEVENTO, ORIGEMDADO 1; rows typed by the user are kept and their
 // pay items not overwritten), its taxes (IMPOSTOCALCULO), its period row
-// (FUNCPERCALCULO) and, when asked, its calculation memory (MEMORIACALCULO).
+// (FUNCPERCALCULO), each beneficiary's judicial alimony (CALCULOPENSAO,
+// ORIGEMDADO 1; typed rows and other calculations' are kept) and, when
+// asked, its calculation memory (MEMORIACALCULO).
 // Runs inside the caller's transaction 1; the statements keep their texts,
 // so the connection reuses them prepared across contracts. What the
 // contracts already have in the period (rows to replace, typed pay items,
 // the numbers in use) is read once for all of them, so that a contract's
 // writing is only its own DELETEs and INSERTs.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -43,18 +46,23 @@ class TnGravacaoCalculo {
     bool funcPer = false;      // its FUNCPERCALCULO row
     bool memoria = false;      // MEMORIACALCULO rows
     int seqMemoria = 0;        // the highest MEMORIACALCULO.SEQ of other periods
+    bool pensoes = false;          // CALCULOPENSAO rows, of any calculation
+    std::map<int, int> seqPensao;  // per beneficiary, the highest CALCULOPENSAO.SEQ before the run
   };
 
   void LerAnteriores(const std::vector<int>& contratos);
   void LerItensAnteriores();
   void LerSequencias(const char* tabela, bool TnAnteriores::*temNoPeriodo, int TnAnteriores::*maiorSeq);
   void LerFuncPerAnteriores();
+  void LerPensoesAnteriores();
   TnAnteriores& Anteriores(int contrato);
 
   void GravarItens(const TnResultadoContrato& resultado, const TnAnteriores& anteriores);
   void GravarImpostos(const TnDadosContrato& dados, const TnResultadoContrato& resultado, const TnAnteriores& anteriores);
   void GravarFuncPerCalculo(const TnDadosContrato& dados, const TnAnteriores& anteriores);
   void GravarMemoria(const TnResultadoContrato& resultado, const TnAnteriores& anteriores);
+  void GravarPensoes(const TnDadosContrato& dados, const TnResultadoContrato& resultado,
+                     const TnAnteriores& anteriores);
 
   TnDMConexao& conexao_;
   TnPeriodoFolha periodo_;
