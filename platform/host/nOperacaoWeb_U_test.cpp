@@ -88,7 +88,7 @@ TEST_F(OperacoesWebTest, PerguntaEsperaARespostaDoNavegador) {
   });
   ASSERT_EQ(pergunta["state"], "question");
   EXPECT_EQ(pergunta["question"], json::parse(R"({"text":"Salário acima do teto. Confirma?",
-      "kind":"confirmation","captions":["Sim","Não"],"default":0})"));
+      "kind":"confirmation","captions":["Sim","Não"],"default":0,"list":false})"));
   const std::string id = pergunta["operation"];
   EXPECT_EQ(Consultar(id)["state"], "question");  // still waiting
   EXPECT_EQ(Responder(id, 5)["status"], 400);      // not one of its captions

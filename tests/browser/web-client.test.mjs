@@ -393,6 +393,20 @@ async function testarPermitido(pagina) {
       throw new Error(`a consulta oferece ${legenda}`);
   await foto(pagina, "consulta-sem-edicao");
 
+  // The levels cannot be deleted: Excluir stays off with the server's reason;
+  // a lookup of a class not installed offers no search.
+  await abrirNoMenu(pagina, ["Testes", "Navegador"], "actTstWebNivel");
+  const niveis = pagina.locator("section.cadastro").first();
+  await niveis.locator("table.grade tbody tr", { hasText: "Pleno" }).click();
+  await niveis.locator("table.grade tr.selecionada", { hasText: "Pleno" }).waitFor();
+  const excluir = niveis.locator(".barra button:text-is('Excluir')");
+  if (!(await excluir.isDisabled()) || (await excluir.getAttribute("title")) !== "A ação Excluir está desabilitada em Níveis de Teste")
+    throw new Error("Excluir dos níveis: " + (await excluir.getAttribute("title")));
+  if (await niveis.locator(".barra button:text-is('Alterar')").isDisabled()) throw new Error("Alterar dos níveis desabilitado");
+  await niveis.locator(".campo[data-field=NOMENIVEL]").waitFor();
+  if (await niveis.locator(".campo[data-field=NOMENIVEL] button").count()) throw new Error("lookup ausente com botão");
+  await foto(pagina, "niveis-sem-exclusao");
+
   // The salary table's periods only for an analytic entry, not for a title.
   await abrirNoMenu(pagina, ["Funcionários", "Históricos", "Salário", "Estrutura"], "actTnRuvDMTabelaSalarial");
   const tabela = pagina.locator("section.cadastro").first();
