@@ -411,6 +411,8 @@ function atalhoConfere(atalho, e) {
   const esperada = kTeclasAtalho[tecla] || (tecla.length === 1 ? tecla : tecla.toUpperCase());
   return e.key.toLowerCase() === esperada.toLowerCase();
 }
+// The form's "editing" flags and the buttons they govern.
+const kBotoesEdicao = [["insert", "incluir"], ["edit", "alterar"], ["delete", "excluir"], ["post", "gravar"]];
 const mesmaChave = (a, b) => !!a && !!b && JSON.stringify(a) === JSON.stringify(b);
 
 // ---------------------------------------------------------------- leaving a screen and its address
@@ -725,7 +727,9 @@ class TelaCadastro {
     }
     this.estado.textContent = editando ? (/insert/i.test(form.state) ? "Incluindo" : "Alterando") : "";
     this.atualizarBotoes();
+    this.aplicarEdicao(form.editing);
     this.aplicarEstadosAcoes(form.actions);
+    this.aplicarDetalhesVisiveis(form.details);
     if ("panel" in form) this.desenharPainel(form.panel);
   }
 
@@ -737,6 +741,22 @@ class TelaCadastro {
     this.botoes.excluir.disabled = editando || !this.selecionada;
     this.botoes.gravar.disabled = !editando;
     this.botoes.cancelar.disabled = !editando;
+  }
+
+  // What the module leaves a person now: an action it switched off stays
+  // disabled with the server's reason as its tooltip; a screen that only
+  // consults (all of them off) shows none.
+  aplicarEdicao(edicao) {
+    if (!this.botoes || !edicao) return;
+    const soConsulta = kBotoesEdicao.every(([acao]) => edicao[acao] === false);
+    for (const [acao, nome] of kBotoesEdicao) {
+      const b = this.botoes[nome];
+      const desligada = edicao[acao] === false;
+      b.hidden = soConsulta;
+      if (desligada) b.disabled = true;
+      b.title = desligada ? `A ação ${b.textContent} está desabilitada em ${this.d.caption}` : "";
+    }
+    this.botoes.cancelar.hidden = soConsulta;  // nothing is ever edited there
   }
 
   limparErros() {
@@ -979,12 +999,23 @@ class TelaCadastro {
 
   // ---- details
 
+  // A tab for every declared detail (a row may show one the first did not).
   montarDetalhes() {
-    for (const d of this.d.details || []) {
+    this.abasDetalhes = new Map();
+    for (const d of this.d.declaredDetails || this.d.details || []) {
       const caixa = el("div", { class: "detalhe" });
       const botao = el("button", { type: "button", text: d.title || d.name || d.class, onclick: () => this.abrirDetalhe(d, caixa, botao) });
-      this.areaDetalhes.append(el("div", {}, botao, caixa));
+      const aba = el("div", { "data-detail": d.class }, botao, caixa);
+      this.abasDetalhes.set(d.class, aba);
+      this.areaDetalhes.append(aba);
     }
+  }
+
+  // The details follow the current row: one it does not show is hidden,
+  // tab and panel, until a row shows it again.
+  aplicarDetalhesVisiveis(visiveis) {
+    if (!this.abasDetalhes || !visiveis) return;
+    for (const [classe, aba] of this.abasDetalhes) aba.hidden = visiveis[classe] === false;
   }
 
   async abrirDetalhe(d, caixa, botao) {

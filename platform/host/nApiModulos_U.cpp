@@ -331,10 +331,11 @@ json EstadosAcoesJSON(fw::TnDMClientDataSet& dm) {
   return estados;
 }
 
-json DetalhesJSON(const fw::TnDMClientDataSet& dm) {
+// Those the current row shows, or every declared one (a row may show it later).
+json DetalhesJSON(const fw::TnDMClientDataSet& dm, bool soVisiveis) {
   json lista = json::array();
   for (const fw::TnInfoDetalhe& d : dm.InfoDetalhes())
-    if (dm.DetalheVisivel(d))
+    if (!soVisiveis || dm.DetalheVisivel(d))
       lista.push_back({{"class", d.classe},
                      {"masterFields", d.camposMestre},
                      {"detailFields", d.camposDetalhe},
@@ -413,7 +414,8 @@ json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std
           {"caption", caption},
           {"key", fw::SepararLista(dm.ChavePrimaria())},
           {"fields", campos},
-          {"details", DetalhesJSON(dm)},
+          {"details", DetalhesJSON(dm, true)},
+          {"declaredDetails", DetalhesJSON(dm, false)},
           {"actions", AcoesJSON(dm)},
           {"options", OpcoesJSON(dm)},
           {"form", FormJSON(dm)}};

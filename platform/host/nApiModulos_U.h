@@ -17,8 +17,11 @@
 //                    module: {"instance","caption","key":[NAME],"fields":[field],
 //                             "details":[{"class","masterFields","detailFields","name","title"}],
 //                             "actions":[{"name","caption","hint","shortCut"("Ctrl+Up"),"image","enabled"}],
+//                             "declaredDetails":[same],
 //                             "options":[{"name","caption","hint","values":[{"caption","value"}],"value"}],"form"}
 //                    (only the details the module shows for the current row; a hidden one is not opened)
+//                    "declaredDetails": every detail it declares, in the same form, for the tabs
+//                    of a row that shows one later (the form's "details" says which show now)
 //                    field: {"name","label","type"("VARCHAR","NUMERIC","DATE",...),"size","scale",
 //                            "mask","displayFormat","calculated","enabled","visible","readOnly",
 //                            "required","hint","page","key","maxLength","upperCase",

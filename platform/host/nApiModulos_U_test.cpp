@@ -389,6 +389,8 @@ TEST_F(EstadosNoServidorTest, CampoDesabilitadoAcaoDesligadaDetalheOcultoELookup
   EXPECT_EQ(modulo["form"]["editing"], json::parse(R"({"insert":true,"edit":true,"delete":false,"post":true})"));
   EXPECT_EQ(modulo["details"], json::array());
   EXPECT_EQ(modulo["form"]["details"], json::parse(R"({"TstWebHistorico":false})"));
+  ASSERT_EQ(modulo["declaredDetails"].size(), 1u);  // its tab, for a row that shows it
+  EXPECT_EQ(modulo["declaredDetails"][0]["class"], "TstWebHistorico");
   EXPECT_EQ(Campo(modulo, "TIPO")["lookup"], nullptr);
   EXPECT_EQ(Campo(modulo, "SALARIO")["enabled"], false);
   EXPECT_EQ(Api("module.openDetail", {{"instance", id}, {"class", "TstWebHistorico"}}),

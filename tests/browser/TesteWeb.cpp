@@ -1,6 +1,7 @@
 // The browser test's classes: a registry of job titles that refuses a salary
 // of zero or less on its field, picks its level through a lookup and shows its
-// salary history as a detail, and a raise that asks before it writes and
+// salary history as a detail, levels that cannot be deleted and name a lookup
+// of a class not installed, and a raise that asks before it writes and
 // offers a file of what it did. Built
 // as a library the browser test preloads into `tavirel` (LD_PRELOAD), so that
 // the product's libraries stay free of test classes; its static objects
@@ -8,6 +9,7 @@
 #include "platform/report/nDMPowerParam_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
@@ -62,6 +64,11 @@ class TstWebNivel : public fw::TnDMClientDataSet {
     AdicionarAction(lista, "TstWebNivel", "Níveis de Teste", 3, executar);
   }
   std::string TabelaPrincipal() const override { return "TSTWEBNIVEL"; }
+  void DepoisConfigurar() override {
+    fw::TnDMClientDataSet::DepoisConfigurar();
+    fw::HabilitaDesabilitaActions(ActionsDataSet(), {fw::TnDataSetAction::Delete}, false);
+    GetDefinicao("NOMENIVEL").SetLinkLookupCadastro("TstWebNaoInstalada");
+  }
 };
 
 class TstWebCargoHist : public fw::TnDMClientDataSet {

@@ -4,7 +4,8 @@
 // the process that asks a question, answered, down to its message tree, and
 // the one current record: details following their master, a delete asked
 // first, a duplicate key corrected in place, unsaved changes kept on leaving,
-// a reload back on the same screen and record.
+// a reload back on the same screen and record; a consultation without editing
+// buttons and a detail shown only for the rows that have it.
 // A screenshot of each step goes to the artifacts folder.
 import { spawn, spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -366,6 +367,73 @@ async function testarSequencia(pagina) {
   await foto(pagina, "sequencia-parametros");
 }
 
+// Opens a menu item through its categories (of the same name, the one that
+// holds it), each opened once.
+async function abrirNoMenu(pagina, categorias, action) {
+  const item = `a[data-action=${action}]`;
+  let ramo = pagina.locator("#arvore-menu > ul");
+  for (const legenda of categorias) {
+    const no = ramo.locator(":scope > li > details").filter({ has: pagina.locator(item) })
+      .filter({ has: pagina.locator(":scope > summary", { hasText: new RegExp(`^${legenda}$`) }) });
+    if ((await no.getAttribute("open")) === null) await no.locator(":scope > summary").click();
+    ramo = no.locator(":scope > ul");
+  }
+  await ramo.locator(item).click();
+}
+
+// The screen shows what the server allows: a consultation offers no editing
+// buttons, and a detail's tab follows what the current row shows.
+async function testarPermitido(pagina) {
+  await abrirNoMenu(pagina, ["Cadastros", "Consultas", "Funcionários", "Históricos", "Salário", "Estrutura"],
+    "actTnRuvDCTabelaSalarial");
+  const consulta = pagina.locator("section.cadastro").first();
+  await consulta.locator("table.grade tbody tr", { hasText: "Auxiliar Administrativo" }).waitFor();
+  for (const legenda of ["Incluir", "Alterar", "Excluir", "Gravar"])
+    if (await consulta.locator(`.barra button:text-is('${legenda}')`).isVisible())
+      throw new Error(`a consulta oferece ${legenda}`);
+  await foto(pagina, "consulta-sem-edicao");
+
+  // The levels cannot be deleted: Excluir stays off with the server's reason;
+  // a lookup of a class not installed offers no search.
+  await abrirNoMenu(pagina, ["Testes", "Navegador"], "actTstWebNivel");
+  const niveis = pagina.locator("section.cadastro").first();
+  await niveis.locator("table.grade tbody tr", { hasText: "Pleno" }).click();
+  await niveis.locator("table.grade tr.selecionada", { hasText: "Pleno" }).waitFor();
+  const excluir = niveis.locator(".barra button:text-is('Excluir')");
+  if (!(await excluir.isDisabled()) || (await excluir.getAttribute("title")) !== "A ação Excluir está desabilitada em Níveis de Teste")
+    throw new Error("Excluir dos níveis: " + (await excluir.getAttribute("title")));
+  if (await niveis.locator(".barra button:text-is('Alterar')").isDisabled()) throw new Error("Alterar dos níveis desabilitado");
+  await niveis.locator(".campo[data-field=NOMENIVEL]").waitFor();
+  if (await niveis.locator(".campo[data-field=NOMENIVEL] button").count()) throw new Error("lookup ausente com botão");
+  await foto(pagina, "niveis-sem-exclusao");
+
+  // The salary table's periods only for an analytic entry, not for a title.
+  await abrirNoMenu(pagina, ["Funcionários", "Históricos", "Salário", "Estrutura"], "actTnRuvDMTabelaSalarial");
+  const tabela = pagina.locator("section.cadastro").first();
+  const grade = tabela.locator("table.grade").first();
+  const linha = (descricao) => grade.locator("tbody tr").filter({ has: pagina.locator("td", { hasText: new RegExp(`^${descricao}$`) }) });
+  const aba = tabela.locator(".detalhes [data-detail=TnRuvDMTabelaSalPer]");
+  await linha("Administrativo").click();
+  await grade.locator("tr.selecionada", { hasText: "Administrativo" }).waitFor();
+  await aba.waitFor({ state: "hidden" });
+  if (!(await tabela.locator(".barra button:text-is('Incluir')").first().isVisible()))
+    throw new Error("o cadastro não oferece Incluir");
+  await foto(pagina, "titulo-sem-periodos");
+  await linha("Auxiliar Administrativo").click();
+  await aba.locator("button:text-is('Períodos da Tabela Salarial')").click();
+  const periodos = aba.locator("section.cadastro table.grade");
+  await periodos.locator("td", { hasText: "1.950,00" }).waitFor();
+  await foto(pagina, "analitica-com-periodos");
+  await linha("Produção").click();
+  await grade.locator("tr.selecionada", { hasText: "Produção" }).waitFor();
+  await aba.waitFor({ state: "hidden" });
+  await linha("Operador de Produção").click();
+  await aba.waitFor({ state: "visible" });
+  await periodos.locator("td", { hasText: "13,40" }).waitFor();
+  await periodos.locator("td", { hasText: "1.950,00" }).waitFor({ state: "detached" });
+  await foto(pagina, "periodos-voltaram");
+}
+
 let servidor = null;
 let navegador = null;
 let codigo = 0;
@@ -381,6 +449,7 @@ try {
   try {
     await testar(pagina, servidor.endereco);
     await testarSequencia(pagina);
+    await testarPermitido(pagina);
   } catch (e) {
     await foto(pagina, "falha").catch(() => {});
     throw e;
