@@ -23,6 +23,7 @@
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "nBuscaRapida_U.h"
 #include "nJanelaPrincipalHost_U.h"
 #include "nOperacaoWeb_U.h"
 #include "nSelecaoUsuario_U.h"
@@ -99,6 +100,8 @@ struct TnInstanciaWeb {
   fw::TnDMClientDataSet* mestre = nullptr;  // a detail's master
   std::string ordem = {};  // the sort last applied
   std::string titulo = {};  // the screen's caption, as questions name it
+  // The quick search in the folded form; shared with the dataset's filter handler.
+  std::shared_ptr<std::string> busca = {};
 };
 
 struct TnInstanciasWeb {
@@ -495,10 +498,34 @@ json AbrirDetalhe(fw::TnContextoHost& contexto, const json& corpo) {
   return DescreverModulo(id, detalhe, info->titulo);
 }
 
-void AplicarFiltro(fw::TnClientDataSet& ds, const std::string& filtro) {
-  if (ds.Filter() == filtro && ds.Filtered() == !filtro.empty()) return;
-  ds.SetFilter(filtro);
-  ds.SetFiltered(!filtro.empty());
+// A row passes the quick search when one of the columns the grid shows
+// holds the text as it shows it.
+bool PassaNaBusca(fw::TnDMClientDataSet& dm, const std::string& procurado) {
+  for (fw::TnField* f : CamposMostrados(dm))
+    if (CasaBuscaRapida(procurado, TextoExibicao(f->Valor(), *f, Definicao(dm, *f)))) return true;
+  return false;
+}
+
+// The filter expression and the quick search together: a row shows when it
+// passes both. A malformed expression changes nothing; a changed search
+// rebuilds the view as a changed expression does.
+void AplicarFiltro(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const std::string& filtro,
+                   const std::string& busca) {
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const std::string procurado = TextoBuscaRapida(busca);
+  if (!instancia.busca && !procurado.empty()) {
+    instancia.busca = std::make_shared<std::string>();
+    ds.OnFilterRecord += [&dm, busca = instancia.busca](fw::TnClientDataSet&, bool& aceita) {
+      if (!busca->empty()) aceita = aceita && PassaNaBusca(dm, *busca);
+    };
+  }
+  const bool mudou = instancia.busca && *instancia.busca != procurado;
+  const bool ligado = !filtro.empty() || !procurado.empty();
+  if (ds.Filter() == filtro && ds.Filtered() == ligado && !mudou) return;
+  if (ds.Filter() != filtro) ds.SetFilter(filtro);
+  if (instancia.busca) *instancia.busca = procurado;
+  if (mudou && ds.Filtered() && ligado) ds.SetFiltered(false);
+  ds.SetFiltered(ligado);
 }
 
 // "NOME;-CODIGO": fields in order, a leading '-' sorts that one descending.
@@ -532,7 +559,7 @@ json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
   fw::TnDMClientDataSet& dm = Cadastro(instancia);
   fw::TnClientDataSet& ds = dm.nClientDataSet();
   const json atual = ChaveAtual(dm);
-  AplicarFiltro(ds, Texto(corpo, "filter", false));
+  AplicarFiltro(instancia, dm, Texto(corpo, "filter", false), Texto(corpo, "search", false));
   AplicarOrdem(instancia, ds, Texto(corpo, "sort", false));
   VoltarAoRegistro(dm, atual);
   const std::vector<fw::TnField*> chave = CamposChave(dm);

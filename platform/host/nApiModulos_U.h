@@ -30,7 +30,9 @@
 //                            (null too when the lookup's class is not installed or its action is not the user's)
 //                            "button"(the field's button does something of the module's: fieldButton)}
 //   module.rows      {"instance","page"(from 0),"size"(1..1000, 50),"sort"?("NOME;-CODIGO"),
-//                     "filter"?(filter language: "SALARIO > 1000 and NOME = 'A*'")}
+//                     "filter"?(filter language: "SALARIO > 1000 and NOME = 'A*'"),
+//                     "search"?(quick search: plain text looked for in the shown columns' texts,
+//                     case and accents aside, "1234,56" finding "1.234,56"; with "filter" both apply)}
 //                    -> {"total","page","size","rows":[{"recNo","key","text":{NAME:pt-BR text},
 //                        "value":{NAME:raw},"color"?("red","blue","green","" normal)}],"form"}
 //                    raw: integers and floats as numbers, exact decimals as texts ("1234.56"),

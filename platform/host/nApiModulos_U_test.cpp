@@ -873,6 +873,39 @@ TEST_P(RegistroAtualTest, ValorQueAColunaNaoComportaRecusadoNoCampo) {
   EXPECT_EQ(ContarNoBanco(), 3);
 }
 
+// The quick search looks in the texts the grid shows (value names, pt-BR
+// numbers and dates), whatever the case and accents, on top of the
+// expression filter; emptied, every row is back.
+TEST_P(RegistroAtualTest, BuscaRapidaNasColunasMostradas) {
+  const std::string id = Abrir();
+  struct Caso {
+    const char* busca;
+    const char* filtro;
+    std::vector<int> codigos;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{{"GERÊNTE", "", {3}},
+                                                   {"mensal", "", {1, 3}},
+                                                   {"1234,56", "", {1}},
+                                                   {"2.500", "", {3}},
+                                                   {"03/2025", "", {1}},
+                                                   {"10,5", "", {2}},
+                                                   {"mensal", "SALARIO < 2000", {1}},
+                                                   {"nada assim", "", {}},
+                                                   {"", "", {1, 2, 3}}}) {
+    SCOPED_TRACE(std::string(c.busca) + " / " + c.filtro);
+    const json linhas =
+        Resultado("module.rows", {{"instance", id}, {"search", c.busca}, {"filter", c.filtro}, {"sort", "CODIGOCARGO"}});
+    std::vector<int> codigos;
+    for (const json& linha : linhas["rows"]) codigos.push_back(linha["key"]["CODIGOCARGO"]);
+    EXPECT_EQ(codigos, c.codigos);
+    EXPECT_EQ(linhas["total"], c.codigos.size());
+  }
+  // A malformed expression is refused and the search in force stays.
+  Resultado("module.rows", {{"instance", id}, {"search", "auxiliar"}});
+  EXPECT_EQ(Api("module.rows", {{"instance", id}, {"search", "gerente"}, {"filter", "SALARIO >"}})["state"], "error");
+  EXPECT_EQ(Resultado("module.rows", {{"instance", id}, {"search", "auxiliar"}})["total"], 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, RegistroAtualTest,
                          ::testing::Values(fw::teste::kFirebird, fw::teste::kPostgreSQL), fw::teste::NomeDoMotor);
 
