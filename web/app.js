@@ -484,6 +484,7 @@ class TelaCadastro {
     this.tamanho = 20;
     this.ordem = "";
     this.filtro = "";
+    this.busca = "";
     this.linhas = [];
     this.selecionada = 0;
     this.chave = null;  // the current record's key, as the server holds it
@@ -508,8 +509,7 @@ class TelaCadastro {
       cancelar: el("button", { type: "button", text: "Cancelar", onclick: () => this.acao("cancel") }),
     };
     const fechar = this.opcoes.detalhe || lookup ? null : el("button", { type: "button", text: "Fechar", onclick: () => fecharTela() });
-    const filtro = el("input", { type: "search", placeholder: "Filtro (ex.: NOME = 'Ana')", "aria-label": "Filtro" });
-    filtro.addEventListener("change", () => { this.filtro = filtro.value; this.pagina = 0; this.carregarLinhas(); });
+    const filtro = this.montarBusca();
     this.estado = el("span", { class: "estado" });
     this.erro = el("p", { class: "erro", role: "alert" });
     this.grade = el("div", { class: "grade-caixa" });
@@ -530,14 +530,35 @@ class TelaCadastro {
     this.aplicarForm(this.form);
   }
 
-  // ---- grid
+  // The quick search (plain text over the shown columns) and, folded away,
+  // the filter expression for whoever needs more.
+  montarBusca() {
+    const aplicar = () => { this.pagina = 0; this.carregarLinhas(); };
+    const busca = el("input", { type: "search", class: "busca-rapida", placeholder: "Pesquisar", "aria-label": "Pesquisar" });
+    busca.addEventListener("change", () => { this.busca = busca.value; aplicar(); });
+    const filtro = el("input", { type: "search", class: "filtro-avancado", placeholder: "Filtro (ex.: NOME = 'Ana')", "aria-label": "Filtro" });
+    filtro.addEventListener("change", () => { this.filtro = filtro.value; aplicar(); });
+    return el("span", { class: "busca" }, busca,
+      el("details", { class: "avancado" }, el("summary", { text: "Filtro avançado" }), filtro));
+  }
 
-  async carregarLinhas() {
+  // The query the grid shows: its page, order, search and filter.
+  consultaDaGrade() {
     const q = new URLSearchParams({ page: this.pagina, size: this.tamanho });
     if (this.ordem) q.set("sort", this.ordem);
     if (this.filtro) q.set("filter", this.filtro);
+    if (this.busca) q.set("search", this.busca);
+    return q;
+  }
+
+  // ---- grid
+
+  async carregarLinhas() {
     try {
-      const r = await operar("GET", naInstancia(this.instancia, "rows") + "?" + q);
+      const r = await operar("GET", naInstancia(this.instancia, "rows") + "?" + this.consultaDaGrade());
+      // A refused filter's message goes once the grid loads again.
+      if (this.erroDaGrade) this.erro.textContent = "";
+      this.erroDaGrade = false;
       this.total = r.result.total;
       this.linhas = r.result.rows;
       if (await this.irParaChaveInicial()) return;
@@ -545,6 +566,7 @@ class TelaCadastro {
       this.desenharGrade();
     } catch (e) {
       this.mostrarErro(e);
+      this.erroDaGrade = !!this.erro.textContent;
     }
   }
 

@@ -81,6 +81,7 @@ json CorpoDasLinhas(const TnPedidoWeb& pedido) {
   InteiroDaConsulta(pedido, "size", corpo);
   TextoDaConsulta(pedido, "sort", corpo);
   TextoDaConsulta(pedido, "filter", corpo);
+  TextoDaConsulta(pedido, "search", corpo);
   return corpo;
 }
 

@@ -199,6 +199,39 @@ async function testar(pagina, endereco) {
   await foto(pagina, "cadastro-reajustado");
 
   await registroAtual(pagina);
+  await buscaRapida(pagina);
+}
+
+// The quick search: an accent-free word finds the accented name, a number
+// typed without grouping finds it as shown; a refused filter's error goes
+// once a good one loads.
+async function buscaRapida(pagina) {
+  const tela = pagina.locator("section.cadastro").first();
+  const grade = tela.locator("table.grade").first();
+  const busca = tela.locator("input.busca-rapida").first();
+  for (const [texto, achada, fora] of [["SENIOR", "Vendedor Sênior", "Analista"], ["1358,02", "Analista", "Vendedor"]]) {
+    await busca.fill(texto);
+    await busca.press("Enter");
+    await grade.locator("tbody tr", { hasText: fora }).waitFor({ state: "detached" });
+    await grade.locator("tbody tr", { hasText: achada }).waitFor();
+  }
+  await foto(pagina, "busca-rapida");
+  await busca.fill("");
+  await busca.press("Enter");
+  await grade.locator("tbody tr", { hasText: "Vendedor" }).waitFor();
+  await tela.locator("details.avancado summary").first().click();
+  const filtro = tela.locator("input.filtro-avancado").first();
+  const erro = tela.locator("p.erro").first();
+  await filtro.fill("SALARIO >");
+  await filtro.press("Enter");
+  await pagina.waitForFunction((e) => e.textContent !== "", await erro.elementHandle());
+  await filtro.fill("SALARIO > 1500");
+  await filtro.press("Enter");
+  await grade.locator("tbody tr", { hasText: "Analista" }).waitFor({ state: "detached" });
+  if ((await erro.textContent()) !== "") throw new Error("o erro do filtro ficou depois de um filtro bom");
+  await filtro.fill("");
+  await filtro.press("Enter");
+  await grade.locator("tbody tr", { hasText: "Analista" }).waitFor();
 }
 
 // The question the page shows, once its dialog is open.
