@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/framework/interface/nAction_U.h"
@@ -24,6 +25,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "nBuscaRapida_U.h"
+#include "nExportacaoGrade_U.h"
 #include "nJanelaPrincipalHost_U.h"
 #include "nOperacaoWeb_U.h"
 #include "nSelecaoUsuario_U.h"
@@ -554,14 +556,20 @@ void AplicarOrdem(TnInstanciaWeb& instancia, fw::TnClientDataSet& ds, const std:
   instancia.ordem = ordem;
 }
 
+// The grid's filter, search and order as the client sent them, the cursor
+// back on its record.
+void AplicarConsulta(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const json& corpo) {
+  const json atual = ChaveAtual(dm);
+  AplicarFiltro(instancia, dm, Texto(corpo, "filter", false), Texto(corpo, "search", false));
+  AplicarOrdem(instancia, dm.nClientDataSet(), Texto(corpo, "sort", false));
+  VoltarAoRegistro(dm, atual);
+}
+
 json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
   TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
   fw::TnDMClientDataSet& dm = Cadastro(instancia);
   fw::TnClientDataSet& ds = dm.nClientDataSet();
-  const json atual = ChaveAtual(dm);
-  AplicarFiltro(instancia, dm, Texto(corpo, "filter", false), Texto(corpo, "search", false));
-  AplicarOrdem(instancia, ds, Texto(corpo, "sort", false));
-  VoltarAoRegistro(dm, atual);
+  AplicarConsulta(instancia, dm, corpo);
   const std::vector<fw::TnField*> chave = CamposChave(dm);
   const int pagina = std::max(0, Inteiro(corpo, "page", 0));
   const int tamanho = std::clamp(Inteiro(corpo, "size", kTamanhoPaginaPadrao), 1, kTamanhoPaginaMaximo);
@@ -586,6 +594,63 @@ json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
     if (cores) linhas.back()["color"] = cores->CorDaLinha(static_cast<int>(linha));
   }
   return {{"total", total}, {"page", pagina}, {"size", tamanho}, {"rows", std::move(linhas)}, {"form", FormJSON(dm)}};
+}
+
+bool ColunaNumerica(const fw::TnField& f, const fw::TnFieldDefinicao* def) {
+  if (def && !def->NomesValores().Vazia()) return false;  // shown by its value's name
+  switch (f.DataType()) {
+    case fw::TnTipoCampo::SmallInt:
+    case fw::TnTipoCampo::Integer:
+    case fw::TnTipoCampo::LargeInt:
+    case fw::TnTipoCampo::Float:
+    case fw::TnTipoCampo::FMTBCD:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Every row the grid holds under its filter, search and order, offered as
+// a file: "csv" or "xlsx", the captions as the header row.
+json Exportar(fw::TnContextoHost& contexto, const json& corpo) {
+  TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
+  fw::TnDMClientDataSet& dm = Cadastro(instancia);
+  const std::string formato = Texto(corpo, "format", false).empty() ? std::string("csv") : fw::EmMinusculas(Texto(corpo, "format"));
+  if (formato != "csv" && formato != "xlsx") throw EApiWeb(400, "Formato de exportação desconhecido: " + formato);
+  AplicarConsulta(instancia, dm, corpo);
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const std::vector<fw::TnField*> campos = CamposMostrados(dm);
+  std::vector<const fw::TnFieldDefinicao*> defs;
+  std::vector<TnColunaExportada> colunas;
+  for (fw::TnField* f : campos) {
+    defs.push_back(Definicao(dm, *f));
+    colunas.push_back({f->Rotulo(), ColunaNumerica(*f, defs.back()), f->Tipo().escala});
+  }
+  const int total = ds.RecordCount();
+  int linha = 0;
+  const TnProximaLinhaExportada proxima = [&](std::vector<TnCelulaExportada>& celulas) {
+    if (linha >= total) return false;
+    celulas.clear();
+    for (std::size_t c = 0; c < campos.size(); ++c) {
+      const fw::TnValor v = ds.Valor(linha, campos[c]->Indice());
+      TnCelulaExportada celula{TextoExibicao(v, *campos[c], defs[c]), std::nullopt};
+      if (colunas[c].numerica && !v.EhNulo()) celula.numero = v.ComoDouble();
+      celulas.push_back(std::move(celula));
+    }
+    ++linha;
+    return true;
+  };
+  const std::string nome = fw::NomeArquivoSeguro(instancia.titulo.empty() ? "grade" : instancia.titulo);
+  if (formato == "xlsx") {
+    fw::ArquivosOferecidos(contexto).Oferecer(
+        nome + ".xlsx", ExportarXLSX(colunas, proxima, instancia.titulo),
+        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+  } else {
+    std::ostringstream saida;
+    ExportarCSV(saida, colunas, proxima);
+    fw::ArquivosOferecidos(contexto).Oferecer(nome + ".csv", std::move(saida).str(), "text/csv");
+  }
+  return {{"total", total}};
 }
 
 // Moves to the row the client names, by its key (or its place in the grid);
@@ -853,6 +918,7 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"module.panelSave", NoCadastro<GravarPainel, fw::TnPermissao::Gravar>},
       {"module.option", NoCadastro<DefinirOpcao>},
       {"module.close", Fechar},
+      {"module.export", Exportar},
       {"process.open", AbrirProcesso},
       {"process.setParam", DefinirParametro},
       {"process.run", ExecutarProcessoWeb},

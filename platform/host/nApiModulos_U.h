@@ -66,6 +66,10 @@
 //                    apply adds "saved":true. A field error is an error answer with "field"; the
 //                    row stays as it was typed (still in edit) for correction, also when the
 //                    database refused it (duplicate key, ... in the framework's words).
+//   module.export    {"instance","format"("csv","xlsx"),"sort"?,"filter"?,"search"?} -> {"total"}: every row
+//                    the grid holds under them, offered as a file (the answer's "files"): the
+//                    captions as the header row, the grid's pt-BR texts; CSV in UTF-8 with BOM and
+//                    ';', XLSX with numbers as numbers
 //   module.close     {"instance"} -> {}
 //   process.open     {"action"} -> {"instance","caption","params":[param]}
 //   process.setParam {"instance","alias","text"} -> {"params":[param]} (dependent items react)

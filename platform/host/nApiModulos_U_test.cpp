@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
@@ -904,6 +905,28 @@ TEST_P(RegistroAtualTest, BuscaRapidaNasColunasMostradas) {
   Resultado("module.rows", {{"instance", id}, {"search", "auxiliar"}});
   EXPECT_EQ(Api("module.rows", {{"instance", id}, {"search", "gerente"}, {"filter", "SALARIO >"}})["state"], "error");
   EXPECT_EQ(Resultado("module.rows", {{"instance", id}, {"search", "auxiliar"}})["total"], 1);
+}
+
+// The export writes what the grid shows: its search and order, the captions
+// as headers, the pt-BR texts; an unknown format is refused.
+TEST_P(RegistroAtualTest, ExportaAGradeComoEstaNaTela) {
+  const std::string id = Abrir();
+  const json r = Api("module.export", {{"instance", id}, {"format", "csv"}, {"search", "mensal"}, {"sort", "-SALARIO"}});
+  ASSERT_EQ(r["state"], "done") << r.dump();
+  ASSERT_EQ(r["result"]["files"].size(), 1u);
+  EXPECT_EQ(r["result"]["files"][0]["type"], "text/csv");
+  fw::TnArquivoOferecido arquivo;
+  ASSERT_TRUE(fw::ArquivosOferecidos(*contexto_).Buscar(r["result"]["files"][0]["id"].get<std::string>(), arquivo));
+  EXPECT_EQ(arquivo.conteudo,
+            "\xEF\xBB\xBF"
+            "Código;Nome;Tipo;Salário;Valor da hora;Admissão\r\n"
+            "3;Gerente;Mensalista;2.500,00;;\r\n"
+            "1;Analista;Mensalista;1.234,56;;15/03/2025\r\n");
+  const json planilha = Api("module.export", {{"instance", id}, {"format", "XLSX"}});
+  ASSERT_EQ(planilha["state"], "done") << planilha.dump();
+  EXPECT_EQ(planilha["result"]["total"], 3);
+  EXPECT_EQ(planilha["result"]["files"][0]["name"], "Cargos.xlsx");
+  EXPECT_EQ(Api("module.export", {{"instance", id}, {"format", "pdf"}})["status"], 400);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, RegistroAtualTest,

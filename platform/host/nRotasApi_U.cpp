@@ -93,7 +93,7 @@ const std::map<std::string, std::string>& OperacoesDaInstancia() {
       {"cancel", "module.cancel"},     {"delete", "module.delete"}, {"detail", "module.openDetail"},
       {"param", "process.setParam"},   {"run", "process.run"},      {"call", "call"},
       {"action", "module.action"},     {"goto", "module.goto"},     {"panelParam", "module.panelParam"},
-      {"panelSave", "module.panelSave"}, {"option", "module.option"},
+      {"panelSave", "module.panelSave"}, {"option", "module.option"}, {"export", "module.export"},
   };
   return operacoes;
 }
