@@ -509,7 +509,7 @@ class TelaCadastro {
       cancelar: el("button", { type: "button", text: "Cancelar", onclick: () => this.acao("cancel") }),
     };
     const fechar = this.opcoes.detalhe || lookup ? null : el("button", { type: "button", text: "Fechar", onclick: () => fecharTela() });
-    const filtro = this.montarBusca();
+    const filtro = el("span", { class: "ferramentas-grade" }, this.montarBusca(), this.montarExportacao());
     this.estado = el("span", { class: "estado" });
     this.erro = el("p", { class: "erro", role: "alert" });
     this.grade = el("div", { class: "grade-caixa" });
@@ -540,6 +540,30 @@ class TelaCadastro {
     filtro.addEventListener("change", () => { this.filtro = filtro.value; aplicar(); });
     return el("span", { class: "busca" }, busca,
       el("details", { class: "avancado" }, el("summary", { text: "Filtro avançado" }), filtro));
+  }
+
+  // The grid as shown (its filter, search and order) as a file the browser saves.
+  montarExportacao() {
+    const botao = (formato) => el("button", { type: "button", class: "exportar", "data-format": formato,
+      text: "Exportar " + formato.toUpperCase(), onclick: () => this.exportar(formato) });
+    return [botao("csv"), botao("xlsx")];
+  }
+
+  async exportar(formato) {
+    const q = this.consultaDaGrade();
+    const corpo = { format: formato };
+    for (const nome of ["sort", "filter", "search"]) if (q.has(nome)) corpo[nome] = q.get(nome);
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "export"), corpo);
+      const arquivo = (r.result.files || [])[0];
+      if (!arquivo) return;
+      const a = el("a", { href: `/api/files/${encodeURIComponent(arquivo.id)}`, download: arquivo.name, hidden: true });
+      document.body.append(a);
+      a.click();
+      a.remove();
+    } catch (e) {
+      this.mostrarErro(e);
+    }
   }
 
   // The query the grid shows: its page, order, search and filter.

@@ -216,6 +216,19 @@ async function buscaRapida(pagina) {
     await grade.locator("tbody tr", { hasText: achada }).waitFor();
   }
   await foto(pagina, "busca-rapida");
+  // The export takes the grid as shown: its search, its captions, pt-BR texts.
+  await busca.fill("sênior");
+  await busca.press("Enter");
+  await grade.locator("tbody tr", { hasText: "Analista" }).waitFor({ state: "detached" });
+  const [exportado] = await Promise.all([
+    pagina.waitForEvent("download"),
+    tela.locator("button.exportar[data-format=csv]").first().click(),
+  ]);
+  const csv = readFileSync(await exportado.path(), "utf8");
+  const [cabecalho, ...linhas] = csv.replace(/^\uFEFF/, "").trim().split("\r\n");
+  if (!exportado.suggestedFilename().endsWith(".csv") || !cabecalho.startsWith("Código;Nome;Salário") ||
+      linhas.length !== 1 || !linhas[0].includes("Vendedor Sênior;2.000,00"))
+    throw new Error("exportação inesperada: " + exportado.suggestedFilename() + " " + JSON.stringify(csv));
   await busca.fill("");
   await busca.press("Enter");
   await grade.locator("tbody tr", { hasText: "Vendedor" }).waitFor();
