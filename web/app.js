@@ -135,6 +135,7 @@ class ErroApi extends Error {
     super(mensagem);
     this.status = status;
     this.campo = dados && dados.field;
+    this.campos = (dados && dados.fields) || [];  // a save refused on several fields: each one's
     this.cancelado = dados && dados.state === "cancelled";
   }
 }
@@ -167,13 +168,20 @@ function limparErrosEntradas(erroGeral, entradas) {
   }
 }
 
-// Puts an error on the entry it names; the entry, or null when it names none.
+// Puts an error on the entry it names (each of them, for a save refused on
+// several); the first entry marked, or null when it names none.
 function marcarErroEntrada(entradas, e) {
-  const c = e.campo && entradas.get(e.campo);
-  if (!c) return null;
-  c.erro.textContent = e.message;
-  c.caixa.classList.add("com-erro");
-  return c;
+  const erros = e.campos && e.campos.length ? e.campos.map((x) => ({ campo: x.field, mensagem: x.error }))
+    : [{ campo: e.campo, mensagem: e.message }];
+  let primeira = null;
+  for (const { campo, mensagem } of erros) {
+    const c = campo && entradas.get(campo);
+    if (!c) continue;
+    c.erro.textContent = mensagem;
+    c.caixa.classList.add("com-erro");
+    primeira = primeira || c;
+  }
+  return primeira;
 }
 
 const naInstancia = (id, op) => `/api/instances/${encodeURIComponent(id)}/${op}`;

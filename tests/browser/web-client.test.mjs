@@ -504,6 +504,26 @@ async function testarTeclado(pagina) {
   await tela.locator(".barra button:text-is('Incluir'):not([disabled])").waitFor();
 }
 
+// A save refused on several fields shows every error at once, each on its field.
+async function testarErrosJuntos(pagina) {
+  const tela = pagina.locator("section.cadastro").first();
+  await tela.locator("table.grade tbody tr", { hasText: "Analista" }).click();
+  await tela.locator("table.grade tr.selecionada", { hasText: "Analista" }).waitFor();
+  const aba = tela.locator(".detalhes [data-detail]").first();
+  const abrir = aba.locator("button:text-is('Histórico de Salários')");
+  if (await abrir.isVisible()) await abrir.click();
+  const detalhe = aba.locator("section.cadastro");
+  await detalhe.locator("table.grade").waitFor();
+  await detalhe.locator("button:text-is('Incluir')").click();
+  await detalhe.locator("[name=DATAINICIAL]:not([disabled])").waitFor();
+  await detalhe.locator("button:text-is('Gravar')").click();
+  await detalhe.locator(".campo[data-field=DATAINICIAL] .erro-campo", { hasText: "O campo Data Inicial é obrigatório" }).waitFor();
+  await detalhe.locator(".campo[data-field=SALARIO] .erro-campo", { hasText: "O campo Salário é obrigatório" }).waitFor();
+  await foto(pagina, "erros-juntos");
+  await detalhe.locator("button:text-is('Cancelar')").click();
+  await detalhe.locator("button:text-is('Incluir'):not([disabled])").waitFor();
+}
+
 // At 390 pixels: the menu collapsed behind its button, closed again by
 // picking an item; the form in one column; the grid scrolls sideways.
 async function testarTelefone(pagina) {
@@ -544,6 +564,7 @@ try {
     await testarSequencia(pagina);
     await testarPermitido(pagina);
     await testarTeclado(pagina);
+    await testarErrosJuntos(pagina);
     await testarTelefone(pagina);
   } catch (e) {
     await foto(pagina, "falha").catch(() => {});
