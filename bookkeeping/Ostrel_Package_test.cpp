@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/framework/testsupport/nPacoteTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -14,5 +17,8 @@ TEST(OstrelPackageTest, UnitListStartsAndShutsDownCleanly) {
 class OstrelClassesTest : public fw::teste::TnTesteModulo {};
 
 TEST_P(OstrelClassesTest, EveryClassOpensAndClosesOnTheDemoCompany) { AbrirEFecharCadaClasse(); }
+
+// A screen shows captions, not column names.
+TEST_P(OstrelClassesTest, EveryShownFieldHasACaption) { EXPECT_EQ(CamposComNomeCru(), std::vector<std::string>{}); }
 
 TAVIREL_NOS_DOIS_MOTORES(OstrelClassesTest);

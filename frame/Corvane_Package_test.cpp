@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "nCategoriasMenu_U.h"
@@ -45,6 +46,18 @@ class CorvaneClassesTest : public fw::teste::TnTesteModulo {};
 TEST_P(CorvaneClassesTest, EveryClassOpensAndClosesOnTheDemoCompany) {
   EXPECT_FALSE(ClassesDoPacote().empty());
   AbrirEFecharCadaClasse();
+}
+
+// A screen shows captions, not column names: each field the classes show has
+// a label from the dictionary, its table or the class. The exceptions are
+// columns named as the caption a clerk knows them by.
+TEST_P(CorvaneClassesTest, EveryShownFieldHasACaption) {
+  // The occupation code: the label of its dictionary entry is the acronym.
+  const std::set<std::string> nomeEhALegenda = {"CBO"};
+  std::string crus;
+  for (const std::string& campo : CamposComNomeCru())
+    if (!nomeEhALegenda.contains(campo.substr(campo.find('.') + 1))) crus += campo + "\n";
+  EXPECT_EQ(crus, "");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(CorvaneClassesTest);

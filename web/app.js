@@ -60,6 +60,35 @@ function textoBR(valor, tipo, escala) {
   return String(valor);
 }
 
+// The grid's key column stays in view when the grid scrolls sideways.
+function classeColuna(f, campos) {
+  const chave = campos.find((c) => c.key) || campos[0];
+  return f === chave ? "coluna-chave" : "";
+}
+
+// A decimal field keeps its thousands grouping while typed: 1234567,8 shows
+// 1.234.567,8, the caret staying after the same digit.
+function agruparNumero(texto) {
+  const m = /^(-?)([\d.]*)(,\d*)?$/.exec(texto);
+  if (!m) return texto;
+  const inteiro = m[2].replace(/\./g, "").replace(/^0+(?=\d)/, "");
+  return m[1] + inteiro.replace(/\B(?=(\d{3})+(?!\d))/g, ".") + (m[3] || "");
+}
+
+function ligarAgrupamento(entrada) {
+  entrada.dataset.agrupar = "1";
+  entrada.addEventListener("input", () => {
+    const antes = entrada.value;
+    const depois = agruparNumero(antes);
+    if (depois === antes) return;
+    const digitosAntes = antes.slice(0, entrada.selectionStart || 0).replace(/\D/g, "").length;
+    entrada.value = depois;
+    let pos = 0;
+    for (let n = 0; pos < depois.length && n < digitosAntes; pos++) if (/\d/.test(depois[pos])) n++;
+    entrada.setSelectionRange(pos, pos);
+  });
+}
+
 // ---------------------------------------------------------------- masks
 
 // A field mask as the modules write it ("!99/99/9999;1;_"): 9 0 # a digit,
@@ -106,6 +135,7 @@ class ErroApi extends Error {
     super(mensagem);
     this.status = status;
     this.campo = dados && dados.field;
+    this.campos = (dados && dados.fields) || [];  // a save refused on several fields: each one's
     this.cancelado = dados && dados.state === "cancelled";
   }
 }
@@ -138,13 +168,20 @@ function limparErrosEntradas(erroGeral, entradas) {
   }
 }
 
-// Puts an error on the entry it names; the entry, or null when it names none.
+// Puts an error on the entry it names (each of them, for a save refused on
+// several); the first entry marked, or null when it names none.
 function marcarErroEntrada(entradas, e) {
-  const c = e.campo && entradas.get(e.campo);
-  if (!c) return null;
-  c.erro.textContent = e.message;
-  c.caixa.classList.add("com-erro");
-  return c;
+  const erros = e.campos && e.campos.length ? e.campos.map((x) => ({ campo: x.field, mensagem: x.error }))
+    : [{ campo: e.campo, mensagem: e.message }];
+  let primeira = null;
+  for (const { campo, mensagem } of erros) {
+    const c = campo && entradas.get(campo);
+    if (!c) continue;
+    c.erro.textContent = mensagem;
+    c.caixa.classList.add("com-erro");
+    primeira = primeira || c;
+  }
+  return primeira;
 }
 
 const naInstancia = (id, op) => `/api/instances/${encodeURIComponent(id)}/${op}`;
@@ -205,10 +242,8 @@ function perguntar(pergunta) {
       dialogo.close();
       resolver(i);
     };
-    const aoCancelar = (e) => {
-      e.preventDefault();
-      responder(indiceCancelamento(legendas));
-    };
+    // Esc leaves the question open: only a button answers it.
+    const aoCancelar = (e) => e.preventDefault();
     dialogo.addEventListener("cancel", aoCancelar);
     legendas.forEach((legenda, i) => {
       const b = el("button", { type: "button", text: legenda.replace(/&/g, ""), onclick: () => responder(i) });
@@ -526,6 +561,7 @@ class TelaCadastro {
       this.raiz.append(this.formulario, this.areaPainel, this.areaDetalhes);
       this.montarFormulario();
       this.montarDetalhes();
+      this.ligarTecladoFormulario();
     }
     this.aplicarForm(this.form);
   }
@@ -538,6 +574,11 @@ class TelaCadastro {
     busca.addEventListener("change", () => { this.busca = busca.value; aplicar(); });
     const filtro = el("input", { type: "search", class: "filtro-avancado", placeholder: "Filtro (ex.: NOME = 'Ana')", "aria-label": "Filtro" });
     filtro.addEventListener("change", () => { this.filtro = filtro.value; aplicar(); });
+    // Down arrow from either box moves into the grid's first row.
+    for (const caixa of [busca, filtro]) caixa.addEventListener("keydown", (e) => {
+      const tr = e.key === "ArrowDown" && this.grade.querySelector("tbody tr");
+      if (tr) { e.preventDefault(); tr.focus(); }
+    });
     return el("span", { class: "busca" }, busca,
       el("details", { class: "avancado" }, el("summary", { text: "Filtro avançado" }), filtro));
   }
@@ -598,8 +639,9 @@ class TelaCadastro {
     const campos = this.d.fields.filter((f) => f.visible !== false);
     const cabeca = el("tr", {}, campos.map((f) => {
       const seta = this.ordem === f.name ? " ▲" : this.ordem === "-" + f.name ? " ▼" : "";
-      return el("th", { class: ehNumerico(f.type) ? "numero" : "", text: f.label + seta, "data-field": f.name,
-        onclick: () => this.ordenar(f.name) });
+      return el("th", { class: classeColuna(f, campos) + (ehNumerico(f.type) ? " numero" : ""), text: f.label + seta,
+        "data-field": f.name, tabindex: "0", onclick: () => this.ordenar(f.name),
+        onkeydown: (e) => { if (e.key === "Enter" || e.key === " ") { e.preventDefault(); this.ordenar(f.name); } } });
     }));
     const corpo = el("tbody", {}, this.linhas.map((linha) => el("tr", {
       class: !this.opcoes.aoEscolher && mesmaChave(linha.key, this.chave) ? "selecionada" : linha.color ? "cor-" + linha.color : "",
@@ -607,8 +649,9 @@ class TelaCadastro {
       onclick: () => this.selecionar(linha),
     }, campos.map((f) => {
       const texto = linha.text && f.name in linha.text ? linha.text[f.name] : textoBR(linha.value[f.name], f.type, f.scale);
-      return el("td", { class: ehNumerico(f.type) && !(f.values && f.values.length) ? "numero" : "", text: texto });
+      return el("td", { class: classeColuna(f, campos) + (ehNumerico(f.type) && !(f.values && f.values.length) ? " numero" : ""), text: texto });
     }))));
+    this.ligarTecladoGrade(corpo);
     // The shown row keeps the focus, so that the screen's shortcuts act on it.
     const comFoco = this.grade.contains(document.activeElement);
     this.grade.replaceChildren(el("table", { class: "grade" }, el("thead", {}, cabeca), corpo));
@@ -618,6 +661,27 @@ class TelaCadastro {
       el("button", { type: "button", text: "‹", disabled: this.pagina === 0, onclick: () => this.irPara(this.pagina - 1) }),
       el("span", { text: `Página ${this.pagina + 1} de ${paginas} · ${this.total.toLocaleString("pt-BR")} registro(s)` }),
       el("button", { type: "button", text: "›", disabled: this.pagina + 1 >= paginas, onclick: () => this.irPara(this.pagina + 1) }));
+  }
+
+  // Arrows move between rows (the server's cursor follows, except in a
+  // lookup, where Enter picks the row); one row is the grid's tab stop.
+  ligarTecladoGrade(corpo) {
+    const linhas = [...corpo.rows];
+    const parada = corpo.querySelector("tr.selecionada") || linhas[0];
+    if (parada) parada.tabIndex = 0;
+    linhas.forEach((tr, i) => tr.addEventListener("keydown", (e) => {
+      const destino = { ArrowDown: i + 1, ArrowUp: i - 1, Home: 0, End: linhas.length - 1 }[e.key];
+      if (e.ctrlKey || e.altKey || e.shiftKey) return;
+      if (destino !== undefined) {
+        e.preventDefault();
+        const alvo = linhas[Math.max(0, Math.min(linhas.length - 1, destino))];
+        alvo.focus();
+        if (!this.opcoes.aoEscolher && alvo !== tr) this.selecionar(this.linhas[linhas.indexOf(alvo)]);
+      } else if (e.key === "Enter" && this.opcoes.aoEscolher) {
+        e.preventDefault();
+        this.opcoes.aoEscolher(this.linhas[i]);
+      }
+    }));
   }
 
   focarSelecionada() {
@@ -719,16 +783,21 @@ class TelaCadastro {
     }
     // Typed but not yet sent: an answer still on its way must not overwrite it.
     entrada.addEventListener("input", () => { entrada.dataset.digitado = "1"; });
-    entrada.addEventListener("change", () => this.definirCampo(f.name, entrada));
+    entrada.addEventListener("change", () => {
+      // A text already sent (by Enter) is not sent again when the field is left.
+      if (entrada.tagName === "INPUT" && entrada.type !== "checkbox" && !entrada.dataset.digitado) return;
+      this.definirCampo(f.name, entrada);
+    });
+    if (kTiposFracionarios.has(tipoDe(f.type)) && !f.mask) ligarAgrupamento(entrada);
     const rotulo = el("label", { for: id, text: f.label });
     const erro = el("div", { class: "erro erro-campo", role: "alert" });
     const linha = el("div", { class: "linha" }, entrada);
     let botao = null;
     if (f.lookup && f.lookup.class) {
-      botao = el("button", { type: "button", text: "…", title: "Pesquisar", onclick: () => this.abrirLookup(f) });
+      botao = el("button", { type: "button", text: "…", title: "Pesquisar", tabindex: "-1", onclick: () => this.abrirLookup(f) });
       linha.append(botao);
     } else if (f.button) {
-      botao = el("button", { type: "button", text: "…", title: "Escolher", "data-button": "1", onclick: () => this.botaoCampo(f) });
+      botao = el("button", { type: "button", text: "…", title: "Escolher", "data-button": "1", tabindex: "-1", onclick: () => this.botaoCampo(f) });
       linha.append(botao);
     }
     const caixa = el("div", { class: "campo", "data-field": f.name }, rotulo, linha, erro);
@@ -743,7 +812,7 @@ class TelaCadastro {
   definirTextoDaEntrada(entrada, texto, valor) {
     if (entrada.type === "checkbox") entrada.checked = valor === true || /^(true|sim|s|1)$/i.test(texto || "");
     else if (entrada.tagName === "SELECT") entrada.value = valor === null || valor === undefined ? "" : String(valor);
-    else entrada.value = texto || "";
+    else entrada.value = entrada.dataset.agrupar ? agruparNumero(texto || "") : texto || "";
   }
 
   // The values and control states the server answered.
@@ -832,11 +901,39 @@ class TelaCadastro {
       const r = await operar("POST", naInstancia(this.instancia, op), corpo || {});
       this.aplicarForm(r.result);
       if (!emEdicao(this.form)) await this.carregarLinhas();
+      else if (op === "insert" || op === "edit") this.focarPrimeiroCampo();
       return r;
     } catch (e) {
       this.mostrarErro(e);
       return null;
     }
+  }
+
+  // Its text selected, so that what is typed replaces a proposed value.
+  focarPrimeiroCampo() {
+    const c = [...this.entradas.values()].find((x) => !x.entrada.disabled && !x.caixa.hidden && x.caixa.offsetParent !== null);
+    if (!c) return;
+    c.entrada.focus();
+    if (c.entrada.tagName === "INPUT" && c.entrada.type !== "checkbox") c.entrada.select();
+  }
+
+  // Enter saves the form (the field typed last sent first); Esc cancels the
+  // edit. A detail's keys are its own, not its master's.
+  ligarTecladoFormulario() {
+    this.raiz.addEventListener("keydown", async (e) => {
+      if (e.ctrlKey || e.altKey || e.shiftKey || !emEdicao(this.form) || document.querySelector("dialog[open]")) return;
+      const c = [...this.entradas.values()].find((x) => x.entrada === e.target);
+      if (e.key === "Escape") {
+        e.preventDefault();
+        e.stopPropagation();
+        this.acao("cancel");
+      } else if (e.key === "Enter" && c && c.entrada.tagName === "INPUT") {
+        e.preventDefault();
+        e.stopPropagation();
+        if (c.entrada.dataset.digitado) await this.definirCampo(c.f.name, c.entrada);
+        if (!this.botoes.gravar.disabled) this.gravar();
+      }
+    });
   }
 
   async definirCampo(nome, entrada) {
@@ -1251,6 +1348,19 @@ function ligarSaidaDaPagina() {
   });
 }
 
+// Below 900 pixels the menu is a panel opened by its button; picking an
+// item closes it.
+function ligarMenuRecolhido() {
+  const corpo = document.querySelector(".corpo");
+  const botao = document.getElementById("botao-menu");
+  const abrir = (aberto) => {
+    corpo.classList.toggle("menu-aberto", aberto);
+    botao.setAttribute("aria-expanded", String(aberto));
+  };
+  botao.addEventListener("click", () => abrir(!corpo.classList.contains("menu-aberto")));
+  document.getElementById("arvore-menu").addEventListener("click", (e) => { if (e.target.closest("a")) abrir(false); });
+}
+
 function iniciar() {
   document.getElementById("entrar").addEventListener("submit", entrar);
   document.getElementById("sair").addEventListener("click", sair);
@@ -1261,6 +1371,7 @@ function iniciar() {
   document.getElementById("busca-menu").addEventListener("input", buscarNoMenu);
   for (const input of document.querySelectorAll("[data-mask]")) ligarMascara(input, input.dataset.mask);
   ligarSaidaDaPagina();
+  ligarMenuRecolhido();
   http("GET", "/api/session").then(mostrarAplicacao, mostrarEntrada);
 }
 

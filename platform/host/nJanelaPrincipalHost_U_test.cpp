@@ -9,6 +9,7 @@
 #include "nRotasApi_U.h"
 #include "nSelecaoUsuario_U.h"
 #include "nServidorWeb_U.h"
+#include "nSessaoWebTeste_U.h"
 #include "nUsuariosWeb_U.h"
 #include "platform/framework/dictionary/nRegistroDeclaracoes_U.h"
 #include "platform/framework/interface/nAction_U.h"
@@ -110,29 +111,16 @@ class JanelaPrincipalWebTeste : public fw::teste::TnTesteBanco {
     TnTesteBanco::TearDown();
   }
 
-  struct TnSessao {
-    std::string cookie, csrf;
-  };
+  using TnSessao = teste::TnSessaoWeb;
   TnRespostaWeb Pedir(const TnSessao& s, const std::string& metodo, const std::string& caminho,
                       std::string corpo = {}) {
-    TnPedidoWeb p;
-    p.metodo = metodo;
-    p.caminho = caminho;
-    p.corpo = std::move(corpo);
-    if (!p.corpo.empty()) p.cabecalhos["content-type"] = "application/json";
-    if (!s.cookie.empty()) p.cabecalhos["cookie"] = s.cookie;
-    if (!s.csrf.empty()) p.cabecalhos["x-csrf-token"] = s.csrf;
-    return servidor_->Atender(std::move(p));
+    return servidor_->Atender(teste::PedidoDaSessao(s, metodo, caminho, std::move(corpo)));
   }
   TnSessao Entrar(const std::string& usuario) {
     const TnRespostaWeb r =
         Pedir({}, "POST", "/api/login", json{{"user", usuario}, {"password", "senha-" + usuario}}.dump());
     EXPECT_EQ(r.status, 200) << r.corpo;
-    TnSessao s;
-    for (const auto& [nome, valor] : r.cabecalhos)
-      if (nome == "Set-Cookie") s.cookie = valor.substr(0, valor.find(';'));
-    s.csrf = json::parse(r.corpo).value("csrf", "");
-    return s;
+    return teste::SessaoDaEntrada(r);
   }
   json Selecionar(const TnSessao& s, json empresa, const char* de = "01/03/2025", const char* ate = "31/03/2025") {
     return json::parse(

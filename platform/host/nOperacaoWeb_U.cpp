@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/framework/interface/nErrosCampos_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/sql/nErroBanco_U.h"
@@ -82,6 +83,12 @@ json ErroCampo(const std::string& texto, const std::string& campo) {
 json RespostaDaExcecao() {
   try {
     throw;
+  } catch (const fw::EnCampos& e) {
+    // The first as a single error is, and every field's under "fields".
+    json r = ErroCampo(e.what(), e.NomeCampo());
+    r["fields"] = json::array();
+    for (const fw::TnErroCampo& c : e.Erros()) r["fields"].push_back({{"field", c.campo}, {"error", c.mensagem}});
+    return r;
   } catch (const fw::EnField& e) {
     return ErroCampo(e.what(), e.NomeCampo());
   } catch (const fw::EnParam& e) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "platform/framework/interface/nErrosCampos_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
@@ -55,6 +56,17 @@ TEST_F(OperacoesWebTest, ResultadosEErrosComoOModuloOsDa) {
       {"resultado", [] { return json{{"n", 1}}; }, {{"state", "done"}, {"result", {{"n", 1}}}}},
       {"erro de campo", []() -> json { throw fw::EnField("NOME", "O campo Nome é obrigatório"); },
        {{"state", "error"}, {"error", "O campo Nome é obrigatório"}, {"field", "NOME"}}},
+      {"erros de vários campos",
+       []() -> json {
+         fw::LancarErrosCampos({{"NOME", "O campo Nome é obrigatório"}, {"SALARIO", "O campo Salário é obrigatório"}});
+         return nullptr;
+       },
+       {{"state", "error"},
+        {"error", "O campo Nome é obrigatório"},
+        {"field", "NOME"},
+        {"fields",
+         {{{"field", "NOME"}, {"error", "O campo Nome é obrigatório"}},
+          {{"field", "SALARIO"}, {"error", "O campo Salário é obrigatório"}}}}}},
       {"erro de parâmetro", []() -> json { throw fw::EnParam("pData", "Data inválida"); },
        {{"state", "error"}, {"error", "Data inválida"}, {"field", "pData"}}},
       {"cancelamento silencioso", []() -> json { fw::Abort(); }, {{"state", "cancelled"}}},

@@ -21,6 +21,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "nServidorWeb_U.h"
+#include "nSessaoWebTeste_U.h"
 #include "nUsuariosWeb_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
@@ -106,28 +107,15 @@ class RotasApiTest : public ::testing::Test {
     fw::nUnRegisterClass(meta_);
   }
 
-  struct TnSessao {
-    std::string cookie, csrf;
-  };
+  using TnSessao = teste::TnSessaoWeb;
   TnSessao Entrar(const std::string& usuario, const std::string& senha) {
     TnRespostaWeb r = Pedir({}, "POST", "/api/login", json{{"user", usuario}, {"password", senha}}.dump());
     EXPECT_EQ(r.status, 200) << r.corpo;
-    TnSessao s;
-    for (const auto& [nome, valor] : r.cabecalhos)
-      if (nome == "Set-Cookie") s.cookie = valor.substr(0, valor.find(';'));
-    s.csrf = json::parse(r.corpo).value("csrf", "");
-    return s;
+    return teste::SessaoDaEntrada(r);
   }
   TnRespostaWeb Pedir(const TnSessao& s, const std::string& metodo, const std::string& caminho,
                       std::string corpo = {}, bool comCSRF = true) {
-    TnPedidoWeb p;
-    p.metodo = metodo;
-    p.caminho = caminho;
-    p.corpo = std::move(corpo);
-    if (!p.corpo.empty()) p.cabecalhos["content-type"] = "application/json";
-    if (!s.cookie.empty()) p.cabecalhos["cookie"] = s.cookie;
-    if (comCSRF && !s.csrf.empty()) p.cabecalhos["x-csrf-token"] = s.csrf;
-    return servidor_->Atender(std::move(p));
+    return servidor_->Atender(teste::PedidoDaSessao(s, metodo, caminho, std::move(corpo), comCSRF));
   }
   json PedirJSON(const TnSessao& s, const std::string& metodo, const std::string& caminho, std::string corpo = {},
                  int status = 200) {
@@ -187,14 +175,8 @@ TEST_F(RotasApiTest, RecusasAntesDeQualquerModulo) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    TnPedidoWeb p;
+    TnPedidoWeb p = teste::PedidoDaSessao(c.sessao, c.metodo, c.caminho, c.corpo, c.comCSRF);
     p.consulta = c.consulta;
-    p.metodo = c.metodo;
-    p.caminho = c.caminho;
-    p.corpo = c.corpo;
-    if (!p.corpo.empty()) p.cabecalhos["content-type"] = "application/json";
-    if (!c.sessao.cookie.empty()) p.cabecalhos["cookie"] = c.sessao.cookie;
-    if (c.comCSRF && !c.sessao.csrf.empty()) p.cabecalhos["x-csrf-token"] = c.sessao.csrf;
     const TnRespostaWeb r = servidor_->Atender(std::move(p));
     EXPECT_EQ(r.status, c.status) << r.corpo;
     EXPECT_THAT(json::parse(r.corpo).value("error", ""), HasSubstr(c.erro)) << r.corpo;

@@ -480,6 +480,119 @@ async function testarPermitido(pagina) {
   await foto(pagina, "periodos-voltaram");
 }
 
+// The keyboard alone: Incluir puts the focus on the first field, Tab goes
+// from field to field past the "…" buttons, a decimal keeps its grouping while
+// typed, Enter saves, Esc cancels an edit, arrows move the current row, and
+// Esc never answers a question.
+async function testarTeclado(pagina) {
+  await abrirNoMenu(pagina, ["Testes", "Navegador"], "actTstWebCargo");
+  const tela = pagina.locator("section.cadastro").first();
+  const grade = tela.locator("table.grade").first();
+  await grade.locator("tbody tr", { hasText: "Analista" }).waitFor();
+  await tela.locator(".barra button:text-is('Incluir')").click();
+  await tela.locator(".formulario [name=CODIGOCARGO]:focus").waitFor();
+  await pagina.keyboard.type("7");
+  await pagina.keyboard.press("Tab");
+  await tela.locator("[name=NOMECARGO]:focus").waitFor();
+  await pagina.keyboard.type("Digitador");
+  await pagina.keyboard.press("Tab");
+  await tela.locator("[name=SALARIO]:focus").waitFor();
+  await pagina.keyboard.type("1234567,8");
+  if ((await tela.locator("[name=SALARIO]").inputValue()) !== "1.234.567,8")
+    throw new Error("o salário perdeu o agrupamento: " + (await tela.locator("[name=SALARIO]").inputValue()));
+  if ((await tela.locator(".campo[data-field=CODIGONIVEL] button").getAttribute("tabindex")) !== "-1")
+    throw new Error("o botão … do nível está na ordem do Tab");
+  await foto(pagina, "teclado-digitando");
+  await pagina.keyboard.press("Enter");
+  await grade.locator("tr.selecionada", { hasText: "Digitador" }).waitFor();
+  await grade.locator("tr.selecionada td", { hasText: /^7$/ }).waitFor();  // typed over the proposed code
+  await grade.locator("td", { hasText: "1.234.567,80" }).waitFor();
+  if (!(await tela.locator(".barra button:text-is('Gravar')").isDisabled())) throw new Error("Gravar ativo fora da edição");
+  await foto(pagina, "teclado-gravou");
+
+  // Esc cancels an edit, the typing dropped.
+  await tela.locator(".barra button:text-is('Alterar')").click();
+  await tela.locator(".formulario [name=CODIGOCARGO]:focus, .formulario [name=NOMECARGO]:focus").waitFor();
+  await tela.locator("[name=NOMECARGO]").fill("Digitador Júnior");
+  await pagina.keyboard.press("Escape");
+  await tela.locator(".barra button:text-is('Incluir'):not([disabled])").waitFor();
+  if ((await tela.locator("[name=NOMECARGO]").inputValue()) !== "Digitador") throw new Error("Esc não cancelou a edição");
+
+  // Arrows move the current row; the form follows.
+  await grade.locator("tr.selecionada").focus();
+  const antes = await grade.locator("tr.selecionada").textContent();
+  await pagina.keyboard.press(antes === (await grade.locator("tbody tr").first().textContent()) ? "ArrowDown" : "ArrowUp");
+  await grade.locator("tr.selecionada", { hasNotText: antes }).waitFor();
+  if ((await grade.locator("tr.selecionada").textContent()).indexOf(await tela.locator("[name=NOMECARGO]").inputValue()) < 0)
+    throw new Error("o formulário não seguiu a seta");
+
+  // Esc leaves the question open: only its buttons answer.
+  await tela.locator(".barra button:text-is('Excluir')").click();
+  await textoDaPergunta(pagina);
+  await pagina.keyboard.press("Escape");  // the dialog's cancel runs within the key's dispatch
+  if (!(await pagina.locator("#dialogo-pergunta[open]").count())) throw new Error("Esc respondeu à pergunta");
+  await pagina.click("#botoes-pergunta button:text-is('Não')");
+  await pagina.locator("#dialogo-pergunta[open]").waitFor({ state: "detached" });
+
+  // The lookup by arrows and Enter.
+  await tela.locator(".barra button:text-is('Alterar')").click();
+  await tela.locator(".campo[data-field=CODIGONIVEL] button[title=Pesquisar]").click();
+  await pagina.locator("#area-lookup table.grade tbody tr").first().waitFor();
+  await pagina.locator("#area-lookup input[type=search]").focus();
+  await pagina.keyboard.press("ArrowDown");
+  await pagina.keyboard.press("ArrowDown");
+  const escolhida = (await pagina.locator("#area-lookup table.grade tbody tr:focus td").first().textContent()).trim();
+  await pagina.keyboard.press("Enter");
+  await pagina.locator("#dialogo-lookup[open]").waitFor({ state: "detached" });
+  if ((await tela.locator("[name=CODIGONIVEL]").inputValue()) !== escolhida)
+    throw new Error("o lookup pelas setas levou " + (await tela.locator("[name=CODIGONIVEL]").inputValue()));
+  await pagina.keyboard.press("Escape");
+  await tela.locator(".barra button:text-is('Incluir'):not([disabled])").waitFor();
+}
+
+// A save refused on several fields shows every error at once, each on its field.
+async function testarErrosJuntos(pagina) {
+  const tela = pagina.locator("section.cadastro").first();
+  await tela.locator("table.grade tbody tr", { hasText: "Analista" }).click();
+  await tela.locator("table.grade tr.selecionada", { hasText: "Analista" }).waitFor();
+  const aba = tela.locator(".detalhes [data-detail]").first();
+  const abrir = aba.locator("button:text-is('Histórico de Salários')");
+  if (await abrir.isVisible()) await abrir.click();
+  const detalhe = aba.locator("section.cadastro");
+  await detalhe.locator("table.grade").waitFor();
+  await detalhe.locator("button:text-is('Incluir')").click();
+  await detalhe.locator("[name=DATAINICIAL]:not([disabled])").waitFor();
+  await detalhe.locator("button:text-is('Gravar')").click();
+  await detalhe.locator(".campo[data-field=DATAINICIAL] .erro-campo", { hasText: "O campo Data Inicial é obrigatório" }).waitFor();
+  await detalhe.locator(".campo[data-field=SALARIO] .erro-campo", { hasText: "O campo Salário é obrigatório" }).waitFor();
+  await foto(pagina, "erros-juntos");
+  await detalhe.locator("button:text-is('Cancelar')").click();
+  await detalhe.locator("button:text-is('Incluir'):not([disabled])").waitFor();
+}
+
+// At 390 pixels: the menu collapsed behind its button, closed again by
+// picking an item; the form in one column; the grid scrolls sideways.
+async function testarTelefone(pagina) {
+  await pagina.setViewportSize({ width: 390, height: 800 });
+  if (await pagina.locator("#arvore-menu").isVisible()) throw new Error("o menu não recolheu a 390 pixels");
+  await foto(pagina, "telefone-menu-recolhido");
+  await pagina.click("#botao-menu");
+  await pagina.locator("#arvore-menu").waitFor({ state: "visible" });
+  await foto(pagina, "telefone-menu-aberto");
+  await abrirNoMenu(pagina, ["Testes", "Navegador"], "actTstWebCargo");
+  await pagina.locator("#arvore-menu").waitFor({ state: "hidden" });
+  const tela = pagina.locator("section.cadastro").first();
+  await tela.locator("table.grade tbody tr").first().waitFor();
+  const a = await tela.locator(".campo[data-field=CODIGOCARGO]").boundingBox();
+  const b = await tela.locator(".campo[data-field=NOMECARGO]").boundingBox();
+  if (Math.abs(a.x - b.x) > 1 || b.y <= a.y) throw new Error("o formulário não ficou numa coluna");
+  const area = await pagina.locator("#area").boundingBox();
+  if (area.width < 360) throw new Error("a tela ficou com " + area.width + " pixels");
+  await foto(pagina, "telefone-cadastro");
+  await pagina.setViewportSize({ width: 1280, height: 860 });
+  if (!(await pagina.locator("#arvore-menu").isVisible())) throw new Error("o menu não voltou na tela larga");
+}
+
 let servidor = null;
 let navegador = null;
 let codigo = 0;
@@ -496,6 +609,9 @@ try {
     await testar(pagina, servidor.endereco);
     await testarSequencia(pagina);
     await testarPermitido(pagina);
+    await testarTeclado(pagina);
+    await testarErrosJuntos(pagina);
+    await testarTelefone(pagina);
   } catch (e) {
     await foto(pagina, "falha").catch(() => {});
     throw e;

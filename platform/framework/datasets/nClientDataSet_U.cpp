@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "nDadosDataSet_U.h"
+#include "platform/framework/interface/nErrosCampos_U.h"
 #include "platform/framework/expressions/nFiltroDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -650,19 +651,22 @@ void TnClientDataSet::Edit() {
   }
 }
 
+// Every field's error at once, in the fields' order.
 void TnClientDataSet::ValidarRegistro() {
+  std::vector<TnErroCampo> erros;
   for (const auto& c : campos_) {
     if (c->Calculado()) continue;
     const TnValor& v = buffer_[static_cast<std::size_t>(c->Indice())];
-    if (c->Required && (v.EhNulo() || (v.Tipo() == TnTipoCampo::String && std::get<std::string>(v.Bruto()).empty())))
-      throw EnField(c->Nome(), "O campo " + c->Rotulo() + " é obrigatório");
-    if (!c->CustomConstraint.empty()) {
+    if (c->Required && (v.EhNulo() || (v.Tipo() == TnTipoCampo::String && std::get<std::string>(v.Bruto()).empty()))) {
+      erros.push_back({c->Nome(), "O campo " + c->Rotulo() + " é obrigatório"});
+    } else if (!c->CustomConstraint.empty()) {
       const TnRestricaoCompilada restricao = CompilarRestricao(c->CustomConstraint, c->Nome());
       if (!restricao.Aceita(v))
-        throw EnField(c->Nome(), c->ConstraintErrorMessage.empty() ? "Valor inválido para o campo " + c->Rotulo()
-                                                                   : c->ConstraintErrorMessage);
+        erros.push_back({c->Nome(), c->ConstraintErrorMessage.empty() ? "Valor inválido para o campo " + c->Rotulo()
+                                                                      : c->ConstraintErrorMessage});
     }
   }
+  LancarErrosCampos(std::move(erros));
 }
 
 void TnClientDataSet::GravarBuffer() {

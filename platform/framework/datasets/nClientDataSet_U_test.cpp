@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/framework/interface/nErrosCampos_U.h"
 #include "platform/framework/expressions/nFiltroDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/testsupport/nDataSetReciboTeste_U.h"
@@ -134,6 +135,32 @@ TEST_F(ClientDataSetTeste, ObrigatorioERestricaoMantemARowEmEdicao) {
     ds.Cancel();
   }
   EXPECT_EQ(ds.ChangeCount(), 0);
+}
+
+// A save refused on several fields names them all, in the fields' order; the
+// first is the EnField whoever reports one field only reports.
+TEST_F(ClientDataSetTeste, ObrigatorioERestricaoDeVariosCamposVemJuntos) {
+  ds.FieldByName("NOME").Required = true;
+  ds.FieldByName("NOME").DisplayLabel = "Descrição";
+  ds.FieldByName("CODIGO").CustomConstraint = "x >= 1 and x <= 9999";
+  ds.FieldByName("CODIGO").ConstraintErrorMessage = "Código tabela INSS inválido!";
+  ds.First();
+  ds.Edit();
+  ds.FieldByName("CODIGO").DefinirValor(0);
+  ds.FieldByName("NOME").Clear();
+  try {
+    ds.Post();
+    ADD_FAILURE() << "aceito";
+  } catch (const EnCampos& e) {
+    EXPECT_EQ(e.NomeCampo(), "CODIGO");
+    EXPECT_EQ(std::string(e.what()), "Código tabela INSS inválido!");
+    ASSERT_EQ(e.Erros().size(), 2u);
+    EXPECT_EQ(e.Erros()[0].campo, "CODIGO");
+    EXPECT_EQ(e.Erros()[1].campo, "NOME");
+    EXPECT_EQ(e.Erros()[1].mensagem, "O campo Descrição é obrigatório");
+  }
+  EXPECT_EQ(ds.State(), TnDataSetState::dsEdit);
+  ds.Cancel();
 }
 
 TEST_F(ClientDataSetTeste, PostErrorPodeDesistirEmSilencioOuTentarDeNovo) {

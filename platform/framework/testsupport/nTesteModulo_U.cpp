@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "nLinhaMinimaTeste_U.h"
@@ -57,7 +58,7 @@ void TnTesteModulo::Digitar(TnDMClientDataSet& dm, const TnParesCampo& campos) {
   ds.Post();
 }
 
-void TnTesteModulo::AbrirEFecharCadaClasse() {
+void TnTesteModulo::SelecionarParaAsClasses() {
   // A library without the selection class (it is the other one's) gets the
   // demo company as the selection would publish it.
   if (SelecaoAtiva(Contexto())) {
@@ -66,6 +67,10 @@ void TnTesteModulo::AbrirEFecharCadaClasse() {
     Contexto().SetarValorExternalVar("gCodigoEmpresa", std::to_string(kEmpresaDemo));
     Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", std::to_string(kEmpresaDemo));
   }
+}
+
+void TnTesteModulo::AbrirEFecharCadaClasse() {
+  SelecionarParaAsClasses();
   TnInstanciasDM& instancias = InstanciasDM(Contexto());
   for (const std::string& classe : classesDoPacote_) {
     SCOPED_TRACE(classe);
@@ -73,6 +78,23 @@ void TnTesteModulo::AbrirEFecharCadaClasse() {
     EXPECT_EQ(Erro([&] { instancias.DestruirDMDefinitivo(classe); }), "");
     EXPECT_EQ(instancias.InstanciasAbertas().size(), 0u) << "left open by " << classe;
   }
+}
+
+std::vector<std::string> TnTesteModulo::CamposComNomeCru() {
+  SelecionarParaAsClasses();
+  TnInstanciasDM& instancias = InstanciasDM(Contexto());
+  std::vector<std::string> crus;
+  for (const std::string& classe : classesDoPacote_) {
+    auto* dm = dynamic_cast<TnDMClientDataSet*>(&instancias.CriarDM(classe));
+    TnClientDataSet* ds = dm ? &dm->nClientDataSet() : nullptr;
+    for (int i = 0; ds && i < ds->FieldCount(); ++i) {
+      const TnField& f = ds->Fields(i);
+      const bool oculto = dm->TemDefinicao(f.Nome()) && dm->GetDefinicao(f.Nome()).Oculto();
+      if (!oculto && f.Visible && f.Rotulo() == f.Nome()) crus.push_back(classe + "." + f.Nome());
+    }
+    instancias.DestruirDMDefinitivo(classe);
+  }
+  return crus;
 }
 
 void TnTesteModulo::Selecionar(int empresa, int periodo, std::string_view competDe, std::string_view competAte) {

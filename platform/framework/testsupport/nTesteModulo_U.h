@@ -103,6 +103,10 @@ class TnTesteModulo : public TnTesteBanco {
   // company selected (field configuration, expressions, its statement),
   // then closed; a failure names the class.
   void AbrirEFecharCadaClasse();
+  // "Class.FIELD" of every field a screen of the package's classes shows
+  // (grids and forms leave the hidden ones out) whose caption is still its column name (neither the dictionary nor the
+  // class gave it a label).
+  std::vector<std::string> CamposComNomeCru();
 
   // From now on the questions get these answers, in order (a question
   // beyond them fails the case); the script tells what was asked.
@@ -118,6 +122,9 @@ class TnTesteModulo : public TnTesteBanco {
   std::unique_ptr<TnExecucaoPacote> execucao_;
   std::unique_ptr<TnEscopoRoteiro> roteiro_;
   std::vector<std::string> classesDoPacote_;
+
+  // The demo company selected for the classes that need it.
+  void SelecionarParaAsClasses();
 };
 
 }  // namespace fw::teste
