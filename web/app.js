@@ -372,12 +372,32 @@ function acompanharMenu(versao) {
   carregarMenu();
 }
 
+// A category's path in the tree, as the captions from the top down.
+function caminhoCategoria(details) {
+  const partes = [];
+  for (let d = details; d; d = d.parentElement.closest("#arvore-menu details"))
+    partes.unshift(d.querySelector(":scope > summary").textContent);
+  return partes.join("\u0001");
+}
+
+function categoriasAbertas(arvore) {
+  return new Set([...arvore.querySelectorAll("details[open]")].map(caminhoCategoria));
+}
+
+// A menu loaded again (the selection changed its switches) keeps open what the
+// user had opened.
+function reabrirCategorias(arvore, abertas) {
+  for (const d of arvore.querySelectorAll("details")) if (abertas.has(caminhoCategoria(d))) d.open = true;
+}
+
 async function carregarMenu() {
   const arvore = document.getElementById("arvore-menu");
   try {
     const r = await operar("GET", "/api/menu");
     if (r.result.menuVersion) versaoMenu = r.result.menuVersion;
+    const abertas = categoriasAbertas(arvore);
     arvore.replaceChildren(el("ul", {}, r.result.tree.map(noMenu)));
+    reabrirCategorias(arvore, abertas);
   } catch (e) {
     arvore.replaceChildren(el("p", { class: "erro", text: e.message }));
   }

@@ -235,9 +235,10 @@ async function buscaRapida(pagina) {
   await tela.locator("details.avancado summary").first().click();
   const filtro = tela.locator("input.filtro-avancado").first();
   const erro = tela.locator("p.erro").first();
+  const erroMostrado = tela.locator("p.erro:not(:empty)").first();
   await filtro.fill("SALARIO >");
   await filtro.press("Enter");
-  await pagina.waitForFunction((e) => e.textContent !== "", await erro.elementHandle());
+  await erroMostrado.waitFor();
   await filtro.fill("SALARIO > 1500");
   await filtro.press("Enter");
   await grade.locator("tbody tr", { hasText: "Analista" }).waitFor({ state: "detached" });
@@ -538,7 +539,7 @@ async function testarTeclado(pagina) {
   await tela.locator(".barra button:text-is('Alterar')").click();
   await tela.locator(".campo[data-field=CODIGONIVEL] button[title=Pesquisar]").click();
   await pagina.locator("#area-lookup table.grade tbody tr").first().waitFor();
-  await pagina.locator("#area-lookup input[type=search]").focus();
+  await pagina.locator("#area-lookup input.busca-rapida").focus();
   await pagina.keyboard.press("ArrowDown");
   await pagina.keyboard.press("ArrowDown");
   const escolhida = (await pagina.locator("#area-lookup table.grade tbody tr:focus td").first().textContent()).trim();
