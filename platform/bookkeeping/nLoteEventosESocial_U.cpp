@@ -3,10 +3,13 @@
 #include <set>
 
 #include "nCatalogoEventos_U.h"
+#include "nCompactacaoXML_U.h"
 #include "nControleXMLeSocial_U.h"
 #include "nDocumentoXMLEvento_U.h"
 #include "nESocialCfg_U.h"
+#include "nESocialTransacao_U.h"
 #include "nESocialXmlRetorno_U.h"
+#include "nEmTransacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -180,6 +183,42 @@ TnLoteEventosESocial MontarLoteEventosEmpresa(TnContextoHost& contexto, int codi
   pedido.tamanhoMaxLoteKB = eSocialRuv(contexto).PegarCFGEmpresa(codigoEmpresa).tamanhoMaxLoteKB;
   pedido.eventos = std::move(eventos);
   return MontarLoteEventos(contexto, pedido);
+}
+
+TnLoteGravado GravarLoteEventos(TnContextoHost& contexto, const TnPedidoGravarLote& pedido) {
+  TnDMConexao& conexao = contexto.Conexao();
+  const int empresa = pedido.codigoEmpresa;
+  std::vector<std::string> eventos;
+  for (std::int64_t codigo : pedido.transacoes) {
+    const std::string xml = LerXMLTransacao(conexao, empresa, codigo);
+    if (xml.empty())
+      throw EnLoteEventos("A transação " + std::to_string(codigo) + " " + DaEmpresa(empresa) +
+                          " não tem XML gravado para o lote.");
+    eventos.push_back(xml);
+  }
+  TnLoteGravado gravado;
+  gravado.lote = MontarLoteEventosEmpresa(contexto, empresa, std::move(eventos));
+  const TnCFGEmpresa& cfg = eSocialRuv(contexto).PegarCFGEmpresa(empresa);
+  EmTransacao(conexao, [&] {
+    TnESocialTransacao lote(conexao, empresa);
+    lote.operacao = kOperacaoLote;
+    lote.evento = std::string(kEventoLoteESocial);
+    lote.eventoLote = gravado.lote.evento;
+    lote.status = kStatusValidada;
+    lote.tipoAmbiente = pedido.tipoAmbiente != 0 ? pedido.tipoAmbiente : cfg.tipoAmbiente;
+    lote.versaoLeiauteESocial = EnumToValue(cfg.versaoLeiauteESocial);
+    lote.codigoUsuario = pedido.codigoUsuario;
+    lote.origemTransacao = "Lote de eventos " + gravado.lote.evento;
+    lote.Gravar();
+    gravado.codigoTransacaoLote = lote.CodigoESocialTransacao();
+    for (std::int64_t codigo : pedido.transacoes)
+      conexao.Executar(
+          "UPDATE ESOCIALTRANSACAO SET CODIGOESOCIALTRANSACAOLOTE = :LOTE WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+          "CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
+          {{"LOTE", gravado.codigoTransacaoLote}, {"CODIGOEMPRESA", empresa}, {"CODIGOESOCIALTRANSACAO", codigo}});
+    GravarXMLTransacao(conexao, empresa, gravado.codigoTransacaoLote, gravado.lote.xml);
+  });
+  return gravado;
 }
 
 std::string MontarConsultaLoteEventos(TnContextoHost& contexto, std::string_view protocolo) {

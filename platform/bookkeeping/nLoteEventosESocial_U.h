@@ -7,6 +7,7 @@
 //   TnLoteEventosESocial lote = MontarLoteEventosEmpresa(contexto, 1, {s1000Assinado});
 //   lote.xml      // the envelope; lote.evento "S-1000" (EVENTOLOTE), lote.grupo 1
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -67,6 +68,24 @@ TnInscricao TransmissorDaEmpresa(TnContextoHost& contexto, int codigoEmpresa);
 // MontarLoteEventos with the company's transmitter and TAMANHOMAXLOTE.
 TnLoteEventosESocial MontarLoteEventosEmpresa(TnContextoHost& contexto, int codigoEmpresa,
                                               std::vector<std::string> eventos);
+
+// Recording a lot: in one transaction 1 the lot row (OPERACAO 6, EVENTO
+// "ENVIOLOTEEVENTOS", EVENTOLOTE the events' code, STATUS 4), the events'
+// CODIGOESOCIALTRANSACAOLOTE, and the envelope of their stored XML,
+// compressed in ESOCIALXML.XML. Which transactions make a lot is the
+// caller's choice. Refused as MontarLoteEventos refuses, and for a
+// transaction of another company or without stored XML; nothing is recorded.
+struct TnPedidoGravarLote {
+  int codigoEmpresa = 0;
+  int tipoAmbiente = 0;  // 0: the company's
+  int codigoUsuario = 0;
+  std::vector<std::int64_t> transacoes;  // in lot order
+};
+struct TnLoteGravado {
+  std::int64_t codigoTransacaoLote = 0;
+  TnLoteEventosESocial lote;
+};
+TnLoteGravado GravarLoteEventos(TnContextoHost& contexto, const TnPedidoGravarLote& pedido);
 
 // ConsultaLoteEventos for the protocol, validated; EnLoteEventos for an
 // empty protocol.

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "nCatalogoEventos_U.h"
+#include "nCompactacaoXML_U.h"
+#include "nESocialTransacao_U.h"
 #include "nESocialXmlRetorno_U.h"
+#include "nTabelasTransacaoTeste_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "nXMLEventoEmpresa_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -48,6 +52,7 @@ class TnAssinadorMarca : public ITnAssinadorXML {
 class LoteEventosTeste : public teste::TnTesteBanco {
  protected:
   void SetUp() override {
+    teste::GarantirTabelasTransacao();
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     TnOpcoesEsquema opcoes;
@@ -160,6 +165,61 @@ TEST_P(LoteEventosTeste, ConsultaDoLoteValidadaPeloLeiaute) {
   EXPECT_THAT(LocalizarEsquema(consulta), HasSubstr("ConsultaLoteEventos-v1_0_0.xsd"));
   EXPECT_THAT(MontarConsultaLoteEventos(Contexto(), "a<b&c"), HasSubstr("a&lt;b&amp;c"));
   EXPECT_THROW(MontarConsultaLoteEventos(Contexto(), " "), EnLoteEventos);
+}
+
+TEST_P(LoteEventosTeste, GravarLoteLigaEventosEGuardaOEnvelope) {
+  auto evento = [&](const std::string& xml) {
+    TnESocialTransacao t(Conexao(), 1);
+    t.evento = "S-1005";
+    t.status = kStatusAgendada;
+    t.AdicionarDado("CODIGOESTAB", 1);
+    t.tabelaOrigem = "ESTAB";
+    t.Gravar();
+    if (!xml.empty()) GravarXMLTransacao(Conexao(), 1, t.CodigoESocialTransacao(), xml);
+    return t.CodigoESocialTransacao();
+  };
+  const std::int64_t primeiro = evento(S1005());
+  const std::int64_t segundo = evento(S1005());
+  const std::int64_t semXml = evento("");
+
+  TnPedidoGravarLote pedido;
+  pedido.codigoEmpresa = 1;
+  pedido.transacoes = {primeiro, segundo};
+  const TnLoteGravado gravado = GravarLoteEventos(Contexto(), pedido);
+  ASSERT_GT(gravado.codigoTransacaoLote, 0);
+  EXPECT_EQ(gravado.lote.ids.size(), 2u);
+
+  auto lote = Conexao().Abrir(
+      "SELECT OPERACAO, EVENTO, EVENTOLOTE, STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "
+      "CODIGOESOCIALTRANSACAO = :T",
+      {{"T", gravado.codigoTransacaoLote}});
+  ASSERT_FALSE(lote->Eof());
+  EXPECT_EQ(lote->Fields(0).Valor().ComoInteger(), kOperacaoLote);
+  EXPECT_EQ(lote->Fields(1).ComoString(), "ENVIOLOTEEVENTOS");
+  EXPECT_EQ(lote->Fields(2).ComoString(), "S-1005");
+  EXPECT_EQ(lote->Fields(3).Valor().ComoInteger(), kStatusValidada);
+  auto ligados = Conexao().Abrir(
+      "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAOLOTE = :T ORDER BY 1",
+      {{"T", gravado.codigoTransacaoLote}});
+  std::vector<std::int64_t> codigos;
+  for (; !ligados->Eof(); ligados->Next()) codigos.push_back(ligados->Fields(0).Valor().ComoInt64());
+  EXPECT_EQ(codigos, (std::vector<std::int64_t>{primeiro, segundo}));
+  EXPECT_EQ(LerXMLTransacao(Conexao(), 1, gravado.codigoTransacaoLote), gravado.lote.xml);
+
+  // A transaction without XML (or of another company) records nothing.
+  const auto contar = [&] { return Conexao().Abrir("SELECT COUNT(*) FROM ESOCIALTRANSACAO")->Fields(0).Valor().ComoInt64(); };
+  const std::int64_t antes = contar();
+  pedido.transacoes = {primeiro, semXml};
+  try {
+    GravarLoteEventos(Contexto(), pedido);
+    ADD_FAILURE() << "lote gravado";
+  } catch (const EnLoteEventos& e) {
+    EXPECT_EQ(std::string(e.what()), "A transação " + std::to_string(semXml) + " da empresa 1 não tem XML gravado para o lote.");
+  }
+  pedido.codigoEmpresa = 2;
+  pedido.transacoes = {primeiro};
+  EXPECT_THROW(GravarLoteEventos(Contexto(), pedido), EnLoteEventos);
+  EXPECT_EQ(contar(), antes);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(LoteEventosTeste);
