@@ -17,45 +17,12 @@ constexpr const char* kNoRetornoEventos = "eSocial.retornoProcessamentoLoteEvent
 constexpr const char* kNoProcessamento =
     "eSocial.retornoProcessamentoLoteEventos.retornoEventos.evento.retornoEvento.eSocial.retornoEvento.processamento";
 
-constexpr int kConsultaAguardando = 101;
-
 int Inteiro(const std::string& texto, int padrao) {
   if (texto.empty() || texto.size() > 9 || texto.find_first_not_of("0123456789") != std::string::npos) return padrao;
   return std::stoi(texto);
 }
 
 }  // namespace
-
-int StatusLoteEnvioESocial(int cdResposta) {
-  switch (cdResposta) {
-    case 201:
-    case 202:
-    case 203:
-      return kStatusValidada;
-    case 301:
-    case 748:
-    case 749:
-      return kStatusErroServidor;
-    default:
-      return kStatusRejeitada;
-  }
-}
-
-int StatusLoteConsultaESocial(int cdResposta, bool ocorrenciaServidor) {
-  switch (cdResposta) {
-    case kConsultaAguardando:
-      return kStatusValidada;
-    case 201:
-    case 202:
-      return kStatusProcessado;
-    case 301:
-      return kStatusErroServidor;
-    case 501:
-      return ocorrenciaServidor ? kStatusErroServidor : kStatusRejeitada;
-    default:
-      return kStatusRejeitada;
-  }
-}
 
 TnControleLoteeSocial::TnControleLoteeSocial(TnDMConexao& conexao)
     : TnControleLote(conexao),
@@ -75,12 +42,8 @@ int TnControleLoteeSocial::PegarCodigoRespostaConsulta() {
 int TnControleLoteeSocial::PegarStatusLoteEnvio() { return StatusLoteEnvioESocial(codigoRespostaEnvio); }
 
 int TnControleLoteeSocial::PegarStatusLoteConsulta() {
-  bool servidor = false;
-  for (const TnNoXmlRetorno& o : xmlRetorno_->PegarNode(kNoOcorrenciasConsulta).Filhos()) {
-    const std::string codigo = o.Filho("codigo").Existe() ? o.ValorFilho("codigo") : "0";
-    servidor = servidor || codigo == "748" || codigo == "749";
-  }
-  return StatusLoteConsultaESocial(codigoRespostaConsulta, servidor);
+  return StatusLoteConsultaESocial(codigoRespostaConsulta,
+                                   TemOcorrenciaServidor(xmlRetorno_->PegarNode(kNoOcorrenciasConsulta)));
 }
 
 void TnControleLoteeSocial::AdicionarOcorrencia(std::string codigo, std::string descricao, int tipo,
@@ -154,7 +117,7 @@ bool TnControleLoteeSocial::ProcessarRetorno() {
   reiniciarAmbiente = false;
   xmlRetorno_->LoadXML(retornoConsulta);
   codigoRespostaConsulta = PegarCodigoRespostaConsulta();
-  if (codigoRespostaConsulta != kConsultaAguardando) ProcessarRetornoEventos();
+  if (codigoRespostaConsulta != kRespostaConsultaAguardando) ProcessarRetornoEventos();
   statusLote = PegarStatusLoteConsulta();
   if (!reiniciarAmbiente) {
     CarregarOcorrenciasEnvio();
@@ -163,7 +126,7 @@ bool TnControleLoteeSocial::ProcessarRetorno() {
     if (processamento)
       AdicionarOcorrencia(processamento.ValorFilho("cdResposta"), processamento.ValorFilho("descResposta"),
                           kTipoOcorrenciaNenhum, {});
-    if (codigoRespostaConsulta == kConsultaAguardando) {
+    if (codigoRespostaConsulta == kRespostaConsultaAguardando) {
       const TnDataHora agora = momento_.value_or(TnDataHora::Agora());
       char hora[16];
       std::snprintf(hora, sizeof hora, "%02d:%02d:%02d", agora.Hora(), agora.Minuto(), agora.Segundo());

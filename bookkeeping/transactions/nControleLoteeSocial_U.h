@@ -50,9 +50,4 @@ class TnControleLoteeSocial : public TnControleLote {
   std::optional<TnDataHora> momento_;
 };
 
-// The mappings alone (the tables of the lot's answers).
-int StatusLoteEnvioESocial(int cdResposta);
-// ocorrenciaServidor: an occurrence of the return has the code 748 or 749.
-int StatusLoteConsultaESocial(int cdResposta, bool ocorrenciaServidor);
-
 }  // namespace ostrel

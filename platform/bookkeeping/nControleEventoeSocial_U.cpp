@@ -32,6 +32,12 @@ std::optional<TnDataHora> LerDataHoraRetorno(std::string_view texto) {
   return TnDataHora::Ler(t);
 }
 
+std::optional<int> StatusEventoPelaResposta(int cdResposta) {
+  if (cdResposta == kRespostaEventoSucesso) return kStatusProcessado;
+  if (cdResposta == kRespostaEventoAdvertencia) return kStatusProcessadoAdvertencia;
+  return std::nullopt;
+}
+
 int TneSocialControleEvento::ProcessarRetorno() {
   TneSocialXmlRetorno retorno;
   retorno.LoadXML(xmlRetorno);
@@ -56,10 +62,8 @@ int TneSocialControleEvento::ProcessarRetorno() {
 
   return EmTransacao(conexao_, [&] {
     int status = kStatusRejeitada;
-    if (cdResposta == kRespostaEventoSucesso) {
-      status = kStatusProcessado;
-    } else if (cdResposta == kRespostaEventoAdvertencia) {
-      status = kStatusProcessadoAdvertencia;
+    if (const auto pelaResposta = StatusEventoPelaResposta(cdResposta)) {
+      status = *pelaResposta;
     } else if (const int pelasOcorrencias = lista.PegarStatusTransacaoPelaOcorrencias(conexao_, codigoTransacao);
                pelasOcorrencias != kStatusSemOpiniao) {
       status = pelasOcorrencias;

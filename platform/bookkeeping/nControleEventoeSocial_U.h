@@ -49,6 +49,10 @@ using TnListaCPFEventoFechamento = std::vector<TnCPFEventoFechamento>;
 inline constexpr int kRespostaEventoSucesso = 201;
 inline constexpr int kRespostaEventoAdvertencia = 202;
 
+// The status an event's processing cdResposta gives by itself: 8 for 201,
+// 15 for 202; nullopt for the others, which the occurrences decide.
+std::optional<int> StatusEventoPelaResposta(int cdResposta);
+
 class TneSocialControleEvento {
  public:
   explicit TneSocialControleEvento(TnDMConexao& conexao) : conexao_(conexao) {}

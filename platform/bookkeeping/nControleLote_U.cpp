@@ -1,5 +1,6 @@
 #include "nControleLote_U.h"
 
+#include "nESocialTransacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
@@ -9,6 +10,45 @@ const char* TnSqlEnvioLoteEvento::PegarSqlTransacoesEventosLote() {
   return "SELECT IDEVENTO, CODIGOESOCIALTRANSACAO, EVENTO, NUMTENTAENVIOCONSULTALOTE FROM ESOCIALTRANSACAO "
          "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESOCIALTRANSACAOLOTE = :CODIGOESOCIALTRANSACAOLOTE "
          "ORDER BY CODIGOESOCIALTRANSACAO";
+}
+
+int StatusLoteEnvioESocial(int cdResposta) {
+  switch (cdResposta) {
+    case 201:
+    case 202:
+    case 203:
+      return kStatusValidada;
+    case 301:
+    case 748:
+    case 749:
+      return kStatusErroServidor;
+    default:
+      return kStatusRejeitada;
+  }
+}
+
+int StatusLoteConsultaESocial(int cdResposta, bool ocorrenciaServidor) {
+  switch (cdResposta) {
+    case kRespostaConsultaAguardando:
+      return kStatusValidada;
+    case 201:
+    case 202:
+      return kStatusProcessado;
+    case 301:
+      return kStatusErroServidor;
+    case 501:
+      return ocorrenciaServidor ? kStatusErroServidor : kStatusRejeitada;
+    default:
+      return kStatusRejeitada;
+  }
+}
+
+bool TemOcorrenciaServidor(const TnNoXmlRetorno& ocorrencias) {
+  for (const TnNoXmlRetorno& o : ocorrencias.Filhos()) {
+    const std::string codigo = o.Filho("codigo").Existe() ? o.ValorFilho("codigo") : "0";
+    if (codigo == "748" || codigo == "749") return true;
+  }
+  return false;
 }
 
 std::unique_ptr<TnClientDataSet> TnControleLote::PegarTransacoesLote() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "nControleEventoeSocial_U.h"
+#include "nESocialXmlRetorno_U.h"
 
 namespace fw {
 
@@ -21,6 +22,18 @@ namespace TnSqlEnvioLoteEvento {
 // events of a lot (:CODIGOEMPRESA, :CODIGOESOCIALTRANSACAOLOTE), in code order.
 const char* PegarSqlTransacoesEventosLote();
 }  // namespace TnSqlEnvioLoteEvento
+
+// cdResposta of a processing return while the lot waits to be processed.
+inline constexpr int kRespostaConsultaAguardando = 101;
+
+// The eSocial lot's status from its send return's cdResposta (-1: missing).
+int StatusLoteEnvioESocial(int cdResposta);
+// From the processing return's; ocorrenciaServidor: one of its occurrences
+// has the code 748 or 749 (the service failed on its side).
+int StatusLoteConsultaESocial(int cdResposta, bool ocorrenciaServidor);
+// Whether an occurrence under the node has the code 748 or 749 (a missing
+// code reads "0").
+bool TemOcorrenciaServidor(const TnNoXmlRetorno& ocorrencias);
 
 class TnControleLote {
  public:
