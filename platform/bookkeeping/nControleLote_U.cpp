@@ -1,5 +1,7 @@
 #include "nControleLote_U.h"
 
+#include <stdexcept>
+
 #include "nESocialTransacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -10,6 +12,23 @@ const char* TnSqlEnvioLoteEvento::PegarSqlTransacoesEventosLote() {
   return "SELECT IDEVENTO, CODIGOESOCIALTRANSACAO, EVENTO, NUMTENTAENVIOCONSULTALOTE FROM ESOCIALTRANSACAO "
          "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESOCIALTRANSACAOLOTE = :CODIGOESOCIALTRANSACAOLOTE "
          "ORDER BY CODIGOESOCIALTRANSACAO";
+}
+
+TnSqlComParametros TSQLeSocialTransacao::PegarSqlAtualizarTransacoesStatus(int codigoEmpresa,
+                                                                           const std::vector<std::int64_t>& codigos,
+                                                                           int status) {
+  if (codigos.empty()) throw std::invalid_argument("PegarSqlAtualizarTransacoesStatus: nenhuma transação");
+  TnSqlComParametros r;
+  r.parametros.Adicionar("CODIGOEMPRESA", codigoEmpresa).Adicionar("STATUS", status);
+  std::string lista;
+  for (std::size_t i = 0; i < codigos.size(); ++i) {
+    const std::string nome = "T" + std::to_string(i);
+    lista += (i == 0 ? ":" : ", :") + nome;
+    r.parametros.Adicionar(nome, codigos[i]);
+  }
+  r.sql = "UPDATE ESOCIALTRANSACAO SET STATUS = :STATUS WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+          "CODIGOESOCIALTRANSACAO IN (" + lista + ")";
+  return r;
 }
 
 int StatusLoteEnvioESocial(int cdResposta) {

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "nControleEventoeSocial_U.h"
 #include "nESocialXmlRetorno_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
 
 namespace fw {
 
@@ -22,6 +24,19 @@ namespace TnSqlEnvioLoteEvento {
 // events of a lot (:CODIGOEMPRESA, :CODIGOESOCIALTRANSACAOLOTE), in code order.
 const char* PegarSqlTransacoesEventosLote();
 }  // namespace TnSqlEnvioLoteEvento
+
+// A statement with its bound parameters.
+struct TnSqlComParametros {
+  std::string sql;
+  TnParametros parametros;
+};
+
+namespace TSQLeSocialTransacao {
+// Sets STATUS of the company's transactions whose codes are listed (each
+// code a bound parameter); std::invalid_argument for an empty list.
+TnSqlComParametros PegarSqlAtualizarTransacoesStatus(int codigoEmpresa, const std::vector<std::int64_t>& codigos,
+                                                     int status);
+}  // namespace TSQLeSocialTransacao
 
 // cdResposta of a processing return while the lot waits to be processed.
 inline constexpr int kRespostaConsultaAguardando = 101;
