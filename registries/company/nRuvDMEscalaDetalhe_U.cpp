@@ -103,8 +103,9 @@ void TnRuvDMEscalaDetalhe::ConfigurarAutoValor(TnField* campo) {
   if (!Importacao()) ProporData();
 }
 
-// The first day of a scale is typed; each later one is the day after the
-// last stored (today while none is stored yet) and cannot be changed.
+// The first day of a scale is typed (also when its days were all deleted);
+// each later one is the day after the last stored (today while none is
+// stored yet) and cannot be changed.
 void TnRuvDMEscalaDetalhe::ProporData() {
   TnClientDataSet& ds = nClientDataSet();
   const TnParametros scale{{"CODIGOESCALA", ds.FieldByName("CODIGOESCALA").Valor()}};
@@ -112,9 +113,9 @@ void TnRuvDMEscalaDetalhe::ProporData() {
     ultimaData_ = ExecutarSQL(kSQLEscalaDetalhe04, scale);
   else
     RefreshSQL(*ultimaData_, scale);
-  if (ds.IsEmpty()) return;
   TnField& data = ds.FieldByName("DATA");
   data.ReadOnly = false;
+  if (ds.IsEmpty()) return;
   try {
     if (ds.State() == TnDataSetState::dsInsert) {
       const bool semDias = ultimaData_->IsEmpty() || ultimaData_->Fields(0).EhNulo();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -71,14 +72,17 @@ constexpr TnFatosClasse kFatosEscala{.categoria = menu::kHorarios,
                                      .tabela = "ESCALA",
                                      .sql = kTextoEscala};
 // The lookup of every host, whatever modules it runs.
-constexpr TnFatosClasse kFatosConsultaEscala = ConsultaDe(
-    kFatosEscala, {.categoria = menu::kConsultaHorarios,
-                   .caption = "Escala de Horário",
-                   .ordem = 20,
-                   .direito = TnDireitoClasse::NaoControlado,
-                   .modulo = 0,
-                   .sql = "SELECT T.CODIGOESCALA, T.DESCRESCALA, T.TURNO, T.CARGAHORMENSAL, T.CARGAHORSEMANAL, "
-                          "T.CARGAHORDIARIA, T.OBSERVESCALA FROM ESCALA T ORDER BY T.CODIGOESCALA"});
+constexpr TnFatosClasse kFatosConsultaEscala = [] {
+  TnFatosClasse fatos = ConsultaDe(
+      kFatosEscala, {.categoria = menu::kConsultaHorarios,
+                     .caption = "Escala de Horário",
+                     .ordem = 20,
+                     .direito = TnDireitoClasse::NaoControlado,
+                     .sql = "SELECT T.CODIGOESCALA, T.DESCRESCALA, T.TURNO, T.CARGAHORMENSAL, T.CARGAHORSEMANAL, "
+                            "T.CARGAHORDIARIA, T.OBSERVESCALA FROM ESCALA T ORDER BY T.CODIGOESCALA"});
+  fatos.modulo = 0;
+  return fatos;
+}();
 }  // namespace
 
 // ---------------------------------------------------------------- life cycle
@@ -95,6 +99,8 @@ void TnRuvDMEscala::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
   AddInfoDetalhe({"TnRuvDMEscalaDetalhe", "CODIGOESCALA", "CODIGOESCALA", "", "Detalhe da Escala de Horários"});
   EdEnabledField("CARGAHORDIARIA", false);
+  // Never typed: always the monthly load's fifth.
+  GetDefinicao("CARGAHORSEMANAL").SetForcarValor(true);
   // The first open ran before the hooks: its rows have no daily load yet.
   if (nClientDataSet().Active()) nClientDataSet().Refresh();
 }

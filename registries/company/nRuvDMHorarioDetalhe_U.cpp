@@ -91,10 +91,11 @@ void TnRuvDMHorarioDetalhe::ChecarHorarioNormal() {
   if (tipo.EhNulo() || tipo.ComoInteger() != kTipoHorarioNormal) throw std::runtime_error(kMsgIntervaloHorarioNaoNormal);
 }
 
-// Advice only: the row is saved.
+// Advice only: the row is saved. The row being inserted counts.
 void TnRuvDMHorarioDetalhe::AvisarIntraJornada() {
   const TnDMClientDataSet* mestre = DmMaster();
-  if (!mestre || nClientDataSet().RecordCount() <= 1) return;
+  const TnClientDataSet& ds = nClientDataSet();
+  if (!mestre || ds.RecordCount() + (ds.State() == TnDataSetState::dsInsert ? 1 : 0) <= 1) return;
   const TnField* intra = mestre->nClientDataSet().FindField("INTRAJORNADA");
   if (intra && intra->ComoString() == "1") nMessageDlg(kMsgIntraJornadaComIntervalos, TnTipoDialogo::Aviso, {"OK"});
 }

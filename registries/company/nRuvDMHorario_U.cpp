@@ -65,6 +65,8 @@ void TnRuvDMHorario::ConfigurarAutoValor(TnField* campo) {
   PreencherSeNulo(ds.FieldByName("TIPOHORARIO"), TnValor(std::int16_t{kTipoHorarioNormal}));
   PreencherSeNulo(ds.FieldByName("PERMITEFLEX"), TnValor("0"));
   PreencherSeNulo(ds.FieldByName("TIPOINTERVAL"), TnValor(std::int16_t{1}));
+  PreencherSeNulo(ds.FieldByName("HORASINTRAJORDIURNA"), TnValor(std::int64_t{0}));
+  PreencherSeNulo(ds.FieldByName("HORASINTRAJORNOTURNA"), TnValor(std::int64_t{0}));
 }
 
 // The system's own timetables stay.
