@@ -1,6 +1,7 @@
 #include "nRuvDMEscalaDetalhe_U.h"
 
 #include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -20,6 +21,7 @@ constexpr const char* kTextoEscalaDetalhe04 =
 // Days from this one on are confirmed: the scale is built forward from its first day.
 const TnData kInicioDatasConfirmadas = TnData::DeAnoMesDia(2003, 1, 1);
 
+constexpr const char* kLabelDiaSemana = "Dia da Semana";
 constexpr const char* kDiasSemana[] = {"domingo", "segunda-feira", "terça-feira", "quarta-feira",
                                        "quinta-feira", "sexta-feira", "sábado"};
 
@@ -60,13 +62,13 @@ void TnRuvDMEscalaDetalhe::AntesConfigurar() {
 void TnRuvDMEscalaDetalhe::AdicionarDiaSemana() {
   TnClientDataSet& ds = nClientDataSet();
   if (ds.FindField("DIASEMANA")) return;
-  TnField& f = ds.AdicionarCampo("DIASEMANA", {TnTipoCampo::String, 20}, TnFieldKind::fkInternalCalc);
-  f.DisplayLabel = "Dia da Semana";
-  f.ReadOnly = true;
+  ds.AdicionarCampo("DIASEMANA", {TnTipoCampo::String, 20}, TnFieldKind::fkInternalCalc).ReadOnly = true;
 }
 
 void TnRuvDMEscalaDetalhe::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
+  GetDefinicao("DIASEMANA").SetDisplayLabel(kLabelDiaSemana);
+  nClientDataSet().FieldByName("DIASEMANA").DisplayLabel = kLabelDiaSemana;
   // The first open ran before the hooks: its rows have no weekday yet.
   if (nClientDataSet().Active()) nClientDataSet().Refresh();
 }
@@ -103,19 +105,40 @@ void TnRuvDMEscalaDetalhe::ConfigurarAutoValor(TnField* campo) {
   if (!Importacao()) ProporData();
 }
 
+// The scale is the one typed: a day typed on its own (not under its scale's
+// page) gets its date once its scale is known.
+void TnRuvDMEscalaDetalhe::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetChange(campo);
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOESCALA") && nClientDataSet().State() == TnDataSetState::dsInsert &&
+      !Importacao())
+    ProporData();
+}
+
+// Rows of the scale the dataset holds, stored or only in the grid.
+bool TnRuvDMEscalaDetalhe::EscalaTemDias() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnValor escala = ds.FieldByName("CODIGOESCALA").Valor();
+  if (escala.EhNulo()) return false;
+  TnClientDataSet dias;
+  dias.CloneCursor(ds);
+  for (dias.First(); !dias.Eof(); dias.Next())
+    if (dias.FieldByName("CODIGOESCALA").Valor().ComoInt64() == escala.ComoInt64()) return true;
+  return false;
+}
+
 // The first day of a scale is typed (also when its days were all deleted);
 // each later one is the day after the last stored (today while none is
 // stored yet) and cannot be changed.
 void TnRuvDMEscalaDetalhe::ProporData() {
   TnClientDataSet& ds = nClientDataSet();
-  const TnParametros scale{{"CODIGOESCALA", ds.FieldByName("CODIGOESCALA").Valor()}};
+  const TnParametros escala{{"CODIGOESCALA", ds.FieldByName("CODIGOESCALA").Valor()}};
   if (!ultimaData_)
-    ultimaData_ = ExecutarSQL(kSQLEscalaDetalhe04, scale);
+    ultimaData_ = ExecutarSQL(kSQLEscalaDetalhe04, escala);
   else
-    RefreshSQL(*ultimaData_, scale);
+    RefreshSQL(*ultimaData_, escala);
   TnField& data = ds.FieldByName("DATA");
   data.ReadOnly = false;
-  if (ds.IsEmpty()) return;
+  if (!EscalaTemDias()) return;
   try {
     if (ds.State() == TnDataSetState::dsInsert) {
       const bool semDias = ultimaData_->IsEmpty() || ultimaData_->Fields(0).EhNulo();

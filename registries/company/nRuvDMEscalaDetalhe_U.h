@@ -33,10 +33,12 @@ class TnRuvDMEscalaDetalhe : public TnDMClientDataSet {
   void ValidarDado() override;
   void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
   void nClientDataSetCalcFields() override;
+  void nClientDataSetChange(TnField& campo) override;
 
  private:
   void AdicionarDiaSemana();
   void ProporData();
+  bool EscalaTemDias();
   void ConfirmarDataRecente();
 
   std::unique_ptr<TnClientDataSet> ultimaData_;

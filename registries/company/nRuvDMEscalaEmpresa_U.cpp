@@ -18,13 +18,6 @@ constexpr TnFatosClasse kFatosEscalaEmpresa{.categoria = menu::kEspecificosEmpre
 constexpr TnFatosClasse kFatosConsultaEscalaEmpresa = ConsultaListadaDaCopia(kFatosEscalaEmpresa);
 }  // namespace
 
-// ---------------------------------------------------------------- checks
-
-void TnRuvDMEscalaEmpresa::ValidarDado() {
-  TnDMClientDataSet::ValidarDado();
-  ChecarCodigoEmpresa(nClientDataSet());
-}
-
 }  // namespace corvane
 
 namespace nRuvDMEscalaEmpresa_U {

@@ -2,9 +2,6 @@
 // Work scales per company (ESCALAEMPRESA): the scales that belong to one
 // company; the modules that show a scale code offer only these
 // (TnEscalaEmpresa).
-#include <string>
-
-#include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "nRuvAcoesCadastro_U.h"
 
 namespace corvane {
@@ -12,11 +9,7 @@ namespace corvane {
 using namespace fw;
 
 // The scale's lookup is ESCALAEMPRESA's entry in schema/horarios.tbl.
-class TnRuvDMEscalaEmpresa : public TnDMClientDataSet {
- public:
-  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  void ValidarDado() override;
-};
+class TnRuvDMEscalaEmpresa : public TnRuvDMCopiaEmpresa {};
 
 class TnRuvDCEscalaEmpresa : public TnDMConsulta {};
 

@@ -1,5 +1,6 @@
 #include "nRuvDMEscala_U.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -123,9 +124,9 @@ void TnRuvDMEscala::ConfigurarAutoValor(TnField* campo) {
   TnDMClientDataSet::ConfigurarAutoValor(campo);
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao()) return;
+  // Without a signed-in user (the command line), user 0.
   if (ds.State() == TnDataSetState::dsInsert || ds.HouveAlteracoes()) {
-    if (TemContexto() && Contexto().CodigoUsuario() > 0)
-      ds.FieldByName("CODIGOUSUARIO").DefinirValor(Contexto().CodigoUsuario());
+    ds.FieldByName("CODIGOUSUARIO").DefinirValor(TemContexto() ? std::max(Contexto().CodigoUsuario(), 0) : 0);
     ds.FieldByName("DATAHORALCTO").DefinirValor(TnDataHora::Agora());
   }
   if (!Importacao()) MarcarOrigemDigitada(ds);

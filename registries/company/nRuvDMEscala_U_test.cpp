@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "nAcoesMenuTeste_U.h"
 #include "nHorariosTeste_U.h"
 #include "nRuvDMEscalaDetalhe_U.h"
 #include "nRuvDMEscalaEmpresa_U.h"
@@ -201,6 +202,27 @@ TEST_P(RuvDMEscalaTeste, DiaPropostoHojeSemDiasGravados) {
   dias.Cancelar();
 }
 
+// Typed on its own (the command line), a day is dated once its scale is
+// typed, by that scale's days only.
+TEST_P(RuvDMEscalaTeste, DiaDigitadoForaDaEscalaSegueOsDiasDela) {
+  NovoHorario(1);
+  NovaEscala(1);
+  NovaEscala(2);
+  Semear("ESCALADETALHE", {{"CODIGOESCALA", 1}, {"DATA", teste::Data("07/01/2001")}, {"CODIGOHORARIO", 1}});
+  auto& dias = Abrir<TnRuvDMEscalaDetalhe>("TnRuvDMEscalaDetalhe");
+  Responder();
+  EXPECT_EQ(Erro(dias, [&] {
+              IncluirRegistro(dias, {{"CODIGOESCALA", "1"}, {"CODIGOHORARIO", "1"}});
+            }),
+            "");
+  EXPECT_EQ(Erro(dias, [&] {
+              IncluirRegistro(dias, {{"CODIGOESCALA", "2"}, {"DATA", "02/02/2002"}, {"CODIGOHORARIO", "1"}});
+            }),
+            "");
+  EXPECT_EQ(Linhas("SELECT CODIGOESCALA, DATA FROM ESCALADETALHE ORDER BY 1, 2"),
+            "1,07/01/2001;1,08/01/2001;2,02/02/2002;");
+}
+
 TEST_P(RuvDMEscalaTeste, EscalasDaEmpresaNaConsultaENoCadastro) {
   NovaEscala(1);
   NovaEscala(2);
@@ -224,15 +246,7 @@ TEST_P(RuvDMEscalaTeste, EscalasDaEmpresaNaConsultaENoCadastro) {
 }
 
 TEST_P(RuvDMEscalaTeste, AcoesNoMenuEConsultas) {
-  struct Acao {
-    const char* classe;
-    const char* categoria;
-    const char* caption;
-    int ordem;
-    bool controla;
-    bool semMenu;
-  };
-  const Acao acoes[] = {
+  const teste::TnAcaoEsperada acoes[] = {
       {"TnRuvDMEscala", "01 Cadastros\\050 Horários", "Escalas", 20, true, false},
       {"TnRuvDCEscala", "01 Cadastros\\00 Consultas\\050 Horários", "Escala de Horário", 20, false, false},
       {"TnRuvDMEscalaDetalhe", "01 Cadastros\\050 Horários", "Detalhe da Escala de Horários", 0, true, true},
@@ -243,20 +257,8 @@ TEST_P(RuvDMEscalaTeste, AcoesNoMenuEConsultas) {
       {"TnRuvDCEscalaEmpresa", "01 Cadastros\\00 Consultas", "Escala de Horário por Empresa", 1, false, false},
   };
   TnActionList lista, semFolha;
-  for (const Acao& a : acoes) {
-    SCOPED_TRACE(a.classe);
-    const TnMetaClasse* meta = nFindClass(a.classe);
-    ASSERT_NE(meta, nullptr);
-    meta->GerarPrincAction(lista, {}, {kModuloFolha});
-    meta->GerarPrincAction(semFolha, {}, {kModuloFiscal});
-    const TnAction* action = lista.FindAction(std::string("act") + a.classe);
-    ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->Categoria(), a.categoria);
-    EXPECT_EQ(action->Caption(), a.caption);
-    EXPECT_EQ(action->Ordem(), a.ordem);
-    EXPECT_EQ(action->ControlaDireito(), a.controla);
-    EXPECT_EQ(action->SemMenu(), a.semMenu);
-  }
+  teste::ChecarAcoesDoMenu(acoes, lista, semFolha);
+  if (HasFatalFailure()) return;
   // The scale lookup exists on every host; the others belong to the payroll.
   ASSERT_EQ(semFolha.Count(), 1u);
   EXPECT_NE(semFolha.FindAction("actTnRuvDCEscala"), nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "nAcoesMenuTeste_U.h"
 #include "nHorariosTeste_U.h"
 #include "nRuvDMHorarioDetalhe_U.h"
 #include "nRuvDMHorarioEmpresa_U.h"
@@ -141,35 +142,15 @@ TEST_P(RuvDMHorarioTeste, HorarioDaEmpresaEmUsoNaoEInativado) {
 }
 
 TEST_P(RuvDMHorarioTeste, AcoesNoMenuEConsultas) {
-  struct Acao {
-    const char* classe;
-    const char* categoria;
-    const char* caption;
-    int ordem;
-    bool controla;
-    bool semMenu;
-  };
-  const Acao acoes[] = {
+  const teste::TnAcaoEsperada acoes[] = {
       {"TnRuvDMHorario", "01 Cadastros\\050 Horários", "Horários", 10, true, false},
       {"TnRuvDMHorarioDetalhe", "01 Cadastros\\050 Horários", "Detalhe do Horário", 0, true, true},
       {"TnRuvDCHorarioDetalhe", "01 Cadastros\\00 Consultas\\050 Horários", "Detalhe do Horário", 0, false, false},
       {"TnRuvDMHorarioEmpresa", "01 Cadastros\\130 Específicos Empresa", "Horários por Empresa", 70, true, false},
   };
   TnActionList lista, semFolha;
-  for (const Acao& a : acoes) {
-    SCOPED_TRACE(a.classe);
-    const TnMetaClasse* meta = nFindClass(a.classe);
-    ASSERT_NE(meta, nullptr);
-    meta->GerarPrincAction(lista, {}, {kModuloFolha});
-    meta->GerarPrincAction(semFolha, {}, {kModuloFiscal});
-    const TnAction* action = lista.FindAction(std::string("act") + a.classe);
-    ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->Categoria(), a.categoria);
-    EXPECT_EQ(action->Caption(), a.caption);
-    EXPECT_EQ(action->Ordem(), a.ordem);
-    EXPECT_EQ(action->ControlaDireito(), a.controla);
-    EXPECT_EQ(action->SemMenu(), a.semMenu);
-  }
+  teste::ChecarAcoesDoMenu(acoes, lista, semFolha);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(semFolha.Count(), 0u);
   EXPECT_EQ(lista.FindAction("actTnRuvDMHorarioDetalhe")->HashDireito(), GetHashComp("actTnRuvDMHorario"));
   // The timetable lookup other registries name opens by name.
