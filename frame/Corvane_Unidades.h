@@ -28,4 +28,10 @@
   U(nRuvDMFuncaoEmpresa_U) \
   U(nRuvDMTipoContrato_U) \
   U(nRuvDMTipoContratoEmpresa_U) \
+  U(nRuvDMHorario_U) \
+  U(nRuvDMHorarioDetalhe_U) \
+  U(nRuvDMHorarioEmpresa_U) \
+  U(nRuvDMEscala_U) \
+  U(nRuvDMEscalaDetalhe_U) \
+  U(nRuvDMEscalaEmpresa_U) \
   U(nRuvDPCalculoFolha_U)

@@ -18,6 +18,8 @@ inline constexpr TnCategoriaMenu kConsultaSalariosEstrutura{
 inline constexpr TnCategoriaMenu kConsultaHistoricoSalarioEstrutura{
     "01 Cadastros\\00 Consultas\\02 Funcionários\\030 Históricos\\155 Salário\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kCargos{"01 Cadastros\\015 Cargos"};
+inline constexpr TnCategoriaMenu kHorarios{"01 Cadastros\\050 Horários"};
+inline constexpr TnCategoriaMenu kConsultaHorarios{"01 Cadastros\\00 Consultas\\050 Horários"};
 inline constexpr TnCategoriaMenu kValores{"01 Cadastros\\020 Valores"};
 inline constexpr TnCategoriaMenu kValoresINSS{"01 Cadastros\\020 Valores\\010 INSS"};
 inline constexpr TnCategoriaMenu kCalculo{"01 Cadastros\\070 Cálculo"};
@@ -54,7 +56,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kCalculoFolha, kCorrecao, kSequencia, kConfiguracoes,
     kDireitoLancamentoDebitoCredito, kDireitoLancamentoContabil, kDireitoApuracaoImpostos,
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kDireitoDespesasMedicasVariaveis,
-    kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf};
+    kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
+    kHorarios, kConsultaHorarios};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -12,4 +12,9 @@ void ChecarCodigoEmpresa(const TnClientDataSet& ds) {
     throw EnField("CODIGOEMPRESA", kMsgCodigoEmpresaInvalido);
 }
 
+void TnRuvDMCopiaEmpresa::ValidarDado() {
+  TnDMClientDataSet::ValidarDado();
+  ChecarCodigoEmpresa(nClientDataSet());
+}
+
 }  // namespace corvane

@@ -1,9 +1,12 @@
 #pragma once
-// What the registries' company copies (job titles, functions and contract
-// types per company) share: the company-code check and the facts of their
-// listed lookup twins.
+// What the registries' company copies (job titles, functions, contract
+// types and work scales per company) share: the company-code check, the
+// facts of their listed lookup twins and the copy without eSocial events.
 #include "frame/nCategoriasMenu_U.h"
+#include <string>
+
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 
 namespace corvane {
@@ -22,5 +25,13 @@ constexpr TnFatosClasse ConsultaListadaDaCopia(const TnFatosClasse& copia) {
 inline constexpr const char* kMsgCodigoEmpresaInvalido = "Código Empresa Inválido!";
 // CODIGOEMPRESA of the row between 1 and 9999, else a field error.
 void ChecarCodigoEmpresa(const TnClientDataSet& ds);
+
+// A company copy without eSocial events (contract types, work scales per
+// company): the selected company's rows, its code checked on save.
+class TnRuvDMCopiaEmpresa : public TnDMClientDataSet {
+ public:
+  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
+  void ValidarDado() override;
+};
 
 }  // namespace corvane

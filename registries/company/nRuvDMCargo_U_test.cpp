@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "nAcoesMenuTeste_U.h"
 #include "platform/payroll/nAlteracaoSefip_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/sql/nErroBanco_U.h"
@@ -169,15 +170,7 @@ TEST_P(RuvDMCargoTeste, AtividadesSoQuandoAEmpresaAtivaUsaOPPP) {
 
 // Every class of the job titles and contract types, and its menu entry.
 TEST_P(RuvDMCargoTeste, AcoesDoMenuSoComAFolha) {
-  struct Acao {
-    const char* classe;
-    const char* categoria;
-    const char* caption;
-    int ordem;
-    bool controla;
-    bool semMenu;
-  };
-  const Acao acoes[] = {
+  const teste::TnAcaoEsperada acoes[] = {
       {"TnRuvDMCargo", "01 Cadastros\\015 Cargos", "Cargos", 10, true, false},
       {"TnRuvDMFuncao", "01 Cadastros\\015 Cargos", "Funções", 20, true, false},
       {"TnRuvDMCBO", "01 Cadastros\\015 Cargos", "CBO", 30, true, false},
@@ -191,20 +184,8 @@ TEST_P(RuvDMCargoTeste, AcoesDoMenuSoComAFolha) {
       {"TnRuvDCTipoContratoEmpresa", "01 Cadastros\\00 Consultas", "Tipo Contratos por Empresa", 1, false, false},
   };
   TnActionList lista, semFolha;
-  for (const Acao& a : acoes) {
-    SCOPED_TRACE(a.classe);
-    const TnMetaClasse* meta = nFindClass(a.classe);
-    ASSERT_NE(meta, nullptr);
-    meta->GerarPrincAction(lista, {}, {kModuloFolha});
-    meta->GerarPrincAction(semFolha, {}, {kModuloFiscal});
-    const TnAction* action = lista.FindAction(std::string("act") + a.classe);
-    ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->Categoria(), a.categoria);
-    EXPECT_EQ(action->Caption(), a.caption);
-    EXPECT_EQ(action->Ordem(), a.ordem);
-    EXPECT_EQ(action->ControlaDireito(), a.controla);
-    EXPECT_EQ(action->SemMenu(), a.semMenu);
-  }
+  teste::ChecarAcoesDoMenu(acoes, lista, semFolha);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(semFolha.Count(), 0u);
   EXPECT_EQ(lista.FindAction("actTnRuvDMCargoLei")->HashDireito(), GetHashComp("actTnRuvDMCargo"));
   // Lookup twins have no menu entry of their own but open by name.
