@@ -28,4 +28,6 @@
   U(nRuvDMFuncaoEmpresa_U) \
   U(nRuvDMTipoContrato_U) \
   U(nRuvDMTipoContratoEmpresa_U) \
+  U(nRuvDMTipoAula_U) \
+  U(nRuvDMAssiduidade_U) \
   U(nRuvDPCalculoFolha_U)

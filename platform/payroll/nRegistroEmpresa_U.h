@@ -42,4 +42,10 @@ class TnTipoContratoEmpresa : public TnRegistroEmpresa {
       : TnRegistroEmpresa("TIPOCONTRATOEMPRESA", "CODIGOTIPOCONTR", codigoEmpresa) {}
 };
 
+// The company's pay items (EVENTOEMP).
+class TnEventoEmpresa : public TnRegistroEmpresa {
+ public:
+  explicit TnEventoEmpresa(int codigoEmpresa = 0) : TnRegistroEmpresa("EVENTOEMP", "CODIGOEVENTO", codigoEmpresa) {}
+};
+
 }  // namespace fw
