@@ -24,12 +24,6 @@ constexpr const char* kRotuloDescricaoEvento = "Descrição Evento";
 
 constexpr int kTiposAfastamento[] = {3, 4, 5, 6, 8, 9, 10, 11, 14, 99};
 
-// Class types, class-hour values and timetables refuse new rows before
-// anything is written; changes and deletions go on.
-void RecusarInclusao(TnUpdateKind kind) {
-  if (kind == TnUpdateKind::ukInsert) throw std::runtime_error(kMsgInclusaoRotinaAntiga);
-}
-
 // A pay-item lookup offers only the company's pay items.
 void FiltrarEventosDaEmpresa(const TnField& campo, std::string& filtro) {
   if (IguaisSemCaixa(campo.Nome(), "CODIGOEVENTO")) filtro = TnEventoEmpresa().PegarFiltro(filtro);
@@ -104,20 +98,27 @@ constexpr TnFatosClasse kFatosConsultaHorarioProf = ConsultaDe(kFatosHorarioProf
                                                                 .direito = TnDireitoClasse::NaoControlado});
 }  // namespace
 
+// ---------------------------------------------------------------- no new rows
+
+void TnRuvDMSemInclusaoProf::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  if (kind == TnUpdateKind::ukInsert) throw std::runtime_error(kMsgInclusaoRotinaAntiga);
+  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+}
+
 // ---------------------------------------------------------------- class types
 
 void TnRuvDMTipoAula::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
+  TnRuvDMSemInclusaoProf::DataModuleCreate();
   AddInfoDetalhe({"TnRuvDMEvAfastProf", "CODIGOTIPOAULA", "CODIGOTIPOAULA", "", "Eventos Afastamentos Professores"});
 }
 
 void TnRuvDMTipoAula::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
-  TnDMClientDataSet::DepoisCriarFiltro(campo, filtro);
+  TnRuvDMSemInclusaoProf::DepoisCriarFiltro(campo, filtro);
   FiltrarEventosDaEmpresa(campo, filtro);
 }
 
 void TnRuvDMTipoAula::ValidarDado() {
-  TnDMClientDataSet::ValidarDado();
+  TnRuvDMSemInclusaoProf::ValidarDado();
   ChecarEventoUnico();
 }
 
@@ -137,11 +138,6 @@ void TnRuvDMTipoAula::ChecarEventoUnico() {
   const TnValores descricao = EdFindValueDataSetLookup("CODIGOEVENTO");
   throw EnField("CODIGOEVENTO", TextoEventoJaCadastrado(evento.ComoString(),
                                                         descricao.empty() ? "" : descricao.front().ComoString()));
-}
-
-void TnRuvDMTipoAula::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
-  RecusarInclusao(kind);
-  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
 }
 
 void TnRuvDCTipoAula::ConfigurarTabela() {
@@ -179,13 +175,8 @@ void TnRuvDCEvAfastProf::ConfigurarTabela() {
 // ---------------------------------------------------------------- class-hour values
 
 void TnRuvDMHoraAula::nClientDataSetAfterInsert() {
-  TnDMClientDataSet::nClientDataSetAfterInsert();
+  TnRuvDMSemInclusaoProf::nClientDataSetAfterInsert();
   nClientDataSet().FieldByName("GRAUINSTR").DefinirValor(std::int16_t{1});
-}
-
-void TnRuvDMHoraAula::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
-  RecusarInclusao(kind);
-  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
 }
 
 void TnRuvDCHoraAula::ConfigurarTabela() {
@@ -195,11 +186,6 @@ void TnRuvDCHoraAula::ConfigurarTabela() {
 }
 
 // ---------------------------------------------------------------- teacher timetables
-
-void TnRuvDMHorarioProf::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
-  RecusarInclusao(kind);
-  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
-}
 
 void TnRuvDCHorarioProf::ConfigurarTabela() {
   TnDMConsulta::ConfigurarTabela();

@@ -25,12 +25,18 @@ bool TipoAfastamentoProfessorValido(int tipo);
 // "Evento '12' já está cadastrado!".
 std::string TextoEventoJaCadastrado(const std::string& evento, const std::string& descricao);
 
-class TnRuvDMTipoAula : public TnDMClientDataSet {
+// A table of the previous routine that takes no new rows: an insertion is
+// refused before anything is written; changes and deletions go on.
+class TnRuvDMSemInclusaoProf : public TnDMClientDataSet {
+ public:
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+};
+
+class TnRuvDMTipoAula : public TnRuvDMSemInclusaoProf {
  public:
   void DataModuleCreate() override;
   void ValidarDado() override;
   void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 
  private:
   void ChecarEventoUnico();
@@ -53,10 +59,9 @@ class TnRuvDCEvAfastProf : public TnDMConsulta {
   void ConfigurarTabela() override;
 };
 
-class TnRuvDMHoraAula : public TnDMClientDataSet {
+class TnRuvDMHoraAula : public TnRuvDMSemInclusaoProf {
  public:
   void nClientDataSetAfterInsert() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 };
 
 class TnRuvDCHoraAula : public TnDMConsulta {
@@ -64,10 +69,7 @@ class TnRuvDCHoraAula : public TnDMConsulta {
   void ConfigurarTabela() override;
 };
 
-class TnRuvDMHorarioProf : public TnDMClientDataSet {
- public:
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-};
+class TnRuvDMHorarioProf : public TnRuvDMSemInclusaoProf {};
 
 class TnRuvDCHorarioProf : public TnDMConsulta {
  public:
