@@ -217,7 +217,9 @@ TEST_P(RuvDMAssiduidadeTeste, GravarMarcaOrigemUsuarioEHora) {
   EXPECT_EQ(item.FieldByName("ORIGEMDADO").ComoInteger(), 2);
   EXPECT_FALSE(item.FieldByName("DATAHORALCTO").EhNulo());
   EXPECT_FALSE(item.FieldByName("CODIGOUSUARIO").EhNulo());
-  item.FieldByName("DATAINICIAL").DefinirValor(Data("01/02/2025"));
+  EXPECT_EQ(Erro([&] { DigitarCampo(niveis.item, "DATAINICIAL", "13/2025"); }).rfind("DATAINICIAL:", 0), 0u);
+  DigitarCampo(niveis.item, "DATAINICIAL", "02/2025");  // the competence as its control shows it
+  EXPECT_EQ(item.FieldByName("DATAINICIAL").Valor().ComoData(), Data("01/02/2025"));
   item.Post();
   NovaFaixa(niveis.faixas, 1);
   auto& faixa = niveis.faixas.nClientDataSet();
