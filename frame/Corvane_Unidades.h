@@ -34,4 +34,6 @@
   U(nRuvDMEscala_U) \
   U(nRuvDMEscalaDetalhe_U) \
   U(nRuvDMEscalaEmpresa_U) \
+  U(nRuvDMTipoAula_U) \
+  U(nRuvDMAssiduidade_U) \
   U(nRuvDPCalculoFolha_U)

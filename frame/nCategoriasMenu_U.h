@@ -24,6 +24,8 @@ inline constexpr TnCategoriaMenu kValores{"01 Cadastros\\020 Valores"};
 inline constexpr TnCategoriaMenu kValoresINSS{"01 Cadastros\\020 Valores\\010 INSS"};
 inline constexpr TnCategoriaMenu kCalculo{"01 Cadastros\\070 Cálculo"};
 inline constexpr TnCategoriaMenu kConsultaImpostos{"01 Cadastros\\080 Impostos\\000 Consulta"};
+inline constexpr TnCategoriaMenu kProfessores{"01 Cadastros\\110 Professores"};
+inline constexpr TnCategoriaMenu kConsultaProfessores{"01 Cadastros\\00 Consultas\\110 Professores"};
 inline constexpr TnCategoriaMenu kEspecificosEmpresa{"01 Cadastros\\130 Específicos Empresa"};
 inline constexpr TnCategoriaMenu kSalariosEstrutura{"02 Funcionários\\020 Salários\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstrutura{"02 Funcionários\\030 Históricos\\160 Salário\\010 Estrutura"};
@@ -57,7 +59,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kDireitoLancamentoDebitoCredito, kDireitoLancamentoContabil, kDireitoApuracaoImpostos,
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kDireitoDespesasMedicasVariaveis,
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
-    kHorarios, kConsultaHorarios};
+    kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

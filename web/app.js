@@ -581,6 +581,7 @@ class TelaCadastro {
       this.raiz.append(this.formulario, this.areaPainel, this.areaDetalhes);
       this.montarFormulario();
       this.montarDetalhes();
+      this.abrirDetalhesEmGrade();
       this.ligarTecladoFormulario();
     }
     this.aplicarForm(this.form);
@@ -656,7 +657,7 @@ class TelaCadastro {
   }
 
   desenharGrade() {
-    const campos = this.d.fields.filter((f) => f.visible !== false);
+    const campos = this.colunasVisiveis();
     const cabeca = el("tr", {}, campos.map((f) => {
       const seta = this.ordem === f.name ? " ▲" : this.ordem === "-" + f.name ? " ▼" : "";
       return el("th", { class: classeColuna(f, campos) + (ehNumerico(f.type) ? " numero" : ""), text: f.label + seta,
@@ -865,6 +866,7 @@ class TelaCadastro {
     this.aplicarEdicao(form.editing);
     this.aplicarEstadosAcoes(form.actions);
     this.aplicarDetalhesVisiveis(form.details);
+    this.seguirColunasVisiveis();
     if ("panel" in form) this.desenharPainel(form.panel);
   }
 
@@ -965,6 +967,7 @@ class TelaCadastro {
       const r = await operar("POST", naInstancia(this.instancia, "setField"), { name: nome, text: this.textoDaEntrada(entrada) });
       this.recusados.delete(nome);
       this.aplicarForm(r.result);
+      this.recarregarDetalhesAbertos();
     } catch (e) {
       if (e.campo === nome) this.recusados.set(nome, e.message);
       this.mostrarErro(e);
@@ -1193,6 +1196,43 @@ class TelaCadastro {
 
   recarregarDetalhes() {
     for (const d of this.detalhes) d.carregarLinhas();
+  }
+
+  // A master-detail grid: its detail opens with the screen, under the grid,
+  // and follows the current row without a tab to press.
+  abrirDetalhesEmGrade() {
+    for (const d of this.d.declaredDetails || this.d.details || []) {
+      if (!d.grid) continue;
+      const aba = this.abasDetalhes.get(d.class);
+      const [botao, caixa] = aba.children;
+      aba.classList.add("em-grade");
+      this.abrirDetalhe(d, caixa, botao);
+    }
+  }
+
+  // A field the master's value shows or hides (a switch of the row above)
+  // reaches every open level below it at once.
+  recarregarDetalhesAbertos() {
+    for (const d of this.detalhes) {
+      d.carregarLinhas();
+      d.recarregarDetalhesAbertos();
+    }
+  }
+
+  // The grid's columns are the fields the module shows now: the description's,
+  // less those the server's last answer hid.
+  colunasVisiveis() {
+    const estados = (this.form && this.form.fields) || {};
+    return this.d.fields.filter((f) => (estados[f.name] ? estados[f.name].visible !== false : f.visible !== false));
+  }
+
+  seguirColunasVisiveis() {
+    if (!this.grade) return;
+    const colunas = this.colunasVisiveis().map((f) => f.name).join(";");
+    if (this.colunasDesenhadas === undefined) this.colunasDesenhadas = colunas;
+    if (colunas === this.colunasDesenhadas) return;
+    this.colunasDesenhadas = colunas;
+    if (this.grade.firstChild) this.desenharGrade();
   }
 
   // A row typed and not yet saved, here or in a detail.

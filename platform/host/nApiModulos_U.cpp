@@ -345,7 +345,8 @@ json DetalhesJSON(const fw::TnDMClientDataSet& dm, bool soVisiveis) {
                      {"masterFields", d.camposMestre},
                      {"detailFields", d.camposDetalhe},
                      {"name", d.nome},
-                     {"title", d.titulo}});
+                     {"title", d.titulo},
+                     {"grid", d.emGrade}});
   return lista;
 }
 

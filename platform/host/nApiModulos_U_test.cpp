@@ -521,7 +521,7 @@ TEST_F(ApiModulosTest, AbreOCadastroEPaginaAsLinhas) {
 TEST_F(ApiModulosTest, DetalheSegueALinhaDoMestre) {
   const json mestre = Resultado("module.open", {{"action", "actTstWebCargo"}});
   EXPECT_EQ(mestre["details"], json::parse(R"([{"class":"TstWebHistorico","masterFields":"CODIGOCARGO",
-      "detailFields":"CODIGOCARGO","name":"","title":"Histórico"}])"));
+      "detailFields":"CODIGOCARGO","name":"","title":"Histórico","grid":false}])"));
   const json detalhe = Resultado("module.openDetail", {{"instance", mestre["instance"]}, {"class", "TstWebHistorico"}});
   EXPECT_EQ(detalhe["caption"], "Histórico");
   EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe["instance"]}})["total"], 2);

@@ -47,4 +47,10 @@ class TnEscalaEmpresa : public TnRegistroEmpresa {
   explicit TnEscalaEmpresa(int codigoEmpresa = 0) : TnRegistroEmpresa("ESCALAEMPRESA", "CODIGOESCALA", codigoEmpresa) {}
 };
 
+// The company's pay items (EVENTOEMP).
+class TnEventoEmpresa : public TnRegistroEmpresa {
+ public:
+  explicit TnEventoEmpresa(int codigoEmpresa = 0) : TnRegistroEmpresa("EVENTOEMP", "CODIGOEVENTO", codigoEmpresa) {}
+};
+
 }  // namespace fw

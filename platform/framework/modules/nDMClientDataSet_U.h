@@ -64,6 +64,10 @@ struct TnInfoDetalhe {
   std::string camposDetalhe;  // ";"-joined, in the detail
   std::string nome;           // instance suffix; empty: the class name
   std::string titulo;         // caption of its page
+  // A master-detail grid: the detail's rows show under the master's grid as
+  // soon as it opens, following its current row, rather than on a page the
+  // person opens.
+  bool emGrade = false;
 };
 
 // What a field's expressions and the module's calls decide for the screen.

@@ -6,6 +6,7 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "nContextoHost_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nMesAno_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "nModosHost_U.h"
 #include "nRegistroClasse_U.h"
@@ -132,20 +133,6 @@ void TnObjetoParametros::Setar(std::string_view nome, TnValor valor) {
     }
   membros_.emplace_back(std::string(nome), std::move(valor));
 }
-
-namespace {
-
-// "03/2025": the first day of the month.
-std::optional<TnData> LerMesAno(std::string_view t) {
-  if (t.size() != 7 || t[2] != '/') return std::nullopt;
-  for (size_t i : {0u, 1u, 3u, 4u, 5u, 6u})
-    if (t[i] < '0' || t[i] > '9') return std::nullopt;
-  const int mes = (t[0] - '0') * 10 + (t[1] - '0');
-  const int ano = std::stoi(std::string(t.substr(3)));
-  return TnData::Validar(ano, mes, 1);
-}
-
-}  // namespace
 
 TnValor VarHtmlToVar(const TnValor& valor, TnTipoCampo tipo) {
   if (valor.EhNulo()) return {};
