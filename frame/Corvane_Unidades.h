@@ -28,4 +28,9 @@
   U(nRuvDMFuncaoEmpresa_U) \
   U(nRuvDMTipoContrato_U) \
   U(nRuvDMTipoContratoEmpresa_U) \
+  U(nRuvDMSindicato_U) \
+  U(nRuvDMSindNormativo_U) \
+  U(nRuvDMSindSelecao_U) \
+  U(nRuvDMSindAviso_U) \
+  U(nRuvDMSindExcecaoMedia_U) \
   U(nRuvDPCalculoFolha_U)
