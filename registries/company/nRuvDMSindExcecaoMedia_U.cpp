@@ -2,6 +2,7 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "frame/nEnumeracoes_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "nRuvDMSindicato_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -80,6 +81,9 @@ constexpr TnFatosClasse kFatosConsultaSindExcecaoMediaEvento =
 
 void TnRuvDMSindExcecaoMedia::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
+  // Its value expression follows every change of the kind of average, not
+  // only a new row's.
+  GetDefinicao("DESCMENORVALMEDIA").SetForcarValor(true);
   AddInfoDetalhe({"TnRuvDMSindExcecaoMediaEvento", kChaveExcecao, kChaveExcecao, Sufixo(),
                   "Exceção Média Detalhamento Evento"});
   AddInfoDetalhe({"TnRuvDMSindExcecaoMediaDet", kChaveExcecao, kChaveExcecao, Sufixo(), "Exceção Média Detalhamento"});
