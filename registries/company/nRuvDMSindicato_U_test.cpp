@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "nAcoesMenuTeste_U.h"
 #include "nRuvAcoesCadastro_U.h"
 #include "nSindicatosTeste_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
@@ -218,7 +219,7 @@ TEST_P(SindicatoTeste, CopiaDaEmpresaRecusaEmpresaForaDaFaixaEFiltraOsSindicatos
 }
 
 TEST(SindicatosMenu, AcoesComCategoriaLegendaOrdemEDireito) {
-  teste::ConferirAcoes({
+  ConferirAcoes({
       {"TnRuvDMSindicato", "01 Cadastros\\040 Sindicatos", "Sindicatos", 10, true, ""},
       {"TnRuvDMSindicatoEmpresa", "01 Cadastros\\130 Específicos Empresa", "Sindicato por Empresa", 110, true, ""},
       {"TnRuvDCSindicatoEmpresa", "01 Cadastros\\00 Consultas", "Sindicato por Empresa", 1, false, ""},

@@ -1,16 +1,9 @@
 #pragma once
 // The union registries' tests (tests only) on the module fixture: the union
-// tables start empty, company 1 is selected, and the seeds the cases share;
-// and the menu facts each registry's actions must carry.
-#include <gtest/gtest.h>
-
+// tables start empty, company 1 is selected, and the seeds the cases share.
 #include <string>
-#include <vector>
 
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
-#include "platform/framework/interface/nAction_U.h"
-#include "platform/framework/modules/nPacote_U.h"
-#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane::teste {
@@ -41,40 +34,5 @@ class TnTesteSindicatos : public TnTesteModulo {
                        {"TIPOSELECAO", tipo}});
   }
 };
-
-// A registry's main action as the menu shows it.
-struct TnAcaoEsperada {
-  const char* classe;
-  const char* categoria;
-  const char* caption;
-  int ordem;
-  bool controlaDireito;
-  const char* direitoDe;  // "" its own
-};
-
-// Each class's action carries its facts, and none exists without the payroll module.
-inline void ConferirAcoes(const std::vector<TnAcaoEsperada>& esperadas) {
-  TnExecucaoPacote pacote(*nPacoteInfo());
-  pacote.Iniciar();
-  TnActionList lista, semFolha;
-  for (const TnAcaoEsperada& e : esperadas) {
-    SCOPED_TRACE(e.classe);
-    const TnMetaClasse* meta = nFindClass(e.classe);
-    ASSERT_NE(meta, nullptr);
-    meta->GerarPrincAction(lista, {}, {kModuloFolha});
-    meta->GerarPrincAction(semFolha, {}, {kModuloFiscal});
-    const TnAction* a = lista.FindAction(std::string("act") + e.classe);
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->Categoria(), e.categoria);
-    EXPECT_EQ(a->Caption(), e.caption);
-    EXPECT_EQ(a->Ordem(), e.ordem);
-    EXPECT_EQ(a->ControlaDireito(), e.controlaDireito);
-    const bool detalhe = *e.direitoDe != 0;
-    EXPECT_EQ(a->SemMenu(), detalhe);
-    EXPECT_EQ(a->HashDireito(), GetHashComp(detalhe ? e.direitoDe : a->Nome()));
-    EXPECT_EQ(meta->PegarTipoObjeto(), e.classe[6] == 'C' ? 2 : 1);  // TnRuvDC...: a lookup twin
-  }
-  EXPECT_EQ(semFolha.Count(), 0u);
-}
 
 }  // namespace corvane::teste
