@@ -86,7 +86,8 @@ void TnRuvDMSindExcecaoMedia::DataModuleCreate() {
   GetDefinicao("DESCMENORVALMEDIA").SetForcarValor(true);
   AddInfoDetalhe({"TnRuvDMSindExcecaoMediaEvento", kChaveExcecao, kChaveExcecao, Sufixo(),
                   "Exceção Média Detalhamento Evento"});
-  AddInfoDetalhe({"TnRuvDMSindExcecaoMediaDet", kChaveExcecao, kChaveExcecao, Sufixo(), "Exceção Média Detalhamento"});
+  AddInfoDetalhe(
+      {"TnRuvDMSindExcecaoMediaDet", kChaveExcecao, kChaveExcecao, Sufixo(), "Exceção Média Detalhamento"});
 }
 
 bool TnRuvDMSindExcecaoMedia::TresMaioresEMenores() const {

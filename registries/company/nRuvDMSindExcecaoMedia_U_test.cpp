@@ -139,7 +139,8 @@ TEST_P(SindExcecaoMediaTeste, FalhaDepoisDoEventoDesfazTambemAExcecao) {
 TEST_P(SindExcecaoMediaTeste, EventosGravadosSozinhosAgrupamAExcecao) {
   ExcecaoComUmEvento();
   auto& eventos = Abrir("TnRuvDMSindExcecaoMediaEvento");
-  EXPECT_EQ(Erro(eventos, [&] { Digitar(eventos, {{"CODIGOSIND", "1"}, {"SEQEXCECAOMEDIA", "2"}, {"CODIGOEVENTO", "12"}}); }),
+  EXPECT_EQ(Erro(eventos,
+                 [&] { Digitar(eventos, {{"CODIGOSIND", "1"}, {"SEQEXCECAOMEDIA", "2"}, {"CODIGOEVENTO", "12"}}); }),
             "SEQEXCECAOMEDIA: Valor inválido para Seqüência!");  // no exception 2
   Digitar(eventos, {{"CODIGOSIND", "1"}, {"SEQEXCECAOMEDIA", "1"}, {"CODIGOEVENTO", "12"}});
   Digitar(eventos, {{"CODIGOSIND", "1"}, {"SEQEXCECAOMEDIA", "1"}, {"CODIGOEVENTO", "12"}});

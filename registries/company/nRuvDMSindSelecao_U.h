@@ -13,7 +13,8 @@ using namespace fw;
 
 inline constexpr int kTipoSelecaoSindicato = 3;
 inline constexpr const char* kMsgRegistroDuplicidade = "Registro em duplicidade";
-inline constexpr const char* kMsgCompetenciaJaVinculada = "Competência Inicial/Final, já vinculada em outra seleção.";
+inline constexpr const char* kMsgCompetenciaJaVinculada =
+    "Competência Inicial/Final, já vinculada em outra seleção.";
 
 class TnRuvDMSindSelecao : public TnDMClientDataSet {
  public:

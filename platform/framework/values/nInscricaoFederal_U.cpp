@@ -45,7 +45,8 @@ std::string_view MascaraEspeciais(TnTipoInscricao tipo) {
 std::string FormatarInscrFederal(std::string_view texto, TnTipoInscricao tipo) {
   const std::string d = SomenteDigitos(texto);
   if (d.size() != Tamanho(tipo)) return std::string(texto);
-  if (tipo == TnTipoInscricao::CPF) return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9);
+  if (tipo == TnTipoInscricao::CPF)
+    return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9);
   return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12);
 }
 
