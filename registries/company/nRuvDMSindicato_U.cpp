@@ -125,15 +125,18 @@ void TnRuvDMSindicato::ConfigurarCampo(TnField* campo) {
   if (!campo || IguaisSemCaixa(campo->Nome(), "PATRONAL")) ConfigurarPatronal();
 }
 
+bool TnRuvDMSindicato::Patronal() const {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnField* patronal = ds.FindField("PATRONAL");
+  const bool temLinha = ds.Active() && (ds.State() == TnDataSetState::dsInsert || !ds.IsEmpty());
+  return patronal && temLinha && patronal->ComoString() == "1";
+}
+
 // An employer union has no tabs, and the fields after PATRONAL are for
 // labour unions only.
 void TnRuvDMSindicato::ConfigurarPatronal() {
   TnClientDataSet& ds = nClientDataSet();
-  const TnField* patronal = ds.FindField("PATRONAL");
-  if (!patronal) return;
-  const bool temLinha = ds.Active() && (ds.State() == TnDataSetState::dsInsert || !ds.IsEmpty());
-  const bool sindicatoLaboral = !temLinha || patronal->ComoString() != "1";
-  abasVisiveis_ = sindicatoLaboral;
+  const bool sindicatoLaboral = !Patronal();
   bool depois = false;
   for (int i = 0; i < ds.FieldCount(); ++i) {
     const std::string& nome = ds.Fields(i).Nome();
@@ -143,8 +146,14 @@ void TnRuvDMSindicato::ConfigurarPatronal() {
 }
 
 bool TnRuvDMSindicato::DetalheVisivel(const TnInfoDetalhe& info) const {
-  if (!(EhCloud() || Cloud()) && !abasVisiveis_) return false;
+  if (!(EhCloud() || Cloud()) && Patronal()) return false;
   return TnDMClientDataSet::DetalheVisivel(info);
+}
+
+// Each row shows its own kind of union.
+void TnRuvDMSindicato::nClientDataSetAfterScroll() {
+  TnDMClientDataSet::nClientDataSetAfterScroll();
+  ConfigurarPatronal();
 }
 
 void TnRuvDMSindicato::nClientDataSetChange(TnField& campo) {

@@ -79,13 +79,14 @@ class TnRuvDMSindicato : public TnDMClientDataSet {
   void DepoisConfigurar() override;
   void ValidarDado() override;
   bool DetalheVisivel(const TnInfoDetalhe& info) const override;
+  void nClientDataSetAfterScroll() override;
   void nClientDataSetChange(TnField& campo) override;
   void nClientDataSetDefIntExit(TnField& campo) override;
   void nClientDataSetBeforeDelete() override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 
-  // Whether the tabs show: only for a union that is not an employer union.
-  bool AbasVisiveis() const { return abasVisiveis_; }
+  // Whether the current row is an employer union: it has no tabs.
+  bool Patronal() const;
 
  private:
   void DeclararAbas();
@@ -93,8 +94,6 @@ class TnRuvDMSindicato : public TnDMClientDataSet {
   void AjustarCodigoEntidade();
   void FormatarCNPJ();
   void ChecarCNPJ(bool aceitaVazio);
-
-  bool abasVisiveis_ = true;
 };
 
 // The lookup twin other registries name for a union code.

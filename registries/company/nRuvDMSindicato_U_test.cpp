@@ -187,6 +187,13 @@ TEST_P(SindicatoTeste, AbasDasClassesRegistradasSomemNoSindicatoPatronal) {
   EXPECT_TRUE(dm.DetalheVisivel(dm.InfoDetalhes().back()));
   EXPECT_TRUE(dm.EstadoCampo("TIPOALTERACAOESOCIAL").enabled);
   ds.Cancel();
+  // Moving to the employer union hides them, back to the labour union shows them.
+  ASSERT_TRUE(ds.Locate("CODIGOSIND", {2}));
+  EXPECT_FALSE(dm.DetalheVisivel(dm.InfoDetalhes().front()));
+  EXPECT_FALSE(dm.EstadoCampo("TIPOALTERACAOESOCIAL").enabled);
+  ASSERT_TRUE(ds.Locate("CODIGOSIND", {1}));
+  EXPECT_TRUE(dm.DetalheVisivel(dm.InfoDetalhes().front()));
+  EXPECT_TRUE(dm.EstadoCampo("TIPOALTERACAOESOCIAL").enabled);
   InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMSindicato");
   nUnRegisterClass(contrib);
   nUnRegisterClass(convencao);
