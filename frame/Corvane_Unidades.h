@@ -36,4 +36,9 @@
   U(nRuvDMEscalaEmpresa_U) \
   U(nRuvDMTipoAula_U) \
   U(nRuvDMAssiduidade_U) \
+  U(nRuvDMSindicato_U) \
+  U(nRuvDMSindNormativo_U) \
+  U(nRuvDMSindSelecao_U) \
+  U(nRuvDMSindAviso_U) \
+  U(nRuvDMSindExcecaoMedia_U) \
   U(nRuvDPCalculoFolha_U)

@@ -20,6 +20,11 @@ inline constexpr TnCategoriaMenu kConsultaHistoricoSalarioEstrutura{
 inline constexpr TnCategoriaMenu kCargos{"01 Cadastros\\015 Cargos"};
 inline constexpr TnCategoriaMenu kHorarios{"01 Cadastros\\050 Horários"};
 inline constexpr TnCategoriaMenu kConsultaHorarios{"01 Cadastros\\00 Consultas\\050 Horários"};
+inline constexpr TnCategoriaMenu kCadastros{"01 Cadastros"};
+inline constexpr TnCategoriaMenu kSindicatos{"01 Cadastros\\040 Sindicatos"};
+inline constexpr TnCategoriaMenu kConsultaSindicatos{"01 Cadastros\\00 Consultas\\040 Sindicatos"};
+inline constexpr TnCategoriaMenu kAreaCadastroDissidio{"00 Áreas de Trabalho\\01 Cadastro do Dissídio"};
+inline constexpr TnCategoriaMenu kAreaDissidioCadastro{"00 Áreas de Trabalho\\01 Dissídio\\01 Cadastro do Dissídio"};
 inline constexpr TnCategoriaMenu kValores{"01 Cadastros\\020 Valores"};
 inline constexpr TnCategoriaMenu kValoresINSS{"01 Cadastros\\020 Valores\\010 INSS"};
 inline constexpr TnCategoriaMenu kCalculo{"01 Cadastros\\070 Cálculo"};
@@ -53,6 +58,7 @@ inline constexpr TnCategoriaMenu kDireitoEFDReinf{"03 Impostos\\01 Federais\\09 
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos,
+    kCadastros, kSindicatos, kConsultaSindicatos, kAreaCadastroDissidio, kAreaDissidioCadastro,
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
     kEspecificosEmpresa, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
     kCalculoFolha, kCorrecao, kSequencia, kConfiguracoes,

@@ -1,45 +1,61 @@
 #pragma once
-// The registries' menu entries as the tests expect them (tests only): each
-// class's main action as a payroll host builds it, and what a host without
-// the payroll gets of them.
+// The registries' menu facts as their tests check them (tests only): each
+// class's main action with its category, caption, order and right, and none
+// without the payroll module.
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nPacote_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
-namespace corvane::teste {
+namespace corvane {
 
 using namespace fw;
 
+// A registry's main action as the menu shows it.
 struct TnAcaoEsperada {
   const char* classe;
   const char* categoria;
   const char* caption;
   int ordem;
-  bool controla;  // its access right is checked
-  bool semMenu;   // a detail: no menu item of its own
+  bool controlaDireito;
+  const char* direitoDe;  // "" its own
 };
 
-// Fills `folha` with the actions of a payroll host and `semFolha` with those
-// of a host running only the fiscal module, checking each expected one.
-inline void ChecarAcoesDoMenu(std::span<const TnAcaoEsperada> acoes, TnActionList& folha, TnActionList& semFolha) {
-  for (const TnAcaoEsperada& a : acoes) {
-    SCOPED_TRACE(a.classe);
-    const TnMetaClasse* meta = nFindClass(a.classe);
+// Each class's action carries its facts: `lista` gets the actions of a
+// payroll host, `semFolha` those of a host running only the fiscal module.
+inline void ConferirAcoes(const std::vector<TnAcaoEsperada>& esperadas, TnActionList& lista,
+                          TnActionList& semFolha) {
+  for (const TnAcaoEsperada& e : esperadas) {
+    SCOPED_TRACE(e.classe);
+    const TnMetaClasse* meta = nFindClass(e.classe);
     ASSERT_NE(meta, nullptr);
-    meta->GerarPrincAction(folha, {}, {kModuloFolha});
+    meta->GerarPrincAction(lista, {}, {kModuloFolha});
     meta->GerarPrincAction(semFolha, {}, {kModuloFiscal});
-    const TnAction* action = folha.FindAction(std::string("act") + a.classe);
-    ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->Categoria(), a.categoria);
-    EXPECT_EQ(action->Caption(), a.caption);
-    EXPECT_EQ(action->Ordem(), a.ordem);
-    EXPECT_EQ(action->ControlaDireito(), a.controla);
-    EXPECT_EQ(action->SemMenu(), a.semMenu);
+    const TnAction* a = lista.FindAction(std::string("act") + e.classe);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Categoria(), e.categoria);
+    EXPECT_EQ(a->Caption(), e.caption);
+    EXPECT_EQ(a->Ordem(), e.ordem);
+    EXPECT_EQ(a->ControlaDireito(), e.controlaDireito);
+    const bool detalhe = *e.direitoDe != 0;
+    EXPECT_EQ(a->SemMenu(), detalhe);
+    EXPECT_EQ(a->HashDireito(), GetHashComp(detalhe ? e.direitoDe : a->Nome()));
+    EXPECT_EQ(meta->PegarTipoObjeto(), e.classe[6] == 'C' ? 2 : 1);  // TnRuvDC...: a lookup twin
   }
 }
 
-}  // namespace corvane::teste
+// As above, with the library started, and none of the actions exists without
+// the payroll module.
+inline void ConferirAcoes(const std::vector<TnAcaoEsperada>& esperadas) {
+  TnExecucaoPacote pacote(*nPacoteInfo());
+  pacote.Iniciar();
+  TnActionList lista, semFolha;
+  ConferirAcoes(esperadas, lista, semFolha);
+  EXPECT_EQ(semFolha.Count(), 0u);
+}
+
+}  // namespace corvane

@@ -1,9 +1,14 @@
 #pragma once
-// What the registries' company copies (job titles, functions, contract
-// types and work scales per company) share: the company-code check, the
-// facts of their listed lookup twins and the copy without eSocial events.
-#include "frame/nCategoriasMenu_U.h"
+// What the registries share: the company copies' company-code check, the
+// facts of their listed lookup twins and the copy without eSocial events
+// (job titles, functions, contract types and work scales per company), and
+// the kind of selection a registry accepts (job titles group by selections
+// of one kind, unions by another).
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "frame/nCategoriasMenu_U.h"
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
@@ -33,5 +38,14 @@ class TnRuvDMCopiaEmpresa : public TnDMClientDataSet {
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void ValidarDado() override;
 };
+
+inline constexpr const char* kMsgTipoSelecaoInvalido = "Tipo de Seleção Inválido!";
+// The kind of the selection the module's CODIGOSELECAO names, through the
+// field's lookup; while the selection registry is not there, from its table;
+// nullopt when the selection is not found.
+std::optional<int> TipoDaSelecao(TnDMClientDataSet& dm);
+// A selection lookup's filter narrowed to one kind: " TipoSelecao = N",
+// joined by " and " to a filter already there.
+void RestringirTipoSelecao(std::string& filtro, int tipo);
 
 }  // namespace corvane

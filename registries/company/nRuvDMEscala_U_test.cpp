@@ -246,18 +246,16 @@ TEST_P(RuvDMEscalaTeste, EscalasDaEmpresaNaConsultaENoCadastro) {
 }
 
 TEST_P(RuvDMEscalaTeste, AcoesNoMenuEConsultas) {
-  const teste::TnAcaoEsperada acoes[] = {
-      {"TnRuvDMEscala", "01 Cadastros\\050 Horários", "Escalas", 20, true, false},
-      {"TnRuvDCEscala", "01 Cadastros\\00 Consultas\\050 Horários", "Escala de Horário", 20, false, false},
-      {"TnRuvDMEscalaDetalhe", "01 Cadastros\\050 Horários", "Detalhe da Escala de Horários", 0, true, true},
-      {"TnRuvDCEscalaDetalhe", "01 Cadastros\\00 Consultas\\050 Horários", "Detalhe da Escala de Horário", 0, false,
-       false},
-      {"TnRuvDMEscalaEmpresa", "01 Cadastros\\130 Específicos Empresa", "Escala de Horário por Empresa", 30, true,
-       false},
-      {"TnRuvDCEscalaEmpresa", "01 Cadastros\\00 Consultas", "Escala de Horário por Empresa", 1, false, false},
+  const std::vector<TnAcaoEsperada> acoes = {
+      {"TnRuvDMEscala", "01 Cadastros\\050 Horários", "Escalas", 20, true, ""},
+      {"TnRuvDCEscala", "01 Cadastros\\00 Consultas\\050 Horários", "Escala de Horário", 20, false, ""},
+      {"TnRuvDMEscalaDetalhe", "01 Cadastros\\050 Horários", "Detalhe da Escala de Horários", 0, true, "actTnRuvDMEscala"},
+      {"TnRuvDCEscalaDetalhe", "01 Cadastros\\00 Consultas\\050 Horários", "Detalhe da Escala de Horário", 0, false, ""},
+      {"TnRuvDMEscalaEmpresa", "01 Cadastros\\130 Específicos Empresa", "Escala de Horário por Empresa", 30, true, ""},
+      {"TnRuvDCEscalaEmpresa", "01 Cadastros\\00 Consultas", "Escala de Horário por Empresa", 1, false, ""},
   };
   TnActionList lista, semFolha;
-  teste::ChecarAcoesDoMenu(acoes, lista, semFolha);
+  ConferirAcoes(acoes, lista, semFolha);
   if (HasFatalFailure()) return;
   // The scale lookup exists on every host; the others belong to the payroll.
   ASSERT_EQ(semFolha.Count(), 1u);

@@ -142,14 +142,14 @@ TEST_P(RuvDMHorarioTeste, HorarioDaEmpresaEmUsoNaoEInativado) {
 }
 
 TEST_P(RuvDMHorarioTeste, AcoesNoMenuEConsultas) {
-  const teste::TnAcaoEsperada acoes[] = {
-      {"TnRuvDMHorario", "01 Cadastros\\050 Horários", "Horários", 10, true, false},
-      {"TnRuvDMHorarioDetalhe", "01 Cadastros\\050 Horários", "Detalhe do Horário", 0, true, true},
-      {"TnRuvDCHorarioDetalhe", "01 Cadastros\\00 Consultas\\050 Horários", "Detalhe do Horário", 0, false, false},
-      {"TnRuvDMHorarioEmpresa", "01 Cadastros\\130 Específicos Empresa", "Horários por Empresa", 70, true, false},
+  const std::vector<TnAcaoEsperada> acoes = {
+      {"TnRuvDMHorario", "01 Cadastros\\050 Horários", "Horários", 10, true, ""},
+      {"TnRuvDMHorarioDetalhe", "01 Cadastros\\050 Horários", "Detalhe do Horário", 0, true, "actTnRuvDMHorario"},
+      {"TnRuvDCHorarioDetalhe", "01 Cadastros\\00 Consultas\\050 Horários", "Detalhe do Horário", 0, false, ""},
+      {"TnRuvDMHorarioEmpresa", "01 Cadastros\\130 Específicos Empresa", "Horários por Empresa", 70, true, ""},
   };
   TnActionList lista, semFolha;
-  teste::ChecarAcoesDoMenu(acoes, lista, semFolha);
+  ConferirAcoes(acoes, lista, semFolha);
   if (HasFatalFailure()) return;
   EXPECT_EQ(semFolha.Count(), 0u);
   EXPECT_EQ(lista.FindAction("actTnRuvDMHorarioDetalhe")->HashDireito(), GetHashComp("actTnRuvDMHorario"));
