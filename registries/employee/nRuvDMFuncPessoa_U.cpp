@@ -44,7 +44,7 @@ constexpr TnFatosClasse kFatosConsultaFuncPessoaTodos = ConsultaDe(
     kFatosFuncPessoa,
     {.categoria = menu::kConsultas,
      .caption = "Cadastro Geral - Geral",
-     .ordem = 1,
+     .ordem = 10,
      .direito = TnDireitoClasse::NaoControlado,
      .sql = "SELECT T.CODIGOFUNCPESSOA, T.NOMEFUNC, T.NOMESOCIAL, T.CPFFUNC, T.PISFUNC FROM FUNCPESSOA T "
             "ORDER BY T.CODIGOFUNCPESSOA"});
