@@ -183,6 +183,8 @@ bool TnRuvDMFuncPessoa::TemAdmissaoDesde(TnData data) const {
 bool TnRuvDMFuncPessoa::ContratoComEnvioeSocial() const {
   const TnField& cpf = nClientDataSet().FieldByName("CPFFUNC");
   if (cpf.EhNulo() || RemoveEditFormat(cpf.ComoString()).empty()) return false;
+  // A host without the transaction registry has sent nothing.
+  if (!TnDicionario::Instancia()->Tabela("ESOCIALTRANSACAO")) return false;
   auto porEvento = [](const char* tabela) {
     return std::string("EXISTS (SELECT 1 FROM ") + tabela +
            " D JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = D.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR "
@@ -358,10 +360,15 @@ void TnRuvDMFuncPessoa::ValidarDado() {
 void TnRuvDMFuncPessoa::nClientDataSetBeforeInsert() {
   TnDMClientDataSetRescisao::nClientDataSetBeforeInsert();
   if (!TemRegistrosCarregados() || Importacao() || ehCadastroCompleto_) return;
-  // A new person comes with its first contract: the employee registration
-  // takes the insert.
+  // A new person comes with its first contract: the contracts work area,
+  // else the employee registration, takes the insert.
+  TnInstanciasDM& instancias = InstanciasDM(Contexto());
+  if (!EhCloud() && nFindClass(kClasseAreaTrabalhoContratos)) {
+    instancias.ShowForm(kClasseAreaTrabalhoContratos);
+    Abort();
+  }
   if (!nFindClass(kClasseCadastroFuncionario)) throw std::runtime_error(kMsgIncluirPelaAdmissao);
-  TnDM& cadastro = InstanciasDM(Contexto()).ShowForm(kClasseCadastroFuncionario);
+  TnDM& cadastro = instancias.ShowForm(kClasseCadastroFuncionario);
   if (auto* dm = dynamic_cast<TnDMClientDataSet*>(&cadastro); dm && dm->nClientDataSet().State() == TnDataSetState::dsBrowse)
     dm->nClientDataSet().Append();
   Abort();

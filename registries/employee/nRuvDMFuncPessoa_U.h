@@ -37,6 +37,7 @@ inline constexpr const char* kMascaraTituloPessoa = "9999999999/99";
 // Where the registry's classes live and how other modules reach it.
 inline constexpr const char* kClasseFuncPessoa = "TnRuvDMFuncPessoa";
 inline constexpr const char* kClasseCadastroFuncionario = "TnRuvDMFuncionarioINS";
+inline constexpr const char* kClasseAreaTrabalhoContratos = "TnRuvDPAreaTrabalhoContratos";
 inline constexpr const char* kClasseConsultaFuncionarioTudo = "TnRuvDCFuncionarioTudo";
 inline constexpr const char* kClasseConsultaSocio = "TnPellDCSocioFunc";
 
