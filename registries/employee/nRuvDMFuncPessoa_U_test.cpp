@@ -340,6 +340,30 @@ TEST_P(RuvDMFuncPessoaTeste, CamposDeEstrangeiroSeguemANacionalidade) {
   ds.Cancel();
 }
 
+TEST_P(RuvDMFuncPessoaTeste, LeiauteSimplificadoDispensaDocumentosEPedeOPrazoDeResidencia) {
+  EXPECT_FALSE(Pessoas().EstadoCampo("BRPDHPPP").enabled);  // no PPP without configuration
+  Semear("ESOCIALCFG", {{"CODIGOEMPRESA", 1},
+                        {"DATAINICIAL", Data("01/01/2020")},
+                        {"TIPOAMBIENTE", 1},
+                        {"VERSAOLEIAUTEESOCIAL", "8"},
+                        {"UTILIZAPPP", "1"}});
+  eSocialRuv().Recarregar();
+  InstanciasDM(Contexto()).DestruirDMDefinitivo(kClasseFuncPessoa);
+  TnRuvDMFuncPessoa& dm = Editar(1);
+  auto& ds = dm.nClientDataSet();
+  EXPECT_TRUE(dm.EstadoCampo("BRPDHPPP").enabled);
+  Mudar(ds, {{"NACIONALIDADE", 21}});
+  for (const char* campo : {"CASADOBR", "FILHOSBR", "TIPOVISTO", "DATACHEGADA"})
+    EXPECT_FALSE(ds.FieldByName(campo).Required) << campo;
+  EXPECT_FALSE(dm.EstadoCampo("DATACHEGADA").enabled);
+  EXPECT_TRUE(dm.EstadoCampo("TIPOVISTO").enabled);
+  // Admitted in 2024, after the simplified layout went into production.
+  EXPECT_TRUE(ds.FieldByName("TMPRESID").Required);
+  Mudar(ds, {{"NUMERORG", "12345"}});
+  EXPECT_FALSE(ds.FieldByName("CODIGOORGAOEMISSORRG").Required);
+  ds.Cancel();
+}
+
 TEST_P(RuvDMFuncPessoaTeste, GruposDeDocumentosTudoOuNada) {
   TnRuvDMFuncPessoa& dm = Editar(1);
   auto& ds = dm.nClientDataSet();
