@@ -264,6 +264,23 @@ TEST_P(RuvDMFuncPessoaTeste, ExclusaoPerguntaEApagaOsDadosDaPessoa) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCCONTRATO"), "3;");
 }
 
+TEST_P(RuvDMFuncPessoaTeste, ExclusaoQueFalhaNaoApagaNada) {
+  TnRuvDMFuncPessoa& dm = Pessoas();
+  auto& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOFUNCPESSOA", TnValores{TnValor(4)}));
+  // The row read is no longer the one stored: the person's delete fails,
+  // and the contracts deleted before it come back.
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET NOMEFUNC = 'Diego M.' WHERE CODIGOFUNCPESSOA = 4");
+  Responder({"Sim"});
+  EXPECT_NE(Erro(dm, [&] {
+              ds.Delete();
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCCONTRATO WHERE CODIGOFUNCPESSOA = 4"), "1;");
+  EXPECT_EQ(Linhas("SELECT NOMEFUNC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 4"), "Diego M.;");
+}
+
 TEST_P(RuvDMFuncPessoaTeste, NovaPessoaSoPelaAdmissaoForaDaImportacao) {
   TnRuvDMFuncPessoa& dm = Pessoas();
   EXPECT_EQ(Erro(dm, [&] { dm.nClientDataSet().Append(); }), kMsgIncluirPelaAdmissao);
