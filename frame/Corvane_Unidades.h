@@ -41,4 +41,5 @@
   U(nRuvDMSindSelecao_U) \
   U(nRuvDMSindAviso_U) \
   U(nRuvDMSindExcecaoMedia_U) \
+  U(nRuvDMFuncPessoa_U) \
   U(nRuvDPCalculoFolha_U)

@@ -32,6 +32,7 @@ inline constexpr TnCategoriaMenu kConsultaImpostos{"01 Cadastros\\080 Impostos\\
 inline constexpr TnCategoriaMenu kProfessores{"01 Cadastros\\110 Professores"};
 inline constexpr TnCategoriaMenu kConsultaProfessores{"01 Cadastros\\00 Consultas\\110 Professores"};
 inline constexpr TnCategoriaMenu kEspecificosEmpresa{"01 Cadastros\\130 Específicos Empresa"};
+inline constexpr TnCategoriaMenu kFuncionariosCadastros{"02 Funcionários\\010 Cadastros"};
 inline constexpr TnCategoriaMenu kSalariosEstrutura{"02 Funcionários\\020 Salários\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstrutura{"02 Funcionários\\030 Históricos\\160 Salário\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstruturaSalarial{
@@ -60,7 +61,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultaHistoricoSalarioEstrutura, kCargos,
     kCadastros, kSindicatos, kConsultaSindicatos, kAreaCadastroDissidio, kAreaDissidioCadastro,
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
-    kEspecificosEmpresa, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
+    kEspecificosEmpresa, kFuncionariosCadastros, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
     kCalculoFolha, kCorrecao, kSequencia, kConfiguracoes,
     kDireitoLancamentoDebitoCredito, kDireitoLancamentoContabil, kDireitoApuracaoImpostos,
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kDireitoDespesasMedicasVariaveis,
