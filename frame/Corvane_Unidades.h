@@ -28,4 +28,5 @@
   U(nRuvDMFuncaoEmpresa_U) \
   U(nRuvDMTipoContrato_U) \
   U(nRuvDMTipoContratoEmpresa_U) \
+  U(nRuvDMFuncContrato_U) \
   U(nRuvDPCalculoFolha_U)

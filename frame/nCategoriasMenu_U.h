@@ -23,6 +23,7 @@ inline constexpr TnCategoriaMenu kValoresINSS{"01 Cadastros\\020 Valores\\010 IN
 inline constexpr TnCategoriaMenu kCalculo{"01 Cadastros\\070 Cálculo"};
 inline constexpr TnCategoriaMenu kConsultaImpostos{"01 Cadastros\\080 Impostos\\000 Consulta"};
 inline constexpr TnCategoriaMenu kEspecificosEmpresa{"01 Cadastros\\130 Específicos Empresa"};
+inline constexpr TnCategoriaMenu kFuncionariosCadastros{"02 Funcionários\\010 Cadastros"};
 inline constexpr TnCategoriaMenu kSalariosEstrutura{"02 Funcionários\\020 Salários\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstrutura{"02 Funcionários\\030 Históricos\\160 Salário\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstruturaSalarial{
@@ -50,7 +51,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos,
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
-    kEspecificosEmpresa, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
+    kEspecificosEmpresa, kFuncionariosCadastros, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
     kCalculoFolha, kCorrecao, kSequencia, kConfiguracoes,
     kDireitoLancamentoDebitoCredito, kDireitoLancamentoContabil, kDireitoApuracaoImpostos,
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kDireitoDespesasMedicasVariaveis,
