@@ -28,5 +28,6 @@
   U(nRuvDMFuncaoEmpresa_U) \
   U(nRuvDMTipoContrato_U) \
   U(nRuvDMTipoContratoEmpresa_U) \
+  U(nRuvDMFuncPessoa_U) \
   U(nRuvDMFuncContrato_U) \
   U(nRuvDPCalculoFolha_U)
