@@ -10,13 +10,14 @@
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/framework/sql/nCodigoLivre_U.h"
+#include "platform/framework/datasets/nInsercaoCodigoLivre_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nControleImposto_U.h"
 #include "platform/payroll/nFuncoesPessoaFolha_U.h"
+#include "platform/payroll/nPessoaPorTexto_U.h"
 #include "platform/payroll/nRegistroEmpresa_U.h"
 #include "platform/payroll/nSituacaoFuncionario_U.h"
 
@@ -104,6 +105,14 @@ void TnRuvDMFuncContrato::ConfigurarAutoValor(TnField* campo) {
   if (!campo) ds.FieldByName("TIPOALTERACAOESOCIAL").DefinirValor(kTipoAlteracaoESocialAlteracao);
 }
 
+// The person is typed by code, CPF or name.
+bool TnRuvDMFuncContrato::nClientDataSetSetText(TnField& campo, std::string_view texto) {
+  if (TnDMClientDataSetRescisaoeSocial::nClientDataSetSetText(campo, texto)) return true;
+  if (!IguaisSemCaixa(campo.Nome(), "CODIGOFUNCPESSOA")) return false;
+  CODIGOFUNCPESSOASetText(campo, texto);
+  return true;
+}
+
 // The INSS registration is masked and checked as the person leaves it.
 void TnRuvDMFuncContrato::nClientDataSetDefIntExit(TnField& campo) {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetDefIntExit(campo);
@@ -175,24 +184,20 @@ void TnRuvDMFuncContrato::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnU
 // have saved it since. The registration number that followed the code
 // follows the new one.
 void TnRuvDMFuncContrato::InserirComCodigoLivre(TnDelta& delta) {
-  const int iCodigo = delta.IndiceCampo("CODIGOFUNCCONTR");
   const int iMatricula = delta.IndiceCampo("MATRICULAESOCIAL");
   const TnValor empresa = delta.NewValue(delta.IndiceCampo("CODIGOEMPRESA"));
-  const TnValor inicial = delta.NewValue(iCodigo);
+  const TnValor inicial = delta.NewValue(delta.IndiceCampo("CODIGOFUNCCONTR"));
   const bool matriculaSegue =
       !inicial.EhNulo() && ApararEspacos(delta.NewValue(iMatricula).ComoString()) == inicial.ComoString();
   TnDMConexao& conexao = Contexto().Conexao();
-  TnInsercaoComCodigo insercao;
-  insercao.codigo = inicial.EhNulo() ? ProximoCodigoContrato(conexao, empresa) : inicial.ComoInt64();
-  insercao.inserir = [&](std::int64_t codigo) {
-    delta.SetNewValue(iCodigo, TnValor(static_cast<std::int32_t>(codigo)));
-    if (matriculaSegue) delta.SetNewValue(iMatricula, TnValor(std::to_string(codigo)));
-    const auto comando = nProvider().GerarComando(delta);
-    conexao.Executar(comando.sql, comando.parametros);
-  };
-  insercao.proximoCodigo = [&] { return ProximoCodigoContrato(conexao, empresa); };
-  insercao.mensagemSemCodigo = kMsgSemCodigoContrato;
-  fw::InserirComCodigoLivre(insercao);
+  const std::int64_t codigo = GravarInsercaoComCodigoLivre(
+      nProvider(), delta, conexao, "CODIGOFUNCCONTR", [&] { return ProximoCodigoContrato(conexao, empresa); },
+      kMsgSemCodigoContrato);
+  if (!matriculaSegue || codigo == inicial.ComoInt64()) return;
+  const std::string matricula = std::to_string(codigo);
+  conexao.Executar("UPDATE FUNCCONTRATO SET MATRICULAESOCIAL = :M WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                   {{"M", matricula}, {"E", empresa}, {"C", codigo}});
+  delta.SetNewValue(iMatricula, TnValor(matricula));
 }
 
 // The person's columns come from FUNCPESSOA, which the contract's dictionary

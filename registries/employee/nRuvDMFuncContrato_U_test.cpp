@@ -307,7 +307,9 @@ TEST_P(RuvDMFuncContratoTeste, DadoDoContratoAtualParaOsGravadoresDaAdmissao) {
     const auto atual = nRuvFuncionarioInsSQL::GetDadoContratoAtual(1, contrato);
     auto ds = ExecutarSQL(atual.sql, atual.parametros);
     ASSERT_EQ(ds->RecordCount(), pessoa ? 1 : 0) << contrato;
-    if (pessoa) EXPECT_EQ(ds->FieldByName("CODIGOFUNCPESSOA").ComoInteger(), pessoa);
+    if (pessoa) {
+      EXPECT_EQ(ds->FieldByName("CODIGOFUNCPESSOA").ComoInteger(), pessoa);
+    }
   }
 }
 
@@ -371,6 +373,42 @@ TEST_P(RuvDMFuncContratoTeste, FormaDeTributacaoSoParaQuemMoraNoExterior) {
     EXPECT_EQ(dm.EstadoCampo("FRMTRIBUT").enabled, c.habilitado) << c.pessoa;
     EXPECT_EQ(ds.FieldByName("FRMTRIBUT").Required, c.habilitado) << c.pessoa;
   }
+  dm.Cancelar();
+}
+
+TEST_P(RuvDMFuncContratoTeste, PessoaDigitadaPeloCodigoCPFOuNome) {
+  Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", 7}, {"NOMEFUNC", "Bruno Lima"}, {"DATANASC", teste::Data("01/01/1990")}});
+  Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", 8}, {"NOMEFUNC", "Sem Contrato"}, {"CPFFUNC", "52998224725"},
+                        {"DATANASC", teste::Data("01/01/1990")}});
+  struct Caso {
+    const char* digitado;
+    const char* codigo;  // nullptr: refused
+    const char* erro;
+  };
+  const Caso casos[] = {
+      {"3", "3", ""},
+      {"123.456.789-09", "1", ""},   // Ana's CPF, masked
+      {"11144477735", "3", ""},      // Carla's, bare
+      {"529.982.247-25", "8", ""},   // a person kept without its mask, with no contract yet
+      {"  diego MARTINS ", "4", ""},
+      {"Ninguém", nullptr, "CODIGOFUNCPESSOA: Pessoa não encontrada: Ninguém"},
+      {"390.533.447-05", nullptr, "CODIGOFUNCPESSOA: Pessoa não encontrada: 390.533.447-05"},
+      {"Bruno Lima", nullptr,
+       "CODIGOFUNCPESSOA: Há mais de uma pessoa com este nome; informe o código ou o CPF: Bruno Lima"},
+  };
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  for (const Caso& c : casos) {
+    ds.FieldByName("CODIGOFUNCPESSOA").Clear();
+    EXPECT_EQ(Erro([&] { DigitarCampo(dm, "CODIGOFUNCPESSOA", c.digitado); }), c.erro) << c.digitado;
+    EXPECT_EQ(ds.FieldByName("CODIGOFUNCPESSOA").ComoString(), c.codigo ? c.codigo : "") << c.digitado;
+  }
+  // The person is shown by name beside the code.
+  DigitarCampo(dm, "CODIGOFUNCPESSOA", "8");
+  const TnValores pessoa = dm.EdFindValueDataSetLookup("CODIGOFUNCPESSOA");
+  ASSERT_EQ(pessoa.size(), 1u);
+  EXPECT_EQ(pessoa[0].ComoString(), "Sem Contrato");
   dm.Cancelar();
 }
 
