@@ -125,6 +125,23 @@ TEST_P(RuvDMFuncContratoTeste, InscricaoINSSMascaradaEConferidaComoPIS) {
   EXPECT_TRUE(roteiro.Mensagens().empty());
 }
 
+TEST_P(RuvDMFuncContratoTeste, ChaveEOQueOutrasTelasGravamNaoSeAlteramAqui) {
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR", TnValores{TnValor(2)}));
+  ds.Edit();
+  struct Caso {
+    const char *campo, *texto, *erro;
+  };
+  for (const Caso& c : {Caso{"CODIGOFUNCCONTR", "50", "CODIGOFUNCCONTR: O campo Contrato não pode ser alterado"},
+                        Caso{"DATADEM", "01/05/2026", "DATADEM: O campo Data de Demissão não pode ser alterado"},
+                        Caso{"ENVIOUPRORROGESOCIAL", "1",
+                             "ENVIOUPRORROGESOCIAL: O campo Enviou Prorrogação ao eSocial não pode ser alterado"},
+                        Caso{"DATAADM", "05/06/2024", ""}})
+    EXPECT_EQ(Erro([&] { DigitarCampo(dm, c.campo, c.texto); }), c.erro) << c.campo;
+  dm.Cancelar();
+}
+
 TEST_P(RuvDMFuncContratoTeste, ImpostosDaGPSIndividualSaoDoGrupo402) {
   Semear("IMPOSTOGRUPO", {{"CODIGOGRUPOIMPOSTO", "4.02"}});
   Semear("IMPOSTO", {{"CODIGOIMPOSTO", 1406}, {"VARIACAOIMPOSTO", 1}, {"CODIGOGRUPOIMPOSTO", "4.02"}});
