@@ -147,6 +147,16 @@ void TnRuvDMFuncContrato::DepoisCriarFiltro(const TnField& campo, std::string& f
   filtro = TnTipoContratoEmpresa(empresa.EhNulo() ? 0 : empresa.ComoInteger()).PegarFiltro(filtro);
 }
 
+// An imported contract without eSocial registration is registered under its code.
+void TnRuvDMFuncContrato::nClientDataSetBeforePost() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetBeforePost();
+  TnClientDataSet& ds = nClientDataSet();
+  TnField& matricula = ds.FieldByName("MATRICULAESOCIAL");
+  const TnField& codigo = ds.FieldByName("CODIGOFUNCCONTR");
+  if (Importacao() && !codigo.EhNulo() && ApararEspacos(matricula.ComoString()).empty())
+    matricula.DefinirValor(codigo.ComoString());
+}
+
 // ---------------------------------------------------------------- checks
 
 void TnRuvDMFuncContrato::ValidarDado() {

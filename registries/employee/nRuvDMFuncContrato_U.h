@@ -63,6 +63,7 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
   void nClientDataSetDefIntExit(TnField& campo) override;
   bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
+  void nClientDataSetBeforePost() override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 
   // The company switches the web form reads: gUtilCalcProf, gUtilValeTransp

@@ -85,9 +85,15 @@ TEST_P(RuvDMFuncContratoTeste, OrigemDoDadoDigitadoOuImportado) {
   dm.SetImportacao(true);
   EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("9002")); }), "");
   dm.Gravar();
-  EXPECT_EQ(Linhas("SELECT MATRICULAESOCIAL, ORIGEMDADO, TIPOALTERACAOESOCIAL FROM FUNCCONTRATO "
+  // Imported without a registration, the contract is registered under its code.
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("")); }), "");
+  dm.Gravar();
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, MATRICULAESOCIAL, ORIGEMDADO, TIPOALTERACAOESOCIAL FROM FUNCCONTRATO "
                    "WHERE CODIGOFUNCCONTR > 4 ORDER BY CODIGOFUNCCONTR"),
-            "9001,2,2;9002,3,2;");
+            "5,9001,2,2;6,9002,3,2;7,7,3,2;");
+  // On the screen it is asked for.
+  dm.SetImportacao(false);
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("")); }), "MATRICULAESOCIAL: O campo Matrícula eSocial é obrigatório");
 }
 
 TEST_P(RuvDMFuncContratoTeste, InscricaoINSSMascaradaEConferidaComoPIS) {
