@@ -1,5 +1,7 @@
 #include "nRuvDMFuncContrato_U.h"
 
+#include "nRuvFuncionarioInsSQLContrato_U.h"
+
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
@@ -227,14 +229,6 @@ std::string TnRuvDMFuncContrato::PegarJsonConfigExtra() const {
               {"eSocialLigado", true}}
       .dump();
 }
-
-namespace nRuvFuncionarioInsSQL {
-TnSQLComParametros GetDadoContratoAtual(int codigoEmpresa, int codigoFuncContr) {
-  return {"SELECT C.CODIGOFUNCCONTR, C.CODIGOFUNCPESSOA FROM FUNCCONTRATO C "
-          "WHERE C.CODIGOEMPRESA = :CODIGOEMPRESA AND C.CODIGOFUNCCONTR = :CODIGOFUNCCONTR",
-          {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOFUNCCONTR", codigoFuncContr}}};
-}
-}  // namespace nRuvFuncionarioInsSQL
 
 std::string PegarUltimoContratoFuncionario(int codigoEmpresa, int codigoFuncContr) {
   const auto atual = nRuvFuncionarioInsSQL::GetDadoContratoAtual(codigoEmpresa, codigoFuncContr);

@@ -11,7 +11,6 @@
 
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
-#include "platform/framework/sql/nParametrosSQL_U.h"
 
 namespace corvane {
 
@@ -24,17 +23,6 @@ inline constexpr const char* kMsgSemCodigoContrato =
 inline constexpr const char* kMascaraInscricaoINSS = "999.99999.99.9";
 // The tax group of the individual social-security guide's taxes.
 inline constexpr const char* kGrupoImpostoGPSIndividual = "4.02";
-
-// The statements the admission writers share with this registry.
-namespace nRuvFuncionarioInsSQL {
-struct TnSQLComParametros {
-  std::string sql;
-  TnParametros parametros;
-};
-// CODIGOFUNCCONTR and CODIGOFUNCPESSOA of the company's contract: a row
-// tells that the contract already exists.
-TnSQLComParametros GetDadoContratoAtual(int codigoEmpresa, int codigoFuncContr);
-}  // namespace nRuvFuncionarioInsSQL
 
 // Published by the class, called by name: a JSON document with CODIGOEMPRESA
 // and CODIGOFUNCCONTR, the given contract when the company has it, else the

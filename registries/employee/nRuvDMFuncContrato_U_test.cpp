@@ -1,5 +1,7 @@
 #include "nRuvDMFuncContrato_U.h"
 
+#include "nRuvFuncionarioInsSQLContrato_U.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
