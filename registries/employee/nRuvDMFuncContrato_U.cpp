@@ -48,6 +48,15 @@ constexpr TnFatosClasse kFatosConsultaFuncContrato = ConsultaDe(
             "T.DATADEM, T.CODIGOFUNCPESSOA FROM FUNCCONTRATO T JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "
             "T.CODIGOFUNCPESSOA ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR"});
 
+constexpr TnFatosClasse kFatosFuncContratoDet{.categoria = menu::kFuncionariosCadastros,
+                                              .caption = "Contratos de Empregados",
+                                              .ordem = 10,
+                                              .direito = TnDireitoClasse::EmprestadoDe,
+                                              .direitoDe = "TnRuvDMFuncContratoRetificacao",
+                                              .imageIndex = 19,
+                                              .tabela = kFatosFuncContrato.tabela,
+                                              .sql = kFatosFuncContrato.sql};
+
 // A new row's defaults, each given only to an empty field, in this order.
 struct TnPadrao {
   const char* campo;
@@ -81,6 +90,12 @@ std::int64_t ProximoCodigoContrato(TnDMConexao& conexao, const TnValor& empresa)
 void TnRuvDMFuncContrato::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                            const TnModulos& rodando) {
   if (TnAction* action = AdicionarActionDaClasse(lista, kClasse, kFatosFuncContrato, executar, rodando))
+    action->SetShortCut("Ctrl+Shift+U");
+}
+
+void TnRuvDMFuncContratoDet::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
+                                              const TnModulos& rodando) {
+  if (TnAction* action = AdicionarActionDaClasse(lista, "TnRuvDMFuncContratoDet", kFatosFuncContratoDet, executar, rodando))
     action->SetShortCut("Ctrl+Shift+U");
 }
 
@@ -349,6 +364,7 @@ namespace nRuvDMFuncContrato_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({.aoIniciar = corvane::AoIniciar, .aoFinalizar = corvane::AoFinalizar},
                                    fw::Classe<corvane::TnRuvDMFuncContrato>(corvane::kFatosFuncContrato),
+                                   fw::Classe<corvane::TnRuvDMFuncContratoDet>(corvane::kFatosFuncContratoDet),
                                    fw::Classe<corvane::TnRuvDCFuncContrato>(corvane::kFatosConsultaFuncContrato));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)

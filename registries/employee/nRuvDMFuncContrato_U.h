@@ -65,6 +65,13 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void InserirComCodigoLivre(TnDelta& delta);
 };
 
+// The contract entry the retification of registration data lists as a
+// detail of the person: the registry itself, its right the retification's.
+class TnRuvDMFuncContratoDet : public TnRuvDMFuncContrato {
+ public:
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+};
+
 // The lookup twin: the company's contracts with the person's name and CPF.
 class TnRuvDCFuncContrato : public TnDMConsulta {
  public:

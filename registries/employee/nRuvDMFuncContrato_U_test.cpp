@@ -478,6 +478,17 @@ TEST_P(RuvDMFuncContratoTeste, AcaoDoMenuComAtalho) {
   EXPECT_EQ(action->Caption(), "Contratos de Empregados");
   EXPECT_EQ(action->ShortCut(), "Ctrl+Shift+U");
   EXPECT_EQ(action->Ordem(), 15);
+  EXPECT_EQ(action->ImageIndex(), 19);
+
+  // The retification's detail: the same shortcut, no menu item, the retification's right.
+  TnActionList detalhe;
+  TnRuvDMFuncContratoDet::GerarPrincAction(detalhe, {}, ModulosRodando());
+  const TnAction* det = detalhe.FindAction("actTnRuvDMFuncContratoDet");
+  ASSERT_NE(det, nullptr);
+  EXPECT_EQ(det->ShortCut(), "Ctrl+Shift+U");
+  EXPECT_EQ(det->Ordem(), 10);
+  EXPECT_TRUE(det->SemMenu());
+  EXPECT_EQ(det->HashDireito(), GetHashComp("actTnRuvDMFuncContratoRetificacao"));
 }
 
 }  // namespace
