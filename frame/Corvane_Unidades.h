@@ -42,4 +42,5 @@
   U(nRuvDMSindAviso_U) \
   U(nRuvDMSindExcecaoMedia_U) \
   U(nRuvDMFuncPessoa_U) \
+  U(nRuvDMFuncContrato_U) \
   U(nRuvDPCalculoFolha_U)
