@@ -6,12 +6,13 @@
 // optional field passes.
 #include <string_view>
 
+#include "platform/framework/values/nDigitoVerificador_U.h"
+
 namespace fw {
 
 class TnClientDataSet;
 
 // Messages the rules give (the registries' own checks use the same texts).
-inline constexpr const char* kMsgCPFInvalido = "CPF inválido!";
 inline constexpr const char* kMsgPISInvalido = "Número do PIS inválido!";
 inline constexpr const char* kMsgTituloEleitorInvalido = "Número do Título de Eleitor inválido!";
 

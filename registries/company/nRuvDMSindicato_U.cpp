@@ -13,7 +13,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/framework/values/nInscricaoFederal_U.h"
+#include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nRegistroEmpresa_U.h"
 #include "platform/report/nDMPowerParam_U.h"
@@ -194,7 +194,7 @@ void TnRuvDMSindicato::FormatarCNPJ() {
   if (!ds.EmEdicao()) return;
   TnField& campo = ds.FieldByName("INSCRFEDERAL");
   if (campo.EhNulo()) return;
-  const std::string formatado = FormatarInscrFederal(campo.ComoString(), TnTipoInscricao::CNPJ);
+  const std::string formatado = FormatarInscrFederal(tifCNPJ, campo.ComoString());
   if (formatado != campo.ComoString()) campo.DefinirValor(formatado);
 }
 
@@ -202,7 +202,7 @@ void TnRuvDMSindicato::ChecarCNPJ(bool aceitaVazio) {
   const TnField& campo = nClientDataSet().FieldByName("INSCRFEDERAL");
   const std::string cnpj = campo.EhNulo() ? std::string() : RemoveEditFormat(campo.ComoString());
   if (aceitaVazio && cnpj.empty()) return;
-  if (!ValidarInscrFederal(cnpj, TnTipoInscricao::CNPJ)) throw EnField("INSCRFEDERAL", kMsgCNPJInvalido);
+  if (!ValidarInscrFederal(tifCNPJ, cnpj)) throw EnField("INSCRFEDERAL", kMsgCNPJInvalido);
 }
 
 // ---------------------------------------------------------------- checks

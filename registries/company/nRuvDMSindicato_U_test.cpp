@@ -9,7 +9,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/framework/values/nInscricaoFederal_U.h"
+#include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace corvane {
 

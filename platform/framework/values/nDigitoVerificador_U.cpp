@@ -106,6 +106,13 @@ bool ValidarTituloEleitor(std::string_view texto) {
   return n[10] - '0' == d1 && n[11] - '0' == d2;
 }
 
+std::string SomenteDigitos(std::string_view texto) {
+  std::string r;
+  for (char c : texto)
+    if (EhDigito(c)) r += c;
+  return r;
+}
+
 std::string FormatarInscrFederal(int tipo, std::string_view texto) {
   const std::string n = Significativos(texto);
   if (tipo == tifCPF && n.size() == 11)

@@ -11,6 +11,12 @@ namespace fw {
 // Kinds of federal inscription (ValidarInscrFederal, FormatarInscrFederal).
 enum TnTipoInscricaoFederal : int { tifCPF = 0, tifCNPJ = 1 };
 
+inline constexpr const char* kMsgCPFInvalido = "CPF inválido!";
+inline constexpr const char* kMsgCNPJInvalido = "CNPJ inválido!";
+
+// The digits of a text, the rest dropped.
+std::string SomenteDigitos(std::string_view texto);
+
 // The usual masks of the numbers.
 inline constexpr const char* kMascaraCPF = "999.999.999-99";
 inline constexpr const char* kMascaraCNPJ = "AA.AAA.AAA/AAAA-99";

@@ -47,6 +47,9 @@ TEST(DigitoVerificadorTest, InscricaoFederalPorTipo) {
   EXPECT_FALSE(ValidarInscrFederal(tifCPF, "11.222.333/0001-81"));
   EXPECT_FALSE(ValidarInscrFederal(2, "529.982.247-25"));
   EXPECT_FALSE(ValidarInscrFederal(tifCPF, ""));
+  EXPECT_FALSE(ValidarInscrFederal(tifCNPJ, "11.222.333/0001-82"));  // second digit wrong
+  EXPECT_FALSE(ValidarInscrFederal(tifCNPJ, "1122233300018"));       // 13 digits
+  EXPECT_FALSE(ValidarInscrFederal(tifCPF, "000.000.000-00"));
 }
 
 TEST(DigitoVerificadorTest, PIS) {
@@ -84,6 +87,9 @@ TEST(DigitoVerificadorTest, FormatarInscricao) {
   EXPECT_EQ(FormatarInscrFederal(tifCNPJ, "11222333000181"), "11.222.333/0001-81");
   EXPECT_EQ(FormatarInscrFederal(tifCNPJ, "12abc34501de35"), "12.ABC.345/01DE-35");
   EXPECT_EQ(FormatarInscrFederal(tifCPF, "5299"), "5299");
+  EXPECT_EQ(FormatarInscrFederal(tifCNPJ, "11.222.333/0001-81"), "11.222.333/0001-81");
+  EXPECT_EQ(FormatarInscrFederal(tifCNPJ, "123"), "123");  // left as typed
+  EXPECT_EQ(SomenteDigitos("12.345-6/7 a"), "1234567");
 }
 
 }  // namespace
