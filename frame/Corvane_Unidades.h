@@ -28,4 +28,14 @@
   U(nRuvDMFuncaoEmpresa_U) \
   U(nRuvDMTipoContrato_U) \
   U(nRuvDMTipoContratoEmpresa_U) \
+  U(nRuvDMCategMinReg_U) \
+  U(nRuvDMSalarioMinReg_U) \
+  U(nRuvDMAliquotaINSS_U) \
+  U(nRuvDMAcrescimoSAT_U) \
+  U(nRuvDMFPAS_U) \
+  U(nRuvDMFPASImposto_U) \
+  U(nRuvDMTipoFatoPrazoDeterminado_U) \
+  U(nRuvDMFaixaValorAdicional_U) \
+  U(nRuvDMFaixaValorAdicionalHist_U) \
+  U(nRuvDMFaixaValorAdicionalItem_U) \
   U(nRuvDPCalculoFolha_U)
