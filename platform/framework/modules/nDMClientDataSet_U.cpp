@@ -357,7 +357,14 @@ void TnDMClientDataSet::LigarHooks() {
   };
   for (int i = 0; i < cds_.FieldCount(); ++i)
     cds_.Fields(i).OnSetText += [this](TnField& campo, std::string_view texto) {
-      if (!nClientDataSetSetText(campo, texto)) campo.DefinirTextoPadrao(texto);
+      if (nClientDataSetSetText(campo, texto)) return;
+      // A competence's control takes its month as "mm/yyyy" too.
+      if (DefinicaoDe(campo.Nome()).TipoControle() == TnTipoControle::MesAno)
+        if (const std::optional<TnData> mes = TnData::LerMesAnoBR(texto)) {
+          campo.DefinirValor(*mes);
+          return;
+        }
+      campo.DefinirTextoPadrao(texto);
     };
 }
 
