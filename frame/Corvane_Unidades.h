@@ -43,4 +43,14 @@
   U(nRuvDMSindExcecaoMedia_U) \
   U(nRuvDMFuncPessoa_U) \
   U(nRuvDMFuncContrato_U) \
+  U(nRuvDMCategMinReg_U) \
+  U(nRuvDMSalarioMinReg_U) \
+  U(nRuvDMAliquotaINSS_U) \
+  U(nRuvDMAcrescimoSAT_U) \
+  U(nRuvDMFPAS_U) \
+  U(nRuvDMFPASImposto_U) \
+  U(nRuvDMTipoFatoPrazoDeterminado_U) \
+  U(nRuvDMFaixaValorAdicional_U) \
+  U(nRuvDMFaixaValorAdicionalHist_U) \
+  U(nRuvDMFaixaValorAdicionalItem_U) \
   U(nRuvDPCalculoFolha_U)

@@ -41,6 +41,11 @@ inline constexpr TnCategoriaMenu kCalculoFolha{"04 Cálculo"};
 inline constexpr TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 inline constexpr TnCategoriaMenu kSequencia{"120 Processos"};
 inline constexpr TnCategoriaMenu kConfiguracoes{"Configurações"};
+// Regional minimum wages, INSS classes, fixed-term facts and value ranges.
+inline constexpr TnCategoriaMenu kOutros{"01 Cadastros\\060 Outros"};
+inline constexpr TnCategoriaMenu kConsultaOutros{"01 Cadastros\\00 Consultas\\060 Outros"};
+inline constexpr TnCategoriaMenu kSindicatosDetalhes{"01 Cadastros\\035 Sindicatos"};
+inline constexpr TnCategoriaMenu kConsultaSindicatosDetalhes{"01 Cadastros\\00 Consultas\\035 Sindicatos"};
 
 // The branches of the payroll rights (nRuvDireitos_U): entries the rights
 // administration lists, out of every menu.
@@ -66,7 +71,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kDireitoLancamentoDebitoCredito, kDireitoLancamentoContabil, kDireitoApuracaoImpostos,
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kDireitoDespesasMedicasVariaveis,
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
-    kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores};
+    kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores,
+    kOutros, kConsultaOutros, kSindicatosDetalhes, kConsultaSindicatosDetalhes};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

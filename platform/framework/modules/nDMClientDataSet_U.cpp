@@ -9,7 +9,6 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/values/nData_U.h"
-#include "platform/framework/values/nMesAno_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -359,9 +358,9 @@ void TnDMClientDataSet::LigarHooks() {
   for (int i = 0; i < cds_.FieldCount(); ++i)
     cds_.Fields(i).OnSetText += [this](TnField& campo, std::string_view texto) {
       if (nClientDataSetSetText(campo, texto)) return;
-      // A month-year control shows "03/2025" and takes it back as typed.
+      // A month-year control (a competence) shows "03/2025" and takes it back as typed.
       if (TemDefinicao(campo.Nome()) && DefinicaoDe(campo.Nome()).TipoControle() == TnTipoControle::MesAno)
-        if (const auto mes = LerMesAno(ApararEspacos(texto))) return campo.DefinirValor(*mes);
+        if (const std::optional<TnData> mes = TnData::LerMesAnoBR(texto)) return campo.DefinirValor(*mes);
       campo.DefinirTextoPadrao(texto);
     };
 }

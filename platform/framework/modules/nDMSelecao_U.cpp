@@ -6,7 +6,6 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "nContextoHost_U.h"
 #include "platform/framework/values/nData_U.h"
-#include "platform/framework/values/nMesAno_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "nModosHost_U.h"
 #include "nRegistroClasse_U.h"
@@ -142,7 +141,7 @@ TnValor VarHtmlToVar(const TnValor& valor, TnTipoCampo tipo) {
     return tipo == TnTipoCampo::String ? TnValor(valor.ComoString()) : valor.Converter(TnDefTipo{tipo});
   if (!s) return TnValor(valor.ComoDataHora());
   const std::string_view texto = ApararEspacos(*s);
-  if (auto d = LerMesAno(texto)) return TnValor(TnDataHora(*d));
+  if (auto d = TnData::LerMesAnoBR(texto)) return TnValor(TnDataHora(*d));
   if (auto d = TnDataHora::Ler(texto)) return TnValor(*d);
   throw EConvertError("Data inválida: " + std::string(texto));
 }

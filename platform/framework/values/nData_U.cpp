@@ -154,6 +154,16 @@ TnData TnData::Hoje() {
   return DeAnoMesDia(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+std::optional<TnData> TnData::LerMesAnoBR(std::string_view texto) {
+  const std::string_view t = ApararEspacos(texto);
+  if (t.size() != 7 || t[2] != '/') return std::nullopt;
+  for (std::size_t i : {0u, 1u, 3u, 4u, 5u, 6u})
+    if (t[i] < '0' || t[i] > '9') return std::nullopt;
+  const int mes = (t[0] - '0') * 10 + (t[1] - '0');
+  const int ano = (t[3] - '0') * 1000 + (t[4] - '0') * 100 + (t[5] - '0') * 10 + (t[6] - '0');
+  return Validar(ano, mes, 1);
+}
+
 std::optional<TnData> TnData::LerBR(std::string_view texto) {
   std::string_view p[3];
   if (!TresPartes(ApararEspacos(texto), '/', p)) return std::nullopt;

@@ -24,6 +24,8 @@ class TnData {
   // "dd/mm/yyyy" (also d/m/yyyy; the year always has four digits); nullopt
   // when not a valid date (31/04, 29/02 of a common year).
   static std::optional<TnData> LerBR(std::string_view texto);
+  // "mm/yyyy", a competence: its first day; nullopt when not one.
+  static std::optional<TnData> LerMesAnoBR(std::string_view texto);
   // "yyyy-mm-dd"
   static std::optional<TnData> LerISO(std::string_view texto);
   // Either form.

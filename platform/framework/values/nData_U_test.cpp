@@ -71,6 +71,20 @@ TEST(TnData, LeTextos) {
   EXPECT_FALSE(TnData::LerISO("31/01/2024"));
 }
 
+// A competence "mm/yyyy" reads as its first day; anything else is none.
+TEST(TnData, MesEAnoLidosComoPrimeiroDia) {
+  const std::pair<const char*, std::optional<std::string>> casos[] = {
+      {"03/2025", "2025-03-01"}, {" 12/1999 ", "1999-12-01"}, {"13/2025", std::nullopt}, {"00/2025", std::nullopt},
+      {"3/2025", std::nullopt},  {"03/25", std::nullopt},      {"01/03/2025", std::nullopt}, {"ab/2025", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [texto, iso] : casos) {
+    const std::optional<TnData> d = TnData::LerMesAnoBR(texto);
+    ASSERT_EQ(d.has_value(), iso.has_value()) << texto;
+    if (d) EXPECT_EQ(d->ParaTextoISO(), *iso) << texto;
+  }
+}
+
 TEST(TnData, SomaMesesLimitandoAoFimDoMes) {
   struct Caso {
     std::string_view de;
