@@ -81,7 +81,9 @@ TEST(TnData, MesEAnoLidosComoPrimeiroDia) {
   for (const auto& [texto, iso] : casos) {
     const std::optional<TnData> d = TnData::LerMesAnoBR(texto);
     ASSERT_EQ(d.has_value(), iso.has_value()) << texto;
-    if (d) EXPECT_EQ(d->ParaTextoISO(), *iso) << texto;
+    if (d) {
+      EXPECT_EQ(d->ParaTextoISO(), *iso) << texto;
+    }
   }
 }
 
