@@ -28,4 +28,7 @@
   U(nRuvDMFuncaoEmpresa_U) \
   U(nRuvDMTipoContrato_U) \
   U(nRuvDMTipoContratoEmpresa_U) \
+  U(nRuvDMEstabAgencia_U) \
+  U(nRuvDMOutraEmpresaAgenciaBanco_U) \
+  U(nRuvDMCedula_U) \
   U(nRuvDPCalculoFolha_U)

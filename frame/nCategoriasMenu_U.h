@@ -31,6 +31,23 @@ inline constexpr TnCategoriaMenu kCalculoFolha{"04 Cálculo"};
 inline constexpr TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 inline constexpr TnCategoriaMenu kSequencia{"120 Processos"};
 inline constexpr TnCategoriaMenu kConfiguracoes{"Configurações"};
+// Banks, third parties, dismissal causes, insurance, groups and the small registries.
+inline constexpr TnCategoriaMenu kGerais{"01 Cadastros\\010 Gerais"};
+inline constexpr TnCategoriaMenu kOutros{"01 Cadastros\\060 Outros"};
+inline constexpr TnCategoriaMenu kCadastroTerceiros{"01 Cadastros\\150 Terceiros"};
+inline constexpr TnCategoriaMenu kConsultaCalculo{"01 Cadastros\\00 Consultas\\070 Cálculo"};
+inline constexpr TnCategoriaMenu kConsultaOutros{"01 Cadastros\\00 Consultas\\060 Outros"};
+inline constexpr TnCategoriaMenu kConsultaTerceiros{"01 Cadastros\\00 Consultas\\03 Terceiros"};
+inline constexpr TnCategoriaMenu kConsultaConfiguracoesGerais{"01 Cadastros\\00 Consultas\\10 Configurações"};
+inline constexpr TnCategoriaMenu kConsultaValeTransporte{
+    "01 Cadastros\\00 Consultas\\02 Funcionários\\070 Vale Transporte"};
+inline constexpr TnCategoriaMenu kValeTransporte{"02 Funcionários\\070 Vale Transporte"};
+inline constexpr TnCategoriaMenu kConfiguracoesFiliais{"03 Configurações"};
+inline constexpr TnCategoriaMenu kTerceiros{"03 Terceiros"};
+inline constexpr TnCategoriaMenu kOutrasEmpresas{"03 Terceiros\\01 Outras Empresas"};
+inline constexpr TnCategoriaMenu kTerceirosDados{"03 Terceiros\\02 Terceiros"};
+inline constexpr TnCategoriaMenu kTerceirosServicos{"03 Terceiros\\03 Servicos"};
+inline constexpr TnCategoriaMenu kConfiguracoesGerais{"10 Configurações"};
 
 // The branches of the payroll rights (nRuvDireitos_U): entries the rights
 // administration lists, out of every menu.
@@ -52,6 +69,9 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
     kEspecificosEmpresa, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
     kCalculoFolha, kCorrecao, kSequencia, kConfiguracoes,
+    kGerais, kOutros, kCadastroTerceiros, kConsultaCalculo, kConsultaOutros, kConsultaTerceiros,
+    kConsultaConfiguracoesGerais, kConsultaValeTransporte, kValeTransporte, kConfiguracoesFiliais, kTerceiros,
+    kOutrasEmpresas, kTerceirosDados, kTerceirosServicos, kConfiguracoesGerais,
     kDireitoLancamentoDebitoCredito, kDireitoLancamentoContabil, kDireitoApuracaoImpostos,
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kDireitoDespesasMedicasVariaveis,
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf};
