@@ -31,4 +31,7 @@
   U(nRuvDMEstabAgencia_U) \
   U(nRuvDMOutraEmpresaAgenciaBanco_U) \
   U(nRuvDMCedula_U) \
+  U(nRuvDMServicoTerc_U) \
+  U(nRuvDMServicoEstab_U) \
+  U(nRuvDMServicoProcesso_U) \
   U(nRuvDPCalculoFolha_U)
