@@ -34,4 +34,6 @@
   U(nRuvDMServicoTerc_U) \
   U(nRuvDMServicoEstab_U) \
   U(nRuvDMServicoProcesso_U) \
+  U(nRuvDMCopiasGeraisEmpresa_U) \
+  U(nRuvDMLOTACAOEMPRESA_U) \
   U(nRuvDPCalculoFolha_U)
