@@ -36,4 +36,6 @@
   U(nRuvDMServicoProcesso_U) \
   U(nRuvDMCopiasGeraisEmpresa_U) \
   U(nRuvDMLOTACAOEMPRESA_U) \
+  U(nRuvDMCausaDemissao_U) \
+  U(nRuvDMMotivoDemissao_U) \
   U(nRuvDPCalculoFolha_U)
