@@ -38,4 +38,6 @@
   U(nRuvDMLOTACAOEMPRESA_U) \
   U(nRuvDMCausaDemissao_U) \
   U(nRuvDMMotivoDemissao_U) \
+  U(nRuvDMSeguro_U) \
+  U(nRuvDMGrupoProcessam_U) \
   U(nRuvDPCalculoFolha_U)
