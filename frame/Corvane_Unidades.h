@@ -40,4 +40,7 @@
   U(nRuvDMMotivoDemissao_U) \
   U(nRuvDMSeguro_U) \
   U(nRuvDMGrupoProcessam_U) \
+  U(nRuvDMEstabilidade_U) \
+  U(nRuvDMAnotacao_U) \
+  U(nRuvDMLinhaTransp_U) \
   U(nRuvDPCalculoFolha_U)

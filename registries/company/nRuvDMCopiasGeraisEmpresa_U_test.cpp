@@ -22,6 +22,9 @@ class RuvDMCopiasGeraisEmpresaTeste : public teste::TnTesteCadastrosGerais {
 TEST_P(RuvDMCopiasGeraisEmpresaTeste, CopiaListaEGravaSoAEmpresaAtivaComCodigoValido) {
   Contexto().SetarValorExternalVar("gCodigoEmpresa", "5");
   Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "5");
+  Esvaziar({"ESTABILIDADE", "QUALIFICACAO"});
+  Semear("ESTABILIDADE", {{"CODIGOESTABIL", 3}, {"DESCRESTABIL", "Gestante"}, {"DIAS", 150}});
+  Semear("QUALIFICACAO", {{"CODIGOQUALIF", 3}, {"DESCRQUALIF", "Técnico"}});
   Semear("ESTABILIDADEEMPRESA", {{"CODIGOEMPRESA", 1}, {"CODIGOESTABIL", 1}});
   Semear("ESTABILIDADEEMPRESA", {{"CODIGOEMPRESA", 5}, {"CODIGOESTABIL", 2}});
   struct Caso {
@@ -36,6 +39,7 @@ TEST_P(RuvDMCopiasGeraisEmpresaTeste, CopiaListaEGravaSoAEmpresaAtivaComCodigoVa
     for (const char* empresa : {"0", "10000"})
       EXPECT_EQ(Erro(dm, [&] { Digitar(dm, {{"CODIGOEMPRESA", empresa}, {c.campo, "3"}}); }),
                 "CODIGOEMPRESA: Código Empresa Inválido!");
+    EXPECT_NE(Erro(dm, [&] { Digitar(dm, {{c.campo, "4"}}); }), "");  // not a registered code
     Digitar(dm, {{c.campo, "3"}});
     EXPECT_EQ(ds.FieldByName("CODIGOEMPRESA").ComoInteger(), 5);
     dm.Gravar();
