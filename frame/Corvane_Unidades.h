@@ -43,4 +43,5 @@
   U(nRuvDMEstabilidade_U) \
   U(nRuvDMAnotacao_U) \
   U(nRuvDMLinhaTransp_U) \
+  U(nRuvDMTerceiroBanco_U) \
   U(nRuvDPCalculoFolha_U)
