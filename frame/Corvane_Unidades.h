@@ -44,4 +44,6 @@
   U(nRuvDMAnotacao_U) \
   U(nRuvDMLinhaTransp_U) \
   U(nRuvDMTerceiroBanco_U) \
+  U(nRuvDMAlocacaoMaoObra_U) \
+  U(nRuvDCOutraEmpEmpLotacao_U) \
   U(nRuvDPCalculoFolha_U)
