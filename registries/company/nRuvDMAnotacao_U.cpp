@@ -3,6 +3,7 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -33,7 +34,6 @@ constexpr TnFatosClasse kFatosConsultaEmpAnotacao =
                                           "FROM EMPANOTACAO T JOIN ANOTACAO A ON A.CODIGOANOT = T.CODIGOANOT "
                                           "ORDER BY T.CODIGOEMPRESA, T.DATAANOT, T.CODIGOANOT"});
 
-int ValorInteiro(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 }  // namespace
 
 // ---------------------------------------------------------------- note kinds
@@ -42,7 +42,7 @@ int ValorInteiro(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 void TnRuvDMAnotacao::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   if (Importacao()) return;
-  const int codigo = ValorInteiro(nClientDataSet().FieldByName("CODIGOANOT"));
+  const int codigo = InteiroOuZero(nClientDataSet().FieldByName("CODIGOANOT"));
   if (codigo == 998) nShowMessage(kMsgAnotacaoPPP);
   if (codigo == 999) nShowMessage(kMsgAnotacaoInforme);
 }
@@ -57,8 +57,8 @@ void TnRuvDCAnotacao::ConfigurarTabela() {
 void TnRuvDMEmpAnotacao::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   const TnClientDataSet& ds = nClientDataSet();
-  if (ValorInteiro(ds.FieldByName("CODIGOANOT")) < 1) throw EnField("CODIGOANOT", kMsgCodigoAnotacaoInvalido);
-  if (ValorInteiro(ds.FieldByName("CODIGOEMPRESA")) < 1)
+  if (InteiroOuZero(ds.FieldByName("CODIGOANOT")) < 1) throw EnField("CODIGOANOT", kMsgCodigoAnotacaoInvalido);
+  if (InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")) < 1)
     throw EnField("CODIGOEMPRESA", kMsgCodigoEmpresaAnotacaoInvalido);
   const TnField& data = ds.FieldByName("DATAANOT");
   if (data.EhNulo() || data.ComoData().Dias() == 0) throw EnField("DATAANOT", kMsgDataAnotacaoVazia);
@@ -72,7 +72,7 @@ void TnRuvDCEmpAnotacao::ConfigurarTabela() {
 
 void TnRuvDCEmpAnotacao::DepoisConfigurar() {
   TnDMConsulta::DepoisConfigurar();
-  if (TnField* descricao = nClientDataSet().FindField("DESCRANOT")) descricao->DisplayLabel = "Descrição da Anotação";
+  RotularCampoJuntado(nClientDataSet(), "DESCRANOT", "Descrição da Anotação");
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "nRuvUtilCadastro_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/payroll/nTiposAfastamento_U.h"
@@ -113,7 +114,7 @@ void TnRuvDCCausaDemissao::ConfigurarTabela() {
 // The withdrawal code's description comes from the joined withdrawal table.
 void TnRuvDCCausaDemissao::DepoisConfigurar() {
   TnDMConsulta::DepoisConfigurar();
-  if (TnField* saque = nClientDataSet().FindField("DESCRSAQUE")) saque->DisplayLabel = "Descrição do Saque";
+  RotularCampoJuntado(nClientDataSet(), "DESCRSAQUE", "Descrição do Saque");
 }
 
 }  // namespace corvane

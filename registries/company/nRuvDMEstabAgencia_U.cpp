@@ -59,6 +59,17 @@ void TnRuvDMEstabAgencia::ConfigurarAutoValor(TnField* campo) {
   if (servico.descricao) ds.FieldByName("DESCRTIPOSERV").DefinirValor(std::string(servico.descricao));
 }
 
+// ---------------------------------------------------------------- lookup twin
+
+void TnRuvDCEstabAgencia::ConfigurarTabela() {
+  TnDMConsultaDaEmpresa::ConfigurarTabela();
+  TnClientDataSet& ds = nClientDataSet();
+  ds.AddIndex("Agência e Conta", "CODIGOBANCO;NUMEROAGENCIA;NUMEROCONTA");
+  ds.AddIndex("Filial", "CODIGOEMPRESA;CODIGOESTAB");
+  ds.AddIndex("Filial e Banco", "CODIGOEMPRESA;CODIGOESTAB;CODIGOBANCO");
+  ds.AddIndex("Banco e Agência", "CODIGOBANCO;NUMEROAGENCIA");
+}
+
 }  // namespace corvane
 
 namespace nRuvDMEstabAgencia_U {

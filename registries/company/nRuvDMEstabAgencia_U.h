@@ -25,7 +25,10 @@ class TnRuvDMEstabAgencia : public TnDMDaEmpresa {
   void nClientDataSetChange(TnField& campo) override;
 };
 
-class TnRuvDCEstabAgencia : public TnDMConsultaDaEmpresa {};
+class TnRuvDCEstabAgencia : public TnDMConsultaDaEmpresa {
+ public:
+  void ConfigurarTabela() override;
+};
 
 }  // namespace corvane
 

@@ -8,6 +8,7 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "nRuvUtilCadastro_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
@@ -38,12 +39,11 @@ constexpr TnFatosClasse kFatosConsultaGrupoEmpresa =
                                     .caption = "Grupos de Empresas p/ Processamento",
                                     .direito = TnDireitoClasse::NaoControlado});
 
-int ValorInteiro(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 }  // namespace
 
 void ChecarCodigoGrupo(const TnClientDataSet& ds) {
-  if (ValorInteiro(ds.FieldByName("CODIGOGRUPOPROC")) < 1) throw EnField("CODIGOGRUPOPROC", kMsgCodigoGrupoInvalido);
+  if (InteiroOuZero(ds.FieldByName("CODIGOGRUPOPROC")) < 1) throw EnField("CODIGOGRUPOPROC", kMsgCodigoGrupoInvalido);
 }
 
 // ---------------------------------------------------------------- groups
@@ -84,7 +84,7 @@ void TnRuvDMGrupoProcessam::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   const TnClientDataSet& ds = nClientDataSet();
   ChecarCodigoGrupo(ds);
-  if (ds.FieldByName("DESCRGRUPOPROC").ComoString().find_first_not_of(' ') == std::string::npos)
+  if (TextoEmBranco(ds.FieldByName("DESCRGRUPOPROC").ComoString()))
     throw EnField("DESCRGRUPOPROC", kMsgDescricaoGrupoNula);
 }
 
@@ -93,7 +93,7 @@ void TnRuvDMGrupoProcessam::ValidarDado() {
 void TnRuvDMGrupoEmpresa::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   const TnClientDataSet& ds = nClientDataSet();
-  if (ValorInteiro(ds.FieldByName("CODIGOEMPRESAPROC")) < 1)
+  if (InteiroOuZero(ds.FieldByName("CODIGOEMPRESAPROC")) < 1)
     throw EnField("CODIGOEMPRESAPROC", kMsgCodigoEmpresaGrupoInvalido);
   ChecarCodigoGrupo(ds);
 }

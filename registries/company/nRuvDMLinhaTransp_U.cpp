@@ -5,6 +5,7 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -28,7 +29,6 @@ constexpr TnFatosClasse kFatosConsultaLinhaTransp = ConsultaDe(
             "T.LETRAVALETRANSPORTE FROM LINHATRANSP T JOIN MEIOTRANSP M ON M.CODIGOMEIOVT = T.CODIGOMEIOVT "
             "ORDER BY T.CODIGOLINHAVT"});
 
-int ValorInteiro(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 }  // namespace
 
 void TnRuvDMLinhaTransp::DataModuleCreate() {
@@ -39,10 +39,10 @@ void TnRuvDMLinhaTransp::DataModuleCreate() {
 void TnRuvDMLinhaTransp::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   const TnClientDataSet& ds = nClientDataSet();
-  if (ValorInteiro(ds.FieldByName("CODIGOLINHAVT")) <= 0) throw EnField("CODIGOLINHAVT", kMsgCodigoLinhaInvalido);
-  if (ValorInteiro(ds.FieldByName("CODIGOMEIOVT")) <= 0) throw EnField("CODIGOMEIOVT", kMsgCodigoMeioInvalido);
-  if (ValorInteiro(ds.FieldByName("CODIGOOUTEMP")) <= 0) throw EnField("CODIGOOUTEMP", kMsgCodigoOutraEmpresaInvalido);
-  if (ds.FieldByName("NOMELINHAVT").ComoString().find_first_not_of(' ') == std::string::npos)
+  if (InteiroOuZero(ds.FieldByName("CODIGOLINHAVT")) <= 0) throw EnField("CODIGOLINHAVT", kMsgCodigoLinhaInvalido);
+  if (InteiroOuZero(ds.FieldByName("CODIGOMEIOVT")) <= 0) throw EnField("CODIGOMEIOVT", kMsgCodigoMeioInvalido);
+  if (InteiroOuZero(ds.FieldByName("CODIGOOUTEMP")) <= 0) throw EnField("CODIGOOUTEMP", kMsgCodigoOutraEmpresaInvalido);
+  if (TextoEmBranco(ds.FieldByName("NOMELINHAVT").ComoString()))
     throw EnField("NOMELINHAVT", kMsgNomeLinhaNulo);
 }
 
@@ -53,7 +53,7 @@ void TnRuvDCLinhaTransp::ConfigurarTabela() {
 
 void TnRuvDCLinhaTransp::DepoisConfigurar() {
   TnDMConsulta::DepoisConfigurar();
-  if (TnField* meio = nClientDataSet().FindField("NOMEMEIOVT")) meio->DisplayLabel = "Meio de Transporte";
+  RotularCampoJuntado(nClientDataSet(), "NOMEMEIOVT", "Meio de Transporte");
 }
 
 }  // namespace corvane

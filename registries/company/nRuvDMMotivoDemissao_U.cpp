@@ -4,6 +4,7 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -25,12 +26,6 @@ constexpr TnFatosClasse kFatosMotivo{.categoria = menu::kOutros,
                                      .ordem = 40,
                                      .tabela = "MOTIVO",
                                      .sql = "SELECT T.* FROM MOTIVO T ORDER BY T.CODIGOMOTIVO"};
-
-bool CodigoNaLinha(const TnClientDataSet& ds, const char* campo, int codigo) {
-  if (!ds.EmEdicao() && ds.IsEmpty()) return false;
-  const TnField& f = ds.FieldByName(campo);
-  return !f.EhNulo() && f.ComoInteger() == codigo;
-}
 }  // namespace
 
 // ---------------------------------------------------------------- dismissal motives
@@ -38,7 +33,7 @@ bool CodigoNaLinha(const TnClientDataSet& ds, const char* campo, int codigo) {
 void TnRuvDMMotivoDemissao::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSet::ConfigurarCampo(campo);
   HabilitaDesabilitaActions(ActionsDataSet(), {TnDataSetAction::Edit},
-                            !CodigoNaLinha(nClientDataSet(), "CODIGOMOTDEM", kMotivoDemissaoFixo));
+                            InteiroDaLinha(nClientDataSet(), "CODIGOMOTDEM") != kMotivoDemissaoFixo);
 }
 
 void TnRuvDMMotivoDemissao::nClientDataSetAfterScroll() {
@@ -50,7 +45,7 @@ void TnRuvDMMotivoDemissao::nClientDataSetAfterScroll() {
 
 // Neither saved nor deleted, and the message says so for both.
 void TnRuvDMMotivo::ChecarMotivoDoSistema() const {
-  if (CodigoNaLinha(nClientDataSet(), "CODIGOMOTIVO", kMotivoDoSistema)) throw std::runtime_error(kMsgMotivo1);
+  if (InteiroDaLinha(nClientDataSet(), "CODIGOMOTIVO") == kMotivoDoSistema) throw std::runtime_error(kMsgMotivo1);
 }
 
 void TnRuvDMMotivo::ValidarDado() {

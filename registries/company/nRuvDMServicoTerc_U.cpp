@@ -8,6 +8,7 @@
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -68,12 +69,7 @@ void TnRuvDMServicoTerc::DepoisConfigurar() {
     AddInfoDetalhe({kClasseContasContabeis, "CODIGOSERVICO", "CODIGOSERVICO", "", "Contas Contábeis"});
 }
 
-int TnRuvDMServicoTerc::CodigoDaLinha() const {
-  const TnClientDataSet& ds = nClientDataSet();
-  if (!ds.EmEdicao() && ds.IsEmpty()) return 0;
-  const TnField& codigo = ds.FieldByName("CODIGOSERVICO");
-  return codigo.EhNulo() ? 0 : codigo.ComoInteger();
-}
+int TnRuvDMServicoTerc::CodigoDaLinha() const { return InteiroDaLinha(nClientDataSet(), "CODIGOSERVICO"); }
 
 void TnRuvDMServicoTerc::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSet::ConfigurarCampo(campo);

@@ -5,6 +5,7 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "nRuvUtilCadastro_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
 namespace corvane {
@@ -41,14 +42,12 @@ constexpr TnFatosClasse kFatosConsultaTercOutContrBC = ConsultaDe(
      .sql = "SELECT T.*, R.NOMETERC FROM TERCOUTCONTRBC T JOIN TERCEIRO R ON R.CODIGOTERC = T.CODIGOTERC "
             "ORDER BY R.NOMETERC, T.COMPET"});
 
-int ValorInteiro(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 // The third party's registry columns a lookup joins, with their captions.
 void RotularTerceiro(TnClientDataSet& ds) {
   const std::pair<const char*, const char*> rotulos[] = {
       {"NOMETERC", "Nome"}, {"CPFTERC", "CPF"}, {"PISTERC", "PIS"}, {"NUMEROINSCRINSS", "Inscrição INSS"}};
-  for (const auto& [campo, rotulo] : rotulos)
-    if (TnField* f = ds.FindField(campo)) f->DisplayLabel = rotulo;
+  for (const auto& [campo, rotulo] : rotulos) RotularCampoJuntado(ds, campo, rotulo);
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ void RotularTerceiro(TnClientDataSet& ds) {
 void TnRuvDMTerceiroBanco::nClientDataSetChange(TnField& campo) {
   TnDMDaEmpresa::nClientDataSetChange(campo);
   TnClientDataSet& ds = nClientDataSet();
-  if (campo.Nome() != "MODOPGTO" || !ds.EmEdicao() || ValorInteiro(campo) == kModoPgtoBancario) return;
+  if (campo.Nome() != "MODOPGTO" || !ds.EmEdicao() || InteiroOuZero(campo) == kModoPgtoBancario) return;
   ds.FieldByName("TIPOCONTA").DefinirValor(std::int16_t{1});
 }
 
@@ -67,7 +66,7 @@ void TnRuvDMTerceiroBanco::ValidarDado() {
   TnDMDaEmpresa::ValidarDado();
   TnClientDataSet& ds = nClientDataSet();
   TnField& modo = ds.FieldByName("MODOPGTO");
-  if (ValorInteiro(modo) != kModoPgtoDinheiro && ValorInteiro(ds.FieldByName("CODIGOBANCO")) <= 0)
+  if (InteiroOuZero(modo) != kModoPgtoDinheiro && InteiroOuZero(ds.FieldByName("CODIGOBANCO")) <= 0)
     throw EnField("CODIGOBANCO", kMsgCodigoBancoInvalido);
   if (modo.EhNulo()) modo.DefinirValor(std::int16_t{kModoPgtoDinheiro});
   ContaSoNoPagamentoBancario();
@@ -76,7 +75,7 @@ void TnRuvDMTerceiroBanco::ValidarDado() {
 // Only a bank payment keeps an account.
 void TnRuvDMTerceiroBanco::ContaSoNoPagamentoBancario() {
   TnClientDataSet& ds = nClientDataSet();
-  const int modo = ValorInteiro(ds.FieldByName("MODOPGTO"));
+  const int modo = InteiroOuZero(ds.FieldByName("MODOPGTO"));
   if (modo == kModoPgtoBancario) return;
   for (const char* campo : {"NUMEROCONTA", "DIGITOCONTA", "NUMEROAGENCIA"}) ds.FieldByName(campo).Clear();
   ds.FieldByName("TIPOCONTA").DefinirValor(std::int16_t{1});
