@@ -62,6 +62,12 @@ void TnRuvDMTerceiroBanco::nClientDataSetChange(TnField& campo) {
   ds.FieldByName("TIPOCONTA").DefinirValor(std::int16_t{1});
 }
 
+// An import says whether the registration is already active elsewhere.
+void TnRuvDMTerceiroBanco::nClientDataSetBeforePost() {
+  TnDMDaEmpresa::nClientDataSetBeforePost();
+  EdRequiredField("ATIVORET", Importacao());
+}
+
 void TnRuvDMTerceiroBanco::ValidarDado() {
   TnDMDaEmpresa::ValidarDado();
   TnClientDataSet& ds = nClientDataSet();

@@ -19,6 +19,7 @@ inline constexpr const char* kMsgExcluirTerceiroBanco =
 class TnRuvDMTerceiroBanco : public TnDMDaEmpresa {
  public:
   void ValidarDado() override;
+  void nClientDataSetBeforePost() override;
   void nClientDataSetChange(TnField& campo) override;
   void nClientDataSetBeforeDelete() override;
 

@@ -78,6 +78,15 @@ TEST_P(RuvDMTerceiroBancoTeste, ContaDeixadaAoMudarParaCheque) {
   ds.Cancel();
 }
 
+TEST_P(RuvDMTerceiroBancoTeste, AtivoNoRETObrigatorioSoNaImportacao) {
+  TnDMClientDataSet& dm = Bancos();
+  const TnParesCampo campos{{"CODIGOTERC", "7"}, {"MODOPGTO", "1"}, {"ATIVORET", ""}};
+  dm.SetImportacao(true);
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, campos); }), "ATIVORET: O campo Cadastro Ativo no RET é obrigatório");
+  dm.SetImportacao(false);
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, campos); }), "");
+}
+
 TEST_P(RuvDMTerceiroBancoTeste, ExclusaoSoConfirmada) {
   Semear("TERCEIROBANCO", {{"CODIGOEMPRESA", 1}, {"CODIGOTERC", 7}, {"MODOPGTO", 1}, {"TIPOCONTA", 1}});
   TnDMClientDataSet& dm = Bancos();
