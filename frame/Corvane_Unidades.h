@@ -53,4 +53,22 @@
   U(nRuvDMFaixaValorAdicional_U) \
   U(nRuvDMFaixaValorAdicionalHist_U) \
   U(nRuvDMFaixaValorAdicionalItem_U) \
+  U(nRuvDMEstabAgencia_U) \
+  U(nRuvDMOutraEmpresaAgenciaBanco_U) \
+  U(nRuvDMCedula_U) \
+  U(nRuvDMServicoTerc_U) \
+  U(nRuvDMServicoEstab_U) \
+  U(nRuvDMServicoProcesso_U) \
+  U(nRuvDMCopiasGeraisEmpresa_U) \
+  U(nRuvDMLOTACAOEMPRESA_U) \
+  U(nRuvDMCausaDemissao_U) \
+  U(nRuvDMMotivoDemissao_U) \
+  U(nRuvDMSeguro_U) \
+  U(nRuvDMGrupoProcessam_U) \
+  U(nRuvDMEstabilidade_U) \
+  U(nRuvDMAnotacao_U) \
+  U(nRuvDMLinhaTransp_U) \
+  U(nRuvDMTerceiroBanco_U) \
+  U(nRuvDMAlocacaoMaoObra_U) \
+  U(nRuvDCOutraEmpEmpLotacao_U) \
   U(nRuvDPCalculoFolha_U)

@@ -46,6 +46,21 @@ inline constexpr TnCategoriaMenu kOutros{"01 Cadastros\\060 Outros"};
 inline constexpr TnCategoriaMenu kConsultaOutros{"01 Cadastros\\00 Consultas\\060 Outros"};
 inline constexpr TnCategoriaMenu kSindicatosDetalhes{"01 Cadastros\\035 Sindicatos"};
 inline constexpr TnCategoriaMenu kConsultaSindicatosDetalhes{"01 Cadastros\\00 Consultas\\035 Sindicatos"};
+// Banks, third parties, dismissal causes, insurance, groups and the small registries.
+inline constexpr TnCategoriaMenu kGerais{"01 Cadastros\\010 Gerais"};
+inline constexpr TnCategoriaMenu kCadastroTerceiros{"01 Cadastros\\150 Terceiros"};
+inline constexpr TnCategoriaMenu kConsultaCalculo{"01 Cadastros\\00 Consultas\\070 Cálculo"};
+inline constexpr TnCategoriaMenu kConsultaTerceiros{"01 Cadastros\\00 Consultas\\03 Terceiros"};
+inline constexpr TnCategoriaMenu kConsultaConfiguracoesGerais{"01 Cadastros\\00 Consultas\\10 Configurações"};
+inline constexpr TnCategoriaMenu kConsultaValeTransporte{
+    "01 Cadastros\\00 Consultas\\02 Funcionários\\070 Vale Transporte"};
+inline constexpr TnCategoriaMenu kValeTransporte{"02 Funcionários\\070 Vale Transporte"};
+inline constexpr TnCategoriaMenu kConfiguracoesFiliais{"03 Configurações"};
+inline constexpr TnCategoriaMenu kTerceiros{"03 Terceiros"};
+inline constexpr TnCategoriaMenu kOutrasEmpresas{"03 Terceiros\\01 Outras Empresas"};
+inline constexpr TnCategoriaMenu kTerceirosDados{"03 Terceiros\\02 Terceiros"};
+inline constexpr TnCategoriaMenu kTerceirosServicos{"03 Terceiros\\03 Servicos"};
+inline constexpr TnCategoriaMenu kConfiguracoesGerais{"10 Configurações"};
 
 // The branches of the payroll rights (nRuvDireitos_U): entries the rights
 // administration lists, out of every menu.
@@ -68,11 +83,14 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
     kEspecificosEmpresa, kFuncionariosCadastros, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
     kCalculoFolha, kCorrecao, kSequencia, kConfiguracoes,
+    kGerais, kOutros, kCadastroTerceiros, kConsultaCalculo, kConsultaOutros, kConsultaTerceiros,
+    kConsultaConfiguracoesGerais, kConsultaValeTransporte, kValeTransporte, kConfiguracoesFiliais, kTerceiros,
+    kOutrasEmpresas, kTerceirosDados, kTerceirosServicos, kConfiguracoesGerais,
     kDireitoLancamentoDebitoCredito, kDireitoLancamentoContabil, kDireitoApuracaoImpostos,
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kDireitoDespesasMedicasVariaveis,
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
     kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores,
-    kOutros, kConsultaOutros, kSindicatosDetalhes, kConsultaSindicatosDetalhes};
+    kSindicatosDetalhes, kConsultaSindicatosDetalhes};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

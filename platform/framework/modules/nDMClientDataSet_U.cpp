@@ -615,8 +615,10 @@ void TnDMClientDataSet::AvaliarExpressoes(const TnField* mudou, bool novoRegistr
 void TnDMClientDataSet::ChecarListaDeValores(const TnField& campo, const TnFieldDefinicao& def) const {
   const TnValor v = campo.Valor();
   if (Vazio(v) || def.NomesValores().Vazia()) return;
+  // The entry's MESSAGE, when it gives one, speaks for its value list too.
   if (!def.NomesValores().ContemValor(v.ComoString()))
-    throw EnField(campo.Nome(), "Valor inválido para " + campo.Nome() + "!");
+    throw EnField(campo.Nome(), def.MensagemValorInvalido().empty() ? "Valor inválido para " + campo.Nome() + "!"
+                                                                    : def.MensagemValorInvalido());
 }
 
 void TnDMClientDataSet::ChecarLookup(TnField& campo, const TnFieldDefinicao& def) {
