@@ -669,7 +669,9 @@ class TelaCadastro {
       onclick: () => this.selecionar(linha),
     }, campos.map((f) => {
       const texto = linha.text && f.name in linha.text ? linha.text[f.name] : textoBR(linha.value[f.name], f.type, f.scale);
-      return el("td", { class: classeColuna(f, campos) + (ehNumerico(f.type) && !(f.values && f.values.length) ? " numero" : ""), text: texto });
+      const descricao = linha.description && linha.description[f.name];
+      const classe = classeColuna(f, campos) + (ehNumerico(f.type) && !(f.values && f.values.length) && !descricao ? " numero" : "");
+      return el("td", { class: classe }, texto, descricao ? el("span", { class: "descricao-lookup", text: descricao }) : "");
     }))));
     this.ligarTecladoGrade(corpo);
     // The shown row keeps the focus, so that the screen's shortcuts act on it.
@@ -820,8 +822,11 @@ class TelaCadastro {
       botao = el("button", { type: "button", text: "…", title: "Escolher", "data-button": "1", tabindex: "-1", onclick: () => this.botaoCampo(f) });
       linha.append(botao);
     }
+    // The lookup's description of the code typed, as the server found it.
+    const descricao = f.description ? el("span", { class: "descricao-lookup", "aria-live": "polite" }) : null;
+    if (descricao) linha.append(descricao);
     const caixa = el("div", { class: "campo", "data-field": f.name }, rotulo, linha, erro);
-    this.entradas.set(f.name, { f, entrada, rotulo, erro, caixa, botao });
+    this.entradas.set(f.name, { f, entrada, rotulo, erro, caixa, botao, descricao });
     return caixa;
   }
 
@@ -842,6 +847,7 @@ class TelaCadastro {
     const editando = emEdicao(form);
     for (const [nome, c] of this.entradas) {
       const v = form.values && form.values[nome];
+      if (c.descricao && (!editando || !c.entrada.dataset.digitado)) c.descricao.textContent = (v && v.description) || "";
       const digitado = editando && c.entrada.dataset.digitado;
       if (v && editando && !digitado) this.definirTextoDaEntrada(c.entrada, v.text, v.value);
       else if (editando && !v && !digitado) this.definirTextoDaEntrada(c.entrada, "", null);

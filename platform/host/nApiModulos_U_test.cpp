@@ -321,6 +321,68 @@ TEST_F(DigitarCampoTest, DecimalIgualNoShowJsonENaApi) {
   EXPECT_EQ(mostrado[1]["VALORHORA"], "10.50");
 }
 
+// The salary history on its own, its cargo named beside the code.
+class TstWebHistoricoCargos : public fw::TnDMClientDataSet {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebHistoricoCargos").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Históricos");
+  }
+  std::string TabelaPrincipal() const override { return "TSTWEBHIST"; }
+  std::string TextoSQL() const override { return "SELECT T.* FROM TSTWEBHIST T ORDER BY T.CODIGOCARGO, T.DATAHIST"; }
+  void DataModuleCreate() override {
+    fw::TnDMClientDataSet::DataModuleCreate();
+    GetDefinicao("CODIGOCARGO").SetLinkLookupCadastro("TstWebCargo");
+    GetDefinicao("CODIGOCARGO").SetLinkLookupResultField("NOMECARGO");
+  }
+};
+
+class DescricaoLookupTest : public DigitarCampoTest {
+ protected:
+  DescricaoLookupTest() { fw::nRegisterClass(historicos_); }
+  ~DescricaoLookupTest() override {
+    if (contexto_) {
+      fw::TnEscopoContexto escopo(*contexto_);
+      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo("TstWebHistoricoCargos");
+    }
+    fw::nUnRegisterClass(historicos_);
+  }
+  fw::TnMetaClasseDe<TstWebHistoricoCargos> historicos_{"TstWebHistoricoCargos"};
+};
+
+// The grid's rows, the form and the command line's listing give the cargo's
+// name beside its code; a code typed in the form shows its name at once.
+TEST_F(DescricaoLookupTest, NomeDoCargoAoLadoDoCodigo) {
+  const json modulo = Resultado("module.open", {{"action", "actTstWebHistoricoCargos"}});
+  EXPECT_EQ(Campo(modulo, "CODIGOCARGO")["description"], true);
+  EXPECT_EQ(Campo(modulo, "SALARIO")["description"], false);
+  const std::string id = modulo["instance"];
+  const json linhas = Resultado("module.rows", {{"instance", id}});
+  ASSERT_EQ(linhas["rows"].size(), 3u);
+  std::vector<std::string> nomes;
+  for (const json& l : linhas["rows"]) nomes.push_back(l["description"]["CODIGOCARGO"]);
+  EXPECT_EQ(nomes, (std::vector<std::string>{"Analista", "Analista", "Auxiliar"}));
+  EXPECT_FALSE(linhas["rows"][0]["description"].contains("SALARIO"));
+  EXPECT_EQ(linhas["form"]["values"]["CODIGOCARGO"]["description"], "Analista");
+  // A page past the first searches only its own rows.
+  const json segunda = Resultado("module.rows", {{"instance", id}, {"page", 1}, {"size", 2}});
+  ASSERT_EQ(segunda["rows"].size(), 1u);
+  EXPECT_EQ(segunda["rows"][0]["description"]["CODIGOCARGO"], "Auxiliar");
+  Resultado("module.insert", {{"instance", id}});
+  json form = Resultado("module.setField", {{"instance", id}, {"name", "CODIGOCARGO"}, {"text", "3"}});
+  EXPECT_EQ(form["values"]["CODIGOCARGO"]["description"], "Gerente");
+  form = Resultado("module.setField", {{"instance", id}, {"name", "CODIGOCARGO"}, {"text", "9"}});
+  EXPECT_EQ(form["values"]["CODIGOCARGO"]["description"], "");
+  Resultado("module.cancel", {{"instance", id}});
+
+  ASSERT_EQ(Tavirel({"show", "TstWebHistoricoCargos"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(saida_.str(),
+            "CODIGOCARGO  NOMECARGO  DATAHIST    SALARIO\n"
+            "1            Analista   01/01/2024  1.000,00\n"
+            "1            Analista   01/01/2025  1.234,56\n"
+            "2            Auxiliar   01/01/2025  800,00\n"
+            "3 registros\n");
+}
+
 // The cargos as a module locks them: the salary disabled, deleting switched
 // off, a lookup of a module not installed here, and the history shown only
 // for hourly cargos.
