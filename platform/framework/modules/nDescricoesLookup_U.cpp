@@ -28,6 +28,21 @@ std::string TextoDescricaoLookup(const TnValores& valores) {
   return texto;
 }
 
+namespace {
+
+// A description is a help beside the code: a lookup module that cannot open
+// now (it wants a selection not made yet) leaves it empty, never the rows.
+std::vector<TnValores> BuscarSemFalhar(TnDMClientDataSet& dm, std::string_view campo,
+                                       const std::vector<TnValores>& chaves) {
+  try {
+    return dm.EdFindValuesDataSetLookup(campo, chaves);
+  } catch (const std::exception&) {
+    return std::vector<TnValores>(chaves.size());
+  }
+}
+
+}  // namespace
+
 std::map<std::string, std::vector<std::string>> DescricoesLookup(TnDMClientDataSet& dm,
                                                                  const std::vector<TnField*>& campos, int inicio,
                                                                  int fim) {
@@ -51,8 +66,8 @@ std::map<std::string, std::vector<std::string>> DescricoesLookup(TnDMClientDataS
       daLinha.push_back(static_cast<std::size_t>(it - chaves.begin()));
       if (it == chaves.end()) chaves.push_back(std::move(chave));
     }
-    const std::vector<TnValores> achados = dm.EdFindValuesDataSetLookup(campo->Nome(), chaves);
     std::vector<std::string>& textos = descricoes[campo->Nome()];
+    const std::vector<TnValores> achados = BuscarSemFalhar(dm, campo->Nome(), chaves);
     for (std::size_t i : daLinha) textos.push_back(TextoDescricaoLookup(achados[i]));
   }
   return descricoes;
@@ -60,7 +75,11 @@ std::map<std::string, std::vector<std::string>> DescricoesLookup(TnDMClientDataS
 
 std::string DescricaoLookupAtual(TnDMClientDataSet& dm, const TnField& campo) {
   if (!TemDescricaoLookup(dm, campo)) return {};
-  return TextoDescricaoLookup(dm.EdFindValueDataSetLookup(campo.Nome()));
+  try {
+    return TextoDescricaoLookup(dm.EdFindValueDataSetLookup(campo.Nome()));
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 }  // namespace fw

@@ -20,7 +20,8 @@ std::string TextoDescricaoLookup(const TnValores& valores);
 
 // For each of the fields that gives a description, by name: one text per row
 // of the grid from `inicio` (0-based, the grid's order) up to `fim`
-// (excluded), empty where the code is empty or not found.
+// (excluded), empty where the code is empty or not found, or the lookup
+// module cannot open now.
 std::map<std::string, std::vector<std::string>> DescricoesLookup(TnDMClientDataSet& dm,
                                                                  const std::vector<TnField*>& campos, int inicio,
                                                                  int fim);
