@@ -480,6 +480,32 @@ json Selecao(fw::TnContextoHost& contexto, const json& corpo) {
   return resultado;
 }
 
+json OpcoesSelecaoJSON(const std::vector<fw::TnOpcaoSelecao>& opcoes) {
+  json lista = json::array();
+  for (const fw::TnOpcaoSelecao& o : opcoes) {
+    json item = {{"code", o.codigo}, {"name", o.descricao}};
+    if (!o.competencia.empty()) item["competence"] = o.competencia;
+    lista.push_back(std::move(item));
+  }
+  return lista;
+}
+
+// What the selection dialog picks from: the companies, and the periods of
+// the company given (none without one).
+json EscolhasSelecao(fw::TnContextoHost& contexto, const json& corpo) {
+  fw::TnDMSelecao* selecao = fw::SelecaoAtiva(contexto);
+  if (!selecao) return {{"companies", json::array()}, {"periods", json::array()}};
+  const fw::TnValor empresa = ValorSelecao(corpo, "company");
+  int codigo = 0;
+  try {
+    codigo = empresa.EhNulo() ? 0 : empresa.ComoInteger();
+  } catch (const std::exception&) {
+    codigo = 0;  // not a code: no periods to offer
+  }
+  return {{"companies", OpcoesSelecaoJSON(selecao->EmpresasParaEscolha())},
+          {"periods", codigo > 0 ? OpcoesSelecaoJSON(selecao->PeriodosParaEscolha(codigo)) : json::array()}};
+}
+
 // ---------------------------------------------------------------- registry modules
 
 json AbrirModulo(fw::TnContextoHost& contexto, const json& corpo) {
@@ -912,6 +938,7 @@ const std::map<std::string, TnHandler>& Handlers() {
   static const std::map<std::string, TnHandler> handlers = {
       {"menu", Menu},
       {"selection", Selecao},
+      {"selection.choices", EscolhasSelecao},
       {"module.open", AbrirModulo},
       {"module.openDetail", AbrirDetalhe},
       {"module.rows", Linhas},

@@ -136,6 +136,13 @@ class TstWebSelecao : public fw::TnDMSelecao {
     fw::TnDMSelecao::SetarParametros(p);
     fw::SetarValorExternalVar("gCodigoEmpresa", p->Pegar("CODIGOEMPRESA").ComoString());
     fw::SetarValorExternalVar("gCompetInicial", p->Pegar("COMPET_MAIORIGUAL").ComoString());
+    for (const char* nome : {"COMPET_MAIORIGUAL", "COMPET_MENORIGUAL"})
+      SetarValor(nome, fw::VarHtmlToVar(p->Pegar(nome), fw::TnTipoCampo::Date));
+  }
+  std::vector<fw::TnOpcaoSelecao> EmpresasParaEscolha() override { return {{1, "Empresa Um", ""}, {2, "Dois", ""}}; }
+  std::vector<fw::TnOpcaoSelecao> PeriodosParaEscolha(int empresa) override {
+    if (empresa != 1) return {};
+    return {{4, "01 - Folha Mensal", "04/2025"}, {3, "01 - Folha Mensal", "03/2025"}};
   }
   std::string SelecaoTextoExibir() override {
     return "Empresa " + fw::PegarValorExternalVar("gCodigoEmpresa") + " desde " +
@@ -713,8 +720,27 @@ TEST_F(ApiModulosTest, SelecaoPeloCaminhoWebComSeusErros) {
             (json{{"state", "error"}, {"error", "O campo Empresa é obrigatório"}, {"field", "CODIGOEMPRESA"}}));
   EXPECT_EQ(Resultado("selection", {{"company", 1}, {"competFrom", "01/2025"}}), (json{{"text", "Empresa 1 desde 01/2025"}}));
   EXPECT_EQ(Api("selection", {{"company", json::array()}})["status"], 400);
+  // Both ends given, the text shows the competence range.
+  EXPECT_EQ(Resultado("selection", {{"company", 1}, {"competFrom", "01/2025"}, {"competTo", "31/12/2025"}}),
+            (json{{"text", "Empresa 1 desde 01/2025<br>Competências: 01/2025 a 12/2025"}}));
   Encerrar(*contexto_);
   contexto_.reset();  // the selection ends with its context, before its class goes
+  fw::DefinirClasseSelecao(nullptr);
+}
+
+// The dialog's lists: every company, and the periods of the one given.
+TEST_F(ApiModulosTest, ListasDaSelecao) {
+  EXPECT_EQ(Resultado("selection.choices"), (json{{"companies", json::array()}, {"periods", json::array()}}));
+  fw::DefinirClasseSelecao(&kMetaSelecao);
+  const json empresas = json::array({{{"code", 1}, {"name", "Empresa Um"}}, {{"code", 2}, {"name", "Dois"}}});
+  EXPECT_EQ(Resultado("selection.choices"), (json{{"companies", empresas}, {"periods", json::array()}}));
+  EXPECT_EQ(Resultado("selection.choices", {{"company", "1"}})["periods"],
+            json::array({{{"code", 4}, {"name", "01 - Folha Mensal"}, {"competence", "04/2025"}},
+                         {{"code", 3}, {"name", "01 - Folha Mensal"}, {"competence", "03/2025"}}}));
+  for (const json& outra : {json("2"), json("abc"), json(nullptr)})
+    EXPECT_EQ(Resultado("selection.choices", {{"company", outra}})["periods"], json::array()) << outra.dump();
+  Encerrar(*contexto_);
+  contexto_.reset();
   fw::DefinirClasseSelecao(nullptr);
 }
 
