@@ -200,11 +200,45 @@ function operar(metodo, caminho, corpo, aoProgresso) {
 // running operation is polled (its progress given to `aoProgresso`), and the
 // end is returned: {result, tree, messages}. Errors and cancels throw.
 async function operarAgora(metodo, caminho, corpo, aoProgresso) {
+  indicarCarregando(1);
+  try {
+    return await operarAte(metodo, caminho, corpo, aoProgresso);
+  } finally {
+    indicarCarregando(-1);
+  }
+}
+
+// An operation that takes long shows "Carregando…" over the screen until it
+// ends (a short one never flashes it); a question waiting for the person hides it.
+let operacoesEmAndamento = 0, esperaCarregando = null;
+function indicarCarregando(delta) {
+  operacoesEmAndamento += delta;
+  const indicador = document.getElementById("carregando");
+  if (operacoesEmAndamento > 0 && !esperaCarregando && indicador.hidden) {
+    esperaCarregando = setTimeout(() => {
+      esperaCarregando = null;
+      indicador.hidden = operacoesEmAndamento === 0;
+    }, 400);
+  } else if (operacoesEmAndamento === 0) {
+    clearTimeout(esperaCarregando);
+    esperaCarregando = null;
+    indicador.hidden = true;
+  }
+  document.body.setAttribute("aria-busy", String(operacoesEmAndamento > 0));
+}
+
+async function operarAte(metodo, caminho, corpo, aoProgresso) {
   let r = await http(metodo, caminho, corpo);
   for (;;) {
     if (r.progress && aoProgresso) aoProgresso(r.progress);
     if (r.state === "question") {
-      const indice = await perguntar(r.question);
+      indicarCarregando(-1);
+      let indice;
+      try {
+        indice = await perguntar(r.question);
+      } finally {
+        indicarCarregando(1);
+      }
       r = await http("POST", `/api/operations/${encodeURIComponent(r.operation)}/answer`, { index: indice });
     } else if (r.state === "running") {
       await esperar(250);
@@ -322,7 +356,90 @@ function marcarErroSelecao(form, e) {
   input.focus();
 }
 
+// The selection's company and period are picked from a list searched by
+// code or name, case and accents aside; the code can still be typed.
+const semAcentos = (t) => String(t || "").normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase();
+const escolhasSelecao = { empresas: null, periodos: new Map() };
+
+async function opcoesSelecao(nome) {
+  const form = document.getElementById("form-selecao");
+  const empresa = form.company.value.trim();
+  if (nome === "company" && escolhasSelecao.empresas) return escolhasSelecao.empresas;
+  if (nome === "period" && escolhasSelecao.periodos.has(empresa)) return escolhasSelecao.periodos.get(empresa);
+  const q = new URLSearchParams(nome === "period" && empresa ? { company: empresa } : {});
+  const r = await operar("GET", "/api/selection/choices?" + q);
+  escolhasSelecao.empresas = r.result.companies;
+  if (empresa) escolhasSelecao.periodos.set(empresa, r.result.periods);
+  return nome === "company" ? r.result.companies : r.result.periods;
+}
+
+const textoOpcaoSelecao = (o) => [o.code, o.name, o.competence].filter((x) => x !== undefined && x !== "").join(" - ");
+
+function ligarEscolhaSelecao(input) {
+  const lista = el("ul", { class: "escolhas", role: "listbox", id: "escolhas-" + input.name, hidden: true });
+  const nome = el("span", { class: "descricao-lookup" });
+  input.setAttribute("role", "combobox");
+  input.setAttribute("aria-controls", lista.id);
+  input.setAttribute("aria-expanded", "false");
+  input.after(nome, lista);
+  let itens = [], ativo = -1, pedido = 0;
+  const fechar = () => { lista.hidden = true; input.setAttribute("aria-expanded", "false"); ativo = -1; };
+  const marcar = (i) => {
+    ativo = i;
+    [...lista.children].forEach((li, j) => li.setAttribute("aria-selected", String(j === i)));
+    if (lista.children[i]) lista.children[i].scrollIntoView({ block: "nearest" });
+  };
+  const escolher = (o) => {
+    input.value = String(o.code);
+    nome.textContent = [o.name, o.competence].filter(Boolean).join(" - ");
+    fechar();
+    input.dispatchEvent(new Event("change"));
+  };
+  const mostrar = async () => {
+    const meu = ++pedido;
+    let opcoes;
+    try { opcoes = await opcoesSelecao(input.name); } catch (e) { return; }
+    if (meu !== pedido) return;
+    const procurado = semAcentos(input.value.trim());
+    itens = opcoes.filter((o) => !procurado || semAcentos(textoOpcaoSelecao(o)).includes(procurado)).slice(0, 50);
+    lista.replaceChildren(...itens.map((o) => el("li", { role: "option", "data-code": String(o.code), text: textoOpcaoSelecao(o),
+      onmousedown: (e) => { e.preventDefault(); escolher(o); } })));
+    lista.hidden = itens.length === 0;
+    input.setAttribute("aria-expanded", String(!lista.hidden));
+    marcar(itens.length ? 0 : -1);
+  };
+  input.addEventListener("focus", mostrar);
+  input.addEventListener("input", () => { nome.textContent = ""; mostrar(); });
+  input.addEventListener("blur", fechar);
+  input.addEventListener("keydown", (e) => {
+    if (lista.hidden && e.key === "ArrowDown") { e.preventDefault(); mostrar(); return; }
+    if (lista.hidden) return;
+    if (e.key === "ArrowDown" || e.key === "ArrowUp") {
+      e.preventDefault();
+      marcar(Math.max(0, Math.min(itens.length - 1, ativo + (e.key === "ArrowDown" ? 1 : -1))));
+    } else if (e.key === "Enter" && ativo >= 0) {
+      e.preventDefault();
+      escolher(itens[ativo]);
+    } else if (e.key === "Escape") {
+      e.preventDefault();
+      e.stopPropagation();
+      fechar();
+    }
+  });
+  return nome;
+}
+
+function ligarEscolhasSelecao() {
+  const form = document.getElementById("form-selecao");
+  ligarEscolhaSelecao(form.company);
+  const nomePeriodo = ligarEscolhaSelecao(form.period);
+  // Another company's periods are others.
+  form.company.addEventListener("change", () => { nomePeriodo.textContent = ""; });
+}
+
 function abrirSelecao() {
+  escolhasSelecao.empresas = null;
+  escolhasSelecao.periodos.clear();
   document.getElementById("erro-selecao").textContent = "";
   marcarErroSelecao(document.getElementById("form-selecao"), null);
   document.getElementById("dialogo-selecao").showModal();
@@ -525,6 +642,10 @@ async function abrirTelaDoEndereco() {
   sessao.enderecoProprio = location.hash;
   await abrirAction(destino.action, destino.action, destino.chave);
 }
+// A competence is typed as its month (the server's "mm/yyyy" format), any other date in full.
+const ehMesAno = (f) => tipoDe(f.type) === "DATE" && String(f.displayFormat || "").toLowerCase() === "mm/yyyy";
+const mascaraData = (f) => (ehMesAno(f) ? "99/9999" : tipoDe(f.type) === "DATE" ? "99/99/9999" : "");
+
 const listaCampos = (v) => (Array.isArray(v) ? v : String(v || "").split(";")).map((s) => s.trim()).filter(Boolean);
 
 // A registry screen: a paged grid (sort by a header's click, a filter), the
@@ -660,7 +781,7 @@ class TelaCadastro {
     const campos = this.colunasVisiveis();
     const cabeca = el("tr", {}, campos.map((f) => {
       const seta = this.ordem === f.name ? " ▲" : this.ordem === "-" + f.name ? " ▼" : "";
-      return el("th", { class: classeColuna(f, campos) + (ehNumerico(f.type) ? " numero" : ""), text: f.label + seta,
+      return el("th", { class: classeColuna(f, campos) + (ehNumerico(f.type) && !f.description ? " numero" : ""), text: f.label + seta,
         "data-field": f.name, tabindex: "0", onclick: () => this.ordenar(f.name),
         onkeydown: (e) => { if (e.key === "Enter" || e.key === " ") { e.preventDefault(); this.ordenar(f.name); } } });
     }));
@@ -670,7 +791,10 @@ class TelaCadastro {
       onclick: () => this.selecionar(linha),
     }, campos.map((f) => {
       const texto = linha.text && f.name in linha.text ? linha.text[f.name] : textoBR(linha.value[f.name], f.type, f.scale);
-      return el("td", { class: classeColuna(f, campos) + (ehNumerico(f.type) && !(f.values && f.values.length) ? " numero" : ""), text: texto });
+      const descricao = linha.description && linha.description[f.name];
+      // A code with its description reads left to right, as its header.
+      const classe = classeColuna(f, campos) + (ehNumerico(f.type) && !(f.values && f.values.length) && !f.description ? " numero" : "");
+      return el("td", { class: classe }, texto, descricao ? el("span", { class: "descricao-lookup", text: descricao }) : "");
     }))));
     this.ligarTecladoGrade(corpo);
     // The shown row keeps the focus, so that the screen's shortcuts act on it.
@@ -799,7 +923,7 @@ class TelaCadastro {
       entrada = el("input", { id, name: f.name, autocomplete: "off", title: f.hint || "" });
       if (f.maxLength > 0) entrada.maxLength = f.maxLength;
       if (ehNumerico(f.type)) entrada.inputMode = "decimal";
-      ligarMascara(entrada, f.mask || (tipoDe(f.type) === "DATE" ? "99/99/9999" : ""));
+      ligarMascara(entrada, f.mask || mascaraData(f));
       if (f.upperCase) entrada.addEventListener("input", () => { entrada.value = entrada.value.toUpperCase(); });
     }
     // Typed but not yet sent: an answer still on its way must not overwrite it.
@@ -821,8 +945,11 @@ class TelaCadastro {
       botao = el("button", { type: "button", text: "…", title: "Escolher", "data-button": "1", tabindex: "-1", onclick: () => this.botaoCampo(f) });
       linha.append(botao);
     }
+    // The lookup's description of the code typed, as the server found it.
+    const descricao = f.description ? el("span", { class: "descricao-lookup", "aria-live": "polite" }) : null;
+    if (descricao) linha.append(descricao);
     const caixa = el("div", { class: "campo", "data-field": f.name }, rotulo, linha, erro);
-    this.entradas.set(f.name, { f, entrada, rotulo, erro, caixa, botao });
+    this.entradas.set(f.name, { f, entrada, rotulo, erro, caixa, botao, descricao });
     return caixa;
   }
 
@@ -843,6 +970,7 @@ class TelaCadastro {
     const editando = emEdicao(form);
     for (const [nome, c] of this.entradas) {
       const v = form.values && form.values[nome];
+      if (c.descricao && (!editando || !c.entrada.dataset.digitado)) c.descricao.textContent = (v && v.description) || "";
       const digitado = editando && c.entrada.dataset.digitado;
       if (v && editando && !digitado) this.definirTextoDaEntrada(c.entrada, v.text, v.value);
       else if (editando && !v && !digitado) this.definirTextoDaEntrada(c.entrada, "", null);
@@ -1426,6 +1554,7 @@ function iniciar() {
   document.getElementById("sair").addEventListener("click", sair);
   document.getElementById("selecao").addEventListener("click", abrirSelecao);
   document.getElementById("form-selecao").addEventListener("submit", confirmarSelecao);
+  ligarEscolhasSelecao();
   document.getElementById("cancelar-selecao").addEventListener("click", () => document.getElementById("dialogo-selecao").close());
   document.getElementById("fechar-lookup").addEventListener("click", () => document.getElementById("dialogo-lookup").close());
   document.getElementById("busca-menu").addEventListener("input", buscarNoMenu);

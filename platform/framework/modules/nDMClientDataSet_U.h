@@ -200,6 +200,11 @@ class TnDMClientDataSet : public TnDM {
   // The looked-up row's result fields (";"-joined) for the field's value, or
   // an empty list when none (lookup class not registered, or no row).
   TnValores EdFindValueDataSetLookup(std::string_view campo, std::string_view camposResultado = {});
+  // The same for many keys at once (each the values of the field's
+  // LinkKeyFields): the lookup module is opened and filtered once, and read
+  // again at most once. One answer per key, in order; empty where none.
+  std::vector<TnValores> EdFindValuesDataSetLookup(std::string_view campo, const std::vector<TnValores>& chaves,
+                                                   std::string_view camposResultado = {});
   void EdEnabledField(std::string_view campo, bool habilitado);
   void EdVisibleField(std::string_view campo, bool visivel);
   void EdRequiredField(std::string_view campo, bool obrigatorio);

@@ -141,7 +141,7 @@ TnValor VarHtmlToVar(const TnValor& valor, TnTipoCampo tipo) {
     return tipo == TnTipoCampo::String ? TnValor(valor.ComoString()) : valor.Converter(TnDefTipo{tipo});
   if (!s) return TnValor(valor.ComoDataHora());
   const std::string_view texto = ApararEspacos(*s);
-  if (auto d = TnData::LerMesAnoBR(texto)) return TnValor(TnDataHora(*d));
+  if (auto d = TnData::LerMesAno(texto)) return TnValor(TnDataHora(*d));
   if (auto d = TnDataHora::Ler(texto)) return TnValor(*d);
   throw EConvertError("Data inválida: " + std::string(texto));
 }
@@ -307,6 +307,10 @@ void TnDMSelecao::SetarValor(std::string_view nome, const TnValor& valor) {
 }
 
 std::string TnDMSelecao::SelecaoTextoExibir() { return textoPeriodo_; }
+
+std::vector<TnOpcaoSelecao> TnDMSelecao::EmpresasParaEscolha() { return {}; }
+
+std::vector<TnOpcaoSelecao> TnDMSelecao::PeriodosParaEscolha(int) { return {}; }
 
 void TnDMSelecao::CarregarDataPeridoAtivo(const std::string& dataInicial) { dataPeriodoAtivo_ = dataInicial; }
 

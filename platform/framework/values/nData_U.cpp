@@ -154,16 +154,6 @@ TnData TnData::Hoje() {
   return DeAnoMesDia(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-std::optional<TnData> TnData::LerMesAnoBR(std::string_view texto) {
-  const std::string_view t = ApararEspacos(texto);
-  if (t.size() != 7 || t[2] != '/') return std::nullopt;
-  for (std::size_t i : {0u, 1u, 3u, 4u, 5u, 6u})
-    if (t[i] < '0' || t[i] > '9') return std::nullopt;
-  const int mes = (t[0] - '0') * 10 + (t[1] - '0');
-  const int ano = (t[3] - '0') * 1000 + (t[4] - '0') * 100 + (t[5] - '0') * 10 + (t[6] - '0');
-  return Validar(ano, mes, 1);
-}
-
 std::optional<TnData> TnData::LerBR(std::string_view texto) {
   std::string_view p[3];
   if (!TresPartes(ApararEspacos(texto), '/', p)) return std::nullopt;
@@ -178,6 +168,15 @@ std::optional<TnData> TnData::LerISO(std::string_view texto) {
   auto ano = LerCampo(p[0], 4, 4), mes = LerCampo(p[1], 2, 2), dia = LerCampo(p[2], 2, 2);
   if (!dia || !mes || !ano) return std::nullopt;
   return Validar(*ano, *mes, *dia);
+}
+
+std::optional<TnData> TnData::LerMesAno(std::string_view texto) {
+  texto = ApararEspacos(texto);
+  const auto barra = texto.find('/');
+  if (barra == std::string_view::npos) return std::nullopt;
+  auto mes = LerCampo(texto.substr(0, barra), 1, 2), ano = LerCampo(texto.substr(barra + 1), 4, 4);
+  if (!mes || !ano) return std::nullopt;
+  return Validar(*ano, *mes, 1);
 }
 
 std::optional<TnData> TnData::Ler(std::string_view texto) {
@@ -215,6 +214,8 @@ std::string TnData::ParaTextoBR() const {
   const auto c = Civil(dias_);
   return Formatar("%02d/%02d/%04d", c.dia, c.mes, c.ano);
 }
+
+std::string TnData::ParaTextoMesAno() const { return ParaTextoBR().substr(3); }
 
 std::string TnData::ParaTextoISO() const {
   const auto c = Civil(dias_);

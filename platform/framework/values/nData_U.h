@@ -24,12 +24,13 @@ class TnData {
   // "dd/mm/yyyy" (also d/m/yyyy; the year always has four digits); nullopt
   // when not a valid date (31/04, 29/02 of a common year).
   static std::optional<TnData> LerBR(std::string_view texto);
-  // "mm/yyyy", a competence: its first day; nullopt when not one.
-  static std::optional<TnData> LerMesAnoBR(std::string_view texto);
   // "yyyy-mm-dd"
   static std::optional<TnData> LerISO(std::string_view texto);
   // Either form.
   static std::optional<TnData> Ler(std::string_view texto);
+  // A competence, "mm/yyyy" (also m/yyyy): the month's first day; nullopt
+  // when not a month.
+  static std::optional<TnData> LerMesAno(std::string_view texto);
 
   std::int32_t Dias() const { return dias_; }
   bool EhZero() const { return dias_ == 0; }
@@ -48,6 +49,7 @@ class TnData {
 
   std::string ParaTextoBR() const;   // "dd/mm/yyyy"
   std::string ParaTextoISO() const;  // "yyyy-mm-dd"
+  std::string ParaTextoMesAno() const;  // "mm/yyyy"
 
   auto operator<=>(const TnData&) const = default;
 

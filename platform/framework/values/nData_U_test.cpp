@@ -71,20 +71,25 @@ TEST(TnData, LeTextos) {
   EXPECT_FALSE(TnData::LerISO("31/01/2024"));
 }
 
-// A competence "mm/yyyy" reads as its first day; anything else is none.
-TEST(TnData, MesEAnoLidosComoPrimeiroDia) {
-  const std::pair<const char*, std::optional<std::string>> casos[] = {
-      {"03/2025", "2025-03-01"}, {" 12/1999 ", "1999-12-01"}, {"13/2025", std::nullopt}, {"00/2025", std::nullopt},
-      {"3/2025", std::nullopt},  {"03/25", std::nullopt},      {"01/03/2025", std::nullopt}, {"ab/2025", std::nullopt},
+TEST(TnData, CompetenciaComoMesEAno) {
+  struct Caso {
+    const char* texto;
+    std::optional<std::string> iso;
+  };
+  const Caso casos[] = {
+      {"01/2025", "2025-01-01"}, {"3/2024", "2024-03-01"}, {" 12/1999 ", "1999-12-01"},
+      {"13/2025", std::nullopt}, {"00/2025", std::nullopt}, {"01/25", std::nullopt},
+      {"01/01/2025", std::nullopt}, {"2025", std::nullopt}, {"/2025", std::nullopt}, {"ab/2025", std::nullopt},
       {"", std::nullopt},
   };
-  for (const auto& [texto, iso] : casos) {
-    const std::optional<TnData> d = TnData::LerMesAnoBR(texto);
-    ASSERT_EQ(d.has_value(), iso.has_value()) << texto;
+  for (const auto& c : casos) {
+    auto d = TnData::LerMesAno(c.texto);
+    ASSERT_EQ(d.has_value(), c.iso.has_value()) << c.texto;
     if (d) {
-      EXPECT_EQ(d->ParaTextoISO(), *iso) << texto;
+      EXPECT_EQ(d->ParaTextoISO(), *c.iso) << c.texto;
     }
   }
+  EXPECT_EQ(TnData::DeAnoMesDia(2025, 1, 31).ParaTextoMesAno(), "01/2025");
 }
 
 TEST(TnData, SomaMesesLimitandoAoFimDoMes) {
