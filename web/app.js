@@ -8,6 +8,12 @@ const sessao = { csrf: "", telaAtual: null };
 // ---------------------------------------------------------------- small helpers
 
 // An element with its properties ("class", "text", on<event>) and children.
+// A caption as the desktop writes it, "&" marking its accelerator key
+// ("Convenções ( &0 )"), shown without the mark; "&&" is a plain "&".
+function semAcelerador(texto) {
+  return typeof texto === "string" ? texto.replace(/&(&?)/g, "$1") : texto;
+}
+
 function el(tag, props, ...filhos) {
   const e = document.createElement(tag);
   for (const [nome, valor] of Object.entries(props || {})) {
@@ -675,7 +681,7 @@ class TelaCadastro {
   }
 
   montar() {
-    const titulo = el(this.opcoes.detalhe ? "h3" : "h2", { text: this.d.caption });
+    const titulo = el(this.opcoes.detalhe ? "h3" : "h2", { text: semAcelerador(this.d.caption) });
     const lookup = !!this.opcoes.aoEscolher;
     this.botoes = {
       incluir: el("button", { type: "button", text: "Incluir", onclick: () => this.acao("insert") }),
@@ -1137,7 +1143,7 @@ class TelaCadastro {
     for (const o of opcoes) barra.append(this.montarOpcao(o));
     for (const a of acoes) {
       const dica = (a.hint || a.caption) + (a.shortCut ? ` (${a.shortCut})` : "");
-      const b = el("button", { type: "button", text: a.caption || a.name, title: dica, "data-action": a.name,
+      const b = el("button", { type: "button", text: semAcelerador(a.caption || a.name), title: semAcelerador(dica), "data-action": a.name,
         disabled: a.enabled === false, onclick: () => this.executarAcao(a) });
       this.botoesAcoes.set(a.name, b);
       barra.append(b);
@@ -1298,7 +1304,7 @@ class TelaCadastro {
     this.abasDetalhes = new Map();
     for (const d of this.d.declaredDetails || this.d.details || []) {
       const caixa = el("div", { class: "detalhe" });
-      const botao = el("button", { type: "button", text: d.title || d.name || d.class, onclick: () => this.abrirDetalhe(d, caixa, botao) });
+      const botao = el("button", { type: "button", text: semAcelerador(d.title || d.name || d.class), onclick: () => this.abrirDetalhe(d, caixa, botao) });
       const aba = el("div", { "data-detail": d.class }, botao, caixa);
       this.abasDetalhes.set(d.class, aba);
       this.areaDetalhes.append(aba);
