@@ -28,4 +28,8 @@
   U(nRuvDMFuncaoEmpresa_U) \
   U(nRuvDMTipoContrato_U) \
   U(nRuvDMTipoContratoEmpresa_U) \
+  U(nRuvDMEstrutura_U) \
+  U(nRuvDPListaEstrutura_U) \
+  U(nRuvDMEvento_U) \
+  U(nRuvDCEventoMenor1000_U) \
   U(nRuvDPCalculoFolha_U)

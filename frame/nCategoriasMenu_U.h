@@ -18,6 +18,8 @@ inline constexpr TnCategoriaMenu kConsultaSalariosEstrutura{
 inline constexpr TnCategoriaMenu kConsultaHistoricoSalarioEstrutura{
     "01 Cadastros\\00 Consultas\\02 Funcionários\\030 Históricos\\155 Salário\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kCargos{"01 Cadastros\\015 Cargos"};
+inline constexpr TnCategoriaMenu kEventos{"01 Cadastros\\030 Eventos"};
+inline constexpr TnCategoriaMenu kConsultaEventos{"01 Cadastros\\00 Consultas\\030 Eventos"};
 inline constexpr TnCategoriaMenu kValores{"01 Cadastros\\020 Valores"};
 inline constexpr TnCategoriaMenu kValoresINSS{"01 Cadastros\\020 Valores\\010 INSS"};
 inline constexpr TnCategoriaMenu kCalculo{"01 Cadastros\\070 Cálculo"};
@@ -48,7 +50,7 @@ inline constexpr TnCategoriaMenu kDireitoEFDReinf{"03 Impostos\\01 Federais\\09 
 
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
-    kConsultaHistoricoSalarioEstrutura, kCargos,
+    kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
     kEspecificosEmpresa, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
     kCalculoFolha, kCorrecao, kSequencia, kConfiguracoes,
