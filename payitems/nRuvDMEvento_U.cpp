@@ -8,6 +8,7 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nClassification_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -37,6 +38,9 @@ constexpr const char* kTextoEventosDaEstrutura =
     "SELECT E.* FROM EVENTO E WHERE E.CODIGOESTRUT = :CODIGOESTRUT ORDER BY E.CODIGOEVENTO";
 
 constexpr const char* kClasseListaEstrutura = "TnRuvDPListaEstrutura";
+constexpr const char* kClasseEventoHistorico = "TnRuvDMEventoHistorico";
+constexpr const char* kActOrdenarEventos = "actOrdenarEventos";
+constexpr const char* kActEventoHistorico = "actEventoHistorico";
 
 // The vacation-advance pay items: maintained by the vacation screens.
 constexpr std::string_view kEstruturasAntecipacaoFerias[] = {
@@ -117,6 +121,27 @@ void TnRuvDMEvento::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
   BuscarProcedPersonalizado();
   AtualizaCursorEvento();
+  CriarToolButton(ActionsDataSet(), "OrdenarEventos", "Ordenar Eventos", {.imageIndex = 63, .shortCut = "F6"});
+  if (!HttpExe())
+    CriarToolButton(ActionsDataSet(), "EventoHistorico", "Eventos históricos",
+                    {.imageIndex = 351, .shortCut = "Ctrl+P",
+                     .onExecute = [this](TnAction&) { MostrarEventoHistorico(); }});
+}
+
+// The ordering of the calculation lands with the save rules: offered, off
+// until then. The history needs its registry and a saved row.
+void TnRuvDMEvento::AtualizarAcoesModulo() {
+  TnDMClientDataSet::AtualizarAcoesModulo();
+  if (TnAction* ordenar = ActionsDataSet().FindAction(kActOrdenarEventos)) ordenar->SetEnabled(false);
+  const TnClientDataSet& ds = nClientDataSet();
+  if (TnAction* historico = ActionsDataSet().FindAction(kActEventoHistorico))
+    historico->SetEnabled(nFindClass(kClasseEventoHistorico) && ds.Active() && !ds.IsEmpty() &&
+                          ds.State() == TnDataSetState::dsBrowse);
+}
+
+void TnRuvDMEvento::MostrarEventoHistorico() {
+  if (!nFindClass(kClasseEventoHistorico)) return;
+  CriarDetalhe({kClasseEventoHistorico, "CODIGOEVENTO", "CODIGOEVENTO", Sufixo(), "Eventos históricos"});
 }
 
 // Only the names of the files are listed: nothing is read from them here.
@@ -151,6 +176,12 @@ void TnRuvDMEvento::nClientDataSetAfterInsert() {
   for (const TnValorFixo& p : kPadroesNovoEvento)
     if (TnField& f = ds.FieldByName(p.campo); f.EhNulo()) f.DefinirValor(p.Valor());
   ds.FieldByName("NOTEVENTO").DefinirValor(std::string("0"));
+  // Without a signed-in user (the command line without --user) the row is
+  // the system's; the save stamps the user when there is one.
+  if (TnField& usuario = ds.FieldByName("CODIGOUSUARIO"); usuario.EhNulo())
+    usuario.DefinirValor(std::int16_t{static_cast<std::int16_t>(TemContexto() ? Contexto().CodigoUsuario() : 0)});
+  if (TnField& momento = ds.FieldByName("DATAHORALCTO"); momento.EhNulo()) momento.DefinirValor(TnDataHora::Agora());
+  MarcarOrigem();
   ConfigurarEventoInteiro();
 }
 
@@ -325,6 +356,10 @@ std::string TnRuvDMEvento::ProcurarApelido(std::string_view filtro) {
 void TnRuvDMEvento::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   AtualizaCursorEvento();
+  MarcarOrigem();
+}
+
+void TnRuvDMEvento::MarcarOrigem() {
   TnField& origem = nClientDataSet().FieldByName("ORIGEMDADO");
   const std::int16_t nova = Importacao() ? 3 : 2;
   if (origem.EhNulo() || origem.ComoInteger() != nova) origem.DefinirValor(nova);

@@ -44,6 +44,7 @@ bool EventoEditavel(int codigoEvento, int codigoProced, std::string_view codigoE
 class TnRuvDMEvento : public TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
+  void AtualizarAcoesModulo() override;
   void ConfigurarCampo(TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetNewRecord() override;
@@ -73,6 +74,8 @@ class TnRuvDMEvento : public TnDMClientDataSet {
   void ConfigurarProcedimento();
   void CopiarClassificacaoDaEstrutura();
   void DigitarEstrutura(TnField& campo, std::string_view texto);
+  void MostrarEventoHistorico();
+  void MarcarOrigem();
 
   bool editavel_ = true;
   TnRuvORelacEventoIncid eventoIncid_;

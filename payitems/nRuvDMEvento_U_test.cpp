@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -273,6 +275,32 @@ TEST_P(EventoTeste, ProcedimentosPersonalizadosSaoOsArquivosNpdDaPasta) {
   sem.BuscarProcedPersonalizado();
   EXPECT_EQ(sem.GetDefinicao("PROCEDPERSONALIZADO").NomesValores().Escrever("|"), "Ajuste=Ajuste|FolhaExtra=FolhaExtra");
   std::filesystem::remove_all(pasta);
+}
+
+// As the command line and the web client type it: the structure found by
+// its description, the classification of the structure's first item, the
+// stamps of a person's row.
+TEST_P(EventoTeste, EventoDigitadoEGravadoComEstruturaPesquisadaECarimbos) {
+  auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+  Digitar(dm, {{"DESCREVENTO", "Gratificação"}, {"CODIGOPROCED", "3"}, {"CODIGOESTRUT", "noturno"},
+               {"REFEREVENTO", "2"}, {"CAMPORESCISAO", "39"}});
+  dm.Gravar();
+  EXPECT_EQ(Linhas("SELECT E.CODIGOESTRUT, E.DATAINICIAL, E.ORIGEMDADO, E.NOTEVENTO, E.GRAVAREVENTO, E.CLASSIFRESCISAO, "
+                   "E.REMUNERACAO, E.CODIGOUSUARIO FROM EVENTO E WHERE E.DESCREVENTO = 'Gratificação'"),
+            Linhas("SELECT '01.01.03.01', DATE '1900-01-01', 2, '0', '1', E.CLASSIFRESCISAO, E.REMUNERACAO, " +
+                   std::to_string(Contexto().CodigoUsuario()) + " FROM EVENTO E WHERE E.CODIGOEVENTO = 12"));
+}
+
+// Offered on every face; the ordering comes with the save rules and the
+// history with its registry, so both are off here.
+TEST_P(EventoTeste, AcoesDoCadastroOferecidasEDesligadasAteSuasClasses) {
+  auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+  std::string acoes;
+  for (const TnAction* a : AcoesDoModulo(dm))
+    acoes += a->Nome() + "|" + a->Caption() + "|" + a->ShortCut() + "|" + (a->Enabled() ? "on" : "off") + ";";
+  EXPECT_EQ(acoes, "actOrdenarEventos|Ordenar Eventos|F6|off;actEventoHistorico|Eventos históricos|Ctrl+P|off;");
+  EXPECT_THROW(ExecutarAcaoModulo(dm, "OrdenarEventos"), EAcaoModuloDesabilitada);
+  EXPECT_THROW(ExecutarAcaoModulo(dm, "EventoHistorico"), EAcaoModuloDesabilitada);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(EventoTeste);
