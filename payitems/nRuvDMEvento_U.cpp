@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -147,7 +148,8 @@ void TnRuvDMEvento::MostrarEventoHistorico() {
 // Only the names of the files are listed: nothing is read from them here.
 void TnRuvDMEvento::BuscarProcedPersonalizado() {
   std::set<std::string> nomes;
-  const std::string pasta = TemContexto() ? Contexto().PegarValorExternalVar(kParamCaminhoProcessos) : std::string();
+  std::string pasta = TemContexto() ? Contexto().PegarValorExternalVar(kParamCaminhoProcessos) : std::string();
+  if (const char* ambiente = std::getenv(kAmbienteCaminhoProcessos); pasta.empty() && ambiente) pasta = ambiente;
   std::error_code erro;
   if (!pasta.empty() && std::filesystem::is_directory(pasta, erro))
     for (const auto& arquivo : std::filesystem::directory_iterator(pasta, erro)) {

@@ -28,8 +28,10 @@ inline constexpr int kUltimoEventoUsuario = 4999;
 inline constexpr const char* kMascaraEstrutura = "99.99.99.99.99.99.99";
 inline constexpr const char* kMsgNenhumaEstrutura = "Nenhuma estrutura localizada!";
 inline constexpr const char* kSemProcessoPersonalizado = "Nenhum Processo Personalizado Encontrado = 0";
-// The host setting naming the folder of the custom procedures (*.npd).
+// The host setting naming the folder of the custom procedures (*.npd): the
+// global parameter, else the environment of the host.
 inline constexpr const char* kParamCaminhoProcessos = "gCaminhoProcessos";
+inline constexpr const char* kAmbienteCaminhoProcessos = "TAVIREL_PROCESSOS";
 
 // The fields a new pay item takes from the first pay item of its structure.
 inline constexpr const char* kCamposClassificacao[] = {

@@ -271,9 +271,18 @@ TEST_P(EventoTeste, ProcedimentosPersonalizadosSaoOsArquivosNpdDaPasta) {
   const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("npd_" + std::to_string(::getpid()));
   std::filesystem::create_directories(pasta);
   for (const char* nome : {"PFolhaExtra_v2.npd", "XAjuste.npd", "Nada.txt"}) std::ofstream(pasta / nome) << "x";
+  // From the host's environment, or from the global parameter first.
+  ::setenv(kAmbienteCaminhoProcessos, pasta.c_str(), 1);
+  sem.BuscarProcedPersonalizado();
+  EXPECT_EQ(sem.GetDefinicao("PROCEDPERSONALIZADO").NomesValores().Escrever("|"), "Ajuste=Ajuste|FolhaExtra=FolhaExtra");
+  ::setenv(kAmbienteCaminhoProcessos, "/nao/existe", 1);
+  sem.BuscarProcedPersonalizado();
+  EXPECT_EQ(sem.GetDefinicao("PROCEDPERSONALIZADO").NomesValores().Escrever("|"),
+            "Nenhum Processo Personalizado Encontrado=0");
   Contexto().SetarValorExternalVar(kParamCaminhoProcessos, pasta.string());
   sem.BuscarProcedPersonalizado();
   EXPECT_EQ(sem.GetDefinicao("PROCEDPERSONALIZADO").NomesValores().Escrever("|"), "Ajuste=Ajuste|FolhaExtra=FolhaExtra");
+  ::unsetenv(kAmbienteCaminhoProcessos);
   std::filesystem::remove_all(pasta);
 }
 
