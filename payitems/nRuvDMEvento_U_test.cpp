@@ -203,6 +203,20 @@ TEST_P(EventoTeste, GravarNaoOuFormarBasesNeutralizaEDesabilitaOsCamposDeInciden
   }
 }
 
+// The web client takes its field states from the server: the rule holds
+// there as on the command line.
+TEST_P(EventoTeste, NoClienteWebGravarNaoTambemNeutraliza) {
+  auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+  dm.SetWeb(true);
+  dm.nClientDataSet().Append();
+  Tipo(dm, {{"CODIGOPROCED", "3"}, {"CODIGOESTRUT", "01.01.01.01"}, {"INSSMENSAL", "1"}, {"GRAVAREVENTO", "0"}});
+  EXPECT_EQ(Texto(dm, "INCIDESOCIALIRRF"), "9");
+  EXPECT_EQ(Texto(dm, "CLASSIFRESCISAO"), "17");
+  EXPECT_EQ(Texto(dm, "INSSMENSAL"), "0");
+  EXPECT_FALSE(dm.EstadoCampo("INSSMENSAL").enabled);
+  dm.Cancelar();
+}
+
 // Back to a stored item: the fields come back, their neutral values stay;
 // a change of procedure or type does not bring them back before that.
 TEST_P(EventoTeste, VoltarAGravarHabilitaMantendoOsValoresNeutros) {

@@ -108,7 +108,8 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
     const char* saida;
   };
   const Caso casos[] = {
-      {"eventos", "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"},
+      // The libraries' own items match a single word ("Eventos") as well.
+      {"eventos resc", "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"},
       {"RESCISAO",
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"
        "Funcionários\\Rescisões\\Rescisão [actTnDMMenuRescisao]\n"},
