@@ -108,7 +108,7 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
     const char* saida;
   };
   const Caso casos[] = {
-      // The libraries' own items match a single word ("Eventos") as well.
+      // Part of a caption, in any case (the libraries' own items with "eventos" left aside).
       {"eventos resc", "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"},
       {"RESCISAO",
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"
