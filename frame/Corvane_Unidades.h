@@ -28,6 +28,10 @@
   U(nRuvDMFuncaoEmpresa_U) \
   U(nRuvDMTipoContrato_U) \
   U(nRuvDMTipoContratoEmpresa_U) \
+  U(nRuvDMEstrutura_U) \
+  U(nRuvDPListaEstrutura_U) \
+  U(nRuvDMEvento_U) \
+  U(nRuvDCEventoMenor1000_U) \
   U(nRuvDMHorario_U) \
   U(nRuvDMHorarioDetalhe_U) \
   U(nRuvDMHorarioEmpresa_U) \

@@ -18,6 +18,8 @@ inline constexpr TnCategoriaMenu kConsultaSalariosEstrutura{
 inline constexpr TnCategoriaMenu kConsultaHistoricoSalarioEstrutura{
     "01 Cadastros\\00 Consultas\\02 Funcionários\\030 Históricos\\155 Salário\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kCargos{"01 Cadastros\\015 Cargos"};
+inline constexpr TnCategoriaMenu kEventos{"01 Cadastros\\030 Eventos"};
+inline constexpr TnCategoriaMenu kConsultaEventos{"01 Cadastros\\00 Consultas\\030 Eventos"};
 inline constexpr TnCategoriaMenu kHorarios{"01 Cadastros\\050 Horários"};
 inline constexpr TnCategoriaMenu kConsultaHorarios{"01 Cadastros\\00 Consultas\\050 Horários"};
 inline constexpr TnCategoriaMenu kCadastros{"01 Cadastros"};
@@ -78,7 +80,7 @@ inline constexpr TnCategoriaMenu kDireitoEFDReinf{"03 Impostos\\01 Federais\\09 
 
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
-    kConsultaHistoricoSalarioEstrutura, kCargos,
+    kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
     kCadastros, kSindicatos, kConsultaSindicatos, kAreaCadastroDissidio, kAreaDissidioCadastro,
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
     kEspecificosEmpresa, kFuncionariosCadastros, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
