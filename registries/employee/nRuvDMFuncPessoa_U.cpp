@@ -332,12 +332,12 @@ void TnRuvDMFuncPessoa::FormatarEChecar(const TnField* campo) {
     reformatar("TITELEIT", FormatarConteudoMascara(texto("TITELEIT"), kMascaraTituloPessoa).substr(0, 13));
   if (linha || EhCampo(campo, "PISFUNC")) {
     reformatar("PISFUNC", FormatarConteudoMascara(texto("PISFUNC"), kMascaraPISPessoa).substr(0, 14));
-    if (!ValidaPIS(RemoveEditFormat(texto("PISFUNC")))) falhar("PISFUNC", kMsgPISInvalidoPessoa);
+    if (!ValidaPIS(RemoveEditFormat(texto("PISFUNC")))) falhar("PISFUNC", kMsgPISInvalido);
   }
   if (linha || EhCampo(campo, "CPFFUNC")) {
     reformatar("CPFFUNC", FormatarInscrFederal(tifCPF, texto("CPFFUNC")));
     const std::string cpf = RemoveEditFormat(texto("CPFFUNC"));
-    if (!cpf.empty() && !ValidarInscrFederal(tifCPF, cpf)) falhar("CPFFUNC", kMsgCPFInvalidoPessoa);
+    if (!cpf.empty() && !ValidarInscrFederal(tifCPF, cpf)) falhar("CPFFUNC", kMsgCPFInvalido);
   }
   if (linha) ds.FieldByName("TIPOALTERACAOESOCIAL").DefinirValor(2);
 }

@@ -12,14 +12,11 @@
 #include <vector>
 
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
-#include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace corvane {
 
 using namespace fw;
 
-inline constexpr const char* kMsgPISInvalidoPessoa = "Número do PIS inválido!";
-inline constexpr const char* kMsgCPFInvalidoPessoa = kMsgCPFInvalido;
 inline constexpr const char* kMsgSemCodigoPessoa =
     "Não foi possível gerar um código que não está sendo utilizado no Cadastro Geral.";
 inline constexpr const char* kPerguntaExclusaoPessoa =
