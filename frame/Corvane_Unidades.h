@@ -75,4 +75,6 @@
   U(nRuvDMTerceiroBanco_U) \
   U(nRuvDMAlocacaoMaoObra_U) \
   U(nRuvDCOutraEmpEmpLotacao_U) \
-  U(nRuvDPCalculoFolha_U)
+  U(nRuvDPCalculoFolha_U) \
+  U(nRuvDMDireitoFerias_U) \
+  U(nRuvDMDirFeriasDet_U)
