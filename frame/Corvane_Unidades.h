@@ -77,4 +77,5 @@
   U(nRuvDCOutraEmpEmpLotacao_U) \
   U(nRuvDPCalculoFolha_U) \
   U(nRuvDMDireitoFerias_U) \
-  U(nRuvDMDirFeriasDet_U)
+  U(nRuvDMDirFeriasDet_U) \
+  U(nRuvDMPeriodoAquis_U)

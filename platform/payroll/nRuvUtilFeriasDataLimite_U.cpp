@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "nRegrasFolha_U.h"
 
 namespace fw {
 
@@ -19,6 +25,17 @@ TnData Aniversario(TnData data) {
   return TnData::DeAnoMesDia(data.Ano() + 1, data.Mes(), data.Dia());
 }
 
+// The day after the contract's latest period, or its admission; zero
+// without either.
+TnData InicioDoProximoPeriodo(int empresa, int contrato) {
+  TnDMConexao& con = TnContextoHost::Atual().Conexao();
+  auto ultimo = con.Abrir(
+      "SELECT MAX(DATAFINAL) FROM PERIODOAQUIS WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+      {{"E", empresa}, {"C", contrato}});
+  if (!ultimo->IsEmpty() && !ultimo->Valor(0).EhNulo()) return ultimo->Valor(0).ComoData().SomarDias(1);
+  return folha::PegarDataAdmFunc(empresa, contrato);
+}
+
 }  // namespace
 
 int DiasDireitoFeriasPorFaltas(int diasFaltas) {
@@ -30,18 +47,24 @@ int DiasDireitoFeriasPorFaltas(int diasFaltas) {
 }
 
 void TnRuvUtilFeriasDataLimite::CalcularDatasPeriodoAquisitivo() {
-  if (DataInicio.EhZero()) throw std::invalid_argument("Período aquisitivo sem data inicial");
-  const TnData fimNominal = DataFinal.EhZero() ? Aniversario(DataInicio).SomarDias(-1) : DataFinal;
-  if (fimNominal < DataInicio)
-    throw std::invalid_argument("Período aquisitivo termina antes de começar: " + DataInicio.ParaTextoBR() + " a " +
+  const bool doBanco = ProximoPeriodo && CodigoEmpresa > 0 && CodigoFuncContr > 0;
+  dataInicio_ = DataInicio.EhZero() && doBanco ? InicioDoProximoPeriodo(CodigoEmpresa, CodigoFuncContr) : DataInicio;
+  if (dataInicio_.EhZero()) throw std::invalid_argument("Período aquisitivo sem data inicial");
+  const TnData fimDado = DataFinal.EhZero() ? DataReferencia : DataFinal;
+  const TnData fimNominal = fimDado.EhZero() ? Aniversario(dataInicio_).SomarDias(-1) : fimDado;
+  if (fimNominal < dataInicio_)
+    throw std::invalid_argument("Período aquisitivo termina antes de começar: " + dataInicio_.ParaTextoBR() + " a " +
                                 fimNominal.ParaTextoBR());
-  dataFinal_ = fimNominal.SomarDias(std::max(DiasServMilitar, 0));
+  int acrescimo = std::max(DiasServMilitar, 0);
+  if (doBanco && fimDado.EhZero())
+    acrescimo += folha::DiasAfastamento(CodigoEmpresa, CodigoFuncContr, dataInicio_, fimNominal).servicoMilitar;
+  dataFinal_ = fimNominal.SomarDias(acrescimo);
   // Art. 134: granted in the twelve months after the period ends.
   fimConcessao_ = Aniversario(dataFinal_.SomarDias(1)).SomarDias(-1);
   const int direito = ConsiderarFaltas ? DiasDireitoFeriasPorFaltas(DiasFaltas) : kDiasFeriasIntegrais;
   // A half day taken still leaves its day owed.
   const int tirados = static_cast<int>(DiasFerias.Arredondar(0, TnArredondamento::Truncar).ParaInt64());
-  diasDevidos_ = std::max(direito - std::max(DiasAbono, 0) - std::max(tirados, 0), 0);
+  diasDevidos_ = PeriodoAberto ? std::max(direito - std::max(DiasAbono, 0) - std::max(tirados, 0), 0) : 0;
   // Nothing owed: the whole concession period is free.
   dataLimite_ = fimConcessao_.SomarDias(diasDevidos_ == 0 ? 0 : 1 - diasDevidos_);
 }

@@ -11,8 +11,9 @@
 //   calc.CalcularDatasPeriodoAquisitivo();
 //   calc.DataLimite();   // start + 12 months - 1 day + 12 months - 30 days + 1
 //
-// Nothing is read from the database: the caller gives the period and its
-// day counts.
+// Nothing is read from the database unless the next period of a contract
+// is asked for (ProximoPeriodo): the caller gives the period and its day
+// counts.
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
@@ -39,12 +40,24 @@ class TnRuvUtilFeriasDataLimite {
   // On: the absences reduce the days of right as art. 130 says; off: the
   // full 30 days are owed whatever the absences.
   bool ConsiderarFaltas = true;
+  // Off: the period is paid (closed) and nothing is owed any more.
+  bool PeriodoAberto = true;
+  // The period's end as the screen holds it; used when DataFinal is zero.
+  TnData DataReferencia;
+  // The proposal of the contract's next period (CodigoEmpresa and
+  // CodigoFuncContr given), read from the database: without DataInicio it
+  // starts the day after the latest period's end (PERIODOAQUIS), or at the
+  // admission; without an end it ends twelve months on, lengthened by the
+  // days the leaves in it add to the period (DiasAfastamento) besides
+  // DiasServMilitar.
+  bool ProximoPeriodo = false;
 
-  // Fills the period's end, the days still owed and the limit date. A
-  // period without start, or ending before it starts, is refused
-  // (std::invalid_argument).
+  // Fills the period's start and end, the days still owed and the limit
+  // date. A period without start (nor a contract to propose one for), or
+  // ending before it starts, is refused (std::invalid_argument).
   void CalcularDatasPeriodoAquisitivo();
 
+  TnData DataInicialPeriodo() const { return dataInicio_; }
   TnData DataFinalPeriodo() const { return dataFinal_; }
   // The last day of the concession period.
   TnData DataFimConcessao() const { return fimConcessao_; }
@@ -54,7 +67,7 @@ class TnRuvUtilFeriasDataLimite {
   int DiasDevidos() const { return diasDevidos_; }
 
  private:
-  TnData dataFinal_, fimConcessao_, dataLimite_;
+  TnData dataInicio_, dataFinal_, fimConcessao_, dataLimite_;
   int diasDevidos_ = 0;
 };
 
