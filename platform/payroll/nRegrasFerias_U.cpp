@@ -1,8 +1,12 @@
 #include "nRegrasFerias_U.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <set>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nValoresFolha_U.h"
@@ -61,5 +65,122 @@ TnDiasPeriodoAquis CalcularDiasPeriodoAquisAberto(int empresa, int contrato, TnD
   r.diasSaldo = ArredondarCentavos(r.diasDireito - diasPagos - abonoPago);
   return r;
 }
+
+// ---- starts before the period is complete ----
+
+bool TnRuvUtilFeriasPeriodoAquisitivo::AntesDoPeriodoVencido() const {
+  if (inicioFerias.EhZero()) return false;
+  return (!fimPeriodo.EhZero() && inicioFerias <= fimPeriodo) || diasFerias > diasDireitoAvos;
+}
+
+void TnRuvUtilFeriasPeriodoAquisitivo::ObterDireitoInserirFeriasAntesPeriodoVencido() const {
+  if (!AntesDoPeriodoVencido() || PegarDireito(kDireitoFeriasPeriodoNaoVencido) == kDireitoConcedido) return;
+  throw EnRegraFolha("Férias que começam antes do fim do período aquisitivo (" + fimPeriodo.ParaTextoBR() +
+                     ") ou com mais dias que os avos adquiridos (" + diasDireitoAvos.ParaTextoBR() +
+                     ") pedem o direito \"Usuário pode Incluir Férias Parciais com Período Não Vencido\".");
+}
+
+// ---- questions ----
+
+std::string PegarMensagemReciboProgramacaoFerias(TnQuestaoFerias tipo) {
+  switch (tipo) {
+    case TnQuestaoFerias::DiasAcimaDoDireito:
+      return "Recibo Férias: Dias de Férias maior que Dias de Direito!\r\nContinuar ?";
+    case TnQuestaoFerias::PeriodoNaoVencido: return "Recibo Férias: Férias não Vencidas!\r\nContinuar ?";
+    case TnQuestaoFerias::InicioNaSexta:
+      return "Recibo Férias: Data do Início das Férias é Sexta-Feira !\r\nContinuar ?";
+    case TnQuestaoFerias::MenosDeDezDias:
+      return "Recibo Férias: Atenção, Dias de Férias menor que 10 !\r\nContinuar ?";
+    case TnQuestaoFerias::ImportarProgramacao:
+      return "Recibo Férias: Existe Programação de Férias pendente para este período aquisitivo.\r\n"
+             "Deseja importá-la ?";
+  }
+  return {};
+}
+
+bool QuestionarUsuarioReciboProgramacaoFerias(TnQuestaoFerias tipo) {
+  constexpr int kSim = 0;
+  const int resposta =
+      nMessageDlg(PegarMensagemReciboProgramacaoFerias(tipo), TnTipoDialogo::Confirmacao, {"Sim", "Não"});
+  return tipo == TnQuestaoFerias::ImportarProgramacao ? resposta == kSim : resposta != kSim;
+}
+
+// ---- dates to disregard ----
+
+namespace {
+
+std::vector<TnData> Datas(const std::unique_ptr<TnClientDataSet>& ds) {
+  std::vector<TnData> datas;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (!ds->Valor(0).EhNulo()) datas.push_back(ds->Valor(0).ComoData());
+  return datas;
+}
+
+}  // namespace
+
+std::vector<TnData> TnRuvDatasFeriasUtil::PegarDatasDesconsiderarRecibo(int empresa, int contrato,
+                                                                        TnData inicioPeriodo, TnData inicioFerias,
+                                                                        int seqRecibo) const {
+  return Datas(Con().Abrir(
+      "SELECT DATA FROM RECIBOFERIASDIASDESCON WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C "
+      "AND DATAINICIAL = :P AND DATAINICIALFERIAS = :F AND SEQRECIBOFERIAS = :S ORDER BY DATA",
+      {{"E", empresa}, {"C", contrato}, {"P", inicioPeriodo}, {"F", inicioFerias}, {"S", seqRecibo}}));
+}
+
+std::vector<TnData> TnRuvDatasFeriasUtil::PegarDatasDesconsiderarProgramacao(int empresa, int contrato,
+                                                                             TnData inicioPeriodo,
+                                                                             TnData inicioProgramacao) const {
+  return Datas(Con().Abrir(
+      "SELECT DISTINCT DATA FROM PROGFERIASDIASDESCON WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C "
+      "AND DATAINICIAL = :P AND INICPROGFERIAS = :F ORDER BY DATA",
+      {{"E", empresa}, {"C", contrato}, {"P", inicioPeriodo}, {"F", inicioProgramacao}}));
+}
+
+int TnRuvDatasFeriasUtil::PegarDiasDesconsiderar(const std::vector<TnData>& datas, TnData dataReferencia) const {
+  return folha::PegarDiasDesconsiderar(datas, dataReferencia);
+}
+
+TnData TnRuvDatasFeriasUtil::PegarDataFinalAbono(TnData inicioFerias, int diasFerias,
+                                                 const std::vector<TnData>& datas) const {
+  if (inicioFerias.EhZero()) return {};
+  std::set<std::int32_t> desconsiderar;
+  for (TnData d : datas) desconsiderar.insert(d.Dias());
+  // Each disregarded day inside the days enjoyed pushes them one day on.
+  TnData dia = inicioFerias;
+  for (int gozados = 0; gozados < diasFerias; dia = dia.SomarDias(1))
+    if (!desconsiderar.count(dia.Dias())) ++gozados;
+  return dia;
+}
+
+TnRuvDatasFeriasUtil& ControleDatasFeriasUtil() { return TnContextoHost::Atual().Servico<TnRuvDatasFeriasUtil>(); }
+
+std::vector<TnData> PegarDatasDesconsiderarSindicato(int, int, TnData, int, int) { return {}; }
+
+// ---- notices and settings ----
+
+void NotificarDebitoBaixado(const TnLimpezaDebito& limpeza) {
+  if (limpeza.baixados <= 0) return;
+  nMessageDlg("A folha do mês tem " + std::to_string(limpeza.baixados) +
+                  " débito(s) já baixado(s) ou com protocolo: eles foram mantidos e a folha não será recalculada.",
+              TnTipoDialogo::Informacao, {"OK"});
+}
+
+bool TemConfigNaoVanta() {
+  const char* valor = std::getenv("TAVIREL_ENVIAR_KIV");
+  return valor && std::string(valor) == "1";
+}
+
+TnDecimal PegarSalarioContratualFuncionario(int empresa, int contrato, TnData data) {
+  auto ds = Con().Abrir(
+      "SELECT S.VALORSAL FROM FUNCSALARIO S WHERE S.CODIGOEMPRESA = :E AND S.CODIGOFUNCCONTR = :C "
+      "AND S.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCSALARIO X WHERE X.CODIGOEMPRESA = :E "
+      "AND X.CODIGOFUNCCONTR = :C AND X.DATAINICIAL <= :D) ORDER BY S.SEQ DESC",
+      {{"E", empresa}, {"C", contrato}, {"D", data}}, 1);
+  return ds->IsEmpty() || ds->Valor(0).EhNulo() ? TnDecimal::DeUnidades(0, 2) : ds->Valor(0).ComoDecimal();
+}
+
+int PegarCodigoAssiduidade(int, int) { return 0; }
+bool PagarAssiduidadeRetornoFerias(int, int, TnData) { return false; }
+TnDecimal PegarPremioAssiduidade(int, int, TnData) { return TnDecimal::DeUnidades(0, 2); }
 
 }  // namespace fw::folha

@@ -2,6 +2,9 @@
 // The vacation rules of the acquisition periods, beside the payroll rules
 // (nRegrasFolha_U.h) they build on: the figures of an open period as the
 // receipt's summary counts them. They read the current context's connection.
+#include <string>
+#include <vector>
+
 #include "nRegrasFolha_U.h"
 
 namespace fw::folha {
@@ -33,5 +36,78 @@ TnRegraAvos PegarRegraAvos(int empresa, int contrato, TnData data);
 // before the start earns nothing (the balance is then minus what was paid).
 TnDiasPeriodoAquis CalcularDiasPeriodoAquisAberto(int empresa, int contrato, TnData inicio, TnData fim,
                                                   TnDecimal diasPagos, TnDecimal abonoPago, bool ateHoje);
+
+// ---- starts before the period is complete ----
+
+// The right of the rights catalogue that lets a user give vacations before
+// their acquisition period is complete, or more days than its twelfths.
+inline constexpr const char* kDireitoFeriasPeriodoNaoVencido = "DireitoRuvUsuarioIncereFeriasParciaisPeriodoNaoVencido";
+
+// A vacation of `diasFerias` days from `inicioFerias` against its period
+// (ending `fimPeriodo`) and the days of right its twelfths give so far.
+struct TnRuvUtilFeriasPeriodoAquisitivo {
+  TnData fimPeriodo, inicioFerias;
+  TnDecimal diasFerias, diasDireitoAvos;
+  // Whether the vacation needs the right above.
+  bool AntesDoPeriodoVencido() const;
+  // Raises EnRegraFolha when it does and the current user lacks the right.
+  void ObterDireitoInserirFeriasAntesPeriodoVencido() const;
+};
+
+// ---- questions of a receipt or schedule row ----
+
+// The kinds of question; each asks "Continuar ?" but the import one.
+enum class TnQuestaoFerias {
+  DiasAcimaDoDireito = 0,   // more days than the right
+  PeriodoNaoVencido = 1,    // a start before the period ends
+  InicioNaSexta = 2,        // a start on a Friday
+  MenosDeDezDias = 3,       // fewer than 10 days
+  ImportarProgramacao = 6,  // a pending schedule row to import
+};
+std::string PegarMensagemReciboProgramacaoFerias(TnQuestaoFerias tipo);
+// Asks the question; true means the same to every caller: for kinds 0 to 3
+// stop the save (the person answered "Não" to "Continuar ?"), for kind 6
+// import the schedule (the person answered "Sim").
+bool QuestionarUsuarioReciboProgramacaoFerias(TnQuestaoFerias tipo);
+
+// ---- dates to disregard ----
+
+// The dates to disregard stored with a receipt (RECIBOFERIASDIASDESCON) or a
+// schedule row (PROGFERIASDIASDESCON), and the first sold day when the abono
+// comes at the end. One per user context (ControleDatasFeriasUtil).
+class TnRuvDatasFeriasUtil {
+ public:
+  std::vector<TnData> PegarDatasDesconsiderarRecibo(int empresa, int contrato, TnData inicioPeriodo,
+                                                    TnData inicioFerias, int seqRecibo) const;
+  std::vector<TnData> PegarDatasDesconsiderarProgramacao(int empresa, int contrato, TnData inicioPeriodo,
+                                                         TnData inicioProgramacao) const;
+  // How many distinct dates lengthen the vacation (PegarDiasDesconsiderar).
+  int PegarDiasDesconsiderar(const std::vector<TnData>& datas, TnData dataReferencia = {}) const;
+  // Start + days enjoyed, lengthened by the dates to disregard among them.
+  TnData PegarDataFinalAbono(TnData inicioFerias, int diasFerias, const std::vector<TnData>& datas) const;
+};
+TnRuvDatasFeriasUtil& ControleDatasFeriasUtil();
+
+// The union's own dates to disregard in a vacation: none, as no table keeps
+// them (the holidays of the establishment are the receipt's own dates).
+std::vector<TnData> PegarDatasDesconsiderarSindicato(int concessaoAbono, int codigoSind, TnData inicioFerias,
+                                                     int diasFerias, int diasAbono);
+
+// ---- notices and settings ----
+
+// Tells the person that the month's payroll keeps settled debts (or a
+// protocol) and is not recalculated; nothing when none was kept.
+void NotificarDebitoBaixado(const TnLimpezaDebito& limpeza);
+// Vacations go to the companion portal: the host setting TAVIREL_ENVIAR_KIV is "1".
+bool TemConfigNaoVanta();
+// The contractual salary in force at the date (FUNCSALARIO: the latest change
+// on or before it, its last sequence); zero without one.
+TnDecimal PegarSalarioContratualFuncionario(int empresa, int contrato, TnData data);
+
+// The attendance bonus of a contract on its return from vacation: no column
+// ties a contract to a bonus yet, so none is paid (code 0, no, zero).
+int PegarCodigoAssiduidade(int empresa, int contrato);
+bool PagarAssiduidadeRetornoFerias(int empresa, int contrato, TnData inicioFerias);
+TnDecimal PegarPremioAssiduidade(int empresa, int contrato, TnData inicioFerias);
 
 }  // namespace fw::folha

@@ -227,10 +227,15 @@ TnData PegarProximaDataPelaEscala(int empresa, int contrato, TnData data, int di
   return data;
 }
 
-TnData PegarDataRetornoFerias(int empresa, int contrato, TnData /*inicioFerias*/, TnData fimFerias,
-                              TnData /*dataAbono*/, TnDecimal /*diasAbono*/, bool ignorarEscala) {
+// The end date counts the sold days; when they come at the end (the first
+// sold day after the start) the worker is back after the last day enjoyed,
+// before them.
+TnData PegarDataRetornoFerias(int empresa, int contrato, TnData inicioFerias, TnData fimFerias, TnData dataAbono,
+                              TnDecimal diasAbono, bool ignorarEscala) {
   if (fimFerias.EhZero()) return {};
-  return PegarProximaDataPelaEscala(empresa, contrato, fimFerias.SomarDias(1), 1, 0, ignorarEscala);
+  const bool abonoNoFim = diasAbono.Sinal() > 0 && !dataAbono.EhZero() && dataAbono > inicioFerias;
+  const TnData ultimoDia = abonoNoFim ? fimFerias.SomarDias(-DiasInteirosAcima(diasAbono)) : fimFerias;
+  return PegarProximaDataPelaEscala(empresa, contrato, ultimoDia.SomarDias(1), 1, 0, ignorarEscala);
 }
 
 TnJanelaFerias CalcularDataIniFinalFerias(int concessaoAbono, TnData inicio, TnDecimal diasFerias,

@@ -97,8 +97,9 @@ int PegarOpcaoDiaPgtoFerias();
 TnData PegarProximaDataPelaEscala(int empresa, int contrato, TnData data, int direcao, int limiteDias = 0,
                                   bool ignorarEscala = false);
 // The expected return: the working day by the schedule from the day after the
-// vacation's last day. `dataAbono`/`diasAbono` are taken for the callers' sake
-// (the last day already leaves the sold days out).
+// last day enjoyed. `fimFerias` is the receipt's end, which counts the sold
+// days: when they come at the end (`dataAbono`, the first sold day, after
+// `inicioFerias`) the last day enjoyed is the end less `diasAbono`.
 TnData PegarDataRetornoFerias(int empresa, int contrato, TnData inicioFerias, TnData fimFerias, TnData dataAbono,
                               TnDecimal diasAbono, bool ignorarEscala = false);
 // The days enjoyed of a vacation of `diasFerias` days from `inicio`, both ends

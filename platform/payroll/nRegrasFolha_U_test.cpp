@@ -333,6 +333,28 @@ TEST_P(RegrasFolhaBanco, DiaDeTrabalhoPelaEscala) {
   EXPECT_EQ(PegarDataRetornoFerias(1, 10, Dia(16, 6, 2025), Dia(5, 7, 2025), {}, {}), Dia(8, 7, 2025));
 }
 
+// Monday to Friday (no scale): the return is the working day after the last
+// day enjoyed; sold days at the end are not enjoyed.
+TEST_P(RegrasFolhaBanco, RetornoDeFeriasComAbonoNoInicioENoFim) {
+  struct Caso {
+    const char* nota;
+    TnData inicio, fim, dataAbono;
+    const char* diasAbono;
+    TnData retorno;
+  };
+  const Caso casos[] = {
+      // 30 days from Tuesday 01/07/2025 end on 30/07: back on Thursday 31/07.
+      {"sem abono", Dia(1, 7, 2025), Dia(30, 7, 2025), {}, "0", Dia(31, 7, 2025)},
+      // 20 days and 10 sold from Monday 04/08: the end 02/09 counts the sold days.
+      // At the end: enjoyed to Saturday 23/08, back on Monday 25/08.
+      {"abono no fim", Dia(4, 8, 2025), Dia(2, 9, 2025), Dia(24, 8, 2025), "10", Dia(25, 8, 2025)},
+      // At the start: sold 04/08 to 13/08, enjoyed to 02/09, back on Wednesday 03/09.
+      {"abono no inicio", Dia(4, 8, 2025), Dia(2, 9, 2025), Dia(4, 8, 2025), "10", Dia(3, 9, 2025)},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(PegarDataRetornoFerias(1, 11, c.inicio, c.fim, c.dataAbono, D(c.diasAbono)), c.retorno) << c.nota;
+}
+
 TEST_P(RegrasFolhaBanco, VencimentoDoIRRFComFeriadosDaFilial) {
   Linha("ESTAB", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"NOMEESTAB", "Matriz"}, {"CODIGOTABFERIADO", 1}});
   Linha("FERIADO", {{"CODIGOTABFERIADO", 1}, {"DATAFERIADO", Dia(18, 7, 2025)}});

@@ -51,6 +51,11 @@ TEST(RuvUtilFeriasDataLimite, DatasDoPeriodoEDaConcessao) {
       {"29/02/2024", "", 0, 0, 0, "0", true, "28/02/2025", "28/02/2026", "30/01/2026", 30},
       // A period that starts on 1 March ends on the leap day.
       {"01/03/2023", "", 0, 0, 0, "0", true, "29/02/2024", "28/02/2025", "30/01/2025", 30},
+      // Art. 134 and 137 from 01/06/2024: the concession ends 31/05/2026; 30 days
+      // owed start by 31/05/2026 - 29, 24 (6 absences) by - 23, 20 (10 paid) by - 19.
+      {"01/06/2024", "", 0, 0, 0, "0", true, "31/05/2025", "31/05/2026", "02/05/2026", 30},
+      {"01/06/2024", "", 6, 0, 0, "0", true, "31/05/2025", "31/05/2026", "08/05/2026", 24},
+      {"01/06/2024", "", 0, 0, 0, "10", true, "31/05/2025", "31/05/2026", "12/05/2026", 20},
   };
   for (const Caso& c : casos) {
     TnRuvUtilFeriasDataLimite calc;
@@ -68,6 +73,25 @@ TEST(RuvUtilFeriasDataLimite, DatasDoPeriodoEDaConcessao) {
     EXPECT_EQ(calc.DataLimite().ParaTextoBR(), c.limite) << caso;
     EXPECT_EQ(calc.DiasDevidos(), c.devidos) << caso;
   }
+}
+
+// The end the screen holds stands for the end; a paid period owes nothing.
+TEST(RuvUtilFeriasDataLimite, FimDaTelaEPeriodoQuitado) {
+  TnRuvUtilFeriasDataLimite calc;
+  calc.DataInicio = D("01/06/2024");
+  calc.DataReferencia = D("30/06/2025");
+  calc.CalcularDatasPeriodoAquisitivo();
+  EXPECT_EQ(calc.DataInicialPeriodo().ParaTextoBR(), "01/06/2024");
+  EXPECT_EQ(calc.DataFinalPeriodo().ParaTextoBR(), "30/06/2025");
+  EXPECT_EQ(calc.DataLimite().ParaTextoBR(), "01/06/2026");
+  calc.PeriodoAberto = false;
+  calc.CalcularDatasPeriodoAquisitivo();
+  EXPECT_EQ(calc.DiasDevidos(), 0);
+  EXPECT_EQ(calc.DataLimite().ParaTextoBR(), "30/06/2026");
+  // Without a contract there is nothing to propose a start from.
+  TnRuvUtilFeriasDataLimite semContrato;
+  semContrato.ProximoPeriodo = true;
+  EXPECT_THROW(semContrato.CalcularDatasPeriodoAquisitivo(), std::invalid_argument);
 }
 
 TEST(RuvUtilFeriasDataLimite, PeriodoSemInicioOuInvertidoERecusado) {

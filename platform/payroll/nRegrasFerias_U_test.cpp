@@ -1,0 +1,156 @@
+#include "nRegrasFerias_U.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "nRuvUtilFeriasDataLimite_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
+
+namespace fw::folha {
+namespace {
+
+TnData D(const char* br) { return *TnData::LerBR(br); }
+TnDecimal Dec(const char* texto) { return TnDecimal::DeTexto(texto); }
+
+// Company 1, entitlement table 1 of art. 130. Contract 10: type 1, admitted
+// 01/02/2024, no periods yet. 11: type 2 (by day), union 5 whose agreement
+// counts calendar months with 20 days a twelfth from 2025. 12: with a period
+// to 31/01/2025 and a military-service leave in the next one.
+class RegrasFeriasBanco : public teste::TnTesteBanco {
+ protected:
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    CriarTabelas({"FUNCCONTRATO", "TIPOCONTRATO", "DIREITOFERIAS", "DIRFERIASDET", "AFASTAMENTO", "SITUACAO",
+                  "FUNCSINDICATO", "SINDCONVENCAO", "PERIODOAQUIS"});
+    Linha("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 1}, {"CODIGODIRFERIAS", 1}, {"PROPORCCALCULOFERIASDIA", "0"}});
+    Linha("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 2}, {"CODIGODIRFERIAS", 1}, {"PROPORCCALCULOFERIASDIA", "1"}});
+    Linha("DIREITOFERIAS", {{"CODIGODIRFERIAS", 1}, {"AVODIASFERIAS", Dec("2.5")}, {"MAXDIASDIREITO", 30}});
+    for (auto [faltas, dias] : {std::pair{5, 30}, {14, 24}, {23, 18}, {32, 12}})
+      Linha("DIRFERIASDET", {{"CODIGODIRFERIAS", 1}, {"DIASFALTAS", faltas}, {"DIASDIREITO", dias}});
+    for (auto [contrato, tipo] : {std::pair{10, 1}, {11, 1}, {12, 1}, {13, 2}})
+      Linha("FUNCCONTRATO", {{"CODIGOEMPRESA", 1},
+                             {"CODIGOFUNCCONTR", contrato},
+                             {"CODIGOTIPOCONTR", tipo},
+                             {"DATAADM", D("01/02/2024")}});
+    Linha("FUNCSINDICATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 11}, {"DATAINICIAL", D("01/02/2024")},
+                            {"CODIGOSIND", 5}});
+    Linha("FUNCSINDICATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 13}, {"DATAINICIAL", D("01/02/2024")},
+                            {"CODIGOSIND", 5}});
+    Linha("SINDCONVENCAO", {{"CODIGOSIND", 5}, {"DATAINICIAL", D("01/01/2025")}, {"CONTRPERAQUIS", 2},
+                            {"DIASAVOFERIAS", 20}});
+    Linha("SITUACAO", {{"CODIGOSIT", 5}, {"TIPOSIT", "05"}, {"PERDEFERIAS", 3}});
+    Linha("SITUACAO", {{"CODIGOSIT", 99}, {"TIPOSIT", "99"}, {"PERDEFERIAS", 4}});
+    Linha("PERIODOAQUIS", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 12}, {"DATAINICIAL", D("01/02/2024")},
+                           {"DATAFINAL", D("31/01/2025")}, {"SITPERIODO", 2}});
+    Afastamento(12, "01/03/2025", 5, "20/03/2025");  // 20 days added to the period
+  }
+  void Linha(const char* tabela, const std::map<std::string, TnValor>& valores) {
+    teste::InserirLinhaMinima(Conexao(), tabela, valores);
+  }
+  void Afastamento(int contrato, const char* inicio, int situacao, const char* fim) {
+    Linha("AFASTAMENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAAFAST", D(inicio)},
+                          {"SEQ", 1}, {"CODIGOSIT", situacao}, {"DATATERMINO", D(fim)},
+                          {"ENVIARDATATERMINOESOCIAL", "1"}, {"PERDEFERIAS", "1"}});
+  }
+};
+
+TEST_P(RegrasFeriasBanco, RegraDosAvosPeloSindicatoEPeloTipo) {
+  struct Caso {
+    int contrato;
+    const char* data;
+    int contrPerAquis, diasAvo;
+    bool porDia;
+  };
+  const Caso casos[] = {
+      {10, "01/06/2025", 1, 15, false},  // no union: by the period's months, 15 days
+      {11, "01/06/2024", 1, 15, false},  // the union's agreement starts in 2025
+      {11, "01/06/2025", 2, 20, false},
+      {13, "01/06/2025", 2, 20, true},   // the type counts by day
+  };
+  for (const Caso& c : casos) {
+    const TnRegraAvos r = PegarRegraAvos(1, c.contrato, D(c.data));
+    EXPECT_EQ(r.contrPerAquis, c.contrPerAquis) << c.contrato << " " << c.data;
+    EXPECT_EQ(r.diasAvoFerias, c.diasAvo) << c.contrato << " " << c.data;
+    EXPECT_EQ(r.proporcionalDia, c.porDia) << c.contrato << " " << c.data;
+  }
+}
+
+// Art. 130 with 140: 30/12 a twelfth; the absences of the period lower the
+// right by the table; the balance takes the days paid and sold off.
+TEST_P(RegrasFeriasBanco, DiasDoPeriodoAberto) {
+  Afastamento(10, "10/06/2024", 99, "15/06/2024");  // 6 absences in the first period
+  struct Caso {
+    int contrato;
+    const char *inicio, *fim, *pagos, *abono;
+    int avos;
+    const char *direito, *saldo;
+    int faltas;
+  };
+  const Caso casos[] = {
+      {10, "01/02/2024", "31/01/2025", "0", "0", 12, "24.00", "24.00", 6},
+      {10, "01/02/2025", "31/01/2026", "10", "5", 12, "30.00", "15.00", 0},
+      {10, "01/02/2025", "31/08/2025", "0", "0", 7, "17.50", "17.50", 0},  // 7 x 30 x 2,5 / 30
+      // Calendar months of 20 days: February to August whole, 01-19/09 not a twelfth.
+      {11, "01/02/2025", "19/09/2025", "0", "0", 7, "17.50", "17.50", 0},
+      {11, "01/02/2025", "20/09/2025", "0", "0", 8, "20.00", "20.00", 0},
+      // By day: 212 days of 01/02 to 31/08/2025 are 6,97 twelfths.
+      {13, "01/02/2025", "31/08/2025", "0", "0", 212, "17.42", "17.42", 0},
+      {10, "01/02/2025", "31/01/2025", "4", "0", 0, "0.00", "-4.00", 0},  // nothing counted
+  };
+  for (const Caso& c : casos) {
+    const TnDiasPeriodoAquis r =
+        CalcularDiasPeriodoAquisAberto(1, c.contrato, D(c.inicio), D(c.fim), Dec(c.pagos), Dec(c.abono), false);
+    const std::string caso = std::to_string(c.contrato) + " " + c.inicio + "-" + c.fim;
+    EXPECT_EQ(r.avos, c.avos) << caso;
+    EXPECT_EQ(r.diasDireito, Dec(c.direito)) << caso;
+    EXPECT_EQ(r.diasSaldo, Dec(c.saldo)) << caso;
+    EXPECT_EQ(r.afastamento.faltas, c.faltas) << caso;
+  }
+}
+
+// Counted up to today when asked: a period that ends in the future has
+// earned only the twelfths up to now.
+TEST_P(RegrasFeriasBanco, PeriodoAbertoContaAteHoje) {
+  const TnData hoje = TnData::Hoje();
+  const TnData inicio = hoje.SomarMeses(-3).SomarDias(1);
+  const TnDiasPeriodoAquis r = CalcularDiasPeriodoAquisAberto(1, 10, inicio, inicio.SomarMeses(12).SomarDias(-1),
+                                                              TnDecimal(), TnDecimal(), true);
+  EXPECT_EQ(r.avos, 3);
+  EXPECT_EQ(r.diasDireito, Dec("7.50"));
+}
+
+// The next period of a contract: from the day after its latest period or its
+// admission, lengthened by the leaves that add to it.
+TEST_P(RegrasFeriasBanco, ProximoPeriodoDoContrato) {
+  struct Caso {
+    int contrato;
+    const char* inicio;  // "" : proposed
+    const char *esperadoInicio, *fim, *limite;
+  };
+  const Caso casos[] = {
+      {10, "", "01/02/2024", "31/01/2025", "02/01/2026"},
+      {12, "", "01/02/2025", "20/02/2026", "22/01/2027"},  // 31/01/2026 + 20 days of leave
+      {12, "01/03/2026", "01/03/2026", "28/02/2027", "31/01/2028"},
+  };
+  for (const Caso& c : casos) {
+    TnRuvUtilFeriasDataLimite calc;
+    calc.CodigoEmpresa = 1;
+    calc.CodigoFuncContr = c.contrato;
+    calc.ProximoPeriodo = true;
+    if (*c.inicio) calc.DataInicio = D(c.inicio);
+    calc.CalcularDatasPeriodoAquisitivo();
+    EXPECT_EQ(calc.DataInicialPeriodo().ParaTextoBR(), c.esperadoInicio) << c.contrato;
+    EXPECT_EQ(calc.DataFinalPeriodo().ParaTextoBR(), c.fim) << c.contrato;
+    EXPECT_EQ(calc.DataLimite().ParaTextoBR(), c.limite) << c.contrato;
+  }
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RegrasFeriasBanco);
+
+}  // namespace
+}  // namespace fw::folha
