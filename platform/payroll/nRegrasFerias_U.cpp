@@ -160,9 +160,8 @@ std::vector<TnData> PegarDatasDesconsiderarSindicato(int, int, TnData, int, int)
 
 void NotificarDebitoBaixado(const TnLimpezaDebito& limpeza) {
   if (limpeza.baixados <= 0) return;
-  nMessageDlg("A folha do mês tem " + std::to_string(limpeza.baixados) +
-                  " débito(s) já baixado(s) ou com protocolo: eles foram mantidos e a folha não será recalculada.",
-              TnTipoDialogo::Informacao, {"OK"});
+  nShowMessage("A folha do mês tem " + std::to_string(limpeza.baixados) +
+               " débito(s) já baixado(s) ou com protocolo: eles foram mantidos e a folha não será recalculada.");
 }
 
 bool TemConfigNaoVanta() {

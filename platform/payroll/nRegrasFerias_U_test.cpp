@@ -6,6 +6,9 @@
 #include <string>
 
 #include "nRuvUtilFeriasDataLimite_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
@@ -148,6 +151,129 @@ TEST_P(RegrasFeriasBanco, ProximoPeriodoDoContrato) {
     EXPECT_EQ(calc.DataFinalPeriodo().ParaTextoBR(), c.fim) << c.contrato;
     EXPECT_EQ(calc.DataLimite().ParaTextoBR(), c.limite) << c.contrato;
   }
+}
+
+// The answer means the same to every caller: stop for "Não" to "Continuar ?",
+// import for "Sim" to the import question.
+TEST_P(RegrasFeriasBanco, QuestoesDoReciboEDaProgramacao) {
+  struct Caso {
+    TnQuestaoFerias tipo;
+    const char* resposta;
+    bool verdadeiro;
+    const char* inicio;
+  };
+  const Caso casos[] = {
+      {TnQuestaoFerias::DiasAcimaDoDireito, "Não", true, "Recibo Férias: Dias de Férias maior que Dias de Direito!"},
+      {TnQuestaoFerias::DiasAcimaDoDireito, "Sim", false, "Recibo Férias: Dias de Férias maior"},
+      {TnQuestaoFerias::PeriodoNaoVencido, "Não", true, "Recibo Férias: Férias não Vencidas!\r\nContinuar ?"},
+      {TnQuestaoFerias::InicioNaSexta, "Sim", false, "Recibo Férias: Data do Início das Férias é Sexta-Feira !"},
+      {TnQuestaoFerias::MenosDeDezDias, "Não", true, "Recibo Férias: Atenção, Dias de Férias menor que 10 !"},
+      {TnQuestaoFerias::ImportarProgramacao, "Sim", true, "Recibo Férias: Existe Programação de Férias pendente"},
+      {TnQuestaoFerias::ImportarProgramacao, "Não", false, "Recibo Férias: Existe Programação"},
+  };
+  for (const Caso& c : casos) {
+    TnEscopoRoteiro roteiro(Contexto(), {c.resposta});
+    EXPECT_EQ(QuestionarUsuarioReciboProgramacaoFerias(c.tipo), c.verdadeiro) << c.inicio << " " << c.resposta;
+    ASSERT_EQ(roteiro->Perguntas().size(), 1u);
+    EXPECT_EQ(roteiro->Perguntas()[0].texto.rfind(c.inicio, 0), 0u) << roteiro->Perguntas()[0].texto;
+  }
+}
+
+// Before the period ends, or more days than the twelfths give, only with the right.
+TEST_P(RegrasFeriasBanco, FeriasAntesDoPeriodoVencidoPedemODireito) {
+  struct Caso {
+    const char *fim, *inicio, *dias, *direito;
+    bool precisa;
+  };
+  const Caso casos[] = {
+      {"31/01/2025", "01/02/2025", "30", "30", false},
+      {"31/01/2025", "31/01/2025", "30", "30", true},   // the period's last day is still in it
+      {"31/01/2025", "10/03/2025", "20", "17.50", true},  // more days than earned
+      {"31/01/2025", "10/03/2025", "17.5", "17.50", false},
+  };
+  std::string direito;
+  VerificadorDireitos(Contexto()).pegarDireito = [&](std::string_view nome) {
+    return nome == kDireitoFeriasPeriodoNaoVencido ? direito : std::string();
+  };
+  for (const Caso& c : casos) {
+    const TnRuvUtilFeriasPeriodoAquisitivo ferias{D(c.fim), D(c.inicio), Dec(c.dias), Dec(c.direito)};
+    EXPECT_EQ(ferias.AntesDoPeriodoVencido(), c.precisa) << c.inicio << " " << c.dias;
+    direito = "";
+    if (c.precisa)
+      EXPECT_THROW(ferias.ObterDireitoInserirFeriasAntesPeriodoVencido(), EnRegraFolha) << c.inicio;
+    else
+      EXPECT_NO_THROW(ferias.ObterDireitoInserirFeriasAntesPeriodoVencido()) << c.inicio;
+    direito = kDireitoConcedido;
+    EXPECT_NO_THROW(ferias.ObterDireitoInserirFeriasAntesPeriodoVencido()) << c.inicio;
+  }
+  VerificadorDireitos(Contexto()).pegarDireito = {};
+}
+
+// The first sold day when the abono comes at the end: start + days enjoyed,
+// one day on for each date to disregard among them.
+TEST_P(RegrasFeriasBanco, DatasADesconsiderarEPrimeiroDiaDoAbono) {
+  TnRuvDatasFeriasUtil& util = ControleDatasFeriasUtil();
+  EXPECT_EQ(&util, &ControleDatasFeriasUtil());  // one per context
+  struct Caso {
+    const char* inicio;
+    int dias;
+    std::vector<TnData> datas;
+    const char* abono;
+  };
+  const Caso casos[] = {
+      {"04/08/2025", 20, {}, "24/08/2025"},
+      {"04/08/2025", 20, {D("15/08/2025")}, "25/08/2025"},
+      {"04/08/2025", 20, {D("15/08/2025"), D("30/08/2025")}, "25/08/2025"},  // the second is after them
+      {"01/07/2025", 30, {D("01/07/2025"), D("09/07/2025")}, "02/08/2025"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(util.PegarDataFinalAbono(D(c.inicio), c.dias, c.datas).ParaTextoBR(), c.abono) << c.inicio;
+  EXPECT_EQ(util.PegarDiasDesconsiderar({D("15/08/2025"), D("15/08/2025"), D("30/08/2025")}, D("20/08/2025")), 1);
+  EXPECT_TRUE(PegarDatasDesconsiderarSindicato(kAbonoNoFim, 1, D("04/08/2025"), 20, 10).empty());
+}
+
+TEST_P(RegrasFeriasBanco, DatasGuardadasDoReciboEDaProgramacao) {
+  CriarTabelas({"RECIBOFERIASDIASDESCON", "PROGFERIASDIASDESCON"});
+  for (const char* dia : {"20/11/2025", "15/11/2025"})
+    Linha("RECIBOFERIASDIASDESCON", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DATAINICIAL", D("01/02/2024")},
+                                     {"DATAINICIALFERIAS", D("10/11/2025")}, {"SEQRECIBOFERIAS", 1},
+                                     {"DATA", D(dia)}});
+  Linha("RECIBOFERIASDIASDESCON", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DATAINICIAL", D("01/02/2024")},
+                                   {"DATAINICIALFERIAS", D("10/11/2025")}, {"SEQRECIBOFERIAS", 2},
+                                   {"DATA", D("25/12/2025")}});  // another instalment
+  Linha("PROGFERIASDIASDESCON", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DATAINICIAL", D("01/02/2024")},
+                                 {"INICPROGFERIAS", D("10/11/2025")}, {"DATA", D("20/11/2025")},
+                                 {"SEQRECIBOFERIAS", 1}});
+  const TnRuvDatasFeriasUtil& util = ControleDatasFeriasUtil();
+  const auto recibo = util.PegarDatasDesconsiderarRecibo(1, 10, D("01/02/2024"), D("10/11/2025"), 1);
+  ASSERT_EQ(recibo.size(), 2u);
+  EXPECT_EQ(recibo[0].ParaTextoBR(), "15/11/2025");
+  EXPECT_EQ(recibo[1].ParaTextoBR(), "20/11/2025");
+  const auto programacao = util.PegarDatasDesconsiderarProgramacao(1, 10, D("01/02/2024"), D("10/11/2025"));
+  ASSERT_EQ(programacao.size(), 1u);
+  EXPECT_EQ(programacao[0].ParaTextoBR(), "20/11/2025");
+}
+
+TEST_P(RegrasFeriasBanco, SalarioContratualEmVigorNaData) {
+  CriarTabelas({"FUNCSALARIO"});
+  Linha("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DATAINICIAL", D("01/02/2024")},
+                        {"SEQ", 1}, {"VALORSAL", Dec("2000.00")}});
+  Linha("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DATAINICIAL", D("01/03/2025")},
+                        {"SEQ", 1}, {"VALORSAL", Dec("2100.00")}});
+  Linha("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DATAINICIAL", D("01/03/2025")},
+                        {"SEQ", 2}, {"VALORSAL", Dec("2200.00")}});  // a second change that day
+  EXPECT_EQ(PegarSalarioContratualFuncionario(1, 10, D("28/02/2025")), Dec("2000.00"));
+  EXPECT_EQ(PegarSalarioContratualFuncionario(1, 10, D("01/03/2025")), Dec("2200.00"));
+  EXPECT_EQ(PegarSalarioContratualFuncionario(1, 10, D("31/01/2024")), Dec("0.00"));
+}
+
+TEST_P(RegrasFeriasBanco, AvisoDeDebitosBaixadosSoQuandoHa) {
+  TnEscopoRoteiro roteiro(Contexto());
+  NotificarDebitoBaixado({.removidos = 2, .baixados = 0});
+  EXPECT_TRUE(roteiro->Mensagens().empty());
+  NotificarDebitoBaixado({.removidos = 0, .baixados = 1});
+  ASSERT_EQ(roteiro->Mensagens().size(), 1u);
+  EXPECT_NE(roteiro->Mensagens()[0].texto.find("não será recalculada"), std::string::npos);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RegrasFeriasBanco);
