@@ -12,6 +12,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nFuncoesFerias_U.h"
 #include "platform/payroll/nRegrasFerias_U.h"
 #include "platform/payroll/nRuvUtilFeriasDataLimite_U.h"
 
@@ -29,9 +30,6 @@ constexpr const char* kTextoFuncionario11 =
     "SELECT F.CODIGOEMPRESA, F.CODIGOFUNCCONTR, F.CODIGOTIPOCONTR, COALESCE(T.CODIGODIRFERIAS, 0) AS CODIGODIRFERIAS "
     "FROM FUNCCONTRATO F LEFT JOIN TIPOCONTRATO T ON T.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR "
     "WHERE F.CODIGOEMPRESA = :CODIGOEMPRESA AND F.CODIGOFUNCCONTR = :CODIGOFUNCCONTR";
-constexpr const char* kTextoPeriodoAquis01 =
-    "SELECT T.DATAINICIAL, T.DATAFINAL, T.DATALIMPGTO FROM PERIODOAQUIS T WHERE T.CODIGOEMPRESA = :CODIGOEMPRESA "
-    "AND T.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND T.SITPERIODO = 1 ORDER BY T.DATAINICIAL";
 constexpr const char* kSQLContratoPeriodo = "PeriodoAquisContrato";
 constexpr const char* kTextoContratoPeriodo =
     "SELECT F.DATAADM, F.CATEGESOCIAL, F.DTADMCED FROM FUNCCONTRATO F "
@@ -455,6 +453,7 @@ constexpr TnMetodoPeriodo kMetodos[] = {{"PegarDatasPeriodoAquis05", PegarDatasP
                                         {"PegarDiasPeriodoAquisAberto", PegarDiasPeriodoAquisAberto}};
 
 void AoIniciar() {
+  RegistrarFuncoesFerias();
   for (const TnMetodoPeriodo& m : kMetodos)
     RegistrarMetodoCloud(kClasse, m.nome, [f = m.metodo](TnDM&, std::string_view a) { return f(a); });
 }
@@ -470,7 +469,7 @@ void AoFinalizar() {
 namespace nRuvDMPeriodoAquis_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncionario11, corvane::kTextoFuncionario11},
-                                             {corvane::kSQLPeriodoAquis01, corvane::kTextoPeriodoAquis01},
+                                             {fw::kSQLPeriodoAquis01, fw::kTextoPeriodoAquis01},
                                              {corvane::kSQLContratoPeriodo, corvane::kTextoContratoPeriodo}},
                                     .aoIniciar = corvane::AoIniciar,
                                     .aoFinalizar = corvane::AoFinalizar},

@@ -30,7 +30,6 @@ inline constexpr const char* kMsgDataLimiteVazia = "Data Limite Início Concess�
 inline constexpr const char* kMsgTipoContratoSemFerias = "Tipo de Contrato deste Funcionário não prevê Férias";
 
 inline constexpr const char* kSQLFuncionario11 = "Funcionario11";    // (company, contract) its entitlement table
-inline constexpr const char* kSQLPeriodoAquis01 = "PeriodoAquis01";  // (company, contract) open periods by start
 
 // SITPERIODO 1: the period is still open.
 inline constexpr int kPeriodoAberto = 1;

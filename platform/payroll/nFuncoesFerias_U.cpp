@@ -1,0 +1,95 @@
+#include "nFuncoesFerias_U.h"
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/expressions/nFuncoesExpressao_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "nRegrasFerias_U.h"
+
+namespace fw {
+
+namespace {
+
+constexpr int kTimestampDias = 4;
+
+TnValor DataOuVazio(TnData d) { return d.EhZero() ? TnValor() : TnValor(d); }
+int Int(const TnArgumentosExpressao& args, std::size_t i) { return static_cast<int>(ArgInteiro(args, i)); }
+
+// The contract's earliest open period; zero without one.
+TnData PeriodoAbertoMaisAntigo(int empresa, int contrato) {
+  auto ds = ExecutarSQL(kSQLPeriodoAquis01, {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}}, 1);
+  return ds->IsEmpty() || ds->Fields(0).EhNulo() ? TnData() : ds->Fields(0).ComoData();
+}
+
+TnValor DataNow(const TnArgumentosExpressao&, ITnLinhaExpressao&) { return TnValor(TnData::Hoje()); }
+
+TnValor SalarioContratual(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
+  if (!ArgTemValor(a, 2)) return TnValor(TnDecimal::DeUnidades(0, 2));
+  return TnValor(folha::PegarSalarioContratualFuncionario(Int(a, 0), Int(a, 1), ArgData(a, 2)));
+}
+
+TnValor ProximaDataEscala(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
+  const TnData inicio = ArgData(a, 2);
+  if (inicio.EhZero()) return {};
+  const TnData base = inicio.SomarDias(folha::PegarOpcaoDiaPgtoFerias() == 1 ? -3 : -2);
+  return TnValor(folha::PegarProximaDataPelaEscala(Int(a, 0), Int(a, 1), base, -1));
+}
+
+TnValor DataFinalAbono(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
+  return DataOuVazio(folha::ControleDatasFeriasUtil().PegarDataFinalAbono(ArgData(a, 0), Int(a, 1), {}));
+}
+
+TnValor ConcessaoAbono(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
+  return TnValor(static_cast<std::int32_t>(folha::PegarConcessaodoAbono(Int(a, 0))));
+}
+
+TnValor DataRetorno(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
+  return DataOuVazio(
+      folha::PegarDataRetornoFerias(Int(a, 0), Int(a, 1), ArgData(a, 2), ArgData(a, 3), ArgData(a, 4), ArgDecimal(a, 5)));
+}
+
+TnValor PremioAssiduidade(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
+  return TnValor(folha::PegarPremioAssiduidade(Int(a, 0), Int(a, 1), ArgData(a, 2)));
+}
+
+TnValor PeriodoMaisAntigo(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
+  return DataOuVazio(PeriodoAbertoMaisAntigo(Int(a, 0), Int(a, 1)));
+}
+
+TnValor TimestampAdd(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
+  const TnData data = ArgData(a, 2);
+  if (data.EhZero() || ArgInteiro(a, 0) != kTimestampDias) return DataOuVazio(data);
+  return TnValor(data.SomarDias(Int(a, 1)));
+}
+
+TnValor DescontoContribuicaoSindical(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
+  const TnData inicio = ArgData(a, 0);
+  return TnValor(!inicio.EhZero() && inicio.Dia() <= 15 && ArgDecimal(a, 1) > TnDecimal(20));
+}
+
+TnValor VerificaPeriodoAquisitivo(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
+  if (!ArgTemValor(a, 0) || !ArgTemValor(a, 1)) return EhCloud() ? TnValor(false) : TnValor(std::int32_t{1});
+  const int contrato = Int(a, 1);
+  if (contrato == 0) return EhCloud() ? TnValor(false) : TnValor(std::int32_t{1});
+  const TnData inicio = PeriodoAbertoMaisAntigo(Int(a, 0), contrato);
+  return inicio.EhZero() ? TnValor(std::int32_t{0}) : TnValor(inicio);
+}
+
+}  // namespace
+
+void RegistrarFuncoesFerias() {
+  TnFieldExpressionFunctions& f = FieldExpressionFunctions();
+  f.RegisterFunction("DATENOW", DataNow);
+  f.RegisterFunction("PEGARSALARIOCONTRATUAL", SalarioContratual);
+  f.RegisterFunction("PEGARPROXIMADATAESCALA", ProximaDataEscala);
+  f.RegisterFunction("PEGARDATAFINALABONO", DataFinalAbono);
+  f.RegisterFunction("CONCESSAODOABONO", ConcessaoAbono);
+  f.RegisterFunction("DATARETORNOFERIAS", DataRetorno);
+  f.RegisterFunction("PREMIOASSIDUIDADE", PremioAssiduidade);
+  f.RegisterFunction("OLDERPERIODOAQUIS", PeriodoMaisAntigo);
+  f.RegisterFunction("FUNCTIMESTAMPADD", TimestampAdd);
+  f.RegisterFunction("HABILITARDESCONTCONTRSINDICAL", DescontoContribuicaoSindical);
+  f.RegisterFunction("VERIFICAPERIODOAQUISITIVO", VerificaPeriodoAquisitivo);
+}
+
+}  // namespace fw
