@@ -7,7 +7,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nMergeUpsert_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nValoresFolha_U.h"
 
@@ -155,6 +157,68 @@ TnData TnRuvDatasFeriasUtil::PegarDataFinalAbono(TnData inicioFerias, int diasFe
 TnRuvDatasFeriasUtil& ControleDatasFeriasUtil() { return TnContextoHost::Atual().Servico<TnRuvDatasFeriasUtil>(); }
 
 std::vector<TnData> PegarDatasDesconsiderarSindicato(int, int, TnData, int, int) { return {}; }
+
+// ---- the one third paid apart ----
+
+bool TnRuvUtilFeriasUmTerco::PagaFerias() const { return pagaUmTerco == "0" && diasFerias.Sinal() > 0; }
+bool TnRuvUtilFeriasUmTerco::PagaAbono() const { return pagaUmTerco == "0" && diasAbono.Sinal() > 0; }
+
+namespace {
+
+// The pay item of a structure; 0 without one.
+int EventoDaEstrutura(const char* estrutura) {
+  auto ds = Con().Abrir("SELECT MIN(CODIGOEVENTO) FROM EVENTO WHERE CODIGOESTRUT = :S", {{"S", std::string(estrutura)}});
+  return ds->IsEmpty() || ds->Valor(0).EhNulo() ? 0 : ds->Valor(0).ComoInteger();
+}
+
+TnParametros ChaveMovimento(const TnRuvUtilFeriasUmTerco& r, int evento) {
+  return {{"CODIGOEMPRESA", r.empresa},       {"CODIGOFUNCCONTR", r.contrato},
+          {"DATAINICIAL", r.inicioPeriodo},   {"DATAINICIALFERIAS", r.inicioFerias},
+          {"SEQRECIBOFERIAS", r.seqRecibo},   {"CODIGOEVENTO", evento},
+          {"SEQ", 1}};
+}
+
+void ExcluirMovimento(const TnRuvUtilFeriasUmTerco& r, int evento) {
+  Con().Executar(
+      "DELETE FROM FERIASMOVIM WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR "
+      "AND DATAINICIAL = :DATAINICIAL AND DATAINICIALFERIAS = :DATAINICIALFERIAS "
+      "AND SEQRECIBOFERIAS = :SEQRECIBOFERIAS AND CODIGOEVENTO = :CODIGOEVENTO",
+      ChaveMovimento(r, evento));
+}
+
+void GravarMovimento(const TnRuvUtilFeriasUmTerco& r, int evento, const TnDecimal& dias) {
+  constexpr int kOrigemAutomatica = 1;
+  const TMergeUpsert upsert = MergeUpsertDaTabela(TnDicionario::Instancia()->PegarTabela("FERIASMOVIM"),
+                                                  {"REFEREVENTO", "VALOREVENTO", "ORIGEMDADO"});
+  TnParametros p = ChaveMovimento(r, evento);
+  p.Adicionar("REFEREVENTO", ArredondarCentavos(dias));
+  p.Adicionar("VALOREVENTO", TnDecimal::DeUnidades(0, 2));
+  p.Adicionar("ORIGEMDADO", kOrigemAutomatica);
+  Con().Executar(MontarSQLMergeUpsert(upsert, Con().PegarTipoCon()), p);
+}
+
+}  // namespace
+
+void TnRuvUtilFeriasUmTerco::GravarMovimentos() const {
+  const struct {
+    const char* estrutura;
+    bool paga;
+    const TnDecimal& dias;
+  } movimentos[] = {{kEstruturaUmTercoFerias, PagaFerias(), diasFerias}, {kEstruturaUmTercoAbono, PagaAbono(), diasAbono}};
+  for (const auto& m : movimentos) {
+    const int evento = EventoDaEstrutura(m.estrutura);
+    if (evento == 0) continue;
+    if (m.paga)
+      GravarMovimento(*this, evento, m.dias);
+    else
+      ExcluirMovimento(*this, evento);
+  }
+}
+
+void TnRuvUtilFeriasUmTerco::ExcluirMovimentos() const {
+  for (const char* estrutura : {kEstruturaUmTercoFerias, kEstruturaUmTercoAbono})
+    if (const int evento = EventoDaEstrutura(estrutura)) ExcluirMovimento(*this, evento);
+}
 
 // ---- notices and settings ----
 

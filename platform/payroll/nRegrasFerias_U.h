@@ -93,6 +93,32 @@ TnRuvDatasFeriasUtil& ControleDatasFeriasUtil();
 std::vector<TnData> PegarDatasDesconsiderarSindicato(int concessaoAbono, int codigoSind, TnData inicioFerias,
                                                      int diasFerias, int diasAbono);
 
+// ---- the one third paid apart ----
+
+// Structure codes of the one-third pay items a later receipt of the vacation
+// may carry: of the days enjoyed and of the days sold.
+inline constexpr const char* kEstruturaUmTercoFerias = "03.01.50.01";
+inline constexpr const char* kEstruturaUmTercoAbono = "03.02.50.01";
+
+// A receipt that does not pay the one third with itself (PAGAUMTERCO "0")
+// carries a one-third movement (FERIASMOVIM) for its vacation days and one
+// for its sold days, of the pay items of those structures; the days are the
+// movement's reference.
+struct TnRuvUtilFeriasUmTerco {
+  int empresa = 0, contrato = 0, seqRecibo = 1;
+  std::string pagaUmTerco;  // "1" with the receipt, "0" apart
+  TnDecimal diasFerias, diasAbono;
+  TnData inicioPeriodo, inicioFerias;
+
+  bool PagaFerias() const;
+  bool PagaAbono() const;
+  // Writes (merges) the movements the receipt carries and removes the other
+  // of the two; a structure without pay item is skipped. Bound parameters.
+  void GravarMovimentos() const;
+  // Removes both movements (the receipt pays the third, or is deleted).
+  void ExcluirMovimentos() const;
+};
+
 // ---- notices and settings ----
 
 // Tells the person that the month's payroll keeps settled debts (or a

@@ -276,6 +276,36 @@ TEST_P(RegrasFeriasBanco, AvisoDeDebitosBaixadosSoQuandoHa) {
   EXPECT_NE(roteiro->Mensagens()[0].texto.find("não será recalculada"), std::string::npos);
 }
 
+// A receipt that pays the one third apart carries its movements; paying it
+// with the receipt, or without days, removes them.
+TEST_P(RegrasFeriasBanco, MovimentosDoUmTercoEmSeparado) {
+  CriarTabelas({"EVENTO", "FERIASMOVIM"});
+  Linha("EVENTO", {{"CODIGOEVENTO", 150}, {"CODIGOESTRUT", std::string(kEstruturaUmTercoFerias)}});
+  Linha("EVENTO", {{"CODIGOEVENTO", 151}, {"CODIGOESTRUT", std::string(kEstruturaUmTercoAbono)}});
+  TnRuvUtilFeriasUmTerco r{.empresa = 1, .contrato = 10, .seqRecibo = 1, .pagaUmTerco = "0",
+                           .diasFerias = Dec("20"), .diasAbono = Dec("10"),
+                           .inicioPeriodo = D("01/02/2024"), .inicioFerias = D("04/08/2025")};
+  auto movimentos = [&] {
+    return Linhas("SELECT CODIGOEVENTO, REFEREVENTO FROM FERIASMOVIM ORDER BY CODIGOEVENTO");
+  };
+  EXPECT_TRUE(r.PagaFerias());
+  EXPECT_TRUE(r.PagaAbono());
+  r.GravarMovimentos();
+  EXPECT_EQ(movimentos(), "150,20.00;151,10.00;");
+  r.diasFerias = Dec("30");
+  r.diasAbono = Dec("0");
+  r.GravarMovimentos();  // merged on its key; the sold days' one goes
+  EXPECT_EQ(movimentos(), "150,30.00;");
+  r.pagaUmTerco = "1";
+  EXPECT_FALSE(r.PagaFerias());
+  r.GravarMovimentos();
+  EXPECT_EQ(movimentos(), "");
+  r.pagaUmTerco = "0";
+  r.GravarMovimentos();
+  r.ExcluirMovimentos();
+  EXPECT_EQ(movimentos(), "");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RegrasFeriasBanco);
 
 }  // namespace
