@@ -1,0 +1,20 @@
+#pragma once
+// Field-expression functions on a contract that the history screens'
+// expressions call through EXTERNO:
+//   BUSCARDADOSSALFUNC(company, contract, date, n)  of the salary row in force
+//       on the date (latest start on or before it, greatest SEQ): n 1 the
+//       motive, 2 the salary kind, 3 the salary, 4 the complement, 5 the
+//       advance; no value without a row
+//   PEGADATAADMISSAO(company, contract[, default])  the admission date
+//       ("dd/mm/aaaa"); the default, else no value, without a contract
+//   PEGARTIPOCONTRATOFUNC(company, contract)  the contract type's kind
+//       (TIPOCONTRATO.TIPOCONTR) without leading zeros: "4", "99"; "" when none
+//   RETORNATIPOALTERACAOMOTIVO(motive)  TIPOALTERACAO of the motive, 0 when none
+//   EHSERVIDORPUBLICO(company, contract)  a statutory regime (REGIMETRAB 2) or
+//       a public-servant bond (TIPOVINCULO 30, 31, 35)
+// Units whose expressions use them call the registration at start-up.
+namespace fw {
+
+void RegistrarFuncoesHistoricoFolha();
+
+}  // namespace fw
