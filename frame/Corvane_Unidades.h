@@ -48,6 +48,7 @@
   U(nRuvDMFuncPessoa_U) \
   U(nRuvDMFuncContrato_U) \
   U(nRuvDMFuncSalario_U) \
+  U(nRuvDMFuncCargo_U) \
   U(nRuvDMCategMinReg_U) \
   U(nRuvDMSalarioMinReg_U) \
   U(nRuvDMAliquotaINSS_U) \

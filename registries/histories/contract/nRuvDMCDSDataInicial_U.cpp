@@ -5,6 +5,7 @@
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -227,6 +228,40 @@ std::string BuscarAdmissaoEDemissaoCloudAjax(int codigoEmpresa, int codigoFuncCo
   for (const char* c : {"DATAADM", "DATADEM"})
     if (!ds->FieldByName(c).EhNulo()) r[c] = ds->FieldByName(c).ComoData().ParaTextoBR();
   return r.dump();
+}
+
+namespace {
+
+int InteiroDoArgumento(const nlohmann::json& args, const char* nome) {
+  const auto it = args.find(nome);
+  if (it == args.end() || it->is_null()) return 0;
+  if (it->is_number_integer()) return it->get<int>();
+  if (it->is_string()) return TnValor(std::string(ApararEspacos(it->get<std::string>()))).ComoInteger();
+  throw EConvertError(std::string(nome) + ": não é um número");
+}
+
+}  // namespace
+
+void PublicarMetodosHistorico(const char* classe, std::function<std::string(TnDM&)> configExtra) {
+  RegistrarMetodoCloud(classe, "BuscarAdmissaoEDemissaoCloudAjax", [](TnDM&, std::string_view a) {
+    const auto args = a.empty() ? nlohmann::json::object() : nlohmann::json::parse(a);
+    return BuscarAdmissaoEDemissaoCloudAjax(InteiroDoArgumento(args, "CODIGOEMPRESA"),
+                                            InteiroDoArgumento(args, "CODIGOFUNCCONTR"));
+  });
+  if (configExtra)
+    RegistrarMetodoCloud(classe, "PegarJsonConfigExtra",
+                         [configExtra](TnDM& dm, std::string_view) { return configExtra(dm); });
+}
+
+void RemoverMetodosHistorico(const char* classe) {
+  DesregistrarMetodoCloud(classe, "BuscarAdmissaoEDemissaoCloudAjax");
+  DesregistrarMetodoCloud(classe, "PegarJsonConfigExtra");
+}
+
+void TnRuvDCCDSDataInicial::ConfigurarCampo(TnField* campo) {
+  TnDMConsulta::ConfigurarCampo(campo);
+  if (!campo || IguaisSemCaixa(campo->Nome(), "NOMEFUNC"))
+    if (TnField* f = nClientDataSet().FindField("NOMEFUNC")) f->DisplayLabel = "Nome";
 }
 
 }  // namespace corvane

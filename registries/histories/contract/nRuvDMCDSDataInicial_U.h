@@ -7,6 +7,7 @@
 //
 // The rules every history shares are named members here; each history calls
 // those it applies, in its own order, with its own statement names.
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -69,6 +70,11 @@ void ChecarPeriodosCalculoDoHistorico(std::unique_ptr<TnClientDataSet>& cursor, 
 // or null, "DATADEM": ...} of the contract. Only for the company the user
 // selected (another company's contract answers as none).
 std::string BuscarAdmissaoEDemissaoCloudAjax(int codigoEmpresa, int codigoFuncContr);
+// A history class publishes BuscarAdmissaoEDemissaoCloudAjax (arguments
+// CODIGOEMPRESA and CODIGOFUNCCONTR) and its PegarJsonConfigExtra; removed
+// at shut-down.
+void PublicarMetodosHistorico(const char* classe, std::function<std::string(TnDM&)> configExtra);
+void RemoverMetodosHistorico(const char* classe);
 
 class TnRuvDMCDSDataInicial : public TnDMClientDataSetRescisaoeSocial {
  public:
@@ -118,6 +124,8 @@ class TnRuvDCCDSDataInicial : public TnDMConsulta {
   std::string PegarVerificaSelecao() const override { return kSelecaoHistorico; }
   std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
   void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+  // The worker's name its statement adds is "Nome".
+  void ConfigurarCampo(TnField* campo) override;
   void DataModuleDestroy() override;
 
  protected:

@@ -5,7 +5,6 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "frame/nFieldMapper_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
-#include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -384,12 +383,6 @@ void TnRuvDCFuncSalario::nClientDataSetBeforeDelete() {
   ChecarPeriodosCalculo(kSQLFuncPerCalculo05);
 }
 
-void TnRuvDCFuncSalario::ConfigurarCampo(TnField* campo) {
-  TnRuvDCCDSDataInicial::ConfigurarCampo(campo);
-  if (!campo || IguaisSemCaixa(campo->Nome(), "NOMEFUNC"))
-    if (TnField* f = nClientDataSet().FindField("NOMEFUNC")) f->DisplayLabel = "Nome";
-}
-
 // ---------------------------------------------------------------- published
 
 std::string TnRuvDMFuncSalario::PegarJsonConfigExtra() const {
@@ -398,33 +391,12 @@ std::string TnRuvDMFuncSalario::PegarJsonConfigExtra() const {
 
 namespace {
 
-std::pair<int, int> EmpresaEContrato(std::string_view argumentosJSON) {
-  const json args = argumentosJSON.empty() ? json::object() : json::parse(argumentosJSON);
-  auto inteiro = [&](const char* nome) {
-    const auto it = args.find(nome);
-    if (it == args.end() || it->is_null()) return 0;
-    if (it->is_number_integer()) return it->get<int>();
-    if (it->is_string()) return static_cast<int>(TnValor(it->get<std::string>()).ComoInteger());
-    return 0;
-  };
-  return {inteiro("CODIGOEMPRESA"), inteiro("CODIGOFUNCCONTR")};
-}
-
 void AoIniciar() {
   RegistrarFuncoesHistoricoFolha();
-  RegistrarMetodoCloud(kClasse, "BuscarAdmissaoEDemissaoCloudAjax", [](TnDM&, std::string_view a) {
-    const auto [e, c] = EmpresaEContrato(a);
-    return BuscarAdmissaoEDemissaoCloudAjax(e, c);
-  });
-  RegistrarMetodoCloud(kClasse, "PegarJsonConfigExtra", [](TnDM& dm, std::string_view) {
-    return dynamic_cast<TnRuvDMFuncSalario&>(dm).PegarJsonConfigExtra();
-  });
+  PublicarMetodosHistorico(kClasse, [](TnDM& dm) { return dynamic_cast<TnRuvDMFuncSalario&>(dm).PegarJsonConfigExtra(); });
 }
 
-void AoFinalizar() {
-  DesregistrarMetodoCloud(kClasse, "BuscarAdmissaoEDemissaoCloudAjax");
-  DesregistrarMetodoCloud(kClasse, "PegarJsonConfigExtra");
-}
+void AoFinalizar() { RemoverMetodosHistorico(kClasse); }
 
 }  // namespace
 

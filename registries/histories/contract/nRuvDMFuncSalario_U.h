@@ -77,7 +77,6 @@ class TnRuvDMFuncSalarioDetalhe : public TnRuvDMFuncSalario {};
 // The lookup twin, with the worker's name.
 class TnRuvDCFuncSalario : public TnRuvDCCDSDataInicial {
  public:
-  void ConfigurarCampo(TnField* campo) override;
   void nClientDataSetBeforeDelete() override;
 };
 
