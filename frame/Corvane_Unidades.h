@@ -49,6 +49,7 @@
   U(nRuvDMFuncContrato_U) \
   U(nRuvDMFuncSalario_U) \
   U(nRuvDMFuncCargo_U) \
+  U(nRuvDMFuncEscala_U) \
   U(nRuvDMCategMinReg_U) \
   U(nRuvDMSalarioMinReg_U) \
   U(nRuvDMAliquotaINSS_U) \
