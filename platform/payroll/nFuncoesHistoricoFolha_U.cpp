@@ -25,11 +25,9 @@ TnValor DadosSalario(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
   if (!ArgTemValor(args, 0) || !ArgTemValor(args, 1) || !ArgTemValor(args, 2)) return {};
   const std::int64_t n = ArgInteiro(args, 3);
   if (n < 1 || n > 5) return {};
-  TnParametros p = EmpresaContrato(args);
-  p.Adicionar("D", ArgData(args, 2));
-  auto ds = ExecutarSQL(kTextoSalarioEmVigor, p, 1);
-  if (ds->IsEmpty()) return {};
-  return ds->Fields(static_cast<int>(n - 1)).Valor();
+  const auto atual = SalarioEmVigor(static_cast<int>(ArgInteiro(args, 0)), static_cast<int>(ArgInteiro(args, 1)),
+                                    ArgData(args, 2));
+  return atual ? (*atual)[static_cast<std::size_t>(n - 1)] : TnValor();
 }
 
 TnValor DataAdmissao(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
@@ -70,6 +68,14 @@ TnValor ServidorPublico(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
 }
 
 }  // namespace
+
+std::optional<std::array<TnValor, 5>> SalarioEmVigor(int codigoEmpresa, int codigoFuncContr, TnData data) {
+  auto ds = ExecutarSQL(kTextoSalarioEmVigor, {{"E", codigoEmpresa}, {"C", codigoFuncContr}, {"D", data}}, 1);
+  if (ds->IsEmpty()) return std::nullopt;
+  std::array<TnValor, 5> valores;
+  for (int i = 0; i < 5; ++i) valores[static_cast<std::size_t>(i)] = ds->Fields(i).Valor();
+  return valores;
+}
 
 void RegistrarFuncoesHistoricoFolha() {
   FieldExpressionFunctions().RegisterFunction("BUSCARDADOSSALFUNC", DadosSalario);

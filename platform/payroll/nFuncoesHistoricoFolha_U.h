@@ -13,8 +13,18 @@
 //   EHSERVIDORPUBLICO(company, contract)  a statutory regime (REGIMETRAB 2) or
 //       a public-servant bond (TIPOVINCULO 30, 31, 35)
 // Units whose expressions use them call the registration at start-up.
+#include <array>
+#include <optional>
+
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nValor_U.h"
+
 namespace fw {
 
 void RegistrarFuncoesHistoricoFolha();
+
+// What BUSCARDADOSSALFUNC reads: motive, salary kind, salary, complement and
+// advance of the salary row in force on the date; nullopt without a row.
+std::optional<std::array<TnValor, 5>> SalarioEmVigor(int codigoEmpresa, int codigoFuncContr, TnData data);
 
 }  // namespace fw

@@ -5,6 +5,11 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "frame/nFieldMapper_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/report/nDMPowerParam_U.h"
+#include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -112,6 +117,48 @@ std::string MensagemSalarioMenor(const TnDecimal& ultimo) {
 
 // ---------------------------------------------------------------- configuration
 
+void TnRuvDMFuncSalario::DataModuleCreate() {
+  TnRuvDMCDSDataInicial::DataModuleCreate();
+  CriarToolButton(ActionsDataSet(), "nActAjustarCodigoDissidioFuncSalario",
+                  "Abrir Ajuste de Dissídio no Histórico de Salário",
+                  {.shortCut = "Ctrl+E", .onExecute = [this](TnAction&) { AbrirAjusteDissidio(); }});
+}
+
+void TnRuvDMFuncSalario::AtualizarAcoesModulo() {
+  TnRuvDMCDSDataInicial::AtualizarAcoesModulo();
+  if (TnAction* acao = ActionsDataSet().FindAction("actnActAjustarCodigoDissidioFuncSalario"))
+    acao->SetEnabled(!nClientDataSet().IsEmpty() && nClientDataSet().State() == TnDataSetState::dsBrowse);
+}
+
+// The adjustment writes salary rows: it opens only under its own right, with
+// this row's company, contract and start date.
+void TnRuvDMFuncSalario::AbrirAjusteDissidio() {
+  if (!nFindClass(kClasseAjusteDissidio)) {
+    nShowMessage(kMsgAjusteDissidioIndisponivel);
+    return;
+  }
+  const TnAction* direito = ActionsDoContexto(Contexto()).FindAction(NomeActionDaClasse(kClasseAjusteDissidio));
+  const TnVerificadorDireitos& verificador = VerificadorDireitos(Contexto());
+  if (!direito || (verificador.podeExecutar && !verificador.podeExecutar(*direito)))
+    throw std::runtime_error(kMsgAjusteDissidioSemDireito);
+  TnInstanciasDM& instancias = InstanciasDM(Contexto());
+  TnDM& dp = instancias.CriarDM(kClasseAjusteDissidio);
+  try {
+    if (auto* p = dynamic_cast<TnDMPowerParam*>(&dp)) {
+      p->Param("pCodigoEmpresa").SetValor(Empresa());
+      p->Param("pFuncs").SetValor(TnValor(Contrato().ComoString()));
+      p->Param("pDataInicialEfeito").SetValor(TnValor(DataInicial()));
+      p->Params().DisplayParamsLoad();
+    }
+    instancias.ShowForm(kClasseAjusteDissidio, "modal");
+  } catch (...) {
+    instancias.DestruirDM(&dp);
+    throw;
+  }
+  instancias.DestruirDM(&dp);
+  Refresh();
+}
+
 void TnRuvDMFuncSalario::DepoisConfigurar() {
   TnRuvDMCDSDataInicial::DepoisConfigurar();
   AplicarModoDetalhe(true);
@@ -156,6 +203,7 @@ void TnRuvDMFuncSalario::ProporEstruturaSalarial() {
 void TnRuvDMFuncSalario::nClientDataSetChange(TnField& campo) {
   TnRuvDMCDSDataInicial::nClientDataSetChange(campo);
   TnClientDataSet& ds = nClientDataSet();
+  ProporDoSalarioAtual(campo);
   if (IguaisSemCaixa(campo.Nome(), "VALORSAL") && EstadoCampo("SALCARNE").enabled)
     ds.FieldByName("SALCARNE").DefinirValor(campo.Valor());
   else if (IguaisSemCaixa(campo.Nome(), "CODIGOTABSAL"))
@@ -171,6 +219,20 @@ void TnRuvDMFuncSalario::nClientDataSetDefIntExit(TnField& campo) {
   const TnValores tipo = EdFindValueDataSetLookup("CODIGOTABSAL", "TIPOCONTA");
   if (!tipo.empty() && (tipo[0].EhNulo() || tipo[0].ComoInteger() != kTipoContaAnalitica))
     throw EnField("CODIGOTABSAL", kMsgTabelaSalarialAnalitica);
+}
+
+// A new row starts from the contract's salary in force on its date: motive,
+// kind, salary, complement and advance.
+void TnRuvDMFuncSalario::ProporDoSalarioAtual(const TnField& campo) {
+  TnClientDataSet& ds = nClientDataSet();
+  if (ds.State() != TnDataSetState::dsInsert || Importacao() ||
+      !(IguaisSemCaixa(campo.Nome(), "CODIGOFUNCCONTR") || IguaisSemCaixa(campo.Nome(), "DATAINICIAL")))
+    return;
+  if (Empresa().EhNulo() || Contrato().EhNulo() || DataInicial().EhZero()) return;
+  const auto atual = SalarioEmVigor(Empresa().ComoInteger(), Contrato().ComoInteger(), DataInicial());
+  if (!atual) return;
+  const char* campos[] = {"CODIGOMOTIVO", "TIPOSALARIO", "VALORSAL", "COMPLSAL", "ANTECSAL"};
+  for (std::size_t i = 0; i < std::size(campos); ++i) ds.FieldByName(campos[i]).DefinirValor((*atual)[i]);
 }
 
 // The table's values in force on the row's date fill the salary.
@@ -385,6 +447,12 @@ void TnRuvDCFuncSalario::nClientDataSetBeforeDelete() {
 
 // ---------------------------------------------------------------- published
 
+bool BuscarProfCloudAjax(int codigoEmpresa, int codigoFuncContr, TnData data) {
+  return codigoEmpresa == PegarEmpresaAtiva() && EmpresaUtilizaCalculoProf(codigoEmpresa) &&
+         FormaCalculoFuncEhProfessor(codigoEmpresa, codigoFuncContr) &&
+         ContratoProfEstaAtivo(codigoEmpresa, codigoFuncContr, data);
+}
+
 std::string TnRuvDMFuncSalario::PegarJsonConfigExtra() const {
   return json{{"gCodigoEstrutSal", EstruturaSalarialGlobal()}}.dump();
 }
@@ -394,9 +462,23 @@ namespace {
 void AoIniciar() {
   RegistrarFuncoesHistoricoFolha();
   PublicarMetodosHistorico(kClasse, [](TnDM& dm) { return dynamic_cast<TnRuvDMFuncSalario&>(dm).PegarJsonConfigExtra(); });
+  RegistrarMetodoCloud(kClasse, "BuscarProfCloudAjax", [](TnDM&, std::string_view a) {
+    const json args = a.empty() ? json::object() : json::parse(a);
+    auto texto = [&](const char* nome) {
+      const auto it = args.find(nome);
+      return it == args.end() || it->is_null() ? std::string() : it->is_string() ? it->get<std::string>() : it->dump();
+    };
+    const auto data = TnData::Ler(texto("DATA"));
+    return json(BuscarProfCloudAjax(TnValor(texto("CODIGOEMPRESA")).ComoInteger(),
+                                    TnValor(texto("CODIGOFUNCCONTR")).ComoInteger(), data ? *data : TnData::Hoje()))
+        .dump();
+  });
 }
 
-void AoFinalizar() { RemoverMetodosHistorico(kClasse); }
+void AoFinalizar() {
+  DesregistrarMetodoCloud(kClasse, "BuscarProfCloudAjax");
+  RemoverMetodosHistorico(kClasse);
+}
 
 }  // namespace
 

@@ -37,6 +37,11 @@ inline constexpr const char* kMsgSemAcordoDataEfeito =
     "Não encontrado Registro de Históricos Acordos Redução/Suspensão, compreendendo a data Efeito.\n"
     "Verifique se existe registro para este funcionário neste período.\n"
     "Menu: Funcionários\\Históricos\\Acordo Temporário - Redução/Suspensão (B.E.M)";
+inline constexpr const char* kClasseAjusteDissidio = "TnRuvDPAjustarCodigoDissidioFuncSalario";
+inline constexpr const char* kMsgAjusteDissidioIndisponivel =
+    "O ajuste do código de dissídio no histórico de salário ainda não está disponível.";
+inline constexpr const char* kMsgAjusteDissidioSemDireito =
+    "Usuário sem direito de acesso ao ajuste do código de dissídio no histórico de salário.";
 // "O salário informado é menor que o último salário do funcionário (3.000,00).\nConfirma valor?"
 std::string MensagemSalarioMenor(const TnDecimal& ultimo);
 
@@ -52,10 +57,15 @@ class TnRuvDMFuncSalario : public TnRuvDMCDSDataInicial {
   void nClientDataSetChange(TnField& campo) override;
   void nClientDataSetDefIntExit(TnField& campo) override;
 
+  void DataModuleCreate() override;
+  void AtualizarAcoesModulo() override;
+
   // The web form's switch: {"gCodigoEstrutSal": n}, 0 when not set.
   std::string PegarJsonConfigExtra() const;
 
  private:
+  void AbrirAjusteDissidio();
+  void ProporDoSalarioAtual(const TnField& campo);
   void ProporEstruturaSalarial();
   void ProporSequencia();
   void ConfirmarDataSuperiorOuSalarioMenor();
@@ -72,6 +82,12 @@ class TnRuvDMFuncSalario : public TnRuvDMCDSDataInicial {
 };
 
 // The salary history as a tab of the contract retification.
+// Published for the web client: the contract is a teacher's on the date
+// (the company uses the teacher calculation, the contract is calculated as
+// a teacher's and a teacher contract runs on it). Only for the company the
+// user selected.
+bool BuscarProfCloudAjax(int codigoEmpresa, int codigoFuncContr, TnData data);
+
 class TnRuvDMFuncSalarioDetalhe : public TnRuvDMFuncSalario {};
 
 // The lookup twin, with the worker's name.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -205,6 +206,47 @@ TEST_P(RuvDMFuncSalarioTeste, ExclusaoDaLinhaDaAdmissaoOuDeUmaLinhaCalculada) {
             "Não poderá ser excluído antes de excluir em Utilitários / Ficha Financeira (Digitação)!");
   EXPECT_EQ(Salario(1, "2025-06-01", "VALORSAL"), "3300.00;");
   EXPECT_EQ(Salario(1, "2024-02-01", "VALORSAL"), "3000.00;");
+}
+
+TEST_P(RuvDMFuncSalarioTeste, NovaLinhaPartedoSalarioEmVigor) {
+  auto& dm = Salarios();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  DigitarCampo(dm, "CODIGOFUNCCONTR", "2");
+  DigitarCampo(dm, "DATAINICIAL", "01/05/2025");
+  EXPECT_EQ(ds.FieldByName("VALORSAL").ComoString(), "2420.00");
+  EXPECT_EQ(ds.FieldByName("CODIGOMOTIVO").ComoString(), "4");
+  DigitarCampo(dm, "DATAINICIAL", "01/08/2024");
+  EXPECT_EQ(ds.FieldByName("VALORSAL").ComoString(), "2200.00") << "the salary in force on the new date";
+  dm.Cancelar();
+}
+
+// The adjustment process is not installed here: the action says so and
+// writes nothing.
+TEST_P(RuvDMFuncSalarioTeste, AjusteDeDissidioIndisponivel) {
+  auto& dm = Salarios();
+  auto& roteiro = Responder();
+  dm.nClientDataSet().First();
+  EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "nActAjustarCodigoDissidioFuncSalario"); }), "");
+  ASSERT_EQ(roteiro.Mensagens().size(), 1u);
+  EXPECT_EQ(roteiro.Mensagens()[0].texto, kMsgAjusteDissidioIndisponivel);
+  EXPECT_EQ(AcaoDoModulo(dm, "nActAjustarCodigoDissidioFuncSalario").Caption(),
+            "Abrir Ajuste de Dissídio no Histórico de Salário");
+}
+
+TEST_P(RuvDMFuncSalarioTeste, ProfessorSoComCalculoFormaEContratoAtivo) {
+  Contexto().SetarValorExternalVar("gUtilCalcProf", "1");
+  EXPECT_FALSE(BuscarProfCloudAjax(1, 1, teste::Data("01/04/2025"))) << "calculated as an ordinary worker";
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET FORMACALCULO = 2 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+  EXPECT_FALSE(BuscarProfCloudAjax(1, 1, teste::Data("01/04/2025"))) << "no teacher contract";
+  Semear("FUNCCONTRATOPROF", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOPROFTIPOAULA", 1},
+                              {"DATAINICIAL", teste::Data("01/03/2025")}, {"DATAFINAL", teste::Data("30/06/2025")},
+                              {"CODIGOMOTIVO", 1}});
+  EXPECT_TRUE(BuscarProfCloudAjax(1, 1, teste::Data("01/04/2025")));
+  EXPECT_FALSE(BuscarProfCloudAjax(1, 1, teste::Data("01/07/2025"))) << "after the teacher contract";
+  EXPECT_FALSE(BuscarProfCloudAjax(2, 1, teste::Data("01/04/2025"))) << "another company than the selected";
+  Contexto().SetarValorExternalVar("gUtilCalcProf", "0");
+  EXPECT_FALSE(BuscarProfCloudAjax(1, 1, teste::Data("01/04/2025")));
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncSalarioTeste);
