@@ -120,6 +120,25 @@ TEST_P(RuvDMFuncCargoTeste, ChecagensDoRegistro) {
   }
 }
 
+// A fixed-term contract (type 2, "01") of 45 + 45 days from 01/02/2024 ends
+// on 30/04/2024: a row after that belongs to no running contract term.
+TEST_P(RuvDMFuncCargoTeste, ContratoPorPrazoDeterminadoTerminado) {
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 2, DIACONTREXP = 45, DIAPRORROGCONTREXP = 45 "
+                    "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+  struct Caso {
+    const char *data, *cargo, *erro;
+  };
+  const Caso casos[] = {
+      {"30/04/2024", "5", ""},
+      {"01/05/2024", "4", "DATAINICIAL: Data Inicial posterior ao término do contrato por prazo determinado (30/04/2024)!"},
+  };
+  auto& dm = Cargos();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.data);
+    EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Linha(c.data, c.cargo)); dm.Gravar(); }), c.erro);
+  }
+}
+
 TEST_P(RuvDMFuncCargoTeste, MesmoCargoDoHistoricoAnteriorPergunta) {
   auto& dm = Cargos();
   auto& roteiro = Responder({"Não"});
