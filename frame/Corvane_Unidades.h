@@ -47,6 +47,9 @@
   U(nRuvDMSindExcecaoMedia_U) \
   U(nRuvDMFuncPessoa_U) \
   U(nRuvDMFuncContrato_U) \
+  U(nRuvDMFuncSalario_U) \
+  U(nRuvDMFuncCargo_U) \
+  U(nRuvDMFuncEscala_U) \
   U(nRuvDMCategMinReg_U) \
   U(nRuvDMSalarioMinReg_U) \
   U(nRuvDMAliquotaINSS_U) \

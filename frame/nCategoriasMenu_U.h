@@ -39,6 +39,10 @@ inline constexpr TnCategoriaMenu kSalariosEstrutura{"02 Funcionários\\020 Salá
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstrutura{"02 Funcionários\\030 Históricos\\160 Salário\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstruturaSalarial{
     "02 Funcionários\\030 Históricos\\160 Salário\\020 Estrutura\\"};
+// The contract histories, their lookups and the salary branch.
+inline constexpr TnCategoriaMenu kHistoricos{"02 Funcionários\\030 Históricos"};
+inline constexpr TnCategoriaMenu kHistoricoSalario{"02 Funcionários\\030 Históricos\\160 Salário\\"};
+inline constexpr TnCategoriaMenu kConsultaHistoricos{"01 Cadastros\\00 Consultas\\02 Funcionários\\030 Históricos"};
 inline constexpr TnCategoriaMenu kCalculoFolha{"04 Cálculo"};
 inline constexpr TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 inline constexpr TnCategoriaMenu kSequencia{"120 Processos"};
@@ -92,7 +96,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kDireitoDespesasMedicasVariaveis,
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
     kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores,
-    kSindicatosDetalhes, kConsultaSindicatosDetalhes};
+    kSindicatosDetalhes, kConsultaSindicatosDetalhes,
+    kHistoricos, kHistoricoSalario, kConsultaHistoricos};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -88,6 +88,10 @@ std::optional<std::string> TnDMClientDataSetRescisao::CondicaoSelecao(const TnNo
 // column gets no type from this module's table.
 void TnDMClientDataSetRescisao::PrepararSQL(std::string& sql, TnParametros& parametros) {
   TnDMClientDataSet::PrepararSQL(sql, parametros);
+  TiparDatasSelecaoRescisao(parametros);
+}
+
+void TiparDatasSelecaoRescisao(TnParametros& parametros) {
   if (parametros.PorPosicao()) return;
   std::vector<TnParametro> datas;
   for (const TnParametro& p : parametros.Nomeados())

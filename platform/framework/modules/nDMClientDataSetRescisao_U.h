@@ -38,4 +38,9 @@ class TnDMClientDataSetRescisao : public TnDMClientDataSet {
 std::optional<std::string> CondicaoSelecaoRescisao(const TnNomeSelecao& nome, const std::string& tabela,
                                                    const std::string& alias);
 
+// The termination dates among a statement's named parameters bound as dates
+// (the selection publishes texts); for modules on another base that take the
+// conditions above. An invalid date raises EDatabaseError naming it.
+void TiparDatasSelecaoRescisao(TnParametros& parametros);
+
 }  // namespace fw

@@ -1,0 +1,267 @@
+#include "nRuvDMCDSDataInicial_U.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nConfiguracaoRuv_U.h"
+#include "platform/payroll/nRegrasFolha_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+// The start columns of the histories a selection "from a date" reads as
+// "in force from".
+constexpr const char* kColunasVigencia[] = {"DATAINICIAL", "DATATRANSF", "INICIOANUIDADE"};
+constexpr const char* kAliasVigencia = "F";
+
+constexpr std::int16_t kOrigemDigitado = 2;
+// TIPOCONTRATO.TIPOCONTR of a fixed-term contract.
+constexpr const char* kTipoContrPrazoDeterminado = "01";
+
+std::string Qualificado(std::string_view alias, std::string_view coluna) {
+  return alias.empty() ? std::string(coluna) : std::string(alias) + "." + std::string(coluna);
+}
+
+// Company, contract and a start date of the row being posted or deleted.
+TnParametros ChaveHistorico(const TnValor& empresa, const TnValor& contrato, const TnValor& data) {
+  return {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", data}};
+}
+
+void AbrirOuAtualizar(std::unique_ptr<TnClientDataSet>& cursor, std::string_view nomeSQL, const TnParametros& p) {
+  if (!cursor)
+    cursor = ExecutarSQL(nomeSQL, p);
+  else
+    RefreshSQL(*cursor, p);
+}
+
+std::optional<std::string> CondicaoDoHistorico(const TnNomeSelecao& nome, const std::string& tabela,
+                                               const std::string& alias) {
+  if (auto vigencia = CondicaoSelecaoVigencia(nome, tabela, alias)) return vigencia;
+  return CondicaoSelecaoRescisao(nome, tabela, alias);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- selection
+
+std::optional<std::string> CondicaoSelecaoVigencia(const TnNomeSelecao& nome, const std::string& tabela,
+                                                   const std::string& alias) {
+  if (nome.operador != ">=") return std::nullopt;
+  const TnTabelaDef* t = TnDicionario::Instancia()->Tabela(tabela);
+  if (!t || !t->Coluna("CODIGOEMPRESA") || !t->Coluna("CODIGOFUNCCONTR") || !t->Coluna(nome.campo))
+    return std::nullopt;
+  bool ehVigencia = false;
+  for (const char* c : kColunasVigencia) ehVigencia = ehVigencia || IguaisSemCaixa(c, nome.campo);
+  if (!ehVigencia) return std::nullopt;
+  const std::string coluna = Qualificado(alias, nome.campo);
+  const std::string param = ":" + nome.nome;
+  auto f = [](std::string_view c) { return Qualificado(kAliasVigencia, c); };
+  return "(" + coluna + ">=(SELECT MAX(" + f(nome.campo) + ") FROM " + tabela + " " + kAliasVigencia + " WHERE " +
+         f("CodigoEmpresa") + "=" + Qualificado(alias, "CodigoEmpresa") + " AND " + f("CodigoFuncContr") + "=" +
+         Qualificado(alias, "CodigoFuncContr") + " AND " + f(nome.campo) + "<=" + param + ") OR " + coluna +
+         ">=" + param + ")";
+}
+
+std::optional<std::string> TnRuvDMCDSDataInicial::CondicaoSelecao(const TnNomeSelecao& nome,
+                                                                  const std::string& alias) {
+  if (auto vigencia = CondicaoSelecaoVigencia(nome, TabelaPrincipal(), alias)) return vigencia;
+  return TnDMClientDataSetRescisaoeSocial::CondicaoSelecao(nome, alias);
+}
+
+std::optional<std::string> TnRuvDCCDSDataInicial::CondicaoSelecao(const TnNomeSelecao& nome,
+                                                                  const std::string& alias) {
+  if (auto propria = TnDMConsulta::CondicaoSelecao(nome, alias)) return propria;
+  return CondicaoDoHistorico(nome, TabelaPrincipal(), alias);
+}
+
+void TnRuvDCCDSDataInicial::PrepararSQL(std::string& sql, TnParametros& parametros) {
+  TnDMConsulta::PrepararSQL(sql, parametros);
+  TiparDatasSelecaoRescisao(parametros);
+}
+
+// ---------------------------------------------------------------- shared rules
+
+void ConfirmarOuCancelar(const std::string& texto, bool erroNaWeb) {
+  if (nMessageDlg(texto, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0) return;
+  if (erroNaWeb && (EhHttp() || EhHttpExe())) CancelarOperacao(kMsgOperacaoCancelada);
+  Abort();
+}
+
+void ChecarPeriodosCalculoDoHistorico(std::unique_ptr<TnClientDataSet>& cursor, std::string_view nomeSQL,
+                                      const TnValor& empresa, const TnValor& contrato, const TnValor& dataInicial) {
+  AbrirOuAtualizar(cursor, nomeSQL, ChaveHistorico(empresa, contrato, dataInicial));
+  if (cursor->IsEmpty()) return;
+  std::string periodos;
+  for (cursor->First(); !cursor->Eof(); cursor->Next())
+    periodos += (periodos.empty() ? "" : ", ") + cursor->Fields(0).ComoString();
+  throw std::runtime_error(std::string(kMsgPeriodoUtilizando) + "\n" + periodos + "\n" + kMsgExcluirFichaFinanceira);
+}
+
+TnValor TnRuvDMCDSDataInicial::Empresa() const { return nClientDataSet().FieldByName("CODIGOEMPRESA").Valor(); }
+TnValor TnRuvDMCDSDataInicial::Contrato() const { return nClientDataSet().FieldByName("CODIGOFUNCCONTR").Valor(); }
+TnData TnRuvDMCDSDataInicial::DataInicial() const {
+  const TnField& f = nClientDataSet().FieldByName("DATAINICIAL");
+  return f.EhNulo() ? TnData() : f.ComoData();
+}
+
+void TnRuvDMCDSDataInicial::DataModuleDestroy() {
+  DestruirSQL(periodos_);
+  DestruirSQL(anterior_);
+  TnDMClientDataSetRescisaoeSocial::DataModuleDestroy();
+}
+
+void TnRuvDCCDSDataInicial::DataModuleDestroy() {
+  DestruirSQL(periodos_);
+  TnDMConsulta::DataModuleDestroy();
+}
+
+void TnRuvDMCDSDataInicial::ChecarEmpresaEContrato() const {
+  const TnValor empresa = Empresa(), contrato = Contrato();
+  if (empresa.EhNulo() || empresa.ComoInteger() < 1) throw EnField("CODIGOEMPRESA", kMsgEmpresaInvalida);
+  if (contrato.EhNulo() || contrato.ComoInt64() < 1) throw EnField("CODIGOFUNCCONTR", kMsgContratoInvalido);
+}
+
+// The row that starts on the admission date itself is the contract's first.
+void TnRuvDMCDSDataInicial::ChecarDataInicialAdmissao() const {
+  const TnData inicio = DataInicial();
+  if (inicio.EhZero()) throw EnField("DATAINICIAL", kMsgDataInicialVazia);
+  const TnData admissao = folha::PegarDataAdmFunc(Empresa().ComoInteger(), Contrato().ComoInteger());
+  if (!admissao.EhZero() && inicio < admissao) throw EnField("DATAINICIAL", kMsgDataInicialAntesAdmissao);
+}
+
+void TnRuvDMCDSDataInicial::ChecarExclusaoDataAdmissao() const {
+  const TnData inicio = DataInicial();
+  if (!inicio.EhZero() && inicio == folha::PegarDataAdmFunc(Empresa().ComoInteger(), Contrato().ComoInteger()))
+    throw std::runtime_error(kMsgHistoricoDaAdmissao);
+}
+
+void TnRuvDMCDSDataInicial::ChecarPeriodosCalculo(std::string_view nomeSQL) {
+  ChecarPeriodosCalculoDoHistorico(periodos_, nomeSQL, Empresa(), Contrato(), DataInicial());
+}
+
+void TnRuvDCCDSDataInicial::ChecarPeriodosCalculo(std::string_view nomeSQL) {
+  const TnClientDataSet& ds = nClientDataSet();
+  ChecarPeriodosCalculoDoHistorico(periodos_, nomeSQL, ds.FieldByName("CODIGOEMPRESA").Valor(),
+                                   ds.FieldByName("CODIGOFUNCCONTR").Valor(), ds.FieldByName("DATAINICIAL").Valor());
+}
+
+bool TnRuvDMCDSDataInicial::HistoricoAnteriorIgual(std::string_view nomeSQL,
+                                                    std::initializer_list<const char*> campos) {
+  const TnData inicio = DataInicial();
+  if (inicio.EhZero()) return false;
+  AbrirOuAtualizar(anterior_, nomeSQL, ChaveHistorico(Empresa(), Contrato(), TnValor(inicio.SomarDias(-1))));
+  if (anterior_->IsEmpty()) return false;
+  const TnClientDataSet& ds = nClientDataSet();
+  for (const char* campo : campos) {
+    const TnField& antes = anterior_->FieldByName(campo);
+    const TnField& agora = ds.FieldByName(campo);
+    if (antes.EhNulo() != agora.EhNulo()) return false;
+    if (!antes.EhNulo() && antes.Valor().ComoString() != agora.Valor().ComoString()) return false;
+  }
+  return true;
+}
+
+void TnRuvDMCDSDataInicial::ConfirmarHistoricoRepetido(std::string_view nomeSQL,
+                                                        std::initializer_list<const char*> campos, bool erroNaWeb) {
+  if (Importacao()) return;
+  if (HistoricoAnteriorIgual(nomeSQL, campos)) ConfirmarOuCancelar(kMsgHistoricoRepetido, erroNaWeb);
+}
+
+void TnRuvDMCDSDataInicial::CarimbarAuditoria() {
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) return;
+  if (ds.State() == TnDataSetState::dsInsert || ds.HouveAlteracoes()) {
+    ds.FieldByName("CODIGOUSUARIO").DefinirValor(static_cast<std::int16_t>(PegarCodigoUsuario()));
+    ds.FieldByName("DATAHORALCTO").DefinirValor(TnDataHora::Agora());
+  }
+  ds.FieldByName("ORIGEMDADO").DefinirValor(kOrigemDigitado);
+}
+
+void TnRuvDMCDSDataInicial::GravarTipoAlteracaoeSocial() {
+  if (nClientDataSet().EmEdicao()) TneSocialUtil::GravarTipoAlteracaoEsocialCadastral(Sufixo(), nClientDataSet());
+}
+
+void TnRuvDMCDSDataInicial::AplicarModoDetalhe(bool ocultarContrato) {
+  const bool detalhe = DmMaster() != nullptr;
+  if (ocultarContrato) EdVisibleField("CODIGOFUNCCONTR", !detalhe);
+  if (detalhe) HabilitaDesabilitaActions(ActionsDataSet(), {TnDataSetAction::Delete}, false);
+}
+
+// A fixed-term contract (its type's TIPOCONTR "01" with a term in days) ends
+// on admission + term + extension - 1; a history cannot start after that.
+void TnRuvDMCDSDataInicial::ChecarTipoContratoDuracao() const {
+  const TnData inicio = DataInicial();
+  if (inicio.EhZero() || Empresa().EhNulo() || Contrato().EhNulo()) return;
+  auto ds = ExecutarSQL(
+      "SELECT C.DATAADM, C.DIACONTREXP, C.DIAPRORROGCONTREXP, T.TIPOCONTR FROM FUNCCONTRATO C "
+      "JOIN TIPOCONTRATO T ON T.CODIGOTIPOCONTR = C.CODIGOTIPOCONTR "
+      "WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :C",
+      {{"E", Empresa()}, {"C", Contrato()}});
+  if (ds->IsEmpty() || ApararEspacos(ds->FieldByName("TIPOCONTR").ComoString()) != kTipoContrPrazoDeterminado) return;
+  const TnField& dias = ds->FieldByName("DIACONTREXP");
+  if (dias.EhNulo() || dias.ComoInteger() < 1) return;
+  const TnField& prorrog = ds->FieldByName("DIAPRORROGCONTREXP");
+  const int total = dias.ComoInteger() + (prorrog.EhNulo() ? 0 : prorrog.ComoInteger());
+  const TnData fim = ds->FieldByName("DATAADM").ComoData().SomarDias(total - 1);
+  if (inicio > fim)
+    throw EnField("DATAINICIAL", "Data Inicial posterior ao término do contrato por prazo determinado (" +
+                                     fim.ParaTextoBR() + ")!");
+}
+
+// ---------------------------------------------------------------- published
+
+std::string BuscarAdmissaoEDemissaoCloudAjax(int codigoEmpresa, int codigoFuncContr) {
+  nlohmann::json r{{"DATAADM", nullptr}, {"DATADEM", nullptr}};
+  if (codigoEmpresa != PegarEmpresaAtiva()) return r.dump();
+  auto ds = ExecutarSQL("SELECT DATAADM, DATADEM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                        {{"E", codigoEmpresa}, {"C", codigoFuncContr}});
+  if (ds->IsEmpty()) return r.dump();
+  for (const char* c : {"DATAADM", "DATADEM"})
+    if (!ds->FieldByName(c).EhNulo()) r[c] = ds->FieldByName(c).ComoData().ParaTextoBR();
+  return r.dump();
+}
+
+namespace {
+
+int InteiroDoArgumento(const nlohmann::json& args, const char* nome) {
+  const auto it = args.find(nome);
+  if (it == args.end() || it->is_null()) return 0;
+  if (it->is_number_integer()) return it->get<int>();
+  if (it->is_string()) return TnValor(std::string(ApararEspacos(it->get<std::string>()))).ComoInteger();
+  throw EConvertError(std::string(nome) + ": não é um número");
+}
+
+}  // namespace
+
+void PublicarMetodosHistorico(const char* classe, std::function<std::string(TnDM&)> configExtra) {
+  RegistrarMetodoCloud(classe, "BuscarAdmissaoEDemissaoCloudAjax", [](TnDM&, std::string_view a) {
+    const auto args = a.empty() ? nlohmann::json::object() : nlohmann::json::parse(a);
+    return BuscarAdmissaoEDemissaoCloudAjax(InteiroDoArgumento(args, "CODIGOEMPRESA"),
+                                            InteiroDoArgumento(args, "CODIGOFUNCCONTR"));
+  });
+  if (configExtra)
+    RegistrarMetodoCloud(classe, "PegarJsonConfigExtra",
+                         [configExtra](TnDM& dm, std::string_view) { return configExtra(dm); });
+}
+
+void RemoverMetodosHistorico(const char* classe) {
+  DesregistrarMetodoCloud(classe, "BuscarAdmissaoEDemissaoCloudAjax");
+  DesregistrarMetodoCloud(classe, "PegarJsonConfigExtra");
+}
+
+void TnRuvDCCDSDataInicial::ConfigurarCampo(TnField* campo) {
+  TnDMConsulta::ConfigurarCampo(campo);
+  if (!campo || IguaisSemCaixa(campo->Nome(), "NOMEFUNC"))
+    if (TnField* f = nClientDataSet().FindField("NOMEFUNC")) f->DisplayLabel = "Nome";
+}
+
+}  // namespace corvane

@@ -1,0 +1,214 @@
+#include "nRuvDMFuncEscala_U.h"
+
+#include "frame/nCategoriasMenu_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/bookkeeping/nFuncoesLeiauteESocial_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nFuncoesHistoricoFolha_U.h"
+#include "platform/payroll/nRegistroEmpresa_U.h"
+#include "platform/payroll/nRegrasHistorico_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+constexpr const char* kClasse = "TnRuvDMFuncEscala";
+
+// The schedule row in force on a date, with the columns a new row is
+// compared with and the workday type a new row takes.
+constexpr const char* kTextoFuncEscala01 =
+    "SELECT {LIMIT(0, 1)} E.DATAINICIAL, E.CODIGOESCALA, E.TIPOJORNADA FROM FUNCESCALA E "
+    "WHERE E.CODIGOEMPRESA = :CODIGOEMPRESA AND E.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND "
+    "E.DATAINICIAL <= :DATAINICIAL ORDER BY E.DATAINICIAL DESC";
+// The calculation periods whose per-employee data took this schedule row.
+constexpr const char* kTextoFuncPerCalculo03 =
+    "SELECT DISTINCT FP.CODIGOPERCALCULO FROM FUNCPERCALCULO FP WHERE FP.CODIGOEMPRESA = :CODIGOEMPRESA AND "
+    "FP.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND FP.DATAESCALA = :DATAINICIAL ORDER BY FP.CODIGOPERCALCULO";
+
+constexpr TnFatosClasse kFatosFuncEscala{.categoria = menu::kHistoricos,
+                                         .caption = "Escalas",
+                                         .ordem = 40,
+                                         .tabela = "FUNCESCALA",
+                                         .sql = "SELECT T.* FROM FUNCESCALA T ORDER BY T.CODIGOEMPRESA, "
+                                                "T.CODIGOFUNCCONTR, T.DATAINICIAL"};
+constexpr TnFatosClasse kFatosFuncEscalaDet{.categoria = menu::kHistoricos,
+                                            .caption = "Escalas",
+                                            .ordem = 40,
+                                            .direito = TnDireitoClasse::EmprestadoDe,
+                                            .direitoDe = kClasseRetificacaoContrato,
+                                            .web = false,
+                                            .tabela = kFatosFuncEscala.tabela,
+                                            .sql = kFatosFuncEscala.sql};
+constexpr TnFatosClasse kFatosConsultaFuncEscala = ConsultaDe(
+    kFatosFuncEscala,
+    {.categoria = menu::kConsultaHistoricos,
+     .caption = "Escala do Funcionário",
+     .ordem = 40,
+     .direito = TnDireitoClasse::NaoControlado,
+     .web = false,
+     .sql = "SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, P.NOMEFUNC, T.DATAINICIAL, T.CODIGOESCALA, T.CODIGOMOTIVO "
+            "FROM FUNCESCALA T JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = T.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = "
+            "T.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
+            "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL",
+     .criarMenu = false});
+
+constexpr int kCategESocialDomestico = 104;
+
+int InteiroDe(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
+
+}  // namespace
+
+std::string ChecarTempoParcialCategoria(int categESocial, int tempoParcial) {
+  const std::string campo = "Valor do Campo \"Tempo Parcial\" inválido, ";
+  if (categESocial == kCategESocialDomestico) {
+    if (tempoParcial != 2 && tempoParcial != 3) return {};
+    return campo + "Para a categoria do eSocial " + std::to_string(categESocial) +
+           " deverá selecionar o \"Tempo Parcial\" 1 - Limitado a 25 horas semanais";
+  }
+  if (tempoParcial != 1) return {};
+  return campo + "\npara a categoria do eSocial " + std::to_string(categESocial) +
+         "\ndeverá selecionar as Opções: \n0 - Não é contrato em tempo parcial \n2 - Limitado a 30 horas semanais "
+         "\n3 - Limitado a 26 horas semanais";
+}
+
+// ---------------------------------------------------------------- configuration
+
+void TnRuvDMFuncEscala::DepoisConfigurar() {
+  TnRuvDMCDSDataInicial::DepoisConfigurar();
+  AplicarModoDetalhe(false);
+}
+
+void TnRuvDMFuncEscala::ConfigurarAutoValor(TnField* campo) {
+  TnRuvDMCDSDataInicial::ConfigurarAutoValor(campo);
+  if (campo) return;
+  GravarTipoAlteracaoeSocial();
+  CarimbarAuditoria();
+}
+
+void TnRuvDMFuncEscala::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
+  TnRuvDMCDSDataInicial::DepoisCriarFiltro(campo, filtro);
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOESCALA"))
+    filtro = TnEscalaEmpresa(Empresa().EhNulo() ? 0 : Empresa().ComoInteger()).PegarFiltro(filtro);
+}
+
+// As a detail, an empty start date proposes the master's admission.
+void TnRuvDMFuncEscala::nClientDataSetDefIntEnter(TnField& campo) {
+  TnRuvDMCDSDataInicial::nClientDataSetDefIntEnter(campo);
+  TnClientDataSet& ds = nClientDataSet();
+  if (!IguaisSemCaixa(campo.Nome(), "DATAINICIAL") || !ds.EmEdicao() || !campo.EhNulo() || !DmMaster()) return;
+  if (const TnField* adm = DmMaster()->nClientDataSet().FindField("DATAADM"); adm && !adm->EhNulo())
+    campo.DefinirValor(adm->Valor());
+}
+
+void TnRuvDMFuncEscala::nClientDataSetChange(TnField& campo) {
+  TnRuvDMCDSDataInicial::nClientDataSetChange(campo);
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOFUNCCONTR") || IguaisSemCaixa(campo.Nome(), "DATAINICIAL"))
+    ProporTipoJornada();
+}
+
+// The workday type is not part of what a schedule says: a new row keeps the
+// one of the row in force before it, which the person may change.
+void TnRuvDMFuncEscala::ProporTipoJornada() {
+  TnClientDataSet& ds = nClientDataSet();
+  TnField& tipo = ds.FieldByName("TIPOJORNADA");
+  if (ds.State() != TnDataSetState::dsInsert || InteiroDe(tipo) != 0 || Empresa().EhNulo() || Contrato().EhNulo() ||
+      DataInicial().EhZero())
+    return;
+  auto anterior = ExecutarSQL(kSQLFuncEscala01,
+                              {{"CODIGOEMPRESA", Empresa()},
+                               {"CODIGOFUNCCONTR", Contrato()},
+                               {"DATAINICIAL", DataInicial().SomarDias(-1)}});
+  if (!anterior->IsEmpty() && !anterior->FieldByName("TIPOJORNADA").EhNulo())
+    tipo.DefinirValor(anterior->FieldByName("TIPOJORNADA").Valor());
+}
+
+// ---------------------------------------------------------------- checks
+
+void TnRuvDMFuncEscala::ValidarDado() {
+  TnRuvDMCDSDataInicial::ValidarDado();
+  const TnClientDataSet& ds = nClientDataSet();
+  ChecarTipoContratoDuracao();
+  if (Empresa().EhNulo() || Empresa().ComoInteger() < 1) throw EnField("CODIGOEMPRESA", kMsgEmpresaInvalida);
+  const int escala = InteiroDe(ds.FieldByName("CODIGOESCALA"));
+  if (escala < 1) throw EnField("CODIGOESCALA", kMsgEscalaInvalida);
+  ChecarEmpresaEContrato();
+  if (InteiroDe(ds.FieldByName("CODIGOMOTIVO")) < 1) throw EnField("CODIGOMOTIVO", kMsgMotivoInvalido);
+  ChecarDataInicialAdmissao();
+  if (EhHorarioInativo(Empresa().ComoInteger(), escala)) throw EnField("CODIGOESCALA", kMsgEscalaInativa);
+  ChecarTipoJornada();
+  const TnValor categoria = PegarValorCampo("FUNCCONTRATO", "CATEGESOCIAL", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                                            {{"E", Empresa()}, {"C", Contrato()}});
+  const std::string erro = ChecarTempoParcialCategoria(categoria.EhNulo() ? 0 : categoria.ComoInteger(),
+                                                       InteiroDe(ds.FieldByName("TEMPOPARCIAL")));
+  if (!erro.empty()) throw std::runtime_error(erro);
+}
+
+// Types 2 to 7 and 9 are the simplified layout's; 1 was the earlier one's
+// and 7 is the simplified layout's own.
+void TnRuvDMFuncEscala::ChecarTipoJornada() const {
+  const int tipo = InteiroDe(nClientDataSet().FieldByName("TIPOJORNADA"));
+  if (!Importacao() && tipo == 0) throw EnField("TIPOJORNADA", kMsgTipoJornadaInvalido);
+  const bool simplificado = TneSocialUtil::EhLeiauteSimplicado01_00_00(Empresa().ComoInteger());
+  if (tipo == 7 && !simplificado) throw EnField("TIPOJORNADA", kMsgTipoJornada7);
+  if (tipo == 1 && simplificado) throw EnField("TIPOJORNADA", kMsgTipoJornada1);
+}
+
+void TnRuvDMFuncEscala::nClientDataSetBeforePost() {
+  TnRuvDMCDSDataInicial::nClientDataSetBeforePost();
+  ConfirmarHistoricoRepetido(kSQLFuncEscala01, {"CODIGOESCALA"});
+}
+
+void TnRuvDMFuncEscala::nClientDataSetBeforeDelete() {
+  TnRuvDMCDSDataInicial::nClientDataSetBeforeDelete();
+  ChecarExclusaoDataAdmissao();
+  ChecarPeriodosCalculo(kSQLFuncPerCalculo03);
+}
+
+// ---------------------------------------------------------------- saving
+
+// The schedule and each distinct timetable it uses, once each.
+void TnRuvDMFuncEscala::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  TnRuvDMCDSDataInicial::nDataSetProviderAfterUpdateRecord(delta, kind);
+  TnDMConexao& conexao = Contexto().Conexao();
+  const int empresa = PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger();
+  const TnValor escala = PegarValorDelta(delta, "CODIGOESCALA");
+  if (escala.EhNulo()) return;
+  CadastrarNaEmpresa(conexao, empresa, "ESCALAEMPRESA", "CODIGOESCALA", escala.ComoInt64());
+  auto horarios = ExecutarSQL(conexao, "SELECT DISTINCT D.CODIGOHORARIO FROM ESCALADETALHE D WHERE D.CODIGOESCALA = :S",
+                              {{"S", escala}});
+  for (horarios->First(); !horarios->Eof(); horarios->Next())
+    CadastrarNaEmpresa(conexao, empresa, "HORARIOEMPRESA", "CODIGOHORARIO", horarios->Fields(0).ComoInt64());
+}
+
+namespace {
+
+void AoIniciar() {
+  RegistrarFuncoesHistoricoFolha();
+  RegistrarFuncoesLeiauteESocial();
+  PublicarMetodosHistorico(kClasse, nullptr);
+}
+
+void AoFinalizar() { RemoverMetodosHistorico(kClasse); }
+
+}  // namespace
+
+}  // namespace corvane
+
+namespace nRuvDMFuncEscala_U {
+namespace {
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncEscala01, corvane::kTextoFuncEscala01},
+                                             {corvane::kSQLFuncPerCalculo03, corvane::kTextoFuncPerCalculo03}},
+                                    .aoIniciar = corvane::AoIniciar,
+                                    .aoFinalizar = corvane::AoFinalizar},
+                                   fw::Classe<corvane::TnRuvDMFuncEscala>(corvane::kFatosFuncEscala),
+                                   fw::Classe<corvane::TnRuvDMFuncEscalaDet>(corvane::kFatosFuncEscalaDet),
+                                   fw::Classe<corvane::TnRuvDCFuncEscala>(corvane::kFatosConsultaFuncEscala));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvDMFuncEscala_U

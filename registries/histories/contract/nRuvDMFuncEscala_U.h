@@ -1,0 +1,59 @@
+#pragma once
+// The schedule history of a contract (FUNCESCALA): dated work schedule with
+// the eSocial workday data (working-hours regime, workday type and
+// description, part-time kind). Saving a row enables its schedule and the
+// schedule's timetables for the company.
+#include <string>
+
+#include "nRuvDMCDSDataInicial_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kSQLFuncEscala01 = "FuncEscala01";
+inline constexpr const char* kSQLFuncPerCalculo03 = "FuncPerCalculo03";
+
+inline constexpr const char* kMsgEscalaInvalida = "Código da Escala Inválido!";
+inline constexpr const char* kMsgEscalaInativa = "Código da Escala Inativo na Empresa!";
+inline constexpr const char* kMsgTipoJornadaInvalido =
+    "A opção selecionada para o campo \"Tipo Jornada\" não é válida para o eSocial, por favor revise-o.";
+inline constexpr const char* kMsgTipoJornada7 =
+    "O tipo de Jornada 7 será utilizada a partir do novo layout do eSocial simplificado, que será liberado em breve. "
+    "Revise.";
+inline constexpr const char* kMsgTipoJornada1 =
+    "O tipo de Jornada 1 foi descontinuado com a implantação do novo layout do eSocial simplificado. Revise.";
+
+// The refusal of a part-time kind for an eSocial category; empty when the
+// kind fits (category 104, domestic work: only 0 and 1; any other: 0, 2, 3).
+std::string ChecarTempoParcialCategoria(int categESocial, int tempoParcial);
+
+class TnRuvDMFuncEscala : public TnRuvDMCDSDataInicial {
+ public:
+  void ConfigurarAutoValor(TnField* campo) override;
+  void DepoisConfigurar() override;
+  void ValidarDado() override;
+  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetDefIntEnter(TnField& campo) override;
+  void nClientDataSetBeforePost() override;
+  void nClientDataSetBeforeDelete() override;
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+
+ private:
+  void ProporTipoJornada();
+  void ChecarTipoJornada() const;
+};
+
+// The schedule history as a tab of the contract retification.
+class TnRuvDMFuncEscalaDet : public TnRuvDMFuncEscala {};
+
+// The lookup twin, with the worker's name.
+class TnRuvDCFuncEscala : public TnRuvDCCDSDataInicial {};
+
+}  // namespace corvane
+
+namespace nRuvDMFuncEscala_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMFuncEscala_U

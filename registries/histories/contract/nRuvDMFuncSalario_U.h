@@ -1,0 +1,104 @@
+#pragma once
+// The salary history of a contract (FUNCSALARIO): dated rows with the salary
+// kind and value, the salary structure and table they came from, complement,
+// advance, the INSS booklet salary, the motive and, for collective-agreement
+// differences, the effect date. Rows of one start date are told apart by
+// SEQ; a new row without one takes the next free number of its date.
+#include <memory>
+#include <string>
+
+#include "nRuvDMCDSDataInicial_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kSQLFuncSalario06 = "FuncSalario06";
+inline constexpr const char* kSQLFuncPerCalculo05 = "FuncPerCalculo05";
+
+inline constexpr const char* kMsgEstruturaSalarialInvalida = "Código da Estrutura Salarial Inválido!";
+inline constexpr const char* kMsgTabelaSalarialNula = "Código da Tabela Salarial não pode ser nulo!";
+inline constexpr const char* kMsgTabelaSalarialAnalitica = "Tipo da Tabela Salarial deverá ser Analítica!";
+inline constexpr const char* kMsgSalarioComissao =
+    "Para Tipo Salário Comissão,\nO valor do Salário informado deve ser igual a 0,00!";
+inline constexpr const char* kMsgHistoricoDataSuperior =
+    "Funcionário possui um histórico com data superior a informada.\nConfirma inclusão?";
+inline constexpr const char* kMsgDataEfeitoMaior = "A Data de efeito não pode ser maior que a data de alteração.";
+inline constexpr const char* kMsgDataEfeitoMenor = "A Data de efeito não pode ser menor que a data de admissão.";
+inline constexpr const char* kMsgDataEfeitoNula = "A Data de efeito não pode ser nula.";
+inline constexpr const char* kMsgIntermitenteHorario =
+    "Atenção: Alguns validadores do MTE só aceitam Tipo de Salário Horário para Contrato Intermitente!\n"
+    "Deseja continuar";
+inline constexpr const char* kMsgSemAcordoMesmaData =
+    "Não encontrado Registro de Históricos Acordos Redução/Suspensão com a mesma data de alteração.\n"
+    "Verifique se existe registro para este funcionário.\n"
+    "Menu: Funcionários\\Históricos\\Acordo Temporário - Redução/Suspensão (B.E.M)";
+inline constexpr const char* kMsgSemAcordoDataEfeito =
+    "Não encontrado Registro de Históricos Acordos Redução/Suspensão, compreendendo a data Efeito.\n"
+    "Verifique se existe registro para este funcionário neste período.\n"
+    "Menu: Funcionários\\Históricos\\Acordo Temporário - Redução/Suspensão (B.E.M)";
+inline constexpr const char* kClasseAjusteDissidio = "TnRuvDPAjustarCodigoDissidioFuncSalario";
+inline constexpr const char* kMsgAjusteDissidioIndisponivel =
+    "O ajuste do código de dissídio no histórico de salário ainda não está disponível.";
+inline constexpr const char* kMsgAjusteDissidioSemDireito =
+    "Usuário sem direito de acesso ao ajuste do código de dissídio no histórico de salário.";
+// "O salário informado é menor que o último salário do funcionário (3.000,00).\nConfirma valor?"
+std::string MensagemSalarioMenor(const TnDecimal& ultimo);
+
+class TnRuvDMFuncSalario : public TnRuvDMCDSDataInicial {
+ public:
+  void ConfigurarAutoValor(TnField* campo) override;
+  void DepoisConfigurar() override;
+  void ValidarDado() override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetAfterEdit() override;
+  void nClientDataSetBeforePost() override;
+  void nClientDataSetBeforeDelete() override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetDefIntExit(TnField& campo) override;
+
+  void DataModuleCreate() override;
+  void AtualizarAcoesModulo() override;
+
+  // The web form's switch: {"gCodigoEstrutSal": n}, 0 when not set.
+  std::string PegarJsonConfigExtra() const;
+
+ private:
+  void AbrirAjusteDissidio();
+  void ProporDoSalarioAtual(const TnField& campo);
+  void ProporEstruturaSalarial();
+  void ProporSequencia();
+  void ConfirmarDataSuperiorOuSalarioMenor();
+  void ChecarEstruturaETabela(bool estruturaDefinida);
+  void ChecarComissao();
+  void CadeiaSalarial();
+  void CalcularPercentualAumento();
+  void ConfirmarIntermitente();
+  void ChecarAcordoReducaoSuspensao();
+  void ChecarDataEfeito();
+  void AplicarTabelaSalarial();
+  void ConfigurarAutoFormato();
+  int TipoAlteracaoMotivo() const;
+};
+
+// The salary history as a tab of the contract retification.
+// Published for the web client: the contract is a teacher's on the date
+// (the company uses the teacher calculation, the contract is calculated as
+// a teacher's and a teacher contract runs on it). Only for the company the
+// user selected.
+bool BuscarProfCloudAjax(int codigoEmpresa, int codigoFuncContr, TnData data);
+
+class TnRuvDMFuncSalarioDetalhe : public TnRuvDMFuncSalario {};
+
+// The lookup twin, with the worker's name.
+class TnRuvDCFuncSalario : public TnRuvDCCDSDataInicial {
+ public:
+  void nClientDataSetBeforeDelete() override;
+};
+
+}  // namespace corvane
+
+namespace nRuvDMFuncSalario_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMFuncSalario_U
