@@ -99,6 +99,8 @@ TEST_P(RuvDMFuncContratoTeste, OrigemDoDadoDigitadoOuImportado) {
 }
 
 TEST_P(RuvDMFuncContratoTeste, InscricaoINSSMascaradaEConferidaComoPIS) {
+  // The registration is kept for the kinds that pay their own guide: a domestic worker's here.
+  ExecutarSQLDireto("UPDATE TIPOCONTRATO SET TIPOCONTR = '06' WHERE CODIGOTIPOCONTR = 1");
   struct Caso {
     const char* digitado;
     const char* gravado;
