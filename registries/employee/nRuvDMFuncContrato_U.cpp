@@ -322,11 +322,8 @@ void TnRuvDMFuncContrato::LimparCamposSemUso() {
 void TnRuvDMFuncContrato::ChecarCedenteEBanco() {
   const TnClientDataSet& ds = nClientDataSet();
   if (InteiroOuZero(ds.FieldByName("CATEGESOCIAL")) == 410 &&
-      !ValidarCNPJ(SomenteDigitos(ds.FieldByName("CNPJCEDNT").ComoString())))
+      !ValidarCNPJ(RemoveEditFormat(ds.FieldByName("CNPJCEDNT").ComoString())))
     throw EnField("CNPJCEDNT", kMsgCNPJInvalido);
-  const TnField& admCedente = ds.FieldByName("DTADMCED");
-  if (!admCedente.EhNulo() && admCedente.ComoData() < TnData::DeAnoMesDia(1890, 1, 1))
-    throw EnField("DTADMCED", kMsgDataAdmCedenteMinima);
   // "Sim" goes back to the account type; "Não" keeps it as typed.
   if (InteiroOuZero(ds.FieldByName("CODIGOBANCO")) == 33 &&
       !EhUmDe(InteiroOuZero(ds.FieldByName("TIPOCONTA")), {1, 2}) &&
@@ -353,7 +350,7 @@ void TnRuvDMFuncContrato::ChecarRegimePrevidencia() {
 // The union officer's origin: a CPF or a CNPJ by its inscription kind.
 void TnRuvDMFuncContrato::ChecarInscricaoOrigem() {
   const TnClientDataSet& ds = nClientDataSet();
-  const std::string origem = SomenteDigitos(ds.FieldByName("CNPJORIGEM").ComoString());
+  const std::string origem = RemoveEditFormat(ds.FieldByName("CNPJORIGEM").ComoString());
   if (origem.empty()) return;
   const int tipo = InteiroOuZero(ds.FieldByName("TPINSCR"));
   if (tipo == 1 && !ValidarCPF(origem)) throw EnField("CNPJORIGEM", kMsgCPFInvalido);

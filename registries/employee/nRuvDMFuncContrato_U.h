@@ -31,8 +31,6 @@ inline constexpr const char* kMsgDivergenciaAdiantamento =
     "Configurações da Filial. Confirma a inclusão?";
 inline constexpr const char* kMsgSituacaoESocialCompleta =
     "A situação cadastral do eSocial, quando Completa, não pode ser mais alterada.";
-inline constexpr const char* kMsgDataAdmCedenteMinima =
-    "A data de admissão na empresa cedente não pode ser inferior a 01/01/1890.";
 inline constexpr const char* kMsgBanco33TipoConta =
     "O Banco 33, não aceita TIPO DE CONTA diferente de Conta Corrente ou Poupança. Deseja ajustar?";
 inline constexpr const char* kMsgRegimePrevCategoria =

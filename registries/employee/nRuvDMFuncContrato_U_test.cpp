@@ -182,6 +182,159 @@ TEST_P(RuvDMFuncContratoTeste, ImpostosDaGPSIndividualSaoDoGrupo402) {
   }
 }
 
+TEST_P(RuvDMFuncContratoTeste, ChecagensAoGravarComMensagensEPerguntas) {
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET MATRICULAESOCIAL = 'EM USO' WHERE CODIGOFUNCCONTR = 2");
+  struct Caso {
+    TnParesCampo campos;
+    std::vector<std::string> respostas;
+    std::string erro;
+    std::vector<std::string> perguntas;
+  };
+  const std::string cedido = kMsgCategoria410Cedido;
+  const std::string banco = kMsgBanco33TipoConta;
+  const TnParesCampo conta{{"MODOPGTO", "3"}, {"CODIGOBANCO", "33"}, {"NUMEROAGENCIA", "1"}, {"NUMEROCONTA", "2"}};
+  auto mais = [](TnParesCampo a, const TnParesCampo& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const TnParesCampo dirigente{{"CATEGESOCIAL", "401"}, {"TPINSCR", "2"}, {"CNPJORIGEM", "11222333000181"},
+                               {"DATAADMORIG", "01/01/2020"}};
+  const Caso casos[] = {
+      {{{"CATEGESOCIAL", "410"}, {"CATEGORIGCEDIDO", "410"}}, {"OK"}, kCancelado, {cedido}},
+      {{{"CATEGESOCIAL", "410"}, {"CNPJCEDNT", "11222333000180"}}, {}, "CNPJCEDNT: CNPJ inválido!", {}},
+      {{{"CATEGESOCIAL", "410"}, {"CNPJCEDNT", "11222333000181"}}, {}, "", {}},
+      {{{"REGIMEPREV", "2"}},
+       {},
+       "REGIMEPREV: Categoria do eSocial incompatível com o Regime de Previdência. Revise.",
+       {}},
+      {{{"CATEGESOCIAL", "104"}, {"REGIMEPREV", "2"}},
+       {},
+       "REGIMEPREV: Categoria do eSocial incompatível com o Regime de Previdência. Revise.",
+       {}},
+      {mais(dirigente, {{"CATEGORIG", "101"}, {"MATRICORIG", "9"}, {"REGIMEPREV", "2"}}),
+       {},
+       "REGIMEPREV: Tipo de Regime Previdenciário incompatível com a Categoria Original na Empresa Origem. Revise.",
+       {}},
+      {mais(dirigente, {{"CATEGORIG", "201"}, {"REGIMEPREV", "2"}}), {}, "", {}},
+      {{{"CATEGESOCIAL", "401"}, {"CATEGORIG", "201"}, {"TPINSCR", "1"}, {"CNPJORIGEM", "12345678900"},
+        {"DATAADMORIG", "01/01/2020"}},
+       {},
+       "CNPJORIGEM: CPF inválido!",
+       {}},
+      {mais(conta, {{"TIPOCONTA", "3"}}), {"Sim"}, "TIPOCONTA: Cancelado pelo Usuário", {banco}},
+      {mais(conta, {{"TIPOCONTA", "3"}}), {"Não"}, "", {banco}},
+      {mais(conta, {{"TIPOCONTA", "2"}}), {}, "", {}},
+  };
+  int codigo = 5;
+  for (const Caso& c : casos) {
+    auto& roteiro = Responder(c.respostas);
+    auto& dm = Contratos();
+    const std::string matricula = "M" + std::to_string(codigo);
+    const std::string erro = Erro(dm, [&] {
+      Digitar(dm, Novo(matricula.c_str(), c.campos));
+      dm.Gravar();
+    });
+    const std::string nome = c.campos.back().first + "=" + c.campos.back().second;
+    EXPECT_EQ(erro, c.erro) << nome;
+    std::vector<std::string> perguntas;
+    for (const auto& p : roteiro.Perguntas()) perguntas.push_back(p.texto);
+    EXPECT_EQ(perguntas, c.perguntas) << nome;
+    if (erro.empty()) ++codigo;
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+  // Saved as typed after "Não": account type 3 at bank 33.
+  EXPECT_EQ(Linhas("SELECT TIPOCONTA FROM FUNCCONTRATO WHERE CODIGOBANCO = 33 ORDER BY CODIGOFUNCCONTR"), "3;2;");
+  // Another contract's eSocial registration.
+  auto& dm = Contratos();
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("EM USO")); }),
+            "MATRICULAESOCIAL: A Matrícula do eSocial já está em uso.");
+}
+
+TEST_P(RuvDMFuncContratoTeste, AdiantamentoConferidoComODaFilial) {
+  // The new contract (code 5) is in establishment 1, which pays 40%.
+  Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 5}, {"DATATRANSF", teste::Data("01/04/2026")},
+                       {"CODIGOESTAB", 1}});
+  const std::string divergencia = kMsgDivergenciaAdiantamento;
+  const std::string percentual = PerguntaPercentualAdiantamento(teste::Dec("40"));
+  struct Caso {
+    TnParesCampo campos;
+    std::vector<std::string> respostas;
+    std::string erro;
+    std::vector<std::string> perguntas;
+  };
+  const Caso casos[] = {
+      {{}, {"Não"}, "RECEBEADTO: Cancelado pelo Usuário", {divergencia}},
+      {{}, {"Sim", "Não"}, "PERCADTO: Cancelado pelo Usuário", {divergencia, percentual}},
+      {{{"RECEBEADTO", "1"}, {"PERCADTO", "40"}}, {}, "", {}},
+      {{}, {"Sim", "Sim"}, "", {divergencia, percentual}},
+  };
+  for (const Caso& c : casos) {
+    auto& roteiro = Responder(c.respostas);
+    auto& dm = Contratos();
+    EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("5", c.campos)); }), c.erro);
+    std::vector<std::string> perguntas;
+    for (const auto& p : roteiro.Perguntas()) perguntas.push_back(p.texto);
+    EXPECT_EQ(perguntas, c.perguntas);
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+}
+
+TEST_P(RuvDMFuncContratoTeste, CamposQueOTipoEACategoriaNaoUsamNaoSaoGuardados) {
+  struct Caso {
+    const char* tipoContr;
+    const char* inscricao;  // what is kept
+    const char* carne;
+  };
+  int codigo = 5;
+  for (const Caso& c : {Caso{"99", "120.83796.45.6", "1"}, Caso{"02", "", "0"}}) {
+    ExecutarSQLDireto(std::string("UPDATE TIPOCONTRATO SET TIPOCONTR = '") + c.tipoContr + "' WHERE CODIGOTIPOCONTR = 1");
+    auto& dm = Contratos();
+    auto& ds = dm.nClientDataSet();
+    ds.Append();
+    for (const auto& [campo, texto] : Novo(std::to_string(codigo).c_str(), {{"NUMEROINSCRINSS", "12083796456"}}))
+      DigitarCampo(dm, campo, texto);
+    // What other screens or an import left in the row.
+    ds.FieldByName("EMITIRCARNE").DefinirValor(std::string("1"));
+    ds.FieldByName("JUSTPRORROG").DefinirValor(std::string("prorrogado"));
+    ds.FieldByName("MATRICCED").DefinirValor(std::string("77"));
+    ds.FieldByName("NATUREZAESTAGIO").DefinirValor(std::string("1"));
+    ds.FieldByName("TIPOCONTA").DefinirValor(std::int16_t{0});
+    EXPECT_EQ(Erro(dm, [&] {
+                ds.Post();
+                dm.Gravar();
+              }),
+              "")
+        << c.tipoContr;
+    EXPECT_EQ(Contrato(codigo, "NUMEROINSCRINSS, EMITIRCARNE, JUSTPRORROG, MATRICCED, NATUREZAESTAGIO, TIPOCONTA"),
+              std::string(c.inscricao) + "," + c.carne + ",,,,1;")
+        << c.tipoContr;
+    ++codigo;
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+}
+
+TEST_P(RuvDMFuncContratoTeste, SituacaoESocialCompletaNaoMudaMais) {
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET ESOCIALSITUACAO = 1 WHERE CODIGOFUNCCONTR = 1");
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET ESOCIALSITUACAO = 0 WHERE CODIGOFUNCCONTR = 2");
+  struct Caso {
+    int contrato;
+    const char* erro;
+  };
+  for (const Caso& c : {Caso{1, "ESOCIALSITUACAO: A situação cadastral do eSocial, quando Completa, não pode ser mais "
+                                "alterada."},
+                        Caso{2, ""}}) {
+    auto& dm = Contratos();
+    auto& ds = dm.nClientDataSet();
+    ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR", TnValores{TnValor(c.contrato)}));
+    ds.Edit();
+    for (const char* dias : {"DIACONTREXP", "DIAPRORROGCONTREXP"}) DigitarCampo(dm, dias, "45");
+    ds.FieldByName("ESOCIALSITUACAO").DefinirValor(std::int16_t{2});
+    EXPECT_EQ(Erro(dm, [&] { ds.Post(); }), c.erro) << c.contrato;
+    dm.Cancelar();
+  }
+}
+
 TEST_P(RuvDMFuncContratoTeste, CodigoTomadoPorOutroUsuarioPassaAoProximoLivre) {
   struct Caso {
     const char* matricula;  // "" : the code's
