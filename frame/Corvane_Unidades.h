@@ -47,6 +47,7 @@
   U(nRuvDMSindExcecaoMedia_U) \
   U(nRuvDMFuncPessoa_U) \
   U(nRuvDMFuncContrato_U) \
+  U(nRuvDMFuncContrAnt_U) \
   U(nRuvDMCategMinReg_U) \
   U(nRuvDMSalarioMinReg_U) \
   U(nRuvDMAliquotaINSS_U) \
