@@ -227,6 +227,69 @@ TnTipoContratoLido TnRuvDMFuncContrato::TipoContratoDaLinha() const {
   return LerTipoContrato(Contexto().Conexao(), tipo.ComoInteger());
 }
 
+void TnRuvDMFuncContrato::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetChange(campo);
+  if (Importacao() || !nClientDataSet().EmEdicao()) return;
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOTIPOCONTR")) AplicarTipoContrato();
+  if (IguaisSemCaixa(campo.Nome(), "CATEGESOCIAL")) AplicarCategoria();
+  if (IguaisSemCaixa(campo.Nome(), "DATAADM")) AcompanharOpcaoFGTS(campo);
+}
+
+std::string TnRuvDMFuncContrato::PISDaPessoa() const {
+  const TnField& pessoa = nClientDataSet().FieldByName("CODIGOFUNCPESSOA");
+  if (pessoa.EhNulo()) return {};
+  const TnValor pis = PegarValorCampo("FUNCPESSOA", "PISFUNC", "CODIGOFUNCPESSOA = :P", {{"P", pessoa.Valor()}});
+  return pis.EhNulo() ? std::string() : std::string(ApararEspacos(pis.ComoString()));
+}
+
+// A type that cannot be read leaves the row as it is: no category is made up.
+void TnRuvDMFuncContrato::AplicarTipoContrato() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnTipoContratoLido tipo = TipoContratoDaLinha();
+  if (!tipo.achado) return;
+  const std::string& k = tipo.tipoContr;
+  if (ds.State() == TnDataSetState::dsInsert) {
+    if (tipo.categESocial > 0) ds.FieldByName("CATEGESOCIAL").DefinirValor(static_cast<std::int16_t>(tipo.categESocial));
+    if (!tipo.categoria.empty()) ds.FieldByName("CATEGORIA").DefinirValor(tipo.categoria);
+    const bool sem13 = k == "04" || k == "05" || k == "08" || k == "11";
+    ds.FieldByName("RECEBE13SAL").DefinirValor(std::string(sem13 ? "0" : "1"));
+  }
+  ds.FieldByName("TIPOINSCRSEFIP").DefinirValor(static_cast<std::int16_t>(k == "04" || k == "06" || k == "99" ? 2 : 1));
+  if (k == "09")
+    if (const std::string pis = PISDaPessoa(); !pis.empty()) ds.FieldByName("NUMEROINSCRINSS").DefinirValor(pis);
+}
+
+// Apprentices and temporary work under a fixed term carry the clause; a
+// resident doctor's registration is the person's PIS.
+void TnRuvDMFuncContrato::AplicarCategoria() {
+  TnClientDataSet& ds = nClientDataSet();
+  const int categoria = InteiroOuZero(ds.FieldByName("CATEGESOCIAL"));
+  const std::string clausula = categoria == 107 || categoria == 108 ? "1" : "0";
+  if (ds.FieldByName("CLAUSULAASSEGRESC").ComoString() != clausula)
+    ds.FieldByName("CLAUSULAASSEGRESC").DefinirValor(clausula);
+  if (categoria != 902) return;
+  const std::string pis = PISDaPessoa();
+  if (pis.empty())
+    ds.FieldByName("NUMEROINSCRINSS").Clear();
+  else
+    ds.FieldByName("NUMEROINSCRINSS").DefinirValor(pis);
+}
+
+// The FGTS option date follows the admission: always on a new contract that
+// opts, and on an edited one while it still equals the old admission.
+void TnRuvDMFuncContrato::AcompanharOpcaoFGTS(const TnField& admissao) {
+  TnClientDataSet& ds = nClientDataSet();
+  TnField& opcao = ds.FieldByName("DATAOPCAOFGTS");
+  if (admissao.EhNulo()) return;
+  if (ds.State() == TnDataSetState::dsInsert) {
+    if (ds.FieldByName("OPTANTEFGTS").ComoString() == "1") opcao.DefinirValor(admissao.ComoData());
+    return;
+  }
+  const TnValor antiga = admissao.OldValue();
+  if (!antiga.EhNulo() && !opcao.EhNulo() && opcao.ComoData() == antiga.ComoData())
+    opcao.DefinirValor(admissao.ComoData());
+}
+
 // A ceded worker's origin cannot itself be a ceded worker; the prorogation's
 // justification belongs to temporary work prorogued.
 void TnRuvDMFuncContrato::ChecarCedidoEPrazo() {

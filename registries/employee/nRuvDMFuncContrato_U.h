@@ -69,6 +69,7 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void ValidarDado() override;
   void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
   void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(TnField& campo) override;
   bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
   void nClientDataSetBeforePost() override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
@@ -95,6 +96,11 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void ChecarInscricaoOrigem();
   void MudarDataAdmissao(TnDelta& delta);
   TnTipoContratoLido TipoContratoDaLinha() const;
+  // What a chosen contract type, category or admission date fills in.
+  void AplicarTipoContrato();
+  void AplicarCategoria();
+  void AcompanharOpcaoFGTS(const TnField& admissao);
+  std::string PISDaPessoa() const;
 };
 
 // The contract entry the retification of registration data lists as a

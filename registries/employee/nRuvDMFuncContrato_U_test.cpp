@@ -335,6 +335,71 @@ TEST_P(RuvDMFuncContratoTeste, SituacaoESocialCompletaNaoMudaMais) {
   }
 }
 
+TEST_P(RuvDMFuncContratoTeste, OTipoEACategoriaPreenchemONovoContrato) {
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET PISFUNC = '120.83796.45.6' WHERE CODIGOFUNCPESSOA = 1");
+  Esvaziar({"TIPOCONTRATOEMPRESA"});
+  Semear("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 9}, {"DESCRTIPOCONTR", "Cooperado"}, {"TIPOCONTR", "09"},
+                          {"CATEGORIA", "13"}, {"CATEGESOCIAL", 731}});
+  struct Caso {
+    const char *tipo, *categESocial, *categoria, *recebe13, *sefip, *inscricao;
+  };
+  for (const Caso& c : {Caso{"1", "101", "01", "1", "1", ""}, Caso{"3", "722", "11", "0", "2", ""},
+                        Caso{"6", "104", "06", "1", "2", ""}, Caso{"9", "731", "13", "1", "1", "120.83796.45.6"}}) {
+    auto& dm = Contratos();
+    auto& ds = dm.nClientDataSet();
+    ds.Append();
+    DigitarCampo(dm, "CODIGOFUNCPESSOA", "1");
+    DigitarCampo(dm, "CODIGOTIPOCONTR", c.tipo);
+    for (const auto& [campo, valor] : {std::pair{"CATEGESOCIAL", c.categESocial}, std::pair{"CATEGORIA", c.categoria},
+                                       std::pair{"RECEBE13SAL", c.recebe13}, std::pair{"TIPOINSCRSEFIP", c.sefip},
+                                       std::pair{"NUMEROINSCRINSS", c.inscricao}})
+      EXPECT_EQ(ds.FieldByName(campo).ComoString(), valor) << c.tipo << " " << campo;
+    dm.Cancelar();
+  }
+  // A type that cannot be read fills nothing: the category stays what it was.
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  DigitarCampo(dm, "CATEGESOCIAL", "103");
+  ds.FieldByName("CODIGOTIPOCONTR").DefinirValor(std::int16_t{77});
+  EXPECT_EQ(ds.FieldByName("CATEGESOCIAL").ComoString(), "103");
+  // The clause follows the category; a resident doctor's registration is the PIS.
+  struct Categoria {
+    const char *categoria, *clausula, *inscricao;
+  };
+  DigitarCampo(dm, "CODIGOFUNCPESSOA", "1");
+  for (const Categoria& c : {Categoria{"107", "1", ""}, Categoria{"108", "1", ""}, Categoria{"101", "0", ""},
+                             Categoria{"902", "0", "120.83796.45.6"}}) {
+    ds.FieldByName("CATEGESOCIAL").DefinirValor(static_cast<std::int16_t>(std::stoi(c.categoria)));
+    EXPECT_EQ(ds.FieldByName("CLAUSULAASSEGRESC").ComoString(), c.clausula) << c.categoria;
+    EXPECT_EQ(ds.FieldByName("NUMEROINSCRINSS").ComoString(), c.inscricao) << c.categoria;
+  }
+  dm.Cancelar();
+}
+
+TEST_P(RuvDMFuncContratoTeste, DataDeOpcaoDoFGTSAcompanhaAAdmissao) {
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  DigitarCampo(dm, "DATAADM", "01/04/2026");
+  EXPECT_EQ(ds.FieldByName("DATAOPCAOFGTS").ComoString(), "01/04/2026");
+  dm.Cancelar();
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATAOPCAOFGTS = DATAADM WHERE CODIGOFUNCCONTR = 1");
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATAOPCAOFGTS = '2020-01-01' WHERE CODIGOFUNCCONTR = 2");
+  dm.Refresh();
+  struct Caso {
+    int contrato;
+    const char* opcao;
+  };
+  for (const Caso& c : {Caso{1, "15/01/2024"}, Caso{2, "01/01/2020"}}) {
+    ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR", TnValores{TnValor(c.contrato)}));
+    ds.Edit();
+    DigitarCampo(dm, "DATAADM", "15/01/2024");
+    EXPECT_EQ(ds.FieldByName("DATAOPCAOFGTS").ComoString(), c.opcao) << c.contrato;
+    dm.Cancelar();
+  }
+}
+
 TEST_P(RuvDMFuncContratoTeste, CodigoTomadoPorOutroUsuarioPassaAoProximoLivre) {
   struct Caso {
     const char* matricula;  // "" : the code's

@@ -231,7 +231,7 @@ void ExcluirDependentesContrato(TnDMConexao& conexao, int empresa, int contrato)
 
 TnTipoContratoLido LerTipoContrato(TnDMConexao& conexao, int codigoTipoContr) {
   auto ds = conexao.Abrir(
-      "SELECT TIPOCONTR, CATEGESOCIAL, CODIGODIRFERIAS, BOLSISTA FROM TIPOCONTRATO WHERE CODIGOTIPOCONTR = :T",
+      "SELECT TIPOCONTR, CATEGORIA, CATEGESOCIAL, CODIGODIRFERIAS, BOLSISTA FROM TIPOCONTRATO WHERE CODIGOTIPOCONTR = :T",
       {{"T", codigoTipoContr}}, 1);
   if (ds->IsEmpty()) return {};
   auto inteiro = [&](const char* campo) {
@@ -240,6 +240,7 @@ TnTipoContratoLido LerTipoContrato(TnDMConexao& conexao, int codigoTipoContr) {
   };
   return {.achado = true,
           .tipoContr = ds->FieldByName("TIPOCONTR").ComoString(),
+          .categoria = ds->FieldByName("CATEGORIA").ComoString(),
           .categESocial = inteiro("CATEGESOCIAL"),
           .codigoDirFerias = inteiro("CODIGODIRFERIAS"),
           .bolsista = ds->FieldByName("BOLSISTA").ComoString() == "1"};

@@ -92,6 +92,7 @@ void ExcluirDependentesContrato(TnDMConexao& conexao, int empresa, int contrato)
 struct TnTipoContratoLido {
   bool achado = false;
   std::string tipoContr;  // kind, two digits
+  std::string categoria;
   int categESocial = 0;
   int codigoDirFerias = 0;
   bool bolsista = false;
