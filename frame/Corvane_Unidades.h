@@ -50,6 +50,7 @@
   U(nRuvDMFuncSalario_U) \
   U(nRuvDMFuncCargo_U) \
   U(nRuvDMFuncEscala_U) \
+  U(nRuvDMFuncContrAnt_U) \
   U(nRuvDMCategMinReg_U) \
   U(nRuvDMSalarioMinReg_U) \
   U(nRuvDMAliquotaINSS_U) \

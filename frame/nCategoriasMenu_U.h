@@ -35,6 +35,7 @@ inline constexpr TnCategoriaMenu kProfessores{"01 Cadastros\\110 Professores"};
 inline constexpr TnCategoriaMenu kConsultaProfessores{"01 Cadastros\\00 Consultas\\110 Professores"};
 inline constexpr TnCategoriaMenu kEspecificosEmpresa{"01 Cadastros\\130 Específicos Empresa"};
 inline constexpr TnCategoriaMenu kFuncionariosCadastros{"02 Funcionários\\010 Cadastros"};
+inline constexpr TnCategoriaMenu kConsultaFuncionariosCadastros{"01 Cadastros\\00 Consultas\\02 Funcionários\\010 Cadastros"};
 inline constexpr TnCategoriaMenu kSalariosEstrutura{"02 Funcionários\\020 Salários\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstrutura{"02 Funcionários\\030 Históricos\\160 Salário\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstruturaSalarial{
@@ -97,7 +98,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
     kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores,
     kSindicatosDetalhes, kConsultaSindicatosDetalhes,
-    kHistoricos, kHistoricoSalario, kConsultaHistoricos};
+    kHistoricos, kHistoricoSalario, kConsultaHistoricos, kConsultaFuncionariosCadastros};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -1,11 +1,13 @@
 #include "nRuvDMFuncContrato_U.h"
 
 #include "nRuvFuncionarioInsSQLContrato_U.h"
+#include "nRuvGravacaoContrato_U.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "frame/nCategoriasMenu_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nFuncoesLeiauteESocial_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -17,6 +19,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nAlteracaoSefip_U.h"
 #include "platform/payroll/nControleImposto_U.h"
 #include "platform/payroll/nFuncoesPessoaFolha_U.h"
 #include "platform/payroll/nPessoaPorTexto_U.h"
@@ -177,9 +180,244 @@ void TnRuvDMFuncContrato::nClientDataSetBeforePost() {
 // ---------------------------------------------------------------- checks
 
 void TnRuvDMFuncContrato::ValidarDado() {
+  ChecarCedidoEPrazo();
+  ChecarMatriculaESocial();
+  TnField& tipoConta = nClientDataSet().FieldByName("TIPOCONTA");
+  if (tipoConta.EhNulo() || tipoConta.ComoInteger() == 0) tipoConta.DefinirValor(std::int16_t{1});
   TnDMClientDataSetRescisaoeSocial::ValidarDado();
   if (Importacao()) return;
   ChecarImpostosGPS();
+  ChecarAdiantamentoFilial();
+  ChecarSituacaoESocial();
+  ChecarMudancaDataAdmissao();
+  LimparCamposSemUso();
+  ChecarCedenteEBanco();
+  ChecarRegimePrevidencia();
+  ChecarInscricaoOrigem();
+}
+
+namespace {
+
+int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
+
+bool EhUmDe(int valor, std::initializer_list<int> valores) {
+  for (int v : valores)
+    if (v == valor) return true;
+  return false;
+}
+
+// The contract kinds that pay their own social security (individual guide):
+// director, domestic, cooperative member, clergy.
+bool EhTipoGPSIndividual(std::string_view tipoContr) {
+  for (const char* t : {"04", "06", "09", "99"})
+    if (tipoContr == t) return true;
+  return false;
+}
+
+void Limpar(TnClientDataSet& ds, std::initializer_list<const char*> campos) {
+  for (const char* nome : campos)
+    if (TnField* f = ds.FindField(nome); f && !f->EhNulo()) f->Clear();
+}
+
+}  // namespace
+
+TnTipoContratoLido TnRuvDMFuncContrato::TipoContratoDaLinha() const {
+  const TnField& tipo = nClientDataSet().FieldByName("CODIGOTIPOCONTR");
+  if (tipo.EhNulo()) return {};
+  return LerTipoContrato(Contexto().Conexao(), tipo.ComoInteger());
+}
+
+void TnRuvDMFuncContrato::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetChange(campo);
+  if (Importacao() || !nClientDataSet().EmEdicao()) return;
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOTIPOCONTR")) AplicarTipoContrato();
+  if (IguaisSemCaixa(campo.Nome(), "CATEGESOCIAL")) AplicarCategoria();
+  if (IguaisSemCaixa(campo.Nome(), "DATAADM")) AcompanharOpcaoFGTS(campo);
+}
+
+std::string TnRuvDMFuncContrato::PISDaPessoa() const {
+  const TnField& pessoa = nClientDataSet().FieldByName("CODIGOFUNCPESSOA");
+  if (pessoa.EhNulo()) return {};
+  const TnValor pis = PegarValorCampo("FUNCPESSOA", "PISFUNC", "CODIGOFUNCPESSOA = :P", {{"P", pessoa.Valor()}});
+  return pis.EhNulo() ? std::string() : std::string(ApararEspacos(pis.ComoString()));
+}
+
+// A type that cannot be read leaves the row as it is: no category is made up.
+void TnRuvDMFuncContrato::AplicarTipoContrato() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnTipoContratoLido tipo = TipoContratoDaLinha();
+  if (!tipo.achado) return;
+  const std::string& k = tipo.tipoContr;
+  if (ds.State() == TnDataSetState::dsInsert) {
+    if (tipo.categESocial > 0) ds.FieldByName("CATEGESOCIAL").DefinirValor(static_cast<std::int16_t>(tipo.categESocial));
+    if (!tipo.categoria.empty()) ds.FieldByName("CATEGORIA").DefinirValor(tipo.categoria);
+    const bool sem13 = k == "04" || k == "05" || k == "08" || k == "11";
+    ds.FieldByName("RECEBE13SAL").DefinirValor(std::string(sem13 ? "0" : "1"));
+  }
+  ds.FieldByName("TIPOINSCRSEFIP").DefinirValor(static_cast<std::int16_t>(k == "04" || k == "06" || k == "99" ? 2 : 1));
+  if (k == "09")
+    if (const std::string pis = PISDaPessoa(); !pis.empty()) ds.FieldByName("NUMEROINSCRINSS").DefinirValor(pis);
+}
+
+// Apprentices and temporary work under a fixed term carry the clause; a
+// resident doctor's registration is the person's PIS.
+void TnRuvDMFuncContrato::AplicarCategoria() {
+  TnClientDataSet& ds = nClientDataSet();
+  const int categoria = InteiroOuZero(ds.FieldByName("CATEGESOCIAL"));
+  const std::string clausula = categoria == 107 || categoria == 108 ? "1" : "0";
+  if (ds.FieldByName("CLAUSULAASSEGRESC").ComoString() != clausula)
+    ds.FieldByName("CLAUSULAASSEGRESC").DefinirValor(clausula);
+  if (categoria != 902) return;
+  const std::string pis = PISDaPessoa();
+  if (pis.empty())
+    ds.FieldByName("NUMEROINSCRINSS").Clear();
+  else
+    ds.FieldByName("NUMEROINSCRINSS").DefinirValor(pis);
+}
+
+// The FGTS option date follows the admission: always on a new contract that
+// opts, and on an edited one while it still equals the old admission.
+void TnRuvDMFuncContrato::AcompanharOpcaoFGTS(const TnField& admissao) {
+  TnClientDataSet& ds = nClientDataSet();
+  TnField& opcao = ds.FieldByName("DATAOPCAOFGTS");
+  if (admissao.EhNulo()) return;
+  if (ds.State() == TnDataSetState::dsInsert) {
+    if (ds.FieldByName("OPTANTEFGTS").ComoString() == "1") opcao.DefinirValor(admissao.ComoData());
+    return;
+  }
+  const TnValor antiga = admissao.OldValue();
+  if (!antiga.EhNulo() && !opcao.EhNulo() && opcao.ComoData() == antiga.ComoData())
+    opcao.DefinirValor(admissao.ComoData());
+}
+
+// A ceded worker's origin cannot itself be a ceded worker; the prorogation's
+// justification belongs to temporary work prorogued.
+void TnRuvDMFuncContrato::ChecarCedidoEPrazo() {
+  TnClientDataSet& ds = nClientDataSet();
+  if (InteiroOuZero(ds.FieldByName("CATEGORIGCEDIDO")) == 410) {
+    nMessageDlg(kMsgCategoria410Cedido, TnTipoDialogo::Informacao, {"OK"});
+    Abort();
+  }
+  const bool prorrogado = TipoContratoDaLinha().categESocial == 106 && InteiroOuZero(ds.FieldByName("DIAPRORROGCONTREXP")) > 0;
+  if (!prorrogado) Limpar(ds, {"JUSTPRORROG"});
+}
+
+void TnRuvDMFuncContrato::ChecarMatriculaESocial() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const std::string matricula(ApararEspacos(ds.FieldByName("MATRICULAESOCIAL").ComoString()));
+  if (matricula.empty()) return;
+  const TnValor outro = PegarValorCampo(
+      "FUNCCONTRATO", "MIN(CODIGOFUNCCONTR)",
+      "CODIGOEMPRESA = :E AND MATRICULAESOCIAL = :M AND CODIGOFUNCCONTR <> :C",
+      {{"E", ds.FieldByName("CODIGOEMPRESA").Valor()}, {"M", matricula}, {"C", InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"))}});
+  if (!outro.EhNulo()) throw EnField("MATRICULAESOCIAL", kMsgMatriculaESocialEmUso);
+}
+
+// The percentage as a number is written: "40", "12,5".
+std::string PerguntaPercentualAdiantamento(const TnDecimal& percentual) {
+  std::string numero = percentual.ParaTextoBR(-1, false);
+  if (numero.find(',') != std::string::npos) {
+    numero.erase(numero.find_last_not_of('0') + 1);
+    if (numero.back() == ',') numero.pop_back();
+  }
+  return "O Percentual de Adiantamento está diferente do previsto nas Configurações da Filial, que é " + numero +
+         "%. Confirma a inclusão?";
+}
+
+// The advance against what the contract's establishment pays.
+void TnRuvDMFuncContrato::ChecarAdiantamentoFilial() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnDecimal percentual = PercentualAdiantamentoFilial(
+      Contexto().Conexao(), InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+      InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), TnData::Hoje());
+  const bool semAdiantamento = InteiroOuZero(ds.FieldByName("RECEBEADTO")) == 3;
+  auto confirmar = [](const std::string& pergunta, const char* campo) {
+    if (nMessageDlg(pergunta, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0)
+      throw EnField(campo, kMsgCanceladoPeloUsuario);
+  };
+  if (percentual.EhZero() != semAdiantamento) confirmar(kMsgDivergenciaAdiantamento, "RECEBEADTO");
+  const TnField& perc = ds.FieldByName("PERCADTO");
+  if ((perc.EhNulo() ? TnDecimal(0) : perc.ComoDecimal()) != percentual)
+    confirmar(PerguntaPercentualAdiantamento(percentual), "PERCADTO");
+}
+
+// Once complete, the eSocial registration situation stays.
+void TnRuvDMFuncContrato::ChecarSituacaoESocial() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.State() != TnDataSetState::dsEdit) return;
+  const TnField& situacao = ds.FieldByName("ESOCIALSITUACAO");
+  const TnValor antiga = situacao.OldValue();
+  if (!antiga.EhNulo() && antiga.ComoInteger() == 1 && !(situacao.Valor() == antiga))
+    throw EnField("ESOCIALSITUACAO", kMsgSituacaoESocialCompleta);
+}
+
+// A new admission date removes what lay before it: refused when that undoes
+// paid vacations or calculated or closed periods, otherwise asked.
+void TnRuvDMFuncContrato::ChecarMudancaDataAdmissao() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.State() != TnDataSetState::dsEdit) return;
+  const TnField& adm = ds.FieldByName("DATAADM");
+  const TnValor antiga = adm.OldValue();
+  if (adm.EhNulo() || antiga.EhNulo() || adm.ComoData() == antiga.ComoData()) return;
+  const auto periodos = ChecarMudancaAdmissao(Contexto().Conexao(), InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                              InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), adm.ComoData());
+  if (nMessageDlg(PerguntaMudancaAdmissao(periodos), TnTipoDialogo::Aviso, {"Sim", "Não"}) != 0)
+    CancelarOperacao(kMsgCanceladoPeloUsuario);
+}
+
+// Fields of other kinds and categories are not kept.
+void TnRuvDMFuncContrato::LimparCamposSemUso() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnTipoContratoLido tipo = TipoContratoDaLinha();
+  if (!EhTipoGPSIndividual(tipo.tipoContr)) {
+    Limpar(ds, {"NUMEROINSCRINSS", "CODIGOIMPOSTO", "VARIACAOIMPOSTO", "CODIGOIMPOSTO13", "VARIACAOIMPOSTO13"});
+    for (const char* nome : {"EMITIRCARNE", "INSSFOLHA"})
+      if (ds.FieldByName(nome).ComoString() != "0") ds.FieldByName(nome).DefinirValor(std::string("0"));
+  }
+  const int categoria = InteiroOuZero(ds.FieldByName("CATEGESOCIAL"));
+  if (categoria != 410) Limpar(ds, {"CATEGORIGCEDIDO", "CNPJCEDNT", "MATRICCED", "DTADMCED", "INFONUS"});
+  if (categoria != 401) Limpar(ds, {"CATEGORIG", "CNPJORIGEM", "DATAADMORIG", "MATRICORIG"});
+  if (!(tipo.bolsista && EhUmDe(categoria, {901, 902, 903})))
+    Limpar(ds, {"AREAATUACAO", "INSTITUICAOENSINO", "AGENTEINTEGRACAO", "CODIGOSUPERVISORESTAGIO"});
+  if (categoria != 901) Limpar(ds, {"NATUREZAESTAGIO", "NIVELESTAGIO"});
+}
+
+void TnRuvDMFuncContrato::ChecarCedenteEBanco() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (InteiroOuZero(ds.FieldByName("CATEGESOCIAL")) == 410 &&
+      !ValidarCNPJ(RemoveEditFormat(ds.FieldByName("CNPJCEDNT").ComoString())))
+    throw EnField("CNPJCEDNT", kMsgCNPJInvalido);
+  // "Sim" goes back to the account type; "Não" keeps it as typed.
+  if (InteiroOuZero(ds.FieldByName("CODIGOBANCO")) == 33 &&
+      !EhUmDe(InteiroOuZero(ds.FieldByName("TIPOCONTA")), {1, 2}) &&
+      nMessageDlg(kMsgBanco33TipoConta, TnTipoDialogo::Confirmacao, {"Sim", "Não"}, 1) == 0)
+    throw EnField("TIPOCONTA", kMsgCanceladoPeloUsuario);
+}
+
+void TnRuvDMFuncContrato::ChecarRegimePrevidencia() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const int categoria = InteiroOuZero(ds.FieldByName("CATEGESOCIAL"));
+  const int regime = InteiroOuZero(ds.FieldByName("REGIMEPREV"));
+  const auto empregados = {101, 102, 103, 105, 106, 107, 108};
+  if ((categoria == 104 && regime != 1) || (EhUmDe(categoria, empregados) && regime == 2))
+    throw EnField("REGIMEPREV", kMsgRegimePrevCategoria);
+  if (!EhUmDe(InteiroOuZero(ds.FieldByName("CATEGORIG")), empregados) || regime != 2) return;
+  const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
+  TnESocial esocial;
+  if (esocial.TemCFGEmpresa(empresa) &&
+      EnumToValue(esocial.PegarCFGEmpresa(empresa).versaoLeiauteESocial) >=
+          EnumToValue(TneSocialVersaoLeiaute::nvl02_05_00))
+    throw EnField("REGIMEPREV", kMsgRegimePrevCategoriaOrigem);
+}
+
+// The union officer's origin: a CPF or a CNPJ by its inscription kind.
+void TnRuvDMFuncContrato::ChecarInscricaoOrigem() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const std::string origem = RemoveEditFormat(ds.FieldByName("CNPJORIGEM").ComoString());
+  if (origem.empty()) return;
+  const int tipo = InteiroOuZero(ds.FieldByName("TPINSCR"));
+  if (tipo == 1 && !ValidarCPF(origem)) throw EnField("CNPJORIGEM", kMsgCPFInvalido);
+  if (tipo != 1 && !ValidarCNPJ(origem)) throw EnField("CNPJORIGEM", kMsgCNPJInvalido);
 }
 
 // The taxes of the individual guide belong to its group, the 13th salary's too.
@@ -205,6 +443,38 @@ void TnRuvDMFuncContrato::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnU
     InserirComCodigoLivre(delta);
     aplicado = true;
   }
+  const int empresa = PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger();
+  const int contrato = PegarValorDelta(delta, "CODIGOFUNCCONTR").ComoInteger();
+  if (kind == TnUpdateKind::ukDelete) ExcluirDependentesContrato(Contexto().Conexao(), empresa, contrato);
+  const int iAdm = delta.IndiceCampo("DATAADM");
+  if (kind == TnUpdateKind::ukModify && delta.Alterado(iAdm)) {
+    const TnData antiga = delta.OldValue(iAdm).ComoData();
+    char texto[9];
+    std::snprintf(texto, sizeof texto, "%02d%02d%04d", antiga.Dia(), antiga.Mes(), antiga.Ano());
+    InserirAlteracaoSefip(Contexto().Conexao(), empresa, contrato, DataAlteracaoSefip(), kAlteracaoSefipDataAdmissao,
+                          texto);
+  }
+}
+
+void TnRuvDMFuncContrato::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  TnDMClientDataSetRescisaoeSocial::nDataSetProviderAfterUpdateRecord(delta, kind);
+  if (kind == TnUpdateKind::ukModify && delta.Alterado(delta.IndiceCampo("DATAADM"))) MudarDataAdmissao(delta);
+}
+
+// Each row is checked and applied on its own dates: the periods it removes
+// are those of its own contract, read now, not what an earlier validation kept.
+void TnRuvDMFuncContrato::MudarDataAdmissao(TnDelta& delta) {
+  TnDMConexao& conexao = Contexto().Conexao();
+  const int iAdm = delta.IndiceCampo("DATAADM");
+  TnMudancaAdmissao m{.empresa = PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger(),
+                      .contrato = PegarValorDelta(delta, "CODIGOFUNCCONTR").ComoInteger(),
+                      .antiga = delta.OldValue(iAdm).ComoData(),
+                      .nova = delta.NewValue(iAdm).ComoData()};
+  ChecarMudancaAdmissao(conexao, m.empresa, m.contrato, m.nova);
+  m.codigoDirFerias = LerTipoContrato(conexao, PegarValorDelta(delta, "CODIGOTIPOCONTR").ComoInteger()).codigoDirFerias;
+  const TnData inicio = AplicarMudancaAdmissao(conexao, m, TnData::Hoje());
+  if (!inicio.EhZero() && inicio != m.nova && !EhHttp() && !EhHttpExe())
+    nMessageDlg(AvisoInicioPeriodoAquisitivo(inicio), TnTipoDialogo::Aviso, {"OK"});
 }
 
 // The code was the next free one when the row was started; another user may
@@ -347,12 +617,14 @@ const TnMetodoPublicado* MetodosPublicados() {
 }
 
 void AoIniciar() {
+  RegistrarSQLAlteracaoSefip();
   RegistrarFuncoesLeiauteESocial();
   RegistrarFuncoesPessoaFolha();
   for (const TnMetodoPublicado* m = MetodosPublicados(); m->nome; ++m) RegistrarMetodoCloud(kClasse, m->nome, m->metodo);
 }
 
 void AoFinalizar() {
+  RemoverSQLAlteracaoSefip();
   for (const TnMetodoPublicado* m = MetodosPublicados(); m->nome; ++m) DesregistrarMetodoCloud(kClasse, m->nome);
 }
 
@@ -362,7 +634,9 @@ void AoFinalizar() {
 
 namespace nRuvDMFuncContrato_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.aoIniciar = corvane::AoIniciar, .aoFinalizar = corvane::AoFinalizar},
+const fw::TnUnidadeModulo kUnidade({.sqls = corvane::SQLsGravacaoContrato(),
+                                    .aoIniciar = corvane::AoIniciar,
+                                    .aoFinalizar = corvane::AoFinalizar},
                                    fw::Classe<corvane::TnRuvDMFuncContrato>(corvane::kFatosFuncContrato),
                                    fw::Classe<corvane::TnRuvDMFuncContratoDet>(corvane::kFatosFuncContratoDet),
                                    fw::Classe<corvane::TnRuvDCFuncContrato>(corvane::kFatosConsultaFuncContrato));

@@ -11,6 +11,8 @@
 
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+#include "nRuvGravacaoContrato_U.h"
 
 namespace corvane {
 
@@ -21,6 +23,23 @@ inline constexpr const char* kMsgImpostoGPSIncorreto = "Imposto (código de reco
 inline constexpr const char* kMsgSemCodigoContrato =
     "Não foi possível gerar um código que não está sendo utilizado no Contrato.";
 inline constexpr const char* kMascaraInscricaoINSS = "999.99999.99.9";
+inline constexpr const char* kMsgCategoria410Cedido =
+    "A Categoria do eSocial 410 não é permitida para Categoria Origem dos trabalhadores Cedidos. Revise.";
+inline constexpr const char* kMsgMatriculaESocialEmUso = "A Matrícula do eSocial já está em uso.";
+inline constexpr const char* kMsgDivergenciaAdiantamento =
+    "Existe uma divergência com relação a opção Recebe Adiantamento e o Percentual de Adiantamento das "
+    "Configurações da Filial. Confirma a inclusão?";
+inline constexpr const char* kMsgSituacaoESocialCompleta =
+    "A situação cadastral do eSocial, quando Completa, não pode ser mais alterada.";
+inline constexpr const char* kMsgBanco33TipoConta =
+    "O Banco 33, não aceita TIPO DE CONTA diferente de Conta Corrente ou Poupança. Deseja ajustar?";
+inline constexpr const char* kMsgRegimePrevCategoria =
+    "Categoria do eSocial incompatível com o Regime de Previdência. Revise.";
+inline constexpr const char* kMsgRegimePrevCategoriaOrigem =
+    "Tipo de Regime Previdenciário incompatível com a Categoria Original na Empresa Origem. Revise.";
+// "O Percentual de Adiantamento está diferente do previsto nas Configurações
+// da Filial, que é 40%. Confirma a inclusão?"
+std::string PerguntaPercentualAdiantamento(const TnDecimal& percentual);
 // The tax group of the individual social-security guide's taxes.
 inline constexpr const char* kGrupoImpostoGPSIndividual = "4.02";
 
@@ -50,9 +69,11 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void ValidarDado() override;
   void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
   void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(TnField& campo) override;
   bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
   void nClientDataSetBeforePost() override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
 
   // The company switches the web form reads: gUtilCalcProf, gUtilValeTransp
   // and eSocialLigado (a JSON document).
@@ -63,6 +84,23 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void PreencherPadroes(const TnField* campo);
   void ChecarImpostosGPS();
   void InserirComCodigoLivre(TnDelta& delta);
+  // The checks of a typed row, in the order a person meets them.
+  void ChecarCedidoEPrazo();
+  void ChecarMatriculaESocial();
+  void ChecarAdiantamentoFilial();
+  void ChecarSituacaoESocial();
+  void ChecarMudancaDataAdmissao();
+  void LimparCamposSemUso();
+  void ChecarCedenteEBanco();
+  void ChecarRegimePrevidencia();
+  void ChecarInscricaoOrigem();
+  void MudarDataAdmissao(TnDelta& delta);
+  TnTipoContratoLido TipoContratoDaLinha() const;
+  // What a chosen contract type, category or admission date fills in.
+  void AplicarTipoContrato();
+  void AplicarCategoria();
+  void AcompanharOpcaoFGTS(const TnField& admissao);
+  std::string PISDaPessoa() const;
 };
 
 // The contract entry the retification of registration data lists as a

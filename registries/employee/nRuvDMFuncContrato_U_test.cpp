@@ -99,6 +99,8 @@ TEST_P(RuvDMFuncContratoTeste, OrigemDoDadoDigitadoOuImportado) {
 }
 
 TEST_P(RuvDMFuncContratoTeste, InscricaoINSSMascaradaEConferidaComoPIS) {
+  // The registration is kept for the kinds that pay their own guide: a domestic worker's here.
+  ExecutarSQLDireto("UPDATE TIPOCONTRATO SET TIPOCONTR = '06' WHERE CODIGOTIPOCONTR = 1");
   struct Caso {
     const char* digitado;
     const char* gravado;
@@ -177,6 +179,224 @@ TEST_P(RuvDMFuncContratoTeste, ImpostosDaGPSIndividualSaoDoGrupo402) {
       dm.nClientDataSet().Cancel();
       dm.Cancelar();
     }
+  }
+}
+
+TEST_P(RuvDMFuncContratoTeste, ChecagensAoGravarComMensagensEPerguntas) {
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET MATRICULAESOCIAL = 'EM USO' WHERE CODIGOFUNCCONTR = 2");
+  struct Caso {
+    TnParesCampo campos;
+    std::vector<std::string> respostas;
+    std::string erro;
+    std::vector<std::string> perguntas;
+  };
+  const std::string cedido = kMsgCategoria410Cedido;
+  const std::string banco = kMsgBanco33TipoConta;
+  const TnParesCampo conta{{"MODOPGTO", "3"}, {"CODIGOBANCO", "33"}, {"NUMEROAGENCIA", "1"}, {"NUMEROCONTA", "2"}};
+  auto mais = [](TnParesCampo a, const TnParesCampo& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const TnParesCampo dirigente{{"CATEGESOCIAL", "401"}, {"TPINSCR", "2"}, {"CNPJORIGEM", "11222333000181"},
+                               {"DATAADMORIG", "01/01/2020"}};
+  const Caso casos[] = {
+      {{{"CATEGESOCIAL", "410"}, {"CATEGORIGCEDIDO", "410"}}, {"OK"}, kCancelado, {cedido}},
+      {{{"CATEGESOCIAL", "410"}, {"CNPJCEDNT", "11222333000180"}}, {}, "CNPJCEDNT: CNPJ inválido!", {}},
+      {{{"CATEGESOCIAL", "410"}, {"CNPJCEDNT", "11222333000181"}}, {}, "", {}},
+      {{{"REGIMEPREV", "2"}},
+       {},
+       "REGIMEPREV: Categoria do eSocial incompatível com o Regime de Previdência. Revise.",
+       {}},
+      {{{"CATEGESOCIAL", "104"}, {"REGIMEPREV", "2"}},
+       {},
+       "REGIMEPREV: Categoria do eSocial incompatível com o Regime de Previdência. Revise.",
+       {}},
+      {mais(dirigente, {{"CATEGORIG", "101"}, {"MATRICORIG", "9"}, {"REGIMEPREV", "2"}}),
+       {},
+       "REGIMEPREV: Tipo de Regime Previdenciário incompatível com a Categoria Original na Empresa Origem. Revise.",
+       {}},
+      {mais(dirigente, {{"CATEGORIG", "201"}, {"REGIMEPREV", "2"}}), {}, "", {}},
+      {{{"CATEGESOCIAL", "401"}, {"CATEGORIG", "201"}, {"TPINSCR", "1"}, {"CNPJORIGEM", "12345678900"},
+        {"DATAADMORIG", "01/01/2020"}},
+       {},
+       "CNPJORIGEM: CPF inválido!",
+       {}},
+      {mais(conta, {{"TIPOCONTA", "3"}}), {"Sim"}, "TIPOCONTA: Cancelado pelo Usuário", {banco}},
+      {mais(conta, {{"TIPOCONTA", "3"}}), {"Não"}, "", {banco}},
+      {mais(conta, {{"TIPOCONTA", "2"}}), {}, "", {}},
+  };
+  int codigo = 5;
+  for (const Caso& c : casos) {
+    auto& roteiro = Responder(c.respostas);
+    auto& dm = Contratos();
+    const std::string matricula = "M" + std::to_string(codigo);
+    const std::string erro = Erro(dm, [&] {
+      Digitar(dm, Novo(matricula.c_str(), c.campos));
+      dm.Gravar();
+    });
+    const std::string nome = c.campos.back().first + "=" + c.campos.back().second;
+    EXPECT_EQ(erro, c.erro) << nome;
+    std::vector<std::string> perguntas;
+    for (const auto& p : roteiro.Perguntas()) perguntas.push_back(p.texto);
+    EXPECT_EQ(perguntas, c.perguntas) << nome;
+    if (erro.empty()) ++codigo;
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+  // Saved as typed after "Não": account type 3 at bank 33.
+  EXPECT_EQ(Linhas("SELECT TIPOCONTA FROM FUNCCONTRATO WHERE CODIGOBANCO = 33 ORDER BY CODIGOFUNCCONTR"), "3;2;");
+  // Another contract's eSocial registration.
+  auto& dm = Contratos();
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("EM USO")); }),
+            "MATRICULAESOCIAL: A Matrícula do eSocial já está em uso.");
+}
+
+TEST_P(RuvDMFuncContratoTeste, AdiantamentoConferidoComODaFilial) {
+  // The new contract (code 5) is in establishment 1, which pays 40%.
+  Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 5}, {"DATATRANSF", teste::Data("01/04/2026")},
+                       {"CODIGOESTAB", 1}});
+  const std::string divergencia = kMsgDivergenciaAdiantamento;
+  const std::string percentual = PerguntaPercentualAdiantamento(teste::Dec("40"));
+  struct Caso {
+    TnParesCampo campos;
+    std::vector<std::string> respostas;
+    std::string erro;
+    std::vector<std::string> perguntas;
+  };
+  const Caso casos[] = {
+      {{}, {"Não"}, "RECEBEADTO: Cancelado pelo Usuário", {divergencia}},
+      {{}, {"Sim", "Não"}, "PERCADTO: Cancelado pelo Usuário", {divergencia, percentual}},
+      {{{"RECEBEADTO", "1"}, {"PERCADTO", "40"}}, {}, "", {}},
+      {{}, {"Sim", "Sim"}, "", {divergencia, percentual}},
+  };
+  for (const Caso& c : casos) {
+    auto& roteiro = Responder(c.respostas);
+    auto& dm = Contratos();
+    EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("5", c.campos)); }), c.erro);
+    std::vector<std::string> perguntas;
+    for (const auto& p : roteiro.Perguntas()) perguntas.push_back(p.texto);
+    EXPECT_EQ(perguntas, c.perguntas);
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+}
+
+TEST_P(RuvDMFuncContratoTeste, CamposQueOTipoEACategoriaNaoUsamNaoSaoGuardados) {
+  struct Caso {
+    const char* tipoContr;
+    const char* inscricao;  // what is kept
+    const char* carne;
+  };
+  int codigo = 5;
+  for (const Caso& c : {Caso{"99", "120.83796.45.6", "1"}, Caso{"02", "", "0"}}) {
+    ExecutarSQLDireto(std::string("UPDATE TIPOCONTRATO SET TIPOCONTR = '") + c.tipoContr + "' WHERE CODIGOTIPOCONTR = 1");
+    auto& dm = Contratos();
+    auto& ds = dm.nClientDataSet();
+    ds.Append();
+    for (const auto& [campo, texto] : Novo(std::to_string(codigo).c_str(), {{"NUMEROINSCRINSS", "12083796456"}}))
+      DigitarCampo(dm, campo, texto);
+    // What other screens or an import left in the row.
+    ds.FieldByName("EMITIRCARNE").DefinirValor(std::string("1"));
+    ds.FieldByName("JUSTPRORROG").DefinirValor(std::string("prorrogado"));
+    ds.FieldByName("MATRICCED").DefinirValor(std::string("77"));
+    ds.FieldByName("NATUREZAESTAGIO").DefinirValor(std::string("1"));
+    ds.FieldByName("TIPOCONTA").DefinirValor(std::int16_t{0});
+    EXPECT_EQ(Erro(dm, [&] {
+                ds.Post();
+                dm.Gravar();
+              }),
+              "")
+        << c.tipoContr;
+    EXPECT_EQ(Contrato(codigo, "NUMEROINSCRINSS, EMITIRCARNE, JUSTPRORROG, MATRICCED, NATUREZAESTAGIO, TIPOCONTA"),
+              std::string(c.inscricao) + "," + c.carne + ",,,,1;")
+        << c.tipoContr;
+    ++codigo;
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+}
+
+TEST_P(RuvDMFuncContratoTeste, SituacaoESocialCompletaNaoMudaMais) {
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET ESOCIALSITUACAO = 1 WHERE CODIGOFUNCCONTR = 1");
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET ESOCIALSITUACAO = 0 WHERE CODIGOFUNCCONTR = 2");
+  struct Caso {
+    int contrato;
+    const char* erro;
+  };
+  for (const Caso& c : {Caso{1, "ESOCIALSITUACAO: A situação cadastral do eSocial, quando Completa, não pode ser mais "
+                                "alterada."},
+                        Caso{2, ""}}) {
+    auto& dm = Contratos();
+    auto& ds = dm.nClientDataSet();
+    ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR", TnValores{TnValor(c.contrato)}));
+    ds.Edit();
+    for (const char* dias : {"DIACONTREXP", "DIAPRORROGCONTREXP"}) DigitarCampo(dm, dias, "45");
+    ds.FieldByName("ESOCIALSITUACAO").DefinirValor(std::int16_t{2});
+    EXPECT_EQ(Erro(dm, [&] { ds.Post(); }), c.erro) << c.contrato;
+    dm.Cancelar();
+  }
+}
+
+TEST_P(RuvDMFuncContratoTeste, OTipoEACategoriaPreenchemONovoContrato) {
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET PISFUNC = '120.83796.45.6' WHERE CODIGOFUNCPESSOA = 1");
+  Esvaziar({"TIPOCONTRATOEMPRESA"});
+  Semear("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 9}, {"DESCRTIPOCONTR", "Cooperado"}, {"TIPOCONTR", "09"},
+                          {"CATEGORIA", "13"}, {"CATEGESOCIAL", 731}});
+  struct Caso {
+    const char *tipo, *categESocial, *categoria, *recebe13, *sefip, *inscricao;
+  };
+  for (const Caso& c : {Caso{"1", "101", "01", "1", "1", ""}, Caso{"3", "722", "11", "0", "2", ""},
+                        Caso{"6", "104", "06", "1", "2", ""}, Caso{"9", "731", "13", "1", "1", "120.83796.45.6"}}) {
+    auto& dm = Contratos();
+    auto& ds = dm.nClientDataSet();
+    ds.Append();
+    DigitarCampo(dm, "CODIGOFUNCPESSOA", "1");
+    DigitarCampo(dm, "CODIGOTIPOCONTR", c.tipo);
+    for (const auto& [campo, valor] : {std::pair{"CATEGESOCIAL", c.categESocial}, std::pair{"CATEGORIA", c.categoria},
+                                       std::pair{"RECEBE13SAL", c.recebe13}, std::pair{"TIPOINSCRSEFIP", c.sefip},
+                                       std::pair{"NUMEROINSCRINSS", c.inscricao}})
+      EXPECT_EQ(ds.FieldByName(campo).ComoString(), valor) << c.tipo << " " << campo;
+    dm.Cancelar();
+  }
+  // A type that cannot be read fills nothing: the category stays what it was.
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  DigitarCampo(dm, "CATEGESOCIAL", "103");
+  ds.FieldByName("CODIGOTIPOCONTR").DefinirValor(std::int16_t{77});
+  EXPECT_EQ(ds.FieldByName("CATEGESOCIAL").ComoString(), "103");
+  // The clause follows the category; a resident doctor's registration is the PIS.
+  struct Categoria {
+    const char *categoria, *clausula, *inscricao;
+  };
+  DigitarCampo(dm, "CODIGOFUNCPESSOA", "1");
+  for (const Categoria& c : {Categoria{"107", "1", ""}, Categoria{"108", "1", ""}, Categoria{"101", "0", ""},
+                             Categoria{"902", "0", "120.83796.45.6"}}) {
+    ds.FieldByName("CATEGESOCIAL").DefinirValor(static_cast<std::int16_t>(std::stoi(c.categoria)));
+    EXPECT_EQ(ds.FieldByName("CLAUSULAASSEGRESC").ComoString(), c.clausula) << c.categoria;
+    EXPECT_EQ(ds.FieldByName("NUMEROINSCRINSS").ComoString(), c.inscricao) << c.categoria;
+  }
+  dm.Cancelar();
+}
+
+TEST_P(RuvDMFuncContratoTeste, DataDeOpcaoDoFGTSAcompanhaAAdmissao) {
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  DigitarCampo(dm, "DATAADM", "01/04/2026");
+  EXPECT_EQ(ds.FieldByName("DATAOPCAOFGTS").ComoString(), "01/04/2026");
+  dm.Cancelar();
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATAOPCAOFGTS = DATAADM WHERE CODIGOFUNCCONTR = 1");
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATAOPCAOFGTS = '2020-01-01' WHERE CODIGOFUNCCONTR = 2");
+  dm.Refresh();
+  struct Caso {
+    int contrato;
+    const char* opcao;
+  };
+  for (const Caso& c : {Caso{1, "15/01/2024"}, Caso{2, "01/01/2020"}}) {
+    ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR", TnValores{TnValor(c.contrato)}));
+    ds.Edit();
+    DigitarCampo(dm, "DATAADM", "15/01/2024");
+    EXPECT_EQ(ds.FieldByName("DATAOPCAOFGTS").ComoString(), c.opcao) << c.contrato;
+    dm.Cancelar();
   }
 }
 

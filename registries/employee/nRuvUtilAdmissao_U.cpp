@@ -19,13 +19,17 @@ namespace {
 
 constexpr int kRespostaNao = 1;
 
-int EmpresaAtivaPublicada() {
+}  // namespace
+
+int TnRuvUtilAdmissao::EmpresaAtiva() {
   const std::string texto(ApararEspacos(PegarValorExternalVar("gCodigoEmpresaAtiva")));
   int codigo = 0;
   const char* fim = texto.data() + texto.size();
   if (texto.empty() || std::from_chars(texto.data(), fim, codigo).ptr != fim) return 0;
   return codigo;
 }
+
+namespace {
 
 void MostrarOpcoesSistema() {
   if (!TnRegistroClasse::Processo().Registrada(kClasseOpcaoSistema)) return;
@@ -36,7 +40,7 @@ void MostrarOpcoesSistema() {
 }  // namespace
 
 bool TnRuvUtilAdmissao::LayouteSocialSimplificado() {
-  return TneSocialUtil::EhLeiauteSimplicado01_00_00(EmpresaAtivaPublicada());
+  return TneSocialUtil::EhLeiauteSimplicado01_00_00(EmpresaAtiva());
 }
 
 void TnRuvUtilAdmissao::VerificarAlteracaoConfigEsocial(bool alterarCDS) {

@@ -23,8 +23,9 @@ class TnRuvUtilAdmissao {
   // The calling module, whose dataset the guard locks; may stay empty.
   TnDMClientDataSet* Form = nullptr;
 
-  // The active company ("gCodigoEmpresaAtiva"; 0 when not a number) is on
-  // the simplified layout S-1.0 or later.
+  // The active company ("gCodigoEmpresaAtiva"); 0 when not a number.
+  static int EmpresaAtiva();
+  // The active company is on the simplified layout S-1.0 or later.
   static bool LayouteSocialSimplificado();
   // Returns when the layout is simplified. Otherwise asks whether to open
   // the company's system options (and opens them on "Sim"), makes Form's

@@ -1,0 +1,110 @@
+#pragma once
+// What saving a contract does to the contract's other tables, inside the
+// save's transaction: a changed admission date moves the date-effective
+// histories to the new date, removes what lay before it (calculation-period
+// rows, 13th-salary provisions) and rebuilds the current acquisition period;
+// a deleted contract takes its acquisition periods, accumulated income and
+// union history with it. Everything is computed from the row being applied,
+// so that several rows saved at once each act on their own periods.
+#include <string>
+#include <vector>
+
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+
+namespace fw {
+class TnDMConexao;
+}
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kMsgAdmissaoComReciboFerias =
+    "Não é permitido alterar a data de admissão pois já existem recibo(s) de férias";
+inline constexpr const char* kMsgAdmissaoComPeriodoCalculado =
+    "Não é permitido alterar a data de admissão pois os períodos de cálculo a excluir já foram calculados ou "
+    "fechados:";
+inline constexpr const char* kMsgAdmissaoComPeriodoAquisQuitado =
+    "Não é permitido alterar a data de admissão pois o contrato tem período aquisitivo de férias quitado";
+inline constexpr const char* kMsgAvisoMudancaAdmissao =
+    "Todos os históricos com data anterior a data de admissão serão excluídos.\r\n"
+    "Todos os períodos aquisitivos de férias serão excluídos e incluídos novamente.\r\n"
+    "Todas as provisões de férias serão excluídas.\r\n"
+    "Deverão ser recalculadas desde a admissão do funcionário e ajustados os valores na contabilidade.\r\n";
+inline constexpr const char* kMsgCanceladoPeloUsuario = "Cancelado pelo Usuário";
+
+// The statements the contract's save runs by name.
+const std::vector<TnSQLDaUnidade>& SQLsGravacaoContrato();
+
+// A calculation period of the contract that an admission date would leave
+// before the admission.
+struct TnPeriodoAntesAdmissao {
+  int codigo = 0;
+  TnData compet;
+  bool fechado = false;
+  bool calculado = false;  // the contract's row was written by a calculation
+};
+
+// The contract's calculation periods whose competence falls before the month
+// of the new admission date, in competence order.
+std::vector<TnPeriodoAntesAdmissao> PeriodosAntesAdmissao(TnDMConexao& conexao, int empresa, int contrato,
+                                                          TnData novaAdmissao);
+// " " before the text so far, then "mm/aaaa. ", for each period.
+std::string TextoPeriodosAntesAdmissao(const std::vector<TnPeriodoAntesAdmissao>& periodos);
+// Refuses (std::runtime_error with the message) an admission-date change that
+// would undo work already done: a vacation receipt, a calculated or closed
+// calculation period to delete, a settled acquisition period. Returns the
+// periods the change deletes.
+std::vector<TnPeriodoAntesAdmissao> ChecarMudancaAdmissao(TnDMConexao& conexao, int empresa, int contrato,
+                                                          TnData novaAdmissao);
+// "Atenção " + the warning + the periods + "Tem certeza que deseja prosseguir?".
+std::string PerguntaMudancaAdmissao(const std::vector<TnPeriodoAntesAdmissao>& periodos);
+
+// The start of the acquisition period in course on `hoje` for a contract
+// admitted on `admissao`: the admission's anniversary in this year (28
+// February for a 29 February admission in a year without it), a year earlier
+// when still to come, never before the admission.
+TnData InicioPeriodoAquisitivoAtual(TnData admissao, TnData hoje);
+
+// Inserts the acquisition periods from `inicio` on, the first at least, then
+// one more while `hoje` is after the start, each with its end and vacation
+// limit from the one acquisition-period service.
+void InserirPeriodosAquisitivos(TnDMConexao& conexao, int empresa, int contrato, TnData inicio, TnData hoje);
+
+struct TnMudancaAdmissao {
+  int empresa = 0;
+  int contrato = 0;
+  TnData antiga;
+  TnData nova;
+  int codigoDirFerias = 0;  // the contract type's vacation rule; 0: no acquisition period
+};
+// The cascade of a changed admission date, in the save's transaction. Returns
+// the start of the rebuilt acquisition period (zero when none was built).
+TnData AplicarMudancaAdmissao(TnDMConexao& conexao, const TnMudancaAdmissao& m, TnData hoje);
+
+// What goes with a deleted contract.
+void ExcluirDependentesContrato(TnDMConexao& conexao, int empresa, int contrato);
+
+// What the save reads of the contract type; an unknown type gives found
+// false and no category, never a category of its own.
+struct TnTipoContratoLido {
+  bool achado = false;
+  std::string tipoContr;  // kind, two digits
+  std::string categoria;
+  int categESocial = 0;
+  int codigoDirFerias = 0;
+  bool bolsista = false;
+};
+TnTipoContratoLido LerTipoContrato(TnDMConexao& conexao, int codigoTipoContr);
+
+// The advance percentage of the establishment the contract is in on `data`
+// (its location history), 0 when the contract has no location or the
+// establishment no payroll configuration.
+TnDecimal PercentualAdiantamentoFilial(TnDMConexao& conexao, int empresa, int contrato, TnData data);
+
+// "O Período Aquisitivo foi cadastrado com Data Inicial de ...".
+std::string AvisoInicioPeriodoAquisitivo(TnData inicio);
+
+}  // namespace corvane
