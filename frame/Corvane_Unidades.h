@@ -75,4 +75,8 @@
   U(nRuvDMTerceiroBanco_U) \
   U(nRuvDMAlocacaoMaoObra_U) \
   U(nRuvDCOutraEmpEmpLotacao_U) \
-  U(nRuvDPCalculoFolha_U)
+  U(nRuvDPCalculoFolha_U) \
+  U(nRuvDMRendRecebAcum_U) \
+  U(nRuvDMRendRecebAcumDet_U) \
+  U(nRuvDMRendRecebAcumDepend_U) \
+  U(nRuvDMRendRTPARRA_U)
