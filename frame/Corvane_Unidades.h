@@ -79,4 +79,8 @@
   U(nRuvDMRendRecebAcum_U) \
   U(nRuvDMRendRecebAcumDet_U) \
   U(nRuvDMRendRecebAcumDepend_U) \
-  U(nRuvDMRendRTPARRA_U)
+  U(nRuvDMRendRTPARRA_U) \
+  U(nRuvDMFGTSFuncCompet_U) \
+  U(nRuvDMFGTSFuncSaldo_U) \
+  U(nRuvDMFGTSFuncSaque_U) \
+  U(nRuvDMTabelaSaque_U)
