@@ -83,4 +83,7 @@
   U(nRuvDMFGTSFuncCompet_U) \
   U(nRuvDMFGTSFuncSaldo_U) \
   U(nRuvDMFGTSFuncSaque_U) \
-  U(nRuvDMTabelaSaque_U)
+  U(nRuvDMTabelaSaque_U) \
+  U(nRuvDMIntegracaoFAP_U) \
+  U(nRuvDMIntegracaoFAPEstab_U) \
+  U(nRuvDMIntegracaoFAPOutEmp_U)
