@@ -86,4 +86,6 @@
   U(nRuvDMTabelaSaque_U) \
   U(nRuvDMIntegracaoFAP_U) \
   U(nRuvDMIntegracaoFAPEstab_U) \
-  U(nRuvDMIntegracaoFAPOutEmp_U)
+  U(nRuvDMIntegracaoFAPOutEmp_U) \
+  U(nRuvDMINSSReceita_U) \
+  U(nRuvDMGPSRECEITASIMPLES_U)
