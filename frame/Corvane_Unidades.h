@@ -88,4 +88,5 @@
   U(nRuvDMIntegracaoFAPEstab_U) \
   U(nRuvDMIntegracaoFAPOutEmp_U) \
   U(nRuvDMINSSReceita_U) \
-  U(nRuvDMGPSRECEITASIMPLES_U)
+  U(nRuvDMGPSRECEITASIMPLES_U) \
+  U(nRuvDMListaGuiaAutomatizada_U)
