@@ -82,4 +82,18 @@
   U(nRuvDPCalculoFolha_U) \
   U(nRuvDMDireitoFerias_U) \
   U(nRuvDMDirFeriasDet_U) \
-  U(nRuvDMPeriodoAquis_U)
+  U(nRuvDMPeriodoAquis_U) \
+  U(nRuvDMRendRecebAcum_U) \
+  U(nRuvDMRendRecebAcumDet_U) \
+  U(nRuvDMRendRecebAcumDepend_U) \
+  U(nRuvDMRendRTPARRA_U) \
+  U(nRuvDMFGTSFuncCompet_U) \
+  U(nRuvDMFGTSFuncSaldo_U) \
+  U(nRuvDMFGTSFuncSaque_U) \
+  U(nRuvDMTabelaSaque_U) \
+  U(nRuvDMIntegracaoFAP_U) \
+  U(nRuvDMIntegracaoFAPEstab_U) \
+  U(nRuvDMIntegracaoFAPOutEmp_U) \
+  U(nRuvDMINSSReceita_U) \
+  U(nRuvDMGPSRECEITASIMPLES_U) \
+  U(nRuvDMListaGuiaAutomatizada_U)

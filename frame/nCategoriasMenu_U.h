@@ -69,6 +69,17 @@ inline constexpr TnCategoriaMenu kTerceirosDados{"03 Terceiros\\02 Terceiros"};
 inline constexpr TnCategoriaMenu kTerceirosServicos{"03 Terceiros\\03 Servicos"};
 inline constexpr TnCategoriaMenu kConfiguracoesGerais{"10 Configurações"};
 
+// Tax registries: accumulated income, FGTS account, FAP and revenues.
+inline constexpr TnCategoriaMenu kDirfAnosAnteriores{"02 Funcionários\\115 DIRF\\020 DIRF Anos Anteriores"};
+inline constexpr TnCategoriaMenu kDirf{"02 Funcionários\\110 DIRF"};
+inline constexpr TnCategoriaMenu kDirfDetalhes{"02 Funcionários\\110 DIRF\\"};
+inline constexpr TnCategoriaMenu kConsultaFuncionarios{"01 Cadastros\\00 Consultas\\02 Funcionários"};
+inline constexpr TnCategoriaMenu kFGTS{"06 Impostos\\020 FGTS"};
+inline constexpr TnCategoriaMenu kConsultaFGTS{"01 Cadastros\\00 Consultas\\05 Impostos\\020 FGTS"};
+inline constexpr TnCategoriaMenu kConsultaImpostosCadastros{"01 Cadastros\\00 Consultas\\080 Impostos"};
+inline constexpr TnCategoriaMenu kConfiguracoesGPS{"10 Configurações\\80 GPS"};
+inline constexpr TnCategoriaMenu kConsultaUtilitarios{"01 Cadastros\\00 Consultas\\Utilitários"};
+
 // The branches of the payroll rights (nRuvDireitos_U): entries the rights
 // administration lists, out of every menu.
 inline constexpr TnCategoriaMenu kDireitoLancamentoDebitoCredito{"03 Lançamento Débito/Crédito"};
@@ -98,7 +109,9 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
     kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores,
     kSindicatosDetalhes, kConsultaSindicatosDetalhes,
-    kHistoricos, kHistoricoSalario, kConsultaHistoricos, kConsultaFuncionariosCadastros};
+    kHistoricos, kHistoricoSalario, kConsultaHistoricos, kConsultaFuncionariosCadastros,
+    kDirfAnosAnteriores, kDirf, kDirfDetalhes, kConsultaFuncionarios, kFGTS, kConsultaFGTS,
+    kConsultaImpostosCadastros, kConfiguracoesGPS, kConsultaUtilitarios};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

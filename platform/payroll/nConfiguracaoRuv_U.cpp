@@ -3,6 +3,9 @@
 #include <charconv>
 #include <string_view>
 
+#include <stdexcept>
+
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -79,6 +82,18 @@ TnData DataReferenciaConfiguracao() {
 int PegarEmpresaAtiva() {
   std::string ativa(ApararEspacos(PegarValorExternalVar("gCodigoEmpresaAtiva")));
   return LerInteiro(ativa.empty() ? PegarValorExternalVar("gCodigoEmpresa") : ativa);
+}
+
+int PegarCfgEmpresaOpcao(std::string_view opcao, int codigoEmpresa, TnData data) {
+  const TnColunaDef* coluna = TnDicionario::Instancia()->PegarTabela("CFGEMPRESARUVOPCAO").Coluna(opcao);
+  if (!coluna) throw std::invalid_argument("Opção da empresa desconhecida: " + std::string(opcao));
+  // The name comes from the dictionary, never from the caller's text.
+  const TnValor valor = PegarValorCampo(
+      "CFGEMPRESARUVOPCAO", coluna->nome,
+      "CODIGOEMPRESA = :E AND DATAOPCAO = (SELECT MAX(O.DATAOPCAO) FROM CFGEMPRESARUVOPCAO O "
+      "WHERE O.CODIGOEMPRESA = :EMPRESA AND O.DATAOPCAO <= :DATA)",
+      TnParametros{{"E", codigoEmpresa}, {"EMPRESA", codigoEmpresa}, {"DATA", data}});
+  return valor.EhNulo() ? 0 : valor.ComoInteger();
 }
 
 bool ChecarConfiguracaoRuv(int codigoEmpresa) {

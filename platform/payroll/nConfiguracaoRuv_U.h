@@ -48,6 +48,12 @@ TnConfigESocialEmpresa PegarConfigESocialEmpresa(int codigoEmpresa, TnData data)
 // when the selection set a period, else today.
 TnData DataReferenciaConfiguracao();
 
+// A company's payroll option (a column of CFGEMPRESARUVOPCAO: "PORTEEMP",
+// "QUEBRAGPS", ...) in force on a date: the row of the greatest DATAOPCAO not
+// after it; 0 when none or the option is empty. Raises for a name that is
+// not a column of the table.
+int PegarCfgEmpresaOpcao(std::string_view opcao, int codigoEmpresa, TnData data);
+
 // Whether the company's INSS credits of the competence belong to the
 // cross-compensation registry: its DATACOMPENSACAOCRUZADA is set and not
 // after the competence.

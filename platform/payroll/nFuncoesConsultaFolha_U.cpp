@@ -5,6 +5,7 @@
 #include <string>
 
 #include "nConfiguracaoRuv_U.h"
+#include "nRegrasFolha_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -34,6 +35,12 @@ TnValor CargaHoraria(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
   return TnValor(DividirCargaHoraria(ArgInteiro(args, 0), ArgInteiro(args, 1)));
 }
 
+// The due date of a competence's FGTS deposit; no competence, no date.
+TnValor BuscarDataVencFGTS(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  if (!ArgTemValor(args, 0)) return TnValor();
+  return TnValor(folha::CalcularDataVencimentoFGTS(ArgData(args, 0)));
+}
+
 }  // namespace
 
 std::int64_t DividirCargaHoraria(std::int64_t minutos, std::int64_t partes) {
@@ -44,6 +51,7 @@ void RegistrarFuncoesConsultaFolha() {
   FieldExpressionFunctions().RegisterFunction("CONSULTAFUNCAONUTIL", ConsultaFuncaoNUtil);
   FieldExpressionFunctions().RegisterFunction("UTILIZAPPP", UtilizaPPPAtiva);
   FieldExpressionFunctions().RegisterFunction("CARGAHORARIA", CargaHoraria);
+  FieldExpressionFunctions().RegisterFunction("BUSCARDATAVENCFGTS", BuscarDataVencFGTS);
 }
 
 }  // namespace fw

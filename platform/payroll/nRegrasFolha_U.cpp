@@ -8,6 +8,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
+#include "nCargaPeriodo_U.h"
 #include "nValoresFolha_U.h"
 
 namespace fw::folha {
@@ -287,9 +288,31 @@ int PegarConcessaodoAbono(int diasAbono) { return diasAbono > 0 ? kAbonoNoFim : 
 
 TnData CalcularDataVctoIRRF2006(int tipo, TnData dataBase, const std::set<std::int32_t>& feriados) {
   if (dataBase.EhZero()) return {};
-  TnData vencimento = tipo == kVencimentoDecendio ? dataBase.SomarDias(10) : dataBase;
-  while (!EhDiaDeSemana(vencimento) || feriados.count(vencimento.Dias())) vencimento = vencimento.SomarDias(-1);
-  return vencimento;
+  return DiaUtilAnterior(tipo == kVencimentoDecendio ? dataBase.SomarDias(10) : dataBase, feriados);
+}
+
+TnData DiaUtilAnterior(TnData data, const std::set<std::int32_t>& feriados) {
+  while (!EhDiaDeSemana(data) || feriados.count(data.Dias())) data = data.SomarDias(-1);
+  return data;
+}
+
+TnData CalcularDataVencimentoFGTS(TnData competencia, const std::set<std::int32_t>& feriados) {
+  if (competencia.EhZero()) return {};
+  const TnData inicio = competencia.InicioDoMes();
+  const int dia = inicio < TnData::DeAnoMesDia(2024, 3, 1) ? kDiaVencimentoFGTSAnterior : kDiaVencimentoFGTSDigital;
+  const TnData seguinte = inicio.SomarMeses(1);
+  return DiaUtilAnterior(TnData::DeAnoMesDia(seguinte.Ano(), seguinte.Mes(), dia), feriados);
+}
+
+TnData CalcularDataVencimentoFGTS(TnData competencia) {
+  if (competencia.EhZero()) return {};
+  const TnData seguinte = competencia.InicioDoMes().SomarMeses(1);
+  auto ds = Con().Abrir(
+      "SELECT DATAFERIADO FROM FERIADO WHERE CODIGOTABFERIADO = :T AND DATAFERIADO BETWEEN :A AND :B",
+      {{"T", folha::kTabelaFeriadosNacionais}, {"A", seguinte}, {"B", seguinte.FimDoMes()}});
+  std::set<std::int32_t> feriados;
+  for (ds->First(); !ds->Eof(); ds->Next()) feriados.insert(ds->Valor(0).ComoData().Dias());
+  return CalcularDataVencimentoFGTS(competencia, feriados);
 }
 
 TnData CalcularDataVctoIRRF2006(int empresa, int estab, int tipo, TnData dataBase, TnData /*dataPagamento*/) {

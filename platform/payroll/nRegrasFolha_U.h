@@ -135,6 +135,20 @@ TnData CalcularDataVctoIRRF2006(int empresa, int estab, int tipo, TnData dataBas
 // The same with the holidays given.
 TnData CalcularDataVctoIRRF2006(int tipo, TnData dataBase, const std::set<std::int32_t>& feriados);
 
+// The day itself when it is a business day, else the last business day
+// before it (weekends and the dates of `feriados`, as TnData::Dias()).
+TnData DiaUtilAnterior(TnData data, const std::set<std::int32_t>& feriados);
+
+// The FGTS deposit of a competence falls due on the 20th of the following
+// month from competence 03/2024 on (FGTS Digital: Lei 8.036/90 art. 15 as
+// Lei 14.438/2022 wrote it), on the 7th before; a day without banking
+// business moves back to the business day before it. The zero date gives
+// the zero date.
+inline constexpr int kDiaVencimentoFGTSDigital = 20, kDiaVencimentoFGTSAnterior = 7;
+TnData CalcularDataVencimentoFGTS(TnData competencia, const std::set<std::int32_t>& feriados);
+// The same with the national holidays of the delivered table.
+TnData CalcularDataVencimentoFGTS(TnData competencia);
+
 // A column of the IRRF table in force at `data` (TABELAIRRF); null when no
 // table is in force. Raises for a name that is not a column of the table.
 TnValor PegarCampoTabelaIRRF(std::string_view campo, TnData data);

@@ -168,6 +168,32 @@ TEST(RegrasFolha, VencimentoDoIRRFNoDiaUtilAnterior) {
   EXPECT_EQ(CalcularDataVctoIRRF2006(kVencimentoNaData, Dia(20, 12, 2006), semFeriados), Dia(20, 12, 2006));
 }
 
+// The 7th of the next month up to 02/2024, the 20th from 03/2024 (FGTS
+// Digital); a day without banking business moves back.
+TEST(RegrasFolha, VencimentoDoFGTSPorCompetencia) {
+  const std::set<std::int32_t> semFeriados, feriado{Dia(7, 9, 2023).Dias()}, paixao{Dia(18, 4, 2025).Dias()};
+  struct Caso {
+    TnData competencia;
+    const std::set<std::int32_t>& feriados;
+    TnData vencimento;
+  };
+  const Caso casos[] = {
+      {Dia(1, 1, 2024), semFeriados, Dia(7, 2, 2024)},
+      {Dia(15, 1, 2024), semFeriados, Dia(7, 2, 2024)},   // any day of the competence
+      {Dia(1, 2, 2024), semFeriados, Dia(7, 3, 2024)},    // the last competence on the 7th
+      {Dia(1, 3, 2024), semFeriados, Dia(19, 4, 2024)},   // Saturday 20/04 -> Friday 19/04
+      {Dia(1, 5, 2024), semFeriados, Dia(20, 6, 2024)},
+      {Dia(1, 6, 2024), semFeriados, Dia(19, 7, 2024)},   // Saturday 20/07
+      {Dia(1, 3, 2025), semFeriados, Dia(18, 4, 2025)},   // Sunday 20/04 -> Friday 18/04
+      {Dia(1, 3, 2025), paixao, Dia(17, 4, 2025)},        // ... a holiday -> Thursday 17/04
+      {Dia(1, 8, 2023), feriado, Dia(6, 9, 2023)},        // Thursday 07/09 a holiday -> Wednesday
+      {Dia(1, 12, 2024), semFeriados, Dia(20, 1, 2025)},  // across the year
+      {TnData(), semFeriados, TnData()},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(CalcularDataVencimentoFGTS(c.competencia, c.feriados), c.vencimento) << c.competencia.ParaTextoBR();
+}
+
 TEST(RegrasFolha, DiasEmDobroAposOPeriodoConcessivo) {
   struct Caso {
     const char* nota;
