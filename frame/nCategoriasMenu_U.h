@@ -63,6 +63,9 @@ inline constexpr TnCategoriaMenu kOutrasEmpresas{"03 Terceiros\\01 Outras Empres
 inline constexpr TnCategoriaMenu kTerceirosDados{"03 Terceiros\\02 Terceiros"};
 inline constexpr TnCategoriaMenu kTerceirosServicos{"03 Terceiros\\03 Servicos"};
 inline constexpr TnCategoriaMenu kConfiguracoesGerais{"10 Configurações"};
+// The eSocial code tables' lookups and the phase tables.
+inline constexpr TnCategoriaMenu kConsultaGerais{"01 Cadastros\\010 Gerais\\000 Consulta"};
+inline constexpr TnCategoriaMenu kConsultaCadastros{"01 Cadastros\\000 Consulta"};
 
 // The branches of the payroll rights (nRuvDireitos_U): entries the rights
 // administration lists, out of every menu.
@@ -92,7 +95,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kDireitoDespesasMedicasVariaveis,
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
     kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores,
-    kSindicatosDetalhes, kConsultaSindicatosDetalhes};
+    kSindicatosDetalhes, kConsultaSindicatosDetalhes, kConsultaGerais, kConsultaCadastros};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }
