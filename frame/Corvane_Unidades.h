@@ -35,6 +35,7 @@
   U(nRuvDMeSocialIncIRRF_U) \
   U(nRuvDMMensagemSistemaESocial_U) \
   U(nRuvDMeSocialTabelas_U) \
+  U(nRuvDMAudIncidIRRF_U) \
   U(nRuvDMHorario_U) \
   U(nRuvDMHorarioDetalhe_U) \
   U(nRuvDMHorarioEmpresa_U) \
