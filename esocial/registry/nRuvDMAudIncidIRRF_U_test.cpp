@@ -61,6 +61,16 @@ TEST_P(AuditoriaIRRFTeste, AbrirAuditaOsEventosUmaVez) {
   EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, STATUS FROM AUDINCIDIRRF ORDER BY 1"), antes);
 }
 
+// More pay items than one statement of the multi-row insert takes.
+TEST_P(AuditoriaIRRFTeste, MuitosEventosNumaCargaSo) {
+  for (int codigo = 4200; codigo < 4330; ++codigo) Evento(codigo, "99.05.01", 4, 0, codigo % 7);
+  TnRuvUtilAudIncidIRRF::New(Conexao())->CarregaTabela();
+  EXPECT_EQ(Linhas("SELECT COUNT(*), SUM(LOCALINFORMEDIRF), MIN(STATUS), MAX(STATUS) FROM AUDINCIDIRRF "
+                   "WHERE CODIGOEVENTO BETWEEN 4200 AND 4329"),
+            Linhas("SELECT COUNT(*), SUM(LOCALINFORMEDIRF), 0, 0 FROM EVENTO WHERE CODIGOEVENTO BETWEEN 4200 AND 4329"));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUDINCIDIRRF"), Linhas("SELECT COUNT(*) FROM EVENTO"));
+}
+
 TEST_P(AuditoriaIRRFTeste, CartoesContamATabelaInteiraEFiltramAGrade) {
   Esvaziar({"AUDINCIDIRRF"});
   ExecutarSQLDireto("DELETE FROM EVENTO WHERE CODIGOEVENTO < 5000");
