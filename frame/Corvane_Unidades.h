@@ -32,6 +32,10 @@
   U(nRuvDPListaEstrutura_U) \
   U(nRuvDMEvento_U) \
   U(nRuvDCEventoMenor1000_U) \
+  U(nRuvDMeSocialIncIRRF_U) \
+  U(nRuvDMMensagemSistemaESocial_U) \
+  U(nRuvDMeSocialTabelas_U) \
+  U(nRuvDMAudIncidIRRF_U) \
   U(nRuvDMHorario_U) \
   U(nRuvDMHorarioDetalhe_U) \
   U(nRuvDMHorarioEmpresa_U) \

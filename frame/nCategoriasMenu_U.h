@@ -68,6 +68,9 @@ inline constexpr TnCategoriaMenu kOutrasEmpresas{"03 Terceiros\\01 Outras Empres
 inline constexpr TnCategoriaMenu kTerceirosDados{"03 Terceiros\\02 Terceiros"};
 inline constexpr TnCategoriaMenu kTerceirosServicos{"03 Terceiros\\03 Servicos"};
 inline constexpr TnCategoriaMenu kConfiguracoesGerais{"10 Configurações"};
+// The eSocial code tables' lookups and the phase tables.
+inline constexpr TnCategoriaMenu kConsultaGerais{"01 Cadastros\\010 Gerais\\000 Consulta"};
+inline constexpr TnCategoriaMenu kConsultaCadastros{"01 Cadastros\\000 Consulta"};
 
 // Tax registries: accumulated income, FGTS account, FAP and revenues.
 inline constexpr TnCategoriaMenu kDirfAnosAnteriores{"02 Funcionários\\115 DIRF\\020 DIRF Anos Anteriores"};
@@ -111,7 +114,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kSindicatosDetalhes, kConsultaSindicatosDetalhes,
     kHistoricos, kHistoricoSalario, kConsultaHistoricos, kConsultaFuncionariosCadastros,
     kDirfAnosAnteriores, kDirf, kDirfDetalhes, kConsultaFuncionarios, kFGTS, kConsultaFGTS,
-    kConsultaImpostosCadastros, kConfiguracoesGPS, kConsultaUtilitarios};
+    kConsultaImpostosCadastros, kConfiguracoesGPS, kConsultaUtilitarios,
+    kConsultaGerais, kConsultaCadastros};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -88,7 +88,9 @@ TEST_F(ComandosMenuTest, PrintsTheTreeOfTheRunningModulesActions) {
   // The libraries' own classes are in the tree too; these are the test's.
   // Other classes' levels may come between the test's ones.
   const std::string saida = saida_.str();
-  const size_t consultas = saida.find("Cadastros\n  Consultas\n    Funcionários\n");
+  const size_t cadastros = saida.find("Cadastros\n");
+  ASSERT_NE(cadastros, std::string::npos) << saida;
+  const size_t consultas = saida.find("\n  Consultas\n    Funcionários\n", cadastros);
   const size_t item = saida.find("      Rescisões\n        Eventos Rescisão [actTnDCMenuRescisao]\n");
   ASSERT_NE(consultas, std::string::npos) << saida;
   ASSERT_NE(item, std::string::npos) << saida;

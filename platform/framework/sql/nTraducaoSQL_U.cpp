@@ -153,6 +153,12 @@ std::string Extrair(std::string_view unidade, std::string_view x, bool postgreSQ
 
 std::string MontarUcase(const TnChamada& c) { return "UPPER(" + c.args[0] + ")"; }
 
+// Both engines read the standard form; the escape keeps the argument order of the
+// other escapes (text, start, length).
+std::string MontarSubstring(const TnChamada& c) {
+  return "SUBSTRING(" + c.args[0] + " FROM " + c.args[1] + " FOR " + c.args[2] + ")";
+}
+
 std::string MontarNow(const TnChamada& c) { return c.PostgreSQL() ? "LOCALTIMESTAMP" : "CURRENT_TIMESTAMP"; }
 
 std::string MontarParteData(const TnChamada& c) { return Extrair(c.nome, c.args[0], c.PostgreSQL()); }
@@ -211,8 +217,9 @@ struct TnDefEscape {
   std::string (*montar)(const TnChamada&);
 };
 
-constexpr std::array<TnDefEscape, 9> kEscapes = {{
+constexpr std::array<TnDefEscape, 10> kEscapes = {{
     {"UCASE", 1, 1, MontarUcase},
+    {"SUBSTRING", 3, 3, MontarSubstring},
     {"NOW", 0, 0, MontarNow},
     {"YEAR", 1, 1, MontarParteData},
     {"MONTH", 1, 1, MontarParteData},

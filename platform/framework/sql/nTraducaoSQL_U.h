@@ -14,6 +14,8 @@
 //       with the branch, as FIRST does on Firebird; an ORDER BY closing the last
 //       branch orders the whole union on Firebird, so it stays outside.
 //   {UCASE(x)}                     UPPER(x)
+//   {SUBSTRING(x, de, n)}          SUBSTRING(x FROM de FOR n): n characters from the
+//                                  de-th (1 the first) on both engines.
 //   {NOW()}                        CURRENT_TIMESTAMP; LOCALTIMESTAMP on PostgreSQL,
 //                                  whose CURRENT_TIMESTAMP carries a time zone.
 //   {YEAR(x)} {MONTH(x)} {DAY(x)} {EXTRACT(unit, x)}

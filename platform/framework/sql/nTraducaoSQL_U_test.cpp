@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Limite, TraducaoSQL, ::testing::ValuesIn(kLimites),
 const CasoTraducao kFuncoes[] = {
     {"Maiusculas", "WHERE {UCASE(NOME)} = {ucase('joão')}", "WHERE UPPER(NOME) = UPPER('joão')",
      "WHERE UPPER(NOME) = UPPER('joão')"},
+    {"Trecho", "SELECT {SUBSTRING(T.DESCRICAO, 1, 200)} FROM T",
+     "SELECT SUBSTRING(T.DESCRICAO FROM 1 FOR 200) FROM T", "SELECT SUBSTRING(T.DESCRICAO FROM 1 FOR 200) FROM T"},
     {"Agora", "SELECT {NOW()} FROM T", "SELECT CURRENT_TIMESTAMP FROM T", "SELECT LOCALTIMESTAMP FROM T"},
     {"MesEAno", "{MONTH(D)} = {YEAR(D)}", "EXTRACT(MONTH FROM D) = EXTRACT(YEAR FROM D)",
      "CAST(EXTRACT(MONTH FROM D) AS INTEGER) = CAST(EXTRACT(YEAR FROM D) AS INTEGER)"},
@@ -208,6 +210,7 @@ struct CasoValor {
 TEST_P(TraducaoNoBanco, CadaEscapeDaOValorEsperado) {
   const CasoValor casos[] = {
       {"{UCASE('joão')}", "JOÃO"},
+      {"{SUBSTRING('ocorrência', 3, 4)}", "orrê"},
       {"{MONTH(CAST('2024-03-05' AS DATE))}", "3"},
       {"{YEAR(CAST('2024-03-05' AS DATE))}", "2024"},
       {"{EXTRACT(DAY, CAST('2024-03-05' AS DATE))}", "5"},
