@@ -19,23 +19,6 @@ namespace {
 
 std::string DaEmpresa(int empresa) { return "da empresa " + std::to_string(empresa); }
 
-// The event document as it goes inside <evento>: without its XML declaration,
-// every other byte kept (the signature covers them).
-std::string SemDeclaracao(std::string_view xml) {
-  std::size_t inicio = 0;
-  if (xml.substr(0, 3) == "\xEF\xBB\xBF") inicio = 3;
-  inicio = xml.find_first_not_of(" \t\r\n", inicio);
-  if (inicio == std::string_view::npos) return {};
-  if (xml.substr(inicio, 5) == "<?xml") {
-    const std::size_t fim = xml.find("?>", inicio);
-    if (fim == std::string_view::npos) return {};
-    inicio = xml.find_first_not_of(" \t\r\n", fim + 2);
-    if (inicio == std::string_view::npos) return {};
-  }
-  std::size_t fim = xml.find_last_not_of(" \t\r\n");
-  return std::string(xml.substr(inicio, fim - inicio + 1));
-}
-
 const TnEventoCatalogo* EventoDaRaiz(std::string_view raiz) {
   for (const TnEventoCatalogo& e : CatalogoEventos())
     if (e.escrituracao == TnEscrituracao::eSocial && e.raizXML == raiz) return &e;
@@ -85,7 +68,7 @@ TnEventoLido LerEvento(TnContextoHost& contexto, int empresa, std::size_t posica
   const TnNoXmlRetorno ide = evt.Filho("ideEmpregador");
   lido.empregador.tipo = std::atoi(ide.ValorFilho("tpInsc").c_str());
   lido.empregador.numero = ide.ValorFilho("nrInsc");
-  lido.corpo = SemDeclaracao(xml);
+  lido.corpo = XmlSemDeclaracao(xml);
   return lido;
 }
 
@@ -98,6 +81,21 @@ void Validar(TnContextoHost& contexto, const std::string& xml, const std::string
 }
 
 }  // namespace
+
+std::string XmlSemDeclaracao(std::string_view xml) {
+  std::size_t inicio = 0;
+  if (xml.substr(0, 3) == "\xEF\xBB\xBF") inicio = 3;
+  inicio = xml.find_first_not_of(" \t\r\n", inicio);
+  if (inicio == std::string_view::npos) return {};
+  if (xml.substr(inicio, 5) == "<?xml") {
+    const std::size_t fim = xml.find("?>", inicio);
+    if (fim == std::string_view::npos) return {};
+    inicio = xml.find_first_not_of(" \t\r\n", fim + 2);
+    if (inicio == std::string_view::npos) return {};
+  }
+  std::size_t fim = xml.find_last_not_of(" \t\r\n");
+  return std::string(xml.substr(inicio, fim - inicio + 1));
+}
 
 int GrupoLoteEvento(const TnEventoCatalogo& evento) {
   switch (evento.tipo) {

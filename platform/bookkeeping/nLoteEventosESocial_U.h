@@ -35,6 +35,11 @@ struct TnInscricao {
   std::string numero;  // digits only
 };
 
+// A document as it goes inside another (an event in <evento>, a lot in a
+// SOAP body): without its byte-order mark and XML declaration, every other
+// byte kept (a signature covers them); empty when nothing follows.
+std::string XmlSemDeclaracao(std::string_view xml);
+
 // The envelope's grupo: 1 table events, 2 non-periodic, 3 periodic. The
 // exclusion (S-3000) goes as non-periodic. Totalizers are answers of the
 // government and are never sent: EnLoteEventos.
