@@ -30,25 +30,6 @@ std::string LerArquivo(const std::string& caminho) {
   return s.str();
 }
 
-// The SOAP answer of an operation, its result holding the document (prefixed or not).
-std::string RespostaSOAP(const std::string& operacao, const std::string& documento, bool prefixos = false) {
-  const std::string d = XmlSemDeclaracao(documento);
-  if (prefixos)
-    return "<?xml version=\"1.0\"?>\n<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">\n  "
-           "<s:Body>\n    <w:" + operacao + "Response xmlns:w=\"urn:servico\">\n      <w:" + operacao +
-           "Result>\n        " + d + "\n      </w:" + operacao + "Result>\n    </w:" + operacao +
-           "Response>\n  </s:Body>\n</s:Envelope>";
-  return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><" + operacao +
-         "Response xmlns=\"urn:servico\"><" + operacao + "Result>" + d + "</" + operacao + "Result></" + operacao +
-         "Response></soap:Body></soap:Envelope>";
-}
-
-std::string FalhaSOAP(const std::string& texto) {
-  return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
-         "<faultcode>soap:Server</faultcode><faultstring>" + texto +
-         "</faultstring></soap:Fault></soap:Body></soap:Envelope>";
-}
-
 struct TnChamada {
   std::string metodo, url, corpo, tipo;
   ITnTransporteServico::TCabecalhos cabecalhos;
@@ -135,7 +116,7 @@ TEST(WebServiceeSocial, EachOperationPostsItsWsdlActionAndAnswersTheResultDocume
   for (const auto& caso : Operacoes()) {
     SCOPED_TRACE(caso.operacao);
     TnTransporteFalso transporte;
-    transporte.Responder(200, RespostaSOAP(caso.operacao, retorno));
+    transporte.Responder(200, teste::RespostaSOAPTeste(caso.operacao, retorno));
     TnWebServiceeSocial ws(transporte, TodosOsEnderecos("https://ws.exemplo", 2), 2);
     const std::string pedido = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial xmlns=\"urn:pedido\"><x>1</x></eSocial>";
     const std::string resposta = caso.chamar(ws, pedido);
@@ -172,13 +153,13 @@ TEST(WebServiceeSocial, EachOperationPostsItsWsdlActionAndAnswersTheResultDocume
 TEST(WebServiceeSocial, PrefixedIndentedAnswerReadsAsThePlainOne) {
   const std::string retorno = teste::RetornoEnvioTeste(201, "1.2.202405.0000000000000000001");
   TnTransporteFalso transporte;
-  transporte.Responder(200, RespostaSOAP("EnviarLoteEventos", retorno, true));
-  transporte.Responder(200, RespostaSOAP("EnviarLoteEventos", retorno, false));
+  transporte.Responder(200, teste::RespostaSOAPTeste("EnviarLoteEventos", retorno, true));
+  transporte.Responder(200, teste::RespostaSOAPTeste("EnviarLoteEventos", retorno, false));
   TnWebServiceeSocial ws(transporte, TodosOsEnderecos("https://ws", 1), 1);
   EXPECT_EQ(ws.EnviarLoteEventos("<a/>"), ws.EnviarLoteEventos("<a/>"));
   // And what comes out is the official document, as its layout takes it.
   TnContextoHost contexto;
-  transporte.Responder(200, RespostaSOAP("EnviarLoteEventos", retorno, true));
+  transporte.Responder(200, teste::RespostaSOAPTeste("EnviarLoteEventos", retorno, true));
   EXPECT_NO_THROW(ValidarXMLEvento(contexto, ws.EnviarLoteEventos("<a/>")));
 }
 
@@ -221,7 +202,7 @@ TEST(WebServiceeSocial, FailuresRaiseWithTheServicesOrTheTransportsText) {
     const char* esperado;
   };
   const Caso casos[] = {
-      {"falha SOAP", [] { return TnRespostaHTTP{500, FalhaSOAP("Lote recusado pelo servidor"), "text/xml"}; },
+      {"falha SOAP", [] { return TnRespostaHTTP{500, teste::FalhaSOAPTeste("Lote recusado pelo servidor"), "text/xml"}; },
        "Lote recusado pelo servidor"},
       {"HTTP 500 sem SOAP", [] { return TnRespostaHTTP{500, "<html>erro interno</html>", "text/html"}; },
        "HTTP 500"},
@@ -303,7 +284,7 @@ TEST(WebServiceeSocialHTTPS, SendsWithTheCompanyCertificateTheServerRequires) {
   const teste::TnCertificadoTeste empresa = teste::CriarCertificadoTeste(pasta + "/empresa", "senha-empresa");
   teste::TnServidorHTTPSTeste servidor(pasta + "/servidor", empresa.pem);
   const std::string retorno = teste::RetornoEnvioTeste(201, "1.2.202405.0000000000000000001");
-  servidor.Enfileirar({200, RespostaSOAP("EnviarLoteEventos", retorno, true)});
+  servidor.Enfileirar({200, teste::RespostaSOAPTeste("EnviarLoteEventos", retorno, true)});
 
   TnTransporteHTTPS transporte(LerArquivo(empresa.pfx), empresa.senha);
   transporte.SetAutoridadesConfiaveis(servidor.CertificadoPEM());
