@@ -123,6 +123,13 @@ struct TnPedidoOperacao {
   std::int64_t codigoTransacaoRetif = 0;
 };
 
+// The newest transaction of one of the event's catalogue predecessors that
+// is still scheduled (0) or on demand (1) in the company for the same record
+// (the predecessor's key fields, all given among the fields); 0 when none.
+// GravarOperacao records it as CODIGOESOCIALTRANSACAOPRECED.
+std::int64_t TransacaoPrecedente(TnDMConexao& conexao, int codigoEmpresa, std::string_view evento,
+                                 const std::vector<TnCampoOperacao>& campos);
+
 // Records the operation; answers the new transaction's code. Throws for a
 // company without eSocial configuration or a table without an event,
 // naming them; nothing is recorded then.
