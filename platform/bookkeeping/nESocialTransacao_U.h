@@ -37,7 +37,10 @@ inline constexpr int kStatusFalhaComunicacao = 12;
 inline constexpr int kStatusExcluidaNaoProcessada = 13;
 inline constexpr int kStatusErroServidor = 14;
 inline constexpr int kStatusProcessadoAdvertencia = 15;
+inline constexpr int kStatusNaoProcessadaDomestico = 16;
+inline constexpr int kStatusFalhaComunicacaoConsulta = 17;
 inline constexpr int kStatusRejeitadaConsulta = 18;
+inline constexpr int kStatusNaoInformado = 99;
 
 // OPERACAO beyond kOperacaoInclusao/Alteracao/Exclusao.
 inline constexpr int kOperacaoRetificacao = 4;
