@@ -86,6 +86,8 @@ TnServidorHTTPSTeste::TnServidorHTTPSTeste(const std::string& pasta, const std::
                                                       pemClientes.empty() ? nullptr : pemClientes.c_str());
   if (!d_->servidor->is_valid()) throw std::runtime_error("Servidor HTTPS de teste não iniciou");
   auto atender = [d = d_.get()](const httplib::Request& req, httplib::Response& res) { d->Atender(req, res); };
+  // A client that gave up leaves its connection idle: it is closed soon, so the server stops soon.
+  d_->servidor->set_keep_alive_timeout(1);
   d_->servidor->Get(".*", atender);
   d_->servidor->Post(".*", atender);
   d_->porta = d_->servidor->bind_to_any_port("127.0.0.1");
