@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "nEnumTipo_U.h"
+#include "platform/framework/modules/nEnumTipo_U.h"
 
 namespace corvane {
+
+using namespace fw;
 
 // Yes/no flags stored as 0/1.
 FW_ENUMERACAO(TnNaoSim, nsNao, nsSim)

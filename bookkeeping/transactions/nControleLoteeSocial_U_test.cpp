@@ -9,18 +9,12 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
+#include "nLoteTeste_U.h"
 
 namespace ostrel {
 namespace {
 
 using teste::TnOcorrenciaTeste;
-
-constexpr std::int64_t kLote = 1000;
-constexpr const char* kProtocolo = "1.2.202405.0000000000000000001";
-constexpr const char* kRecibo1 = "1.2.0000000000000000001";
-constexpr const char* kRecibo2 = "1.2.0000000000000000002";
-
-std::string Id(int n) { return "ID11234567800000020240506070809" + std::to_string(10000 + n); }
 
 TEST(StatusLoteESocial, TabelasDoEnvioEDaConsulta) {
   struct Caso {
@@ -58,34 +52,8 @@ std::string ComPrefixoEEspacos(const std::string& xml) {
   return r;
 }
 
-class ControleLoteeSocialTeste : public fw::teste::TnTesteBanco {
+class ControleLoteeSocialTeste : public TnTesteLoteeSocial {
  protected:
-  void SetUp() override {
-    fw::teste::RegistrarDeclaracoesDoFonte("esocial/registry", "MENSAGEMSISTEMAESOCIAL", "reference.tbl");
-    TnTesteBanco::SetUp();
-    if (IsSkipped()) return;
-    CriarTabelas({"ESOCIALTRANSACAO", "ESOCIALXML", "ESOCIALTRANSACAORETORNO", "MENSAGEMSISTEMAESOCIAL"});
-    for (auto [codigo, status] : {std::pair{140, 3}, std::pair{500, 10}})
-      Conexao().Executar(
-          "INSERT INTO MENSAGEMSISTEMAESOCIAL (CODIGOMSGSISTEMAESOCIAL, DESCRICAO, STATUSTRANSACAOESOCIAL) "
-          "VALUES (:C, 'x', :S)",
-          {{"C", codigo}, {"S", status}});
-    Transacao(kLote, kOperacaoLote, "ENVIOLOTEEVENTOS", "", 0);
-  }
-  void Transacao(std::int64_t codigo, int operacao, const std::string& evento, const std::string& id,
-                 std::int64_t lote) {
-    TnParametros p{{"T", codigo}, {"O", operacao}, {"E", evento}, {"D", TnData::DeAnoMesDia(2024, 5, 6)},
-                   {"H", TnDataHora::DeComponentes(2024, 5, 6, 7, 0)}};
-    if (id.empty()) p.Nulo("I", TnTipoCampo::String); else p.Adicionar("I", id);
-    if (lote == 0) p.Nulo("L", TnTipoCampo::LargeInt); else p.Adicionar("L", lote);
-    Conexao().Executar(
-        "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
-        "CODIGOUSUARIO, OPERACAO, EVENTO, IDEVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO, "
-        "CODIGOESOCIALTRANSACAOLOTE, NUMTENTAENVIOCONSULTALOTE) VALUES (1, :T, 1, :D, :H, 1, :O, :E, :I, 1, 7, 2, 1, "
-        ":L, 1)",
-        p);
-  }
-  void Evento(int n, int operacao = kOperacaoInclusao) { Transacao(kLote + n, operacao, "S-1005", Id(n), kLote); }
   TnControleLoteeSocial& Lote() {
     if (!lote_) {
       lote_ = std::make_unique<TnControleLoteeSocial>(Conexao());
@@ -96,19 +64,6 @@ class ControleLoteeSocialTeste : public fw::teste::TnTesteBanco {
       lote_->SetMomento(TnDataHora::DeComponentes(2024, 5, 6, 7, 8, 9));
     }
     return *lote_;
-  }
-  int Status(std::int64_t codigo) {
-    return Conexao()
-        .Abrir("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = :T", {{"T", codigo}})
-        ->Fields(0)
-        .Valor()
-        .ComoInteger();
-  }
-  std::string Recibo(std::int64_t codigo) {
-    return Conexao()
-        .Abrir("SELECT RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = :T", {{"T", codigo}})
-        ->Fields(0)
-        .ComoString();
   }
   std::vector<std::string> CodigosDoLote() const {
     std::vector<std::string> r;

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <optional>
 
 #include "nCofreLocal_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -314,6 +315,10 @@ bool TnControleCertificadoDigital::TemCertificado(TnDMConexao& conexao, int empr
 }
 
 TnCertificadoDigital TnControleCertificadoDigital::Carregar(TnDMConexao& conexao, int empresa) {
+  return CarregarPKCS12(conexao, empresa).certificado;
+}
+
+TnArquivoCertificado TnControleCertificadoDigital::CarregarPKCS12(TnDMConexao& conexao, int empresa) {
   auto linha = LinhaDaEmpresa(conexao, empresa);
   if (linha->Eof())
     throw ECertificadoDigital("Certificado digital não configurado" + DaEmpresa(empresa) +
@@ -321,9 +326,26 @@ TnCertificadoDigital TnControleCertificadoDigital::Carregar(TnDMConexao& conexao
                               " --pfx ARQUIVO");
   const std::string caminho = linha->FieldByName("CAMINHOCERTIFICADO").ComoString();
   TnSenhaClara senha{DecifrarSenha(linha->FieldByName("SENHACERTIFICADO").ComoString(), empresa)};
-  TnCertificadoDigital cert = AbrirDaEmpresa(caminho, senha.texto, empresa);
-  if (cert.Vencido()) throw ECertificadoDigital(MsgVencido(cert) + DaEmpresa(empresa));
-  return cert;
+  // The contents read once: the certificate opened is the file handed on.
+  std::string conteudo;
+  try {
+    conteudo = LerArquivo(caminho);
+  } catch (const ECertificadoDigital& e) {
+    throw ECertificadoDigital(e.what() + DaEmpresa(empresa));
+  }
+  std::optional<TnCertificadoDigital> cert;
+  try {
+    cert = TnCertificadoDigital::DePKCS12(conteudo, senha.texto);
+  } catch (const ECertificadoDigital& e) {
+    throw ECertificadoDigital(e.what() + DaEmpresa(empresa));
+  }
+  if (cert->Vencido()) throw ECertificadoDigital(MsgVencido(*cert) + DaEmpresa(empresa));
+  return {std::move(conteudo), senha.texto, *cert};
+}
+
+TnArquivoCertificado::~TnArquivoCertificado() {
+  OPENSSL_cleanse(senha.data(), senha.size());
+  OPENSSL_cleanse(pkcs12.data(), pkcs12.size());
 }
 
 std::string TnControleCertificadoDigital::PegarInfoCertificado() const {

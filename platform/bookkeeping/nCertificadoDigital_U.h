@@ -57,6 +57,15 @@ class TnCertificadoDigital {
   std::shared_ptr<const TDados> dados_;
 };
 
+// A company's certificate file as recorded, for a client that hands it on
+// in memory (the HTTPS transport): contents and password wiped at the end.
+struct TnArquivoCertificado {
+  std::string pkcs12;
+  std::string senha;
+  TnCertificadoDigital certificado;
+  ~TnArquivoCertificado();
+};
+
 // The information kinds the callers ask for.
 enum class TnTipoInfoCertificado { Vencimento = 0, Serial = 1, Identificacao = 2, Senha = 3, Caminho = 4 };
 
@@ -71,6 +80,8 @@ class TnControleCertificadoDigital {
   // The company's certificate, opened. Throws ECertificadoDigital naming the
   // company: none recorded, file unreadable, wrong password, expired.
   static TnCertificadoDigital Carregar(TnDMConexao& conexao, int empresa);
+  // The same checks, and the file's contents with its password.
+  static TnArquivoCertificado CarregarPKCS12(TnDMConexao& conexao, int empresa);
   static bool TemCertificado(TnDMConexao& conexao, int empresa);
 
   // The callers' one-value-at-a-time form: company, event (one certificate

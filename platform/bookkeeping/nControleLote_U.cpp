@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "nCompactacaoXML_U.h"
 #include "nESocialTransacao_U.h"
+#include "nEmTransacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
@@ -73,6 +75,56 @@ bool TemOcorrenciaServidor(const TnNoXmlRetorno& ocorrencias) {
 std::unique_ptr<TnClientDataSet> TnControleLote::PegarTransacoesLote() {
   return conexao_.Abrir(TnSqlEnvioLoteEvento::PegarSqlTransacoesEventosLote(),
                         {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOESOCIALTRANSACAOLOTE", codigoTransacaoLote}});
+}
+
+namespace {
+
+void CodigoResposta(TnParametros& p, int codigo) {
+  if (codigo < 0)
+    p.Nulo("CODIGORESPOSTAESOCIAL", TnTipoCampo::SmallInt);
+  else
+    p.Adicionar("CODIGORESPOSTAESOCIAL", codigo);
+}
+
+}  // namespace
+
+void GravarResultadoEnvioLote(TnDMConexao& conexao, const TnControleLote& lote, TnDataHora momento) {
+  TnParametros p{{"CODIGOEMPRESA", lote.codigoEmpresa},
+                 {"CODIGOESOCIALTRANSACAO", lote.codigoTransacaoLote},
+                 {"STATUS", lote.statusLote},
+                 {"DATAENVIO", momento}};
+  if (lote.protocolo.empty())
+    p.Nulo("PROTOCOLO", TnTipoCampo::String);
+  else
+    p.Adicionar("PROTOCOLO", lote.protocolo);
+  CodigoResposta(p, lote.codigoRespostaEnvio);
+  EmTransacao(conexao, [&] {
+    conexao.Executar(
+        "UPDATE ESOCIALTRANSACAO SET STATUS = :STATUS, PROTOCOLO = :PROTOCOLO, "
+        "CODIGORESPOSTAESOCIAL = :CODIGORESPOSTAESOCIAL, DATAENVIO = :DATAENVIO WHERE CODIGOEMPRESA = :CODIGOEMPRESA "
+        "AND CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
+        p);
+    lote.OcorrenciasLidas().GravarOcorrenciasTransacao(conexao, lote.codigoEmpresa, lote.codigoTransacaoLote);
+  });
+}
+
+void GravarResultadoConsultaLote(TnDMConexao& conexao, const TnControleLote& lote, TnDataHora momento) {
+  TnParametros p{{"CODIGOEMPRESA", lote.codigoEmpresa},
+                 {"CODIGOESOCIALTRANSACAO", lote.codigoTransacaoLote},
+                 {"STATUS", lote.statusLote},
+                 {"DATARETORNO", momento}};
+  CodigoResposta(p, lote.codigoRespostaConsulta);
+  EmTransacao(conexao, [&] {
+    conexao.Executar(
+        "UPDATE ESOCIALTRANSACAO SET STATUS = :STATUS, CODIGORESPOSTAESOCIAL = :CODIGORESPOSTAESOCIAL, "
+        "DATARETORNO = :DATARETORNO, NUMTENTAENVIOCONSULTALOTE = COALESCE(NUMTENTAENVIOCONSULTALOTE, 0) + 1 "
+        "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
+        p);
+    lote.OcorrenciasLidas().GravarOcorrenciasTransacao(conexao, lote.codigoEmpresa, lote.codigoTransacaoLote);
+    if (!lote.retornoConsulta.empty())
+      GravarXMLTransacao(conexao, lote.codigoEmpresa, lote.codigoTransacaoLote, lote.retornoConsulta,
+                         TnColunaXML::Retorno);
+  });
 }
 
 }  // namespace fw

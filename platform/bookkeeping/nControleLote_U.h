@@ -11,6 +11,7 @@
 
 #include "nControleEventoeSocial_U.h"
 #include "nESocialXmlRetorno_U.h"
+#include "platform/framework/values/nData_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 
 namespace fw {
@@ -75,6 +76,8 @@ class TnControleLote {
   TnListaEventosLote* eventosLote = nullptr;
   // Set when an event's return asks the company's environment to restart.
   bool reiniciarAmbiente = false;
+  // The occurrences the reader gathered (the caller's list or its own).
+  const TnListaeSocialOcorrencias& OcorrenciasLidas() const { return ocorrencias ? *ocorrencias : proprias_; }
 
   virtual std::string PegarProtocoloEnvio() = 0;
   virtual int PegarCodigoRespostaEnvio() = 0;
@@ -99,5 +102,16 @@ class TnControleLote {
   TnDMConexao& conexao_;
   TnListaeSocialOcorrencias proprias_;
 };
+
+// The writes of a lot's outcome once its reader ran, in the caller's
+// transaction 1 (joined, or one of their own): the transmission service and
+// the older controllers make the same ones.
+// After the send: the lot's STATUS, PROTOCOLO, CODIGORESPOSTAESOCIAL (the
+// send's; NULL when missing), DATAENVIO, and its occurrences replaced.
+void GravarResultadoEnvioLote(TnDMConexao& conexao, const TnControleLote& lote, TnDataHora momento);
+// After a query: STATUS, CODIGORESPOSTAESOCIAL (the processing's),
+// DATARETORNO, one more NUMTENTAENVIOCONSULTALOTE, its occurrences replaced
+// and the processing return stored compressed in ESOCIALXML.XMLRETORNO.
+void GravarResultadoConsultaLote(TnDMConexao& conexao, const TnControleLote& lote, TnDataHora momento);
 
 }  // namespace fw

@@ -226,6 +226,44 @@ void TnESocialTransacao::GravarDadosGenericos() {
 
 // ---- Recording operations
 
+std::int64_t TransacaoPrecedente(TnDMConexao& conexao, int codigoEmpresa, std::string_view evento,
+                                 const std::vector<TnCampoOperacao>& campos) {
+  const TnEventoCatalogo* atual = PegarEventoCatalogo(evento);
+  if (!atual) return 0;
+  std::int64_t precedente = 0;
+  for (std::string_view codigo : atual->predecessores) {
+    const TnEventoCatalogo* anterior = PegarEventoCatalogo(codigo);
+    // Only a predecessor with a key table of its own names one record.
+    if (!anterior || anterior->camposChave.empty()) continue;
+    const TnTabelaDef* tabela = TabelaDeclarada(anterior->tabelaDados);
+    if (!tabela) continue;
+    TnParametros p{{"CODIGOEMPRESA", codigoEmpresa},
+                   {"EVENTO", std::string(codigo)},
+                   {"AGENDADA", kStatusAgendada},
+                   {"SOBDEMANDA", kStatusSobDemanda}};
+    std::string sql = "SELECT MAX(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN " +
+                      std::string(anterior->tabelaDados) +
+                      " D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+                      "WHERE T.CODIGOEMPRESA = :CODIGOEMPRESA AND T.EVENTO = :EVENTO AND T.STATUS IN (:AGENDADA, "
+                      ":SOBDEMANDA)";
+    bool chaveCompleta = true;
+    for (std::string_view campo : anterior->camposChave) {
+      const TnValor* v = ValorDe(campos, campo);
+      const TnColunaDef* coluna = tabela->Coluna(campo);
+      if (!v || v->EhNulo() || !coluna) {
+        chaveCompleta = false;
+        break;
+      }
+      sql += " AND D." + std::string(campo) + " = :K_" + std::string(campo);
+      p.Adicionar("K_" + std::string(campo), v->Converter(coluna->tipo));
+    }
+    if (!chaveCompleta) continue;
+    const TnValor achado = conexao.Abrir(sql, p)->Fields(0).Valor();
+    if (!achado.EhNulo()) precedente = std::max<std::int64_t>(precedente, achado.ComoInt64());
+  }
+  return precedente;
+}
+
 std::int64_t GravarOperacao(TnESocial& esocial, const TnPedidoOperacao& pedido) {
   const int empresa = pedido.codigoEmpresa != 0 ? pedido.codigoEmpresa : EmpresaDosCampos(pedido.campos);
   const std::string evento = EventoDoPedido(esocial, pedido);
@@ -248,6 +286,7 @@ std::int64_t GravarOperacao(TnESocial& esocial, const TnPedidoOperacao& pedido) 
   t.codigoTransacaoRetif = pedido.codigoTransacaoRetif;
   t.tabelaOrigem = pedido.tabela;
   for (const auto& c : pedido.campos) t.AdicionarDado(c.nome, c.valor);
+  t.codigoTransacaoPreced = TransacaoPrecedente(esocial.Conexao(), empresa, evento, pedido.campos);
   t.Gravar();
   return t.CodigoESocialTransacao();
 }

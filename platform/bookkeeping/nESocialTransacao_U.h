@@ -37,7 +37,10 @@ inline constexpr int kStatusFalhaComunicacao = 12;
 inline constexpr int kStatusExcluidaNaoProcessada = 13;
 inline constexpr int kStatusErroServidor = 14;
 inline constexpr int kStatusProcessadoAdvertencia = 15;
+inline constexpr int kStatusNaoProcessadaDomestico = 16;
+inline constexpr int kStatusFalhaComunicacaoConsulta = 17;
 inline constexpr int kStatusRejeitadaConsulta = 18;
+inline constexpr int kStatusNaoInformado = 99;
 
 // OPERACAO beyond kOperacaoInclusao/Alteracao/Exclusao.
 inline constexpr int kOperacaoRetificacao = 4;
@@ -122,6 +125,13 @@ struct TnPedidoOperacao {
   std::optional<TnData> dataInicioValidade;
   std::int64_t codigoTransacaoRetif = 0;
 };
+
+// The newest transaction of one of the event's catalogue predecessors that
+// is still scheduled (0) or on demand (1) in the company for the same record
+// (the predecessor's key fields, all given among the fields); 0 when none.
+// GravarOperacao records it as CODIGOESOCIALTRANSACAOPRECED.
+std::int64_t TransacaoPrecedente(TnDMConexao& conexao, int codigoEmpresa, std::string_view evento,
+                                 const std::vector<TnCampoOperacao>& campos);
 
 // Records the operation; answers the new transaction's code. Throws for a
 // company without eSocial configuration or a table without an event,

@@ -5,6 +5,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/dictionary/nRegistroDeclaracoes_U.h"
 #include "nESocialCfg_U.h"
 #include "nTabelasTransacaoTeste_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -195,6 +196,51 @@ TEST_P(ESocialTransacaoTeste, RetificarSoProcessadaComAMesmaChave) {
             "ESTAB,CODIGOESTAB,4;");
   AlterarStatusEventoParaExcluido(esocial, 1, original);
   EXPECT_EQ(Coluna("STATUS", original), "9");
+}
+
+// The admission's and the contract change's key tables, declared for this
+// test alone (the registry's declarations are not part of this program).
+constexpr std::string_view kTabelasChaveContrato =
+    "TABLE ESOCIALDADOSS2200\n  CODIGOEMPRESA SMALLINT NOT NULL\n  CODIGOESOCIALTRANSACAO BIGINT NOT NULL\n"
+    "  CODIGOFUNCCONTR INTEGER NOT NULL\n  KEY CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR\n\n"
+    "TABLE ESOCIALDADOSS2206\n  CODIGOEMPRESA SMALLINT NOT NULL\n  CODIGOESOCIALTRANSACAO BIGINT NOT NULL\n"
+    "  CODIGOFUNCCONTR INTEGER NOT NULL\n  DATAINICIAL DATE NOT NULL\n"
+    "  KEY CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, DATAINICIAL\n";
+
+TEST_P(ESocialTransacaoTeste, PrecedenciaDaAdmissaoAindaAgendada) {
+  TnRegistroDeclaracoes declaracoes("teste", "precedencia.tbl", kTabelasChaveContrato);
+  CriarTabelas({"ESOCIALDADOSS2200", "ESOCIALDADOSS2206"});
+  auto admissao = [&](int contrato, int tipoEnvio = 0) {
+    TnESocialTransacao t(Conexao(), 1);
+    t.evento = "S-2200";
+    t.status = tipoEnvio == kTipoEnvioSobDemanda ? kStatusSobDemanda : kStatusAgendada;
+    t.AdicionarDado("CODIGOFUNCCONTR", contrato);
+    t.Gravar();
+    return t.CodigoESocialTransacao();
+  };
+  auto alteracao = [&](int contrato) {
+    return Gravar(1, "FUNCCONTRATO", {{"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", TnData::DeAnoMesDia(2024, 5, 1)}},
+                  kOperacaoAlteracao);
+  };
+  const auto antiga = admissao(7);
+  const auto nova = admissao(7, kTipoEnvioSobDemanda);
+  admissao(8);  // another worker's
+  const auto s2206 = alteracao(7);
+  EXPECT_EQ(Coluna("EVENTO", s2206), "S-2206");
+  EXPECT_EQ(Coluna("CODIGOESOCIALTRANSACAOPRECED", s2206), std::to_string(nova));  // the newest one
+  // Once processed (or in a lot, or refused) the admission no longer precedes.
+  for (int status : {kStatusProcessado, kStatusEnviada, kStatusRejeitada}) {
+    SCOPED_TRACE(status);
+    ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOESOCIALTRANSACAO IN (:A, :N)",
+                      {{"S", status}, {"A", antiga}, {"N", nova}});
+    EXPECT_EQ(Coluna("CODIGOESOCIALTRANSACAOPRECED", alteracao(7)), "");
+  }
+  EXPECT_EQ(Coluna("CODIGOESOCIALTRANSACAOPRECED", alteracao(9)), "");  // no admission of its own
+  // Another company's scheduled admission is not this company's predecessor.
+  EXPECT_EQ(TransacaoPrecedente(Conexao(), 2, "S-2206", {{"CODIGOFUNCCONTR", 8}}), 0);
+  EXPECT_NE(TransacaoPrecedente(Conexao(), 1, "S-2206", {{"CODIGOFUNCCONTR", 8}}), 0);
+  // Without the predecessor's key nothing can be said.
+  EXPECT_EQ(TransacaoPrecedente(Conexao(), 1, "S-2206", {{"DATAINICIAL", TnData::DeAnoMesDia(2024, 5, 1)}}), 0);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ESocialTransacaoTeste);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "nAssinaXMLeSocial_U.h"
 #include "nCatalogoEventos_U.h"
 #include "nCompactacaoXML_U.h"
 #include "nControleXMLeSocial_U.h"
@@ -18,23 +19,6 @@ namespace fw {
 namespace {
 
 std::string DaEmpresa(int empresa) { return "da empresa " + std::to_string(empresa); }
-
-// The event document as it goes inside <evento>: without its XML declaration,
-// every other byte kept (the signature covers them).
-std::string SemDeclaracao(std::string_view xml) {
-  std::size_t inicio = 0;
-  if (xml.substr(0, 3) == "\xEF\xBB\xBF") inicio = 3;
-  inicio = xml.find_first_not_of(" \t\r\n", inicio);
-  if (inicio == std::string_view::npos) return {};
-  if (xml.substr(inicio, 5) == "<?xml") {
-    const std::size_t fim = xml.find("?>", inicio);
-    if (fim == std::string_view::npos) return {};
-    inicio = xml.find_first_not_of(" \t\r\n", fim + 2);
-    if (inicio == std::string_view::npos) return {};
-  }
-  std::size_t fim = xml.find_last_not_of(" \t\r\n");
-  return std::string(xml.substr(inicio, fim - inicio + 1));
-}
 
 const TnEventoCatalogo* EventoDaRaiz(std::string_view raiz) {
   for (const TnEventoCatalogo& e : CatalogoEventos())
@@ -85,7 +69,7 @@ TnEventoLido LerEvento(TnContextoHost& contexto, int empresa, std::size_t posica
   const TnNoXmlRetorno ide = evt.Filho("ideEmpregador");
   lido.empregador.tipo = std::atoi(ide.ValorFilho("tpInsc").c_str());
   lido.empregador.numero = ide.ValorFilho("nrInsc");
-  lido.corpo = SemDeclaracao(xml);
+  lido.corpo = XmlSemDeclaracao(xml);
   return lido;
 }
 
@@ -98,6 +82,21 @@ void Validar(TnContextoHost& contexto, const std::string& xml, const std::string
 }
 
 }  // namespace
+
+std::string XmlSemDeclaracao(std::string_view xml) {
+  std::size_t inicio = 0;
+  if (xml.substr(0, 3) == "\xEF\xBB\xBF") inicio = 3;
+  inicio = xml.find_first_not_of(" \t\r\n", inicio);
+  if (inicio == std::string_view::npos) return {};
+  if (xml.substr(inicio, 5) == "<?xml") {
+    const std::size_t fim = xml.find("?>", inicio);
+    if (fim == std::string_view::npos) return {};
+    inicio = xml.find_first_not_of(" \t\r\n", fim + 2);
+    if (inicio == std::string_view::npos) return {};
+  }
+  std::size_t fim = xml.find_last_not_of(" \t\r\n");
+  return std::string(xml.substr(inicio, fim - inicio + 1));
+}
 
 int GrupoLoteEvento(const TnEventoCatalogo& evento) {
   switch (evento.tipo) {
@@ -229,6 +228,83 @@ std::string MontarConsultaLoteEventos(TnContextoHost& contexto, std::string_view
   std::string xml = doc.Serializar();
   Validar(contexto, xml, "A consulta do lote de protocolo " + std::string(protocolo));
   return xml;
+}
+
+namespace {
+
+void IdeEmpregador(TnDocumentoXMLEvento::TnNo pai, const TnInscricao& empregador) {
+  TnDocumentoXMLEvento::TnNo ide = pai.Filho("ideEmpregador");
+  ide.Texto("tpInsc", std::to_string(empregador.tipo));
+  ide.Texto("nrInsc", empregador.numero);
+}
+
+std::string AssinadoEValidado(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador,
+                              const TnDocumentoXMLEvento& doc, const std::string& qual) {
+  std::string xml;
+  try {
+    xml = assinador.Assinar(doc.Serializar(), "eSocial");
+  } catch (const EAssinaturaXML& e) {
+    throw EnLoteEventos(qual + " não foi assinada: " + e.what());
+  }
+  Validar(contexto, xml, qual);
+  return xml;
+}
+
+std::string Download(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador, const TnInscricao& empregador, const std::vector<std::string>& itens,
+                     const char* versao, const char* grupo, const char* item, const std::string& qual) {
+  if (itens.empty()) throw EnLoteEventos(qual + ": informe ao menos um evento.");
+  TnDocumentoXMLEvento doc("eSocial", std::string(kNsDownloadEventos) + versao + "/v1_0_0");
+  TnDocumentoXMLEvento::TnNo download = doc.Raiz().Filho("download");
+  IdeEmpregador(download, empregador);
+  TnDocumentoXMLEvento::TnNo lista = download.Filho(grupo);
+  for (const std::string& i : itens) lista.Texto(item, i);
+  return AssinadoEValidado(contexto, assinador, doc, qual);
+}
+
+}  // namespace
+
+std::string MontarConsultaIdentificadoresEmpregador(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador,
+                                                    const TnConsultaIdentificadoresEmpregador& consulta) {
+  TnDocumentoXMLEvento doc("eSocial", std::string(kNsConsultaIdentificadores) + "empregador/v1_0_0");
+  TnDocumentoXMLEvento::TnNo c = doc.Raiz().Filho("consultaIdentificadoresEvts");
+  IdeEmpregador(c, consulta.empregador);
+  c.Filho("consultaEvtsEmpregador").Texto("tpEvt", consulta.tpEvt).Texto("perApur", consulta.perApur);
+  return AssinadoEValidado(contexto, assinador, doc, "A consulta dos identificadores dos eventos " + consulta.tpEvt + " do empregador");
+}
+
+std::string MontarConsultaIdentificadoresTabela(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador,
+                                                const TnConsultaIdentificadoresTabela& consulta) {
+  TnDocumentoXMLEvento doc("eSocial", std::string(kNsConsultaIdentificadores) + "tabela/v1_0_0");
+  TnDocumentoXMLEvento::TnNo c = doc.Raiz().Filho("consultaIdentificadoresEvts");
+  IdeEmpregador(c, consulta.empregador);
+  TnDocumentoXMLEvento::TnNo t = c.Filho("consultaEvtsTabela");
+  t.Texto("tpEvt", consulta.tpEvt).TextoOpcional("chEvt", consulta.chEvt);
+  if (consulta.dtIni) t.Texto("dtIni", consulta.dtIni->ParaTextoISO());
+  if (consulta.dtFim) t.Texto("dtFim", consulta.dtFim->ParaTextoISO());
+  return AssinadoEValidado(contexto, assinador, doc, "A consulta dos identificadores dos eventos de tabela " + consulta.tpEvt);
+}
+
+std::string MontarConsultaIdentificadoresTrabalhador(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador,
+                                                     const TnConsultaIdentificadoresTrabalhador& consulta) {
+  TnDocumentoXMLEvento doc("eSocial", std::string(kNsConsultaIdentificadores) + "trabalhador/v1_0_0");
+  TnDocumentoXMLEvento::TnNo c = doc.Raiz().Filho("consultaIdentificadoresEvts");
+  IdeEmpregador(c, consulta.empregador);
+  c.Filho("consultaEvtsTrabalhador")
+      .Texto("cpfTrab", consulta.cpfTrab)
+      .Texto("dtIni", consulta.dtIni.ParaTextoISO())
+      .Texto("dtFim", consulta.dtFim.ParaTextoISO());
+  return AssinadoEValidado(contexto, assinador, doc, "A consulta dos identificadores dos eventos do trabalhador " + consulta.cpfTrab);
+}
+
+std::string MontarDownloadEventosPorId(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador, const TnInscricao& empregador,
+                                       const std::vector<std::string>& ids) {
+  return Download(contexto, assinador, empregador, ids, "id", "solicDownloadEvtsPorId", "id", "O download de eventos por Id");
+}
+
+std::string MontarDownloadEventosPorNrRecibo(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador, const TnInscricao& empregador,
+                                             const std::vector<std::string>& recibos) {
+  return Download(contexto, assinador, empregador, recibos, "nrRecibo", "solicDownloadEventosPorNrRecibo", "nrRec",
+                  "O download de eventos por recibo");
 }
 
 }  // namespace fw

@@ -8,14 +8,18 @@
 //   lote.xml      // the envelope; lote.evento "S-1000" (EVENTOLOTE), lote.grupo 1
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/framework/values/nData_U.h"
+
 namespace fw {
 
 class TnContextoHost;
+class TnAssinaXMLeSocial;
 struct TnEventoCatalogo;
 
 // The lot cannot be made (company and event named).
@@ -29,11 +33,20 @@ inline constexpr std::size_t kMaximoEventosLote = 50;
 inline constexpr const char* kNsEnvioLoteEventos = "http://www.esocial.gov.br/schema/lote/eventos/envio/v1_1_1";
 inline constexpr const char* kNsConsultaLoteEventos =
     "http://www.esocial.gov.br/schema/lote/eventos/envio/consulta/retornoProcessamento/v1_0_0";
+inline constexpr const char* kNsConsultaIdentificadores =
+    "http://www.esocial.gov.br/schema/consulta/identificadores-eventos/";  // + empregador, tabela, trabalhador
+inline constexpr const char* kNsDownloadEventos =
+    "http://www.esocial.gov.br/schema/download/solicitacao/";  // + id, nrRecibo
 
 struct TnInscricao {
   int tipo = 0;        // 1 CNPJ, 2 CPF
   std::string numero;  // digits only
 };
+
+// A document as it goes inside another (an event in <evento>, a lot in a
+// SOAP body): without its byte-order mark and XML declaration, every other
+// byte kept (a signature covers them); empty when nothing follows.
+std::string XmlSemDeclaracao(std::string_view xml);
 
 // The envelope's grupo: 1 table events, 2 non-periodic, 3 periodic. The
 // exclusion (S-3000) goes as non-periodic. Totalizers are answers of the
@@ -90,5 +103,40 @@ TnLoteGravado GravarLoteEventos(TnContextoHost& contexto, const TnPedidoGravarLo
 // ConsultaLoteEventos for the protocol, validated; EnLoteEventos for an
 // empty protocol.
 std::string MontarConsultaLoteEventos(TnContextoHost& contexto, std::string_view protocolo);
+
+// The requests of the central download: the identifiers of an employer's
+// events of a kind and period, of a table's events, of a worker's events,
+// and the download of events by Id or by receipt. Each is signed whole by
+// the employer's certificate (their layouts ask for the Signature) and
+// validated against its layout; EnLoteEventos names what the layout refuses.
+struct TnConsultaIdentificadoresEmpregador {
+  TnInscricao empregador;
+  std::string tpEvt;    // "S-1200"
+  std::string perApur;  // "2024-05" (or "2024" for the annual ones)
+};
+struct TnConsultaIdentificadoresTabela {
+  TnInscricao empregador;
+  std::string tpEvt;                 // "S-1010"
+  std::string chEvt;                 // the event's key; empty: left out
+  std::optional<TnDataHora> dtIni;  // validity window; left out when absent
+  std::optional<TnDataHora> dtFim;
+};
+struct TnConsultaIdentificadoresTrabalhador {
+  TnInscricao empregador;
+  std::string cpfTrab;
+  TnDataHora dtIni;
+  TnDataHora dtFim;
+};
+std::string MontarConsultaIdentificadoresEmpregador(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador,
+                                                    const TnConsultaIdentificadoresEmpregador& consulta);
+std::string MontarConsultaIdentificadoresTabela(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador,
+                                                const TnConsultaIdentificadoresTabela& consulta);
+std::string MontarConsultaIdentificadoresTrabalhador(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador,
+                                                     const TnConsultaIdentificadoresTrabalhador& consulta);
+// At least one Id or receipt.
+std::string MontarDownloadEventosPorId(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador, const TnInscricao& empregador,
+                                       const std::vector<std::string>& ids);
+std::string MontarDownloadEventosPorNrRecibo(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador, const TnInscricao& empregador,
+                                             const std::vector<std::string>& recibos);
 
 }  // namespace fw

@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <unistd.h>
 
+#include "nAssinaXMLeSocial_U.h"
+#include "nCertificadoDigital_U.h"
+#include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 #include "nCatalogoEventos_U.h"
 #include "nCompactacaoXML_U.h"
 #include "nESocialTransacao_U.h"
@@ -11,6 +16,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "nXMLEventoEmpresa_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
@@ -165,6 +171,80 @@ TEST_P(LoteEventosTeste, ConsultaDoLoteValidadaPeloLeiaute) {
   EXPECT_THAT(LocalizarEsquema(consulta), HasSubstr("ConsultaLoteEventos-v1_0_0.xsd"));
   EXPECT_THAT(MontarConsultaLoteEventos(Contexto(), "a<b&c"), HasSubstr("a&lt;b&amp;c"));
   EXPECT_THROW(MontarConsultaLoteEventos(Contexto(), " "), EnLoteEventos);
+}
+
+// The employer's signer, made once for the program.
+const TnAssinaXMLeSocial& Assinador() {
+  static const teste::TnCertificadoTeste certificado = teste::CriarCertificadoTeste(
+      (std::filesystem::path(::testing::TempDir()) / ("pedidos_" + std::to_string(::getpid()))).string(), "s");
+  static const TnCertificadoDigital c = TnCertificadoDigital::DeArquivoPKCS12(certificado.pfx, certificado.senha);
+  static const TnAssinaXMLeSocial a(c);
+  return a;
+}
+
+TEST(PedidosDownload, IdentifierAndDownloadRequestsValidateAgainstTheirLayouts) {
+  TnContextoHost contexto;
+  const TnAssinaXMLeSocial& a = Assinador();
+  const TnInscricao empregador{1, "12345678"};
+  const TnDataHora ini = TnDataHora::DeComponentes(2024, 1, 1, 0, 0, 0);
+  const TnDataHora fim = TnDataHora::DeComponentes(2024, 5, 31, 23, 59, 59);
+  struct Caso {
+    const char* nome;
+    std::string xml;
+    const char* esquema;
+    const char* caminho;
+    const char* valor;
+  };
+  const Caso casos[] = {
+      {"empregador", MontarConsultaIdentificadoresEmpregador(contexto, a, {empregador, "S-1200", "2024-05"}),
+       "ConsultaIdentificadoresEventosEmpregador-v1_0_0.xsd",
+       "eSocial.consultaIdentificadoresEvts.consultaEvtsEmpregador.perApur", "2024-05"},
+      {"tabela com chave e datas",
+       MontarConsultaIdentificadoresTabela(contexto, a, {empregador, "S-1010", "0001", ini, fim}),
+       "ConsultaIdentificadoresEventosTabela-v1_0_0.xsd", "eSocial.consultaIdentificadoresEvts.consultaEvtsTabela.dtFim",
+       "2024-05-31T23:59:59"},
+      {"tabela só o tipo", MontarConsultaIdentificadoresTabela(contexto, a, {empregador, "S-1005", "", {}, {}}),
+       "ConsultaIdentificadoresEventosTabela-v1_0_0.xsd", "eSocial.consultaIdentificadoresEvts.consultaEvtsTabela.tpEvt",
+       "S-1005"},
+      {"trabalhador", MontarConsultaIdentificadoresTrabalhador(contexto, a, {empregador, "12345678909", ini, fim}),
+       "ConsultaIdentificadoresEventosTrabalhador-v1_0_0.xsd",
+       "eSocial.consultaIdentificadoresEvts.consultaEvtsTrabalhador.cpfTrab", "12345678909"},
+      {"por Id", MontarDownloadEventosPorId(contexto, a, empregador, {"ID1123456780000002024050607080900001", "ID2"}),
+       "SolicitacaoDownloadEventosPorId-v1_0_0.xsd", "eSocial.download.solicDownloadEvtsPorId.id",
+       "ID1123456780000002024050607080900001"},
+      {"por recibo", MontarDownloadEventosPorNrRecibo(contexto, a, empregador, {"1.2.0000000000000000001"}),
+       "SolicitacaoDownloadEventosPorNrRecibo-v1_0_0.xsd", "eSocial.download.solicDownloadEventosPorNrRecibo.nrRec",
+       "1.2.0000000000000000001"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_THAT(LocalizarEsquema(c.xml), HasSubstr(c.esquema));
+    TneSocialXmlRetorno leitor;
+    leitor.LoadXML(c.xml);
+    EXPECT_EQ(leitor.PegarValorNode(c.caminho), c.valor);
+    std::string erro;
+    EXPECT_TRUE(TnAssinaXMLeSocial::Verificar(c.xml, &erro)) << erro;
+    EXPECT_EQ(leitor.PegarValorNode("eSocial.consultaIdentificadoresEvts.ideEmpregador.nrInsc") +
+                  leitor.PegarValorNode("eSocial.download.ideEmpregador.nrInsc"),
+              "12345678");
+  }
+}
+
+TEST(PedidosDownload, WhatTheLayoutsRefuseIsRefused) {
+  TnContextoHost contexto;
+  const TnAssinaXMLeSocial& a = Assinador();
+  const TnInscricao empregador{1, "12345678"};
+  const TnDataHora d = TnDataHora::DeComponentes(2024, 1, 1, 0, 0, 0);
+  EXPECT_THROW(MontarConsultaIdentificadoresEmpregador(contexto, a, {empregador, "S-12000", "2024-05"}), EnLoteEventos);
+  EXPECT_THROW(MontarConsultaIdentificadoresEmpregador(contexto, a, {empregador, "S-1200", "05/2024 x"}), EnLoteEventos);
+  EXPECT_THROW(MontarConsultaIdentificadoresEmpregador(contexto, a, {{3, "12345678"}, "S-1200", "2024-05"}),
+               EnLoteEventos);
+  EXPECT_THROW(MontarConsultaIdentificadoresTrabalhador(contexto, a, {empregador, "123", d, d}), EnLoteEventos);
+  EXPECT_THROW(MontarConsultaIdentificadoresTabela(contexto, a, {empregador, "S-10100", "", {}, {}}),
+               EnLoteEventos);
+  EXPECT_THROW(MontarDownloadEventosPorId(contexto, a, empregador, {}), EnLoteEventos);
+  EXPECT_THROW(MontarDownloadEventosPorId(contexto, a, empregador, {"nao e um id"}), EnLoteEventos);
+  EXPECT_THROW(MontarDownloadEventosPorNrRecibo(contexto, a, empregador, {}), EnLoteEventos);
 }
 
 TEST_P(LoteEventosTeste, GravarLoteLigaEventosEGuardaOEnvelope) {

@@ -1,9 +1,12 @@
 #pragma once
 // Answers of the eSocial services built to their official layouts, for the
 // tests of the return readers (and of the loopback server): an event's
-// return, the send return and the processing return of a lot.
+// return, the send return and the processing return of a lot, and the SOAP
+// answers around them.
 #include <string>
 #include <vector>
+
+#include "platform/bookkeeping/nLoteEventosESocial_U.h"
 
 namespace fw::teste {
 
@@ -93,6 +96,26 @@ inline std::string RetornoProcessamentoTeste(int cdResposta, const std::vector<T
     r += "</retornoEventos>";
   }
   return r + "</retornoProcessamentoLoteEventos></eSocial>";
+}
+
+// The SOAP answer of an operation, its result holding the document (prefixed
+// and indented, or not); the loopback server's.
+inline std::string RespostaSOAPTeste(const std::string& operacao, const std::string& documento, bool prefixos = false) {
+  const std::string d = XmlSemDeclaracao(documento);
+  if (prefixos)
+    return "<?xml version=\"1.0\"?>\n<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">\n  "
+           "<s:Body>\n    <w:" + operacao + "Response xmlns:w=\"urn:servico\">\n      <w:" + operacao +
+           "Result>\n        " + d + "\n      </w:" + operacao + "Result>\n    </w:" + operacao +
+           "Response>\n  </s:Body>\n</s:Envelope>";
+  return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><" + operacao +
+         "Response xmlns=\"urn:servico\"><" + operacao + "Result>" + d + "</" + operacao + "Result></" + operacao +
+         "Response></soap:Body></soap:Envelope>";
+}
+
+inline std::string FalhaSOAPTeste(const std::string& texto) {
+  return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+         "<faultcode>soap:Server</faultcode><faultstring>" + texto +
+         "</faultstring></soap:Fault></soap:Body></soap:Envelope>";
 }
 
 }  // namespace fw::teste

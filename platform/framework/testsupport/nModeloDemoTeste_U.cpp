@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "nBancoTeste_U.h"
+#include "nShellTeste_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
@@ -77,12 +78,6 @@ class TnTravaArquivo {
  private:
   int fd_;
 };
-
-std::string Aspas(const std::string& s) {
-  std::string r = "'";
-  for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return r + "'";
-}
 
 // scripts/test names the templates as it starts making them: a test that
 // comes first waits until its template takes its name.

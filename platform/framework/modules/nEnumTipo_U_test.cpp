@@ -6,9 +6,7 @@
 
 #include "platform/framework/values/nValor_U.h"
 
-namespace corvane {
-
-using namespace fw;
+namespace fw {
 namespace {
 
 // Stored codes that are not positions, with names and descriptions.
@@ -244,4 +242,4 @@ TEST(EnumTipo, DividirIdentificadores) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace fw

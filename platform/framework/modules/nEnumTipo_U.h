@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corvane {
+namespace fw {
 
 // The kind of text asked for (ATypeInfo).
 enum TnTypeInfo : int {
@@ -167,14 +167,14 @@ class TnEnumTipo {
   }
 };
 
-}  // namespace corvane
+}  // namespace fw
 
 // An enumeration whose members are their positions, with its identifiers.
 #define FW_ENUMERACAO(Nome, ...)                                                                   \
   enum class Nome : std::uint8_t { __VA_ARGS__ };                                                  \
-  static_assert(::corvane::ContarIdentificadores(#__VA_ARGS__) < 255, "at most 255 members");           \
+  static_assert(::fw::ContarIdentificadores(#__VA_ARGS__) < 255, "at most 255 members");           \
   inline const std::vector<std::string>& IdentificadoresEnum(Nome) {                               \
-    static const std::vector<std::string> ids = ::corvane::DividirIdentificadores(#__VA_ARGS__);        \
+    static const std::vector<std::string> ids = ::fw::DividirIdentificadores(#__VA_ARGS__);        \
     return ids;                                                                                    \
   }
 
@@ -182,7 +182,7 @@ class TnEnumTipo {
 #define FW_CLASSE_ENUM(Nome, Classe) \
   inline Classe ClasseEnumDe(Nome) { return {}; }
 
-namespace corvane {
+namespace fw {
 template <class E>
 using TnEnum = decltype(ClasseEnumDe(E{}));
-}  // namespace corvane
+}  // namespace fw

@@ -9,9 +9,7 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValor_U.h"
 
-namespace corvane {
-
-using namespace fw;
+namespace fw {
 
 const char* const kMensagemNamesValues =
     "Utilize somente TINAME ou TIVALUENAME para o evento NamesValues. Revise o código.";
@@ -204,4 +202,4 @@ bool TnInfoEnum::ValorNaFaixa(std::int32_t valor, std::int32_t minimo, std::int3
   return false;
 }
 
-}  // namespace corvane
+}  // namespace fw

@@ -1,0 +1,79 @@
+#pragma once
+// The system's HTTP client (libcurl): POST and GET over HTTPS, TLS 1.2 or
+// later, the server's certificate and name always verified. A client
+// certificate is handed in memory (a PKCS#12 file's contents and its
+// password): it is never written to disk, and the password is never logged
+// nor kept after the object is gone.
+//
+//   TnHTTP http;
+//   http.SetCertificadoCliente(pfx, senha);
+//   http.AdicionarCabecalho("SOAPAction", acao);
+//   TnRespostaHTTP r = http.Post(url, envelope, "text/xml; charset=utf-8");
+//   r.codigo  // 200; a transport failure raises EnHTTP
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace fw {
+
+// What kind of transport failure a request met.
+enum class TnFalhaHTTP { TempoEsgotado, ConexaoRecusada, TLS, Outra };
+
+// The request never got an answer: the message starts with the kind
+// ("Connection timed out", "Connection refused", ...) and then libcurl's text.
+class EnHTTP : public std::runtime_error {
+ public:
+  EnHTTP(TnFalhaHTTP falha, const std::string& mensagem) : std::runtime_error(mensagem), falha_(falha) {}
+  TnFalhaHTTP Falha() const { return falha_; }
+
+ private:
+  TnFalhaHTTP falha_;
+};
+
+inline constexpr const char* kMsgHTTPTempoEsgotado = "Connection timed out";
+inline constexpr const char* kMsgHTTPConexaoRecusada = "Connection refused";
+
+struct TnRespostaHTTP {
+  long codigo = 0;            // the HTTP status
+  std::string corpo;
+  std::string tipoConteudo;   // Content-Type, empty when the server gave none
+};
+
+class TnHTTP {
+ public:
+  TnHTTP();
+  ~TnHTTP();
+  TnHTTP(const TnHTTP&) = delete;
+  TnHTTP& operator=(const TnHTTP&) = delete;
+
+  // The client certificate, as the contents of a PKCS#12 file.
+  void SetCertificadoCliente(std::string pkcs12, std::string senha);
+  // The authorities the server's certificate is checked against, in PEM;
+  // empty: the system's own store.
+  void SetAutoridadesConfiaveis(std::string pem) { autoridades_ = std::move(pem); }
+  void SetTempoConexao(std::chrono::milliseconds tempo) { tempoConexao_ = tempo; }
+  // The whole request's limit.
+  void SetTempoLimite(std::chrono::milliseconds tempo) { tempoLimite_ = tempo; }
+  void AdicionarCabecalho(std::string nome, std::string valor);
+  void LimparCabecalhos() { cabecalhos_.clear(); }
+
+  // Only https:// addresses are accepted (std::invalid_argument otherwise);
+  // an answer of any HTTP status is returned, a transport failure raises EnHTTP.
+  TnRespostaHTTP Post(std::string_view url, std::string_view corpo, std::string_view tipoConteudo);
+  TnRespostaHTTP Get(std::string_view url);
+
+ private:
+  TnRespostaHTTP Executar(std::string_view url, const std::string_view* corpo, std::string_view tipoConteudo);
+
+  std::string pkcs12_;
+  std::string senha_;
+  std::string autoridades_;
+  std::chrono::milliseconds tempoConexao_{std::chrono::seconds(30)};
+  std::chrono::milliseconds tempoLimite_{std::chrono::seconds(120)};
+  std::vector<std::pair<std::string, std::string>> cabecalhos_;
+};
+
+}  // namespace fw
