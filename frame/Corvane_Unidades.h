@@ -75,4 +75,5 @@
   U(nRuvDMTerceiroBanco_U) \
   U(nRuvDMAlocacaoMaoObra_U) \
   U(nRuvDCOutraEmpEmpLotacao_U) \
+  U(nRuvDMSituacao_U) \
   U(nRuvDPCalculoFolha_U)
