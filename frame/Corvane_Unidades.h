@@ -76,4 +76,5 @@
   U(nRuvDMAlocacaoMaoObra_U) \
   U(nRuvDCOutraEmpEmpLotacao_U) \
   U(nRuvDMSituacao_U) \
+  U(nRuvDMAfastamento_U) \
   U(nRuvDPCalculoFolha_U)

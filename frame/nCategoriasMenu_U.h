@@ -35,6 +35,8 @@ inline constexpr TnCategoriaMenu kProfessores{"01 Cadastros\\110 Professores"};
 inline constexpr TnCategoriaMenu kConsultaProfessores{"01 Cadastros\\00 Consultas\\110 Professores"};
 inline constexpr TnCategoriaMenu kEspecificosEmpresa{"01 Cadastros\\130 Específicos Empresa"};
 inline constexpr TnCategoriaMenu kFuncionariosCadastros{"02 Funcionários\\010 Cadastros"};
+inline constexpr TnCategoriaMenu kAfastamentos{"02 Funcionários\\040 Afastamentos"};
+inline constexpr TnCategoriaMenu kConsultaAfastamentos{"01 Cadastros\\00 Consultas\\02 Funcionários\\040 Afastamentos"};
 inline constexpr TnCategoriaMenu kSalariosEstrutura{"02 Funcionários\\020 Salários\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstrutura{"02 Funcionários\\030 Históricos\\160 Salário\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstruturaSalarial{
@@ -92,7 +94,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kDireitoDespesasMedicasVariaveis,
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
     kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores,
-    kSindicatosDetalhes, kConsultaSindicatosDetalhes};
+    kSindicatosDetalhes, kConsultaSindicatosDetalhes,
+    kAfastamentos, kConsultaAfastamentos};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -1,0 +1,97 @@
+#pragma once
+// Leaves of a contract (AFASTAMENTO): one row per leave, keyed by company,
+// contract, start and sequence (leaves starting the same day). The row's
+// situation (SITUACAO, read through the shared situation cursor) decides its
+// rules. The module also shows the stability the leave gave (FUNCESTABIL,
+// read only here) and the leave's days (DIASAFAST, never stored).
+//
+// The selection keeps a leave when its end is on or after the chosen date or
+// open (with no forecast end), when its forecast end is on or after the date
+// or open (with no end), or when both ends are filled.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frame/nEnumeracoes_U.h"
+#include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
+#include "platform/framework/values/nData_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kSelecaoAfastamento =
+    "CodigoEmpresa;DataTermino_MAIORIGUAL;DataPrevTermino_MAIORIGUAL;DataDem_MAIORIGUAL";
+inline constexpr const char* kMsgPeriodoAquisAnterior =
+    "Afastamento menor que o último Período Aquisitivo!\r\nSerá necessário verificar os Períodos Aquisitivos!";
+
+// The modules that show what a saved or deleted leave changes, refreshed in
+// this order (those of subsystems not installed are passed over).
+inline constexpr const char* kClassesAtualizadasAfastamento[] = {
+    "TnRuvDMFuncContrato", "TnRuvDCFuncionario", "TnRuvDMPeriodoAquis", "TnRuvDCPeriodoAquis",
+    "TnRuvDMRescisao",     "TnRuvDCRescisao",    "TnRuvDMFuncEstabil",  "TnRuvDCFuncEstabil",
+    "TnRuvDMFuncExameMed", "TnRuvDCFuncExameMed"};
+
+// The selection's condition for one of the two end-date names on the
+// leaves' alias (nullopt for any other name). Each restricts only the rows
+// missing the other end, so that together they give the rule above.
+std::optional<std::string> CondicaoSelecaoTerminoAfastamento(const TnNomeSelecao& nome, const std::string& alias);
+
+// The situation type of a code; tsNenhum when the code has no row or its
+// type is none of the enumeration's.
+TnTipoSituacao PegaTipoSit(int codigoSit);
+// The extension days of a maternity/paternity extension kind (TIPOPRORROG).
+int PegarDiasProrrogacao(int tipoProrrogacao);
+// The effective end by ENVIARDATATERMINOESOCIAL: "1" the end, "2" the
+// forecast end, anything else (empty too) no date.
+TnData DataTerminoEfetiva(const TnValor& enviar, const TnValor& termino, const TnValor& prevTermino);
+// Refreshes the open modules that show a contract's leaves' effects.
+void AtualizarModulosDoAfastamento(int codigoEmpresa);
+
+class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
+ public:
+  std::string PegarVerificaSelecao() const override { return kSelecaoAfastamento; }
+  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  void DepoisConfigurar() override;
+  void nClientDataSetAfterApplyUpdates() override;
+
+  // ---- on the current row
+  TnTipoSituacao PegaTipoSit() const;
+  // The situation generates stability (GERAESTABIL "1") and, for maternity
+  // ("06", "14") and paternity ("18"), the birth date is given.
+  bool GerarEstabilidade() const;
+  TnData PegarDataTermino() const;
+  bool FaltaDataTermino() const;
+  bool FaltaDataPrevTermino() const;
+  // The contract has a termination.
+  bool FuncionarioDemitido() const;
+
+  // ---- on a saved row's delta
+  TnData PegarDataTerminoDelta(const TnDelta& delta) const;
+  // The effective end before the edit (the row's flag, the delta's old date).
+  TnData PegarDataTerminoAnterior(const TnDelta& delta) const;
+
+  // The company's maternity-extension switch for the web client.
+  std::string PegarJsonConfigExtra() const;
+
+ private:
+  int CodigoEmpresaDaLinha() const;
+};
+
+class TnRuvDCAfastamento : public TnDMClientDataSetRescisao {
+ public:
+  int PegarTipoObjeto() const override { return 2; }
+  std::string PegarVerificaSelecao() const override { return kSelecaoAfastamento; }
+  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  void DataModuleCreate() override;
+  void ConfigurarTabela() override;
+  void DepoisConfigurar() override;
+};
+
+}  // namespace corvane
+
+namespace nRuvDMAfastamento_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMAfastamento_U
