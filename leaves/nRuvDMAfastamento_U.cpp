@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/nCategoriasMenu_U.h"
+#include "nRuvFieldExpressionsAfastamento_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -210,7 +211,9 @@ void TnRuvDCAfastamento::DepoisConfigurar() {
 
 namespace nRuvDMAfastamento_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMAfastamento>(corvane::kFatosAfastamento),
+const fw::TnUnidadeModulo kUnidade({.aoIniciar = corvane::RegistrarFuncoesAfastamento,
+                                    .aoFinalizar = corvane::RemoverFuncoesAfastamento},
+                                   fw::Classe<corvane::TnRuvDMAfastamento>(corvane::kFatosAfastamento),
                                    fw::Classe<corvane::TnRuvDCAfastamento>(corvane::kFatosConsultaAfastamento));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
