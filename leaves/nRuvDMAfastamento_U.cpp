@@ -1,10 +1,13 @@
 #include "nRuvDMAfastamento_U.h"
 
 #include <charconv>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "frame/nCategoriasMenu_U.h"
 #include "nRuvFieldExpressionsAfastamento_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -53,6 +56,16 @@ constexpr std::pair<const char*, const char*> kRotulosEstabilidade[] = {{"DATAIN
 
 TnData DataOuZero(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
 
+constexpr const char* kTextoPeriodoAquis05 =
+    "SELECT P.DATAINICIAL, P.DATAFINAL FROM PERIODOAQUIS P WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA "
+    "AND P.CODIGOFUNCCONTR = :CODIGOFUNCCONTR ORDER BY P.DATAINICIAL DESC";
+
+int Numero(const std::string& texto) {
+  int n = 0;
+  std::from_chars(texto.data(), texto.data() + texto.size(), n);
+  return n;
+}
+
 }  // namespace
 
 std::optional<std::string> CondicaoSelecaoTerminoAfastamento(const TnNomeSelecao& nome, const std::string& alias) {
@@ -92,10 +105,7 @@ TnData DataTerminoEfetiva(const TnValor& enviar, const TnValor& termino, const T
 }
 
 void AtualizarModulosDoAfastamento(int codigoEmpresa) {
-  if (codigoEmpresa == 0) {
-    const std::string global = PegarValorExternalVar("gCodigoEmpresa");
-    std::from_chars(global.data(), global.data() + global.size(), codigoEmpresa);
-  }
+  if (codigoEmpresa == 0) codigoEmpresa = Numero(PegarValorExternalVar("gCodigoEmpresa"));
   if (codigoEmpresa == 0) return;
   for (const char* classe : kClassesAtualizadasAfastamento) AtualizarDM(classe, codigoEmpresa);
   // The workers' situations are read from the leaves on each request
@@ -182,6 +192,65 @@ std::string TnRuvDMAfastamento::PegarJsonConfigExtra() const {
   return nlohmann::json{{"gProrrogaLicMat", PegarValorExternalVar("gProrrogaLicMat")}}.dump();
 }
 
+void TnRuvDMAfastamento::VerificarPeriodoAquisPosterior(int codigoEmpresa, int codigoFuncContr, TnData data) {
+  if (Importacao()) return;
+  alterarPeriodoAquis_ = {};
+  const TnValores valores{TnValor(codigoEmpresa), TnValor(codigoFuncContr)};
+  if (cPeriodoAquis05_)
+    RefreshSQL(*cPeriodoAquis05_, valores);
+  else
+    cPeriodoAquis05_ = ExecutarSQL(kSQLPeriodoAquis05, valores);
+  cPeriodoAquis05_->First();
+  if (!cPeriodoAquis05_->Eof() && cPeriodoAquis05_->FieldByName("DATAINICIAL").ComoData() > data)
+    alterarPeriodoAquis_ = {true, codigoEmpresa, codigoFuncContr, data};
+}
+
+// The company comes from the browser: only the one the session selected
+// (and so the user may work on) is answered.
+std::string TnRuvDMAfastamento::PegarDadosPeriodoAquis(int codigoEmpresa, int codigoFuncContr, TnData data) {
+  if (codigoEmpresa != Numero(PegarValorExternalVar("gCodigoEmpresa"))) throw std::runtime_error(kMsgEmpresaNaoSelecionada);
+  VerificarPeriodoAquisPosterior(codigoEmpresa, codigoFuncContr, data);
+  const TnPeriodoAquisitivo& p = alterarPeriodoAquis_;
+  return nlohmann::json{{"PeriodoAquis", p.alterar},
+                        {"CodigoEmpresa", p.codigoEmpresa},
+                        {"CodigoFuncContr", p.codigoFuncContr},
+                        {"Data", p.data.EhZero() ? std::string() : p.data.ParaTextoISO()}}
+      .dump();
+}
+
+namespace {
+
+// The published call: {"CodigoEmpresa", "CodigoFuncContr", "Data"} (dd/mm/yyyy or yyyy-mm-dd).
+std::string PegarDadosPeriodoAquisCloud(TnDM& dm, std::string_view argumentos) {
+  const nlohmann::json a = nlohmann::json::parse(argumentos);
+  const auto inteiro = [&](const char* nome) {
+    const auto& v = a.at(nome);
+    return v.is_number() ? v.get<int>() : Numero(v.get<std::string>());
+  };
+  const std::optional<TnData> data = TnData::Ler(a.at("Data").get<std::string>());
+  if (!data) throw EnParam("Data", "Data inválida");
+  return dynamic_cast<TnRuvDMAfastamento&>(dm).PegarDadosPeriodoAquis(inteiro("CodigoEmpresa"),
+                                                                      inteiro("CodigoFuncContr"), *data);
+}
+
+constexpr const char* kClasseAfastamento = "TnRuvDMAfastamento";
+
+void IniciarAfastamento() {
+  RegistrarFuncoesAfastamento();
+  RegistrarMetodoCloud(kClasseAfastamento, "PegarDadosPeriodoAquis", PegarDadosPeriodoAquisCloud);
+  RegistrarMetodoCloud(kClasseAfastamento, "PegarJsonConfigExtra", [](TnDM& dm, std::string_view) {
+    return dynamic_cast<TnRuvDMAfastamento&>(dm).PegarJsonConfigExtra();
+  });
+}
+
+void FinalizarAfastamento() {
+  DesregistrarMetodoCloud(kClasseAfastamento, "PegarJsonConfigExtra");
+  DesregistrarMetodoCloud(kClasseAfastamento, "PegarDadosPeriodoAquis");
+  RemoverFuncoesAfastamento();
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- lookup twin
 
 std::optional<std::string> TnRuvDCAfastamento::CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) {
@@ -211,8 +280,9 @@ void TnRuvDCAfastamento::DepoisConfigurar() {
 
 namespace nRuvDMAfastamento_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.aoIniciar = corvane::RegistrarFuncoesAfastamento,
-                                    .aoFinalizar = corvane::RemoverFuncoesAfastamento},
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLPeriodoAquis05, corvane::kTextoPeriodoAquis05}},
+                                    .aoIniciar = corvane::IniciarAfastamento,
+                                    .aoFinalizar = corvane::FinalizarAfastamento},
                                    fw::Classe<corvane::TnRuvDMAfastamento>(corvane::kFatosAfastamento),
                                    fw::Classe<corvane::TnRuvDCAfastamento>(corvane::kFatosConsultaAfastamento));
 }  // namespace

@@ -8,6 +8,7 @@
 // The selection keeps a leave when its end is on or after the chosen date or
 // open (with no forecast end), when its forecast end is on or after the date
 // or open (with no end), or when both ends are filled.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ using namespace fw;
 
 inline constexpr const char* kSelecaoAfastamento =
     "CodigoEmpresa;DataTermino_MAIORIGUAL;DataPrevTermino_MAIORIGUAL;DataDem_MAIORIGUAL";
+inline constexpr const char* kMsgEmpresaNaoSelecionada = "Empresa não selecionada para o usuário!";
+inline constexpr const char* kSQLPeriodoAquis05 = "PeriodoAquis05";  // (company, contract) periods, latest first
 inline constexpr const char* kMsgPeriodoAquisAnterior =
     "Afastamento menor que o último Período Aquisitivo!\r\nSerá necessário verificar os Períodos Aquisitivos!";
 
@@ -48,6 +51,15 @@ int PegarDiasProrrogacao(int tipoProrrogacao);
 TnData DataTerminoEfetiva(const TnValor& enviar, const TnValor& termino, const TnValor& prevTermino);
 // Refreshes the open modules that show a contract's leaves' effects.
 void AtualizarModulosDoAfastamento(int codigoEmpresa);
+
+// The acquisition-period warning: a leave starting before the contract's
+// latest acquisition period asks for the periods to be checked.
+struct TnPeriodoAquisitivo {
+  bool alterar = false;
+  int codigoEmpresa = 0;
+  int codigoFuncContr = 0;
+  TnData data;
+};
 
 class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
  public:
@@ -75,8 +87,19 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   // The company's maternity-extension switch for the web client.
   std::string PegarJsonConfigExtra() const;
 
+  // Outside import: whether the contract's latest acquisition period starts
+  // after the date (AlterarPeriodoAquis says so).
+  void VerificarPeriodoAquisPosterior(int codigoEmpresa, int codigoFuncContr, TnData data);
+  const TnPeriodoAquisitivo& AlterarPeriodoAquis() const { return alterarPeriodoAquis_; }
+  // The warning as JSON ({"PeriodoAquis", "CodigoEmpresa", "CodigoFuncContr",
+  // "Data" yyyy-mm-dd}), for the company the session selected only.
+  std::string PegarDadosPeriodoAquis(int codigoEmpresa, int codigoFuncContr, TnData data);
+
  private:
   int CodigoEmpresaDaLinha() const;
+
+  TnPeriodoAquisitivo alterarPeriodoAquis_;
+  std::unique_ptr<TnClientDataSet> cPeriodoAquis05_;
 };
 
 class TnRuvDCAfastamento : public TnDMClientDataSetRescisao {

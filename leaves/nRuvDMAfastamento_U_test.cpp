@@ -171,6 +171,32 @@ TEST_P(RuvDMAfastamentoTeste, ConsultaMostraONomeDoEmpregado) {
   EXPECT_EQ(dm.PegarJsonConfigExtra().substr(0, 18), "{\"gProrrogaLicMat\"");
 }
 
+// The warning of a leave before the latest acquisition period, for the
+// session's company only (the company comes from the browser).
+TEST_P(RuvDMAfastamentoTeste, DadosDoPeriodoAquisitivoSoDaEmpresaSelecionada) {
+  Esvaziar({"PERIODOAQUIS"});
+  for (const char* inicio : {"01/01/2024", "01/01/2025"})
+    Semear("PERIODOAQUIS", {{"CODIGOEMPRESA", TnValor(kEmpresaDemo)}, {"CODIGOFUNCCONTR", TnValor(1)},
+                            {"DATAINICIAL", TnValor(Data(inicio))}, {"DATAFINAL", TnValor(Data(inicio).SomarAnos(1).SomarDias(-1))},
+                            {"SITPERIODO", TnValor(1)}, {"DIASFALTAS", TnValor(0)}, {"DIASAFAST", TnValor(0)},
+                            {"DIASLICREM", TnValor(0)}, {"DIASLICMATERN", TnValor(0)}, {"DIASSERVMILIT", TnValor(0)},
+                            {"DATALIMPGTO", TnValor(Data(inicio).SomarAnos(2).SomarDias(-30))},
+                            {"CODIGOUSUARIO", TnValor(0)}, {"DATAHORALCTO", TnValor(TnDataHora::Agora())},
+                            {"ORIGEMDADO", TnValor(1)}});
+  Contexto().SetarValorExternalVar("gCodigoEmpresa", std::to_string(kEmpresaDemo));
+  auto& dm = Afastamentos();
+  EXPECT_EQ(dm.PegarDadosPeriodoAquis(kEmpresaDemo, 1, Data("10/06/2024")),
+            R"({"CodigoEmpresa":1,"CodigoFuncContr":1,"Data":"2024-06-10","PeriodoAquis":true})");
+  EXPECT_EQ(dm.PegarDadosPeriodoAquis(kEmpresaDemo, 1, Data("10/02/2025")),
+            R"({"CodigoEmpresa":0,"CodigoFuncContr":0,"Data":"","PeriodoAquis":false})");
+  EXPECT_EQ(Erro([&] { dm.PegarDadosPeriodoAquis(kEmpresaDemo + 1, 1, Data("10/06/2024")); }),
+            kMsgEmpresaNaoSelecionada);
+  // In import nothing is checked.
+  dm.SetImportacao(true);
+  dm.VerificarPeriodoAquisPosterior(kEmpresaDemo, 1, Data("10/06/2024"));
+  EXPECT_FALSE(dm.AlterarPeriodoAquis().alterar);
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RuvDMAfastamentoTeste);
 
 }  // namespace
