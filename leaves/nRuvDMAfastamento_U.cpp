@@ -60,6 +60,19 @@ constexpr const char* kTextoPeriodoAquis05 =
     "SELECT P.DATAINICIAL, P.DATAFINAL FROM PERIODOAQUIS P WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA "
     "AND P.CODIGOFUNCCONTR = :CODIGOFUNCCONTR ORDER BY P.DATAINICIAL DESC";
 
+// The marker receipt: no days, paid on its own date, written by the system.
+constexpr const char* kTextoReciboFeriasIns01 =
+    "INSERT INTO RECIBOFERIAS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATAFINALFERIAS, "
+    "DIASFERIAS, DIASABONO, DIASPREMIO, PAGAADTO13, PAGAUMTERCO, DATAPGTO, DESCADTO, NUMEROPARCELA, FORMAGERACAO, "
+    "DIASREMUN, TIPORECIBO, DESCONTPARCELA, DIASDOBROFERIAS, DIASDOBROABONO, CODIGOUSUARIO, DATAHORALCTO, "
+    "ORIGEMDADO, SEQRECIBOFERIAS) VALUES (:CODIGOEMPRESA, :CODIGOFUNCCONTR, :DATAINICIAL, :DATAINICIALFERIAS, "
+    ":DATAFINALFERIAS, :DIASFERIAS, :DIASABONO, :DIASPREMIO, :PAGAADTO13, :PAGAUMTERCO, :DATAPGTO, :DESCADTO, "
+    ":NUMEROPARCELA, :FORMAGERACAO, :DIASREMUN, :TIPORECIBO, :DESCONTPARCELA, :DIASDOBROFERIAS, :DIASDOBROABONO, "
+    ":CODIGOUSUARIO, :DATAHORALCTO, :ORIGEMDADO, :SEQRECIBOFERIAS)";
+constexpr const char* kTextoReciboFeriasDel01 =
+    "DELETE FROM RECIBOFERIAS WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR "
+    "AND DATAINICIAL = :DATAINICIAL AND TIPORECIBO IN (4, 6, 8)";
+
 int Numero(const std::string& texto) {
   int n = 0;
   std::from_chars(texto.data(), texto.data() + texto.size(), n);
@@ -205,6 +218,33 @@ void TnRuvDMAfastamento::VerificarPeriodoAquisPosterior(int codigoEmpresa, int c
     alterarPeriodoAquis_ = {true, codigoEmpresa, codigoFuncContr, data};
 }
 
+void TnRuvDMAfastamento::InserirReciboFeriasAfastamento(int codigoEmpresa, int codigoFuncContr, int tipoRecibo,
+                                                        TnData periodo, TnData data) {
+  const TnValor zero(0), nao("0");
+  const int usuario = TnContextoHost::Atual().CodigoUsuario();
+  ExecutarSQLDireto(kSQLReciboFeriasIns01,
+                    TnValores{TnValor(codigoEmpresa), TnValor(codigoFuncContr), TnValor(periodo), TnValor(data),
+                              TnValor(data), zero, zero, zero, nao, TnValor("1"), TnValor(data), nao, zero, zero, zero,
+                              TnValor(tipoRecibo), nao, zero, zero, TnValor(usuario < 0 ? 0 : usuario),
+                              TnValor(TnDataHora::Agora()), TnValor(1), TnValor(1)});
+}
+
+void TnRuvDMAfastamento::InserirReciboAfastamentoSeisMeses(int codigoEmpresa, int codigoFuncContr, TnData periodo,
+                                                           TnData data) {
+  InserirReciboFeriasAfastamento(codigoEmpresa, codigoFuncContr, kReciboAfastamentoSeisMeses, periodo, data);
+}
+void TnRuvDMAfastamento::InserirReciboFaltas(int codigoEmpresa, int codigoFuncContr, TnData periodo, TnData data) {
+  InserirReciboFeriasAfastamento(codigoEmpresa, codigoFuncContr, kReciboFaltas, periodo, data);
+}
+void TnRuvDMAfastamento::InserirReciboLicRemunerada(int codigoEmpresa, int codigoFuncContr, TnData periodo,
+                                                    TnData data) {
+  InserirReciboFeriasAfastamento(codigoEmpresa, codigoFuncContr, kReciboLicRemunerada, periodo, data);
+}
+
+void TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(int codigoEmpresa, int codigoFuncContr, TnData periodo) {
+  ExecutarSQLDireto(kSQLReciboFeriasDel01, TnValores{TnValor(codigoEmpresa), TnValor(codigoFuncContr), TnValor(periodo)});
+}
+
 // The company comes from the browser: only the one the session selected
 // (and so the user may work on) is answered.
 std::string TnRuvDMAfastamento::PegarDadosPeriodoAquis(int codigoEmpresa, int codigoFuncContr, TnData data) {
@@ -280,7 +320,9 @@ void TnRuvDCAfastamento::DepoisConfigurar() {
 
 namespace nRuvDMAfastamento_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLPeriodoAquis05, corvane::kTextoPeriodoAquis05}},
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLPeriodoAquis05, corvane::kTextoPeriodoAquis05},
+                                             {corvane::kSQLReciboFeriasIns01, corvane::kTextoReciboFeriasIns01},
+                                             {corvane::kSQLReciboFeriasDel01, corvane::kTextoReciboFeriasDel01}},
                                     .aoIniciar = corvane::IniciarAfastamento,
                                     .aoFinalizar = corvane::FinalizarAfastamento},
                                    fw::Classe<corvane::TnRuvDMAfastamento>(corvane::kFatosAfastamento),

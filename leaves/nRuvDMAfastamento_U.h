@@ -26,6 +26,14 @@ inline constexpr const char* kSelecaoAfastamento =
     "CodigoEmpresa;DataTermino_MAIORIGUAL;DataPrevTermino_MAIORIGUAL;DataDem_MAIORIGUAL";
 inline constexpr const char* kMsgEmpresaNaoSelecionada = "Empresa não selecionada para o usuário!";
 inline constexpr const char* kSQLPeriodoAquis05 = "PeriodoAquis05";  // (company, contract) periods, latest first
+// (23 values) a vacation-loss receipt; (company, contract, period start) deletes it.
+inline constexpr const char* kSQLReciboFeriasIns01 = "ReciboFeriasIns01";
+inline constexpr const char* kSQLReciboFeriasDel01 = "ReciboFeriasDel01";
+
+// The receipt kinds (TIPORECIBO) a leave writes to mark a lost period.
+inline constexpr int kReciboFaltas = 4;
+inline constexpr int kReciboAfastamentoSeisMeses = 6;
+inline constexpr int kReciboLicRemunerada = 8;
 inline constexpr const char* kMsgPeriodoAquisAnterior =
     "Afastamento menor que o último Período Aquisitivo!\r\nSerá necessário verificar os Períodos Aquisitivos!";
 
@@ -94,6 +102,15 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   // The warning as JSON ({"PeriodoAquis", "CodigoEmpresa", "CodigoFuncContr",
   // "Data" yyyy-mm-dd}), for the company the session selected only.
   std::string PegarDadosPeriodoAquis(int codigoEmpresa, int codigoFuncContr, TnData data);
+
+  // The vacation-loss receipt a leave writes on the period starting at
+  // `periodo` (vacation dates `data`), and its removal.
+  static void InserirReciboFeriasAfastamento(int codigoEmpresa, int codigoFuncContr, int tipoRecibo, TnData periodo,
+                                             TnData data);
+  static void InserirReciboAfastamentoSeisMeses(int codigoEmpresa, int codigoFuncContr, TnData periodo, TnData data);
+  static void InserirReciboFaltas(int codigoEmpresa, int codigoFuncContr, TnData periodo, TnData data);
+  static void InserirReciboLicRemunerada(int codigoEmpresa, int codigoFuncContr, TnData periodo, TnData data);
+  static void ExcluirReciboFeriasAfastamento(int codigoEmpresa, int codigoFuncContr, TnData periodo);
 
  private:
   int CodigoEmpresaDaLinha() const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -195,6 +196,26 @@ TEST_P(RuvDMAfastamentoTeste, DadosDoPeriodoAquisitivoSoDaEmpresaSelecionada) {
   dm.SetImportacao(true);
   dm.VerificarPeriodoAquisPosterior(kEmpresaDemo, 1, Data("10/06/2024"));
   EXPECT_FALSE(dm.AlterarPeriodoAquis().alterar);
+}
+
+// The receipts a leave writes to mark a lost period, and their removal
+// (a receipt of the person's own stays).
+TEST_P(RuvDMAfastamentoTeste, RecibosQueMarcamOPeriodoPerdido) {
+  Esvaziar({"RECIBOFERIAS"});
+  const TnData periodo = Data("01/01/2024"), outro = Data("01/01/2025");
+  TnRuvDMAfastamento::InserirReciboAfastamentoSeisMeses(kEmpresaDemo, 1, periodo, Data("15/08/2024"));
+  TnRuvDMAfastamento::InserirReciboFaltas(kEmpresaDemo, 1, outro, Data("20/03/2025"));
+  TnRuvDMAfastamento::InserirReciboLicRemunerada(kEmpresaDemo, 2, periodo, Data("10/05/2024"));
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATAFINALFERIAS, DATAPGTO, TIPORECIBO, "
+                   "DIASFERIAS, PAGAUMTERCO, ORIGEMDADO, SEQRECIBOFERIAS FROM RECIBOFERIAS ORDER BY 1, 2"),
+            "1,01/01/2024,15/08/2024,15/08/2024,15/08/2024,6,0.00,1,1,1;"
+            "1,01/01/2025,20/03/2025,20/03/2025,20/03/2025,4,0.00,1,1,1;"
+            "2,01/01/2024,10/05/2024,10/05/2024,10/05/2024,8,0.00,1,1,1;");
+  ExecutarSQLDireto("UPDATE RECIBOFERIAS SET TIPORECIBO = 1 WHERE CODIGOFUNCCONTR = 2");
+  TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(kEmpresaDemo, 1, periodo);
+  TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(kEmpresaDemo, 2, periodo);
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATAINICIAL, TIPORECIBO FROM RECIBOFERIAS ORDER BY 1, 2"),
+            "1,01/01/2025,4;2,01/01/2024,1;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMAfastamentoTeste);
