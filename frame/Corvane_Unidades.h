@@ -100,4 +100,6 @@
   U(nRuvDMIntegracaoFAPOutEmp_U) \
   U(nRuvDMINSSReceita_U) \
   U(nRuvDMGPSRECEITASIMPLES_U) \
-  U(nRuvDMListaGuiaAutomatizada_U)
+  U(nRuvDMListaGuiaAutomatizada_U) \
+  U(nRuvDMSituacao_U) \
+  U(nRuvDMAfastamento_U)

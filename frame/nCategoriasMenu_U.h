@@ -36,6 +36,8 @@ inline constexpr TnCategoriaMenu kConsultaProfessores{"01 Cadastros\\00 Consulta
 inline constexpr TnCategoriaMenu kEspecificosEmpresa{"01 Cadastros\\130 Específicos Empresa"};
 inline constexpr TnCategoriaMenu kFuncionariosCadastros{"02 Funcionários\\010 Cadastros"};
 inline constexpr TnCategoriaMenu kConsultaFuncionariosCadastros{"01 Cadastros\\00 Consultas\\02 Funcionários\\010 Cadastros"};
+inline constexpr TnCategoriaMenu kAfastamentos{"02 Funcionários\\040 Afastamentos"};
+inline constexpr TnCategoriaMenu kConsultaAfastamentos{"01 Cadastros\\00 Consultas\\02 Funcionários\\040 Afastamentos"};
 inline constexpr TnCategoriaMenu kSalariosEstrutura{"02 Funcionários\\020 Salários\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstrutura{"02 Funcionários\\030 Históricos\\160 Salário\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstruturaSalarial{
@@ -115,7 +117,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kHistoricos, kHistoricoSalario, kConsultaHistoricos, kConsultaFuncionariosCadastros,
     kDirfAnosAnteriores, kDirf, kDirfDetalhes, kConsultaFuncionarios, kFGTS, kConsultaFGTS,
     kConsultaImpostosCadastros, kConfiguracoesGPS, kConsultaUtilitarios,
-    kConsultaGerais, kConsultaCadastros};
+    kConsultaGerais, kConsultaCadastros,
+    kAfastamentos, kConsultaAfastamentos};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

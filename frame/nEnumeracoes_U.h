@@ -87,4 +87,34 @@ class TnMotivoDesligamentoeSocialEnum : public TnEnumTipo<TnMotivoDesligamentoeS
 };
 FW_CLASSE_ENUM(TnMotivoDesligamentoeSocial, TnMotivoDesligamentoeSocialEnum)
 
+// PERDEFERIAS of a situation: how a leave in it weighs on the acquisition
+// period (stored 1 to 4).
+FW_ENUMERACAO(TnPeriodoFerias, pfMaisDe6Meses, pfMaisDe30Dias, pfAcrescentaPeriodo, pfNaoPerde)
+class TnPeriodoFeriasEnum : public TnEnumTipo<TnPeriodoFerias, TnPeriodoFeriasEnum> {
+ public:
+  static std::vector<std::int32_t> ListaValores() { return {1, 2, 3, 4}; }
+  static std::vector<std::string> ListaNomes() {
+    return {"Mais de 6 meses, mesmo ininterruptos", "Mais de 30 dias",
+            "Acrescenta o Tempo de Afastamento ao Período Aquisitivo", "Não perde"};
+  }
+};
+FW_CLASSE_ENUM(TnPeriodoFerias, TnPeriodoFeriasEnum)
+
+// HORASMENSAL / HORASHORISTA of a situation: the hours of a leave day come
+// from the scale or from the weekly rest (stored 1, 2).
+FW_ENUMERACAO(TnHoraMensalista, hmEscala, hmDSR)
+class TnHoraMensalistaEnum : public TnEnumTipo<TnHoraMensalista, TnHoraMensalistaEnum> {
+ public:
+  static std::vector<std::int32_t> ListaValores() { return {1, 2}; }
+  static std::vector<std::string> ListaNomes() { return {"Escala", "DSR"}; }
+};
+FW_CLASSE_ENUM(TnHoraMensalista, TnHoraMensalistaEnum)
+FW_ENUMERACAO(TnHoraHorista, hhEscala, hhDSR)
+class TnHoraHoristaEnum : public TnEnumTipo<TnHoraHorista, TnHoraHoristaEnum> {
+ public:
+  static std::vector<std::int32_t> ListaValores() { return {1, 2}; }
+  static std::vector<std::string> ListaNomes() { return {"Escala", "DSR"}; }
+};
+FW_CLASSE_ENUM(TnHoraHorista, TnHoraHoristaEnum)
+
 }  // namespace corvane

@@ -21,6 +21,12 @@ void TnFieldExpressionFunctions::RegisterFunction(std::string_view nome, TnFunca
   funcoes_[EmMaiusculas(ApararEspacos(nome))] = std::move(guardada);
 }
 
+void TnFieldExpressionFunctions::UnregisterFunction(std::string_view nome) {
+  const std::string chave = EmMaiusculas(ApararEspacos(nome));
+  std::unique_lock trava(trava_);
+  funcoes_.erase(chave);
+}
+
 std::shared_ptr<const TnFuncaoExpressao> TnFieldExpressionFunctions::PegarFuncao(std::string_view nome) const {
   const std::string chave = EmMaiusculas(ApararEspacos(nome));
   std::shared_lock trava(trava_);

@@ -1,8 +1,9 @@
 #pragma once
 // Functions that field expressions call by name, either through
 // EXTERNO("NAME", [args]) / EXTERNOSEMCACHE("NAME", [args]) or directly as
-// NAME(args). Units register them at library start-up; the registry is one per
-// process and never forgets a name. A function receives its arguments as
+// NAME(args). Units register them at library start-up and remove them at its
+// shut-down (a name left bound to an unloaded library's code would crash its
+// next call); the registry is one per process. A function receives its arguments as
 // texts (dates "dd/mm/yyyy", an empty text is no value) and answers a value
 // (null is no value). State a function keeps between calls belongs to the
 // user, so it comes from the row it is called for, never from a global.
@@ -69,6 +70,9 @@ class TnFieldExpressionFunctions {
   // Names are kept in upper case. Registering a name again replaces its
   // function (a library started twice in one process registers the same).
   void RegisterFunction(std::string_view nome, TnFuncaoExpressao funcao);
+  // Forgets the name (any case); nothing happens when it is not registered.
+  // A call already running keeps its function until it returns.
+  void UnregisterFunction(std::string_view nome);
   // The function registered under the name (any case); null when none.
   std::shared_ptr<const TnFuncaoExpressao> PegarFuncao(std::string_view nome) const;
   bool TemFuncao(std::string_view nome) const { return PegarFuncao(nome) != nullptr; }

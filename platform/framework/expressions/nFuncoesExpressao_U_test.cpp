@@ -40,6 +40,20 @@ TEST(TnFieldExpressionFunctions, RegisteringANameAgainReplacesItsFunction) {
   EXPECT_EQ((*antiga)({}, linha), TnValor(1));
 }
 
+TEST(TnFieldExpressionFunctions, UnregisteringForgetsTheNameInAnyCase) {
+  TnFieldExpressionFunctions registro;
+  registro.RegisterFunction("EHTESTE", Constante(TnValor(1)));
+  registro.RegisterFunction("EHOUTRO", Constante(TnValor(2)));
+  auto emUso = registro.PegarFuncao("EHTESTE");
+  registro.UnregisterFunction(" ehTeste ");
+  EXPECT_FALSE(registro.TemFuncao("EHTESTE"));
+  EXPECT_TRUE(registro.TemFuncao("EHOUTRO"));
+  registro.UnregisterFunction("NUNCAREGISTRADA");  // nothing to forget
+  // A call already holding it finishes with it.
+  TnLinhaSemEstado linha;
+  EXPECT_EQ((*emUso)({}, linha), TnValor(1));
+}
+
 TEST(TnFieldExpressionFunctions, RefusesAnEmptyNameOrFunction) {
   TnFieldExpressionFunctions registro;
   EXPECT_THROW(registro.RegisterFunction("  ", Constante(TnValor(1))), std::invalid_argument);

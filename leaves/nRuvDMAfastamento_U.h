@@ -1,0 +1,137 @@
+#pragma once
+// Leaves of a contract (AFASTAMENTO): one row per leave, keyed by company,
+// contract, start and sequence (leaves starting the same day). The row's
+// situation (SITUACAO, read through the shared situation cursor) decides its
+// rules. The module also shows the stability the leave gave (FUNCESTABIL,
+// read only here) and the leave's days (DIASAFAST, never stored).
+//
+// The selection keeps a leave when its end is on or after the chosen date or
+// open (with no forecast end), when its forecast end is on or after the date
+// or open (with no end), or when both ends are filled.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frame/nEnumeracoes_U.h"
+#include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
+#include "platform/framework/values/nData_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kSelecaoAfastamento =
+    "CodigoEmpresa;DataTermino_MAIORIGUAL;DataPrevTermino_MAIORIGUAL;DataDem_MAIORIGUAL";
+inline constexpr const char* kMsgEmpresaNaoSelecionada = "Empresa não selecionada para o usuário!";
+inline constexpr const char* kSQLPeriodoAquis05 = "PeriodoAquis05";  // (company, contract) periods, latest first
+// (23 values) a vacation-loss receipt; (company, contract, period start) deletes it.
+inline constexpr const char* kSQLReciboFeriasIns01 = "ReciboFeriasIns01";
+inline constexpr const char* kSQLReciboFeriasDel01 = "ReciboFeriasDel01";
+
+// The receipt kinds (TIPORECIBO) a leave writes to mark a lost period.
+inline constexpr int kReciboFaltas = 4;
+inline constexpr int kReciboAfastamentoSeisMeses = 6;
+inline constexpr int kReciboLicRemunerada = 8;
+inline constexpr const char* kMsgPeriodoAquisAnterior =
+    "Afastamento menor que o último Período Aquisitivo!\r\nSerá necessário verificar os Períodos Aquisitivos!";
+
+// The modules that show what a saved or deleted leave changes, refreshed in
+// this order (those of subsystems not installed are passed over).
+inline constexpr const char* kClassesAtualizadasAfastamento[] = {
+    "TnRuvDMFuncContrato", "TnRuvDCFuncionario", "TnRuvDMPeriodoAquis", "TnRuvDCPeriodoAquis",
+    "TnRuvDMRescisao",     "TnRuvDCRescisao",    "TnRuvDMFuncEstabil",  "TnRuvDCFuncEstabil",
+    "TnRuvDMFuncExameMed", "TnRuvDCFuncExameMed"};
+
+// The selection's condition for one of the two end-date names on the
+// leaves' alias (nullopt for any other name). Each restricts only the rows
+// missing the other end, so that together they give the rule above.
+std::optional<std::string> CondicaoSelecaoTerminoAfastamento(const TnNomeSelecao& nome, const std::string& alias);
+
+// The situation type of a code; tsNenhum when the code has no row or its
+// type is none of the enumeration's.
+TnTipoSituacao PegaTipoSit(int codigoSit);
+// The extension days of a maternity/paternity extension kind (TIPOPRORROG).
+int PegarDiasProrrogacao(int tipoProrrogacao);
+// The effective end by ENVIARDATATERMINOESOCIAL: "1" the end, "2" the
+// forecast end, anything else (empty too) no date.
+TnData DataTerminoEfetiva(const TnValor& enviar, const TnValor& termino, const TnValor& prevTermino);
+// Refreshes the open modules that show a contract's leaves' effects.
+void AtualizarModulosDoAfastamento(int codigoEmpresa);
+
+// The acquisition-period warning: a leave starting before the contract's
+// latest acquisition period asks for the periods to be checked.
+struct TnPeriodoAquisitivo {
+  bool alterar = false;
+  int codigoEmpresa = 0;
+  int codigoFuncContr = 0;
+  TnData data;
+};
+
+class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
+ public:
+  std::string PegarVerificaSelecao() const override { return kSelecaoAfastamento; }
+  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  void DepoisConfigurar() override;
+  void nClientDataSetAfterApplyUpdates() override;
+
+  // ---- on the current row
+  TnTipoSituacao PegaTipoSit() const;
+  // The situation generates stability (GERAESTABIL "1") and, for maternity
+  // ("06", "14") and paternity ("18"), the birth date is given.
+  bool GerarEstabilidade() const;
+  TnData PegarDataTermino() const;
+  bool FaltaDataTermino() const;
+  bool FaltaDataPrevTermino() const;
+  // The contract has a termination.
+  bool FuncionarioDemitido() const;
+
+  // ---- on a saved row's delta
+  TnData PegarDataTerminoDelta(const TnDelta& delta) const;
+  // The effective end before the edit (the row's flag, the delta's old date).
+  TnData PegarDataTerminoAnterior(const TnDelta& delta) const;
+
+  // The company's maternity-extension switch for the web client.
+  std::string PegarJsonConfigExtra() const;
+
+  // Outside import: whether the contract's latest acquisition period starts
+  // after the date (AlterarPeriodoAquis says so).
+  void VerificarPeriodoAquisPosterior(int codigoEmpresa, int codigoFuncContr, TnData data);
+  const TnPeriodoAquisitivo& AlterarPeriodoAquis() const { return alterarPeriodoAquis_; }
+  // The warning as JSON ({"PeriodoAquis", "CodigoEmpresa", "CodigoFuncContr",
+  // "Data" yyyy-mm-dd}), for the company the session selected only.
+  std::string PegarDadosPeriodoAquis(int codigoEmpresa, int codigoFuncContr, TnData data);
+
+  // The vacation-loss receipt a leave writes on the period starting at
+  // `periodo` (vacation dates `data`), and its removal.
+  static void InserirReciboFeriasAfastamento(int codigoEmpresa, int codigoFuncContr, int tipoRecibo, TnData periodo,
+                                             TnData data);
+  static void InserirReciboAfastamentoSeisMeses(int codigoEmpresa, int codigoFuncContr, TnData periodo, TnData data);
+  static void InserirReciboFaltas(int codigoEmpresa, int codigoFuncContr, TnData periodo, TnData data);
+  static void InserirReciboLicRemunerada(int codigoEmpresa, int codigoFuncContr, TnData periodo, TnData data);
+  static void ExcluirReciboFeriasAfastamento(int codigoEmpresa, int codigoFuncContr, TnData periodo);
+
+ private:
+  int CodigoEmpresaDaLinha() const;
+
+  TnPeriodoAquisitivo alterarPeriodoAquis_;
+  std::unique_ptr<TnClientDataSet> cPeriodoAquis05_;
+};
+
+class TnRuvDCAfastamento : public TnDMClientDataSetRescisao {
+ public:
+  int PegarTipoObjeto() const override { return 2; }
+  std::string PegarVerificaSelecao() const override { return kSelecaoAfastamento; }
+  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  void DataModuleCreate() override;
+  void ConfigurarTabela() override;
+  void DepoisConfigurar() override;
+};
+
+}  // namespace corvane
+
+namespace nRuvDMAfastamento_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMAfastamento_U

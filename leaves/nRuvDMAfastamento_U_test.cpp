@@ -1,0 +1,224 @@
+#include "nRuvDMAfastamento_U.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+
+namespace corvane {
+
+using namespace fw;
+using teste::Data;
+using teste::kEmpresaDemo;
+namespace {
+
+class RuvDMAfastamentoTeste : public teste::TnTesteModulo {
+ protected:
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    Esvaziar({"AFASTAMENTO"});
+  }
+  // A leave of demo contract 1.
+  static TnParesCampo Licenca(const char* inicio, const char* situacao, TnParesCampo mais = {}) {
+    TnParesCampo pares{{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "1"}, {"DATAAFAST", inicio},
+                       {"SEQ", "1"},           {"CODIGOSIT", situacao},  {"PERDEVALETRANSP", "0"},
+                       {"PERDEDSR", "0"},      {"PERDEFERIAS", "0"}};
+    pares.insert(pares.end(), mais.begin(), mais.end());
+    return pares;
+  }
+  TnRuvDMAfastamento& Afastamentos() { return Abrir<TnRuvDMAfastamento>("TnRuvDMAfastamento"); }
+};
+
+TEST(Afastamento, DiasDeProrrogacaoPorTipo) {
+  const std::pair<int, int> casos[] = {{0, 60}, {1, 60}, {2, 60}, {3, 30}, {4, 15}, {5, 15}, {6, 60}, {-1, 60}};
+  for (const auto& [tipo, dias] : casos) EXPECT_EQ(PegarDiasProrrogacao(tipo), dias) << tipo;
+}
+
+TEST(Afastamento, TerminoEfetivoPeloIndicador) {
+  const TnValor fim(Data("10/05/2025")), previsto(Data("20/05/2025")), nulo;
+  struct Caso {
+    TnValor enviar, termino, previsao;
+    TnData esperado;
+  };
+  const Caso casos[] = {
+      {TnValor("1"), fim, previsto, Data("10/05/2025")}, {TnValor("2"), fim, previsto, Data("20/05/2025")},
+      {TnValor("0"), fim, previsto, TnData()},           {nulo, fim, previsto, TnData()},
+      {TnValor("1"), nulo, previsto, TnData()},          {TnValor("2"), fim, nulo, TnData()},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(DataTerminoEfetiva(c.enviar, c.termino, c.previsao), c.esperado);
+}
+
+TEST(Afastamento, SelecaoDasDuasDatasDeTermino) {
+  const auto nomes = LerNomesSelecao(kSelecaoAfastamento);
+  ASSERT_EQ(nomes.size(), 4u);
+  EXPECT_EQ(*CondicaoSelecaoTerminoAfastamento(nomes[1], "T_T"),
+            "(((T_T.DATATERMINO>=:DataTermino_MAIORIGUAL OR T_T.DATATERMINO IS NULL) AND T_T.DATAPREVTERMINO IS NULL) "
+            "OR T_T.DATAPREVTERMINO IS NOT NULL)");
+  EXPECT_FALSE(CondicaoSelecaoTerminoAfastamento(nomes[0], "T_T"));
+  EXPECT_FALSE(CondicaoSelecaoTerminoAfastamento(nomes[3], "T_T"));
+}
+
+TEST_P(RuvDMAfastamentoTeste, TipoEstabilidadeETerminoDaLinha) {
+  auto& dm = Afastamentos();
+  auto& ds = dm.nClientDataSet();
+  Semear("SITUACAO", {{"CODIGOSIT", TnValor(801)}, {"DESCRSIT", TnValor("Sem tipo")}, {"TIPOSIT", TnValor("29")},
+                      {"AFASTAMENTOESOCIAL", TnValor(0)}, {"PERDEFERIAS", TnValor(4)}, {"HORADIAUTIL", TnValor("0")},
+                      {"TEMPOSERVICO", TnValor("1")}, {"AVOSUP15DIAS13", TnValor("0")}, {"HORASMENSAL", TnValor(2)},
+                      {"HORASHORISTA", TnValor(2)}, {"TEMPORAIS", TnValor("1")}, {"DIMINUIREFEICAO", TnValor("0")},
+                      {"DIMINUIVALETRANSP", TnValor("0")}, {"PAGAADTOSAL", TnValor("1")},
+                      {"GERAESTABIL", TnValor("1")}, {"PRORROGACONTRATOEXP", TnValor("0")}});
+  struct Caso {
+    const char* situacao;
+    const char* parto;
+    TnTipoSituacao tipo;
+    bool estabilidade;
+  };
+  const Caso casos[] = {
+      {"4", nullptr, TnTipoSituacao::ts04, true},       // accident: stability
+      {"6", nullptr, TnTipoSituacao::ts06, false},      // maternity without the birth
+      {"6", "01/05/2025", TnTipoSituacao::ts06, true},  // ... with it
+      {"3", nullptr, TnTipoSituacao::ts03, false},      // sickness: none
+      {"801", nullptr, TnTipoSituacao::tsNenhum, true}, // a type the enumeration lacks: no type rule
+      {"999", nullptr, TnTipoSituacao::tsNenhum, false},  // no such code
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.situacao);
+    ds.Append();
+    ds.FieldByName("CODIGOSIT").DefinirTexto(c.situacao);
+    if (c.parto) ds.FieldByName("DATAPARTO").DefinirValor(Data(c.parto));
+    EXPECT_EQ(dm.PegaTipoSit(), c.tipo);
+    EXPECT_EQ(dm.GerarEstabilidade(), c.estabilidade);
+    ds.Cancel();
+  }
+  // The end by the flag: "0" none even with a date.
+  ds.Append();
+  ds.FieldByName("DATATERMINO").DefinirValor(Data("10/05/2025"));
+  EXPECT_EQ(dm.PegarDataTermino(), Data("10/05/2025"));  // the default flag "1"
+  EXPECT_FALSE(dm.FaltaDataTermino());
+  ds.FieldByName("ENVIARDATATERMINOESOCIAL").DefinirTexto("0");
+  EXPECT_EQ(dm.PegarDataTermino(), TnData());
+  ds.FieldByName("ENVIARDATATERMINOESOCIAL").DefinirTexto("2");
+  EXPECT_TRUE(dm.FaltaDataPrevTermino());
+  ds.FieldByName("DATATERMINO").Clear();
+  ds.FieldByName("ENVIARDATATERMINOESOCIAL").DefinirTexto("1");
+  EXPECT_TRUE(dm.FaltaDataTermino());
+  ds.Cancel();
+}
+
+// Saved through the module; the refresh of modules not installed passes.
+TEST_P(RuvDMAfastamentoTeste, GravaEAtualizaOsModulosAusentes) {
+  auto& dm = Afastamentos();
+  EXPECT_EQ(Erro(dm, [&] {
+              Digitar(dm, Licenca("05/05/2025", "8", {{"DATATERMINO", "07/05/2025"}, {"OBSERV", "Casamento"}}));
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(Linhas("SELECT DATAAFAST, CODIGOSIT, DATATERMINO, ENVIARDATATERMINOESOCIAL, ORIGEMDADO, EXAMERETORNO "
+                   "FROM AFASTAMENTO"),
+            "05/05/2025,8,07/05/2025,1,2,0;");
+  EXPECT_FALSE(dm.FuncionarioDemitido());
+  auto& ds = dm.nClientDataSet();
+  ds.Edit();
+  DigitarCampo(dm, "DATATERMINO", "08/05/2025");
+  ds.Post();
+  EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+  ds.Delete();
+  EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AFASTAMENTO"), "0;");
+}
+
+// The end dates of the selection: both filled always listed, neither listed,
+// the only end before the date not listed; the same in the lookup.
+TEST_P(RuvDMAfastamentoTeste, SelecaoPelasDatasDeTermino) {
+  const auto semear = [&](const char* inicio, const char* termino, const char* previsao) {
+    Semear("AFASTAMENTO", {{"CODIGOEMPRESA", TnValor(kEmpresaDemo)}, {"CODIGOFUNCCONTR", TnValor(1)},
+                           {"DATAAFAST", TnValor(Data(inicio))}, {"SEQ", TnValor(1)}, {"CODIGOSIT", TnValor(10)},
+                           {"DATATERMINO", termino ? TnValor(Data(termino)) : TnValor()},
+                           {"DATAPREVTERMINO", previsao ? TnValor(Data(previsao)) : TnValor()},
+                           {"PERDEVALETRANSP", TnValor("0")}, {"PERDEDSR", TnValor("0")},
+                           {"PERDEFERIAS", TnValor("0")}, {"EXAMERETORNO", TnValor("0")}, {"ORIGEMDADO", TnValor(2)}});
+  };
+  semear("01/01/2025", "05/01/2025", "04/01/2025");  // both, before the date: listed
+  semear("02/01/2025", nullptr, nullptr);            // open: listed
+  semear("03/01/2025", "10/01/2025", nullptr);       // end before: not listed
+  semear("04/01/2025", nullptr, "10/01/2025");       // forecast before: not listed
+  semear("05/01/2025", "20/03/2025", nullptr);       // end after: listed
+  semear("06/01/2025", nullptr, "20/03/2025");       // forecast after: listed
+  Contexto().SetarValorExternalVar("gDataTermino_MAIORIGUAL", "01/03/2025");
+  Contexto().SetarValorExternalVar("gDataPrevTermino_MAIORIGUAL", "01/03/2025");
+  for (const char* classe : {"TnRuvDMAfastamento", "TnRuvDCAfastamento"}) {
+    SCOPED_TRACE(classe);
+    auto& dm = Abrir(classe);
+    auto& ds = dm.nClientDataSet();
+    std::string inicios;
+    for (ds.First(); !ds.Eof(); ds.Next()) inicios += ds.FieldByName("DATAAFAST").ComoString() + ";";
+    EXPECT_EQ(inicios, "01/01/2025;02/01/2025;05/01/2025;06/01/2025;");
+  }
+}
+
+TEST_P(RuvDMAfastamentoTeste, ConsultaMostraONomeDoEmpregado) {
+  auto& dm = Afastamentos();
+  Digitar(dm, Licenca("05/05/2025", "10", {{"DATATERMINO", "06/05/2025"}}));
+  dm.Gravar();
+  auto& dc = Abrir("TnRuvDCAfastamento");
+  auto& ds = dc.nClientDataSet();
+  EXPECT_EQ(dc.PegarTipoObjeto(), 2);
+  ASSERT_EQ(ds.RecordCount(), 1);
+  EXPECT_FALSE(ds.FieldByName("NOMEFUNC").ComoString().empty());
+  EXPECT_EQ(ds.FieldByName("NOMEFUNC").DisplayLabel, "Nome Funcionário");
+  EXPECT_FALSE(ds.FieldByName("ORIGEMDADO").Visible);
+  EXPECT_EQ(dm.PegarJsonConfigExtra().substr(0, 18), "{\"gProrrogaLicMat\"");
+}
+
+// The warning of a leave before the latest acquisition period, for the
+// session's company only (the company comes from the browser).
+TEST_P(RuvDMAfastamentoTeste, DadosDoPeriodoAquisitivoSoDaEmpresaSelecionada) {
+  Esvaziar({"PERIODOAQUIS"});
+  for (const char* inicio : {"01/01/2024", "01/01/2025"})
+    Semear("PERIODOAQUIS", {{"CODIGOEMPRESA", TnValor(kEmpresaDemo)}, {"CODIGOFUNCCONTR", TnValor(1)},
+                            {"DATAINICIAL", TnValor(Data(inicio))}, {"DATAFINAL", TnValor(Data(inicio).SomarAnos(1).SomarDias(-1))},
+                            {"SITPERIODO", TnValor(1)}, {"DIASFALTAS", TnValor(0)}, {"DIASAFAST", TnValor(0)},
+                            {"DIASLICREM", TnValor(0)}, {"DIASLICMATERN", TnValor(0)}, {"DIASSERVMILIT", TnValor(0)},
+                            {"DATALIMPGTO", TnValor(Data(inicio).SomarAnos(2).SomarDias(-30))},
+                            {"CODIGOUSUARIO", TnValor(0)}, {"DATAHORALCTO", TnValor(TnDataHora::Agora())},
+                            {"ORIGEMDADO", TnValor(1)}});
+  Contexto().SetarValorExternalVar("gCodigoEmpresa", std::to_string(kEmpresaDemo));
+  auto& dm = Afastamentos();
+  EXPECT_EQ(dm.PegarDadosPeriodoAquis(kEmpresaDemo, 1, Data("10/06/2024")),
+            R"({"CodigoEmpresa":1,"CodigoFuncContr":1,"Data":"2024-06-10","PeriodoAquis":true})");
+  EXPECT_EQ(dm.PegarDadosPeriodoAquis(kEmpresaDemo, 1, Data("10/02/2025")),
+            R"({"CodigoEmpresa":0,"CodigoFuncContr":0,"Data":"","PeriodoAquis":false})");
+  EXPECT_EQ(Erro([&] { dm.PegarDadosPeriodoAquis(kEmpresaDemo + 1, 1, Data("10/06/2024")); }),
+            kMsgEmpresaNaoSelecionada);
+  // In import nothing is checked.
+  dm.SetImportacao(true);
+  dm.VerificarPeriodoAquisPosterior(kEmpresaDemo, 1, Data("10/06/2024"));
+  EXPECT_FALSE(dm.AlterarPeriodoAquis().alterar);
+}
+
+// The receipts a leave writes to mark a lost period, and their removal
+// (a receipt of the person's own stays).
+TEST_P(RuvDMAfastamentoTeste, RecibosQueMarcamOPeriodoPerdido) {
+  Esvaziar({"RECIBOFERIAS"});
+  const TnData periodo = Data("01/01/2024"), outro = Data("01/01/2025");
+  TnRuvDMAfastamento::InserirReciboAfastamentoSeisMeses(kEmpresaDemo, 1, periodo, Data("15/08/2024"));
+  TnRuvDMAfastamento::InserirReciboFaltas(kEmpresaDemo, 1, outro, Data("20/03/2025"));
+  TnRuvDMAfastamento::InserirReciboLicRemunerada(kEmpresaDemo, 2, periodo, Data("10/05/2024"));
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATAFINALFERIAS, DATAPGTO, TIPORECIBO, "
+                   "DIASFERIAS, PAGAUMTERCO, ORIGEMDADO, SEQRECIBOFERIAS FROM RECIBOFERIAS ORDER BY 1, 2"),
+            "1,01/01/2024,15/08/2024,15/08/2024,15/08/2024,6,0.00,1,1,1;"
+            "1,01/01/2025,20/03/2025,20/03/2025,20/03/2025,4,0.00,1,1,1;"
+            "2,01/01/2024,10/05/2024,10/05/2024,10/05/2024,8,0.00,1,1,1;");
+  ExecutarSQLDireto("UPDATE RECIBOFERIAS SET TIPORECIBO = 1 WHERE CODIGOFUNCCONTR = 2");
+  TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(kEmpresaDemo, 1, periodo);
+  TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(kEmpresaDemo, 2, periodo);
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATAINICIAL, TIPORECIBO FROM RECIBOFERIAS ORDER BY 1, 2"),
+            "1,01/01/2025,4;2,01/01/2024,1;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RuvDMAfastamentoTeste);
+
+}  // namespace
+}  // namespace corvane
