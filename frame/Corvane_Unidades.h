@@ -28,4 +28,51 @@
   U(nRuvDMFuncaoEmpresa_U) \
   U(nRuvDMTipoContrato_U) \
   U(nRuvDMTipoContratoEmpresa_U) \
+  U(nRuvDMEstrutura_U) \
+  U(nRuvDPListaEstrutura_U) \
+  U(nRuvDMEvento_U) \
+  U(nRuvDCEventoMenor1000_U) \
+  U(nRuvDMHorario_U) \
+  U(nRuvDMHorarioDetalhe_U) \
+  U(nRuvDMHorarioEmpresa_U) \
+  U(nRuvDMEscala_U) \
+  U(nRuvDMEscalaDetalhe_U) \
+  U(nRuvDMEscalaEmpresa_U) \
+  U(nRuvDMTipoAula_U) \
+  U(nRuvDMAssiduidade_U) \
+  U(nRuvDMSindicato_U) \
+  U(nRuvDMSindNormativo_U) \
+  U(nRuvDMSindSelecao_U) \
+  U(nRuvDMSindAviso_U) \
+  U(nRuvDMSindExcecaoMedia_U) \
+  U(nRuvDMFuncPessoa_U) \
+  U(nRuvDMFuncContrato_U) \
+  U(nRuvDMCategMinReg_U) \
+  U(nRuvDMSalarioMinReg_U) \
+  U(nRuvDMAliquotaINSS_U) \
+  U(nRuvDMAcrescimoSAT_U) \
+  U(nRuvDMFPAS_U) \
+  U(nRuvDMFPASImposto_U) \
+  U(nRuvDMTipoFatoPrazoDeterminado_U) \
+  U(nRuvDMFaixaValorAdicional_U) \
+  U(nRuvDMFaixaValorAdicionalHist_U) \
+  U(nRuvDMFaixaValorAdicionalItem_U) \
+  U(nRuvDMEstabAgencia_U) \
+  U(nRuvDMOutraEmpresaAgenciaBanco_U) \
+  U(nRuvDMCedula_U) \
+  U(nRuvDMServicoTerc_U) \
+  U(nRuvDMServicoEstab_U) \
+  U(nRuvDMServicoProcesso_U) \
+  U(nRuvDMCopiasGeraisEmpresa_U) \
+  U(nRuvDMLOTACAOEMPRESA_U) \
+  U(nRuvDMCausaDemissao_U) \
+  U(nRuvDMMotivoDemissao_U) \
+  U(nRuvDMSeguro_U) \
+  U(nRuvDMGrupoProcessam_U) \
+  U(nRuvDMEstabilidade_U) \
+  U(nRuvDMAnotacao_U) \
+  U(nRuvDMLinhaTransp_U) \
+  U(nRuvDMTerceiroBanco_U) \
+  U(nRuvDMAlocacaoMaoObra_U) \
+  U(nRuvDCOutraEmpEmpLotacao_U) \
   U(nRuvDPCalculoFolha_U)

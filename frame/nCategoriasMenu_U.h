@@ -18,11 +18,23 @@ inline constexpr TnCategoriaMenu kConsultaSalariosEstrutura{
 inline constexpr TnCategoriaMenu kConsultaHistoricoSalarioEstrutura{
     "01 Cadastros\\00 Consultas\\02 Funcionários\\030 Históricos\\155 Salário\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kCargos{"01 Cadastros\\015 Cargos"};
+inline constexpr TnCategoriaMenu kEventos{"01 Cadastros\\030 Eventos"};
+inline constexpr TnCategoriaMenu kConsultaEventos{"01 Cadastros\\00 Consultas\\030 Eventos"};
+inline constexpr TnCategoriaMenu kHorarios{"01 Cadastros\\050 Horários"};
+inline constexpr TnCategoriaMenu kConsultaHorarios{"01 Cadastros\\00 Consultas\\050 Horários"};
+inline constexpr TnCategoriaMenu kCadastros{"01 Cadastros"};
+inline constexpr TnCategoriaMenu kSindicatos{"01 Cadastros\\040 Sindicatos"};
+inline constexpr TnCategoriaMenu kConsultaSindicatos{"01 Cadastros\\00 Consultas\\040 Sindicatos"};
+inline constexpr TnCategoriaMenu kAreaCadastroDissidio{"00 Áreas de Trabalho\\01 Cadastro do Dissídio"};
+inline constexpr TnCategoriaMenu kAreaDissidioCadastro{"00 Áreas de Trabalho\\01 Dissídio\\01 Cadastro do Dissídio"};
 inline constexpr TnCategoriaMenu kValores{"01 Cadastros\\020 Valores"};
 inline constexpr TnCategoriaMenu kValoresINSS{"01 Cadastros\\020 Valores\\010 INSS"};
 inline constexpr TnCategoriaMenu kCalculo{"01 Cadastros\\070 Cálculo"};
 inline constexpr TnCategoriaMenu kConsultaImpostos{"01 Cadastros\\080 Impostos\\000 Consulta"};
+inline constexpr TnCategoriaMenu kProfessores{"01 Cadastros\\110 Professores"};
+inline constexpr TnCategoriaMenu kConsultaProfessores{"01 Cadastros\\00 Consultas\\110 Professores"};
 inline constexpr TnCategoriaMenu kEspecificosEmpresa{"01 Cadastros\\130 Específicos Empresa"};
+inline constexpr TnCategoriaMenu kFuncionariosCadastros{"02 Funcionários\\010 Cadastros"};
 inline constexpr TnCategoriaMenu kSalariosEstrutura{"02 Funcionários\\020 Salários\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstrutura{"02 Funcionários\\030 Históricos\\160 Salário\\010 Estrutura"};
 inline constexpr TnCategoriaMenu kHistoricoSalarioEstruturaSalarial{
@@ -31,6 +43,26 @@ inline constexpr TnCategoriaMenu kCalculoFolha{"04 Cálculo"};
 inline constexpr TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 inline constexpr TnCategoriaMenu kSequencia{"120 Processos"};
 inline constexpr TnCategoriaMenu kConfiguracoes{"Configurações"};
+// Regional minimum wages, INSS classes, fixed-term facts and value ranges.
+inline constexpr TnCategoriaMenu kOutros{"01 Cadastros\\060 Outros"};
+inline constexpr TnCategoriaMenu kConsultaOutros{"01 Cadastros\\00 Consultas\\060 Outros"};
+inline constexpr TnCategoriaMenu kSindicatosDetalhes{"01 Cadastros\\035 Sindicatos"};
+inline constexpr TnCategoriaMenu kConsultaSindicatosDetalhes{"01 Cadastros\\00 Consultas\\035 Sindicatos"};
+// Banks, third parties, dismissal causes, insurance, groups and the small registries.
+inline constexpr TnCategoriaMenu kGerais{"01 Cadastros\\010 Gerais"};
+inline constexpr TnCategoriaMenu kCadastroTerceiros{"01 Cadastros\\150 Terceiros"};
+inline constexpr TnCategoriaMenu kConsultaCalculo{"01 Cadastros\\00 Consultas\\070 Cálculo"};
+inline constexpr TnCategoriaMenu kConsultaTerceiros{"01 Cadastros\\00 Consultas\\03 Terceiros"};
+inline constexpr TnCategoriaMenu kConsultaConfiguracoesGerais{"01 Cadastros\\00 Consultas\\10 Configurações"};
+inline constexpr TnCategoriaMenu kConsultaValeTransporte{
+    "01 Cadastros\\00 Consultas\\02 Funcionários\\070 Vale Transporte"};
+inline constexpr TnCategoriaMenu kValeTransporte{"02 Funcionários\\070 Vale Transporte"};
+inline constexpr TnCategoriaMenu kConfiguracoesFiliais{"03 Configurações"};
+inline constexpr TnCategoriaMenu kTerceiros{"03 Terceiros"};
+inline constexpr TnCategoriaMenu kOutrasEmpresas{"03 Terceiros\\01 Outras Empresas"};
+inline constexpr TnCategoriaMenu kTerceirosDados{"03 Terceiros\\02 Terceiros"};
+inline constexpr TnCategoriaMenu kTerceirosServicos{"03 Terceiros\\03 Servicos"};
+inline constexpr TnCategoriaMenu kConfiguracoesGerais{"10 Configurações"};
 
 // The branches of the payroll rights (nRuvDireitos_U): entries the rights
 // administration lists, out of every menu.
@@ -48,13 +80,19 @@ inline constexpr TnCategoriaMenu kDireitoEFDReinf{"03 Impostos\\01 Federais\\09 
 
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
-    kConsultaHistoricoSalarioEstrutura, kCargos,
+    kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
+    kCadastros, kSindicatos, kConsultaSindicatos, kAreaCadastroDissidio, kAreaDissidioCadastro,
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
-    kEspecificosEmpresa, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
+    kEspecificosEmpresa, kFuncionariosCadastros, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
     kCalculoFolha, kCorrecao, kSequencia, kConfiguracoes,
+    kGerais, kOutros, kCadastroTerceiros, kConsultaCalculo, kConsultaOutros, kConsultaTerceiros,
+    kConsultaConfiguracoesGerais, kConsultaValeTransporte, kValeTransporte, kConfiguracoesFiliais, kTerceiros,
+    kOutrasEmpresas, kTerceirosDados, kTerceirosServicos, kConfiguracoesGerais,
     kDireitoLancamentoDebitoCredito, kDireitoLancamentoContabil, kDireitoApuracaoImpostos,
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kDireitoDespesasMedicasVariaveis,
-    kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf};
+    kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
+    kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores,
+    kSindicatosDetalhes, kConsultaSindicatosDetalhes};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

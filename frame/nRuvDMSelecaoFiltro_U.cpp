@@ -165,6 +165,31 @@ std::string TnRuvDMSelecaoFiltro::SelecaoTextoExibir() {
          "<br>" + TextoPeriodo();
 }
 
+std::vector<TnOpcaoSelecao> TnRuvDMSelecaoFiltro::EmpresasParaEscolha() {
+  std::vector<TnOpcaoSelecao> opcoes;
+  auto ds = ExecutarSQLRO("SELECT E.CODIGOEMPRESA, E.NOMEEMPRESA FROM EMPRESA E ORDER BY E.CODIGOEMPRESA");
+  for (ds->First(); !ds->Eof(); ds->Next())
+    opcoes.push_back({ds->Fields(0).ComoInt64(), ds->Fields(1).ComoString(), {}});
+  return opcoes;
+}
+
+// With the type of calculation's name, the newest competence first.
+std::vector<TnOpcaoSelecao> TnRuvDMSelecaoFiltro::PeriodosParaEscolha(int empresa) {
+  std::vector<TnOpcaoSelecao> opcoes;
+  auto ds = ExecutarSQLRO(
+      "SELECT P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, T.DESCRTIPOCALC, P.COMPET FROM PERIODOCALCULO P "
+      "LEFT JOIN TIPOCALCULO T ON T.CODIGOTIPOCALC = P.CODIGOTIPOCALC WHERE P.CODIGOEMPRESA = :EMPRESA "
+      "ORDER BY P.COMPET DESC, P.CODIGOPERCALCULO DESC",
+      {{"EMPRESA", empresa}});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const TnField& tipo = ds->Fields(2);
+    opcoes.push_back({ds->Fields(0).ComoInt64(),
+                      Formatar(ds->Fields(1).ComoInteger(), 2) + (tipo.EhNulo() ? "" : " - " + tipo.ComoString()),
+                      ds->Fields(3).EhNulo() ? std::string() : ds->Fields(3).ComoData().ParaTextoMesAno()});
+  }
+  return opcoes;
+}
+
 // ---------------------------------------------------------------- the period setter
 
 void TnRuvDMSelecaoFiltro::DefinirPeriodoCalculo(int codigoPerCalculo) {

@@ -69,6 +69,8 @@ class TnRuvDMSelecaoFiltro : public fw::TnDMSelecao, public fw::IPeriodoSelecaoF
                          fw::TnActionList* actions) override;
   void SetarParametros(fw::TnObjetoParametros* parametros) override;
   std::string SelecaoTextoExibir() override;
+  std::vector<fw::TnOpcaoSelecao> EmpresasParaEscolha() override;
+  std::vector<fw::TnOpcaoSelecao> PeriodosParaEscolha(int empresa) override;
   int QuantidadeDeParametrosMostrar() const override { return kQuantidadeParametrosMostrar; }
 
   // Makes the period of the active company (gCodigoEmpresaAtiva) the active

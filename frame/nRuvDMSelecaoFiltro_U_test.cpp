@@ -221,6 +221,24 @@ TEST_P(SelecaoFiltroTeste, DefinirPeriodoComESemLinha) {
     EXPECT_FALSE(Contexto().ParametrosGlobais().count(nome)) << nome;
 }
 
+// The web client's lists: every company by code, and a company's periods
+// with their type and competence, the newest first.
+TEST_P(SelecaoFiltroTeste, ListasDeEmpresasEPeriodosParaEscolher) {
+  ExecutarSQLDireto(SQLCriarTabela(TnDicionario::Instancia()->PegarTabela("TIPOCALCULO"), GetParam()));
+  ExecutarSQLDireto("INSERT INTO TIPOCALCULO (CODIGOTIPOCALC, DESCRTIPOCALC) VALUES (1, 'Folha Mensal')");
+  std::vector<std::string> empresas;
+  for (const TnOpcaoSelecao& o : Selecao().EmpresasParaEscolha())
+    empresas.push_back(std::to_string(o.codigo) + " " + o.descricao);
+  EXPECT_EQ(empresas, (std::vector<std::string>{"1 Empresa Um", "2 Empresa Dois", "3 Empresa Tres"}));
+  std::vector<std::string> periodos;
+  for (const TnOpcaoSelecao& o : Selecao().PeriodosParaEscolha(1))
+    periodos.push_back(std::to_string(o.codigo) + " " + o.descricao + " " + o.competencia);
+  // Type 2 has no row of its own: its code alone.
+  EXPECT_EQ(periodos, (std::vector<std::string>{"2 01 - Folha Mensal 04/2025", "1 01 - Folha Mensal 03/2025",
+                                                "0 02 02/2025"}));
+  EXPECT_TRUE(Selecao().PeriodosParaEscolha(2).empty());
+}
+
 TEST_P(SelecaoFiltroTeste, LimparDeixaUmBrancoNosNomesPublicados) {
   SelecionarWeb(Web("1", "1", "01/03/2025", "31/03/2025"));
   Selecao().LimparSelecao();

@@ -506,13 +506,15 @@ TEST_P(SequenciaProcessosTeste, AcoesDeMenuDasClasses) {
     const char* categoria;
     const char* caption;
     bool controlaDireito;
+    bool web = true;  // offered by the web client
   };
   TnActionList lista;
   GerarActionsRegistradas(lista, {}, {kModuloFolha});
   for (const Caso& c : std::vector<Caso>{
            {"actTnRuvDMSequenciaProcessos", "120 Processos", "Sequência de Processos", true},
            {"actTnRuvDMSequenciaProcessosDet", "120 Processos", "Sequência de Processos Detalhe", true},
-           {"actTnRuvDPSequenciaProcessosParams", "Configurações", "Configuração de Parâmetros", false},
+           // Only a step's parameters are edited there: alone it has no panel.
+           {"actTnRuvDPSequenciaProcessosParams", "Configurações", "Configuração de Parâmetros", false, false},
            {"actTnRuvDCSequenciaProcessos", "01 Cadastros\\00 Consultas\\120 Processos", "Sequência de Processos",
             false},
            {"actTnRuvDCSequenciaProcessosDet", "01 Cadastros\\00 Consultas\\120 Processos",
@@ -523,6 +525,7 @@ TEST_P(SequenciaProcessosTeste, AcoesDeMenuDasClasses) {
     EXPECT_EQ(a->Categoria(), c.categoria) << c.nome;
     EXPECT_EQ(a->Caption(), c.caption) << c.nome;
     EXPECT_EQ(a->ControlaDireito(), c.controlaDireito) << c.nome;
+    EXPECT_EQ(a->CriarHTTP(), c.web) << c.nome;
   }
   // The detail borrows the registry's right and has no menu item.
   const TnAction& det = *lista.FindAction("actTnRuvDMSequenciaProcessosDet");

@@ -103,9 +103,12 @@ void LoadParamFromText(TnpqPowerParam& painel, std::string_view texto, std::stri
 // ---------------------------------------------------------------- class facts
 
 namespace {
+// The editor has no panel of its own: it edits a sequence step's, opened
+// from the step. Alone it would open empty, so the web client does not offer it.
 constexpr TnFatosClasse kFatosParamsSequencia{.categoria = menu::kConfiguracoes,
                                               .caption = "Configuração de Parâmetros",
-                                              .direito = TnDireitoClasse::NaoControlado};
+                                              .direito = TnDireitoClasse::NaoControlado,
+                                              .web = false};
 }  // namespace
 
 // ---------------------------------------------------------------- editor

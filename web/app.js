@@ -8,6 +8,12 @@ const sessao = { csrf: "", telaAtual: null };
 // ---------------------------------------------------------------- small helpers
 
 // An element with its properties ("class", "text", on<event>) and children.
+// A caption as the desktop writes it, "&" marking its accelerator key
+// ("Convenções ( &0 )"), shown without the mark; "&&" is a plain "&".
+function semAcelerador(texto) {
+  return typeof texto === "string" ? texto.replace(/&(&?)/g, "$1") : texto;
+}
+
 function el(tag, props, ...filhos) {
   const e = document.createElement(tag);
   for (const [nome, valor] of Object.entries(props || {})) {
@@ -200,11 +206,45 @@ function operar(metodo, caminho, corpo, aoProgresso) {
 // running operation is polled (its progress given to `aoProgresso`), and the
 // end is returned: {result, tree, messages}. Errors and cancels throw.
 async function operarAgora(metodo, caminho, corpo, aoProgresso) {
+  indicarCarregando(1);
+  try {
+    return await operarAte(metodo, caminho, corpo, aoProgresso);
+  } finally {
+    indicarCarregando(-1);
+  }
+}
+
+// An operation that takes long shows "Carregando…" over the screen until it
+// ends (a short one never flashes it); a question waiting for the person hides it.
+let operacoesEmAndamento = 0, esperaCarregando = null;
+function indicarCarregando(delta) {
+  operacoesEmAndamento += delta;
+  const indicador = document.getElementById("carregando");
+  if (operacoesEmAndamento > 0 && !esperaCarregando && indicador.hidden) {
+    esperaCarregando = setTimeout(() => {
+      esperaCarregando = null;
+      indicador.hidden = operacoesEmAndamento === 0;
+    }, 400);
+  } else if (operacoesEmAndamento === 0) {
+    clearTimeout(esperaCarregando);
+    esperaCarregando = null;
+    indicador.hidden = true;
+  }
+  document.body.setAttribute("aria-busy", String(operacoesEmAndamento > 0));
+}
+
+async function operarAte(metodo, caminho, corpo, aoProgresso) {
   let r = await http(metodo, caminho, corpo);
   for (;;) {
     if (r.progress && aoProgresso) aoProgresso(r.progress);
     if (r.state === "question") {
-      const indice = await perguntar(r.question);
+      indicarCarregando(-1);
+      let indice;
+      try {
+        indice = await perguntar(r.question);
+      } finally {
+        indicarCarregando(1);
+      }
       r = await http("POST", `/api/operations/${encodeURIComponent(r.operation)}/answer`, { index: indice });
     } else if (r.state === "running") {
       await esperar(250);
@@ -322,7 +362,90 @@ function marcarErroSelecao(form, e) {
   input.focus();
 }
 
+// The selection's company and period are picked from a list searched by
+// code or name, case and accents aside; the code can still be typed.
+const semAcentos = (t) => String(t || "").normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase();
+const escolhasSelecao = { empresas: null, periodos: new Map() };
+
+async function opcoesSelecao(nome) {
+  const form = document.getElementById("form-selecao");
+  const empresa = form.company.value.trim();
+  if (nome === "company" && escolhasSelecao.empresas) return escolhasSelecao.empresas;
+  if (nome === "period" && escolhasSelecao.periodos.has(empresa)) return escolhasSelecao.periodos.get(empresa);
+  const q = new URLSearchParams(nome === "period" && empresa ? { company: empresa } : {});
+  const r = await operar("GET", "/api/selection/choices?" + q);
+  escolhasSelecao.empresas = r.result.companies;
+  if (empresa) escolhasSelecao.periodos.set(empresa, r.result.periods);
+  return nome === "company" ? r.result.companies : r.result.periods;
+}
+
+const textoOpcaoSelecao = (o) => [o.code, o.name, o.competence].filter((x) => x !== undefined && x !== "").join(" - ");
+
+function ligarEscolhaSelecao(input) {
+  const lista = el("ul", { class: "escolhas", role: "listbox", id: "escolhas-" + input.name, hidden: true });
+  const nome = el("span", { class: "descricao-lookup" });
+  input.setAttribute("role", "combobox");
+  input.setAttribute("aria-controls", lista.id);
+  input.setAttribute("aria-expanded", "false");
+  input.after(nome, lista);
+  let itens = [], ativo = -1, pedido = 0;
+  const fechar = () => { lista.hidden = true; input.setAttribute("aria-expanded", "false"); ativo = -1; };
+  const marcar = (i) => {
+    ativo = i;
+    [...lista.children].forEach((li, j) => li.setAttribute("aria-selected", String(j === i)));
+    if (lista.children[i]) lista.children[i].scrollIntoView({ block: "nearest" });
+  };
+  const escolher = (o) => {
+    input.value = String(o.code);
+    nome.textContent = [o.name, o.competence].filter(Boolean).join(" - ");
+    fechar();
+    input.dispatchEvent(new Event("change"));
+  };
+  const mostrar = async () => {
+    const meu = ++pedido;
+    let opcoes;
+    try { opcoes = await opcoesSelecao(input.name); } catch (e) { return; }
+    if (meu !== pedido) return;
+    const procurado = semAcentos(input.value.trim());
+    itens = opcoes.filter((o) => !procurado || semAcentos(textoOpcaoSelecao(o)).includes(procurado)).slice(0, 50);
+    lista.replaceChildren(...itens.map((o) => el("li", { role: "option", "data-code": String(o.code), text: textoOpcaoSelecao(o),
+      onmousedown: (e) => { e.preventDefault(); escolher(o); } })));
+    lista.hidden = itens.length === 0;
+    input.setAttribute("aria-expanded", String(!lista.hidden));
+    marcar(itens.length ? 0 : -1);
+  };
+  input.addEventListener("focus", mostrar);
+  input.addEventListener("input", () => { nome.textContent = ""; mostrar(); });
+  input.addEventListener("blur", fechar);
+  input.addEventListener("keydown", (e) => {
+    if (lista.hidden && e.key === "ArrowDown") { e.preventDefault(); mostrar(); return; }
+    if (lista.hidden) return;
+    if (e.key === "ArrowDown" || e.key === "ArrowUp") {
+      e.preventDefault();
+      marcar(Math.max(0, Math.min(itens.length - 1, ativo + (e.key === "ArrowDown" ? 1 : -1))));
+    } else if (e.key === "Enter" && ativo >= 0) {
+      e.preventDefault();
+      escolher(itens[ativo]);
+    } else if (e.key === "Escape") {
+      e.preventDefault();
+      e.stopPropagation();
+      fechar();
+    }
+  });
+  return nome;
+}
+
+function ligarEscolhasSelecao() {
+  const form = document.getElementById("form-selecao");
+  ligarEscolhaSelecao(form.company);
+  const nomePeriodo = ligarEscolhaSelecao(form.period);
+  // Another company's periods are others.
+  form.company.addEventListener("change", () => { nomePeriodo.textContent = ""; });
+}
+
 function abrirSelecao() {
+  escolhasSelecao.empresas = null;
+  escolhasSelecao.periodos.clear();
   document.getElementById("erro-selecao").textContent = "";
   marcarErroSelecao(document.getElementById("form-selecao"), null);
   document.getElementById("dialogo-selecao").showModal();
@@ -525,6 +648,10 @@ async function abrirTelaDoEndereco() {
   sessao.enderecoProprio = location.hash;
   await abrirAction(destino.action, destino.action, destino.chave);
 }
+// A competence is typed as its month (the server's "mm/yyyy" format), any other date in full.
+const ehMesAno = (f) => tipoDe(f.type) === "DATE" && String(f.displayFormat || "").toLowerCase() === "mm/yyyy";
+const mascaraData = (f) => (ehMesAno(f) ? "99/9999" : tipoDe(f.type) === "DATE" ? "99/99/9999" : "");
+
 const listaCampos = (v) => (Array.isArray(v) ? v : String(v || "").split(";")).map((s) => s.trim()).filter(Boolean);
 
 // A registry screen: a paged grid (sort by a header's click, a filter), the
@@ -554,7 +681,7 @@ class TelaCadastro {
   }
 
   montar() {
-    const titulo = el(this.opcoes.detalhe ? "h3" : "h2", { text: this.d.caption });
+    const titulo = el(this.opcoes.detalhe ? "h3" : "h2", { text: semAcelerador(this.d.caption) });
     const lookup = !!this.opcoes.aoEscolher;
     this.botoes = {
       incluir: el("button", { type: "button", text: "Incluir", onclick: () => this.acao("insert") }),
@@ -581,6 +708,7 @@ class TelaCadastro {
       this.raiz.append(this.formulario, this.areaPainel, this.areaDetalhes);
       this.montarFormulario();
       this.montarDetalhes();
+      this.abrirDetalhesEmGrade();
       this.ligarTecladoFormulario();
     }
     this.aplicarForm(this.form);
@@ -656,10 +784,10 @@ class TelaCadastro {
   }
 
   desenharGrade() {
-    const campos = this.d.fields.filter((f) => f.visible !== false);
+    const campos = this.colunasVisiveis();
     const cabeca = el("tr", {}, campos.map((f) => {
       const seta = this.ordem === f.name ? " ▲" : this.ordem === "-" + f.name ? " ▼" : "";
-      return el("th", { class: classeColuna(f, campos) + (ehNumerico(f.type) ? " numero" : ""), text: f.label + seta,
+      return el("th", { class: classeColuna(f, campos) + (ehNumerico(f.type) && !f.description ? " numero" : ""), text: f.label + seta,
         "data-field": f.name, tabindex: "0", onclick: () => this.ordenar(f.name),
         onkeydown: (e) => { if (e.key === "Enter" || e.key === " ") { e.preventDefault(); this.ordenar(f.name); } } });
     }));
@@ -669,7 +797,10 @@ class TelaCadastro {
       onclick: () => this.selecionar(linha),
     }, campos.map((f) => {
       const texto = linha.text && f.name in linha.text ? linha.text[f.name] : textoBR(linha.value[f.name], f.type, f.scale);
-      return el("td", { class: classeColuna(f, campos) + (ehNumerico(f.type) && !(f.values && f.values.length) ? " numero" : ""), text: texto });
+      const descricao = linha.description && linha.description[f.name];
+      // A code with its description reads left to right, as its header.
+      const classe = classeColuna(f, campos) + (ehNumerico(f.type) && !(f.values && f.values.length) && !f.description ? " numero" : "");
+      return el("td", { class: classe }, texto, descricao ? el("span", { class: "descricao-lookup", text: descricao }) : "");
     }))));
     this.ligarTecladoGrade(corpo);
     // The shown row keeps the focus, so that the screen's shortcuts act on it.
@@ -798,7 +929,7 @@ class TelaCadastro {
       entrada = el("input", { id, name: f.name, autocomplete: "off", title: f.hint || "" });
       if (f.maxLength > 0) entrada.maxLength = f.maxLength;
       if (ehNumerico(f.type)) entrada.inputMode = "decimal";
-      ligarMascara(entrada, f.mask || (tipoDe(f.type) === "DATE" ? "99/99/9999" : ""));
+      ligarMascara(entrada, f.mask || mascaraData(f));
       if (f.upperCase) entrada.addEventListener("input", () => { entrada.value = entrada.value.toUpperCase(); });
     }
     // Typed but not yet sent: an answer still on its way must not overwrite it.
@@ -820,8 +951,11 @@ class TelaCadastro {
       botao = el("button", { type: "button", text: "…", title: "Escolher", "data-button": "1", tabindex: "-1", onclick: () => this.botaoCampo(f) });
       linha.append(botao);
     }
+    // The lookup's description of the code typed, as the server found it.
+    const descricao = f.description ? el("span", { class: "descricao-lookup", "aria-live": "polite" }) : null;
+    if (descricao) linha.append(descricao);
     const caixa = el("div", { class: "campo", "data-field": f.name }, rotulo, linha, erro);
-    this.entradas.set(f.name, { f, entrada, rotulo, erro, caixa, botao });
+    this.entradas.set(f.name, { f, entrada, rotulo, erro, caixa, botao, descricao });
     return caixa;
   }
 
@@ -842,6 +976,7 @@ class TelaCadastro {
     const editando = emEdicao(form);
     for (const [nome, c] of this.entradas) {
       const v = form.values && form.values[nome];
+      if (c.descricao && (!editando || !c.entrada.dataset.digitado)) c.descricao.textContent = (v && v.description) || "";
       const digitado = editando && c.entrada.dataset.digitado;
       if (v && editando && !digitado) this.definirTextoDaEntrada(c.entrada, v.text, v.value);
       else if (editando && !v && !digitado) this.definirTextoDaEntrada(c.entrada, "", null);
@@ -865,6 +1000,7 @@ class TelaCadastro {
     this.aplicarEdicao(form.editing);
     this.aplicarEstadosAcoes(form.actions);
     this.aplicarDetalhesVisiveis(form.details);
+    this.seguirColunasVisiveis();
     if ("panel" in form) this.desenharPainel(form.panel);
   }
 
@@ -965,6 +1101,7 @@ class TelaCadastro {
       const r = await operar("POST", naInstancia(this.instancia, "setField"), { name: nome, text: this.textoDaEntrada(entrada) });
       this.recusados.delete(nome);
       this.aplicarForm(r.result);
+      this.recarregarDetalhesAbertos();
     } catch (e) {
       if (e.campo === nome) this.recusados.set(nome, e.message);
       this.mostrarErro(e);
@@ -1006,7 +1143,7 @@ class TelaCadastro {
     for (const o of opcoes) barra.append(this.montarOpcao(o));
     for (const a of acoes) {
       const dica = (a.hint || a.caption) + (a.shortCut ? ` (${a.shortCut})` : "");
-      const b = el("button", { type: "button", text: a.caption || a.name, title: dica, "data-action": a.name,
+      const b = el("button", { type: "button", text: semAcelerador(a.caption || a.name), title: semAcelerador(dica), "data-action": a.name,
         disabled: a.enabled === false, onclick: () => this.executarAcao(a) });
       this.botoesAcoes.set(a.name, b);
       barra.append(b);
@@ -1167,7 +1304,7 @@ class TelaCadastro {
     this.abasDetalhes = new Map();
     for (const d of this.d.declaredDetails || this.d.details || []) {
       const caixa = el("div", { class: "detalhe" });
-      const botao = el("button", { type: "button", text: d.title || d.name || d.class, onclick: () => this.abrirDetalhe(d, caixa, botao) });
+      const botao = el("button", { type: "button", text: semAcelerador(d.title || d.name || d.class), onclick: () => this.abrirDetalhe(d, caixa, botao) });
       const aba = el("div", { "data-detail": d.class }, botao, caixa);
       this.abasDetalhes.set(d.class, aba);
       this.areaDetalhes.append(aba);
@@ -1193,6 +1330,43 @@ class TelaCadastro {
 
   recarregarDetalhes() {
     for (const d of this.detalhes) d.carregarLinhas();
+  }
+
+  // A master-detail grid: its detail opens with the screen, under the grid,
+  // and follows the current row without a tab to press.
+  abrirDetalhesEmGrade() {
+    for (const d of this.d.declaredDetails || this.d.details || []) {
+      if (!d.grid) continue;
+      const aba = this.abasDetalhes.get(d.class);
+      const [botao, caixa] = aba.children;
+      aba.classList.add("em-grade");
+      this.abrirDetalhe(d, caixa, botao);
+    }
+  }
+
+  // A field the master's value shows or hides (a switch of the row above)
+  // reaches every open level below it at once.
+  recarregarDetalhesAbertos() {
+    for (const d of this.detalhes) {
+      d.carregarLinhas();
+      d.recarregarDetalhesAbertos();
+    }
+  }
+
+  // The grid's columns are the fields the module shows now: the description's,
+  // less those the server's last answer hid.
+  colunasVisiveis() {
+    const estados = (this.form && this.form.fields) || {};
+    return this.d.fields.filter((f) => (estados[f.name] ? estados[f.name].visible !== false : f.visible !== false));
+  }
+
+  seguirColunasVisiveis() {
+    if (!this.grade) return;
+    const colunas = this.colunasVisiveis().map((f) => f.name).join(";");
+    if (this.colunasDesenhadas === undefined) this.colunasDesenhadas = colunas;
+    if (colunas === this.colunasDesenhadas) return;
+    this.colunasDesenhadas = colunas;
+    if (this.grade.firstChild) this.desenharGrade();
   }
 
   // A row typed and not yet saved, here or in a detail.
@@ -1386,6 +1560,7 @@ function iniciar() {
   document.getElementById("sair").addEventListener("click", sair);
   document.getElementById("selecao").addEventListener("click", abrirSelecao);
   document.getElementById("form-selecao").addEventListener("submit", confirmarSelecao);
+  ligarEscolhasSelecao();
   document.getElementById("cancelar-selecao").addEventListener("click", () => document.getElementById("dialogo-selecao").close());
   document.getElementById("fechar-lookup").addEventListener("click", () => document.getElementById("dialogo-lookup").close());
   document.getElementById("busca-menu").addEventListener("input", buscarNoMenu);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <cctype>
 #include <map>
 
@@ -98,12 +99,32 @@ std::string EsquemaReinf(std::string_view ns) {
   return {};
 }
 
+// The lot, query, return and download layouts are named by version, not by
+// namespace: the file of the communication folders whose targetNamespace it is.
+std::string EsquemaComunicacao(std::string_view ns) {
+  if (ns.empty()) return {};
+  const std::string alvo = "targetNamespace=\"" + std::string(ns) + "\"";
+  for (const char* pasta : {"esocial-xsd/comunicacao-v1_5_0", "efdreinf-xsd/comunicacao"}) {
+    std::error_code erro;
+    for (const auto& entrada : std::filesystem::directory_iterator(PastaReferencia() + "/" + pasta, erro)) {
+      if (entrada.path().extension() != ".xsd") continue;
+      std::ifstream arquivo(entrada.path(), std::ios::binary);
+      std::string inicio(4096, '\0');
+      arquivo.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
+      inicio.resize(static_cast<std::size_t>(arquivo.gcount()));
+      if (inicio.find(alvo) != std::string::npos) return entrada.path().string();
+    }
+  }
+  return {};
+}
+
 std::string EsquemaDoDocumento(xmlDocPtr doc) {
   xmlNodePtr raiz = xmlDocGetRootElement(doc);
   const std::string ns = raiz->ns ? Texto(raiz->ns->href) : std::string();
   std::string caminho;
   if (ns.rfind(kPrefixoNsESocial, 0) == 0) caminho = EsquemaESocial(ns);
   else if (ns.rfind(kPrefixoNsReinf, 0) == 0) caminho = EsquemaReinf(ns);
+  if (caminho.empty()) caminho = EsquemaComunicacao(ns);
   if (caminho.empty() || !std::filesystem::exists(caminho))
     throw EnValidacaoXML("Leiaute não encontrado para o XML do evento (espaço de nomes \"" + ns + "\") em " +
                          PastaReferencia() + ".");

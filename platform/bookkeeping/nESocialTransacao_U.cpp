@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "nEmTransacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -18,26 +19,6 @@ namespace {
 constexpr std::string_view kGerador = "GEN_CODIGOESOCIALTRANSACAO";
 constexpr std::string_view kTabelaDadosGenerica = "ESOCIALDADOS";
 constexpr std::size_t kTamanhoOrigem = 200;
-
-// Runs the work in the caller's transaction 1 (or one of its own) and rolls
-// everything back when it fails.
-template <class F>
-auto EmTransacao(TnDMConexao& conexao, F&& trabalho) {
-  conexao.StartTransaction(1);
-  try {
-    if constexpr (std::is_void_v<decltype(trabalho())>) {
-      trabalho();
-      conexao.Commit(1);
-    } else {
-      auto r = trabalho();
-      conexao.Commit(1);
-      return r;
-    }
-  } catch (...) {
-    if (conexao.InTransaction(1)) conexao.RollBack(1);
-    throw;
-  }
-}
 
 const TnValor* ValorDe(const std::vector<TnCampoOperacao>& campos, std::string_view nome) {
   for (const auto& c : campos)

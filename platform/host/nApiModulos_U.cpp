@@ -16,6 +16,7 @@
 #include "platform/framework/modules/nOpcoesModulo_U.h"
 #include "platform/framework/modules/nPainelModulo_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nDescricoesLookup_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
@@ -310,6 +311,8 @@ json CampoJSON(fw::TnDMClientDataSet& dm, fw::TnField& f) {
   c["upperCase"] = def && def->UpperCase();
   c["values"] = def ? NomesValoresJSON(def->NomesValores()) : json::array();
   c["lookup"] = def && LookupNaWeb(dm, f, *def) ? LookupJSON(*def) : json(nullptr);
+  // Its rows and form carry the lookup's description beside the code.
+  c["description"] = fw::TemDescricaoLookup(dm, f);
   c["button"] = !dm.EventosDefinicao(f.Nome()).DefIntButtonClick.Vazio();
   return c;
 }
@@ -345,7 +348,8 @@ json DetalhesJSON(const fw::TnDMClientDataSet& dm, bool soVisiveis) {
                      {"masterFields", d.camposMestre},
                      {"detailFields", d.camposDetalhe},
                      {"name", d.nome},
-                     {"title", d.titulo}});
+                     {"title", d.titulo},
+                     {"grid", d.emGrade}});
   return lista;
 }
 
@@ -399,7 +403,9 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
   for (fw::TnField* f : CamposMostrados(dm)) {
     const fw::TnFieldDefinicao* def = Definicao(dm, *f);
     estados[f->Nome()] = EstadoCampoJSON(dm, *f, def);
-    if (temLinha) valores[f->Nome()] = {{"text", f->Text()}, {"value", fw::ValorJSON(f->Valor())}};
+    if (!temLinha) continue;
+    valores[f->Nome()] = {{"text", f->Text()}, {"value", fw::ValorJSON(f->Valor())}};
+    if (fw::TemDescricaoLookup(dm, *f)) valores[f->Nome()]["description"] = fw::DescricaoLookupAtual(dm, *f);
   }
   return {{"state", std::string(ds.NomeState())},
           {"recNo", ds.RecNo()},
@@ -473,6 +479,32 @@ json Selecao(fw::TnContextoHost& contexto, const json& corpo) {
   json resultado = {{"text", ConfirmarSelecao(contexto, escolha)}};
   if (const std::uint64_t versao = VersaoMenu(contexto)) resultado["menuVersion"] = versao;
   return resultado;
+}
+
+json OpcoesSelecaoJSON(const std::vector<fw::TnOpcaoSelecao>& opcoes) {
+  json lista = json::array();
+  for (const fw::TnOpcaoSelecao& o : opcoes) {
+    json item = {{"code", o.codigo}, {"name", o.descricao}};
+    if (!o.competencia.empty()) item["competence"] = o.competencia;
+    lista.push_back(std::move(item));
+  }
+  return lista;
+}
+
+// What the selection dialog picks from: the companies, and the periods of
+// the company given (none without one).
+json EscolhasSelecao(fw::TnContextoHost& contexto, const json& corpo) {
+  fw::TnDMSelecao* selecao = fw::SelecaoAtiva(contexto);
+  if (!selecao) return {{"companies", json::array()}, {"periods", json::array()}};
+  const fw::TnValor empresa = ValorSelecao(corpo, "company");
+  int codigo = 0;
+  try {
+    codigo = empresa.EhNulo() ? 0 : empresa.ComoInteger();
+  } catch (const std::exception&) {
+    codigo = 0;  // not a code: no periods to offer
+  }
+  return {{"companies", OpcoesSelecaoJSON(selecao->EmpresasParaEscolha())},
+          {"periods", codigo > 0 ? OpcoesSelecaoJSON(selecao->PeriodosParaEscolha(codigo)) : json::array()}};
 }
 
 // ---------------------------------------------------------------- registry modules
@@ -580,17 +612,23 @@ json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
   const auto* cores = dynamic_cast<const fw::ITnCoresGrade*>(&dm);
   json linhas = json::array();
   const std::int64_t inicio = static_cast<std::int64_t>(pagina) * tamanho;
-  for (std::int64_t linha = inicio; linha < std::min<std::int64_t>(total, inicio + tamanho); ++linha) {
-    json textos = json::object(), valores = json::object();
+  const std::int64_t fim = std::min<std::int64_t>(total, inicio + tamanho);
+  // The page's lookup descriptions, each lookup searched once for the page.
+  const auto descricoes = inicio < fim ? fw::DescricoesLookup(dm, campos, static_cast<int>(inicio), static_cast<int>(fim))
+                                       : std::map<std::string, std::vector<std::string>>{};
+  for (std::int64_t linha = inicio; linha < fim; ++linha) {
+    json textos = json::object(), valores = json::object(), descritas = json::object();
     for (std::size_t c = 0; c < campos.size(); ++c) {
       const fw::TnValor v = ds.Valor(static_cast<int>(linha), campos[c]->Indice());
       textos[campos[c]->Nome()] = TextoExibicao(v, *campos[c], defs[c]);
       valores[campos[c]->Nome()] = fw::ValorJSON(v);
     }
+    for (const auto& [nome, textosDoCampo] : descricoes) descritas[nome] = textosDoCampo[linha - inicio];
     linhas.push_back({{"recNo", linha + 1},
                       {"key", ChaveDaLinha(dm, chave, static_cast<int>(linha))},
                       {"text", std::move(textos)},
-                      {"value", std::move(valores)}});
+                      {"value", std::move(valores)},
+                      {"description", std::move(descritas)}});
     if (cores) linhas.back()["color"] = cores->CorDaLinha(static_cast<int>(linha));
   }
   return {{"total", total}, {"page", pagina}, {"size", tamanho}, {"rows", std::move(linhas)}, {"form", FormJSON(dm)}};
@@ -901,6 +939,7 @@ const std::map<std::string, TnHandler>& Handlers() {
   static const std::map<std::string, TnHandler> handlers = {
       {"menu", Menu},
       {"selection", Selecao},
+      {"selection.choices", EscolhasSelecao},
       {"module.open", AbrirModulo},
       {"module.openDetail", AbrirDetalhe},
       {"module.rows", Linhas},

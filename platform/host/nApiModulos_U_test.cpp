@@ -136,6 +136,13 @@ class TstWebSelecao : public fw::TnDMSelecao {
     fw::TnDMSelecao::SetarParametros(p);
     fw::SetarValorExternalVar("gCodigoEmpresa", p->Pegar("CODIGOEMPRESA").ComoString());
     fw::SetarValorExternalVar("gCompetInicial", p->Pegar("COMPET_MAIORIGUAL").ComoString());
+    for (const char* nome : {"COMPET_MAIORIGUAL", "COMPET_MENORIGUAL"})
+      SetarValor(nome, fw::VarHtmlToVar(p->Pegar(nome), fw::TnTipoCampo::Date));
+  }
+  std::vector<fw::TnOpcaoSelecao> EmpresasParaEscolha() override { return {{1, "Empresa Um", ""}, {2, "Dois", ""}}; }
+  std::vector<fw::TnOpcaoSelecao> PeriodosParaEscolha(int empresa) override {
+    if (empresa != 1) return {};
+    return {{4, "01 - Folha Mensal", "04/2025"}, {3, "01 - Folha Mensal", "03/2025"}};
   }
   std::string SelecaoTextoExibir() override {
     return "Empresa " + fw::PegarValorExternalVar("gCodigoEmpresa") + " desde " +
@@ -319,6 +326,68 @@ TEST_F(DigitarCampoTest, DecimalIgualNoShowJsonENaApi) {
     EXPECT_EQ(mostrado[1][campo], linhas["rows"][1]["value"][campo]) << campo;
   EXPECT_EQ(mostrado[0]["SALARIO"], "1234.56");
   EXPECT_EQ(mostrado[1]["VALORHORA"], "10.50");
+}
+
+// The salary history on its own, its cargo named beside the code.
+class TstWebHistoricoCargos : public fw::TnDMClientDataSet {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebHistoricoCargos").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Históricos");
+  }
+  std::string TabelaPrincipal() const override { return "TSTWEBHIST"; }
+  std::string TextoSQL() const override { return "SELECT T.* FROM TSTWEBHIST T ORDER BY T.CODIGOCARGO, T.DATAHIST"; }
+  void DataModuleCreate() override {
+    fw::TnDMClientDataSet::DataModuleCreate();
+    GetDefinicao("CODIGOCARGO").SetLinkLookupCadastro("TstWebCargo");
+    GetDefinicao("CODIGOCARGO").SetLinkLookupResultField("NOMECARGO");
+  }
+};
+
+class DescricaoLookupTest : public DigitarCampoTest {
+ protected:
+  DescricaoLookupTest() { fw::nRegisterClass(historicos_); }
+  ~DescricaoLookupTest() override {
+    if (contexto_) {
+      fw::TnEscopoContexto escopo(*contexto_);
+      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo("TstWebHistoricoCargos");
+    }
+    fw::nUnRegisterClass(historicos_);
+  }
+  fw::TnMetaClasseDe<TstWebHistoricoCargos> historicos_{"TstWebHistoricoCargos"};
+};
+
+// The grid's rows, the form and the command line's listing give the cargo's
+// name beside its code; a code typed in the form shows its name at once.
+TEST_F(DescricaoLookupTest, NomeDoCargoAoLadoDoCodigo) {
+  const json modulo = Resultado("module.open", {{"action", "actTstWebHistoricoCargos"}});
+  EXPECT_EQ(Campo(modulo, "CODIGOCARGO")["description"], true);
+  EXPECT_EQ(Campo(modulo, "SALARIO")["description"], false);
+  const std::string id = modulo["instance"];
+  const json linhas = Resultado("module.rows", {{"instance", id}});
+  ASSERT_EQ(linhas["rows"].size(), 3u);
+  std::vector<std::string> nomes;
+  for (const json& l : linhas["rows"]) nomes.push_back(l["description"]["CODIGOCARGO"]);
+  EXPECT_EQ(nomes, (std::vector<std::string>{"Analista", "Analista", "Auxiliar"}));
+  EXPECT_FALSE(linhas["rows"][0]["description"].contains("SALARIO"));
+  EXPECT_EQ(linhas["form"]["values"]["CODIGOCARGO"]["description"], "Analista");
+  // A page past the first searches only its own rows.
+  const json segunda = Resultado("module.rows", {{"instance", id}, {"page", 1}, {"size", 2}});
+  ASSERT_EQ(segunda["rows"].size(), 1u);
+  EXPECT_EQ(segunda["rows"][0]["description"]["CODIGOCARGO"], "Auxiliar");
+  Resultado("module.insert", {{"instance", id}});
+  json form = Resultado("module.setField", {{"instance", id}, {"name", "CODIGOCARGO"}, {"text", "3"}});
+  EXPECT_EQ(form["values"]["CODIGOCARGO"]["description"], "Gerente");
+  form = Resultado("module.setField", {{"instance", id}, {"name", "CODIGOCARGO"}, {"text", "9"}});
+  EXPECT_EQ(form["values"]["CODIGOCARGO"]["description"], "");
+  Resultado("module.cancel", {{"instance", id}});
+
+  ASSERT_EQ(Tavirel({"show", "TstWebHistoricoCargos"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(saida_.str(),
+            "CODIGOCARGO  NOMECARGO  DATAHIST    SALARIO\n"
+            "1            Analista   01/01/2024  1.000,00\n"
+            "1            Analista   01/01/2025  1.234,56\n"
+            "2            Auxiliar   01/01/2025  800,00\n"
+            "3 registros\n");
 }
 
 // The cargos as a module locks them: the salary disabled, deleting switched
@@ -521,7 +590,7 @@ TEST_F(ApiModulosTest, AbreOCadastroEPaginaAsLinhas) {
 TEST_F(ApiModulosTest, DetalheSegueALinhaDoMestre) {
   const json mestre = Resultado("module.open", {{"action", "actTstWebCargo"}});
   EXPECT_EQ(mestre["details"], json::parse(R"([{"class":"TstWebHistorico","masterFields":"CODIGOCARGO",
-      "detailFields":"CODIGOCARGO","name":"","title":"Histórico"}])"));
+      "detailFields":"CODIGOCARGO","name":"","title":"Histórico","grid":false}])"));
   const json detalhe = Resultado("module.openDetail", {{"instance", mestre["instance"]}, {"class", "TstWebHistorico"}});
   EXPECT_EQ(detalhe["caption"], "Histórico");
   EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe["instance"]}})["total"], 2);
@@ -651,8 +720,27 @@ TEST_F(ApiModulosTest, SelecaoPeloCaminhoWebComSeusErros) {
             (json{{"state", "error"}, {"error", "O campo Empresa é obrigatório"}, {"field", "CODIGOEMPRESA"}}));
   EXPECT_EQ(Resultado("selection", {{"company", 1}, {"competFrom", "01/2025"}}), (json{{"text", "Empresa 1 desde 01/2025"}}));
   EXPECT_EQ(Api("selection", {{"company", json::array()}})["status"], 400);
+  // Both ends given, the text shows the competence range.
+  EXPECT_EQ(Resultado("selection", {{"company", 1}, {"competFrom", "01/2025"}, {"competTo", "31/12/2025"}}),
+            (json{{"text", "Empresa 1 desde 01/2025<br>Competências: 01/2025 a 12/2025"}}));
   Encerrar(*contexto_);
   contexto_.reset();  // the selection ends with its context, before its class goes
+  fw::DefinirClasseSelecao(nullptr);
+}
+
+// The dialog's lists: every company, and the periods of the one given.
+TEST_F(ApiModulosTest, ListasDaSelecao) {
+  EXPECT_EQ(Resultado("selection.choices"), (json{{"companies", json::array()}, {"periods", json::array()}}));
+  fw::DefinirClasseSelecao(&kMetaSelecao);
+  const json empresas = json::array({{{"code", 1}, {"name", "Empresa Um"}}, {{"code", 2}, {"name", "Dois"}}});
+  EXPECT_EQ(Resultado("selection.choices"), (json{{"companies", empresas}, {"periods", json::array()}}));
+  EXPECT_EQ(Resultado("selection.choices", {{"company", "1"}})["periods"],
+            json::array({{{"code", 4}, {"name", "01 - Folha Mensal"}, {"competence", "04/2025"}},
+                         {{"code", 3}, {"name", "01 - Folha Mensal"}, {"competence", "03/2025"}}}));
+  for (const json& outra : {json("2"), json("abc"), json(nullptr)})
+    EXPECT_EQ(Resultado("selection.choices", {{"company", outra}})["periods"], json::array()) << outra.dump();
+  Encerrar(*contexto_);
+  contexto_.reset();
   fw::DefinirClasseSelecao(nullptr);
 }
 

@@ -108,7 +108,8 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
     const char* saida;
   };
   const Caso casos[] = {
-      {"eventos", "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"},
+      // Part of a caption, in any case (the libraries' own items with "eventos" left aside).
+      {"eventos resc", "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"},
       {"RESCISAO",
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"
        "Funcionários\\Rescisões\\Rescisão [actTnDMMenuRescisao]\n"},

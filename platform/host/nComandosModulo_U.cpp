@@ -15,6 +15,8 @@
 #include "nComandosSelecao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nDescricoesLookup_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nHost_U.h"
@@ -172,18 +174,31 @@ std::vector<const fw::TnField*> CamposVisiveis(const fw::TnClientDataSet& ds) {
   return campos;
 }
 
-void EscreverTabela(fw::TnClientDataSet& ds, std::ostream& saida) {
-  const auto campos = CamposVisiveis(ds);
+// A lookup's description follows its code, in a column named after the
+// lookup's result fields.
+void EscreverTabela(fw::TnDMClientDataSet& dm, std::ostream& saida) {
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const auto visiveis = CamposVisiveis(ds);
+  std::vector<fw::TnField*> campos;
+  for (const fw::TnField* c : visiveis) campos.push_back(&ds.FieldByName(c->Nome()));
+  const auto descricoes = fw::DescricoesLookup(dm, campos, 0, ds.RecordCount());
   std::vector<std::vector<std::string>> linhas;
   std::vector<std::string> cabecalho;
-  for (const auto* c : campos) cabecalho.push_back(c->Nome());
+  for (const auto* c : campos) {
+    cabecalho.push_back(c->Nome());
+    if (descricoes.contains(c->Nome())) cabecalho.push_back(dm.GetDefinicao(c->Nome()).LinkLookupResultField());
+  }
   linhas.push_back(cabecalho);
-  for (ds.First(); !ds.Eof(); ds.Next()) {
+  int linha = 0;
+  for (ds.First(); !ds.Eof(); ds.Next(), ++linha) {
     std::vector<std::string> l;
-    for (const auto* c : campos) l.push_back(UmaLinha(c->DisplayText()));
+    for (const auto* c : campos) {
+      l.push_back(UmaLinha(c->DisplayText()));
+      if (auto it = descricoes.find(c->Nome()); it != descricoes.end()) l.push_back(UmaLinha(it->second[linha]));
+    }
     linhas.push_back(std::move(l));
   }
-  std::vector<std::size_t> larguras(campos.size(), 0);
+  std::vector<std::size_t> larguras(cabecalho.size(), 0);
   for (const auto& l : linhas)
     for (std::size_t i = 0; i < l.size(); ++i) larguras[i] = std::max(larguras[i], fw::ContarCaracteresUTF8(l[i]));
   for (const auto& l : linhas) {
@@ -230,7 +245,8 @@ void EscreverJSON(fw::TnClientDataSet& ds, std::ostream& saida) {
 
 int ComandoShow(fw::TnExecucao& execucao) {
   return ComoComandoModulo(execucao, [&] {
-    fw::TnClientDataSet& ds = Modulo(execucao, fw::TnPermissao::Ler).nClientDataSet();
+    fw::TnDMClientDataSet& dm = Modulo(execucao, fw::TnPermissao::Ler);
+    fw::TnClientDataSet& ds = dm.nClientDataSet();
     if (execucao.argumentos.Tem(kOpcaoWhere)) {
       ds.SetFilter(execucao.argumentos.Valor(kOpcaoWhere));
       ds.SetFiltered(true);
@@ -241,7 +257,7 @@ int ComandoShow(fw::TnExecucao& execucao) {
     else if (formato == "json")
       EscreverJSON(ds, execucao.saida);
     else
-      EscreverTabela(ds, execucao.saida);
+      EscreverTabela(dm, execucao.saida);
     return kSaidaSucesso;
   });
 }

@@ -225,6 +225,8 @@ TEST_F(ComandosModuloTest, ErrosDeCampoEChaveNaoEncontrada) {
   };
   for (const Caso& c : std::vector<Caso>{
            {{"insert", "TstCliCargo", "SALARIO=10"}, kSaidaFalha, "NOMECARGO: O campo Nome é obrigatório\n"},
+           {{"insert", "TstCliFuncao", "CBO=252210"}, kSaidaFalha,
+            "CODIGOEMPRESA: O campo Empresa é obrigatório\nCODIGOFUNCAO: O campo Função é obrigatório\n"},
            {{"insert", "TstCliCargo", "NOMECARGO=X", "SALARIO=abc"}, kSaidaFalha, "SALARIO: "},
            {{"update", "TstCliCargo", "CODIGOCARGO=9", "--set", "NOMECARGO=Y"}, kSaidaFalha,
             "tavirel: Registro não encontrado: CODIGOCARGO=9\n"},

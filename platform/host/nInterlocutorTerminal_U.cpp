@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/framework/interface/nControleMensagem_U.h"
+#include "platform/framework/interface/nErrosCampos_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace host {
@@ -140,6 +141,12 @@ void MostrarPerguntaSemResposta(const fw::EnPerguntaSemResposta& erro, std::ostr
   saida << "Responda com --answer OPÇÃO (uma por pergunta, na ordem em que são feitas).\n";
 }
 
-std::string TextoErroCampo(const fw::EnField& erro) { return erro.NomeCampo() + ": " + erro.what(); }
+std::string TextoErroCampo(const fw::EnField& erro) {
+  const auto* varios = dynamic_cast<const fw::EnCampos*>(&erro);
+  if (!varios) return erro.NomeCampo() + ": " + erro.what();
+  std::string texto;
+  for (const fw::TnErroCampo& e : varios->Erros()) texto += (texto.empty() ? "" : "\n") + e.campo + ": " + e.mensagem;
+  return texto;
+}
 
 }  // namespace host

@@ -57,7 +57,8 @@ class TnInterlocutorTerminal : public fw::ITnInterlocutor {
 // The question as the command line shows it when it stops on it: its text,
 // its captions and how to answer it.
 void MostrarPerguntaSemResposta(const fw::EnPerguntaSemResposta& erro, std::ostream& saida);
-// A field error as the command line prints it: "FIELD: message".
+// A field error as the command line prints it: "FIELD: message", one line per
+// field when the save was refused on several.
 std::string TextoErroCampo(const fw::EnField& erro);
 
 // A dialog's text for a terminal: CR LF line breaks become LF.

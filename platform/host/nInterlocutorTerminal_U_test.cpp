@@ -6,6 +6,7 @@
 
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
+#include "platform/framework/interface/nErrosCampos_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
 
 namespace host {
@@ -113,6 +114,8 @@ TEST(InterlocutorTerminal, MessagesGoToOutputAndProgressOnlyToATerminal) {
 
 TEST(InterlocutorTerminal, FieldErrorText) {
   EXPECT_EQ(TextoErroCampo(fw::EnField("CPFFUNC", "CPF inválido.")), "CPFFUNC: CPF inválido.");
+  EXPECT_EQ(TextoErroCampo(fw::EnCampos({{"NOME", "O campo Nome é obrigatório"}, {"SALARIO", "Salário negativo"}})),
+            "NOME: O campo Nome é obrigatório\nSALARIO: Salário negativo");
 }
 
 }  // namespace

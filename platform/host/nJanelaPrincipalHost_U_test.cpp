@@ -166,7 +166,8 @@ TEST_P(JanelaPrincipalWebTeste, OMenuSegueAsChavesDaSelecaoEOQueDesligaNaoAbrePe
     const std::uint64_t antes = VersaoDaSessao(ana);
     const json r = Selecionar(ana, c.empresa);
     ASSERT_EQ(r.value("state", ""), "done") << r.dump();
-    EXPECT_EQ(r["result"]["text"], "Empresa " + std::to_string(c.empresa));
+    // The header's text: the selection's own, then the competence range.
+    EXPECT_EQ(r["result"]["text"], "Empresa " + std::to_string(c.empresa) + "<br>Competências: 03/2025 a 03/2025");
     // The refresh the selection asked for: a new version for the client to reload.
     EXPECT_GT(r["result"]["menuVersion"].get<std::uint64_t>(), antes);
     EXPECT_EQ(VersaoDaSessao(ana), r["result"]["menuVersion"].get<std::uint64_t>());
@@ -199,10 +200,11 @@ TEST_P(JanelaPrincipalWebTeste, ASelecaoDeCadaUsuarioVoltaNaEntradaSeguinte) {
 
   ana = Entrar("ana");
   const json sessao = json::parse(Pedir(ana, "GET", "/api/session").corpo);
-  EXPECT_EQ(sessao.value("selection", ""), "Empresa 2");
+  EXPECT_EQ(sessao.value("selection", ""), "Empresa 2<br>Competências: 02/2025 a 02/2025");
   EXPECT_EQ(Itens(ana), "");  // company 2's switches are back with it
   EXPECT_EQ(AbrirCargos(ana), 403);
-  EXPECT_EQ(json::parse(Pedir(bia, "GET", "/api/session").corpo).value("selection", ""), "Empresa 1");
+  EXPECT_EQ(json::parse(Pedir(bia, "GET", "/api/session").corpo).value("selection", ""),
+            "Empresa 1<br>Competências: 03/2025 a 03/2025");
 
   const std::optional<TnEscolhaSelecao> guardada = SelecaoGuardada(Conexao(), 1);
   ASSERT_TRUE(guardada);

@@ -53,11 +53,15 @@ void TextoDaConsulta(const TnPedidoWeb& pedido, const char* nome, json& corpo) {
 
 using TnMontarCorpo = json (*)(const TnPedidoWeb& pedido);
 
-json CorpoDoMenu(const TnPedidoWeb& pedido) {
+json CorpoDaConsulta(const TnPedidoWeb& pedido, const char* nome) {
   json corpo = json::object();
-  TextoDaConsulta(pedido, "search", corpo);
+  TextoDaConsulta(pedido, nome, corpo);
   return corpo;
 }
+
+json CorpoDoMenu(const TnPedidoWeb& pedido) { return CorpoDaConsulta(pedido, "search"); }
+
+json CorpoDaEscolha(const TnPedidoWeb& pedido) { return CorpoDaConsulta(pedido, "company"); }
 
 json CorpoDaAction(const TnPedidoWeb& pedido) {
   json corpo = CorpoObjeto(pedido);
@@ -194,6 +198,9 @@ void AdicionarRotasApi(TnServidorWeb& servidor, TnConfiguracaoOperacoesWeb confi
   // cancel button and the run rolls back while the context is still whole.
   servidor.AoEncerrarContexto([api](fw::TnContextoHost& contexto) { api->operacoes.EncerrarContexto(contexto); });
   servidor.AdicionarRota({.metodo = "GET", .caminho = "/api/menu", .atender = Executar(api, "menu", CorpoDoMenu)});
+  servidor.AdicionarRota({.metodo = "GET",
+                          .caminho = "/api/selection/choices",
+                          .atender = Executar(api, "selection.choices", CorpoDaEscolha)});
   servidor.AdicionarRota({.metodo = "POST", .caminho = "/api/selection", .atender = [api](TnPedidoWeb& p) {
                             TnRespostaWeb r = ExecutarNoContexto(api, p, "selection", CorpoObjeto(p));
                             GuardarTextoSelecao(p, r);

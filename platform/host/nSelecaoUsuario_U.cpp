@@ -26,6 +26,21 @@ TnEscolhaSelecao EscolhaConfirmada(fw::TnDMSelecao& selecao) {
   return escolha;
 }
 
+// The competence range the header shows with the selection: "Competências:
+// 01/2025 a 12/2025"; empty while either end is unset.
+std::string TextoCompetencias(const TnEscolhaSelecao& escolha) {
+  const auto mes = [](const fw::TnValor& v) -> std::string {
+    if (v.EhNulo()) return {};
+    try {
+      return v.ComoData().ParaTextoMesAno();
+    } catch (const std::exception&) {
+      return {};
+    }
+  };
+  const std::string de = mes(escolha.competDe), ate = mes(escolha.competAte);
+  return de.empty() || ate.empty() ? std::string() : "Competências: " + de + " a " + ate;
+}
+
 void GuardarSelecao(fw::TnDMConexao& conexao, int codigoUsuario, const TnEscolhaSelecao& escolha) {
   fw::TnParametros linha;
   linha.Adicionar("USUARIO", codigoUsuario)
@@ -72,7 +87,9 @@ std::string ConfirmarSelecao(fw::TnContextoHost& contexto, const TnEscolhaSeleca
                 "A seleção de " + contexto.NomeUsuario() + " não foi guardada: " + e.what());
     }
   }
-  return selecao->SelecaoTextoExibir();
+  const std::string exibir = selecao->SelecaoTextoExibir();
+  const std::string competencias = TextoCompetencias(EscolhaConfirmada(*selecao));
+  return competencias.empty() ? exibir : exibir + "<br>" + competencias;
 }
 
 std::optional<TnEscolhaSelecao> SelecaoGuardada(fw::TnDMConexao& conexao, int codigoUsuario) {

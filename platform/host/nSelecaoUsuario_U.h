@@ -22,7 +22,8 @@ struct TnEscolhaSelecao {
   fw::TnValor empresa, periodo, competDe, competAte;
 };
 
-// Runs the selection's web path and returns the text that shows it. The
+// Runs the selection's web path and returns the text that shows it (with
+// "<br>Competências: mm/aaaa a mm/aaaa" when both ends are set). The
 // selection's errors pass unchanged: a field error names the selection's
 // parameter (COMPET_MAIORIGUAL). The context's user (code > 0) keeps the
 // confirmed choice for its next sign-in (a failure to keep it is logged).

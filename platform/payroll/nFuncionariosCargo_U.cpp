@@ -9,21 +9,27 @@ namespace fw {
 
 namespace {
 
-// An entry counts unless a later one of its contract is already in force.
-std::string CondicaoEmUso(const char* coluna) {
+// A history entry (FC) of a contract (C) counts while the contract is not
+// terminated before today, unless a later entry of it is already in force.
+std::string CondicaoEmForca(const char* historico) {
   return std::string(
-             "FC.CODIGOEMPRESA = :CODIGOEMPRESA AND FC.") +
-         coluna +
-         " = :CODIGO AND (C.DATADEM IS NULL OR C.DATADEM >= :HOJE) AND NOT EXISTS (SELECT 1 FROM FUNCCARGO F2 "
-         "WHERE F2.CODIGOEMPRESA = FC.CODIGOEMPRESA AND F2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
+             "FC.CODIGOEMPRESA = :CODIGOEMPRESA AND (C.DATADEM IS NULL OR C.DATADEM >= :HOJE) AND NOT EXISTS "
+             "(SELECT 1 FROM ") +
+         historico +
+         " F2 WHERE F2.CODIGOEMPRESA = FC.CODIGOEMPRESA AND F2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
          "AND F2.DATAINICIAL > FC.DATAINICIAL AND F2.DATAINICIAL <= :HOJE)";
 }
 
-bool TemFuncionarioUsando(const char* coluna, int codigoEmpresa, int codigo) {
-  return PegarTemRegistro("FUNCCARGO FC JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = FC.CODIGOEMPRESA "
-                          "AND C.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR",
-                          "FC.CODIGOFUNCCONTR", CondicaoEmUso(coluna),
+bool TemEntradaEmForca(const char* historico, const std::string& condicao, int codigoEmpresa, int codigo) {
+  return PegarTemRegistro(std::string(historico) +
+                              " FC JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = FC.CODIGOEMPRESA "
+                              "AND C.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR",
+                          "FC.CODIGOFUNCCONTR", CondicaoEmForca(historico) + " AND " + condicao,
                           {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGO", codigo}, {"HOJE", TnData::Hoje()}});
+}
+
+bool TemFuncionarioUsando(const char* coluna, int codigoEmpresa, int codigo) {
+  return TemEntradaEmForca("FUNCCARGO", std::string("FC.") + coluna + " = :CODIGO", codigoEmpresa, codigo);
 }
 
 }  // namespace
@@ -34,6 +40,13 @@ bool TemFuncionarioUsandoCargo(int codigoEmpresa, int codigoCargo) {
 
 bool TemFuncionarioUsandoFuncao(int codigoEmpresa, int codigoFuncao) {
   return TemFuncionarioUsando("CODIGOFUNCAO", codigoEmpresa, codigoFuncao);
+}
+
+bool TemFuncionarioUsandoHorario(int codigoEmpresa, int codigoHorario) {
+  return TemEntradaEmForca("FUNCESCALA",
+                           "EXISTS (SELECT 1 FROM ESCALADETALHE D WHERE D.CODIGOESCALA = FC.CODIGOESCALA "
+                           "AND D.CODIGOHORARIO = :CODIGO)",
+                           codigoEmpresa, codigoHorario);
 }
 
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
@@ -29,11 +30,20 @@ TnValor UtilizaPPPAtiva(const TnArgumentosExpressao&, ITnLinhaExpressao&) {
   return TnValor(static_cast<std::int32_t>(usa ? 1 : 0));
 }
 
+TnValor CargaHoraria(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  return TnValor(DividirCargaHoraria(ArgInteiro(args, 0), ArgInteiro(args, 1)));
+}
+
 }  // namespace
+
+std::int64_t DividirCargaHoraria(std::int64_t minutos, std::int64_t partes) {
+  return TnDecimal(minutos).Dividir(TnDecimal(partes), 0, TnArredondamento::MeioParaPar).ParaInt64();
+}
 
 void RegistrarFuncoesConsultaFolha() {
   FieldExpressionFunctions().RegisterFunction("CONSULTAFUNCAONUTIL", ConsultaFuncaoNUtil);
   FieldExpressionFunctions().RegisterFunction("UTILIZAPPP", UtilizaPPPAtiva);
+  FieldExpressionFunctions().RegisterFunction("CARGAHORARIA", CargaHoraria);
 }
 
 }  // namespace fw

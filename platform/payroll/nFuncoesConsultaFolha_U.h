@@ -3,10 +3,18 @@
 // call through EXTERNO:
 //   CONSULTAFUNCAONUTIL("EHCLOUD")  1 in the cloud installation, else 0
 //   UTILIZAPPP()                    1 when the active company sends the PPP/SST events
+//   CARGAHORARIA(minutes, parts)    a workload split in parts (a monthly load over 5
+//                                   weeks), rounded to the minute, ties to the even one
 // Units whose expressions use them call the registration at start-up (the
 // registry keeps one function per name; registering again replaces it).
+#include <cstdint>
+
 namespace fw {
 
 void RegistrarFuncoesConsultaFolha();
+
+// A workload in minutes split in `partes`, rounded to the whole minute with
+// ties to the even minute; 0 parts give 0 (the Dividir rule).
+std::int64_t DividirCargaHoraria(std::int64_t minutos, std::int64_t partes);
 
 }  // namespace fw

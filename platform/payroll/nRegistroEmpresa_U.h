@@ -1,8 +1,9 @@
 #pragma once
 // The per-company registry objects: a lookup of a general registry (job
-// titles, functions, contract types) offers only the codes the company
-// enabled in its company copy (CARGOEMPRESA, FUNCAOEMPRESA,
-// TIPOCONTRATOEMPRESA). PegarFiltro takes the lookup's filter text and gives
+// titles, functions, contract types, work scales, unions, pay items) offers
+// only the codes the company enabled in its company copy (CARGOEMPRESA,
+// FUNCAOEMPRESA, TIPOCONTRATOEMPRESA, ESCALAEMPRESA, SINDICATOEMPRESA,
+// EVENTOEMP). PegarFiltro takes the lookup's filter text and gives
 // the one to use instead. A company with no copy rows uses the general
 // registry whole; a copy row with a STATUS other than 1 is not offered.
 #include <string>
@@ -40,6 +41,23 @@ class TnTipoContratoEmpresa : public TnRegistroEmpresa {
  public:
   explicit TnTipoContratoEmpresa(int codigoEmpresa = 0)
       : TnRegistroEmpresa("TIPOCONTRATOEMPRESA", "CODIGOTIPOCONTR", codigoEmpresa) {}
+};
+
+class TnEscalaEmpresa : public TnRegistroEmpresa {
+ public:
+  explicit TnEscalaEmpresa(int codigoEmpresa = 0) : TnRegistroEmpresa("ESCALAEMPRESA", "CODIGOESCALA", codigoEmpresa) {}
+};
+
+// The company's pay items (EVENTOEMP).
+class TnEventoEmpresa : public TnRegistroEmpresa {
+ public:
+  explicit TnEventoEmpresa(int codigoEmpresa = 0) : TnRegistroEmpresa("EVENTOEMP", "CODIGOEVENTO", codigoEmpresa) {}
+};
+
+class TnSindicatoEmpresa : public TnRegistroEmpresa {
+ public:
+  explicit TnSindicatoEmpresa(int codigoEmpresa = 0)
+      : TnRegistroEmpresa("SINDICATOEMPRESA", "CODIGOSIND", codigoEmpresa) {}
 };
 
 }  // namespace fw

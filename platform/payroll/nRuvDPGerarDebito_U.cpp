@@ -299,14 +299,19 @@ void TnRuvDPGerarDebito::Gravar(TnClientDataSet& ds, const std::string& tabela, 
     const TnField& campoChave = ds.FieldByName(chave);
     const bool dado = !campoChave.EhNulo() && campoChave.ComoInt64() > 0;
     const std::int64_t primeiro = dado ? campoChave.ComoInt64() : PegarCodigoLivre(tabela, chave);
-    const std::int64_t codigo =
-        InserirComCodigoLivre(conexao, primeiro, dado ? 1 : kTentativasCodigoDebito, [&](std::int64_t k) {
-          TnParametros p;
-          for (const TnColunaDef* c : colunas)
-            p.Tipado(c->nome, c->nome == chave ? TnValor(k) : ValorParaColuna(*c, ds.FieldByName(c->nome)),
-                     c->tipo.tipo);
-          conexao.Executar(sql, p);
-        });
+    // Consecutive codes, the database's own error after the last.
+    TnInsercaoComCodigo insercao;
+    insercao.codigo = primeiro;
+    insercao.novasTentativas = dado ? 0 : kTentativasCodigoDebito - 1;
+    insercao.pausa = std::chrono::milliseconds(0);
+    insercao.conexao = &conexao;
+    insercao.inserir = [&](std::int64_t k) {
+      TnParametros p;
+      for (const TnColunaDef* c : colunas)
+        p.Tipado(c->nome, c->nome == chave ? TnValor(k) : ValorParaColuna(*c, ds.FieldByName(c->nome)), c->tipo.tipo);
+      conexao.Executar(sql, p);
+    };
+    const std::int64_t codigo = InserirComCodigoLivre(insercao);
     if (debito) {
       ds.Edit();
       ds.FieldByName(chave).DefinirValor(codigo);

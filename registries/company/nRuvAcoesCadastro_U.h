@@ -1,9 +1,17 @@
 #pragma once
-// What the registries' company copies (job titles, functions and contract
-// types per company) share: the company-code check and the facts of their
-// listed lookup twins.
+// What the registries share: the company copies' company-code check, the
+// facts of their listed lookup twins and the copy without eSocial events
+// (job titles, functions, contract types and work scales per company), and
+// the kind of selection a registry accepts (job titles group by selections
+// of one kind, unions by another).
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "frame/nCategoriasMenu_U.h"
+
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 
 namespace corvane {
@@ -22,5 +30,22 @@ constexpr TnFatosClasse ConsultaListadaDaCopia(const TnFatosClasse& copia) {
 inline constexpr const char* kMsgCodigoEmpresaInvalido = "Código Empresa Inválido!";
 // CODIGOEMPRESA of the row between 1 and 9999, else a field error.
 void ChecarCodigoEmpresa(const TnClientDataSet& ds);
+
+// A company copy without eSocial events (contract types, work scales per
+// company): the selected company's rows, its code checked on save.
+class TnRuvDMCopiaEmpresa : public TnDMClientDataSet {
+ public:
+  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
+  void ValidarDado() override;
+};
+
+inline constexpr const char* kMsgTipoSelecaoInvalido = "Tipo de Seleção Inválido!";
+// The kind of the selection the module's CODIGOSELECAO names, through the
+// field's lookup; while the selection registry is not there, from its table;
+// nullopt when the selection is not found.
+std::optional<int> TipoDaSelecao(TnDMClientDataSet& dm);
+// A selection lookup's filter narrowed to one kind: " TipoSelecao = N",
+// joined by " and " to a filter already there.
+void RestringirTipoSelecao(std::string& filtro, int tipo);
 
 }  // namespace corvane

@@ -31,7 +31,6 @@ constexpr const char* kTextoFuncCargo05 =
 
 constexpr const char* kClasseAtividades = "TnRuvDMCargoAtivTrab";
 constexpr const char* kClasseLeis = "TnRuvDMCargoLei";
-constexpr const char* kClasseSelecao = "TnRuvDMSelecao";
 
 // Opens the kept cursor on first use, refreshes it afterwards.
 void AbrirOuAtualizar(std::unique_ptr<TnClientDataSet>& cursor, const char* nome, const TnParametros& valores) {
@@ -111,11 +110,7 @@ bool TnRuvDMCargo::DetalheVisivel(const TnInfoDetalhe& info) const {
 
 void TnRuvDMCargo::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
   TnDMClientDataSet::DepoisCriarFiltro(campo, filtro);
-  if (!IguaisSemCaixa(campo.Nome(), "CODIGOSELECAO")) return;
-  if (ApararEspacos(filtro).empty())
-    filtro = " TipoSelecao = 4";
-  else
-    filtro += " and TipoSelecao = 4";
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOSELECAO")) RestringirTipoSelecao(filtro, kTipoSelecaoCargo);
 }
 
 void TnRuvDMCargo::ValidarDado() {
@@ -126,19 +121,8 @@ void TnRuvDMCargo::ValidarDado() {
 // A selection that is not found fails like one of another kind.
 void TnRuvDMCargo::ChecarTipoSelecao() {
   if (nClientDataSet().FieldByName("CODIGOSELECAO").EhNulo()) return;
-  const std::optional<int> tipo = TipoDaSelecao();
+  const std::optional<int> tipo = TipoDaSelecao(*this);
   if (!tipo || (*tipo != kTipoSelecaoCargo && *tipo != 0)) throw EnField("CODIGOSELECAO", kMsgTipoSelecaoInvalido);
-}
-
-// Through the field's lookup; while the selection registry is not there, from its table.
-std::optional<int> TnRuvDMCargo::TipoDaSelecao() {
-  const TnValores r = EdFindValueDataSetLookup("CODIGOSELECAO", "TIPOSELECAO");
-  if (!r.empty()) return r.front().EhNulo() ? 0 : r.front().ComoInteger();
-  if (nFindClass(kClasseSelecao)) return std::nullopt;
-  const TnValor tipo = PegarValorCampo("SELECAO", "TIPOSELECAO", "CODIGOSELECAO = :CODIGOSELECAO",
-                                       {{"CODIGOSELECAO", nClientDataSet().FieldByName("CODIGOSELECAO").Valor()}});
-  if (tipo.EhNulo()) return std::nullopt;
-  return tipo.ComoInteger();
 }
 
 // ---------------------------------------------------------------- saving

@@ -8,13 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "nRuvAcoesCadastro_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace corvane {
 
 using namespace fw;
 
-inline constexpr const char* kMsgTipoSelecaoInvalido = "Tipo de Seleção Inválido!";
 // Only selections of this kind (or 0) group job titles.
 inline constexpr int kTipoSelecaoCargo = 4;
 inline constexpr const char* kSQLFuncCargo04 = "FuncCargo04";
@@ -43,7 +43,6 @@ class TnRuvDMCargo : public TnDMClientDataSet {
  private:
   void ConfigurarCargoPublico();
   void ChecarTipoSelecao();
-  std::optional<int> TipoDaSelecao();
   void RegistrarAlteracoesCBO94(const TnValor& codigoCargo);
 
   std::unique_ptr<TnClientDataSet> funcCargo04_, funcCargo05_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "nAcoesMenuTeste_U.h"
 #include "platform/payroll/nAlteracaoSefip_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/sql/nErroBanco_U.h"
@@ -169,42 +170,21 @@ TEST_P(RuvDMCargoTeste, AtividadesSoQuandoAEmpresaAtivaUsaOPPP) {
 
 // Every class of the job titles and contract types, and its menu entry.
 TEST_P(RuvDMCargoTeste, AcoesDoMenuSoComAFolha) {
-  struct Acao {
-    const char* classe;
-    const char* categoria;
-    const char* caption;
-    int ordem;
-    bool controla;
-    bool semMenu;
-  };
-  const Acao acoes[] = {
-      {"TnRuvDMCargo", "01 Cadastros\\015 Cargos", "Cargos", 10, true, false},
-      {"TnRuvDMFuncao", "01 Cadastros\\015 Cargos", "Funções", 20, true, false},
-      {"TnRuvDMCBO", "01 Cadastros\\015 Cargos", "CBO", 30, true, false},
-      {"TnRuvDMCargoLei", "01 Cadastros\\015 Cargos", "Leis", 0, true, true},
-      {"TnRuvDMCargoEmpresa", "01 Cadastros\\130 Específicos Empresa", "Cargos por Empresa", 50, true, false},
-      {"TnRuvDMFuncaoEmpresa", "01 Cadastros\\130 Específicos Empresa", "Funções por Empresa", 60, true, false},
-      {"TnRuvDCCargoEmpresa", "01 Cadastros\\00 Consultas", "Cargos por Empresa", 1, false, false},
-      {"TnRuvDMTipoContrato", "01 Cadastros\\070 Cálculo", "Tipos de Contrato", 40, true, false},
-      {"TnRuvDMTipoContratoEmpresa", "01 Cadastros\\130 Específicos Empresa", "Tipo Contratos por Empresa", 120, true,
-       false},
-      {"TnRuvDCTipoContratoEmpresa", "01 Cadastros\\00 Consultas", "Tipo Contratos por Empresa", 1, false, false},
+  const std::vector<TnAcaoEsperada> acoes = {
+      {"TnRuvDMCargo", "01 Cadastros\\015 Cargos", "Cargos", 10, true, ""},
+      {"TnRuvDMFuncao", "01 Cadastros\\015 Cargos", "Funções", 20, true, ""},
+      {"TnRuvDMCBO", "01 Cadastros\\015 Cargos", "CBO", 30, true, ""},
+      {"TnRuvDMCargoLei", "01 Cadastros\\015 Cargos", "Leis", 0, true, "actTnRuvDMCargo"},
+      {"TnRuvDMCargoEmpresa", "01 Cadastros\\130 Específicos Empresa", "Cargos por Empresa", 50, true, ""},
+      {"TnRuvDMFuncaoEmpresa", "01 Cadastros\\130 Específicos Empresa", "Funções por Empresa", 60, true, ""},
+      {"TnRuvDCCargoEmpresa", "01 Cadastros\\00 Consultas", "Cargos por Empresa", 1, false, ""},
+      {"TnRuvDMTipoContrato", "01 Cadastros\\070 Cálculo", "Tipos de Contrato", 40, true, ""},
+      {"TnRuvDMTipoContratoEmpresa", "01 Cadastros\\130 Específicos Empresa", "Tipo Contratos por Empresa", 120, true, ""},
+      {"TnRuvDCTipoContratoEmpresa", "01 Cadastros\\00 Consultas", "Tipo Contratos por Empresa", 1, false, ""},
   };
   TnActionList lista, semFolha;
-  for (const Acao& a : acoes) {
-    SCOPED_TRACE(a.classe);
-    const TnMetaClasse* meta = nFindClass(a.classe);
-    ASSERT_NE(meta, nullptr);
-    meta->GerarPrincAction(lista, {}, {kModuloFolha});
-    meta->GerarPrincAction(semFolha, {}, {kModuloFiscal});
-    const TnAction* action = lista.FindAction(std::string("act") + a.classe);
-    ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->Categoria(), a.categoria);
-    EXPECT_EQ(action->Caption(), a.caption);
-    EXPECT_EQ(action->Ordem(), a.ordem);
-    EXPECT_EQ(action->ControlaDireito(), a.controla);
-    EXPECT_EQ(action->SemMenu(), a.semMenu);
-  }
+  ConferirAcoes(acoes, lista, semFolha);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(semFolha.Count(), 0u);
   EXPECT_EQ(lista.FindAction("actTnRuvDMCargoLei")->HashDireito(), GetHashComp("actTnRuvDMCargo"));
   // Lookup twins have no menu entry of their own but open by name.

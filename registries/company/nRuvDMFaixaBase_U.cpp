@@ -118,30 +118,50 @@ void TnRuvDMFaixaBase::ChecarLimites() {
   }
 }
 
-bool TnRuvDMFaixaBase::MesmoGrupo(const TnClientDataSet& clone, int linha, const std::vector<int>& colunas) {
+namespace {
+bool IguaisNasColunas(const TnClientDataSet& clone, int linha, const TnClientDataSet& ds, const std::vector<int>& colunas) {
   for (int c : colunas)
-    if (!(clone.Valor(linha, c) == nClientDataSet().Fields(c).Valor())) return false;
+    if (!(clone.Valor(linha, c) == ds.Fields(c).Valor())) return false;
   return true;
 }
+std::vector<int> IndicesColunas(const TnClientDataSet& ds, const std::vector<std::string>& nomes) {
+  std::vector<int> indices;
+  for (const std::string& c : nomes) indices.push_back(ds.FieldByName(c).Indice());
+  return indices;
+}
+}  // namespace
 
-// The rows saved or posted in the module, searched on a clone of its cursor
-// so that the row being edited and the form's position stay as they are.
-std::vector<TnLimitesFaixa> TnRuvDMFaixaBase::FaixasDoGrupo() {
-  TnClientDataSet& ds = nClientDataSet();
-  std::vector<int> colunas;
-  for (const std::string& c : CamposGrupo()) colunas.push_back(ds.FieldByName(c).Indice());
+std::vector<TnLimitesFaixa> LimitesDoGrupo(TnClientDataSet& ds, const std::vector<std::string>& grupo,
+                                           std::string_view de, std::string_view ate,
+                                           const std::vector<std::string>& propria) {
+  const std::vector<int> colunas = IndicesColunas(ds, grupo);
+  const std::vector<int> chave = IndicesColunas(ds, propria);
   TnClientDataSet clone;
   clone.CloneCursor(ds);
-  const int de = clone.FieldByName("LIMITEDE").Indice();
-  const int ate = clone.FieldByName("LIMITEATE").Indice();
+  const int iDe = clone.FieldByName(de).Indice();
+  const int iAte = clone.FieldByName(ate).Indice();
   std::vector<TnLimitesFaixa> faixas;
   for (int i = 0; i < clone.RecordCount(); ++i) {
-    if (!MesmoGrupo(clone, i, colunas)) continue;
-    const TnValor vDe = clone.Valor(i, de), vAte = clone.Valor(i, ate);
+    if (!IguaisNasColunas(clone, i, ds, colunas)) continue;
+    if (!chave.empty() && IguaisNasColunas(clone, i, ds, chave)) continue;
+    const TnValor vDe = clone.Valor(i, iDe), vAte = clone.Valor(i, iAte);
     if (vDe.EhNulo() || vAte.EhNulo()) continue;
     faixas.push_back({vDe.ComoDecimal(), vAte.ComoDecimal()});
   }
   return faixas;
+}
+
+TnDecimal InicioProximaFaixa(const std::vector<TnLimitesFaixa>& grupo) {
+  const TnDecimal centavo = TnDecimal::DeTexto("0.01");
+  if (grupo.empty()) return centavo;
+  const auto maior =
+      std::max_element(grupo.begin(), grupo.end(), [](const auto& a, const auto& b) { return a.ate < b.ate; });
+  return maior->ate + centavo;
+}
+
+// The rows saved or posted in the module.
+std::vector<TnLimitesFaixa> TnRuvDMFaixaBase::FaixasDoGrupo() {
+  return LimitesDoGrupo(nClientDataSet(), CamposGrupo(), "LIMITEDE", "LIMITEATE");
 }
 
 void MarcarOrigemDigitada(TnClientDataSet& ds) {

@@ -7,6 +7,7 @@
 // (ORIGEMDADO 1) cannot be deleted outside import mode, and any row saved
 // here becomes a typed one (2).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/framework/interface/nAction_U.h"
@@ -49,6 +50,18 @@ struct TnLimitesFaixa {
 // row with the same lower limit is the bracket itself.
 bool LimitesConflitam(const TnLimitesFaixa& nova, const std::vector<TnLimitesFaixa>& grupo);
 
+// The limits (columns de and ate) of the rows of ds that share the current
+// row's values of grupo (every row when grupo is empty), searched on a clone
+// of its cursor so that the row being edited and the form's position stay as
+// they are. A row equal to the current one on every column of propria (its
+// own key) is the row itself and is left out; rows with a limit empty too.
+std::vector<TnLimitesFaixa> LimitesDoGrupo(TnClientDataSet& ds, const std::vector<std::string>& grupo,
+                                           std::string_view de, std::string_view ate,
+                                           const std::vector<std::string>& propria = {});
+// Where a new range starts: a cent above the highest upper limit of the
+// group, or a cent for an empty group.
+TnDecimal InicioProximaFaixa(const std::vector<TnLimitesFaixa>& grupo);
+
 // The four dataset actions, in the order the registries switch them.
 inline const std::vector<TnDataSetAction> kAcoesDataSet = {TnDataSetAction::Insert, TnDataSetAction::Edit,
                                                            TnDataSetAction::Post, TnDataSetAction::Delete};
@@ -81,7 +94,6 @@ class TnRuvDMFaixaBase : public TnDMClientDataSet {
   bool EhCampoDoGrupo(const TnField& campo) const;
   void ProporLimiteInferior();
   void RecusarExclusaoLancadaPeloSistema(TnDelta& delta, TnUpdateKind kind) const;
-  bool MesmoGrupo(const TnClientDataSet& clone, int linha, const std::vector<int>& colunas);
 };
 
 // Marks the row typed (ORIGEMDADO 2), as every save from these registries does.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "nAcoesMenuTeste_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
@@ -139,19 +140,8 @@ TEST_P(TabelaINSSTeste, PeriodoDeTabelaInexistenteERecusado) {
   ds.Cancel();
 }
 
-struct TnActionEsperada {
-  const char* classe;
-  const char* categoria;
-  const char* caption;
-  int ordem;
-  bool controlaDireito;
-  const char* direitoDe;  // "" its own
-};
-
 TEST(TabelasLegaisMenu, AcoesComCategoriaLegendaOrdemEDireito) {
-  TnExecucaoPacote pacote(*nPacoteInfo());
-  pacote.Iniciar();
-  const TnActionEsperada esperadas[] = {
+  ConferirAcoes({
       {"TnRuvDMTabelaINSS", "01 Cadastros\\020 Valores\\010 INSS", "Tabela de INSS", 20, true, ""},
       {"TnRuvDCTabelaINSS", "01 Cadastros\\080 Impostos\\000 Consulta", "Tabela de INSS", 20, false, ""},
       {"TnRuvDMTabelaINSSPer", "01 Cadastros\\020 Valores\\010 INSS", "Períodos Tabela INSS", 30, true, ""},
@@ -171,26 +161,7 @@ TEST(TabelasLegaisMenu, AcoesComCategoriaLegendaOrdemEDireito) {
       {"TnRuvDMFaixaIRRFReducao", "01 Cadastros\\020 Valores", "Faixas do IRRF Redução", 10, true,
        "actTnRuvDMTabelaIRRF"},
       {"TnRuvDCFaixaIRRFReducao", "01 Cadastros\\00 Consultas\\020 Valores", "Faixa IRRF", 0, false, ""},
-  };
-  TnActionList lista, semFolha;
-  for (const TnActionEsperada& e : esperadas) {
-    SCOPED_TRACE(e.classe);
-    const TnMetaClasse* meta = nFindClass(e.classe);
-    ASSERT_NE(meta, nullptr);
-    meta->GerarPrincAction(lista, {}, {kModuloFolha});
-    meta->GerarPrincAction(semFolha, {}, {kModuloFiscal});
-    const TnAction* a = lista.FindAction(std::string("act") + e.classe);
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->Categoria(), e.categoria);
-    EXPECT_EQ(a->Caption(), e.caption);
-    EXPECT_EQ(a->Ordem(), e.ordem);
-    EXPECT_EQ(a->ControlaDireito(), e.controlaDireito);
-    const bool detalhe = *e.direitoDe != 0;
-    EXPECT_EQ(a->SemMenu(), detalhe);
-    EXPECT_EQ(a->HashDireito(), GetHashComp(detalhe ? e.direitoDe : a->Nome()));
-    EXPECT_EQ(meta->PegarTipoObjeto(), e.classe[6] == 'C' ? 2 : 1);
-  }
-  EXPECT_EQ(semFolha.Count(), 0u);
+  });
 }
 
 TAVIREL_NOS_DOIS_MOTORES(TabelaINSSTeste);

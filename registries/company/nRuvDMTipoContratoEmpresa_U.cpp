@@ -19,13 +19,6 @@ constexpr TnFatosClasse kFatosTipoContratoEmpresa{
 constexpr TnFatosClasse kFatosConsultaTipoContratoEmpresa = ConsultaListadaDaCopia(kFatosTipoContratoEmpresa);
 }  // namespace
 
-// ---------------------------------------------------------------- checks
-
-void TnRuvDMTipoContratoEmpresa::ValidarDado() {
-  TnDMClientDataSet::ValidarDado();
-  ChecarCodigoEmpresa(nClientDataSet());
-}
-
 }  // namespace corvane
 
 namespace nRuvDMTipoContratoEmpresa_U {

@@ -1,9 +1,6 @@
 #pragma once
 // Contract types per company (TIPOCONTRATOEMPRESA): the general contract
 // types a company offers its contracts.
-#include <string>
-
-#include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "nRuvAcoesCadastro_U.h"
 
 namespace corvane {
@@ -12,11 +9,7 @@ using namespace fw;
 
 // The general type's lookup is TIPOCONTRATOEMPRESA's entry in
 // schema/contracttypes.tbl.
-class TnRuvDMTipoContratoEmpresa : public TnDMClientDataSet {
- public:
-  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  void ValidarDado() override;
-};
+class TnRuvDMTipoContratoEmpresa : public TnRuvDMCopiaEmpresa {};
 
 class TnRuvDCTipoContratoEmpresa : public TnDMConsulta {};
 

@@ -24,7 +24,7 @@ constexpr const char* kCategoria = "99 Testes\\010 Navegador";
 
 const fw::TnRegistroDeclaracoes kTabela("tests/browser", "testeweb.tbl", R"(
 ENTRY TSTWEBCODIGO INTEGER "Código" AUTOINC MIN 1 MAX 999 END
-ENTRY TSTWEBNIVEL INTEGER "Nível" LOOKUP TstWebNivel END
+ENTRY TSTWEBNIVEL INTEGER "Nível" LOOKUP TstWebNivel RESULT "NOMENIVEL" END
 TABLE TSTWEBNIVEL "Níveis de teste"
   CODIGONIVEL INTEGER NOT NULL "Código"
   NOMENIVEL VARCHAR(40) NOT NULL "Nome"

@@ -1,6 +1,7 @@
 // The web client end to end in Debian's chromium: a fresh demo database with
 // a test user and the test classes (preloaded into tavirel), then sign-in,
-// selection, the registry from the menu (a field error, corrected and saved),
+// the selection picked from its lists, the registry (captions only, a lookup's
+// description beside its code) from the menu (a field error, corrected and saved),
 // the process that asks a question, answered, down to its message tree, and
 // the one current record: details following their master, a delete asked
 // first, a duplicate key corrected in place, unsaved changes kept on leaving,
@@ -72,9 +73,17 @@ async function testar(pagina, endereco) {
   await pagina.waitForSelector("#arvore-menu summary");
   await foto(pagina, "entrou");
 
-  // The selection: its own error first, as it stands, then the company.
+  // The selection: the company picked from its list by a word of its name
+  // (accents aside), its own error first, as it stands, then the company.
   await pagina.click("#selecao");
-  await pagina.fill("#form-selecao [name=company]", "1");
+  const empresa = pagina.locator("#form-selecao [name=company]");
+  await empresa.fill("demonstracao");
+  await pagina.locator("#escolhas-company li[data-code='1']", { hasText: "Empresa Demonstração" }).waitFor();
+  await foto(pagina, "lista-de-empresas");
+  await empresa.press("Enter");
+  await pagina.locator("#escolhas-company").waitFor({ state: "hidden" });
+  if ((await empresa.inputValue()) !== "1") throw new Error("a lista não levou o código da empresa: " + (await empresa.inputValue()));
+  await pagina.locator("#form-selecao .descricao-lookup", { hasText: "Empresa Demonstração" }).waitFor();
   await pagina.click("#form-selecao button[type=submit]");
   // The page's CSP allows no eval: waits go through locators, never waitForFunction.
   await pagina.locator("#erro-selecao", { hasText: "Competência" }).waitFor();
@@ -82,6 +91,7 @@ async function testar(pagina, endereco) {
   await pagina.fill("#form-selecao [name=competTo]", "31/12/2025");
   await pagina.click("#form-selecao button[type=submit]");
   await pagina.locator("#selecao", { hasText: "Empresa Demonstração" }).waitFor();
+  await pagina.locator("#selecao", { hasText: "Competências: 01/2025 a 12/2025" }).waitFor();
   await foto(pagina, "selecionou-empresa");
 
   // The registry from the menu tree.
@@ -89,6 +99,7 @@ async function testar(pagina, endereco) {
   await pagina.click("#arvore-menu summary:text-is('Navegador')");
   await pagina.click("#arvore-menu a[data-action=actTstWebCargo]");
   await pagina.waitForSelector("section.cadastro table.grade");
+  await semNomesDeColuna(pagina.locator("section.cadastro").first());
   await foto(pagina, "abriu-cadastro");
 
   await pagina.click("section.cadastro button:text-is('Incluir')");
@@ -157,13 +168,17 @@ async function testar(pagina, endereco) {
   if ((await pagina.inputValue("section.cadastro [name=CODIGONIVEL]")) !== "2")
     throw new Error("o lookup não levou o código do nível escolhido");
   await pagina.click("section.cadastro button:text-is('Gravar')");
-  await grade.locator("tbody tr", { hasText: "Analista" }).locator("td", { hasText: /^2$/ }).waitFor();
+  // The level's name beside its code, in the form as picked and in the grid once saved.
+  await pagina.locator("section.cadastro .campo[data-field=CODIGONIVEL] .descricao-lookup", { hasText: "Pleno" }).waitFor();
+  await grade.locator("tbody tr", { hasText: "Analista" }).locator("td", { hasText: /^2Pleno$/ })
+    .locator(".descricao-lookup", { hasText: "Pleno" }).waitFor();
   await foto(pagina, "escolheu-no-lookup");
 
   // The salary history under its master: a new row takes the master's key.
   await pagina.click("section.cadastro .detalhes button:text-is('Histórico de Salários')");
   const detalhe = pagina.locator(".detalhe section.cadastro");
   await detalhe.locator("table.grade").waitFor();
+  await semNomesDeColuna(detalhe);
   await detalhe.locator("button:text-is('Incluir')").click();
   await detalhe.locator("[name=DATAINICIAL]:not([disabled])").waitFor();
   await digitarEGravar(detalhe, { DATAINICIAL: "01032025", SALARIO: "1.234,56" });
@@ -246,6 +261,14 @@ async function buscaRapida(pagina) {
   await filtro.fill("");
   await filtro.press("Enter");
   await grade.locator("tbody tr", { hasText: "Analista" }).waitFor();
+}
+
+// A screen shows captions, never a raw column name (CODIGONIVEL), in its
+// grid's headers and its form's labels.
+async function semNomesDeColuna(tela) {
+  const textos = [...await tela.locator("table.grade th").allTextContents(), ...await tela.locator(".campo label").allTextContents()];
+  const crus = textos.map((t) => t.replace(/[▲▼]/g, "").trim()).filter((t) => /^[A-Z][A-Z0-9_]{3,}$/.test(t));
+  if (!textos.length || crus.length) throw new Error("nomes de coluna na tela: " + (crus.join(", ") || "nenhum texto"));
 }
 
 // The question the page shows, once its dialog is open.
@@ -347,6 +370,9 @@ async function registroAtual(pagina) {
 async function testarSequencia(pagina) {
   await pagina.click("#selecao");
   await pagina.fill("#form-selecao [name=company]", "1");
+  await pagina.fill("#form-selecao [name=period]", "");
+  // The company's periods, with their type and competence.
+  await pagina.locator("#escolhas-period li[data-code='1']", { hasText: /\d{2}\/\d{4}$/ }).waitFor();
   await pagina.fill("#form-selecao [name=period]", "1");
   await pagina.fill("#form-selecao [name=competFrom]", "01032025");
   await pagina.fill("#form-selecao [name=competTo]", "31032025");

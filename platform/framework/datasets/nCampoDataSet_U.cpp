@@ -4,6 +4,7 @@
 #include "nDadosDataSet_U.h"
 #include "nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 
@@ -26,11 +27,16 @@ TnValor TnField::OldValue() const {
 std::string TnField::Text() const {
   const TnValor v = Valor();
   // As typed: a decimal comma, no thousands separator.
-  std::string texto = def_.tipo.tipo == TnTipoCampo::FMTBCD && !v.EhNulo()
-                          ? v.ComoDecimal().ParaTextoBR(def_.tipo.escala, false)
-                          : v.ParaTexto();
+  std::string texto = v.EhNulo() ? v.ParaTexto()
+                     : def_.tipo.tipo == TnTipoCampo::FMTBCD ? v.ComoDecimal().ParaTextoBR(def_.tipo.escala, false)
+                     : EhMesAno() ? v.ComoData().ParaTextoMesAno()
+                                  : v.ParaTexto();
   OnGetText(*this, texto, false);
   return texto;
+}
+
+bool TnField::EhMesAno() const {
+  return def_.tipo.tipo == TnTipoCampo::Date && IguaisSemCaixa(DisplayFormat, kFormatoMesAno);
 }
 
 std::string TnField::DisplayText() const {
@@ -66,7 +72,8 @@ void TnField::DefinirTextoPadrao(std::string_view texto) {
   }
   TnValor valor;
   try {
-    valor = ValorDigitado(texto, def_.tipo);
+    const std::optional<TnData> mes = EhMesAno() ? TnData::LerMesAno(texto) : std::nullopt;
+    valor = mes ? TnValor(*mes) : ValorDigitado(texto, def_.tipo);
   } catch (const EConvertError& e) {
     throw EnField(Nome(), "Valor inválido para o campo " + Rotulo() + ": " + e.what());
   }

@@ -12,6 +12,9 @@
 
 namespace fw {
 
+// The display format of a competence (a month): shown and typed as mm/aaaa.
+inline constexpr std::string_view kFormatoMesAno = "mm/yyyy";
+
 class TnClientDataSet;
 
 enum class TnFieldKind : std::uint8_t { fkData, fkCalculated, fkInternalCalc, fkLookup };
@@ -68,8 +71,12 @@ class TnField {
   // The value shown: OnGetText when attached, else the display format, else
   // the value's own text.
   std::string DisplayText() const;
-  // The value as typed in an edit control (no display format).
+  // The value as typed in an edit control (no display format; a competence
+  // as mm/aaaa).
   std::string Text() const;
+  // A competence: a date shown and typed as its month, mm/aaaa (the display
+  // format "mm/yyyy"); typed so, it holds the month's first day.
+  bool EhMesAno() const;
 
   // Writing, in edit or insert state (else EDatabaseError); a calculated
   // field is written only while its row is being calculated. The value is
@@ -77,7 +84,8 @@ class TnField {
   // OnValidate runs (a throw keeps the old value), then OnChange.
   void DefinirValor(const TnValor& valor);
   // As typed by a person: OnSetText when attached (the handler sets the
-  // value), else parsed by type ("dd/mm/aaaa", "1.234,56", "S"/"N").
+  // value), else parsed by type ("dd/mm/aaaa", "1.234,56", "S"/"N"; a
+  // competence also "mm/aaaa").
   void DefinirTexto(std::string_view texto);
   void Clear() { DefinirValor(TnValor()); }
 

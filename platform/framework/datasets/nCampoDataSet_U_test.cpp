@@ -33,6 +33,33 @@ TEST_F(CampoDataSetTeste, ValidacaoRecusadaMantemOValorAntigo) {
   EXPECT_EQ(ds.FieldByName("VALOR").OldValue(), TnValor(TnDecimal::DeTexto("1518.00")));
 }
 
+// A competence is shown and typed as its month; a full date still reads.
+TEST_F(CampoDataSetTeste, CompetenciaDigitadaComoMesEAno) {
+  TnField& data = ds.FieldByName("DATA");
+  EXPECT_FALSE(data.EhMesAno());
+  data.DisplayFormat = "MM/YYYY";
+  ASSERT_TRUE(data.EhMesAno());
+  ds.Edit();
+  struct Caso {
+    const char* digitado;
+    TnData valor;
+  };
+  for (const Caso& c : {Caso{"01/2025", TnData::DeAnoMesDia(2025, 1, 1)}, Caso{"3/2024", TnData::DeAnoMesDia(2024, 3, 1)},
+                        Caso{"15/03/2025", TnData::DeAnoMesDia(2025, 3, 15)}}) {
+    data.DefinirTexto(c.digitado);
+    EXPECT_EQ(data.ComoData(), c.valor) << c.digitado;
+  }
+  EXPECT_EQ(data.Text(), "03/2025");
+  EXPECT_EQ(data.DisplayText(), "03/2025");
+  EXPECT_THROW(data.DefinirTexto("13/2025"), EnField);
+  EXPECT_EQ(data.ComoData(), TnData::DeAnoMesDia(2025, 3, 15));
+  // Not a date: the format alone makes no competence.
+  TnField& valor = ds.FieldByName("VALOR");
+  valor.DisplayFormat = "mm/yyyy";
+  EXPECT_FALSE(valor.EhMesAno());
+  ds.Cancel();
+}
+
 // A key code typed negative is refused unless the field declares its range;
 // other integers take their sign.
 TEST_F(CampoDataSetTeste, CodigoDaChaveNegativoSoComFaixaDeclarada) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "nCampoDataSet_U.h"
+
 namespace fw {
 
 TnFieldDefinicao::TnFieldDefinicao() : fixas_(std::begin(kDicListaPropertyPadrao), std::end(kDicListaPropertyPadrao)) {}
@@ -107,6 +109,14 @@ TnFieldDefinicao DefinicaoDaColuna(const TnDicionario& dicionario, std::string_v
   }
   if (d.tipo_.tipo == TnTipoCampo::String || d.tipo_.tipo == TnTipoCampo::FixedChar) d.maxLength_ = d.tipo_.tamanho;
   if (e) AplicarEntradaComo(d, *e, false);
+  // A competence is a month wherever it shows: a date declared MONTHYEAR, or
+  // a date column named COMPET... that declares no other control or format.
+  const bool mesAno = d.tipoControle_ == TnTipoControle::MesAno ||
+                      (d.tipoControle_ == TnTipoControle::Padrao && EmMaiusculas(coluna).starts_with("COMPET"));
+  if (d.tipo_.tipo == TnTipoCampo::Date && mesAno && d.displayFormat_.empty()) {
+    d.tipoControle_ = TnTipoControle::MesAno;
+    d.displayFormat_ = kFormatoMesAno;
+  }
   if (c && !c->titulo.empty()) d.displayLabel_ = c->titulo;  // the column's caption is more specific
   if (d.displayLabel_.empty()) d.displayLabel_ = d.fieldName_;
   return d;

@@ -26,6 +26,15 @@ TABLE LANCAMENTO
   ITEM SMALLINT
   NOTA VARCHAR(40) NOT NULL
   KEY CODIGOEMPRESA, CODIGOFUNCCONTR, SEQ, ITEM
+ENTRY DICDATA DATE "Data" CONTROL DATE FORMAT "dd/mm/yyyy" END
+ENTRY DICMES DATE "Mês" CONTROL MONTHYEAR END
+TABLE PERIODO
+  COMPETENCIA DATE
+  COMPETFINAL DATE ENTRY DICDATA
+  INICIO DATE ENTRY DICMES
+  DATAPGTO DATE
+  COMPETNUM SMALLINT
+  KEY COMPETENCIA
 )X";
 
 class TnFieldDefinicaoTest : public ::testing::Test {
@@ -87,6 +96,24 @@ TEST_F(TnFieldDefinicaoTest, ColunaMaisEntrada) {
   EXPECT_EQ(n.Restricao(), "x <> 'X'");
   EXPECT_EQ(n.MensagemRestricao(), "");
   EXPECT_THROW(DefinicaoDaColuna(*d_, "NAOEXISTE", "X"), EnDicionario);
+}
+
+// One format per kind of date: a competence (a date column named COMPET...,
+// or one declared MONTHYEAR) is a month, unless its entry says otherwise.
+TEST_F(TnFieldDefinicaoTest, CompetenciaEhMesEAno) {
+  struct Caso {
+    const char* coluna;
+    TnTipoControle controle;
+    const char* formato;
+  };
+  for (const Caso& c : {Caso{"COMPETENCIA", TnTipoControle::MesAno, "mm/yyyy"},
+                        Caso{"COMPETFINAL", TnTipoControle::Data, "dd/mm/yyyy"},
+                        Caso{"INICIO", TnTipoControle::MesAno, "mm/yyyy"}, Caso{"DATAPGTO", TnTipoControle::Padrao, ""},
+                        Caso{"COMPETNUM", TnTipoControle::Padrao, ""}}) {
+    const TnFieldDefinicao d = DefinicaoDaColuna(*d_, "PERIODO", c.coluna);
+    EXPECT_EQ(d.TipoControle(), c.controle) << c.coluna;
+    EXPECT_EQ(d.DisplayFormat(), c.formato) << c.coluna;
+  }
 }
 
 TEST_F(TnFieldDefinicaoTest, PropriedadesFixasSobrevivemAReaplicacao) {

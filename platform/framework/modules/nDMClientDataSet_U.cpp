@@ -357,7 +357,8 @@ void TnDMClientDataSet::LigarHooks() {
   };
   for (int i = 0; i < cds_.FieldCount(); ++i)
     cds_.Fields(i).OnSetText += [this](TnField& campo, std::string_view texto) {
-      if (!nClientDataSetSetText(campo, texto)) campo.DefinirTextoPadrao(texto);
+      if (nClientDataSetSetText(campo, texto)) return;
+      campo.DefinirTextoPadrao(texto);
     };
 }
 
@@ -615,8 +616,10 @@ void TnDMClientDataSet::AvaliarExpressoes(const TnField* mudou, bool novoRegistr
 void TnDMClientDataSet::ChecarListaDeValores(const TnField& campo, const TnFieldDefinicao& def) const {
   const TnValor v = campo.Valor();
   if (Vazio(v) || def.NomesValores().Vazia()) return;
+  // The entry's MESSAGE, when it gives one, speaks for its value list too.
   if (!def.NomesValores().ContemValor(v.ComoString()))
-    throw EnField(campo.Nome(), "Valor inválido para " + campo.Nome() + "!");
+    throw EnField(campo.Nome(), def.MensagemValorInvalido().empty() ? "Valor inválido para " + campo.Nome() + "!"
+                                                                    : def.MensagemValorInvalido());
 }
 
 void TnDMClientDataSet::ChecarLookup(TnField& campo, const TnFieldDefinicao& def) {
@@ -660,18 +663,26 @@ void TnDMClientDataSet::DepoisCriarFiltro(const TnField&, std::string&) {}
 // ---------------------------------------------------------------- field services
 
 TnValores TnDMClientDataSet::EdFindValueDataSetLookup(std::string_view campo, std::string_view camposResultado) {
-  TnFieldDefinicao& def = DefinicaoDe(campo);
-  const std::string classe = ClasseLookup(def);
-  if (classe.empty() || !nFindClass(classe) || !TemContexto()) return {};
-  const std::string resultado = camposResultado.empty() ? def.LinkLookupResultField() : std::string(camposResultado);
   TnValores chave;
-  for (const std::string& k : SepararLista(def.LinkKeyFields())) {
+  for (const std::string& k : SepararLista(DefinicaoDe(campo).LinkKeyFields())) {
     TnValor v = cds_.FieldByName(k).Valor();
     if (v.EhNulo()) return {};
     chave.push_back(std::move(v));
   }
+  std::vector<TnValores> r = EdFindValuesDataSetLookup(campo, {std::move(chave)}, camposResultado);
+  return r.empty() ? TnValores{} : std::move(r.front());
+}
+
+std::vector<TnValores> TnDMClientDataSet::EdFindValuesDataSetLookup(std::string_view campo,
+                                                                   const std::vector<TnValores>& chaves,
+                                                                   std::string_view camposResultado) {
+  std::vector<TnValores> resultados(chaves.size());
+  TnFieldDefinicao& def = DefinicaoDe(campo);
+  const std::string classe = ClasseLookup(def);
+  if (chaves.empty() || classe.empty() || !nFindClass(classe) || !TemContexto()) return resultados;
+  const std::string resultado = camposResultado.empty() ? def.LinkLookupResultField() : std::string(camposResultado);
   auto* consulta = dynamic_cast<TnDMClientDataSet*>(&InstanciasDM(Contexto()).CriarDM(classe, nullptr, "_Lookup"));
-  if (!consulta) return {};
+  if (!consulta) return resultados;
   TnClientDataSet& ds = consulta->nClientDataSet();
   std::string filtro;
   DepoisCriarFiltro(cds_.FieldByName(campo), filtro);
@@ -682,17 +693,26 @@ TnValores TnDMClientDataSet::EdFindValueDataSetLookup(std::string_view campo, st
     ds.SetFiltered(true);
   }
   const std::string retorno = resultado.empty() ? def.LinkLookupKeyFields() : resultado;
-  TnValores r = ds.Lookup(def.LinkLookupKeyFields(), chave, retorno);
-  if (r.empty() && ds.ChangeCount() == 0) {
+  const auto buscar = [&](bool soAsQueFaltam) {
+    bool faltou = false;
+    for (std::size_t i = 0; i < chaves.size(); ++i) {
+      if (soAsQueFaltam && !resultados[i].empty()) continue;
+      const bool temNulo = std::any_of(chaves[i].begin(), chaves[i].end(), [](const TnValor& v) { return v.EhNulo(); });
+      if (!temNulo) resultados[i] = ds.Lookup(def.LinkLookupKeyFields(), chaves[i], retorno);
+      faltou = faltou || (!temNulo && resultados[i].empty());
+    }
+    return faltou;
+  };
+  if (buscar(false) && ds.ChangeCount() == 0) {
     // The lookup module may have been read before the row was saved.
     consulta->Refresh();
-    r = ds.Lookup(def.LinkLookupKeyFields(), chave, retorno);
+    buscar(true);
   }
   if (!filtro.empty()) {
     ds.SetFilter(filtroAntes);
     ds.SetFiltered(filtradoAntes);
   }
-  return r;
+  return resultados;
 }
 
 void TnDMClientDataSet::EdEnabledField(std::string_view campo, bool habilitado) {

@@ -64,6 +64,10 @@ struct TnInfoDetalhe {
   std::string camposDetalhe;  // ";"-joined, in the detail
   std::string nome;           // instance suffix; empty: the class name
   std::string titulo;         // caption of its page
+  // A master-detail grid: the detail's rows show under the master's grid as
+  // soon as it opens, following its current row, rather than on a page the
+  // person opens.
+  bool emGrade = false;
 };
 
 // What a field's expressions and the module's calls decide for the screen.
@@ -196,6 +200,11 @@ class TnDMClientDataSet : public TnDM {
   // The looked-up row's result fields (";"-joined) for the field's value, or
   // an empty list when none (lookup class not registered, or no row).
   TnValores EdFindValueDataSetLookup(std::string_view campo, std::string_view camposResultado = {});
+  // The same for many keys at once (each the values of the field's
+  // LinkKeyFields): the lookup module is opened and filtered once, and read
+  // again at most once. One answer per key, in order; empty where none.
+  std::vector<TnValores> EdFindValuesDataSetLookup(std::string_view campo, const std::vector<TnValores>& chaves,
+                                                   std::string_view camposResultado = {});
   void EdEnabledField(std::string_view campo, bool habilitado);
   void EdVisibleField(std::string_view campo, bool visivel);
   void EdRequiredField(std::string_view campo, bool obrigatorio);

@@ -133,20 +133,6 @@ void TnObjetoParametros::Setar(std::string_view nome, TnValor valor) {
   membros_.emplace_back(std::string(nome), std::move(valor));
 }
 
-namespace {
-
-// "03/2025": the first day of the month.
-std::optional<TnData> LerMesAno(std::string_view t) {
-  if (t.size() != 7 || t[2] != '/') return std::nullopt;
-  for (size_t i : {0u, 1u, 3u, 4u, 5u, 6u})
-    if (t[i] < '0' || t[i] > '9') return std::nullopt;
-  const int mes = (t[0] - '0') * 10 + (t[1] - '0');
-  const int ano = std::stoi(std::string(t.substr(3)));
-  return TnData::Validar(ano, mes, 1);
-}
-
-}  // namespace
-
 TnValor VarHtmlToVar(const TnValor& valor, TnTipoCampo tipo) {
   if (valor.EhNulo()) return {};
   const auto* s = std::get_if<std::string>(&valor.Bruto());
@@ -155,7 +141,7 @@ TnValor VarHtmlToVar(const TnValor& valor, TnTipoCampo tipo) {
     return tipo == TnTipoCampo::String ? TnValor(valor.ComoString()) : valor.Converter(TnDefTipo{tipo});
   if (!s) return TnValor(valor.ComoDataHora());
   const std::string_view texto = ApararEspacos(*s);
-  if (auto d = LerMesAno(texto)) return TnValor(TnDataHora(*d));
+  if (auto d = TnData::LerMesAno(texto)) return TnValor(TnDataHora(*d));
   if (auto d = TnDataHora::Ler(texto)) return TnValor(*d);
   throw EConvertError("Data inválida: " + std::string(texto));
 }
@@ -321,6 +307,10 @@ void TnDMSelecao::SetarValor(std::string_view nome, const TnValor& valor) {
 }
 
 std::string TnDMSelecao::SelecaoTextoExibir() { return textoPeriodo_; }
+
+std::vector<TnOpcaoSelecao> TnDMSelecao::EmpresasParaEscolha() { return {}; }
+
+std::vector<TnOpcaoSelecao> TnDMSelecao::PeriodosParaEscolha(int) { return {}; }
 
 void TnDMSelecao::CarregarDataPeridoAtivo(const std::string& dataInicial) { dataPeriodoAtivo_ = dataInicial; }
 

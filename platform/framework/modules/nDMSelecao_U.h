@@ -172,6 +172,13 @@ class IPeriodoSelecaoFiltro {
   ~IPeriodoSelecaoFiltro() = default;
 };
 
+// A choice the selection offers in its lists: a company, or a period of one.
+struct TnOpcaoSelecao {
+  std::int64_t codigo = 0;
+  std::string descricao;    // the company's name; the period's type of calculation
+  std::string competencia;  // a period's competence, mm/aaaa; empty for a company
+};
+
 class TnDMSelecao : public TnDM {
  public:
   TnDMSelecao() = default;
@@ -209,6 +216,12 @@ class TnDMSelecao : public TnDM {
   virtual void SetarValor(std::string_view nome, const TnValor& valor);
   // What the host shows as the active selection.
   virtual std::string SelecaoTextoExibir();
+
+  // The lists the web client picks from, as the person may choose: the
+  // companies, and the periods of one (newest competence first). The base
+  // offers none (the codes are typed).
+  virtual std::vector<TnOpcaoSelecao> EmpresasParaEscolha();
+  virtual std::vector<TnOpcaoSelecao> PeriodosParaEscolha(int empresa);
 
   // The active period's start date (dd/mm/yyyy), kept for the host.
   void CarregarDataPeridoAtivo(const std::string& dataInicial);

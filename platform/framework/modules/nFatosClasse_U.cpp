@@ -14,7 +14,10 @@ TnAction* AdicionarActionDaClasse(TnActionList& lista, std::string_view classe, 
                     .SetCaption(std::string(fatos.caption))
                     .SetOrdem(fatos.ordem)
                     .SetImageIndex(fatos.imageIndex)
-                    .SetCriarHTTP(fatos.web)
+                    .SetShortCut(std::string(fatos.shortCut))
+                    .SetSeparador(fatos.separador)
+                    .SetCriarMenu(fatos.criarMenu)
+                    .SetCriarHTTP(fatos.web && fatos.criarMenu)
                     .SetClasseDM(std::string(classe))
                     .SetControlaDireito(fatos.direito != TnDireitoClasse::NaoControlado)
                     .SetOnExecute(executar);

@@ -51,6 +51,9 @@ struct TnFatosClasse {
   std::string_view tabela = {};  // the table written; its key comes from the dictionary
   std::string_view sql = {};     // the statement; empty: every column of the table as T
   std::string_view indice = {};  // the rows' order in the grid (IndexFieldNames), empty: the statement's
+  std::string_view shortCut = {};  // "Ctrl+Shift+E"
+  bool separador = false;          // a separator before its menu item
+  bool criarMenu = true;           // false: the action exists (rights, by name) but no menu shows it
 
   // A main action at all: a caption in a category, or a borrowed right.
   constexpr bool TemAction() const {

@@ -31,6 +31,7 @@ TnOpcoesHost OpcoesHostDoAmbiente() {
   opcoes.usarProvisaoFeriasAntiga = Ligado("TAVIREL_PROVISAO_FERIAS_ANTIGA");
   opcoes.habilitarConsultaCustoIndicadoresFolha = Ligado("TAVIREL_CUSTO_INDICADORES_FOLHA");
   opcoes.enviarKiv = Ligado("TAVIREL_ENVIAR_KIV");
+  opcoes.usarCalculoPatronaleSocial = Ligado("TAVIREL_CALCULO_PATRONAL_ESOCIAL");
   return opcoes;
 }
 

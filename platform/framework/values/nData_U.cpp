@@ -170,6 +170,15 @@ std::optional<TnData> TnData::LerISO(std::string_view texto) {
   return Validar(*ano, *mes, *dia);
 }
 
+std::optional<TnData> TnData::LerMesAno(std::string_view texto) {
+  texto = ApararEspacos(texto);
+  const auto barra = texto.find('/');
+  if (barra == std::string_view::npos) return std::nullopt;
+  auto mes = LerCampo(texto.substr(0, barra), 1, 2), ano = LerCampo(texto.substr(barra + 1), 4, 4);
+  if (!mes || !ano) return std::nullopt;
+  return Validar(*ano, *mes, 1);
+}
+
 std::optional<TnData> TnData::Ler(std::string_view texto) {
   if (auto d = LerBR(texto)) return d;
   return LerISO(texto);
@@ -205,6 +214,8 @@ std::string TnData::ParaTextoBR() const {
   const auto c = Civil(dias_);
   return Formatar("%02d/%02d/%04d", c.dia, c.mes, c.ano);
 }
+
+std::string TnData::ParaTextoMesAno() const { return ParaTextoBR().substr(3); }
 
 std::string TnData::ParaTextoISO() const {
   const auto c = Civil(dias_);

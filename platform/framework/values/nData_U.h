@@ -28,6 +28,9 @@ class TnData {
   static std::optional<TnData> LerISO(std::string_view texto);
   // Either form.
   static std::optional<TnData> Ler(std::string_view texto);
+  // A competence, "mm/yyyy" (also m/yyyy): the month's first day; nullopt
+  // when not a month.
+  static std::optional<TnData> LerMesAno(std::string_view texto);
 
   std::int32_t Dias() const { return dias_; }
   bool EhZero() const { return dias_ == 0; }
@@ -46,6 +49,7 @@ class TnData {
 
   std::string ParaTextoBR() const;   // "dd/mm/yyyy"
   std::string ParaTextoISO() const;  // "yyyy-mm-dd"
+  std::string ParaTextoMesAno() const;  // "mm/yyyy"
 
   auto operator<=>(const TnData&) const = default;
 

@@ -71,6 +71,27 @@ TEST(TnData, LeTextos) {
   EXPECT_FALSE(TnData::LerISO("31/01/2024"));
 }
 
+TEST(TnData, CompetenciaComoMesEAno) {
+  struct Caso {
+    const char* texto;
+    std::optional<std::string> iso;
+  };
+  const Caso casos[] = {
+      {"01/2025", "2025-01-01"}, {"3/2024", "2024-03-01"}, {" 12/1999 ", "1999-12-01"},
+      {"13/2025", std::nullopt}, {"00/2025", std::nullopt}, {"01/25", std::nullopt},
+      {"01/01/2025", std::nullopt}, {"2025", std::nullopt}, {"/2025", std::nullopt}, {"ab/2025", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : casos) {
+    auto d = TnData::LerMesAno(c.texto);
+    ASSERT_EQ(d.has_value(), c.iso.has_value()) << c.texto;
+    if (d) {
+      EXPECT_EQ(d->ParaTextoISO(), *c.iso) << c.texto;
+    }
+  }
+  EXPECT_EQ(TnData::DeAnoMesDia(2025, 1, 31).ParaTextoMesAno(), "01/2025");
+}
+
 TEST(TnData, SomaMesesLimitandoAoFimDoMes) {
   struct Caso {
     std::string_view de;

@@ -1,0 +1,27 @@
+#pragma once
+// The lookup other screens pick a user pay item from: the pay items below
+// 5000 (its caption is older than the ceiling), with their incidences,
+// nature, structure, reference and kind.
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr int kPrimeiroEventoSistema = 5000;
+
+// The suite's adjustment of a pay-item statement before its rows are
+// posted; the catalogue's statements need none today, so it changes nothing.
+void ArrumarSQLEventos(TnClientDataSet& ds);
+
+class TnRuvDCEventoMenor1000 : public TnDMConsulta {
+ public:
+  void nClientDataSetBeforePost() override;
+};
+
+}  // namespace corvane
+
+namespace nRuvDCEventoMenor1000_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDCEventoMenor1000_U

@@ -1,0 +1,332 @@
+#include "nRuvDMEvento_U.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+
+namespace corvane {
+
+using namespace fw;
+namespace {
+
+// The fields a pay item that only forms bases for others holds neutral.
+constexpr const char* kCamposDoGravar[] = {
+    "INSSMENSAL", "INSS13", "INSSFERIAS", "INSSMENSALEMP", "INSS13EMP", "INSSFERIASEMP", "FGTSMENSAL", "FGTS13",
+    "FGTSFERIAS", "IRRF13", "IRRFFERIAS", "IRRFMENSAL", "PISMENSAL", "PIS13", "BASESALFAMILIA", "PISFERIAS",
+    "IRRFLUCRO", "SALFIXO", "SALCONTRIB", "SALHORAEXTRA", "SALADIC", "SALCOMIS", "SAL1TERCFERIAS",
+    "CLASSIFRESCISAO", "FORMAINFORMEDIRF", "LOCALINFORMEDIRF", "ORIGEMDADODIRF", "DESCRRENDISENTOOUT",
+    "REMUNCAGED", "REMUNERACAO", "REMUNRESCISAO", "REMUNSEGDESEMPPENANT", "REMUNSEGDESEMPULT",
+    "CODIGOEVENTOESOCIAL", "CODIGOEVENTOESOCIALDOMESTMEI", "INCIDESOCIALCP", "INCIDESOCIALFGTS",
+    "INCIDESOCIALIRRF", "CODINCPISPASEP"};
+
+class EventoTeste : public teste::TnTesteModulo {
+ protected:
+  TnRuvDMEvento& Novo() {
+    auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+    dm.nClientDataSet().Append();
+    return dm;
+  }
+  static void Tipo(TnDMClientDataSet& dm, const TnParesCampo& campos) {
+    for (const auto& [campo, texto] : campos) DigitarCampo(dm, campo, texto);
+  }
+  static std::string Texto(TnDMClientDataSet& dm, const char* campo) {
+    const TnField& f = dm.nClientDataSet().FieldByName(campo);
+    return f.EhNulo() ? "(vazio)" : f.ComoString();
+  }
+  // The classification fields as "FIELD=value;" in their order.
+  static std::string Classificacao(TnDMClientDataSet& dm) {
+    std::string r;
+    for (const char* c : kCamposClassificacao) r += std::string(c) + "=" + Texto(dm, c) + ";";
+    return r;
+  }
+  // The fields (but the code) whose enabled state differs from `habilitado`.
+  static std::string Divergentes(TnDMClientDataSet& dm, bool habilitado) {
+    std::string r;
+    const TnClientDataSet& ds = dm.nClientDataSet();
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+      const std::string& nome = ds.Fields(i).Nome();
+      if (nome != "CODIGOEVENTO" && dm.EstadoCampo(nome).enabled != habilitado) r += nome + " ";
+    }
+    return r;
+  }
+};
+
+TEST_P(EventoTeste, NovoEventoRecebePadroesEDeixaClassificacaoVazia) {
+  auto& dm = Novo();
+  EXPECT_EQ(Texto(dm, "DATAINICIAL"), "01/01/1900");
+  for (const auto& [campo, valor] : std::vector<std::pair<const char*, const char*>>{
+           {"REFEREVENTO", "1"}, {"TIPOEVENTO", "1"}, {"INSSMENSAL", "0"}, {"BASESALFAMILIA", "0"},
+           {"GRAVAREVENTO", "1"}, {"ORDEMCALCULO", "0"}, {"VALORCALCULO", "0.00"}, {"INCIDESOCIALIRRF", "0"},
+           {"INCIDESOCIALCONTRSIND", "0"}, {"CODINCPISPASEP", "00"}, {"TETOREMUN", "0"},
+           {"EVENTOFORMARBASES", "0"}, {"GERARESOCIAL", "1"}, {"NOTEVENTO", "0"}, {"CALCULOPROF", "1"},
+           {"BASEPENSAO", "0"}})
+    EXPECT_EQ(Texto(dm, campo), valor) << campo;
+  for (const char* c : kCamposClassificacao) EXPECT_EQ(Texto(dm, c), "(vazio)") << c;
+  const int codigo = dm.nClientDataSet().FieldByName("CODIGOEVENTO").ComoInteger();
+  EXPECT_GT(codigo, 0);
+  EXPECT_LE(codigo, kUltimoEventoUsuario);
+}
+
+// Items 10 and 11 share a structure: the lower code is the model.
+TEST_P(EventoTeste, EstruturaDeixadaCopiaClassificacaoDoMenorCodigoSemSobrescrever) {
+  ExecutarSQLDireto("UPDATE EVENTO SET CODIGOESTRUT = '01.01.02.01', SALADIC = -1, CLASSIFRESCISAO = 6, "
+                    "LOCALINFORMEDIRF = 1, FORMAINFORMEDIRF = 1 WHERE CODIGOEVENTO = 10");
+  ExecutarSQLDireto("UPDATE EVENTO SET CODIGOESTRUT = '01.01.02.01', SALADIC = 1, CLASSIFRESCISAO = 7, "
+                    "LOCALINFORMEDIRF = 2, FORMAINFORMEDIRF = -1 WHERE CODIGOEVENTO = 11");
+  {
+    auto& dm = Novo();
+    Tipo(dm, {{"CODIGOESTRUT", "01.01.02.01"}});
+    EXPECT_EQ(Texto(dm, "SALADIC"), "-1");
+    EXPECT_EQ(Texto(dm, "CLASSIFRESCISAO"), "6");
+    EXPECT_EQ(Texto(dm, "LOCALINFORMEDIRF"), "1");
+    dm.Cancelar();
+  }
+  auto& dm = Novo();
+  dm.nClientDataSet().FieldByName("CLASSIFRESCISAO").DefinirValor(std::int16_t{3});
+  Tipo(dm, {{"CODIGOESTRUT", "01.01.02.01"}});
+  EXPECT_EQ(Texto(dm, "CLASSIFRESCISAO"), "3");
+  EXPECT_EQ(Texto(dm, "SALADIC"), "-1");
+  // Another structure afterwards copies nothing: every field is filled.
+  const std::string antes = Classificacao(dm);
+  Tipo(dm, {{"CODIGOESTRUT", "03.05.01"}});
+  EXPECT_EQ(Classificacao(dm), antes);
+}
+
+TEST_P(EventoTeste, EstruturaSemOutroEventoDaZeroComRescisaoEOrigemDirfUm) {
+  auto& dm = Novo();
+  Tipo(dm, {{"CODIGOESTRUT", "03.05.01"}});
+  EXPECT_EQ(Classificacao(dm),
+            "SALFIXO=0;SALCONTRIB=0;SALADIC=0;SALCOMIS=0;SALHORAEXTRA=0;SAL1TERCFERIAS=0;REMUNERACAO=0;"
+            "REMUNRESCISAO=0;CLASSIFRESCISAO=1;ORIGEMDADODIRF=1;LOCALINFORMEDIRF=0;FORMAINFORMEDIRF=0;"
+            "REMUNCAGED=0;REMUNSEGDESEMPPENANT=0;REMUNSEGDESEMPULT=0;");
+}
+
+TEST_P(EventoTeste, EstruturaDigitadaTomaAMascaraOuLimpa) {
+  struct Caso {
+    const char* digitado;
+    const char* guardado;
+  };
+  for (const Caso& c : {Caso{"1.1.6.2", "01.01.06.02"}, Caso{"01010602", "01.01.06.02"},
+                        Caso{"97.5.3", "97.05.03"}, Caso{"0", "(vazio)"}, Caso{"00.00", "(vazio)"}}) {
+    auto& dm = Novo();
+    Tipo(dm, {{"CODIGOESTRUT", "02.02.01.01"}, {"CODIGOESTRUT", c.digitado}});
+    EXPECT_EQ(Texto(dm, "CODIGOESTRUT"), c.guardado) << c.digitado;
+    dm.Cancelar();
+  }
+}
+
+TEST_P(EventoTeste, PesquisaDeEstruturaSemResultadoRecusaEGuardaOValorAnterior) {
+  auto& dm = Novo();
+  Tipo(dm, {{"CODIGOESTRUT", "02.02.01.01"}});
+  EXPECT_EQ(Erro([&] { DigitarCampo(dm, "CODIGOESTRUT", "nada parecido"); }),
+            std::string("CODIGOESTRUT: ") + kMsgNenhumaEstrutura);
+  EXPECT_EQ(Texto(dm, "CODIGOESTRUT"), "02.02.01.01");
+}
+
+TEST_P(EventoTeste, EventoEditavelPorCodigoProcedimentoEEstrutura) {
+  struct Caso {
+    int evento, proced;
+    const char* estrutura;
+    bool editavel;
+  };
+  for (const Caso& c : {Caso{1, 1, "01.01.01.01", true}, Caso{4999, 3, "01.01.01.01", true},
+                        Caso{5000, 3, "01.01.01.01", false}, Caso{5020, 90, "99.01.01", false},
+                        Caso{100, 79, "03.07.01.01", false}, Caso{100, 3, "03.07.01.01", true},
+                        Caso{100, 79, "03.07.01.02", false}, Caso{100, 3, "03.08.02", false},
+                        Caso{100, 3, "03.08.05", false}, Caso{100, 3, "03.08", true}})
+    EXPECT_EQ(EventoEditavel(c.evento, c.proced, c.estrutura), c.editavel)
+        << c.evento << " " << c.proced << " " << c.estrutura;
+}
+
+// Through the module: every field but the code follows the flag.
+TEST_P(EventoTeste, EventoDoSistemaEAntecipacaoDeFeriasDesabilitamTudoMenosOCodigo) {
+  auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+  ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOEVENTO", {TnValor(std::int16_t{5020})}));
+  EXPECT_EQ(Divergentes(dm, false), "");
+  EXPECT_TRUE(dm.EstadoCampo("CODIGOEVENTO").enabled);
+  ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOEVENTO", {TnValor(std::int16_t{1})}));
+  EXPECT_TRUE(dm.Editavel());
+  EXPECT_TRUE(dm.EstadoCampo("DESCREVENTO").enabled);
+
+  struct Caso {
+    const char* proced;
+    const char* estrutura;
+    bool editavel;
+  };
+  for (const Caso& c : {Caso{"3", "03.08.02", false}, Caso{"79", "03.07.01.01", false},
+                        Caso{"3", "03.07.01.01", true}}) {
+    auto& novo = Novo();
+    Tipo(novo, {{"CODIGOPROCED", c.proced}, {"CODIGOESTRUT", c.estrutura}});
+    EXPECT_EQ(novo.Editavel(), c.editavel) << c.proced << " " << c.estrutura;
+    if (!c.editavel) {
+      EXPECT_EQ(Divergentes(novo, false), "") << c.proced << " " << c.estrutura;
+    }
+    EXPECT_TRUE(novo.EstadoCampo("CODIGOEVENTO").enabled);
+    novo.Cancelar();
+  }
+}
+
+TEST_P(EventoTeste, GravarNaoOuFormarBasesNeutralizaEDesabilitaOsCamposDeIncidencia) {
+  struct Caso {
+    const char* gravar;
+    const char* formarBases;
+    bool neutro;
+  };
+  for (const Caso& c : {Caso{"0", "0", true}, Caso{"1", "1", true}, Caso{"0", "1", true}, Caso{"1", "0", false}}) {
+    auto& dm = Novo();
+    Tipo(dm, {{"CODIGOPROCED", "3"}, {"CODIGOESTRUT", "01.01.01.01"}, {"INSSMENSAL", "1"},
+              {"LOCALINFORMEDIRF", "13"}, {"DESCRRENDISENTOOUT", "Outro"}, {"CODINCPISPASEP", "11"},
+              {"GRAVAREVENTO", c.gravar}, {"EVENTOFORMARBASES", c.formarBases}});
+    const std::string caso = std::string(c.gravar) + "/" + c.formarBases;
+    EXPECT_EQ(Texto(dm, "INCIDESOCIALIRRF"), c.neutro ? "9" : "0") << caso;
+    EXPECT_EQ(Texto(dm, "INSSMENSAL"), c.neutro ? "0" : "1") << caso;
+    EXPECT_EQ(Texto(dm, "CODINCPISPASEP"), c.neutro ? "00" : "11") << caso;
+    EXPECT_EQ(Texto(dm, "DESCRRENDISENTOOUT"), c.neutro ? "(vazio)" : "Outro") << caso;
+    if (c.neutro) {
+      EXPECT_EQ(Texto(dm, "CLASSIFRESCISAO"), "17") << caso;
+      EXPECT_EQ(Texto(dm, "ORIGEMDADODIRF"), "1") << caso;
+      for (const char* campo : kCamposDoGravar) EXPECT_FALSE(dm.EstadoCampo(campo).enabled) << caso << " " << campo;
+    }
+    EXPECT_TRUE(dm.EstadoCampo("DESCREVENTO").enabled) << caso;
+    dm.Cancelar();
+  }
+}
+
+// The web client takes its field states from the server: the rule holds
+// there as on the command line.
+TEST_P(EventoTeste, NoClienteWebGravarNaoTambemNeutraliza) {
+  auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+  dm.SetWeb(true);
+  dm.nClientDataSet().Append();
+  Tipo(dm, {{"CODIGOPROCED", "3"}, {"CODIGOESTRUT", "01.01.01.01"}, {"INSSMENSAL", "1"}, {"GRAVAREVENTO", "0"}});
+  EXPECT_EQ(Texto(dm, "INCIDESOCIALIRRF"), "9");
+  EXPECT_EQ(Texto(dm, "CLASSIFRESCISAO"), "17");
+  EXPECT_EQ(Texto(dm, "INSSMENSAL"), "0");
+  EXPECT_FALSE(dm.EstadoCampo("INSSMENSAL").enabled);
+  dm.Cancelar();
+}
+
+// Back to a stored item: the fields come back, their neutral values stay;
+// a change of procedure or type does not bring them back before that.
+TEST_P(EventoTeste, VoltarAGravarHabilitaMantendoOsValoresNeutros) {
+  auto& dm = Novo();
+  Tipo(dm, {{"CODIGOPROCED", "3"}, {"CODIGOESTRUT", "01.01.01.01"}, {"GRAVAREVENTO", "0"},
+            {"CODIGOPROCED", "4"}, {"TIPOEVENTO", "3"}});
+  EXPECT_FALSE(dm.EstadoCampo("INSSMENSAL").enabled);
+  EXPECT_FALSE(dm.EstadoCampo("INCIDESOCIALIRRF").enabled);
+  Tipo(dm, {{"GRAVAREVENTO", "1"}});
+  for (const char* campo : {"INSSMENSAL", "INCIDESOCIALIRRF", "CLASSIFRESCISAO", "CODINCPISPASEP"})
+    EXPECT_TRUE(dm.EstadoCampo(campo).enabled) << campo;
+  EXPECT_EQ(Texto(dm, "INCIDESOCIALIRRF"), "9");
+  EXPECT_EQ(Texto(dm, "CLASSIFRESCISAO"), "17");
+}
+
+TEST_P(EventoTeste, LocalDirfGovernaFormaEDescricaoDoIsento) {
+  struct Caso {
+    const char* local;
+    bool formaHabilitada, descricaoObrigatoria;
+  };
+  for (const Caso& c : {Caso{"0", false, false}, Caso{"1", true, false}, Caso{"12", true, true},
+                        Caso{"13", true, true}, Caso{"14", true, false}}) {
+    auto& dm = Novo();
+    Tipo(dm, {{"CODIGOPROCED", "3"}, {"CODIGOESTRUT", "01.01.01.01"}, {"LOCALINFORMEDIRF", "1"},
+              {"FORMAINFORMEDIRF", "-1"}, {"LOCALINFORMEDIRF", c.local}});
+    EXPECT_EQ(dm.EstadoCampo("FORMAINFORMEDIRF").enabled, c.formaHabilitada) << c.local;
+    EXPECT_EQ(dm.EstadoCampo("DESCRRENDISENTOOUT").enabled, c.descricaoObrigatoria) << c.local;
+    EXPECT_EQ(dm.nClientDataSet().FieldByName("DESCRRENDISENTOOUT").Required, c.descricaoObrigatoria) << c.local;
+    EXPECT_EQ(Texto(dm, "FORMAINFORMEDIRF"), c.formaHabilitada ? "-1" : "0") << c.local;
+    dm.Cancelar();
+  }
+}
+
+TEST_P(EventoTeste, ProcedimentoGovernaProfessoresEProcedimentoPersonalizado) {
+  struct Caso {
+    const char* proced;
+    bool professores, personalizado;
+  };
+  for (const Caso& c : {Caso{"15", true, false}, Caso{"16", true, false}, Caso{"3", false, false},
+                        Caso{"0", false, true}}) {
+    auto& dm = Novo();
+    Tipo(dm, {{"CODIGOPROCED", c.proced}});
+    EXPECT_EQ(dm.EstadoCampo("CALCULOPROF").enabled, c.professores) << c.proced;
+    EXPECT_EQ(dm.EstadoCampo("PROCEDPERSONALIZADO").enabled, c.personalizado) << c.proced;
+    dm.Cancelar();
+  }
+}
+
+TEST_P(EventoTeste, GravarMarcaOrigemDigitadaOuImportada) {
+  for (const bool importando : {false, true}) {
+    auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+    dm.SetImportacao(importando);
+    ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOEVENTO", {TnValor(std::int16_t{1})}));
+    dm.nClientDataSet().Edit();
+    dm.nClientDataSet().FieldByName("DESCREVENTO").DefinirValor(std::string(importando ? "Importado" : "Digitado"));
+    dm.Gravar();
+    EXPECT_EQ(Linhas("SELECT DESCREVENTO, ORIGEMDADO FROM EVENTO WHERE CODIGOEVENTO = 1"),
+              importando ? "Importado,3;" : "Digitado,2;");
+  }
+}
+
+TEST_P(EventoTeste, ProcedimentosPersonalizadosSaoOsArquivosNpdDaPasta) {
+  auto& sem = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+  EXPECT_EQ(sem.GetDefinicao("PROCEDPERSONALIZADO").NomesValores().Escrever("|"),
+            "Nenhum Processo Personalizado Encontrado=0");
+  const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("npd_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  for (const char* nome : {"PFolhaExtra_v2.npd", "XAjuste.npd", "Nada.txt"}) std::ofstream(pasta / nome) << "x";
+  // From the host's environment, or from the global parameter first.
+  ::setenv(kAmbienteCaminhoProcessos, pasta.c_str(), 1);
+  sem.BuscarProcedPersonalizado();
+  EXPECT_EQ(sem.GetDefinicao("PROCEDPERSONALIZADO").NomesValores().Escrever("|"), "Ajuste=Ajuste|FolhaExtra=FolhaExtra");
+  ::setenv(kAmbienteCaminhoProcessos, "/nao/existe", 1);
+  sem.BuscarProcedPersonalizado();
+  EXPECT_EQ(sem.GetDefinicao("PROCEDPERSONALIZADO").NomesValores().Escrever("|"),
+            "Nenhum Processo Personalizado Encontrado=0");
+  Contexto().SetarValorExternalVar(kParamCaminhoProcessos, pasta.string());
+  sem.BuscarProcedPersonalizado();
+  EXPECT_EQ(sem.GetDefinicao("PROCEDPERSONALIZADO").NomesValores().Escrever("|"), "Ajuste=Ajuste|FolhaExtra=FolhaExtra");
+  ::unsetenv(kAmbienteCaminhoProcessos);
+  std::filesystem::remove_all(pasta);
+}
+
+// As the command line and the web client type it: the structure found by
+// its description, the classification of the structure's first item, the
+// stamps of a person's row.
+TEST_P(EventoTeste, EventoDigitadoEGravadoComEstruturaPesquisadaECarimbos) {
+  auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+  Digitar(dm, {{"DESCREVENTO", "Gratificação"}, {"CODIGOPROCED", "3"}, {"CODIGOESTRUT", "noturno"},
+               {"REFEREVENTO", "2"}, {"CAMPORESCISAO", "39"}});
+  dm.Gravar();
+  EXPECT_EQ(Linhas("SELECT E.CODIGOESTRUT, E.DATAINICIAL, E.ORIGEMDADO, E.NOTEVENTO, E.GRAVAREVENTO, E.CLASSIFRESCISAO, "
+                   "E.REMUNERACAO, E.CODIGOUSUARIO FROM EVENTO E WHERE E.DESCREVENTO = 'Gratificação'"),
+            Linhas("SELECT '01.01.03.01', DATE '1900-01-01', 2, '0', '1', E.CLASSIFRESCISAO, E.REMUNERACAO, " +
+                   std::to_string(Contexto().CodigoUsuario()) + " FROM EVENTO E WHERE E.CODIGOEVENTO = 12"));
+}
+
+// Offered on every face; the ordering comes with the save rules and the
+// history with its registry, so both are off here.
+TEST_P(EventoTeste, AcoesDoCadastroOferecidasEDesligadasAteSuasClasses) {
+  auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+  std::string acoes;
+  for (const TnAction* a : AcoesDoModulo(dm))
+    acoes += a->Nome() + "|" + a->Caption() + "|" + a->ShortCut() + "|" + (a->Enabled() ? "on" : "off") + ";";
+  EXPECT_EQ(acoes, "actOrdenarEventos|Ordenar Eventos|F6|off;actEventoHistorico|Eventos históricos|Ctrl+P|off;");
+  EXPECT_THROW(ExecutarAcaoModulo(dm, "OrdenarEventos"), EAcaoModuloDesabilitada);
+  EXPECT_THROW(ExecutarAcaoModulo(dm, "EventoHistorico"), EAcaoModuloDesabilitada);
+}
+
+TAVIREL_NOS_DOIS_MOTORES(EventoTeste);
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,114 @@
+#include "nControleEventoeSocial_U.h"
+
+#include <cstdlib>
+
+#include "nCompactacaoXML_U.h"
+#include "nESocialTransacao_U.h"
+#include "nESocialXmlRetorno_U.h"
+#include "nEmTransacao_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+
+namespace fw {
+namespace {
+
+constexpr std::size_t kTamanhoRecibo = 36;
+
+int Inteiro(const std::string& texto, int padrao) {
+  if (texto.empty() || texto.find_first_not_of("0123456789") != std::string::npos || texto.size() > 9) return padrao;
+  return std::atoi(texto.c_str());
+}
+
+}  // namespace
+
+std::optional<TnDataHora> LerDataHoraRetorno(std::string_view texto) {
+  std::string t(texto);
+  if (!t.empty() && (t.back() == 'Z' || t.back() == 'z')) t.pop_back();
+  const std::size_t tempo = t.find('T');
+  if (tempo != std::string::npos) {
+    const std::size_t zona = t.find_first_of("+-", tempo);
+    if (zona != std::string::npos) t.resize(zona);
+  }
+  return TnDataHora::Ler(t);
+}
+
+std::optional<int> StatusEventoPelaResposta(int cdResposta) {
+  if (cdResposta == kRespostaEventoSucesso) return kStatusProcessado;
+  if (cdResposta == kRespostaEventoAdvertencia) return kStatusProcessadoAdvertencia;
+  return std::nullopt;
+}
+
+int TneSocialControleEvento::ProcessarRetorno() {
+  TneSocialXmlRetorno retorno;
+  retorno.LoadXML(xmlRetorno);
+  const TnNoXmlRetorno evento = retorno.PegarNode("eSocial.retornoEvento");
+  const TnNoXmlRetorno processamento = evento.Filho("processamento");
+  const int cdResposta = Inteiro(processamento.ValorFilho("cdResposta"), -1);
+  const std::string recibo = evento.Filho("recibo").ValorFilho("nrRecibo");
+  const std::optional<TnDataHora> dataRetorno = LerDataHoraRetorno(processamento.ValorFilho("dhProcessamento"));
+
+  TnListaeSocialOcorrencias proprias;
+  TnListaeSocialOcorrencias& lista = ocorrencias ? *ocorrencias : proprias;
+  for (const TnNoXmlRetorno& o : processamento.Filho("ocorrencias").Filhos()) {
+    TneSocialOcorrencia ocorrencia;
+    ocorrencia.codigoEmpresa = codigoEmpresa;
+    ocorrencia.codigoTransacao = codigoTransacao;
+    ocorrencia.codigo = o.ValorFilho("codigo");
+    ocorrencia.descricao = o.ValorFilho("descricao");
+    ocorrencia.tipo = Inteiro(o.ValorFilho("tipo"), kTipoOcorrenciaNenhum);
+    ocorrencia.localizacao = o.ValorFilho("localizacao");
+    lista.Adicionar(std::move(ocorrencia));
+  }
+
+  return EmTransacao(conexao_, [&] {
+    int status = kStatusRejeitada;
+    if (const auto pelaResposta = StatusEventoPelaResposta(cdResposta)) {
+      status = *pelaResposta;
+    } else if (const int pelasOcorrencias = lista.PegarStatusTransacaoPelaOcorrencias(conexao_, codigoTransacao);
+               pelasOcorrencias != kStatusSemOpiniao) {
+      status = pelasOcorrencias;
+    }
+    TnParametros p{{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOESOCIALTRANSACAO", codigoTransacao}, {"STATUS", status}};
+    if (!recibo.empty()) p.Adicionar("RECIBO", recibo.substr(0, kTamanhoRecibo));
+    if (cdResposta < 0)
+      p.Nulo("CODIGORESPOSTA", TnTipoCampo::SmallInt);
+    else
+      p.Adicionar("CODIGORESPOSTA", cdResposta);
+    if (dataRetorno)
+      p.Adicionar("DATARETORNO", *dataRetorno);
+    else
+      p.Nulo("DATARETORNO", TnTipoCampo::TimeStamp);
+    // A return without a receipt keeps the one recorded earlier.
+    conexao_.Executar(
+        std::string("UPDATE ESOCIALTRANSACAO SET STATUS = :STATUS, ") + (recibo.empty() ? "" : "RECIBO = :RECIBO, ") +
+        "CODIGORESPOSTAESOCIAL = :CODIGORESPOSTA, DATARETORNO = :DATARETORNO "
+        "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
+        p);
+    GravarXMLTransacao(conexao_, codigoEmpresa, codigoTransacao, xmlRetorno, TnColunaXML::Retorno);
+    lista.GravarOcorrenciasTransacao(conexao_, codigoEmpresa, codigoTransacao);
+
+    auto operacao = conexao_.Abrir(
+        "SELECT OPERACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+        "CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
+        {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOESOCIALTRANSACAO", codigoTransacao}});
+    const bool processado = status == kStatusProcessado || status == kStatusProcessadoAdvertencia;
+    if (processado && !operacao->Eof() && !operacao->Fields(0).EhNulo() &&
+        operacao->Fields(0).Valor().ComoInteger() == kOperacaoZerarBaseTestes)
+      reiniciar_ = true;
+
+    if (eventosLote) {
+      TnEventoLote linha;
+      linha.codigoEmpresa = codigoEmpresa;
+      linha.codigoTransacao = codigoTransacao;
+      linha.status = status;
+      linha.resultadoInteiro = cdResposta;
+      linha.resultadoTexto = recibo;
+      linha.xmlRetorno = xmlRetorno;
+      linha.reagendar = status == kStatusErroServidor;
+      eventosLote->push_back(std::move(linha));
+    }
+    return status;
+  });
+}
+
+}  // namespace fw

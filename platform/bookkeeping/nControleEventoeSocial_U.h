@@ -1,0 +1,91 @@
+#pragma once
+// What one event's return (RetornoEvento) records for its transaction: the
+// status, receipt, response code and return date, the return itself
+// (compressed, ESOCIALXML.XMLRETORNO), its occurrences, and the event's line
+// in the lot's event list. The lot readers call it for every event a
+// processing return carries.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nListaeSocialOcorrencias_U.h"
+#include "platform/framework/values/nData_U.h"
+
+namespace fw {
+
+class TnDMConexao;
+
+// One event of a lot as its return left it.
+struct TnEventoLote {
+  int codigoEmpresa = 0;
+  std::int64_t codigoTransacao = 0;
+  int status = 0;
+  int resultadoInteiro = 0;  // the return's cdResposta (-1 when missing)
+  std::string resultadoTexto;  // the receipt, when one was given
+  std::string xmlRetorno;      // the event's return document
+  bool reagendar = false;      // the service failed on its side: send again
+};
+using TnListaEventosLote = std::vector<TnEventoLote>;
+
+// Rubrics and workers' CPFs the transmission service follows after a lot
+// (the table of rubrics, the closing events); carried for it.
+struct TnRubricaRetornoEventoLote {
+  int codigoEmpresa = 0;
+  std::int64_t codigoTransacao = 0;
+  std::string codigoRubrica;
+  std::string idTabelaRubrica;
+};
+using TnListaRubricasRetornoEventoLote = std::vector<TnRubricaRetornoEventoLote>;
+struct TnCPFEventoFechamento {
+  int codigoEmpresa = 0;
+  std::int64_t codigoTransacao = 0;
+  std::string cpf;
+};
+using TnListaCPFEventoFechamento = std::vector<TnCPFEventoFechamento>;
+
+// cdResposta of an event's processing.
+inline constexpr int kRespostaEventoSucesso = 201;
+inline constexpr int kRespostaEventoAdvertencia = 202;
+
+// The status an event's processing cdResposta gives by itself: 8 for 201,
+// 15 for 202; nullopt for the others, which the occurrences decide.
+std::optional<int> StatusEventoPelaResposta(int cdResposta);
+
+class TneSocialControleEvento {
+ public:
+  explicit TneSocialControleEvento(TnDMConexao& conexao) : conexao_(conexao) {}
+
+  // The inputs of the next ProcessarRetorno.
+  int codigoEmpresa = 0;
+  std::int64_t codigoTransacao = 0;
+  std::string xmlRetorno;  // the RetornoEvento document
+  std::string evento;      // "S-1000"
+  int tentativas = 0;      // NUMTENTAENVIOCONSULTALOTE of the transaction
+  TnListaeSocialOcorrencias* ocorrencias = nullptr;
+  TnListaRubricasRetornoEventoLote* rubricas = nullptr;
+  TnListaCPFEventoFechamento* cpfs = nullptr;
+  TnListaEventosLote* eventosLote = nullptr;
+
+  // Records the return in the caller's transaction 1 (or one of its own);
+  // raises EnXmlRetorno for a return that does not read, and records nothing
+  // then. The status: 8 for cdResposta 201, 15 for 202, else the status the
+  // occurrence codes give, else 3.
+  int ProcessarRetorno();
+
+  // Set when the processed transaction was the reset of the test base
+  // (operation 99): the query step then restarts the company's environment.
+  bool ReiniciarAmbiente() const { return reiniciar_; }
+  void LimparReiniciarAmbiente() { reiniciar_ = false; }
+
+ private:
+  TnDMConexao& conexao_;
+  bool reiniciar_ = false;
+};
+
+// "2024-05-06T07:08:09.123-03:00" as the local date-time it names (the zone
+// dropped); nullopt when it is no date-time.
+std::optional<TnDataHora> LerDataHoraRetorno(std::string_view texto);
+
+}  // namespace fw

@@ -1,0 +1,88 @@
+#pragma once
+// Reads what the government services answer (send, processing and event
+// returns, downloads). Nodes are found by a dotted path of local names from
+// the root, so namespace prefixes and the whitespace between elements read
+// alike:
+//
+//   TneSocialXmlRetorno retorno;            // "Id" identifies elements
+//   retorno.LoadXML(resposta);              // EnXmlRetorno when it is not XML
+//   retorno.PegarValorNode("eSocial.retornoEnvioLoteEventos.status.cdResposta");  // "201"
+//   retorno.PegarXMLNodePeloID("eSocial.retornoProcessamentoLoteEventos.retornoEventos", idEvento);
+//
+// The answer comes from outside: entities are never expanded, a document
+// with a DTD is refused, nothing is fetched from the network, and an answer
+// above kTamanhoMaximo is refused before it is parsed.
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+
+// The answer is not a well-formed document, is too large or carries a DTD.
+class EnXmlRetorno : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One element of a loaded return; valid while its reader keeps the document
+// (until the next LoadXML or the reader's end). A missing node answers empty.
+class TnNoXmlRetorno {
+ public:
+  TnNoXmlRetorno() = default;
+  bool Existe() const { return no_ != nullptr; }
+  explicit operator bool() const { return Existe(); }
+  std::string Nome() const;  // local name
+  // The text inside, trimmed of surrounding whitespace.
+  std::string Valor() const;
+  std::string Atributo(std::string_view nome) const;
+  bool TemAtributo(std::string_view nome) const;
+  // The first child element of that local name.
+  TnNoXmlRetorno Filho(std::string_view nome) const;
+  // The value of that child; empty when missing.
+  std::string ValorFilho(std::string_view nome) const;
+  std::vector<TnNoXmlRetorno> Filhos() const;  // child elements, in order
+  // The element serialized as a document of its own (the namespaces it uses
+  // declared on it), without the XML declaration.
+  std::string Xml() const;
+
+ private:
+  friend class TneSocialXmlRetorno;
+  explicit TnNoXmlRetorno(void* no) : no_(no) {}
+  void* no_ = nullptr;
+};
+
+class TneSocialXmlRetorno {
+ public:
+  static constexpr std::size_t kTamanhoMaximo = 32u * 1024u * 1024u;
+
+  explicit TneSocialXmlRetorno(std::string atributoId = "Id");
+  ~TneSocialXmlRetorno();
+  TneSocialXmlRetorno(const TneSocialXmlRetorno&) = delete;
+  TneSocialXmlRetorno& operator=(const TneSocialXmlRetorno&) = delete;
+
+  // Replaces what was loaded; raises EnXmlRetorno (and keeps nothing) when
+  // the text is empty, malformed, too large or carries a DTD.
+  void LoadXML(std::string_view xml);
+  bool Carregado() const { return doc_ != nullptr; }
+
+  // The element at the dotted path ("eSocial.retornoEnvioLoteEventos.status");
+  // the first segment names the root, each further one the first child of
+  // that local name.
+  TnNoXmlRetorno PegarNode(std::string_view caminho) const;
+  std::string PegarValorNode(std::string_view caminho) const;
+  // The XML of the element at the path; empty when missing.
+  std::string PegarXMLNode(std::string_view caminho) const;
+  // Under the element at the path, the first element (document order) whose
+  // identifying attribute equals the id.
+  TnNoXmlRetorno PegarNodePeloID(std::string_view caminho, std::string_view id) const;
+  std::string PegarXMLNodePeloID(std::string_view caminho, std::string_view id) const;
+
+ private:
+  std::string atributoId_;
+  void* doc_ = nullptr;
+};
+
+}  // namespace fw

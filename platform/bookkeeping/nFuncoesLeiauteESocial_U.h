@@ -1,0 +1,18 @@
+#pragma once
+// Field-expression functions on a company's eSocial layout, which the
+// registries' expressions call through EXTERNO:
+//   EHLEIAUTESIMPLIFICADOESOCIAL(company)              on the simplified layout (S-1.0 or later)
+//   EHLEIAUTESIMPLIFICADOESOCIAL_01_02(company[, date]) on S-1.2 or later, and the date (default
+//                                                       today) not before that layout's start
+// Both are false for an empty company. Units whose expressions use them
+// call the registration at start-up (registering again replaces them).
+#include "platform/framework/values/nData_U.h"
+
+namespace fw {
+
+// The first day the layout S-1.2 was in force.
+TnData InicioLeiauteS0102();
+
+void RegistrarFuncoesLeiauteESocial();
+
+}  // namespace fw

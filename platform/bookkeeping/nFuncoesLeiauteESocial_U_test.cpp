@@ -1,0 +1,74 @@
+#include "nFuncoesLeiauteESocial_U.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "nTabelasTransacaoTeste_U.h"
+#include "platform/framework/expressions/nFuncoesExpressao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+
+namespace fw {
+namespace {
+
+class TnLinhaVazia : public ITnLinhaExpressao {
+ public:
+  TnValor ValorCampo(std::string_view) const override { return {}; }
+  std::string EstadoModulo(std::string_view) const override { return {}; }
+  TnContextoHost* ContextoHost() const override { return nullptr; }
+};
+
+// Company 1 on 2.5, company 2 on S-1.0, company 3 on S-1.2.
+class FuncoesLeiauteESocialTeste : public teste::TnTesteBanco {
+ protected:
+  void SetUp() override {
+    teste::GarantirTabelasTransacao();
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    CriarTabelas({"ESOCIALCFG", "ESOCIALCFGSERVICO"});
+    for (const auto& [empresa, versao] : {std::pair{1, "2.5"}, std::pair{2, "S-1.0"}, std::pair{3, "S-1.2"}})
+      ExecutarSQLDireto(
+          "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, BLOQUEIOESOCIAL, GEROUINICIAIS, "
+          "TIPOINSC, INSCRFEDERAL, VERSAOLEIAUTEESOCIAL) VALUES (:E, :D, 2, 1, '1', 1, '12.345.678/0001-95', :V)",
+          {{"E", empresa}, {"D", TnData::DeAnoMesDia(2020, 1, 1)}, {"V", versao}});
+    RegistrarFuncoesLeiauteESocial();
+  }
+  static bool Chamar(const char* funcao, TnArgumentosExpressao args) {
+    TnLinhaVazia linha;
+    return (*FieldExpressionFunctions().PegarFuncao(funcao))(args, linha).ComoBoolean();
+  }
+};
+
+TEST_P(FuncoesLeiauteESocialTeste, LeiauteDaEmpresaEDataDoS0102) {
+  struct Caso {
+    const char* funcao;
+    TnArgumentosExpressao args;
+    bool resultado;
+  };
+  const std::string inicio = InicioLeiauteS0102().ParaTextoBR();
+  const std::string vespera = InicioLeiauteS0102().SomarDias(-1).ParaTextoBR();
+  const Caso casos[] = {
+      {"EHLEIAUTESIMPLIFICADOESOCIAL", {"1"}, false},
+      {"EHLEIAUTESIMPLIFICADOESOCIAL", {"2"}, true},
+      {"EHLEIAUTESIMPLIFICADOESOCIAL", {"3"}, true},
+      {"EHLEIAUTESIMPLIFICADOESOCIAL", {""}, false},
+      {"EHLEIAUTESIMPLIFICADOESOCIAL", {"9"}, false},  // no configuration
+      {"EHLEIAUTESIMPLIFICADOESOCIAL_01_02", {"3"}, true},  // today
+      {"EHLEIAUTESIMPLIFICADOESOCIAL_01_02", {"3", inicio}, true},
+      {"EHLEIAUTESIMPLIFICADOESOCIAL_01_02", {"3", vespera}, false},
+      {"EHLEIAUTESIMPLIFICADOESOCIAL_01_02", {"2", inicio}, false},
+      {"EHLEIAUTESIMPLIFICADOESOCIAL_01_02", {"", ""}, false},
+      {"EHLEIAUTESIMPLIFICADOESOCIAL_01_02", {}, false},
+  };
+  for (const Caso& c : casos) {
+    const std::string args = c.args.empty() ? "" : c.args[0] + (c.args.size() > 1 ? ", " + c.args[1] : "");
+    EXPECT_EQ(Chamar(c.funcao, c.args), c.resultado) << c.funcao << "(" << args << ")";
+  }
+}
+
+}  // namespace
+
+TAVIREL_NOS_DOIS_MOTORES(FuncoesLeiauteESocialTeste);
+
+}  // namespace fw

@@ -1,0 +1,30 @@
+#pragma once
+// The payroll rules on a person's data, shared by every screen that writes
+// a person (the person and contract registries, the admission steps): the
+// fields are found by name, and a field the screen does not carry is not
+// checked. Every failing field is reported at once (EnCampos); an empty
+// optional field passes.
+#include <string_view>
+
+#include "platform/framework/values/nDigitoVerificador_U.h"
+
+namespace fw {
+
+class TnClientDataSet;
+
+// Messages the rules give (the registries' own checks use the same texts).
+inline constexpr const char* kMsgPISInvalido = "Número do PIS inválido!";
+inline constexpr const char* kMsgTituloEleitorInvalido = "Número do Título de Eleitor inválido!";
+
+// The current row of ds: CPFFUNC a valid CPF, PISFUNC a valid PIS/NIS,
+// TITELEIT a valid voter title, NOMEFUNC without digits, DATANASC neither
+// in the future nor before 1900, the PIS registration and the RG issue not
+// before the birth, the licence's and the RNE's validity not before their
+// issue, ENDERELETR an e-mail address.
+void ValidarDadoFuncPessoa(const TnClientDataSet& ds);
+
+// Whether a text is written as an e-mail address (one '@', a name before it,
+// a domain with a dot after it, no blanks).
+bool EhEnderecoEletronico(std::string_view texto);
+
+}  // namespace fw

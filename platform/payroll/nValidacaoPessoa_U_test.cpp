@@ -1,0 +1,119 @@
+#include "nValidacaoPessoa_U.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nErrosCampos_U.h"
+#include "platform/framework/values/nData_U.h"
+
+namespace fw {
+namespace {
+
+// A person's row with the fields the rules read; only the values given are filled.
+class ValidacaoPessoaTest : public ::testing::Test {
+ protected:
+  void SetUp() override { NovaLinha(); }
+  void NovaLinha() {
+    ds = std::make_unique<TnClientDataSet>();
+    for (const char* c : {"NOMEFUNC", "CPFFUNC", "PISFUNC", "TITELEIT", "ENDERELETR"})
+      ds->AdicionarCampo(c, {TnTipoCampo::String, 100});
+    for (const char* c : {"DATANASC", "DATACADPIS", "EMISSRG", "EXPEDICAOCNH", "VALIDCNH", "EXPEDICAORNE", "VALIDRNE"})
+      ds->AdicionarCampo(c, {TnTipoCampo::Date});
+    ds->CreateDataSet();
+    ds->Append();
+  }
+
+  // "" when the row passes, else "FIELD: message" of every failing field, joined by " | ".
+  std::string Erros(const std::map<std::string, TnValor>& valores) {
+    for (const auto& [campo, valor] : valores) ds->FieldByName(campo).DefinirValor(valor);
+    try {
+      ValidarDadoFuncPessoa(*ds);
+      return "";
+    } catch (const EnCampos& e) {
+      std::string r;
+      for (const TnErroCampo& c : e.Erros()) r += (r.empty() ? "" : " | ") + c.campo + ": " + c.mensagem;
+      return r;
+    } catch (const EnField& e) {
+      return e.NomeCampo() + ": " + e.what();
+    }
+  }
+
+  std::unique_ptr<TnClientDataSet> ds;
+};
+
+TEST_F(ValidacaoPessoaTest, PessoaCompletaEVaziaPassam) {
+  EXPECT_EQ(Erros({}), "");
+  EXPECT_EQ(Erros({{"NOMEFUNC", "Maria da Silva"},
+                   {"CPFFUNC", "529.982.247-25"},
+                   {"PISFUNC", "120.34567.89-9"},
+                   {"TITELEIT", "0043568709/06"},
+                   {"ENDERELETR", "maria.silva@exemplo.com.br"},
+                   {"DATANASC", TnData::DeAnoMesDia(1990, 5, 10)},
+                   {"DATACADPIS", TnData::DeAnoMesDia(2008, 1, 2)},
+                   {"EMISSRG", TnData::DeAnoMesDia(1990, 5, 10)},
+                   {"EXPEDICAOCNH", TnData::DeAnoMesDia(2010, 3, 1)},
+                   {"VALIDCNH", TnData::DeAnoMesDia(2020, 3, 1)}}),
+            "");
+  // A mask typed without digits is an empty field.
+  EXPECT_EQ(Erros({{"CPFFUNC", "   .   .   -  "}, {"PISFUNC", "   .     .  . "}, {"ENDERELETR", "  "}}), "");
+}
+
+TEST_F(ValidacaoPessoaTest, CadaRegraNoSeuCampo) {
+  struct Caso {
+    std::map<std::string, TnValor> valores;
+    std::string erro;
+  };
+  const Caso casos[] = {
+      {{{"CPFFUNC", "529.982.247-24"}}, "CPFFUNC: CPF inválido!"},
+      {{{"CPFFUNC", "111.111.111-11"}}, "CPFFUNC: CPF inválido!"},
+      {{{"PISFUNC", "120.34567.89-8"}}, "PISFUNC: Número do PIS inválido!"},
+      {{{"TITELEIT", "0043568709/07"}}, "TITELEIT: Número do Título de Eleitor inválido!"},
+      {{{"NOMEFUNC", "Jose 2"}}, "NOMEFUNC: O nome não pode conter números."},
+      {{{"DATANASC", TnData::Hoje().SomarDias(1)}},
+       "DATANASC: A Data de Nascimento não pode ser posterior à data atual."},
+      {{{"DATANASC", TnData::DeAnoMesDia(1899, 12, 31)}}, "DATANASC: Data de Nascimento inválida."},
+      {{{"DATANASC", TnData::DeAnoMesDia(1990, 5, 10)}, {"DATACADPIS", TnData::DeAnoMesDia(1990, 5, 9)}},
+       "DATACADPIS: A Data de Cadastro do PIS não pode ser anterior à Data de Nascimento."},
+      {{{"DATANASC", TnData::DeAnoMesDia(1990, 5, 10)}, {"EMISSRG", TnData::DeAnoMesDia(1989, 1, 1)}},
+       "EMISSRG: A Data de Emissão do RG não pode ser anterior à Data de Nascimento."},
+      {{{"EXPEDICAOCNH", TnData::DeAnoMesDia(2010, 3, 1)}, {"VALIDCNH", TnData::DeAnoMesDia(2010, 2, 28)}},
+       "VALIDCNH: A Validade da CNH não pode ser anterior à sua Data de Expedição."},
+      {{{"EXPEDICAORNE", TnData::DeAnoMesDia(2010, 3, 1)}, {"VALIDRNE", TnData::DeAnoMesDia(2009, 3, 1)}},
+       "VALIDRNE: A Validade do RNE não pode ser anterior à sua Data de Expedição."},
+      {{{"ENDERELETR", "maria.exemplo.com"}}, "ENDERELETR: Endereço eletrônico inválido!"},
+  };
+  for (const Caso& c : casos) {
+    NovaLinha();
+    EXPECT_EQ(Erros(c.valores), c.erro);
+  }
+}
+
+TEST_F(ValidacaoPessoaTest, TodosOsCamposComErroDeUmaVez) {
+  EXPECT_EQ(Erros({{"CPFFUNC", "123"}, {"PISFUNC", "1"}}),
+            "CPFFUNC: CPF inválido! | PISFUNC: Número do PIS inválido!");
+}
+
+TEST_F(ValidacaoPessoaTest, CamposAusentesNaoSaoConferidos) {
+  TnClientDataSet contrato;
+  contrato.AdicionarCampo("CODIGOFUNCCONTR", {TnTipoCampo::Integer});
+  contrato.AdicionarCampo("CPFFUNC", {TnTipoCampo::String, 14});
+  contrato.CreateDataSet();
+  contrato.Append();
+  EXPECT_NO_THROW(ValidarDadoFuncPessoa(contrato));
+  contrato.FieldByName("CPFFUNC").DefinirValor(TnValor("000.000.000-00"));
+  EXPECT_THROW(ValidarDadoFuncPessoa(contrato), EnField);
+}
+
+TEST(EnderecoEletronicoTest, Formas) {
+  for (const char* bom : {"a@b.co", "maria.silva@exemplo.com.br", "x+1@d-1.org"})
+    EXPECT_TRUE(EhEnderecoEletronico(bom)) << bom;
+  for (const char* ruim : {"", "@b.co", "a@", "a@b", "a@b.", "a@.b", "a@@b.co", "a b@c.com", "a@b..com", "a@b@c.com"})
+    EXPECT_FALSE(EhEnderecoEletronico(ruim)) << ruim;
+}
+
+}  // namespace
+}  // namespace fw

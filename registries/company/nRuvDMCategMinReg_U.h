@@ -1,0 +1,29 @@
+#pragma once
+// The categories of the regional minimum wage of each state; their periods
+// of validity and values (nRuvDMSalarioMinReg_U) open under them.
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+// The categories of a state (:SIGLAESTADO): SIGLAESTADO, CODIGOCATEG,
+// DESCRCATEG by category. A row means the state has a regional minimum wage.
+inline constexpr const char* kSQLCategMinReg02 = "CategMinReg02";
+
+class TnRuvDMCategMinReg : public TnDMClientDataSet {
+ public:
+  void DataModuleCreate() override;
+};
+
+class TnRuvDCCategMinReg : public TnDMConsulta {
+ public:
+  void ConfigurarTabela() override;
+};
+
+}  // namespace corvane
+
+namespace nRuvDMCategMinReg_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMCategMinReg_U

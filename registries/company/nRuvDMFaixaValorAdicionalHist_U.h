@@ -1,0 +1,26 @@
+#pragma once
+// The validities of a range set by competence, each with the competence
+// from which its values take effect (complementary payrolls after a
+// collective agreement); the ranges of a validity open under it.
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kMsgDataEfeitoMaiorInicial = "A Data de Efeito não pode ser maior que a Data Inicial!";
+
+class TnRuvDMFaixaValorAdicionalHist : public TnDMClientDataSet {
+ public:
+  void DataModuleCreate() override;
+  void ValidarDado() override;
+};
+
+class TnRuvDCFaixaValorAdicionalHist : public TnDMConsulta {};
+
+}  // namespace corvane
+
+namespace nRuvDMFaixaValorAdicionalHist_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMFaixaValorAdicionalHist_U

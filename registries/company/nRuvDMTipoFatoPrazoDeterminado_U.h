@@ -1,0 +1,28 @@
+#pragma once
+// The facts a fixed-term contract may end on (or be extended by): a code and
+// its description. Code 0 is the system's own row: it can be read, never
+// changed nor deleted.
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kMsgRegistroNaoPodeSerAlterado = "Este Registro não pode ser Alterado.";
+inline constexpr const char* kMsgRegistroNaoPodeSerExcluido = "Este Registro não pode ser Excluído";
+inline constexpr int kCodigoTipoFatoReservado = 0;
+
+class TnRuvDMTipoFatoPrazoDeterminado : public TnDMClientDataSet {
+ public:
+  void ValidarDado() override;
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+};
+
+class TnRuvDCTipoFatoPrazoDeterminado : public TnDMConsulta {};
+
+}  // namespace corvane
+
+namespace nRuvDMTipoFatoPrazoDeterminado_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMTipoFatoPrazoDeterminado_U

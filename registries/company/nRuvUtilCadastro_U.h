@@ -1,0 +1,31 @@
+#pragma once
+// Small readings the registries' checks share.
+#include <string>
+#include <string_view>
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+// An empty code reads as 0, which every "below 1" check refuses.
+inline int InteiroOuZero(const TnField& campo) { return campo.EhNulo() ? 0 : campo.ComoInteger(); }
+
+// The current row's integer field, 0 while the dataset has no row (a screen
+// opened on an empty table configures its fields all the same).
+inline int InteiroDaLinha(const TnClientDataSet& ds, std::string_view campo) {
+  if (!ds.EmEdicao() && ds.IsEmpty()) return 0;
+  return InteiroOuZero(ds.FieldByName(campo));
+}
+
+// Empty or blanks only: what is left after trimming the right.
+inline bool TextoEmBranco(const std::string& texto) { return texto.find_first_not_of(' ') == std::string::npos; }
+
+// The caption of a column a lookup joins from another table, which the
+// dictionary gives only to that table's own registry.
+inline void RotularCampoJuntado(TnClientDataSet& ds, std::string_view campo, const char* rotulo) {
+  if (TnField* f = ds.FindField(campo)) f->DisplayLabel = rotulo;
+}
+
+}  // namespace corvane

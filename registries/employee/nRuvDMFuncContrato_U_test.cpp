@@ -1,0 +1,498 @@
+#include "nRuvDMFuncContrato_U.h"
+
+#include "nRuvFuncionarioInsSQLContrato_U.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+
+namespace corvane {
+
+using namespace fw;
+using json = nlohmann::json;
+namespace {
+
+// The demo company (on the simplified layout S-1.3) and its four contracts.
+class RuvDMFuncContratoTeste : public teste::TnTesteModulo {
+ protected:
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    SelecionarDemo();
+  }
+  TnRuvDMFuncContrato& Contratos() { return Abrir<TnRuvDMFuncContrato>("TnRuvDMFuncContrato"); }
+  // What a new contract needs besides the defaults, typed as a person types it.
+  static TnParesCampo Novo(const char* matricula, TnParesCampo mais = {}) {
+    TnParesCampo campos{{"MATRICULAESOCIAL", matricula}, {"CODIGOFUNCPESSOA", "1"},
+                               {"CODIGOTIPOCONTR", "1"},        {"DATAADM", "01/04/2026"},
+                               {"DIACONTREXP", "45"},           {"DIAPRORROGCONTREXP", "45"}};
+    campos.insert(campos.end(), mais.begin(), mais.end());
+    return campos;
+  }
+  std::string Contrato(int codigo, const char* colunas) {
+    return Linhas(std::string("SELECT ") + colunas + " FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +
+                  std::to_string(codigo));
+  }
+};
+
+TEST_P(RuvDMFuncContratoTeste, NovoContratoRecebeOsPadroesSoNosCamposVazios) {
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  EXPECT_EQ(ds.FieldByName("CODIGOEMPRESA").ComoInteger(), 1);  // the selection's
+  EXPECT_EQ(ds.FieldByName("CODIGOFUNCCONTR").ComoInteger(), 5);  // the next free one
+  struct Caso {
+    const char *campo, *valor;
+  };
+  for (const Caso& c : {Caso{"OPTANTEFGTS", "1"}, Caso{"TIPOVINCULO", "10"}, Caso{"CATEGORIA", "01"},
+                        Caso{"RECEBEADTO", "3"}, Caso{"PERPGTO", "1"}, Caso{"FORMACALCULO", "1"}, Caso{"MODOPGTO", "1"},
+                        Caso{"CODIGOSIT", "1"}, Caso{"CATEGESOCIAL", "101"}, Caso{"RECEBSEGURODESEMPREGO", "0"},
+                        Caso{"DOCUMENTOSCOMPLETOS", "0"}, Caso{"TIPOALTERACAOESOCIAL", "2"}, Caso{"ORIGEMDADO", "2"},
+                        Caso{"STATUSSINCKIV", "0"}, Caso{"TIPOINSCRSEFIP", "1"}, Caso{"PERCADTO", "0.00"}})
+    EXPECT_EQ(ds.FieldByName(c.campo).ComoString(), c.valor) << c.campo;
+  EXPECT_FALSE(ds.FieldByName("DATAHORALCTO").EhNulo());
+
+  // A value already there stays; the whole-row run marks the row an alteration again.
+  ds.FieldByName("OPTANTEFGTS").DefinirValor(std::string("0"));
+  ds.FieldByName("CATEGESOCIAL").DefinirValor(std::int16_t{103});
+  ds.FieldByName("TIPOALTERACAOESOCIAL").DefinirValor(std::int16_t{0});
+  dm.ConfigurarAutoValor(nullptr);
+  EXPECT_EQ(ds.FieldByName("OPTANTEFGTS").ComoString(), "0");
+  EXPECT_EQ(ds.FieldByName("CATEGESOCIAL").ComoInteger(), 103);
+  EXPECT_EQ(ds.FieldByName("TIPOALTERACAOESOCIAL").ComoInteger(), 2);
+  // One field asking fills only itself.
+  ds.FieldByName("TIPOVINCULO").Clear();
+  ds.FieldByName("MODOPGTO").Clear();
+  dm.ChecarConfigurarAutoValor(ds.FieldByName("TIPOVINCULO"));
+  EXPECT_EQ(ds.FieldByName("TIPOVINCULO").ComoString(), "10");
+  EXPECT_TRUE(ds.FieldByName("MODOPGTO").EhNulo());
+  dm.Cancelar();
+}
+
+TEST_P(RuvDMFuncContratoTeste, OrigemDoDadoDigitadoOuImportado) {
+  auto& dm = Contratos();
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("9001")); }), "");
+  dm.Gravar();
+  dm.SetImportacao(true);
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("9002")); }), "");
+  dm.Gravar();
+  // Imported without a registration, the contract is registered under its code.
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("")); }), "");
+  dm.Gravar();
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, MATRICULAESOCIAL, ORIGEMDADO, TIPOALTERACAOESOCIAL FROM FUNCCONTRATO "
+                   "WHERE CODIGOFUNCCONTR > 4 ORDER BY CODIGOFUNCCONTR"),
+            "5,9001,2,2;6,9002,3,2;7,7,3,2;");
+  // On the screen it is asked for.
+  dm.SetImportacao(false);
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("")); }), "MATRICULAESOCIAL: O campo Matrícula eSocial é obrigatório");
+}
+
+TEST_P(RuvDMFuncContratoTeste, InscricaoINSSMascaradaEConferidaComoPIS) {
+  struct Caso {
+    const char* digitado;
+    const char* gravado;
+    bool aviso;
+  };
+  const Caso casos[] = {
+      {"12083796456", "120.83796.45.6", false},  // a valid PIS
+      {"120.83796.45-6", "120.83796.45.6", false},
+      {"12083796450", "120.83796.45.0", true},   // a wrong check digit is only reported
+  };
+  int codigo = 5;
+  for (const Caso& c : casos) {
+    auto& roteiro = Responder({});
+    auto& dm = Contratos();
+    EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo(std::to_string(codigo).c_str(), {{"NUMEROINSCRINSS", c.digitado}})); }), "")
+        << c.digitado;
+    dm.Gravar();
+    EXPECT_EQ(Contrato(codigo, "NUMEROINSCRINSS"), std::string(c.gravado) + ";") << c.digitado;
+    std::vector<std::string> avisos;
+    for (const auto& m : roteiro.Mensagens()) avisos.push_back(m.texto);
+    EXPECT_EQ(avisos, c.aviso ? std::vector<std::string>{kMsgInscricaoINSSInvalida} : std::vector<std::string>{})
+        << c.digitado;
+    ++codigo;
+  }
+  // In import mode the number is kept as it came, without a word.
+  auto& roteiro = Responder({});
+  auto& dm = Contratos();
+  dm.SetImportacao(true);
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("20", {{"NUMEROINSCRINSS", "12083796450"}})); }), "");
+  dm.Gravar();
+  EXPECT_EQ(Contrato(codigo, "NUMEROINSCRINSS"), "12083796450;");
+  EXPECT_TRUE(roteiro.Mensagens().empty());
+}
+
+TEST_P(RuvDMFuncContratoTeste, ChaveEOQueOutrasTelasGravamNaoSeAlteramAqui) {
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR", TnValores{TnValor(2)}));
+  ds.Edit();
+  struct Caso {
+    const char *campo, *texto, *erro;
+  };
+  for (const Caso& c : {Caso{"CODIGOFUNCCONTR", "50", "CODIGOFUNCCONTR: O campo Contrato não pode ser alterado"},
+                        Caso{"DATADEM", "01/05/2026", "DATADEM: O campo Data de Demissão não pode ser alterado"},
+                        Caso{"ENVIOUPRORROGESOCIAL", "1",
+                             "ENVIOUPRORROGESOCIAL: O campo Enviou Prorrogação ao eSocial não pode ser alterado"},
+                        Caso{"DATAADM", "05/06/2024", ""}})
+    EXPECT_EQ(Erro([&] { DigitarCampo(dm, c.campo, c.texto); }), c.erro) << c.campo;
+  dm.Cancelar();
+}
+
+TEST_P(RuvDMFuncContratoTeste, ImpostosDaGPSIndividualSaoDoGrupo402) {
+  Semear("IMPOSTOGRUPO", {{"CODIGOGRUPOIMPOSTO", "4.02"}});
+  Semear("IMPOSTO", {{"CODIGOIMPOSTO", 1406}, {"VARIACAOIMPOSTO", 1}, {"CODIGOGRUPOIMPOSTO", "4.02"}});
+  struct Caso {
+    TnParesCampo impostos;
+    const char* erro;
+  };
+  const Caso casos[] = {
+      {{}, ""},
+      {{{"CODIGOIMPOSTO", "1406"}, {"VARIACAOIMPOSTO", "1"}}, ""},
+      {{{"CODIGOIMPOSTO", "1406"}, {"VARIACAOIMPOSTO", "1"}, {"CODIGOIMPOSTO13", "1406"}, {"VARIACAOIMPOSTO13", "1"}},
+       ""},
+      {{{"CODIGOIMPOSTO", "561"}, {"VARIACAOIMPOSTO", "1"}},
+       "CODIGOIMPOSTO: Imposto (código de recolhimento e variação) incorreto."},
+      {{{"CODIGOIMPOSTO", "1406"}, {"VARIACAOIMPOSTO", "2"}},
+       "CODIGOIMPOSTO: Imposto (código de recolhimento e variação) incorreto."},
+      {{{"CODIGOIMPOSTO13", "588"}, {"VARIACAOIMPOSTO13", "1"}},
+       "CODIGOIMPOSTO13: Imposto (código de recolhimento e variação) incorreto."},
+  };
+  for (const Caso& c : casos) {
+    auto& dm = Contratos();
+    const std::string erro = Erro(dm, [&] { Digitar(dm, Novo("7", c.impostos)); });
+    EXPECT_EQ(erro, c.erro) << (c.impostos.empty() ? "" : c.impostos.front().second);
+    if (erro.empty()) {
+      dm.nClientDataSet().Cancel();
+      dm.Cancelar();
+    }
+  }
+}
+
+TEST_P(RuvDMFuncContratoTeste, CodigoTomadoPorOutroUsuarioPassaAoProximoLivre) {
+  struct Caso {
+    const char* matricula;  // "" : the code's
+    const char* gravada;
+  };
+  int tomado = 5;
+  for (const Caso& c : {Caso{"", "6"}, Caso{"OUTRA", "OUTRA"}}) {
+    auto& dm = Contratos();
+    auto& ds = dm.nClientDataSet();
+    ds.Append();
+    ASSERT_EQ(ds.FieldByName("CODIGOFUNCCONTR").ComoInteger(), tomado);
+    const std::string matricula = *c.matricula ? c.matricula : std::to_string(tomado);
+    for (const auto& [campo, texto] : Novo(matricula.c_str())) DigitarCampo(dm, campo, texto);
+    // Another user saves a contract under the same code meanwhile.
+    Semear("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", tomado}, {"MATRICULAESOCIAL", "X" + std::to_string(tomado)},
+                            {"CODIGOFUNCPESSOA", 2}, {"CODIGOTIPOCONTR", 1}, {"DATAADM", teste::Data("01/01/2026")}});
+    ds.Post();
+    dm.Gravar();
+    EXPECT_EQ(ds.FieldByName("CODIGOFUNCCONTR").ComoInteger(), tomado + 1);
+    EXPECT_EQ(Contrato(tomado + 1, "MATRICULAESOCIAL, CODIGOFUNCPESSOA"), std::string(*c.matricula ? c.gravada : std::to_string(tomado + 1).c_str()) + ",1;");
+    EXPECT_EQ(Contrato(tomado, "CODIGOFUNCPESSOA"), "2;");
+    tomado += 2;
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+}
+
+TEST_P(RuvDMFuncContratoTeste, DoisUsuariosIncluindoAoMesmoTempoTemCodigosDistintos) {
+  // The second user: a context of its own on its own connection to the same database.
+  TnContextoHost outro;
+  outro.DefinirConexao(Conexao().NovaConexao());
+  auto& primeiro = Contratos();
+  auto& ds1 = primeiro.nClientDataSet();
+  ds1.Append();
+  TnRuvDMFuncContrato* segundo = nullptr;
+  {
+    TnEscopoContexto escopo(outro);
+    for (const char* nome : {"gCodigoEmpresa", "gCodigoEmpresaAtiva"}) outro.SetarValorExternalVar(nome, "1");
+    segundo = &dynamic_cast<TnRuvDMFuncContrato&>(InstanciasDM(outro).CriarDM("TnRuvDMFuncContrato"));
+    segundo->nClientDataSet().Append();
+  }
+  // Both were offered the same free code.
+  EXPECT_EQ(ds1.FieldByName("CODIGOFUNCCONTR").ComoInteger(), 5);
+  EXPECT_EQ(segundo->nClientDataSet().FieldByName("CODIGOFUNCCONTR").ComoInteger(), 5);
+  {
+    TnEscopoContexto escopo(outro);
+    for (const auto& [campo, texto] : Novo("5")) DigitarCampo(*segundo, campo, texto);
+    segundo->nClientDataSet().Post();
+    segundo->Gravar();
+  }
+  for (const auto& [campo, texto] : Novo("5")) DigitarCampo(primeiro, campo, texto);
+  ds1.Post();
+  primeiro.Gravar();
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, MATRICULAESOCIAL FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR > 4 "
+                   "ORDER BY CODIGOFUNCCONTR"),
+            "5,5;6,6;");
+}
+
+TEST_P(RuvDMFuncContratoTeste, UltimoContratoDoFuncionario) {
+  Semear("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 12}, {"MATRICULAESOCIAL", "12"},
+                          {"CODIGOFUNCPESSOA", 2}, {"CODIGOTIPOCONTR", 1}, {"DATAADM", teste::Data("01/01/2026")}});
+  struct Caso {
+    int empresa, contrato;
+    const char* json;
+  };
+  for (const Caso& c : {Caso{1, 3, R"({"CODIGOEMPRESA":1,"CODIGOFUNCCONTR":3})"},
+                        Caso{1, 12, R"({"CODIGOEMPRESA":1,"CODIGOFUNCCONTR":12})"},
+                        Caso{1, 7, R"({"CODIGOEMPRESA":1,"CODIGOFUNCCONTR":12})"},  // none: the company's highest
+                        Caso{2, 3, R"({"CODIGOEMPRESA":2,"CODIGOFUNCCONTR":0})"}})   // no contracts at all
+    EXPECT_EQ(PegarUltimoContratoFuncionario(c.empresa, c.contrato), c.json) << c.empresa << "/" << c.contrato;
+}
+
+TEST_P(RuvDMFuncContratoTeste, SituacaoDoFuncionarioComAdmissaoECor) {
+  const TnData hoje = TnData::Hoje();
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2",
+                    {{"D", hoje.SomarDias(-10)}});
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 4",
+                    {{"D", hoje.SomarDias(20)}});
+  Esvaziar({"AFASTAMENTO"});
+  Semear("SITUACAO", {{"CODIGOSIT", 801}, {"DESCRSIT", "Licença Médica"}, {"TIPOSIT", "03"}});
+  Semear("AFASTAMENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 3}, {"DATAAFAST", hoje.SomarDias(-5)},
+                         {"SEQ", 1}, {"CODIGOSIT", 801}, {"DATATERMINO", hoje.SomarDias(5)}});
+  // A leave that ended does not count.
+  Semear("AFASTAMENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAAFAST", hoje.SomarDias(-30)},
+                         {"SEQ", 1}, {"CODIGOSIT", 801}, {"DATATERMINO", hoje.SomarDias(-20)}});
+  struct Caso {
+    int contrato;
+    std::string texto;
+  };
+  for (const Caso& c : {Caso{1, "[Adm:01/02/2024];;blue"},
+                        Caso{2, "[Adm:03/06/2024];Demitido em " + hoje.SomarDias(-10).ParaTextoBR() + ";red"},
+                        Caso{3, "[Adm:17/03/2025];Licença Médica;maroon"},
+                        Caso{4, "[Adm:01/03/2026];Demissão em " + hoje.SomarDias(20).ParaTextoBR() + ";teal"},
+                        // No such contract: no admission date, a blank before the first ";".
+                        Caso{99, " ;;blue"}})
+    EXPECT_EQ(PegarSituacaoFuncionario(1, c.contrato), c.texto) << c.contrato;
+}
+
+TEST_P(RuvDMFuncContratoTeste, ContratoVizinhoNoPeriodoDeCalculo) {
+  Esvaziar({"FUNCPERCALCULO", "FUNCLOCAL"});
+  const TnData local = teste::Data("01/03/2025");
+  for (int contrato : {1, 2, 4}) {
+    Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATATRANSF", local},
+                         {"CODIGOESTAB", 1}});
+    Semear("FUNCPERCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", contrato},
+                              {"DATALOCAL", local}});
+  }
+  // Contract 3 is in the period, but not where its location history says.
+  Semear("FUNCPERCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 3},
+                            {"DATALOCAL", local}});
+  struct Caso {
+    const char* argumentos;
+    int contrato;
+  };
+  for (const Caso& c : {Caso{R"({"CODIGOEMPRESA":1,"CODIGOPERCALCULO":1,"CODIGOFUNCCONTR":4})", 2},
+                        Caso{R"({"ORIGEM":"anterior","CODIGOEMPRESA":1,"CODIGOPERCALCULO":1,"CODIGOFUNCCONTR":2})", 1},
+                        Caso{R"({"ORIGEM":"proximo","CODIGOEMPRESA":1,"CODIGOPERCALCULO":1,"CODIGOFUNCCONTR":2})", 4},
+                        Caso{R"({"ORIGEM":"proximo","CODIGOEMPRESA":"1","CODIGOPERCALCULO":"1","CODIGOFUNCCONTR":"1"})", 2},
+                        Caso{R"({"CODIGOEMPRESA":1,"CODIGOPERCALCULO":1,"CODIGOFUNCCONTR":1})", 0},
+                        Caso{R"({"ORIGEM":"proximo","CODIGOEMPRESA":1,"CODIGOPERCALCULO":1,"CODIGOFUNCCONTR":4})", 0},
+                        Caso{R"({"CODIGOPERCALCULO":1,"CODIGOFUNCCONTR":4})", 0}})
+    EXPECT_EQ(json::parse(DadosContratoAjax(c.argumentos))["CODIGOFUNCCONTR"].get<int>(), c.contrato) << c.argumentos;
+}
+
+TEST_P(RuvDMFuncContratoTeste, FuncoesPublicadasPelaClasse) {
+  auto& dm = Contratos();
+  struct Caso {
+    const char *metodo, *argumentos, *resposta;
+  };
+  for (const Caso& c : {Caso{"PegarUltimoContratoFuncionario", R"({"CODIGOEMPRESA":1,"CODIGOFUNCCONTR":9})",
+                             R"({"CODIGOEMPRESA":1,"CODIGOFUNCCONTR":4})"},
+                        Caso{"PegarSituacaoFuncionario", R"({"CODIGOEMPRESA":1,"CODIGOFUNCCONTR":1})",
+                             R"("[Adm:01/02/2024];;blue")"},
+                        Caso{"DadosContratoAjax", R"({"CODIGOEMPRESA":1,"CODIGOPERCALCULO":77,"CODIGOFUNCCONTR":1})",
+                             R"({"CODIGOFUNCCONTR":0})"}}) {
+    auto metodo = MetodoCloud("TnRuvDMFuncContrato", c.metodo);
+    ASSERT_TRUE(metodo.has_value()) << c.metodo;
+    EXPECT_EQ((*metodo)(dm, c.argumentos), c.resposta) << c.metodo;
+  }
+  Contexto().SetarValorExternalVar("gUtilCalcProf", "1");
+  Contexto().SetarValorExternalVar("gUtilValeTransp", "0");
+  EXPECT_EQ(json::parse(dm.PegarJsonConfigExtra()),
+            json::parse(R"({"gUtilCalcProf":"1","gUtilValeTransp":"0","eSocialLigado":true})"));
+  auto config = MetodoCloud("TnRuvDMFuncContrato", "PegarJsonConfigExtra");
+  ASSERT_TRUE(config.has_value());
+  EXPECT_EQ(json::parse((*config)(dm, "{}")), json::parse(dm.PegarJsonConfigExtra()));
+}
+
+TEST_P(RuvDMFuncContratoTeste, DadoDoContratoAtualParaOsGravadoresDaAdmissao) {
+  for (const auto& [contrato, pessoa] : {std::pair{3, 3}, std::pair{9, 0}}) {
+    const auto atual = nRuvFuncionarioInsSQL::GetDadoContratoAtual(1, contrato);
+    auto ds = ExecutarSQL(atual.sql, atual.parametros);
+    ASSERT_EQ(ds->RecordCount(), pessoa ? 1 : 0) << contrato;
+    if (pessoa) {
+      EXPECT_EQ(ds->FieldByName("CODIGOFUNCPESSOA").ComoInteger(), pessoa);
+    }
+  }
+}
+
+TEST_P(RuvDMFuncContratoTeste, CamposQueDependemDaCategoriaEDoTipo) {
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  auto habilitado = [&](const char* campo) { return dm.EstadoCampo(campo).enabled; };
+  auto visivel = [&](const char* campo) { return dm.EstadoCampo(campo).visible; };
+  auto obrigatorio = [&](const char* campo) { return ds.FieldByName(campo).Required; };
+  // The experience term is asked once the contract type is.
+  EXPECT_FALSE(habilitado("DIACONTREXP"));
+  DigitarCampo(dm, "CODIGOTIPOCONTR", "1");
+  EXPECT_TRUE(habilitado("DIACONTREXP") && obrigatorio("DIACONTREXP"));
+  EXPECT_TRUE(habilitado("DIAPRORROGCONTREXP") && obrigatorio("DIAPRORROGCONTREXP"));
+  // The first-employment flag belongs to the layouts before the simplified one.
+  EXPECT_FALSE(habilitado("INDICATPRIMEMP"));
+  // Apprentices: the modality on S-1.2 and later, its entity for a direct contract.
+  EXPECT_TRUE(visivel("INDAPREND") && visivel("CNPJENTQUAL") && visivel("CNPJPRAT"));
+  EXPECT_FALSE(habilitado("INDAPREND"));
+  DigitarCampo(dm, "CATEGESOCIAL", "103");
+  EXPECT_TRUE(habilitado("INDAPREND") && obrigatorio("INDAPREND") && habilitado("CNPJPRAT"));
+  EXPECT_FALSE(habilitado("CNPJENTQUAL"));
+  DigitarCampo(dm, "INDAPREND", "1");
+  EXPECT_TRUE(habilitado("CNPJENTQUAL") && obrigatorio("CNPJENTQUAL"));
+  DigitarCampo(dm, "CNPJENTQUAL", "12345678000195");
+  EXPECT_EQ(ds.FieldByName("CNPJENTQUAL").DisplayText(), "12.345.678/0001-95");
+  // Another category clears what only apprentices have.
+  DigitarCampo(dm, "CATEGESOCIAL", "101");
+  EXPECT_TRUE(ds.FieldByName("INDAPREND").EhNulo());
+  EXPECT_TRUE(ds.FieldByName("CNPJENTQUAL").EhNulo());
+  EXPECT_FALSE(habilitado("INDAPREND"));
+  // Union officers: the origin's inscription, required by the original category.
+  EXPECT_FALSE(habilitado("TPINSCR"));
+  DigitarCampo(dm, "CATEGESOCIAL", "401");
+  EXPECT_TRUE(habilitado("TPINSCR"));
+  EXPECT_FALSE(obrigatorio("TPINSCR") || obrigatorio("CNPJORIGEM") || obrigatorio("MATRICORIG"));
+  DigitarCampo(dm, "CATEGORIG", "201");
+  EXPECT_TRUE(obrigatorio("TPINSCR") && obrigatorio("CNPJORIGEM") && obrigatorio("DATAADMORIG"));
+  EXPECT_FALSE(obrigatorio("MATRICORIG"));
+  DigitarCampo(dm, "CATEGORIG", "101");
+  EXPECT_TRUE(obrigatorio("MATRICORIG"));
+  DigitarCampo(dm, "TPINSCR", "1");
+  DigitarCampo(dm, "CNPJORIGEM", "12345678909");
+  EXPECT_EQ(ds.FieldByName("CNPJORIGEM").DisplayText(), "123.456.789-09");
+  dm.Cancelar();
+}
+
+TEST_P(RuvDMFuncContratoTeste, FormaDeTributacaoSoParaQuemMoraNoExterior) {
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET SIGLAESTADO = 'EX' WHERE CODIGOFUNCPESSOA = 2");
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET SIGLAESTADO = 'SP' WHERE CODIGOFUNCPESSOA = 1");
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  struct Caso {
+    const char* pessoa;
+    bool habilitado;
+  };
+  for (const Caso& c : {Caso{"1", false}, Caso{"2", true}, Caso{"3", false}}) {
+    DigitarCampo(dm, "CODIGOFUNCPESSOA", c.pessoa);
+    EXPECT_EQ(dm.EstadoCampo("FRMTRIBUT").enabled, c.habilitado) << c.pessoa;
+    EXPECT_EQ(ds.FieldByName("FRMTRIBUT").Required, c.habilitado) << c.pessoa;
+  }
+  dm.Cancelar();
+}
+
+TEST_P(RuvDMFuncContratoTeste, PessoaDigitadaPeloCodigoCPFOuNome) {
+  Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", 7}, {"NOMEFUNC", "Bruno Lima"}, {"DATANASC", teste::Data("01/01/1990")}});
+  Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", 8}, {"NOMEFUNC", "Sem Contrato"}, {"CPFFUNC", "52998224725"},
+                        {"DATANASC", teste::Data("01/01/1990")}});
+  struct Caso {
+    const char* digitado;
+    const char* codigo;  // nullptr: refused
+    const char* erro;
+  };
+  const Caso casos[] = {
+      {"3", "3", ""},
+      {"123.456.789-09", "1", ""},   // Ana's CPF, masked
+      {"11144477735", "3", ""},      // Carla's, bare
+      {"529.982.247-25", "8", ""},   // a person kept without its mask, with no contract yet
+      {"  diego MARTINS ", "4", ""},
+      {"Ninguém", nullptr, "CODIGOFUNCPESSOA: Pessoa não encontrada: Ninguém"},
+      {"390.533.447-05", nullptr, "CODIGOFUNCPESSOA: Pessoa não encontrada: 390.533.447-05"},
+      {"Bruno Lima", nullptr,
+       "CODIGOFUNCPESSOA: Há mais de uma pessoa com este nome; informe o código ou o CPF: Bruno Lima"},
+  };
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  for (const Caso& c : casos) {
+    ds.FieldByName("CODIGOFUNCPESSOA").Clear();
+    EXPECT_EQ(Erro([&] { DigitarCampo(dm, "CODIGOFUNCPESSOA", c.digitado); }), c.erro) << c.digitado;
+    EXPECT_EQ(ds.FieldByName("CODIGOFUNCPESSOA").ComoString(), c.codigo ? c.codigo : "") << c.digitado;
+  }
+  // The person is shown by name beside the code.
+  DigitarCampo(dm, "CODIGOFUNCPESSOA", "8");
+  const TnValores pessoa = dm.EdFindValueDataSetLookup("CODIGOFUNCPESSOA");
+  ASSERT_EQ(pessoa.size(), 1u);
+  EXPECT_EQ(pessoa[0].ComoString(), "Sem Contrato");
+  dm.Cancelar();
+}
+
+TEST_P(RuvDMFuncContratoTeste, ConsultaListaOsContratosDaEmpresaComONome) {
+  auto& twin = Abrir("TnRuvDCFuncContrato");
+  EXPECT_EQ(twin.PegarTipoObjeto(), 2);
+  std::string nomes;
+  auto& ds = twin.nClientDataSet();
+  for (ds.First(); !ds.Eof(); ds.Next())
+    nomes += ds.FieldByName("CODIGOFUNCCONTR").ComoString() + " " + ds.FieldByName("NOMEFUNC").ComoString() + ";";
+  EXPECT_EQ(nomes, "1 Ana Souza;2 Bruno Lima;3 Carla Ferreira;4 Diego Martins;");
+  EXPECT_EQ(ds.FieldByName("NOMEFUNC").DisplayLabel, "Nome");
+  // The supervisor of an intern is a contract of the company, shown by name.
+  auto& dm = Contratos();
+  dm.nClientDataSet().Append();
+  DigitarCampo(dm, "CODIGOSUPERVISORESTAGIO", "2");
+  const TnValores achados = dm.EdFindValueDataSetLookup("CODIGOSUPERVISORESTAGIO");
+  ASSERT_EQ(achados.size(), 1u);
+  EXPECT_EQ(achados[0].ComoString(), "Bruno Lima");
+  dm.Cancelar();
+}
+
+TEST_P(RuvDMFuncContratoTeste, TiposDeContratoDaEmpresaNaConsulta) {
+  Esvaziar({"TIPOCONTRATOEMPRESA"});
+  auto& dm = Contratos();
+  std::string filtro;
+  dm.DepoisCriarFiltro(dm.nClientDataSet().FieldByName("CODIGOTIPOCONTR"), filtro);
+  EXPECT_EQ(filtro, "");  // the company keeps no copies: every type
+  Semear("TIPOCONTRATOEMPRESA", {{"CODIGOEMPRESA", 1}, {"CODIGOTIPOCONTR", 1}});
+  Semear("TIPOCONTRATOEMPRESA", {{"CODIGOEMPRESA", 2}, {"CODIGOTIPOCONTR", 3}});
+  std::string outro = "VINCULO = 1";
+  dm.DepoisCriarFiltro(dm.nClientDataSet().FieldByName("CODIGOTIPOCONTR"), outro);
+  EXPECT_EQ(outro, "(VINCULO = 1) and CODIGOTIPOCONTR IN (1)");
+}
+
+TEST_P(RuvDMFuncContratoTeste, AcaoDoMenuComAtalho) {
+  TnActionList lista;
+  TnRuvDMFuncContrato::GerarPrincAction(lista, {}, ModulosRodando());
+  const TnAction* action = lista.FindAction("actTnRuvDMFuncContrato");
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->Categoria(), "02 Funcionários\\010 Cadastros");
+  EXPECT_EQ(action->Caption(), "Contratos de Empregados");
+  EXPECT_EQ(action->ShortCut(), "Ctrl+Shift+U");
+  EXPECT_EQ(action->Ordem(), 15);
+  EXPECT_EQ(action->ImageIndex(), 19);
+
+  // The retification's detail: the same shortcut, no menu item, the retification's right.
+  TnActionList detalhe;
+  TnRuvDMFuncContratoDet::GerarPrincAction(detalhe, {}, ModulosRodando());
+  const TnAction* det = detalhe.FindAction("actTnRuvDMFuncContratoDet");
+  ASSERT_NE(det, nullptr);
+  EXPECT_EQ(det->ShortCut(), "Ctrl+Shift+U");
+  EXPECT_EQ(det->Ordem(), 10);
+  EXPECT_TRUE(det->SemMenu());
+  EXPECT_EQ(det->HashDireito(), GetHashComp("actTnRuvDMFuncContratoRetificacao"));
+}
+
+}  // namespace
+
+TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncContratoTeste);
+
+}  // namespace corvane

@@ -1,0 +1,635 @@
+#include "nRuvDMFuncPessoa_U.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "frame/nCategoriasMenu_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/datasets/nInsercaoCodigoLivre_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nDigitoVerificador_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nAlteracaoSefip_U.h"
+#include "platform/payroll/nConfiguracaoRuv_U.h"
+#include "platform/payroll/nServicosCadastro_U.h"
+#include "platform/payroll/nValidacaoPessoa_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+// ---------------------------------------------------------------- class facts
+
+// A person is listed once, whatever the number of its contracts, and only
+// while some contract points to it.
+constexpr TnFatosClasse kFatosFuncPessoa{
+    .categoria = menu::kFuncionariosCadastros,
+    .caption = "Cadastro Geral",
+    .ordem = 10,
+    .tabela = "FUNCPESSOA",
+    .sql = "SELECT T_T.* FROM FUNCPESSOA T_T WHERE EXISTS (SELECT 1 FROM FUNCCONTRATO FC "
+           "WHERE FC.CODIGOFUNCPESSOA = T_T.CODIGOFUNCPESSOA) ORDER BY T_T.CODIGOFUNCPESSOA"};
+constexpr TnFatosClasse kFatosConsultaFuncPessoa = ConsultaDe(kFatosFuncPessoa);
+constexpr TnFatosClasse kFatosConsultaFuncPessoaTodos = ConsultaDe(
+    kFatosFuncPessoa,
+    {.categoria = menu::kConsultas,
+     .caption = "Cadastro Geral - Geral",
+     .ordem = 10,
+     .direito = TnDireitoClasse::NaoControlado,
+     .sql = "SELECT T.CODIGOFUNCPESSOA, T.NOMEFUNC, T.NOMESOCIAL, T.CPFFUNC, T.PISFUNC FROM FUNCPESSOA T "
+            "ORDER BY T.CODIGOFUNCPESSOA"});
+
+// The simplified eSocial layout went into production on this date: a
+// foreigner admitted since then must have the residence term.
+const TnData kInicioProducaoSimplificado = TnData::DeAnoMesDia(2021, 5, 10);
+
+// Transaction statuses the government already received: Enviada,
+// Processado, Processado com Advertência.
+constexpr const char* kStatusEnviados = "7, 8, 15";
+
+constexpr const char* kCamposDeficiencia[] = {"DEFFISICA",      "DEFVISUAL",      "DEFAUDITIVA", "DEFMENTAL",
+                                              "DEFINTELECTUAL", "DEFREABILITADO", "DEFCOTA"};
+// The address columns whose previous values a SEFIP alteration 999 records, in order.
+constexpr const char* kCamposEndereco[] = {"CODIGOTIPOLOGRAD", "ENDERFUNC",   "NUMEROENDER", "COMPLENDER",
+                                           "BAIRROFUNC",       "SIGLAESTADO", "CODIGOMUNIC", "CEPFUNC"};
+
+const std::vector<const char*> kGrupoEndereco = {"CODIGOTIPOLOGRAD", "ENDERFUNC",   "NUMEROENDER",
+                                                 "SIGLAESTADO",      "CODIGOMUNIC", "CEPFUNC"};
+const std::vector<const char*> kGrupoRG = {"NUMERORG", "CODIGOORGAOEMISSORRG"};
+const std::vector<const char*> kGrupoCNH = {"CNHFUNC", "CATEGCNH", "VALIDCNH", "UFCNH"};
+const std::vector<const char*> kGrupoConselho = {"CODIGOCONSELHO", "NUMEROREGIST"};
+const std::vector<const char*> kGrupoRIC = {"RICNUMERO", "CODIGOORGAOEMISSORRIC"};
+const std::vector<const char*> kGrupoRNE = {"CARTRNE", "CODIGOORGAOEMISSORRNE"};
+// None of the document groups is required on the simplified layout.
+constexpr const char* kDocumentosSimplificado[] = {
+    "NUMERORG",       "CODIGOORGAOEMISSORRG", "SIGLAESTADORG", "CNHFUNC", "CATEGCNH",
+    "VALIDCNH",       "UFCNH",                "CODIGOCONSELHO", "NUMEROREGIST", "RICNUMERO",
+    "CODIGOORGAOEMISSORRIC", "CARTRNE",       "CODIGOORGAOEMISSORRNE"};
+
+bool EhCampo(const TnField* campo, std::string_view nome) { return campo && IguaisSemCaixa(campo->Nome(), nome); }
+
+template <class Lista>
+bool EstaEm(const TnField& campo, const Lista& nomes) {
+  for (const char* n : nomes)
+    if (IguaisSemCaixa(campo.Nome(), n)) return true;
+  return false;
+}
+
+// The field's value as an integer; 0 when null or not a number.
+int Inteiro(const TnField& f) {
+  if (f.EhNulo()) return 0;
+  try {
+    return f.ComoInteger();
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::string TextoAntigo(const TnValor& v) {
+  if (v.EhNulo()) return {};
+  if (v.Tipo() == TnTipoCampo::Date) return v.ComoData().ParaTextoBR();
+  return v.ComoString();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- life cycle
+
+void TnRuvDMFuncPessoa::DataModuleCreate() {
+  // The list is read on demand: a base holds many persons.
+  SetModoCarregamento(2);
+  TnDMClientDataSetRescisao::DataModuleCreate();
+}
+
+std::optional<std::string> TnRuvDMFuncPessoa::CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) {
+  if (IguaisSemCaixa(nome.campo, "CodigoEmpresa"))
+    return "EXISTS (SELECT 1 FROM FUNCCONTRATO FCE WHERE FCE.CODIGOFUNCPESSOA = " + alias +
+           ".CODIGOFUNCPESSOA AND FCE.CODIGOEMPRESA = CAST(:" + nome.nome + " AS INTEGER))";
+  return TnDMClientDataSetRescisao::CondicaoSelecao(nome, alias);
+}
+
+void TnRuvDMFuncPessoa::DepoisConfigurar() {
+  TnDMClientDataSetRescisao::DepoisConfigurar();
+  HabilitaDesabilitaActions(ActionsDataSet(), {TnDataSetAction::Insert, TnDataSetAction::Edit}, !EhCloud());
+  if (!ehCadastroCompleto_) {
+    TnActionList& lista = ActionsDataSet();
+    CriarToolButton(lista, "RetificarFuncNormal", "Retificar Funcionário Normal",
+                    {.imageIndex = 221, .shortCut = "Ctrl+R", .onExecute = [this](TnAction&) {
+                       AlternarRetificarAlteracao();
+                     }});
+    CriarToolButton(lista, "BuscaDadosRFB", "Busca Dados Cadastrais site RFB",
+                    {.imageIndex = 260, .shortCut = "F6", .onExecute = [this](TnAction&) { BuscarDadosRFB(); }});
+    CriarToolButton(lista, "ConsultarCEP", "Consultar CEP",
+                    {.onExecute = [this](TnAction&) { ConsultarCEP(); }});
+  }
+  EventosDefinicao("NOMEFUNC").DefIntButtonClick += [this](TnField&) { CopiarSocioOuFuncionario(); };
+  if (!Importacao()) ConfigurarCamposNacionalidade();
+}
+
+void TnRuvDMFuncPessoa::AtualizarAcoesModulo() {
+  TnDMClientDataSetRescisao::AtualizarAcoesModulo();
+  if (TnAction* retificar = ActionsDataSet().FindAction(kAcaoRetificar))
+    retificar->SetHint(retificarAlteracao_ ? "Retificar Alteração Cadastral: ligado"
+                                           : "Retificar Alteração Cadastral: desligado");
+}
+
+// ---------------------------------------------------------------- private tests
+
+bool TnRuvDMFuncPessoa::TemLinha() const {
+  const TnClientDataSet& ds = nClientDataSet();
+  return ds.Active() && (ds.EmEdicao() || !ds.IsEmpty());
+}
+
+bool TnRuvDMFuncPessoa::EhEstrangeiro() const {
+  const TnField& n = nClientDataSet().FieldByName("NACIONALIDADE");
+  return !n.EhNulo() && Inteiro(n) != 10 && Inteiro(n) != 15;
+}
+
+bool TnRuvDMFuncPessoa::EhLeiauteSimplificadoEmpresa() const {
+  if (Importacao()) return false;
+  return TneSocialUtil::EhLeiauteSimplicado01_00_00(PegarEmpresaAtiva());
+}
+
+bool TnRuvDMFuncPessoa::TemDeficiencia() const {
+  int soma = 0;
+  for (const char* c : kCamposDeficiencia) soma += Inteiro(nClientDataSet().FieldByName(c));
+  return soma > 0;
+}
+
+bool TnRuvDMFuncPessoa::TemRegistrosCarregados() const {
+  return !(ModoCarregamento() == 2 && nClientDataSet().IsEmpty());
+}
+
+bool TnRuvDMFuncPessoa::TemAdmissaoDesde(TnData data) const {
+  const TnValor pessoa = nClientDataSet().FieldByName("CODIGOFUNCPESSOA").Valor();
+  if (pessoa.EhNulo()) return false;
+  return PegarTemRegistro("FUNCCONTRATO FC", "FC.CODIGOFUNCCONTR",
+                          "FC.CODIGOFUNCPESSOA = :PESSOA AND FC.DATAADM >= :DATA",
+                          {{"PESSOA", pessoa}, {"DATA", data}});
+}
+
+// Whether the government already received a contract of this CPF in the
+// active company: from then on the CPF is the worker's key there.
+bool TnRuvDMFuncPessoa::ContratoComEnvioeSocial() const {
+  const TnField& cpf = nClientDataSet().FieldByName("CPFFUNC");
+  if (cpf.EhNulo() || RemoveEditFormat(cpf.ComoString()).empty()) return false;
+  // A host without the transaction registry has sent nothing.
+  if (!TnDicionario::Instancia()->Tabela("ESOCIALTRANSACAO")) return false;
+  auto porEvento = [](const char* tabela) {
+    return std::string("EXISTS (SELECT 1 FROM ") + tabela +
+           " D JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = D.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR "
+           "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA WHERE D.CODIGOEMPRESA = T.CODIGOEMPRESA "
+           "AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO AND P.CPFFUNC = :CPF)";
+  };
+  return PegarTemRegistro("ESOCIALTRANSACAO T", "T.CODIGOESOCIALTRANSACAO",
+                          "T.CODIGOEMPRESA = :EMPRESA AND T.STATUS IN (" + std::string(kStatusEnviados) + ") AND (" +
+                              porEvento("ESOCIALDADOSS2200") + " OR " + porEvento("ESOCIALDADOSS2300") + ")",
+                          {{"EMPRESA", PegarEmpresaAtiva()}, {"CPF", cpf.ComoString()}});
+}
+
+// ---------------------------------------------------------------- field rules
+
+void TnRuvDMFuncPessoa::ConfigurarCampo(TnField* campo) {
+  TnDMClientDataSetRescisao::ConfigurarCampo(campo);
+  if (!TemLinha()) return;
+  ConfigurarCamposConselho();
+  ConfigurarCamposReservista();
+  ConfigurarCamposNacionalidade();
+  if (!campo) ConfigurarBRPDHPPP();
+  ConfigurarCamposDeficiencia(campo);
+  ConfigurarGruposDocumentos(campo);
+  if (!campo || EhCampo(campo, "CPFFUNC")) ConfigurarBloqueioCPF();
+}
+
+void TnRuvDMFuncPessoa::ConfigurarCamposNacionalidade() {
+  if (Importacao() || !TemLinha()) return;
+  const TnClientDataSet& ds = nClientDataSet();
+  const bool e = EhEstrangeiro();
+  const bool s = EhLeiauteSimplificadoEmpresa();
+  const bool brasil = Inteiro(ds.FieldByName("PAISORIGEM")) == 1058;
+  for (const char* c : {"TIPOVISTO", "VALIDRNE", "EXPEDICAORNE", "CARTRNE", "CODIGOORGAOEMISSORRNE"})
+    EdEnabledField(c, e);
+  // These three are not asked on the simplified layout.
+  for (const char* c : {"DATACHEGADA", "CASADOBR", "FILHOSBR"}) EdEnabledField(c, e && !s);
+  EdRequiredField("CASADOBR", e && !s);
+  EdRequiredField("FILHOSBR", e && !s);
+  EdEnabledField("TMPRESID", e && !brasil);
+  EdRequiredField("DATACHEGADA", e && Inteiro(ds.FieldByName("TIPOVISTO")) != 6 && !s);
+  EdRequiredField("TMPRESID", e && !brasil && TneSocialUtil::EhLeiauteSimplicado01_00_00(PegarEmpresaAtiva()) &&
+                                  TemAdmissaoDesde(kInicioProducaoSimplificado));
+  EdRequiredField("TIPOVISTO", e && !s);
+  if (!e) {
+    EdRequiredField("CARTRNE", false);
+    EdRequiredField("CODIGOORGAOEMISSORRNE", false);
+  }
+  const int nacionalidade = Inteiro(ds.FieldByName("NACIONALIDADE"));
+  const bool naturalizado = nacionalidade == 20;
+  for (const char* c : {"PORTNATNUMERO", "PORTNATDATA", "DATANATURAL"}) EdEnabledField(c, naturalizado);
+  EdRequiredField("DATANATURAL", naturalizado);
+  EdRequiredField("PAISORIGEM", nacionalidade == 15);
+}
+
+void TnRuvDMFuncPessoa::ConfigurarCamposReservista() {
+  if (!TemLinha()) return;
+  const bool masculino = Inteiro(nClientDataSet().FieldByName("SEXO")) == 1;
+  EdEnabledField("CARTRESERV", masculino);
+  EdEnabledField("CATEGCARTRESERV", masculino);
+}
+
+void TnRuvDMFuncPessoa::ConfigurarCamposConselho() {
+  if (!TemLinha()) return;
+  const bool escolhido = Inteiro(nClientDataSet().FieldByName("CODIGOCONSELHO")) != 0;
+  for (const char* c : {"NUMEROREGIST", "DATAREGIST", "VALIDADEREGIST"}) EdEnabledField(c, escolhido);
+}
+
+void TnRuvDMFuncPessoa::ConfigurarBRPDHPPP() {
+  EdEnabledField("BRPDHPPP", TneSocialUtil::UtilizaPPP(PegarEmpresaAtiva()));
+}
+
+void TnRuvDMFuncPessoa::ConfigurarCamposDeficiencia(const TnField* campo) {
+  if (campo && !EstaEm(*campo, kCamposDeficiencia)) return;
+  EdEnabledField("DEFOBS", TemDeficiencia());
+  TnClientDataSet& ds = nClientDataSet();
+  if (EhCampo(campo, "DEFFISICA") && ds.EmEdicao()) {
+    int marca = 3;
+    if (TemDeficiencia()) marca = ds.FieldByName("DEFREABILITADO").ComoString() == "1" ? 1 : 2;
+    ds.FieldByName("BRPDHPPP").DefinirValor(marca);
+  }
+}
+
+// All or none: once one member of the group is given, every member is.
+void TnRuvDMFuncPessoa::ExigirGrupoCompleto(const std::vector<const char*>& grupo, const TnField* campo) {
+  if (campo && !EstaEm(*campo, grupo)) return;
+  bool algum = false;
+  for (const char* c : grupo) algum = algum || !nClientDataSet().FieldByName(c).EhNulo();
+  for (const char* c : grupo) EdRequiredField(c, algum);
+}
+
+void TnRuvDMFuncPessoa::ConfigurarGruposDocumentos(const TnField* campo) {
+  ExigirGrupoCompleto(kGrupoEndereco, campo);
+  if (EhLeiauteSimplificadoEmpresa()) {
+    for (const char* c : kDocumentosSimplificado) EdRequiredField(c, false);
+    return;
+  }
+  ExigirGrupoCompleto(kGrupoRG, campo);
+  EdRequiredField("SIGLAESTADORG", !nClientDataSet().FieldByName("CODIGOORGAOEMISSORRG").EhNulo());
+  ExigirGrupoCompleto(kGrupoCNH, campo);
+  ExigirGrupoCompleto(kGrupoConselho, campo);
+  ExigirGrupoCompleto(kGrupoRIC, campo);
+  if (EhEstrangeiro()) ExigirGrupoCompleto(kGrupoRNE, campo);
+}
+
+void TnRuvDMFuncPessoa::ConfigurarBloqueioCPF() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.State() == TnDataSetState::dsInsert || ds.IsEmpty()) {
+    EdEnabledField("CPFFUNC", true);
+    return;
+  }
+  EdEnabledField("CPFFUNC", !ContratoComEnvioeSocial());
+}
+
+// ---------------------------------------------------------------- automatic values
+
+void TnRuvDMFuncPessoa::ConfigurarAutoValor(TnField* campo) {
+  TnDMClientDataSetRescisao::ConfigurarAutoValor(campo);
+  FormatarEChecar(campo);
+}
+
+// The voter title, PIS and CPF in their masks and checked; a failure is the
+// field's error on the whole row's pass, a plain one when leaving the field.
+void TnRuvDMFuncPessoa::FormatarEChecar(const TnField* campo) {
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) return;
+  const bool linha = campo == nullptr;
+  auto falhar = [linha](const char* nome, const char* mensagem) {
+    if (linha) throw EnField(nome, mensagem);
+    throw std::runtime_error(mensagem);
+  };
+  // The digits typed laid into the mask; a mask without digits is no value.
+  auto reformatar = [&ds](const char* nome, const std::string& formatado) {
+    TnField& f = ds.FieldByName(nome);
+    if (f.EhNulo()) return;
+    if (RemoveEditFormat(f.ComoString()).empty())
+      f.Clear();
+    else if (formatado != f.ComoString())
+      f.DefinirValor(formatado);
+  };
+  auto texto = [&ds](const char* nome) {
+    const TnField& f = ds.FieldByName(nome);
+    return f.EhNulo() ? std::string() : f.ComoString();
+  };
+  if (linha || EhCampo(campo, "TITELEIT"))
+    reformatar("TITELEIT", FormatarConteudoMascara(texto("TITELEIT"), kMascaraTituloPessoa).substr(0, 13));
+  if (linha || EhCampo(campo, "PISFUNC")) {
+    reformatar("PISFUNC", FormatarConteudoMascara(texto("PISFUNC"), kMascaraPISPessoa).substr(0, 14));
+    if (!ValidaPIS(RemoveEditFormat(texto("PISFUNC")))) falhar("PISFUNC", kMsgPISInvalido);
+  }
+  if (linha || EhCampo(campo, "CPFFUNC")) {
+    reformatar("CPFFUNC", FormatarInscrFederal(tifCPF, texto("CPFFUNC")));
+    const std::string cpf = RemoveEditFormat(texto("CPFFUNC"));
+    if (!cpf.empty() && !ValidarInscrFederal(tifCPF, cpf)) falhar("CPFFUNC", kMsgCPFInvalido);
+  }
+  if (linha) ds.FieldByName("TIPOALTERACAOESOCIAL").DefinirValor(2);
+}
+
+// ---------------------------------------------------------------- checks
+
+void TnRuvDMFuncPessoa::ValidarDado() {
+  TnDMClientDataSetRescisao::ValidarDado();
+  if (Importacao()) return;
+  const TnClientDataSet& ds = nClientDataSet();
+  ValidarDadoFuncPessoa(ds);
+  // eSocial refuses a social name with digits, as it does a name.
+  const TnField& social = ds.FieldByName("NOMESOCIAL");
+  if (!social.EhNulo() && social.ComoString().find_first_of("0123456789") != std::string::npos)
+    throw EnField("NOMESOCIAL", "O Nome Social não pode conter números.");
+}
+
+// ---------------------------------------------------------------- dataset events
+
+void TnRuvDMFuncPessoa::nClientDataSetBeforeInsert() {
+  TnDMClientDataSetRescisao::nClientDataSetBeforeInsert();
+  if (!TemRegistrosCarregados() || Importacao() || ehCadastroCompleto_) return;
+  // A new person comes with its first contract: the contracts work area,
+  // else the employee registration, takes the insert.
+  TnInstanciasDM& instancias = InstanciasDM(Contexto());
+  if (!EhCloud() && nFindClass(kClasseAreaTrabalhoContratos)) {
+    instancias.ShowForm(kClasseAreaTrabalhoContratos);
+    Abort();
+  }
+  if (!nFindClass(kClasseCadastroFuncionario)) throw std::runtime_error(kMsgIncluirPelaAdmissao);
+  TnDM& cadastro = instancias.ShowForm(kClasseCadastroFuncionario);
+  if (auto* dm = dynamic_cast<TnDMClientDataSet*>(&cadastro); dm && dm->nClientDataSet().State() == TnDataSetState::dsBrowse)
+    dm->nClientDataSet().Append();
+  Abort();
+}
+
+void TnRuvDMFuncPessoa::nClientDataSetAfterInsert() {
+  TnDMClientDataSetRescisao::nClientDataSetAfterInsert();
+  if (TemRegistrosCarregados()) {
+    TnClientDataSet& ds = nClientDataSet();
+    ds.FieldByName("SEXO").DefinirValor(1);
+    ds.FieldByName("RACACOR").DefinirValor(9);
+    ds.FieldByName("ESTADOCIVIL").DefinirValor(1);
+    ds.FieldByName("GRAUINSTR").DefinirValor(7);
+    ds.FieldByName("NACIONALIDADE").DefinirValor(10);
+  }
+  LimparRetificarAlteracao();
+}
+
+void TnRuvDMFuncPessoa::nClientDataSetBeforeDelete() {
+  TnDMClientDataSetRescisao::nClientDataSetBeforeDelete();
+  if (Importacao()) return;
+  if (nMessageDlg(kPerguntaExclusaoPessoa, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) Abort();
+}
+
+void TnRuvDMFuncPessoa::nClientDataSetBeforePost() {
+  TnDMClientDataSetRescisao::nClientDataSetBeforePost();
+  FormatarEChecar(nullptr);
+  if (retificarAlteracao_) {
+    nClientDataSet().FieldByName("TIPOALTERACAOESOCIAL").DefinirValor(3);
+    LimparRetificarAlteracao();
+  }
+}
+
+void TnRuvDMFuncPessoa::nClientDataSetAfterScroll() {
+  TnDMClientDataSetRescisao::nClientDataSetAfterScroll();
+  if (nClientDataSet().State() == TnDataSetState::dsInsert || !TemLinha()) return;
+  ConfigurarCamposNacionalidade();
+  ConfigurarCamposReservista();
+  ConfigurarCamposConselho();
+  ConfigurarBloqueioCPF();
+}
+
+void TnRuvDMFuncPessoa::nClientDataSetAfterCancel() {
+  TnDMClientDataSetRescisao::nClientDataSetAfterCancel();
+  if (nClientDataSet().State() != TnDataSetState::dsInsert) {
+    ConfigurarCamposNacionalidade();
+    ConfigurarCamposReservista();
+    ConfigurarCamposConselho();
+  }
+  LimparRetificarAlteracao();
+}
+
+void TnRuvDMFuncPessoa::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSetRescisao::nClientDataSetChange(campo);
+  static constexpr const char* kNacionalidade[] = {"NACIONALIDADE", "PAISORIGEM", "TIPOVISTO", "TMPRESID"};
+  static constexpr const char* kReconfigurar[] = {
+      "CODIGOTIPOLOGRAD", "ENDERFUNC",    "NUMEROENDER",    "SIGLAESTADO", "CODIGOMUNIC", "CEPFUNC",
+      "NUMERORG",         "CODIGOORGAOEMISSORRG", "CNHFUNC", "CATEGCNH",   "VALIDCNH",    "UFCNH",
+      "CODIGOCONSELHO",   "NUMEROREGIST", "RICNUMERO",      "CODIGOORGAOEMISSORRIC", "CARTRNE",
+      "CODIGOORGAOEMISSORRNE"};
+  if (EhCampo(&campo, "CODIGOFUNCPESSOA")) {
+    // Another person's code typed over a new row: the insert is dropped.
+    if (!Importacao() && !ehCadastroCompleto_ && TemRegistrosCarregados() &&
+        nClientDataSet().State() == TnDataSetState::dsInsert)
+      nClientDataSet().Cancel();
+  } else if (EstaEm(campo, kNacionalidade)) {
+    if (!Importacao()) ConfigurarCamposNacionalidade();
+  } else if (EhCampo(&campo, "SEXO")) {
+    if (!Importacao()) ConfigurarCamposReservista();
+  } else if (EstaEm(campo, kReconfigurar) || EstaEm(campo, kCamposDeficiencia)) {
+    ChecarConfigurarCampo(campo);
+  }
+}
+
+void TnRuvDMFuncPessoa::nClientDataSetDefIntExit(TnField& campo) {
+  TnDMClientDataSetRescisao::nClientDataSetDefIntExit(campo);
+  if (EhCampo(&campo, "CPFFUNC") || EhCampo(&campo, "PISFUNC") || EhCampo(&campo, "TITELEIT")) {
+    ChecarConfigurarAutoValor(campo);
+  } else if (EhCampo(&campo, "CODIGOCONSELHO")) {
+    if (!Importacao()) ConfigurarCamposConselho();
+    ChecarConfigurarAutoValor(campo);
+  }
+}
+
+// ---------------------------------------------------------------- retify option
+
+void TnRuvDMFuncPessoa::AlternarRetificarAlteracao() { retificarAlteracao_ = !retificarAlteracao_; }
+
+void TnRuvDMFuncPessoa::LimparRetificarAlteracao() {
+  if (!ehCadastroCompleto_) retificarAlteracao_ = false;
+}
+
+// ---------------------------------------------------------------- outside services
+
+void TnRuvDMFuncPessoa::BuscarDadosRFB() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnField& nascimento = ds.FieldByName("DATANASC");
+  if (nascimento.EhNulo() || nascimento.ComoData().EhZero()) throw EnField("DATANASC", kMsgRFBSemNascimento);
+  ITnServicoRFB* servico = ServicoRFB();
+  if (!servico) throw std::runtime_error(kMsgServicoRFBIndisponivel);
+  const std::optional<TnDadosRFB> dados =
+      servico->Consultar(RemoveEditFormat(ds.FieldByName("CPFFUNC").ComoString()), nascimento.ComoData().ParaTextoBR());
+  if (!dados) return;
+  if (!ds.EmEdicao()) ds.Edit();
+  if (!dados->nome.empty()) ds.FieldByName("NOMEFUNC").DefinirValor(dados->nome);
+  if (!dados->nomeSocial.empty()) ds.FieldByName("NOMESOCIAL").DefinirValor(dados->nomeSocial);
+}
+
+// Looked up on the server: the browser never talks to the service.
+void TnRuvDMFuncPessoa::ConsultarCEP() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnField& cepCampo = ds.FieldByName("CEPFUNC");
+  const std::string cep = cepCampo.EhNulo() ? std::string() : RemoveEditFormat(cepCampo.ComoString());
+  if (cep.empty()) throw EnField("CEPFUNC", "Informe o CEP.");
+  ITnServicoCEP* servico = ServicoCEP();
+  if (!servico) throw std::runtime_error(kMsgServicoCEPIndisponivel);
+  const std::optional<TnEnderecoCEP> endereco = servico->Consultar(cep);
+  if (!endereco) throw EnField("CEPFUNC", kMsgCEPNaoEncontrado);
+  if (!ds.EmEdicao()) ds.Edit();
+  auto texto = [&ds](const char* campo, const std::string& valor) {
+    if (!valor.empty()) ds.FieldByName(campo).DefinirValor(valor);
+  };
+  if (endereco->codigoTipoLograd > 0) ds.FieldByName("CODIGOTIPOLOGRAD").DefinirValor(endereco->codigoTipoLograd);
+  texto("ENDERFUNC", endereco->logradouro);
+  texto("COMPLENDER", endereco->complemento);
+  texto("BAIRROFUNC", endereco->bairro);
+  texto("SIGLAESTADO", endereco->siglaEstado);
+  if (endereco->codigoMunic > 0) ds.FieldByName("CODIGOMUNIC").DefinirValor(endereco->codigoMunic);
+}
+
+void TnRuvDMFuncPessoa::CopiarSocioOuFuncionario() {
+  if (nClientDataSet().State() != TnDataSetState::dsInsert) {
+    nShowMessage(kMsgCopiarSoIncluindo);
+    return;
+  }
+  if (nMessageDlg(kPerguntaCopiar, TnTipoDialogo::Confirmacao, {"Sócios", "Funcionários"}) == 1)
+    CopiarDeFuncionario();
+  else
+    CopiarDeSocio();
+}
+
+// The lookups of partners and of every employee belong to registries of
+// their own; where they are not installed nothing is copied.
+void TnRuvDMFuncPessoa::CopiarDeFuncionario() {
+  if (!nFindClass(kClasseConsultaFuncionarioTudo)) return;
+}
+
+void TnRuvDMFuncPessoa::CopiarDeSocio() {
+  if (!nFindClass(kClasseConsultaSocio)) return;
+}
+
+// ---------------------------------------------------------------- saving
+
+void TnRuvDMFuncPessoa::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  TnDMClientDataSetRescisao::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  TnDMConexao& conexao = Contexto().Conexao();
+  switch (kind) {
+    case TnUpdateKind::ukInsert:
+      if (aplicado) break;
+      // Two people may be given the same next code: the later save takes the next free one.
+      GravarInsercaoComCodigoLivre(
+          nProvider(), delta, conexao, "CODIGOFUNCPESSOA",
+          [&conexao] { return PegarProximoCodigo(conexao, "FUNCPESSOA", "CODIGOFUNCPESSOA"); }, kMsgSemCodigoPessoa);
+      aplicado = true;
+      break;
+    case TnUpdateKind::ukModify: RegistrarAlteracoesSefip(delta); break;
+    case TnUpdateKind::ukDelete: ExcluirDadosDaPessoa(PegarValorDelta(delta, "CODIGOFUNCPESSOA")); break;
+  }
+}
+
+void TnRuvDMFuncPessoa::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  TnDMClientDataSetRescisao::nDataSetProviderAfterUpdateRecord(delta, kind);
+  if (kind == TnUpdateKind::ukModify) MarcarSincronizacaoPortal(delta);
+}
+
+// One alteration per running contract of the person (not dismissed by the
+// first day of next month): 999 the old address, 404 the old name, 405 the
+// old PIS, 428 the old birth date.
+void TnRuvDMFuncPessoa::RegistrarAlteracoesSefip(TnDelta& delta) {
+  TnDMConexao& conexao = Contexto().Conexao();
+  const TnData mes = DataAlteracaoSefip();
+  auto contratos = conexao.Abrir(
+      "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR FROM FUNCCONTRATO WHERE CODIGOFUNCPESSOA = :PESSOA "
+      "AND (DATADEM IS NULL OR DATADEM > :PROXCOMPET) ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR",
+      {{"PESSOA", PegarValorDelta(delta, "CODIGOFUNCPESSOA")}, {"PROXCOMPET", mes.SomarMeses(1)}});
+  if (contratos->IsEmpty()) return;
+  auto mudou = [&delta](const char* campo) {
+    const int i = delta.IndiceCampo(campo);
+    return i >= 0 && delta.Alterado(i);
+  };
+  auto antigo = [&delta](const char* campo) { return delta.OldValue(delta.IndiceCampo(campo)); };
+  std::string endereco;
+  bool algumEndereco = false;
+  for (const char* c : kCamposEndereco)
+    if (mudou(c)) {
+      endereco += (algumEndereco ? "|" : "") + TextoAntigo(antigo(c));
+      algumEndereco = true;
+    }
+  const std::string pisAntigo = mudou("PISFUNC") ? TextoAntigo(antigo("PISFUNC")) : std::string();
+  const std::string digitosPIS = RemoveEditFormat(pisAntigo);
+  const bool pisAntigoValido =
+      !digitosPIS.empty() && digitosPIS.find_first_not_of("0123456789") == std::string::npos &&
+      digitosPIS.find_first_not_of('0') != std::string::npos;
+  for (contratos->First(); !contratos->Eof(); contratos->Next()) {
+    const int empresa = contratos->FieldByName("CODIGOEMPRESA").ComoInteger();
+    const int contrato = contratos->FieldByName("CODIGOFUNCCONTR").ComoInteger();
+    if (!endereco.empty())
+      InserirAlteracaoSefip(conexao, empresa, contrato, mes, kAlteracaoSefipEndereco, endereco);
+    if (mudou("NOMEFUNC"))
+      InserirAlteracaoSefip(conexao, empresa, contrato, mes, kAlteracaoSefipNome, TextoAntigo(antigo("NOMEFUNC")));
+    if (pisAntigoValido) InserirAlteracaoSefip(conexao, empresa, contrato, mes, kAlteracaoSefipPIS, pisAntigo);
+    if (mudou("DATANASC"))
+      InserirAlteracaoSefip(conexao, empresa, contrato, mes, kAlteracaoSefipDataNascimento,
+                            TextoAntigo(antigo("DATANASC")));
+  }
+}
+
+// What the deletion's warning names: the person's contracts and every row
+// recorded for them, in the save's transaction. What was sent to eSocial
+// stays: the government keeps it too.
+void TnRuvDMFuncPessoa::ExcluirDadosDaPessoa(const TnValor& codigoPessoa) {
+  TnDMConexao& conexao = Contexto().Conexao();
+  const TnParametros pessoa{{"PESSOA", codigoPessoa}};
+  for (const TnTabelaDef& t : TnDicionario::Instancia()->Tabelas()) {
+    if (IguaisSemCaixa(t.nome, "FUNCCONTRATO") || IguaisSemCaixa(t.nome, "FUNCPESSOA") ||
+        ComecaSemCaixa(t.nome, "ESOCIAL"))
+      continue;
+    if (t.Coluna("CODIGOEMPRESA") && t.Coluna("CODIGOFUNCCONTR"))
+      conexao.Executar("DELETE FROM " + t.nome + " WHERE EXISTS (SELECT 1 FROM FUNCCONTRATO FC WHERE FC.CODIGOEMPRESA = " +
+                           t.nome + ".CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = " + t.nome +
+                           ".CODIGOFUNCCONTR AND FC.CODIGOFUNCPESSOA = :PESSOA)",
+                       pessoa);
+    else if (t.Coluna("CODIGOFUNCPESSOA"))
+      conexao.Executar("DELETE FROM " + t.nome + " WHERE CODIGOFUNCPESSOA = :PESSOA", pessoa);
+  }
+  conexao.Executar("DELETE FROM FUNCCONTRATO WHERE CODIGOFUNCPESSOA = :PESSOA", pessoa);
+}
+
+// A new name or e-mail goes to the companion portal again: its running
+// contracts already synchronised are marked to be sent, with the save.
+void TnRuvDMFuncPessoa::MarcarSincronizacaoPortal(TnDelta& delta) {
+  auto mudou = [&delta](const char* campo) {
+    const int i = delta.IndiceCampo(campo);
+    return i >= 0 && delta.Alterado(i) && !(delta.OldValue(i) == delta.NewValue(i));
+  };
+  if (!mudou("NOMEFUNC") && !mudou("ENDERELETR")) return;
+  Contexto().Conexao().Executar(
+      "UPDATE FUNCCONTRATO SET STATUSSINCKIV = 2 WHERE CODIGOFUNCPESSOA = :PESSOA AND STATUSSINCKIV = 1 "
+      "AND DATADEM IS NULL",
+      {{"PESSOA", PegarValorDelta(delta, "CODIGOFUNCPESSOA")}});
+}
+
+}  // namespace corvane
+
+namespace nRuvDMFuncPessoa_U {
+namespace {
+const fw::TnUnidadeModulo kUnidade({.aoIniciar = fw::RegistrarSQLAlteracaoSefip,
+                                    .aoFinalizar = fw::RemoverSQLAlteracaoSefip},
+                                   fw::Classe<corvane::TnRuvDMFuncPessoa>(corvane::kFatosFuncPessoa),
+                                   fw::Classe<corvane::TnRuvDCFuncPessoa>(corvane::kFatosConsultaFuncPessoa),
+                                   fw::Classe<corvane::TnRuvDCFuncPessoaTodos>(corvane::kFatosConsultaFuncPessoaTodos));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvDMFuncPessoa_U

@@ -1,0 +1,126 @@
+#pragma once
+// The person registry (FUNCPESSOA): one row per natural person behind the
+// contracts of the selected company, with documents, address, birth,
+// nationality and disabilities. New persons come with their first contract
+// through the employee registration; here they are kept. Saving a change of
+// name, PIS, birth date or address records the SEFIP alterations of the
+// person's running contracts, and a change of name or e-mail sends the
+// running contracts to the companion portal again, in the same transaction.
+// Deleting a person deletes its contracts and everything recorded for them.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kMsgSemCodigoPessoa =
+    "Não foi possível gerar um código que não está sendo utilizado no Cadastro Geral.";
+inline constexpr const char* kPerguntaExclusaoPessoa =
+    "Funcionários Atenção, todos os dados deste Funcionário serão \"Excluídos\"!";
+inline constexpr const char* kMsgCopiarSoIncluindo =
+    "Para copiar informações de Sócios / Funcionários deve-se dar \"F3-Incluir novo registro\" primeiramente !";
+inline constexpr const char* kPerguntaCopiar = "Consulta Funcionários / Sócios Deseja Pesquisar / Copiar ?";
+inline constexpr const char* kMsgRFBSemNascimento = "Necessário o preenchimento da informação da Data de Nascimento!";
+inline constexpr const char* kMsgIncluirPelaAdmissao =
+    "Novas pessoas são incluídas com o seu contrato, pelo cadastro de funcionários.";
+inline constexpr const char* kMsgCEPNaoEncontrado = "CEP não encontrado.";
+
+inline constexpr const char* kMascaraPISPessoa = "999.99999.99.9";
+inline constexpr const char* kMascaraTituloPessoa = "9999999999/99";
+
+// Where the registry's classes live and how other modules reach it.
+inline constexpr const char* kClasseFuncPessoa = "TnRuvDMFuncPessoa";
+inline constexpr const char* kClasseCadastroFuncionario = "TnRuvDMFuncionarioINS";
+inline constexpr const char* kClasseAreaTrabalhoContratos = "TnRuvDPAreaTrabalhoContratos";
+inline constexpr const char* kClasseConsultaFuncionarioTudo = "TnRuvDCFuncionarioTudo";
+inline constexpr const char* kClasseConsultaSocio = "TnPellDCSocioFunc";
+
+// The tool buttons.
+inline constexpr const char* kAcaoRetificar = "actRetificarFuncNormal";
+inline constexpr const char* kAcaoBuscaRFB = "actBuscaDadosRFB";
+inline constexpr const char* kAcaoConsultarCEP = "actConsultarCEP";
+
+class TnRuvDMFuncPessoa : public TnDMClientDataSetRescisao {
+ public:
+  void DataModuleCreate() override;
+  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
+  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarAutoValor(TnField* campo) override;
+  void DepoisConfigurar() override;
+  void ValidarDado() override;
+  void AtualizarAcoesModulo() override;
+
+  void nClientDataSetBeforeInsert() override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetBeforeDelete() override;
+  void nClientDataSetBeforePost() override;
+  void nClientDataSetAfterScroll() override;
+  void nClientDataSetAfterCancel() override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+
+  // The one-save option "Retificar Alteração Cadastral": the next save
+  // writes TIPOALTERACAOESOCIAL 3 instead of 2.
+  bool RetificarAlteracao() const { return retificarAlteracao_; }
+  void AlternarRetificarAlteracao();
+  bool EhCadastroCompleto() const { return ehCadastroCompleto_; }
+
+  // The person's data from the federal revenue (needs the birth date) and
+  // the address of CEPFUNC, through the server's services.
+  void BuscarDadosRFB();
+  void ConsultarCEP();
+  // The NOMEFUNC button: copies a partner's or an employee's data into the
+  // person being inserted.
+  void CopiarSocioOuFuncionario();
+
+ protected:
+  // Set by the retification screen's complete variant.
+  bool ehCadastroCompleto_ = false;
+
+ private:
+  bool TemLinha() const;
+  bool EhEstrangeiro() const;
+  bool EhLeiauteSimplificadoEmpresa() const;
+  bool TemDeficiencia() const;
+  bool TemRegistrosCarregados() const;
+  bool TemAdmissaoDesde(TnData data) const;
+  bool ContratoComEnvioeSocial() const;
+  void LimparRetificarAlteracao();
+
+  void ConfigurarCamposNacionalidade();
+  void ConfigurarCamposReservista();
+  void ConfigurarCamposConselho();
+  void ConfigurarBRPDHPPP();
+  void ConfigurarCamposDeficiencia(const TnField* campo);
+  void ExigirGrupoCompleto(const std::vector<const char*>& grupo, const TnField* campo);
+  void ConfigurarGruposDocumentos(const TnField* campo);
+  void ConfigurarBloqueioCPF();
+
+  void FormatarEChecar(const TnField* campo);
+  void CopiarDeFuncionario();
+  void CopiarDeSocio();
+
+  void RegistrarAlteracoesSefip(TnDelta& delta);
+  void ExcluirDadosDaPessoa(const TnValor& codigoPessoa);
+  void MarcarSincronizacaoPortal(TnDelta& delta);
+
+  bool retificarAlteracao_ = false;
+};
+
+// Lookup twins: the registry's persons, and every person of the base.
+class TnRuvDCFuncPessoa : public TnDMConsulta {};
+class TnRuvDCFuncPessoaTodos : public TnDMConsulta {};
+
+}  // namespace corvane
+
+namespace nRuvDMFuncPessoa_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMFuncPessoa_U
