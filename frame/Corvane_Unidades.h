@@ -75,4 +75,5 @@
   U(nRuvDMTerceiroBanco_U) \
   U(nRuvDMAlocacaoMaoObra_U) \
   U(nRuvDCOutraEmpEmpLotacao_U) \
+  U(nRuvDMINSSComp_U) \
   U(nRuvDPCalculoFolha_U)

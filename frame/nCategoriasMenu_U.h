@@ -63,6 +63,8 @@ inline constexpr TnCategoriaMenu kOutrasEmpresas{"03 Terceiros\\01 Outras Empres
 inline constexpr TnCategoriaMenu kTerceirosDados{"03 Terceiros\\02 Terceiros"};
 inline constexpr TnCategoriaMenu kTerceirosServicos{"03 Terceiros\\03 Servicos"};
 inline constexpr TnCategoriaMenu kConfiguracoesGerais{"10 Configurações"};
+inline constexpr TnCategoriaMenu kImpostosINSSGPS{"06 Impostos\\010 INSS\\010 GPS"};
+inline constexpr TnCategoriaMenu kConsultaImpostosINSSGPS{"01 Cadastros\\00 Consultas\\05 Impostos\\010 INSS\\010 GPS"};
 
 // The branches of the payroll rights (nRuvDireitos_U): entries the rights
 // administration lists, out of every menu.
@@ -92,7 +94,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kDireitoDespesasMedicasVariaveis,
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
     kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores,
-    kSindicatosDetalhes, kConsultaSindicatosDetalhes};
+    kSindicatosDetalhes, kConsultaSindicatosDetalhes,
+    kImpostosINSSGPS, kConsultaImpostosINSSGPS};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }
