@@ -76,4 +76,5 @@
   U(nRuvDMAlocacaoMaoObra_U) \
   U(nRuvDCOutraEmpEmpLotacao_U) \
   U(nRuvDMINSSComp_U) \
+  U(nRuvDPGerarDebitoPIS_U) \
   U(nRuvDPCalculoFolha_U)

@@ -63,6 +63,9 @@ inline constexpr TnCategoriaMenu kOutrasEmpresas{"03 Terceiros\\01 Outras Empres
 inline constexpr TnCategoriaMenu kTerceirosDados{"03 Terceiros\\02 Terceiros"};
 inline constexpr TnCategoriaMenu kTerceirosServicos{"03 Terceiros\\03 Servicos"};
 inline constexpr TnCategoriaMenu kConfiguracoesGerais{"10 Configurações"};
+// Processes the front ends create by class name: their actions carry a
+// right but no menu item.
+inline constexpr TnCategoriaMenu kInterno{"00 Interno"};
 inline constexpr TnCategoriaMenu kImpostosINSSGPS{"06 Impostos\\010 INSS\\010 GPS"};
 inline constexpr TnCategoriaMenu kConsultaImpostosINSSGPS{"01 Cadastros\\00 Consultas\\05 Impostos\\010 INSS\\010 GPS"};
 
@@ -95,7 +98,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
     kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores,
     kSindicatosDetalhes, kConsultaSindicatosDetalhes,
-    kImpostosINSSGPS, kConsultaImpostosINSSGPS};
+    kImpostosINSSGPS, kConsultaImpostosINSSGPS, kInterno};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }
