@@ -228,7 +228,8 @@ void TnRuvDCINSSComp::DepoisConfigurar() {
   TnDMConsulta::DepoisConfigurar();
   CorrigirDisplayLabel("CENTRAL");
   const std::pair<const char*, const char*> rotulos[] = {
-      {"NOMEESTAB", "Nome Filial"}, {"DESCRORGAN", "Descrição Organograma"}, {"NOMEOUTEMP", "Nome Outra Empresa"}};
+      {"NOMEESTAB", "Nome Filial"}, {"DESCRORGAN", "Descrição Organograma"}, {"CENTRAL", "Centralizadora"},
+      {"NOMEOUTEMP", "Nome Outra Empresa"}};
   for (const auto& [campo, rotulo] : rotulos)
     if (TnField* f = nClientDataSet().FindField(campo)) f->DisplayLabel = rotulo;
 }
