@@ -102,4 +102,6 @@
   U(nRuvDMGPSRECEITASIMPLES_U) \
   U(nRuvDMListaGuiaAutomatizada_U) \
   U(nRuvDMSituacao_U) \
-  U(nRuvDMAfastamento_U)
+  U(nRuvDMAfastamento_U) \
+  U(nRuvDMINSSComp_U) \
+  U(nRuvDPGerarDebitoPIS_U)

@@ -84,6 +84,11 @@ inline constexpr TnCategoriaMenu kConsultaFGTS{"01 Cadastros\\00 Consultas\\05 I
 inline constexpr TnCategoriaMenu kConsultaImpostosCadastros{"01 Cadastros\\00 Consultas\\080 Impostos"};
 inline constexpr TnCategoriaMenu kConfiguracoesGPS{"10 Configurações\\80 GPS"};
 inline constexpr TnCategoriaMenu kConsultaUtilitarios{"01 Cadastros\\00 Consultas\\Utilitários"};
+// Processes the front ends create by class name: their actions carry a
+// right but no menu item.
+inline constexpr TnCategoriaMenu kInterno{"00 Interno"};
+inline constexpr TnCategoriaMenu kImpostosINSSGPS{"06 Impostos\\010 INSS\\010 GPS"};
+inline constexpr TnCategoriaMenu kConsultaImpostosINSSGPS{"01 Cadastros\\00 Consultas\\05 Impostos\\010 INSS\\010 GPS"};
 
 // The branches of the payroll rights (nRuvDireitos_U): entries the rights
 // administration lists, out of every menu.
@@ -118,7 +123,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kDirfAnosAnteriores, kDirf, kDirfDetalhes, kConsultaFuncionarios, kFGTS, kConsultaFGTS,
     kConsultaImpostosCadastros, kConfiguracoesGPS, kConsultaUtilitarios,
     kConsultaGerais, kConsultaCadastros,
-    kAfastamentos, kConsultaAfastamentos};
+    kAfastamentos, kConsultaAfastamentos,
+    kImpostosINSSGPS, kConsultaImpostosINSSGPS, kInterno};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -31,6 +31,11 @@ TnValor UtilizaPPPAtiva(const TnArgumentosExpressao&, ITnLinhaExpressao&) {
   return TnValor(static_cast<std::int32_t>(usa ? 1 : 0));
 }
 
+// The company works with apportionment (the published switch gUtilRateio).
+TnValor UtilRateio(const TnArgumentosExpressao&, ITnLinhaExpressao&) {
+  return TnValor(static_cast<std::int32_t>(ApararEspacos(PegarValorExternalVar("gUtilRateio")) == "1" ? 1 : 0));
+}
+
 TnValor CargaHoraria(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
   return TnValor(DividirCargaHoraria(ArgInteiro(args, 0), ArgInteiro(args, 1)));
 }
@@ -52,6 +57,7 @@ void RegistrarFuncoesConsultaFolha() {
   FieldExpressionFunctions().RegisterFunction("UTILIZAPPP", UtilizaPPPAtiva);
   FieldExpressionFunctions().RegisterFunction("CARGAHORARIA", CargaHoraria);
   FieldExpressionFunctions().RegisterFunction("BUSCARDATAVENCFGTS", BuscarDataVencFGTS);
+  FieldExpressionFunctions().RegisterFunction("UTILRATEIO", UtilRateio);
 }
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 // call through EXTERNO:
 //   CONSULTAFUNCAONUTIL("EHCLOUD")  1 in the cloud installation, else 0
 //   UTILIZAPPP()                    1 when the active company sends the PPP/SST events
+//   UTILRATEIO()                    1 when the active company apportions (gUtilRateio)
 //   CARGAHORARIA(minutes, parts)    a workload split in parts (a monthly load over 5
 //                                   weeks), rounded to the minute, ties to the even one
 // Units whose expressions use them call the registration at start-up (the

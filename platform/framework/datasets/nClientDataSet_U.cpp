@@ -672,11 +672,13 @@ void TnClientDataSet::ValidarRegistro() {
 void TnClientDataSet::GravarBuffer() {
   auto& d = *dados_;
   if (estado_ == TnDataSetState::dsInsert) {
+    // The view is brought up to date before the row joins the store: a view
+    // rebuilt after it would hold the new row already, and get it twice.
+    GarantirVista();
     const std::size_t linha = d.NovaLinha(buffer_);
     if (logChanges_) d.Registrar(linha, TnUpdateStatus::usInserted);
     // The new row goes in place: at the end, or before the row it was
     // inserted at, or where the index puts it.
-    GarantirVista();
     const TnIndiceDef* ind = IndiceAtual();
     std::size_t pos = vista_.size();
     if (ind) {

@@ -30,6 +30,27 @@ TEST_F(ClientDataSetTeste, CursorPercorreAsLinhas) {
   EXPECT_EQ(ds.NomeState(), "dsBrowse");
 }
 
+// A staging dataset emptied and filled again row by row, without a look at
+// it in between, holds each appended row once.
+TEST(ClientDataSetVista, LinhaAnexadaDepoisDeEsvaziarApareceUmaVez) {
+  TnClientDataSet ds;
+  ds.AdicionarCampo("CHAVE", {TnTipoCampo::Integer});
+  ds.CreateDataSet();
+  for (int rodada = 0; rodada < 2; ++rodada) {
+    ds.EmptyDataSet();
+    for (int k = 1; k <= 2; ++k) {
+      ds.Append();
+      ds.FieldByName("CHAVE").DefinirValor(k);
+      ds.Post();
+    }
+    ASSERT_EQ(ds.RecordCount(), 2) << "rodada " << rodada;
+    ds.First();
+    EXPECT_EQ(ds.Valor(0), TnValor(1));
+    ds.Next();
+    EXPECT_EQ(ds.Valor(0), TnValor(2));
+  }
+}
+
 TEST_F(ClientDataSetTeste, ErrosDeMontagemEDeCursor) {
   EXPECT_THROW(ds.AdicionarLinha({1}), EDatabaseError);                              // wrong width
   EXPECT_THROW(ds.AdicionarCampo("EXTRA", {TnTipoCampo::Integer}), EDatabaseError);  // rows exist

@@ -80,11 +80,15 @@ struct TnLookupEntrada {
 };
 
 // Numbering of a key column: the next free code within the rows that share
-// the other key columns, kept within the limits.
+// the other key columns, kept within the limits; or, with a sequence (AUTOINC
+// SEQUENCE name), the database sequence's next value, which no other writer
+// can be given.
 struct TnAutoIncremento {
   bool ativo = false;
   std::int64_t limiteInferior = 1;
   std::int64_t limiteSuperior = 0;  // 0: the type's maximum
+  std::string sequencia;            // empty: the next free code
+  bool operator==(const TnAutoIncremento&) const = default;
 };
 
 // The limits a numeric field's value keeps (RANGE), numbers as written.

@@ -477,6 +477,7 @@ class TnLeitorEntrada {
     while (true) {
       if (c.Consumir("MIN")) e.autoIncremento.limiteInferior = LerNumeroInteiro(c, "MIN");
       else if (c.Consumir("MAX")) e.autoIncremento.limiteSuperior = LerNumeroInteiro(c, "MAX");
+      else if (c.Consumir("SEQUENCE")) e.autoIncremento.sequencia = LerNomeClasse(c);
       else break;
     }
     const auto& a = e.autoIncremento;

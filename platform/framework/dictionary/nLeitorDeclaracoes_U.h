@@ -38,7 +38,8 @@
 // key columns are fixed unless told), LOOKUP registry class, TWIN lookup-twin
 // class, KEYS "A;B" (this side's fields), LOOKUPKEYS "A;B" (the registry's),
 // RESULT "NOMEFUNC;CPFFUNC", MESSAGE "invalid-value text", AUTOINC [MIN n]
-// [MAX n] (next free code within the other key columns), RANGE [MIN n]
+// [MAX n] (next free code within the other key columns) [SEQUENCE name]
+// (the declared sequence's next value instead), RANGE [MIN n]
 // [MAX n] ["message"] (the value's limits, checked on post), CONSTRAINT
 // "x = '1' OR x = '0'" ["message"] (the filter language, any name standing
 // for the value; a null passes unless the text tests for it, "x IS NOT NULL

@@ -508,6 +508,10 @@ void TnDMClientDataSet::ValoresDaSelecao() {
 }
 
 void TnDMClientDataSet::ProporCodigo(TnField& campo, const TnFieldDefinicao& def) {
+  if (!def.AutoIncrementar().sequencia.empty()) {
+    campo.DefinirValor(PegarProximaSequence(Contexto().Conexao(), def.AutoIncrementar().sequencia));
+    return;
+  }
   std::vector<std::string> condicoes;
   TnParametros parametros;
   for (const std::string& chave : SepararLista(ChavePrimaria())) {

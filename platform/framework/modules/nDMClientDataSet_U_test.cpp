@@ -8,6 +8,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/datasets/nCursorCompartilhado_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/dictionary/nRegistroDeclaracoes_U.h"
 #include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -45,6 +46,13 @@ TABLE TSTCARGOFAIXA "Faixas de teste"
   SEQ SMALLINT NOT NULL
   VALOR NUMERIC(18,2) NOT NULL "Valor"
   KEY CODIGOEMPRESA, CODIGOCARGO, SEQ
+SEQUENCE TSTGENCREDITO
+ENTRY TSTCODIGOCREDITO BIGINT "Crédito" AUTOINC SEQUENCE TSTGENCREDITO END
+TABLE TSTCREDITO
+  CODIGOEMPRESA SMALLINT NOT NULL "Empresa"
+  CODIGOCREDITO BIGINT NOT NULL ENTRY TSTCODIGOCREDITO
+  VALOR NUMERIC(18,2) "Valor"
+  KEY CODIGOEMPRESA, CODIGOCREDITO
 TABLE TSTHISTCARGO
   CODIGOEMPRESA SMALLINT NOT NULL
   CODIGOCARGO INTEGER NOT NULL
@@ -125,6 +133,13 @@ class TstDMCargoFaixa : public TnDMClientDataSet {
     GetDefinicao("CODIGOCARGO").SetLinkLookupResultField("NOMECARGO");
     GetDefinicao("CODIGOCARGO").SetMensagemValorInvalido("Cargo não cadastrado!");
   }
+};
+
+// Credits numbered by a database sequence.
+class TstDMCredito : public TnDMClientDataSet {
+ public:
+  std::string TabelaPrincipal() const override { return "TSTCREDITO"; }
+  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
 };
 
 const TnMetaClasseDe<TstDMCargo> kMetaCargo("TstDMCargo");
@@ -256,6 +271,30 @@ TEST_P(DMClientDataSetTeste, SelecaoDefinicoesEValoresAutomaticos) {
   EXPECT_FALSE(ds.HouveAlteracoes());                           // automatic values are no change
   ds.Cancel();
   EXPECT_EQ(passos.back(), "DataModuleCreate");
+}
+
+TEST_P(DMClientDataSetTeste, CodigoTiradoDaSequenceDoBanco) {
+  CriarTabelas({"TSTCREDITO"});
+  Conexao().Executar(SQLCriarSequence(*TnDicionario::Instancia()->Sequence("TSTGENCREDITO"), GetParam()));
+  ExecutarSQLDireto("INSERT INTO TSTCREDITO (CODIGOEMPRESA, CODIGOCREDITO) VALUES (1, 50)");  // typed by hand
+  const TnMetaClasseDe<TstDMCredito> meta("TstDMCredito");
+  nRegisterClass(meta);
+  {
+    auto& dm = dynamic_cast<TstDMCredito&>(InstanciasDM(Contexto()).CriarDM("TstDMCredito"));
+    auto& ds = dm.nClientDataSet();
+    ds.Append();
+    EXPECT_EQ(ds.FieldByName("CODIGOCREDITO").ComoInt64(), 1);  // the sequence's, not MAX + 1
+    ds.FieldByName("VALOR").DefinirValor(TnDecimal(10));
+    ds.Post();
+    dm.Gravar();
+    EXPECT_EQ(PegarProximaSequence(*OutraConexao(), "TSTGENCREDITO"), 2);  // another writer's
+    ds.Append();
+    EXPECT_EQ(ds.FieldByName("CODIGOCREDITO").ComoInt64(), 3);
+    ds.Cancel();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TstDMCredito");
+  }
+  nUnRegisterClass(meta);
+  EXPECT_EQ(Linhas("TSTCREDITO", "CODIGOEMPRESA, CODIGOCREDITO, VALOR"), "1,1,10.00;1,50,;");
 }
 
 TEST_P(DMClientDataSetTeste, RegrasDeCampoObrigatorioListaEExpressoes) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nDMConexao_U.h"
@@ -130,7 +131,119 @@ TEST_P(CodigoLivreTeste, OutroErroSobeSemNovaTentativa) {
   EXPECT_EQ(execucoes, 1);
 }
 
+class CodigoConsecutivoTeste : public teste::TnTesteBanco {
+ protected:
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    ExecutarSQLDireto("CREATE TABLE CODTESTE (CODIGO INTEGER NOT NULL PRIMARY KEY, GRUPO INTEGER)");
+  }
+  void Inserir(std::int64_t codigo, int grupo = 1) {
+    ExecutarSQLDireto("INSERT INTO CODTESTE (CODIGO, GRUPO) VALUES (:C, :G)",
+                      TnParametros{{"C", codigo}, {"G", grupo}});
+  }
+  // Another connection takes codes de..ate and commits.
+  void TomarPorOutraConexao(std::int64_t de, std::int64_t ate) {
+    auto outra = OutraConexao();
+    for (std::int64_t c = de; c <= ate; ++c)
+      outra->Executar("INSERT INTO CODTESTE (CODIGO, GRUPO) VALUES (:C, 2)", TnParametros{{"C", c}});
+  }
+  // Consecutive codes from primeiro, eleven in all, the database's own error
+  // after the last (as the debt generators take theirs).
+  TnInsercaoComCodigo Consecutivos(std::int64_t primeiro, std::function<void(std::int64_t)> inserir) {
+    TnInsercaoComCodigo r;
+    r.codigo = primeiro;
+    r.inserir = std::move(inserir);
+    r.pausa = std::chrono::milliseconds(0);
+    r.conexao = &Conexao();
+    return r;
+  }
+  std::int64_t InserirComRetentativa(std::int64_t primeiro, std::vector<std::int64_t>* tentados = nullptr) {
+    return InserirComCodigoLivre(Consecutivos(primeiro, [&](std::int64_t codigo) {
+      if (tentados) tentados->push_back(codigo);
+      Inserir(codigo);
+    }));
+  }
+};
+
+TEST_P(CodigoConsecutivoTeste, ProximoCodigoDeUmaColunaOuColunaMenosN) {
+  EXPECT_EQ(PegarProximoCodigoInt(Conexao(), "CODTESTE", "CODIGO"), 1);
+  Inserir(4);
+  Inserir(9, 2);
+  EXPECT_EQ(PegarProximoCodigoInt(Conexao(), "CODTESTE", "CODIGO"), 10);
+  EXPECT_EQ(PegarProximoCodigoInt(Conexao(), "CODTESTE", "CODIGO - 1"), 9);
+  EXPECT_EQ(PegarProximoCodigoInt(Conexao(), "CODTESTE", "codigo-2"), 8);
+  EXPECT_EQ(PegarProximoCodigoInt(Conexao(), "CODTESTE", "CODIGO", "GRUPO = :G", TnParametros{{"G", 1}}), 5);
+  EXPECT_EQ(PegarProximoCodigoInt(Conexao(), "CODTESTE", "CODIGO", "GRUPO = :G", TnParametros{{"G", 3}}, 0), 0);
+  for (const char* invalida : {"CODIGO + 1", "MAX(CODIGO)", "CODIGO - 1; DROP TABLE X", "", "- 1", "CODIGO - X"})
+    EXPECT_THROW(PegarProximoCodigoInt(Conexao(), "CODTESTE", invalida), std::invalid_argument) << invalida;
+}
+
+TEST_P(CodigoConsecutivoTeste, CodigoTomadoPorOutraConexaoPassaAoSeguinte) {
+  Conexao().StartTransaction(1);
+  Inserir(1);
+  TomarPorOutraConexao(2, 3);
+  std::vector<std::int64_t> tentados;
+  EXPECT_EQ(InserirComRetentativa(2, &tentados), 4);
+  EXPECT_EQ(tentados, (std::vector<std::int64_t>{2, 3, 4}));
+  Conexao().Commit(1);  // the refused tries left the transaction usable
+  EXPECT_EQ(Linhas("SELECT CODIGO, GRUPO FROM CODTESTE ORDER BY CODIGO"), "1,1;2,2;3,2;4,1;");
+}
+
+TEST_P(CodigoConsecutivoTeste, OnzeCodigosTomadosTerminamComOErroDoBanco) {
+  TomarPorOutraConexao(1, 11);
+  Conexao().StartTransaction(1);
+  std::vector<std::int64_t> tentados;
+  try {
+    InserirComRetentativa(1, &tentados);
+    FAIL() << "inseriu";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(ErroBanco(e), ebChaveDuplicada);
+  }
+  EXPECT_EQ(tentados.size(), 11u);
+  EXPECT_EQ(tentados.back(), 11);
+  Conexao().RollBack(1);
+  TomarPorOutraConexao(13, 13);
+  Conexao().StartTransaction(1);
+  EXPECT_EQ(InserirComRetentativa(3), 12);  // ten retries reach the twelfth
+  Conexao().Commit(1);
+}
+
+TEST_P(CodigoConsecutivoTeste, OutroErroNaoTentaOutroCodigo) {
+  int tentativas = 0;
+  EXPECT_THROW(InserirComCodigoLivre(Consecutivos(1,
+                                                  [&](std::int64_t codigo) {
+                                                    ++tentativas;
+                                                    ExecutarSQLDireto(
+                                                        "INSERT INTO CODTESTE (CODIGO, GRUPO) VALUES (:C, 'x')",
+                                                        TnParametros{{"C", codigo}});
+                                                  })),
+               std::exception);
+  EXPECT_EQ(tentativas, 1);
+  // Outside transaction 1 a duplicate is retried as well.
+  Inserir(1);
+  EXPECT_EQ(InserirComRetentativa(1), 2);
+}
+
+TEST_P(CodigoConsecutivoTeste, TentativaDeVariosComandosRecusadaDesfazSoElaPropria) {
+  ExecutarSQLDireto("CREATE TABLE CODFILHO (CODIGO INTEGER NOT NULL PRIMARY KEY)");
+  TomarPorOutraConexao(1, 1);
+  ExecutarSQLDireto("INSERT INTO CODFILHO (CODIGO) VALUES (7)");
+  Conexao().StartTransaction(1);
+  Inserir(20);
+  // Each try writes its child row first: the refused try's child must not stay.
+  const std::int64_t codigo = InserirComCodigoLivre(Consecutivos(1, [&](std::int64_t c) {
+    Conexao().Executar("INSERT INTO CODFILHO (CODIGO) VALUES (:C)", TnParametros{{"C", 100 + c}});
+    Inserir(c);
+  }));
+  EXPECT_EQ(codigo, 2);
+  Conexao().Commit(1);
+  EXPECT_EQ(Linhas("SELECT CODIGO FROM CODFILHO ORDER BY CODIGO"), "7;102;");
+  EXPECT_EQ(Linhas("SELECT CODIGO FROM CODTESTE ORDER BY CODIGO"), "1;2;20;");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(CodigoLivreTeste);
+TAVIREL_NOS_DOIS_MOTORES(CodigoConsecutivoTeste);
 
 }  // namespace
 }  // namespace fw

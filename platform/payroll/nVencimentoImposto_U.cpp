@@ -1,0 +1,91 @@
+#include "nVencimentoImposto_U.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/nCargaPeriodo_U.h"
+
+namespace fw {
+
+namespace {
+
+// A non-business day is never far from a business one: a walk of a month
+// reads the holidays of that window once.
+constexpr int kJanelaFeriados = 31;
+
+std::set<TnData> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate) {
+  auto ds = ExecutarSQL(
+      "SELECT DATAFERIADO FROM FERIADO WHERE CODIGOTABFERIADO IN (:NACIONAL, :TABELA) "
+      "AND DATAFERIADO BETWEEN :DE AND :ATE",
+      TnParametros{{"NACIONAL", folha::kTabelaFeriadosNacionais},
+                   {"TABELA", tabelaFeriado > 0 ? tabelaFeriado : folha::kTabelaFeriadosNacionais},
+                   {"DE", de},
+                   {"ATE", ate}});
+  std::set<TnData> datas;
+  for (ds->First(); !ds->Eof(); ds->Next()) datas.insert(ds->Fields(0).ComoData());
+  return datas;
+}
+
+bool EhFimDeSemana(TnData data) {
+  const int dia = data.DiaDaSemana();
+  return dia == 1 || dia == 7;
+}
+
+}  // namespace
+
+std::optional<TnRegraVencimento> PegarRegraVencimento(int codigoImposto, int variacaoImposto) {
+  auto ds = ExecutarSQL(
+      "SELECT DIAVENCIMENTO, ANTECIPAVENCIMENTO FROM IMPOSTO WHERE CODIGOIMPOSTO = :IMPOSTO AND "
+      "VARIACAOIMPOSTO = :VARIACAO",
+      TnParametros{{"IMPOSTO", codigoImposto}, {"VARIACAO", variacaoImposto}}, 1);
+  if (ds->IsEmpty() || ds->Fields(0).EhNulo() || ds->Fields(0).ComoInteger() <= 0) return std::nullopt;
+  return TnRegraVencimento{ds->Fields(0).ComoInteger(), ds->Fields(1).ComoString() == "1"};
+}
+
+bool EhDiaUtil(TnData data, int tabelaFeriado) {
+  return !EhFimDeSemana(data) && FeriadosEntre(tabelaFeriado, data, data).empty();
+}
+
+TnData AjustarDiaUtil(TnData data, int tabelaFeriado, bool antecipar) {
+  const int passo = antecipar ? -1 : 1;
+  const std::set<TnData> feriados =
+      FeriadosEntre(tabelaFeriado, data.SomarDias(-kJanelaFeriados), data.SomarDias(kJanelaFeriados));
+  TnData dia = data;
+  for (int i = 0; i <= kJanelaFeriados; ++i, dia = dia.SomarDias(passo))
+    if (!EhFimDeSemana(dia) && !feriados.contains(dia)) return dia;
+  throw std::runtime_error("Não há dia útil perto de " + data.ParaTextoBR() + " na tabela de feriados " +
+                           std::to_string(tabelaFeriado));
+}
+
+TnData CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int variacaoImposto, TnData dataFinal) {
+  const std::optional<TnRegraVencimento> regra = PegarRegraVencimento(codigoImposto, variacaoImposto);
+  if (!regra)
+    throw std::runtime_error("O imposto " + std::to_string(codigoImposto) + "/" + std::to_string(variacaoImposto) +
+                             " não tem dia de vencimento cadastrado");
+  const TnData mes = dataFinal.InicioDoMes().SomarMeses(1);
+  const int dia = std::min(regra->dia, mes.FimDoMes().Dia());
+  return AjustarDiaUtil(TnData::DeAnoMesDia(mes.Ano(), mes.Mes(), dia), tabelaFeriado, regra->antecipa);
+}
+
+TnData VerificarDataVencimento(TnData vencimento, TnData dataFinal, int codigoImposto, int variacaoImposto,
+                               int tabelaFeriado, bool ajustar) {
+  if (vencimento.EhZero()) return CalcularDataVencimento(tabelaFeriado, codigoImposto, variacaoImposto, dataFinal);
+  if (!ajustar) return vencimento;
+  const std::optional<TnRegraVencimento> regra = PegarRegraVencimento(codigoImposto, variacaoImposto);
+  return AjustarDiaUtil(vencimento, tabelaFeriado, regra && regra->antecipa);
+}
+
+TnDecimal PegarValorMinimoRecolhimento(TnData data) {
+  auto ds = ExecutarSQL(
+      "SELECT VALORMINRECOL FROM TABELAIRRF WHERE DATAINICIAL <= :DATA ORDER BY DATAINICIAL DESC",
+      TnParametros{{"DATA", data}}, 1);
+  if (ds->IsEmpty() || ds->Fields(0).EhNulo()) return TnDecimal();
+  return ds->Fields(0).ComoDecimal().Arredondar(2);
+}
+
+}  // namespace fw

@@ -1,0 +1,45 @@
+#pragma once
+// Due dates and minimum amounts of the taxes a debt is generated for, both
+// read from data: the due-date rule of each tax is in IMPOSTO (DIAVENCIMENTO,
+// ANTECIPAVENCIMENTO), the holidays in FERIADO (the national table and the
+// caller's), the minimum amount of a DARF in TABELAIRRF, in force from its
+// DATAINICIAL.
+#include <optional>
+
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+
+namespace fw {
+
+// A tax's due-date rule: the day of the month after the period's end, and
+// whether a non-business day moves it earlier (else later).
+struct TnRegraVencimento {
+  int dia = 0;
+  bool antecipa = false;
+};
+// nullopt when the tax has no row or no day.
+std::optional<TnRegraVencimento> PegarRegraVencimento(int codigoImposto, int variacaoImposto);
+
+// Not a Saturday, Sunday or holiday of the national table or of tabelaFeriado
+// (0: the national one only).
+bool EhDiaUtil(TnData data, int tabelaFeriado);
+// The date itself when a business day, else the nearest one before it
+// (antecipar) or after it.
+TnData AjustarDiaUtil(TnData data, int tabelaFeriado, bool antecipar);
+
+// The due date of a tax for the period ending at dataFinal: the rule's day of
+// the next month (its last day when shorter), moved off a non-business day as
+// the rule says. Throws std::runtime_error when the tax has no rule.
+TnData CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int variacaoImposto, TnData dataFinal);
+// The due date a generator writes: a given date (not zero) is kept, moved
+// off a non-business day by the tax's rule when ajustar (a tax without a rule
+// moves it later); a zero date is calculated from dataFinal.
+TnData VerificarDataVencimento(TnData vencimento, TnData dataFinal, int codigoImposto, int variacaoImposto,
+                               int tabelaFeriado, bool ajustar);
+
+// The least amount a DARF may be paid with by itself for a period starting
+// at data (Lei 9.430/96 art. 68): VALORMINRECOL of the IRRF table in force;
+// 0 (no minimum) when none is.
+TnDecimal PegarValorMinimoRecolhimento(TnData data);
+
+}  // namespace fw
