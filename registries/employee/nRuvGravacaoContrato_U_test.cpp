@@ -67,6 +67,8 @@ class RuvGravacaoContratoTeste : public teste::TnTesteModulo {
     SelecionarDemo();
     // The demo's calculated months are not these cases' business.
     Esvaziar({"FUNCPERCALCULO"});
+    // The cases that want the type's vacation rule give it themselves.
+    ExecutarSQLDireto("UPDATE TIPOCONTRATO SET CODIGODIRFERIAS = NULL WHERE CODIGOTIPOCONTR = 1");
   }
   TnRuvDMFuncContrato& Contratos() { return Abrir<TnRuvDMFuncContrato>("TnRuvDMFuncContrato"); }
   // Edits the contract as a person does and posts it (the checks run).
@@ -164,7 +166,8 @@ TEST_P(RuvGravacaoContratoTeste, AdmissaoAntecipadaLevaOPrimeiroHistoricoERecons
               dm.Gravar();
             }),
             "");
-  EXPECT_EQ(Linhas("SELECT DATAINICIAL FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 2"), "20/05/2024;");
+  // The demo raise of 01/04/2025 stays where it is.
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 2 ORDER BY 1"), "20/05/2024;01/04/2025;");
   EXPECT_EQ(Periodos(2), PeriodoEsperado(inicio));
   ASSERT_EQ(roteiro.Perguntas().size(), respostas.size());
   if (inicio != nova) {
@@ -189,7 +192,7 @@ TEST_P(RuvGravacaoContratoTeste, PeriodoAquisitivoDeQuemEntrouEm29DeFevereiro) {
 }
 
 TEST_P(RuvGravacaoContratoTeste, MudancaDeAdmissaoRecusadaOuCancelada) {
-  Esvaziar({"ALTERACAOSEFIP"});
+  Esvaziar({"ALTERACAOSEFIP", "PERIODOAQUIS"});
   SemearHistoricos();
   const std::string antes = Historicos();
   struct Caso {
@@ -291,7 +294,7 @@ TEST_P(RuvGravacaoContratoTeste, CadaLinhaGravadaJuntaAgeNosSeusPeriodos) {
 }
 
 TEST_P(RuvGravacaoContratoTeste, ExclusaoLevaPeriodosRendimentosESindicato) {
-  Esvaziar({"ALTERACAOSEFIP"});
+  Esvaziar({"ALTERACAOSEFIP", "PERIODOAQUIS"});
   for (int contrato : {2, 3}) {
     Semear("PERIODOAQUIS", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", Data("03/06/2024")},
                             {"DATAFINAL", Data("02/06/2025")}, {"SITPERIODO", 1}, {"DATALIMPGTO", Data("03/05/2026")}});
