@@ -291,8 +291,8 @@ TnData CalcularDataVctoIRRF2006(int tipo, TnData dataBase, const std::set<std::i
   return DiaUtilAnterior(tipo == kVencimentoDecendio ? dataBase.SomarDias(10) : dataBase, feriados);
 }
 
-TnData DiaUtilAnterior(TnData data, const std::set<std::int32_t>& feriados) {
-  while (!EhDiaDeSemana(data) || feriados.count(data.Dias())) data = data.SomarDias(-1);
+TnData DiaUtil(TnData data, const std::set<std::int32_t>& feriados, int passo) {
+  while (!EhDiaDeSemana(data) || feriados.count(data.Dias())) data = data.SomarDias(passo);
   return data;
 }
 

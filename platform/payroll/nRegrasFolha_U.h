@@ -135,9 +135,14 @@ TnData CalcularDataVctoIRRF2006(int empresa, int estab, int tipo, TnData dataBas
 // The same with the holidays given.
 TnData CalcularDataVctoIRRF2006(int tipo, TnData dataBase, const std::set<std::int32_t>& feriados);
 
-// The day itself when it is a business day, else the last business day
-// before it (weekends and the dates of `feriados`, as TnData::Dias()).
-TnData DiaUtilAnterior(TnData data, const std::set<std::int32_t>& feriados);
+// The day itself when it is a business day, else the nearest business day
+// walking `passo` days at a time (-1 back, 1 forward); weekends and the dates
+// of `feriados` (as TnData::Dias()) are not business days.
+TnData DiaUtil(TnData data, const std::set<std::int32_t>& feriados, int passo);
+// The day itself when it is a business day, else the last business day before it.
+inline TnData DiaUtilAnterior(TnData data, const std::set<std::int32_t>& feriados) {
+  return DiaUtil(data, feriados, -1);
+}
 
 // The FGTS deposit of a competence falls due on the 20th of the following
 // month from competence 03/2024 on (FGTS Digital: Lei 8.036/90 art. 15 as

@@ -1,6 +1,7 @@
 #include "nVencimentoImposto_U.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/nCargaPeriodo_U.h"
+#include "platform/payroll/nRegrasFolha_U.h"
 
 namespace fw {
 
@@ -18,7 +20,7 @@ namespace {
 // reads the holidays of that window once.
 constexpr int kJanelaFeriados = 31;
 
-std::set<TnData> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate) {
+std::set<std::int32_t> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate) {
   auto ds = ExecutarSQL(
       "SELECT DATAFERIADO FROM FERIADO WHERE CODIGOTABFERIADO IN (:NACIONAL, :TABELA) "
       "AND DATAFERIADO BETWEEN :DE AND :ATE",
@@ -26,14 +28,9 @@ std::set<TnData> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate) {
                    {"TABELA", tabelaFeriado > 0 ? tabelaFeriado : folha::kTabelaFeriadosNacionais},
                    {"DE", de},
                    {"ATE", ate}});
-  std::set<TnData> datas;
-  for (ds->First(); !ds->Eof(); ds->Next()) datas.insert(ds->Fields(0).ComoData());
+  std::set<std::int32_t> datas;
+  for (ds->First(); !ds->Eof(); ds->Next()) datas.insert(ds->Fields(0).ComoData().Dias());
   return datas;
-}
-
-bool EhFimDeSemana(TnData data) {
-  const int dia = data.DiaDaSemana();
-  return dia == 1 || dia == 7;
 }
 
 }  // namespace
@@ -48,18 +45,18 @@ std::optional<TnRegraVencimento> PegarRegraVencimento(int codigoImposto, int var
 }
 
 bool EhDiaUtil(TnData data, int tabelaFeriado) {
-  return !EhFimDeSemana(data) && FeriadosEntre(tabelaFeriado, data, data).empty();
+  return folha::DiaUtil(data, FeriadosEntre(tabelaFeriado, data, data), 1) == data;
 }
 
 TnData AjustarDiaUtil(TnData data, int tabelaFeriado, bool antecipar) {
   const int passo = antecipar ? -1 : 1;
-  const std::set<TnData> feriados =
-      FeriadosEntre(tabelaFeriado, data.SomarDias(-kJanelaFeriados), data.SomarDias(kJanelaFeriados));
-  TnData dia = data;
-  for (int i = 0; i <= kJanelaFeriados; ++i, dia = dia.SomarDias(passo))
-    if (!EhFimDeSemana(dia) && !feriados.contains(dia)) return dia;
-  throw std::runtime_error("Não há dia útil perto de " + data.ParaTextoBR() + " na tabela de feriados " +
-                           std::to_string(tabelaFeriado));
+  const TnData dia = folha::DiaUtil(
+      data, FeriadosEntre(tabelaFeriado, data.SomarDias(-kJanelaFeriados), data.SomarDias(kJanelaFeriados)), passo);
+  // A table that holidays a whole month would walk past the window read.
+  if (std::abs(dia.Dias() - data.Dias()) > kJanelaFeriados)
+    throw std::runtime_error("Não há dia útil perto de " + data.ParaTextoBR() + " na tabela de feriados " +
+                             std::to_string(tabelaFeriado));
+  return dia;
 }
 
 TnData CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int variacaoImposto, TnData dataFinal) {
