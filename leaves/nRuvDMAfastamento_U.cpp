@@ -2,16 +2,22 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "frame/nCategoriasMenu_U.h"
 #include "nRuvFieldExpressionsAfastamento_U.h"
+#include "nRuvSQLAfastamentos_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nLog_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nSingletonCursorSituacao_U.h"
 #include "registries/company/nRuvUtilCadastro_U.h"
@@ -72,6 +78,25 @@ constexpr const char* kTextoReciboFeriasIns01 =
 constexpr const char* kTextoReciboFeriasDel01 =
     "DELETE FROM RECIBOFERIAS WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR "
     "AND DATAINICIAL = :DATAINICIAL AND TIPORECIBO IN (4, 6, 8)";
+
+// A warning box with its one button; without anyone to show it, the log.
+void MostrarAviso(const std::string& texto) {
+  if (ITnInterlocutor* interlocutor = InterlocutorAtual())
+    interlocutor->Mostrar(texto, TnTipoDialogo::Aviso);
+  else
+    Logar("TnRuvDMAfastamento", texto);
+}
+
+// A kept cursor: opened on first use, its statement re-run with the new
+// values afterwards.
+TnClientDataSet& AbrirOuReexecutar(std::unique_ptr<TnClientDataSet>& cursor, std::string_view sql,
+                                   const TnValores& valores) {
+  if (cursor)
+    RefreshSQL(*cursor, valores);
+  else
+    cursor = ExecutarSQL(sql, valores);
+  return *cursor;
+}
 
 int Numero(const std::string& texto) {
   int n = 0;
@@ -139,9 +164,84 @@ void TnRuvDMAfastamento::DepoisConfigurar() {
   if (TnField* f = ds.FindField("ORIGEMDADO")) f->Visible = false;
 }
 
+void TnRuvDMAfastamento::nClientDataSetBeforePost() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetBeforePost();
+  VerificarPeriodoAquisDaLinha();
+}
+
+void TnRuvDMAfastamento::nClientDataSetBeforeDelete() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetBeforeDelete();
+  VerificarPeriodoAquisDaLinha();
+}
+
 void TnRuvDMAfastamento::nClientDataSetAfterApplyUpdates() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterApplyUpdates();
-  if (!Importacao()) AtualizarModulosDoAfastamento(CodigoEmpresaDaLinha());
+  if (Importacao()) return;
+  AtualizarModulosDoAfastamento(CodigoEmpresaDaLinha());
+  MostrarMensagemEAviso();
+}
+
+void TnRuvDMAfastamento::VerificarPeriodoAquisDaLinha() {
+  const TnClientDataSet& ds = nClientDataSet();
+  VerificarPeriodoAquisPosterior(InteiroDaLinha(ds, "CODIGOEMPRESA"), InteiroDaLinha(ds, "CODIGOFUNCCONTR"),
+                                 DataOuZero(ds.FieldByName("DATAAFAST").Valor()));
+}
+
+void TnRuvDMAfastamento::AcrescentarMensagem(const std::string& texto) {
+  if (texto.empty()) return;
+  mensagem_ += mensagem_.empty() ? texto : "\r\n" + texto;
+}
+
+// Both go to the person who saved: the web client and the command line show
+// them after the save; each is given once.
+void TnRuvDMAfastamento::MostrarMensagemEAviso() {
+  if (!mensagem_.empty()) {
+    const std::string texto = std::exchange(mensagem_, {});
+    nShowMessage(texto);
+  }
+  if (!alterarPeriodoAquis_.alterar) return;
+  MostrarAviso(kMsgPeriodoAquisAnterior);
+  AbrirPeriodosAquisitivos();
+  alterarPeriodoAquis_.alterar = false;
+}
+
+// The acquisition periods opened on the period the leave reaches: the
+// nearest start on or after the leave's date (`Data` takes it). Passed over
+// while the vacation registry is not installed.
+void TnRuvDMAfastamento::AbrirPeriodosAquisitivos() {
+  if (!TnRegistroClasse::Processo().Registrada(kClassePeriodoAquis)) return;
+  TnDM& dm = CriarDM(kClassePeriodoAquis, nullptr, kInstanciaPeriodoAquis);
+  const std::unique_ptr<TnDM, void (*)(TnDM*)> liberar(&dm, [](TnDM* m) { DestruirDM(m); });
+  TnClientDataSet& ds = dynamic_cast<TnDMClientDataSet&>(dm).nClientDataSet();
+  if (ds.Active())
+    ds.Refresh();
+  else
+    ds.Open();
+  TnPeriodoAquisitivo& p = alterarPeriodoAquis_;
+  if (EhHttpExe()) {
+    ds.SetFilter("CODIGOEMPRESA = " + std::to_string(p.codigoEmpresa) +
+                 " AND CODIGOFUNCCONTR = " + std::to_string(p.codigoFuncContr));
+    ds.SetFiltered(true);
+  }
+  std::optional<TnData> maisProximo;
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    if (InteiroDaLinha(ds, "CODIGOEMPRESA") != p.codigoEmpresa ||
+        InteiroDaLinha(ds, "CODIGOFUNCCONTR") != p.codigoFuncContr)
+      continue;
+    const TnData inicio = DataOuZero(ds.FieldByName("DATAINICIAL").Valor());
+    if (inicio >= p.data && (!maisProximo || inicio < *maisProximo)) maisProximo = inicio;
+  }
+  if (!maisProximo) return;
+  ds.Locate("CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL",
+            TnValores{TnValor(p.codigoEmpresa), TnValor(p.codigoFuncContr), TnValor(*maisProximo)});
+  p.data = *maisProximo;
+}
+
+TnClientDataSet& TnRuvDMAfastamento::AbrirPeriodoAquisPosterior(TnData data) {
+  const TnClientDataSet& ds = nClientDataSet();
+  return AbrirOuReexecutar(cPeriodoAquisPosterior_, TnRuvSQLAfastamentos::GetSQLPeriodoAquisitivoPosterior(),
+                           TnValores{TnValor(InteiroDaLinha(ds, "CODIGOEMPRESA")),
+                                     TnValor(InteiroDaLinha(ds, "CODIGOFUNCCONTR")), TnValor(data)});
 }
 
 int TnRuvDMAfastamento::CodigoEmpresaDaLinha() const { return InteiroDaLinha(nClientDataSet(), "CODIGOEMPRESA"); }
@@ -208,13 +308,10 @@ std::string TnRuvDMAfastamento::PegarJsonConfigExtra() const {
 void TnRuvDMAfastamento::VerificarPeriodoAquisPosterior(int codigoEmpresa, int codigoFuncContr, TnData data) {
   if (Importacao()) return;
   alterarPeriodoAquis_ = {};
-  const TnValores valores{TnValor(codigoEmpresa), TnValor(codigoFuncContr)};
-  if (cPeriodoAquis05_)
-    RefreshSQL(*cPeriodoAquis05_, valores);
-  else
-    cPeriodoAquis05_ = ExecutarSQL(kSQLPeriodoAquis05, valores);
-  cPeriodoAquis05_->First();
-  if (!cPeriodoAquis05_->Eof() && cPeriodoAquis05_->FieldByName("DATAINICIAL").ComoData() > data)
+  TnClientDataSet& periodos =
+      AbrirOuReexecutar(cPeriodoAquis05_, kSQLPeriodoAquis05, TnValores{TnValor(codigoEmpresa), TnValor(codigoFuncContr)});
+  periodos.First();
+  if (!periodos.Eof() && periodos.FieldByName("DATAINICIAL").ComoData() > data)
     alterarPeriodoAquis_ = {true, codigoEmpresa, codigoFuncContr, data};
 }
 

@@ -34,6 +34,9 @@ inline constexpr const char* kSQLReciboFeriasDel01 = "ReciboFeriasDel01";
 inline constexpr int kReciboFaltas = 4;
 inline constexpr int kReciboAfastamentoSeisMeses = 6;
 inline constexpr int kReciboLicRemunerada = 8;
+// The acquisition-period module the warning opens, and its instance.
+inline constexpr const char* kClassePeriodoAquis = "TnRuvDMPeriodoAquis";
+inline constexpr const char* kInstanciaPeriodoAquis = "PerAquis";
 inline constexpr const char* kMsgPeriodoAquisAnterior =
     "Afastamento menor que o último Período Aquisitivo!\r\nSerá necessário verificar os Períodos Aquisitivos!";
 
@@ -74,6 +77,10 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   std::string PegarVerificaSelecao() const override { return kSelecaoAfastamento; }
   std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
   void DepoisConfigurar() override;
+  void nClientDataSetBeforePost() override;
+  void nClientDataSetBeforeDelete() override;
+  // After the save or deletion: the refresh, then the message and the
+  // acquisition-period warning, when any.
   void nClientDataSetAfterApplyUpdates() override;
 
   // ---- on the current row
@@ -102,6 +109,13 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   // The warning as JSON ({"PeriodoAquis", "CodigoEmpresa", "CodigoFuncContr",
   // "Data" yyyy-mm-dd}), for the company the session selected only.
   std::string PegarDadosPeriodoAquis(int codigoEmpresa, int codigoFuncContr, TnData data);
+  // The row's contract's periods starting after the date, earliest first
+  // (kept open, re-run on the next call).
+  TnClientDataSet& AbrirPeriodoAquisPosterior(TnData data);
+
+  // The text shown to the person after the save or deletion, then cleared.
+  void AcrescentarMensagem(const std::string& texto);
+  const std::string& Mensagem() const { return mensagem_; }
 
   // The vacation-loss receipt a leave writes on the period starting at
   // `periodo` (vacation dates `data`), and its removal.
@@ -114,9 +128,14 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
 
  private:
   int CodigoEmpresaDaLinha() const;
+  void VerificarPeriodoAquisDaLinha();
+  void MostrarMensagemEAviso();
+  void AbrirPeriodosAquisitivos();
 
   TnPeriodoAquisitivo alterarPeriodoAquis_;
   std::unique_ptr<TnClientDataSet> cPeriodoAquis05_;
+  std::unique_ptr<TnClientDataSet> cPeriodoAquisPosterior_;
+  std::string mensagem_;
 };
 
 class TnRuvDCAfastamento : public TnDMClientDataSetRescisao {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -29,6 +31,20 @@ class RuvDMAfastamentoTeste : public teste::TnTesteModulo {
     return pares;
   }
   TnRuvDMAfastamento& Afastamentos() { return Abrir<TnRuvDMAfastamento>("TnRuvDMAfastamento"); }
+  // Contract 1's only acquisition periods start on 01/01/2024 and 01/01/2025;
+  // the demo company is the session's.
+  void SemearPeriodosDoContrato1() {
+    Esvaziar({"PERIODOAQUIS"});
+    for (const char* inicio : {"01/01/2024", "01/01/2025"})
+      Semear("PERIODOAQUIS", {{"CODIGOEMPRESA", TnValor(kEmpresaDemo)}, {"CODIGOFUNCCONTR", TnValor(1)},
+                              {"DATAINICIAL", TnValor(Data(inicio))}, {"DATAFINAL", TnValor(Data(inicio).SomarAnos(1).SomarDias(-1))},
+                              {"SITPERIODO", TnValor(1)}, {"DIASFALTAS", TnValor(0)}, {"DIASAFAST", TnValor(0)},
+                              {"DIASLICREM", TnValor(0)}, {"DIASLICMATERN", TnValor(0)}, {"DIASSERVMILIT", TnValor(0)},
+                              {"DATALIMPGTO", TnValor(Data(inicio).SomarAnos(2).SomarDias(-30))},
+                              {"CODIGOUSUARIO", TnValor(0)}, {"DATAHORALCTO", TnValor(TnDataHora::Agora())},
+                              {"ORIGEMDADO", TnValor(1)}});
+    Contexto().SetarValorExternalVar("gCodigoEmpresa", std::to_string(kEmpresaDemo));
+  }
 };
 
 TEST(Afastamento, DiasDeProrrogacaoPorTipo) {
@@ -175,16 +191,7 @@ TEST_P(RuvDMAfastamentoTeste, ConsultaMostraONomeDoEmpregado) {
 // The warning of a leave before the latest acquisition period, for the
 // session's company only (the company comes from the browser).
 TEST_P(RuvDMAfastamentoTeste, DadosDoPeriodoAquisitivoSoDaEmpresaSelecionada) {
-  Esvaziar({"PERIODOAQUIS"});
-  for (const char* inicio : {"01/01/2024", "01/01/2025"})
-    Semear("PERIODOAQUIS", {{"CODIGOEMPRESA", TnValor(kEmpresaDemo)}, {"CODIGOFUNCCONTR", TnValor(1)},
-                            {"DATAINICIAL", TnValor(Data(inicio))}, {"DATAFINAL", TnValor(Data(inicio).SomarAnos(1).SomarDias(-1))},
-                            {"SITPERIODO", TnValor(1)}, {"DIASFALTAS", TnValor(0)}, {"DIASAFAST", TnValor(0)},
-                            {"DIASLICREM", TnValor(0)}, {"DIASLICMATERN", TnValor(0)}, {"DIASSERVMILIT", TnValor(0)},
-                            {"DATALIMPGTO", TnValor(Data(inicio).SomarAnos(2).SomarDias(-30))},
-                            {"CODIGOUSUARIO", TnValor(0)}, {"DATAHORALCTO", TnValor(TnDataHora::Agora())},
-                            {"ORIGEMDADO", TnValor(1)}});
-  Contexto().SetarValorExternalVar("gCodigoEmpresa", std::to_string(kEmpresaDemo));
+  SemearPeriodosDoContrato1();
   auto& dm = Afastamentos();
   EXPECT_EQ(dm.PegarDadosPeriodoAquis(kEmpresaDemo, 1, Data("10/06/2024")),
             R"({"CodigoEmpresa":1,"CodigoFuncContr":1,"Data":"2024-06-10","PeriodoAquis":true})");
@@ -196,6 +203,75 @@ TEST_P(RuvDMAfastamentoTeste, DadosDoPeriodoAquisitivoSoDaEmpresaSelecionada) {
   dm.SetImportacao(true);
   dm.VerificarPeriodoAquisPosterior(kEmpresaDemo, 1, Data("10/06/2024"));
   EXPECT_FALSE(dm.AlterarPeriodoAquis().alterar);
+}
+
+// What the person sees after saving and after deleting a leave: the module's
+// message once, then the warning when the leave starts before the latest
+// acquisition period; the periods are opened on the nearest start on or after
+// the leave's and freed again.
+TEST_P(RuvDMAfastamentoTeste, MensagemEAvisoDoPeriodoAquisitivoDepoisDeGravar) {
+  SemearPeriodosDoContrato1();
+  const std::string kMensagem = "Períodos posteriores revistos";
+  struct Caso {
+    const char* inicio;
+    const char* periodoMostrado;  // nullptr: no warning
+  };
+  const Caso casos[] = {
+      {"10/06/2024", "01/01/2025"},  // inside the earlier period: the next one
+      {"01/01/2024", "01/01/2024"},  // on the earlier period's start: that one
+      {"01/01/2025", nullptr},       // on the latest period's start
+      {"10/02/2025", nullptr},       // inside the latest period
+  };
+  auto& dm = Afastamentos();
+  auto& ds = dm.nClientDataSet();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.inicio);
+    std::vector<std::string> esperadas{kMensagem};
+    if (c.periodoMostrado) esperadas.push_back(kMsgPeriodoAquisAnterior);
+    const auto conferir = [&](const TnInterlocutorRoteiro& roteiro) {
+      std::vector<std::string> mostradas;
+      for (const auto& m : roteiro.Mensagens()) mostradas.push_back(m.texto);
+      EXPECT_EQ(mostradas, esperadas);
+      EXPECT_EQ(dm.Mensagem(), "");
+      EXPECT_FALSE(dm.AlterarPeriodoAquis().alterar);
+      if (c.periodoMostrado) {
+        EXPECT_EQ(dm.AlterarPeriodoAquis().data, Data(c.periodoMostrado));
+      }
+      for (TnDM* aberto : InstanciasAbertas()) EXPECT_NE(aberto->NomeClasse(), kClassePeriodoAquis);
+    };
+    auto& aoGravar = Responder();
+    dm.AcrescentarMensagem(kMensagem);
+    EXPECT_EQ(Erro(dm, [&] {
+                Digitar(dm, Licenca(c.inicio, "10", {{"DATATERMINO", c.inicio}}));
+                dm.Gravar();
+              }),
+              "");
+    conferir(aoGravar);
+    auto& aoExcluir = Responder();
+    dm.AcrescentarMensagem(kMensagem);
+    ds.Delete();
+    EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+    conferir(aoExcluir);
+  }
+}
+
+// The periods after a date, for the current row's contract, re-run on each call.
+TEST_P(RuvDMAfastamentoTeste, PeriodosAquisitivosPosterioresAData) {
+  SemearPeriodosDoContrato1();
+  auto& dm = Afastamentos();
+  Digitar(dm, Licenca("10/06/2024", "10", {{"DATATERMINO", "11/06/2024"}}));
+  dm.Gravar();
+  const struct {
+    const char* data;
+    const char* inicios;
+  } casos[] = {{"31/12/2023", "01/01/2024;01/01/2025;"}, {"01/01/2024", "01/01/2025;"}, {"01/01/2025", ""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.data);
+    TnClientDataSet& p = dm.AbrirPeriodoAquisPosterior(Data(c.data));
+    std::string inicios;
+    for (p.First(); !p.Eof(); p.Next()) inicios += p.FieldByName("DATAINICIAL").ComoString() + ";";
+    EXPECT_EQ(inicios, c.inicios);
+  }
 }
 
 // The receipts a leave writes to mark a lost period, and their removal
