@@ -120,7 +120,7 @@ TEST_P(EventoTeste, EstruturaDigitadaTomaAMascaraOuLimpa) {
   for (const Caso& c : {Caso{"1.1.6.2", "01.01.06.02"}, Caso{"01010602", "01.01.06.02"},
                         Caso{"97.5.3", "97.05.03"}, Caso{"0", "(vazio)"}, Caso{"00.00", "(vazio)"}}) {
     auto& dm = Novo();
-    Tipo(dm, {{"CODIGOESTRUT", "02.02.01.01"}, {"CODIGOESTRUT", c.digitado}});
+    Tipo(dm, {{"CODIGOESTRUT", "98.02.01"}, {"CODIGOESTRUT", c.digitado}});
     EXPECT_EQ(Texto(dm, "CODIGOESTRUT"), c.guardado) << c.digitado;
     dm.Cancelar();
   }
@@ -128,10 +128,10 @@ TEST_P(EventoTeste, EstruturaDigitadaTomaAMascaraOuLimpa) {
 
 TEST_P(EventoTeste, PesquisaDeEstruturaSemResultadoRecusaEGuardaOValorAnterior) {
   auto& dm = Novo();
-  Tipo(dm, {{"CODIGOESTRUT", "02.02.01.01"}});
+  Tipo(dm, {{"CODIGOESTRUT", "98.02.01"}});
   EXPECT_EQ(Erro([&] { DigitarCampo(dm, "CODIGOESTRUT", "nada parecido"); }),
             std::string("CODIGOESTRUT: ") + kMsgNenhumaEstrutura);
-  EXPECT_EQ(Texto(dm, "CODIGOESTRUT"), "02.02.01.01");
+  EXPECT_EQ(Texto(dm, "CODIGOESTRUT"), "98.02.01");
 }
 
 TEST_P(EventoTeste, EventoEditavelPorCodigoProcedimentoEEstrutura) {

@@ -27,7 +27,7 @@ TEST_P(ListaEstruturaTeste, ProcuraPorDescricaoSemCaixaNemAcentoOuPorCodigo) {
     const char* achadas;
   };
   for (const Caso& c : {Caso{kSelecaoAnaliticas, kTipoFiltroApelido, "NOTURNO", "01.01.03.01;"},
-                        Caso{kSelecaoAnaliticas, kTipoFiltroApelido, "pensao", "02.03.01.01;"},
+                        Caso{kSelecaoAnaliticas, kTipoFiltroApelido, "pensao", "97.02.01;"},
                         Caso{kSelecaoAnaliticas, kTipoFiltroApelido, "férias", "01.01.14.01;01.01.14.02;"},
                         Caso{kSelecaoAnaliticas, kTipoFiltroApelido, "proventos", "99.01.02;99.01.03;"},
                         Caso{kSelecaoTodas, kTipoFiltroApelido, "proventos", "01;99.01.02;99.01.03;"},
@@ -47,13 +47,13 @@ TEST_P(ListaEstruturaTeste, EstruturaDigitadaComoTextoEAUnicaAchadaOuRecusada) {
     const char* digitado;
     const char* guardado;
   };
-  for (const Caso& c : {Caso{"noturno", "01.01.03.01"}, Caso{"Pensão", "02.03.01.01"}, Caso{"1,1,3", "01.01.03.01"},
+  for (const Caso& c : {Caso{"noturno", "01.01.03.01"}, Caso{"Pensão", "97.02.01"}, Caso{"1,1,3", "01.01.03.01"},
                         Caso{"férias", ""}, Caso{"1,1,13", ""}, Caso{"xyz", ""}}) {
     auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
     dm.nClientDataSet().Append();
-    DigitarCampo(dm, "CODIGOESTRUT", "02.02.01.01");
+    DigitarCampo(dm, "CODIGOESTRUT", "98.02.01");
     const std::string erro = Erro([&] { DigitarCampo(dm, "CODIGOESTRUT", c.digitado); });
-    const std::string esperado = *c.guardado ? c.guardado : "02.02.01.01";
+    const std::string esperado = *c.guardado ? c.guardado : "98.02.01";
     EXPECT_EQ(erro, *c.guardado ? "" : std::string("CODIGOESTRUT: ") + kMsgNenhumaEstrutura) << c.digitado;
     EXPECT_EQ(dm.nClientDataSet().FieldByName("CODIGOESTRUT").ComoString(), esperado) << c.digitado;
     dm.Cancelar();

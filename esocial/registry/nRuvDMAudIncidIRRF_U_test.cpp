@@ -159,6 +159,26 @@ TEST_P(AuditoriaIRRFTeste, ReconsultarPerguntaERefazAAuditoria) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AUDINCIDIRRF"), Linhas("SELECT COUNT(*) FROM EVENTO"));
 }
 
+// The delivered tax and alimony items sit under the analytic structures the
+// tax rule reads, so on the demo the audit suggests the code each carries.
+TEST_P(AuditoriaIRRFTeste, ItensPadraoDeImpostoEPensaoSemDiferencaNaDemo) {
+  struct Caso {
+    int evento;
+    const char* estrutura;
+    const char* auditoria;  // suggestion, current code, state
+  };
+  Abrir("TnRuvDMAudIncidIRRF");
+  for (const Caso& c : {Caso{70, "98.02.01", "41,41,0"}, Caso{72, "98.02.04", "42,42,0"},
+                        Caso{71, "98.03.01", "31,31,0"}, Caso{73, "98.03.03", "32,32,0"},
+                        Caso{75, "97.02.01", "51,51,0"}}) {
+    EXPECT_EQ(Linhas("SELECT E.CODIGOESTRUT, S.TIPOCONTA FROM EVENTO E JOIN ESTRUTURA S ON S.CODIGOESTRUT = "
+                     "E.CODIGOESTRUT WHERE E.CODIGOEVENTO = " + std::to_string(c.evento)),
+              std::string(c.estrutura) + ",2;")
+        << c.evento;
+    EXPECT_EQ(Auditoria(c.evento).substr(0, 8), std::string(c.auditoria) + ",") << c.evento;
+  }
+}
+
 TEST_P(AuditoriaIRRFTeste, ConsultaMostraASugestaoComoLocalDirf) {
   Evento(4101, "99.05.01", 4, 0, 3);
   auto& consulta = Abrir("TnRuvDCAudIncidIRRFCon");
