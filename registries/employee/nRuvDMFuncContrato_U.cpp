@@ -21,6 +21,7 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nAlteracaoSefip_U.h"
 #include "platform/payroll/nControleImposto_U.h"
+#include "platform/payroll/nFuncoesContratoFolha_U.h"
 #include "platform/payroll/nFuncoesPessoaFolha_U.h"
 #include "platform/payroll/nPessoaPorTexto_U.h"
 #include "platform/payroll/nRegistroEmpresa_U.h"
@@ -620,11 +621,13 @@ void AoIniciar() {
   RegistrarSQLAlteracaoSefip();
   RegistrarFuncoesLeiauteESocial();
   RegistrarFuncoesPessoaFolha();
+  RegistrarFuncoesContratoFolha();
   for (const TnMetodoPublicado* m = MetodosPublicados(); m->nome; ++m) RegistrarMetodoCloud(kClasse, m->nome, m->metodo);
 }
 
 void AoFinalizar() {
   RemoverSQLAlteracaoSefip();
+  DesregistrarFuncoesContratoFolha();
   for (const TnMetodoPublicado* m = MetodosPublicados(); m->nome; ++m) DesregistrarMetodoCloud(kClasse, m->nome);
 }
 

@@ -314,6 +314,50 @@ TEST_P(RuvDMFuncContratoTeste, CamposQueOTipoEACategoriaNaoUsamNaoSaoGuardados) 
   }
 }
 
+// The contract type's kind and the eSocial category open or close the fields
+// that only some contracts use.
+TEST_P(RuvDMFuncContratoTeste, TipoECategoriaHabilitamOsCamposQueUsam) {
+  struct Caso {
+    const char* tipoContr;
+    const char* categoria;
+    const char* campo;
+    const char* valor;
+    bool habilitado;
+  };
+  const Caso casos[] = {
+      {"01", "101", "CODIGOTIPOFATO", "1", true},
+      {"02", "101", "CODIGOTIPOFATO", "1", false},
+      {"01", "101", "CLAUSULAASSEGRESC", "1", true},
+      {"01", "107", "CLAUSULAASSEGRESC", "1", false},  // Verde e Amarelo has no such clause
+      {"02", "101", "CLAUSULAASSEGRESC", "1", false},
+      {"02", "108", "ANTECIPDECIMOTERCEIROEFERIAS", "1", true},
+      {"02", "101", "ANTECIPDECIMOTERCEIROEFERIAS", "1", false},
+      {"02", "106", "MOTIVOCONTRAT", "2", true},
+      {"02", "101", "MOTIVOCONTRAT", "2", false},
+      {"02", "106", "JUSTPRORROG", "prorrogado", true},
+      {"02", "101", "JUSTPRORROG", "prorrogado", false},
+      {"02", "901", "NIVELESTAGIO", "4", true},
+      {"02", "101", "NIVELESTAGIO", "4", false},
+      {"06", "104", "TIPOINSCRSEFIP", "2", true},
+      {"02", "101", "TIPOINSCRSEFIP", "2", false},
+      {"99", "101", "EMITIRCARNE", "1", true},
+      {"02", "101", "EMITIRCARNE", "1", false},
+      {"02", "103", "CODIGOCURSOFORM", "1", true},
+      {"02", "101", "CODIGOCURSOFORM", "1", false},
+  };
+  for (const Caso& c : casos) {
+    ExecutarSQLDireto(std::string("UPDATE TIPOCONTRATO SET TIPOCONTR = '") + c.tipoContr + "' WHERE CODIGOTIPOCONTR = 1");
+    auto& dm = Contratos();
+    dm.nClientDataSet().Append();
+    for (const auto& [campo, texto] : Novo("9", {{"CATEGESOCIAL", c.categoria}})) DigitarCampo(dm, campo, texto);
+    const std::string erro = Erro([&] { DigitarCampo(dm, c.campo, c.valor); });
+    EXPECT_EQ(erro.find("não pode ser alterado") == std::string::npos, c.habilitado)
+        << c.tipoContr << " " << c.categoria << " " << c.campo << ": " << erro;
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+}
+
 TEST_P(RuvDMFuncContratoTeste, SituacaoESocialCompletaNaoMudaMais) {
   ExecutarSQLDireto("UPDATE FUNCCONTRATO SET ESOCIALSITUACAO = 1 WHERE CODIGOFUNCCONTR = 1");
   ExecutarSQLDireto("UPDATE FUNCCONTRATO SET ESOCIALSITUACAO = 0 WHERE CODIGOFUNCCONTR = 2");
