@@ -2,6 +2,7 @@
 
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/values/nLog_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 
@@ -43,6 +44,12 @@ struct TnSlotCamadaESocial {
 };
 
 }  // namespace
+
+const TnValor* ValorCampoOperacao(const std::vector<TnCampoOperacao>& campos, std::string_view nome) {
+  for (const auto& c : campos)
+    if (IguaisSemCaixa(c.nome, nome)) return &c.valor;
+  return nullptr;
+}
 
 int TipoOperacaoPadrao(TnUpdateKind kind) {
   switch (kind) {

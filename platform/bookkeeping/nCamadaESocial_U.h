@@ -6,6 +6,7 @@
 // default records nothing and says so in the log.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -26,6 +27,8 @@ struct TnCampoOperacao {
   std::string nome;
   TnValor valor;
 };
+// The value of the named field (any case), nullptr when absent.
+const TnValor* ValorCampoOperacao(const std::vector<TnCampoOperacao>& campos, std::string_view nome);
 
 // One row's eSocial operation as the bases hand it to the layer.
 struct TnOperacaoESocial {

@@ -24,12 +24,6 @@ std::vector<TnCampoOperacao> CamposDaLinha(const TnClientDataSet& ds) {
   return campos;
 }
 
-const TnValor* ValorDe(const std::vector<TnCampoOperacao>& campos, std::string_view nome) {
-  for (const auto& c : campos)
-    if (IguaisSemCaixa(c.nome, nome)) return &c.valor;
-  return nullptr;
-}
-
 int ComoEmpresa(const TnValor* v) {
   if (!v || v->EhNulo()) return 0;
   try {
@@ -76,6 +70,11 @@ std::string TnDMeSocialDe<TBase>::CamposChaveeSocial() const {
 }
 
 template <class TBase>
+TnValor TnDMeSocialDe<TBase>::ValorChaveForaDaLinha(std::string_view, const std::vector<TnCampoOperacao>&) {
+  return {};
+}
+
+template <class TBase>
 bool TnDMeSocialDe<TBase>::GerarTransacaoParaRegistro(const TnDelta&, TnUpdateKind) {
   return true;
 }
@@ -97,8 +96,8 @@ TnOperacaoESocial TnDMeSocialDe<TBase>::MontarOperacao(int codigoEmpresa) {
   else if (op.dataSet)
     op.campos = CamposDaLinha(*op.dataSet);
   for (const std::string& k : SepararLista(CamposChaveeSocial())) {
-    const TnValor* v = ValorDe(op.campos, k);
-    op.chave.push_back({k, v ? *v : TnValor()});
+    const TnValor* v = ValorCampoOperacao(op.campos, k);
+    op.chave.push_back({k, v ? *v : ValorChaveForaDaLinha(k, op.campos)});
   }
   return op;
 }

@@ -15,6 +15,8 @@
 // TnDMClientDataSetRescisaoeSocial on the termination-aware base.
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "nCamadaESocial_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
@@ -38,6 +40,9 @@ class TnDMeSocialDe : public TBase {
   virtual int PegarTipoOperacao(TnUpdateKind kind);
   // ";"-joined; the base: ChavePrimaria.
   virtual std::string CamposChaveeSocial() const;
+  // A field of CamposChaveeSocial the row does not hold (the day an
+  // alteration takes effect), from the row's fields; the base: null.
+  virtual TnValor ValorChaveForaDaLinha(std::string_view campo, const std::vector<TnCampoOperacao>& campos);
   // Whether this saved row records an operation; the base: always.
   virtual bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind);
   // Records the current record's operation through the layer.

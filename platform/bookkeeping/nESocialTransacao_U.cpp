@@ -20,12 +20,6 @@ constexpr std::string_view kGerador = "GEN_CODIGOESOCIALTRANSACAO";
 constexpr std::string_view kTabelaDadosGenerica = "ESOCIALDADOS";
 constexpr std::size_t kTamanhoOrigem = 200;
 
-const TnValor* ValorDe(const std::vector<TnCampoOperacao>& campos, std::string_view nome) {
-  for (const auto& c : campos)
-    if (IguaisSemCaixa(c.nome, nome)) return &c.valor;
-  return nullptr;
-}
-
 void AdicionarOpcional(TnParametros& p, std::string_view nome, bool tem, TnValor valor, TnTipoCampo tipo) {
   if (tem)
     p.Adicionar(nome, std::move(valor));
@@ -55,7 +49,7 @@ std::vector<TnCampoOperacao> ChaveGenerica(std::string_view evento, const std::v
   std::vector<TnCampoOperacao> chave;
   if (const TnEventoCatalogo* e = PegarEventoCatalogo(evento))
     for (const auto campo : e->camposChave)
-      if (const TnValor* v = ValorDe(dados, campo)) chave.push_back({std::string(campo), *v});
+      if (const TnValor* v = ValorCampoOperacao(dados, campo)) chave.push_back({std::string(campo), *v});
   if (chave.empty())
     for (const auto& d : dados)
       if (!EhColunaComum(d.nome)) chave.push_back(d);
@@ -63,7 +57,7 @@ std::vector<TnCampoOperacao> ChaveGenerica(std::string_view evento, const std::v
 }
 
 int EmpresaDosCampos(const std::vector<TnCampoOperacao>& campos) {
-  const TnValor* v = ValorDe(campos, "CODIGOEMPRESA");
+  const TnValor* v = ValorCampoOperacao(campos, "CODIGOEMPRESA");
   return v && !v->EhNulo() ? v->ComoInteger() : 0;
 }
 
@@ -194,7 +188,7 @@ void TnESocialTransacao::GravarDadosTabelaEvento(const std::string& tabela) {
   p.Adicionar("CODIGOEMPRESA", empresa_).Adicionar("CODIGOESOCIALTRANSACAO", codigo_);
   for (const TnColunaDef& c : def.colunas) {
     if (EhColunaComum(c.nome)) continue;
-    const TnValor* v = ValorDe(dados_, c.nome);
+    const TnValor* v = ValorCampoOperacao(dados_, c.nome);
     if (!v || v->EhNulo()) {
       if (def.EhChave(c.nome) || (c.obrigatorio && c.padrao.empty()))
         throw EDatabaseError("Empresa " + std::to_string(empresa_) + ", evento " + evento + ": o campo " + c.nome +
@@ -248,7 +242,7 @@ std::int64_t TransacaoPrecedente(TnDMConexao& conexao, int codigoEmpresa, std::s
                       ":SOBDEMANDA)";
     bool chaveCompleta = true;
     for (std::string_view campo : anterior->camposChave) {
-      const TnValor* v = ValorDe(campos, campo);
+      const TnValor* v = ValorCampoOperacao(campos, campo);
       const TnColunaDef* coluna = tabela->Coluna(campo);
       if (!v || v->EhNulo() || !coluna) {
         chaveCompleta = false;
@@ -510,7 +504,7 @@ int TipoAlteracaoDe(const TnValor& v) { return v.EhNulo() ? kTipoAlteracaoNenhum
 }  // namespace
 
 int OperacaoDoTipoAlteracao(int operacao, const std::vector<TnCampoOperacao>& campos) {
-  const TnValor* tipo = ValorDe(campos, kCampoTipoAlteracao);
+  const TnValor* tipo = ValorCampoOperacao(campos, kCampoTipoAlteracao);
   return operacao == kOperacaoAlteracao && tipo && EhRetificacao(TipoAlteracaoDe(*tipo)) ? kOperacaoRetificacao
                                                                                          : operacao;
 }

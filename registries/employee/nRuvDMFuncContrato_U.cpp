@@ -3,6 +3,7 @@
 #include "nRuvFuncionarioInsSQLContrato_U.h"
 #include "nRuvGravacaoContrato_U.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
@@ -75,6 +76,7 @@ constexpr TnPadrao kPadroes[] = {{"OPTANTEFGTS", "1"},   {"TIPOVINCULO", "10"}, 
 constexpr const char* kOcultosComLista[] = {"ESOCIALSITUACAO", "ORIGEMDADO"};
 
 constexpr std::int16_t kTipoAlteracaoESocialAlteracao = 2;
+constexpr const char* kChaveDataAlteracao = "DATAINICIAL";
 constexpr std::int16_t kOrigemDigitado = 2;
 constexpr std::int16_t kOrigemImportado = 3;
 
@@ -460,6 +462,19 @@ void TnRuvDMFuncContrato::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnU
 void TnRuvDMFuncContrato::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
   TnDMClientDataSetRescisaoeSocial::nDataSetProviderAfterUpdateRecord(delta, kind);
   if (kind == TnUpdateKind::ukModify && delta.Alterado(delta.IndiceCampo("DATAADM"))) MudarDataAdmissao(delta);
+}
+
+std::string TnRuvDMFuncContrato::CamposChaveeSocial() const {
+  return TnDMClientDataSetRescisaoeSocial::CamposChaveeSocial() + ";" + kChaveDataAlteracao;
+}
+
+TnValor TnRuvDMFuncContrato::ValorChaveForaDaLinha(std::string_view campo, const std::vector<TnCampoOperacao>& campos) {
+  if (!IguaisSemCaixa(campo, kChaveDataAlteracao))
+    return TnDMClientDataSetRescisaoeSocial::ValorChaveForaDaLinha(campo, campos);
+  const TnData hoje = TnData::Hoje();
+  const TnValor* admissao = ValorCampoOperacao(campos, "DATAADM");
+  if (!admissao || admissao->EhNulo()) return hoje;
+  return std::max(hoje, admissao->ComoData());
 }
 
 // Each row is checked and applied on its own dates: the periods it removes

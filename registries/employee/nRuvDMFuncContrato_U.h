@@ -74,6 +74,11 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void nClientDataSetBeforePost() override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  // The contract's alteration event is keyed by the day it takes effect too,
+  // which the row does not hold: the day of the save, or the admission when
+  // that is still ahead.
+  std::string CamposChaveeSocial() const override;
+  TnValor ValorChaveForaDaLinha(std::string_view campo, const std::vector<TnCampoOperacao>& campos) override;
 
   // The company switches the web form reads: gUtilCalcProf, gUtilValeTransp
   // and eSocialLigado (a JSON document).

@@ -9,10 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/bookkeeping/nCamadaESocialReal_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -539,6 +541,35 @@ TEST_P(RuvDMFuncContratoTeste, SituacaoDoFuncionarioComAdmissaoECor) {
                         // No such contract: no admission date, a blank before the first ";".
                         Caso{99, " ;;blue"}})
     EXPECT_EQ(PegarSituacaoFuncionario(1, c.contrato), c.texto) << c.contrato;
+}
+
+// A demo contract changed as the command line changes it records its
+// alteration event, keyed by the day the change takes effect: today, or the
+// admission while that is still ahead.
+TEST_P(RuvDMFuncContratoTeste, AlteracaoGravadaRegistraOEventoNaDataEmQueVale) {
+  InstalarCamadaESocialReal(Contexto());
+  const TnData hoje = TnData::Hoje();
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATAADM = :D WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 4",
+                    {{"D", hoje.SomarDias(15)}});
+  struct Caso {
+    const char* contrato;
+    TnParesCampo valores;
+    TnData vale;
+  };
+  const Caso casos[] = {{"1", {{"DIACONTREXP", "30"}}, hoje},
+                        {"3", {{"DIACONTREXP", "40"}, {"DIAPRORROGCONTREXP", "40"}}, hoje},
+                        {"4", {{"DIACONTREXP", "45"}, {"DIAPRORROGCONTREXP", "45"}}, hoje.SomarDias(15)}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.contrato);
+    auto& dm = Contratos();
+    EXPECT_EQ(Erro(dm, [&] { AlterarRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", c.contrato}}, c.valores); }),
+              "");
+    EXPECT_EQ(Linhas("SELECT T.OPERACAO, D.CODIGOFUNCCONTR, D.DATAINICIAL FROM ESOCIALTRANSACAO T JOIN "
+                     "ESOCIALDADOSS2206 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+                     "T.CODIGOESOCIALTRANSACAO WHERE T.EVENTO = 'S-2206' AND D.CODIGOFUNCCONTR = " +
+                     std::string(c.contrato)),
+              "2," + std::string(c.contrato) + "," + c.vale.ParaTextoBR() + ";");
+  }
 }
 
 TEST_P(RuvDMFuncContratoTeste, ContratoVizinhoNoPeriodoDeCalculo) {
