@@ -19,6 +19,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nLog_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/payroll/nSingletonCursorSituacao_U.h"
 #include "registries/company/nRuvUtilCadastro_U.h"
 
@@ -143,7 +144,7 @@ TnData DataTerminoEfetiva(const TnValor& enviar, const TnValor& termino, const T
 }
 
 void AtualizarModulosDoAfastamento(int codigoEmpresa) {
-  if (codigoEmpresa == 0) codigoEmpresa = Numero(PegarValorExternalVar("gCodigoEmpresa"));
+  if (codigoEmpresa == 0) codigoEmpresa = PegarEmpresaAtiva();
   if (codigoEmpresa == 0) return;
   for (const char* classe : kClassesAtualizadasAfastamento) AtualizarDM(classe, codigoEmpresa);
   // The workers' situations are read from the leaves on each request
@@ -345,7 +346,7 @@ void TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(int codigoEmpresa, int c
 // The company comes from the browser: only the one the session selected
 // (and so the user may work on) is answered.
 std::string TnRuvDMAfastamento::PegarDadosPeriodoAquis(int codigoEmpresa, int codigoFuncContr, TnData data) {
-  if (codigoEmpresa != Numero(PegarValorExternalVar("gCodigoEmpresa"))) throw std::runtime_error(kMsgEmpresaNaoSelecionada);
+  if (codigoEmpresa <= 0 || codigoEmpresa != PegarEmpresaAtiva()) throw std::runtime_error(kMsgEmpresaNaoSelecionada);
   VerificarPeriodoAquisPosterior(codigoEmpresa, codigoFuncContr, data);
   const TnPeriodoAquisitivo& p = alterarPeriodoAquis_;
   return nlohmann::json{{"PeriodoAquis", p.alterar},

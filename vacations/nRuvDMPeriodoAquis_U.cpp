@@ -12,6 +12,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/payroll/nFuncoesFerias_U.h"
 #include "platform/payroll/nRegrasFerias_U.h"
 #include "platform/payroll/nRuvUtilFeriasDataLimite_U.h"
@@ -397,8 +398,7 @@ TnData DataDoJSON(const json& args, const char* nome) {
 std::pair<int, int> ContratoPermitido(const json& args) {
   const int empresa = InteiroDoJSON(args, "ACodigoEmpresa");
   const int contrato = InteiroDoJSON(args, "ACodigoFuncContr");
-  const std::string ativa(ApararEspacos(PegarValorExternalVar("gCodigoEmpresaAtiva")));
-  const bool daEmpresa = !ativa.empty() && ativa == std::to_string(empresa) &&
+  const bool daEmpresa = empresa > 0 && empresa == PegarEmpresaAtiva() &&
                          !ExecutarSQL(kSQLFuncionario11, {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}})
                               ->IsEmpty();
   if (!daEmpresa) throw EAction(std::string("Sem permissão: ") + kFatosPeriodoAquis.caption.data());
