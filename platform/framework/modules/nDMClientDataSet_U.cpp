@@ -209,6 +209,7 @@ void TnDMClientDataSet::DataModuleCreate() {
   ConfigurarCampo(nullptr);
   DepoisConfigurar();
   configurado_ = true;
+  linhaPendente_ = cds_.Active() && !cds_.IsEmpty();
   for (int i = 0; i < cds_.FieldCount(); ++i) {
     TnField& f = cds_.Fields(i);
     if (auto it = eventosDefinicao_.find(f.Nome()); it != eventosDefinicao_.end()) it->second.DefIntDepoisConfigurar(f);
@@ -287,13 +288,18 @@ void TnDMClientDataSet::CompilarExpressoes() {
   for (auto& [nome, def] : definicoes_) {
     auto it = std::find_if(expressoes_.begin(), expressoes_.end(),
                            [&nome](const auto& e) { return IguaisSemCaixa(e->campo, nome); });
-    if (!def->Expressoes()) {
-      if (it != expressoes_.end()) expressoes_.erase(it);
-      continue;
-    }
     bool alguma = false;
     for (int s = 0; s < kQuantidadeSlots; ++s) alguma = alguma || !def->Expressao(static_cast<TnSlotExpressao>(s)).empty();
-    if (!alguma) continue;
+    if (!def->Expressoes() || !alguma) {
+      // Rules switched off or all taken away: what they set goes back to
+      // the field's definition.
+      if (it != expressoes_.end()) {
+        for (int s = 0; s < kQuantidadeSlots; ++s)
+          if ((*it)->slots[static_cast<std::size_t>(s)]) RestaurarAtributo(nome, static_cast<TnSlotExpressao>(s), *def);
+        expressoes_.erase(it);
+      }
+      continue;
+    }
     if (it == expressoes_.end()) {
       expressoes_.push_back(std::make_unique<TnExpressoesCampo>());
       expressoes_.back()->campo = nome;
@@ -306,7 +312,10 @@ void TnDMClientDataSet::CompilarExpressoes() {
       const std::string& texto = def->Expressao(static_cast<TnSlotExpressao>(s));
       auto& slot = e.slots[static_cast<std::size_t>(s)];
       if (texto.empty()) {
-        mudou = mudou || slot != nullptr;
+        if (slot) {
+          mudou = true;
+          RestaurarAtributo(nome, static_cast<TnSlotExpressao>(s), *def);
+        }
         slot.reset();
       } else if (!slot || slot->Texto() != texto) {
         slot = std::make_unique<TnExpressaoCompilada>(texto);
@@ -319,6 +328,38 @@ void TnDMClientDataSet::CompilarExpressoes() {
       if (slot)
         for (const auto& r : slot->CamposReferenciados()) e.referencias.push_back(r);
   }
+}
+
+// What a rule set on a field, as its definition gives it.
+void TnDMClientDataSet::RestaurarAtributo(const std::string& nome, TnSlotExpressao slot, const TnFieldDefinicao& def) {
+  TnField* campo = cds_.FindField(nome);
+  switch (slot) {
+    case TnSlotExpressao::Enabled:
+      estados_[nome].enabled = def.Enabled();
+      break;
+    case TnSlotExpressao::Visible:
+      estados_[nome].visible = def.Visible() && !def.Oculto();
+      break;
+    case TnSlotExpressao::Required:
+      if (campo) campo->Required = def.Required() && !def.AutoIncrementar().ativo;
+      break;
+    case TnSlotExpressao::Mascara:
+      if (campo) campo->EditMask = def.EditMask();
+      break;
+    case TnSlotExpressao::Valor:
+    case TnSlotExpressao::Clear:
+      break;
+  }
+}
+
+// The row the module opened on was current before the hooks were attached:
+// before it is first edited or deleted it gets what a scroll to it gives.
+void TnDMClientDataSet::AvaliarLinhaPendente() {
+  if (!linhaPendente_) return;
+  linhaPendente_ = false;
+  if (!cds_.Active() || cds_.IsEmpty()) return;
+  AvaliarExpressoes(nullptr, false);
+  nClientDataSetAfterScroll();
 }
 
 // Each hook from the first handler of its event, so that it runs before any
@@ -368,8 +409,13 @@ void TnDMClientDataSet::LigarEventos() {
     ValidarDado();
     CarimbarRegistro();
   };
-  cds_.AfterScroll += [this](TnClientDataSet&) { AvaliarExpressoes(nullptr, false); };
+  cds_.AfterScroll += [this](TnClientDataSet&) {
+    linhaPendente_ = false;
+    AvaliarExpressoes(nullptr, false);
+  };
+  cds_.BeforeEdit += [this](TnClientDataSet&) { AvaliarLinhaPendente(); };
   cds_.BeforeDelete += [this](TnClientDataSet&) {
+    AvaliarLinhaPendente();
     // The module's checks first: a refusal leaves the details untouched.
     const std::uint64_t perguntas = PerguntasFeitas();
     nClientDataSetBeforeDelete();

@@ -33,6 +33,7 @@
 //              AfterUpdateRecord(delta, kind), for each delta row written
 // The first open happens during DataModuleCreate, before the hooks are
 // attached: BeforeOpen/AfterOpen run from the second open (Refresh) on.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,6 +56,7 @@ class TnFieldDefinicao;
 class TnDMClientDataSet;
 class TnExpressaoCompilada;
 struct TnFatosClasse;
+enum class TnSlotExpressao : std::uint8_t;
 
 // A detail the module declares (AddInfoDetalhe): the web host and forms
 // create it with CriarDetalhe.
@@ -284,6 +286,8 @@ class TnDMClientDataSet : public TnDM {
   void ChecarListaDeValores(const TnField& campo, const TnFieldDefinicao& def) const;
   void ChecarLookup(TnField& campo, const TnFieldDefinicao& def);
   void AvaliarExpressoes(const TnField* mudou, bool novoRegistro);
+  void RestaurarAtributo(const std::string& nome, TnSlotExpressao slot, const TnFieldDefinicao& def);
+  void AvaliarLinhaPendente();
   TnParametros ParametrosSelecao(std::string& sql);
   void LigarMestre(TnDMClientDataSet& mestre, const std::string& camposMestre, const std::string& camposDetalhe);
   void DesligarMestre();
@@ -315,6 +319,7 @@ class TnDMClientDataSet : public TnDM {
   std::optional<std::string> tituloExclusao_;  // set while the person deletes
   bool expressoesSujas_ = true;  // a definition was handed out for change since the last parse
   int avaliando_ = 0;
+  bool linhaPendente_ = false;  // the row opened on has had no scroll yet
 };
 
 // A lookup twin: its editing class's table and statement (the facts given

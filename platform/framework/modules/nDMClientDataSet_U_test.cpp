@@ -554,6 +554,42 @@ TEST_P(DMClientDataSetTeste, OQueAPessoaFazRespeitaCamposEAcoesDoModulo) {
   EXPECT_THAT(Linhas("TSTCARGO", "CODIGOCARGO, NOMECARGO, PISO, CODIGOEMPRESA"), ::testing::HasSubstr("3,Gerente,50.00,1"));
 }
 
+// The row a module opens on was current before its hooks were attached: its
+// rules must hold before it is first edited, as for any row scrolled to.
+TEST_P(DMClientDataSetTeste, PrimeiraLinhaDoModuloSegueAsRegrasDosCampos) {
+  ExecutarSQLDireto("UPDATE TSTCARGO SET SITUACAO = 'I' WHERE CODIGOEMPRESA = 1 AND CODIGOCARGO = 1");
+  const std::string antes = Linhas("TSTCARGO", "CODIGOEMPRESA, CODIGOCARGO, NOMECARGO, PISO");
+  TstDMCargo& dm = Cargo();
+  std::string erro;
+  try {
+    AlterarRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOCARGO", "1"}}, {{"PISO", "100"}});
+  } catch (const EnField& e) {
+    erro = e.NomeCampo() + ": " + e.what();
+  }
+  EXPECT_EQ(erro, "PISO: O campo Piso não pode ser alterado");
+  EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsBrowse);
+  EXPECT_EQ(Linhas("TSTCARGO", "CODIGOEMPRESA, CODIGOCARGO, NOMECARGO, PISO"), antes);
+}
+
+// A rule taken away stops holding: the field is as its definition has it.
+TEST_P(DMClientDataSetTeste, RegraRetiradaDeixaDeValer) {
+  TstDMCargo& dm = Cargo();
+  auto& ds = dm.nClientDataSet();
+  dm.GetDefinicao("SALARIO").SetExpressao(TnSlotExpressao::Required, "IGUAL(SITUACAO, 'I')");
+  ds.Next();  // Auxiliar, inactive
+  ASSERT_FALSE(dm.EstadoCampo("PISO").enabled);
+  ASSERT_TRUE(ds.FieldByName("SALARIO").Required);
+  dm.GetDefinicao("PISO").SetExpressao(TnSlotExpressao::Enabled, "");
+  dm.GetDefinicao("SALARIO").SetExpressao(TnSlotExpressao::Required, "");
+  ds.First();
+  ds.Next();
+  EXPECT_TRUE(dm.EstadoCampo("PISO").enabled);
+  EXPECT_FALSE(ds.FieldByName("SALARIO").Required);
+  AlterarRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOCARGO", "2"}}, {{"PISO", "100"}});
+  EXPECT_THAT(Linhas("TSTCARGO", "CODIGOCARGO, NOMECARGO, PISO, CODIGOEMPRESA"),
+              ::testing::HasSubstr("2,Auxiliar,100.00,1"));
+}
+
 // A lookup twin (kind 2) consults only: its editing actions start off.
 class TstDCCargo : public TstDMCargoBase {
  public:
