@@ -1,12 +1,18 @@
 #include "nRuvDMEstrutura_U.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "nRuvDCEventoMenor1000_U.h"
+#include "platform/framework/dictionary/nEsquema_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nPacote_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -118,6 +124,86 @@ TEST(CatalogoEventosMenu, AcoesComCategoriaLegendaOrdemEDireito) {
 }
 
 TAVIREL_NOS_DOIS_MOTORES(EstruturaTeste);
+
+// The structure catalogue as `db init` delivers it, and what `db upgrade`
+// adds to an older database.
+class EstruturasEntreguesTeste : public teste::TnTesteBanco {
+ protected:
+  void SetUp() override {
+    teste::TnTesteBanco::SetUp();
+    if (!IsSkipped()) CriarOuAtualizarEsquema(Conexao());
+  }
+  std::string Estrutura(const std::string& codigo) {
+    return Linhas("SELECT TIPOCONTA, DESCRESTRUT FROM ESTRUTURA WHERE CODIGOESTRUT = '" + codigo + "'");
+  }
+};
+
+TEST_P(EstruturasEntreguesTeste, CodigosQueAsRegrasUsamComSeusGrupos) {
+  struct Caso {
+    const char* codigo;
+    const char* linha;  // TIPOCONTA;DESCRESTRUT
+  };
+  for (const Caso& c : {Caso{"01", "1;Folha Mensal;"}, Caso{"02", "1;Afastamento;"}, Caso{"03", "1;Férias;"},
+                        Caso{"04", "1;13º Salário;"}, Caso{"05", "1;Rescisões;"}, Caso{"06", "1;Resilição;"},
+                        Caso{"01.01.06.02", "2;Distribuição de Lucros;"},
+                        Caso{"01.01.06.06", "2;Valores Pagos ao Titular ou Sócio de ME ou EPP;"},
+                        Caso{"03.07.01.03", "2;Antecipação de Férias - Troco de Férias;"},
+                        Caso{"03.08.05", "2;Provisão Desc. Diversos Recibo de Férias;"},
+                        Caso{"97.05.03", "2;Empréstimo Crédito do Trabalhador;"}, Caso{"04.01", "1;13º Salário Adiantamento;"},
+                        Caso{"98.01.04", "2;FGTS 13º Salário;"}, Caso{"98.01.03", "2;Base FGTS Mensal (03);"}}) {
+    EXPECT_EQ(Estrutura(c.codigo), c.linha) << c.codigo;
+  }
+  for (const char* analitica : {"01.01.16.05", "97.05.04", "01.02.05", "98.03.02", "97.10.05", "97.10.20",
+                                "99.02.01.02.025", "99.02.01.03.005", "07.01.01", "07.02.01", "05.20.11.10",
+                                "03.07.01.01", "98.06.03", "98.01.19"}) {
+    EXPECT_EQ(Linhas("SELECT TIPOCONTA FROM ESTRUTURA WHERE CODIGOESTRUT = '" + std::string(analitica) + "'"), "2;")
+        << analitica;
+  }
+}
+
+// Every group of a delivered code is delivered as a group, and no code a pay
+// item can take heads another code.
+TEST_P(EstruturasEntreguesTeste, CadaCodigoTemSeusGruposSinteticos) {
+  std::set<std::string> sinteticas, analiticas;
+  for (auto ds = Conexao().Abrir("SELECT CODIGOESTRUT, TIPOCONTA FROM ESTRUTURA"); !ds->Eof(); ds->Next())
+    (ds->Valor(1).ComoInteger() == 1 ? sinteticas : analiticas).insert(ds->Valor(0).ComoString());
+  EXPECT_GT(analiticas.size(), 150u);
+  for (const auto* conjunto : {&sinteticas, &analiticas}) {
+    for (const std::string& codigo : *conjunto) {
+      for (std::size_t ponto = codigo.find('.'); ponto != std::string::npos; ponto = codigo.find('.', ponto + 1)) {
+        const std::string grupo = codigo.substr(0, ponto);
+        EXPECT_TRUE(sinteticas.count(grupo)) << grupo << " de " << codigo;
+        EXPECT_FALSE(analiticas.count(grupo)) << grupo << " de " << codigo;
+      }
+    }
+  }
+}
+
+TEST_P(EstruturasEntreguesTeste, EventosPadraoNasEstruturasQueAsRegrasConhecem) {
+  EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, CODIGOESTRUT FROM EVENTO WHERE CODIGOEVENTO IN (30, 31, 32, 33, 50, 5030, 5031) "
+                   "ORDER BY 1"),
+            "30;04.01.01;31;04.02.01;32;04.02.02;33;04.01.02;50;05.02.01.01;5030;98.01.02;5031;98.01.04;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM EVENTO E WHERE NOT EXISTS (SELECT 1 FROM ESTRUTURA S "
+                   "WHERE S.CODIGOESTRUT = E.CODIGOESTRUT AND S.TIPOCONTA = 2)"),
+            "0;");
+}
+
+TEST_P(EstruturasEntreguesTeste, UpgradeAcrescentaOsCodigosQueOBancoNuncaTeve) {
+  // A database of before these codes; one description the user changed, one code the user deleted.
+  ExecutarSQLDireto(Conexao(), "DELETE FROM ESTRUTURA WHERE CODIGOESTRUT LIKE '97.10%'");
+  ExecutarSQLDireto(Conexao(), "DELETE FROM ENTREGAOFICIAL WHERE TABELA = 'ESTRUTURA' AND VIGENCIA LIKE '97.10%'");
+  ExecutarSQLDireto(Conexao(), "UPDATE ESTRUTURA SET DESCRESTRUT = 'Mensal' WHERE CODIGOESTRUT = '01'");
+  ExecutarSQLDireto(Conexao(), "DELETE FROM ESTRUTURA WHERE CODIGOESTRUT = '07.02.02'");
+  const TnRelatorioEsquema upgrade = CriarOuAtualizarEsquema(Conexao());
+  EXPECT_EQ(Linhas("SELECT CODIGOESTRUT FROM ESTRUTURA WHERE CODIGOESTRUT LIKE '97.10%' ORDER BY 1"),
+            "97.10;97.10.05;97.10.10;97.10.15;97.10.20;");
+  EXPECT_THAT(upgrade.Resumo(), ::testing::HasSubstr("Incluídas em ESTRUTURA: 5 linhas oficiais"));
+  EXPECT_EQ(Estrutura("01"), "1;Mensal;");
+  EXPECT_EQ(Estrutura("07.02.02"), "");
+  EXPECT_EQ(CriarOuAtualizarEsquema(Conexao()).linhasOficiais, 0);
+}
+
+TAVIREL_NOS_DOIS_MOTORES(EstruturasEntreguesTeste);
 
 }  // namespace
 }  // namespace corvane

@@ -177,6 +177,20 @@ TEST_P(EventoTeste, EventoDoSistemaEAntecipacaoDeFeriasDesabilitamTudoMenosOCodi
   }
 }
 
+// The demo's own pay item: a gratification typed by value, open to editing,
+// with the first version the registry writes for a new item.
+TEST_P(EventoTeste, EventoDoUsuarioDaDemonstracao) {
+  EXPECT_EQ(Linhas("SELECT DESCREVENTO, CODIGOPROCED, REFEREVENTO, ORIGEMDADO FROM EVENTO WHERE CODIGOEVENTO = 100"),
+            "Gratificação;3;2;2;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM EVENTOHISTORICO WHERE CODIGOEVENTO = 100 AND DATAINICIAL = '1900-01-01' "
+                   "AND SEQUENCIA = 1 AND EVENTOMOTIVOALTERACAO = '1'"),
+            "1;");
+  auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+  ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOEVENTO", {TnValor(std::int16_t{100})}));
+  EXPECT_TRUE(dm.Editavel());
+  EXPECT_TRUE(dm.EstadoCampo("DESCREVENTO").enabled);
+}
+
 TEST_P(EventoTeste, GravarNaoOuFormarBasesNeutralizaEDesabilitaOsCamposDeIncidencia) {
   struct Caso {
     const char* gravar;

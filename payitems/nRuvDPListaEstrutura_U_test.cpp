@@ -11,7 +11,31 @@ namespace corvane {
 using namespace fw;
 namespace {
 
-class ListaEstruturaTeste : public teste::TnTesteModulo {};
+// A small catalogue of its own: the searches do not follow the delivered one.
+class ListaEstruturaTeste : public teste::TnTesteModulo {
+ protected:
+  void SetUp() override {
+    teste::TnTesteModulo::SetUp();
+    Esvaziar({"ESTRUTURA"});
+    struct Linha {
+      const char* codigo;
+      int tipo;
+      const char* descricao;
+    };
+    for (const Linha& l : {Linha{"01", 1, "Proventos"}, Linha{"01.01", 1, "Remuneração"},
+                           Linha{"01.01.03", 1, "Adicional Noturno"}, Linha{"01.01.03.01", 2, "Adicional Noturno"},
+                           Linha{"01.01.13", 1, "13º Salário"}, Linha{"01.01.13.01", 2, "13º Salário Adiantamento"},
+                           Linha{"01.01.13.02", 2, "13º Salário"}, Linha{"01.01.13.03", 2, "13º Salário Médias"},
+                           Linha{"01.01.14", 1, "Férias"}, Linha{"01.01.14.01", 2, "Férias"},
+                           Linha{"01.01.14.02", 2, "1/3 Constitucional de Férias"}, Linha{"97", 1, "Pensões"},
+                           Linha{"97.02.01", 2, "Pensão Alimentícia"}, Linha{"98.02.01", 2, "INSS"},
+                           Linha{"99.01.01", 2, "Líquido"}, Linha{"99.01.02", 2, "Total de Proventos"},
+                           Linha{"99.01.03", 2, "Total de Outros Proventos"}})
+      Semear("ESTRUTURA", {{"CODIGOESTRUT", TnValor(std::string(l.codigo))},
+                           {"TIPOCONTA", TnValor(static_cast<std::int16_t>(l.tipo))},
+                           {"DESCRESTRUT", TnValor(std::string(l.descricao))}});
+  }
+};
 
 std::string Juntar(const std::vector<std::string>& codigos) {
   std::string r;
