@@ -104,4 +104,5 @@
   U(nRuvDMSituacao_U) \
   U(nRuvDMAfastamento_U) \
   U(nRuvDMINSSComp_U) \
-  U(nRuvDPGerarDebitoPIS_U)
+  U(nRuvDPGerarDebitoPIS_U) \
+  U(nRuvDPLimparDebitoBase_U)

@@ -1,0 +1,205 @@
+#pragma once
+// The base of the processes that clear the debts a debt generator wrote for a
+// period, so that the period can be calculated and generated again.
+//
+// A run walks its subjects (establishments of the selected companies, worker
+// contracts or third parties: GetTipoLimpeza), refuses a subject when later
+// debts, credits linked to its debts or a later INSS compensation sequence
+// stand (the three Verificar... checks), and otherwise deletes its generated
+// debts of the period ("RUV-" origin keys) with everything hanging on them
+// (Deletar: absorbed debts, undue credits, income-statement lines, INSS
+// compensation, protocol items, union guides). Every subject is a node of the
+// run's message tree. The whole run happens in one transaction 1: a failure
+// anywhere leaves every subject as it was.
+//
+// Callers create a concrete clearing by class name (suffix "Limpar"), hang it
+// under a node of their own tree (EmpItemPai), set the panel by alias and call
+// Executar, which validates the panel first.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+#include "platform/report/nDMPowerParam_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+// The panel's aliases the clearing reads (each only when the panel has it,
+// but for the period).
+namespace limpeza {
+inline constexpr const char* kDataInicial = "pDataInicial";
+inline constexpr const char* kDataFinal = "pDataFinal";
+inline constexpr const char* kCodigoGrupoProc = "pCodigoGrupoProc";
+inline constexpr const char* kCodigoEmpresa = "pCodigoEmpresa";
+inline constexpr const char* kCodigoEstab = "pCodigoEstab";
+inline constexpr const char* kCodigoFuncContr = "pCodigoFuncContr";
+inline constexpr const char* kCodigoTerc = "pCodigoTerc";
+inline constexpr const char* kValorMinimo = "pValorMinimo";
+inline constexpr const char* kValorMaximo = "pValorMaximo";
+inline constexpr const char* kTipoGPS1 = "pTipoGPS1";
+inline constexpr const char* kCodigoGrupoImposto = "pCodigoGrupoImposto";
+inline constexpr const char* kCodigoImposto = "pCodigoImposto";
+inline constexpr const char* kVariacaoImposto = "pVariacaoImposto";
+inline constexpr const char* kChaveOrigem = "pChaveOrigem";
+inline constexpr const char* kIndApuracao = "pIndApuracao";
+inline constexpr const char* kCodigoPerCalculo = "pCodigoPerCalculo";
+inline constexpr const char* kCodigoFPAS = "pCodigoFPAS";
+inline constexpr const char* kTipoFGTS = "pTipoFGTS";
+inline constexpr const char* kParamsCodigoEstab = "pParamsCodigoEstab";
+inline constexpr const char* kExecucaoExterna = "pExecucaoExterna";
+inline constexpr const char* kTemCredito = "rTemCredito";
+inline constexpr const char* kTemProtocolo = "pTemProtocolo";
+
+inline constexpr const char* kSufixo = "Limpar";
+
+inline constexpr const char* kMsgDebitosPosteriores = "Existem débitos posteriores ao período de limpeza.";
+inline constexpr const char* kMsgCreditosVinculados = "Existem créditos vinculados no período de limpeza.";
+inline constexpr const char* kMsgCompensacaoPosterior = "Existe a Compensação posteriores a sequência da limpeza!!";
+inline constexpr const char* kMsgDebitosExcluidos = "Débitos excluídos: ";
+inline constexpr const char* kMsgNenhumDebito = "Nenhum Débito excluído.";
+inline constexpr const char* kMsgTempoDecorrido = "Tempo decorrido: ";
+inline constexpr const char* kMsgProtocoloBaixado =
+    "Débito vinculado a protocolo já baixado\r\n\r\nO item do protocolo será cancelado.";
+inline constexpr const char* kMsgProtocolosVinculados = "Relação dos Protocolos Vinculados no período de limpeza:";
+inline constexpr const char* kContinuar = "Continuar";
+inline constexpr const char* kCancelar = "Cancelar";
+inline constexpr const char* kMsgInterfaceGPSEmpresa =
+    "Interface IGerarDebitoGPSEmpresa não suportada na Classe TnRuvDPGerarDebitoGPSEmpresa";
+inline constexpr const char* kClasseGerarDebitoGPSEmpresa = "TnRuvDPGerarDebitoGPSEmpresa";
+inline constexpr const char* kClasseInformeOutRend = "TnRuvDMInformeRendimentoOutRend";
+inline constexpr const char* kSQLINSSCompUpd = "INSSCompUpd";
+}  // namespace limpeza
+
+// The subject kinds (GetTipoLimpeza).
+enum TnTipoLimpeza : int { kLimpezaEstab = 1, kLimpezaFuncContr = 2, kLimpezaTerceiro = 3 };
+
+// One INSS compensation detail to recompute after its debt was cleared.
+struct TRecCompDet {
+  int CodigoEmpresa = 0, CodigoEstab = 0, Ordem = 0, CodigoINSSComp = 0, CodigoOutEmp = 0;
+  TnData CompetComp;
+  int TipoGPS = 0;
+  TnDecimal ValorComp, SaldoCompCorrig, SaldoCorrig;
+  std::string ChaveOrigem, ClassifOrgan;
+};
+
+// A protocol item to cancel: company, establishment, protocol, item, tax, variation.
+using TKeyProtocolo = std::tuple<int, int, std::int64_t, int, int, int>;
+// A protocol line already reported: company, establishment, protocol, tax, variation, debt.
+using TKeyProtocoloMsg = std::tuple<int, int, std::int64_t, int, int, std::int64_t>;
+
+class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
+ public:
+  TnRuvDPLimparDebitoBase();
+  ~TnRuvDPLimparDebitoBase() override;
+
+  void DataModuleCreate() override;
+  // Turns the panel into the properties below, inside transaction 1.
+  void ValidarDado() override;
+  // The run (validates the panel first), inside one transaction 1.
+  void Executar() override;
+
+  // The slots of a concrete clearing. The table and key slots have no answer
+  // here: calling them on the base raises.
+  virtual std::string GetNomeTabelaDebito() const;
+  virtual std::string GetNomeTabelaCredito() const;
+  // Empty: the kind has no undue-credit table.
+  virtual std::string GetNomeTabelaCreditoIndev() const;
+  virtual std::string GetCampoChaveDebito() const;
+  virtual int GetTipoLimpeza() const { return kLimpezaEstab; }
+
+  // The checks: true when the subject may be cleared / credits are linked /
+  // a later compensation sequence exists.
+  bool VerificarPeriodoExclusao(int empresa, int estab, int funcContr, int terc, int tipoGPS);
+  bool VerificarPagamentoDebitos(int empresa, int estab, int funcContr, int terc);
+  bool VerificarCompensacaoPosterior(int empresa, int estab);
+  // Deletes the subject's generated debts of the period with everything
+  // hanging on them; the number of debts deleted.
+  int Deletar(int empresa, int estab, int funcContr, int terc);
+  // The GPS debts of the run's period calculated with a judicial process,
+  // as a condition on D.CHAVEDEBITOGPS ("" without calculated taxes), and
+  // that condition applied to GPS kinds 9 and 10 only.
+  std::string PegarChavesDebitoProcesso(int empresa);
+  std::string PegarFiltroDebitoProcesso(int empresa);
+
+  // The properties (SQL fragments on the debt table "D", empty when unused).
+  TnData DataInicial() const { return dataInicial_; }
+  TnData DataFinal() const { return dataFinal_; }
+  const std::string& CodigoGrupoProc() const { return codigoGrupoProc_; }
+  const std::string& CodigoEmpresa() const { return codigoEmpresa_; }
+  const std::string& CodigoEstab() const { return codigoEstab_; }
+  const std::string& CodigoFuncContr() const { return codigoFuncContr_; }
+  const std::string& CodigoTerc() const { return codigoTerc_; }
+  const std::string& ValorMinMax() const { return valorMinMax_; }
+  const std::string& CodigoGrupoImposto() const { return codigoGrupoImposto_; }
+  const std::string& CodigoImposto() const { return codigoImposto_; }
+  const std::string& VariacaoImposto() const { return variacaoImposto_; }
+  const std::string& DebitoGPS1() const { return debitoGPS1_; }
+  const std::string& ChaveOrigem() const { return chaveOrigem_; }
+  int CodigoPerCalculo() const { return codigoPerCalculo_; }
+  const std::string& IndApuracao() const { return indApuracao_; }
+  const std::string& TipoGPS() const { return tipoGPS_; }
+  TnNoMensagem* EmpItemPai() const { return empItemPai_; }
+  void SetEmpItemPai(TnNoMensagem* no) { empItemPai_ = no; }
+
+ protected:
+  // The compensation codes released by the GPS debts of the current subject,
+  // ";"-joined.
+  std::string PegarListaSeqComp() const;
+
+ private:
+  struct TnDebito;
+  // Texts of the panel, "" when it lacks the alias.
+  std::string Texto(const char* alias) const;
+  bool Tem(const char* alias) const { return Params().TemParam(alias); }
+  bool Ligado(const char* alias) const;
+  void ValidarPainel();
+  void NaTransacao(const std::function<void()>& trabalho);
+  std::string FiltroComum(bool origemEPagamento) const;
+  void ProcessarSujeito(const TnClientDataSet& sujeito, int tipo);
+  void Recusar(const char* mensagem);
+  // The current subject's node, added on first use.
+  TnNoMensagem* NoSujeito();
+  // The information icon on the subject's node, also when it is added later.
+  void MarcarInformacao();
+
+  // Deletar's steps.
+  std::string SQLSelecaoDebitos(int tipo, int empresa, int estab, int funcContr, int terc, TnParametros& valores);
+  bool VerificarProtocolos(const std::vector<TnDebito>& debitos, int empresa, int estab);
+  void LiberarAbsorvidos(int tipo, const TnDebito& d, int empresa, int estab, int funcContr, int terc);
+  void LiberarCreditosIndevidos(int tipo, const TnDebito& d, int empresa, int estab, int funcContr, int terc);
+  void LiberarCompensacao(const TnDebito& d, int empresa, int estab);
+  TnData PegarCompetenciaCompensacao(TnData lancto, int empresa, int periodo, int tipoGPS);
+  void DesvincularInformeRendimento(int empresa, std::int64_t chave);
+  void ExcluirCreditosIndevidos(int tipo, int empresa, int estab, int funcContr, int terc);
+  void RecalcularCompensacoes(int empresa, int estab);
+  void CancelarProtocolos();
+
+  TnData dataInicial_;
+  TnData dataFinal_;
+  std::string codigoGrupoProc_, codigoEmpresa_, codigoEstab_, codigoFuncContr_, codigoTerc_;
+  std::string valorMinMax_, codigoGrupoImposto_, codigoImposto_, variacaoImposto_;
+  std::string debitoGPS1_, chaveOrigem_, indApuracao_, tipoGPS_;
+  int codigoPerCalculo_ = 0;
+  TnNoMensagem* empItemPai_ = nullptr;
+  TnNoMensagem* empItem_ = nullptr;
+  bool temErro_ = false;
+  std::string textoSujeito_;
+  bool iconeInformacao_ = false;
+
+  // Working state of one Deletar.
+  std::vector<int> listaSeqComp_;
+  std::vector<int> listaSeqCompSujeito_;
+  std::map<TKeyProtocolo, bool> listaProtocolo_;
+  std::map<TKeyProtocoloMsg, int> listaProtocoloMsg_;
+  std::unique_ptr<TnClientDataSet> curPeriodoCalculo_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,46 @@
+#include "nRotinasDebito_U.h"
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+
+namespace fw {
+
+bool BitLigado(std::string_view lista, int numero) {
+  const std::string alvo = std::to_string(numero);
+  std::size_t inicio = 0;
+  while (inicio <= lista.size()) {
+    std::size_t fim = lista.find(';', inicio);
+    if (fim == std::string_view::npos) fim = lista.size();
+    std::string_view item = lista.substr(inicio, fim - inicio);
+    while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+    while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+    if (item == alvo) return true;
+    inicio = fim + 1;
+  }
+  return false;
+}
+
+std::string EmpresasGrupoCalculo(TnDMConexao& conexao, int codigoGrupoProc, std::string_view selecao) {
+  if (codigoGrupoProc == 0) return std::string(selecao);
+  auto ds = conexao.Abrir(
+      "SELECT CODIGOEMPRESAPROC FROM GRUPOEMPRESA WHERE CODIGOGRUPOPROC = :G ORDER BY CODIGOEMPRESAPROC",
+      {{"G", codigoGrupoProc}});
+  std::vector<std::int64_t> codigos;
+  for (ds->First(); !ds->Eof(); ds->Next()) codigos.push_back(ds->Fields(0).ComoInt64());
+  return codigos.empty() ? std::string("0") : MontarInclusion(codigos);
+}
+
+std::int64_t SetarParaNullChaveDebitoGRCS(TnDMConexao& conexao, TnData dataInicial, TnData dataFinal, int codigoEmpresa,
+                                          const std::vector<std::int64_t>& chavesDebito) {
+  if (chavesDebito.empty()) return 0;
+  return conexao.Executar(
+      "UPDATE GRCS SET CHAVEDEBITOSIND = NULL WHERE CODIGOEMPRESA = :E" +
+          FilterInterval("CHAVEDEBITOSIND", MontarInclusion(chavesDebito)) +
+          " AND EXISTS (SELECT 1 FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = GRCS.CODIGOEMPRESA"
+          " AND P.CODIGOPERCALCULO = GRCS.CODIGOPERCALCULO AND P.COMPET BETWEEN :DI AND :DF)",
+      {{"E", codigoEmpresa}, {"DI", dataInicial.InicioDoMes()}, {"DF", dataFinal}});
+}
+
+}  // namespace fw

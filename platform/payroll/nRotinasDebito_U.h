@@ -1,0 +1,30 @@
+#pragma once
+// Routines the debt generators and the clearing processes share.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/framework/values/nData_U.h"
+
+namespace fw {
+
+class TnDMConexao;
+
+// Whether the number is one of the ";"-separated values of the list
+// ("1;9" holds 9, not 1 of "10").
+bool BitLigado(std::string_view lista, int numero);
+
+// The companies of a processing group (GRUPOEMPRESA) as an interval text
+// when the group is not 0 ("0" when the group has none, so that nothing is
+// selected), else the typed selection unchanged.
+std::string EmpresasGrupoCalculo(TnDMConexao& conexao, int codigoGrupoProc, std::string_view selecao);
+
+// The union guides (GRCS) of the company in the period (of the calculation
+// periods whose competence lies between the dates) that point at one of the
+// union debts given lose their debt key; other debts' rows keep theirs.
+// Returns the rows released.
+std::int64_t SetarParaNullChaveDebitoGRCS(TnDMConexao& conexao, TnData dataInicial, TnData dataFinal, int codigoEmpresa,
+                                          const std::vector<std::int64_t>& chavesDebito);
+
+}  // namespace fw
