@@ -105,4 +105,6 @@
   U(nRuvDMAfastamento_U) \
   U(nRuvDMINSSComp_U) \
   U(nRuvDPGerarDebitoPIS_U) \
-  U(nRuvDPLimparDebitoBase_U)
+  U(nRuvDPLimparDebitoBase_U) \
+  U(nRuvDPGerarDebitoGPSFunc_U) \
+  U(nRuvDPGerarDebitoGPSTerc_U)

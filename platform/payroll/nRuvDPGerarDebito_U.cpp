@@ -140,7 +140,7 @@ void TnRuvDPGerarDebito::PrepararSQLDebito() {
 }
 
 void TnRuvDPGerarDebito::ValidarGeracao() {
-  if (codigoEmpresa_ <= 0) throw std::runtime_error("Informe a empresa");
+  if (ExigeEmpresa() && codigoEmpresa_ <= 0) throw std::runtime_error("Informe a empresa");
   if (dataInicial_.EhZero() || dataFinal_.EhZero() || dataFinal_ < dataInicial_)
     throw std::runtime_error("Período inválido: " + dataInicial_.ParaTextoBR() + " a " + dataFinal_.ParaTextoBR());
   ValidarCTR();

@@ -136,6 +136,8 @@ class TnRuvDPGerarDebito : public TnDMPowerParam {
   virtual std::string GetTabelaDebito() const = 0;
   virtual std::string GetTabelaCreditoIndev() const = 0;
   virtual void ValidarCTR() {}
+  // Whether the run needs a company (a third party's debts carry none).
+  virtual bool ExigeEmpresa() const { return true; }
   virtual void GerarDebito() {}
   virtual void GravarDebito();
   virtual void GravarCreditoIndev();

@@ -1,0 +1,18 @@
+#include "nChaveOrigemGPS_U.h"
+
+#include <stdexcept>
+
+namespace fw {
+
+std::string PegarChaveOrigemGPS(int tipo) {
+  switch (tipo) {
+    case kOrigemGPSFuncionario:
+      return "RUV-GPS(FUNC)";
+    case kOrigemGPSTerceiro:
+      return "RUV-GPS(TERC)";
+    default:
+      throw std::invalid_argument("Tipo de origem GPS inválido: " + std::to_string(tipo));
+  }
+}
+
+}  // namespace fw
