@@ -104,4 +104,6 @@
   U(nRuvDMSituacao_U) \
   U(nRuvDMAfastamento_U) \
   U(nRuvDMINSSComp_U) \
-  U(nRuvDPGerarDebitoPIS_U)
+  U(nRuvDPGerarDebitoPIS_U) \
+  U(nRuvDMeSocialDados_U) \
+  U(nRuvDMeSocialIdeDmDevS1210_U)
