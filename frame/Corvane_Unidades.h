@@ -107,4 +107,6 @@
   U(nRuvDPGerarDebitoPIS_U) \
   U(nRuvDPLimparDebitoBase_U) \
   U(nRuvDPGerarDebitoGPSFunc_U) \
-  U(nRuvDPGerarDebitoGPSTerc_U)
+  U(nRuvDPGerarDebitoGPSTerc_U) \
+  U(nRuvDMeSocialDados_U) \
+  U(nRuvDMeSocialIdeDmDevS1210_U)

@@ -104,6 +104,12 @@ inline constexpr TnCategoriaMenu kDireitoTrocarMatriculaESocial{
 inline constexpr TnCategoriaMenu kDireitoConfiguracoes{"10 Configurações\\"};
 inline constexpr TnCategoriaMenu kDireitoEFDReinf{"03 Impostos\\01 Federais\\09 EFD-Reinf"};
 
+// The eSocial event key tables, and the identifiers of a previous system's demonstratives.
+inline constexpr TnCategoriaMenu kESocialConfiguracoes{"10 Configurações\\20 eSocial"};
+inline constexpr TnCategoriaMenu kConsultaESocialConfiguracoes{"01 Cadastros\\00 Consultas\\10 Configurações\\20 eSocial"};
+inline constexpr TnCategoriaMenu kUtilitariosIdeDmDev{"08 Utilitários\\11 Ficha Financeira - Edição IdeDmDev"};
+inline constexpr TnCategoriaMenu kConsultaUtilitariosIdeDmDev{"08 Utilitários\\000 Consulta"};
+
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
@@ -124,6 +130,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultaImpostosCadastros, kConfiguracoesGPS, kConsultaUtilitarios,
     kConsultaGerais, kConsultaCadastros,
     kAfastamentos, kConsultaAfastamentos,
+    kESocialConfiguracoes, kConsultaESocialConfiguracoes, kUtilitariosIdeDmDev, kConsultaUtilitariosIdeDmDev,
     kImpostosINSSGPS, kConsultaImpostosINSSGPS, kInterno};
 
 // Every category a Corvane class may name.

@@ -180,7 +180,8 @@ void TnESocialTransacao::GravarDados() {
 }
 
 // One row of the event's key table with every column the data gives; a key
-// column the data lacks is an error naming it.
+// column the data lacks is an error naming it, unless the table declares its
+// default (the other company or service an event may not name: 0).
 void TnESocialTransacao::GravarDadosTabelaEvento(const std::string& tabela) {
   const TnTabelaDef& def = *TabelaDeclarada(tabela);
   std::string colunas = "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO", valores = ":CODIGOEMPRESA, :CODIGOESOCIALTRANSACAO";
@@ -190,7 +191,7 @@ void TnESocialTransacao::GravarDadosTabelaEvento(const std::string& tabela) {
     if (EhColunaComum(c.nome)) continue;
     const TnValor* v = ValorCampoOperacao(dados_, c.nome);
     if (!v || v->EhNulo()) {
-      if (def.EhChave(c.nome) || (c.obrigatorio && c.padrao.empty()))
+      if (c.padrao.empty() && (def.EhChave(c.nome) || c.obrigatorio))
         throw EDatabaseError("Empresa " + std::to_string(empresa_) + ", evento " + evento + ": o campo " + c.nome +
                              " da chave do evento não foi informado.");
       continue;

@@ -1,0 +1,18 @@
+#pragma once
+// Reading the event key tables (ESOCIALDADOS + event code) the way their
+// readers do: joined with ESOCIALTRANSACAO on company and transaction, a
+// transaction in one of the statuses that leave no effect not counting.
+#include <string_view>
+
+namespace fw {
+
+class TnDMConexao;
+
+// Rescheduled (2), replaced (5), excluded (9), excluded without processing (13).
+inline constexpr std::string_view kStatusSemEfeito = "2, 5, 9, 13";
+
+// Whether the contract has an admission transaction (S-2200, or S-2300 for a
+// worker without an employment contract) that counts.
+bool TemTransacaoAdmissao(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr);
+
+}  // namespace fw

@@ -1,0 +1,38 @@
+#pragma once
+// The writer of the payment event (S-1210) of one company and payment
+// competence: what its callers ask before touching a worker's payment data.
+#include <string>
+#include <string_view>
+
+#include "platform/framework/values/nData_U.h"
+
+namespace fw {
+
+class TnDMConexao;
+
+class TnRuveSocialGravarEventoS1210 {
+ public:
+  // The company's code as text, the payment competence (any day of its
+  // month), the contract (0: every one) and whether the events are the
+  // company's own. Building the event itself is not done here: the writer
+  // only answers for what its competence already holds.
+  TnRuveSocialGravarEventoS1210(TnDMConexao& conexao, std::string codigoEmpresa, TnData competencia, int contrato,
+                                bool somenteEmpresa);
+
+  const TnData& Competencia() const { return competencia_; }
+
+  // Whether the worker (CPF compared digits only) has an S-1210 transaction
+  // of the competence that counts (not rescheduled, replaced or excluded).
+  // The operation filters the transactions' OPERACAO; 0 takes any.
+  bool JaExisteTransacao1210(int codigoEmpresa, std::string_view cpf, int operacao) const;
+
+  // How many writers this process created: the callers keep one per
+  // competence, and their tests count them.
+  static int Criados();
+
+ private:
+  TnDMConexao& conexao_;
+  TnData competencia_;
+};
+
+}  // namespace fw
