@@ -8,60 +8,54 @@
 namespace ostrel {
 namespace {
 
-constexpr const char* kNoProtocolo = "eSocial.retornoEnvioLoteEventos.dadosRecepcaoLote.protocoloEnvio";
-constexpr const char* kNoRespostaEnvio = "eSocial.retornoEnvioLoteEventos.status.cdResposta";
-constexpr const char* kNoRespostaConsulta = "eSocial.retornoProcessamentoLoteEventos.status.cdResposta";
-constexpr const char* kNoOcorrenciasEnvio = "eSocial.retornoEnvioLoteEventos.status.ocorrencias";
-constexpr const char* kNoOcorrenciasConsulta = "eSocial.retornoProcessamentoLoteEventos.status.ocorrencias";
-constexpr const char* kNoRetornoEventos = "eSocial.retornoProcessamentoLoteEventos.retornoEventos";
-constexpr const char* kNoProcessamento =
-    "eSocial.retornoProcessamentoLoteEventos.retornoEventos.evento.retornoEvento.eSocial.retornoEvento.processamento";
-
-int Inteiro(const std::string& texto, int padrao) {
-  if (texto.empty() || texto.size() > 9 || texto.find_first_not_of("0123456789") != std::string::npos) return padrao;
-  return std::stoi(texto);
-}
+constexpr TnCaminhosRetornoLote kCaminhoseSocial{
+    "eSocial.retornoEnvioLoteEventos.dadosRecepcaoLote.protocoloEnvio",
+    "eSocial.retornoEnvioLoteEventos.status.cdResposta",
+    "eSocial.retornoProcessamentoLoteEventos.status.cdResposta",
+    "eSocial.retornoEnvioLoteEventos.status.ocorrencias",
+    "eSocial.retornoProcessamentoLoteEventos.status.ocorrencias",
+    "eSocial.retornoProcessamentoLoteEventos.retornoEventos",
+    "eSocial.retornoProcessamentoLoteEventos.retornoEventos.evento.retornoEvento.eSocial.retornoEvento.processamento",
+    kRespostaConsultaAguardando};
 
 }  // namespace
 
 TnControleLoteeSocial::TnControleLoteeSocial(TnDMConexao& conexao)
+    : TnControleLoteeSocial(conexao, kCaminhoseSocial, std::make_unique<TneSocialControleEvento>(conexao)) {}
+
+TnControleLoteeSocial::TnControleLoteeSocial(TnDMConexao& conexao, const TnCaminhosRetornoLote& caminhos,
+                                             std::unique_ptr<TneSocialControleEvento> controleEvento)
     : TnControleLote(conexao),
+      caminhos_(caminhos),
       xmlRetorno_(std::make_unique<TneSocialXmlRetorno>("Id")),
-      controleEvento_(std::make_unique<TneSocialControleEvento>(conexao)) {}
+      controleEvento_(std::move(controleEvento)) {}
 
 TnControleLoteeSocial::~TnControleLoteeSocial() = default;
 
-std::string TnControleLoteeSocial::PegarProtocoloEnvio() { return xmlRetorno_->PegarValorNode(kNoProtocolo); }
+std::string TnControleLoteeSocial::PegarProtocoloEnvio() { return xmlRetorno_->PegarValorNode(caminhos_.protocolo); }
 
-int TnControleLoteeSocial::PegarCodigoRespostaEnvio() { return Inteiro(xmlRetorno_->PegarValorNode(kNoRespostaEnvio), -1); }
+int TnControleLoteeSocial::PegarCodigoRespostaEnvio() { return InteiroRetorno(xmlRetorno_->PegarValorNode(caminhos_.respostaEnvio), -1); }
 
 int TnControleLoteeSocial::PegarCodigoRespostaConsulta() {
-  return Inteiro(xmlRetorno_->PegarValorNode(kNoRespostaConsulta), -1);
+  return InteiroRetorno(xmlRetorno_->PegarValorNode(caminhos_.respostaConsulta), -1);
 }
 
 int TnControleLoteeSocial::PegarStatusLoteEnvio() { return StatusLoteEnvioESocial(codigoRespostaEnvio); }
 
 int TnControleLoteeSocial::PegarStatusLoteConsulta() {
   return StatusLoteConsultaESocial(codigoRespostaConsulta,
-                                   TemOcorrenciaServidor(xmlRetorno_->PegarNode(kNoOcorrenciasConsulta)));
+                                   TemOcorrenciaServidor(xmlRetorno_->PegarNode(caminhos_.ocorrenciasConsulta)));
 }
 
 void TnControleLoteeSocial::AdicionarOcorrencia(std::string codigo, std::string descricao, int tipo,
                                                 std::string localizacao, std::string mensagem) {
-  TneSocialOcorrencia o;
-  o.codigoEmpresa = codigoEmpresa;
-  o.codigoTransacao = codigoTransacaoLote;
-  o.codigo = std::move(codigo);
-  o.descricao = std::move(descricao);
-  o.tipo = tipo;
-  o.localizacao = std::move(localizacao);
-  o.mensagem = std::move(mensagem);
-  Ocorrencias().Adicionar(std::move(o));
+  Ocorrencias().Adicionar({codigoEmpresa, codigoTransacaoLote, std::move(codigo), std::move(descricao), tipo,
+                           std::move(localizacao), std::move(mensagem)});
 }
 
 void TnControleLoteeSocial::CarregarOcorrenciasEnvio() {
-  for (const TnNoXmlRetorno& o : xmlRetorno_->PegarNode(kNoOcorrenciasEnvio).Filhos())
-    AdicionarOcorrencia(o.ValorFilho("codigo"), o.ValorFilho("descricao"), Inteiro(o.ValorFilho("tipo"), 0),
+  for (const TnNoXmlRetorno& o : xmlRetorno_->PegarNode(caminhos_.ocorrenciasEnvio).Filhos())
+    AdicionarOcorrencia(o.ValorFilho("codigo"), o.ValorFilho("descricao"), InteiroRetorno(o.ValorFilho("tipo"), 0),
                         o.ValorFilho("localizacao"));
 }
 
@@ -77,7 +71,7 @@ void TnControleLoteeSocial::ProcessarRetornoEventos() {
   for (; !eventos->Eof(); eventos->Next()) {
     const std::string id = eventos->FieldByName("IDEVENTO").ComoString();
     if (id.empty()) continue;
-    const std::string xmlEvento = xmlRetorno_->PegarXMLNodePeloID(kNoRetornoEventos, id);
+    const std::string xmlEvento = xmlRetorno_->PegarXMLNodePeloID(caminhos_.retornoEventos, id);
     if (xmlEvento.empty()) continue;  // no return for this event in the answer
     leitor.LoadXML(xmlEvento);
     // The event's own return is the element inside retornoEvento, taken
@@ -117,17 +111,18 @@ bool TnControleLoteeSocial::ProcessarRetorno() {
   reiniciarAmbiente = false;
   xmlRetorno_->LoadXML(retornoConsulta);
   codigoRespostaConsulta = PegarCodigoRespostaConsulta();
-  if (codigoRespostaConsulta != kRespostaConsultaAguardando) ProcessarRetornoEventos();
+  if (codigoRespostaConsulta != caminhos_.respostaAguardando) ProcessarRetornoEventos();
   statusLote = PegarStatusLoteConsulta();
   if (!reiniciarAmbiente) {
     CarregarOcorrenciasEnvio();
     AplicarOcorrencias();
-    const TnNoXmlRetorno processamento = xmlRetorno_->PegarNode(kNoProcessamento);
+    const TnNoXmlRetorno processamento =
+        caminhos_.processamento ? xmlRetorno_->PegarNode(caminhos_.processamento) : TnNoXmlRetorno();
     if (processamento)
       AdicionarOcorrencia(processamento.ValorFilho("cdResposta"), processamento.ValorFilho("descResposta"),
                           kTipoOcorrenciaNenhum, {});
-    if (codigoRespostaConsulta == kRespostaConsultaAguardando) {
-      const TnDataHora agora = momento_.value_or(TnDataHora::Agora());
+    if (codigoRespostaConsulta == caminhos_.respostaAguardando) {
+      const TnDataHora agora = Momento();
       char hora[16];
       std::snprintf(hora, sizeof hora, "%02d:%02d:%02d", agora.Hora(), agora.Minuto(), agora.Segundo());
       AdicionarOcorrencia(kCodigoOcorrenciaAguardando, kDescricaoOcorrenciaAguardando, kTipoOcorrenciaNenhum, {},

@@ -22,6 +22,19 @@ inline constexpr const char* kDescricaoOcorrenciaAguardando =
     "Efetuando Tentativas de recepção do retorno do lote. Será necessário aguardar o lote ser processado pelo "
     "Ambiente do eSocial!";
 
+// Where a lot's answers hold what the reader takes (dotted paths of local
+// names; processamento null: the answer has no processing occurrence).
+struct TnCaminhosRetornoLote {
+  const char* protocolo;
+  const char* respostaEnvio;
+  const char* respostaConsulta;
+  const char* ocorrenciasEnvio;
+  const char* ocorrenciasConsulta;
+  const char* retornoEventos;
+  const char* processamento;
+  int respostaAguardando;  // the query's cdResposta while the lot waits
+};
+
 class TnControleLoteeSocial : public TnControleLote {
  public:
   explicit TnControleLoteeSocial(TnDMConexao& conexao);
@@ -37,17 +50,22 @@ class TnControleLoteeSocial : public TnControleLote {
   bool ProcessarEnvio() override;
   bool ProcessarRetorno() override;
 
-  // The moment written into the waiting occurrence; the clock by default.
-  void SetMomento(TnDataHora momento) { momento_ = momento; }
+ protected:
+  // A reader of another bookkeeping's answers, read alike along its paths and
+  // each event's return recorded by its own controller.
+  TnControleLoteeSocial(TnDMConexao& conexao, const TnCaminhosRetornoLote& caminhos,
+                        std::unique_ptr<TneSocialControleEvento> controleEvento);
+  const TneSocialXmlRetorno& XmlRetorno() const { return *xmlRetorno_; }
+  const TnCaminhosRetornoLote& Caminhos() const { return caminhos_; }
 
  private:
   void AdicionarOcorrencia(std::string codigo, std::string descricao, int tipo, std::string localizacao,
                            std::string mensagem = {});
   void AplicarOcorrencias();
 
+  const TnCaminhosRetornoLote& caminhos_;
   std::unique_ptr<TneSocialXmlRetorno> xmlRetorno_;
   std::unique_ptr<TneSocialControleEvento> controleEvento_;
-  std::optional<TnDataHora> momento_;
 };
 
 }  // namespace ostrel

@@ -31,27 +31,6 @@ TEST(StatusLoteESocial, TabelasDoEnvioEDaConsulta) {
   EXPECT_EQ(StatusLoteConsultaESocial(201, true), 8);
 }
 
-// The same answer with a prefix on every element and indentation between them.
-std::string ComPrefixoEEspacos(const std::string& xml) {
-  std::string r;
-  for (std::size_t i = 0; i < xml.size(); ++i) {
-    if (xml[i] == '<' && i + 1 < xml.size() && xml[i + 1] == '/') {
-      r += "</p:";
-      ++i;
-    } else if (xml[i] == '<' && i + 1 < xml.size() && xml[i + 1] != '?') {
-      r += "<p:";
-    } else if (xml.compare(i, 6, "xmlns=") == 0) {
-      r += "xmlns:p=";
-      i += 5;
-    } else if (xml[i] == '>' && i + 1 < xml.size() && xml[i + 1] == '<') {
-      r += ">\n    ";
-    } else {
-      r += xml[i];
-    }
-  }
-  return r;
-}
-
 class ControleLoteeSocialTeste : public TnTesteLoteeSocial {
  protected:
   TnControleLoteeSocial& Lote() {

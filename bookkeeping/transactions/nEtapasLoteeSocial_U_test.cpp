@@ -94,14 +94,6 @@ class EtapasLoteeSocialTeste : public TnTesteLoteeSocial {
     return {l->Fields(0).Valor().ComoInteger(), l->Fields(1).ComoString(),
             l->Fields(2).Valor().EhNulo() ? -1 : l->Fields(2).Valor().ComoInteger(), l->Fields(3).Valor().ComoInteger()};
   }
-  std::vector<std::pair<std::string, int>> Ocorrencias(std::int64_t transacao) {
-    std::vector<std::pair<std::string, int>> r;
-    auto l = Conexao().Abrir(
-        "SELECT CODIGOOCORRENCIA, SEQ FROM ESOCIALTRANSACAORETORNO WHERE CODIGOESOCIALTRANSACAO = :T ORDER BY SEQ",
-        {{"T", transacao}});
-    for (; !l->Eof(); l->Next()) r.emplace_back(l->Fields(0).ComoString(), l->Fields(1).Valor().ComoInteger());
-    return r;
-  }
   std::string ProcessamentoDoisEventos() {
     return teste::RetornoProcessamentoTeste(
         201, {{Id(1), teste::RetornoEventoTeste(201, kRecibo1)},

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -23,6 +25,27 @@ inline constexpr const char* kRecibo1 = "1.2.0000000000000000001";
 inline constexpr const char* kRecibo2 = "1.2.0000000000000000002";
 
 inline std::string Id(int n) { return "ID11234567800000020240506070809" + std::to_string(10000 + n); }
+
+// The same answer with a prefix on every element and indentation between them.
+inline std::string ComPrefixoEEspacos(const std::string& xml) {
+  std::string r;
+  for (std::size_t i = 0; i < xml.size(); ++i) {
+    if (xml[i] == '<' && i + 1 < xml.size() && xml[i + 1] == '/') {
+      r += "</p:";
+      ++i;
+    } else if (xml[i] == '<' && i + 1 < xml.size() && xml[i + 1] != '?') {
+      r += "<p:";
+    } else if (xml.compare(i, 6, "xmlns=") == 0) {
+      r += "xmlns:p=";
+      i += 5;
+    } else if (xml[i] == '>' && i + 1 < xml.size() && xml[i + 1] == '<') {
+      r += ">\n    ";
+    } else {
+      r += xml[i];
+    }
+  }
+  return r;
+}
 
 class TnTesteLoteeSocial : public fw::teste::TnTesteBanco {
  protected:
@@ -58,6 +81,15 @@ class TnTesteLoteeSocial : public fw::teste::TnTesteBanco {
         ->Fields(0)
         .Valor()
         .ComoInteger();
+  }
+  // The transaction's occurrences: code and SEQ, in SEQ order.
+  std::vector<std::pair<std::string, int>> Ocorrencias(std::int64_t transacao) {
+    std::vector<std::pair<std::string, int>> r;
+    auto l = Conexao().Abrir(
+        "SELECT CODIGOOCORRENCIA, SEQ FROM ESOCIALTRANSACAORETORNO WHERE CODIGOESOCIALTRANSACAO = :T ORDER BY SEQ",
+        {{"T", transacao}});
+    for (; !l->Eof(); l->Next()) r.emplace_back(l->Fields(0).ComoString(), l->Fields(1).Valor().ComoInteger());
+    return r;
   }
   std::string Recibo(std::int64_t codigo) {
     return Conexao()

@@ -31,6 +31,14 @@ class TnAssinadorCertificado : public ITnAssinadorXML {
   TnAssinaXMLeSocial assinador_;
 };
 
+}  // namespace
+
+std::shared_ptr<ITnAssinadorXML> CriarAssinadorCertificado(const TnCertificadoDigital& certificado) {
+  return std::make_shared<TnAssinadorCertificado>(certificado);
+}
+
+namespace {
+
 // What identifies the recorded certificate: a new recording changes it.
 std::string Versao(TnDMConexao& conexao, int empresa) {
   auto linha = conexao.Abrir(

@@ -57,7 +57,7 @@ const TnEventoCatalogo* PegarEventoDaOperacao(std::string_view tabela, int opera
 
 // The codes of lot rows (EVENTO of an OPERACAO 6 row).
 inline constexpr std::string_view kEventoLoteESocial = "ENVIOLOTEEVENTOS";
-inline constexpr std::string_view kEventoLoteReinf = "ENVIOLOTEEVENTOSREINF";
+inline constexpr std::string_view kEventoLoteReinf = "ENVIOLOTEEVENTOSEFDREINF";
 bool EhEventoLote(std::string_view evento);
 
 // "S-1000;S-1005": the form the transmission's interval filters read.

@@ -14,12 +14,12 @@ namespace {
 
 constexpr std::size_t kTamanhoRecibo = 36;
 
-int Inteiro(const std::string& texto, int padrao) {
+}  // namespace
+
+int InteiroRetorno(const std::string& texto, int padrao) {
   if (texto.empty() || texto.find_first_not_of("0123456789") != std::string::npos || texto.size() > 9) return padrao;
   return std::atoi(texto.c_str());
 }
-
-}  // namespace
 
 std::optional<TnDataHora> LerDataHoraRetorno(std::string_view texto) {
   std::string t(texto);
@@ -38,32 +38,41 @@ std::optional<int> StatusEventoPelaResposta(int cdResposta) {
   return std::nullopt;
 }
 
+void TneSocialControleEvento::AdicionarOcorrencia(TnListaeSocialOcorrencias& lista, std::string codigo,
+                                                  std::string descricao, int tipo, std::string localizacao) const {
+  lista.Adicionar({codigoEmpresa, codigoTransacao, std::move(codigo), std::move(descricao), tipo,
+                   std::move(localizacao), {}});
+}
+
+TnRetornoEventoLido TneSocialControleEvento::LerRetorno(const TneSocialXmlRetorno& retorno,
+                                                       TnListaeSocialOcorrencias& lista) const {
+  const TnNoXmlRetorno evento = retorno.PegarNode("eSocial.retornoEvento");
+  const TnNoXmlRetorno processamento = evento.Filho("processamento");
+  TnRetornoEventoLido r;
+  r.cdResposta = InteiroRetorno(processamento.ValorFilho("cdResposta"), -1);
+  r.statusPelaResposta = StatusEventoPelaResposta(r.cdResposta);
+  r.recibo = evento.Filho("recibo").ValorFilho("nrRecibo");
+  r.dataRetorno = LerDataHoraRetorno(processamento.ValorFilho("dhProcessamento"));
+  for (const TnNoXmlRetorno& o : processamento.Filho("ocorrencias").Filhos())
+    AdicionarOcorrencia(lista, o.ValorFilho("codigo"), o.ValorFilho("descricao"),
+                        InteiroRetorno(o.ValorFilho("tipo"), kTipoOcorrenciaNenhum), o.ValorFilho("localizacao"));
+  return r;
+}
+
 int TneSocialControleEvento::ProcessarRetorno() {
   TneSocialXmlRetorno retorno;
   retorno.LoadXML(xmlRetorno);
-  const TnNoXmlRetorno evento = retorno.PegarNode("eSocial.retornoEvento");
-  const TnNoXmlRetorno processamento = evento.Filho("processamento");
-  const int cdResposta = Inteiro(processamento.ValorFilho("cdResposta"), -1);
-  const std::string recibo = evento.Filho("recibo").ValorFilho("nrRecibo");
-  const std::optional<TnDataHora> dataRetorno = LerDataHoraRetorno(processamento.ValorFilho("dhProcessamento"));
-
   TnListaeSocialOcorrencias proprias;
   TnListaeSocialOcorrencias& lista = ocorrencias ? *ocorrencias : proprias;
-  for (const TnNoXmlRetorno& o : processamento.Filho("ocorrencias").Filhos()) {
-    TneSocialOcorrencia ocorrencia;
-    ocorrencia.codigoEmpresa = codigoEmpresa;
-    ocorrencia.codigoTransacao = codigoTransacao;
-    ocorrencia.codigo = o.ValorFilho("codigo");
-    ocorrencia.descricao = o.ValorFilho("descricao");
-    ocorrencia.tipo = Inteiro(o.ValorFilho("tipo"), kTipoOcorrenciaNenhum);
-    ocorrencia.localizacao = o.ValorFilho("localizacao");
-    lista.Adicionar(std::move(ocorrencia));
-  }
+  const TnRetornoEventoLido lido = LerRetorno(retorno, lista);
+  const int cdResposta = lido.cdResposta;
+  const std::string& recibo = lido.recibo;
+  const std::optional<TnDataHora>& dataRetorno = lido.dataRetorno;
 
   return EmTransacao(conexao_, [&] {
     int status = kStatusRejeitada;
-    if (const auto pelaResposta = StatusEventoPelaResposta(cdResposta)) {
-      status = *pelaResposta;
+    if (lido.statusPelaResposta) {
+      status = *lido.statusPelaResposta;
     } else if (const int pelasOcorrencias = lista.PegarStatusTransacaoPelaOcorrencias(conexao_, codigoTransacao);
                pelasOcorrencias != kStatusSemOpiniao) {
       status = pelasOcorrencias;

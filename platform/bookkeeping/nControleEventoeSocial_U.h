@@ -53,9 +53,22 @@ inline constexpr int kRespostaEventoAdvertencia = 202;
 // 15 for 202; nullopt for the others, which the occurrences decide.
 std::optional<int> StatusEventoPelaResposta(int cdResposta);
 
+class TneSocialXmlRetorno;
+
+// What an event's return says, as its reader found it.
+struct TnRetornoEventoLido {
+  int cdResposta = -1;                   // -1: missing or not a number
+  std::optional<int> statusPelaResposta;  // nullopt: the occurrences decide
+  std::string recibo;                     // empty: none given
+  std::optional<TnDataHora> dataRetorno;
+};
+
 class TneSocialControleEvento {
  public:
   explicit TneSocialControleEvento(TnDMConexao& conexao) : conexao_(conexao) {}
+  virtual ~TneSocialControleEvento() = default;
+  TneSocialControleEvento(const TneSocialControleEvento&) = delete;
+  TneSocialControleEvento& operator=(const TneSocialControleEvento&) = delete;
 
   // The inputs of the next ProcessarRetorno.
   int codigoEmpresa = 0;
@@ -79,10 +92,21 @@ class TneSocialControleEvento {
   bool ReiniciarAmbiente() const { return reiniciar_; }
   void LimparReiniciarAmbiente() { reiniciar_ = false; }
 
+ protected:
+  // Reads the loaded return (RetornoEvento-v1_2_1 here), adding its
+  // occurrences to the list; EnXmlRetorno when it is not such a return.
+  virtual TnRetornoEventoLido LerRetorno(const TneSocialXmlRetorno& retorno, TnListaeSocialOcorrencias& lista) const;
+  // One occurrence of this event's return.
+  void AdicionarOcorrencia(TnListaeSocialOcorrencias& lista, std::string codigo, std::string descricao, int tipo,
+                           std::string localizacao) const;
+
  private:
   TnDMConexao& conexao_;
   bool reiniciar_ = false;
 };
+
+// The text's whole number; padrao for an empty, non-numeric or too long one.
+int InteiroRetorno(const std::string& texto, int padrao);
 
 // "2024-05-06T07:08:09.123-03:00" as the local date-time it names (the zone
 // dropped); nullopt when it is no date-time.

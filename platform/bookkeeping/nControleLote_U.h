@@ -6,6 +6,7 @@
 // the event-return controller.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,11 @@ class TnControleLote {
   // Reads the processing return; true when the lot is processed (8 or 15).
   virtual bool ProcessarRetorno() = 0;
 
+  // The moment written into the reader's occurrences; the clock by default.
+  void SetMomento(TnDataHora momento) { momento_ = momento; }
+
  protected:
+  TnDataHora Momento() const { return momento_.value_or(TnDataHora::Agora()); }
   TnDMConexao& Conexao() { return conexao_; }
   // The caller's occurrence list, or one of the reader's own.
   TnListaeSocialOcorrencias& Ocorrencias() { return ocorrencias ? *ocorrencias : proprias_; }
@@ -101,6 +106,7 @@ class TnControleLote {
  private:
   TnDMConexao& conexao_;
   TnListaeSocialOcorrencias proprias_;
+  std::optional<TnDataHora> momento_;
 };
 
 // The writes of a lot's outcome once its reader ran, in the caller's

@@ -19,12 +19,18 @@ std::string VersaoDaEmpresa(TnContextoHost& contexto, int codigoEmpresa) {
 }  // namespace
 
 std::string GerarXMLEventoAssinado(TnContextoHost& contexto, const TnPedidoXMLEvento& pedido) {
+  return GerarXMLEventoAssinado(contexto, pedido, nullptr);
+}
+
+std::string GerarXMLEventoAssinado(TnContextoHost& contexto, const TnPedidoXMLEvento& pedido,
+                                   std::shared_ptr<ITnAssinadorXML> assinador) {
   if (!TnRegistroEscritoresEvento::Instancia().TemEscritor(pedido.evento))
     throw EnGeracaoXML("O evento " + pedido.evento + " não tem gerador de XML.");
   TnControleXMLeSocial controle(VersaoDaEmpresa(contexto, pedido.codigoEmpresa));
   controle.SetContexto(&contexto);
   controle.SetCodigoEmpresa(pedido.codigoEmpresa);
   controle.SetChaveEvento(pedido.chave);
+  if (assinador) controle.SetAssinador(std::move(assinador));
   if (controle.GerarXML(0, pedido.evento, pedido.operacao).empty())
     throw EnGeracaoXML("O XML do evento " + pedido.evento + " da empresa " + std::to_string(pedido.codigoEmpresa) +
                        " gerou vazio: o cadastro do evento não existe.");

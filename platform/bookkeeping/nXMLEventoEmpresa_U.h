@@ -3,6 +3,7 @@
 // signed with the company's certificate and validated (`tavirel esocial
 // xml`). Nothing is stored. The signer is the context's
 // (InstalarAssinadorCertificado for the companies' recorded certificates).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,8 @@ struct TnPedidoXMLEvento {
 // data), EnAssinaturaXML / ECertificadoDigital (certificate) or
 // EnValidacaoXML (the layout's messages).
 std::string GerarXMLEventoAssinado(TnContextoHost& contexto, const TnPedidoXMLEvento& pedido);
+// The same signed by the given signer instead of the company's.
+std::string GerarXMLEventoAssinado(TnContextoHost& contexto, const TnPedidoXMLEvento& pedido,
+                                   std::shared_ptr<ITnAssinadorXML> assinador);
 
 }  // namespace fw
