@@ -104,4 +104,10 @@
   U(nRuvDMSituacao_U) \
   U(nRuvDMAfastamento_U) \
   U(nRuvDMINSSComp_U) \
-  U(nRuvDPGerarDebitoPIS_U)
+  U(nRuvDPGerarDebitoPIS_U) \
+  U(nRuvDMGRCS_U) \
+  U(nRuvDMCalcContrSind_U) \
+  U(nRuvDMCreditoIndev_U) \
+  U(nVeskDPContabilizacao_U) \
+  U(nRuvDPGerarDebitoGRCSEmp_U) \
+  U(nRuvDPGerarDebitoGRCSFunc_U)
