@@ -109,4 +109,10 @@
   U(nRuvDPGerarDebitoGPSFunc_U) \
   U(nRuvDPGerarDebitoGPSTerc_U) \
   U(nRuvDMeSocialDados_U) \
-  U(nRuvDMeSocialIdeDmDevS1210_U)
+  U(nRuvDMeSocialIdeDmDevS1210_U) \
+  U(nRuvDMGRCS_U) \
+  U(nRuvDMCalcContrSind_U) \
+  U(nRuvDMCreditoIndev_U) \
+  U(nVeskDPContabilizacao_U) \
+  U(nRuvDPGerarDebitoGRCSEmp_U) \
+  U(nRuvDPGerarDebitoGRCSFunc_U)

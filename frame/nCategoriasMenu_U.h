@@ -89,6 +89,9 @@ inline constexpr TnCategoriaMenu kConsultaUtilitarios{"01 Cadastros\\00 Consulta
 inline constexpr TnCategoriaMenu kInterno{"00 Interno"};
 inline constexpr TnCategoriaMenu kImpostosINSSGPS{"06 Impostos\\010 INSS\\010 GPS"};
 inline constexpr TnCategoriaMenu kConsultaImpostosINSSGPS{"01 Cadastros\\00 Consultas\\05 Impostos\\010 INSS\\010 GPS"};
+inline constexpr TnCategoriaMenu kCalculoImpostosPensaoOutros{"04 Cálculo\\085 Impostos/Pensão/Outros"};
+inline constexpr TnCategoriaMenu kConsultaCalculoImpostosPensaoOutros{
+    "01 Cadastros\\00 Consultas\\04 Cálculo\\080 Impostos/Pensão/Outros"};
 
 // The branches of the payroll rights (nRuvDireitos_U): entries the rights
 // administration lists, out of every menu.
@@ -132,6 +135,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kAfastamentos, kConsultaAfastamentos,
     kESocialConfiguracoes, kConsultaESocialConfiguracoes, kUtilitariosIdeDmDev, kConsultaUtilitariosIdeDmDev,
     kImpostosINSSGPS, kConsultaImpostosINSSGPS, kInterno};
+    kImpostosINSSGPS, kConsultaImpostosINSSGPS, kInterno,
+    kCalculoImpostosPensaoOutros, kConsultaCalculoImpostosPensaoOutros};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

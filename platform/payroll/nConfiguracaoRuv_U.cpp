@@ -84,6 +84,8 @@ int PegarEmpresaAtiva() {
   return LerInteiro(ativa.empty() ? PegarValorExternalVar("gCodigoEmpresa") : ativa);
 }
 
+int PegarEstabAtivo() { return LerInteiro(PegarValorExternalVar("gCodigoEstab")); }
+
 int PegarCfgEmpresaOpcao(std::string_view opcao, int codigoEmpresa, TnData data) {
   const TnColunaDef* coluna = TnDicionario::Instancia()->PegarTabela("CFGEMPRESARUVOPCAO").Coluna(opcao);
   if (!coluna) throw std::invalid_argument("Opção da empresa desconhecida: " + std::string(opcao));

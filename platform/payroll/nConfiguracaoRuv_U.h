@@ -33,6 +33,9 @@ inline constexpr const char* kGlobalUtilPPP = "gUtilPPP";
 // The active company of the current context: gCodigoEmpresaAtiva, else
 // gCodigoEmpresa; 0 when neither is a number.
 int PegarEmpresaAtiva();
+// The active establishment of the current context (gCodigoEstab); 0 when
+// none is set.
+int PegarEstabAtivo();
 
 // The company's eSocial configuration (ESOCIALCFG) in force on a date: the
 // row of the greatest DATAINICIAL not after it.

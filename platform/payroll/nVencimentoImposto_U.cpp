@@ -37,11 +37,12 @@ std::set<std::int32_t> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate) {
 
 std::optional<TnRegraVencimento> PegarRegraVencimento(int codigoImposto, int variacaoImposto) {
   auto ds = ExecutarSQL(
-      "SELECT DIAVENCIMENTO, ANTECIPAVENCIMENTO FROM IMPOSTO WHERE CODIGOIMPOSTO = :IMPOSTO AND "
+      "SELECT DIAVENCIMENTO, ANTECIPAVENCIMENTO, MESVENCIMENTO FROM IMPOSTO WHERE CODIGOIMPOSTO = :IMPOSTO AND "
       "VARIACAOIMPOSTO = :VARIACAO",
       TnParametros{{"IMPOSTO", codigoImposto}, {"VARIACAO", variacaoImposto}}, 1);
   if (ds->IsEmpty() || ds->Fields(0).EhNulo() || ds->Fields(0).ComoInteger() <= 0) return std::nullopt;
-  return TnRegraVencimento{ds->Fields(0).ComoInteger(), ds->Fields(1).ComoString() == "1"};
+  const int mes = ds->Fields(2).EhNulo() ? 0 : ds->Fields(2).ComoInteger();
+  return TnRegraVencimento{ds->Fields(0).ComoInteger(), ds->Fields(1).ComoString() == "1", mes >= 1 && mes <= 12 ? mes : 0};
 }
 
 bool EhDiaUtil(TnData data, int tabelaFeriado) {
@@ -64,7 +65,12 @@ TnData CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int variacao
   if (!regra)
     throw std::runtime_error("O imposto " + std::to_string(codigoImposto) + "/" + std::to_string(variacaoImposto) +
                              " não tem dia de vencimento cadastrado");
-  const TnData mes = dataFinal.InicioDoMes().SomarMeses(1);
+  TnData mes = dataFinal.InicioDoMes().SomarMeses(1);
+  if (regra->mes > 0) {
+    mes = TnData::DeAnoMesDia(dataFinal.Ano(), regra->mes, 1);
+    if (TnData::DeAnoMesDia(mes.Ano(), mes.Mes(), std::min(regra->dia, mes.FimDoMes().Dia())) < dataFinal)
+      mes = mes.SomarAnos(1);
+  }
   const int dia = std::min(regra->dia, mes.FimDoMes().Dia());
   return AjustarDiaUtil(TnData::DeAnoMesDia(mes.Ano(), mes.Mes(), dia), tabelaFeriado, regra->antecipa);
 }

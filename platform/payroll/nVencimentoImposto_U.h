@@ -12,10 +12,12 @@
 namespace fw {
 
 // A tax's due-date rule: the day of the month after the period's end, and
-// whether a non-business day moves it earlier (else later).
+// whether a non-business day moves it earlier (else later). A tax due once a
+// year names its month: the day of that month on or after the period's end.
 struct TnRegraVencimento {
   int dia = 0;
   bool antecipa = false;
+  int mes = 0;
 };
 // nullopt when the tax has no row or no day.
 std::optional<TnRegraVencimento> PegarRegraVencimento(int codigoImposto, int variacaoImposto);
