@@ -134,7 +134,6 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultaGerais, kConsultaCadastros,
     kAfastamentos, kConsultaAfastamentos,
     kESocialConfiguracoes, kConsultaESocialConfiguracoes, kUtilitariosIdeDmDev, kConsultaUtilitariosIdeDmDev,
-    kImpostosINSSGPS, kConsultaImpostosINSSGPS, kInterno};
     kImpostosINSSGPS, kConsultaImpostosINSSGPS, kInterno,
     kCalculoImpostosPensaoOutros, kConsultaCalculoImpostosPensaoOutros};
 
