@@ -10,7 +10,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nChaveDebitoGRCS_U.h"
+#include "platform/payroll/nRotinasDebito_U.h"
 #include "platform/payroll/nVencimentoImposto_U.h"
 #include "platform/payroll/nVeskDPContabilizacao_U.h"
 
