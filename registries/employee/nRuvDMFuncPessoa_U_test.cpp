@@ -35,6 +35,9 @@ class RuvDMFuncPessoaTeste : public TnTesteModulo {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Esvaziar({"ALTERACAOSEFIP", "ESOCIALCFG", "ESOCIALTRANSACAO", "ESOCIALDADOSS2200", "ESOCIALDADOSS2300"});
+    // The cases count the demo's first four persons: other demo persons go.
+    Conexao().Executar("DELETE FROM FUNCCONTRATO WHERE CODIGOFUNCPESSOA > 4");
+    Conexao().Executar("DELETE FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA > 4");
     Contexto().SetarValorExternalVar("gCodigoEmpresa", "1");
     Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
   }
@@ -261,7 +264,7 @@ TEST_P(RuvDMFuncPessoaTeste, ExclusaoPerguntaEApagaOsDadosDaPessoa) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCCONTRATO WHERE CODIGOFUNCPESSOA = 4"), "0;");
   // The contract's histories go with it; another worker's stay.
   EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOFUNCCONTR FROM FUNCCARGO WHERE CODIGOFUNCCONTR IN (3, 4) ORDER BY 1"), "3;");
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCCONTRATO WHERE CODIGOFUNCPESSOA <= 4"), "3;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCCONTRATO"), "3;");
 }
 
 TEST_P(RuvDMFuncPessoaTeste, ExclusaoQueFalhaNaoApagaNada) {
@@ -284,7 +287,7 @@ TEST_P(RuvDMFuncPessoaTeste, ExclusaoQueFalhaNaoApagaNada) {
 TEST_P(RuvDMFuncPessoaTeste, NovaPessoaSoPelaAdmissaoForaDaImportacao) {
   TnRuvDMFuncPessoa& dm = Pessoas();
   EXPECT_EQ(Erro(dm, [&] { dm.nClientDataSet().Append(); }), kMsgIncluirPelaAdmissao);
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA <= 4"), "4;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCPESSOA"), "4;");
 }
 
 TEST_P(RuvDMFuncPessoaTeste, ImportacaoIncluiComValoresPadrao) {
