@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/framework/dictionary/nCatalogoCampo_U.h"
@@ -11,7 +12,9 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/framework/values/nTempoDecorrido_U.h"
 #include "platform/payroll/nIGerarDebitoGPSEmpresa_U.h"
+#include "platform/payroll/nRotinasDebito_U.h"
 
 namespace corvane {
 
@@ -214,7 +217,7 @@ TEST_P(RuvDPLimparDebitoTeste, OPainelViraOsFragmentos) {
       {"apuração 3", {{kIndApuracao, "3"}}, [](const TnRuvDPLimparDebitoBase& l) { return l.IndApuracao(); },
        " AND D.FORMAPAGAMENTO IN (1, 4) "},
       {"origem", {{kChaveOrigem, "RUV-GPS(EMP)"}}, [](const TnRuvDPLimparDebitoBase& l) { return l.ChaveOrigem(); },
-       " and (D.CHAVEORIGEM IN ('RUV-GPS(EMP)'))"},
+       " and (D.CHAVEORIGEM = 'RUV-GPS(EMP)')"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -236,7 +239,7 @@ TEST_P(RuvDPLimparDebitoTeste, UmGrupoDeProcessamentoTrocaAsEmpresas) {
   EXPECT_EQ(l.CodigoEmpresa(), " and (E.CODIGOEMPRESA BETWEEN 1 AND 3)");
   l.SetControlValues(kCodigoGrupoProc, "8");  // a group without companies selects none
   l.ValidarDado();
-  EXPECT_EQ(l.CodigoEmpresa(), " and (E.CODIGOEMPRESA IN (0))");
+  EXPECT_EQ(l.CodigoEmpresa(), " and (E.CODIGOEMPRESA = 0)");
 }
 
 TEST_P(RuvDPLimparDebitoTeste, UmTextoQueNaoEDoSeuTipoERecusado) {
@@ -402,6 +405,18 @@ TEST_P(RuvDPLimparDebitoTeste, TerceiroSemDebitoDizQueNadaFoiExcluido) {
   l.Executar();
   EXPECT_EQ(Arvore(), "[aviso] Débitos Empresa\n  [ok] 0005 - Autônomo\n    [ok] Nenhum Débito excluído.\n  [ok] 0006 - Outro\n"
                       "    [ok] Débitos excluídos: 1\n");
+}
+
+TEST_P(RuvDPLimparDebitoTeste, TerceiroConfereODireitoNaEmpresaAtiva) {
+  Esvaziar({"TERCEIRO"});
+  Semear("TERCEIRO", {{"CODIGOTERC", 5}, {"NOMETERC", std::string("Autônomo")}});
+  Debito(30, "01/03/2025", {{"CODIGOESTAB", TnValor()}, {"CODIGOTERC", 5}, {"TIPOGPS", 7}});
+  Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "99");
+  auto& l = Limpeza("TnLimparGPSTercTeste");
+  l.SetControlValues(kCodigoEstab, "");
+  l.Executar();
+  EXPECT_EQ(Arvore(), "[aviso] Débitos Empresa\n  [ok] 0005 - Autônomo\n    [erro] Empresa 99 não cadastrada.\n");
+  EXPECT_EQ(PegarQtdRegistro(Conexao(), "DEBITOGPS", "*"), 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -581,6 +596,19 @@ TEST_P(RuvDPLimparDebitoTeste, SindicalLiberaAbsorvidosGuiasECreditosIndevidos) 
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDPLimparDebitoTeste);
+
+TEST(RotinasDebito, BitLigadoLeAListaPorValor) {
+  const std::tuple<const char*, int, bool> casos[] = {
+      {"1;9", 9, true}, {"1;9", 1, true}, {"10", 1, false}, {" 2 ; 10 ", 10, true}, {"", 1, false}, {"9;10", 0, false},
+  };
+  for (const auto& [lista, numero, ligado] : casos) EXPECT_EQ(BitLigado(lista, numero), ligado) << lista << " " << numero;
+}
+
+TEST(RotinasDebito, TempoDecorridoEmHorasMinutosESegundos) {
+  EXPECT_EQ(FormatarTempoDecorrido(0), "00:00:00");
+  EXPECT_EQ(FormatarTempoDecorrido(3723999), "01:02:03");
+  EXPECT_EQ(FormatarTempoDecorrido(-5), "00:00:00");
+}
 
 }  // namespace
 }  // namespace corvane
