@@ -1,7 +1,10 @@
 #include "nFuncoesLeiauteESocial_U.h"
 
 #include "nESocialCfg_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 
@@ -19,13 +22,38 @@ TnValor EhLeiauteSimplificado0102(const TnArgumentosExpressao& args, ITnLinhaExp
                  data >= InicioLeiauteS0102());
 }
 
+TnValor TransacaoContratoVazio(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  try {
+    if (ArgTemValor(args, 0) && ArgBooleano(args, 0)) return TnValor(true);
+    if (!ArgTemValor(args, 1) || !ArgTemValor(args, 2)) return TnValor(false);
+    return TnValor(ContratoSemAdmissaoESocial(static_cast<int>(ArgInteiro(args, 1)),
+                                              static_cast<int>(ArgInteiro(args, 2))));
+  } catch (const EConvertError&) {
+    return TnValor(false);
+  }
+}
+
 }  // namespace
+
+bool ContratoSemAdmissaoESocial(int empresa, int contrato) {
+  if (!TnDicionario::Instancia()->Tabela("ESOCIALTRANSACAO")) return true;
+  auto comDados = [](const char* tabela) {
+    return std::string("EXISTS (SELECT 1 FROM ") + tabela +
+           " D WHERE D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+           "AND D.CODIGOFUNCCONTR = :CONTRATO)";
+  };
+  return !PegarTemRegistro("ESOCIALTRANSACAO T", "T.CODIGOESOCIALTRANSACAO",
+                           "T.CODIGOEMPRESA = :EMPRESA AND T.STATUS NOT IN (2, 5, 9, 13) AND (" +
+                               comDados("ESOCIALDADOSS2200") + " OR " + comDados("ESOCIALDADOSS2300") + ")",
+                           {{"EMPRESA", empresa}, {"CONTRATO", contrato}});
+}
 
 TnData InicioLeiauteS0102() { return TnData::DeAnoMesDia(2024, 1, 20); }
 
 void RegistrarFuncoesLeiauteESocial() {
   FieldExpressionFunctions().RegisterFunction("EHLEIAUTESIMPLIFICADOESOCIAL", EhLeiauteSimplificado);
   FieldExpressionFunctions().RegisterFunction("EHLEIAUTESIMPLIFICADOESOCIAL_01_02", EhLeiauteSimplificado0102);
+  FieldExpressionFunctions().RegisterFunction("TRANSACAOCONTRATOVAZIO", TransacaoContratoVazio);
 }
 
 }  // namespace fw

@@ -4,7 +4,9 @@
 //   EHLEIAUTESIMPLIFICADOESOCIAL(company)              on the simplified layout (S-1.0 or later)
 //   EHLEIAUTESIMPLIFICADOESOCIAL_01_02(company[, date]) on S-1.2 or later, and the date (default
 //                                                       today) not before that layout's start
-// Both are false for an empty company. Units whose expressions use them
+//   TRANSACAOCONTRATOVAZIO(inserting, company, contract) ContratoSemAdmissaoESocial below, or
+//                                                       true while inserting ("True"/"False")
+// They are false for an empty company, the last one for arguments it cannot read. Units whose expressions use them
 // call the registration at start-up (registering again replaces them).
 #include "platform/framework/values/nData_U.h"
 
@@ -14,5 +16,10 @@ namespace fw {
 TnData InicioLeiauteS0102();
 
 void RegistrarFuncoesLeiauteESocial();
+
+// True when no eSocial transaction of the company outside the statuses 2, 5,
+// 9 and 13 carries admission data (S-2200 or S-2300) of the contract: its
+// eSocial registration number may still change.
+bool ContratoSemAdmissaoESocial(int empresa, int contrato);
 
 }  // namespace fw

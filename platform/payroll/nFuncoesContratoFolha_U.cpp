@@ -12,7 +12,6 @@ namespace fw {
 
 namespace {
 
-constexpr std::int32_t kInscricaoSefipPIS = 1;
 constexpr const char* kTipoPrazoDeterminado = "01";
 
 // A column of the contract type named by argument i; empty without one.
@@ -42,8 +41,8 @@ TnValor PodeInformarFato(const TnArgumentosExpressao& args, ITnLinhaExpressao& l
   return TipoCom(1, "TIPOCONTR", {kTipoPrazoDeterminado})(args, linha);
 }
 
-TnValor InscricaoSefipSemEscolha(const TnArgumentosExpressao&, ITnLinhaExpressao&) {
-  return TnValor(kInscricaoSefipPIS);
+TnValor InscricaoSefipDoArgumento(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  return TnValor(InscricaoSefipDoTipo(CampoTipoContrato(args, 0, "TIPOCONTR")));
 }
 
 struct TnFuncaoContrato {
@@ -56,12 +55,15 @@ const std::vector<TnFuncaoContrato>& Funcoes() {
       {"PODEINFORMARFATO", PodeInformarFato},
       {"CONTRATOPRAZODETERMINADO", TipoCom(0, "TIPOCONTR", {kTipoPrazoDeterminado})},
       {"PEGARTIPOCONTBOLSISTA", TipoCom(0, "BOLSISTA", {"1"})},
-      {"PEGARTIPOCONTDOMECOOPCONGRUA", TipoCom(0, "TIPOCONTR", {"06", "09", "99"})},
+      {"PEGARTIPOCONTDOMECOOPCONGRUA",
+       [](const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+         return TnValor(EhTipoGPSIndividual(CampoTipoContrato(args, 0, "TIPOCONTR")));
+       }},
       {"PEGARTIPOCONTDOMESTICA", TipoCom(0, "TIPOCONTR", {"06"})},
-      {"PEGARVALORTIPOCONTDOMESTICA", InscricaoSefipSemEscolha},
+      {"PEGARVALORTIPOCONTDOMESTICA", InscricaoSefipDoArgumento},
       {"EHCATEGVERDEAMARELO", Categorias({107, 108})},
       {"EHTRABALHOTEMPORARIOPRORROGADO", Categorias({106})},
-      {"PEGARTIPOCONTRESTAGIO", Categorias({901})},
+      {"PEGARTIPOCONTRESTAGIO", Categorias({901, 902, 903})},
       {"EHESTAGIARIOTIPOCONTR", Categorias({901})},
       {"EHMEDICORESIDENTE", Categorias({902})},
       {"EHFUNCIONARIOAPRENDIZ", Categorias({103})},
@@ -70,6 +72,18 @@ const std::vector<TnFuncaoContrato>& Funcoes() {
 }
 
 }  // namespace
+
+bool EhTipoGPSIndividual(std::string_view tipoContr) {
+  for (const char* t : {"04", "06", "09", "99"})
+    if (tipoContr == t) return true;
+  return false;
+}
+
+std::int16_t InscricaoSefipDoTipo(std::string_view tipoContr) {
+  for (const char* t : {"04", "06", "99"})
+    if (tipoContr == t) return kInscricaoSefipINSS;
+  return kInscricaoSefipPIS;
+}
 
 void RegistrarFuncoesContratoFolha() {
   for (const auto& f : Funcoes()) FieldExpressionFunctions().RegisterFunction(f.nome, f.funcao);

@@ -13,8 +13,8 @@
 namespace fw {
 namespace {
 
-// Contract types: 1 fixed-term, 2 indefinite, 5 intern with a grant, 6 domestic,
-// 9 cooperative, 99 congrua.
+// Contract types: 1 fixed-term, 2 indefinite, 4 director, 5 intern with a grant,
+// 6 domestic, 9 cooperative, 99 congrua.
 class FuncoesContratoBanco : public teste::TnTesteBanco {
  protected:
   void SetUp() override {
@@ -27,7 +27,7 @@ class FuncoesContratoBanco : public teste::TnTesteBanco {
       const char* tipo;
       const char* bolsista;
     };
-    for (const Tipo& t : {Tipo{1, "01", "0"}, {2, "02", "0"}, {5, "05", "1"}, {6, "06", "0"}, {9, "09", "0"},
+    for (const Tipo& t : {Tipo{1, "01", "0"}, {2, "02", "0"}, {4, "04", "0"}, {5, "05", "1"}, {6, "06", "0"}, {9, "09", "0"},
                           {99, "99", "0"}})
       teste::InserirLinhaMinima(Conexao(), "TIPOCONTRATO",
                                 {{"CODIGOTIPOCONTR", t.codigo}, {"TIPOCONTR", t.tipo}, {"BOLSISTA", t.bolsista}});
@@ -64,6 +64,7 @@ TEST_P(FuncoesContratoBanco, FuncoesDaTelaDeContrato) {
       {"PEGARTIPOCONTBOLSISTA", {"5"}, "1"},
       {"PEGARTIPOCONTBOLSISTA", {"1"}, "0"},
       {"PEGARTIPOCONTBOLSISTA", {"77"}, "0"},
+      {"PEGARTIPOCONTDOMECOOPCONGRUA", {"4"}, "1"},  // a director pays his own guide too
       {"PEGARTIPOCONTDOMECOOPCONGRUA", {"6"}, "1"},
       {"PEGARTIPOCONTDOMECOOPCONGRUA", {"9"}, "1"},
       {"PEGARTIPOCONTDOMECOOPCONGRUA", {"99"}, "1"},
@@ -71,7 +72,12 @@ TEST_P(FuncoesContratoBanco, FuncoesDaTelaDeContrato) {
       {"PEGARTIPOCONTDOMECOOPCONGRUA", {""}, "0"},
       {"PEGARTIPOCONTDOMESTICA", {"6"}, "1"},
       {"PEGARTIPOCONTDOMESTICA", {"9"}, "0"},
-      {"PEGARVALORTIPOCONTDOMESTICA", {"2"}, "1"},
+      {"PEGARVALORTIPOCONTDOMESTICA", {"2"}, "1"},   // PIS
+      {"PEGARVALORTIPOCONTDOMESTICA", {"9"}, "1"},
+      {"PEGARVALORTIPOCONTDOMESTICA", {"4"}, "2"},   // INSS registration
+      {"PEGARVALORTIPOCONTDOMESTICA", {"6"}, "2"},
+      {"PEGARVALORTIPOCONTDOMESTICA", {"99"}, "2"},
+      {"PEGARVALORTIPOCONTDOMESTICA", {"77"}, "1"},
       {"EHCATEGVERDEAMARELO", {"107"}, "1"},
       {"EHCATEGVERDEAMARELO", {"108"}, "1"},
       {"EHCATEGVERDEAMARELO", {"101"}, "0"},
@@ -79,7 +85,10 @@ TEST_P(FuncoesContratoBanco, FuncoesDaTelaDeContrato) {
       {"EHTRABALHOTEMPORARIOPRORROGADO", {"106"}, "1"},
       {"EHTRABALHOTEMPORARIOPRORROGADO", {"105"}, "0"},
       {"PEGARTIPOCONTRESTAGIO", {"901"}, "1"},
-      {"PEGARTIPOCONTRESTAGIO", {"902"}, "0"},
+      {"PEGARTIPOCONTRESTAGIO", {"902"}, "1"},
+      {"PEGARTIPOCONTRESTAGIO", {"903"}, "1"},
+      {"PEGARTIPOCONTRESTAGIO", {"904"}, "0"},
+      {"PEGARTIPOCONTRESTAGIO", {"101"}, "0"},
       {"EHESTAGIARIOTIPOCONTR", {"901"}, "1"},
       {"EHESTAGIARIOTIPOCONTR", {"103"}, "0"},
       {"EHMEDICORESIDENTE", {"902"}, "1"},

@@ -14,6 +14,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/datasets/nInsercaoCodigoLivre_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -22,11 +23,14 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nAlteracaoSefip_U.h"
 #include "platform/payroll/nControleImposto_U.h"
+#include "platform/payroll/nDocumentosAdmissao_U.h"
+#include "platform/payroll/nExameMedicoContrato_U.h"
 #include "platform/payroll/nFuncoesContratoFolha_U.h"
 #include "platform/payroll/nFuncoesPessoaFolha_U.h"
 #include "platform/payroll/nPessoaPorTexto_U.h"
 #include "platform/payroll/nRegistroEmpresa_U.h"
 #include "platform/payroll/nSituacaoFuncionario_U.h"
+#include "platform/payroll/nValidacoesContratoVerdeAmarelo_U.h"
 
 namespace corvane {
 
@@ -112,6 +116,50 @@ void TnRuvDMFuncContrato::ConfigurarCampo(TnField* campo) {
   for (const char* nome : kOcultosComLista)
     if (EhCampo(campo, nome))
       if (TnField* f = nClientDataSet().FindField(nome)) f->Visible = false;
+  if (EhCampo(campo, "MATRICULAESOCIAL")) ConfigurarMatriculaESocial();
+}
+
+void TnRuvDMFuncContrato::ConfigurarMatriculaESocial() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.State() == TnDataSetState::dsInsert || ds.IsEmpty()) {
+    EdEnabledField("MATRICULAESOCIAL", true);
+    return;
+  }
+  const TnField& empresa = ds.FieldByName("CODIGOEMPRESA");
+  const TnField& contrato = ds.FieldByName("CODIGOFUNCCONTR");
+  EdEnabledField("MATRICULAESOCIAL", empresa.EhNulo() || contrato.EhNulo() ||
+                                         ContratoSemAdmissaoESocial(empresa.ComoInteger(), contrato.ComoInteger()));
+}
+
+void TnRuvDMFuncContrato::DepoisConfigurar() {
+  TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
+  if (!ehCadastroCompleto_) retificar_.CriarBotao(ActionsDataSet());
+}
+
+void TnRuvDMFuncContrato::AtualizarAcoesModulo() {
+  TnDMClientDataSetRescisaoeSocial::AtualizarAcoesModulo();
+  retificar_.AtualizarDica(ActionsDataSet());
+}
+
+void TnRuvDMFuncContrato::LimparRetificarAlteracao() {
+  if (!ehCadastroCompleto_) retificar_.Desligar();
+}
+
+void TnRuvDMFuncContrato::nClientDataSetAfterScroll() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterScroll();
+  ConfigurarMatriculaESocial();
+}
+
+void TnRuvDMFuncContrato::nClientDataSetAfterInsert() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterInsert();
+  LimparRetificarAlteracao();
+  ConfigurarMatriculaESocial();
+}
+
+void TnRuvDMFuncContrato::nClientDataSetAfterCancel() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterCancel();
+  LimparRetificarAlteracao();
+  ConfigurarMatriculaESocial();
 }
 
 void TnRuvDMFuncContrato::ConfigurarAutoValor(TnField* campo) {
@@ -178,6 +226,11 @@ void TnRuvDMFuncContrato::nClientDataSetBeforePost() {
   const TnField& codigo = ds.FieldByName("CODIGOFUNCCONTR");
   if (Importacao() && !codigo.EhNulo() && ApararEspacos(matricula.ComoString()).empty())
     matricula.DefinirValor(codigo.ComoString());
+  // A change is an alteration, whatever the last save sent, unless the
+  // person asked to send it as a retification.
+  if (ds.State() == TnDataSetState::dsEdit)
+    ds.FieldByName("TIPOALTERACAOESOCIAL").DefinirValor(kTipoAlteracaoESocialAlteracao);
+  if (retificar_.AoGravar(ds)) LimparRetificarAlteracao();
 }
 
 // ---------------------------------------------------------------- checks
@@ -196,6 +249,7 @@ void TnRuvDMFuncContrato::ValidarDado() {
   LimparCamposSemUso();
   ChecarCedenteEBanco();
   ChecarRegimePrevidencia();
+  ChecarVerdeAmarelo();
   ChecarInscricaoOrigem();
 }
 
@@ -206,14 +260,6 @@ int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 bool EhUmDe(int valor, std::initializer_list<int> valores) {
   for (int v : valores)
     if (v == valor) return true;
-  return false;
-}
-
-// The contract kinds that pay their own social security (individual guide):
-// director, domestic, cooperative member, clergy.
-bool EhTipoGPSIndividual(std::string_view tipoContr) {
-  for (const char* t : {"04", "06", "09", "99"})
-    if (tipoContr == t) return true;
   return false;
 }
 
@@ -257,7 +303,7 @@ void TnRuvDMFuncContrato::AplicarTipoContrato() {
     const bool sem13 = k == "04" || k == "05" || k == "08" || k == "11";
     ds.FieldByName("RECEBE13SAL").DefinirValor(std::string(sem13 ? "0" : "1"));
   }
-  ds.FieldByName("TIPOINSCRSEFIP").DefinirValor(static_cast<std::int16_t>(k == "04" || k == "06" || k == "99" ? 2 : 1));
+  ds.FieldByName("TIPOINSCRSEFIP").DefinirValor(InscricaoSefipDoTipo(k));
   if (k == "09")
     if (const std::string pis = PISDaPessoa(); !pis.empty()) ds.FieldByName("NUMEROINSCRINSS").DefinirValor(pis);
 }
@@ -413,6 +459,45 @@ void TnRuvDMFuncContrato::ChecarRegimePrevidencia() {
     throw EnField("REGIMEPREV", kMsgRegimePrevCategoriaOrigem);
 }
 
+namespace {
+
+// The worker's latest Verde e Amarelo contract that ended, other than this one.
+constexpr const char* kSQLContratoVerdeAmarelo =
+    "SELECT {LIMIT(0, 1)} C.DATADEM FROM FUNCCONTRATO C JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
+    "WHERE C.CODIGOEMPRESA = :E AND P.CPFFUNC = :CPF AND C.CATEGESOCIAL IN (107, 108) AND C.CODIGOFUNCCONTR <> :C "
+    "AND C.DATADEM IS NOT NULL ORDER BY C.DATADEM DESC";
+
+}  // namespace
+
+void TnRuvDMFuncContrato::ChecarVerdeAmarelo() {
+  const TnClientDataSet& ds = nClientDataSet();
+  TnValidacoesContratoVerdeAmarelo v;
+  v.SetCategoriaEsocial(InteiroOuZero(ds.FieldByName("CATEGESOCIAL")));
+  if (!v.EhCategoriaContratoVerdeAmarelo()) return;
+  const TnField& adm = ds.FieldByName("DATAADM");
+  v.SetDataAdmissao(adm.EhNulo() ? TnData() : adm.ComoData());
+  v.SetDiaContrExp(InteiroOuZero(ds.FieldByName("DIACONTREXP")));
+  v.SetDiaProrrogContrExp(InteiroOuZero(ds.FieldByName("DIAPRORROGCONTREXP")));
+  TnDMConexao& conexao = Contexto().Conexao();
+  auto pessoa = conexao.Abrir("SELECT CPFFUNC, DATANASC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = :P",
+                              {{"P", InteiroOuZero(ds.FieldByName("CODIGOFUNCPESSOA"))}}, 1);
+  if (!pessoa->IsEmpty()) {
+    const TnField& nascimento = pessoa->FieldByName("DATANASC");
+    if (!nascimento.EhNulo()) v.SetDataNascimento(nascimento.ComoData());
+    auto anterior = conexao.Abrir(kSQLContratoVerdeAmarelo,
+                                  {{"E", InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"))},
+                                   {"CPF", pessoa->FieldByName("CPFFUNC").ComoString()},
+                                   {"C", ds.State() == TnDataSetState::dsEdit ? InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")) : 0}},
+                                  1);
+    if (!anterior->IsEmpty()) v.SetDataDemissaoContratoAnterior(anterior->FieldByName("DATADEM").ComoData());
+  }
+  if (!v.ValidarCategoriaEPeriodoContratoVerdeAmarelo()) throw EnField("DATAADM", kMsgVerdeAmareloPeriodo);
+  if (v.ValidarCategoriaPeriodoIdadeContratoVerdeAmarelo()) throw EnField("CODIGOTIPOCONTR", kMsgVerdeAmareloIdade);
+  if (v.ValidarPrazoContratoVerdeAmarelo()) throw EnField("DIACONTREXP", kMsgVerdeAmareloPrazo);
+  if (!v.InformouPrazoContratoVerdeAmarelo()) throw EnField("DIACONTREXP", kMsgVerdeAmareloSemPrazo);
+  if (v.PossuiContratoEncerradoMenor180Dias()) throw EnField("DATAADM", kMsgVerdeAmareloRecontratacao);
+}
+
 // The union officer's origin: a CPF or a CNPJ by its inscription kind.
 void TnRuvDMFuncContrato::ChecarInscricaoOrigem() {
   const TnClientDataSet& ds = nClientDataSet();
@@ -461,7 +546,26 @@ void TnRuvDMFuncContrato::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnU
 
 void TnRuvDMFuncContrato::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
   TnDMClientDataSetRescisaoeSocial::nDataSetProviderAfterUpdateRecord(delta, kind);
-  if (kind == TnUpdateKind::ukModify && delta.Alterado(delta.IndiceCampo("DATAADM"))) MudarDataAdmissao(delta);
+  const bool admissaoMudou = kind == TnUpdateKind::ukModify && delta.Alterado(delta.IndiceCampo("DATAADM"));
+  if (admissaoMudou) MudarDataAdmissao(delta);
+  if (!Importacao()) AcompanharExameAdmissional(delta, kind, admissaoMudou);
+  // A deleted contract gets no checklist.
+  if (kind != TnUpdateKind::ukDelete && PegarValorDelta(delta, "DOCUMENTOSCOMPLETOS").ComoString() == "1")
+    fw::IncluirDocumentos(Contexto().Conexao(), PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger(),
+                      PegarValorDelta(delta, "CODIGOFUNCCONTR").ComoInteger(), PegarValorDelta(delta, "DATAADM").ComoData());
+}
+
+// The admission examination belongs to the admission date: it goes with the
+// contract, or when that date moves.
+void TnRuvDMFuncContrato::AcompanharExameAdmissional(TnDelta& delta, TnUpdateKind kind, bool admissaoMudou) {
+  if (kind != TnUpdateKind::ukDelete && !admissaoMudou) return;
+  const int empresa = PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger();
+  const TnValor antiga = delta.OldValue(delta.IndiceCampo("DATAADM"));
+  if (antiga.EhNulo()) return;
+  RemoverExameMedicoPorDataETipo(Contexto().Conexao(), empresa, PegarValorDelta(delta, "CODIGOFUNCCONTR").ComoInteger(),
+                                 antiga.ComoData(), kExameMedAdmissional);
+  if (admissaoMudou)
+    for (const char* classe : kClassesExameMedico) fw::AtualizarDM(classe, empresa);
 }
 
 std::string TnRuvDMFuncContrato::CamposChaveeSocial() const {

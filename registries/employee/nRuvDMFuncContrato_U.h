@@ -12,6 +12,7 @@
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "nRetificarAlteracao_U.h"
 #include "nRuvGravacaoContrato_U.h"
 
 namespace corvane {
@@ -37,6 +38,19 @@ inline constexpr const char* kMsgRegimePrevCategoria =
     "Categoria do eSocial incompatível com o Regime de Previdência. Revise.";
 inline constexpr const char* kMsgRegimePrevCategoriaOrigem =
     "Tipo de Regime Previdenciário incompatível com a Categoria Original na Empresa Origem. Revise.";
+inline constexpr const char* kMsgVerdeAmareloPeriodo =
+    "Contratos Verde e Amarelo somente podem ser celebrados entre o período de 1º de janeiro de 2020 a 31 de "
+    "dezembro de 2022. Revise.";
+inline constexpr const char* kMsgVerdeAmareloIdade =
+    "Contratos Verde e Amarelo somente podem ser realizados por trabalhadores com idade entre dezoito e vinte e nove "
+    "anos. Revise.";
+inline constexpr const char* kMsgVerdeAmareloPrazo =
+    "Contratos Verde e Amarelo somente podem ser celebrados por prazo de até vinte e quatro meses. Revise.";
+inline constexpr const char* kMsgVerdeAmareloSemPrazo =
+    "É obrigatório informar os Dias de Contrato/Prorrogação para os Contratos Verde e Amarelo. Revise.";
+inline constexpr const char* kMsgVerdeAmareloRecontratacao =
+    "Atenção - Recontratações permitidas no Contrato Verde e Amarelo, devem respeitar o prazo mínimo de 181 dias após "
+    "a data de demissão. Verifique!";
 // "O Percentual de Adiantamento está diferente do previsto nas Configurações
 // da Filial, que é 40%. Confirma a inclusão?"
 std::string PerguntaPercentualAdiantamento(const TnDecimal& percentual);
@@ -72,6 +86,11 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void nClientDataSetChange(TnField& campo) override;
   bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
   void nClientDataSetBeforePost() override;
+  void nClientDataSetAfterScroll() override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetAfterCancel() override;
+  void DepoisConfigurar() override;
+  void AtualizarAcoesModulo() override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
   // The contract's alteration event is keyed by the day it takes effect too,
@@ -80,11 +99,24 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   std::string CamposChaveeSocial() const override;
   TnValor ValorChaveForaDaLinha(std::string_view campo, const std::vector<TnCampoOperacao>& campos) override;
 
+  // The one-save option "Retificar Alteração Contratual": the next save of
+  // a change writes TIPOALTERACAOESOCIAL 3 instead of 2.
+  bool RetificarAlteracao() const { return retificar_.Ligado(); }
+  void AlternarRetificarAlteracao() { retificar_.Alternar(); }
+
   // The company switches the web form reads: gUtilCalcProf, gUtilValeTransp
   // and eSocialLigado (a JSON document).
   std::string PegarJsonConfigExtra() const;
 
+ protected:
+  // Set by the retification screen's complete variant.
+  bool ehCadastroCompleto_ = false;
+
  private:
+  void LimparRetificarAlteracao();
+  // The eSocial registration number stays while the government has not
+  // received the admission.
+  void ConfigurarMatriculaESocial();
   void MascararInscricaoINSS();
   void PreencherPadroes(const TnField* campo);
   void ChecarImpostosGPS();
@@ -99,6 +131,8 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void ChecarCedenteEBanco();
   void ChecarRegimePrevidencia();
   void ChecarInscricaoOrigem();
+  void ChecarVerdeAmarelo();
+  void AcompanharExameAdmissional(TnDelta& delta, TnUpdateKind kind, bool admissaoMudou);
   void MudarDataAdmissao(TnDelta& delta);
   TnTipoContratoLido TipoContratoDaLinha() const;
   // What a chosen contract type, category or admission date fills in.
@@ -106,6 +140,8 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void AplicarCategoria();
   void AcompanharOpcaoFGTS(const TnField& admissao);
   std::string PISDaPessoa() const;
+
+  TnRetificarAlteracao retificar_{"Retificar Alteração Contratual"};
 };
 
 // The contract entry the retification of registration data lists as a

@@ -10,8 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/bookkeeping/nCamadaESocialReal_U.h"
+#include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
+#include "platform/framework/expressions/nExpressaoCampo_U.h"
+#include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
@@ -29,6 +33,7 @@ namespace {
 class RuvDMFuncContratoTeste : public teste::TnTesteModulo {
  protected:
   void SetUp() override {
+    teste::GarantirTabelasTransacao();  // the eSocial registration number reads them
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();
@@ -155,6 +160,7 @@ TEST_P(RuvDMFuncContratoTeste, ChaveEOQueOutrasTelasGravamNaoSeAlteramAqui) {
 }
 
 TEST_P(RuvDMFuncContratoTeste, ImpostosDaGPSIndividualSaoDoGrupo402) {
+  ExecutarSQLDireto("UPDATE TIPOCONTRATO SET TIPOCONTR = '04' WHERE CODIGOTIPOCONTR = 1");
   Semear("IMPOSTOGRUPO", {{"CODIGOGRUPOIMPOSTO", "4.02"}});
   Semear("IMPOSTO", {{"CODIGOIMPOSTO", 1406}, {"VARIACAOIMPOSTO", 1}, {"CODIGOGRUPOIMPOSTO", "4.02"}});
   struct Caso {
@@ -175,7 +181,9 @@ TEST_P(RuvDMFuncContratoTeste, ImpostosDaGPSIndividualSaoDoGrupo402) {
   };
   for (const Caso& c : casos) {
     auto& dm = Contratos();
-    const std::string erro = Erro(dm, [&] { Digitar(dm, Novo("7", c.impostos)); });
+    TnParesCampo campos{{"EMITIRCARNE", "1"}};
+    campos.insert(campos.end(), c.impostos.begin(), c.impostos.end());
+    const std::string erro = Erro(dm, [&] { Digitar(dm, Novo("7", campos)); });
     EXPECT_EQ(erro, c.erro) << (c.impostos.empty() ? "" : c.impostos.front().second);
     if (erro.empty()) {
       dm.nClientDataSet().Cancel();
@@ -294,9 +302,9 @@ TEST_P(RuvDMFuncContratoTeste, CamposQueOTipoEACategoriaNaoUsamNaoSaoGuardados) 
     auto& dm = Contratos();
     auto& ds = dm.nClientDataSet();
     ds.Append();
-    for (const auto& [campo, texto] : Novo(std::to_string(codigo).c_str(), {{"NUMEROINSCRINSS", "12083796456"}}))
-      DigitarCampo(dm, campo, texto);
+    for (const auto& [campo, texto] : Novo(std::to_string(codigo).c_str())) DigitarCampo(dm, campo, texto);
     // What other screens or an import left in the row.
+    ds.FieldByName("NUMEROINSCRINSS").DefinirValor(std::string("120.83796.45.6"));
     ds.FieldByName("EMITIRCARNE").DefinirValor(std::string("1"));
     ds.FieldByName("JUSTPRORROG").DefinirValor(std::string("prorrogado"));
     ds.FieldByName("MATRICCED").DefinirValor(std::string("77"));
@@ -346,6 +354,26 @@ TEST_P(RuvDMFuncContratoTeste, TipoECategoriaHabilitamOsCamposQueUsam) {
       {"02", "101", "EMITIRCARNE", "1", false},
       {"02", "103", "CODIGOCURSOFORM", "1", true},
       {"02", "101", "CODIGOCURSOFORM", "1", false},
+      {"02", "401", "CATEGORIG", "101", true},  // union officers
+      {"02", "101", "CATEGORIG", "101", false},
+      {"02", "401", "MATRICORIG", "9", true},
+      {"02", "410", "MATRICORIG", "9", false},
+      {"02", "410", "MATRICCED", "9", true},  // ceded workers
+      {"02", "410", "INFONUS", "1", true},
+      {"02", "401", "MATRICCED", "9", false},
+      {"02", "101", "DTADMCED", "01/01/2020", false},
+      {"04", "101", "NUMEROINSCRINSS", "12083796456", true},  // a director pays his own guide
+      {"09", "101", "NUMEROINSCRINSS", "12083796456", true},
+      {"04", "902", "NUMEROINSCRINSS", "12083796456", false},  // a resident doctor's is the PIS
+      {"02", "101", "NUMEROINSCRINSS", "12083796456", false},
+      {"04", "101", "EMITIRCARNE", "1", true},
+      {"04", "101", "CODIGOIMPOSTO", "1406", false},  // only once the guide is emitted
+      {"04", "101", "INSSFOLHA", "1", false},
+      {"02", "101", "PERCADTO", "40", false},  // "Não Recebe"
+      {"02", "101", "CODIGOBANCO", "1", false},  // paid in cash
+      {"02", "101", "TIPOCONTA", "1", false},
+      {"02", "101", "CODIGOPROCESSOJUDADM", "1", false},
+      {"02", "101", "DATAOPCAOFGTS", "01/04/2026", true},
   };
   for (const Caso& c : casos) {
     ExecutarSQLDireto(std::string("UPDATE TIPOCONTRATO SET TIPOCONTR = '") + c.tipoContr + "' WHERE CODIGOTIPOCONTR = 1");
@@ -741,9 +769,12 @@ TEST_P(RuvDMFuncContratoTeste, ConsultaListaOsContratosDaEmpresaComONome) {
     nomes += ds.FieldByName("CODIGOFUNCCONTR").ComoString() + " " + ds.FieldByName("NOMEFUNC").ComoString() + ";";
   EXPECT_EQ(nomes, "1 Ana Souza;2 Bruno Lima;3 Carla Ferreira;4 Diego Martins;");
   EXPECT_EQ(ds.FieldByName("NOMEFUNC").DisplayLabel, "Nome");
-  // The supervisor of an intern is a contract of the company, shown by name.
+  // The supervisor of an intern is a contract of the company, shown by name;
+  // there is one once the intern has an agent or a school.
   auto& dm = Contratos();
   dm.nClientDataSet().Append();
+  EXPECT_FALSE(dm.EstadoCampo("CODIGOSUPERVISORESTAGIO").enabled);
+  dm.nClientDataSet().FieldByName("AGENTEINTEGRACAO").DefinirValor(7);
   DigitarCampo(dm, "CODIGOSUPERVISORESTAGIO", "2");
   const TnValores achados = dm.EdFindValueDataSetLookup("CODIGOSUPERVISORESTAGIO");
   ASSERT_EQ(achados.size(), 1u);
@@ -784,6 +815,192 @@ TEST_P(RuvDMFuncContratoTeste, AcaoDoMenuComAtalho) {
   EXPECT_EQ(det->Ordem(), 10);
   EXPECT_TRUE(det->SemMenu());
   EXPECT_EQ(det->HashDireito(), GetHashComp("actTnRuvDMFuncContratoRetificacao"));
+}
+
+// A field that only some values of another field use opens with them.
+TEST_P(RuvDMFuncContratoTeste, CamposQueOutroCampoAbre) {
+  ExecutarSQLDireto("UPDATE TIPOCONTRATO SET TIPOCONTR = '04' WHERE CODIGOTIPOCONTR = 1");
+  struct Caso {
+    const char *campo, *valor;  // what the person types first
+    const char* abre;
+    bool habilitado, obrigatorio;
+  };
+  const Caso casos[] = {
+      {"EMITIRCARNE", "1", "CODIGOIMPOSTO", true, false},  {"EMITIRCARNE", "1", "VARIACAOIMPOSTO13", true, false},
+      {"EMITIRCARNE", "1", "INSSFOLHA", true, false},      {"EMITIRCARNE", "0", "CODIGOIMPOSTO", false, false},
+      {"MODOPGTO", "2", "CODIGOBANCO", true, false},       {"MODOPGTO", "2", "TIPOCONTA", false, false},
+      {"MODOPGTO", "3", "TIPOCONTA", true, true},          {"MODOPGTO", "3", "DIGITOCONTA", true, false},
+      {"RECEBEADTO", "1", "PERCADTO", true, true},         {"RECEBEADTO", "4", "PERCADTO", true, true},
+      {"RECEBEADTO", "3", "PERCADTO", false, true},  // never empty: 0 without an advance       {"POSSUIALVARA", "1", "CODIGOPROCESSOJUDADM", true, false},
+      {"OPTANTEFGTS", "0", "DATAOPCAOFGTS", false, false}, {"OPTANTEFGTS", "0", "CONTAFGTS", false, false},
+  };
+  for (const Caso& c : casos) {
+    auto& dm = Contratos();
+    auto& ds = dm.nClientDataSet();
+    ds.Append();
+    for (const auto& [campo, texto] : Novo("9")) DigitarCampo(dm, campo, texto);
+    DigitarCampo(dm, c.campo, c.valor);
+    EXPECT_EQ(dm.EstadoCampo(c.abre).enabled, c.habilitado) << c.campo << "=" << c.valor << " " << c.abre;
+    EXPECT_EQ(ds.FieldByName(c.abre).Required, c.obrigatorio) << c.campo << "=" << c.valor << " " << c.abre;
+    dm.Cancelar();
+  }
+}
+
+// What a kind does not use goes as soon as the type changes, not only at the save.
+TEST_P(RuvDMFuncContratoTeste, OutroTipoLimpaOQueSoOTipoAnteriorUsa) {
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  for (const auto& [campo, texto] : Novo("9")) DigitarCampo(dm, campo, texto);
+  DigitarCampo(dm, "CODIGOTIPOCONTR", "3");  // director: his own guide
+  EXPECT_EQ(ds.FieldByName("TIPOINSCRSEFIP").ComoString(), "2");
+  for (const auto& [campo, texto] : TnParesCampo{{"NUMEROINSCRINSS", "12083796456"}, {"EMITIRCARNE", "1"},
+                                                  {"CODIGOIMPOSTO", "1406"}, {"VARIACAOIMPOSTO", "1"},
+                                                  {"INSSFOLHA", "1"}})
+    DigitarCampo(dm, campo, texto);
+  // Without the guide its taxes go; the registration stays.
+  DigitarCampo(dm, "EMITIRCARNE", "0");
+  EXPECT_TRUE(ds.FieldByName("CODIGOIMPOSTO").EhNulo() && ds.FieldByName("VARIACAOIMPOSTO").EhNulo());
+  EXPECT_EQ(ds.FieldByName("INSSFOLHA").ComoString(), "0");
+  EXPECT_EQ(ds.FieldByName("NUMEROINSCRINSS").ComoString(), "120.83796.45.6");
+  DigitarCampo(dm, "EMITIRCARNE", "1");
+  DigitarCampo(dm, "CODIGOTIPOCONTR", "1");  // an employee pays through the payroll
+  EXPECT_TRUE(ds.FieldByName("NUMEROINSCRINSS").EhNulo());
+  EXPECT_EQ(ds.FieldByName("EMITIRCARNE").ComoString(), "0");
+  EXPECT_EQ(ds.FieldByName("TIPOINSCRSEFIP").ComoString(), "1");
+  dm.Cancelar();
+}
+
+TEST_P(RuvDMFuncContratoTeste, NumeroFiscalSoDeQuemMoraNoExterior) {
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET SIGLAESTADO = 'EX' WHERE CODIGOFUNCPESSOA = 2");
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET SIGLAESTADO = 'SP' WHERE CODIGOFUNCPESSOA = 1");
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  DigitarCampo(dm, "CODIGOFUNCPESSOA", "2");
+  EXPECT_TRUE(dm.EstadoCampo("INDNUMEROIDENTFISCAL").enabled);
+  EXPECT_FALSE(dm.EstadoCampo("NUMEROIDENTFISCAL").enabled);
+  DigitarCampo(dm, "INDNUMEROIDENTFISCAL", "1");
+  DigitarCampo(dm, "NUMEROIDENTFISCAL", "PT123456");
+  // Someone living here has neither.
+  DigitarCampo(dm, "CODIGOFUNCPESSOA", "1");
+  EXPECT_TRUE(ds.FieldByName("INDNUMEROIDENTFISCAL").EhNulo() && ds.FieldByName("NUMEROIDENTFISCAL").EhNulo());
+  EXPECT_FALSE(dm.EstadoCampo("INDNUMEROIDENTFISCAL").enabled || dm.EstadoCampo("NUMEROIDENTFISCAL").enabled);
+  dm.Cancelar();
+}
+
+// Once the government holds the admission, its registration number is the
+// worker's key there and stays; a refused or cancelled one does not count.
+TEST_P(RuvDMFuncContratoTeste, MatriculaESocialFixaDepoisDaAdmissaoEnviada) {
+  struct Caso {
+    const char* evento;  // which admission data the transaction carries
+    int status;
+    int contrato;
+    bool editavel;
+  };
+  const Caso casos[] = {{"ESOCIALDADOSS2200", 0, 3, false}, {"ESOCIALDADOSS2300", 8, 3, false},
+                        {"ESOCIALDADOSS2200", 2, 3, true},  {"ESOCIALDADOSS2200", 13, 3, true},
+                        {"ESOCIALDADOSS2200", 0, 4, true}};
+  for (const Caso& c : casos) {
+    Esvaziar({"ESOCIALTRANSACAO", "ESOCIALDADOSS2200", "ESOCIALDADOSS2300"});
+    Semear("ESOCIALTRANSACAO", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", 100}, {"EVENTO", "S2200"},
+                                {"STATUS", c.status}});
+    Semear(c.evento, {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", 100}, {"CODIGOFUNCCONTR", c.contrato}});
+    auto& dm = Contratos();
+    auto& ds = dm.nClientDataSet();
+    ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR", TnValores{TnValor(3)}));
+    ds.Edit();
+    const std::string erro = Erro([&] { DigitarCampo(dm, "MATRICULAESOCIAL", "NOVA"); });
+    EXPECT_EQ(erro.find("não pode ser alterado") == std::string::npos, c.editavel)
+        << c.evento << " " << c.status << " " << c.contrato << ": " << erro;
+    dm.Cancelar();
+    // A new contract is always given its number.
+    ds.Append();
+    EXPECT_EQ(Erro([&] { DigitarCampo(dm, "MATRICULAESOCIAL", "NOVA"); }), "");
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+  // The same rule for the field expressions.
+  Esvaziar({"ESOCIALTRANSACAO", "ESOCIALDADOSS2200", "ESOCIALDADOSS2300"});
+  Semear("ESOCIALTRANSACAO", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", 100}, {"EVENTO", "S2200"}, {"STATUS", 0}});
+  Semear("ESOCIALDADOSS2200", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", 100}, {"CODIGOFUNCCONTR", 3}});
+  auto funcao = FieldExpressionFunctions().PegarFuncao("TRANSACAOCONTRATOVAZIO");
+  ASSERT_TRUE(funcao);
+  struct Chamada {
+    std::vector<std::string> args;
+    bool esperado;
+  };
+  for (const Chamada& c : {Chamada{{"False", "1", "3"}, false}, Chamada{{"True", "1", "3"}, true},
+                           Chamada{{"False", "1", "4"}, true}, Chamada{{"False", "2", "3"}, true},
+                           Chamada{{"False", "x", "3"}, false}, Chamada{{"False", "1", ""}, false}}) {
+    TnLinhaExpressaoValores linha;
+    EXPECT_EQ(TextoArgumento((*funcao)(c.args, linha)), c.esperado ? "1" : "0")
+        << c.args[0] << "," << c.args[1] << "," << c.args[2];
+  }
+}
+
+TEST_P(RuvDMFuncContratoTeste, RetificarAlteracaoContratualValeUmSalvamento) {
+  auto& dm = Contratos();
+  const TnParesCampo chave{{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "3"}};
+  auto tipo = [&] { return Contrato(3, "TIPOALTERACAOESOCIAL"); };
+  ExecutarAcaoModulo(dm, "RetificarFuncNormal");
+  EXPECT_TRUE(dm.RetificarAlteracao());
+  AlterarRegistro(dm, chave, {{"DIACONTREXP", "40"}, {"DIAPRORROGCONTREXP", "40"}});
+  EXPECT_EQ(tipo(), "3;");
+  EXPECT_FALSE(dm.RetificarAlteracao());
+  // The next change is an alteration again.
+  AlterarRegistro(dm, chave, {{"DIACONTREXP", "45"}, {"DIAPRORROGCONTREXP", "45"}});
+  EXPECT_EQ(tipo(), "2;");
+  // Cancelling, or starting a new contract, spends the option unused.
+  ExecutarAcaoModulo(dm, "RetificarFuncNormal");
+  dm.nClientDataSet().Edit();
+  dm.Cancelar();
+  EXPECT_FALSE(dm.RetificarAlteracao());
+  ExecutarAcaoModulo(dm, "RetificarFuncNormal");
+  dm.nClientDataSet().Append();
+  EXPECT_FALSE(dm.RetificarAlteracao());
+  dm.Cancelar();
+}
+
+// Person 1, born on 15/01/2000, holds a Verde e Amarelo contract (code 2 here)
+// that ended on 01/03/2021.
+TEST_P(RuvDMFuncContratoTeste, ContratoVerdeEAmareloConferidoAoGravar) {
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET DATANASC = :D WHERE CODIGOFUNCPESSOA = 1", {{"D", teste::Data("15/01/2000")}});
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOFUNCPESSOA = 1, CATEGESOCIAL = 107, DATADEM = :D "
+                    "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2",
+                    {{"D", teste::Data("01/03/2021")}});
+  struct Caso {
+    TnParesCampo campos;
+    std::string erro;
+  };
+  auto va = [](const char* admissao, const char* dias, const char* prorrogacao, const char* categoria = "107") {
+    return TnParesCampo{{"CATEGESOCIAL", categoria}, {"DATAADM", admissao}, {"DIACONTREXP", dias},
+                        {"DIAPRORROGCONTREXP", prorrogacao}};
+  };
+  const Caso casos[] = {
+      {va("01/04/2026", "45", "45"), std::string("DATAADM: ") + kMsgVerdeAmareloPeriodo},
+      {va("01/10/2021", "400", "400"), std::string("DIACONTREXP: ") + kMsgVerdeAmareloPrazo},
+      {va("01/10/2021", "0", "0"), std::string("DIACONTREXP: ") + kMsgVerdeAmareloSemPrazo},
+      {va("01/06/2021", "45", "45"), std::string("DATAADM: ") + kMsgVerdeAmareloRecontratacao},  // 92 days after
+      {va("01/10/2021", "45", "45", "108"), ""},
+      {va("01/04/2026", "45", "45", "101"), ""},  // another category is not checked
+  };
+  int codigo = 5;
+  for (const Caso& c : casos) {
+    auto& dm = Contratos();
+    const std::string erro = Erro(dm, [&] {
+      Digitar(dm, Novo(std::to_string(codigo).c_str(), c.campos));
+      dm.Gravar();
+    });
+    EXPECT_EQ(erro, c.erro) << c.campos.front().second << " " << c.campos[1].second;
+    if (erro.empty()) ++codigo;
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+  // Thirty years old at the admission.
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET DATANASC = :D WHERE CODIGOFUNCPESSOA = 1", {{"D", teste::Data("01/10/1991")}});
+  auto& dm = Contratos();
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("V9", va("01/10/2021", "45", "45"))); }),
+            std::string("CODIGOTIPOCONTR: ") + kMsgVerdeAmareloIdade);
 }
 
 }  // namespace

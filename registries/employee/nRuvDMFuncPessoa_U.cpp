@@ -123,10 +123,7 @@ void TnRuvDMFuncPessoa::DepoisConfigurar() {
   HabilitaDesabilitaActions(ActionsDataSet(), {TnDataSetAction::Insert, TnDataSetAction::Edit}, !EhCloud());
   if (!ehCadastroCompleto_) {
     TnActionList& lista = ActionsDataSet();
-    CriarToolButton(lista, "RetificarFuncNormal", "Retificar Funcionário Normal",
-                    {.imageIndex = 221, .shortCut = "Ctrl+R", .onExecute = [this](TnAction&) {
-                       AlternarRetificarAlteracao();
-                     }});
+    retificar_.CriarBotao(lista);
     CriarToolButton(lista, "BuscaDadosRFB", "Busca Dados Cadastrais site RFB",
                     {.imageIndex = 260, .shortCut = "F6", .onExecute = [this](TnAction&) { BuscarDadosRFB(); }});
     CriarToolButton(lista, "ConsultarCEP", "Consultar CEP",
@@ -138,9 +135,7 @@ void TnRuvDMFuncPessoa::DepoisConfigurar() {
 
 void TnRuvDMFuncPessoa::AtualizarAcoesModulo() {
   TnDMClientDataSetRescisao::AtualizarAcoesModulo();
-  if (TnAction* retificar = ActionsDataSet().FindAction(kAcaoRetificar))
-    retificar->SetHint(retificarAlteracao_ ? "Retificar Alteração Cadastral: ligado"
-                                           : "Retificar Alteração Cadastral: desligado");
+  retificar_.AtualizarDica(ActionsDataSet());
 }
 
 // ---------------------------------------------------------------- private tests
@@ -396,10 +391,7 @@ void TnRuvDMFuncPessoa::nClientDataSetBeforeDelete() {
 void TnRuvDMFuncPessoa::nClientDataSetBeforePost() {
   TnDMClientDataSetRescisao::nClientDataSetBeforePost();
   FormatarEChecar(nullptr);
-  if (retificarAlteracao_) {
-    nClientDataSet().FieldByName("TIPOALTERACAOESOCIAL").DefinirValor(3);
-    LimparRetificarAlteracao();
-  }
+  if (retificar_.AoGravar(nClientDataSet())) LimparRetificarAlteracao();
 }
 
 void TnRuvDMFuncPessoa::nClientDataSetAfterScroll() {
@@ -455,10 +447,10 @@ void TnRuvDMFuncPessoa::nClientDataSetDefIntExit(TnField& campo) {
 
 // ---------------------------------------------------------------- retify option
 
-void TnRuvDMFuncPessoa::AlternarRetificarAlteracao() { retificarAlteracao_ = !retificarAlteracao_; }
+void TnRuvDMFuncPessoa::AlternarRetificarAlteracao() { retificar_.Alternar(); }
 
 void TnRuvDMFuncPessoa::LimparRetificarAlteracao() {
-  if (!ehCadastroCompleto_) retificarAlteracao_ = false;
+  if (!ehCadastroCompleto_) retificar_.Desligar();
 }
 
 // ---------------------------------------------------------------- outside services

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "nRetificarAlteracao_U.h"
 
 namespace corvane {
 
@@ -40,7 +41,6 @@ inline constexpr const char* kClasseConsultaFuncionarioTudo = "TnRuvDCFuncionari
 inline constexpr const char* kClasseConsultaSocio = "TnPellDCSocioFunc";
 
 // The tool buttons.
-inline constexpr const char* kAcaoRetificar = "actRetificarFuncNormal";
 inline constexpr const char* kAcaoBuscaRFB = "actBuscaDadosRFB";
 inline constexpr const char* kAcaoConsultarCEP = "actConsultarCEP";
 
@@ -68,7 +68,7 @@ class TnRuvDMFuncPessoa : public TnDMClientDataSetRescisao {
 
   // The one-save option "Retificar Alteração Cadastral": the next save
   // writes TIPOALTERACAOESOCIAL 3 instead of 2.
-  bool RetificarAlteracao() const { return retificarAlteracao_; }
+  bool RetificarAlteracao() const { return retificar_.Ligado(); }
   void AlternarRetificarAlteracao();
   bool EhCadastroCompleto() const { return ehCadastroCompleto_; }
 
@@ -111,7 +111,7 @@ class TnRuvDMFuncPessoa : public TnDMClientDataSetRescisao {
   void ExcluirDadosDaPessoa(const TnValor& codigoPessoa);
   void MarcarSincronizacaoPortal(TnDelta& delta);
 
-  bool retificarAlteracao_ = false;
+  TnRetificarAlteracao retificar_{"Retificar Alteração Cadastral"};
 };
 
 // Lookup twins: the registry's persons, and every person of the base.

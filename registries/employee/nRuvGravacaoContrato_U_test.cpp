@@ -82,6 +82,15 @@ class RuvGravacaoContratoTeste : public teste::TnTesteModulo {
       if (ds.FieldByName(dias).EhNulo()) DigitarCampo(dm, dias, "45");
     ds.Post();
   }
+  // Deletes the contract as a person does; the error, or "".
+  std::string Excluir(TnRuvDMFuncContrato& dm, int contrato) {
+    auto& ds = dm.nClientDataSet();
+    if (!ds.Locate("CODIGOFUNCCONTR", TnValores{TnValor(contrato)})) return "contrato não encontrado";
+    return Erro(dm, [&] {
+      ds.Delete();
+      dm.Gravar();
+    });
+  }
   void SemearPeriodoDoContrato(int contrato, int periodo, int origem = 2) {
     Semear("FUNCPERCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", periodo}, {"CODIGOFUNCCONTR", contrato},
                               {"ORIGEMDADO", origem}});
@@ -304,17 +313,79 @@ TEST_P(RuvGravacaoContratoTeste, ExclusaoLevaPeriodosRendimentosESindicato) {
   }
   Responder({"Sim", "Sim", "Sim"});
   auto& dm = Contratos();
-  auto& ds = dm.nClientDataSet();
-  ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR", TnValores{TnValor(2)}));
-  EXPECT_EQ(Erro(dm, [&] {
-              ds.Delete();
-              dm.Gravar();
-            }),
-            "");
+  EXPECT_EQ(Excluir(dm, 2), "");
   for (const char* tabela : {"PERIODOAQUIS", "RENDRECEBACUM", "FUNCSINDICATO"})
     EXPECT_EQ(Linhas(std::string("SELECT CODIGOFUNCCONTR FROM ") + tabela + " WHERE CODIGOFUNCCONTR IN (2, 3)"), "3;")
         << tabela;
   EXPECT_EQ(Sefip(), "");
+}
+
+// Contract 2's examinations: the admission one on the admission date (03/06/2024),
+// a periodic one on the same day and an admission one of another date.
+TEST_P(RuvGravacaoContratoTeste, ExameAdmissionalSegueADataDeAdmissao) {
+  Esvaziar({"FUNCEXAMEMEDCOMPLEM", "FUNCEXAMEMED", "EXAMEMEDICO", "ALTERACAOSEFIP", "PERIODOAQUIS"});
+  for (const auto& [codigo, tipo] : {std::pair{1, 1}, std::pair{2, 2}})
+    Semear("EXAMEMEDICO", {{"CODIGOEXAMEMED", codigo}, {"DESCREXAMEMED", "Exame"}, {"MESESRENOV", 12},
+                           {"TIPOEXAMEMED", tipo}});
+  auto semearExames = [&] {
+    for (const auto& [exame, data] : {std::pair{1, "03/06/2024"}, std::pair{2, "03/06/2024"}, std::pair{1, "10/06/2024"}})
+      Semear("FUNCEXAMEMED", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"CODIGOEXAMEMED", exame},
+                              {"DATAEXAME", Data(data)}});
+  };
+  auto exames = [&] {
+    return Linhas("SELECT CODIGOEXAMEMED, DATAEXAME FROM FUNCEXAMEMED WHERE CODIGOFUNCCONTR = 2 ORDER BY 2, 1");
+  };
+  semearExames();
+  // A new admission date leaves the old one's examination behind.
+  Responder({"Sim"});
+  auto& dm = Contratos();
+  EXPECT_EQ(Erro(dm, [&] {
+              Editar(dm, 2, {{"DATAADM", "05/06/2024"}});
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(exames(), "2,03/06/2024;1,10/06/2024;");
+  // Deleting the contract takes its admission examination.
+  Esvaziar({"FUNCEXAMEMED"});
+  semearExames();
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATAADM = :D WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2",
+                    {{"D", Data("10/06/2024")}});
+  dm.Refresh();
+  Responder({"Sim", "Sim", "Sim"});
+  EXPECT_EQ(Excluir(dm, 2), "");
+  EXPECT_EQ(exames(), "1,03/06/2024;2,03/06/2024;");
+}
+
+// Asked for, the admission's checklist holds every document type of admissions,
+// once: a second save adds nothing and keeps what was delivered.
+TEST_P(RuvGravacaoContratoTeste, DocumentosDaAdmissaoGeradosUmaVez) {
+  Esvaziar({"FUNCDOCITEM", "FUNCDOCUMENTO", "DOCUMENTO"});
+  for (const auto& [codigo, admissao] : {std::pair{1, "1"}, std::pair{2, "0"}, std::pair{3, "1"}})
+    Semear("DOCUMENTO", {{"CODIGODOC", codigo}, {"RESPONSABILIDADE", 1}, {"ADMISSAO", admissao}});
+  auto& dm = Contratos();
+  auto itens = [&] {
+    return Linhas("SELECT CODIGOFUNCCONTR, DATAINICIAL, CODIGODOC, ENTREGOU FROM FUNCDOCITEM ORDER BY 1, 3");
+  };
+  EXPECT_EQ(Erro(dm, [&] {
+              Editar(dm, 2, {{"DOCUMENTOSCOMPLETOS", "0"}});
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(itens(), "");
+  EXPECT_EQ(Erro(dm, [&] {
+              Editar(dm, 2, {{"DOCUMENTOSCOMPLETOS", "1"}});
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATAINICIAL FROM FUNCDOCUMENTO"), "2,03/06/2024;");
+  EXPECT_EQ(itens(), "2,03/06/2024,1,0;2,03/06/2024,3,0;");
+  ExecutarSQLDireto("UPDATE FUNCDOCITEM SET ENTREGOU = '1' WHERE CODIGODOC = 1");
+  EXPECT_EQ(Erro(dm, [&] {
+              Editar(dm, 2, {{"DIACONTREXP", "40"}, {"DIAPRORROGCONTREXP", "40"}});
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(itens(), "2,03/06/2024,1,1;2,03/06/2024,3,0;");
 }
 
 }  // namespace
