@@ -246,7 +246,7 @@ TEST_P(GerarDebitoSindicalTeste, RegeracaoSoDosTiposEscolhidos) {
   // The union-1 row found no debt left to point at and was taken by the new one.
   EXPECT_EQ(Linhas("SELECT G.CODIGOFUNCCONTR, D.CODIGOIMPOSTO, D.VALORDEBITO FROM GRCS G JOIN DEBITOSINDICAL D "
                    "ON D.CODIGOEMPRESA = G.CODIGOEMPRESA AND D.CHAVEDEBITOSIND = G.CHAVEDEBITOSIND ORDER BY 1"),
-            "1,9995,15.00;2,9995,15.00;");
+            "1,9995,15.00;2,9991,15.00;");
   EXPECT_EQ(Linhas("SELECT CHAVEDEBITOSIND FROM GRCS WHERE CODIGOFUNCCONTR = 2"), "600;");
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/payroll/nEstabConsulta_U.h"
 
@@ -34,6 +35,15 @@ void TnRuvDMGRCS::nClientDataSetAfterInsert() {
   TnDMClientDataSet::nClientDataSetAfterInsert();
   if (Importacao()) return;
   if (const int estab = PegarEstabAtivo(); estab > 0) nClientDataSet().FieldByName("CODIGOESTAB").DefinirValor(estab);
+}
+
+// Typed here 2, imported 3 (the calculation writes its own rows with 1).
+void TnRuvDMGRCS::ConfigurarAutoValor(TnField* campo) {
+  TnDMClientDataSet::ConfigurarAutoValor(campo);
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) return;
+  TnField& origem = ds.FieldByName("ORIGEMDADO");
+  if (origem.EhNulo()) origem.DefinirValor(Importacao() ? kOrigemImportado : kOrigemDigitado);
 }
 
 void TnRuvDMGRCS::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {

@@ -15,6 +15,7 @@ class TnRuvDMGRCS : public TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoGRCS; }
   void nClientDataSetAfterInsert() override;
+  void ConfigurarAutoValor(TnField* campo) override;
   void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
 };
 
