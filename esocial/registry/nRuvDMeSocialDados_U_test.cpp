@@ -92,6 +92,11 @@ class ChavesESocialTeste : public teste::TnTesteModulo {
     SelecionarDemo();
     return Abrir<T>(classe);
   }
+  // A row of the demo company, typed as a person does.
+  static void Inserir(TnDMClientDataSet& dm, TnParesCampo campos) {
+    campos.insert(campos.begin(), {"CODIGOEMPRESA", "1"});
+    Digitar(dm, campos);
+  }
 };
 
 class ChavesESocialFatosTeste : public ChavesESocialTeste {};
@@ -176,9 +181,9 @@ TEST_P(ChavesESocialTeste, SimNaoDoFechamentoRecusaOutroValorEPropoeNao) {
                           {"TRANSDCTFWEB", "1"}};
   TnParesCampo invalido = base;
   invalido.push_back({"INDEXCAPURS1250", "5"});
-  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, invalido); }), "INDEXCAPURS1250: Valor lógico inválido!");
+  EXPECT_EQ(Erro(dm, [&] { Inserir(dm, invalido); }), "INDEXCAPURS1250: Valor lógico inválido!");
   EXPECT_EQ(Erro(dm, [&] {
-              Digitar(dm, base);
+              Inserir(dm, base);
               dm.Gravar();
             }),
             "");
@@ -189,7 +194,7 @@ TEST_P(ChavesESocialTeste, SindicalizadoDaAlteracaoContratualPropoeSim) {
   Esvaziar({"ESOCIALDADOSS2206"});
   auto& dm = Modulo("TnRuvDMeSocialDadosS2206");
   EXPECT_EQ(Erro(dm, [&] {
-              Digitar(dm, {{"CODIGOESOCIALTRANSACAO", "8"}, {"CODIGOFUNCCONTR", "1"}, {"DATAINICIAL", "01/03/2025"}});
+              Inserir(dm, {{"CODIGOESOCIALTRANSACAO", "8"}, {"CODIGOFUNCCONTR", "1"}, {"DATAINICIAL", "01/03/2025"}});
               dm.Gravar();
             }),
             "");
@@ -220,7 +225,7 @@ TEST_P(ChavesESocialTeste, AUltimaColunaDaChaveDistingueAsLinhas) {
       TnParesCampo campos = c.comuns;
       campos.push_back({c.ultima, valor});
       EXPECT_EQ(Erro(dm, [&] {
-                  Digitar(dm, campos);
+                  Inserir(dm, campos);
                   dm.Gravar();
                 }),
                 "");
@@ -244,7 +249,7 @@ TEST_P(ChavesESocialTeste, AChaveFixaNaoMudaNaLinhaGravada) {
     Esvaziar({c.tabela});
     auto& dm = Modulo(c.classe);
     ASSERT_EQ(Erro(dm, [&] {
-                Digitar(dm, {{"CODIGOESOCIALTRANSACAO", "10"}, {"CODIGOFUNCCONTR", "1"}});
+                Inserir(dm, {{"CODIGOESOCIALTRANSACAO", "10"}, {"CODIGOFUNCCONTR", "1"}});
                 dm.Gravar();
               }),
               "");
@@ -266,7 +271,7 @@ TEST_P(ChavesESocialTeste, OCargoMostraSuaDescricao) {
   const std::string descricao = Linhas("SELECT DESCRCARGO FROM CARGO WHERE CODIGOCARGO = " + cargo.substr(0, cargo.size() - 1));
   Esvaziar({"ESOCIALDADOSS1030"});
   auto& dm = Modulo("TnRuvDMeSocialDadosS1030");
-  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, {{"CODIGOESOCIALTRANSACAO", "11"}, {"CODIGOCARGO", cargo.substr(0, cargo.size() - 1)}}); }), "");
+  EXPECT_EQ(Erro(dm, [&] { Inserir(dm, {{"CODIGOESOCIALTRANSACAO", "11"}, {"CODIGOCARGO", cargo.substr(0, cargo.size() - 1)}}); }), "");
   const TnValores achado = dm.EdFindValueDataSetLookup("CODIGOCARGO");
   ASSERT_EQ(achado.size(), 1u);
   EXPECT_EQ(achado[0].ComoString() + ";", descricao);
@@ -319,18 +324,17 @@ TEST_P(ChavesESocialTeste, AdmissaoSoContaForaDosStatusSemEfeito) {
     int status;
     bool conta;
   } casos[] = {{2, false}, {5, false}, {9, false}, {13, false}, {0, true}, {8, true}, {3, true}};
-  int transacao = 900;
+  int contrato = 900;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.status);
-    ++transacao;
-    Semear("ESOCIALTRANSACAO", {{"CODIGOEMPRESA", 1},
-                                {"CODIGOESOCIALTRANSACAO", transacao},
-                                {"EVENTO", std::string("S-2200")},
-                                {"STATUS", c.status}});
-    Semear("ESOCIALDADOSS2200", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", transacao},
-                                 {"CODIGOFUNCCONTR", transacao}});
-    EXPECT_EQ(TemTransacaoAdmissao(Conexao(), 1, transacao), c.conta);
-    EXPECT_FALSE(TemTransacaoAdmissao(Conexao(), 2, transacao));  // another company's
+    ++contrato;
+    TnESocialTransacao t(Conexao(), 1);
+    t.evento = "S-2200";
+    t.status = c.status;
+    t.AdicionarDado("CODIGOFUNCCONTR", contrato);
+    t.Gravar();
+    EXPECT_EQ(TemTransacaoAdmissao(Conexao(), 1, contrato), c.conta);
+    EXPECT_FALSE(TemTransacaoAdmissao(Conexao(), 2, contrato));  // another company's
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
@@ -42,16 +43,12 @@ class IdeDmDevS1210Teste : public teste::TnTesteModulo {
   }
   // The worker's payment event of a competence, its CPF written as given.
   void PagamentoInformado(const char* compet, const std::string& cpf, int status = 0) {
-    static int transacao = 7000;
-    ++transacao;
-    Semear("ESOCIALTRANSACAO", {{"CODIGOEMPRESA", 1},
-                                {"CODIGOESOCIALTRANSACAO", transacao},
-                                {"EVENTO", std::string("S-1210")},
-                                {"STATUS", status}});
-    Semear("ESOCIALDADOSS1210", {{"CODIGOEMPRESA", 1},
-                                 {"CODIGOESOCIALTRANSACAO", transacao},
-                                 {"COMPET", *TnData::LerISO(compet)},
-                                 {"CPFFUNC", cpf}});
+    TnESocialTransacao t(Conexao(), 1);
+    t.evento = "S-1210";
+    t.status = status;
+    t.AdicionarDado("COMPET", *TnData::LerISO(compet));
+    t.AdicionarDado("CPFFUNC", cpf);
+    t.Gravar();
   }
   TnRuvDMeSocialIdeDmDevS1210& Modulo() {
     Selecionar(1, 90, "01/03/2025", "31/03/2025");
