@@ -1,5 +1,6 @@
 #include "nRuvDMAfastamento_U.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <utility>
@@ -21,6 +22,8 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/payroll/nSingletonCursorSituacao_U.h"
+#include "platform/payroll/nRegrasHistorico_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 #include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
@@ -158,8 +161,54 @@ std::optional<std::string> TnRuvDMAfastamento::CondicaoSelecao(const TnNomeSelec
   return TnDMClientDataSetRescisaoeSocial::CondicaoSelecao(nome, alias);
 }
 
+bool ExibirDetalheAfastamentoProfessor(int codigoEmpresa, int codigoFuncContr, int codigoSit, TnData inicio) {
+  static constexpr const char* kTiposSemDetalhe[] = {"03", "04", "05", "06", "07", "10", "11", "12", "13", "14",
+                                                     "16", "17", "18", "19", "26", "28", "46", "47", "48"};
+  if (!EmpresaUtilizaCalculoProf(codigoEmpresa) || !FormaCalculoFuncEhProfessor(codigoEmpresa, codigoFuncContr) ||
+      !ContratoProfEstaAtivo(codigoEmpresa, codigoFuncContr, inicio))
+    return false;
+  const std::string tipo = PegarTipoSituacao(codigoSit);
+  return std::none_of(std::begin(kTiposSemDetalhe), std::end(kTiposSemDetalhe),
+                      [&tipo](const char* t) { return tipo == t; });
+}
+
+bool TnRuvDMAfastamento::DetalheVisivel(const TnInfoDetalhe& info) const {
+  if (!TnDMClientDataSetRescisaoeSocial::DetalheVisivel(info)) return false;
+  if (info.classe != kClasseAfastamentoProf) return true;
+  const TnClientDataSet& ds = nClientDataSet();
+  return ExibirDetalheAfastamentoProfessor(InteiroDaLinha(ds, "CODIGOEMPRESA"), InteiroDaLinha(ds, "CODIGOFUNCCONTR"),
+                                           InteiroDaLinha(ds, "CODIGOSIT"),
+                                           DataOuZero(ds.FieldByName("DATAAFAST").Valor()));
+}
+
+// The exporter knows the dataset before the configuration runs.
+void TnRuvDMAfastamento::DataModuleCreate() {
+  exportacao_->SetDataSet(nClientDataSet());
+  TnDMClientDataSetRescisaoeSocial::DataModuleCreate();
+  CriarAcaoImprimir(*this, kRelatorioAfastamento);
+}
+
+void TnRuvDMAfastamento::nClientDataSetAfterInsert() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterInsert();
+  exportacao_->SetOperacao(kOperacaoVexInclusao);
+}
+
+void TnRuvDMAfastamento::nClientDataSetAfterEdit() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterEdit();
+  exportacao_->SetOperacao(kOperacaoVexAlteracao);
+}
+
+void TnRuvDMAfastamento::nClientDataSetAfterScroll() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterScroll();
+  exportacao_->AfterScroll();
+}
+
 void TnRuvDMAfastamento::DepoisConfigurar() {
   TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
+  exportacao_->DepoisConfigurar(*this);
+  if (TnRegistroClasse::Processo().Registrada(kClasseAfastamentoProf))
+    AddInfoDetalhe({kClasseAfastamentoProf, "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAAFAST;SEQ",
+                    "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAAFAST;SEQ", "", "Afastamento Professor"});
   TnClientDataSet& ds = nClientDataSet();
   for (const auto& [campo, rotulo] : kRotulosEstabilidade) RotularCampoJuntado(ds, campo, rotulo);
   if (TnField* f = ds.FindField("ORIGEMDADO")) f->Visible = false;
@@ -172,11 +221,13 @@ void TnRuvDMAfastamento::nClientDataSetBeforePost() {
 
 void TnRuvDMAfastamento::nClientDataSetBeforeDelete() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetBeforeDelete();
+  exportacao_->SetOperacao(kOperacaoVexExclusao);
   VerificarPeriodoAquisDaLinha();
 }
 
 void TnRuvDMAfastamento::nClientDataSetAfterApplyUpdates() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterApplyUpdates();
+  exportacao_->AfterApplyUpdates();
   if (Importacao()) return;
   AtualizarModulosDoAfastamento(CodigoEmpresaDaLinha());
   MostrarMensagemEAviso();

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/payroll/nExportacaoVex_U.h"
 #include "frame/nEnumeracoes_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
@@ -72,11 +73,29 @@ struct TnPeriodoAquisitivo {
   TnData data;
 };
 
+// The report the form prints, when installed.
+inline constexpr const char* kRelatorioAfastamento = "nruvRRAfastamento";
+// The teacher leave per class type, a detail of the leave once installed.
+inline constexpr const char* kClasseAfastamentoProf = "TnRuvDMAfastamentoProf";
+
+// A teacher's leave shows its class-type detail: the company uses the
+// teacher calculation, the contract is calculated as a teacher's, its teacher
+// contract runs on the leave's start, and the situation's type is not one of
+// the full-day absences ("03" to "07", "10" to "14", "16" to "19", "26",
+// "28", "46" to "48"); a situation without type shows it.
+bool ExibirDetalheAfastamentoProfessor(int codigoEmpresa, int codigoFuncContr, int codigoSit, TnData inicio);
+
 class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoAfastamento; }
   std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  void DataModuleCreate() override;
   void DepoisConfigurar() override;
+  // The teacher detail only for a teacher's leave (ExibirDetalheAfastamentoProfessor).
+  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetAfterEdit() override;
+  void nClientDataSetAfterScroll() override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetBeforeDelete() override;
   // After the save or deletion: the refresh, then the message and the
@@ -136,6 +155,8 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   std::unique_ptr<TnClientDataSet> cPeriodoAquis05_;
   std::unique_ptr<TnClientDataSet> cPeriodoAquisPosterior_;
   std::string mensagem_;
+  // The staff-platform exporter: a leave's changes resend the leave record.
+  std::shared_ptr<IExportacaoVex> exportacao_ = TnRuvExportacaoVex::New();
 };
 
 class TnRuvDCAfastamento : public TnDMClientDataSetRescisao {

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/nCursorEstabilidade_U.h"
+#include "platform/payroll/nExportacaoVexTeste_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
 
@@ -125,6 +132,7 @@ TEST_P(RuvDMAfastamentoTeste, TipoEstabilidadeETerminoDaLinha) {
 
 // Saved through the module; the refresh of modules not installed passes.
 TEST_P(RuvDMAfastamentoTeste, GravaEAtualizaOsModulosAusentes) {
+  teste::TnGravarExportacao exportacao;
   auto& dm = Afastamentos();
   EXPECT_EQ(Erro(dm, [&] {
               Digitar(dm, Licenca("05/05/2025", "8", {{"DATATERMINO", "07/05/2025"}, {"OBSERV", "Casamento"}}));
@@ -143,6 +151,12 @@ TEST_P(RuvDMAfastamentoTeste, GravaEAtualizaOsModulosAusentes) {
   ds.Delete();
   EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AFASTAMENTO"), "0;");
+  // The staff-platform exporter heard each operation and each save.
+  const std::string passos = exportacao.Passos();
+  for (const char* passo : {"config;", "op0;", "op1;", "op2;", "apply;"})
+    EXPECT_NE(passos.find(passo), std::string::npos) << passo << " in " << passos;
+  EXPECT_LT(passos.find("op0;"), passos.find("op1;"));
+  EXPECT_LT(passos.find("op1;"), passos.find("op2;"));
 }
 
 // The end dates of the selection: both filled always listed, neither listed,
@@ -292,6 +306,65 @@ TEST_P(RuvDMAfastamentoTeste, RecibosQueMarcamOPeriodoPerdido) {
   TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(kEmpresaDemo, 2, periodo);
   EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATAINICIAL, TIPORECIBO FROM RECIBOFERIAS ORDER BY 1, 2"),
             "1,01/01/2025,4;2,01/01/2024,1;");
+}
+
+// The stability kinds a context read are read again after the registry is
+// saved.
+TEST_P(RuvDMAfastamentoTeste, DiasDaEstabilidadeRelidosAposGravarOCadastro) {
+  Esvaziar({"ESTABILIDADE"});
+  Semear("ESTABILIDADE", {{"CODIGOESTABIL", 3}, {"DESCRESTABIL", "Gestante"}, {"DIAS", 150}});
+  EXPECT_EQ(PegarDiasEstabilidade(3), 150);
+  EXPECT_EQ(PegarDiasEstabilidade(4), std::nullopt);
+  auto& registro = Abrir("TnRuvDMEstabilidade");
+  auto& ds = registro.nClientDataSet();
+  ds.First();
+  ds.Edit();
+  DigitarCampo(registro, "DIAS", "120");
+  ds.Post();
+  EXPECT_EQ(Erro(registro, [&] { registro.Gravar(); }), "");
+  EXPECT_EQ(PegarDiasEstabilidade(3), 120);
+}
+
+// Ana (contract 1) as a teacher with a teacher contract from 01/03/2025.
+TEST_P(RuvDMAfastamentoTeste, DetalheDoProfessorSoParaAfastamentoDeProfessor) {
+  Contexto().SetarValorExternalVar("gUtilCalcProf", "1");
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET FORMACALCULO = 2 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+  Esvaziar({"FUNCCONTRATOPROF"});
+  Semear("FUNCCONTRATOPROF", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOPROFTIPOAULA", 1},
+                              {"DATAINICIAL", Data("01/03/2025")}, {"CODIGOMOTIVO", 1}});
+  struct Caso {
+    int contrato, situacao;
+    const char* inicio;
+    bool exibe;
+  };
+  const Caso casos[] = {{1, 5, "05/05/2025", true},    // absences ("99"): a teacher's classes missed
+                        {1, 3, "05/05/2025", false},   // sickness benefit: the whole contract is away
+                        {1, 8, "05/05/2025", false},   // marriage ("16") too
+                        {1, 5, "05/02/2025", false},   // before the teacher contract
+                        {2, 5, "05/05/2025", false}};  // not calculated as a teacher
+  for (const Caso& c : casos)
+    EXPECT_EQ(ExibirDetalheAfastamentoProfessor(1, c.contrato, c.situacao, Data(c.inicio)), c.exibe)
+        << c.contrato << "/" << c.situacao << " " << c.inicio;
+  Contexto().SetarValorExternalVar("gUtilCalcProf", "0");
+  EXPECT_FALSE(ExibirDetalheAfastamentoProfessor(1, 1, 5, Data("05/05/2025")));
+  for (const TnInfoDetalhe& info : Afastamentos().InfoDetalhes())
+    EXPECT_NE(info.classe, kClasseAfastamentoProf) << "no teacher page while the class is not installed";
+}
+
+// "Imprimir" only while the form's report is installed; it opens the report
+// for the module.
+TEST_P(RuvDMAfastamentoTeste, ImprimirSoComORelatorioInstalado) {
+  EXPECT_EQ(Abrir("TnRuvDMSituacao").ActionsDataSet().FindAction("actImprimir"), nullptr)
+      << "no situation report is installed";
+  TnDM* aberto = nullptr;
+  RegistrarRelatorio(kRelatorioAfastamento, [&aberto](TnDM& modulo) { aberto = &modulo; });
+  auto& dm = Afastamentos();
+  TnAction* imprimir = dm.ActionsDataSet().FindAction("actImprimir");
+  ASSERT_NE(imprimir, nullptr);
+  EXPECT_EQ(imprimir->Caption(), "Imprimir");
+  EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "Imprimir"); }), "");
+  RemoverRelatorio(kRelatorioAfastamento);
+  EXPECT_EQ(aberto, &dm);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMAfastamentoTeste);

@@ -12,6 +12,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/payroll/nSingletonCursorSituacao_U.h"
 #include "platform/payroll/nVersaoEvento_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
 
@@ -74,6 +75,11 @@ int DiasAfastamentoPadrao(std::string_view tipoSit, int motivoAfastamento) {
 // ---------------------------------------------------------------- field rules
 
 // Choosing a type proposes its eSocial motive; the person may change it after.
+void TnRuvDMSituacao::DataModuleCreate() {
+  TnDMClientDataSet::DataModuleCreate();
+  CriarAcaoImprimir(*this, kRelatorioSituacao);
+}
+
 void TnRuvDMSituacao::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSet::ConfigurarCampo(campo);
   if (!campo || !IguaisSemCaixa(campo->Nome(), "TIPOSIT") || !nClientDataSet().EmEdicao()) return;

@@ -24,8 +24,12 @@ inline constexpr int kUltimaSituacaoSistema = 20;
 // art. 473), paternity 5 (ADCT art. 10 §1); 0 for anything else.
 int DiasAfastamentoPadrao(std::string_view tipoSit, int motivoAfastamento);
 
+// The report the form prints, when installed.
+inline constexpr const char* kRelatorioSituacao = "nruvRRSituacao";
+
 class TnRuvDMSituacao : public TnDMClientDataSet {
  public:
+  void DataModuleCreate() override;
   void ConfigurarCampo(TnField* campo) override;
   void ConfigurarAutoValor(TnField* campo) override;
   void ValidarDado() override;

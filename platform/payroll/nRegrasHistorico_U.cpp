@@ -8,6 +8,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
@@ -108,6 +109,45 @@ bool ContratoProfEstaAtivo(int codigoEmpresa, int codigoFuncContr, TnData data) 
                           "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL <= :D AND "
                           "(DATAFINAL IS NULL OR DATAFINAL >= :D)",
                           {{"E", codigoEmpresa}, {"C", codigoFuncContr}, {"D", data}});
+}
+
+int ImportarFuncSalarioProf(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr, TnData data, int seq,
+                            int codigoUsuario) {
+  const TnParametros linha{{"E", codigoEmpresa}, {"C", codigoFuncContr}, {"D", data}, {"S", seq}};
+  if (PegarTemRegistro(conexao, "FUNCSALARIOPROF", "CODIGOEMPRESA",
+                       "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL = :D AND SEQFUNCSALARIO = :S",
+                       linha))
+    return 0;
+  auto origem = ExecutarSQL(conexao,
+                            "SELECT {LIMIT(0, 1)} P.DATAINICIAL, P.SEQFUNCSALARIO FROM FUNCSALARIOPROF P "
+                            "WHERE P.CODIGOEMPRESA = :E AND P.CODIGOFUNCCONTR = :C AND (P.DATAINICIAL < :D OR "
+                            "(P.DATAINICIAL = :D AND P.SEQFUNCSALARIO < :S)) "
+                            "ORDER BY P.DATAINICIAL DESC, P.SEQFUNCSALARIO DESC",
+                            linha);
+  if (origem->IsEmpty()) return 0;
+  auto valores = ExecutarSQL(conexao,
+                             "SELECT P.CODIGOPROFTIPOAULA, P.VALORAULA FROM FUNCSALARIOPROF P WHERE "
+                             "P.CODIGOEMPRESA = :E AND P.CODIGOFUNCCONTR = :C AND P.DATAINICIAL = :D AND "
+                             "P.SEQFUNCSALARIO = :S ORDER BY P.CODIGOPROFTIPOAULA",
+                             {{"E", codigoEmpresa},
+                              {"C", codigoFuncContr},
+                              {"D", origem->FieldByName("DATAINICIAL").Valor()},
+                              {"S", origem->FieldByName("SEQFUNCSALARIO").Valor()}});
+  int copiados = 0;
+  for (valores->First(); !valores->Eof(); valores->Next(), ++copiados) {
+    TnParametros p = linha;
+    p.Adicionar("T", valores->FieldByName("CODIGOPROFTIPOAULA").Valor());
+    p.Adicionar("V", valores->FieldByName("VALORAULA").Valor());
+    p.Adicionar("O", kOrigemDigitado);
+    p.Adicionar("U", codigoUsuario);
+    p.Adicionar("H", TnDataHora::Agora());
+    ExecutarSQLDireto(conexao,
+                      "INSERT INTO FUNCSALARIOPROF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQFUNCSALARIO, "
+                      "CODIGOPROFTIPOAULA, VALORAULA, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) "
+                      "VALUES (:E, :C, :D, :S, :T, :V, :O, :U, :H)",
+                      p);
+  }
+  return copiados;
 }
 
 }  // namespace fw

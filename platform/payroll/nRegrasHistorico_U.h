@@ -52,4 +52,12 @@ bool EmpresaUtilizaCalculoProf(int codigoEmpresa);
 bool FormaCalculoFuncEhProfessor(int codigoEmpresa, int codigoFuncContr);
 bool ContratoProfEstaAtivo(int codigoEmpresa, int codigoFuncContr, TnData data);
 
+// Copies to the salary row (`data`, `seq`) the class values (FUNCSALARIOPROF)
+// of the latest earlier salary row of the contract that has any, on the
+// caller's connection and inside its transaction, as typed by `codigoUsuario`.
+// A row that already has class values keeps them. The number of class
+// values copied.
+int ImportarFuncSalarioProf(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr, TnData data, int seq,
+                            int codigoUsuario);
+
 }  // namespace fw

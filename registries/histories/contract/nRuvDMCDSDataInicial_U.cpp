@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/bookkeeping/nAvisoEventoExclusao_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
@@ -142,6 +144,30 @@ void TnRuvDMCDSDataInicial::ChecarExclusaoDataAdmissao() const {
   const TnData inicio = DataInicial();
   if (!inicio.EhZero() && inicio == folha::PegarDataAdmFunc(Empresa().ComoInteger(), Contrato().ComoInteger()))
     throw std::runtime_error(kMsgHistoricoDaAdmissao);
+}
+
+void TnRuvDMCDSDataInicial::AvisarEventoExclusao() const {
+  if (Empresa().EhNulo() || Contrato().EhNulo() || DataInicial().EhZero()) return;
+  TneSocialUtil::MostrarMensagemEventoEventoExclusao(Empresa().ComoInteger(), Contrato().ComoInteger(), DataInicial());
+}
+
+void TnRuvDMCDSDataInicial::DepoisConfigurar() {
+  TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
+  HabilitarAcaoeSocial();
+}
+
+void TnRuvDMCDSDataInicial::HabilitarAcaoeSocial() {
+  if (EhHttp() || EhHttpExe()) return;
+  const TnData inicio = DataInicial();
+  bool habilitada = false;
+  if (!Empresa().EhNulo() && !Contrato().EhNulo() && !inicio.EhZero()) {
+    const int empresa = Empresa().ComoInteger(), contrato = Contrato().ComoInteger();
+    const TnValor demissao = PegarValorCampo("FUNCCONTRATO", "DATADEM", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                                             {{"E", empresa}, {"C", contrato}});
+    habilitada = demissao.EhNulo() && inicio > folha::PegarDataAdmFunc(empresa, contrato) &&
+                 EmpresaAtendeFaseamento(empresa, inicio, kTipoEventoNaoPeriodico);
+  }
+  SetAcaoGerarTransacaoHabilitada(habilitada);
 }
 
 void TnRuvDMCDSDataInicial::ChecarPeriodosCalculo(std::string_view nomeSQL) {

@@ -80,9 +80,19 @@ class TnRuvDMCDSDataInicial : public TnDMClientDataSetRescisaoeSocial {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoHistorico; }
   std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  void DepoisConfigurar() override;
   void DataModuleDestroy() override;
 
  protected:
+  // Once the deletion guards passed: the notice that deleting a row whose
+  // data went out in an event gives rise to the exclusion event.
+  void AvisarEventoExclusao() const;
+  // At configuration, the eSocial action is enabled when the company's
+  // implementation phase covers the non-periodic events on the current
+  // row's start date, the row starts after the admission and the contract is
+  // not terminated. Left as it is in the web modes.
+  void HabilitarAcaoeSocial();
+
   // Company and contract codes of the row (part of the admission-date check).
   void ChecarEmpresaEContrato() const;
   // The start date is given and not before the contract's admission.

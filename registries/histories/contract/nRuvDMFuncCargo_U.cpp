@@ -78,8 +78,15 @@ std::string CBODoCargo(const TnValor& cargo) {
 
 // ---------------------------------------------------------------- configuration
 
+// The exporter knows the dataset before the configuration runs.
+void TnRuvDMFuncCargo::DataModuleCreate() {
+  exportacao_->SetDataSet(nClientDataSet());
+  TnRuvDMCDSDataInicial::DataModuleCreate();
+}
+
 void TnRuvDMFuncCargo::DepoisConfigurar() {
   TnRuvDMCDSDataInicial::DepoisConfigurar();
+  exportacao_->DepoisConfigurar(*this);
   AplicarModoDetalhe(false);
   EdEnabledField("CODIGOFUNCAO", UtilizaFuncao());
 }
@@ -153,6 +160,23 @@ void TnRuvDMFuncCargo::nClientDataSetBeforeDelete() {
   TnRuvDMCDSDataInicial::nClientDataSetBeforeDelete();
   ChecarExclusaoDataAdmissao();
   ChecarPeriodosCalculo(kSQLFuncPerCalculo02);
+  AvisarEventoExclusao();
+  exportacao_->SetOperacao(kOperacaoVexExclusao);
+}
+
+void TnRuvDMFuncCargo::nClientDataSetAfterInsert() {
+  TnRuvDMCDSDataInicial::nClientDataSetAfterInsert();
+  exportacao_->SetOperacao(kOperacaoVexInclusao);
+}
+
+void TnRuvDMFuncCargo::nClientDataSetAfterEdit() {
+  TnRuvDMCDSDataInicial::nClientDataSetAfterEdit();
+  exportacao_->SetOperacao(kOperacaoVexAlteracao);
+}
+
+void TnRuvDMFuncCargo::nClientDataSetAfterApplyUpdates() {
+  TnRuvDMCDSDataInicial::nClientDataSetAfterApplyUpdates();
+  exportacao_->AfterApplyUpdates();
 }
 
 void TnRuvDCFuncCargo::nClientDataSetBeforeDelete() {

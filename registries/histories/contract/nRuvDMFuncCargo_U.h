@@ -7,6 +7,7 @@
 #include <string>
 
 #include "nRuvDMCDSDataInicial_U.h"
+#include "platform/payroll/nExportacaoVex_U.h"
 
 namespace corvane {
 
@@ -21,8 +22,14 @@ inline constexpr const char* kMsgFuncaoInativa = "Código da Função Inativo na
 inline constexpr const char* kMsgFuncaoInexistente = "Valor inválido para Função!";
 inline constexpr const char* kMsgFalhaUltimoCargo = "Falha ao selecionar o último cargo!";
 
+// Its changes refresh the worker's admission record of the staff platform,
+// through the staff-platform exporter.
 class TnRuvDMFuncCargo : public TnRuvDMCDSDataInicial {
  public:
+  void DataModuleCreate() override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetAfterEdit() override;
+  void nClientDataSetAfterApplyUpdates() override;
   void ConfigurarAutoValor(TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
@@ -38,6 +45,8 @@ class TnRuvDMFuncCargo : public TnRuvDMCDSDataInicial {
  private:
   void ChecarCodigosInativos() const;
   void RegistrarAlteracaoCBO(const TnDelta& delta, TnUpdateKind kind);
+
+  std::shared_ptr<IExportacaoVex> exportacao_ = TnRuvExportacaoVex::New();
 };
 
 // The job-title history as a tab of the contract retification.

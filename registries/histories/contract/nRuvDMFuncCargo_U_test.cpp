@@ -7,6 +7,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/nExportacaoVexTeste_U.h"
 
 namespace corvane {
 
@@ -35,6 +36,29 @@ class RuvDMFuncCargoTeste : public teste::TnTesteModulo {
     return Linhas("SELECT CODIGOFUNCCONTR, CODIGOALTERSEFIP, CONTEUDOANTERIOR FROM ALTERACAOSEFIP ORDER BY 1");
   }
 };
+
+TEST_P(RuvDMFuncCargoTeste, ExportadorSabeDaOperacaoEDaGravacao) {
+  teste::TnGravarExportacao exportacao;
+  auto& dm = Cargos();
+  EXPECT_EQ(exportacao.Passos(), "dataset;config;");
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Linha("01/04/2025", "6")); dm.Gravar(); }), "");
+  EXPECT_EQ(exportacao.Passos(), "op0;apply;");
+  auto& ds = dm.nClientDataSet();
+  for (ds.First(); !ds.Eof(); ds.Next())
+    if (ds.FieldByName("CODIGOFUNCCONTR").ComoInteger() == 1 &&
+        ds.FieldByName("DATAINICIAL").ComoData() == teste::Data("01/04/2025"))
+      break;
+  ASSERT_FALSE(ds.Eof());
+  EXPECT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }), "");
+  EXPECT_EQ(exportacao.Passos(), "op2;apply;");
+}
+
+TEST(ExportacaoVexTeste, SemIntegracaoNaoFazNada) {
+  TnRuvExportacaoVex::Registrar({});
+  auto exportador = TnRuvExportacaoVex::New();
+  ASSERT_NE(exportador, nullptr);
+  EXPECT_EQ(&exportador->SetOperacao(kOperacaoVexInclusao).AfterApplyUpdates(), exportador.get());
+}
 
 TEST_P(RuvDMFuncCargoTeste, AlteracaoSefipQuandoOCBOMuda) {
   struct Caso {

@@ -8,9 +8,12 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nConfiguracaoRuv_U.h"
+#include "platform/payroll/nEscalaJornada_U.h"
 #include "platform/payroll/nFuncoesHistoricoFolha_U.h"
 #include "platform/payroll/nRegistroEmpresa_U.h"
 #include "platform/payroll/nRegrasHistorico_U.h"
+#include "platform/payroll/nValidaCategESocialVsVinculoHorario_U.h"
 
 namespace corvane {
 
@@ -110,6 +113,20 @@ void TnRuvDMFuncEscala::nClientDataSetChange(TnField& campo) {
   TnRuvDMCDSDataInicial::nClientDataSetChange(campo);
   if (IguaisSemCaixa(campo.Nome(), "CODIGOFUNCCONTR") || IguaisSemCaixa(campo.Nome(), "DATAINICIAL"))
     ProporTipoJornada();
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOESCALA")) PreencherDescricaoJornada();
+}
+
+// On the simplified layout the event carries the journey's description: a
+// new schedule proposes the one its days and times give.
+void TnRuvDMFuncEscala::PreencherDescricaoJornada() {
+  TnClientDataSet& ds = nClientDataSet();
+  const int escala = InteiroDe(ds.FieldByName("CODIGOESCALA"));
+  if (!ds.EmEdicao() || escala <= 0 || !TneSocialUtil::EhLeiauteSimplicado01_00_00(PegarEmpresaAtiva())) return;
+  const TnEscalaJornada jornada{.codigoEscala = escala, .tipoJornada = InteiroDe(ds.FieldByName("TIPOJORNADA"))};
+  TnListaEscalaDescricao lista;
+  lista.AddEscala(jornada);
+  lista.CarregarDescricoes();
+  ds.FieldByName("DESCRTIPOJORNADA").DefinirValor(lista.PegarDescricao(jornada));
 }
 
 // The workday type is not part of what a schedule says: a new row keeps the
@@ -142,6 +159,7 @@ void TnRuvDMFuncEscala::ValidarDado() {
   ChecarDataInicialAdmissao();
   if (EhHorarioInativo(Empresa().ComoInteger(), escala)) throw EnField("CODIGOESCALA", kMsgEscalaInativa);
   ChecarTipoJornada();
+  TnValidaCategESocialVsVinculoHorario::New().Validar(Empresa().ComoInteger(), Contrato().ComoInteger(), escala);
   const TnValor categoria = PegarValorCampo("FUNCCONTRATO", "CATEGESOCIAL", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
                                             {{"E", Empresa()}, {"C", Contrato()}});
   const std::string erro = ChecarTempoParcialCategoria(categoria.EhNulo() ? 0 : categoria.ComoInteger(),
@@ -168,6 +186,7 @@ void TnRuvDMFuncEscala::nClientDataSetBeforeDelete() {
   TnRuvDMCDSDataInicial::nClientDataSetBeforeDelete();
   ChecarExclusaoDataAdmissao();
   ChecarPeriodosCalculo(kSQLFuncPerCalculo03);
+  AvisarEventoExclusao();
 }
 
 // ---------------------------------------------------------------- saving
@@ -191,6 +210,7 @@ namespace {
 void AoIniciar() {
   RegistrarFuncoesHistoricoFolha();
   RegistrarFuncoesLeiauteESocial();
+  RegistrarFuncoesEscalaJornada();
   PublicarMetodosHistorico(kClasse, nullptr);
 }
 

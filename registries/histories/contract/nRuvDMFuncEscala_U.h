@@ -42,6 +42,7 @@ class TnRuvDMFuncEscala : public TnRuvDMCDSDataInicial {
 
  private:
   void ProporTipoJornada();
+  void PreencherDescricaoJornada();
   void ChecarTipoJornada() const;
 };
 

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/nEscalaJornada_U.h"
+#include "platform/payroll/nValidaCategESocialVsVinculoHorario_U.h"
 
 namespace corvane {
 
@@ -34,6 +38,45 @@ TEST(TempoParcialCategoriaTeste, ComoOLeiauteS13) {
             "Valor do Campo \"Tempo Parcial\" inválido, \npara a categoria do eSocial 101\ndeverá selecionar as "
             "Opções: \n0 - Não é contrato em tempo parcial \n2 - Limitado a 30 horas semanais \n3 - Limitado a 26 "
             "horas semanais");
+}
+
+// qtdHrsSem of the S-1.3 contractual timetable: above 0 and at most 99,99
+// hours, required for every category but 111.
+TEST(CategoriaVersusCargaSemanalTeste, ComoOLeiauteS13) {
+  struct Caso {
+    int categoria;
+    std::int64_t minutos;
+    bool aceito;
+  };
+  const Caso casos[] = {{101, 2640, true},  {101, 1, true},    {101, 5999, true}, {101, 6000, false},
+                        {101, 0, false},    {104, 0, false},   {111, 0, true},    {111, 1200, true},
+                        {111, 6000, false}, {101, -60, false}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(TnValidaCategESocialVsVinculoHorario::Mensagem(c.categoria, c.minutos).empty(), c.aceito)
+        << c.categoria << "/" << c.minutos;
+  EXPECT_EQ(TnValidaCategESocialVsVinculoHorario::Mensagem(101, 6000),
+            "A carga horária semanal da escala (100,00 horas) não é aceita pelo eSocial para a categoria 101: "
+            "informe uma escala de 0,01 a 99,99 horas semanais.");
+}
+
+// The week is told from Monday, runs of equal days together.
+TEST(DescricaoJornadaTeste, DiasDaSemanaEHorarios) {
+  const TnDiaJornada util{.diaSemana = 1, .tipoHorario = 1, .intervalos = {{480, 720}, {780, 1020}}};
+  std::vector<TnDiaJornada> semana;
+  for (int d = 0; d < 7; ++d) {
+    TnDiaJornada dia = util;
+    dia.diaSemana = d;
+    if (d == 0) dia = {.diaSemana = 0, .tipoHorario = 5, .intervalos = {}};
+    if (d == 6) dia = {.diaSemana = 6, .tipoHorario = 1, .intervalos = {{480, 720}}};
+    if (d == 3) dia.intervalos = {{480, 1020}};
+    semana.push_back(dia);
+  }
+  EXPECT_EQ(DescreverJornada(semana),
+            "Segunda a terça-feira: 08:00 às 17:00, intervalo 12:00 às 13:00; quarta-feira: 08:00 às 17:00; "
+            "quinta a sexta-feira: 08:00 às 17:00, intervalo 12:00 às 13:00; sábado: 08:00 às 12:00; domingo: DSR");
+  EXPECT_EQ(DescreverJornada({}), "");
+  std::vector<TnDiaJornada> longa(400, util);
+  EXPECT_LE(DescreverJornada(longa).size(), kTamanhoDescricaoJornada) << "dscJorn holds 999 characters";
 }
 
 // Ana (contract 1, category 101) on schedule 1 since 01/02/2024; the demo
@@ -110,6 +153,45 @@ TEST_P(RuvDMFuncEscalaTeste, NovaLinhaPropoeOTipoDaLinhaAnterior) {
   DigitarCampo(dm, "DATAINICIAL", "01/04/2025");
   EXPECT_EQ(ds.FieldByName("TIPOJORNADA").ComoString(), "4");
   dm.Cancelar();
+}
+
+TEST_P(RuvDMFuncEscalaTeste, CargaSemanalForaDoLeiauteRecusadaParaACategoria) {
+  ExecutarSQLDireto("UPDATE ESCALA SET CARGAHORSEMANAL = 0 WHERE CODIGOESCALA = 2");
+  auto& dm = Escalas();
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Linha("2", "5")); dm.Gravar(); }),
+            TnValidaCategESocialVsVinculoHorario::Mensagem(101, 0));
+  dm.Cancelar();
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCESCALA WHERE CODIGOFUNCCONTR = 1"), "1;");
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 111 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Linha("2", "5")); dm.Gravar(); }), "") << "an intermittent contract may leave it out";
+}
+
+TEST_P(RuvDMFuncEscalaTeste, EscalaPropoeADescricaoDaJornada) {
+  auto& dm = Escalas();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  DigitarCampo(dm, "CODIGOFUNCCONTR", "1");
+  DigitarCampo(dm, "CODIGOESCALA", "2");
+  EXPECT_EQ(ds.FieldByName("DESCRTIPOJORNADA").ComoString(),
+            "Segunda a sexta-feira: 08:00 às 17:00, intervalo 12:00 às 13:00; sábado: folga; domingo: DSR");
+  DigitarCampo(dm, "CODIGOESCALA", "3");
+  EXPECT_EQ(ds.FieldByName("DESCRTIPOJORNADA").ComoString(),
+            "Dia 1: 22:00 às 06:00; dia 2: folga; dia 3: 22:00 às 06:00; dia 4: folga");
+  dm.Cancelar();
+}
+
+// The demo company is in group 1: its non-periodic events go out from
+// 01/03/2018. The row on the admission date is the admission's own event.
+TEST_P(RuvDMFuncEscalaTeste, AcaoeSocialPeloFaseamentoEPelaLinha) {
+  EXPECT_FALSE(Abrir<TnRuvDMCDSDataInicial>("TnRuvDMFuncCargo").AcaoGerarTransacaoHabilitada())
+      << "Ana's first job-title row is her admission's";
+  ExecutarSQLDireto("UPDATE FUNCESCALA SET DATAINICIAL = '2025-06-01' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+  EXPECT_TRUE(Escalas().AcaoGerarTransacaoHabilitada());
+  ExecutarSQLDireto("UPDATE FUNCSALARIO SET DATAINICIAL = '2025-06-01' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = '2025-12-31' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+  auto& salarios = Abrir<TnRuvDMCDSDataInicial>("TnRuvDMFuncSalario");
+  ASSERT_EQ(salarios.nClientDataSet().FieldByName("CODIGOFUNCCONTR").ComoInteger(), 1);
+  EXPECT_FALSE(salarios.AcaoGerarTransacaoHabilitada()) << "a terminated contract";
 }
 
 TEST_P(RuvDMFuncEscalaTeste, MesmaEscalaDoHistoricoAnteriorPergunta) {

@@ -432,12 +432,63 @@ void TnRuvDMFuncSalario::ChecarDataEfeito() {
     throw EnField("DATAEFEITO", kMsgDataEfeitoMenor);
 }
 
+// ---------------------------------------------------------------- teacher class values
+
+// A new teacher salary row may start from the class values of the earlier
+// rows: asked once the row is posted, copied inside the save once the row
+// itself is written, so that a failed save leaves no class values behind.
+void TnRuvDMFuncSalario::nClientDataSetAfterPost() {
+  TnRuvDMCDSDataInicial::nClientDataSetAfterPost();
+  PerguntarImportacaoProf();
+}
+
+void TnRuvDMFuncSalario::PerguntarImportacaoProf() {
+  importarProf_.reset();
+  const TnClientDataSet& ds = nClientDataSet();
+  if (Empresa().EhNulo() || Contrato().EhNulo() || DataInicial().EhZero() || ds.FieldByName("SEQ").EhNulo()) return;
+  const TnImportacaoProf linha{.empresa = Empresa().ComoInteger(),
+                               .contrato = Contrato().ComoInteger(),
+                               .seq = ds.FieldByName("SEQ").ComoInteger(),
+                               .data = DataInicial()};
+  if (!EmpresaUtilizaCalculoProf(linha.empresa) ||
+      PegarTemRegistro("FUNCSALARIOPROF", "CODIGOEMPRESA",
+                       "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL = :D AND SEQFUNCSALARIO = :S",
+                       {{"E", linha.empresa}, {"C", linha.contrato}, {"D", linha.data}, {"S", linha.seq}}) ||
+      !FormaCalculoFuncEhProfessor(linha.empresa, linha.contrato))
+    return;
+  if (nMessageDlg(kMsgImportarSalarioProf, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0) importarProf_ = linha;
+}
+
+void TnRuvDMFuncSalario::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  TnRuvDMCDSDataInicial::nDataSetProviderAfterUpdateRecord(delta, kind);
+  if (!importarProf_ || kind == TnUpdateKind::ukDelete) return;
+  const TnImportacaoProf& linha = *importarProf_;
+  if (PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger() != linha.empresa ||
+      PegarValorDelta(delta, "CODIGOFUNCCONTR").ComoInteger() != linha.contrato ||
+      PegarValorDelta(delta, "DATAINICIAL").ComoData() != linha.data ||
+      PegarValorDelta(delta, "SEQ").ComoInteger() != linha.seq)
+    return;
+  ImportarFuncSalarioProf(Contexto().Conexao(), linha.empresa, linha.contrato, linha.data, linha.seq,
+                          PegarCodigoUsuario());
+}
+
+void TnRuvDMFuncSalario::nClientDataSetAfterApplyUpdates() {
+  TnRuvDMCDSDataInicial::nClientDataSetAfterApplyUpdates();
+  importarProf_.reset();
+}
+
+void TnRuvDMFuncSalario::nClientDataSetAfterCancel() {
+  TnRuvDMCDSDataInicial::nClientDataSetAfterCancel();
+  importarProf_.reset();
+}
+
 // ---------------------------------------------------------------- deletion
 
 void TnRuvDMFuncSalario::nClientDataSetBeforeDelete() {
   TnRuvDMCDSDataInicial::nClientDataSetBeforeDelete();
   ChecarExclusaoDataAdmissao();
   ChecarPeriodosCalculo(kSQLFuncPerCalculo05);
+  AvisarEventoExclusao();
 }
 
 void TnRuvDCFuncSalario::nClientDataSetBeforeDelete() {

@@ -5,6 +5,7 @@
 // differences, the effect date. Rows of one start date are told apart by
 // SEQ; a new row without one takes the next free number of its date.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "nRuvDMCDSDataInicial_U.h"
@@ -37,6 +38,8 @@ inline constexpr const char* kMsgSemAcordoDataEfeito =
     "Não encontrado Registro de Históricos Acordos Redução/Suspensão, compreendendo a data Efeito.\n"
     "Verifique se existe registro para este funcionário neste período.\n"
     "Menu: Funcionários\\Históricos\\Acordo Temporário - Redução/Suspensão (B.E.M)";
+inline constexpr const char* kMsgImportarSalarioProf =
+    "Deseja importar dados referente aos históricos salariais anteriores a este?\nConfirma Inclusão?";
 inline constexpr const char* kClasseAjusteDissidio = "TnRuvDPAjustarCodigoDissidioFuncSalario";
 inline constexpr const char* kMsgAjusteDissidioIndisponivel =
     "O ajuste do código de dissídio no histórico de salário ainda não está disponível.";
@@ -53,8 +56,12 @@ class TnRuvDMFuncSalario : public TnRuvDMCDSDataInicial {
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterEdit() override;
   void nClientDataSetBeforePost() override;
+  void nClientDataSetAfterPost() override;
+  void nClientDataSetAfterCancel() override;
+  void nClientDataSetAfterApplyUpdates() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetChange(TnField& campo) override;
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
   void nClientDataSetDefIntExit(TnField& campo) override;
 
   void DataModuleCreate() override;
@@ -79,6 +86,15 @@ class TnRuvDMFuncSalario : public TnRuvDMCDSDataInicial {
   void AplicarTabelaSalarial();
   void ConfigurarAutoFormato();
   int TipoAlteracaoMotivo() const;
+  void PerguntarImportacaoProf();
+
+  // The salary row whose class values the person chose to copy from the
+  // earlier rows: copied when the row is written, inside the save.
+  struct TnImportacaoProf {
+    int empresa, contrato, seq;
+    TnData data;
+  };
+  std::optional<TnImportacaoProf> importarProf_;
 };
 
 // The salary history as a tab of the contract retification.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "platform/bookkeeping/nAvisoEventoExclusao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -208,6 +210,52 @@ TEST_P(RuvDMFuncSalarioTeste, ExclusaoDaLinhaDaAdmissaoOuDeUmaLinhaCalculada) {
   EXPECT_EQ(Salario(1, "2024-02-01", "VALORSAL"), "3000.00;");
 }
 
+// A row whose alteration event went out gives the exclusion notice as it
+// is deleted; a row whose event was only scheduled, or has none, gives none.
+TEST_P(RuvDMFuncSalarioTeste, ExclusaoAvisaDoEventoDeExclusaoQuandoEnviado) {
+  // The transactions' table belongs to the bookkeeping library: written here
+  // by its columns.
+  Esvaziar({"ESOCIALDADOSS2206"});
+  ExecutarSQLDireto("DELETE FROM ESOCIALTRANSACAO");
+  struct Caso {
+    const char* data;
+    int status;  // -1: no event
+    bool avisa;
+  };
+  const Caso casos[] = {{"01/06/2025", 8, true}, {"01/07/2025", 7, true}, {"01/08/2025", 0, false},
+                        {"01/09/2025", -1, false}};
+  std::int64_t transacao = 0;
+  for (const Caso& c : casos) {
+    Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data(c.data)},
+                           {"SEQ", 1}, {"CODIGOMOTIVO", 4}, {"TIPOSALARIO", 1}, {"VALORSAL", teste::Dec("3300.00")},
+                           {"SALCARNE", teste::Dec("0.00")}});
+    if (c.status < 0) continue;
+    ExecutarSQLDireto("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, "
+                      "DATAHORALCTO, CODIGOUSUARIO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) VALUES "
+                      "(1, :T, 1, :D, :H, 1, 'S2206', 1, :S, 2, 1)",
+                      {{"T", ++transacao}, {"D", teste::Data(c.data)}, {"H", TnDataHora::Agora()}, {"S", c.status}});
+    Semear("ESOCIALDADOSS2206", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", transacao},
+                                 {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data(c.data)}});
+  }
+  auto& dm = Salarios();
+  dm.Refresh();
+  auto& ds = dm.nClientDataSet();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.data);
+    auto& roteiro = Responder();
+    bool achou = false;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      if ((achou = ds.FieldByName("CODIGOFUNCCONTR").ComoInteger() == 1 &&
+                   ds.FieldByName("DATAINICIAL").ComoData() == teste::Data(c.data)))
+        break;
+    ASSERT_TRUE(achou);
+    EXPECT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }), "");
+    const bool avisou = !roteiro.Mensagens().empty() && roteiro.Mensagens().back().texto == kMsgEventoExclusao;
+    EXPECT_EQ(avisou, c.avisa);
+  }
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 1 AND DATAINICIAL >= '2025-06-01'"), "0;");
+}
+
 TEST_P(RuvDMFuncSalarioTeste, NovaLinhaPartedoSalarioEmVigor) {
   auto& dm = Salarios();
   auto& ds = dm.nClientDataSet();
@@ -249,7 +297,68 @@ TEST_P(RuvDMFuncSalarioTeste, ProfessorSoComCalculoFormaEContratoAtivo) {
   EXPECT_FALSE(BuscarProfCloudAjax(1, 1, teste::Data("01/04/2025")));
 }
 
+// Ana as a teacher: her 01/02/2024 row holds two class values.
+class RuvDMFuncSalarioProfTeste : public RuvDMFuncSalarioTeste {
+ protected:
+  void SetUp() override {
+    RuvDMFuncSalarioTeste::SetUp();
+    if (IsSkipped()) return;
+    Esvaziar({"FUNCSALARIOPROF"});
+    Contexto().SetarValorExternalVar("gUtilCalcProf", "1");
+    ExecutarSQLDireto("UPDATE FUNCCONTRATO SET FORMACALCULO = 2 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+    for (int tipo : {1, 2})
+      Semear("FUNCSALARIOPROF", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data("01/02/2024")},
+                                 {"SEQFUNCSALARIO", 1}, {"CODIGOPROFTIPOAULA", tipo},
+                                 {"VALORAULA", teste::Dec(tipo == 1 ? "45.00" : "52.50")}, {"ORIGEMDADO", 2},
+                                 {"CODIGOUSUARIO", 1}, {"DATAHORALCTO", TnDataHora::Agora()}});
+  }
+  std::string ValoresAula(const char* data) {
+    return Linhas(std::string("SELECT SEQFUNCSALARIO, CODIGOPROFTIPOAULA, VALORAULA FROM FUNCSALARIOPROF WHERE "
+                              "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND DATAINICIAL = '") +
+                  data + "' ORDER BY 2");
+  }
+};
+
+TEST_P(RuvDMFuncSalarioProfTeste, SimCopiaOsValoresDeAulaAoGravar) {
+  auto& dm = Salarios();
+  auto& roteiro = Responder({"Sim"});
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Linha("1", "01/04/2025", "3300,00")); dm.Gravar(); }), "");
+  ASSERT_FALSE(roteiro.Perguntas().empty());
+  EXPECT_EQ(roteiro.Perguntas().back().texto, kMsgImportarSalarioProf);
+  EXPECT_EQ(ValoresAula("2025-04-01"), "1,1,45.00;1,2,52.50;");
+}
+
+TEST_P(RuvDMFuncSalarioProfTeste, NaoOuCalculoComumNaoCopia) {
+  auto& dm = Salarios();
+  Responder({"Não"});
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Linha("1", "01/04/2025", "3300,00")); dm.Gravar(); }), "");
+  EXPECT_EQ(ValoresAula("2025-04-01"), "");
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET FORMACALCULO = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+  auto& roteiro = Responder();
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Linha("1", "01/05/2025", "3400,00")); dm.Gravar(); }), "");
+  EXPECT_TRUE(roteiro.Perguntas().empty()) << "not calculated as a teacher: nothing asked";
+  EXPECT_EQ(ValoresAula("2025-05-01"), "");
+}
+
+// The copy belongs to the save: a save that fails leaves no class values of
+// a salary row that was never written.
+TEST_P(RuvDMFuncSalarioProfTeste, GravacaoQueFalhaNaoDeixaValoresDeAula) {
+  auto& dm = Salarios();
+  // Another session wrote SEQ 1 of the date meanwhile: this row's write fails.
+  Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data("01/04/2025")},
+                         {"SEQ", 1}, {"CODIGOMOTIVO", 4}, {"TIPOSALARIO", 1}, {"VALORSAL", teste::Dec("3100.00")},
+                         {"SALCARNE", teste::Dec("0.00")}});
+  auto& roteiro = Responder({"Sim"});
+  EXPECT_NE(Erro(dm, [&] { Digitar(dm, Linha("1", "01/04/2025", "3300,00", "1", {{"SEQ", "1"}})); dm.Gravar(); }), "");
+  ASSERT_FALSE(roteiro.Perguntas().empty());
+  EXPECT_EQ(roteiro.Perguntas().back().texto, kMsgImportarSalarioProf);
+  dm.Cancelar();
+  EXPECT_EQ(Salario(1, "2025-04-01", "SEQ, VALORSAL"), "1,3100.00;");
+  EXPECT_EQ(ValoresAula("2025-04-01"), "");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncSalarioTeste);
+TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncSalarioProfTeste);
 
 }  // namespace
 }  // namespace corvane
