@@ -181,7 +181,7 @@ TEST_P(EventoTeste, EventoDoSistemaEAntecipacaoDeFeriasDesabilitamTudoMenosOCodi
 // with the first version the registry writes for a new item.
 TEST_P(EventoTeste, EventoDoUsuarioDaDemonstracao) {
   EXPECT_EQ(Linhas("SELECT DESCREVENTO, CODIGOPROCED, REFEREVENTO, ORIGEMDADO FROM EVENTO WHERE CODIGOEVENTO = 100"),
-            "Gratificação;3;2;2;");
+            "Gratificação,3,2,2;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM EVENTOHISTORICO WHERE CODIGOEVENTO = 100 AND DATAINICIAL = '1900-01-01' "
                    "AND SEQUENCIA = 1 AND EVENTOMOTIVOALTERACAO = '1'"),
             "1;");
