@@ -141,16 +141,16 @@ class EstruturasEntreguesTeste : public teste::TnTesteBanco {
 TEST_P(EstruturasEntreguesTeste, CodigosQueAsRegrasUsamComSeusGrupos) {
   struct Caso {
     const char* codigo;
-    const char* linha;  // TIPOCONTA;DESCRESTRUT
+    const char* linha;  // TIPOCONTA,DESCRESTRUT
   };
-  for (const Caso& c : {Caso{"01", "1;Folha Mensal;"}, Caso{"02", "1;Afastamento;"}, Caso{"03", "1;Férias;"},
-                        Caso{"04", "1;13º Salário;"}, Caso{"05", "1;Rescisões;"}, Caso{"06", "1;Resilição;"},
-                        Caso{"01.01.06.02", "2;Distribuição de Lucros;"},
-                        Caso{"01.01.06.06", "2;Valores Pagos ao Titular ou Sócio de ME ou EPP;"},
-                        Caso{"03.07.01.03", "2;Antecipação de Férias - Troco de Férias;"},
-                        Caso{"03.08.05", "2;Provisão Desc. Diversos Recibo de Férias;"},
-                        Caso{"97.05.03", "2;Empréstimo Crédito do Trabalhador;"}, Caso{"04.01", "1;13º Salário Adiantamento;"},
-                        Caso{"98.01.04", "2;FGTS 13º Salário;"}, Caso{"98.01.03", "2;Base FGTS Mensal (03);"}}) {
+  for (const Caso& c : {Caso{"01", "1,Folha Mensal;"}, Caso{"02", "1,Afastamento;"}, Caso{"03", "1,Férias;"},
+                        Caso{"04", "1,13º Salário;"}, Caso{"05", "1,Rescisões;"}, Caso{"06", "1,Resilição;"},
+                        Caso{"01.01.06.02", "2,Distribuição de Lucros;"},
+                        Caso{"01.01.06.06", "2,Valores Pagos ao Titular ou Sócio de ME ou EPP;"},
+                        Caso{"03.07.01.03", "2,Antecipação de Férias - Troco de Férias;"},
+                        Caso{"03.08.05", "2,Provisão Desc. Diversos Recibo de Férias;"},
+                        Caso{"97.05.03", "2,Empréstimo Crédito do Trabalhador;"}, Caso{"04.01", "1,13º Salário Adiantamento;"},
+                        Caso{"98.01.04", "2,FGTS 13º Salário;"}, Caso{"98.01.03", "2,Base FGTS Mensal (03);"}}) {
     EXPECT_EQ(Estrutura(c.codigo), c.linha) << c.codigo;
   }
   for (const char* analitica : {"01.01.16.05", "97.05.04", "01.02.05", "98.03.02", "97.10.05", "97.10.20",
@@ -182,7 +182,7 @@ TEST_P(EstruturasEntreguesTeste, CadaCodigoTemSeusGruposSinteticos) {
 TEST_P(EstruturasEntreguesTeste, EventosPadraoNasEstruturasQueAsRegrasConhecem) {
   EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, CODIGOESTRUT FROM EVENTO WHERE CODIGOEVENTO IN (30, 31, 32, 33, 50, 5030, 5031) "
                    "ORDER BY 1"),
-            "30;04.01.01;31;04.02.01;32;04.02.02;33;04.01.02;50;05.02.01.01;5030;98.01.02;5031;98.01.04;");
+            "30,04.01.01;31,04.02.01;32,04.02.02;33,04.01.02;50,05.02.01.01;5030,98.01.02;5031,98.01.04;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM EVENTO E WHERE NOT EXISTS (SELECT 1 FROM ESTRUTURA S "
                    "WHERE S.CODIGOESTRUT = E.CODIGOESTRUT AND S.TIPOCONTA = 2)"),
             "0;");
@@ -198,7 +198,7 @@ TEST_P(EstruturasEntreguesTeste, UpgradeAcrescentaOsCodigosQueOBancoNuncaTeve) {
   EXPECT_EQ(Linhas("SELECT CODIGOESTRUT FROM ESTRUTURA WHERE CODIGOESTRUT LIKE '97.10%' ORDER BY 1"),
             "97.10;97.10.05;97.10.10;97.10.15;97.10.20;");
   EXPECT_THAT(upgrade.Resumo(), ::testing::HasSubstr("Incluídas em ESTRUTURA: 5 linhas oficiais"));
-  EXPECT_EQ(Estrutura("01"), "1;Mensal;");
+  EXPECT_EQ(Estrutura("01"), "1,Mensal;");
   EXPECT_EQ(Estrutura("07.02.02"), "");
   EXPECT_EQ(CriarOuAtualizarEsquema(Conexao()).linhasOficiais, 0);
 }

@@ -181,7 +181,7 @@ TEST_P(EventoTeste, EventoDoSistemaEAntecipacaoDeFeriasDesabilitamTudoMenosOCodi
 // with the first version the registry writes for a new item.
 TEST_P(EventoTeste, EventoDoUsuarioDaDemonstracao) {
   EXPECT_EQ(Linhas("SELECT DESCREVENTO, CODIGOPROCED, REFEREVENTO, ORIGEMDADO FROM EVENTO WHERE CODIGOEVENTO = 100"),
-            "Gratificação;3;2;2;");
+            "Gratificação,3,2,2;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM EVENTOHISTORICO WHERE CODIGOEVENTO = 100 AND DATAINICIAL = '1900-01-01' "
                    "AND SEQUENCIA = 1 AND EVENTOMOTIVOALTERACAO = '1'"),
             "1;");
@@ -323,7 +323,8 @@ TEST_P(EventoTeste, EventoDigitadoEGravadoComEstruturaPesquisadaECarimbos) {
                {"REFEREVENTO", "2"}, {"CAMPORESCISAO", "39"}});
   dm.Gravar();
   EXPECT_EQ(Linhas("SELECT E.CODIGOESTRUT, E.DATAINICIAL, E.ORIGEMDADO, E.NOTEVENTO, E.GRAVAREVENTO, E.CLASSIFRESCISAO, "
-                   "E.REMUNERACAO, E.CODIGOUSUARIO FROM EVENTO E WHERE E.DESCREVENTO = 'Gratificação'"),
+                   "E.REMUNERACAO, E.CODIGOUSUARIO FROM EVENTO E WHERE E.DESCREVENTO = 'Gratificação' AND E.ORIGEMDADO = 2 "
+                   "AND E.CODIGOESTRUT = '01.01.03.01'"),
             Linhas("SELECT '01.01.03.01', DATE '1900-01-01', 2, '0', '1', E.CLASSIFRESCISAO, E.REMUNERACAO, " +
                    std::to_string(Contexto().CodigoUsuario()) + " FROM EVENTO E WHERE E.CODIGOEVENTO = 12"));
 }
