@@ -37,6 +37,8 @@ class RuvDMFuncContratoTeste : public teste::TnTesteModulo {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();
+    // The cases count the demo's first four contracts: other demo contracts go.
+    Conexao().Executar("DELETE FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR > 4");
   }
   TnRuvDMFuncContrato& Contratos() { return Abrir<TnRuvDMFuncContrato>("TnRuvDMFuncContrato"); }
   // What a new contract needs besides the defaults, typed as a person types it.
@@ -161,7 +163,10 @@ TEST_P(RuvDMFuncContratoTeste, ChaveEOQueOutrasTelasGravamNaoSeAlteramAqui) {
 
 TEST_P(RuvDMFuncContratoTeste, ImpostosDaGPSIndividualSaoDoGrupo402) {
   ExecutarSQLDireto("UPDATE TIPOCONTRATO SET TIPOCONTR = '04' WHERE CODIGOTIPOCONTR = 1");
-  Semear("IMPOSTOGRUPO", {{"CODIGOGRUPOIMPOSTO", "4.02"}});
+  // The GPS taxes may be delivered already.
+  if (Linhas("SELECT 1 FROM IMPOSTOGRUPO WHERE CODIGOGRUPOIMPOSTO = '4.02'").empty())
+    Semear("IMPOSTOGRUPO", {{"CODIGOGRUPOIMPOSTO", "4.02"}});
+  ExecutarSQLDireto("DELETE FROM IMPOSTO WHERE CODIGOIMPOSTO = 1406 AND VARIACAOIMPOSTO = 1");
   Semear("IMPOSTO", {{"CODIGOIMPOSTO", 1406}, {"VARIACAOIMPOSTO", 1}, {"CODIGOGRUPOIMPOSTO", "4.02"}});
   struct Caso {
     TnParesCampo impostos;
