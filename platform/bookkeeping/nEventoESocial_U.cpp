@@ -5,6 +5,7 @@
 
 #include "nControleXMLeSocial_U.h"
 #include "nESocialCfg_U.h"
+#include "nUtilEventoESocial_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
@@ -34,10 +35,6 @@ std::vector<std::string> MontarTabelas(const TnEventoCatalogo& evento) {
   return tabelas;
 }
 
-std::string TabelaDados(const TnEventoCatalogo& evento) {
-  return evento.tabelaDados.empty() ? std::string("ESOCIALDADOS") : std::string(evento.tabelaDados);
-}
-
 }  // namespace
 
 TnEventoESocial::TnEventoESocial(int codigoEmpresa, const TnEventoCatalogo& evento, std::string versaoLeiaute)
@@ -65,7 +62,7 @@ std::vector<std::string> TnEventoESocial::PegarCampos() const {
 }
 
 std::string TnEventoESocial::GetSQLPadrao() const {
-  return "SELECT ESD.* FROM " + TabelaDados(*evento_) +
+  return "SELECT ESD.* FROM " + TneSocialUtil::PegarTabelaeSocialDados(nome_) +
          " ESD JOIN ESOCIALTRANSACAO EST ON EST.CODIGOEMPRESA = ESD.CODIGOEMPRESA"
          " AND EST.CODIGOESOCIALTRANSACAO = ESD.CODIGOESOCIALTRANSACAO"
          " WHERE EST.CODIGOEMPRESA = :CODIGOEMPRESA AND EST.CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO";
