@@ -449,4 +449,26 @@ void TnControleXMLBase::GravarXMLAssinado(TnDMConexao& conexao, std::int64_t cod
   GravarXMLTransacao(conexao, codigoEmpresa_, codigoTransacao, xmlAssinado_);
 }
 
+void TnControleXMLBase::GerarXMLAssinado(std::int64_t codigoTransacao, const std::string& evento, int operacao,
+                                         const std::string& pasta) {
+  nomeArquivo_.clear();
+  if (GerarXML(codigoTransacao, evento, operacao).empty())
+    throw EnGeracaoXML("O evento " + evento + " da transação " + std::to_string(codigoTransacao) + " da empresa " +
+                       std::to_string(codigoEmpresa_) + " não tem XML a gerar.");
+  AssinarXML(evento);
+  Validar();
+  nomeArquivo_ = PegarNomeArquivo(codigoEmpresa_, evento, codigoTransacao, pasta);
+}
+
+std::string TnControleXMLBase::GetXMLCloud(const std::string& evento, std::int64_t codigoTransacao, int operacao) {
+  GerarXMLAssinado(codigoTransacao, evento, operacao, {});
+  return xmlAssinado_;
+}
+
+std::string TnControleXMLBase::PegarNomeArquivo(int codigoEmpresa, const std::string& evento,
+                                                std::int64_t codigoTransacao, const std::string& pasta) {
+  const std::string nome = evento + "_" + std::to_string(codigoEmpresa) + "_" + std::to_string(codigoTransacao) + ".xml";
+  return pasta.empty() ? nome : (std::filesystem::path(pasta) / nome).string();
+}
+
 }  // namespace fw

@@ -168,6 +168,20 @@ class TnControleXMLBase {
   // pieces; raises EnValidacaoXML when it was not validated.
   void GravarXMLAssinado(TnDMConexao& conexao, std::int64_t codigoTransacao) const;
 
+  // Generates, signs and validates the transaction's event (EnGeracaoXML
+  // when it has nothing to send, EnValidacaoXML with the schema's messages)
+  // and keeps the signed XML and the file name it is written under in the
+  // folder (NomeArquivo). Writes nothing.
+  void GerarXMLAssinado(std::int64_t codigoTransacao, const std::string& evento, int operacao,
+                        const std::string& pasta);
+  const std::string& NomeArquivo() const { return nomeArquivo_; }
+  // The signed, validated event as text (GerarXMLAssinado without a folder).
+  std::string GetXMLCloud(const std::string& evento, std::int64_t codigoTransacao, int operacao);
+  // The folder's file of a transaction's generated event:
+  // EVENTO_empresa_transacao.xml.
+  static std::string PegarNomeArquivo(int codigoEmpresa, const std::string& evento, std::int64_t codigoTransacao,
+                                      const std::string& pasta);
+
  protected:
   explicit TnControleXMLBase(std::string versaoLeiaute) : versaoLeiaute_(std::move(versaoLeiaute)) {}
   const std::string& VersaoLeiaute() const { return versaoLeiaute_; }
@@ -187,6 +201,7 @@ class TnControleXMLBase {
   std::string xml_;
   std::string xmlAssinado_;
   std::string idEvento_;
+  std::string nomeArquivo_;
   bool validado_ = false;
 };
 

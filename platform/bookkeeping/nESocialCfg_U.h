@@ -5,6 +5,7 @@
 // and keeps them until AtualizarEmpresas or Recarregar; and TneSocialUtil's
 // layout and phase tests, which ask that configuration.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ namespace fw {
 
 class TnContextoHost;
 class TnDMConexao;
+class TnEventoESocial;
 
 // Stored value of ESOCIALTRANSACAO.VERSAOLEIAUTEESOCIAL (and the number a
 // company's configuration may hold). The order is the government's: a later
@@ -102,6 +104,9 @@ class TnESocial {
   // EDatabaseError naming the company when it has no row.
   const TnCFGEmpresa& PegarCFGEmpresa(int codigoEmpresa, std::optional<TnData> data = {}, bool recarregar = false);
   bool TemCFGEmpresa(int codigoEmpresa);
+  // The event object of the company's event (nEventoESocial_U.h); nullptr
+  // for an unknown event.
+  std::unique_ptr<TnEventoESocial> Evento(int codigoEmpresa, std::string_view evento) const;
   const TnCFGServico& PegarCFGServico(bool recarregar = false);
   bool GetUsarMonitorTransmissaoEventos() { return PegarCFGServico().ativo; }
 

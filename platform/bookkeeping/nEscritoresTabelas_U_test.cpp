@@ -175,6 +175,33 @@ TEST_P(EscritoresTabelasTeste, ErrosDosDadosNomeiamEmpresaEventoECampo) {
   }
 }
 
+// The Id is drawn anew for each generation: the rest must be the same.
+std::string SemIdEvento(std::string xml, const std::string& id) {
+  for (std::size_t i = xml.find(id); i != std::string::npos; i = xml.find(id)) xml.replace(i, id.size(), "ID");
+  return xml;
+}
+
+TEST_P(EscritoresTabelasTeste, GeradoAssinadoEEmTextoSaoOMesmoEvento) {
+  controle_.GerarXMLAssinado(100, "S-1000", kOperacaoInclusao, "/saida");
+  EXPECT_TRUE(controle_.Validado());
+  EXPECT_TRUE(XmlComAssinatura(controle_.XMLAssinado()));
+  EXPECT_EQ(controle_.NomeArquivo(), "/saida/S-1000_1_100.xml");
+  const std::string assinado = SemIdEvento(controle_.XMLAssinado(), controle_.GetIdEvento());
+  const std::string texto = controle_.GetXMLCloud("S-1000", 100, kOperacaoInclusao);
+  EXPECT_TRUE(controle_.Validado());
+  EXPECT_EQ(SemIdEvento(texto, controle_.GetIdEvento()), assinado);
+  EXPECT_EQ(TnControleXMLBase::PegarNomeArquivo(3, "R-4010", 7, ""), "R-4010_3_7.xml");
+}
+
+TEST_P(EscritoresTabelasTeste, GerarAssinadoFalhaSemEventoOuForaDoLeiaute) {
+  EXPECT_THROW(controle_.GerarXMLAssinado(100, "S-2231", kOperacaoInclusao, ""), EnGeracaoXML);  // no writer
+  EXPECT_TRUE(controle_.NomeArquivo().empty());
+  ExecutarSQLDireto(Conexao(), "UPDATE ESOCIALCFG SET CLASSIFTRIB = NULL WHERE CODIGOEMPRESA = 1");
+  eSocialRuv(Contexto()).AtualizarEmpresas();
+  EXPECT_THROW(controle_.GetXMLCloud("S-1000", 100, kOperacaoInclusao), EnValidacaoXML);
+  EXPECT_FALSE(controle_.Validado());
+}
+
 TAVIREL_NOS_DOIS_MOTORES(EscritoresTabelasTeste);
 
 TEST(EscritoresTabelas, InscricoesDaSuiteNoESocial) {

@@ -1,0 +1,71 @@
+#pragma once
+// The event objects of the layer: what a caller needs of one event of one
+// company without knowing how its writer works. The factory gives one for
+// every event the catalogue knows, none for an unknown code:
+//
+//   auto evento = TnESocialFabrica::CriarEvento(1, "S-2200");
+//   if (evento) evento->GetTabelas().front();  // "FUNCCONTRATO"
+//
+// Every statement an event object exposes only reads (a SELECT): callers run
+// them with placeholder values to see that they still work.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nCatalogoEventos_U.h"
+
+namespace fw {
+
+class TnEventoESocial {
+ public:
+  TnEventoESocial(int codigoEmpresa, const TnEventoCatalogo& evento, std::string versaoLeiaute);
+
+  const std::string& GetNomeEvento() const { return nome_; }
+  int GetCodigoEmpresa() const { return codigoEmpresa_; }
+  const std::string& GetVersaoLeiaute() const { return versaoLeiaute_; }
+  const TnEventoCatalogo& Catalogo() const { return *evento_; }
+
+  // The tables whose rows the event reports. The first is the table the
+  // company's rows of this kind live in (what a receipt is linked to), the
+  // others follow in the catalogue's order.
+  const std::vector<std::string>& GetTabelas() const { return tabelas_; }
+  // The events that must reach the government before this one.
+  std::vector<std::string> GetPredecessores() const;
+  // The fields that tie a transaction to what it reports: the company code,
+  // then the business key in the key table's order.
+  const std::vector<std::string>& GetCamposControle() const { return camposControle_; }
+  static bool EhCampoCodigoEmpresa(std::string_view campo);
+  // The declared fields of the first table (empty when the dictionary does
+  // not declare it).
+  std::vector<std::string> PegarCampos() const;
+
+  // The key row of one transaction (:CODIGOEMPRESA, :CODIGOESOCIALTRANSACAO).
+  std::string GetSQLPadrao() const;
+  // The company's transactions of this event an exclusion may name: those
+  // processed (8, 15) with a receipt (:CODIGOEMPRESA).
+  std::string GetSQLExclusao() const;
+  // Whether the standard statement is read through a cursor: never here.
+  bool UsaCursor() const { return false; }
+
+ private:
+  int codigoEmpresa_;
+  const TnEventoCatalogo* evento_;
+  std::string nome_;
+  std::string versaoLeiaute_;
+  std::vector<std::string> tabelas_;
+  std::vector<std::string> camposControle_;
+};
+
+class TnESocialFabrica {
+ public:
+  // nullptr for an unknown event. An empty layout: the escrituração's
+  // default (S_01_03_00 for eSocial, v2_01_02 for EFD-Reinf).
+  static std::unique_ptr<TnEventoESocial> CriarEvento(int codigoEmpresa, std::string_view evento,
+                                                      std::string_view versaoLeiaute = {});
+};
+
+// The catalogue's event codes, in its order.
+std::vector<std::string> MervikDigitalListaEventos();
+
+}  // namespace fw

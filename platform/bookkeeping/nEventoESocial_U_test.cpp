@@ -1,0 +1,147 @@
+#include "nEventoESocial_U.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "nESocialCfg_U.h"
+#include "nTabelasTransacaoTeste_U.h"
+#include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
+
+namespace fw {
+namespace {
+
+TEST(ESocialFabrica, EventoDeCadaCodigoDoCatalogo) {
+  for (const auto& c : CatalogoEventos()) {
+    auto evento = TnESocialFabrica::CriarEvento(7, c.codigo);
+    ASSERT_NE(evento, nullptr) << c.codigo;
+    EXPECT_EQ(evento->GetNomeEvento(), c.codigo);
+    EXPECT_EQ(evento->GetCodigoEmpresa(), 7);
+    EXPECT_EQ(evento->GetPredecessores(), std::vector<std::string>(c.predecessores.begin(), c.predecessores.end()))
+        << c.codigo;
+    // Every catalogue table is named once, after the company's own table.
+    const auto& tabelas = evento->GetTabelas();
+    for (const auto& t : c.tabelas) EXPECT_EQ(std::count(tabelas.begin(), tabelas.end(), t), 1) << c.codigo << " " << t;
+    const auto& controle = evento->GetCamposControle();
+    ASSERT_FALSE(controle.empty());
+    EXPECT_TRUE(TnEventoESocial::EhCampoCodigoEmpresa(controle.front()));
+    EXPECT_EQ(std::vector<std::string>(controle.begin() + 1, controle.end()),
+              std::vector<std::string>(c.camposChave.begin(), c.camposChave.end()))
+        << c.codigo;
+    EXPECT_FALSE(evento->UsaCursor());
+  }
+}
+
+TEST(ESocialFabrica, PrimeiraTabelaEhAdaEmpresa) {
+  // The registry statements that link collected receipts name these tables.
+  const std::pair<const char*, const char*> casos[] = {
+      {"S-1005", "ESTAB"},        {"S-1010", "EVENTOEMP"},    {"S-1020", "LOTACAO"},
+      {"S-1030", "CARGOEMPRESA"}, {"S-1050", "HORARIOEMPRESA"}, {"S-2200", "FUNCCONTRATO"},
+      {"S-2205", "FUNCCONTRATO"}, {"S-2206", "FUNCCONTRATO"}, {"S-2230", "AFASTAMENTO"}};
+  for (const auto& [codigo, tabela] : casos) {
+    auto evento = TnESocialFabrica::CriarEvento(1, codigo);
+    ASSERT_NE(evento, nullptr) << codigo;
+    ASSERT_FALSE(evento->GetTabelas().empty()) << codigo;
+    EXPECT_EQ(evento->GetTabelas().front(), tabela) << codigo;
+  }
+  // The catalogue's own tables stay with the event.
+  EXPECT_EQ(TnESocialFabrica::CriarEvento(1, "S-1030")->GetTabelas(),
+            (std::vector<std::string>{"CARGOEMPRESA", "CARGO"}));
+}
+
+TEST(ESocialFabrica, EventoDesconhecidoELeiaute) {
+  EXPECT_EQ(TnESocialFabrica::CriarEvento(1, "S-9999"), nullptr);
+  EXPECT_EQ(TnESocialFabrica::CriarEvento(1, ""), nullptr);
+  TnESocial esocial;
+  EXPECT_EQ(esocial.Evento(1, "RETORNOEVENTO"), nullptr);
+  EXPECT_EQ(esocial.Evento(1, "S-1000")->GetVersaoLeiaute(), "S_01_03_00");
+  EXPECT_EQ(TnESocialFabrica::CriarEvento(1, "R-4010")->GetVersaoLeiaute(), "v2_01_02");
+  EXPECT_EQ(TnESocialFabrica::CriarEvento(1, "S-1000", "S_01_02_00")->GetVersaoLeiaute(), "S_01_02_00");
+}
+
+TEST(ESocialFabrica, ListaEventosDoCatalogo) {
+  const auto lista = MervikDigitalListaEventos();
+  ASSERT_EQ(lista.size(), CatalogoEventos().size());
+  for (std::size_t i = 0; i < lista.size(); ++i) EXPECT_EQ(lista[i], CatalogoEventos()[i].codigo);
+}
+
+TEST(ESocialFabrica, CampoCodigoEmpresa) {
+  EXPECT_TRUE(TnEventoESocial::EhCampoCodigoEmpresa("CODIGOEMPRESA"));
+  EXPECT_TRUE(TnEventoESocial::EhCampoCodigoEmpresa("CodigoEmpresa"));
+  EXPECT_FALSE(TnEventoESocial::EhCampoCodigoEmpresa("CODIGOEMPRESAS"));
+  EXPECT_FALSE(TnEventoESocial::EhCampoCodigoEmpresa("CODIGOESTAB"));
+}
+
+TEST(ESocialFabrica, CamposDaPrimeiraTabela) {
+  const auto campos = TnESocialFabrica::CriarEvento(1, "S-1005")->PegarCampos();
+  EXPECT_NE(std::find(campos.begin(), campos.end(), "CODIGOESTAB"), campos.end());
+  EXPECT_TRUE(TnESocialFabrica::CriarEvento(1, "S-3000")->PegarCampos().empty());
+}
+
+// The statements of every event object run on the database and only read.
+class EventoESocialSQLTeste : public teste::TnTesteBanco {
+ protected:
+  void SetUp() override {
+    teste::GarantirTabelasTransacao();
+    teste::RegistrarDeclaracoesDoFonte("esocial/registry", "ESOCIALDADOSS1000", "keytables.tbl");
+    teste::RegistrarDeclaracoesDoFonte("bookkeeping/reinf", "ESOCIALDADOSR2010", "reinfdados.tbl");
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    CriarTabelas({"ESOCIALTRANSACAO", "ESOCIALDADOS"});
+    std::set<std::string> tabelas;
+    for (const auto& c : CatalogoEventos())
+      if (!c.tabelaDados.empty()) tabelas.emplace(c.tabelaDados);
+    for (const auto& t : tabelas) CriarTabelas({t.c_str()});
+  }
+  void Transacao(std::int64_t codigo, const char* evento, int status, const char* recibo) {
+    teste::InserirTransacao(Conexao(), 1, codigo, evento, status, recibo);
+  }
+};
+
+TEST_P(EventoESocialSQLTeste, TodasAsSentencasLeemSemAlterar) {
+  Transacao(10, "S-2200", 8, "1.1.0000000000000000001");
+  Conexao().Executar("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) "
+                     "VALUES (1, 10, 5)");
+  const std::string antes = Linhas("SELECT CODIGOESOCIALTRANSACAO, STATUS, RECIBO FROM ESOCIALTRANSACAO");
+  Conexao().StartTransaction();
+  for (const auto& codigo : MervikDigitalListaEventos()) {
+    auto evento = TnESocialFabrica::CriarEvento(1, codigo);
+    for (const auto& sql : {evento->GetSQLPadrao(), evento->GetSQLExclusao()}) {
+      if (sql.empty()) continue;
+      EXPECT_NO_THROW(Conexao().Abrir(sql, {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", std::int64_t{10}}}))
+          << codigo << ": " << sql;
+    }
+  }
+  Conexao().RollBack();
+  EXPECT_EQ(Linhas("SELECT CODIGOESOCIALTRANSACAO, STATUS, RECIBO FROM ESOCIALTRANSACAO"), antes);
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR FROM ESOCIALDADOSS2200"), "5;");
+}
+
+TEST_P(EventoESocialSQLTeste, SentencasDaTransacaoEDaExclusao) {
+  Transacao(10, "S-2200", 8, "1.1.0000000000000000001");
+  Transacao(11, "S-2200", 0, nullptr);                    // not processed yet
+  Transacao(12, "S-2200", 15, "1.1.0000000000000000002");  // processed with warnings
+  Transacao(13, "S-2230", 8, "1.1.0000000000000000003");
+  Conexao().Executar("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) "
+                     "VALUES (1, 10, 5)");
+  auto s2200 = TnESocialFabrica::CriarEvento(1, "S-2200");
+  auto chave = Conexao().Abrir(s2200->GetSQLPadrao(), {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", std::int64_t{10}}});
+  ASSERT_FALSE(chave->IsEmpty());
+  EXPECT_EQ(chave->FieldByName("CODIGOFUNCCONTR").ComoInteger(), 5);
+  auto excluiveis = Conexao().Abrir(s2200->GetSQLExclusao() + " ORDER BY EST.CODIGOESOCIALTRANSACAO",
+                                    {{"CODIGOEMPRESA", 1}});
+  std::vector<std::int64_t> codigos;
+  for (excluiveis->First(); !excluiveis->Eof(); excluiveis->Next())
+    codigos.push_back(excluiveis->FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64());
+  EXPECT_EQ(codigos, (std::vector<std::int64_t>{10, 12}));
+}
+
+TAVIREL_NOS_DOIS_MOTORES(EventoESocialSQLTeste);
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,29 @@
+#pragma once
+// A transaction row of a test, with what the tests vary: its event, status
+// and receipt (none: null).
+#include <cstdint>
+#include <string>
+
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nData_U.h"
+
+namespace fw::teste {
+
+inline void InserirTransacao(TnDMConexao& conexao, int empresa, std::int64_t codigo, const std::string& evento,
+                             int status, const char* recibo = nullptr, int operacao = 1) {
+  conexao.Executar(
+      "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
+      "CODIGOUSUARIO, OPERACAO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO, RECIBO) "
+      "VALUES (:E, :T, :B, :D, :H, 1, :O, :V, 1, :S, 2, 1, :R)",
+      {{"E", empresa},
+       {"T", codigo},
+       {"B", evento.rfind("R-", 0) == 0 ? 2 : 1},
+       {"D", TnData::DeAnoMesDia(2024, 5, 1)},
+       {"H", TnDataHora::DeComponentes(2024, 5, 1, 8, 0)},
+       {"O", operacao},
+       {"V", evento},
+       {"S", status},
+       {"R", recibo ? TnValor(std::string(recibo)) : TnValor()}});
+}
+
+}  // namespace fw::teste
