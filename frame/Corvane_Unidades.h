@@ -115,4 +115,5 @@
   U(nRuvDMCreditoIndev_U) \
   U(nVeskDPContabilizacao_U) \
   U(nRuvDPGerarDebitoGRCSEmp_U) \
-  U(nRuvDPGerarDebitoGRCSFunc_U)
+  U(nRuvDPGerarDebitoGRCSFunc_U) \
+  U(nRuvDMLogExecImportacaoXML_U)

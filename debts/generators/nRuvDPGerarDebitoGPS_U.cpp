@@ -9,6 +9,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/values/nTextoColuna_U.h"
 #include "platform/payroll/nDMControleEstab_U.h"
 #include "platform/payroll/nVencimentoImposto_U.h"
 
@@ -36,14 +37,7 @@ bool EhTipoGPSEmpresa(int tipoGPS) {
 
 bool EhMesFimTrimestre(TnData data) { return data.Mes() % 3 == 0; }
 
-std::string CortarCaracteres(std::string_view texto, std::size_t n) {
-  std::size_t fim = 0;
-  for (std::size_t caracteres = 0; fim < texto.size() && caracteres < n; ++caracteres) {
-    ++fim;
-    while (fim < texto.size() && (static_cast<unsigned char>(texto[fim]) & 0xC0) == 0x80) ++fim;
-  }
-  return std::string(texto.substr(0, fim));
-}
+std::string CortarCaracteres(std::string_view texto, std::size_t n) { return CortarCaracteresUTF8(texto, n); }
 
 int InteiroOuZero(std::string_view texto) {
   texto = ApararEspacos(texto);

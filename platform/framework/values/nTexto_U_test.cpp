@@ -1,4 +1,5 @@
 #include "nTexto_U.h"
+#include "nTextoColuna_U.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,13 @@ TEST(TextoTest, TrimsAndCountsUtf8Characters) {
   EXPECT_EQ(ApararEspacos("  a b \t\n"), "a b");
   EXPECT_EQ(ApararEspacos("   "), "");
   EXPECT_EQ(ContarCaracteresUTF8("Demonstração"), 12U);
+}
+
+TEST(TextoTest, CutsUtf8AtCharacterBoundaries) {
+  EXPECT_EQ(CortarCaracteresUTF8("Demonstração", 10), "Demonstraç");
+  EXPECT_EQ(CortarCaracteresUTF8("ação", 2), "aç");
+  EXPECT_EQ(CortarCaracteresUTF8("abc", 10), "abc");
+  EXPECT_EQ(CortarCaracteresUTF8("abc", 0), "");
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "nPersonalizacao_U.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/framework/values/nLog_U.h"
+
+namespace fw {
+
+std::string TnDMPersonalizacao::GetPersoCodigo() {
+  const char* valor = std::getenv("TAVIREL_CODIGO_CLIENTE");
+  std::string_view codigo = valor ? valor : "";
+  if (codigo.empty()) return "0";
+  for (char c : codigo)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
+      Logar(TnNivelLog::Aviso, "TnDMPersonalizacao", "TAVIREL_CODIGO_CLIENTE inválido; usado 0");
+      return "0";
+    }
+  return std::string(codigo.substr(0, 40));
+}
+
+}  // namespace fw
