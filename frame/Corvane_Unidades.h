@@ -116,4 +116,6 @@
   U(nVeskDPContabilizacao_U) \
   U(nRuvDPGerarDebitoGRCSEmp_U) \
   U(nRuvDPGerarDebitoGRCSFunc_U) \
-  U(nRuvDMLogExecImportacaoXML_U)
+  U(nRuvDMLogExecImportacaoXML_U) \
+  U(nRuvDMeSocialQualif_U) \
+  U(nRuvDMNisInternet_U)

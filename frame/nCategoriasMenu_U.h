@@ -113,6 +113,12 @@ inline constexpr TnCategoriaMenu kConsultaESocialConfiguracoes{"01 Cadastros\\00
 inline constexpr TnCategoriaMenu kUtilitariosIdeDmDev{"08 Utilitários\\11 Ficha Financeira - Edição IdeDmDev"};
 inline constexpr TnCategoriaMenu kConsultaUtilitariosIdeDmDev{"08 Utilitários\\000 Consulta"};
 
+// The cadastral qualification and the responsibles of the NIS-internet password.
+inline constexpr TnCategoriaMenu kConfiguracoesNIS{"10 Configurações\\85 NIS"};
+inline constexpr TnCategoriaMenu kConsultaConfiguracoesNIS{"01 Cadastros\\00 Consultas\\10 Configurações\\85 NIS"};
+inline constexpr TnCategoriaMenu kConsultaTesteNisInternet{"01 Cadastros\\00 Consultas\\Configurações\\71 Teste Nis Internet"};
+inline constexpr TnCategoriaMenu kConsultasProcessos{"07 Consultas"};
+
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
@@ -135,7 +141,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kAfastamentos, kConsultaAfastamentos,
     kESocialConfiguracoes, kConsultaESocialConfiguracoes, kUtilitariosIdeDmDev, kConsultaUtilitariosIdeDmDev,
     kImpostosINSSGPS, kConsultaImpostosINSSGPS, kInterno,
-    kCalculoImpostosPensaoOutros, kConsultaCalculoImpostosPensaoOutros};
+    kCalculoImpostosPensaoOutros, kConsultaCalculoImpostosPensaoOutros,
+    kConfiguracoesNIS, kConsultaConfiguracoesNIS, kConsultaTesteNisInternet, kConsultasProcessos};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -84,4 +84,8 @@ void ValidarDadoFuncPessoa(const TnClientDataSet& ds) {
   LancarErrosCampos(std::move(r.erros_));
 }
 
+bool ValidouDataNascimentoeSocial(const std::optional<TnData>& nascimento, TnData hoje) {
+  return nascimento && nascimento->Ano() > 1890 && !(hoje < *nascimento);
+}
+
 }  // namespace fw

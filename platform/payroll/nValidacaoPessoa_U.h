@@ -4,8 +4,11 @@
 // fields are found by name, and a field the screen does not carry is not
 // checked. Every failing field is reported at once (EnCampos); an empty
 // optional field passes.
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace fw {
@@ -22,6 +25,13 @@ inline constexpr const char* kMsgTituloEleitorInvalido = "Número do Título de 
 // before the birth, the licence's and the RNE's validity not before their
 // issue, ENDERELETR an e-mail address.
 void ValidarDadoFuncPessoa(const TnClientDataSet& ds);
+
+// The CPF and the PIS/NIS as eSocial takes them: the digits alone.
+inline std::string PegarCPFeSocial(std::string_view cpf) { return SomenteDigitos(cpf); }
+inline std::string PegarPISeSocial(std::string_view pis) { return SomenteDigitos(pis); }
+// A birth date eSocial accepts: a date, after the year 1890 and not after
+// hoje.
+bool ValidouDataNascimentoeSocial(const std::optional<TnData>& nascimento, TnData hoje = TnData::Hoje());
 
 // Whether a text is written as an e-mail address (one '@', a name before it,
 // a domain with a dot after it, no blanks).

@@ -115,5 +115,27 @@ TEST(EnderecoEletronicoTest, Formas) {
     EXPECT_FALSE(EhEnderecoEletronico(ruim)) << ruim;
 }
 
+struct CasoNascimento {
+  const char* data;  // "" none
+  bool valida;
+};
+
+TEST(NascimentoeSocialTest, DataRealDepoisDe1890NaoFutura) {
+  const TnData hoje = TnData::DeAnoMesDia(2026, 12, 16);
+  const CasoNascimento casos[] = {{"", false},          {"31/12/1890", false}, {"01/01/1891", true},
+                                  {"16/12/2026", true}, {"17/12/2026", false}, {"29/02/2000", true}};
+  for (const CasoNascimento& c : casos) {
+    SCOPED_TRACE(c.data);
+    EXPECT_EQ(ValidouDataNascimentoeSocial(*c.data ? TnData::LerBR(c.data) : std::nullopt, hoje), c.valida);
+  }
+  EXPECT_FALSE(TnData::LerBR("30/02/2000").has_value());
+}
+
+TEST(NumerosESocialTest, SoOsDigitos) {
+  EXPECT_EQ(PegarCPFeSocial("123.456.789-09"), "12345678909");
+  EXPECT_EQ(PegarPISeSocial("120.54786.58.8"), "12054786588");
+  EXPECT_EQ(PegarPISeSocial(""), "");
+}
+
 }  // namespace
 }  // namespace fw
