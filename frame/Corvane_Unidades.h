@@ -118,4 +118,6 @@
   U(nRuvDPGerarDebitoGRCSFunc_U) \
   U(nRuvDMLogExecImportacaoXML_U) \
   U(nRuvDMeSocialQualif_U) \
-  U(nRuvDMNisInternet_U)
+  U(nRuvDMNisInternet_U) \
+  U(nRuvDMIRRFFolha_U) \
+  U(nRuvDMIRRFFolhaInfoProcRet_U)

@@ -92,6 +92,8 @@ inline constexpr TnCategoriaMenu kConsultaImpostosINSSGPS{"01 Cadastros\\00 Cons
 inline constexpr TnCategoriaMenu kCalculoImpostosPensaoOutros{"04 Cálculo\\085 Impostos/Pensão/Outros"};
 inline constexpr TnCategoriaMenu kConsultaCalculoImpostosPensaoOutros{
     "01 Cadastros\\00 Consultas\\04 Cálculo\\080 Impostos/Pensão/Outros"};
+inline constexpr TnCategoriaMenu kImpostosFederais{"06 Impostos\\030 Federais"};
+inline constexpr TnCategoriaMenu kConsultaImpostosFederais{"01 Cadastros\\00 Consultas\\05 Impostos\\030 Federais"};
 
 // The branches of the payroll rights (nRuvDireitos_U): entries the rights
 // administration lists, out of every menu.
@@ -143,6 +145,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kImpostosINSSGPS, kConsultaImpostosINSSGPS, kInterno,
     kCalculoImpostosPensaoOutros, kConsultaCalculoImpostosPensaoOutros,
     kConfiguracoesNIS, kConsultaConfiguracoesNIS, kConsultaTesteNisInternet, kConsultasProcessos};
+    kImpostosFederais, kConsultaImpostosFederais};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

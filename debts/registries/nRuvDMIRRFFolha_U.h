@@ -1,0 +1,69 @@
+#pragma once
+// The income tax the payroll withheld, one row per contract, origin and
+// sequence: the calculations write it, the user may type or correct a row.
+// The tax code is restricted to the IRRF group and proposed from the
+// contract's type; an intermittent row names a convocation paid in its
+// competence.
+#include <memory>
+#include <string>
+
+#include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "platform/payroll/nControleImposto_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr int kImpostoIRRFTrabalho = 561;
+inline constexpr int kImpostoIRRFDiretor = 588;
+// TIPOCONTR of a director's contract type.
+inline constexpr const char* kTipoContrDiretor = "09";
+inline constexpr int kOrigemDadoDigitado = 2;
+inline constexpr const char* kSelecaoIRRFFolha =
+    "CodigoEmpresa;DataPgto_MAIORIGUAL;DataPgto_MENORIGUAL;DataDem_MAIORIGUAL";
+
+// "Código de convocação (c) inexistente para:" and the row's company,
+// contract and competence, each on its own line.
+std::string MsgConvocacaoInexistente(const TnValor& convocacao, const TnValor& empresa, const TnValor& contrato,
+                                     const TnData& compet);
+
+class TnRuvDMIRRFFolha : public TnDMClientDataSetRescisao {
+ public:
+  TnRuvDMIRRFFolha();
+
+  std::string PegarVerificaSelecao() const override { return kSelecaoIRRFFolha; }
+  void DepoisConfigurar() override;
+  void ValidarDado() override;
+  void nClientDataSetAfterOpen() override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetDefIntExit(TnField& campo) override;
+
+  const TnControleImposto& ControleImposto() const { return *controle_; }
+
+ private:
+  void LigarControle();
+  void CriarBotaoExecutar();
+  void ProporImposto();
+  void ChecarConvocacao();
+
+  std::unique_ptr<TnControleImposto> controle_;
+};
+
+// The workers' IRRF with their names, selected as the module.
+class TnRuvDCIRRFFolha : public TnDMConsulta {
+ public:
+  std::string PegarVerificaSelecao() const override { return kSelecaoIRRFFolha; }
+  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+};
+
+// The variation the IRRF table in force at `data` gives the tax code; 0 when
+// no table names the code.
+int VariacaoImpostoIRRF(int codigoImposto, const TnData& data);
+
+}  // namespace corvane
+
+namespace nRuvDMIRRFFolha_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMIRRFFolha_U
