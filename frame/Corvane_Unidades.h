@@ -115,4 +115,6 @@
   U(nRuvDMCreditoIndev_U) \
   U(nVeskDPContabilizacao_U) \
   U(nRuvDPGerarDebitoGRCSEmp_U) \
-  U(nRuvDPGerarDebitoGRCSFunc_U)
+  U(nRuvDPGerarDebitoGRCSFunc_U) \
+  U(nRuvDMFuncLegais_U) \
+  U(nRuvDMFuncAdicional_U)
