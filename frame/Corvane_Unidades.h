@@ -120,4 +120,6 @@
   U(nRuvDMeSocialQualif_U) \
   U(nRuvDMNisInternet_U) \
   U(nRuvDMIRRFFolha_U) \
-  U(nRuvDMIRRFFolhaInfoProcRet_U)
+  U(nRuvDMIRRFFolhaInfoProcRet_U) \
+  U(nRuvDMFuncLegais_U) \
+  U(nRuvDMFuncAdicional_U)

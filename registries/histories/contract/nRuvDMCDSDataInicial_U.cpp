@@ -216,10 +216,22 @@ void TnRuvDMCDSDataInicial::GravarTipoAlteracaoeSocial() {
   if (nClientDataSet().EmEdicao()) TneSocialUtil::GravarTipoAlteracaoEsocialCadastral(Sufixo(), nClientDataSet());
 }
 
+void AplicarModoDetalheHistorico(TnDMClientDataSet& dm, bool ocultarContrato) {
+  const bool detalhe = dm.DmMaster() != nullptr;
+  if (ocultarContrato) dm.EdVisibleField("CODIGOFUNCCONTR", !detalhe);
+  if (detalhe) HabilitaDesabilitaActions(dm.ActionsDataSet(), {TnDataSetAction::Delete}, false);
+}
+
+void ProporAdmissaoDoMestre(TnDMClientDataSet& dm, TnField& campo) {
+  if (!IguaisSemCaixa(campo.Nome(), "DATAINICIAL") || !dm.nClientDataSet().EmEdicao() || !campo.EhNulo() ||
+      !dm.DmMaster())
+    return;
+  if (const TnField* adm = dm.DmMaster()->nClientDataSet().FindField("DATAADM"); adm && !adm->EhNulo())
+    campo.DefinirValor(adm->Valor());
+}
+
 void TnRuvDMCDSDataInicial::AplicarModoDetalhe(bool ocultarContrato) {
-  const bool detalhe = DmMaster() != nullptr;
-  if (ocultarContrato) EdVisibleField("CODIGOFUNCCONTR", !detalhe);
-  if (detalhe) HabilitaDesabilitaActions(ActionsDataSet(), {TnDataSetAction::Delete}, false);
+  AplicarModoDetalheHistorico(*this, ocultarContrato);
 }
 
 // A fixed-term contract (its type's TIPOCONTR "01" with a term in days) ends

@@ -76,6 +76,13 @@ std::string BuscarAdmissaoEDemissaoCloudAjax(int codigoEmpresa, int codigoFuncCo
 void PublicarMetodosHistorico(const char* classe, std::function<std::string(TnDM&)> configExtra);
 void RemoverMetodosHistorico(const char* classe);
 
+// As a detail of another module: the contract field hidden when
+// `ocultarContrato`, and neither deletion nor the search offered.
+void AplicarModoDetalheHistorico(TnDMClientDataSet& dm, bool ocultarContrato);
+// Entering an empty DATAINICIAL of a row in edit, as a detail of another
+// module: the master's admission date (DATAADM) is proposed.
+void ProporAdmissaoDoMestre(TnDMClientDataSet& dm, TnField& campo);
+
 class TnRuvDMCDSDataInicial : public TnDMClientDataSetRescisaoeSocial {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoHistorico; }

@@ -103,10 +103,7 @@ void TnRuvDMFuncEscala::DepoisCriarFiltro(const TnField& campo, std::string& fil
 // As a detail, an empty start date proposes the master's admission.
 void TnRuvDMFuncEscala::nClientDataSetDefIntEnter(TnField& campo) {
   TnRuvDMCDSDataInicial::nClientDataSetDefIntEnter(campo);
-  TnClientDataSet& ds = nClientDataSet();
-  if (!IguaisSemCaixa(campo.Nome(), "DATAINICIAL") || !ds.EmEdicao() || !campo.EhNulo() || !DmMaster()) return;
-  if (const TnField* adm = DmMaster()->nClientDataSet().FindField("DATAADM"); adm && !adm->EhNulo())
-    campo.DefinirValor(adm->Valor());
+  ProporAdmissaoDoMestre(*this, campo);
 }
 
 void TnRuvDMFuncEscala::nClientDataSetChange(TnField& campo) {
