@@ -1,5 +1,7 @@
 #include "nValidacoesContratoVerdeAmarelo_U.h"
 
+#include <set>
+
 namespace fw {
 
 namespace {
@@ -8,6 +10,18 @@ constexpr int kIdadeMinima = 18;
 constexpr int kIdadeMaxima = 29;
 constexpr int kMesesPrazoMaximo = 24;
 constexpr int kDiasMinimosRecontratacao = 181;
+
+bool EhEmpregado(int categoria) { return categoria >= 101 && categoria <= 199; }
+// Apprentice, Verde e Amarelo, intermittent.
+bool EhExcecaoPrimeiroEmprego(int categoria) {
+  return categoria == 103 || categoria == 107 || categoria == 108 || categoria == 111;
+}
+
+std::string Juntar(const std::set<int>& categorias) {
+  std::string texto;
+  for (int c : categorias) texto += (texto.empty() ? "" : ", ") + std::to_string(c);
+  return texto;
+}
 
 int IdadeEm(TnData nascimento, TnData data) {
   int idade = data.Ano() - nascimento.Ano();
@@ -38,6 +52,71 @@ bool TnValidacoesContratoVerdeAmarelo::ValidarPrazoContratoVerdeAmarelo() const 
 bool TnValidacoesContratoVerdeAmarelo::PossuiContratoEncerradoMenor180Dias() const {
   if (!demissaoAnterior_ || demissaoAnterior_->EhZero() || admissao_.EhZero()) return false;
   return admissao_.Dias() - demissaoAnterior_->Dias() < kDiasMinimosRecontratacao;
+}
+
+// Running on the new admission: not ended before it.
+bool TnValidacoesContratoVerdeAmarelo::Ativo(const TnOutroContratoCPF& c) const {
+  return !c.demissao || c.demissao->EhZero() || *c.demissao >= admissao_;
+}
+
+bool TnValidacoesContratoVerdeAmarelo::EmExperiencia(const TnOutroContratoCPF& c) const {
+  return c.diasExperiencia > 0 && !c.admissao.EhZero() && admissao_ <= c.admissao.SomarDias(c.diasExperiencia - 1);
+}
+
+bool TnValidacoesContratoVerdeAmarelo::GetCTVAPrimeiroEmprego() const {
+  for (const TnOutroContratoCPF& c : outros_) {
+    if (c.transferido || !EhEmpregado(c.categoria) || EhExcecaoPrimeiroEmprego(c.categoria)) continue;
+    const bool experienciaEncerrada = c.demissao && !c.demissao->EhZero() && c.diasExperiencia > 0 &&
+                                      *c.demissao <= c.admissao.SomarDias(c.diasExperiencia - 1);
+    if (!experienciaEncerrada) return false;
+  }
+  return true;
+}
+
+bool TnValidacoesContratoVerdeAmarelo::PossuiAdmisaoMesmaEmpresaSemRescisao() {
+  for (const TnOutroContratoCPF& c : outros_)
+    if (c.empresa == empresa_ && Ativo(c) && EmExperiencia(c)) {
+      empresaEncontrada_ = c.empresa;
+      return true;
+    }
+  return false;
+}
+
+std::string TnValidacoesContratoVerdeAmarelo::PossuiCPFEmNaoEmpregados() const {
+  std::set<int> categorias;
+  for (const TnOutroContratoCPF& c : outros_)
+    if (c.categoria > 0 && !EhEmpregado(c.categoria)) categorias.insert(c.categoria);
+  return Juntar(categorias);
+}
+
+bool TnValidacoesContratoVerdeAmarelo::ExisteCPFAtivoOutrosContratoEmExperiencia(int empresa) {
+  for (const TnOutroContratoCPF& c : outros_)
+    if (c.empresa != empresa && Ativo(c) && EmExperiencia(c)) {
+      empresaEncontrada_ = c.empresa;
+      return true;
+    }
+  return false;
+}
+
+bool TnValidacoesContratoVerdeAmarelo::ExisteCPFAtivoOutrosContrato() {
+  for (const TnOutroContratoCPF& c : outros_)
+    if (Ativo(c)) {
+      empresaEncontrada_ = c.empresa;
+      return true;
+    }
+  return false;
+}
+
+std::string TnValidacoesContratoVerdeAmarelo::ExisteCPFPrimeiroEmpregoComContratoMigrado() const {
+  std::set<int> categorias;
+  for (const TnOutroContratoCPF& c : outros_)
+    if (c.transferido) categorias.insert(c.categoria);
+  return Juntar(categorias);
+}
+
+std::string TnValidacoesContratoVerdeAmarelo::MensagemContratoAtivo(bool emExperiencia) const {
+  return std::string(emExperiencia ? kMsgVerdeAmareloAtivoEmExperiencia : kMsgVerdeAmareloAtivo) +
+         std::to_string(empresaEncontrada_) + kMsgVerdeAmareloFimAtivo;
 }
 
 }  // namespace fw

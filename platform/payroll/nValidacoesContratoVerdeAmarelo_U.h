@@ -3,15 +3,40 @@
 // 108): admissions from 01/01/2020 to 31/12/2022, workers from eighteen to
 // twenty-nine years old at the admission, a term of at most twenty-four
 // months that must be given, and a readmission at least 181 days after an
-// earlier such contract ended. Each answer reads only what it was given.
+// earlier such contract ended; a first job, whose earlier contracts in the
+// base are only of the exceptions (apprenticeship, intermittent work, an
+// experience contract ended within its term, another Verde e Amarelo
+// contract). Each answer reads only what it was given.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
 
+// Shown by the checker when the worker still holds another contract.
+inline constexpr const char* kMsgVerdeAmareloAtivoEmExperiencia =
+    "Atenção - Este CPF encontra-se Ativo, em Contrato de Experiência, na Empresa.: ";
+inline constexpr const char* kMsgVerdeAmareloAtivo = "Atenção - Este CPF encontra-se Ativo na Empresa.: ";
+inline constexpr const char* kMsgVerdeAmareloFimAtivo =
+    "\r\nNão é possível incluí-lo na Modalidade de Contrato Verde Amarelo.";
+
+// Another contract of the worker's CPF, in any company of the base.
+struct TnOutroContratoCPF {
+  int empresa = 0;
+  int contrato = 0;
+  int categoria = 0;
+  TnData admissao;
+  std::optional<TnData> demissao;
+  int diasExperiencia = 0;   // the term and its prorogation
+  bool transferido = false;  // came in by a transfer from another employer
+};
+
 class TnValidacoesContratoVerdeAmarelo {
  public:
+  void SetEmpresa(int empresa) { empresa_ = empresa; }
+  void SetOutrosContratos(std::vector<TnOutroContratoCPF> contratos) { outros_ = std::move(contratos); }
   void SetCategoriaEsocial(int categoria) { categoria_ = categoria; }
   void SetDataAdmissao(TnData data) { admissao_ = data; }
   void SetDataNascimento(std::optional<TnData> data) { nascimento_ = data; }
@@ -34,7 +59,34 @@ class TnValidacoesContratoVerdeAmarelo {
   // True when the earlier contract ended less than 181 days before the admission.
   bool PossuiContratoEncerradoMenor180Dias() const;
 
+  // True when no earlier contract but the exceptions was a job (transferred
+  // contracts are asked apart).
+  bool GetCTVAPrimeiroEmprego() const;
+  // True when the worker is still in the experience term of a contract of
+  // this company; EmpresaEncontrada keeps it.
+  bool PossuiAdmisaoMesmaEmpresaSemRescisao();
+  // The categories, ascending and ", "-joined, of the worker's contracts of
+  // other than employee categories; empty when none.
+  std::string PossuiCPFEmNaoEmpregados() const;
+  // True when the worker is still in the experience term of a contract of
+  // another company; EmpresaEncontrada keeps it.
+  bool ExisteCPFAtivoOutrosContratoEmExperiencia(int empresa);
+  // True when the worker holds any other running contract, in this company
+  // or another; EmpresaEncontrada keeps it.
+  bool ExisteCPFAtivoOutrosContrato();
+  // The categories of the worker's transferred contracts, whose history the
+  // first-job rule cannot see; empty when none.
+  std::string ExisteCPFPrimeiroEmpregoComContratoMigrado() const;
+  int EmpresaEncontrada() const { return empresaEncontrada_; }
+  // The message of the last found running contract.
+  std::string MensagemContratoAtivo(bool emExperiencia) const;
+
  private:
+  bool Ativo(const TnOutroContratoCPF& c) const;
+  bool EmExperiencia(const TnOutroContratoCPF& c) const;
+  int empresa_ = 0;
+  std::vector<TnOutroContratoCPF> outros_;
+  int empresaEncontrada_ = 0;
   int categoria_ = 0;
   TnData admissao_;
   std::optional<TnData> nascimento_;

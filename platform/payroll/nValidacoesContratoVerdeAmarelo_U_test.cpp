@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace fw {
 namespace {
@@ -80,6 +81,77 @@ TEST(ValidacoesContratoVerdeAmarelo, RecontratacaoSoDepoisDe180Dias) {
     v.SetDataDemissaoContratoAnterior(c.demissao);
     EXPECT_EQ(v.PossuiContratoEncerradoMenor180Dias(), c.recusa) << (c.demissao ? c.demissao->ParaTextoBR() : "-");
   }
+}
+
+// The new contract: company 1, admitted on 01/07/2021.
+TnOutroContratoCPF Outro(int empresa, int categoria, TnData admissao, std::optional<TnData> demissao = std::nullopt,
+                         int diasExperiencia = 0, bool transferido = false) {
+  return {.empresa = empresa, .contrato = 9, .categoria = categoria, .admissao = admissao, .demissao = demissao,
+          .diasExperiencia = diasExperiencia, .transferido = transferido};
+}
+
+TnValidacoesContratoVerdeAmarelo ComOutros(std::vector<TnOutroContratoCPF> outros) {
+  auto v = Checador(D(1, 7, 2021), 90);
+  v.SetEmpresa(1);
+  v.SetOutrosContratos(std::move(outros));
+  return v;
+}
+
+TEST(ValidacoesContratoVerdeAmarelo, PrimeiroEmpregoSoComAsExcecoes) {
+  struct Caso {
+    const char* nome;
+    std::vector<TnOutroContratoCPF> outros;
+    bool primeiro;
+  };
+  const Caso casos[] = {
+      {"sem outros", {}, true},
+      {"aprendiz", {Outro(1, 103, D(1, 1, 2019), D(31, 12, 2019))}, true},
+      {"intermitente", {Outro(2, 111, D(1, 1, 2019), D(31, 12, 2019))}, true},
+      {"outro Verde e Amarelo", {Outro(1, 108, D(1, 1, 2020), D(31, 12, 2020))}, true},
+      {"experiência encerrada no prazo", {Outro(2, 101, D(1, 1, 2019), D(30, 3, 2019), 90)}, true},
+      {"experiência encerrada fora do prazo", {Outro(2, 101, D(1, 1, 2019), D(31, 3, 2019), 89)}, false},
+      {"emprego comum", {Outro(2, 101, D(1, 1, 2019), D(31, 12, 2019))}, false},
+      {"transferido: perguntado à parte", {Outro(2, 101, D(1, 1, 2019), D(31, 12, 2019), 0, true)}, true},
+      {"não empregado: perguntado à parte", {Outro(2, 701, D(1, 1, 2019))}, true},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(ComOutros(c.outros).GetCTVAPrimeiroEmprego(), c.primeiro) << c.nome;
+}
+
+TEST(ValidacoesContratoVerdeAmarelo, ContratoAindaAtivoDoCPF) {
+  struct Caso {
+    const char* nome;
+    TnOutroContratoCPF outro;
+    bool mesmaEmpresa, experienciaOutra, ativo;
+    int empresa;
+  };
+  const Caso casos[] = {
+      // Admitted 01/06/2021 with 45 days: in experience until 15/07/2021.
+      {"experiência aqui", Outro(1, 101, D(1, 6, 2021), std::nullopt, 45), true, false, true, 1},
+      {"experiência em outra", Outro(2, 101, D(1, 6, 2021), std::nullopt, 45), false, true, true, 2},
+      {"experiência vencida", Outro(2, 101, D(1, 5, 2021), std::nullopt, 45), false, false, true, 2},
+      {"encerra no dia da admissão", Outro(2, 101, D(1, 1, 2021), D(1, 7, 2021)), false, false, true, 2},
+      {"encerrado antes", Outro(2, 101, D(1, 1, 2021), D(30, 6, 2021)), false, false, false, 0},
+  };
+  for (const Caso& c : casos) {
+    auto v = ComOutros({c.outro});
+    EXPECT_EQ(v.PossuiAdmisaoMesmaEmpresaSemRescisao(), c.mesmaEmpresa) << c.nome;
+    EXPECT_EQ(v.ExisteCPFAtivoOutrosContratoEmExperiencia(1), c.experienciaOutra) << c.nome;
+    EXPECT_EQ(v.ExisteCPFAtivoOutrosContrato(), c.ativo) << c.nome;
+    EXPECT_EQ(v.EmpresaEncontrada(), c.empresa) << c.nome;
+  }
+  auto v = ComOutros({Outro(2, 101, D(1, 6, 2021), std::nullopt, 45)});
+  ASSERT_TRUE(v.ExisteCPFAtivoOutrosContratoEmExperiencia(1));
+  EXPECT_EQ(v.MensagemContratoAtivo(true), std::string(kMsgVerdeAmareloAtivoEmExperiencia) + "2" + kMsgVerdeAmareloFimAtivo);
+}
+
+TEST(ValidacoesContratoVerdeAmarelo, CategoriasDeNaoEmpregadosEDeTransferidos) {
+  const auto v = ComOutros({Outro(1, 901, D(1, 1, 2019), D(1, 6, 2019)), Outro(2, 701, D(1, 1, 2018)),
+                            Outro(3, 901, D(1, 1, 2017), D(1, 6, 2017)), Outro(1, 101, D(1, 1, 2016), D(1, 6, 2016), 0, true),
+                            Outro(2, 102, D(1, 1, 2015), D(1, 6, 2015), 0, true)});
+  EXPECT_EQ(v.PossuiCPFEmNaoEmpregados(), "701, 901");
+  EXPECT_EQ(v.ExisteCPFPrimeiroEmpregoComContratoMigrado(), "101, 102");
+  EXPECT_EQ(ComOutros({Outro(1, 101, D(1, 1, 2016), D(1, 6, 2016))}).PossuiCPFEmNaoEmpregados(), "");
+  EXPECT_EQ(ComOutros({}).ExisteCPFPrimeiroEmpregoComContratoMigrado(), "");
 }
 
 }  // namespace

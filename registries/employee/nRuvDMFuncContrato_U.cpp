@@ -1,5 +1,7 @@
 #include "nRuvDMFuncContrato_U.h"
 
+#include "nRuvDMFuncContratoCompleto_U.h"
+
 #include "nRuvFuncionarioInsSQLContrato_U.h"
 #include "nRuvGravacaoContrato_U.h"
 
@@ -9,6 +11,7 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/bookkeeping/nESocialValidarCampo_U.h"
 #include "platform/bookkeeping/nFuncoesLeiauteESocial_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -242,6 +245,9 @@ void TnRuvDMFuncContrato::ValidarDado() {
   if (tipoConta.EhNulo() || tipoConta.ComoInteger() == 0) tipoConta.DefinirValor(std::int16_t{1});
   TnDMClientDataSetRescisaoeSocial::ValidarDado();
   if (Importacao()) return;
+  const TnField& empresa = nClientDataSet().FieldByName("CODIGOEMPRESA");
+  TneSocialUtilValidarCampo::CampoModalidadeContratacao(empresa.EhNulo() ? 0 : empresa.ComoInteger(),
+                                                        nClientDataSet().FieldByName("INDAPREND"));
   ChecarImpostosGPS();
   ChecarAdiantamentoFilial();
   ChecarSituacaoESocial();
@@ -297,7 +303,8 @@ void TnRuvDMFuncContrato::AplicarTipoContrato() {
   const TnTipoContratoLido tipo = TipoContratoDaLinha();
   if (!tipo.achado) return;
   const std::string& k = tipo.tipoContr;
-  if (ds.State() == TnDataSetState::dsInsert) {
+  // The complete registration keeps what the person laid out.
+  if (ds.State() == TnDataSetState::dsInsert && !ehCadastroCompleto_) {
     if (tipo.categESocial > 0) ds.FieldByName("CATEGESOCIAL").DefinirValor(static_cast<std::int16_t>(tipo.categESocial));
     if (!tipo.categoria.empty()) ds.FieldByName("CATEGORIA").DefinirValor(tipo.categoria);
     const bool sem13 = k == "04" || k == "05" || k == "08" || k == "11";
@@ -467,13 +474,66 @@ constexpr const char* kSQLContratoVerdeAmarelo =
     "WHERE C.CODIGOEMPRESA = :E AND P.CPFFUNC = :CPF AND C.CATEGESOCIAL IN (107, 108) AND C.CODIGOFUNCCONTR <> :C "
     "AND C.DATADEM IS NOT NULL ORDER BY C.DATADEM DESC";
 
+// Every other contract of the CPF in the base, and whether it came by a
+// transfer from another employer.
+constexpr const char* kSQLOutrosContratosCPF =
+    "SELECT C.CODIGOEMPRESA, C.CODIGOFUNCCONTR, C.CATEGESOCIAL, C.DATAADM, C.DATADEM, C.DIACONTREXP, "
+    "C.DIAPRORROGCONTREXP, (SELECT COUNT(*) FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = C.CODIGOEMPRESA AND "
+    "L.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND L.TIPOADMCAGED = '70') AS TRANSFERENCIAS FROM FUNCCONTRATO C "
+    "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE P.CPFFUNC = :CPF AND "
+    "NOT (C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :C) ORDER BY C.CODIGOEMPRESA, C.CODIGOFUNCCONTR";
+
+std::vector<TnOutroContratoCPF> OutrosContratosCPF(TnDMConexao& conexao, const std::string& cpf, int empresa,
+                                                   int contrato) {
+  std::vector<TnOutroContratoCPF> outros;
+  if (ApararEspacos(cpf).empty()) return outros;
+  auto ds = conexao.Abrir(kSQLOutrosContratosCPF, {{"CPF", cpf}, {"E", empresa}, {"C", contrato}});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TnOutroContratoCPF c;
+    c.empresa = InteiroOuZero(ds->FieldByName("CODIGOEMPRESA"));
+    c.contrato = InteiroOuZero(ds->FieldByName("CODIGOFUNCCONTR"));
+    c.categoria = InteiroOuZero(ds->FieldByName("CATEGESOCIAL"));
+    c.diasExperiencia = InteiroOuZero(ds->FieldByName("DIACONTREXP")) + InteiroOuZero(ds->FieldByName("DIAPRORROGCONTREXP"));
+    c.transferido = InteiroOuZero(ds->FieldByName("TRANSFERENCIAS")) > 0;
+    if (!ds->FieldByName("DATAADM").EhNulo()) c.admissao = ds->FieldByName("DATAADM").ComoData();
+    if (!ds->FieldByName("DATADEM").EhNulo()) c.demissao = ds->FieldByName("DATADEM").ComoData();
+    outros.push_back(c);
+  }
+  return outros;
+}
+
+// "Não" leaves the row in edit on the contract type.
+void ConfirmarVerdeAmarelo(const std::string& pergunta) {
+  if (nMessageDlg(pergunta, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0)
+    throw EnField("CODIGOTIPOCONTR", kMsgCanceladoPeloUsuario);
+}
+
 }  // namespace
+
+std::string MensagemVerdeAmareloAdmissaoAtiva(int empresa, const std::string& nomeEmpresa) {
+  return "Atenção\r\nEste CPF encontra-se Ativo na Empresa.: " + std::to_string(empresa) + " - " + nomeEmpresa +
+         "\r\nCom Contrato de Experiência que poderá evoluir para o prazo indeterminado.";
+}
+
+std::string PerguntaVerdeAmareloNaoEmpregados(const std::string& categorias) {
+  return "Foi localizado, nesta base de dados, um ou mais contratos para este CPF, categoria: " + categorias + "\r\n" +
+         kPerguntaVerdeAmareloContinuar;
+}
+
+std::string PerguntaVerdeAmareloContratoMigrado(const std::string& categorias) {
+  return "Foi localizado, nesta base de dados, um ou mais contratos para este CPF, categoria:" + categorias +
+         " que foi transferido, não sendo possível validar a regra do primeiro Emprego. \r\n" +
+         kPerguntaVerdeAmareloContinuar;
+}
 
 void TnRuvDMFuncContrato::ChecarVerdeAmarelo() {
   const TnClientDataSet& ds = nClientDataSet();
   TnValidacoesContratoVerdeAmarelo v;
   v.SetCategoriaEsocial(InteiroOuZero(ds.FieldByName("CATEGESOCIAL")));
   if (!v.EhCategoriaContratoVerdeAmarelo()) return;
+  const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
+  const int contrato = ds.State() == TnDataSetState::dsEdit ? InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")) : 0;
+  v.SetEmpresa(empresa);
   const TnField& adm = ds.FieldByName("DATAADM");
   v.SetDataAdmissao(adm.EhNulo() ? TnData() : adm.ComoData());
   v.SetDiaContrExp(InteiroOuZero(ds.FieldByName("DIACONTREXP")));
@@ -484,18 +544,30 @@ void TnRuvDMFuncContrato::ChecarVerdeAmarelo() {
   if (!pessoa->IsEmpty()) {
     const TnField& nascimento = pessoa->FieldByName("DATANASC");
     if (!nascimento.EhNulo()) v.SetDataNascimento(nascimento.ComoData());
-    auto anterior = conexao.Abrir(kSQLContratoVerdeAmarelo,
-                                  {{"E", InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"))},
-                                   {"CPF", pessoa->FieldByName("CPFFUNC").ComoString()},
-                                   {"C", ds.State() == TnDataSetState::dsEdit ? InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")) : 0}},
-                                  1);
+    const std::string cpf = pessoa->FieldByName("CPFFUNC").ComoString();
+    auto anterior = conexao.Abrir(kSQLContratoVerdeAmarelo, {{"E", empresa}, {"CPF", cpf}, {"C", contrato}}, 1);
     if (!anterior->IsEmpty()) v.SetDataDemissaoContratoAnterior(anterior->FieldByName("DATADEM").ComoData());
+    v.SetOutrosContratos(OutrosContratosCPF(conexao, cpf, empresa, contrato));
   }
-  if (!v.ValidarCategoriaEPeriodoContratoVerdeAmarelo()) throw EnField("DATAADM", kMsgVerdeAmareloPeriodo);
+  const bool usoInterno = ModosHost(Contexto()).opcoes.usoInterno;
+  if (!v.ValidarCategoriaEPeriodoContratoVerdeAmarelo() && !usoInterno) throw EnField("DATAADM", kMsgVerdeAmareloPeriodo);
   if (v.ValidarCategoriaPeriodoIdadeContratoVerdeAmarelo()) throw EnField("CODIGOTIPOCONTR", kMsgVerdeAmareloIdade);
   if (v.ValidarPrazoContratoVerdeAmarelo()) throw EnField("DIACONTREXP", kMsgVerdeAmareloPrazo);
   if (!v.InformouPrazoContratoVerdeAmarelo()) throw EnField("DIACONTREXP", kMsgVerdeAmareloSemPrazo);
+  if (!v.GetCTVAPrimeiroEmprego()) throw EnField("CATEGESOCIAL", kMsgVerdeAmareloPrimeiroEmprego);
   if (v.PossuiContratoEncerradoMenor180Dias()) throw EnField("DATAADM", kMsgVerdeAmareloRecontratacao);
+  if (v.PossuiAdmisaoMesmaEmpresaSemRescisao()) {
+    const TnValor nome = PegarValorCampo("EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA = :E", {{"E", v.EmpresaEncontrada()}});
+    throw EnField("DATAADM", MensagemVerdeAmareloAdmissaoAtiva(v.EmpresaEncontrada(),
+                                                                nome.EhNulo() ? std::string() : nome.ComoString()));
+  }
+  if (const std::string categorias = v.PossuiCPFEmNaoEmpregados(); !categorias.empty())
+    ConfirmarVerdeAmarelo(PerguntaVerdeAmareloNaoEmpregados(categorias));
+  if (v.ExisteCPFAtivoOutrosContratoEmExperiencia(empresa))
+    throw EnField("CODIGOTIPOCONTR", v.MensagemContratoAtivo(true));
+  if (v.ExisteCPFAtivoOutrosContrato()) throw EnField("CODIGOTIPOCONTR", v.MensagemContratoAtivo(false));
+  if (const std::string categorias = v.ExisteCPFPrimeiroEmpregoComContratoMigrado(); !categorias.empty())
+    ConfirmarVerdeAmarelo(PerguntaVerdeAmareloContratoMigrado(categorias));
 }
 
 // The union officer's origin: a CPF or a CNPJ by its inscription kind.
@@ -761,6 +833,7 @@ const fw::TnUnidadeModulo kUnidade({.sqls = corvane::SQLsGravacaoContrato(),
                                     .aoFinalizar = corvane::AoFinalizar},
                                    fw::Classe<corvane::TnRuvDMFuncContrato>(corvane::kFatosFuncContrato),
                                    fw::Classe<corvane::TnRuvDMFuncContratoDet>(corvane::kFatosFuncContratoDet),
+                                   fw::Classe<corvane::TnRuvDMFuncContratoCompleto>(corvane::FatosFuncContratoCompleto()),
                                    fw::Classe<corvane::TnRuvDCFuncContrato>(corvane::kFatosConsultaFuncContrato));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)

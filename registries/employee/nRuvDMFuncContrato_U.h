@@ -51,6 +51,17 @@ inline constexpr const char* kMsgVerdeAmareloSemPrazo =
 inline constexpr const char* kMsgVerdeAmareloRecontratacao =
     "Atenção - Recontratações permitidas no Contrato Verde e Amarelo, devem respeitar o prazo mínimo de 181 dias após "
     "a data de demissão. Verifique!";
+inline constexpr const char* kMsgVerdeAmareloPrimeiroEmprego =
+    "Atenção - Foi localizado, nesta base de dados, um ou mais contratos para o Funcionário, que não se enquadram nas "
+    "exceções do primeiro emprego para a modalidade Verde e Amarelo.";
+inline constexpr const char* kPerguntaVerdeAmareloContinuar =
+    "Deseja realmente continuar a inclusão na Modalidade Verde Amarelo?";
+// "Atenção\r\nEste CPF encontra-se Ativo na Empresa.: 1 - NOME\r\nCom Contrato ..."
+std::string MensagemVerdeAmareloAdmissaoAtiva(int empresa, const std::string& nomeEmpresa);
+// The contracts of other categories found for the CPF.
+std::string PerguntaVerdeAmareloNaoEmpregados(const std::string& categorias);
+// The transferred contracts found for the CPF.
+std::string PerguntaVerdeAmareloContratoMigrado(const std::string& categorias);
 // "O Percentual de Adiantamento está diferente do previsto nas Configurações
 // da Filial, que é 40%. Confirma a inclusão?"
 std::string PerguntaPercentualAdiantamento(const TnDecimal& percentual);

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/bookkeeping/nCamadaESocialReal_U.h"
+#include "platform/bookkeeping/nESocialValidarCampo_U.h"
+#include "platform/payroll/nValidacoesContratoVerdeAmarelo_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
@@ -970,6 +972,8 @@ TEST_P(RuvDMFuncContratoTeste, RetificarAlteracaoContratualValeUmSalvamento) {
 // Person 1, born on 15/01/2000, holds a Verde e Amarelo contract (code 2 here)
 // that ended on 01/03/2021.
 TEST_P(RuvDMFuncContratoTeste, ContratoVerdeEAmareloConferidoAoGravar) {
+  // The worker's other demo contracts would be earlier jobs.
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOFUNCPESSOA = 2 WHERE CODIGOFUNCPESSOA = 1");
   ExecutarSQLDireto("UPDATE FUNCPESSOA SET DATANASC = :D WHERE CODIGOFUNCPESSOA = 1", {{"D", teste::Data("15/01/2000")}});
   ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOFUNCPESSOA = 1, CATEGESOCIAL = 107, DATADEM = :D "
                     "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2",
@@ -1006,6 +1010,33 @@ TEST_P(RuvDMFuncContratoTeste, ContratoVerdeEAmareloConferidoAoGravar) {
   auto& dm = Contratos();
   EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("V9", va("01/10/2021", "45", "45"))); }),
             std::string("CODIGOTIPOCONTR: ") + kMsgVerdeAmareloIdade);
+}
+
+// The demo company is on S-1.3: an apprentice's modality is checked at the save.
+TEST_P(RuvDMFuncContratoTeste, ModalidadeDoAprendizConferidaAoGravar) {
+  struct Caso {
+    TnParesCampo campos;
+    std::string erro;
+  };
+  const Caso casos[] = {
+      {{{"CATEGESOCIAL", "103"}, {"INDAPREND", "1"}, {"CNPJENTQUAL", "12345678000100"}},
+       std::string("CNPJENTQUAL: ") + kMsgEntidadeQualificadoraInvalida},
+      {{{"CATEGESOCIAL", "103"}, {"INDAPREND", "1"}, {"CNPJENTQUAL", "12345678000195"}}, ""},
+      {{{"CATEGESOCIAL", "103"}, {"INDAPREND", "2"}}, ""},
+      {{{"CATEGESOCIAL", "101"}}, ""},
+  };
+  int codigo = 5;
+  for (const Caso& c : casos) {
+    auto& dm = Contratos();
+    const std::string erro = Erro(dm, [&] {
+      Digitar(dm, Novo(("AP" + std::to_string(codigo)).c_str(), c.campos));
+      dm.Gravar();
+    });
+    EXPECT_EQ(erro, c.erro) << c.campos.back().first << "=" << c.campos.back().second;
+    if (erro.empty()) ++codigo;
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+  EXPECT_EQ(Linhas("SELECT INDAPREND FROM FUNCCONTRATO WHERE MATRICULAESOCIAL LIKE 'AP%' ORDER BY CODIGOFUNCCONTR"), "1;2;;");
 }
 
 }  // namespace

@@ -202,6 +202,10 @@ void InserirPeriodosAquisitivos(TnDMConexao& conexao, int empresa, int contrato,
   } while (hoje > inicio);
 }
 
+void InserirPrimeiroPeriodoAquisitivo(TnDMConexao& conexao, int empresa, int contrato, TnData admissao) {
+  InserirPeriodosAquisitivos(conexao, empresa, contrato, admissao, admissao);
+}
+
 TnData AplicarMudancaAdmissao(TnDMConexao& conexao, const TnMudancaAdmissao& m, TnData hoje) {
   TnParametros p = ParametrosDoContrato(m.empresa, m.contrato);
   p.Adicionar("Data", m.antiga).Adicionar("DataTransf", m.nova).Adicionar("DataExame", m.nova);

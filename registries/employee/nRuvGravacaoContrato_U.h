@@ -72,6 +72,8 @@ TnData InicioPeriodoAquisitivoAtual(TnData admissao, TnData hoje);
 // one more while `hoje` is after the start, each with its end and vacation
 // limit from the one acquisition-period service.
 void InserirPeriodosAquisitivos(TnDMConexao& conexao, int empresa, int contrato, TnData inicio, TnData hoje);
+// A new contract's first acquisition period, from its admission.
+void InserirPrimeiroPeriodoAquisitivo(TnDMConexao& conexao, int empresa, int contrato, TnData admissao);
 
 struct TnMudancaAdmissao {
   int empresa = 0;
