@@ -144,7 +144,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kESocialConfiguracoes, kConsultaESocialConfiguracoes, kUtilitariosIdeDmDev, kConsultaUtilitariosIdeDmDev,
     kImpostosINSSGPS, kConsultaImpostosINSSGPS, kInterno,
     kCalculoImpostosPensaoOutros, kConsultaCalculoImpostosPensaoOutros,
-    kConfiguracoesNIS, kConsultaConfiguracoesNIS, kConsultaTesteNisInternet, kConsultasProcessos};
+    kConfiguracoesNIS, kConsultaConfiguracoesNIS, kConsultaTesteNisInternet, kConsultasProcessos,
     kImpostosFederais, kConsultaImpostosFederais};
 
 // Every category a Corvane class may name.
