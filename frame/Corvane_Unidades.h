@@ -110,6 +110,7 @@
   U(nRuvDPGerarDebitoGPSTerc_U) \
   U(nRuvDMeSocialDados_U) \
   U(nRuvDMeSocialIdeDmDevS1210_U) \
+  U(nRuvDMeSocialRetorno_U) \
   U(nRuvDMGRCS_U) \
   U(nRuvDMCalcContrSind_U) \
   U(nRuvDMCreditoIndev_U) \

@@ -112,6 +112,9 @@ inline constexpr TnCategoriaMenu kDireitoEFDReinf{"03 Impostos\\01 Federais\\09 
 // The eSocial event key tables, and the identifiers of a previous system's demonstratives.
 inline constexpr TnCategoriaMenu kESocialConfiguracoes{"10 Configurações\\20 eSocial"};
 inline constexpr TnCategoriaMenu kConsultaESocialConfiguracoes{"01 Cadastros\\00 Consultas\\10 Configurações\\20 eSocial"};
+// The eSocial return tables.
+inline constexpr TnCategoriaMenu kRetornosESocial{"10 Configurações\\20 eSocial\\10 Retornos"};
+inline constexpr TnCategoriaMenu kConsultaRetornosESocial{"03 Consultas\\10 Retornos eSocial"};
 inline constexpr TnCategoriaMenu kUtilitariosIdeDmDev{"08 Utilitários\\11 Ficha Financeira - Edição IdeDmDev"};
 inline constexpr TnCategoriaMenu kConsultaUtilitariosIdeDmDev{"08 Utilitários\\000 Consulta"};
 
@@ -145,7 +148,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kImpostosINSSGPS, kConsultaImpostosINSSGPS, kInterno,
     kCalculoImpostosPensaoOutros, kConsultaCalculoImpostosPensaoOutros,
     kConfiguracoesNIS, kConsultaConfiguracoesNIS, kConsultaTesteNisInternet, kConsultasProcessos,
-    kImpostosFederais, kConsultaImpostosFederais};
+    kImpostosFederais, kConsultaImpostosFederais,
+    kRetornosESocial, kConsultaRetornosESocial};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -1,7 +1,6 @@
 #include "nRuvDMeSocialDados_U.h"
 
 #include <memory>
-#include <vector>
 
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/bookkeeping/nEmTransacao_U.h"
@@ -12,6 +11,7 @@
 #include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/payroll/nDemoCalculo_U.h"
+#include "platform/framework/modules/nMetaclassesRegistradas_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
@@ -201,8 +201,8 @@ class TnMetaClasseChave : public TnMetaClasse {
   const TnTabelaChaveESocial& tabela_;
 };
 
-std::vector<std::unique_ptr<TnMetaClasseChave>>& Metaclasses() {
-  static std::vector<std::unique_ptr<TnMetaClasseChave>> lista;
+TnMetaclassesRegistradas& Metaclasses() {
+  static TnMetaclassesRegistradas lista;
   return lista;
 }
 
@@ -303,19 +303,12 @@ namespace {
 using namespace corvane;
 
 void RegistrarClasses() {
-  auto& lista = Metaclasses();
   for (const TnTabelaChaveESocial& t : TabelasChaveESocial())
-    for (const TnClasseChaveESocial* c : {&t.cadastro, &t.consulta}) {
-      lista.push_back(std::make_unique<TnMetaClasseChave>(t, *c));
-      fw::nRegisterClass(*lista.back());
-    }
+    for (const TnClasseChaveESocial* c : {&t.cadastro, &t.consulta})
+      Metaclasses().Registrar(std::make_unique<TnMetaClasseChave>(t, *c));
 }
 
-void RemoverClasses() {
-  auto& lista = Metaclasses();
-  for (auto c = lista.rbegin(); c != lista.rend(); ++c) fw::nUnRegisterClass(**c);
-  lista.clear();
-}
+void RemoverClasses() { Metaclasses().RemoverTodas(); }
 
 const fw::TnUnidadeModulo kUnidade({.aoIniciar = RegistrarClasses, .aoFinalizar = RemoverClasses});
 }  // namespace

@@ -81,8 +81,12 @@ std::string MontarRetornoProcessamentoLoteESocial(int cdResposta, const std::vec
       Status(cdResposta, ocorrencias);
   if (!eventos.empty()) {
     r += "<retornoEventos>";
-    for (const auto& e : eventos)
-      r += "<evento Id=\"" + e.id + "\"><retornoEvento>" + XmlSemDeclaracao(e.retornoEvento) + "</retornoEvento></evento>";
+    for (const auto& e : eventos) {
+      r += "<evento Id=\"" + e.id + "\"><retornoEvento>" + XmlSemDeclaracao(e.retornoEvento) + "</retornoEvento>";
+      for (const auto& [tipo, xml] : e.totalizadores)
+        r += "<tot tipo=\"" + tipo + "\">" + XmlSemDeclaracao(xml) + "</tot>";
+      r += "</evento>";
+    }
     r += "</retornoEventos>";
   }
   return r + "</retornoProcessamentoLoteEventos></eSocial>";

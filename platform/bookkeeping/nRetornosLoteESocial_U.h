@@ -6,6 +6,7 @@
 // lots are made of them, and the readers' tests script the loopback server
 // with them; nothing here speaks to a service.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nLoteEventosESocial_U.h"
@@ -31,6 +32,8 @@ std::string MontarRetornoEnvioLoteESocial(const TnInscricao& empregador, const T
 struct TnEventoRetornoLote {
   std::string id;
   std::string retornoEvento;  // MontarRetornoEventoESocial(...)
+  // The totalisers the event got: the tot's tipo ("S5001") and its event's XML.
+  std::vector<std::pair<std::string, std::string>> totalizadores = {};
 };
 std::string MontarRetornoProcessamentoLoteESocial(int cdResposta, const std::vector<TnEventoRetornoLote>& eventos,
                                                   const std::vector<TnOcorrenciaRetorno>& ocorrencias);

@@ -1,0 +1,64 @@
+#pragma once
+// The eSocial return tables (ESOCIALEVENTORETORNO, the per-return headers
+// ESOCIALEVENTORETORNOnnnn and the group tables ESOCIALRETnnnn...): one data
+// module per table, and a lookup twin for some, that show the rows the return
+// processing (platform/bookkeeping/nControleEventoRetorno_U.h) wrote. The
+// modules hold no rule of their own: each class is one row of facts (its
+// name, table, statement columns and order, declared key, title, counterpart
+// and action) and one generic class per kind, registered under every name.
+// The columns' kinds, flags, hints and lookups are the tables' entries
+// (schema/returns*.tbl).
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+// One return module: editing module or lookup twin of one table.
+struct TnModuloRetornoESocial {
+  std::string_view nome;     // the registered name, case as given
+  std::string_view tabela;
+  std::string_view colunas;  // the statement's columns in order, ", "-joined
+  std::string_view ordem;    // the ORDER BY columns, ", "-joined; empty: the database's order
+  std::string_view chave;    // the declared key, ";"-joined; empty: the table's
+  std::string_view titulo;   // the dataset's title; empty: none
+  std::string_view par;      // the counterpart its form names (CadCons); empty: none
+  bool gradeConsulta = false;  // a twin shown in the lookup grid, changes not logged
+  TnFatosClasse fatos;
+};
+
+// Every return module of the S-5001 and S-5002 returns and the common header.
+std::span<const TnModuloRetornoESocial> ModulosRetornoESocial();
+// The module a class name (any case) names; nullptr when none.
+const TnModuloRetornoESocial* ModuloRetornoDaClasse(std::string_view classe);
+// "SELECT t_t.A, t_t.B FROM TABELA t_t [ORDER BY t_t.A, ...]".
+std::string SelecaoRetorno(const TnModuloRetornoESocial& modulo);
+
+// The editing module of every return table.
+class TnRuvDMeSocialRetorno : public TnDMClientDataSet {
+ public:
+  std::string TextoSQL() const override;
+  std::string ChavePrimaria() const override;
+  const TnModuloRetornoESocial& Modulo() const;
+};
+
+// The lookup twin of every return table: the same statement and key, read only.
+class TnRuvDCeSocialRetorno : public TnDMConsulta {
+ public:
+  void DataModuleCreate() override;
+  std::string TextoSQL() const override;
+  std::string ChavePrimaria() const override;
+  const TnModuloRetornoESocial& Modulo() const;
+};
+
+}  // namespace corvane
+
+namespace nRuvDMeSocialRetorno_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMeSocialRetorno_U
