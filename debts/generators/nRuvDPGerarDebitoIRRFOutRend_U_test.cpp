@@ -9,7 +9,9 @@
 
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
@@ -193,6 +195,25 @@ TEST_P(RuvDPGerarDebitoIRRFOutRendTeste, RegerarRetomaAsLinhasDosAbertosEPreserv
   EXPECT_EQ(LinhasLigadas(), "1,1;2,1;3,2");
 }
 
+// The contracts chosen narrow the workers' lines; partners' and third
+// parties' lines are taken with their names.
+TEST_P(RuvDPGerarDebitoIRRFOutRendTeste, ContratosEscolhidosSociosETerceiros) {
+  Semear("SOCIO", {{"CODIGOEMPRESA", 1}, {"CODIGOSOCIO", 1}, {"NOMESOCIO", std::string("Carla Sócia")}});
+  Semear("TERCEIRO", {{"CODIGOTERC", 1}, {"NOMETERC", std::string("Davi Terceiro")}});
+  Linha(1, 1, "05/03/2025", "30.00");
+  Linha(2, 2, "06/03/2025", "20.00");
+  Linha(3, 1, "07/03/2025", "15.00", 561, 1, 2);
+  Linha(4, 1, "08/03/2025", "12.00", 588, 1, 3);
+  auto& g = Gerar("01/03/2025", "31/03/2025", 1);
+  g.SetControlValues("pCodigoFuncContr", "2");
+  Executar(g);
+  EXPECT_EQ(Debitos(),
+            "1,1,561,01/03/2025,31/03/2025,15.00,0,Carla Sócia,RUV-IRREND(EMP);"
+            "2,1,588,01/03/2025,31/03/2025,12.00,0,Davi Terceiro,RUV-IRREND(EMP);"
+            "3,1,561,01/03/2025,31/03/2025,20.00,0," + Nome(2) + ",RUV-IRREND(EMP)");
+  EXPECT_EQ(LinhasLigadas(), "1,0;2,3;3,1;4,2");
+}
+
 TEST_P(RuvDPGerarDebitoIRRFOutRendTeste, ChavesSeguemAMaiorDaEmpresaNaOrdemDosGrupos) {
   ExecutarSQLDireto(
       "INSERT INTO DEBITOFEDERAL (CODIGOEMPRESA, CHAVEDEBITOFED, CODIGOESTAB, DATALCTOCTR, VALORDEBITO, FORMADEBITO, "
@@ -274,7 +295,10 @@ class RuvDPGerarDebitoIRRFOutRendDemoTeste : public RuvDPGerarDebitoIRRFOutRendT
 // The demo company's March 2025 freight: one debt of its IRRF, due on the
 // 20th of April moved back to the business day before.
 TEST_P(RuvDPGerarDebitoIRRFOutRendDemoTeste, DebitoDoFreteDeMarcoDe2025) {
-  Executar(Gerar("01/03/2025", "31/03/2025", 3));
+  // As `tavirel run` and the web client run it: by class name, from its panel.
+  ASSERT_TRUE(ExecutarProcesso(Abrir<TnDM>("TnRuvDPGerarDebitoIRRFOutRend"),
+                               {{"pCodigoEmpresa", "1"}, {"pDataInicial", "01/03/2025"},
+                                {"pDataFinal", "31/03/2025"}, {"pFiltroData", "2"}, {"pGeraDarf", "3"}}));
   EXPECT_EQ(Linhas("SELECT D.CODIGOESTAB, D.CODIGOIMPOSTO, D.VARIACAOIMPOSTO, D.DATALCTOCTR, D.DATAFINAL, "
                    "D.DATAVENCIMENTO, D.VALORDEBITO, D.FORMADEBITO, D.SITUACAODEBITO, D.CHAVEORIGEM "
                    "FROM INFORMERENDIMENTOOUTREND I JOIN DEBITOFEDERAL D ON D.CODIGOEMPRESA = I.CODIGOEMPRESA "
