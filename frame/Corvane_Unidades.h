@@ -122,5 +122,7 @@
   U(nRuvDMNisInternet_U) \
   U(nRuvDMIRRFFolha_U) \
   U(nRuvDMIRRFFolhaInfoProcRet_U) \
+  U(nRuvDPGerarDebitoIRRF_U) \
+  U(nRuvDPGerarDebitoIRRFOutRend_U) \
   U(nRuvDMFuncLegais_U) \
   U(nRuvDMFuncAdicional_U)

@@ -194,17 +194,20 @@ void TnRuvDPGerarDebito::ExcluirDebito() {
   const std::string tabela = GetTabelaDebito(), chave = GetCampoChaveDebito();
   const std::string escopo = CondicaoEscopo() + " AND SITUACAODEBITO = 1";
   const TnParametros p = ParametrosEscopo();
-  const std::string daEmpresa = CondicaoCodigo().empty() ? "" : "(" + CondicaoCodigo() + ") AND ";
   auto abertos = conexao.Abrir("SELECT " + chave + " FROM " + tabela + " WHERE " + escopo, p);
-  for (abertos->First(); !abertos->Eof(); abertos->Next()) {
-    const std::int64_t k = abertos->Fields(0).ComoInt64();
-    conexao.Executar("UPDATE " + tabela + " SET CHAVEACUM = NULL WHERE " + daEmpresa + "CHAVEACUM = :ACUM",
-                     TnParametros{{"CODIGOEMPRESA", codigoEmpresa_}, {"ACUM", ChaveAcumDe(k)}});
-    conexao.Executar("UPDATE " + GetTabelaCreditoIndev() + " SET " + chave + " = NULL WHERE " + daEmpresa + chave +
-                         " = :K",
-                     TnParametros{{"CODIGOEMPRESA", codigoEmpresa_}, {"K", k}});
-  }
+  for (abertos->First(); !abertos->Eof(); abertos->Next()) LiberarDebito(abertos->Fields(0).ComoInt64());
   conexao.Executar("DELETE FROM " + tabela + " WHERE " + escopo, p);
+}
+
+void TnRuvDPGerarDebito::LiberarDebito(std::int64_t chave) {
+  TnDMConexao& conexao = Contexto().Conexao();
+  const std::string campo = GetCampoChaveDebito();
+  const std::string daEmpresa = CondicaoCodigo().empty() ? "" : "(" + CondicaoCodigo() + ") AND ";
+  conexao.Executar("UPDATE " + GetTabelaDebito() + " SET CHAVEACUM = NULL WHERE " + daEmpresa + "CHAVEACUM = :ACUM",
+                   TnParametros{{"CODIGOEMPRESA", codigoEmpresa_}, {"ACUM", ChaveAcumDe(chave)}});
+  conexao.Executar("UPDATE " + GetTabelaCreditoIndev() + " SET " + campo + " = NULL WHERE " + daEmpresa + campo +
+                       " = :K",
+                   TnParametros{{"CODIGOEMPRESA", codigoEmpresa_}, {"K", chave}});
 }
 
 void TnRuvDPGerarDebito::LimparCreditoIndev() {
@@ -224,9 +227,11 @@ void TnRuvDPGerarDebito::CarregarPagoDebito() {
   const std::string colunas =
       grupo + (outraEmpresa ? "" : ", CAST(NULL AS INTEGER) AS CODIGOOUTEMP") +
       ", SUM(VALORDEBITO) AS VALORDEBITO, SUM(VALORREAL) AS VALORREAL";
+  TnParametros p = ParametrosEscopo();
+  p.Adicionar("DI", InicioPagoDebito()).Adicionar("DF", FimPagoDebito());
   cdsPagoDebito_ = Contexto().Conexao().Abrir("SELECT " + colunas + " FROM " + tabela + " WHERE " + CondicaoEscopo() +
                                                   " AND SITUACAODEBITO <> 1 GROUP BY " + grupo + " ORDER BY " + grupo,
-                                              ParametrosEscopo());
+                                              p);
   for (cdsPagoDebito_->First(); !cdsPagoDebito_->Eof(); cdsPagoDebito_->Next())
     if (!cdsPagoDebito_->Fields(3).EhNulo()) valorPagoDebito_ = valorPagoDebito_ + cdsPagoDebito_->Fields(3).ComoDecimal();
   cdsPagoDebito_->First();
@@ -302,7 +307,7 @@ void TnRuvDPGerarDebito::Gravar(TnClientDataSet& ds, const std::string& tabela, 
     // Consecutive codes, the database's own error after the last.
     TnInsercaoComCodigo insercao;
     insercao.codigo = primeiro;
-    insercao.novasTentativas = dado ? 0 : kTentativasCodigoDebito - 1;
+    insercao.novasTentativas = dado && !(debito && RepetirCodigoDado()) ? 0 : kTentativasCodigoDebito - 1;
     insercao.pausa = std::chrono::milliseconds(0);
     insercao.conexao = &conexao;
     insercao.inserir = [&](std::int64_t k) {

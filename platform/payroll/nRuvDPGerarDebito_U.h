@@ -159,6 +159,15 @@ class TnRuvDPGerarDebito : public TnDMPowerParam {
                     TnDecimal valorDebito, TnDecimal valorReal, int formaDebito);
   // The text CHAVEACUM holds for an absorbing debt's key.
   virtual std::string ChaveAcumDe(std::int64_t chave) const { return std::to_string(chave); }
+  // What an open debt about to be deleted holds goes free: the debts it
+  // absorbed (CHAVEACUM) and the undue credits it consumed.
+  void LiberarDebito(std::int64_t chave);
+  // Whether a staged row's own key, taken meanwhile by another connection,
+  // is tried again with the codes after it (false: the database's error).
+  virtual bool RepetirCodigoDado() const { return false; }
+  // The launch dates the settled debts are summed over (the run's period).
+  virtual TnData InicioPagoDebito() const { return dataInicial_; }
+  virtual TnData FimPagoDebito() const { return dataFinal_; }
   // The scope every delete and sum of the run restricts to, with its
   // parameters (:E company, :DI, :DF the period, :O the origin key, and the
   // establishment, tax and variation when narrowed).

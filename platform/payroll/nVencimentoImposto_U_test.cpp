@@ -69,9 +69,17 @@ TEST_P(VencimentoImpostoTeste, DiaAlemDoFimDoMesEhOUltimoDia) {
 }
 
 TEST_P(VencimentoImpostoTeste, ImpostoSemRegraNaoTemVencimento) {
-  EXPECT_FALSE(PegarRegraVencimento(561, 1).has_value());  // delivered without a rule
+  EXPECT_FALSE(PegarRegraVencimento(5706, 1).has_value());  // per ten days: no day-of-month rule
   EXPECT_FALSE(PegarRegraVencimento(4242, 1).has_value());
   EXPECT_THROW(CalcularDataVencimento(0, 4242, 1, D(31, 1, 2025)), std::runtime_error);
+}
+
+// The IRRF on work income: the 20th of the following month, a non-business
+// day moving it back.
+TEST_P(VencimentoImpostoTeste, IRRFNoDiaVinteOuNoDiaUtilAnterior) {
+  EXPECT_EQ(CalcularDataVencimento(0, 561, 1, D(31, 5, 2025)), D(20, 6, 2025));
+  EXPECT_EQ(CalcularDataVencimento(0, 588, 1, D(31, 3, 2025)), D(17, 4, 2025));  // Sunday, Good Friday before it
+  EXPECT_EQ(CalcularDataVencimento(0, 1708, 1, D(31, 8, 2025)), D(19, 9, 2025));  // Saturday
 }
 
 TEST_P(VencimentoImpostoTeste, VerificarMantemDataInformadaOuAjusta) {
