@@ -24,7 +24,9 @@ namespace fw {
 namespace {
 
 constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+// eSocial events carry "Id", EFD-Reinf events "id".
 const xmlChar* const kId = BAD_CAST "Id";
+const xmlChar* const kIdReinf = BAD_CAST "id";
 
 // xmlsec reports through one callback: the first message of the failing
 // call is the useful one; the rest is its call chain.
@@ -90,17 +92,24 @@ xmlNode* Procurar(xmlNode* no, const F& aceita) {
   return nullptr;
 }
 
+xmlAttr* AtributoId(xmlNode* no) {
+  xmlAttr* atributo = xmlHasProp(no, kId);
+  return atributo ? atributo : xmlHasProp(no, kIdReinf);
+}
+
+std::string IdDe(xmlNode* no) { return Atributo(no, xmlHasProp(no, kId) ? kId : kIdReinf); }
+
 xmlNode* ElementoAssinado(xmlDoc* doc, const std::string& id) {
   xmlNode* raiz = xmlDocGetRootElement(doc);
-  if (xmlNode* porId = Procurar(raiz, [&](xmlNode* n) { return Atributo(n, kId) == id; })) return porId;
+  if (xmlNode* porId = Procurar(raiz, [&](xmlNode* n) { return IdDe(n) == id; })) return porId;
   return Procurar(raiz, [&](xmlNode* n) { return id == reinterpret_cast<const char*>(n->name); });
 }
 
 // The Id attribute must be a declared ID for "#..." to resolve.
 void RegistrarId(xmlDoc* doc, xmlNode* no) {
-  xmlAttr* atributo = xmlHasProp(no, kId);
+  xmlAttr* atributo = AtributoId(no);
   if (!atributo) return;
-  const std::string valor = Atributo(no, kId);
+  const std::string valor = IdDe(no);
   if (!xmlGetID(doc, BAD_CAST valor.c_str())) xmlAddID(nullptr, doc, BAD_CAST valor.c_str(), atributo);
 }
 
@@ -180,7 +189,7 @@ bool ReferenciaValida(xmlNode* assinatura, xmlDoc* doc, std::string* erro) {
   int comId = 0;
   xmlNode* alvo = nullptr;
   Procurar(raiz, [&](xmlNode* n) {
-    if (Atributo(n, kId) == id && ++comId == 1) alvo = n;
+    if (IdDe(n) == id && ++comId == 1) alvo = n;
     return false;
   });
   if (uri[0] != '#' || !alvo || alvo->parent != raiz)
@@ -222,7 +231,7 @@ std::string TnAssinaXMLeSocial::Assinar(const std::string& xml, const std::strin
   TnDoc doc = LerDocumento(xml);
   xmlNode* alvo = ElementoAssinado(doc.get(), idDoElemento);
   if (!alvo) throw EAssinaturaXML("Elemento a assinar não encontrado no XML: " + idDoElemento);
-  const std::string id = Atributo(alvo, kId);
+  const std::string id = IdDe(alvo);
   if (id.empty() && alvo != xmlDocGetRootElement(doc.get()))
     throw EAssinaturaXML("O elemento a assinar não tem o atributo Id: " + idDoElemento);
   RegistrarId(doc.get(), alvo);
@@ -251,7 +260,7 @@ bool TnAssinaXMLeSocial::Verificar(const std::string& xmlAssinado, std::string* 
   xmlNode* raiz = xmlDocGetRootElement(doc.get());
   xmlNode* assinatura = xmlSecFindNode(raiz, xmlSecNodeSignature, xmlSecDSigNs);
   if (!assinatura) return Falhou(erro, "O XML não está assinado");
-  const xmlChar* ids[] = {kId, nullptr};
+  const xmlChar* ids[] = {kId, kIdReinf, nullptr};
   xmlSecAddIDs(doc.get(), raiz, ids);
   if (!ReferenciaValida(assinatura, doc.get(), erro)) return false;
 

@@ -43,6 +43,20 @@ TABLE ESOCIALCERTIFICADO "Certificado Digital da Empresa"
   VENCIMENTO           TIMESTAMP               "Vencimento"
   DATAALTERACAO        TIMESTAMP               "Data Alteração"
   KEY CODIGOEMPRESA
+
+# The certificate of an attorney (CERTIFICADOOUTORGA) that signs for the
+# companies it holds a power of attorney for, kept the same way.
+TABLE ESOCIALCERTIFICADOOUTORGA "Certificado Digital do Outorgado"
+  CODIGOCERTIFICADOOUTORGA  INTEGER       NOT NULL  "Outorgado"
+  CAMINHOCERTIFICADO        VARCHAR(500)  NOT NULL  "Arquivo do Certificado"
+  SENHACERTIFICADO          VARCHAR(400)  NOT NULL
+  SERIALCERTIFICADO         VARCHAR(64)             "Número de Série"
+  SUJEITOCERTIFICADO        VARCHAR(500)            "Titular"
+  INSCRFEDERAL              VARCHAR(18)             "CNPJ do Certificado"
+  VALIDADEINICIAL           TIMESTAMP               "Válido de"
+  VENCIMENTO                TIMESTAMP               "Vencimento"
+  DATAALTERACAO             TIMESTAMP               "Data Alteração"
+  KEY CODIGOCERTIFICADOOUTORGA
 )tbl";
 const TnRegistroDeclaracoes kRegistro("platform/bookkeeping", "platform/bookkeeping/nCertificadoDigital_U.cpp",
                                       {kDeclaracao, sizeof(kDeclaracao) - 1});
@@ -160,9 +174,24 @@ std::string LerArquivo(const std::string& caminho) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string ContextoSenha(int empresa) { return "ESOCIALCERTIFICADO.SENHACERTIFICADO:" + std::to_string(empresa); }
+// Whose certificate a row holds: a company's or an attorney's.
+struct TnTitularCertificado {
+  const char* tabela;
+  const char* chave;
+  const char* nome;
+  int codigo;
 
-std::string DaEmpresa(int empresa) { return " (empresa " + std::to_string(empresa) + ")"; }
+  static TnTitularCertificado Empresa(int codigo) {
+    return {"ESOCIALCERTIFICADO", "CODIGOEMPRESA", "empresa", codigo};
+  }
+  static TnTitularCertificado Outorgado(int codigo) {
+    return {"ESOCIALCERTIFICADOOUTORGA", "CODIGOCERTIFICADOOUTORGA", "outorgado", codigo};
+  }
+  bool EhEmpresa() const { return std::string_view(chave) == "CODIGOEMPRESA"; }
+  // The password is enciphered for its own row only.
+  std::string ContextoSenha() const { return std::string(tabela) + ".SENHACERTIFICADO:" + std::to_string(codigo); }
+  std::string De() const { return std::string(" (") + nome + " " + std::to_string(codigo) + ")"; }
+};
 
 std::string MsgVencido(const TnCertificadoDigital& cert) {
   return "Certificado digital vencido. Vencimento " + cert.ValidoAte().Data().ParaTextoBR() + ".";
@@ -241,39 +270,41 @@ std::string TnCertificadoDigital::CertificadoPEM() const {
 
 namespace {
 
-std::unique_ptr<TnClientDataSet> LinhaDaEmpresa(TnDMConexao& conexao, int empresa) {
-  return conexao.Abrir(
-      "SELECT CAMINHOCERTIFICADO, SENHACERTIFICADO, SERIALCERTIFICADO, SUJEITOCERTIFICADO, INSCRFEDERAL, "
-      "VENCIMENTO FROM ESOCIALCERTIFICADO WHERE CODIGOEMPRESA = :CODIGOEMPRESA",
-      {{"CODIGOEMPRESA", empresa}});
+std::unique_ptr<TnClientDataSet> LinhaDoTitular(TnDMConexao& conexao, const TnTitularCertificado& titular) {
+  return conexao.Abrir(std::string("SELECT CAMINHOCERTIFICADO, SENHACERTIFICADO, SERIALCERTIFICADO, "
+                                   "SUJEITOCERTIFICADO, INSCRFEDERAL, VENCIMENTO FROM ") +
+                           titular.tabela + " WHERE " + titular.chave + " = :CODIGO",
+                       {{"CODIGO", titular.codigo}});
 }
 
-std::string DecifrarSenha(const std::string& cifrada, int empresa) {
+std::string DecifrarSenha(const std::string& cifrada, const TnTitularCertificado& titular) {
   try {
-    return TnCofreLocal::Decifrar(cifrada, ContextoSenha(empresa));
+    return TnCofreLocal::Decifrar(cifrada, titular.ContextoSenha());
   } catch (const ECofreLocal& e) {
-    throw ECertificadoDigital("Não foi possível decifrar a senha do certificado digital" + DaEmpresa(empresa) +
-                              ": " + e.what());
+    throw ECertificadoDigital("Não foi possível decifrar a senha do certificado digital" + titular.De() + ": " +
+                              e.what());
   }
 }
 
-TnCertificadoDigital AbrirDaEmpresa(const std::string& caminho, std::string_view senha, int empresa) {
+TnCertificadoDigital AbrirDoTitular(const std::string& caminho, std::string_view senha,
+                                    const TnTitularCertificado& titular) {
   try {
     return TnCertificadoDigital::DeArquivoPKCS12(caminho, senha);
   } catch (const ECertificadoDigital& e) {
-    throw ECertificadoDigital(e.what() + DaEmpresa(empresa));
+    throw ECertificadoDigital(e.what() + titular.De());
   }
 }
 
-void GravarLinha(TnDMConexao& conexao, int empresa, const std::string& caminho, const std::string& cifrada,
-                 const TnCertificadoDigital& cert) {
-  const TnParametros chave{{"CODIGOEMPRESA", empresa}};
-  conexao.Executar("DELETE FROM ESOCIALCERTIFICADO WHERE CODIGOEMPRESA = :CODIGOEMPRESA", chave);
+void GravarLinha(TnDMConexao& conexao, const TnTitularCertificado& titular, const std::string& caminho,
+                 const std::string& cifrada, const TnCertificadoDigital& cert) {
+  const TnParametros chave{{"CODIGO", titular.codigo}};
+  conexao.Executar(std::string("DELETE FROM ") + titular.tabela + " WHERE " + titular.chave + " = :CODIGO", chave);
   conexao.Executar(
-      "INSERT INTO ESOCIALCERTIFICADO (CODIGOEMPRESA, CAMINHOCERTIFICADO, SENHACERTIFICADO, SERIALCERTIFICADO, "
-      "SUJEITOCERTIFICADO, INSCRFEDERAL, VALIDADEINICIAL, VENCIMENTO, DATAALTERACAO) VALUES (:CODIGOEMPRESA, "
-      ":CAMINHO, :SENHA, :SERIAL, :SUJEITO, :INSCRFEDERAL, :VALIDADEINICIAL, :VENCIMENTO, :DATAALTERACAO)",
-      {{"CODIGOEMPRESA", empresa},
+      std::string("INSERT INTO ") + titular.tabela + " (" + titular.chave +
+          ", CAMINHOCERTIFICADO, SENHACERTIFICADO, SERIALCERTIFICADO, SUJEITOCERTIFICADO, INSCRFEDERAL, "
+          "VALIDADEINICIAL, VENCIMENTO, DATAALTERACAO) VALUES (:CODIGO, :CAMINHO, :SENHA, :SERIAL, :SUJEITO, "
+          ":INSCRFEDERAL, :VALIDADEINICIAL, :VENCIMENTO, :DATAALTERACAO)",
+      {{"CODIGO", titular.codigo},
        {"CAMINHO", caminho},
        {"SENHA", cifrada},
        {"SERIAL", cert.Serial()},
@@ -282,26 +313,30 @@ void GravarLinha(TnDMConexao& conexao, int empresa, const std::string& caminho, 
        {"VALIDADEINICIAL", cert.ValidoDe()},
        {"VENCIMENTO", cert.ValidoAte()},
        {"DATAALTERACAO", TnDataHora::Agora()}});
-  // The company's eSocial configuration names the certificate in use.
-  conexao.Executar(
-      "UPDATE ESOCIALCFG SET CERTIFDIGITAL = :SERIAL, CERTIFDIGITALVENC = :VENCIMENTO "
-      "WHERE CODIGOEMPRESA = :CODIGOEMPRESA",
-      {{"SERIAL", cert.Serial()}, {"VENCIMENTO", cert.ValidoAte()}, {"CODIGOEMPRESA", empresa}});
+  // The company's eSocial configuration, or the attorney's row, names the certificate in use.
+  if (titular.EhEmpresa())
+    conexao.Executar(
+        "UPDATE ESOCIALCFG SET CERTIFDIGITAL = :SERIAL, CERTIFDIGITALVENC = :VENCIMENTO "
+        "WHERE CODIGOEMPRESA = :CODIGOEMPRESA",
+        {{"SERIAL", cert.Serial()}, {"VENCIMENTO", cert.ValidoAte()}, {"CODIGOEMPRESA", titular.codigo}});
+  else
+    conexao.Executar(
+        "UPDATE CERTIFICADOOUTORGA SET CERTIFDIGITAL = :SERIAL, CERTIFDIGITALVENC = :VENCIMENTO "
+        "WHERE CODIGOCERTIFICADOOUTORGA = :CODIGO",
+        {{"SERIAL", cert.Serial()}, {"VENCIMENTO", cert.ValidoAte()}, {"CODIGO", titular.codigo}});
 }
 
-}  // namespace
-
-TnCertificadoDigital TnControleCertificadoDigital::Registrar(TnDMConexao& conexao, int empresa,
-                                                             const std::string& caminho, std::string_view senha) {
+TnCertificadoDigital RegistrarDoTitular(TnDMConexao& conexao, const TnTitularCertificado& titular,
+                                        const std::string& caminho, std::string_view senha) {
   if (senha.size() > kTamanhoMaximoSenha)
-    throw ECertificadoDigital("A senha do certificado digital é longa demais" + DaEmpresa(empresa));
+    throw ECertificadoDigital("A senha do certificado digital é longa demais" + titular.De());
   const std::string absoluto = std::filesystem::absolute(caminho).lexically_normal().string();
-  TnCertificadoDigital cert = AbrirDaEmpresa(absoluto, senha, empresa);
-  if (cert.Vencido()) throw ECertificadoDigital(MsgVencido(cert) + DaEmpresa(empresa));
-  const std::string cifrada = TnCofreLocal::Cifrar(senha, ContextoSenha(empresa));
+  TnCertificadoDigital cert = AbrirDoTitular(absoluto, senha, titular);
+  if (cert.Vencido()) throw ECertificadoDigital(MsgVencido(cert) + titular.De());
+  const std::string cifrada = TnCofreLocal::Cifrar(senha, titular.ContextoSenha());
   conexao.StartTransaction();
   try {
-    GravarLinha(conexao, empresa, absoluto, cifrada, cert);
+    GravarLinha(conexao, titular, absoluto, cifrada, cert);
     conexao.Commit();
   } catch (...) {
     conexao.RollBack();
@@ -310,37 +345,64 @@ TnCertificadoDigital TnControleCertificadoDigital::Registrar(TnDMConexao& conexa
   return cert;
 }
 
+TnArquivoCertificado CarregarDoTitular(TnDMConexao& conexao, const TnTitularCertificado& titular,
+                                       const std::string& comoConfigurar) {
+  auto linha = LinhaDoTitular(conexao, titular);
+  if (linha->Eof())
+    throw ECertificadoDigital("Certificado digital não configurado" + titular.De() + ". Configure-o com: " +
+                              comoConfigurar);
+  const std::string caminho = linha->FieldByName("CAMINHOCERTIFICADO").ComoString();
+  TnSenhaClara senha{DecifrarSenha(linha->FieldByName("SENHACERTIFICADO").ComoString(), titular)};
+  // The contents read once: the certificate opened is the file handed on.
+  std::string conteudo;
+  try {
+    conteudo = LerArquivo(caminho);
+  } catch (const ECertificadoDigital& e) {
+    throw ECertificadoDigital(e.what() + titular.De());
+  }
+  std::optional<TnCertificadoDigital> cert;
+  try {
+    cert = TnCertificadoDigital::DePKCS12(conteudo, senha.texto);
+  } catch (const ECertificadoDigital& e) {
+    throw ECertificadoDigital(e.what() + titular.De());
+  }
+  if (cert->Vencido()) throw ECertificadoDigital(MsgVencido(*cert) + titular.De());
+  return {std::move(conteudo), senha.texto, *cert};
+}
+
+std::string ComoConfigurarEmpresa(int empresa) {
+  return "tavirel esocial cert --company " + std::to_string(empresa) + " --pfx ARQUIVO";
+}
+
+}  // namespace
+
+TnCertificadoDigital TnControleCertificadoDigital::Registrar(TnDMConexao& conexao, int empresa,
+                                                             const std::string& caminho, std::string_view senha) {
+  return RegistrarDoTitular(conexao, TnTitularCertificado::Empresa(empresa), caminho, senha);
+}
+
+TnCertificadoDigital TnControleCertificadoDigital::RegistrarOutorgado(TnDMConexao& conexao, int outorgado,
+                                                                      const std::string& caminho,
+                                                                      std::string_view senha) {
+  return RegistrarDoTitular(conexao, TnTitularCertificado::Outorgado(outorgado), caminho, senha);
+}
+
 bool TnControleCertificadoDigital::TemCertificado(TnDMConexao& conexao, int empresa) {
-  return !LinhaDaEmpresa(conexao, empresa)->Eof();
+  return !LinhaDoTitular(conexao, TnTitularCertificado::Empresa(empresa))->Eof();
 }
 
 TnCertificadoDigital TnControleCertificadoDigital::Carregar(TnDMConexao& conexao, int empresa) {
   return CarregarPKCS12(conexao, empresa).certificado;
 }
 
+TnCertificadoDigital TnControleCertificadoDigital::CarregarOutorgado(TnDMConexao& conexao, int outorgado) {
+  return CarregarDoTitular(conexao, TnTitularCertificado::Outorgado(outorgado),
+                           "tavirel esocial cert --attorney " + std::to_string(outorgado) + " --pfx ARQUIVO")
+      .certificado;
+}
+
 TnArquivoCertificado TnControleCertificadoDigital::CarregarPKCS12(TnDMConexao& conexao, int empresa) {
-  auto linha = LinhaDaEmpresa(conexao, empresa);
-  if (linha->Eof())
-    throw ECertificadoDigital("Certificado digital não configurado" + DaEmpresa(empresa) +
-                              ". Configure-o com: tavirel esocial cert --company " + std::to_string(empresa) +
-                              " --pfx ARQUIVO");
-  const std::string caminho = linha->FieldByName("CAMINHOCERTIFICADO").ComoString();
-  TnSenhaClara senha{DecifrarSenha(linha->FieldByName("SENHACERTIFICADO").ComoString(), empresa)};
-  // The contents read once: the certificate opened is the file handed on.
-  std::string conteudo;
-  try {
-    conteudo = LerArquivo(caminho);
-  } catch (const ECertificadoDigital& e) {
-    throw ECertificadoDigital(e.what() + DaEmpresa(empresa));
-  }
-  std::optional<TnCertificadoDigital> cert;
-  try {
-    cert = TnCertificadoDigital::DePKCS12(conteudo, senha.texto);
-  } catch (const ECertificadoDigital& e) {
-    throw ECertificadoDigital(e.what() + DaEmpresa(empresa));
-  }
-  if (cert->Vencido()) throw ECertificadoDigital(MsgVencido(*cert) + DaEmpresa(empresa));
-  return {std::move(conteudo), senha.texto, *cert};
+  return CarregarDoTitular(conexao, TnTitularCertificado::Empresa(empresa), ComoConfigurarEmpresa(empresa));
 }
 
 TnArquivoCertificado::~TnArquivoCertificado() {
@@ -349,7 +411,7 @@ TnArquivoCertificado::~TnArquivoCertificado() {
 }
 
 std::string TnControleCertificadoDigital::PegarInfoCertificado() const {
-  auto linha = LinhaDaEmpresa(*conexao_, empresa_);
+  auto linha = LinhaDoTitular(*conexao_, TnTitularCertificado::Empresa(empresa_));
   if (linha->Eof()) return {};
   switch (static_cast<TnTipoInfoCertificado>(tipo_)) {
     case TnTipoInfoCertificado::Vencimento:
@@ -363,7 +425,7 @@ std::string TnControleCertificadoDigital::PegarInfoCertificado() const {
       return cnpj.empty() ? linha->FieldByName("SUJEITOCERTIFICADO").ComoString() : cnpj;
     }
     case TnTipoInfoCertificado::Senha:
-      return DecifrarSenha(linha->FieldByName("SENHACERTIFICADO").ComoString(), empresa_);
+      return DecifrarSenha(linha->FieldByName("SENHACERTIFICADO").ComoString(), TnTitularCertificado::Empresa(empresa_));
     case TnTipoInfoCertificado::Caminho:
       return linha->FieldByName("CAMINHOCERTIFICADO").ComoString();
   }

@@ -83,6 +83,11 @@ class TnControleCertificadoDigital {
   // The same checks, and the file's contents with its password.
   static TnArquivoCertificado CarregarPKCS12(TnDMConexao& conexao, int empresa);
   static bool TemCertificado(TnDMConexao& conexao, int empresa);
+  // The same for an attorney (CERTIFICADOOUTORGA) that signs for the
+  // companies it holds a power of attorney for (ESOCIALCERTIFICADOOUTORGA).
+  static TnCertificadoDigital RegistrarOutorgado(TnDMConexao& conexao, int outorgado, const std::string& caminho,
+                                                 std::string_view senha);
+  static TnCertificadoDigital CarregarOutorgado(TnDMConexao& conexao, int outorgado);
 
   // The callers' one-value-at-a-time form: company, event (one certificate
   // serves every event of a company), kind, then read or record.

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "nUtilEventoESocial_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
 namespace fw {
@@ -22,6 +24,29 @@ bool TemTransacaoAdmissao(TnDMConexao& conexao, int codigoEmpresa, int codigoFun
                           std::string(kStatusSemEfeito) + ") AND (" + AdmissaoDoContrato("ESOCIALDADOSS2200") +
                           " OR " + AdmissaoDoContrato("ESOCIALDADOSS2300") + ")";
   return !conexao.Abrir(sql, {{"EMPRESA", codigoEmpresa}, {"CONTRATO", codigoFuncContr}}, 1)->IsEmpty();
+}
+
+TnValor ValorChaveTransacao(TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigoTransacao,
+                            std::string_view evento, std::string_view campo) {
+  const TnParametros chave{{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOESOCIALTRANSACAO", codigoTransacao}};
+  const std::string tabela = TneSocialUtil::PegarTabelaeSocialDados(evento);
+  if (tabela == "ESOCIALDADOS") {
+    TnParametros p = chave;
+    p.Adicionar("CAMPO", std::string(campo));
+    auto linha = conexao.Abrir(
+        "SELECT VALOR FROM ESOCIALDADOS WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+        "CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO AND CAMPO = :CAMPO",
+        p);
+    return linha->IsEmpty() ? TnValor() : linha->Fields(0).Valor();
+  }
+  // The column is named only when the key table declares it.
+  const TnTabelaDef* def = TnDicionario::Instancia()->Tabela(tabela);
+  const TnColunaDef* coluna = def ? def->Coluna(campo) : nullptr;
+  if (!coluna) return {};
+  auto linha = conexao.Abrir("SELECT " + coluna->nome + " FROM " + def->nome +
+                                 " WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
+                             chave);
+  return linha->IsEmpty() ? TnValor() : linha->Fields(0).Valor();
 }
 
 }  // namespace fw

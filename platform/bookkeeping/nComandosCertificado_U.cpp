@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "nCertificadoDigital_U.h"
+#include "nESocialCfg_U.h"
+#include "nValidacaoCertificado_U.h"
 #include "platform/framework/interface/nBancoComando_U.h"
 #include "platform/framework/interface/nEntradaTerminal_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
@@ -18,6 +20,8 @@ namespace fw {
 namespace {
 
 constexpr const char* kOpcaoPfx = "--pfx";
+constexpr const char* kOpcaoOutorgado = "--attorney";
+constexpr const char* kOpcaoVerificar = "--check";
 
 void ExigirEmpresa(TnDMConexao& conexao, int empresa) {
   if (!PegarTemRegistro(conexao, "EMPRESA", "CODIGOEMPRESA", "CODIGOEMPRESA = :CODIGOEMPRESA",
@@ -32,26 +36,52 @@ std::string LerSenha(const TnExecucao& execucao) {
   return std::move(*senha);
 }
 
-void Descrever(std::ostream& saida, int empresa, const TnCertificadoDigital& cert) {
-  saida << "Certificado digital da empresa " << empresa << " gravado\n"
+void Descrever(std::ostream& saida, const std::string& titular, const TnCertificadoDigital& cert) {
+  saida << "Certificado digital " << titular << " gravado\n"
         << "  Titular: " << cert.Sujeito() << '\n'
         << "  Série: " << cert.Serial() << '\n';
   if (!cert.CNPJ().empty()) saida << "  CNPJ: " << cert.CNPJ() << '\n';
   saida << "  Válido até: " << cert.ValidoAte().ParaTextoBR() << '\n';
 }
 
+// Whether the company can sign now (its certificate or its attorney's).
+int VerificarCertificado(TnExecucao& execucao, int empresa) {
+  TnDMConexao& conexao = AbrirBancoExistente(execucao.argumentos, execucao.contexto);
+  ExigirEmpresa(conexao, empresa);
+  std::string mensagem;
+  const bool valido = TnControleValidacaoCertificado(eSocialRuv(execucao.contexto))
+                          .ValidarCertificado(empresa, TnEscrituracao::eSocial, mensagem);
+  (valido ? execucao.saida : execucao.erros) << mensagem << '\n';
+  return valido ? 0 : 1;
+}
+
 int ComandoCert(TnExecucao& execucao) {
-  const int empresa =
-      execucao.argumentos.InteiroPositivo(kOpcaoEmpresa, "Informe a empresa com --company C", kEmpresaInvalida);
+  const bool outorgado = execucao.argumentos.Tem(kOpcaoOutorgado);
+  const int codigo = outorgado ? execucao.argumentos.InteiroPositivo(kOpcaoOutorgado, "Informe o outorgado com --attorney N",
+                                                                     "Outorgado inválido")
+                               : execucao.argumentos.InteiroPositivo(kOpcaoEmpresa, "Informe a empresa com --company C",
+                                                                     kEmpresaInvalida);
+  if (execucao.argumentos.Tem(kOpcaoVerificar)) {
+    if (outorgado) throw EArgumentoInvalido("--check verifica o certificado de uma empresa: use --company C");
+    return VerificarCertificado(execucao, codigo);
+  }
   const std::string pfx = execucao.argumentos.Valor(kOpcaoPfx);
   if (pfx.empty()) throw EArgumentoInvalido("Informe o arquivo do certificado com --pfx ARQUIVO");
   TnDMConexao& conexao = AbrirBancoExistente(execucao.argumentos, execucao.contexto);
-  ExigirEmpresa(conexao, empresa);
+  if (outorgado) {
+    if (!PegarTemRegistro(conexao, "CERTIFICADOOUTORGA", "CODIGOCERTIFICADOOUTORGA",
+                          "CODIGOCERTIFICADOOUTORGA = :CODIGO", {{"CODIGO", codigo}}))
+      throw std::runtime_error("Outorgado " + std::to_string(codigo) + " não cadastrado");
+  } else {
+    ExigirEmpresa(conexao, codigo);
+  }
   std::string senha = LerSenha(execucao);
   try {
-    const TnCertificadoDigital cert = TnControleCertificadoDigital::Registrar(conexao, empresa, pfx, senha);
+    const TnCertificadoDigital cert =
+        outorgado ? TnControleCertificadoDigital::RegistrarOutorgado(conexao, codigo, pfx, senha)
+                  : TnControleCertificadoDigital::Registrar(conexao, codigo, pfx, senha);
     senha.assign(senha.size(), '\0');
-    Descrever(execucao.saida, empresa, cert);
+    Descrever(execucao.saida, (outorgado ? "do outorgado " : "da empresa ") + std::to_string(codigo), cert);
   } catch (...) {
     senha.assign(senha.size(), '\0');
     throw;
@@ -61,9 +91,12 @@ int ComandoCert(TnExecucao& execucao) {
 
 const TnRegistroComando kCert(
     {.caminho = {"esocial", "cert"},
-     .resumo = "Grava o certificado digital A1 (PKCS#12) da empresa; a senha vem da entrada padrão",
+     .resumo = "Grava o certificado digital A1 (PKCS#12) da empresa ou do outorgado; a senha vem da entrada "
+               "padrão. Com --check, verifica se a empresa pode assinar",
      .opcoesComuns = {kOpcaoBanco, kOpcaoEmpresa},
-     .opcoes = {{.nome = kOpcaoPfx, .valor = "FILE", .descricao = "Arquivo .pfx/.p12 do certificado"}},
+     .opcoes = {{.nome = kOpcaoPfx, .valor = "FILE", .descricao = "Arquivo .pfx/.p12 do certificado"},
+                {.nome = kOpcaoOutorgado, .valor = "N", .descricao = "Outorgado (certificado de outorga) do certificado"},
+                {.nome = kOpcaoVerificar, .descricao = "Verifica o certificado que assina pela empresa"}},
      .executar = ComandoCert});
 
 }  // namespace

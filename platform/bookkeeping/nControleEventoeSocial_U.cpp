@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "nCompactacaoXML_U.h"
+#include "nControleEventoS3000_U.h"
 #include "nESocialTransacao_U.h"
 #include "nESocialXmlRetorno_U.h"
 #include "nEmTransacao_U.h"
@@ -97,13 +98,16 @@ int TneSocialControleEvento::ProcessarRetorno() {
     lista.GravarOcorrenciasTransacao(conexao_, codigoEmpresa, codigoTransacao);
 
     auto operacao = conexao_.Abrir(
-        "SELECT OPERACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+        "SELECT OPERACAO, EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
         "CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
         {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOESOCIALTRANSACAO", codigoTransacao}});
     const bool processado = status == kStatusProcessado || status == kStatusProcessadoAdvertencia;
     if (processado && !operacao->Eof() && !operacao->Fields(0).EhNulo() &&
         operacao->Fields(0).Valor().ComoInteger() == kOperacaoZerarBaseTestes)
       reiniciar_ = true;
+    // A processed exclusion leaves the event it excluded excluded.
+    if (processado && !operacao->Eof() && operacao->Fields(1).ComoString() == kEventoExclusaoESocial)
+      MarcarExcluidosPeloS3000(conexao_, codigoEmpresa, codigoTransacao);
 
     if (eventosLote) {
       TnEventoLote linha;

@@ -54,23 +54,6 @@ xmlNodePtr PrimeiroElemento(xmlNodePtr pai) {
   return nullptr;
 }
 
-// "v_S_01_03_00" -> "S-1.3"; "v_S_01_02_01" -> "S-1.2.1".
-std::string PastaVersaoESocial(std::string_view versao) {
-  if (versao.rfind("v_S_", 0) != 0) return {};
-  std::string pasta = "S-";
-  std::vector<int> partes;
-  std::size_t i = 4;
-  while (i < versao.size()) {
-    const std::size_t fim = std::min(versao.find('_', i), versao.size());
-    partes.push_back(std::atoi(std::string(versao.substr(i, fim - i)).c_str()));
-    i = fim + 1;
-  }
-  if (partes.size() < 2) return {};
-  pasta += std::to_string(partes[0]) + "." + std::to_string(partes[1]);
-  if (partes.size() > 2 && partes[2] != 0) pasta += "." + std::to_string(partes[2]);
-  return pasta;
-}
-
 // ".../evt/<evento>/<versao>" -> {evento, versao}.
 std::pair<std::string, std::string> EventoEVersao(std::string_view resto) {
   const std::size_t barra = resto.find('/');
@@ -304,6 +287,26 @@ bool TemFonteAssinador(TnContextoHost& contexto) {
   return f != nullptr && static_cast<bool>(f->fonte);
 }
 
+std::string PastaVersaoESocial(std::string_view versao) {
+  if (versao.rfind("v_S_", 0) != 0) return {};
+  std::string pasta = "S-";
+  std::vector<int> partes;
+  std::size_t i = 4;
+  while (i < versao.size()) {
+    const std::size_t fim = std::min(versao.find('_', i), versao.size());
+    partes.push_back(std::atoi(std::string(versao.substr(i, fim - i)).c_str()));
+    i = fim + 1;
+  }
+  if (partes.size() < 2) return {};
+  pasta += std::to_string(partes[0]) + "." + std::to_string(partes[1]);
+  if (partes.size() > 2 && partes[2] != 0) pasta += "." + std::to_string(partes[2]);
+  return pasta;
+}
+
+std::string EspacoNomesReinf(std::string_view nomeLeiaute, std::string_view versaoLeiaute) {
+  return std::string(kPrefixoNsReinf) + std::string(nomeLeiaute) + "/" + std::string(versaoLeiaute);
+}
+
 std::string EspacoNomesESocial(std::string_view elementoEvento, std::string_view versaoLeiaute) {
   std::string versao(versaoLeiaute);
   if (versao.rfind("v_", 0) == 0) versao.erase(0, 2);
@@ -409,7 +412,9 @@ void TnControleXMLBase::SetXMLAssinado(std::string xml) {
 std::string TnControleXMLBase::IdDoElementoAssinado() const {
   const TnDocXML doc = LerDocumento(xml_);
   xmlNodePtr evento = PrimeiroElemento(xmlDocGetRootElement(doc.get()));
+  // "Id" in eSocial events, "id" in EFD-Reinf ones.
   xmlChar* id = evento ? xmlGetProp(evento, reinterpret_cast<const xmlChar*>("Id")) : nullptr;
+  if (evento && !id) id = xmlGetProp(evento, reinterpret_cast<const xmlChar*>("id"));
   std::string texto = Texto(id);
   xmlFree(id);
   if (texto.empty()) throw EnAssinaturaXML("O XML do evento não tem o atributo Id a assinar.");

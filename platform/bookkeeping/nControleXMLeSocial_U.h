@@ -119,6 +119,14 @@ bool TemFonteAssinador(TnContextoHost& contexto);
 // "v_S_01_03_00" read alike). EnGeracaoXML for a layout it cannot read.
 std::string EspacoNomesESocial(std::string_view elementoEvento, std::string_view versaoLeiaute);
 
+// The namespace of an EFD-Reinf event: "http://www.reinf.esocial.gov.br/schemas/"
+// + the layout's name + "/" + the version ("v2_01_02").
+std::string EspacoNomesReinf(std::string_view nomeLeiaute, std::string_view versaoLeiaute);
+
+// The reference folder of a namespace's layout version: "v_S_01_03_00" is
+// "S-1.3", "v_S_01_02_01" "S-1.2.1"; empty for another form.
+std::string PastaVersaoESocial(std::string_view versao);
+
 // ---- Validation against ../shared/reference (TAVIREL_REFERENCIA overrides).
 std::string PastaReferencia();
 // The layout file for the XML's root namespace; EnValidacaoXML when none.

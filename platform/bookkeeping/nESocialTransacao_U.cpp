@@ -405,7 +405,11 @@ std::int64_t RetificarTransacao(TnESocial& esocial, int codigoEmpresa, std::int6
 }
 
 void AlterarStatusEventoParaExcluido(TnESocial& esocial, int codigoEmpresa, std::int64_t codigo) {
-  ExecutarSQLDireto(esocial.Conexao(),
+  AlterarStatusEventoParaExcluido(esocial.Conexao(), codigoEmpresa, codigo);
+}
+
+void AlterarStatusEventoParaExcluido(TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigo) {
+  ExecutarSQLDireto(conexao,
                     "UPDATE ESOCIALTRANSACAO SET STATUS = 9 WHERE CODIGOEMPRESA = :CODIGOEMPRESA "
                     "AND CODIGOESOCIALTRANSACAO = :CODIGO",
                     {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGO", codigo}});

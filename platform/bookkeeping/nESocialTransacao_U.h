@@ -165,6 +165,7 @@ std::int64_t RetificarTransacao(TnESocial& esocial, int codigoEmpresa, std::int6
                                 int versaoLeiaute = 0);
 // Marks the event's transaction excluded (status 9).
 void AlterarStatusEventoParaExcluido(TnESocial& esocial, int codigoEmpresa, std::int64_t codigo);
+void AlterarStatusEventoParaExcluido(TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigo);
 
 // Restarts the companies' eSocial environment ("1", "1;3", "2..5", "1.."):
 // initial events to be generated again, block lifted; with excluirTransacoes

@@ -17,15 +17,6 @@ namespace fw {
 namespace {
 
 constexpr int kEstabMatriz = 1;
-constexpr const char* kVersaoProcesso = "tavirel-1.0";
-constexpr int kProcEmiAplicativoEmpregador = 1;
-
-std::string Digitos(const std::string& texto) {
-  std::string s;
-  for (char c : texto)
-    if (c >= '0' && c <= '9') s += c;
-  return s;
-}
 
 [[noreturn]] void FalharCampo(const TnPedidoEvento& p, const std::string& tabela, const std::string& campo,
                               const std::string& motivo) {
@@ -38,15 +29,6 @@ std::unique_ptr<TnClientDataSet> LerEstab(const TnPedidoEvento& p, int codigoEst
       "SELECT TIPOINSCR, INSCRFEDERAL, INSCRCAEPF, CODIGOATIVFEDERAL FROM ESTAB "
       "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESTAB = :CODIGOESTAB",
       TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa}, {"CODIGOESTAB", codigoEstab}});
-}
-
-// The configuration in force today, as the layer caches it per context.
-const TnCFGEmpresa& LerConfiguracao(const TnPedidoEvento& p) {
-  TnESocial& esocial = eSocialRuv(*p.contexto);
-  if (!esocial.TemCFGEmpresa(p.codigoEmpresa))
-    throw EnGeracaoXML("A empresa " + std::to_string(p.codigoEmpresa) +
-                       " não tem configuração do eSocial (ESOCIALCFG) em vigor para o evento " + p.evento + ".");
-  return esocial.PegarCFGEmpresa(p.codigoEmpresa);
 }
 
 bool RegistroInformatizado(const TnPedidoEvento& p) {
@@ -77,28 +59,11 @@ const char* NomeOperacao(const TnPedidoEvento& p) {
                      std::to_string(p.operacao) + " não gera XML de evento de tabela.");
 }
 
-// Who the employer is, from the head office.
-struct TnEmpregador {
-  int tpInsc = 0;
-  std::string nrInsc;
-};
-
-std::optional<TnEmpregador> LerEmpregador(const TnPedidoEvento& p) {
-  auto matriz = LerEstab(p, kEstabMatriz);
-  if (matriz->IsEmpty()) return std::nullopt;
-  TnEmpregador e;
-  e.tpInsc = TipoInscricaoESocial(matriz->FieldByName("TIPOINSCR").ComoInteger());
-  if (e.tpInsc != 1 && e.tpInsc != 2) FalharCampo(p, "ESTAB", "TIPOINSCR", "da matriz não é CNPJ nem CPF");
-  e.nrInsc = InscricaoEmpregador(e.tpInsc, matriz->FieldByName("INSCRFEDERAL").ComoString());
-  if (e.nrInsc.empty()) FalharCampo(p, "ESTAB", "INSCRFEDERAL", "da matriz não informado ou inválido");
-  return e;
-}
-
 void EscreverIdeEvento(TnDocumentoXMLEvento::TnNo evento, const TnCFGEmpresa& cfg) {
   evento.Filho("ideEvento")
       .Texto("tpAmb", std::to_string(cfg.tipoAmbiente))
-      .Texto("procEmi", std::to_string(kProcEmiAplicativoEmpregador))
-      .Texto("verProc", kVersaoProcesso);
+      .Texto("procEmi", std::to_string(kProcEmiAplicativo))
+      .Texto("verProc", kVersaoProcessoEvento);
 }
 
 void EscreverIdeEmpregador(TnDocumentoXMLEvento::TnNo evento, const TnEmpregador& e) {
@@ -116,9 +81,9 @@ void EscreverInfoCadastro(TnDocumentoXMLEvento::TnNo operacao, const TnPedidoEve
 // ESTAB's inscription as the establishment's ideEstab: CNPJ 1, CAEPF 3, CNO 4.
 std::pair<int, std::string> InscricaoEstabelecimento(const TnPedidoEvento& p, const TnClientDataSet& estab) {
   switch (estab.FieldByName("TIPOINSCR").ComoInteger()) {
-    case 2: return {1, Digitos(estab.FieldByName("INSCRFEDERAL").ComoString())};
-    case 3: return {4, Digitos(estab.FieldByName("INSCRFEDERAL").ComoString())};
-    case 1: return {3, Digitos(estab.FieldByName("INSCRCAEPF").ComoString())};
+    case 2: return {1, SoDigitos(estab.FieldByName("INSCRFEDERAL").ComoString())};
+    case 3: return {4, SoDigitos(estab.FieldByName("INSCRFEDERAL").ComoString())};
+    case 1: return {3, SoDigitos(estab.FieldByName("INSCRCAEPF").ComoString())};
   }
   FalharCampo(p, "ESTAB", "TIPOINSCR", "com tipo de inscrição desconhecido");
 }
@@ -144,9 +109,9 @@ void EscreverProcesso(TnDocumentoXMLEvento::TnNo aliq, const char* grupo, const 
       "WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA AND P.CODIGOPROCESSOJUDADM = :PROCESSO ORDER BY S.CODIGOINDICSUSP",
       TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa}, {"PROCESSO", processo}});
   if (ds->IsEmpty()) FalharCampo(p, "PROCESSOJUDADM", "CODIGOPROCESSOJUDADM", std::to_string(processo) + " não cadastrado");
-  const std::string numero = Digitos(ds->FieldByName("NUMEROPROC").ComoString());
+  const std::string numero = SoDigitos(ds->FieldByName("NUMEROPROC").ComoString());
   // The suspension code is a number in the layout: "01" goes as 1.
-  std::string suspensao = Digitos(ds->FieldByName("CODIGOINDICSUSP").ComoString());
+  std::string suspensao = SoDigitos(ds->FieldByName("CODIGOINDICSUSP").ComoString());
   suspensao.erase(0, std::min(suspensao.find_first_not_of('0'), suspensao.size() - (suspensao.empty() ? 0 : 1)));
   if (suspensao.empty())
     FalharCampo(p, "PROCESSOJUDADMINDICSUSP", "CODIGOINDICSUSP",
@@ -193,6 +158,34 @@ void EscreverAliqGilrat(TnDocumentoXMLEvento::TnNo dados, const TnPedidoEvento& 
 
 }  // namespace
 
+// The configuration in force today, as the layer caches it per context.
+const TnCFGEmpresa& LerConfiguracao(const TnPedidoEvento& p) {
+  TnESocial& esocial = eSocialRuv(*p.contexto);
+  if (!esocial.TemCFGEmpresa(p.codigoEmpresa))
+    throw EnGeracaoXML("A empresa " + std::to_string(p.codigoEmpresa) +
+                       " não tem configuração do eSocial (ESOCIALCFG) em vigor para o evento " + p.evento + ".");
+  return esocial.PegarCFGEmpresa(p.codigoEmpresa);
+}
+
+// Who the employer is, from the head office.
+std::optional<TnEmpregador> LerEmpregador(const TnPedidoEvento& p) {
+  auto matriz = LerEstab(p, kEstabMatriz);
+  if (matriz->IsEmpty()) return std::nullopt;
+  TnEmpregador e;
+  e.tpInsc = TipoInscricaoESocial(matriz->FieldByName("TIPOINSCR").ComoInteger());
+  if (e.tpInsc != 1 && e.tpInsc != 2) FalharCampo(p, "ESTAB", "TIPOINSCR", "da matriz não é CNPJ nem CPF");
+  e.nrInsc = InscricaoEmpregador(e.tpInsc, matriz->FieldByName("INSCRFEDERAL").ComoString());
+  if (e.nrInsc.empty()) FalharCampo(p, "ESTAB", "INSCRFEDERAL", "da matriz não informado ou inválido");
+  return e;
+}
+
+std::string SoDigitos(std::string_view texto) {
+  std::string digitos;
+  for (char c : texto)
+    if (c >= '0' && c <= '9') digitos += c;
+  return digitos;
+}
+
 int TipoInscricaoESocial(int tipoInscricaoSuite) {
   switch (tipoInscricaoSuite) {
     case 1: return 2;
@@ -203,7 +196,7 @@ int TipoInscricaoESocial(int tipoInscricaoSuite) {
 }
 
 std::string InscricaoEmpregador(int tipoInscricaoESocial, const std::string& inscricaoFederal) {
-  const std::string numero = Digitos(inscricaoFederal);
+  const std::string numero = SoDigitos(inscricaoFederal);
   if (tipoInscricaoESocial == 1 && numero.size() == 14) return numero.substr(0, 8);
   if (tipoInscricaoESocial == 2 && numero.size() == 11) return numero;
   return {};
@@ -257,7 +250,7 @@ TnEventoGerado EscreverS1005(const TnPedidoEvento& p) {
       .Texto("iniValid", MesAno(cfg.dataInicial));
   if (p.operacao != kOperacaoExclusao) {
     auto dados = operacao.Filho("dadosEstab");
-    dados.TextoOpcional("cnaePrep", Digitos(estab->FieldByName("CODIGOATIVFEDERAL").ComoString()));
+    dados.TextoOpcional("cnaePrep", SoDigitos(estab->FieldByName("CODIGOATIVFEDERAL").ComoString()));
     EscreverAliqGilrat(dados, p, codigoEstab.ComoInteger(), tpInsc, cfg.dataInicial);
   }
   gerado.xml = doc.Serializar();

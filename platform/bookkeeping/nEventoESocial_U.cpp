@@ -35,6 +35,16 @@ std::vector<std::string> MontarTabelas(const TnEventoCatalogo& evento) {
   return tabelas;
 }
 
+// The company's rows of a declared table; nothing for a pseudo-table.
+TnRegistroArvore Registro(const std::string& tabela) {
+  TnRegistroArvore registro{tabela, {}, {}};
+  if (const TnTabelaDef* def = TnDicionario::Instancia()->Tabela(tabela)) {
+    registro.sql = "SELECT * FROM " + def->nome;
+    if (def->Coluna("CODIGOEMPRESA")) registro.sql += " WHERE CODIGOEMPRESA = :CODIGOEMPRESA";
+  }
+  return registro;
+}
+
 }  // namespace
 
 TnEventoESocial::TnEventoESocial(int codigoEmpresa, const TnEventoCatalogo& evento, std::string versaoLeiaute)
@@ -74,6 +84,27 @@ std::string TnEventoESocial::GetSQLExclusao() const {
          nome_ + "' AND EST.STATUS IN (8, 15) AND EST.RECIBO IS NOT NULL";
 }
 
+TnRegistroArvore TnEventoESocial::PegarArvore() const {
+  const std::string tabelaDados = TneSocialUtil::PegarTabelaeSocialDados(nome_);
+  TnRegistroArvore raiz = tabelas_.empty() ? Registro(tabelaDados) : Registro(tabelas_.front());
+  if (!tabelas_.empty()) raiz.filhos.push_back(Registro(tabelaDados));
+  for (std::size_t i = 1; i < tabelas_.size(); ++i) raiz.filhos.push_back(Registro(tabelas_[i]));
+  return raiz;
+}
+
+TnNoEstruturaXml TnEventoESocial::PegarEstruturaXml() const {
+  const std::string esquema = EsquemaDoEvento(nome_, evento_->raizXML, evento_->escrituracao, versaoLeiaute_);
+  if (esquema.empty())
+    throw EnValidacaoXML("Leiaute do evento " + nome_ + " (versão " + versaoLeiaute_ + ") não encontrado em " +
+                         PastaReferencia() + ".");
+  return LerEstruturaLeiaute(esquema);
+}
+
+void TnArquivoEventoESocial::Adicionar(std::string_view xml) {
+  arquivo_.append(xml);
+  if (!arquivo_.empty() && arquivo_.back() != '\n') arquivo_.push_back('\n');
+}
+
 std::unique_ptr<TnEventoESocial> TnESocialFabrica::CriarEvento(int codigoEmpresa, std::string_view evento,
                                                                std::string_view versaoLeiaute) {
   const TnEventoCatalogo* catalogo = PegarEventoCatalogo(evento);
@@ -83,6 +114,13 @@ std::unique_ptr<TnEventoESocial> TnESocialFabrica::CriarEvento(int codigoEmpresa
     versao = catalogo->escrituracao == TnEscrituracao::EFDReinf ? TnControleXMLEFDReinf::kVersaoPadrao
                                                                  : TnControleXMLeSocial::kVersaoPadrao;
   return std::make_unique<TnEventoESocial>(codigoEmpresa, *catalogo, std::move(versao));
+}
+
+std::unique_ptr<TnArquivoEventoESocial> TnESocialFabrica::CriarArquivo(int codigoEmpresa, std::string_view evento,
+                                                                       std::string_view versaoLeiaute) {
+  auto objeto = CriarEvento(codigoEmpresa, evento, versaoLeiaute);
+  if (!objeto) return nullptr;
+  return std::make_unique<TnArquivoEventoESocial>(std::move(objeto));
 }
 
 std::unique_ptr<TnEventoESocial> TnESocial::Evento(int codigoEmpresa, std::string_view evento) const {

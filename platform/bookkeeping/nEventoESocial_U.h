@@ -14,8 +14,18 @@
 #include <vector>
 
 #include "nCatalogoEventos_U.h"
+#include "nEstruturaLeiaute_U.h"
 
 namespace fw {
+
+// One registry an event's writer reads, with the statement that reads the
+// company's rows of it (empty for a pseudo-table no dictionary declares),
+// and the registries read with it.
+struct TnRegistroArvore {
+  std::string nome;
+  std::string sql;
+  std::vector<TnRegistroArvore> filhos;
+};
 
 class TnEventoESocial {
  public:
@@ -48,6 +58,13 @@ class TnEventoESocial {
   // Whether the standard statement is read through a cursor: never here.
   bool UsaCursor() const { return false; }
 
+  // The registries of the event: its first table at the root (the company's
+  // rows, :CODIGOEMPRESA), the key table and the other tables under it.
+  TnRegistroArvore PegarArvore() const;
+  // The element tree of the event's layout for its version; EnValidacaoXML
+  // when the reference holds no layout for it.
+  TnNoEstruturaXml PegarEstruturaXml() const;
+
  private:
   int codigoEmpresa_;
   const TnEventoCatalogo* evento_;
@@ -57,12 +74,32 @@ class TnEventoESocial {
   std::vector<std::string> camposControle_;
 };
 
+// The events of one file being assembled for an event: the XML texts added
+// in order, emptied by LimparDados.
+class TnArquivoEventoESocial {
+ public:
+  explicit TnArquivoEventoESocial(std::unique_ptr<TnEventoESocial> evento) : evento_(std::move(evento)) {}
+  const TnEventoESocial& Evento() const { return *evento_; }
+  const std::string& GetNomeEvento() const { return evento_->GetNomeEvento(); }
+  TnRegistroArvore PegarArvore() const { return evento_->PegarArvore(); }
+  void Adicionar(std::string_view xml);
+  void LimparDados() { arquivo_.clear(); }
+  const std::string& GetArquivo() const { return arquivo_; }
+
+ private:
+  std::unique_ptr<TnEventoESocial> evento_;
+  std::string arquivo_;
+};
+
 class TnESocialFabrica {
  public:
   // nullptr for an unknown event. An empty layout: the escrituração's
   // default (S_01_03_00 for eSocial, v2_01_02 for EFD-Reinf).
   static std::unique_ptr<TnEventoESocial> CriarEvento(int codigoEmpresa, std::string_view evento,
                                                       std::string_view versaoLeiaute = {});
+  // The file object of the event; nullptr for an unknown event.
+  static std::unique_ptr<TnArquivoEventoESocial> CriarArquivo(int codigoEmpresa, std::string_view evento,
+                                                              std::string_view versaoLeiaute = {});
 };
 
 // The catalogue's event codes, in its order.

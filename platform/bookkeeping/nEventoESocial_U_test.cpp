@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <set>
 
+#include "nControleXMLeSocial_U.h"
 #include "nESocialCfg_U.h"
 #include "nTabelasTransacaoTeste_U.h"
 #include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
@@ -83,6 +85,82 @@ TEST(ESocialFabrica, CamposDaPrimeiraTabela) {
   EXPECT_TRUE(TnESocialFabrica::CriarEvento(1, "S-3000")->PegarCampos().empty());
 }
 
+// The path of element names from the root, or null when one is missing.
+const TnNoEstruturaXml* Caminho(const TnNoEstruturaXml& raiz, std::initializer_list<const char*> nomes) {
+  const TnNoEstruturaXml* no = &raiz;
+  auto nome = nomes.begin();
+  if (nome == nomes.end() || no->nome != *nome) return nullptr;
+  for (++nome; nome != nomes.end(); ++nome) {
+    auto filho = std::find_if(no->filhos.begin(), no->filhos.end(), [&](const auto& f) { return f.nome == *nome; });
+    if (filho == no->filhos.end()) return nullptr;
+    no = &*filho;
+  }
+  return no;
+}
+
+TEST(ESocialFabrica, EstruturaXmlDoLeiaute) {
+  const TnNoEstruturaXml s3000 = TnESocialFabrica::CriarEvento(1, "S-3000")->PegarEstruturaXml();
+  // Named types of the included types file are resolved.
+  EXPECT_NE(Caminho(s3000, {"eSocial", "evtExclusao", "ideEvento", "tpAmb"}), nullptr);
+  EXPECT_NE(Caminho(s3000, {"eSocial", "evtExclusao", "ideEmpregador", "nrInsc"}), nullptr);
+  EXPECT_NE(Caminho(s3000, {"eSocial", "evtExclusao", "infoExclusao", "ideFolhaPagto", "indApuracao"}), nullptr);
+  EXPECT_NE(Caminho(s3000, {"eSocial", "Signature"}), nullptr);
+  // The signature's own schema is not walked.
+  EXPECT_TRUE(Caminho(s3000, {"eSocial", "Signature"})->filhos.empty());
+
+  const TnNoEstruturaXml r9000 = TnESocialFabrica::CriarEvento(1, "R-9000")->PegarEstruturaXml();
+  EXPECT_NE(Caminho(r9000, {"Reinf", "evtExclusao", "infoExclusao", "perApur"}), nullptr);
+
+  const std::string texto = TextoEstruturaXml(s3000);
+  EXPECT_EQ(texto.rfind("eSocial\n  evtExclusao\n    ideEvento\n      tpAmb\n", 0), 0u) << texto;
+  EXPECT_NE(texto.find("\n    infoExclusao\n      tpEvento\n      nrRecEvt\n"), std::string::npos) << texto;
+}
+
+TEST(ESocialFabrica, EstruturaXmlSemLeiaute) {
+  EXPECT_THROW(TnESocialFabrica::CriarEvento(1, "S-1000", "S_09_09_00")->PegarEstruturaXml(), EnValidacaoXML);
+  EXPECT_THROW(TnESocialFabrica::CriarEvento(1, "R-4010", "v9_99_99")->PegarEstruturaXml(), EnValidacaoXML);
+  // An event the simplified layout no longer has (no element) has no tree.
+  EXPECT_THROW(TnESocialFabrica::CriarEvento(1, "S-1030")->PegarEstruturaXml(), EnValidacaoXML);
+  // Every other event the catalogue sends has its layout in the reference.
+  for (const auto& c : CatalogoEventos()) {
+    if (c.tipo != TnTipoEvento::Totalizador && !c.raizXML.empty()) {
+      EXPECT_FALSE(TnESocialFabrica::CriarEvento(1, c.codigo)->PegarEstruturaXml().filhos.empty()) << c.codigo;
+    }
+  }
+}
+
+TEST(ESocialFabrica, ArquivoDoEvento) {
+  EXPECT_EQ(TnESocialFabrica::CriarArquivo(1, "S-9999"), nullptr);
+  auto arquivo = TnESocialFabrica::CriarArquivo(3, "S-1005");
+  ASSERT_NE(arquivo, nullptr);
+  EXPECT_EQ(arquivo->GetNomeEvento(), "S-1005");
+  EXPECT_EQ(arquivo->Evento().GetCodigoEmpresa(), 3);
+  EXPECT_EQ(arquivo->PegarArvore().nome, "ESTAB");
+  EXPECT_TRUE(arquivo->GetArquivo().empty());
+  arquivo->Adicionar("<a/>");
+  arquivo->Adicionar("<b/>\n");
+  EXPECT_EQ(arquivo->GetArquivo(), "<a/>\n<b/>\n");
+  arquivo->LimparDados();
+  EXPECT_TRUE(arquivo->GetArquivo().empty());
+}
+
+TEST(ESocialFabrica, ArvoreDosRegistros) {
+  // The first table at the root, the key table and the others under it.
+  const TnRegistroArvore s1030 = TnESocialFabrica::CriarEvento(1, "S-1030")->PegarArvore();
+  EXPECT_EQ(s1030.nome, "CARGOEMPRESA");
+  ASSERT_EQ(s1030.filhos.size(), 2u);
+  EXPECT_EQ(s1030.filhos[0].nome, "ESOCIALDADOSS1030");
+  EXPECT_EQ(s1030.filhos[1].nome, "CARGO");
+  // An event without tables of its own reads its key table.
+  EXPECT_EQ(TnESocialFabrica::CriarEvento(1, "S-3000")->PegarArvore().nome, "ESOCIALDADOSS3000");
+}
+
+// Every statement of a registry tree, depth first.
+void ColetarSQL(const TnRegistroArvore& registro, std::vector<std::string>& sqls) {
+  if (!registro.sql.empty()) sqls.push_back(registro.sql);
+  for (const auto& filho : registro.filhos) ColetarSQL(filho, sqls);
+}
+
 // The statements of every event object run on the database and only read.
 class EventoESocialSQLTeste : public teste::TnTesteBanco {
  protected:
@@ -94,8 +172,14 @@ class EventoESocialSQLTeste : public teste::TnTesteBanco {
     if (IsSkipped()) return;
     CriarTabelas({"ESOCIALTRANSACAO", "ESOCIALDADOS"});
     std::set<std::string> tabelas;
-    for (const auto& c : CatalogoEventos())
+    for (const auto& c : CatalogoEventos()) {
       if (!c.tabelaDados.empty()) tabelas.emplace(c.tabelaDados);
+      // The registries the trees read, where the dictionary declares them.
+      for (const auto& t : c.tabelas)
+        if (TnDicionario::Instancia()->Tabela(t)) tabelas.emplace(t);
+    }
+    tabelas.erase("ESOCIALTRANSACAO");
+    tabelas.erase("ESOCIALDADOS");
     for (const auto& t : tabelas) CriarTabelas({t.c_str()});
   }
   void Transacao(std::int64_t codigo, const char* evento, int status, const char* recibo) {
@@ -111,7 +195,9 @@ TEST_P(EventoESocialSQLTeste, TodasAsSentencasLeemSemAlterar) {
   Conexao().StartTransaction();
   for (const auto& codigo : MervikDigitalListaEventos()) {
     auto evento = TnESocialFabrica::CriarEvento(1, codigo);
-    for (const auto& sql : {evento->GetSQLPadrao(), evento->GetSQLExclusao()}) {
+    std::vector<std::string> sqls{evento->GetSQLPadrao(), evento->GetSQLExclusao()};
+    ColetarSQL(TnESocialFabrica::CriarArquivo(1, codigo)->PegarArvore(), sqls);
+    for (const auto& sql : sqls) {
       if (sql.empty()) continue;
       EXPECT_NO_THROW(Conexao().Abrir(sql, {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", std::int64_t{10}}}))
           << codigo << ": " << sql;

@@ -85,6 +85,31 @@ TEST_P(ComandosCertificadoTeste, RecusaSenhaErradaEArgumentosSemGravar) {
   EXPECT_EQ(fw::PegarQtdRegistro("ESOCIALCERTIFICADO", "*"), 0);
 }
 
+// The attorney's certificate, and the check of the one that signs for the company.
+TEST_P(ComandosCertificadoTeste, OutorgadoEVerificacao) {
+  CriarTabelas({"ESOCIALCERTIFICADOOUTORGA", "CERTIFICADOOUTORGA", "OUTORGADO"});
+  fw::ExecutarSQLDireto("INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, INSCRFEDERAL) VALUES (1, '2021-01-01', "
+                        "'12345678000199')");
+  EXPECT_EQ(Rodar({"esocial", "cert", "--company", "1", "--check"}, ""), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("Certificado digital não configurado (empresa 1)"));
+
+  ASSERT_EQ(Rodar({"esocial", "cert", "--company", "1", "--pfx", cert_.pfx}, "pipe-secreta\n"), kSaidaSucesso);
+  EXPECT_EQ(Rodar({"esocial", "cert", "--company", "1", "--check"}, ""), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Certificado digital da empresa 1 válido até"));
+
+  EXPECT_EQ(Rodar({"esocial", "cert", "--attorney", "7", "--pfx", cert_.pfx}, "pipe-secreta\n"), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("Outorgado 7 não cadastrado"));
+  fw::ExecutarSQLDireto("INSERT INTO CERTIFICADOOUTORGA (CODIGOCERTIFICADOOUTORGA, INSCRFEDERAL) VALUES (7, "
+                        "'12345678000199')");
+  ASSERT_EQ(Rodar({"esocial", "cert", "--attorney", "7", "--pfx", cert_.pfx}, "pipe-secreta\n"), kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Certificado digital do outorgado 7 gravado"));
+  EXPECT_THAT(fw::PegarValorCampo("ESOCIALCERTIFICADOOUTORGA", "SENHACERTIFICADO", "CODIGOCERTIFICADOOUTORGA = 7")
+                  .ComoString(),
+              Not(HasSubstr("pipe-secreta")));
+  EXPECT_EQ(Rodar({"esocial", "cert", "--attorney", "7", "--check"}, ""), kSaidaArgumentos);
+}
+
 TAVIREL_NOS_DOIS_MOTORES(ComandosCertificadoTeste);
 
 }  // namespace

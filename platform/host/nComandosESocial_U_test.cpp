@@ -40,6 +40,9 @@ TEST(ComandosESocial, PelaLinhaDeComando) {
   EXPECT_EQ(TnHost(saida, erros).Executar({"esocial", "events"}), kSaidaSucesso) << erros.str();
   EXPECT_THAT(saida.str(), HasSubstr("S-1200 "));
   EXPECT_THAT(saida.str(), Not(HasSubstr("S-5001")));
+  // The exclusions have their writers.
+  EXPECT_EQ(Linha(saida.str(), "S-3000"), "S-3000 X Exclusão de Eventos");
+  EXPECT_EQ(Linha(saida.str(), "R-9000"), "R-9000 X Exclusão de Eventos");
 }
 
 }  // namespace

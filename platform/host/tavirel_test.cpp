@@ -144,11 +144,14 @@ TEST_F(TavirelTest, TheLayersCommandsComeWithThePlugins) {
   EXPECT_THAT(ajuda.saida, AllOf(HasSubstr("\n  calc "), HasSubstr("\n  esocial events "),
                                  HasSubstr("\n  esocial xml "), HasSubstr("\n  esocial cert ")));
   EXPECT_THAT(Tavirel({"help", "esocial", "cert"}).saida,
-              StartsWith("Uso: tavirel esocial cert [--database D] [--company C] [--pfx FILE]\n"));
+              StartsWith("Uso: tavirel esocial cert [--database D] [--company C] [--pfx FILE] [--attorney N] "
+                         "[--check]\n"));
 
   const TnProcesso eventos = Tavirel({"esocial", "events"});
   EXPECT_EQ(eventos.codigo, 0) << eventos.erros;
   EXPECT_THAT(eventos.saida, HasSubstr("\nS-1005 X "));
+  EXPECT_THAT(eventos.saida, HasSubstr("\nS-3000 X "));
+  EXPECT_THAT(eventos.saida, HasSubstr("\nR-9000 X "));
   EXPECT_THAT(eventos.erros, IsEmpty());
 
   const TnProcesso semBibliotecas = Tavirel({"esocial", "events"}, {{"TAVIREL_PLUGIN_DIR", pasta_.string()}});

@@ -1,0 +1,55 @@
+#pragma once
+// The suite's tables with the demo company, the event key tables and a
+// signer of a certificate made in memory: for the tests of the exclusion
+// events, which record, generate, sign and validate them. Header-only.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/bookkeeping/nAssinadorCertificado_U.h"
+#include "platform/bookkeeping/nCertificadoAutoAssinado_U.h"
+#include "platform/bookkeeping/nCertificadoDigital_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
+#include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
+#include "platform/framework/dictionary/nEsquema_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+
+namespace fw::teste {
+
+class TnTesteExclusao : public TnTesteBanco {
+ protected:
+  static void SetUpTestSuite() {
+    GarantirTabelasTransacao();
+    RegistrarDeclaracoesDoFonte("esocial/registry", "ESOCIALDADOSS1000", "keytables.tbl");
+    RegistrarDeclaracoesDoFonte("bookkeeping/reinf", "ESOCIALDADOSR2010", "reinfdados.tbl");
+    RegistrarDeclaracoesDoFonte("esocial/registry", "MENSAGEMSISTEMAESOCIAL", "reference.tbl");
+  }
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    TnOpcoesEsquema opcoes;
+    opcoes.demo = true;
+    CriarOuAtualizarEsquema(Conexao(), opcoes);
+    Conexao().Executar("DELETE FROM ESOCIALTRANSACAO");
+  }
+  void Transacao(std::int64_t codigo, const char* evento, int status, const char* recibo = nullptr) {
+    InserirTransacao(Conexao(), 1, codigo, evento, status, recibo);
+  }
+  // The event of the transaction generated, signed and validated.
+  std::string Gerar(const std::string& evento, std::int64_t codigo) {
+    static const std::shared_ptr<ITnAssinadorXML> assinador = CriarAssinadorCertificado(
+        TnCertificadoDigital::DePKCS12(CriarPKCS12AutoAssinado("EMPRESA DEMO LTDA", "senha-do-teste"), "senha-do-teste"));
+    std::unique_ptr<TnControleXMLBase> controle;
+    if (evento.rfind("R-", 0) == 0)
+      controle = std::make_unique<TnControleXMLEFDReinf>();
+    else
+      controle = std::make_unique<TnControleXMLeSocial>();
+    controle->SetCodigoEmpresa(1);
+    controle->SetAssinador(assinador);
+    return controle->GetXMLCloud(evento, codigo, kOperacaoInclusao);
+  }
+};
+
+}  // namespace fw::teste
