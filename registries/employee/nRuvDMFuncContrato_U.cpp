@@ -14,6 +14,7 @@
 #include "platform/bookkeeping/nESocialValidarCampo_U.h"
 #include "platform/bookkeeping/nFuncoesLeiauteESocial_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nConfirmacao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -120,6 +121,17 @@ void TnRuvDMFuncContrato::ConfigurarCampo(TnField* campo) {
     if (EhCampo(campo, nome))
       if (TnField* f = nClientDataSet().FindField(nome)) f->Visible = false;
   if (EhCampo(campo, "MATRICULAESOCIAL")) ConfigurarMatriculaESocial();
+  ConfigurarParametrosGlobais(campo);
+}
+
+// The teacher's calculation shows only where the company calculates
+// teachers; the voucher fields open where the voucher module does not keep them.
+void TnRuvDMFuncContrato::ConfigurarParametrosGlobais(const TnField* campo) {
+  if (!TemContexto()) return;
+  if (EhCampo(campo, "FORMACALCULO")) EdVisibleField("FORMACALCULO", PegarValorExternalVar("gUtilCalcProf") == "1");
+  if (Importacao() || PegarValorExternalVar("gUtilValeTransp") == "1") return;
+  for (const char* nome : {"PREVTERMAFASTVT", "NUMEROCARTAOVT"})
+    if (EhCampo(campo, nome)) EdEnabledField(nome, true);
 }
 
 void TnRuvDMFuncContrato::ConfigurarMatriculaESocial() {
@@ -187,10 +199,33 @@ bool TnRuvDMFuncContrato::nClientDataSetSetText(TnField& campo, std::string_view
   return true;
 }
 
-// The INSS registration is masked and checked as the person leaves it.
+// The INSS registration is masked and checked as the person leaves it; the
+// advance is compared with the establishment's, the ceding company's CNPJ
+// checked.
 void TnRuvDMFuncContrato::nClientDataSetDefIntExit(TnField& campo) {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetDefIntExit(campo);
   if (IguaisSemCaixa(campo.Nome(), "NUMEROINSCRINSS") && nClientDataSet().EmEdicao()) ChecarConfigurarAutoValor(campo);
+  if (IguaisSemCaixa(campo.Nome(), "CNPJCEDNT")) ChecarCNPJCedenteAoSair();
+  if (!Importacao() && nClientDataSet().EmEdicao()) PerguntarAdiantamentoAoSair(campo);
+}
+
+// "Não" sends the person back to the field; on the web, where nothing keeps
+// the focus, the typing is refused.
+void TnRuvDMFuncContrato::PerguntarAdiantamentoAoSair(const TnField& campo) {
+  const bool recebe = IguaisSemCaixa(campo.Nome(), "RECEBEADTO");
+  if (!recebe && !IguaisSemCaixa(campo.Nome(), "PERCADTO")) return;
+  const TnDecimal percentual = PercentualAdiantamentoDaFilial();
+  if (recebe && AdiantamentoDiverge(percentual)) ConfirmarOuCancelar(kPerguntaDivergenciaAdiantamento, true);
+  if (!recebe && PercentualDiverge(percentual))
+    ConfirmarOuCancelar(PerguntaPercentualAdiantamentoAoSair(percentual), true);
+}
+
+// An empty field is left alone: the save requires it where it is used.
+void TnRuvDMFuncContrato::ChecarCNPJCedenteAoSair() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) return;
+  const std::string cnpj = RemoveEditFormat(ds.FieldByName("CNPJCEDNT").ComoString());
+  if (!cnpj.empty() && !ValidarCNPJ(cnpj)) throw EnField("CNPJCEDNT", kMsgCNPJInvalido);
 }
 
 // The number is laid into its mask and checked as a PIS; a wrong one is only
@@ -369,32 +404,56 @@ void TnRuvDMFuncContrato::ChecarMatriculaESocial() {
   if (!outro.EhNulo()) throw EnField("MATRICULAESOCIAL", kMsgMatriculaESocialEmUso);
 }
 
+namespace {
+
 // The percentage as a number is written: "40", "12,5".
-std::string PerguntaPercentualAdiantamento(const TnDecimal& percentual) {
+std::string NumeroPercentual(const TnDecimal& percentual) {
   std::string numero = percentual.ParaTextoBR(-1, false);
   if (numero.find(',') != std::string::npos) {
     numero.erase(numero.find_last_not_of('0') + 1);
     if (numero.back() == ',') numero.pop_back();
   }
-  return "O Percentual de Adiantamento está diferente do previsto nas Configurações da Filial, que é " + numero +
-         "%. Confirma a inclusão?";
+  return numero;
+}
+
+constexpr const char* kPercentualDiferente =
+    "O Percentual de Adiantamento está diferente do previsto nas Configurações da Filial, que é ";
+
+}  // namespace
+
+std::string PerguntaPercentualAdiantamento(const TnDecimal& percentual) {
+  return kPercentualDiferente + NumeroPercentual(percentual) + "%. Confirma a inclusão?";
+}
+
+std::string PerguntaPercentualAdiantamentoAoSair(const TnDecimal& percentual) {
+  return std::string(kPercentualDiferente) + "de " + NumeroPercentual(percentual) + "%. Continuar?";
+}
+
+TnDecimal TnRuvDMFuncContrato::PercentualAdiantamentoDaFilial() const {
+  const TnClientDataSet& ds = nClientDataSet();
+  return PercentualAdiantamentoFilial(Contexto().Conexao(), InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                      InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), TnData::Hoje());
+}
+
+// An establishment without advance and a contract that receives one, or the reverse.
+bool TnRuvDMFuncContrato::AdiantamentoDiverge(const TnDecimal& percentual) const {
+  return percentual.EhZero() != (InteiroOuZero(nClientDataSet().FieldByName("RECEBEADTO")) == 3);
+}
+
+bool TnRuvDMFuncContrato::PercentualDiverge(const TnDecimal& percentual) const {
+  const TnField& perc = nClientDataSet().FieldByName("PERCADTO");
+  return (perc.EhNulo() ? TnDecimal(0) : perc.ComoDecimal()) != percentual;
 }
 
 // The advance against what the contract's establishment pays.
 void TnRuvDMFuncContrato::ChecarAdiantamentoFilial() {
-  const TnClientDataSet& ds = nClientDataSet();
-  const TnDecimal percentual = PercentualAdiantamentoFilial(
-      Contexto().Conexao(), InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
-      InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), TnData::Hoje());
-  const bool semAdiantamento = InteiroOuZero(ds.FieldByName("RECEBEADTO")) == 3;
+  const TnDecimal percentual = PercentualAdiantamentoDaFilial();
   auto confirmar = [](const std::string& pergunta, const char* campo) {
     if (nMessageDlg(pergunta, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0)
       throw EnField(campo, kMsgCanceladoPeloUsuario);
   };
-  if (percentual.EhZero() != semAdiantamento) confirmar(kMsgDivergenciaAdiantamento, "RECEBEADTO");
-  const TnField& perc = ds.FieldByName("PERCADTO");
-  if ((perc.EhNulo() ? TnDecimal(0) : perc.ComoDecimal()) != percentual)
-    confirmar(PerguntaPercentualAdiantamento(percentual), "PERCADTO");
+  if (AdiantamentoDiverge(percentual)) confirmar(kMsgDivergenciaAdiantamento, "RECEBEADTO");
+  if (PercentualDiverge(percentual)) confirmar(PerguntaPercentualAdiantamento(percentual), "PERCADTO");
 }
 
 // Once complete, the eSocial registration situation stays.

@@ -62,9 +62,15 @@ std::string MensagemVerdeAmareloAdmissaoAtiva(int empresa, const std::string& no
 std::string PerguntaVerdeAmareloNaoEmpregados(const std::string& categorias);
 // The transferred contracts found for the CPF.
 std::string PerguntaVerdeAmareloContratoMigrado(const std::string& categorias);
+// Asked when the advance field is left, before the save's refusal.
+inline constexpr const char* kPerguntaDivergenciaAdiantamento =
+    "Existe uma divergência com relação a opção Recebe Adiantamento e o Percentual de Adiantamento das "
+    "Configurações da Filial. Continuar?";
 // "O Percentual de Adiantamento está diferente do previsto nas Configurações
 // da Filial, que é 40%. Confirma a inclusão?"
 std::string PerguntaPercentualAdiantamento(const TnDecimal& percentual);
+// The same asked when the percentage is left: "... que é de 40%. Continuar?"
+std::string PerguntaPercentualAdiantamentoAoSair(const TnDecimal& percentual);
 // The tax group of the individual social-security guide's taxes.
 inline constexpr const char* kGrupoImpostoGPSIndividual = "4.02";
 
@@ -136,6 +142,13 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void ChecarCedidoEPrazo();
   void ChecarMatriculaESocial();
   void ChecarAdiantamentoFilial();
+  // The establishment's advance percentage for the row, today.
+  TnDecimal PercentualAdiantamentoDaFilial() const;
+  bool AdiantamentoDiverge(const TnDecimal& percentual) const;
+  bool PercentualDiverge(const TnDecimal& percentual) const;
+  void PerguntarAdiantamentoAoSair(const TnField& campo);
+  void ChecarCNPJCedenteAoSair();
+  void ConfigurarParametrosGlobais(const TnField* campo);
   void ChecarSituacaoESocial();
   void ChecarMudancaDataAdmissao();
   void LimparCamposSemUso();

@@ -15,15 +15,18 @@
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
+#include "platform/framework/interface/nConfirmacao_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace corvane {
 
@@ -292,6 +295,91 @@ TEST_P(RuvDMFuncContratoTeste, AdiantamentoConferidoComODaFilial) {
     std::vector<std::string> perguntas;
     for (const auto& p : roteiro.Perguntas()) perguntas.push_back(p.texto);
     EXPECT_EQ(perguntas, c.perguntas);
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+}
+
+// Leaving the advance fields asks before the save refuses; "Não" stops the
+// typing, with a message on the web.
+TEST_P(RuvDMFuncContratoTeste, AdiantamentoPerguntadoAoSairDoCampo) {
+  Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 5}, {"DATATRANSF", teste::Data("01/04/2026")},
+                       {"CODIGOESTAB", 1}});  // establishment 1 pays 40%
+  const std::string divergencia = kPerguntaDivergenciaAdiantamento;
+  const std::string percentual = PerguntaPercentualAdiantamentoAoSair(teste::Dec("40"));
+  const std::string salvar = kMsgDivergenciaAdiantamento;
+  const std::string salvarPercentual = PerguntaPercentualAdiantamento(teste::Dec("40"));
+  EXPECT_EQ(percentual, "O Percentual de Adiantamento está diferente do previsto nas Configurações da Filial, que é "
+                        "de 40%. Continuar?");
+  struct Caso {
+    TnParesCampo campos;
+    std::vector<std::string> respostas;
+    bool web;
+    std::string erro;
+    std::vector<std::string> perguntas;
+  };
+  const Caso casos[] = {
+      {{{"RECEBEADTO", "3"}}, {"Não"}, false, kCancelado, {divergencia}},
+      {{{"RECEBEADTO", "3"}}, {"Não"}, true, kMsgOperacaoCancelada, {divergencia}},
+      {{{"RECEBEADTO", "3"}}, {"Sim", "Sim", "Sim"}, false, "", {divergencia, salvar, salvarPercentual}},
+      {{{"RECEBEADTO", "1"}}, {"Sim"}, false, "", {salvarPercentual}},
+      {{{"RECEBEADTO", "1"}, {"PERCADTO", "30"}}, {"Não"}, false, kCancelado, {percentual}},
+      {{{"RECEBEADTO", "1"}, {"PERCADTO", "30"}}, {"Não"}, true, kMsgOperacaoCancelada, {percentual}},
+      {{{"RECEBEADTO", "1"}, {"PERCADTO", "40"}}, {}, false, "", {}},
+  };
+  // The percentage typed differs as long as it is not 40: the save asks as well.
+  for (const Caso& c : casos) {
+    ModosHost(Contexto()).http = c.web;
+    auto& roteiro = Responder(c.respostas);
+    auto& dm = Contratos();
+    EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("5", c.campos)); }), c.erro) << c.campos.front().second;
+    std::vector<std::string> perguntas;
+    for (const auto& p : roteiro.Perguntas()) perguntas.push_back(p.texto);
+    EXPECT_EQ(perguntas, c.perguntas);
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+  ModosHost(Contexto()).http = false;
+  // An establishment without advance and a contract without one: nothing asked.
+  Esvaziar({"FUNCLOCAL"});
+  auto& roteiro = Responder({});
+  auto& dm = Contratos();
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("5", {{"RECEBEADTO", "3"}})); }), "");
+  EXPECT_TRUE(roteiro.Perguntas().empty());
+  dm.Cancelar();
+}
+
+TEST_P(RuvDMFuncContratoTeste, CNPJDoCedenteConferidoAoSairDoCampo) {
+  struct Caso {
+    const char* cnpj;
+    std::string erro;
+  };
+  for (const Caso& c : {Caso{"11.111.111/1111-11", std::string("CNPJCEDNT: ") + kMsgCNPJInvalido},
+                        Caso{"12345", std::string("CNPJCEDNT: ") + kMsgCNPJInvalido}, Caso{"11.222.333/0001-81", ""},
+                        Caso{"11222333000181", ""},
+                        // left empty: the save requires it for a ceded worker
+                        Caso{"", std::string("CNPJCEDNT: ") + kMsgCNPJInvalido}}) {
+    auto& dm = Contratos();
+    EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("5", {{"CATEGESOCIAL", "410"}, {"CNPJCEDNT", c.cnpj}})); }), c.erro)
+        << c.cnpj;
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+}
+
+TEST_P(RuvDMFuncContratoTeste, FormaDeCalculoEValeTransporteSeguemOsParametrosDaEmpresa) {
+  struct Caso {
+    const char *calcProf, *valeTransp;
+    bool formaVisivel, valeHabilitado;
+  };
+  for (const Caso& c : {Caso{"1", "0", true, true}, Caso{"0", "1", false, true}, Caso{"", "", false, true}}) {
+    Contexto().SetarValorExternalVar("gUtilCalcProf", c.calcProf);
+    Contexto().SetarValorExternalVar("gUtilValeTransp", c.valeTransp);
+    auto& dm = Contratos();
+    dm.nClientDataSet().Append();
+    EXPECT_EQ(dm.EstadoCampo("FORMACALCULO").visible, c.formaVisivel) << c.calcProf;
+    for (const char* nome : {"PREVTERMAFASTVT", "NUMEROCARTAOVT"})
+      EXPECT_EQ(dm.EstadoCampo(nome).enabled, c.valeHabilitado) << nome << " " << c.valeTransp;
     dm.Cancelar();
     InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
   }
@@ -838,7 +926,8 @@ TEST_P(RuvDMFuncContratoTeste, CamposQueOutroCampoAbre) {
       {"MODOPGTO", "2", "CODIGOBANCO", true, false},       {"MODOPGTO", "2", "TIPOCONTA", false, false},
       {"MODOPGTO", "3", "TIPOCONTA", true, true},          {"MODOPGTO", "3", "DIGITOCONTA", true, false},
       {"RECEBEADTO", "1", "PERCADTO", true, true},         {"RECEBEADTO", "4", "PERCADTO", true, true},
-      {"RECEBEADTO", "3", "PERCADTO", false, true},  // never empty: 0 without an advance       {"POSSUIALVARA", "1", "CODIGOPROCESSOJUDADM", true, false},
+      {"RECEBEADTO", "3", "PERCADTO", false, true},  // never empty: 0 without an advance
+      {"POSSUIALVARA", "1", "CODIGOPROCESSOJUDADM", true, false},
       {"OPTANTEFGTS", "0", "DATAOPCAOFGTS", false, false}, {"OPTANTEFGTS", "0", "CONTAFGTS", false, false},
   };
   for (const Caso& c : casos) {
@@ -846,6 +935,7 @@ TEST_P(RuvDMFuncContratoTeste, CamposQueOutroCampoAbre) {
     auto& ds = dm.nClientDataSet();
     ds.Append();
     for (const auto& [campo, texto] : Novo("9")) DigitarCampo(dm, campo, texto);
+    Responder({"Sim"});  // an advance where the establishment pays none is asked
     DigitarCampo(dm, c.campo, c.valor);
     EXPECT_EQ(dm.EstadoCampo(c.abre).enabled, c.habilitado) << c.campo << "=" << c.valor << " " << c.abre;
     EXPECT_EQ(ds.FieldByName(c.abre).Required, c.obrigatorio) << c.campo << "=" << c.valor << " " << c.abre;
