@@ -2,6 +2,8 @@
 
 #include "nRuvDMFuncContratoCompleto_U.h"
 
+#include "nNovoFuncionario_U.h"
+
 #include "nRuvFuncionarioInsSQLContrato_U.h"
 #include "nRuvGravacaoContrato_U.h"
 
@@ -14,6 +16,7 @@
 #include "platform/bookkeeping/nESocialValidarCampo_U.h"
 #include "platform/bookkeeping/nFuncoesLeiauteESocial_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nConfirmacao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
@@ -90,6 +93,8 @@ constexpr std::int16_t kOrigemImportado = 3;
 
 bool EhCampo(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
 
+int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
+
 std::int64_t ProximoCodigoContrato(TnDMConexao& conexao, const TnValor& empresa) {
   TnParametros p;
   p.Adicionar("CODIGOEMPRESA", empresa);
@@ -111,6 +116,99 @@ void TnRuvDMFuncContratoDet::GerarPrincAction(TnActionList& lista, const TnExecu
                                               const TnModulos& rodando) {
   if (TnAction* action = AdicionarActionDaClasse(lista, "TnRuvDMFuncContratoDet", kFatosFuncContratoDet, executar, rodando))
     action->SetShortCut("Ctrl+Shift+U");
+}
+
+// ---------------------------------------------------------------- displays
+
+namespace {
+
+struct TnExibicao {
+  const char* nome;
+  const char* label;
+  TnDefTipo tipo;
+};
+// Shown beside the form's fields and in its status bar, never typed.
+const TnExibicao kExibicoes[] = {
+    {"DATACONTREXP1", "Data Contrato Experiência", {TnTipoCampo::Date}},
+    {"DATACONTREXP2", "Data Prorrog. Contr. Experiência", {TnTipoCampo::Date}},
+    {"SITUACAOATUAL", "Situação", {TnTipoCampo::String, 30}},
+    {"ULTIMAGRAVACAO", "Última Gravação", {TnTipoCampo::String, 80}},
+    {"ORIGEMREGISTRO", "Origem", {TnTipoCampo::String, 10}},
+};
+
+const char* TextoOrigem(int origem) {
+  switch (origem) {
+    case 1: return "Automático";
+    case 2: return "Digitado";
+    case 3: return "Importado";
+    default: return "";
+  }
+}
+
+// The last day of a term of `dias` days from `inicio`; none without days.
+TnValor FimDoPrazo(const TnData& inicio, int dias) {
+  if (inicio.EhZero() || dias <= 0) return {};
+  return inicio.SomarDias(dias - 1);
+}
+
+}  // namespace
+
+void TnRuvDMFuncContrato::DataModuleCreate() {
+  TnDMClientDataSetRescisaoeSocial::DataModuleCreate();
+  TnClientDataSet& ds = nClientDataSet();
+  for (const TnExibicao& e : kExibicoes) {
+    GetDefinicao(e.nome).SetDisplayLabel(e.label);
+    ds.FieldByName(e.nome).DisplayLabel = e.label;
+    ds.FieldByName(e.nome).ReadOnly = true;
+    EdEnabledField(e.nome, false);
+  }
+  // The first open ran before the hooks: its rows have no texts yet.
+  if (ds.Active()) ds.Refresh();
+}
+
+// The texts exist from the first open, which comes before the hooks.
+void TnRuvDMFuncContrato::AntesConfigurar() {
+  TnDMClientDataSetRescisaoeSocial::AntesConfigurar();
+  TnClientDataSet& ds = nClientDataSet();
+  for (const TnExibicao& e : kExibicoes)
+    if (!ds.FindField(e.nome)) ds.AdicionarCampo(e.nome, e.tipo, TnFieldKind::fkInternalCalc);
+}
+
+void TnRuvDMFuncContrato::nClientDataSetCalcFields() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetCalcFields();
+  if (!Importacao() && nClientDataSet().FindField(kExibicoes[0].nome)) CalcularExibicoes();
+}
+
+void TnRuvDMFuncContrato::CalcularExibicoes() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnField& adm = ds.FieldByName("DATAADM");
+  const TnData admissao = adm.EhNulo() ? TnData() : adm.ComoData();
+  const int dias = InteiroOuZero(ds.FieldByName("DIACONTREXP"));
+  const int prorrogacao = InteiroOuZero(ds.FieldByName("DIAPRORROGCONTREXP"));
+  ds.FieldByName("DATACONTREXP1").DefinirValor(FimDoPrazo(admissao, dias));
+  ds.FieldByName("DATACONTREXP2").DefinirValor(prorrogacao > 0 ? FimDoPrazo(admissao, dias + prorrogacao) : TnValor());
+  const TnField& empresa = ds.FieldByName("CODIGOEMPRESA");
+  const TnField& contrato = ds.FieldByName("CODIGOFUNCCONTR");
+  if (!empresa.EhNulo() && !contrato.EhNulo())
+    ds.FieldByName("SITUACAOATUAL").DefinirValor(
+        fw::PegarSituacaoNoDia(empresa.ComoInteger(), contrato.ComoInteger()).descricao);
+  const TnField& quando = ds.FieldByName("DATAHORALCTO");
+  if (!quando.EhNulo())
+    ds.FieldByName("ULTIMAGRAVACAO").DefinirValor(NomeUsuario(ds.FieldByName("CODIGOUSUARIO")) + " - " +
+                                                 quando.ComoDataHora().ParaTextoBR());
+  ds.FieldByName("ORIGEMREGISTRO").DefinirValor(std::string(TextoOrigem(InteiroOuZero(ds.FieldByName("ORIGEMDADO")))));
+}
+
+// Read once per user for the module's life.
+std::string TnRuvDMFuncContrato::NomeUsuario(const TnField& usuario) {
+  const int codigo = InteiroOuZero(usuario);
+  if (auto it = nomesUsuario_.find(codigo); it != nomesUsuario_.end()) return it->second;
+  std::string nome = "Usuário " + std::to_string(codigo);
+  if (TnDicionario::Instancia()->Tabela("USUARIO")) {
+    const TnValor lido = PegarValorCampo("USUARIO", "NOMEUSUARIO", "CODIGOUSUARIO = :U", {{"U", codigo}});
+    if (!lido.EhNulo() && !ApararEspacos(lido.ComoString()).empty()) nome = lido.ComoString();
+  }
+  return nomesUsuario_.emplace(codigo, nome).first->second;
 }
 
 // ---------------------------------------------------------------- fields
@@ -148,7 +246,20 @@ void TnRuvDMFuncContrato::ConfigurarMatriculaESocial() {
 
 void TnRuvDMFuncContrato::DepoisConfigurar() {
   TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
-  if (!ehCadastroCompleto_) retificar_.CriarBotao(ActionsDataSet());
+  if (ehCadastroCompleto_) return;
+  // In the cloud new contracts come only with the complete registration.
+  HabilitaDesabilitaActions(ActionsDataSet(), {TnDataSetAction::Insert}, !EhCloud());
+  retificar_.CriarBotao(ActionsDataSet());
+  if (!EhCloud()) CriarBotoesNovoFuncionario(ActionsDataSet(), false);
+}
+
+// A new contract comes with the complete registration (or the contracts work
+// area) where one is installed; an import, the retification's tab and a
+// module that has read no row yet start it here.
+void TnRuvDMFuncContrato::nClientDataSetBeforeInsert() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetBeforeInsert();
+  if (Importacao() || ehCadastroCompleto_ || (ModoCarregamento() == 2 && nClientDataSet().IsEmpty())) return;
+  if (RedirecionarInclusao()) Abort();
 }
 
 void TnRuvDMFuncContrato::AtualizarAcoesModulo() {
@@ -295,8 +406,6 @@ void TnRuvDMFuncContrato::ValidarDado() {
 }
 
 namespace {
-
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 bool EhUmDe(int valor, std::initializer_list<int> valores) {
   for (int v : valores)

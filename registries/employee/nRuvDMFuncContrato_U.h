@@ -6,6 +6,7 @@
 // data the admission event needs; saving records the contract's eSocial
 // operation. A new contract takes the company's next free code, and again
 // the next one when another user saved that code first.
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -95,6 +96,8 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
 
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
+  void DataModuleCreate() override;
+  void AntesConfigurar() override;
   void ConfigurarCampo(TnField* campo) override;
   void ConfigurarAutoValor(TnField* campo) override;
   void ValidarDado() override;
@@ -104,8 +107,10 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetAfterScroll() override;
+  void nClientDataSetBeforeInsert() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterCancel() override;
+  void nClientDataSetCalcFields() override;
   void DepoisConfigurar() override;
   void AtualizarAcoesModulo() override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
@@ -164,6 +169,13 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void AplicarCategoria();
   void AcompanharOpcaoFGTS(const TnField& admissao);
   std::string PISDaPessoa() const;
+  // The read-only texts beside the form: the ends of the experience term
+  // and of its prorogation, the situation in force today, and the status
+  // bar's last save and origin of the row.
+  void CalcularExibicoes();
+  std::string NomeUsuario(const TnField& usuario);
+
+  std::map<int, std::string> nomesUsuario_;
 
   TnRetificarAlteracao retificar_{"Retificar Alteração Contratual"};
 };

@@ -34,6 +34,19 @@ using namespace fw;
 using json = nlohmann::json;
 namespace {
 
+// A stand-in for the complete employee registration of another part: its
+// new-worker actions record that they ran.
+class TnCadastroCompletoTeste : public TnDMClientDataSet {
+ public:
+  void DepoisConfigurar() override {
+    TnDMClientDataSet::DepoisConfigurar();
+    for (const char* nome : {"NovoFuncDiretor", "NovoFuncNormalReplicada"})
+      CriarToolButton(ActionsDataSet(), nome, nome, {.onExecute = [nome](TnAction&) { executadas.push_back(nome); }});
+  }
+  static inline std::vector<std::string> executadas;
+};
+constexpr TnFatosClasse kFatosCadastroCompletoTeste{.tabela = "FUNCCONTRATO"};
+
 // The demo company (on the simplified layout S-1.3) and its four contracts.
 class RuvDMFuncContratoTeste : public teste::TnTesteModulo {
  protected:
@@ -383,6 +396,105 @@ TEST_P(RuvDMFuncContratoTeste, FormaDeCalculoEValeTransporteSeguemOsParametrosDa
     dm.Cancelar();
     InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
   }
+}
+
+// Beside the form and in its status bar, on every face: the ends of the
+// experience term and of its prorogation, the situation in force today,
+// the last save and the origin of the row.
+TEST_P(RuvDMFuncContratoTeste, DatasDeExperienciaSituacaoEBarraDeStatus) {
+  const TnData hoje = TnData::Hoje();
+  Semear("AFASTAMENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"DATAAFAST", hoje.SomarDias(-3)}, {"SEQ", 1},
+                         {"CODIGOSIT", 3}, {"PERDEVALETRANSP", "1"}, {"PERDEDSR", "0"}, {"PERDEFERIAS", "0"},
+                         {"EXAMERETORNO", "0"}, {"ORIGEMDADO", 2}});
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DIACONTREXP = 45, DIAPRORROGCONTREXP = 45, ORIGEMDADO = 3 "
+                    "WHERE CODIGOFUNCCONTR = 3");
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DIACONTREXP = 0, DIAPRORROGCONTREXP = 30, ORIGEMDADO = 1 "
+                    "WHERE CODIGOFUNCCONTR = 4");
+  struct Caso {
+    int contrato;
+    const char *experiencia, *prorrogacao, *situacao, *origem;
+  };
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  for (const Caso& c : {Caso{1, "", "", "Trabalhando", "Digitado"}, Caso{2, "", "", "Auxílio Doença", "Digitado"},
+                        Caso{3, "30/04/2025", "14/06/2025", "Trabalhando", "Importado"},
+                        Caso{4, "", "30/03/2026", "Trabalhando", "Automático"}}) {
+    ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR", TnValores{TnValor(c.contrato)}));
+    auto texto = [&](const char* campo) {
+      const TnField& f = ds.FieldByName(campo);
+      return f.EhNulo() ? std::string() : f.Tipo().tipo == TnTipoCampo::Date ? f.ComoData().ParaTextoBR() : f.ComoString();
+    };
+    EXPECT_EQ(texto("DATACONTREXP1"), c.experiencia) << c.contrato;
+    EXPECT_EQ(texto("DATACONTREXP2"), c.prorrogacao) << c.contrato;
+    EXPECT_EQ(texto("SITUACAOATUAL"), c.situacao) << c.contrato;
+    EXPECT_EQ(texto("ORIGEMREGISTRO"), c.origem) << c.contrato;
+  }
+  // The last save names the user and the moment; nobody types these texts.
+  ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR", TnValores{TnValor(1)}));
+  const std::string gravacao = ds.FieldByName("ULTIMAGRAVACAO").ComoString();
+  EXPECT_NE(gravacao.find(" - 01/02/2024 08:00:00"), std::string::npos) << gravacao;
+  for (const char* campo : {"DATACONTREXP1", "DATACONTREXP2", "SITUACAOATUAL", "ULTIMAGRAVACAO", "ORIGEMREGISTRO"})
+    EXPECT_NE(Erro(dm, [&] { DigitarCampo(dm, campo, "1"); }), "") << campo;
+  dm.Cancelar();
+  // An import shows none of them.
+  InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  auto& importa = Contratos();
+  importa.SetImportacao(true);
+  importa.nClientDataSet().Refresh();
+  ASSERT_TRUE(importa.nClientDataSet().Locate("CODIGOFUNCCONTR", TnValores{TnValor(3)}));
+  EXPECT_TRUE(importa.nClientDataSet().FieldByName("DATACONTREXP1").EhNulo());
+}
+
+// Without the complete registration the registry takes new contracts itself
+// and offers no new-worker buttons; with it, both go there.
+TEST_P(RuvDMFuncContratoTeste, NovosContratosPeloCadastroCompleto) {
+  {
+    auto& dm = Contratos();
+    EXPECT_EQ(dm.ActionsDataSet().FindAction("actNovoDiretor"), nullptr);
+    dm.nClientDataSet().Append();
+    EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsInsert);
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+  const TnMetaClasseDe<TnCadastroCompletoTeste> cadastro("TnRuvDMFuncionarioINS", &kFatosCadastroCompletoTeste);
+  nRegisterClass(cadastro);
+  TnCadastroCompletoTeste::executadas.clear();
+  auto& dm = Contratos();
+  struct Botao {
+    const char *acao, *caption, *hint, *atalho;
+    int imagem;
+  };
+  for (const Botao& b : {Botao{"actNovoDiretor", "Novo Diretor", "Inserir Novo Diretor", "Shift+F3", 103},
+                         Botao{"actNovoFuncionario", "Novo Funcionário", "Inserir Funcionário Normal", "Ctrl+F3", 102}}) {
+    const TnAction* a = dm.ActionsDataSet().FindAction(b.acao);
+    ASSERT_NE(a, nullptr) << b.acao;
+    EXPECT_EQ(a->Caption(), b.caption);
+    EXPECT_EQ(a->Hint(), b.hint);
+    EXPECT_EQ(a->ShortCut(), b.atalho);
+    EXPECT_EQ(a->ImageIndex(), b.imagem);
+  }
+  // The registration's own action runs; one it does not have does nothing.
+  dm.ActionsDataSet().FindAction("actNovoDiretor")->Execute();
+  dm.ActionsDataSet().FindAction("actNovoFuncionario")->Execute();
+  EXPECT_EQ(TnCadastroCompletoTeste::executadas, std::vector<std::string>{"NovoFuncDiretor"});
+  // A new row goes there and none is left here.
+  EXPECT_EQ(Erro(dm, [&] { dm.nClientDataSet().Append(); }), kCancelado);
+  EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsBrowse);
+  auto* completo = dynamic_cast<TnDMClientDataSet*>(InstanciasDM(Contexto()).FindGlobalDataModule("nRuvDMFuncionarioINS"));
+  ASSERT_NE(completo, nullptr);
+  EXPECT_EQ(completo->nClientDataSet().State(), TnDataSetState::dsInsert);
+  // Busy with that row, it runs no action.
+  dm.ActionsDataSet().FindAction("actNovoDiretor")->Execute();
+  EXPECT_EQ(TnCadastroCompletoTeste::executadas.size(), 1u);
+  completo->Cancelar();
+  // An import starts its rows here.
+  dm.SetImportacao(true);
+  dm.nClientDataSet().Append();
+  EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsInsert);
+  dm.Cancelar();
+  InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncionarioINS");
+  nUnRegisterClass(cadastro);
 }
 
 TEST_P(RuvDMFuncContratoTeste, CamposQueOTipoEACategoriaNaoUsamNaoSaoGuardados) {
