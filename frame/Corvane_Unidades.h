@@ -125,4 +125,5 @@
   U(nRuvDPGerarDebitoIRRF_U) \
   U(nRuvDPGerarDebitoIRRFOutRend_U) \
   U(nRuvDMFuncLegais_U) \
-  U(nRuvDMFuncAdicional_U)
+  U(nRuvDMFuncAdicional_U) \
+  U(nRuvDMFuncContratoRetificacao_U)

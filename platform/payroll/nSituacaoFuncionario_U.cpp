@@ -12,7 +12,7 @@ constexpr const char* kTextoContrato =
 // The leave in force on the day: started on or before it, not ended before it
 // (without an end date it goes on); the latest start first.
 constexpr const char* kTextoAfastamento =
-    "SELECT A.DATAAFAST, S.DESCRSIT FROM AFASTAMENTO A LEFT JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT "
+    "SELECT A.DATAAFAST, A.CODIGOSIT, S.DESCRSIT FROM AFASTAMENTO A LEFT JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT "
     "WHERE A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR = :C AND A.DATAAFAST <= :D "
     "AND (A.DATATERMINO IS NULL OR A.DATATERMINO >= :D) ORDER BY A.DATAAFAST DESC, A.SEQ DESC";
 
@@ -35,6 +35,22 @@ TnSituacaoFuncionario PegarSituacaoFuncionario(int codigoEmpresa, int codigoFunc
     return {descricao.EhNulo() ? std::string("Afastado") : descricao.ComoString(), kCorSituacaoAfastado};
   }
   return {};
+}
+
+TnSituacaoNoDia PegarSituacaoNoDia(int codigoEmpresa, int codigoFuncContr, TnData dia) {
+  if (dia.EhZero()) dia = TnData::Hoje();
+  auto afastamento = ExecutarSQL(kTextoAfastamento, {{"E", codigoEmpresa}, {"C", codigoFuncContr}, {"D", dia}}, 1);
+  TnSituacaoNoDia situacao;
+  if (!afastamento->IsEmpty() && !afastamento->FieldByName("CODIGOSIT").EhNulo()) {
+    situacao.codigo = afastamento->FieldByName("CODIGOSIT").ComoInteger();
+    const TnField& descricao = afastamento->FieldByName("DESCRSIT");
+    if (!descricao.EhNulo()) situacao.descricao = descricao.ComoString();
+    return situacao;
+  }
+  auto trabalhando = ExecutarSQL("SELECT DESCRSIT FROM SITUACAO WHERE CODIGOSIT = :S", {{"S", situacao.codigo}}, 1);
+  if (!trabalhando->IsEmpty() && !trabalhando->FieldByName("DESCRSIT").EhNulo())
+    situacao.descricao = trabalhando->FieldByName("DESCRSIT").ComoString();
+  return situacao;
 }
 
 std::string NomeCorSituacao(int cor) {

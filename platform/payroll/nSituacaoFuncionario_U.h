@@ -29,6 +29,14 @@ struct TnSituacaoFuncionario {
 // A contract that does not exist is normal.
 TnSituacaoFuncionario PegarSituacaoFuncionario(int codigoEmpresa, int codigoFuncContr, TnData dia = {});
 
+// The situation code of the leave in force on `dia` (today when zero), 1
+// (working) when none covers it, with the situation's description.
+struct TnSituacaoNoDia {
+  int codigo = 1;
+  std::string descricao;
+};
+TnSituacaoNoDia PegarSituacaoNoDia(int codigoEmpresa, int codigoFuncContr, TnData dia = {});
+
 // The colour's name for the web client: maroon, red, teal, else blue.
 std::string NomeCorSituacao(int cor);
 

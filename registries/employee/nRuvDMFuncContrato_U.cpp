@@ -2,6 +2,8 @@
 
 #include "nRuvDMFuncContratoCompleto_U.h"
 
+#include "nNovoFuncionario_U.h"
+
 #include "nRuvFuncionarioInsSQLContrato_U.h"
 #include "nRuvGravacaoContrato_U.h"
 
@@ -14,6 +16,8 @@
 #include "platform/bookkeeping/nESocialValidarCampo_U.h"
 #include "platform/bookkeeping/nFuncoesLeiauteESocial_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/interface/nConfirmacao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -89,6 +93,8 @@ constexpr std::int16_t kOrigemImportado = 3;
 
 bool EhCampo(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
 
+int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
+
 std::int64_t ProximoCodigoContrato(TnDMConexao& conexao, const TnValor& empresa) {
   TnParametros p;
   p.Adicionar("CODIGOEMPRESA", empresa);
@@ -112,6 +118,99 @@ void TnRuvDMFuncContratoDet::GerarPrincAction(TnActionList& lista, const TnExecu
     action->SetShortCut("Ctrl+Shift+U");
 }
 
+// ---------------------------------------------------------------- displays
+
+namespace {
+
+struct TnExibicao {
+  const char* nome;
+  const char* label;
+  TnDefTipo tipo;
+};
+// Shown beside the form's fields and in its status bar, never typed.
+const TnExibicao kExibicoes[] = {
+    {"DATACONTREXP1", "Data Contrato Experiência", {TnTipoCampo::Date}},
+    {"DATACONTREXP2", "Data Prorrog. Contr. Experiência", {TnTipoCampo::Date}},
+    {"SITUACAOATUAL", "Situação", {TnTipoCampo::String, 30}},
+    {"ULTIMAGRAVACAO", "Última Gravação", {TnTipoCampo::String, 80}},
+    {"ORIGEMREGISTRO", "Origem", {TnTipoCampo::String, 10}},
+};
+
+const char* TextoOrigem(int origem) {
+  switch (origem) {
+    case 1: return "Automático";
+    case 2: return "Digitado";
+    case 3: return "Importado";
+    default: return "";
+  }
+}
+
+// The last day of a term of `dias` days from `inicio`; none without days.
+TnValor FimDoPrazo(const TnData& inicio, int dias) {
+  if (inicio.EhZero() || dias <= 0) return {};
+  return inicio.SomarDias(dias - 1);
+}
+
+}  // namespace
+
+void TnRuvDMFuncContrato::DataModuleCreate() {
+  TnDMClientDataSetRescisaoeSocial::DataModuleCreate();
+  TnClientDataSet& ds = nClientDataSet();
+  for (const TnExibicao& e : kExibicoes) {
+    GetDefinicao(e.nome).SetDisplayLabel(e.label);
+    ds.FieldByName(e.nome).DisplayLabel = e.label;
+    ds.FieldByName(e.nome).ReadOnly = true;
+    EdEnabledField(e.nome, false);
+  }
+  // The first open ran before the hooks: its rows have no texts yet.
+  if (ds.Active()) ds.Refresh();
+}
+
+// The texts exist from the first open, which comes before the hooks.
+void TnRuvDMFuncContrato::AntesConfigurar() {
+  TnDMClientDataSetRescisaoeSocial::AntesConfigurar();
+  TnClientDataSet& ds = nClientDataSet();
+  for (const TnExibicao& e : kExibicoes)
+    if (!ds.FindField(e.nome)) ds.AdicionarCampo(e.nome, e.tipo, TnFieldKind::fkInternalCalc);
+}
+
+void TnRuvDMFuncContrato::nClientDataSetCalcFields() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetCalcFields();
+  if (!Importacao() && nClientDataSet().FindField(kExibicoes[0].nome)) CalcularExibicoes();
+}
+
+void TnRuvDMFuncContrato::CalcularExibicoes() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnField& adm = ds.FieldByName("DATAADM");
+  const TnData admissao = adm.EhNulo() ? TnData() : adm.ComoData();
+  const int dias = InteiroOuZero(ds.FieldByName("DIACONTREXP"));
+  const int prorrogacao = InteiroOuZero(ds.FieldByName("DIAPRORROGCONTREXP"));
+  ds.FieldByName("DATACONTREXP1").DefinirValor(FimDoPrazo(admissao, dias));
+  ds.FieldByName("DATACONTREXP2").DefinirValor(prorrogacao > 0 ? FimDoPrazo(admissao, dias + prorrogacao) : TnValor());
+  const TnField& empresa = ds.FieldByName("CODIGOEMPRESA");
+  const TnField& contrato = ds.FieldByName("CODIGOFUNCCONTR");
+  if (!empresa.EhNulo() && !contrato.EhNulo())
+    ds.FieldByName("SITUACAOATUAL").DefinirValor(
+        fw::PegarSituacaoNoDia(empresa.ComoInteger(), contrato.ComoInteger()).descricao);
+  const TnField& quando = ds.FieldByName("DATAHORALCTO");
+  if (!quando.EhNulo())
+    ds.FieldByName("ULTIMAGRAVACAO").DefinirValor(NomeUsuario(ds.FieldByName("CODIGOUSUARIO")) + " - " +
+                                                 quando.ComoDataHora().ParaTextoBR());
+  ds.FieldByName("ORIGEMREGISTRO").DefinirValor(std::string(TextoOrigem(InteiroOuZero(ds.FieldByName("ORIGEMDADO")))));
+}
+
+// Read once per user for the module's life.
+std::string TnRuvDMFuncContrato::NomeUsuario(const TnField& usuario) {
+  const int codigo = InteiroOuZero(usuario);
+  if (auto it = nomesUsuario_.find(codigo); it != nomesUsuario_.end()) return it->second;
+  std::string nome = "Usuário " + std::to_string(codigo);
+  if (TnDicionario::Instancia()->Tabela("USUARIO")) {
+    const TnValor lido = PegarValorCampo("USUARIO", "NOMEUSUARIO", "CODIGOUSUARIO = :U", {{"U", codigo}});
+    if (!lido.EhNulo() && !ApararEspacos(lido.ComoString()).empty()) nome = lido.ComoString();
+  }
+  return nomesUsuario_.emplace(codigo, nome).first->second;
+}
+
 // ---------------------------------------------------------------- fields
 
 void TnRuvDMFuncContrato::ConfigurarCampo(TnField* campo) {
@@ -120,6 +219,17 @@ void TnRuvDMFuncContrato::ConfigurarCampo(TnField* campo) {
     if (EhCampo(campo, nome))
       if (TnField* f = nClientDataSet().FindField(nome)) f->Visible = false;
   if (EhCampo(campo, "MATRICULAESOCIAL")) ConfigurarMatriculaESocial();
+  ConfigurarParametrosGlobais(campo);
+}
+
+// The teacher's calculation shows only where the company calculates
+// teachers; the voucher fields open where the voucher module does not keep them.
+void TnRuvDMFuncContrato::ConfigurarParametrosGlobais(const TnField* campo) {
+  if (!TemContexto()) return;
+  if (EhCampo(campo, "FORMACALCULO")) EdVisibleField("FORMACALCULO", PegarValorExternalVar("gUtilCalcProf") == "1");
+  if (Importacao() || PegarValorExternalVar("gUtilValeTransp") == "1") return;
+  for (const char* nome : {"PREVTERMAFASTVT", "NUMEROCARTAOVT"})
+    if (EhCampo(campo, nome)) EdEnabledField(nome, true);
 }
 
 void TnRuvDMFuncContrato::ConfigurarMatriculaESocial() {
@@ -136,7 +246,20 @@ void TnRuvDMFuncContrato::ConfigurarMatriculaESocial() {
 
 void TnRuvDMFuncContrato::DepoisConfigurar() {
   TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
-  if (!ehCadastroCompleto_) retificar_.CriarBotao(ActionsDataSet());
+  if (ehCadastroCompleto_) return;
+  // In the cloud new contracts come only with the complete registration.
+  HabilitaDesabilitaActions(ActionsDataSet(), {TnDataSetAction::Insert}, !EhCloud());
+  retificar_.CriarBotao(ActionsDataSet());
+  if (!EhCloud()) CriarBotoesNovoFuncionario(ActionsDataSet(), false);
+}
+
+// A new contract comes with the complete registration (or the contracts work
+// area) where one is installed; an import, the retification's tab and a
+// module that has read no row yet start it here.
+void TnRuvDMFuncContrato::nClientDataSetBeforeInsert() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetBeforeInsert();
+  if (Importacao() || ehCadastroCompleto_ || (ModoCarregamento() == 2 && nClientDataSet().IsEmpty())) return;
+  if (RedirecionarInclusao()) Abort();
 }
 
 void TnRuvDMFuncContrato::AtualizarAcoesModulo() {
@@ -187,10 +310,33 @@ bool TnRuvDMFuncContrato::nClientDataSetSetText(TnField& campo, std::string_view
   return true;
 }
 
-// The INSS registration is masked and checked as the person leaves it.
+// The INSS registration is masked and checked as the person leaves it; the
+// advance is compared with the establishment's, the ceding company's CNPJ
+// checked.
 void TnRuvDMFuncContrato::nClientDataSetDefIntExit(TnField& campo) {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetDefIntExit(campo);
   if (IguaisSemCaixa(campo.Nome(), "NUMEROINSCRINSS") && nClientDataSet().EmEdicao()) ChecarConfigurarAutoValor(campo);
+  if (IguaisSemCaixa(campo.Nome(), "CNPJCEDNT")) ChecarCNPJCedenteAoSair();
+  if (!Importacao() && nClientDataSet().EmEdicao()) PerguntarAdiantamentoAoSair(campo);
+}
+
+// "Não" sends the person back to the field; on the web, where nothing keeps
+// the focus, the typing is refused.
+void TnRuvDMFuncContrato::PerguntarAdiantamentoAoSair(const TnField& campo) {
+  const bool recebe = IguaisSemCaixa(campo.Nome(), "RECEBEADTO");
+  if (!recebe && !IguaisSemCaixa(campo.Nome(), "PERCADTO")) return;
+  const TnDecimal percentual = PercentualAdiantamentoDaFilial();
+  if (recebe && AdiantamentoDiverge(percentual)) ConfirmarOuCancelar(kPerguntaDivergenciaAdiantamento, true);
+  if (!recebe && PercentualDiverge(percentual))
+    ConfirmarOuCancelar(PerguntaPercentualAdiantamentoAoSair(percentual), true);
+}
+
+// An empty field is left alone: the save requires it where it is used.
+void TnRuvDMFuncContrato::ChecarCNPJCedenteAoSair() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) return;
+  const std::string cnpj = RemoveEditFormat(ds.FieldByName("CNPJCEDNT").ComoString());
+  if (!cnpj.empty() && !ValidarCNPJ(cnpj)) throw EnField("CNPJCEDNT", kMsgCNPJInvalido);
 }
 
 // The number is laid into its mask and checked as a PIS; a wrong one is only
@@ -260,8 +406,6 @@ void TnRuvDMFuncContrato::ValidarDado() {
 }
 
 namespace {
-
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 bool EhUmDe(int valor, std::initializer_list<int> valores) {
   for (int v : valores)
@@ -369,32 +513,56 @@ void TnRuvDMFuncContrato::ChecarMatriculaESocial() {
   if (!outro.EhNulo()) throw EnField("MATRICULAESOCIAL", kMsgMatriculaESocialEmUso);
 }
 
+namespace {
+
 // The percentage as a number is written: "40", "12,5".
-std::string PerguntaPercentualAdiantamento(const TnDecimal& percentual) {
+std::string NumeroPercentual(const TnDecimal& percentual) {
   std::string numero = percentual.ParaTextoBR(-1, false);
   if (numero.find(',') != std::string::npos) {
     numero.erase(numero.find_last_not_of('0') + 1);
     if (numero.back() == ',') numero.pop_back();
   }
-  return "O Percentual de Adiantamento está diferente do previsto nas Configurações da Filial, que é " + numero +
-         "%. Confirma a inclusão?";
+  return numero;
+}
+
+constexpr const char* kPercentualDiferente =
+    "O Percentual de Adiantamento está diferente do previsto nas Configurações da Filial, que é ";
+
+}  // namespace
+
+std::string PerguntaPercentualAdiantamento(const TnDecimal& percentual) {
+  return kPercentualDiferente + NumeroPercentual(percentual) + "%. Confirma a inclusão?";
+}
+
+std::string PerguntaPercentualAdiantamentoAoSair(const TnDecimal& percentual) {
+  return std::string(kPercentualDiferente) + "de " + NumeroPercentual(percentual) + "%. Continuar?";
+}
+
+TnDecimal TnRuvDMFuncContrato::PercentualAdiantamentoDaFilial() const {
+  const TnClientDataSet& ds = nClientDataSet();
+  return PercentualAdiantamentoFilial(Contexto().Conexao(), InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                      InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), TnData::Hoje());
+}
+
+// An establishment without advance and a contract that receives one, or the reverse.
+bool TnRuvDMFuncContrato::AdiantamentoDiverge(const TnDecimal& percentual) const {
+  return percentual.EhZero() != (InteiroOuZero(nClientDataSet().FieldByName("RECEBEADTO")) == 3);
+}
+
+bool TnRuvDMFuncContrato::PercentualDiverge(const TnDecimal& percentual) const {
+  const TnField& perc = nClientDataSet().FieldByName("PERCADTO");
+  return (perc.EhNulo() ? TnDecimal(0) : perc.ComoDecimal()) != percentual;
 }
 
 // The advance against what the contract's establishment pays.
 void TnRuvDMFuncContrato::ChecarAdiantamentoFilial() {
-  const TnClientDataSet& ds = nClientDataSet();
-  const TnDecimal percentual = PercentualAdiantamentoFilial(
-      Contexto().Conexao(), InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
-      InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), TnData::Hoje());
-  const bool semAdiantamento = InteiroOuZero(ds.FieldByName("RECEBEADTO")) == 3;
+  const TnDecimal percentual = PercentualAdiantamentoDaFilial();
   auto confirmar = [](const std::string& pergunta, const char* campo) {
     if (nMessageDlg(pergunta, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0)
       throw EnField(campo, kMsgCanceladoPeloUsuario);
   };
-  if (percentual.EhZero() != semAdiantamento) confirmar(kMsgDivergenciaAdiantamento, "RECEBEADTO");
-  const TnField& perc = ds.FieldByName("PERCADTO");
-  if ((perc.EhNulo() ? TnDecimal(0) : perc.ComoDecimal()) != percentual)
-    confirmar(PerguntaPercentualAdiantamento(percentual), "PERCADTO");
+  if (AdiantamentoDiverge(percentual)) confirmar(kMsgDivergenciaAdiantamento, "RECEBEADTO");
+  if (PercentualDiverge(percentual)) confirmar(PerguntaPercentualAdiantamento(percentual), "PERCADTO");
 }
 
 // Once complete, the eSocial registration situation stays.

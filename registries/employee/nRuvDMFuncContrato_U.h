@@ -6,6 +6,7 @@
 // data the admission event needs; saving records the contract's eSocial
 // operation. A new contract takes the company's next free code, and again
 // the next one when another user saved that code first.
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -62,9 +63,15 @@ std::string MensagemVerdeAmareloAdmissaoAtiva(int empresa, const std::string& no
 std::string PerguntaVerdeAmareloNaoEmpregados(const std::string& categorias);
 // The transferred contracts found for the CPF.
 std::string PerguntaVerdeAmareloContratoMigrado(const std::string& categorias);
+// Asked when the advance field is left, before the save's refusal.
+inline constexpr const char* kPerguntaDivergenciaAdiantamento =
+    "Existe uma divergência com relação a opção Recebe Adiantamento e o Percentual de Adiantamento das "
+    "Configurações da Filial. Continuar?";
 // "O Percentual de Adiantamento está diferente do previsto nas Configurações
 // da Filial, que é 40%. Confirma a inclusão?"
 std::string PerguntaPercentualAdiantamento(const TnDecimal& percentual);
+// The same asked when the percentage is left: "... que é de 40%. Continuar?"
+std::string PerguntaPercentualAdiantamentoAoSair(const TnDecimal& percentual);
 // The tax group of the individual social-security guide's taxes.
 inline constexpr const char* kGrupoImpostoGPSIndividual = "4.02";
 
@@ -89,6 +96,8 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
 
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
+  void DataModuleCreate() override;
+  void AntesConfigurar() override;
   void ConfigurarCampo(TnField* campo) override;
   void ConfigurarAutoValor(TnField* campo) override;
   void ValidarDado() override;
@@ -98,8 +107,10 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetAfterScroll() override;
+  void nClientDataSetBeforeInsert() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterCancel() override;
+  void nClientDataSetCalcFields() override;
   void DepoisConfigurar() override;
   void AtualizarAcoesModulo() override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
@@ -136,6 +147,13 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void ChecarCedidoEPrazo();
   void ChecarMatriculaESocial();
   void ChecarAdiantamentoFilial();
+  // The establishment's advance percentage for the row, today.
+  TnDecimal PercentualAdiantamentoDaFilial() const;
+  bool AdiantamentoDiverge(const TnDecimal& percentual) const;
+  bool PercentualDiverge(const TnDecimal& percentual) const;
+  void PerguntarAdiantamentoAoSair(const TnField& campo);
+  void ChecarCNPJCedenteAoSair();
+  void ConfigurarParametrosGlobais(const TnField* campo);
   void ChecarSituacaoESocial();
   void ChecarMudancaDataAdmissao();
   void LimparCamposSemUso();
@@ -151,6 +169,13 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void AplicarCategoria();
   void AcompanharOpcaoFGTS(const TnField& admissao);
   std::string PISDaPessoa() const;
+  // The read-only texts beside the form: the ends of the experience term
+  // and of its prorogation, the situation in force today, and the status
+  // bar's last save and origin of the row.
+  void CalcularExibicoes();
+  std::string NomeUsuario(const TnField& usuario);
+
+  std::map<int, std::string> nomesUsuario_;
 
   TnRetificarAlteracao retificar_{"Retificar Alteração Contratual"};
 };

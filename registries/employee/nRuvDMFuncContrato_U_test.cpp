@@ -15,21 +15,37 @@
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
+#include "platform/framework/interface/nConfirmacao_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace corvane {
 
 using namespace fw;
 using json = nlohmann::json;
 namespace {
+
+// A stand-in for the complete employee registration of another part: its
+// new-worker actions record that they ran.
+class TnCadastroCompletoTeste : public TnDMClientDataSet {
+ public:
+  void DepoisConfigurar() override {
+    TnDMClientDataSet::DepoisConfigurar();
+    for (const char* nome : {"NovoFuncDiretor", "NovoFuncNormalReplicada"})
+      CriarToolButton(ActionsDataSet(), nome, nome, {.onExecute = [nome](TnAction&) { executadas.push_back(nome); }});
+  }
+  static inline std::vector<std::string> executadas;
+};
+constexpr TnFatosClasse kFatosCadastroCompletoTeste{.tabela = "FUNCCONTRATO"};
 
 // The demo company (on the simplified layout S-1.3) and its four contracts.
 class RuvDMFuncContratoTeste : public teste::TnTesteModulo {
@@ -295,6 +311,190 @@ TEST_P(RuvDMFuncContratoTeste, AdiantamentoConferidoComODaFilial) {
     dm.Cancelar();
     InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
   }
+}
+
+// Leaving the advance fields asks before the save refuses; "Não" stops the
+// typing, with a message on the web.
+TEST_P(RuvDMFuncContratoTeste, AdiantamentoPerguntadoAoSairDoCampo) {
+  Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 5}, {"DATATRANSF", teste::Data("01/04/2026")},
+                       {"CODIGOESTAB", 1}});  // establishment 1 pays 40%
+  const std::string divergencia = kPerguntaDivergenciaAdiantamento;
+  const std::string percentual = PerguntaPercentualAdiantamentoAoSair(teste::Dec("40"));
+  const std::string salvar = kMsgDivergenciaAdiantamento;
+  const std::string salvarPercentual = PerguntaPercentualAdiantamento(teste::Dec("40"));
+  EXPECT_EQ(percentual, "O Percentual de Adiantamento está diferente do previsto nas Configurações da Filial, que é "
+                        "de 40%. Continuar?");
+  struct Caso {
+    TnParesCampo campos;
+    std::vector<std::string> respostas;
+    bool web;
+    std::string erro;
+    std::vector<std::string> perguntas;
+  };
+  const Caso casos[] = {
+      {{{"RECEBEADTO", "3"}}, {"Não"}, false, kCancelado, {divergencia}},
+      {{{"RECEBEADTO", "3"}}, {"Não"}, true, kMsgOperacaoCancelada, {divergencia}},
+      {{{"RECEBEADTO", "3"}}, {"Sim", "Sim", "Sim"}, false, "", {divergencia, salvar, salvarPercentual}},
+      {{{"RECEBEADTO", "1"}}, {"Sim"}, false, "", {salvarPercentual}},
+      {{{"RECEBEADTO", "1"}, {"PERCADTO", "30"}}, {"Não"}, false, kCancelado, {percentual}},
+      {{{"RECEBEADTO", "1"}, {"PERCADTO", "30"}}, {"Não"}, true, kMsgOperacaoCancelada, {percentual}},
+      {{{"RECEBEADTO", "1"}, {"PERCADTO", "40"}}, {}, false, "", {}},
+  };
+  // The percentage typed differs as long as it is not 40: the save asks as well.
+  for (const Caso& c : casos) {
+    ModosHost(Contexto()).http = c.web;
+    auto& roteiro = Responder(c.respostas);
+    auto& dm = Contratos();
+    EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("5", c.campos)); }), c.erro) << c.campos.front().second;
+    std::vector<std::string> perguntas;
+    for (const auto& p : roteiro.Perguntas()) perguntas.push_back(p.texto);
+    EXPECT_EQ(perguntas, c.perguntas);
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+  ModosHost(Contexto()).http = false;
+  // An establishment without advance and a contract without one: nothing asked.
+  Esvaziar({"FUNCLOCAL"});
+  auto& roteiro = Responder({});
+  auto& dm = Contratos();
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("5", {{"RECEBEADTO", "3"}})); }), "");
+  EXPECT_TRUE(roteiro.Perguntas().empty());
+  dm.Cancelar();
+}
+
+TEST_P(RuvDMFuncContratoTeste, CNPJDoCedenteConferidoAoSairDoCampo) {
+  struct Caso {
+    const char* cnpj;
+    std::string erro;
+  };
+  for (const Caso& c : {Caso{"11.111.111/1111-11", std::string("CNPJCEDNT: ") + kMsgCNPJInvalido},
+                        Caso{"12345", std::string("CNPJCEDNT: ") + kMsgCNPJInvalido}, Caso{"11.222.333/0001-81", ""},
+                        Caso{"11222333000181", ""},
+                        // left empty: the save requires it for a ceded worker
+                        Caso{"", std::string("CNPJCEDNT: ") + kMsgCNPJInvalido}}) {
+    auto& dm = Contratos();
+    EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("5", {{"CATEGESOCIAL", "410"}, {"CNPJCEDNT", c.cnpj}})); }), c.erro)
+        << c.cnpj;
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+}
+
+TEST_P(RuvDMFuncContratoTeste, FormaDeCalculoEValeTransporteSeguemOsParametrosDaEmpresa) {
+  struct Caso {
+    const char *calcProf, *valeTransp;
+    bool formaVisivel, valeHabilitado;
+  };
+  for (const Caso& c : {Caso{"1", "0", true, true}, Caso{"0", "1", false, true}, Caso{"", "", false, true}}) {
+    Contexto().SetarValorExternalVar("gUtilCalcProf", c.calcProf);
+    Contexto().SetarValorExternalVar("gUtilValeTransp", c.valeTransp);
+    auto& dm = Contratos();
+    dm.nClientDataSet().Append();
+    EXPECT_EQ(dm.EstadoCampo("FORMACALCULO").visible, c.formaVisivel) << c.calcProf;
+    for (const char* nome : {"PREVTERMAFASTVT", "NUMEROCARTAOVT"})
+      EXPECT_EQ(dm.EstadoCampo(nome).enabled, c.valeHabilitado) << nome << " " << c.valeTransp;
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+}
+
+// Beside the form and in its status bar, on every face: the ends of the
+// experience term and of its prorogation, the situation in force today,
+// the last save and the origin of the row.
+TEST_P(RuvDMFuncContratoTeste, DatasDeExperienciaSituacaoEBarraDeStatus) {
+  const TnData hoje = TnData::Hoje();
+  Semear("AFASTAMENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"DATAAFAST", hoje.SomarDias(-3)}, {"SEQ", 1},
+                         {"CODIGOSIT", 3}, {"PERDEVALETRANSP", "1"}, {"PERDEDSR", "0"}, {"PERDEFERIAS", "0"},
+                         {"EXAMERETORNO", "0"}, {"ORIGEMDADO", 2}});
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DIACONTREXP = 45, DIAPRORROGCONTREXP = 45, ORIGEMDADO = 3 "
+                    "WHERE CODIGOFUNCCONTR = 3");
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DIACONTREXP = 0, DIAPRORROGCONTREXP = 30, ORIGEMDADO = 1 "
+                    "WHERE CODIGOFUNCCONTR = 4");
+  struct Caso {
+    int contrato;
+    const char *experiencia, *prorrogacao, *situacao, *origem;
+  };
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  for (const Caso& c : {Caso{1, "", "", "Trabalhando", "Digitado"}, Caso{2, "", "", "Auxílio Doença", "Digitado"},
+                        Caso{3, "30/04/2025", "14/06/2025", "Trabalhando", "Importado"},
+                        Caso{4, "", "30/03/2026", "Trabalhando", "Automático"}}) {
+    ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR", TnValores{TnValor(c.contrato)}));
+    auto texto = [&](const char* campo) {
+      const TnField& f = ds.FieldByName(campo);
+      return f.EhNulo() ? std::string() : f.Tipo().tipo == TnTipoCampo::Date ? f.ComoData().ParaTextoBR() : f.ComoString();
+    };
+    EXPECT_EQ(texto("DATACONTREXP1"), c.experiencia) << c.contrato;
+    EXPECT_EQ(texto("DATACONTREXP2"), c.prorrogacao) << c.contrato;
+    EXPECT_EQ(texto("SITUACAOATUAL"), c.situacao) << c.contrato;
+    EXPECT_EQ(texto("ORIGEMREGISTRO"), c.origem) << c.contrato;
+  }
+  // The last save names the user and the moment; nobody types these texts.
+  ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR", TnValores{TnValor(1)}));
+  const std::string gravacao = ds.FieldByName("ULTIMAGRAVACAO").ComoString();
+  EXPECT_NE(gravacao.find(" - 01/02/2024 08:00:00"), std::string::npos) << gravacao;
+  for (const char* campo : {"DATACONTREXP1", "DATACONTREXP2", "SITUACAOATUAL", "ULTIMAGRAVACAO", "ORIGEMREGISTRO"})
+    EXPECT_NE(Erro(dm, [&] { DigitarCampo(dm, campo, "1"); }), "") << campo;
+  dm.Cancelar();
+  // An import shows none of them.
+  InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  auto& importa = Contratos();
+  importa.SetImportacao(true);
+  importa.nClientDataSet().Refresh();
+  ASSERT_TRUE(importa.nClientDataSet().Locate("CODIGOFUNCCONTR", TnValores{TnValor(3)}));
+  EXPECT_TRUE(importa.nClientDataSet().FieldByName("DATACONTREXP1").EhNulo());
+}
+
+// Without the complete registration the registry takes new contracts itself
+// and offers no new-worker buttons; with it, both go there.
+TEST_P(RuvDMFuncContratoTeste, NovosContratosPeloCadastroCompleto) {
+  {
+    auto& dm = Contratos();
+    EXPECT_EQ(dm.ActionsDataSet().FindAction("actNovoDiretor"), nullptr);
+    dm.nClientDataSet().Append();
+    EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsInsert);
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+  const TnMetaClasseDe<TnCadastroCompletoTeste> cadastro("TnRuvDMFuncionarioINS", &kFatosCadastroCompletoTeste);
+  nRegisterClass(cadastro);
+  TnCadastroCompletoTeste::executadas.clear();
+  auto& dm = Contratos();
+  struct Botao {
+    const char *acao, *caption, *hint, *atalho;
+    int imagem;
+  };
+  for (const Botao& b : {Botao{"actNovoDiretor", "Novo Diretor", "Inserir Novo Diretor", "Shift+F3", 103},
+                         Botao{"actNovoFuncionario", "Novo Funcionário", "Inserir Funcionário Normal", "Ctrl+F3", 102}}) {
+    const TnAction* a = dm.ActionsDataSet().FindAction(b.acao);
+    ASSERT_NE(a, nullptr) << b.acao;
+    EXPECT_EQ(a->Caption(), b.caption);
+    EXPECT_EQ(a->Hint(), b.hint);
+    EXPECT_EQ(a->ShortCut(), b.atalho);
+    EXPECT_EQ(a->ImageIndex(), b.imagem);
+  }
+  // The registration's own action runs; one it does not have does nothing.
+  dm.ActionsDataSet().FindAction("actNovoDiretor")->Execute();
+  dm.ActionsDataSet().FindAction("actNovoFuncionario")->Execute();
+  EXPECT_EQ(TnCadastroCompletoTeste::executadas, std::vector<std::string>{"NovoFuncDiretor"});
+  // A new row goes there and none is left here.
+  EXPECT_EQ(Erro(dm, [&] { dm.nClientDataSet().Append(); }), kCancelado);
+  EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsBrowse);
+  auto* completo = dynamic_cast<TnDMClientDataSet*>(InstanciasDM(Contexto()).FindGlobalDataModule("nRuvDMFuncionarioINS"));
+  ASSERT_NE(completo, nullptr);
+  EXPECT_EQ(completo->nClientDataSet().State(), TnDataSetState::dsInsert);
+  // Busy with that row, it runs no action.
+  dm.ActionsDataSet().FindAction("actNovoDiretor")->Execute();
+  EXPECT_EQ(TnCadastroCompletoTeste::executadas.size(), 1u);
+  completo->Cancelar();
+  // An import starts its rows here.
+  dm.SetImportacao(true);
+  dm.nClientDataSet().Append();
+  EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsInsert);
+  dm.Cancelar();
+  InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncionarioINS");
+  nUnRegisterClass(cadastro);
 }
 
 TEST_P(RuvDMFuncContratoTeste, CamposQueOTipoEACategoriaNaoUsamNaoSaoGuardados) {
@@ -838,7 +1038,8 @@ TEST_P(RuvDMFuncContratoTeste, CamposQueOutroCampoAbre) {
       {"MODOPGTO", "2", "CODIGOBANCO", true, false},       {"MODOPGTO", "2", "TIPOCONTA", false, false},
       {"MODOPGTO", "3", "TIPOCONTA", true, true},          {"MODOPGTO", "3", "DIGITOCONTA", true, false},
       {"RECEBEADTO", "1", "PERCADTO", true, true},         {"RECEBEADTO", "4", "PERCADTO", true, true},
-      {"RECEBEADTO", "3", "PERCADTO", false, true},  // never empty: 0 without an advance       {"POSSUIALVARA", "1", "CODIGOPROCESSOJUDADM", true, false},
+      {"RECEBEADTO", "3", "PERCADTO", false, true},  // never empty: 0 without an advance
+      {"POSSUIALVARA", "1", "CODIGOPROCESSOJUDADM", true, false},
       {"OPTANTEFGTS", "0", "DATAOPCAOFGTS", false, false}, {"OPTANTEFGTS", "0", "CONTAFGTS", false, false},
   };
   for (const Caso& c : casos) {
@@ -846,6 +1047,7 @@ TEST_P(RuvDMFuncContratoTeste, CamposQueOutroCampoAbre) {
     auto& ds = dm.nClientDataSet();
     ds.Append();
     for (const auto& [campo, texto] : Novo("9")) DigitarCampo(dm, campo, texto);
+    Responder({"Sim"});  // an advance where the establishment pays none is asked
     DigitarCampo(dm, c.campo, c.valor);
     EXPECT_EQ(dm.EstadoCampo(c.abre).enabled, c.habilitado) << c.campo << "=" << c.valor << " " << c.abre;
     EXPECT_EQ(ds.FieldByName(c.abre).Required, c.obrigatorio) << c.campo << "=" << c.valor << " " << c.abre;

@@ -1,5 +1,7 @@
 #include "nRuvDMFuncPessoa_U.h"
 
+#include "nNovoFuncionario_U.h"
+
 #include <cstdint>
 #include <stdexcept>
 
@@ -175,8 +177,9 @@ bool TnRuvDMFuncPessoa::TemAdmissaoDesde(TnData data) const {
 
 // Whether the government already received a contract of this CPF in the
 // active company: from then on the CPF is the worker's key there.
-bool TnRuvDMFuncPessoa::ContratoComEnvioeSocial() const {
-  const TnField& cpf = nClientDataSet().FieldByName("CPFFUNC");
+bool TnRuvDMFuncPessoa::ContratoComEnvioeSocial() const { return CPFComAdmissaoEnviada(nClientDataSet().FieldByName("CPFFUNC")); }
+
+bool CPFComAdmissaoEnviada(const TnField& cpf) {
   if (cpf.EhNulo() || RemoveEditFormat(cpf.ComoString()).empty()) return false;
   // A host without the transaction registry has sent nothing.
   if (!TnDicionario::Instancia()->Tabela("ESOCIALTRANSACAO")) return false;
@@ -306,10 +309,6 @@ void TnRuvDMFuncPessoa::FormatarEChecar(const TnField* campo) {
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao()) return;
   const bool linha = campo == nullptr;
-  auto falhar = [linha](const char* nome, const char* mensagem) {
-    if (linha) throw EnField(nome, mensagem);
-    throw std::runtime_error(mensagem);
-  };
   // The digits typed laid into the mask; a mask without digits is no value.
   auto reformatar = [&ds](const char* nome, const std::string& formatado) {
     TnField& f = ds.FieldByName(nome);
@@ -325,16 +324,29 @@ void TnRuvDMFuncPessoa::FormatarEChecar(const TnField* campo) {
   };
   if (linha || EhCampo(campo, "TITELEIT"))
     reformatar("TITELEIT", FormatarConteudoMascara(texto("TITELEIT"), kMascaraTituloPessoa).substr(0, 13));
-  if (linha || EhCampo(campo, "PISFUNC")) {
-    reformatar("PISFUNC", FormatarConteudoMascara(texto("PISFUNC"), kMascaraPISPessoa).substr(0, 14));
-    if (!ValidaPIS(RemoveEditFormat(texto("PISFUNC")))) falhar("PISFUNC", kMsgPISInvalido);
-  }
-  if (linha || EhCampo(campo, "CPFFUNC")) {
-    reformatar("CPFFUNC", FormatarInscrFederal(tifCPF, texto("CPFFUNC")));
-    const std::string cpf = RemoveEditFormat(texto("CPFFUNC"));
-    if (!cpf.empty() && !ValidarInscrFederal(tifCPF, cpf)) falhar("CPFFUNC", kMsgCPFInvalido);
-  }
+  for (const char* documento : {"PISFUNC", "CPFFUNC"})
+    if (linha || EhCampo(campo, documento)) FormatarEChecarDocumento(ds, documento, linha);
   if (linha) ds.FieldByName("TIPOALTERACAOESOCIAL").DefinirValor(2);
+}
+
+void FormatarEChecarDocumento(TnClientDataSet& ds, const char* campo, bool erroDeCampo) {
+  TnField& f = ds.FieldByName(campo);
+  const bool pis = IguaisSemCaixa(campo, "PISFUNC");
+  // The digits typed laid into the mask; a mask without digits is no value.
+  if (!f.EhNulo()) {
+    const std::string formatado = pis ? FormatarConteudoMascara(f.ComoString(), kMascaraPISPessoa).substr(0, 14)
+                                      : FormatarInscrFederal(tifCPF, f.ComoString());
+    if (RemoveEditFormat(f.ComoString()).empty())
+      f.Clear();
+    else if (formatado != f.ComoString())
+      f.DefinirValor(formatado);
+  }
+  const std::string digitos = f.EhNulo() ? std::string() : RemoveEditFormat(f.ComoString());
+  const bool valido = pis ? ValidaPIS(digitos) : digitos.empty() || ValidarInscrFederal(tifCPF, digitos);
+  if (valido) return;
+  const char* mensagem = pis ? kMsgPISInvalido : kMsgCPFInvalido;
+  if (erroDeCampo) throw EnField(campo, mensagem);
+  throw std::runtime_error(mensagem);
 }
 
 // ---------------------------------------------------------------- checks
@@ -344,8 +356,11 @@ void TnRuvDMFuncPessoa::ValidarDado() {
   if (Importacao()) return;
   const TnClientDataSet& ds = nClientDataSet();
   ValidarDadoFuncPessoa(ds);
-  // eSocial refuses a social name with digits, as it does a name.
-  const TnField& social = ds.FieldByName("NOMESOCIAL");
+  ChecarNomeSocial(ds.FieldByName("NOMESOCIAL"));
+}
+
+// eSocial refuses a social name with digits, as it does a name.
+void ChecarNomeSocial(const TnField& social) {
   if (!social.EhNulo() && social.ComoString().find_first_of("0123456789") != std::string::npos)
     throw EnField("NOMESOCIAL", "O Nome Social não pode conter números.");
 }
@@ -357,15 +372,7 @@ void TnRuvDMFuncPessoa::nClientDataSetBeforeInsert() {
   if (!TemRegistrosCarregados() || Importacao() || ehCadastroCompleto_) return;
   // A new person comes with its first contract: the contracts work area,
   // else the employee registration, takes the insert.
-  TnInstanciasDM& instancias = InstanciasDM(Contexto());
-  if (!EhCloud() && nFindClass(kClasseAreaTrabalhoContratos)) {
-    instancias.ShowForm(kClasseAreaTrabalhoContratos);
-    Abort();
-  }
-  if (!nFindClass(kClasseCadastroFuncionario)) throw std::runtime_error(kMsgIncluirPelaAdmissao);
-  TnDM& cadastro = instancias.ShowForm(kClasseCadastroFuncionario);
-  if (auto* dm = dynamic_cast<TnDMClientDataSet*>(&cadastro); dm && dm->nClientDataSet().State() == TnDataSetState::dsBrowse)
-    dm->nClientDataSet().Append();
+  if (!RedirecionarInclusao()) throw std::runtime_error(kMsgIncluirPelaAdmissao);
   Abort();
 }
 
@@ -455,8 +462,9 @@ void TnRuvDMFuncPessoa::LimparRetificarAlteracao() {
 
 // ---------------------------------------------------------------- outside services
 
-void TnRuvDMFuncPessoa::BuscarDadosRFB() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnRuvDMFuncPessoa::BuscarDadosRFB() { corvane::BuscarDadosRFB(nClientDataSet()); }
+
+void BuscarDadosRFB(TnClientDataSet& ds) {
   const TnField& nascimento = ds.FieldByName("DATANASC");
   if (nascimento.EhNulo() || nascimento.ComoData().EhZero()) throw EnField("DATANASC", kMsgRFBSemNascimento);
   ITnServicoRFB* servico = ServicoRFB();
@@ -607,10 +615,14 @@ void TnRuvDMFuncPessoa::MarcarSincronizacaoPortal(TnDelta& delta) {
     return i >= 0 && delta.Alterado(i) && !(delta.OldValue(i) == delta.NewValue(i));
   };
   if (!mudou("NOMEFUNC") && !mudou("ENDERELETR")) return;
-  Contexto().Conexao().Executar(
+  corvane::MarcarSincronizacaoPortal(PegarValorDelta(delta, "CODIGOFUNCPESSOA"));
+}
+
+void MarcarSincronizacaoPortal(const TnValor& pessoa) {
+  ExecutarSQLDireto(
       "UPDATE FUNCCONTRATO SET STATUSSINCKIV = 2 WHERE CODIGOFUNCPESSOA = :PESSOA AND STATUSSINCKIV = 1 "
       "AND DATADEM IS NULL",
-      {{"PESSOA", PegarValorDelta(delta, "CODIGOFUNCPESSOA")}});
+      {{"PESSOA", pessoa}});
 }
 
 }  // namespace corvane

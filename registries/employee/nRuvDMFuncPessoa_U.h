@@ -114,6 +114,23 @@ class TnRuvDMFuncPessoa : public TnDMClientDataSetRescisao {
   TnRetificarAlteracao retificar_{"Retificar Alteração Cadastral"};
 };
 
+// Shared with the retification of registration data, which edits the same
+// head fields of a person.
+// PISFUNC or CPFFUNC laid into its mask and checked; a failure is a field
+// error when `erroDeCampo`, else a plain one.
+void FormatarEChecarDocumento(TnClientDataSet& ds, const char* campo, bool erroDeCampo);
+// Whether the government already received a contract of this CPF in the
+// active company: from then on the CPF is the worker's key there.
+bool CPFComAdmissaoEnviada(const TnField& cpf);
+// Fills NOMEFUNC and NOMESOCIAL from the federal revenue's records of the
+// row's CPFFUNC and DATANASC.
+void BuscarDadosRFB(TnClientDataSet& ds);
+// A social name without digits.
+void ChecarNomeSocial(const TnField& social);
+// The person's running contracts already synchronised with the companion
+// portal are marked to be sent again.
+void MarcarSincronizacaoPortal(const TnValor& pessoa);
+
 // Lookup twins: the registry's persons, and every person of the base.
 class TnRuvDCFuncPessoa : public TnDMConsulta {};
 class TnRuvDCFuncPessoaTodos : public TnDMConsulta {};

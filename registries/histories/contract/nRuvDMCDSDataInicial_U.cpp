@@ -92,12 +92,6 @@ void TnRuvDCCDSDataInicial::PrepararSQL(std::string& sql, TnParametros& parametr
 
 // ---------------------------------------------------------------- shared rules
 
-void ConfirmarOuCancelar(const std::string& texto, bool erroNaWeb) {
-  if (nMessageDlg(texto, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0) return;
-  if (erroNaWeb && (EhHttp() || EhHttpExe())) CancelarOperacao(kMsgOperacaoCancelada);
-  Abort();
-}
-
 void ChecarPeriodosCalculoDoHistorico(std::unique_ptr<TnClientDataSet>& cursor, std::string_view nomeSQL,
                                       const TnValor& empresa, const TnValor& contrato, const TnValor& dataInicial) {
   AbrirOuAtualizar(cursor, nomeSQL, ChaveHistorico(empresa, contrato, dataInicial));

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
+#include "platform/framework/interface/nConfirmacao_U.h"
 
 namespace corvane {
 
@@ -39,7 +40,6 @@ inline constexpr const char* kMsgExcluirFichaFinanceira =
     "Não poderá ser excluído antes de excluir em Utilitários / Ficha Financeira (Digitação)!";
 inline constexpr const char* kMsgHistoricoRepetido =
     "Atenção O histórico anterior a este, tem os mesmos dados! Deseja continuar?";
-inline constexpr const char* kMsgOperacaoCancelada = "Operação cancelada pelo usuário!";
 
 // The condition a date-effective selection name gets on a contract history:
 // for "<start column>_MAIORIGUAL" (DataInicial, DataTransf, InicioAnuidade)
@@ -53,11 +53,6 @@ inline constexpr const char* kMsgOperacaoCancelada = "Operação cancelada pelo 
 std::optional<std::string> CondicaoSelecaoVigencia(const TnNomeSelecao& nome, const std::string& tabela,
                                                    const std::string& alias);
 
-// A confirmation with "Sim" and "Não". "Não" cancels silently, or, when
-// `erroNaWeb` and the module serves an HTTP request or the web executable,
-// raises "Operação cancelada pelo usuário!" (a web page cannot tell a silent
-// cancel from a save).
-void ConfirmarOuCancelar(const std::string& texto, bool erroNaWeb);
 
 // The calculation periods whose per-employee data point at a history row
 // (the statement `nomeSQL`, given company, contract and start date, yields
