@@ -137,6 +137,7 @@ void TnRuvDMFuncContrato::ConfigurarMatriculaESocial() {
 void TnRuvDMFuncContrato::DepoisConfigurar() {
   TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
   if (!ehCadastroCompleto_) retificar_.CriarBotao(ActionsDataSet());
+  statusEsocial_ = std::make_unique<TneSocialLabelStatus>(*this, "CODIGOTIPOCONTR", [this] { return RetificarAlteracao(); });
 }
 
 void TnRuvDMFuncContrato::AtualizarAcoesModulo() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
+#include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "nRetificarAlteracao_U.h"
@@ -153,6 +154,7 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   std::string PISDaPessoa() const;
 
   TnRetificarAlteracao retificar_{"Retificar Alteração Contratual"};
+  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
 };
 
 // The contract entry the retification of registration data lists as a

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
+#include "platform/bookkeeping/nESocialLabelStatus_U.h"
 
 namespace corvane {
 
@@ -99,6 +100,8 @@ class TnRuvDMCDSDataInicial : public TnDMClientDataSetRescisaoeSocial {
   // row's start date, the row starts after the admission and the contract is
   // not terminated. Left as it is in the web modes.
   void HabilitarAcaoeSocial();
+  // At configuration, the eSocial status label beside DATAINICIAL.
+  void CriarLabelStatus();
 
   // Company and contract codes of the row (part of the admission-date check).
   void ChecarEmpresaEContrato() const;
@@ -133,6 +136,7 @@ class TnRuvDMCDSDataInicial : public TnDMClientDataSetRescisaoeSocial {
 
  private:
   std::unique_ptr<TnClientDataSet> periodos_, anterior_;
+  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
 };
 
 // The base of the histories' lookup twins: the same selection.
