@@ -212,6 +212,7 @@ void TnRuvDMAfastamento::DepoisConfigurar() {
   TnClientDataSet& ds = nClientDataSet();
   for (const auto& [campo, rotulo] : kRotulosEstabilidade) RotularCampoJuntado(ds, campo, rotulo);
   if (TnField* f = ds.FindField("ORIGEMDADO")) f->Visible = false;
+  if (!EhHttp() && !EhHttpExe()) statusEsocial_ = std::make_unique<TneSocialLabelStatus>(*this, "DATAAFAST");
 }
 
 void TnRuvDMAfastamento::nClientDataSetBeforePost() {

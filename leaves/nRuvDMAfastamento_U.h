@@ -17,6 +17,7 @@
 #include "frame/nEnumeracoes_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
+#include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/framework/values/nData_U.h"
 
 namespace corvane {
@@ -157,6 +158,8 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   std::string mensagem_;
   // The staff-platform exporter: a leave's changes resend the leave record.
   std::shared_ptr<IExportacaoVex> exportacao_ = TnRuvExportacaoVex::New();
+  // Beside DATAAFAST, outside the web modes.
+  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
 };
 
 class TnRuvDCAfastamento : public TnDMClientDataSetRescisao {

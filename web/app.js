@@ -1002,6 +1002,22 @@ class TelaCadastro {
     this.aplicarDetalhesVisiveis(form.details);
     this.seguirColunasVisiveis();
     if ("panel" in form) this.desenharPainel(form.panel);
+    this.aplicarRotulosStatus(form.status);
+  }
+
+  // The form's status labels (the eSocial one), each beside its field's control.
+  aplicarRotulosStatus(rotulos) {
+    const textos = new Map((rotulos || []).map((r) => [String(r.field).toUpperCase(), r.text || ""]));
+    for (const [nome, c] of this.entradas) {
+      const texto = textos.get(nome.toUpperCase()) || "";
+      if (!c.status && !texto) continue;
+      if (!c.status) {
+        c.status = el("span", { class: "status-rotulo", "aria-live": "polite" });
+        c.caixa.querySelector(".linha").append(c.status);
+      }
+      c.status.textContent = texto;
+      c.status.hidden = !texto;
+    }
   }
 
   atualizarBotoes() {

@@ -15,6 +15,7 @@
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nOpcoesModulo_U.h"
 #include "platform/framework/modules/nPainelModulo_U.h"
+#include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nDescricoesLookup_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
@@ -395,6 +396,13 @@ json PainelJSON(fw::TnDMClientDataSet& dm) {
   return {{"caption", painel->LegendaPainel()}, {"params", ParametrosJSON(*visivel)}};
 }
 
+// The form's status labels: [{"field","text"}], each beside its field.
+json RotulosStatusJSON(fw::TnDMClientDataSet& dm) {
+  json lista = json::array();
+  for (const fw::TnTextoRotulo& r : fw::RotulosStatus(dm)) lista.push_back({{"field", r.campo}, {"text", r.texto}});
+  return lista;
+}
+
 // The edit form now: every shown field's value and control state.
 json FormJSON(fw::TnDMClientDataSet& dm) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
@@ -415,7 +423,8 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
           {"actions", EstadosAcoesJSON(dm)},
           {"editing", EdicaoJSON(dm)},
           {"details", DetalhesVisiveisJSON(dm)},
-          {"panel", PainelJSON(dm)}};
+          {"panel", PainelJSON(dm)},
+          {"status", RotulosStatusJSON(dm)}};
 }
 
 json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std::string& caption) {

@@ -55,7 +55,9 @@
 //                                   "actions":{ACTION:enabled} (the module's own tool buttons),
 //                                   "editing":{"insert","edit","delete","post"} (booleans: what the
 //                                   module leaves a person now; all false on a lookup twin),
-//                                   "details":{CLASS:visible},"panel"}
+//                                   "details":{CLASS:visible},"panel",
+//                                   "status":[{"field","text"}] (the form's status labels, each
+//                                   shown beside its field's control: the eSocial label)}
 //                    A write to a field the person cannot type (disabled, read only) is a
 //                    field error "O campo ... não pode ser alterado"; an action the module switched
 //                    off is an error "A ação ... está desabilitada em ...".

@@ -27,6 +27,7 @@
 #include "nOperacaoWeb_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace host {
@@ -1019,6 +1020,73 @@ TEST_P(RegistroAtualTest, ExportaAGradeComoEstaNaTela) {
 
 INSTANTIATE_TEST_SUITE_P(Motores, RegistroAtualTest,
                          ::testing::Values(fw::teste::kFirebird, fw::teste::kPostgreSQL), fw::teste::NomeDoMotor);
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// A label that names the dataset's state, beside the cargo's name.
+class TstRotuloEstado : public fw::TnRotuloStatus {
+ public:
+  TstRotuloEstado(fw::TnDMClientDataSet& dm, std::string campo) : fw::TnRotuloStatus(dm, std::move(campo)) {
+    SetTexto("Estado: " + std::string(dm.nClientDataSet().NomeState()));
+  }
+
+ protected:
+  void AoMudarEstado(fw::TnClientDataSet& ds) override { SetTexto("Estado: " + std::string(ds.NomeState())); }
+};
+
+class TstWebCargoRotulo : public TstWebCargo {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargoRotulo").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos rotulados");
+  }
+  void DepoisConfigurar() override {
+    TstWebCargo::DepoisConfigurar();
+    rotulo_ = std::make_unique<TstRotuloEstado>(*this, "NOMECARGO");
+  }
+
+ private:
+  std::unique_ptr<TstRotuloEstado> rotulo_;
+};
+
+class RotuloStatusTest : public ApiModulosTest {
+ protected:
+  RotuloStatusTest() {
+    fw::nRegisterClass(rotulado_);
+    Encerrar(*contexto_);
+    contexto_ = NovoContexto();
+    Reconfigurar(Configuracao());
+  }
+  ~RotuloStatusTest() override {
+    if (contexto_) {
+      Encerrar(*contexto_);
+      fw::TnEscopoContexto escopo(*contexto_);
+      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo("TstWebCargoRotulo");
+    }
+    contexto_.reset();
+    fw::nUnRegisterClass(rotulado_);
+  }
+
+  fw::TnMetaClasseDe<TstWebCargoRotulo> rotulado_{"TstWebCargoRotulo"};
+};
+
+json Status(const std::string& texto) { return json::array({{{"field", "NOMECARGO"}, {"text", texto}}}); }
+
+// The form carries the label's text beside its field, as each state leaves it.
+TEST_F(RotuloStatusTest, FormularioLevaORotuloDeCadaEstado) {
+  const json modulo = Resultado("module.open", {{"action", "actTstWebCargoRotulo"}});
+  const std::string id = modulo["instance"];
+  EXPECT_EQ(modulo["form"]["status"], Status("Estado: dsBrowse"));
+  EXPECT_EQ(Resultado("module.edit", {{"instance", id}, {"recNo", 1}})["status"], Status("Estado: dsEdit"));
+  EXPECT_EQ(Resultado("module.cancel", {{"instance", id}})["status"], Status("Estado: dsBrowse"));
+  EXPECT_EQ(Resultado("module.insert", {{"instance", id}})["status"], Status("Estado: dsInsert"));
+  Resultado("module.cancel", {{"instance", id}});
+  // A module without a label carries none.
+  EXPECT_EQ(Resultado("module.open", {{"action", "actTstWebCargo"}})["form"]["status"], json::array());
+}
 
 }  // namespace
 }  // namespace host

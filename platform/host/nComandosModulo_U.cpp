@@ -212,6 +212,12 @@ void EscreverTabela(fw::TnDMClientDataSet& dm, std::ostream& saida) {
   saida << ds.RecordCount() << (ds.RecordCount() == 1 ? " registro\n" : " registros\n");
 }
 
+// The form's status labels, one a line: "[CAMPO] texto".
+void EscreverRotulos(const std::vector<fw::TnTextoRotulo>& rotulos, std::ostream& saida) {
+  for (const fw::TnTextoRotulo& r : rotulos)
+    if (!r.texto.empty()) saida << '[' << r.campo << "] " << r.texto << '\n';
+}
+
 std::string CampoCSV(const std::string& v) {
   if (v.find_first_of(",\"\r\n") == std::string::npos) return v;
   std::string r = "\"";
@@ -256,8 +262,10 @@ int ComandoShow(fw::TnExecucao& execucao) {
       EscreverCSV(ds, execucao.saida);
     else if (formato == "json")
       EscreverJSON(ds, execucao.saida);
-    else
+    else {
       EscreverTabela(dm, execucao.saida);
+      EscreverRotulos(fw::RotulosStatus(dm), execucao.saida);
+    }
     return kSaidaSucesso;
   });
 }
@@ -268,8 +276,9 @@ int ComandoInsert(fw::TnExecucao& execucao) {
   return ComoComandoModulo(execucao, [&] {
     const fw::TnParesCampo valores = Pares(Resto(execucao));
     fw::TnDMClientDataSet& dm = Modulo(execucao, fw::TnPermissao::Gravar);
-    fw::IncluirRegistro(dm, valores);
+    const auto rotulos = fw::IncluirRegistro(dm, valores);
     execucao.saida << "Incluído: " << fw::TextoChave(dm) << '\n';
+    EscreverRotulos(rotulos, execucao.saida);
     return kSaidaSucesso;
   });
 }
@@ -280,8 +289,9 @@ int ComandoUpdate(fw::TnExecucao& execucao) {
     const fw::TnParesCampo valores = Pares(execucao.argumentos.Valores(kOpcaoSet));
     if (valores.empty()) throw fw::EArgumentoInvalido("Informe os campos a alterar com --set NOME=VALOR");
     fw::TnDMClientDataSet& dm = Modulo(execucao, fw::TnPermissao::Gravar);
-    fw::AlterarRegistro(dm, chave, valores);
+    const auto rotulos = fw::AlterarRegistro(dm, chave, valores);
     execucao.saida << "Alterado: " << fw::TextoChave(dm) << '\n';
+    EscreverRotulos(rotulos, execucao.saida);
     return kSaidaSucesso;
   });
 }

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
@@ -84,6 +85,18 @@ class TstCliCargoTravado : public TstCliCargo {
   }
 };
 
+// The cargos with the eSocial status label beside their name.
+class TstCliCargoRotulado : public TstCliCargo {
+ public:
+  void DepoisConfigurar() override {
+    TstCliCargo::DepoisConfigurar();
+    rotulo_ = std::make_unique<fw::TneSocialLabelStatus>(*this, "NOMECARGO");
+  }
+
+ private:
+  std::unique_ptr<fw::TneSocialLabelStatus> rotulo_;
+};
+
 // A process that raises every salary by a percentage, after asking.
 class TstCliReajuste : public fw::TnDMPowerParam {
  public:
@@ -138,6 +151,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nRegisterClass(protegido_);
     fw::nRegisterClass(reajusteProtegido_);
     fw::nRegisterClass(travado_);
+    fw::nRegisterClass(rotulado_);
   }
   ~ComandosModuloTest() override {
     fw::nUnRegisterClass(cargo_);
@@ -147,6 +161,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nUnRegisterClass(protegido_);
     fw::nUnRegisterClass(reajusteProtegido_);
     fw::nUnRegisterClass(travado_);
+    fw::nUnRegisterClass(rotulado_);
     unsetenv("TAVIREL_PLUGIN_DIR");
   }
   std::string Cargos() {
@@ -161,6 +176,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
   fw::TnMetaClasseDe<TstCliCargo> protegido_{"TstCliProtegido", &kFatosProtegido};
   fw::TnMetaClasseDe<TstCliReajuste> reajusteProtegido_{"TstCliReajusteProtegido", &kFatosReajusteProtegido};
   fw::TnMetaClasseDe<TstCliCargoTravado> travado_{"TstCliCargoTravado"};
+  fw::TnMetaClasseDe<TstCliCargoRotulado> rotulado_{"TstCliCargoRotulado"};
 };
 
 // The command line types and acts as a form lets a person: a field the
@@ -215,6 +231,28 @@ TEST_F(ComandosModuloTest, IncluiAlteraEExcluiPeloCadastro) {
             "CODIGOCARGO  NOMECARGO    SALARIO   ADMISSAO\n"
             "2            Auxiliar II  1.518,00  \n"
             "1 registro\n");
+}
+
+// The form's status label shows as the row was typed after a save, and as
+// the rows are shown; the data formats carry rows only.
+TEST_F(ComandosModuloTest, RotuloDeStatusNaSaida) {
+  ASSERT_EQ(Tavirel({"insert", "TstCliCargoRotulado", "NOMECARGO=Analista"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(saida_.str(), "Incluído: CODIGOCARGO=1\n[NOMECARGO] eSocial: Inclusão\n");
+  ASSERT_EQ(Tavirel({"update", "TstCliCargoRotulado", "CODIGOCARGO=1", "--set", "NOMECARGO=Analista II"}),
+            kSaidaSucesso)
+      << erros_.str();
+  EXPECT_EQ(saida_.str(), "Alterado: CODIGOCARGO=1\n[NOMECARGO] eSocial: Alteração\n");
+  ASSERT_EQ(Tavirel({"show", "TstCliCargoRotulado"}), kSaidaSucesso);
+  EXPECT_EQ(saida_.str(),
+            "CODIGOCARGO  NOMECARGO    SALARIO  ADMISSAO\n"
+            "1            Analista II           \n"
+            "1 registro\n"
+            "[NOMECARGO] eSocial: Sem alteração\n");
+  ASSERT_EQ(Tavirel({"show", "TstCliCargoRotulado", "--format", "csv"}), kSaidaSucesso);
+  EXPECT_EQ(saida_.str(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista II,,\n");
+  // Without a label, nothing is added.
+  ASSERT_EQ(Tavirel({"update", "TstCliCargo", "CODIGOCARGO=1", "--set", "NOMECARGO=Analista"}), kSaidaSucesso);
+  EXPECT_EQ(saida_.str(), "Alterado: CODIGOCARGO=1\n");
 }
 
 TEST_F(ComandosModuloTest, ErrosDeCampoEChaveNaoEncontrada) {

@@ -246,6 +246,7 @@ void TnRuvDMFuncContrato::ConfigurarMatriculaESocial() {
 
 void TnRuvDMFuncContrato::DepoisConfigurar() {
   TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
+  statusEsocial_ = std::make_unique<TneSocialLabelStatus>(*this, "CODIGOTIPOCONTR", [this] { return RetificarAlteracao(); });
   if (ehCadastroCompleto_) return;
   // In the cloud new contracts come only with the complete registration.
   HabilitaDesabilitaActions(ActionsDataSet(), {TnDataSetAction::Insert}, !EhCloud());

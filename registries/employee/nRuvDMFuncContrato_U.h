@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
+#include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "nRetificarAlteracao_U.h"
@@ -178,6 +179,7 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   std::map<int, std::string> nomesUsuario_;
 
   TnRetificarAlteracao retificar_{"Retificar Alteração Contratual"};
+  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
 };
 
 // The contract entry the retification of registration data lists as a

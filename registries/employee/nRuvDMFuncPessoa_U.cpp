@@ -133,6 +133,7 @@ void TnRuvDMFuncPessoa::DepoisConfigurar() {
   }
   EventosDefinicao("NOMEFUNC").DefIntButtonClick += [this](TnField&) { CopiarSocioOuFuncionario(); };
   if (!Importacao()) ConfigurarCamposNacionalidade();
+  statusEsocial_ = std::make_unique<TneSocialLabelStatus>(*this, "NOMESOCIAL", [this] { return RetificarAlteracao(); });
 }
 
 void TnRuvDMFuncPessoa::AtualizarAcoesModulo() {

@@ -7,10 +7,12 @@
 // person's running contracts, and a change of name or e-mail sends the
 // running contracts to the companion portal again, in the same transaction.
 // Deleting a person deletes its contracts and everything recorded for them.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "nRetificarAlteracao_U.h"
 
@@ -112,6 +114,7 @@ class TnRuvDMFuncPessoa : public TnDMClientDataSetRescisao {
   void MarcarSincronizacaoPortal(TnDelta& delta);
 
   TnRetificarAlteracao retificar_{"Retificar Alteração Cadastral"};
+  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
 };
 
 // Shared with the retification of registration data, which edits the same

@@ -1,11 +1,14 @@
 // The browser test's classes: a registry of job titles that refuses a salary
-// of zero or less on its field, picks its level through a lookup and shows its
+// of zero or less on its field, picks its level through a lookup, tells its
+// state in a status label beside the name and shows its
 // salary history as a detail, levels that cannot be deleted and name a lookup
 // of a class not installed, and a raise that asks before it writes and
 // offers a file of what it did. Built
 // as a library the browser test preloads into `tavirel` (LD_PRELOAD), so that
 // the product's libraries stay free of test classes; its static objects
 // register the table and the classes as the library loads.
+#include <memory>
+
 #include "platform/report/nDMPowerParam_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
@@ -16,6 +19,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace {
@@ -76,6 +80,21 @@ class TstWebCargoHist : public fw::TnDMClientDataSet {
   std::string TabelaPrincipal() const override { return "TSTWEBCARGOHIST"; }
 };
 
+// What the form is doing, beside the job title's name.
+class TstRotuloEstado : public fw::TnRotuloStatus {
+ public:
+  explicit TstRotuloEstado(fw::TnDMClientDataSet& dm) : fw::TnRotuloStatus(dm, "NOMECARGO") {
+    AoMudarEstado(dm.nClientDataSet());
+  }
+
+ protected:
+  void AoMudarEstado(fw::TnClientDataSet& ds) override {
+    SetTexto(ds.State() == fw::TnDataSetState::dsInsert ? "Incluindo"
+             : ds.State() == fw::TnDataSetState::dsEdit ? "Alterando"
+                                                        : "Consultando");
+  }
+};
+
 class TstWebCargo : public fw::TnDMClientDataSet {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos&) {
@@ -90,12 +109,19 @@ class TstWebCargo : public fw::TnDMClientDataSet {
                     .nome = "",
                     .titulo = "Histórico de Salários"});
   }
+  void DepoisConfigurar() override {
+    fw::TnDMClientDataSet::DepoisConfigurar();
+    rotulo_ = std::make_unique<TstRotuloEstado>(*this);
+  }
   void ValidarDado() override {
     fw::TnDMClientDataSet::ValidarDado();
     const fw::TnField& salario = nClientDataSet().FieldByName("SALARIO");
     if (salario.EhNulo() || salario.ComoDecimal() <= fw::TnDecimal::DeTexto("0"))
       throw fw::EnField("SALARIO", "O salário deve ser maior que zero");
   }
+
+ private:
+  std::unique_ptr<TstRotuloEstado> rotulo_;
 };
 
 class TstWebReajuste : public fw::TnDMPowerParam {

@@ -1,7 +1,8 @@
 // The web client end to end in Debian's chromium: a fresh demo database with
 // a test user and the test classes (preloaded into tavirel), then sign-in,
 // the selection picked from its lists, the registry (captions only, a lookup's
-// description beside its code) from the menu (a field error, corrected and saved),
+// description beside its code, a status label following the form's state)
+// from the menu (a field error, corrected and saved),
 // the process that asks a question, answered, down to its message tree, and
 // the one current record: details following their master, a delete asked
 // first, a duplicate key corrected in place, unsaved changes kept on leaving,
@@ -102,8 +103,11 @@ async function testar(pagina, endereco) {
   await semNomesDeColuna(pagina.locator("section.cadastro").first());
   await foto(pagina, "abriu-cadastro");
 
+  const rotulo = pagina.locator("section.cadastro .campo[data-field=NOMECARGO] .status-rotulo");
+  await rotulo.filter({ hasText: "Consultando" }).waitFor();
   await pagina.click("section.cadastro button:text-is('Incluir')");
   await pagina.waitForSelector("section.cadastro [name=NOMECARGO]:not([disabled])");
+  await rotulo.filter({ hasText: "Incluindo" }).waitFor();  // the status label beside the name
   await pagina.fill("section.cadastro [name=NOMECARGO]", "Analista de Testes");
   await pagina.press("section.cadastro [name=NOMECARGO]", "Tab");
   await pagina.fill("section.cadastro [name=SALARIO]", "0");
@@ -122,6 +126,7 @@ async function testar(pagina, endereco) {
   await pagina.click("section.cadastro button:text-is('Gravar')");
   await pagina.locator("section.cadastro table.grade td", { hasText: "1.234,56" }).waitFor();
   await pagina.locator("section.cadastro table.grade td", { hasText: "15/03/2025" }).waitFor();
+  await rotulo.filter({ hasText: "Consultando" }).waitFor();
   await foto(pagina, "gravou");
 
   // A second row, the grid sorted by a header's click, then deleted.

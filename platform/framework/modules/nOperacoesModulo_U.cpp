@@ -168,21 +168,28 @@ std::string TextoChave(TnDMClientDataSet& dm) {
   return s;
 }
 
-void IncluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& valores) {
+std::vector<TnTextoRotulo> IncluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& valores) {
+  std::vector<TnTextoRotulo> rotulos;
   NoModulo(dm, [&] {
     IniciarInclusao(dm);
     Digitar(dm, valores);
+    rotulos = RotulosStatus(dm);
     GravarRegistro(dm);
   });
+  return rotulos;
 }
 
-void AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave, const TnParesCampo& valores) {
+std::vector<TnTextoRotulo> AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave,
+                                           const TnParesCampo& valores) {
   RegistroDaChave(dm, chave);
+  std::vector<TnTextoRotulo> rotulos;
   NoModulo(dm, [&] {
     IniciarAlteracao(dm);
     Digitar(dm, valores);
+    rotulos = RotulosStatus(dm);
     GravarRegistro(dm);
   });
+  return rotulos;
 }
 
 void ExcluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
@@ -108,8 +109,10 @@ std::string TextoChave(TnDMClientDataSet& dm);
 
 // Each saves through the module (Gravar) and, on any failure, cancels the
 // edit and the pending changes before rethrowing, so that nothing is
-// half-done in the module either.
-void IncluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& valores);
+// half-done in the module either. They give the form's status labels as
+// they stood once the row was typed, before it was saved (what the row's
+// save carried: "eSocial: Alteração", ...).
+std::vector<TnTextoRotulo> IncluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& valores);
 // The names given to update or delete a row are not the module's whole key.
 class EChaveRegistro : public std::invalid_argument {
  public:
@@ -119,7 +122,8 @@ class EChaveRegistro : public std::invalid_argument {
 // The key must be the module's whole key, each field once (EChaveRegistro,
 // naming the key's fields, otherwise); EDatabaseError "Registro não
 // encontrado: ..." when it matches no row.
-void AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave, const TnParesCampo& valores);
+std::vector<TnTextoRotulo> AlterarRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave,
+                                           const TnParesCampo& valores);
 void ExcluirRegistro(TnDMClientDataSet& dm, const TnParesCampo& chave);
 // The person's delete: asked first as on a form (TnDMClientDataSet::
 // ExcluirPerguntando), titulo naming the screen in the question.

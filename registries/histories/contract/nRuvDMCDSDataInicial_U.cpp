@@ -112,6 +112,7 @@ TnData TnRuvDMCDSDataInicial::DataInicial() const {
 void TnRuvDMCDSDataInicial::DataModuleDestroy() {
   DestruirSQL(periodos_);
   DestruirSQL(anterior_);
+  statusEsocial_.reset();
   TnDMClientDataSetRescisaoeSocial::DataModuleDestroy();
 }
 
@@ -147,7 +148,12 @@ void TnRuvDMCDSDataInicial::AvisarEventoExclusao() const {
 
 void TnRuvDMCDSDataInicial::DepoisConfigurar() {
   TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
+  CriarLabelStatus();
   HabilitarAcaoeSocial();
+}
+
+void TnRuvDMCDSDataInicial::CriarLabelStatus() {
+  statusEsocial_ = std::make_unique<TneSocialLabelStatus>(*this, "DATAINICIAL");
 }
 
 void TnRuvDMCDSDataInicial::HabilitarAcaoeSocial() {

@@ -16,6 +16,7 @@
 
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "platform/framework/interface/nConfirmacao_U.h"
+#include "platform/bookkeeping/nESocialLabelStatus_U.h"
 
 namespace corvane {
 
@@ -94,6 +95,8 @@ class TnRuvDMCDSDataInicial : public TnDMClientDataSetRescisaoeSocial {
   // row's start date, the row starts after the admission and the contract is
   // not terminated. Left as it is in the web modes.
   void HabilitarAcaoeSocial();
+  // At configuration, the eSocial status label beside DATAINICIAL.
+  void CriarLabelStatus();
 
   // Company and contract codes of the row (part of the admission-date check).
   void ChecarEmpresaEContrato() const;
@@ -128,6 +131,7 @@ class TnRuvDMCDSDataInicial : public TnDMClientDataSetRescisaoeSocial {
 
  private:
   std::unique_ptr<TnClientDataSet> periodos_, anterior_;
+  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
 };
 
 // The base of the histories' lookup twins: the same selection.

@@ -55,9 +55,10 @@ void TnRuvDMFuncAdicional::ConfigurarAutoValor(TnField* campo) {
   if (!campo) CarimbarAuditoria();
 }
 
-// The event action is not this history's: it stays off.
+// The event action is not this history's: it stays off; the status label is.
 void TnRuvDMFuncAdicional::DepoisConfigurar() {
   TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
+  CriarLabelStatus();
   SetAcaoGerarTransacaoHabilitada(false);
   AplicarModoDetalhe(true);
 }
