@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "nImpXMLRelacoes_U.h"
 #include "nImpXMLTabelasEvento_U.h"
 #include "platform/bookkeeping/nESocialXmlRetorno_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -73,11 +74,23 @@ void GravarAdmissao(TnDMConexao& conexao, const TnEventoImportado& e) {
       p);
 }
 
+// The admission row of an excluded admission event, unless it was written.
+void ExcluirAdmissao(TnDMConexao& conexao, int empresa, const std::string& numero, const std::string& id) {
+  const TnValor cpf = ValorGravado(conexao, empresa, numero, id, "CPFTRAB");
+  TnValor data = ValorGravado(conexao, empresa, numero, id, numero == "2200" ? "DTADM" : "DTINICIO");
+  if (cpf.EhNulo() || data.EhNulo()) return;
+  conexao.Executar("DELETE FROM IMPXML WHERE CODIGOEMPRESA = :E AND CPF = :CPF AND DATAADM = :D AND "
+                   "(ADMISSAO IS NULL OR ADMISSAO <> 4)",
+                   TnParametros{{"E", Pequeno(empresa)}, {"CPF", cpf}, {"D", data}});
+}
+
 // A rectifying event replaces what the event it rectifies staged.
 void DesfazerRetificado(TnDMConexao& conexao, const TnEventoImportado& e) {
   if (e.Valor("ideEvento.indRetif") != "2") return;
   const std::string id = IdEventoDoRecibo(conexao, e.codigoEmpresa, e.Numero(), e.Valor("ideEvento.nrRecibo"));
-  if (!id.empty()) ExcluirEventoImportado(conexao, e.codigoEmpresa, e.Numero(), id);
+  if (id.empty()) return;
+  if (EhAdmissao(e.codigo)) ExcluirAdmissao(conexao, e.codigoEmpresa, e.Numero(), id);
+  ExcluirEventoImportado(conexao, e.codigoEmpresa, e.Numero(), id, e.id);
 }
 
 // An exclusion removes what the event of its receipt staged.
@@ -86,7 +99,9 @@ void Excluir(TnDMConexao& conexao, const TnEventoImportado& e) {
   for (char c : e.Valor("infoExclusao.tpEvento"))
     if (c >= '0' && c <= '9') numero += c;
   const std::string id = IdEventoDoRecibo(conexao, e.codigoEmpresa, numero, e.Valor("infoExclusao.nrRecEvt"));
-  if (!id.empty()) ExcluirEventoImportado(conexao, e.codigoEmpresa, numero, id);
+  if (id.empty()) return;
+  if (numero == "2200" || numero == "2300") ExcluirAdmissao(conexao, e.codigoEmpresa, numero, id);
+  ExcluirEventoImportado(conexao, e.codigoEmpresa, numero, id, e.id);
 }
 
 }  // namespace
@@ -115,6 +130,9 @@ bool GravarEventoImportado(TnDMConexao& conexao, const TnDadosEventoImportado& d
   DesfazerRetificado(conexao, e);
   GravarTabelasXML(conexao, e);
   if (EhAdmissao(e.codigo)) GravarAdmissao(conexao, e);
+  if (EhAdmissao(e.codigo) || e.codigo == "S-2206" || e.codigo == "S-2306")
+    RegistrarRelacoes(conexao, e.codigoEmpresa, RelacoesDoEvento(conexao, e.codigoEmpresa, e.Numero(), e.id),
+                      e.seqImportacao, e.processamento);
   return true;
 }
 

@@ -90,7 +90,7 @@ class TnColetor {
     for (const TnNoXmlRetorno& filho : no.Filhos()) {
       if (filho.Filhos().empty()) {
         Campo(linha, filho.Nome(), filho.Valor());
-      } else if (const TnTabelaDef* tabela = TabelaDoGrupo(filho.Nome())) {
+      } else if (const TnTabelaDef* tabela = TabelaDoGrupo(filho.Nome()); tabela && tabela != linhas_[0].tabela) {
         linhas_.push_back({tabela, {}});
         const std::size_t nova = linhas_.size() - 1;
         if (tabela->Coluna("SEQ")) linhas_[nova].valores["SEQ"] = TnValor(++seqs_[tabela->nome]);
@@ -119,24 +119,24 @@ class TnColetor {
   std::map<std::string, std::int32_t> seqs_;
 };
 
-void Inserir(TnDMConexao& conexao, const TnLinhaXML& linha) {
-  std::string colunas;
-  std::string valores;
-  TnParametros p;
-  for (const auto& [coluna, valor] : linha.valores) {
-    colunas += (colunas.empty() ? "" : ", ") + coluna;
-    valores += (valores.empty() ? ":" : ", :") + coluna;
-    p.Adicionar(coluna, valor);
-  }
-  conexao.Executar("INSERT INTO " + linha.tabela->nome + " (" + colunas + ") VALUES (" + valores + ")", p);
-}
-
 TnParametros ChaveEvento(int codigoEmpresa, std::string_view idEvento) {
   return TnParametros{{"CODIGOEMPRESA", TnValor(static_cast<std::int16_t>(codigoEmpresa))},
                       {"IDEVENTO", TnValor(std::string(idEvento))}};
 }
 
 }  // namespace
+
+void InserirValores(TnDMConexao& conexao, std::string_view tabela, const std::map<std::string, TnValor>& valores) {
+  std::string colunas;
+  std::string parametros;
+  TnParametros p;
+  for (const auto& [coluna, valor] : valores) {
+    colunas += (colunas.empty() ? "" : ", ") + coluna;
+    parametros += (parametros.empty() ? ":" : ", :") + coluna;
+    p.Adicionar(coluna, valor);
+  }
+  conexao.Executar("INSERT INTO " + std::string(tabela) + " (" + colunas + ") VALUES (" + parametros + ")", p);
+}
 
 std::string TnEventoImportado::Numero() const {
   std::string n;
@@ -168,6 +168,12 @@ std::vector<std::string> TabelasXMLDoEvento(std::string_view numero) {
 }
 
 bool EventoJaImportado(TnDMConexao& conexao, const TnEventoImportado& evento) {
+  if (!conexao
+           .Abrir("SELECT IDEVENTO FROM IMPXMLEVENTOSUBSTITUIDO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+                  "IDEVENTO = :IDEVENTO",
+                  ChaveEvento(evento.codigoEmpresa, evento.id))
+           ->IsEmpty())
+    return true;
   const std::vector<std::string> tabelas = TabelasXMLDoEvento(evento.Numero());
   if (tabelas.empty()) return false;
   return !conexao
@@ -199,20 +205,39 @@ void GravarTabelasXML(TnDMConexao& conexao, const TnEventoImportado& evento) {
       if (c.obrigatorio && !linha.valores.count(c.nome))
         throw std::invalid_argument("O evento " + evento.codigo + " não informa " + c.nome + " (" +
                                     linha.tabela->nome + ").");
-    Inserir(conexao, linha);
+    InserirValores(conexao, linha.tabela->nome, linha.valores);
   }
 }
 
 void ExcluirEventoImportado(TnDMConexao& conexao, int codigoEmpresa, std::string_view numero,
-                            std::string_view idEvento) {
+                            std::string_view idEvento, std::string_view substituto) {
+  InserirValores(conexao, "IMPXMLEVENTOSUBSTITUIDO",
+                 {{"CODIGOEMPRESA", TnValor(static_cast<std::int16_t>(codigoEmpresa))},
+                  {"IDEVENTO", TnValor(std::string(idEvento))},
+                  {"SUBSTITUTO", TnValor(std::string(substituto))}});
   std::vector<std::string> tabelas = TabelasXMLDoEvento(numero);
   for (const TnTabelaDef& t : TnDicionario::Instancia()->Tabelas())
-    if (t.nome.rfind("IMPXML", 0) == 0 && t.Coluna("IDEVENTO") && t.Coluna("CODIGOEMPRESA"))
+    if (t.nome.rfind("IMPXML", 0) == 0 && t.nome != "IMPXMLEVENTOSUBSTITUIDO" && t.Coluna("IDEVENTO") &&
+        t.Coluna("CODIGOEMPRESA"))
       tabelas.push_back(t.nome);
   // Details before their events.
   for (auto it = tabelas.rbegin(); it != tabelas.rend(); ++it)
     conexao.Executar("DELETE FROM " + *it + " WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND IDEVENTO = :IDEVENTO",
                      ChaveEvento(codigoEmpresa, idEvento));
+}
+
+TnValor ValorGravado(TnDMConexao& conexao, int codigoEmpresa, std::string_view numero, std::string_view idEvento,
+                     std::string_view coluna) {
+  const std::shared_ptr<const TnDicionario> dic = TnDicionario::Instancia();
+  for (const std::string& tabela : TabelasXMLDoEvento(numero)) {
+    if (!dic->PegarTabela(tabela).Coluna(coluna)) continue;
+    auto ds = conexao.Abrir("SELECT " + std::string(coluna) + " AS VALOR FROM " + tabela +
+                                " WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND IDEVENTO = :IDEVENTO",
+                            ChaveEvento(codigoEmpresa, idEvento));
+    for (ds->First(); !ds->Eof(); ds->Next())
+      if (!ds->FieldByName("VALOR").EhNulo()) return ds->FieldByName("VALOR").Valor();
+  }
+  return TnValor::Nulo();
 }
 
 std::string IdEventoDoRecibo(TnDMConexao& conexao, int codigoEmpresa, std::string_view numero,

@@ -10,12 +10,14 @@
 // in SEQ. Every row carries the company and the event's Id; the event's row
 // also the receipts, the layout version, the run and its processing time.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/bookkeeping/nESocialXmlRetorno_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw {
 class TnDMConexao;
@@ -39,19 +41,29 @@ struct TnEventoImportado {
   std::string Valor(std::string_view caminho) const;
 };
 
+// One row of the table; the columns are the dictionary's, the values bound.
+void InserirValores(fw::TnDMConexao& conexao, std::string_view tabela,
+                    const std::map<std::string, fw::TnValor>& valores);
+
 // The tables of the event's number (XML2200...), the event's own first.
 std::vector<std::string> TabelasXMLDoEvento(std::string_view numero);
 
-// Whether the company already holds the event (its Id) in its event table.
+// Whether the company already holds the event (its Id) in its event table, or
+// a later event replaced it.
 bool EventoJaImportado(fw::TnDMConexao& conexao, const TnEventoImportado& evento);
 
 // Writes the rows; the event's number must have its tables.
 void GravarTabelasXML(fw::TnDMConexao& conexao, const TnEventoImportado& evento);
 
 // Deletes every row the event of that Id left in the number's tables and in
-// the import tables that carry IDEVENTO.
+// the import tables that carry IDEVENTO, and keeps the Id as replaced by the
+// substitute (its file read again imports nothing).
 void ExcluirEventoImportado(fw::TnDMConexao& conexao, int codigoEmpresa, std::string_view numero,
-                            std::string_view idEvento);
+                            std::string_view idEvento, std::string_view substituto);
+
+// The first value the event left in a column of that name of its tables; null when none.
+fw::TnValor ValorGravado(fw::TnDMConexao& conexao, int codigoEmpresa, std::string_view numero,
+                         std::string_view idEvento, std::string_view coluna);
 
 // The Id of the company's event of that number whose processing receipt is the
 // one given; empty when none was imported.

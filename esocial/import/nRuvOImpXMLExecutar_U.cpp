@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "nImpXMLEventos_U.h"
+#include "nRuvImpXMLSentinela_U.h"
 #include "nRuvUtilLogExecImportacaoXML_U.h"
 #include "platform/bookkeeping/nCatalogoEventos_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
@@ -162,6 +163,7 @@ void TnRuvOImpXMLExecutar::Importar(std::string inscricao) {
 
   try {
     ImportarArquivos(run, LerFontes(run));
+    AtualizarStatusImpXML(conexao_, codigoEmpresa_);
   } catch (...) {
     Encerrar(run);
     throw;

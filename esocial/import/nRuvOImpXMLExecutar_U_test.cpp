@@ -8,7 +8,10 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "nImpXMLTabelasEvento_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/framework/archives/nArquivoZip_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -36,8 +39,12 @@ class ImpXMLExecutarTeste : public teste::TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
-    Esvaziar({"LOGEXECIMPORTACAOXMLMSG", "LOGEXECIMPORTACAOXMLARQUIVO", "LOGEXECIMPORTACAOXML", "IMPXML",
-              "XML2200EVTADMISSAO", "XML2200VINCULO", "XML2200INFOCELETISTA", "XML2200INFOCONTRATO"});
+    std::vector<std::string> tabelas{"LOGEXECIMPORTACAOXMLMSG", "LOGEXECIMPORTACAOXMLARQUIVO", "LOGEXECIMPORTACAOXML",
+                                     "IMPXML", "IMPXMLCARGORELAC", "IMPXMLESCALARELAC", "IMPXMLSINDICATORELAC"};
+    for (const char* n : {"2200", "2205", "2206", "2300", "2306"})
+      for (const std::string& t : TabelasXMLDoEvento(n)) tabelas.push_back(t);
+    tabelas.push_back("IMPXMLEVENTOSUBSTITUIDO");
+    for (const std::string& t : tabelas) Esvaziar({t});
     pasta_ = fs::temp_directory_path() / ("impxml_" + std::to_string(::getpid()) + "_" + std::to_string(TipoCon()));
     fs::remove_all(pasta_);
     fs::create_directories(pasta_);
@@ -74,6 +81,30 @@ class ImpXMLExecutarTeste : public teste::TnTesteModulo {
   std::string Runs() {
     return Linhas("SELECT SEQUENCIA, QTDARQUIVOSIMPORTADOS, QTDARQUIVOSERROS FROM LOGEXECIMPORTACAOXML "
                   "WHERE CODIGOEMPRESA = 1 ORDER BY SEQUENCIA");
+  }
+
+  void CopiarTodas() {
+    for (const fs::directory_entry& e : fs::directory_iterator(PastaAmostras()))
+      if (e.path().extension() == ".xml") Copiar(e.path().filename().string());
+  }
+  // The event inside the download sample, as a file of its own.
+  static std::string EventoDoDownload() {
+    const std::string d = Ler(PastaAmostras() / "Download_S2200_39053344705_20250303.xml");
+    const std::size_t ini = d.find("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtAdmissao");
+    const std::size_t fim = d.find("</eSocial>", ini) + 10;
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + d.substr(ini, fim - ini);
+  }
+  static void Trocar(std::string& texto, const std::string& de, const std::string& para) {
+    for (std::size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
+      texto.replace(p, de.size(), para);
+  }
+  std::string TodasAsLinhas() {
+    std::string todas;
+    for (const char* t : {"IMPXML", "IMPXMLCARGORELAC", "IMPXMLESCALARELAC", "IMPXMLSINDICATORELAC"})
+      todas += Linhas(std::string("SELECT COUNT(*) FROM ") + t);
+    for (const char* n : {"2200", "2205", "2206", "2300", "2306"})
+      for (const std::string& t : TabelasXMLDoEvento(n)) todas += Linhas("SELECT COUNT(*) FROM " + t);
+    return todas;
   }
 
   fs::path pasta_;
@@ -166,6 +197,87 @@ TEST_P(ImpXMLExecutarTeste, OrigemCentralSemConsultaConcluidaNaoImportaNada) {
               i.SetCodigoEmpresa(1)->SetOrigem(kOrigemArquivosLocal)->SetDiretorio("")->SetAvisos(avisos_)->Executar();
             }),
             "Informe o diretório.");
+}
+
+// Every sample validates against its layout; the download answer's event too.
+TEST_P(ImpXMLExecutarTeste, AmostrasValidamPeloLeiaute) {
+  int amostras = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(PastaAmostras())) {
+    if (e.path().extension() != ".xml") continue;
+    ++amostras;
+    EXPECT_EQ(Erro([&] { ValidarXMLEvento(Contexto(), Ler(e.path())); }), "") << e.path();
+  }
+  EXPECT_EQ(Erro([&] { ValidarXMLEvento(Contexto(), EventoDoDownload()); }), "");
+  EXPECT_GT(amostras, 0);
+}
+
+// The whole folder: the admissions with their statuses, the alterations and
+// the relation tables, the union related where its CNPJ names one union.
+TEST_P(ImpXMLExecutarTeste, PastaDeAmostrasPreencheAdmissoesEventosERelacoes) {
+  CopiarTodas();
+  EXPECT_THAT(Importar(), HasSubstr("Arquivos lidos: 8. Importados: 8. Com erro: 0."));
+  EXPECT_EQ(Admissoes(),
+            "24681357928,Renata Alves,03/02/2025,1,0,-1,-1;39053344705,Paulo Rocha,03/03/2025,1,-1,-1,-1;"
+            "52998224725,Marcos Pereira,06/01/2025,1,0,0,0;52998224725,Marcos Pereira,01/07/2025,1,-1,-1,-1;");
+  EXPECT_EQ(Linhas("SELECT NRRECIBO FROM XML2200EVTADMISSAO WHERE CPFTRAB = '39053344705'"),
+            "1.1.0000000000000000001;");
+  EXPECT_EQ(Linhas("SELECT SEQ, NMDEP, DTNASCTO FROM XML2205DEPENDENTE ORDER BY SEQ"),
+            "1,Juliana Pereira,03/02/1991;2,Antonio Pereira,21/07/1960;");
+  EXPECT_EQ(Linhas("SELECT DTALTERACAO FROM XML2206ALTCONTRATUAL"), "01/04/2025;");
+  EXPECT_EQ(Linhas("SELECT NOMECARGO, CODIGOCBO, CODIGOCARGO FROM IMPXMLCARGORELAC ORDER BY SEQ"),
+            "Auxiliar Administrativo,411010,;Diretor Administrativo,123105,;Assistente Administrativo,411010,;");
+  EXPECT_EQ(Linhas("SELECT QTDHRSSEM, TPJORNADA, CODIGOESCALA FROM IMPXMLESCALARELAC ORDER BY SEQ"),
+            "44.00,2,;40.00,2,;");
+  EXPECT_EQ(Linhas("SELECT CNPJSINDCATEGPROF, CODIGOSIND, TIPORELACIONAMENTO FROM IMPXMLSINDICATORELAC ORDER BY SEQ"),
+            "11.222.333/0001-81,1,1;11.444.777/0001-61,2,1;");
+  EXPECT_EQ(Runs(), "1,8,0;");
+}
+
+// Related codes make the admission ready; a relation set by hand is kept by
+// a later run, which adds no row anywhere but the log.
+TEST_P(ImpXMLExecutarTeste, CodigosRelacionadosDeixamAAdmissaoPronta) {
+  CopiarTodas();
+  Importar();
+  const std::string antes = TodasAsLinhas();
+  Conexao().Executar("UPDATE IMPXMLCARGORELAC SET CODIGOCARGO = 1, TIPORELACIONAMENTO = 2");
+  Conexao().Executar("UPDATE IMPXMLESCALARELAC SET CODIGOESCALA = 1, TIPORELACIONAMENTO = 2");
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 8. Com erro: 0."));
+  EXPECT_EQ(TodasAsLinhas(), antes);
+  EXPECT_EQ(Linhas("SELECT ADMISSAO FROM IMPXML ORDER BY CPF, DATAADM"), "2;2;2;2;");
+  EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOCARGO FROM IMPXMLCARGORELAC"), "1;");
+  EXPECT_EQ(Runs(), "1,8,0;2,8,0;");
+}
+
+// A rectifying admission replaces the one it rectifies; an exclusion removes
+// what the excluded event staged.
+TEST_P(ImpXMLExecutarTeste, RetificacaoSubstituiEExclusaoRemove) {
+  Copiar("Download_S2200_39053344705_20250303.xml");
+  Importar();
+  std::string retificacao = EventoDoDownload();
+  Trocar(retificacao, "<indRetif>1</indRetif>", "<indRetif>2</indRetif><nrRecibo>1.1.0000000000000000001</nrRecibo>");
+  Trocar(retificacao, "ID1123456780000002025010110000000008", "ID1123456780000002025010110000000009");
+  Trocar(retificacao, "Paulo Rocha", "Paulo Rocha Lima");
+  Escrever("retificacao.xml", retificacao);
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT IDEVENTO, NMTRAB FROM XML2200EVTADMISSAO"),
+            "ID1123456780000002025010110000000009,Paulo Rocha Lima;");
+  EXPECT_EQ(Linhas("SELECT COLABORADOR FROM IMPXML"), "Paulo Rocha Lima;");
+
+  Conexao().Executar("UPDATE XML2200EVTADMISSAO SET NRRECIBO = '1.1.0000000000000000002'");
+  std::string exclusao = Ler(PastaAmostras() / "S2205_52998224725_20250301_trabalhador.xml");
+  const std::size_t assinatura = exclusao.find("<Signature");
+  exclusao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
+             "evtExclusao/v_S_01_03_00\"><evtExclusao Id=\"ID1123456780000002025010110000000010\"><ideEvento>"
+             "<tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento><ideEmpregador><tpInsc>1</tpInsc>"
+             "<nrInsc>12345678</nrInsc></ideEmpregador><infoExclusao><tpEvento>S-2200</tpEvento>"
+             "<nrRecEvt>1.1.0000000000000000002</nrRecEvt><ideTrabalhador><cpfTrab>39053344705</cpfTrab>"
+             "</ideTrabalhador></infoExclusao></evtExclusao>" +
+             exclusao.substr(assinatura);
+  Escrever("exclusao.xml", exclusao);
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM XML2200EVTADMISSAO"), "0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM XML2200INFOCONTRATO"), "0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML"), "0;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLExecutarTeste);

@@ -49,15 +49,54 @@ def admissao(cpf, nome, data, matricula, extra_trab=""):
 
 
 DEPENDENTES = ("<dependente><tpDep>01</tpDep><nmDep>Juliana Pereira</nmDep><dtNascto>1991-02-03</dtNascto>"
-               "<cpfDep>11144477735</cpfDep><sexoDep>F</sexoDep><depIRRF>S</depIRRF><depSF>N</depSF></dependente>"
+               "<cpfDep>86429753182</cpfDep><sexoDep>F</sexoDep><depIRRF>S</depIRRF><depSF>N</depSF></dependente>"
                "<dependente><tpDep>09</tpDep><nmDep>Antonio Pereira</nmDep><dtNascto>1960-07-21</dtNascto>"
                "<depIRRF>N</depIRRF><depSF>N</depSF></dependente>")
+
+TSV_INICIO = ("<trabalhador><cpfTrab>24681357928</cpfTrab><nmTrab>Renata Alves</nmTrab><sexo>F</sexo><racaCor>1</racaCor>"
+              "<grauInstr>09</grauInstr><nascimento><dtNascto>1985-03-15</dtNascto><paisNascto>105</paisNascto>"
+              "<paisNac>105</paisNac></nascimento></trabalhador><infoTSVInicio><cadIni>N</cadIni>"
+              "<matricula>T0201</matricula><codCateg>721</codCateg><dtInicio>2025-02-03</dtInicio>"
+              "<infoComplementares><cargoFuncao><nmCargo>Diretor Administrativo</nmCargo><CBOCargo>123105</CBOCargo>"
+              "</cargoFuncao><remuneracao><vrSalFx>8000.00</vrSalFx><undSalFixo>5</undSalFixo></remuneracao>"
+              "</infoComplementares></infoTSVInicio>")
+
+ALT_CONTRATUAL = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></ideVinculo>"
+                  "<altContratual><dtAlteracao>2025-04-01</dtAlteracao><vinculo><tpRegPrev>1</tpRegPrev>"
+                  "<infoRegimeTrab><infoCeletista><tpRegJor>1</tpRegJor><natAtividade>1</natAtividade>"
+                  "<cnpjSindCategProf>11444777000161</cnpjSindCategProf></infoCeletista></infoRegimeTrab>"
+                  "<infoContrato><nmCargo>Assistente Administrativo</nmCargo><CBOCargo>411010</CBOCargo>"
+                  "<codCateg>101</codCateg><remuneracao><vrSalFx>3000.00</vrSalFx><undSalFixo>5</undSalFixo>"
+                  "</remuneracao><duracao><tpContr>1</tpContr></duracao><localTrabalho><localTrabGeral><tpInsc>1</tpInsc>"
+                  "<nrInsc>12345678000195</nrInsc></localTrabGeral></localTrabalho><horContratual><qtdHrsSem>40</qtdHrsSem>"
+                  "<tpJornada>2</tpJornada><tmpParc>0</tmpParc><horNoturno>N</horNoturno>"
+                  "<dscJorn>Segunda a sexta, 9h as 18h</dscJorn></horContratual></infoContrato></vinculo></altContratual>")
+
+def alt_cadastral(data, extra):
+    return ("<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador><alteracao><dtAlteracao>{}</dtAlteracao>"
+            "<dadosTrabalhador><nmTrab>Marcos Pereira</nmTrab><sexo>M</sexo><racaCor>1</racaCor><estCiv>2</estCiv>"
+            "<grauInstr>07</grauInstr><paisNac>105</paisNac>{}</dadosTrabalhador></alteracao>").format(data, extra)
+
+
+ENDERECO = ("<endereco><brasil><tpLograd>R</tpLograd><dscLograd>Rua das Palmeiras</dscLograd><nrLograd>45</nrLograd>"
+            "<bairro>Centro</bairro><cep>01001000</cep><codMunic>3550308</codMunic><uf>SP</uf></brasil></endereco>")
+
+TSV_ALTERACAO = ("<ideTrabSemVinculo><cpfTrab>24681357928</cpfTrab><matricula>T0201</matricula></ideTrabSemVinculo>"
+                 "<infoTSVAlteracao><dtAlteracao>2025-05-01</dtAlteracao><infoComplementares><cargoFuncao>"
+                 "<nmCargo>Diretor Administrativo</nmCargo><CBOCargo>123105</CBOCargo></cargoFuncao><remuneracao>"
+                 "<vrSalFx>9000.00</vrSalFx><undSalFixo>5</undSalFixo></remuneracao></infoComplementares>"
+                 "</infoTSVAlteracao>")
 
 AMOSTRAS = {
     "S2200_52998224725_20250106.xml": ("evtAdmissao", 1, admissao("52998224725", "Marcos Pereira", "2025-01-06",
                                                                    "M0101", DEPENDENTES)),
     "S2200_52998224725_20250701.xml": ("evtAdmissao", 2, admissao("52998224725", "Marcos Pereira", "2025-07-01",
                                                                    "M0102")),
+    "S2300_24681357928_20250203.xml": ("evtTSVInicio", 3, TSV_INICIO),
+    "S2206_52998224725_20250401.xml": ("evtAltContratual", 4, ALT_CONTRATUAL),
+    "S2205_52998224725_20250301_trabalhador.xml": ("evtAltCadastral", 5, alt_cadastral("2025-03-01", ENDERECO)),
+    "S2205_52998224725_20250310_dependentes.xml": ("evtAltCadastral", 6, alt_cadastral("2025-03-10", DEPENDENTES)),
+    "S2306_24681357928_20250501.xml": ("evtTSVAltContr", 7, TSV_ALTERACAO),
 }
 
 
@@ -71,6 +110,22 @@ def assinar(texto, elemento, chave, certificado):
         os.unlink(t.name)
 
 
+DOWNLOAD_NS = "http://www.esocial.gov.br/schema/download/solicitacao/retorno/v1_0_0"
+RECIBO = "1.1.0000000000000000001"
+
+
+def resposta_download(id_evento, evento_assinado):
+    """An event download answer wrapping the signed event with its receipt."""
+    evento_assinado = evento_assinado.split("?>", 1)[1].strip()
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<eSocial xmlns="{ns}"><download><status><cdResposta>201</cdResposta>'
+            '<descResposta>Solicitação processada com sucesso.</descResposta></status><retornoSolicDownloadEvts>'
+            '<arquivos><arquivo><status><cdResposta>201</cdResposta><descResposta>Sucesso.</descResposta></status>'
+            '<evt Id="{id}">{evt}</evt><rec nrRec="{rec}"><eSocial xmlns="http://www.esocial.gov.br/schema/evt/'
+            'retornoEvento/v1_2_1"><retornoEvento Id="{id}"><recibo><nrRecibo>{rec}</nrRecibo></recibo>'
+            '</retornoEvento></eSocial></rec></arquivo></arquivos></retornoSolicDownloadEvts></download></eSocial>\n'
+            ).format(ns=DOWNLOAD_NS, id=id_evento, evt=evento_assinado, rec=RECIBO)
+
+
 def main():
     with tempfile.TemporaryDirectory() as pasta:
         chave, cert = os.path.join(pasta, "key.pem"), os.path.join(pasta, "cert.pem")
@@ -80,6 +135,9 @@ def main():
             _, texto = evento(elemento, seq, corpo)
             with open(nome, "w") as f:
                 f.write(assinar(texto, elemento, chave, cert))
+        ident, texto = evento("evtAdmissao", 8, admissao("39053344705", "Paulo Rocha", "2025-03-03", "M0103"))
+        with open("Download_S2200_39053344705_20250303.xml", "w") as f:
+            f.write(resposta_download(ident, assinar(texto, "evtAdmissao", chave, cert)))
 
 
 if __name__ == "__main__":
