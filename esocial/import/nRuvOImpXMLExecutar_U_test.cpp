@@ -8,6 +8,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "nAmostrasImpXML_U.h"
 #include "nImpXMLTabelasEvento_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/framework/archives/nArquivoZip_U.h"
@@ -281,6 +282,17 @@ TEST_P(ImpXMLExecutarTeste, RetificacaoSubstituiEExclusaoRemove) {
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLExecutarTeste);
+
+// The demo database holds one run of the demo company over the samples.
+class ImpXMLDemoTeste : public teste::TnTesteModulo {};
+
+TEST_P(ImpXMLDemoTeste, DemoTemUmaImportacaoDasAmostras) {
+  EXPECT_EQ(Linhas("SELECT QTDARQUIVOSIMPORTADOS, QTDARQUIVOSERROS FROM LOGEXECIMPORTACAOXML WHERE CODIGOEMPRESA = 1"),
+            std::to_string(AmostrasImpXML().size()) + ",0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '52998224725'"), "2;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ImpXMLDemoTeste);
 
 }  // namespace
 }  // namespace corvane

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the sample event files of the demo company (employer root 12345678),
 one event per file, each signed with a test certificate made on the spot
-(xmlsec1, openssl). Run from this folder; every file must then validate
-against its S-1.3 layout (xmllint --schema)."""
+(xmlsec1, openssl), and ../nAmostrasImpXML_U.cpp, which embeds them in the
+build for the demo database's import run. Run from this folder; every file
+must then validate against its S-1.3 layout (xmllint --schema)."""
 import os
 import subprocess
 import tempfile
@@ -140,5 +141,19 @@ def main():
             f.write(resposta_download(ident, assinar(texto, "evtAdmissao", chave, cert)))
 
 
+def embutir():
+    nomes = sorted(n for n in os.listdir(".") if n.endswith(".xml"))
+    with open("../nAmostrasImpXML_U.cpp", "w") as f:
+        f.write("// Written by testdata/gerar_amostras.py: the sample event files.\n"
+                "#include \"nAmostrasImpXML_U.h\"\n\nnamespace corvane {\n\n"
+                "const std::vector<TnAmostraImpXML>& AmostrasImpXML() {\n"
+                "  static const std::vector<TnAmostraImpXML> amostras{\n")
+        for nome in nomes:
+            with open(nome) as x:
+                f.write('      {"%s", R"AMOSTRA(%s)AMOSTRA"},\n' % (nome, x.read()))
+        f.write("  };\n  return amostras;\n}\n\n}  // namespace corvane\n")
+
+
 if __name__ == "__main__":
     main()
+    embutir()
