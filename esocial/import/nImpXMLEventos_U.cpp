@@ -130,7 +130,7 @@ bool GravarEventoImportado(TnDMConexao& conexao, const TnDadosEventoImportado& d
   DesfazerRetificado(conexao, e);
   GravarTabelasXML(conexao, e);
   if (EhAdmissao(e.codigo)) GravarAdmissao(conexao, e);
-  if (EhAdmissao(e.codigo) || e.codigo == "S-2206" || e.codigo == "S-2306")
+  if (EhAdmissao(e.codigo) || e.codigo == "S-2206" || e.codigo == "S-2306" || e.codigo == "S-2230")
     RegistrarRelacoes(conexao, e.codigoEmpresa, RelacoesDoEvento(conexao, e.codigoEmpresa, e.Numero(), e.id),
                       e.seqImportacao, e.processamento);
   return true;

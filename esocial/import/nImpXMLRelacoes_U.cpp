@@ -39,11 +39,20 @@ std::unique_ptr<TnClientDataSet> Linha(TnDMConexao& conexao, int codigoEmpresa, 
   return conexao.Abrir("SELECT " + std::string(r.codigoFolha) + " AS CODIGO FROM " + r.tabela + " WHERE " + onde, p);
 }
 
-// The union whose CNPJ is the imported one, when exactly one is.
-TnValor SindicatoUnico(TnDMConexao& conexao, const TnValor& cnpj) {
-  auto ds = conexao.Abrir("SELECT CODIGOSIND FROM SINDICATO WHERE INSCRFEDERAL = :CNPJ",
-                          TnParametros{{"CNPJ", cnpj}});
-  return ds->RecordCount() == 1 ? ds->FieldByName("CODIGOSIND").Valor() : TnValor::Nulo();
+// The payroll code of the one registry row carrying the official code; null
+// when none or several do.
+TnValor CodigoUnico(TnDMConexao& conexao, const TnRelacaoImportada& r) {
+  if (!r.registro || r.codigoOficial.EhNulo()) return TnValor::Nulo();
+  auto ds = conexao.Abrir(r.registro, TnParametros{{"CODIGO", r.codigoOficial}});
+  return ds->RecordCount() == 1 ? ds->FieldByName("CODIGO").Valor() : TnValor::Nulo();
+}
+
+TnValor MotivoNumerico(const TnValor& motivo) {
+  try {
+    return TnValor(static_cast<std::int16_t>(std::stoi(motivo.ComoString())));
+  } catch (const std::exception&) {
+    return TnValor::Nulo();
+  }
 }
 
 bool Presente(const TnRelacaoImportada& r) {
@@ -62,15 +71,20 @@ std::vector<TnRelacaoImportada> RelacoesDoEvento(TnDMConexao& conexao, int codig
   std::vector<TnRelacaoImportada> relacoes{
       {"IMPXMLCARGORELAC",
        {{"CODCARGOXML", valor("CODCARGO")}, {"NOMECARGO", valor("NMCARGO")}, {"CODIGOCBO", valor("CBOCARGO")}},
-       "CODIGOCARGO"},
+       "CODIGOCARGO", nullptr, {}},
       {"IMPXMLESCALARELAC",
        {{"QTDHRSSEM", valor("QTDHRSSEM")}, {"TPJORNADA", valor("TPJORNADA")}, {"TMPPARC", valor("TMPPARC")},
         {"DSCJORN", valor("DSCJORN")}},
-       "CODIGOESCALA"}};
-  if (const TnValor cnpj = valor("CNPJSINDCATEGPROF"); !cnpj.EhNulo())
-    relacoes.push_back({"IMPXMLSINDICATORELAC",
-                        {{"CNPJSINDCATEGPROF", TnValor(FormatarConteudoMascara(cnpj.ComoString(), "99.999.999/9999-99"))}},
-                        "CODIGOSIND"});
+       "CODIGOESCALA", nullptr, {}}};
+  if (const TnValor cnpj = valor("CNPJSINDCATEGPROF"); !cnpj.EhNulo()) {
+    const TnValor formatado(FormatarConteudoMascara(cnpj.ComoString(), "99.999.999/9999-99"));
+    relacoes.push_back({"IMPXMLSINDICATORELAC", {{"CNPJSINDCATEGPROF", formatado}}, "CODIGOSIND",
+                        "SELECT CODIGOSIND AS CODIGO FROM SINDICATO WHERE INSCRFEDERAL = :CODIGO", formatado});
+  }
+  if (const TnValor motivo = valor("CODMOTAFAST"); !motivo.EhNulo())
+    relacoes.push_back({"IMPXMLSITUACAORELAC", {{"CODMOTAFAST", motivo}}, "CODSITUACAO",
+                        "SELECT CODIGOSIT AS CODIGO FROM SITUACAO WHERE AFASTAMENTOESOCIAL = :CODIGO",
+                        MotivoNumerico(motivo)});
   std::erase_if(relacoes, [](const TnRelacaoImportada& r) { return !Presente(r); });
   return relacoes;
 }
@@ -93,11 +107,10 @@ void RegistrarRelacoes(TnDMConexao& conexao, int codigoEmpresa, const std::vecto
     }
     if (tabela.Coluna("SEQIMPORTACAO")) adicionar("SEQIMPORTACAO", TnValor(seqImportacao));
     if (tabela.Coluna("DTHORAPROCESSAMENTO")) adicionar("DTHORAPROCESSAMENTO", TnValor(processamento));
-    if (tabela.nome == "IMPXMLSINDICATORELAC")
-      if (TnValor codigo = SindicatoUnico(conexao, r.chave.front().second); !codigo.EhNulo()) {
-        adicionar(r.codigoFolha, codigo);
-        adicionar("TIPORELACIONAMENTO", Pequeno(1));
-      }
+    if (TnValor codigo = CodigoUnico(conexao, r); !codigo.EhNulo()) {
+      adicionar(r.codigoFolha, codigo);
+      adicionar("TIPORELACIONAMENTO", Pequeno(1));
+    }
     InserirValores(conexao, tabela.nome, valores);
   }
 }

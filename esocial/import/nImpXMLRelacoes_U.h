@@ -1,9 +1,10 @@
 #pragma once
 // The relation tables of the codes an imported contract names (job title,
-// working time, union): one row per company and imported identity, never
+// working time, union) or an imported leave names (its motive): one row per company and imported identity, never
 // deleted, an existing row and its payroll code kept. The importer sets a
 // payroll code (TIPORELACIONAMENTO 1) only where exactly one registry row
-// carries the same official code: the union of that CNPJ.
+// carries the same official code: the union of that CNPJ, the situation whose
+// eSocial leave motive is the imported one.
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct TnRelacaoImportada {
   const char* tabela;
   std::vector<std::pair<const char*, fw::TnValor>> chave;
   const char* codigoFolha;
+  // The registry rows carrying the official code (:CODIGO), their payroll
+  // code as CODIGO; null: the importer relates nothing itself.
+  const char* registro = nullptr;
+  fw::TnValor codigoOficial;
 };
 
 // The relations an imported event's contract names, read from what the event

@@ -79,7 +79,7 @@ class TnColetor {
  public:
   TnColetor(const TnDicionario& dic, std::string_view numero) {
     for (const std::string& nome : TabelasXMLDoEvento(numero))
-      grupos_.emplace(nome.substr(3 + numero.size()), &dic.PegarTabela(nome));
+      if (nome.rfind(Prefixo(numero), 0) == 0) grupos_.emplace(nome.substr(3 + numero.size()), &dic.PegarTabela(nome));
   }
   const TnTabelaDef* TabelaDoGrupo(std::string_view grupo) const {
     auto it = grupos_.find(Maiusculas(grupo));
@@ -156,6 +156,8 @@ std::string TnEventoImportado::Valor(std::string_view caminho) const {
 }
 
 std::vector<std::string> TabelasXMLDoEvento(std::string_view numero) {
+  // Events staged whole into one table of their own.
+  if (numero == "2230") return {"IMPXMLAFASTAMENTORELAC"};
   const std::string prefixo = Prefixo(numero);
   std::vector<std::string> nomes;
   for (const TnTabelaDef& t : TnDicionario::Instancia()->Tabelas())
@@ -198,6 +200,7 @@ void GravarTabelasXML(TnDMConexao& conexao, const TnEventoImportado& evento) {
   meta("ESOCIALVERSAO", TnValor(static_cast<std::int16_t>(EnumToValue(kVersaoLeiauteAtual))));
   meta("SEQIMPORTACAO", TnValor(evento.seqImportacao));
   meta("DTHORAPROCESSAMENTO", TnValor(evento.processamento));
+  meta("EVENTO", TnValor(evento.codigo));
   for (TnLinhaXML& linha : coletor.Linhas()) {
     linha.valores["CODIGOEMPRESA"] = TnValor(static_cast<std::int16_t>(evento.codigoEmpresa));
     linha.valores["IDEVENTO"] = TnValor(evento.id);

@@ -45,7 +45,8 @@ struct TnEventoImportado {
 void InserirValores(fw::TnDMConexao& conexao, std::string_view tabela,
                     const std::map<std::string, fw::TnValor>& valores);
 
-// The tables of the event's number (XML2200...), the event's own first.
+// The tables of the event's number (XML2200...), the event's own first; an
+// event staged whole into one table (S-2230) has that one.
 std::vector<std::string> TabelasXMLDoEvento(std::string_view numero);
 
 // Whether the company already holds the event (its Id) in its event table, or

@@ -41,8 +41,9 @@ class ImpXMLExecutarTeste : public teste::TnTesteModulo {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     std::vector<std::string> tabelas{"LOGEXECIMPORTACAOXMLMSG", "LOGEXECIMPORTACAOXMLARQUIVO", "LOGEXECIMPORTACAOXML",
-                                     "IMPXML", "IMPXMLCARGORELAC", "IMPXMLESCALARELAC", "IMPXMLSINDICATORELAC"};
-    for (const char* n : {"2200", "2205", "2206", "2300", "2306"})
+                                     "IMPXML", "IMPXMLCARGORELAC", "IMPXMLESCALARELAC", "IMPXMLSINDICATORELAC",
+                                     "IMPXMLSITUACAORELAC"};
+    for (const char* n : {"2200", "2205", "2206", "2230", "2300", "2306"})
       for (const std::string& t : TabelasXMLDoEvento(n)) tabelas.push_back(t);
     tabelas.push_back("IMPXMLEVENTOSUBSTITUIDO");
     for (const std::string& t : tabelas) Esvaziar({t});
@@ -101,9 +102,10 @@ class ImpXMLExecutarTeste : public teste::TnTesteModulo {
   }
   std::string TodasAsLinhas() {
     std::string todas;
-    for (const char* t : {"IMPXML", "IMPXMLCARGORELAC", "IMPXMLESCALARELAC", "IMPXMLSINDICATORELAC"})
+    for (const char* t :
+         {"IMPXML", "IMPXMLCARGORELAC", "IMPXMLESCALARELAC", "IMPXMLSINDICATORELAC", "IMPXMLSITUACAORELAC"})
       todas += Linhas(std::string("SELECT COUNT(*) FROM ") + t);
-    for (const char* n : {"2200", "2205", "2206", "2300", "2306"})
+    for (const char* n : {"2200", "2205", "2206", "2230", "2300", "2306"})
       for (const std::string& t : TabelasXMLDoEvento(n)) todas += Linhas("SELECT COUNT(*) FROM " + t);
     return todas;
   }
@@ -216,7 +218,7 @@ TEST_P(ImpXMLExecutarTeste, AmostrasValidamPeloLeiaute) {
 // the relation tables, the union related where its CNPJ names one union.
 TEST_P(ImpXMLExecutarTeste, PastaDeAmostrasPreencheAdmissoesEventosERelacoes) {
   CopiarTodas();
-  EXPECT_THAT(Importar(), HasSubstr("Arquivos lidos: 8. Importados: 8. Com erro: 0."));
+  EXPECT_THAT(Importar(), HasSubstr("Arquivos lidos: 9. Importados: 9. Com erro: 0."));
   EXPECT_EQ(Admissoes(),
             "24681357928,Renata Alves,03/02/2025,1,0,-1,-1;39053344705,Paulo Rocha,03/03/2025,1,-1,-1,-1;"
             "52998224725,Marcos Pereira,06/01/2025,1,0,0,0;52998224725,Marcos Pereira,01/07/2025,1,-1,-1,-1;");
@@ -231,7 +233,23 @@ TEST_P(ImpXMLExecutarTeste, PastaDeAmostrasPreencheAdmissoesEventosERelacoes) {
             "44.00,2,;40.00,2,;");
   EXPECT_EQ(Linhas("SELECT CNPJSINDCATEGPROF, CODIGOSIND, TIPORELACIONAMENTO FROM IMPXMLSINDICATORELAC ORDER BY SEQ"),
             "11.222.333/0001-81,1,1;11.444.777/0001-61,2,1;");
-  EXPECT_EQ(Runs(), "1,8,0;");
+  EXPECT_EQ(Runs(), "1,9,0;");
+}
+
+// A leave is staged whole; its motive is related to the one situation of that
+// eSocial motive, and left for the person when several situations carry it.
+TEST_P(ImpXMLExecutarTeste, AfastamentoEncenadoComSeuMotivo) {
+  Copiar("S2230_52998224725_20250512.xml");
+  std::string outro = Ler(PastaAmostras() / "S2230_52998224725_20250512.xml");
+  Trocar(outro, "ID1123456780000002025010110000000009", "ID1123456780000002025010110000000011");
+  Trocar(outro, "<codMotAfast>17</codMotAfast>", "<codMotAfast>01</codMotAfast>");
+  Escrever("S2230_outro.xml", outro);
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 2. Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT CPFTRAB, MATRICULA, DTINIAFAST, CODMOTAFAST, DTTERMAFAST, EVENTO, SEQIMPORTACAO "
+                   "FROM IMPXMLAFASTAMENTORELAC ORDER BY IDEVENTO"),
+            "52998224725,M0101,12/05/2025,17,30/05/2025,S-2230,1;52998224725,M0101,12/05/2025,01,30/05/2025,S-2230,1;");
+  EXPECT_EQ(Linhas("SELECT CODMOTAFAST, CODSITUACAO, TIPORELACIONAMENTO FROM IMPXMLSITUACAORELAC ORDER BY 1"),
+            "01,,;17,6,1;");
 }
 
 // Related codes make the admission ready; a relation set by hand is kept by
@@ -242,11 +260,11 @@ TEST_P(ImpXMLExecutarTeste, CodigosRelacionadosDeixamAAdmissaoPronta) {
   const std::string antes = TodasAsLinhas();
   Conexao().Executar("UPDATE IMPXMLCARGORELAC SET CODIGOCARGO = 1, TIPORELACIONAMENTO = 2");
   Conexao().Executar("UPDATE IMPXMLESCALARELAC SET CODIGOESCALA = 1, TIPORELACIONAMENTO = 2");
-  EXPECT_THAT(Importar(), HasSubstr("Importados: 8. Com erro: 0."));
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 9. Com erro: 0."));
   EXPECT_EQ(TodasAsLinhas(), antes);
   EXPECT_EQ(Linhas("SELECT ADMISSAO FROM IMPXML ORDER BY CPF, DATAADM"), "2;2;2;2;");
   EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOCARGO FROM IMPXMLCARGORELAC"), "1;");
-  EXPECT_EQ(Runs(), "1,8,0;2,8,0;");
+  EXPECT_EQ(Runs(), "1,9,0;2,9,0;");
 }
 
 // A rectifying admission replaces the one it rectifies; an exclusion removes

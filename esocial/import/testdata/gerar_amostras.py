@@ -88,6 +88,11 @@ TSV_ALTERACAO = ("<ideTrabSemVinculo><cpfTrab>24681357928</cpfTrab><matricula>T0
                  "<vrSalFx>9000.00</vrSalFx><undSalFixo>5</undSalFixo></remuneracao></infoComplementares>"
                  "</infoTSVAlteracao>")
 
+AFASTAMENTO = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></ideVinculo>"
+               "<infoAfastamento><iniAfastamento><dtIniAfast>2025-05-12</dtIniAfast><codMotAfast>17</codMotAfast>"
+               "</iniAfastamento><fimAfastamento><dtTermAfast>2025-05-30</dtTermAfast></fimAfastamento>"
+               "</infoAfastamento>")
+
 AMOSTRAS = {
     "S2200_52998224725_20250106.xml": ("evtAdmissao", 1, admissao("52998224725", "Marcos Pereira", "2025-01-06",
                                                                    "M0101", DEPENDENTES)),
@@ -98,6 +103,7 @@ AMOSTRAS = {
     "S2205_52998224725_20250301_trabalhador.xml": ("evtAltCadastral", 5, alt_cadastral("2025-03-01", ENDERECO)),
     "S2205_52998224725_20250310_dependentes.xml": ("evtAltCadastral", 6, alt_cadastral("2025-03-10", DEPENDENTES)),
     "S2306_24681357928_20250501.xml": ("evtTSVAltContr", 7, TSV_ALTERACAO),
+    "S2230_52998224725_20250512.xml": ("evtAfastTemp", 9, AFASTAMENTO),
 }
 
 
