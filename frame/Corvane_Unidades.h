@@ -126,4 +126,5 @@
   U(nRuvDPGerarDebitoIRRFOutRend_U) \
   U(nRuvDMFuncLegais_U) \
   U(nRuvDMFuncAdicional_U) \
-  U(nRuvDMFuncContratoRetificacao_U)
+  U(nRuvDMFuncContratoRetificacao_U) \
+  U(nRuvDPImpXMLExecutar_U)

@@ -1,0 +1,91 @@
+#include "nRuvDPImpXMLExecutar_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+
+namespace corvane {
+
+using namespace fw;
+using ::testing::HasSubstr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DPImpXMLExecutarTeste : public teste::TnTesteModulo {
+ protected:
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    Esvaziar({"LOGEXECIMPORTACAOXMLMSG", "LOGEXECIMPORTACAOXMLARQUIVO", "LOGEXECIMPORTACAOXML", "IMPXML",
+              "XML2200EVTADMISSAO", "XML2200VINCULO", "XML2200INFOCELETISTA", "XML2200INFOCONTRATO",
+              "IMPXMLCENTRALDOWNLOAD"});
+  }
+  // The run's messages, or its refusal.
+  std::string Rodar(const TnParesCampo& valores) {
+    auto& processo = Abrir<TnRuvDPImpXMLExecutar>("TnRuvDPImpXMLExecutar");
+    for (const auto& [alias, texto] : valores) processo.DefinirParametro(alias, texto);
+    const std::string erro = Erro([&] { processo.ExecutarProcesso(); });
+    return processo.Mensagens().EmTexto() + (erro.empty() ? "" : "Recusado: " + erro);
+  }
+  static std::string Amostras() {
+    const char* raiz = std::getenv("TAVIREL_SOURCE_DIR");
+    return (fs::path(raiz ? raiz : ".") / "esocial/import/testdata").string();
+  }
+};
+
+// The folder is enabled and required with a folder origin, cleared with the
+// central download; the three filters are hidden.
+TEST_P(DPImpXMLExecutarTeste, PainelSegueAOrigem) {
+  auto& processo = Abrir<TnRuvDPImpXMLExecutar>("TnRuvDPImpXMLExecutar");
+  processo.DefinirParametro("pOrigemImportacao", "1");
+  processo.DefinirParametro("pDiretorio", "/tmp/xml");
+  EXPECT_TRUE(processo.Param("pDiretorio").Enabled());
+  EXPECT_TRUE(processo.Param("pDiretorio").Required());
+  EXPECT_TRUE(processo.Param("pCPF").Enabled());
+  EXPECT_FALSE(processo.Param("pCPF").Visible());
+  EXPECT_FALSE(processo.Param("pDataIni").Visible());
+  processo.DefinirParametro("pOrigemImportacao", "0");
+  EXPECT_EQ(processo.GetControlValues("pDiretorio"), "");
+  EXPECT_FALSE(processo.Param("pDiretorio").Enabled());
+  EXPECT_FALSE(processo.Param("pDiretorio").Required());
+  EXPECT_EQ(processo.GetControlValues("pOrigemImportacao"), "0");
+}
+
+TEST_P(DPImpXMLExecutarTeste, OrigemLocalSemDiretorioERecusadaPeloPainel) {
+  EXPECT_THAT(Rodar({{"pCodigoEmpresa", "1"}, {"pOrigemImportacao", "1"}}),
+              HasSubstr("Recusado: O campo Diretório é obrigatório"));
+}
+
+TEST_P(DPImpXMLExecutarTeste, ImportaAPastaEListaAsMensagens) {
+  const std::string mensagens =
+      Rodar({{"pCodigoEmpresa", "1"}, {"pOrigemImportacao", "1"}, {"pDiretorio", Amostras()}});
+  EXPECT_THAT(mensagens, HasSubstr("Importados: "));
+  EXPECT_THAT(mensagens, HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '52998224725'"), "2;");
+}
+
+// The messages reach the tree also when the importer raises; the log of the
+// failed run stays.
+TEST_P(DPImpXMLExecutarTeste, MensagensListadasQuandoOImportadorFalha) {
+  const std::string mensagens =
+      Rodar({{"pCodigoEmpresa", "1"}, {"pOrigemImportacao", "1"}, {"pDiretorio", "/nao/existe/xml"}});
+  EXPECT_THAT(mensagens, HasSubstr("Recusado: Diretório /nao/existe/xml não encontrado."));
+  EXPECT_EQ(Linhas("SELECT SEQUENCIA, QTDARQUIVOSIMPORTADOS FROM LOGEXECIMPORTACAOXML WHERE CODIGOEMPRESA = 1"),
+            "1,0;");
+}
+
+TEST_P(DPImpXMLExecutarTeste, CentralSemConsultasDizQueNaoHaNada) {
+  EXPECT_THAT(Rodar({{"pCodigoEmpresa", "1"}, {"pOrigemImportacao", "0"}}),
+              HasSubstr("Nenhuma consulta concluída da Central de Download XML a importar."));
+}
+
+TAVIREL_NOS_DOIS_MOTORES(DPImpXMLExecutarTeste);
+
+}  // namespace
+}  // namespace corvane

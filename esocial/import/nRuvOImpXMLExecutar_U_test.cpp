@@ -1,0 +1,316 @@
+#include "nRuvOImpXMLExecutar_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "nAmostrasImpXML_U.h"
+#include "nImpXMLTabelasEvento_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/framework/archives/nArquivoZip_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/interface/nAviso_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+
+namespace corvane {
+
+using namespace fw;
+using ::testing::HasSubstr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path PastaAmostras() {
+  const char* raiz = std::getenv("TAVIREL_SOURCE_DIR");
+  return fs::path(raiz ? raiz : ".") / "esocial/import/testdata";
+}
+
+std::string Ler(const fs::path& p) {
+  std::ifstream e(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(e), {});
+}
+
+class ImpXMLExecutarTeste : public teste::TnTesteModulo {
+ protected:
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    std::vector<std::string> tabelas{"LOGEXECIMPORTACAOXMLMSG", "LOGEXECIMPORTACAOXMLARQUIVO", "LOGEXECIMPORTACAOXML",
+                                     "IMPXML", "IMPXMLCARGORELAC", "IMPXMLESCALARELAC", "IMPXMLSINDICATORELAC",
+                                     "IMPXMLSITUACAORELAC"};
+    for (const char* n : {"2200", "2205", "2206", "2230", "2300", "2306"})
+      for (const std::string& t : TabelasXMLDoEvento(n)) tabelas.push_back(t);
+    tabelas.push_back("IMPXMLEVENTOSUBSTITUIDO");
+    for (const std::string& t : tabelas) Esvaziar({t});
+    pasta_ = fs::temp_directory_path() / ("impxml_" + std::to_string(::getpid()) + "_" + std::to_string(TipoCon()));
+    fs::remove_all(pasta_);
+    fs::create_directories(pasta_);
+  }
+  void TearDown() override {
+    fs::remove_all(pasta_);
+    TnTesteModulo::TearDown();
+  }
+  void Copiar(const std::string& amostra, const std::string& nome = {}) {
+    fs::copy_file(PastaAmostras() / amostra, pasta_ / (nome.empty() ? amostra : nome));
+  }
+  void Escrever(const std::string& nome, const std::string& conteudo) {
+    std::ofstream(pasta_ / nome, std::ios::binary) << conteudo;
+  }
+  // Runs the importer over the folder; its messages.
+  std::string Importar(int origem = kOrigemArquivosLocal, const std::string& cpf = {}, TnData ini = {},
+                       TnData fim = {}) {
+    avisos_.Limpar();
+    TnRuvOImpXMLExecutar importador(Conexao());
+    importador.SetCodigoEmpresa(1)
+        ->SetOrigem(origem)
+        ->SetDiretorio(pasta_.string())
+        ->SetDataIni(ini)
+        ->SetDataFim(fim)
+        ->SetCPF(cpf)
+        ->SetAvisos(avisos_)
+        ->Executar();
+    return avisos_.ObterMensagensEmString("\n");
+  }
+  std::string Admissoes() {
+    return Linhas("SELECT CPF, COLABORADOR, DATAADM, ADMISSAO, S2206E2306, S2205FUNC, S2205DEP FROM IMPXML "
+                  "WHERE CODIGOEMPRESA = 1 ORDER BY CPF, DATAADM");
+  }
+  std::string Runs() {
+    return Linhas("SELECT SEQUENCIA, QTDARQUIVOSIMPORTADOS, QTDARQUIVOSERROS FROM LOGEXECIMPORTACAOXML "
+                  "WHERE CODIGOEMPRESA = 1 ORDER BY SEQUENCIA");
+  }
+
+  void CopiarTodas() {
+    for (const fs::directory_entry& e : fs::directory_iterator(PastaAmostras()))
+      if (e.path().extension() == ".xml") Copiar(e.path().filename().string());
+  }
+  // The event inside the download sample, as a file of its own.
+  static std::string EventoDoDownload() {
+    const std::string d = Ler(PastaAmostras() / "Download_S2200_39053344705_20250303.xml");
+    const std::size_t ini = d.find("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtAdmissao");
+    const std::size_t fim = d.find("</eSocial>", ini) + 10;
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + d.substr(ini, fim - ini);
+  }
+  static void Trocar(std::string& texto, const std::string& de, const std::string& para) {
+    for (std::size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
+      texto.replace(p, de.size(), para);
+  }
+  std::string TodasAsLinhas() {
+    std::string todas;
+    for (const char* t :
+         {"IMPXML", "IMPXMLCARGORELAC", "IMPXMLESCALARELAC", "IMPXMLSINDICATORELAC", "IMPXMLSITUACAORELAC"})
+      todas += Linhas(std::string("SELECT COUNT(*) FROM ") + t);
+    for (const char* n : {"2200", "2205", "2206", "2230", "2300", "2306"})
+      for (const std::string& t : TabelasXMLDoEvento(n)) todas += Linhas("SELECT COUNT(*) FROM " + t);
+    return todas;
+  }
+
+  fs::path pasta_;
+  TnAviso avisos_;
+};
+
+TEST_P(ImpXMLExecutarTeste, DuasAdmissoesDoMesmoCPFSaoDuasLinhas) {
+  Copiar("S2200_52998224725_20250106.xml");
+  Copiar("S2200_52998224725_20250701.xml");
+  EXPECT_THAT(Importar(), HasSubstr("Arquivos lidos: 2. Importados: 2. Com erro: 0."));
+  EXPECT_EQ(Admissoes(),
+            "52998224725,Marcos Pereira,06/01/2025,1,-1,-1,-1;52998224725,Marcos Pereira,01/07/2025,1,-1,-1,-1;");
+  EXPECT_EQ(Linhas("SELECT IDEVENTO, CPFTRAB, NMTRAB, DTNASCTO, SEQIMPORTACAO FROM XML2200EVTADMISSAO "
+                   "WHERE CODIGOEMPRESA = 1 ORDER BY IDEVENTO"),
+            "ID1123456780000002025010110000000001,52998224725,Marcos Pereira,10/05/1990,1;"
+            "ID1123456780000002025010110000000002,52998224725,Marcos Pereira,10/05/1990,1;");
+  EXPECT_EQ(Linhas("SELECT NMCARGO, CBOCARGO, CODCATEG, VRSALFX, QTDHRSSEM FROM XML2200INFOCONTRATO "
+                   "WHERE IDEVENTO = 'ID1123456780000002025010110000000001'"),
+            "Auxiliar Administrativo,411010,101,2500.00,44.00;");
+  EXPECT_EQ(Runs(), "1,2,0;");
+}
+
+TEST_P(ImpXMLExecutarTeste, ImportarDeNovoNaoMudaNada) {
+  Copiar("S2200_52998224725_20250106.xml");
+  Importar();
+  const std::string antes = Admissoes() + Linhas("SELECT COUNT(*) FROM XML2200INFOCONTRATO");
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 1. Com erro: 0."));
+  EXPECT_EQ(Admissoes() + Linhas("SELECT COUNT(*) FROM XML2200INFOCONTRATO"), antes);
+  EXPECT_EQ(Runs(), "1,1,0;2,1,0;");
+}
+
+// Another employer's event, a file that does not validate and one that is
+// not XML: three messages, three files in the run's archive, the rest imported.
+TEST_P(ImpXMLExecutarTeste, ArquivosRecusadosVaoParaOLogEParaOArquivoDeErros) {
+  Copiar("S2200_52998224725_20250106.xml");
+  std::string outro = Ler(PastaAmostras() / "S2200_52998224725_20250701.xml");
+  outro.replace(outro.find("<nrInsc>12345678</nrInsc>"), 25, "<nrInsc>87654321</nrInsc>");
+  Escrever("outro_empregador.xml", outro);
+  std::string invalido = Ler(PastaAmostras() / "S2200_52998224725_20250701.xml");
+  invalido.replace(invalido.find("<sexo>M</sexo>"), 14, "<sexo>X</sexo>");
+  Escrever("invalido.xml", invalido);
+  Escrever("texto.xml", "isto não é XML");
+  const std::string mensagens = Importar();
+  EXPECT_THAT(mensagens, HasSubstr("outro_empregador.xml (S-2200): O evento é do empregador 87654321"));
+  EXPECT_THAT(mensagens, HasSubstr("invalido.xml (S-2200): O XML do evento não é válido pelo leiaute evtAdmissao.xsd"));
+  EXPECT_THAT(mensagens, HasSubstr("texto.xml: "));
+  EXPECT_THAT(mensagens, HasSubstr("Arquivos lidos: 4. Importados: 1. Com erro: 3."));
+  EXPECT_EQ(Linhas("SELECT NOMEARQUIVO, EVENTO FROM LOGEXECIMPORTACAOXMLMSG ORDER BY NOMEARQUIVO"),
+            "invalido.xml,S-2200;outro_empregador.xml,S-2200;texto.xml,;");
+  EXPECT_EQ(Runs(), "1,1,3;");
+  auto ds = Conexao().Abrir("SELECT ARQUIVOERRO FROM LOGEXECIMPORTACAOXMLARQUIVO WHERE CODIGOEMPRESA = 1");
+  const std::string zip = ds->FieldByName("ARQUIVOERRO").Valor().ComoBlob().bytes;
+  std::vector<std::string> nomes;
+  for (const TnEntradaZip& e : LerArquivoZip(std::string_view(zip))) nomes.push_back(e.nome);
+  EXPECT_EQ(nomes, (std::vector<std::string>{"invalido.xml", "outro_empregador.xml", "texto.xml"}));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1"), "1;");
+}
+
+// A zip of the samples is read entry by entry; one that climbs out of its
+// folder is a refused file and nothing of it is imported.
+TEST_P(ImpXMLExecutarTeste, ArquivoZipLidoERecusadoQuandoInseguro) {
+  Escrever("lote.zip", GravarArquivoZip({{"S2200_1.xml", Ler(PastaAmostras() / "S2200_52998224725_20250106.xml")}}));
+  Escrever("mau.zip", GravarArquivoZip({{"../x.xml", Ler(PastaAmostras() / "S2200_52998224725_20250701.xml")}}));
+  const std::string mensagens = Importar();
+  EXPECT_THAT(mensagens, HasSubstr("mau.zip: "));
+  EXPECT_THAT(mensagens, HasSubstr("Arquivos lidos: 2. Importados: 1. Com erro: 1."));
+  EXPECT_EQ(Linhas("SELECT DATAADM FROM IMPXML WHERE CODIGOEMPRESA = 1"), "06/01/2025;");
+  EXPECT_FALSE(fs::exists(pasta_.parent_path() / "x.xml"));
+}
+
+// The filters keep the admissions of the CPF and dates asked for.
+TEST_P(ImpXMLExecutarTeste, FiltrosRestringemAsAdmissoes) {
+  Copiar("S2200_52998224725_20250106.xml");
+  Copiar("S2200_52998224725_20250701.xml");
+  Importar(kOrigemArquivosLocal, "", *TnData::LerBR("01/06/2025"), {});
+  EXPECT_EQ(Linhas("SELECT DATAADM FROM IMPXML WHERE CODIGOEMPRESA = 1"), "01/07/2025;");
+  Importar(kOrigemArquivosLocal, "111.444.777-35");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1"), "1;");
+  Importar(kOrigemArquivosLocal, "529.982.247-25");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1"), "2;");
+}
+
+TEST_P(ImpXMLExecutarTeste, OrigemCentralSemConsultaConcluidaNaoImportaNada) {
+  Esvaziar({"IMPXMLCENTRALDOWNLOAD"});
+  EXPECT_THAT(Importar(kOrigemCentralDownload),
+              HasSubstr("Nenhuma consulta concluída da Central de Download XML a importar."));
+  EXPECT_EQ(Runs(), "1,0,0;");
+  EXPECT_EQ(Erro([&] {
+              TnRuvOImpXMLExecutar i(Conexao());
+              i.SetCodigoEmpresa(1)->SetOrigem(kOrigemArquivosLocal)->SetDiretorio("")->SetAvisos(avisos_)->Executar();
+            }),
+            "Informe o diretório.");
+}
+
+// Every sample validates against its layout; the download answer's event too.
+TEST_P(ImpXMLExecutarTeste, AmostrasValidamPeloLeiaute) {
+  int amostras = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(PastaAmostras())) {
+    if (e.path().extension() != ".xml") continue;
+    ++amostras;
+    EXPECT_EQ(Erro([&] { ValidarXMLEvento(Contexto(), Ler(e.path())); }), "") << e.path();
+  }
+  EXPECT_EQ(Erro([&] { ValidarXMLEvento(Contexto(), EventoDoDownload()); }), "");
+  EXPECT_GT(amostras, 0);
+}
+
+// The whole folder: the admissions with their statuses, the alterations and
+// the relation tables, the union related where its CNPJ names one union.
+TEST_P(ImpXMLExecutarTeste, PastaDeAmostrasPreencheAdmissoesEventosERelacoes) {
+  CopiarTodas();
+  EXPECT_THAT(Importar(), HasSubstr("Arquivos lidos: 9. Importados: 9. Com erro: 0."));
+  EXPECT_EQ(Admissoes(),
+            "24681357928,Renata Alves,03/02/2025,1,0,-1,-1;39053344705,Paulo Rocha,03/03/2025,1,-1,-1,-1;"
+            "52998224725,Marcos Pereira,06/01/2025,1,0,0,0;52998224725,Marcos Pereira,01/07/2025,1,-1,-1,-1;");
+  EXPECT_EQ(Linhas("SELECT NRRECIBO FROM XML2200EVTADMISSAO WHERE CPFTRAB = '39053344705'"),
+            "1.1.0000000000000000001;");
+  EXPECT_EQ(Linhas("SELECT SEQ, NMDEP, DTNASCTO FROM XML2205DEPENDENTE ORDER BY SEQ"),
+            "1,Juliana Pereira,03/02/1991;2,Antonio Pereira,21/07/1960;");
+  EXPECT_EQ(Linhas("SELECT DTALTERACAO FROM XML2206ALTCONTRATUAL"), "01/04/2025;");
+  EXPECT_EQ(Linhas("SELECT NOMECARGO, CODIGOCBO, CODIGOCARGO FROM IMPXMLCARGORELAC ORDER BY SEQ"),
+            "Auxiliar Administrativo,411010,;Diretor Administrativo,123105,;Assistente Administrativo,411010,;");
+  EXPECT_EQ(Linhas("SELECT QTDHRSSEM, TPJORNADA, CODIGOESCALA FROM IMPXMLESCALARELAC ORDER BY SEQ"),
+            "44.00,2,;40.00,2,;");
+  EXPECT_EQ(Linhas("SELECT CNPJSINDCATEGPROF, CODIGOSIND, TIPORELACIONAMENTO FROM IMPXMLSINDICATORELAC ORDER BY SEQ"),
+            "11.222.333/0001-81,1,1;11.444.777/0001-61,2,1;");
+  EXPECT_EQ(Runs(), "1,9,0;");
+}
+
+// A leave is staged whole; its motive is related to the one situation of that
+// eSocial motive, and left for the person when several situations carry it.
+TEST_P(ImpXMLExecutarTeste, AfastamentoEncenadoComSeuMotivo) {
+  Copiar("S2230_52998224725_20250512.xml");
+  std::string outro = Ler(PastaAmostras() / "S2230_52998224725_20250512.xml");
+  Trocar(outro, "ID1123456780000002025010110000000009", "ID1123456780000002025010110000000011");
+  Trocar(outro, "<codMotAfast>17</codMotAfast>", "<codMotAfast>01</codMotAfast>");
+  Escrever("S2230_outro.xml", outro);
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 2. Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT CPFTRAB, MATRICULA, DTINIAFAST, CODMOTAFAST, DTTERMAFAST, EVENTO, SEQIMPORTACAO "
+                   "FROM IMPXMLAFASTAMENTORELAC ORDER BY IDEVENTO"),
+            "52998224725,M0101,12/05/2025,17,30/05/2025,S-2230,1;52998224725,M0101,12/05/2025,01,30/05/2025,S-2230,1;");
+  EXPECT_EQ(Linhas("SELECT CODMOTAFAST, CODSITUACAO, TIPORELACIONAMENTO FROM IMPXMLSITUACAORELAC ORDER BY 1"),
+            "01,,;17,6,1;");
+}
+
+// Related codes make the admission ready; a relation set by hand is kept by
+// a later run, which adds no row anywhere but the log.
+TEST_P(ImpXMLExecutarTeste, CodigosRelacionadosDeixamAAdmissaoPronta) {
+  CopiarTodas();
+  Importar();
+  const std::string antes = TodasAsLinhas();
+  Conexao().Executar("UPDATE IMPXMLCARGORELAC SET CODIGOCARGO = 1, TIPORELACIONAMENTO = 2");
+  Conexao().Executar("UPDATE IMPXMLESCALARELAC SET CODIGOESCALA = 1, TIPORELACIONAMENTO = 2");
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 9. Com erro: 0."));
+  EXPECT_EQ(TodasAsLinhas(), antes);
+  EXPECT_EQ(Linhas("SELECT ADMISSAO FROM IMPXML ORDER BY CPF, DATAADM"), "2;2;2;2;");
+  EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOCARGO FROM IMPXMLCARGORELAC"), "1;");
+  EXPECT_EQ(Runs(), "1,9,0;2,9,0;");
+}
+
+// A rectifying admission replaces the one it rectifies; an exclusion removes
+// what the excluded event staged.
+TEST_P(ImpXMLExecutarTeste, RetificacaoSubstituiEExclusaoRemove) {
+  Copiar("Download_S2200_39053344705_20250303.xml");
+  Importar();
+  std::string retificacao = EventoDoDownload();
+  Trocar(retificacao, "<indRetif>1</indRetif>", "<indRetif>2</indRetif><nrRecibo>1.1.0000000000000000001</nrRecibo>");
+  Trocar(retificacao, "ID1123456780000002025010110000000008", "ID1123456780000002025010110000000009");
+  Trocar(retificacao, "Paulo Rocha", "Paulo Rocha Lima");
+  Escrever("retificacao.xml", retificacao);
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT IDEVENTO, NMTRAB FROM XML2200EVTADMISSAO"),
+            "ID1123456780000002025010110000000009,Paulo Rocha Lima;");
+  EXPECT_EQ(Linhas("SELECT COLABORADOR FROM IMPXML"), "Paulo Rocha Lima;");
+
+  Conexao().Executar("UPDATE XML2200EVTADMISSAO SET NRRECIBO = '1.1.0000000000000000002'");
+  std::string exclusao = Ler(PastaAmostras() / "S2205_52998224725_20250301_trabalhador.xml");
+  const std::size_t assinatura = exclusao.find("<Signature");
+  exclusao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
+             "evtExclusao/v_S_01_03_00\"><evtExclusao Id=\"ID1123456780000002025010110000000010\"><ideEvento>"
+             "<tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento><ideEmpregador><tpInsc>1</tpInsc>"
+             "<nrInsc>12345678</nrInsc></ideEmpregador><infoExclusao><tpEvento>S-2200</tpEvento>"
+             "<nrRecEvt>1.1.0000000000000000002</nrRecEvt><ideTrabalhador><cpfTrab>39053344705</cpfTrab>"
+             "</ideTrabalhador></infoExclusao></evtExclusao>" +
+             exclusao.substr(assinatura);
+  Escrever("exclusao.xml", exclusao);
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM XML2200EVTADMISSAO"), "0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM XML2200INFOCONTRATO"), "0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML"), "0;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ImpXMLExecutarTeste);
+
+// The demo database holds one run of the demo company over the samples.
+class ImpXMLDemoTeste : public teste::TnTesteModulo {};
+
+TEST_P(ImpXMLDemoTeste, DemoTemUmaImportacaoDasAmostras) {
+  EXPECT_EQ(Linhas("SELECT QTDARQUIVOSIMPORTADOS, QTDARQUIVOSERROS FROM LOGEXECIMPORTACAOXML WHERE CODIGOEMPRESA = 1"),
+            std::to_string(AmostrasImpXML().size()) + ",0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '52998224725'"), "2;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ImpXMLDemoTeste);
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Writes the sample event files of the demo company (employer root 12345678),
+one event per file, each signed with a test certificate made on the spot
+(xmlsec1, openssl), and ../nAmostrasImpXML_U.cpp, which embeds them in the
+build for the demo database's import run. Run from this folder; every file
+must then validate against its S-1.3 layout (xmllint --schema)."""
+import os
+import subprocess
+import tempfile
+
+NS = "http://www.esocial.gov.br/schema/evt/{}/v_S_01_03_00"
+EMPREGADOR = "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>{}</nrInsc></ideEmpregador>"
+ASSINATURA = (
+    '<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo>'
+    '<CanonicalizationMethod Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/>'
+    '<SignatureMethod Algorithm="http://www.w3.org/2001/04/xmldsig-more#rsa-sha256"/>'
+    '<Reference URI="#{id}"><Transforms>'
+    '<Transform Algorithm="http://www.w3.org/2000/09/xmldsig#enveloped-signature"/>'
+    '<Transform Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/></Transforms>'
+    '<DigestMethod Algorithm="http://www.w3.org/2001/04/xmlenc#sha256"/><DigestValue/></Reference>'
+    '</SignedInfo><SignatureValue/><KeyInfo><X509Data/></KeyInfo></Signature>')
+
+
+def id_evento(seq):
+    return "ID1123456780000002025010110000%06d" % seq
+
+
+def evento(elemento, seq, corpo, empregador="12345678", ide="<indRetif>1</indRetif>"):
+    ident = id_evento(seq)
+    ide_evento = "<ideEvento>{}<tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento>".format(ide)
+    return ident, ('<?xml version="1.0" encoding="UTF-8"?>\n<eSocial xmlns="{ns}"><{e} Id="{id}">{ide}{emp}{corpo}'
+                   '</{e}>{sig}</eSocial>\n').format(ns=NS.format(elemento), e=elemento, id=ident, ide=ide_evento,
+                                                    emp=EMPREGADOR.format(empregador), corpo=corpo,
+                                                    sig=ASSINATURA.format(id=ident))
+
+
+def admissao(cpf, nome, data, matricula, extra_trab=""):
+    return ("<trabalhador><cpfTrab>{cpf}</cpfTrab><nmTrab>{nome}</nmTrab><sexo>M</sexo><racaCor>1</racaCor>"
+            "<estCiv>1</estCiv><grauInstr>07</grauInstr><nascimento><dtNascto>1990-05-10</dtNascto>"
+            "<paisNascto>105</paisNascto><paisNac>105</paisNac></nascimento>{extra}</trabalhador>"
+            "<vinculo><matricula>{mat}</matricula><tpRegTrab>1</tpRegTrab><tpRegPrev>1</tpRegPrev><cadIni>N</cadIni>"
+            "<infoRegimeTrab><infoCeletista><dtAdm>{data}</dtAdm><tpAdmissao>1</tpAdmissao><indAdmissao>1</indAdmissao>"
+            "<tpRegJor>1</tpRegJor><natAtividade>1</natAtividade><cnpjSindCategProf>11222333000181</cnpjSindCategProf>"
+            "</infoCeletista></infoRegimeTrab><infoContrato><nmCargo>Auxiliar Administrativo</nmCargo>"
+            "<CBOCargo>411010</CBOCargo><codCateg>101</codCateg><remuneracao><vrSalFx>2500.00</vrSalFx>"
+            "<undSalFixo>5</undSalFixo></remuneracao><duracao><tpContr>1</tpContr></duracao>"
+            "<horContratual><qtdHrsSem>44</qtdHrsSem><tpJornada>2</tpJornada><tmpParc>0</tmpParc>"
+            "<horNoturno>N</horNoturno><dscJorn>Segunda a sexta, 8h as 17h48</dscJorn></horContratual>"
+            "</infoContrato></vinculo>").format(cpf=cpf, nome=nome, data=data, mat=matricula, extra=extra_trab)
+
+
+DEPENDENTES = ("<dependente><tpDep>01</tpDep><nmDep>Juliana Pereira</nmDep><dtNascto>1991-02-03</dtNascto>"
+               "<cpfDep>86429753182</cpfDep><sexoDep>F</sexoDep><depIRRF>S</depIRRF><depSF>N</depSF></dependente>"
+               "<dependente><tpDep>09</tpDep><nmDep>Antonio Pereira</nmDep><dtNascto>1960-07-21</dtNascto>"
+               "<depIRRF>N</depIRRF><depSF>N</depSF></dependente>")
+
+TSV_INICIO = ("<trabalhador><cpfTrab>24681357928</cpfTrab><nmTrab>Renata Alves</nmTrab><sexo>F</sexo><racaCor>1</racaCor>"
+              "<grauInstr>09</grauInstr><nascimento><dtNascto>1985-03-15</dtNascto><paisNascto>105</paisNascto>"
+              "<paisNac>105</paisNac></nascimento></trabalhador><infoTSVInicio><cadIni>N</cadIni>"
+              "<matricula>T0201</matricula><codCateg>721</codCateg><dtInicio>2025-02-03</dtInicio>"
+              "<infoComplementares><cargoFuncao><nmCargo>Diretor Administrativo</nmCargo><CBOCargo>123105</CBOCargo>"
+              "</cargoFuncao><remuneracao><vrSalFx>8000.00</vrSalFx><undSalFixo>5</undSalFixo></remuneracao>"
+              "</infoComplementares></infoTSVInicio>")
+
+ALT_CONTRATUAL = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></ideVinculo>"
+                  "<altContratual><dtAlteracao>2025-04-01</dtAlteracao><vinculo><tpRegPrev>1</tpRegPrev>"
+                  "<infoRegimeTrab><infoCeletista><tpRegJor>1</tpRegJor><natAtividade>1</natAtividade>"
+                  "<cnpjSindCategProf>11444777000161</cnpjSindCategProf></infoCeletista></infoRegimeTrab>"
+                  "<infoContrato><nmCargo>Assistente Administrativo</nmCargo><CBOCargo>411010</CBOCargo>"
+                  "<codCateg>101</codCateg><remuneracao><vrSalFx>3000.00</vrSalFx><undSalFixo>5</undSalFixo>"
+                  "</remuneracao><duracao><tpContr>1</tpContr></duracao><localTrabalho><localTrabGeral><tpInsc>1</tpInsc>"
+                  "<nrInsc>12345678000195</nrInsc></localTrabGeral></localTrabalho><horContratual><qtdHrsSem>40</qtdHrsSem>"
+                  "<tpJornada>2</tpJornada><tmpParc>0</tmpParc><horNoturno>N</horNoturno>"
+                  "<dscJorn>Segunda a sexta, 9h as 18h</dscJorn></horContratual></infoContrato></vinculo></altContratual>")
+
+def alt_cadastral(data, extra):
+    return ("<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador><alteracao><dtAlteracao>{}</dtAlteracao>"
+            "<dadosTrabalhador><nmTrab>Marcos Pereira</nmTrab><sexo>M</sexo><racaCor>1</racaCor><estCiv>2</estCiv>"
+            "<grauInstr>07</grauInstr><paisNac>105</paisNac>{}</dadosTrabalhador></alteracao>").format(data, extra)
+
+
+ENDERECO = ("<endereco><brasil><tpLograd>R</tpLograd><dscLograd>Rua das Palmeiras</dscLograd><nrLograd>45</nrLograd>"
+            "<bairro>Centro</bairro><cep>01001000</cep><codMunic>3550308</codMunic><uf>SP</uf></brasil></endereco>")
+
+TSV_ALTERACAO = ("<ideTrabSemVinculo><cpfTrab>24681357928</cpfTrab><matricula>T0201</matricula></ideTrabSemVinculo>"
+                 "<infoTSVAlteracao><dtAlteracao>2025-05-01</dtAlteracao><infoComplementares><cargoFuncao>"
+                 "<nmCargo>Diretor Administrativo</nmCargo><CBOCargo>123105</CBOCargo></cargoFuncao><remuneracao>"
+                 "<vrSalFx>9000.00</vrSalFx><undSalFixo>5</undSalFixo></remuneracao></infoComplementares>"
+                 "</infoTSVAlteracao>")
+
+AFASTAMENTO = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></ideVinculo>"
+               "<infoAfastamento><iniAfastamento><dtIniAfast>2025-05-12</dtIniAfast><codMotAfast>17</codMotAfast>"
+               "</iniAfastamento><fimAfastamento><dtTermAfast>2025-05-30</dtTermAfast></fimAfastamento>"
+               "</infoAfastamento>")
+
+AMOSTRAS = {
+    "S2200_52998224725_20250106.xml": ("evtAdmissao", 1, admissao("52998224725", "Marcos Pereira", "2025-01-06",
+                                                                   "M0101", DEPENDENTES)),
+    "S2200_52998224725_20250701.xml": ("evtAdmissao", 2, admissao("52998224725", "Marcos Pereira", "2025-07-01",
+                                                                   "M0102")),
+    "S2300_24681357928_20250203.xml": ("evtTSVInicio", 3, TSV_INICIO),
+    "S2206_52998224725_20250401.xml": ("evtAltContratual", 4, ALT_CONTRATUAL),
+    "S2205_52998224725_20250301_trabalhador.xml": ("evtAltCadastral", 5, alt_cadastral("2025-03-01", ENDERECO)),
+    "S2205_52998224725_20250310_dependentes.xml": ("evtAltCadastral", 6, alt_cadastral("2025-03-10", DEPENDENTES)),
+    "S2306_24681357928_20250501.xml": ("evtTSVAltContr", 7, TSV_ALTERACAO),
+    "S2230_52998224725_20250512.xml": ("evtAfastTemp", 9, AFASTAMENTO),
+}
+
+
+def assinar(texto, elemento, chave, certificado):
+    with tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False) as t:
+        t.write(texto)
+    try:
+        return subprocess.run(["xmlsec1", "--sign", "--privkey-pem", chave + "," + certificado, "--id-attr:Id",
+                               elemento, t.name], check=True, capture_output=True, text=True).stdout
+    finally:
+        os.unlink(t.name)
+
+
+DOWNLOAD_NS = "http://www.esocial.gov.br/schema/download/solicitacao/retorno/v1_0_0"
+RECIBO = "1.1.0000000000000000001"
+
+
+def resposta_download(id_evento, evento_assinado):
+    """An event download answer wrapping the signed event with its receipt."""
+    evento_assinado = evento_assinado.split("?>", 1)[1].strip()
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<eSocial xmlns="{ns}"><download><status><cdResposta>201</cdResposta>'
+            '<descResposta>Solicitação processada com sucesso.</descResposta></status><retornoSolicDownloadEvts>'
+            '<arquivos><arquivo><status><cdResposta>201</cdResposta><descResposta>Sucesso.</descResposta></status>'
+            '<evt Id="{id}">{evt}</evt><rec nrRec="{rec}"><eSocial xmlns="http://www.esocial.gov.br/schema/evt/'
+            'retornoEvento/v1_2_1"><retornoEvento Id="{id}"><recibo><nrRecibo>{rec}</nrRecibo></recibo>'
+            '</retornoEvento></eSocial></rec></arquivo></arquivos></retornoSolicDownloadEvts></download></eSocial>\n'
+            ).format(ns=DOWNLOAD_NS, id=id_evento, evt=evento_assinado, rec=RECIBO)
+
+
+def main():
+    with tempfile.TemporaryDirectory() as pasta:
+        chave, cert = os.path.join(pasta, "key.pem"), os.path.join(pasta, "cert.pem")
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", chave, "-out", cert,
+                        "-days", "3650", "-subj", "/CN=EMPRESA DEMO:12345678000199"], check=True, capture_output=True)
+        for nome, (elemento, seq, corpo) in AMOSTRAS.items():
+            _, texto = evento(elemento, seq, corpo)
+            with open(nome, "w") as f:
+                f.write(assinar(texto, elemento, chave, cert))
+        ident, texto = evento("evtAdmissao", 8, admissao("39053344705", "Paulo Rocha", "2025-03-03", "M0103"))
+        with open("Download_S2200_39053344705_20250303.xml", "w") as f:
+            f.write(resposta_download(ident, assinar(texto, "evtAdmissao", chave, cert)))
+
+
+def embutir():
+    nomes = sorted(n for n in os.listdir(".") if n.endswith(".xml"))
+    with open("../nAmostrasImpXML_U.cpp", "w") as f:
+        f.write("// Written by testdata/gerar_amostras.py: the sample event files.\n"
+                "#include \"nAmostrasImpXML_U.h\"\n\nnamespace corvane {\n\n"
+                "const std::vector<TnAmostraImpXML>& AmostrasImpXML() {\n"
+                "  static const std::vector<TnAmostraImpXML> amostras{\n")
+        for nome in nomes:
+            with open(nome) as x:
+                f.write('      {"%s", R"AMOSTRA(%s)AMOSTRA"},\n' % (nome, x.read()))
+        f.write("  };\n  return amostras;\n}\n\n}  // namespace corvane\n")
+
+
+if __name__ == "__main__":
+    main()
+    embutir()
