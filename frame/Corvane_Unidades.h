@@ -123,4 +123,5 @@
   U(nRuvDMIRRFFolha_U) \
   U(nRuvDMIRRFFolhaInfoProcRet_U) \
   U(nRuvDMFuncLegais_U) \
-  U(nRuvDMFuncAdicional_U)
+  U(nRuvDMFuncAdicional_U) \
+  U(nRuvDPQualificacaoCadastral_U)
