@@ -58,6 +58,10 @@ constexpr TnCodigoQualif kCodigos[] = {
     {"CodCpfNome", "CPF Nome"},             {"CodOrientacaoCpf", "Orientação CPF"},
     {"CodOrientacaonis", "Orientação NIS"}};
 
+// A code column holds its value's name in the dictionary, whose longest
+// names pass 25 characters.
+constexpr int kTamanhoNomeCodigo = 100;
+
 TnFabricaPaginaQualif& FabricaPagina() {
   static TnFabricaPaginaQualif fabrica;
   return fabrica;
@@ -89,7 +93,7 @@ void CriarCamposResultado(TnClientDataSet& ds, bool contratos) {
   campo("DataDem", {TnTipoCampo::Date}, "Data Demissão");
   campo("Data", {TnTipoCampo::Date}, "Data da Atualização");
   campo("DescrStatus", {TnTipoCampo::String, 50}, "Status Qualificação");
-  for (const TnCodigoQualif& c : kCodigos) campo(c.campo, {TnTipoCampo::String, 25}, c.legenda);
+  for (const TnCodigoQualif& c : kCodigos) campo(c.campo, {TnTipoCampo::String, kTamanhoNomeCodigo}, c.legenda);
   campo("Obs", {TnTipoCampo::String, 150}, "Observação");
   campo("CodigoTipoContrato", {TnTipoCampo::Integer}, contratos ? "Código Tipo Contrato" : "Codigo Tipo Contrato");
   ds.CreateDataSet();
@@ -149,40 +153,25 @@ constexpr const char* kSelecaoTerceiro =
     " T.CODIGOTERC AS CODIGOPESSOA, T.CODIGOTERC AS CODIGOCONTRATO, T.NOMETERC AS NOME,"
     " CAST(NULL AS DATE) AS DATADEM, ";
 
-// Two workers of the demo company with a result each (one qualified, one
-// rejected with its observation), so that the screen shows every status;
-// once.
-std::string QualificacoesDemo(TnDMConexao& conexao) {
-  if (!conexao.Abrir("SELECT 1 FROM ESOCIALQUALIF", {}, 1)->IsEmpty()) return {};
-  auto pessoas = conexao.Abrir(
-      "SELECT DISTINCT FC.CODIGOFUNCPESSOA FROM FUNCCONTRATO FC WHERE FC.CODIGOEMPRESA = 1 AND FC.DATADEM IS NULL"
-      " AND EXISTS (SELECT 1 FROM FUNCLOCAL FL WHERE FL.CODIGOEMPRESA = FC.CODIGOEMPRESA"
-      " AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR) ORDER BY 1",
-      {}, 2);
-  if (pessoas->RecordCount() < 2) return {};
-  std::string insert = "INSERT INTO ESOCIALQUALIF (CODIGOFUNCPESSOA, DATA, STATUS, OBS";
-  std::string valores = ") VALUES (:PESSOA, :DATA, :STATUS, :OBS";
-  for (const TnCodigoQualif& c : kCodigos) {
-    insert += ", " + EmMaiusculas(c.campo);
-    valores += std::string(", ") + (std::string_view(c.campo) == "CodCpfDn" ? ":CPFDN" : "0");
-  }
-  const std::string sql = insert + valores + ")";
-  const TnData data = TnData::DeAnoMesDia(2025, 3, 10);
-  pessoas->First();
-  conexao.Executar(sql, {{"PESSOA", pessoas->Fields(0).Valor()}, {"DATA", TnValor(data)},
-                         {"STATUS", TnValor(std::int16_t{1})}, {"OBS", TnValor("Os dados estão CORRETOS.")},
-                         {"CPFDN", TnValor(std::int32_t{0})}});
-  pessoas->Next();
-  conexao.Executar(sql, {{"PESSOA", pessoas->Fields(0).Valor()}, {"DATA", TnValor(data)},
-                         {"STATUS", TnValor(std::int16_t{2})},
-                         {"OBS", TnValor("Data de nascimento divergente da base do CPF.")},
-                         {"CPFDN", TnValor(std::int32_t{1})}});
-  return "2 resultados de qualificação cadastral da empresa de demonstração";
+// The demo workers with qualification results (contracts 1 and 2) get the
+// location row of their admission when they have none, so that the screen
+// lists them with every status; never a second row.
+std::string LocaisQualificadosDemo(TnDMConexao& conexao) {
+  const std::int64_t inseridos = conexao.Executar(
+      "INSERT INTO FUNCLOCAL (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, CLASSIFORGAN, CODIGOMOTIVO,"
+      " TIPOADMRAIS, TIPOADMCAGED, TIPOTRANSF, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO)"
+      " SELECT FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FC.DATAADM, 1, '1', 1, 1, '10', 1, 2, 0, FC.DATAHORALCTO"
+      " FROM FUNCCONTRATO FC WHERE FC.CODIGOEMPRESA = 1 AND FC.CODIGOFUNCCONTR IN (1, 2)"
+      " AND EXISTS (SELECT 1 FROM ESOCIALQUALIF Q WHERE Q.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA)"
+      " AND NOT EXISTS (SELECT 1 FROM FUNCLOCAL FL WHERE FL.CODIGOEMPRESA = FC.CODIGOEMPRESA"
+      " AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR)");
+  if (inseridos <= 0) return {};
+  return std::to_string(inseridos) + " locais de admissão dos empregados qualificados da demonstração";
 }
 
-const TnRegistroPassoDemo kPassoDemo({.nome = "Qualificação cadastral da empresa de demonstração",
-                                      .ordem = 50,
-                                      .executar = QualificacoesDemo});
+const TnRegistroPassoDemo kPassoDemo({.nome = "Locais dos empregados qualificados da demonstração",
+                                      .ordem = 40,
+                                      .executar = LocaisQualificadosDemo});
 
 }  // namespace
 

@@ -79,6 +79,7 @@ class QualificacaoCadastralTelaTeste : public teste::TnTesteModulo {
                              {"DATA", TnValor(teste::Data(data))},
                              {"STATUS", TnValor(static_cast<std::int16_t>(status))},
                              {"CODNISINV", TnValor(std::int32_t{0})},
+                             {"CODCNISDN", TnValor(std::int32_t{0})},  // a name past 25 characters
                              {"OBS", TnValor("Observação")}});
   }
   TnRuvDPQualificacaoCadastral& Tela(std::vector<std::pair<const char*, const char*>> params) {
