@@ -275,6 +275,56 @@ TEST_P(QualificacaoCadastralTelaTeste, CoresFiltroERegistroDaLinha) {
   EXPECT_EQ(p.Avisos(), std::vector<std::string>{kAvisoAlteracoesCaixa});
 }
 
+TEST_P(QualificacaoCadastralTelaTeste, TerceirosPelosPagamentosDaEmpresa) {
+  Esvaziar({"TERCEIROPGTO"});
+  auto terceiro = [&](int codigo, const char* nome) {
+    Semear("TERCEIRO", {{"CODIGOTERC", TnValor(std::int32_t{codigo})}, {"NOMETERC", TnValor(nome)},
+                        {"CPFTERC", TnValor(kCpfValido)}, {"PISTERC", TnValor(kPisValido)},
+                        {"DATANASC", TnValor(teste::Data("14/05/1990"))}});
+  };
+  auto pagamento = [&](int codigo, int estab, const char* data) {
+    Semear("TERCEIROPGTO", {{"CODIGOEMPRESA", Empresa()}, {"CODIGOTERC", TnValor(std::int32_t{codigo})},
+                            {"COMPET", TnValor(teste::Data(data))}, {"SEQ", TnValor(std::int16_t{1})},
+                            {"CODIGOESTAB", TnValor(static_cast<std::int16_t>(estab))},
+                            {"CLASSIFORGAN", TnValor("01")}, {"DATAPGTO", TnValor(teste::Data(data))}});
+  };
+  terceiro(990061, "Terceiro Qualificado");
+  terceiro(990062, "Terceiro Antigo");
+  pagamento(990061, 1, "10/02/2025");
+  pagamento(990061, 2, "10/03/2025");
+  pagamento(990062, 1, "10/01/2023");
+  Semear("ESOCIALQUALIFTERC", {{"CODIGOTERC", TnValor(std::int32_t{990061})},
+                               {"DATA", TnValor(teste::Data("10/03/2025"))},
+                               {"STATUS", TnValor(static_cast<std::int16_t>(1))},
+                               {"CODCNISDN", TnValor(std::int32_t{0})}});
+  struct Caso {
+    const char* aPartir;
+    const char* filial;
+    std::multiset<std::string> listados;
+    const char* percentual;
+  };
+  for (const Caso& c : {Caso{"", "", {"990061:Qualificado", "990062:Pendente"}, "50%"},
+                        Caso{"01/01/2025", "", {"990061:Qualificado"}, "100%"},
+                        Caso{"", "2", {"990061:Qualificado"}, "50%"}}) {
+    SCOPED_TRACE(std::string(c.aPartir) + "/" + c.filial);
+    auto& p = Tela({{"pCadastros", "2"}, {"pDataPgtoTerc", c.aPartir}, {"pFilial", c.filial}});
+    EXPECT_EQ(Listados(p), c.listados);
+    EXPECT_EQ(p.Indicadores()[0].texto, c.percentual);
+    auto registro = p.RegistroDaLinha(kGradeContratos, 0);
+    if (registro) {  // absent until the class is registered
+      EXPECT_EQ(registro->campo, "CODIGOTERC");
+    }
+    Fechar();
+  }
+  auto& p = Tela({{"pCadastros", "2"}});
+  p.MarcarLinhas(kGradeContratos, {}, true);
+  Responder({"Sim"});
+  p.ExecutarFerramenta(kFerramentaQualificacaoOnline);
+  ASSERT_EQ(p.PessoasQualificadas().size(), 2u);
+  EXPECT_EQ(p.PessoasQualificadas()[0].codigoTipoContrato, 2);
+  EXPECT_EQ(p.PessoasQualificadas()[0].nome, "Terceiro Qualificado");
+}
+
 TEST_P(QualificacaoCadastralTelaTeste, MenuSoComItensOcultos) {
   for (bool ocultos : {false, true}) {
     if (ocultos) ::setenv("TAVIREL_ESOCIAL_OCULTOS", "1", 1);
