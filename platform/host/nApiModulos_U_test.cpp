@@ -17,6 +17,7 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/report/nDMPowerParam_U.h"
+#include "platform/report/nDMPowerParamcxGrid_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "nHostEmTeste_U.h"
@@ -675,6 +676,56 @@ TEST_F(ApiModulosTest, PerguntaNaGravacaoRespondidaRecusadaOuVencida) {
   pergunta = perguntar();
   EXPECT_EQ(Responder(pergunta, 0)["result"]["saved"], true);
   EXPECT_EQ(ContarNoBanco("NOMECARGO = 'Diretor' AND SALARIO = 20000"), 1);
+}
+
+// A grid process: the codes 1 to 3 with a tick column and a tool that adds
+// the ticked ones.
+class TstWebGrade : public fw::TnDMPowerParamcxGrid {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebGrade").SetCategoria("03 Processos").SetCaption("Grade");
+  }
+  void AntesConfigurar() override {
+    fw::TnDMPowerParamcxGrid::AntesConfigurar();
+    fw::TnClientDataSet& d = AddTab("Linhas", "Linhas");
+    d.AdicionarCampo("Selecionado", {fw::TnTipoCampo::Integer});
+    d.AdicionarCampo("Codigo", {fw::TnTipoCampo::Integer});
+    d.CreateDataSet();
+  }
+  void ConfigurarCxGrid() override {
+    fw::TnDMPowerParamcxGrid::ConfigurarCxGrid();
+    ConfigurarSelecionador("Linhas", "Selecionado");
+  }
+  void DepoisConfigurar() override {
+    fw::TnDMPowerParamcxGrid::DepoisConfigurar();
+    AddFerramenta({.nome = "Somar", .caption = "Somar"}, [this] {
+      int soma = 0;
+      for (int linha : Selecionador("Linhas")->Marcados()) soma += Tab("Linhas").Valor(linha, 1).ComoInteger();
+      MsgTree(fw::TnTipoMensagem::Informacao, "Soma " + std::to_string(soma));
+    });
+  }
+  void Executar() override {
+    fw::TnDMPowerParamcxGrid::Executar();
+    for (int i = 1; i <= 3; ++i) Tab("Linhas").AdicionarLinha({0, i});
+  }
+};
+
+TEST_F(ApiModulosTest, ProcessoDeGradeMarcaEExecutaFerramenta) {
+  fw::TnMetaClasseDe<TstWebGrade> grade("TstWebGrade");
+  fw::nRegisterClass(grade);
+  const std::string id = Resultado("process.open", {{"action", "actTstWebGrade"}})["instance"];
+  ASSERT_EQ(Resultado("process.run", {{"instance", id}})["completed"], true);
+  json g = Resultado("process.tick", {{"instance", id}, {"grid", "Linhas"}, {"rows", {0, 2}}});
+  ASSERT_EQ(g["grids"].size(), 1u);
+  EXPECT_EQ(g["grids"][0]["rows"][2]["values"]["Selecionado"], 1);
+  EXPECT_EQ(g["tools"][0]["name"], "Somar");
+  const json r = Api("process.tool", {{"instance", id}, {"tool", "Somar"}});
+  EXPECT_NE(r["tree"].dump().find("Soma 4"), std::string::npos) << r.dump();
+  EXPECT_EQ(Api("process.tick", {{"instance", id}, {"grid", "Linhas"}, {"rows", {7}}})["status"], 400);
+  EXPECT_EQ(Api("process.tool", {{"instance", id}, {"tool", "Nada"}})["status"], 400);
+  EXPECT_EQ(Resultado("process.openRow", {{"instance", id}, {"grid", "Linhas"}, {"row", 0}})["registry"], nullptr);
+  Api("module.close", {{"instance", id}});
+  fw::nUnRegisterClass(grade);
 }
 
 TEST_F(ApiModulosTest, ProcessoComPainelProgressoPerguntaEArvore) {

@@ -16,6 +16,7 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/report/nDMPowerParam_U.h"
+#include "platform/report/nDMPowerParamcxGrid_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
@@ -101,6 +102,42 @@ class TstCliReajuste : public fw::TnDMPowerParam {
   }
 };
 
+// A grid process: the codes 1 to 3 with a tick column; "Somar" adds the
+// ticked codes; a row opens TstCliCargo.
+class TstCliGrade : public fw::TnDMPowerParamcxGrid {
+ public:
+  void AntesConfigurar() override {
+    fw::TnDMPowerParamcxGrid::AntesConfigurar();
+    fw::TnClientDataSet& d = AddTab("Linhas", "Linhas");
+    d.AdicionarCampo("Selecionado", {fw::TnTipoCampo::Integer}).DisplayLabel = "Marca";
+    d.AdicionarCampo("Codigo", {fw::TnTipoCampo::Integer}).DisplayLabel = "Código";
+    d.CreateDataSet();
+  }
+  void ConfigurarCxGrid() override {
+    fw::TnDMPowerParamcxGrid::ConfigurarCxGrid();
+    ConfigurarSelecionador("Linhas", "Selecionado");
+  }
+  void DepoisConfigurar() override {
+    fw::TnDMPowerParamcxGrid::DepoisConfigurar();
+    AddFerramenta({.nome = "Somar", .caption = "Somar"}, [this] {
+      int soma = 0;
+      for (int linha : Selecionador("Linhas")->Marcados()) soma += Tab("Linhas").Valor(linha, 1).ComoInteger();
+      MsgTree(fw::TnTipoMensagem::Informacao, "Soma " + std::to_string(soma));
+    });
+    SetIndicador({.nome = "Total", .legenda = "Total", .valor = 3, .texto = "3"});
+  }
+  void Executar() override {
+    fw::TnDMPowerParamcxGrid::Executar();
+    for (int i = 1; i <= 3; ++i) Tab("Linhas").AdicionarLinha({0, i});
+  }
+  std::string CorDaCelula(std::string_view, int linha, std::string_view campo) override {
+    return linha == 0 && campo == "Codigo" ? "red" : "";
+  }
+  std::optional<fw::TnRegistroDaLinha> RegistroDeLinha(std::string_view, int linha) override {
+    return fw::TnRegistroDaLinha{"TstCliCargo", "Cargo", "CODIGOCARGO", std::to_string(linha + 1)};
+  }
+};
+
 // The cargos and the raise again, each behind a right of its own, as a menu
 // item of every host.
 constexpr fw::TnFatosClasse kFatosProtegido{
@@ -138,6 +175,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nRegisterClass(protegido_);
     fw::nRegisterClass(reajusteProtegido_);
     fw::nRegisterClass(travado_);
+    fw::nRegisterClass(grade_);
   }
   ~ComandosModuloTest() override {
     fw::nUnRegisterClass(cargo_);
@@ -147,6 +185,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nUnRegisterClass(protegido_);
     fw::nUnRegisterClass(reajusteProtegido_);
     fw::nUnRegisterClass(travado_);
+    fw::nUnRegisterClass(grade_);
     unsetenv("TAVIREL_PLUGIN_DIR");
   }
   std::string Cargos() {
@@ -161,6 +200,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
   fw::TnMetaClasseDe<TstCliCargo> protegido_{"TstCliProtegido", &kFatosProtegido};
   fw::TnMetaClasseDe<TstCliReajuste> reajusteProtegido_{"TstCliReajusteProtegido", &kFatosReajusteProtegido};
   fw::TnMetaClasseDe<TstCliCargoTravado> travado_{"TstCliCargoTravado"};
+  fw::TnMetaClasseDe<TstCliGrade> grade_{"TstCliGrade"};
 };
 
 // The command line types and acts as a form lets a person: a field the
@@ -301,6 +341,33 @@ TEST_F(ComandosModuloTest, ProcessoComParametrosERespostas) {
 }
 
 // A lookup twin shows its registry's rows and never writes them.
+TEST_F(ComandosModuloTest, ProcessoDeGradeMarcaLinhasEExecutaFerramenta) {
+  ASSERT_EQ(Tavirel({"run", "TstCliGrade", "--tick", "1,3", "--tool", "Somar", "--open-row", "2"}), kSaidaSucesso)
+      << erros_.str();
+  const std::string saida = saida_.str();
+  EXPECT_THAT(saida, HasSubstr("Soma 4"));
+  EXPECT_THAT(saida, HasSubstr("== Linhas =="));
+  EXPECT_THAT(saida, HasSubstr("#  Marca  Código"));
+  EXPECT_THAT(saida, HasSubstr("1  1      1 [red]"));
+  EXPECT_THAT(saida, HasSubstr("2  0      2"));
+  EXPECT_THAT(saida, HasSubstr("Total: 3"));
+  EXPECT_THAT(saida, HasSubstr("Ferramenta: Somar (Somar)"));
+  EXPECT_THAT(saida, HasSubstr("Registro da linha: tavirel show TstCliCargo --where \"CODIGOCARGO = 2\""));
+  ASSERT_EQ(Tavirel({"run", "TstCliGrade", "--tick", "all", "--tool", "Somar"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Soma 6"));
+  struct Caso {
+    std::vector<std::string> opcoes;
+    const char* erro;
+  };
+  for (const Caso& c : {Caso{{"--tick", "4"}, "Linha 4 inexistente na grade"}, Caso{{"--tick", "1;x"}, "--tick"},
+                        Caso{{"--tool", "Nada"}, "Ferramenta inexistente: Nada"}}) {
+    std::vector<std::string> args = {"run", "TstCliGrade"};
+    args.insert(args.end(), c.opcoes.begin(), c.opcoes.end());
+    EXPECT_EQ(Tavirel(args), kSaidaArgumentos) << c.erro;
+    EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
+  }
+}
+
 TEST_F(ComandosModuloTest, ConsultaNuncaGrava) {
   ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Analista"}), kSaidaSucesso);
   for (const std::vector<std::string>& escrita : std::vector<std::vector<std::string>>{

@@ -14,8 +14,8 @@ class TnClientDataSet;
 
 // A column of a grid as the face shows it.
 struct TnColunaGrade {
-  std::string campo;
-  std::string legenda;
+  std::string campo = {};
+  std::string legenda = {};
   int largura = 0;
   bool visivel = true;
   bool somenteLeitura = true;
@@ -23,35 +23,35 @@ struct TnColunaGrade {
 
 // A tool button of the process.
 struct TnDescricaoFerramenta {
-  std::string nome;
-  std::string caption;
-  std::string atalho;
+  std::string nome = {};
+  std::string caption = {};
+  std::string atalho = {};
   int imagem = -1;
 };
 
 // A value the screen shows beside the grid (a gauge: its value and caption).
 struct TnIndicadorGrade {
-  std::string nome;
-  std::string legenda;
+  std::string nome = {};
+  std::string legenda = {};
   double valor = 0;
-  std::string texto;
+  std::string texto = {};
 };
 
 // The registry a row opens (a double-click): its class, the instance's name
 // and the condition that positions it.
 struct TnRegistroDaLinha {
-  std::string classe;
-  std::string nome;
-  std::string campo;  // the key field that positions it ("CODIGOFUNCPESSOA")
-  std::string valor;  // its value ("3")
+  std::string classe = {};
+  std::string nome = {};
+  std::string campo = {};  // the key field that positions it ("CODIGOFUNCPESSOA")
+  std::string valor = {};  // its value ("3")
   std::string Filtro() const { return campo + " = " + valor; }
 };
 
 // A filter the person chooses among (a radio group over a grid).
 struct TnFiltroGrade {
-  std::string nome;
-  std::string legenda;
-  std::vector<std::string> itens;
+  std::string nome = {};
+  std::string legenda = {};
+  std::vector<std::string> itens = {};
   int escolhido = 0;
   bool habilitado = false;
 };
