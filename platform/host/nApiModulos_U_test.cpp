@@ -17,7 +17,7 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/report/nDMPowerParam_U.h"
-#include "platform/report/nDMPowerParamcxGrid_U.h"
+#include "nProcessoGradeTeste_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "nHostEmTeste_U.h"
@@ -678,42 +678,10 @@ TEST_F(ApiModulosTest, PerguntaNaGravacaoRespondidaRecusadaOuVencida) {
   EXPECT_EQ(ContarNoBanco("NOMECARGO = 'Diretor' AND SALARIO = 20000"), 1);
 }
 
-// A grid process: the codes 1 to 3 with a tick column and a tool that adds
-// the ticked ones.
-class TstWebGrade : public fw::TnDMPowerParamcxGrid {
- public:
-  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
-    lista.Adicionar("actTstWebGrade").SetCategoria("03 Processos").SetCaption("Grade");
-  }
-  void AntesConfigurar() override {
-    fw::TnDMPowerParamcxGrid::AntesConfigurar();
-    fw::TnClientDataSet& d = AddTab("Linhas", "Linhas");
-    d.AdicionarCampo("Selecionado", {fw::TnTipoCampo::Integer});
-    d.AdicionarCampo("Codigo", {fw::TnTipoCampo::Integer});
-    d.CreateDataSet();
-  }
-  void ConfigurarCxGrid() override {
-    fw::TnDMPowerParamcxGrid::ConfigurarCxGrid();
-    ConfigurarSelecionador("Linhas", "Selecionado");
-  }
-  void DepoisConfigurar() override {
-    fw::TnDMPowerParamcxGrid::DepoisConfigurar();
-    AddFerramenta({.nome = "Somar", .caption = "Somar"}, [this] {
-      int soma = 0;
-      for (int linha : Selecionador("Linhas")->Marcados()) soma += Tab("Linhas").Valor(linha, 1).ComoInteger();
-      MsgTree(fw::TnTipoMensagem::Informacao, "Soma " + std::to_string(soma));
-    });
-  }
-  void Executar() override {
-    fw::TnDMPowerParamcxGrid::Executar();
-    for (int i = 1; i <= 3; ++i) Tab("Linhas").AdicionarLinha({0, i});
-  }
-};
-
 TEST_F(ApiModulosTest, ProcessoDeGradeMarcaEExecutaFerramenta) {
-  fw::TnMetaClasseDe<TstWebGrade> grade("TstWebGrade");
+  fw::TnMetaClasseDe<teste::TnProcessoGradeTeste> grade("TstGrade");
   fw::nRegisterClass(grade);
-  const std::string id = Resultado("process.open", {{"action", "actTstWebGrade"}})["instance"];
+  const std::string id = Resultado("process.open", {{"action", "actTstGrade"}})["instance"];
   ASSERT_EQ(Resultado("process.run", {{"instance", id}})["completed"], true);
   json g = Resultado("process.tick", {{"instance", id}, {"grid", "Linhas"}, {"rows", {0, 2}}});
   ASSERT_EQ(g["grids"].size(), 1u);
@@ -723,7 +691,8 @@ TEST_F(ApiModulosTest, ProcessoDeGradeMarcaEExecutaFerramenta) {
   EXPECT_NE(r["tree"].dump().find("Soma 4"), std::string::npos) << r.dump();
   EXPECT_EQ(Api("process.tick", {{"instance", id}, {"grid", "Linhas"}, {"rows", {7}}})["status"], 400);
   EXPECT_EQ(Api("process.tool", {{"instance", id}, {"tool", "Nada"}})["status"], 400);
-  EXPECT_EQ(Resultado("process.openRow", {{"instance", id}, {"grid", "Linhas"}, {"row", 0}})["registry"], nullptr);
+  EXPECT_EQ(Resultado("process.openRow", {{"instance", id}, {"grid", "Linhas"}, {"row", 1}})["registry"],
+            json::parse(R"({"class":"TstCliCargo","action":"actTstCliCargo","name":"Cargo","key":{"CODIGOCARGO":"2"}})"));
   Api("module.close", {{"instance", id}});
   fw::nUnRegisterClass(grade);
 }

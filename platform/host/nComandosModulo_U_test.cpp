@@ -16,7 +16,7 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/report/nDMPowerParam_U.h"
-#include "platform/report/nDMPowerParamcxGrid_U.h"
+#include "nProcessoGradeTeste_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
@@ -102,42 +102,6 @@ class TstCliReajuste : public fw::TnDMPowerParam {
   }
 };
 
-// A grid process: the codes 1 to 3 with a tick column; "Somar" adds the
-// ticked codes; a row opens TstCliCargo.
-class TstCliGrade : public fw::TnDMPowerParamcxGrid {
- public:
-  void AntesConfigurar() override {
-    fw::TnDMPowerParamcxGrid::AntesConfigurar();
-    fw::TnClientDataSet& d = AddTab("Linhas", "Linhas");
-    d.AdicionarCampo("Selecionado", {fw::TnTipoCampo::Integer}).DisplayLabel = "Marca";
-    d.AdicionarCampo("Codigo", {fw::TnTipoCampo::Integer}).DisplayLabel = "Código";
-    d.CreateDataSet();
-  }
-  void ConfigurarCxGrid() override {
-    fw::TnDMPowerParamcxGrid::ConfigurarCxGrid();
-    ConfigurarSelecionador("Linhas", "Selecionado");
-  }
-  void DepoisConfigurar() override {
-    fw::TnDMPowerParamcxGrid::DepoisConfigurar();
-    AddFerramenta({.nome = "Somar", .caption = "Somar"}, [this] {
-      int soma = 0;
-      for (int linha : Selecionador("Linhas")->Marcados()) soma += Tab("Linhas").Valor(linha, 1).ComoInteger();
-      MsgTree(fw::TnTipoMensagem::Informacao, "Soma " + std::to_string(soma));
-    });
-    SetIndicador({.nome = "Total", .legenda = "Total", .valor = 3, .texto = "3"});
-  }
-  void Executar() override {
-    fw::TnDMPowerParamcxGrid::Executar();
-    for (int i = 1; i <= 3; ++i) Tab("Linhas").AdicionarLinha({0, i});
-  }
-  std::string CorDaCelula(std::string_view, int linha, std::string_view campo) override {
-    return linha == 0 && campo == "Codigo" ? "red" : "";
-  }
-  std::optional<fw::TnRegistroDaLinha> RegistroDeLinha(std::string_view, int linha) override {
-    return fw::TnRegistroDaLinha{"TstCliCargo", "Cargo", "CODIGOCARGO", std::to_string(linha + 1)};
-  }
-};
-
 // The cargos and the raise again, each behind a right of its own, as a menu
 // item of every host.
 constexpr fw::TnFatosClasse kFatosProtegido{
@@ -200,7 +164,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
   fw::TnMetaClasseDe<TstCliCargo> protegido_{"TstCliProtegido", &kFatosProtegido};
   fw::TnMetaClasseDe<TstCliReajuste> reajusteProtegido_{"TstCliReajusteProtegido", &kFatosReajusteProtegido};
   fw::TnMetaClasseDe<TstCliCargoTravado> travado_{"TstCliCargoTravado"};
-  fw::TnMetaClasseDe<TstCliGrade> grade_{"TstCliGrade"};
+  fw::TnMetaClasseDe<teste::TnProcessoGradeTeste> grade_{"TstGrade"};
 };
 
 // The command line types and acts as a form lets a person: a field the
@@ -342,7 +306,7 @@ TEST_F(ComandosModuloTest, ProcessoComParametrosERespostas) {
 
 // A lookup twin shows its registry's rows and never writes them.
 TEST_F(ComandosModuloTest, ProcessoDeGradeMarcaLinhasEExecutaFerramenta) {
-  ASSERT_EQ(Tavirel({"run", "TstCliGrade", "--tick", "1,3", "--tool", "Somar", "--open-row", "2"}), kSaidaSucesso)
+  ASSERT_EQ(Tavirel({"run", "TstGrade", "--tick", "1,3", "--tool", "Somar", "--open-row", "2"}), kSaidaSucesso)
       << erros_.str();
   const std::string saida = saida_.str();
   EXPECT_THAT(saida, HasSubstr("Soma 4"));
@@ -353,7 +317,7 @@ TEST_F(ComandosModuloTest, ProcessoDeGradeMarcaLinhasEExecutaFerramenta) {
   EXPECT_THAT(saida, HasSubstr("Total: 3"));
   EXPECT_THAT(saida, HasSubstr("Ferramenta: Somar (Somar)"));
   EXPECT_THAT(saida, HasSubstr("Registro da linha: tavirel show TstCliCargo --where \"CODIGOCARGO = 2\""));
-  ASSERT_EQ(Tavirel({"run", "TstCliGrade", "--tick", "all", "--tool", "Somar"}), kSaidaSucesso) << erros_.str();
+  ASSERT_EQ(Tavirel({"run", "TstGrade", "--tick", "all", "--tool", "Somar"}), kSaidaSucesso) << erros_.str();
   EXPECT_THAT(saida_.str(), HasSubstr("Soma 6"));
   struct Caso {
     std::vector<std::string> opcoes;
@@ -361,7 +325,7 @@ TEST_F(ComandosModuloTest, ProcessoDeGradeMarcaLinhasEExecutaFerramenta) {
   };
   for (const Caso& c : {Caso{{"--tick", "4"}, "Linha 4 inexistente na grade"}, Caso{{"--tick", "1;x"}, "--tick"},
                         Caso{{"--tool", "Nada"}, "Ferramenta inexistente: Nada"}}) {
-    std::vector<std::string> args = {"run", "TstCliGrade"};
+    std::vector<std::string> args = {"run", "TstGrade"};
     args.insert(args.end(), c.opcoes.begin(), c.opcoes.end());
     EXPECT_EQ(Tavirel(args), kSaidaArgumentos) << c.erro;
     EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
