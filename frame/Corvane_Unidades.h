@@ -127,4 +127,5 @@
   U(nRuvDMFuncLegais_U) \
   U(nRuvDMFuncAdicional_U) \
   U(nRuvDMFuncContratoRetificacao_U) \
-  U(nRuvDPImpXMLExecutar_U)
+  U(nRuvDPImpXMLExecutar_U) \
+  U(nRuvDPQualificacaoCadastral_U)

@@ -239,13 +239,14 @@ async function operarAte(metodo, caminho, corpo, aoProgresso) {
     if (r.progress && aoProgresso) aoProgresso(r.progress);
     if (r.state === "question") {
       indicarCarregando(-1);
-      let indice;
+      let resposta;
       try {
-        indice = await perguntar(r.question);
+        resposta = await perguntar(r.question);
       } finally {
         indicarCarregando(1);
       }
-      r = await http("POST", `/api/operations/${encodeURIComponent(r.operation)}/answer`, { index: indice });
+      const corpo = typeof resposta === "object" ? resposta : { index: resposta };
+      r = await http("POST", `/api/operations/${encodeURIComponent(r.operation)}/answer`, corpo);
     } else if (r.state === "running") {
       await esperar(250);
       r = await http("GET", `/api/operations/${encodeURIComponent(r.operation)}`);
@@ -267,7 +268,20 @@ function indiceCancelamento(legendas) {
   return i >= 0 ? i : legendas.length - 1;
 }
 
-// The module's question with its own captions; resolves to the chosen index.
+// A typed-answer question's picture and the line the person types.
+function entradaDigitada(pergunta, botoes) {
+  botoes.parentElement.querySelectorAll(".resposta-digitada").forEach((e) => e.remove());
+  if (!pergunta.typed) return null;
+  const caixa = el("div", { class: "resposta-digitada" });
+  if (pergunta.image) caixa.append(el("img", { src: pergunta.image, alt: "Figura da pergunta" }));
+  const entrada = el("input", { type: "text", autocomplete: "off", "aria-label": pergunta.text });
+  caixa.append(entrada);
+  botoes.before(caixa);
+  return entrada;
+}
+
+// The module's question with its own captions; resolves to the chosen index
+// ({index, text} for a typed-answer question).
 function perguntar(pergunta) {
   const dialogo = document.getElementById("dialogo-pergunta");
   const legendas = pergunta.captions && pergunta.captions.length ? pergunta.captions : ["Ok"];
@@ -276,11 +290,12 @@ function perguntar(pergunta) {
   const botoes = document.getElementById("botoes-pergunta");
   botoes.replaceChildren();
   botoes.classList.toggle("lista", !!pergunta.list);
+  const entrada = entradaDigitada(pergunta, botoes);
   return new Promise((resolver) => {
     const responder = (i) => {
       dialogo.removeEventListener("cancel", aoCancelar);
       dialogo.close();
-      resolver(i);
+      resolver(entrada ? { index: i, text: entrada.value } : i);
     };
     // Esc leaves the question open: only a button answers it.
     const aoCancelar = (e) => e.preventDefault();
@@ -291,7 +306,8 @@ function perguntar(pergunta) {
       botoes.append(b);
     });
     dialogo.showModal();
-    botoes.children[Math.min(pergunta.default || 0, legendas.length - 1)].focus();
+    if (entrada) entrada.focus();
+    else botoes.children[Math.min(pergunta.default || 0, legendas.length - 1)].focus();
   });
 }
 
@@ -1510,11 +1526,71 @@ class TelaProcesso {
       const r = await operar("POST", naInstancia(this.instancia, "run"), { params }, (p) => this.mostrarProgresso(p));
       this.mostrarProgresso({ total: { total: 1, position: 1 }, text: r.result.completed ? "Processo concluído" : "Processo não concluído" });
       this.arvore.replaceChildren(arvoreMensagens(r.tree || []), listaArquivos(r.result.files));
+      if (r.result.completed) await this.naGrade("grids", {});
     } catch (e) {
       this.progresso.hidden = true;
       this.mostrarErro(e);
     } finally {
       this.executarBotao.disabled = false;
+    }
+  }
+
+  // A grid process's grids after the run: ticks, filters, tool buttons and
+  // the values beside them; every action answers with the grids as they are.
+  async naGrade(op, corpo) {
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, op), corpo);
+      if (r.tree) this.arvore.replaceChildren(arvoreMensagens(r.tree));
+      this.desenharGrades(r.result);
+      return r.result;
+    } catch (e) {
+      if (e.status === 400 && op === "grids") return null;  // a process without grids
+      this.mostrarErro(e);
+      return null;
+    }
+  }
+
+  desenharGrades(g) {
+    if (!this.grades) {
+      this.grades = el("div", { class: "grades-processo" });
+      this.raiz.append(this.grades);
+    }
+    const partes = [];
+    for (const i of g.gauges || []) partes.push(el("div", { class: "indicador" }, el("meter", { min: 0, max: 100, value: i.value }), el("span", { text: `${i.caption} ${i.text}` })));
+    for (const f of g.filters || [])
+      partes.push(el("fieldset", { class: "filtro-grade", disabled: !f.enabled }, el("legend", { text: f.caption }),
+        f.items.map((item, i) => el("label", {}, el("input", { type: "radio", name: `f-${this.instancia}-${f.name}`, checked: i === f.chosen,
+          onchange: () => this.naGrade("gridFilter", { filter: f.name, item: i }) }), item))));
+    partes.push(el("div", { class: "barra" }, (g.tools || []).map((t) =>
+      el("button", { type: "button", text: t.caption, title: t.shortCut || "", onclick: () => this.naGrade("tool", { tool: t.name }) }))));
+    for (const grade of g.grids || []) {
+      const colunas = grade.columns.filter((c) => c.visible);
+      const marca = colunas.find((c) => !c.readOnly);
+      const cabecalho = el("tr", {}, colunas.map((c) => el("th", { text: c.caption })));
+      if (marca) cabecalho.firstChild.replaceChildren(el("input", { type: "checkbox", "aria-label": "Marcar todos",
+        onchange: (e) => this.naGrade("tick", { grid: grade.name, ticked: e.target.checked }) }));
+      const linhas = grade.rows.map((linha, n) => el("tr", { ondblclick: () => this.abrirLinha(grade.name, n) },
+        colunas.map((c) => {
+          const v = linha.values[c.field];
+          const celula = el("td", { style: linha.colors[c.field] ? `color: ${linha.colors[c.field]}` : undefined });
+          if (c === marca) celula.append(el("input", { type: "checkbox", checked: Number(v) === 1,
+            onchange: (e) => this.naGrade("tick", { grid: grade.name, rows: [n], ticked: e.target.checked }) }));
+          else celula.textContent = v === null || v === undefined ? "" : String(v);
+          return celula;
+        })));
+      partes.push(el("h3", { text: grade.caption }), el("table", { class: "grade" }, el("thead", {}, cabecalho), el("tbody", {}, linhas)));
+    }
+    for (const aviso of g.notices || []) partes.push(el("p", { class: "aviso-grade", text: aviso }));
+    this.grades.replaceChildren(...partes);
+  }
+
+  async abrirLinha(grade, linha) {
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "openRow"), { grid: grade, row: linha });
+      const registro = r.result.registry;
+      if (registro) abrirAction(registro.action, registro.name, registro.key);
+    } catch (e) {
+      this.mostrarErro(e);
     }
   }
 

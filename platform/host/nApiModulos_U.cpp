@@ -33,6 +33,7 @@
 #include "nSelecaoUsuario_U.h"
 #include "nUsuariosWeb_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/modules/nProcessoGrade_U.h"
 #include "platform/framework/values/nValorJSON_U.h"
 
 namespace host {
@@ -908,6 +909,105 @@ json ExecutarProcessoWeb(fw::TnContextoHost& contexto, const json& corpo) {
   return {{"completed", processo.ExecutarProcesso()}};
 }
 
+// ---------------------------------------------------------------- a process's grids
+
+fw::ITnProcessoGrade& ProcessoGrade(TnInstanciaWeb& instancia) {
+  auto* p = dynamic_cast<fw::ITnProcessoGrade*>(instancia.dm);
+  if (!p) throw EApiWeb(400, "O processo não tem grade");
+  return *p;
+}
+
+// Each shown grid with its columns and rows (values and cell colours), and
+// the values, filters, tool buttons and notices beside them.
+json GradesJSON(fw::ITnProcessoGrade& processo) {
+  json grades = json::array();
+  for (const std::string& grade : processo.GradesVisiveis()) {
+    const fw::TnClientDataSet& ds = processo.DadosGrade(grade);
+    json colunas = json::array(), linhas = json::array();
+    const auto definidas = processo.ColunasGrade(grade);
+    for (const fw::TnColunaGrade& c : definidas)
+      colunas.push_back({{"field", c.campo}, {"caption", c.legenda}, {"width", c.largura},
+                         {"visible", c.visivel}, {"readOnly", c.somenteLeitura}});
+    for (int i = 0; i < ds.RecordCount(); ++i) {
+      json valores = json::object(), cores = json::object();
+      for (const fw::TnColunaGrade& c : definidas) {
+        valores[c.campo] = fw::ValorJSON(ds.Valor(i, ds.FieldByName(c.campo).Indice()));
+        if (const std::string cor = processo.CorCelula(grade, i, c.campo); !cor.empty()) cores[c.campo] = cor;
+      }
+      linhas.push_back({{"values", valores}, {"colors", cores}});
+    }
+    grades.push_back({{"name", grade}, {"caption", processo.LegendaGrade(grade)}, {"columns", colunas}, {"rows", linhas}});
+  }
+  json indicadores = json::array(), filtros = json::array(), ferramentas = json::array();
+  for (const fw::TnIndicadorGrade& i : processo.Indicadores())
+    indicadores.push_back({{"name", i.nome}, {"caption", i.legenda}, {"value", i.valor}, {"text", i.texto}});
+  for (const fw::TnFiltroGrade& f : processo.FiltrosGrade())
+    filtros.push_back({{"name", f.nome}, {"caption", f.legenda}, {"items", f.itens}, {"chosen", f.escolhido},
+                       {"enabled", f.habilitado}});
+  for (const fw::TnDescricaoFerramenta& f : processo.Ferramentas())
+    ferramentas.push_back({{"name", f.nome}, {"caption", f.caption}, {"shortCut", f.atalho}, {"image", f.imagem}});
+  return {{"grids", grades},     {"gauges", indicadores},       {"filters", filtros},
+          {"tools", ferramentas}, {"notices", processo.Avisos()}};
+}
+
+// A grid's refusals (an unknown grid, row or item; a tool switched off) are
+// the request's fault.
+template <class F>
+json NaGrade(fw::TnContextoHost& contexto, const json& corpo, F&& f) {
+  fw::ITnProcessoGrade& processo = ProcessoGrade(InstanciaPermitida(contexto, corpo));
+  try {
+    f(processo);
+  } catch (const std::logic_error& e) {
+    throw EApiWeb(400, e.what());
+  }
+  return GradesJSON(processo);
+}
+
+json GradesProcesso(fw::TnContextoHost& contexto, const json& corpo) {
+  return NaGrade(contexto, corpo, [](fw::ITnProcessoGrade&) {});
+}
+
+// {"grid", "rows": [0, 2] (from 0; absent: every row), "ticked": true}
+json MarcarLinhasGrade(fw::TnContextoHost& contexto, const json& corpo) {
+  return NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
+    std::vector<int> linhas;
+    const json& rows = Membro(corpo, "rows");
+    if (!rows.is_null() && !rows.is_array()) throw EApiWeb(400, "\"rows\" deve ser uma lista de linhas");
+    if (rows.is_array())
+      for (const json& r : rows) {
+        if (!r.is_number_integer()) throw EApiWeb(400, "\"rows\" deve ser uma lista de linhas");
+        linhas.push_back(r.get<int>());
+      }
+    const json& marcado = Membro(corpo, "ticked");
+    processo.MarcarLinhas(Texto(corpo, "grid"), linhas, marcado.is_boolean() ? marcado.get<bool>() : true);
+  });
+}
+
+json ExecutarFerramentaGrade(fw::TnContextoHost& contexto, const json& corpo) {
+  return NaGrade(contexto, corpo,
+                 [&](fw::ITnProcessoGrade& processo) { processo.ExecutarFerramenta(Texto(corpo, "tool")); });
+}
+
+json EscolherFiltroGradeWeb(fw::TnContextoHost& contexto, const json& corpo) {
+  return NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
+    processo.EscolherFiltroGrade(Texto(corpo, "filter"), Inteiro(corpo, "item", -1));
+  });
+}
+
+// The registry a row opens: the client opens it by its class's action.
+json RegistroDaLinhaWeb(fw::TnContextoHost& contexto, const json& corpo) {
+  fw::ITnProcessoGrade& processo = ProcessoGrade(InstanciaPermitida(contexto, corpo));
+  std::optional<fw::TnRegistroDaLinha> registro;
+  try {
+    registro = processo.RegistroDaLinha(Texto(corpo, "grid"), Inteiro(corpo, "row", -1));
+  } catch (const std::logic_error& e) {
+    throw EApiWeb(400, e.what());
+  }
+  if (!registro) return {{"registry", nullptr}};
+  return {{"registry", {{"class", registro->classe}, {"action", "act" + registro->classe},
+                        {"name", registro->nome}, {"key", {{registro->campo, registro->valor}}}}}};
+}
+
 // ---------------------------------------------------------------- published methods
 
 fw::TnMetodoCloud MetodoPublicado(const std::string& classe, const std::string& nome) {
@@ -970,6 +1070,11 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"process.open", AbrirProcesso},
       {"process.setParam", DefinirParametro},
       {"process.run", ExecutarProcessoWeb},
+      {"process.grids", GradesProcesso},
+      {"process.tick", MarcarLinhasGrade},
+      {"process.tool", ExecutarFerramentaGrade},
+      {"process.gridFilter", EscolherFiltroGradeWeb},
+      {"process.openRow", RegistroDaLinhaWeb},
       {"call", Chamar},
   };
   return handlers;

@@ -17,6 +17,7 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/report/nDMPowerParam_U.h"
+#include "nProcessoGradeTeste_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "nHostEmTeste_U.h"
@@ -676,6 +677,25 @@ TEST_F(ApiModulosTest, PerguntaNaGravacaoRespondidaRecusadaOuVencida) {
   pergunta = perguntar();
   EXPECT_EQ(Responder(pergunta, 0)["result"]["saved"], true);
   EXPECT_EQ(ContarNoBanco("NOMECARGO = 'Diretor' AND SALARIO = 20000"), 1);
+}
+
+TEST_F(ApiModulosTest, ProcessoDeGradeMarcaEExecutaFerramenta) {
+  fw::TnMetaClasseDe<teste::TnProcessoGradeTeste> grade("TstGrade");
+  fw::nRegisterClass(grade);
+  const std::string id = Resultado("process.open", {{"action", "actTstGrade"}})["instance"];
+  ASSERT_EQ(Resultado("process.run", {{"instance", id}})["completed"], true);
+  json g = Resultado("process.tick", {{"instance", id}, {"grid", "Linhas"}, {"rows", {0, 2}}});
+  ASSERT_EQ(g["grids"].size(), 1u);
+  EXPECT_EQ(g["grids"][0]["rows"][2]["values"]["Selecionado"], 1);
+  EXPECT_EQ(g["tools"][0]["name"], "Somar");
+  const json r = Api("process.tool", {{"instance", id}, {"tool", "Somar"}});
+  EXPECT_NE(r["tree"].dump().find("Soma 4"), std::string::npos) << r.dump();
+  EXPECT_EQ(Api("process.tick", {{"instance", id}, {"grid", "Linhas"}, {"rows", {7}}})["status"], 400);
+  EXPECT_EQ(Api("process.tool", {{"instance", id}, {"tool", "Nada"}})["status"], 400);
+  EXPECT_EQ(Resultado("process.openRow", {{"instance", id}, {"grid", "Linhas"}, {"row", 1}})["registry"],
+            json::parse(R"({"class":"TstCliCargo","action":"actTstCliCargo","name":"Cargo","key":{"CODIGOCARGO":"2"}})"));
+  Api("module.close", {{"instance", id}});
+  fw::nUnRegisterClass(grade);
 }
 
 TEST_F(ApiModulosTest, ProcessoComPainelProgressoPerguntaEArvore) {

@@ -28,8 +28,10 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/modules/nProcessoGrade_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValorJSON_U.h"
 #include "nUsuariosWeb_U.h"
@@ -44,6 +46,10 @@ constexpr const char* kOpcaoSet = "--set";
 constexpr const char* kOpcaoParam = "--param";
 constexpr const char* kOpcaoArquivos = "--files";
 constexpr const char* kOpcaoSobrescrever = "--overwrite";
+constexpr const char* kOpcaoMarcar = "--tick";
+constexpr const char* kOpcaoFerramenta = "--tool";
+constexpr const char* kOpcaoFiltroGrade = "--grid-filter";
+constexpr const char* kOpcaoAbrirLinha = "--open-row";
 // A declined question cancels the command; the person is told, so that a
 // script's exit 1 never comes without a word.
 constexpr const char* kCanceladoPelaResposta = "Operação cancelada pela resposta à pergunta";
@@ -174,6 +180,23 @@ std::vector<const fw::TnField*> CamposVisiveis(const fw::TnClientDataSet& ds) {
   return campos;
 }
 
+// Rows of cells in columns as wide as their widest cell.
+void EscreverAlinhadas(const std::vector<std::vector<std::string>>& linhas, std::ostream& saida) {
+  std::vector<std::size_t> larguras;
+  for (const auto& l : linhas) {
+    if (larguras.size() < l.size()) larguras.resize(l.size(), 0);
+    for (std::size_t i = 0; i < l.size(); ++i) larguras[i] = std::max(larguras[i], fw::ContarCaracteresUTF8(l[i]));
+  }
+  for (const auto& l : linhas) {
+    std::string texto;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      texto += l[i];
+      if (i + 1 < l.size()) texto += std::string(larguras[i] - fw::ContarCaracteresUTF8(l[i]) + 2, ' ');
+    }
+    saida << texto << '\n';
+  }
+}
+
 // A lookup's description follows its code, in a column named after the
 // lookup's result fields.
 void EscreverTabela(fw::TnDMClientDataSet& dm, std::ostream& saida) {
@@ -198,17 +221,7 @@ void EscreverTabela(fw::TnDMClientDataSet& dm, std::ostream& saida) {
     }
     linhas.push_back(std::move(l));
   }
-  std::vector<std::size_t> larguras(cabecalho.size(), 0);
-  for (const auto& l : linhas)
-    for (std::size_t i = 0; i < l.size(); ++i) larguras[i] = std::max(larguras[i], fw::ContarCaracteresUTF8(l[i]));
-  for (const auto& l : linhas) {
-    std::string texto;
-    for (std::size_t i = 0; i < l.size(); ++i) {
-      texto += l[i];
-      if (i + 1 < l.size()) texto += std::string(larguras[i] - fw::ContarCaracteresUTF8(l[i]) + 2, ' ');
-    }
-    saida << texto << '\n';
-  }
+  EscreverAlinhadas(linhas, saida);
   saida << ds.RecordCount() << (ds.RecordCount() == 1 ? " registro\n" : " registros\n");
 }
 
@@ -216,6 +229,88 @@ void EscreverTabela(fw::TnDMClientDataSet& dm, std::ostream& saida) {
 void EscreverRotulos(const std::vector<fw::TnTextoRotulo>& rotulos, std::ostream& saida) {
   for (const fw::TnTextoRotulo& r : rotulos)
     if (!r.texto.empty()) saida << '[' << r.campo << "] " << r.texto << '\n';
+}
+
+// ---------------------------------------------------------------- a process's grids
+
+// A list of rows as typed: "all", or numbers from 1 and ranges ("1,3-5").
+std::vector<int> LinhasDigitadas(const std::string& texto) {
+  if (fw::IguaisSemCaixa(fw::ApararEspacos(texto), "all")) return {};
+  std::vector<int> linhas;
+  try {
+    for (const fw::TnFaixa& f : fw::LerIntervalo(texto, fw::kInclusaoInteiro)) {
+      const std::int64_t de = f.de.ComoInt64(), ate = f.ate ? f.ate->ComoInt64() : de;
+      for (std::int64_t i = de; i <= ate; ++i) linhas.push_back(static_cast<int>(i - 1));
+    }
+  } catch (const std::invalid_argument& e) {
+    throw fw::EArgumentoInvalido(std::string(kOpcaoMarcar) + ": " + e.what());
+  }
+  if (linhas.empty()) throw fw::EArgumentoInvalido(std::string(kOpcaoMarcar) + ": informe as linhas ou all");
+  return linhas;
+}
+
+// Each shown grid as a table numbered from 1, a coloured cell followed by
+// its colour in brackets; then the values beside the grids, the filters,
+// the tool buttons and the notices.
+void EscreverGrades(fw::ITnProcessoGrade& processo, std::ostream& saida) {
+  for (const std::string& grade : processo.GradesVisiveis()) {
+    const fw::TnClientDataSet& ds = processo.DadosGrade(grade);
+    std::vector<fw::TnColunaGrade> colunas;
+    for (const fw::TnColunaGrade& c : processo.ColunasGrade(grade))
+      if (c.visivel) colunas.push_back(c);
+    std::vector<std::vector<std::string>> linhas(1, std::vector<std::string>{"#"});
+    for (const fw::TnColunaGrade& c : colunas) linhas[0].push_back(UmaLinha(c.legenda));
+    for (int i = 0; i < ds.RecordCount(); ++i) {
+      std::vector<std::string> l{std::to_string(i + 1)};
+      for (const fw::TnColunaGrade& c : colunas) {
+        const fw::TnValor v = ds.Valor(i, ds.FieldByName(c.campo).Indice());
+        std::string texto = UmaLinha(v.EhNulo() ? std::string() : v.ComoString());
+        if (const std::string cor = processo.CorCelula(grade, i, c.campo); !cor.empty()) texto += " [" + cor + "]";
+        l.push_back(std::move(texto));
+      }
+      linhas.push_back(std::move(l));
+    }
+    saida << "== " << processo.LegendaGrade(grade) << " ==\n";
+    EscreverAlinhadas(linhas, saida);
+    saida << ds.RecordCount() << (ds.RecordCount() == 1 ? " registro\n" : " registros\n");
+  }
+  for (const fw::TnIndicadorGrade& i : processo.Indicadores()) saida << i.legenda << ": " << i.texto << '\n';
+  for (const fw::TnFiltroGrade& f : processo.FiltrosGrade()) {
+    saida << f.legenda << " (" << f.nome << (f.habilitado ? "" : ", desabilitado") << "):";
+    for (std::size_t i = 0; i < f.itens.size(); ++i)
+      saida << ' ' << i << '=' << f.itens[i] << (static_cast<int>(i) == f.escolhido ? "*" : "");
+    saida << '\n';
+  }
+  for (const fw::TnDescricaoFerramenta& f : processo.Ferramentas())
+    saida << "Ferramenta: " << f.nome << " (" << f.caption << (f.atalho.empty() ? "" : ", " + f.atalho) << ")\n";
+  for (const std::string& aviso : processo.Avisos()) saida << aviso << '\n';
+}
+
+// After the run: the filter chosen, the rows ticked, the row opened and the
+// tool run, in this order, on the process's first grid; then the grids.
+void AgirNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
+  const auto grades = processo.GradesVisiveis();
+  const std::string principal = grades.empty() ? std::string() : grades.front();
+  try {
+    if (execucao.argumentos.Tem(kOpcaoFiltroGrade)) {
+      const fw::TnParesCampo filtro = Pares({execucao.argumentos.Valor(kOpcaoFiltroGrade)});
+      processo.EscolherFiltroGrade(filtro.front().first, std::stoi(filtro.front().second));
+    }
+    if (execucao.argumentos.Tem(kOpcaoMarcar))
+      processo.MarcarLinhas(principal, LinhasDigitadas(execucao.argumentos.Valor(kOpcaoMarcar)), true);
+    if (execucao.argumentos.Tem(kOpcaoAbrirLinha)) {
+      const int linha = std::stoi(execucao.argumentos.Valor(kOpcaoAbrirLinha)) - 1;
+      if (auto registro = processo.RegistroDaLinha(principal, linha))
+        execucao.saida << "Registro da linha: tavirel show " << registro->classe << " --where \"" << registro->Filtro()
+                       << "\"\n";
+      else
+        execucao.saida << "A linha não tem registro a abrir\n";
+    }
+    if (execucao.argumentos.Tem(kOpcaoFerramenta)) processo.ExecutarFerramenta(execucao.argumentos.Valor(kOpcaoFerramenta));
+  } catch (const std::logic_error& e) {  // an unknown grid item, a row not there, a tool switched off
+    throw fw::EArgumentoInvalido(e.what());
+  }
+  EscreverGrades(processo, execucao.saida);
 }
 
 std::string CampoCSV(const std::string& v) {
@@ -350,6 +445,7 @@ int ComandoRun(fw::TnExecucao& execucao) {
       return kSaidaFalha;
     }
     execucao.saida << "Processo concluído\n";
+    if (auto* grade = dynamic_cast<fw::ITnProcessoGrade*>(&dm)) AgirNasGrades(execucao, *grade);
     return kSaidaSucesso;
   });
 }
@@ -438,7 +534,19 @@ void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
                                 .valor = "DIR",
                                 .descricao = "Grava na pasta os arquivos que o processo oferecer"},
                                {.nome = kOpcaoSobrescrever,
-                                .descricao = "Substitui os arquivos que já estiverem na pasta"}},
+                                .descricao = "Substitui os arquivos que já estiverem na pasta"},
+                               {.nome = kOpcaoFiltroGrade,
+                                .valor = "NAME=ITEM",
+                                .descricao = "Escolhe o item (de 0) de um filtro da grade após a execução"},
+                               {.nome = kOpcaoMarcar,
+                                .valor = "ROWS",
+                                .descricao = "Marca linhas da grade após a execução (1,3-5 ou all)"},
+                               {.nome = kOpcaoAbrirLinha,
+                                .valor = "ROW",
+                                .descricao = "Mostra o cadastro que a linha da grade abre"},
+                               {.nome = kOpcaoFerramenta,
+                                .valor = "NAME",
+                                .descricao = "Executa uma ferramenta da grade sobre as linhas marcadas"}},
                     .minPosicionais = 1,
                     .maxPosicionais = 1,
                     .carregaPlugins = true,

@@ -17,6 +17,7 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/report/nDMPowerParam_U.h"
+#include "nProcessoGradeTeste_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
@@ -152,6 +153,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nRegisterClass(reajusteProtegido_);
     fw::nRegisterClass(travado_);
     fw::nRegisterClass(rotulado_);
+    fw::nRegisterClass(grade_);
   }
   ~ComandosModuloTest() override {
     fw::nUnRegisterClass(cargo_);
@@ -162,6 +164,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nUnRegisterClass(reajusteProtegido_);
     fw::nUnRegisterClass(travado_);
     fw::nUnRegisterClass(rotulado_);
+    fw::nUnRegisterClass(grade_);
     unsetenv("TAVIREL_PLUGIN_DIR");
   }
   std::string Cargos() {
@@ -177,6 +180,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
   fw::TnMetaClasseDe<TstCliReajuste> reajusteProtegido_{"TstCliReajusteProtegido", &kFatosReajusteProtegido};
   fw::TnMetaClasseDe<TstCliCargoTravado> travado_{"TstCliCargoTravado"};
   fw::TnMetaClasseDe<TstCliCargoRotulado> rotulado_{"TstCliCargoRotulado"};
+  fw::TnMetaClasseDe<teste::TnProcessoGradeTeste> grade_{"TstGrade"};
 };
 
 // The command line types and acts as a form lets a person: a field the
@@ -339,6 +343,33 @@ TEST_F(ComandosModuloTest, ProcessoComParametrosERespostas) {
 }
 
 // A lookup twin shows its registry's rows and never writes them.
+TEST_F(ComandosModuloTest, ProcessoDeGradeMarcaLinhasEExecutaFerramenta) {
+  ASSERT_EQ(Tavirel({"run", "TstGrade", "--tick", "1,3", "--tool", "Somar", "--open-row", "2"}), kSaidaSucesso)
+      << erros_.str();
+  const std::string saida = saida_.str();
+  EXPECT_THAT(saida, HasSubstr("Soma 4"));
+  EXPECT_THAT(saida, HasSubstr("== Linhas =="));
+  EXPECT_THAT(saida, HasSubstr("#  Marca  Código"));
+  EXPECT_THAT(saida, HasSubstr("1  1      1 [red]"));
+  EXPECT_THAT(saida, HasSubstr("2  0      2"));
+  EXPECT_THAT(saida, HasSubstr("Total: 3"));
+  EXPECT_THAT(saida, HasSubstr("Ferramenta: Somar (Somar)"));
+  EXPECT_THAT(saida, HasSubstr("Registro da linha: tavirel show TstCliCargo --where \"CODIGOCARGO = 2\""));
+  ASSERT_EQ(Tavirel({"run", "TstGrade", "--tick", "all", "--tool", "Somar"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Soma 6"));
+  struct Caso {
+    std::vector<std::string> opcoes;
+    const char* erro;
+  };
+  for (const Caso& c : {Caso{{"--tick", "4"}, "Linha 4 inexistente na grade"}, Caso{{"--tick", "1;x"}, "--tick"},
+                        Caso{{"--tool", "Nada"}, "Ferramenta inexistente: Nada"}}) {
+    std::vector<std::string> args = {"run", "TstGrade"};
+    args.insert(args.end(), c.opcoes.begin(), c.opcoes.end());
+    EXPECT_EQ(Tavirel(args), kSaidaArgumentos) << c.erro;
+    EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
+  }
+}
+
 TEST_F(ComandosModuloTest, ConsultaNuncaGrava) {
   ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Analista"}), kSaidaSucesso);
   for (const std::vector<std::string>& escrita : std::vector<std::vector<std::string>>{

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string_view>
 #include <utility>
@@ -90,6 +93,42 @@ int TnInterlocutorTerminal::PerguntarNoTerminal(const fw::TnPergunta& pergunta) 
     if (indice >= 0) return indice;
     terminal_.saida << "Escolha inválida: digite o número ou o texto de uma das opções.\n";
   }
+}
+
+namespace {
+
+// The picture in a file only its owner reads, in the temporary folder.
+std::string GravarImagemPergunta(const std::string& imagem) {
+  std::string modelo = (std::filesystem::temp_directory_path() / "tavirel-figura-XXXXXX.png").string();
+  const int fd = mkstemps(modelo.data(), 4);
+  if (fd < 0) throw std::runtime_error("Não foi possível gravar a figura da pergunta");
+  const bool gravou = write(fd, imagem.data(), imagem.size()) == static_cast<ssize_t>(imagem.size());
+  close(fd);
+  if (!gravou) throw std::runtime_error("Não foi possível gravar a figura da pergunta");
+  return modelo;
+}
+
+}  // namespace
+
+std::optional<std::string> TnInterlocutorTerminal::PerguntarTexto(const fw::TnPerguntaDigitada& digitada) {
+  const fw::TnPergunta pergunta{digitada.texto, fw::TnTipoDialogo::Confirmacao,
+                                {fw::kLegendaDigitadaOk, fw::kLegendaDigitadaCancelar}, 0};
+  if (RespostasRestantes() > 0) {
+    const std::string& resposta = respostas_[proxima_++];
+    EscreverPergunta(pergunta, terminal_.saida);
+    terminal_.saida << "  -> " << resposta << " (--answer)\n";
+    return resposta;
+  }
+  if (!terminal_.entradaEhTerminal)
+    throw fw::EnPerguntaSemResposta(pergunta.texto, pergunta.legendas,
+                                    "nenhuma resposta --answer restante e a entrada não é um terminal");
+  ProgressoFinalizar();
+  EscreverPergunta(pergunta, terminal_.saida);
+  if (!digitada.imagem.empty()) terminal_.saida << "Figura: " << GravarImagemPergunta(digitada.imagem) << '\n';
+  terminal_.saida << "Resposta (vazia cancela): " << std::flush;
+  std::string linha;
+  if (!std::getline(terminal_.entrada, linha) || fw::ApararEspacos(linha).empty()) return std::nullopt;
+  return linha;
 }
 
 void TnInterlocutorTerminal::Mostrar(const std::string& texto, fw::TnTipoDialogo tipo) {

@@ -8,17 +8,19 @@
 #include <cstddef>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nPerguntaDigitada_U.h"
 
 namespace host {
 
 // A question left without an answer: nothing was written.
 inline constexpr int kSaidaPerguntaSemResposta = 3;
 
-class TnInterlocutorTerminal : public fw::ITnInterlocutor {
+class TnInterlocutorTerminal : public fw::ITnInterlocutor, public fw::ITnRespostaDigitada {
  public:
   struct TnTerminal {
     std::istream& entrada;
@@ -36,6 +38,11 @@ class TnInterlocutorTerminal : public fw::ITnInterlocutor {
 
   bool PodePerguntar() const override;
   int Perguntar(const fw::TnPergunta& pergunta) override;
+  // A typed answer: the next --answer is the text typed; else, on a
+  // terminal, the picture is written to a file of its own whose path is
+  // shown, and the line read is the answer (an empty line or the end of the
+  // input presses Cancelar).
+  std::optional<std::string> PerguntarTexto(const fw::TnPerguntaDigitada& pergunta) override;
   void Mostrar(const std::string& texto, fw::TnTipoDialogo tipo) override;
   void MostrarMensagens(const fw::TnControleMensagem& mensagens) override;
   void ProgressoIniciar(const fw::TnEstadoProgresso& estado) override { EscreverProgresso(estado); }

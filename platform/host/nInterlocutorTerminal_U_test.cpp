@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/interface/nErrosCampos_U.h"
+#include "platform/framework/interface/nPerguntaDigitada_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
 
 namespace host {
@@ -110,6 +113,33 @@ TEST(InterlocutorTerminal, MessagesGoToOutputAndProgressOnlyToATerminal) {
     else
       EXPECT_EQ(t.erros.str(), "");
   }
+}
+
+TEST(InterlocutorTerminal, TypedAnswerFromTheQueueOrTheTerminalWithThePictureFile) {
+  {
+    Terminal t({"K7Q2"}, false);
+    EXPECT_EQ(fw::nPerguntarTexto("Digite o código", "PNG"), "K7Q2");
+    EXPECT_NE(t.saida.str().find("  -> K7Q2 (--answer)"), std::string::npos);
+  }
+  {
+    Terminal t({}, true, "abc9\n");
+    EXPECT_EQ(fw::nPerguntarTexto("Digite o código", "\x89PNG-bytes"), "abc9");
+    const std::string saida = t.saida.str();
+    const auto inicio = saida.find("Figura: ");
+    ASSERT_NE(inicio, std::string::npos) << saida;
+    const std::string caminho = saida.substr(inicio + 8, saida.find('\n', inicio) - inicio - 8);
+    std::ifstream arquivo(caminho, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(arquivo), {}), "\x89PNG-bytes");
+    EXPECT_EQ(std::filesystem::status(caminho).permissions() & std::filesystem::perms::others_read,
+              std::filesystem::perms::none);
+    std::filesystem::remove(caminho);
+  }
+  for (const char* digitado : {"\n", ""}) {  // an empty line, the input's end: Cancelar
+    Terminal t({}, true, digitado);
+    EXPECT_EQ(fw::nPerguntarTexto("Digite o código"), std::nullopt);
+  }
+  Terminal semNinguem({}, false);
+  EXPECT_THROW(fw::nPerguntarTexto("Digite o código"), fw::EnPerguntaSemResposta);
 }
 
 TEST(InterlocutorTerminal, FieldErrorText) {

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nErrosCampos_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
@@ -14,6 +15,7 @@
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/values/nLog_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nPerguntaDigitada_U.h"
 
 namespace host {
 
@@ -143,7 +145,10 @@ struct TnOperacao {
   TnEstado estado = TnEstado::Fila;
   json final;  // the answer once Concluida
   fw::TnPergunta pergunta;
+  bool digitada = false;       // a typed-answer question
+  std::string imagemPergunta;  // the offered file of the question's picture
   std::optional<int> resposta;
+  std::string respostaTexto;  // what was typed for a typed-answer question
   std::optional<fw::TnEstadoProgresso> progresso;
   json mensagens = json::array();
   json arvore;  // null until a tree is shown
@@ -177,13 +182,16 @@ class TnOperacoesWeb::TnTrabalhador {
     return EstadoDe(*op, true);
   }
 
-  json Responder(std::string_view id, int indice) {
+  json Responder(std::string_view id, int indice, const std::optional<std::string>& texto) {
     std::unique_lock trava(mutex_);
     auto op = Encontrar(id);
     if (!op) return OperacaoDesconhecida();
     if (op->estado != TnOperacao::TnEstado::Pergunta) return Recusa(409, "A operação não espera resposta");
     if (indice < 0 || indice >= static_cast<int>(op->pergunta.legendas.size()))
       return Recusa(400, "Resposta inválida para a pergunta");
+    if (op->digitada && indice == 0 && !texto)
+      return Recusa(400, "Informe \"text\": o texto digitado para a pergunta");
+    op->respostaTexto = indice == 0 && texto ? *texto : std::string();
     op->resposta = indice;
     op->estado = TnOperacao::TnEstado::Rodando;
     mudou_.notify_all();
@@ -223,6 +231,26 @@ class TnOperacoesWeb::TnTrabalhador {
     op->estado = TnOperacao::TnEstado::Rodando;
     mudou_.notify_all();
     return op->resposta ? *op->resposta : IndiceCancelamento(op->pergunta.legendas);
+  }
+
+  // A typed answer: the picture offered as a file of the session while the
+  // question waits; the first button ("Ok") carries the text typed.
+  std::optional<std::string> PerguntarTexto(const fw::TnPerguntaDigitada& digitada) {
+    std::string arquivo;
+    if (!digitada.imagem.empty())
+      arquivo = fw::ArquivosOferecidos(contexto_).Oferecer("figura.png", digitada.imagem, "image/png");
+    NaOperacao([&](TnOperacao& op) {
+      op.digitada = true;
+      op.imagemPergunta = arquivo;
+    });
+    const int indice = Perguntar({digitada.texto, fw::TnTipoDialogo::Confirmacao,
+                                  {fw::kLegendaDigitadaOk, fw::kLegendaDigitadaCancelar}, 0});
+    std::lock_guard trava(mutex_);
+    if (!atual_) return std::nullopt;
+    atual_->digitada = false;
+    atual_->imagemPergunta.clear();
+    if (indice != 0) return std::nullopt;
+    return atual_->respostaTexto;
   }
 
   void NaOperacao(const std::function<void(TnOperacao&)>& f) {
@@ -267,6 +295,8 @@ class TnOperacoesWeb::TnTrabalhador {
                     {"captions", op.pergunta.legendas},
                     {"default", op.pergunta.padrao},
                     {"list", op.pergunta.lista}}}};
+        if (op.digitada) r["question"]["typed"] = true;
+        if (!op.imagemPergunta.empty()) r["question"]["image"] = "/api/files/" + op.imagemPergunta;
         if (op.progresso) r["progress"] = ProgressoJSON(*op.progresso);
         return r;
       }
@@ -298,12 +328,15 @@ namespace {
 
 // The people interface of a context served by the web client: questions wait
 // for the browser's answer, messages and progress are kept for the answer.
-class TnInterlocutorWeb : public fw::ITnInterlocutor {
+class TnInterlocutorWeb : public fw::ITnInterlocutor, public fw::ITnRespostaDigitada {
  public:
   explicit TnInterlocutorWeb(TnOperacoesWeb::TnTrabalhador& trabalhador) : trabalhador_(trabalhador) {}
 
   bool PodePerguntar() const override { return true; }
   int Perguntar(const fw::TnPergunta& pergunta) override { return trabalhador_.Perguntar(pergunta); }
+  std::optional<std::string> PerguntarTexto(const fw::TnPerguntaDigitada& pergunta) override {
+    return trabalhador_.PerguntarTexto(pergunta);
+  }
   void Mostrar(const std::string& texto, fw::TnTipoDialogo tipo) override {
     trabalhador_.NaOperacao([&](TnOperacao& op) { op.mensagens.push_back({{"text", texto}, {"kind", NomeTipoWeb(tipo)}}); });
   }
@@ -412,9 +445,10 @@ std::string TnOperacoesWeb::Consultar(fw::TnContextoHost& contexto, std::string_
   return (t ? t->Consultar(id) : Recusa(404, "Operação desconhecida")).dump();
 }
 
-std::string TnOperacoesWeb::Responder(fw::TnContextoHost& contexto, std::string_view id, int indice) {
+std::string TnOperacoesWeb::Responder(fw::TnContextoHost& contexto, std::string_view id, int indice,
+                                     const std::optional<std::string>& texto) {
   auto t = Trabalhador(contexto, false);
-  return (t ? t->Responder(id, indice) : Recusa(404, "Operação desconhecida")).dump();
+  return (t ? t->Responder(id, indice, texto) : Recusa(404, "Operação desconhecida")).dump();
 }
 
 std::string TnOperacoesWeb::PedirCancelamento(fw::TnContextoHost& contexto, std::string_view id) {

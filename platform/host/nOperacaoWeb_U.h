@@ -23,6 +23,7 @@
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -77,9 +78,11 @@ class TnOperacoesWeb {
   std::string Submeter(fw::TnContextoHost& contexto, TnOperacaoJSON operacao);
   // The operation's state now; an id not of this context is an error (404).
   std::string Consultar(fw::TnContextoHost& contexto, std::string_view id);
-  // Answers the waiting question with the caption's index, then waits as
+  // Answers the waiting question with the caption's index (and, for a
+  // typed-answer question's first button, the text typed), then waits as
   // Submeter does.
-  std::string Responder(fw::TnContextoHost& contexto, std::string_view id, int indice);
+  std::string Responder(fw::TnContextoHost& contexto, std::string_view id, int indice,
+                        const std::optional<std::string>& texto = std::nullopt);
   // Asks a running operation to stop (the progress display's cancel button:
   // CancelamentoPedido), then waits as Submeter does.
   std::string PedirCancelamento(fw::TnContextoHost& contexto, std::string_view id);

@@ -1,5 +1,9 @@
 #include "nOperacaoWeb_U.h"
 
+#include "platform/framework/interface/nPerguntaDigitada_U.h"
+
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -106,6 +110,27 @@ TEST_F(OperacoesWebTest, PerguntaEsperaARespostaDoNavegador) {
   EXPECT_EQ(Responder(id, 5)["status"], 400);      // not one of its captions
   EXPECT_EQ(Responder(id, 0), (json{{"state", "done"}, {"result", 0}}));
   EXPECT_EQ(Consultar(id)["status"], 404);  // forgotten once its answer was given
+}
+
+TEST_F(OperacoesWebTest, PerguntaDigitadaOfereceAFiguraEEsperaOTexto) {
+  auto perguntar = [] {
+    const std::optional<std::string> t = fw::nPerguntarTexto("Digite os caracteres", "PNG");
+    return t ? json(*t) : json(nullptr);
+  };
+  const json pergunta = Submeter(perguntar);
+  ASSERT_EQ(pergunta["state"], "question");
+  EXPECT_EQ(pergunta["question"]["typed"], true);
+  EXPECT_EQ(pergunta["question"]["captions"], json::parse(R"(["Ok","Cancelar"])"));
+  const std::string imagem = pergunta["question"]["image"];
+  fw::TnArquivoOferecido arquivo;
+  ASSERT_TRUE(fw::ArquivosOferecidos(contexto_).Buscar(imagem.substr(imagem.rfind('/') + 1), arquivo));
+  EXPECT_EQ(arquivo.conteudo, "PNG");
+  EXPECT_EQ(arquivo.tipo, "image/png");
+  const std::string id = pergunta["operation"];
+  EXPECT_EQ(Responder(id, 0)["status"], 400);  // Ok without the text typed
+  EXPECT_EQ(json::parse(operacoes_.Responder(contexto_, id, 0, "K7Q2")), (json{{"state", "done"}, {"result", "K7Q2"}}));
+  const json cancelada = Submeter(perguntar);
+  EXPECT_EQ(Responder(cancelada["operation"], 1), (json{{"state", "done"}, {"result", nullptr}}));
 }
 
 TEST_F(OperacoesWebTest, PerguntaSemRespostaNoPrazoEscolheOCancelamento) {

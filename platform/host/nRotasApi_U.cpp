@@ -98,6 +98,8 @@ const std::map<std::string, std::string>& OperacoesDaInstancia() {
       {"param", "process.setParam"},   {"run", "process.run"},      {"call", "call"},
       {"action", "module.action"},     {"goto", "module.goto"},     {"panelParam", "module.panelParam"},
       {"panelSave", "module.panelSave"}, {"option", "module.option"}, {"export", "module.export"},
+      {"grids", "process.grids"},      {"tick", "process.tick"},    {"tool", "process.tool"},
+      {"gridFilter", "process.gridFilter"}, {"openRow", "process.openRow"},
   };
   return operacoes;
 }
@@ -133,6 +135,15 @@ int IndiceDaResposta(const TnPedidoWeb& pedido) {
   if (it == corpo.end() || !it->is_number_integer())
     throw EnErroWeb(400, "Informe \"index\": o número do botão escolhido");
   return it->get<int>();
+}
+
+// The text typed for a typed-answer question, when the answer carries one.
+std::optional<std::string> TextoDaResposta(const TnPedidoWeb& pedido) {
+  const json corpo = CorpoObjeto(pedido);
+  auto it = corpo.find("text");
+  if (it == corpo.end() || it->is_null()) return std::nullopt;
+  if (!it->is_string()) throw EnErroWeb(400, "\"text\" deve ser um texto");
+  return it->get<std::string>();
 }
 
 TnAcaoDaRota AcaoDoCaminho() {
@@ -246,8 +257,8 @@ void AdicionarRotasApi(TnServidorWeb& servidor, TnConfiguracaoOperacoesWeb confi
                           .paralelaNaSessao = true,
                           .atender = [api](TnPedidoWeb& p) {
                             const int indice = IndiceDaResposta(p);
-                            return RespostaDaOperacao(
-                                api->operacoes.Responder(ContextoDoPedido(p), p.Parametro("operation"), indice));
+                            return RespostaDaOperacao(api->operacoes.Responder(
+                                ContextoDoPedido(p), p.Parametro("operation"), indice, TextoDaResposta(p)));
                           }});
   servidor.AdicionarRota({.metodo = "POST",
                           .caminho = "/api/operations/{operation}/cancel",

@@ -1,0 +1,90 @@
+#pragma once
+// A process whose results are rows in grids the person works on: rows are
+// ticked, the process's tool buttons act on them, a grid may be filtered and
+// its cells coloured, and a row opened (ITnProcessoGrade). The faces (the web
+// client, the command line) reach it through this interface alone.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+
+class TnClientDataSet;
+
+// A column of a grid as the face shows it.
+struct TnColunaGrade {
+  std::string campo = {};
+  std::string legenda = {};
+  int largura = 0;
+  bool visivel = true;
+  bool somenteLeitura = true;
+};
+
+// A tool button of the process.
+struct TnDescricaoFerramenta {
+  std::string nome = {};
+  std::string caption = {};
+  std::string atalho = {};
+  int imagem = -1;
+};
+
+// A value the screen shows beside the grid (a gauge: its value and caption).
+struct TnIndicadorGrade {
+  std::string nome = {};
+  std::string legenda = {};
+  double valor = 0;
+  std::string texto = {};
+};
+
+// The registry a row opens (a double-click): its class, the instance's name
+// and the condition that positions it.
+struct TnRegistroDaLinha {
+  std::string classe = {};
+  std::string nome = {};
+  std::string campo = {};  // the key field that positions it ("CODIGOFUNCPESSOA")
+  std::string valor = {};  // its value ("3")
+  std::string Filtro() const { return campo + " = " + valor; }
+};
+
+// A filter the person chooses among (a radio group over a grid).
+struct TnFiltroGrade {
+  std::string nome = {};
+  std::string legenda = {};
+  std::vector<std::string> itens = {};
+  int escolhido = 0;
+  bool habilitado = false;
+};
+
+class ITnProcessoGrade {
+ public:
+  virtual ~ITnProcessoGrade() = default;
+  // The grids shown now, in order (a hidden one left out).
+  virtual std::vector<std::string> GradesVisiveis() const = 0;
+  virtual std::string LegendaGrade(std::string_view grade) const = 0;
+  // Throw std::out_of_range for a grid not there.
+  virtual const TnClientDataSet& DadosGrade(std::string_view grade) const = 0;
+  virtual std::vector<TnColunaGrade> ColunasGrade(std::string_view grade) const = 0;
+  // The colour of a cell ("" none, "green", "red", "#rrggbb"); linha from 0
+  // among the rows shown.
+  virtual std::string CorCelula(std::string_view grade, int linha, std::string_view campo) = 0;
+  // Ticks or unticks rows shown (from 0); every row when linhas is empty.
+  // Throws std::out_of_range for a row not there, std::logic_error when the
+  // grid has no tick column.
+  virtual void MarcarLinhas(std::string_view grade, const std::vector<int>& linhas, bool marcado) = 0;
+  // The registry of the row's own record (a double-click), which the face
+  // opens; nullopt when there is none (its class not registered).
+  virtual std::optional<TnRegistroDaLinha> RegistroDaLinha(std::string_view grade, int linha) = 0;
+  virtual std::vector<TnDescricaoFerramenta> Ferramentas() const = 0;
+  // Runs the tool button and shows its messages; std::out_of_range for an
+  // unknown name, std::logic_error for one switched off.
+  virtual void ExecutarFerramenta(std::string_view nome) = 0;
+  virtual std::vector<TnIndicadorGrade> Indicadores() const = 0;
+  virtual std::vector<TnFiltroGrade> FiltrosGrade() const = 0;
+  // std::out_of_range for an unknown filter or item, std::logic_error while
+  // it is disabled.
+  virtual void EscolherFiltroGrade(std::string_view nome, int item) = 0;
+  virtual std::vector<std::string> Avisos() const = 0;  // notices below the grid
+};
+
+}  // namespace fw

@@ -1,0 +1,54 @@
+#pragma once
+// The host tests' grid process (registered as "TstGrade", action
+// "actTstGrade"): the codes 1 to 3 with a tick column; the tool "Somar"
+// writes the sum of the ticked codes; the first code is red; a row opens
+// TstCliCargo on its code.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/report/nDMPowerParamcxGrid_U.h"
+
+namespace host::teste {
+
+class TnProcessoGradeTeste : public fw::TnDMPowerParamcxGrid {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstGrade").SetCategoria("03 Processos").SetCaption("Grade");
+  }
+  void AntesConfigurar() override {
+    fw::TnDMPowerParamcxGrid::AntesConfigurar();
+    fw::TnClientDataSet& d = AddTab("Linhas", "Linhas");
+    d.AdicionarCampo("Selecionado", {fw::TnTipoCampo::Integer}).DisplayLabel = "Marca";
+    d.AdicionarCampo("Codigo", {fw::TnTipoCampo::Integer}).DisplayLabel = "Código";
+    d.CreateDataSet();
+  }
+  void ConfigurarCxGrid() override {
+    fw::TnDMPowerParamcxGrid::ConfigurarCxGrid();
+    ConfigurarSelecionador("Linhas", "Selecionado");
+  }
+  void DepoisConfigurar() override {
+    fw::TnDMPowerParamcxGrid::DepoisConfigurar();
+    AddFerramenta({.nome = "Somar", .caption = "Somar"}, [this] {
+      int soma = 0;
+      for (int linha : Selecionador("Linhas")->Marcados()) soma += Tab("Linhas").Valor(linha, 1).ComoInteger();
+      MsgTree(fw::TnTipoMensagem::Informacao, "Soma " + std::to_string(soma));
+    });
+    SetIndicador({.nome = "Total", .legenda = "Total", .valor = 3, .texto = "3"});
+  }
+  void Executar() override {
+    fw::TnDMPowerParamcxGrid::Executar();
+    for (int i = 1; i <= 3; ++i) Tab("Linhas").AdicionarLinha({0, i});
+  }
+  std::string CorDaCelula(std::string_view, int linha, std::string_view campo) override {
+    return linha == 0 && campo == "Codigo" ? "red" : "";
+  }
+  std::optional<fw::TnRegistroDaLinha> RegistroDeLinha(std::string_view, int linha) override {
+    return fw::TnRegistroDaLinha{"TstCliCargo", "Cargo", "CODIGOCARGO", std::to_string(linha + 1)};
+  }
+};
+
+}  // namespace host::teste

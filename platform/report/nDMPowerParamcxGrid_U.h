@@ -1,0 +1,111 @@
+#pragma once
+// A process whose results are grids (TnDMPowerParamcxGrid): each result tab
+// of TnDMPowerParamTab is a grid with its column layout (label, width,
+// shown, read-only), optionally a tick column managed by the row selector,
+// the process's tool buttons acting on the rows, filters the person chooses
+// over a grid, values shown beside it (a gauge) and notices below it.
+//
+// Configuring runs, in this order: AntesConfigurar (build the datasets), the
+// panel's items (CriarParametros), ConfigurarCxGrid (the grids' layout),
+// DepoisConfigurar (filters, gauges, notices, tool buttons). Every override
+// calls the base first.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nDMPowerParamTab_U.h"
+#include "nRuvGerenciadorSelecionador_U.h"
+#include "platform/framework/modules/nProcessoGrade_U.h"
+
+namespace fw {
+
+class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
+ public:
+  TnDMPowerParamcxGrid();
+  ~TnDMPowerParamcxGrid() override;
+
+  void DataModuleCreate() override;
+  // A value set from a face is typed and then left: ParamChange, ParamExit
+  // (the items' own slots react before).
+  void DefinirParametro(std::string_view alias, std::string_view texto) override;
+
+  // ---- grids
+  // The layout of a tab's grid, one column per field in the dataset's order;
+  // built from the fields when first asked.
+  TnColunaGrade& Coluna(std::string_view grade, std::string_view campo);
+  void DefinirLargura(std::string_view grade, std::string_view campo, int largura) {
+    Coluna(grade, campo).largura = largura;
+  }
+  void DefinirVisivel(std::string_view grade, std::string_view campo, bool visivel) {
+    Coluna(grade, campo).visivel = visivel;
+  }
+  // Every column read-only but those named.
+  void SomenteLeituraExceto(std::string_view grade, const std::vector<std::string>& editaveis);
+  void SetGradeVisivel(std::string_view grade, bool visivel);
+  bool GradeVisivel(std::string_view grade) const;
+  // The tick column of a grid, managed by the row selector.
+  TnRuvGerenciadorSelecionador& ConfigurarSelecionador(std::string_view grade, std::string campo);
+  TnRuvGerenciadorSelecionador* Selecionador(std::string_view grade);
+
+  // ---- tool buttons, filters, values and notices
+  void AddFerramenta(TnDescricaoFerramenta descricao, std::function<void()> executar);
+  void SetFerramentaHabilitada(std::string_view nome, bool habilitada);
+  // A radio group over a grid; choosing item i calls aoEscolher(i).
+  void AddFiltroGrade(TnFiltroGrade filtro, std::function<void(int)> aoEscolher);
+  void SetFiltroGradeHabilitado(std::string_view nome, bool habilitado);
+  void SetIndicador(TnIndicadorGrade indicador);
+  void AddAviso(std::string texto) { avisos_.push_back(std::move(texto)); }
+  // The dataset's filter in the filter language; empty removes it.
+  static void FiltrarGrade(TnClientDataSet& dados, std::string filtro);
+
+  // ---- ITnProcessoGrade
+  std::vector<std::string> GradesVisiveis() const override;
+  std::string LegendaGrade(std::string_view grade) const override { return CaptionTab(grade); }
+  const TnClientDataSet& DadosGrade(std::string_view grade) const override { return Tab(grade); }
+  std::vector<TnColunaGrade> ColunasGrade(std::string_view grade) const override;
+  std::string CorCelula(std::string_view grade, int linha, std::string_view campo) override;
+  void MarcarLinhas(std::string_view grade, const std::vector<int>& linhas, bool marcado) override;
+  std::optional<TnRegistroDaLinha> RegistroDaLinha(std::string_view grade, int linha) override;
+  std::vector<TnDescricaoFerramenta> Ferramentas() const override;
+  void ExecutarFerramenta(std::string_view nome) override;
+  std::vector<TnIndicadorGrade> Indicadores() const override { return indicadores_; }
+  std::vector<TnFiltroGrade> FiltrosGrade() const override;
+  void EscolherFiltroGrade(std::string_view nome, int item) override;
+  std::vector<std::string> Avisos() const override { return avisos_; }
+
+ public:
+  // The hooks; each override calls the base first.
+  virtual void AntesConfigurar() {}
+  virtual void ConfigurarCxGrid() {}
+  virtual void DepoisConfigurar() {}
+  // An item's value typed (anterior: the value before); the handler may set
+  // it again.
+  virtual void npqPowerParamParamChange(TnpqParamItem& item, const TnValor& anterior);
+  // The person left an item.
+  virtual void npqPowerParamParamExit(TnpqParamItem& item);
+  // A cell's colour; none by default.
+  virtual std::string CorDaCelula(std::string_view grade, int linha, std::string_view campo);
+  // The registry a row opens; none by default.
+  virtual std::optional<TnRegistroDaLinha> RegistroDeLinha(std::string_view grade, int linha);
+
+ private:
+  struct TnGrade;
+  struct TnFerramenta;
+  struct TnFiltro;
+  TnGrade& Grade(std::string_view nome);
+  const TnGrade* AcharGrade(std::string_view nome) const;
+  TnFerramenta& AcharFerramenta(std::string_view nome);
+  TnFiltro& AcharFiltro(std::string_view nome);
+  static void ExigirLinha(const TnClientDataSet& dados, int linha);
+
+  std::vector<std::unique_ptr<TnGrade>> grades_;
+  std::vector<std::unique_ptr<TnFerramenta>> ferramentas_;
+  std::vector<std::unique_ptr<TnFiltro>> filtros_;
+  std::vector<TnIndicadorGrade> indicadores_;
+  std::vector<std::string> avisos_;
+};
+
+}  // namespace fw
