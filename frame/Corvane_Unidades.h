@@ -123,4 +123,8 @@
   U(nRuvDMIRRFFolha_U) \
   U(nRuvDMIRRFFolhaInfoProcRet_U) \
   U(nRuvDMFuncLegais_U) \
-  U(nRuvDMFuncAdicional_U)
+  U(nRuvDMFuncAdicional_U) \
+  U(nRuvDMOutraEmpEmp_U) \
+  U(nRuvDMFuncQualif_U) \
+  U(nRuvDMFuncOutraEmp_U) \
+  U(nRuvDMFuncLocal_U)
