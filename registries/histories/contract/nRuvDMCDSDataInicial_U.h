@@ -53,6 +53,10 @@ inline constexpr const char* kMsgOperacaoCancelada = "Operação cancelada pelo 
 std::optional<std::string> CondicaoSelecaoVigencia(const TnNomeSelecao& nome, const std::string& tabela,
                                                    const std::string& alias);
 
+// A named statement's cursor kept by a module: executed on first use, re-run
+// with the new parameters afterwards.
+void AbrirOuAtualizar(std::unique_ptr<TnClientDataSet>& cursor, std::string_view nomeSQL, const TnParametros& p);
+
 // A confirmation with "Sim" and "Não". "Não" cancels silently, or, when
 // `erroNaWeb` and the module serves an HTTP request or the web executable,
 // raises "Operação cancelada pelo usuário!" (a web page cannot tell a silent

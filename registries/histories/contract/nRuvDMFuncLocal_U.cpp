@@ -102,10 +102,7 @@ TnParametros ChaveContrato(const TnValor& empresa, const TnValor& contrato) {
 
 std::unique_ptr<TnClientDataSet>& Abrir(std::unique_ptr<TnClientDataSet>& cursor, const char* nome,
                                         const TnParametros& p) {
-  if (!cursor)
-    cursor = ExecutarSQL(nome, p);
-  else
-    RefreshSQL(*cursor, p);
+  AbrirOuAtualizar(cursor, nome, p);
   return cursor;
 }
 
@@ -124,6 +121,27 @@ TnData TnRuvDMFuncLocal::DataTransf() const {
   return f.EhNulo() ? TnData() : f.ComoData();
 }
 
+// The exporter knows the dataset before the configuration runs.
+void TnRuvDMFuncLocal::DataModuleCreate() {
+  exportacao_->SetDataSet(nClientDataSet());
+  TnRuvDMCDSDataInicial::DataModuleCreate();
+}
+
+void TnRuvDMFuncLocal::nClientDataSetAfterInsert() {
+  TnRuvDMCDSDataInicial::nClientDataSetAfterInsert();
+  exportacao_->SetOperacao(kOperacaoVexInclusao);
+}
+
+void TnRuvDMFuncLocal::nClientDataSetAfterEdit() {
+  TnRuvDMCDSDataInicial::nClientDataSetAfterEdit();
+  exportacao_->SetOperacao(kOperacaoVexAlteracao);
+}
+
+void TnRuvDMFuncLocal::nClientDataSetAfterApplyUpdates() {
+  TnRuvDMCDSDataInicial::nClientDataSetAfterApplyUpdates();
+  exportacao_->AfterApplyUpdates();
+}
+
 void TnRuvDMFuncLocal::DataModuleDestroy() {
   DestruirSQL(anterior_);
   DestruirSQL(ultimos_);
@@ -138,6 +156,7 @@ void TnRuvDMFuncLocal::DepoisConfigurar() {
   TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
   SetAcaoGerarTransacaoHabilitada(false);
   AplicarModoDetalhe(true);
+  exportacao_->DepoisConfigurar(*this);
 }
 
 void TnRuvDMFuncLocal::ConfigurarAutoValor(TnField* campo) {
@@ -303,6 +322,7 @@ void TnRuvDMFuncLocal::nClientDataSetBeforeDelete() {
   if (!ultimos->IsEmpty() && ultimos->FieldByName("DATATRANSF").ComoData() == DataTransf())
     nShowMessage(kMsgCategoriaMinimoRegional);
   ChecarPeriodosCalculoDoHistorico(periodos_, kSQLFuncPerCalculoLocal, Empresa(), Contrato(), TnValor(DataTransf()));
+  exportacao_->SetOperacao(kOperacaoVexExclusao);
   if (!Empresa().EhNulo() && !Contrato().EhNulo() && !DataTransf().EhZero())
     TneSocialUtil::MostrarMensagemEventoEventoExclusao(Empresa().ComoInteger(), Contrato().ComoInteger(),
                                                        DataTransf());

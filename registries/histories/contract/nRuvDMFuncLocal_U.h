@@ -9,6 +9,7 @@
 #include <string>
 
 #include "nRuvDMCDSDataInicial_U.h"
+#include "platform/payroll/nExportacaoVex_U.h"
 
 namespace corvane {
 
@@ -50,6 +51,7 @@ bool TipoAdmRaisValido(int tipo);
 class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoLocais; }
+  void DataModuleCreate() override;
   void ConfigurarAutoValor(TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
@@ -57,6 +59,9 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   void nClientDataSetDefIntExit(TnField& campo) override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetBeforeDelete() override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetAfterEdit() override;
+  void nClientDataSetAfterApplyUpdates() override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
   void DataModuleDestroy() override;
 
@@ -73,6 +78,7 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   void AtualizarMinimoRegional(const TnDelta& delta, TnUpdateKind kind);
 
   std::unique_ptr<TnClientDataSet> anterior_, ultimos_, periodos_;
+  std::shared_ptr<IExportacaoVex> exportacao_ = TnRuvExportacaoVex::New();
 };
 
 // The lookup twin, with the worker's name; subsystems' date finders open it

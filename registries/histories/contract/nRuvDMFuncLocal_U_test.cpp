@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/nExportacaoVexTeste_U.h"
 
 namespace corvane {
 
@@ -193,6 +194,23 @@ TEST_P(RuvDMFuncLocalTeste, SelecaoDesdeUmaDataMantemALinhaEmVigor) {
                                     " ORDER BY 1",
                                 p);
   EXPECT_EQ(linhas->RecordCount(), 2);
+}
+
+// The staff-platform exporter hears of each insert, edit and deletion and of
+// each save.
+TEST_P(RuvDMFuncLocalTeste, ExportadorAcompanhaAsOperacoes) {
+  teste::TnGravarExportacao gravar;
+  ASSERT_EQ(Primeira(), "");
+  const std::string inclusao = gravar.Passos();
+  EXPECT_NE(inclusao.find("op0;"), std::string::npos) << inclusao;
+  EXPECT_NE(inclusao.find("apply;"), std::string::npos) << inclusao;
+  ASSERT_EQ(Gravar(Linha("01/04/2025", "2")), "");
+  auto& dm = Locais();
+  auto& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  gravar.Passos();
+  ASSERT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }), "");
+  EXPECT_NE(gravar.Passos().find("op2;"), std::string::npos);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncLocalTeste);

@@ -226,10 +226,7 @@ void TnRuvDMFuncOutraEmp::ChecarTipoTomador() const {
 void TnRuvDMFuncOutraEmp::ChecarLancamentoPosterior() {
   if (nClientDataSet().State() != TnDataSetState::dsInsert || DataInicial().EhZero()) return;
   const TnParametros p{{"CODIGOEMPRESA", Empresa()}, {"CODIGOFUNCCONTR", Contrato()}, {"DATAINICIAL", DataInicial()}};
-  if (!posteriores_)
-    posteriores_ = ExecutarSQL(kSQLFuncOutraEmp03, p);
-  else
-    RefreshSQL(*posteriores_, p);
+  AbrirOuAtualizar(posteriores_, kSQLFuncOutraEmp03, p);
   if (!posteriores_->IsEmpty()) throw std::runtime_error(kMsgTomadorAnteriorAoUltimo);
 }
 
