@@ -1,6 +1,7 @@
 #include "nRuvDMOutraEmpEmp_U.h"
 
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
 
@@ -12,10 +13,16 @@ constexpr TnFatosClasse kFatosOutraEmpEmp{
     .direito = TnDireitoClasse::NaoControlado,
     .tipoObjeto = kTipoClasseConsulta,
     .tabela = "OUTRAEMPEMP",
-    .sql = "SELECT T.CODIGOEMPRESA, T.CODIGOOUTEMP, O.NOMEOUTEMP, T.TIPOOUTEMP, O.TIPOINSCR, O.INSCRFEDERAL "
+    .sql = "SELECT T.CODIGOEMPRESA, T.CODIGOOUTEMP, O.NOMEOUTEMP, T.TIPOOUTEMP, O.INSCRFEDERAL "
            "FROM OUTRAEMPEMP T JOIN OUTRAEMPRESA O ON O.CODIGOOUTEMP = T.CODIGOOUTEMP "
            "ORDER BY T.CODIGOEMPRESA, T.CODIGOOUTEMP"};
 }  // namespace
+
+void TnRuvDMOutraEmpEmp::ConfigurarCampo(TnField* campo) {
+  TnDMConsultaDaEmpresa::ConfigurarCampo(campo);
+  if (!campo || IguaisSemCaixa(campo->Nome(), "NOMEOUTEMP"))
+    if (TnField* f = nClientDataSet().FindField("NOMEOUTEMP")) f->DisplayLabel = "Nome";
+}
 
 }  // namespace corvane
 

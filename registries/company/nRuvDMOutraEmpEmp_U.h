@@ -9,8 +9,12 @@ namespace corvane {
 
 using namespace fw;
 
-class TnRuvDMOutraEmpEmp : public TnDMConsultaDaEmpresa {};
-class TnRuvDCOutraEmpEmp : public TnDMConsultaDaEmpresa {};
+class TnRuvDMOutraEmpEmp : public TnDMConsultaDaEmpresa {
+ public:
+  // The other company's name comes from OUTRAEMPRESA.
+  void ConfigurarCampo(TnField* campo) override;
+};
+class TnRuvDCOutraEmpEmp : public TnRuvDMOutraEmpEmp {};
 
 }  // namespace corvane
 

@@ -100,6 +100,12 @@ std::optional<std::string> TnRuvDCFuncOutraEmp::CondicaoSelecao(const TnNomeSele
   return TnRuvDCCDSDataInicial::CondicaoSelecao(nome, alias);
 }
 
+void TnRuvDCFuncOutraEmp::ConfigurarCampo(TnField* campo) {
+  TnRuvDCCDSDataInicial::ConfigurarCampo(campo);
+  if (!campo || IguaisSemCaixa(campo->Nome(), "NOMEOUTEMP"))
+    if (TnField* f = nClientDataSet().FindField("NOMEOUTEMP")) f->DisplayLabel = "Tomador de Serviço";
+}
+
 // ---------------------------------------------------------------- configuration
 
 // A failing read of the apportionment configuration is reported: taken as

@@ -76,6 +76,7 @@ class TnRuvDCFuncOutraEmp : public TnRuvDCCDSDataInicial {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoTomadores; }
   std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  void ConfigurarCampo(TnField* campo) override;
 };
 
 }  // namespace corvane

@@ -109,6 +109,12 @@ void TnRuvDMFuncQualif::LimparInstituicaoDesabilitada() {
     if (!EstadoCampo(campo).enabled && !ds.FieldByName(campo).EhNulo()) ds.FieldByName(campo).Clear();
 }
 
+void TnRuvDCFuncQualif::ConfigurarCampo(TnField* campo) {
+  TnRuvDCCDSDataInicial::ConfigurarCampo(campo);
+  if (!campo || IguaisSemCaixa(campo->Nome(), "DESCRQUALIF"))
+    if (TnField* f = nClientDataSet().FindField("DESCRQUALIF")) f->DisplayLabel = "Descrição";
+}
+
 namespace {
 
 void AoIniciar() {

@@ -37,7 +37,10 @@ class TnRuvDMFuncQualif : public TnRuvDMCDSDataInicial {
 };
 
 // The lookup twin, with the worker's name and the qualification's description.
-class TnRuvDCFuncQualif : public TnRuvDCCDSDataInicial {};
+class TnRuvDCFuncQualif : public TnRuvDCCDSDataInicial {
+ public:
+  void ConfigurarCampo(TnField* campo) override;
+};
 
 }  // namespace corvane
 
