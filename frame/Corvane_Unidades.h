@@ -128,4 +128,8 @@
   U(nRuvDMFuncAdicional_U) \
   U(nRuvDMFuncContratoRetificacao_U) \
   U(nRuvDPImpXMLExecutar_U) \
-  U(nRuvDPQualificacaoCadastral_U)
+  U(nRuvDPQualificacaoCadastral_U) \
+  U(nRuvDMOutraEmpEmp_U) \
+  U(nRuvDMFuncQualif_U) \
+  U(nRuvDMFuncOutraEmp_U) \
+  U(nRuvDMFuncLocal_U)

@@ -9,6 +9,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
@@ -33,7 +34,15 @@ TnValor UtilizaPPPAtiva(const TnArgumentosExpressao&, ITnLinhaExpressao&) {
 
 // The company works with apportionment (the published switch gUtilRateio).
 TnValor UtilRateio(const TnArgumentosExpressao&, ITnLinhaExpressao&) {
-  return TnValor(static_cast<std::int32_t>(ApararEspacos(PegarValorExternalVar("gUtilRateio")) == "1" ? 1 : 0));
+  return TnValor(static_cast<std::int32_t>(UtilizaRateio() ? 1 : 0));
+}
+
+// The company apportions its labour costs by cost centre (managerial
+// apportionment) on top of the service takers.
+TnValor UtilizRateioGerencial(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  const bool usa = ArgTemValor(args, 0) && UtilizaRateio() &&
+                   RateioGerencialEmpresa(static_cast<int>(ArgInteiro(args, 0)));
+  return TnValor(usa);
 }
 
 TnValor CargaHoraria(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
@@ -48,6 +57,16 @@ TnValor BuscarDataVencFGTS(const TnArgumentosExpressao& args, ITnLinhaExpressao&
 
 }  // namespace
 
+bool UtilizaRateio() {
+  const std::string texto(ApararEspacos(PegarValorExternalVar("gUtilRateio")));
+  return texto == "1";
+}
+
+bool RateioGerencialEmpresa(int codigoEmpresa) {
+  const TnValor v = PegarValorCampo("CFGEMPRESARUV", "RATEIOGERENCIAL", "CODIGOEMPRESA = :E", {{"E", codigoEmpresa}});
+  return !v.EhNulo() && ApararEspacos(v.ComoString()) == "1";
+}
+
 std::int64_t DividirCargaHoraria(std::int64_t minutos, std::int64_t partes) {
   return TnDecimal(minutos).Dividir(TnDecimal(partes), 0, TnArredondamento::MeioParaPar).ParaInt64();
 }
@@ -58,6 +77,7 @@ void RegistrarFuncoesConsultaFolha() {
   FieldExpressionFunctions().RegisterFunction("CARGAHORARIA", CargaHoraria);
   FieldExpressionFunctions().RegisterFunction("BUSCARDATAVENCFGTS", BuscarDataVencFGTS);
   FieldExpressionFunctions().RegisterFunction("UTILRATEIO", UtilRateio);
+  FieldExpressionFunctions().RegisterFunction("UTILIZRATEIOGERENCIAL", UtilizRateioGerencial);
 }
 
 }  // namespace fw

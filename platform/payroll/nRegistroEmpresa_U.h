@@ -60,4 +60,11 @@ class TnSindicatoEmpresa : public TnRegistroEmpresa {
       : TnRegistroEmpresa("SINDICATOEMPRESA", "CODIGOSIND", codigoEmpresa) {}
 };
 
+// The qualifications the company enabled (QUALIFICACAOEMPRESA).
+class TnQualifEmpresa : public TnRegistroEmpresa {
+ public:
+  explicit TnQualifEmpresa(int codigoEmpresa = 0)
+      : TnRegistroEmpresa("QUALIFICACAOEMPRESA", "CODIGOQUALIF", codigoEmpresa) {}
+};
+
 }  // namespace fw

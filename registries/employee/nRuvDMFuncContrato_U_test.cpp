@@ -57,6 +57,8 @@ class RuvDMFuncContratoTeste : public teste::TnTesteModulo {
     SelecionarDemo();
     // The cases count the demo's first four contracts: other demo contracts go.
     Conexao().Executar("DELETE FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR > 4");
+    // The cases place the contracts whose establishment they check.
+    Esvaziar({"FUNCLOCAL"});
   }
   TnRuvDMFuncContrato& Contratos() { return Abrir<TnRuvDMFuncContrato>("TnRuvDMFuncContrato"); }
   // What a new contract needs besides the defaults, typed as a person types it.

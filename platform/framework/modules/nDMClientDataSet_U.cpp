@@ -423,8 +423,11 @@ void TnDMClientDataSet::LigarEventos() {
     if (tituloExclusao_ && PerguntasFeitas() == perguntas &&
         nMessageDlg(PerguntaExclusao(*tituloExclusao_), TnTipoDialogo::Confirmacao) != 0)
       Abort();
-    // A master's row takes its details' rows with it.
+    // A master's row takes its details' rows with it; a detail shown read
+    // only (rows the master's other rows share, such as a course's skills)
+    // keeps them.
     for (TnDMClientDataSet* d : detalhes_) {
+      if (d->cds_.ReadOnly) continue;
       d->cds_.CheckBrowseMode();
       while (!d->cds_.IsEmpty()) {
         d->cds_.First();
@@ -1017,7 +1020,7 @@ std::string TnDMClientDataSet::TextoDetalhesExclusao() {
   for (const TnInfoDetalhe& info : infoDetalhes_) {
     std::int64_t linhas = -1;
     for (TnDMClientDataSet* d : detalhes_)
-      if (IguaisSemCaixa(d->NomeClasse(), info.classe)) linhas = d->cds_.RecordCount();
+      if (IguaisSemCaixa(d->NomeClasse(), info.classe)) linhas = d->cds_.ReadOnly ? 0 : d->cds_.RecordCount();
     if (linhas < 0) {
       const TnMetaClasse* meta = TnRegistroClasse::Processo().Encontrar(info.classe);
       const std::string tabela = meta && meta->Fatos() ? std::string(meta->Fatos()->tabela) : std::string();

@@ -38,13 +38,6 @@ TnParametros ChaveHistorico(const TnValor& empresa, const TnValor& contrato, con
   return {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", data}};
 }
 
-void AbrirOuAtualizar(std::unique_ptr<TnClientDataSet>& cursor, std::string_view nomeSQL, const TnParametros& p) {
-  if (!cursor)
-    cursor = ExecutarSQL(nomeSQL, p);
-  else
-    RefreshSQL(*cursor, p);
-}
-
 std::optional<std::string> CondicaoDoHistorico(const TnNomeSelecao& nome, const std::string& tabela,
                                                const std::string& alias) {
   if (auto vigencia = CondicaoSelecaoVigencia(nome, tabela, alias)) return vigencia;
@@ -91,6 +84,13 @@ void TnRuvDCCDSDataInicial::PrepararSQL(std::string& sql, TnParametros& parametr
 }
 
 // ---------------------------------------------------------------- shared rules
+
+void AbrirOuAtualizar(std::unique_ptr<TnClientDataSet>& cursor, std::string_view nomeSQL, const TnParametros& p) {
+  if (!cursor)
+    cursor = ExecutarSQL(nomeSQL, p);
+  else
+    RefreshSQL(*cursor, p);
+}
 
 void ChecarPeriodosCalculoDoHistorico(std::unique_ptr<TnClientDataSet>& cursor, std::string_view nomeSQL,
                                       const TnValor& empresa, const TnValor& contrato, const TnValor& dataInicial) {

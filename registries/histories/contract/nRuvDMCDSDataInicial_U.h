@@ -54,6 +54,10 @@ inline constexpr const char* kMsgHistoricoRepetido =
 std::optional<std::string> CondicaoSelecaoVigencia(const TnNomeSelecao& nome, const std::string& tabela,
                                                    const std::string& alias);
 
+// A named statement's cursor kept by a module: executed on first use, re-run
+// with the new parameters afterwards.
+void AbrirOuAtualizar(std::unique_ptr<TnClientDataSet>& cursor, std::string_view nomeSQL, const TnParametros& p);
+
 
 // The calculation periods whose per-employee data point at a history row
 // (the statement `nomeSQL`, given company, contract and start date, yields

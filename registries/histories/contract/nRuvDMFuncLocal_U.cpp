@@ -1,0 +1,436 @@
+#include "nRuvDMFuncLocal_U.h"
+
+#include <algorithm>
+
+#include "frame/nCategoriasMenu_U.h"
+#include "platform/bookkeeping/nAvisoEventoExclusao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nFuncoesHistoricoFolha_U.h"
+#include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/nSituacaoContrato_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+constexpr const char* kClasse = "TnRuvDMFuncLocal";
+
+constexpr TnFatosClasse kFatosFuncLocal{.categoria = menu::kHistoricos,
+                                        .caption = "Locais/Filiais/Tomadores de Serviços",
+                                        .ordem = 70,
+                                        .tabela = "FUNCLOCAL",
+                                        .sql = "SELECT T.* FROM FUNCLOCAL T ORDER BY T.CODIGOEMPRESA, "
+                                               "T.CODIGOFUNCCONTR, T.DATATRANSF"};
+constexpr TnFatosClasse kFatosConsultaFuncLocal = ConsultaDe(
+    kFatosFuncLocal,
+    {.categoria = menu::kConsultaHistoricos,
+     .caption = "Local do Funcionário",
+     .ordem = 70,
+     .direito = TnDireitoClasse::NaoControlado,
+     .web = false,
+     .sql = "SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, P.NOMEFUNC, T.DATATRANSF, T.CODIGOESTAB, T.CLASSIFORGAN, "
+            "T.CODIGOMOTIVO, T.TIPOTRANSF FROM FUNCLOCAL T JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = "
+            "T.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "
+            "C.CODIGOFUNCPESSOA ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATATRANSF",
+     .criarMenu = false});
+
+// The contract's rows, latest first (registered with the previous
+// contracts).
+constexpr const char* kSQLFuncLocal03 = "FuncLocal03";
+// The row before a transfer date.
+constexpr const char* kSQLFuncLocal05 = "FuncLocal05";
+constexpr const char* kTextoFuncLocal05 =
+    "SELECT {LIMIT(0, 1)} L.CODIGOESTAB, L.CLASSIFORGAN, L.LIVROREG, L.FOLHALIVROREG, L.FICHAREG, "
+    "L.DATAHORACADAST, L.TIPOADMRAIS, L.TIPOADMCAGED FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = :CODIGOEMPRESA "
+    "AND L.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND L.DATATRANSF < :DATATRANSF ORDER BY L.DATATRANSF DESC";
+// The establishment's highest registration card.
+constexpr const char* kSQLFuncLocal08 = "FuncLocal08";
+constexpr const char* kTextoFuncLocal08 =
+    "SELECT {LIMIT(0, 1)} L.FICHAREG FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = :CODIGOEMPRESA AND "
+    "L.CODIGOESTAB = :CODIGOESTAB AND L.FICHAREG IS NOT NULL ORDER BY L.FICHAREG DESC";
+// The row in force on a date.
+constexpr const char* kSQLFuncLocal12 = "FuncLocal12";
+constexpr const char* kTextoFuncLocal12 =
+    "SELECT {LIMIT(0, 1)} L.CODIGOESTAB FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = :CODIGOEMPRESA AND "
+    "L.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND L.DATATRANSF <= :DATATRANSF ORDER BY L.DATATRANSF DESC";
+// The calculation periods whose per-employee data took this row.
+constexpr const char* kSQLFuncPerCalculoLocal = "FuncPerCalculoLocal";
+constexpr const char* kTextoFuncPerCalculoLocal =
+    "SELECT DISTINCT FP.CODIGOPERCALCULO FROM FUNCPERCALCULO FP WHERE FP.CODIGOEMPRESA = :CODIGOEMPRESA AND "
+    "FP.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND FP.DATALOCAL = :DATAINICIAL ORDER BY FP.CODIGOPERCALCULO";
+constexpr const char* kSQLCfgEmpresaRuv01 = "CfgEmpresaRuv01";
+constexpr const char* kTextoCfgEmpresaRuv01 =
+    "SELECT C.REGISTROINFORMAT FROM CFGEMPRESARUV C WHERE C.CODIGOEMPRESA = :CODIGOEMPRESA";
+constexpr const char* kSQLCfgEstabRuv02 = "CfgEstabRuv02";
+constexpr const char* kTextoCfgEstabRuv02 =
+    "SELECT C.FICHAREG FROM CFGESTABRUV C WHERE C.CODIGOEMPRESA = :CODIGOEMPRESA AND C.CODIGOESTAB = :CODIGOESTAB";
+constexpr const char* kSQLFuncContratoUpd = "FuncContratoUpd";
+constexpr const char* kTextoFuncContratoUpd =
+    "UPDATE FUNCCONTRATO SET SIGLAESTADOMINREG = :SIGLAESTADOMINREG, CODIGOCATEG = :CODIGOCATEG "
+    "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR";
+
+constexpr const char* kPrefixoErroSaida = "TnRuvDMFuncLocalOutraEmp.GravaTransferenciaFuncionarioSaida\r\n";
+// Contract-type classes (TIPOCONTRATO.TIPOCONTR) without a registration card.
+constexpr const char* kTiposSemFicha[] = {"04", "08", "05"};
+
+// The columns copied from the previous row in the same establishment, and
+// those a transfer to another one sets.
+constexpr const char* kCamposDoAnterior[] = {"LIVROREG",       "FOLHALIVROREG", "FICHAREG",
+                                             "DATAHORACADAST", "TIPOADMRAIS",   "TIPOADMCAGED"};
+constexpr const char* kCamposDaTransferencia[] = {"LIVROREG",     "FOLHALIVROREG",  "FICHAREG",      "DATAHORACADAST",
+                                                  "TIPOADMRAIS",  "TIPOADMCAGED",   "TIPOAFASTRAIS", "TIPOAFASTCAGED",
+                                                  "TIPOAFASTSEFIP", "TIPOTRANSF"};
+
+constexpr int kRaisPrimeiroEmprego = 1;
+constexpr int kRaisReemprego = 2;
+constexpr int kRaisTransfSemOnus = 4;
+
+int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
+std::string Texto(const TnField& f) { return std::string(ApararEspacos(f.ComoString())); }
+
+TnParametros ChaveContrato(const TnValor& empresa, const TnValor& contrato) {
+  return {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}};
+}
+
+std::unique_ptr<TnClientDataSet>& Abrir(std::unique_ptr<TnClientDataSet>& cursor, const char* nome,
+                                        const TnParametros& p) {
+  AbrirOuAtualizar(cursor, nome, p);
+  return cursor;
+}
+
+}  // namespace
+
+bool TipoAdmCagedValido(const std::string& tipo) {
+  for (const char* t : {"10", "20", "25", "35", "70"})
+    if (tipo == t) return true;
+  return false;
+}
+
+bool TipoAdmRaisValido(int tipo) { return (tipo >= 1 && tipo <= 5) || tipo == 7 || (tipo >= 9 && tipo <= 13); }
+
+TnData TnRuvDMFuncLocal::DataTransf() const {
+  const TnField& f = nClientDataSet().FieldByName("DATATRANSF");
+  return f.EhNulo() ? TnData() : f.ComoData();
+}
+
+// The exporter knows the dataset before the configuration runs.
+void TnRuvDMFuncLocal::DataModuleCreate() {
+  exportacao_->SetDataSet(nClientDataSet());
+  TnRuvDMCDSDataInicial::DataModuleCreate();
+}
+
+void TnRuvDMFuncLocal::nClientDataSetAfterInsert() {
+  TnRuvDMCDSDataInicial::nClientDataSetAfterInsert();
+  exportacao_->SetOperacao(kOperacaoVexInclusao);
+}
+
+void TnRuvDMFuncLocal::nClientDataSetAfterEdit() {
+  TnRuvDMCDSDataInicial::nClientDataSetAfterEdit();
+  exportacao_->SetOperacao(kOperacaoVexAlteracao);
+}
+
+void TnRuvDMFuncLocal::nClientDataSetAfterApplyUpdates() {
+  TnRuvDMCDSDataInicial::nClientDataSetAfterApplyUpdates();
+  exportacao_->AfterApplyUpdates();
+}
+
+void TnRuvDMFuncLocal::DataModuleDestroy() {
+  DestruirSQL(anterior_);
+  DestruirSQL(ultimos_);
+  DestruirSQL(periodos_);
+  TnRuvDMCDSDataInicial::DataModuleDestroy();
+}
+
+// ---------------------------------------------------------------- configuration
+
+// The event action is not this history's: it stays off.
+void TnRuvDMFuncLocal::DepoisConfigurar() {
+  TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
+  SetAcaoGerarTransacaoHabilitada(false);
+  AplicarModoDetalhe(true);
+  exportacao_->DepoisConfigurar(*this);
+}
+
+void TnRuvDMFuncLocal::ConfigurarAutoValor(TnField* campo) {
+  TnRuvDMCDSDataInicial::ConfigurarAutoValor(campo);
+  if (campo) return;
+  GravarTipoAlteracaoeSocial();
+  CarimbarAuditoria();
+}
+
+TnClientDataSet* TnRuvDMFuncLocal::LocalAnterior() {
+  TnParametros p = ChaveContrato(Empresa(), Contrato());
+  p.Adicionar("DATATRANSF", DataTransf());
+  auto& ds = Abrir(anterior_, kSQLFuncLocal05, p);
+  return ds->IsEmpty() ? nullptr : ds.get();
+}
+
+bool TnRuvDMFuncLocal::EstabelecimentoMudou() const {
+  const TnField& estab = nClientDataSet().FieldByName("CODIGOESTAB");
+  return nClientDataSet().State() == TnDataSetState::dsInsert || !(estab.OldValue() == estab.Valor());
+}
+
+// A row in the establishment of the row before continues its registration
+// data as an organisational move; one in another establishment is a branch
+// transfer with the exit codes of the one left.
+void TnRuvDMFuncLocal::PreencherDoAnterior(bool peloEstabelecimento) {
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao() || Empresa().EhNulo() || Contrato().EhNulo() || DataTransf().EhZero()) return;
+  const TnField& estab = ds.FieldByName("CODIGOESTAB");
+  const TnClientDataSet* anterior = LocalAnterior();
+  if (anterior && !estab.EhNulo() && anterior->FieldByName("CODIGOESTAB").Valor() == estab.Valor()) {
+    for (const char* c : kCamposDoAnterior) ds.FieldByName(c).DefinirValor(anterior->FieldByName(c).Valor());
+    ds.FieldByName("TIPOTRANSF").DefinirValor(kTransfOrganograma);
+    return;
+  }
+  if (estab.EhNulo()) {
+    if (peloEstabelecimento)
+      for (const char* c : kCamposDaTransferencia) ds.FieldByName(c).Clear();
+    return;
+  }
+  if (ds.State() == TnDataSetState::dsInsert)
+    for (const char* c : {"LIVROREG", "FOLHALIVROREG", "FICHAREG"}) ds.FieldByName(c).Clear();
+  ds.FieldByName("DATAHORACADAST").DefinirValor(TnDataHora::Agora());
+  ds.FieldByName("TIPOADMRAIS").DefinirValor(kRaisTransfSemOnus);
+  ds.FieldByName("TIPOADMCAGED").DefinirValor(TnValor(std::string(kCagedTransferenciaEntrada)));
+  ds.FieldByName("TIPOAFASTRAIS").DefinirValor(TnValor(std::string("31")));
+  ds.FieldByName("TIPOAFASTCAGED").DefinirValor(TnValor(std::string("80")));
+  ds.FieldByName("TIPOAFASTSEFIP").DefinirValor(TnValor(std::string("N3")));
+  ds.FieldByName("TIPOTRANSF").DefinirValor(kTransfFilial);
+}
+
+void TnRuvDMFuncLocal::nClientDataSetChange(TnField& campo) {
+  TnRuvDMCDSDataInicial::nClientDataSetChange(campo);
+  TnClientDataSet& ds = nClientDataSet();
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOESTAB")) PreencherDoAnterior(true);
+  if (!IguaisSemCaixa(campo.Nome(), "TIPOADMRAIS") || !ds.EmEdicao()) return;
+  const int rais = InteiroOuZero(campo);
+  if (rais == kRaisPrimeiroEmprego || rais == kRaisReemprego)
+    ds.FieldByName("TIPOADMCAGED").DefinirValor(TnValor(std::string(rais == kRaisPrimeiroEmprego ? "10" : "20")));
+  if (rais == kRaisPrimeiroEmprego) {
+    ds.FieldByName("INDICATADM").DefinirValor(std::int16_t{1});
+    ds.FieldByName("TIPOADM").DefinirValor(std::int16_t{1});
+  }
+}
+
+void TnRuvDMFuncLocal::nClientDataSetDefIntExit(TnField& campo) {
+  TnRuvDMCDSDataInicial::nClientDataSetDefIntExit(campo);
+  if (!IguaisSemCaixa(campo.Nome(), "DATATRANSF")) return;
+  ChecarDataTransfPosterior();
+  if (!nClientDataSet().FieldByName("CODIGOESTAB").EhNulo()) PreencherDoAnterior(false);
+}
+
+// A new row cannot come before the contract's latest one; an existing row
+// (its key fixed) is not held to it.
+void TnRuvDMFuncLocal::ChecarDataTransfPosterior() {
+  if (nClientDataSet().State() != TnDataSetState::dsInsert || DataTransf().EhZero() || Empresa().EhNulo() ||
+      Contrato().EhNulo())
+    return;
+  auto& ultimos = Abrir(ultimos_, kSQLFuncLocal03, ChaveContrato(Empresa(), Contrato()));
+  if (!ultimos->IsEmpty() && ultimos->FieldByName("DATATRANSF").ComoData() > DataTransf())
+    throw EnField("DATATRANSF", kMsgDataTransfMenor);
+}
+
+// ---------------------------------------------------------------- checks
+
+void TnRuvDMFuncLocal::ValidarDado() {
+  TnRuvDMCDSDataInicial::ValidarDado();
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnField& estab = ds.FieldByName("CODIGOESTAB");
+  if (!Empresa().EhNulo() && !estab.EhNulo()) {
+    const TnValor scp = PegarValorCampo("ESTAB", "SOCIEDADECONTAPARTICIPACAO", "CODIGOEMPRESA = :E AND CODIGOESTAB = :F",
+                                        {{"E", Empresa()}, {"F", estab.Valor()}});
+    if (!scp.EhNulo() && ApararEspacos(scp.ComoString()) == "1") throw EnField("CODIGOESTAB", kMsgFilialSCP);
+  }
+  if (Texto(ds.FieldByName("CLASSIFORGAN")).empty()) throw EnField("CLASSIFORGAN", kMsgOrganogramaNulo);
+  if (Empresa().EhNulo() || Empresa().ComoInteger() < 1) throw EnField("CODIGOEMPRESA", kMsgEmpresaInvalida);
+  if (InteiroOuZero(estab) < 1) throw EnField("CODIGOESTAB", kMsgFilialInvalida);
+  if (Contrato().EhNulo() || Contrato().ComoInteger() < 1) throw EnField("CODIGOFUNCCONTR", kMsgContratoInvalido);
+  if (InteiroOuZero(ds.FieldByName("CODIGOMOTIVO")) < 1) throw EnField("CODIGOMOTIVO", kMsgMotivoInvalido);
+  if (ds.FieldByName("DATAHORACADAST").EhNulo()) throw EnField("DATAHORACADAST", kMsgDataHoraCadastroVazia);
+  if (DataTransf().EhZero()) throw EnField("DATATRANSF", kMsgDataTransfVazia);
+  const TnData admissao = folha::PegarDataAdmFunc(Empresa().ComoInteger(), Contrato().ComoInteger());
+  if (!admissao.EhZero() && DataTransf() < admissao) throw EnField("DATATRANSF", kMsgDataInicialAntesAdmissao);
+  if (!TipoAdmCagedValido(Texto(ds.FieldByName("TIPOADMCAGED")))) throw EnField("TIPOADMCAGED", kMsgAdmCagedInvalida);
+  if (!TipoAdmRaisValido(InteiroOuZero(ds.FieldByName("TIPOADMRAIS"))))
+    throw EnField("TIPOADMRAIS", kMsgAdmRaisInvalida);
+}
+
+void TnRuvDMFuncLocal::nClientDataSetBeforePost() {
+  TnRuvDMCDSDataInicial::nClientDataSetBeforePost();
+  if (!Importacao() && !ContratoEstaAtivo(Empresa().ComoInteger(), Contrato().ComoInteger(), DataTransf()))
+    throw EnField("DATATRANSF", kMsgDepoisDaRescisao);
+  NumerarFichaRegistro();
+  if (nClientDataSet().State() == TnDataSetState::dsEdit && EstabelecimentoMudou()) {
+    nShowMessage(kMsgCategoriaMinimoRegional);
+    nShowMessage(kMsgAvaliarFichaRegistro);
+  }
+  if (!Importacao()) ChecarTiposTransferencia();
+}
+
+// Under a computerised registration the card is numbered per establishment:
+// the next after its highest, or the establishment's first number.
+void TnRuvDMFuncLocal::NumerarFichaRegistro() {
+  auto cfg = ExecutarSQL(kSQLCfgEmpresaRuv01, {{"CODIGOEMPRESA", Empresa()}});
+  if (cfg->IsEmpty() || Texto(cfg->FieldByName("REGISTROINFORMAT")) != "1") return;
+  const TnValor tipo = PegarValorCampo(
+      "FUNCCONTRATO FC JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR", "TC.TIPOCONTR",
+      "FC.CODIGOEMPRESA = :E AND FC.CODIGOFUNCCONTR = :C", {{"E", Empresa()}, {"C", Contrato()}});
+  const std::string classe(ApararEspacos(tipo.EhNulo() ? std::string() : tipo.ComoString()));
+  if (std::any_of(std::begin(kTiposSemFicha), std::end(kTiposSemFicha), [&](const char* t) { return classe == t; }))
+    return;
+  TnClientDataSet& ds = nClientDataSet();
+  const TnValor estab = ds.FieldByName("CODIGOESTAB").Valor();
+  auto maior = ExecutarSQL(kSQLFuncLocal08, {{"CODIGOEMPRESA", Empresa()}, {"CODIGOESTAB", estab}});
+  if (maior->IsEmpty()) {
+    auto primeira = ExecutarSQL(kSQLCfgEstabRuv02, {{"CODIGOEMPRESA", Empresa()}, {"CODIGOESTAB", estab}});
+    if (!primeira->IsEmpty()) ds.FieldByName("FICHAREG").DefinirValor(primeira->FieldByName("FICHAREG").Valor());
+    return;
+  }
+  if (EstabelecimentoMudou() && InteiroOuZero(ds.FieldByName("TIPOTRANSF")) == kTransfFilial)
+    ds.FieldByName("FICHAREG").DefinirValor(static_cast<std::int32_t>(InteiroOuZero(maior->Fields(0)) + 1));
+}
+
+void TnRuvDMFuncLocal::ChecarTiposTransferencia() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const int tipo = InteiroOuZero(ds.FieldByName("TIPOTRANSF"));
+  const TnClientDataSet* anterior = LocalAnterior();
+  if (!anterior) {
+    if (tipo != kTransfFilial) throw std::runtime_error(kMsgPrimeiroDeFilial);
+    return;
+  }
+  const bool mesmaFilial = anterior->FieldByName("CODIGOESTAB").Valor() == ds.FieldByName("CODIGOESTAB").Valor();
+  if (mesmaFilial && Texto(anterior->FieldByName("CLASSIFORGAN")) == Texto(ds.FieldByName("CLASSIFORGAN")))
+    ConfirmarOuCancelar(kMsgHistoricoRepetido, true);
+  if (!mesmaFilial && tipo != kTransfFilial) throw std::runtime_error(kMsgDeveSerFilial);
+  if (mesmaFilial && tipo != kTransfOrganograma) throw std::runtime_error(kMsgDeveSerOrganograma);
+}
+
+// ---------------------------------------------------------------- deletion
+
+void TnRuvDMFuncLocal::nClientDataSetBeforeDelete() {
+  TnRuvDMCDSDataInicial::nClientDataSetBeforeDelete();
+  auto& ultimos = Abrir(ultimos_, kSQLFuncLocal03, ChaveContrato(Empresa(), Contrato()));
+  if (!ultimos->IsEmpty() && ultimos->FieldByName("DATATRANSF").ComoData() == DataTransf())
+    nShowMessage(kMsgCategoriaMinimoRegional);
+  ChecarPeriodosCalculoDoHistorico(periodos_, kSQLFuncPerCalculoLocal, Empresa(), Contrato(), TnValor(DataTransf()));
+  exportacao_->SetOperacao(kOperacaoVexExclusao);
+  if (!Empresa().EhNulo() && !Contrato().EhNulo() && !DataTransf().EhZero())
+    TneSocialUtil::MostrarMensagemEventoEventoExclusao(Empresa().ComoInteger(), Contrato().ComoInteger(),
+                                                       DataTransf());
+}
+
+// ---------------------------------------------------------------- saving
+
+// Inside the save's transaction, so that a refused row changes nothing: the
+// exit from the establishment left, the contract's regional minimum, and (in
+// the cloud) the allocations of a deleted row's date.
+void TnRuvDMFuncLocal::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  TnRuvDMCDSDataInicial::nDataSetProviderAfterUpdateRecord(delta, kind);
+  if (kind != TnUpdateKind::ukDelete) {
+    try {
+      GravarSaidaTransferencia(delta);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(std::string(kPrefixoErroSaida) + e.what());
+    }
+  } else if (EhHttp() || EhHttpExe()) {
+    Contexto().Conexao().Executar(
+        "DELETE FROM FUNCOUTRAEMP WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL = :D",
+        {{"E", delta.OldValue(delta.IndiceCampo("CODIGOEMPRESA"))},
+         {"C", delta.OldValue(delta.IndiceCampo("CODIGOFUNCCONTR"))},
+         {"D", delta.OldValue(delta.IndiceCampo("DATATRANSF"))}});
+  }
+  if (!Importacao()) AtualizarMinimoRegional(delta, kind);
+}
+
+void TnRuvDMFuncLocal::GravarSaidaTransferencia(const TnDelta& delta) {
+  TnDMConexao& conexao = Contexto().Conexao();
+  const TnValor empresa = PegarValorDelta(delta, "CODIGOEMPRESA"), contrato = PegarValorDelta(delta, "CODIGOFUNCCONTR");
+  const TnData data = PegarValorDelta(delta, "DATATRANSF").ComoData();
+  TnParametros chave = ChaveContrato(empresa, contrato);
+  chave.Adicionar("DATATRANSF", data.SomarDias(-1));
+  auto emVigor = conexao.Abrir(kSQLFuncLocal12, chave);
+  conexao.Executar("DELETE FROM TRANSFFUNCSAIDA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATATRANSF = :D",
+                   {{"E", empresa}, {"C", contrato}, {"D", data}});
+  const TnValor tipo = PegarValorDelta(delta, "TIPOTRANSF");
+  const TnValor caged = PegarValorDelta(delta, "TIPOADMCAGED");
+  if (tipo.EhNulo() || tipo.ComoInteger() != kTransfFilial || caged.EhNulo() ||
+      ApararEspacos(caged.ComoString()) != kCagedTransferenciaEntrada)
+    return;
+  const TnValor deixado =
+      emVigor->IsEmpty() ? PegarValorDelta(delta, "CODIGOESTAB") : emVigor->FieldByName("CODIGOESTAB").Valor();
+  conexao.Executar(
+      "INSERT INTO TRANSFFUNCSAIDA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOAFASTSEFIP) "
+      "VALUES (:E, :C, :D, :F, :S)",
+      {{"E", empresa}, {"C", contrato}, {"D", data}, {"F", deixado},
+       {"S", TnValor(std::string(kSefipSaidaTransferencia))}});
+}
+
+// The contract's regional minimum is configured again once its latest
+// workplace changes: cleared when the latest row is saved or the last one
+// deleted; the state kept when the latest is deleted and others remain.
+void TnRuvDMFuncLocal::AtualizarMinimoRegional(const TnDelta& delta, TnUpdateKind kind) {
+  TnDMConexao& conexao = Contexto().Conexao();
+  auto valor = [&](const char* c) {
+    return kind == TnUpdateKind::ukDelete ? delta.OldValue(delta.IndiceCampo(c)) : PegarValorDelta(delta, c);
+  };
+  const TnValor empresa = valor("CODIGOEMPRESA"), contrato = valor("CODIGOFUNCCONTR");
+  const TnData data = valor("DATATRANSF").ComoData();
+  auto ultimos = conexao.Abrir(kSQLFuncLocal03, ChaveContrato(empresa, contrato));
+  TnParametros p{{"SIGLAESTADOMINREG", TnValor()}, {"CODIGOCATEG", TnValor()}};
+  p.Adicionar("CODIGOEMPRESA", empresa).Adicionar("CODIGOFUNCCONTR", contrato);
+  if (kind != TnUpdateKind::ukDelete) {
+    if (ultimos->IsEmpty() || ultimos->FieldByName("DATATRANSF").ComoData() > data) return;
+  } else if (!ultimos->IsEmpty()) {
+    if (ultimos->FieldByName("DATATRANSF").ComoData() > data) return;
+    const TnValor estado = PegarValorCampo(conexao, "FUNCIONARIO", "SIGLAESTADOMINREG",
+                                           "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                                           {{"E", empresa}, {"C", contrato}});
+    if (estado.EhNulo() || ApararEspacos(estado.ComoString()).empty()) return;
+    p = {{"SIGLAESTADOMINREG", estado}, {"CODIGOCATEG", TnValor()}};
+    p.Adicionar("CODIGOEMPRESA", empresa).Adicionar("CODIGOFUNCCONTR", contrato);
+  }
+  conexao.Executar(kSQLFuncContratoUpd, p);
+}
+
+namespace {
+
+void AoIniciar() {
+  RegistrarFuncoesHistoricoFolha();
+  PublicarMetodosHistorico(kClasse, [](TnDM&) {
+    return std::string("{\"gRegistroInformat\":\"") + std::string(ApararEspacos(PegarValorExternalVar("gRegistroInformat"))) +
+           "\"}";
+  });
+}
+
+void AoFinalizar() { RemoverMetodosHistorico(kClasse); }
+
+}  // namespace
+
+}  // namespace corvane
+
+namespace nRuvDMFuncLocal_U {
+namespace {
+const fw::TnUnidadeModulo kUnidade(
+    {.sqls = {{corvane::kSQLFuncLocal05, corvane::kTextoFuncLocal05},
+              {corvane::kSQLFuncLocal08, corvane::kTextoFuncLocal08},
+              {corvane::kSQLFuncLocal12, corvane::kTextoFuncLocal12},
+              {corvane::kSQLFuncPerCalculoLocal, corvane::kTextoFuncPerCalculoLocal},
+              {corvane::kSQLCfgEmpresaRuv01, corvane::kTextoCfgEmpresaRuv01},
+              {corvane::kSQLCfgEstabRuv02, corvane::kTextoCfgEstabRuv02},
+              {corvane::kSQLFuncContratoUpd, corvane::kTextoFuncContratoUpd}},
+     .aoIniciar = corvane::AoIniciar,
+     .aoFinalizar = corvane::AoFinalizar},
+    fw::Classe<corvane::TnRuvDMFuncLocal>(corvane::kFatosFuncLocal),
+    fw::Classe<corvane::TnRuvDCFuncLocal>(corvane::kFatosConsultaFuncLocal));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvDMFuncLocal_U

@@ -1,0 +1,96 @@
+#pragma once
+// The workplace history of a contract (FUNCLOCAL): the establishment and the
+// organisational unit in force from each transfer date, with the
+// registration-book data and the admission kinds. A transfer between
+// establishments records the worker's exit from the one left
+// (TRANSFFUNCSAIDA) and resets the contract's regional minimum wage.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "nRuvDMCDSDataInicial_U.h"
+#include "platform/payroll/nExportacaoVex_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kSelecaoLocais = "CodigoEmpresa;DataDem_MAIORIGUAL;DataTransf_MAIORIGUAL";
+
+// TIPOTRANSF: a move to another establishment, or within the same one.
+inline constexpr int kTransfFilial = 1;
+inline constexpr int kTransfOrganograma = 2;
+// CAGED admission kind of a worker coming from another establishment.
+inline constexpr const char* kCagedTransferenciaEntrada = "70";
+// SEFIP exit code of the establishment left.
+inline constexpr const char* kSefipSaidaTransferencia = "N1";
+
+inline constexpr const char* kMsgFilialSCP =
+    "Filial configurada como Sociedade em Conta de Participação não pode ser utilizada.";
+inline constexpr const char* kMsgOrganogramaNulo = "Classificação do Organograma não pode ser nula!";
+inline constexpr const char* kMsgFilialInvalida = "Código da Filial Inválido!";
+inline constexpr const char* kMsgDataHoraCadastroVazia = "Data/Hora de Cadastro não pode ser vazia!";
+inline constexpr const char* kMsgDataTransfVazia = "Data de Transferência não pode ser vazia!";
+inline constexpr const char* kMsgAdmCagedInvalida = "Tipo de Admissão Caged Inválida!";
+inline constexpr const char* kMsgAdmRaisInvalida = "Tipo de Admissão Rais Inválida!";
+inline constexpr const char* kMsgDataTransfMenor =
+    "Data de Transferência não pode ser menor que transferência já informada!";
+inline constexpr const char* kMsgDepoisDaRescisao = "Não é permitido a inclusão do registro superior a data de rescisão";
+inline constexpr const char* kMsgPrimeiroDeFilial = "O Tipo da Transferência deve ser de FILIAL p/ o 1º registro";
+inline constexpr const char* kMsgDeveSerFilial = "O Tipo da Transferência deve ser de FILIAL";
+inline constexpr const char* kMsgDeveSerOrganograma = "O Tipo da Transferência deve ser de ORGANOGRAMA";
+inline constexpr const char* kMsgCategoriaMinimoRegional =
+    "Atenção, Favor configurar a\r\nCategoria do Mínimo Regional no Cadastro do Funcionário";
+inline constexpr const char* kMsgAvaliarFichaRegistro =
+    "Favor avaliar quanto a numeração da ficha registro, pois este funcionário já possuía um número para ele, "
+    "poderá haver problema se já incluídos outros funcionários.";
+
+bool TipoAdmCagedValido(const std::string& tipo);
+bool TipoAdmRaisValido(int tipo);
+
+class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
+ public:
+  std::string PegarVerificaSelecao() const override { return kSelecaoLocais; }
+  void DataModuleCreate() override;
+  void ConfigurarAutoValor(TnField* campo) override;
+  void DepoisConfigurar() override;
+  void ValidarDado() override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetBeforePost() override;
+  void nClientDataSetBeforeDelete() override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetAfterEdit() override;
+  void nClientDataSetAfterApplyUpdates() override;
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void DataModuleDestroy() override;
+
+ private:
+  TnData DataTransf() const;
+  // The row before this one's transfer date (FuncLocal05), or null.
+  TnClientDataSet* LocalAnterior();
+  void PreencherDoAnterior(bool peloEstabelecimento);
+  void ChecarDataTransfPosterior();
+  void NumerarFichaRegistro();
+  void ChecarTiposTransferencia();
+  bool EstabelecimentoMudou() const;
+  void GravarSaidaTransferencia(const TnDelta& delta);
+  void AtualizarMinimoRegional(const TnDelta& delta, TnUpdateKind kind);
+
+  std::unique_ptr<TnClientDataSet> anterior_, ultimos_, periodos_;
+  std::shared_ptr<IExportacaoVex> exportacao_ = TnRuvExportacaoVex::New();
+};
+
+// The lookup twin, with the worker's name; subsystems' date finders open it
+// by name.
+class TnRuvDCFuncLocal : public TnRuvDCCDSDataInicial {
+ public:
+  std::string PegarVerificaSelecao() const override { return kSelecaoLocais; }
+};
+
+}  // namespace corvane
+
+namespace nRuvDMFuncLocal_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMFuncLocal_U

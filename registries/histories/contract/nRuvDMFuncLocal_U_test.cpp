@@ -1,0 +1,219 @@
+#include "nRuvDMFuncLocal_U.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/nExportacaoVexTeste_U.h"
+
+namespace corvane {
+
+using namespace fw;
+namespace {
+
+TEST(TiposAdmissaoTeste, ValoresAceitos) {
+  for (const char* t : {"10", "20", "25", "35", "70"}) EXPECT_TRUE(TipoAdmCagedValido(t)) << t;
+  for (const char* t : {"", "30", "7"}) EXPECT_FALSE(TipoAdmCagedValido(t)) << t;
+  for (int t : {1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13}) EXPECT_TRUE(TipoAdmRaisValido(t)) << t;
+  for (int t : {0, 6, 8, 14}) EXPECT_FALSE(TipoAdmRaisValido(t)) << t;
+}
+
+// Ana (contract 1) admitted on 01/02/2024. Establishment 2 is a second one
+// of the demo company, with its first registration card 500.
+class RuvDMFuncLocalTeste : public teste::TnTesteModulo {
+ protected:
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    SelecionarDemo();
+    Esvaziar({"FUNCLOCAL", "TRANSFFUNCSAIDA"});
+    Conexao().Executar(
+        "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, NOMEESTABCOMPLETO, TIPOINSCR, INSCRFEDERAL, "
+        "SIGLAESTADO, DATAINICIOATIV) SELECT CODIGOEMPRESA, 2, 'Filial', 'Filial Ltda.', TIPOINSCR, "
+        "'12.345.678/0002-76', SIGLAESTADO, DATAINICIOATIV FROM ESTAB WHERE CODIGOESTAB = 1");
+  }
+  TnRuvDMFuncLocal& Locais() { return Abrir<TnRuvDMFuncLocal>("TnRuvDMFuncLocal"); }
+  static TnParesCampo Linha(const char* data, const char* estab, const char* organ = "1") {
+    return {{"CODIGOFUNCCONTR", "1"}, {"DATATRANSF", data}, {"CODIGOESTAB", estab}, {"CLASSIFORGAN", organ},
+            {"CODIGOMOTIVO", "1"}};
+  }
+  std::string Gravar(TnParesCampo campos) {
+    auto& dm = Locais();
+    return Erro(dm, [&] { Digitar(dm, campos); dm.Gravar(); });
+  }
+  std::string Primeira() {
+    TnParesCampo campos = Linha("01/02/2024", "1");
+    campos.push_back({"TIPOADMRAIS", "1"});
+    return Gravar(campos);
+  }
+};
+
+TEST_P(RuvDMFuncLocalTeste, PrimeiraLinhaDeFilial) {
+  TnParesCampo campos = Linha("01/02/2024", "1");
+  campos.insert(campos.end(), {{"TIPOADMRAIS", "1"}, {"TIPOTRANSF", "2"}});
+  EXPECT_EQ(Gravar(campos), kMsgPrimeiroDeFilial);
+  EXPECT_EQ(Primeira(), "");
+  EXPECT_EQ(Linhas("SELECT TIPOTRANSF, TIPOADMRAIS, TIPOADMCAGED, INDICATADM, TIPOADM FROM FUNCLOCAL"),
+            "1,1,10,1,1;");
+}
+
+TEST_P(RuvDMFuncLocalTeste, DataDeAdmissaoAceitaDiaAnteriorRecusado) {
+  TnParesCampo campos = Linha("31/01/2024", "1");
+  campos.push_back({"TIPOADMRAIS", "1"});
+  EXPECT_EQ(Gravar(campos), std::string("DATATRANSF: ") + kMsgDataInicialAntesAdmissao);
+  EXPECT_EQ(Primeira(), "");
+}
+
+// In the same establishment a row is an organisational move that continues
+// the registration data; in another a branch transfer with its exit codes.
+TEST_P(RuvDMFuncLocalTeste, TipoDaTransferenciaPeloAnterior) {
+  ASSERT_EQ(Primeira(), "");
+  Semear("ORGANOGRAMA", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CLASSIFORGAN", "2"}, {"DESCRORGAN", "Vendas"}});
+  TnParesCampo mesma = Linha("01/03/2025", "1", "2");
+  mesma.push_back({"TIPOTRANSF", "1"});
+  EXPECT_EQ(Gravar(mesma), kMsgDeveSerOrganograma);
+  EXPECT_EQ(Gravar(Linha("01/03/2025", "1", "2")), "");
+  EXPECT_EQ(Linhas("SELECT TIPOTRANSF, TIPOADMRAIS, TIPOADMCAGED FROM FUNCLOCAL WHERE DATATRANSF = '2025-03-01'"),
+            "2,1,10;");
+  TnParesCampo outra = Linha("01/04/2025", "2");
+  outra.push_back({"TIPOTRANSF", "2"});
+  EXPECT_EQ(Gravar(outra), kMsgDeveSerFilial);
+  EXPECT_EQ(Gravar(Linha("01/04/2025", "2")), "");
+  EXPECT_EQ(Linhas("SELECT TIPOTRANSF, TIPOADMRAIS, TIPOADMCAGED, TIPOAFASTRAIS, TIPOAFASTCAGED, TIPOAFASTSEFIP "
+                   "FROM FUNCLOCAL WHERE DATATRANSF = '2025-04-01'"),
+            "1,4,70,31,80,N3;");
+}
+
+// A branch transfer (CAGED 70) records the exit from the establishment in
+// force the day before; saved again it is replaced; an organisational move
+// has none.
+TEST_P(RuvDMFuncLocalTeste, SaidaDaFilialDeixada) {
+  ASSERT_EQ(Primeira(), "");
+  ASSERT_EQ(Gravar(Linha("01/04/2025", "2")), "");
+  EXPECT_EQ(Linhas("SELECT CODIGOESTAB, TIPOAFASTSEFIP, DATATRANSF FROM TRANSFFUNCSAIDA"), "1,N1,01/04/2025;");
+  auto& dm = Locais();
+  auto& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  EXPECT_EQ(Erro(dm, [&] { ds.Edit(); DigitarCampo(dm, "LIVROREG", "3"); dm.Gravar(); }), "");
+  EXPECT_EQ(Linhas("SELECT CODIGOESTAB, TIPOAFASTSEFIP FROM TRANSFFUNCSAIDA"), "1,N1;");
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  EXPECT_EQ(Erro(dm, [&] { ds.Edit(); DigitarCampo(dm, "TIPOTRANSF", "2"); dm.Gravar(); }),
+            kMsgDeveSerFilial);
+  Conexao().Executar("UPDATE FUNCLOCAL SET TIPOTRANSF = 2 WHERE DATATRANSF = '2025-04-01'");
+  auto& outro = Locais();
+  auto& ods = outro.nClientDataSet();
+  ods.Refresh();
+  ASSERT_TRUE(ods.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  outro.SetImportacao(true);
+  EXPECT_EQ(Erro(outro, [&] { ods.Edit(); DigitarCampo(outro, "LIVROREG", "4"); outro.Gravar(); }), "");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TRANSFFUNCSAIDA"), "0;");
+}
+
+TEST_P(RuvDMFuncLocalTeste, FichaDeRegistroPorFilial) {
+  Conexao().Executar("UPDATE CFGEMPRESARUV SET REGISTROINFORMAT = '1'");
+  Semear("CFGESTABRUV", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 2}, {"FICHAREG", 500}});
+  ASSERT_EQ(Primeira(), "");
+  Conexao().Executar("UPDATE FUNCLOCAL SET FICHAREG = 41 WHERE CODIGOFUNCCONTR = 1");
+  // Bruno is the first in establishment 2: its first number.
+  auto& dm = Locais();
+  TnParesCampo bruno = {{"CODIGOFUNCCONTR", "2"}, {"DATATRANSF", "01/04/2025"}, {"CODIGOESTAB", "2"},
+                        {"CLASSIFORGAN", "1"}, {"CODIGOMOTIVO", "1"}, {"TIPOADMRAIS", "2"}, {"TIPOTRANSF", "1"}};
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, bruno); dm.Gravar(); }), "");
+  EXPECT_EQ(Linhas("SELECT FICHAREG FROM FUNCLOCAL WHERE CODIGOFUNCCONTR = 2"), "500;");
+  // Ana moves there too: the highest plus one.
+  EXPECT_EQ(Gravar(Linha("01/05/2025", "2")), "");
+  EXPECT_EQ(Linhas("SELECT FICHAREG FROM FUNCLOCAL WHERE CODIGOFUNCCONTR = 1 ORDER BY DATATRANSF"), "41;501;");
+}
+
+// Importing, only the card numbering runs: no active-contract check, no
+// transfer-type check, no regional-minimum update.
+TEST_P(RuvDMFuncLocalTeste, ImportacaoSoNumeraFicha) {
+  Conexao().Executar("UPDATE FUNCCONTRATO SET DATADEM = '2025-03-31', SIGLAESTADOMINREG = 'SP', CODIGOCATEG = 1 "
+                     "WHERE CODIGOFUNCCONTR = 1");
+  TnParesCampo campos = Linha("01/02/2024", "1");
+  campos.insert(campos.end(), {{"TIPOADMRAIS", "1"}, {"TIPOTRANSF", "1"}});
+  ASSERT_EQ(Gravar(campos), "");
+  EXPECT_EQ(Linhas("SELECT SIGLAESTADOMINREG, CODIGOCATEG FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 1"), ",;");
+  EXPECT_EQ(Gravar(Linha("01/04/2025", "2")), std::string("DATATRANSF: ") + kMsgDepoisDaRescisao);
+  Conexao().Executar("UPDATE FUNCCONTRATO SET SIGLAESTADOMINREG = 'SP', CODIGOCATEG = 1 WHERE CODIGOFUNCCONTR = 1");
+  auto& dm = Locais();
+  dm.SetImportacao(true);
+  TnParesCampo importada = Linha("01/04/2025", "1", "1");
+  importada.push_back({"TIPOTRANSF", "1"});
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, importada); dm.Gravar(); }), "");
+  EXPECT_EQ(Linhas("SELECT SIGLAESTADOMINREG, CODIGOCATEG FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 1"), "SP,1;");
+}
+
+// The contract's regional minimum changes with the saved row or not at all.
+TEST_P(RuvDMFuncLocalTeste, MinimoRegionalSoComALinhaGravada) {
+  Conexao().Executar("UPDATE FUNCCONTRATO SET SIGLAESTADOMINREG = 'SP', CODIGOCATEG = 1 WHERE CODIGOFUNCCONTR = 1");
+  TnParesCampo campos = Linha("01/02/2024", "1");
+  campos.insert(campos.end(), {{"TIPOADMRAIS", "1"}, {"TIPOTRANSF", "2"}});
+  EXPECT_EQ(Gravar(campos), kMsgPrimeiroDeFilial);
+  EXPECT_EQ(Linhas("SELECT SIGLAESTADOMINREG, CODIGOCATEG FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 1"), "SP,1;");
+}
+
+TEST_P(RuvDMFuncLocalTeste, ExclusaoUsadaPorPeriodoListaOsPeriodos) {
+  ASSERT_EQ(Primeira(), "");
+  Conexao().Executar("UPDATE FUNCPERCALCULO SET DATALOCAL = '2024-02-01' WHERE CODIGOFUNCCONTR = 1");
+  auto ds0 = Conexao().Abrir("SELECT DISTINCT CODIGOPERCALCULO FROM FUNCPERCALCULO WHERE CODIGOFUNCCONTR = 1 "
+                             "ORDER BY 1");
+  if (ds0->IsEmpty()) GTEST_SKIP() << "sem períodos calculados";
+  std::string esperado;
+  for (ds0->First(); !ds0->Eof(); ds0->Next())
+    esperado += (esperado.empty() ? "" : ", ") + ds0->Fields(0).ComoString();
+  auto& dm = Locais();
+  auto& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/02/2024"))}));
+  EXPECT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }),
+            std::string(kMsgPeriodoUtilizando) + "\n" + esperado + "\n" + kMsgExcluirFichaFinanceira);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCLOCAL"), "1;");
+}
+
+TEST_P(RuvDMFuncLocalTeste, DataAnteriorAUltimaRecusadaNaInclusao) {
+  ASSERT_EQ(Primeira(), "");
+  ASSERT_EQ(Gravar(Linha("01/04/2025", "2")), "");
+  auto& dm = Locais();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  DigitarCampo(dm, "CODIGOFUNCCONTR", "1");
+  EXPECT_EQ(Erro(dm, [&] { DigitarCampo(dm, "DATATRANSF", "01/03/2025"); }),
+            std::string("DATATRANSF: ") + kMsgDataTransfMenor);
+}
+
+// The selection from a date keeps the row in force on it.
+TEST_P(RuvDMFuncLocalTeste, SelecaoDesdeUmaDataMantemALinhaEmVigor) {
+  ASSERT_EQ(Primeira(), "");
+  ASSERT_EQ(Gravar(Linha("01/04/2025", "2")), "");
+  auto& dm = Locais();
+  const TnNomeSelecao nome{"DataTransf_MAIORIGUAL", "DataTransf", ">="};
+  TnParametros p;
+  p.Adicionar("DataTransf_MAIORIGUAL", teste::Data("01/03/2025"));
+  auto linhas = Conexao().Abrir("SELECT T.DATATRANSF FROM FUNCLOCAL T WHERE " + *dm.CondicaoSelecao(nome, "T") +
+                                    " ORDER BY 1",
+                                p);
+  EXPECT_EQ(linhas->RecordCount(), 2);
+}
+
+// The staff-platform exporter hears of each insert, edit and deletion and of
+// each save.
+TEST_P(RuvDMFuncLocalTeste, ExportadorAcompanhaAsOperacoes) {
+  teste::TnGravarExportacao gravar;
+  ASSERT_EQ(Primeira(), "");
+  const std::string inclusao = gravar.Passos();
+  EXPECT_NE(inclusao.find("op0;"), std::string::npos) << inclusao;
+  EXPECT_NE(inclusao.find("apply;"), std::string::npos) << inclusao;
+  ASSERT_EQ(Gravar(Linha("01/04/2025", "2")), "");
+  auto& dm = Locais();
+  auto& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  gravar.Passos();
+  ASSERT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }), "");
+  EXPECT_NE(gravar.Passos().find("op2;"), std::string::npos);
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncLocalTeste);
+
+}  // namespace
+}  // namespace corvane

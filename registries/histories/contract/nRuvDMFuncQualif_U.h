@@ -1,0 +1,50 @@
+#pragma once
+// The qualification history of a contract (FUNCQUALIF): what the worker
+// qualified in and when, the institution that gave it (a contract of the
+// company, a third party or another company), the improvement course with its
+// workload and result, and the scanned certificate. The course's skills and
+// competences show under the row, read only: they belong to the course.
+#include <string>
+
+#include "nRuvDMCDSDataInicial_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kMsgQualificacaoInvalida = "Código da Qualificação Inválido!";
+
+// The course details shown under a qualification, when their classes are
+// installed.
+inline constexpr const char* kClasseHabilidadesCursoQualif = "TnRuvDMCursoAperfHabilidadeQualif";
+inline constexpr const char* kClasseCompetenciasCursoQualif = "TnRuvDMCursoAperfCompetenciaQualif";
+
+// A detail shown and never edited: no insert, edit or delete, its rows read
+// only (and so never deleted with the master's row).
+void MostrarSomenteLeitura(TnDMClientDataSet& detalhe);
+
+class TnRuvDMFuncQualif : public TnRuvDMCDSDataInicial {
+ public:
+  void DataModuleCreate() override;
+  void ConfigurarAutoValor(TnField* campo) override;
+  void DepoisConfigurar() override;
+  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void ValidarDado() override;
+
+ private:
+  // The institution columns of the kinds not chosen hold nothing.
+  void LimparInstituicaoDesabilitada();
+};
+
+// The lookup twin, with the worker's name and the qualification's description.
+class TnRuvDCFuncQualif : public TnRuvDCCDSDataInicial {
+ public:
+  void ConfigurarCampo(TnField* campo) override;
+};
+
+}  // namespace corvane
+
+namespace nRuvDMFuncQualif_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMFuncQualif_U
