@@ -236,6 +236,23 @@ TEST_P(RetornosESocialTeste, CategoriaDoDemonstrativoOfereceAsCategoriasDoESocia
   EXPECT_EQ(categorias.Itens().size(), 44u);
 }
 
+// The return dates are typed in the date control with the hint "Data".
+TEST_P(RetornosESocialTeste, DatasDosRetornosUsamOControleDeData) {
+  const struct {
+    const char* classe;
+    const char* campo;
+  } casos[] = {{"TnRuvDMeSocialRet5001IdeADC", "DTACCONV"},        {"TnRuvDMeSocialRet5001SucessaoVinc", "DTADM"},
+               {"TnRuvDMeSocialRet5002DmDev", "PERREF"},           {"TnRuvDMeSocialRet5002DmDev", "DTPGTO"},
+               {"TnRuvDMeSocialRet5002IdeDep", "DTNASCTO"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.classe) + " " + c.campo);
+    const TnFieldDefinicao& def = Modulo(c.classe).GetDefinicao(c.campo);
+    EXPECT_EQ(def.Hint(), "Data");
+    EXPECT_EQ(def.TipoControle(), TnTipoControle::Data);
+  }
+  EXPECT_EQ(Modulo("TnRuvDMeSocialRet5002InfoIRComplem").GetDefinicao("DTLAUDO").Hint(), "Data");
+}
+
 // The DmDev module lists the rows of different returns with one number
 // together; the InfoIRComplem module lists a return's rows by DTLAUDO.
 TEST_P(RetornosESocialTeste, DemonstrativosPorNumeroPrimeiroEComplementaresPorLaudo) {
