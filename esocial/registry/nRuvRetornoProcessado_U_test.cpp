@@ -3,14 +3,19 @@
 // 03/2025.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "platform/bookkeeping/nControleEventoRetorno_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/nMapaEventoRetorno_U.h"
 #include "platform/bookkeeping/nRetornosLoteESocial_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
 
@@ -284,6 +289,50 @@ TEST_P(RetornoProcessadoTeste, RetornoDeOutroTipoEEventoSemTransacaoSaoRelatados
   EXPECT_EQ(semTransacao.gravados, 0);
   ASSERT_EQ(semTransacao.erros.size(), 1u);
   EXPECT_NE(semTransacao.erros[0].find(kIdS1200), std::string::npos);
+}
+
+// The element-to-table mapping names declared tables and columns only: each
+// group under a group of its return, its number, ancestors and data columns
+// in its table, an ancestor's value taken from a column that ancestor keeps;
+// and every column of a group table is filled, but those the layout has no
+// element for.
+TEST_P(RetornoProcessadoTeste, OMapaDosRetornosNomeiaTabelasEColunasDeclaradas) {
+  const std::set<std::string> semElemento = {"ESOCIALEVENTORETORNO5002.VRDEDDEP", "ESOCIALRET5002TOTAPURMEN.VLRCRMENSUSP",
+                                             "ESOCIALRET5002TOTAPURDIA.VLRCRDIASUSP"};
+  auto pares = [](std::string_view lista) {
+    std::vector<std::pair<std::string, std::string>> r;
+    for (const std::string& item : SepararLista(lista))
+      r.emplace_back(item.substr(0, item.find('=')), item.substr(item.find('=') + 1));
+    return r;
+  };
+  for (const TnEventoRetornoLeiaute& e : EventosRetornoLeiaute()) {
+    std::map<std::string, std::set<std::string>> dados;  // group table -> its data columns
+    for (const TnGrupoRetorno& g : e.grupos) {
+      const std::string tabela(g.tabela);
+      SCOPED_TRACE(tabela);
+      const TnTabelaDef* t = TnDicionario::Instancia()->Tabela(tabela);
+      ASSERT_NE(t, nullptr);
+      EXPECT_TRUE(g.pai.empty() ? tabela == e.cabecalho : dados.count(std::string(g.pai)) == 1) << g.pai;
+      std::set<std::string> preenchidas = {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO"};
+      if (!g.numero.empty()) preenchidas.insert(std::string(g.numero));
+      for (const auto& [coluna, ancestral] : pares(g.ancestrais)) {
+        preenchidas.insert(coluna);
+        const std::string dono = ancestral.substr(0, ancestral.find('.'));
+        ASSERT_EQ(dados.count(dono), 1u) << ancestral;
+        if (dono != ancestral) {
+          EXPECT_EQ(dados[dono].count(ancestral.substr(dono.size() + 1)), 1u) << ancestral;
+        }
+      }
+      for (const auto& [coluna, caminho] : pares(g.colunas)) {
+        preenchidas.insert(coluna);
+        dados[tabela].insert(coluna);
+      }
+      dados.try_emplace(tabela);
+      for (const std::string& c : preenchidas) EXPECT_NE(t->Coluna(c), nullptr) << c;
+      for (const TnColunaDef& c : t->colunas)
+        EXPECT_TRUE(preenchidas.count(c.nome) == 1 || semElemento.count(tabela + "." + c.nome) == 1) << c.nome;
+    }
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RetornoProcessadoTeste);
