@@ -1,9 +1,12 @@
 #include "nRuvDMeSocialRetorno_U.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "frame/nCategoriasMenu_U.h"
+#include "frame/nEnumeracoes_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nMetaclassesRegistradas_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -63,6 +66,22 @@ constexpr std::string_view kEventoPrimeiro = "SEQEVENTO;CODIGOEMPRESA;CODIGOESOC
 constexpr std::string_view kOrdemEventoPrimeiro = "SEQEVENTO, CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO";
 
 constexpr TnCategoriaMenu kRet = menu::kRetornosESocial;
+constexpr TnCategoriaMenu kConsultaRet = menu::kConsultaRetornosESocial;
+// The action of a module reached only by name, under no category.
+constexpr TnCategoriaMenu kSemCategoria = {};
+constexpr std::string_view kTitulo5002 = "eSocial Retorno 5002";
+
+// A module whose column offers the eSocial worker categories.
+constexpr TnModuloRetornoESocial ComCategoria(TnModuloRetornoESocial m, std::string_view coluna) {
+  m.campoCategoria = coluna;
+  return m;
+}
+
+// A pair whose forms do not name each other.
+constexpr TnModuloRetornoESocial SemPar(TnModuloRetornoESocial m) {
+  m.par = {};
+  return m;
+}
 
 // clang-format off
 // S-5001 group modules with a lookup twin.
@@ -87,6 +106,226 @@ constexpr TnModuloRetornoESocial k5001BasePisPasep = Cadastro(
      "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQIDEESTAB;SEQINFOCATEGPISPASEP;SEQINFOBASEPISPASEP", {},
      "nRuvDCESocialRet5001BasePisPasep"},
     kRet, "Cadastro - Retornos S-5001 - BasePisPasep", 13);
+
+// S-5002 group modules with a lookup twin.
+constexpr TnModuloRetornoESocial k5002InfProcJudRub = Cadastro(
+    {"TnRuvDMeSocialRet5002InfProcJudRub", "ESOCIALRET5002INFPROCJUDRUB",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTODMDEV, SEQEVENTOINFOIR, SEQINFPROCJUDRUB, "
+     "NRPROC, UFVARA, CODMUNIC, IDVARA",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTODMDEV, SEQINFPROCJUDRUB",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQEVENTODMDEV;SEQINFPROCJUDRUB",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002InfProcJudRub"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - InfProcJudRub", 1);
+constexpr TnModuloRetornoESocial k5002TotApurMen = Cadastro(
+    {"TnRuvDMESOCIALRET5002TOTAPURMEN", "ESOCIALRET5002TOTAPURMEN",
+     "SEQEVENTO, CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, CRMEN, VLRCRMEN, VLRCRMENSUSP, "
+     "SEQEVENTODMDEV, VLRRENDTRIB, VLRRENDTRIB13, VLRPREVOFICIAL, VLRPREVOFICIAL13, VLRCR13MEN, "
+     "VLRPARCISENTA65, VLRPARCISENTA65DEC, VLRDIARIAS, VLRAJUDACUSTO, VLRINDRESCONTRATO, VLRABONOPEC, "
+     "VLRRENDMOLEGRAVE, VLRRENDMOLEGRAVE13, VLRAUXMORADIA, VLRBOLSAMEDICO, VLRBOLSAMEDICO13, VLRJUROSMORA, "
+     "VLRISENOUTROS, DESCRENDIMENTO",
+     kOrdemEventoPrimeiro,
+     kEventoPrimeiro,
+     {},
+     "nRuvDCESOCIALRET5002TOTAPURMEN"},
+    kRet, "Cadastro - Retornos S-5002 - TotApurMen", 0);
+constexpr TnModuloRetornoESocial k5002TotApurDia = Cadastro(
+    {"TnRuvDMESOCIALRET5002TOTAPURDIA", "ESOCIALRET5002TOTAPURDIA",
+     "SEQEVENTO, CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, PERAPURDIA, CRDIA, VLRCRDIA, VLRCRDIASUSP, "
+     "SEQEVENTODMDEV, FRMTRIBUT, PAISRESIDEXT, VLRPAGODIA",
+     kOrdemEventoPrimeiro,
+     kEventoPrimeiro,
+     {},
+     "nRuvDCESOCIALRET5002TOTAPURDIA"},
+    kRet, "Cadastro - Retornos S-5002 - TotApurDia", 0);
+constexpr TnModuloRetornoESocial k5002InfoRRA = Cadastro(
+    {"TnRuvDMeSocialRet5002InfoRRA", "ESOCIALRET5002INFORRA",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTODMDEV, TPPROCRRA, NRPROCRRA, DESCRRA, "
+     "QTDMESESRRA, VLRDESPCUSTAS, VLRDESPADVOGADOS",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTODMDEV",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQEVENTODMDEV",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002InfoRRA"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - InfoRRA", 1);
+constexpr TnModuloRetornoESocial k5002IdeAdv = Cadastro(
+    {"TnRuvDMeSocialRet5002IdeAdv", "ESOCIALRET5002IDEADV",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTODMDEV, SEQIDEADV, TPINSC, NRINSC, VLRADV",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTODMDEV, SEQIDEADV",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQEVENTODMDEV;SEQIDEADV",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002IdeAdv"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - IdeAdv", 1);
+constexpr TnModuloRetornoESocial k5002InfoPgtoExt = Cadastro(
+    {"TnRuvDMeSocialRet5002InfoPgtoExt", "ESOCIALRET5002INFOPGTOEXT",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTODMDEV, PAISRESIDEXT, INDNIF, NIFBENEF, "
+     "FRMTRIBUT, ENDDSCLOGRAD, ENDNRLOGRAD, ENDCOMPLEM, ENDBAIRRO, ENDCIDADE, ENDESTADO, ENDCODPOSTAL, "
+     "TELEF",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTODMDEV",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQEVENTODMDEV",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002InfoPgtoExt"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - InfoPgtoExt", 1);
+constexpr TnModuloRetornoESocial k5002ConsolidaPurMe = Cadastro(
+    {"TnRuvDMeSocialRet5002ConsolidaPurMe", "ESOCIALRET5002CONSOLIDAPURME",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQCONSOLIDAPURMEN, CRMEN, VLRRENDTRIB, VLRRENDTRIB13, "
+     "VLRPREVOFICIAL, VLRPREVOFICIAL13, VLRCRMEN, VLRCR13MEN, VLRPARCISENTA65, VLRPARCISENTA65DEC, "
+     "VLRDIARIAS, VLRAJUDACUSTO, VLRINDRESCONTRATO, VLRABONOPEC, VLRRENDMOLEGRAVE, VLRRENDMOLEGRAVE13, "
+     "VLRAUXMORADIA, VLRBOLSAMEDICO, VLRBOLSAMEDICO13, VLRJUROSMORA, VLRISENOUTROS, DESCRENDIMENTO",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQCONSOLIDAPURMEN",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQCONSOLIDAPURMEN"},
+    menu::kCadastros, "5002 ConsolidaPurMe", 1);
+constexpr TnModuloRetornoESocial k5002InfoIRComplem = Cadastro(
+    {"TnRuvDMeSocialRet5002InfoIRComplem", "ESOCIALRET5002INFOIRCOMPLEM",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, DTLAUDO",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, DTLAUDO",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002InfoIRComplem"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - InfoIRComplem", 1);
+constexpr TnModuloRetornoESocial k5002PerAnt = Cadastro(
+    {"TnRuvDMeSocialRer5002PerAnt", "ESOCIALRET5002PERANT",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, PERREFAJUSTE, NRREC1210ORIG",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM",
+     kTitulo5002,
+     "nRuvDCeSocialRer5002PerAnt"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - PerAnt", 20);
+constexpr TnModuloRetornoESocial k5002IdeDep = Cadastro(
+    {"TnRuvDMeSocialRet5002IdeDep", "ESOCIALRET5002IDEDEP",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, SEQIDEDEP, CPFDEP, DEPIRRF, "
+     "DTNASCTO, NOME, TPDEP, DESCRDEP",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQIDEDEP",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;SEQIDEDEP",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002IdeDep"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - IdeDep", 1);
+constexpr TnModuloRetornoESocial k5002InfoIRCR = Cadastro(
+    {"TnRuvDMeSocialRet5002InfoIRCR", "ESOCIALRET5002INFOIRCR",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, TPCR",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, TPCR",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;TPCR",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002InfoIRCR"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - InfoIRCR", 1);
+constexpr TnModuloRetornoESocial k5002DedDepen = Cadastro(
+    {"TnRuvDMeSocialRet5002DedDepen", "ESOCIALRET5002DEDDEPEN",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, TPCR, SEQDEDDEPEN, TPREND, CPFDEP, "
+     "VLRDEDDEP",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, TPCR, SEQDEDDEPEN",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;TPCR;SEQDEDDEPEN",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002DedDepen"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - DedDepen", 1);
+constexpr TnModuloRetornoESocial k5002Penalim = Cadastro(
+    {"TnRuvDMeSocialRet5002Penalim", "ESOCIALRET5002PENALIM",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, TPCR, SEQPENALIM, TPREND, CPFDEP, "
+     "VLRDEDPENALIM",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, TPCR, SEQPENALIM",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;TPCR;SEQPENALIM",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002Penalim"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - Penalim", 1);
+constexpr TnModuloRetornoESocial k5002PrevidCompl = Cadastro(
+    {"TnRuvDMeSocialRet5002PrevidCompl", "ESOCIALRET5002PREVIDCOMPL",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, TPCR, SEQPREVIDCOMPL, TPPREV, "
+     "CNPJENTIDPC, VLRDEDPC, VLRDEDPC13, VLRPATROCFUNP, VLRPATROCFUNP13",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, TPCR, SEQPREVIDCOMPL",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;TPCR;SEQPREVIDCOMPL",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002PrevidCompl"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - PrevidCompl", 1);
+constexpr TnModuloRetornoESocial k5002InfoProcRet = Cadastro(
+    {"TnRuvDMeSocialRet5002InfoProcRet", "ESOCIALRET5002INFOPROCRET",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, TPCR, SEQINFOPROCRET, TPPROCRET, "
+     "NRPROCRET, CODSUSP",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, TPCR, SEQINFOPROCRET",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;TPCR;SEQINFOPROCRET",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002InfoProcRet"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - InfoProcRet", 1);
+constexpr TnModuloRetornoESocial k5002InfoValores = Cadastro(
+    {"TnRuvDMeSocialRet5002InfoValores", "ESOCIALRET5002INFOVALORES",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, TPCR, SEQINFOPROCRET, "
+     "SEQINFOVALORES, INDAPURACAO, VLRNRETIDO, VLRDEPJUD, VLRCMPANOCAL, VLRCMPANOANT, VLRRENDSUSP",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, TPCR, SEQINFOPROCRET, SEQINFOVALORES",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;TPCR;SEQINFOPROCRET;SEQINFOVALORES",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002InfoValores"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - InfoValores", 1);
+constexpr TnModuloRetornoESocial k5002DedSusp = Cadastro(
+    {"TnRuvDMeSocialRet5002DedSusp", "ESOCIALRET5002DEDSUSP",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, TPCR, SEQINFOPROCRET, "
+     "SEQINFOVALORES, SEQDEDSUSP, INDTPDEDUCAO, VLRDEDSUSP, CNPJENTIDPC, VLRPATROCFUNP",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, TPCR, SEQINFOPROCRET, SEQINFOVALORES, SEQDEDSUSP",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;TPCR;SEQINFOPROCRET;SEQINFOVALORES;"
+     "SEQDEDSUSP",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002DedSusp"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - DedSusp", 1);
+constexpr TnModuloRetornoESocial k5002BenefPen = Cadastro(
+    {"TnRuvDMeSocialRet5002BenefPen", "ESOCIALRET5002BENEFPEN",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, TPCR, SEQINFOPROCRET, "
+     "SEQINFOVALORES, SEQDEDSUSP, SEQBENEFPEN, CPFDEP, VLRDEPENSUSP",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, TPCR, SEQINFOPROCRET, SEQINFOVALORES, SEQDEDSUSP, "
+     "SEQBENEFPEN",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;TPCR;SEQINFOPROCRET;SEQINFOVALORES;"
+     "SEQDEDSUSP;SEQBENEFPEN",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002BenefPen"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - BenefPen", 1);
+constexpr TnModuloRetornoESocial k5002PlanSaude = Cadastro(
+    {"TnRuvDMeSocialRet5002PlanSaude", "ESOCIALRET5002PLANSAUDE",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, SEQPLANSAUDE, CNPJOPER, REGANS, "
+     "VLRSAUDETIT",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQPLANSAUDE",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;SEQPLANSAUDE",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002PlanSaude"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - PlanSaude", 1);
+constexpr TnModuloRetornoESocial k5002InfoDepSau = Cadastro(
+    {"TnRuvDMeSocialRet5002InfoDepSau", "ESOCIALRET5002INFODEPSAU",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, SEQPLANSAUDE, SEQINFODEPSAU, CPFDEP, "
+     "VLRSAUDEDEP",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQPLANSAUDE, SEQINFODEPSAU",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;SEQPLANSAUDE;SEQINFODEPSAU",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002InfoDepSau"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - InfoDepSau", 1);
+constexpr TnModuloRetornoESocial k5002InfoReembMed = Cadastro(
+    {"TnRuvDMeSocialRet5002InfoReembMed", "ESOCIALRET5002INFOREEMBMED",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, SEQINFOREEMBMED, INDORGREEMB, "
+     "CNPJOPER, REGANS",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOREEMBMED",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;SEQINFOREEMBMED",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002InfoReembMed"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - InfoReembMed", 1);
+constexpr TnModuloRetornoESocial k5002DetReembTit = Cadastro(
+    {"TnRuvDMeSocialRet5002DetReembTit", "ESOCIALRET5002DETREEMBTIT",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, SEQINFOREEMBMED, SEQDETREEMBTIT, "
+     "TPINSC, NRINSC, VLRREEMB, VLRREEMBANT",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOREEMBMED, SEQDETREEMBTIT",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;SEQINFOREEMBMED;SEQDETREEMBTIT",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002DetReembTit"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - DetReembTit", 1);
+constexpr TnModuloRetornoESocial k5002InfoReembDep = Cadastro(
+    {"TnRuvDMeSocialRet5002InfoReembDep", "ESOCIALRET5002INFOREEMBDEP",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, SEQINFOREEMBMED, CPFBENEF",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOREEMBMED, CPFBENEF",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;SEQINFOREEMBMED;CPFBENEF",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002InfoReembDep"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - InfoReembDep", 1);
+constexpr TnModuloRetornoESocial k5002DetReembDep = Cadastro(
+    {"TnRuvDMeSocialRet5002DetReembDep", "ESOCIALRET5002DETREEMBDEP",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOIRCOMPLEM, SEQINFOREEMBMED, CPFBENEF, "
+     "SEQDETREEMBDEP, TPINSC, NRINSC, VLRREEMB, VLRREEMBANT",
+     "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQINFOREEMBMED, CPFBENEF, SEQDETREEMBDEP",
+     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO;SEQINFOIRCOMPLEM;SEQINFOREEMBMED;CPFBENEF;SEQDETREEMBDEP",
+     kTitulo5002,
+     "nRuvDCeSocialRet5002DetReembDep"},
+    kSemCategoria, "Cadastro - Retornos S-5002 - DetReembDep", 1);
 
 const TnModuloRetornoESocial kModulos[] = {
     // The common header of every returned event.
@@ -157,6 +396,107 @@ const TnModuloRetornoESocial kModulos[] = {
     k5001BasePisPasep,
     Twin(k5001BasePisPasep, "TnRuvDCESocialRet5001BasePisPasep", {}, kRet,
          "Cadastro - Retornos S-5001 - BasePisPasep", 13, -1, false),
+
+    // S-5002: the header, the payment statements and their payments.
+    Cadastro({"TnRuvDMESOCIALEVENTORETORNO5002", "ESOCIALEVENTORETORNO5002",
+          "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, IDEVENTO, NRRECARQBASE, PERAPUR, TPINSCEMPREGADOR, "
+          "NRINSCEMPREGADOR, CPFTRAB, VRDEDDEP, CPFBENEF",
+          {},
+          {},
+          "Evento Retorno 5002"},
+             menu::kInterno, "Evento Retorno 5002", 1, 1),
+    ComCategoria(Cadastro({"TnRuvDMeSocialRet5002DmDev", "ESOCIALRET5002DMDEV",
+          "SEQEVENTO, CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, PERREF, IDEDMDEV, TPPGTO, DTPGTO, CODCATEG",
+          kOrdemEventoPrimeiro,
+          kEventoPrimeiro},
+             kRet, "Cadastro - Retornos S-5002 - DmDev", 1), "CODCATEG"),
+    Cadastro({"TnRuvDMeSocialRet5002InfoIR", "ESOCIALRET5002INFOIR",
+          "SEQEVENTO, CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, TPINFOIR, VALOR, SEQEVENTODMDEV, "
+          "DESCRENDIMENTO",
+          kOrdemEventoPrimeiro,
+          kEventoPrimeiro},
+             kRet, "Cadastro - Retornos S-5002 - InfoIR", 2),
+    k5002InfProcJudRub,
+    Twin(k5002InfProcJudRub, "TnRuvDCeSocialRet5002InfProcJudRub", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - InfProcJudRub", 1, -1, true),
+    k5002TotApurMen,
+    Twin(k5002TotApurMen, "TnRuvDCESOCIALRET5002TOTAPURMEN", {}, kConsultaRet, "Consulta - Retornos S-5002 - TotApurMen", 0, -1, true),
+    k5002TotApurDia,
+    Twin(k5002TotApurDia, "TnRuvDCESOCIALRET5002TOTAPURDIA", {}, kConsultaRet, "Consulta - Retornos S-5002 - TotApurDia", 0, -1, true),
+    k5002InfoRRA,
+    Twin(k5002InfoRRA, "TnRuvDCeSocialRet5002InfoRRA", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - InfoRRA", 1, -1, true),
+    k5002IdeAdv,
+    Twin(k5002IdeAdv, "TnRuvDCeSocialRet5002IdeAdv", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - IdeAdv", 1, -1, true),
+    k5002InfoPgtoExt,
+    Twin(k5002InfoPgtoExt, "TnRuvDCeSocialRet5002InfoPgtoExt", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - InfoPgtoExt", 1, -1, true),
+    k5002ConsolidaPurMe,
+    SemPar(Twin(k5002ConsolidaPurMe, "TnRuvDCeSocialRet5002ConsolidaPurMe", {}, kSemCategoria, "Consulta - Retornos S-5002 - ConsolidaPurMe", 1, -1, true)),
+    // Groups of earlier layouts, without a parent; no S-1.3 return fills them.
+    Cadastro({"TnRuvDMEsocialRet5002InfoIRRF", "ESOCIALRET5002INFOIRRF",
+          "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTO, CODCATEG, INDRESBR",
+          {},
+          {},
+          "eSocial Retorno 5002 Info IRRF"},
+             kRet, "Cadastro - Retornos S-5002 - InfoIRRF", 1, 1),
+    Cadastro({"TnRuvDMEsocialRet5002BasesIRRF", "ESOCIALRET5002BASESIRRF",
+          "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTO, TPVALOR, VALOR",
+          {},
+          {},
+          "eSocial Retorno 5002 Bases IRRF"},
+             kRet, "Cadastro - Retornos S-5002 - BasesIRRF", 1, 1),
+    Cadastro({"TnRuvDMEsocialRet5002IRRF", "ESOCIALRET5002IRRF",
+          "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTO, TPCR, VRIRRFDESC",
+          {},
+          {},
+          "eSocial Retorno 5002 IRRF"},
+             kRet, "Cadastro - Retornos S-5002 - IRRF", 1, 1),
+    Cadastro({"TnRuvDMEsocialRet5002IDEPAIS", "ESOCIALRET5002IDEPAIS",
+          "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTO, CODPAIS, INDNIF, NIFBENEF",
+          {},
+          {},
+          "eSocial Retorno 5002 IDE PAIS"},
+             kRet, "Cadastro - Retornos S-5002 - IDEPAIS", 1, 1),
+    Cadastro({"TnRuvDMEsocialRet5002EndEXT", "ESOCIALRET5002ENDEXT",
+          "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, SEQEVENTO, DSCLOGRAD, NRLOGRAD, COMPLEM, BAIRRO, "
+          "NMCID, CODPOSTAL",
+          {},
+          {},
+          "eSocial Retorno 5002 End EXT"},
+             kRet, "Cadastro - Retornos S-5002 - EndEXT", 1, 1),
+    // S-5002: the complementary information, a lookup twin for every table.
+    k5002InfoIRComplem,
+    Twin(k5002InfoIRComplem, "TnRuvDCeSocialRet5002InfoIRComplem", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - InfoIRComplem", 1, -1, true),
+    k5002PerAnt,
+    Twin(k5002PerAnt, "TnRuvDCeSocialRer5002PerAnt", {}, kSemCategoria, "Consulta - Retornos S-5002 - PerAnt", 20, -1, false, kTipoClasseCadastro),
+    k5002IdeDep,
+    Twin(k5002IdeDep, "TnRuvDCeSocialRet5002IdeDep", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - IdeDep", 1, -1, true),
+    k5002InfoIRCR,
+    Twin(k5002InfoIRCR, "TnRuvDCeSocialRet5002InfoIRCR", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - InfoIRCR", 1, -1, true),
+    k5002DedDepen,
+    Twin(k5002DedDepen, "TnRuvDCeSocialRet5002DedDepen", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - DedDepen", 1, -1, true),
+    k5002Penalim,
+    Twin(k5002Penalim, "TnRuvDCeSocialRet5002Penalim", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - Penalim", 1, -1, true),
+    k5002PrevidCompl,
+    Twin(k5002PrevidCompl, "TnRuvDCeSocialRet5002PrevidCompl", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - PrevidCompl", 1, -1, true),
+    k5002InfoProcRet,
+    Twin(k5002InfoProcRet, "TnRuvDCeSocialRet5002InfoProcRet", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - InfoProcRet", 1, -1, true),
+    k5002InfoValores,
+    Twin(k5002InfoValores, "TnRuvDCeSocialRet5002InfoValores", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - InfoValores", 1, -1, true),
+    k5002DedSusp,
+    Twin(k5002DedSusp, "TnRuvDCeSocialRet5002DedSusp", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - DedSusp", 1, -1, true),
+    k5002BenefPen,
+    Twin(k5002BenefPen, "TnRuvDCeSocialRet5002BenefPen", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - BenefPen", 1, -1, true),
+    k5002PlanSaude,
+    Twin(k5002PlanSaude, "TnRuvDCeSocialRet5002PlanSaude", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - PlanSaude", 1, -1, true),
+    k5002InfoDepSau,
+    Twin(k5002InfoDepSau, "TnRuvDCeSocialRet5002InfoDepSau", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - InfoDepSau", 1, -1, true),
+    k5002InfoReembMed,
+    Twin(k5002InfoReembMed, "TnRuvDCeSocialRet5002InfoReembMed", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - InfoReembMed", 1, -1, true),
+    k5002DetReembTit,
+    Twin(k5002DetReembTit, "TnRuvDCeSocialRet5002DetReembTit", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - DetReembTit", 1, -1, true),
+    k5002InfoReembDep,
+    Twin(k5002InfoReembDep, "TnRuvDCeSocialRet5002InfoReembDep", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - InfoReembDep", 1, -1, true),
+    k5002DetReembDep,
+    Twin(k5002DetReembDep, "TnRuvDCeSocialRet5002DetReembDep", kTitulo5002, kSemCategoria, "Consulta - Retornos S-5002 - DetReembDep", 1, -1, true),
 };
 // clang-format on
 
@@ -165,6 +505,24 @@ const TnModuloRetornoESocial kModulos[] = {
 class TnMetaClasseRetorno : public TnMetaClasse {
  public:
   explicit TnMetaClasseRetorno(const TnModuloRetornoESocial& m) : TnMetaClasse(std::string(m.nome), &m.fatos) {}
+  // The framework's rule makes no action without a category; a module
+  // under none still has its action (payroll only, no menu, no right), so
+  // that the host opens it by name.
+  void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
+                        const TnModulos& rodando) const override {
+    const TnFatosClasse& f = *Fatos();
+    if (!f.categoria.Vazia()) return TnMetaClasse::GerarPrincAction(lista, executar, rodando);
+    if (!ModulosAtendem({f.modulo}, rodando)) return;
+    lista.Adicionar(NomeActionDaClasse(Nome()))
+        .SetCaption(std::string(f.caption))
+        .SetOrdem(f.ordem)
+        .SetImageIndex(f.imageIndex)
+        .SetCriarMenu(false)
+        .SetCriarHTTP(false)
+        .SetClasseDM(Nome())
+        .SetControlaDireito(false)
+        .SetOnExecute(executar);
+  }
   std::unique_ptr<TnDM> Criar() const override {
     if (PegarTipoObjeto() == kTipoClasseConsulta) return std::make_unique<TnRuvDCeSocialRetorno>();
     return std::make_unique<TnRuvDMeSocialRetorno>();
@@ -205,6 +563,21 @@ const TnModuloRetornoESocial* ModuloRetornoDaClasse(std::string_view classe) {
   return nullptr;
 }
 
+TnNomesValores CategoriasTrabalhadorESocial() {
+  // The categories of the layout's table 01 a payment statement may name.
+  static constexpr int kCodigos[] = {101, 102, 103, 104, 105, 106, 107, 108, 111, 201, 202, 301, 302, 303,
+                                     304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 401, 410, 701, 711,
+                                     712, 721, 722, 723, 731, 734, 738, 741, 751, 761, 771, 781, 901, 902, 903};
+  const std::vector<std::int32_t> valores = TnCategoriaeSocialEnum::ListaValores();
+  const std::vector<std::string> nomes = TnCategoriaeSocialEnum::ListaNomes();
+  std::vector<TnNomeValor> itens{{"Selecione a categoria do eSocial", "0"}};
+  for (int codigo : kCodigos) {
+    const auto i = static_cast<std::size_t>(std::find(valores.begin(), valores.end(), codigo) - valores.begin());
+    itens.push_back({std::to_string(codigo) + " - " + nomes.at(i), std::to_string(codigo)});
+  }
+  return TnNomesValores(std::move(itens));
+}
+
 std::string SelecaoRetorno(const TnModuloRetornoESocial& m) {
   std::string sql = "SELECT " + ComAlias(m.colunas) + " FROM " + std::string(m.tabela) + " t_t";
   if (!m.ordem.empty()) sql += " ORDER BY " + ComAlias(m.ordem);
@@ -214,6 +587,13 @@ std::string SelecaoRetorno(const TnModuloRetornoESocial& m) {
 const TnModuloRetornoESocial& TnRuvDMeSocialRetorno::Modulo() const { return ModuloDe(*this); }
 std::string TnRuvDMeSocialRetorno::TextoSQL() const { return SelecaoRetorno(Modulo()); }
 std::string TnRuvDMeSocialRetorno::ChavePrimaria() const { return ChaveDeclarada(*this, Modulo()); }
+
+void TnRuvDMeSocialRetorno::ConfigurarCampo(TnField* campo) {
+  const std::string_view categoria = Modulo().campoCategoria;
+  if (!categoria.empty() && (!campo || IguaisSemCaixa(campo->Nome(), categoria)))
+    GetDefinicao(std::string(categoria)).SetNomesValores(CategoriasTrabalhadorESocial());
+  TnDMClientDataSet::ConfigurarCampo(campo);
+}
 
 const TnModuloRetornoESocial& TnRuvDCeSocialRetorno::Modulo() const { return ModuloDe(*this); }
 std::string TnRuvDCeSocialRetorno::TextoSQL() const { return SelecaoRetorno(Modulo()); }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/framework/dictionary/nEntradaDicionario_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 
@@ -29,6 +30,7 @@ struct TnModuloRetornoESocial {
   std::string_view titulo;   // the dataset's title; empty: none
   std::string_view par;      // the counterpart its form names (CadCons); empty: none
   bool gradeConsulta = false;  // a twin shown in the lookup grid, changes not logged
+  std::string_view campoCategoria = {};  // a column offered as the eSocial worker categories; empty: none
   TnFatosClasse fatos;
 };
 
@@ -39,11 +41,16 @@ const TnModuloRetornoESocial* ModuloRetornoDaClasse(std::string_view classe);
 // "SELECT t_t.A, t_t.B FROM TABELA t_t [ORDER BY t_t.A, ...]".
 std::string SelecaoRetorno(const TnModuloRetornoESocial& modulo);
 
+// The eSocial worker categories (table 01) a payment statement names, each
+// as its code and name, and 0 as "Selecione a categoria do eSocial".
+TnNomesValores CategoriasTrabalhadorESocial();
+
 // The editing module of every return table.
 class TnRuvDMeSocialRetorno : public TnDMClientDataSet {
  public:
   std::string TextoSQL() const override;
   std::string ChavePrimaria() const override;
+  void ConfigurarCampo(TnField* campo) override;
   const TnModuloRetornoESocial& Modulo() const;
 };
 

@@ -10,7 +10,9 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 
 namespace corvane {
 
@@ -61,6 +63,25 @@ const CasoAcao kAcoes[] = {
      "Cadastro - Retornos S-5001 - IdeEstab", 13, -1, 2},
     {"TnRuvDCESocialRet5001BasePisPasep", "10 Configurações\\20 eSocial\\10 Retornos",
      "Cadastro - Retornos S-5001 - BasePisPasep", 13, -1, 2},
+    {"TnRuvDMESOCIALEVENTORETORNO5002", "00 Interno", "Evento Retorno 5002", 1, 1, 1},
+    {"TnRuvDMeSocialRet5002InfoIR", "10 Configurações\\20 eSocial\\10 Retornos", "Cadastro - Retornos S-5002 - InfoIR",
+     2, -1, 1},
+    {"TnRuvDMESOCIALRET5002TOTAPURMEN", "10 Configurações\\20 eSocial\\10 Retornos",
+     "Cadastro - Retornos S-5002 - TotApurMen", 0, -1, 1},
+    {"TnRuvDCESOCIALRET5002TOTAPURMEN", "03 Consultas\\10 Retornos eSocial", "Consulta - Retornos S-5002 - TotApurMen",
+     0, -1, 2},
+    {"TnRuvDCESOCIALRET5002TOTAPURDIA", "03 Consultas\\10 Retornos eSocial", "Consulta - Retornos S-5002 - TotApurDia",
+     0, -1, 2},
+    {"TnRuvDMeSocialRet5002InfProcJudRub", "", "Cadastro - Retornos S-5002 - InfProcJudRub", 1, -1, 1},
+    {"TnRuvDCeSocialRet5002InfoRRA", "", "Consulta - Retornos S-5002 - InfoRRA", 1, -1, 2},
+    {"TnRuvDMeSocialRet5002ConsolidaPurMe", "01 Cadastros", "5002 ConsolidaPurMe", 1, -1, 1},
+    {"TnRuvDCeSocialRet5002ConsolidaPurMe", "", "Consulta - Retornos S-5002 - ConsolidaPurMe", 1, -1, 2},
+    {"TnRuvDMEsocialRet5002EndEXT", "10 Configurações\\20 eSocial\\10 Retornos", "Cadastro - Retornos S-5002 - EndEXT",
+     1, 1, 1},
+    {"TnRuvDMeSocialRet5002InfoIRComplem", "", "Cadastro - Retornos S-5002 - InfoIRComplem", 1, -1, 1},
+    {"TnRuvDCeSocialRet5002DetReembDep", "", "Consulta - Retornos S-5002 - DetReembDep", 1, -1, 2},
+    {"TnRuvDMeSocialRer5002PerAnt", "", "Cadastro - Retornos S-5002 - PerAnt", 20, -1, 1},
+    {"TnRuvDCeSocialRer5002PerAnt", "", "Consulta - Retornos S-5002 - PerAnt", 20, -1, 1},
 };
 
 class RetornosESocialFatosTeste : public RetornosESocialTeste {};
@@ -98,6 +119,9 @@ TEST_P(RetornosESocialFatosTeste, CadaModuloTemAcaoSoNaFolhaSemMenuNemDireito) {
     EXPECT_EQ(a->ImageIndex(), c.imagem);
     EXPECT_EQ(nFindClass(c.classe)->PegarTipoObjeto(), c.tipo);
   }
+  // The ConsolidaPurMe pair does not name each other.
+  EXPECT_TRUE(ModuloRetornoDaClasse("TnRuvDMeSocialRet5002ConsolidaPurMe")->par.empty());
+  EXPECT_TRUE(ModuloRetornoDaClasse("TnRuvDCeSocialRet5002ConsolidaPurMe")->par.empty());
   // The S-5001 header's form names a twin no class provides.
   EXPECT_EQ(nFindClass("TnRuvDCeSocialEventoRetorno5001"), nullptr);
 }
@@ -130,22 +154,32 @@ TEST_P(RetornosESocialTeste, CadaModuloAbreComSuasColunasEChave) {
   }
 }
 
+// A group row typed without the parent column its module requires is
+// refused naming the column; where the column is not required it is saved.
 TEST_P(RetornosESocialTeste, ParentesObrigatoriosSaoRecusadosQuandoFaltam) {
   const struct {
     const char* classe;
     const char* falta;
-  } casos[] = {{"TnRuvDMESOCIALRET5001INFOBASECS", "SEQESTABLOT"},
-               {"TnRuvDMESOCIALRET5001INFOBASECS", "SEQCATEGINCID"},
-               {"TnRuvDMESOCIALRET5001CALCTERC", "SEQESTABLOT"},
-               {"TnRuvDMESOCIALRET5001CALCTERC", "SEQCATEGINCID"},
-               {"TnRuvDMESOCIALRET5001INFOCATEGINCID", "SEQESTABLOT"}};
+    TnParesCampo outros;  // the other columns the row needs
+  } casos[] = {
+      {"TnRuvDMESOCIALRET5001INFOBASECS", "SEQESTABLOT", {{"SEQEVENTO", "1"}, {"SEQCATEGINCID", "1"}}},
+      {"TnRuvDMESOCIALRET5001INFOBASECS", "SEQCATEGINCID", {{"SEQEVENTO", "1"}, {"SEQESTABLOT", "1"}}},
+      {"TnRuvDMESOCIALRET5001CALCTERC", "SEQESTABLOT", {{"SEQEVENTO", "1"}, {"SEQCATEGINCID", "1"}}},
+      {"TnRuvDMESOCIALRET5001CALCTERC", "SEQCATEGINCID", {{"SEQEVENTO", "1"}, {"SEQESTABLOT", "1"}}},
+      {"TnRuvDMESOCIALRET5001INFOCATEGINCID", "SEQESTABLOT", {{"SEQEVENTO", "1"}}},
+      {"TnRuvDMeSocialRet5002InfoIR", "SEQEVENTODMDEV", {{"SEQEVENTO", "1"}}},
+      {"TnRuvDMESOCIALRET5002TOTAPURMEN", "SEQEVENTODMDEV", {{"SEQEVENTO", "1"}}},
+      {"TnRuvDMESOCIALRET5002TOTAPURDIA", "SEQEVENTODMDEV", {{"SEQEVENTO", "1"}}},
+      {"TnRuvDMeSocialRet5002IdeDep", "SEQINFOIRCOMPLEM", {{"SEQIDEDEP", "1"}}},
+      {"TnRuvDMeSocialRet5002DedDepen", "SEQINFOIRCOMPLEM", {{"TPCR", "056107"}, {"SEQDEDDEPEN", "1"}}},
+      {"TnRuvDMeSocialRet5002DetReembDep", "SEQINFOIRCOMPLEM",
+       {{"SEQINFOREEMBMED", "1"}, {"CPFBENEF", "11144477735"}, {"SEQDETREEMBDEP", "1"}}},
+  };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.classe) + " " + c.falta);
     TnDMClientDataSet& dm = Modulo(c.classe);
-    TnParesCampo campos{{"CODIGOEMPRESA", "1"}, {"CODIGOESOCIALTRANSACAO", "7"}, {"EVENTO", "S-1200"},
-                        {"SEQEVENTO", "1"}};
-    for (const char* pai : {"SEQESTABLOT", "SEQCATEGINCID"})
-      if (std::string(pai) != c.falta && dm.nClientDataSet().FindField(pai)) campos.push_back({pai, "1"});
+    TnParesCampo campos{{"CODIGOEMPRESA", "1"}, {"CODIGOESOCIALTRANSACAO", "7"}, {"EVENTO", "S-1200"}};
+    campos.insert(campos.end(), c.outros.begin(), c.outros.end());
     const std::string erro = Erro(dm, [&] {
       Digitar(dm, campos);
       dm.Gravar();
@@ -186,6 +220,76 @@ TEST_P(RetornosESocialTeste, ModulosOrdenadosEGemeosListamAsMesmasLinhas) {
   EXPECT_EQ(Coluna(twin, "SEQIDEESTAB"), "1;2;3;");
   EXPECT_EQ(Coluna(twin, "CODIGOESOCIALTRANSACAO"), "9000000000123;9000000000123;9000000000123;");
   EXPECT_FALSE(twin.ActionHabilitada(TnDataSetAction::Insert));
+}
+
+// The payment statement's category is offered as the eSocial worker
+// categories, code and name, with 0 as no choice.
+TEST_P(RetornosESocialTeste, CategoriaDoDemonstrativoOfereceAsCategoriasDoESocial) {
+  TnDMClientDataSet& dm = Modulo("TnRuvDMeSocialRet5002DmDev");
+  const TnNomesValores& categorias = dm.GetDefinicao("CODCATEG").NomesValores();
+  EXPECT_EQ(categorias.LegendaDoValor("0"), "Selecione a categoria do eSocial");
+  EXPECT_EQ(categorias.LegendaDoValor("101"),
+            "101 - Empregado - Geral, inclusive o empregado público da administração direta ou indireta contratado "
+            "pela CLT");
+  EXPECT_TRUE(categorias.ContemValor("903"));
+  EXPECT_FALSE(categorias.ContemValor("501"));
+  EXPECT_EQ(categorias.Itens().size(), 44u);
+}
+
+// The return dates are typed in the date control with the hint "Data".
+TEST_P(RetornosESocialTeste, DatasDosRetornosUsamOControleDeData) {
+  const struct {
+    const char* classe;
+    const char* campo;
+  } casos[] = {{"TnRuvDMeSocialRet5001IdeADC", "DTACCONV"},        {"TnRuvDMeSocialRet5001SucessaoVinc", "DTADM"},
+               {"TnRuvDMeSocialRet5002DmDev", "PERREF"},           {"TnRuvDMeSocialRet5002DmDev", "DTPGTO"},
+               {"TnRuvDMeSocialRet5002IdeDep", "DTNASCTO"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.classe) + " " + c.campo);
+    const TnFieldDefinicao& def = Modulo(c.classe).GetDefinicao(c.campo);
+    EXPECT_EQ(def.Hint(), "Data");
+    EXPECT_EQ(def.TipoControle(), TnTipoControle::Data);
+  }
+  EXPECT_EQ(Modulo("TnRuvDMeSocialRet5002InfoIRComplem").GetDefinicao("DTLAUDO").Hint(), "Data");
+}
+
+// The DmDev module lists the rows of different returns with one number
+// together; the InfoIRComplem module lists a return's rows by DTLAUDO.
+TEST_P(RetornosESocialTeste, DemonstrativosPorNumeroPrimeiroEComplementaresPorLaudo) {
+  Esvaziar({"ESOCIALRET5002DMDEV", "ESOCIALRET5002INFOIRCOMPLEM"});
+  for (std::int64_t transacao : {9000000000124LL, 9000000000123LL})
+    for (int seq : {2, 1})
+      Semear("ESOCIALRET5002DMDEV", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", transacao},
+                                     {"EVENTO", "S-1200"}, {"SEQEVENTO", seq}});
+  EXPECT_EQ(Coluna(Modulo("TnRuvDMeSocialRet5002DmDev"), "CODIGOESOCIALTRANSACAO"),
+            "9000000000123;9000000000124;9000000000123;9000000000124;");
+  for (const auto& [seq, laudo] : {std::pair{1, TnData::DeAnoMesDia(2025, 5, 1)}, {2, TnData::DeAnoMesDia(2024, 1, 10)}})
+    Semear("ESOCIALRET5002INFOIRCOMPLEM", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", 7}, {"EVENTO", "S-1200"},
+                                           {"SEQINFOIRCOMPLEM", seq}, {"DTLAUDO", laudo}});
+  EXPECT_EQ(Coluna(Modulo("TnRuvDMeSocialRet5002InfoIRComplem"), "SEQINFOIRCOMPLEM"), "2;1;");
+}
+
+// A revenue code appears once under its complementary group; the twins of
+// the complementary branch read in the lookup grid without a change log,
+// but PerAnt's keeps the editing module's.
+TEST_P(RetornosESocialTeste, CodigoDeReceitaUnicoPorGrupoComplementarETwinsSemLog) {
+  Esvaziar({"ESOCIALRET5002INFOIRCR"});
+  TnDMClientDataSet& dm = Modulo("TnRuvDMeSocialRet5002InfoIRCR");
+  const TnParesCampo linha{{"CODIGOEMPRESA", "1"}, {"CODIGOESOCIALTRANSACAO", "7"}, {"EVENTO", "S-1200"},
+                           {"SEQINFOIRCOMPLEM", "1"}, {"TPCR", "056107"}};
+  EXPECT_EQ(Erro(dm, [&] {
+              Digitar(dm, linha);
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_NE(Erro(dm, [&] {
+              Digitar(dm, linha);
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(Linhas("SELECT TPCR FROM ESOCIALRET5002INFOIRCR"), "056107;");
+  EXPECT_FALSE(Modulo("TnRuvDCeSocialRet5002InfoIRCR").nClientDataSet().LogChanges());
+  EXPECT_TRUE(Modulo("TnRuvDCeSocialRer5002PerAnt").nClientDataSet().LogChanges());
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RetornosESocialTeste);

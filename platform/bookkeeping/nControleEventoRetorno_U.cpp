@@ -58,11 +58,13 @@ std::string ValorDoCaminho(const TnNoXmlRetorno& no, const TnNoXmlRetorno& pai, 
   return atual ? atual.Valor() : std::string();
 }
 
-// The text of the layout as the column keeps it: "2025-03" is the month's first day.
+// The text of the layout as the column keeps it: a period ("2025-03",
+// "2025") is its first day.
 TnValor ValorDaColuna(const TnTabelaDef& tabela, const std::string& coluna, std::string texto) {
   if (texto.empty()) return {};
   const TnColunaDef* def = tabela.Coluna(coluna);
   if (!def) throw EnValidacaoXML("A coluna " + coluna + " não existe em " + tabela.nome + ".");
+  if (def->tipo.tipo == TnTipoCampo::Date && texto.size() == 4) texto += "-01";
   if (def->tipo.tipo == TnTipoCampo::Date && texto.size() == 7) texto += "-01";
   return TnValor(texto).Converter(def->tipo);
 }
@@ -80,47 +82,60 @@ class TnGravacaoRetorno {
   }
 
  private:
-  using TnNumeros = std::map<std::string, int, std::less<>>;  // group table -> its row's number
+  // What the rows above a group hand down: "TABELA" the number of that
+  // ancestor's row, "TABELA.COLUNA" the value it stored in the column.
+  using TnHeranca = std::map<std::string, TnValor, std::less<>>;
 
-  void GravarFilhos(std::string_view pai, const TnNoXmlRetorno& elemento, const TnNumeros& numeros) {
+  void GravarFilhos(std::string_view pai, const TnNoXmlRetorno& elemento, const TnHeranca& heranca) {
     for (const TnGrupoRetorno& g : leiaute_.grupos) {
       if (g.pai != pai) continue;
       std::vector<std::pair<TnNoXmlRetorno, TnNoXmlRetorno>> ocorrencias;
       Coletar(elemento, SepararLista(g.caminho, '.'), 0, ocorrencias);
-      int cadeia = 0;
-      for (const auto& [no, paiNo] : ocorrencias) {
-        TnNumeros meus = numeros;
-        if (g.numero == "SEQEVENTO") meus[std::string(g.tabela)] = ++contagem_[std::string(g.tabela)];
-        else if (!g.numero.empty()) meus[std::string(g.tabela)] = ++cadeia;
-        GravarLinha(g, no, paiNo, meus);
-      }
+      for (const auto& [no, paiNo] : ocorrencias) GravarLinha(g, no, paiNo, heranca);
     }
   }
 
+  // A group's own number counts its rows that share the other columns of
+  // its table's key: over the return for SEQEVENTO, under the ancestor its
+  // key names for a chain number.
   void GravarLinha(const TnGrupoRetorno& g, const TnNoXmlRetorno& no, const TnNoXmlRetorno& paiNo,
-                   const TnNumeros& numeros) {
+                   const TnHeranca& herdado) {
     const TnTabelaDef* tabela = TnDicionario::Instancia()->Tabela(std::string(g.tabela));
     if (!tabela) throw EnValidacaoXML("A tabela " + std::string(g.tabela) + " não está declarada.");
     TnParametros p{{"CODIGOEMPRESA", id_.empresa},
                    {"CODIGOESOCIALTRANSACAO", id_.transacao},
                    {"EVENTO", id_.evento}};
-    for (const auto& [coluna, ancestral] : Pares(g.ancestrais)) p.Adicionar(coluna, numeros.find(ancestral)->second);
-    if (!g.numero.empty()) p.Adicionar(g.numero, numeros.find(g.tabela)->second);
-    for (const auto& [coluna, caminho] : Pares(g.colunas))
-      p.Adicionar(coluna, ValorDaColuna(*tabela, coluna, ValorDoCaminho(no, paiNo, caminho)));
+    TnHeranca heranca = herdado;
+    std::string contador(g.tabela);
+    for (const auto& [coluna, ancestral] : Pares(g.ancestrais)) {
+      const auto it = herdado.find(ancestral);
+      if (it == herdado.end()) throw EnValidacaoXML("A coluna " + coluna + " não tem o grupo de que vem.");
+      p.Adicionar(coluna, it->second);
+      if (tabela->EhChave(coluna)) contador += "|" + it->second.ComoString();
+    }
+    for (const auto& [coluna, caminho] : Pares(g.colunas)) {
+      TnValor valor = ValorDaColuna(*tabela, coluna, ValorDoCaminho(no, paiNo, caminho));
+      heranca[std::string(g.tabela) + "." + coluna] = valor;
+      p.Adicionar(coluna, std::move(valor));
+    }
+    if (!g.numero.empty()) {
+      const int numero = ++contagem_[contador];
+      p.Adicionar(g.numero, numero);
+      heranca[std::string(g.tabela)] = numero;
+    }
     std::string colunas, valores;
     for (const TnParametro& item : p.Nomeados()) {
       colunas += (colunas.empty() ? "" : ", ") + item.nome;
       valores += (valores.empty() ? ":" : ", :") + item.nome;
     }
     conexao_.Executar("INSERT INTO " + tabela->nome + " (" + colunas + ") VALUES (" + valores + ")", p);
-    GravarFilhos(g.tabela, no, numeros);
+    GravarFilhos(g.tabela, no, heranca);
   }
 
   TnDMConexao& conexao_;
   const TnEventoRetornoLeiaute& leiaute_;
   TnIdentidade id_;
-  std::map<std::string, int, std::less<>> contagem_;
+  std::map<std::string, int, std::less<>> contagem_;  // group table and its key's other values -> last number
 };
 
 TnParametros ParametrosIdentidade(const TnIdentidade& id) {

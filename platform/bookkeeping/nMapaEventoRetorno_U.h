@@ -18,12 +18,13 @@ struct TnGrupoRetorno {
   // may repeat ("infoPerRef.detInfoPerRef": each detInfoPerRef of each
   // infoPerRef). Empty: the parent's element itself (the header).
   std::string_view caminho;
-  // The group's own number: SEQEVENTO counts the group's rows over the
-  // return; any other column counts them under each parent row (chain);
-  // empty: at most once under the parent, no number of its own.
+  // The group's own number column; it counts the group's rows that share the
+  // other columns of the table's key (SEQEVENTO over the return, a chain
+  // number under the ancestor the key names). Empty: no number of its own
+  // (at most once under its parent, or told apart by a data column: TPCR).
   std::string_view numero;
   // "COLUNA=TABELA;...": the column that holds the number of that ancestor
-  // group's row.
+  // group's row; "COLUNA=TABELA.COL": the value that ancestor row stored in COL.
   std::string_view ancestrais;
   // "COLUNA=caminho;...": the data columns, read from the group element's
   // descendant at the dotted path; "^x" reads x beside the group element
