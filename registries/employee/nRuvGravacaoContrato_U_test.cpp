@@ -65,8 +65,9 @@ class RuvGravacaoContratoTeste : public teste::TnTesteModulo {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();
-    // The demo's calculated months are not these cases' business.
-    Esvaziar({"FUNCPERCALCULO"});
+    // The demo's calculated months are not these cases' business, nor the
+    // workplaces, whose establishment would question the advance percentage.
+    Esvaziar({"FUNCPERCALCULO", "FUNCLOCAL"});
     // The cases that want the type's vacation rule give it themselves.
     ExecutarSQLDireto("UPDATE TIPOCONTRATO SET CODIGODIRFERIAS = NULL WHERE CODIGOTIPOCONTR = 1");
   }
