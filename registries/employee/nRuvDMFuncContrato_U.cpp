@@ -247,6 +247,9 @@ void TnRuvDMFuncContrato::ConfigurarMatriculaESocial() {
 void TnRuvDMFuncContrato::DepoisConfigurar() {
   TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
   statusEsocial_ = std::make_unique<TneSocialLabelStatus>(*this, "CODIGOTIPOCONTR", [this] { return RetificarAlteracao(); });
+  CriarToolButton(ActionsDataSet(), kAcaoGerarTransacaoContrato, kCaptionGerarTransacaoContrato,
+                  {.onExecute = [this](TnAction&) { actGerarTransacaoeSocial(); }});
+  HabilitarAcaoeSocial();
   if (ehCadastroCompleto_) return;
   // In the cloud new contracts come only with the complete registration.
   HabilitaDesabilitaActions(ActionsDataSet(), {TnDataSetAction::Insert}, !EhCloud());
@@ -266,6 +269,16 @@ void TnRuvDMFuncContrato::nClientDataSetBeforeInsert() {
 void TnRuvDMFuncContrato::AtualizarAcoesModulo() {
   TnDMClientDataSetRescisaoeSocial::AtualizarAcoesModulo();
   retificar_.AtualizarDica(ActionsDataSet());
+  HabilitarAcaoeSocial();
+}
+
+// The eSocial action of the row only while the contract runs: a terminated
+// contract has its termination sent instead.
+void TnRuvDMFuncContrato::HabilitarAcaoeSocial() {
+  const TnClientDataSet& ds = nClientDataSet();
+  SetAcaoGerarTransacaoHabilitada(!ds.IsEmpty() && ds.FieldByName("DATADEM").EhNulo());
+  if (TnAction* acao = ActionsDataSet().FindAction(std::string("act") + kAcaoGerarTransacaoContrato))
+    acao->SetEnabled(AcaoGerarTransacaoHabilitada());
 }
 
 void TnRuvDMFuncContrato::LimparRetificarAlteracao() {
@@ -275,6 +288,7 @@ void TnRuvDMFuncContrato::LimparRetificarAlteracao() {
 void TnRuvDMFuncContrato::nClientDataSetAfterScroll() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterScroll();
   ConfigurarMatriculaESocial();
+  HabilitarAcaoeSocial();
 }
 
 void TnRuvDMFuncContrato::nClientDataSetAfterInsert() {

@@ -26,6 +26,9 @@ inline constexpr const char* kMsgImpostoGPSIncorreto = "Imposto (código de reco
 inline constexpr const char* kMsgSemCodigoContrato =
     "Não foi possível gerar um código que não está sendo utilizado no Contrato.";
 inline constexpr const char* kMascaraInscricaoINSS = "999.99999.99.9";
+// The tool button of the row's eSocial operation (action "act" + name).
+inline constexpr const char* kAcaoGerarTransacaoContrato = "GerarTransacaoeSocial";
+inline constexpr const char* kCaptionGerarTransacaoContrato = "Gerar Transação eSocial";
 inline constexpr const char* kMsgCategoria410Cedido =
     "A Categoria do eSocial 410 não é permitida para Categoria Origem dos trabalhadores Cedidos. Revise.";
 inline constexpr const char* kMsgMatriculaESocialEmUso = "A Matrícula do eSocial já está em uso.";
@@ -137,6 +140,7 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
 
  private:
   void LimparRetificarAlteracao();
+  void HabilitarAcaoeSocial();
   // The eSocial registration number stays while the government has not
   // received the admission.
   void ConfigurarMatriculaESocial();

@@ -1150,6 +1150,26 @@ TEST_P(RuvDMFuncContratoTeste, MatriculaESocialFixaDepoisDaAdmissaoEnviada) {
   }
 }
 
+// The row's eSocial operation is offered while the contract runs; a
+// terminated contract refuses it at every face.
+TEST_P(RuvDMFuncContratoTeste, AcaoESocialSoComContratoEmVigor) {
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2",
+                    {{"D", TnData::Hoje().SomarDias(-10)}});
+  auto& dm = Contratos();
+  struct Caso {
+    const char* contrato;
+    bool habilitada;
+  };
+  for (const Caso& c : {Caso{"1", true}, Caso{"2", false}, Caso{"1", true}}) {
+    ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(), {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", c.contrato}}));
+    EXPECT_EQ(AcaoDoModulo(dm, kAcaoGerarTransacaoContrato).Enabled(), c.habilitada) << c.contrato;
+    EXPECT_EQ(dm.AcaoGerarTransacaoHabilitada(), c.habilitada) << c.contrato;
+  }
+  ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(), {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "2"}}));
+  EXPECT_THROW(ExecutarAcaoModulo(dm, kAcaoGerarTransacaoContrato), EAcaoModuloDesabilitada);
+}
+
 TEST_P(RuvDMFuncContratoTeste, RetificarAlteracaoContratualValeUmSalvamento) {
   auto& dm = Contratos();
   const TnParesCampo chave{{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "3"}};
