@@ -13,6 +13,7 @@
 #include "platform/bookkeeping/nESocialValidarCampo_U.h"
 #include "platform/payroll/nValidacoesContratoVerdeAmarelo_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/interface/nConfirmacao_U.h"
@@ -179,6 +180,20 @@ TEST_P(RuvDMFuncContratoTeste, ChaveEOQueOutrasTelasGravamNaoSeAlteramAqui) {
                         Caso{"DATAADM", "05/06/2024", ""}})
     EXPECT_EQ(Erro([&] { DigitarCampo(dm, c.campo, c.texto); }), c.erro) << c.campo;
   dm.Cancelar();
+}
+
+// Each GPS tax pair is picked from the tax registry by code and variation,
+// and a pair not found is refused with the tax message.
+TEST_P(RuvDMFuncContratoTeste, ImpostosDaGPSEscolhidosNoCadastroDeImpostos) {
+  auto& dm = Contratos();
+  for (const auto& [codigo, variacao] : {std::pair{"CODIGOIMPOSTO", "VARIACAOIMPOSTO"},
+                                         std::pair{"CODIGOIMPOSTO13", "VARIACAOIMPOSTO13"}}) {
+    const TnFieldDefinicao& def = dm.GetDefinicao(codigo);
+    EXPECT_FALSE(def.LinkLookupCadastro().empty()) << codigo;
+    EXPECT_EQ(def.LinkKeyFields(), std::string(codigo) + ";" + variacao);
+    EXPECT_EQ(def.LinkLookupKeyFields(), "CODIGOIMPOSTO;VARIACAOIMPOSTO");
+    EXPECT_EQ(def.MensagemValorInvalido(), kMsgImpostoGPSIncorreto);
+  }
 }
 
 TEST_P(RuvDMFuncContratoTeste, ImpostosDaGPSIndividualSaoDoGrupo402) {
