@@ -91,6 +91,10 @@ void TnRuvDMFuncContratoCompleto::DepoisConfigurar() {
   TnRuvDMFuncContrato::DepoisConfigurar();
   HabilitaDesabilitaActions(ActionsDataSet(), {"actDataSetInsert", "actDataSetDelete", "ActAbrirCadastroLocaliza"},
                             false);
+  // The retification screen marks the whole registration: its contract tab
+  // offers no eSocial operation of its own.
+  if (TnAction* acao = ActionsDataSet().FindAction(std::string("act") + kAcaoGerarTransacaoContrato))
+    acao->SetVisible(Nome().find(kSufixoRetificacao) == std::string::npos);
   TnClientDataSet& ds = nClientDataSet();
   for (int i = 0; i < ds.FieldCount(); ++i) {
     const TnField& f = ds.Fields(i);

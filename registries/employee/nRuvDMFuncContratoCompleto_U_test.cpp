@@ -10,6 +10,7 @@
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -33,6 +34,15 @@ class RuvDMFuncContratoCompletoTeste : public teste::TnTesteModulo {
   }
   TnRuvDMFuncContratoCompleto& Completo() {
     return Abrir<TnRuvDMFuncContratoCompleto>(kClasseFuncContratoCompleto);
+  }
+  // The contract tab of the person, as the retification screen makes it.
+  static TnRuvDMFuncContratoCompleto& NaRetificacao(TnRuvDMFuncPessoa& pessoas) {
+    pessoas.AddInfoDetalhe({.classe = kClasseFuncContratoCompleto,
+                            .camposMestre = "CODIGOFUNCPESSOA",
+                            .camposDetalhe = "CODIGOFUNCPESSOA",
+                            .nome = std::string(kClasseFuncContratoCompleto) + kSufixoRetificacao,
+                            .titulo = "Dados Contratuais"});
+    return dynamic_cast<TnRuvDMFuncContratoCompleto&>(pessoas.CriarDetalhe(kClasseFuncContratoCompleto));
   }
   static TnParesCampo Novo(const char* admissao, TnParesCampo mais = {}) {
     TnParesCampo campos{{"CODIGOFUNCPESSOA", "1"}, {"CODIGOTIPOCONTR", "1"},     {"DATAADM", admissao},
@@ -107,12 +117,7 @@ TEST_P(RuvDMFuncContratoCompletoTeste, MatriculaEmUsoPassaAProximaLivre) {
 
 TEST_P(RuvDMFuncContratoCompletoTeste, AlteracaoDoMestreERetificacaoECancelarDesfazOMestre) {
   auto& pessoas = Abrir<TnRuvDMFuncPessoa>("TnRuvDMFuncPessoa");
-  pessoas.AddInfoDetalhe({.classe = kClasseFuncContratoCompleto,
-                          .camposMestre = "CODIGOFUNCPESSOA",
-                          .camposDetalhe = "CODIGOFUNCPESSOA",
-                          .nome = std::string(kClasseFuncContratoCompleto) + kSufixoRetificacao,
-                          .titulo = "Dados Contratuais"});
-  auto& contrato = dynamic_cast<TnRuvDMFuncContratoCompleto&>(pessoas.CriarDetalhe(kClasseFuncContratoCompleto));
+  auto& contrato = NaRetificacao(pessoas);
   TnClientDataSet& mestre = pessoas.nClientDataSet();
   TnClientDataSet& ds = contrato.nClientDataSet();
   // The master changes its person: the contract's change is a retification.
@@ -122,6 +127,20 @@ TEST_P(RuvDMFuncContratoCompletoTeste, AlteracaoDoMestreERetificacaoECancelarDes
   ds.Cancel();
   // Cancelling the contract cancels what the master had pending.
   EXPECT_EQ(mestre.State(), TnDataSetState::dsBrowse);
+}
+
+// The contract tab of the retification screen offers no eSocial operation;
+// the complete contract shown on its own does.
+TEST_P(RuvDMFuncContratoCompletoTeste, AcaoESocialOcultaNaRetificacao) {
+  auto temAcao = [](TnDMClientDataSet& dm) {
+    for (const TnAction* a : AcoesDoModulo(dm))
+      if (a->Nome() == std::string("act") + kAcaoGerarTransacaoContrato) return true;
+    return false;
+  };
+  EXPECT_TRUE(temAcao(Completo()));
+  auto& contrato = NaRetificacao(Abrir<TnRuvDMFuncPessoa>("TnRuvDMFuncPessoa"));
+  EXPECT_FALSE(temAcao(contrato));
+  EXPECT_THROW(ExecutarAcaoModulo(contrato, kAcaoGerarTransacaoContrato), EAcaoModuloDesconhecida);
 }
 
 TEST_P(RuvDMFuncContratoCompletoTeste, AcaoDeDetalheSemItemDeMenu) {

@@ -34,6 +34,9 @@ constexpr TnFatosClasse kFatosRetificacao{
     .sql = "SELECT T_T.CODIGOEMPRESA, T_T.CODIGOFUNCCONTR, T_T.CODIGOFUNCPESSOA, T_T.DATAADM, T_T.NOMEFUNC, "
            "T_T.CPFFUNC, T_T.DATANASC, T_T.PISFUNC, T_T.DATACADPIS, T_T.NOMESOCIAL, T_T.APELIDOFUNC, T_T.DATADEM "
            "FROM FUNCIONARIORETIFICACAO T_T ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOFUNCCONTR"};
+constexpr TnFatosClasse kFatosConsultaRetificacao = ConsultaDe(
+    kFatosRetificacao, {.categoria = menu::kConsultaFuncionarios,
+                        .caption = "Contratos de Empregados - Retificação"});
 
 // The details, in the order of their tabs; the link fields are this row's
 // and the detail's. A detail whose class is not installed is left out.
@@ -201,6 +204,14 @@ void TnRuvDMFuncContratoRetificacao::nClientDataSetAfterApplyUpdates() {
                         literal("CODIGOFUNCCONTR") + " and CodigoFuncPessoa = " + literal("CODIGOFUNCPESSOA"));
 }
 
+// The view's termination date, hidden on the screen, is a column of the
+// lookup: it carries the contract's caption.
+void TnRuvDCFuncContratoRetificacao::ConfigurarCampo(TnField* campo) {
+  TnDMConsulta::ConfigurarCampo(campo);
+  if (EhCampo(campo, "DATADEM"))
+    if (TnField* f = nClientDataSet().FindField("DATADEM")) f->DisplayLabel = "Data de Demissão";
+}
+
 // ---------------------------------------------------------------- person
 
 std::string TnRuvDMFuncContratoRetificacao::PegarCPFPessoa() const {
@@ -218,7 +229,8 @@ std::string TnRuvDMFuncContratoRetificacao::PegarPISFunc() const {
 namespace nRuvDMFuncContratoRetificacao_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade(
-    {}, fw::Classe<corvane::TnRuvDMFuncContratoRetificacao>(corvane::kFatosRetificacao));
+    {}, fw::Classe<corvane::TnRuvDMFuncContratoRetificacao>(corvane::kFatosRetificacao),
+    fw::Classe<corvane::TnRuvDCFuncContratoRetificacao>(corvane::kFatosConsultaRetificacao));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFuncContratoRetificacao_U

@@ -50,6 +50,15 @@ class TnRuvDMFuncContratoRetificacao : public TnDMClientDataSetRescisaoeSocial {
   int stateClientDataSet_ = 0;
 };
 
+// The lookup of the screen: the contracts by company and contract code with
+// their person's head fields, read only.
+class TnRuvDCFuncContratoRetificacao : public TnDMConsulta {
+ public:
+  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
+  std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR"; }
+  void ConfigurarCampo(TnField* campo) override;
+};
+
 }  // namespace corvane
 
 namespace nRuvDMFuncContratoRetificacao_U {

@@ -17,6 +17,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nValidacaoPessoa_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
+#include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
 
@@ -53,6 +54,30 @@ TEST_P(RuvDMFuncContratoRetificacaoTeste, AcaoDoMenu) {
   EXPECT_EQ(action->Caption(), "Retificação Dados Cadastrais");
   EXPECT_EQ(action->Ordem(), 25);
   EXPECT_EQ(action->ImageIndex(), 221);
+}
+
+// The lookup lists the selected company's contracts by contract code, with
+// their person, and carries its own menu item.
+TEST_P(RuvDMFuncContratoRetificacaoTeste, ConsultaListaOsContratosDaEmpresa) {
+  auto& twin = Abrir("TnRuvDCFuncContratoRetificacao");
+  EXPECT_EQ(twin.PegarTipoObjeto(), 2);
+  EXPECT_EQ(twin.ChavePrimaria(), "CODIGOEMPRESA;CODIGOFUNCCONTR");
+  EXPECT_EQ(twin.PegarVerificaSelecao(), "CodigoEmpresa");
+  std::string linhas;
+  auto& ds = twin.nClientDataSet();
+  for (ds.First(); !ds.Eof(); ds.Next())
+    linhas += ds.FieldByName("CODIGOEMPRESA").ComoString() + " " + ds.FieldByName("CODIGOFUNCCONTR").ComoString() +
+              " " + ds.FieldByName("NOMEFUNC").ComoString() + ";";
+  EXPECT_EQ(linhas, Linhas("SELECT C.CODIGOEMPRESA || ' ' || C.CODIGOFUNCCONTR || ' ' || P.NOMEFUNC FROM FUNCCONTRATO C "
+                           "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE C.CODIGOEMPRESA = 1 "
+                           "ORDER BY C.CODIGOFUNCCONTR"));
+  EXPECT_EQ(ds.RecordCount(), 4);
+  EXPECT_EQ(ds.FieldByName("DATADEM").DisplayLabel, "Data de Demissão");
+}
+
+TEST(RuvDMFuncContratoRetificacao, ConsultaNoMenu) {
+  ConferirAcoes({{"TnRuvDCFuncContratoRetificacao", "01 Cadastros\\00 Consultas\\02 Funcionários",
+                  "Contratos de Empregados - Retificação", 0, true, ""}});
 }
 
 // One row per contract with its person's head fields; the key fields are the

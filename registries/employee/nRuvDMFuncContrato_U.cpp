@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "frame/nCategoriasMenu_U.h"
@@ -48,6 +49,9 @@ namespace {
 
 constexpr const char* kClasse = "TnRuvDMFuncContrato";
 constexpr std::int64_t kMaiorCodigoContrato = 999999999;
+// The tax code and variation fields of the two tax controls, in order.
+constexpr std::pair<const char*, const char*> kParesImposto[] = {{"CODIGOIMPOSTO", "VARIACAOIMPOSTO"},
+                                                                 {"CODIGOIMPOSTO13", "VARIACAOIMPOSTO13"}};
 
 // ---------------------------------------------------------------- class facts
 
@@ -155,6 +159,10 @@ TnValor FimDoPrazo(const TnData& inicio, int dias) {
 
 void TnRuvDMFuncContrato::DataModuleCreate() {
   TnDMClientDataSetRescisaoeSocial::DataModuleCreate();
+  for (TnControleImposto& controle : controlesImposto_) {
+    controle.LimparImpostoGrupo();
+    controle.AddImpostoGrupo(kGrupoImpostoGPSIndividual);
+  }
   TnClientDataSet& ds = nClientDataSet();
   for (const TnExibicao& e : kExibicoes) {
     GetDefinicao(e.nome).SetDisplayLabel(e.label);
@@ -247,6 +255,11 @@ void TnRuvDMFuncContrato::ConfigurarMatriculaESocial() {
 void TnRuvDMFuncContrato::DepoisConfigurar() {
   TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
   statusEsocial_ = std::make_unique<TneSocialLabelStatus>(*this, "CODIGOTIPOCONTR", [this] { return RetificarAlteracao(); });
+  LigarControlesImposto();
+  for (TnControleImposto& controle : controlesImposto_) controle.CriarControleImposto();
+  CriarToolButton(ActionsDataSet(), kAcaoGerarTransacaoContrato, kCaptionGerarTransacaoContrato,
+                  {.onExecute = [this](TnAction&) { actGerarTransacaoeSocial(); }});
+  HabilitarAcaoeSocial();
   if (ehCadastroCompleto_) return;
   // In the cloud new contracts come only with the complete registration.
   HabilitaDesabilitaActions(ActionsDataSet(), {TnDataSetAction::Insert}, !EhCloud());
@@ -266,15 +279,39 @@ void TnRuvDMFuncContrato::nClientDataSetBeforeInsert() {
 void TnRuvDMFuncContrato::AtualizarAcoesModulo() {
   TnDMClientDataSetRescisaoeSocial::AtualizarAcoesModulo();
   retificar_.AtualizarDica(ActionsDataSet());
+  HabilitarAcaoeSocial();
+}
+
+// The eSocial action of the row only while the contract runs: a terminated
+// contract has its termination sent instead.
+void TnRuvDMFuncContrato::HabilitarAcaoeSocial() {
+  const TnClientDataSet& ds = nClientDataSet();
+  SetAcaoGerarTransacaoHabilitada(!ds.IsEmpty() && ds.FieldByName("DATADEM").EhNulo());
+  if (TnAction* acao = ActionsDataSet().FindAction(std::string("act") + kAcaoGerarTransacaoContrato))
+    acao->SetEnabled(AcaoGerarTransacaoHabilitada());
 }
 
 void TnRuvDMFuncContrato::LimparRetificarAlteracao() {
   if (!ehCadastroCompleto_) retificar_.Desligar();
 }
 
+void TnRuvDMFuncContrato::nClientDataSetAfterOpen() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterOpen();
+  LigarControlesImposto();
+}
+
+void TnRuvDMFuncContrato::LigarControlesImposto() {
+  TnClientDataSet& ds = nClientDataSet();
+  for (std::size_t i = 0; i < controlesImposto_.size(); ++i) {
+    controlesImposto_[i].SetCodigoImposto(&ds.FieldByName(kParesImposto[i].first));
+    controlesImposto_[i].SetVariacaoImposto(&ds.FieldByName(kParesImposto[i].second));
+  }
+}
+
 void TnRuvDMFuncContrato::nClientDataSetAfterScroll() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterScroll();
   ConfigurarMatriculaESocial();
+  HabilitarAcaoeSocial();
 }
 
 void TnRuvDMFuncContrato::nClientDataSetAfterInsert() {
@@ -752,14 +789,11 @@ void TnRuvDMFuncContrato::ChecarInscricaoOrigem() {
 // The taxes of the individual guide belong to its group, the 13th salary's too.
 void TnRuvDMFuncContrato::ChecarImpostosGPS() {
   const TnClientDataSet& ds = nClientDataSet();
-  TnControleImposto controle;
-  controle.LimparImpostoGrupo();
-  controle.AddImpostoGrupo(kGrupoImpostoGPSIndividual);
-  for (const auto& [codigo, variacao] : {std::pair{"CODIGOIMPOSTO", "VARIACAOIMPOSTO"},
-                                         std::pair{"CODIGOIMPOSTO13", "VARIACAOIMPOSTO13"}}) {
+  for (std::size_t i = 0; i < controlesImposto_.size(); ++i) {
+    const auto [codigo, variacao] = kParesImposto[i];
     const TnField& imposto = ds.FieldByName(codigo);
     if (imposto.EhNulo()) continue;
-    if (!controle.ValidarImpostoGrupo(imposto.Valor(), ds.FieldByName(variacao).Valor()))
+    if (!controlesImposto_[i].ValidarImpostoGrupo(imposto.Valor(), ds.FieldByName(variacao).Valor()))
       throw EnField(codigo, kMsgImpostoGPSIncorreto);
   }
 }

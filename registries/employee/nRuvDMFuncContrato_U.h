@@ -6,6 +6,7 @@
 // data the admission event needs; saving records the contract's eSocial
 // operation. A new contract takes the company's next free code, and again
 // the next one when another user saved that code first.
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "platform/payroll/nControleImposto_U.h"
 #include "nRetificarAlteracao_U.h"
 #include "nRuvGravacaoContrato_U.h"
 
@@ -26,6 +28,9 @@ inline constexpr const char* kMsgImpostoGPSIncorreto = "Imposto (código de reco
 inline constexpr const char* kMsgSemCodigoContrato =
     "Não foi possível gerar um código que não está sendo utilizado no Contrato.";
 inline constexpr const char* kMascaraInscricaoINSS = "999.99999.99.9";
+// The tool button of the row's eSocial operation (action "act" + name).
+inline constexpr const char* kAcaoGerarTransacaoContrato = "GerarTransacaoeSocial";
+inline constexpr const char* kCaptionGerarTransacaoContrato = "Gerar Transação eSocial";
 inline constexpr const char* kMsgCategoria410Cedido =
     "A Categoria do eSocial 410 não é permitida para Categoria Origem dos trabalhadores Cedidos. Revise.";
 inline constexpr const char* kMsgMatriculaESocialEmUso = "A Matrícula do eSocial já está em uso.";
@@ -107,6 +112,7 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void nClientDataSetChange(TnField& campo) override;
   bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
   void nClientDataSetBeforePost() override;
+  void nClientDataSetAfterOpen() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetAfterInsert() override;
@@ -137,6 +143,8 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
 
  private:
   void LimparRetificarAlteracao();
+  void LigarControlesImposto();
+  void HabilitarAcaoeSocial();
   // The eSocial registration number stays while the government has not
   // received the admission.
   void ConfigurarMatriculaESocial();
@@ -180,6 +188,8 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
 
   TnRetificarAlteracao retificar_{"Retificar Alteração Contratual"};
   std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
+  // The GPS tax of the contract and that of its 13th salary.
+  std::array<TnControleImposto, 2> controlesImposto_{TnControleImposto(this), TnControleImposto(this)};
 };
 
 // The contract entry the retification of registration data lists as a

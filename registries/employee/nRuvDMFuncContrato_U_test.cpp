@@ -13,6 +13,7 @@
 #include "platform/bookkeeping/nESocialValidarCampo_U.h"
 #include "platform/payroll/nValidacoesContratoVerdeAmarelo_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/interface/nConfirmacao_U.h"
@@ -179,6 +180,20 @@ TEST_P(RuvDMFuncContratoTeste, ChaveEOQueOutrasTelasGravamNaoSeAlteramAqui) {
                         Caso{"DATAADM", "05/06/2024", ""}})
     EXPECT_EQ(Erro([&] { DigitarCampo(dm, c.campo, c.texto); }), c.erro) << c.campo;
   dm.Cancelar();
+}
+
+// Each GPS tax pair is picked from the tax registry by code and variation,
+// and a pair not found is refused with the tax message.
+TEST_P(RuvDMFuncContratoTeste, ImpostosDaGPSEscolhidosNoCadastroDeImpostos) {
+  auto& dm = Contratos();
+  for (const auto& [codigo, variacao] : {std::pair{"CODIGOIMPOSTO", "VARIACAOIMPOSTO"},
+                                         std::pair{"CODIGOIMPOSTO13", "VARIACAOIMPOSTO13"}}) {
+    const TnFieldDefinicao& def = dm.GetDefinicao(codigo);
+    EXPECT_FALSE(def.LinkLookupCadastro().empty()) << codigo;
+    EXPECT_EQ(def.LinkKeyFields(), std::string(codigo) + ";" + variacao);
+    EXPECT_EQ(def.LinkLookupKeyFields(), "CODIGOIMPOSTO;VARIACAOIMPOSTO");
+    EXPECT_EQ(def.MensagemValorInvalido(), kMsgImpostoGPSIncorreto);
+  }
 }
 
 TEST_P(RuvDMFuncContratoTeste, ImpostosDaGPSIndividualSaoDoGrupo402) {
@@ -1148,6 +1163,26 @@ TEST_P(RuvDMFuncContratoTeste, MatriculaESocialFixaDepoisDaAdmissaoEnviada) {
     EXPECT_EQ(TextoArgumento((*funcao)(c.args, linha)), c.esperado ? "1" : "0")
         << c.args[0] << "," << c.args[1] << "," << c.args[2];
   }
+}
+
+// The row's eSocial operation is offered while the contract runs; a
+// terminated contract refuses it at every face.
+TEST_P(RuvDMFuncContratoTeste, AcaoESocialSoComContratoEmVigor) {
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2",
+                    {{"D", TnData::Hoje().SomarDias(-10)}});
+  auto& dm = Contratos();
+  struct Caso {
+    const char* contrato;
+    bool habilitada;
+  };
+  for (const Caso& c : {Caso{"1", true}, Caso{"2", false}, Caso{"1", true}}) {
+    ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(), {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", c.contrato}}));
+    EXPECT_EQ(AcaoDoModulo(dm, kAcaoGerarTransacaoContrato).Enabled(), c.habilitada) << c.contrato;
+    EXPECT_EQ(dm.AcaoGerarTransacaoHabilitada(), c.habilitada) << c.contrato;
+  }
+  ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(), {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "2"}}));
+  EXPECT_THROW(ExecutarAcaoModulo(dm, kAcaoGerarTransacaoContrato), EAcaoModuloDesabilitada);
 }
 
 TEST_P(RuvDMFuncContratoTeste, RetificarAlteracaoContratualValeUmSalvamento) {
