@@ -262,6 +262,7 @@ void TnRuvDMFuncLocal::ValidarDado() {
   if (!TipoAdmCagedValido(Texto(ds.FieldByName("TIPOADMCAGED")))) throw EnField("TIPOADMCAGED", kMsgAdmCagedInvalida);
   if (!TipoAdmRaisValido(InteiroOuZero(ds.FieldByName("TIPOADMRAIS"))))
     throw EnField("TIPOADMRAIS", kMsgAdmRaisInvalida);
+  ChecarTipoContratoDuracao("DATATRANSF");
 }
 
 void TnRuvDMFuncLocal::nClientDataSetBeforePost() {

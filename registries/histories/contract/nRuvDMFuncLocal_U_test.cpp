@@ -145,6 +145,17 @@ TEST_P(RuvDMFuncLocalTeste, ImportacaoSoNumeraFicha) {
   EXPECT_EQ(Linhas("SELECT SIGLAESTADOMINREG, CODIGOCATEG FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 1"), "SP,1;");
 }
 
+// A fixed-term contract of 45 + 45 days from 01/02/2024 ends on 30/04/2024:
+// a transfer after that is refused on its date.
+TEST_P(RuvDMFuncLocalTeste, TransferenciaDepoisDoTerminoDoPrazoDeterminado) {
+  ASSERT_EQ(Primeira(), "");
+  Conexao().Executar("UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 2, DIACONTREXP = 45, DIAPRORROGCONTREXP = 45 "
+                    "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+  EXPECT_EQ(Gravar(Linha("01/05/2024", "2")),
+            "DATATRANSF: Data Inicial posterior ao término do contrato por prazo determinado (30/04/2024)!");
+  EXPECT_EQ(Gravar(Linha("30/04/2024", "2")), "");
+}
+
 // The contract's regional minimum changes with the saved row or not at all.
 TEST_P(RuvDMFuncLocalTeste, MinimoRegionalSoComALinhaGravada) {
   Conexao().Executar("UPDATE FUNCCONTRATO SET SIGLAESTADOMINREG = 'SP', CODIGOCATEG = 1 WHERE CODIGOFUNCCONTR = 1");
