@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/bookkeeping/nAvisoEventoExclusao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -402,14 +404,16 @@ void TnRuvDMFuncLocal::AtualizarMinimoRegional(const TnDelta& delta, TnUpdateKin
   conexao.Executar(kSQLFuncContratoUpd, p);
 }
 
+std::string TnRuvDMFuncLocal::PegarJsonConfigExtra() const {
+  return nlohmann::json{{"gRegistroInformat", std::string(ApararEspacos(PegarValorExternalVar("gRegistroInformat")))}}
+      .dump();
+}
+
 namespace {
 
 void AoIniciar() {
   RegistrarFuncoesHistoricoFolha();
-  PublicarMetodosHistorico(kClasse, [](TnDM&) {
-    return std::string("{\"gRegistroInformat\":\"") + std::string(ApararEspacos(PegarValorExternalVar("gRegistroInformat"))) +
-           "\"}";
-  });
+  PublicarMetodosHistorico(kClasse, [](TnDM& dm) { return dynamic_cast<TnRuvDMFuncLocal&>(dm).PegarJsonConfigExtra(); });
 }
 
 void AoFinalizar() { RemoverMetodosHistorico(kClasse); }

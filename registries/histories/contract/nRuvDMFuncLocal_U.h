@@ -64,6 +64,10 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   void nClientDataSetAfterApplyUpdates() override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
   void DataModuleDestroy() override;
+  // What the web client's form needs besides the fields: whether the
+  // registration is computerised ({"gRegistroInformat": "1"}), which locks
+  // the registration-book fields.
+  std::string PegarJsonConfigExtra() const;
 
  private:
   TnData DataTransf() const;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nExportacaoVexTeste_U.h"
 
@@ -222,6 +224,20 @@ TEST_P(RuvDMFuncLocalTeste, ExportadorAcompanhaAsOperacoes) {
   gravar.Passos();
   ASSERT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }), "");
   EXPECT_NE(gravar.Passos().find("op2;"), std::string::npos);
+}
+
+// The web client's form learns whether the registration is computerised,
+// directly and through the published method.
+TEST_P(RuvDMFuncLocalTeste, ConfiguracaoExtraDoFormulario) {
+  auto& dm = Locais();
+  auto config = MetodoCloud("TnRuvDMFuncLocal", "PegarJsonConfigExtra");
+  ASSERT_TRUE(config.has_value());
+  for (const char* valor : {"1", "0"}) {
+    Contexto().SetarValorExternalVar("gRegistroInformat", valor);
+    const std::string esperado = std::string(R"({"gRegistroInformat":")") + valor + "\"}";
+    EXPECT_EQ(dm.PegarJsonConfigExtra(), esperado);
+    EXPECT_EQ((*config)(dm, "{}"), esperado);
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncLocalTeste);
