@@ -167,6 +167,45 @@ TEST_P(RuvDMFuncLocalTeste, MinimoRegionalSoComALinhaGravada) {
   EXPECT_EQ(Linhas("SELECT SIGLAESTADOMINREG, CODIGOCATEG FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 1"), "SP,1;");
 }
 
+// The contract's regional-minimum category follows the person's choice when
+// the establishment in force changes; other saves leave it.
+TEST_P(RuvDMFuncLocalTeste, CategoriaDoMinimoRegionalEscolhida) {
+  Semear("CATEGMINREG", {{"SIGLAESTADO", TnValor(std::string("SP"))}, {"CODIGOCATEG", 1}, {"DESCRCATEG", TnValor(std::string("Doméstico"))}});
+  Semear("CATEGMINREG", {{"SIGLAESTADO", TnValor(std::string("SP"))}, {"CODIGOCATEG", 2}, {"DESCRCATEG", TnValor(std::string("Comércio"))}});
+  Conexao().Executar("UPDATE FUNCCONTRATO SET SIGLAESTADOMINREG = 'SP', CODIGOCATEG = 1 WHERE CODIGOFUNCCONTR = 1");
+  auto minimo = [&] { return Linhas("SELECT SIGLAESTADOMINREG, CODIGOCATEG FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 1"); };
+  auto comCategoria = [](TnParesCampo campos, const char* categoria) {
+    campos.push_back({kCampoCategoriaMinReg, categoria});
+    return campos;
+  };
+  TnParesCampo primeira = Linha("01/02/2024", "1");
+  primeira.push_back({"TIPOADMRAIS", "1"});
+  ASSERT_EQ(Gravar(comCategoria(primeira, "2")), "");
+  EXPECT_EQ(minimo(), "SP,2;");
+  // An organisational move and an edit of the latest row keep it.
+  ASSERT_EQ(Gravar(Linha("01/03/2025", "1", "2")), "");
+  EXPECT_EQ(minimo(), "SP,2;");
+  auto& dm = Locais();
+  auto& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/03/2025"))}));
+  EXPECT_EQ(Erro(dm, [&] { ds.Edit(); DigitarCampo(dm, "LIVROREG", "3"); dm.Gravar(); }), "");
+  EXPECT_EQ(minimo(), "SP,2;");
+  // A category of no state's list is refused; a branch transfer takes the
+  // one chosen, or none.
+  EXPECT_EQ(Gravar(comCategoria(Linha("01/04/2025", "2"), "9")),
+            std::string(kCampoCategoriaMinReg) + ": " + kMsgCategoriaMinRegInvalida);
+  EXPECT_EQ(minimo(), "SP,2;");
+  ASSERT_EQ(Gravar(comCategoria(Linha("01/04/2025", "2"), "1")), "");
+  EXPECT_EQ(minimo(), "SP,1;");
+  // Deleting it puts establishment 1 back in force: the category is cleared.
+  auto& outro = Locais();
+  auto& ods = outro.nClientDataSet();
+  ods.Refresh();
+  ASSERT_TRUE(ods.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  ASSERT_EQ(Erro(outro, [&] { ods.Delete(); outro.Gravar(); }), "");
+  EXPECT_EQ(minimo(), "SP,;");
+}
+
 TEST_P(RuvDMFuncLocalTeste, ExclusaoUsadaPorPeriodoListaOsPeriodos) {
   ASSERT_EQ(Primeira(), "");
   Conexao().Executar("UPDATE FUNCPERCALCULO SET DATALOCAL = '2024-02-01' WHERE CODIGOFUNCCONTR = 1");
