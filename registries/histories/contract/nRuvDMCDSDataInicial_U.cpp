@@ -236,8 +236,9 @@ void TnRuvDMCDSDataInicial::AplicarModoDetalhe(bool ocultarContrato) {
 
 // A fixed-term contract (its type's TIPOCONTR "01" with a term in days) ends
 // on admission + term + extension - 1; a history cannot start after that.
-void TnRuvDMCDSDataInicial::ChecarTipoContratoDuracao() const {
-  const TnData inicio = DataInicial();
+void TnRuvDMCDSDataInicial::ChecarTipoContratoDuracao(const char* campo) const {
+  const TnField& data = nClientDataSet().FieldByName(campo);
+  const TnData inicio = data.EhNulo() ? TnData() : data.ComoData();
   if (inicio.EhZero() || Empresa().EhNulo() || Contrato().EhNulo()) return;
   auto ds = ExecutarSQL(
       "SELECT C.DATAADM, C.DIACONTREXP, C.DIAPRORROGCONTREXP, T.TIPOCONTR FROM FUNCCONTRATO C "
@@ -251,7 +252,7 @@ void TnRuvDMCDSDataInicial::ChecarTipoContratoDuracao() const {
   const int total = dias.ComoInteger() + (prorrog.EhNulo() ? 0 : prorrog.ComoInteger());
   const TnData fim = ds->FieldByName("DATAADM").ComoData().SomarDias(total - 1);
   if (inicio > fim)
-    throw EnField("DATAINICIAL", "Data Inicial posterior ao término do contrato por prazo determinado (" +
+    throw EnField(campo, "Data Inicial posterior ao término do contrato por prazo determinado (" +
                                      fim.ParaTextoBR() + ")!");
 }
 

@@ -126,8 +126,9 @@ class TnRuvDMCDSDataInicial : public TnDMClientDataSetRescisaoeSocial {
   // As a detail of another module: the contract field hidden when
   // `ocultarContrato`, and neither deletion nor the search offered.
   void AplicarModoDetalhe(bool ocultarContrato);
-  // A start date after the end of a fixed-term contract is refused.
-  void ChecarTipoContratoDuracao() const;
+  // A start date (the field `campo`) after the end of a fixed-term contract
+  // is refused on that field.
+  void ChecarTipoContratoDuracao(const char* campo = "DATAINICIAL") const;
 
   TnValor Empresa() const;
   TnValor Contrato() const;

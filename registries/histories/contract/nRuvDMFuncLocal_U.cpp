@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/bookkeeping/nAvisoEventoExclusao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -14,6 +17,7 @@
 #include "platform/payroll/nFuncoesHistoricoFolha_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
 #include "platform/payroll/nSituacaoContrato_U.h"
+#include "registries/company/nRuvDMCategMinReg_U.h"
 
 namespace corvane {
 
@@ -151,11 +155,21 @@ void TnRuvDMFuncLocal::DataModuleDestroy() {
 
 // ---------------------------------------------------------------- configuration
 
+void TnRuvDMFuncLocal::AntesConfigurar() {
+  TnRuvDMCDSDataInicial::AntesConfigurar();
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.FindField(kCampoCategoriaMinReg))
+    ds.AdicionarCampo(kCampoCategoriaMinReg, {TnTipoCampo::SmallInt}).ProviderFlags.inUpdate = false;
+}
+
 // The event action is not this history's: it stays off.
 void TnRuvDMFuncLocal::DepoisConfigurar() {
   TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
   SetAcaoGerarTransacaoHabilitada(false);
   AplicarModoDetalhe(true);
+  GetDefinicao(kCampoCategoriaMinReg).SetDisplayLabel(kLabelCategoriaMinReg);
+  nClientDataSet().FieldByName(kCampoCategoriaMinReg).DisplayLabel = kLabelCategoriaMinReg;
+  EdEnabledField(kCampoCategoriaMinReg, false);
   exportacao_->DepoisConfigurar(*this);
 }
 
@@ -210,7 +224,10 @@ void TnRuvDMFuncLocal::PreencherDoAnterior(bool peloEstabelecimento) {
 void TnRuvDMFuncLocal::nClientDataSetChange(TnField& campo) {
   TnRuvDMCDSDataInicial::nClientDataSetChange(campo);
   TnClientDataSet& ds = nClientDataSet();
-  if (IguaisSemCaixa(campo.Nome(), "CODIGOESTAB")) PreencherDoAnterior(true);
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOESTAB")) {
+    PreencherDoAnterior(true);
+    ControlarCategoria();
+  }
   if (!IguaisSemCaixa(campo.Nome(), "TIPOADMRAIS") || !ds.EmEdicao()) return;
   const int rais = InteiroOuZero(campo);
   if (rais == kRaisPrimeiroEmprego || rais == kRaisReemprego)
@@ -226,6 +243,46 @@ void TnRuvDMFuncLocal::nClientDataSetDefIntExit(TnField& campo) {
   if (!IguaisSemCaixa(campo.Nome(), "DATATRANSF")) return;
   ChecarDataTransfPosterior();
   if (!nClientDataSet().FieldByName("CODIGOESTAB").EhNulo()) PreencherDoAnterior(false);
+  ControlarCategoria();
+}
+
+bool TnRuvDMFuncLocal::MudaFilialEmVigor() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnField& estab = ds.FieldByName("CODIGOESTAB");
+  if (ds.State() != TnDataSetState::dsInsert) return !(estab.OldValue() == estab.Valor());
+  if (Empresa().EhNulo() || Contrato().EhNulo() || DataTransf().EhZero()) return true;
+  const TnClientDataSet* anterior = LocalAnterior();
+  return !anterior || !(anterior->FieldByName("CODIGOESTAB").Valor() == estab.Valor());
+}
+
+std::string TnRuvDMFuncLocal::EstadoMinimoRegional() const {
+  if (Empresa().EhNulo() || Contrato().EhNulo()) return {};
+  const TnValor estado = PegarValorCampo("FUNCIONARIO", "SIGLAESTADOMINREG", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                                         {{"E", Empresa()}, {"C", Contrato()}});
+  return estado.EhNulo() ? std::string() : std::string(ApararEspacos(estado.ComoString()));
+}
+
+void TnRuvDMFuncLocal::ControlarCategoria() {
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) return;
+  bool oferecer = !Importacao() && !ds.FieldByName("CODIGOESTAB").EhNulo() && MudaFilialEmVigor();
+  if (oferecer) {
+    const std::string estado = EstadoMinimoRegional();
+    oferecer = !estado.empty() && !ExecutarSQL(kSQLCategMinReg02, {{"SIGLAESTADO", TnValor(estado)}})->IsEmpty();
+  }
+  EdEnabledField(kCampoCategoriaMinReg, oferecer);
+  if (!oferecer) ds.FieldByName(kCampoCategoriaMinReg).Clear();
+}
+
+// A chosen category must be one of the contract's state.
+void TnRuvDMFuncLocal::GuardarEscolhaCategoria() {
+  mudaFilial_ = MudaFilialEmVigor();
+  categoria_ = mudaFilial_ ? InteiroOuZero(nClientDataSet().FieldByName(kCampoCategoriaMinReg)) : 0;
+  if (categoria_ == 0) return;
+  const TnValor existe =
+      PegarValorCampo("CATEGMINREG", "CODIGOCATEG", "SIGLAESTADO = :S AND CODIGOCATEG = :C",
+                      {{"S", TnValor(EstadoMinimoRegional())}, {"C", static_cast<std::int32_t>(categoria_)}});
+  if (existe.EhNulo()) throw EnField(kCampoCategoriaMinReg, kMsgCategoriaMinRegInvalida);
 }
 
 // A new row cannot come before the contract's latest one; an existing row
@@ -262,12 +319,14 @@ void TnRuvDMFuncLocal::ValidarDado() {
   if (!TipoAdmCagedValido(Texto(ds.FieldByName("TIPOADMCAGED")))) throw EnField("TIPOADMCAGED", kMsgAdmCagedInvalida);
   if (!TipoAdmRaisValido(InteiroOuZero(ds.FieldByName("TIPOADMRAIS"))))
     throw EnField("TIPOADMRAIS", kMsgAdmRaisInvalida);
+  ChecarTipoContratoDuracao("DATATRANSF");
 }
 
 void TnRuvDMFuncLocal::nClientDataSetBeforePost() {
   TnRuvDMCDSDataInicial::nClientDataSetBeforePost();
   if (!Importacao() && !ContratoEstaAtivo(Empresa().ComoInteger(), Contrato().ComoInteger(), DataTransf()))
     throw EnField("DATATRANSF", kMsgDepoisDaRescisao);
+  if (!Importacao()) GuardarEscolhaCategoria();
   NumerarFichaRegistro();
   if (nClientDataSet().State() == TnDataSetState::dsEdit && EstabelecimentoMudou()) {
     nShowMessage(kMsgCategoriaMinimoRegional);
@@ -374,9 +433,11 @@ void TnRuvDMFuncLocal::GravarSaidaTransferencia(const TnDelta& delta) {
        {"S", TnValor(std::string(kSefipSaidaTransferencia))}});
 }
 
-// The contract's regional minimum is configured again once its latest
-// workplace changes: cleared when the latest row is saved or the last one
-// deleted; the state kept when the latest is deleted and others remain.
+// The contract's regional minimum follows the establishment in force: a
+// saved latest row that changes it sets the category the person chose (with
+// the contract's state) or clears both; one in the same establishment leaves
+// them. Deleting the latest row clears the category when the row left in
+// force is in another establishment, and both when none is left.
 void TnRuvDMFuncLocal::AtualizarMinimoRegional(const TnDelta& delta, TnUpdateKind kind) {
   TnDMConexao& conexao = Contexto().Conexao();
   auto valor = [&](const char* c) {
@@ -385,30 +446,37 @@ void TnRuvDMFuncLocal::AtualizarMinimoRegional(const TnDelta& delta, TnUpdateKin
   const TnValor empresa = valor("CODIGOEMPRESA"), contrato = valor("CODIGOFUNCCONTR");
   const TnData data = valor("DATATRANSF").ComoData();
   auto ultimos = conexao.Abrir(kSQLFuncLocal03, ChaveContrato(empresa, contrato));
+  auto estadoDoContrato = [&] {
+    return PegarValorCampo(conexao, "FUNCIONARIO", "SIGLAESTADOMINREG", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                           {{"E", empresa}, {"C", contrato}});
+  };
   TnParametros p{{"SIGLAESTADOMINREG", TnValor()}, {"CODIGOCATEG", TnValor()}};
-  p.Adicionar("CODIGOEMPRESA", empresa).Adicionar("CODIGOFUNCCONTR", contrato);
   if (kind != TnUpdateKind::ukDelete) {
-    if (ultimos->IsEmpty() || ultimos->FieldByName("DATATRANSF").ComoData() > data) return;
+    if (!mudaFilial_ || ultimos->IsEmpty() || ultimos->FieldByName("DATATRANSF").ComoData() > data) return;
+    if (categoria_ != 0)
+      p = {{"SIGLAESTADOMINREG", estadoDoContrato()}, {"CODIGOCATEG", static_cast<std::int32_t>(categoria_)}};
   } else if (!ultimos->IsEmpty()) {
-    if (ultimos->FieldByName("DATATRANSF").ComoData() > data) return;
-    const TnValor estado = PegarValorCampo(conexao, "FUNCIONARIO", "SIGLAESTADOMINREG",
-                                           "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                                           {{"E", empresa}, {"C", contrato}});
+    if (ultimos->FieldByName("DATATRANSF").ComoData() > data ||
+        ultimos->FieldByName("CODIGOESTAB").Valor() == valor("CODIGOESTAB"))
+      return;
+    const TnValor estado = estadoDoContrato();
     if (estado.EhNulo() || ApararEspacos(estado.ComoString()).empty()) return;
     p = {{"SIGLAESTADOMINREG", estado}, {"CODIGOCATEG", TnValor()}};
-    p.Adicionar("CODIGOEMPRESA", empresa).Adicionar("CODIGOFUNCCONTR", contrato);
   }
+  p.Adicionar("CODIGOEMPRESA", empresa).Adicionar("CODIGOFUNCCONTR", contrato);
   conexao.Executar(kSQLFuncContratoUpd, p);
+}
+
+std::string TnRuvDMFuncLocal::PegarJsonConfigExtra() const {
+  return nlohmann::json{{"gRegistroInformat", std::string(ApararEspacos(PegarValorExternalVar("gRegistroInformat")))}}
+      .dump();
 }
 
 namespace {
 
 void AoIniciar() {
   RegistrarFuncoesHistoricoFolha();
-  PublicarMetodosHistorico(kClasse, [](TnDM&) {
-    return std::string("{\"gRegistroInformat\":\"") + std::string(ApararEspacos(PegarValorExternalVar("gRegistroInformat"))) +
-           "\"}";
-  });
+  PublicarMetodosHistorico(kClasse, [](TnDM& dm) { return dynamic_cast<TnRuvDMFuncLocal&>(dm).PegarJsonConfigExtra(); });
 }
 
 void AoFinalizar() { RemoverMetodosHistorico(kClasse); }

@@ -41,6 +41,12 @@ inline constexpr const char* kMsgDeveSerFilial = "O Tipo da Transferência deve 
 inline constexpr const char* kMsgDeveSerOrganograma = "O Tipo da Transferência deve ser de ORGANOGRAMA";
 inline constexpr const char* kMsgCategoriaMinimoRegional =
     "Atenção, Favor configurar a\r\nCategoria do Mínimo Regional no Cadastro do Funcionário";
+// The control beside the motive, not a column of the row: the contract's
+// regional-minimum category once the establishment in force changes.
+inline constexpr const char* kCampoCategoriaMinReg = "CODIGOCATEG";
+inline constexpr const char* kLabelCategoriaMinReg = "Categoria Mínimo Regional";
+inline constexpr const char* kMsgCategoriaMinRegInvalida =
+    "Categoria do Mínimo Regional não cadastrada para o estado do funcionário!";
 inline constexpr const char* kMsgAvaliarFichaRegistro =
     "Favor avaliar quanto a numeração da ficha registro, pois este funcionário já possuía um número para ele, "
     "poderá haver problema se já incluídos outros funcionários.";
@@ -52,6 +58,7 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoLocais; }
   void DataModuleCreate() override;
+  void AntesConfigurar() override;
   void ConfigurarAutoValor(TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
@@ -64,6 +71,10 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   void nClientDataSetAfterApplyUpdates() override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
   void DataModuleDestroy() override;
+  // What the web client's form needs besides the fields: whether the
+  // registration is computerised ({"gRegistroInformat": "1"}), which locks
+  // the registration-book fields.
+  std::string PegarJsonConfigExtra() const;
 
  private:
   TnData DataTransf() const;
@@ -76,6 +87,23 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   bool EstabelecimentoMudou() const;
   void GravarSaidaTransferencia(const TnDelta& delta);
   void AtualizarMinimoRegional(const TnDelta& delta, TnUpdateKind kind);
+  // The establishment in force changes with the row: a new one in another
+  // establishment than the row before it (or the first), or an edited
+  // establishment.
+  bool MudaFilialEmVigor();
+  // The contract's regional-minimum state (FUNCIONARIO), empty when none.
+  std::string EstadoMinimoRegional() const;
+  // The category control is offered only when the establishment in force
+  // changes and the contract's state has categories; otherwise it is
+  // emptied and locked.
+  void ControlarCategoria();
+  // Before the post: what the save does to the contract's regional minimum.
+  void GuardarEscolhaCategoria();
+
+  // Set before the post, read in the save: whether the establishment in
+  // force changes, and the category the person chose (0: none).
+  bool mudaFilial_ = false;
+  int categoria_ = 0;
 
   std::unique_ptr<TnClientDataSet> anterior_, ultimos_, periodos_;
   std::shared_ptr<IExportacaoVex> exportacao_ = TnRuvExportacaoVex::New();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nExportacaoVexTeste_U.h"
 
@@ -145,6 +147,17 @@ TEST_P(RuvDMFuncLocalTeste, ImportacaoSoNumeraFicha) {
   EXPECT_EQ(Linhas("SELECT SIGLAESTADOMINREG, CODIGOCATEG FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 1"), "SP,1;");
 }
 
+// A fixed-term contract of 45 + 45 days from 01/02/2024 ends on 30/04/2024:
+// a transfer after that is refused on its date.
+TEST_P(RuvDMFuncLocalTeste, TransferenciaDepoisDoTerminoDoPrazoDeterminado) {
+  ASSERT_EQ(Primeira(), "");
+  Conexao().Executar("UPDATE FUNCCONTRATO SET CODIGOTIPOCONTR = 2, DIACONTREXP = 45, DIAPRORROGCONTREXP = 45 "
+                    "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+  EXPECT_EQ(Gravar(Linha("01/05/2024", "2")),
+            "DATATRANSF: Data Inicial posterior ao término do contrato por prazo determinado (30/04/2024)!");
+  EXPECT_EQ(Gravar(Linha("30/04/2024", "2")), "");
+}
+
 // The contract's regional minimum changes with the saved row or not at all.
 TEST_P(RuvDMFuncLocalTeste, MinimoRegionalSoComALinhaGravada) {
   Conexao().Executar("UPDATE FUNCCONTRATO SET SIGLAESTADOMINREG = 'SP', CODIGOCATEG = 1 WHERE CODIGOFUNCCONTR = 1");
@@ -152,6 +165,45 @@ TEST_P(RuvDMFuncLocalTeste, MinimoRegionalSoComALinhaGravada) {
   campos.insert(campos.end(), {{"TIPOADMRAIS", "1"}, {"TIPOTRANSF", "2"}});
   EXPECT_EQ(Gravar(campos), kMsgPrimeiroDeFilial);
   EXPECT_EQ(Linhas("SELECT SIGLAESTADOMINREG, CODIGOCATEG FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 1"), "SP,1;");
+}
+
+// The contract's regional-minimum category follows the person's choice when
+// the establishment in force changes; other saves leave it.
+TEST_P(RuvDMFuncLocalTeste, CategoriaDoMinimoRegionalEscolhida) {
+  Semear("CATEGMINREG", {{"SIGLAESTADO", TnValor(std::string("SP"))}, {"CODIGOCATEG", 1}, {"DESCRCATEG", TnValor(std::string("Doméstico"))}});
+  Semear("CATEGMINREG", {{"SIGLAESTADO", TnValor(std::string("SP"))}, {"CODIGOCATEG", 2}, {"DESCRCATEG", TnValor(std::string("Comércio"))}});
+  Conexao().Executar("UPDATE FUNCCONTRATO SET SIGLAESTADOMINREG = 'SP', CODIGOCATEG = 1 WHERE CODIGOFUNCCONTR = 1");
+  auto minimo = [&] { return Linhas("SELECT SIGLAESTADOMINREG, CODIGOCATEG FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 1"); };
+  auto comCategoria = [](TnParesCampo campos, const char* categoria) {
+    campos.push_back({kCampoCategoriaMinReg, categoria});
+    return campos;
+  };
+  TnParesCampo primeira = Linha("01/02/2024", "1");
+  primeira.push_back({"TIPOADMRAIS", "1"});
+  ASSERT_EQ(Gravar(comCategoria(primeira, "2")), "");
+  EXPECT_EQ(minimo(), "SP,2;");
+  // An organisational move and an edit of the latest row keep it.
+  ASSERT_EQ(Gravar(Linha("01/03/2025", "1", "2")), "");
+  EXPECT_EQ(minimo(), "SP,2;");
+  auto& dm = Locais();
+  auto& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/03/2025"))}));
+  EXPECT_EQ(Erro(dm, [&] { ds.Edit(); DigitarCampo(dm, "LIVROREG", "3"); dm.Gravar(); }), "");
+  EXPECT_EQ(minimo(), "SP,2;");
+  // A category of no state's list is refused; a branch transfer takes the
+  // one chosen, or none.
+  EXPECT_EQ(Gravar(comCategoria(Linha("01/04/2025", "2"), "9")),
+            std::string(kCampoCategoriaMinReg) + ": " + kMsgCategoriaMinRegInvalida);
+  EXPECT_EQ(minimo(), "SP,2;");
+  ASSERT_EQ(Gravar(comCategoria(Linha("01/04/2025", "2"), "1")), "");
+  EXPECT_EQ(minimo(), "SP,1;");
+  // Deleting it puts establishment 1 back in force: the category is cleared.
+  auto& outro = Locais();
+  auto& ods = outro.nClientDataSet();
+  ods.Refresh();
+  ASSERT_TRUE(ods.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  ASSERT_EQ(Erro(outro, [&] { ods.Delete(); outro.Gravar(); }), "");
+  EXPECT_EQ(minimo(), "SP,;");
 }
 
 TEST_P(RuvDMFuncLocalTeste, ExclusaoUsadaPorPeriodoListaOsPeriodos) {
@@ -211,6 +263,20 @@ TEST_P(RuvDMFuncLocalTeste, ExportadorAcompanhaAsOperacoes) {
   gravar.Passos();
   ASSERT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }), "");
   EXPECT_NE(gravar.Passos().find("op2;"), std::string::npos);
+}
+
+// The web client's form learns whether the registration is computerised,
+// directly and through the published method.
+TEST_P(RuvDMFuncLocalTeste, ConfiguracaoExtraDoFormulario) {
+  auto& dm = Locais();
+  auto config = MetodoCloud("TnRuvDMFuncLocal", "PegarJsonConfigExtra");
+  ASSERT_TRUE(config.has_value());
+  for (const char* valor : {"1", "0"}) {
+    Contexto().SetarValorExternalVar("gRegistroInformat", valor);
+    const std::string esperado = std::string(R"({"gRegistroInformat":")") + valor + "\"}";
+    EXPECT_EQ(dm.PegarJsonConfigExtra(), esperado);
+    EXPECT_EQ((*config)(dm, "{}"), esperado);
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncLocalTeste);
