@@ -149,7 +149,10 @@ class ErroApi extends Error {
 async function http(metodo, caminho, corpo) {
   const opcoes = { method: metodo, headers: {}, credentials: "same-origin" };
   if (sessao.csrf && metodo !== "GET") opcoes.headers["X-CSRF-Token"] = sessao.csrf;
-  if (corpo !== undefined) {
+  if (corpo instanceof Blob) {
+    opcoes.headers["Content-Type"] = "application/octet-stream";  // a file's bytes as they are
+    opcoes.body = corpo;
+  } else if (corpo !== undefined) {
     opcoes.headers["Content-Type"] = "application/json";
     opcoes.body = JSON.stringify(corpo);
   }
@@ -1426,7 +1429,7 @@ function montarItemParametro(prefixo, p, aoMudar) {
   } else {
     entrada = el("input", { id, name: p.alias, autocomplete: "off", title: p.hint || "" });
     entrada.value = p.value === null || p.value === undefined ? "" : String(p.value);
-    if (ehData(p.type)) ligarMascara(entrada, "99/99/9999");
+    ligarMascara(entrada, p.mask || (ehData(p.type) ? "99/99/9999" : ""));
   }
   entrada.disabled = p.enabled === false;
   entrada.required = !!p.required;
@@ -1480,7 +1483,32 @@ class TelaProcesso {
   montarParametro(p) {
     const item = montarItemParametro(`p-${this.instancia}`, p, (alias) => this.definirParametro(alias));
     this.entradas.set(p.alias, item);
+    if (this.d.upload && p.control === "folder") this.ligarEnvio(p.alias, item);
     return item.caixa;
+  }
+
+  // A folder is never typed on the web: the person chooses files, sent into
+  // the session's own folder the run reads; the item shows their names.
+  ligarEnvio(alias, item) {
+    item.entrada.readOnly = true;
+    const arquivos = el("input", { type: "file", multiple: true, accept: this.d.upload.accept, "aria-label": "Arquivos" });
+    arquivos.disabled = item.entrada.disabled;
+    arquivos.addEventListener("change", async () => {
+      this.limparErros();
+      const pasta = `/api/uploads/${encodeURIComponent(this.d.upload.folder)}`;
+      try {
+        let enviados = await http("DELETE", pasta);
+        for (const arquivo of arquivos.files)
+          enviados = await http("POST", `${pasta}?name=${encodeURIComponent(arquivo.name)}`, arquivo);
+        item.entrada.value = enviados.files.join("; ");
+      } catch (e) {
+        item.entrada.value = "";
+        item.erro.textContent = e.message;
+      }
+      arquivos.value = "";
+      this.definirParametro(alias);
+    });
+    item.caixa.querySelector(".linha").append(arquivos);
   }
 
   texto(alias) {

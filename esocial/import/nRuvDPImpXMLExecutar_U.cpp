@@ -7,7 +7,9 @@
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nPastaTemporaria_U.h"
+#include "platform/framework/modules/nPastasEnvio_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace corvane {
 
@@ -42,6 +44,19 @@ int InteiroOuZero(const std::string& texto) {
 
 std::filesystem::path PastaEnvioImportacaoXML() { return PastaTemporariaAtual() / "ImportacaoXML" / "Envio"; }
 
+namespace {
+
+// The event files and archives a person sends from the browser for the run.
+const TnRegistroPastaEnvio kPastaEnvio({.nome = "importacaoxml",
+                                        .action = "actTnRuvDPImpXMLExecutar",
+                                        .pasta = PastaEnvioImportacaoXML,
+                                        .extensoes = {".xml", ".zip"},
+                                        .tamanhoMaximoArquivo = 16u * 1024 * 1024,
+                                        .tamanhoMaximoPasta = 256u * 1024 * 1024,
+                                        .maximoArquivos = 2000});
+
+}  // namespace
+
 void TnRuvDPImpXMLExecutar::DataModuleCreate() {
   TnDMPowerParam::DataModuleCreate();
   SetMsgTreeExibir(true);
@@ -70,6 +85,7 @@ void TnRuvDPImpXMLExecutar::CriarParametros() {
         .SetExpressao(TnSlotExpressao::Clear, kSeOrigemCentral);
   Params()
       .AddItem(kCPF, "CPF", {TnTipoCampo::String, 14})
+      .SetMascara(kMascaraCPF)
       .SetVisible(false)
       .SetExpressao(TnSlotExpressao::Enabled, kSeOrigemLocal)
       .SetExpressao(TnSlotExpressao::Clear, kSeOrigemCentral);

@@ -57,6 +57,17 @@ TEST_P(DPImpXMLExecutarTeste, PainelSegueAOrigem) {
   EXPECT_EQ(processo.GetControlValues("pOrigemImportacao"), "0");
 }
 
+// The CPF filter carries the CPF's mask to the screens and refuses a text
+// that does not fit it.
+TEST_P(DPImpXMLExecutarTeste, CPFComAMascaraDoCPF) {
+  auto& processo = Abrir<TnRuvDPImpXMLExecutar>("TnRuvDPImpXMLExecutar");
+  EXPECT_EQ(processo.Param("pCPF").Mascara(), "999.999.999-99");
+  processo.DefinirParametro("pOrigemImportacao", "1");
+  processo.DefinirParametro("pCPF", "529.982.247-25");
+  EXPECT_EQ(processo.GetControlValues("pCPF"), "529.982.247-25");
+  EXPECT_THAT(Erro([&] { processo.DefinirParametro("pCPF", "529.982.247-2X"); }), HasSubstr("não segue a máscara"));
+}
+
 TEST_P(DPImpXMLExecutarTeste, OrigemLocalSemDiretorioERecusadaPeloPainel) {
   EXPECT_THAT(Rodar({{"pCodigoEmpresa", "1"}, {"pOrigemImportacao", "1"}}),
               HasSubstr("Recusado: O campo Diretório é obrigatório"));

@@ -26,6 +26,7 @@
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/modules/nPastasEnvio_U.h"
 #include "nBuscaRapida_U.h"
 #include "nExportacaoGrade_U.h"
 #include "nJanelaPrincipalHost_U.h"
@@ -835,6 +836,7 @@ json ParametrosJSON(const fw::ITnProcessoExecutavel& processo) {
                      {"value", d.valor},
                      {"group", d.grupo},
                      {"options", NomesValoresJSON(fw::TnNomesValores::Ler(d.opcoes))},
+                     {"mask", d.mascara},
                      {"enabled", d.enabled},
                      {"visible", d.visible},
                      {"required", d.required}});
@@ -848,10 +850,17 @@ json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
   auto& processo = CriarComo<fw::ITnProcessoExecutavel>(contexto, action, "um processo");
   const std::string id =
       GuardarInstancia(contexto, {.dm = dynamic_cast<fw::TnDM*>(&processo), .action = &action});
-  return {{"instance", id},
-          {"caption", action.Caption()},
-          {"run", processo.CaptionExecutar()},
-          {"params", ParametrosJSON(processo)}};
+  json descricao = {{"instance", id},
+                    {"caption", action.Caption()},
+                    {"run", processo.CaptionExecutar()},
+                    {"params", ParametrosJSON(processo)}};
+  // The screen reads the files the person sends into its folder.
+  if (const auto pasta = fw::PastaEnvioDaAction(action.Nome())) {
+    std::string aceita;
+    for (const std::string& e : pasta->extensoes) aceita += (aceita.empty() ? "" : ",") + e;
+    descricao["upload"] = {{"folder", pasta->nome}, {"accept", aceita}};
+  }
+  return descricao;
 }
 
 // A value refused by its item names the item.

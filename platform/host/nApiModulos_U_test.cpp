@@ -706,7 +706,7 @@ TEST_F(ApiModulosTest, ProcessoComPainelProgressoPerguntaEArvore) {
   EXPECT_EQ(processo["params"][0]["control"], "edit");
   EXPECT_EQ(processo["params"][0]["required"], true);
   EXPECT_EQ(processo["params"][1], json::parse(R"json({"alias":"pTipo","caption":"Tipo de cargo","control":"combo",
-      "group":"Opções","hint":"","type":"VARCHAR(1)","value":"","enabled":false,"visible":true,"required":false,
+      "group":"Opções","hint":"","type":"VARCHAR(1)","value":"","mask":"","enabled":false,"visible":true,"required":false,
       "options":[{"caption":"Mensalista","value":"M"},{"caption":"Horista","value":"H"}]})json"));
   const std::string id = processo["instance"];
 

@@ -104,6 +104,7 @@ class TstCliReajuste : public fw::TnDMPowerParam {
   void CriarParametros() override {
     fw::TnDMPowerParam::CriarParametros();
     Params().AddItem("pPercentual", "Percentual", {fw::TnTipoCampo::FMTBCD, 0, 18, 2}).SetRequired(true);
+    Params().AddItem("pCPFResponsavel", "CPF do responsável", {fw::TnTipoCampo::String, 14}).SetMascara("999.999.999-99");
   }
   void Executar() override {
     fw::TnDMPowerParam::Executar();
@@ -340,6 +341,23 @@ TEST_F(ComandosModuloTest, ProcessoComParametrosERespostas) {
   EXPECT_THAT(saida_.str(), HasSubstr("Processo concluído"));
   EXPECT_THAT(Cargos(), HasSubstr(",1100.00,"));
   EXPECT_EQ(Tavirel({"run", "TstCliCargo"}), kSaidaArgumentos);  // not a process
+}
+
+// A masked item takes at the command line what fits its mask, typed with or
+// without its literals, and refuses the rest before the run.
+TEST_F(ComandosModuloTest, ParametroComMascaraConferidoNaLinhaDeComando) {
+  ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Analista", "SALARIO=1000"}), kSaidaSucesso);
+  EXPECT_EQ(Tavirel({"run", "TstCliReajuste", "--param", "pPercentual=10", "--param", "pCPFResponsavel=52998224725A",
+                     "--answer", "Sim"}),
+            kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("O valor informado em CPF do responsável não é válido: \"52998224725A\" não "
+                                      "segue a máscara 999.999.999-99"));
+  EXPECT_THAT(Cargos(), HasSubstr(",1000.00,"));
+  for (const char* cpf : {"52998224725", "529.982.247-25"})
+    EXPECT_EQ(Tavirel({"run", "TstCliReajuste", "--param", "pPercentual=0", "--param",
+                       std::string("pCPFResponsavel=") + cpf, "--answer", "Sim"}),
+              kSaidaSucesso)
+        << erros_.str();
 }
 
 // A lookup twin shows its registry's rows and never writes them.

@@ -10,6 +10,7 @@
 #include "nApiModulos_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "nRotasEnvio_U.h"
 #include "nServidorWeb_U.h"
 #include "nSessoesWeb_U.h"
 
@@ -237,6 +238,8 @@ void AdicionarRotasApi(TnServidorWeb& servidor, TnConfiguracaoOperacoesWeb confi
   servidor.AdicionarRota({.metodo = "DELETE",
                           .caminho = "/api/instances/{instance}",
                           .atender = Executar(api, "module.close", CorpoDaInstancia)});
+
+  AdicionarRotasEnvio(servidor);
 
   // Beside a running operation, so that a file offered before a question can be fetched.
   servidor.AdicionarRota(

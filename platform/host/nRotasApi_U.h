@@ -17,7 +17,8 @@
 //   GET    /api/operations/{operation}           the state of a waiting or running operation
 //   POST   /api/operations/{operation}/answer    {"index": n}
 //   POST   /api/operations/{operation}/cancel
-// The operation routes run beside the request that waits on the question.
+// The operation routes run beside the request that waits on the question;
+// the upload routes are nRotasEnvio_U.h's.
 //
 // The body answered is the operation's state (nOperacaoWeb_U.h); the status
 // is 200 for done, question, running and cancelled, the refusal's own status

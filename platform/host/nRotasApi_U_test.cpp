@@ -17,6 +17,8 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
+#include "platform/framework/modules/nPastaTemporaria_U.h"
+#include "platform/framework/modules/nPastasEnvio_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
@@ -225,6 +227,92 @@ TEST_F(RotasApiTest, GravarEExcluirSoComOValorQueOsConcede) {
   }
   auto conexao = fw::TnDMConexao::Conectar(banco_);
   EXPECT_EQ(fw::PegarQtdRegistro(*conexao, "TSTROTCARGO", "CODIGOCARGO"), 2);  // 40 and 56 deleted one each
+}
+
+// The closing's screen reads what the person sends into "lotes": up to three
+// .txt or .csv files of 10 bytes, 24 in all.
+const fw::TnRegistroPastaEnvio kPastaLotes({.nome = "lotes",
+                                            .action = kAcao,
+                                            .pasta = [] { return fw::PastaTemporariaAtual() / "lotes"; },
+                                            .extensoes = {".txt", ".csv"},
+                                            .tamanhoMaximoArquivo = 10,
+                                            .tamanhoMaximoPasta = 24,
+                                            .maximoArquivos = 3});
+
+TnPedidoWeb PedidoDeEnvio(const teste::TnSessaoWeb& s, const std::string& nome, std::string conteudo,
+                          bool comCSRF = true) {
+  TnPedidoWeb p = teste::PedidoDaSessao(s, "POST", "/api/uploads/lotes", std::move(conteudo), comCSRF);
+  p.cabecalhos["content-type"] = "application/octet-stream";
+  p.consulta["name"] = nome;
+  return p;
+}
+
+// Files go into the session's own folder under plain names of the folder's
+// kinds and within its sizes; anything else is refused and writes nothing.
+TEST_F(RotasApiTest, ArquivosEnviadosParaAPastaDaSessao) {
+  const TnSessao ana = Entrar("ana", "senha-ana"), outra = Entrar("ana", "senha-ana"), bia = Entrar("bia", "senha-bia");
+  auto enviar = [&](const TnSessao& s, const std::string& nome, std::string conteudo, bool comCSRF = true) {
+    return servidor_->Atender(PedidoDeEnvio(s, nome, std::move(conteudo), comCSRF));
+  };
+  TnRespostaWeb r = enviar(ana, "lote 1.txt", "1;2;3");
+  ASSERT_EQ(r.status, 200) << r.corpo;
+  EXPECT_EQ(json::parse(r.corpo), json::parse(R"({"files":["lote 1.txt"]})"));
+
+  struct Caso {
+    const char* nome;
+    std::string arquivo, conteudo;
+    int status;
+    const char* erro;
+  };
+  const std::vector<Caso> casos = {
+      {"sobe de pasta", "../x.txt", "x", 400, "Nome de arquivo inválido: \"../x.txt\""},
+      {"com pasta", "a/x.txt", "x", 400, "Nome de arquivo inválido"},
+      {"com barra invertida", "..\\x.txt", "x", 400, "Nome de arquivo inválido"},
+      {"com unidade", "c:x.txt", "x", 400, "Nome de arquivo inválido"},
+      {"oculto", ".txt", "x", 400, "Nome de arquivo inválido"},
+      {"ponto ponto", "..", "x", 400, "Nome de arquivo inválido"},
+      {"vazio", "", "x", 400, "Nome de arquivo inválido"},
+      {"com quebra", "a\n.txt", "x", 400, "Nome de arquivo inválido"},
+      {"longo", std::string(197, 'a') + ".txt", "x", 400, "Nome de arquivo inválido"},
+      {"outro tipo", "lote.xml", "x", 400, "Envie apenas arquivos .txt ou .csv: lote.xml"},
+      {"grande", "lote 2.txt", "12345678901", 400, "O arquivo lote 2.txt passa do tamanho máximo de 10 bytes"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    r = enviar(ana, c.arquivo, c.conteudo);
+    EXPECT_EQ(r.status, c.status) << r.corpo;
+    EXPECT_THAT(json::parse(r.corpo).value("error", ""), HasSubstr(c.erro)) << r.corpo;
+  }
+  EXPECT_EQ(enviar(ana, "lote 2.CSV", "1234567890").status, 200);
+  r = enviar(ana, "lote 3.txt", "1234567890");  // 5 + 10 + 10 passes 24
+  EXPECT_THAT(json::parse(r.corpo).value("error", ""), HasSubstr("passam do tamanho máximo de 24 bytes"));
+  EXPECT_EQ(enviar(ana, "lote 1.txt", "1").status, 200);  // the same name is replaced, not counted twice
+  EXPECT_EQ(enviar(ana, "lote 3.txt", "12").status, 200);
+  r = enviar(ana, "lote 4.txt", "1");
+  EXPECT_THAT(json::parse(r.corpo).value("error", ""), HasSubstr("já tem o máximo de 3 arquivos"));
+  r = enviar(ana, "lote 1.txt", "1");
+  EXPECT_EQ(json::parse(r.corpo), json::parse(R"({"files":["lote 1.txt","lote 2.CSV","lote 3.txt"]})"));
+
+  // Another session of the same person has a folder of its own.
+  EXPECT_EQ(json::parse(enviar(outra, "outro.txt", "x").corpo), json::parse(R"({"files":["outro.txt"]})"));
+  r = Pedir(ana, "DELETE", "/api/uploads/lotes");
+  EXPECT_EQ(json::parse(r.corpo), json::parse(R"({"files":[]})"));
+  EXPECT_EQ(json::parse(enviar(outra, "mais.txt", "x").corpo), json::parse(R"({"files":["mais.txt","outro.txt"]})"));
+
+  EXPECT_EQ(enviar(bia, "lote.txt", "x").status, 403);  // without the screen's right
+  EXPECT_EQ(enviar(ana, "lote.txt", "x", false).status, 403);  // without the CSRF token
+  EXPECT_EQ(enviar(TnSessao{}, "lote.txt", "x").status, 401);
+  TnPedidoWeb p = PedidoDeEnvio(ana, "lote.txt", "x");
+  p.caminho = "/api/uploads/outra";
+  EXPECT_EQ(servidor_->Atender(std::move(p)).status, 404);
+  p = PedidoDeEnvio(ana, "lote.txt", "x");
+  p.consulta.clear();
+  EXPECT_EQ(servidor_->Atender(std::move(p)).status, 400);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "x.txt"));
+
+  // The screen says where its files go.
+  const json aberto = PedirJSON(ana, "POST", std::string("/api/processes/") + kAcao, "{}");
+  EXPECT_EQ(aberto["result"]["upload"], json::parse(R"({"folder":"lotes","accept":".txt,.csv"})"));
 }
 
 void InserirCargos(const std::string& banco, int quantos) {

@@ -573,7 +573,7 @@ TnRespostaWeb TnServidorWeb::Despachar(TnPedidoWeb& pedido) {
       throw EnErroWeb(404, "Rota desconhecida: " + pedido.metodo + " " + pedido.caminho);
     return ArquivoEstatico(pedido);
   }
-  if (!pedido.corpo.empty() && !CorpoEmJSON(pedido))
+  if (!pedido.corpo.empty() && !rota->corpoBruto && !CorpoEmJSON(pedido))
     throw EnErroWeb(415, "Envie o corpo em JSON (Content-Type: application/json)");
   if (!rota->exigeSessao) return rota->atender(pedido);
   return AtenderNaSessao(*rota, pedido);

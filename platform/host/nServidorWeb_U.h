@@ -90,6 +90,9 @@ struct TnRotaWeb {
   // Needs the CSRF token; every method but GET changes state whatever this says.
   bool alteraEstado = false;
   TnAcaoDaRota acao = {};  // empty: no right needed beyond the session
+  // Takes a body of any type (a file's bytes) instead of JSON only; the CSRF
+  // token is needed all the same.
+  bool corpoBruto = false;
   // Runs beside the session's request in progress instead of after it (the
   // answer to a question that request waits on, its progress): the handler
   // itself must be safe to run alongside.

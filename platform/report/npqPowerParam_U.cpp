@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -87,6 +88,7 @@ TnpqParamItem& TnpqParamItem::AplicarEntrada(const TnEntradaDef& entrada) {
   if (hint_.empty()) hint_ = entrada.hint;
   if (nomesValores_.Vazia()) nomesValores_ = entrada.nomesValores;
   if (valorPadrao_.empty() && !entrada.padraoEhExpressao) valorPadrao_ = entrada.padrao;
+  if (mascara_.empty()) mascara_ = entrada.editMask;
   if (controle_ == TnControleParam::Edit) controle_ = ControleDaEntrada(entrada.controle, controle_);
   if (controle_ == TnControleParam::Edit && tipo_.tipo == TnTipoCampo::Date) controle_ = TnControleParam::Data;
   required_ = required_ || entrada.required;
@@ -145,6 +147,12 @@ bool TnpqParamItem::AvaliarSlot(TnSlotExpressao slot, bool semExpressao) const {
   return e->AvaliarCondicao(*painel_);
 }
 
+std::string TnpqParamItem::Mascara() const {
+  const auto& e = slots_[static_cast<int>(TnSlotExpressao::Mascara)].expressao;
+  if (!e || !painel_) return mascara_;
+  return e->Avaliar(*painel_).ComoString();
+}
+
 // With a slot the slot decides what is required; enabled and visible need
 // both the flag and the slot.
 bool TnpqParamItem::Required() const { return AvaliarSlot(TnSlotExpressao::Required, required_); }
@@ -174,6 +182,8 @@ void TnpqParamItem::RecusarValor(const EConvertError& erro) const {
 TnValor TnpqParamItem::ConverterTexto(std::string_view bruto) const {
   const std::string_view texto = ApararEspacos(bruto);
   if (texto.empty()) return {};
+  if (const std::string mascara = Mascara(); !CabeNaMascara(texto, mascara))
+    RecusarValor(EConvertError("\"" + std::string(texto) + "\" não segue a máscara " + mascara));
   std::string valor(texto);
   if (controle_ == TnControleParam::Combo || controle_ == TnControleParam::CheckBox) {
     if (auto v = nomesValores_.ValorDaLegenda(texto)) valor = *v;
@@ -244,6 +254,7 @@ TnDescricaoParam TnpqParamItem::Descrever() const {
   d.valor = TextoExibicao();
   d.grupo = grupo_;
   d.opcoes = nomesValores_.Escrever(";");
+  d.mascara = Mascara();
   d.enabled = Enabled();
   d.visible = Visible();
   d.required = Required();
@@ -398,6 +409,7 @@ std::string TnpqPowerParam::DescreverEmTexto() const {
     }
     texto += "  " + d.alias + "  " + d.caption + "  [" + d.controle + "]";
     if (!d.opcoes.empty()) texto += " {" + d.opcoes + "}";
+    if (!d.mascara.empty()) texto += " <" + d.mascara + ">";
     if (!d.valor.empty()) texto += " = " + d.valor;
     if (d.required) texto += " (obrigatório)";
     if (!d.enabled) texto += " (desabilitado)";

@@ -83,6 +83,11 @@ class TnpqParamItem {
   TnpqParamItem& SetGrupo(std::string v) { grupo_ = std::move(v); return *this; }
   int Posicao() const { return posicao_; }
   TnpqParamItem& SetPosicao(int v);
+  // The edit mask ("999.999.999-99"): the Mascara slot's text when it has
+  // one, else the mask set or the dictionary entry's. A typed text that does
+  // not fit it is refused.
+  std::string Mascara() const;
+  TnpqParamItem& SetMascara(std::string v) { mascara_ = std::move(v); return *this; }
   // The default, typed as a person types it; applied by DisplayParamsLoad
   // (and Limpar) when the item has no value.
   const std::string& ValorPadrao() const { return valorPadrao_; }
@@ -97,7 +102,7 @@ class TnpqParamItem {
   bool Enabled() const;
   bool Visible() const;
 
-  // Expression slots (Valor, Enabled, Required, Visible, Clear); parsed when
+  // Expression slots (Valor, Enabled, Required, Visible, Clear, Mascara); parsed when
   // set, so a malformed text throws EnExpressao here.
   TnpqParamItem& SetExpressao(TnSlotExpressao slot, std::string_view texto);
   const std::string& Expressao(TnSlotExpressao slot) const;
@@ -143,7 +148,7 @@ class TnpqParamItem {
   [[noreturn]] void RecusarValor(const EConvertError& erro) const;
   void GuardarValor(TnValor valor);  // no notification
 
-  std::string alias_, caption_, hint_, nomeEntrada_, grupo_, valorPadrao_;
+  std::string alias_, caption_, hint_, nomeEntrada_, grupo_, valorPadrao_, mascara_;
   TnDefTipo tipo_;
   TnControleParam controle_;
   TnNomesValores nomesValores_;

@@ -223,6 +223,34 @@ TEST(PainelParametros, DescricaoEmOrdemComGruposESemSenha) {
   EXPECT_EQ(painel.Param("pSenha").AsString(), "segredo123");
 }
 
+// A masked item takes a text that fits its mask, with or without the mask's
+// literals, keeps it as typed and refuses the rest; the mask slot, when set,
+// gives the mask from the other items.
+TEST(PainelParametros, MascaraDoItemConfereOTextoDigitado) {
+  TnpqPowerParam painel;
+  painel.AddItem("pTipo", "Tipo", kInteiro);
+  painel.AddItem("pCPF", "CPF", {TnTipoCampo::String, 14}).SetMascara("999.999.999-99");
+  painel.AddItem("pCodigo", "Código", kTexto)
+      .SetMascara("99")
+      .SetExpressao(TnSlotExpressao::Mascara, "IF(IGUAL(pTipo, 2), '99.999', '')");
+  painel.SetControlValues("pCPF", "529.982.247-25");
+  EXPECT_EQ(painel.GetControlValues("pCPF"), "529.982.247-25");
+  painel.SetControlValues("pCPF", "52998224725");
+  EXPECT_EQ(painel.GetControlValues("pCPF"), "52998224725");
+  EsperarEnParam([&] { painel.SetControlValues("pCPF", "5299822472X"); }, "pCPF",
+                 "O valor informado em CPF não é válido: \"5299822472X\" não segue a máscara 999.999.999-99");
+  EsperarEnParam([&] { painel.SetControlValues("pCPF", "529982247251"); }, "pCPF", "não segue a máscara");
+  EXPECT_EQ(painel.GetControlValues("pCPF"), "52998224725");
+
+  EXPECT_EQ(painel.Descrever()[1].mascara, "999.999.999-99");
+  EXPECT_THAT(painel.DescreverEmTexto(), HasSubstr("pCPF  CPF  [edit] <999.999.999-99>"));
+  EXPECT_EQ(painel.Param("pCodigo").Mascara(), "");  // the slot decides once set
+  painel.SetControlValues("pTipo", "2");
+  EXPECT_EQ(painel.Param("pCodigo").Mascara(), "99.999");
+  painel.SetControlValues("pCodigo", "12.345");
+  EsperarEnParam([&] { painel.SetControlValues("pCodigo", "ABC"); }, "pCodigo", "não segue a máscara 99.999");
+}
+
 TEST(PainelParametros, SenhaInvalidaNaoApareceNaMensagem) {
   TnpqPowerParam painel;
   painel.AddItem("pPin", "PIN", kInteiro, TnControleParam::Senha);

@@ -265,6 +265,7 @@ bool Aceita(char posicao, char c) {
 
 bool EhPosicao(char c) { return std::string_view("90LlAaCc").find(c) != std::string_view::npos; }
 bool EhModificador(char c) { return c == '!' || c == '>' || c == '<'; }
+bool EhPosicaoObrigatoria(char c) { return c == '0' || c == 'L' || c == 'A' || c == 'C'; }
 
 }  // namespace
 
@@ -298,6 +299,26 @@ std::string FormatarConteudoMascara(std::string_view conteudo, std::string_view 
     literais.clear();
   }
   return r;
+}
+
+bool CabeNaMascara(std::string_view texto, std::string_view editMask) {
+  const std::string layout = LerMascara(editMask).layout;
+  if (layout.empty()) return true;
+  const std::string fonte = RemoveEditFormat(texto);
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    const char p = layout[i];
+    if (p == '\\') {
+      ++i;  // the next one is a literal
+      continue;
+    }
+    if (!EhPosicao(p)) continue;
+    if (j < fonte.size() && Aceita(p, fonte[j]))
+      ++j;
+    else if (j < fonte.size() || EhPosicaoObrigatoria(p))
+      return false;
+  }
+  return j == fonte.size();
 }
 
 std::string ValorParaGravarMascara(std::string_view texto, std::string_view editMask) {

@@ -199,5 +199,10 @@ std::string FormatarConteudoMascara(std::string_view conteudo, std::string_view 
 std::string RemoveEditFormat(std::string_view texto);
 // The text as stored for the mask: without literals when it ends with ";0".
 std::string ValorParaGravarMascara(std::string_view texto, std::string_view editMask);
+// Whether a typed text fits the mask: its significant characters, in order,
+// each taken by the next position, none left over and every required position
+// ('0', 'L', 'A', 'C') filled. Literals typed or not both fit; an empty mask
+// takes anything.
+bool CabeNaMascara(std::string_view texto, std::string_view editMask);
 
 }  // namespace fw

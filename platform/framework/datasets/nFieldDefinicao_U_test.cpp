@@ -210,6 +210,28 @@ TEST(TnFormatacaoTest, MascarasDeEdicao) {
     EXPECT_EQ(ValorParaGravarMascara(texto, c.mascara), c.gravado) << c.mascara;
   }
   EXPECT_EQ(RemoveEditFormat("123.456.789-09"), "12345678909");
+}
+
+TEST(TnFormatacaoTest, TextoCabeNaMascara) {
+  struct Caso {
+    const char *texto, *mascara;
+    bool cabe;
+  };
+  const Caso casos[] = {
+      {"12345678909", "999.999.999-99", true},
+      {"123.456.789-09", "999.999.999-99", true},
+      {"123.456.7", "999.999.999-99", true},  // '9' positions may stay empty
+      {"", "999.999.999-99", true},
+      {"123456789090", "999.999.999-99", false},  // a digit left over
+      {"123.456.78a-09", "999.999.999-99", false},
+      {"abc", "999.999.999-99", false},
+      {"1234", "00-00", true},
+      {"123", "00-00", false},  // a required position empty
+      {"AB.123", "LL.999", true},
+      {"12.123", "LL.999", false},
+      {"qualquer coisa", "", true},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(CabeNaMascara(c.texto, c.mascara), c.cabe) << c.texto << " " << c.mascara;
   EXPECT_EQ(RemoveEditFormat("(11) 9 8765-4321"), "11987654321");
 }
 

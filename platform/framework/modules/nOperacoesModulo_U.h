@@ -36,6 +36,7 @@ struct TnDescricaoParam {
   std::string valor;     // as typed back; "******" for a password
   std::string grupo;
   std::string opcoes;    // the choice list, "caption=value;..."
+  std::string mascara;   // the edit mask, "999.999.999-99"; empty for none
   bool enabled = true;
   bool visible = true;
   bool required = false;
