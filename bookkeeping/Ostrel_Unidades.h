@@ -1,4 +1,7 @@
 #pragma once
 // Ostrel's units in the order they start (shut-down runs the list
 // backwards): one line per unit, U(nRuvDMeSocialTransacao_U).
-#define OSTREL_UNIDADES(U)
+#define OSTREL_UNIDADES(U) \
+  U(nRuvDPeSocialValidarManualmente_U) \
+  U(nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U) \
+  U(nRuvControleeSocialTransacao_U)

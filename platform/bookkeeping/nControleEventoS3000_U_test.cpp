@@ -91,16 +91,6 @@ class ControleEventoS3000Teste : public teste::TnTesteExclusao {
     EXPECT_EQ(novas.size(), 1u);
     return novas.empty() ? 0 : novas.front();
   }
-  // A processed admission of contract 5, sent with the worker's CPF.
-  void AdmissaoProcessada(std::int64_t codigo) {
-    Transacao(codigo, "S-2200", kStatusProcessado, "1.1.0000000000000000001");
-    Conexao().Executar("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) "
-                       "VALUES (1, :T, 5)",
-                       {{"T", codigo}});
-    GravarXMLTransacao(Conexao(), 1, codigo,
-                       "<eSocial><evtAdmissao><trabalhador><cpfTrab>12345678909</cpfTrab></trabalhador>"
-                       "</evtAdmissao></eSocial>");
-  }
 };
 
 TEST_P(ControleEventoS3000Teste, ExclusaoDeAdmissaoProcessadaValida) {

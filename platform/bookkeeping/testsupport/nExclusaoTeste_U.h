@@ -10,7 +10,9 @@
 #include "platform/bookkeeping/nAssinadorCertificado_U.h"
 #include "platform/bookkeeping/nCertificadoAutoAssinado_U.h"
 #include "platform/bookkeeping/nCertificadoDigital_U.h"
+#include "platform/bookkeeping/nCompactacaoXML_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
 #include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
@@ -36,6 +38,16 @@ class TnTesteExclusao : public TnTesteBanco {
   }
   void Transacao(std::int64_t codigo, const char* evento, int status, const char* recibo = nullptr) {
     InserirTransacao(Conexao(), 1, codigo, evento, status, recibo);
+  }
+  // A processed admission of contract 5, sent with the worker's CPF.
+  void AdmissaoProcessada(std::int64_t codigo) {
+    Transacao(codigo, "S-2200", kStatusProcessado, "1.1.0000000000000000001");
+    Conexao().Executar("INSERT INTO ESOCIALDADOSS2200 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) "
+                       "VALUES (1, :T, 5)",
+                       {{"T", codigo}});
+    GravarXMLTransacao(Conexao(), 1, codigo,
+                       "<eSocial><evtAdmissao><trabalhador><cpfTrab>12345678909</cpfTrab></trabalhador>"
+                       "</evtAdmissao></eSocial>");
   }
   // The event of the transaction generated, signed and validated.
   std::string Gerar(const std::string& evento, std::int64_t codigo) {

@@ -1,0 +1,491 @@
+#include "nRuvControleeSocialTransacao_U.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/bookkeeping/nCatalogoEventos_U.h"
+#include "platform/bookkeeping/nControleEventoS3000_U.h"
+#include "platform/bookkeeping/nControleLote_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/nEmTransacao_U.h"
+#include "platform/bookkeeping/nExcluirEventoEFDReinf_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nBlocoComando_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+
+namespace ostrel {
+
+namespace {
+
+// Marks an EFD-Reinf transaction excluded without processing (13) while it
+// is still scheduled, on demand, rejected or pending and does not sit in a
+// lot of its company being validated (4) or waiting after a failure (12).
+constexpr const char* kSqlExcluirNaoProcessada = "ControleeSocialTransacao_ExcluirNaoProcessada";
+constexpr const char* kTextoExcluirNaoProcessada =
+    "UPDATE ESOCIALTRANSACAO SET STATUS = :NOVO WHERE CODIGOEMPRESA = :EMPRESA AND ESCRITURACAO = :ESCRITURACAO "
+    "AND CODIGOESOCIALTRANSACAO = :TRANSACAO AND STATUS IN (:S0, :S1, :S2, :S3) "
+    "AND COALESCE(CODIGOESOCIALTRANSACAOLOTE, 0) NOT IN (SELECT L.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO L "
+    "WHERE L.CODIGOEMPRESA = :EMPRESA AND L.OPERACAO = :LOTE AND L.STATUS IN (:L0, :L1))";
+
+constexpr const char* kPrefixoAlgumas = "A ação não pôde ser executada para algumas transações.\n";
+constexpr const char* kSituacaoExcluir =
+    "Transação não está com a situação \"Processada\" ou \"Processada com Advertência\".";
+
+const std::vector<std::string_view> kPeriodicosReinf = {"R-2010", "R-2020", "R-2030", "R-2040", "R-2050",
+                                                        "R-2055", "R-2060", "R-2070", "R-3010", "R-4010",
+                                                        "R-4020", "R-4040", "R-4080"};
+
+bool Em(int valor, std::initializer_list<int> lista) {
+  return std::find(lista.begin(), lista.end(), valor) != lista.end();
+}
+
+int Inteiro(const TnClientDataSet& g, std::string_view campo) {
+  const TnField* f = g.FindField(campo);
+  return f && !f->EhNulo() ? f->ComoInteger() : 0;
+}
+std::int64_t Codigo(const TnClientDataSet& g) { return g.FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64(); }
+int Empresa(const TnClientDataSet& g) { return g.FieldByName("CODIGOEMPRESA").ComoInteger(); }
+std::string Evento(const TnClientDataSet& g) {
+  const TnField* f = g.FindField("EVENTO");
+  if (!f) return {};
+  const std::string texto = f->ComoString();
+  return std::string(ApararEspacos(texto));
+}
+// The transaction's own status: SITUACAOEVENTO in a work area's grid, else STATUS.
+int Situacao(const TnClientDataSet& g) {
+  return g.FindField("SITUACAOEVENTO") ? Inteiro(g, "SITUACAOEVENTO") : Inteiro(g, "STATUS");
+}
+bool Selecionado(const TnClientDataSet& g) {
+  const TnField* f = g.FindField("SELECIONADO");
+  return f && !f->EhNulo() && ApararEspacos(f->ComoString()) == "1";
+}
+
+bool Confirmar(const std::string& pergunta) {
+  return nMessageDlg(pergunta, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0;
+}
+void Avisar(const std::string& texto) { nMessageDlg(texto, TnTipoDialogo::Aviso, {"Ok"}); }
+void MostrarErro(const std::string& texto) { nMessageDlg(texto, TnTipoDialogo::Erro, {"Ok"}); }
+
+// ---- The selection walk.
+
+// Posts the row being edited; false for a grid with nothing to act on.
+bool GradeComLinhas(TnClientDataSet& g) {
+  if (!g.Active() || g.IsEmpty()) return false;
+  if (g.State() == TnDataSetState::dsSetKey) g.Cancel();
+  g.CheckBrowseMode();
+  return true;
+}
+
+// Comes back to where the walk started and lets the grid move again, also
+// when the walk ends by an error.
+class TnCursorGuardado {
+ public:
+  explicit TnCursorGuardado(TnClientDataSet& g) : g_(g), marca_(g.GetBookmark()) { g_.DisableControls(); }
+  ~TnCursorGuardado() {
+    try {
+      if (g_.EmEdicao()) g_.Cancel();
+      if (g_.BookmarkValid(marca_)) g_.GotoBookmark(marca_);
+    } catch (...) {
+    }
+    g_.EnableControls();
+  }
+  TnCursorGuardado(const TnCursorGuardado&) = delete;
+  TnCursorGuardado& operator=(const TnCursorGuardado&) = delete;
+
+ private:
+  TnClientDataSet& g_;
+  TnBookmark marca_;
+};
+
+// The ticked rows; the cursor is left on the one ticked row, else where it was.
+int ContarSelecionados(TnClientDataSet& g) {
+  if (!g.FindField("SELECIONADO")) return 0;
+  int n = 0;
+  TnBookmark unico;
+  {
+    TnCursorGuardado guarda(g);
+    for (g.First(); !g.Eof(); g.Next())
+      if (Selecionado(g)) {
+        ++n;
+        unico = g.GetBookmark();
+      }
+  }
+  if (n == 1 && g.BookmarkValid(unico)) g.GotoBookmark(unico);
+  return n;
+}
+
+// With 0 or 1 ticks the action works on the current row; with more, on
+// every ticked row.
+void PercorrerSelecao(TnClientDataSet& g, int selecionados, const std::function<void()>& acao) {
+  if (selecionados <= 1) {
+    acao();
+    return;
+  }
+  TnCursorGuardado guarda(g);
+  for (g.First(); !g.Eof(); g.Next())
+    if (Selecionado(g)) acao();
+}
+
+// Every ticked row, the current one never on its own.
+void PercorrerMarcadas(TnClientDataSet& g, const std::function<void()>& acao) {
+  TnCursorGuardado guarda(g);
+  for (g.First(); !g.Eof(); g.Next())
+    if (Selecionado(g)) acao();
+}
+
+int ContarMarcadas(TnClientDataSet& g) {
+  int n = 0;
+  PercorrerMarcadas(g, [&n] { ++n; });
+  return n;
+}
+
+// A status list's grid after its rows were changed: what was posted is
+// written, then the rows are read again.
+void GravarEReler(TnClientDataSet& g) {
+  g.CheckBrowseMode();
+  if (g.ChangeCount() > 0 && g.Provedor()) g.ApplyUpdates(0);
+  if (g.Fonte()) g.Refresh();
+}
+void Reler(TnClientDataSet& g) {
+  if (g.Fonte() && g.ChangeCount() == 0) g.Refresh();
+}
+
+void EditarStatus(TnClientDataSet& g, int status) {
+  g.Edit();
+  g.FieldByName("STATUS").DefinirValor(status);
+  g.Post();
+}
+
+// Sets STATUS of the listed transactions of each company in one transaction 1.
+void AtualizarStatusPorEmpresa(TnDMConexao& conexao, const std::map<int, std::vector<std::int64_t>>& codigos,
+                               int status, const std::string& prefixoErro) {
+  if (codigos.empty()) return;
+  try {
+    EmTransacao(conexao, [&] {
+      for (const auto& [empresa, lista] : codigos) {
+        const TnSqlComParametros sql = TSQLeSocialTransacao::PegarSqlAtualizarTransacoesStatus(empresa, lista, status);
+        conexao.Executar(sql.sql, sql.parametros);
+      }
+    });
+  } catch (const std::exception& e) {
+    throw std::runtime_error(prefixoErro + "\n" + e.what());
+  }
+}
+
+std::string RelatorioRecusas(int recusadas, bool umaLinha, const std::string& motivo, const std::string& umaTexto,
+                             const std::vector<std::string>& linhas) {
+  if (recusadas == 0) return {};
+  if (umaLinha) return umaTexto + "\nMotivo: " + motivo;
+  std::string r;
+  for (const std::string& l : linhas) r += l + "\n";
+  return r + motivo;
+}
+
+}  // namespace
+
+bool EhEventoPeriodicoReinf(std::string_view evento) {
+  return std::find(kPeriodicosReinf.begin(), kPeriodicosReinf.end(), evento) != kPeriodicosReinf.end();
+}
+
+bool PodeReenviarConsulta(int status, int operacao, const TnDataHora& dataEnvio, const TnDataHora& agora) {
+  const TnDataHora limite(agora.Data().SomarMeses(-6), agora.MilissegundosDoDia());
+  return status == kStatusRejeitadaConsulta && operacao >= kOperacaoLote && !(dataEnvio < limite);
+}
+
+int VersaoLeiauteRetificacao(std::string_view evento, int versaoLinha, int tipoAmbiente, const TnData& hoje) {
+  const bool eventoAntigo = evento == "S-1210" || evento == "S-1200" || evento == "S-1202";
+  const TnData fim = TnData::DeAnoMesDia(tipoAmbiente == kAmbienteProducaoRestrita ? 2023 : 2024, 1, 1);
+  return eventoAntigo && versaoLinha < 11 && hoje < fim ? versaoLinha : 0;
+}
+
+void TnRuvControleeSocialTransacao::EnviarTransacaoParaRejeitadaComIntervencao(TnClientDataSet& grade,
+                                                                             bool podeAlterar) {
+  if (!GradeComLinhas(grade)) return;
+  const int selecionados = ContarSelecionados(grade);
+  if (!Confirmar("Confirma enviar a(s) transação(ões) para rejeitada(s) com intervenção(ões)?")) return;
+  int recusadas = 0;
+  std::map<int, std::vector<std::int64_t>> aceitas;
+  PercorrerSelecao(grade, selecionados, [&] {
+    if (EhEventoLote(Evento(grade)) && Em(Situacao(grade), {kStatusRejeitada, kStatusPendenteCadastros})) {
+      nMessageDlg("A transação " + std::to_string(Codigo(grade)) +
+                      " é um lote. Quando há lotes no status Pendente ou Rejeitado, só é possível reagendá-los.",
+                  TnTipoDialogo::Informacao, {"ok"});
+      return;
+    }
+    if (podeAlterar) {
+      EditarStatus(grade, kStatusRejeitadaIntervencao);
+      return;
+    }
+    if (!Em(Situacao(grade), {kStatusRejeitada, kStatusPendenteCadastros, kStatusRejeitadaDuplicidade})) {
+      ++recusadas;
+      return;
+    }
+    aceitas[Empresa(grade)].push_back(Codigo(grade));
+  });
+  if (podeAlterar) {
+    GravarEReler(grade);
+  } else {
+    AtualizarStatusPorEmpresa(eSocialRuv().Conexao(), aceitas, kStatusRejeitadaIntervencao,
+                              "Falha ao atualizar transação(ões) para rejeitadas com intervenção. Erro: ");
+  }
+  if (recusadas > 0)
+    Avisar(std::string(kPrefixoAlgumas) +
+           "A situação do evento da(s) mesma(s) está diferente de: Pendente, Rejeitada ou Rejeitada por Duplicação.");
+}
+
+void TnRuvControleeSocialTransacao::ReagendarTransacao(TnClientDataSet& grade, bool podeAlterar) {
+  if (!GradeComLinhas(grade)) return;
+  const int selecionados = ContarSelecionados(grade);
+  if (!Confirmar("Confirma o reagendamento da(s) transação(ões)?")) return;
+  TnESocial& esocial = eSocialRuv();
+  int recusadas = 0;
+  PercorrerSelecao(grade, selecionados, [&] {
+    try {
+      if (podeAlterar) {
+        fw::ReagendarTransacao(esocial, Empresa(grade), Codigo(grade), Inteiro(grade, "STATUS"), Evento(grade));
+        return;
+      }
+      const int situacao = Situacao(grade);
+      std::int64_t novo = 0;
+      if (!Em(situacao, {kStatusSobDemanda, kStatusRejeitada, kStatusPendenteCadastros, kStatusRejeitadaDuplicidade,
+                         kStatusRejeitadaIntervencao, kStatusFalhaComunicacao, kStatusExcluidaNaoProcessada,
+                         kStatusErroServidor}) ||
+          !fw::ReagendarTransacao(esocial, Empresa(grade), Codigo(grade), situacao, Evento(grade), &novo))
+        ++recusadas;
+    } catch (const std::exception& e) {
+      if (podeAlterar)
+        MostrarErro(e.what());
+      else
+        ++recusadas;
+    }
+  });
+  if (podeAlterar) Reler(grade);
+  if (recusadas > 0)
+    Avisar(std::string(kPrefixoAlgumas) +
+           "A(s) mesma(s) mudou(aram) de status ou esta(ão) com a situação do evento diferente de: Pendente, Sob "
+           "Demanda, Rejeitada, Rejeitada por Duplicação, Rejeitada c/ Intervenção, Falha no servidor ou Excluída Não "
+           "Processada.");
+}
+
+void TnRuvControleeSocialTransacao::ReenviarConsulta(TnClientDataSet& grade) {
+  if (!GradeComLinhas(grade)) return;
+  const int selecionados = ContarSelecionados(grade);
+  if (!Confirmar("Confirma o reenvio das consultas da(s) transação(ões)?")) return;
+  TnDMConexao& conexao = eSocialRuv().Conexao();
+  const TnDataHora agora = TnDataHora::Agora();
+  PercorrerSelecao(grade, selecionados, [&] {
+    try {
+      const TnField* envio = grade.FindField("DATAENVIO");
+      if (!envio || envio->EhNulo() ||
+          !PodeReenviarConsulta(Inteiro(grade, "STATUS"), Inteiro(grade, "OPERACAO"), envio->ComoDataHora(), agora))
+        throw std::runtime_error(
+            "Somente transações com rejeição na consulta, operação Lote e enviadas recentemente podem ser "
+            "reenviadas.");
+      AtualizarStatusPorEmpresa(conexao, {{Empresa(grade), {Codigo(grade)}}}, kStatusValidada,
+                                "Falha ao atualizar transação(ões). Erro: ");
+    } catch (const std::exception& e) {
+      MostrarErro(e.what());
+    }
+  });
+}
+
+void TnRuvControleeSocialTransacao::ExcluirTransacaoNaoProcessada(TnClientDataSet& grade, bool podeAlterar) {
+  if (!GradeComLinhas(grade)) return;
+  if (!Confirmar("Confirmar a exclusão da(s) transação(ões) não processada(s)?")) return;
+  TnDMConexao& conexao = eSocialRuv().Conexao();
+  TConvBlockCommand bloco(conexao);
+  int recusadas = 0;
+  PercorrerMarcadas(grade, [&] {
+    if (!Em(Situacao(grade), {kStatusAgendada, kStatusSobDemanda, kStatusRejeitada, kStatusPendenteCadastros})) {
+      ++recusadas;
+      return;
+    }
+    bloco.Adicionar(kSqlExcluirNaoProcessada,
+                    TnParametros{{"NOVO", kStatusExcluidaNaoProcessada},
+                                 {"EMPRESA", Empresa(grade)},
+                                 {"ESCRITURACAO", static_cast<int>(TnEscrituracao::EFDReinf)},
+                                 {"TRANSACAO", Codigo(grade)},
+                                 {"S0", kStatusAgendada},
+                                 {"S1", kStatusSobDemanda},
+                                 {"S2", kStatusRejeitada},
+                                 {"S3", kStatusPendenteCadastros},
+                                 {"LOTE", kOperacaoLote},
+                                 {"L0", kStatusValidada},
+                                 {"L1", kStatusFalhaComunicacao}});
+  });
+  if (!bloco.Vazio()) EmTransacao(conexao, [&] { bloco.ExecutarTodos(); });
+  if (podeAlterar) Reler(grade);
+  if (recusadas > 0)
+    Avisar(std::string(kPrefixoAlgumas) +
+           "A(s) mesma(s) mudou(aram) de status ou esta(ão) com a situação do evento diferente de: Agendada, Sob "
+           "Demanda, Rejeitada e Pendente.");
+}
+
+namespace {
+
+// One row of the grid as the exclusion controller takes it: just that row,
+// whatever else is ticked.
+std::unique_ptr<TnClientDataSet> LinhaDaTransacao(TnDMConexao& conexao, int empresa, std::int64_t codigo) {
+  auto linha = conexao.Abrir(
+      "SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOESOCIALTRANSACAO = :T",
+      {{"E", empresa}, {"T", codigo}});
+  linha->First();
+  return linha;
+}
+
+void ExcluirLinhaProcessada(TnESocial& esocial, TnClientDataSet& grade) {
+  TnRuveSocialControleEventoS3000 s3000(esocial);
+  const int empresa = Empresa(grade);
+  const std::int64_t codigo = Codigo(grade);
+  TnRuveSocialControleEventoS3000::ValidarExclusaoEventoLeiauteSimplicado(empresa, Evento(grade));
+  s3000.TemExclusaoEmAndamento(empresa, codigo, true);
+  auto linha = LinhaDaTransacao(esocial.Conexao(), empresa, codigo);
+  const TnExclusaoS2190Relacionada s2190 = s3000.ValidarExclusaoEventoLeiauteSimplicadoNT062022(*linha);
+  if (s2190.excluir) {
+    auto relacionadas = TnRuveSocialGravarEventoS2190::PegarDataSetTransacaoS2190Processado(
+        esocial.Conexao(), empresa, s2190.cpf, s2190.matricula, s2190.contrato);
+    if (relacionadas && !relacionadas->IsEmpty()) {
+      relacionadas->First();
+      s3000.PrepararEventoS3000Manualmente(*relacionadas);
+    }
+  } else if (s2190.pular) {
+    return;
+  }
+  s3000.PrepararEventoS3000Manualmente(*linha);
+}
+
+void RetificarLinha(TnESocial& esocial, TnClientDataSet& grade) {
+  const int empresa = Empresa(grade);
+  const std::int64_t codigo = Codigo(grade);
+  const int bloqueio = TneSocialUtil::PegarStatusBloqueadaEsocial(empresa);
+  if (bloqueio != kBloqueioLivre && bloqueio != kBloqueioCertificado)
+    throw std::runtime_error("O eSocial da empresa " + std::to_string(empresa) + " está bloqueado.");
+  TnRuveSocialControleEventoS3000 s3000(esocial);
+  s3000.TemExclusaoEmAndamento(empresa, codigo, true);
+  const int versao = VersaoLeiauteRetificacao(Evento(grade), Inteiro(grade, "VERSAOLEIAUTEESOCIAL"),
+                                              esocial.PegarCFGEmpresa(empresa).tipoAmbiente, TnData::Hoje());
+  RetificarTransacao(esocial, empresa, codigo, Evento(grade), versao);
+}
+
+// The walk of the exclusion and the rectification: each row in its guard,
+// the last refusal kept for the summary.
+struct TnResultadoProcessados {
+  int recusadas = 0;
+  std::string motivo;
+};
+TnResultadoProcessados PercorrerProcessados(TnClientDataSet& grade, bool podeAlterar, int selecionados,
+                                            const std::function<void()>& acao) {
+  TnResultadoProcessados r;
+  PercorrerSelecao(grade, selecionados, [&] {
+    try {
+      if (!podeAlterar && !Em(Situacao(grade), {kStatusProcessado, kStatusProcessadoAdvertencia}))
+        throw std::runtime_error(kSituacaoExcluir);
+      acao();
+    } catch (const std::exception& e) {
+      if (podeAlterar) {
+        MostrarErro(e.what());
+      } else {
+        r.motivo = e.what();
+        ++r.recusadas;
+      }
+    }
+  });
+  return r;
+}
+
+}  // namespace
+
+void TnRuvControleeSocialTransacao::ExcluirTransacoes(TnClientDataSet& grade, bool podeAlterar) {
+  if (!GradeComLinhas(grade)) return;
+  const int selecionados = ContarSelecionados(grade);
+  if (!Confirmar("Confirma a exclusão do(s) evento(s) selecionado(s)?")) return;
+  TnESocial& esocial = eSocialRuv();
+  const TnResultadoProcessados r =
+      PercorrerProcessados(grade, podeAlterar, selecionados, [&] { ExcluirLinhaProcessada(esocial, grade); });
+  if (podeAlterar) Reler(grade);
+  const std::string aviso = RelatorioRecusas(
+      r.recusadas, selecionados <= 1, r.motivo, "Não foi possível excluir a transação selecionada.",
+      {"A exclusão não pôde ser executada para algumas transações.", "Possíveis Motivos: ",
+       " - Alguns eventos não podem ser excluídos manualmente; ",
+       " - Só é possível excluir evento em situação \"Processada\" ou \"Processada com Advertência\"; ",
+       " - O Período de cálculo da competência está fechado;",
+       "Motivo Coletado na última transação que tentamos excluir: ", " - "});
+  if (!aviso.empty()) Avisar(aviso);
+}
+
+void TnRuvControleeSocialTransacao::RetificarTransacoes(TnClientDataSet& grade, bool podeAlterar) {
+  if (!GradeComLinhas(grade)) return;
+  const int selecionados = ContarSelecionados(grade);
+  if (!Confirmar("Confirma a retificação do(s) evento(s) selecionado(s)?")) return;
+  TnESocial& esocial = eSocialRuv();
+  const TnResultadoProcessados r =
+      PercorrerProcessados(grade, podeAlterar, selecionados, [&] { RetificarLinha(esocial, grade); });
+  if (podeAlterar) Reler(grade);
+  const std::string aviso = RelatorioRecusas(
+      r.recusadas, selecionados <= 1, r.motivo, "Não foi possível retificar a transação selecionada.",
+      {"A retificação não pôde ser executada para algumas transações.", "Possíveis Motivos: ",
+       " - Só é possível retificar evento em situação \"Processada\" ou \"Processada com Advertência\"; ",
+       " - O Período de cálculo da competência está fechado;",
+       "Motivo Coletado na última transação que tentamos retificar: ", " - "});
+  if (!aviso.empty()) Avisar(aviso);
+}
+
+void TnRuvControleeSocialTransacao::ExcluirEvento(TnClientDataSet& grade, bool podeAlterar) {
+  if (!GradeComLinhas(grade)) return;
+  if (!Confirmar("Confirma a exclusão do(s) evento(s) selecionado(s)?")) return;
+  if (ContarMarcadas(grade) == 0) {
+    nMessageDlg("Esta ação não pôde ser executada, pois nenhuma transação foi selecionada.",
+                TnTipoDialogo::Informacao, {"Ok"});
+    return;
+  }
+  TnESocial& esocial = eSocialRuv();
+  int naoProcessadas = 0;
+  int naoPeriodicas = 0;
+  try {
+    PercorrerMarcadas(grade, [&] {
+      if (!Em(Situacao(grade), {kStatusProcessado, kStatusProcessadoAdvertencia})) {
+        ++naoProcessadas;
+        return;
+      }
+      if (!EhEventoPeriodicoReinf(Evento(grade))) {
+        ++naoPeriodicas;
+        return;
+      }
+      const int empresa = Empresa(grade);
+      const std::int64_t codigo = Codigo(grade);
+      GravarOperacao(esocial, kTabelaExclusaoReinf,
+                     {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAOEVENTO", "EVENTO", "COMPET"},
+                     TnValores{empresa, codigo, Evento(grade), TnData::Hoje()}, kOperacaoInclusao);
+      AlterarStatusEventoParaExcluido(esocial, empresa, codigo);
+    });
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("Ocorreram erros ao excluir os eventos. Mensagem original: ") + e.what());
+  }
+  if (podeAlterar) Reler(grade);
+  if (naoPeriodicas > 0)
+    Avisar("A ação Gerar Exclusão dos Eventos Selecionados só pode ser executada para os eventos periódicos.\n"
+           "Por favor, verifique as transaçãos selecionadas.");
+  else if (naoProcessadas > 0)
+    Avisar("A ação Gerar Exclusão dos Eventos Selecionados só pode ser realizada em transações com o status "
+           "Processadas.\nPor favor, verifique as transaçãos selecionadas.");
+}
+
+}  // namespace ostrel
+
+namespace nRuvControleeSocialTransacao_U {
+namespace {
+const fw::TnUnidadeModulo kUnidade({.sqls = {{ostrel::kSqlExcluirNaoProcessada, ostrel::kTextoExcluirNaoProcessada}}});
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvControleeSocialTransacao_U

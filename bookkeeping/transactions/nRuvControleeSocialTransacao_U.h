@@ -1,0 +1,68 @@
+#pragma once
+// The actions a person runs on the transactions ticked in a grid (or, with
+// none ticked, on the grid's current row): move to rejected with
+// intervention, reschedule, resend a lot's query, mark unprocessed EFD-Reinf
+// transactions excluded, exclude or rectify processed events, and the event
+// XML and stored returns. The grid is any dataset over ESOCIALTRANSACAO rows
+// with SELECIONADO (1 ticked), CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO,
+// STATUS, OPERACAO, DATAENVIO, VERSAOLEIAUTEESOCIAL, EVENTOLOTE and, in a
+// work area's grid, SITUACAOEVENTO (the transaction's own status).
+//
+// Two ways of calling: podeAlterar true (a status list, one status, editable
+// rows): a status the action sets itself is edited into the row, posted and
+// applied, and the grid is read again; false (a work area, read-only, mixed
+// statuses): SITUACAOEVENTO of every row is checked, writes go by SQL in
+// transaction 1 and the caller reads its grid again.
+//
+// Questions, refusals and errors reach the person through the context's
+// interlocutor; refusals of some rows are summed up in one warning.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/framework/values/nData_U.h"
+
+namespace fw {
+class TnClientDataSet;
+class TnControleXMLBase;
+class TnControleXMLBanco;
+struct TnCFGEmpresa;
+}  // namespace fw
+
+namespace ostrel {
+
+using namespace fw;
+
+// The EFD-Reinf periodic events, the ones the R-9000 exclusion takes.
+bool EhEventoPeriodicoReinf(std::string_view evento);
+
+// Whether a lot's query may be sent again at `agora`: rejected at query
+// (18), a lot (operation 6 or above), sent no earlier than six calendar
+// months before `agora`.
+bool PodeReenviarConsulta(int status, int operacao, const TnDataHora& dataEnvio, const TnDataHora& agora);
+
+// The layout version a rectification keeps: the row's own for S-1210,
+// S-1200 and S-1202 with a version code below 11 before the older layouts
+// ended (1 January 2024; 2023 in restricted production, environment 2);
+// otherwise 0 (the company's).
+int VersaoLeiauteRetificacao(std::string_view evento, int versaoLinha, int tipoAmbiente, const TnData& hoje);
+
+class TnRuvControleeSocialTransacao {
+ public:
+  TnRuvControleeSocialTransacao() = delete;
+
+  static void EnviarTransacaoParaRejeitadaComIntervencao(TnClientDataSet& grade, bool podeAlterar);
+  static void ReagendarTransacao(TnClientDataSet& grade, bool podeAlterar);
+  static void ReenviarConsulta(TnClientDataSet& grade);
+  static void ExcluirTransacaoNaoProcessada(TnClientDataSet& grade, bool podeAlterar);
+  static void ExcluirTransacoes(TnClientDataSet& grade, bool podeAlterar);
+  static void RetificarTransacoes(TnClientDataSet& grade, bool podeAlterar);
+  static void ExcluirEvento(TnClientDataSet& grade, bool podeAlterar);
+};
+
+}  // namespace ostrel
+
+namespace nRuvControleeSocialTransacao_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvControleeSocialTransacao_U

@@ -1,0 +1,494 @@
+#include "nRuvControleeSocialTransacao_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/bookkeeping/nCompactacaoXML_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/datasets/nProvider_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+
+namespace ostrel {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(ControleeSocialTransacaoRegras, ReenvioDaConsultaSoDentroDeSeisMeses) {
+  const TnDataHora agora = TnDataHora::DeComponentes(2024, 8, 31, 10, 0);
+  struct Caso {
+    int status;
+    int operacao;
+    TnDataHora envio;
+    bool pode;
+  };
+  const Caso casos[] = {
+      {18, 6, TnDataHora::DeComponentes(2024, 2, 29, 10, 0), true},   // six calendar months back (end of February)
+      {18, 6, TnDataHora::DeComponentes(2024, 2, 29, 9, 59), false},  // a minute earlier
+      {18, 6, TnDataHora::DeComponentes(2024, 2, 28, 10, 0), false},  // six months and a day
+      {18, 7, TnDataHora::DeComponentes(2024, 8, 1, 0, 0), true},
+      {18, 5, TnDataHora::DeComponentes(2024, 8, 1, 0, 0), false},    // not a lot
+      {3, 6, TnDataHora::DeComponentes(2024, 8, 1, 0, 0), false},     // not rejected at query
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(PodeReenviarConsulta(c.status, c.operacao, c.envio, agora), c.pode) << c.envio.ParaTextoBR();
+}
+
+TEST(ControleeSocialTransacaoRegras, VersaoDaRetificacao) {
+  const TnData antes = TnData::DeAnoMesDia(2022, 12, 31);
+  const TnData em2023 = TnData::DeAnoMesDia(2023, 6, 1);
+  const TnData depois = TnData::DeAnoMesDia(2024, 1, 1);
+  struct Caso {
+    const char* evento;
+    int versao;
+    int ambiente;
+    TnData hoje;
+    int esperada;
+  };
+  const Caso casos[] = {
+      {"S-1210", 9, 1, antes, 9},   {"S-1200", 10, 1, em2023, 10}, {"S-1202", 9, 2, antes, 9},
+      {"S-1210", 9, 2, em2023, 0},  {"S-1210", 9, 1, depois, 0},   {"S-1210", 11, 1, antes, 0},
+      {"S-2200", 9, 1, antes, 0},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(VersaoLeiauteRetificacao(c.evento, c.versao, c.ambiente, c.hoje), c.esperada) << c.evento;
+}
+
+TEST(ControleeSocialTransacaoRegras, PeriodicosReinf) {
+  for (const char* e : {"R-2010", "R-2020", "R-2030", "R-2040", "R-2050", "R-2055", "R-2060", "R-2070", "R-3010",
+                        "R-4010", "R-4020", "R-4040", "R-4080"})
+    EXPECT_TRUE(EhEventoPeriodicoReinf(e)) << e;
+  for (const char* e : {"R-1000", "R-1070", "R-2098", "R-2099", "R-4099", "R-9000", "S-1200", ""})
+    EXPECT_FALSE(EhEventoPeriodicoReinf(e)) << e;
+}
+
+// The grid a list hands over: the rows of ESOCIALTRANSACAO read again on
+// Refresh, written back through a provider.
+class TnFonteGrade : public ITnFonteDataSet {
+ public:
+  TnFonteGrade(TnDMConexao& conexao, std::string sql) : conexao_(conexao), sql_(std::move(sql)) {}
+  void Carregar(TnClientDataSet& destino) override { destino.CarregarLinhasDe(*conexao_.Abrir(sql_)); }
+
+ private:
+  TnDMConexao& conexao_;
+  std::string sql_;
+};
+
+constexpr const char* kAvisoAlgumas = "A ação não pôde ser executada para algumas transações.\n";
+
+class ControleeSocialTransacaoTeste : public teste::TnTesteExclusao {
+ protected:
+  void SetUp() override {
+    TnTesteExclusao::SetUp();
+    if (IsSkipped()) return;
+    nRuvControleeSocialTransacao_U::Inicializar();
+  }
+  void TearDown() override {
+    grade_.reset();
+    escopo_.reset();
+    nRuvControleeSocialTransacao_U::Finalizar();
+    TnTesteExclusao::TearDown();
+  }
+
+  void Linha(int empresa, std::int64_t codigo, const std::string& evento, int status, int operacao = 1) {
+    teste::InserirTransacao(Conexao(), empresa, codigo, evento, status, nullptr, operacao);
+  }
+  // The grid over the rows of the codes, in code order; a work area's grid
+  // carries SITUACAOEVENTO (its STATUS then is a display bucket, 99 here).
+  // One S-2200 row per status, codes from 10, all ticked in a work area's
+  // grid; answers the codes and the rows expected after an action that
+  // sets `novo` on the accepted ones.
+  struct TnCasoStatus {
+    int status;
+    bool aceita;
+  };
+  std::pair<std::string, std::string> LinhasDosCasos(const std::vector<TnCasoStatus>& casos, int novo) {
+    std::string codigos, esperado;
+    std::int64_t codigo = 10;
+    for (const TnCasoStatus& c : casos) {
+      Linha(1, codigo, "S-2200", c.status);
+      codigos += (codigos.empty() ? "" : ",") + std::to_string(codigo);
+      esperado += "1," + std::to_string(codigo) + "," + std::to_string(c.aceita ? novo : c.status) + ";";
+      ++codigo;
+    }
+    return {codigos, esperado};
+  }
+  void MarcarTodas() {
+    TnClientDataSet& g = *grade_;
+    std::set<std::int64_t> todas;
+    for (g.First(); !g.Eof(); g.Next()) todas.insert(g.FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64());
+    Marcar(todas);
+  }
+  TnClientDataSet& Grade(bool areaTrabalho, const std::string& codigos) {
+    const std::string sql =
+        std::string("SELECT T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO, T.EVENTO, ") +
+        (areaTrabalho ? "99 AS STATUS, T.STATUS AS SITUACAOEVENTO" : "T.STATUS") +
+        ", T.OPERACAO, T.DATAENVIO, T.VERSAOLEIAUTEESOCIAL, T.EVENTOLOTE, 0 AS SELECIONADO FROM ESOCIALTRANSACAO T "
+        "WHERE T.CODIGOESOCIALTRANSACAO IN (" + codigos + ") ORDER BY T.CODIGOESOCIALTRANSACAO, T.CODIGOEMPRESA";
+    fonte_ = std::make_unique<TnFonteGrade>(Conexao(), sql);
+    grade_ = Conexao().Abrir(sql);
+    grade_->ReadOnly = false;
+    grade_->DefinirFonte(fonte_.get());
+    provedor_.TableName = "ESOCIALTRANSACAO";
+    provedor_.ChavePrimaria = "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO";
+    if (!areaTrabalho) grade_->DefinirProvedor(&provedor_);
+    grade_->First();
+    return *grade_;
+  }
+  // Ticks the rows of the codes (any company) and leaves the cursor on `cursor`.
+  void Marcar(const std::set<std::int64_t>& codigos, std::int64_t cursor = 0) {
+    TnClientDataSet& g = *grade_;
+    for (g.First(); !g.Eof(); g.Next())
+      if (codigos.count(g.FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64())) {
+        g.Edit();
+        g.FieldByName("SELECIONADO").DefinirValor(1);
+        g.Post();
+      }
+    g.MergeChangeLog();
+    IrPara(cursor);
+  }
+  void IrPara(std::int64_t codigo) {
+    TnClientDataSet& g = *grade_;
+    for (g.First(); !g.Eof(); g.Next())
+      if (g.FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64() == codigo) return;
+    g.First();
+  }
+  TnInterlocutorRoteiro& Responder(std::vector<std::string> respostas) {
+    escopo_.reset();
+    escopo_ = std::make_unique<TnEscopoInterlocutor>(Contexto(),
+                                                     std::make_unique<TnInterlocutorRoteiro>(std::move(respostas)));
+    return static_cast<TnInterlocutorRoteiro&>(escopo_->Interlocutor());
+  }
+  TnInterlocutorRoteiro& Dialogo() { return static_cast<TnInterlocutorRoteiro&>(escopo_->Interlocutor()); }
+  std::vector<std::string> Mostrados() {
+    std::vector<std::string> r;
+    for (const auto& p : Dialogo().Perguntas()) r.push_back(p.texto);
+    return r;
+  }
+  std::string Status(const std::string& codigos) {
+    return Linhas("SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, STATUS FROM ESOCIALTRANSACAO WHERE "
+                  "CODIGOESOCIALTRANSACAO IN (" + codigos + ") ORDER BY CODIGOESOCIALTRANSACAO, CODIGOEMPRESA");
+  }
+
+  std::unique_ptr<TnClientDataSet> grade_;
+  std::unique_ptr<TnFonteGrade> fonte_;
+  TnDataSetProvider provedor_;
+  std::unique_ptr<TnEscopoInterlocutor> escopo_;
+};
+
+
+// What the question, the lot's box and the summary of the move to 11 look like.
+constexpr const char* kPerguntaIntervencao =
+    "Confirma enviar a(s) transação(ões) para rejeitada(s) com intervenção(ões)?";
+constexpr const char* kAvisoIntervencao =
+    "A ação não pôde ser executada para algumas transações.\nA situação do evento da(s) mesma(s) está diferente de: "
+    "Pendente, Rejeitada ou Rejeitada por Duplicação.";
+std::string CaixaLote(std::int64_t codigo) {
+  return "A transação " + std::to_string(codigo) +
+         " é um lote. Quando há lotes no status Pendente ou Rejeitado, só é possível reagendá-los.";
+}
+
+TEST_P(ControleeSocialTransacaoTeste, IntervencaoNaAreaDeTrabalhoAceitaRejeitadasEPendentes) {
+  auto [codigos, esperado] = LinhasDosCasos(
+      {{3, true}, {6, true}, {10, true}, {0, false}, {1, false}, {8, false}, {11, false}, {18, false}}, 11);
+  const std::int64_t codigo = 18;
+  // A lot in 3: its own box, nothing counted, the rest done.
+  Linha(1, codigo, "ENVIOLOTEEVENTOS", 3, 6);
+  codigos += "," + std::to_string(codigo);
+  esperado += "1," + std::to_string(codigo) + ",3;";
+  Grade(true, codigos);
+  MarcarTodas();
+  Responder({"Sim", "ok", "Ok"});
+  TnRuvControleeSocialTransacao::EnviarTransacaoParaRejeitadaComIntervencao(*grade_, false);
+  EXPECT_EQ(Status(codigos), esperado);
+  EXPECT_THAT(Mostrados(), ::testing::ElementsAre(kPerguntaIntervencao, CaixaLote(codigo), kAvisoIntervencao));
+  EXPECT_EQ(Dialogo().Perguntas()[1].legendas, std::vector<std::string>{"ok"});
+  EXPECT_EQ(Dialogo().Perguntas()[2].tipo, TnTipoDialogo::Aviso);
+}
+
+TEST_P(ControleeSocialTransacaoTeste, IntervencaoDeDuasEmpresasAtualizaCadaUmaSoNasSuas) {
+  // Company 1 ticks 10, company 2 ticks 20; each also has an untouched row of the other's code.
+  Linha(1, 10, "S-2200", 3);
+  Linha(2, 20, "S-2200", 3);
+  Linha(1, 20, "S-2200", 3);
+  Linha(2, 10, "S-2200", 3);
+  Grade(true, "10,20");
+  TnClientDataSet& g = *grade_;
+  for (g.First(); !g.Eof(); g.Next()) {
+    const bool marcar = g.FieldByName("CODIGOEMPRESA").ComoInteger() * 10 == g.FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64();
+    g.Edit();
+    g.FieldByName("SELECIONADO").DefinirValor(marcar ? 1 : 0);
+    g.Post();
+  }
+  g.MergeChangeLog();
+  Responder({"Sim"});
+  TnRuvControleeSocialTransacao::EnviarTransacaoParaRejeitadaComIntervencao(g, false);
+  EXPECT_EQ(Status("10,20"), "1,10,11;2,10,3;1,20,3;2,20,11;");
+}
+
+TEST_P(ControleeSocialTransacaoTeste, IntervencaoNaListaGravaPelaGradeERele) {
+  Linha(1, 10, "S-2200", 3);
+  Linha(1, 11, "S-2200", 3);
+  Linha(1, 12, "ENVIOLOTEEVENTOS", 3, 6);
+  Grade(false, "10,11,12");
+  Marcar({10, 11, 12});
+  Responder({"Sim", "ok"});
+  TnRuvControleeSocialTransacao::EnviarTransacaoParaRejeitadaComIntervencao(*grade_, true);
+  EXPECT_EQ(Status("10,11,12"), "1,10,11;1,11,11;1,12,3;");
+  EXPECT_EQ(grade_->ChangeCount(), 0);
+  grade_->First();
+  EXPECT_EQ(grade_->FieldByName("STATUS").ComoInteger(), 11);  // read again
+  EXPECT_FALSE(grade_->ControlsDisabled());
+}
+
+TEST_P(ControleeSocialTransacaoTeste, UmaMarcaForaDoCursorOuNenhumaMarca) {
+  struct Caso {
+    std::set<std::int64_t> marcadas;
+    std::int64_t cursor;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {{12}, 10, "1,10,3;1,11,3;1,12,11;"},  // the ticked row, not the cursor's
+      {{}, 11, "1,10,3;1,11,11;1,12,3;"},    // no tick: the cursor's row
+  };
+  for (const Caso& c : casos) {
+    Conexao().Executar("DELETE FROM ESOCIALTRANSACAO");
+    for (std::int64_t codigo : {10, 11, 12}) Linha(1, codigo, "S-2200", 3);
+    Grade(true, "10,11,12");
+    Marcar(c.marcadas, c.cursor);
+    Responder({"Sim"});
+    TnRuvControleeSocialTransacao::EnviarTransacaoParaRejeitadaComIntervencao(*grade_, false);
+    EXPECT_EQ(Status("10,11,12"), c.esperado);
+  }
+}
+
+TEST_P(ControleeSocialTransacaoTeste, RespostaNaoOuGradeVaziaNaoMudaNada) {
+  Linha(1, 10, "S-2200", 3);
+  Grade(true, "10");
+  Responder({"Não", "Não"});
+  TnRuvControleeSocialTransacao::EnviarTransacaoParaRejeitadaComIntervencao(*grade_, false);
+  TnRuvControleeSocialTransacao::ReagendarTransacao(Grade(true, "10"), false);
+  EXPECT_EQ(Status("10"), "1,10,3;");
+  EXPECT_EQ(Mostrados().size(), 2u);
+  Responder({});
+  TnRuvControleeSocialTransacao::ExcluirTransacaoNaoProcessada(Grade(true, "99"), false);
+  TnRuvControleeSocialTransacao::ExcluirEvento(Grade(true, "99"), false);
+  EXPECT_TRUE(Dialogo().Perguntas().empty());
+}
+
+TEST_P(ControleeSocialTransacaoTeste, ReagendamentoNaAreaDeTrabalho) {
+  const auto [codigos, esperado] = LinhasDosCasos({{1, true},  {3, true},  {6, true},  {10, true}, {11, true},
+                                                  {12, true}, {13, true}, {14, true}, {0, false}, {4, false},
+                                                  {8, false}, {18, false}},
+                                                 0);
+  Grade(true, codigos);
+  MarcarTodas();
+  Responder({"Sim", "Ok"});
+  TnRuvControleeSocialTransacao::ReagendarTransacao(*grade_, false);
+  EXPECT_EQ(Status(codigos), esperado);
+  EXPECT_THAT(Mostrados(), ::testing::ElementsAre(
+                               "Confirma o reagendamento da(s) transação(ões)?",
+                               std::string(kAvisoAlgumas) +
+                                   "A(s) mesma(s) mudou(aram) de status ou esta(ão) com a situação do evento diferente "
+                                   "de: Pendente, Sob Demanda, Rejeitada, Rejeitada por Duplicação, Rejeitada c/ "
+                                   "Intervenção, Falha no servidor ou Excluída Não Processada."));
+}
+
+TEST_P(ControleeSocialTransacaoTeste, ReagendamentoNaListaNaoResume) {
+  Linha(1, 10, "S-2200", 3);
+  Linha(1, 11, "S-2200", 3);
+  Grade(false, "10,11");
+  Marcar({10, 11});
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET STATUS = 8 WHERE CODIGOESOCIALTRANSACAO = 11");  // changed meanwhile
+  Responder({"Sim"});
+  TnRuvControleeSocialTransacao::ReagendarTransacao(*grade_, true);
+  EXPECT_EQ(Status("10,11"), "1,10,0;1,11,8;");
+  EXPECT_EQ(Mostrados().size(), 1u);
+  grade_->First();
+  EXPECT_EQ(grade_->FieldByName("STATUS").ComoInteger(), 0);
+}
+
+TEST_P(ControleeSocialTransacaoTeste, ReenvioDaConsultaDeLoteRejeitado) {
+  const TnDataHora agora = TnDataHora::Agora();
+  const TnDataHora seisMeses(agora.Data().SomarMeses(-6), agora.MilissegundosDoDia());
+  const TnDataHora umDiaAntes(agora.Data().SomarMeses(-6).SomarDias(-1), agora.MilissegundosDoDia());
+  Linha(1, 10, "ENVIOLOTEEVENTOS", 18, 6);
+  Linha(1, 11, "ENVIOLOTEEVENTOS", 18, 6);
+  Linha(1, 12, "S-2200", 18, 1);
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET DATAENVIO = :D WHERE CODIGOESOCIALTRANSACAO = 10",
+                     {{"D", TnDataHora::DeMilissegundos(seisMeses.Milissegundos() + 3600000)}});
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET DATAENVIO = :D WHERE CODIGOESOCIALTRANSACAO IN (11, 12)",
+                     {{"D", umDiaAntes}});
+  Grade(false, "10,11,12");
+  Marcar({10, 11, 12});
+  const std::string recusa =
+      "Somente transações com rejeição na consulta, operação Lote e enviadas recentemente podem ser reenviadas.";
+  Responder({"Sim", "Ok", "Ok"});
+  TnRuvControleeSocialTransacao::ReenviarConsulta(*grade_);
+  EXPECT_EQ(Status("10,11,12"), "1,10,4;1,11,18;1,12,18;");
+  EXPECT_THAT(Mostrados(), ::testing::ElementsAre("Confirma o reenvio das consultas da(s) transação(ões)?", recusa,
+                                                  recusa));
+  EXPECT_EQ(Dialogo().Perguntas()[1].tipo, TnTipoDialogo::Erro);
+}
+
+TEST_P(ControleeSocialTransacaoTeste, ExclusaoNaoProcessadaReinf) {
+  // 10..13 accepted; 14 processed (refused); 15 inside a lot in 12 and 16
+  // inside a lot in 4 (unchanged, not reported); 17 inside a lot in 3
+  // (goes); 18 not ticked.
+  for (auto [codigo, status] : {std::pair{10, 0}, {11, 1}, {12, 3}, {13, 6}, {14, 8}, {15, 0}, {16, 3}, {17, 0}, {18, 0}})
+    Linha(1, codigo, "R-2010", status);
+  Linha(1, 900, "ENVIOLOTEEVENTOSEFDREINF", 12, 6);
+  Linha(1, 901, "ENVIOLOTEEVENTOSEFDREINF", 4, 6);
+  Linha(1, 902, "ENVIOLOTEEVENTOSEFDREINF", 3, 6);
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET CODIGOESOCIALTRANSACAOLOTE = 900 WHERE CODIGOESOCIALTRANSACAO = 15");
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET CODIGOESOCIALTRANSACAOLOTE = 901 WHERE CODIGOESOCIALTRANSACAO = 16");
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET CODIGOESOCIALTRANSACAOLOTE = 902 WHERE CODIGOESOCIALTRANSACAO = 17");
+  const char* codigos = "10,11,12,13,14,15,16,17,18";
+  for (bool area : {true, false}) {
+    SCOPED_TRACE(area);
+    Conexao().Executar("UPDATE ESOCIALTRANSACAO SET STATUS = CASE WHEN CODIGOESOCIALTRANSACAO IN (10, 15, 17, 18) THEN 0 "
+                       "WHEN CODIGOESOCIALTRANSACAO = 11 THEN 1 WHEN CODIGOESOCIALTRANSACAO IN (12, 16) THEN 3 "
+                       "WHEN CODIGOESOCIALTRANSACAO = 13 THEN 6 ELSE 8 END WHERE CODIGOESOCIALTRANSACAO < 100");
+    Grade(area, codigos);
+    Marcar({10, 11, 12, 13, 14, 15, 16, 17});
+    Responder({"Sim", "Ok"});
+    TnRuvControleeSocialTransacao::ExcluirTransacaoNaoProcessada(*grade_, !area);
+    EXPECT_EQ(Status(codigos), "1,10,13;1,11,13;1,12,13;1,13,13;1,14,8;1,15,0;1,16,3;1,17,13;1,18,0;");
+    EXPECT_THAT(Mostrados(), ::testing::ElementsAre(
+                                 "Confirmar a exclusão da(s) transação(ões) não processada(s)?",
+                                 std::string(kAvisoAlgumas) +
+                                     "A(s) mesma(s) mudou(aram) de status ou esta(ão) com a situação do evento "
+                                     "diferente de: Agendada, Sob Demanda, Rejeitada e Pendente."));
+  }
+  // No tick: the cursor's row does not count.
+  Grade(true, "18");
+  Responder({"Sim"});
+  TnRuvControleeSocialTransacao::ExcluirTransacaoNaoProcessada(*grade_, false);
+  EXPECT_EQ(Status("18"), "1,18,0;");
+  // An eSocial transaction is not the EFD-Reinf one the statement takes.
+  Linha(1, 30, "S-2200", 0);
+  Grade(true, "30");
+  Marcar({30});
+  Responder({"Sim"});
+  TnRuvControleeSocialTransacao::ExcluirTransacaoNaoProcessada(*grade_, false);
+  EXPECT_EQ(Status("30"), "1,30,0;");
+}
+
+TEST_P(ControleeSocialTransacaoTeste, ExclusaoDeEventoReinfGravaR9000EMarcaExcluido) {
+  teste::InserirTransacao(Conexao(), 1, 10, "R-4010", kStatusProcessado, "12345-01-2024-0001-9");
+  Linha(1, 11, "R-1000", kStatusProcessado);
+  Linha(1, 12, "R-2010", kStatusAgendada);
+  Grade(true, "10,11,12");
+  Marcar({10});
+  Responder({"Sim"});
+  TnRuvControleeSocialTransacao::ExcluirEvento(*grade_, false);
+  EXPECT_EQ(Status("10"), "1,10,9;");
+  EXPECT_EQ(Linhas("SELECT EVENTO, STATUS, OPERACAO FROM ESOCIALTRANSACAO WHERE EVENTO = 'R-9000'"), "R-9000,0,1;");
+  EXPECT_EQ(Mostrados().size(), 1u);
+
+  struct Caso {
+    std::set<std::int64_t> marcadas;
+    std::string aviso;
+  };
+  const Caso casos[] = {
+      {{}, "Esta ação não pôde ser executada, pois nenhuma transação foi selecionada."},
+      {{11, 12},
+       "A ação Gerar Exclusão dos Eventos Selecionados só pode ser executada para os eventos periódicos.\n"
+       "Por favor, verifique as transaçãos selecionadas."},
+      {{12},
+       "A ação Gerar Exclusão dos Eventos Selecionados só pode ser realizada em transações com o status "
+       "Processadas.\nPor favor, verifique as transaçãos selecionadas."},
+  };
+  for (const Caso& c : casos) {
+    Grade(true, "11,12");
+    Marcar(c.marcadas, 11);
+    Responder({"Sim", "Ok"});
+    TnRuvControleeSocialTransacao::ExcluirEvento(*grade_, false);
+    EXPECT_THAT(Mostrados(), ::testing::ElementsAre("Confirma a exclusão do(s) evento(s) selecionado(s)?", c.aviso));
+  }
+  EXPECT_EQ(Status("11,12"), "1,11,8;1,12,0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'R-9000'"), "1;");
+}
+
+class ControleeSocialTransacaoProcessadosTeste : public ControleeSocialTransacaoTeste {};
+
+TEST_P(ControleeSocialTransacaoProcessadosTeste, ExclusaoDeAdmissaoProcessadaGravaS3000) {
+  AdmissaoProcessada(10);
+  Grade(true, "10");
+  Responder({"Sim"});
+  TnRuvControleeSocialTransacao::ExcluirTransacoes(*grade_, false);
+  EXPECT_EQ(Linhas("SELECT T.EVENTO, T.STATUS, D.CODIGOESOCIALTRANSACAOEXC FROM ESOCIALTRANSACAO T JOIN "
+                   "ESOCIALDADOSS3000 D ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = "
+                   "T.CODIGOESOCIALTRANSACAO"),
+            "S-3000,0,10;");
+  EXPECT_EQ(Mostrados().size(), 1u);
+}
+
+TEST_P(ControleeSocialTransacaoProcessadosTeste, ExclusaoRecusadaResumeComOMotivo) {
+  AdmissaoProcessada(10);
+  Linha(1, 11, "S-2200", kStatusRejeitada);
+  Linha(1, 12, "S-1000", kStatusProcessado);
+  const std::string situacao =
+      "Transação não está com a situação \"Processada\" ou \"Processada com Advertência\".";
+  // One row: its reason.
+  Grade(true, "11");
+  Responder({"Sim", "Ok"});
+  TnRuvControleeSocialTransacao::ExcluirTransacoes(*grade_, false);
+  EXPECT_EQ(Mostrados().back(), "Não foi possível excluir a transação selecionada.\nMotivo: " + situacao);
+  // Several: the reasons listed, then the last row's.
+  Grade(true, "10,11,12");
+  Marcar({11, 12});
+  Responder({"Sim", "Ok"});
+  TnRuvControleeSocialTransacao::ExcluirTransacoes(*grade_, false);
+  EXPECT_THAT(Mostrados().back(),
+              ::testing::StartsWith("A exclusão não pôde ser executada para algumas transações.\nPossíveis Motivos: \n"
+                                    " - Alguns eventos não podem ser excluídos manualmente; \n - Só é possível "
+                                    "excluir evento em situação \"Processada\" ou \"Processada com Advertência\"; \n"
+                                    " - O Período de cálculo da competência está fechado;\nMotivo Coletado na última "
+                                    "transação que tentamos excluir: \n - \n"));
+  EXPECT_THAT(Mostrados().back(), HasSubstr("S-1000"));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-3000'"), "0;");
+  // A status list shows each error at once and sums up nothing.
+  Grade(false, "12");
+  Responder({"Sim", "Ok"});
+  TnRuvControleeSocialTransacao::ExcluirTransacoes(*grade_, true);
+  ASSERT_EQ(Mostrados().size(), 2u);
+  EXPECT_EQ(Dialogo().Perguntas()[1].tipo, TnTipoDialogo::Erro);
+  EXPECT_THAT(Mostrados()[1], HasSubstr("S-1000"));
+}
+
+TEST_P(ControleeSocialTransacaoProcessadosTeste, RetificacaoGravaOperacao4ApontandoALinha) {
+  AdmissaoProcessada(10);
+  Grade(true, "10");
+  Responder({"Sim"});
+  TnRuvControleeSocialTransacao::RetificarTransacoes(*grade_, false);
+  EXPECT_EQ(Linhas("SELECT EVENTO, OPERACAO, STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAORETIF = 10"),
+            "S-2200,4,0;");
+  EXPECT_EQ(Mostrados().size(), 1u);
+}
+
+TEST_P(ControleeSocialTransacaoProcessadosTeste, RetificacaoComESocialBloqueadoEhRecusadaComOMotivo) {
+  AdmissaoProcessada(10);
+  Conexao().Executar("UPDATE ESOCIALCFG SET BLOQUEIOESOCIAL = 2 WHERE CODIGOEMPRESA = 1");
+  eSocialRuv(Contexto()).Recarregar();
+  Grade(true, "10");
+  Responder({"Sim", "Ok"});
+  TnRuvControleeSocialTransacao::RetificarTransacoes(*grade_, false);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAORETIF = 10"), "0;");
+  EXPECT_EQ(Mostrados().back(),
+            "Não foi possível retificar a transação selecionada.\nMotivo: O eSocial da empresa 1 está bloqueado.");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoTeste);
+TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoProcessadosTeste);
+
+}  // namespace
+}  // namespace ostrel
