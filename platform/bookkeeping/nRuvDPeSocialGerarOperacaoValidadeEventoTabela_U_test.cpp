@@ -1,0 +1,66 @@
+#include "nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "nCompactacaoXML_U.h"
+#include "nESocialTransacao_U.h"
+#include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
+
+namespace fw {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+TEST(LerCodigosTransacao, ListaSeparadaPorPontoEVirgula) {
+  EXPECT_THAT(LerCodigosTransacao("10;11; 12 ;"), ElementsAre(10, 11, 12));
+  EXPECT_TRUE(LerCodigosTransacao("").empty());
+  for (const char* ruim : {"10;x", "1 0", "-3", "1234567890123456789"}) EXPECT_THROW(LerCodigosTransacao(ruim), std::invalid_argument) << ruim;
+}
+
+class GerarOperacaoValidadeTeste : public teste::TnTesteExclusao {
+ protected:
+  void SetUp() override {
+    TnTesteExclusao::SetUp();
+    if (IsSkipped()) return;
+    nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U::Inicializar();
+  }
+  void TearDown() override {
+    nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U::Finalizar();
+    TnTesteExclusao::TearDown();
+  }
+  std::string Executar(const std::string& codigos, const std::string& operacao) {
+    TnSubProcesso p("TnRuvDPeSocialGerarOperacaoValidadeEventoTabela");
+    p->SetMsgTreeExibir(false);
+    p->DefinirParametro("pCodigoeSocialTransacao", codigos);
+    p->DefinirParametro("pOperacao", operacao);
+    p->DefinirParametro("pDataInicioValidade", "01/07/2024");
+    EXPECT_TRUE(p->ExecutarProcesso());
+    return p->Mensagens().EmTexto();
+  }
+};
+
+TEST_P(GerarOperacaoValidadeTeste, SoEventosDeTabelaAindaNaoEnviadosMudamEPerdemOXML) {
+  Transacao(10, "S-1000", kStatusAgendada);
+  Transacao(11, "S-1010", kStatusSobDemanda);
+  Transacao(12, "S-1010", kStatusProcessado);  // sent: refused
+  Transacao(13, "S-2200", kStatusAgendada);    // not a table event: refused
+  for (std::int64_t c : {10, 12}) GravarXMLTransacao(Conexao(), 1, c, "<eSocial/>");
+  const std::string mensagens = Executar("10;11;12;13;99", "Alteração");
+  EXPECT_EQ(Linhas("SELECT CODIGOESOCIALTRANSACAO, OPERACAO FROM ESOCIALTRANSACAO ORDER BY CODIGOESOCIALTRANSACAO"),
+            "10,2;11,2;12,1;13,1;");
+  auto validade = Conexao().Abrir("SELECT DATAINICIOVALIDADE FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 11");
+  EXPECT_EQ(validade->Fields(0).ComoData(), TnData::DeAnoMesDia(2024, 7, 1));
+  EXPECT_EQ(LerXMLTransacao(Conexao(), 1, 10), "");
+  EXPECT_EQ(LerXMLTransacao(Conexao(), 1, 12), "<eSocial/>");
+  EXPECT_THAT(mensagens, HasSubstr("As transações 12, 13, 99 não foram alteradas"));
+}
+
+TAVIREL_NOS_DOIS_MOTORES(GerarOperacaoValidadeTeste);
+
+}  // namespace
+}  // namespace fw
