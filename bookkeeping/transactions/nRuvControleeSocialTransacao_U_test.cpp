@@ -1,4 +1,5 @@
 #include "nRuvControleeSocialTransacao_U.h"
+#include "nDemoTransacoesPendentes_U.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -485,6 +486,19 @@ TEST_P(ControleeSocialTransacaoProcessadosTeste, RetificacaoComESocialBloqueadoE
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAORETIF = 10"), "0;");
   EXPECT_EQ(Mostrados().back(),
             "Não foi possível retificar a transação selecionada.\nMotivo: O eSocial da empresa 1 está bloqueado.");
+}
+
+TEST_P(ControleeSocialTransacaoTeste, DemonstracaoTemAgendadaERejeitadaComOcorrenciaUmaVezSo) {
+  const std::string feito = GravarTransacoesPendentesDemonstracao(Conexao());
+  EXPECT_THAT(feito, HasSubstr("S-1000"));
+  EXPECT_THAT(feito, HasSubstr("S-1005"));
+  EXPECT_EQ(Linhas("SELECT EVENTO, OPERACAO, STATUS FROM ESOCIALTRANSACAO ORDER BY EVENTO"), "S-1000,2,0;S-1005,2,3;");
+  EXPECT_EQ(Linhas("SELECT R.CODIGOOCORRENCIA, R.TIPO FROM ESOCIALTRANSACAORETORNO R JOIN ESOCIALTRANSACAO T ON "
+                   "T.CODIGOEMPRESA = R.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = R.CODIGOESOCIALTRANSACAO "
+                   "WHERE T.EVENTO = 'S-1005'"),
+            "1005,1;");
+  EXPECT_EQ(GravarTransacoesPendentesDemonstracao(Conexao()), "");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), "2;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoTeste);

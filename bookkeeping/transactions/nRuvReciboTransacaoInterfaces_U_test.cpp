@@ -1,0 +1,110 @@
+#include "nRuvReciboTransacaoInterfaces_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/nRuvDPeSocialValidarManualmente_U.h"
+#include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
+#include "platform/framework/interface/nPerguntaDigitada_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+
+namespace ostrel {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ReciboTransacaoTeste : public teste::TnTesteExclusao {
+ protected:
+  void SetUp() override {
+    TnTesteExclusao::SetUp();
+    if (IsSkipped()) return;
+    nRuvDPeSocialValidarManualmente_U::Inicializar();
+  }
+  void TearDown() override {
+    escopo_.reset();
+    nRuvDPeSocialValidarManualmente_U::Finalizar();
+    TnTesteExclusao::TearDown();
+  }
+  TnInterlocutorRoteiroDigitado& Responder(std::vector<std::string> respostas) {
+    escopo_.reset();
+    auto roteiro = std::make_unique<TnInterlocutorRoteiroDigitado>(std::move(respostas));
+    auto* r = roteiro.get();
+    escopo_ = std::make_unique<TnEscopoInterlocutor>(Contexto(), std::move(roteiro));
+    return *r;
+  }
+  bool Executar(int escrituracao, std::int64_t codigo) {
+    auto recibo = TnRuvReciboTransacaoFactory::New()->Criar(escrituracao);
+    return recibo->CodigoEmpresa(1)
+        .CodigoTransacao(codigo)
+        .VersaoLeiauteeSocial(TneSocialVersaoLeiaute::nvlS01_03_00)
+        .DMAtualizar("TnRuvDMListaTeste")
+        .Executar();
+  }
+  std::vector<std::string> Perguntado(const TnInterlocutorRoteiroDigitado& r) {
+    std::vector<std::string> textos;
+    for (const auto& p : r.PerguntasDigitadas()) textos.push_back(p.texto);
+    return textos;
+  }
+  std::string Linha(std::int64_t codigo) {
+    return Linhas("SELECT STATUS, RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = " + std::to_string(codigo));
+  }
+  std::unique_ptr<TnEscopoInterlocutor> escopo_;
+};
+
+TEST_P(ReciboTransacaoTeste, FabricaDaUmReciboPorEscrituracao) {
+  auto fabrica = TnRuvReciboTransacaoFactory::New();
+  EXPECT_NE(dynamic_cast<TnRuvReciboTransacaoeSocial*>(fabrica->Criar(1).get()), nullptr);
+  EXPECT_NE(dynamic_cast<TnRuvReciboTransacaoEFDReinf*>(fabrica->Criar(2).get()), nullptr);
+  for (int outra : {0, 3, 4}) EXPECT_EQ(fabrica->Criar(outra), nullptr) << outra;
+}
+
+TEST_P(ReciboTransacaoTeste, ReinfCanceladoNaoGravaOkGravaReciboEData) {
+  Transacao(20, "R-4010", kStatusRejeitada);
+  for (const std::vector<std::string>& cancelar : {std::vector<std::string>{"Cancelar"}, {"123-45-2024-0001-9", "Cancelar"}}) {
+    Responder(cancelar);
+    EXPECT_FALSE(Executar(2, 20));
+    EXPECT_EQ(Linha(20), "3,;");
+  }
+  auto& r = Responder({"123-45-2024-0001-9", "03/06/2024"});
+  EXPECT_TRUE(Executar(2, 20));
+  EXPECT_THAT(Perguntado(r), ElementsAre("Informe os dados do recibo\nNúmero Recibo:", "Informe os dados do recibo\nData Envio:"));
+  EXPECT_EQ(Linha(20), "3,123-45-2024-0001-9;");
+  auto envio = Conexao().Abrir("SELECT DATAENVIO FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 20");
+  EXPECT_EQ(envio->Fields(0).ComoDataHora(), TnDataHora(TnData::DeAnoMesDia(2024, 6, 3)));
+  // A receipt out of form, or a date that is not one, stores nothing.
+  Responder({"12345", "03/06/2024"});
+  EXPECT_THROW(Executar(2, 20), std::invalid_argument);
+  Responder({"123-45-2024-0001-8", "31/02/2024"});
+  EXPECT_THROW(Executar(2, 20), EnParam);
+  EXPECT_EQ(Linha(20), "3,123-45-2024-0001-9;");
+}
+
+TEST_P(ReciboTransacaoTeste, ESocialAbreAValidacaoManualComATransacaoFixa) {
+  Transacao(10, "S-1000", kStatusRejeitada);
+  auto& r = Responder({"1.1.0000000000000000001", "03/06/2024"});
+  EXPECT_TRUE(Executar(1, 10));
+  // Only the typed items are asked: the transaction is filled and fixed.
+  EXPECT_THAT(Perguntado(r), ElementsAre("Validar Evento\nNúmero Recibo:", "Validar Evento\nData Envio:"));
+  EXPECT_EQ(Linha(10), "8,1.1.0000000000000000001;");
+  EXPECT_TRUE(InstanciasAbertas().empty());
+
+  Transacao(11, "S-1000", kStatusRejeitada);
+  Responder({"Cancelar"});
+  EXPECT_FALSE(Executar(1, 11));
+  EXPECT_EQ(Linha(11), "3,;");
+  EXPECT_TRUE(InstanciasAbertas().empty());
+  Responder({"12345", "03/06/2024"});
+  EXPECT_THROW(Executar(1, 11), std::exception);
+  EXPECT_EQ(Linha(11), "3,;");
+  EXPECT_TRUE(InstanciasAbertas().empty());
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ReciboTransacaoTeste);
+
+}  // namespace
+}  // namespace ostrel
