@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "nImpXMLEstagio_U.h"
 #include "nImpXMLRelacoes_U.h"
 #include "nImpXMLTabelasEvento_U.h"
 #include "platform/bookkeeping/nESocialXmlRetorno_U.h"
@@ -129,6 +130,7 @@ bool GravarEventoImportado(TnDMConexao& conexao, const TnDadosEventoImportado& d
   if (!PassaFiltros(conexao, e, filtros) || EventoJaImportado(conexao, e)) return false;
   DesfazerRetificado(conexao, e);
   GravarTabelasXML(conexao, e);
+  GravarEstagio(conexao, e);
   if (EhAdmissao(e.codigo)) GravarAdmissao(conexao, e);
   if (EhAdmissao(e.codigo) || e.codigo == "S-2206" || e.codigo == "S-2306" || e.codigo == "S-2230")
     RegistrarRelacoes(conexao, e.codigoEmpresa, RelacoesDoEvento(conexao, e.codigoEmpresa, e.Numero(), e.id),

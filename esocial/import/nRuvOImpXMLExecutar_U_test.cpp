@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "nAmostrasImpXML_U.h"
+#include "nImpXMLEstagio_U.h"
+#include "nImpXMLTabelasTeste_U.h"
 #include "nImpXMLTabelasEvento_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/framework/archives/nArquivoZip_U.h"
@@ -40,13 +42,7 @@ class ImpXMLExecutarTeste : public teste::TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
-    std::vector<std::string> tabelas{"LOGEXECIMPORTACAOXMLMSG", "LOGEXECIMPORTACAOXMLARQUIVO", "LOGEXECIMPORTACAOXML",
-                                     "IMPXML", "IMPXMLCARGORELAC", "IMPXMLESCALARELAC", "IMPXMLSINDICATORELAC",
-                                     "IMPXMLSITUACAORELAC"};
-    for (const char* n : {"2200", "2205", "2206", "2230", "2300", "2306"})
-      for (const std::string& t : TabelasXMLDoEvento(n)) tabelas.push_back(t);
-    tabelas.push_back("IMPXMLEVENTOSUBSTITUIDO");
-    for (const std::string& t : tabelas) Esvaziar({t});
+    for (const std::string& t : TabelasGravadasPelaImportacao()) Esvaziar({t});
     pasta_ = fs::temp_directory_path() / ("impxml_" + std::to_string(::getpid()) + "_" + std::to_string(TipoCon()));
     fs::remove_all(pasta_);
     fs::create_directories(pasta_);
@@ -107,6 +103,7 @@ class ImpXMLExecutarTeste : public teste::TnTesteModulo {
       todas += Linhas(std::string("SELECT COUNT(*) FROM ") + t);
     for (const char* n : {"2200", "2205", "2206", "2230", "2300", "2306"})
       for (const std::string& t : TabelasXMLDoEvento(n)) todas += Linhas("SELECT COUNT(*) FROM " + t);
+    for (const TnEstagioDef& def : EstagiosImpXML()) todas += Linhas(std::string("SELECT COUNT(*) FROM ") + def.tabela);
     return todas;
   }
 
@@ -297,6 +294,74 @@ TEST_P(ImpXMLExecutarTeste, RetificacaoSubstituiEExclusaoRemove) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM XML2200EVTADMISSAO"), "0;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM XML2200INFOCONTRATO"), "0;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML"), "0;");
+}
+
+// The admission keeps its dependants in their own table; the alterations are
+// staged flat: the worker's registration with its address, the dependants,
+// and one contract-history row per contractual alteration with the statuses
+// of what it alters.
+TEST_P(ImpXMLExecutarTeste, AlteracoesEncenadasEmLinhasPlanas) {
+  CopiarTodas();
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT D.SEQ, D.TPDEP, D.NMDEP, D.CPFDEP, D.DEPIRRF FROM XML2200DEPENDENTE D JOIN "
+                   "XML2200INFOCELETISTA C ON C.CODIGOEMPRESA = D.CODIGOEMPRESA AND C.IDEVENTO = D.IDEVENTO "
+                   "WHERE C.DTADM = '2025-01-06' ORDER BY D.SEQ"),
+            "1,01,Juliana Pereira,86429753182,S;2,09,Antonio Pereira,,N;");
+  EXPECT_EQ(Linhas("SELECT CPFTRAB, DTALTERACAO, NMTRAB, ESTCIV, TPLOGRAD, DSCLOGRAD, CEP, CODMUNIC, UF, "
+                   "STATUSFUNCPESSOA, SEQIMPORTACAO FROM IMPXMLALTCADASTRAL ORDER BY DTALTERACAO"),
+            "52998224725,01/03/2025,Marcos Pereira,2,R,Rua das Palmeiras,01001000,3550308,SP,0,1;"
+            "52998224725,10/03/2025,Marcos Pereira,2,,,,,,0,1;");
+  EXPECT_EQ(Linhas("SELECT DTALTERACAO, TPDEP, NMDEP, DTNASCTO, CPFDEP, SEXODEP, DEPIRRF, DEPSF, STATUSDEPENDENTE "
+                   "FROM IMPXMLALTCADASTRALDEP ORDER BY NMDEP"),
+            "10/03/2025,09,Antonio Pereira,21/07/1960,,,N,N,0;"
+            "10/03/2025,01,Juliana Pereira,03/02/1991,86429753182,F,S,N,0;");
+  EXPECT_EQ(Linhas("SELECT EVENTO, CPFTRAB, MATRICULA, CODCATEG, DTALTERACAO, CNPJSINDCATEGPROF, NMCARGO, CODCBO, "
+                   "VRSALFX, UNDSALFIXO, LOCALTRABALHO, QTDHRSSEM, TPJORNADA, DSCJORN, STATUSFUNCARGO, "
+                   "STATUSFUNCSALARIO, STATUSFUNCSINDICATO, STATUSFUNLOCAL, STATUSFUNCESCALA FROM IMPXMLHISTORICOCONTR "
+                   "ORDER BY EVENTO"),
+            "S-2206,52998224725,M0101,101,01/04/2025,11.444.777/0001-61,Assistente Administrativo,411010,3000.00,5,"
+            "12345678000195,40.00,2,Segunda a sexta, 9h as 18h,0,0,0,0,0;"
+            "S-2306,24681357928,T0201,,01/05/2025,,Diretor Administrativo,123105,9000.00,5,,,,,0,0,,,;");
+  EXPECT_EQ(Linhas("SELECT SEQ FROM IMPXMLHISTORICOCONTR ORDER BY SEQ"), "1;2;");
+}
+
+// What a rectified or excluded alteration staged goes with it; a second
+// alteration of the same date takes the staged row's place.
+TEST_P(ImpXMLExecutarTeste, RetificacaoEExclusaoLevamOEncenado) {
+  Copiar("S2205_52998224725_20250310_dependentes.xml");
+  Copiar("S2206_52998224725_20250401.xml");
+  Importar();
+  Conexao().Executar("UPDATE XML2205EVTALTCADASTRAL SET NRRECIBO = '1.1.0000000000000000005'");
+  Conexao().Executar("UPDATE XML2206EVTALTCONTRATUAL SET NRRECIBO = '1.1.0000000000000000006'");
+
+  std::string retificacao = Ler(PastaAmostras() / "S2205_52998224725_20250310_dependentes.xml");
+  Trocar(retificacao, "<indRetif>1</indRetif>", "<indRetif>2</indRetif><nrRecibo>1.1.0000000000000000005</nrRecibo>");
+  Trocar(retificacao, "ID1123456780000002025010110000000006", "ID1123456780000002025010110000000020");
+  Trocar(retificacao, "Antonio Pereira", "Antonio Pereira Neto");
+  Escrever("retificacao.xml", retificacao);
+  std::string exclusao = Ler(PastaAmostras() / "S2205_52998224725_20250301_trabalhador.xml");
+  exclusao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
+             "evtExclusao/v_S_01_03_00\"><evtExclusao Id=\"ID1123456780000002025010110000000021\"><ideEvento>"
+             "<tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento><ideEmpregador><tpInsc>1</tpInsc>"
+             "<nrInsc>12345678</nrInsc></ideEmpregador><infoExclusao><tpEvento>S-2206</tpEvento>"
+             "<nrRecEvt>1.1.0000000000000000006</nrRecEvt><ideTrabalhador><cpfTrab>52998224725</cpfTrab>"
+             "</ideTrabalhador></infoExclusao></evtExclusao>" +
+             exclusao.substr(exclusao.find("<Signature"));
+  Escrever("exclusao.xml", exclusao);
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT IDEVENTO, RECIBO FROM IMPXMLALTCADASTRAL"),
+            "ID1123456780000002025010110000000020,1.1.0000000000000000005;");
+  EXPECT_EQ(Linhas("SELECT NMDEP FROM IMPXMLALTCADASTRALDEP ORDER BY NMDEP"), "Antonio Pereira Neto;Juliana Pereira;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXMLHISTORICOCONTR"), "0;");
+
+  // Another alteration of the same date, not a rectification.
+  std::string mesmaData = Ler(PastaAmostras() / "S2205_52998224725_20250310_dependentes.xml");
+  Trocar(mesmaData, "ID1123456780000002025010110000000006", "ID1123456780000002025010110000000022");
+  Trocar(mesmaData, "<estCiv>2</estCiv>", "<estCiv>3</estCiv>");
+  Escrever("mesma_data.xml", mesmaData);
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT IDEVENTO, ESTCIV FROM IMPXMLALTCADASTRAL"), "ID1123456780000002025010110000000022,3;");
+  EXPECT_EQ(Linhas("SELECT NMDEP FROM IMPXMLALTCADASTRALDEP ORDER BY NMDEP"), "Antonio Pereira;Juliana Pereira;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLExecutarTeste);
