@@ -1,10 +1,12 @@
 #include "nImpXMLTabelasEvento_U.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
 #include <stdexcept>
 
+#include "nImpXMLEstagio_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
@@ -35,7 +37,7 @@ struct TnLinhaXML {
 class TnColetor {
  public:
   TnColetor(const TnDicionario& dic, std::string_view numero) {
-    for (const std::string& nome : TabelasXMLDoEvento(numero))
+    for (const std::string& nome : TabelasXMLProprias(numero))
       if (nome.rfind(Prefixo(numero), 0) == 0) grupos_.emplace(nome.substr(3 + numero.size()), &dic.PegarTabela(nome));
   }
   const TnTabelaDef* TabelaDoGrupo(std::string_view grupo) const {
@@ -168,7 +170,7 @@ std::string ValorNoCaminho(const TnNoXmlRetorno& no, std::string_view caminho) {
 
 std::string TnEventoImportado::Valor(std::string_view caminho) const { return ValorNoCaminho(evento, caminho); }
 
-std::vector<std::string> TabelasXMLDoEvento(std::string_view numero) {
+std::vector<std::string> TabelasXMLProprias(std::string_view numero) {
   // Events staged whole into one table of their own.
   if (numero == "2230") return {"IMPXMLAFASTAMENTORELAC"};
   const std::string prefixo = Prefixo(numero);
@@ -179,6 +181,14 @@ std::vector<std::string> TabelasXMLDoEvento(std::string_view numero) {
   std::stable_partition(nomes.begin(), nomes.end(), [](const std::string& nome) {
     return TnDicionario::Instancia()->PegarTabela(nome).Coluna("SEQIMPORTACAO") != nullptr;
   });
+  return nomes;
+}
+
+std::vector<std::string> TabelasXMLDoEvento(std::string_view numero) {
+  std::vector<std::string> nomes = TabelasXMLProprias(numero);
+  if (!nomes.empty()) return nomes;
+  for (const TnEstagioDef* def : EstagiosDoEvento(numero))
+    if (std::find(nomes.begin(), nomes.end(), def->tabela) == nomes.end()) nomes.push_back(def->tabela);
   return nomes;
 }
 
@@ -200,7 +210,7 @@ bool EventoJaImportado(TnDMConexao& conexao, const TnEventoImportado& evento) {
 
 void GravarTabelasXML(TnDMConexao& conexao, const TnEventoImportado& evento) {
   const std::shared_ptr<const TnDicionario> dic = TnDicionario::Instancia();
-  const std::vector<std::string> tabelas = TabelasXMLDoEvento(evento.Numero());
+  const std::vector<std::string> tabelas = TabelasXMLProprias(evento.Numero());
   if (tabelas.empty()) throw std::logic_error("O evento " + evento.codigo + " não tem tabelas de importação.");
   TnColetor coletor(*dic, evento.Numero());
   coletor.Linhas().push_back({&dic->PegarTabela(tabelas.front()), {}});

@@ -61,8 +61,13 @@ void InserirValores(fw::TnDMConexao& conexao, std::string_view tabela,
 void InserirLinhaDoEvento(fw::TnDMConexao& conexao, const fw::TnTabelaDef& tabela,
                           const std::map<std::string, fw::TnValor>& valores, std::string_view codigo);
 
-// The tables of the event's number (XML2200...), the event's own first; an
-// event staged whole into one table (S-2230) has that one.
+// The XML tables of the event's number (XML2200...), the event's own first;
+// an event staged whole into one table (S-2230) has that one.
+std::vector<std::string> TabelasXMLProprias(std::string_view numero);
+
+// The tables that hold the event's number: its XML tables or, for an event
+// kept only in staged tables (S-2220, S-2299, S-1200 ...), those, the one
+// that names the event first.
 std::vector<std::string> TabelasXMLDoEvento(std::string_view numero);
 
 // Whether the company already holds the event (its Id) in its event table, or

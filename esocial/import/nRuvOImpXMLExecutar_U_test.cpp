@@ -99,7 +99,8 @@ class ImpXMLExecutarTeste : public teste::TnTesteModulo {
   std::string TodasAsLinhas() {
     std::string todas;
     for (const char* t :
-         {"IMPXML", "IMPXMLCARGORELAC", "IMPXMLESCALARELAC", "IMPXMLSINDICATORELAC", "IMPXMLSITUACAORELAC"})
+         {"IMPXML", "IMPXMLCARGORELAC", "IMPXMLESCALARELAC", "IMPXMLSINDICATORELAC", "IMPXMLSITUACAORELAC",
+          "IMPXMLCAUSADEMISSAORELAC", "IMPXMLRESPEXAMERELAC", "IMPXMLRUBRICARELAC"})
       todas += Linhas(std::string("SELECT COUNT(*) FROM ") + t);
     for (const char* n : {"2200", "2205", "2206", "2230", "2300", "2306"})
       for (const std::string& t : TabelasXMLDoEvento(n)) todas += Linhas("SELECT COUNT(*) FROM " + t);
@@ -215,7 +216,7 @@ TEST_P(ImpXMLExecutarTeste, AmostrasValidamPeloLeiaute) {
 // the relation tables, the union related where its CNPJ names one union.
 TEST_P(ImpXMLExecutarTeste, PastaDeAmostrasPreencheAdmissoesEventosERelacoes) {
   CopiarTodas();
-  EXPECT_THAT(Importar(), HasSubstr("Arquivos lidos: 9. Importados: 9. Com erro: 0."));
+  EXPECT_THAT(Importar(), HasSubstr("Arquivos lidos: 16. Importados: 16. Com erro: 0."));
   EXPECT_EQ(Admissoes(),
             "24681357928,Renata Alves,03/02/2025,1,0,-1,-1;39053344705,Paulo Rocha,03/03/2025,1,-1,-1,-1;"
             "52998224725,Marcos Pereira,06/01/2025,1,0,0,0;52998224725,Marcos Pereira,01/07/2025,1,-1,-1,-1;");
@@ -230,7 +231,7 @@ TEST_P(ImpXMLExecutarTeste, PastaDeAmostrasPreencheAdmissoesEventosERelacoes) {
             "44.00,2,;40.00,2,;");
   EXPECT_EQ(Linhas("SELECT CNPJSINDCATEGPROF, CODIGOSIND, TIPORELACIONAMENTO FROM IMPXMLSINDICATORELAC ORDER BY SEQ"),
             "11.222.333/0001-81,1,1;11.444.777/0001-61,2,1;");
-  EXPECT_EQ(Runs(), "1,9,0;");
+  EXPECT_EQ(Runs(), "1,16,0;");
 }
 
 // A leave is staged whole; its motive is related to the one situation of that
@@ -257,11 +258,11 @@ TEST_P(ImpXMLExecutarTeste, CodigosRelacionadosDeixamAAdmissaoPronta) {
   const std::string antes = TodasAsLinhas();
   Conexao().Executar("UPDATE IMPXMLCARGORELAC SET CODIGOCARGO = 1, TIPORELACIONAMENTO = 2");
   Conexao().Executar("UPDATE IMPXMLESCALARELAC SET CODIGOESCALA = 1, TIPORELACIONAMENTO = 2");
-  EXPECT_THAT(Importar(), HasSubstr("Importados: 9. Com erro: 0."));
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 16. Com erro: 0."));
   EXPECT_EQ(TodasAsLinhas(), antes);
   EXPECT_EQ(Linhas("SELECT ADMISSAO FROM IMPXML ORDER BY CPF, DATAADM"), "2;2;2;2;");
   EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOCARGO FROM IMPXMLCARGORELAC"), "1;");
-  EXPECT_EQ(Runs(), "1,9,0;2,9,0;");
+  EXPECT_EQ(Runs(), "1,16,0;2,16,0;");
 }
 
 // A rectifying admission replaces the one it rectifies; an exclusion removes
@@ -362,6 +363,72 @@ TEST_P(ImpXMLExecutarTeste, RetificacaoEExclusaoLevamOEncenado) {
   EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
   EXPECT_EQ(Linhas("SELECT IDEVENTO, ESTCIV FROM IMPXMLALTCADASTRAL"), "ID1123456780000002025010110000000022,3;");
   EXPECT_EQ(Linhas("SELECT NMDEP FROM IMPXMLALTCADASTRALDEP ORDER BY NMDEP"), "Antonio Pereira;Juliana Pereira;");
+}
+
+// The periodic, termination and health events are staged group by group,
+// each repeated group a row with the groups around it.
+TEST_P(ImpXMLExecutarTeste, EventosPeriodicosDeDesligamentoESaudeEncenados) {
+  CopiarTodas();
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT CPFTRAB, MATRICULA, TPEXAMEOCUP, DTASO, RESASO, NMMED, CPFRESP, NMRESP, NRCRMRESP, "
+                   "STATUSFUNCEXAMEMED FROM IMPXMLEXAMES"),
+            "52998224725,M0101,0,03/01/2025,1,Carla Souza,11144477735,Roberto Lima,654321,0;");
+  EXPECT_EQ(Linhas("SELECT DTASO, DTEXM, PROCREALIZADO, OBSPROC, ORDEXAME, INDRESULT FROM IMPXMLEXAMESCOMPLEMENTARES "
+                   "ORDER BY DTEXM"),
+            "03/01/2025,02/01/2025,693,Audiometria,1,1;03/01/2025,03/01/2025,295,,1,;");
+  EXPECT_EQ(Linhas("SELECT MATRICULA, MTVDESLIG, DTDESLIG, INDPAGTOAPI, PENSALIM FROM IMPXMLDESLIG"),
+            "M0101,02,30/06/2025,N,0;");
+  EXPECT_EQ(Linhas("SELECT CODLOTACAO, CODRUBR, QTDRUBR, VRRUBR FROM IMPXMLDESLIGDETVERB ORDER BY CODRUBR"),
+            "LOT01,1000,,2500.00;LOT01,3000,30.00,833.33;");
+  EXPECT_EQ(Linhas("SELECT CPFTRAB, NRINSC, PERAPUR, INDAPURACAO, TPAMB, STATUSREMUNERACAO FROM IMPXMLREMUNERACAO"),
+            "52998224725,12345678,2025-06,1,2,0;");
+  EXPECT_EQ(Linhas("SELECT IDEDMDEV, CODCATEG FROM IMPXMLDMDEVTRAB"), "FOLHA202506,101;");
+  EXPECT_EQ(Linhas("SELECT SEQ, IDEDMDEV, NRINSC, CODLOTACAO, MATRICULA, CODRUBR, IDETABRUBR, QTDRUBR, VRRUBR "
+                   "FROM IMPXMLINFOPERAPUR ORDER BY SEQ"),
+            "1,FOLHA202506,12345678000195,LOT01,M0101,1000,TAB01,220.00,2500.00;"
+            "2,FOLHA202506,12345678000195,LOT01,M0101,2000,TAB01,,200.00;");
+  EXPECT_EQ(Linhas("SELECT CPFTRAB, NRINSC, IDEDMDEV, DTPGTO, TPPGTO, PERAPUR, PERREF, VRLIQ FROM IMPXMLPAGAMENTOS"),
+            "52998224725,12345678,FOLHA202506,05/07/2025,1,2025-06,2025-06,2300.00;");
+  EXPECT_EQ(Linhas("SELECT PERAPUR, NRINSC, EVTREMUN, EVTPGTOS, EVTCOMPROD FROM IMPXMLFECHAMENTO"),
+            "2025-06,12345678,S,S,N;");
+  EXPECT_EQ(Linhas("SELECT CPFTRAB, DTACID, TPCAT, HRACID, TPLOCAL, NRINSC, CODPARTEATING, CODCID, NMEMIT, STATUSCAT "
+                   "FROM IMPXMLCAT"),
+            "52998224725,10/05/2025,1,1030,1,12345678000195,755030000,S628,Carla Souza,0;");
+  EXPECT_EQ(Linhas("SELECT CPFRESP, NMRESP, NRCRM, UFCRM, CODIGOFUNCCONTRRESP FROM IMPXMLRESPEXAMERELAC"),
+            "11144477735,Roberto Lima,654321,SP,;");
+}
+
+// Rubrics: one relation row per table and code, described by the S-1010,
+// flagged by the S-1200 and S-2299 that use them, related by the importer to
+// the pay item of the same code; the dismissal motive to the one cause of
+// that eSocial motive.
+TEST_P(ImpXMLExecutarTeste, RubricasEMotivoDeDesligamentoRelacionados) {
+  const std::string item = Linhas("SELECT MIN(CODIGOEVENTO) FROM EVENTO");
+  ASSERT_NE(item, ";");
+  const std::string codigo = item.substr(0, item.size() - 1);
+  const auto copiar = [&](const std::string& amostra) {
+    std::string texto = Ler(PastaAmostras() / amostra);
+    Trocar(texto, "<codRubr>1000</codRubr>", "<codRubr>R1000</codRubr>");
+    Trocar(texto, "<codRubr>3000</codRubr>", "<codRubr>R3000</codRubr>");
+    Trocar(texto, "<codRubr>2000</codRubr>", "<codRubr>" + codigo + "</codRubr>");
+    Escrever(amostra, texto);
+  };
+  for (const char* a : {"S1010_1000.xml", "S1200_52998224725_202506.xml", "S2299_52998224725_20250630.xml"}) copiar(a);
+  Conexao().Executar("UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = NULL WHERE CODIGOMOTIVODESLIG = 2");
+  Conexao().Executar("UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 2 WHERE CODIGOCAUSA = "
+                     "(SELECT MIN(CODIGOCAUSA) FROM CAUSADEMISSAO)");
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 3. Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT CODRUBR, IDETABRUBR, DSCRUBR, NATRUBR, INIVALID, UTILIZADO1200, UTILIZADO2299, CODIGOEVENTO, "
+                   "TIPORELACIONAMENTO FROM IMPXMLRUBRICARELAC ORDER BY CODRUBR"),
+            codigo + ",TAB01,,,,1,," + codigo + ",1;R1000,TAB01,Salario mensal,1000,01/01/2025,1,1,,;"
+                     "R3000,TAB01,,,,,1,,;");
+  EXPECT_EQ(Linhas("SELECT R.MTVDESLIG, R.CODIGOCAUSA - C.CODIGOCAUSA, R.TIPORELACIONAMENTO FROM "
+                   "IMPXMLCAUSADEMISSAORELAC R, CAUSADEMISSAO C WHERE C.CODIGOMOTIVODESLIG = 2"),
+            "02,0,1;");
+  // Read again, the rubrics keep their rows and flags.
+  const std::string antes = TodasAsLinhas();
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(TodasAsLinhas(), antes);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLExecutarTeste);
