@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "nImpXMLEstagio_U.h"
 #include "nImpXMLRelacoes_U.h"
 #include "nImpXMLTabelasEvento_U.h"
 #include "platform/bookkeeping/nESocialXmlRetorno_U.h"
@@ -111,7 +112,8 @@ bool EventoImportavel(std::string_view codigo) {
   std::string numero;
   for (char c : codigo)
     if (c >= '0' && c <= '9') numero += c;
-  return !TabelasXMLDoEvento(numero).empty();
+  // Rubrics stage nothing: they give their relation rows.
+  return numero == "1010" || !TabelasXMLDoEvento(numero).empty();
 }
 
 bool GravarEventoImportado(TnDMConexao& conexao, const TnDadosEventoImportado& dados,
@@ -128,11 +130,14 @@ bool GravarEventoImportado(TnDMConexao& conexao, const TnDadosEventoImportado& d
   }
   if (!PassaFiltros(conexao, e, filtros) || EventoJaImportado(conexao, e)) return false;
   DesfazerRetificado(conexao, e);
-  GravarTabelasXML(conexao, e);
+  if (!TabelasXMLProprias(e.Numero()).empty()) GravarTabelasXML(conexao, e);
+  GravarEstagio(conexao, e);
   if (EhAdmissao(e.codigo)) GravarAdmissao(conexao, e);
   if (EhAdmissao(e.codigo) || e.codigo == "S-2206" || e.codigo == "S-2306" || e.codigo == "S-2230")
     RegistrarRelacoes(conexao, e.codigoEmpresa, RelacoesDoEvento(conexao, e.codigoEmpresa, e.Numero(), e.id),
                       e.seqImportacao, e.processamento);
+  else
+    RegistrarRelacoes(conexao, e.codigoEmpresa, RelacoesDoXML(e), e.seqImportacao, e.processamento);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "nImpXMLRelacoes_U.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,12 +49,27 @@ TnValor CodigoUnico(TnDMConexao& conexao, const TnRelacaoImportada& r) {
   return ds->RecordCount() == 1 ? ds->FieldByName("CODIGO").Valor() : TnValor::Nulo();
 }
 
-TnValor MotivoNumerico(const TnValor& motivo) {
-  try {
-    return TnValor(static_cast<std::int16_t>(std::stoi(motivo.ComoString())));
-  } catch (const std::exception&) {
+// An official code as the small integer the registries keep it in; null when
+// it is not one.
+TnValor CodigoPequeno(const TnValor& motivo) {
+  const std::string texto = motivo.ComoString();
+  if (texto.empty() || texto.size() > 5 || !std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return TnValor::Nulo();
+  const int v = std::stoi(texto);
+  return v > 32767 ? TnValor::Nulo() : TnValor(static_cast<std::int16_t>(v));
+}
+
+// The event's marks on the row there.
+void Marcar(TnDMConexao& conexao, int codigoEmpresa, const TnRelacaoImportada& r) {
+  if (r.marcas.empty()) return;
+  TnParametros p;
+  const std::string onde = Condicao(r, codigoEmpresa, p);
+  std::string conjunto;
+  for (const auto& [coluna, valor] : r.marcas) {
+    conjunto += (conjunto.empty() ? "" : ", ") + std::string(coluna) + " = :M" + coluna;
+    p.Adicionar(std::string("M") + coluna, valor);
   }
+  conexao.Executar("UPDATE " + std::string(r.tabela) + " SET " + conjunto + " WHERE " + onde, p);
 }
 
 bool Presente(const TnRelacaoImportada& r) {
@@ -84,8 +101,84 @@ std::vector<TnRelacaoImportada> RelacoesDoEvento(TnDMConexao& conexao, int codig
   if (const TnValor motivo = valor("CODMOTAFAST"); !motivo.EhNulo())
     relacoes.push_back({"IMPXMLSITUACAORELAC", {{"CODMOTAFAST", motivo}}, "CODSITUACAO",
                         "SELECT CODIGOSIT AS CODIGO FROM SITUACAO WHERE AFASTAMENTOESOCIAL = :CODIGO",
-                        MotivoNumerico(motivo)});
+                        CodigoPequeno(motivo)});
   std::erase_if(relacoes, [](const TnRelacaoImportada& r) { return !Presente(r); });
+  return relacoes;
+}
+
+namespace {
+
+TnValor Texto(const std::string& t) { return t.empty() ? TnValor::Nulo() : TnValor(t); }
+
+// The first non-empty value of the paths.
+std::string Primeiro(const TnNoXmlRetorno& no, std::initializer_list<const char*> caminhos) {
+  for (const char* c : caminhos)
+    if (std::string v = ValorNoCaminho(no, c); !v.empty()) return v;
+  return {};
+}
+
+TnRelacaoImportada Rubrica(const std::string& tabela, const std::string& codigo) {
+  TnRelacaoImportada r{"IMPXMLRUBRICARELAC", {{"IDETABRUBR", Texto(tabela)}, {"CODRUBR", Texto(codigo)}},
+                       "CODIGOEVENTO", "SELECT CODIGOEVENTO AS CODIGO FROM EVENTO WHERE CODIGOEVENTO = :CODIGO",
+                       CodigoPequeno(TnValor(codigo))};
+  return r;
+}
+
+// The rubrics an event's items use (each once), marked as used by the event.
+void RubricasUsadas(const TnNoXmlRetorno& no, const char* marca, std::vector<TnRelacaoImportada>& relacoes) {
+  for (const TnNoXmlRetorno& filho : no.Filhos()) {
+    if (filho.Nome() == "itensRemun" || filho.Nome() == "detVerbas") {
+      TnRelacaoImportada r = Rubrica(filho.ValorFilho("ideTabRubr"), filho.ValorFilho("codRubr"));
+      r.marcas.push_back({marca, TnValor(std::string("1"))});
+      const bool repetida = std::any_of(relacoes.begin(), relacoes.end(), [&](const TnRelacaoImportada& o) {
+        return o.chave[0].second.ComoString() == r.chave[0].second.ComoString() &&
+               o.chave[1].second.ComoString() == r.chave[1].second.ComoString();
+      });
+      if (!repetida) relacoes.push_back(std::move(r));
+    } else {
+      RubricasUsadas(filho, marca, relacoes);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<TnRelacaoImportada> RelacoesDoXML(const TnEventoImportado& e) {
+  std::vector<TnRelacaoImportada> relacoes;
+  if (e.codigo == "S-1010") {
+    const TnNoXmlRetorno info = e.evento.Filho("infoRubrica");
+    const auto valor = [&](const char* campo) {
+      const std::string c(campo);
+      return Primeiro(info, {("inclusao." + c).c_str(), ("alteracao." + c).c_str()});
+    };
+    const std::string tabela = valor("ideRubrica.ideTabRubr");
+    const std::string codigo = valor("ideRubrica.codRubr");
+    if (info.Filho("exclusao") || codigo.empty()) return {};
+    TnRelacaoImportada r = Rubrica(tabela, codigo);
+    const TnTabelaDef& def = TnDicionario::Instancia()->PegarTabela("IMPXMLRUBRICARELAC");
+    r.marcas.push_back({"INIVALID", ValorDaColuna(*def.Coluna("INIVALID"), valor("ideRubrica.iniValid"))});
+    for (const auto& [coluna, campo] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"DSCRUBR", "dscRubr"}, {"NATRUBR", "natRubr"}, {"TPRUBR", "tpRubr"}, {"CODINCCP", "codIncCP"},
+             {"CODINCIRRF", "codIncIRRF"}, {"CODINCFGTS", "codIncFGTS"}, {"CODINCPISPASEP", "codIncPisPasep"},
+             {"CODINCSIND", "codIncSIND"}})
+      r.marcas.push_back({coluna, ValorDaColuna(*def.Coluna(coluna), valor((std::string("dadosRubrica.") + campo).c_str()))});
+    relacoes.push_back(std::move(r));
+  } else if (e.codigo == "S-1200") {
+    RubricasUsadas(e.evento, "UTILIZADO1200", relacoes);
+  } else if (e.codigo == "S-2299") {
+    const std::string motivo = e.Valor("infoDeslig.mtvDeslig");
+    if (!motivo.empty())
+      relacoes.push_back({"IMPXMLCAUSADEMISSAORELAC", {{"MTVDESLIG", TnValor(motivo)}}, "CODIGOCAUSA",
+                          "SELECT CODIGOCAUSA AS CODIGO FROM CAUSADEMISSAO WHERE CODIGOMOTIVODESLIG = :CODIGO",
+                          CodigoPequeno(TnValor(motivo))});
+    RubricasUsadas(e.evento, "UTILIZADO2299", relacoes);
+  } else if (e.codigo == "S-2220") {
+    const TnNoXmlRetorno resp = e.evento.Filho("exMedOcup").Filho("respMonit");
+    if (const std::string cpf = resp.ValorFilho("cpfResp"); !cpf.empty())
+      relacoes.push_back({"IMPXMLRESPEXAMERELAC", {{"CPFRESP", TnValor(cpf)}}, "CODIGOFUNCCONTRRESP", nullptr, {},
+                          {{"NMRESP", Texto(resp.ValorFilho("nmResp"))}, {"NRCRM", Texto(resp.ValorFilho("nrCRM"))},
+                           {"UFCRM", Texto(resp.ValorFilho("ufCRM"))}}});
+  }
   return relacoes;
 }
 
@@ -93,12 +186,16 @@ void RegistrarRelacoes(TnDMConexao& conexao, int codigoEmpresa, const std::vecto
                        int seqImportacao, TnDataHora processamento) {
   const std::shared_ptr<const TnDicionario> dic = TnDicionario::Instancia();
   for (const TnRelacaoImportada& r : relacoes) {
-    if (!Linha(conexao, codigoEmpresa, r)->IsEmpty()) continue;
+    if (!Linha(conexao, codigoEmpresa, r)->IsEmpty()) {
+      Marcar(conexao, codigoEmpresa, r);
+      continue;
+    }
     const TnTabelaDef& tabela = dic->PegarTabela(r.tabela);
     std::map<std::string, TnValor> valores;
     const auto adicionar = [&](const std::string& coluna, TnValor v) { valores[coluna] = std::move(v); };
     adicionar("CODIGOEMPRESA", Pequeno(codigoEmpresa));
     for (const auto& [coluna, valor] : r.chave) adicionar(coluna, valor);
+    for (const auto& [coluna, valor] : r.marcas) adicionar(coluna, valor);
     if (tabela.Coluna("SEQ")) {
       auto ds = conexao.Abrir("SELECT MAX(SEQ) AS ULTIMA FROM " + tabela.nome + " WHERE CODIGOEMPRESA = :E",
                               TnParametros{{"E", Pequeno(codigoEmpresa)}});

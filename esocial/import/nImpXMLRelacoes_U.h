@@ -4,7 +4,8 @@
 // deleted, an existing row and its payroll code kept. The importer sets a
 // payroll code (TIPORELACIONAMENTO 1) only where exactly one registry row
 // carries the same official code: the union of that CNPJ, the situation whose
-// eSocial leave motive is the imported one.
+// eSocial leave motive is the imported one, the dismissal cause of the
+// imported dismissal motive, the pay item whose code is the imported rubric's.
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct TnRelacaoImportada {
   // code as CODIGO; null: the importer relates nothing itself.
   const char* registro = nullptr;
   fw::TnValor codigoOficial;
+  // Values the event gives the row, written on a new row and on the one there
+  // (the rubric's description, the flag of the event that uses it).
+  std::vector<std::pair<const char*, fw::TnValor>> marcas = {};
 };
 
 // The relations an imported event's contract names, read from what the event
@@ -34,7 +38,13 @@ struct TnRelacaoImportada {
 std::vector<TnRelacaoImportada> RelacoesDoEvento(fw::TnDMConexao& conexao, int codigoEmpresa,
                                                  std::string_view numero, std::string_view idEvento);
 
-// Adds the rows the company lacks.
+// The relations of an event that stages nothing its relations could be read
+// back from (S-1010, S-1200, S-2220, S-2299), read from the event itself:
+// the rubrics it declares or uses, the dismissal motive, the exam responsible.
+struct TnEventoImportado;
+std::vector<TnRelacaoImportada> RelacoesDoXML(const TnEventoImportado& evento);
+
+// Adds the rows the company lacks and writes the marks on every row.
 void RegistrarRelacoes(fw::TnDMConexao& conexao, int codigoEmpresa, const std::vector<TnRelacaoImportada>& relacoes,
                        int seqImportacao, fw::TnDataHora processamento);
 

@@ -1,10 +1,12 @@
 #include "nImpXMLTabelasEvento_U.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
 #include <stdexcept>
 
+#include "nImpXMLEstagio_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
@@ -26,49 +28,6 @@ std::string Maiusculas(std::string_view texto) {
 
 std::string Prefixo(std::string_view numero) { return "XML" + std::string(numero); }
 
-// The layout's text as a value of the column's type; null when empty. A text
-// that the type cannot hold is an error naming the field.
-TnValor ValorDaColuna(const TnColunaDef& coluna, const std::string& texto) {
-  if (texto.empty()) return TnValor::Nulo();
-  const auto invalido = [&] {
-    return std::invalid_argument("Valor \"" + texto + "\" inválido para " + coluna.nome + ".");
-  };
-  switch (coluna.tipo.tipo) {
-    case TnTipoCampo::SmallInt:
-    case TnTipoCampo::Integer:
-    case TnTipoCampo::LargeInt: {
-      std::size_t usados = 0;
-      long long v = 0;
-      try {
-        v = std::stoll(texto, &usados);
-      } catch (const std::exception&) {
-        throw invalido();
-      }
-      if (usados != texto.size()) throw invalido();
-      if (coluna.tipo.tipo == TnTipoCampo::SmallInt) return TnValor(static_cast<std::int16_t>(v));
-      if (coluna.tipo.tipo == TnTipoCampo::Integer) return TnValor(static_cast<std::int32_t>(v));
-      return TnValor(static_cast<std::int64_t>(v));
-    }
-    case TnTipoCampo::Date: {
-      if (auto d = TnData::LerISO(texto)) return TnValor(*d);
-      if (auto d = TnData::LerISO(texto + "-01")) return TnValor(*d);
-      throw invalido();
-    }
-    case TnTipoCampo::TimeStamp: {
-      if (auto d = TnDataHora::Ler(texto)) return TnValor(*d);
-      throw invalido();
-    }
-    case TnTipoCampo::String:
-    case TnTipoCampo::FixedChar:
-      return TnValor(coluna.tipo.tamanho > 0 ? CortarCaracteresUTF8(texto, coluna.tipo.tamanho) : texto);
-    case TnTipoCampo::Memo:
-      return TnValor(texto);
-    default:
-      if (auto d = TnDecimal::LerMaquina(texto)) return TnValor(*d);
-      throw invalido();
-  }
-}
-
 // One row being filled: its table and the values by column.
 struct TnLinhaXML {
   const TnTabelaDef* tabela = nullptr;
@@ -78,7 +37,7 @@ struct TnLinhaXML {
 class TnColetor {
  public:
   TnColetor(const TnDicionario& dic, std::string_view numero) {
-    for (const std::string& nome : TabelasXMLDoEvento(numero))
+    for (const std::string& nome : TabelasXMLProprias(numero))
       if (nome.rfind(Prefixo(numero), 0) == 0) grupos_.emplace(nome.substr(3 + numero.size()), &dic.PegarTabela(nome));
   }
   const TnTabelaDef* TabelaDoGrupo(std::string_view grupo) const {
@@ -126,6 +85,47 @@ TnParametros ChaveEvento(int codigoEmpresa, std::string_view idEvento) {
 
 }  // namespace
 
+TnValor ValorDaColuna(const TnColunaDef& coluna, const std::string& texto) {
+  if (texto.empty()) return TnValor::Nulo();
+  const auto invalido = [&] {
+    return std::invalid_argument("Valor \"" + texto + "\" inválido para " + coluna.nome + ".");
+  };
+  switch (coluna.tipo.tipo) {
+    case TnTipoCampo::SmallInt:
+    case TnTipoCampo::Integer:
+    case TnTipoCampo::LargeInt: {
+      std::size_t usados = 0;
+      long long v = 0;
+      try {
+        v = std::stoll(texto, &usados);
+      } catch (const std::exception&) {
+        throw invalido();
+      }
+      if (usados != texto.size()) throw invalido();
+      if (coluna.tipo.tipo == TnTipoCampo::SmallInt) return TnValor(static_cast<std::int16_t>(v));
+      if (coluna.tipo.tipo == TnTipoCampo::Integer) return TnValor(static_cast<std::int32_t>(v));
+      return TnValor(static_cast<std::int64_t>(v));
+    }
+    case TnTipoCampo::Date: {
+      if (auto d = TnData::LerISO(texto)) return TnValor(*d);
+      if (auto d = TnData::LerISO(texto + "-01")) return TnValor(*d);
+      throw invalido();
+    }
+    case TnTipoCampo::TimeStamp: {
+      if (auto d = TnDataHora::Ler(texto)) return TnValor(*d);
+      throw invalido();
+    }
+    case TnTipoCampo::String:
+    case TnTipoCampo::FixedChar:
+      return TnValor(coluna.tipo.tamanho > 0 ? CortarCaracteresUTF8(texto, coluna.tipo.tamanho) : texto);
+    case TnTipoCampo::Memo:
+      return TnValor(texto);
+    default:
+      if (auto d = TnDecimal::LerMaquina(texto)) return TnValor(*d);
+      throw invalido();
+  }
+}
+
 void InserirValores(TnDMConexao& conexao, std::string_view tabela, const std::map<std::string, TnValor>& valores) {
   std::string colunas;
   std::string parametros;
@@ -138,6 +138,15 @@ void InserirValores(TnDMConexao& conexao, std::string_view tabela, const std::ma
   conexao.Executar("INSERT INTO " + std::string(tabela) + " (" + colunas + ") VALUES (" + parametros + ")", p);
 }
 
+void InserirLinhaDoEvento(TnDMConexao& conexao, const TnTabelaDef& tabela,
+                          const std::map<std::string, TnValor>& valores, std::string_view codigo) {
+  for (const TnColunaDef& c : tabela.colunas)
+    if (c.obrigatorio && !valores.count(c.nome))
+      throw std::invalid_argument("O evento " + std::string(codigo) + " não informa " + c.nome + " (" + tabela.nome +
+                                  ").");
+  InserirValores(conexao, tabela.nome, valores);
+}
+
 std::string TnEventoImportado::Numero() const {
   std::string n;
   for (char c : codigo)
@@ -145,17 +154,23 @@ std::string TnEventoImportado::Numero() const {
   return n;
 }
 
-std::string TnEventoImportado::Valor(std::string_view caminho) const {
-  TnNoXmlRetorno no = evento;
+TnNoXmlRetorno NoNoCaminho(TnNoXmlRetorno no, std::string_view caminho) {
   while (!caminho.empty() && no) {
     const std::size_t ponto = caminho.find('.');
     no = no.Filho(caminho.substr(0, ponto));
     caminho = ponto == std::string_view::npos ? std::string_view() : caminho.substr(ponto + 1);
   }
-  return no ? no.Valor() : std::string();
+  return no;
 }
 
-std::vector<std::string> TabelasXMLDoEvento(std::string_view numero) {
+std::string ValorNoCaminho(const TnNoXmlRetorno& no, std::string_view caminho) {
+  const TnNoXmlRetorno achado = NoNoCaminho(no, caminho);
+  return achado ? achado.Valor() : std::string();
+}
+
+std::string TnEventoImportado::Valor(std::string_view caminho) const { return ValorNoCaminho(evento, caminho); }
+
+std::vector<std::string> TabelasXMLProprias(std::string_view numero) {
   // Events staged whole into one table of their own.
   if (numero == "2230") return {"IMPXMLAFASTAMENTORELAC"};
   const std::string prefixo = Prefixo(numero);
@@ -166,6 +181,14 @@ std::vector<std::string> TabelasXMLDoEvento(std::string_view numero) {
   std::stable_partition(nomes.begin(), nomes.end(), [](const std::string& nome) {
     return TnDicionario::Instancia()->PegarTabela(nome).Coluna("SEQIMPORTACAO") != nullptr;
   });
+  return nomes;
+}
+
+std::vector<std::string> TabelasXMLDoEvento(std::string_view numero) {
+  std::vector<std::string> nomes = TabelasXMLProprias(numero);
+  if (!nomes.empty()) return nomes;
+  for (const TnEstagioDef* def : EstagiosDoEvento(numero))
+    if (std::find(nomes.begin(), nomes.end(), def->tabela) == nomes.end()) nomes.push_back(def->tabela);
   return nomes;
 }
 
@@ -187,7 +210,7 @@ bool EventoJaImportado(TnDMConexao& conexao, const TnEventoImportado& evento) {
 
 void GravarTabelasXML(TnDMConexao& conexao, const TnEventoImportado& evento) {
   const std::shared_ptr<const TnDicionario> dic = TnDicionario::Instancia();
-  const std::vector<std::string> tabelas = TabelasXMLDoEvento(evento.Numero());
+  const std::vector<std::string> tabelas = TabelasXMLProprias(evento.Numero());
   if (tabelas.empty()) throw std::logic_error("O evento " + evento.codigo + " não tem tabelas de importação.");
   TnColetor coletor(*dic, evento.Numero());
   coletor.Linhas().push_back({&dic->PegarTabela(tabelas.front()), {}});
@@ -204,11 +227,7 @@ void GravarTabelasXML(TnDMConexao& conexao, const TnEventoImportado& evento) {
   for (TnLinhaXML& linha : coletor.Linhas()) {
     linha.valores["CODIGOEMPRESA"] = TnValor(static_cast<std::int16_t>(evento.codigoEmpresa));
     linha.valores["IDEVENTO"] = TnValor(evento.id);
-    for (const TnColunaDef& c : linha.tabela->colunas)
-      if (c.obrigatorio && !linha.valores.count(c.nome))
-        throw std::invalid_argument("O evento " + evento.codigo + " não informa " + c.nome + " (" +
-                                    linha.tabela->nome + ").");
-    InserirValores(conexao, linha.tabela->nome, linha.valores);
+    InserirLinhaDoEvento(conexao, *linha.tabela, linha.valores, evento.codigo);
   }
 }
 

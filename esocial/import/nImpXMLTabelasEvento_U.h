@@ -21,6 +21,8 @@
 
 namespace fw {
 class TnDMConexao;
+struct TnColunaDef;
+struct TnTabelaDef;
 }  // namespace fw
 
 namespace corvane {
@@ -41,12 +43,31 @@ struct TnEventoImportado {
   std::string Valor(std::string_view caminho) const;
 };
 
+// The element at a dotted path of child names under the node ("ideEvento.indRetif")
+// and its text; an empty path is the node itself, a missing element an empty text.
+fw::TnNoXmlRetorno NoNoCaminho(fw::TnNoXmlRetorno no, std::string_view caminho);
+std::string ValorNoCaminho(const fw::TnNoXmlRetorno& no, std::string_view caminho);
+
+// The layout's text as a value of the column's type; null when empty. A text
+// that the type cannot hold is an error naming the field.
+fw::TnValor ValorDaColuna(const fw::TnColunaDef& coluna, const std::string& texto);
+
 // One row of the table; the columns are the dictionary's, the values bound.
 void InserirValores(fw::TnDMConexao& conexao, std::string_view tabela,
                     const std::map<std::string, fw::TnValor>& valores);
 
-// The tables of the event's number (XML2200...), the event's own first; an
-// event staged whole into one table (S-2230) has that one.
+// The row of an event into the table; a required column without a value is
+// an error naming the event and the column.
+void InserirLinhaDoEvento(fw::TnDMConexao& conexao, const fw::TnTabelaDef& tabela,
+                          const std::map<std::string, fw::TnValor>& valores, std::string_view codigo);
+
+// The XML tables of the event's number (XML2200...), the event's own first;
+// an event staged whole into one table (S-2230) has that one.
+std::vector<std::string> TabelasXMLProprias(std::string_view numero);
+
+// The tables that hold the event's number: its XML tables or, for an event
+// kept only in staged tables (S-2220, S-2299, S-1200 ...), those, the one
+// that names the event first.
 std::vector<std::string> TabelasXMLDoEvento(std::string_view numero);
 
 // Whether the company already holds the event (its Id) in its event table, or

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "nImpXMLTabelasTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -22,9 +23,7 @@ class DPImpXMLExecutarTeste : public teste::TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
-    Esvaziar({"LOGEXECIMPORTACAOXMLMSG", "LOGEXECIMPORTACAOXMLARQUIVO", "LOGEXECIMPORTACAOXML", "IMPXML",
-              "XML2200EVTADMISSAO", "XML2200VINCULO", "XML2200INFOCELETISTA", "XML2200INFOCONTRATO",
-              "IMPXMLCENTRALDOWNLOAD"});
+    for (const std::string& t : TabelasGravadasPelaImportacao()) Esvaziar({t});
   }
   // The run's messages, or its refusal.
   std::string Rodar(const TnParesCampo& valores) {

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "nAmostrasImpXML_U.h"
+#include "nImpXMLEstagio_U.h"
+#include "nImpXMLTabelasTeste_U.h"
 #include "nImpXMLTabelasEvento_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/framework/archives/nArquivoZip_U.h"
@@ -40,13 +42,7 @@ class ImpXMLExecutarTeste : public teste::TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
-    std::vector<std::string> tabelas{"LOGEXECIMPORTACAOXMLMSG", "LOGEXECIMPORTACAOXMLARQUIVO", "LOGEXECIMPORTACAOXML",
-                                     "IMPXML", "IMPXMLCARGORELAC", "IMPXMLESCALARELAC", "IMPXMLSINDICATORELAC",
-                                     "IMPXMLSITUACAORELAC"};
-    for (const char* n : {"2200", "2205", "2206", "2230", "2300", "2306"})
-      for (const std::string& t : TabelasXMLDoEvento(n)) tabelas.push_back(t);
-    tabelas.push_back("IMPXMLEVENTOSUBSTITUIDO");
-    for (const std::string& t : tabelas) Esvaziar({t});
+    for (const std::string& t : TabelasGravadasPelaImportacao()) Esvaziar({t});
     pasta_ = fs::temp_directory_path() / ("impxml_" + std::to_string(::getpid()) + "_" + std::to_string(TipoCon()));
     fs::remove_all(pasta_);
     fs::create_directories(pasta_);
@@ -103,10 +99,12 @@ class ImpXMLExecutarTeste : public teste::TnTesteModulo {
   std::string TodasAsLinhas() {
     std::string todas;
     for (const char* t :
-         {"IMPXML", "IMPXMLCARGORELAC", "IMPXMLESCALARELAC", "IMPXMLSINDICATORELAC", "IMPXMLSITUACAORELAC"})
+         {"IMPXML", "IMPXMLCARGORELAC", "IMPXMLESCALARELAC", "IMPXMLSINDICATORELAC", "IMPXMLSITUACAORELAC",
+          "IMPXMLCAUSADEMISSAORELAC", "IMPXMLRESPEXAMERELAC", "IMPXMLRUBRICARELAC"})
       todas += Linhas(std::string("SELECT COUNT(*) FROM ") + t);
     for (const char* n : {"2200", "2205", "2206", "2230", "2300", "2306"})
       for (const std::string& t : TabelasXMLDoEvento(n)) todas += Linhas("SELECT COUNT(*) FROM " + t);
+    for (const TnEstagioDef& def : EstagiosImpXML()) todas += Linhas(std::string("SELECT COUNT(*) FROM ") + def.tabela);
     return todas;
   }
 
@@ -218,7 +216,7 @@ TEST_P(ImpXMLExecutarTeste, AmostrasValidamPeloLeiaute) {
 // the relation tables, the union related where its CNPJ names one union.
 TEST_P(ImpXMLExecutarTeste, PastaDeAmostrasPreencheAdmissoesEventosERelacoes) {
   CopiarTodas();
-  EXPECT_THAT(Importar(), HasSubstr("Arquivos lidos: 9. Importados: 9. Com erro: 0."));
+  EXPECT_THAT(Importar(), HasSubstr("Arquivos lidos: 16. Importados: 16. Com erro: 0."));
   EXPECT_EQ(Admissoes(),
             "24681357928,Renata Alves,03/02/2025,1,0,-1,-1;39053344705,Paulo Rocha,03/03/2025,1,-1,-1,-1;"
             "52998224725,Marcos Pereira,06/01/2025,1,0,0,0;52998224725,Marcos Pereira,01/07/2025,1,-1,-1,-1;");
@@ -233,7 +231,7 @@ TEST_P(ImpXMLExecutarTeste, PastaDeAmostrasPreencheAdmissoesEventosERelacoes) {
             "44.00,2,;40.00,2,;");
   EXPECT_EQ(Linhas("SELECT CNPJSINDCATEGPROF, CODIGOSIND, TIPORELACIONAMENTO FROM IMPXMLSINDICATORELAC ORDER BY SEQ"),
             "11.222.333/0001-81,1,1;11.444.777/0001-61,2,1;");
-  EXPECT_EQ(Runs(), "1,9,0;");
+  EXPECT_EQ(Runs(), "1,16,0;");
 }
 
 // A leave is staged whole; its motive is related to the one situation of that
@@ -260,11 +258,11 @@ TEST_P(ImpXMLExecutarTeste, CodigosRelacionadosDeixamAAdmissaoPronta) {
   const std::string antes = TodasAsLinhas();
   Conexao().Executar("UPDATE IMPXMLCARGORELAC SET CODIGOCARGO = 1, TIPORELACIONAMENTO = 2");
   Conexao().Executar("UPDATE IMPXMLESCALARELAC SET CODIGOESCALA = 1, TIPORELACIONAMENTO = 2");
-  EXPECT_THAT(Importar(), HasSubstr("Importados: 9. Com erro: 0."));
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 16. Com erro: 0."));
   EXPECT_EQ(TodasAsLinhas(), antes);
   EXPECT_EQ(Linhas("SELECT ADMISSAO FROM IMPXML ORDER BY CPF, DATAADM"), "2;2;2;2;");
   EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOCARGO FROM IMPXMLCARGORELAC"), "1;");
-  EXPECT_EQ(Runs(), "1,9,0;2,9,0;");
+  EXPECT_EQ(Runs(), "1,16,0;2,16,0;");
 }
 
 // A rectifying admission replaces the one it rectifies; an exclusion removes
@@ -297,6 +295,140 @@ TEST_P(ImpXMLExecutarTeste, RetificacaoSubstituiEExclusaoRemove) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM XML2200EVTADMISSAO"), "0;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM XML2200INFOCONTRATO"), "0;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML"), "0;");
+}
+
+// The admission keeps its dependants in their own table; the alterations are
+// staged flat: the worker's registration with its address, the dependants,
+// and one contract-history row per contractual alteration with the statuses
+// of what it alters.
+TEST_P(ImpXMLExecutarTeste, AlteracoesEncenadasEmLinhasPlanas) {
+  CopiarTodas();
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT D.SEQ, D.TPDEP, D.NMDEP, D.CPFDEP, D.DEPIRRF FROM XML2200DEPENDENTE D JOIN "
+                   "XML2200INFOCELETISTA C ON C.CODIGOEMPRESA = D.CODIGOEMPRESA AND C.IDEVENTO = D.IDEVENTO "
+                   "WHERE C.DTADM = '2025-01-06' ORDER BY D.SEQ"),
+            "1,01,Juliana Pereira,86429753182,S;2,09,Antonio Pereira,,N;");
+  EXPECT_EQ(Linhas("SELECT CPFTRAB, DTALTERACAO, NMTRAB, ESTCIV, TPLOGRAD, DSCLOGRAD, CEP, CODMUNIC, UF, "
+                   "STATUSFUNCPESSOA, SEQIMPORTACAO FROM IMPXMLALTCADASTRAL ORDER BY DTALTERACAO"),
+            "52998224725,01/03/2025,Marcos Pereira,2,R,Rua das Palmeiras,01001000,3550308,SP,0,1;"
+            "52998224725,10/03/2025,Marcos Pereira,2,,,,,,0,1;");
+  EXPECT_EQ(Linhas("SELECT DTALTERACAO, TPDEP, NMDEP, DTNASCTO, CPFDEP, SEXODEP, DEPIRRF, DEPSF, STATUSDEPENDENTE "
+                   "FROM IMPXMLALTCADASTRALDEP ORDER BY NMDEP"),
+            "10/03/2025,09,Antonio Pereira,21/07/1960,,,N,N,0;"
+            "10/03/2025,01,Juliana Pereira,03/02/1991,86429753182,F,S,N,0;");
+  EXPECT_EQ(Linhas("SELECT EVENTO, CPFTRAB, MATRICULA, CODCATEG, DTALTERACAO, CNPJSINDCATEGPROF, NMCARGO, CODCBO, "
+                   "VRSALFX, UNDSALFIXO, LOCALTRABALHO, QTDHRSSEM, TPJORNADA, DSCJORN, STATUSFUNCARGO, "
+                   "STATUSFUNCSALARIO, STATUSFUNCSINDICATO, STATUSFUNLOCAL, STATUSFUNCESCALA FROM IMPXMLHISTORICOCONTR "
+                   "ORDER BY EVENTO"),
+            "S-2206,52998224725,M0101,101,01/04/2025,11.444.777/0001-61,Assistente Administrativo,411010,3000.00,5,"
+            "12345678000195,40.00,2,Segunda a sexta, 9h as 18h,0,0,0,0,0;"
+            "S-2306,24681357928,T0201,,01/05/2025,,Diretor Administrativo,123105,9000.00,5,,,,,0,0,,,;");
+  EXPECT_EQ(Linhas("SELECT SEQ FROM IMPXMLHISTORICOCONTR ORDER BY SEQ"), "1;2;");
+}
+
+// What a rectified or excluded alteration staged goes with it; a second
+// alteration of the same date takes the staged row's place.
+TEST_P(ImpXMLExecutarTeste, RetificacaoEExclusaoLevamOEncenado) {
+  Copiar("S2205_52998224725_20250310_dependentes.xml");
+  Copiar("S2206_52998224725_20250401.xml");
+  Importar();
+  Conexao().Executar("UPDATE XML2205EVTALTCADASTRAL SET NRRECIBO = '1.1.0000000000000000005'");
+  Conexao().Executar("UPDATE XML2206EVTALTCONTRATUAL SET NRRECIBO = '1.1.0000000000000000006'");
+
+  std::string retificacao = Ler(PastaAmostras() / "S2205_52998224725_20250310_dependentes.xml");
+  Trocar(retificacao, "<indRetif>1</indRetif>", "<indRetif>2</indRetif><nrRecibo>1.1.0000000000000000005</nrRecibo>");
+  Trocar(retificacao, "ID1123456780000002025010110000000006", "ID1123456780000002025010110000000020");
+  Trocar(retificacao, "Antonio Pereira", "Antonio Pereira Neto");
+  Escrever("retificacao.xml", retificacao);
+  std::string exclusao = Ler(PastaAmostras() / "S2205_52998224725_20250301_trabalhador.xml");
+  exclusao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
+             "evtExclusao/v_S_01_03_00\"><evtExclusao Id=\"ID1123456780000002025010110000000021\"><ideEvento>"
+             "<tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento><ideEmpregador><tpInsc>1</tpInsc>"
+             "<nrInsc>12345678</nrInsc></ideEmpregador><infoExclusao><tpEvento>S-2206</tpEvento>"
+             "<nrRecEvt>1.1.0000000000000000006</nrRecEvt><ideTrabalhador><cpfTrab>52998224725</cpfTrab>"
+             "</ideTrabalhador></infoExclusao></evtExclusao>" +
+             exclusao.substr(exclusao.find("<Signature"));
+  Escrever("exclusao.xml", exclusao);
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT IDEVENTO, RECIBO FROM IMPXMLALTCADASTRAL"),
+            "ID1123456780000002025010110000000020,1.1.0000000000000000005;");
+  EXPECT_EQ(Linhas("SELECT NMDEP FROM IMPXMLALTCADASTRALDEP ORDER BY NMDEP"), "Antonio Pereira Neto;Juliana Pereira;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXMLHISTORICOCONTR"), "0;");
+
+  // Another alteration of the same date, not a rectification.
+  std::string mesmaData = Ler(PastaAmostras() / "S2205_52998224725_20250310_dependentes.xml");
+  Trocar(mesmaData, "ID1123456780000002025010110000000006", "ID1123456780000002025010110000000022");
+  Trocar(mesmaData, "<estCiv>2</estCiv>", "<estCiv>3</estCiv>");
+  Escrever("mesma_data.xml", mesmaData);
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT IDEVENTO, ESTCIV FROM IMPXMLALTCADASTRAL"), "ID1123456780000002025010110000000022,3;");
+  EXPECT_EQ(Linhas("SELECT NMDEP FROM IMPXMLALTCADASTRALDEP ORDER BY NMDEP"), "Antonio Pereira;Juliana Pereira;");
+}
+
+// The periodic, termination and health events are staged group by group,
+// each repeated group a row with the groups around it.
+TEST_P(ImpXMLExecutarTeste, EventosPeriodicosDeDesligamentoESaudeEncenados) {
+  CopiarTodas();
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT CPFTRAB, MATRICULA, TPEXAMEOCUP, DTASO, RESASO, NMMED, CPFRESP, NMRESP, NRCRMRESP, "
+                   "STATUSFUNCEXAMEMED FROM IMPXMLEXAMES"),
+            "52998224725,M0101,0,03/01/2025,1,Carla Souza,11144477735,Roberto Lima,654321,0;");
+  EXPECT_EQ(Linhas("SELECT DTASO, DTEXM, PROCREALIZADO, OBSPROC, ORDEXAME, INDRESULT FROM IMPXMLEXAMESCOMPLEMENTARES "
+                   "ORDER BY DTEXM"),
+            "03/01/2025,02/01/2025,693,Audiometria,1,1;03/01/2025,03/01/2025,295,,1,;");
+  EXPECT_EQ(Linhas("SELECT MATRICULA, MTVDESLIG, DTDESLIG, INDPAGTOAPI, PENSALIM FROM IMPXMLDESLIG"),
+            "M0101,02,30/06/2025,N,0;");
+  EXPECT_EQ(Linhas("SELECT CODLOTACAO, CODRUBR, QTDRUBR, VRRUBR FROM IMPXMLDESLIGDETVERB ORDER BY CODRUBR"),
+            "LOT01,1000,,2500.00;LOT01,3000,30.00,833.33;");
+  EXPECT_EQ(Linhas("SELECT CPFTRAB, NRINSC, PERAPUR, INDAPURACAO, TPAMB, STATUSREMUNERACAO FROM IMPXMLREMUNERACAO"),
+            "52998224725,12345678,2025-06,1,2,0;");
+  EXPECT_EQ(Linhas("SELECT IDEDMDEV, CODCATEG FROM IMPXMLDMDEVTRAB"), "FOLHA202506,101;");
+  EXPECT_EQ(Linhas("SELECT SEQ, IDEDMDEV, NRINSC, CODLOTACAO, MATRICULA, CODRUBR, IDETABRUBR, QTDRUBR, VRRUBR "
+                   "FROM IMPXMLINFOPERAPUR ORDER BY SEQ"),
+            "1,FOLHA202506,12345678000195,LOT01,M0101,1000,TAB01,220.00,2500.00;"
+            "2,FOLHA202506,12345678000195,LOT01,M0101,2000,TAB01,,200.00;");
+  EXPECT_EQ(Linhas("SELECT CPFTRAB, NRINSC, IDEDMDEV, DTPGTO, TPPGTO, PERAPUR, PERREF, VRLIQ FROM IMPXMLPAGAMENTOS"),
+            "52998224725,12345678,FOLHA202506,05/07/2025,1,2025-06,2025-06,2300.00;");
+  EXPECT_EQ(Linhas("SELECT PERAPUR, NRINSC, EVTREMUN, EVTPGTOS, EVTCOMPROD FROM IMPXMLFECHAMENTO"),
+            "2025-06,12345678,S,S,N;");
+  EXPECT_EQ(Linhas("SELECT CPFTRAB, DTACID, TPCAT, HRACID, TPLOCAL, NRINSC, CODPARTEATING, CODCID, NMEMIT, STATUSCAT "
+                   "FROM IMPXMLCAT"),
+            "52998224725,10/05/2025,1,1030,1,12345678000195,755030000,S628,Carla Souza,0;");
+  EXPECT_EQ(Linhas("SELECT CPFRESP, NMRESP, NRCRM, UFCRM, CODIGOFUNCCONTRRESP FROM IMPXMLRESPEXAMERELAC"),
+            "11144477735,Roberto Lima,654321,SP,;");
+}
+
+// Rubrics: one relation row per table and code, described by the S-1010,
+// flagged by the S-1200 and S-2299 that use them, related by the importer to
+// the pay item of the same code; the dismissal motive to the one cause of
+// that eSocial motive.
+TEST_P(ImpXMLExecutarTeste, RubricasEMotivoDeDesligamentoRelacionados) {
+  const std::string item = Linhas("SELECT MIN(CODIGOEVENTO) FROM EVENTO");
+  ASSERT_NE(item, ";");
+  const std::string codigo = item.substr(0, item.size() - 1);
+  const auto copiar = [&](const std::string& amostra) {
+    std::string texto = Ler(PastaAmostras() / amostra);
+    Trocar(texto, "<codRubr>1000</codRubr>", "<codRubr>R1000</codRubr>");
+    Trocar(texto, "<codRubr>3000</codRubr>", "<codRubr>R3000</codRubr>");
+    Trocar(texto, "<codRubr>2000</codRubr>", "<codRubr>" + codigo + "</codRubr>");
+    Escrever(amostra, texto);
+  };
+  for (const char* a : {"S1010_1000.xml", "S1200_52998224725_202506.xml", "S2299_52998224725_20250630.xml"}) copiar(a);
+  Conexao().Executar("UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = NULL WHERE CODIGOMOTIVODESLIG = 2");
+  Conexao().Executar("UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 2 WHERE CODIGOCAUSA = "
+                     "(SELECT MIN(CODIGOCAUSA) FROM CAUSADEMISSAO)");
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 3. Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT CODRUBR, IDETABRUBR, DSCRUBR, NATRUBR, INIVALID, UTILIZADO1200, UTILIZADO2299, CODIGOEVENTO, "
+                   "TIPORELACIONAMENTO FROM IMPXMLRUBRICARELAC ORDER BY CODRUBR"),
+            codigo + ",TAB01,,,,1,," + codigo + ",1;R1000,TAB01,Salario mensal,1000,01/01/2025,1,1,,;"
+                     "R3000,TAB01,,,,,1,,;");
+  EXPECT_EQ(Linhas("SELECT R.MTVDESLIG, R.CODIGOCAUSA - C.CODIGOCAUSA, R.TIPORELACIONAMENTO FROM "
+                   "IMPXMLCAUSADEMISSAORELAC R, CAUSADEMISSAO C WHERE C.CODIGOMOTIVODESLIG = 2"),
+            "02,0,1;");
+  // Read again, the rubrics keep their rows and flags.
+  const std::string antes = TodasAsLinhas();
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(TodasAsLinhas(), antes);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLExecutarTeste);

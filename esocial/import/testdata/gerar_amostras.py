@@ -93,6 +93,53 @@ AFASTAMENTO = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matr
                "</iniAfastamento><fimAfastamento><dtTermAfast>2025-05-30</dtTermAfast></fimAfastamento>"
                "</infoAfastamento>")
 
+MONITORAMENTO = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></ideVinculo><exMedOcup>"
+                 "<tpExameOcup>0</tpExameOcup><aso><dtAso>2025-01-03</dtAso><resAso>1</resAso><exame>"
+                 "<dtExm>2025-01-03</dtExm><procRealizado>0295</procRealizado><ordExame>1</ordExame></exame><exame>"
+                 "<dtExm>2025-01-02</dtExm><procRealizado>0693</procRealizado><obsProc>Audiometria</obsProc>"
+                 "<ordExame>1</ordExame><indResult>1</indResult></exame><medico><nmMed>Carla Souza</nmMed>"
+                 "<nrCRM>123456</nrCRM><ufCRM>SP</ufCRM></medico></aso><respMonit><cpfResp>11144477735</cpfResp>"
+                 "<nmResp>Roberto Lima</nmResp><nrCRM>654321</nrCRM><ufCRM>SP</ufCRM></respMonit></exMedOcup>")
+
+DESLIGAMENTO = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></ideVinculo><infoDeslig>"
+                "<mtvDeslig>02</mtvDeslig><dtDeslig>2025-06-30</dtDeslig><indPagtoAPI>N</indPagtoAPI>"
+                "<pensAlim>0</pensAlim><verbasResc><dmDev><ideDmDev>RESC202506</ideDmDev><infoPerApur><ideEstabLot>"
+                "<tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><codLotacao>LOT01</codLotacao><detVerbas>"
+                "<codRubr>1000</codRubr><ideTabRubr>TAB01</ideTabRubr><vrRubr>2500.00</vrRubr></detVerbas><detVerbas>"
+                "<codRubr>3000</codRubr><ideTabRubr>TAB01</ideTabRubr><qtdRubr>30</qtdRubr><vrRubr>833.33</vrRubr>"
+                "</detVerbas></ideEstabLot></infoPerApur></dmDev></verbasResc></infoDeslig>")
+
+REMUNERACAO = ("<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador><dmDev><ideDmDev>FOLHA202506</ideDmDev>"
+               "<codCateg>101</codCateg><infoPerApur><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
+               "<codLotacao>LOT01</codLotacao><remunPerApur><matricula>M0101</matricula><itensRemun>"
+               "<codRubr>1000</codRubr><ideTabRubr>TAB01</ideTabRubr><qtdRubr>220</qtdRubr><vrRubr>2500.00</vrRubr>"
+               "</itensRemun><itensRemun><codRubr>2000</codRubr><ideTabRubr>TAB01</ideTabRubr><vrRubr>200.00</vrRubr>"
+               "</itensRemun></remunPerApur></ideEstabLot></infoPerApur></dmDev>")
+
+PAGAMENTO = ("<ideBenef><cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2025-07-05</dtPgto><tpPgto>1</tpPgto>"
+             "<perRef>2025-06</perRef><ideDmDev>FOLHA202506</ideDmDev><vrLiq>2300.00</vrLiq></infoPgto></ideBenef>")
+
+FECHAMENTO = ("<infoFech><evtRemun>S</evtRemun><evtPgtos>S</evtPgtos><evtComProd>N</evtComProd>"
+              "<evtContratAvNP>N</evtContratAvNP><evtInfoComplPer>N</evtInfoComplPer></infoFech>")
+
+RUBRICA = ("<infoRubrica><inclusao><ideRubrica><codRubr>1000</codRubr><ideTabRubr>TAB01</ideTabRubr>"
+           "<iniValid>2025-01</iniValid></ideRubrica><dadosRubrica><dscRubr>Salario mensal</dscRubr>"
+           "<natRubr>1000</natRubr><tpRubr>1</tpRubr><codIncCP>11</codIncCP><codIncIRRF>11</codIncIRRF>"
+           "<codIncFGTS>11</codIncFGTS></dadosRubrica></inclusao></infoRubrica>")
+
+CAT = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></ideVinculo><cat>"
+       "<dtAcid>2025-05-10</dtAcid><tpAcid>1</tpAcid><hrAcid>1030</hrAcid><hrsTrabAntesAcid>0230</hrsTrabAntesAcid>"
+       "<tpCat>1</tpCat><indCatObito>N</indCatObito><indComunPolicia>N</indComunPolicia>"
+       "<codSitGeradora>200004300</codSitGeradora><iniciatCAT>1</iniciatCAT><houveAfast>S</houveAfast>"
+       "<localAcidente><tpLocal>1</tpLocal><dscLograd>Rua das Palmeiras</dscLograd><nrLograd>45</nrLograd>"
+       "<codMunic>3550308</codMunic><uf>SP</uf><ideLocalAcid><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
+       "</ideLocalAcid></localAcidente><parteAtingida><codParteAting>755030000</codParteAting>"
+       "<lateralidade>2</lateralidade></parteAtingida><agenteCausador><codAgntCausador>302010300</codAgntCausador>"
+       "</agenteCausador><atestado><dtAtendimento>2025-05-10</dtAtendimento><hrAtendimento>1130</hrAtendimento>"
+       "<indInternacao>N</indInternacao><durTrat>15</durTrat><indAfast>S</indAfast><dscLesao>706050000</dscLesao>"
+       "<codCID>S628</codCID><emitente><nmEmit>Carla Souza</nmEmit><ideOC>1</ideOC><nrOC>123456</nrOC>"
+       "<ufOC>SP</ufOC></emitente></atestado></cat>")
+
 AMOSTRAS = {
     "S2200_52998224725_20250106.xml": ("evtAdmissao", 1, admissao("52998224725", "Marcos Pereira", "2025-01-06",
                                                                    "M0101", DEPENDENTES)),
@@ -104,6 +151,14 @@ AMOSTRAS = {
     "S2205_52998224725_20250310_dependentes.xml": ("evtAltCadastral", 6, alt_cadastral("2025-03-10", DEPENDENTES)),
     "S2306_24681357928_20250501.xml": ("evtTSVAltContr", 7, TSV_ALTERACAO),
     "S2230_52998224725_20250512.xml": ("evtAfastTemp", 9, AFASTAMENTO),
+    "S2220_52998224725_20250103.xml": ("evtMonit", 12, MONITORAMENTO),
+    "S2299_52998224725_20250630.xml": ("evtDeslig", 13, DESLIGAMENTO),
+    "S1200_52998224725_202506.xml": ("evtRemun", 14, REMUNERACAO,
+                                     "<indRetif>1</indRetif><indApuracao>1</indApuracao><perApur>2025-06</perApur>"),
+    "S1210_52998224725_202506.xml": ("evtPgtos", 15, PAGAMENTO, "<indRetif>1</indRetif><perApur>2025-06</perApur>"),
+    "S1299_202506.xml": ("evtFechaEvPer", 16, FECHAMENTO, "<indApuracao>1</indApuracao><perApur>2025-06</perApur>"),
+    "S1010_1000.xml": ("evtTabRubrica", 17, RUBRICA, ""),
+    "S2210_52998224725_20250510.xml": ("evtCAT", 18, CAT),
 }
 
 
@@ -138,8 +193,8 @@ def main():
         chave, cert = os.path.join(pasta, "key.pem"), os.path.join(pasta, "cert.pem")
         subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", chave, "-out", cert,
                         "-days", "3650", "-subj", "/CN=EMPRESA DEMO:12345678000199"], check=True, capture_output=True)
-        for nome, (elemento, seq, corpo) in AMOSTRAS.items():
-            _, texto = evento(elemento, seq, corpo)
+        for nome, (elemento, seq, corpo, *ide) in AMOSTRAS.items():
+            _, texto = evento(elemento, seq, corpo, **({"ide": ide[0]} if ide else {}))
             with open(nome, "w") as f:
                 f.write(assinar(texto, elemento, chave, cert))
         ident, texto = evento("evtAdmissao", 8, admissao("39053344705", "Paulo Rocha", "2025-03-03", "M0103"))
