@@ -84,7 +84,16 @@ void TnRuvDPCalculoFolha::ListarResultado(folha::TCalculoFolha& calculo, int emp
 
 namespace nRuvDPCalculoFolha_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDPCalculoFolha>(corvane::kFatosCalculoFolha));
+// The contract's latest apportionment lines (FUNCRATEIO of its latest first
+// competence): the entry screens propose their other company, cost centre
+// and class type.
+constexpr const char* kTextoFuncRateio04 =
+    "SELECT T.CODIGOOUTEMP, T.CODIGOCENTROCUSTO, T.CODIGOPROFTIPOAULA FROM FUNCRATEIO T WHERE "
+    "T.CODIGOEMPRESA = :CODIGOEMPRESA AND T.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND T.COMPETINICIAL = "
+    "(SELECT MAX(U.COMPETINICIAL) FROM FUNCRATEIO U WHERE U.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+    "U.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR) ORDER BY T.SEQ";
+const fw::TnUnidadeModulo kUnidade({.sqls = {{"FuncRateio04", kTextoFuncRateio04}}},
+                                   fw::Classe<corvane::TnRuvDPCalculoFolha>(corvane::kFatosCalculoFolha));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDPCalculoFolha_U

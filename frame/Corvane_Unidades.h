@@ -132,4 +132,7 @@
   U(nRuvDMOutraEmpEmp_U) \
   U(nRuvDMFuncQualif_U) \
   U(nRuvDMFuncOutraEmp_U) \
-  U(nRuvDMFuncLocal_U)
+  U(nRuvDMFuncLocal_U) \
+  U(nRuvOEventosFixoVariavel_U) \
+  U(nRuvDMEventoFixo_U) \
+  U(nRuvDCFuncContratoEstab_U)

@@ -37,12 +37,13 @@ TnValor UtilRateio(const TnArgumentosExpressao&, ITnLinhaExpressao&) {
   return TnValor(static_cast<std::int32_t>(UtilizaRateio() ? 1 : 0));
 }
 
-// The company apportions its labour costs by cost centre (managerial
-// apportionment) on top of the service takers.
-TnValor UtilizRateioGerencial(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
-  const bool usa = ArgTemValor(args, 0) && UtilizaRateio() &&
-                   RateioGerencialEmpresa(static_cast<int>(ArgInteiro(args, 0)));
-  return TnValor(usa);
+// The active company apportions its labour costs by cost centre
+// (managerial apportionment) on top of the service takers. Callers pass the
+// row's company, its pay item or nothing: the switch is the active
+// company's, whatever they pass.
+TnValor UtilizRateioGerencial(const TnArgumentosExpressao&, ITnLinhaExpressao&) {
+  const int empresa = PegarEmpresaAtiva();
+  return TnValor(empresa > 0 && UtilizaRateio() && RateioGerencialEmpresa(empresa));
 }
 
 TnValor CargaHoraria(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {

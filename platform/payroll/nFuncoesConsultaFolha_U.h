@@ -4,8 +4,9 @@
 //   CONSULTAFUNCAONUTIL("EHCLOUD")  1 in the cloud installation, else 0
 //   UTILIZAPPP()                    1 when the active company sends the PPP/SST events
 //   UTILRATEIO()                    1 when the active company apportions (gUtilRateio)
-//   UTILIZRATEIOGERENCIAL(company)  true when it apportions and the company's payroll
+//   UTILIZRATEIOGERENCIAL(...)      true when it apportions and its payroll
 //                                   configuration apportions by cost centre too
+//                                   (the active company's; arguments are ignored)
 //   CARGAHORARIA(minutes, parts)    a workload split in parts (a monthly load over 5
 //                                   weeks), rounded to the minute, ties to the even one
 // Units whose expressions use them call the registration at start-up (the

@@ -106,7 +106,7 @@ bool FormaCalculoFuncEhProfessor(int codigoEmpresa, int codigoFuncContr) {
 
 bool ContratoProfEstaAtivo(int codigoEmpresa, int codigoFuncContr, TnData data) {
   return PegarTemRegistro("FUNCCONTRATOPROF", "CODIGOEMPRESA",
-                          "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL <= :D AND "
+                          "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND STATUS = 1 AND DATAINICIAL <= :D AND "
                           "(DATAFINAL IS NULL OR DATAFINAL >= :D)",
                           {{"E", codigoEmpresa}, {"C", codigoFuncContr}, {"D", data}});
 }

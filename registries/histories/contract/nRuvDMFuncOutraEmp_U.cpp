@@ -61,6 +61,13 @@ constexpr const char* kSQLFuncOutraEmp03 = "FuncOutraEmp03";
 constexpr const char* kTextoFuncOutraEmp03 =
     "SELECT T.DATAINICIAL FROM FUNCOUTRAEMP T WHERE T.CODIGOEMPRESA = :CODIGOEMPRESA AND "
     "T.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND T.DATAINICIAL > :DATAINICIAL ORDER BY T.DATAINICIAL";
+// The contract's allocation overlapping a period, the latest first (the
+// entry screens propose its other company, cost centre and class type).
+constexpr const char* kSQLFuncOutraEmp04 = "FuncOutraEmp04";
+constexpr const char* kTextoFuncOutraEmp04 =
+    "SELECT T.CODIGOOUTEMP, T.CODIGOCENTROCUSTO, T.CODIGOPROFTIPOAULA FROM FUNCOUTRAEMP T WHERE "
+    "T.CODIGOEMPRESA = :CODIGOEMPRESA AND T.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND T.DATAINICIAL <= :DATAFINAL AND "
+    "T.DATAFINAL >= :DATAINICIAL ORDER BY T.DATAINICIAL DESC";
 // The allocation in force on a new row's start ends the day before it; rows
 // starting later are left as they are.
 constexpr const char* kSQLFuncOutraEmpUpd = "FuncOutraEmpUpd";
@@ -261,7 +268,8 @@ void AoIniciar() {
 const fw::TnUnidadeModulo kUnidade(
     {.sqls = {{corvane::kSQLTemporarioMesmaInscricao, corvane::kTextoTemporarioMesmaInscricao},
               {corvane::kSQLFuncOutraEmp03, corvane::kTextoFuncOutraEmp03},
-              {corvane::kSQLFuncOutraEmpUpd, corvane::kTextoFuncOutraEmpUpd}},
+              {corvane::kSQLFuncOutraEmpUpd, corvane::kTextoFuncOutraEmpUpd},
+              {corvane::kSQLFuncOutraEmp04, corvane::kTextoFuncOutraEmp04}},
      .aoIniciar = AoIniciar},
     fw::Classe<corvane::TnRuvDMFuncOutraEmp>(corvane::kFatosFuncOutraEmp),
     fw::Classe<corvane::TnRuvDCFuncOutraEmp>(corvane::kFatosConsultaFuncOutraEmp));

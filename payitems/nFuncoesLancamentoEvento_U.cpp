@@ -1,0 +1,83 @@
+#include "nFuncoesLancamentoEvento_U.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "nRuvOEventosFixoVariavel_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/expressions/nFuncoesExpressao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nFuncoesConsultaFolha_U.h"
+#include "platform/payroll/nRegrasLancamento_U.h"
+#include "platform/payroll/nRuvUtilEventoCodBenef_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+std::optional<int> EventoDoArgumento(const TnArgumentosExpressao& args) {
+  if (!ArgTemValor(args, 0)) return std::nullopt;
+  return static_cast<int>(ArgInteiro(args, 0));
+}
+
+TnValor VerificaCampoReferencia(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  return TnValor(DecidirCamposEntradaEvento(EventoDoArgumento(args), false).referenciaAtivo);
+}
+
+TnValor VerificaCampoValor(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  return TnValor(DecidirCamposEntradaEvento(EventoDoArgumento(args), false).valorAtivo);
+}
+
+TnValor EstruturaUsaCodBenef(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  const std::optional<int> evento = EventoDoArgumento(args);
+  return TnValor(evento && EventoUsaCodigoBenef(*evento));
+}
+
+// The column is checked against the declared table: the name never reaches
+// the statement unless PERIODOCALCULO has it.
+TnValor PegarValorPeriodoCalculo(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  if (!ArgTemValor(args, 0) || !ArgTemValor(args, 1)) return TnValor();
+  std::string coluna = ArgTexto(args, 2);
+  if (coluna.size() > 4 && IguaisSemCaixa(coluna.substr(0, 4), "FLD_")) coluna = coluna.substr(4);
+  const TnColunaDef* def = TnDicionario::Instancia()->PegarTabela("PERIODOCALCULO").Coluna(coluna);
+  if (!def) throw std::invalid_argument("PEGARVALORPERIODOCALCULO: coluna desconhecida \"" + ArgTexto(args, 2) + "\"");
+  return PegarValorCampo("PERIODOCALCULO", def->nome, "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+                         {{"E", ArgInteiro(args, 0)}, {"P", ArgInteiro(args, 1)}});
+}
+
+TnValor PegarCentroCustoOutraEmpresa(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  if (!ArgTemValor(args, 0) || !ArgTemValor(args, 1)) return TnValor();
+  const std::int64_t centro =
+      BuscarCentroCustoPadrao(static_cast<int>(ArgInteiro(args, 0)), static_cast<int>(ArgInteiro(args, 1)));
+  return centro == 0 ? TnValor() : TnValor(centro);
+}
+
+TnValor UtilCalcProf(const TnArgumentosExpressao&, ITnLinhaExpressao&) {
+  return TnValor(ApararEspacos(PegarValorExternalVar("gUtilCalcProf")) == "1");
+}
+
+const std::pair<const char*, TnValor (*)(const TnArgumentosExpressao&, ITnLinhaExpressao&)> kFuncoes[] = {
+    {"VERIFICACAMPOREFERENCIA", VerificaCampoReferencia},
+    {"VERIFICACAMPOVALOR", VerificaCampoValor},
+    {"ESTRUTURAUSACODBENEF", EstruturaUsaCodBenef},
+    {"EVENTOCODIGOBENEFI", EstruturaUsaCodBenef},
+    {"PEGARVALORPERIODOCALCULO", PegarValorPeriodoCalculo},
+    {"PEGARCENTROCUSTOOUTRAEMPRESA", PegarCentroCustoOutraEmpresa},
+    {"UTILCALCPROF", UtilCalcProf}};
+
+}  // namespace
+
+void RegistrarFuncoesLancamentoEvento() {
+  RegistrarFuncoesConsultaFolha();
+  for (const auto& [nome, funcao] : kFuncoes) FieldExpressionFunctions().RegisterFunction(nome, funcao);
+}
+
+void DesregistrarFuncoesLancamentoEvento() {
+  for (const auto& [nome, funcao] : kFuncoes) FieldExpressionFunctions().UnregisterFunction(nome);
+}
+
+}  // namespace corvane

@@ -1,0 +1,260 @@
+#include "nRuvDMEventoFixo_U.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/nRegrasLancamento_U.h"
+
+namespace corvane {
+
+using namespace fw;
+namespace {
+
+class EventoFixoTeste : public teste::TnTesteModulo {
+ protected:
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    SelecionarDemo();
+    Esvaziar({"EVENTOFIXO"});
+    // 4999: the last user item, entered by value; 10: overtime, by the hour.
+    Semear("EVENTO", {{"CODIGOEVENTO", 4999}, {"DESCREVENTO", "Último"}, {"CODIGOPROCED", 3},
+                      {"REFEREVENTO", 2}, {"CODIGOESTRUT", "01.03"}});
+  }
+  TnDMClientDataSet& Modulo() { return Abrir("TnRuvDMEventoFixo"); }
+  static std::string Texto(TnDMClientDataSet& dm, const char* campo) {
+    const TnField& f = dm.nClientDataSet().FieldByName(campo);
+    return f.EhNulo() ? "(vazio)" : f.ComoString();
+  }
+  void OutraEmpresa(int codigo, int tipo) {
+    Semear("OUTRAEMPRESA", {{"CODIGOOUTEMP", codigo}, {"NOMEOUTEMP", "Tomador"}, {"TIPOOUTEMP", tipo}});
+    Semear("OUTRAEMPEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOOUTEMP", codigo}, {"TIPOOUTEMP", tipo}});
+  }
+  void Guardado(int seq, int contrato, int evento, const std::map<std::string, TnValor>& mais = {}) {
+    std::map<std::string, TnValor> linha{{"CODIGOEMPRESA", 1}, {"SEQ", seq}, {"CODIGOFUNCCONTR", contrato},
+                                         {"CODIGOEVENTO", evento}, {"REFEREVENTO", TnDecimal()},
+                                         {"VALOREVENTO", TnDecimal(100)}, {"ORIGEMDADO", 2}};
+    for (const auto& [c, v] : mais) linha[c] = v;
+    Semear("EVENTOFIXO", linha);
+  }
+  std::int64_t Quantos() { return PegarQtdRegistro("EVENTOFIXO", "*"); }
+};
+
+TEST_P(EventoFixoTeste, EventoInternoLimpoERecusado) {
+  auto& dm = Modulo();
+  dm.nClientDataSet().Append();
+  EXPECT_EQ(Erro([&] { DigitarCampo(dm, "CODIGOEVENTO", "5000"); }),
+            "CODIGOEVENTO: Os Eventos acima de 5000 não podem ser incluídos! São internos do Sistema.");
+  EXPECT_EQ(Texto(dm, "CODIGOEVENTO"), "(vazio)");
+  EXPECT_EQ(Erro([&] { DigitarCampo(dm, "CODIGOEVENTO", "4999"); }), "");
+  EXPECT_EQ(Texto(dm, "CODIGOEVENTO"), "4999");
+}
+
+TEST_P(EventoFixoTeste, GravaLancamentoDigitado) {
+  auto& dm = Modulo();
+  EXPECT_EQ(Erro(dm, [&] {
+              Digitar(dm, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "4999"}, {"VALOREVENTO", "150,00"},
+                           {"COMPETINICIAL", "04/2025"}});
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(Quantos(), 1);
+  EXPECT_EQ(PegarValorCampo("EVENTOFIXO", "ORIGEMDADO").ComoInteger(), 2);
+  EXPECT_EQ(PegarValorCampo("EVENTOFIXO", "VALOREVENTO").ComoDecimal(), TnDecimal(150));
+}
+
+// Procedure 3 apportioned to an other company needs a value.
+TEST_P(EventoFixoTeste, RateadoComValorZeroRecusado) {
+  OutraEmpresa(5, 2);
+  struct Caso {
+    const char* valor;
+    const char* erro;
+  };
+  for (const Caso& c : {Caso{"0", "VALOREVENTO: Este procedimento não permite lançamento rateado com valor zero.\r\n"
+                                  "Informe valor ou não informe Outra Empresa / Centro Custo e então informe o evento "
+                                  "em Cálculo / Rateio / Exceção"},
+                        Caso{"0,01", ""}}) {
+    auto& dm = Modulo();
+    EXPECT_EQ(Erro(dm, [&] {
+                Digitar(dm, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "4999"}, {"CODIGOOUTEMP", "5"},
+                             {"VALOREVENTO", c.valor}});
+              }),
+              c.erro)
+        << c.valor;
+  }
+}
+
+// The lookup offers no labour-hire company (type 1): typed, it is refused.
+TEST_P(EventoFixoTeste, OutraEmpresaDeLocacaoRecusada) {
+  OutraEmpresa(6, 1);
+  auto& dm = Modulo();
+  EXPECT_EQ(Erro(dm, [&] {
+              Digitar(dm, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "4999"}, {"CODIGOOUTEMP", "6"},
+                           {"VALOREVENTO", "10"}});
+            }),
+            "CODIGOOUTEMP: Valor inválido para Outra Empresa!");
+}
+
+// A stored entry with a cost centre matches a new one without.
+TEST_P(EventoFixoTeste, LancamentoIgualPerguntaENaoCancela) {
+  Guardado(1, 1, 4999, {{"CODIGOCENTROCUSTO", std::int64_t{7}}});
+  auto& dm = Modulo();
+  auto& roteiro = Responder({"Não"});
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "4999"}, {"VALOREVENTO", "5"}}); }),
+            kMsgInclusaoCancelada);
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kPerguntaLancamentoIgual);
+  Responder({"Sim"});
+  EXPECT_EQ(Erro(dm, [&] {
+              Digitar(dm, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "4999"}, {"VALOREVENTO", "5"}});
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(Quantos(), 2);
+}
+
+// Another contract, item or a different cost centre is no duplicate.
+TEST_P(EventoFixoTeste, LancamentoDiferenteNaoPergunta) {
+  Guardado(1, 1, 4999, {{"CODIGOCENTROCUSTO", std::int64_t{7}}});
+  auto& dm = Modulo();
+  Responder({});
+  for (const TnParesCampo& campos :
+       {TnParesCampo{{"CODIGOFUNCCONTR", "2"}, {"CODIGOEVENTO", "4999"}, {"VALOREVENTO", "5"}},
+        TnParesCampo{{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "100"}, {"VALOREVENTO", "5"}}}) {
+    EXPECT_EQ(Erro(dm, [&] { Digitar(dm, campos); }), "");
+    dm.Cancelar();
+  }
+}
+
+TEST_P(EventoFixoTeste, SemCompetenciaFinalSempreListado) {
+  Guardado(1, 1, 4999);
+  Guardado(2, 1, 100, {{"COMPETFINAL", TnData::DeAnoMesDia(2025, 5, 1)}});
+  Contexto().SetarValorExternalVar("pCompetFinal_MAIORIGUAL", "01/01/2030");
+  auto& dm = Modulo();
+  ASSERT_EQ(dm.nClientDataSet().RecordCount(), 1);
+  EXPECT_EQ(Texto(dm, "SEQ"), "1");
+  auto& consulta = Abrir("TnRuvDCEventoFixo");
+  ASSERT_EQ(consulta.nClientDataSet().RecordCount(), 1);
+  EXPECT_EQ(Texto(consulta, "NOMEFUNC"), "Ana Souza");
+}
+
+TEST_P(EventoFixoTeste, CampoInativoGravadoComoZero) {
+  ExecutarSQLDireto("UPDATE EVENTO SET CODIGOPROCED = 10, REFEREVENTO = 2 WHERE CODIGOEVENTO = 4999");
+  auto& dm = Modulo();
+  dm.nClientDataSet().Append();
+  DigitarCampo(dm, "CODIGOFUNCCONTR", "1");
+  dm.nClientDataSet().FieldByName("REFEREVENTO").DefinirValor(TnDecimal(3));
+  DigitarCampo(dm, "CODIGOEVENTO", "4999");
+  EXPECT_FALSE(dm.EstadoCampo("REFEREVENTO").enabled);
+  EXPECT_TRUE(dm.EstadoCampo("VALOREVENTO").enabled);
+  // A change of the contract opens both again, until the item is typed.
+  DigitarCampo(dm, "CODIGOFUNCCONTR", "2");
+  EXPECT_TRUE(dm.EstadoCampo("REFEREVENTO").enabled);
+  DigitarCampo(dm, "CODIGOEVENTO", "4999");
+  EXPECT_FALSE(dm.EstadoCampo("REFEREVENTO").enabled);
+  DigitarCampo(dm, "VALOREVENTO", "20");
+  dm.nClientDataSet().Post();
+  EXPECT_TRUE(dm.nClientDataSet().FieldByName("REFEREVENTO").ComoDecimal().EhZero());
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("VALOREVENTO").ComoDecimal(), TnDecimal(20));
+}
+
+TEST_P(EventoFixoTeste, UsuarioSemPeriodoValidoNaoIncluiNemExclui) {
+  Guardado(1, 1, 4999);
+  auto& dm = Modulo();
+  Contexto().SetarValorExternalVar("gDataIniCalc", "31/03/2025");
+  Contexto().SetarValorExternalVar("gDataFinCalc", "01/03/2025");
+  const std::string erro = "Período inválido: 31/03/2025 a 01/03/2025";
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "100"}, {"VALOREVENTO", "5"}}); }),
+            erro);
+  EXPECT_EQ(Erro(dm, [&] { dm.nClientDataSet().Delete(); }), erro);
+  EXPECT_EQ(Quantos(), 1);
+}
+
+TEST_P(EventoFixoTeste, ConfiguracaoDoEventoParaAWeb) {
+  ExecutarSQLDireto("UPDATE EVENTO SET REFEREVENTO = 3, CODIGOPROCED = 7 WHERE CODIGOEVENTO = 4999");
+  struct Caso {
+    int evento;
+    const char* json;
+  };
+  for (const Caso& c : {Caso{10, R"({"Maskara":"000:00 hs","REFEREVENTO":"1","CODIGOPROCED":"4"})"},
+                        Caso{4999, R"({"Maskara":"#.##0,00 %","REFEREVENTO":"3","CODIGOPROCED":"7"})"},
+                        Caso{100, R"({"Maskara":"#.##0,00","REFEREVENTO":"2","CODIGOPROCED":"3"})"},
+                        Caso{4321, R"({"Maskara":"#.##0,00","REFEREVENTO":"","CODIGOPROCED":""})"}})
+    EXPECT_EQ(TnRuvDMEventoFixo::PegarConfigCodigoEvento(0, c.evento), c.json) << c.evento;
+  auto metodo = MetodoCloud("TnRuvDMEventoFixo", "PegarConfigCodigoEvento");
+  ASSERT_TRUE(metodo);
+  auto& dm = Modulo();
+  EXPECT_EQ((*metodo)(dm, R"({"ACodigoFuncContrato":1,"ACodigoEvento":"100"})"),
+            R"({"Maskara":"#.##0,00","REFEREVENTO":"2","CODIGOPROCED":"3"})");
+  EXPECT_EQ(Erro([&] { (*metodo)(dm, R"({"ACodigoEvento":"100 OR 1=1"})"); }), "Parâmetro inválido: ACodigoEvento");
+}
+
+// Demo period 1 is March 2025 (1 to 31): Ana works its 26 days Monday to
+// Saturday, 52 overtime hours at most.
+TEST_P(EventoFixoTeste, LimiteDeHorasExtras) {
+  Esvaziar({"EVENTOVARIAVEL"});
+  EXPECT_EQ(DiasUteisContrato(TnData::DeAnoMesDia(2025, 3, 1), TnData::DeAnoMesDia(2025, 3, 31), TnData(), TnData()),
+            26);
+  Semear("EVENTOVARIAVEL", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"SEQ", 1}, {"CODIGOFUNCCONTR", 1},
+                            {"CODIGOEVENTO", 10}, {"REFEREVENTO", TnDecimal(3000)}, {"VALOREVENTO", TnDecimal()}});
+  struct Caso {
+    int contrato, evento, minutos;
+    std::vector<std::string> respostas;
+    bool aceito;
+  };
+  const Caso casos[] = {{1, 10, 120, {}, true},        // 3000 + 120 = 3120: the limit, reached
+                        {1, 10, 121, {"Sim"}, true},   // passed, confirmed
+                        {1, 10, 121, {"Não"}, false},  // passed, declined
+                        {1, 100, 9999, {}, true},      // not overtime
+                        {0, 10, 9999, {}, true}};      // no contract
+  for (const Caso& c : casos) {
+    auto& roteiro = Responder(c.respostas);
+    EXPECT_EQ(ValidarEventoHoraExtra(1, c.contrato, c.evento, 1, TnDecimal(c.minutos)), c.aceito) << c.minutos;
+    EXPECT_EQ(roteiro.Perguntas().size(), c.respostas.size()) << c.minutos;
+  }
+  std::vector<std::string> mensagens;
+  EXPECT_FALSE(ValidarEventoHoraExtra(1, 1, 10, 1, TnDecimal(121), &mensagens));
+  ASSERT_EQ(mensagens.size(), 1u);
+  EXPECT_NE(mensagens[0].find("52:00"), std::string::npos) << mensagens[0];
+}
+
+TEST_P(EventoFixoTeste, HoraExtraRecusadaParaSemSalvar) {
+  Esvaziar({"EVENTOVARIAVEL"});
+  auto& dm = Modulo();
+  Responder({"Não"});
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "10"}, {"REFEREVENTO", "4000"}}); }),
+            kCancelado);
+  EXPECT_EQ(Quantos(), 0);
+}
+
+// Nature 9999 ended in 2024; the rubric is read at the last competence.
+TEST_P(EventoFixoTeste, RubricaESocialVigenteNaCompetenciaFinal) {
+  Semear("ESOCIALEVENTO", {{"CODIGOEVENTOESOCIAL", 9999}, {"NATUREZA", "Encerrada"},
+                           {"DATAINICIAL", TnData::DeAnoMesDia(2018, 1, 1)},
+                           {"DATAFINAL", TnData::DeAnoMesDia(2024, 12, 31)}});
+  ExecutarSQLDireto("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = 9999 WHERE CODIGOEVENTO = 4999");
+  const std::string recusa = "A natureza da rubrica eSocial 9999 do evento 4999 não está vigente na competência ";
+  struct Caso {
+    const char* gerar;
+    const char* final;
+    std::string erro;
+  };
+  for (const Caso& c : {Caso{"1", "06/2025", recusa + "06/2025 (Competência Final)."},
+                        Caso{"1", "", recusa + "em aberto (Competência Final)."}, Caso{"1", "12/2024", ""},
+                        Caso{"0", "06/2025", ""}}) {
+    ExecutarSQLDireto("UPDATE EVENTO SET GERARESOCIAL = :G WHERE CODIGOEVENTO = 4999", {{"G", c.gerar}});
+    auto& dm = Modulo();
+    TnParesCampo campos{{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "4999"}, {"VALOREVENTO", "5"},
+                        {"COMPETINICIAL", "01/2024"}};
+    if (*c.final) campos.push_back({"COMPETFINAL", c.final});
+    EXPECT_EQ(Erro(dm, [&] { Digitar(dm, campos); }), c.erro) << c.gerar << " " << c.final;
+  }
+}
+
+TAVIREL_NOS_DOIS_MOTORES(EventoFixoTeste);
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,25 @@
+#include "nRuvValidacoesEventos_U.h"
+
+#include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/nRuvUtilEventoCodBenef_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+bool TValidacoesEventos::ValidarProcedimentoPensaoAlimenticia(int codigoEmpresa, int codigoEvento, int codigoBenef) {
+  codigoEmpresa_ = codigoEmpresa;
+  codigoEvento_ = codigoEvento;
+  codigoBenef_ = codigoBenef;
+  if (!TneSocialUtil::ConferirVersaoLeiaute(codigoEmpresa_, kVersaoLeiautePensaoBeneficiario)) return true;
+  const TnValor proced = PegarValorCampo("EVENTO", "CODIGOPROCED", "CODIGOEVENTO = :E", {{"E", codigoEvento_}});
+  if (proced.EhNulo() || proced.ComoInteger() != kProcedPensaoJudicial) return true;
+  return codigoBenef_ > 0;
+}
+
+bool TValidacoesEventos::ValidarProcedimentoPensao(int codigoEmpresa, int codigoEvento, int codigoBenef) {
+  return ValidarProcedimentoPensaoAlimenticia(codigoEmpresa, codigoEvento, codigoBenef);
+}
+
+}  // namespace corvane
