@@ -123,4 +123,12 @@ std::string FormatarInscrFederal(int tipo, std::string_view texto) {
   return std::string(texto);
 }
 
+std::string MascararCPF(std::string_view texto) {
+  const std::string digitos = SomenteDigitos(texto);
+  if (digitos.size() == 11) return "***.***.***-" + digitos.substr(9);
+  if (texto.empty()) return {};
+  const std::string fim = digitos.size() >= 2 ? digitos.substr(digitos.size() - 2) : std::string();
+  return std::string(5, '*') + fim;
+}
+
 }  // namespace fw

@@ -48,4 +48,8 @@ bool ValidarTituloEleitor(std::string_view texto);
 // another length are given back as typed.
 std::string FormatarInscrFederal(int tipo, std::string_view texto);
 
+// A CPF as a log may show it: only the last two digits ("***.***.***-25");
+// any other text keeps only its last two digits ("*****25"), empty stays empty.
+std::string MascararCPF(std::string_view texto);
+
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace fw {
 namespace {
@@ -90,6 +91,13 @@ TEST(DigitoVerificadorTest, FormatarInscricao) {
   EXPECT_EQ(FormatarInscrFederal(tifCNPJ, "11.222.333/0001-81"), "11.222.333/0001-81");
   EXPECT_EQ(FormatarInscrFederal(tifCNPJ, "123"), "123");  // left as typed
   EXPECT_EQ(SomenteDigitos("12.345-6/7 a"), "1234567");
+}
+
+TEST(DigitoVerificadorTest, MascararCPFMostraSoOsDoisUltimos) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"529.982.247-25", "***.***.***-25"}, {"52998224725", "***.***.***-25"},
+      {"5299", "*****99"}, {"x", "*****"}, {"", ""}};
+  for (const auto& [texto, mascarado] : casos) EXPECT_EQ(MascararCPF(texto), mascarado) << texto;
 }
 
 }  // namespace
