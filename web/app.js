@@ -1420,7 +1420,9 @@ class TelaCadastro {
 function montarItemParametro(prefixo, p, aoMudar) {
   const id = `${prefixo}-${p.alias}`;
   let entrada;
-  if (p.options && p.options.length) {
+  if (p.control === "checklist" && p.options && p.options.length) {
+    entrada = montarListaMarcavel(id, p);
+  } else if (p.options && p.options.length) {
     entrada = el("select", { id, name: p.alias }, p.options.map((o) => el("option", { value: o.value, text: o.caption })));
     entrada.value = p.value === null || p.value === undefined ? "" : String(p.value);
   } else if (ehLogico(p.type) || /check/i.test(p.control || "")) {
@@ -1440,7 +1442,29 @@ function montarItemParametro(prefixo, p, aoMudar) {
   return { entrada, erro, caixa };
 }
 
+// A check list: one box per entry, the ";"-joined values of the checked
+// ones as its text; a heading is a bold line without a box, an entry the
+// server switched off is a disabled box. A box's change reaches the list.
+function montarListaMarcavel(id, p) {
+  const marcados = new Set(String(p.value || "").split(";").map((v) => v.trim()).filter((v) => v));
+  const lista = el("div", { id, class: "lista-marcavel", role: "group", title: p.hint || "" });
+  lista.dataset.lista = "1";
+  p.options.forEach((o, i) => {
+    if (o.heading) {
+      lista.append(el("div", { class: "titulo-lista", text: o.caption }));
+      return;
+    }
+    const caixa = el("input", { type: "checkbox", id: `${id}-${i}`, value: o.value });
+    caixa.checked = marcados.has(String(o.value));
+    caixa.disabled = p.enabled === false || o.enabled === false;
+    lista.append(el("label", { class: "opcao-lista", for: caixa.id }, caixa, document.createTextNode(" " + o.caption)));
+  });
+  return lista;
+}
+
 function textoItemParametro(entrada) {
+  if (entrada.dataset && entrada.dataset.lista === "1")
+    return [...entrada.querySelectorAll("input[type=checkbox]:checked")].map((c) => c.value).join(";");
   return entrada.type === "checkbox" ? (entrada.checked ? "True" : "False") : entrada.value;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nOpcoesModulo_U.h"
+#include "platform/framework/modules/nEstadoOpcoesParam_U.h"
 #include "platform/framework/modules/nPainelModulo_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
@@ -823,6 +824,20 @@ json Fechar(fw::TnContextoHost& contexto, const json& corpo) {
 
 // ---------------------------------------------------------------- processes
 
+// A panel item's choices; a check list's entries say whether each is a
+// heading and whether it may be checked now.
+json OpcoesParametroJSON(const fw::ITnProcessoExecutavel& processo, const fw::TnDescricaoParam& d) {
+  json lista = NomesValoresJSON(fw::TnNomesValores::Ler(d.opcoes));
+  const auto* marcadas = dynamic_cast<const fw::ITnEstadoOpcoesPainel*>(&processo);
+  if (!marcadas) return lista;
+  const std::vector<fw::TnEstadoOpcaoParam> estados = marcadas->EstadoOpcoes(d.alias);
+  for (std::size_t i = 0; i < lista.size() && i < estados.size(); ++i) {
+    lista[i]["heading"] = estados[i].cabecalho;
+    lista[i]["enabled"] = estados[i].habilitada;
+  }
+  return lista;
+}
+
 // The panel as the browser builds it: the items a person sees, with their
 // state and choices (hidden items and result parameters stay on the server).
 json ParametrosJSON(const fw::ITnProcessoExecutavel& processo) {
@@ -835,7 +850,7 @@ json ParametrosJSON(const fw::ITnProcessoExecutavel& processo) {
                      {"type", d.tipo},
                      {"value", d.valor},
                      {"group", d.grupo},
-                     {"options", NomesValoresJSON(fw::TnNomesValores::Ler(d.opcoes))},
+                     {"options", OpcoesParametroJSON(processo, d)},
                      {"mask", d.mascara},
                      {"enabled", d.enabled},
                      {"visible", d.visible},

@@ -12,7 +12,9 @@
 
 namespace fw {
 
-TnDMPowerParam::TnDMPowerParam() : params_(std::make_unique<TnpqPowerParam>()) {}
+TnDMPowerParam::TnDMPowerParam() : params_(std::make_unique<TnpqPowerParam>()) {
+  params_->SetAoMudar([this](const TnpqParamItem& item) { ParamChange(item); });
+}
 
 TnDMPowerParam::~TnDMPowerParam() = default;
 

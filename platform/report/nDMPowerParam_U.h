@@ -14,6 +14,7 @@
 #include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/modules/nDM_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "nBaixaOcorrencia_U.h"
 #include "npqPowerParam_U.h"
 
 namespace fw {
@@ -24,7 +25,7 @@ class TnDMConexao;
 // caption is their items' group).
 std::vector<TnDescricaoParam> DescreverPainelDe(const TnpqPowerParam& painel);
 
-class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel {
+class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel, public ITnEstadoOpcoesPainel {
  public:
   TnDMPowerParam();
   ~TnDMPowerParam() override;
@@ -34,6 +35,9 @@ class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel {
   bool ExecutarProcesso() override { return Processar(); }
   std::string DescreverParametros() const override { return params_->DescreverEmTexto(); }
   std::vector<TnDescricaoParam> DescreverPainel() const override;
+  std::vector<TnEstadoOpcaoParam> EstadoOpcoes(std::string_view alias) const override {
+    return params_->Param(alias).EstadoOpcoes();
+  }
 
   // The base creates the panel's items (CriarParametros) and loads their
   // defaults and slots (DisplayParamsLoad). Overrides call the base first.
@@ -74,6 +78,17 @@ class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel {
   // Whether the messages go to the interlocutor at the end (on by default).
   void SetMsgTreeExibir(bool v) { exibirMensagens_ = v; }
 
+  // The run's automatic settlement of occurrences: its own list, or the one
+  // of the process that drives it (SetControleBaixaAutomatica).
+  void AddFiltroOcorrenciaVesk(const std::string& filtro, const std::string& texto) {
+    BaixaAutomatica().Adicionar({texto, filtro});
+  }
+  void LimparControleBaixaAutomaticasVesk(const std::string& texto = {}) { BaixaAutomatica().Limpar(texto); }
+  void BaixarOcorrenciaVesk(int acao, const std::string& texto = {}) { BaixaAutomatica().Baixar(acao, texto); }
+  void ReabrirOcorrenciaVesk(int acao, const std::string& texto = {}) { BaixaAutomatica().Reabrir(acao, texto); }
+  TnControleBaixaAutomatica& BaixaAutomatica() { return baixaCompartilhada_ ? *baixaCompartilhada_ : baixa_; }
+  void SetControleBaixaAutomatica(TnControleBaixaAutomatica* controle) { baixaCompartilhada_ = controle; }
+
   // A result parameter read back by the caller; created hidden when missing.
   void SetResultado(std::string_view alias, const TnValor& valor) { params_->SetResultado(alias, valor); }
   const TnValor& Resultado(std::string_view alias) { return params_->ParamResultado(alias).Valor(); }
@@ -92,6 +107,9 @@ class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel {
   virtual void DepoisExecutareFecharTransacao() {}
   // Shows the run's messages through the people interface.
   virtual void MostrarMensagens();
+  // After an item of the panel took a new value (typed or set by a rule),
+  // its dependent slots applied.
+  virtual void ParamChange(const TnpqParamItem& item) { (void)item; }
 
  private:
   TnDMConexao* ConexaoDoProcesso() const;
@@ -100,6 +118,8 @@ class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel {
   std::unique_ptr<TnpqPowerParam> params_;
   TnControleMensagem arvore_;
   TnControleMensagem* arvoreCompartilhada_ = nullptr;
+  TnControleBaixaAutomatica baixa_;
+  TnControleBaixaAutomatica* baixaCompartilhada_ = nullptr;
   std::string captionExecutar_ = "Executar";
   bool exibirMensagens_ = true;
   int modalResult_ = 0;

@@ -112,6 +112,7 @@ TnpqParamItem& TnpqParamItem::SetTipo(TnDefTipo tipo) {
 
 TnpqParamItem& TnpqParamItem::SetNomesValores(std::string_view texto) {
   nomesValores_ = TnNomesValores::Ler(texto);
+  estadoOpcoes_.clear();
   return *this;
 }
 
@@ -218,6 +219,7 @@ void TnpqParamItem::SetAsString(std::string_view texto) {
   } catch (const EConvertError& e) {
     RecusarValor(e);
   }
+  ChecarMarcaveis(valor);
   SetValor(valor);
 }
 
@@ -242,6 +244,66 @@ std::string TnpqParamItem::Texto() const {
 
 std::string TnpqParamItem::TextoExibicao() const {
   return EhSenha() && !valor_.EhNulo() ? std::string(kMascaraSenha) : Texto();
+}
+
+namespace {
+constexpr std::uint8_t kOpcaoCabecalho = 1;
+constexpr std::uint8_t kOpcaoDesabilitada = 2;
+}  // namespace
+
+std::uint8_t& TnpqParamItem::EstadoOpcao(std::size_t indice) {
+  if (indice >= nomesValores_.Itens().size())
+    throw std::out_of_range("Opção " + std::to_string(indice) + " fora da lista de " + alias_);
+  estadoOpcoes_.resize(nomesValores_.Itens().size(), 0);
+  return estadoOpcoes_[indice];
+}
+
+TnpqParamItem& TnpqParamItem::SetOpcaoCabecalho(std::size_t indice) {
+  EstadoOpcao(indice) |= kOpcaoCabecalho;
+  return *this;
+}
+
+TnpqParamItem& TnpqParamItem::SetOpcaoHabilitada(std::size_t indice, bool habilitada) {
+  std::uint8_t& e = EstadoOpcao(indice);
+  e = habilitada ? (e & ~kOpcaoDesabilitada) : (e | kOpcaoDesabilitada);
+  return *this;
+}
+
+bool TnpqParamItem::OpcaoCabecalho(std::size_t indice) const {
+  return indice < estadoOpcoes_.size() && (estadoOpcoes_[indice] & kOpcaoCabecalho);
+}
+
+bool TnpqParamItem::OpcaoHabilitada(std::size_t indice) const {
+  return indice >= estadoOpcoes_.size() || estadoOpcoes_[indice] == 0;
+}
+
+// A value names the first selectable entry that holds it, else the first
+// that holds it at all.
+void TnpqParamItem::ChecarMarcaveis(const TnValor& valor) const {
+  if (controle_ != TnControleParam::CheckList || estadoOpcoes_.empty() || valor.EhNulo()) return;
+  const auto& itens = nomesValores_.Itens();
+  for (const std::string& v : PartesLista(valor.ComoString())) {
+    std::optional<std::size_t> achado;
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+      if (itens[i].valor != v) continue;
+      if (OpcaoHabilitada(i)) {
+        achado.reset();
+        break;
+      }
+      if (!achado) achado = i;
+    }
+    if (achado)
+      throw EnParam(alias_, "O valor " + v + " não pode ser marcado em " + (caption_.empty() ? alias_ : caption_) +
+                                (OpcaoCabecalho(*achado) ? ": é um título da lista" : ": está desabilitado"));
+  }
+}
+
+std::vector<TnEstadoOpcaoParam> TnpqParamItem::EstadoOpcoes() const {
+  std::vector<TnEstadoOpcaoParam> estados;
+  if (estadoOpcoes_.empty()) return estados;
+  for (std::size_t i = 0; i < nomesValores_.Itens().size(); ++i)
+    estados.push_back({.cabecalho = OpcaoCabecalho(i), .habilitada = OpcaoHabilitada(i)});
+  return estados;
 }
 
 TnDescricaoParam TnpqParamItem::Descrever() const {
@@ -347,7 +409,10 @@ void TnpqPowerParam::DisplayParamsLoad() {
     if (AplicarSlotsDoItem(*i)) AplicarSlotsDependentes(i->Alias(), 1);
 }
 
-void TnpqPowerParam::ItemMudou(const TnpqParamItem& item) { AplicarSlotsDependentes(item.Alias(), 0); }
+void TnpqPowerParam::ItemMudou(const TnpqParamItem& item) {
+  AplicarSlotsDependentes(item.Alias(), 0);
+  if (aoMudar_) aoMudar_(item);
+}
 
 void TnpqPowerParam::AplicarSlotsDependentes(std::string_view alias, int profundidade) {
   if (profundidade > kProfundidadeMaxima) return;
@@ -378,7 +443,8 @@ void TnpqPowerParam::ValidarItem(const TnpqParamItem& item) const {
     if (!todosOpcionais_ && item.Required()) throw EnParam(item.Alias(), "O campo " + nome + " é obrigatório");
     return;
   }
-  if (item.NomesValores().Vazia()) return;
+  item.ChecarMarcaveis(item.Valor());
+  if (item.NomesValores().Vazia() || item.AceitaOutrosValores()) return;
   std::vector<std::string> escolhidos;
   if (item.Controle() == TnControleParam::CheckList)
     escolhidos = PartesLista(item.AsString());
@@ -400,6 +466,23 @@ std::vector<TnDescricaoParam> TnpqPowerParam::Descrever(bool incluirOcultos) con
   return lista;
 }
 
+namespace {
+
+// The choices, a heading or an entry switched off marked after its value.
+std::string OpcoesEmTexto(const TnDescricaoParam& d, const std::vector<TnEstadoOpcaoParam>& estados) {
+  if (estados.empty()) return d.opcoes;
+  const auto itens = TnNomesValores::Ler(d.opcoes).Itens();
+  std::string texto;
+  for (std::size_t i = 0; i < itens.size(); ++i) {
+    texto += (i ? ";" : "") + itens[i].legenda + "=" + itens[i].valor;
+    if (i < estados.size() && estados[i].cabecalho) texto += " (título)";
+    else if (i < estados.size() && !estados[i].habilitada) texto += " (desabilitado)";
+  }
+  return texto;
+}
+
+}  // namespace
+
 std::string TnpqPowerParam::DescreverEmTexto() const {
   std::string texto;
   for (const TnDescricaoParam& d : Descrever()) {
@@ -408,7 +491,7 @@ std::string TnpqPowerParam::DescreverEmTexto() const {
       continue;
     }
     texto += "  " + d.alias + "  " + d.caption + "  [" + d.controle + "]";
-    if (!d.opcoes.empty()) texto += " {" + d.opcoes + "}";
+    if (!d.opcoes.empty()) texto += " {" + OpcoesEmTexto(d, Param(d.alias).EstadoOpcoes()) + "}";
     if (!d.mascara.empty()) texto += " <" + d.mascara + ">";
     if (!d.valor.empty()) texto += " = " + d.valor;
     if (d.required) texto += " (obrigatório)";

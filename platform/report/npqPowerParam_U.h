@@ -6,15 +6,18 @@
 // visible, clear, value) are evaluated over the panel's values: a field name
 // in them is an alias.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/dictionary/nEntradaDicionario_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
+#include "platform/framework/modules/nEstadoOpcoesParam_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValor_U.h"
@@ -79,6 +82,20 @@ class TnpqParamItem {
   // Choice list of a combo or check list: "caption=value;caption=value".
   const TnNomesValores& NomesValores() const { return nomesValores_; }
   TnpqParamItem& SetNomesValores(std::string_view texto);
+  // Entries of a check list's choices, by index: a heading is shown apart
+  // and never checked; an entry switched off is never checked while off.
+  // Typing or validating a checked value of either is refused. Setting the
+  // choices again clears both marks.
+  TnpqParamItem& SetOpcaoCabecalho(std::size_t indice);
+  TnpqParamItem& SetOpcaoHabilitada(std::size_t indice, bool habilitada);
+  bool OpcaoCabecalho(std::size_t indice) const;
+  bool OpcaoHabilitada(std::size_t indice) const;  // false for a heading
+  // One per choice when any is marked, else empty.
+  std::vector<TnEstadoOpcaoParam> EstadoOpcoes() const;
+  // A check list that also keeps values outside its choices (a caller's
+  // wider selection); the choices are still what a person is offered.
+  TnpqParamItem& SetAceitaOutrosValores(bool v) { aceitaOutrosValores_ = v; return *this; }
+  bool AceitaOutrosValores() const { return aceitaOutrosValores_; }
   const std::string& Grupo() const { return grupo_; }
   TnpqParamItem& SetGrupo(std::string v) { grupo_ = std::move(v); return *this; }
   int Posicao() const { return posicao_; }
@@ -146,6 +163,9 @@ class TnpqParamItem {
   bool AvaliarSlot(TnSlotExpressao slot, bool semExpressao) const;
   TnValor ConverterTexto(std::string_view texto) const;
   [[noreturn]] void RecusarValor(const EConvertError& erro) const;
+  // The checked values of a check list that may not be checked: EnParam.
+  void ChecarMarcaveis(const TnValor& valor) const;
+  std::uint8_t& EstadoOpcao(std::size_t indice);
   void GuardarValor(TnValor valor);  // no notification
 
   std::string alias_, caption_, hint_, nomeEntrada_, grupo_, valorPadrao_, mascara_;
@@ -153,7 +173,8 @@ class TnpqParamItem {
   TnControleParam controle_;
   TnNomesValores nomesValores_;
   int posicao_ = 0;
-  bool required_ = false, enabled_ = true, visible_ = true;
+  bool required_ = false, enabled_ = true, visible_ = true, aceitaOutrosValores_ = false;
+  std::vector<std::uint8_t> estadoOpcoes_;  // per choice: kOpcaoCabecalho, kOpcaoDesabilitada bits
   TnSlot slots_[kQuantidadeSlots];
   TnValor valor_;
   TnpqPowerParam* painel_ = nullptr;
@@ -212,6 +233,9 @@ class TnpqPowerParam : public ITnLinhaExpressao {
   // One line per item, "alias  caption  [kind]  = value  (obrigatório)".
   std::string DescreverEmTexto() const;
 
+  // Told after an item took a new value and its dependent items reacted.
+  void SetAoMudar(std::function<void(const TnpqParamItem&)> aoMudar) { aoMudar_ = std::move(aoMudar); }
+
   // ITnLinhaExpressao: a field is an alias; an untyped or empty item is null.
   TnValor ValorCampo(std::string_view nome) const override;
   std::string EstadoModulo(std::string_view modulo) const override;
@@ -230,6 +254,7 @@ class TnpqPowerParam : public ITnLinhaExpressao {
   bool todosOpcionais_ = false;
   int aplicando_ = 0;  // depth of slot reactions under way
   TnEstadoFuncoesExpressao estadoFuncoes_;
+  std::function<void(const TnpqParamItem&)> aoMudar_;
 };
 
 }  // namespace fw
