@@ -132,4 +132,11 @@
   U(nRuvDMOutraEmpEmp_U) \
   U(nRuvDMFuncQualif_U) \
   U(nRuvDMFuncOutraEmp_U) \
-  U(nRuvDMFuncLocal_U)
+  U(nRuvDMFuncLocal_U) \
+  U(nRuvDPLimparDebitoGPSEmpresa_U) \
+  U(nRuvDPLimparDebitoGPSFunc_U) \
+  U(nRuvDPLimparDebitoGPSTerc_U) \
+  U(nRuvDPLimparDebitoFGTSInt_U) \
+  U(nRuvDPLimparDebitoFGTS_U) \
+  U(nRuvDPLimparDebitoSindical_U) \
+  U(nRuvDPLimparDebitoGPS_U)
