@@ -135,4 +135,11 @@
   U(nRuvDMFuncLocal_U) \
   U(nRuvOEventosFixoVariavel_U) \
   U(nRuvDMEventoFixo_U) \
-  U(nRuvDCFuncContratoEstab_U)
+  U(nRuvDCFuncContratoEstab_U) \
+  U(nRuvDPLimparDebitoGPSEmpresa_U) \
+  U(nRuvDPLimparDebitoGPSFunc_U) \
+  U(nRuvDPLimparDebitoGPSTerc_U) \
+  U(nRuvDPLimparDebitoFGTSInt_U) \
+  U(nRuvDPLimparDebitoFGTS_U) \
+  U(nRuvDPLimparDebitoSindical_U) \
+  U(nRuvDPLimparDebitoGPS_U)

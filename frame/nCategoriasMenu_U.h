@@ -93,6 +93,8 @@ inline constexpr TnCategoriaMenu kCalculoImpostosPensaoOutros{"04 Cálculo\\085 
 inline constexpr TnCategoriaMenu kConsultaCalculoImpostosPensaoOutros{
     "01 Cadastros\\00 Consultas\\04 Cálculo\\080 Impostos/Pensão/Outros"};
 inline constexpr TnCategoriaMenu kImpostosFederais{"06 Impostos\\030 Federais"};
+inline constexpr TnCategoriaMenu kImpostosINSS{"06 Impostos\\010 INSS"};
+inline constexpr TnCategoriaMenu kImpostosSindicais{"06 Impostos\\040 Sindicais"};
 inline constexpr TnCategoriaMenu kConsultaImpostosFederais{"01 Cadastros\\00 Consultas\\05 Impostos\\030 Federais"};
 
 // The branches of the payroll rights (nRuvDireitos_U): entries the rights
@@ -149,7 +151,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kCalculoImpostosPensaoOutros, kConsultaCalculoImpostosPensaoOutros,
     kConfiguracoesNIS, kConsultaConfiguracoesNIS, kConsultaTesteNisInternet, kConsultasProcessos,
     kImpostosFederais, kConsultaImpostosFederais,
-    kRetornosESocial, kConsultaRetornosESocial};
+    kRetornosESocial, kConsultaRetornosESocial,
+    kImpostosINSS, kImpostosSindicais};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -8,6 +8,7 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -162,6 +163,12 @@ void TnRuvDPLimparDebitoBase::NaTransacao(const std::function<void()>& trabalho)
     throw;
   }
   conexao.Commit(1);
+}
+
+void TnRuvDPLimparDebitoBase::AtualizarAbertos(const std::vector<const char*>& classes) {
+  NaTransacao([&] {
+    for (const char* classe : classes) AtualizarDM(classe);
+  });
 }
 
 void TnRuvDPLimparDebitoBase::ValidarDado() {

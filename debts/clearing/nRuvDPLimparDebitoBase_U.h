@@ -153,6 +153,12 @@ class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
   // The compensation codes released by the GPS debts of the current subject,
   // ";"-joined.
   std::string PegarListaSeqComp() const;
+  // Transaction 1 of the connection around the work: committed at the end,
+  // rolled back (and the error passed on) when the work throws.
+  void NaTransacao(const std::function<void()>& trabalho);
+  // In one transaction 1, the open instances of each class refreshed, in
+  // the order given; classes not registered here are skipped.
+  void AtualizarAbertos(const std::vector<const char*>& classes);
 
  private:
   struct TnDebito;
@@ -161,7 +167,6 @@ class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
   bool Tem(const char* alias) const { return Params().TemParam(alias); }
   bool Ligado(const char* alias) const;
   void ValidarPainel();
-  void NaTransacao(const std::function<void()>& trabalho);
   std::string FiltroComum(bool origemEPagamento) const;
   void ProcessarSujeito(const TnClientDataSet& sujeito, int tipo);
   void Recusar(const char* mensagem);

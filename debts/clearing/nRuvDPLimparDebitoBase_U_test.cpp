@@ -1,4 +1,5 @@
 #include "nRuvDPLimparDebitoBase_U.h"
+#include "nLimpezaDebitoTeste_U.h"
 
 #include <gtest/gtest.h>
 
@@ -107,10 +108,10 @@ const TnMetaClasseDe<TnLimparSemPeriodo> kMetaSemPeriodo("TnLimparSemPeriodoTest
 const TnMetaClasseDe<TnGeradorGPSEmpresaFalso> kMetaGerador(kClasseGerarDebitoGPSEmpresa);
 const TnMetaClasseDe<TnGeradorSemInterface> kMetaGeradorSemInterface(kClasseGerarDebitoGPSEmpresa);
 
-class RuvDPLimparDebitoTeste : public teste::TnTesteModulo {
+class RuvDPLimparDebitoTeste : public teste::TnTesteLimpeza {
  protected:
   void SetUp() override {
-    TnTesteModulo::SetUp();
+    TnTesteLimpeza::SetUp();
     if (IsSkipped()) return;
     for (const TnMetaClasse* m : {static_cast<const TnMetaClasse*>(&kMetaGPSEmpresa), static_cast<const TnMetaClasse*>(&kMetaGPSFunc),
                                   static_cast<const TnMetaClasse*>(&kMetaGPSTerc), static_cast<const TnMetaClasse*>(&kMetaFGTS),
@@ -130,7 +131,7 @@ class RuvDPLimparDebitoTeste : public teste::TnTesteModulo {
                           "TnLimparFGTSTeste", "TnLimparSindicalTeste", "TnLimparSemPeriodoTeste",
                           kClasseGerarDebitoGPSEmpresa})
       if (nFindClass(n)) nUnRegisterClass(n);
-    TnTesteModulo::TearDown();
+    TnTesteLimpeza::TearDown();
   }
 
   // A clearing as the callers drive it: by class name with the suffix
@@ -156,27 +157,10 @@ class RuvDPLimparDebitoTeste : public teste::TnTesteModulo {
     return t;
   }
   void Debito(std::int64_t chave, const char* lancto, std::map<std::string, TnValor> mais = {}) {
-    std::map<std::string, TnValor> c{{"CHAVEDEBITOGPS", chave},
-                                     {"CODIGOEMPRESA", 1},
-                                     {"CODIGOESTAB", 1},
-                                     {"TIPOGPS", 1},
-                                     {"CODIGOIMPOSTO", 2100},
-                                     {"VARIACAOIMPOSTO", 1},
-                                     {"DATALCTOCTR", Data(lancto)},
-                                     {"DATAFINAL", Data(lancto).FimDoMes()},
-                                     {"DATAVENCIMENTO", Data(lancto).FimDoMes().SomarDias(20)},
-                                     {"VALORDEBITO", Dec("100.00")},
-                                     {"VALORINDEVIDO", Dec("0")},
-                                     {"FORMADEBITO", 0},
-                                     {"SITUACAODEBITO", 1},
-                                     {"FORMAPAGAMENTO", 1},
-                                     {"CHAVEORIGEM", std::string("RUV-GPS(EMP)")}};
-    for (auto& [k, v] : mais) c[k] = v;
-    Semear("DEBITOGPS", c);
+    DebitoGPS(chave, lancto, std::move(mais));
   }
   std::string Chaves() { return Linhas("SELECT CHAVEDEBITOGPS, COALESCE(CHAVEACUM, '-') FROM DEBITOGPS ORDER BY 1"); }
 
-  TnControleMensagem arvore_;
   TnNoMensagem* raiz_ = nullptr;
 };
 

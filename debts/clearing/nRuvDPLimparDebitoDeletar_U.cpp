@@ -196,6 +196,10 @@ int TnRuvDPLimparDebitoBase::Deletar(int empresa, int estab, int funcContr, int 
     if (porEmpresa) p.Adicionar("E", d.empresa);
     conexao.Executar("delete from " + tabela + " where " + chave + " = :K" + (porEmpresa ? " and CODIGOEMPRESA = :E" : ""),
                      p);
+    AddFiltroOcorrenciaVesk(
+        (porEmpresa ? "CODIGOEMPRESA = " + std::to_string(d.empresa) + " AND " : std::string()) + chave + " = " +
+            std::to_string(d.chave),
+        tabela);
   }
   return static_cast<int>(debitos.size());
 }

@@ -127,6 +127,27 @@ class TstWebReajuste : public fw::TnDMPowerParam {
   }
 };
 
+// A process whose check list has headings and switches a group off.
+class TstWebListaTitulos : public fw::TnDMPowerParam {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebListaTitulos").SetCategoria("03 Processos").SetCaption("Lista com títulos");
+  }
+  void CriarParametros() override {
+    fw::TnDMPowerParam::CriarParametros();
+    Params().AddItem("pSo", "Só o grupo A", {fw::TnTipoCampo::Boolean}, fw::TnControleParam::CheckBox);
+    Params()
+        .AddItem("pTipos", "Tipos", {fw::TnTipoCampo::String, 20}, fw::TnControleParam::CheckList)
+        .SetNomesValores("A=-1;Um=1;B=-1;Dois=2")
+        .SetOpcaoCabecalho(0)
+        .SetOpcaoCabecalho(2);
+  }
+  void ParamChange(const fw::TnpqParamItem& item) override {
+    fw::TnDMPowerParam::ParamChange(item);
+    if (item.Alias() == "pSo") Param("pTipos").SetOpcaoHabilitada(3, !item.AsBoolean());
+  }
+};
+
 // A selection that wants a company and shows it.
 class TstWebSelecao : public fw::TnDMSelecao {
  public:
@@ -731,6 +752,24 @@ TEST_F(ApiModulosTest, ProcessoComPainelProgressoPerguntaEArvore) {
   EXPECT_EQ(fim["result"], (json{{"completed", true}}));
   EXPECT_EQ(fim["tree"][0]["text"], "Reajustados 3 cargos");
   EXPECT_EQ(ContarNoBanco("SALARIO = 3000"), 1);
+}
+
+TEST_F(ApiModulosTest, ListaComTitulosEOpcoesDesligadas) {
+  fw::TnMetaClasseDe<TstWebListaTitulos> meta("TstWebListaTitulos");
+  fw::nRegisterClass(meta);
+  const json processo = Resultado("process.open", {{"action", "actTstWebListaTitulos"}});
+  const std::string id = processo["instance"];
+  EXPECT_EQ(processo["params"][1]["options"], json::parse(R"json([{"caption":"A","value":"-1","heading":true,
+      "enabled":false},{"caption":"Um","value":"1","heading":false,"enabled":true},{"caption":"B","value":"-1",
+      "heading":true,"enabled":false},{"caption":"Dois","value":"2","heading":false,"enabled":true}])json"));
+  EXPECT_EQ(Api("process.setParam", {{"instance", id}, {"alias", "pTipos"}, {"text", "1;-1"}})["field"], "pTipos");
+  const json depois = Resultado("process.setParam", {{"instance", id}, {"alias", "pSo"}, {"text", "True"}});
+  EXPECT_EQ(depois["params"][1]["options"][3]["enabled"], false);
+  EXPECT_EQ(Api("process.setParam", {{"instance", id}, {"alias", "pTipos"}, {"text", "2"}})["field"], "pTipos");
+  EXPECT_EQ(Resultado("process.setParam", {{"instance", id}, {"alias", "pTipos"}, {"text", "1"}})["params"][1]["value"],
+            "1");
+  Api("module.close", {{"instance", id}});
+  fw::nUnRegisterClass(meta);
 }
 
 TEST_F(ApiModulosTest, SelecaoPeloCaminhoWebComSeusErros) {
