@@ -284,7 +284,10 @@ void TnRuvDMEventoFixo::DepoisCriarFiltro(const TnField& campo, std::string& fil
   if (IguaisSemCaixa(campo.Nome(), "CODIGOOUTEMP")) {
     filtro = ApararEspacos(filtro).empty() ? std::string(" TIPOOUTEMP <> 1") : filtro + " and  TIPOOUTEMP <> 1";
   } else if (IguaisSemCaixa(campo.Nome(), "CODIGOEVENTO")) {
-    filtro = TnEventoEmpresa(CodigoEmpresaDM()).PegarFiltro(filtro);
+    // The company's items, and none of the system's.
+    const std::string daEmpresa = TnEventoEmpresa(CodigoEmpresaDM()).PegarFiltro(filtro);
+    filtro = ApararEspacos(daEmpresa).empty() ? std::string("CODIGOEVENTO < 5000")
+                                               : "(" + daEmpresa + ") and CODIGOEVENTO < 5000";
   }
 }
 

@@ -322,6 +322,22 @@ TEST_P(EventoFixoTeste, LinhaDeContratoDemitidoEmVermelho) {
   EXPECT_EQ(dm.CorDaLinha(1), "red");
 }
 
+TEST_P(EventoFixoTeste, LookupDoEventoSemOsInternos) {
+  auto& dm = Modulo();
+  const TnField& evento = dm.nClientDataSet().FieldByName("CODIGOEVENTO");
+  std::string filtro;
+  dm.DepoisCriarFiltro(evento, filtro);
+  EXPECT_EQ(filtro, "CODIGOEVENTO < 5000");
+  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 10}, {"DATAINICIAL", teste::Data("01/01/2024")},
+                       {"STATUS", 1}});
+  filtro = "TIPOEVENTO = 1";
+  dm.DepoisCriarFiltro(evento, filtro);
+  EXPECT_EQ(filtro, "((TIPOEVENTO = 1) and CODIGOEVENTO IN (10)) and CODIGOEVENTO < 5000");
+  filtro.clear();
+  dm.DepoisCriarFiltro(dm.nClientDataSet().FieldByName("CODIGOOUTEMP"), filtro);
+  EXPECT_EQ(filtro, " TIPOOUTEMP <> 1");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(EventoFixoTeste);
 
 }  // namespace
