@@ -125,6 +125,9 @@ inline constexpr TnCategoriaMenu kConfiguracoesNIS{"10 Configurações\\85 NIS"}
 inline constexpr TnCategoriaMenu kConsultaConfiguracoesNIS{"01 Cadastros\\00 Consultas\\10 Configurações\\85 NIS"};
 inline constexpr TnCategoriaMenu kConsultaTesteNisInternet{"01 Cadastros\\00 Consultas\\Configurações\\71 Teste Nis Internet"};
 inline constexpr TnCategoriaMenu kConsultasProcessos{"07 Consultas"};
+// The fixed entries of the workers and their lookup.
+inline constexpr TnCategoriaMenu kEventosFixos{"04 Cálculo\\030 Eventos Fixos"};
+inline constexpr TnCategoriaMenu kConsultaEventosFixos{"01 Cadastros\\00 Consultas\\04 Cálculo\\030 Eventos Fixos"};
 
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
@@ -152,7 +155,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConfiguracoesNIS, kConsultaConfiguracoesNIS, kConsultaTesteNisInternet, kConsultasProcessos,
     kImpostosFederais, kConsultaImpostosFederais,
     kRetornosESocial, kConsultaRetornosESocial,
-    kImpostosINSS, kImpostosSindicais};
+    kImpostosINSS, kImpostosSindicais,
+    kEventosFixos, kConsultaEventosFixos};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -40,6 +40,7 @@ namespace {
 constexpr const char* kClasseEventoFixo = "TnRuvDMEventoFixo";
 
 constexpr TnFatosClasse kFatosEventoFixo{
+    .categoria = menu::kEventosFixos,
     .caption = "Eventos Fixos",
     .ordem = 10,
     .tabela = "EVENTOFIXO",
@@ -47,7 +48,8 @@ constexpr TnFatosClasse kFatosEventoFixo{
 
 constexpr TnFatosClasse kFatosConsultaEventoFixo = ConsultaDe(
     kFatosEventoFixo,
-    {.caption = "Eventos Fixos",
+    {.categoria = menu::kConsultaEventosFixos,
+     .caption = "Eventos Fixos",
      .ordem = 10,
      .direito = TnDireitoClasse::NaoControlado,
      .sql = "SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, P.NOMEFUNC, T.CODIGOEVENTO, E.DESCREVENTO, T.SEQ, "
@@ -155,6 +157,13 @@ void TnRuvDMEventoFixo::DataModuleCreate() {
 void TnRuvDMEventoFixo::DataModuleDestroy() {
   TnSingleton<TnRuvUtilEventoCodBenef>::ReleaseInstance();
   TnDMClientDataSetRescisao::DataModuleDestroy();
+}
+
+// Outside the web executable the other company's exit proposes the cost
+// centre, not its value expression.
+void TnRuvDMEventoFixo::DepoisConfigurar() {
+  TnDMClientDataSetRescisao::DepoisConfigurar();
+  if (!HttpExe()) GetDefinicao("CODIGOCENTROCUSTO").SetExpressao(TnSlotExpressao::Valor, "");
 }
 
 void TnRuvDMEventoFixo::ConfigurarTabela() {
@@ -275,7 +284,10 @@ void TnRuvDMEventoFixo::DepoisCriarFiltro(const TnField& campo, std::string& fil
   if (IguaisSemCaixa(campo.Nome(), "CODIGOOUTEMP")) {
     filtro = ApararEspacos(filtro).empty() ? std::string(" TIPOOUTEMP <> 1") : filtro + " and  TIPOOUTEMP <> 1";
   } else if (IguaisSemCaixa(campo.Nome(), "CODIGOEVENTO")) {
-    filtro = TnEventoEmpresa(CodigoEmpresaDM()).PegarFiltro(filtro);
+    // The company's items, and none of the system's.
+    const std::string daEmpresa = TnEventoEmpresa(CodigoEmpresaDM()).PegarFiltro(filtro);
+    filtro = ApararEspacos(daEmpresa).empty() ? std::string("CODIGOEVENTO < 5000")
+                                               : "(" + daEmpresa + ") and CODIGOEVENTO < 5000";
   }
 }
 
@@ -319,8 +331,10 @@ void TnRuvDMEventoFixo::ValidarDado() {
     ChecarOutraEmpresa();
     ChecarProfessor();
     ChecarEstrutura();
+    ArredondarReferencia();
     ChecarHoraExtra();
     ChecarEventoInativo();
+    ChecarLimiteInclusao();
   }
   ChecarCentroCustoPadrao();
   ChecarPrevidencia();
@@ -483,6 +497,18 @@ void TnRuvDMEventoFixo::ChecarHoraExtra() {
     Abort();
 }
 
+void TnRuvDMEventoFixo::ArredondarReferencia() {
+  const TnValor tipo = PegarValorCampo("EVENTO", "REFEREVENTO", "CODIGOEVENTO = :E", {{"E", Inteiro("CODIGOEVENTO")}});
+  if (!PodeArredondarFracao(CodigoEstrutura(), tipo.EhNulo() ? 0 : tipo.ComoInteger())) return;
+  TnField& referencia = nClientDataSet().FieldByName("REFEREVENTO");
+  referencia.DefinirValor(ArredondarFracaoAvisar(referencia.ComoDecimal(), !Importacao()));
+}
+
+void TnRuvDMEventoFixo::ChecarLimiteInclusao() {
+  const TnRuvUtilEventoLimitaInsert limite(Inteiro("CODIGOEVENTO"));
+  if (limite.VerificarEhPossivelInsertEvento()) throw EnField("CODIGOEVENTO", limite.Mensagem());
+}
+
 void TnRuvDMEventoFixo::ChecarEventoInativo() {
   if (folha::EhEventoInativo(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOEVENTO")))
     throw EnField("CODIGOEVENTO", folha::kMensagemEventoInativo);
@@ -492,6 +518,19 @@ void TnRuvDMEventoFixo::ChecarCentroCustoPadrao() {
   const std::int64_t padrao = BuscarCentroCustoPadrao(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOOUTEMP"));
   if (padrao != 0 && padrao != nClientDataSet().FieldByName("CODIGOCENTROCUSTO").ComoInt64())
     throw EnField("CODIGOOUTEMP", kMsgCentroCustoPadrao);
+}
+
+// ---------------------------------------------------------------- grid
+
+std::string TnRuvDMEventoFixo::CorDaLinha(int linha) const {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnField* contrato = ds.FindField("CODIGOFUNCCONTR");
+  const TnField* empresa = ds.FindField("CODIGOEMPRESA");
+  if (!contrato || !empresa || linha < 0 || linha >= ds.RecordCount()) return {};
+  const TnValor demissao =
+      PegarValorCampo("FUNCCONTRATO", "DATADEM", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                      {{"E", ds.Valor(linha, empresa->Indice())}, {"C", ds.Valor(linha, contrato->Indice())}});
+  return demissao.EhNulo() ? std::string() : std::string("red");
 }
 
 // ---------------------------------------------------------------- web client

@@ -25,6 +25,7 @@
 // company and the active period.
 #include <string>
 
+#include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 
 namespace corvane {
@@ -64,14 +65,17 @@ inline constexpr const char* kMsgCentroCustoPadrao =
 // "Os Eventos acima de 5000 ..."
 std::string MensagemEventoInterno();
 
-class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao {
+// Rows of a dismissed worker's contract show in red.
+class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao, public ITnCoresGrade {
  public:
+  std::string CorDaLinha(int linha) const override;
   std::string PegarVerificaSelecao() const override;
   std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
   void PrepararSQL(std::string& sql, TnParametros& parametros) override;
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void ConfigurarTabela() override;
+  void DepoisConfigurar() override;
   void ConfigurarCampo(TnField* campo) override;
   void ConfigurarAutoValor(TnField* campo) override;
   void ValidarDado() override;
@@ -103,7 +107,9 @@ class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao {
   void ChecarOutraEmpresa();
   void ChecarProfessor();
   void ChecarEstrutura();
+  void ArredondarReferencia();
   void ChecarHoraExtra();
+  void ChecarLimiteInclusao();
   void ChecarEventoInativo();
   void ChecarCentroCustoPadrao();
   void ChecarPrevidencia();

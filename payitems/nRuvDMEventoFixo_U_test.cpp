@@ -8,6 +8,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nRegrasLancamento_U.h"
+#include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
 
 namespace corvane {
 
@@ -252,6 +253,89 @@ TEST_P(EventoFixoTeste, RubricaESocialVigenteNaCompetenciaFinal) {
     if (*c.final) campos.push_back({"COMPETFINAL", c.final});
     EXPECT_EQ(Erro(dm, [&] { Digitar(dm, campos); }), c.erro) << c.gerar << " " << c.final;
   }
+}
+
+TEST(EstruturaPrevidencia, DoGrupoDaPrevidenciaComplementar) {
+  for (const auto& [estrutura, previdencia] :
+       std::vector<std::pair<const char*, bool>>{{"97.10.05", true}, {"97.10.20", true}, {"97.10.12.01", true},
+                                                 {"97.10.04", false}, {"97.10.21", false}, {"97.10", false},
+                                                 {"97.105", false}, {"97.11.05", false}})
+    EXPECT_EQ(EhEstruturaPrevidenciaComplementar(estrutura), previdencia) << estrutura;
+}
+
+// Item 4998 is a private-pension item; Ana's plan starts in February 2025.
+TEST_P(EventoFixoTeste, PrevidenciaComplementarPedePlanoEEncerraOAnterior) {
+  Semear("EVENTO", {{"CODIGOEVENTO", 4998}, {"DESCREVENTO", "Previdência"}, {"CODIGOPROCED", 3},
+                    {"REFEREVENTO", 2}, {"CODIGOESTRUT", "97.10.05"}});
+  const auto incluir = [&](const char* inicio) {
+    auto& dm = Modulo();
+    return Erro(dm, [&] {
+      Digitar(dm, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "4998"}, {"VALOREVENTO", "80"},
+                   {"COMPETINICIAL", inicio}});
+      dm.Gravar();
+    });
+  };
+  EXPECT_EQ(incluir("03/2025"), kMsgSemPlanoPrevidencia);
+  Semear("FUNCPREVPRIVADA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOPREVPRIVADA", 1}});
+  Semear("FUNCPREVPRIVADADET", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1},
+                                {"DATA", TnData::DeAnoMesDia(2025, 2, 10)}, {"OPERACAO", "D"}});
+  EXPECT_EQ(incluir("01/2025"), "Evento de previdência complementar: a competência inicial é anterior ao início do "
+                                "plano de previdência do funcionário (02/2025).");
+  Guardado(1, 1, 4998, {{"COMPETINICIAL", TnData::DeAnoMesDia(2025, 2, 1)}});
+  Guardado(2, 1, 4999, {{"COMPETINICIAL", TnData::DeAnoMesDia(2025, 2, 1)}});
+  Responder({"Sim"});
+  EXPECT_EQ(incluir("05/2025"), "");
+  EXPECT_EQ(PegarValorCampo("EVENTOFIXO", "COMPETFINAL", "SEQ = 1").ComoData(), TnData::DeAnoMesDia(2025, 4, 1));
+  EXPECT_TRUE(PegarValorCampo("EVENTOFIXO", "COMPETFINAL", "SEQ = 2").EhNulo());
+}
+
+TEST_P(EventoFixoTeste, CentroCustoPadraoDaOutraEmpresa) {
+  OutraEmpresa(5, 2);
+  ExecutarSQLDireto("UPDATE OUTRAEMPEMP SET CODIGOCENTROCUSTO = 77 WHERE CODIGOEMPRESA = 1 AND CODIGOOUTEMP = 5");
+  EXPECT_EQ(BuscarCentroCustoPadrao(1, 5), 77);
+  EXPECT_EQ(BuscarCentroCustoPadrao(1, 10), 0);
+  auto& dm = Modulo();
+  dm.nClientDataSet().Append();
+  DigitarCampo(dm, "CODIGOOUTEMP", "5");
+  EXPECT_EQ(Texto(dm, "CODIGOCENTROCUSTO"), "77");
+  dm.Cancelar();
+  for (const auto& [centro, erro] : std::vector<std::pair<const char*, std::string>>{
+           {"78", std::string("CODIGOOUTEMP: ") + kMsgCentroCustoPadrao}, {"77", ""}}) {
+    auto& m = Modulo();
+    EXPECT_EQ(Erro(m, [&] {
+                Digitar(m, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "4999"}, {"VALOREVENTO", "5"},
+                            {"CODIGOOUTEMP", "5"}, {"CODIGOCENTROCUSTO", centro}});
+              }),
+              erro)
+        << centro;
+  }
+}
+
+TEST_P(EventoFixoTeste, LinhaDeContratoDemitidoEmVermelho) {
+  Guardado(1, 1, 4999);
+  Guardado(2, 2, 4999);
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2",
+                    {{"D", TnData::DeAnoMesDia(2025, 3, 20)}});
+  auto& dm = Abrir<TnRuvDMEventoFixo>("TnRuvDMEventoFixo");
+  ASSERT_EQ(dm.nClientDataSet().RecordCount(), 2);
+  EXPECT_EQ(dm.CorDaLinha(0), "");
+  EXPECT_EQ(dm.CorDaLinha(1), "red");
+}
+
+TEST_P(EventoFixoTeste, LookupDoEventoSemOsInternos) {
+  auto& dm = Modulo();
+  const TnField& evento = dm.nClientDataSet().FieldByName("CODIGOEVENTO");
+  std::string filtro;
+  dm.DepoisCriarFiltro(evento, filtro);
+  EXPECT_EQ(filtro, "CODIGOEVENTO < 5000");
+  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 10}, {"DATAINICIAL", teste::Data("01/01/2024")},
+                       {"STATUS", 1}});
+  filtro = "TIPOEVENTO = 1";
+  dm.DepoisCriarFiltro(evento, filtro);
+  EXPECT_EQ(filtro, "((TIPOEVENTO = 1) and CODIGOEVENTO IN (10)) and CODIGOEVENTO < 5000");
+  filtro.clear();
+  dm.DepoisCriarFiltro(dm.nClientDataSet().FieldByName("CODIGOOUTEMP"), filtro);
+  EXPECT_EQ(filtro, " TIPOOUTEMP <> 1");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(EventoFixoTeste);

@@ -30,17 +30,4 @@ std::string TnRegistroEmpresa::PegarFiltro(std::string_view filtro) const {
   return atual.empty() ? restricao : "(" + std::string(atual) + ") and " + restricao;
 }
 
-std::string TnEventoEmpresa::PegarFiltro(std::string_view filtro) const {
-  auto ds = ExecutarSQL(
-      "SELECT CODIGOEVENTO FROM EVENTOEMP WHERE CODIGOEMPRESA = :E AND IDETABRUBREXTERIOR = 'N' AND STATUS <> 1 "
-      "ORDER BY 1",
-      {{"E", CodigoEmpresa()}});
-  std::string inativos;
-  for (; !ds->Eof(); ds->Next()) inativos += (inativos.empty() ? "" : ", ") + std::to_string(ds->Fields(0).ComoInt64());
-  std::string restricao = "CODIGOEVENTO < 5000";
-  if (!inativos.empty()) restricao += " and not (CODIGOEVENTO IN (" + inativos + "))";
-  const std::string_view atual = ApararEspacos(filtro);
-  return atual.empty() ? restricao : "(" + std::string(atual) + ") and " + restricao;
-}
-
 }  // namespace fw

@@ -48,13 +48,10 @@ class TnEscalaEmpresa : public TnRegistroEmpresa {
   explicit TnEscalaEmpresa(int codigoEmpresa = 0) : TnRegistroEmpresa("ESCALAEMPRESA", "CODIGOESCALA", codigoEmpresa) {}
 };
 
-// The company's pay items: the users' items (below 5000) that are not
-// inactive for the company in EVENTOEMP (an item without a row there is
-// active). Pay-item lookups of the entry screens and registries use it.
+// The company's pay items (EVENTOEMP).
 class TnEventoEmpresa : public TnRegistroEmpresa {
  public:
   explicit TnEventoEmpresa(int codigoEmpresa = 0) : TnRegistroEmpresa("EVENTOEMP", "CODIGOEVENTO", codigoEmpresa) {}
-  std::string PegarFiltro(std::string_view filtro) const;
 };
 
 class TnSindicatoEmpresa : public TnRegistroEmpresa {
