@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "nReciboFerias_U.h"
+#include "nSaidaCalculo_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "nCalculoFolha_U.h"
 
 namespace fw::folha {
 namespace {
@@ -35,6 +39,29 @@ TEST_P(DemoReciboFerias, CalculaOReciboDaAnaUmaVez) {
                    "5020) ORDER BY CODIGOEVENTO"),
             "150,3000.00;153,1000.00;163,373.41;164,114.76;5020,3511.83;");
   EXPECT_EQ(CalcularReciboDemonstracao(Conexao()), "");  // already calculated: nothing redone
+}
+
+// `tavirel calc --company 1 --receipt 1:01/07/2025 --simulate --format json`:
+// one object, the receipt's items among which the one third and the INSS;
+// nothing written.
+TEST_P(DemoReciboFerias, LinhaDeComandoSimulaEmJson) {
+  TnPedidoCalculo pedido;
+  pedido.empresa = 1;
+  pedido.recibo = "1:01/07/2025";
+  pedido.simulado = true;
+  pedido.json = true;
+  std::ostringstream saida, erros;
+  EXPECT_EQ(ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), 0) << erros.str();
+  const std::string json = saida.str();
+  EXPECT_EQ(json.substr(0, 1), "{") << json;
+  EXPECT_NE(json.find("\"code\": 153,\n      \"description\": \"1/3 Constitucional de Férias\",\n      \"reference\": 0.0,\n"
+                      "      \"value\": 1000.0"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"value\": 373.41"), std::string::npos) << json;
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FERIASEVENTO"), "0;");
+  pedido.recibo = "1:02/07/2025";  // no such receipt: refused whole
+  EXPECT_THROW(ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), EnCalculoFolha);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, DemoReciboFerias, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);
