@@ -43,10 +43,10 @@ using TnRegras = std::vector<TnRegra>;
 const TnRegras& RegrasCP() {
   static const TnRegras r{
       {[](const TnLinha& l) { return l.NaoGravado(); }, "0"},
-      {[](const TnLinha& l) { return l.Proced(kProcINSS); }, "31"},
+      {[](const TnLinha& l) { return l.Proced(kProcINSS) || l.Proced(kProcFeriasINSS); }, "31"},
       {[](const TnLinha& l) { return l.Proced(kProcINSS13); }, "32"},
       {[](const TnLinha& l) { return l.Proced(kProcSalarioFamilia); }, "51"},
-      {[](const TnLinha& l) { return l.Proced(kProcAdiantamento13); }, "12"},
+      {[](const TnLinha& l) { return l.Proced(kProcAdiantamento13) || l.Proced(kProcFeriasAdiantamento13); }, "12"},
       {[](const TnLinha& l) { return l.Conta("INSSMENSAL") || l.Conta("INSSFERIAS"); }, "11"},
       {[](const TnLinha& l) { return l.Conta("INSS13"); }, "12"},
       {[](const TnLinha& l) { return l.Conta("INSSMENSALEMP") || l.Conta("INSSFERIASEMP"); }, "13"},
@@ -77,6 +77,9 @@ const TnRegras& RegrasIRRF() {
       {[](const TnLinha& l) { return l.Proced(kProcINSS); }, "41"},
       {[](const TnLinha& l) { return l.Proced(kProcINSS13); }, "42"},
       {[](const TnLinha& l) { return l.Proced(kProcPensaoAlimenticia); }, "51"},
+      {[](const TnLinha& l) { return l.Proced(kProcFeriasIRRF); }, "33"},
+      {[](const TnLinha& l) { return l.Proced(kProcFeriasINSS); }, "43"},
+      {[](const TnLinha& l) { return l.Proced(kProcFeriasPensao); }, "53"},
       {[](const TnLinha& l) { return l.Conta("IRRFMENSAL"); }, "11"},
       {[](const TnLinha& l) { return l.Conta("IRRF13"); }, "12"},
       {[](const TnLinha& l) { return l.Conta("IRRFFERIAS"); }, "13"},

@@ -69,6 +69,9 @@ struct TnEventoCalculo {
   int incideINSS = 0, incideIRRF = 0, incideFGTS = 0, baseSalFamilia = 0;
   int incideINSS13 = 0, incideIRRF13 = 0, incideFGTS13 = 0;  // the 13th salary's switches
   int incideINSSEmpresa = 0, incideINSS13Empresa = 0;         // the employer's base
+  // The vacation receipt's and the profit sharing's switches (INSSFERIAS,
+  // IRRFFERIAS, FGTSFERIAS, IRRFLUCRO): only the ordering reads them here.
+  int incideINSSFerias = 0, incideIRRFFerias = 0, incideFGTSFerias = 0, incideIRRFLucro = 0;
   int remuneracao = 0;  // REMUNERACAO: 1 the item is pay (a variable one enters the 13th's average)
   std::vector<int> tiposCalculo;  // EVENTOTIPOCALC: the only types it is considered in; empty: all
   bool gravar = true;

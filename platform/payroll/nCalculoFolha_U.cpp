@@ -11,6 +11,8 @@
 #include "nDadosCalculo_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "nGravacaoCalculo_U.h"
+#include "nCargaReciboFerias_U.h"
+#include "nGravacaoReciboFerias_U.h"
 #include "nOrdenarEventos_U.h"
 #include "nTabelasLegais_U.h"
 #include "nUtilCalculo_U.h"
@@ -137,6 +139,14 @@ void TCalculoFolha::ExecutarCalculo(TnDMConexao& conexao, TnIntegrando integrand
     throw EnCalculoFolha(std::string("Cálculo: ") + e.what());
   }
   resultados_.clear();
+  if (EhTipoCalculoFerias(TipoCalculo)) {
+    ExecutarRecibos(conexao);
+    AdicionarMensagemTempo("Cálculo" + (Descricao.empty() ? std::string() : " " + Descricao) + ": " +
+                           std::to_string(resultados_.size()) + " recibo(s) em " +
+                           Segundos(std::chrono::steady_clock::now() - inicio) + " s" +
+                           (ContratosComFalha() ? ", " + std::to_string(ContratosComFalha()) + " com falha" : ""));
+    return;
+  }
   if (integrando == TnIntegrando::inMensalAposLote) avisos_.AddTituloMensagem("Cálculo mensal após o lote programado");
   const std::vector<int> empresas = EmpresasDoIntervalo(conexao, Empresas);
   if (empresas.empty()) throw EnCalculoFolha("Nenhuma empresa com período de cálculo em " + Empresas + ".");
@@ -326,6 +336,60 @@ void TCalculoFolha::GravarPendentes(TnDMConexao& conexao, TnExecucaoPeriodo& exe
     }
   }
   pendentes.clear();
+}
+
+void TCalculoFolha::ExecutarRecibos(TnDMConexao& conexao) {
+  if (DataInicial.EhZero()) throw EnCalculoFolha("Informe a data inicial das férias do cálculo.");
+  std::string validas;
+  try {
+    validas = TnruvUtilCalculo::Compartilhado().BuscarValidarEmpresaParaCalculo(
+        conexao, Empresas, 0, DataInicial.InicioDoMes(), TipoCalculo,
+        Simulado ? TnTipoSimulado::tsSimulacao : TnTipoSimulado::tsNenhum, false, 0);
+  } catch (const EnEmpresaCalculo& e) {
+    throw EnCalculoFolha(e.what());
+  }
+  TnCacheTabelasLegais tabelas(conexao);
+  const bool propria = !Simulado && !conexao.InTransaction();
+  for (const TnFaixa& faixa : LerIntervalo(validas)) {
+    const int ate = faixa.ate ? faixa.ate->ComoInteger() : faixa.de.ComoInteger();
+    for (int empresa = faixa.de.ComoInteger(); empresa <= ate; ++empresa) {
+      const std::string textoEmpresa = std::to_string(empresa);
+      const auto recibos = RecibosDoPedido(conexao, empresa, Contratos, TipoCalculo, DataInicial, SeqRecibo);
+      if (recibos.empty())
+        avisos_.AddAviso("Nenhum recibo de férias com início em " + DataInicial.ParaTextoBR() + " a calcular.",
+                         textoEmpresa);
+      for (const TnChaveRecibo& chave : recibos) {
+        TnResultadoContrato resultado;
+        try {
+          const TnReciboLido recibo = CarregarRecibo(conexao, tabelas, chave, TipoCalculo);
+          TnResultadoRecibo calculado = CalcularReciboFerias(recibo.entrada);
+          calculado.contrato.empresa = empresa;
+          calculado.contrato.contrato = chave.contrato;
+          if (!Simulado) {
+            // Each receipt alone: one that fails leaves its earlier rows.
+            if (propria) conexao.StartTransaction();
+            try {
+              SobPonto(conexao, [&] { GravarReciboFerias(conexao, recibo, calculado, UsuarioAtual(), GerarMemoriaCalculo); });
+              if (propria) conexao.Commit();
+            } catch (...) {
+              if (propria && conexao.InTransaction()) conexao.RollBack();
+              throw;
+            }
+          }
+          resultado = std::move(calculado.contrato);
+        } catch (const std::exception& e) {
+          const std::string motivo = std::string(e.what()).rfind(chave.Nome(), 0) == 0
+                                         ? std::string(e.what())
+                                         : chave.Nome() + ": " + e.what();
+          TnPeriodoFolha periodo;
+          periodo.empresa = empresa;
+          resultado = Falha(periodo, chave.contrato, motivo);
+          avisos_.AddErro(motivo, textoEmpresa, std::to_string(chave.contrato));
+        }
+        resultados_.push_back(std::move(resultado));
+      }
+    }
+  }
 }
 
 }  // namespace fw::folha

@@ -15,7 +15,11 @@
 // invalid request, a calculation type the engine does not calculate, a
 // company that may not be calculated (its period closed...), a lock another
 // run holds, a cycle among the pay items. Simulado computes without writing
-// anything and takes no lock. Inside an enclosing transaction 1 (a module's
+// anything and takes no lock. The vacation kinds ('2' normal, '4' collective,
+// '>' a termination's overdue vacation) calculate the receipts (RECIBOFERIAS)
+// of Contratos whose vacation starts on DataInicial with sequence SeqRecibo
+// (for '>', the termination receipts from DataInicial on): they need no
+// period and take no lock; a receipt that fails keeps its previous rows. Inside an enclosing transaction 1 (a module's
 // save) the run joins it; its lock is taken all the same, on the lock's own
 // connection.
 #include <chrono>
@@ -134,6 +138,9 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   bool CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato, TnExecucaoPeriodo& execucao);
   void GravarPendentes(TnDMConexao& conexao, TnExecucaoPeriodo& execucao);
   int ResolverPeriodo(TnDMConexao& conexao, int empresa, TnIntegrando integrando);
+  // The vacation kinds: each receipt the request names, calculated and
+  // written on its own (no period, no lock).
+  void ExecutarRecibos(TnDMConexao& conexao);
 
   std::string mensagemTempo_;
   TnAviso avisos_;

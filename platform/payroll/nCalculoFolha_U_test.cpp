@@ -405,12 +405,16 @@ TEST_P(CalculoFolhaTeste, PedidoETipos) {
   ruim.Contratos = "1,x";
   EXPECT_THROW(ruim.ExecutarCalculo(Conexao()), EnCalculoContrato);
 
-  TCalculoFolha ferias;  // a vacation receipt: not a monthly payroll
+  TCalculoFolha outro;  // a kind the engine does not calculate yet
+  outro.Empresas = "1";
+  outro.TipoCalculo = '3';
+  outro.Competencia = Dia(1, 5, 2025);
+  EXPECT_EQ(MensagemDaRecusa(outro),
+            "O tipo de cálculo 3 (tipo 1 - Folha Mensal) ainda não é calculado por este motor.");
+  TCalculoFolha ferias;  // a vacation receipt names its start
   ferias.Empresas = "1";
   ferias.TipoCalculo = '2';
-  ferias.Competencia = Dia(1, 5, 2025);
-  EXPECT_EQ(MensagemDaRecusa(ferias),
-            "O tipo de cálculo 2 (tipo 1 - Folha Mensal) ainda não é calculado por este motor.");
+  EXPECT_EQ(MensagemDaRecusa(ferias), "Informe a data inicial das férias do cálculo.");
 
   Contrato(1, Dia(1, 3, 2020), "3000.00");
   auto lote = TCalculoFolha::MontarCalculoNormal(1, 1, TnTipoCalculoFolha::tcMensal, Dia(1, 5, 2025));

@@ -352,11 +352,11 @@ TEST_P(CalculoPorTipoTeste, TiposRecusados) {
     c.CodigoPerCalculo = periodo;
     EXPECT_EQ(MensagemDaRecusa(c), mensagem) << periodo;
   }
-  TCalculoFolha ferias;  // a vacation receipt keeps its refusal
-  ferias.Empresas = "1";
-  ferias.TipoCalculo = '2';
-  EXPECT_EQ(MensagemDaRecusa(ferias),
-            "O tipo de cálculo 2 (tipo 1 - Folha Mensal) ainda não é calculado por este motor.");
+  TCalculoFolha outro;  // a kind the engine does not calculate keeps its refusal
+  outro.Empresas = "1";
+  outro.TipoCalculo = '3';
+  EXPECT_EQ(MensagemDaRecusa(outro),
+            "O tipo de cálculo 3 (tipo 1 - Folha Mensal) ainda não é calculado por este motor.");
   auto decimo = TCalculoFolha::MontarCalculoNormal(1, 0, T::tc13Integral, Dia(1, 11, 2026));
   EXPECT_EQ(MensagemDaRecusa(*decimo),
             "Empresa 1: Nenhum período de cálculo do tipo 21 - 13º Salário Integral na competência 11/2026.");

@@ -13,12 +13,15 @@ constexpr const char* kOpcaoContratos = "--contracts";
 constexpr const char* kOpcaoSimular = "--simulate";
 constexpr const char* kOpcaoMemoria = "--memory";
 constexpr const char* kOpcaoFormato = "--format";
+constexpr const char* kOpcaoRecibo = "--receipt";
 
 int ComandoCalc(TnExecucao& execucao) {
   const TnArgumentos& a = execucao.argumentos;
   TnPedidoCalculo pedido;
   pedido.empresa = a.InteiroPositivo(kOpcaoEmpresa, "Informe a empresa com --company", kEmpresaInvalida);
-  pedido.periodo = a.InteiroPositivo(kOpcaoPeriodo, "Informe o período de cálculo com --period", kPeriodoInvalido);
+  pedido.recibo = a.Valor(kOpcaoRecibo);
+  if (pedido.recibo.empty())
+    pedido.periodo = a.InteiroPositivo(kOpcaoPeriodo, "Informe o período de cálculo com --period", kPeriodoInvalido);
   pedido.contratos = a.Valor(kOpcaoContratos);
   pedido.simulado = a.Tem(kOpcaoSimular);
   pedido.memoria = a.Tem(kOpcaoMemoria);
@@ -29,9 +32,12 @@ int ComandoCalc(TnExecucao& execucao) {
 
 const TnRegistroComando kCalc(
     {.caminho = {"calc"},
-     .resumo = "Calcula a folha de um período e mostra os eventos e os totais de cada contrato",
+     .resumo = "Calcula a folha de um período (ou um recibo de férias) e mostra os eventos e os totais de cada contrato",
      .opcoesComuns = {kOpcaoBanco, kOpcaoEmpresa, kOpcaoPeriodo},
      .opcoes = {{.nome = kOpcaoContratos, .valor = "LISTA", .descricao = "Só estes contratos: 1,3-5"},
+                {.nome = kOpcaoRecibo,
+                 .valor = "CONTRATO:DD/MM/AAAA[:SEQ]",
+                 .descricao = "Calcula o recibo de férias do contrato com início nessa data (sequência 1 se omitida)"},
                 {.nome = kOpcaoSimular, .descricao = "Calcula e mostra sem gravar nada"},
                 {.nome = kOpcaoMemoria, .descricao = "Grava e mostra a memória de cálculo"},
                 {.nome = kOpcaoFormato,

@@ -84,7 +84,8 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
   auto ds = con.Abrir(
       "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOPROCED, CODIGOESTRUT, REFEREVENTO, TIPOEVENTO, ORDEMCALCULO, "
       "VALORCALCULO, VALORMIN, VALORMAX, INSSMENSAL, IRRFMENSAL, FGTSMENSAL, BASESALFAMILIA, GRAVAREVENTO, "
-      "INSS13, IRRF13, FGTS13, INSSMENSALEMP, INSS13EMP, REMUNERACAO FROM EVENTO ORDER BY CODIGOEVENTO");
+      "INSS13, IRRF13, FGTS13, INSSMENSALEMP, INSS13EMP, REMUNERACAO, INSSFERIAS, IRRFFERIAS, FGTSFERIAS, IRRFLUCRO "
+      "FROM EVENTO ORDER BY CODIGOEVENTO");
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TnEventoCalculo e;
     e.codigo = ds->FieldByName("CODIGOEVENTO").ComoInteger();
@@ -108,6 +109,14 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
     e.incideINSSEmpresa = ds->FieldByName("INSSMENSALEMP").ComoInteger();
     e.incideINSS13Empresa = ds->FieldByName("INSS13EMP").ComoInteger();
     e.remuneracao = ds->FieldByName("REMUNERACAO").ComoInteger();
+    const auto inteiro = [&](const char* campo) {
+      const TnField& f = ds->FieldByName(campo);
+      return f.EhNulo() ? 0 : f.ComoInteger();
+    };
+    e.incideINSSFerias = inteiro("INSSFERIAS");
+    e.incideIRRFFerias = inteiro("IRRFFERIAS");
+    e.incideFGTSFerias = inteiro("FGTSFERIAS");
+    e.incideIRRFLucro = inteiro("IRRFLUCRO");
     c.eventos.push_back(std::move(e));
   }
   // The calculation types a pay item is restricted to.

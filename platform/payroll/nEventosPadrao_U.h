@@ -83,6 +83,12 @@ inline constexpr int kProcLiquido = 90;
 inline constexpr int kProcTotalProventos = 91;
 inline constexpr int kProcTotalOutrosProventos = 92;
 inline constexpr int kProcTotalDescontos = 94;
+// The vacation receipt's items take a procedure of their own code, without
+// script (nReciboFerias_U prices them); these carry the taxes' incidences.
+inline constexpr int kProcFeriasAdiantamento13 = 161;
+inline constexpr int kProcFeriasINSS = 163;
+inline constexpr int kProcFeriasIRRF = 164;
+inline constexpr int kProcFeriasPensao = 165;
 
 // ---- Pay items (EVENTO.CODIGOEVENTO) ----
 inline constexpr int kEventoSalario = 1;

@@ -156,9 +156,10 @@ void OrdenarCatalogo(TnCatalogoCalculo& catalogo) {
                  .referidos = {},
                  .procedimento = e.codigoProced,
                  .tipo = e.tipoEvento,
-                 .incideINSS = e.incideINSS != 0 || e.incideINSS13 != 0,
-                 .incideIRRF = e.incideIRRF != 0 || e.incideIRRF13 != 0,
-                 .incideFGTS = e.incideFGTS != 0 || e.incideFGTS13 != 0,
+                 .incideINSS = e.incideINSS != 0 || e.incideINSS13 != 0 || e.incideINSSFerias != 0,
+                 .incideIRRF = e.incideIRRF != 0 || e.incideIRRF13 != 0 || e.incideIRRFFerias != 0 ||
+                               e.incideIRRFLucro != 0,
+                 .incideFGTS = e.incideFGTS != 0 || e.incideFGTS13 != 0 || e.incideFGTSFerias != 0,
                  .incideSalFamilia = e.baseSalFamilia != 0};
     try {
       no.referidos = catalogo.formulas.EventosReferidos(e.codigo);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 
 #include "nCalculoFolha_U.h"
@@ -9,6 +10,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nEventosPadrao_U.h"
 #include "nOrdenarEventos_U.h"
+#include "nUtilCalculo_U.h"
 
 namespace fw::folha {
 
@@ -89,15 +91,21 @@ std::string TextoCalculo(TCalculoFolha& calculo, const std::map<int, std::string
   return t;
 }
 
+namespace {
+
+nlohmann::ordered_json ObjetoContrato(TCalculoFolha& calculo, const TnResultadoContrato& r) {
+  auto itens = nlohmann::ordered_json::array();
+  for (const TnItemCalculado& i : r.itens)
+    itens.push_back({{"code", i.codigo}, {"description", i.descricao}, {"reference", Numero(i.referencia)},
+                     {"value", Numero(i.valor)}});
+  return {{"contract", r.contrato}, {"items", itens}, {"warnings", AvisosDoContrato(calculo, r)}};
+}
+
+}  // namespace
+
 std::string JsonCalculo(TCalculoFolha& calculo) {
   auto contratos = nlohmann::ordered_json::array();
-  for (const TnResultadoContrato& r : calculo.Resultados()) {
-    auto itens = nlohmann::ordered_json::array();
-    for (const TnItemCalculado& i : r.itens)
-      itens.push_back({{"code", i.codigo}, {"description", i.descricao}, {"reference", Numero(i.referencia)},
-                       {"value", Numero(i.valor)}});
-    contratos.push_back({{"contract", r.contrato}, {"items", itens}, {"warnings", AvisosDoContrato(calculo, r)}});
-  }
+  for (const TnResultadoContrato& r : calculo.Resultados()) contratos.push_back(ObjetoContrato(calculo, r));
   return contratos.dump(2);
 }
 
@@ -108,11 +116,62 @@ std::vector<std::string> AvisosGerais(TCalculoFolha& calculo) {
   return r;
 }
 
+TnReciboPedido LerReciboPedido(const std::string& texto) {
+  const auto invalido = [&] {
+    return EnCalculoFolha("Recibo inválido: " + texto + " (use CONTRATO:DD/MM/AAAA ou CONTRATO:DD/MM/AAAA:SEQ).");
+  };
+  const std::size_t a = texto.find(':');
+  if (a == std::string::npos) throw invalido();
+  const std::size_t b = texto.find(':', a + 1);
+  const auto inteiro = [&](const std::string& t) {
+    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) throw invalido();
+    const int n = std::stoi(t);
+    if (n <= 0) throw invalido();
+    return n;
+  };
+  TnReciboPedido r;
+  r.contrato = inteiro(texto.substr(0, a));
+  const std::string data = texto.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+  const std::optional<TnData> inicio = data.size() == 10 ? TnData::LerBR(data) : std::nullopt;
+  if (!inicio) throw invalido();
+  r.inicioFerias = *inicio;
+  if (b != std::string::npos) r.seq = inteiro(texto.substr(b + 1));
+  return r;
+}
+
+namespace {
+
+// The request the receipt module fills for a receipt: the collective kind
+// for a collective receipt (TIPORECIBO 2), its dates and payment date.
+void PrepararRecibo(TnDMConexao& conexao, const TnPedidoCalculo& pedido, TCalculoFolha& calculo) {
+  const TnReciboPedido recibo = LerReciboPedido(pedido.recibo);
+  auto ds = conexao.Abrir(
+      "SELECT TIPORECIBO, DATAFINALFERIAS, DATAPGTO FROM RECIBOFERIAS WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = "
+      ":C AND DATAINICIALFERIAS = :I AND SEQRECIBOFERIAS = :S",
+      {{"E", pedido.empresa}, {"C", recibo.contrato}, {"I", recibo.inicioFerias}, {"S", recibo.seq}});
+  if (ds->Eof())
+    throw EnCalculoFolha("Recibo de férias do contrato " + std::to_string(recibo.contrato) + " com início em " +
+                         recibo.inicioFerias.ParaTextoBR() + " não cadastrado na empresa " +
+                         std::to_string(pedido.empresa) + ".");
+  calculo.TipoCalculo = ds->FieldByName("TIPORECIBO").ComoInteger() == 2 ? kTipoCalculoFeriasColetivas : kTipoCalculoFerias;
+  calculo.Contratos = std::to_string(recibo.contrato);
+  calculo.Competencia = recibo.inicioFerias.InicioDoMes();
+  calculo.DataInicial = recibo.inicioFerias;
+  calculo.DataFinal = ds->FieldByName("DATAFINALFERIAS").ComoData();
+  calculo.DataPgto = calculo.DataPgtoCalculo = ds->FieldByName("DATAPGTO").ComoData();
+  calculo.SeqRecibo = recibo.seq;
+  calculo.Descricao = "Férias";
+  calculo.IndicadorA = calculo.IndicadorB = calculo.IndicadorC = true;
+}
+
+}  // namespace
+
 void CalcularPedido(TnDMConexao& conexao, const TnPedidoCalculo& pedido, TCalculoFolha& calculo) {
   if (!pedido.simulado) TnOrdenarEventos(conexao).Processar();
+  if (!pedido.recibo.empty()) PrepararRecibo(conexao, pedido, calculo);
   calculo.Empresas = std::to_string(pedido.empresa);
   calculo.CodigoPerCalculo = pedido.periodo;
-  calculo.Contratos = pedido.contratos;
+  if (pedido.recibo.empty()) calculo.Contratos = pedido.contratos;
   calculo.Simulado = pedido.simulado;
   calculo.GerarMemoriaCalculo = pedido.memoria;
   calculo.ExecutarCalculo(conexao);
@@ -123,7 +182,13 @@ int ExecutarPedidoCalculo(TnDMConexao& conexao, const TnPedidoCalculo& pedido, s
   TCalculoFolha calculo;
   CalcularPedido(conexao, pedido, calculo);
   if (pedido.json) {
-    saida << JsonCalculo(calculo) << '\n';
+    if (pedido.recibo.empty()) {
+      saida << JsonCalculo(calculo) << '\n';
+    } else {
+      const auto& recibos = calculo.Resultados();
+      saida << (recibos.empty() ? nlohmann::ordered_json::object() : ObjetoContrato(calculo, recibos.front())).dump(2)
+            << '\n';
+    }
     for (const std::string& a : AvisosGerais(calculo)) erros << a << '\n';
   } else {
     saida << TextoCalculo(calculo, NomesContratos(conexao, pedido.empresa), pedido.memoria);

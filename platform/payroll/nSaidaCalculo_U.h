@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/values/nData_U.h"
+
 namespace fw {
 class TnDMConexao;
 }
@@ -33,11 +35,24 @@ std::vector<std::string> AvisosGerais(TCalculoFolha& calculo);
 struct TnPedidoCalculo {
   int empresa = 0;
   int periodo = 0;
+  // A vacation receipt instead of a period: "CONTRACT:DD/MM/AAAA[:SEQ]", the
+  // contract, its vacation start and sequence (1 unless given). Its JSON is
+  // the one receipt's object {"contract", "items", "warnings"}.
+  std::string recibo{};
   std::string contratos;  // interval text "1,3-5"; empty: all of the period
   bool simulado = false;  // compute and show, write nothing
   bool memoria = false;   // record (and show in the text) the calculation memory
   bool json = false;
 };
+
+// The contract, vacation start and sequence of a receipt text; EnCalculoFolha
+// "Recibo inválido: ..." when it is not CONTRACT:DD/MM/AAAA[:SEQ].
+struct TnReciboPedido {
+  int contrato = 0;
+  TnData inicioFerias;
+  int seq = 1;
+};
+TnReciboPedido LerReciboPedido(const std::string& texto);
 
 // Fills `calculo` from the request, orders the pay items (not in a
 // simulation, which writes nothing: the run orders them the same way by

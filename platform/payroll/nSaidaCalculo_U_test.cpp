@@ -102,5 +102,28 @@ TEST_P(SaidaCalculo, PedidoGravaOuSimulaESaiComFalhaQuandoAlgumContratoFalha) {
 
 INSTANTIATE_TEST_SUITE_P(Firebird, SaidaCalculo, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);
 
+// The receipt the command line names: CONTRACT:DD/MM/AAAA[:SEQ].
+TEST(SaidaCalculoRecibo, ReciboDoPedido) {
+  struct Caso {
+    const char* texto;
+    int contrato, seq;  // 0: refused
+  };
+  const Caso casos[] = {
+      {"1:01/07/2025", 1, 1},  {"12:01/07/2025:2", 12, 2}, {"1", 0, 0},           {"1:2025-07-01", 0, 0},
+      {"1:31/02/2025", 0, 0},  {"x:01/07/2025", 0, 0},     {"0:01/07/2025", 0, 0}, {"1:01/07/2025:", 0, 0},
+      {"1:01/07/2025:a", 0, 0}, {":01/07/2025", 0, 0},      {"-1:01/07/2025", 0, 0},
+  };
+  for (const Caso& c : casos) {
+    if (c.contrato == 0) {
+      EXPECT_THROW(LerReciboPedido(c.texto), EnCalculoFolha) << c.texto;
+      continue;
+    }
+    const TnReciboPedido r = LerReciboPedido(c.texto);
+    EXPECT_EQ(r.contrato, c.contrato) << c.texto;
+    EXPECT_EQ(r.inicioFerias, TnData::DeAnoMesDia(2025, 7, 1)) << c.texto;
+    EXPECT_EQ(r.seq, c.seq) << c.texto;
+  }
+}
+
 }  // namespace
 }  // namespace fw::folha

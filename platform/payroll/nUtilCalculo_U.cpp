@@ -130,7 +130,8 @@ std::string TnruvUtilCalculo::BuscarValidarEmpresaParaCalculo(TnDMConexao& conex
   std::vector<std::int64_t> validadas;
   for (const auto& e : BuscarEmpresas(conexao, empresas)) {
     ValidarAtividade(conexao, e, competencia);
-    ValidarPeriodo(conexao, e, codigoPerCalculo, competencia, exige, simulado, tipoCalc);
+    if (exige || !EhTipoCalculoFerias(tipoCalculo))
+      ValidarPeriodo(conexao, e, codigoPerCalculo, competencia, exige, simulado, tipoCalc);
     validadas.push_back(e.codigo);
   }
   return MontarInclusion(validadas);

@@ -30,10 +30,16 @@ struct EnEmpresaCalculo : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The engine's one-byte calculation kinds that need a calculation period of
-// their own (the monthly payroll); the others (vacation receipts '2', '4', '>'
-// ...) are checked against the monthly period of the competence when it exists.
+// The engine's one-byte calculation kinds: the monthly payroll needs a
+// calculation period of its own; the vacation receipts need none.
 inline constexpr char kTipoCalculoMensal = '1';
+// The vacation receipts: normal, collective, a termination's overdue vacation.
+inline constexpr char kTipoCalculoFerias = '2';
+inline constexpr char kTipoCalculoFeriasColetivas = '4';
+inline constexpr char kTipoCalculoFeriasRescisao = '>';
+constexpr bool EhTipoCalculoFerias(char tipo) {
+  return tipo == kTipoCalculoFerias || tipo == kTipoCalculoFeriasColetivas || tipo == kTipoCalculoFeriasRescisao;
+}
 
 class TnruvUtilCalculo {
  public:
@@ -45,7 +51,9 @@ class TnruvUtilCalculo {
   // "1", "1-3;7") may not be calculated: not registered, activities ended
   // before the competence, no calculation period for the competence (when the
   // kind needs one, or `exigirPeriodo`), or its period closed (a simulation
-  // writes nothing, so a closed period does not stop it). `codigoPerCalculo`
+  // writes nothing, so a closed period does not stop it). A vacation kind
+  // without a named period and without `exigirPeriodo` checks the company
+  // alone: a receipt belongs to no monthly period. `codigoPerCalculo`
   // names the period when not 0; `codigoTipoCalc` the period's type when not 0
   // (else 1, the monthly payroll). `dataPagamento`, `terceiraData` and
   // `opcoes` are taken for the callers' sake and not needed by the checks.

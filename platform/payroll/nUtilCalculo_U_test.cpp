@@ -81,9 +81,11 @@ TEST_P(UtilCalculoTeste, RecusaComOMotivo) {
       {{"1", 0, Dia(1, 6, 2025)},
        "erro: Empresa 1 - Alfa: não há período de cálculo do tipo 1 para a competência 06/2025"},
       {{"1", 9, Dia(1, 5, 2025)}, "erro: Empresa 1 - Alfa: período de cálculo 9 não cadastrado"},
-      // A vacation receipt needs no period, but a closed one stops it.
+      // A vacation receipt needs no period, and the month's closed period
+      // does not stop it (it belongs to no monthly period): the company alone is checked.
       {{"3", 0, Dia(1, 5, 2025), '2'}, "3"},
-      {{"1", 0, Dia(1, 4, 2025), '2'}, "erro: Empresa 1 - Alfa: o período de cálculo 1 (04/2025) está fechado"},
+      {{"1", 0, Dia(1, 4, 2025), '2'}, "1"},
+      {{"1", 0, Dia(1, 4, 2025), '>'}, "1"},
       {{"3", 0, Dia(1, 5, 2025), '2', S::tsNenhum, true},
        "erro: Empresa 3 - Gama: não há período de cálculo do tipo 1 para a competência 05/2025"},
       {{"2", 0, Dia(1, 3, 2025)}, "2"},

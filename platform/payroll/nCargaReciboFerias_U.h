@@ -1,0 +1,53 @@
+#pragma once
+// Reading what a vacation receipt's calculation needs: the receipts a
+// request names (RECIBOFERIAS), the contract's data in force at the vacation
+// start (salary, schedule, dependants, fixed entries: TnCargaPeriodo on the
+// start's day), the additional fixed entries, the averages of the variable
+// pay of the monthly calculations of the acquisition period, the advances to
+// deduct and the legal tables. All with bound parameters.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nReciboFerias_U.h"
+
+namespace fw {
+class TnDMConexao;
+}
+
+namespace fw::folha {
+
+class TnCacheTabelasLegais;
+
+// The key of a receipt.
+struct TnChaveRecibo {
+  int empresa = 0, contrato = 0;
+  TnData inicioPeriodo, inicioFerias;
+  int seq = 1;
+  // "Recibo de férias do contrato 1 de 01/07/2025": the prefix of its messages.
+  std::string Nome() const;
+};
+
+// The receipts of a request: of `contratos` (an interval text; empty: all)
+// whose vacation starts on `inicioFerias` with sequence `seq`; for a
+// termination's overdue vacation (kind '>'), the contracts' termination
+// receipts (TIPORECIBO 3) starting on or after `inicioFerias`.
+std::vector<TnChaveRecibo> RecibosDoPedido(TnDMConexao& conexao, int empresa, const std::string& contratos,
+                                           char tipo, TnData inicioFerias, int seq);
+
+// A receipt read and ready for CalcularReciboFerias. The INSS tables the
+// entry's tabelaINSS hands out live in the run's cache.
+struct TnReciboLido {
+  TnChaveRecibo chave;
+  TnEntradaRecibo entrada;
+  TnData fimPeriodo;
+  bool descontaAdiantamentos = false;
+  int codigoEstab = 0;
+  std::vector<TnData> adiantamentos;  // DATAADTO of the advances deducted
+};
+
+// EnCalculoContrato naming the receipt and the table or field it lacks.
+TnReciboLido CarregarRecibo(TnDMConexao& conexao, TnCacheTabelasLegais& tabelas, const TnChaveRecibo& chave,
+                            char tipo);
+
+}  // namespace fw::folha
