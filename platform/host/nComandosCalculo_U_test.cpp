@@ -66,6 +66,8 @@ TEST_F(ComandosCalculoTest, JsonUmObjetoPorContrato) {
 // dependants, to 5.000,00 (INSS 501,51, IRRF 0,00).
 TEST_F(ComandosCalculoTest, PeriodoDe2026ComAsTabelasEntregues) {
   auto conexao = fw::TnDMConexao::Conectar(banco_);
+  // Only the raised salaries: the demo's open-ended fixed entries would add to the bases.
+  conexao->Executar("DELETE FROM EVENTOFIXO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 3)");
   conexao->Executar(
       "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
       "DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET) VALUES (1, 20, 1, '2026-11-01', '2026-11-01', '2026-11-30', "

@@ -189,7 +189,7 @@ TEST_F(HostTest, CommandsTheLayersRegisterRunWithTheLibrariesAndShowInHelpAfterT
               StartsWith("Uso: tavirel teste eco [--company C] [--vezes N]\n\nMostra a empresa\n"));
   EXPECT_THAT(Tavirel({"calc", "--help"}).saida,
               StartsWith("Uso: tavirel calc [--database D] [--company C] [--period P] [--contracts LISTA] "
-                         "[--simulate] [--memory] [--format F]\n"));
+                         "[--receipt CONTRATO:DD/MM/AAAA[:SEQ]] [--simulate] [--memory] [--format F]\n"));
 }
 
 TEST_F(HostTest, ACommandNoLibraryHasStillGetsTheHostsError) {

@@ -66,8 +66,9 @@ class RuvGravacaoContratoTeste : public teste::TnTesteModulo {
     if (IsSkipped()) return;
     SelecionarDemo();
     // The demo's calculated months are not these cases' business, nor the
-    // workplaces, whose establishment would question the advance percentage.
-    Esvaziar({"FUNCPERCALCULO", "FUNCLOCAL"});
+    // workplaces, whose establishment would question the advance percentage,
+    // nor the demo's vacation receipt, which would forbid a new admission date.
+    Esvaziar({"FUNCPERCALCULO", "FUNCLOCAL", "FERIASEVENTO", "RECIBOFERIASIRRF", "RECIBOFERIAS"});
     // The cases that want the type's vacation rule give it themselves.
     ExecutarSQLDireto("UPDATE TIPOCONTRATO SET CODIGODIRFERIAS = NULL WHERE CODIGOTIPOCONTR = 1");
   }
