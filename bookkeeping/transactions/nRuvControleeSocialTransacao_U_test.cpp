@@ -90,12 +90,11 @@ class ControleeSocialTransacaoTeste : public teste::TnTesteExclusao {
   void SetUp() override {
     TnTesteExclusao::SetUp();
     if (IsSkipped()) return;
-    nRuvControleeSocialTransacao_U::Inicializar();
+    IniciarUnidade(nRuvControleeSocialTransacao_U::Inicializar, nRuvControleeSocialTransacao_U::Finalizar);
   }
   void TearDown() override {
     grade_.reset();
     escopo_.reset();
-    nRuvControleeSocialTransacao_U::Finalizar();
     TnTesteExclusao::TearDown();
   }
 
