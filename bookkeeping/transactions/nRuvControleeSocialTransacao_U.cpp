@@ -22,6 +22,8 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/report/nDMPowerParam_U.h"
+#include "platform/report/nPainelPerguntado_U.h"
 
 namespace ostrel {
 
@@ -479,6 +481,18 @@ void TnRuvControleeSocialTransacao::ExcluirEvento(TnClientDataSet& grade, bool p
   else if (naoProcessadas > 0)
     Avisar("A ação Gerar Exclusão dos Eventos Selecionados só pode ser realizada em transações com o status "
            "Processadas.\nPor favor, verifique as transaçãos selecionadas.");
+}
+
+bool TnRuvControleeSocialTransacao::GerarOperacaoValidadeTransacao(TnClientDataSet& grade, int escrituracao) {
+  (void)escrituracao;  // the process tells table events by their code
+  std::string codigos;
+  if (GradeComLinhas(grade)) {
+    PercorrerMarcadas(grade, [&] { codigos += (codigos.empty() ? "" : ";") + std::to_string(Codigo(grade)); });
+    if (codigos.empty()) codigos = std::to_string(Codigo(grade));
+  }
+  TnSubProcesso processo("TnRuvDPeSocialGerarOperacaoValidadeEventoTabela", "D21");
+  processo->DefinirParametro("pCodigoeSocialTransacao", codigos);
+  return PerguntarPainel(*processo, "Alterar Operação e Validade") && processo->ExecutarProcesso();
 }
 
 }  // namespace ostrel

@@ -58,6 +58,9 @@ class TnRuvControleeSocialTransacao {
   static void ExcluirTransacoes(TnClientDataSet& grade, bool podeAlterar);
   static void RetificarTransacoes(TnClientDataSet& grade, bool podeAlterar);
   static void ExcluirEvento(TnClientDataSet& grade, bool podeAlterar);
+  // Opens "Alterar Operação e Validade" for the ticked rows (else the current
+  // one); false when the person cancelled it.
+  static bool GerarOperacaoValidadeTransacao(TnClientDataSet& grade, int escrituracao);
 };
 
 }  // namespace ostrel

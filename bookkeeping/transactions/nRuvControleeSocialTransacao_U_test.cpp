@@ -16,6 +16,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nProvider_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nPerguntaDigitada_U.h"
+#include "platform/bookkeeping/nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
 namespace ostrel {
@@ -164,7 +167,7 @@ class ControleeSocialTransacaoTeste : public teste::TnTesteExclusao {
   TnInterlocutorRoteiro& Responder(std::vector<std::string> respostas) {
     escopo_.reset();
     escopo_ = std::make_unique<TnEscopoInterlocutor>(Contexto(),
-                                                     std::make_unique<TnInterlocutorRoteiro>(std::move(respostas)));
+                                                     std::make_unique<TnInterlocutorRoteiroDigitado>(std::move(respostas)));
     return static_cast<TnInterlocutorRoteiro&>(escopo_->Interlocutor());
   }
   TnInterlocutorRoteiro& Dialogo() { return static_cast<TnInterlocutorRoteiro&>(escopo_->Interlocutor()); }
@@ -485,6 +488,35 @@ TEST_P(ControleeSocialTransacaoProcessadosTeste, RetificacaoComESocialBloqueadoE
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAORETIF = 10"), "0;");
   EXPECT_EQ(Mostrados().back(),
             "Não foi possível retificar a transação selecionada.\nMotivo: O eSocial da empresa 1 está bloqueado.");
+}
+
+TEST_P(ControleeSocialTransacaoTeste, OperacaoEValidadeDasMarcadasOuDaLinhaAtual) {
+  IniciarUnidade(nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U::Inicializar,
+                 nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U::Finalizar);
+  for (std::int64_t codigo : {10, 11, 12}) Linha(1, codigo, "S-1010", kStatusAgendada);
+  struct Caso {
+    std::set<std::int64_t> marcadas;
+    std::int64_t cursor;
+    std::vector<std::string> respostas;
+    bool feito;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {{10, 12}, 11, {"Cancelar"}, false, "10,1;11,1;12,1;"},
+      {{10, 12}, 11, {"Alteração", "01/07/2024"}, true, "10,2;11,1;12,2;"},
+      {{}, 11, {"3", "01/07/2024"}, true, "10,2;11,3;12,2;"},
+  };
+  for (const Caso& c : casos) {
+    Grade(true, "10,11,12");
+    Marcar(c.marcadas, c.cursor);
+    Responder(c.respostas);
+    EXPECT_EQ(TnRuvControleeSocialTransacao::GerarOperacaoValidadeTransacao(*grade_, 1), c.feito);
+    EXPECT_EQ(Linhas("SELECT CODIGOESOCIALTRANSACAO, OPERACAO FROM ESOCIALTRANSACAO ORDER BY CODIGOESOCIALTRANSACAO"),
+              c.esperado);
+  }
+  EXPECT_THAT(static_cast<TnInterlocutorRoteiroDigitado&>(Dialogo()).PerguntasDigitadas().front().texto,
+              HasSubstr("Alterar Operação e Validade\nOperação"));
+  EXPECT_TRUE(InstanciasAbertas().empty());
 }
 
 TEST_P(ControleeSocialTransacaoTeste, DemonstracaoTemAgendadaERejeitadaComOcorrenciaUmaVezSo) {
