@@ -11,12 +11,15 @@
 #include "platform/bookkeeping/nCatalogoEventos_U.h"
 #include "platform/bookkeeping/nControleEventoS3000_U.h"
 #include "platform/bookkeeping/nControleLote_U.h"
+#include "platform/bookkeeping/nControleXMLBanco_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEmTransacao_U.h"
 #include "platform/bookkeeping/nExcluirEventoEFDReinf_U.h"
+#include "platform/bookkeeping/nUtilEventoESocial_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nPastaTemporaria_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nBlocoComando_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -481,6 +484,49 @@ void TnRuvControleeSocialTransacao::ExcluirEvento(TnClientDataSet& grade, bool p
   else if (naoProcessadas > 0)
     Avisar("A ação Gerar Exclusão dos Eventos Selecionados só pode ser realizada em transações com o status "
            "Processadas.\nPor favor, verifique as transaçãos selecionadas.");
+}
+
+void TnRuvControleeSocialTransacao::PreencherControleXMLBanco(TnControleXMLBanco& controle,
+                                                              const TnClientDataSet& grade, const std::string& pasta,
+                                                              const std::string& coluna, bool abrir) {
+  controle.codigoEmpresa = Empresa(grade);
+  controle.codigoTransacao = Codigo(grade);
+  controle.pasta = pasta;
+  controle.coluna = coluna == "XMLRETORNO" ? TnColunaXML::Retorno : TnColunaXML::Envio;
+  controle.evento = grade.FindField("EVENTO") ? Evento(grade)
+                                              : TneSocialUtil::PegarNomeEvento(controle.codigoEmpresa,
+                                                                               controle.codigoTransacao);
+  controle.abrir = abrir;
+}
+
+namespace {
+
+// Each row's stored value as a file of the session (the host's folder is
+// the context's temporary one).
+void OferecerXMLArmazenado(TnClientDataSet& grade, const std::string& coluna) {
+  if (!GradeComLinhas(grade)) return;
+  const int selecionados = ContarSelecionados(grade);
+  const std::string pasta = PastaTemporariaAtual().string();
+  TnControleXMLBanco controle(eSocialRuv().Conexao());
+  PercorrerSelecao(grade, selecionados, [&] {
+    try {
+      TnRuvControleeSocialTransacao::PreencherControleXMLBanco(controle, grade, pasta, coluna, true);
+      controle.ExportarXML();
+    } catch (const std::exception& e) {
+      nShowMessage(e.what());
+    }
+  });
+  Reler(grade);
+}
+
+}  // namespace
+
+void TnRuvControleeSocialTransacao::BuscarXMLEnvioTransacao(TnClientDataSet& grade) {
+  OferecerXMLArmazenado(grade, "XML");
+}
+
+void TnRuvControleeSocialTransacao::BuscarXMLRetornoTransacao(TnClientDataSet& grade) {
+  OferecerXMLArmazenado(grade, "XMLRETORNO");
 }
 
 bool TnRuvControleeSocialTransacao::GerarOperacaoValidadeTransacao(TnClientDataSet& grade, int escrituracao) {

@@ -58,6 +58,14 @@ class TnRuvControleeSocialTransacao {
   static void ExcluirTransacoes(TnClientDataSet& grade, bool podeAlterar);
   static void RetificarTransacoes(TnClientDataSet& grade, bool podeAlterar);
   static void ExcluirEvento(TnClientDataSet& grade, bool podeAlterar);
+  // The stored event XML (or its return) of the ticked rows (else the
+  // current one), each offered to the person as a file through the session;
+  // an error of one row is shown and the walk goes on.
+  static void BuscarXMLEnvioTransacao(TnClientDataSet& grade);
+  static void BuscarXMLRetornoTransacao(TnClientDataSet& grade);
+  // The export controller filled for the grid's current row.
+  static void PreencherControleXMLBanco(TnControleXMLBanco& controle, const TnClientDataSet& grade,
+                                        const std::string& pasta, const std::string& coluna, bool abrir);
   // Opens "Alterar Operação e Validade" for the ticked rows (else the current
   // one); false when the person cancelled it.
   static bool GerarOperacaoValidadeTransacao(TnClientDataSet& grade, int escrituracao);

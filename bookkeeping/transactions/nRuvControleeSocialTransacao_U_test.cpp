@@ -15,6 +15,7 @@
 #include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nProvider_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nPerguntaDigitada_U.h"
 #include "platform/bookkeeping/nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U.h"
@@ -517,6 +518,42 @@ TEST_P(ControleeSocialTransacaoTeste, OperacaoEValidadeDasMarcadasOuDaLinhaAtual
   EXPECT_THAT(static_cast<TnInterlocutorRoteiroDigitado&>(Dialogo()).PerguntasDigitadas().front().texto,
               HasSubstr("Alterar Operação e Validade\nOperação"));
   EXPECT_TRUE(InstanciasAbertas().empty());
+}
+
+TEST_P(ControleeSocialTransacaoTeste, XMLArmazenadoOferecidoUmArquivoPorTransacao) {
+  for (std::int64_t codigo : {10, 11, 12}) Linha(1, codigo, "S-1000", kStatusProcessado);
+  GravarXMLTransacao(Conexao(), 1, 10, "<eSocial>dez</eSocial>");
+  GravarXMLTransacao(Conexao(), 1, 12, "<eSocial>doze</eSocial>");
+  GravarXMLTransacao(Conexao(), 1, 12, "<retornoEvento>doze</retornoEvento>", TnColunaXML::Retorno);
+  TnArquivosOferecidos& arquivos = ArquivosOferecidos(Contexto());
+  struct Caso {
+    bool retorno;
+    std::set<std::int64_t> marcadas;
+    std::int64_t cursor;
+    std::vector<std::pair<std::string, std::string>> oferecidos;  // name, content
+  };
+  const Caso casos[] = {
+      {false, {10, 12}, 11, {{"S-1000_1_10_XML.xml", "<eSocial>dez</eSocial>"}, {"S-1000_1_12_XML.xml", "<eSocial>doze</eSocial>"}}},
+      {false, {}, 12, {{"S-1000_1_12_XML.xml", "<eSocial>doze</eSocial>"}}},
+      {true, {12}, 10, {{"S-1000_1_12_XMLRETORNO.xml", "<retornoEvento>doze</retornoEvento>"}}},
+  };
+  for (const Caso& c : casos) {
+    Grade(true, "10,11,12");
+    Marcar(c.marcadas, c.cursor);
+    Responder({});
+    const std::uint64_t antes = arquivos.Contagem();
+    if (c.retorno)
+      TnRuvControleeSocialTransacao::BuscarXMLRetornoTransacao(*grade_);
+    else
+      TnRuvControleeSocialTransacao::BuscarXMLEnvioTransacao(*grade_);
+    std::vector<std::pair<std::string, std::string>> oferecidos;
+    for (const TnArquivoOferecido& a : arquivos.OferecidosApos(antes)) {
+      TnArquivoOferecido inteiro;
+      ASSERT_TRUE(arquivos.Buscar(a.id, inteiro));
+      oferecidos.emplace_back(inteiro.nome, inteiro.conteudo);
+    }
+    EXPECT_EQ(oferecidos, c.oferecidos);
+  }
 }
 
 TEST_P(ControleeSocialTransacaoTeste, DemonstracaoTemAgendadaERejeitadaComOcorrenciaUmaVezSo) {
