@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "nControleLoteAntigo_U.h"
 #include "platform/bookkeeping/nCatalogoEventos_U.h"
+#include "platform/bookkeeping/nCompactacaoXML_U.h"
 #include "platform/bookkeeping/nControleEventoS3000_U.h"
 #include "platform/bookkeeping/nControleLote_U.h"
 #include "platform/bookkeeping/nControleXMLBanco_U.h"
@@ -527,6 +529,58 @@ void TnRuvControleeSocialTransacao::BuscarXMLEnvioTransacao(TnClientDataSet& gra
 
 void TnRuvControleeSocialTransacao::BuscarXMLRetornoTransacao(TnClientDataSet& grade) {
   OferecerXMLArmazenado(grade, "XMLRETORNO");
+}
+
+namespace {
+
+// Each row through the older lot controller; in a walk of several rows an
+// error is shown and the walk goes on, a single row's goes to the caller.
+void ReprocessarLotes(TnClientDataSet& grade, int escrituracao,
+                      const std::function<void(TnControleLoteAntigo&)>& passo) {
+  if (!GradeComLinhas(grade)) return;
+  const int selecionados = ContarSelecionados(grade);
+  TnDMConexao& conexao = eSocialRuv().Conexao();
+  PercorrerSelecao(grade, selecionados, [&] {
+    try {
+      auto controle = CriarControleLoteAntigo(conexao, Empresa(grade), escrituracao);
+      passo(*controle);
+    } catch (const std::exception& e) {
+      if (selecionados <= 1) throw;
+      nShowMessage(e.what());
+    }
+  });
+  Reler(grade);
+  nMessageDlg("Retornos Processados.", TnTipoDialogo::Confirmacao, {"OK"});
+}
+
+}  // namespace
+
+void TnRuvControleeSocialTransacao::ConsultarLotes(TnClientDataSet& grade, int escrituracao,
+                                                   const TnCFGEmpresa& configuracao) {
+  (void)configuracao;  // the controller reads the company's own
+  ReprocessarLotes(grade, escrituracao, [&](TnControleLoteAntigo& controle) {
+    controle.ProcessarRetornoConsulta(Codigo(grade),
+                                      LerXMLTransacao(eSocialRuv().Conexao(), Empresa(grade), Codigo(grade),
+                                                      TnColunaXML::Retorno));
+  });
+}
+
+void TnRuvControleeSocialTransacao::ReprocessarRetornoEnvioLote(TnClientDataSet& grade, int escrituracao,
+                                                                const TnCFGEmpresa& configuracao) {
+  (void)configuracao;
+  ReprocessarLotes(grade, escrituracao, [&](TnControleLoteAntigo& controle) {
+    if (Evento(grade) != kEventoLoteESocial || Inteiro(grade, "STATUS") != kStatusRejeitada)
+      throw std::runtime_error(
+          "Só é possível reprocessar o retorno do envio de um lote de uma transação com o evento ENVIOLOTEEVENTOS "
+          "que esteja no status de rejeitado.");
+    TnDMConexao& conexao = eSocialRuv().Conexao();
+    const int empresa = Empresa(grade);
+    const std::int64_t codigo = Codigo(grade);
+    controle.ProcessarEnvio(codigo, LerXMLTransacao(conexao, empresa, codigo));
+    const TnField* eventoLote = grade.FindField("EVENTOLOTE");
+    controle.ProcessarRetornoConsulta(codigo, LerXMLTransacao(conexao, empresa, codigo, TnColunaXML::Retorno),
+                                      eventoLote ? eventoLote->ComoString() : std::string());
+  });
 }
 
 bool TnRuvControleeSocialTransacao::GerarOperacaoValidadeTransacao(TnClientDataSet& grade, int escrituracao) {

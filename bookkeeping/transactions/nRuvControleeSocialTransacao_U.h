@@ -66,6 +66,13 @@ class TnRuvControleeSocialTransacao {
   // The export controller filled for the grid's current row.
   static void PreencherControleXMLBanco(TnControleXMLBanco& controle, const TnClientDataSet& grade,
                                         const std::string& pasta, const std::string& coluna, bool abrir);
+  // The lots' stored answers applied again by the older lot controller of
+  // the bookkeeping (nothing goes out): ConsultarLotes the processing
+  // return of every row; ReprocessarRetornoEnvioLote, for eSocial lot rows
+  // ("ENVIOLOTEEVENTOS") in status 3 only, the stored envelope and then the
+  // processing return. Ends with "Retornos Processados.".
+  static void ConsultarLotes(TnClientDataSet& grade, int escrituracao, const TnCFGEmpresa& configuracao);
+  static void ReprocessarRetornoEnvioLote(TnClientDataSet& grade, int escrituracao, const TnCFGEmpresa& configuracao);
   // Opens "Alterar Operação e Validade" for the ticked rows (else the current
   // one); false when the person cancelled it.
   static bool GerarOperacaoValidadeTransacao(TnClientDataSet& grade, int escrituracao);

@@ -21,6 +21,7 @@
 #include "platform/bookkeeping/nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace ostrel {
 namespace {
@@ -570,6 +571,76 @@ TEST_P(ControleeSocialTransacaoTeste, DemonstracaoTemAgendadaERejeitadaComOcorre
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoTeste);
+
+// Over the demonstration database, whose S-1000 lot was processed from
+// stored answers.
+class ControleeSocialTransacaoLoteDemoTeste : public teste::TnTesteModulo {
+ protected:
+  std::int64_t LoteS1000() {
+    auto l = Conexao().Abrir("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "
+                             "OPERACAO = 6 AND EVENTOLOTE = 'S-1000'");
+    return l->IsEmpty() ? 0 : l->Fields(0).ComoInt64();
+  }
+  std::string StatusDoLote(std::int64_t lote) {
+    return Linhas("SELECT L.STATUS, E.STATUS, E.RECIBO FROM ESOCIALTRANSACAO L JOIN ESOCIALTRANSACAO E ON "
+                  "E.CODIGOEMPRESA = L.CODIGOEMPRESA AND E.CODIGOESOCIALTRANSACAOLOTE = L.CODIGOESOCIALTRANSACAO "
+                  "WHERE L.CODIGOEMPRESA = 1 AND L.CODIGOESOCIALTRANSACAO = " + std::to_string(lote));
+  }
+  std::unique_ptr<TnClientDataSet> Grade(std::int64_t codigo) {
+    auto g = Conexao().Abrir("SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, EVENTOLOTE, "
+                             "0 AS SELECIONADO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "
+                             "CODIGOESOCIALTRANSACAO = :T",
+                             {{"T", codigo}});
+    g->First();
+    return g;
+  }
+};
+
+TEST_P(ControleeSocialTransacaoLoteDemoTeste, RetornosArmazenadosReprocessadosDaoOsStatusDoProcessamento) {
+  const std::int64_t lote = LoteS1000();
+  ASSERT_NE(lote, 0);
+  const std::string processado = StatusDoLote(lote);
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET STATUS = 3 WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = :T",
+                     {{"T", lote}});
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET STATUS = 7, RECIBO = NULL WHERE CODIGOEMPRESA = 1 AND "
+                     "CODIGOESOCIALTRANSACAOLOTE = :T",
+                     {{"T", lote}});
+  auto& roteiro = Responder({"OK"});
+  TnRuvControleeSocialTransacao::ReprocessarRetornoEnvioLote(*Grade(lote), 1, eSocialRuv().PegarCFGEmpresa(1));
+  EXPECT_EQ(StatusDoLote(lote), processado);
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, "Retornos Processados.");
+
+  // The lot is processed now (8), and an event is no lot: both refused.
+  const std::string recusa =
+      "Só é possível reprocessar o retorno do envio de um lote de uma transação com o evento ENVIOLOTEEVENTOS que "
+      "esteja no status de rejeitado.";
+  auto evento = Conexao().Abrir("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "
+                                "CODIGOESOCIALTRANSACAOLOTE = :T",
+                                {{"T", lote}});
+  for (std::int64_t codigo : {lote, evento->Fields(0).ComoInt64()}) {
+    Responder({});
+    try {
+      TnRuvControleeSocialTransacao::ReprocessarRetornoEnvioLote(*Grade(codigo), 1, eSocialRuv().PegarCFGEmpresa(1));
+      ADD_FAILURE() << codigo;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), recusa);
+    }
+  }
+  EXPECT_EQ(StatusDoLote(lote), processado);
+
+  // The query's stored return alone, for a lot waiting for it (4).
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET STATUS = 4 WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = :T",
+                     {{"T", lote}});
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET STATUS = 7, RECIBO = NULL WHERE CODIGOEMPRESA = 1 AND "
+                     "CODIGOESOCIALTRANSACAOLOTE = :T",
+                     {{"T", lote}});
+  Responder({"OK"});
+  TnRuvControleeSocialTransacao::ConsultarLotes(*Grade(lote), 1, eSocialRuv().PegarCFGEmpresa(1));
+  EXPECT_EQ(StatusDoLote(lote), processado);
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoLoteDemoTeste);
 TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoProcessadosTeste);
 
 }  // namespace
