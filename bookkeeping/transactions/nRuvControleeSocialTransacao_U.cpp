@@ -1,6 +1,8 @@
 #include "nRuvControleeSocialTransacao_U.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +16,8 @@
 #include "platform/bookkeeping/nControleEventoS3000_U.h"
 #include "platform/bookkeeping/nControleLote_U.h"
 #include "platform/bookkeeping/nControleXMLBanco_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEmTransacao_U.h"
@@ -486,6 +490,80 @@ void TnRuvControleeSocialTransacao::ExcluirEvento(TnClientDataSet& grade, bool p
   else if (naoProcessadas > 0)
     Avisar("A ação Gerar Exclusão dos Eventos Selecionados só pode ser realizada em transações com o status "
            "Processadas.\nPor favor, verifique as transaçãos selecionadas.");
+}
+
+namespace {
+
+// The controller of a bookkeeping: eSocial's for the layout version code
+// (the current one when not informed), EFD-Reinf's otherwise.
+std::unique_ptr<TnControleXMLBase> CriarControleXML(int escrituracao, int versaoLeiaute) {
+  if (escrituracao != static_cast<int>(TnEscrituracao::eSocial)) return std::make_unique<TnControleXMLEFDReinf>();
+  if (versaoLeiaute <= 0) return std::make_unique<TnControleXMLeSocial>();
+  return std::make_unique<TnControleXMLeSocial>(NomeVersaoLeiaute(VersaoLeiauteDeValor(versaoLeiaute)));
+}
+
+void GravarArquivo(const std::string& nome, const std::string& conteudo) {
+  std::ofstream arquivo(nome, std::ios::binary | std::ios::trunc);
+  arquivo << conteudo;
+  if (!arquivo) throw std::runtime_error("Não foi possível gravar o arquivo " + nome + ".");
+}
+
+}  // namespace
+
+std::string TnRuvControleeSocialTransacao::GerarXML(TnControleXMLBase& controle, int operacao, int codigoEmpresa,
+                                                    std::int64_t codigoTransacao, const std::string& evento,
+                                                    const std::string& pasta, bool abrir, int versaoLeiaute) {
+  const std::string nome = TnControleXMLBase::PegarNomeArquivo(codigoEmpresa, evento, codigoTransacao, pasta);
+  controle.SetCodigoEmpresa(codigoEmpresa);
+  if (auto* esocial = dynamic_cast<TnControleXMLeSocial*>(&controle); esocial && versaoLeiaute > 0)
+    esocial->SetVersaoLeiaute(NomeVersaoLeiaute(VersaoLeiauteDeValor(versaoLeiaute)));
+  try {
+    controle.GerarXMLAssinado(codigoTransacao, evento, operacao, pasta);
+  } catch (...) {
+    GravarArquivo(nome, controle.XMLAssinado().empty() ? controle.GetXML() : controle.XMLAssinado());
+    throw;
+  }
+  GravarArquivo(nome, controle.XMLAssinado());
+  if (abrir) OferecerArquivo(std::filesystem::path(nome).filename().string(), controle.XMLAssinado(), "text/xml");
+  return nome;
+}
+
+void TnRuvControleeSocialTransacao::GerarXMLTransacao(TnClientDataSet& grade, int escrituracao) {
+  if (!GradeComLinhas(grade)) return;
+  const int selecionados = ContarSelecionados(grade);
+  const std::string pasta = PastaTemporariaAtual().string();
+  auto controle = CriarControleXML(escrituracao, Inteiro(grade, "VERSAOLEIAUTEESOCIAL"));
+  PercorrerSelecao(grade, selecionados, [&] {
+    try {
+      GerarXML(*controle, Inteiro(grade, "OPERACAO"), Empresa(grade), Codigo(grade), Evento(grade), pasta, true,
+               Inteiro(grade, "VERSAOLEIAUTEESOCIAL"));
+    } catch (const std::exception& e) {
+      if (selecionados <= 1) throw;
+      nShowMessage(e.what());
+    }
+  });
+  Reler(grade);
+}
+
+std::string TnRuvControleeSocialTransacao::ObterXMLTransacao(const TnClientDataSet& grade, int escrituracao) {
+  auto controle = CriarControleXML(escrituracao, Inteiro(grade, "VERSAOLEIAUTEESOCIAL"));
+  controle->SetCodigoEmpresa(Empresa(grade));
+  return controle->GerarXML(Codigo(grade), Evento(grade), Inteiro(grade, "OPERACAO"), {}, {}, false);
+}
+
+std::string TnRuvControleeSocialTransacao::ObterXMLTransacao(int codigoEmpresa, std::int64_t codigoTransacao,
+                                                             int versaoLeiaute, bool novaAreaTrabalho) {
+  auto linha = eSocialRuv().Conexao().Abrir(
+      "SELECT ESCRITURACAO, OPERACAO, EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOESOCIALTRANSACAO = :T",
+      {{"E", codigoEmpresa}, {"T", codigoTransacao}});
+  if (linha->IsEmpty())
+    throw std::invalid_argument("Transação " + std::to_string(codigoTransacao) + " não encontrada na empresa " +
+                                std::to_string(codigoEmpresa) + ".");
+  auto controle = CriarControleXML(linha->Fields(0).ComoInteger(), versaoLeiaute);
+  controle->SetCodigoEmpresa(codigoEmpresa);
+  const std::string evento(ApararEspacos(linha->Fields(2).ComoString()));
+  return controle->GerarXML(codigoTransacao, evento, linha->Fields(1).ComoInteger(), {}, {}, novaAreaTrabalho);
 }
 
 void TnRuvControleeSocialTransacao::PreencherControleXMLBanco(TnControleXMLBanco& controle,

@@ -58,6 +58,21 @@ class TnRuvControleeSocialTransacao {
   static void ExcluirTransacoes(TnClientDataSet& grade, bool podeAlterar);
   static void RetificarTransacoes(TnClientDataSet& grade, bool podeAlterar);
   static void ExcluirEvento(TnClientDataSet& grade, bool podeAlterar);
+  // The signed event XML of the ticked rows (else the current one), each
+  // written into the session's folder and offered as a file; with several
+  // rows an error of one is shown and the walk goes on.
+  static void GerarXMLTransacao(TnClientDataSet& grade, int escrituracao);
+  // One transaction's event generated, signed and written under its name in
+  // the folder (offered when `abrir`); the file's path. On failure what was
+  // built is written all the same and the error goes on.
+  static std::string GerarXML(TnControleXMLBase& controle, int operacao, int codigoEmpresa,
+                              std::int64_t codigoTransacao, const std::string& evento, const std::string& pasta,
+                              bool abrir, int versaoLeiaute);
+  // The unsigned event XML of the current row, or of a transaction by key
+  // (its bookkeeping read from the row).
+  static std::string ObterXMLTransacao(const TnClientDataSet& grade, int escrituracao);
+  static std::string ObterXMLTransacao(int codigoEmpresa, std::int64_t codigoTransacao, int versaoLeiaute,
+                                       bool novaAreaTrabalho);
   // The stored event XML (or its return) of the ticked rows (else the
   // current one), each offered to the person as a file through the session;
   // an error of one row is shown and the walk goes on.

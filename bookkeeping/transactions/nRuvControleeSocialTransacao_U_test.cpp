@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/bookkeeping/nAssinadorCertificado_U.h"
+#include "platform/bookkeeping/nCertificadoAutoAssinado_U.h"
+#include "platform/bookkeeping/nCertificadoDigital_U.h"
 #include "platform/bookkeeping/nCompactacaoXML_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
@@ -587,7 +592,8 @@ class ControleeSocialTransacaoLoteDemoTeste : public teste::TnTesteModulo {
                   "WHERE L.CODIGOEMPRESA = 1 AND L.CODIGOESOCIALTRANSACAO = " + std::to_string(lote));
   }
   std::unique_ptr<TnClientDataSet> Grade(std::int64_t codigo) {
-    auto g = Conexao().Abrir("SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, EVENTOLOTE, "
+    auto g = Conexao().Abrir("SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, EVENTOLOTE, OPERACAO, "
+                             "VERSAOLEIAUTEESOCIAL, "
                              "0 AS SELECIONADO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "
                              "CODIGOESOCIALTRANSACAO = :T",
                              {{"T", codigo}});
@@ -638,6 +644,53 @@ TEST_P(ControleeSocialTransacaoLoteDemoTeste, RetornosArmazenadosReprocessadosDa
   Responder({"OK"});
   TnRuvControleeSocialTransacao::ConsultarLotes(*Grade(lote), 1, eSocialRuv().PegarCFGEmpresa(1));
   EXPECT_EQ(StatusDoLote(lote), processado);
+}
+
+TEST_P(ControleeSocialTransacaoLoteDemoTeste, XMLGeradoAssinadoEOferecidoPorTransacao) {
+  static const std::shared_ptr<ITnAssinadorXML> assinador = CriarAssinadorCertificado(
+      TnCertificadoDigital::DePKCS12(CriarPKCS12AutoAssinado("EMPRESA DEMO LTDA", "senha-do-teste"), "senha-do-teste"));
+  InstalarFonteAssinador(Contexto(), [](int, const std::string&) { return assinador; });
+  auto agendada = Conexao().Abrir("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "
+                                  "EVENTO = 'S-1000' AND STATUS = 0");
+  ASSERT_FALSE(agendada->IsEmpty());
+  const std::int64_t s1000 = agendada->Fields(0).ComoInt64();
+  TnArquivosOferecidos& arquivos = ArquivosOferecidos(Contexto());
+  auto grade = Grade(s1000);
+  std::uint64_t antes = arquivos.Contagem();
+  Responder({});
+  TnRuvControleeSocialTransacao::GerarXMLTransacao(*grade, 1);
+  auto oferecidos = arquivos.OferecidosApos(antes);
+  ASSERT_EQ(oferecidos.size(), 1u);
+  TnArquivoOferecido arquivo;
+  ASSERT_TRUE(arquivos.Buscar(oferecidos[0].id, arquivo));
+  EXPECT_EQ(arquivo.nome, "S-1000_1_" + std::to_string(s1000) + ".xml");
+  EXPECT_NO_THROW(ValidarXMLEvento(Contexto(), arquivo.conteudo));
+  EXPECT_THAT(arquivo.conteudo, HasSubstr("evtInfoEmpregador"));
+  EXPECT_TRUE(XmlComAssinatura(arquivo.conteudo));
+
+  // Three ticked rows, one of which cannot make its event: two files, its error shown.
+  for (std::int64_t codigo : {900001, 900002}) teste::InserirTransacao(Conexao(), 1, codigo, "S-1000", 0);
+  teste::InserirTransacao(Conexao(), 1, 900003, "S-1005", 0);
+  Conexao().Executar("INSERT INTO ESOCIALDADOSS1005 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOESTAB) "
+                     "VALUES (1, 900003, 999)");
+  auto tres = Conexao().Abrir("SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, OPERACAO, "
+                              "VERSAOLEIAUTEESOCIAL, 1 AS SELECIONADO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 "
+                              "AND CODIGOESOCIALTRANSACAO IN (900001, 900002, 900003) ORDER BY CODIGOESOCIALTRANSACAO");
+  antes = arquivos.Contagem();
+  auto& roteiro = Responder({});
+  TnRuvControleeSocialTransacao::GerarXMLTransacao(*tres, 1);
+  oferecidos = arquivos.OferecidosApos(antes);
+  ASSERT_EQ(oferecidos.size(), 2u);
+  EXPECT_EQ(oferecidos[0].nome, "S-1000_1_900001.xml");
+  EXPECT_EQ(oferecidos[1].nome, "S-1000_1_900002.xml");
+  ASSERT_EQ(roteiro.Mensagens().size(), 1u);
+  EXPECT_THAT(roteiro.Mensagens()[0].texto, HasSubstr("S-1005"));
+
+  // The unsigned XML by row and by key.
+  EXPECT_THAT(TnRuvControleeSocialTransacao::ObterXMLTransacao(*Grade(s1000), 1), HasSubstr("evtInfoEmpregador"));
+  const std::string porChave = TnRuvControleeSocialTransacao::ObterXMLTransacao(1, s1000, 12, false);
+  EXPECT_THAT(porChave, HasSubstr("evtInfoEmpregador"));
+  EXPECT_FALSE(XmlComAssinatura(porChave));
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoLoteDemoTeste);
