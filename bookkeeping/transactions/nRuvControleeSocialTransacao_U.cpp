@@ -545,6 +545,20 @@ void TnRuvControleeSocialTransacao::GerarXMLTransacao(TnClientDataSet& grade, in
   Reler(grade);
 }
 
+std::string TnRuvControleeSocialTransacao::GerarXMLTransacaoCloud(TnClientDataSet& grade, int escrituracao) {
+  if (!GradeComLinhas(grade)) return {};
+  std::string xml;
+  try {
+    auto controle = CriarControleXML(escrituracao, Inteiro(grade, "VERSAOLEIAUTEESOCIAL"));
+    controle->SetCodigoEmpresa(Empresa(grade));
+    xml = controle->GetXMLCloud(Evento(grade), Codigo(grade), Inteiro(grade, "OPERACAO"));
+  } catch (const std::exception& e) {
+    nShowMessage(e.what());
+  }
+  Reler(grade);
+  return xml;
+}
+
 std::string TnRuvControleeSocialTransacao::ObterXMLTransacao(const TnClientDataSet& grade, int escrituracao) {
   auto controle = CriarControleXML(escrituracao, Inteiro(grade, "VERSAOLEIAUTEESOCIAL"));
   controle->SetCodigoEmpresa(Empresa(grade));

@@ -68,6 +68,9 @@ class TnRuvControleeSocialTransacao {
   static std::string GerarXML(TnControleXMLBase& controle, int operacao, int codigoEmpresa,
                               std::int64_t codigoTransacao, const std::string& evento, const std::string& pasta,
                               bool abrir, int versaoLeiaute);
+  // The signed event XML of the current row as text (the web client shows
+  // it); an error is shown and the text is empty.
+  static std::string GerarXMLTransacaoCloud(TnClientDataSet& grade, int escrituracao);
   // The unsigned event XML of the current row, or of a transaction by key
   // (its bookkeeping read from the row).
   static std::string ObterXMLTransacao(const TnClientDataSet& grade, int escrituracao);

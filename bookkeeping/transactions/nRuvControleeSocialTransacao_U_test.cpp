@@ -173,8 +173,10 @@ class ControleeSocialTransacaoTeste : public teste::TnTesteExclusao {
   }
   TnInterlocutorRoteiro& Responder(std::vector<std::string> respostas) {
     escopo_.reset();
-    escopo_ = std::make_unique<TnEscopoInterlocutor>(Contexto(),
-                                                     std::make_unique<TnInterlocutorRoteiroDigitado>(std::move(respostas)));
+    // The same script answers the buttons and the typed questions.
+    auto roteiro = std::make_unique<TnInterlocutorRoteiroDigitado>(respostas);
+    for (const std::string& r : respostas) roteiro->Responder(r);
+    escopo_ = std::make_unique<TnEscopoInterlocutor>(Contexto(), std::move(roteiro));
     return static_cast<TnInterlocutorRoteiro&>(escopo_->Interlocutor());
   }
   TnInterlocutorRoteiro& Dialogo() { return static_cast<TnInterlocutorRoteiro&>(escopo_->Interlocutor()); }
@@ -685,6 +687,14 @@ TEST_P(ControleeSocialTransacaoLoteDemoTeste, XMLGeradoAssinadoEOferecidoPorTran
   EXPECT_EQ(oferecidos[1].nome, "S-1000_1_900002.xml");
   ASSERT_EQ(roteiro.Mensagens().size(), 1u);
   EXPECT_THAT(roteiro.Mensagens()[0].texto, HasSubstr("S-1005"));
+
+  // The signed text for the web client; a row that cannot make its event shows why and gives nothing.
+  const std::string texto = TnRuvControleeSocialTransacao::GerarXMLTransacaoCloud(*Grade(s1000), 1);
+  EXPECT_TRUE(XmlComAssinatura(texto));
+  EXPECT_NO_THROW(ValidarXMLEvento(Contexto(), texto));
+  auto& semEvento = Responder({});
+  EXPECT_EQ(TnRuvControleeSocialTransacao::GerarXMLTransacaoCloud(*Grade(900003), 1), "");
+  EXPECT_EQ(semEvento.Mensagens().size(), 1u);
 
   // The unsigned XML by row and by key.
   EXPECT_THAT(TnRuvControleeSocialTransacao::ObterXMLTransacao(*Grade(s1000), 1), HasSubstr("evtInfoEmpregador"));
