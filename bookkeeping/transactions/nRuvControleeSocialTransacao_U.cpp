@@ -1,6 +1,8 @@
 #include "nRuvControleeSocialTransacao_U.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,20 +10,29 @@
 #include <string>
 #include <vector>
 
+#include "nControleLoteAntigo_U.h"
 #include "platform/bookkeeping/nCatalogoEventos_U.h"
+#include "platform/bookkeeping/nCompactacaoXML_U.h"
 #include "platform/bookkeeping/nControleEventoS3000_U.h"
 #include "platform/bookkeeping/nControleLote_U.h"
+#include "platform/bookkeeping/nControleXMLBanco_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEmTransacao_U.h"
 #include "platform/bookkeeping/nExcluirEventoEFDReinf_U.h"
+#include "platform/bookkeeping/nUtilEventoESocial_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nPastaTemporaria_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nBlocoComando_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/report/nDMPowerParam_U.h"
+#include "platform/report/nPainelPerguntado_U.h"
 
 namespace ostrel {
 
@@ -479,6 +490,201 @@ void TnRuvControleeSocialTransacao::ExcluirEvento(TnClientDataSet& grade, bool p
   else if (naoProcessadas > 0)
     Avisar("A ação Gerar Exclusão dos Eventos Selecionados só pode ser realizada em transações com o status "
            "Processadas.\nPor favor, verifique as transaçãos selecionadas.");
+}
+
+namespace {
+
+// The controller of a bookkeeping: eSocial's for the layout version code
+// (the current one when not informed), EFD-Reinf's otherwise.
+std::unique_ptr<TnControleXMLBase> CriarControleXML(int escrituracao, int versaoLeiaute) {
+  if (escrituracao != static_cast<int>(TnEscrituracao::eSocial)) return std::make_unique<TnControleXMLEFDReinf>();
+  if (versaoLeiaute <= 0) return std::make_unique<TnControleXMLeSocial>();
+  return std::make_unique<TnControleXMLeSocial>(NomeVersaoLeiaute(VersaoLeiauteDeValor(versaoLeiaute)));
+}
+
+void GravarArquivo(const std::string& nome, const std::string& conteudo) {
+  std::ofstream arquivo(nome, std::ios::binary | std::ios::trunc);
+  arquivo << conteudo;
+  if (!arquivo) throw std::runtime_error("Não foi possível gravar o arquivo " + nome + ".");
+}
+
+}  // namespace
+
+std::string TnRuvControleeSocialTransacao::GerarXML(TnControleXMLBase& controle, int operacao, int codigoEmpresa,
+                                                    std::int64_t codigoTransacao, const std::string& evento,
+                                                    const std::string& pasta, bool abrir, int versaoLeiaute) {
+  const std::string nome = TnControleXMLBase::PegarNomeArquivo(codigoEmpresa, evento, codigoTransacao, pasta);
+  controle.SetCodigoEmpresa(codigoEmpresa);
+  if (auto* esocial = dynamic_cast<TnControleXMLeSocial*>(&controle); esocial && versaoLeiaute > 0)
+    esocial->SetVersaoLeiaute(NomeVersaoLeiaute(VersaoLeiauteDeValor(versaoLeiaute)));
+  try {
+    controle.GerarXMLAssinado(codigoTransacao, evento, operacao, pasta);
+  } catch (...) {
+    GravarArquivo(nome, controle.XMLAssinado().empty() ? controle.GetXML() : controle.XMLAssinado());
+    throw;
+  }
+  GravarArquivo(nome, controle.XMLAssinado());
+  if (abrir) OferecerArquivo(std::filesystem::path(nome).filename().string(), controle.XMLAssinado(), "text/xml");
+  return nome;
+}
+
+void TnRuvControleeSocialTransacao::GerarXMLTransacao(TnClientDataSet& grade, int escrituracao) {
+  if (!GradeComLinhas(grade)) return;
+  const int selecionados = ContarSelecionados(grade);
+  const std::string pasta = PastaTemporariaAtual().string();
+  auto controle = CriarControleXML(escrituracao, Inteiro(grade, "VERSAOLEIAUTEESOCIAL"));
+  PercorrerSelecao(grade, selecionados, [&] {
+    try {
+      GerarXML(*controle, Inteiro(grade, "OPERACAO"), Empresa(grade), Codigo(grade), Evento(grade), pasta, true,
+               Inteiro(grade, "VERSAOLEIAUTEESOCIAL"));
+    } catch (const std::exception& e) {
+      if (selecionados <= 1) throw;
+      nShowMessage(e.what());
+    }
+  });
+  Reler(grade);
+}
+
+std::string TnRuvControleeSocialTransacao::GerarXMLTransacaoCloud(TnClientDataSet& grade, int escrituracao) {
+  if (!GradeComLinhas(grade)) return {};
+  std::string xml;
+  try {
+    auto controle = CriarControleXML(escrituracao, Inteiro(grade, "VERSAOLEIAUTEESOCIAL"));
+    controle->SetCodigoEmpresa(Empresa(grade));
+    xml = controle->GetXMLCloud(Evento(grade), Codigo(grade), Inteiro(grade, "OPERACAO"));
+  } catch (const std::exception& e) {
+    nShowMessage(e.what());
+  }
+  Reler(grade);
+  return xml;
+}
+
+std::string TnRuvControleeSocialTransacao::ObterXMLTransacao(const TnClientDataSet& grade, int escrituracao) {
+  auto controle = CriarControleXML(escrituracao, Inteiro(grade, "VERSAOLEIAUTEESOCIAL"));
+  controle->SetCodigoEmpresa(Empresa(grade));
+  return controle->GerarXML(Codigo(grade), Evento(grade), Inteiro(grade, "OPERACAO"), {}, {}, false);
+}
+
+std::string TnRuvControleeSocialTransacao::ObterXMLTransacao(int codigoEmpresa, std::int64_t codigoTransacao,
+                                                             int versaoLeiaute, bool novaAreaTrabalho) {
+  auto linha = eSocialRuv().Conexao().Abrir(
+      "SELECT ESCRITURACAO, OPERACAO, EVENTO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOESOCIALTRANSACAO = :T",
+      {{"E", codigoEmpresa}, {"T", codigoTransacao}});
+  if (linha->IsEmpty())
+    throw std::invalid_argument("Transação " + std::to_string(codigoTransacao) + " não encontrada na empresa " +
+                                std::to_string(codigoEmpresa) + ".");
+  auto controle = CriarControleXML(linha->Fields(0).ComoInteger(), versaoLeiaute);
+  controle->SetCodigoEmpresa(codigoEmpresa);
+  const std::string evento(ApararEspacos(linha->Fields(2).ComoString()));
+  return controle->GerarXML(codigoTransacao, evento, linha->Fields(1).ComoInteger(), {}, {}, novaAreaTrabalho);
+}
+
+void TnRuvControleeSocialTransacao::PreencherControleXMLBanco(TnControleXMLBanco& controle,
+                                                              const TnClientDataSet& grade, const std::string& pasta,
+                                                              const std::string& coluna, bool abrir) {
+  controle.codigoEmpresa = Empresa(grade);
+  controle.codigoTransacao = Codigo(grade);
+  controle.pasta = pasta;
+  controle.coluna = coluna == "XMLRETORNO" ? TnColunaXML::Retorno : TnColunaXML::Envio;
+  controle.evento = grade.FindField("EVENTO") ? Evento(grade)
+                                              : TneSocialUtil::PegarNomeEvento(controle.codigoEmpresa,
+                                                                               controle.codigoTransacao);
+  controle.abrir = abrir;
+}
+
+namespace {
+
+// Each row's stored value as a file of the session (the host's folder is
+// the context's temporary one).
+void OferecerXMLArmazenado(TnClientDataSet& grade, const std::string& coluna) {
+  if (!GradeComLinhas(grade)) return;
+  const int selecionados = ContarSelecionados(grade);
+  const std::string pasta = PastaTemporariaAtual().string();
+  TnControleXMLBanco controle(eSocialRuv().Conexao());
+  PercorrerSelecao(grade, selecionados, [&] {
+    try {
+      TnRuvControleeSocialTransacao::PreencherControleXMLBanco(controle, grade, pasta, coluna, true);
+      controle.ExportarXML();
+    } catch (const std::exception& e) {
+      nShowMessage(e.what());
+    }
+  });
+  Reler(grade);
+}
+
+}  // namespace
+
+void TnRuvControleeSocialTransacao::BuscarXMLEnvioTransacao(TnClientDataSet& grade) {
+  OferecerXMLArmazenado(grade, "XML");
+}
+
+void TnRuvControleeSocialTransacao::BuscarXMLRetornoTransacao(TnClientDataSet& grade) {
+  OferecerXMLArmazenado(grade, "XMLRETORNO");
+}
+
+namespace {
+
+// Each row through the older lot controller; in a walk of several rows an
+// error is shown and the walk goes on, a single row's goes to the caller.
+void ReprocessarLotes(TnClientDataSet& grade, int escrituracao,
+                      const std::function<void(TnControleLoteAntigo&)>& passo) {
+  if (!GradeComLinhas(grade)) return;
+  const int selecionados = ContarSelecionados(grade);
+  TnDMConexao& conexao = eSocialRuv().Conexao();
+  PercorrerSelecao(grade, selecionados, [&] {
+    try {
+      auto controle = CriarControleLoteAntigo(conexao, Empresa(grade), escrituracao);
+      passo(*controle);
+    } catch (const std::exception& e) {
+      if (selecionados <= 1) throw;
+      nShowMessage(e.what());
+    }
+  });
+  Reler(grade);
+  nMessageDlg("Retornos Processados.", TnTipoDialogo::Confirmacao, {"OK"});
+}
+
+}  // namespace
+
+void TnRuvControleeSocialTransacao::ConsultarLotes(TnClientDataSet& grade, int escrituracao,
+                                                   const TnCFGEmpresa& configuracao) {
+  (void)configuracao;  // the controller reads the company's own
+  ReprocessarLotes(grade, escrituracao, [&](TnControleLoteAntigo& controle) {
+    controle.ProcessarRetornoConsulta(Codigo(grade),
+                                      LerXMLTransacao(eSocialRuv().Conexao(), Empresa(grade), Codigo(grade),
+                                                      TnColunaXML::Retorno));
+  });
+}
+
+void TnRuvControleeSocialTransacao::ReprocessarRetornoEnvioLote(TnClientDataSet& grade, int escrituracao,
+                                                                const TnCFGEmpresa& configuracao) {
+  (void)configuracao;
+  ReprocessarLotes(grade, escrituracao, [&](TnControleLoteAntigo& controle) {
+    if (Evento(grade) != kEventoLoteESocial || Inteiro(grade, "STATUS") != kStatusRejeitada)
+      throw std::runtime_error(
+          "Só é possível reprocessar o retorno do envio de um lote de uma transação com o evento ENVIOLOTEEVENTOS "
+          "que esteja no status de rejeitado.");
+    TnDMConexao& conexao = eSocialRuv().Conexao();
+    const int empresa = Empresa(grade);
+    const std::int64_t codigo = Codigo(grade);
+    controle.ProcessarEnvio(codigo, LerXMLTransacao(conexao, empresa, codigo));
+    const TnField* eventoLote = grade.FindField("EVENTOLOTE");
+    controle.ProcessarRetornoConsulta(codigo, LerXMLTransacao(conexao, empresa, codigo, TnColunaXML::Retorno),
+                                      eventoLote ? eventoLote->ComoString() : std::string());
+  });
+}
+
+bool TnRuvControleeSocialTransacao::GerarOperacaoValidadeTransacao(TnClientDataSet& grade, int escrituracao) {
+  (void)escrituracao;  // the process tells table events by their code
+  std::string codigos;
+  if (GradeComLinhas(grade)) {
+    PercorrerMarcadas(grade, [&] { codigos += (codigos.empty() ? "" : ";") + std::to_string(Codigo(grade)); });
+    if (codigos.empty()) codigos = std::to_string(Codigo(grade));
+  }
+  TnSubProcesso processo("TnRuvDPeSocialGerarOperacaoValidadeEventoTabela", "D21");
+  processo->DefinirParametro("pCodigoeSocialTransacao", codigos);
+  return PerguntarPainel(*processo, "Alterar Operação e Validade") && processo->ExecutarProcesso();
 }
 
 }  // namespace ostrel

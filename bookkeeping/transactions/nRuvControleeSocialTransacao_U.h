@@ -58,6 +58,42 @@ class TnRuvControleeSocialTransacao {
   static void ExcluirTransacoes(TnClientDataSet& grade, bool podeAlterar);
   static void RetificarTransacoes(TnClientDataSet& grade, bool podeAlterar);
   static void ExcluirEvento(TnClientDataSet& grade, bool podeAlterar);
+  // The signed event XML of the ticked rows (else the current one), each
+  // written into the session's folder and offered as a file; with several
+  // rows an error of one is shown and the walk goes on.
+  static void GerarXMLTransacao(TnClientDataSet& grade, int escrituracao);
+  // One transaction's event generated, signed and written under its name in
+  // the folder (offered when `abrir`); the file's path. On failure what was
+  // built is written all the same and the error goes on.
+  static std::string GerarXML(TnControleXMLBase& controle, int operacao, int codigoEmpresa,
+                              std::int64_t codigoTransacao, const std::string& evento, const std::string& pasta,
+                              bool abrir, int versaoLeiaute);
+  // The signed event XML of the current row as text (the web client shows
+  // it); an error is shown and the text is empty.
+  static std::string GerarXMLTransacaoCloud(TnClientDataSet& grade, int escrituracao);
+  // The unsigned event XML of the current row, or of a transaction by key
+  // (its bookkeeping read from the row).
+  static std::string ObterXMLTransacao(const TnClientDataSet& grade, int escrituracao);
+  static std::string ObterXMLTransacao(int codigoEmpresa, std::int64_t codigoTransacao, int versaoLeiaute,
+                                       bool novaAreaTrabalho);
+  // The stored event XML (or its return) of the ticked rows (else the
+  // current one), each offered to the person as a file through the session;
+  // an error of one row is shown and the walk goes on.
+  static void BuscarXMLEnvioTransacao(TnClientDataSet& grade);
+  static void BuscarXMLRetornoTransacao(TnClientDataSet& grade);
+  // The export controller filled for the grid's current row.
+  static void PreencherControleXMLBanco(TnControleXMLBanco& controle, const TnClientDataSet& grade,
+                                        const std::string& pasta, const std::string& coluna, bool abrir);
+  // The lots' stored answers applied again by the older lot controller of
+  // the bookkeeping (nothing goes out): ConsultarLotes the processing
+  // return of every row; ReprocessarRetornoEnvioLote, for eSocial lot rows
+  // ("ENVIOLOTEEVENTOS") in status 3 only, the stored envelope and then the
+  // processing return. Ends with "Retornos Processados.".
+  static void ConsultarLotes(TnClientDataSet& grade, int escrituracao, const TnCFGEmpresa& configuracao);
+  static void ReprocessarRetornoEnvioLote(TnClientDataSet& grade, int escrituracao, const TnCFGEmpresa& configuracao);
+  // Opens "Alterar Operação e Validade" for the ticked rows (else the current
+  // one); false when the person cancelled it.
+  static bool GerarOperacaoValidadeTransacao(TnClientDataSet& grade, int escrituracao);
 };
 
 }  // namespace ostrel

@@ -9,14 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/bookkeeping/nAssinadorCertificado_U.h"
+#include "platform/bookkeeping/nCertificadoAutoAssinado_U.h"
+#include "platform/bookkeeping/nCertificadoDigital_U.h"
 #include "platform/bookkeeping/nCompactacaoXML_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nProvider_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nPerguntaDigitada_U.h"
+#include "platform/bookkeeping/nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace ostrel {
 namespace {
@@ -90,12 +100,11 @@ class ControleeSocialTransacaoTeste : public teste::TnTesteExclusao {
   void SetUp() override {
     TnTesteExclusao::SetUp();
     if (IsSkipped()) return;
-    nRuvControleeSocialTransacao_U::Inicializar();
+    IniciarUnidade(nRuvControleeSocialTransacao_U::Inicializar, nRuvControleeSocialTransacao_U::Finalizar);
   }
   void TearDown() override {
     grade_.reset();
     escopo_.reset();
-    nRuvControleeSocialTransacao_U::Finalizar();
     TnTesteExclusao::TearDown();
   }
 
@@ -164,8 +173,10 @@ class ControleeSocialTransacaoTeste : public teste::TnTesteExclusao {
   }
   TnInterlocutorRoteiro& Responder(std::vector<std::string> respostas) {
     escopo_.reset();
-    escopo_ = std::make_unique<TnEscopoInterlocutor>(Contexto(),
-                                                     std::make_unique<TnInterlocutorRoteiro>(std::move(respostas)));
+    // The same script answers the buttons and the typed questions.
+    auto roteiro = std::make_unique<TnInterlocutorRoteiroDigitado>(respostas);
+    for (const std::string& r : respostas) roteiro->Responder(r);
+    escopo_ = std::make_unique<TnEscopoInterlocutor>(Contexto(), std::move(roteiro));
     return static_cast<TnInterlocutorRoteiro&>(escopo_->Interlocutor());
   }
   TnInterlocutorRoteiro& Dialogo() { return static_cast<TnInterlocutorRoteiro&>(escopo_->Interlocutor()); }
@@ -488,6 +499,71 @@ TEST_P(ControleeSocialTransacaoProcessadosTeste, RetificacaoComESocialBloqueadoE
             "Não foi possível retificar a transação selecionada.\nMotivo: O eSocial da empresa 1 está bloqueado.");
 }
 
+TEST_P(ControleeSocialTransacaoTeste, OperacaoEValidadeDasMarcadasOuDaLinhaAtual) {
+  IniciarUnidade(nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U::Inicializar,
+                 nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U::Finalizar);
+  for (std::int64_t codigo : {10, 11, 12}) Linha(1, codigo, "S-1010", kStatusAgendada);
+  struct Caso {
+    std::set<std::int64_t> marcadas;
+    std::int64_t cursor;
+    std::vector<std::string> respostas;
+    bool feito;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {{10, 12}, 11, {"Cancelar"}, false, "10,1;11,1;12,1;"},
+      {{10, 12}, 11, {"Alteração", "01/07/2024"}, true, "10,2;11,1;12,2;"},
+      {{}, 11, {"3", "01/07/2024"}, true, "10,2;11,3;12,2;"},
+  };
+  for (const Caso& c : casos) {
+    Grade(true, "10,11,12");
+    Marcar(c.marcadas, c.cursor);
+    Responder(c.respostas);
+    EXPECT_EQ(TnRuvControleeSocialTransacao::GerarOperacaoValidadeTransacao(*grade_, 1), c.feito);
+    EXPECT_EQ(Linhas("SELECT CODIGOESOCIALTRANSACAO, OPERACAO FROM ESOCIALTRANSACAO ORDER BY CODIGOESOCIALTRANSACAO"),
+              c.esperado);
+  }
+  EXPECT_THAT(static_cast<TnInterlocutorRoteiroDigitado&>(Dialogo()).PerguntasDigitadas().front().texto,
+              HasSubstr("Alterar Operação e Validade\nOperação"));
+  EXPECT_TRUE(InstanciasAbertas().empty());
+}
+
+TEST_P(ControleeSocialTransacaoTeste, XMLArmazenadoOferecidoUmArquivoPorTransacao) {
+  for (std::int64_t codigo : {10, 11, 12}) Linha(1, codigo, "S-1000", kStatusProcessado);
+  GravarXMLTransacao(Conexao(), 1, 10, "<eSocial>dez</eSocial>");
+  GravarXMLTransacao(Conexao(), 1, 12, "<eSocial>doze</eSocial>");
+  GravarXMLTransacao(Conexao(), 1, 12, "<retornoEvento>doze</retornoEvento>", TnColunaXML::Retorno);
+  TnArquivosOferecidos& arquivos = ArquivosOferecidos(Contexto());
+  struct Caso {
+    bool retorno;
+    std::set<std::int64_t> marcadas;
+    std::int64_t cursor;
+    std::vector<std::pair<std::string, std::string>> oferecidos;  // name, content
+  };
+  const Caso casos[] = {
+      {false, {10, 12}, 11, {{"S-1000_1_10_XML.xml", "<eSocial>dez</eSocial>"}, {"S-1000_1_12_XML.xml", "<eSocial>doze</eSocial>"}}},
+      {false, {}, 12, {{"S-1000_1_12_XML.xml", "<eSocial>doze</eSocial>"}}},
+      {true, {12}, 10, {{"S-1000_1_12_XMLRETORNO.xml", "<retornoEvento>doze</retornoEvento>"}}},
+  };
+  for (const Caso& c : casos) {
+    Grade(true, "10,11,12");
+    Marcar(c.marcadas, c.cursor);
+    Responder({});
+    const std::uint64_t antes = arquivos.Contagem();
+    if (c.retorno)
+      TnRuvControleeSocialTransacao::BuscarXMLRetornoTransacao(*grade_);
+    else
+      TnRuvControleeSocialTransacao::BuscarXMLEnvioTransacao(*grade_);
+    std::vector<std::pair<std::string, std::string>> oferecidos;
+    for (const TnArquivoOferecido& a : arquivos.OferecidosApos(antes)) {
+      TnArquivoOferecido inteiro;
+      ASSERT_TRUE(arquivos.Buscar(a.id, inteiro));
+      oferecidos.emplace_back(inteiro.nome, inteiro.conteudo);
+    }
+    EXPECT_EQ(oferecidos, c.oferecidos);
+  }
+}
+
 TEST_P(ControleeSocialTransacaoTeste, DemonstracaoTemAgendadaERejeitadaComOcorrenciaUmaVezSo) {
   const std::string feito = GravarTransacoesPendentesDemonstracao(Conexao());
   EXPECT_THAT(feito, HasSubstr("S-1000"));
@@ -502,6 +578,132 @@ TEST_P(ControleeSocialTransacaoTeste, DemonstracaoTemAgendadaERejeitadaComOcorre
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoTeste);
+
+// Over the demonstration database, whose S-1000 lot was processed from
+// stored answers.
+class ControleeSocialTransacaoLoteDemoTeste : public teste::TnTesteModulo {
+ protected:
+  std::int64_t LoteS1000() {
+    auto l = Conexao().Abrir("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "
+                             "OPERACAO = 6 AND EVENTOLOTE = 'S-1000'");
+    return l->IsEmpty() ? 0 : l->Fields(0).ComoInt64();
+  }
+  std::string StatusDoLote(std::int64_t lote) {
+    return Linhas("SELECT L.STATUS, E.STATUS, E.RECIBO FROM ESOCIALTRANSACAO L JOIN ESOCIALTRANSACAO E ON "
+                  "E.CODIGOEMPRESA = L.CODIGOEMPRESA AND E.CODIGOESOCIALTRANSACAOLOTE = L.CODIGOESOCIALTRANSACAO "
+                  "WHERE L.CODIGOEMPRESA = 1 AND L.CODIGOESOCIALTRANSACAO = " + std::to_string(lote));
+  }
+  std::unique_ptr<TnClientDataSet> Grade(std::int64_t codigo) {
+    auto g = Conexao().Abrir("SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, EVENTOLOTE, OPERACAO, "
+                             "VERSAOLEIAUTEESOCIAL, "
+                             "0 AS SELECIONADO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "
+                             "CODIGOESOCIALTRANSACAO = :T",
+                             {{"T", codigo}});
+    g->First();
+    return g;
+  }
+};
+
+TEST_P(ControleeSocialTransacaoLoteDemoTeste, RetornosArmazenadosReprocessadosDaoOsStatusDoProcessamento) {
+  const std::int64_t lote = LoteS1000();
+  ASSERT_NE(lote, 0);
+  const std::string processado = StatusDoLote(lote);
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET STATUS = 3 WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = :T",
+                     {{"T", lote}});
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET STATUS = 7, RECIBO = NULL WHERE CODIGOEMPRESA = 1 AND "
+                     "CODIGOESOCIALTRANSACAOLOTE = :T",
+                     {{"T", lote}});
+  auto& roteiro = Responder({"OK"});
+  TnRuvControleeSocialTransacao::ReprocessarRetornoEnvioLote(*Grade(lote), 1, eSocialRuv().PegarCFGEmpresa(1));
+  EXPECT_EQ(StatusDoLote(lote), processado);
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, "Retornos Processados.");
+
+  // The lot is processed now (8), and an event is no lot: both refused.
+  const std::string recusa =
+      "Só é possível reprocessar o retorno do envio de um lote de uma transação com o evento ENVIOLOTEEVENTOS que "
+      "esteja no status de rejeitado.";
+  auto evento = Conexao().Abrir("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "
+                                "CODIGOESOCIALTRANSACAOLOTE = :T",
+                                {{"T", lote}});
+  for (std::int64_t codigo : {lote, evento->Fields(0).ComoInt64()}) {
+    Responder({});
+    try {
+      TnRuvControleeSocialTransacao::ReprocessarRetornoEnvioLote(*Grade(codigo), 1, eSocialRuv().PegarCFGEmpresa(1));
+      ADD_FAILURE() << codigo;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), recusa);
+    }
+  }
+  EXPECT_EQ(StatusDoLote(lote), processado);
+
+  // The query's stored return alone, for a lot waiting for it (4).
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET STATUS = 4 WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = :T",
+                     {{"T", lote}});
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET STATUS = 7, RECIBO = NULL WHERE CODIGOEMPRESA = 1 AND "
+                     "CODIGOESOCIALTRANSACAOLOTE = :T",
+                     {{"T", lote}});
+  Responder({"OK"});
+  TnRuvControleeSocialTransacao::ConsultarLotes(*Grade(lote), 1, eSocialRuv().PegarCFGEmpresa(1));
+  EXPECT_EQ(StatusDoLote(lote), processado);
+}
+
+TEST_P(ControleeSocialTransacaoLoteDemoTeste, XMLGeradoAssinadoEOferecidoPorTransacao) {
+  static const std::shared_ptr<ITnAssinadorXML> assinador = CriarAssinadorCertificado(
+      TnCertificadoDigital::DePKCS12(CriarPKCS12AutoAssinado("EMPRESA DEMO LTDA", "senha-do-teste"), "senha-do-teste"));
+  InstalarFonteAssinador(Contexto(), [](int, const std::string&) { return assinador; });
+  auto agendada = Conexao().Abrir("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "
+                                  "EVENTO = 'S-1000' AND STATUS = 0");
+  ASSERT_FALSE(agendada->IsEmpty());
+  const std::int64_t s1000 = agendada->Fields(0).ComoInt64();
+  TnArquivosOferecidos& arquivos = ArquivosOferecidos(Contexto());
+  auto grade = Grade(s1000);
+  std::uint64_t antes = arquivos.Contagem();
+  Responder({});
+  TnRuvControleeSocialTransacao::GerarXMLTransacao(*grade, 1);
+  auto oferecidos = arquivos.OferecidosApos(antes);
+  ASSERT_EQ(oferecidos.size(), 1u);
+  TnArquivoOferecido arquivo;
+  ASSERT_TRUE(arquivos.Buscar(oferecidos[0].id, arquivo));
+  EXPECT_EQ(arquivo.nome, "S-1000_1_" + std::to_string(s1000) + ".xml");
+  EXPECT_NO_THROW(ValidarXMLEvento(Contexto(), arquivo.conteudo));
+  EXPECT_THAT(arquivo.conteudo, HasSubstr("evtInfoEmpregador"));
+  EXPECT_TRUE(XmlComAssinatura(arquivo.conteudo));
+
+  // Three ticked rows, one of which cannot make its event: two files, its error shown.
+  for (std::int64_t codigo : {900001, 900002}) teste::InserirTransacao(Conexao(), 1, codigo, "S-1000", 0);
+  teste::InserirTransacao(Conexao(), 1, 900003, "S-1005", 0);
+  Conexao().Executar("INSERT INTO ESOCIALDADOSS1005 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOESTAB) "
+                     "VALUES (1, 900003, 999)");
+  auto tres = Conexao().Abrir("SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, OPERACAO, "
+                              "VERSAOLEIAUTEESOCIAL, 1 AS SELECIONADO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 "
+                              "AND CODIGOESOCIALTRANSACAO IN (900001, 900002, 900003) ORDER BY CODIGOESOCIALTRANSACAO");
+  antes = arquivos.Contagem();
+  auto& roteiro = Responder({});
+  TnRuvControleeSocialTransacao::GerarXMLTransacao(*tres, 1);
+  oferecidos = arquivos.OferecidosApos(antes);
+  ASSERT_EQ(oferecidos.size(), 2u);
+  EXPECT_EQ(oferecidos[0].nome, "S-1000_1_900001.xml");
+  EXPECT_EQ(oferecidos[1].nome, "S-1000_1_900002.xml");
+  ASSERT_EQ(roteiro.Mensagens().size(), 1u);
+  EXPECT_THAT(roteiro.Mensagens()[0].texto, HasSubstr("S-1005"));
+
+  // The signed text for the web client; a row that cannot make its event shows why and gives nothing.
+  const std::string texto = TnRuvControleeSocialTransacao::GerarXMLTransacaoCloud(*Grade(s1000), 1);
+  EXPECT_TRUE(XmlComAssinatura(texto));
+  EXPECT_NO_THROW(ValidarXMLEvento(Contexto(), texto));
+  auto& semEvento = Responder({});
+  EXPECT_EQ(TnRuvControleeSocialTransacao::GerarXMLTransacaoCloud(*Grade(900003), 1), "");
+  EXPECT_EQ(semEvento.Mensagens().size(), 1u);
+
+  // The unsigned XML by row and by key.
+  EXPECT_THAT(TnRuvControleeSocialTransacao::ObterXMLTransacao(*Grade(s1000), 1), HasSubstr("evtInfoEmpregador"));
+  const std::string porChave = TnRuvControleeSocialTransacao::ObterXMLTransacao(1, s1000, 12, false);
+  EXPECT_THAT(porChave, HasSubstr("evtInfoEmpregador"));
+  EXPECT_FALSE(XmlComAssinatura(porChave));
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoLoteDemoTeste);
 TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoProcessadosTeste);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/report/nDMPowerParam_U.h"
+#include "platform/report/nPainelPerguntado_U.h"
 
 namespace ostrel {
 
@@ -23,18 +24,6 @@ constexpr const char* kProcessoValidarManualmente = "TnRuvDPeSocialValidarManual
 std::optional<std::string> PerguntarValor(const std::string& titulo, const std::string& caption) {
   return nPerguntarTexto(titulo + "\n" + caption + ":");
 }
-
-// Frees the instance on every way out.
-class TnInstanciaAberta {
- public:
-  explicit TnInstanciaAberta(TnDM& dm) : dm_(dm) {}
-  ~TnInstanciaAberta() { DestruirDM(&dm_); }
-  TnInstanciaAberta(const TnInstanciaAberta&) = delete;
-  TnInstanciaAberta& operator=(const TnInstanciaAberta&) = delete;
-
- private:
-  TnDM& dm_;
-};
 
 }  // namespace
 
@@ -79,21 +68,12 @@ std::shared_ptr<IReciboTransacao> TnRuvReciboTransacaoeSocial::New() {
 }
 
 bool TnRuvReciboTransacaoeSocial::Executar() {
-  TnDM& dm = CriarDMNovo(kProcessoValidarManualmente);
-  TnInstanciaAberta aberta(dm);
-  auto* processo = dynamic_cast<TnDMPowerParam*>(&dm);
-  if (!processo) throw std::logic_error(std::string(kProcessoValidarManualmente) + " não é um processo");
+  TnSubProcesso processo(kProcessoValidarManualmente);
   processo->DefinirParametro("pCodigoEmpresa", std::to_string(FCodigoEmpresa));
   processo->DefinirParametro("pCodigoeSocialTransacao", std::to_string(FCodigoTransacao));
   processo->DefinirParametro("pVersaoLeiauteeSocial", std::to_string(EnumToValue(FVersaoLeiauteeSocial)));
   processo->Param("pcodigoeSocialTransacao").SetEnabled(false);
-  for (const TnDescricaoParam& item : processo->DescreverPainel()) {
-    if (!item.enabled || !item.visible || !item.valor.empty()) continue;
-    const std::optional<std::string> valor = PerguntarValor("Validar Evento", item.caption);
-    if (!valor) return false;
-    processo->DefinirParametro(item.alias, *valor);
-  }
-  if (!processo->ExecutarProcesso()) return false;
+  if (!PerguntarPainel(*processo, "Validar Evento") || !processo->ExecutarProcesso()) return false;
   AtualizarLista();
   return true;
 }

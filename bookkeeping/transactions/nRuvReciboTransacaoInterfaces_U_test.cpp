@@ -23,11 +23,10 @@ class ReciboTransacaoTeste : public teste::TnTesteExclusao {
   void SetUp() override {
     TnTesteExclusao::SetUp();
     if (IsSkipped()) return;
-    nRuvDPeSocialValidarManualmente_U::Inicializar();
+    IniciarUnidade(nRuvDPeSocialValidarManualmente_U::Inicializar, nRuvDPeSocialValidarManualmente_U::Finalizar);
   }
   void TearDown() override {
     escopo_.reset();
-    nRuvDPeSocialValidarManualmente_U::Finalizar();
     TnTesteExclusao::TearDown();
   }
   TnInterlocutorRoteiroDigitado& Responder(std::vector<std::string> respostas) {

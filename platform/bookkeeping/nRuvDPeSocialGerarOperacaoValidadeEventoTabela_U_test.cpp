@@ -27,11 +27,7 @@ class GerarOperacaoValidadeTeste : public teste::TnTesteExclusao {
   void SetUp() override {
     TnTesteExclusao::SetUp();
     if (IsSkipped()) return;
-    nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U::Inicializar();
-  }
-  void TearDown() override {
-    nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U::Finalizar();
-    TnTesteExclusao::TearDown();
+    IniciarUnidade(nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U::Inicializar, nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U::Finalizar);
   }
   std::string Executar(const std::string& codigos, const std::string& operacao) {
     TnSubProcesso p("TnRuvDPeSocialGerarOperacaoValidadeEventoTabela");

@@ -19,11 +19,7 @@ class ValidarManualmenteTeste : public teste::TnTesteExclusao {
   void SetUp() override {
     TnTesteExclusao::SetUp();
     if (IsSkipped()) return;
-    nRuvDPeSocialValidarManualmente_U::Inicializar();
-  }
-  void TearDown() override {
-    nRuvDPeSocialValidarManualmente_U::Finalizar();
-    TnTesteExclusao::TearDown();
+    IniciarUnidade(nRuvDPeSocialValidarManualmente_U::Inicializar, nRuvDPeSocialValidarManualmente_U::Finalizar);
   }
   // The run's error; empty when it ended.
   std::string Validar(std::int64_t codigo, const std::string& recibo) {

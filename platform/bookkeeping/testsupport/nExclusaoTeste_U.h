@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/bookkeeping/nAssinadorCertificado_U.h"
 #include "platform/bookkeeping/nCertificadoAutoAssinado_U.h"
@@ -36,6 +37,17 @@ class TnTesteExclusao : public TnTesteBanco {
     CriarOuAtualizarEsquema(Conexao(), opcoes);
     Conexao().Executar("DELETE FROM ESOCIALTRANSACAO");
   }
+  void TearDown() override {
+    for (auto f = finalizacoes_.rbegin(); f != finalizacoes_.rend(); ++f) (*f)();
+    finalizacoes_.clear();
+    TnTesteBanco::TearDown();
+  }
+  // Starts a unit (its named statements and classes) for the case; it is
+  // shut down when the case ends.
+  void IniciarUnidade(void (*inicializar)(), void (*finalizar)()) {
+    inicializar();
+    finalizacoes_.push_back(finalizar);
+  }
   void Transacao(std::int64_t codigo, const char* evento, int status, const char* recibo = nullptr) {
     InserirTransacao(Conexao(), 1, codigo, evento, status, recibo);
   }
@@ -62,6 +74,9 @@ class TnTesteExclusao : public TnTesteBanco {
     controle->SetAssinador(assinador);
     return controle->GetXMLCloud(evento, codigo, kOperacaoInclusao);
   }
+
+ private:
+  std::vector<void (*)()> finalizacoes_;
 };
 
 }  // namespace fw::teste
