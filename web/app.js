@@ -923,13 +923,20 @@ class TelaCadastro {
 
   // ---- form
 
+  // Pinned fields in a strip above the pages, then each page's fields.
   montarFormulario() {
+    const fixos = [];
     const paginas = new Map();
     for (const f of this.d.fields) {
+      if (f.pinned) {
+        fixos.push(this.montarCampo(f));
+        continue;
+      }
       const pagina = f.page || "";
       if (!paginas.has(pagina)) paginas.set(pagina, []);
       paginas.get(pagina).push(this.montarCampo(f));
     }
+    if (fixos.length) this.formulario.append(el("div", { class: "campos-fixos" }, fixos));
     for (const [pagina, campos] of paginas) {
       if (!pagina) this.formulario.append(...campos);
       else this.formulario.append(el("fieldset", { class: "formulario" }, el("legend", { text: pagina }), campos));

@@ -310,6 +310,7 @@ json CampoJSON(fw::TnDMClientDataSet& dm, fw::TnField& f) {
   c.update(EstadoCampoJSON(dm, f, def));
   c["hint"] = def ? def->Hint() : std::string();
   c["page"] = def ? def->NomePage() : std::string();
+  c["pinned"] = def && def->Fixado();
   c["key"] = def && def->EhChave();
   c["maxLength"] = def ? def->MaxLength() : 0;
   c["upperCase"] = def && def->UpperCase();

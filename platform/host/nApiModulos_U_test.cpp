@@ -1111,25 +1111,33 @@ class TstWebCargoRotulo : public TstWebCargo {
   std::unique_ptr<TstRotuloEstado> rotulo_;
 };
 
-class RotuloStatusTest : public ApiModulosTest {
+// One more registry of the tests, registered for the fixture's life; the
+// context starts again so that its menu carries it.
+template <class T>
+class ApiComClasseTest : public ApiModulosTest {
  protected:
-  RotuloStatusTest() {
-    fw::nRegisterClass(rotulado_);
+  explicit ApiComClasseTest(const char* nome) : classe_(nome) {
+    fw::nRegisterClass(classe_);
     Encerrar(*contexto_);
     contexto_ = NovoContexto();
     Reconfigurar(Configuracao());
   }
-  ~RotuloStatusTest() override {
+  ~ApiComClasseTest() override {
     if (contexto_) {
       Encerrar(*contexto_);
       fw::TnEscopoContexto escopo(*contexto_);
-      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo("TstWebCargoRotulo");
+      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo(classe_.Nome());
     }
     contexto_.reset();
-    fw::nUnRegisterClass(rotulado_);
+    fw::nUnRegisterClass(classe_);
   }
 
-  fw::TnMetaClasseDe<TstWebCargoRotulo> rotulado_{"TstWebCargoRotulo"};
+  fw::TnMetaClasseDe<T> classe_;
+};
+
+class RotuloStatusTest : public ApiComClasseTest<TstWebCargoRotulo> {
+ protected:
+  RotuloStatusTest() : ApiComClasseTest("TstWebCargoRotulo") {}
 };
 
 json Status(const std::string& texto) { return json::array({{{"field", "NOMECARGO"}, {"text", texto}}}); }
@@ -1145,6 +1153,31 @@ TEST_F(RotuloStatusTest, FormularioLevaORotuloDeCadaEstado) {
   Resultado("module.cancel", {{"instance", id}});
   // A module without a label carries none.
   EXPECT_EQ(Resultado("module.open", {{"action", "actTstWebCargo"}})["form"]["status"], json::array());
+}
+
+// The cargos with their code kept at the top of the form.
+class TstWebCargoFixado : public TstWebCargo {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargoFixado").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos fixados");
+  }
+  void DepoisConfigurar() override {
+    TstWebCargo::DepoisConfigurar();
+    GetDefinicao("CODIGOCARGO").SetFixado(true);
+  }
+};
+
+class CampoFixadoTest : public ApiComClasseTest<TstWebCargoFixado> {
+ protected:
+  CampoFixadoTest() : ApiComClasseTest("TstWebCargoFixado") {}
+};
+
+// The description marks the pinned field, which the client shows above the pages.
+TEST_F(CampoFixadoTest, DescricaoMarcaOCampoFixado) {
+  const json modulo = Resultado("module.open", {{"action", "actTstWebCargoFixado"}});
+  EXPECT_EQ(Campo(modulo, "CODIGOCARGO")["pinned"], true);
+  EXPECT_EQ(Campo(modulo, "NOMECARGO")["pinned"], false);
+  EXPECT_EQ(Campo(Resultado("module.open", {{"action", "actTstWebCargo"}}), "CODIGOCARGO")["pinned"], false);
 }
 
 }  // namespace

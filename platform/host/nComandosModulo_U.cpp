@@ -173,10 +173,15 @@ std::string UmaLinha(std::string texto) {
   return texto;
 }
 
-std::vector<const fw::TnField*> CamposVisiveis(const fw::TnClientDataSet& ds) {
+// In the dataset's order, the pinned ones first (as the form keeps them on top).
+std::vector<const fw::TnField*> CamposVisiveis(fw::TnDMClientDataSet& dm) {
+  const fw::TnClientDataSet& ds = dm.nClientDataSet();
   std::vector<const fw::TnField*> campos;
   for (int i = 0; i < ds.FieldCount(); ++i)
     if (ds.Fields(i).Visible) campos.push_back(&ds.Fields(i));
+  std::stable_partition(campos.begin(), campos.end(), [&dm](const fw::TnField* f) {
+    return dm.TemDefinicao(f->Nome()) && dm.GetDefinicao(f->Nome()).Fixado();
+  });
   return campos;
 }
 
@@ -201,7 +206,7 @@ void EscreverAlinhadas(const std::vector<std::vector<std::string>>& linhas, std:
 // lookup's result fields.
 void EscreverTabela(fw::TnDMClientDataSet& dm, std::ostream& saida) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
-  const auto visiveis = CamposVisiveis(ds);
+  const auto visiveis = CamposVisiveis(dm);
   std::vector<fw::TnField*> campos;
   for (const fw::TnField* c : visiveis) campos.push_back(&ds.FieldByName(c->Nome()));
   const auto descricoes = fw::DescricoesLookup(dm, campos, 0, ds.RecordCount());
@@ -320,8 +325,9 @@ std::string CampoCSV(const std::string& v) {
   return r + "\"";
 }
 
-void EscreverCSV(fw::TnClientDataSet& ds, std::ostream& saida) {
-  const auto campos = CamposVisiveis(ds);
+void EscreverCSV(fw::TnDMClientDataSet& dm, std::ostream& saida) {
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const auto campos = CamposVisiveis(dm);
   for (std::size_t i = 0; i < campos.size(); ++i) saida << (i ? "," : "") << CampoCSV(campos[i]->Nome());
   saida << '\n';
   for (ds.First(); !ds.Eof(); ds.Next()) {
@@ -333,8 +339,9 @@ void EscreverCSV(fw::TnClientDataSet& ds, std::ostream& saida) {
   }
 }
 
-void EscreverJSON(fw::TnClientDataSet& ds, std::ostream& saida) {
-  const auto campos = CamposVisiveis(ds);
+void EscreverJSON(fw::TnDMClientDataSet& dm, std::ostream& saida) {
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const auto campos = CamposVisiveis(dm);
   nlohmann::json linhas = nlohmann::json::array();
   for (ds.First(); !ds.Eof(); ds.Next()) {
     nlohmann::json linha = nlohmann::json::object();
@@ -354,9 +361,9 @@ int ComandoShow(fw::TnExecucao& execucao) {
     }
     const std::string formato = execucao.argumentos.Valor(kOpcaoFormato, "table");
     if (formato == "csv")
-      EscreverCSV(ds, execucao.saida);
+      EscreverCSV(dm, execucao.saida);
     else if (formato == "json")
-      EscreverJSON(ds, execucao.saida);
+      EscreverJSON(dm, execucao.saida);
     else {
       EscreverTabela(dm, execucao.saida);
       EscreverRotulos(fw::RotulosStatus(dm), execucao.saida);

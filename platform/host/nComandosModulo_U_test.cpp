@@ -13,6 +13,7 @@
 
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -98,6 +99,15 @@ class TstCliCargoRotulado : public TstCliCargo {
   std::unique_ptr<fw::TneSocialLabelStatus> rotulo_;
 };
 
+// The cargos with the salary pinned at the top of the form.
+class TstCliCargoFixado : public TstCliCargo {
+ public:
+  void DepoisConfigurar() override {
+    TstCliCargo::DepoisConfigurar();
+    GetDefinicao("SALARIO").SetFixado(true);
+  }
+};
+
 // A process that raises every salary by a percentage, after asking.
 class TstCliReajuste : public fw::TnDMPowerParam {
  public:
@@ -154,6 +164,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nRegisterClass(reajusteProtegido_);
     fw::nRegisterClass(travado_);
     fw::nRegisterClass(rotulado_);
+    fw::nRegisterClass(fixado_);
     fw::nRegisterClass(grade_);
   }
   ~ComandosModuloTest() override {
@@ -165,6 +176,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nUnRegisterClass(reajusteProtegido_);
     fw::nUnRegisterClass(travado_);
     fw::nUnRegisterClass(rotulado_);
+    fw::nUnRegisterClass(fixado_);
     fw::nUnRegisterClass(grade_);
     unsetenv("TAVIREL_PLUGIN_DIR");
   }
@@ -181,6 +193,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
   fw::TnMetaClasseDe<TstCliReajuste> reajusteProtegido_{"TstCliReajusteProtegido", &kFatosReajusteProtegido};
   fw::TnMetaClasseDe<TstCliCargoTravado> travado_{"TstCliCargoTravado"};
   fw::TnMetaClasseDe<TstCliCargoRotulado> rotulado_{"TstCliCargoRotulado"};
+  fw::TnMetaClasseDe<TstCliCargoFixado> fixado_{"TstCliCargoFixado"};
   fw::TnMetaClasseDe<teste::TnProcessoGradeTeste> grade_{"TstGrade"};
 };
 
@@ -258,6 +271,19 @@ TEST_F(ComandosModuloTest, RotuloDeStatusNaSaida) {
   // Without a label, nothing is added.
   ASSERT_EQ(Tavirel({"update", "TstCliCargo", "CODIGOCARGO=1", "--set", "NOMECARGO=Analista"}), kSaidaSucesso);
   EXPECT_EQ(saida_.str(), "Alterado: CODIGOCARGO=1\n");
+}
+
+// A pinned field comes first in every listing, the others in their order.
+TEST_F(ComandosModuloTest, CampoFixadoMostradoPrimeiro) {
+  ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Analista", "SALARIO=1000"}), kSaidaSucesso) << erros_.str();
+  ASSERT_EQ(Tavirel({"show", "TstCliCargoFixado"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(saida_.str(),
+            "SALARIO   CODIGOCARGO  NOMECARGO  ADMISSAO\n"
+            "1.000,00  1            Analista   \n"
+            "1 registro\n");
+  ASSERT_EQ(Tavirel({"show", "TstCliCargoFixado", "--format", "csv"}), kSaidaSucesso);
+  EXPECT_EQ(saida_.str(), "SALARIO,CODIGOCARGO,NOMECARGO,ADMISSAO\n1000.00,1,Analista,\n");
+  EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista,1000.00,\n");  // nothing pinned
 }
 
 TEST_F(ComandosModuloTest, ErrosDeCampoEChaveNaoEncontrada) {

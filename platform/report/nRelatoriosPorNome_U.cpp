@@ -50,9 +50,10 @@ bool AbrirRelatorioPorNome(std::string_view nome, TnDM& modulo) {
   return true;
 }
 
-void CriarAcaoImprimir(TnDMClientDataSet& modulo, std::string_view nome) {
+void CriarAcaoImprimir(TnDMClientDataSet& modulo, std::string_view nome, std::string_view acao,
+                       std::string_view caption) {
   if (!RelatorioRegistrado(nome)) return;
-  CriarToolButton(modulo.ActionsDataSet(), "Imprimir", "Imprimir",
+  CriarToolButton(modulo.ActionsDataSet(), acao, caption,
                   {.onExecute = [&modulo, relatorio = std::string(nome)](TnAction&) {
                     AbrirRelatorioPorNome(relatorio, modulo);
                   }});

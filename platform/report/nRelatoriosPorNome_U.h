@@ -21,7 +21,9 @@ bool RelatorioRegistrado(std::string_view nome);
 // Opens the named report for the module; false when none is registered.
 bool AbrirRelatorioPorNome(std::string_view nome, TnDM& modulo);
 // Adds the module's "Imprimir" action (actImprimir) opening the named
-// report, when a report of that name is registered.
-void CriarAcaoImprimir(TnDMClientDataSet& modulo, std::string_view nome);
+// report, when a report of that name is registered; a form offering several
+// reports names each one's action and caption.
+void CriarAcaoImprimir(TnDMClientDataSet& modulo, std::string_view nome, std::string_view acao = "Imprimir",
+                       std::string_view caption = "Imprimir");
 
 }  // namespace fw

@@ -16,8 +16,10 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
 
@@ -38,25 +40,36 @@ constexpr TnFatosClasse kFatosConsultaRetificacao = ConsultaDe(
     kFatosRetificacao, {.categoria = menu::kConsultaFuncionarios,
                         .caption = "Contratos de Empregados - Retificação"});
 
-// The details, in the order of their tabs; the link fields are this row's
-// and the detail's. A detail whose class is not installed is left out.
-const TnInfoDetalhe kDetalhes[] = {
-    {"TnRuvDMFuncPessoaDet", "CODIGOFUNCPESSOA", "CODIGOFUNCPESSOA", "FuncPessoa", "Dados Pessoais"},
-    {"TnRuvDMFuncContratoDet", "CODIGOEMPRESA;CODIGOFUNCCONTR", "CODIGOEMPRESA;CODIGOFUNCCONTR", "FuncContrato",
-     "Dados Contratuais"},
-    {"TnRuvDMDependenteDet", "CODIGOEMPRESA;CODIGOFUNCCONTR", "CODIGOEMPRESA;CODIGOFUNCCONTR", "Dependente",
-     "Dependentes"},
-    {"TnRuvDMFuncCargoDet", "CODIGOFUNCCONTR", "CODIGOFUNCCONTR", "FuncCargo", "Históricos de Cargos"},
-    {"TnRuvDMFuncLocal", "CODIGOEMPRESA;CODIGOFUNCCONTR", "CODIGOEMPRESA;CODIGOFUNCCONTR", "FuncLocal",
-     "Históricos de Locais"},
-    {"TnRuvDMFuncEscalaDet", "CODIGOEMPRESA;CODIGOFUNCCONTR", "CODIGOEMPRESA;CODIGOFUNCCONTR", "FuncEscala",
-     "Históricos de Escalas"},
-    {"TnRuvDMFuncSalarioDetalhe", "CODIGOEMPRESA;CODIGOFUNCCONTR", "CODIGOEMPRESA;CODIGOFUNCCONTR", "FuncSalario",
-     "Históricos de Salários"},
-    {"TnRuvDMFuncTreinamentoCapacitacaoDet", "CODIGOEMPRESA;CODIGOFUNCCONTR", "CODIGOEMPRESA;CODIGOFUNCCONTR",
-     "FuncTreinamentoCapacitacao", "Históricos de Treinamentos e Qualificações"},
-    {"TnRuvDMFuncContrAntDet", "CODIGOEMPRESA;CODIGOFUNCCONTR", "CODIGOEMPRESA;CODIGOFUNCCONTR", "FuncContrAnt",
-     "Sucessão de Vínculo"},
+// The tabs, in order: the person, the contract, the dependants, one tab per
+// history and the succession, each module made for this screen (its
+// instance named with the screen's suffix) and joined on the contract (the
+// person's on the person). A tab whose class is not installed is left out.
+constexpr const char* kCamposContrato = "CODIGOEMPRESA;CODIGOFUNCCONTR";
+struct TnAba {
+  const char* classe;
+  const char* campos;
+  const char* titulo;
+};
+constexpr TnAba kAbas[] = {
+    {"TnRuvDMFuncPessoaCompleto", "CODIGOFUNCPESSOA", "Dados Pessoais (&1)"},
+    {kClasseFuncContratoCompleto, kCamposContrato, "Dados Contratuais (&2)"},
+    {"TnRuvDMDependenteDet", kCamposContrato, "Dependentes (&3)"},
+    {"TnRuvDMFuncCargoDet", kCamposContrato, "Cargos (1)"},
+    {"TnRuvDMFuncLocal", kCamposContrato, "Locais (2)"},
+    {"TnRuvDMFuncEscalaDet", kCamposContrato, "Escalas (3)"},
+    {"TnRuvDMFuncSalarioDetalhe", kCamposContrato, "Salários (4)"},
+    {"TnRuvDMFuncSindicatoDet", kCamposContrato, "Sindicatos (5)"},
+    {kClasseTreinamentosRetificacao, kCamposContrato, "Treinamentos e Qualificações (6)"},
+    {"TnRuvDMFuncContrAntDet", kCamposContrato, "Sucessão de Vínculo (&5)"},
+};
+
+// The registration forms the screen offers, with the caption of each one's action.
+struct TnRelatorioFicha {
+  const char *nome, *acao, *caption;
+};
+constexpr TnRelatorioFicha kRelatorios[] = {
+    {"nRuvRRFichaRegistro", "ImprimirFichaRegistro", "Ficha de Registro"},
+    {"nRuvRRFichaRegistroPaisagem", "ImprimirFichaRegistroPaisagem", "Ficha de Registro (Paisagem)"},
 };
 
 // The tables whose rows of the person and contract the save marks, in order.
@@ -77,8 +90,32 @@ void TnRuvDMFuncContratoRetificacao::DataModuleCreate() {
 }
 
 void TnRuvDMFuncContratoRetificacao::DeclararDetalhes() {
-  for (const TnInfoDetalhe& d : kDetalhes)
-    if (nFindClass(d.classe)) AddInfoDetalhe(d);
+  for (const TnAba& aba : kAbas)
+    if (nFindClass(aba.classe))
+      AddInfoDetalhe({.classe = aba.classe,
+                      .camposMestre = aba.campos,
+                      .camposDetalhe = aba.campos,
+                      .nome = kSufixoRetificacao,
+                      .titulo = aba.titulo});
+}
+
+// The trainings tab lists those begun by the admission, whatever the person
+// filters there; it follows the row.
+void TnRuvDMFuncContratoRetificacao::DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) {
+  TnDMClientDataSetRescisaoeSocial::DepoisCriarDetalhe(detalhe, info);
+  if (IguaisSemCaixa(info.classe, kClasseTreinamentosRetificacao)) FiltrarTreinamentos(detalhe);
+}
+
+void TnRuvDMFuncContratoRetificacao::nClientDataSetAfterScroll() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterScroll();
+  for (TnDMClientDataSet* detalhe : Detalhes())
+    if (IguaisSemCaixa(detalhe->NomeClasse(), kClasseTreinamentosRetificacao)) FiltrarTreinamentos(*detalhe);
+}
+
+void TnRuvDMFuncContratoRetificacao::FiltrarTreinamentos(TnDMClientDataSet& treinamentos) {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnValor admissao = ds.Active() && !ds.IsEmpty() ? ds.FieldByName("DATAADM").Valor() : TnValor();
+  treinamentos.nClientDataSet().SetFiltroModulo(ValorParaFiltro("DATAINICIAL", admissao, "<="));
 }
 
 // New workers come through the complete registration, never through this
@@ -94,6 +131,7 @@ void TnRuvDMFuncContratoRetificacao::DepoisConfigurar() {
                      IniciarAlteracao(*this);
                      BuscarDadosRFB(nClientDataSet());
                    }});
+  for (const TnRelatorioFicha& r : kRelatorios) CriarAcaoImprimir(*this, r.nome, r.acao, r.caption);
 }
 
 void TnRuvDMFuncContratoRetificacao::nClientDataSetBeforeInsert() {

@@ -19,6 +19,8 @@ using namespace fw;
 
 inline constexpr const char* kClasseFuncContratoRetificacao = "TnRuvDMFuncContratoRetificacao";
 inline constexpr std::int16_t kTipoAlteracaoRetificacao = 4;
+// The trainings tab's module, of another part: filtered by the admission.
+inline constexpr const char* kClasseTreinamentosRetificacao = "TnRuvDMFuncTreinamentoCapacitacaoDet";
 
 class TnRuvDMFuncContratoRetificacao : public TnDMClientDataSetRescisaoeSocial {
  public:
@@ -30,7 +32,9 @@ class TnRuvDMFuncContratoRetificacao : public TnDMClientDataSetRescisaoeSocial {
   void ValidarDado() override;
   void nClientDataSetDefIntExit(TnField& campo) override;
   void nClientDataSetBeforeInsert() override;
+  void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterApplyUpdates() override;
+  void DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
   // The eSocial operations are the details' own: the row marks what they send.
   bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) override;
@@ -44,6 +48,7 @@ class TnRuvDMFuncContratoRetificacao : public TnDMClientDataSetRescisaoeSocial {
 
  private:
   void DeclararDetalhes();
+  void FiltrarTreinamentos(TnDMClientDataSet& treinamentos);
   void GravarPessoa(TnDelta& delta);
   void MarcarRetificacaoCadastral(TnDelta& delta);
 

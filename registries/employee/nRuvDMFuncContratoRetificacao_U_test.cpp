@@ -1,21 +1,28 @@
 #include "nRuvDMFuncContratoRetificacao_U.h"
 
+#include "nRuvDMFuncContratoCompleto_U.h"
+#include "nRuvDMFuncContrato_U.h"
 #include "nRuvDMFuncPessoa_U.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nClasseSubstituta_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nValidacaoPessoa_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "registries/company/nAcoesMenuTeste_U.h"
 
@@ -150,21 +157,29 @@ TEST_P(RuvDMFuncContratoRetificacaoTeste, PISECPFConferidosAoSairDoCampo) {
   }
 }
 
-// The tabs of the installed parts only, in order; the contract's tab is the
-// row's own contract; new rows and deletions are not this screen's.
+// The tabs of the installed parts only, in order, each made for this screen;
+// the contract's tab is the row's own contract, laid out on pages, without
+// an eSocial operation of its own; new rows and deletions are not this screen's.
 TEST_P(RuvDMFuncContratoRetificacaoTeste, DetalhesDasPartesInstaladasSemInclusaoNemExclusao) {
   auto& dm = Retificacao();
   std::vector<std::string> detalhes;
   for (const TnInfoDetalhe& d : dm.InfoDetalhes()) {
     EXPECT_NE(nFindClass(d.classe), nullptr) << d.classe;
-    detalhes.push_back(d.nome + "=" + d.titulo);
+    EXPECT_EQ(d.nome, kSufixoRetificacao) << d.classe;
+    detalhes.push_back(d.classe + "=" + d.titulo);
   }
   ASSERT_FALSE(detalhes.empty());
-  EXPECT_EQ(detalhes.front(), "FuncContrato=Dados Contratuais");
-  EXPECT_EQ(detalhes.back(), "FuncContrAnt=Sucessão de Vínculo");
+  EXPECT_EQ(detalhes.front(), std::string(kClasseFuncContratoCompleto) + "=Dados Contratuais (&2)");
+  EXPECT_EQ(detalhes.back(), "TnRuvDMFuncContrAntDet=Sucessão de Vínculo (&5)");
+  EXPECT_NE(std::find(detalhes.begin(), detalhes.end(), "TnRuvDMFuncCargoDet=Cargos (1)"), detalhes.end());
   EXPECT_EQ(dm.InfoDetalhes().front().camposMestre, "CODIGOEMPRESA;CODIGOFUNCCONTR");
   ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(), {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "3"}}));
   TnDMClientDataSet& contrato = dm.CriarDetalhe(dm.InfoDetalhes().front());
+  EXPECT_EQ(contrato.Nome(), TnDM::NomeModulo(kClasseFuncContratoCompleto) + kSufixoRetificacao);
+  EXPECT_EQ(contrato.GetDefinicao("CODIGOTIPOCONTR").NomePage(), "Geral");
+  const TnAction* eSocial = contrato.ActionsDataSet().FindAction(std::string("act") + kAcaoGerarTransacaoContrato);
+  ASSERT_NE(eSocial, nullptr);
+  EXPECT_FALSE(eSocial->Visible());
   EXPECT_EQ(contrato.nClientDataSet().RecordCount(), 1);
   EXPECT_EQ(contrato.nClientDataSet().FieldByName("CODIGOFUNCCONTR").ComoInteger(), 3);
   EXPECT_FALSE(dm.ActionHabilitada(TnDataSetAction::Delete));
@@ -173,7 +188,91 @@ TEST_P(RuvDMFuncContratoRetificacaoTeste, DetalhesDasPartesInstaladasSemInclusao
   EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsBrowse);
 }
 
+// A stand-in for the trainings module of another part, when it is not installed.
+class TnTreinamentosTeste : public TnDMClientDataSet {
+ public:
+  std::string TabelaPrincipal() const override { return "FUNCTREINAMENTOCAPACITACAO"; }
+};
+
+class RuvDMFuncContratoRetificacaoTreinamentosTeste : public RuvDMFuncContratoRetificacaoTeste {
+ protected:
+  void SetUp() override {
+    RuvDMFuncContratoRetificacaoTeste::SetUp();
+    if (IsSkipped()) return;
+    Esvaziar({"FUNCTREINAMENTOCAPACITACAO"});
+  }
+  TnData Admissao(int contrato) {
+    return *TnData::LerBR(
+        Linhas("SELECT DATAADM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +
+               std::to_string(contrato))
+            .substr(0, 10));
+  }
+  // A training of the contract so many days from its admission.
+  void Treinamento(int contrato, int dias, int codigo) {
+    ExecutarSQLDireto("INSERT INTO FUNCTREINAMENTOCAPACITACAO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, "
+                      "CODIGOTREINAMENTO) VALUES (1, :C, :D, :T)",
+                      {{"C", contrato}, {"D", Admissao(contrato).SomarDias(dias)}, {"T", codigo}});
+  }
+  static std::string Codigos(TnDMClientDataSet& dm) {
+    std::string codigos;
+    TnClientDataSet& ds = dm.nClientDataSet();
+    for (ds.First(); !ds.Eof(); ds.Next()) codigos += ds.FieldByName("CODIGOTREINAMENTO").ComoString() + ";";
+    return codigos;
+  }
+
+  // Before the screen opens: it declares the tabs of the classes installed.
+  const teste::TnClasseSubstituta<TnTreinamentosTeste> treinamentos_{kClasseTreinamentosRetificacao};
+};
+
+// The trainings tab lists those begun on or before the contract's admission,
+// follows the row, and keeps doing so whatever the person filters there.
+TEST_P(RuvDMFuncContratoRetificacaoTreinamentosTeste, TreinamentosAteAAdmissao) {
+  Treinamento(2, -10, 1);
+  Treinamento(2, 0, 2);
+  Treinamento(2, 1, 3);
+  Treinamento(3, -1, 4);
+  Treinamento(3, 30, 5);
+  auto& dm = NoContrato(2);
+  TnDMClientDataSet& treinamentos = dm.CriarDetalhe(kClasseTreinamentosRetificacao);
+  EXPECT_EQ(Codigos(treinamentos), "1;2;");
+  TnClientDataSet& ds = treinamentos.nClientDataSet();
+  ds.SetFilter("CODIGOTREINAMENTO >= 2");
+  ds.SetFiltered(true);
+  EXPECT_EQ(Codigos(treinamentos), "2;");
+  ds.SetFiltered(false);
+  EXPECT_EQ(Codigos(treinamentos), "1;2;");
+  ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(), {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "3"}}));
+  EXPECT_EQ(Codigos(treinamentos), "4;");
+}
+
+// The registration forms are offered only where a report layer provides
+// them; each opens for the screen.
+TEST_P(RuvDMFuncContratoRetificacaoTeste, FichasDeRegistroSoComORelatorioInstalado) {
+  struct Caso {
+    const char *relatorio, *acao, *caption;
+  };
+  const Caso casos[] = {{"nRuvRRFichaRegistro", "ImprimirFichaRegistro", "Ficha de Registro"},
+                        {"nRuvRRFichaRegistroPaisagem", "ImprimirFichaRegistroPaisagem", "Ficha de Registro (Paisagem)"}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(Retificacao().ActionsDataSet().FindAction(std::string("act") + c.acao), nullptr) << c.acao;
+  InstanciasDM(Contexto()).DestruirDMDefinitivo(kClasseFuncContratoRetificacao);
+  std::vector<std::string> abertos;
+  for (const Caso& c : casos)
+    RegistrarRelatorio(c.relatorio, [&abertos, &c](TnDM& modulo) { abertos.push_back(c.relatorio + (" " + modulo.NomeClasse())); });
+  auto& dm = Retificacao();
+  for (const Caso& c : casos) {
+    const TnAction* acao = dm.ActionsDataSet().FindAction(std::string("act") + c.acao);
+    ASSERT_NE(acao, nullptr) << c.acao;
+    EXPECT_EQ(acao->Caption(), c.caption);
+    EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, c.acao); }), "");
+  }
+  for (const Caso& c : casos) RemoverRelatorio(c.relatorio);
+  EXPECT_EQ(abertos, (std::vector<std::string>{"nRuvRRFichaRegistro TnRuvDMFuncContratoRetificacao",
+                                               "nRuvRRFichaRegistroPaisagem TnRuvDMFuncContratoRetificacao"}));
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncContratoRetificacaoTeste);
+TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncContratoRetificacaoTreinamentosTeste);
 
 }  // namespace
 }  // namespace corvane

@@ -23,10 +23,12 @@
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/datasets/nInsercaoCodigoLivre_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nAlteracaoSefip_U.h"
@@ -172,6 +174,25 @@ void TnRuvDMFuncContrato::DataModuleCreate() {
   }
   // The first open ran before the hooks: its rows have no texts yet.
   if (ds.Active()) ds.Refresh();
+  if (!ehCadastroCompleto_ && nFindClass(kClasseFuncContratoProf))
+    AddInfoDetalhe({.classe = kClasseFuncContratoProf,
+                    .camposMestre = "CODIGOEMPRESA;CODIGOFUNCCONTR",
+                    .camposDetalhe = "CODIGOEMPRESA;CODIGOFUNCCONTR",
+                    .nome = "",
+                    .titulo = "Vigentes"});
+}
+
+// The teacher page shows where the company calculates teachers, for a
+// contract calculated as a teacher's.
+bool TnRuvDMFuncContrato::DetalheVisivel(const TnInfoDetalhe& info) const {
+  if (!IguaisSemCaixa(info.classe, kClasseFuncContratoProf))
+    return TnDMClientDataSetRescisaoeSocial::DetalheVisivel(info);
+  if (!TemContexto()) return false;
+  const std::optional<TnDecimal> calculaProfessor =
+      TnDecimal::Ler(ApararEspacos(PegarValorExternalVar("gUTILCALCPROF")));
+  const TnClientDataSet& ds = nClientDataSet();
+  return calculaProfessor && !calculaProfessor->EhZero() && !ds.IsEmpty() &&
+         InteiroOuZero(ds.FieldByName("FORMACALCULO")) == 2;
 }
 
 // The texts exist from the first open, which comes before the hooks.
@@ -261,6 +282,9 @@ void TnRuvDMFuncContrato::DepoisConfigurar() {
                   {.onExecute = [this](TnAction&) { actGerarTransacaoeSocial(); }});
   HabilitarAcaoeSocial();
   if (ehCadastroCompleto_) return;
+  // Whose contract this is stays in sight above the pages.
+  for (const char* nome : {"CODIGOFUNCCONTR", "CODIGOFUNCPESSOA"})
+    if (TemDefinicao(nome)) GetDefinicao(nome).SetFixado(true);
   // In the cloud new contracts come only with the complete registration.
   HabilitaDesabilitaActions(ActionsDataSet(), {TnDataSetAction::Insert}, !EhCloud());
   retificar_.CriarBotao(ActionsDataSet());

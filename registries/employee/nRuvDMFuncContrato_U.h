@@ -31,6 +31,8 @@ inline constexpr const char* kMascaraInscricaoINSS = "999.99999.99.9";
 // The tool button of the row's eSocial operation (action "act" + name).
 inline constexpr const char* kAcaoGerarTransacaoContrato = "GerarTransacaoeSocial";
 inline constexpr const char* kCaptionGerarTransacaoContrato = "Gerar Transação eSocial";
+// The teacher page, a module of another part: the contract's classes in force.
+inline constexpr const char* kClasseFuncContratoProf = "TnRuvDMFuncContratoProfRetificacao";
 inline constexpr const char* kMsgCategoria410Cedido =
     "A Categoria do eSocial 410 não é permitida para Categoria Origem dos trabalhadores Cedidos. Revise.";
 inline constexpr const char* kMsgMatriculaESocialEmUso = "A Matrícula do eSocial já está em uso.";
@@ -120,6 +122,7 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void nClientDataSetCalcFields() override;
   void DepoisConfigurar() override;
   void AtualizarAcoesModulo() override;
+  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
   // The contract's alteration event is keyed by the day it takes effect too,

@@ -26,6 +26,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nClasseSubstituta_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
@@ -1183,6 +1184,55 @@ TEST_P(RuvDMFuncContratoTeste, AcaoESocialSoComContratoEmVigor) {
   }
   ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(), {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "2"}}));
   EXPECT_THROW(ExecutarAcaoModulo(dm, kAcaoGerarTransacaoContrato), EAcaoModuloDesabilitada);
+}
+
+// The contract's and the person's codes stay at the top of the registry's
+// form; the retification's contract tab, where they are the master's, pins nothing.
+TEST_P(RuvDMFuncContratoTeste, CodigosDoContratoFixadosNoTopoDoFormulario) {
+  struct Caso {
+    const char *classe, *campo;
+    bool fixado;
+  };
+  for (const Caso& c : {Caso{"TnRuvDMFuncContrato", "CODIGOFUNCCONTR", true},
+                        Caso{"TnRuvDMFuncContrato", "CODIGOFUNCPESSOA", true},
+                        Caso{"TnRuvDMFuncContrato", "DATAADM", false},
+                        Caso{"TnRuvDMFuncContratoDet", "CODIGOFUNCCONTR", true},
+                        Caso{"TnRuvDMFuncContratoCompleto", "CODIGOFUNCCONTR", false},
+                        Caso{"TnRuvDMFuncContratoCompleto", "CODIGOFUNCPESSOA", false}})
+    EXPECT_EQ(Abrir(c.classe).GetDefinicao(c.campo).Fixado(), c.fixado) << c.classe << " " << c.campo;
+}
+
+// A stand-in for the teacher page of another part, when it is not installed.
+class TnProfessorTeste : public TnDMClientDataSet {
+ public:
+  std::string TabelaPrincipal() const override { return "FUNCCONTRATO"; }
+};
+
+// The teacher page of the contract ("Vigentes") shows only where the company
+// calculates teachers, for a contract calculated as a teacher's.
+TEST_P(RuvDMFuncContratoTeste, PaginaDoProfessorSoParaQuemCalculaComoProfessor) {
+  const teste::TnClasseSubstituta<TnProfessorTeste> professor(kClasseFuncContratoProf);
+  struct Caso {
+    const char* calcProf;
+    int forma;
+    bool visivel;
+  };
+  for (const Caso& c : {Caso{"1", 2, true}, Caso{"2", 2, true}, Caso{"0", 2, false}, Caso{"", 2, false},
+                        Caso{"x", 2, false}, Caso{"1", 1, false}}) {
+    Contexto().SetarValorExternalVar("gUTILCALCPROF", c.calcProf);
+    ExecutarSQLDireto("UPDATE FUNCCONTRATO SET FORMACALCULO = :F WHERE CODIGOFUNCCONTR = 3", {{"F", c.forma}});
+    auto& dm = Contratos();
+    ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(), {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "3"}}));
+    ASSERT_EQ(dm.InfoDetalhes().size(), 1u);
+    const TnInfoDetalhe& pagina = dm.InfoDetalhes().front();
+    EXPECT_EQ(pagina.classe + " " + pagina.camposMestre + " " + pagina.titulo,
+              std::string(kClasseFuncContratoProf) + " CODIGOEMPRESA;CODIGOFUNCCONTR Vigentes");
+    EXPECT_EQ(dm.DetalheVisivel(pagina), c.visivel) << c.calcProf << " " << c.forma;
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+  // The retification's contract tab has no teacher page.
+  EXPECT_TRUE(Abrir("TnRuvDMFuncContratoCompleto").InfoDetalhes().empty());
+  InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContratoCompleto");
 }
 
 TEST_P(RuvDMFuncContratoTeste, RetificarAlteracaoContratualValeUmSalvamento) {

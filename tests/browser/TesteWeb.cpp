@@ -1,7 +1,7 @@
 // The browser test's classes: a registry of job titles that refuses a salary
 // of zero or less on its field, picks its level through a lookup, tells its
-// state in a status label beside the name and shows its
-// salary history as a detail, levels that cannot be deleted and name a lookup
+// state in a status label beside the name, keeps its code pinned above the
+// form and shows its salary history as a detail, levels that cannot be deleted and name a lookup
 // of a class not installed, and a raise that asks before it writes and
 // offers a file of what it did. Built
 // as a library the browser test preloads into `tavirel` (LD_PRELOAD), so that
@@ -112,6 +112,7 @@ class TstWebCargo : public fw::TnDMClientDataSet {
   void DepoisConfigurar() override {
     fw::TnDMClientDataSet::DepoisConfigurar();
     rotulo_ = std::make_unique<TstRotuloEstado>(*this);
+    GetDefinicao("CODIGOCARGO").SetFixado(true);
   }
   void ValidarDado() override {
     fw::TnDMClientDataSet::ValidarDado();

@@ -103,6 +103,9 @@ async function testar(pagina, endereco) {
   await semNomesDeColuna(pagina.locator("section.cadastro").first());
   await foto(pagina, "abriu-cadastro");
 
+  // The pinned code heads the form, above its fields.
+  const fixo = pagina.locator("section.cadastro form.formulario > .campos-fixos:first-child .campo[data-field=CODIGOCARGO]");
+  await fixo.first().waitFor({ state: "attached" });
   const rotulo = pagina.locator("section.cadastro .campo[data-field=NOMECARGO] .status-rotulo");
   await rotulo.filter({ hasText: "Consultando" }).waitFor();
   await pagina.click("section.cadastro button:text-is('Incluir')");

@@ -318,6 +318,7 @@ bool TnClientDataSet::LinhaVisivel(std::size_t linha) const {
                           mestre_->Valor(camposMestre_[i]), false) != 0)
         return false;
   }
+  if (filtroModulo_ && !filtroModulo_->Aceita(TnLinhaArmazemFiltro(*this, d.armazem, linha))) return false;
   if (filtrado_) {
     if (filtro_ && !filtro_->AceitaTudo() && !filtro_->Aceita(TnLinhaArmazemFiltro(*this, d.armazem, linha)))
       return false;
@@ -707,7 +708,7 @@ void TnClientDataSet::GravarBuffer() {
     for (std::size_t i = 0; i < campos_.size(); ++i) d.armazem.Escrever(linha, i, buffer_[i]);
     if (logChanges_ && d.status[linha] == TnUpdateStatus::usUnmodified) d.Registrar(linha, TnUpdateStatus::usModified);
     ++d.versao;
-    if (IndiceAtual() || filtrado_ || range_) ReconstruirVista(static_cast<std::int64_t>(linha));
+    if (IndiceAtual() || filtrado_ || filtroModulo_ || range_) ReconstruirVista(static_cast<std::int64_t>(linha));
     else versaoVista_ = d.versao;
     cursorLinha_ = static_cast<std::int64_t>(linha);
   }
@@ -951,6 +952,18 @@ void TnClientDataSet::SetFilter(std::string texto) {
   filtro_ = std::move(compilado);
   if (filtrado_ && Active()) {
     CheckBrowseMode();
+    ReconstruirVista(-1);
+    First();
+  }
+}
+
+void TnClientDataSet::SetFiltroModulo(std::string texto) {
+  std::shared_ptr<TnFiltroCompilado> compilado;
+  if (!ApararEspacos(texto).empty()) compilado = std::make_shared<TnFiltroCompilado>(CompilarFiltro(texto));
+  if (Active()) CheckBrowseMode();
+  filtroModuloTexto_ = std::move(texto);
+  filtroModulo_ = std::move(compilado);
+  if (Active()) {
     ReconstruirVista(-1);
     First();
   }

@@ -226,6 +226,10 @@ class TnClientDataSet {
   void SetFiltered(bool ligado);
   bool Filtered() const { return filtrado_; }
   TnEvento<TnClientDataSet&, bool&> OnFilterRecord;
+  // A condition the module keeps on its rows whatever the person filters
+  // (Filter and Filtered are the person's); empty: none. EnFiltro when malformed.
+  void SetFiltroModulo(std::string texto);
+  const std::string& FiltroModulo() const { return filtroModuloTexto_; }
 
   // ---- Indexes and searches.
   // ";"-joined field names (blanks trimmed); empty: the order rows came in.
@@ -366,6 +370,8 @@ class TnClientDataSet {
   std::string filtroTexto_;
   std::shared_ptr<TnFiltroCompilado> filtro_;
   bool filtrado_ = false;
+  std::string filtroModuloTexto_;
+  std::shared_ptr<TnFiltroCompilado> filtroModulo_;
 
   std::string indiceCampos_;
   std::string indiceNome_;

@@ -259,6 +259,29 @@ TEST_F(ClientDataSetTeste, FiltrosDeTextoEDeEvento) {
   EXPECT_EQ(Codigos(), "1;2;3;");
 }
 
+// The module's condition holds whatever the person's filter does; a row
+// edited out of it leaves the view, and a malformed one changes nothing.
+TEST_F(ClientDataSetTeste, FiltroDoModuloValeComOuSemOFiltroDaPessoa) {
+  ds.SetFiltroModulo("VALOR > 0");
+  EXPECT_EQ(Codigos(), "1;3;");
+  ds.SetFilter("CODIGO >= 2");
+  ds.SetFiltered(true);
+  EXPECT_EQ(Codigos(), "3;");
+  ds.SetFilter("");
+  ds.SetFiltered(false);
+  EXPECT_EQ(Codigos(), "1;3;");
+  EXPECT_THROW(ds.SetFiltroModulo("VALOR > (1"), EnFiltro);
+  EXPECT_EQ(ds.FiltroModulo(), "VALOR > 0");
+  EXPECT_EQ(Codigos(), "1;3;");
+  ds.First();
+  ds.Edit();
+  ds.FieldByName("VALOR").DefinirValor(0);
+  ds.Post();
+  EXPECT_EQ(Codigos(), "3;");
+  ds.SetFiltroModulo("");
+  EXPECT_EQ(Codigos(), "1;2;3;");
+}
+
 TEST_F(ClientDataSetTeste, BookmarksSobrevivemAReordenacao) {
   ds.SetRecNo(3);
   const TnBookmark b = ds.GetBookmark();

@@ -30,6 +30,8 @@ void TnClientDataSet::CloneCursor(TnClientDataSet& fonte, bool manterConfiguraca
     filtroTexto_ = fonte.filtroTexto_;
     filtro_ = fonte.filtro_;
     filtrado_ = fonte.filtrado_;
+    filtroModuloTexto_ = fonte.filtroModuloTexto_;
+    filtroModulo_ = fonte.filtroModulo_;
     indiceCampos_ = fonte.indiceCampos_;
     indiceNome_ = fonte.indiceNome_;
     indiceCamposDef_ = fonte.indiceCamposDef_;

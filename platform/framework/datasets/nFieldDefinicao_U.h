@@ -72,6 +72,9 @@ class TnFieldDefinicao {
   void SetTipoHora(int v) { Fixar("TipoHora", tipoHora_, v); }
   const std::string& NomePage() const { return nomePage_; }
   void SetNomePage(std::string v) { Fixar("NomePage", nomePage_, std::move(v)); }
+  // Pinned: kept at the top of the form, above its pages, and listed first.
+  bool Fixado() const { return fixado_; }
+  void SetFixado(bool v) { Fixar("Fixado", fixado_, v); }
 
   const TnNomesValores& NomesValores() const { return nomesValores_; }
   void SetNomesValores(TnNomesValores v) { Fixar("NomesValores", nomesValores_, std::move(v)); }
@@ -147,7 +150,7 @@ class TnFieldDefinicao {
   bool ehChave_ = false;
   std::string displayLabel_, hint_;
   bool required_ = false, visible_ = true, enabled_ = true, readOnly_ = false;
-  bool oculto_ = false, naoImportar_ = false, podeAlterarChave_ = true, upperCase_ = false;
+  bool oculto_ = false, naoImportar_ = false, podeAlterarChave_ = true, upperCase_ = false, fixado_ = false;
   int maxLength_ = 0, tipoHora_ = 0;
   std::string displayFormat_, editMask_, nomePage_;
   TnTipoControle tipoControle_ = TnTipoControle::Padrao;

@@ -1059,6 +1059,7 @@ TnDMClientDataSet& TnDMClientDataSet::CriarDetalhe(const TnInfoDetalhe& info) {
   auto* detalhe = dynamic_cast<TnDMClientDataSet*>(&dm);
   if (!detalhe) throw EDatabaseError("A classe " + info.classe + " não é um módulo de cadastro para detalhe");
   if (detalhe->mestre_ != this) detalhe->LigarMestre(*this, info.camposMestre, info.camposDetalhe);
+  DepoisCriarDetalhe(*detalhe, info);
   return *detalhe;
 }
 

@@ -151,6 +151,8 @@ class TnDMClientDataSet : public TnDM {
   virtual TnParametros PegarParamRelatorios(const std::string& relatorio);
   // A lookup on a field is about to run with this filter (SQL condition).
   virtual void DepoisCriarFiltro(const TnField& campo, std::string& filtro);
+  // A declared detail was created (or found) and follows this module's row.
+  virtual void DepoisCriarDetalhe(TnDMClientDataSet& /*detalhe*/, const TnInfoDetalhe& /*info*/) {}
 
   // ---- The module's event hooks (see the order at the top).
   virtual void nClientDataSetBeforeOpen() {}
