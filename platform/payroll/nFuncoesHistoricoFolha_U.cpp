@@ -67,6 +67,8 @@ TnValor ServidorPublico(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
                  vinculo == "35");
 }
 
+TnValor DataHoraLancamento(const TnArgumentosExpressao&, ITnLinhaExpressao&) { return TnValor(TnDataHora::Agora()); }
+
 }  // namespace
 
 std::optional<std::array<TnValor, 5>> SalarioEmVigor(int codigoEmpresa, int codigoFuncContr, TnData data) {
@@ -83,6 +85,7 @@ void RegistrarFuncoesHistoricoFolha() {
   FieldExpressionFunctions().RegisterFunction("PEGARTIPOCONTRATOFUNC", TipoContratoFunc);
   FieldExpressionFunctions().RegisterFunction("RETORNATIPOALTERACAOMOTIVO", TipoAlteracaoMotivo);
   FieldExpressionFunctions().RegisterFunction("EHSERVIDORPUBLICO", ServidorPublico);
+  FieldExpressionFunctions().RegisterFunction("RETORNADATAHORALCTO", DataHoraLancamento);
 }
 
 }  // namespace fw

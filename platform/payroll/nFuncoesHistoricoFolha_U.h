@@ -12,6 +12,8 @@
 //   RETORNATIPOALTERACAOMOTIVO(motive)  TIPOALTERACAO of the motive, 0 when none
 //   EHSERVIDORPUBLICO(company, contract)  a statutory regime (REGIMETRAB 2) or
 //       a public-servant bond (TIPOVINCULO 30, 31, 35)
+//   RETORNADATAHORALCTO()  the moment of the change being made (now), the
+//       registration moment a new row proposes
 // Units whose expressions use them call the registration at start-up.
 #include <array>
 #include <optional>

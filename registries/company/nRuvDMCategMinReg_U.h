@@ -10,6 +10,9 @@ using namespace fw;
 // The categories of a state (:SIGLAESTADO): SIGLAESTADO, CODIGOCATEG,
 // DESCRCATEG by category. A row means the state has a regional minimum wage.
 inline constexpr const char* kSQLCategMinReg02 = "CategMinReg02";
+// The registry and its lookup twin, by the names other modules bind to.
+inline constexpr const char* kClasseCategMinReg = "TnRuvDMCategMinReg";
+inline constexpr const char* kClasseConsultaCategMinReg = "TnRuvDCCategMinReg";
 
 class TnRuvDMCategMinReg : public TnDMClientDataSet {
  public:

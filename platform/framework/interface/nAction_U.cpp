@@ -65,6 +65,16 @@ const char* NomeDataSetAction(TnDataSetAction acao) {
   return "";
 }
 
+TnDataSetAction AcaoDoBotaoForm(TnActBtnForm botao) {
+  switch (botao) {
+    case TnActBtnForm::Incluir: return TnDataSetAction::Insert;
+    case TnActBtnForm::Excluir: return TnDataSetAction::Delete;
+    case TnActBtnForm::Gravar: return TnDataSetAction::Post;
+    case TnActBtnForm::Alterar: return TnDataSetAction::Edit;
+  }
+  throw EAction("Botão de formulário desconhecido: " + std::to_string(static_cast<int>(botao)));
+}
+
 const char* CaptionDataSetAction(TnDataSetAction acao) {
   switch (acao) {
     case TnDataSetAction::Insert: return "Incluir";

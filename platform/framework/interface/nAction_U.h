@@ -171,6 +171,12 @@ enum class TnDataSetAction { Insert = 0, Edit = 1, Delete = 2, Post = 3 };
 const char* NomeDataSetAction(TnDataSetAction acao);     // "actDataSetInsert", ...
 const char* CaptionDataSetAction(TnDataSetAction acao);  // "Incluir", "Alterar", "Excluir", "Gravar"
 
+// The standard buttons of a module's form, by the kind modules switch them
+// with (ConfigurarActionForm): each is one of the dataset actions, and both
+// the web client's toolbar and the command line follow its state.
+enum class TnActBtnForm { Incluir = 0, Excluir = 1, Gravar = 2, Alterar = 3 };
+TnDataSetAction AcaoDoBotaoForm(TnActBtnForm botao);
+
 // Switches the named actions on or off; names not in the list are passed over.
 void HabilitaDesabilitaActions(TnActionList& lista, const std::vector<std::string>& nomes, bool habilitar);
 void HabilitaDesabilitaActions(TnActionList& lista, const std::vector<TnDataSetAction>& acoes,

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
@@ -145,6 +147,17 @@ TEST(ToolButtonTest, MakesTheActNameAndSwitchesDatasetActionsPassingOverMissingO
   EXPECT_TRUE(lista.FindAction("actDataSetInsert")->Enabled());
   HabilitaDesabilitaActions(lista, std::vector<std::string>{"ACTDATASETINSERT", "actNaoExiste"}, false);
   EXPECT_FALSE(lista.FindAction("actDataSetInsert")->Enabled());
+}
+
+// Each form-button kind is one dataset action, the one a person meets on
+// the screen and at the command line.
+TEST(ToolButtonTest, EachFormButtonKindIsOneDatasetAction) {
+  const std::pair<TnActBtnForm, const char*> casos[] = {{TnActBtnForm::Incluir, "actDataSetInsert"},
+                                                        {TnActBtnForm::Excluir, "actDataSetDelete"},
+                                                        {TnActBtnForm::Gravar, "actDataSetPost"},
+                                                        {TnActBtnForm::Alterar, "actDataSetEdit"}};
+  for (const auto& [botao, nome] : casos) EXPECT_STREQ(NomeDataSetAction(AcaoDoBotaoForm(botao)), nome);
+  EXPECT_THROW(AcaoDoBotaoForm(static_cast<TnActBtnForm>(9)), EAction);
 }
 
 }  // namespace

@@ -171,6 +171,12 @@ bool TnDMClientDataSet::ActionHabilitada(TnDataSetAction acao) const {
   return a && a->Enabled();
 }
 
+void TnDMClientDataSet::ConfigurarActionForm(std::initializer_list<TnActBtnForm> botoes, bool habilitar) {
+  std::vector<TnDataSetAction> acoes;
+  for (TnActBtnForm b : botoes) acoes.push_back(AcaoDoBotaoForm(b));
+  HabilitaDesabilitaActions(actionsDataSet_, acoes, habilitar);
+}
+
 std::string TnDMClientDataSet::ChavePrimaria() const {
   if (const TnTabelaDef* t = TnDicionario::Instancia()->Tabela(TabelaPrincipal())) return Juntar(t->chave, ";");
   return {};
@@ -426,14 +432,8 @@ void TnDMClientDataSet::LigarEventos() {
     // A master's row takes its details' rows with it; a detail shown read
     // only (rows the master's other rows share, such as a course's skills)
     // keeps them.
-    for (TnDMClientDataSet* d : detalhes_) {
-      if (d->cds_.ReadOnly) continue;
-      d->cds_.CheckBrowseMode();
-      while (!d->cds_.IsEmpty()) {
-        d->cds_.First();
-        d->cds_.Delete();
-      }
-    }
+    for (TnDMClientDataSet* d : detalhes_)
+      if (!d->cds_.ReadOnly) d->ExcluirLinhasDoMestre();
   };
   for (int i = 0; i < cds_.FieldCount(); ++i) {
     TnField& f = cds_.Fields(i);
@@ -1020,12 +1020,17 @@ std::string TnDMClientDataSet::TextoDetalhesExclusao() {
   for (const TnInfoDetalhe& info : infoDetalhes_) {
     std::int64_t linhas = -1;
     for (TnDMClientDataSet* d : detalhes_)
-      if (IguaisSemCaixa(d->NomeClasse(), info.classe)) linhas = d->cds_.ReadOnly ? 0 : d->cds_.RecordCount();
+      if (IguaisSemCaixa(d->NomeClasse(), info.classe)) linhas = d->cds_.ReadOnly ? 0 : d->LinhasDoMestre();
     if (linhas < 0) {
       const TnMetaClasse* meta = TnRegistroClasse::Processo().Encontrar(info.classe);
       const std::string tabela = meta && meta->Fatos() ? std::string(meta->Fatos()->tabela) : std::string();
-      const auto mestre = SepararLista(info.camposMestre), detalhe = SepararLista(info.camposDetalhe);
-      if (tabela.empty() || mestre.size() != detalhe.size() || mestre.empty()) continue;
+      auto mestre = SepararLista(info.camposMestre), detalhe = SepararLista(info.camposDetalhe);
+      const auto posseMestre = SepararLista(info.camposMestrePosse), posseDetalhe = SepararLista(info.camposDetalhePosse);
+      if (tabela.empty() || mestre.size() != detalhe.size() || mestre.empty() ||
+          posseMestre.size() != posseDetalhe.size())
+        continue;
+      mestre.insert(mestre.end(), posseMestre.begin(), posseMestre.end());
+      detalhe.insert(detalhe.end(), posseDetalhe.begin(), posseDetalhe.end());
       std::string condicao;
       TnParametros valores;
       for (std::size_t i = 0; i < mestre.size(); ++i) {
@@ -1059,8 +1064,44 @@ TnDMClientDataSet& TnDMClientDataSet::CriarDetalhe(const TnInfoDetalhe& info) {
   auto* detalhe = dynamic_cast<TnDMClientDataSet*>(&dm);
   if (!detalhe) throw EDatabaseError("A classe " + info.classe + " não é um módulo de cadastro para detalhe");
   if (detalhe->mestre_ != this) detalhe->LigarMestre(*this, info.camposMestre, info.camposDetalhe);
+  detalhe->posseMestre_ = SepararLista(info.camposMestrePosse);
+  detalhe->posseDetalhe_ = SepararLista(info.camposDetalhePosse);
+  if (detalhe->posseMestre_.size() != detalhe->posseDetalhe_.size())
+    throw EDatabaseError("O detalhe " + info.classe + " de " + Nome() + " liga campos de posse em número diferente");
   DepoisCriarDetalhe(*detalhe, info);
   return *detalhe;
+}
+
+bool TnDMClientDataSet::LinhaDoMestre() const {
+  if (!mestre_) return true;
+  for (std::size_t i = 0; i < posseMestre_.size(); ++i)
+    if (!(mestre_->cds_.FieldByName(posseMestre_[i]).Valor() == cds_.FieldByName(posseDetalhe_[i]).Valor()))
+      return false;
+  return true;
+}
+
+std::int64_t TnDMClientDataSet::LinhasDoMestre() {
+  if (posseMestre_.empty()) return cds_.RecordCount();
+  std::int64_t linhas = 0;
+  cds_.CheckBrowseMode();
+  for (cds_.First(); !cds_.Eof(); cds_.Next())
+    if (LinhaDoMestre()) ++linhas;
+  return linhas;
+}
+
+// A deleted row leaves the cursor on the next one, or on the last, which was
+// passed over already.
+void TnDMClientDataSet::ExcluirLinhasDoMestre() {
+  cds_.CheckBrowseMode();
+  for (cds_.First(); !cds_.Eof();) {
+    if (!LinhaDoMestre()) {
+      cds_.Next();
+      continue;
+    }
+    const bool ultima = cds_.RecNo() == cds_.RecordCount();
+    cds_.Delete();
+    if (ultima) break;
+  }
 }
 
 void TnDMClientDataSet::LigarMestre(TnDMClientDataSet& mestre, const std::string& camposMestre,

@@ -34,6 +34,7 @@
 // The first open happens during DataModuleCreate, before the hooks are
 // attached: BeforeOpen/AfterOpen run from the second open (Refresh) on.
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +71,13 @@ struct TnInfoDetalhe {
   // soon as it opens, following its current row, rather than on a page the
   // person opens.
   bool emGrade = false;
+  // The rows a master's row owns, which its deletion takes with it: those
+  // shown whose fields camposDetalhePosse hold the master's camposMestrePosse
+  // (";"-joined, pairwise). Empty: every row shown. A detail may list more
+  // than a row owns, such as a contract's allocations under each of its
+  // workplace rows, each owning those that start on its date.
+  std::string camposMestrePosse = {};
+  std::string camposDetalhePosse = {};
 };
 
 // What a field's expressions and the module's calls decide for the screen.
@@ -119,6 +127,8 @@ class TnDMClientDataSet : public TnDM {
   TnActionList& ActionsDataSet() { return actionsDataSet_; }
   const TnActionList& ActionsDataSet() const { return actionsDataSet_; }
   bool ActionHabilitada(TnDataSetAction acao) const;
+  // Switches the form's standard buttons of these kinds on or off.
+  void ConfigurarActionForm(std::initializer_list<TnActBtnForm> botoes, bool habilitar);
   // Brings the enabled state of the module's own tool buttons up to date
   // with its row and state: the screens and the command line call it before
   // they show or run them (nAcoesModulo_U.h). The base has none to update.
@@ -295,6 +305,11 @@ class TnDMClientDataSet : public TnDM {
   void DesligarMestre();
   void AplicarNaTransacao();
   std::string TextoDetalhesExclusao();
+  // As a detail: whether the current row is the master row's own (the
+  // ownership fields of its link), and how many of the rows shown are.
+  bool LinhaDoMestre() const;
+  std::int64_t LinhasDoMestre();
+  void ExcluirLinhasDoMestre();
   // The row a failed save had posted goes back into edit with what was typed.
   struct TnEdicaoInterrompida;
   TnEdicaoInterrompida GuardarEdicao() const;
@@ -316,6 +331,7 @@ class TnDMClientDataSet : public TnDM {
   std::vector<TnDMClientDataSet*> detalhes_;
   TnDMClientDataSet* mestre_ = nullptr;
   std::vector<std::string> camposMestre_, camposDetalhe_;
+  std::vector<std::string> posseMestre_, posseDetalhe_;
   TnLigacaoEvento ligacaoMestre_ = 0;
   bool configurado_ = false;
   std::optional<std::string> tituloExclusao_;  // set while the person deletes

@@ -135,6 +135,22 @@ class TstDMCargoFaixa : public TnDMClientDataSet {
   }
 };
 
+// The same job titles, each showing every band of its company but owning
+// only its own.
+class TstDMCargoFaixasDaEmpresa : public TstDMCargoBase {
+ public:
+  void DataModuleCreate() override {
+    TstDMCargoBase::DataModuleCreate();
+    AddInfoDetalhe({.classe = "TstDMCargoFaixa",
+                    .camposMestre = "CODIGOEMPRESA",
+                    .camposDetalhe = "CODIGOEMPRESA",
+                    .nome = "EMPRESA",
+                    .titulo = "Faixas",
+                    .camposMestrePosse = "CODIGOCARGO",
+                    .camposDetalhePosse = "CODIGOCARGO"});
+  }
+};
+
 // Credits numbered by a database sequence.
 class TstDMCredito : public TnDMClientDataSet {
  public:
@@ -144,6 +160,7 @@ class TstDMCredito : public TnDMClientDataSet {
 
 const TnMetaClasseDe<TstDMCargo> kMetaCargo("TstDMCargo");
 const TnMetaClasseDe<TstDMCargoFaixa> kMetaFaixa("TstDMCargoFaixa");
+const TnMetaClasseDe<TstDMCargoFaixasDaEmpresa> kMetaFaixasDaEmpresa("TstDMCargoFaixasDaEmpresa");
 
 class DMClientDataSetTeste : public teste::TnTesteBanco {
  protected:
@@ -420,6 +437,32 @@ TEST_P(DMClientDataSetTeste, MestreDetalheGravaJuntoEConsultaOCargo) {
     EXPECT_STREQ(e.what(), "Cargo não cadastrado!");
   }
   a.Cancel();
+}
+
+// A detail that lists more rows than the master's row owns: deleting the
+// row takes its own with it and leaves the others, and the question counts
+// only its own.
+TEST_P(DMClientDataSetTeste, ExclusaoDoMestreLevaSoAsLinhasQueLhePertencem) {
+  for (const char* faixa : {"(1, 1, 1, 10)", "(1, 1, 2, 20)", "(1, 2, 1, 30)", "(2, 1, 1, 40)"})
+    ExecutarSQLDireto(std::string("INSERT INTO TSTCARGOFAIXA (CODIGOEMPRESA, CODIGOCARGO, SEQ, VALOR) VALUES ") + faixa);
+  nRegisterClass(kMetaFaixasDaEmpresa);
+  auto& dm = dynamic_cast<TstDMCargoFaixasDaEmpresa&>(InstanciasDM(Contexto()).CriarDM("TstDMCargoFaixasDaEmpresa"));
+  TnDMClientDataSet& faixas = dm.CriarDetalhe("TstDMCargoFaixa");
+  auto& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOEMPRESA;CODIGOCARGO", {TnValor(1), TnValor(2)}));
+  EXPECT_EQ(faixas.nClientDataSet().RecordCount(), 3);  // every band of company 1 is listed
+  EXPECT_NE(dm.PerguntaExclusao("Auxiliar").find("1 registro(s) de Faixas"), std::string::npos);
+  ds.Delete();
+  dm.Gravar();
+  EXPECT_EQ(Linhas("TSTCARGOFAIXA", "CODIGOEMPRESA, CODIGOCARGO, SEQ"), "1,1,1;1,1,2;2,1,1;");
+  ASSERT_TRUE(ds.Locate("CODIGOEMPRESA;CODIGOCARGO", {TnValor(1), TnValor(1)}));
+  EXPECT_NE(dm.PerguntaExclusao("Analista").find("2 registro(s) de Faixas"), std::string::npos);
+  ds.Delete();
+  dm.Gravar();
+  EXPECT_EQ(Linhas("TSTCARGOFAIXA", "CODIGOEMPRESA, CODIGOCARGO, SEQ"), "2,1,1;");
+  InstanciasDM(Contexto()).DestruirDMDefinitivo("TstDMCargoFaixa");
+  InstanciasDM(Contexto()).DestruirDMDefinitivo("TstDMCargoFaixasDaEmpresa");
+  nUnRegisterClass(kMetaFaixasDaEmpresa);
 }
 
 TEST_P(DMClientDataSetTeste, DetalheQueFalhaDesfazOMestre) {

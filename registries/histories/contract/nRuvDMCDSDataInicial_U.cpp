@@ -219,7 +219,7 @@ void TnRuvDMCDSDataInicial::GravarTipoAlteracaoeSocial() {
 void AplicarModoDetalheHistorico(TnDMClientDataSet& dm, bool ocultarContrato) {
   const bool detalhe = dm.DmMaster() != nullptr;
   if (ocultarContrato) dm.EdVisibleField("CODIGOFUNCCONTR", !detalhe);
-  if (detalhe) HabilitaDesabilitaActions(dm.ActionsDataSet(), {TnDataSetAction::Delete}, false);
+  if (detalhe) dm.ConfigurarActionForm({TnActBtnForm::Excluir}, false);
 }
 
 void ProporAdmissaoDoMestre(TnDMClientDataSet& dm, TnField& campo) {

@@ -1,19 +1,24 @@
 #include "nRuvDMFuncLocal_U.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/bookkeeping/nAvisoEventoExclusao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nFuncoesConsultaFolha_U.h"
 #include "platform/payroll/nFuncoesHistoricoFolha_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
 #include "platform/payroll/nSituacaoContrato_U.h"
@@ -26,6 +31,8 @@ using namespace fw;
 namespace {
 
 constexpr const char* kClasse = "TnRuvDMFuncLocal";
+constexpr const char* kClasseTomadores = "TnRuvDMFuncOutraEmp";
+constexpr const char* kTituloTomadores = "Tomadores de Serviço";
 
 constexpr TnFatosClasse kFatosFuncLocal{.categoria = menu::kHistoricos,
                                         .caption = "Locais/Filiais/Tomadores de Serviços",
@@ -53,7 +60,7 @@ constexpr const char* kSQLFuncLocal03 = "FuncLocal03";
 constexpr const char* kSQLFuncLocal05 = "FuncLocal05";
 constexpr const char* kTextoFuncLocal05 =
     "SELECT {LIMIT(0, 1)} L.CODIGOESTAB, L.CLASSIFORGAN, L.LIVROREG, L.FOLHALIVROREG, L.FICHAREG, "
-    "L.DATAHORACADAST, L.TIPOADMRAIS, L.TIPOADMCAGED FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = :CODIGOEMPRESA "
+    "L.DATAHORACADAST, L.TIPOADMRAIS, L.TIPOADMCAGED, L.INDICATADM, L.TIPOADM FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = :CODIGOEMPRESA "
     "AND L.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND L.DATATRANSF < :DATATRANSF ORDER BY L.DATATRANSF DESC";
 // The establishment's highest registration card.
 constexpr const char* kSQLFuncLocal08 = "FuncLocal08";
@@ -87,15 +94,23 @@ constexpr const char* kTiposSemFicha[] = {"04", "08", "05"};
 
 // The columns copied from the previous row in the same establishment, and
 // those a transfer to another one sets.
-constexpr const char* kCamposDoAnterior[] = {"LIVROREG",       "FOLHALIVROREG", "FICHAREG",
-                                             "DATAHORACADAST", "TIPOADMRAIS",   "TIPOADMCAGED"};
+constexpr const char* kCamposDoAnterior[] = {"LIVROREG",    "FOLHALIVROREG", "FICHAREG",  "DATAHORACADAST",
+                                             "TIPOADMRAIS", "TIPOADMCAGED",  "TIPOTRANSF"};
 constexpr const char* kCamposDaTransferencia[] = {"LIVROREG",     "FOLHALIVROREG",  "FICHAREG",      "DATAHORACADAST",
                                                   "TIPOADMRAIS",  "TIPOADMCAGED",   "TIPOAFASTRAIS", "TIPOAFASTCAGED",
                                                   "TIPOAFASTSEFIP", "TIPOTRANSF"};
 
 constexpr int kRaisPrimeiroEmprego = 1;
 constexpr int kRaisReemprego = 2;
-constexpr int kRaisTransfSemOnus = 4;
+
+constexpr const char* kCamposDoLivro[] = {"LIVROREG", "FOLHALIVROREG", "FICHAREG"};
+// The tag an expression names a field by ("FIELD_LIVROREG").
+constexpr std::string_view kPrefixoEtiqueta = "FIELD_";
+
+bool EhCampoDoLivro(std::string_view campo) {
+  return std::any_of(std::begin(kCamposDoLivro), std::end(kCamposDoLivro),
+                     [&](const char* c) { return IguaisSemCaixa(campo, c); });
+}
 
 int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 std::string Texto(const TnField& f) { return std::string(ApararEspacos(f.ComoString())); }
@@ -120,15 +135,53 @@ bool TipoAdmCagedValido(const std::string& tipo) {
 
 bool TipoAdmRaisValido(int tipo) { return (tipo >= 1 && tipo <= 5) || tipo == 7 || (tipo >= 9 && tipo <= 13); }
 
+bool MesmaFilialDoAnterior(const TnClientDataSet* anterior, const TnValor& estab) {
+  return anterior && !estab.EhNulo() && anterior->FieldByName("CODIGOESTAB").Valor() == estab;
+}
+
+std::optional<TnValor> ValorDoLocalAnterior(const TnClientDataSet* anterior, const TnValor& estab,
+                                            std::string_view campo) {
+  auto eh = [&](const char* c) { return IguaisSemCaixa(campo, c); };
+  if (MesmaFilialDoAnterior(anterior, estab)) {
+    if (eh("TIPOTRANSF")) return TnValor(std::int16_t{kTransfOrganograma});
+    const TnField* f = anterior->FindField(campo);
+    if (!f) return std::nullopt;
+    return f->Valor();
+  }
+  if (EhCampoDoLivro(campo)) return TnValor();
+  if (eh("DATAHORACADAST")) return TnValor(TnDataHora::Agora());
+  if (eh("TIPOADMRAIS")) return TnValor(std::int16_t{kRaisTransfSemOnus});
+  if (eh("TIPOADMCAGED")) return TnValor(std::string(kCagedTransferenciaEntrada));
+  if (eh("TIPOAFASTRAIS")) return TnValor(std::string("31"));
+  if (eh("TIPOAFASTCAGED")) return TnValor(std::string("80"));
+  if (eh("TIPOAFASTSEFIP")) return TnValor(std::string("N3"));
+  if (eh("TIPOTRANSF")) return TnValor(std::int16_t{kTransfFilial});
+  return std::nullopt;
+}
+
 TnData TnRuvDMFuncLocal::DataTransf() const {
   const TnField& f = nClientDataSet().FieldByName("DATATRANSF");
   return f.EhNulo() ? TnData() : f.ComoData();
 }
 
-// The exporter knows the dataset before the configuration runs.
+// The exporter knows the dataset before the configuration runs. Each row
+// lists the contract's allocations and owns those starting on its date.
 void TnRuvDMFuncLocal::DataModuleCreate() {
   exportacao_->SetDataSet(nClientDataSet());
   TnRuvDMCDSDataInicial::DataModuleCreate();
+  AddInfoDetalhe({.classe = kClasseTomadores,
+                  .camposMestre = "CODIGOEMPRESA;CODIGOFUNCCONTR",
+                  .camposDetalhe = "CODIGOEMPRESA;CODIGOFUNCCONTR",
+                  .nome = "Local",
+                  .titulo = kTituloTomadores,
+                  .emGrade = true,
+                  .camposMestrePosse = "DATATRANSF",
+                  .camposDetalhePosse = "DATAINICIAL"});
+}
+
+bool TnRuvDMFuncLocal::DetalheVisivel(const TnInfoDetalhe& info) const {
+  if (IguaisSemCaixa(info.classe, kClasseTomadores) && !UtilizaRateio()) return false;
+  return TnRuvDMCDSDataInicial::DetalheVisivel(info);
 }
 
 void TnRuvDMFuncLocal::nClientDataSetAfterInsert() {
@@ -139,6 +192,16 @@ void TnRuvDMFuncLocal::nClientDataSetAfterInsert() {
 void TnRuvDMFuncLocal::nClientDataSetAfterEdit() {
   TnRuvDMCDSDataInicial::nClientDataSetAfterEdit();
   exportacao_->SetOperacao(kOperacaoVexAlteracao);
+}
+
+void TnRuvDMFuncLocal::nClientDataSetAfterScroll() {
+  TnRuvDMCDSDataInicial::nClientDataSetAfterScroll();
+  const TnClientDataSet& ds = nClientDataSet();
+  // As a detail the screen deletes no row at all.
+  if (DmMaster() || ds.State() != TnDataSetState::dsBrowse || ds.IsEmpty() || Empresa().EhNulo() ||
+      Contrato().EhNulo() || DataTransf().EhZero())
+    return;
+  ConfigurarActionForm({TnActBtnForm::Excluir}, LocalAnterior() != nullptr);
 }
 
 void TnRuvDMFuncLocal::nClientDataSetAfterApplyUpdates() {
@@ -167,7 +230,12 @@ void TnRuvDMFuncLocal::DepoisConfigurar() {
   TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
   SetAcaoGerarTransacaoHabilitada(false);
   AplicarModoDetalhe(true);
-  GetDefinicao(kCampoCategoriaMinReg).SetDisplayLabel(kLabelCategoriaMinReg);
+  TnFieldDefinicao& categoria = GetDefinicao(kCampoCategoriaMinReg);
+  categoria.SetDisplayLabel(kLabelCategoriaMinReg);
+  categoria.SetLinkLookupCadastro(kClasseCategMinReg);
+  categoria.SetLinkLookupDataSetNome(kClasseConsultaCategMinReg);
+  categoria.SetLinkLookupResultField("DESCRCATEG");
+  categoria.SetMensagemValorInvalido(kMsgCategoriaMinRegInvalida);
   nClientDataSet().FieldByName(kCampoCategoriaMinReg).DisplayLabel = kLabelCategoriaMinReg;
   EdEnabledField(kCampoCategoriaMinReg, false);
   exportacao_->DepoisConfigurar(*this);
@@ -199,26 +267,22 @@ void TnRuvDMFuncLocal::PreencherDoAnterior(bool peloEstabelecimento) {
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao() || Empresa().EhNulo() || Contrato().EhNulo() || DataTransf().EhZero()) return;
   const TnField& estab = ds.FieldByName("CODIGOESTAB");
-  const TnClientDataSet* anterior = LocalAnterior();
-  if (anterior && !estab.EhNulo() && anterior->FieldByName("CODIGOESTAB").Valor() == estab.Valor()) {
-    for (const char* c : kCamposDoAnterior) ds.FieldByName(c).DefinirValor(anterior->FieldByName(c).Valor());
-    ds.FieldByName("TIPOTRANSF").DefinirValor(kTransfOrganograma);
-    return;
-  }
   if (estab.EhNulo()) {
     if (peloEstabelecimento)
       for (const char* c : kCamposDaTransferencia) ds.FieldByName(c).Clear();
     return;
   }
-  if (ds.State() == TnDataSetState::dsInsert)
-    for (const char* c : {"LIVROREG", "FOLHALIVROREG", "FICHAREG"}) ds.FieldByName(c).Clear();
-  ds.FieldByName("DATAHORACADAST").DefinirValor(TnDataHora::Agora());
-  ds.FieldByName("TIPOADMRAIS").DefinirValor(kRaisTransfSemOnus);
-  ds.FieldByName("TIPOADMCAGED").DefinirValor(TnValor(std::string(kCagedTransferenciaEntrada)));
-  ds.FieldByName("TIPOAFASTRAIS").DefinirValor(TnValor(std::string("31")));
-  ds.FieldByName("TIPOAFASTCAGED").DefinirValor(TnValor(std::string("80")));
-  ds.FieldByName("TIPOAFASTSEFIP").DefinirValor(TnValor(std::string("N3")));
-  ds.FieldByName("TIPOTRANSF").DefinirValor(kTransfFilial);
+  const TnClientDataSet* anterior = LocalAnterior();
+  const bool mesma = MesmaFilialDoAnterior(anterior, estab.Valor());
+  const bool inserindo = ds.State() == TnDataSetState::dsInsert;
+  for (const char* c : mesma ? std::span<const char* const>(kCamposDoAnterior) : std::span<const char* const>(kCamposDaTransferencia)) {
+    // An edited row in another establishment keeps its book data.
+    if (!mesma && !inserindo && EhCampoDoLivro(c)) continue;
+    const std::optional<TnValor> v = ValorDoLocalAnterior(anterior, estab.Valor(), c);
+    if (!v) continue;
+    TnField& f = ds.FieldByName(c);
+    if (v->EhNulo()) f.Clear(); else f.DefinirValor(*v);
+  }
 }
 
 void TnRuvDMFuncLocal::nClientDataSetChange(TnField& campo) {
@@ -274,15 +338,18 @@ void TnRuvDMFuncLocal::ControlarCategoria() {
   if (!oferecer) ds.FieldByName(kCampoCategoriaMinReg).Clear();
 }
 
-// A chosen category must be one of the contract's state.
+// The category's lookup (filtered to the contract's state) has refused one
+// of another state before the post.
 void TnRuvDMFuncLocal::GuardarEscolhaCategoria() {
   mudaFilial_ = MudaFilialEmVigor();
   categoria_ = mudaFilial_ ? InteiroOuZero(nClientDataSet().FieldByName(kCampoCategoriaMinReg)) : 0;
-  if (categoria_ == 0) return;
-  const TnValor existe =
-      PegarValorCampo("CATEGMINREG", "CODIGOCATEG", "SIGLAESTADO = :S AND CODIGOCATEG = :C",
-                      {{"S", TnValor(EstadoMinimoRegional())}, {"C", static_cast<std::int32_t>(categoria_)}});
-  if (existe.EhNulo()) throw EnField(kCampoCategoriaMinReg, kMsgCategoriaMinRegInvalida);
+}
+
+void TnRuvDMFuncLocal::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
+  TnRuvDMCDSDataInicial::DepoisCriarFiltro(campo, filtro);
+  if (!IguaisSemCaixa(campo.Nome(), kCampoCategoriaMinReg)) return;
+  const std::string estado = ValorParaFiltro("SIGLAESTADO", TnValor(EstadoMinimoRegional()));
+  filtro = filtro.empty() ? estado : "(" + filtro + ") AND " + estado;
 }
 
 // A new row cannot come before the contract's latest one; an existing row
@@ -390,8 +457,9 @@ void TnRuvDMFuncLocal::nClientDataSetBeforeDelete() {
 // ---------------------------------------------------------------- saving
 
 // Inside the save's transaction, so that a refused row changes nothing: the
-// exit from the establishment left, the contract's regional minimum, and (in
-// the cloud) the allocations of a deleted row's date.
+// exit from the establishment left, the contract's regional minimum, and the
+// allocations a deleted row owns (those starting on its date), unless its
+// open list of takers deletes them in the same save.
 void TnRuvDMFuncLocal::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
   TnRuvDMCDSDataInicial::nDataSetProviderAfterUpdateRecord(delta, kind);
   if (kind != TnUpdateKind::ukDelete) {
@@ -400,7 +468,7 @@ void TnRuvDMFuncLocal::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdat
     } catch (const std::exception& e) {
       throw std::runtime_error(std::string(kPrefixoErroSaida) + e.what());
     }
-  } else if (EhHttp() || EhHttpExe()) {
+  } else if (!ListaTomadoresAberta()) {
     Contexto().Conexao().Executar(
         "DELETE FROM FUNCOUTRAEMP WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL = :D",
         {{"E", delta.OldValue(delta.IndiceCampo("CODIGOEMPRESA"))},
@@ -408,6 +476,11 @@ void TnRuvDMFuncLocal::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdat
          {"D", delta.OldValue(delta.IndiceCampo("DATATRANSF"))}});
   }
   if (!Importacao()) AtualizarMinimoRegional(delta, kind);
+}
+
+bool TnRuvDMFuncLocal::ListaTomadoresAberta() const {
+  return std::any_of(Detalhes().begin(), Detalhes().end(),
+                     [](const TnDMClientDataSet* d) { return IguaisSemCaixa(d->NomeClasse(), kClasseTomadores); });
 }
 
 void TnRuvDMFuncLocal::GravarSaidaTransferencia(const TnDelta& delta) {
@@ -474,12 +547,30 @@ std::string TnRuvDMFuncLocal::PegarJsonConfigExtra() const {
 
 namespace {
 
+TnValor ControlaValorFunLocal(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  for (std::size_t i = 0; i < 5; ++i)
+    if (!ArgTemValor(args, i)) return {};
+  std::string etiqueta = ArgTexto(args, 4);
+  if (etiqueta.size() > kPrefixoEtiqueta.size() && IguaisSemCaixa(etiqueta.substr(0, kPrefixoEtiqueta.size()), kPrefixoEtiqueta))
+    etiqueta.erase(0, kPrefixoEtiqueta.size());
+  auto anterior = ExecutarSQL(kSQLFuncLocal05, {{"CODIGOEMPRESA", ArgInteiro(args, 0)},
+                                                 {"CODIGOFUNCCONTR", ArgInteiro(args, 1)},
+                                                 {"DATATRANSF", ArgData(args, 2)}});
+  const std::optional<TnValor> v = ValorDoLocalAnterior(anterior->IsEmpty() ? nullptr : anterior.get(),
+                                                        TnValor(static_cast<std::int16_t>(ArgInteiro(args, 3))), etiqueta);
+  return v ? *v : TnValor();
+}
+
 void AoIniciar() {
   RegistrarFuncoesHistoricoFolha();
+  FieldExpressionFunctions().RegisterFunction("CONTROLAVALORFUNLOCAL", ControlaValorFunLocal);
   PublicarMetodosHistorico(kClasse, [](TnDM& dm) { return dynamic_cast<TnRuvDMFuncLocal&>(dm).PegarJsonConfigExtra(); });
 }
 
-void AoFinalizar() { RemoverMetodosHistorico(kClasse); }
+void AoFinalizar() {
+  FieldExpressionFunctions().UnregisterFunction("CONTROLAVALORFUNLOCAL");
+  RemoverMetodosHistorico(kClasse);
+}
 
 }  // namespace
 

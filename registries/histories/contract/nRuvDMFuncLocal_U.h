@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "nRuvDMCDSDataInicial_U.h"
 #include "platform/payroll/nExportacaoVex_U.h"
@@ -54,10 +55,28 @@ inline constexpr const char* kMsgAvaliarFichaRegistro =
 bool TipoAdmCagedValido(const std::string& tipo);
 bool TipoAdmRaisValido(int tipo);
 
+// RAIS admission kind of a worker coming from another establishment.
+inline constexpr int kRaisTransfSemOnus = 4;
+
+// Whether a row in establishment `estab` continues the row before it
+// (anterior; nullptr: none) in the same establishment.
+bool MesmaFilialDoAnterior(const TnClientDataSet* anterior, const TnValor& estab);
+// The value a row's field takes from the row before it: in the same
+// establishment that row's value (TIPOTRANSF an organisational move); in
+// another one, or as the first row, a branch transfer's (empty book data,
+// now as the registration moment, RAIS 4, CAGED 70, exit codes 31, 80 and
+// N3). nullopt for a field the previous row does not decide. The screen's
+// fill and the expression function CONTROLAVALORFUNLOCAL(company, contract,
+// date, establishment, "FIELD_" + field, 0) both give it.
+std::optional<TnValor> ValorDoLocalAnterior(const TnClientDataSet* anterior, const TnValor& estab,
+                                            std::string_view campo);
+
 class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoLocais; }
   void DataModuleCreate() override;
+  // The service takers show under the rows of a company that apportions.
+  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
   void AntesConfigurar() override;
   void ConfigurarAutoValor(TnField* campo) override;
   void DepoisConfigurar() override;
@@ -68,9 +87,14 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterEdit() override;
+  // The first row of a contract (no row before it) cannot be deleted from
+  // the screen.
+  void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterApplyUpdates() override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
   void DataModuleDestroy() override;
+  // The category lookup lists the categories of the contract's state only.
+  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
   // What the web client's form needs besides the fields: whether the
   // registration is computerised ({"gRegistroInformat": "1"}), which locks
   // the registration-book fields.
@@ -86,6 +110,8 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   void ChecarTiposTransferencia();
   bool EstabelecimentoMudou() const;
   void GravarSaidaTransferencia(const TnDelta& delta);
+  // The list of takers under the rows is open (its rows save with these).
+  bool ListaTomadoresAberta() const;
   void AtualizarMinimoRegional(const TnDelta& delta, TnUpdateKind kind);
   // The establishment in force changes with the row: a new one in another
   // establishment than the row before it (or the first), or an edited

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/expressions/nExpressaoCampo_U.h"
+#include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nExportacaoVexTeste_U.h"
 
@@ -204,6 +209,132 @@ TEST_P(RuvDMFuncLocalTeste, CategoriaDoMinimoRegionalEscolhida) {
   ASSERT_TRUE(ods.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
   ASSERT_EQ(Erro(outro, [&] { ods.Delete(); outro.Gravar(); }), "");
   EXPECT_EQ(minimo(), "SP,;");
+}
+
+// The category control is a lookup into the regional-minimum categories,
+// which describes and accepts only those of the contract's state.
+TEST_P(RuvDMFuncLocalTeste, CategoriaEhLookupDoEstadoDoContrato) {
+  Semear("CATEGMINREG", {{"SIGLAESTADO", TnValor(std::string("SP"))}, {"CODIGOCATEG", 1}, {"DESCRCATEG", TnValor(std::string("Doméstico"))}});
+  Semear("CATEGMINREG", {{"SIGLAESTADO", TnValor(std::string("RS"))}, {"CODIGOCATEG", 3}, {"DESCRCATEG", TnValor(std::string("Rural"))}});
+  Conexao().Executar("UPDATE FUNCCONTRATO SET SIGLAESTADOMINREG = 'SP', CODIGOCATEG = NULL WHERE CODIGOFUNCCONTR = 1");
+  auto& dm = Locais();
+  EXPECT_TRUE(dm.LookupDisponivel(kCampoCategoriaMinReg));
+  const TnFieldDefinicao& def = dm.GetDefinicao(kCampoCategoriaMinReg);
+  EXPECT_EQ(def.LinkLookupCadastro(), "TnRuvDMCategMinReg");
+  EXPECT_EQ(def.LinkLookupDataSetNome(), "TnRuvDCCategMinReg");
+  TnParesCampo primeira = Linha("01/02/2024", "1");
+  primeira.push_back({"TIPOADMRAIS", "1"});
+  auto comCategoria = [&](const char* categoria) {
+    TnParesCampo campos = primeira;
+    campos.push_back({kCampoCategoriaMinReg, categoria});
+    return campos;
+  };
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  for (const auto& [campo, texto] : comCategoria("1")) DigitarCampo(dm, campo, texto);
+  const TnValores descricao = dm.EdFindValueDataSetLookup(kCampoCategoriaMinReg);
+  ASSERT_EQ(descricao.size(), 1u);
+  EXPECT_EQ(descricao.front().ComoString(), "Doméstico");
+  dm.Cancelar();
+  for (const char* outra : {"3", "2"})  // another state's, none's
+    EXPECT_EQ(Gravar(comCategoria(outra)), std::string(kCampoCategoriaMinReg) + ": " + kMsgCategoriaMinRegInvalida)
+        << outra;
+  ASSERT_EQ(Gravar(comCategoria("1")), "");
+  EXPECT_EQ(Linhas("SELECT SIGLAESTADOMINREG, CODIGOCATEG FROM FUNCCONTRATO WHERE CODIGOFUNCCONTR = 1"), "SP,1;");
+}
+
+// Under each workplace row the contract's allocations are listed; deleting
+// the row takes only those starting on its date, whether their list was
+// open or not.
+TEST_P(RuvDMFuncLocalTeste, ExclusaoLevaSoOsTomadoresDaLinha) {
+  const auto& infos = Locais().InfoDetalhes();
+  const auto tomadores = std::find_if(infos.begin(), infos.end(),
+                                      [](const TnInfoDetalhe& i) { return i.classe == "TnRuvDMFuncOutraEmp"; });
+  ASSERT_NE(tomadores, infos.end());
+  Contexto().SetarValorExternalVar("gUtilRateio", "0");
+  EXPECT_FALSE(Locais().DetalheVisivel(*tomadores));
+  Contexto().SetarValorExternalVar("gUtilRateio", "1");
+  EXPECT_TRUE(Locais().DetalheVisivel(*tomadores));
+  for (const bool listaAberta : {true, false}) {
+    SCOPED_TRACE(listaAberta ? "lista aberta" : "lista fechada");
+    Esvaziar({"FUNCLOCAL", "TRANSFFUNCSAIDA", "FUNCOUTRAEMP"});
+    ASSERT_EQ(Primeira(), "");
+    ASSERT_EQ(Gravar(Linha("01/04/2025", "2")), "");
+    for (const char* periodo : {"'2024-02-01', '2025-03-31'", "'2025-04-01', '2100-12-31'"})
+      Conexao().Executar(std::string("INSERT INTO FUNCOUTRAEMP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, "
+                                     "CODIGOOUTEMP, CODIGOMOTIVO, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) VALUES "
+                                     "(1, 1, ") + periodo + ", 10, 1, 2, 0, '2025-04-01 08:00:00')");
+    auto& dm = Locais();
+    auto& ds = dm.nClientDataSet();
+    ds.Refresh();
+    ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+    if (listaAberta) {
+      TnDMClientDataSet& tomadores = dm.CriarDetalhe("TnRuvDMFuncOutraEmp");
+      EXPECT_EQ(tomadores.nClientDataSet().RecordCount(), 2);
+    }
+    ASSERT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }), "");
+    EXPECT_EQ(Linhas("SELECT DATAINICIAL FROM FUNCOUTRAEMP WHERE CODIGOFUNCCONTR = 1"), "01/02/2024;");
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCLOCAL WHERE CODIGOFUNCCONTR = 1"), "1;");
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncOutraEmp");
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncLocal");
+  }
+}
+
+// A contract's first row (no row before it) cannot be deleted by a
+// person; a later one can.
+TEST_P(RuvDMFuncLocalTeste, PrimeiraLinhaNaoSeExcluiPelaTela) {
+  ASSERT_EQ(Primeira(), "");
+  ASSERT_EQ(Gravar(Linha("01/04/2025", "2")), "");
+  auto& dm = Locais();
+  auto& ds = dm.nClientDataSet();
+  ds.Refresh();
+  const TnParesCampo primeira = {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "1"}, {"DATATRANSF", "01/02/2024"}};
+  const TnParesCampo segunda = {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "1"}, {"DATATRANSF", "01/04/2025"}};
+  ASSERT_TRUE(LocalizarPorChave(ds, primeira));
+  EXPECT_FALSE(dm.ActionHabilitada(TnDataSetAction::Delete));
+  EXPECT_THROW(ExcluirRegistro(dm, primeira), EnAcaoDesabilitada);
+  ASSERT_TRUE(LocalizarPorChave(ds, segunda));
+  EXPECT_TRUE(dm.ActionHabilitada(TnDataSetAction::Delete));
+  EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, segunda); }), "");
+  EXPECT_EQ(Linhas("SELECT DATATRANSF FROM FUNCLOCAL WHERE CODIGOFUNCCONTR = 1"), "01/02/2024;");
+}
+
+// The expression function gives what the screen's fill gives: the previous
+// row's data in its establishment, a branch transfer's in another.
+TEST_P(RuvDMFuncLocalTeste, ValorDoAnteriorPelaFuncaoDeExpressao) {
+  ASSERT_EQ(Primeira(), "");
+  Conexao().Executar("UPDATE FUNCLOCAL SET LIVROREG = 3, FICHAREG = 41 WHERE CODIGOFUNCCONTR = 1");
+  auto f = FieldExpressionFunctions().PegarFuncao("CONTROLAVALORFUNLOCAL");
+  ASSERT_TRUE(f);
+  struct Caso {
+    const char* data;
+    const char* estab;
+    const char* etiqueta;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"01/03/2025", "1", "FIELD_LIVROREG", "3"},      {"01/03/2025", "1", "FIELD_FICHAREG", "41"},
+      {"01/03/2025", "1", "FIELD_TIPOADMRAIS", "1"},   {"01/03/2025", "1", "FIELD_TIPOADMCAGED", "10"},
+      {"01/03/2025", "1", "FIELD_TIPOTRANSF", "2"},    {"01/03/2025", "1", "FIELD_INDICATADM", "1"},
+      {"01/03/2025", "2", "FIELD_LIVROREG", ""},       {"01/03/2025", "2", "FIELD_TIPOADMRAIS", "4"},
+      {"01/03/2025", "2", "FIELD_TIPOADMCAGED", "70"}, {"01/03/2025", "2", "FIELD_TIPOTRANSF", "1"},
+      {"01/03/2025", "2", "FIELD_INDICATADM", ""},     {"01/02/2024", "1", "FIELD_TIPOTRANSF", "1"},  // the first
+      {"01/03/2025", "1", "FIELD_NAOEXISTE", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.data) + " " + c.estab + " " + c.etiqueta);
+    TnLinhaExpressaoValores linha;
+    const TnValor v = (*f)({"1", "1", c.data, c.estab, c.etiqueta, "0"}, linha);
+    EXPECT_EQ(v.EhNulo() ? std::string() : std::string(ApararEspacos(v.ComoString())), c.esperado);
+  }
+  TnLinhaExpressaoValores linha;
+  EXPECT_TRUE((*f)({"1", "", "01/03/2025", "1", "FIELD_LIVROREG", "0"}, linha).EhNulo());
+  auto agora = FieldExpressionFunctions().PegarFuncao("RETORNADATAHORALCTO");
+  ASSERT_TRUE(agora);
+  const TnDataHora antes = TnDataHora::Agora();
+  const TnValor momento = (*agora)({}, linha);
+  EXPECT_GE(momento.ComoDataHora(), antes);
+  EXPECT_LE(momento.ComoDataHora(), TnDataHora::Agora());
 }
 
 TEST_P(RuvDMFuncLocalTeste, ExclusaoUsadaPorPeriodoListaOsPeriodos) {

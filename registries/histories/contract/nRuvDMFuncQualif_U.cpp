@@ -66,9 +66,25 @@ void TnRuvDMFuncQualif::DataModuleCreate() {
 }
 
 void MostrarSomenteLeitura(TnDMClientDataSet& detalhe) {
-  HabilitaDesabilitaActions(detalhe.ActionsDataSet(),
-                            {TnDataSetAction::Insert, TnDataSetAction::Delete, TnDataSetAction::Edit}, false);
+  detalhe.ConfigurarActionForm({TnActBtnForm::Incluir, TnActBtnForm::Excluir, TnActBtnForm::Alterar}, false);
   detalhe.nClientDataSet().ReadOnly = true;
+}
+
+std::string CorStatusQualificacao(const TnValor& status) {
+  if (status.EhNulo()) return {};
+  switch (status.ComoInteger()) {
+    case 1: return "green";
+    case 2: return "red";
+    case 3: return "blue";
+    default: return {};
+  }
+}
+
+std::string TnRuvDMFuncQualif::CorDaLinha(int linha) const {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnField* status = ds.FindField("STATUSQUALIFCURSO");
+  if (!status || linha < 0 || linha >= ds.RecordCount()) return {};
+  return CorStatusQualificacao(ds.Valor(linha, status->Indice()));
 }
 
 void TnRuvDMFuncQualif::ConfigurarAutoValor(TnField* campo) {
@@ -115,8 +131,15 @@ void TnRuvDCFuncQualif::ConfigurarCampo(TnField* campo) {
     if (TnField* f = nClientDataSet().FindField("DESCRQUALIF")) f->DisplayLabel = "Descrição";
 }
 
-namespace {
+void TnRuvDCFuncQualif::ConfigurarTabela() {
+  TnRuvDCCDSDataInicial::ConfigurarTabela();
+  TnClientDataSet& ds = nClientDataSet();
+  ds.AddIndex("Nome / Data Inicial", "NOMEFUNC;DATAINICIAL");
+  ds.AddIndex("Nome / Qualif", "NOMEFUNC;DESCRQUALIF");
+  ds.AddIndex("Func / Qualif", "CODIGOFUNCCONTR;CODIGOQUALIF");
+}
 
+namespace {
 void AoIniciar() {
   RegistrarFuncoesHistoricoFolha();
   PublicarMetodosHistorico(kClasse, nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "nRuvDMCDSDataInicial_U.h"
+#include "platform/framework/modules/nCoresGrade_U.h"
 
 namespace corvane {
 
@@ -23,8 +24,14 @@ inline constexpr const char* kClasseCompetenciasCursoQualif = "TnRuvDMCursoAperf
 // only (and so never deleted with the master's row).
 void MostrarSomenteLeitura(TnDMClientDataSet& detalhe);
 
-class TnRuvDMFuncQualif : public TnRuvDMCDSDataInicial {
+// The colour of a course result (STATUSQUALIFCURSO): 1 Qualificado green,
+// 2 Reprovado red, 3 Desistente blue; empty for none.
+std::string CorStatusQualificacao(const TnValor& status);
+
+// Each row shows in the colour of its course result.
+class TnRuvDMFuncQualif : public TnRuvDMCDSDataInicial, public ITnCoresGrade {
  public:
+  std::string CorDaLinha(int linha) const override;
   void DataModuleCreate() override;
   void ConfigurarAutoValor(TnField* campo) override;
   void DepoisConfigurar() override;
@@ -40,6 +47,9 @@ class TnRuvDMFuncQualif : public TnRuvDMCDSDataInicial {
 class TnRuvDCFuncQualif : public TnRuvDCCDSDataInicial {
  public:
   void ConfigurarCampo(TnField* campo) override;
+  // The grid's orders: by name and start, by name and qualification, by
+  // contract and qualification.
+  void ConfigurarTabela() override;
 };
 
 }  // namespace corvane

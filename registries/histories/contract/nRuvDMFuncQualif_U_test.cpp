@@ -52,6 +52,26 @@ TEST_P(RuvDMFuncQualifTeste, InicioAntesDaAdmissaoEAceito) {
   EXPECT_EQ(Linhas("SELECT DATAINICIAL FROM FUNCQUALIF"), "10/01/2023;");
 }
 
+// Each row of the grid shows in its course result's colour; a row without
+// a result in the normal one.
+TEST_P(RuvDMFuncQualifTeste, LinhaNaCorDoStatus) {
+  auto& dm = Qualificacoes();
+  const char* status[] = {"1", "2", "3", ""};
+  // After the selection's date, so that the grid lists every row.
+  const char* inicios[] = {"01/04/2025", "05/04/2025", "10/04/2025", "15/04/2025"};
+  for (int i = 0; i < 4; ++i) {
+    TnParesCampo campos = Linha(inicios[i]);
+    campos.push_back({"DATAFINAL", "30/04/2025"});
+    if (*status[i]) campos.push_back({"STATUSQUALIFCURSO", status[i]});
+    ASSERT_EQ(Erro(dm, [&] { Digitar(dm, campos); dm.Gravar(); }), "") << inicios[i];
+  }
+  dm.nClientDataSet().Refresh();
+  std::string cores;
+  for (int linha = 0; linha < dm.nClientDataSet().RecordCount(); ++linha) cores += dm.CorDaLinha(linha) + ";";
+  EXPECT_EQ(cores, "green;red;blue;;");
+  EXPECT_EQ(dm.CorDaLinha(4), "");
+}
+
 TEST_P(RuvDMFuncQualifTeste, Recusas) {
   struct Caso {
     const char *campo, *valor, *erro;
