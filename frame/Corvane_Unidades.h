@@ -132,4 +132,6 @@
   U(nRuvDMOutraEmpEmp_U) \
   U(nRuvDMFuncQualif_U) \
   U(nRuvDMFuncOutraEmp_U) \
-  U(nRuvDMFuncLocal_U)
+  U(nRuvDMFuncLocal_U) \
+  U(nRuvDPConsultaReciboPortaleSocial_U) \
+  U(nRuvDPConsultaPortaleSocial_U)

@@ -115,6 +115,10 @@ inline constexpr TnCategoriaMenu kConsultaESocialConfiguracoes{"01 Cadastros\\00
 // The eSocial return tables.
 inline constexpr TnCategoriaMenu kRetornosESocial{"10 Configurações\\20 eSocial\\10 Retornos"};
 inline constexpr TnCategoriaMenu kConsultaRetornosESocial{"03 Consultas\\10 Retornos eSocial"};
+// Bringing a company's eSocial history from the government portal.
+inline constexpr TnCategoriaMenu kPortabilidadeESocial{
+    "05 Utilitários\\145 Saneamento e Adequações ao eSocial\\05 Portabilidade"};
+inline constexpr TnCategoriaMenu kSaneamentoESocial{"08 Utilitários\\105 Saneamento e Adequações ao eSocial"};
 inline constexpr TnCategoriaMenu kUtilitariosIdeDmDev{"08 Utilitários\\11 Ficha Financeira - Edição IdeDmDev"};
 inline constexpr TnCategoriaMenu kConsultaUtilitariosIdeDmDev{"08 Utilitários\\000 Consulta"};
 
@@ -149,7 +153,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kCalculoImpostosPensaoOutros, kConsultaCalculoImpostosPensaoOutros,
     kConfiguracoesNIS, kConsultaConfiguracoesNIS, kConsultaTesteNisInternet, kConsultasProcessos,
     kImpostosFederais, kConsultaImpostosFederais,
-    kRetornosESocial, kConsultaRetornosESocial};
+    kRetornosESocial, kConsultaRetornosESocial,
+    kPortabilidadeESocial, kSaneamentoESocial};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }
