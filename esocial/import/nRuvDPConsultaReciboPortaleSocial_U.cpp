@@ -183,6 +183,8 @@ std::string TnRuvDPConsultaReciboPortaleSocial::MontarFilaCPF() {
 
 void TnRuvDPConsultaReciboPortaleSocial::Executar() {
   TnDMPowerParamWebChrome::Executar();
+  // Run on its own (not from the import screen), the walk makes its browser here.
+  if (!TemNavegador()) CriarNavegador();
   LimparLog();
   filaCPF_ = MontarFilaCPF();
   GravarLog("CPFs: " + filaCPF_);

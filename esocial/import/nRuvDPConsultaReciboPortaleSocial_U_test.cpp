@@ -252,6 +252,14 @@ TEST_P(ConsultaReciboPortalTeste, FormularioFechadoAntesDoFim) {
   EXPECT_EQ(Consulta("ADMISSAO").Linhas().size(), 1u);
 }
 
+// Without a browser installed the walk does not start and sends nothing.
+TEST_P(ConsultaReciboPortalTeste, SemNavegadorNaoComeca) {
+  Contrato(9001, "529.982.247-25");
+  auto& walk = Walk();
+  EXPECT_EQ(Erro([&] { walk.ExecutarProcesso(); }), kMsgNavegadorPortalIndisponivel);
+  EXPECT_FALSE(walk.TemNavegador());
+}
+
 TEST(RetirarDaFilaTeste, TiraOItemETodasAsSuasRepeticoes) {
   struct Caso {
     const char* fila;
