@@ -134,4 +134,5 @@
   U(nRuvDMFuncOutraEmp_U) \
   U(nRuvDMFuncLocal_U) \
   U(nRuvDPConsultaReciboPortaleSocial_U) \
-  U(nRuvDPConsultaPortaleSocial_U)
+  U(nRuvDPConsultaPortaleSocial_U) \
+  U(nRuvDPVincularRecibosTransacoes_U)
