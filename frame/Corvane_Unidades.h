@@ -142,4 +142,7 @@
   U(nRuvDPLimparDebitoFGTSInt_U) \
   U(nRuvDPLimparDebitoFGTS_U) \
   U(nRuvDPLimparDebitoSindical_U) \
-  U(nRuvDPLimparDebitoGPS_U)
+  U(nRuvDPLimparDebitoGPS_U) \
+  U(nRuvDPConsultaReciboPortaleSocial_U) \
+  U(nRuvDPConsultaPortaleSocial_U) \
+  U(nRuvDPVincularRecibosTransacoes_U)

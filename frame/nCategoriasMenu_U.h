@@ -117,6 +117,10 @@ inline constexpr TnCategoriaMenu kConsultaESocialConfiguracoes{"01 Cadastros\\00
 // The eSocial return tables.
 inline constexpr TnCategoriaMenu kRetornosESocial{"10 Configurações\\20 eSocial\\10 Retornos"};
 inline constexpr TnCategoriaMenu kConsultaRetornosESocial{"03 Consultas\\10 Retornos eSocial"};
+// Bringing a company's eSocial history from the government portal.
+inline constexpr TnCategoriaMenu kPortabilidadeESocial{
+    "05 Utilitários\\145 Saneamento e Adequações ao eSocial\\05 Portabilidade"};
+inline constexpr TnCategoriaMenu kSaneamentoESocial{"08 Utilitários\\105 Saneamento e Adequações ao eSocial"};
 inline constexpr TnCategoriaMenu kUtilitariosIdeDmDev{"08 Utilitários\\11 Ficha Financeira - Edição IdeDmDev"};
 inline constexpr TnCategoriaMenu kConsultaUtilitariosIdeDmDev{"08 Utilitários\\000 Consulta"};
 
@@ -156,7 +160,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kImpostosFederais, kConsultaImpostosFederais,
     kRetornosESocial, kConsultaRetornosESocial,
     kImpostosINSS, kImpostosSindicais,
-    kEventosFixos, kConsultaEventosFixos};
+    kEventosFixos, kConsultaEventosFixos,
+    kPortabilidadeESocial, kSaneamentoESocial};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

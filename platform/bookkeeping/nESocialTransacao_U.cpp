@@ -276,6 +276,10 @@ std::int64_t GravarOperacao(TnESocial& esocial, const TnPedidoOperacao& pedido) 
   t.origemTransacao = pedido.origem.empty() ? pedido.tabela : pedido.origem;
   t.descricao = pedido.descricao;
   t.origemDado = esocial.EhImportacaoDados() ? kOrigemImportado : kOrigemAutomatico;
+  if (esocial.EhImportacaoDados() && !pedido.reciboImportado.empty()) {
+    t.status = kStatusProcessado;
+    t.recibo = pedido.reciboImportado;
+  }
   t.dataInicialEnvio = pedido.dataInicialEnvio;
   t.dataInicioValidade = pedido.dataInicioValidade;
   t.codigoTransacaoRetif = pedido.codigoTransacaoRetif;
@@ -296,6 +300,9 @@ std::int64_t GravarOperacao(TnESocial& esocial, int codigoEmpresa, std::string_v
   pedido.origem = std::string(origem);
   pedido.campos = CamposDaLinha(dataSet);
   pedido.tipoEnvio = tipoEnvio;
+  // An imported row carries the receipt the government gave it.
+  if (const TnField* recibo = dataSet.FindField("RECIBO"); esocial.EhImportacaoDados() && recibo && !recibo->EhNulo())
+    pedido.reciboImportado = recibo->Valor().ComoString();
   return GravarOperacao(esocial, pedido);
 }
 

@@ -124,6 +124,9 @@ struct TnPedidoOperacao {
   std::optional<TnDataHora> dataInicialEnvio;
   std::optional<TnData> dataInicioValidade;
   std::int64_t codigoTransacaoRetif = 0;
+  // In data-import mode, the receipt the government gave the event: the
+  // transaction is recorded as already processed (status 8) with it.
+  std::string reciboImportado;
 };
 
 // The newest transaction of one of the event's catalogue predecessors that
