@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <tuple>
 #include <unistd.h>
 
 #include "nAmostrasImpXML_U.h"
@@ -15,6 +17,7 @@
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/framework/archives/nArquivoZip_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nPersonalizacao_U.h"
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -429,6 +432,38 @@ TEST_P(ImpXMLExecutarTeste, RubricasEMotivoDeDesligamentoRelacionados) {
   const std::string antes = TodasAsLinhas();
   EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
   EXPECT_EQ(TodasAsLinhas(), antes);
+}
+
+// The central download: the finished queries not yet imported give the
+// answers and archives of their folders, and are marked imported; a query
+// still running or imported before is not read.
+TEST_P(ImpXMLExecutarTeste, OrigemCentralLeAsPastasDasConsultasConcluidas) {
+  const fs::path raiz = pasta_ / "central";
+  ::setenv("TAVIREL_CENTRAL_DOWNLOAD", raiz.c_str(), 1);
+  Esvaziar({"IMPXMLCENTRALDOWNLOAD"});
+  for (const auto& [codigo, status, importado] :
+       std::initializer_list<std::tuple<int, int, const char*>>{{7, 3, "0"}, {8, 1, "0"}, {9, 4, "1"}, {10, 4, "0"}})
+    Conexao().Executar("INSERT INTO IMPXMLCENTRALDOWNLOAD (CODIGO, CODIGOEMPRESA, STATUS, IMPORTADO, IMPORTADOADMISSAO) "
+                       "VALUES (" + std::to_string(codigo) + ", 1, " + std::to_string(status) + ", '" + importado +
+                       "', '" + importado + "')");
+  const auto preencher = [&](int consulta, const std::string& nome, const std::string& conteudo) {
+    const fs::path pasta = PastaArquivosCentralDownload(1, consulta);
+    fs::create_directories(pasta);
+    std::ofstream(pasta / nome, std::ios::binary) << conteudo;
+  };
+  preencher(7, "download.xml", Ler(PastaAmostras() / "Download_S2200_39053344705_20250303.xml"));
+  preencher(10, "lote.zip", GravarArquivoZip({{"S2300.xml", Ler(PastaAmostras() / "S2300_24681357928_20250203.xml")},
+                                              {"leia.txt", "nada"}}));
+  preencher(8, "S2200.xml", Ler(PastaAmostras() / "S2200_52998224725_20250106.xml"));
+  preencher(9, "S2200.xml", Ler(PastaAmostras() / "S2200_52998224725_20250701.xml"));
+  EXPECT_EQ(PastaArquivosCentralDownload(1, 7),
+            raiz / ("Perso_" + TnDMPersonalizacao::GetPersoCodigo()) / "Empresa_1" / "7");
+  const std::string mensagens = Importar(kOrigemCentralDownload);
+  ::unsetenv("TAVIREL_CENTRAL_DOWNLOAD");
+  EXPECT_THAT(mensagens, HasSubstr("Arquivos lidos: 2. Importados: 2. Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT CPF FROM IMPXML ORDER BY CPF"), "24681357928;39053344705;");
+  EXPECT_EQ(Linhas("SELECT CODIGO, IMPORTADO, IMPORTADOADMISSAO FROM IMPXMLCENTRALDOWNLOAD ORDER BY CODIGO"),
+            "7,1,1;8,0,0;9,1,1;10,1,1;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLExecutarTeste);
