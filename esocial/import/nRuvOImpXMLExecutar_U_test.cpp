@@ -16,6 +16,7 @@
 #include "nImpXMLTabelasEvento_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/framework/archives/nArquivoZip_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nPersonalizacao_U.h"
 #include "platform/framework/interface/nAviso_U.h"
@@ -311,6 +312,14 @@ TEST_P(ImpXMLExecutarTeste, AlteracoesEncenadasEmLinhasPlanas) {
                    "XML2200INFOCELETISTA C ON C.CODIGOEMPRESA = D.CODIGOEMPRESA AND C.IDEVENTO = D.IDEVENTO "
                    "WHERE C.DTADM = '2025-01-06' ORDER BY D.SEQ"),
             "1,01,Juliana Pereira,86429753182,S;2,09,Antonio Pereira,,N;");
+  const std::string daAdmissao =
+      " X JOIN XML2200INFOCELETISTA C ON C.CODIGOEMPRESA = X.CODIGOEMPRESA AND C.IDEVENTO = X.IDEVENTO";
+  EXPECT_EQ(Linhas("SELECT C.DTADM, X.TPLOGRAD, X.DSCLOGRAD, X.NRLOGRAD, X.CEP, X.CODMUNIC, X.UF FROM XML2200ENDERECO" +
+                   daAdmissao),
+            "06/01/2025,R,Rua das Palmeiras,45,01001000,3550308,SP;");
+  EXPECT_EQ(Linhas("SELECT X.DEFFISICA, X.DEFAUDITIVA, X.INFOCOTA FROM XML2200INFODEFICIENCIA" + daAdmissao), "N,S,S;");
+  EXPECT_EQ(Linhas("SELECT X.FONEPRINC, X.EMAILPRINC FROM XML2200CONTATO" + daAdmissao),
+            "11987654321,marcos@exemplo.com.br;");
   EXPECT_EQ(Linhas("SELECT CPFTRAB, DTALTERACAO, NMTRAB, ESTCIV, TPLOGRAD, DSCLOGRAD, CEP, CODMUNIC, UF, "
                    "STATUSFUNCPESSOA, SEQIMPORTACAO FROM IMPXMLALTCADASTRAL ORDER BY DTALTERACAO"),
             "52998224725,01/03/2025,Marcos Pereira,2,R,Rua das Palmeiras,01001000,3550308,SP,0,1;"
@@ -464,6 +473,52 @@ TEST_P(ImpXMLExecutarTeste, OrigemCentralLeAsPastasDasConsultasConcluidas) {
   EXPECT_EQ(Linhas("SELECT CPF FROM IMPXML ORDER BY CPF"), "24681357928;39053344705;");
   EXPECT_EQ(Linhas("SELECT CODIGO, IMPORTADO, IMPORTADOADMISSAO FROM IMPXMLCENTRALDOWNLOAD ORDER BY CODIGO"),
             "7,1,1;8,0,0;9,1,1;10,1,1;");
+}
+
+// An exclusion takes away every staged row of the event its receipt names,
+// for each event kept only in staged tables.
+TEST_P(ImpXMLExecutarTeste, ExclusaoRemoveOEncenadoDeCadaEvento) {
+  struct Caso {
+    const char* amostra;
+    const char* evento;
+    std::vector<const char*> tabelas;
+  };
+  const std::vector<Caso> casos{
+      {"S2220_52998224725_20250103.xml", "S-2220", {"IMPXMLEXAMES", "IMPXMLEXAMESCOMPLEMENTARES"}},
+      {"S2299_52998224725_20250630.xml", "S-2299", {"IMPXMLDESLIG", "IMPXMLDESLIGDETVERB"}},
+      {"S1200_52998224725_202506.xml", "S-1200", {"IMPXMLREMUNERACAO", "IMPXMLDMDEVTRAB", "IMPXMLINFOPERAPUR"}},
+      {"S1210_52998224725_202506.xml", "S-1210", {"IMPXMLPAGAMENTOS"}},
+      {"S1299_202506.xml", "S-1299", {"IMPXMLFECHAMENTO"}},
+      {"S2210_52998224725_20250510.xml", "S-2210", {"IMPXMLCAT"}},
+  };
+  const std::string assinatura = [&] {
+    const std::string a = Ler(PastaAmostras() / "S2230_52998224725_20250512.xml");
+    return a.substr(a.find("<Signature"));
+  }();
+  int seq = 30;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.evento);
+    fs::remove_all(pasta_);
+    fs::create_directories(pasta_);
+    Copiar(c.amostra);
+    EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+    const std::string recibo = "1.1.00000000000000000" + std::to_string(seq);
+    for (const char* t : c.tabelas) {
+      EXPECT_NE(Linhas(std::string("SELECT COUNT(*) FROM ") + t), "0;") << t;
+      if (TnDicionario::Instancia()->PegarTabela(t).Coluna("NRRECIBO"))
+        Conexao().Executar(std::string("UPDATE ") + t + " SET NRRECIBO = '" + recibo + "'");
+    }
+    Escrever("exclusao.xml",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
+             "evtExclusao/v_S_01_03_00\"><evtExclusao Id=\"ID11234567800000020250101100000000" +
+                 std::to_string(seq) +
+                 "\"><ideEvento><tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento>"
+                 "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador><infoExclusao><tpEvento>" +
+                 c.evento + "</tpEvento><nrRecEvt>" + recibo + "</nrRecEvt></infoExclusao></evtExclusao>" + assinatura);
+    EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+    for (const char* t : c.tabelas) EXPECT_EQ(Linhas(std::string("SELECT COUNT(*) FROM ") + t), "0;") << t;
+    ++seq;
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLExecutarTeste);

@@ -82,6 +82,12 @@ def alt_cadastral(data, extra):
 ENDERECO = ("<endereco><brasil><tpLograd>R</tpLograd><dscLograd>Rua das Palmeiras</dscLograd><nrLograd>45</nrLograd>"
             "<bairro>Centro</bairro><cep>01001000</cep><codMunic>3550308</codMunic><uf>SP</uf></brasil></endereco>")
 
+DEFICIENCIA = ("<infoDeficiencia><defFisica>N</defFisica><defVisual>N</defVisual><defAuditiva>S</defAuditiva>"
+               "<defMental>N</defMental><defIntelectual>N</defIntelectual><reabReadap>N</reabReadap>"
+               "<infoCota>S</infoCota></infoDeficiencia>")
+
+CONTATO = "<contato><fonePrinc>11987654321</fonePrinc><emailPrinc>marcos@exemplo.com.br</emailPrinc></contato>"
+
 TSV_ALTERACAO = ("<ideTrabSemVinculo><cpfTrab>24681357928</cpfTrab><matricula>T0201</matricula></ideTrabSemVinculo>"
                  "<infoTSVAlteracao><dtAlteracao>2025-05-01</dtAlteracao><infoComplementares><cargoFuncao>"
                  "<nmCargo>Diretor Administrativo</nmCargo><CBOCargo>123105</CBOCargo></cargoFuncao><remuneracao>"
@@ -142,7 +148,8 @@ CAT = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></
 
 AMOSTRAS = {
     "S2200_52998224725_20250106.xml": ("evtAdmissao", 1, admissao("52998224725", "Marcos Pereira", "2025-01-06",
-                                                                   "M0101", DEPENDENTES)),
+                                                                   "M0101", ENDERECO + DEFICIENCIA + DEPENDENTES +
+                                                                   CONTATO)),
     "S2200_52998224725_20250701.xml": ("evtAdmissao", 2, admissao("52998224725", "Marcos Pereira", "2025-07-01",
                                                                    "M0102")),
     "S2300_24681357928_20250203.xml": ("evtTSVInicio", 3, TSV_INICIO),
