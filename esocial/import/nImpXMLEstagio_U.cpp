@@ -6,7 +6,6 @@
 
 #include "nImpXMLTabelasEvento_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
-#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -424,13 +423,6 @@ std::vector<std::string> ChaveDoEvento(const TnEstagioDef& def, const TnTabelaDe
   return chave;
 }
 
-std::int32_t ProximoSeq(TnDMConexao& conexao, const TnTabelaDef& tabela, const TnValor& empresa) {
-  auto ds = conexao.Abrir("SELECT MAX(SEQ) AS ULTIMA FROM " + tabela.nome + " WHERE CODIGOEMPRESA = :E",
-                          TnParametros{{"E", empresa}});
-  const TnField& ultima = ds->FieldByName("ULTIMA");
-  return static_cast<std::int32_t>(ultima.EhNulo() ? 1 : ultima.ComoInteger() + 1);
-}
-
 }  // namespace
 
 const std::vector<TnEstagioDef>& EstagiosImpXML() { return kEstagios; }
@@ -451,7 +443,7 @@ void GravarEstagio(TnDMConexao& conexao, const TnEventoImportado& evento) {
     for (const TnOcorrencia& ocorrencia : Ocorrencias(*def, evento)) {
       std::map<std::string, TnValor> valores = Linha(*def, tabela, evento, ocorrencia);
       if (numerada)
-        valores["SEQ"] = TnValor(ProximoSeq(conexao, tabela, valores.at("CODIGOEMPRESA")));
+        valores["SEQ"] = ProximoSeqDaEmpresa(conexao, tabela, evento.codigoEmpresa);
       else
         ExcluirMesmosValores(conexao, tabela, tabela.chave, valores);
       InserirLinhaDoEvento(conexao, tabela, valores, evento.codigo);
