@@ -410,6 +410,50 @@ TEST_P(ImpXMLExecutarTeste, EventosPeriodicosDeDesligamentoESaudeEncenados) {
             "11144477735,Roberto Lima,654321,SP,;");
 }
 
+// A payment's complementary income-tax groups: each group a row under the
+// beneficiary, the employer and the report date, with the groups around it.
+TEST_P(ImpXMLExecutarTeste, GruposDeImpostoDoPagamentoEncenados) {
+  Copiar("S1210_52998224725_202506.xml");
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  const char* const chave = "52998224725,12345678,14/02/2025,";
+  const std::vector<std::pair<std::string, std::string>> casos{
+      {"CPFTRAB, PERAPUR, PERREFAJUSTE, NRREC1210ORIG FROM IMPXMLPAGAMENTOSPERANT",
+       "52998224725,2025-06,01/05/2025,1.1.1234567890123456789;"},
+      {"CPFDEP, DTNASCTO, NOME, DEPIRRF, TPDEP FROM IMPXMLPAGAMENTOSDEP", "11144477735,20/08/2015,Lucas Pereira,S,03;"},
+      {"TPCR, TPREND, CPFDEP, VLRDEDDEP FROM IMPXMLPAGAMENTOSCR", "056107,11,11144477735,189.59;"},
+      {"TPCR, TPREND, CPFDEP, VLRDEDDEP FROM IMPXMLPAGAMENTOSPENALIM", "056107,11,11144477735,400.00;"},
+      {"TPCR, TPPREV, CNPJENTIDPC, VLRDEDPC, VLRPATROCFUNP FROM IMPXMLPAGAMENTOSPREVIDCOMPL",
+       "056107,2,11222333000181,120.00,30.00;"},
+      {"TPCR, TPPROCRET, NRPROCRET, CODSUSP FROM IMPXMLPAGAMENTOSPROCRET", "056107,2,12345678901234567,1001;"},
+      {"TPCR, INDAPURACAO, VLRNRETIDO, VLRDEPJUD, VLRCMPANOCAL, VLRRENDSUSP FROM IMPXMLPAGAMENTOSVALORES",
+       "056107,1,50.00,20.00,,300.00;"},
+      {"TPCR, INDAPURACAO, INDTPDEDUCAO, VLRDEDSUSP, CNPJENTIDPC, CPFDEP, VLRDEPENSUSP FROM IMPXMLPAGAMENTOSDEDSUSP",
+       "056107,1,5,189.59,,11144477735,189.59;"},
+      {"CNPJOPER, REGANS, VLRSAUDETIT, CPFDEP, VLRSAUDEDEP FROM IMPXMLPAGAMENTOSPLANSAUDE",
+       "11222333000181,123456,250.00,11144477735,90.00;"},
+      {"INDORGREEMB, CNPJOPER, REGANS, CPFBENEF FROM IMPXMLPAGAMENTOSREEMBMED", "1,11222333000181,123456,11144477735;"},
+      {"TPINSC, VLRREEMB, VLRREEMBANT FROM IMPXMLPAGAMENTOSDETREEMBTIT", "1,80.00,10.00;"},
+  };
+  for (const auto& [consulta, esperado] : casos) {
+    SCOPED_TRACE(consulta);
+    const bool comChave = consulta.find("PERANT") == std::string::npos;
+    EXPECT_EQ(Linhas("SELECT " + std::string(comChave ? "CPFTRAB, NRINSC, DTLAUDO, " : "") + consulta),
+              (comChave ? chave : "") + esperado);
+  }
+
+  // A rectification replaces what the payment it rectifies staged.
+  Conexao().Executar("UPDATE IMPXMLPAGAMENTOS SET NRRECIBO = '1.1.0000000000000000015'");
+  std::string retificacao = Ler(PastaAmostras() / "S1210_52998224725_202506.xml");
+  Trocar(retificacao, "<indRetif>1</indRetif>", "<indRetif>2</indRetif><nrRecibo>1.1.0000000000000000015</nrRecibo>");
+  Trocar(retificacao, "ID1123456780000002025010110000000015", "ID1123456780000002025010110000000040");
+  Trocar(retificacao, "<vlrSaudeTit>250.00</vlrSaudeTit>", "<vlrSaudeTit>275.00</vlrSaudeTit>");
+  Escrever("retificacao.xml", retificacao);
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT IDEVENTO, VLRSAUDETIT FROM IMPXMLPAGAMENTOSPLANSAUDE"),
+            "ID1123456780000002025010110000000040,275.00;");
+  EXPECT_EQ(Linhas("SELECT IDEVENTO FROM IMPXMLPAGAMENTOSPERANT"), "ID1123456780000002025010110000000040;");
+}
+
 // Rubrics: one relation row per table and code, described by the S-1010,
 // flagged by the S-1200 and S-2299 that use them, related by the importer to
 // the pay item of the same code; the dismissal motive to the one cause of
@@ -487,7 +531,12 @@ TEST_P(ImpXMLExecutarTeste, ExclusaoRemoveOEncenadoDeCadaEvento) {
       {"S2220_52998224725_20250103.xml", "S-2220", {"IMPXMLEXAMES", "IMPXMLEXAMESCOMPLEMENTARES"}},
       {"S2299_52998224725_20250630.xml", "S-2299", {"IMPXMLDESLIG", "IMPXMLDESLIGDETVERB"}},
       {"S1200_52998224725_202506.xml", "S-1200", {"IMPXMLREMUNERACAO", "IMPXMLDMDEVTRAB", "IMPXMLINFOPERAPUR"}},
-      {"S1210_52998224725_202506.xml", "S-1210", {"IMPXMLPAGAMENTOS"}},
+      {"S1210_52998224725_202506.xml",
+       "S-1210",
+       {"IMPXMLPAGAMENTOS", "IMPXMLPAGAMENTOSPERANT", "IMPXMLPAGAMENTOSDEP", "IMPXMLPAGAMENTOSCR",
+        "IMPXMLPAGAMENTOSPENALIM", "IMPXMLPAGAMENTOSPREVIDCOMPL", "IMPXMLPAGAMENTOSPROCRET",
+        "IMPXMLPAGAMENTOSVALORES", "IMPXMLPAGAMENTOSDEDSUSP", "IMPXMLPAGAMENTOSPLANSAUDE",
+        "IMPXMLPAGAMENTOSREEMBMED", "IMPXMLPAGAMENTOSDETREEMBTIT"}},
       {"S1299_202506.xml", "S-1299", {"IMPXMLFECHAMENTO"}},
       {"S2210_52998224725_20250510.xml", "S-2210", {"IMPXMLCAT"}},
   };

@@ -123,7 +123,24 @@ REMUNERACAO = ("<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador><
                "</itensRemun></remunPerApur></ideEstabLot></infoPerApur></dmDev>")
 
 PAGAMENTO = ("<ideBenef><cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2025-07-05</dtPgto><tpPgto>1</tpPgto>"
-             "<perRef>2025-06</perRef><ideDmDev>FOLHA202506</ideDmDev><vrLiq>2300.00</vrLiq></infoPgto></ideBenef>")
+             "<perRef>2025-06</perRef><ideDmDev>FOLHA202506</ideDmDev><vrLiq>2300.00</vrLiq></infoPgto>"
+             "<infoIRComplem><dtLaudo>2025-02-14</dtLaudo><perAnt><perRefAjuste>2025-05</perRefAjuste>"
+             "<nrRec1210Orig>1.1.1234567890123456789</nrRec1210Orig></perAnt><infoDep><cpfDep>11144477735</cpfDep>"
+             "<dtNascto>2015-08-20</dtNascto><nome>Lucas Pereira</nome><depIRRF>S</depIRRF><tpDep>03</tpDep>"
+             "</infoDep><infoIRCR><tpCR>056107</tpCR><dedDepen><tpRend>11</tpRend><cpfDep>11144477735</cpfDep>"
+             "<vlrDedDep>189.59</vlrDedDep></dedDepen><penAlim><tpRend>11</tpRend><cpfDep>11144477735</cpfDep>"
+             "<vlrDedPenAlim>400.00</vlrDedPenAlim></penAlim><previdCompl><tpPrev>2</tpPrev>"
+             "<cnpjEntidPC>11222333000181</cnpjEntidPC><vlrDedPC>120.00</vlrDedPC><vlrPatrocFunp>30.00</vlrPatrocFunp>"
+             "</previdCompl><infoProcRet><tpProcRet>2</tpProcRet><nrProcRet>12345678901234567</nrProcRet>"
+             "<codSusp>1001</codSusp><infoValores><indApuracao>1</indApuracao><vlrNRetido>50.00</vlrNRetido>"
+             "<vlrDepJud>20.00</vlrDepJud><vlrRendSusp>300.00</vlrRendSusp><dedSusp><indTpDeducao>5</indTpDeducao>"
+             "<vlrDedSusp>189.59</vlrDedSusp><benefPen><cpfDep>11144477735</cpfDep><vlrDepenSusp>189.59</vlrDepenSusp>"
+             "</benefPen></dedSusp></infoValores></infoProcRet></infoIRCR><planSaude><cnpjOper>11222333000181</cnpjOper>"
+             "<regANS>123456</regANS><vlrSaudeTit>250.00</vlrSaudeTit><infoDepSau><cpfDep>11144477735</cpfDep>"
+             "<vlrSaudeDep>90.00</vlrSaudeDep></infoDepSau></planSaude><infoReembMed><indOrgReemb>1</indOrgReemb>"
+             "<cnpjOper>11222333000181</cnpjOper><regANS>123456</regANS><detReembTit><tpInsc>1</tpInsc>"
+             "<nrInsc>11222333000181</nrInsc><vlrReemb>80.00</vlrReemb><vlrReembAnt>10.00</vlrReembAnt></detReembTit>"
+             "<infoReembDep><cpfBenef>11144477735</cpfBenef></infoReembDep></infoReembMed></infoIRComplem></ideBenef>")
 
 FECHAMENTO = ("<infoFech><evtRemun>S</evtRemun><evtPgtos>S</evtPgtos><evtComProd>N</evtComProd>"
               "<evtContratAvNP>N</evtContratAvNP><evtInfoComplPer>N</evtInfoComplPer></infoFech>")
