@@ -100,6 +100,13 @@ class ImpXMLExecutarTeste : public teste::TnTesteModulo {
     for (std::size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
       texto.replace(p, de.size(), para);
   }
+  // The event rectifying the one of the receipt, under a new Id.
+  static std::string Retificacao(std::string evento, const std::string& recibo, const std::string& id,
+                                 const std::string& novoId) {
+    Trocar(evento, "<indRetif>1</indRetif>", "<indRetif>2</indRetif><nrRecibo>" + recibo + "</nrRecibo>");
+    Trocar(evento, id, novoId);
+    return evento;
+  }
   std::string TodasAsLinhas() {
     std::string todas;
     for (const char* t :
@@ -274,9 +281,8 @@ TEST_P(ImpXMLExecutarTeste, CodigosRelacionadosDeixamAAdmissaoPronta) {
 TEST_P(ImpXMLExecutarTeste, RetificacaoSubstituiEExclusaoRemove) {
   Copiar("Download_S2200_39053344705_20250303.xml");
   Importar();
-  std::string retificacao = EventoDoDownload();
-  Trocar(retificacao, "<indRetif>1</indRetif>", "<indRetif>2</indRetif><nrRecibo>1.1.0000000000000000001</nrRecibo>");
-  Trocar(retificacao, "ID1123456780000002025010110000000008", "ID1123456780000002025010110000000009");
+  std::string retificacao = Retificacao(EventoDoDownload(), "1.1.0000000000000000001",
+                                        "ID1123456780000002025010110000000008", "ID1123456780000002025010110000000009");
   Trocar(retificacao, "Paulo Rocha", "Paulo Rocha Lima");
   Escrever("retificacao.xml", retificacao);
   EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
@@ -347,9 +353,9 @@ TEST_P(ImpXMLExecutarTeste, RetificacaoEExclusaoLevamOEncenado) {
   Conexao().Executar("UPDATE XML2205EVTALTCADASTRAL SET NRRECIBO = '1.1.0000000000000000005'");
   Conexao().Executar("UPDATE XML2206EVTALTCONTRATUAL SET NRRECIBO = '1.1.0000000000000000006'");
 
-  std::string retificacao = Ler(PastaAmostras() / "S2205_52998224725_20250310_dependentes.xml");
-  Trocar(retificacao, "<indRetif>1</indRetif>", "<indRetif>2</indRetif><nrRecibo>1.1.0000000000000000005</nrRecibo>");
-  Trocar(retificacao, "ID1123456780000002025010110000000006", "ID1123456780000002025010110000000020");
+  std::string retificacao =
+      Retificacao(Ler(PastaAmostras() / "S2205_52998224725_20250310_dependentes.xml"), "1.1.0000000000000000005",
+                  "ID1123456780000002025010110000000006", "ID1123456780000002025010110000000020");
   Trocar(retificacao, "Antonio Pereira", "Antonio Pereira Neto");
   Escrever("retificacao.xml", retificacao);
   std::string exclusao = Ler(PastaAmostras() / "S2205_52998224725_20250301_trabalhador.xml");
@@ -443,15 +449,46 @@ TEST_P(ImpXMLExecutarTeste, GruposDeImpostoDoPagamentoEncenados) {
 
   // A rectification replaces what the payment it rectifies staged.
   Conexao().Executar("UPDATE IMPXMLPAGAMENTOS SET NRRECIBO = '1.1.0000000000000000015'");
-  std::string retificacao = Ler(PastaAmostras() / "S1210_52998224725_202506.xml");
-  Trocar(retificacao, "<indRetif>1</indRetif>", "<indRetif>2</indRetif><nrRecibo>1.1.0000000000000000015</nrRecibo>");
-  Trocar(retificacao, "ID1123456780000002025010110000000015", "ID1123456780000002025010110000000040");
+  std::string retificacao =
+      Retificacao(Ler(PastaAmostras() / "S1210_52998224725_202506.xml"), "1.1.0000000000000000015",
+                  "ID1123456780000002025010110000000015", "ID1123456780000002025010110000000040");
   Trocar(retificacao, "<vlrSaudeTit>250.00</vlrSaudeTit>", "<vlrSaudeTit>275.00</vlrSaudeTit>");
   Escrever("retificacao.xml", retificacao);
   EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
   EXPECT_EQ(Linhas("SELECT IDEVENTO, VLRSAUDETIT FROM IMPXMLPAGAMENTOSPLANSAUDE"),
             "ID1123456780000002025010110000000040,275.00;");
   EXPECT_EQ(Linhas("SELECT IDEVENTO FROM IMPXMLPAGAMENTOSPERANT"), "ID1123456780000002025010110000000040;");
+}
+
+// A remuneration's other employments, lawsuits, worked days, lawyers and the
+// differences of earlier periods: each group a row with the groups around it.
+TEST_P(ImpXMLExecutarTeste, GruposDaRemuneracaoEncenados) {
+  Copiar("S1200_52998224725_202506.xml");
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  const std::vector<std::pair<std::string, std::string>> casos{
+      {"CPFTRAB, TPINSC, NRINSC, CODCATEG, VLRREMUNOE FROM IMPXMLMULTIPLOSVINCULOS",
+       "52998224725,1,11222333000181,101,1500.00;"},
+      {"CPFTRAB, TPTRIB, NRPROCJUD, CODSUSP FROM IMPXMLPROCJUDICIAIS", "52998224725,2,12345678901234567890,1001;"},
+      {"CPFTRAB, DIA FROM IMPXMLINTERMITENTE ORDER BY DIA", "52998224725,5;52998224725,12;"},
+      {"CPFTRAB, IDEDMDEV, TPINSC, NRINSC, VLRADV FROM IMPXMLIDENTIFICACAOADV",
+       "52998224725,FOLHA202506,1,11222333000181,350.00;"},
+      {"IDEDMDEV, DTACCONV, TPACCONV, DSC, REMUNSUC, PERREF, TPINSC, NRINSC, CODLOTACAO, MATRICULA, CODRUBR, "
+       "IDETABRUBR, QTDRUBR, VRRUBR FROM IMPXMLREMUNDIFERENCA",
+       "FOLHA202506,20/05/2025,A,Acordo coletivo de 2025,N,2025-05,1,12345678000195,LOT01,M0101,1000,TAB01,,125.00;"},
+  };
+  for (const auto& [consulta, esperado] : casos) EXPECT_EQ(Linhas("SELECT " + consulta), esperado) << consulta;
+
+  // A rectification replaces what the remuneration it rectifies staged.
+  Conexao().Executar("UPDATE IMPXMLREMUNERACAO SET NRRECIBO = '1.1.0000000000000000014'");
+  std::string retificacao =
+      Retificacao(Ler(PastaAmostras() / "S1200_52998224725_202506.xml"), "1.1.0000000000000000014",
+                  "ID1123456780000002025010110000000014", "ID1123456780000002025010110000000041");
+  Trocar(retificacao, "<dia>12</dia>", "<dia>13</dia>");
+  Escrever("retificacao.xml", retificacao);
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT IDEVENTO, DIA FROM IMPXMLINTERMITENTE ORDER BY DIA"),
+            "ID1123456780000002025010110000000041,5;ID1123456780000002025010110000000041,13;");
+  EXPECT_EQ(Linhas("SELECT IDEVENTO FROM IMPXMLREMUNDIFERENCA"), "ID1123456780000002025010110000000041;");
 }
 
 // Rubrics: one relation row per table and code, described by the S-1010,
@@ -530,7 +567,10 @@ TEST_P(ImpXMLExecutarTeste, ExclusaoRemoveOEncenadoDeCadaEvento) {
   const std::vector<Caso> casos{
       {"S2220_52998224725_20250103.xml", "S-2220", {"IMPXMLEXAMES", "IMPXMLEXAMESCOMPLEMENTARES"}},
       {"S2299_52998224725_20250630.xml", "S-2299", {"IMPXMLDESLIG", "IMPXMLDESLIGDETVERB"}},
-      {"S1200_52998224725_202506.xml", "S-1200", {"IMPXMLREMUNERACAO", "IMPXMLDMDEVTRAB", "IMPXMLINFOPERAPUR"}},
+      {"S1200_52998224725_202506.xml",
+       "S-1200",
+       {"IMPXMLREMUNERACAO", "IMPXMLDMDEVTRAB", "IMPXMLINFOPERAPUR", "IMPXMLMULTIPLOSVINCULOS", "IMPXMLPROCJUDICIAIS",
+        "IMPXMLINTERMITENTE", "IMPXMLIDENTIFICACAOADV", "IMPXMLREMUNDIFERENCA"}},
       {"S1210_52998224725_202506.xml",
        "S-1210",
        {"IMPXMLPAGAMENTOS", "IMPXMLPAGAMENTOSPERANT", "IMPXMLPAGAMENTOSDEP", "IMPXMLPAGAMENTOSCR",

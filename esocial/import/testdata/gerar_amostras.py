@@ -115,12 +115,23 @@ DESLIGAMENTO = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</mat
                 "<codRubr>3000</codRubr><ideTabRubr>TAB01</ideTabRubr><qtdRubr>30</qtdRubr><vrRubr>833.33</vrRubr>"
                 "</detVerbas></ideEstabLot></infoPerApur></dmDev></verbasResc></infoDeslig>")
 
-REMUNERACAO = ("<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador><dmDev><ideDmDev>FOLHA202506</ideDmDev>"
-               "<codCateg>101</codCateg><infoPerApur><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
+REMUNERACAO = ("<ideTrabalhador><cpfTrab>52998224725</cpfTrab><infoMV><indMV>1</indMV><remunOutrEmpr><tpInsc>1</tpInsc>"
+               "<nrInsc>11222333000181</nrInsc><codCateg>101</codCateg><vlrRemunOE>1500.00</vlrRemunOE></remunOutrEmpr>"
+               "</infoMV><procJudTrab><tpTrib>2</tpTrib><nrProcJud>12345678901234567890</nrProcJud><codSusp>1001</codSusp>"
+               "</procJudTrab><infoInterm><dia>5</dia></infoInterm><infoInterm><dia>12</dia></infoInterm></ideTrabalhador>"
+               "<dmDev><ideDmDev>FOLHA202506</ideDmDev><codCateg>101</codCateg><indRRA>S</indRRA><infoRRA>"
+               "<tpProcRRA>2</tpProcRRA><nrProcRRA>12345678901234567</nrProcRRA><descRRA>Diferencas de 2024</descRRA>"
+               "<qtdMesesRRA>3</qtdMesesRRA><ideAdv><tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc>"
+               "<vlrAdv>350.00</vlrAdv></ideAdv></infoRRA><infoPerApur><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
                "<codLotacao>LOT01</codLotacao><remunPerApur><matricula>M0101</matricula><itensRemun>"
                "<codRubr>1000</codRubr><ideTabRubr>TAB01</ideTabRubr><qtdRubr>220</qtdRubr><vrRubr>2500.00</vrRubr>"
                "</itensRemun><itensRemun><codRubr>2000</codRubr><ideTabRubr>TAB01</ideTabRubr><vrRubr>200.00</vrRubr>"
-               "</itensRemun></remunPerApur></ideEstabLot></infoPerApur></dmDev>")
+               "</itensRemun></remunPerApur></ideEstabLot></infoPerApur><infoPerAnt><ideADC><dtAcConv>2025-05-20</dtAcConv>"
+               "<tpAcConv>A</tpAcConv><dsc>Acordo coletivo de 2025</dsc><remunSuc>N</remunSuc><idePeriodo>"
+               "<perRef>2025-05</perRef><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
+               "<codLotacao>LOT01</codLotacao><remunPerAnt><matricula>M0101</matricula><itensRemun><codRubr>1000</codRubr>"
+               "<ideTabRubr>TAB01</ideTabRubr><vrRubr>125.00</vrRubr></itensRemun></remunPerAnt></ideEstabLot>"
+               "</idePeriodo></ideADC></infoPerAnt></dmDev>")
 
 PAGAMENTO = ("<ideBenef><cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2025-07-05</dtPgto><tpPgto>1</tpPgto>"
              "<perRef>2025-06</perRef><ideDmDev>FOLHA202506</ideDmDev><vrLiq>2300.00</vrLiq></infoPgto>"
