@@ -6,7 +6,6 @@
 
 #include "nImpXMLTabelasEvento_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
-#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -27,6 +26,10 @@ constexpr const char* kCNPJ = "99.999.999/9999-99";
 #define DESL "infoDeslig."
 #define LOCAL "cat.localAcidente."
 #define ATEST "cat.atestado."
+// S-1210's complementary income-tax groups, each row under its payment's
+// beneficiary, employer and medical report date.
+#define IRC "ideBenef.infoIRComplem."
+#define PGTO_IR {"CPFTRAB", "ideBenef.cpfBenef"}, {"NRINSC", "ideEmpregador.nrInsc"}, {"DTLAUDO", "@dtLaudo"}
 
 const std::vector<TnEstagioDef> kEstagios{
     {"2205",
@@ -241,6 +244,57 @@ const std::vector<TnEstagioDef> kEstagios{
       {"INDAPURIR", "@indApurIR"},
       {"GRAUEXP", "@infoAgNocivo.grauExp"}},
      {}},
+    {"1200",
+     "IMPXMLMULTIPLOSVINCULOS",
+     "ideTrabalhador.infoMV.remunOutrEmpr",
+     {{"CPFTRAB", "ideTrabalhador.cpfTrab"},
+      {"TPINSC", "@tpInsc"},
+      {"NRINSC", "@nrInsc"},
+      {"CODCATEG", "@codCateg"},
+      {"VLRREMUNOE", "@vlrRemunOE"}},
+     {}},
+    {"1200",
+     "IMPXMLPROCJUDICIAIS",
+     "ideTrabalhador.procJudTrab",
+     {{"CPFTRAB", "ideTrabalhador.cpfTrab"}, {"TPTRIB", "@tpTrib"}, {"NRPROCJUD", "@nrProcJud"}, {"CODSUSP", "@codSusp"}},
+     {}},
+    {"1200",
+     "IMPXMLINTERMITENTE",
+     "ideTrabalhador.infoInterm",
+     {{"CPFTRAB", "ideTrabalhador.cpfTrab"}, {"DIA", "@dia"}},
+     {}},
+    {"1200",
+     "IMPXMLIDENTIFICACAOADV",
+     "dmDev.infoRRA.ideAdv",
+     {{"CPFTRAB", "ideTrabalhador.cpfTrab"},
+      {"IDEDMDEV", "@ideDmDev"},
+      {"TPINSC", "@tpInsc"},
+      {"NRINSC", "@nrInsc"},
+      {"VLRADV", "@vlrAdv"}},
+     {}},
+    {"1200",
+     "IMPXMLREMUNDIFERENCA",
+     "dmDev.infoPerAnt.ideADC.idePeriodo.ideEstabLot.remunPerAnt.itensRemun",
+     {{"CPFTRAB", "ideTrabalhador.cpfTrab"},
+      {"IDEDMDEV", "@ideDmDev"},
+      {"DTACCONV", "@dtAcConv"},
+      {"TPACCONV", "@tpAcConv"},
+      {"DSC", "@dsc"},
+      {"REMUNSUC", "@remunSuc"},
+      {"PERREF", "@perRef"},
+      {"TPINSC", "@tpInsc"},
+      {"NRINSC", "@nrInsc"},
+      {"CODLOTACAO", "@codLotacao"},
+      {"MATRICULA", "@matricula"},
+      {"INDSIMPLES", "@indSimples"},
+      {"CODRUBR", "@codRubr"},
+      {"IDETABRUBR", "@ideTabRubr"},
+      {"QTDRUBR", "@qtdRubr"},
+      {"FATORRUBR", "@fatorRubr"},
+      {"VRRUBR", "@vrRubr"},
+      {"INDAPURIR", "@indApurIR"},
+      {"GRAUEXP", "@infoAgNocivo.grauExp"}},
+     {}},
     {"1210",
      "IMPXMLPAGAMENTOS",
      "ideBenef.infoPgto",
@@ -253,6 +307,99 @@ const std::vector<TnEstagioDef> kEstagios{
       {"TPPGTO", "@tpPgto"},
       {"PERREF", "@perRef"},
       {"VRLIQ", "@vrLiq"}},
+     {}},
+    {"1210",
+     "IMPXMLPAGAMENTOSPERANT",
+     IRC "perAnt",
+     {{"CPFTRAB", "ideBenef.cpfBenef"},
+      {"PERAPUR", "ideEvento.perApur"},
+      {"PERREFAJUSTE", "@perRefAjuste"},
+      {"NRREC1210ORIG", "@nrRec1210Orig"}},
+     {}},
+    {"1210",
+     "IMPXMLPAGAMENTOSDEP",
+     IRC "infoDep",
+     {PGTO_IR,
+      {"CPFDEP", "@cpfDep"},
+      {"DTNASCTO", "@dtNascto"},
+      {"NOME", "@nome"},
+      {"DEPIRRF", "@depIRRF"},
+      {"TPDEP", "@tpDep"},
+      {"DESCRDEP", "@descrDep"}},
+     {}},
+    {"1210",
+     "IMPXMLPAGAMENTOSCR",
+     IRC "infoIRCR.dedDepen",
+     {PGTO_IR, {"TPCR", "@tpCR"}, {"TPREND", "@tpRend"}, {"CPFDEP", "@cpfDep"}, {"VLRDEDDEP", "@vlrDedDep"}},
+     {}},
+    {"1210",
+     "IMPXMLPAGAMENTOSPENALIM",
+     IRC "infoIRCR.penAlim",
+     {PGTO_IR, {"TPCR", "@tpCR"}, {"TPREND", "@tpRend"}, {"CPFDEP", "@cpfDep"}, {"VLRDEDDEP", "@vlrDedPenAlim"}},
+     {}},
+    {"1210",
+     "IMPXMLPAGAMENTOSPREVIDCOMPL",
+     IRC "infoIRCR.previdCompl",
+     {PGTO_IR,
+      {"TPCR", "@tpCR"},
+      {"TPPREV", "@tpPrev"},
+      {"CNPJENTIDPC", "@cnpjEntidPC"},
+      {"VLRDEDPC", "@vlrDedPC"},
+      {"VLRPATROCFUNP", "@vlrPatrocFunp"}},
+     {}},
+    {"1210",
+     "IMPXMLPAGAMENTOSPROCRET",
+     IRC "infoIRCR.infoProcRet",
+     {PGTO_IR, {"TPCR", "@tpCR"}, {"TPPROCRET", "@tpProcRet"}, {"NRPROCRET", "@nrProcRet"}, {"CODSUSP", "@codSusp"}},
+     {}},
+    {"1210",
+     "IMPXMLPAGAMENTOSVALORES",
+     IRC "infoIRCR.infoProcRet.infoValores",
+     {PGTO_IR,
+      {"TPCR", "@tpCR"},
+      {"INDAPURACAO", "@indApuracao"},
+      {"VLRNRETIDO", "@vlrNRetido"},
+      {"VLRDEPJUD", "@vlrDepJud"},
+      {"VLRCMPANOCAL", "@vlrCmpAnoCal"},
+      {"VLRCMPANOANT", "@vlrCmpAnoAnt"},
+      {"VLRRENDSUSP", "@vlrRendSusp"}},
+     {}},
+    {"1210",
+     "IMPXMLPAGAMENTOSDEDSUSP",
+     IRC "infoIRCR.infoProcRet.infoValores.dedSusp",
+     {PGTO_IR,
+      {"TPCR", "@tpCR"},
+      {"INDAPURACAO", "@indApuracao"},
+      {"INDTPDEDUCAO", "@indTpDeducao"},
+      {"VLRDEDSUSP", "@vlrDedSusp"},
+      {"CNPJENTIDPC", "@cnpjEntidPC"},
+      {"VLRPATROCFUNP", "@vlrPatrocFunp"},
+      {"CPFDEP", "@benefPen.cpfDep"},
+      {"VLRDEPENSUSP", "@benefPen.vlrDepenSusp"}},
+     {}},
+    {"1210",
+     "IMPXMLPAGAMENTOSPLANSAUDE",
+     IRC "planSaude",
+     {PGTO_IR,
+      {"CNPJOPER", "@cnpjOper"},
+      {"REGANS", "@regANS"},
+      {"VLRSAUDETIT", "@vlrSaudeTit"},
+      {"CPFDEP", "@infoDepSau.cpfDep"},
+      {"VLRSAUDEDEP", "@infoDepSau.vlrSaudeDep"}},
+     {}},
+    {"1210",
+     "IMPXMLPAGAMENTOSREEMBMED",
+     IRC "infoReembMed",
+     {PGTO_IR,
+      {"INDORGREEMB", "@indOrgReemb"},
+      {"CNPJOPER", "@cnpjOper"},
+      {"REGANS", "@regANS"},
+      {"CPFBENEF", "@infoReembDep.cpfBenef"}},
+     {}},
+    {"1210",
+     "IMPXMLPAGAMENTOSDETREEMBTIT",
+     IRC "infoReembMed.detReembTit",
+     {PGTO_IR, {"TPINSC", "@tpInsc"}, {"VLRREEMB", "@vlrReemb"}, {"VLRREEMBANT", "@vlrReembAnt"}},
      {}},
     {"1299",
      "IMPXMLFECHAMENTO",
@@ -332,6 +479,8 @@ const std::vector<TnEstagioDef> kEstagios{
 #undef DESL
 #undef LOCAL
 #undef ATEST
+#undef IRC
+#undef PGTO_IR
 
 TnValor Pequeno(int v) { return TnValor(static_cast<std::int16_t>(v)); }
 
@@ -424,13 +573,6 @@ std::vector<std::string> ChaveDoEvento(const TnEstagioDef& def, const TnTabelaDe
   return chave;
 }
 
-std::int32_t ProximoSeq(TnDMConexao& conexao, const TnTabelaDef& tabela, const TnValor& empresa) {
-  auto ds = conexao.Abrir("SELECT MAX(SEQ) AS ULTIMA FROM " + tabela.nome + " WHERE CODIGOEMPRESA = :E",
-                          TnParametros{{"E", empresa}});
-  const TnField& ultima = ds->FieldByName("ULTIMA");
-  return static_cast<std::int32_t>(ultima.EhNulo() ? 1 : ultima.ComoInteger() + 1);
-}
-
 }  // namespace
 
 const std::vector<TnEstagioDef>& EstagiosImpXML() { return kEstagios; }
@@ -451,7 +593,7 @@ void GravarEstagio(TnDMConexao& conexao, const TnEventoImportado& evento) {
     for (const TnOcorrencia& ocorrencia : Ocorrencias(*def, evento)) {
       std::map<std::string, TnValor> valores = Linha(*def, tabela, evento, ocorrencia);
       if (numerada)
-        valores["SEQ"] = TnValor(ProximoSeq(conexao, tabela, valores.at("CODIGOEMPRESA")));
+        valores["SEQ"] = ProximoSeqDaEmpresa(conexao, tabela, evento.codigoEmpresa);
       else
         ExcluirMesmosValores(conexao, tabela, tabela.chave, valores);
       InserirLinhaDoEvento(conexao, tabela, valores, evento.codigo);

@@ -196,12 +196,7 @@ void RegistrarRelacoes(TnDMConexao& conexao, int codigoEmpresa, const std::vecto
     adicionar("CODIGOEMPRESA", Pequeno(codigoEmpresa));
     for (const auto& [coluna, valor] : r.chave) adicionar(coluna, valor);
     for (const auto& [coluna, valor] : r.marcas) adicionar(coluna, valor);
-    if (tabela.Coluna("SEQ")) {
-      auto ds = conexao.Abrir("SELECT MAX(SEQ) AS ULTIMA FROM " + tabela.nome + " WHERE CODIGOEMPRESA = :E",
-                              TnParametros{{"E", Pequeno(codigoEmpresa)}});
-      const TnField& ultima = ds->FieldByName("ULTIMA");
-      adicionar("SEQ", Pequeno(ultima.EhNulo() ? 1 : ultima.ComoInteger() + 1));
-    }
+    if (tabela.Coluna("SEQ")) adicionar("SEQ", ProximoSeqDaEmpresa(conexao, tabela, codigoEmpresa));
     if (tabela.Coluna("SEQIMPORTACAO")) adicionar("SEQIMPORTACAO", TnValor(seqImportacao));
     if (tabela.Coluna("DTHORAPROCESSAMENTO")) adicionar("DTHORAPROCESSAMENTO", TnValor(processamento));
     if (TnValor codigo = CodigoUnico(conexao, r); !codigo.EhNulo()) {

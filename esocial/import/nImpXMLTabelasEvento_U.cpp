@@ -147,6 +147,13 @@ void InserirLinhaDoEvento(TnDMConexao& conexao, const TnTabelaDef& tabela,
   InserirValores(conexao, tabela.nome, valores);
 }
 
+TnValor ProximoSeqDaEmpresa(TnDMConexao& conexao, const TnTabelaDef& tabela, int codigoEmpresa) {
+  auto ds = conexao.Abrir("SELECT MAX(SEQ) AS ULTIMA FROM " + tabela.nome + " WHERE CODIGOEMPRESA = :E",
+                          TnParametros{{"E", TnValor(static_cast<std::int16_t>(codigoEmpresa))}});
+  const TnField& ultima = ds->FieldByName("ULTIMA");
+  return ValorDaColuna(*tabela.Coluna("SEQ"), std::to_string(ultima.EhNulo() ? 1 : ultima.ComoInteger() + 1));
+}
+
 std::string TnEventoImportado::Numero() const {
   std::string n;
   for (char c : codigo)

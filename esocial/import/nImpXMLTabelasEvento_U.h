@@ -61,6 +61,10 @@ void InserirValores(fw::TnDMConexao& conexao, std::string_view tabela,
 void InserirLinhaDoEvento(fw::TnDMConexao& conexao, const fw::TnTabelaDef& tabela,
                           const std::map<std::string, fw::TnValor>& valores, std::string_view codigo);
 
+// The company's next number in the table's SEQ (1 for its first row), of the
+// column's type.
+fw::TnValor ProximoSeqDaEmpresa(fw::TnDMConexao& conexao, const fw::TnTabelaDef& tabela, int codigoEmpresa);
+
 // The XML tables of the event's number (XML2200...), the event's own first;
 // an event staged whole into one table (S-2230) has that one.
 std::vector<std::string> TabelasXMLProprias(std::string_view numero);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -20,6 +21,7 @@
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nPastaTemporaria_U.h"
+#include "platform/framework/modules/nPersonalizacao_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
 namespace corvane {
@@ -222,7 +224,7 @@ std::vector<TnArquivoImportacao> TnRuvOImpXMLExecutar::ArquivosCentralDownload()
   std::vector<TnArquivoImportacao> arquivos;
   for (const std::int64_t codigo : consultasCentral_) {
     const fs::path pasta = PastaArquivosCentralDownload(codigoEmpresa_, codigo);
-    std::vector<TnArquivoImportacao> daConsulta = ArquivosDe(pasta, {".zip"}, std::to_string(codigo) + "_");
+    std::vector<TnArquivoImportacao> daConsulta = ArquivosDe(pasta, {".xml", ".zip"}, std::to_string(codigo) + "_");
     std::move(daConsulta.begin(), daConsulta.end(), std::back_inserter(arquivos));
   }
   return arquivos;
@@ -344,8 +346,10 @@ void TnRuvOImpXMLExecutar::Encerrar(TnRun& run) {
 }
 
 fs::path PastaArquivosCentralDownload(int codigoEmpresa, std::int64_t codigoConsulta) {
-  return PastaTemporariaContexto(TnContextoHost::Atual()) / "CentralDownloadXML" /
-         ("Empresa_" + std::to_string(codigoEmpresa)) / std::to_string(codigoConsulta);
+  const char* raiz = std::getenv("TAVIREL_CENTRAL_DOWNLOAD");
+  const fs::path base = raiz && *raiz ? fs::path(raiz) : fs::temp_directory_path() / "TavirelCentralDownloadXML";
+  return base / ("Perso_" + TnDMPersonalizacao::GetPersoCodigo()) / ("Empresa_" + std::to_string(codigoEmpresa)) /
+         std::to_string(codigoConsulta);
 }
 
 }  // namespace corvane

@@ -95,7 +95,12 @@ class TnRuvOImpXMLExecutar : public iOImpXMLExecutar {
   std::vector<std::int64_t> consultasCentral_;
 };
 
-// The folder where the central download keeps the archives fetched for a query.
+// The folder where the central download keeps what it fetched for a query:
+// the download answers (*.xml) and archives of them (*.zip), under the
+// installation's folder of downloads (the host setting TAVIREL_CENTRAL_DOWNLOAD,
+// else the system's temporary folder + "TavirelCentralDownloadXML"), then
+// "Perso_<customer code>/Empresa_<company>/<query code>". The scheduled
+// runner and every user of the installation see the same folder.
 std::filesystem::path PastaArquivosCentralDownload(int codigoEmpresa, std::int64_t codigoConsulta);
 
 }  // namespace corvane

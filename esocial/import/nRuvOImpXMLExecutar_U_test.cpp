@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <tuple>
 #include <unistd.h>
 
 #include "nAmostrasImpXML_U.h"
@@ -14,7 +16,9 @@
 #include "nImpXMLTabelasEvento_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/framework/archives/nArquivoZip_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nPersonalizacao_U.h"
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -95,6 +99,13 @@ class ImpXMLExecutarTeste : public teste::TnTesteModulo {
   static void Trocar(std::string& texto, const std::string& de, const std::string& para) {
     for (std::size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
       texto.replace(p, de.size(), para);
+  }
+  // The event rectifying the one of the receipt, under a new Id.
+  static std::string Retificacao(std::string evento, const std::string& recibo, const std::string& id,
+                                 const std::string& novoId) {
+    Trocar(evento, "<indRetif>1</indRetif>", "<indRetif>2</indRetif><nrRecibo>" + recibo + "</nrRecibo>");
+    Trocar(evento, id, novoId);
+    return evento;
   }
   std::string TodasAsLinhas() {
     std::string todas;
@@ -270,9 +281,8 @@ TEST_P(ImpXMLExecutarTeste, CodigosRelacionadosDeixamAAdmissaoPronta) {
 TEST_P(ImpXMLExecutarTeste, RetificacaoSubstituiEExclusaoRemove) {
   Copiar("Download_S2200_39053344705_20250303.xml");
   Importar();
-  std::string retificacao = EventoDoDownload();
-  Trocar(retificacao, "<indRetif>1</indRetif>", "<indRetif>2</indRetif><nrRecibo>1.1.0000000000000000001</nrRecibo>");
-  Trocar(retificacao, "ID1123456780000002025010110000000008", "ID1123456780000002025010110000000009");
+  std::string retificacao = Retificacao(EventoDoDownload(), "1.1.0000000000000000001",
+                                        "ID1123456780000002025010110000000008", "ID1123456780000002025010110000000009");
   Trocar(retificacao, "Paulo Rocha", "Paulo Rocha Lima");
   Escrever("retificacao.xml", retificacao);
   EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
@@ -308,6 +318,14 @@ TEST_P(ImpXMLExecutarTeste, AlteracoesEncenadasEmLinhasPlanas) {
                    "XML2200INFOCELETISTA C ON C.CODIGOEMPRESA = D.CODIGOEMPRESA AND C.IDEVENTO = D.IDEVENTO "
                    "WHERE C.DTADM = '2025-01-06' ORDER BY D.SEQ"),
             "1,01,Juliana Pereira,86429753182,S;2,09,Antonio Pereira,,N;");
+  const std::string daAdmissao =
+      " X JOIN XML2200INFOCELETISTA C ON C.CODIGOEMPRESA = X.CODIGOEMPRESA AND C.IDEVENTO = X.IDEVENTO";
+  EXPECT_EQ(Linhas("SELECT C.DTADM, X.TPLOGRAD, X.DSCLOGRAD, X.NRLOGRAD, X.CEP, X.CODMUNIC, X.UF FROM XML2200ENDERECO" +
+                   daAdmissao),
+            "06/01/2025,R,Rua das Palmeiras,45,01001000,3550308,SP;");
+  EXPECT_EQ(Linhas("SELECT X.DEFFISICA, X.DEFAUDITIVA, X.INFOCOTA FROM XML2200INFODEFICIENCIA" + daAdmissao), "N,S,S;");
+  EXPECT_EQ(Linhas("SELECT X.FONEPRINC, X.EMAILPRINC FROM XML2200CONTATO" + daAdmissao),
+            "11987654321,marcos@exemplo.com.br;");
   EXPECT_EQ(Linhas("SELECT CPFTRAB, DTALTERACAO, NMTRAB, ESTCIV, TPLOGRAD, DSCLOGRAD, CEP, CODMUNIC, UF, "
                    "STATUSFUNCPESSOA, SEQIMPORTACAO FROM IMPXMLALTCADASTRAL ORDER BY DTALTERACAO"),
             "52998224725,01/03/2025,Marcos Pereira,2,R,Rua das Palmeiras,01001000,3550308,SP,0,1;"
@@ -335,9 +353,9 @@ TEST_P(ImpXMLExecutarTeste, RetificacaoEExclusaoLevamOEncenado) {
   Conexao().Executar("UPDATE XML2205EVTALTCADASTRAL SET NRRECIBO = '1.1.0000000000000000005'");
   Conexao().Executar("UPDATE XML2206EVTALTCONTRATUAL SET NRRECIBO = '1.1.0000000000000000006'");
 
-  std::string retificacao = Ler(PastaAmostras() / "S2205_52998224725_20250310_dependentes.xml");
-  Trocar(retificacao, "<indRetif>1</indRetif>", "<indRetif>2</indRetif><nrRecibo>1.1.0000000000000000005</nrRecibo>");
-  Trocar(retificacao, "ID1123456780000002025010110000000006", "ID1123456780000002025010110000000020");
+  std::string retificacao =
+      Retificacao(Ler(PastaAmostras() / "S2205_52998224725_20250310_dependentes.xml"), "1.1.0000000000000000005",
+                  "ID1123456780000002025010110000000006", "ID1123456780000002025010110000000020");
   Trocar(retificacao, "Antonio Pereira", "Antonio Pereira Neto");
   Escrever("retificacao.xml", retificacao);
   std::string exclusao = Ler(PastaAmostras() / "S2205_52998224725_20250301_trabalhador.xml");
@@ -398,6 +416,81 @@ TEST_P(ImpXMLExecutarTeste, EventosPeriodicosDeDesligamentoESaudeEncenados) {
             "11144477735,Roberto Lima,654321,SP,;");
 }
 
+// A payment's complementary income-tax groups: each group a row under the
+// beneficiary, the employer and the report date, with the groups around it.
+TEST_P(ImpXMLExecutarTeste, GruposDeImpostoDoPagamentoEncenados) {
+  Copiar("S1210_52998224725_202506.xml");
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  const char* const chave = "52998224725,12345678,14/02/2025,";
+  const std::vector<std::pair<std::string, std::string>> casos{
+      {"CPFTRAB, PERAPUR, PERREFAJUSTE, NRREC1210ORIG FROM IMPXMLPAGAMENTOSPERANT",
+       "52998224725,2025-06,01/05/2025,1.1.1234567890123456789;"},
+      {"CPFDEP, DTNASCTO, NOME, DEPIRRF, TPDEP FROM IMPXMLPAGAMENTOSDEP", "11144477735,20/08/2015,Lucas Pereira,S,03;"},
+      {"TPCR, TPREND, CPFDEP, VLRDEDDEP FROM IMPXMLPAGAMENTOSCR", "056107,11,11144477735,189.59;"},
+      {"TPCR, TPREND, CPFDEP, VLRDEDDEP FROM IMPXMLPAGAMENTOSPENALIM", "056107,11,11144477735,400.00;"},
+      {"TPCR, TPPREV, CNPJENTIDPC, VLRDEDPC, VLRPATROCFUNP FROM IMPXMLPAGAMENTOSPREVIDCOMPL",
+       "056107,2,11222333000181,120.00,30.00;"},
+      {"TPCR, TPPROCRET, NRPROCRET, CODSUSP FROM IMPXMLPAGAMENTOSPROCRET", "056107,2,12345678901234567,1001;"},
+      {"TPCR, INDAPURACAO, VLRNRETIDO, VLRDEPJUD, VLRCMPANOCAL, VLRRENDSUSP FROM IMPXMLPAGAMENTOSVALORES",
+       "056107,1,50.00,20.00,,300.00;"},
+      {"TPCR, INDAPURACAO, INDTPDEDUCAO, VLRDEDSUSP, CNPJENTIDPC, CPFDEP, VLRDEPENSUSP FROM IMPXMLPAGAMENTOSDEDSUSP",
+       "056107,1,5,189.59,,11144477735,189.59;"},
+      {"CNPJOPER, REGANS, VLRSAUDETIT, CPFDEP, VLRSAUDEDEP FROM IMPXMLPAGAMENTOSPLANSAUDE",
+       "11222333000181,123456,250.00,11144477735,90.00;"},
+      {"INDORGREEMB, CNPJOPER, REGANS, CPFBENEF FROM IMPXMLPAGAMENTOSREEMBMED", "1,11222333000181,123456,11144477735;"},
+      {"TPINSC, VLRREEMB, VLRREEMBANT FROM IMPXMLPAGAMENTOSDETREEMBTIT", "1,80.00,10.00;"},
+  };
+  for (const auto& [consulta, esperado] : casos) {
+    SCOPED_TRACE(consulta);
+    const bool comChave = consulta.find("PERANT") == std::string::npos;
+    EXPECT_EQ(Linhas("SELECT " + std::string(comChave ? "CPFTRAB, NRINSC, DTLAUDO, " : "") + consulta),
+              (comChave ? chave : "") + esperado);
+  }
+
+  // A rectification replaces what the payment it rectifies staged.
+  Conexao().Executar("UPDATE IMPXMLPAGAMENTOS SET NRRECIBO = '1.1.0000000000000000015'");
+  std::string retificacao =
+      Retificacao(Ler(PastaAmostras() / "S1210_52998224725_202506.xml"), "1.1.0000000000000000015",
+                  "ID1123456780000002025010110000000015", "ID1123456780000002025010110000000040");
+  Trocar(retificacao, "<vlrSaudeTit>250.00</vlrSaudeTit>", "<vlrSaudeTit>275.00</vlrSaudeTit>");
+  Escrever("retificacao.xml", retificacao);
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT IDEVENTO, VLRSAUDETIT FROM IMPXMLPAGAMENTOSPLANSAUDE"),
+            "ID1123456780000002025010110000000040,275.00;");
+  EXPECT_EQ(Linhas("SELECT IDEVENTO FROM IMPXMLPAGAMENTOSPERANT"), "ID1123456780000002025010110000000040;");
+}
+
+// A remuneration's other employments, lawsuits, worked days, lawyers and the
+// differences of earlier periods: each group a row with the groups around it.
+TEST_P(ImpXMLExecutarTeste, GruposDaRemuneracaoEncenados) {
+  Copiar("S1200_52998224725_202506.xml");
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  const std::vector<std::pair<std::string, std::string>> casos{
+      {"CPFTRAB, TPINSC, NRINSC, CODCATEG, VLRREMUNOE FROM IMPXMLMULTIPLOSVINCULOS",
+       "52998224725,1,11222333000181,101,1500.00;"},
+      {"CPFTRAB, TPTRIB, NRPROCJUD, CODSUSP FROM IMPXMLPROCJUDICIAIS", "52998224725,2,12345678901234567890,1001;"},
+      {"CPFTRAB, DIA FROM IMPXMLINTERMITENTE ORDER BY DIA", "52998224725,5;52998224725,12;"},
+      {"CPFTRAB, IDEDMDEV, TPINSC, NRINSC, VLRADV FROM IMPXMLIDENTIFICACAOADV",
+       "52998224725,FOLHA202506,1,11222333000181,350.00;"},
+      {"IDEDMDEV, DTACCONV, TPACCONV, DSC, REMUNSUC, PERREF, TPINSC, NRINSC, CODLOTACAO, MATRICULA, CODRUBR, "
+       "IDETABRUBR, QTDRUBR, VRRUBR FROM IMPXMLREMUNDIFERENCA",
+       "FOLHA202506,20/05/2025,A,Acordo coletivo de 2025,N,2025-05,1,12345678000195,LOT01,M0101,1000,TAB01,,125.00;"},
+  };
+  for (const auto& [consulta, esperado] : casos) EXPECT_EQ(Linhas("SELECT " + consulta), esperado) << consulta;
+
+  // A rectification replaces what the remuneration it rectifies staged.
+  Conexao().Executar("UPDATE IMPXMLREMUNERACAO SET NRRECIBO = '1.1.0000000000000000014'");
+  std::string retificacao =
+      Retificacao(Ler(PastaAmostras() / "S1200_52998224725_202506.xml"), "1.1.0000000000000000014",
+                  "ID1123456780000002025010110000000014", "ID1123456780000002025010110000000041");
+  Trocar(retificacao, "<dia>12</dia>", "<dia>13</dia>");
+  Escrever("retificacao.xml", retificacao);
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT IDEVENTO, DIA FROM IMPXMLINTERMITENTE ORDER BY DIA"),
+            "ID1123456780000002025010110000000041,5;ID1123456780000002025010110000000041,13;");
+  EXPECT_EQ(Linhas("SELECT IDEVENTO FROM IMPXMLREMUNDIFERENCA"), "ID1123456780000002025010110000000041;");
+}
+
 // Rubrics: one relation row per table and code, described by the S-1010,
 // flagged by the S-1200 and S-2299 that use them, related by the importer to
 // the pay item of the same code; the dismissal motive to the one cause of
@@ -429,6 +522,92 @@ TEST_P(ImpXMLExecutarTeste, RubricasEMotivoDeDesligamentoRelacionados) {
   const std::string antes = TodasAsLinhas();
   EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
   EXPECT_EQ(TodasAsLinhas(), antes);
+}
+
+// The central download: the finished queries not yet imported give the
+// answers and archives of their folders, and are marked imported; a query
+// still running or imported before is not read.
+TEST_P(ImpXMLExecutarTeste, OrigemCentralLeAsPastasDasConsultasConcluidas) {
+  const fs::path raiz = pasta_ / "central";
+  ::setenv("TAVIREL_CENTRAL_DOWNLOAD", raiz.c_str(), 1);
+  Esvaziar({"IMPXMLCENTRALDOWNLOAD"});
+  for (const auto& [codigo, status, importado] :
+       std::initializer_list<std::tuple<int, int, const char*>>{{7, 3, "0"}, {8, 1, "0"}, {9, 4, "1"}, {10, 4, "0"}})
+    Conexao().Executar("INSERT INTO IMPXMLCENTRALDOWNLOAD (CODIGO, CODIGOEMPRESA, STATUS, IMPORTADO, IMPORTADOADMISSAO) "
+                       "VALUES (" + std::to_string(codigo) + ", 1, " + std::to_string(status) + ", '" + importado +
+                       "', '" + importado + "')");
+  const auto preencher = [&](int consulta, const std::string& nome, const std::string& conteudo) {
+    const fs::path pasta = PastaArquivosCentralDownload(1, consulta);
+    fs::create_directories(pasta);
+    std::ofstream(pasta / nome, std::ios::binary) << conteudo;
+  };
+  preencher(7, "download.xml", Ler(PastaAmostras() / "Download_S2200_39053344705_20250303.xml"));
+  preencher(10, "lote.zip", GravarArquivoZip({{"S2300.xml", Ler(PastaAmostras() / "S2300_24681357928_20250203.xml")},
+                                              {"leia.txt", "nada"}}));
+  preencher(8, "S2200.xml", Ler(PastaAmostras() / "S2200_52998224725_20250106.xml"));
+  preencher(9, "S2200.xml", Ler(PastaAmostras() / "S2200_52998224725_20250701.xml"));
+  EXPECT_EQ(PastaArquivosCentralDownload(1, 7),
+            raiz / ("Perso_" + TnDMPersonalizacao::GetPersoCodigo()) / "Empresa_1" / "7");
+  const std::string mensagens = Importar(kOrigemCentralDownload);
+  ::unsetenv("TAVIREL_CENTRAL_DOWNLOAD");
+  EXPECT_THAT(mensagens, HasSubstr("Arquivos lidos: 2. Importados: 2. Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT CPF FROM IMPXML ORDER BY CPF"), "24681357928;39053344705;");
+  EXPECT_EQ(Linhas("SELECT CODIGO, IMPORTADO, IMPORTADOADMISSAO FROM IMPXMLCENTRALDOWNLOAD ORDER BY CODIGO"),
+            "7,1,1;8,0,0;9,1,1;10,1,1;");
+}
+
+// An exclusion takes away every staged row of the event its receipt names,
+// for each event kept only in staged tables.
+TEST_P(ImpXMLExecutarTeste, ExclusaoRemoveOEncenadoDeCadaEvento) {
+  struct Caso {
+    const char* amostra;
+    const char* evento;
+    std::vector<const char*> tabelas;
+  };
+  const std::vector<Caso> casos{
+      {"S2220_52998224725_20250103.xml", "S-2220", {"IMPXMLEXAMES", "IMPXMLEXAMESCOMPLEMENTARES"}},
+      {"S2299_52998224725_20250630.xml", "S-2299", {"IMPXMLDESLIG", "IMPXMLDESLIGDETVERB"}},
+      {"S1200_52998224725_202506.xml",
+       "S-1200",
+       {"IMPXMLREMUNERACAO", "IMPXMLDMDEVTRAB", "IMPXMLINFOPERAPUR", "IMPXMLMULTIPLOSVINCULOS", "IMPXMLPROCJUDICIAIS",
+        "IMPXMLINTERMITENTE", "IMPXMLIDENTIFICACAOADV", "IMPXMLREMUNDIFERENCA"}},
+      {"S1210_52998224725_202506.xml",
+       "S-1210",
+       {"IMPXMLPAGAMENTOS", "IMPXMLPAGAMENTOSPERANT", "IMPXMLPAGAMENTOSDEP", "IMPXMLPAGAMENTOSCR",
+        "IMPXMLPAGAMENTOSPENALIM", "IMPXMLPAGAMENTOSPREVIDCOMPL", "IMPXMLPAGAMENTOSPROCRET",
+        "IMPXMLPAGAMENTOSVALORES", "IMPXMLPAGAMENTOSDEDSUSP", "IMPXMLPAGAMENTOSPLANSAUDE",
+        "IMPXMLPAGAMENTOSREEMBMED", "IMPXMLPAGAMENTOSDETREEMBTIT"}},
+      {"S1299_202506.xml", "S-1299", {"IMPXMLFECHAMENTO"}},
+      {"S2210_52998224725_20250510.xml", "S-2210", {"IMPXMLCAT"}},
+  };
+  const std::string assinatura = [&] {
+    const std::string a = Ler(PastaAmostras() / "S2230_52998224725_20250512.xml");
+    return a.substr(a.find("<Signature"));
+  }();
+  int seq = 30;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.evento);
+    fs::remove_all(pasta_);
+    fs::create_directories(pasta_);
+    Copiar(c.amostra);
+    EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+    const std::string recibo = "1.1.00000000000000000" + std::to_string(seq);
+    for (const char* t : c.tabelas) {
+      EXPECT_NE(Linhas(std::string("SELECT COUNT(*) FROM ") + t), "0;") << t;
+      if (TnDicionario::Instancia()->PegarTabela(t).Coluna("NRRECIBO"))
+        Conexao().Executar(std::string("UPDATE ") + t + " SET NRRECIBO = '" + recibo + "'");
+    }
+    Escrever("exclusao.xml",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
+             "evtExclusao/v_S_01_03_00\"><evtExclusao Id=\"ID11234567800000020250101100000000" +
+                 std::to_string(seq) +
+                 "\"><ideEvento><tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento>"
+                 "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador><infoExclusao><tpEvento>" +
+                 c.evento + "</tpEvento><nrRecEvt>" + recibo + "</nrRecEvt></infoExclusao></evtExclusao>" + assinatura);
+    EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+    for (const char* t : c.tabelas) EXPECT_EQ(Linhas(std::string("SELECT COUNT(*) FROM ") + t), "0;") << t;
+    ++seq;
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLExecutarTeste);

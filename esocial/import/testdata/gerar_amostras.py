@@ -82,6 +82,12 @@ def alt_cadastral(data, extra):
 ENDERECO = ("<endereco><brasil><tpLograd>R</tpLograd><dscLograd>Rua das Palmeiras</dscLograd><nrLograd>45</nrLograd>"
             "<bairro>Centro</bairro><cep>01001000</cep><codMunic>3550308</codMunic><uf>SP</uf></brasil></endereco>")
 
+DEFICIENCIA = ("<infoDeficiencia><defFisica>N</defFisica><defVisual>N</defVisual><defAuditiva>S</defAuditiva>"
+               "<defMental>N</defMental><defIntelectual>N</defIntelectual><reabReadap>N</reabReadap>"
+               "<infoCota>S</infoCota></infoDeficiencia>")
+
+CONTATO = "<contato><fonePrinc>11987654321</fonePrinc><emailPrinc>marcos@exemplo.com.br</emailPrinc></contato>"
+
 TSV_ALTERACAO = ("<ideTrabSemVinculo><cpfTrab>24681357928</cpfTrab><matricula>T0201</matricula></ideTrabSemVinculo>"
                  "<infoTSVAlteracao><dtAlteracao>2025-05-01</dtAlteracao><infoComplementares><cargoFuncao>"
                  "<nmCargo>Diretor Administrativo</nmCargo><CBOCargo>123105</CBOCargo></cargoFuncao><remuneracao>"
@@ -109,15 +115,43 @@ DESLIGAMENTO = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</mat
                 "<codRubr>3000</codRubr><ideTabRubr>TAB01</ideTabRubr><qtdRubr>30</qtdRubr><vrRubr>833.33</vrRubr>"
                 "</detVerbas></ideEstabLot></infoPerApur></dmDev></verbasResc></infoDeslig>")
 
-REMUNERACAO = ("<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador><dmDev><ideDmDev>FOLHA202506</ideDmDev>"
-               "<codCateg>101</codCateg><infoPerApur><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
+REMUNERACAO = ("<ideTrabalhador><cpfTrab>52998224725</cpfTrab><infoMV><indMV>1</indMV><remunOutrEmpr><tpInsc>1</tpInsc>"
+               "<nrInsc>11222333000181</nrInsc><codCateg>101</codCateg><vlrRemunOE>1500.00</vlrRemunOE></remunOutrEmpr>"
+               "</infoMV><procJudTrab><tpTrib>2</tpTrib><nrProcJud>12345678901234567890</nrProcJud><codSusp>1001</codSusp>"
+               "</procJudTrab><infoInterm><dia>5</dia></infoInterm><infoInterm><dia>12</dia></infoInterm></ideTrabalhador>"
+               "<dmDev><ideDmDev>FOLHA202506</ideDmDev><codCateg>101</codCateg><indRRA>S</indRRA><infoRRA>"
+               "<tpProcRRA>2</tpProcRRA><nrProcRRA>12345678901234567</nrProcRRA><descRRA>Diferencas de 2024</descRRA>"
+               "<qtdMesesRRA>3</qtdMesesRRA><ideAdv><tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc>"
+               "<vlrAdv>350.00</vlrAdv></ideAdv></infoRRA><infoPerApur><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
                "<codLotacao>LOT01</codLotacao><remunPerApur><matricula>M0101</matricula><itensRemun>"
                "<codRubr>1000</codRubr><ideTabRubr>TAB01</ideTabRubr><qtdRubr>220</qtdRubr><vrRubr>2500.00</vrRubr>"
                "</itensRemun><itensRemun><codRubr>2000</codRubr><ideTabRubr>TAB01</ideTabRubr><vrRubr>200.00</vrRubr>"
-               "</itensRemun></remunPerApur></ideEstabLot></infoPerApur></dmDev>")
+               "</itensRemun></remunPerApur></ideEstabLot></infoPerApur><infoPerAnt><ideADC><dtAcConv>2025-05-20</dtAcConv>"
+               "<tpAcConv>A</tpAcConv><dsc>Acordo coletivo de 2025</dsc><remunSuc>N</remunSuc><idePeriodo>"
+               "<perRef>2025-05</perRef><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
+               "<codLotacao>LOT01</codLotacao><remunPerAnt><matricula>M0101</matricula><itensRemun><codRubr>1000</codRubr>"
+               "<ideTabRubr>TAB01</ideTabRubr><vrRubr>125.00</vrRubr></itensRemun></remunPerAnt></ideEstabLot>"
+               "</idePeriodo></ideADC></infoPerAnt></dmDev>")
 
 PAGAMENTO = ("<ideBenef><cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2025-07-05</dtPgto><tpPgto>1</tpPgto>"
-             "<perRef>2025-06</perRef><ideDmDev>FOLHA202506</ideDmDev><vrLiq>2300.00</vrLiq></infoPgto></ideBenef>")
+             "<perRef>2025-06</perRef><ideDmDev>FOLHA202506</ideDmDev><vrLiq>2300.00</vrLiq></infoPgto>"
+             "<infoIRComplem><dtLaudo>2025-02-14</dtLaudo><perAnt><perRefAjuste>2025-05</perRefAjuste>"
+             "<nrRec1210Orig>1.1.1234567890123456789</nrRec1210Orig></perAnt><infoDep><cpfDep>11144477735</cpfDep>"
+             "<dtNascto>2015-08-20</dtNascto><nome>Lucas Pereira</nome><depIRRF>S</depIRRF><tpDep>03</tpDep>"
+             "</infoDep><infoIRCR><tpCR>056107</tpCR><dedDepen><tpRend>11</tpRend><cpfDep>11144477735</cpfDep>"
+             "<vlrDedDep>189.59</vlrDedDep></dedDepen><penAlim><tpRend>11</tpRend><cpfDep>11144477735</cpfDep>"
+             "<vlrDedPenAlim>400.00</vlrDedPenAlim></penAlim><previdCompl><tpPrev>2</tpPrev>"
+             "<cnpjEntidPC>11222333000181</cnpjEntidPC><vlrDedPC>120.00</vlrDedPC><vlrPatrocFunp>30.00</vlrPatrocFunp>"
+             "</previdCompl><infoProcRet><tpProcRet>2</tpProcRet><nrProcRet>12345678901234567</nrProcRet>"
+             "<codSusp>1001</codSusp><infoValores><indApuracao>1</indApuracao><vlrNRetido>50.00</vlrNRetido>"
+             "<vlrDepJud>20.00</vlrDepJud><vlrRendSusp>300.00</vlrRendSusp><dedSusp><indTpDeducao>5</indTpDeducao>"
+             "<vlrDedSusp>189.59</vlrDedSusp><benefPen><cpfDep>11144477735</cpfDep><vlrDepenSusp>189.59</vlrDepenSusp>"
+             "</benefPen></dedSusp></infoValores></infoProcRet></infoIRCR><planSaude><cnpjOper>11222333000181</cnpjOper>"
+             "<regANS>123456</regANS><vlrSaudeTit>250.00</vlrSaudeTit><infoDepSau><cpfDep>11144477735</cpfDep>"
+             "<vlrSaudeDep>90.00</vlrSaudeDep></infoDepSau></planSaude><infoReembMed><indOrgReemb>1</indOrgReemb>"
+             "<cnpjOper>11222333000181</cnpjOper><regANS>123456</regANS><detReembTit><tpInsc>1</tpInsc>"
+             "<nrInsc>11222333000181</nrInsc><vlrReemb>80.00</vlrReemb><vlrReembAnt>10.00</vlrReembAnt></detReembTit>"
+             "<infoReembDep><cpfBenef>11144477735</cpfBenef></infoReembDep></infoReembMed></infoIRComplem></ideBenef>")
 
 FECHAMENTO = ("<infoFech><evtRemun>S</evtRemun><evtPgtos>S</evtPgtos><evtComProd>N</evtComProd>"
               "<evtContratAvNP>N</evtContratAvNP><evtInfoComplPer>N</evtInfoComplPer></infoFech>")
@@ -142,7 +176,8 @@ CAT = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></
 
 AMOSTRAS = {
     "S2200_52998224725_20250106.xml": ("evtAdmissao", 1, admissao("52998224725", "Marcos Pereira", "2025-01-06",
-                                                                   "M0101", DEPENDENTES)),
+                                                                   "M0101", ENDERECO + DEFICIENCIA + DEPENDENTES +
+                                                                   CONTATO)),
     "S2200_52998224725_20250701.xml": ("evtAdmissao", 2, admissao("52998224725", "Marcos Pereira", "2025-07-01",
                                                                    "M0102")),
     "S2300_24681357928_20250203.xml": ("evtTSVInicio", 3, TSV_INICIO),
