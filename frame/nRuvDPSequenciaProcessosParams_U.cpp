@@ -139,6 +139,10 @@ std::vector<TnDescricaoParam> TnRuvDPSequenciaProcessosParams::DescreverPainel()
   return painel_ ? DescreverPainelDe(*painel_) : std::vector<TnDescricaoParam>{};
 }
 
+std::vector<TnEstadoOpcaoParam> TnRuvDPSequenciaProcessosParams::EstadoOpcoes(std::string_view alias) const {
+  return painel_ ? EstadoOpcoesDe(*painel_, alias) : std::vector<TnEstadoOpcaoParam>{};
+}
+
 void TnRuvDPSequenciaProcessosParams::DefinirParametro(std::string_view alias, std::string_view texto) {
   if (!painel_) throw EnParam(std::string(alias), "Libere a digitação dos parâmetros antes de preenchê-los");
   painel_->SetControlValues(alias, texto);

@@ -51,6 +51,7 @@ class TnRuvDPSequenciaProcessosParams : public TnDMPowerParam {
   // Screens fill the step's panel, not the editor's own items.
   std::vector<TnDescricaoParam> DescreverPainel() const override;
   void DefinirParametro(std::string_view alias, std::string_view texto) override;
+  std::vector<TnEstadoOpcaoParam> EstadoOpcoes(std::string_view alias) const override;
 
  private:
   std::unique_ptr<TnpqPowerParam> painel_;

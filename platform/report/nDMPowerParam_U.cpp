@@ -12,6 +12,11 @@
 
 namespace fw {
 
+std::vector<TnEstadoOpcaoParam> EstadoOpcoesDe(const TnpqPowerParam& painel, std::string_view alias) {
+  const TnpqParamItem* item = painel.FindParam(alias);
+  return item ? item->EstadoOpcoes() : std::vector<TnEstadoOpcaoParam>{};
+}
+
 TnDMPowerParam::TnDMPowerParam() : params_(std::make_unique<TnpqPowerParam>()) {
   params_->SetAoMudar([this](const TnpqParamItem& item) { ParamChange(item); });
 }

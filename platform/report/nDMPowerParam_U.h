@@ -24,6 +24,8 @@ class TnDMConexao;
 // A panel's items as a screen builds them (separators left out: their
 // caption is their items' group).
 std::vector<TnDescricaoParam> DescreverPainelDe(const TnpqPowerParam& painel);
+// The choices' marks of one item of a panel; empty when the panel has no such item.
+std::vector<TnEstadoOpcaoParam> EstadoOpcoesDe(const TnpqPowerParam& painel, std::string_view alias);
 
 class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel, public ITnEstadoOpcoesPainel {
  public:
@@ -35,8 +37,10 @@ class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel, public ITnEsta
   bool ExecutarProcesso() override { return Processar(); }
   std::string DescreverParametros() const override { return params_->DescreverEmTexto(); }
   std::vector<TnDescricaoParam> DescreverPainel() const override;
+  // The choices' marks of an item of the panel the screens fill; none for an
+  // alias the panel does not have.
   std::vector<TnEstadoOpcaoParam> EstadoOpcoes(std::string_view alias) const override {
-    return params_->Param(alias).EstadoOpcoes();
+    return EstadoOpcoesDe(*params_, alias);
   }
 
   // The base creates the panel's items (CriarParametros) and loads their
