@@ -49,13 +49,6 @@ TnValor PegarValorPeriodoCalculo(const TnArgumentosExpressao& args, ITnLinhaExpr
                          {{"E", ArgInteiro(args, 0)}, {"P", ArgInteiro(args, 1)}});
 }
 
-TnValor PegarCentroCustoOutraEmpresa(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
-  if (!ArgTemValor(args, 0) || !ArgTemValor(args, 1)) return TnValor();
-  const std::int64_t centro =
-      BuscarCentroCustoPadrao(static_cast<int>(ArgInteiro(args, 0)), static_cast<int>(ArgInteiro(args, 1)));
-  return centro == 0 ? TnValor() : TnValor(centro);
-}
-
 TnValor UtilCalcProf(const TnArgumentosExpressao&, ITnLinhaExpressao&) {
   return TnValor(ApararEspacos(PegarValorExternalVar("gUtilCalcProf")) == "1");
 }
@@ -66,7 +59,6 @@ const std::pair<const char*, TnValor (*)(const TnArgumentosExpressao&, ITnLinhaE
     {"ESTRUTURAUSACODBENEF", EstruturaUsaCodBenef},
     {"EVENTOCODIGOBENEFI", EstruturaUsaCodBenef},
     {"PEGARVALORPERIODOCALCULO", PegarValorPeriodoCalculo},
-    {"PEGARCENTROCUSTOOUTRAEMPRESA", PegarCentroCustoOutraEmpresa},
     {"UTILCALCPROF", UtilCalcProf}};
 
 }  // namespace

@@ -1309,7 +1309,8 @@ class TelaCadastro {
     dialogo.addEventListener("close", aoFechar);
     dialogo.showModal();
     try {
-      const r = await operar("POST", `/api/modules/${encodeURIComponent("act" + f.lookup.class)}`, {});
+      const r = await operar("POST", `/api/modules/${encodeURIComponent("act" + f.lookup.class)}`,
+                             this.instancia ? { lookupFor: { instance: this.instancia, field: f.name } } : {});
       instancia = r.result.instance;
       new TelaCadastro(area, r.result, { aoEscolher: (linha) => this.escolherNoLookup(f, linha, dialogo) });
     } catch (e) {

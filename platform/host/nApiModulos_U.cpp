@@ -109,6 +109,9 @@ struct TnInstanciaWeb {
   std::string titulo = {};  // the screen's caption, as questions name it
   // The quick search in the folded form; shared with the dataset's filter handler.
   std::shared_ptr<std::string> busca = {};
+  // A lookup opened for a field lists only what the field's module lets it
+  // choose; the grid's own filter applies within it.
+  std::string filtroBase = {};
 };
 
 struct TnInstanciasWeb {
@@ -522,11 +525,29 @@ json EscolhasSelecao(fw::TnContextoHost& contexto, const json& corpo) {
 
 // ---------------------------------------------------------------- registry modules
 
+void AplicarFiltro(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const std::string& filtroGrade,
+                   const std::string& busca);
+
+// The filter of a lookup opened for {"lookupFor": {"instance", "field"}}: what
+// that field's module lets its current row choose.
+std::string FiltroDoLookup(fw::TnContextoHost& contexto, const json& corpo) {
+  const auto de = corpo.find("lookupFor");
+  if (de == corpo.end() || de->is_null()) return {};
+  if (!de->is_object()) throw EApiWeb(400, "lookupFor: objeto esperado");
+  fw::TnDMClientDataSet& origem = Cadastro(InstanciaPermitida(contexto, *de));
+  const std::string campo = Texto(*de, "field");
+  if (!origem.nClientDataSet().FindField(campo)) throw EApiWeb(400, "Campo desconhecido: " + campo);
+  return origem.FiltroLookup(campo);
+}
+
 json AbrirModulo(fw::TnContextoHost& contexto, const json& corpo) {
   ExigirVagaDeInstancia(contexto);
   fw::TnAction& action = ActionPermitida(contexto, corpo);
+  const std::string filtroBase = FiltroDoLookup(contexto, corpo);
   auto& dm = CriarComo<fw::TnDMClientDataSet>(contexto, action, "um cadastro");
-  const std::string id = GuardarInstancia(contexto, {.dm = &dm, .action = &action, .titulo = action.Caption()});
+  TnInstanciaWeb instancia{.dm = &dm, .action = &action, .titulo = action.Caption(), .filtroBase = filtroBase};
+  if (!filtroBase.empty()) AplicarFiltro(instancia, dm, {}, {});
+  const std::string id = GuardarInstancia(contexto, std::move(instancia));
   return DescreverModulo(id, dm, action.Caption());
 }
 
@@ -556,9 +577,12 @@ bool PassaNaBusca(fw::TnDMClientDataSet& dm, const std::string& procurado) {
 // The filter expression and the quick search together: a row shows when it
 // passes both. A malformed expression changes nothing; a changed search
 // rebuilds the view as a changed expression does.
-void AplicarFiltro(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const std::string& filtro,
+void AplicarFiltro(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const std::string& filtroGrade,
                    const std::string& busca) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const std::string filtro = instancia.filtroBase.empty() || filtroGrade.empty()
+                                 ? instancia.filtroBase + filtroGrade
+                                 : "(" + instancia.filtroBase + ") AND (" + filtroGrade + ")";
   const std::string procurado = TextoBuscaRapida(busca);
   if (!instancia.busca && !procurado.empty()) {
     instancia.busca = std::make_shared<std::string>();

@@ -413,6 +413,60 @@ TEST_F(DescricaoLookupTest, NomeDoCargoAoLadoDoCodigo) {
             "3 registros\n");
 }
 
+// A history whose cargo is chosen among the monthly ones only.
+class TstWebHistoricoMensalistas : public TstWebHistoricoCargos {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebHistoricoMensalistas")
+        .SetCategoria("01 Cadastros\\010 Testes Web")
+        .SetCaption("Históricos de mensalistas");
+  }
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override {
+    TstWebHistoricoCargos::DepoisCriarFiltro(campo, filtro);
+    if (campo.Nome() == "CODIGOCARGO") filtro = "TIPO = 'M'";
+  }
+};
+
+class FiltroDoLookupTest : public DescricaoLookupTest {
+ protected:
+  FiltroDoLookupTest() { fw::nRegisterClass(mensalistas_); }
+  ~FiltroDoLookupTest() override {
+    if (contexto_) {
+      fw::TnEscopoContexto escopo(*contexto_);
+      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo("TstWebHistoricoMensalistas");
+    }
+    fw::nUnRegisterClass(mensalistas_);
+  }
+  std::vector<int> Cargos(const std::string& lookup, const std::string& filtro = {}) {
+    std::vector<int> codigos;
+    const json linhas = Resultado("module.rows", {{"instance", lookup}, {"filter", filtro}});
+    for (const json& l : linhas["rows"])
+      codigos.push_back(l["value"]["CODIGOCARGO"].get<int>());
+    return codigos;
+  }
+  fw::TnMetaClasseDe<TstWebHistoricoMensalistas> mensalistas_{"TstWebHistoricoMensalistas"};
+};
+
+// The web client's search window of a field lists what the field's module
+// lets it choose, as the server's check of the typed code does; the grid's
+// own filter narrows it further. Opened on its own it lists every row.
+TEST_F(FiltroDoLookupTest, JanelaDoLookupSegueOFiltroDoCampo) {
+  const std::string historico = Resultado("module.open", {{"action", "actTstWebHistoricoMensalistas"}})["instance"];
+  const std::string lookup = Resultado(
+      "module.open", {{"action", "actTstWebCargo"}, {"lookupFor", {{"instance", historico}, {"field", "CODIGOCARGO"}}}})
+                                 ["instance"];
+  EXPECT_EQ(Cargos(lookup), (std::vector<int>{1, 3}));
+  EXPECT_EQ(Cargos(lookup, "SALARIO > 2000"), (std::vector<int>{3}));
+  EXPECT_EQ(Cargos(lookup), (std::vector<int>{1, 3}));
+  EXPECT_EQ(Cargos(Abrir()), (std::vector<int>{1, 2, 3}));
+  const json semCampo = Api("module.open", {{"action", "actTstWebCargo"},
+                                            {"lookupFor", {{"instance", historico}, {"field", "NAOEXISTE"}}}});
+  EXPECT_EQ(semCampo["state"], "error") << semCampo.dump();
+  const json semInstancia =
+      Api("module.open", {{"action", "actTstWebCargo"}, {"lookupFor", {{"instance", "x"}, {"field", "CODIGOCARGO"}}}});
+  EXPECT_EQ(semInstancia["state"], "error") << semInstancia.dump();
+}
+
 // The cargos as a module locks them: the salary disabled, deleting switched
 // off, a lookup of a module not installed here, and the history shown only
 // for hourly cargos.

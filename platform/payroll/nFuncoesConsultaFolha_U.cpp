@@ -6,6 +6,7 @@
 
 #include "nConfiguracaoRuv_U.h"
 #include "nRegrasFolha_U.h"
+#include "nRegrasLancamento_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -56,6 +57,15 @@ TnValor BuscarDataVencFGTS(const TnArgumentosExpressao& args, ITnLinhaExpressao&
   return TnValor(folha::CalcularDataVencimentoFGTS(ArgData(args, 0)));
 }
 
+// The default cost centre of a service taker for the company, none when it
+// has no default.
+TnValor PegarCentroCustoOutraEmpresa(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  if (!ArgTemValor(args, 0) || !ArgTemValor(args, 1)) return TnValor();
+  const std::int64_t centro =
+      BuscarCentroCustoPadrao(static_cast<int>(ArgInteiro(args, 0)), static_cast<int>(ArgInteiro(args, 1)));
+  return centro == 0 ? TnValor() : TnValor(centro);
+}
+
 }  // namespace
 
 bool UtilizaRateio() {
@@ -79,6 +89,7 @@ void RegistrarFuncoesConsultaFolha() {
   FieldExpressionFunctions().RegisterFunction("BUSCARDATAVENCFGTS", BuscarDataVencFGTS);
   FieldExpressionFunctions().RegisterFunction("UTILRATEIO", UtilRateio);
   FieldExpressionFunctions().RegisterFunction("UTILIZRATEIOGERENCIAL", UtilizRateioGerencial);
+  FieldExpressionFunctions().RegisterFunction("PEGARCENTROCUSTOOUTRAEMPRESA", PegarCentroCustoOutraEmpresa);
 }
 
 }  // namespace fw

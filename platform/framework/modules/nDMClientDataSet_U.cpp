@@ -709,6 +709,12 @@ TnParametros TnDMClientDataSet::PegarParamRelatorios(const std::string&) { retur
 
 void TnDMClientDataSet::DepoisCriarFiltro(const TnField&, std::string&) {}
 
+std::string TnDMClientDataSet::FiltroLookup(std::string_view campo) {
+  std::string filtro;
+  DepoisCriarFiltro(cds_.FieldByName(campo), filtro);
+  return filtro;
+}
+
 // ---------------------------------------------------------------- field services
 
 TnValores TnDMClientDataSet::EdFindValueDataSetLookup(std::string_view campo, std::string_view camposResultado) {
@@ -733,8 +739,7 @@ std::vector<TnValores> TnDMClientDataSet::EdFindValuesDataSetLookup(std::string_
   auto* consulta = dynamic_cast<TnDMClientDataSet*>(&InstanciasDM(Contexto()).CriarDM(classe, nullptr, "_Lookup"));
   if (!consulta) return resultados;
   TnClientDataSet& ds = consulta->nClientDataSet();
-  std::string filtro;
-  DepoisCriarFiltro(cds_.FieldByName(campo), filtro);
+  const std::string filtro = FiltroLookup(campo);
   const std::string filtroAntes = ds.Filter();
   const bool filtradoAntes = ds.Filtered();
   if (!filtro.empty()) {

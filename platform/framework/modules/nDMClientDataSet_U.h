@@ -161,6 +161,12 @@ class TnDMClientDataSet : public TnDM {
   virtual TnParametros PegarParamRelatorios(const std::string& relatorio);
   // A lookup on a field is about to run with this filter (SQL condition).
   virtual void DepoisCriarFiltro(const TnField& campo, std::string& filtro);
+  // The filter the lookup of a field opens with, for the current row (empty:
+  // every row of the lookup).
+  std::string FiltroLookup(std::string_view campo);
+  // As a detail: how many of the rows shown are the master row's own (all of
+  // them without ownership fields); a deleted master row takes these.
+  std::int64_t LinhasDoMestre();
   // A declared detail was created (or found) and follows this module's row.
   virtual void DepoisCriarDetalhe(TnDMClientDataSet& /*detalhe*/, const TnInfoDetalhe& /*info*/) {}
 
@@ -306,9 +312,8 @@ class TnDMClientDataSet : public TnDM {
   void AplicarNaTransacao();
   std::string TextoDetalhesExclusao();
   // As a detail: whether the current row is the master row's own (the
-  // ownership fields of its link), and how many of the rows shown are.
+  // ownership fields of its link).
   bool LinhaDoMestre() const;
-  std::int64_t LinhasDoMestre();
   void ExcluirLinhasDoMestre();
   // The row a failed save had posted goes back into edit with what was typed.
   struct TnEdicaoInterrompida;

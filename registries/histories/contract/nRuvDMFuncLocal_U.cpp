@@ -449,6 +449,7 @@ void TnRuvDMFuncLocal::nClientDataSetBeforeDelete() {
     nShowMessage(kMsgCategoriaMinimoRegional);
   ChecarPeriodosCalculoDoHistorico(periodos_, kSQLFuncPerCalculoLocal, Empresa(), Contrato(), TnValor(DataTransf()));
   exportacao_->SetOperacao(kOperacaoVexExclusao);
+  if (ListaMostraTomadorDaLinha()) tomadoresNaLista_.insert(DataTransf());
   if (!Empresa().EhNulo() && !Contrato().EhNulo() && !DataTransf().EhZero())
     TneSocialUtil::MostrarMensagemEventoEventoExclusao(Empresa().ComoInteger(), Contrato().ComoInteger(),
                                                        DataTransf());
@@ -458,8 +459,9 @@ void TnRuvDMFuncLocal::nClientDataSetBeforeDelete() {
 
 // Inside the save's transaction, so that a refused row changes nothing: the
 // exit from the establishment left, the contract's regional minimum, and the
-// allocations a deleted row owns (those starting on its date), unless its
-// open list of takers deletes them in the same save.
+// allocation a deleted row owns (the one starting on its date), unless its
+// open list of takers shows it and so deletes it in the same save: one the
+// list's selection hides is deleted here.
 void TnRuvDMFuncLocal::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
   TnRuvDMCDSDataInicial::nDataSetProviderAfterUpdateRecord(delta, kind);
   if (kind != TnUpdateKind::ukDelete) {
@@ -468,7 +470,7 @@ void TnRuvDMFuncLocal::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdat
     } catch (const std::exception& e) {
       throw std::runtime_error(std::string(kPrefixoErroSaida) + e.what());
     }
-  } else if (!ListaTomadoresAberta()) {
+  } else if (tomadoresNaLista_.erase(delta.OldValue(delta.IndiceCampo("DATATRANSF")).ComoData()) == 0) {
     Contexto().Conexao().Executar(
         "DELETE FROM FUNCOUTRAEMP WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL = :D",
         {{"E", delta.OldValue(delta.IndiceCampo("CODIGOEMPRESA"))},
@@ -478,9 +480,12 @@ void TnRuvDMFuncLocal::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdat
   if (!Importacao()) AtualizarMinimoRegional(delta, kind);
 }
 
-bool TnRuvDMFuncLocal::ListaTomadoresAberta() const {
-  return std::any_of(Detalhes().begin(), Detalhes().end(),
-                     [](const TnDMClientDataSet* d) { return IguaisSemCaixa(d->NomeClasse(), kClasseTomadores); });
+bool TnRuvDMFuncLocal::ListaMostraTomadorDaLinha() {
+  for (TnDMClientDataSet* d : Detalhes()) {
+    if (!IguaisSemCaixa(d->NomeClasse(), kClasseTomadores)) continue;
+    return !d->nClientDataSet().ReadOnly && d->LinhasDoMestre() > 0;
+  }
+  return false;
 }
 
 void TnRuvDMFuncLocal::GravarSaidaTransferencia(const TnDelta& delta) {

@@ -6,6 +6,7 @@
 // (TRANSFFUNCSAIDA) and resets the contract's regional minimum wage.
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -110,8 +111,9 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   void ChecarTiposTransferencia();
   bool EstabelecimentoMudou() const;
   void GravarSaidaTransferencia(const TnDelta& delta);
-  // The list of takers under the rows is open (its rows save with these).
-  bool ListaTomadoresAberta() const;
+  // The open list of takers under the rows shows the current row's own
+  // allocation (the list deletes it with the row).
+  bool ListaMostraTomadorDaLinha();
   void AtualizarMinimoRegional(const TnDelta& delta, TnUpdateKind kind);
   // The establishment in force changes with the row: a new one in another
   // establishment than the row before it (or the first), or an edited
@@ -131,6 +133,8 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   bool mudaFilial_ = false;
   int categoria_ = 0;
 
+  // Deleted rows whose allocation the open list of takers deletes.
+  std::set<TnData> tomadoresNaLista_;
   std::unique_ptr<TnClientDataSet> anterior_, ultimos_, periodos_;
   std::shared_ptr<IExportacaoVex> exportacao_ = TnRuvExportacaoVex::New();
 };

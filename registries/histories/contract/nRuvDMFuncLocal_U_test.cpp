@@ -49,6 +49,13 @@ class RuvDMFuncLocalTeste : public teste::TnTesteModulo {
     auto& dm = Locais();
     return Erro(dm, [&] { Digitar(dm, campos); dm.Gravar(); });
   }
+  // Ana's allocations to taker 10, each "'start', 'end'".
+  void AlocarAna(std::initializer_list<const char*> periodos) {
+    for (const char* periodo : periodos)
+      Conexao().Executar(std::string("INSERT INTO FUNCOUTRAEMP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, "
+                                     "CODIGOOUTEMP, CODIGOMOTIVO, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) VALUES "
+                                     "(1, 1, ") + periodo + ", 10, 1, 2, 0, '2025-04-01 08:00:00')");
+  }
   std::string Primeira() {
     TnParesCampo campos = Linha("01/02/2024", "1");
     campos.push_back({"TIPOADMRAIS", "1"});
@@ -260,10 +267,7 @@ TEST_P(RuvDMFuncLocalTeste, ExclusaoLevaSoOsTomadoresDaLinha) {
     Esvaziar({"FUNCLOCAL", "TRANSFFUNCSAIDA", "FUNCOUTRAEMP"});
     ASSERT_EQ(Primeira(), "");
     ASSERT_EQ(Gravar(Linha("01/04/2025", "2")), "");
-    for (const char* periodo : {"'2024-02-01', '2025-03-31'", "'2025-04-01', '2100-12-31'"})
-      Conexao().Executar(std::string("INSERT INTO FUNCOUTRAEMP (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, "
-                                     "CODIGOOUTEMP, CODIGOMOTIVO, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) VALUES "
-                                     "(1, 1, ") + periodo + ", 10, 1, 2, 0, '2025-04-01 08:00:00')");
+    AlocarAna({"'2024-02-01', '2025-03-31'", "'2025-04-01', '2100-12-31'"});
     auto& dm = Locais();
     auto& ds = dm.nClientDataSet();
     ds.Refresh();
@@ -278,6 +282,26 @@ TEST_P(RuvDMFuncLocalTeste, ExclusaoLevaSoOsTomadoresDaLinha) {
     InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncOutraEmp");
     InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncLocal");
   }
+}
+
+// The row's own allocation goes with it also when the open list of takers
+// does not show it (the web grid's search or filter hides it).
+TEST_P(RuvDMFuncLocalTeste, ExclusaoLevaOTomadorQueAListaNaoMostra) {
+  Contexto().SetarValorExternalVar("gUtilRateio", "1");
+  Esvaziar({"FUNCOUTRAEMP"});
+  ASSERT_EQ(Primeira(), "");
+  ASSERT_EQ(Gravar(Linha("01/04/2025", "2")), "");
+  AlocarAna({"'2024-02-01', '2025-03-31'", "'2025-04-01', '2025-04-30'"});
+  auto& dm = Locais();
+  auto& ds = dm.nClientDataSet();
+  ds.Refresh();
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  TnClientDataSet& tomadores = dm.CriarDetalhe("TnRuvDMFuncOutraEmp").nClientDataSet();
+  tomadores.SetFilter("CODIGOMOTIVO = 2");
+  tomadores.SetFiltered(true);
+  EXPECT_EQ(tomadores.RecordCount(), 0);
+  ASSERT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }), "");
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL FROM FUNCOUTRAEMP WHERE CODIGOFUNCCONTR = 1"), "01/02/2024;");
 }
 
 // A contract's first row (no row before it) cannot be deleted by a

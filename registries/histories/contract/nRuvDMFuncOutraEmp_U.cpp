@@ -4,6 +4,7 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -147,6 +148,9 @@ void TnRuvDMFuncOutraEmp::DepoisConfigurar() {
   SetAcaoGerarTransacaoHabilitada(false);
   AplicarModoDetalhe(true);
   HabilitarCentroCusto();
+  // The taker's default cost centre follows the taker typed; the person may
+  // still change it afterwards.
+  GetDefinicao("CODIGOCENTROCUSTO").SetForcarValor(true);
 }
 
 void TnRuvDMFuncOutraEmp::nClientDataSetAfterInsert() {

@@ -114,6 +114,28 @@ TEST_P(RuvDMFuncOutraEmpTeste, CentroDeCustoAnaliticoSobRateioGerencial) {
   }
 }
 
+// The taker typed brings its default cost centre, which the person may then
+// change; a taker without one leaves what was typed.
+TEST_P(RuvDMFuncOutraEmpTeste, CentroDeCustoPadraoDoTomador) {
+  Conexao().Executar("UPDATE CFGEMPRESARUV SET RATEIOGERENCIAL = '1'");
+  Semear("CENTROCUSTO", {{"CODIGOEMPRESA", 1}, {"CODIGOCENTROCUSTO", 101}, {"DESCRCENTROCUSTO", "Obra"},
+                         {"TIPOCENTROCUSTO", 2}});
+  Semear("CENTROCUSTO", {{"CODIGOEMPRESA", 1}, {"CODIGOCENTROCUSTO", 102}, {"DESCRCENTROCUSTO", "Outra obra"},
+                         {"TIPOCENTROCUSTO", 2}});
+  Conexao().Executar("UPDATE OUTRAEMPEMP SET CODIGOCENTROCUSTO = 101 WHERE CODIGOEMPRESA = 1 AND CODIGOOUTEMP = 10");
+  auto& dm = Tomadores();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  for (const auto& [campo, texto] : TnParesCampo{{"CODIGOFUNCCONTR", "3"}, {"DATAINICIAL", "01/04/2025"},
+                                                 {"CODIGOOUTEMP", "10"}})
+    DigitarCampo(dm, campo, texto);
+  EXPECT_EQ(ds.FieldByName("CODIGOCENTROCUSTO").ComoString(), "101");
+  DigitarCampo(dm, "CODIGOCENTROCUSTO", "102");
+  DigitarCampo(dm, "CODIGOMOTIVO", "1");
+  EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+  EXPECT_EQ(Linhas("SELECT CODIGOCENTROCUSTO FROM FUNCOUTRAEMP"), "102;");
+}
+
 // A new row closes the one in force on its start; rows starting later are
 // refused for new rows only: an older row can still be corrected.
 TEST_P(RuvDMFuncOutraEmpTeste, LinhasSeSucedem) {
