@@ -159,6 +159,15 @@ std::optional<TnValor> ValorDoLocalAnterior(const TnClientDataSet* anterior, con
   return std::nullopt;
 }
 
+// After a contract's first row the admission kinds are the previous row's
+// (same establishment) or a transfer's: never typed. The first row keeps them
+// open: it is the contract's admission. An import writes what it brings.
+void TnRuvDMFuncLocal::TravarTiposAdmissao(const TnClientDataSet* anterior) {
+  const bool livres = Importacao() || anterior == nullptr;
+  EdEnabledField("TIPOADMRAIS", livres);
+  EdEnabledField("TIPOADMCAGED", livres);
+}
+
 TnData TnRuvDMFuncLocal::DataTransf() const {
   const TnField& f = nClientDataSet().FieldByName("DATATRANSF");
   return f.EhNulo() ? TnData() : f.ComoData();
@@ -186,6 +195,7 @@ bool TnRuvDMFuncLocal::DetalheVisivel(const TnInfoDetalhe& info) const {
 
 void TnRuvDMFuncLocal::nClientDataSetAfterInsert() {
   TnRuvDMCDSDataInicial::nClientDataSetAfterInsert();
+  TravarTiposAdmissao(nullptr);
   exportacao_->SetOperacao(kOperacaoVexInclusao);
 }
 
@@ -196,12 +206,23 @@ void TnRuvDMFuncLocal::nClientDataSetAfterEdit() {
 
 void TnRuvDMFuncLocal::nClientDataSetAfterScroll() {
   TnRuvDMCDSDataInicial::nClientDataSetAfterScroll();
+  ControlarPelaLinhaMostrada();
+}
+
+void TnRuvDMFuncLocal::nClientDataSetAfterCancel() {
+  TnRuvDMCDSDataInicial::nClientDataSetAfterCancel();
+  ControlarPelaLinhaMostrada();
+}
+
+void TnRuvDMFuncLocal::ControlarPelaLinhaMostrada() {
   const TnClientDataSet& ds = nClientDataSet();
-  // As a detail the screen deletes no row at all.
-  if (DmMaster() || ds.State() != TnDataSetState::dsBrowse || ds.IsEmpty() || Empresa().EhNulo() ||
-      Contrato().EhNulo() || DataTransf().EhZero())
+  if (ds.State() != TnDataSetState::dsBrowse || ds.IsEmpty() || Empresa().EhNulo() || Contrato().EhNulo() ||
+      DataTransf().EhZero())
     return;
-  ConfigurarActionForm({TnActBtnForm::Excluir}, LocalAnterior() != nullptr);
+  const TnClientDataSet* anterior = LocalAnterior();
+  TravarTiposAdmissao(anterior);
+  // As a detail the screen deletes no row at all.
+  if (!DmMaster()) ConfigurarActionForm({TnActBtnForm::Excluir}, anterior != nullptr);
 }
 
 void TnRuvDMFuncLocal::nClientDataSetAfterApplyUpdates() {
@@ -273,6 +294,7 @@ void TnRuvDMFuncLocal::PreencherDoAnterior(bool peloEstabelecimento) {
     return;
   }
   const TnClientDataSet* anterior = LocalAnterior();
+  TravarTiposAdmissao(anterior);
   const bool mesma = MesmaFilialDoAnterior(anterior, estab.Valor());
   const bool inserindo = ds.State() == TnDataSetState::dsInsert;
   for (const char* c : mesma ? std::span<const char* const>(kCamposDoAnterior) : std::span<const char* const>(kCamposDaTransferencia)) {

@@ -91,6 +91,7 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   // The first row of a contract (no row before it) cannot be deleted from
   // the screen.
   void nClientDataSetAfterScroll() override;
+  void nClientDataSetAfterCancel() override;
   void nClientDataSetAfterApplyUpdates() override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
   void DataModuleDestroy() override;
@@ -103,6 +104,9 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
 
  private:
   TnData DataTransf() const;
+  void TravarTiposAdmissao(const TnClientDataSet* anterior);
+  // What the row shown allows: its admission kinds typed, its deletion.
+  void ControlarPelaLinhaMostrada();
   // The row before this one's transfer date (FuncLocal05), or null.
   TnClientDataSet* LocalAnterior();
   void PreencherDoAnterior(bool peloEstabelecimento);

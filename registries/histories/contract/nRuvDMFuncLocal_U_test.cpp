@@ -99,6 +99,29 @@ TEST_P(RuvDMFuncLocalTeste, TipoDaTransferenciaPeloAnterior) {
             "1,4,70,31,80,N3;");
 }
 
+// The admission kinds are typed on a contract's first row only: later rows
+// take them from the row before or from the transfer, shown locked.
+TEST_P(RuvDMFuncLocalTeste, TiposDeAdmissaoSoNaPrimeiraLinha) {
+  ASSERT_EQ(Primeira(), "");
+  for (const char* campo : {"TIPOADMRAIS", "TIPOADMCAGED"}) {
+    TnParesCampo campos = Linha("01/04/2025", "2");
+    campos.push_back({campo, campo == std::string("TIPOADMRAIS") ? "2" : "20"});
+    const std::string rotulo = campo == std::string("TIPOADMRAIS") ? "Admissão na Rais" : "Admissão no Caged";
+    EXPECT_EQ(Gravar(campos), std::string(campo) + ": O campo " + rotulo + " não pode ser alterado");
+  }
+  auto& dm = Locais();
+  auto& ds = dm.nClientDataSet();
+  dm.Cancelar();
+  ds.Refresh();
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/02/2024"))}));
+  EXPECT_TRUE(dm.CampoEditavel("TIPOADMRAIS"));
+  ASSERT_EQ(Gravar(Linha("01/04/2025", "2")), "");
+  ds.Refresh();
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  EXPECT_FALSE(dm.CampoEditavel("TIPOADMRAIS"));
+  EXPECT_FALSE(dm.CampoEditavel("TIPOADMCAGED"));
+}
+
 // A branch transfer (CAGED 70) records the exit from the establishment in
 // force the day before; saved again it is replaced; an organisational move
 // has none.
