@@ -145,4 +145,6 @@
   U(nRuvDPLimparDebitoGPS_U) \
   U(nRuvDPConsultaReciboPortaleSocial_U) \
   U(nRuvDPConsultaPortaleSocial_U) \
-  U(nRuvDPVincularRecibosTransacoes_U)
+  U(nRuvDPVincularRecibosTransacoes_U) \
+  U(nRuvDMFuncSindicato_U) \
+  U(nRuvDCFuncSindicato_U)

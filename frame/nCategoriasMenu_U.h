@@ -46,6 +46,7 @@ inline constexpr TnCategoriaMenu kHistoricoSalarioEstruturaSalarial{
 inline constexpr TnCategoriaMenu kHistoricos{"02 Funcionários\\030 Históricos"};
 inline constexpr TnCategoriaMenu kHistoricoSalario{"02 Funcionários\\030 Históricos\\160 Salário\\"};
 inline constexpr TnCategoriaMenu kConsultaHistoricos{"01 Cadastros\\00 Consultas\\02 Funcionários\\030 Históricos"};
+inline constexpr TnCategoriaMenu kHistoricoSindicato{"02 Funcionários\\030 Históricos\\230 Sindicato"};
 inline constexpr TnCategoriaMenu kCalculoFolha{"04 Cálculo"};
 inline constexpr TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 inline constexpr TnCategoriaMenu kSequencia{"120 Processos"};
@@ -148,7 +149,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
     kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores,
     kSindicatosDetalhes, kConsultaSindicatosDetalhes,
-    kHistoricos, kHistoricoSalario, kConsultaHistoricos, kConsultaFuncionariosCadastros,
+    kHistoricos, kHistoricoSalario, kConsultaHistoricos, kHistoricoSindicato, kConsultaFuncionariosCadastros,
     kDirfAnosAnteriores, kDirf, kDirfDetalhes, kConsultaFuncionarios, kFGTS, kConsultaFGTS,
     kConsultaImpostosCadastros, kConfiguracoesGPS, kConsultaUtilitarios,
     kConsultaGerais, kConsultaCadastros,

@@ -67,8 +67,9 @@ class RuvGravacaoContratoTeste : public teste::TnTesteModulo {
     SelecionarDemo();
     // The demo's calculated months are not these cases' business, nor the
     // workplaces, whose establishment would question the advance percentage,
-    // nor the demo's vacation receipt, which would forbid a new admission date.
-    Esvaziar({"FUNCPERCALCULO", "FUNCLOCAL", "FERIASEVENTO", "RECIBOFERIASIRRF", "RECIBOFERIAS"});
+    // nor the demo's vacation receipt, which would forbid a new admission date,
+    // nor the demo's union rows, which the cases give themselves.
+    Esvaziar({"FUNCPERCALCULO", "FUNCLOCAL", "FERIASEVENTO", "RECIBOFERIASIRRF", "RECIBOFERIAS", "FUNCSINDICATO"});
     // The cases that want the type's vacation rule give it themselves.
     ExecutarSQLDireto("UPDATE TIPOCONTRATO SET CODIGODIRFERIAS = NULL WHERE CODIGOTIPOCONTR = 1");
   }

@@ -38,6 +38,11 @@ TnParametros ChaveHistorico(const TnValor& empresa, const TnValor& contrato, con
   return {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", data}};
 }
 
+TnData DataInicialDe(const TnClientDataSet& ds) {
+  const TnField& f = ds.FieldByName("DATAINICIAL");
+  return f.EhNulo() ? TnData() : f.ComoData();
+}
+
 std::optional<std::string> CondicaoDoHistorico(const TnNomeSelecao& nome, const std::string& tabela,
                                                const std::string& alias) {
   if (auto vigencia = CondicaoSelecaoVigencia(nome, tabela, alias)) return vigencia;
@@ -104,10 +109,7 @@ void ChecarPeriodosCalculoDoHistorico(std::unique_ptr<TnClientDataSet>& cursor, 
 
 TnValor TnRuvDMCDSDataInicial::Empresa() const { return nClientDataSet().FieldByName("CODIGOEMPRESA").Valor(); }
 TnValor TnRuvDMCDSDataInicial::Contrato() const { return nClientDataSet().FieldByName("CODIGOFUNCCONTR").Valor(); }
-TnData TnRuvDMCDSDataInicial::DataInicial() const {
-  const TnField& f = nClientDataSet().FieldByName("DATAINICIAL");
-  return f.EhNulo() ? TnData() : f.ComoData();
-}
+TnData TnRuvDMCDSDataInicial::DataInicial() const { return DataInicialDe(nClientDataSet()); }
 
 void TnRuvDMCDSDataInicial::DataModuleDestroy() {
   DestruirSQL(periodos_);
@@ -135,9 +137,13 @@ void TnRuvDMCDSDataInicial::ChecarDataInicialAdmissao() const {
   if (!admissao.EhZero() && inicio < admissao) throw EnField("DATAINICIAL", kMsgDataInicialAntesAdmissao);
 }
 
-void TnRuvDMCDSDataInicial::ChecarExclusaoDataAdmissao() const {
-  const TnData inicio = DataInicial();
-  if (!inicio.EhZero() && inicio == folha::PegarDataAdmFunc(Empresa().ComoInteger(), Contrato().ComoInteger()))
+void TnRuvDMCDSDataInicial::ChecarExclusaoDataAdmissao() const { ChecarExclusaoDataAdmissaoHistorico(nClientDataSet()); }
+
+void ChecarExclusaoDataAdmissaoHistorico(const TnClientDataSet& ds) {
+  const TnValor empresa = ds.FieldByName("CODIGOEMPRESA").Valor(), contrato = ds.FieldByName("CODIGOFUNCCONTR").Valor();
+  const TnData inicio = DataInicialDe(ds);
+  if (!inicio.EhZero() && !empresa.EhNulo() && !contrato.EhNulo() &&
+      inicio == folha::PegarDataAdmFunc(empresa.ComoInteger(), contrato.ComoInteger()))
     throw std::runtime_error(kMsgHistoricoDaAdmissao);
 }
 
@@ -158,16 +164,19 @@ void TnRuvDMCDSDataInicial::CriarLabelStatus() {
 
 void TnRuvDMCDSDataInicial::HabilitarAcaoeSocial() {
   if (EhHttp() || EhHttpExe()) return;
-  const TnData inicio = DataInicial();
-  bool habilitada = false;
-  if (!Empresa().EhNulo() && !Contrato().EhNulo() && !inicio.EhZero()) {
-    const int empresa = Empresa().ComoInteger(), contrato = Contrato().ComoInteger();
-    const TnValor demissao = PegarValorCampo("FUNCCONTRATO", "DATADEM", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                                             {{"E", empresa}, {"C", contrato}});
-    habilitada = demissao.EhNulo() && inicio > folha::PegarDataAdmFunc(empresa, contrato) &&
-                 EmpresaAtendeFaseamento(empresa, inicio, kTipoEventoNaoPeriodico);
-  }
-  SetAcaoGerarTransacaoHabilitada(habilitada);
+  SetAcaoGerarTransacaoHabilitada(AcaoeSocialHistoricoHabilitada(nClientDataSet()));
+}
+
+bool AcaoeSocialHistoricoHabilitada(const TnClientDataSet& ds) {
+  if (!ds.Active() || (ds.IsEmpty() && ds.State() != TnDataSetState::dsInsert)) return false;
+  const TnValor e = ds.FieldByName("CODIGOEMPRESA").Valor(), c = ds.FieldByName("CODIGOFUNCCONTR").Valor();
+  const TnData inicio = DataInicialDe(ds);
+  if (e.EhNulo() || c.EhNulo() || inicio.EhZero()) return false;
+  const int empresa = e.ComoInteger(), contrato = c.ComoInteger();
+  const TnValor demissao = PegarValorCampo("FUNCCONTRATO", "DATADEM", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                                           {{"E", empresa}, {"C", contrato}});
+  return demissao.EhNulo() && inicio > folha::PegarDataAdmFunc(empresa, contrato) &&
+         EmpresaAtendeFaseamento(empresa, inicio, kTipoEventoNaoPeriodico);
 }
 
 void TnRuvDMCDSDataInicial::ChecarPeriodosCalculo(std::string_view nomeSQL) {
@@ -202,8 +211,9 @@ void TnRuvDMCDSDataInicial::ConfirmarHistoricoRepetido(std::string_view nomeSQL,
   if (HistoricoAnteriorIgual(nomeSQL, campos)) ConfirmarOuCancelar(kMsgHistoricoRepetido, erroNaWeb);
 }
 
-void TnRuvDMCDSDataInicial::CarimbarAuditoria() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnRuvDMCDSDataInicial::CarimbarAuditoria() { CarimbarAuditoriaHistorico(nClientDataSet()); }
+
+void CarimbarAuditoriaHistorico(TnClientDataSet& ds) {
   if (!ds.EmEdicao()) return;
   if (ds.State() == TnDataSetState::dsInsert || ds.HouveAlteracoes()) {
     ds.FieldByName("CODIGOUSUARIO").DefinirValor(static_cast<std::int16_t>(PegarCodigoUsuario()));
@@ -237,14 +247,20 @@ void TnRuvDMCDSDataInicial::AplicarModoDetalhe(bool ocultarContrato) {
 // A fixed-term contract (its type's TIPOCONTR "01" with a term in days) ends
 // on admission + term + extension - 1; a history cannot start after that.
 void TnRuvDMCDSDataInicial::ChecarTipoContratoDuracao(const char* campo) const {
-  const TnField& data = nClientDataSet().FieldByName(campo);
+  ChecarTipoContratoDuracaoHistorico(nClientDataSet(), campo);
+}
+
+void ChecarTipoContratoDuracaoHistorico(const TnClientDataSet& linha, const char* campo) {
+  const TnField& data = linha.FieldByName(campo);
   const TnData inicio = data.EhNulo() ? TnData() : data.ComoData();
-  if (inicio.EhZero() || Empresa().EhNulo() || Contrato().EhNulo()) return;
+  const TnValor empresa = linha.FieldByName("CODIGOEMPRESA").Valor(),
+                contrato = linha.FieldByName("CODIGOFUNCCONTR").Valor();
+  if (inicio.EhZero() || empresa.EhNulo() || contrato.EhNulo()) return;
   auto ds = ExecutarSQL(
       "SELECT C.DATAADM, C.DIACONTREXP, C.DIAPRORROGCONTREXP, T.TIPOCONTR FROM FUNCCONTRATO C "
       "JOIN TIPOCONTRATO T ON T.CODIGOTIPOCONTR = C.CODIGOTIPOCONTR "
       "WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :C",
-      {{"E", Empresa()}, {"C", Contrato()}});
+      {{"E", empresa}, {"C", contrato}});
   if (ds->IsEmpty() || ApararEspacos(ds->FieldByName("TIPOCONTR").ComoString()) != kTipoContrPrazoDeterminado) return;
   const TnField& dias = ds->FieldByName("DIACONTREXP");
   if (dias.EhNulo() || dias.ComoInteger() < 1) return;

@@ -79,6 +79,21 @@ void RemoverMetodosHistorico(const char* classe);
 // As a detail of another module: the contract field hidden when
 // `ocultarContrato`, and neither deletion nor the search offered.
 void AplicarModoDetalheHistorico(TnDMClientDataSet& dm, bool ocultarContrato);
+
+// The shared rules on the current row of a history's dataset (CODIGOEMPRESA,
+// CODIGOFUNCCONTR, DATAINICIAL), for a history keyed so that does not derive
+// from the base; the base's members below call them.
+// The row that starts on the admission date may not be deleted.
+void ChecarExclusaoDataAdmissaoHistorico(const TnClientDataSet& ds);
+// Who typed the row and when; its origin is "Digitado".
+void CarimbarAuditoriaHistorico(TnClientDataSet& ds);
+// A start date (the field `campo`) after the end of a fixed-term contract
+// is refused on that field.
+void ChecarTipoContratoDuracaoHistorico(const TnClientDataSet& ds, const char* campo = "DATAINICIAL");
+// Whether the eSocial action may be offered for the row: the company's
+// implementation phase covers the non-periodic events on its start date, it
+// starts after the admission and the contract is not terminated.
+bool AcaoeSocialHistoricoHabilitada(const TnClientDataSet& ds);
 // Entering an empty DATAINICIAL of a row in edit, as a detail of another
 // module: the master's admission date (DATAADM) is proposed.
 void ProporAdmissaoDoMestre(TnDMClientDataSet& dm, TnField& campo);
