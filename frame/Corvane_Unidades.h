@@ -145,4 +145,6 @@
   U(nRuvDPLimparDebitoGPS_U) \
   U(nRuvDPConsultaReciboPortaleSocial_U) \
   U(nRuvDPConsultaPortaleSocial_U) \
-  U(nRuvDPVincularRecibosTransacoes_U)
+  U(nRuvDPVincularRecibosTransacoes_U) \
+  U(nRuvDMDependente_U) \
+  U(nRuvDCDependente_U)
