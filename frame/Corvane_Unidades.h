@@ -147,4 +147,6 @@
   U(nRuvDPConsultaPortaleSocial_U) \
   U(nRuvDPVincularRecibosTransacoes_U) \
   U(nRuvDMFuncSindicato_U) \
-  U(nRuvDCFuncSindicato_U)
+  U(nRuvDCFuncSindicato_U) \
+  U(nRuvDMDependente_U) \
+  U(nRuvDCDependente_U)

@@ -172,6 +172,20 @@ bool TnESocial::TemCFGEmpresa(int codigoEmpresa) {
   return codigoEmpresa > 0 && !LinhasEmpresa(codigoEmpresa, false).empty();
 }
 
+std::optional<TnData> TnESocial::InicioConfiguracaoLeiaute(int codigoEmpresa, TneSocialVersaoLeiaute versao) {
+  if (codigoEmpresa <= 0) return std::nullopt;
+  const auto& linhas = LinhasEmpresa(codigoEmpresa, false);
+  if (linhas.empty()) return std::nullopt;
+  const TnData hoje = TnData::Hoje();
+  std::size_t vigente = 0;
+  for (std::size_t i = 0; i < linhas.size(); ++i)
+    if (!(hoje < linhas[i].dataInicial)) vigente = i;
+  auto atende = [&](std::size_t i) { return EnumToValue(linhas[i].versaoLeiauteESocial) >= EnumToValue(versao); };
+  if (!atende(vigente)) return std::nullopt;
+  while (vigente > 0 && atende(vigente - 1)) --vigente;
+  return linhas[vigente].dataInicial;
+}
+
 const TnCFGEmpresa& TnESocial::PegarCFGEmpresa(int codigoEmpresa, std::optional<TnData> data, bool recarregar) {
   const auto& linhas = LinhasEmpresa(codigoEmpresa, recarregar);
   if (linhas.empty())
@@ -269,6 +283,10 @@ bool EhLeiauteSimplicado01_01_00(int codigoEmpresa) {
 
 bool EhLeiauteSimplificado01_02_00(int codigoEmpresa) {
   return ConferirVersaoLeiaute(codigoEmpresa, TneSocialVersaoLeiaute::nvlS01_02_00);
+}
+
+int IdadeObrigatoriaCPFDependente(int codigoEmpresa) {
+  return ConferirVersaoLeiaute(codigoEmpresa, TneSocialVersaoLeiaute::nvlS01_03_00) ? 0 : 8;
 }
 
 int PegarStatusBloqueadaEsocial(int codigoEmpresa) {

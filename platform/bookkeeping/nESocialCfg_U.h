@@ -104,6 +104,11 @@ class TnESocial {
   // EDatabaseError naming the company when it has no row.
   const TnCFGEmpresa& PegarCFGEmpresa(int codigoEmpresa, std::optional<TnData> data = {}, bool recarregar = false);
   bool TemCFGEmpresa(int codigoEmpresa);
+  // The DATAINICIAL from which the company's configuration has kept it on
+  // the layout or a later one up to the row in force today (the first of
+  // that run of rows); nullopt when today's row is on an earlier layout or
+  // the company has no configuration.
+  std::optional<TnData> InicioConfiguracaoLeiaute(int codigoEmpresa, TneSocialVersaoLeiaute versao);
   // The event object of the company's event (nEventoESocial_U.h); nullptr
   // for an unknown event.
   std::unique_ptr<TnEventoESocial> Evento(int codigoEmpresa, std::string_view evento) const;
@@ -154,6 +159,10 @@ bool EhLeiauteSimplicado01_00_00(int codigoEmpresa);
 bool EhLeiauteSimplicado01_00_00_NT_06_2022(int codigoEmpresa);
 bool EhLeiauteSimplicado01_01_00(int codigoEmpresa);
 bool EhLeiauteSimplificado01_02_00(int codigoEmpresa);
+// The age in full years from which the CPF of a dependant or beneficiary is
+// asked: 8 on the layouts up to S-1.2; 0 (any age) from S-1.3 on, whose
+// cpfDep is required of every income-tax dependant.
+int IdadeObrigatoriaCPFDependente(int codigoEmpresa);
 // BLOQUEIOESOCIAL; 1 or 4 let work go on. Throws for a company without configuration.
 int PegarStatusBloqueadaEsocial(int codigoEmpresa);
 // The company's implementation phase (FASEAMENTO) and whether it reached the phase.

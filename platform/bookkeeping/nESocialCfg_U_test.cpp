@@ -96,11 +96,12 @@ TEST_P(ESocialCfgTeste, TestesDeLeiautePorVersao) {
   struct Caso {
     const char* versao;
     bool s10, nt06, s11, s12, v12;
+    int idadeCPF;
   };
   const Caso casos[] = {
-      {"2.5", false, false, false, false, false},   {"S-1.0", true, false, false, false, false},
-      {"9", true, true, false, false, false}, {"S-1.1", true, true, true, false, false},
-      {"S-1.2", true, true, true, true, false},     {"S-1.3", true, true, true, true, true},
+      {"2.5", false, false, false, false, false, 8},   {"S-1.0", true, false, false, false, false, 8},
+      {"9", true, true, false, false, false, 8},       {"S-1.1", true, true, true, false, false, 8},
+      {"S-1.2", true, true, true, true, false, 8},     {"S-1.3", true, true, true, true, true, 0},
   };
   int empresa = 0;
   for (const auto& c : casos) {
@@ -110,10 +111,27 @@ TEST_P(ESocialCfgTeste, TestesDeLeiautePorVersao) {
     EXPECT_EQ(TneSocialUtil::EhLeiauteSimplicado01_01_00(empresa), c.s11) << c.versao;
     EXPECT_EQ(TneSocialUtil::EhLeiauteSimplificado01_02_00(empresa), c.s12) << c.versao;
     EXPECT_EQ(TneSocialUtil::ConferirVersaoLeiaute(empresa, 12), c.v12) << c.versao;
+    EXPECT_EQ(TneSocialUtil::IdadeObrigatoriaCPFDependente(empresa), c.idadeCPF) << c.versao;
   }
+  EXPECT_EQ(TneSocialUtil::IdadeObrigatoriaCPFDependente(99), 8) << "sem configuração";
   EXPECT_EQ(TneSocialUtil::PegarStatusBloqueadaEsocial(1), kBloqueioCertificado);
   EXPECT_TRUE(TneSocialUtil::AtendeFaseamento(1, 3));
   EXPECT_FALSE(TneSocialUtil::AtendeFaseamento(1, 4));
+}
+
+// The run of rows on the layout (or a later one) that leads to today's row.
+TEST_P(ESocialCfgTeste, InicioDaConfiguracaoNoLeiaute) {
+  using enum TneSocialVersaoLeiaute;
+  Configurar(1, TnData::DeAnoMesDia(2021, 1, 1), "2.5");
+  Configurar(1, TnData::DeAnoMesDia(2022, 1, 1), "S-1.2");
+  Configurar(1, TnData::DeAnoMesDia(2023, 1, 1), "S-1.3");
+  Configurar(2, TnData::DeAnoMesDia(2022, 1, 1), "S-1.2");
+  Configurar(2, TnData::DeAnoMesDia(2023, 1, 1), "2.5");
+  TnESocial& esocial = eSocialRuv(Contexto());
+  EXPECT_EQ(esocial.InicioConfiguracaoLeiaute(1, nvlS01_02_00), TnData::DeAnoMesDia(2022, 1, 1));
+  EXPECT_EQ(esocial.InicioConfiguracaoLeiaute(1, nvlS01_03_00), TnData::DeAnoMesDia(2023, 1, 1));
+  EXPECT_EQ(esocial.InicioConfiguracaoLeiaute(2, nvlS01_02_00), std::nullopt);
+  EXPECT_EQ(esocial.InicioConfiguracaoLeiaute(3, nvlS01_02_00), std::nullopt);
 }
 
 TEST_P(ESocialCfgTeste, ConfiguracaoDoServico) {

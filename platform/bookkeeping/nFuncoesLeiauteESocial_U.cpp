@@ -1,5 +1,7 @@
 #include "nFuncoesLeiauteESocial_U.h"
 
+#include <algorithm>
+
 #include "nESocialCfg_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
@@ -17,9 +19,10 @@ TnValor EhLeiauteSimplificado(const TnArgumentosExpressao& args, ITnLinhaExpress
 
 TnValor EhLeiauteSimplificado0102(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
   if (!ArgTemValor(args, 0)) return TnValor(false);
+  const int empresa = static_cast<int>(ArgInteiro(args, 0));
   const TnData data = ArgTemValor(args, 1) ? ArgData(args, 1) : TnData::Hoje();
-  return TnValor(TneSocialUtil::EhLeiauteSimplificado01_02_00(static_cast<int>(ArgInteiro(args, 0))) &&
-                 data >= InicioLeiauteS0102());
+  return TnValor(TneSocialUtil::ConferirVersaoLeiaute(empresa, TneSocialVersaoLeiaute::nvlS01_02_00) &&
+                 data >= PegarDataCompetenciaValida(empresa));
 }
 
 TnValor TransacaoContratoVazio(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
@@ -49,6 +52,12 @@ bool ContratoSemAdmissaoESocial(int empresa, int contrato) {
 }
 
 TnData InicioLeiauteS0102() { return TnData::DeAnoMesDia(2024, 1, 20); }
+
+TnData PegarDataCompetenciaValida(int codigoEmpresa) {
+  const auto inicio = eSocialRuv().InicioConfiguracaoLeiaute(codigoEmpresa, TneSocialVersaoLeiaute::nvlS01_02_00);
+  if (!inicio) return TnData();
+  return std::max(*inicio, InicioLeiauteS0102());
+}
 
 void RegistrarFuncoesLeiauteESocial() {
   FieldExpressionFunctions().RegisterFunction("EHLEIAUTESIMPLIFICADOESOCIAL", EhLeiauteSimplificado);

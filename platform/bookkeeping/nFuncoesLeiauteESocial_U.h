@@ -3,7 +3,8 @@
 // registries' expressions call through EXTERNO:
 //   EHLEIAUTESIMPLIFICADOESOCIAL(company)              on the simplified layout (S-1.0 or later)
 //   EHLEIAUTESIMPLIFICADOESOCIAL_01_02(company[, date]) on S-1.2 or later, and the date (default
-//                                                       today) not before that layout's start
+//                                                       today) not before the company's valid
+//                                                       competence for it (PegarDataCompetenciaValida)
 //   TRANSACAOCONTRATOVAZIO(inserting, company, contract) ContratoSemAdmissaoESocial below, or
 //                                                       true while inserting ("True"/"False")
 // They are false for an empty company, the last one for arguments it cannot read. Units whose expressions use them
@@ -14,6 +15,11 @@ namespace fw {
 
 // The first day the layout S-1.2 was in force.
 TnData InicioLeiauteS0102();
+// The first day the company is on S-1.2 or a later layout: that layout's
+// start, or the configuration date that put the company on it when later;
+// the zero date when the company's configuration in force is on an earlier
+// layout (or it has none).
+TnData PegarDataCompetenciaValida(int codigoEmpresa);
 
 void RegistrarFuncoesLeiauteESocial();
 

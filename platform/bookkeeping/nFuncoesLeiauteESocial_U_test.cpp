@@ -32,6 +32,15 @@ class FuncoesLeiauteESocialTeste : public teste::TnTesteBanco {
           "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, BLOQUEIOESOCIAL, GEROUINICIAIS, "
           "TIPOINSC, INSCRFEDERAL, VERSAOLEIAUTEESOCIAL) VALUES (:E, :D, 2, 1, '1', 1, '12.345.678/0001-95', :V)",
           {{"E", empresa}, {"D", TnData::DeAnoMesDia(2020, 1, 1)}, {"V", versao}});
+    // Company 4 moved from 2.5 onto S-1.2 on 01/06/2024.
+    ExecutarSQLDireto(
+        "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, BLOQUEIOESOCIAL, GEROUINICIAIS, "
+        "TIPOINSC, INSCRFEDERAL, VERSAOLEIAUTEESOCIAL) SELECT 4, DATAINICIAL, TIPOAMBIENTE, BLOQUEIOESOCIAL, "
+        "GEROUINICIAIS, TIPOINSC, INSCRFEDERAL, VERSAOLEIAUTEESOCIAL FROM ESOCIALCFG WHERE CODIGOEMPRESA = 1");
+    ExecutarSQLDireto(
+        "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, BLOQUEIOESOCIAL, GEROUINICIAIS, "
+        "TIPOINSC, INSCRFEDERAL, VERSAOLEIAUTEESOCIAL) VALUES (4, :D, 2, 1, '1', 1, '12.345.678/0001-95', 'S-1.2')",
+        {{"D", TnData::DeAnoMesDia(2024, 6, 1)}});
     RegistrarFuncoesLeiauteESocial();
   }
   static bool Chamar(const char* funcao, TnArgumentosExpressao args) {
@@ -58,6 +67,8 @@ TEST_P(FuncoesLeiauteESocialTeste, LeiauteDaEmpresaEDataDoS0102) {
       {"EHLEIAUTESIMPLIFICADOESOCIAL_01_02", {"3", inicio}, true},
       {"EHLEIAUTESIMPLIFICADOESOCIAL_01_02", {"3", vespera}, false},
       {"EHLEIAUTESIMPLIFICADOESOCIAL_01_02", {"2", inicio}, false},
+      {"EHLEIAUTESIMPLIFICADOESOCIAL_01_02", {"4", "31/05/2024"}, false},  // still on 2.5 then
+      {"EHLEIAUTESIMPLIFICADOESOCIAL_01_02", {"4", "01/06/2024"}, true},
       {"EHLEIAUTESIMPLIFICADOESOCIAL_01_02", {"", ""}, false},
       {"EHLEIAUTESIMPLIFICADOESOCIAL_01_02", {}, false},
   };
@@ -65,6 +76,13 @@ TEST_P(FuncoesLeiauteESocialTeste, LeiauteDaEmpresaEDataDoS0102) {
     const std::string args = c.args.empty() ? "" : c.args[0] + (c.args.size() > 1 ? ", " + c.args[1] : "");
     EXPECT_EQ(Chamar(c.funcao, c.args), c.resultado) << c.funcao << "(" << args << ")";
   }
+}
+
+TEST_P(FuncoesLeiauteESocialTeste, CompetenciaValidaDoLeiaute) {
+  EXPECT_EQ(PegarDataCompetenciaValida(1), TnData());  // 2.5
+  EXPECT_EQ(PegarDataCompetenciaValida(3), InicioLeiauteS0102());
+  EXPECT_EQ(PegarDataCompetenciaValida(4), TnData::DeAnoMesDia(2024, 6, 1));
+  EXPECT_EQ(PegarDataCompetenciaValida(9), TnData());  // no configuration
 }
 
 }  // namespace

@@ -279,7 +279,7 @@ json EstadoCampoJSON(fw::TnDMClientDataSet& dm, const fw::TnField& f, const fw::
   const fw::TnEstadoCampo estado = dm.EstadoCampo(f.Nome());
   return {{"enabled", estado.enabled},
           {"visible", estado.visible && f.Visible},
-          {"readOnly", f.ReadOnly || (def && def->ReadOnly())},
+          {"readOnly", f.ReadOnly || (def && def->ReadOnly()) || dm.ValorSoDaExpressao(f.Nome())},
           {"required", f.Required}};
 }
 

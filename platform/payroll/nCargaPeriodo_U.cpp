@@ -11,6 +11,7 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "nRegrasDependente_U.h"
 #include "nVariaveisEditor_U.h"
 
 namespace fw::folha {
@@ -22,13 +23,6 @@ bool EhDiretor(const std::string& tipoContrato) { return tipoContrato == "04" ||
 
 // Situation types whose leave may lose the week's rest: suspension, absences.
 bool EhFaltaOuSuspensao(const std::string& tipoSituacao) { return tipoSituacao == "27" || tipoSituacao == "99"; }
-
-// Kinship codes of children (DEPENDENTE.PARENTESCO).
-bool EhFilho(const std::string& parentesco) {
-  for (const char* c : {"01", "11", "13", "15", "17", "18"})
-    if (parentesco == c) return true;
-  return false;
-}
 
 // PENSAOJUD.TIPOPGTO of an alimony of a fixed value (1 is a percentage).
 constexpr int kPensaoValorFixo = 2;
@@ -333,7 +327,7 @@ void TnCargaPeriodo::LerDependentes() {
         if (!baixa.EhZero() && baixa < compet) return;
         const TnData fimIR = DataDoCampo(ds.FieldByName("DATAFIMIR"));
         if (SimDoCampo(ds.FieldByName("EHDEPENDENTEIR")) && (fimIR.EhZero() || fimIR >= compet)) ++d.dependentesIRRF;
-        if (!EhFilho(ds.FieldByName("PARENTESCO").ComoString())) return;
+        if (!EhParentescoFilho(ds.FieldByName("PARENTESCO").ComoString())) return;
         const TnData certidao = DataDoCampo(ds.FieldByName("ENTREGACERT"));
         if (certidao.EhZero() || certidao > periodo_.fim) return;
         const TnField& idadeLimite = ds.FieldByName("IDADELIMSALFAM");

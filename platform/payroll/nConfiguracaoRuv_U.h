@@ -13,6 +13,12 @@ namespace fw {
 // True when the company has its payroll configuration (a CFGEMPRESARUV row).
 bool ChecarConfiguracaoRuv(int codigoEmpresa);
 
+// The named statement of the company's payroll configuration row (parameter
+// CODIGOEMPRESA), which the units that keep a cursor on it register.
+inline constexpr const char* kSQLCfgEmpresaRuv01 = "CfgEmpresaRuv01";
+inline constexpr const char* kTextoCfgEmpresaRuv01 =
+    "SELECT C.* FROM CFGEMPRESARUV C WHERE C.CODIGOEMPRESA = :CODIGOEMPRESA";
+
 // Publishes the switches of the active company (gCodigoEmpresaAtiva, else
 // gCodigoEmpresa) as global parameters, trimmed texts. A company without
 // configuration clears them, but gPgtoDemMens and gFOLHAHORADIA keep their

@@ -123,6 +123,15 @@ class TnFieldDefinicao {
   void SetExpressao(TnSlotExpressao slot, std::string texto);
   bool ForcarValor() const { return forcarValor_; }
   void SetForcarValor(bool v) { Fixar("Expressoes", forcarValor_, v); }
+  // In cloud mode a forced value is the expression's: the person does not
+  // type it unless this lets them (their value stands until the fields the
+  // expression reads change again).
+  bool PermiteAlterarValorCloud() const { return permiteAlterarValorCloud_; }
+  void SetPermiteAlterarValorCloud(bool v) { Fixar("Expressoes", permiteAlterarValorCloud_, v); }
+  // Whether, in that mode, the value is the expression's alone.
+  bool ValorSoDaExpressao(bool cloud) const {
+    return cloud && forcarValor_ && !permiteAlterarValorCloud_ && !Expressao(TnSlotExpressao::Valor).empty();
+  }
   // The switch that turns the slots on or off.
   bool Expressoes() const { return expressoesAtivas_; }
   void SetExpressoes(bool v) { Fixar("Expressoes", expressoesAtivas_, v); }
@@ -161,7 +170,7 @@ class TnFieldDefinicao {
   TnLookupEntrada lookup_;
   std::string restricao_, mensagemRestricao_;
   std::string expressoes_[kQuantidadeSlots];
-  bool forcarValor_ = false, expressoesAtivas_ = true;
+  bool forcarValor_ = false, permiteAlterarValorCloud_ = false, expressoesAtivas_ = true;
   TnListaPropriedades fixas_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "nInstanciasDM_U.h"
+#include "nModosHost_U.h"
 #include "platform/framework/values/nLog_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "nRegistroClasse_U.h"
@@ -808,7 +809,12 @@ bool TnDMClientDataSet::CampoEditavel(std::string_view campo) const {
   const TnEstadoCampo estado = EstadoCampo(f.Nome());
   auto def = definicoes_.find(f.Nome());
   const bool somenteLeitura = f.ReadOnly || (def != definicoes_.end() && def->second->ReadOnly());
-  return estado.enabled && !somenteLeitura;
+  return estado.enabled && !somenteLeitura && !ValorSoDaExpressao(f.Nome());
+}
+
+bool TnDMClientDataSet::ValorSoDaExpressao(std::string_view campo) const {
+  auto def = definicoes_.find(campo);
+  return def != definicoes_.end() && def->second->ValorSoDaExpressao(Cloud() || EhCloud());
 }
 
 bool TnDMClientDataSet::LookupDisponivel(std::string_view campo) const {

@@ -237,6 +237,9 @@ class TnDMClientDataSet : public TnDM {
   // screen does not show (a detail's link to its master, the selection),
   // which the command line gives by name.
   bool CampoEditavel(std::string_view campo) const;
+  // In cloud mode, a field whose forced value the person may not type over
+  // (TnFieldDefinicao::PermiteAlterarValorCloud): shown read only.
+  bool ValorSoDaExpressao(std::string_view campo) const;
   // Whether the field's lookup can be offered: it names a class, and every
   // class it names is registered (a lookup of a module not installed here
   // is left out, never an error).

@@ -633,6 +633,39 @@ TEST_P(DMClientDataSetTeste, RegraRetiradaDeixaDeValer) {
               ::testing::HasSubstr("2,Auxiliar,100.00,1"));
 }
 
+// In cloud mode a forced value is the expression's, unless the definition
+// lets the person type over it; outside cloud mode it is typed as any field.
+TEST_P(DMClientDataSetTeste, ValorForcadoNaNuvemSoComPermissao) {
+  TstDMCargo& dm = Cargo();
+  TnFieldDefinicao& salario = dm.GetDefinicao("SALARIO");
+  salario.SetExpressao(TnSlotExpressao::Valor, "IF(IGUAL(SITUACAO, 'A'), 1000, 0)");
+  salario.SetForcarValor(true);
+  struct Caso {
+    bool cloud, permite, editavel;
+  };
+  for (const Caso& c : {Caso{false, false, true}, Caso{true, false, false}, Caso{true, true, true}}) {
+    SCOPED_TRACE(std::to_string(c.cloud) + std::to_string(c.permite));
+    dm.SetCloud(c.cloud);
+    salario.SetPermiteAlterarValorCloud(c.permite);
+    EXPECT_EQ(dm.CampoEditavel("SALARIO"), c.editavel);
+    EXPECT_EQ(dm.ValorSoDaExpressao("SALARIO"), !c.editavel);
+  }
+  // Typed over where it may be; a change of what the expression reads forces it again.
+  AlterarRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOCARGO", "1"}}, {{"SALARIO", "1500"}});
+  EXPECT_THAT(Linhas("TSTCARGO", "CODIGOCARGO, SALARIO, CODIGOEMPRESA"), ::testing::HasSubstr("1,1500.00,1"));
+  AlterarRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOCARGO", "2"}}, {{"SITUACAO", "A"}});
+  EXPECT_THAT(Linhas("TSTCARGO", "CODIGOCARGO, SALARIO, CODIGOEMPRESA"), ::testing::HasSubstr("2,1000.00,1"));
+  salario.SetPermiteAlterarValorCloud(false);
+  std::string erro;
+  try {
+    AlterarRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOCARGO", "1"}}, {{"SALARIO", "1500"}});
+  } catch (const EnField& e) {
+    erro = e.NomeCampo() + ": " + e.what();
+  }
+  EXPECT_EQ(erro, "SALARIO: O campo Salário não pode ser alterado");
+  dm.SetCloud(false);
+}
+
 // A lookup twin (kind 2) consults only: its editing actions start off.
 class TstDCCargo : public TstDMCargoBase {
  public:

@@ -18,6 +18,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/payroll/nFuncoesConsultaFolha_U.h"
 #include "platform/payroll/nFuncoesHistoricoFolha_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
@@ -77,9 +78,6 @@ constexpr const char* kSQLFuncPerCalculoLocal = "FuncPerCalculoLocal";
 constexpr const char* kTextoFuncPerCalculoLocal =
     "SELECT DISTINCT FP.CODIGOPERCALCULO FROM FUNCPERCALCULO FP WHERE FP.CODIGOEMPRESA = :CODIGOEMPRESA AND "
     "FP.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND FP.DATALOCAL = :DATAINICIAL ORDER BY FP.CODIGOPERCALCULO";
-constexpr const char* kSQLCfgEmpresaRuv01 = "CfgEmpresaRuv01";
-constexpr const char* kTextoCfgEmpresaRuv01 =
-    "SELECT C.REGISTROINFORMAT FROM CFGEMPRESARUV C WHERE C.CODIGOEMPRESA = :CODIGOEMPRESA";
 constexpr const char* kSQLCfgEstabRuv02 = "CfgEstabRuv02";
 constexpr const char* kTextoCfgEstabRuv02 =
     "SELECT C.FICHAREG FROM CFGESTABRUV C WHERE C.CODIGOEMPRESA = :CODIGOEMPRESA AND C.CODIGOESTAB = :CODIGOESTAB";
@@ -610,7 +608,7 @@ const fw::TnUnidadeModulo kUnidade(
               {corvane::kSQLFuncLocal08, corvane::kTextoFuncLocal08},
               {corvane::kSQLFuncLocal12, corvane::kTextoFuncLocal12},
               {corvane::kSQLFuncPerCalculoLocal, corvane::kTextoFuncPerCalculoLocal},
-              {corvane::kSQLCfgEmpresaRuv01, corvane::kTextoCfgEmpresaRuv01},
+              {fw::kSQLCfgEmpresaRuv01, fw::kTextoCfgEmpresaRuv01},
               {corvane::kSQLCfgEstabRuv02, corvane::kTextoCfgEstabRuv02},
               {corvane::kSQLFuncContratoUpd, corvane::kTextoFuncContratoUpd}},
      .aoIniciar = corvane::AoIniciar,
