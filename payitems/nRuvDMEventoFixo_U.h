@@ -25,6 +25,7 @@
 // company and the active period.
 #include <string>
 
+#include "nRuvOEventosFixoVariavel_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 
@@ -66,7 +67,7 @@ inline constexpr const char* kMsgCentroCustoPadrao =
 std::string MensagemEventoInterno();
 
 // Rows of a dismissed worker's contract show in red.
-class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao, public ITnCoresGrade {
+class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao, public ITnCoresGrade, public ITnModuloEventoFixo {
  public:
   std::string CorDaLinha(int linha) const override;
   std::string PegarVerificaSelecao() const override;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nRegrasLancamento_U.h"
@@ -320,6 +323,30 @@ TEST_P(EventoFixoTeste, LinhaDeContratoDemitidoEmVermelho) {
   ASSERT_EQ(dm.nClientDataSet().RecordCount(), 2);
   EXPECT_EQ(dm.CorDaLinha(0), "");
   EXPECT_EQ(dm.CorDaLinha(1), "red");
+}
+
+// Procedure 75 is entered by reference in a fixed entry, also where the
+// web expressions decide; elsewhere by value.
+TEST_P(EventoFixoTeste, Procedimento75PelaReferenciaTambemNasExpressoesDaNuvem) {
+  ExecutarSQLDireto("UPDATE EVENTO SET CODIGOPROCED = 75, REFEREVENTO = 2 WHERE CODIGOEVENTO = 4999");
+  ModosHost(Contexto()).cloud = true;
+  auto& dm = Modulo();
+  ASSERT_NE(dm.GetDefinicao("REFEREVENTO").Expressao(TnSlotExpressao::Valor), "");
+  EXPECT_EQ(Erro(dm, [&] {
+              Digitar(dm, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "4999"}, {"REFEREVENTO", "10"}});
+              EXPECT_TRUE(dm.EstadoCampo("REFEREVENTO").enabled);
+              EXPECT_FALSE(dm.EstadoCampo("VALOREVENTO").enabled);
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(PegarValorCampo("EVENTOFIXO", "REFEREVENTO").ComoDecimal(), TnDecimal(10));
+  EXPECT_TRUE(PegarValorCampo("EVENTOFIXO", "VALOREVENTO").ComoDecimal().EhZero());
+  TnLinhaExpressaoValores outraTela(&Contexto());
+  outraTela.DefinirCampo("CODIGOEVENTO", 4999);
+  for (const auto& [funcao, esperado] : {std::pair{"VERIFICACAMPOREFERENCIA", false}, std::pair{"VERIFICACAMPOVALOR", true}})
+    EXPECT_EQ(TnExpressaoCompilada(std::string("EXTERNO(\"") + funcao + "\", [CODIGOEVENTO])").AvaliarCondicao(outraTela),
+              esperado)
+        << funcao;
 }
 
 TEST_P(EventoFixoTeste, LookupDoEventoSemOsInternos) {
