@@ -349,6 +349,16 @@ TEST_P(EventoFixoTeste, Procedimento75PelaReferenciaTambemNasExpressoesDaNuvem) 
         << funcao;
 }
 
+// The pension items are entered per worker: the screens of the company's
+// fixed items and of the standard entries refuse them.
+TEST_P(EventoFixoTeste, PrevidenciaSoPelasRotinasPorFuncionario) {
+  Semear("EVENTO", {{"CODIGOEVENTO", 4998}, {"DESCREVENTO", "Previdência"}, {"CODIGOPROCED", 3},
+                    {"REFEREVENTO", 2}, {"CODIGOESTRUT", "97.10.20"}});
+  for (const auto& [evento, recusado] : {std::pair{4998, true}, std::pair{4999, false}, std::pair{4321, false}})
+    EXPECT_EQ(TnRuvUtilPrevidenciaComplementar().Evento(evento).ValidarCadastroEventoRotinaInvalida(), recusado)
+        << evento;
+}
+
 TEST_P(EventoFixoTeste, LookupDoEventoSemOsInternos) {
   auto& dm = Modulo();
   const TnField& evento = dm.nClientDataSet().FieldByName("CODIGOEVENTO");
