@@ -159,11 +159,16 @@ void TnRuvDMEventoFixo::DataModuleDestroy() {
   TnDMClientDataSetRescisao::DataModuleDestroy();
 }
 
-// Outside the web executable the other company's exit proposes the cost
-// centre, not its value expression.
+// In the web executable the cost centre's value expression puts the default
+// of each other company typed over what is there (the person may type another
+// after it); elsewhere the other company's exit proposes it instead.
 void TnRuvDMEventoFixo::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
-  if (!HttpExe()) GetDefinicao("CODIGOCENTROCUSTO").SetExpressao(TnSlotExpressao::Valor, "");
+  TnFieldDefinicao& centro = GetDefinicao("CODIGOCENTROCUSTO");
+  if (HttpExe())
+    centro.SetForcarValor(true);
+  else
+    centro.SetExpressao(TnSlotExpressao::Valor, "");
 }
 
 void TnRuvDMEventoFixo::ConfigurarTabela() {

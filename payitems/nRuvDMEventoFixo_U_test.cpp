@@ -7,6 +7,7 @@
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -347,6 +348,35 @@ TEST_P(EventoFixoTeste, Procedimento75PelaReferenciaTambemNasExpressoesDaNuvem) 
     EXPECT_EQ(TnExpressaoCompilada(std::string("EXTERNO(\"") + funcao + "\", [CODIGOEVENTO])").AvaliarCondicao(outraTela),
               esperado)
         << funcao;
+}
+
+// In the web executable each other company typed brings its default cost
+// centre over the one there, and the person may type another after it;
+// elsewhere leaving the other company proposes it (CentroCustoPadraoDaOutraEmpresa).
+TEST_P(EventoFixoTeste, CentroCustoPadraoNaWebSegueCadaOutraEmpresa) {
+  OutraEmpresa(5, 2);
+  OutraEmpresa(6, 2);
+  ExecutarSQLDireto("UPDATE OUTRAEMPEMP SET CODIGOCENTROCUSTO = CODIGOOUTEMP * 11 WHERE CODIGOEMPRESA = 1");
+  struct Caso {
+    bool web;
+    const char *depoisDa5, *depoisDa6;
+  };
+  for (const Caso& c : {Caso{true, "55", "66"}, Caso{false, "(vazio)", "(vazio)"}}) {
+    ModosHost(Contexto()).httpExe = c.web;
+    auto& dm = Modulo();
+    TnClientDataSet& ds = dm.nClientDataSet();
+    ds.Append();
+    ds.FieldByName("CODIGOOUTEMP").DefinirValor(5);
+    EXPECT_EQ(Texto(dm, "CODIGOCENTROCUSTO"), c.depoisDa5) << c.web;
+    ds.FieldByName("CODIGOOUTEMP").DefinirValor(6);
+    EXPECT_EQ(Texto(dm, "CODIGOCENTROCUSTO"), c.depoisDa6) << c.web;
+    DigitarCampo(dm, "CODIGOCENTROCUSTO", "99");
+    EXPECT_EQ(Texto(dm, "CODIGOCENTROCUSTO"), "99") << c.web;
+    DigitarCampo(dm, "CODIGOOUTEMP", "5");
+    EXPECT_EQ(Texto(dm, "CODIGOCENTROCUSTO"), "55") << c.web;
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMEventoFixo");
+  }
 }
 
 // The pension items are entered per worker: the screens of the company's
