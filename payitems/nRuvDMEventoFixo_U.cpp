@@ -178,9 +178,14 @@ void TnRuvDMEventoFixo::ConfigurarTabela() {
   rateioGerencial_ = ligado("gRateioGerencial");
   utilCalcProf_ = ligado("gUtilCalcProf");
   horaNormalCritRat_ = ligado("gHoraNormalCritRat");
-  EdVisibleField("CODIGOCENTROCUSTO", rateioGerencial_);
-  EdVisibleField("CODIGOOUTEMP", utilRateio_);
-  EdVisibleField("CODIGOPROFTIPOAULA", utilCalcProf_);
+}
+
+// After the field's definition is applied again, which would show them.
+void TnRuvDMEventoFixo::MostrarColunasDoRateio(const TnField* campo) {
+  for (const auto& [nome, visivel] : {std::pair{"CODIGOCENTROCUSTO", rateioGerencial_},
+                                      std::pair{"CODIGOOUTEMP", utilRateio_},
+                                      std::pair{"CODIGOPROFTIPOAULA", utilCalcProf_}})
+    if (!campo || IguaisSemCaixa(campo->Nome(), nome)) EdVisibleField(nome, visivel);
 }
 
 // ---------------------------------------------------------------- field configuration
@@ -202,6 +207,7 @@ std::string TnRuvDMEventoFixo::CodigoEstrutura() const {
 
 void TnRuvDMEventoFixo::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSetRescisao::ConfigurarCampo(campo);
+  MostrarColunasDoRateio(campo);
   if (!campo && EhCloud()) {
     TnRuvOEventosFixoVariavel::New(*this)->SetExpressoesReferEvento().SetExpressoesValorEvento();
     GetDefinicao("SEQ").SetExpressao(TnSlotExpressao::Enabled, "false");

@@ -95,6 +95,9 @@ class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao, public ITnCoresGrade
   int Inteiro(std::string_view campo) const;
   int CodigoProced() const;
   std::string CodigoEstrutura() const;
+  // The cost centre, other company and class type show where the company
+  // apportions by them or calculates teachers.
+  void MostrarColunasDoRateio(const TnField* campo);
   void ConfigurarEntradaDoEvento(bool decidir);
   void ProporRateio();
   void ChecarRubricaESocial();

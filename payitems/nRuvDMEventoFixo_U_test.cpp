@@ -379,6 +379,82 @@ TEST_P(EventoFixoTeste, CentroCustoPadraoNaWebSegueCadaOutraEmpresa) {
   }
 }
 
+// A new entry of a normal-hours item (procedure 1) takes the contract's
+// latest apportionment line, else its other-company allocation in the
+// active period (March 2025).
+TEST_P(EventoFixoTeste, RateioDoContratoPropostoNaInclusao) {
+  Semear("EVENTO", {{"CODIGOEVENTO", 4997}, {"DESCREVENTO", "Horas Normais"}, {"CODIGOPROCED", 1},
+                    {"REFEREVENTO", 1}, {"CODIGOESTRUT", "01.01"}});
+  for (int outra : {5, 6, 7}) OutraEmpresa(outra, 2);
+  Esvaziar({"FUNCRATEIO", "FUNCOUTRAEMP"});
+  const auto rateio = [&](int contrato, const char* compet, int seq, int outra, std::int64_t centro) {
+    Semear("FUNCRATEIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"COMPETINICIAL", teste::Data(compet)},
+                          {"SEQ", seq}, {"CODIGOOUTEMP", outra}, {"CODIGOCENTROCUSTO", centro},
+                          {"PERCENTUAL", TnDecimal(50)}});
+  };
+  rateio(1, "01/01/2024", 1, 7, 70);
+  rateio(1, "01/01/2025", 1, 5, 50);
+  rateio(1, "01/01/2025", 2, 6, 60);
+  const auto alocacao = [&](int contrato, const char* de, const char* ate, int outra, std::int64_t centro) {
+    Semear("FUNCOUTRAEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", teste::Data(de)},
+                            {"DATAFINAL", teste::Data(ate)}, {"CODIGOOUTEMP", outra}, {"CODIGOCENTROCUSTO", centro}});
+  };
+  alocacao(1, "01/03/2025", "31/03/2025", 7, 70);
+  alocacao(2, "01/01/2025", "15/03/2025", 6, 60);
+  alocacao(3, "01/04/2025", "30/04/2025", 7, 70);
+  struct Caso {
+    const char* criterio;
+    const char *contrato, *evento;
+    const char *outra, *centro;
+  };
+  const Caso casos[] = {{"1", "1", "4997", "5", "50"},               // the latest lines, the first of them
+                        {"1", "2", "4997", "6", "60"},               // no lines: the allocation in March
+                        {"1", "3", "4997", "(vazio)", "(vazio)"},    // an allocation of April only
+                        {"1", "1", "4999", "(vazio)", "(vazio)"},    // not a normal-hours item
+                        {"0", "1", "4997", "(vazio)", "(vazio)"}};   // the company's criterion off
+  for (const Caso& c : casos) {
+    Contexto().SetarValorExternalVar("gHoraNormalCritRat", c.criterio);
+    Contexto().SetarValorExternalVar("gUtilRateio", "1");
+    Contexto().SetarValorExternalVar("gRateioGerencial", "1");
+    auto& dm = Modulo();
+    dm.nClientDataSet().Append();
+    DigitarCampo(dm, "CODIGOFUNCCONTR", c.contrato);
+    DigitarCampo(dm, "CODIGOEVENTO", c.evento);
+    const std::string nome = std::string(c.criterio) + "/" + c.contrato + "/" + c.evento;
+    EXPECT_EQ(Texto(dm, "CODIGOOUTEMP"), c.outra) << nome;
+    EXPECT_EQ(Texto(dm, "CODIGOCENTROCUSTO"), c.centro) << nome;
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMEventoFixo");
+  }
+  // Only a new entry: a stored one keeps what it has.
+  Guardado(1, 1, 4999);
+  Contexto().SetarValorExternalVar("gHoraNormalCritRat", "1");
+  auto& dm = Modulo();
+  IniciarAlteracao(dm);
+  DigitarCampo(dm, "CODIGOEVENTO", "4997");
+  EXPECT_EQ(Texto(dm, "CODIGOOUTEMP"), "(vazio)");
+  dm.Cancelar();
+}
+
+// The cost centre, other company and class type show only with the
+// company's switches, also after the other company is typed.
+TEST_P(EventoFixoTeste, ColunasDoRateioSoComAsChavesDaEmpresa) {
+  OutraEmpresa(5, 2);
+  for (const char* ligada : {"0", "1"}) {
+    for (const char* chave : {"gUtilRateio", "gRateioGerencial", "gUtilCalcProf"})
+      Contexto().SetarValorExternalVar(chave, ligada);
+    auto& dm = Modulo();
+    dm.nClientDataSet().Append();
+    DigitarCampo(dm, "CODIGOOUTEMP", "5");
+    for (const char* campo : {"CODIGOCENTROCUSTO", "CODIGOOUTEMP", "CODIGOPROFTIPOAULA"}) {
+      EXPECT_EQ(dm.EstadoCampo(campo).visible, *ligada == '1') << campo << " " << ligada;
+      EXPECT_EQ(dm.nClientDataSet().FieldByName(campo).Visible, *ligada == '1') << campo << " " << ligada;
+    }
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMEventoFixo");
+  }
+}
+
 // The pension items are entered per worker: the screens of the company's
 // fixed items and of the standard entries refuse them.
 TEST_P(EventoFixoTeste, PrevidenciaSoPelasRotinasPorFuncionario) {
