@@ -30,6 +30,7 @@
 #include "platform/payroll/nRuvUtilEventoCodBenef_U.h"
 #include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
 #include "platform/payroll/nRuvUtilRubricaESocial_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
 
@@ -152,6 +153,7 @@ std::optional<std::string> TnRuvDCEventoFixo::CondicaoSelecao(const TnNomeSeleca
 void TnRuvDMEventoFixo::DataModuleCreate() {
   TnDMClientDataSetRescisao::DataModuleCreate();
   TnSingleton<TnRuvUtilEventoCodBenef>::GetInstance()->CarregarEventos();
+  CriarAcaoImprimir(*this, kRelatorioEventoFixo);
 }
 
 void TnRuvDMEventoFixo::DataModuleDestroy() {
@@ -211,6 +213,7 @@ void TnRuvDMEventoFixo::ConfigurarCampo(TnField* campo) {
   if (!campo && EhCloud()) {
     TnRuvOEventosFixoVariavel::New(*this)->SetExpressoesReferEvento().SetExpressoesValorEvento();
     GetDefinicao("SEQ").SetExpressao(TnSlotExpressao::Enabled, "false");
+    GetDefinicao("CODIGOFUNCCONTR").SetLinkLookupResultField("NOMEFUNC");
     TnFieldDefinicao& benef = GetDefinicao("CODIGOBENEF");
     benef.SetExpressao(TnSlotExpressao::Visible, "EXTERNO(\"EVENTOCODIGOBENEFI\",[CODIGOEVENTO])");
     benef.SetExpressao(TnSlotExpressao::Enabled, "EXTERNO(\"EVENTOCODIGOBENEFI\",[CODIGOEVENTO])");

@@ -33,6 +33,7 @@ namespace corvane {
 
 using namespace fw;
 
+inline constexpr const char* kRelatorioEventoFixo = "nruvRREventoFixo";
 inline constexpr int kPrimeiroEventoInterno = 5000;
 inline constexpr const char* kMsgEventoInterno =
     "Os Eventos acima de %d não podem ser incluídos! São internos do Sistema.";

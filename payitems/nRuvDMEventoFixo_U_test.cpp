@@ -6,13 +6,16 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDescricoesLookup_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nRegrasLancamento_U.h"
 #include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
 
@@ -315,6 +318,7 @@ TEST_P(EventoFixoTeste, CentroCustoPadraoDaOutraEmpresa) {
   }
 }
 
+// The dismissal date follows the worker's name in the grid.
 TEST_P(EventoFixoTeste, LinhaDeContratoDemitidoEmVermelho) {
   Guardado(1, 1, 4999);
   Guardado(2, 2, 4999);
@@ -324,6 +328,9 @@ TEST_P(EventoFixoTeste, LinhaDeContratoDemitidoEmVermelho) {
   ASSERT_EQ(dm.nClientDataSet().RecordCount(), 2);
   EXPECT_EQ(dm.CorDaLinha(0), "");
   EXPECT_EQ(dm.CorDaLinha(1), "red");
+  const auto descricoes = DescricoesLookup(dm, {&dm.nClientDataSet().FieldByName("CODIGOFUNCCONTR")}, 0, 2);
+  ASSERT_TRUE(descricoes.contains("CODIGOFUNCCONTR"));
+  EXPECT_EQ(descricoes.at("CODIGOFUNCCONTR"), (std::vector<std::string>{"Ana Souza", "Bruno Lima - 20/03/2025"}));
 }
 
 // Procedure 75 is entered by reference in a fixed entry, also where the
@@ -333,6 +340,7 @@ TEST_P(EventoFixoTeste, Procedimento75PelaReferenciaTambemNasExpressoesDaNuvem) 
   ModosHost(Contexto()).cloud = true;
   auto& dm = Modulo();
   ASSERT_NE(dm.GetDefinicao("REFEREVENTO").Expressao(TnSlotExpressao::Valor), "");
+  EXPECT_EQ(dm.GetDefinicao("CODIGOFUNCCONTR").LinkLookupResultField(), "NOMEFUNC");  // the name alone there
   EXPECT_EQ(Erro(dm, [&] {
               Digitar(dm, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "4999"}, {"REFEREVENTO", "10"}});
               EXPECT_TRUE(dm.EstadoCampo("REFEREVENTO").enabled);
@@ -463,6 +471,19 @@ TEST_P(EventoFixoTeste, PrevidenciaSoPelasRotinasPorFuncionario) {
   for (const auto& [evento, recusado] : {std::pair{4998, true}, std::pair{4999, false}, std::pair{4321, false}})
     EXPECT_EQ(TnRuvUtilPrevidenciaComplementar().Evento(evento).ValidarCadastroEventoRotinaInvalida(), recusado)
         << evento;
+}
+
+// "Imprimir" opens the fixed-entry report once one is installed.
+TEST_P(EventoFixoTeste, ImprimirComORelatorioInstalado) {
+  EXPECT_EQ(Modulo().ActionsDataSet().FindAction("actImprimir"), nullptr);
+  InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMEventoFixo");
+  TnDM* aberto = nullptr;
+  RegistrarRelatorio(kRelatorioEventoFixo, [&aberto](TnDM& modulo) { aberto = &modulo; });
+  auto& dm = Modulo();
+  const std::string erro = Erro([&] { ExecutarAcaoModulo(dm, "Imprimir"); });
+  RemoverRelatorio(kRelatorioEventoFixo);
+  EXPECT_EQ(erro, "");
+  EXPECT_EQ(aberto, &dm);
 }
 
 TEST_P(EventoFixoTeste, LookupDoEventoSemOsInternos) {
