@@ -24,12 +24,17 @@ std::optional<int> EventoDoArgumento(const TnArgumentosExpressao& args) {
   return static_cast<int>(ArgInteiro(args, 0));
 }
 
-TnValor VerificaCampoReferencia(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
-  return TnValor(DecidirCamposEntradaEvento(EventoDoArgumento(args), false).referenciaAtivo);
+// A fixed-entry screen's rows take procedure 75 by reference.
+TnCamposEntrada CamposDaLinha(const TnArgumentosExpressao& args, const ITnLinhaExpressao& linha) {
+  return DecidirCamposEntradaEvento(EventoDoArgumento(args), EhModuloEventoFixo(linha.Modulo()));
 }
 
-TnValor VerificaCampoValor(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
-  return TnValor(DecidirCamposEntradaEvento(EventoDoArgumento(args), false).valorAtivo);
+TnValor VerificaCampoReferencia(const TnArgumentosExpressao& args, ITnLinhaExpressao& linha) {
+  return TnValor(CamposDaLinha(args, linha).referenciaAtivo);
+}
+
+TnValor VerificaCampoValor(const TnArgumentosExpressao& args, ITnLinhaExpressao& linha) {
+  return TnValor(CamposDaLinha(args, linha).valorAtivo);
 }
 
 TnValor EstruturaUsaCodBenef(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {

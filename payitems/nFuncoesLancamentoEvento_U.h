@@ -4,7 +4,7 @@
 //   VERIFICACAMPOREFERENCIA(item)   the item is entered by reference
 //   VERIFICACAMPOVALOR(item)        the item is entered by value
 //     (both true for an item that leaves both fields open; the rule of
-//     DecidirCamposEntrada, as any screen but a fixed entry's applies it)
+//     DecidirCamposEntrada, as the screen of the row applies it)
 //   ESTRUTURAUSACODBENEF(item)      the item takes a judicial-alimony beneficiary
 //   EVENTOCODIGOBENEFI(item)        the same
 //   PEGARVALORPERIODOCALCULO(company, period, "FLD_COLUMN")

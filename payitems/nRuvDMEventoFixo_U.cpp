@@ -30,6 +30,7 @@
 #include "platform/payroll/nRuvUtilEventoCodBenef_U.h"
 #include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
 #include "platform/payroll/nRuvUtilRubricaESocial_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
 
@@ -152,6 +153,7 @@ std::optional<std::string> TnRuvDCEventoFixo::CondicaoSelecao(const TnNomeSeleca
 void TnRuvDMEventoFixo::DataModuleCreate() {
   TnDMClientDataSetRescisao::DataModuleCreate();
   TnSingleton<TnRuvUtilEventoCodBenef>::GetInstance()->CarregarEventos();
+  CriarAcaoImprimir(*this, kRelatorioEventoFixo);
 }
 
 void TnRuvDMEventoFixo::DataModuleDestroy() {
@@ -159,11 +161,16 @@ void TnRuvDMEventoFixo::DataModuleDestroy() {
   TnDMClientDataSetRescisao::DataModuleDestroy();
 }
 
-// Outside the web executable the other company's exit proposes the cost
-// centre, not its value expression.
+// In the web executable the cost centre's value expression puts the default
+// of each other company typed over what is there (the person may type another
+// after it); elsewhere the other company's exit proposes it instead.
 void TnRuvDMEventoFixo::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
-  if (!HttpExe()) GetDefinicao("CODIGOCENTROCUSTO").SetExpressao(TnSlotExpressao::Valor, "");
+  TnFieldDefinicao& centro = GetDefinicao("CODIGOCENTROCUSTO");
+  if (HttpExe())
+    centro.SetForcarValor(true);
+  else
+    centro.SetExpressao(TnSlotExpressao::Valor, "");
 }
 
 void TnRuvDMEventoFixo::ConfigurarTabela() {
@@ -173,9 +180,14 @@ void TnRuvDMEventoFixo::ConfigurarTabela() {
   rateioGerencial_ = ligado("gRateioGerencial");
   utilCalcProf_ = ligado("gUtilCalcProf");
   horaNormalCritRat_ = ligado("gHoraNormalCritRat");
-  EdVisibleField("CODIGOCENTROCUSTO", rateioGerencial_);
-  EdVisibleField("CODIGOOUTEMP", utilRateio_);
-  EdVisibleField("CODIGOPROFTIPOAULA", utilCalcProf_);
+}
+
+// After the field's definition is applied again, which would show them.
+void TnRuvDMEventoFixo::MostrarColunasDoRateio(const TnField* campo) {
+  for (const auto& [nome, visivel] : {std::pair{"CODIGOCENTROCUSTO", rateioGerencial_},
+                                      std::pair{"CODIGOOUTEMP", utilRateio_},
+                                      std::pair{"CODIGOPROFTIPOAULA", utilCalcProf_}})
+    if (!campo || IguaisSemCaixa(campo->Nome(), nome)) EdVisibleField(nome, visivel);
 }
 
 // ---------------------------------------------------------------- field configuration
@@ -197,9 +209,11 @@ std::string TnRuvDMEventoFixo::CodigoEstrutura() const {
 
 void TnRuvDMEventoFixo::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSetRescisao::ConfigurarCampo(campo);
+  MostrarColunasDoRateio(campo);
   if (!campo && EhCloud()) {
     TnRuvOEventosFixoVariavel::New(*this)->SetExpressoesReferEvento().SetExpressoesValorEvento();
     GetDefinicao("SEQ").SetExpressao(TnSlotExpressao::Enabled, "false");
+    GetDefinicao("CODIGOFUNCCONTR").SetLinkLookupResultField("NOMEFUNC");
     TnFieldDefinicao& benef = GetDefinicao("CODIGOBENEF");
     benef.SetExpressao(TnSlotExpressao::Visible, "EXTERNO(\"EVENTOCODIGOBENEFI\",[CODIGOEVENTO])");
     benef.SetExpressao(TnSlotExpressao::Enabled, "EXTERNO(\"EVENTOCODIGOBENEFI\",[CODIGOEVENTO])");

@@ -25,6 +25,7 @@
 // company and the active period.
 #include <string>
 
+#include "nRuvOEventosFixoVariavel_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 
@@ -32,6 +33,7 @@ namespace corvane {
 
 using namespace fw;
 
+inline constexpr const char* kRelatorioEventoFixo = "nruvRREventoFixo";
 inline constexpr int kPrimeiroEventoInterno = 5000;
 inline constexpr const char* kMsgEventoInterno =
     "Os Eventos acima de %d não podem ser incluídos! São internos do Sistema.";
@@ -66,7 +68,7 @@ inline constexpr const char* kMsgCentroCustoPadrao =
 std::string MensagemEventoInterno();
 
 // Rows of a dismissed worker's contract show in red.
-class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao, public ITnCoresGrade {
+class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao, public ITnCoresGrade, public ITnModuloEventoFixo {
  public:
   std::string CorDaLinha(int linha) const override;
   std::string PegarVerificaSelecao() const override;
@@ -94,6 +96,9 @@ class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao, public ITnCoresGrade
   int Inteiro(std::string_view campo) const;
   int CodigoProced() const;
   std::string CodigoEstrutura() const;
+  // The cost centre, other company and class type show where the company
+  // apportions by them or calculates teachers.
+  void MostrarColunasDoRateio(const TnField* campo);
   void ConfigurarEntradaDoEvento(bool decidir);
   void ProporRateio();
   void ChecarRubricaESocial();

@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDescricoesLookup_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nRegrasLancamento_U.h"
 #include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
 
@@ -311,6 +318,7 @@ TEST_P(EventoFixoTeste, CentroCustoPadraoDaOutraEmpresa) {
   }
 }
 
+// The dismissal date follows the worker's name in the grid.
 TEST_P(EventoFixoTeste, LinhaDeContratoDemitidoEmVermelho) {
   Guardado(1, 1, 4999);
   Guardado(2, 2, 4999);
@@ -320,6 +328,162 @@ TEST_P(EventoFixoTeste, LinhaDeContratoDemitidoEmVermelho) {
   ASSERT_EQ(dm.nClientDataSet().RecordCount(), 2);
   EXPECT_EQ(dm.CorDaLinha(0), "");
   EXPECT_EQ(dm.CorDaLinha(1), "red");
+  const auto descricoes = DescricoesLookup(dm, {&dm.nClientDataSet().FieldByName("CODIGOFUNCCONTR")}, 0, 2);
+  ASSERT_TRUE(descricoes.contains("CODIGOFUNCCONTR"));
+  EXPECT_EQ(descricoes.at("CODIGOFUNCCONTR"), (std::vector<std::string>{"Ana Souza", "Bruno Lima - 20/03/2025"}));
+}
+
+// Procedure 75 is entered by reference in a fixed entry, also where the
+// web expressions decide; elsewhere by value.
+TEST_P(EventoFixoTeste, Procedimento75PelaReferenciaTambemNasExpressoesDaNuvem) {
+  ExecutarSQLDireto("UPDATE EVENTO SET CODIGOPROCED = 75, REFEREVENTO = 2 WHERE CODIGOEVENTO = 4999");
+  ModosHost(Contexto()).cloud = true;
+  auto& dm = Modulo();
+  ASSERT_NE(dm.GetDefinicao("REFEREVENTO").Expressao(TnSlotExpressao::Valor), "");
+  EXPECT_EQ(dm.GetDefinicao("CODIGOFUNCCONTR").LinkLookupResultField(), "NOMEFUNC");  // the name alone there
+  EXPECT_EQ(Erro(dm, [&] {
+              Digitar(dm, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "4999"}, {"REFEREVENTO", "10"}});
+              EXPECT_TRUE(dm.EstadoCampo("REFEREVENTO").enabled);
+              EXPECT_FALSE(dm.EstadoCampo("VALOREVENTO").enabled);
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(PegarValorCampo("EVENTOFIXO", "REFEREVENTO").ComoDecimal(), TnDecimal(10));
+  EXPECT_TRUE(PegarValorCampo("EVENTOFIXO", "VALOREVENTO").ComoDecimal().EhZero());
+  TnLinhaExpressaoValores outraTela(&Contexto());
+  outraTela.DefinirCampo("CODIGOEVENTO", 4999);
+  for (const auto& [funcao, esperado] : {std::pair{"VERIFICACAMPOREFERENCIA", false}, std::pair{"VERIFICACAMPOVALOR", true}})
+    EXPECT_EQ(TnExpressaoCompilada(std::string("EXTERNO(\"") + funcao + "\", [CODIGOEVENTO])").AvaliarCondicao(outraTela),
+              esperado)
+        << funcao;
+}
+
+// In the web executable each other company typed brings its default cost
+// centre over the one there, and the person may type another after it;
+// elsewhere leaving the other company proposes it (CentroCustoPadraoDaOutraEmpresa).
+TEST_P(EventoFixoTeste, CentroCustoPadraoNaWebSegueCadaOutraEmpresa) {
+  OutraEmpresa(5, 2);
+  OutraEmpresa(6, 2);
+  ExecutarSQLDireto("UPDATE OUTRAEMPEMP SET CODIGOCENTROCUSTO = CODIGOOUTEMP * 11 WHERE CODIGOEMPRESA = 1");
+  struct Caso {
+    bool web;
+    const char *depoisDa5, *depoisDa6;
+  };
+  for (const Caso& c : {Caso{true, "55", "66"}, Caso{false, "(vazio)", "(vazio)"}}) {
+    ModosHost(Contexto()).httpExe = c.web;
+    auto& dm = Modulo();
+    TnClientDataSet& ds = dm.nClientDataSet();
+    ds.Append();
+    ds.FieldByName("CODIGOOUTEMP").DefinirValor(5);
+    EXPECT_EQ(Texto(dm, "CODIGOCENTROCUSTO"), c.depoisDa5) << c.web;
+    ds.FieldByName("CODIGOOUTEMP").DefinirValor(6);
+    EXPECT_EQ(Texto(dm, "CODIGOCENTROCUSTO"), c.depoisDa6) << c.web;
+    DigitarCampo(dm, "CODIGOCENTROCUSTO", "99");
+    EXPECT_EQ(Texto(dm, "CODIGOCENTROCUSTO"), "99") << c.web;
+    DigitarCampo(dm, "CODIGOOUTEMP", "5");
+    EXPECT_EQ(Texto(dm, "CODIGOCENTROCUSTO"), "55") << c.web;
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMEventoFixo");
+  }
+}
+
+// A new entry of a normal-hours item (procedure 1) takes the contract's
+// latest apportionment line, else its other-company allocation in the
+// active period (March 2025).
+TEST_P(EventoFixoTeste, RateioDoContratoPropostoNaInclusao) {
+  Semear("EVENTO", {{"CODIGOEVENTO", 4997}, {"DESCREVENTO", "Horas Normais"}, {"CODIGOPROCED", 1},
+                    {"REFEREVENTO", 1}, {"CODIGOESTRUT", "01.01"}});
+  for (int outra : {5, 6, 7}) OutraEmpresa(outra, 2);
+  Esvaziar({"FUNCRATEIO", "FUNCOUTRAEMP"});
+  const auto rateio = [&](int contrato, const char* compet, int seq, int outra, std::int64_t centro) {
+    Semear("FUNCRATEIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"COMPETINICIAL", teste::Data(compet)},
+                          {"SEQ", seq}, {"CODIGOOUTEMP", outra}, {"CODIGOCENTROCUSTO", centro},
+                          {"PERCENTUAL", TnDecimal(50)}});
+  };
+  rateio(1, "01/01/2024", 1, 7, 70);
+  rateio(1, "01/01/2025", 1, 5, 50);
+  rateio(1, "01/01/2025", 2, 6, 60);
+  const auto alocacao = [&](int contrato, const char* de, const char* ate, int outra, std::int64_t centro) {
+    Semear("FUNCOUTRAEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", teste::Data(de)},
+                            {"DATAFINAL", teste::Data(ate)}, {"CODIGOOUTEMP", outra}, {"CODIGOCENTROCUSTO", centro}});
+  };
+  alocacao(1, "01/03/2025", "31/03/2025", 7, 70);
+  alocacao(2, "01/01/2025", "15/03/2025", 6, 60);
+  alocacao(3, "01/04/2025", "30/04/2025", 7, 70);
+  struct Caso {
+    const char* criterio;
+    const char *contrato, *evento;
+    const char *outra, *centro;
+  };
+  const Caso casos[] = {{"1", "1", "4997", "5", "50"},               // the latest lines, the first of them
+                        {"1", "2", "4997", "6", "60"},               // no lines: the allocation in March
+                        {"1", "3", "4997", "(vazio)", "(vazio)"},    // an allocation of April only
+                        {"1", "1", "4999", "(vazio)", "(vazio)"},    // not a normal-hours item
+                        {"0", "1", "4997", "(vazio)", "(vazio)"}};   // the company's criterion off
+  for (const Caso& c : casos) {
+    Contexto().SetarValorExternalVar("gHoraNormalCritRat", c.criterio);
+    Contexto().SetarValorExternalVar("gUtilRateio", "1");
+    Contexto().SetarValorExternalVar("gRateioGerencial", "1");
+    auto& dm = Modulo();
+    dm.nClientDataSet().Append();
+    DigitarCampo(dm, "CODIGOFUNCCONTR", c.contrato);
+    DigitarCampo(dm, "CODIGOEVENTO", c.evento);
+    const std::string nome = std::string(c.criterio) + "/" + c.contrato + "/" + c.evento;
+    EXPECT_EQ(Texto(dm, "CODIGOOUTEMP"), c.outra) << nome;
+    EXPECT_EQ(Texto(dm, "CODIGOCENTROCUSTO"), c.centro) << nome;
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMEventoFixo");
+  }
+  // Only a new entry: a stored one keeps what it has.
+  Guardado(1, 1, 4999);
+  Contexto().SetarValorExternalVar("gHoraNormalCritRat", "1");
+  auto& dm = Modulo();
+  IniciarAlteracao(dm);
+  DigitarCampo(dm, "CODIGOEVENTO", "4997");
+  EXPECT_EQ(Texto(dm, "CODIGOOUTEMP"), "(vazio)");
+  dm.Cancelar();
+}
+
+// The cost centre, other company and class type show only with the
+// company's switches, also after the other company is typed.
+TEST_P(EventoFixoTeste, ColunasDoRateioSoComAsChavesDaEmpresa) {
+  OutraEmpresa(5, 2);
+  for (const char* ligada : {"0", "1"}) {
+    for (const char* chave : {"gUtilRateio", "gRateioGerencial", "gUtilCalcProf"})
+      Contexto().SetarValorExternalVar(chave, ligada);
+    auto& dm = Modulo();
+    dm.nClientDataSet().Append();
+    DigitarCampo(dm, "CODIGOOUTEMP", "5");
+    for (const char* campo : {"CODIGOCENTROCUSTO", "CODIGOOUTEMP", "CODIGOPROFTIPOAULA"}) {
+      EXPECT_EQ(dm.EstadoCampo(campo).visible, *ligada == '1') << campo << " " << ligada;
+      EXPECT_EQ(dm.nClientDataSet().FieldByName(campo).Visible, *ligada == '1') << campo << " " << ligada;
+    }
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMEventoFixo");
+  }
+}
+
+// The pension items are entered per worker: the screens of the company's
+// fixed items and of the standard entries refuse them.
+TEST_P(EventoFixoTeste, PrevidenciaSoPelasRotinasPorFuncionario) {
+  Semear("EVENTO", {{"CODIGOEVENTO", 4998}, {"DESCREVENTO", "Previdência"}, {"CODIGOPROCED", 3},
+                    {"REFEREVENTO", 2}, {"CODIGOESTRUT", "97.10.20"}});
+  for (const auto& [evento, recusado] : {std::pair{4998, true}, std::pair{4999, false}, std::pair{4321, false}})
+    EXPECT_EQ(TnRuvUtilPrevidenciaComplementar().Evento(evento).ValidarCadastroEventoRotinaInvalida(), recusado)
+        << evento;
+}
+
+// "Imprimir" opens the fixed-entry report once one is installed.
+TEST_P(EventoFixoTeste, ImprimirComORelatorioInstalado) {
+  EXPECT_EQ(Modulo().ActionsDataSet().FindAction("actImprimir"), nullptr);
+  InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMEventoFixo");
+  TnDM* aberto = nullptr;
+  RegistrarRelatorio(kRelatorioEventoFixo, [&aberto](TnDM& modulo) { aberto = &modulo; });
+  auto& dm = Modulo();
+  const std::string erro = Erro([&] { ExecutarAcaoModulo(dm, "Imprimir"); });
+  RemoverRelatorio(kRelatorioEventoFixo);
+  EXPECT_EQ(erro, "");
+  EXPECT_EQ(aberto, &dm);
 }
 
 TEST_P(EventoFixoTeste, LookupDoEventoSemOsInternos) {

@@ -55,6 +55,8 @@ TnCamposEntrada DecidirCamposEntradaEvento(std::optional<int> codigoEvento, bool
   return DecidirCamposEntrada(proced, tipo, eventoFixo);
 }
 
+bool EhModuloEventoFixo(const TnDM* modulo) { return dynamic_cast<const ITnModuloEventoFixo*>(modulo) != nullptr; }
+
 std::shared_ptr<IEventosFixoVariavel> TnRuvOEventosFixoVariavel::New(TnDMClientDataSet& dataSet) {
   return std::make_shared<TnRuvOEventosFixoVariavel>(dataSet);
 }

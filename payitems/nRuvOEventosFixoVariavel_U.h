@@ -18,7 +18,9 @@
 //
 // In the web client the same decision is made by the field expressions the
 // SetExpressoes... calls install (only in the cloud mode), through the
-// expression functions VERIFICACAMPOREFERENCIA and VERIFICACAMPOVALOR.
+// expression functions VERIFICACAMPOREFERENCIA and VERIFICACAMPOVALOR; on the
+// rows of a fixed-entry module (ITnModuloEventoFixo) they decide as its
+// EhEventoFixo does.
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +41,15 @@ TnCamposEntrada DecidirCamposEntrada(std::optional<int> codigoProced, std::optio
                                      bool eventoFixo);
 // The same for an item code, read from EVENTO (both open when it has no row).
 TnCamposEntrada DecidirCamposEntradaEvento(std::optional<int> codigoEvento, bool eventoFixo);
+
+// What a fixed-entry module derives from, beside its data-module base: the
+// expressions evaluated on its rows then take procedure 75 by reference, as
+// the module's own calls with EhEventoFixo do.
+class ITnModuloEventoFixo {
+ public:
+  virtual ~ITnModuloEventoFixo() = default;
+};
+bool EhModuloEventoFixo(const TnDM* modulo);
 
 class IEventosFixoVariavel {
  public:

@@ -50,6 +50,10 @@ void TnRuvUtilPrevidenciaComplementar::ValidarCadastroEvento() const {
   throw std::runtime_error(texto);
 }
 
+bool TnRuvUtilPrevidenciaComplementar::ValidarCadastroEventoRotinaInvalida() const {
+  return EhEventoPrevidenciaComplementar(evento_);
+}
+
 void TnRuvUtilPrevidenciaComplementar::AtualizarDatasEventosFixo(TnDMConexao& conexao) const {
   if (!EhEventoPrevidenciaComplementar(conexao, evento_)) return;
   const TnValor inicio = PegarValorCampo(conexao, "EVENTOFIXO", "COMPETINICIAL",

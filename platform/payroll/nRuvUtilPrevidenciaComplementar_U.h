@@ -15,7 +15,11 @@
 //     entries of the same item that start before it and are open, or end
 //     after its start, end the month before it (AtualizarDatasEventosFixo);
 //   - when the plan ends, the worker's pension fixed entries end at that
-//     competence at the latest (AtualizarDataFinalEventosFixo).
+//     competence at the latest (AtualizarDataFinalEventosFixo);
+//   - a pension item is entered per worker, where the plan is checked: the
+//     screens of the company's fixed items and of the standard fixed entries
+//     refuse it (ValidarCadastroEventoRotinaInvalida,
+//     kMsgPrevidenciaSoPorFuncionario).
 // Items of other structures pass and are never touched.
 #include <string>
 #include <string_view>
@@ -31,6 +35,9 @@ inline constexpr const char* kMsgSemPlanoPrevidencia =
 inline constexpr const char* kMsgAntesDoPlanoPrevidencia =
     "Evento de previdência complementar: a competência inicial é anterior ao início do plano de previdência "
     "do funcionário (%s).";
+inline constexpr const char* kMsgPrevidenciaSoPorFuncionario =
+    "Para lançamento de valores de Previdência Complementar ou FAPI é necessário lançar pela rotina de Eventos "
+    "Fixos por Funcionário ou Eventos Variáveis por Funcionário.";
 
 // Modes: 1 fixed and variable entries, 2 termination movements, 3 vacation movements.
 inline constexpr int kModoPrevLancamentos = 1;
@@ -51,8 +58,8 @@ class TnRuvUtilPrevidenciaComplementar {
 
   void ValidarCadastroEvento() const;
   // True when the item may only be entered through the by-worker screens:
-  // no item is restricted so.
-  bool ValidarCadastroEventoRotinaInvalida() const { return false; }
+  // the pension items.
+  bool ValidarCadastroEventoRotinaInvalida() const;
   // On the connection's transaction 1 (the save's).
   void AtualizarDatasEventosFixo(TnDMConexao& conexao) const;
   void AtualizarDataFinalEventosFixo(TnDMConexao& conexao, TnData dataFinal) const;

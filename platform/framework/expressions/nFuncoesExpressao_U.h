@@ -22,6 +22,7 @@
 namespace fw {
 
 class TnContextoHost;
+class TnDM;
 
 // Named state objects of one user's (or one module's) expression functions,
 // such as the last value seen by a change-detecting function.
@@ -57,6 +58,9 @@ class ITnLinhaExpressao {
   virtual std::string EstadoModulo(std::string_view modulo) const = 0;
   // The user's host context; null when evaluated outside one.
   virtual TnContextoHost* ContextoHost() const = 0;
+  // The module whose current row this is, for a function whose answer
+  // depends on the kind of screen asking; null for a row held in memory.
+  virtual const TnDM* Modulo() const { return nullptr; }
   // Where the functions keep their state for this user or module. The default
   // row keeps none and throws std::logic_error.
   virtual TnEstadoFuncoesExpressao& EstadoFuncoes();

@@ -114,6 +114,7 @@ class TnDMClientDataSet::TnLinha : public ITnLinhaExpressao {
     return {};
   }
   TnContextoHost* ContextoHost() const override { return dm_.TemContexto() ? &dm_.Contexto() : nullptr; }
+  const TnDM* Modulo() const override { return &dm_; }
   TnEstadoFuncoesExpressao& EstadoFuncoes() override { return estado_; }
 
  private:

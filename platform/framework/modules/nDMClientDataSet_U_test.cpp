@@ -10,6 +10,8 @@
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/dictionary/nRegistroDeclaracoes_U.h"
+#include "platform/framework/expressions/nExpressaoCampo_U.h"
+#include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "nInstanciasDM_U.h"
@@ -664,6 +666,25 @@ TEST_P(DMClientDataSetTeste, ValorForcadoNaNuvemSoComPermissao) {
   }
   EXPECT_EQ(erro, "SALARIO: O campo Salário não pode ser alterado");
   dm.SetCloud(false);
+}
+
+// A function called from a module's rule sees the module the row is of; on a
+// row held in memory there is none.
+TEST_P(DMClientDataSetTeste, FuncaoDaRegraSabeDeQueModuloEALinha) {
+  const TnDM* visto = nullptr;
+  FieldExpressionFunctions().RegisterFunction("TSTMODULODALINHA", [&visto](const TnArgumentosExpressao&,
+                                                                           ITnLinhaExpressao& linha) {
+    visto = linha.Modulo();
+    return TnValor(true);
+  });
+  TstDMCargo& dm = Cargo();
+  dm.GetDefinicao("SALARIO").SetExpressao(TnSlotExpressao::Visible, "EXTERNO(\"TSTMODULODALINHA\", [])");
+  dm.nClientDataSet().Next();
+  EXPECT_EQ(visto, &dm);
+  TnLinhaExpressaoValores emMemoria;
+  EXPECT_EQ(emMemoria.Modulo(), nullptr);
+  dm.GetDefinicao("SALARIO").SetExpressao(TnSlotExpressao::Visible, "");
+  FieldExpressionFunctions().UnregisterFunction("TSTMODULODALINHA");
 }
 
 // A lookup twin (kind 2) consults only: its editing actions start off.
