@@ -3,6 +3,7 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "nRuvDMFuncSindicato_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
 
@@ -32,6 +33,12 @@ std::string TnRuvDCFuncSindicato::PegarFuncPerCalculo(const TnValor& codigoSind,
   const TnClientDataSet& ds = nClientDataSet();
   return ListaPeriodosSindicato(ds.FieldByName("CODIGOEMPRESA").Valor(), ds.FieldByName("CODIGOFUNCCONTR").Valor(),
                                 codigoSind, dataInicial);
+}
+
+void TnRuvDCFuncSindicato::ConfigurarCampo(TnField* campo) {
+  TnDMConsulta::ConfigurarCampo(campo);
+  if (!campo || IguaisSemCaixa(campo->Nome(), "NOMESIND"))
+    if (TnField* f = nClientDataSet().FindField("NOMESIND")) f->DisplayLabel = "Nome do Sindicato";
 }
 
 void TnRuvDCFuncSindicato::nClientDataSetBeforeDelete() {

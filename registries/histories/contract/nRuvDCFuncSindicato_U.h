@@ -13,6 +13,8 @@ class TnRuvDCFuncSindicato : public TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void nClientDataSetBeforeDelete() override;
+  // The union's name its statement adds is "Nome do Sindicato".
+  void ConfigurarCampo(TnField* campo) override;
 
   // The union period list of the current row's company and contract.
   std::string PegarFuncPerCalculo(const TnValor& codigoSind, const TnValor& dataInicial) const;
