@@ -8,6 +8,7 @@
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/testsupport/nFuncaoExpressaoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace fw {
@@ -46,10 +47,7 @@ class FuncoesSindicatoBanco : public teste::TnTesteBanco {
     TnTesteBanco::TearDown();
   }
   static std::string Chamar(const char* nome, const std::vector<std::string>& args) {
-    auto f = FieldExpressionFunctions().PegarFuncao(nome);
-    if (!f) return "(não registrada)";
-    TnLinhaExpressaoValores linha;
-    return TextoArgumento((*f)(args, linha));
+    return teste::ChamarFuncaoExpressao(nome, args);
   }
 };
 
