@@ -145,4 +145,8 @@
   U(nRuvDPLimparDebitoGPS_U) \
   U(nRuvDPConsultaReciboPortaleSocial_U) \
   U(nRuvDPConsultaPortaleSocial_U) \
-  U(nRuvDPVincularRecibosTransacoes_U)
+  U(nRuvDPVincularRecibosTransacoes_U) \
+  U(nRuvDMFuncEstabil_U) \
+  U(nRuvDMFUNCCTPS_U) \
+  U(nRuvDMFuncAnotacaoCTPSDigital_U) \
+  U(nRuvDMFuncSeguro_U)

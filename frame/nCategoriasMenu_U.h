@@ -46,6 +46,9 @@ inline constexpr TnCategoriaMenu kHistoricoSalarioEstruturaSalarial{
 inline constexpr TnCategoriaMenu kHistoricos{"02 Funcionários\\030 Históricos"};
 inline constexpr TnCategoriaMenu kHistoricoSalario{"02 Funcionários\\030 Históricos\\160 Salário\\"};
 inline constexpr TnCategoriaMenu kConsultaHistoricos{"01 Cadastros\\00 Consultas\\02 Funcionários\\030 Históricos"};
+inline constexpr TnCategoriaMenu kHistoricoSeguro{"02 Funcionários\\030 Históricos\\170 Seguro"};
+inline constexpr TnCategoriaMenu kHistoricoSeguroProporcional{
+    "02 Funcionários\\030 Históricos\\200 Seguro Proporcional"};
 inline constexpr TnCategoriaMenu kCalculoFolha{"04 Cálculo"};
 inline constexpr TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 inline constexpr TnCategoriaMenu kSequencia{"120 Processos"};
@@ -161,7 +164,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kRetornosESocial, kConsultaRetornosESocial,
     kImpostosINSS, kImpostosSindicais,
     kEventosFixos, kConsultaEventosFixos,
-    kPortabilidadeESocial, kSaneamentoESocial};
+    kPortabilidadeESocial, kSaneamentoESocial,
+    kHistoricoSeguro, kHistoricoSeguroProporcional};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

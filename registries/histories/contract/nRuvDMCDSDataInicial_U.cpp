@@ -158,6 +158,11 @@ void TnRuvDMCDSDataInicial::CriarLabelStatus() {
 
 void TnRuvDMCDSDataInicial::HabilitarAcaoeSocial() {
   if (EhHttp() || EhHttpExe()) return;
+  // A history without rows has no row to send.
+  if (nClientDataSet().IsEmpty() && nClientDataSet().State() != TnDataSetState::dsInsert) {
+    SetAcaoGerarTransacaoHabilitada(false);
+    return;
+  }
   const TnData inicio = DataInicial();
   bool habilitada = false;
   if (!Empresa().EhNulo() && !Contrato().EhNulo() && !inicio.EhZero()) {
