@@ -149,4 +149,8 @@
   U(nRuvDMFuncSindicato_U) \
   U(nRuvDCFuncSindicato_U) \
   U(nRuvDMDependente_U) \
-  U(nRuvDCDependente_U)
+  U(nRuvDCDependente_U) \
+  U(nRuvDMFuncEstabil_U) \
+  U(nRuvDMFUNCCTPS_U) \
+  U(nRuvDMFuncAnotacaoCTPSDigital_U) \
+  U(nRuvDMFuncSeguro_U)

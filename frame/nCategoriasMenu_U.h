@@ -47,6 +47,9 @@ inline constexpr TnCategoriaMenu kHistoricos{"02 Funcionários\\030 Históricos"
 inline constexpr TnCategoriaMenu kHistoricoSalario{"02 Funcionários\\030 Históricos\\160 Salário\\"};
 inline constexpr TnCategoriaMenu kConsultaHistoricos{"01 Cadastros\\00 Consultas\\02 Funcionários\\030 Históricos"};
 inline constexpr TnCategoriaMenu kHistoricoSindicato{"02 Funcionários\\030 Históricos\\230 Sindicato"};
+inline constexpr TnCategoriaMenu kHistoricoSeguro{"02 Funcionários\\030 Históricos\\170 Seguro"};
+inline constexpr TnCategoriaMenu kHistoricoSeguroProporcional{
+    "02 Funcionários\\030 Históricos\\200 Seguro Proporcional"};
 inline constexpr TnCategoriaMenu kCalculoFolha{"04 Cálculo"};
 inline constexpr TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 inline constexpr TnCategoriaMenu kSequencia{"120 Processos"};
@@ -162,7 +165,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kRetornosESocial, kConsultaRetornosESocial,
     kImpostosINSS, kImpostosSindicais,
     kEventosFixos, kConsultaEventosFixos,
-    kPortabilidadeESocial, kSaneamentoESocial};
+    kPortabilidadeESocial, kSaneamentoESocial,
+    kHistoricoSeguro, kHistoricoSeguroProporcional};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -1,10 +1,10 @@
 #pragma once
 // The per-company registry objects: a lookup of a general registry (job
-// titles, functions, contract types, work scales, unions, pay items) offers
-// only the codes the company enabled in its company copy (CARGOEMPRESA,
-// FUNCAOEMPRESA, TIPOCONTRATOEMPRESA, ESCALAEMPRESA, SINDICATOEMPRESA,
-// EVENTOEMP). PegarFiltro takes the lookup's filter text and gives
-// the one to use instead. A company with no copy rows uses the general
+// titles, functions, contract types, work scales, unions, pay items,
+// stability kinds) offers only the codes the company enabled in its company
+// copy (CARGOEMPRESA, FUNCAOEMPRESA, TIPOCONTRATOEMPRESA, ESCALAEMPRESA,
+// SINDICATOEMPRESA, EVENTOEMP, ESTABILIDADEEMPRESA). PegarFiltro takes the
+// lookup's filter text and gives the one to use instead. A company with no copy rows uses the general
 // registry whole; a copy row with a STATUS other than 1 is not offered.
 #include <string>
 #include <string_view>
@@ -65,6 +65,13 @@ class TnQualifEmpresa : public TnRegistroEmpresa {
  public:
   explicit TnQualifEmpresa(int codigoEmpresa = 0)
       : TnRegistroEmpresa("QUALIFICACAOEMPRESA", "CODIGOQUALIF", codigoEmpresa) {}
+};
+
+// The stability kinds the company enabled (ESTABILIDADEEMPRESA).
+class TnEstabilEmpresa : public TnRegistroEmpresa {
+ public:
+  explicit TnEstabilEmpresa(int codigoEmpresa = 0)
+      : TnRegistroEmpresa("ESTABILIDADEEMPRESA", "CODIGOESTABIL", codigoEmpresa) {}
 };
 
 }  // namespace fw

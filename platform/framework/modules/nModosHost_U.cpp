@@ -32,6 +32,7 @@ TnOpcoesHost OpcoesHostDoAmbiente() {
   opcoes.habilitarConsultaCustoIndicadoresFolha = Ligado("TAVIREL_CUSTO_INDICADORES_FOLHA");
   opcoes.enviarKiv = Ligado("TAVIREL_ENVIAR_KIV");
   opcoes.usarCalculoPatronaleSocial = Ligado("TAVIREL_CALCULO_PATRONAL_ESOCIAL");
+  opcoes.habilitaCTPSDigital = Ligado("TAVIREL_CTPS_DIGITAL");
   return opcoes;
 }
 

@@ -28,12 +28,13 @@ struct TnOpcoesHost {
   bool habilitarConsultaCustoIndicadoresFolha = false;  // the managerial statements
   bool enviarKiv = false;                               // sending to the companion portal
   bool usarCalculoPatronaleSocial = false;              // the employer-contribution calculation
+  bool habilitaCTPSDigital = false;                     // the digital work card's annotations
 };
 
 // The switches as the environment sets them: TAVIREL_USO_INTERNO,
 // TAVIREL_PROVISAO_FERIAS_ANTIGA, TAVIREL_CUSTO_INDICADORES_FOLHA,
-// TAVIREL_ENVIAR_KIV and TAVIREL_CALCULO_PATRONAL_ESOCIAL, each on with "1",
-// "S", "sim" or "true" (any case).
+// TAVIREL_ENVIAR_KIV, TAVIREL_CALCULO_PATRONAL_ESOCIAL and
+// TAVIREL_CTPS_DIGITAL, each on with "1", "S", "sim" or "true" (any case).
 TnOpcoesHost OpcoesHostDoAmbiente();
 
 struct TnModosHost {

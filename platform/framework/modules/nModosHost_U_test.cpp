@@ -57,6 +57,10 @@ TEST(ModosHostTest, TheInstallationSwitchesComeFromTheEnvironment) {
   EXPECT_TRUE(opcoes.enviarKiv);
   EXPECT_FALSE(opcoes.usarProvisaoFeriasAntiga);
   EXPECT_FALSE(opcoes.habilitarConsultaCustoIndicadoresFolha);
+  EXPECT_FALSE(opcoes.habilitaCTPSDigital);
+  setenv("TAVIREL_CTPS_DIGITAL", "sim", 1);
+  EXPECT_TRUE(OpcoesHostDoAmbiente().habilitaCTPSDigital);
+  unsetenv("TAVIREL_CTPS_DIGITAL");
 }
 
 TEST(ModosHostTest, ModulesMeetWhenTheyShareOne) {

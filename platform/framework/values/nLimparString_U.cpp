@@ -46,4 +46,11 @@ std::string LimparString(std::string_view texto, bool semAcentos, bool semEspeci
   return saida;
 }
 
+std::string LimparStrToAlphaNumeric(std::string_view texto) {
+  std::string saida;
+  for (const char c : texto)
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) saida += c;
+  return saida;
+}
+
 }  // namespace fw

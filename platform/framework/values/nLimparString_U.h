@@ -11,4 +11,8 @@ namespace fw {
 // go (semEspacos).
 std::string LimparString(std::string_view texto, bool semAcentos, bool semEspeciais, bool semEspacos);
 
+// Only the ASCII letters and digits of a text, in their order ("A-1 b/2" ->
+// "A1b2"); accented letters go with the rest.
+std::string LimparStrToAlphaNumeric(std::string_view texto);
+
 }  // namespace fw

@@ -24,5 +24,12 @@ TEST(LimparStringTest, CadaOpcaoTiraOSeu) {
   for (const Caso& c : casos) EXPECT_EQ(LimparString(c.texto, c.acentos, c.especiais, c.espacos), c.limpo) << c.texto;
 }
 
+TEST(LimparStringTest, SoLetrasEDigitosASCII) {
+  EXPECT_EQ(LimparStrToAlphaNumeric("A-1 b/2"), "A1b2");
+  EXPECT_EQ(LimparStrToAlphaNumeric(" 0012 "), "0012");
+  EXPECT_EQ(LimparStrToAlphaNumeric("Série Ç.9"), "Srie9");
+  EXPECT_EQ(LimparStrToAlphaNumeric("-./"), "");
+}
+
 }  // namespace
 }  // namespace fw

@@ -38,6 +38,12 @@ std::size_t ContarCaracteresUTF8(std::string_view texto) {
   return n;
 }
 
+std::string PreencherEsquerda(std::string_view texto, std::size_t tamanho, char caractere) {
+  const std::size_t atual = ContarCaracteresUTF8(texto);
+  std::string r(atual < tamanho ? tamanho - atual : 0, caractere);
+  return r.append(texto);
+}
+
 std::string EmMaiusculas(std::string_view texto) {
   std::string r(texto);
   std::transform(r.begin(), r.end(), r.begin(), Maiuscula);

@@ -16,6 +16,9 @@ std::vector<std::string> SepararLista(std::string_view lista, char separador = '
 
 // Length in characters (code points) of UTF-8 text, as VARCHAR(n) counts it.
 std::size_t ContarCaracteresUTF8(std::string_view texto);
+// The text led by as many `caractere` as make it `tamanho` characters long;
+// a text as long or longer is given back as it is ("A1", 5 -> "000A1").
+std::string PreencherEsquerda(std::string_view texto, std::size_t tamanho, char caractere = '0');
 
 // ASCII case folding: names (tables, columns, parameters, classes, globals)
 // are compared without regard to case; accents are left alone.

@@ -40,6 +40,15 @@ TEST(TextoTest, CutsUtf8AtCharacterBoundaries) {
   EXPECT_EQ(CortarCaracteresUTF8("abc", 0), "");
 }
 
+TEST(TextoTest, PadsOnTheLeftToACharacterCount) {
+  EXPECT_EQ(PreencherEsquerda("A1", 5), "000A1");
+  EXPECT_EQ(PreencherEsquerda("12", 5), "00012");
+  EXPECT_EQ(PreencherEsquerda("12345", 5), "12345");
+  EXPECT_EQ(PreencherEsquerda("123456", 5), "123456");
+  EXPECT_EQ(PreencherEsquerda("", 3, ' '), "   ");
+  EXPECT_EQ(PreencherEsquerda("ç", 3, '*'), "**ç");
+}
+
 }  // namespace
 }  // namespace fw
 
