@@ -153,4 +153,9 @@
   U(nRuvDMFuncEstabil_U) \
   U(nRuvDMFUNCCTPS_U) \
   U(nRuvDMFuncAnotacaoCTPSDigital_U) \
-  U(nRuvDMFuncSeguro_U)
+  U(nRuvDMFuncSeguro_U) \
+  U(nRuvDMMeioTransp_U) \
+  U(nRuvDMValorLinTransp_U) \
+  U(nRuvDMEscalaVT_U) \
+  U(nRuvDMEscalaVTDet_U) \
+  U(nRuvDMFuncEscalaValeTransp_U)

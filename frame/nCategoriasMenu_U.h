@@ -50,6 +50,7 @@ inline constexpr TnCategoriaMenu kHistoricoSindicato{"02 Funcionários\\030 Hist
 inline constexpr TnCategoriaMenu kHistoricoSeguro{"02 Funcionários\\030 Históricos\\170 Seguro"};
 inline constexpr TnCategoriaMenu kHistoricoSeguroProporcional{
     "02 Funcionários\\030 Históricos\\200 Seguro Proporcional"};
+inline constexpr TnCategoriaMenu kHistoricoValeTransporte{"02 Funcionários\\030 Históricos\\240 Vale Transporte"};
 inline constexpr TnCategoriaMenu kCalculoFolha{"04 Cálculo"};
 inline constexpr TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 inline constexpr TnCategoriaMenu kSequencia{"120 Processos"};
@@ -166,7 +167,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kImpostosINSS, kImpostosSindicais,
     kEventosFixos, kConsultaEventosFixos,
     kPortabilidadeESocial, kSaneamentoESocial,
-    kHistoricoSeguro, kHistoricoSeguroProporcional};
+    kHistoricoSeguro, kHistoricoSeguroProporcional,
+    kHistoricoValeTransporte};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }
