@@ -158,4 +158,6 @@
   U(nRuvDMValorLinTransp_U) \
   U(nRuvDMEscalaVT_U) \
   U(nRuvDMEscalaVTDet_U) \
-  U(nRuvDMFuncEscalaValeTransp_U)
+  U(nRuvDMFuncEscalaValeTransp_U) \
+  U(nRuvDMQtdeVTransp_U) \
+  U(nRuvDMQtdeVTranspDet_U)
