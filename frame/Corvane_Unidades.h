@@ -153,4 +153,9 @@
   U(nRuvDMFuncEstabil_U) \
   U(nRuvDMFUNCCTPS_U) \
   U(nRuvDMFuncAnotacaoCTPSDigital_U) \
-  U(nRuvDMFuncSeguro_U)
+  U(nRuvDMFuncSeguro_U) \
+  U(nRuvDMRefeicaoTipo_U) \
+  U(nRuvDMRefeicaoValorOutEmp_U) \
+  U(nRuvDMRefeicaoEscala_U) \
+  U(nRuvDMRefeicaoEscalaDet_U) \
+  U(nRuvDMFuncEscalaValeRefeicao_U)
