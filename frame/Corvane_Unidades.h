@@ -158,4 +158,6 @@
   U(nRuvDMRefeicaoValorOutEmp_U) \
   U(nRuvDMRefeicaoEscala_U) \
   U(nRuvDMRefeicaoEscalaDet_U) \
+  U(nRuvDMRefeicaoQtde_U) \
+  U(nRuvDMRefeicaoQtdeDet_U) \
   U(nRuvDMFuncEscalaValeRefeicao_U)

@@ -4,7 +4,7 @@
 // holiday) or a fixed number of meals (CONFORME 2); a scale may hold one line
 // of each kind for a supplier and type. Edited under the scale, whose right
 // it borrows.
-#include "nRuvDMConsultaChave_U.h"
+#include "nRuvDMConsultaVale_U.h"
 
 namespace corvane {
 

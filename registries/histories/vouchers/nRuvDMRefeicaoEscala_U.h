@@ -3,7 +3,7 @@
 // supplier a contract bound to the scale receives; their lines are the
 // detail TnRuvDMRefeicaoEscalaDet, edited under the scale. Shown with the
 // company's meal-voucher switch (gUtilRefeicao).
-#include "nRuvDMConsultaChave_U.h"
+#include "nRuvDMConsultaVale_U.h"
 
 namespace corvane {
 

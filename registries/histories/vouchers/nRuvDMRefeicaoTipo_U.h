@@ -2,7 +2,7 @@
 // The meal types of the meal voucher (REFEICAOTIPO): lunch, dinner,
 // breakfast... that the suppliers' prices and the meal scales name. Shown
 // with the company's meal-voucher switch (gUtilRefeicao).
-#include "nRuvDMConsultaChave_U.h"
+#include "nRuvDMConsultaVale_U.h"
 
 namespace corvane {
 

@@ -2,7 +2,7 @@
 // The price of one meal of a type at a supplier from a date on
 // (REFEICAOVALOROUTEMP); the meal quantities take the price in force on the
 // day. Shown with the company's meal-voucher switch (gUtilRefeicao).
-#include "nRuvDMConsultaChave_U.h"
+#include "nRuvDMConsultaVale_U.h"
 
 namespace corvane {
 
