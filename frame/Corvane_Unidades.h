@@ -160,4 +160,11 @@
   U(nRuvDMEscalaVTDet_U) \
   U(nRuvDMFuncEscalaValeTransp_U) \
   U(nRuvDMQtdeVTransp_U) \
-  U(nRuvDMQtdeVTranspDet_U)
+  U(nRuvDMQtdeVTranspDet_U) \
+  U(nRuvDMRefeicaoTipo_U) \
+  U(nRuvDMRefeicaoValorOutEmp_U) \
+  U(nRuvDMRefeicaoEscala_U) \
+  U(nRuvDMRefeicaoEscalaDet_U) \
+  U(nRuvDMRefeicaoQtde_U) \
+  U(nRuvDMRefeicaoQtdeDet_U) \
+  U(nRuvDMFuncEscalaValeRefeicao_U)

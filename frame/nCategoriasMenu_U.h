@@ -138,6 +138,13 @@ inline constexpr TnCategoriaMenu kConsultasProcessos{"07 Consultas"};
 inline constexpr TnCategoriaMenu kEventosFixos{"04 Cálculo\\030 Eventos Fixos"};
 inline constexpr TnCategoriaMenu kConsultaEventosFixos{"01 Cadastros\\00 Consultas\\04 Cálculo\\030 Eventos Fixos"};
 
+// The meal voucher: meal types and prices, scales, monthly quantities and
+// the contracts' meal-scale history.
+inline constexpr TnCategoriaMenu kRefeicoes{"02 Funcionários\\075 Refeições"};
+inline constexpr TnCategoriaMenu kRefeicoesConsulta{"02 Funcionários\\075 Refeições\\000 Consulta"};
+inline constexpr TnCategoriaMenu kConsultaRefeicoes{"01 Cadastros\\00 Consultas\\02 Funcionários\\075 Refeições"};
+inline constexpr TnCategoriaMenu kHistoricoValeRefeicao{"02 Funcionários\\030 Históricos\\250 Vale Refeição"};
+
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
@@ -168,7 +175,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kEventosFixos, kConsultaEventosFixos,
     kPortabilidadeESocial, kSaneamentoESocial,
     kHistoricoSeguro, kHistoricoSeguroProporcional,
-    kHistoricoValeTransporte};
+    kHistoricoValeTransporte,
+    kRefeicoes, kRefeicoesConsulta, kConsultaRefeicoes, kHistoricoValeRefeicao};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }
