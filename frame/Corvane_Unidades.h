@@ -153,4 +153,8 @@
   U(nRuvDMFuncEstabil_U) \
   U(nRuvDMFUNCCTPS_U) \
   U(nRuvDMFuncAnotacaoCTPSDigital_U) \
-  U(nRuvDMFuncSeguro_U)
+  U(nRuvDMFuncSeguro_U) \
+  U(nRuvDMCfgBeneficio_U) \
+  U(nRuvDMBeneficioEscala_U) \
+  U(nRuvDMBeneficioEscalaDet_U) \
+  U(nRuvDMFuncBeneficio_U)
