@@ -595,6 +595,25 @@ async function abrirAction(action, caption, chave) {
   }
 }
 
+// A tool button that opens a process (a registry's "Calcular ..."): the
+// process's screen opens with the row's values typed in its parameters.
+async function abrirProcessoPedido(pedido) {
+  if (!(await podeSairDaTela())) return;
+  fecharTela();
+  const area = document.getElementById("area");
+  area.replaceChildren(el("p", { class: "estado", text: "Abrindo " + pedido.caption + "…" }));
+  try {
+    const r = await operar("POST", `/api/processes/${encodeURIComponent(pedido.action)}`, {});
+    let params = r.result.params;
+    for (const [alias, text] of Object.entries(pedido.params || {}))
+      params = (await operar("POST", naInstancia(r.result.instance, "param"), { alias, text })).result.params;
+    sessao.telaAtual = new TelaProcesso(area, { ...r.result, params });
+    marcarEndereco(pedido.action, null);
+  } catch (e) {
+    area.replaceChildren(el("p", { class: "erro", text: e.message }));
+  }
+}
+
 const emEdicao = (form) => form && /edit|insert/i.test(form.state || "");
 // "Ctrl+Up", "Shift+F3", "F9", "Ctrl+B": the shortcut a module gives an action.
 const kTeclasAtalho = { up: "ArrowUp", down: "ArrowDown", left: "ArrowLeft", right: "ArrowRight", esc: "Escape",
@@ -720,7 +739,9 @@ class TelaCadastro {
     const barra = lookup ? el("div", { class: "barra" }, filtro)
       : el("div", { class: "barra" }, Object.values(this.botoes), fechar, filtro, this.estado);
     this.barraAcoes = lookup ? null : this.montarAcoes();
-    this.raiz.append(titulo, barra, this.barraAcoes || "", this.erro, this.grade, this.paginacao);
+    // A detail's totals (the sums of its rows for the master's row), under its grid.
+    this.areaTotais = el("div", { class: "totais", hidden: true });
+    this.raiz.append(titulo, barra, this.barraAcoes || "", this.erro, this.grade, this.paginacao, this.areaTotais);
     if (!lookup) {
       this.areaPainel = el("div", { class: "painel-modulo", hidden: true });
       this.itensPainel = new Map();
@@ -1029,6 +1050,13 @@ class TelaCadastro {
     this.seguirColunasVisiveis();
     if ("panel" in form) this.desenharPainel(form.panel);
     this.aplicarRotulosStatus(form.status);
+    if ("totals" in form) this.desenharTotais(form.totals);
+  }
+
+  desenharTotais(totais) {
+    this.areaTotais.hidden = !totais || !totais.length;
+    this.areaTotais.replaceChildren(...(totais || []).map((t) => el("div", { class: "cartao-total" },
+      el("span", { class: "legenda", text: t.caption }), el("output", { text: t.text }))));
   }
 
   // The form's status labels (the eSocial one), each beside its field's control.
@@ -1185,7 +1213,7 @@ class TelaCadastro {
     for (const o of opcoes) barra.append(this.montarOpcao(o));
     for (const a of acoes) {
       const dica = (a.hint || a.caption) + (a.shortCut ? ` (${a.shortCut})` : "");
-      const b = el("button", { type: "button", text: semAcelerador(a.caption || a.name), title: semAcelerador(dica), "data-action": a.name,
+      const b = el("button", { type: "button", class: a.cssClass || "", text: semAcelerador(a.caption || a.name), title: semAcelerador(dica), "data-action": a.name,
         disabled: a.enabled === false, onclick: () => this.executarAcao(a) });
       this.botoesAcoes.set(a.name, b);
       barra.append(b);
@@ -1233,6 +1261,7 @@ class TelaCadastro {
       const corpo = { action: a.name };
       if (this.chave) corpo.key = this.chave;
       const r = await operar("POST", naInstancia(this.instancia, "action"), corpo);
+      if (r.result.openProcess) return abrirProcessoPedido(r.result.openProcess);
       await this.depoisDeAgir(r.result);
     } catch (e) {
       this.mostrarErro(e);

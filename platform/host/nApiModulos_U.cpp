@@ -24,6 +24,8 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/interface/nTotalizadoresCloud_U.h"
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
@@ -330,13 +332,12 @@ json CampoJSON(fw::TnDMClientDataSet& dm, fw::TnField& f) {
 // The toolbar of the screen: the module's tool buttons as it declared them.
 json AcoesJSON(fw::TnDMClientDataSet& dm) {
   json lista = json::array();
-  for (const fw::TnAction* a : fw::AcoesDoModulo(dm))
-    lista.push_back({{"name", a->Nome()},
-                     {"caption", a->Caption()},
-                     {"hint", a->Hint()},
-                     {"shortCut", a->ShortCut()},
-                     {"image", a->ImageIndex()},
-                     {"enabled", a->Enabled()}});
+  for (const fw::TnAction* a : fw::AcoesDoModulo(dm)) {
+    json acao = {{"name", a->Nome()},         {"caption", a->Caption()},  {"hint", a->Hint()},
+                 {"shortCut", a->ShortCut()}, {"image", a->ImageIndex()}, {"enabled", a->Enabled()}};
+    if (const std::string css = fw::ClasseCSSAcao(*a); !css.empty()) acao["cssClass"] = css;
+    lista.push_back(std::move(acao));
+  }
   return lista;
 }
 
@@ -410,6 +411,34 @@ json RotulosStatusJSON(fw::TnDMClientDataSet& dm) {
   return lista;
 }
 
+// The totals cards of a detail (TnTotalizadoresCloud), summed for its
+// master's current row; their initial texts while the master has none.
+json TotaisJSON(fw::TnDMClientDataSet& dm) {
+  const fw::TnTotalizadoresCloud* totais = fw::TotalizadoresCloud(dm.NomeClasse());
+  if (!totais) return nullptr;
+  std::vector<fw::TnTextoCartao> textos = fw::TextosIniciaisTotalizadores(*totais);
+  fw::TnDMClientDataSet* mestre = dm.DmMaster();
+  const fw::TnClientDataSet* m = mestre ? &mestre->nClientDataSet() : nullptr;
+  if (m && m->Active() && !m->IsEmpty() && m->State() != fw::TnDataSetState::dsInsert) {
+    json argumentos = json::object();
+    for (const std::string& chave : totais->chaves) argumentos[chave] = fw::ValorJSON(m->FieldByName(chave).Valor());
+    textos = fw::TextosTotalizadores(dm, *totais, argumentos.dump());
+  }
+  json lista = json::array();
+  for (const fw::TnTextoCartao& t : textos) lista.push_back({{"caption", t.caption}, {"text", t.texto}});
+  return lista;
+}
+
+// A process a tool button asked to open (TnActAbrirProcesso): the client
+// opens its screen with these parameters typed.
+json ProcessoPedidoJSON(fw::TnDMClientDataSet& dm) {
+  const auto pedido = fw::RetirarPedidoProcesso(dm);
+  if (!pedido) return nullptr;
+  json parametros = json::object();
+  for (const auto& [alias, texto] : pedido->parametros) parametros[alias] = texto;
+  return {{"action", pedido->action}, {"caption", pedido->caption}, {"params", parametros}};
+}
+
 // The edit form now: every shown field's value and control state.
 json FormJSON(fw::TnDMClientDataSet& dm) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
@@ -431,7 +460,9 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
           {"editing", EdicaoJSON(dm)},
           {"details", DetalhesVisiveisJSON(dm)},
           {"panel", PainelJSON(dm)},
-          {"status", RotulosStatusJSON(dm)}};
+          {"status", RotulosStatusJSON(dm)},
+          {"totals", TotaisJSON(dm)},
+          {"openProcess", ProcessoPedidoJSON(dm)}};
 }
 
 json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std::string& caption) {

@@ -16,7 +16,7 @@
 //   module.openDetail {"instance","class"} -> module (a declared detail, linked to the master's row)
 //                    module: {"instance","caption","key":[NAME],"fields":[field],
 //                             "details":[{"class","masterFields","detailFields","name","title"}],
-//                             "actions":[{"name","caption","hint","shortCut"("Ctrl+Up"),"image","enabled"}],
+//                             "actions":[{"name","caption","hint","shortCut"("Ctrl+Up"),"image","cssClass"?,"enabled"}],
 //                             "declaredDetails":[same],
 //                             "options":[{"name","caption","hint","values":[{"caption","value"}],"value"}],"form"}
 //                    (only the details the module shows for the current row; a hidden one is not opened)
@@ -57,7 +57,11 @@
 //                                   module leaves a person now; all false on a lookup twin),
 //                                   "details":{CLASS:visible},"panel",
 //                                   "status":[{"field","text"}] (the form's status labels, each
-//                                   shown beside its field's control: the eSocial label)}
+//                                   shown beside its field's control: the eSocial label),
+//                                   "totals":[{"caption","text"}] or null (a detail's totals cards,
+//                                   summed for its master's current row),
+//                                   "openProcess":{"action","caption","params":{alias:text}} or null
+//                                   (a tool button asked to open that process with those parameters)}
 //                    A write to a field the person cannot type (disabled, read only) is a
 //                    field error "O campo ... não pode ser alterado"; an action the module switched
 //                    off is an error "A ação ... está desabilitada em ...".

@@ -25,6 +25,8 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/interface/nTotalizadoresCloud_U.h"
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "nOperacaoWeb_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
@@ -1232,6 +1234,85 @@ TEST_F(CampoFixadoTest, DescricaoMarcaOCampoFixado) {
   EXPECT_EQ(Campo(modulo, "CODIGOCARGO")["pinned"], true);
   EXPECT_EQ(Campo(modulo, "NOMECARGO")["pinned"], false);
   EXPECT_EQ(Campo(Resultado("module.open", {{"action", "actTstWebCargo"}}), "CODIGOCARGO")["pinned"], false);
+}
+
+
+// A registry whose buttons open processes with fields of its row: one
+// installed (the salary raise), one not.
+class TstWebCargoProcessos : public fw::TnDMClientDataSet {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargoProcessos").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos e processos");
+  }
+  std::string TabelaPrincipal() const override { return "TSTWEBCARGO"; }
+  void DataModuleCreate() override {
+    fw::TnDMClientDataSet::DataModuleCreate();
+    fw::CriarActAbrirProcesso(*this, {"Reajustar", "Reajustar Cargo", "TstWebReajuste", "SALARIO;TIPO", "pPercentual;pTipo"});
+    fw::CriarActAbrirProcesso(*this, {"Calcular", "Calcular Cargo", "TstWebNaoInstalado", "CODIGOCARGO", "pCodigo"});
+  }
+};
+
+class AbrirProcessoTest : public ApiModulosTest {
+ protected:
+  AbrirProcessoTest() { fw::nRegisterClass(processos_); }
+  ~AbrirProcessoTest() override {
+    if (contexto_) {
+      operacoes_->EncerrarContexto(*contexto_);
+      fw::TnEscopoContexto escopo(*contexto_);
+      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo("TstWebCargoProcessos");
+    }
+    fw::nUnRegisterClass(processos_);
+  }
+  fw::TnMetaClasseDe<TstWebCargoProcessos> processos_{"TstWebCargoProcessos"};
+};
+
+TEST_F(AbrirProcessoTest, BotaoPedeOProcessoComOsCamposDaLinhaSemGravarNada) {
+  const json modulo = Resultado("module.open", {{"action", "actTstWebCargoProcessos"}});
+  const std::string id = modulo["instance"];
+  ASSERT_EQ(modulo["actions"].size(), 2u);
+  EXPECT_EQ(modulo["actions"][0], json::parse(R"({"name":"actReajustar","caption":"Reajustar Cargo",
+      "hint":"Executar Processo","shortCut":"F9","image":48,"cssClass":"btn-grid-green","enabled":true})"));
+  EXPECT_TRUE(modulo["form"]["openProcess"].is_null());
+
+  const json form = Resultado("module.action", {{"instance", id}, {"action", "actReajustar"}, {"recNo", 1}});
+  EXPECT_EQ(form["openProcess"], json::parse(R"({"action":"actTstWebReajuste","caption":"Reajuste",
+      "params":{"pPercentual":"1234.56","pTipo":"M"}})"));
+  EXPECT_EQ(ContarNoBanco("CODIGOCARGO = 1 AND SALARIO = 1234.56"), 1);  // nothing runs until the person does
+  // The request is the action's answer only.
+  EXPECT_TRUE(Resultado("module.goto", {{"instance", id}, {"recNo", 2}})["openProcess"].is_null());
+
+  const json indisponivel = Api("module.action", {{"instance", id}, {"action", "actCalcular"}, {"recNo", 1}});
+  EXPECT_EQ(indisponivel["error"], "O processo Calcular Cargo não está disponível nesta instalação.");
+  NegarAction("actTstWebReajuste");
+  const json semDireito = Api("module.action", {{"instance", id}, {"action", "actReajustar"}, {"recNo", 1}});
+  EXPECT_EQ(semDireito["error"], "Sem permissão: Reajuste");
+  EXPECT_FALSE(semDireito.contains("result"));
+}
+
+// The detail's totals follow the master's current row: the method's texts,
+// the initial ones where it has nothing to sum.
+TEST_F(ApiModulosTest, TotaisDoDetalheSeguemALinhaDoMestre) {
+  fw::RegistrarMetodoCloud("TstWebHistorico", "Somar", [](fw::TnDM&, std::string_view argumentos) {
+    const json a = json::parse(argumentos);
+    auto ds = fw::ExecutarSQL("SELECT COUNT(*) QTDE, SUM(SALARIO) TOTAL FROM TSTWEBHIST WHERE CODIGOCARGO = :C",
+                              {{"C", a.value("CODIGOCARGO", 0)}});
+    const fw::TnValor total = ds->FieldByName("TOTAL").Valor();
+    return json{{"QTDE", ds->FieldByName("QTDE").ComoString()},
+                {"TOTAL", total.EhNulo() ? "" : total.ComoDecimal().ParaTextoBR(2, true)}}
+        .dump();
+  });
+  fw::RegistrarTotalizadoresCloud("TstWebHistorico",
+                                  {"Somar", {"CODIGOCARGO"}, {{"QTDE", "Linhas", "0"}, {"TOTAL", "Total", "0,00"}}});
+  const std::string id = Abrir();
+  const json detalhe = Resultado("module.openDetail", {{"instance", id}, {"class", "TstWebHistorico"}});
+  EXPECT_EQ(detalhe["form"]["totals"], json::parse(R"([{"caption":"Linhas","text":"2"},{"caption":"Total","text":"2.234,56"}])"));
+  Resultado("module.goto", {{"instance", id}, {"recNo", 3}});
+  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe["instance"]}})["form"]["totals"],
+            json::parse(R"([{"caption":"Linhas","text":"0"},{"caption":"Total","text":"0,00"}])"));
+  EXPECT_TRUE(Resultado("module.goto", {{"instance", id}, {"recNo", 1}})["totals"].is_null());  // the master has none
+  fw::DesregistrarTotalizadoresCloud("TstWebHistorico");
+  fw::DesregistrarMetodoCloud("TstWebHistorico", "Somar");
+  EXPECT_EQ(fw::TotalizadoresCloud("TstWebHistorico"), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
@@ -53,6 +54,12 @@ int ComandoAcao(fw::TnExecucao& execucao) {
     if (dm.nClientDataSet().Active() && !dm.nClientDataSet().IsEmpty())
       execucao.saida << " (" << fw::TextoChave(dm) << ")";
     execucao.saida << '\n';
+    // A button that opens a process: the run that does it, parameters typed.
+    if (const auto pedido = fw::RetirarPedidoProcesso(dm)) {
+      execucao.saida << "Processo: " << pedido->caption << "\n  tavirel run " << pedido->action.substr(3);
+      for (const auto& [alias, texto] : pedido->parametros) execucao.saida << " --param " << alias << "=" << texto;
+      execucao.saida << '\n';
+    }
     return kSaidaSucesso;
   });
 }

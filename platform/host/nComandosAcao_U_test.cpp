@@ -12,6 +12,10 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/interface/nTotalizadoresCloud_U.h"
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
+#include "platform/report/nDMPowerParam_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -142,6 +146,60 @@ TEST_F(ComandoAcaoTest, RecusasNaoMudamNada) {
   ASSERT_EQ(Tavirel({"action", "TstAcaoPasso", "actZerarOrdem", "GRUPO=1", "SEQ=1", "--answer", "Sim"}), kSaidaSucesso)
       << erros_.str();
   EXPECT_EQ(Ordens(), "GRUPO,SEQ,ORDEM,BLOQUEADO\n1,1,0,0\n1,2,2,0\n1,3,3,1\n");
+}
+
+
+// A process of the steps, and the steps' screen with a button that opens it
+// on the row and the totals of each group.
+class TstAcaoProcesso : public fw::TnDMPowerParam {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstAcaoProcesso").SetCategoria("03 Processos").SetCaption("Renumerar Passos");
+  }
+};
+class TstAcaoPassoProcesso : public TstAcaoPasso {
+ public:
+  void DataModuleCreate() override {
+    TstAcaoPasso::DataModuleCreate();
+    fw::CriarActAbrirProcesso(*this, {"Renumerar", "Renumerar Grupo", "TstAcaoProcesso", "GRUPO;SEQ", "pGrupo;pSeq"});
+  }
+};
+
+class ComandoAcaoProcessoTest : public ComandoAcaoTest {
+ protected:
+  ComandoAcaoProcessoTest() {
+    fw::nRegisterClass(processo_);
+    fw::nRegisterClass(passoProcesso_);
+    fw::RegistrarMetodoCloud("TstAcaoPassoProcesso", "Somar", [](fw::TnDM&, std::string_view argumentos) {
+      const int grupo = std::stoi(std::string(argumentos.substr(argumentos.find(':') + 1)));
+      const auto soma = fw::PegarValorCampo("TSTACAOPASSO", "SUM(ORDEM)", "GRUPO = :G", {{"G", grupo}});
+      return std::string(R"({"ORDEM":")") + soma.ComoString() + "\"}";
+    });
+    fw::RegistrarTotalizadoresCloud("TstAcaoPassoProcesso",
+                                    {"Somar", {"GRUPO"}, {{"ORDEM", "Soma das Ordens", "0"}, {"NADA", "Vazio", "0,00"}}});
+  }
+  ~ComandoAcaoProcessoTest() override {
+    fw::DesregistrarTotalizadoresCloud("TstAcaoPassoProcesso");
+    fw::DesregistrarMetodoCloud("TstAcaoPassoProcesso", "Somar");
+    fw::nUnRegisterClass(passoProcesso_);
+    fw::nUnRegisterClass(processo_);
+  }
+  fw::TnMetaClasseDe<TstAcaoProcesso> processo_{"TstAcaoProcesso"};
+  fw::TnMetaClasseDe<TstAcaoPassoProcesso> passoProcesso_{"TstAcaoPassoProcesso"};
+};
+
+TEST_F(ComandoAcaoProcessoTest, BotaoDeProcessoMostraORunComOsCamposDaLinha) {
+  ASSERT_EQ(Tavirel({"action", "TstAcaoPassoProcesso", "Renumerar", "GRUPO=1", "SEQ=2"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(saida_.str(),
+            "Ação executada: Renumerar Grupo (GRUPO=1;SEQ=2)\n"
+            "Processo: Renumerar Passos\n  tavirel run TstAcaoProcesso --param pGrupo=1 --param pSeq=2\n");
+  EXPECT_EQ(Ordens(), kInicio);  // nothing ran
+}
+
+TEST_F(ComandoAcaoProcessoTest, ShowMostraOsTotaisDeCadaLinhaMestre) {
+  ASSERT_EQ(Tavirel({"show", "TstAcaoPassoProcesso"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("4 registros\nTotais (GRUPO=1): Soma das Ordens 6 · Vazio 0,00\n"
+                                      "Totais (GRUPO=2): Soma das Ordens 1 · Vazio 0,00\n"));
 }
 
 }  // namespace

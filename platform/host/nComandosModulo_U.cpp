@@ -26,6 +26,7 @@
 #include "nUsuariosWeb_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nTotalizadoresCloud_U.h"
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nProcessoGrade_U.h"
@@ -236,6 +237,30 @@ void EscreverRotulos(const std::vector<fw::TnTextoRotulo>& rotulos, std::ostream
     if (!r.texto.empty()) saida << '[' << r.campo << "] " << r.texto << '\n';
 }
 
+// A detail's totals cards (TnTotalizadoresCloud), once for each master row
+// the shown rows belong to: "Totais (CODIGOEMPRESA=1 ...): Qtde Passes 44 · Valor Passes 198,00".
+void EscreverTotais(fw::TnDMClientDataSet& dm, std::ostream& saida) {
+  const fw::TnTotalizadoresCloud* totais = fw::TotalizadoresCloud(dm.NomeClasse());
+  if (!totais) return;
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  std::vector<std::string> vistos;
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    nlohmann::json argumentos = nlohmann::json::object();
+    std::string rotulo;
+    for (const std::string& chave : totais->chaves) {
+      const fw::TnField& campo = ds.FieldByName(chave);
+      argumentos[chave] = fw::ValorJSON(campo.Valor());
+      rotulo += (rotulo.empty() ? "" : " ") + chave + "=" + campo.DisplayText();
+    }
+    if (std::find(vistos.begin(), vistos.end(), rotulo) != vistos.end()) continue;
+    vistos.push_back(rotulo);
+    std::string cartoes;
+    for (const fw::TnTextoCartao& t : fw::TextosTotalizadores(dm, *totais, argumentos.dump()))
+      cartoes += (cartoes.empty() ? "" : " · ") + t.caption + " " + t.texto;
+    saida << "Totais (" << rotulo << "): " << cartoes << '\n';
+  }
+}
+
 // ---------------------------------------------------------------- a process's grids
 
 // A list of rows as typed: "all", or numbers from 1 and ranges ("1,3-5").
@@ -366,6 +391,7 @@ int ComandoShow(fw::TnExecucao& execucao) {
       EscreverJSON(dm, execucao.saida);
     else {
       EscreverTabela(dm, execucao.saida);
+      EscreverTotais(dm, execucao.saida);
       EscreverRotulos(fw::RotulosStatus(dm), execucao.saida);
     }
     return kSaidaSucesso;

@@ -1,0 +1,79 @@
+#include "nActAbrirProcesso_U.h"
+
+#include <stdexcept>
+
+#include "nContextoHost_U.h"
+#include "nDMClientDataSet_U.h"
+#include "nRegistroClasse_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nMenu_U.h"
+#include "platform/framework/values/nTexto_U.h"
+
+namespace fw {
+
+namespace {
+
+// The pending openings of a context, by the module whose button asked.
+struct TnPedidosProcesso {
+  std::map<const TnDM*, TnPedidoProcesso> porModulo;
+};
+
+TnAction& AcaoDoProcesso(TnDMClientDataSet& dm, const TnDefAbrirProcesso& def) {
+  TnAction* acao = dm.TemContexto() ? MontarActionsDoContexto(dm.Contexto()).FindAction("act" + def.classeProcesso) : nullptr;
+  if (!acao || !nFindClass(def.classeProcesso)) throw EAction(MensagemProcessoIndisponivel(def.caption));
+  const std::string& legenda = acao->Caption().empty() ? acao->Nome() : acao->Caption();
+  if (!acao->Enabled()) throw EAction("Ação desabilitada para a empresa selecionada: " + legenda);
+  if (!PodeExecutar(*acao)) throw EAction("Sem permissão: " + legenda);
+  return *acao;
+}
+
+void PedirAbertura(TnDMClientDataSet& dm, const TnDefAbrirProcesso& def) {
+  const TnAction& processo = AcaoDoProcesso(dm, def);
+  const std::vector<std::string> campos = SepararLista(def.camposOrigem);
+  const std::vector<std::string> parametros = SepararLista(def.parametrosDestino);
+  if (campos.size() != parametros.size())
+    throw std::logic_error("Campos e parâmetros do processo " + def.classeProcesso + " não se correspondem");
+  TnClientDataSet& ds = dm.nClientDataSet();
+  if (!ds.Active() || ds.IsEmpty()) throw EAction("Não há registro para executar o processo.");
+  TnPedidoProcesso pedido{processo.Nome(), processo.Caption(), {}};
+  for (size_t i = 0; i < campos.size(); ++i) {
+    const TnValor v = ds.FieldByName(campos[i]).Valor();
+    pedido.parametros.emplace_back(parametros[i], v.EhNulo() ? std::string() : v.ComoString());
+  }
+  dm.Contexto().Servico<TnPedidosProcesso>().porModulo[&dm] = std::move(pedido);
+}
+
+}  // namespace
+
+TnAction& CriarActAbrirProcesso(TnDMClientDataSet& dm, const TnDefAbrirProcesso& def) {
+  TnAction& acao = CriarToolButton(dm.ActionsDataSet(), def.nome, def.caption,
+                                   {.imageIndex = kImagemAbrirProcesso,
+                                    .shortCut = "F9",
+                                    .onExecute = [&dm, def](TnAction&) { PedirAbertura(dm, def); }});
+  acao.SetCategoria(kCategoriaAcoesProcesso).SetHint(kHintAbrirProcesso).SetCriarHTTP(true).SetControlaDireito(false);
+  return acao;
+}
+
+// Known by what the button is made of, so that no list of live actions is kept.
+std::string ClasseCSSAcao(const TnAction& acao) {
+  const bool abreProcesso = acao.Categoria() == kCategoriaAcoesProcesso && acao.Hint() == kHintAbrirProcesso;
+  return abreProcesso ? kClasseCSSAbrirProcesso : "";
+}
+
+std::optional<TnPedidoProcesso> RetirarPedidoProcesso(TnDM& dm) {
+  if (!dm.TemContexto()) return std::nullopt;
+  auto* pedidos = dm.Contexto().ServicoSeExiste<TnPedidosProcesso>();
+  if (!pedidos) return std::nullopt;
+  auto it = pedidos->porModulo.find(&dm);
+  if (it == pedidos->porModulo.end()) return std::nullopt;
+  TnPedidoProcesso pedido = std::move(it->second);
+  pedidos->porModulo.erase(it);
+  return pedido;
+}
+
+std::string MensagemProcessoIndisponivel(const std::string& caption) {
+  return "O processo " + caption + " não está disponível nesta instalação.";
+}
+
+}  // namespace fw
