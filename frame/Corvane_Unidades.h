@@ -157,4 +157,6 @@
   U(nRuvDMCfgBeneficio_U) \
   U(nRuvDMBeneficioEscala_U) \
   U(nRuvDMBeneficioEscalaDet_U) \
-  U(nRuvDMFuncBeneficio_U)
+  U(nRuvDMFuncBeneficio_U) \
+  U(nRuvDMBeneficioQtde_U) \
+  U(nRuvDMBeneficioQtdeDet_U)

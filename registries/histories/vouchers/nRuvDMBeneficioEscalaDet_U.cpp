@@ -48,11 +48,6 @@ bool ConfiguracaoExiste(const TnValor& empresa, const TnValor& inicio, const TnV
                           {{"E", empresa}, {"O", fornecedor}, {"T", tipo}, {"D", inicio}});
 }
 
-bool EhCampoDaConfiguracao(const TnField& campo) {
-  return IguaisSemCaixa(campo.Nome(), "CODIGOOUTEMP") || IguaisSemCaixa(campo.Nome(), "TIPOBENEFICIO") ||
-         IguaisSemCaixa(campo.Nome(), "CODIGOEMPRESA");
-}
-
 }  // namespace
 
 std::string RotuloValorEscalaBeneficio(int conforme, bool cloud) {
@@ -62,9 +57,36 @@ std::string RotuloValorEscalaBeneficio(int conforme, bool cloud) {
   return "Valor";
 }
 
-TnValor InicioUltimaConfiguracaoBeneficio(const TnValor& empresa, const TnValor& fornecedor, const TnValor& tipo) {
-  return PegarValorCampo("CFGBENEFICIO", "MAX(DATAINICIAL)", kCondicaoConfiguracao,
-                         {{"E", empresa}, {"O", fornecedor}, {"T", tipo}});
+TnValor InicioUltimaConfiguracaoBeneficio(const TnValor& empresa, const TnValor& fornecedor, const TnValor& tipo,
+                                          TnData ate) {
+  TnParametros p{{"E", empresa}, {"O", fornecedor}, {"T", tipo}};
+  if (ate.EhZero()) return PegarValorCampo("CFGBENEFICIO", "MAX(DATAINICIAL)", kCondicaoConfiguracao, p);
+  p.Adicionar("A", ate);
+  return PegarValorCampo("CFGBENEFICIO", "MAX(DATAINICIAL)", std::string(kCondicaoConfiguracao) + " AND DATAINICIAL <= :A",
+                         p);
+}
+
+bool EhCampoDaConfiguracaoBeneficio(const TnField& campo) {
+  return IguaisSemCaixa(campo.Nome(), "CODIGOOUTEMP") || IguaisSemCaixa(campo.Nome(), "TIPOBENEFICIO") ||
+         IguaisSemCaixa(campo.Nome(), "CODIGOEMPRESA");
+}
+
+void PreencherInicioConfiguracaoBeneficio(TnClientDataSet& ds, TnData ate) {
+  if (!ds.EmEdicao()) return;
+  const TnValor empresa = ds.FieldByName("CODIGOEMPRESA").Valor();
+  const TnValor fornecedor = ds.FieldByName("CODIGOOUTEMP").Valor();
+  const TnValor tipo = ds.FieldByName("TIPOBENEFICIO").Valor();
+  if (empresa.EhNulo() || InteiroOuZero(ds.FieldByName("CODIGOOUTEMP")) <= 0 ||
+      InteiroOuZero(ds.FieldByName("TIPOBENEFICIO")) <= 0)
+    return;
+  TnField& inicio = ds.FieldByName("DATAINICIAL");
+  if (!inicio.EhNulo() && ConfiguracaoExiste(empresa, inicio.Valor(), fornecedor, tipo)) return;
+  const TnValor ultimo = InicioUltimaConfiguracaoBeneficio(empresa, fornecedor, tipo, ate);
+  if (ultimo.EhNulo()) {
+    if (!inicio.EhNulo()) inicio.Clear();
+  } else {
+    inicio.DefinirValor(ultimo.ComoData());
+  }
 }
 
 // ---------------------------------------------------------------- configuration
@@ -105,39 +127,15 @@ void TnRuvDMBeneficioEscalaDet::DepoisCriarFiltro(const TnField& campo, std::str
 
 void TnRuvDMBeneficioEscalaDet::nClientDataSetChange(TnField& campo) {
   TnDMDaEmpresa::nClientDataSetChange(campo);
-  if (EhCampoDaConfiguracao(campo)) PreencherInicioConfiguracao();
+  if (EhCampoDaConfiguracaoBeneficio(campo)) PreencherInicioConfiguracaoBeneficio(nClientDataSet());
   if (IguaisSemCaixa(campo.Nome(), "CONFORME")) RotularValor();
 }
 
-// Typed or sent by name, the row names its configuration by supplier and
+// Typed or sent by name, the line names its configuration by supplier and
 // type alone: the start is filled before the post too.
 void TnRuvDMBeneficioEscalaDet::nClientDataSetBeforePost() {
   TnDMDaEmpresa::nClientDataSetBeforePost();
-  PreencherInicioConfiguracao();
-}
-
-// DATAINICIAL, hidden, is the start of the configuration the line prices
-// against: a start that names a configuration of the row's supplier and type
-// (one chosen in the lookup) stays; an empty one, or one left by another
-// supplier or type, becomes the latest start of that supplier and type,
-// empty when the company configured none.
-void TnRuvDMBeneficioEscalaDet::PreencherInicioConfiguracao() {
-  TnClientDataSet& ds = nClientDataSet();
-  if (!ds.EmEdicao()) return;
-  const TnValor empresa = ds.FieldByName("CODIGOEMPRESA").Valor();
-  const TnValor fornecedor = ds.FieldByName("CODIGOOUTEMP").Valor();
-  const TnValor tipo = ds.FieldByName("TIPOBENEFICIO").Valor();
-  if (empresa.EhNulo() || InteiroOuZero(ds.FieldByName("CODIGOOUTEMP")) <= 0 ||
-      InteiroOuZero(ds.FieldByName("TIPOBENEFICIO")) <= 0)
-    return;
-  TnField& inicio = ds.FieldByName("DATAINICIAL");
-  if (!inicio.EhNulo() && ConfiguracaoExiste(empresa, inicio.Valor(), fornecedor, tipo)) return;
-  const TnValor ultimo = InicioUltimaConfiguracaoBeneficio(empresa, fornecedor, tipo);
-  if (ultimo.EhNulo()) {
-    if (!inicio.EhNulo()) inicio.Clear();
-  } else {
-    inicio.DefinirValor(ultimo.ComoData());
-  }
+  PreencherInicioConfiguracaoBeneficio(nClientDataSet());
 }
 
 // ---------------------------------------------------------------- lookup twin

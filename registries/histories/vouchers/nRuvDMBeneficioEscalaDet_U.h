@@ -20,8 +20,19 @@ inline constexpr int kConformeQuantidadeFixa = 2;
 std::string RotuloValorEscalaBeneficio(int conforme, bool cloud);
 
 // The start of the latest configuration of a company's benefit type at a
-// supplier; null when there is none.
-TnValor InicioUltimaConfiguracaoBeneficio(const TnValor& empresa, const TnValor& fornecedor, const TnValor& tipo);
+// supplier, of those starting on or before `ate` when it is given; null
+// when there is none.
+TnValor InicioUltimaConfiguracaoBeneficio(const TnValor& empresa, const TnValor& fornecedor, const TnValor& tipo,
+                                          TnData ate = {});
+// A benefit row names the configuration it prices against by DATAINICIAL,
+// hidden, beside its company, supplier and type: a start that names one of
+// them (one picked in the lookup) stays; an empty one, or one left by
+// another supplier or type, becomes the latest start of that supplier and
+// type (on or before `ate` when given), empty when there is none. Nothing
+// while supplier or type is missing or the row is not being edited.
+void PreencherInicioConfiguracaoBeneficio(TnClientDataSet& ds, TnData ate = {});
+// Whether the field is one that names the configuration.
+bool EhCampoDaConfiguracaoBeneficio(const TnField& campo);
 
 class TnRuvDMBeneficioEscalaDet : public TnDMDaEmpresa {
  public:
@@ -33,7 +44,6 @@ class TnRuvDMBeneficioEscalaDet : public TnDMDaEmpresa {
 
  private:
   void RotularValor();
-  void PreencherInicioConfiguracao();
 };
 
 class TnRuvDCBeneficioEscalaDet : public TnDMConsultaDaEmpresa {
