@@ -167,4 +167,10 @@
   U(nRuvDMRefeicaoEscalaDet_U) \
   U(nRuvDMRefeicaoQtde_U) \
   U(nRuvDMRefeicaoQtdeDet_U) \
-  U(nRuvDMFuncEscalaValeRefeicao_U)
+  U(nRuvDMFuncEscalaValeRefeicao_U) \
+  U(nRuvDMCfgBeneficio_U) \
+  U(nRuvDMBeneficioEscala_U) \
+  U(nRuvDMBeneficioEscalaDet_U) \
+  U(nRuvDMFuncBeneficio_U) \
+  U(nRuvDMBeneficioQtde_U) \
+  U(nRuvDMBeneficioQtdeDet_U)

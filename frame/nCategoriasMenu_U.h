@@ -69,6 +69,11 @@ inline constexpr TnCategoriaMenu kConsultaConfiguracoesGerais{"01 Cadastros\\00 
 inline constexpr TnCategoriaMenu kConsultaValeTransporte{
     "01 Cadastros\\00 Consultas\\02 Funcionários\\070 Vale Transporte"};
 inline constexpr TnCategoriaMenu kValeTransporte{"02 Funcionários\\070 Vale Transporte"};
+// The generic benefits: configuration, scales, quantities and their lookups.
+inline constexpr TnCategoriaMenu kBeneficios{"02 Funcionários\\065 Benefícios"};
+inline constexpr TnCategoriaMenu kBeneficiosConsulta{"02 Funcionários\\065 Benefícios\\000 Consulta"};
+inline constexpr TnCategoriaMenu kConsultaBeneficios{"01 Cadastros\\00 Consultas\\02 Funcionários\\065 Benefícios"};
+inline constexpr TnCategoriaMenu kHistoricoBeneficios{"02 Funcionários\\030 Históricos\\25 Benefícios"};
 inline constexpr TnCategoriaMenu kConfiguracoesFiliais{"03 Configurações"};
 inline constexpr TnCategoriaMenu kTerceiros{"03 Terceiros"};
 inline constexpr TnCategoriaMenu kOutrasEmpresas{"03 Terceiros\\01 Outras Empresas"};
@@ -176,7 +181,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kPortabilidadeESocial, kSaneamentoESocial,
     kHistoricoSeguro, kHistoricoSeguroProporcional,
     kHistoricoValeTransporte,
-    kRefeicoes, kRefeicoesConsulta, kConsultaRefeicoes, kHistoricoValeRefeicao};
+    kRefeicoes, kRefeicoesConsulta, kConsultaRefeicoes, kHistoricoValeRefeicao,
+    kBeneficios, kBeneficiosConsulta, kConsultaBeneficios, kHistoricoBeneficios};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

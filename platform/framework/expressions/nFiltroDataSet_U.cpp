@@ -771,6 +771,12 @@ class TnAvaliador {
 
 TnFiltroCompilado::TnFiltroCompilado() = default;
 
+std::string RestringirFiltro(std::string_view filtro, std::string_view condicao) {
+  const std::string_view atual = ApararEspacos(filtro);
+  if (atual.empty()) return std::string(condicao);
+  return "(" + std::string(atual) + ") and " + std::string(condicao);
+}
+
 TnFiltroCompilado CompilarFiltro(std::string_view texto) {
   TnFiltroCompilado f;
   f.texto_ = std::string(texto);

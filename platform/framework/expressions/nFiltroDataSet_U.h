@@ -127,6 +127,12 @@ class TnFiltroCompilado {
 // Throws EnFiltro for a malformed text.
 TnFiltroCompilado CompilarFiltro(std::string_view texto);
 
+// A filter narrowed by a further condition, as a lookup restricts what the
+// host or the person asked for: "(filtro) and condicao", the condition alone
+// when the filter is blank. The brackets keep an OR of the filter from
+// letting rows round the condition.
+std::string RestringirFiltro(std::string_view filtro, std::string_view condicao);
+
 // A field's constraint: every name in it stands for the field's own value
 // (its name, "x", "Value", "Campo": any placeholder, as client datasets
 // allow): "x >= 1 and x <= 9999", "Campo = '1' or Campo = '0'". The value is

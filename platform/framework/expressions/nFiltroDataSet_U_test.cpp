@@ -393,5 +393,20 @@ TEST_F(FiltroDataSet, TruncadosEDanificadosCompilamOuFalhamComEnFiltro) {
   EXPECT_GT(tentativas, 300);
 }
 
+// The condition holds whatever the filter before it says: an OR of the
+// filter cannot let a row past it.
+TEST(FiltroDataSetRestringir, CondicaoValeSobreTodoOFiltro) {
+  EXPECT_EQ(RestringirFiltro("", "TIPOOUTEMP = 9"), "TIPOOUTEMP = 9");
+  EXPECT_EQ(RestringirFiltro("   ", "TIPOOUTEMP = 9"), "TIPOOUTEMP = 9");
+  const std::string filtro = RestringirFiltro(" CODIGOOUTEMP = 1 or CODIGOOUTEMP = 2 ", "TIPOOUTEMP = 9");
+  EXPECT_EQ(filtro, "(CODIGOOUTEMP = 1 or CODIGOOUTEMP = 2) and TIPOOUTEMP = 9");
+  TnLinhaFiltroValores outroTipo;
+  outroTipo.DefinirCampo("CODIGOOUTEMP", TnValor(1));
+  outroTipo.DefinirCampo("TIPOOUTEMP", TnValor(2));
+  EXPECT_FALSE(CompilarFiltro(filtro).Aceita(outroTipo));
+  outroTipo.DefinirCampo("TIPOOUTEMP", TnValor(9));
+  EXPECT_TRUE(CompilarFiltro(filtro).Aceita(outroTipo));
+}
+
 }  // namespace
 }  // namespace fw

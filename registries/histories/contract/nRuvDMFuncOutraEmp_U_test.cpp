@@ -23,7 +23,7 @@ TEST(TomadorServicoTeste, DataDeCorteDoTemporario) {
 
 // The demo company (establishment 1, CNPJ 12.345.678/0001-95) apportions;
 // Carla (contract 3) is the worker allocated. Other company 10 is a service
-// taker (kind 2), 20 has the employer's own CNPJ, 30 is a provider (kind 3).
+// taker (kind 2), 21 has the employer's own CNPJ, 30 is a provider (kind 3).
 class RuvDMFuncOutraEmpTeste : public teste::TnTesteModulo {
  protected:
   void SetUp() override {
@@ -32,11 +32,11 @@ class RuvDMFuncOutraEmpTeste : public teste::TnTesteModulo {
     SelecionarDemo();
     Contexto().SetarValorExternalVar("gUtilRateio", "1");
     Esvaziar({"FUNCOUTRAEMP"});
-    Semear("OUTRAEMPRESA", {{"CODIGOOUTEMP", 20}, {"NOMEOUTEMP", "Própria"}, {"TIPOOUTEMP", 2}, {"TIPOINSCR", 2},
+    Semear("OUTRAEMPRESA", {{"CODIGOOUTEMP", 21}, {"NOMEOUTEMP", "Própria"}, {"TIPOOUTEMP", 2}, {"TIPOINSCR", 2},
                             {"INSCRFEDERAL", "12.345.678/0001-95"}});
     Semear("OUTRAEMPRESA", {{"CODIGOOUTEMP", 30}, {"NOMEOUTEMP", "Prestador"}, {"TIPOOUTEMP", 3}, {"TIPOINSCR", 2},
                             {"INSCRFEDERAL", "11.111.111/0001-91"}});
-    Semear("OUTRAEMPEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOOUTEMP", 20}, {"TIPOOUTEMP", 2}, {"POSSUIGPS", "0"}});
+    Semear("OUTRAEMPEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOOUTEMP", 21}, {"TIPOOUTEMP", 2}, {"POSSUIGPS", "0"}});
     Semear("OUTRAEMPEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOOUTEMP", 30}, {"TIPOOUTEMP", 3}, {"POSSUIGPS", "0"}});
   }
   TnRuvDMFuncOutraEmp& Tomadores() { return Abrir<TnRuvDMFuncOutraEmp>("TnRuvDMFuncOutraEmp"); }
@@ -85,7 +85,7 @@ TEST_P(RuvDMFuncOutraEmpTeste, TemporarioNaoVaiParaAPropriaInscricao) {
                          {"CODIGOESTAB", 1}, {"CLASSIFORGAN", "1"}, {"CODIGOMOTIVO", 1}, {"TIPOADMRAIS", 1},
                          {"TIPOADMCAGED", "10"}, {"TIPOTRANSF", 1}, {"ORIGEMDADO", 2}, {"CODIGOUSUARIO", 0},
                          {"DATAHORALCTO", TnDataHora::Agora()}});
-    EXPECT_EQ(Gravar(Linha("01/05/2024", "31/05/2024", "20")), c.recusa ? erro : "");
+    EXPECT_EQ(Gravar(Linha("01/05/2024", "31/05/2024", "21")), c.recusa ? erro : "");
     EXPECT_EQ(Gravar(Linha("01/06/2024", "30/06/2024", "10")), "");
   }
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The monthly benefit quantities of a contract (BENEFICIOQTDE): per
+// competence, the period, the benefit scale and the card balance, with the
+// benefit's days as the detail (BENEFICIOQTDEDET). The rows are typed here or
+// written by the benefit calculation its toolbar opens.
+#include <string>
+
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kMsgDataFinalAntesDaInicial = "Data final não pode ser menor que a data inicial!";
+
+class TnRuvDMBeneficioQtde : public TnDMClientDataSet {
+ public:
+  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL"; }
+  void DataModuleCreate() override;
+  void ConfigurarAutoValor(TnField* campo) override;
+  void ValidarDado() override;
+};
+
+class TnRuvDCBeneficioQtde : public TnDMConsulta {
+ public:
+  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
+};
+
+}  // namespace corvane
+
+namespace nRuvDMBeneficioQtde_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMBeneficioQtde_U
