@@ -40,7 +40,13 @@ const TnDefAbrirProcesso kCalcularBeneficio{"CalcularBeneficio", "Calcular Benef
 void TnRuvDMBeneficioQtde::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
   const std::string chave = ChavePrimaria();
-  AddInfoDetalhe({kClasseDetalhe, chave, chave, "", "Detalhamento Quantidades Benfício"});
+  // The days show under the masters' grid, following its row.
+  AddInfoDetalhe({.classe = kClasseDetalhe,
+                  .camposMestre = chave,
+                  .camposDetalhe = chave,
+                  .nome = "",
+                  .titulo = "Detalhamento Quantidades Benfício",
+                  .emGrade = true});
   CriarActAbrirProcesso(*this, kCalcularBeneficio);
 }
 

@@ -44,6 +44,7 @@ TEST_P(RuvDMBeneficioQtdeTeste, PeriodoNaoTerminaAntesDeComecar) {
   ASSERT_EQ(dm.InfoDetalhes().size(), 1u);
   EXPECT_EQ(dm.InfoDetalhes()[0].classe, "TnRuvDMBeneficioQtdeDet");
   EXPECT_EQ(dm.InfoDetalhes()[0].camposMestre, "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPET");
+  EXPECT_TRUE(dm.InfoDetalhes()[0].emGrade);
 }
 
 // The toolbar's calculation is the suite's: until it is installed the
