@@ -400,6 +400,10 @@ TEST_P(ImpXMLExecutarTeste, EventosPeriodicosDeDesligamentoESaudeEncenados) {
             "LOT01,1000,,2500.00;LOT01,3000,30.00,833.33;");
   EXPECT_EQ(Linhas("SELECT CPFTRAB, NRINSC, PERAPUR, INDAPURACAO, TPAMB, STATUSREMUNERACAO FROM IMPXMLREMUNERACAO"),
             "52998224725,12345678,2025-06,1,2,0;");
+  for (const char* t : {"IMPXMLDESCFOLHA", "IMPXMLDESLIGDESCFOLHA"})
+    EXPECT_EQ(Linhas(std::string("SELECT CPFTRAB, CODRUBR, TPDESC, INSTFINANC, NRDOC, OBSERVACAO FROM ") + t),
+              "52998224725,1000,1,1,CTR-2025-01,Parcela 3 de 24;")
+        << t;
   EXPECT_EQ(Linhas("SELECT IDEDMDEV, CODCATEG FROM IMPXMLDMDEVTRAB"), "FOLHA202506,101;");
   EXPECT_EQ(Linhas("SELECT SEQ, IDEDMDEV, NRINSC, CODLOTACAO, MATRICULA, CODRUBR, IDETABRUBR, QTDRUBR, VRRUBR "
                    "FROM IMPXMLINFOPERAPUR ORDER BY SEQ"),
@@ -507,17 +511,14 @@ TEST_P(ImpXMLExecutarTeste, GruposRepetidosGuardamCadaOcorrencia) {
   std::string remuneracao = Ler(PastaAmostras() / "S1200_52998224725_202506.xml");
   for (const char* grupo : {"remunOutrEmpr", "procJudTrab"}) duplicar(remuneracao, grupo);
   duplicar(remuneracao, "itensRemun", "<remunPerAnt>");
-  for (const char* valor : {"<vrRubr>2500.00</vrRubr>", "<vrRubr>200.00</vrRubr>"})
-    Trocar(remuneracao, valor, valor + emprestimo);
+  Trocar(remuneracao, "<vrRubr>200.00</vrRubr>", "<vrRubr>200.00</vrRubr>" + emprestimo);
   Escrever("remuneracao.xml", remuneracao);
   std::string pagamento = Ler(PastaAmostras() / "S1210_52998224725_202506.xml");
   for (const char* grupo :
        {"infoDep", "dedDepen", "penAlim", "previdCompl", "infoProcRet", "planSaude", "infoReembMed"})
     duplicar(pagamento, grupo);
   Escrever("pagamento.xml", pagamento);
-  std::string desligamento = Ler(PastaAmostras() / "S2299_52998224725_20250630.xml");
-  Trocar(desligamento, "<vrRubr>2500.00</vrRubr>", "<vrRubr>2500.00</vrRubr>" + emprestimo);
-  Escrever("desligamento.xml", desligamento);
+  Copiar("S2299_52998224725_20250630.xml");
   EXPECT_THAT(Importar(), HasSubstr("Importados: 3. Com erro: 0."));
 
   for (const char* tabela :
@@ -533,7 +534,7 @@ TEST_P(ImpXMLExecutarTeste, GruposRepetidosGuardamCadaOcorrencia) {
   EXPECT_EQ(Linhas("SELECT CODRUBR, VRRUBR FROM IMPXMLREMUNDIFERENCA ORDER BY SEQ"), "1000,125.00;1000,125.00;");
 
   // Read again, nothing is added; a rectified remuneration takes its
-  // deductions with it.
+  // deductions with it (the sample's own item keeps its one).
   const std::string antes = TodasAsLinhas();
   EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
   EXPECT_EQ(TodasAsLinhas(), antes);
@@ -544,7 +545,7 @@ TEST_P(ImpXMLExecutarTeste, GruposRepetidosGuardamCadaOcorrencia) {
                                           "1.1.0000000000000000014", "ID1123456780000002025010110000000014",
                                           "ID1123456780000002025010110000000042"));
   EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXMLDESCFOLHA"), "0;");
+  EXPECT_EQ(Linhas("SELECT IDEVENTO, CODRUBR FROM IMPXMLDESCFOLHA"), "ID1123456780000002025010110000000042,1000;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXMLMULTIPLOSVINCULOS"), "1;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXMLDESLIGDESCFOLHA"), "1;");
 }
@@ -624,11 +625,11 @@ TEST_P(ImpXMLExecutarTeste, ExclusaoRemoveOEncenadoDeCadaEvento) {
   };
   const std::vector<Caso> casos{
       {"S2220_52998224725_20250103.xml", "S-2220", {"IMPXMLEXAMES", "IMPXMLEXAMESCOMPLEMENTARES"}},
-      {"S2299_52998224725_20250630.xml", "S-2299", {"IMPXMLDESLIG", "IMPXMLDESLIGDETVERB"}},
+      {"S2299_52998224725_20250630.xml", "S-2299", {"IMPXMLDESLIG", "IMPXMLDESLIGDETVERB", "IMPXMLDESLIGDESCFOLHA"}},
       {"S1200_52998224725_202506.xml",
        "S-1200",
        {"IMPXMLREMUNERACAO", "IMPXMLDMDEVTRAB", "IMPXMLINFOPERAPUR", "IMPXMLMULTIPLOSVINCULOS", "IMPXMLPROCJUDICIAIS",
-        "IMPXMLINTERMITENTE", "IMPXMLIDENTIFICACAOADV", "IMPXMLREMUNDIFERENCA"}},
+        "IMPXMLINTERMITENTE", "IMPXMLIDENTIFICACAOADV", "IMPXMLREMUNDIFERENCA", "IMPXMLDESCFOLHA"}},
       {"S1210_52998224725_202506.xml",
        "S-1210",
        {"IMPXMLPAGAMENTOS", "IMPXMLPAGAMENTOSPERANT", "IMPXMLPAGAMENTOSDEP", "IMPXMLPAGAMENTOSCR",
