@@ -30,6 +30,10 @@ constexpr const char* kCNPJ = "99.999.999/9999-99";
 // beneficiary, employer and medical report date.
 #define IRC "ideBenef.infoIRComplem."
 #define PGTO_IR {"CPFTRAB", "ideBenef.cpfBenef"}, {"NRINSC", "ideEmpregador.nrInsc"}, {"DTLAUDO", "@dtLaudo"}
+// A loan deduction under the item of pay it is taken from.
+#define DESC_FOLHA                                                                            \
+  {"CODRUBR", "@codRubr"}, {"TPDESC", "@tpDesc"}, {"INSTFINANC", "@instFinanc"}, {"NRDOC", "@nrDoc"}, \
+      {"OBSERVACAO", "@observacao"}
 
 const std::vector<TnEstagioDef> kEstagios{
     {"2205",
@@ -186,6 +190,11 @@ const std::vector<TnEstagioDef> kEstagios{
       {"VRRUBR", "@vrRubr"},
       {"INDAPURIR", "@indApurIR"}},
      {}},
+    {"2299",
+     "IMPXMLDESLIGDESCFOLHA",
+     DESL "verbasResc.dmDev.infoPerApur.ideEstabLot.detVerbas.descFolha",
+     {{"CPFTRAB", "ideVinculo.cpfTrab"}, DESC_FOLHA},
+     {}},
     {"1200",
      "IMPXMLREMUNERACAO",
      nullptr,
@@ -243,6 +252,11 @@ const std::vector<TnEstagioDef> kEstagios{
       {"VRRUBR", "@vrRubr"},
       {"INDAPURIR", "@indApurIR"},
       {"GRAUEXP", "@infoAgNocivo.grauExp"}},
+     {}},
+    {"1200",
+     "IMPXMLDESCFOLHA",
+     "dmDev.infoPerApur.ideEstabLot.remunPerApur.itensRemun.descFolha",
+     {{"CPFTRAB", "ideTrabalhador.cpfTrab"}, DESC_FOLHA},
      {}},
     {"1200",
      "IMPXMLMULTIPLOSVINCULOS",
@@ -481,6 +495,7 @@ const std::vector<TnEstagioDef> kEstagios{
 #undef ATEST
 #undef IRC
 #undef PGTO_IR
+#undef DESC_FOLHA
 
 TnValor Pequeno(int v) { return TnValor(static_cast<std::int16_t>(v)); }
 

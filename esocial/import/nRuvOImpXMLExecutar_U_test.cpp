@@ -400,6 +400,10 @@ TEST_P(ImpXMLExecutarTeste, EventosPeriodicosDeDesligamentoESaudeEncenados) {
             "LOT01,1000,,2500.00;LOT01,3000,30.00,833.33;");
   EXPECT_EQ(Linhas("SELECT CPFTRAB, NRINSC, PERAPUR, INDAPURACAO, TPAMB, STATUSREMUNERACAO FROM IMPXMLREMUNERACAO"),
             "52998224725,12345678,2025-06,1,2,0;");
+  for (const char* t : {"IMPXMLDESCFOLHA", "IMPXMLDESLIGDESCFOLHA"})
+    EXPECT_EQ(Linhas(std::string("SELECT CPFTRAB, CODRUBR, TPDESC, INSTFINANC, NRDOC, OBSERVACAO FROM ") + t),
+              "52998224725,1000,1,1,CTR-2025-01,Parcela 3 de 24;")
+        << t;
   EXPECT_EQ(Linhas("SELECT IDEDMDEV, CODCATEG FROM IMPXMLDMDEVTRAB"), "FOLHA202506,101;");
   EXPECT_EQ(Linhas("SELECT SEQ, IDEDMDEV, NRINSC, CODLOTACAO, MATRICULA, CODRUBR, IDETABRUBR, QTDRUBR, VRRUBR "
                    "FROM IMPXMLINFOPERAPUR ORDER BY SEQ"),
@@ -491,6 +495,61 @@ TEST_P(ImpXMLExecutarTeste, GruposDaRemuneracaoEncenados) {
   EXPECT_EQ(Linhas("SELECT IDEVENTO FROM IMPXMLREMUNDIFERENCA"), "ID1123456780000002025010110000000041;");
 }
 
+// A group that repeats within one event keeps a row per occurrence: the
+// second other employment, lawsuit, earlier-period item, payment group or
+// loan deduction does not replace the first.
+TEST_P(ImpXMLExecutarTeste, GruposRepetidosGuardamCadaOcorrencia) {
+  // A copy of the element's first occurrence after `depois`, right behind it.
+  const auto duplicar = [](std::string& texto, const std::string& elemento, const std::string& depois = {}) {
+    const std::size_t ini = texto.find("<" + elemento + ">", depois.empty() ? 0 : texto.find(depois));
+    const std::size_t fim = texto.find("</" + elemento + ">", ini) + elemento.size() + 3;
+    texto.insert(fim, texto.substr(ini, fim - ini));
+  };
+  const std::string emprestimo =
+      "<descFolha><tpDesc>1</tpDesc><instFinanc>001</instFinanc><nrDoc>CTR-2025-01</nrDoc>"
+      "<observacao>Parcela 3 de 24</observacao></descFolha>";
+  std::string remuneracao = Ler(PastaAmostras() / "S1200_52998224725_202506.xml");
+  for (const char* grupo : {"remunOutrEmpr", "procJudTrab"}) duplicar(remuneracao, grupo);
+  duplicar(remuneracao, "itensRemun", "<remunPerAnt>");
+  Trocar(remuneracao, "<vrRubr>200.00</vrRubr>", "<vrRubr>200.00</vrRubr>" + emprestimo);
+  Escrever("remuneracao.xml", remuneracao);
+  std::string pagamento = Ler(PastaAmostras() / "S1210_52998224725_202506.xml");
+  for (const char* grupo :
+       {"infoDep", "dedDepen", "penAlim", "previdCompl", "infoProcRet", "planSaude", "infoReembMed"})
+    duplicar(pagamento, grupo);
+  Escrever("pagamento.xml", pagamento);
+  Copiar("S2299_52998224725_20250630.xml");
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 3. Com erro: 0."));
+
+  for (const char* tabela :
+       {"IMPXMLMULTIPLOSVINCULOS", "IMPXMLPROCJUDICIAIS", "IMPXMLREMUNDIFERENCA", "IMPXMLDESCFOLHA",
+        "IMPXMLPAGAMENTOSDEP", "IMPXMLPAGAMENTOSCR", "IMPXMLPAGAMENTOSPENALIM", "IMPXMLPAGAMENTOSPREVIDCOMPL",
+        "IMPXMLPAGAMENTOSPROCRET", "IMPXMLPAGAMENTOSVALORES", "IMPXMLPAGAMENTOSDEDSUSP", "IMPXMLPAGAMENTOSPLANSAUDE",
+        "IMPXMLPAGAMENTOSREEMBMED", "IMPXMLPAGAMENTOSDETREEMBTIT"})
+    EXPECT_EQ(Linhas(std::string("SELECT COUNT(*), COUNT(DISTINCT SEQ) FROM ") + tabela), "2,2;") << tabela;
+  EXPECT_EQ(Linhas("SELECT CPFTRAB, CODRUBR, TPDESC, INSTFINANC, NRDOC, OBSERVACAO FROM IMPXMLDESCFOLHA ORDER BY SEQ"),
+            "52998224725,1000,1,1,CTR-2025-01,Parcela 3 de 24;52998224725,2000,1,1,CTR-2025-01,Parcela 3 de 24;");
+  EXPECT_EQ(Linhas("SELECT IDEVENTO, CPFTRAB, CODRUBR, NRDOC FROM IMPXMLDESLIGDESCFOLHA"),
+            Linhas("SELECT IDEVENTO, CPFTRAB, '1000', 'CTR-2025-01' FROM IMPXMLDESLIG"));
+  EXPECT_EQ(Linhas("SELECT CODRUBR, VRRUBR FROM IMPXMLREMUNDIFERENCA ORDER BY SEQ"), "1000,125.00;1000,125.00;");
+
+  // Read again, nothing is added; a rectified remuneration takes its
+  // deductions with it (the sample's own item keeps its one).
+  const std::string antes = TodasAsLinhas();
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(TodasAsLinhas(), antes);
+  Conexao().Executar("UPDATE IMPXMLREMUNERACAO SET NRRECIBO = '1.1.0000000000000000014'");
+  fs::remove_all(pasta_);
+  fs::create_directories(pasta_);
+  Escrever("retificacao.xml", Retificacao(Ler(PastaAmostras() / "S1200_52998224725_202506.xml"),
+                                          "1.1.0000000000000000014", "ID1123456780000002025010110000000014",
+                                          "ID1123456780000002025010110000000042"));
+  EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT IDEVENTO, CODRUBR FROM IMPXMLDESCFOLHA"), "ID1123456780000002025010110000000042,1000;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXMLMULTIPLOSVINCULOS"), "1;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXMLDESLIGDESCFOLHA"), "1;");
+}
+
 // Rubrics: one relation row per table and code, described by the S-1010,
 // flagged by the S-1200 and S-2299 that use them, related by the importer to
 // the pay item of the same code; the dismissal motive to the one cause of
@@ -566,11 +625,11 @@ TEST_P(ImpXMLExecutarTeste, ExclusaoRemoveOEncenadoDeCadaEvento) {
   };
   const std::vector<Caso> casos{
       {"S2220_52998224725_20250103.xml", "S-2220", {"IMPXMLEXAMES", "IMPXMLEXAMESCOMPLEMENTARES"}},
-      {"S2299_52998224725_20250630.xml", "S-2299", {"IMPXMLDESLIG", "IMPXMLDESLIGDETVERB"}},
+      {"S2299_52998224725_20250630.xml", "S-2299", {"IMPXMLDESLIG", "IMPXMLDESLIGDETVERB", "IMPXMLDESLIGDESCFOLHA"}},
       {"S1200_52998224725_202506.xml",
        "S-1200",
        {"IMPXMLREMUNERACAO", "IMPXMLDMDEVTRAB", "IMPXMLINFOPERAPUR", "IMPXMLMULTIPLOSVINCULOS", "IMPXMLPROCJUDICIAIS",
-        "IMPXMLINTERMITENTE", "IMPXMLIDENTIFICACAOADV", "IMPXMLREMUNDIFERENCA"}},
+        "IMPXMLINTERMITENTE", "IMPXMLIDENTIFICACAOADV", "IMPXMLREMUNDIFERENCA", "IMPXMLDESCFOLHA"}},
       {"S1210_52998224725_202506.xml",
        "S-1210",
        {"IMPXMLPAGAMENTOS", "IMPXMLPAGAMENTOSPERANT", "IMPXMLPAGAMENTOSDEP", "IMPXMLPAGAMENTOSCR",

@@ -107,11 +107,16 @@ MONITORAMENTO = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</ma
                  "<nrCRM>123456</nrCRM><ufCRM>SP</ufCRM></medico></aso><respMonit><cpfResp>11144477735</cpfResp>"
                  "<nmResp>Roberto Lima</nmResp><nrCRM>654321</nrCRM><ufCRM>SP</ufCRM></respMonit></exMedOcup>")
 
+# A payroll loan's deduction, under the item of pay it is taken from.
+EMPRESTIMO = ("<descFolha><tpDesc>1</tpDesc><instFinanc>001</instFinanc><nrDoc>CTR-2025-01</nrDoc>"
+              "<observacao>Parcela 3 de 24</observacao></descFolha>")
+
 DESLIGAMENTO = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></ideVinculo><infoDeslig>"
                 "<mtvDeslig>02</mtvDeslig><dtDeslig>2025-06-30</dtDeslig><indPagtoAPI>N</indPagtoAPI>"
                 "<pensAlim>0</pensAlim><verbasResc><dmDev><ideDmDev>RESC202506</ideDmDev><infoPerApur><ideEstabLot>"
                 "<tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><codLotacao>LOT01</codLotacao><detVerbas>"
-                "<codRubr>1000</codRubr><ideTabRubr>TAB01</ideTabRubr><vrRubr>2500.00</vrRubr></detVerbas><detVerbas>"
+                "<codRubr>1000</codRubr><ideTabRubr>TAB01</ideTabRubr><vrRubr>2500.00</vrRubr>" + EMPRESTIMO + "</detVerbas>"
+                "<detVerbas>"
                 "<codRubr>3000</codRubr><ideTabRubr>TAB01</ideTabRubr><qtdRubr>30</qtdRubr><vrRubr>833.33</vrRubr>"
                 "</detVerbas></ideEstabLot></infoPerApur></dmDev></verbasResc></infoDeslig>")
 
@@ -125,7 +130,7 @@ REMUNERACAO = ("<ideTrabalhador><cpfTrab>52998224725</cpfTrab><infoMV><indMV>1</
                "<vlrAdv>350.00</vlrAdv></ideAdv></infoRRA><infoPerApur><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
                "<codLotacao>LOT01</codLotacao><remunPerApur><matricula>M0101</matricula><itensRemun>"
                "<codRubr>1000</codRubr><ideTabRubr>TAB01</ideTabRubr><qtdRubr>220</qtdRubr><vrRubr>2500.00</vrRubr>"
-               "</itensRemun><itensRemun><codRubr>2000</codRubr><ideTabRubr>TAB01</ideTabRubr><vrRubr>200.00</vrRubr>"
+               + EMPRESTIMO + "</itensRemun><itensRemun><codRubr>2000</codRubr><ideTabRubr>TAB01</ideTabRubr><vrRubr>200.00</vrRubr>"
                "</itensRemun></remunPerApur></ideEstabLot></infoPerApur><infoPerAnt><ideADC><dtAcConv>2025-05-20</dtAcConv>"
                "<tpAcConv>A</tpAcConv><dsc>Acordo coletivo de 2025</dsc><remunSuc>N</remunSuc><idePeriodo>"
                "<perRef>2025-05</perRef><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
