@@ -4,6 +4,7 @@
 // it is (editing module and lookup twin alike), and a binding starts between
 // the admission and the termination.
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/payroll/nRuvUtilValidarDataHist_U.h"
 
 namespace corvane {
 
@@ -13,10 +14,9 @@ inline constexpr const char* kSQLFuncEscalaValeTransp01 = "FuncEscalaValeTransp0
 
 inline constexpr const char* kMsgHistoricoVTCalculado =
     "Não é possível alterar o histórico de Vale Transporte, este funcionário já possui Cálculo de VT.";
-inline constexpr const char* kMsgHistoricoVTAntesAdmissao =
-    "Data Inicial do Histórico deve ser maior que a data de admissão do funcionário.";
-inline constexpr const char* kMsgHistoricoVTAposRescisao =
-    "Não é permitido a inclusão do registro superior a data de rescisão.";
+// The limits every voucher history shares.
+inline constexpr const char* kMsgHistoricoVTAntesAdmissao = kMsgHistoricoAntesAdmissao;
+inline constexpr const char* kMsgHistoricoVTAposRescisao = kMsgHistoricoAposRescisao;
 
 // Refuses a change or deletion of the current row of `dm` (FUNCESCALAVALETRANSP
 // columns) when quantities of its saved scale were calculated for the
