@@ -7,11 +7,17 @@
 // as a library the browser test preloads into `tavirel` (LD_PRELOAD), so that
 // the product's libraries stay free of test classes; its static objects
 // register the table and the classes as the library loads.
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/report/nDMPowerParam_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/interface/nTotalizadoresCloud_U.h"
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nDecimal_U.h"
@@ -108,6 +114,8 @@ class TstWebCargo : public fw::TnDMClientDataSet {
                     .camposDetalhe = "CODIGOCARGO",
                     .nome = "",
                     .titulo = "Histórico de Salários"});
+    // The raise, opened on the row with its code as the percentage.
+    fw::CriarActAbrirProcesso(*this, {"Reajustar", "Reajustar Cargo", "TstWebReajuste", "CODIGOCARGO", "pPercentual"});
   }
   void DepoisConfigurar() override {
     fw::TnDMClientDataSet::DepoisConfigurar();
@@ -146,14 +154,31 @@ class TstWebReajuste : public fw::TnDMPowerParam {
   }
 };
 
+// The history's totals under its grid: the sum of the job title's salaries.
+std::string SomarHistorico(fw::TnDM&, std::string_view argumentos) {
+  const std::string texto(argumentos);
+  const auto pos = texto.find(':');
+  const int cargo = pos == std::string::npos ? 0 : std::atoi(texto.c_str() + pos + 1);
+  const fw::TnValor soma = fw::PegarValorCampo("TSTWEBCARGOHIST", "SUM(SALARIO)", "CODIGOCARGO = :C", {{"C", cargo}});
+  return std::string(R"({"TOTAL":")") + (soma.EhNulo() ? "" : soma.ComoDecimal().ParaTextoBR(2, true)) + "\"}";
+}
+
 // Registered while the library is loaded.
 struct TnRegistro {
   fw::TnMetaClasseDe<TstWebCargo> cargo{"TstWebCargo"};
   fw::TnMetaClasseDe<TstWebReajuste> reajuste{"TstWebReajuste"};
   fw::TnMetaClasseDe<TstWebNivel> nivel{"TstWebNivel"};
   fw::TnMetaClasseDe<TstWebCargoHist> historico{"TstWebCargoHist"};
-  TnRegistro() { fw::nRegisterClasses({&cargo, &reajuste, &nivel, &historico}); }
-  ~TnRegistro() { fw::nUnRegisterClasses({&historico, &nivel, &reajuste, &cargo}); }
+  TnRegistro() {
+    fw::nRegisterClasses({&cargo, &reajuste, &nivel, &historico});
+    fw::RegistrarMetodoCloud("TstWebCargoHist", "Somar", SomarHistorico);
+    fw::RegistrarTotalizadoresCloud("TstWebCargoHist", {"Somar", {"CODIGOCARGO"}, {{"TOTAL", "Total dos Salários", "0,00"}}});
+  }
+  ~TnRegistro() {
+    fw::DesregistrarTotalizadoresCloud("TstWebCargoHist");
+    fw::DesregistrarMetodoCloud("TstWebCargoHist", "Somar");
+    fw::nUnRegisterClasses({&historico, &nivel, &reajuste, &cargo});
+  }
 } gRegistro;
 
 }  // namespace

@@ -191,7 +191,17 @@ async function testar(pagina, endereco) {
   await detalhe.locator("[name=DATAINICIAL]:not([disabled])").waitFor();
   await digitarEGravar(detalhe, { DATAINICIAL: "01032025", SALARIO: "1.234,56" });
   await detalhe.locator("table.grade td", { hasText: "01/03/2025" }).waitFor();
+  // Its totals card under the grid follows the saved rows.
+  await detalhe.locator(".totais .cartao-total", { hasText: "Total dos Salários" }).locator("output", { hasText: "1.234,56" }).waitFor();
   await foto(pagina, "detalhe");
+
+  // A button that opens a process on the row: the process's screen, its parameter typed.
+  const reajustar = pagina.locator("section.cadastro .acoes-modulo button.btn-grid-green", { hasText: "Reajustar Cargo" });
+  await reajustar.first().click();
+  await pagina.waitForSelector("section.processo [name=pPercentual]");
+  if (!/^\d+/.test(await pagina.inputValue("section.processo [name=pPercentual]")))
+    throw new Error("o botão não levou o código do cargo ao parâmetro do processo");
+  await foto(pagina, "botao-abre-processo");
 
   // The process: its panel, the question with the module's captions, the tree.
   await pagina.click("#arvore-menu a[data-action=actTstWebReajuste]");
