@@ -11,6 +11,8 @@ using namespace fw;
 
 // An empty code reads as 0, which every "below 1" check refuses.
 inline int InteiroOuZero(const TnField& campo) { return campo.EhNulo() ? 0 : campo.ComoInteger(); }
+// An empty date reads as the zero date, which the date checks pass over.
+inline TnData DataOuZero(const TnField& campo) { return campo.EhNulo() ? TnData() : campo.ComoData(); }
 
 // The current row's integer field, 0 while the dataset has no row (a screen
 // opened on an empty table configures its fields all the same).

@@ -232,6 +232,10 @@ void AplicarModoDetalheHistorico(TnDMClientDataSet& dm, bool ocultarContrato) {
   if (detalhe) dm.ConfigurarActionForm({TnActBtnForm::Excluir}, false);
 }
 
+void OcultarContratoDoMestre(TnDMClientDataSet& dm, const TnField* campo) {
+  if (!campo || IguaisSemCaixa(campo->Nome(), "CODIGOFUNCCONTR")) dm.EdVisibleField("CODIGOFUNCCONTR", !dm.DmMaster());
+}
+
 void ProporAdmissaoDoMestre(TnDMClientDataSet& dm, TnField& campo) {
   if (!IguaisSemCaixa(campo.Nome(), "DATAINICIAL") || !dm.nClientDataSet().EmEdicao() || !campo.EhNulo() ||
       !dm.DmMaster())

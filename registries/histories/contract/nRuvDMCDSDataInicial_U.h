@@ -79,6 +79,9 @@ void RemoverMetodosHistorico(const char* classe);
 // As a detail of another module: the contract field hidden when
 // `ocultarContrato`, and neither deletion nor the search offered.
 void AplicarModoDetalheHistorico(TnDMClientDataSet& dm, bool ocultarContrato);
+// Field configuration of such a detail (ConfigurarCampo): the contract,
+// the master's, is not shown whenever the field is configured again.
+void OcultarContratoDoMestre(TnDMClientDataSet& dm, const TnField* campo);
 
 // The shared rules on the current row of a history's dataset (CODIGOEMPRESA,
 // CODIGOFUNCCONTR, DATAINICIAL), for a history keyed so that does not derive

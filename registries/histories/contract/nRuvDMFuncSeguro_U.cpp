@@ -62,7 +62,7 @@ constexpr TnFatosClasse kFatosConsultaFuncSeguroPropor =
 // As a tab of a contract the contract is the master's.
 void TnRuvDMFuncSeguroBase::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSet::ConfigurarCampo(campo);
-  if (!campo || IguaisSemCaixa(campo->Nome(), "CODIGOFUNCCONTR")) EdVisibleField("CODIGOFUNCCONTR", !DmMaster());
+  OcultarContratoDoMestre(*this, campo);
 }
 
 void TnRuvDMFuncSeguroBase::DepoisConfigurar() {

@@ -12,6 +12,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/payroll/nControleUsuario_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -72,6 +73,11 @@ void ChecarLimite32Dias(TnData inicio, TnData fim, const char* complemento, cons
 
 void ChecarUsuarioCompetencia(TnDMClientDataSet& dm, int empresa, TnData compet) {
   TnDMControleUsuario::ValidarAcaoUsuarioRuv(dm.Contexto().Conexao(), empresa, kTipoCalculoMensal, compet, compet);
+}
+
+void ChecarUsuarioDaLinha(TnDMClientDataSet& dm, const char* campoCompet) {
+  const TnClientDataSet& ds = dm.nClientDataSet();
+  ChecarUsuarioCompetencia(dm, InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), DataOuZero(ds.FieldByName(campoCompet)));
 }
 
 std::string ValoresTotalizadoresQuantidade(const TnTotaisQuantidade& def, std::string_view argumentosJSON) {

@@ -35,6 +35,9 @@ void ChecarLimite32Dias(fw::TnData inicio, fw::TnData fim, const char* complemen
 // The user check of every quantity save: the user may act on the company's
 // monthly calculation of that competence (a closed period refuses).
 void ChecarUsuarioCompetencia(fw::TnDMClientDataSet& dm, int empresa, fw::TnData compet);
+// The same for the module's current row: its CODIGOEMPRESA and the
+// competence field `campoCompet`.
+void ChecarUsuarioDaLinha(fw::TnDMClientDataSet& dm, const char* campoCompet);
 
 // The web totals of a quantity master's daily rows.
 struct TnChaveTotal {

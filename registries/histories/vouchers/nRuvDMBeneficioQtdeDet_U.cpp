@@ -39,8 +39,6 @@ constexpr const char* kTextoTotais =
     "SELECT SUM(QTDEBENEFICIO) QTDEBENEFICIO, SUM(QTDEBENEFICIO*VALORBENEFICIO) VALORBENEFICIO FROM BENEFICIOQTDEDET "
     "WHERE CODIGOEMPRESA = :PCODIGOEMPRESA AND CODIGOFUNCCONTR = :PCODIGOFUNCCONTR AND COMPET = :PCOMPET";
 
-TnData DataDoCampo(const TnField& campo) { return campo.EhNulo() ? TnData() : campo.ComoData(); }
-
 }  // namespace
 
 // The row's total is there from the first open, which comes before the hooks.
@@ -73,9 +71,9 @@ void TnRuvDMBeneficioQtdeDet::ConfigurarAutoValor(TnField* campo) {
 void TnRuvDMBeneficioQtdeDet::ValidarDado() {
   TnDMDaEmpresa::ValidarDado();
   const TnClientDataSet& ds = nClientDataSet();
-  const TnData compet = DataDoCampo(ds.FieldByName("COMPET"));
-  ChecarUsuarioCompetencia(*this, InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), compet);
-  ChecarJanelaCompetencia(compet, DataDoCampo(ds.FieldByName("DATABENEFICIO")), "DATABENEFICIO");
+  const TnData compet = DataOuZero(ds.FieldByName("COMPET"));
+  ChecarUsuarioDaLinha(*this, "COMPET");
+  ChecarJanelaCompetencia(compet, DataOuZero(ds.FieldByName("DATABENEFICIO")), "DATABENEFICIO");
 }
 
 void TnRuvDMBeneficioQtdeDet::nClientDataSetCalcFields() {
@@ -105,7 +103,7 @@ void TnRuvDMBeneficioQtdeDet::nClientDataSetBeforePost() {
 
 void TnRuvDMBeneficioQtdeDet::PreencherInicioConfiguracao() {
   TnClientDataSet& ds = nClientDataSet();
-  PreencherInicioConfiguracaoBeneficio(ds, DataDoCampo(ds.FieldByName("DATABENEFICIO")));
+  PreencherInicioConfiguracaoBeneficio(ds, DataOuZero(ds.FieldByName("DATABENEFICIO")));
 }
 
 }  // namespace corvane

@@ -41,7 +41,7 @@ void RestringirContratoEmAndamento(std::string& filtro) { filtro = RestringirFil
 // As a tab of a contract the contract is the master's.
 void TnRuvDMFuncBeneficio::ConfigurarCampo(TnField* campo) {
   TnDMDaEmpresa::ConfigurarCampo(campo);
-  if (!campo || IguaisSemCaixa(campo->Nome(), "CODIGOFUNCCONTR")) EdVisibleField("CODIGOFUNCCONTR", !DmMaster());
+  OcultarContratoDoMestre(*this, campo);
 }
 
 void TnRuvDMFuncBeneficio::ConfigurarAutoValor(TnField* campo) {

@@ -40,8 +40,6 @@ constexpr const char* kTextoFuncEscalaValeRefeicaoFechar =
     "UPDATE FUNCESCALAVALEREFEICAO SET DATAFINAL = :pDataFinal WHERE CODIGOEMPRESA = :pCodigoEmpresa AND "
     "CODIGOFUNCCONTR = :pCodigoFuncContr AND DATAINICIAL < :pDataFinal AND DATAFINAL IS NULL";
 
-TnData DataOuZero(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- configuration
@@ -49,7 +47,7 @@ TnData DataOuZero(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(
 // As a tab of a contract the contract is the master's.
 void TnRuvDMFuncEscalaValeRefeicao::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSet::ConfigurarCampo(campo);
-  if (!campo || IguaisSemCaixa(campo->Nome(), "CODIGOFUNCCONTR")) EdVisibleField("CODIGOFUNCCONTR", !DmMaster());
+  OcultarContratoDoMestre(*this, campo);
 }
 
 void TnRuvDMFuncEscalaValeRefeicao::ConfigurarAutoValor(TnField* campo) {

@@ -69,7 +69,7 @@ void VerificarEscalaVTCalculada(TnDMClientDataSet& dm) {
 // Under a contract the contract is the master's: it is not shown.
 void TnRuvDMFuncEscalaValeTransp::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSet::ConfigurarCampo(campo);
-  if (!campo || IguaisSemCaixa(campo->Nome(), "CODIGOFUNCCONTR")) EdVisibleField("CODIGOFUNCCONTR", !DmMaster());
+  OcultarContratoDoMestre(*this, campo);
 }
 
 void TnRuvDMFuncEscalaValeTransp::ConfigurarAutoValor(TnField* campo) {

@@ -117,8 +117,7 @@ void TnRuvDMQtdeVTranspDet::nClientDataSetCalcFields() {
 void TnRuvDMQtdeVTranspDet::ValidarDado() {
   TnClientDataSet& ds = nClientDataSet();
   const TnField& compet = ds.FieldByName("COMPET");
-  ChecarUsuarioCompetencia(*this, InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
-                           compet.EhNulo() ? TnData() : compet.ComoData());
+  ChecarUsuarioDaLinha(*this, "COMPET");
   TnDMClientDataSetRescisao::ValidarDado();
   if (InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")) <= 0) throw EnField("CODIGOEMPRESA", kMsgEmpresaInvalida);
   if (InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")) <= 0) throw EnField("CODIGOFUNCCONTR", kMsgContratoInvalido);

@@ -71,8 +71,7 @@ void TnRuvDMQtdeVTransp::DepoisConfigurar() {
 void TnRuvDMQtdeVTransp::ValidarDado() {
   TnClientDataSet& ds = nClientDataSet();
   const TnField& compet = ds.FieldByName("COMPET");
-  ChecarUsuarioCompetencia(*this, InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
-                           compet.EhNulo() ? TnData() : compet.ComoData());
+  ChecarUsuarioDaLinha(*this, "COMPET");
   // The codes' own messages, the scale's before the contract's, come before
   // the lookups' of the base.
   if (InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")) <= 0) throw EnField("CODIGOEMPRESA", kMsgEmpresaInvalida);

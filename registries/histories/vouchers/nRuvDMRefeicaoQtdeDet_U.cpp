@@ -50,8 +50,6 @@ void RegistrarTotais() {
 
 void RemoverTotais() { RemoverTotaisQuantidade(kClasse); }
 
-TnData DataOuZero(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
-
 }  // namespace
 
 // Rows brought by an import are told apart from the typed ones.
@@ -66,7 +64,7 @@ void TnRuvDMRefeicaoQtdeDet::ValidarDado() {
   TnDMClientDataSetRescisao::ValidarDado();
   const TnClientDataSet& ds = nClientDataSet();
   const TnData compet = DataOuZero(ds.FieldByName("COMPETREFEICAO"));
-  ChecarUsuarioCompetencia(*this, InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), compet);
+  ChecarUsuarioDaLinha(*this, "COMPETREFEICAO");
   ChecarJanelaCompetencia(compet, DataOuZero(ds.FieldByName("DATAREFEICAO")), "DATAREFEICAO");
 }
 

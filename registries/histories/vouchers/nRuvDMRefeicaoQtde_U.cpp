@@ -31,8 +31,6 @@ constexpr TnFatosClasse kFatosConsultaRefeicaoQtde =
                                     .direito = TnDireitoClasse::NaoControlado,
                                     .criarMenu = false});
 
-TnData DataOuZero(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
-
 }  // namespace
 
 void TnRuvDMRefeicaoQtde::DataModuleCreate() {
@@ -58,8 +56,7 @@ void TnRuvDMRefeicaoQtde::DepoisConfigurar() {
 void TnRuvDMRefeicaoQtde::ValidarDado() {
   TnDMClientDataSetRescisao::ValidarDado();
   const TnClientDataSet& ds = nClientDataSet();
-  ChecarUsuarioCompetencia(*this, InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
-                           DataOuZero(ds.FieldByName("COMPETREFEICAO")));
+  ChecarUsuarioDaLinha(*this, "COMPETREFEICAO");
   // The lookup refuses contract 0 too, but not while importing.
   if (InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")) <= 0) throw EnField("CODIGOFUNCCONTR", kMsgContratoInvalido);
   ChecarPeriodo();
