@@ -1,0 +1,201 @@
+#pragma once
+// The complete employee registration ("Funcionários Completo"): the one
+// screen on which a new worker is typed at once. Its one row of the view
+// FUNCIONARIO carries, side by side, the person (FUNCPESSOA), the new
+// contract (FUNCCONTRATO), the first row of each date-effective history, the
+// first acquisition period, the payment key, the parents and an intermittent
+// worker's first convocation. The screen opens empty (its statement reads
+// company 0, contract 0); a new registration starts with an insert, and a
+// caller that knows a contract loads it for editing in the same screen.
+//
+// The class is one module in several units, each holding one share of it:
+//   nRuvDMFuncionarioINS_U.cpp         class facts, life cycle, form, hooks
+//                                      and automatic values, the web
+//                                      configuration
+//   nRuvDMFuncionarioINSCarga_U.cpp    loading a contract or a person, the
+//                                      partner and employee copy
+//   nRuvDMFuncionarioINSCampos_U.cpp   the field configuration (enabled,
+//                                      required, cleared) of the whole row or
+//                                      one field
+//   nRuvDMFuncionarioINSReacoes_U.cpp  what a field's change, exit, typed text
+//                                      or button does at once, the salary from
+//                                      the salary table, the before-post step
+//   nRuvDMFuncionarioINSPaginas_U.cpp  the pages and the pinned head fields
+//   nRuvDMFuncionarioINSValidacao_U.cpp the row's checks before posting, the
+//                                      admission checks, the preliminary
+//                                      admission (S-2190) taken over
+//   nRuvDMFuncionarioINSGravacao_U.cpp the save in one transaction: person,
+//                                      contract, first histories, acquisition
+//                                      period; the dataset events
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/bookkeeping/nESocialLabelStatus_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+#include "platform/payroll/nControleImposto_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kCaptionFuncionarioINS = "Funcionários Completo";
+inline constexpr const char* kTituloFuncionarioINS = "Funcionário Completo";
+// The name the document-portal registration integration opens it under.
+inline constexpr const char* kNomeIntegracaoCadastros = "frmnPellDPIntegrarCadastrosVanta";
+
+// ---------------------------------------------------------------- messages: form, hooks, automatic values
+inline constexpr const char* kMsgFilialNaoInformada = "Filial não foi informada.";
+inline constexpr const char* kMsgCanceladoPeloUsuarioINS = "Cancelado pelo usuário";
+inline constexpr const char* kMsgPISInvalidoINS = "Número do PIS inválido!";
+inline constexpr const char* kMsgCPFInvalidoINS = "CPF inválido!";
+// (form section: add new messages above this line)
+
+// ---------------------------------------------------------------- messages: loading and copying
+// (loading section: add new messages above this line)
+
+// ---------------------------------------------------------------- messages: field configuration
+// (configuration section: add new messages above this line)
+
+// ---------------------------------------------------------------- messages: reactions
+// (reactions section: add new messages above this line)
+
+// ---------------------------------------------------------------- messages: checks
+// (checks section: add new messages above this line)
+
+// ---------------------------------------------------------------- messages: saving
+// (saving section: add new messages above this line)
+
+class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
+ public:
+  ~TnRuvDMFuncionarioINS() override;
+
+  // ---- class facts
+  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
+  std::string ChavePrimaria() const override { return "CodigoEmpresa;CodigoFuncContr"; }
+  int PegarTipoObjeto() const override { return 1; }
+  // The statement is the facts' own: nothing of the selection is added.
+  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+
+  // ================================================================ form, hooks, automatic values
+  // (nRuvDMFuncionarioINS_U.cpp)
+  void DataModuleCreate() override;
+  void AntesConfigurar() override;
+  void ConfigurarTabela() override;
+  void DepoisConfigurar() override;
+  void ConfigurarAutoValor(TnField* campo) override;
+  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  // Display format and precision of the salary fractions.
+  void ConfigurarAutoFormato(const TnField* campo);
+  // The company switches the web form reads (a JSON document).
+  std::string PegarJsonConfigExtra() const;
+  // "Cancelado pelo usuário" in the web modes and without a form; a silent
+  // abort otherwise.
+  [[noreturn]] void CancelarOperacao() const;
+  // Opened by the document-portal registration integration.
+  bool AbertoPelaIntegracaoCadastros() const;
+  // (form section: add new members above this line)
+
+  // ================================================================ loading and copying
+  // (nRuvDMFuncionarioINSCarga_U.cpp)
+  // "CODIGOEMPRESA=1;CODIGOFUNCCONTR=5": loads that contract for editing;
+  // true when the row now holds an existing contract.
+  bool CarregarRegistro(std::string_view chave);
+  bool CarregarFuncionarioCompleto(int codigoEmpresa, int codigoFuncContr);
+  // Fills the person fields from FUNCPESSOA; in the web modes and without a
+  // form answers the person as a JSON document and leaves the row alone.
+  std::optional<std::string> CarregarPessoa(const TnValor& codigoFuncPessoa);
+  // DATAHORACADAST while an existing contract is edited, else DATAADM.
+  TnField& GetDataInicial();
+  // The person of the contract being saved (the delta's, when given), -1
+  // when the contract does not exist.
+  int PegarCodigoFuncPessoaContrato(const TnDelta* delta);
+  // (loading section: add new members above this line)
+
+  // ================================================================ field configuration
+  // (nRuvDMFuncionarioINSCampos_U.cpp)
+  void ConfigurarCampo(TnField* campo) override;
+  // (configuration section: add new members above this line)
+
+  // ================================================================ reactions
+  // (nRuvDMFuncionarioINSReacoes_U.cpp)
+  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetDefIntExit(TnField& campo) override;
+  bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
+  void nClientDataSetBeforePost() override;
+  void nClientDataSetBeforeScroll() override;
+  // The salary values of the salary table in force at admission.
+  void CarregarSalarioTabela();
+  // The union's latest convention: experience days and their extension (0
+  // for union 0 or none).
+  int DiasContrExpConvencao(int codigoSind) const;
+  int DiasProrrogContrExpConvencao(int codigoSind) const;
+  // (reactions section: add new members above this line)
+
+  // ================================================================ pages
+  // (nRuvDMFuncionarioINSPaginas_U.cpp)
+  void DistribuirPaginas();
+  // (pages section: add new members above this line)
+
+  // ================================================================ checks
+  // (nRuvDMFuncionarioINSValidacao_U.cpp: the row's checks before posting,
+  // the admission checks, the preliminary admission)
+  void ValidarDado() override;
+  // (checks section: add new members above this line)
+
+  // ================================================================ saving
+  // (nRuvDMFuncionarioINSGravacao_U.cpp: the save in one transaction, the
+  // history writers, the statement binding, the dataset events)
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  // (saving section: add new members above this line)
+
+  // ---- state the shares read
+  bool EmEdicao() const { return emEdicao_; }
+  int CodigoEmpresa() const { return codigoEmpresa_; }
+
+ private:
+  // ---- state (the Part's module fields)
+  int codigoEmpresa_ = 0;              // FCodigoEmpresa
+  bool emEdicao_ = false;              // FEmEdicao: an existing contract is edited
+  bool emEdicaoExterno_ = false;       // FEmEdicaoExterno: loaded through CarregarRegistro
+  bool importandoPreliminar_ = false;  // FImportandoPreliminar
+  int codigoFuncContrImport_ = 0;      // FCodigoFuncContrImport
+  int codigoEmpresaImport_ = 0;        // FCodigoEmpresaImport
+  int codigoFuncPessoa_ = 0;           // FCodigoFuncPessoa, given by the save
+  bool excluiuContratoPreliminar_ = false;  // FExcluiuContratoPreliminar
+  std::string cpfContratoPreliminar_;       // FCPFContratoPreliminar
+  std::string particPat_;                   // FParticPat
+  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;  // FStatusEsocial
+  // The GPS tax of the contract and that of its 13th salary.
+  std::unique_ptr<TnControleImposto> controleImposto_, controleImposto13_;
+
+  // ================================================================ form, hooks, automatic values (private)
+  // (form section: add new private members above this line)
+
+  // ================================================================ loading and copying (private)
+  // (loading section: add new private members above this line)
+
+  // ================================================================ field configuration (private)
+  // (configuration section: add new private members above this line)
+
+  // ================================================================ reactions (private)
+  // (reactions section: add new private members above this line)
+
+  // ================================================================ pages (private)
+  // (pages section: add new private members above this line)
+
+  // ================================================================ checks (private)
+  // (checks section: add new private members above this line)
+
+  // ================================================================ saving (private)
+  // (saving section: add new private members above this line)
+};
+
+}  // namespace corvane
+
+namespace nRuvDMFuncionarioINS_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMFuncionarioINS_U
