@@ -20,13 +20,15 @@
 //   nRuvDMFuncionarioINSReacoes_U.cpp  what a field's change, exit, typed text
 //                                      or button does at once, the salary from
 //                                      the salary table, the before-post step
-//   nRuvDMFuncionarioINSPaginas_U.cpp  the pages and the pinned head fields
+//   nRuvDMFuncionarioINSPaginas_U.cpp  the pages and the pinned head fields,
+//                                      the new row's defaults, dataset events
 //   nRuvDMFuncionarioINSValidacao_U.cpp the row's checks before posting, the
 //                                      admission checks, the preliminary
 //                                      admission (S-2190) taken over
 //   nRuvDMFuncionarioINSGravacao_U.cpp the save in one transaction: person,
 //                                      contract, first histories, acquisition
-//                                      period; the dataset events
+//                                      period, code retry, statement binding
+//   nRuvDMFuncionarioINSHistoricos_U.cpp the first history rows by statement
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +69,9 @@ inline constexpr const char* kMsgCPFInvalidoINS = "CPF inválido!";
 
 // ---------------------------------------------------------------- messages: saving
 // (saving section: add new messages above this line)
+
+// ---------------------------------------------------------------- messages: histories
+// (histories section: add new messages above this line)
 
 class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
  public:
@@ -134,8 +139,9 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   int DiasProrrogContrExpConvencao(int codigoSind) const;
   // (reactions section: add new members above this line)
 
-  // ================================================================ pages
-  // (nRuvDMFuncionarioINSPaginas_U.cpp)
+  // ================================================================ pages and dataset events
+  // (nRuvDMFuncionarioINSPaginas_U.cpp: the pages, the pinned head fields,
+  // the new row's defaults and the dataset events)
   void DistribuirPaginas();
   // (pages section: add new members above this line)
 
@@ -147,9 +153,14 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
 
   // ================================================================ saving
   // (nRuvDMFuncionarioINSGravacao_U.cpp: the save in one transaction, the
-  // history writers, the statement binding, the dataset events)
+  // code retry, the statement binding)
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
   // (saving section: add new members above this line)
+
+  // ================================================================ histories
+  // (nRuvDMFuncionarioINSHistoricos_U.cpp: the first row of each history
+  // written by statement, the parents as dependants)
+  // (histories section: add new members above this line)
 
   // ---- state the shares read
   bool EmEdicao() const { return emEdicao_; }
@@ -191,6 +202,9 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
 
   // ================================================================ saving (private)
   // (saving section: add new private members above this line)
+
+  // ================================================================ histories (private)
+  // (histories section: add new private members above this line)
 };
 
 }  // namespace corvane
