@@ -8,4 +8,6 @@ using namespace fw;
 
 void TnRuvDMFuncionarioINS::ConfigurarCampo(TnField* campo) { TnDMClientDataSet::ConfigurarCampo(campo); }
 
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSCampos() { return {}; }
+
 }  // namespace corvane

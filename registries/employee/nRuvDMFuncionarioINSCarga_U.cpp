@@ -18,4 +18,6 @@ TnField& TnRuvDMFuncionarioINS::GetDataInicial() {
 
 int TnRuvDMFuncionarioINS::PegarCodigoFuncPessoaContrato(const TnDelta* /*delta*/) { return -1; }
 
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSCarga() { return {}; }
+
 }  // namespace corvane

@@ -12,4 +12,6 @@ void TnRuvDMFuncionarioINS::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, T
   TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
 }
 
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSGravacao() { return {}; }
+
 }  // namespace corvane

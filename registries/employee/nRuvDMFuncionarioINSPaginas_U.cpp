@@ -8,4 +8,6 @@ using namespace fw;
 
 void TnRuvDMFuncionarioINS::DistribuirPaginas() {}
 
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSPaginas() { return {}; }
+
 }  // namespace corvane

@@ -26,4 +26,6 @@ int TnRuvDMFuncionarioINS::DiasContrExpConvencao(int /*codigoSind*/) const { ret
 
 int TnRuvDMFuncionarioINS::DiasProrrogContrExpConvencao(int /*codigoSind*/) const { return 0; }
 
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSReacoes() { return {}; }
+
 }  // namespace corvane

@@ -8,4 +8,6 @@ using namespace fw;
 
 void TnRuvDMFuncionarioINS::ValidarDado() { TnDMClientDataSet::ValidarDado(); }
 
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSValidacao() { return {}; }
+
 }  // namespace corvane

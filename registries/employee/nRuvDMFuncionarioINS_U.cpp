@@ -64,11 +64,23 @@ void TnRuvDMFuncionarioINS::CancelarOperacao() const {
 
 bool TnRuvDMFuncionarioINS::AbertoPelaIntegracaoCadastros() const { return Nome() == kNomeIntegracaoCadastros; }
 
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSForm() { return {}; }
+
 }  // namespace corvane
 
 namespace nRuvDMFuncionarioINS_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMFuncionarioINS>(corvane::kFatosFuncionarioINS));
+std::vector<fw::TnSQLDaUnidade> SQLsDaUnidade() {
+  using namespace corvane;
+  std::vector<fw::TnSQLDaUnidade> todos;
+  for (auto parte : {SQLsFuncionarioINSForm, SQLsFuncionarioINSCarga, SQLsFuncionarioINSCampos, SQLsFuncionarioINSReacoes,
+                     SQLsFuncionarioINSPaginas, SQLsFuncionarioINSValidacao, SQLsFuncionarioINSGravacao,
+                     SQLsFuncionarioINSHistoricos})
+    for (const fw::TnSQLDaUnidade& s : parte()) todos.push_back(s);
+  return todos;
+}
+const fw::TnUnidadeModulo kUnidade({.sqls = SQLsDaUnidade()},
+                                   fw::Classe<corvane::TnRuvDMFuncionarioINS>(corvane::kFatosFuncionarioINS));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFuncionarioINS_U

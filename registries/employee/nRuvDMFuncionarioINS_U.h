@@ -33,9 +33,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/payroll/nControleImposto_U.h"
 
@@ -206,6 +208,16 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   // ================================================================ histories (private)
   // (histories section: add new private members above this line)
 };
+
+// The named statements of each share, all listed by the unit's tail.
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSForm();
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSCarga();
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSCampos();
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSReacoes();
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSPaginas();
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSValidacao();
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSGravacao();
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSHistoricos();
 
 }  // namespace corvane
 
