@@ -18,6 +18,8 @@ TnField& TnRuvDMFuncionarioINS::GetDataInicial() {
 
 int TnRuvDMFuncionarioINS::PegarCodigoFuncPessoaContrato(const TnDelta* /*delta*/) { return -1; }
 
+void TnRuvDMFuncionarioINS::CopiarSocioFuncionario() {}
+
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSCarga() { return {}; }
 
 }  // namespace corvane

@@ -26,6 +26,15 @@ int TnRuvDMFuncionarioINS::DiasContrExpConvencao(int /*codigoSind*/) const { ret
 
 int TnRuvDMFuncionarioINS::DiasProrrogContrExpConvencao(int /*codigoSind*/) const { return 0; }
 
+bool TnRuvDMFuncionarioINS::UsaCarteiraDigital() const { return false; }
+void TnRuvDMFuncionarioINS::PreencherCTPSDigital() {}
+void TnRuvDMFuncionarioINS::LimparCTPS() {}
+void TnRuvDMFuncionarioINS::ReagirCarteiraDigital(const TnField& /*campo*/) {}
+void TnRuvDMFuncionarioINS::PreencherDescrTipoJornada() {}
+int TnRuvDMFuncionarioINS::PegarTipoSalario() const { return 0; }
+int TnRuvDMFuncionarioINS::PegarCategESocial() const { return 0; }
+TnDecimal TnRuvDMFuncionarioINS::PegarPercAdiantamentoFilial() const { return TnDecimal(0); }
+
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSReacoes() { return {}; }
 
 }  // namespace corvane

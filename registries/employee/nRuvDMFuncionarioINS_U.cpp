@@ -64,6 +64,20 @@ void TnRuvDMFuncionarioINS::CancelarOperacao() const {
 
 bool TnRuvDMFuncionarioINS::AbertoPelaIntegracaoCadastros() const { return Nome() == kNomeIntegracaoCadastros; }
 
+void TnRuvDMFuncionarioINS::DataModuleDestroy() { TnDMClientDataSet::DataModuleDestroy(); }
+
+void TnRuvDMFuncionarioINS::Refresh() { TnDMClientDataSet::Refresh(); }
+
+void TnRuvDMFuncionarioINS::AjustarCodigoContrato() {}
+
+bool TnRuvDMFuncionarioINS::ContratoJaExiste() const { return false; }
+
+void TnRuvDMFuncionarioINS::AtribuirProximoCodigoContrato() {}
+
+void TnRuvDMFuncionarioINS::AtribuirPessoaContrato() {}
+
+bool TnRuvDMFuncionarioINS::EhLeiauteSimplificadoEmpresa() const { return false; }
+
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSForm() { return {}; }
 
 }  // namespace corvane

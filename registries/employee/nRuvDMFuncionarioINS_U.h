@@ -33,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
@@ -40,6 +41,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/payroll/nControleImposto_U.h"
+#include "nRuvGravacaoContrato_U.h"
 
 namespace corvane {
 
@@ -103,6 +105,17 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   [[noreturn]] void CancelarOperacao() const;
   // Opened by the document-portal registration integration.
   bool AbertoPelaIntegracaoCadastros() const;
+  void DataModuleDestroy() override;
+  // Another module asked the registry to refresh the open registration.
+  void Refresh() override;
+  // The contract code: kept, or the company's next free one when empty or
+  // taken on insertion (the registration number that followed it follows).
+  void AjustarCodigoContrato();
+  bool ContratoJaExiste() const;
+  void AtribuirProximoCodigoContrato();
+  void AtribuirPessoaContrato();
+  // The company of gCodigoEmpresa uses the simplified eSocial layout.
+  bool EhLeiauteSimplificadoEmpresa() const;
   // (form section: add new members above this line)
 
   // ================================================================ loading and copying
@@ -119,11 +132,42 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   // The person of the contract being saved (the delta's, when given), -1
   // when the contract does not exist.
   int PegarCodigoFuncPessoaContrato(const TnDelta* delta);
+  // The button of NOMEFUNCGRAVA: a partner or an employee copied into the
+  // new registration (nothing while an existing contract is edited).
+  void CopiarSocioFuncionario();
   // (loading section: add new members above this line)
 
   // ================================================================ field configuration
   // (nRuvDMFuncionarioINSCampos_U.cpp)
   void ConfigurarCampo(TnField* campo) override;
+  // The named routines the field configuration runs and the reactions call
+  // again for one field (campo null: the whole row).
+  void ConfigurarCampoIntermitente(const TnField* campo);
+  void ConfigurarCampoCTPS(const TnField* campo);
+  void ConfigurarCamposEmpresa();
+  void ConfigurarCamposTipoContrato();
+  void ConfigurarMatriculaESocial();
+  void ConfigurarCamposCaged();
+  void ConfigurarSupervisorEstagio(const TnField* campo);
+  void ConfigurarCamposCategOrigem(const TnField* campo);
+  void ConfigurarCamposCedido(const TnField* campo);
+  void ConfigurarCadastraTreiCap();
+  void ConfigurarCamposConselho();
+  void ConfigurarCamposEstrangeiro();
+  void ConfigurarCamposImposto();
+  void HabilitaCamposLocalTrabalho();
+  void ActiveRequiredIntermitente();
+  void ProtegerChaveContrato(bool proteger);
+  // "Recebido=2", or "Novo=0\nEnviado=1", or the three calculated ones.
+  std::string TrocarNomesValores() const;
+  bool DescrTipoJornadaEditavel() const;
+  bool LimparDescrTipoJornada() const;
+  // The first acquisition period after a contract-type or admission change.
+  void ConfigurarPrimeiroPeriodoAquisitivo();
+  // The chosen contract type (TIPOCONTRATO), read once per type code.
+  const TnTipoContratoLido& TipoContratoDaLinha() const;
+  // Its kind TipoContr ("01" .. "99"; empty without a type).
+  std::string TipoContr() const;
   // (configuration section: add new members above this line)
 
   // ================================================================ reactions
@@ -139,6 +183,19 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   // for union 0 or none).
   int DiasContrExpConvencao(int codigoSind) const;
   int DiasProrrogContrExpConvencao(int codigoSind) const;
+  // The work card: digital when UTILIZACARTEIRADIGITAL is "1"; filled from
+  // the CPF's digits, or cleared.
+  bool UsaCarteiraDigital() const;
+  void PreencherCTPSDigital();
+  void LimparCTPS();
+  // The digital work-card reaction to a change of `campo`.
+  void ReagirCarteiraDigital(const TnField& campo);
+  // The schedule's eSocial journey description into DESCRTIPOJORNADA.
+  void PreencherDescrTipoJornada();
+  int PegarTipoSalario() const;
+  int PegarCategESocial() const;
+  // PercAdiantamento of the establishment's payroll configuration, 0 when none.
+  TnDecimal PegarPercAdiantamentoFilial() const;
   // (reactions section: add new members above this line)
 
   // ================================================================ pages and dataset events
@@ -191,6 +248,8 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   // (loading section: add new private members above this line)
 
   // ================================================================ field configuration (private)
+  // The contract type last read, by its code.
+  mutable std::optional<std::pair<int, TnTipoContratoLido>> tipoContratoLido_;
   // (configuration section: add new private members above this line)
 
   // ================================================================ reactions (private)
