@@ -20,6 +20,10 @@ int TnRuvDMFuncionarioINS::PegarCodigoFuncPessoaContrato(const TnDelta* /*delta*
 
 void TnRuvDMFuncionarioINS::CopiarSocioFuncionario() {}
 
+void TnRuvDMFuncionarioINS::CriarBotoesCarga() {}
+
+void TnRuvDMFuncionarioINS::LigarBotoesCarga() {}
+
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSCarga() { return {}; }
 
 }  // namespace corvane

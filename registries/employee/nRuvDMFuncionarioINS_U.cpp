@@ -41,7 +41,11 @@ void TnRuvDMFuncionarioINS::ConfigurarTabela() {
   DistribuirPaginas();
 }
 
-void TnRuvDMFuncionarioINS::DepoisConfigurar() { TnDMClientDataSet::DepoisConfigurar(); }
+void TnRuvDMFuncionarioINS::DepoisConfigurar() {
+  TnDMClientDataSet::DepoisConfigurar();
+  LigarBotoesCarga();
+  CriarBotoesCarga();
+}
 
 void TnRuvDMFuncionarioINS::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
   TnDMClientDataSet::DepoisCriarFiltro(campo, filtro);

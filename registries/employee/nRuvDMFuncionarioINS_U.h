@@ -135,6 +135,9 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   // The button of NOMEFUNCGRAVA: a partner or an employee copied into the
   // new registration (nothing while an existing contract is edited).
   void CopiarSocioFuncionario();
+  // The form's loading buttons and field buttons, made by DepoisConfigurar.
+  void CriarBotoesCarga();
+  void LigarBotoesCarga();
   // (loading section: add new members above this line)
 
   // ================================================================ field configuration
