@@ -50,6 +50,7 @@
   U(nRuvDMSindAviso_U) \
   U(nRuvDMSindExcecaoMedia_U) \
   U(nRuvDMFuncPessoa_U) \
+  U(nPellDCSocioFunc_U) \
   U(nRuvDMFuncContrato_U) \
   U(nRuvDMFuncSalario_U) \
   U(nRuvDMFuncCargo_U) \
@@ -173,4 +174,5 @@
   U(nRuvDMBeneficioEscalaDet_U) \
   U(nRuvDMFuncBeneficio_U) \
   U(nRuvDMBeneficioQtde_U) \
-  U(nRuvDMBeneficioQtdeDet_U)
+  U(nRuvDMBeneficioQtdeDet_U) \
+  U(nRuvDMFuncionarioINS_U)

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "nFieldMapper_U.h"
 #include "platform/framework/interface/nMenu_U.h"
@@ -27,19 +28,6 @@ constexpr const char* kSQLEstatus =
     "SELECT X.CODIGOSEQUENCIA, X.SEQ, X.ESTATUS FROM SEQUENCIAPROCESSOSEXEC X "
     "JOIN SEQUENCIAPROCESSOSDET D ON D.CODIGOSEQUENCIA = X.CODIGOSEQUENCIA AND D.SEQ = X.SEQ "
     "WHERE X.CODIGOEMPRESA = :E AND X.COMPETENCIA = :C ORDER BY X.CODIGOSEQUENCIA, D.SEQUENCIA, X.SEQ";
-
-// A field the module writes although the person cannot.
-void EscreverProtegido(TnField& campo, const TnValor& valor) {
-  const bool readOnly = campo.ReadOnly;
-  campo.ReadOnly = false;
-  try {
-    campo.DefinirValor(valor);
-  } catch (...) {
-    campo.ReadOnly = readOnly;
-    throw;
-  }
-  campo.ReadOnly = readOnly;
-}
 
 // The status rows of the run log.
 struct TnMapEstatus {
@@ -283,7 +271,7 @@ void TnRuvDMSequenciaProcessosDet::NumerarPasso() {
   int maior = 0;
   for (const auto& [seq, ordem] : PassosDaSequencia(ds.FieldByName("CODIGOSEQUENCIA").ComoInteger()))
     if (seq != seqNovo) maior = std::max(maior, ordem);
-  EscreverProtegido(ds.FieldByName("SEQUENCIA"), maior + 1);
+  DefinirValorProtegido(ds.FieldByName("SEQUENCIA"), maior + 1);
 }
 
 // The remaining steps 1, 2, 3, ... in their order; written with the delete
@@ -297,7 +285,7 @@ void TnRuvDMSequenciaProcessosDet::RenumerarSequencia(int codigoSequencia) {
     if (++posicao == ordem) continue;
     if (!ds.Locate("CODIGOSEQUENCIA;SEQ", {codigoSequencia, seq})) continue;
     ds.Edit();
-    EscreverProtegido(ds.FieldByName("SEQUENCIA"), posicao);
+    DefinirValorProtegido(ds.FieldByName("SEQUENCIA"), posicao);
     ds.Post();
   }
   if (ds.BookmarkValid(onde)) ds.GotoBookmark(onde);
@@ -319,7 +307,7 @@ void TnRuvDMSequenciaProcessosDet::TrocarComVizinho(int direcao) {
   const auto escrever = [&](int qual, int ordem) {
     ds.Locate("CODIGOSEQUENCIA;SEQ", {codigo, qual});
     ds.Edit();
-    EscreverProtegido(ds.FieldByName("SEQUENCIA"), ordem);
+    DefinirValorProtegido(ds.FieldByName("SEQUENCIA"), ordem);
     ds.Post();
   };
   escrever(seq, vizinho.second);
@@ -336,7 +324,7 @@ void TnRuvDMSequenciaProcessosDet::IncluirPasso(const std::string& classe) {
   TnClientDataSet& ds = nClientDataSet();
   ds.Append();
   try {
-    EscreverProtegido(ds.FieldByName("ACTION"), classe);
+    DefinirValorProtegido(ds.FieldByName("ACTION"), classe);
     ds.Post();
   } catch (...) {
     ds.Cancel();

@@ -43,7 +43,11 @@ int ComandoAcao(fw::TnExecucao& execucao) {
       throw fw::EArgumentoInvalido(e.what());
     }
     ExigirDireitoDeGravar(execucao, dm);
-    fw::LocalizarRegistroUnico(dm, registro);
+    // A screen that opens empty starts its row with its own buttons (a
+    // contract loaded, a new registration): those run without a row named.
+    if (registro.empty() && !dm.nClientDataSet().IsEmpty())
+      throw fw::EArgumentoInvalido("Informe o registro (CAMPO=VALOR ...)");
+    if (!registro.empty()) fw::LocalizarRegistroUnico(dm, registro);
     try {
       fw::ExecutarAcaoModulo(dm, acao->Nome());
     } catch (const fw::EAcaoModuloDesabilitada& e) {
@@ -54,6 +58,8 @@ int ComandoAcao(fw::TnExecucao& execucao) {
     if (dm.nClientDataSet().Active() && !dm.nClientDataSet().IsEmpty())
       execucao.saida << " (" << fw::TextoChave(dm) << ")";
     execucao.saida << '\n';
+    // A row the action started or loaded and left being typed is shown.
+    if (dm.nClientDataSet().EmEdicao()) EscreverLinhaEmEdicao(dm, execucao.saida);
     // A button that opens a process: the run that does it, parameters typed.
     if (const auto pedido = fw::RetirarPedidoProcesso(dm)) {
       execucao.saida << "Processo: " << pedido->caption << "\n  tavirel run " << pedido->action.substr(3);
@@ -69,9 +75,9 @@ int ComandoAcao(fw::TnExecucao& execucao) {
 void AdicionarComandoAcao(fw::TnTabelaComandos& tabela) {
   tabela.Adicionar({.caminho = {"action"},
                     .resumo = "Executa uma ação própria do cadastro no registro indicado",
-                    .argumentos = "CLASS ACTION KEY=VALUE ...",
+                    .argumentos = "CLASS ACTION [KEY=VALUE ...]",
                     .opcoesComuns = OpcoesComandoModulo(),
-                    .minPosicionais = 3,
+                    .minPosicionais = 2,
                     .maxPosicionais = fw::kSemLimite,
                     .carregaPlugins = true,
                     .executar = ComandoAcao});

@@ -131,7 +131,7 @@ TEST_F(ComandoAcaoTest, RecusasNaoMudamNada) {
            {{"action", "TstAcaoPasso", "actSubirPasso", "CODIGO=1"}, kSaidaArgumentos, "Campo CODIGO não encontrado"},
            {{"action", "TstAcaoPasso", "actSubirPasso", "GRUPO=1", "grupo=2"}, kSaidaArgumentos,
             "informado mais de uma vez"},
-           {{"action", "TstAcaoPasso", "actSubirPasso"}, kSaidaArgumentos, ""},
+           {{"action", "TstAcaoPasso", "actSubirPasso"}, kSaidaArgumentos, "Informe o registro (CAMPO=VALOR ...)"},
            {{"action", "TnNaoExiste", "actSubirPasso", "GRUPO=1"}, kSaidaArgumentos, "Classe não registrada"},
            {{"action", "TstAcaoPasso", "actZerarOrdem", "GRUPO=1", "SEQ=1", "--answer", "Não"}, kSaidaFalha,
             "Operação cancelada pela resposta à pergunta\n"},
@@ -148,6 +148,46 @@ TEST_F(ComandoAcaoTest, RecusasNaoMudamNada) {
   EXPECT_EQ(Ordens(), "GRUPO,SEQ,ORDEM,BLOQUEADO\n1,1,0,0\n1,2,2,0\n1,3,3,1\n");
 }
 
+// A screen that opens empty and starts its row from a group the person
+// picks, as a registration loads an existing record.
+class TstAcaoNovoPasso : public TstAcaoPasso {
+ public:
+  std::string TextoSQL() const override { return "SELECT T.* FROM TSTACAOPASSO T WHERE 1 = 0"; }
+  void DataModuleCreate() override {
+    TstAcaoPasso::DataModuleCreate();
+    fw::CriarToolButton(ActionsDataSet(), "Comecar", "Começar do Grupo", {.onExecute = [this](fw::TnAction&) {
+                          const int grupo = fw::nEscolherDaLista("Grupo", {"Grupo 1", "Grupo 2"});
+                          if (grupo < 0) return;
+                          nClientDataSet().Append();
+                          nClientDataSet().FieldByName("GRUPO").DefinirValor(grupo + 1);
+                          fw::ExecutarSQLDireto("UPDATE TSTACAOPASSO SET BLOQUEADO = '1' WHERE GRUPO = :G",
+                                                {{"G", grupo + 1}});
+                        }});
+  }
+  void AtualizarAcoesModulo() override {}
+};
+
+class ComandoAcaoSemRegistroTest : public ComandoAcaoTest {
+ protected:
+  ComandoAcaoSemRegistroTest() { fw::nRegisterClass(novo_); }
+  ~ComandoAcaoSemRegistroTest() override { fw::nUnRegisterClass(novo_); }
+  fw::TnMetaClasseDe<TstAcaoNovoPasso> novo_{"TstAcaoNovoPasso"};
+};
+
+// Without a row to name, the button runs on the empty screen and asks as it
+// would on the web; a module with rows still needs its row named.
+TEST_F(ComandoAcaoSemRegistroTest, TelaVaziaRodaSemRegistro) {
+  ASSERT_EQ(Tavirel({"action", "TstAcaoNovoPasso", "Comecar", "--answer", "Grupo 2"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Ação executada: Começar do Grupo"));
+  // The row the button left being typed is shown, as its form shows it.
+  EXPECT_THAT(saida_.str(), HasSubstr("\nGRUPO: 2\n"));
+  EXPECT_EQ(Ordens(), kInicio);  // group 2 was the one picked
+  ASSERT_EQ(Tavirel({"show", "TstAcaoPasso", "--where", "GRUPO = 2", "--format", "csv"}), kSaidaSucesso);
+  EXPECT_THAT(saida_.str(), HasSubstr("2,1,1,1"));
+  EXPECT_EQ(Tavirel({"action", "TstAcaoNovoPasso", "Comecar"}), kSaidaPerguntaSemResposta);
+  EXPECT_EQ(Tavirel({"action", "TstAcaoNovoPasso", "Comecar", "GRUPO=1"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("Registro não encontrado: GRUPO=1"));
+}
 
 // A process of the steps, and the steps' screen with a button that opens it
 // on the row and the totals of each group.

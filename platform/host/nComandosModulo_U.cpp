@@ -504,6 +504,12 @@ const std::vector<std::string>& OpcoesComandoModulo() {
 // A module's own actions change its rows: they need the right to write there.
 fw::TnDMClientDataSet& ModuloDaLinha(fw::TnExecucao& execucao) { return Modulo(execucao, fw::TnPermissao::Gravar); }
 
+void EscreverLinhaEmEdicao(fw::TnDMClientDataSet& dm, std::ostream& saida) {
+  for (const fw::TnField* campo : CamposVisiveis(dm))
+    if (const std::string texto = UmaLinha(campo->DisplayText()); !texto.empty())
+      saida << campo->Nome() << ": " << texto << '\n';
+}
+
 fw::TnParesCampo ParesDaLinha(const std::vector<std::string>& textos) {
   try {
     return fw::LerParesCampo(textos);

@@ -13,6 +13,7 @@
 // 3 a question left without an answer (printed with its captions; nothing
 // is written).
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,8 @@ const std::vector<std::string>& OpcoesComandoModulo();
 fw::TnDMClientDataSet& ModuloDaLinha(fw::TnExecucao& execucao);
 // NAME=VALUE texts; a malformed or repeated one is a bad argument.
 fw::TnParesCampo ParesDaLinha(const std::vector<std::string>& textos);
+// The row being typed, one "NAME: text" line per shown field that holds a
+// value (pinned ones first), as its form shows it.
+void EscreverLinhaEmEdicao(fw::TnDMClientDataSet& dm, std::ostream& saida);
 
 }  // namespace host

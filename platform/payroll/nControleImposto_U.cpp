@@ -70,4 +70,11 @@ bool TnControleImposto::ValidarImpostoGrupo(const TnValor& codigo, const TnValor
   return GrupoAceito(grupo.ComoString());
 }
 
+void LigarControleImpostoGPSContrato(TnControleImposto& controle, TnClientDataSet& ds, bool decimoTerceiro) {
+  controle.SetCodigoImposto(&ds.FieldByName(decimoTerceiro ? "CODIGOIMPOSTO13" : "CODIGOIMPOSTO"));
+  controle.SetVariacaoImposto(&ds.FieldByName(decimoTerceiro ? "VARIACAOIMPOSTO13" : "VARIACAOIMPOSTO"));
+  controle.LimparImpostoGrupo();
+  controle.AddImpostoGrupo(TnControleImpostoConst::GrupoGPS);
+}
+
 }  // namespace fw

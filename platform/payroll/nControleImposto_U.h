@@ -11,6 +11,7 @@
 namespace fw {
 
 class TnField;
+class TnClientDataSet;
 class TnDMClientDataSet;
 class TnValor;
 
@@ -65,5 +66,11 @@ class TnControleImposto {
   TnField* variacao_ = nullptr;
   bool criado_ = false;
 };
+
+// A contract's GPS tax control, restricted to the GPS group: bound to
+// CODIGOIMPOSTO and VARIACAOIMPOSTO, or with `decimoTerceiro` to
+// CODIGOIMPOSTO13 and VARIACAOIMPOSTO13 (the 13th salary's). Bound again
+// whenever the dataset's fields may have been made anew.
+void LigarControleImpostoGPSContrato(TnControleImposto& controle, TnClientDataSet& ds, bool decimoTerceiro);
 
 }  // namespace fw

@@ -73,6 +73,8 @@ const std::vector<TnFuncaoContrato>& Funcoes() {
 
 }  // namespace
 
+bool EhTipoDiretor(std::string_view tipoContr) { return tipoContr == "04" || tipoContr == "08"; }
+
 bool EhTipoGPSIndividual(std::string_view tipoContr) {
   for (const char* t : {"04", "06", "09", "99"})
     if (tipoContr == t) return true;

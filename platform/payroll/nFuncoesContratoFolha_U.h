@@ -34,6 +34,9 @@ inline constexpr std::int16_t kInscricaoSefipINSS = 2;
 // The kinds that pay their own social security (individual guide):
 // director, domestic, cooperative member, clergy (TIPOCONTR 04, 06, 09, 99).
 bool EhTipoGPSIndividual(std::string_view tipoContr);
+// The director kinds, with or without retirement (TIPOCONTR 04, 08): no
+// union, no union contribution.
+bool EhTipoDiretor(std::string_view tipoContr);
 // The SEFIP inscription of a contract of this kind (TIPOCONTR): the INSS
 // registration for directors, domestic workers and clergy, the PIS otherwise.
 std::int16_t InscricaoSefipDoTipo(std::string_view tipoContr);

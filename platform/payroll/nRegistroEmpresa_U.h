@@ -3,7 +3,8 @@
 // titles, functions, contract types, work scales, unions, pay items,
 // stability kinds) offers only the codes the company enabled in its company
 // copy (CARGOEMPRESA, FUNCAOEMPRESA, TIPOCONTRATOEMPRESA, ESCALAEMPRESA,
-// SINDICATOEMPRESA, EVENTOEMP, ESTABILIDADEEMPRESA). PegarFiltro takes the
+// SINDICATOEMPRESA, EVENTOEMP, ESTABILIDADEEMPRESA, CONSELHOPROFISEMPRESA,
+// TIPOLOGRADOUROEMPRESA). PegarFiltro takes the
 // lookup's filter text and gives the one to use instead. A company with no copy rows uses the general
 // registry whole; a copy row with a STATUS other than 1 is not offered.
 #include <string>
@@ -72,6 +73,20 @@ class TnEstabilEmpresa : public TnRegistroEmpresa {
  public:
   explicit TnEstabilEmpresa(int codigoEmpresa = 0)
       : TnRegistroEmpresa("ESTABILIDADEEMPRESA", "CODIGOESTABIL", codigoEmpresa) {}
+};
+
+// The professional councils the company enabled (CONSELHOPROFISEMPRESA).
+class TnConselhoProfisEmpresa : public TnRegistroEmpresa {
+ public:
+  explicit TnConselhoProfisEmpresa(int codigoEmpresa = 0)
+      : TnRegistroEmpresa("CONSELHOPROFISEMPRESA", "CODIGOCONSELHO", codigoEmpresa) {}
+};
+
+// The street types the company enabled (TIPOLOGRADOUROEMPRESA).
+class TnTipoLogradouroEmpresa : public TnRegistroEmpresa {
+ public:
+  explicit TnTipoLogradouroEmpresa(int codigoEmpresa = 0)
+      : TnRegistroEmpresa("TIPOLOGRADOUROEMPRESA", "CODIGOTIPOLOGRAD", codigoEmpresa) {}
 };
 
 }  // namespace fw

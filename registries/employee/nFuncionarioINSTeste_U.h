@@ -1,6 +1,6 @@
 #pragma once
 // The fixture of the complete registration's tests: the demo database with
-// the demo company selected and the registration's unit started, and the
+// the demo company selected and the library's units started, and the
 // screen opened as the menu opens it.
 #include "nRuvDMFuncionarioINS_U.h"
 
@@ -12,14 +12,16 @@ class TnFuncionarioINSTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
-    nRuvDMFuncionarioINS_U::Inicializar();
+    if (IsSkipped()) return;
+    iniciado_ = true;
     SelecionarDemo();
   }
   void TearDown() override {
-    fw::InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncionarioINS");
-    nRuvDMFuncionarioINS_U::Finalizar();
+    if (iniciado_) fw::InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncionarioINS");
     TnTesteModulo::TearDown();
   }
+
+  bool iniciado_ = false;
 
   TnRuvDMFuncionarioINS& Cadastro() { return Abrir<TnRuvDMFuncionarioINS>("TnRuvDMFuncionarioINS"); }
   // The screen with a new row started, as the insert button leaves it.

@@ -33,8 +33,12 @@ void ExecutarNoCadastroCompleto(const std::string& acao, bool tambemReplicada) {
 
 }  // namespace
 
+bool CadastroCompletoRecebeInclusao() {
+  return nFindClass(kClasseCadastroFuncionario) && nFindClass(kClasseFuncPessoaINS) && nFindClass(kClasseFuncContratoINS);
+}
+
 void CriarBotoesNovoFuncionario(TnActionList& lista, bool tambemReplicada) {
-  if (!nFindClass(kClasseCadastroFuncionario)) return;
+  if (!CadastroCompletoRecebeInclusao()) return;
   struct TnBotao {
     const char *nome, *caption, *hint, *atalho, *acao;
     int imagem;
@@ -58,7 +62,7 @@ bool RedirecionarInclusao() {
     instancias.ShowForm(kClasseAreaTrabalhoContratos);
     return true;
   }
-  if (!nFindClass(kClasseCadastroFuncionario)) return false;
+  if (!CadastroCompletoRecebeInclusao()) return false;
   if (TnDMClientDataSet* dm = CadastroCompletoLivre()) dm->nClientDataSet().Append();
   return true;
 }

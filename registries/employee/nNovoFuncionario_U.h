@@ -8,8 +8,17 @@ namespace corvane {
 
 inline constexpr const char* kAcaoNovoFuncDiretor = "actNovoFuncDiretor";
 inline constexpr const char* kAcaoNovoFuncNormal = "actNovoFuncNormal";
+// The registries' variants the complete registration saves the person and
+// the contract through.
+inline constexpr const char* kClasseFuncPessoaINS = "TnRuvDMFuncPessoaINS";
+inline constexpr const char* kClasseFuncContratoINS = "TnRuvDMFuncContratoINS";
 
-// The two buttons, only where the complete registration is installed. Each
+// Whether the complete registration takes new workers here: its screen and
+// the two variants its save writes through are registered. Without them the
+// person and contract registries keep their inserts.
+bool CadastroCompletoRecebeInclusao();
+
+// The two buttons, only where the complete registration takes new workers. Each
 // opens it and, unless it is busy with a row, runs its action of the same
 // purpose; with `tambemReplicada` an action missing there is looked for with
 // "Replicada" after its name. No such action there: nothing happens.
@@ -17,7 +26,7 @@ void CriarBotoesNovoFuncionario(fw::TnActionList& lista, bool tambemReplicada);
 
 // Hands a new row over: outside the cloud the contracts work area when it is
 // installed, else the complete registration, shown with a new row started
-// unless it is busy with one. False when neither is installed.
+// unless it is busy with one. False when neither takes new workers.
 bool RedirecionarInclusao();
 
 }  // namespace corvane

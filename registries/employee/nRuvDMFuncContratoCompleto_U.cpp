@@ -10,6 +10,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nPaginasCampos_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
@@ -27,13 +28,8 @@ constexpr TnFatosClasse kFatosFuncContratoCompleto{.categoria = menu::kFuncionar
                                                    .sql = "SELECT T.* FROM FUNCCONTRATO T ORDER BY T.CODIGOEMPRESA, "
                                                           "T.CODIGOFUNCCONTR"};
 
-struct TnGrupoCampos {
-  const char* pagina;
-  std::initializer_list<const char*> campos;
-};
-
 // The pages, in order, and their fields in the order they are laid out.
-const TnGrupoCampos kGrupos[] = {
+const TnPaginaCampos kGrupos[] = {
     {"Geral",
      {"CODIGOTIPOCONTR", "DATAADM", "OPTANTEFGTS", "DATAOPCAOFGTS", "CONTAFGTS", "DATAAPOSENT", "TIPOVINCULO",
       "RECEBSEGURODESEMPREGO", "SIGLAESTADOMINREG", "CODIGOCATEG", "CATEGORIA", "CATEGESOCIAL", "DIACONTREXP",
@@ -76,16 +72,7 @@ void TnRuvDMFuncContratoCompleto::ConfigurarTabela() {
   DistribuirPaginas();
 }
 
-// Each field of a group gets the group's page, in the group's order.
-void TnRuvDMFuncContratoCompleto::DistribuirPaginas() {
-  for (int i = 0; i < nClientDataSet().FieldCount(); ++i)
-    if (TemDefinicao(nClientDataSet().Fields(i).Nome())) GetDefinicao(nClientDataSet().Fields(i).Nome()).SetNomePage({});
-  for (const TnGrupoCampos& grupo : kGrupos)
-    for (const char* nome : grupo.campos) {
-      if (!TemDefinicao(nome)) continue;
-      GetDefinicao(nome).SetNomePage(grupo.pagina);
-    }
-}
+void TnRuvDMFuncContratoCompleto::DistribuirPaginas() { fw::DistribuirPaginas(*this, kGrupos); }
 
 void TnRuvDMFuncContratoCompleto::DepoisConfigurar() {
   TnRuvDMFuncContrato::DepoisConfigurar();

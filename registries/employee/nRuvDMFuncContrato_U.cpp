@@ -6,6 +6,7 @@
 
 #include "nRuvFuncionarioInsSQLContrato_U.h"
 #include "nRuvGravacaoContrato_U.h"
+#include "nRegrasCamposCadastro_U.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,6 +34,7 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nAlteracaoSefip_U.h"
 #include "platform/payroll/nControleImposto_U.h"
+#include "platform/payroll/nDataExperienciaFuncionario_U.h"
 #include "platform/payroll/nDocumentosAdmissao_U.h"
 #include "platform/payroll/nExameMedicoContrato_U.h"
 #include "platform/payroll/nFuncoesContratoFolha_U.h"
@@ -151,20 +153,14 @@ const char* TextoOrigem(int origem) {
   }
 }
 
-// The last day of a term of `dias` days from `inicio`; none without days.
-TnValor FimDoPrazo(const TnData& inicio, int dias) {
-  if (inicio.EhZero() || dias <= 0) return {};
-  return inicio.SomarDias(dias - 1);
-}
+// A zero date (no term) shows empty.
+TnValor DataOuNula(const TnData& data) { return data.EhZero() ? TnValor() : TnValor(data); }
 
 }  // namespace
 
 void TnRuvDMFuncContrato::DataModuleCreate() {
   TnDMClientDataSetRescisaoeSocial::DataModuleCreate();
-  for (TnControleImposto& controle : controlesImposto_) {
-    controle.LimparImpostoGrupo();
-    controle.AddImpostoGrupo(kGrupoImpostoGPSIndividual);
-  }
+  LigarControlesImposto();
   TnClientDataSet& ds = nClientDataSet();
   for (const TnExibicao& e : kExibicoes) {
     GetDefinicao(e.nome).SetDisplayLabel(e.label);
@@ -214,8 +210,9 @@ void TnRuvDMFuncContrato::CalcularExibicoes() {
   const TnData admissao = adm.EhNulo() ? TnData() : adm.ComoData();
   const int dias = InteiroOuZero(ds.FieldByName("DIACONTREXP"));
   const int prorrogacao = InteiroOuZero(ds.FieldByName("DIAPRORROGCONTREXP"));
-  ds.FieldByName("DATACONTREXP1").DefinirValor(FimDoPrazo(admissao, dias));
-  ds.FieldByName("DATACONTREXP2").DefinirValor(prorrogacao > 0 ? FimDoPrazo(admissao, dias + prorrogacao) : TnValor());
+  const TnDataExperienciaFuncionario experiencia(dias, prorrogacao, admissao);
+  ds.FieldByName("DATACONTREXP1").DefinirValor(DataOuNula(experiencia.PegarDataExeperiencia1()));
+  ds.FieldByName("DATACONTREXP2").DefinirValor(DataOuNula(experiencia.PegarDataExeperiencia2()));
   const TnField& empresa = ds.FieldByName("CODIGOEMPRESA");
   const TnField& contrato = ds.FieldByName("CODIGOFUNCCONTR");
   if (!empresa.EhNulo() && !contrato.EhNulo())
@@ -261,17 +258,7 @@ void TnRuvDMFuncContrato::ConfigurarParametrosGlobais(const TnField* campo) {
     if (EhCampo(campo, nome)) EdEnabledField(nome, true);
 }
 
-void TnRuvDMFuncContrato::ConfigurarMatriculaESocial() {
-  const TnClientDataSet& ds = nClientDataSet();
-  if (ds.State() == TnDataSetState::dsInsert || ds.IsEmpty()) {
-    EdEnabledField("MATRICULAESOCIAL", true);
-    return;
-  }
-  const TnField& empresa = ds.FieldByName("CODIGOEMPRESA");
-  const TnField& contrato = ds.FieldByName("CODIGOFUNCCONTR");
-  EdEnabledField("MATRICULAESOCIAL", empresa.EhNulo() || contrato.EhNulo() ||
-                                         ContratoSemAdmissaoESocial(empresa.ComoInteger(), contrato.ComoInteger()));
-}
+void TnRuvDMFuncContrato::ConfigurarMatriculaESocial() { HabilitarMatriculaESocial(*this); }
 
 void TnRuvDMFuncContrato::DepoisConfigurar() {
   TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
@@ -325,11 +312,8 @@ void TnRuvDMFuncContrato::nClientDataSetAfterOpen() {
 }
 
 void TnRuvDMFuncContrato::LigarControlesImposto() {
-  TnClientDataSet& ds = nClientDataSet();
-  for (std::size_t i = 0; i < controlesImposto_.size(); ++i) {
-    controlesImposto_[i].SetCodigoImposto(&ds.FieldByName(kParesImposto[i].first));
-    controlesImposto_[i].SetVariacaoImposto(&ds.FieldByName(kParesImposto[i].second));
-  }
+  for (std::size_t i = 0; i < controlesImposto_.size(); ++i)
+    LigarControleImpostoGPSContrato(controlesImposto_[i], nClientDataSet(), i == 1);
 }
 
 void TnRuvDMFuncContrato::nClientDataSetAfterScroll() {
@@ -401,10 +385,10 @@ void TnRuvDMFuncContrato::ChecarCNPJCedenteAoSair() {
   if (!cnpj.empty() && !ValidarCNPJ(cnpj)) throw EnField("CNPJCEDNT", kMsgCNPJInvalido);
 }
 
-// The number is laid into its mask and checked as a PIS; a wrong one is only
-// reported, the value stays as typed.
-void TnRuvDMFuncContrato::MascararInscricaoINSS() {
-  TnField& inscricao = nClientDataSet().FieldByName("NUMEROINSCRINSS");
+void TnRuvDMFuncContrato::MascararInscricaoINSS() { corvane::MascararInscricaoINSS(nClientDataSet()); }
+
+void MascararInscricaoINSS(TnClientDataSet& ds) {
+  TnField& inscricao = ds.FieldByName("NUMEROINSCRINSS");
   if (inscricao.EhNulo()) return;
   const std::string digitos = RemoveEditFormat(inscricao.ComoString());
   if (digitos.empty()) return;
@@ -510,45 +494,53 @@ void TnRuvDMFuncContrato::AplicarTipoContrato() {
   if (!tipo.achado) return;
   const std::string& k = tipo.tipoContr;
   // The complete registration keeps what the person laid out.
-  if (ds.State() == TnDataSetState::dsInsert && !ehCadastroCompleto_) {
-    if (tipo.categESocial > 0) ds.FieldByName("CATEGESOCIAL").DefinirValor(static_cast<std::int16_t>(tipo.categESocial));
-    if (!tipo.categoria.empty()) ds.FieldByName("CATEGORIA").DefinirValor(tipo.categoria);
-    const bool sem13 = k == "04" || k == "05" || k == "08" || k == "11";
-    ds.FieldByName("RECEBE13SAL").DefinirValor(std::string(sem13 ? "0" : "1"));
-  }
+  if (ds.State() == TnDataSetState::dsInsert && !ehCadastroCompleto_) PreencherDoTipoContrato(ds, tipo);
   ds.FieldByName("TIPOINSCRSEFIP").DefinirValor(InscricaoSefipDoTipo(k));
   if (k == "09")
     if (const std::string pis = PISDaPessoa(); !pis.empty()) ds.FieldByName("NUMEROINSCRINSS").DefinirValor(pis);
 }
 
-// Apprentices and temporary work under a fixed term carry the clause; a
-// resident doctor's registration is the person's PIS.
+void PreencherDoTipoContrato(TnClientDataSet& ds, const TnTipoContratoLido& tipo) {
+  if (tipo.categESocial > 0) ds.FieldByName("CATEGESOCIAL").DefinirValor(static_cast<std::int16_t>(tipo.categESocial));
+  if (!tipo.categoria.empty()) ds.FieldByName("CATEGORIA").DefinirValor(tipo.categoria);
+  const std::string& k = tipo.tipoContr;
+  const bool sem13 = k == "04" || k == "05" || k == "08" || k == "11";
+  ds.FieldByName("RECEBE13SAL").DefinirValor(std::string(sem13 ? "0" : "1"));
+}
+
+// The contract row holds no PIS: the person's is read when needed.
 void TnRuvDMFuncContrato::AplicarCategoria() {
-  TnClientDataSet& ds = nClientDataSet();
+  AplicarCategoriaContrato(nClientDataSet(), [this] { return PISDaPessoa(); });
+}
+
+bool AplicarCategoriaContrato(TnClientDataSet& ds, const std::function<std::string()>& pisDaPessoa) {
   const int categoria = InteiroOuZero(ds.FieldByName("CATEGESOCIAL"));
   const std::string clausula = categoria == 107 || categoria == 108 ? "1" : "0";
   if (ds.FieldByName("CLAUSULAASSEGRESC").ComoString() != clausula)
     ds.FieldByName("CLAUSULAASSEGRESC").DefinirValor(clausula);
-  if (categoria != 902) return;
-  const std::string pis = PISDaPessoa();
+  if (categoria != 902) return false;
+  const std::string pis = pisDaPessoa();
   if (pis.empty())
     ds.FieldByName("NUMEROINSCRINSS").Clear();
   else
     ds.FieldByName("NUMEROINSCRINSS").DefinirValor(pis);
+  return true;
 }
 
-// The FGTS option date follows the admission: always on a new contract that
-// opts, and on an edited one while it still equals the old admission.
 void TnRuvDMFuncContrato::AcompanharOpcaoFGTS(const TnField& admissao) {
-  TnClientDataSet& ds = nClientDataSet();
+  corvane::AcompanharOpcaoFGTS(nClientDataSet(), nClientDataSet().State() == TnDataSetState::dsInsert,
+                               admissao.OldValue());
+}
+
+void AcompanharOpcaoFGTS(TnClientDataSet& ds, bool contratoNovo, const TnValor& admissaoAnterior) {
+  const TnField& admissao = ds.FieldByName("DATAADM");
   TnField& opcao = ds.FieldByName("DATAOPCAOFGTS");
   if (admissao.EhNulo()) return;
-  if (ds.State() == TnDataSetState::dsInsert) {
-    if (ds.FieldByName("OPTANTEFGTS").ComoString() == "1") opcao.DefinirValor(admissao.ComoData());
+  if (contratoNovo && ds.FieldByName("OPTANTEFGTS").ComoString() == "1") {
+    opcao.DefinirValor(admissao.ComoData());
     return;
   }
-  const TnValor antiga = admissao.OldValue();
-  if (!antiga.EhNulo() && !opcao.EhNulo() && opcao.ComoData() == antiga.ComoData())
+  if (!admissaoAnterior.EhNulo() && !opcao.EhNulo() && opcao.ComoData() == admissaoAnterior.ComoData())
     opcao.DefinirValor(admissao.ComoData());
 }
 
@@ -606,14 +598,20 @@ TnDecimal TnRuvDMFuncContrato::PercentualAdiantamentoDaFilial() const {
                                       InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), TnData::Hoje());
 }
 
-// An establishment without advance and a contract that receives one, or the reverse.
+bool AdiantamentoDivergeDaFilial(const TnDecimal& percentualFilial, const TnField& recebeAdto) {
+  return percentualFilial.EhZero() != (InteiroOuZero(recebeAdto) == 3);
+}
+
+bool PercentualDivergeDaFilial(const TnDecimal& percentualFilial, const TnField& percAdto) {
+  return (percAdto.EhNulo() ? TnDecimal(0) : percAdto.ComoDecimal()) != percentualFilial;
+}
+
 bool TnRuvDMFuncContrato::AdiantamentoDiverge(const TnDecimal& percentual) const {
-  return percentual.EhZero() != (InteiroOuZero(nClientDataSet().FieldByName("RECEBEADTO")) == 3);
+  return AdiantamentoDivergeDaFilial(percentual, nClientDataSet().FieldByName("RECEBEADTO"));
 }
 
 bool TnRuvDMFuncContrato::PercentualDiverge(const TnDecimal& percentual) const {
-  const TnField& perc = nClientDataSet().FieldByName("PERCADTO");
-  return (perc.EhNulo() ? TnDecimal(0) : perc.ComoDecimal()) != percentual;
+  return PercentualDivergeDaFilial(percentual, nClientDataSet().FieldByName("PERCADTO"));
 }
 
 // The advance against what the contract's establishment pays.

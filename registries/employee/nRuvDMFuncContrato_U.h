@@ -7,6 +7,7 @@
 // operation. A new contract takes the company's next free code, and again
 // the next one when another user saved that code first.
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ inline constexpr const char* kMsgImpostoGPSIncorreto = "Imposto (código de reco
 inline constexpr const char* kMsgSemCodigoContrato =
     "Não foi possível gerar um código que não está sendo utilizado no Contrato.";
 inline constexpr const char* kMascaraInscricaoINSS = "999.99999.99.9";
+// NUMEROINSCRINSS laid into its mask and checked as a PIS: a wrong one is
+// only reported, the value stays as typed.
+void MascararInscricaoINSS(TnClientDataSet& ds);
 // The tool button of the row's eSocial operation (action "act" + name).
 inline constexpr const char* kAcaoGerarTransacaoContrato = "GerarTransacaoeSocial";
 inline constexpr const char* kCaptionGerarTransacaoContrato = "Gerar Transação eSocial";
@@ -80,6 +84,26 @@ inline constexpr const char* kPerguntaDivergenciaAdiantamento =
 std::string PerguntaPercentualAdiantamento(const TnDecimal& percentual);
 // The same asked when the percentage is left: "... que é de 40%. Continuar?"
 std::string PerguntaPercentualAdiantamentoAoSair(const TnDecimal& percentual);
+// The contract's advance against the establishment's percentage: an
+// establishment that pays none and a contract that receives one ("Não
+// Recebe" is RECEBEADTO 3), or the reverse.
+bool AdiantamentoDivergeDaFilial(const TnDecimal& percentualFilial, const TnField& recebeAdto);
+// A typed percentage (PERCADTO) that is not the establishment's.
+bool PercentualDivergeDaFilial(const TnDecimal& percentualFilial, const TnField& percAdto);
+
+// What a changed eSocial category fills in: the assurance clause of a
+// fixed-term contract ("1" for 107 and 108, else "0"), and a resident
+// doctor's (902) INSS inscription, which is the person's PIS (cleared without
+// one). True for a resident doctor.
+bool AplicarCategoriaContrato(TnClientDataSet& ds, const std::function<std::string()>& pisDaPessoa);
+// The FGTS option date follows the admission: on a new contract that opts,
+// and on any contract while it still equals the admission it followed
+// (`admissaoAnterior`, the value before this change).
+void AcompanharOpcaoFGTS(TnClientDataSet& ds, bool contratoNovo, const TnValor& admissaoAnterior);
+// What a contract type chosen for a new contract fills in: its eSocial
+// category and category, and the 13th salary, which directors, interns and
+// the self-employed (kinds "04", "05", "08", "11") do not receive.
+void PreencherDoTipoContrato(TnClientDataSet& ds, const TnTipoContratoLido& tipo);
 // The tax group of the individual social-security guide's taxes.
 inline constexpr const char* kGrupoImpostoGPSIndividual = "4.02";
 

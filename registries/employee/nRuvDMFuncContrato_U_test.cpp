@@ -466,16 +466,37 @@ TEST_P(RuvDMFuncContratoTeste, DatasDeExperienciaSituacaoEBarraDeStatus) {
 // Without the complete registration the registry takes new contracts itself
 // and offers no new-worker buttons; with it, both go there.
 TEST_P(RuvDMFuncContratoTeste, NovosContratosPeloCadastroCompleto) {
-  {
+  // The registry starts the new row itself and offers no new-worker buttons.
+  const auto FicaComOsContratos = [this] {
     auto& dm = Contratos();
     EXPECT_EQ(dm.ActionsDataSet().FindAction("actNovoDiretor"), nullptr);
     dm.nClientDataSet().Append();
     EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsInsert);
     dm.Cancelar();
     InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
-  }
+  };
+  FicaComOsContratos();
+  // The registration of the package makes way for one that counts what it
+  // is asked to run, and comes back at the end, whatever happens.
+  struct TnTrocaCadastro {
+    const TnMetaClasse* real = nFindClass("TnRuvDMFuncionarioINS");
+    TnTrocaCadastro() {
+      if (real) nUnRegisterClass(*real);
+    }
+    ~TnTrocaCadastro() {
+      if (nFindClass("TnRuvDMFuncionarioINS")) nUnRegisterClass("TnRuvDMFuncionarioINS");
+      if (real) nRegisterClass(*real);
+    }
+  } troca;
+  // The screen alone does not take new workers: its save writes through the
+  // registries' two variants.
   const TnMetaClasseDe<TnCadastroCompletoTeste> cadastro("TnRuvDMFuncionarioINS", &kFatosCadastroCompletoTeste);
   nRegisterClass(cadastro);
+  FicaComOsContratos();
+  const TnMetaClasseDe<TnCadastroCompletoTeste> pessoaINS("TnRuvDMFuncPessoaINS", &kFatosCadastroCompletoTeste);
+  const TnMetaClasseDe<TnCadastroCompletoTeste> contratoINS("TnRuvDMFuncContratoINS", &kFatosCadastroCompletoTeste);
+  nRegisterClass(pessoaINS);
+  nRegisterClass(contratoINS);
   TnCadastroCompletoTeste::executadas.clear();
   auto& dm = Contratos();
   struct Botao {
@@ -512,7 +533,8 @@ TEST_P(RuvDMFuncContratoTeste, NovosContratosPeloCadastroCompleto) {
   dm.Cancelar();
   InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
   InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncionarioINS");
-  nUnRegisterClass(cadastro);
+  nUnRegisterClass(contratoINS);
+  nUnRegisterClass(pessoaINS);
 }
 
 TEST_P(RuvDMFuncContratoTeste, CamposQueOTipoEACategoriaNaoUsamNaoSaoGuardados) {

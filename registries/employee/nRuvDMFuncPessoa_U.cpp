@@ -1,6 +1,7 @@
 #include "nRuvDMFuncPessoa_U.h"
 
 #include "nNovoFuncionario_U.h"
+#include "nRegrasCamposCadastro_U.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -51,32 +52,16 @@ constexpr TnFatosClasse kFatosConsultaFuncPessoaTodos = ConsultaDe(
      .sql = "SELECT T.CODIGOFUNCPESSOA, T.NOMEFUNC, T.NOMESOCIAL, T.CPFFUNC, T.PISFUNC FROM FUNCPESSOA T "
             "ORDER BY T.CODIGOFUNCPESSOA"});
 
-// The simplified eSocial layout went into production on this date: a
-// foreigner admitted since then must have the residence term.
-const TnData kInicioProducaoSimplificado = TnData::DeAnoMesDia(2021, 5, 10);
-
 // Transaction statuses the government already received: Enviada,
 // Processado, Processado com Advertência.
 constexpr const char* kStatusEnviados = "7, 8, 15";
 
-constexpr const char* kCamposDeficiencia[] = {"DEFFISICA",      "DEFVISUAL",      "DEFAUDITIVA", "DEFMENTAL",
-                                              "DEFINTELECTUAL", "DEFREABILITADO", "DEFCOTA"};
 // The address columns whose previous values a SEFIP alteration 999 records, in order.
 constexpr const char* kCamposEndereco[] = {"CODIGOTIPOLOGRAD", "ENDERFUNC",   "NUMEROENDER", "COMPLENDER",
                                            "BAIRROFUNC",       "SIGLAESTADO", "CODIGOMUNIC", "CEPFUNC"};
 
 const std::vector<const char*> kGrupoEndereco = {"CODIGOTIPOLOGRAD", "ENDERFUNC",   "NUMEROENDER",
                                                  "SIGLAESTADO",      "CODIGOMUNIC", "CEPFUNC"};
-const std::vector<const char*> kGrupoRG = {"NUMERORG", "CODIGOORGAOEMISSORRG"};
-const std::vector<const char*> kGrupoCNH = {"CNHFUNC", "CATEGCNH", "VALIDCNH", "UFCNH"};
-const std::vector<const char*> kGrupoConselho = {"CODIGOCONSELHO", "NUMEROREGIST"};
-const std::vector<const char*> kGrupoRIC = {"RICNUMERO", "CODIGOORGAOEMISSORRIC"};
-const std::vector<const char*> kGrupoRNE = {"CARTRNE", "CODIGOORGAOEMISSORRNE"};
-// None of the document groups is required on the simplified layout.
-constexpr const char* kDocumentosSimplificado[] = {
-    "NUMERORG",       "CODIGOORGAOEMISSORRG", "SIGLAESTADORG", "CNHFUNC", "CATEGCNH",
-    "VALIDCNH",       "UFCNH",                "CODIGOCONSELHO", "NUMEROREGIST", "RICNUMERO",
-    "CODIGOORGAOEMISSORRIC", "CARTRNE",       "CODIGOORGAOEMISSORRNE"};
 
 bool EhCampo(const TnField* campo, std::string_view nome) { return campo && IguaisSemCaixa(campo->Nome(), nome); }
 
@@ -85,16 +70,6 @@ bool EstaEm(const TnField& campo, const Lista& nomes) {
   for (const char* n : nomes)
     if (IguaisSemCaixa(campo.Nome(), n)) return true;
   return false;
-}
-
-// The field's value as an integer; 0 when null or not a number.
-int Inteiro(const TnField& f) {
-  if (f.EhNulo()) return 0;
-  try {
-    return f.ComoInteger();
-  } catch (const std::exception&) {
-    return 0;
-  }
 }
 
 std::string TextoAntigo(const TnValor& v) {
@@ -150,7 +125,7 @@ bool TnRuvDMFuncPessoa::TemLinha() const {
 
 bool TnRuvDMFuncPessoa::EhEstrangeiro() const {
   const TnField& n = nClientDataSet().FieldByName("NACIONALIDADE");
-  return !n.EhNulo() && Inteiro(n) != 10 && Inteiro(n) != 15;
+  return !n.EhNulo() && InteiroDoCampo(n) != 10 && InteiroDoCampo(n) != 15;
 }
 
 bool TnRuvDMFuncPessoa::EhLeiauteSimplificadoEmpresa() const {
@@ -158,11 +133,7 @@ bool TnRuvDMFuncPessoa::EhLeiauteSimplificadoEmpresa() const {
   return TneSocialUtil::EhLeiauteSimplicado01_00_00(PegarEmpresaAtiva());
 }
 
-bool TnRuvDMFuncPessoa::TemDeficiencia() const {
-  int soma = 0;
-  for (const char* c : kCamposDeficiencia) soma += Inteiro(nClientDataSet().FieldByName(c));
-  return soma > 0;
-}
+bool TnRuvDMFuncPessoa::TemDeficiencia() const { return corvane::TemDeficiencia(nClientDataSet()); }
 
 bool TnRuvDMFuncPessoa::TemRegistrosCarregados() const {
   return !(ModoCarregamento() == 2 && nClientDataSet().IsEmpty());
@@ -215,77 +186,40 @@ void TnRuvDMFuncPessoa::ConfigurarCamposNacionalidade() {
   const TnClientDataSet& ds = nClientDataSet();
   const bool e = EhEstrangeiro();
   const bool s = EhLeiauteSimplificadoEmpresa();
-  const bool brasil = Inteiro(ds.FieldByName("PAISORIGEM")) == 1058;
+  const bool brasil = InteiroDoCampo(ds.FieldByName("PAISORIGEM")) == 1058;
   for (const char* c : {"TIPOVISTO", "VALIDRNE", "EXPEDICAORNE", "CARTRNE", "CODIGOORGAOEMISSORRNE"})
     EdEnabledField(c, e);
   // These three are not asked on the simplified layout.
   for (const char* c : {"DATACHEGADA", "CASADOBR", "FILHOSBR"}) EdEnabledField(c, e && !s);
-  EdRequiredField("CASADOBR", e && !s);
-  EdRequiredField("FILHOSBR", e && !s);
+  ExigirDadosEstrangeiro(*this, e, s);
   EdEnabledField("TMPRESID", e && !brasil);
-  EdRequiredField("DATACHEGADA", e && Inteiro(ds.FieldByName("TIPOVISTO")) != 6 && !s);
   EdRequiredField("TMPRESID", e && !brasil && TneSocialUtil::EhLeiauteSimplicado01_00_00(PegarEmpresaAtiva()) &&
-                                  TemAdmissaoDesde(kInicioProducaoSimplificado));
-  EdRequiredField("TIPOVISTO", e && !s);
+                                  TemAdmissaoDesde(InicioProducaoSimplificado()));
   if (!e) {
     EdRequiredField("CARTRNE", false);
     EdRequiredField("CODIGOORGAOEMISSORRNE", false);
   }
-  const int nacionalidade = Inteiro(ds.FieldByName("NACIONALIDADE"));
-  const bool naturalizado = nacionalidade == 20;
-  for (const char* c : {"PORTNATNUMERO", "PORTNATDATA", "DATANATURAL"}) EdEnabledField(c, naturalizado);
-  EdRequiredField("DATANATURAL", naturalizado);
-  EdRequiredField("PAISORIGEM", nacionalidade == 15);
+  ConfigurarNaturalizacao(*this, InteiroDoCampo(ds.FieldByName("NACIONALIDADE")));
 }
 
 void TnRuvDMFuncPessoa::ConfigurarCamposReservista() {
-  if (!TemLinha()) return;
-  const bool masculino = Inteiro(nClientDataSet().FieldByName("SEXO")) == 1;
-  EdEnabledField("CARTRESERV", masculino);
-  EdEnabledField("CATEGCARTRESERV", masculino);
+  if (TemLinha()) HabilitarReservista(*this);
 }
 
 void TnRuvDMFuncPessoa::ConfigurarCamposConselho() {
-  if (!TemLinha()) return;
-  const bool escolhido = Inteiro(nClientDataSet().FieldByName("CODIGOCONSELHO")) != 0;
-  for (const char* c : {"NUMEROREGIST", "DATAREGIST", "VALIDADEREGIST"}) EdEnabledField(c, escolhido);
+  if (TemLinha()) HabilitarRegistroConselho(*this);
 }
 
-void TnRuvDMFuncPessoa::ConfigurarBRPDHPPP() {
-  EdEnabledField("BRPDHPPP", TneSocialUtil::UtilizaPPP(PegarEmpresaAtiva()));
-}
+void TnRuvDMFuncPessoa::ConfigurarBRPDHPPP() { HabilitarBRPDHPPPPelaConfiguracao(*this); }
 
+// The PPP mark follows the flags when the physical one changes.
 void TnRuvDMFuncPessoa::ConfigurarCamposDeficiencia(const TnField* campo) {
-  if (campo && !EstaEm(*campo, kCamposDeficiencia)) return;
-  EdEnabledField("DEFOBS", TemDeficiencia());
-  TnClientDataSet& ds = nClientDataSet();
-  if (EhCampo(campo, "DEFFISICA") && ds.EmEdicao()) {
-    int marca = 3;
-    if (TemDeficiencia()) marca = ds.FieldByName("DEFREABILITADO").ComoString() == "1" ? 1 : 2;
-    ds.FieldByName("BRPDHPPP").DefinirValor(marca);
-  }
-}
-
-// All or none: once one member of the group is given, every member is.
-void TnRuvDMFuncPessoa::ExigirGrupoCompleto(const std::vector<const char*>& grupo, const TnField* campo) {
-  if (campo && !EstaEm(*campo, grupo)) return;
-  bool algum = false;
-  for (const char* c : grupo) algum = algum || !nClientDataSet().FieldByName(c).EhNulo();
-  for (const char* c : grupo) EdRequiredField(c, algum);
+  ConfigurarDeficiencias(*this, campo, EhCampo(campo, "DEFFISICA"));
 }
 
 void TnRuvDMFuncPessoa::ConfigurarGruposDocumentos(const TnField* campo) {
-  ExigirGrupoCompleto(kGrupoEndereco, campo);
-  if (EhLeiauteSimplificadoEmpresa()) {
-    for (const char* c : kDocumentosSimplificado) EdRequiredField(c, false);
-    return;
-  }
-  ExigirGrupoCompleto(kGrupoRG, campo);
-  EdRequiredField("SIGLAESTADORG", !nClientDataSet().FieldByName("CODIGOORGAOEMISSORRG").EhNulo());
-  ExigirGrupoCompleto(kGrupoCNH, campo);
-  ExigirGrupoCompleto(kGrupoConselho, campo);
-  ExigirGrupoCompleto(kGrupoRIC, campo);
-  if (EhEstrangeiro()) ExigirGrupoCompleto(kGrupoRNE, campo);
+  ExigirGrupoDocumentos(*this, kGrupoEndereco, campo);
+  ExigirDocumentosPessoais(*this, campo, EhLeiauteSimplificadoEmpresa(), EhEstrangeiro());
 }
 
 void TnRuvDMFuncPessoa::ConfigurarBloqueioCPF() {
@@ -501,24 +435,23 @@ void TnRuvDMFuncPessoa::ConsultarCEP() {
 }
 
 void TnRuvDMFuncPessoa::CopiarSocioOuFuncionario() {
-  if (nClientDataSet().State() != TnDataSetState::dsInsert) {
-    nShowMessage(kMsgCopiarSoIncluindo);
-    return;
-  }
-  if (nMessageDlg(kPerguntaCopiar, TnTipoDialogo::Confirmacao, {"Sócios", "Funcionários"}) == 1)
-    CopiarDeFuncionario();
-  else
-    CopiarDeSocio();
+  corvane::CopiarSocioOuFuncionario(*this, "NOMEFUNC", [this] { CopiarDeSocio(); }, [this] { CopiarDeFuncionario(); });
 }
 
-// The lookups of partners and of every employee belong to registries of
-// their own; where they are not installed nothing is copied.
+// Every value of the chosen employee's row that this registry has, but its
+// person code: the copy is a new person, saved under a code of its own.
 void TnRuvDMFuncPessoa::CopiarDeFuncionario() {
-  if (!nFindClass(kClasseConsultaFuncionarioTudo)) return;
+  const std::optional<TnLinhaConsulta> funcionario = EscolherFuncionario();
+  if (!funcionario) return;
+  TnClientDataSet& ds = nClientDataSet();
+  for (const auto& [coluna, valor] : *funcionario) {
+    if (valor.EhNulo() || IguaisSemCaixa(coluna, "CODIGOFUNCPESSOA")) continue;
+    if (TnField* f = ds.FindField(coluna)) f->DefinirValor(valor);
+  }
 }
 
 void TnRuvDMFuncPessoa::CopiarDeSocio() {
-  if (!nFindClass(kClasseConsultaSocio)) return;
+  if (const std::optional<TnLinhaConsulta> socio = EscolherSocio()) CopiarSocio(nClientDataSet(), *socio, "NOMEFUNC");
 }
 
 // ---------------------------------------------------------------- saving

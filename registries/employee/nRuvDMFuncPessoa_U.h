@@ -14,6 +14,7 @@
 
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "nCopiaSocioFuncionario_U.h"
 #include "nRetificarAlteracao_U.h"
 
 namespace corvane {
@@ -24,9 +25,6 @@ inline constexpr const char* kMsgSemCodigoPessoa =
     "Não foi possível gerar um código que não está sendo utilizado no Cadastro Geral.";
 inline constexpr const char* kPerguntaExclusaoPessoa =
     "Funcionários Atenção, todos os dados deste Funcionário serão \"Excluídos\"!";
-inline constexpr const char* kMsgCopiarSoIncluindo =
-    "Para copiar informações de Sócios / Funcionários deve-se dar \"F3-Incluir novo registro\" primeiramente !";
-inline constexpr const char* kPerguntaCopiar = "Consulta Funcionários / Sócios Deseja Pesquisar / Copiar ?";
 inline constexpr const char* kMsgRFBSemNascimento = "Necessário o preenchimento da informação da Data de Nascimento!";
 inline constexpr const char* kMsgIncluirPelaAdmissao =
     "Novas pessoas são incluídas com o seu contrato, pelo cadastro de funcionários.";
@@ -39,8 +37,6 @@ inline constexpr const char* kMascaraTituloPessoa = "9999999999/99";
 inline constexpr const char* kClasseFuncPessoa = "TnRuvDMFuncPessoa";
 inline constexpr const char* kClasseCadastroFuncionario = "TnRuvDMFuncionarioINS";
 inline constexpr const char* kClasseAreaTrabalhoContratos = "TnRuvDPAreaTrabalhoContratos";
-inline constexpr const char* kClasseConsultaFuncionarioTudo = "TnRuvDCFuncionarioTudo";
-inline constexpr const char* kClasseConsultaSocio = "TnPellDCSocioFunc";
 
 // The tool buttons.
 inline constexpr const char* kAcaoBuscaRFB = "actBuscaDadosRFB";
@@ -101,7 +97,6 @@ class TnRuvDMFuncPessoa : public TnDMClientDataSetRescisao {
   void ConfigurarCamposConselho();
   void ConfigurarBRPDHPPP();
   void ConfigurarCamposDeficiencia(const TnField* campo);
-  void ExigirGrupoCompleto(const std::vector<const char*>& grupo, const TnField* campo);
   void ConfigurarGruposDocumentos(const TnField* campo);
   void ConfigurarBloqueioCPF();
 

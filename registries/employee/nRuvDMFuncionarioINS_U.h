@@ -57,21 +57,52 @@ inline constexpr const char* kMsgFilialNaoInformada = "Filial não foi informada
 inline constexpr const char* kMsgCanceladoPeloUsuarioINS = "Cancelado pelo usuário";
 inline constexpr const char* kMsgPISInvalidoINS = "Número do PIS inválido!";
 inline constexpr const char* kMsgCPFInvalidoINS = "CPF inválido!";
+// The three tool buttons of the form (actions "act" + name).
+inline constexpr const char* kBotaoNovoFuncDiretor = "NovoFuncDiretor";
+inline constexpr const char* kBotaoNovoFuncNormal = "NovoFuncNormal";
+inline constexpr const char* kBotaoBuscaDadosRFB = "BuscaDadosRFB";
+inline constexpr const char* kHintNovoFuncDiretor = "Inserir Novo Diretor";
+inline constexpr const char* kHintNovoFuncNormal = "Inserir Funcionário Normal";
+inline constexpr const char* kHintBuscaDadosRFB = "Busca Dados Cadastrais site RFB";
 // (form section: add new messages above this line)
 
 // ---------------------------------------------------------------- messages: loading and copying
+// The load-contract tool button (actCarregarFuncContrato) and the loading statement.
+inline constexpr const char* kBotaoCarregarFuncContrato = "CarregarFuncContrato";
+inline constexpr const char* kCaptionCarregarContrato = "Carregar Contrato";
+inline constexpr const char* kSQLCarregarFuncionarioINS = "FuncionarioINSCarregar01";
+// A partner copied into a new registration is a director: this link.
+inline constexpr const char* kTipoVinculoDiretor = "80";
 // (loading section: add new messages above this line)
 
 // ---------------------------------------------------------------- messages: field configuration
+inline constexpr const char* kMsgMesContribSindDezembro =
+    "Funcionário Admitidos em Dezembro, permitido informar Mês Contribuição Sindical: Dezembro ou Janeiro";
 // (configuration section: add new messages above this line)
 
 // ---------------------------------------------------------------- messages: reactions
+inline constexpr const char* kMsgPreencherFilialPrimeiro = "Favor preencher primeiramente a Filial!";
+inline constexpr const char* kMsgTabelaSalarialSemValores = "Tabela Salarial sem Valores Cadastrados!";
+inline constexpr const char* kMsgTransferenciaAntesAdmissao =
+    "A Data de Transferência não pode ser menor que a Data de Admisão";
+inline constexpr const char* kPerguntaDiasExperienciaConvencao =
+    "A quantidade de dias do contrato de experiência está diferente dos dias configurados na convenção do "
+    "sindicato.\r\nDeseja continuar?";
+inline constexpr const char* kPerguntaDiasProrrogacaoConvencao =
+    "A quantidade de dias de prorrogação do contrato de experiência está diferente dos dias configurados na "
+    "convenção do sindicato.\r\nDeseja continuar?";
+inline constexpr const char* kMsgFimExperienciaAntesAdmissao =
+    "O fim do contrato de experiência não pode ser anterior à data de admissão.";
+inline constexpr const char* kMsgFimProrrogacaoAntesExperiencia =
+    "O fim da prorrogação não pode ser anterior ao fim do contrato de experiência.";
 // (reactions section: add new messages above this line)
 
 // ---------------------------------------------------------------- messages: checks
 // (checks section: add new messages above this line)
 
 // ---------------------------------------------------------------- messages: saving
+inline constexpr const char* kMsgGravacaoIndisponivelINS =
+    "A gravação do Funcionário Completo não está disponível nesta instalação; nada foi gravado.";
 // (saving section: add new messages above this line)
 
 // ---------------------------------------------------------------- messages: histories
@@ -116,6 +147,16 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   void AtribuirPessoaContrato();
   // The company of gCodigoEmpresa uses the simplified eSocial layout.
   bool EhLeiauteSimplificadoEmpresa() const;
+  // The form's insert: a row still pending is discarded first.
+  void ExecutarInsercao();
+  // A new registration numbered after the company's highest contract of the
+  // director kind (contract types "04" and "08") or of the ordinary kind; a
+  // company with none of that kind gets an ordinary insert.
+  void NovoFuncionarioDoTipo(bool diretor);
+  // The worker's name from the federal revenue's records (needs DATANASC).
+  void BuscarDadosRFB();
+  // The organisation chart needs the establishment first.
+  void SairClassifOrgan();
   // (form section: add new members above this line)
 
   // ================================================================ loading and copying
@@ -138,6 +179,9 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   // The form's loading buttons and field buttons, made by DepoisConfigurar.
   void CriarBotoesCarga();
   void LigarBotoesCarga();
+  // actCarregarFuncContrato: the person picks one of the company's
+  // contracts, which is loaded for editing.
+  void CarregarFuncContrato();
   // (loading section: add new members above this line)
 
   // ================================================================ field configuration
@@ -199,12 +243,34 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   int PegarCategESocial() const;
   // PercAdiantamento of the establishment's payroll configuration, 0 when none.
   TnDecimal PegarPercAdiantamentoFilial() const;
+  // The CPF of the preliminary admission (S-2190) taken over into the row,
+  // whose experience days a union change keeps; empty when none.
+  const std::string& CPFContratoPreliminar() const { return cpfContratoPreliminar_; }
+  void SetCPFContratoPreliminar(std::string cpf) { cpfContratoPreliminar_ = std::move(cpf); }
+  // While one lives, the field reactions keep quiet: what is copied into the
+  // row (a contract loaded for editing) is the row's own, not a person's
+  // typing, and must not clear, refill or question it. The copier configures
+  // the whole row afterwards.
+  class TnReacoesSuspensas {
+   public:
+    explicit TnReacoesSuspensas(TnRuvDMFuncionarioINS& dm) : dm_(dm) { ++dm_.reacoesSuspensas_; }
+    ~TnReacoesSuspensas() { --dm_.reacoesSuspensas_; }
+    TnReacoesSuspensas(const TnReacoesSuspensas&) = delete;
+    TnReacoesSuspensas& operator=(const TnReacoesSuspensas&) = delete;
+
+   private:
+    TnRuvDMFuncionarioINS& dm_;
+  };
   // (reactions section: add new members above this line)
 
   // ================================================================ pages and dataset events
   // (nRuvDMFuncionarioINSPaginas_U.cpp: the pages, the pinned head fields,
   // the new row's defaults and the dataset events)
   void DistribuirPaginas();
+  // A row started or shown gets the whole row's configuration again, as a
+  // loaded contract does, so that both are enabled alike.
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetAfterScroll() override;
   // (pages section: add new members above this line)
 
   // ================================================================ checks
@@ -245,17 +311,95 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   std::unique_ptr<TnControleImposto> controleImposto_, controleImposto13_;
 
   // ================================================================ form, hooks, automatic values (private)
+  // The company's payroll configuration lets a contract carry several
+  // economic activities (DIVERSASATIVCNAE 1).
+  bool DiversasAtividadesCNAE(int codigoEmpresa) const;
+  // Offers the CPF's preliminary admission when the CPF or the admission changes.
+  void OferecerCadastroPreliminar(const TnField* campo);
+  void PreencherPadroesContrato(const TnField* campo);
+  void PreencherMatriculaESocial();
+  void CriarBotoesFormulario();
+  // The insert handler the form had before this module's.
+  TnExecutarAction insercaoAnterior_;
   // (form section: add new private members above this line)
 
   // ================================================================ loading and copying (private)
+  // The person's columns into the row, NOMEFUNC into NOMEFUNCGRAVA (nothing
+  // for a code without person): what CarregarPessoa does on a form, and
+  // what the person-code exit and the employee copy do on every face.
+  void PreencherPessoa(const TnValor& codigoFuncPessoa);
+  void CopiarDeSocio();
+  void CopiarDeFuncionario();
+  // The parents and the register book of a copied contract.
+  void CarregarPaisDependentes(int codigoEmpresa, int codigoFuncContr);
+  // The registration's company: FCodigoEmpresa, else the active one.
+  int EmpresaDoCadastro() const;
   // (loading section: add new private members above this line)
 
   // ================================================================ field configuration (private)
   // The contract type last read, by its code.
   mutable std::optional<std::pair<int, TnTipoContratoLido>> tipoContratoLido_;
+  // A row is current (being typed or loaded): the rules read it.
+  bool TemLinhaConfiguravel() const;
+  // The rule groups of ConfigurarCampo, in its order (campo null: the row).
+  void ConfigurarPagamento();
+  void ConfigurarSwitchesTipoContrato();
+  void ConfigurarValeTransporte();
+  void ConfigurarMesContribuicaoSindical();
+  void ConfigurarTaxaAssistencial();
+  void ConfigurarDescricoes(const TnField* campo);
+  void ConfigurarContribuicaoSindicalAdmissao(const TnField& campo);
+  void ConfigurarDocumentos(const TnField* campo);
+  void ConfigurarAprendiz(const TnField* campo);
+  void ConfigurarPrazoDeterminado(const TnField* campo);
+  void ConfigurarTrabalhoTemporario();
+  void ConfigurarHabilitacaoIntermitente();
+  void ConfigurarEstagio();
+  // A foreign worker outside the simplified layout gives the RNE.
+  bool RNEExigidoPelaNacionalidade();
+  // The STATUS values the situation offers; a status it does not offer is cleared.
+  void TrocarListaStatus();
+  // A chosen convocation dates the worker's call four days before it starts.
+  void PreencherDataConvocacao();
   // (configuration section: add new private members above this line)
 
   // ================================================================ reactions (private)
+  // A new registration: the row is inserted and no existing contract was loaded.
+  bool Inserindo() const;
+  int EmpresaDaLinha() const;
+  // The rules of a field's change, exit and typed text, each its own.
+  void ConfigurarSeReage(TnField& campo);
+  void AplicarCategoriaESocial();
+  void HabilitarJaExposto();
+  void AplicarTipoAdmRais();
+  void MarcarHoraSeVazia(const char* campoHora);
+  void AplicarEstabelecimento();
+  void ConfigurarCategoriaMinimoRegional();
+  void PreencherFichaRegistro();
+  void AplicarTipoContrato();
+  void ConfigurarSindicatoDoTipo();
+  void AplicarDataAdmissao();
+  void RecalcularFinsExperiencia(bool soProrrogacao);
+  void ConferirDiasConvencao(TnField& campo);
+  void AplicarSalarioCarne();
+  void AcompanharCPF(TnField& campo);
+  void AplicarDiasSindicato(TnField& campo);
+  void ChecarDataTransferencia();
+  void AplicarFimExperienciaDigitado(bool prorrogacao);
+  void ChecarContaAnalitica(const char* campo, bool erroDeCampo);
+  void CarregarTabelaSalarialDigitada();
+  void FormatarCNPJOrigem();
+  void AplicarParticipacaoPAT();
+  void CompletarSerieCTPS();
+  void AvisarAdiantamento(const TnField& campo);
+  void ResolverPessoaDigitada(TnField& campo, std::string_view texto);
+  // The before-post steps.
+  void NumerarSequenciaSalario();
+  void ArredondarFracoesSalario();
+  void CompletarSindicatoSemVinculo();
+  // DATAADM before its last change, which the FGTS option date may still equal.
+  TnValor admissaoAnterior_;
+  int reacoesSuspensas_ = 0;
   // (reactions section: add new private members above this line)
 
   // ================================================================ pages (private)

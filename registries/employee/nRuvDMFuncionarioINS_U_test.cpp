@@ -1,9 +1,12 @@
 #include "nFuncionarioINSTeste_U.h"
 
+#include "platform/framework/sql/nUtilSQL_U.h"
+
 namespace corvane::teste {
 namespace {
 
 using namespace fw;
+using namespace fw::teste;
 
 class RuvDMFuncionarioINSTeste : public TnFuncionarioINSTeste {};
 
@@ -15,6 +18,46 @@ TEST_P(RuvDMFuncionarioINSTeste, AbreVazioEAceitaUmaNovaLinha) {
   EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsInsert);
   EXPECT_EQ(dm.ChavePrimaria(), "CodigoEmpresa;CodigoFuncContr");
   dm.Cancelar();
+}
+
+// A new worker typed field by field as a clerk fills the screen: what the
+// rules derive on the way, and a save that writes nothing while the
+// registration's writers are not installed.
+TEST_P(RuvDMFuncionarioINSTeste, NovoFuncionarioDigitadoDoComecoAoFim) {
+  const std::string antes = Linhas("SELECT COUNT(*) FROM FUNCCONTRATO UNION ALL SELECT COUNT(*) FROM FUNCPESSOA");
+  const TnValor maior = PegarValorCampo("FUNCCONTRATO", "MAX(CODIGOFUNCCONTR)", "CODIGOEMPRESA = :E", {{"E", kEmpresaDemo}});
+  const std::string proximo = std::to_string(maior.ComoInt64() + 1);
+  auto& dm = Cadastro();
+  const std::string erro = Erro(dm, [&] {
+    Digitar(dm, {{"NOMEFUNCGRAVA", "Fernanda Alves"}, {"CPFFUNC", "52998224725"}, {"DATANASC", "10/05/1995"},
+                 {"SEXO", "2"}, {"GRAUINSTR", "7"}, {"NACIONALIDADE", "10"}, {"SIGLAESTADONASC", "SP"},
+                 {"CODIGOMUNICNASC", "1"}, {"MAE", "Maria Alves"}, {"CEPFUNC", "01001000"},
+                 {"CODIGOTIPOLOGRAD", "1"}, {"ENDERFUNC", "Rua das Flores"}, {"NUMEROENDER", "10"},
+                 {"SIGLAESTADO", "SP"}, {"CODIGOMUNIC", "1"}, {"CODIGOTIPOCONTR", "1"}, {"DATAADM", "02/03/2026"},
+                 {"TEMPOPARCIAL", "0"}, {"REGIMEPREV", "1"}, {"REGIMETRAB", "1"}, {"CADASTRATREICAP", "0"},
+                 {"CODIGOCARGO", "3"}, {"CODIGOESTAB", "1"}, {"CLASSIFORGAN", "1"}, {"TIPOADM", "1"},
+                 {"INDICATADM", "1"}, {"CODIGOESCALA", "2"}, {"REGIMEJOR", "1"}, {"CODIGOSIND", "1"},
+                 {"CODIGOLOCALCTB", "0"}, {"AGENTENOCIVO", "00"}});
+    const TnClientDataSet& ds = dm.nClientDataSet();
+    auto texto = [&](const char* campo) { return ds.FieldByName(campo).DisplayText(); };
+    EXPECT_EQ(texto("CODIGOFUNCCONTR"), proximo);
+    EXPECT_EQ(texto("MATRICULAESOCIAL"), proximo);
+    EXPECT_EQ(texto("CPFFUNC"), "529.982.247-25");
+    // The union's agreement gives the experience term; its ends follow.
+    EXPECT_EQ(texto("DIACONTREXP"), "45");
+    EXPECT_EQ(texto("DIAPRORROGCONTREXP"), "45");
+    EXPECT_EQ(texto("DATACONTREXP1"), "15/04/2026");
+    EXPECT_EQ(texto("DATACONTREXP2"), "30/05/2026");
+    // The admission opens the FGTS option and the first acquisition period.
+    EXPECT_EQ(texto("DATAOPCAOFGTS"), "02/03/2026");
+    EXPECT_EQ(texto("DATAINPERAQUIS"), "02/03/2026");
+    EXPECT_EQ(texto("CATEGESOCIAL"), "101");
+    EXPECT_EQ(ds.FieldByName("DESCCONTRIBSIND").ComoString(), "0");
+    EXPECT_FALSE(ds.FieldByName("DESCRTIPOJORNADA").EhNulo());
+    dm.Gravar();
+  });
+  EXPECT_EQ(erro, kMsgGravacaoIndisponivelINS);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCCONTRATO UNION ALL SELECT COUNT(*) FROM FUNCPESSOA"), antes);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncionarioINSTeste);

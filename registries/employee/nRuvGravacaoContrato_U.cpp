@@ -235,7 +235,8 @@ void ExcluirDependentesContrato(TnDMConexao& conexao, int empresa, int contrato)
 
 TnTipoContratoLido LerTipoContrato(TnDMConexao& conexao, int codigoTipoContr) {
   auto ds = conexao.Abrir(
-      "SELECT TIPOCONTR, CATEGORIA, CATEGESOCIAL, CODIGODIRFERIAS, BOLSISTA FROM TIPOCONTRATO WHERE CODIGOTIPOCONTR = :T",
+      "SELECT TIPOCONTR, CATEGORIA, CATEGESOCIAL, CODIGODIRFERIAS, BOLSISTA, VINCULO FROM TIPOCONTRATO "
+      "WHERE CODIGOTIPOCONTR = :T",
       {{"T", codigoTipoContr}}, 1);
   if (ds->IsEmpty()) return {};
   auto inteiro = [&](const char* campo) {
@@ -247,15 +248,23 @@ TnTipoContratoLido LerTipoContrato(TnDMConexao& conexao, int codigoTipoContr) {
           .categoria = ds->FieldByName("CATEGORIA").ComoString(),
           .categESocial = inteiro("CATEGESOCIAL"),
           .codigoDirFerias = inteiro("CODIGODIRFERIAS"),
-          .bolsista = ds->FieldByName("BOLSISTA").ComoString() == "1"};
+          .temDireitoFerias = !ds->FieldByName("CODIGODIRFERIAS").EhNulo(),
+          .bolsista = ds->FieldByName("BOLSISTA").ComoString() == "1",
+          .vinculo = inteiro("VINCULO")};
 }
 
 TnDecimal PercentualAdiantamentoFilial(TnDMConexao& conexao, int empresa, int contrato, TnData data) {
   auto ds = conexao.Abrir(
-      "SELECT {LIMIT(1)} C.PERCADIANTAMENTO FROM FUNCLOCAL L JOIN CFGESTABRUV C ON C.CODIGOEMPRESA = L.CODIGOEMPRESA "
-      "AND C.CODIGOESTAB = L.CODIGOESTAB WHERE L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :C AND L.DATATRANSF <= :D "
-      "ORDER BY L.DATATRANSF DESC",
+      "SELECT {LIMIT(1)} L.CODIGOESTAB FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :C "
+      "AND L.DATATRANSF <= :D ORDER BY L.DATATRANSF DESC",
       {{"E", empresa}, {"C", contrato}, {"D", data}}, 1);
+  if (ds->IsEmpty() || ds->FieldByName("CODIGOESTAB").EhNulo()) return TnDecimal(0);
+  return PercentualAdiantamentoEstab(conexao, empresa, ds->FieldByName("CODIGOESTAB").ComoInteger());
+}
+
+TnDecimal PercentualAdiantamentoEstab(TnDMConexao& conexao, int empresa, int estab) {
+  auto ds = conexao.Abrir("SELECT PERCADIANTAMENTO FROM CFGESTABRUV WHERE CODIGOEMPRESA = :E AND CODIGOESTAB = :F",
+                          {{"E", empresa}, {"F", estab}}, 1);
   if (ds->IsEmpty() || ds->FieldByName("PERCADIANTAMENTO").EhNulo()) return TnDecimal(0);
   return ds->FieldByName("PERCADIANTAMENTO").ComoDecimal();
 }

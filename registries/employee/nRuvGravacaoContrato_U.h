@@ -97,7 +97,9 @@ struct TnTipoContratoLido {
   std::string categoria;
   int categESocial = 0;
   int codigoDirFerias = 0;
+  bool temDireitoFerias = false;  // CODIGODIRFERIAS given, whatever its code
   bool bolsista = false;
+  int vinculo = 0;  // 0 no employment bond
 };
 TnTipoContratoLido LerTipoContrato(TnDMConexao& conexao, int codigoTipoContr);
 
@@ -105,6 +107,9 @@ TnTipoContratoLido LerTipoContrato(TnDMConexao& conexao, int codigoTipoContr);
 // (its location history), 0 when the contract has no location or the
 // establishment no payroll configuration.
 TnDecimal PercentualAdiantamentoFilial(TnDMConexao& conexao, int empresa, int contrato, TnData data);
+// The advance percentage of an establishment's payroll configuration, 0
+// without one.
+TnDecimal PercentualAdiantamentoEstab(TnDMConexao& conexao, int empresa, int estab);
 
 // "O Período Aquisitivo foi cadastrado com Data Inicial de ...".
 std::string AvisoInicioPeriodoAquisitivo(TnData inicio);

@@ -1,0 +1,29 @@
+#pragma once
+// The parents of a contract among its dependants (DEPENDENTE, kinship "03":
+// the father with sex 1, the mother with sex 2), as the complete
+// registration shows them in PAI and MAE and as a copied contract brings its
+// register-book data along. A contract with several rows of one parent takes
+// the first by dependant code.
+#include "platform/framework/values/nValor_U.h"
+
+namespace fw {
+
+class TnClientDataSet;
+
+inline constexpr const char* kParentescoPais = "03";
+
+struct TnPaisDependentes {
+  TnValor pai, mae;                          // NOMEDEPEND; null when not registered
+  TnValor livroRegMae, folhaLivroRegMae;     // the mother's LIVROREG and FOLHALIVROREG
+};
+
+class TnRuvDependenteControle {
+ public:
+  static TnPaisDependentes PegarPais(int codigoEmpresa, int codigoFuncContr);
+  // PAI and MAE of the row (put in edit) from the contract's dependants; a
+  // parent not registered empties its field, so that a row loaded over
+  // another contract never keeps that one's parents.
+  void BuscarDadosDependentesPais(TnClientDataSet& ds, int codigoEmpresa, int codigoFuncContr) const;
+};
+
+}  // namespace fw

@@ -1,0 +1,70 @@
+#include "nDependenteControle_U.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+
+namespace fw {
+namespace {
+
+class DependenteControleTeste : public teste::TnTesteBanco {
+ protected:
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    ExecutarSQLDireto(SQLCriarTabela(TnDicionario::Instancia()->PegarTabela("DEPENDENTE"), GetParam()));
+  }
+
+  void Dependente(int contrato, int codigo, const char* nome, const char* parentesco, int sexo,
+                  TnValor livro = {}, TnValor folha = {}) {
+    ExecutarSQLDireto(
+        "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO, "
+        "SEXO, LIVROREG, FOLHALIVROREG, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) "
+        "VALUES (1, :C, :D, :N, :NASC, :P, :S, :L, :F, 2, 0, :AGORA)",
+        TnParametros{{"C", contrato}, {"D", codigo}, {"N", nome}, {"NASC", TnData::DeAnoMesDia(1960, 1, 1)},
+                     {"P", parentesco}, {"S", sexo}, {"L", livro}, {"F", folha},
+                     {"AGORA", TnDataHora::Agora()}});
+  }
+};
+
+// Only kinship 03 counts; a second row of the same parent loses to the first
+// by code; the register book is the mother's.
+TEST_P(DependenteControleTeste, PaisDoContrato) {
+  Dependente(7, 1, "Filho", "01", 1);
+  Dependente(7, 2, "Pedro Pai", "03", 1, "9", "9");
+  Dependente(7, 3, "Ana Mae", "03", 2, "12", "34");
+  Dependente(7, 4, "Outro Pai", "03", 1);
+  const TnPaisDependentes pais = TnRuvDependenteControle::PegarPais(1, 7);
+  EXPECT_EQ(pais.pai.ComoString(), "Pedro Pai");
+  EXPECT_EQ(pais.mae.ComoString(), "Ana Mae");
+  EXPECT_EQ(pais.livroRegMae.ComoString(), "12");
+  EXPECT_EQ(pais.folhaLivroRegMae.ComoString(), "34");
+  const TnPaisDependentes nenhum = TnRuvDependenteControle::PegarPais(1, 8);
+  EXPECT_TRUE(nenhum.pai.EhNulo());
+  EXPECT_TRUE(nenhum.mae.EhNulo());
+  EXPECT_TRUE(nenhum.livroRegMae.EhNulo());
+}
+
+// Loading a contract without parents over one with them leaves no parent behind.
+TEST_P(DependenteControleTeste, LinhaSemPaisFicaVazia) {
+  Dependente(7, 1, "Ana Mae", "03", 2);
+  TnClientDataSet ds;
+  ds.AdicionarCampo("PAI", {TnTipoCampo::String, 70});
+  ds.AdicionarCampo("MAE", {TnTipoCampo::String, 70});
+  ds.CreateDataSet();
+  TnRuvDependenteControle controle;
+  controle.BuscarDadosDependentesPais(ds, 1, 7);
+  EXPECT_TRUE(ds.FieldByName("PAI").EhNulo());
+  EXPECT_EQ(ds.FieldByName("MAE").ComoString(), "Ana Mae");
+  controle.BuscarDadosDependentesPais(ds, 1, 8);
+  EXPECT_TRUE(ds.FieldByName("MAE").EhNulo());
+}
+
+TAVIREL_NOS_DOIS_MOTORES(DependenteControleTeste);
+
+}  // namespace
+}  // namespace fw

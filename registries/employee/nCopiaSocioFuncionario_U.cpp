@@ -1,0 +1,143 @@
+#include "nCopiaSocioFuncionario_U.h"
+
+#include <vector>
+
+#include "platform/framework/datasets/nEscritaProtegida_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+// The partner's column and the person's field it goes into, in the order
+// the company manager's lookup answers them. The name's field is the
+// caller's; the inscription goes to CPFFUNC only for a CPF.
+struct TnColunaSocio {
+  const char* socio;
+  const char* pessoa;
+};
+constexpr TnColunaSocio kColunasSocio[] = {
+    {"NOMESOCIO", nullptr},
+    {"CODIGOTIPOLOGRAD", "CODIGOTIPOLOGRAD"},
+    {"ENDERECOSOCIO", "ENDERFUNC"},
+    {"NUMENDERSOCIO", "NUMEROENDER"},
+    {"COMPLENDERSOCIO", "COMPLENDER"},
+    {"BAIRROENDERSOCIO", "BAIRROFUNC"},
+    {"SIGLAESTADO", "SIGLAESTADO"},
+    {"CODIGOMUNIC", "CODIGOMUNIC"},
+    {"CEPENDERSOCIO", "CEPFUNC"},
+    {"DDDFONE", "DDDFONE"},
+    {"NUMEROFONE", "NUMEROFONE"},
+    {"RAMAL", "RAMALFONE"},
+    {"EMAIL", "ENDERELETR"},
+    {"INSCRFEDERAL", "CPFFUNC"},
+    {"PISSOCIO", "PISFUNC"},
+    {"NUMEROINSCRINSS", "NUMEROINSCRINSS"},
+    {"DATANASC", "DATANASC"},
+    {"SIGLAESTADONASC", "SIGLAESTADONASC"},
+    {"CODIGOMUNICNASC", "CODIGOMUNICNASC"},
+    {"ESTADOCIVIL", "ESTADOCIVIL"},
+    {"GRAUINSTR", "GRAUINSTR"},
+    {"NUMERORG", "NUMERORG"},
+    {"CODIGOORGAOEMISSORRG", "CODIGOORGAOEMISSORRG"},
+    {"SIGLAESTADORG", "SIGLAESTADORG"},
+    {"TITULOELEITORNUMERO", "TITELEIT"},
+    {"TITULOELEITORZONA", "ZONATITELEIT"},
+    {"TITULOELEITORSECAO", "SECAOTITELEIT"},
+    {"DATAINICIOSOCIO", "DATAADM"},
+    {"DATARG", "EMISSRG"},
+};
+
+constexpr int kInscricaoCPF = 1;
+
+std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
+
+}  // namespace
+
+TnOrigemCopia PerguntarOrigemCopia(const TnClientDataSet& ds) {
+  if (ds.State() != TnDataSetState::dsInsert) {
+    nShowMessage(kMsgCopiarSoIncluindo);
+    return TnOrigemCopia::Nenhuma;
+  }
+  return nMessageDlg(kPerguntaCopiar, TnTipoDialogo::Aviso, {kLegendaSocios, kLegendaFuncionarios}) == 1
+             ? TnOrigemCopia::Funcionario
+             : TnOrigemCopia::Socio;
+}
+
+void CopiarSocioOuFuncionario(TnDMClientDataSet& dm, std::string_view campoNome, const std::function<void()>& deSocio,
+                              const std::function<void()>& deFuncionario) {
+  switch (PerguntarOrigemCopia(dm.nClientDataSet())) {
+    case TnOrigemCopia::Nenhuma: return;
+    case TnOrigemCopia::Socio: deSocio(); break;
+    case TnOrigemCopia::Funcionario: deFuncionario(); break;
+  }
+  dm.EntrarCampo(campoNome);
+}
+
+std::optional<TnLinhaConsulta> EscolherDaConsulta(
+    std::string_view classe, const std::string& titulo,
+    const std::function<std::string(const TnClientDataSet&)>& rotulo,
+    const std::function<bool(const TnClientDataSet&)>& aceita) {
+  if (!nFindClass(classe)) return std::nullopt;
+  TnInstanciasDM& instancias = InstanciasDM(TnContextoHost::Atual());
+  auto& consulta = dynamic_cast<TnDMClientDataSet&>(instancias.CriarDM(classe));
+  struct TnFechar {
+    TnInstanciasDM& i;
+    TnDM* dm;
+    ~TnFechar() { i.DestruirDM(dm); }
+  } fechar{instancias, &consulta};
+  TnClientDataSet& linhas = consulta.nClientDataSet();
+  std::vector<std::string> itens;
+  std::vector<int> numeros;
+  for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+    if (aceita && !aceita(linhas)) continue;
+    itens.push_back(rotulo(linhas));
+    numeros.push_back(linhas.RecNo());
+  }
+  if (itens.empty()) return std::nullopt;
+  const int escolhida = nEscolherDaLista(titulo, itens);
+  if (escolhida < 0 || escolhida >= static_cast<int>(numeros.size())) return std::nullopt;
+  linhas.SetRecNo(numeros[static_cast<std::size_t>(escolhida)]);
+  TnLinhaConsulta linha;
+  for (int i = 0; i < linhas.FieldCount(); ++i) linha[linhas.Fields(i).Nome()] = linhas.Fields(i).Valor();
+  return linha;
+}
+
+std::optional<TnLinhaConsulta> EscolherSocio() {
+  return EscolherDaConsulta(kClasseConsultaSocio, kLegendaSocios, [](const TnClientDataSet& s) {
+    return TextoDe(s.FieldByName("NOMESOCIO"));
+  });
+}
+
+std::optional<TnLinhaConsulta> EscolherFuncionario() {
+  return EscolherDaConsulta(kClasseConsultaFuncionarioTudo, kLegendaFuncionarios, [](const TnClientDataSet& f) {
+    return TextoDe(f.FieldByName("CODIGOEMPRESA")) + " / " + TextoDe(f.FieldByName("CODIGOFUNCCONTR")) + " - " +
+           TextoDe(f.FieldByName("NOMEFUNC"));
+  });
+}
+
+TnValor ValorDaLinha(const TnLinhaConsulta& linha, std::string_view coluna) {
+  const auto achado = linha.find(std::string(coluna));
+  return achado == linha.end() ? TnValor() : achado->second;
+}
+
+void CopiarSocio(TnClientDataSet& ds, const TnLinhaConsulta& socio, std::string_view campoNome) {
+  if (!ds.EmEdicao()) ds.Edit();
+  const TnValor tipoInscr = ValorDaLinha(socio, "TIPOINSCR");
+  const bool ehCPF = !tipoInscr.EhNulo() && tipoInscr.ComoInteger() == kInscricaoCPF;
+  for (const TnColunaSocio& c : kColunasSocio) {
+    const TnValor valor = ValorDaLinha(socio, c.socio);
+    if (valor.EhNulo()) continue;
+    const std::string_view destino = c.pessoa ? std::string_view(c.pessoa) : campoNome;
+    if (IguaisSemCaixa(destino, "CPFFUNC") && !ehCPF) continue;
+    if (TnField* f = ds.FindField(destino)) DefinirValorProtegido(*f, valor);
+  }
+}
+
+}  // namespace corvane
