@@ -658,11 +658,15 @@ void TnRuvDMFuncContrato::LimparCamposSemUso() {
     for (const char* nome : {"EMITIRCARNE", "INSSFOLHA"})
       if (ds.FieldByName(nome).ComoString() != "0") ds.FieldByName(nome).DefinirValor(std::string("0"));
   }
+  const bool estagiario = tipo.bolsista && EhUmDe(InteiroOuZero(ds.FieldByName("CATEGESOCIAL")), {901, 902, 903});
+  LimparCamposCategoriaSemUso(ds, estagiario);
+}
+
+void LimparCamposCategoriaSemUso(TnClientDataSet& ds, bool estagiario) {
   const int categoria = InteiroOuZero(ds.FieldByName("CATEGESOCIAL"));
   if (categoria != 410) Limpar(ds, {"CATEGORIGCEDIDO", "CNPJCEDNT", "MATRICCED", "DTADMCED", "INFONUS"});
   if (categoria != 401) Limpar(ds, {"CATEGORIG", "CNPJORIGEM", "DATAADMORIG", "MATRICORIG"});
-  if (!(tipo.bolsista && EhUmDe(categoria, {901, 902, 903})))
-    Limpar(ds, {"AREAATUACAO", "INSTITUICAOENSINO", "AGENTEINTEGRACAO", "CODIGOSUPERVISORESTAGIO"});
+  if (!estagiario) Limpar(ds, {"AREAATUACAO", "INSTITUICAOENSINO", "AGENTEINTEGRACAO", "CODIGOSUPERVISORESTAGIO"});
   if (categoria != 901) Limpar(ds, {"NATUREZAESTAGIO", "NIVELESTAGIO"});
 }
 
@@ -738,6 +742,13 @@ void ConfirmarVerdeAmarelo(const std::string& pergunta) {
 
 }  // namespace
 
+void CarregarContratosAnterioresVerdeAmarelo(TnValidacoesContratoVerdeAmarelo& validacoes, TnDMConexao& conexao,
+                                             int empresa, int contrato, const std::string& cpf) {
+  auto anterior = conexao.Abrir(kSQLContratoVerdeAmarelo, {{"E", empresa}, {"CPF", cpf}, {"C", contrato}}, 1);
+  if (!anterior->IsEmpty()) validacoes.SetDataDemissaoContratoAnterior(anterior->FieldByName("DATADEM").ComoData());
+  validacoes.SetOutrosContratos(OutrosContratosCPF(conexao, cpf, empresa, contrato));
+}
+
 std::string MensagemVerdeAmareloAdmissaoAtiva(int empresa, const std::string& nomeEmpresa) {
   return "Atenção\r\nEste CPF encontra-se Ativo na Empresa.: " + std::to_string(empresa) + " - " + nomeEmpresa +
          "\r\nCom Contrato de Experiência que poderá evoluir para o prazo indeterminado.";
@@ -772,10 +783,7 @@ void TnRuvDMFuncContrato::ChecarVerdeAmarelo() {
   if (!pessoa->IsEmpty()) {
     const TnField& nascimento = pessoa->FieldByName("DATANASC");
     if (!nascimento.EhNulo()) v.SetDataNascimento(nascimento.ComoData());
-    const std::string cpf = pessoa->FieldByName("CPFFUNC").ComoString();
-    auto anterior = conexao.Abrir(kSQLContratoVerdeAmarelo, {{"E", empresa}, {"CPF", cpf}, {"C", contrato}}, 1);
-    if (!anterior->IsEmpty()) v.SetDataDemissaoContratoAnterior(anterior->FieldByName("DATADEM").ComoData());
-    v.SetOutrosContratos(OutrosContratosCPF(conexao, cpf, empresa, contrato));
+    CarregarContratosAnterioresVerdeAmarelo(v, conexao, empresa, contrato, pessoa->FieldByName("CPFFUNC").ComoString());
   }
   const bool usoInterno = ModosHost(Contexto()).opcoes.usoInterno;
   if (!v.ValidarCategoriaEPeriodoContratoVerdeAmarelo() && !usoInterno) throw EnField("DATAADM", kMsgVerdeAmareloPeriodo);

@@ -20,6 +20,11 @@
 #include "nRetificarAlteracao_U.h"
 #include "nRuvGravacaoContrato_U.h"
 
+namespace fw {
+class TnDMConexao;
+class TnValidacoesContratoVerdeAmarelo;
+}  // namespace fw
+
 namespace corvane {
 
 using namespace fw;
@@ -90,6 +95,16 @@ std::string PerguntaPercentualAdiantamentoAoSair(const TnDecimal& percentual);
 bool AdiantamentoDivergeDaFilial(const TnDecimal& percentualFilial, const TnField& recebeAdto);
 // A typed percentage (PERCADTO) that is not the establishment's.
 bool PercentualDivergeDaFilial(const TnDecimal& percentualFilial, const TnField& percAdto);
+
+// What the row's eSocial category does not use is cleared: a ceded worker's
+// origin (410), a transferred worker's (401), the school and agent of one
+// who is no intern, the internship's nature and level (901).
+void LimparCamposCategoriaSemUso(TnClientDataSet& ds, bool estagiario);
+// The worker's earlier contracts the Verde e Amarelo rules read: the latest
+// such contract of the company that ended, and every other contract of the
+// CPF in the base (`contrato` is the one being checked, 0 for a new one).
+void CarregarContratosAnterioresVerdeAmarelo(TnValidacoesContratoVerdeAmarelo& validacoes, TnDMConexao& conexao,
+                                             int empresa, int contrato, const std::string& cpf);
 
 // What a changed eSocial category fills in: the assurance clause of a
 // fixed-term contract ("1" for 107 and 108, else "0"), and a resident

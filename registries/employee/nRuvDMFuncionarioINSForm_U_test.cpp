@@ -51,8 +51,9 @@ TEST_P(RuvDMFuncionarioINSFormTeste, NovaLinhaTomaOProximoCodigoEAMatriculaDele)
   auto& dm = NovoCadastro();
   EXPECT_EQ(dm.nClientDataSet().FieldByName("CODIGOFUNCCONTR").ComoInt64(), proximo);
   EXPECT_EQ(Texto(dm, "MATRICULAESOCIAL"), std::to_string(proximo));
-  // The other defaults of a new contract.
-  EXPECT_EQ(Texto(dm, "TIPOJORNADA"), "1");
+  // The other defaults of a new contract; the demo company is on the
+  // simplified layout, which has no journey kind 1: the person picks one.
+  EXPECT_EQ(Texto(dm, "TIPOJORNADA"), "");
   EXPECT_EQ(Texto(dm, "TIPOADMCAGED"), "10");
   EXPECT_EQ(Texto(dm, "ESOCIALSITUACAO"), "1");
   EXPECT_EQ(Texto(dm, "CODIGOFUNCAO"), "0");

@@ -5,6 +5,9 @@
 
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/modules/nPaginasCampos_U.h"
 
 namespace corvane {
@@ -122,6 +125,68 @@ void TomarListasDasOrigens(TnDMClientDataSet& dm) {
   }
 }
 
+constexpr const char* kMsgNenhumaFilialConfigurada = "Nenhuma Filial Configurada para esta Empresa! Favor Configurar!";
+constexpr const char* kMsgNenhumOrganogramaAnalitico =
+    "Nenhum Organograma do Tipo Analítico configurado! Favor Configurar!";
+
+constexpr const char* kSQLCfgEstabRuvEmpresa = "FuncionarioINSCfgEstabRuv01";
+constexpr const char* kTextoCfgEstabRuvEmpresa =
+    "SELECT CODIGOEMPRESA, CODIGOESTAB FROM CFGESTABRUV WHERE CODIGOEMPRESA = :CODIGOEMPRESA";
+// Workers are placed in analytic units only (TIPOCONTA 2).
+constexpr const char* kSQLOrganogramaAnalitico = "FuncionarioINSOrganograma01";
+constexpr const char* kTextoOrganogramaAnalitico =
+    "SELECT CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN FROM ORGANOGRAMA WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+    "TIPOCONTA = 2";
+
+// A new worker's values where nothing gave the field one, in this order.
+struct TnPadraoNovaLinha {
+  const char* campo;
+  TnValor valor;
+};
+const TnPadraoNovaLinha kPadroesNovaLinha[] = {
+    {"TIPOADMRAIS", 1},        {"TIPOADMCAGED", std::string("10")}, {"OPTANTEFGTS", std::string("1")},
+    {"RACACOR", 9},            {"ESTADOCIVIL", 1},                  {"DEFFISICA", std::string("0")},
+    {"DEFVISUAL", std::string("0")}, {"DEFAUDITIVA", std::string("0")}, {"DEFINTELECTUAL", std::string("0")},
+    {"DEFMENTAL", std::string("0")}, {"DEFREABILITADO", std::string("0")}, {"TIPOVINCULO", std::string("10")},
+    {"CATEGORIA", std::string("01")}, {"RECEBEADTO", 3},          {"PERPGTO", 1},
+    {"FORMACALCULO", 1},       {"MODOPGTO", 1},                     {"CODIGOSIT", 1},
+    {"LOCALCTBRATEIO", 2},     {"DESCCUSTCONFED", std::string("1")}, {"DESCTAXAASSIST", std::string("1")},
+    {"MESCONTRIBSIND", 3},     {"CODIGOMOTIVO", 1},                 {"RECEBSEGURODESEMPREGO", std::string("0")},
+    {"CODIGOSEGURO", 0},       {"CODIGOSEGUROPROP", 0}};
+
+// What every new admission says, whatever the field held: an ordinary
+// admission of a first job under the general regimes, an employee (101),
+// without documents checked yet nor a substituted worker or lawsuit.
+const TnPadraoNovaLinha kValoresNovaLinha[] = {
+    {"DOCUMENTOSCOMPLETOS", std::string("0")}, {"INDICATADM", std::string("1")},
+    {"INDICATPRIMEMP", std::string("1")},      {"REGIMETRAB", std::string("1")},
+    {"REGIMEPREV", std::string("1")},          {"REGIMEJOR", std::string("1")},
+    {"CATEGESOCIAL", 101}};
+constexpr const char* kLimposNovaLinha[] = {"CODIGOPROCESSOJUDADM", "CODIGOEMPRESASUBST", "CODIGOFUNCCONTRSUBST"};
+
+// Typed on a new worker; an existing contract changes them through its
+// histories. The salary amounts and table, the acquisition period, the
+// carnet salary and the accounting location are the field configuration's
+// (company and contract-type switches).
+constexpr const char* kCamposInclusao[] = {
+    "CODIGOCARGO", "CODIGOMOTIVO", "CODIGOESCALA", "CODIGOESTABIL", "CODIGOQUALIF", "AGENTENOCIVO", "PERCINSALUB",
+    "PERCPERICUL", "CODIGOESTAB",  "CLASSIFORGAN", "TIPOADMRAIS",   "TIPOADMCAGED", "TIPOADM",      "INDICATADM",
+    "PAI",         "MAE"};
+
+bool Existe(const TnClientDataSet& ds, const char* nome) { return ds.FindField(nome) != nullptr; }
+
+void Definir(TnField& f, const TnValor& valor) {
+  const TnValor convertido = valor.Converter(f.Tipo());
+  if (f.EhNulo() || !(f.Valor() == convertido)) f.DefinirValor(convertido);
+}
+
+// A global parameter's whole number, when it holds one.
+std::optional<int> NumeroDoParametro(std::string_view nome) {
+  const std::string texto(ApararEspacos(PegarValorExternalVar(nome)));
+  if (texto.empty() || texto.find_first_not_of("0123456789") != std::string::npos || texto.size() > 9) return {};
+  return std::stoi(texto);
+}
+
 }  // namespace
 
 void TnRuvDMFuncionarioINS::DistribuirPaginas() {
@@ -130,9 +195,98 @@ void TnRuvDMFuncionarioINS::DistribuirPaginas() {
   TomarListasDasOrigens(*this);
 }
 
+// ---------------------------------------------------------------- dataset events
+
+void TnRuvDMFuncionarioINS::nClientDataSetBeforeInsert() {
+  TnDMClientDataSet::nClientDataSetBeforeInsert();
+  RestaurarSQL();
+  codigoFuncContrImport_ = -1;
+  excluiuContratoPreliminar_ = false;
+  exclusaoPreliminar_.reset();
+  cpfContratoPreliminar_.clear();
+  if (AbertoPelaIntegracaoCadastros()) ProtegerChaveContrato(false);
+}
+
 void TnRuvDMFuncionarioINS::nClientDataSetAfterInsert() {
   TnDMClientDataSet::nClientDataSetAfterInsert();
+  TnClientDataSet& ds = nClientDataSet();
+  if (codigoEmpresa_ > 0) Definir(ds.FieldByName("CODIGOEMPRESA"), codigoEmpresa_);
+  // A screen that keeps its rows (web, external edit, no form) was checked
+  // when its first row came.
+  if (ds.IsEmpty()) ChecarConfiguracaoEmpresa();
+  PreencherPadroesNovaLinha();
   ConfigurarCampo(nullptr);
+  HabilitarCamposInclusao();
+}
+
+// Without an establishment configured for payroll, or an analytic unit of
+// the organisation chart, no worker can be placed: the insert is refused.
+void TnRuvDMFuncionarioINS::ChecarConfiguracaoEmpresa() {
+  const int empresa = EmpresaDaLinha();
+  const char* falta = nullptr;
+  if (ExecutarSQL(kSQLCfgEstabRuvEmpresa, {{"CODIGOEMPRESA", empresa}}, 1)->IsEmpty())
+    falta = kMsgNenhumaFilialConfigurada;
+  else if (ExecutarSQL(kSQLOrganogramaAnalitico, {{"CODIGOEMPRESA", empresa}}, 1)->IsEmpty())
+    falta = kMsgNenhumOrganogramaAnalitico;
+  if (!falta) return;
+  nClientDataSet().Cancel();
+  throw std::runtime_error(falta);
+}
+
+// The defaults are the row's own values, not a person's typing: the whole
+// row is configured once they are in.
+void TnRuvDMFuncionarioINS::PreencherPadroesNovaLinha() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnReacoesSuspensas padroes(*this);
+  for (const TnPadraoNovaLinha& p : kPadroesNovaLinha) {
+    TnField& f = ds.FieldByName(p.campo);
+    if (f.EhNulo()) Definir(f, p.valor);
+  }
+  TnField& cadastro = ds.FieldByName("DATAHORACADAST");
+  if (cadastro.EhNulo()) cadastro.DefinirValor(TnDataHora::Agora());
+  // The company's salary structure, where it pays by salary tables.
+  const std::optional<int> estrutura = NumeroDoParametro("gCodigoEstrutSal");
+  TnField& estruturaSal = ds.FieldByName("CODIGOESTRUTSAL");
+  if (estrutura && PegarValorExternalVar("gUtilEstrutSal") == "1" && estruturaSal.EhNulo())
+    Definir(estruturaSal, *estrutura);
+  if (!ds.FieldByName("DATACONVOCACAO").EhNulo()) MarcarHoraSeVazia("HORACONVOCACAO");
+  if (!ds.FieldByName("DATASITUACAO").EhNulo()) MarcarHoraSeVazia("HORASITUACAO");
+  for (const TnPadraoNovaLinha& p : kValoresNovaLinha) Definir(ds.FieldByName(p.campo), p.valor);
+  for (const char* nome : kLimposNovaLinha)
+    if (!ds.FieldByName(nome).EhNulo()) ds.FieldByName(nome).Clear();
+}
+
+void TnRuvDMFuncionarioINS::HabilitarCamposInclusao() {
+  const TnClientDataSet& ds = nClientDataSet();
+  for (const char* nome : kCamposInclusao)
+    if (Existe(ds, nome)) EdEnabledField(nome, true);
+  // The eSocial layer keeps the registration's situation.
+  EdEnabledField("ESOCIALSITUACAO", false);
+  // As the form has it: the company that does not use functions says so.
+  EdEnabledField("CODIGOFUNCAO", PegarValorExternalVar("gUtilFuncao") != "0");
+}
+
+// A cancel on a screen that keeps no row leaves nothing of the contract it
+// held; one that keeps its rows still shows that contract, which stays the
+// contract being edited.
+void TnRuvDMFuncionarioINS::nClientDataSetAfterCancel() {
+  TnDMClientDataSet::nClientDataSetAfterCancel();
+  RestaurarSQL();
+  if (!nClientDataSet().IsEmpty()) return;
+  emEdicao_ = false;
+  emEdicaoExterno_ = false;
+  codigoFuncPessoa_ = 0;
+}
+
+void TnRuvDMFuncionarioINS::nClientDataSetAfterPost() {
+  TnDMClientDataSet::nClientDataSetAfterPost();
+  if (AbertoPelaIntegracaoCadastros()) ProtegerChaveContrato(true);
+}
+
+void TnRuvDMFuncionarioINS::RestaurarSQL() {
+  if (EhHttp() || EhHttpExe() || emEdicaoExterno_ || SemForm()) return;
+  TnClientDataSet& ds = nClientDataSet();
+  if (ds.State() == TnDataSetState::dsBrowse && !ds.IsEmpty() && ds.ChangeCount() == 0) ds.EmptyDataSet();
 }
 
 void TnRuvDMFuncionarioINS::nClientDataSetAfterScroll() {
@@ -140,6 +294,8 @@ void TnRuvDMFuncionarioINS::nClientDataSetAfterScroll() {
   if (!nClientDataSet().IsEmpty()) ConfigurarCampo(nullptr);
 }
 
-std::vector<TnSQLDaUnidade> SQLsFuncionarioINSPaginas() { return {}; }
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSPaginas() {
+  return {{kSQLCfgEstabRuvEmpresa, kTextoCfgEstabRuvEmpresa}, {kSQLOrganogramaAnalitico, kTextoOrganogramaAnalitico}};
+}
 
 }  // namespace corvane

@@ -295,7 +295,7 @@ void TnRuvDMFuncionarioINS::ConfigurarAutoValor(TnField* campo) {
 
 // Called with the CPF or the admission date typed; the preliminary admission
 // (S-2190) of the CPF is taken over from here.
-void TnRuvDMFuncionarioINS::OferecerCadastroPreliminar(const TnField* /*campo*/) {}
+void TnRuvDMFuncionarioINS::OferecerCadastroPreliminar(const TnField* /*campo*/) { ImportarCadastroPreliminar(); }
 
 void TnRuvDMFuncionarioINS::PreencherPadroesContrato(const TnField* campo) {
   TnClientDataSet& ds = nClientDataSet();
@@ -309,7 +309,8 @@ void TnRuvDMFuncionarioINS::PreencherPadroesContrato(const TnField* campo) {
   if (EhLeiauteSimplificadoEmpresa() && (EhCampo(campo, "DESCRTIPOJORNADA") || EhCampo(campo, "CODIGOESCALA") ||
                                          ds.FieldByName("TIPOJORNADA").EhNulo()))
     PreencherDescrTipoJornada();
-  padrao("TIPOJORNADA", 1);
+  // Kind 1 left the simplified layout: there the person picks the kind.
+  if (!EhLeiauteSimplificadoEmpresa()) padrao("TIPOJORNADA", 1);
   padrao("TIPOADMCAGED", 10);
   PreencherMatriculaESocial();
   padrao("UTILIZACARTEIRADIGITAL", std::string("1"));
@@ -445,8 +446,8 @@ std::vector<fw::TnSQLDaUnidade> SQLsDaUnidade() {
   using namespace corvane;
   std::vector<fw::TnSQLDaUnidade> todos;
   for (auto parte : {SQLsFuncionarioINSForm, SQLsFuncionarioINSCarga, SQLsFuncionarioINSCampos, SQLsFuncionarioINSReacoes,
-                     SQLsFuncionarioINSPaginas, SQLsFuncionarioINSValidacao, SQLsFuncionarioINSGravacao,
-                     SQLsFuncionarioINSHistoricos})
+                     SQLsFuncionarioINSPaginas, SQLsFuncionarioINSValidacao, SQLsFuncionarioINSPreliminar,
+                     SQLsFuncionarioINSGravacao, SQLsFuncionarioINSHistoricos})
     for (const fw::TnSQLDaUnidade& s : parte()) todos.push_back(s);
   return todos;
 }

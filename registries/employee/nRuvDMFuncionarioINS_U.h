@@ -36,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/nEnumeracoes_U.h"
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -98,6 +99,49 @@ inline constexpr const char* kMsgFimProrrogacaoAntesExperiencia =
 // (reactions section: add new messages above this line)
 
 // ---------------------------------------------------------------- messages: checks
+inline constexpr const char* kMsgContratoJaExisteINS =
+    "Contrato do Empregado já existente no cadastro de Contrato/Contrato Preliminar. Favor escolher outro código!";
+inline constexpr const char* kMsgMatriculaJaUtilizadaINS = "Matrícula eSocial já utilizada. Revise";
+inline constexpr const char* kPerguntaMatriculaDoContrato =
+    "Matrícula eSocial deve ser única.\r\nDeseja utilizar o mesmo código do contrato?";
+inline constexpr const char* kPerguntaInsalubridadeForaDaCLT =
+    "Percentual de Insalubridade informado difere dos padrões definidos na CLT. Confirma a inclusão?";
+inline constexpr const char* kPerguntaPericulosidadeForaDaCLT =
+    "Percentual de Periculosidade informado difere dos padrões definidos na CLT. Confirma a inclusão?";
+inline constexpr const char* kMsgNascimentoAntesDe1890 = "A data de nascimento não pode ser inferior a 01/01/1890";
+inline constexpr const char* kMsgNacionalidadeEstadoNascimento =
+    "Estado de Nascimento informado está em desacordo com a Nacionalidade indicada!";
+inline constexpr const char* kMsgTipoAdmDomestico =
+    "O Tipo de Admissão \"Transferência do empregado doméstico para outro representante da mesma unidade "
+    "familiar\" só pode ser selecionado para funcionários com Categoria eSocial igual a \"104 - Empregado "
+    "Doméstico\".";
+inline constexpr const char* kMsgConvocacaoAntesAdmissao = "Data de convocação não pode ser \r\n menor que a Data de Admissão!";
+inline constexpr const char* kPerguntaPagamentoAntesInicio = "Data de Pagamento menor que a Data Inicial! Deseja continuar?";
+inline constexpr const char* kMsgPagamentoAntesInicio = "Informe uma Data de Pagamento \r\nigual ou maior que a Data Inicial!";
+inline constexpr const char* kMsgNaoIntermitente = "Funcionário não está no contrato intermitente.\r\nVerifique!";
+inline constexpr const char* kMsgDataSituacaoVazia = "O campo Data da Situação não pode estar vazio!";
+inline constexpr const char* kMsgConvocacaoAposInicio = "A Data de Convocação deve ser \r\n menor ou igual a data: ";
+inline constexpr const char* kMsgCargoInativoINS = "Código do Cargo Inativo na Empresa!";
+inline constexpr const char* kMsgFuncaoInativaINS = "Código da Função Inativo na Empresa!";
+inline constexpr const char* kMsgEscalaInativaINS = "Código da Escala Inativo na Empresa!";
+inline constexpr const char* kMsgFilialSociedadeContaParticipacao =
+    "Filial configurada como Sociedade em Conta de Participação.\r As Sociedades em Conta Participação não "
+    "possuem responsabilidade jurídica, portanto o registro dos funcionários deve ser realizado na Sócia "
+    "Ostensiva.";
+inline constexpr const char* kMsgCanceladoPeloUsuarioBanco = "Cancelado pelo Usuário";
+inline constexpr const char* kMsgAdmissaoCedenteAntesDe1890 =
+    "A data de admissão na empresa cedente não pode ser inferior a 01/01/1890.";
+inline constexpr const char* kMsgTipoJornadaInvalido =
+    "A opção selecionada para o campo \"Tipo Jornada\" não é válida para o eSocial, por favor revise-o.";
+inline constexpr const char* kMsgTipoJornada7SemSimplificado =
+    "O tipo de Jornada 7 será utilizada a partir do novo layout do eSocial simplificado, que será liberado em "
+    "breve. Revise.";
+inline constexpr const char* kMsgTipoJornada1Simplificado =
+    "O tipo de Jornada 1 foi descontinuado com a implantação do novo layout do eSocial simplificado. Revise.";
+inline constexpr const char* kMsgVerdeAmareloRecontratacaoAtiva =
+    "e não poderá ser recontratado na Modalidade de Contrato Verde Amarelo.";
+inline constexpr const char* kPerguntaVerdeAmareloCategorias =
+    "Foi localizado, nesta base de dados, um ou mais contratos para este CPF, categoria:";
 // (checks section: add new messages above this line)
 
 // ---------------------------------------------------------------- messages: saving
@@ -106,6 +150,13 @@ inline constexpr const char* kMsgGravacaoIndisponivelINS =
 // (saving section: add new messages above this line)
 
 // ---------------------------------------------------------------- messages: histories
+inline constexpr const char* kPerguntaTipoSalarioIntermitente =
+    "Atenção: Alguns validadores do MTE só aceitam Tipo de Salário Horário para Contrato Intermitente!\r\n"
+    "Deseja continuar";
+inline constexpr const char* kNomeLocalContabilNenhum = "Nenhum";
+// A field whose value does not fit the column's type: "<value>" then this.
+inline constexpr const char* kMsgValorNaoConverteINS = " não é um valor válido para este campo.";
+inline constexpr const char* kMsgDataInicialHistoricoINS = "Informe a data inicial dos históricos.";
 // (histories section: add new messages above this line)
 
 class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
@@ -271,12 +322,67 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   // loaded contract does, so that both are enabled alike.
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterScroll() override;
+  // A new row starts clean of the last one's preliminary admission and copy
+  // source; a cancel leaves no loaded contract behind; after a post the
+  // document-portal integration's codes are frozen until the next insert.
+  void nClientDataSetBeforeInsert() override;
+  void nClientDataSetAfterCancel() override;
+  void nClientDataSetAfterPost() override;
+  // The screen shows only the row being typed: a new row empties it (on a
+  // form; the web modes, an external edit and a module without form keep
+  // their rows).
+  void RestaurarSQL();
+  // The fields a new worker types that an existing contract takes from its
+  // histories.
+  void HabilitarCamposInclusao();
+  // ---- the preliminary admission's exclusion (nRuvDMFuncionarioINSPreliminar_U.cpp)
+  // The questions and the refusal of the preliminary admission's import and check.
+  static constexpr const char* kPerguntaImportarPreliminar =
+      "Identificamos um cadastro preliminar para este CPF! Deseja importar?";
+  static constexpr const char* kPerguntaDivergenciaPreliminar =
+      "Foi enviado para o Ambiente do eSocial um cadastro preliminar para este CPF, com dados divergentes: \r\n\r\n";
+  static constexpr const char* kPerguntaConfirmaRetificacao = "Confirma a retificação?";
+  static constexpr const char* kPerguntaForaDoPrazo =
+      "O envio desta admissão pode estar sendo enviado fora do prazo.\r\nConfirma a exclusão?";
+  static constexpr const char* kMsgMesmosDadosPreliminar =
+      "Informe as mesmas informações existentes no Cadastro Preliminar. \r\nApós o envio do S-2200 deste "
+      "funcionário, havendo necessidade, está informação poderá ser retificada no menu: \r\nFuncionários / Cadastros "
+      "/ Retificação de Dados Cadastrais.";
+  // The check before posting found the sent preliminary admission differing
+  // in what identifies the worker and the person confirmed: its exclusion
+  // (S-3000) is due. The save records it, in its own transaction, with
+  // ExcluirContratoPreliminar.
+  bool ExclusaoPreliminarPendente() const { return exclusaoPreliminar_.has_value(); }
+  // Records the S-3000 exclusion of the processed S-2190 transactions of the
+  // preliminary admission the check found (nothing when none is due); true
+  // when one was recorded, which leaves the preliminary admission not
+  // integrated (ExcluiuContratoPreliminar).
+  bool ExcluirContratoPreliminar();
+  bool ExcluiuContratoPreliminar() const { return excluiuContratoPreliminar_; }
+  // The CPF's preliminary admission went to eSocial on a layout before the
+  // simplified one (no registration number nor contract in it).
+  bool PreliminarEnviadoLeiauteAntigo(int codigoEmpresa, const std::string& cpf) const;
   // (pages section: add new members above this line)
 
   // ================================================================ checks
   // (nRuvDMFuncionarioINSValidacao_U.cpp: the row's checks before posting,
   // the admission checks, the preliminary admission)
   void ValidarDado() override;
+  // ---- the preliminary admission (nRuvDMFuncionarioINSPreliminar_U.cpp)
+  // Offers the CPF's preliminary admission (S-2190) and takes it over.
+  void ImportarCadastroPreliminar();
+  // The row against the preliminary admission it took over, before posting.
+  void ChecarDivergenciaPreliminar();
+  // The checks ValidarDado runs, in its order.
+  void ValidarContrato();
+  void ValidarMatricula();
+  void ValidarTempoParcial();
+  void ValidarIntermitente();
+  void ValidarTipoJornada();
+  void ValidarRegimePrevidencia();
+  void ValidarContratoVerdeAmarelo();
+  // The establishment's advance percentage (CFGESTABRUV), 0 when none.
+  TnDecimal PegarPercAdiantamentoEstab() const { return PegarPercAdiantamentoFilial(); }
   // (checks section: add new members above this line)
 
   // ================================================================ saving
@@ -288,6 +394,35 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   // ================================================================ histories
   // (nRuvDMFuncionarioINSHistoricos_U.cpp: the first row of each history
   // written by statement, the parents as dependants)
+  // The writers run inside the caller's transaction 1 and never commit nor
+  // start one of their own: a failure leaves the whole save to roll back.
+  // Each takes the row being applied and whether the contract's latest row
+  // is updated (true) or a new row inserted (false).
+  //
+  // Binds `parametro` from `campo` of the row being applied (the screen's
+  // value when the row lacks the field), converted to `tipo` (Nulo: the
+  // field's own type). An empty text, and a null value, bind a null of that
+  // type; a value that does not convert is an error of the field.
+  void AtribuirParametro(TnParametros& p, std::string_view parametro, const TnDelta& delta,
+                         std::string_view campo, TnTipoCampo tipo = TnTipoCampo::Nulo) const;
+  // A null of `tipo` (text when Nulo).
+  static void LimparParametro(TnParametros& p, std::string_view parametro, TnTipoCampo tipo = TnTipoCampo::Nulo);
+  // The UPDATE of the kind's table that sets the columns `p` binds, except
+  // the keys, on the contract's row whose `colunaLinha` equals its parameter
+  // (no such condition when empty).
+  static std::string MontarUpdateHistorico(TTabela tipo, std::string_view colunaLinha, const TnParametros& p);
+  // The history of one kind: a new contract gets its first row; an existing
+  // one gets a row only when the screen differs from its latest row, which
+  // is updated when it starts on the screen's start date and otherwise
+  // followed by a new one. `colunaChave` orders the rows ("latest"); the
+  // job titles are always ordered by their start date.
+  void GravarHistorico(TnDelta& delta, TTabela tipo, std::string_view colunaChave);
+  void GravarHistoricoTabela(TnDelta& delta, TTabela tipo, bool atualizar);
+  // The father and mother named on the screen as dependants (kinship "03"),
+  // with the dependants of the contract the registration was copied from.
+  void GravarDependentes(TnDelta& delta, bool atualizar);
+  void GravarFuncPix(TnDelta& delta, bool atualizar);
+  void GravarFuncLocalContabil(TnDelta& delta, bool atualizar);
   // (histories section: add new members above this line)
 
   // ---- state the shares read
@@ -403,15 +538,49 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   // (reactions section: add new private members above this line)
 
   // ================================================================ pages (private)
+  // The new row's defaults and the company's configuration it needs.
+  void PreencherPadroesNovaLinha();
+  void ChecarConfiguracaoEmpresa();
+  // NOMEFUNCGRAVA, DATANASC or DATAADM still empty: a preliminary admission
+  // may fill them.
+  bool FaltamDadosBasicos() const;
+  // The preliminary admission's identifiers as it was sent, whose exclusion
+  // the check found due.
+  struct TnPreliminarEnviado {
+    std::string cpf, matricula;
+    int contrato = 0;
+  };
+  std::optional<TnPreliminarEnviado> exclusaoPreliminar_;
   // (pages section: add new private members above this line)
 
   // ================================================================ checks (private)
+  // "Sim" goes on; "Não" cancels the post.
+  void ConfirmarOuCancelar(const std::string& pergunta);
+  void ChecarCedidoDeCedido();
+  void ChecarImpostos();
+  void ChecarPercentuaisCLT();
+  void ChecarAdiantamento();
+  void ChecarCPF();
+  void ChecarDatasAntigas(const char* campo, const char* mensagem);
+  void ChecarNacionalidade();
+  void ChecarCNPJsOrigem();
+  void ChecarTipoAdmDomestico();
+  void ChecarInativosEmpresa();
+  void ChecarSociedadeContaParticipacao();
+  void ChecarBanco33();
   // (checks section: add new private members above this line)
 
   // ================================================================ saving (private)
   // (saving section: add new private members above this line)
 
   // ================================================================ histories (private)
+  // The start date of the rows written: the row's GetDataInicial as a date.
+  TnValor DataInicialHistorico(const TnDelta& delta);
+  int EmpresaDoDelta(const TnDelta& delta) const;
+  int ContratoDoDelta(const TnDelta& delta) const;
+  bool HistoricoAlterado(TTabela tipo, const TnClientDataSet& ultimo, const TnDelta& delta) const;
+  bool MesmaDataHistorico(const TnClientDataSet& ultimo, const TnDelta& delta, std::string_view coluna);
+  void InserirDependentePai(const std::string& nome, const char* parentesco, int sexo, const TnDelta& delta);
   // (histories section: add new private members above this line)
 };
 
@@ -422,6 +591,7 @@ std::vector<TnSQLDaUnidade> SQLsFuncionarioINSCampos();
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSReacoes();
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSPaginas();
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSValidacao();
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSPreliminar();
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSGravacao();
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSHistoricos();
 

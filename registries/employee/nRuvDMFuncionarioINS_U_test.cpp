@@ -37,7 +37,8 @@ TEST_P(RuvDMFuncionarioINSTeste, NovoFuncionarioDigitadoDoComecoAoFim) {
                  {"TEMPOPARCIAL", "0"}, {"REGIMEPREV", "1"}, {"REGIMETRAB", "1"}, {"CADASTRATREICAP", "0"},
                  {"CODIGOCARGO", "3"}, {"CODIGOESTAB", "1"}, {"CLASSIFORGAN", "1"}, {"TIPOADM", "1"},
                  {"INDICATADM", "1"}, {"CODIGOESCALA", "2"}, {"REGIMEJOR", "1"}, {"CODIGOSIND", "1"},
-                 {"CODIGOLOCALCTB", "0"}, {"AGENTENOCIVO", "00"}});
+                 {"CODIGOLOCALCTB", "0"}, {"AGENTENOCIVO", "00"}, {"RECEBEADTO", "1"}, {"PERCADTO", "40"},
+                 {"TIPOJORNADA", "2"}});
     const TnClientDataSet& ds = dm.nClientDataSet();
     auto texto = [&](const char* campo) { return ds.FieldByName(campo).DisplayText(); };
     EXPECT_EQ(texto("CODIGOFUNCCONTR"), proximo);
