@@ -75,6 +75,8 @@ const std::vector<TnFuncaoContrato>& Funcoes() {
 
 bool EhTipoDiretor(std::string_view tipoContr) { return tipoContr == "04" || tipoContr == "08"; }
 
+bool EhTipoSemFichaRegistro(std::string_view tipoContr) { return EhTipoDiretor(tipoContr) || tipoContr == "05"; }
+
 bool EhTipoGPSIndividual(std::string_view tipoContr) {
   for (const char* t : {"04", "06", "09", "99"})
     if (tipoContr == t) return true;

@@ -37,6 +37,9 @@ bool EhTipoGPSIndividual(std::string_view tipoContr);
 // The director kinds, with or without retirement (TIPOCONTR 04, 08): no
 // union, no union contribution.
 bool EhTipoDiretor(std::string_view tipoContr);
+// The kinds without a registration card (FICHAREG): directors, with or
+// without retirement, and interns (TIPOCONTR 04, 08, 05).
+bool EhTipoSemFichaRegistro(std::string_view tipoContr);
 // The SEFIP inscription of a contract of this kind (TIPOCONTR): the INSS
 // registration for directors, domestic workers and clergy, the PIS otherwise.
 std::int16_t InscricaoSefipDoTipo(std::string_view tipoContr);

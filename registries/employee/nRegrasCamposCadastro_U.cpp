@@ -32,6 +32,10 @@ bool EstaNoGrupo(std::string_view campo, std::span<const char* const> grupo) {
 
 TnData InicioProducaoSimplificado() { return TnData::DeAnoMesDia(2021, 5, 10); }
 
+std::string TextoAparadoDoCampo(const TnField& campo) {
+  return campo.EhNulo() ? std::string() : std::string(ApararEspacos(campo.ComoString()));
+}
+
 int InteiroDoCampo(const TnField& campo) {
   if (campo.EhNulo()) return 0;
   try {

@@ -4,6 +4,7 @@
 // values. Each takes the module whose row it configures; the caller decides
 // when a rule runs (a row must be current).
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
@@ -59,5 +60,7 @@ void HabilitarMatriculaESocial(TnDMClientDataSet& dm);
 bool CampoPreenchido(const TnField& campo);
 // The field's value as an integer; 0 when null or not a number.
 int InteiroDoCampo(const TnField& campo);
+// The field's text without blanks at either end; empty when null.
+std::string TextoAparadoDoCampo(const TnField& campo);
 
 }  // namespace corvane

@@ -61,10 +61,7 @@ void HabilitarEExigir(TnDMClientDataSet& dm, std::initializer_list<const char*> 
   Exigir(dm, campos, sim);
 }
 
-std::string Texto(const TnClientDataSet& ds, const char* campo) {
-  const TnField& f = ds.FieldByName(campo);
-  return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString()));
-}
+std::string Texto(const TnClientDataSet& ds, const char* campo) { return TextoAparadoDoCampo(ds.FieldByName(campo)); }
 
 int Inteiro(const TnClientDataSet& ds, const char* campo) { return InteiroDoCampo(ds.FieldByName(campo)); }
 

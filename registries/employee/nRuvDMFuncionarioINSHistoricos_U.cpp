@@ -17,6 +17,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nFuncoesContratoFolha_U.h"
 #include "platform/payroll/nRegrasHistorico_U.h"
 #include "platform/payroll/nValidaCategESocialVsVinculoHorario_U.h"
 
@@ -369,7 +370,7 @@ void TnRuvDMFuncionarioINS::GravarHistoricoTabela(TnDelta& delta, TTabela tipo, 
     const bool informatizado = PegarValorExternalVar("gRegistroInformat") == "1";
     if (informatizado) {
       const std::string tipoContr = TipoContr();
-      if (tipoContr == "04" || tipoContr == "08" || tipoContr == "05") {
+      if (EhTipoSemFichaRegistro(tipoContr)) {
         ficha = 0;
       } else {
         auto maior = conexao.Abrir(kSQLMaiorFicha,

@@ -69,7 +69,6 @@ constexpr const char* kCamposContratoPreliminar[] = {"CODIGOTIPOCONTR", "CATEGES
 constexpr const char* kCamposPrazoPreliminar[] = {"DIACONTREXP", "DIAPRORROGCONTREXP"};
 constexpr const char* kCamposFimPrazoPreliminar[] = {"DATACONTREXP1", "DATACONTREXP2"};
 
-std::string Aparado(const TnField& f) { return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString())); }
 
 TnParametros ParametrosCPF(int empresa, const std::string& cpf) {
   return {{"CODIGOEMPRESA", empresa}, {"CPFFUNC", cpf}, {"CPFDIGITOS", SomenteDigitos(cpf)}};
@@ -135,8 +134,8 @@ std::string Diferenca(const TnDiferenca& d, const TnField& tela, const TnField& 
   std::string deTela, dePreliminar, moeda;
   switch (d.comparacao) {
     case TnDiferenca::Texto:
-      deTela = Aparado(tela);
-      dePreliminar = Aparado(preliminar);
+      deTela = TextoAparadoDoCampo(tela);
+      dePreliminar = TextoAparadoDoCampo(preliminar);
       if (deTela == dePreliminar) return {};
       break;
     case TnDiferenca::Data: {
@@ -195,7 +194,7 @@ class TnImportando {
 
 bool TnRuvDMFuncionarioINS::FaltamDadosBasicos() const {
   const TnClientDataSet& ds = nClientDataSet();
-  return Aparado(ds.FieldByName("NOMEFUNCGRAVA")).empty() || DataOuZero(ds.FieldByName("DATANASC")).EhZero() ||
+  return TextoAparadoDoCampo(ds.FieldByName("NOMEFUNCGRAVA")).empty() || DataOuZero(ds.FieldByName("DATANASC")).EhZero() ||
          DataOuZero(ds.FieldByName("DATAADM")).EhZero();
 }
 
@@ -213,7 +212,7 @@ bool TnRuvDMFuncionarioINS::PreliminarEnviadoLeiauteAntigo(int codigoEmpresa, co
 void TnRuvDMFuncionarioINS::ImportarCadastroPreliminar() {
   TnClientDataSet& ds = nClientDataSet();
   if (importandoPreliminar_ || reacoesSuspensas_ > 0 || !ds.EmEdicao() || !FaltamDadosBasicos()) return;
-  const std::string cpf = Aparado(ds.FieldByName("CPFFUNC"));
+  const std::string cpf = TextoAparadoDoCampo(ds.FieldByName("CPFFUNC"));
   if (SomenteDigitos(cpf).empty()) return;
   const int empresa = EmpresaDaLinha();
   TnParametros p = ParametrosCPF(empresa, cpf);
@@ -261,7 +260,7 @@ void TnRuvDMFuncionarioINS::ChecarDivergenciaPreliminar() {
   exclusaoPreliminar_.reset();
   const TnClientDataSet& ds = nClientDataSet();
   if (Importacao() || !Inserindo()) return;
-  const std::string cpf = Aparado(ds.FieldByName("CPFFUNC"));
+  const std::string cpf = TextoAparadoDoCampo(ds.FieldByName("CPFFUNC"));
   if (SomenteDigitos(cpf).empty()) return;
   const int empresa = EmpresaDaLinha();
   TnParametros p = ParametrosCPF(empresa, cpf);
@@ -289,7 +288,7 @@ void TnRuvDMFuncionarioINS::ChecarDivergenciaPreliminar() {
   // Today counts: the admission is reported on time only before it starts.
   if (!admissao.EhNulo() && admissao.ComoData() <= TnData::Hoje() && !Confirmou(kPerguntaForaDoPrazo)) recusar();
   exclusaoPreliminar_ = TnPreliminarEnviado{enviado->FieldByName("CPFFUNC").ComoString(),
-                                            Aparado(enviado->FieldByName("MATRICULAESOCIAL")),
+                                            TextoAparadoDoCampo(enviado->FieldByName("MATRICULAESOCIAL")),
                                             InteiroDoCampo(enviado->FieldByName("CODIGOFUNCCONTR"))};
 }
 

@@ -53,10 +53,6 @@ constexpr const char* kCamposSindicais[] = {"SINDICALIZADO",   "DESCMENSSIND",  
 
 bool Eh(const TnField& campo, const char* nome) { return IguaisSemCaixa(campo.Nome(), nome); }
 
-std::string TextoAparado(const TnField& campo) {
-  return campo.EhNulo() ? std::string() : std::string(ApararEspacos(campo.ComoString()));
-}
-
 TnValor DataOuNula(const TnData& data) { return data.EhZero() ? TnValor() : TnValor(data); }
 
 // The minute of the day now (0 to 1439), as the convocation's hours keep it.
@@ -137,13 +133,13 @@ void TnRuvDMFuncionarioINS::ConfigurarSeReage(TnField& campo) {
 void TnRuvDMFuncionarioINS::AplicarCategoriaESocial() {
   if (!nClientDataSet().EmEdicao()) return;
   const bool residente = AplicarCategoriaContrato(
-      nClientDataSet(), [this] { return TextoAparado(nClientDataSet().FieldByName("PISFUNC")); });
+      nClientDataSet(), [this] { return TextoAparadoDoCampo(nClientDataSet().FieldByName("PISFUNC")); });
   if (residente) EdEnabledField("NUMEROINSCRINSS", false);
 }
 
 // Someone already exposed only when no harmful agent is declared ("00").
 void TnRuvDMFuncionarioINS::HabilitarJaExposto() {
-  EdEnabledField("JAEXPOSTO", Inserindo() && TextoAparado(nClientDataSet().FieldByName("AGENTENOCIVO")) == "00");
+  EdEnabledField("JAEXPOSTO", Inserindo() && TextoAparadoDoCampo(nClientDataSet().FieldByName("AGENTENOCIVO")) == "00");
 }
 
 // A first job is a first job for CAGED too; a re-employment likewise.
@@ -161,7 +157,7 @@ void TnRuvDMFuncionarioINS::MarcarHoraSeVazia(const char* campoHora) {
 
 // The CPF of a preliminary admission stops counting once another is typed.
 void TnRuvDMFuncionarioINS::AcompanharCPF(TnField& campo) {
-  if (!cpfContratoPreliminar_.empty() && TextoAparado(campo) != cpfContratoPreliminar_) cpfContratoPreliminar_.clear();
+  if (!cpfContratoPreliminar_.empty() && TextoAparadoDoCampo(campo) != cpfContratoPreliminar_) cpfContratoPreliminar_.clear();
   ReagirCarteiraDigital(campo);
 }
 
@@ -180,7 +176,7 @@ void TnRuvDMFuncionarioINS::AplicarEstabelecimento() {
 // establishment's.
 void TnRuvDMFuncionarioINS::ConfigurarCategoriaMinimoRegional() {
   TnClientDataSet& ds = nClientDataSet();
-  const std::string estadoEndereco = TextoAparado(ds.FieldByName("SIGLAESTADO"));
+  const std::string estadoEndereco = TextoAparadoDoCampo(ds.FieldByName("SIGLAESTADO"));
   if (!estadoEndereco.empty()) {
     EdEnabledField("CODIGOCATEG", !ExecutarSQL(kSQLCategMinReg02, {{"SIGLAESTADO", estadoEndereco}}, 1)->IsEmpty());
     ds.FieldByName("SIGLAESTADOMINREG").DefinirValor(estadoEndereco);
@@ -191,7 +187,7 @@ void TnRuvDMFuncionarioINS::ConfigurarCategoriaMinimoRegional() {
   auto estabelecimento = ExecutarSQL("SELECT SIGLAESTADO FROM ESTAB WHERE CODIGOEMPRESA = :E AND CODIGOESTAB = :F",
                                      {{"E", EmpresaDaLinha()}, {"F", estab}}, 1);
   if (estabelecimento->IsEmpty()) throw std::runtime_error(kMsgPreencherFilialPrimeiro);
-  const std::string estado = TextoAparado(estabelecimento->FieldByName("SIGLAESTADO"));
+  const std::string estado = TextoAparadoDoCampo(estabelecimento->FieldByName("SIGLAESTADO"));
   const bool temCategorias = !ExecutarSQL(kSQLCategMinReg02, {{"SIGLAESTADO", estado}}, 1)->IsEmpty();
   EdEnabledField("CODIGOCATEG", temCategorias);
   if (temCategorias) ds.FieldByName("SIGLAESTADOMINREG").DefinirValor(estado);
@@ -344,7 +340,7 @@ int TnRuvDMFuncionarioINS::DiasProrrogContrExpConvencao(int codigoSind) const {
 void TnRuvDMFuncionarioINS::AplicarDiasSindicato(TnField& campo) {
   TnClientDataSet& ds = nClientDataSet();
   const bool preliminar =
-      !cpfContratoPreliminar_.empty() && TextoAparado(ds.FieldByName("CPFFUNC")) == cpfContratoPreliminar_;
+      !cpfContratoPreliminar_.empty() && TextoAparadoDoCampo(ds.FieldByName("CPFFUNC")) == cpfContratoPreliminar_;
   if (!preliminar && ds.EmEdicao() && !AbertoPelaIntegracaoCadastros()) {
     const int sindicato = InteiroDoCampo(campo);
     ds.FieldByName("DIACONTREXP").DefinirValor(DiasContrExpConvencao(sindicato));
@@ -365,17 +361,17 @@ void TnRuvDMFuncionarioINS::ChecarDataTransferencia() {
 // ---------------------------------------------------------------- work card
 
 bool TnRuvDMFuncionarioINS::UsaCarteiraDigital() const {
-  return TextoAparado(nClientDataSet().FieldByName("UTILIZACARTEIRADIGITAL")) == "1";
+  return TextoAparadoDoCampo(nClientDataSet().FieldByName("UTILIZACARTEIRADIGITAL")) == "1";
 }
 
 // The digital work card is numbered after the CPF: its first seven digits,
 // then the next four as the series.
 void TnRuvDMFuncionarioINS::PreencherCTPSDigital() {
   TnClientDataSet& ds = nClientDataSet();
-  const std::string digitos = PreencherEsquerda(SomenteDigitos(TextoAparado(ds.FieldByName("CPFFUNC"))), 11);
+  const std::string digitos = PreencherEsquerda(SomenteDigitos(TextoAparadoDoCampo(ds.FieldByName("CPFFUNC"))), 11);
   auto seVazio = [&](const char* nome, const TnValor& valor) {
     TnField& f = ds.FieldByName(nome);
-    if (TextoAparado(f).empty()) f.DefinirValor(valor);
+    if (TextoAparadoDoCampo(f).empty()) f.DefinirValor(valor);
   };
   seVazio("SERIECTPS", digitos.substr(7, 4));
   seVazio("NUMEROCTPS", digitos.substr(0, 7));
@@ -391,7 +387,7 @@ void TnRuvDMFuncionarioINS::LimparCTPS() {
 void TnRuvDMFuncionarioINS::ReagirCarteiraDigital(const TnField& campo) {
   const TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao() && ds.State() != TnDataSetState::dsSetKey) return;
-  const std::string cpf = SomenteDigitos(TextoAparado(ds.FieldByName("CPFFUNC")));
+  const std::string cpf = SomenteDigitos(TextoAparadoDoCampo(ds.FieldByName("CPFFUNC")));
   if (cpf.find_first_not_of('0') == std::string::npos) return;
   if (UsaCarteiraDigital())
     PreencherCTPSDigital();
@@ -402,7 +398,7 @@ void TnRuvDMFuncionarioINS::ReagirCarteiraDigital(const TnField& campo) {
 // A paper card's series is kept as five letters or digits.
 void TnRuvDMFuncionarioINS::CompletarSerieCTPS() {
   TnField& serie = nClientDataSet().FieldByName("SERIECTPS");
-  if (!nClientDataSet().EmEdicao() || UsaCarteiraDigital() || TextoAparado(serie).empty()) return;
+  if (!nClientDataSet().EmEdicao() || UsaCarteiraDigital() || TextoAparadoDoCampo(serie).empty()) return;
   const std::string completa = PreencherEsquerda(LimparStrToAlphaNumeric(serie.ComoString()), 5);
   if (completa != serie.ComoString()) serie.DefinirValor(completa);
 }
@@ -443,8 +439,8 @@ void TnRuvDMFuncionarioINS::nClientDataSetDefIntExit(TnField& campo) {
 // speaks first.
 void TnRuvDMFuncionarioINS::ChecarContaAnalitica(const char* campo, bool erroDeCampo) {
   TnClientDataSet& ds = nClientDataSet();
-  if (TextoAparado(ds.FieldByName(campo)).empty()) return;
-  if (erroDeCampo && TextoAparado(ds.FieldByName("CODIGOESTAB")).empty()) return;
+  if (TextoAparadoDoCampo(ds.FieldByName(campo)).empty()) return;
+  if (erroDeCampo && TextoAparadoDoCampo(ds.FieldByName("CODIGOESTAB")).empty()) return;
   const TnValores tipo = EdFindValueDataSetLookup(campo, "TIPOCONTA");
   if (tipo.empty() || (!tipo[0].EhNulo() && tipo[0].ComoInteger() == kTipoContaAnalitica)) return;
   if (erroDeCampo) throw EnField(campo, kMsgContaAnalitica);
@@ -455,7 +451,7 @@ void TnRuvDMFuncionarioINS::ChecarContaAnalitica(const char* campo, bool erroDeC
 // periods leaves what was typed.
 void TnRuvDMFuncionarioINS::CarregarTabelaSalarialDigitada() {
   TnClientDataSet& ds = nClientDataSet();
-  const std::string tabela = TextoAparado(ds.FieldByName("CODIGOTABSAL"));
+  const std::string tabela = TextoAparadoDoCampo(ds.FieldByName("CODIGOTABSAL"));
   if (tabela.empty()) return;
   const TnField& adm = ds.FieldByName("DATAADM");
   TnUtilTabSalario util(&Contexto().Conexao());
@@ -472,7 +468,7 @@ void TnRuvDMFuncionarioINS::CarregarTabelaSalarialDigitada() {
 // The origin's CNPJ is shown in its mask; an empty one is left alone.
 void TnRuvDMFuncionarioINS::FormatarCNPJOrigem() {
   TnField& cnpj = nClientDataSet().FieldByName("CNPJORIGEM");
-  const std::string digitado = TextoAparado(cnpj);
+  const std::string digitado = TextoAparadoDoCampo(cnpj);
   if (digitado.empty()) return;
   const std::string formatado = FormatarInscrFederal(tifCNPJ, digitado);
   if (formatado != cnpj.ComoString()) cnpj.DefinirValor(formatado);
@@ -520,7 +516,7 @@ void TnRuvDMFuncionarioINS::nClientDataSetBeforePost() {
   TnDMClientDataSet::nClientDataSetBeforePost();
   TnClientDataSet& ds = nClientDataSet();
   NumerarSequenciaSalario();
-  if (!emEdicao_ && EstadoCampo("CODIGOTABSAL").enabled && !TextoAparado(ds.FieldByName("CODIGOTABSAL")).empty() &&
+  if (!emEdicao_ && EstadoCampo("CODIGOTABSAL").enabled && !TextoAparadoDoCampo(ds.FieldByName("CODIGOTABSAL")).empty() &&
       !ds.FieldByName("DATAADM").EhNulo())
     CarregarSalarioTabela();
   ds.FieldByName("CODIGOUSUARIO").DefinirValor(static_cast<std::int16_t>(PegarCodigoUsuario()));
@@ -588,7 +584,7 @@ void TnRuvDMFuncionarioINS::CarregarSalarioTabela() {
   const TnField& adm = ds.FieldByName("DATAADM");
   TnUtilTabSalario util(&Contexto().Conexao());
   util.CodigoEstrutSal = InteiroDoCampo(ds.FieldByName("CODIGOESTRUTSAL"));
-  util.CodigoTabSal = TextoAparado(ds.FieldByName("CODIGOTABSAL"));
+  util.CodigoTabSal = TextoAparadoDoCampo(ds.FieldByName("CODIGOTABSAL"));
   util.DataReferencia = adm.EhNulo() ? TnData() : adm.ComoData();
   if (!util.CarregarInformacoesTabelaSalario()) throw std::runtime_error(kMsgTabelaSalarialSemValores);
   const bool horista = util.TipoSalario() == kTipoSalarioHora;

@@ -40,7 +40,6 @@ bool EhUmDe(int valor, std::initializer_list<int> valores) {
   return false;
 }
 
-std::string Aparado(const TnField& campo) { return std::string(ApararEspacos(campo.ComoString())); }
 
 int Inteiro(const TnClientDataSet& ds, const char* campo) { return InteiroDoCampo(ds.FieldByName(campo)); }
 
@@ -61,18 +60,6 @@ bool RegimeIncompativel(int categoria, int regime) {
                                                               static_cast<int>(TnCategoriaeSocial::ce111)});
 }
 
-std::string MensagemTempoParcial(int categoria, int tempoParcial) {
-  const std::string inicio = "Valor do Campo \"Tempo Parcial\" inválido, ";
-  if (categoria == kCategoriaDomestico) {
-    if (tempoParcial != 2 && tempoParcial != 3) return {};
-    return inicio + "Para a categoria do eSocial " + std::to_string(categoria) +
-           " deverá selecionar o \"Tempo Parcial\" 1 - Limitado a 25 horas semanais";
-  }
-  if (tempoParcial != 1) return {};
-  return inicio + "\r\npara a categoria do eSocial " + std::to_string(categoria) +
-         "\r\ndeverá selecionar as Opções: \r\n0 - Não é contrato em tempo parcial \r\n2 - Limitado a 30 horas "
-         "semanais \r\n3 - Limitado a 26 horas semanais";
-}
 
 }  // namespace
 
@@ -164,10 +151,10 @@ void TnRuvDMFuncionarioINS::ValidarContrato() {
 // code is offered in its place.
 void TnRuvDMFuncionarioINS::ValidarMatricula() {
   TnClientDataSet& ds = nClientDataSet();
-  const std::string matricula = Aparado(ds.FieldByName("MATRICULAESOCIAL"));
+  const std::string matricula = TextoAparadoDoCampo(ds.FieldByName("MATRICULAESOCIAL"));
   const int contrato = Inteiro(ds, "CODIGOFUNCCONTR");
   if (matricula.empty() || !TneSocialUtil::ExisteMatriculaeSocial(EmpresaDaLinha(), matricula, contrato)) return;
-  const std::string codigo = Aparado(ds.FieldByName("CODIGOFUNCCONTR"));
+  const std::string codigo = TextoAparadoDoCampo(ds.FieldByName("CODIGOFUNCCONTR"));
   if (matricula == codigo ||
       nMessageDlg(kPerguntaMatriculaDoContrato, TnTipoDialogo::Aviso, {"Sim", "Não"}) != 0)
     throw EnField("MATRICULAESOCIAL", kMsgMatriculaJaUtilizadaINS);
@@ -222,9 +209,9 @@ void TnRuvDMFuncionarioINS::ChecarDatasAntigas(const char* campo, const char* me
 void TnRuvDMFuncionarioINS::ChecarNacionalidade() {
   if (SemForm()) return;
   const TnClientDataSet& ds = nClientDataSet();
-  const std::string estado = Aparado(ds.FieldByName("SIGLAESTADONASC"));
+  const std::string estado = TextoAparadoDoCampo(ds.FieldByName("SIGLAESTADONASC"));
   const bool brasileiro = !estado.empty() && estado != kSiglaEstadoExterior;
-  if (brasileiro != (Aparado(ds.FieldByName("NACIONALIDADE")) == "10"))
+  if (brasileiro != (TextoAparadoDoCampo(ds.FieldByName("NACIONALIDADE")) == "10"))
     throw EnField("NACIONALIDADE", kMsgNacionalidadeEstadoNascimento);
 }
 
@@ -238,7 +225,7 @@ void TnRuvDMFuncionarioINS::ChecarCNPJsOrigem() {
 
 void TnRuvDMFuncionarioINS::ValidarTempoParcial() {
   const TnClientDataSet& ds = nClientDataSet();
-  const std::string erro = MensagemTempoParcial(Inteiro(ds, "CATEGESOCIAL"), Inteiro(ds, "TEMPOPARCIAL"));
+  const std::string erro = ChecarTempoParcialCategoria(Inteiro(ds, "CATEGESOCIAL"), Inteiro(ds, "TEMPOPARCIAL"), "\r\n");
   if (!erro.empty()) throw std::runtime_error(erro);
 }
 
@@ -311,11 +298,7 @@ void TnRuvDMFuncionarioINS::ChecarBanco33() {
 void TnRuvDMFuncionarioINS::ValidarTipoJornada() {
   if (Importacao()) return;
   const int tipo = Inteiro(nClientDataSet(), "TIPOJORNADA");
-  if (tipo == 0) throw EnField("TIPOJORNADA", kMsgTipoJornadaInvalido);
-  if (tipo != 1 && tipo != 7) return;
-  const bool simplificado = EhLeiauteSimplificadoEmpresa();
-  if (tipo == 7 && !simplificado) throw EnField("TIPOJORNADA", kMsgTipoJornada7SemSimplificado);
-  if (tipo == 1 && simplificado) throw EnField("TIPOJORNADA", kMsgTipoJornada1Simplificado);
+  ChecarTipoJornadaLeiaute(tipo, false, (tipo == 1 || tipo == 7) && EhLeiauteSimplificadoEmpresa());
 }
 
 void TnRuvDMFuncionarioINS::ValidarRegimePrevidencia() {
@@ -340,7 +323,7 @@ void TnRuvDMFuncionarioINS::ValidarContratoVerdeAmarelo() {
   v.SetDataAdmissao(admissao.EhNulo() ? TnData() : admissao.ComoData());
   v.SetDiaContrExp(Inteiro(ds, "DIACONTREXP"));
   v.SetDiaProrrogContrExp(Inteiro(ds, "DIAPRORROGCONTREXP"));
-  if (const std::string cpf = ds.FieldByName("CPFFUNC").ComoString(); !Aparado(ds.FieldByName("CPFFUNC")).empty())
+  if (const std::string cpf = ds.FieldByName("CPFFUNC").ComoString(); !TextoAparadoDoCampo(ds.FieldByName("CPFFUNC")).empty())
     CarregarContratosAnterioresVerdeAmarelo(v, Contexto().Conexao(), empresa, contrato, cpf);
 
   if (!v.ValidarCategoriaEPeriodoContratoVerdeAmarelo()) throw EnField("DATAADM", kMsgVerdeAmareloPeriodo);

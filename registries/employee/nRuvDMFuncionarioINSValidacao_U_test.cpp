@@ -109,9 +109,9 @@ TEST_P(FuncionarioINSValidacaoTeste, CPFComLetrasNaLinhaEhInvalido) {
 TEST_P(FuncionarioINSValidacaoTeste, TipoJornadaSegueOLeiauteDaEmpresa) {
   const bool simplificado = Simplificado();
   EXPECT_EQ(Postar({{"TIPOJORNADA", "7"}}),
-            simplificado ? "" : std::string("TIPOJORNADA: ") + kMsgTipoJornada7SemSimplificado);
+            simplificado ? "" : std::string("TIPOJORNADA: ") + kMsgTipoJornada7);
   EXPECT_EQ(Postar({{"TIPOJORNADA", "1"}}),
-            simplificado ? std::string("TIPOJORNADA: ") + kMsgTipoJornada1Simplificado : "");
+            simplificado ? std::string("TIPOJORNADA: ") + kMsgTipoJornada1 : "");
 }
 
 // The domestic transfer admission is judged by the category the row

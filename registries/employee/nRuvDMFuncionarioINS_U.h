@@ -42,6 +42,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/payroll/nControleImposto_U.h"
+#include "platform/payroll/nRegrasJornada_U.h"
 #include "nRuvGravacaoContrato_U.h"
 
 namespace corvane {
@@ -131,13 +132,6 @@ inline constexpr const char* kMsgFilialSociedadeContaParticipacao =
 inline constexpr const char* kMsgCanceladoPeloUsuarioBanco = "Cancelado pelo Usuário";
 inline constexpr const char* kMsgAdmissaoCedenteAntesDe1890 =
     "A data de admissão na empresa cedente não pode ser inferior a 01/01/1890.";
-inline constexpr const char* kMsgTipoJornadaInvalido =
-    "A opção selecionada para o campo \"Tipo Jornada\" não é válida para o eSocial, por favor revise-o.";
-inline constexpr const char* kMsgTipoJornada7SemSimplificado =
-    "O tipo de Jornada 7 será utilizada a partir do novo layout do eSocial simplificado, que será liberado em "
-    "breve. Revise.";
-inline constexpr const char* kMsgTipoJornada1Simplificado =
-    "O tipo de Jornada 1 foi descontinuado com a implantação do novo layout do eSocial simplificado. Revise.";
 inline constexpr const char* kMsgVerdeAmareloRecontratacaoAtiva =
     "e não poderá ser recontratado na Modalidade de Contrato Verde Amarelo.";
 inline constexpr const char* kPerguntaVerdeAmareloCategorias =

@@ -61,24 +61,10 @@ constexpr TnFatosClasse kFatosConsultaFuncEscala = ConsultaDe(
             "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL",
      .criarMenu = false});
 
-constexpr int kCategESocialDomestico = 104;
-
 int InteiroDe(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 }  // namespace
 
-std::string ChecarTempoParcialCategoria(int categESocial, int tempoParcial) {
-  const std::string campo = "Valor do Campo \"Tempo Parcial\" inválido, ";
-  if (categESocial == kCategESocialDomestico) {
-    if (tempoParcial != 2 && tempoParcial != 3) return {};
-    return campo + "Para a categoria do eSocial " + std::to_string(categESocial) +
-           " deverá selecionar o \"Tempo Parcial\" 1 - Limitado a 25 horas semanais";
-  }
-  if (tempoParcial != 1) return {};
-  return campo + "\npara a categoria do eSocial " + std::to_string(categESocial) +
-         "\ndeverá selecionar as Opções: \n0 - Não é contrato em tempo parcial \n2 - Limitado a 30 horas semanais "
-         "\n3 - Limitado a 26 horas semanais";
-}
 
 // ---------------------------------------------------------------- configuration
 
@@ -168,10 +154,7 @@ void TnRuvDMFuncEscala::ValidarDado() {
 // and 7 is the simplified layout's own.
 void TnRuvDMFuncEscala::ChecarTipoJornada() const {
   const int tipo = InteiroDe(nClientDataSet().FieldByName("TIPOJORNADA"));
-  if (!Importacao() && tipo == 0) throw EnField("TIPOJORNADA", kMsgTipoJornadaInvalido);
-  const bool simplificado = TneSocialUtil::EhLeiauteSimplicado01_00_00(Empresa().ComoInteger());
-  if (tipo == 7 && !simplificado) throw EnField("TIPOJORNADA", kMsgTipoJornada7);
-  if (tipo == 1 && simplificado) throw EnField("TIPOJORNADA", kMsgTipoJornada1);
+  ChecarTipoJornadaLeiaute(tipo, Importacao(), TneSocialUtil::EhLeiauteSimplicado01_00_00(Empresa().ComoInteger()));
 }
 
 void TnRuvDMFuncEscala::nClientDataSetBeforePost() {

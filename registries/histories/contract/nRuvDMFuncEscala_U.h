@@ -6,6 +6,7 @@
 #include <string>
 
 #include "nRuvDMCDSDataInicial_U.h"
+#include "platform/payroll/nRegrasJornada_U.h"
 
 namespace corvane {
 
@@ -16,17 +17,7 @@ inline constexpr const char* kSQLFuncPerCalculo03 = "FuncPerCalculo03";
 
 inline constexpr const char* kMsgEscalaInvalida = "Código da Escala Inválido!";
 inline constexpr const char* kMsgEscalaInativa = "Código da Escala Inativo na Empresa!";
-inline constexpr const char* kMsgTipoJornadaInvalido =
-    "A opção selecionada para o campo \"Tipo Jornada\" não é válida para o eSocial, por favor revise-o.";
-inline constexpr const char* kMsgTipoJornada7 =
-    "O tipo de Jornada 7 será utilizada a partir do novo layout do eSocial simplificado, que será liberado em breve. "
-    "Revise.";
-inline constexpr const char* kMsgTipoJornada1 =
-    "O tipo de Jornada 1 foi descontinuado com a implantação do novo layout do eSocial simplificado. Revise.";
 
-// The refusal of a part-time kind for an eSocial category; empty when the
-// kind fits (category 104, domestic work: only 0 and 1; any other: 0, 2, 3).
-std::string ChecarTempoParcialCategoria(int categESocial, int tempoParcial);
 
 class TnRuvDMFuncEscala : public TnRuvDMCDSDataInicial {
  public:

@@ -18,6 +18,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nFuncoesContratoFolha_U.h"
 #include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/payroll/nFuncoesConsultaFolha_U.h"
 #include "platform/payroll/nFuncoesHistoricoFolha_U.h"
@@ -87,8 +88,6 @@ constexpr const char* kTextoFuncContratoUpd =
     "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR";
 
 constexpr const char* kPrefixoErroSaida = "TnRuvDMFuncLocalOutraEmp.GravaTransferenciaFuncionarioSaida\r\n";
-// Contract-type classes (TIPOCONTRATO.TIPOCONTR) without a registration card.
-constexpr const char* kTiposSemFicha[] = {"04", "08", "05"};
 
 // The columns copied from the previous row in the same establishment, and
 // those a transfer to another one sets.
@@ -431,8 +430,7 @@ void TnRuvDMFuncLocal::NumerarFichaRegistro() {
       "FUNCCONTRATO FC JOIN TIPOCONTRATO TC ON TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR", "TC.TIPOCONTR",
       "FC.CODIGOEMPRESA = :E AND FC.CODIGOFUNCCONTR = :C", {{"E", Empresa()}, {"C", Contrato()}});
   const std::string classe(ApararEspacos(tipo.EhNulo() ? std::string() : tipo.ComoString()));
-  if (std::any_of(std::begin(kTiposSemFicha), std::end(kTiposSemFicha), [&](const char* t) { return classe == t; }))
-    return;
+  if (EhTipoSemFichaRegistro(classe)) return;
   TnClientDataSet& ds = nClientDataSet();
   const TnValor estab = ds.FieldByName("CODIGOESTAB").Valor();
   auto maior = ExecutarSQL(kSQLFuncLocal08, {{"CODIGOEMPRESA", Empresa()}, {"CODIGOESTAB", estab}});
