@@ -20,6 +20,7 @@ class TnCamadaESocialReal : public ITnCamadaESocial {
     TnPedidoOperacao pedido;
     pedido.codigoEmpresa = op.codigoEmpresa;
     pedido.tabela = op.tabela;
+    pedido.evento = op.evento;
     pedido.operacao = OperacaoDoTipoAlteracao(op.tipoOperacao, op.campos);
     pedido.origem = op.modulo + (op.instancia.empty() || op.instancia == op.modulo ? "" : " (" + op.instancia + ")");
     pedido.descricao = op.descricao;

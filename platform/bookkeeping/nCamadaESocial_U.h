@@ -35,6 +35,7 @@ struct TnOperacaoESocial {
   int codigoEmpresa = 0;
   std::string tabela;        // the module's eSocial table ("FUNCCONTRATO", "AFASTAMENTO")
   int tipoOperacao = 0;      // kOperacao... or a module's own kind
+  std::string evento;        // empty: the table's event for the operation
   std::string descricao;     // why it was recorded ("Geração da Transação Manualmente")
   std::vector<TnCampoOperacao> chave;   // the row's key, in key order
   std::vector<TnCampoOperacao> campos;  // every field of the row (new value, else old)

@@ -6,8 +6,6 @@
 
 namespace fw {
 
-namespace {
-
 std::vector<TnCampoOperacao> CamposDoDelta(const TnDelta& delta) {
   std::vector<TnCampoOperacao> campos;
   for (int i = 0; i < delta.FieldCount(); ++i) {
@@ -16,6 +14,8 @@ std::vector<TnCampoOperacao> CamposDoDelta(const TnDelta& delta) {
   }
   return campos;
 }
+
+namespace {
 
 std::vector<TnCampoOperacao> CamposDaLinha(const TnClientDataSet& ds) {
   std::vector<TnCampoOperacao> campos;

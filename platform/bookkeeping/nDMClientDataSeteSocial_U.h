@@ -24,6 +24,10 @@
 
 namespace fw {
 
+// The row being applied as the layer takes it: every data field, its new
+// value else its old one.
+std::vector<TnCampoOperacao> CamposDoDelta(const TnDelta& delta);
+
 template <class TBase>
 class TnDMeSocialDe : public TBase {
  public:

@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kEstabMatriz = 1;
 
-[[noreturn]] void FalharCampo(const TnPedidoEvento& p, const std::string& tabela, const std::string& campo,
-                              const std::string& motivo) {
-  throw EnGeracaoXML("Empresa " + std::to_string(p.codigoEmpresa) + ", evento " + p.evento + ": campo " + tabela +
-                     "." + campo + " " + motivo + ".");
-}
 
 std::unique_ptr<TnClientDataSet> LerEstab(const TnPedidoEvento& p, int codigoEstab) {
   return p.conexao->Abrir(
@@ -157,6 +152,12 @@ void EscreverAliqGilrat(TnDocumentoXMLEvento::TnNo dados, const TnPedidoEvento& 
 }
 
 }  // namespace
+
+void FalharCampo(const TnPedidoEvento& p, const std::string& tabela, const std::string& campo,
+                              const std::string& motivo) {
+  throw EnGeracaoXML("Empresa " + std::to_string(p.codigoEmpresa) + ", evento " + p.evento + ": campo " + tabela +
+                     "." + campo + " " + motivo + ".");
+}
 
 // The configuration in force today, as the layer caches it per context.
 const TnCFGEmpresa& LerConfiguracao(const TnPedidoEvento& p) {

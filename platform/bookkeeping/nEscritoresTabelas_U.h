@@ -40,6 +40,10 @@ const TnCFGEmpresa& LerConfiguracao(const TnPedidoEvento& pedido);
 TnDocumentoXMLEvento::TnNo IniciarEvento(TnDocumentoXMLEvento& doc, std::string_view elemento,
                                          const TnEmpregador& empregador, const TnCFGEmpresa& cfg,
                                          TnEventoGerado& gerado);
+// A value the layout requires that the data lacks: EnGeracaoXML naming
+// company, event and table.column, with why.
+[[noreturn]] void FalharCampo(const TnPedidoEvento& pedido, const std::string& tabela, const std::string& campo,
+                              const std::string& motivo);
 // The fixed ideEvento texts: the employer's application and its version.
 inline constexpr const char* kVersaoProcessoEvento = "tavirel-1.0";
 inline constexpr int kProcEmiAplicativo = 1;

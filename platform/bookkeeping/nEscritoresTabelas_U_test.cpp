@@ -9,30 +9,13 @@
 #include "nESocialCfg_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"
 
 namespace fw {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-// Puts a signature of the layout's shape (not a real one: the signer's own
-// tests check real signatures) as the root's last child.
-class TnAssinadorFormal : public ITnAssinadorXML {
- public:
-  std::string Assinar(const std::string& xml, const std::string& id) override {
-    const std::string assinatura =
-        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
-        "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
-        "<SignatureMethod Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"/>"
-        "<Reference URI=\"#" + id + "\"><Transforms>"
-        "<Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/></Transforms>"
-        "<DigestMethod Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"/><DigestValue>AAAA</DigestValue>"
-        "</Reference></SignedInfo><SignatureValue>AAAA</SignatureValue></Signature>";
-    const std::size_t fim = xml.rfind("</eSocial>");
-    return xml.substr(0, fim) + assinatura + xml.substr(fim);
-  }
-};
 
 // The suite's tables with the demo company.
 class EscritoresTabelasTeste : public teste::TnTesteBanco {
@@ -45,7 +28,7 @@ class EscritoresTabelasTeste : public teste::TnTesteBanco {
     opcoes.demo = true;
     CriarOuAtualizarEsquema(Conexao(), opcoes);
     controle_.SetCodigoEmpresa(1);
-    controle_.SetAssinador(std::make_shared<TnAssinadorFormal>());
+    controle_.SetAssinador(std::make_shared<teste::TnAssinadorFormal>());
   }
   // Generates, signs and validates.
   std::string Gerar(const std::string& evento, int operacao, std::vector<TnCampoOperacao> chave = {}) {

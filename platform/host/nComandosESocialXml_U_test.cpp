@@ -77,8 +77,12 @@ TEST_P(ComandosESocialXmlTeste, ErrosClaros) {
   EXPECT_THAT(erros_.str(), HasSubstr("A empresa 1 não tem certificado digital configurado para o evento S-1000."));
 
   fw::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
-  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2200"}), kSaidaFalha);
-  EXPECT_THAT(erros_.str(), HasSubstr("O evento S-2200 não tem gerador de XML."));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2231"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("O evento S-2231 não tem gerador de XML."));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2200"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe o contrato com --contract"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2206", "--contract", "1"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe a data da alteração com --date"));
   EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1005", "--estab", "7"}), kSaidaFalha);
   EXPECT_THAT(erros_.str(), HasSubstr("gerou vazio"));
 

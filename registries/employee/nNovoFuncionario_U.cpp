@@ -34,7 +34,7 @@ void ExecutarNoCadastroCompleto(const std::string& acao, bool tambemReplicada) {
 }  // namespace
 
 bool CadastroCompletoRecebeInclusao() {
-  return nFindClass(kClasseCadastroFuncionario) && nFindClass(kClasseFuncPessoaINS) && nFindClass(kClasseFuncContratoINS);
+  return nFindClass(kClasseCadastroFuncionario) != nullptr;
 }
 
 void CriarBotoesNovoFuncionario(TnActionList& lista, bool tambemReplicada) {
@@ -58,6 +58,9 @@ void CriarBotoesNovoFuncionario(TnActionList& lista, bool tambemReplicada) {
 
 bool RedirecionarInclusao() {
   TnInstanciasDM& instancias = InstanciasDMAtual();
+  // Without a screen to show it on (the command line, a request), nobody
+  // would see the row handed over: the registry answers itself.
+  if (!instancias.TemApresentador()) return false;
   if (!EhCloud() && nFindClass(kClasseAreaTrabalhoContratos)) {
     instancias.ShowForm(kClasseAreaTrabalhoContratos);
     return true;

@@ -8,14 +8,9 @@ namespace corvane {
 
 inline constexpr const char* kAcaoNovoFuncDiretor = "actNovoFuncDiretor";
 inline constexpr const char* kAcaoNovoFuncNormal = "actNovoFuncNormal";
-// The registries' variants the complete registration saves the person and
-// the contract through.
-inline constexpr const char* kClasseFuncPessoaINS = "TnRuvDMFuncPessoaINS";
-inline constexpr const char* kClasseFuncContratoINS = "TnRuvDMFuncContratoINS";
-
-// Whether the complete registration takes new workers here: its screen and
-// the two variants its save writes through are registered. Without them the
-// person and contract registries keep their inserts.
+// Whether the complete registration takes new workers here: its screen is
+// registered. Without it the person and contract registries keep their
+// inserts.
 bool CadastroCompletoRecebeInclusao();
 
 // The two buttons, only where the complete registration takes new workers. Each
@@ -26,7 +21,8 @@ void CriarBotoesNovoFuncionario(fw::TnActionList& lista, bool tambemReplicada);
 
 // Hands a new row over: outside the cloud the contracts work area when it is
 // installed, else the complete registration, shown with a new row started
-// unless it is busy with one. False when neither takes new workers.
+// unless it is busy with one. False when neither takes new workers, or when
+// no screen shows what was opened (headless: the command line, a request).
 bool RedirecionarInclusao();
 
 }  // namespace corvane

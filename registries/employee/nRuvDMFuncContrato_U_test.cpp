@@ -475,7 +475,6 @@ TEST_P(RuvDMFuncContratoTeste, NovosContratosPeloCadastroCompleto) {
     dm.Cancelar();
     InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
   };
-  FicaComOsContratos();
   // The registration of the package makes way for one that counts what it
   // is asked to run, and comes back at the end, whatever happens.
   struct TnTrocaCadastro {
@@ -488,15 +487,24 @@ TEST_P(RuvDMFuncContratoTeste, NovosContratosPeloCadastroCompleto) {
       if (real) nRegisterClass(*real);
     }
   } troca;
-  // The screen alone does not take new workers: its save writes through the
-  // registries' two variants.
+  FicaComOsContratos();
   const TnMetaClasseDe<TnCadastroCompletoTeste> cadastro("TnRuvDMFuncionarioINS", &kFatosCadastroCompletoTeste);
   nRegisterClass(cadastro);
-  FicaComOsContratos();
-  const TnMetaClasseDe<TnCadastroCompletoTeste> pessoaINS("TnRuvDMFuncPessoaINS", &kFatosCadastroCompletoTeste);
-  const TnMetaClasseDe<TnCadastroCompletoTeste> contratoINS("TnRuvDMFuncContratoINS", &kFatosCadastroCompletoTeste);
-  nRegisterClass(pessoaINS);
-  nRegisterClass(contratoINS);
+  // Headless (the command line), nothing could show the registration: the
+  // registry keeps the new row.
+  {
+    auto& semTela = Contratos();
+    semTela.nClientDataSet().Append();
+    EXPECT_EQ(semTela.nClientDataSet().State(), TnDataSetState::dsInsert);
+    semTela.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+  }
+  // On a desktop what the registry opens is shown.
+  struct TnTela {
+    TnInstanciasDM& i;
+    explicit TnTela(TnInstanciasDM& instancias) : i(instancias) { i.DefinirApresentador([](TnDM&, bool) {}); }
+    ~TnTela() { i.DefinirApresentador({}); }
+  } tela{InstanciasDM(Contexto())};
   TnCadastroCompletoTeste::executadas.clear();
   auto& dm = Contratos();
   struct Botao {
@@ -533,8 +541,6 @@ TEST_P(RuvDMFuncContratoTeste, NovosContratosPeloCadastroCompleto) {
   dm.Cancelar();
   InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
   InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncionarioINS");
-  nUnRegisterClass(contratoINS);
-  nUnRegisterClass(pessoaINS);
 }
 
 TEST_P(RuvDMFuncContratoTeste, CamposQueOTipoEACategoriaNaoUsamNaoSaoGuardados) {

@@ -321,6 +321,9 @@ void TnRuvDMFuncPessoa::nClientDataSetAfterInsert() {
     ds.FieldByName("GRAUINSTR").DefinirValor(7);
     ds.FieldByName("NACIONALIDADE").DefinirValor(10);
   }
+  // The new row asks for a group only once one of its fields is typed,
+  // whatever the row shown before held.
+  if (TemLinha()) ConfigurarGruposDocumentos(nullptr);
   LimparRetificarAlteracao();
 }
 
@@ -342,6 +345,7 @@ void TnRuvDMFuncPessoa::nClientDataSetAfterScroll() {
   ConfigurarCamposNacionalidade();
   ConfigurarCamposReservista();
   ConfigurarCamposConselho();
+  ConfigurarGruposDocumentos(nullptr);
   ConfigurarBloqueioCPF();
 }
 
@@ -351,6 +355,7 @@ void TnRuvDMFuncPessoa::nClientDataSetAfterCancel() {
     ConfigurarCamposNacionalidade();
     ConfigurarCamposReservista();
     ConfigurarCamposConselho();
+    ConfigurarGruposDocumentos(nullptr);
   }
   LimparRetificarAlteracao();
 }

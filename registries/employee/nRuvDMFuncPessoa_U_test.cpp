@@ -396,6 +396,10 @@ TEST_P(RuvDMFuncPessoaTeste, GruposDeDocumentosTudoOuNada) {
   Mudar(ds, {{"NUMERORG", TnValor()}, {"CODIGOORGAOEMISSORRG", TnValor()}});
   EXPECT_FALSE(ds.FieldByName("NUMERORG").Required);
   EXPECT_FALSE(ds.FieldByName("CODIGOORGAOEMISSORRG").Required);
+  // Ana's address cleared, then only its street typed.
+  Mudar(ds, {{"CODIGOTIPOLOGRAD", TnValor()}, {"ENDERFUNC", TnValor()}, {"NUMEROENDER", TnValor()},
+             {"SIGLAESTADO", TnValor()}, {"CODIGOMUNIC", TnValor()}, {"CEPFUNC", TnValor()}});
+  EXPECT_FALSE(ds.FieldByName("CEPFUNC").Required);
   Mudar(ds, {{"ENDERFUNC", "Rua A"}});
   for (const char* campo : {"CODIGOTIPOLOGRAD", "NUMEROENDER", "SIGLAESTADO", "CODIGOMUNIC", "CEPFUNC"})
     EXPECT_TRUE(ds.FieldByName(campo).Required) << campo;
@@ -474,8 +478,9 @@ TEST_P(RuvDMFuncPessoaTeste, ConsultasExternasSoPeloServidorEQuandoHaServico) {
   TnRuvDMFuncPessoa& dm = Pessoas();
   ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOFUNCPESSOA", TnValores{TnValor(1)}));
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "BuscaDadosRFB"); }), kMsgServicoRFBIndisponivel);
-  EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), "CEPFUNC: Informe o CEP.");
   dm.nClientDataSet().Edit();
+  Mudar(dm.nClientDataSet(), {{"CEPFUNC", TnValor()}});
+  EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), "CEPFUNC: Informe o CEP.");
   Mudar(dm.nClientDataSet(), {{"CEPFUNC", "01310-100"}});
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), kMsgServicoCEPIndisponivel);
   InstalarServicoCEP(std::make_unique<CEPFixo>());

@@ -175,7 +175,9 @@ void TnRuvDMFuncionarioINS::ConfigurarSwitchesTipoContrato() {
   HabilitarEExigir(*this, {"CODIGOSIND"}, !EhTipoDiretor(k));
   const bool semFerias = EhTipoDiretor(k) || k == "11";
   const bool ferias = tipo.achado && !semFerias ? tipo.temDireitoFerias : !semFerias;
-  HabilitarEExigir(*this, {"DATAINPERAQUIS"}, ferias);
+  // The first acquisition period is a new contract's: one loaded for editing
+  // has its periods already.
+  HabilitarEExigir(*this, {"DATAINPERAQUIS"}, ferias && !emEdicao_);
   EdEnabledField("SALCARNE", nClientDataSet().State() == TnDataSetState::dsInsert && EhTipoGPSIndividual(k));
 }
 
@@ -557,7 +559,7 @@ bool TnRuvDMFuncionarioINS::LimparDescrTipoJornada() const {
 void TnRuvDMFuncionarioINS::ConfigurarPrimeiroPeriodoAquisitivo() {
   HabilitarEExigir(*this, {"DATAINPERAQUIS"}, false);
   TnClientDataSet& ds = nClientDataSet();
-  if (!TemLinhaConfiguravel() || ds.State() != TnDataSetState::dsInsert) return;
+  if (!TemLinhaConfiguravel() || ds.State() != TnDataSetState::dsInsert || emEdicao_) return;
   const TnTipoContratoLido& tipo = TipoContratoDaLinha();
   if (!tipo.achado || tipo.codigoDirFerias <= 0) return;
   if (const TnField& admissao = ds.FieldByName("DATAADM"); !admissao.EhNulo())

@@ -54,7 +54,7 @@ constexpr const char* kTextoCarregarFuncionarioINS =
     // the latest histories
     "F.CODIGOCARGO, F.CODIGOFUNCAO, F.CODIGOMOTIVO, F.CODIGOATIVFEDERAL, F.CODIGOESTAB, F.CLASSIFORGAN, "
     "F.TIPOADMRAIS, F.TIPOADMCAGED, F.FICHAREG, F.INDICATADM, F.TIPOADM, F.CODIGOESCALA, F.REGIMEJOR, "
-    "F.TIPOJORNADA, F.DESCRTIPOJORNADA, F.CODIGOESTRUTSAL, F.CODIGOTABSAL, F.TIPOSALARIO, F.VALORSAL, F.COMPLSAL, "
+    "F.TIPOJORNADA, F.DESCRTIPOJORNADA, F.TEMPOPARCIAL, F.CODIGOESTRUTSAL, F.CODIGOTABSAL, F.TIPOSALARIO, F.VALORSAL, F.COMPLSAL, "
     "F.ANTECSAL, F.SALCARNE, F.DESCRSAL, F.CODIGOSIND, F.SINDICALIZADO, F.DESCMENSSIND, F.DESCCUSTCONFED, "
     "F.DESCTAXAASSIST, F.DESCONTAREVSAL, F.DESCCONTRIBSIND, F.MESCONTRIBSIND, F.DESCANOADMISSAO, "
     "F.MESTAXAASSISTENCIAL, F.CODIGOSEGURO, F.NUMEROAPOLICE, F.DATAVALIDADE, F.CODIGOSEGUROPROP, "
@@ -143,6 +143,9 @@ bool TnRuvDMFuncionarioINS::CarregarFuncionarioCompleto(int codigoEmpresa, int c
     TnRuvDependenteControle().BuscarDadosDependentesPais(ds, codigoEmpresa, codigoFuncContr);
   }
   ConfigurarCampo(nullptr);
+  // The trainings are asked for on admission: a contract saved again opens none.
+  if (TnField& treinamentos = ds.FieldByName("CADASTRATREICAP"); treinamentos.EhNulo())
+    treinamentos.DefinirValor(std::int16_t{0});
   return true;
 }
 

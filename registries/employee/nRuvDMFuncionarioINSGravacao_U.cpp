@@ -1,20 +1,379 @@
 // Saving the complete registration: the person, the contract, the first row
-// of each history and the acquisition period in one transaction.
+// of each history and the acquisition periods in one transaction 1, and the
+// admission event of a new contract. The row is the view FUNCIONARIO's,
+// which is never written: every table is written here.
 #include "nRuvDMFuncionarioINS_U.h"
 
+#include <chrono>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "nRuvFuncionarioInsSQLContrato_U.h"
+#include "nRuvFuncionarioInsSQLPessoa_U.h"
+#include "platform/bookkeeping/nCamadaESocial_U.h"
+#include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
+#include "platform/bookkeeping/nEscritoresTrabalhador_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nDigitoVerificador_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nAlteracaoSefip_U.h"
+#include "platform/payroll/nDocumentosAdmissao_U.h"
+#include "platform/payroll/nRegrasHistorico_U.h"
 
 namespace corvane {
 
 using namespace fw;
 
-// The row belongs to a view: until its writers are installed nothing of it
-// is written, and the save says so instead of failing in the database.
+namespace {
+
+constexpr const char* kClassePessoa = "TnRuvDMFuncPessoa";
+constexpr const char* kClasseContrato = "TnRuvDMFuncContrato";
+constexpr const char* kSufixoGravacao = "INS";
+constexpr std::int64_t kMaiorCodigoContratoINS = 999999999;
+constexpr int kAlteracaoSefipCadastroNovo = 999;
+
+// The columns a new contract is inserted with (those the table declares).
+const std::vector<std::string>& ColunasContrato() {
+  static const std::vector<std::string> c = {
+      "CODIGOEMPRESA", "CODIGOFUNCCONTR", "CODIGOFUNCPESSOA", "CODIGOTIPOCONTR", "DATAADM", "OPTANTEFGTS",
+      "DATAOPCAOFGTS", "CONTAFGTS", "CODIGOSIT", "DATAAPOSENT", "TIPOVINCULO", "SIGLAESTADOMINREG", "CODIGOCATEG",
+      "CATEGORIA", "CATEGESOCIAL", "CODIGOTIPOFATO", "ANTECIPDECIMOTERCEIROEFERIAS", "RECEBE13SAL", "RECEBEADTO",
+      "PERCADTO", "PERPGTO", "MODOPGTO", "TIPOCONTA", "CODIGOBANCO", "NUMEROAGENCIA", "NUMEROCONTA",
+      "DIGITOCONTA", "INDNUMEROIDENTFISCAL", "NUMEROIDENTFISCAL", "NUMEROCARTAOVT", "PREVTERMAFASTVT",
+      "EMITECARTAO", "CHAPEIRA", "NUMEROINSCRINSS", "TIPOINSCRSEFIP", "CODIGOIMPOSTO", "VARIACAOIMPOSTO",
+      "EMITIRCARNE", "INSSFOLHA", "PARTICPAT", "POSSUIALVARA", "FORMACALCULO", "DIACONTREXP",
+      "DIAPRORROGCONTREXP", "DATATRANSFEMP", "CODIGOIMPOSTO13", "VARIACAOIMPOSTO13", "CODIGOUSUARIO",
+      "DATAHORALCTO", "ORIGEMDADO", "DOCUMENTOSCOMPLETOS", "CODIGOPROCESSOJUDADM", "INDICATPRIMEMP", "REGIMETRAB",
+      "REGIMEPREV", "MOTIVOCONTRAT", "CODIGOEMPRESASUBST", "CODIGOFUNCCONTRSUBST", "RECEBSEGURODESEMPREGO",
+      "ESOCIALSITUACAO", "JUSTCONTR", "TPINCLCONTR", "ENVIOUPRORROGESOCIAL", "CATEGORIG", "CNPJORIGEM",
+      "DATAADMORIG", "MATRICORIG", "CATEGORIGCEDIDO", "CNPJCEDNT", "MATRICCED", "DTADMCED", "INFONUS",
+      "NATUREZAESTAGIO", "NIVELESTAGIO", "AREAATUACAO", "INSTITUICAOENSINO", "AGENTEINTEGRACAO",
+      "CODIGOSUPERVISORESTAGIO", "EMPCONTRATAPRENDIZ", "CODIGOCURSOFORM", "CLAUSULAASSEGRESC", "MATRICULAESOCIAL",
+      "UTILIZATRESSA", "PERFILVESPINO", "STATUSSINCKIV", "STATUSSINCKIVII"};
+  return c;
+}
+
+std::vector<std::string> ColunasPessoa() {
+  std::vector<std::string> c;
+  for (const TnColunaDef& col : TnDicionario::Instancia()->PegarTabela("FUNCPESSOA").colunas) c.push_back(col.nome);
+  return c;
+}
+
+int Inteiro(const TnValor& v) {
+  try {
+    return v.EhNulo() ? 0 : v.ComoInteger();
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+TnValor DoDelta(const TnDelta& delta, std::string_view campo) {
+  return delta.IndiceCampo(campo) >= 0 ? PegarValorDelta(delta, campo) : TnValor();
+}
+
+void TrocarNoDelta(TnDelta& delta, std::string_view campo, const TnValor& valor) {
+  if (const int i = delta.IndiceCampo(campo); i >= 0) delta.SetNewValue(i, valor);
+}
+
+// The row's values into the registry's row, the first field (its code) left
+// alone: NOMEFUNC takes the name typed for saving.
+void CopiarParaRegistro(TnClientDataSet& destino, const TnDelta& delta) {
+  for (int i = 1; i < destino.FieldCount(); ++i) {
+    TnField& f = destino.Fields(i);
+    if (f.Calculado()) continue;
+    const std::string origem = IguaisSemCaixa(f.Nome(), "NOMEFUNC") ? "NOMEFUNCGRAVA" : f.Nome();
+    if (delta.IndiceCampo(origem) < 0) continue;
+    const TnValor v = PegarValorDelta(delta, origem);
+    if (!(f.Valor() == v)) f.DefinirValor(v);
+  }
+}
+
+// An instance of another registry made for this save, freed however it ends.
+class TnRegistroDaGravacao {
+ public:
+  explicit TnRegistroDaGravacao(std::string_view classe)
+      : instancias_(InstanciasDM(TnContextoHost::Atual())),
+        dm_(dynamic_cast<TnDMClientDataSet&>(instancias_.CriarDM(classe, nullptr, kSufixoGravacao))) {}
+  ~TnRegistroDaGravacao() {
+    try {
+      if (dm_.nClientDataSet().Active() && dm_.nClientDataSet().State() != TnDataSetState::dsBrowse)
+        dm_.nClientDataSet().Cancel();
+      dm_.UsarSQLDoModulo();
+    } catch (...) {
+    }
+    instancias_.DestruirDM(&dm_);
+  }
+  TnDMClientDataSet& DM() { return dm_; }
+
+ private:
+  TnInstanciasDM& instancias_;
+  TnDMClientDataSet& dm_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the provider's step
+
 void TnRuvDMFuncionarioINS::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
   TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
-  if (!aplicado) throw std::runtime_error(kMsgGravacaoIndisponivelINS);
+  if (kind == TnUpdateKind::ukDelete) throw std::runtime_error(kMsgExclusaoFuncionarioINS);
+  GravarFuncionarioCompleto(delta);
+  aplicado = true;
+}
+
+void TnRuvDMFuncionarioINS::GravarFuncionarioCompleto(TnDelta& delta) {
+  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
+  conexao.StartTransaction(1);
+  try {
+    GravarPessoa(delta);
+    GravarContrato(emEdicao_, delta);
+    // The preliminary admission sent with other data is excluded now, in the
+    // save that replaces it; one that agrees is taken over.
+    if (ExclusaoPreliminarPendente()) ExcluirContratoPreliminar();
+    IntegrarCadastroPreliminar(1, delta);
+    GravarHistorico(delta, TTabela::ttFUNCCARGO, "CODIGOCARGO");
+    GravarHistorico(delta, TTabela::ttFUNCLEGAIS, "DATAINICIAL");
+    GravarHistorico(delta, TTabela::ttFUNCLOCAL, "DATATRANSF");
+    GravarHistorico(delta, TTabela::ttFUNCESCALA, "DATAINICIAL");
+    GravarHistorico(delta, TTabela::ttFUNCSALARIO, "DATAINICIAL");
+    GravarDependentes(delta, emEdicao_);
+    if (const TnValor s = DoDelta(delta, "CODIGOSIND"); !s.EhNulo() && Inteiro(s) >= 0)
+      GravarHistorico(delta, TTabela::ttFUNCSINDICATO, "DATAINICIAL");
+    GravarHistorico(delta, TTabela::ttFUNCSEGURO, "DATAINICIAL");
+    GravarHistorico(delta, TTabela::ttFUNCSEGUROPROP, "DATAINICIAL");
+    if (Inteiro(DoDelta(delta, "CODIGOESCVT")) > 0)
+      GravarHistorico(delta, TTabela::ttFUNCESCALAVALETRANSP, "DATAINICIAL");
+    GravarHistorico(delta, TTabela::ttFUNCCTPS, "DATAINICIAL");
+    GravarHistorico(delta, TTabela::ttFUNCPIX, "DATAINICIAL");
+    if (EstadoCampo("CODIGOESCALAREFEICAO").enabled && Inteiro(DoDelta(delta, "CODIGOESCALAREFEICAO")) > 0)
+      GravarHistorico(delta, TTabela::ttFUNCESCALAVALEREFEICAO, "DATAINICIAL");
+    GravarHistorico(delta, TTabela::ttFUNCLOCALCTB, "DATAOPCAO");
+    const int empresa = EmpresaDoDelta(delta), contrato = ContratoDoDelta(delta);
+    if (DoDelta(delta, "DOCUMENTOSCOMPLETOS").ComoString() == "1")
+      IncluirDocumentos(conexao, empresa, contrato, DataInicialHistorico(delta).ComoData());
+    if (Inteiro(DoDelta(delta, "CODIGOESTABIL")) > 0) GravarHistorico(delta, TTabela::ttFUNCESTABIL, "DATAINICIAL");
+    if (Inteiro(DoDelta(delta, "CODIGOQUALIF")) > 0) GravarHistorico(delta, TTabela::ttFUNCQUALIF, "DATAINICIAL");
+    GravarHistorico(delta, TTabela::ttFUNCADICIONAL, "DATAINICIAL");
+    GravarHistorico(delta, TTabela::ttFUNCCONTRINTERMITENTE, "CODIGOCONVOCACAO");
+    const int tipoContrato = Inteiro(DoDelta(delta, "CODIGOTIPOCONTR"));
+    if (!emEdicao_) GravarPeriodosAquisitivos(LerTipoContrato(conexao, tipoContrato).codigoDirFerias, delta);
+    if (tipoContrato > 0) CadastrarNaEmpresa(conexao, empresa, "TIPOCONTRATOEMPRESA", "CODIGOTIPOCONTR", tipoContrato);
+    if (!emEdicao_) RegistrarAdmissaoESocial(delta);
+    conexao.Commit(1);
+  } catch (...) {
+    if (conexao.InTransaction(1)) conexao.RollBack(1);
+    throw;
+  }
+  if (!EhHttp() && !EhHttpExe() && !SemForm()) AtualizarModulosGravados(EmpresaDoDelta(delta));
+}
+
+// ---------------------------------------------------------------- person and contract
+
+bool TnRuvDMFuncionarioINS::ContratoGravadoExiste(const TnDelta& delta) const {
+  const auto consulta = nRuvFuncionarioInsSQL::GetDadoContratoAtual(EmpresaDoDelta(delta), ContratoDoDelta(delta));
+  return !TnContextoHost::Atual().Conexao().Abrir(consulta.sql, consulta.parametros, 1)->IsEmpty();
+}
+
+void TnRuvDMFuncionarioINS::GravarPessoa(TnDelta& delta) {
+  emEdicao_ = ContratoGravadoExiste(delta);
+  if (Inteiro(DoDelta(delta, "CODIGOFUNCPESSOA")) > 0 || emEdicao_) {
+    const int pessoa = PegarCodigoFuncPessoaContrato(&delta);
+    TnRegistroDaGravacao registro(kClassePessoa);
+    TnDMClientDataSet& dm = registro.DM();
+    if (dm.TemDefinicao("CODIGOFUNCPESSOA")) dm.GetDefinicao("CODIGOFUNCPESSOA").SetDicLista("DepoisConfigurar");
+    dm.AbrirComSQL(nRuvFuncionarioInsSQL::GetCadastroFuncPessoa(pessoa));
+    TnClientDataSet& ds = dm.nClientDataSet();
+    if (pessoa <= 0 || !ds.Locate("CODIGOFUNCPESSOA", {TnValor(pessoa)}))
+      throw std::runtime_error(kMsgPessoaNaoEncontradaINS + std::to_string(ContratoDoDelta(delta)));
+    ds.Edit();
+    // Twice: a value a rule of the person screen changed while a later
+    // field was set is set again.
+    CopiarParaRegistro(ds, delta);
+    CopiarParaRegistro(ds, delta);
+    dm.Gravar();
+    TrocarNoDelta(delta, "CODIGOFUNCPESSOA", TnValor(pessoa));
+    return;
+  }
+  std::string sql;
+  std::vector<std::string> colunas = ColunasPessoa();
+  TnParametros p = ParametrosInsercao(delta, "FUNCPESSOA", colunas, sql);
+  const std::int64_t codigo = PegarProximoCodigo("FUNCPESSOA", "CODIGOFUNCPESSOA");
+  p.Adicionar(nRuvFuncionarioInsSQL::kParamCodigoFuncContrPessoa, static_cast<std::int32_t>(codigo));
+  codigoFuncPessoa_ = static_cast<int>(codigo);
+  const int empresa = EmpresaDoDelta(delta);
+  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
+  if (const int lograd = Inteiro(DoDelta(delta, "CODIGOTIPOLOGRAD")); lograd > 0)
+    CadastrarNaEmpresa(conexao, empresa, "TIPOLOGRADOUROEMPRESA", "CODIGOTIPOLOGRAD", lograd);
+  if (const int conselho = Inteiro(DoDelta(delta, "CODIGOCONSELHO")); conselho > 0)
+    CadastrarNaEmpresa(conexao, empresa, "CONSELHOPROFISEMPRESA", "CODIGOCONSELHO", conselho);
+  InserirComCodigoLivre(
+      sql, p, nRuvFuncionarioInsSQL::kParamCodigoFuncContrPessoa,
+      [] { return PegarProximoCodigo("FUNCPESSOA", "CODIGOFUNCPESSOA"); },
+      [this](std::int64_t novo) { codigoFuncPessoa_ = static_cast<int>(novo); }, kMsgCodigoPessoaINS);
+  TrocarNoDelta(delta, "CODIGOFUNCPESSOA", TnValor(codigoFuncPessoa_));
+}
+
+void TnRuvDMFuncionarioINS::GravarContrato(bool atualizar, TnDelta& delta) {
+  const int empresa = EmpresaDoDelta(delta);
+  if (atualizar) {
+    TnRegistroDaGravacao registro(kClasseContrato);
+    TnDMClientDataSet& dm = registro.DM();
+    dm.AbrirComSQL(
+        "SELECT * FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR "
+        "ORDER BY 1",
+        TnParametros{{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", ContratoDoDelta(delta)}});
+    TnClientDataSet& ds = dm.nClientDataSet();
+    if (ds.IsEmpty())
+      throw std::runtime_error(kMsgContratoNaoEncontradoINS + nClientDataSet().FieldByName("CODIGOFUNCCONTR").ComoString());
+    for (int i = 1; i < ds.FieldCount(); ++i) ds.Fields(i).Required = false;
+    ds.Edit();
+    CopiarParaRegistro(ds, delta);
+    dm.Gravar();
+    return;
+  }
+  // The admission is the rows' start date; what the screen cannot give has
+  // a value of its own.
+  TnParametros fixos{{"pDATAADM", DataInicialHistorico(delta)},
+                     {"pSTATUSSINCKIV", static_cast<std::int16_t>(0)},
+                     {"pSTATUSSINCKIVII", static_cast<std::int16_t>(0)},
+                     {"pENVIOUPRORROGESOCIAL", std::string("0")}};
+  std::string sql;
+  TnParametros p = ParametrosInsercao(delta, "FUNCCONTRATO", ColunasContrato(), sql, fixos);
+  if (const TnParametro* adto = p.Procurar("pPERCADTO"); adto && !adto->valor.EhNulo())
+    p.Adicionar("pPERCADTO", adto->valor.Converter(TnDefTipo{.tipo = TnTipoCampo::FMTBCD}));
+  const std::string matricula(ApararEspacos(DoDelta(delta, "MATRICULAESOCIAL").ComoString()));
+  const bool matriculaSegue = matricula == std::to_string(ContratoDoDelta(delta));
+  InserirComCodigoLivre(
+      sql, p, "pCODIGOFUNCCONTR",
+      [empresa] {
+        return PegarProximoCodigo("FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA = :E", {{"E", empresa}}, 1,
+                                  kMaiorCodigoContratoINS);
+      },
+      [&](std::int64_t novo) {
+        TrocarNoDelta(delta, "CODIGOFUNCCONTR", TnValor(static_cast<std::int32_t>(novo)));
+        if (!matriculaSegue) return;
+        p.Adicionar("pMATRICULAESOCIAL", std::to_string(novo));
+        TrocarNoDelta(delta, "MATRICULAESOCIAL", TnValor(std::to_string(novo)));
+      },
+      kMsgCodigoContratoINS);
+  const TnData hoje = TnData::Hoje();
+  InserirAlteracaoSefip(TnContextoHost::Atual().Conexao(), empresa, ContratoDoDelta(delta),
+                        hoje.SomarDias(1 - hoje.Dia()), kAlteracaoSefipCadastroNovo, kConteudoSefipCadastroNovo, 1);
+}
+
+TnParametros TnRuvDMFuncionarioINS::ParametrosInsercao(const TnDelta& delta, std::string_view tabela,
+                                                       const std::vector<std::string>& colunas, std::string& sql,
+                                                       const TnParametros& fixos) const {
+  const TnTabelaDef& def = TnDicionario::Instancia()->PegarTabela(tabela);
+  TnParametros p;
+  std::string nomes, valores;
+  for (const std::string& coluna : colunas) {
+    const TnColunaDef* col = def.Coluna(coluna);
+    if (!col) continue;
+    const bool codigoPessoa = IguaisSemCaixa(coluna, "CODIGOFUNCPESSOA");
+    const std::string parametro =
+        codigoPessoa ? std::string(nRuvFuncionarioInsSQL::kParamCodigoFuncContrPessoa) : "p" + col->nome;
+    if (const TnParametro* fixo = fixos.Procurar(parametro)) {
+      p.Adicionar(parametro, fixo->valor);
+    } else if (!codigoPessoa) {
+      const std::string campo = IguaisSemCaixa(coluna, "NOMEFUNC") ? "NOMEFUNCGRAVA" : col->nome;
+      if (delta.IndiceCampo(campo) < 0 && !nClientDataSet().FindField(campo)) continue;
+      TnParametros valor;
+      AtribuirParametro(valor, parametro, delta, campo, col->tipo.tipo);
+      const TnParametro& v = valor.Nomeados().front();
+      if (v.valor.EhNulo()) continue;
+      p.Adicionar(parametro, v.valor);
+    } else {
+      p.Adicionar(parametro, TnValor(Inteiro(DoDelta(delta, "CODIGOFUNCPESSOA"))));
+    }
+    nomes += (nomes.empty() ? "" : ", ") + col->nome;
+    valores += (valores.empty() ? ":" : ", :") + parametro;
+  }
+  sql = "INSERT INTO " + def.nome + " (" + nomes + ") VALUES (" + valores + ")";
+  return p;
+}
+
+// Each attempt under a savepoint, so that a refused insert leaves the
+// transaction usable on every engine.
+void TnRuvDMFuncionarioINS::InserirComCodigoLivre(std::string& sql, TnParametros& p, std::string_view parametroCodigo,
+                                                  const std::function<std::int64_t()>& proximo,
+                                                  const std::function<void(std::int64_t)>& aoTrocar,
+                                                  const char* mensagem) {
+  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
+  for (int tentativa = 0;; ++tentativa) {
+    conexao.CriarPontoSalvamento("CODIGOLIVREINS");
+    try {
+      conexao.Executar(sql, p);
+      conexao.LiberarPonto("CODIGOLIVREINS");
+      return;
+    } catch (const std::exception& e) {
+      conexao.DesfazerAtePonto("CODIGOLIVREINS");
+      if (ErroBanco(e) != ebChaveDuplicada) throw;
+      if (tentativa >= kTentativasCodigoINS) throw std::runtime_error(mensagem);
+    }
+    // Whoever took the code may not have committed yet: a moment for it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::int64_t novo = proximo();
+    p.Adicionar(parametroCodigo, static_cast<std::int32_t>(novo));
+    aoTrocar(novo);
+  }
+}
+
+// ---------------------------------------------------------------- after the contract
+
+void TnRuvDMFuncionarioINS::GravarPeriodosAquisitivos(int tabelaFerias, const TnDelta& delta) {
+  if (tabelaFerias <= 0) return;
+  TnValor inicio = DoDelta(delta, "DATAINPERAQUIS");
+  if (inicio.EhNulo()) inicio = DataInicialHistorico(delta);
+  InserirPeriodosAquisitivos(TnContextoHost::Atual().Conexao(), EmpresaDoDelta(delta), ContratoDoDelta(delta),
+                             inicio.ComoData(), TnData::Hoje());
+}
+
+void TnRuvDMFuncionarioINS::IntegrarCadastroPreliminar(int valor, const TnDelta& delta) {
+  if (excluiuContratoPreliminar_) return;
+  const std::string cpf(ApararEspacos(DoDelta(delta, "CPFFUNC").ComoString()));
+  if (cpf.empty()) return;
+  TnContextoHost::Atual().Conexao().Executar(
+      "UPDATE FUNCCONTRATOPRE SET INTEGRADOFUNCCONTRATO = :VALOR WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+      "CPFFUNC IN (:CPFFUNC, :CPFDIGITOS) AND INTEGRADOFUNCCONTRATO = '0'",
+      TnParametros{{"VALOR", std::to_string(valor)},
+                   {"CODIGOEMPRESA", EmpresaDoDelta(delta)},
+                   {"CPFFUNC", cpf},
+                   {"CPFDIGITOS", SomenteDigitos(cpf)}});
+}
+
+void TnRuvDMFuncionarioINS::RegistrarAdmissaoESocial(const TnDelta& delta) {
+  TnContextoHost& contexto = TnContextoHost::Atual();
+  ITnCamadaESocial& camada = CamadaESocial(contexto);
+  const int empresa = EmpresaDoDelta(delta);
+  if (!camada.EventoHabilitado(empresa, "FUNCCONTRATO")) return;
+  TnOperacaoESocial op;
+  op.codigoEmpresa = empresa;
+  op.tabela = "FUNCCONTRATO";
+  op.evento = EhCategoriaSemVinculo(Inteiro(DoDelta(delta, "CATEGESOCIAL"))) ? "S-2300" : "S-2200";
+  op.tipoOperacao = kOperacaoInclusao;
+  op.descricao = kDescricaoGravacaoRegistro;
+  op.modulo = NomeClasse().empty() ? Nome() : NomeClasse();
+  op.instancia = Nome();
+  op.campos = CamposDoDelta(delta);
+  op.chave = {{"CODIGOEMPRESA", TnValor(empresa)}, {"CODIGOFUNCCONTR", TnValor(ContratoDoDelta(delta))}};
+  camada.GravarOperacao(contexto.Conexao(), op);
+}
+
+void TnRuvDMFuncionarioINS::AtualizarModulosGravados(int codigoEmpresa) {
+  for (const char* classe : {"TnRuvDMFuncPessoa", "TnRuvDCFuncPessoa"}) AtualizarDM(classe, 0);
+  for (const char* classe : {"TnRuvDMFuncContrato", "TnRuvDCFuncContrato"}) AtualizarDM(classe, codigoEmpresa);
 }
 
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSGravacao() { return {}; }

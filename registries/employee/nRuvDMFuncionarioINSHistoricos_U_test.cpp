@@ -21,15 +21,7 @@ class RuvDMFuncionarioINSHistoricosTeste : public TnFuncionarioINSTeste {
   // A new worker typed from start to end on the screen, as the provider
   // gets the row; `mais` is typed after the rest.
   TnRuvDMFuncionarioINS& Registrado(const TnParesCampo& mais = {}) {
-    TnParesCampo campos = {
-        {"NOMEFUNCGRAVA", "Fernanda Alves"}, {"CPFFUNC", "52998224725"}, {"DATANASC", "10/05/1995"},
-        {"SEXO", "2"}, {"GRAUINSTR", "7"}, {"NACIONALIDADE", "10"}, {"SIGLAESTADONASC", "SP"},
-        {"CODIGOMUNICNASC", "1"}, {"MAE", "Maria Alves"}, {"CEPFUNC", "01001000"}, {"CODIGOTIPOLOGRAD", "1"},
-        {"ENDERFUNC", "Rua das Flores"}, {"NUMEROENDER", "10"}, {"SIGLAESTADO", "SP"}, {"CODIGOMUNIC", "1"},
-        {"CODIGOTIPOCONTR", "1"}, {"DATAADM", "02/03/2026"}, {"TEMPOPARCIAL", "0"}, {"REGIMEPREV", "1"},
-        {"REGIMETRAB", "1"}, {"CADASTRATREICAP", "0"}, {"CODIGOCARGO", "3"}, {"CODIGOESTAB", "1"},
-        {"CLASSIFORGAN", "1"}, {"TIPOADM", "1"}, {"INDICATADM", "1"}, {"CODIGOESCALA", "2"}, {"REGIMEJOR", "1"},
-        {"CODIGOSIND", "1"}, {"CODIGOLOCALCTB", "0"}, {"AGENTENOCIVO", "00"}};
+    TnParesCampo campos = CamposNovoFuncionario();
     for (const auto& par : mais) campos.push_back(par);
     auto& dm = Cadastro();
     // The checks before posting are the save's business, not the writers':

@@ -569,7 +569,9 @@ void TnRuvDMFuncionarioINS::CompletarSindicatoSemVinculo() {
   for (const char* nome : kCamposSindicais)
     if (!IguaisSemCaixa(nome, "MESCONTRIBSIND")) ds.FieldByName(nome).DefinirValor(std::string("0"));
   ds.FieldByName("MESCONTRIBSIND").DefinirValor(3);
-  ds.FieldByName("MESTAXAASSISTENCIAL").DefinirValor(0);
+  // No union, no month for its assistance fee: the months are the field's
+  // only values, so none is kept rather than a 0 the list refuses.
+  ds.FieldByName("MESTAXAASSISTENCIAL").Clear();
 }
 
 void TnRuvDMFuncionarioINS::nClientDataSetBeforeScroll() {

@@ -21,24 +21,13 @@ TEST_P(RuvDMFuncionarioINSTeste, AbreVazioEAceitaUmaNovaLinha) {
 }
 
 // A new worker typed field by field as a clerk fills the screen: what the
-// rules derive on the way, and a save that writes nothing while the
-// registration's writers are not installed.
+// rules derive on the way, and the save that admits the worker.
 TEST_P(RuvDMFuncionarioINSTeste, NovoFuncionarioDigitadoDoComecoAoFim) {
-  const std::string antes = Linhas("SELECT COUNT(*) FROM FUNCCONTRATO UNION ALL SELECT COUNT(*) FROM FUNCPESSOA");
   const TnValor maior = PegarValorCampo("FUNCCONTRATO", "MAX(CODIGOFUNCCONTR)", "CODIGOEMPRESA = :E", {{"E", kEmpresaDemo}});
   const std::string proximo = std::to_string(maior.ComoInt64() + 1);
   auto& dm = Cadastro();
   const std::string erro = Erro(dm, [&] {
-    Digitar(dm, {{"NOMEFUNCGRAVA", "Fernanda Alves"}, {"CPFFUNC", "52998224725"}, {"DATANASC", "10/05/1995"},
-                 {"SEXO", "2"}, {"GRAUINSTR", "7"}, {"NACIONALIDADE", "10"}, {"SIGLAESTADONASC", "SP"},
-                 {"CODIGOMUNICNASC", "1"}, {"MAE", "Maria Alves"}, {"CEPFUNC", "01001000"},
-                 {"CODIGOTIPOLOGRAD", "1"}, {"ENDERFUNC", "Rua das Flores"}, {"NUMEROENDER", "10"},
-                 {"SIGLAESTADO", "SP"}, {"CODIGOMUNIC", "1"}, {"CODIGOTIPOCONTR", "1"}, {"DATAADM", "02/03/2026"},
-                 {"TEMPOPARCIAL", "0"}, {"REGIMEPREV", "1"}, {"REGIMETRAB", "1"}, {"CADASTRATREICAP", "0"},
-                 {"CODIGOCARGO", "3"}, {"CODIGOESTAB", "1"}, {"CLASSIFORGAN", "1"}, {"TIPOADM", "1"},
-                 {"INDICATADM", "1"}, {"CODIGOESCALA", "2"}, {"REGIMEJOR", "1"}, {"CODIGOSIND", "1"},
-                 {"CODIGOLOCALCTB", "0"}, {"AGENTENOCIVO", "00"}, {"RECEBEADTO", "1"}, {"PERCADTO", "40"},
-                 {"TIPOJORNADA", "2"}});
+    DigitarNovoFuncionario(dm);
     const TnClientDataSet& ds = dm.nClientDataSet();
     auto texto = [&](const char* campo) { return ds.FieldByName(campo).DisplayText(); };
     EXPECT_EQ(texto("CODIGOFUNCCONTR"), proximo);
@@ -57,8 +46,10 @@ TEST_P(RuvDMFuncionarioINSTeste, NovoFuncionarioDigitadoDoComecoAoFim) {
     EXPECT_FALSE(ds.FieldByName("DESCRTIPOJORNADA").EhNulo());
     dm.Gravar();
   });
-  EXPECT_EQ(erro, kMsgGravacaoIndisponivelINS);
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCCONTRATO UNION ALL SELECT COUNT(*) FROM FUNCPESSOA"), antes);
+  EXPECT_EQ(erro, "");
+  EXPECT_EQ(Linhas("SELECT F.NOMEFUNC, C.DATAADM FROM FUNCCONTRATO C JOIN FUNCPESSOA F ON F.CODIGOFUNCPESSOA = "
+                   "C.CODIGOFUNCPESSOA WHERE C.CODIGOEMPRESA = 1 AND C.CODIGOFUNCCONTR = " + proximo),
+            "Fernanda Alves,02/03/2026;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncionarioINSTeste);

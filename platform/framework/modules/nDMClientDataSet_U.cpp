@@ -65,6 +65,10 @@ class TnDMClientDataSet::TnFonte : public ITnFonteDataSet {
   explicit TnFonte(TnDMClientDataSet& dm) : dm_(dm) {}
 
   void Carregar(TnClientDataSet& destino) override {
+    if (dm_.sqlDoChamador_) {
+      destino.CarregarLinhasDe(*dm_.Contexto().Conexao().Abrir(dm_.sqlDoChamador_->first, dm_.sqlDoChamador_->second));
+      return;
+    }
     std::string sql = dm_.TextoSQL();
     TnParametros parametros = dm_.ParametrosSelecao(sql);
     dm_.PrepararSQL(sql, parametros);
@@ -545,6 +549,14 @@ TnParametros TnDMClientDataSet::ParametrosSelecao(std::string& sql) {
 }
 
 void TnDMClientDataSet::PrepararSQL(std::string&, TnParametros&) {}
+
+void TnDMClientDataSet::AbrirComSQL(std::string sql, TnParametros parametros) {
+  cds_.Close();
+  sqlDoChamador_.emplace(std::move(sql), std::move(parametros));
+  cds_.Open();
+}
+
+void TnDMClientDataSet::UsarSQLDoModulo() { sqlDoChamador_.reset(); }
 
 // ---------------------------------------------------------------- rows
 

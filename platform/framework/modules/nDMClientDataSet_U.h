@@ -119,6 +119,11 @@ class TnDMClientDataSet : public TnDM {
   virtual int PegarTipoObjeto() const;
   // The statement: the facts' statement, else every column of the table as T.
   virtual std::string TextoSQL() const;
+  // A caller's own statement for the module's rows (one person, one
+  // contract): the module is closed and opened on it, without the selection
+  // and PrepararSQL; a refresh reads it again. UsarSQLDoModulo goes back.
+  void AbrirComSQL(std::string sql, TnParametros parametros = {});
+  void UsarSQLDoModulo();
 
   // The form's dataset actions (actDataSetInsert, Edit, Delete, Post) that
   // a module switches on and off; a lookup twin (kind 2) starts with them
@@ -346,6 +351,7 @@ class TnDMClientDataSet : public TnDM {
   bool expressoesSujas_ = true;  // a definition was handed out for change since the last parse
   int avaliando_ = 0;
   bool linhaPendente_ = false;  // the row opened on has had no scroll yet
+  std::optional<std::pair<std::string, TnParametros>> sqlDoChamador_;  // AbrirComSQL
 };
 
 // A lookup twin: its editing class's table and statement (the facts given
