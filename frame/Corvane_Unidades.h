@@ -50,6 +50,8 @@
   U(nRuvDMSindAviso_U) \
   U(nRuvDMSindExcecaoMedia_U) \
   U(nRuvDMFuncPessoa_U) \
+  U(nRuvDCFuncPessoaTodos_U) \
+  U(nRuvDCFuncPessoaContratoAtivo_U) \
   U(nPellDCSocioFunc_U) \
   U(nRuvDMFuncContrato_U) \
   U(nRuvDMFuncSalario_U) \
@@ -128,15 +130,28 @@
   U(nRuvDMFuncLegais_U) \
   U(nRuvDMFuncAdicional_U) \
   U(nRuvDMFuncContratoRetificacao_U) \
+  U(nRuvDCFuncContratoRetificacao_U) \
+  U(nRuvDMFuncContratoDef_U) \
   U(nRuvDPImpXMLExecutar_U) \
   U(nRuvDPQualificacaoCadastral_U) \
   U(nRuvDMOutraEmpEmp_U) \
   U(nRuvDMFuncQualif_U) \
   U(nRuvDMFuncOutraEmp_U) \
   U(nRuvDMFuncLocal_U) \
+  U(nRuvDMFuncLocalOutraEmp_U) \
+  U(nRuvDCFuncLocalOutraEmp_U) \
+  U(nRuvDMTransferenciaSaidaOutraEmpresa_U) \
+  U(nRuvDCTransferenciaSaidaOutraEmpresa_U) \
+  U(nRuvDMFuncLocalCtb_U) \
+  U(nRuvDCFuncLocalCtb_U) \
   U(nRuvOEventosFixoVariavel_U) \
   U(nRuvDMEventoFixo_U) \
   U(nRuvDCFuncContratoEstab_U) \
+  U(nRuvDMFuncAnotacao_U) \
+  U(nRuvDMFuncCompl_U) \
+  U(nRuvDMFuncOutroContr_U) \
+  U(nRuvDMFuncSelecao_U) \
+  U(nRuvDCFuncionarioTudo_U) \
   U(nRuvDPLimparDebitoGPSEmpresa_U) \
   U(nRuvDPLimparDebitoGPSFunc_U) \
   U(nRuvDPLimparDebitoGPSTerc_U) \
@@ -151,6 +166,10 @@
   U(nRuvDCFuncSindicato_U) \
   U(nRuvDMDependente_U) \
   U(nRuvDCDependente_U) \
+  U(nRuvDMDependPerIR_U) \
+  U(nRuvDCDependPerIR_U) \
+  U(nRuvDMDependEduc_U) \
+  U(nRuvDCDependEduc_U) \
   U(nRuvDMFuncEstabil_U) \
   U(nRuvDMFUNCCTPS_U) \
   U(nRuvDMFuncAnotacaoCTPSDigital_U) \

@@ -51,8 +51,10 @@ inline constexpr TnCategoriaMenu kHistoricoSeguro{"02 Funcionários\\030 Histór
 inline constexpr TnCategoriaMenu kHistoricoSeguroProporcional{
     "02 Funcionários\\030 Históricos\\200 Seguro Proporcional"};
 inline constexpr TnCategoriaMenu kHistoricoValeTransporte{"02 Funcionários\\030 Históricos\\240 Vale Transporte"};
+inline constexpr TnCategoriaMenu kHistoricoLocalContabil{"02 Funcionários\\030 Históricos\\065 Local Contábil"};
 inline constexpr TnCategoriaMenu kCalculoFolha{"04 Cálculo"};
 inline constexpr TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
+inline constexpr TnCategoriaMenu kUtilitariosCorrecao{"05 Utilitários\\140 Correção"};
 inline constexpr TnCategoriaMenu kSequencia{"120 Processos"};
 inline constexpr TnCategoriaMenu kConfiguracoes{"Configurações"};
 // Regional minimum wages, INSS classes, fixed-term facts and value ranges.
@@ -102,6 +104,8 @@ inline constexpr TnCategoriaMenu kConsultaImpostosINSSGPS{"01 Cadastros\\00 Cons
 inline constexpr TnCategoriaMenu kCalculoImpostosPensaoOutros{"04 Cálculo\\085 Impostos/Pensão/Outros"};
 inline constexpr TnCategoriaMenu kConsultaCalculoImpostosPensaoOutros{
     "01 Cadastros\\00 Consultas\\04 Cálculo\\080 Impostos/Pensão/Outros"};
+inline constexpr TnCategoriaMenu kConsultaCalculoImpostosPensaoOutros086{
+    "01 Cadastros\\00 Consultas\\04 Cálculo\\086 Impostos/Pensão/Outros"};
 inline constexpr TnCategoriaMenu kImpostosFederais{"06 Impostos\\030 Federais"};
 inline constexpr TnCategoriaMenu kImpostosINSS{"06 Impostos\\010 INSS"};
 inline constexpr TnCategoriaMenu kImpostosSindicais{"06 Impostos\\040 Sindicais"};
@@ -156,7 +160,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kCadastros, kSindicatos, kConsultaSindicatos, kAreaCadastroDissidio, kAreaDissidioCadastro,
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
     kEspecificosEmpresa, kFuncionariosCadastros, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
-    kCalculoFolha, kCorrecao, kSequencia, kConfiguracoes,
+    kCalculoFolha, kCorrecao, kUtilitariosCorrecao, kSequencia, kConfiguracoes,
     kGerais, kOutros, kCadastroTerceiros, kConsultaCalculo, kConsultaOutros, kConsultaTerceiros,
     kConsultaConfiguracoesGerais, kConsultaValeTransporte, kValeTransporte, kConfiguracoesFiliais, kTerceiros,
     kOutrasEmpresas, kTerceirosDados, kTerceirosServicos, kConfiguracoesGerais,
@@ -172,7 +176,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kAfastamentos, kConsultaAfastamentos,
     kESocialConfiguracoes, kConsultaESocialConfiguracoes, kUtilitariosIdeDmDev, kConsultaUtilitariosIdeDmDev,
     kImpostosINSSGPS, kConsultaImpostosINSSGPS, kInterno,
-    kCalculoImpostosPensaoOutros, kConsultaCalculoImpostosPensaoOutros,
+    kCalculoImpostosPensaoOutros, kConsultaCalculoImpostosPensaoOutros, kConsultaCalculoImpostosPensaoOutros086,
     kConfiguracoesNIS, kConsultaConfiguracoesNIS, kConsultaTesteNisInternet, kConsultasProcessos,
     kImpostosFederais, kConsultaImpostosFederais,
     kRetornosESocial, kConsultaRetornosESocial,
@@ -180,7 +184,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kEventosFixos, kConsultaEventosFixos,
     kPortabilidadeESocial, kSaneamentoESocial,
     kHistoricoSeguro, kHistoricoSeguroProporcional,
-    kHistoricoValeTransporte,
+    kHistoricoValeTransporte, kHistoricoLocalContabil,
     kRefeicoes, kRefeicoesConsulta, kConsultaRefeicoes, kHistoricoValeRefeicao,
     kBeneficios, kBeneficiosConsulta, kConsultaBeneficios, kHistoricoBeneficios};
 

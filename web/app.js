@@ -259,10 +259,34 @@ async function operarAte(metodo, caminho, corpo, aoProgresso) {
   }
   for (const m of r.messages || []) aviso(m.text, m.kind === "error");
   if (r.state === "done" && r.result) acompanharMenu(r.result.menuVersion);
+  if (r.state === "done" && r.result && r.result.synced) recarregarSincronizadas(r.result.synced);
   if (r.state === "done") return r;
   if (r.state === "cancelled") throw new ErroApi(r.error || "Operação cancelada", 409, r);
   throw new ErroApi(r.error || "Erro na operação", r.status || 422, r);
 }
+
+// ---------------------------------------------------------------- screens kept in step
+
+// The registry screens on the page, by instance: an answer naming some
+// in "synced" (a save that changed their rows elsewhere) reloads their grids.
+const telasAbertas = new Map();
+function recarregarSincronizadas(instancias) {
+  for (const instancia of instancias) {
+    const tela = telasAbertas.get(instancia);
+    if (!tela || !tela.raiz.isConnected) {
+      telasAbertas.delete(instancia);
+      continue;
+    }
+    if (!emEdicao(tela.form)) setTimeout(() => tela.carregarLinhas(), 0);
+  }
+}
+
+// A screen coming back into view (another tab of the same session may have
+// changed its rows) reads its grid again, unless a row is being typed.
+document.addEventListener("visibilitychange", () => {
+  const tela = sessao.telaAtual;
+  if (document.visibilityState === "visible" && tela && tela.carregarLinhas && !emEdicao(tela.form)) tela.carregarLinhas();
+});
 
 // ---------------------------------------------------------------- questions
 
@@ -713,6 +737,7 @@ class TelaCadastro {
     this.recusados = new Map();  // field -> the message its typed value got
     this.detalhes = [];
     this.raiz = el("section", { class: "tela cadastro", "data-instance": this.instancia });
+    telasAbertas.set(this.instancia, this);
     container.replaceChildren(this.raiz);
     this.montar();
     this.carregarLinhas();
@@ -1046,6 +1071,7 @@ class TelaCadastro {
     this.atualizarBotoes();
     this.aplicarEdicao(form.editing);
     this.aplicarEstadosAcoes(form.actions);
+    this.aplicarAcoesPressionadas(form.checked);
     this.aplicarDetalhesVisiveis(form.details);
     this.seguirColunasVisiveis();
     if ("panel" in form) this.desenharPainel(form.panel);
@@ -1215,6 +1241,8 @@ class TelaCadastro {
       const dica = (a.hint || a.caption) + (a.shortCut ? ` (${a.shortCut})` : "");
       const b = el("button", { type: "button", class: a.cssClass || "", text: semAcelerador(a.caption || a.name), title: semAcelerador(dica), "data-action": a.name,
         disabled: a.enabled === false, onclick: () => this.executarAcao(a) });
+      // A check-style button shows which way it stands.
+      if (a.toggle) b.setAttribute("aria-pressed", String(!!a.checked));
       this.botoesAcoes.set(a.name, b);
       barra.append(b);
     }
@@ -1241,6 +1269,11 @@ class TelaCadastro {
       }
     });
     return el("label", { class: "opcao-modulo", "data-option": o.name }, o.caption + " ", escolha);
+  }
+
+  aplicarAcoesPressionadas(pressionadas) {
+    if (!this.botoesAcoes || !pressionadas) return;
+    for (const [nome, b] of this.botoesAcoes) if (nome in pressionadas) b.setAttribute("aria-pressed", String(!!pressionadas[nome]));
   }
 
   aplicarEstadosAcoes(estados) {
@@ -1447,6 +1480,7 @@ class TelaCadastro {
   }
 
   fechar() {
+    telasAbertas.delete(this.instancia);
     if (this.opcoes.detalhe || this.opcoes.aoEscolher) return;
     http("DELETE", `/api/instances/${encodeURIComponent(this.instancia)}`).catch(() => {});
   }

@@ -139,6 +139,17 @@ bool AindaAberta(fw::TnContextoHost& contexto, const TnInstanciaWeb& instancia) 
   return Contem(abertas, instancia.mestre) && Contem(instancia.mestre->Detalhes(), instancia.dm);
 }
 
+// The synchronisation version of each open web instance, by id: an
+// operation that changed one (an editing screen keeping its lookup in step)
+// names it in its answer, so that the client reads its rows again.
+std::map<std::string, std::uint64_t> VersoesSincro(fw::TnContextoHost& contexto) {
+  std::map<std::string, std::uint64_t> versoes;
+  for (const auto& [id, instancia] : contexto.Servico<TnInstanciasWeb>().porId)
+    if (AindaAberta(contexto, instancia))
+      if (const auto* m = dynamic_cast<const fw::TnDMClientDataSet*>(instancia.dm)) versoes.emplace(id, m->VersaoSincro());
+  return versoes;
+}
+
 // A session's open screens are bounded, and so its memory.
 void ExigirVagaDeInstancia(fw::TnContextoHost& contexto) {
   constexpr std::size_t kMaxInstancias = 64;
@@ -336,6 +347,10 @@ json AcoesJSON(fw::TnDMClientDataSet& dm) {
     json acao = {{"name", a->Nome()},         {"caption", a->Caption()},  {"hint", a->Hint()},
                  {"shortCut", a->ShortCut()}, {"image", a->ImageIndex()}, {"enabled", a->Enabled()}};
     if (const std::string css = fw::ClasseCSSAcao(*a); !css.empty()) acao["cssClass"] = css;
+    if (a->Alternavel()) {
+      acao["toggle"] = true;
+      acao["checked"] = a->Checked();
+    }
     lista.push_back(std::move(acao));
   }
   return lista;
@@ -346,6 +361,14 @@ json EstadosAcoesJSON(fw::TnDMClientDataSet& dm) {
   json estados = json::object();
   for (const fw::TnAction* a : fw::AcoesDoModulo(dm)) estados[a->Nome()] = a->Enabled();
   return estados;
+}
+
+// Which way each check-style button stands, by name.
+json AcoesPressionadasJSON(fw::TnDMClientDataSet& dm) {
+  json pressionadas = json::object();
+  for (const fw::TnAction* a : fw::AcoesDoModulo(dm))
+    if (a->Alternavel()) pressionadas[a->Nome()] = a->Checked();
+  return pressionadas;
 }
 
 // Those the current row shows, or every declared one (a row may show it later).
@@ -457,6 +480,7 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
           {"values", valores},
           {"fields", estados},
           {"actions", EstadosAcoesJSON(dm)},
+          {"checked", AcoesPressionadasJSON(dm)},
           {"editing", EdicaoJSON(dm)},
           {"details", DetalhesVisiveisJSON(dm)},
           {"panel", PainelJSON(dm)},
@@ -1176,7 +1200,16 @@ std::string TnApiModulos::Executar(fw::TnContextoHost& contexto, std::string_vie
     fw::TnArquivosOferecidos& arquivos = fw::ArquivosOferecidos(contexto);
     const auto antes = arquivos.Contagem();
     const std::uint64_t versaoMenu = VersaoMenu(contexto);
+    const auto sincroAntes = VersoesSincro(contexto);
     json resultado = f(contexto, corpo);
+    // The open grids a synchronisation changed.
+    if (resultado.is_object()) {
+      json sincronizadas = json::array();
+      for (const auto& [id, versao] : VersoesSincro(contexto))
+        if (auto antes = sincroAntes.find(id); antes != sincroAntes.end() && antes->second != versao)
+          sincronizadas.push_back(id);
+      if (!sincronizadas.empty()) resultado["synced"] = std::move(sincronizadas);
+    }
     // A menu refresh the operation asked for: the client loads the menu again.
     if (resultado.is_object() && VersaoMenu(contexto) != versaoMenu) resultado["menuVersion"] = VersaoMenu(contexto);
     // What the operation offered goes with its answer, to be fetched by id.

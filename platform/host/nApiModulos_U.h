@@ -87,6 +87,11 @@
 //                    (the methods a class publishes: nMetodosCloud_U)
 // An operation that made the menu change (a selection's switches) carries the
 // menu's new "menuVersion" in its result: the client loads the menu again.
+// One that changed the rows of other open instances (an editing screen
+// keeping its lookup in step, TnDMClientDataSet::SincroInserirOuAlterar)
+// names them in "synced":[instance]: the client reads their rows again.
+// A module's check-style tool buttons carry "toggle":true and "checked" in
+// "actions", and the form's "checked":{ACTION:bool} says which way each stands.
 // Refusals before any module work carry "status": 400 bad body, 403 no right
 // ("Sem permissão: <caption>") or an action the menu switches turned off
 // ("Ação desabilitada para a empresa selecionada: <caption>"), 404 unknown

@@ -31,6 +31,7 @@
 #include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
+#include "platform/framework/modules/nSincroDM_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace host {
@@ -1313,6 +1314,83 @@ TEST_F(ApiModulosTest, TotaisDoDetalheSeguemALinhaDoMestre) {
   fw::DesregistrarTotalizadoresCloud("TstWebHistorico");
   fw::DesregistrarMetodoCloud("TstWebHistorico", "Somar");
   EXPECT_EQ(fw::TotalizadoresCloud("TstWebHistorico"), nullptr);
+}
+
+// A registry that keeps the open lookups of its rows in step with each save,
+// and a lookup whose check-style button shows only the monthly positions.
+class TstWebCargoSincronizado : public fw::TnDMClientDataSet {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargoSincronizado").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos");
+  }
+  std::string TabelaPrincipal() const override { return "TSTWEBCARGO"; }
+  void nClientDataSetAfterPost() override {
+    fw::TnDMClientDataSet::nClientDataSetAfterPost();
+    fw::SincroInserirOuAlterar("TstWebCargoListado", nClientDataSet(), this);
+  }
+};
+
+class TstWebCargoListado : public fw::TnDMConsulta {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargoListado").SetCategoria("01 Cadastros\\00 Consultas").SetCaption("Cargos listados");
+  }
+  std::string TabelaPrincipal() const override { return "TSTWEBCARGO"; }
+  void DataModuleCreate() override {
+    fw::TnDMConsulta::DataModuleCreate();
+    fw::CriarToolButton(ActionsDataSet(), "Mensalistas", "Mensalistas",
+                        {.hint = "Exibir somente mensalistas", .alternavel = true, .onExecute = [this](fw::TnAction& a) {
+                           nClientDataSet().SetFiltroModulo(a.Checked() ? "TIPO = 'M'" : "");
+                         }});
+  }
+};
+
+class SincronizacaoWebTest : public ApiModulosTest {
+ protected:
+  SincronizacaoWebTest() {
+    fw::nRegisterClass(sincronizado_);
+    fw::nRegisterClass(listado_);
+    Encerrar(*contexto_);
+    contexto_ = NovoContexto();
+    Reconfigurar(Configuracao());
+  }
+  ~SincronizacaoWebTest() override {
+    if (contexto_) {
+      Encerrar(*contexto_);
+      fw::TnEscopoContexto escopo(*contexto_);
+      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo("TstWebCargoSincronizado");
+      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo("TstWebCargoListado");
+    }
+    contexto_.reset();
+    fw::nUnRegisterClass(sincronizado_);
+    fw::nUnRegisterClass(listado_);
+  }
+  fw::TnMetaClasseDe<TstWebCargoSincronizado> sincronizado_{"TstWebCargoSincronizado"};
+  fw::TnMetaClasseDe<TstWebCargoListado> listado_{"TstWebCargoListado"};
+};
+
+// The save's answer names the open lookup it changed, whose rows then show
+// the change; the lookup's check-style button says which way it stands.
+TEST_F(SincronizacaoWebTest, GravacaoNomeiaAConsultaMantidaEmDia) {
+  const json consulta = Resultado("module.open", {{"action", "actTstWebCargoListado"}});
+  const std::string lista = consulta["instance"];
+  EXPECT_EQ(consulta["actions"], json::parse(R"([{"name":"actMensalistas","caption":"Mensalistas",
+      "hint":"Exibir somente mensalistas","shortCut":"","image":-1,"enabled":true,"toggle":true,"checked":false}])"));
+  const std::string cargos = Resultado("module.open", {{"action", "actTstWebCargoSincronizado"}})["instance"];
+  Resultado("module.edit", {{"instance", cargos}, {"recNo", 1}});
+  Resultado("module.setField", {{"instance", cargos}, {"name", "NOMECARGO"}, {"text", "Analista Sênior"}});
+  const json gravado = Resultado("module.apply", {{"instance", cargos}});
+  EXPECT_EQ(gravado["synced"], json::array({lista}));
+  const json linhas = Resultado("module.rows", {{"instance", lista}, {"sort", "CODIGOCARGO"}});
+  EXPECT_EQ(linhas["rows"][0]["value"]["NOMECARGO"], "Analista Sênior");
+  // Nothing else changed: no answer names it.
+  EXPECT_FALSE(Resultado("module.rows", {{"instance", lista}}).contains("synced"));
+
+  const json filtrada = Resultado("module.action", {{"instance", lista}, {"action", "actMensalistas"}});
+  EXPECT_EQ(filtrada["checked"], json::parse(R"({"actMensalistas":true})"));
+  EXPECT_EQ(Resultado("module.rows", {{"instance", lista}})["total"], 2);
+  Resultado("module.action", {{"instance", lista}, {"action", "actMensalistas"}});
+  EXPECT_EQ(Resultado("module.rows", {{"instance", lista}})["total"], 3);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "nDependenteControle_U.h"
 
+#include "nRegrasDependente_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 
@@ -11,6 +15,16 @@ constexpr const char* kTextoPai =
     "SELECT D.NOMEDEPEND, D.LIVROREG, D.FOLHALIVROREG FROM DEPENDENTE D WHERE D.CODIGOEMPRESA = :CODIGOEMPRESA "
     "AND D.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND D.PARENTESCO = :PARENTESCO AND D.SEXO = :SEXO "
     "ORDER BY D.CODIGODEPEND";
+
+constexpr const char* kTextoDependenteIR =
+    "SELECT D.DATANASC, D.IDADELIMIR, D.PARENTESCO, D.FORMACONTROLEIR, D.EHDEPENDENTEIR FROM DEPENDENTE D "
+    "WHERE D.CODIGOEMPRESA = :CODIGOEMPRESA AND D.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND "
+    "D.CODIGODEPEND = :CODIGODEPEND";
+constexpr const char* kTextoGravarDependenteIR =
+    "UPDATE DEPENDENTE SET EHDEPENDENTEIR = :EHDEPENDENTEIR WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+    "CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND CODIGODEPEND = :CODIGODEPEND";
+
+int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 }  // namespace
 
@@ -39,6 +53,25 @@ void TnRuvDependenteControle::BuscarDadosDependentesPais(TnClientDataSet& ds, in
   if (!ds.EmEdicao()) ds.Edit();
   ds.FieldByName("PAI").DefinirValor(pais.pai);
   ds.FieldByName("MAE").DefinirValor(pais.mae);
+}
+
+bool TnRuvDependenteControle::AtualizarDependenteIR(int codigoEmpresa, int codigoFuncContr, int codigoDepend) {
+  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
+  TnParametros chave{
+      {"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOFUNCCONTR", codigoFuncContr}, {"CODIGODEPEND", codigoDepend}};
+  auto ds = ExecutarSQL(conexao, kTextoDependenteIR, chave);
+  if (ds->IsEmpty()) return false;
+  const TnField& nascimento = ds->FieldByName("DATANASC");
+  const bool conta = folha::DependenteContaIR(
+      codigoEmpresa, codigoFuncContr, codigoDepend, nascimento.EhNulo() ? TnData() : nascimento.ComoData(),
+      InteiroOuZero(ds->FieldByName("IDADELIMIR")), ds->FieldByName("PARENTESCO").ComoString(),
+      InteiroOuZero(ds->FieldByName("FORMACONTROLEIR")), TnData::Hoje());
+  const std::string flag = conta ? "1" : "0";
+  const TnField& atual = ds->FieldByName("EHDEPENDENTEIR");
+  if (!atual.EhNulo() && ApararEspacos(atual.ComoString()) == flag) return true;
+  chave.Adicionar("EHDEPENDENTEIR", flag);
+  conexao.Executar(kTextoGravarDependenteIR, chave);
+  return true;
 }
 
 }  // namespace fw

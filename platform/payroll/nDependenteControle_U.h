@@ -4,6 +4,10 @@
 // registration shows them in PAI and MAE and as a copied contract brings its
 // register-book data along. A contract with several rows of one parent takes
 // the first by dependant code.
+//
+// It also keeps a dependant's stored income-tax flag (EHDEPENDENTEIR) in
+// step when what the flag depends on changes outside the dependants' screen,
+// as the exclusion periods do.
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
@@ -24,6 +28,12 @@ class TnRuvDependenteControle {
   // parent not registered empties its field, so that a row loaded over
   // another contract never keeps that one's parents.
   void BuscarDadosDependentesPais(TnClientDataSet& ds, int codigoEmpresa, int codigoFuncContr) const;
+  // EHDEPENDENTEIR of the dependant computed again by the rule the
+  // dependants' screen shows (PEGARDEPENDENTEIR: folha::DependenteContaIR
+  // today, the exclusion periods included) and written when it differs, on
+  // the context's connection, so inside the caller's transaction. False when
+  // the dependant does not exist.
+  static bool AtualizarDependenteIR(int codigoEmpresa, int codigoFuncContr, int codigoDepend);
 };
 
 }  // namespace fw

@@ -16,7 +16,8 @@ class DependenteControleTeste : public teste::TnTesteBanco {
   void SetUp() override {
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
-    ExecutarSQLDireto(SQLCriarTabela(TnDicionario::Instancia()->PegarTabela("DEPENDENTE"), GetParam()));
+    for (const char* tabela : {"DEPENDENTE", "DEPENDPERIR"})
+      ExecutarSQLDireto(SQLCriarTabela(TnDicionario::Instancia()->PegarTabela(tabela), GetParam()));
   }
 
   void Dependente(int contrato, int codigo, const char* nome, const char* parentesco, int sexo,
@@ -62,6 +63,38 @@ TEST_P(DependenteControleTeste, LinhaSemPaisFicaVazia) {
   EXPECT_EQ(ds.FieldByName("MAE").ComoString(), "Ana Mae");
   controle.BuscarDadosDependentesPais(ds, 1, 8);
   EXPECT_TRUE(ds.FieldByName("MAE").EhNulo());
+}
+
+// The stored income-tax flag follows the dependants' rule: a child within
+// the age limit counts unless an exclusion period covers this month; one
+// past the limit, or without a limit, never. Only the dependant given is
+// written.
+TEST_P(DependenteControleTeste, FlagDoIRRecalculado) {
+  const TnData hoje = TnData::Hoje();
+  auto dependente = [&](int codigo, int anos, TnValor limite, const char* flag) {
+    ExecutarSQLDireto(
+        "INSERT INTO DEPENDENTE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, NOMEDEPEND, DATANASC, PARENTESCO, "
+        "IDADELIMIR, FORMACONTROLEIR, EHDEPENDENTEIR, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) "
+        "VALUES (1, 7, :D, 'Filho', :NASC, '01', :L, 1, :F, 2, 0, :AGORA)",
+        TnParametros{{"D", codigo}, {"NASC", hoje.SomarAnos(-anos)}, {"L", limite}, {"F", flag},
+                     {"AGORA", TnDataHora::Agora()}});
+  };
+  dependente(1, 5, 21, "0");
+  dependente(2, 5, 21, "1");
+  dependente(3, 30, 21, "1");
+  dependente(4, 5, TnValor(), "1");
+  dependente(5, 5, 21, "0");
+  ExecutarSQLDireto("INSERT INTO DEPENDPERIR (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGODEPEND, DATAINICIAL, DATAFINAL) "
+                    "VALUES (1, 7, 2, :I, :F)",
+                    TnParametros{{"I", hoje.InicioDoMes().SomarMeses(-1)}, {"F", hoje.InicioDoMes()}});
+  for (int codigo = 1; codigo <= 4; ++codigo)
+    EXPECT_TRUE(TnRuvDependenteControle::AtualizarDependenteIR(1, 7, codigo)) << codigo;
+  EXPECT_FALSE(TnRuvDependenteControle::AtualizarDependenteIR(1, 7, 9));
+  auto flags = ExecutarSQL("SELECT CODIGODEPEND, EHDEPENDENTEIR FROM DEPENDENTE ORDER BY CODIGODEPEND");
+  std::string lidos;
+  for (flags->First(); !flags->Eof(); flags->Next())
+    lidos += flags->Fields(0).ComoString() + "=" + flags->Fields(1).ComoString() + ";";
+  EXPECT_EQ(lidos, "1=1;2=0;3=0;4=0;5=0;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(DependenteControleTeste);

@@ -38,4 +38,30 @@ void RestringirTipoSelecao(std::string& filtro, int tipo) {
     filtro += " and " + restricao;
 }
 
+namespace {
+TnData DataOuZero(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
+}  // namespace
+
+void ChecarFaixaCompetencias(const TnClientDataSet& ds, std::string_view tabela, std::string_view outras,
+                             const TnParametros& parametros, std::string_view campo) {
+  const TnData inicial = DataOuZero(ds.FieldByName("COMPETINICIAL").Valor());
+  const TnData final = DataOuZero(ds.FieldByName("COMPETFINAL").Valor());
+  auto iguais = ExecutarSQL("SELECT COMPETINICIAL, COMPETFINAL FROM " + std::string(tabela) + " WHERE " +
+                                std::string(outras),
+                            parametros);
+  for (iguais->First(); !iguais->Eof(); iguais->Next())
+    if (DataOuZero(iguais->Fields(0).Valor()) == inicial && DataOuZero(iguais->Fields(1).Valor()) == final)
+      throw EnField(std::string(campo), kMsgRegistroDuplicidade);
+  // Two ranges meet when each begins before the other ends.
+  TnParametros p = parametros;
+  p.Adicionar("PCOMPETINICIAL", ds.FieldByName("COMPETINICIAL").Valor());
+  p.Adicionar("PCOMPETFINAL", ds.FieldByName("COMPETFINAL").Valor());
+  if (PegarTemRegistro(tabela, "COMPETINICIAL",
+                       std::string(outras) +
+                           " AND (COMPETINICIAL <= :PCOMPETFINAL OR COMPETINICIAL IS NULL)"
+                           " AND (COMPETFINAL >= :PCOMPETINICIAL OR COMPETFINAL IS NULL)",
+                       p))
+    throw EnField(std::string(campo), kMsgCompetenciaJaVinculada);
+}
+
 }  // namespace corvane

@@ -3,7 +3,8 @@
 // facts of their listed lookup twins and the copy without eSocial events
 // (job titles, functions, contract types and work scales per company), and
 // the kind of selection a registry accepts (job titles group by selections
-// of one kind, unions by another).
+// of one kind, unions by another) and the competence ranges of a selection's
+// members.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,5 +48,17 @@ std::optional<int> TipoDaSelecao(TnDMClientDataSet& dm);
 // A selection lookup's filter narrowed to one kind: " TipoSelecao = N",
 // joined by " and " to a filter already there.
 void RestringirTipoSelecao(std::string& filtro, int tipo);
+
+inline constexpr const char* kMsgRegistroDuplicidade = "Registro em duplicidade";
+inline constexpr const char* kMsgCompetenciaJaVinculada =
+    "Competência Inicial/Final, já vinculada em outra seleção.";
+// A membership of a selection over a range of competences (the row's
+// COMPETINICIAL and COMPETFINAL: a union's, a worker's) against the other
+// rows of its owner and selection, `outras` (a condition on `tabela`, with
+// its parameters): none of them has the same range, compared as dates, nor
+// one that meets it, an open end meeting all. Each is a field error on
+// `campo`, the repetition first.
+void ChecarFaixaCompetencias(const TnClientDataSet& ds, std::string_view tabela, std::string_view outras,
+                             const TnParametros& parametros, std::string_view campo);
 
 }  // namespace corvane

@@ -56,49 +56,19 @@ void TnRuvDMSindSelecao::DepoisCriarFiltro(const TnField& campo, std::string& fi
 void TnRuvDMSindSelecao::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   ChecarTipoSelecao();
-  ChecarDuplicidade();
-  ChecarSobreposicao();
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnField& seq = ds.FieldByName("SEQ");
+  ChecarFaixaCompetencias(ds, "SINDSELECAO", kOutrasDaSelecao,
+                          {{"PCODIGOSELECAO", ds.FieldByName("CODIGOSELECAO").Valor()},
+                           {"PCODIGOSIND", ds.FieldByName("CODIGOSIND").Valor()},
+                           {"PSEQ", seq.EhNulo() ? TnValor(-1) : seq.Valor()}},
+                          "CODIGOSIND");
 }
 
 // A selection that is not found fails like one of another kind.
 void TnRuvDMSindSelecao::ChecarTipoSelecao() {
   const std::optional<int> tipo = TipoDaSelecao(*this);
   if (!tipo || *tipo != kTipoSelecaoSindicato) throw EnField("CODIGOSELECAO", kMsgTipoSelecaoInvalido);
-}
-
-namespace {
-TnParametros ParametrosDaSelecao(const TnClientDataSet& ds) {
-  const TnField& seq = ds.FieldByName("SEQ");
-  return {{"PCODIGOSELECAO", ds.FieldByName("CODIGOSELECAO").Valor()},
-          {"PCODIGOSIND", ds.FieldByName("CODIGOSIND").Valor()},
-          {"PSEQ", seq.EhNulo() ? TnValor(-1) : seq.Valor()}};
-}
-}  // namespace
-
-void TnRuvDMSindSelecao::ChecarDuplicidade() {
-  const TnClientDataSet& ds = nClientDataSet();
-  auto outras = ExecutarSQL(std::string("SELECT COMPETINICIAL, COMPETFINAL FROM SINDSELECAO WHERE ") + kOutrasDaSelecao,
-                            ParametrosDaSelecao(ds));
-  const TnField& inicial = ds.FieldByName("COMPETINICIAL");
-  const TnField& final = ds.FieldByName("COMPETFINAL");
-  for (; !outras->Eof(); outras->Next())
-    if (outras->FieldByName("COMPETINICIAL").Valor() == inicial.Valor() &&
-        outras->FieldByName("COMPETFINAL").Valor() == final.Valor())
-      throw EnField("CODIGOSIND", kMsgRegistroDuplicidade);
-}
-
-// Two ranges meet when each begins before the other ends; an open end meets all.
-void TnRuvDMSindSelecao::ChecarSobreposicao() {
-  const TnClientDataSet& ds = nClientDataSet();
-  TnParametros p = ParametrosDaSelecao(ds);
-  p.Adicionar("PCOMPETINICIAL", ds.FieldByName("COMPETINICIAL").Valor());
-  p.Adicionar("PCOMPETFINAL", ds.FieldByName("COMPETFINAL").Valor());
-  if (PegarTemRegistro("SINDSELECAO", "SEQ",
-                       std::string(kOutrasDaSelecao) +
-                           " AND (COMPETINICIAL <= :PCOMPETFINAL OR COMPETINICIAL IS NULL)"
-                           " AND (COMPETFINAL >= :PCOMPETINICIAL OR COMPETFINAL IS NULL)",
-                       p))
-    throw EnField("CODIGOSIND", kMsgCompetenciaJaVinculada);
 }
 
 void TnRuvDCSindSelecao::ConfigurarTabela() {

@@ -5,6 +5,7 @@
 // selection meet, not even in one month.
 #include <string>
 
+#include "nRuvAcoesCadastro_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace corvane {
@@ -12,9 +13,6 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr int kTipoSelecaoSindicato = 3;
-inline constexpr const char* kMsgRegistroDuplicidade = "Registro em duplicidade";
-inline constexpr const char* kMsgCompetenciaJaVinculada =
-    "Competência Inicial/Final, já vinculada em outra seleção.";
 
 class TnRuvDMSindSelecao : public TnDMClientDataSet {
  public:
@@ -23,8 +21,6 @@ class TnRuvDMSindSelecao : public TnDMClientDataSet {
 
  private:
   void ChecarTipoSelecao();
-  void ChecarDuplicidade();
-  void ChecarSobreposicao();
 };
 
 // Union and selection with their names, for the lookups.

@@ -60,19 +60,19 @@ std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : f.Co
 
 }  // namespace
 
-TnOrigemCopia PerguntarOrigemCopia(const TnClientDataSet& ds) {
+TnOrigemCopia PerguntarOrigemCopia(const TnClientDataSet& ds, const char* pergunta) {
   if (ds.State() != TnDataSetState::dsInsert) {
     nShowMessage(kMsgCopiarSoIncluindo);
     return TnOrigemCopia::Nenhuma;
   }
-  return nMessageDlg(kPerguntaCopiar, TnTipoDialogo::Aviso, {kLegendaSocios, kLegendaFuncionarios}) == 1
+  return nMessageDlg(pergunta, TnTipoDialogo::Aviso, {kLegendaSocios, kLegendaFuncionarios}) == 1
              ? TnOrigemCopia::Funcionario
              : TnOrigemCopia::Socio;
 }
 
 void CopiarSocioOuFuncionario(TnDMClientDataSet& dm, std::string_view campoNome, const std::function<void()>& deSocio,
-                              const std::function<void()>& deFuncionario) {
-  switch (PerguntarOrigemCopia(dm.nClientDataSet())) {
+                              const std::function<void()>& deFuncionario, const char* pergunta) {
+  switch (PerguntarOrigemCopia(dm.nClientDataSet(), pergunta)) {
     case TnOrigemCopia::Nenhuma: return;
     case TnOrigemCopia::Socio: deSocio(); break;
     case TnOrigemCopia::Funcionario: deFuncionario(); break;

@@ -23,6 +23,8 @@ namespace corvane {
 inline constexpr const char* kMsgCopiarSoIncluindo =
     "Para copiar informações de Sócios / Funcionários deve-se dar \"F3-Incluir novo registro\" primeiramente !";
 inline constexpr const char* kPerguntaCopiar = "Consulta Funcionários / Sócios Deseja Pesquisar / Copiar ?";
+// The retification of registration data names the partners first.
+inline constexpr const char* kPerguntaCopiarSocios = "Consulta Sócios / Funcionários Deseja Pesquisar / Copiar ?";
 inline constexpr const char* kLegendaSocios = "Sócios";
 inline constexpr const char* kLegendaFuncionarios = "Funcionários";
 
@@ -32,13 +34,14 @@ inline constexpr const char* kClasseConsultaSocio = "TnPellDCSocioFunc";
 enum class TnOrigemCopia { Nenhuma, Socio, Funcionario };
 
 // Only a row being inserted takes a copy (the message otherwise, and
-// Nenhuma); then the person says from where.
-TnOrigemCopia PerguntarOrigemCopia(const fw::TnClientDataSet& ds);
+// Nenhuma); then the person says from where, asked with `pergunta`.
+TnOrigemCopia PerguntarOrigemCopia(const fw::TnClientDataSet& ds, const char* pergunta = kPerguntaCopiar);
 
 // The name button: the question, then the copy chosen, then the name
 // focused; nothing but the message outside an insertion.
 void CopiarSocioOuFuncionario(fw::TnDMClientDataSet& dm, std::string_view campoNome,
-                              const std::function<void()>& deSocio, const std::function<void()>& deFuncionario);
+                              const std::function<void()>& deSocio, const std::function<void()>& deFuncionario,
+                              const char* pergunta = kPerguntaCopiar);
 
 // A lookup's row, by column name.
 using TnLinhaConsulta = std::map<std::string, fw::TnValor, fw::TnMenorSemCaixa>;

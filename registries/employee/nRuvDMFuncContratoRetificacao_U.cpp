@@ -4,6 +4,7 @@
 #include "nRuvDMFuncContratoCompleto_U.h"
 #include "nRuvDMFuncPessoa_U.h"
 
+#include <optional>
 #include <string>
 
 #include "frame/nCategoriasMenu_U.h"
@@ -16,9 +17,11 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nPessoaPorTexto_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
@@ -36,32 +39,39 @@ constexpr TnFatosClasse kFatosRetificacao{
     .sql = "SELECT T_T.CODIGOEMPRESA, T_T.CODIGOFUNCCONTR, T_T.CODIGOFUNCPESSOA, T_T.DATAADM, T_T.NOMEFUNC, "
            "T_T.CPFFUNC, T_T.DATANASC, T_T.PISFUNC, T_T.DATACADPIS, T_T.NOMESOCIAL, T_T.APELIDOFUNC, T_T.DATADEM "
            "FROM FUNCIONARIORETIFICACAO T_T ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOFUNCCONTR"};
-constexpr TnFatosClasse kFatosConsultaRetificacao = ConsultaDe(
-    kFatosRetificacao, {.categoria = menu::kConsultaFuncionarios,
-                        .caption = "Contratos de Empregados - Retificação"});
 
-// The tabs, in order: the person, the contract, the dependants, one tab per
-// history and the succession, each module made for this screen (its
-// instance named with the screen's suffix) and joined on the contract (the
-// person's on the person). A tab whose class is not installed is left out.
+// The details, in order: the person, the contract, the dependants, the
+// histories and the succession, each joined on the row's person or contract
+// (its company and code, so that another company's contract of the same
+// code never shows). A detail whose class is not installed is left out.
 constexpr const char* kCamposContrato = "CODIGOEMPRESA;CODIGOFUNCCONTR";
-struct TnAba {
+struct TnDetalheRetificacao {
   const char* classe;
   const char* campos;
+  const char* nome;
   const char* titulo;
 };
-constexpr TnAba kAbas[] = {
-    {"TnRuvDMFuncPessoaCompleto", "CODIGOFUNCPESSOA", "Dados Pessoais (&1)"},
-    {kClasseFuncContratoCompleto, kCamposContrato, "Dados Contratuais (&2)"},
-    {"TnRuvDMDependenteDet", kCamposContrato, "Dependentes (&3)"},
-    {"TnRuvDMFuncCargoDet", kCamposContrato, "Cargos (1)"},
-    {"TnRuvDMFuncLocal", kCamposContrato, "Locais (2)"},
-    {"TnRuvDMFuncEscalaDet", kCamposContrato, "Escalas (3)"},
-    {"TnRuvDMFuncSalarioDetalhe", kCamposContrato, "Salários (4)"},
-    {"TnRuvDMFuncSindicatoDet", kCamposContrato, "Sindicatos (5)"},
-    {kClasseTreinamentosRetificacao, kCamposContrato, "Treinamentos e Qualificações (6)"},
-    {"TnRuvDMFuncContrAntDet", kCamposContrato, "Sucessão de Vínculo (&5)"},
+constexpr TnDetalheRetificacao kDetalhes[] = {
+    {kClasseFuncPessoaDet, "CODIGOFUNCPESSOA", "FuncPessoa", "Dados Pessoais"},
+    {"TnRuvDMFuncContratoDet", kCamposContrato, "FuncContrato", "Dados Contratuais"},
+    {"TnRuvDMDependenteDet", kCamposContrato, "Dependente", "Dependentes"},
+    {"TnRuvDMFuncCargoDet", kCamposContrato, "FuncCargo", "Históricos de Cargos"},
+    {"TnRuvDMFuncLocal", kCamposContrato, "FuncLocal", "Históricos de Locais"},
+    {"TnRuvDMFuncEscalaDet", kCamposContrato, "FuncEscala", "Históricos de Escalas"},
+    {"TnRuvDMFuncSalarioDetalhe", kCamposContrato, "FuncSalario", "Históricos de Salários"},
+    {kClasseTreinamentosRetificacao, kCamposContrato, "FuncTreinamentoCapacitacao",
+     "Históricos de Treinamentos e Qualificações"},
+    {"TnRuvDMFuncContrAntDet", kCamposContrato, "FuncContrAnt", "Sucessão de Vínculo"},
 };
+
+// The details a save changes beside their own rows: the person's head
+// fields, the contract's alteration kind.
+constexpr const char* kDetalhesPessoa[] = {kClasseFuncPessoaDet, kClasseFuncPessoaCompleto};
+constexpr const char* kDetalhesContrato[] = {"TnRuvDMFuncContratoDet", kClasseFuncContratoCompleto};
+
+// The person's head fields the row carries.
+constexpr const char* kCamposPessoa[] = {"NOMEFUNC",   "CPFFUNC",    "DATANASC",   "PISFUNC",
+                                         "DATACADPIS", "NOMESOCIAL", "APELIDOFUNC"};
 
 // The registration forms the screen offers, with the caption of each one's action.
 struct TnRelatorioFicha {
@@ -79,6 +89,13 @@ bool EhCampo(const TnField* campo, const char* nome) { return campo == nullptr |
 
 std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
 
+template <std::size_t N>
+bool EstaEm(std::string_view classe, const char* const (&classes)[N]) {
+  for (const char* c : classes)
+    if (IguaisSemCaixa(classe, c)) return true;
+  return false;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- life cycle
@@ -90,13 +107,10 @@ void TnRuvDMFuncContratoRetificacao::DataModuleCreate() {
 }
 
 void TnRuvDMFuncContratoRetificacao::DeclararDetalhes() {
-  for (const TnAba& aba : kAbas)
-    if (nFindClass(aba.classe))
-      AddInfoDetalhe({.classe = aba.classe,
-                      .camposMestre = aba.campos,
-                      .camposDetalhe = aba.campos,
-                      .nome = kSufixoRetificacao,
-                      .titulo = aba.titulo});
+  for (const TnDetalheRetificacao& d : kDetalhes)
+    if (nFindClass(d.classe))
+      AddInfoDetalhe({.classe = d.classe, .camposMestre = d.campos, .camposDetalhe = d.campos, .nome = d.nome,
+                      .titulo = d.titulo});
 }
 
 // The trainings tab lists those begun by the admission, whatever the person
@@ -132,6 +146,7 @@ void TnRuvDMFuncContratoRetificacao::DepoisConfigurar() {
                      BuscarDadosRFB(nClientDataSet());
                    }});
   for (const TnRelatorioFicha& r : kRelatorios) CriarAcaoImprimir(*this, r.nome, r.acao, r.caption);
+  EventosDefinicao("NOMEFUNC").DefIntButtonClick += [this](TnField&) { CopiarSocioOuFuncionario(); };
 }
 
 void TnRuvDMFuncContratoRetificacao::nClientDataSetBeforeInsert() {
@@ -162,18 +177,92 @@ void TnRuvDMFuncContratoRetificacao::ConfigurarCampo(TnField* campo) {
   if (!campo) SetAcaoGerarTransacaoHabilitada(ds.FieldByName("DATADEM").EhNulo());
 }
 
-// The PIS and the CPF in their masks and checked as the person leaves them.
+// The PIS and the CPF in their masks and checked as the person leaves them;
+// a new row's person: the next free code, or the head fields of the person
+// whose code was given.
 void TnRuvDMFuncContratoRetificacao::nClientDataSetDefIntExit(TnField& campo) {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetDefIntExit(campo);
-  if (!nClientDataSet().EmEdicao()) return;
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) return;
   for (const char* documento : {"PISFUNC", "CPFFUNC"})
-    if (IguaisSemCaixa(campo.Nome(), documento)) FormatarEChecarDocumento(nClientDataSet(), documento, true);
+    if (IguaisSemCaixa(campo.Nome(), documento)) FormatarEChecarDocumento(ds, documento, true);
+  if (!IguaisSemCaixa(campo.Nome(), "CODIGOFUNCPESSOA") || ds.State() != TnDataSetState::dsInsert) return;
+  if (campo.EhNulo())
+    campo.DefinirValor(PegarProximoCodigo(Contexto().Conexao(), "FUNCPESSOA", "CODIGOFUNCPESSOA"));
+  else
+    CarregarDadosPessoa(campo.Valor());
+}
+
+// The person by its code, CPF or name.
+bool TnRuvDMFuncContratoRetificacao::nClientDataSetSetText(TnField& campo, std::string_view texto) {
+  if (TnDMClientDataSetRescisaoeSocial::nClientDataSetSetText(campo, texto)) return true;
+  if (!IguaisSemCaixa(campo.Nome(), "CODIGOFUNCPESSOA")) return false;
+  CODIGOFUNCPESSOASetText(campo, texto);
+  return true;
+}
+
+void TnRuvDMFuncContratoRetificacao::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetChange(campo);
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOFUNCPESSOA")) ChecarConfigurarCampo(campo);
+}
+
+// The person's head fields into the row, which goes into edit for them.
+void TnRuvDMFuncContratoRetificacao::CarregarDadosPessoa(const TnValor& pessoa) {
+  auto linha = Contexto().Conexao().Abrir(
+      "SELECT NOMEFUNC, CPFFUNC, DATANASC, PISFUNC, DATACADPIS, NOMESOCIAL, APELIDOFUNC FROM FUNCPESSOA "
+      "WHERE CODIGOFUNCPESSOA = :PESSOA",
+      {{"PESSOA", pessoa}});
+  if (linha->IsEmpty()) return;
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) ds.Edit();
+  for (const char* campo : kCamposPessoa) ds.FieldByName(campo).DefinirValor(linha->FieldByName(campo).Valor());
 }
 
 void TnRuvDMFuncContratoRetificacao::ValidarDado() {
   TnDMClientDataSetRescisaoeSocial::ValidarDado();
   if (Importacao()) return;
-  ChecarNomeSocial(nClientDataSet().FieldByName("NOMESOCIAL"));
+  TnClientDataSet& ds = nClientDataSet();
+  if (ds.State() == TnDataSetState::dsInsert && ds.FieldByName("DATAADM").EhNulo())
+    ds.FieldByName("DATAADM").DefinirValor(TnData::Hoje());
+  ChecarNomeSocial(ds.FieldByName("NOMESOCIAL"));
+}
+
+// ---------------------------------------------------------------- copying a partner or an employee
+
+// Only a new row takes a copy; the button does nothing on a row shown.
+void TnRuvDMFuncContratoRetificacao::CopiarSocioOuFuncionario() {
+  if (nClientDataSet().State() != TnDataSetState::dsInsert) return;
+  corvane::CopiarSocioOuFuncionario(*this, "NOMEFUNC", [this] { CopiarDeSocio(); }, [this] { CopiarDeFuncionario(); },
+                                    kPerguntaCopiarSocios);
+}
+
+// The employee's person: the new row is that person's.
+void TnRuvDMFuncContratoRetificacao::CopiarDeFuncionario() {
+  const std::optional<TnLinhaConsulta> funcionario = EscolherFuncionario();
+  if (!funcionario) return;
+  const TnValor pessoa = ValorDaLinha(*funcionario, "CODIGOFUNCPESSOA");
+  if (pessoa.EhNulo()) return;
+  TnField& codigo = nClientDataSet().FieldByName("CODIGOFUNCPESSOA");
+  CODIGOFUNCPESSOASetText(codigo, pessoa.ComoString());
+  CarregarDadosPessoa(codigo.Valor());
+}
+
+// A new person under the next free code with the partner's data: the head
+// fields into the row, the rest into the person tab when it shows the row.
+// What the partner lacks stays to be typed: a birth date above all, which
+// is never made up.
+void TnRuvDMFuncContratoRetificacao::CopiarDeSocio() {
+  TnField& codigo = nClientDataSet().FieldByName("CODIGOFUNCPESSOA");
+  if (codigo.EhNulo()) codigo.DefinirValor(PegarProximoCodigo(Contexto().Conexao(), "FUNCPESSOA", "CODIGOFUNCPESSOA"));
+  std::optional<TnLinhaConsulta> socio = EscolherSocio();
+  if (!socio) return;
+  socio->erase("DATAINICIOSOCIO");  // the partnership's start is no admission of this contract
+  CopiarSocio(nClientDataSet(), *socio, "NOMEFUNC");
+  for (TnDMClientDataSet* detalhe : Detalhes()) {
+    TnClientDataSet& pessoa = detalhe->nClientDataSet();
+    if (EstaEm(detalhe->NomeClasse(), kDetalhesPessoa) && (pessoa.EmEdicao() || !pessoa.IsEmpty()))
+      CopiarSocio(pessoa, *socio, "NOMEFUNC");
+  }
 }
 
 // ---------------------------------------------------------------- saving
@@ -187,6 +276,7 @@ void TnRuvDMFuncContratoRetificacao::nDataSetProviderBeforeUpdateRecord(TnDelta&
   aplicado = true;
   if (kind != TnUpdateKind::ukModify) return;
   GravarPessoa(delta);
+  RegistrarAlteracoesSefipPessoa(Contexto().Conexao(), delta);
   MarcarRetificacaoCadastral(delta);
   const int iNome = delta.IndiceCampo("NOMEFUNC");
   if (!(delta.OldValue(iNome) == delta.NewValue(iNome)) && delta.Alterado(iNome))
@@ -194,7 +284,8 @@ void TnRuvDMFuncContratoRetificacao::nDataSetProviderBeforeUpdateRecord(TnDelta&
 }
 
 // The head fields go to the person, its PIS too: the person's tab does not
-// show it, so a PIS corrected here would otherwise be lost.
+// show it, so a PIS corrected here would otherwise be lost. The SEFIP
+// alterations of the changes follow, as the person registry records them.
 void TnRuvDMFuncContratoRetificacao::GravarPessoa(TnDelta& delta) {
   TnParametros p;
   for (const char* campo : {"NOMEFUNC", "CPFFUNC", "DATANASC", "PISFUNC", "DATACADPIS", "NOMESOCIAL", "APELIDOFUNC"})
@@ -228,26 +319,41 @@ void TnRuvDMFuncContratoRetificacao::MarcarRetificacaoCadastral(TnDelta& delta) 
   }
 }
 
-bool TnRuvDMFuncContratoRetificacao::GerarTransacaoParaRegistro(const TnDelta&, TnUpdateKind) { return false; }
-
-// The open person and contract tabs show what was saved.
-void TnRuvDMFuncContratoRetificacao::nClientDataSetAfterApplyUpdates() {
-  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterApplyUpdates();
-  AtualizarDM("TnRuvDMFuncPessoaCompleto");
-  const TnClientDataSet& ds = nClientDataSet();
-  if (ds.IsEmpty()) return;
-  auto literal = [&ds](const char* campo) { return TextoDe(ds.FieldByName(campo)); };
-  AtualizarDMRecord(TnDM::NomeModulo(kClasseFuncContratoCompleto) + kSufixoRetificacao,
-                    "CodigoEmpresa = " + literal("CODIGOEMPRESA") + " and CodigoFuncContr = " +
-                        literal("CODIGOFUNCCONTR") + " and CodigoFuncPessoa = " + literal("CODIGOFUNCPESSOA"));
+// The details record their own operations; the row records the worker's
+// cadastral alteration once it changed the person.
+bool TnRuvDMFuncContratoRetificacao::GerarTransacaoParaRegistro(const TnDelta&, TnUpdateKind kind) {
+  return kind == TnUpdateKind::ukModify;
 }
 
-// The view's termination date, hidden on the screen, is a column of the
-// lookup: it carries the contract's caption.
-void TnRuvDCFuncContratoRetificacao::ConfigurarCampo(TnField* campo) {
-  TnDMConsulta::ConfigurarCampo(campo);
-  if (EhCampo(campo, "DATADEM"))
-    if (TnField* f = nClientDataSet().FindField("DATADEM")) f->DisplayLabel = "Data de Demissão";
+// The contract's table has two events (admission, contract alteration): the
+// cadastral retification is the person's alteration event, keyed by the
+// contract.
+void TnRuvDMFuncContratoRetificacao::GerarTransacaoeSocial(int codigoEmpresa) {
+  TnOperacaoESocial operacao = MontarOperacao(codigoEmpresa);
+  operacao.evento = kEventoAlteracaoCadastral;
+  CamadaESocial(Contexto()).GravarOperacao(Contexto().Conexao(), operacao);
+}
+
+// The open person and contract details read again the rows the save
+// changed beside their own; one holding changes of its own keeps them for
+// its part of the save.
+void TnRuvDMFuncContratoRetificacao::nClientDataSetAfterApplyUpdates() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterApplyUpdates();
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.IsEmpty()) return;
+  auto par = [&ds](const char* campo) { return std::string(campo) + "=" + TextoDe(ds.FieldByName(campo)); };
+  for (TnDMClientDataSet* detalhe : Detalhes()) {
+    const TnClientDataSet& linhas = detalhe->nClientDataSet();
+    if (linhas.ChangeCount() > 0 || linhas.EmEdicao()) continue;
+    if (EstaEm(detalhe->NomeClasse(), kDetalhesPessoa)) detalhe->AtualizarRegistro(par("CODIGOFUNCPESSOA"));
+    if (EstaEm(detalhe->NomeClasse(), kDetalhesContrato))
+      detalhe->AtualizarRegistro(par("CODIGOEMPRESA") + ";" + par("CODIGOFUNCCONTR"));
+  }
+}
+
+void TnRuvDMFuncContratoRetificacao::GuardarQualificacao(const TeSocialQualificacaoOnline& qualificacao) {
+  qualificacaoOnline_ = qualificacao;
+  qualificou_ = true;
 }
 
 // ---------------------------------------------------------------- person
@@ -267,8 +373,7 @@ std::string TnRuvDMFuncContratoRetificacao::PegarPISFunc() const {
 namespace nRuvDMFuncContratoRetificacao_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade(
-    {}, fw::Classe<corvane::TnRuvDMFuncContratoRetificacao>(corvane::kFatosRetificacao),
-    fw::Classe<corvane::TnRuvDCFuncContratoRetificacao>(corvane::kFatosConsultaRetificacao));
+    {}, fw::Classe<corvane::TnRuvDMFuncContratoRetificacao>(corvane::kFatosRetificacao));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFuncContratoRetificacao_U

@@ -4,14 +4,18 @@
 // cadastral retification. One row per contract (the view
 // FUNCIONARIORETIFICACAO: the contract's key, admission and termination, the
 // person's head fields); the row itself is never written through the view:
-// the save updates the person's head columns and marks person, contract and
-// previous-contract rows with the alteration kind 4. The person, contract,
+// the save updates the person's head columns (with the SEFIP alterations of
+// a new name, PIS or birth date), marks person, contract and
+// previous-contract rows with the alteration kind 4 and records the
+// worker's cadastral alteration (S-2205) for eSocial. The person, contract,
 // dependants, histories and succession modules of the contract are its
 // details, each saving its own table; those of parts not installed are left
 // out.
+#include <optional>
 #include <string>
 
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
+#include "platform/payroll/nQualificacaoOnline_U.h"
 
 namespace corvane {
 
@@ -19,6 +23,10 @@ using namespace fw;
 
 inline constexpr const char* kClasseFuncContratoRetificacao = "TnRuvDMFuncContratoRetificacao";
 inline constexpr std::int16_t kTipoAlteracaoRetificacao = 4;
+// The eSocial operation the saved row records: a cadastral retification of
+// the contract's worker, whose event is the cadastral alteration.
+inline constexpr int kOperacaoRetificacaoCadastral = 7;
+inline constexpr const char* kEventoAlteracaoCadastral = "S-2205";
 // The trainings tab's module, of another part: filtered by the admission.
 inline constexpr const char* kClasseTreinamentosRetificacao = "TnRuvDMFuncTreinamentoCapacitacaoDet";
 
@@ -31,13 +39,23 @@ class TnRuvDMFuncContratoRetificacao : public TnDMClientDataSetRescisaoeSocial {
   void ConfigurarCampo(TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetDefIntExit(TnField& campo) override;
+  bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
+  void nClientDataSetChange(TnField& campo) override;
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterApplyUpdates() override;
   void DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  // The eSocial operations are the details' own: the row marks what they send.
+  // The contract's worker, whatever the view the row comes from; a changed
+  // row only, since nothing else is written.
+  std::string PegarNomeTabela() const override { return "FUNCCONTRATO"; }
+  int PegarTipoOperacao(TnUpdateKind) override { return kOperacaoRetificacaoCadastral; }
   bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) override;
+  void GerarTransacaoeSocial(int codigoEmpresa) override;
+
+  // The NOMEFUNC button of a new row: a partner's data, or an existing
+  // employee's person, copied in.
+  void CopiarSocioOuFuncionario();
 
   // The record's person for the eSocial layer.
   std::string PegarCPFPessoa() const;
@@ -46,22 +64,26 @@ class TnRuvDMFuncContratoRetificacao : public TnDMClientDataSetRescisaoeSocial {
   // The update kind of the last row applied: 0 modification, 1 insert, 2 deletion.
   int StateClientDataSet() const { return stateClientDataSet_; }
 
+  // The online cadastral qualification carried out for the row's person:
+  // the person tab records it for a person it includes.
+  bool Qualificou() const { return qualificou_; }
+  const TeSocialQualificacaoOnline* QualificacaoOnline() const {
+    return qualificacaoOnline_ ? &*qualificacaoOnline_ : nullptr;
+  }
+  void GuardarQualificacao(const TeSocialQualificacaoOnline& qualificacao);
+
  private:
   void DeclararDetalhes();
   void FiltrarTreinamentos(TnDMClientDataSet& treinamentos);
+  void CarregarDadosPessoa(const TnValor& pessoa);
+  void CopiarDeSocio();
+  void CopiarDeFuncionario();
   void GravarPessoa(TnDelta& delta);
   void MarcarRetificacaoCadastral(TnDelta& delta);
 
   int stateClientDataSet_ = 0;
-};
-
-// The lookup of the screen: the contracts by company and contract code with
-// their person's head fields, read only.
-class TnRuvDCFuncContratoRetificacao : public TnDMConsulta {
- public:
-  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR"; }
-  void ConfigurarCampo(TnField* campo) override;
+  bool qualificou_ = false;
+  std::optional<TeSocialQualificacaoOnline> qualificacaoOnline_;
 };
 
 }  // namespace corvane

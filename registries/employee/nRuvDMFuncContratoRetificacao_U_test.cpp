@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bookkeeping/nCamadaESocialReal_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nAction_U.h"
@@ -24,7 +25,6 @@
 #include "platform/payroll/nValidacaoPessoa_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
-#include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
 
@@ -61,30 +61,6 @@ TEST_P(RuvDMFuncContratoRetificacaoTeste, AcaoDoMenu) {
   EXPECT_EQ(action->Caption(), "Retificação Dados Cadastrais");
   EXPECT_EQ(action->Ordem(), 25);
   EXPECT_EQ(action->ImageIndex(), 221);
-}
-
-// The lookup lists the selected company's contracts by contract code, with
-// their person, and carries its own menu item.
-TEST_P(RuvDMFuncContratoRetificacaoTeste, ConsultaListaOsContratosDaEmpresa) {
-  auto& twin = Abrir("TnRuvDCFuncContratoRetificacao");
-  EXPECT_EQ(twin.PegarTipoObjeto(), 2);
-  EXPECT_EQ(twin.ChavePrimaria(), "CODIGOEMPRESA;CODIGOFUNCCONTR");
-  EXPECT_EQ(twin.PegarVerificaSelecao(), "CodigoEmpresa");
-  std::string linhas;
-  auto& ds = twin.nClientDataSet();
-  for (ds.First(); !ds.Eof(); ds.Next())
-    linhas += ds.FieldByName("CODIGOEMPRESA").ComoString() + " " + ds.FieldByName("CODIGOFUNCCONTR").ComoString() +
-              " " + ds.FieldByName("NOMEFUNC").ComoString() + ";";
-  EXPECT_EQ(linhas, Linhas("SELECT C.CODIGOEMPRESA || ' ' || C.CODIGOFUNCCONTR || ' ' || P.NOMEFUNC FROM FUNCCONTRATO C "
-                           "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE C.CODIGOEMPRESA = 1 "
-                           "ORDER BY C.CODIGOFUNCCONTR"));
-  EXPECT_EQ(ds.RecordCount(), 4);
-  EXPECT_EQ(ds.FieldByName("DATADEM").DisplayLabel, "Data de Demissão");
-}
-
-TEST(RuvDMFuncContratoRetificacao, ConsultaNoMenu) {
-  ConferirAcoes({{"TnRuvDCFuncContratoRetificacao", "01 Cadastros\\00 Consultas\\02 Funcionários",
-                  "Contratos de Empregados - Retificação", 0, true, ""}});
 }
 
 // One row per contract with its person's head fields; the key fields are the
@@ -157,31 +133,162 @@ TEST_P(RuvDMFuncContratoRetificacaoTeste, PISECPFConferidosAoSairDoCampo) {
   }
 }
 
-// The tabs of the installed parts only, in order, each made for this screen;
-// the contract's tab is the row's own contract, laid out on pages, without
-// an eSocial operation of its own; new rows and deletions are not this screen's.
+// A retification typed as the web client types it (each field, the post,
+// the save): the person corrected, its PIS too, every row of the
+// registration marked, the SEFIP told of the old name and PIS, the worker's
+// cadastral alteration recorded for eSocial, and the open person detail
+// showing what was saved.
+TEST_P(RuvDMFuncContratoRetificacaoTeste, RetificacaoPeloClienteWebGravaMarcaERegistraOEvento) {
+  InstalarCamadaESocialReal(Contexto());
+  Esvaziar({"ALTERACAOSEFIP", "ESOCIALDADOSS2205", "ESOCIALTRANSACAO", "FUNCCONTRANT"});
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET PISFUNC = '120.34567.89.9', TIPOALTERACAOESOCIAL = 2");
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET TIPOALTERACAOESOCIAL = 2, DATADEM = NULL");
+  for (int contrato : {2, 3})
+    Semear("FUNCCONTRANT", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", teste::Data("01/01/2015")},
+                            {"SEQ", 1}, {"DATAFINAL", teste::Data("31/12/2015")}, {"MATRICULA", "X"},
+                            {"NOMEEMP", "Anterior"}, {"REGIMEATIV", 1}, {"TIPOALTERACAOESOCIAL", 2}});
+  const std::string nomeAntigo = Linhas("SELECT NOMEFUNC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 2");
+  auto& dm = NoContrato(2);
+  TnDMClientDataSet& pessoa = dm.CriarDetalhe(kClasseFuncPessoaDet);
+  DigitarCampo(dm, "NOMEFUNC", "Nome Corrigido");
+  DigitarCampo(dm, "PISFUNC", "17012345673");
+  PostarRegistro(dm);
+  GravarRegistro(dm);
+  EXPECT_EQ(Linhas("SELECT NOMEFUNC, PISFUNC, TIPOALTERACAOESOCIAL FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 2"),
+            "Nome Corrigido,170.12345.67.3,4;");
+  EXPECT_EQ(Linhas("SELECT TIPOALTERACAOESOCIAL FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA <> 2 GROUP BY TIPOALTERACAOESOCIAL"),
+            "2;");
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, TIPOALTERACAOESOCIAL FROM FUNCCONTRATO ORDER BY 1"), "1,2;2,4;3,2;4,2;");
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, TIPOALTERACAOESOCIAL FROM FUNCCONTRANT ORDER BY 1"), "2,4;3,2;");
+  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOALTERSEFIP, CONTEUDOANTERIOR FROM ALTERACAOSEFIP "
+                   "ORDER BY CODIGOALTERSEFIP"),
+            "1,2,404," + nomeAntigo.substr(0, nomeAntigo.size() - 1) + ";1,2,405,120.34567.89.9;");
+  EXPECT_EQ(Linhas("SELECT T.EVENTO, T.OPERACAO, D.CODIGOFUNCCONTR FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2205 D "
+                   "ON D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO"),
+            std::string(kEventoAlteracaoCadastral) + "," + std::to_string(kOperacaoRetificacaoCadastral) + ",2;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), "1;");
+  EXPECT_EQ(pessoa.nClientDataSet().FieldByName("NOMEFUNC").ComoString(), "Nome Corrigido");
+  EXPECT_EQ(pessoa.nClientDataSet().FieldByName("TIPOALTERACAOESOCIAL").ComoInteger(), 4);
+}
+
+// A corrected PIS is kept, and the SEFIP learns the old one unless there
+// was none.
+TEST_P(RuvDMFuncContratoRetificacaoTeste, PISCorrigidoGravadoComAlteracaoSefip) {
+  struct Caso {
+    const char *antes, *digitado, *gravado, *alteracao;
+  };
+  for (const Caso& c : {Caso{"120.34567.89.9", "170.12345.67.3", "170.12345.67.3", "405,120.34567.89.9;"},
+                        Caso{nullptr, "170.12345.67.3", "170.12345.67.3", ""},
+                        Caso{"120.34567.89.9", "", "(nulo)", "405,120.34567.89.9;"}}) {
+    SCOPED_TRACE(c.digitado);
+    Esvaziar({"ALTERACAOSEFIP"});
+    ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOFUNCCONTR = 3");
+    ExecutarSQLDireto("UPDATE FUNCPESSOA SET PISFUNC = :P WHERE CODIGOFUNCPESSOA = 3",
+                      {{"P", c.antes ? TnValor(std::string(c.antes)) : TnValor()}});
+    auto& dm = NoContrato(3);
+    EXPECT_EQ(Erro(dm, [&] { AlterarRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "3"}}, {{"PISFUNC", c.digitado}}); }),
+              "");
+    EXPECT_EQ(Linhas("SELECT COALESCE(PISFUNC, '(nulo)') FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 3"),
+              std::string(c.gravado) + ";");
+    EXPECT_EQ(Linhas("SELECT CODIGOALTERSEFIP, CONTEUDOANTERIOR FROM ALTERACAOSEFIP"), c.alteracao);
+    InstanciasDM(Contexto()).DestruirDMDefinitivo(kClasseFuncContratoRetificacao);
+  }
+}
+
+// The name button copies only into a new row (a row shown ignores it): a
+// partner's data under the next free person code, never a birth date the
+// partner lacks, nor its partnership's start as an admission.
+TEST_P(RuvDMFuncContratoRetificacaoTeste, CopiaDeSocioNaInclusaoSemInventarONascimento) {
+  Semear("SOCIO", {{"CODIGOEMPRESA", 1}, {"CODIGOSOCIO", 1}, {"NOMESOCIO", "Paula Sócia"}, {"TIPOINSCR", 1},
+                   {"INSCRFEDERAL", "529.982.247-25"}, {"DATAINICIOSOCIO", teste::Data("01/02/2020")}});
+  Semear("SOCIO", {{"CODIGOEMPRESA", 1}, {"CODIGOSOCIO", 2}, {"NOMESOCIO", "Rui Sócio"}, {"TIPOINSCR", 1},
+                   {"DATANASC", teste::Data("05/06/1970")}});
+  TnInterlocutorRoteiro& roteiro = Responder();
+  NoContrato(1).ClicarBotaoCampo("NOMEFUNC");
+  EXPECT_TRUE(roteiro.Perguntas().empty());
+  EXPECT_TRUE(roteiro.Mensagens().empty());
+  InstanciasDM(Contexto()).DestruirDMDefinitivo(kClasseFuncContratoRetificacao);
+  const std::string proximo = Linhas("SELECT MAX(CODIGOFUNCPESSOA) + 1 FROM FUNCPESSOA");
+  struct Caso {
+    const char *socio, *cpf, *nascimento;
+  };
+  for (const Caso& c : {Caso{"Paula Sócia", "529.982.247-25", "(nulo)"}, Caso{"Rui Sócio", "(nulo)", "05/06/1970"}}) {
+    SCOPED_TRACE(c.socio);
+    auto& dm = Retificacao();
+    dm.SetImportacao(true);
+    TnClientDataSet& ds = dm.nClientDataSet();
+    ds.Append();
+    TnInterlocutorRoteiro& copia = Responder({kLegendaSocios, c.socio});
+    dm.ClicarBotaoCampo("NOMEFUNC");
+    ASSERT_FALSE(copia.Perguntas().empty());
+    EXPECT_EQ(copia.Perguntas().front().texto, kPerguntaCopiarSocios);
+    auto texto = [&ds](const char* campo) {
+      const TnField& f = ds.FieldByName(campo);
+      return f.EhNulo() ? std::string("(nulo)") : f.ComoString();
+    };
+    EXPECT_EQ(texto("NOMEFUNC"), c.socio);
+    EXPECT_EQ(texto("CPFFUNC"), c.cpf);
+    EXPECT_EQ(texto("DATANASC"), c.nascimento);
+    EXPECT_EQ(texto("DATAADM"), "(nulo)");
+    EXPECT_EQ(texto("CODIGOFUNCPESSOA") + ";", proximo);
+    dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo(kClasseFuncContratoRetificacao);
+  }
+}
+
+// Leaving the person's code of a new row: an empty one takes the next free
+// code, a given one brings that person's head fields.
+TEST_P(RuvDMFuncContratoRetificacaoTeste, CodigoDaPessoaNaInclusao) {
+  auto& dm = Retificacao();
+  dm.SetImportacao(true);
+  TnClientDataSet& ds = dm.nClientDataSet();
+  ds.Append();
+  ds.FieldByName("CODIGOFUNCPESSOA").Clear();
+  dm.SairCampo("CODIGOFUNCPESSOA");
+  EXPECT_EQ(ds.FieldByName("CODIGOFUNCPESSOA").ComoString() + ";", Linhas("SELECT MAX(CODIGOFUNCPESSOA) + 1 FROM FUNCPESSOA"));
+  ds.FieldByName("CODIGOFUNCPESSOA").DefinirValor(3);
+  dm.SairCampo("CODIGOFUNCPESSOA");
+  EXPECT_EQ(ds.FieldByName("NOMEFUNC").ComoString() + "," + ds.FieldByName("DATANASC").ComoString() + ";",
+            Linhas("SELECT NOMEFUNC, DATANASC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 3"));
+  dm.Cancelar();
+}
+
+// The details the web client offers, of the installed parts only, in
+// order, each under its own name and caption; the contract's is the row's
+// own contract. New rows and deletions are not this screen's.
 TEST_P(RuvDMFuncContratoRetificacaoTeste, DetalhesDasPartesInstaladasSemInclusaoNemExclusao) {
+  const std::vector<std::string> declarados = {
+      "TnRuvDMFuncPessoaDet CODIGOFUNCPESSOA FuncPessoa Dados Pessoais",
+      "TnRuvDMFuncContratoDet CODIGOEMPRESA;CODIGOFUNCCONTR FuncContrato Dados Contratuais",
+      "TnRuvDMDependenteDet CODIGOEMPRESA;CODIGOFUNCCONTR Dependente Dependentes",
+      "TnRuvDMFuncCargoDet CODIGOEMPRESA;CODIGOFUNCCONTR FuncCargo Históricos de Cargos",
+      "TnRuvDMFuncLocal CODIGOEMPRESA;CODIGOFUNCCONTR FuncLocal Históricos de Locais",
+      "TnRuvDMFuncEscalaDet CODIGOEMPRESA;CODIGOFUNCCONTR FuncEscala Históricos de Escalas",
+      "TnRuvDMFuncSalarioDetalhe CODIGOEMPRESA;CODIGOFUNCCONTR FuncSalario Históricos de Salários",
+      "TnRuvDMFuncTreinamentoCapacitacaoDet CODIGOEMPRESA;CODIGOFUNCCONTR FuncTreinamentoCapacitacao "
+      "Históricos de Treinamentos e Qualificações",
+      "TnRuvDMFuncContrAntDet CODIGOEMPRESA;CODIGOFUNCCONTR FuncContrAnt Sucessão de Vínculo"};
+  std::vector<std::string> esperados;
+  for (const std::string& d : declarados)
+    if (nFindClass(d.substr(0, d.find(' ')))) esperados.push_back(d);
   auto& dm = Retificacao();
   std::vector<std::string> detalhes;
   for (const TnInfoDetalhe& d : dm.InfoDetalhes()) {
-    EXPECT_NE(nFindClass(d.classe), nullptr) << d.classe;
-    EXPECT_EQ(d.nome, kSufixoRetificacao) << d.classe;
-    detalhes.push_back(d.classe + "=" + d.titulo);
+    EXPECT_EQ(d.camposMestre, d.camposDetalhe) << d.classe;
+    detalhes.push_back(d.classe + " " + d.camposMestre + " " + d.nome + " " + d.titulo);
   }
-  ASSERT_FALSE(detalhes.empty());
-  EXPECT_EQ(detalhes.front(), std::string(kClasseFuncContratoCompleto) + "=Dados Contratuais (&2)");
-  EXPECT_EQ(detalhes.back(), "TnRuvDMFuncContrAntDet=Sucessão de Vínculo (&5)");
-  EXPECT_NE(std::find(detalhes.begin(), detalhes.end(), "TnRuvDMFuncCargoDet=Cargos (1)"), detalhes.end());
-  EXPECT_EQ(dm.InfoDetalhes().front().camposMestre, "CODIGOEMPRESA;CODIGOFUNCCONTR");
+  EXPECT_EQ(detalhes, esperados);
+  ASSERT_GE(detalhes.size(), 2U);
+  EXPECT_EQ(detalhes[0], declarados[0]);
+  EXPECT_EQ(detalhes[1], declarados[1]);
   ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(), {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "3"}}));
-  TnDMClientDataSet& contrato = dm.CriarDetalhe(dm.InfoDetalhes().front());
-  EXPECT_EQ(contrato.Nome(), TnDM::NomeModulo(kClasseFuncContratoCompleto) + kSufixoRetificacao);
-  EXPECT_EQ(contrato.GetDefinicao("CODIGOTIPOCONTR").NomePage(), "Geral");
-  const TnAction* eSocial = contrato.ActionsDataSet().FindAction(std::string("act") + kAcaoGerarTransacaoContrato);
-  ASSERT_NE(eSocial, nullptr);
-  EXPECT_FALSE(eSocial->Visible());
+  TnDMClientDataSet& contrato = dm.CriarDetalhe("TnRuvDMFuncContratoDet");
   EXPECT_EQ(contrato.nClientDataSet().RecordCount(), 1);
   EXPECT_EQ(contrato.nClientDataSet().FieldByName("CODIGOFUNCCONTR").ComoInteger(), 3);
+  TnDMClientDataSet& pessoa = dm.CriarDetalhe(kClasseFuncPessoaDet);
+  EXPECT_EQ(pessoa.nClientDataSet().RecordCount(), 1);
+  EXPECT_EQ(pessoa.nClientDataSet().FieldByName("CODIGOFUNCPESSOA").ComoInteger(),
+            dm.nClientDataSet().FieldByName("CODIGOFUNCPESSOA").ComoInteger());
   EXPECT_FALSE(dm.ActionHabilitada(TnDataSetAction::Delete));
   // Without the complete registration a new row is refused with the way to make one.
   EXPECT_EQ(Erro(dm, [&] { dm.nClientDataSet().Append(); }), kMsgIncluirPelaAdmissao);

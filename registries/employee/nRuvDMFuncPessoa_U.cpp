@@ -2,26 +2,32 @@
 
 #include "nNovoFuncionario_U.h"
 #include "nRegrasCamposCadastro_U.h"
+#include "nRuvDMFuncContratoRetificacao_U.h"
 
 #include <cstdint>
+#include <set>
 #include <stdexcept>
 
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/datasets/nInsercaoCodigoLivre_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nPaginasCampos_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nAlteracaoSefip_U.h"
 #include "platform/payroll/nConfiguracaoRuv_U.h"
+#include "platform/payroll/nQualificacaoOnline_U.h"
 #include "platform/payroll/nServicosCadastro_U.h"
 #include "platform/payroll/nValidacaoPessoa_U.h"
 
@@ -43,14 +49,6 @@ constexpr TnFatosClasse kFatosFuncPessoa{
     .sql = "SELECT T_T.* FROM FUNCPESSOA T_T WHERE EXISTS (SELECT 1 FROM FUNCCONTRATO FC "
            "WHERE FC.CODIGOFUNCPESSOA = T_T.CODIGOFUNCPESSOA) ORDER BY T_T.CODIGOFUNCPESSOA"};
 constexpr TnFatosClasse kFatosConsultaFuncPessoa = ConsultaDe(kFatosFuncPessoa);
-constexpr TnFatosClasse kFatosConsultaFuncPessoaTodos = ConsultaDe(
-    kFatosFuncPessoa,
-    {.categoria = menu::kConsultas,
-     .caption = "Cadastro Geral - Geral",
-     .ordem = 10,
-     .direito = TnDireitoClasse::NaoControlado,
-     .sql = "SELECT T.CODIGOFUNCPESSOA, T.NOMEFUNC, T.NOMESOCIAL, T.CPFFUNC, T.PISFUNC FROM FUNCPESSOA T "
-            "ORDER BY T.CODIGOFUNCPESSOA"});
 
 // Transaction statuses the government already received: Enviada,
 // Processado, Processado com Advertência.
@@ -335,7 +333,8 @@ void TnRuvDMFuncPessoa::nClientDataSetBeforeDelete() {
 
 void TnRuvDMFuncPessoa::nClientDataSetBeforePost() {
   TnDMClientDataSetRescisao::nClientDataSetBeforePost();
-  FormatarEChecar(nullptr);
+  // The whole row's automatic values, the variants' among them.
+  ConfigurarAutoValor(nullptr);
   if (retificar_.AoGravar(nClientDataSet())) LimparRetificarAlteracao();
 }
 
@@ -473,7 +472,7 @@ void TnRuvDMFuncPessoa::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpd
           [&conexao] { return PegarProximoCodigo(conexao, "FUNCPESSOA", "CODIGOFUNCPESSOA"); }, kMsgSemCodigoPessoa);
       aplicado = true;
       break;
-    case TnUpdateKind::ukModify: RegistrarAlteracoesSefip(delta); break;
+    case TnUpdateKind::ukModify: RegistrarAlteracoesSefipPessoa(conexao, delta); break;
     case TnUpdateKind::ukDelete: ExcluirDadosDaPessoa(PegarValorDelta(delta, "CODIGOFUNCPESSOA")); break;
   }
 }
@@ -483,11 +482,7 @@ void TnRuvDMFuncPessoa::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpda
   if (kind == TnUpdateKind::ukModify) MarcarSincronizacaoPortal(delta);
 }
 
-// One alteration per running contract of the person (not dismissed by the
-// first day of next month): 999 the old address, 404 the old name, 405 the
-// old PIS, 428 the old birth date.
-void TnRuvDMFuncPessoa::RegistrarAlteracoesSefip(TnDelta& delta) {
-  TnDMConexao& conexao = Contexto().Conexao();
+void RegistrarAlteracoesSefipPessoa(TnDMConexao& conexao, const TnDelta& delta) {
   const TnData mes = DataAlteracaoSefip();
   auto contratos = conexao.Abrir(
       "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR FROM FUNCCONTRATO WHERE CODIGOFUNCPESSOA = :PESSOA "
@@ -564,6 +559,176 @@ void MarcarSincronizacaoPortal(const TnValor& pessoa) {
       {{"PESSOA", pessoa}});
 }
 
+// ---------------------------------------------------------------- the retification's variants
+
+namespace {
+
+// Both borrow the retification's right and have no menu item of their own.
+constexpr TnFatosClasse FatosNaRetificacao(std::string_view caption, int ordem) {
+  return {.categoria = menu::kFuncionariosCadastros,
+          .caption = caption,
+          .ordem = ordem,
+          .direito = TnDireitoClasse::EmprestadoDe,
+          .direitoDe = kClasseFuncContratoRetificacao,
+          .tabela = kFatosFuncPessoa.tabela,
+          .sql = kFatosFuncPessoa.sql};
+}
+constexpr TnFatosClasse kFatosFuncPessoaCompleto = FatosNaRetificacao("Funcionários Geral (Novo)", 140);
+constexpr TnFatosClasse kFatosFuncPessoaDet = FatosNaRetificacao("Cadastro Geral", 1);
+
+// The person's head fields: the retification screen's row shows them.
+constexpr const char* kCamposCabecalho[] = {"CODIGOFUNCPESSOA", "NOMEFUNC",   "NOMESOCIAL", "CPFFUNC",    "DATANASC",
+                                            "PISFUNC",          "DATACADPIS", "FOTOFUNC",   "APELIDOFUNC"};
+
+// The person tab's pages, in order, with their fields in the order they are laid out.
+const TnPaginaCampos kPaginasPessoa[] = {
+    {"Documentos",
+     {"NUMERORG", "COMPLRG", "CODIGOORGAOEMISSORRG", "SIGLAESTADORG", "EMISSRG", "TITELEIT", "ZONATITELEIT",
+      "SECAOTITELEIT", "CNHFUNC", "CATEGCNH", "EXPEDICAOCNH", "VALIDCNH", "CODIGOORGAOEMISSORCNH", "UFCNH",
+      "PRIMHABCNH", "CARTRESERV", "CATEGCARTRESERV"}},
+    {"Documentos Adicionais",
+     {"CODIGOCONSELHO", "NUMEROREGIST", "DATAREGIST", "VALIDADEREGIST", "NUMEROCNS", "CERTCIVILTIPO",
+      "CERTCIVILEMISSAO", "CERTCIVILTERMO", "CERTCIVILLIVRO", "CERTCIVILFOLHA", "CERTCIVILCARTORIO",
+      "CERTCIVILSIGLAESTADO", "CERTCIVILMUNIC", "CODIGOORGAOEMISSORPASPORT", "PASSAPNUMERO", "PASSAPEMISSAO",
+      "PASSAPVALIDADE", "PASSAPPAISEMISSAO", "PASSAPSIGLAESTADO", "RICNUMERO", "CODIGOORGAOEMISSORRIC",
+      "RICSIGLAESTADO", "RICMUNIC", "RICDATAEXPED", "OBSERV"}},
+    {"Endereço/Contato",
+     {"CEPFUNC", "CODIGOTIPOLOGRAD", "ENDERFUNC", "NUMEROENDER", "COMPLENDER", "BAIRROFUNC", "SIGLAESTADO",
+      "CODIGOMUNIC", "CODIGOPOSTAL", "DDDFONE", "NUMEROFONE", "RAMALFONE", "DDDCELULAR", "NUMEROCELULAR",
+      "ENDERELETR"}},
+    {"Dados Pessoais/Nacionalidade",
+     {"SIGLAESTADONASC", "CODIGOMUNICNASC", "SEXO", "RACACOR", "ESTADOCIVIL", "GRAUINSTR", "NACIONALIDADE",
+      "PAISORIGEM", "DATANATURAL", "TMPRESID", "DATACHEGADA", "TIPOVISTO", "CASADOBR", "FILHOSBR", "CARTRNE",
+      "CODIGOORGAOEMISSORRNE", "EXPEDICAORNE", "VALIDRNE", "PORTNATNUMERO", "PORTNATDATA"}},
+    {"Necessidades Especiais",
+     {"DEFFISICA", "DEFVISUAL", "DEFAUDITIVA", "DEFMENTAL", "DEFINTELECTUAL", "DEFREABILITADO", "DEFCOTA", "DEFOBS",
+      "BRPDHPPP"}},
+};
+constexpr const char* kPaginaOutrosPessoa = "Outros";
+
+// Hidden for good: a later configuration of the field keeps it so.
+void OcultarCampo(TnDMClientDataSet& dm, const char* campo) {
+  if (!dm.TemDefinicao(campo)) return;
+  dm.GetDefinicao(campo).SetVisible(false);
+  dm.EdVisibleField(campo, false);
+}
+
+const TnRuvDMFuncContratoRetificacao* TelaRetificacao(const TnDMClientDataSet* mestre) {
+  return dynamic_cast<const TnRuvDMFuncContratoRetificacao*>(mestre);
+}
+
+}  // namespace
+
+// The columns in the order of the pages, the head fields first, so that each
+// page lists its fields as laid out. The photo is never read: the tab does
+// not show it, and it is never written from here either (ConfigurarTabela).
+std::string TnRuvDMFuncPessoaCompleto::TextoSQL() const {
+  std::string sql(kFatosFuncPessoa.sql);
+  const TnTabelaDef* tabela = TnDicionario::Instancia()->Tabela(kFatosFuncPessoa.tabela);
+  if (!tabela) return sql;
+  std::string colunas;
+  std::set<std::string, TnMenorSemCaixa> postas{"FOTOFUNC"};
+  auto por = [&](std::string_view coluna) {
+    if (!tabela->Coluna(coluna) || !postas.emplace(coluna).second) return;
+    colunas += "T_T." + std::string(coluna) + ", ";
+  };
+  for (const char* c : kCamposCabecalho) por(c);
+  for (const TnPaginaCampos& pagina : kPaginasPessoa)
+    for (const char* c : pagina.campos) por(c);
+  for (const TnColunaDef& c : tabela->colunas) por(c.nome);
+  sql.replace(sql.find("T_T.*"), 5, colunas + "CAST('' AS VARCHAR(1)) AS FOTOFUNC");
+  return sql;
+}
+
+void TnRuvDMFuncPessoaCompleto::ConfigurarTabela() {
+  TnRuvDMFuncPessoa::ConfigurarTabela();
+  if (TnField* foto = nClientDataSet().FindField("FOTOFUNC")) foto->ProviderFlags.inUpdate = false;
+  DistribuirPaginas(*this, kPaginasPessoa);
+  for (const char* c : kCamposCabecalho) OcultarCampo(*this, c);
+}
+
+// The tab neither includes, deletes nor locates: it follows the screen's row.
+void TnRuvDMFuncPessoaCompleto::DepoisConfigurar() {
+  TnRuvDMFuncPessoa::DepoisConfigurar();
+  HabilitaDesabilitaActions(ActionsDataSet(), {"actDataSetInsert", "actDataSetDelete", "ActAbrirCadastroLocaliza"},
+                            false);
+  DarPaginaAosDemais(*this, kPaginaOutrosPessoa);
+}
+
+std::int16_t TnRuvDMFuncPessoaCompleto::TipoAlteracaoESocial() const {
+  const TnRuvDMFuncContratoRetificacao* tela = TelaRetificacao(DmMaster());
+  const bool inclusao = tela ? tela->StateClientDataSet() == 1 : nClientDataSet().State() == TnDataSetState::dsInsert;
+  return static_cast<std::int16_t>(inclusao ? fw::kTipoAlteracaoInclusao : fw::kTipoAlteracaoRetificacaoCadastral);
+}
+
+void TnRuvDMFuncPessoaCompleto::ConfigurarAutoValor(TnField* campo) {
+  TnRuvDMFuncPessoa::ConfigurarAutoValor(campo);
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) return;
+  if (!campo || EhCampo(campo, "TIPOALTERACAOESOCIAL"))
+    ds.FieldByName("TIPOALTERACAOESOCIAL").DefinirValor(TipoAlteracaoESocial());
+  if (!campo) CopiarParaMestre();
+}
+
+// The head fields this edit changed go to the screen's row while it is
+// being edited; what the person typed there is not overwritten with the
+// values the tab read.
+void TnRuvDMFuncPessoaCompleto::CopiarParaMestre() {
+  TnDMClientDataSet* mestre = DmMaster();
+  if (!mestre || !mestre->nClientDataSet().EmEdicao()) return;
+  TnClientDataSet& destino = mestre->nClientDataSet();
+  for (const char* nome : kCamposCabecalho) {
+    const TnField& origem = nClientDataSet().FieldByName(nome);
+    TnField* f = destino.FindField(nome);
+    if (!f || origem.Valor() == origem.OldValue() || f->Valor() == origem.Valor()) continue;
+    f->DefinirValor(origem.Valor());
+  }
+}
+
+// A new birth state runs the whole row's values again.
+void TnRuvDMFuncPessoaCompleto::nClientDataSetChange(TnField& campo) {
+  TnRuvDMFuncPessoa::nClientDataSetChange(campo);
+  if (EhCampo(&campo, "SIGLAESTADONASC") && nClientDataSet().EmEdicao()) ConfigurarAutoValor(nullptr);
+}
+
+// What the screen's row had pending goes with this tab's cancel.
+void TnRuvDMFuncPessoaCompleto::nClientDataSetAfterCancel() {
+  TnRuvDMFuncPessoa::nClientDataSetAfterCancel();
+  TnDMClientDataSet* mestre = DmMaster();
+  if (!mestre) return;
+  TnClientDataSet& ds = mestre->nClientDataSet();
+  if (ds.EmEdicao()) ds.Cancel();
+  ds.CancelUpdates();
+}
+
+void TnRuvDMFuncPessoaCompleto::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  TnRuvDMFuncPessoa::nDataSetProviderAfterUpdateRecord(delta, kind);
+  if (kind == TnUpdateKind::ukInsert) GravarQualificacao(delta);
+}
+
+// The online qualification the screen carried out, recorded for the person
+// just included, in the save's transaction.
+void TnRuvDMFuncPessoaCompleto::GravarQualificacao(const TnDelta& delta) {
+  const TnRuvDMFuncContratoRetificacao* tela = TelaRetificacao(DmMaster());
+  if (!tela || !tela->Qualificou() || !tela->QualificacaoOnline()) return;
+  TnValor pessoa = PegarValorDelta(delta, "CODIGOFUNCPESSOA");
+  if (pessoa.EhNulo()) pessoa = nClientDataSet().FieldByName("CODIGOFUNCPESSOA").Valor();
+  TeSocialQualificacaoOnline qualificacao = *tela->QualificacaoOnline();
+  qualificacao.codigo = pessoa.ComoInteger();
+  qualificacao.Gravar(Contexto().Conexao(), TnCadastrosQualificacaoCadastral::Pessoa);
+}
+
+std::string TnRuvDMFuncPessoaCompleto::GetFiltroDMRefresh() const {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnValor pessoa = ds.Active() && !ds.IsEmpty() ? ds.FieldByName("CODIGOFUNCPESSOA").Valor() : TnValor();
+  return "CodigoFuncPessoa = " + ValorParaSQL(pessoa, Contexto().Conexao().PegarTipoCon());
+}
+
+void TnRuvDMFuncPessoaDet::ConfigurarTabela() {
+  TnRuvDMFuncPessoa::ConfigurarTabela();
+  OcultarCampo(*this, "FOTOFUNC");
+}
+
 }  // namespace corvane
 
 namespace nRuvDMFuncPessoa_U {
@@ -571,8 +736,9 @@ namespace {
 const fw::TnUnidadeModulo kUnidade({.aoIniciar = fw::RegistrarSQLAlteracaoSefip,
                                     .aoFinalizar = fw::RemoverSQLAlteracaoSefip},
                                    fw::Classe<corvane::TnRuvDMFuncPessoa>(corvane::kFatosFuncPessoa),
-                                   fw::Classe<corvane::TnRuvDCFuncPessoa>(corvane::kFatosConsultaFuncPessoa),
-                                   fw::Classe<corvane::TnRuvDCFuncPessoaTodos>(corvane::kFatosConsultaFuncPessoaTodos));
+                                   fw::Classe<corvane::TnRuvDMFuncPessoaDet>(corvane::kFatosFuncPessoaDet),
+                                   fw::Classe<corvane::TnRuvDMFuncPessoaCompleto>(corvane::kFatosFuncPessoaCompleto),
+                                   fw::Classe<corvane::TnRuvDCFuncPessoa>(corvane::kFatosConsultaFuncPessoa));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMFuncPessoa_U

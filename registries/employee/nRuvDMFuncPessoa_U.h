@@ -7,6 +7,7 @@
 // person's running contracts, and a change of name or e-mail sends the
 // running contracts to the companion portal again, in the same transaction.
 // Deleting a person deletes its contracts and everything recorded for them.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "nCopiaSocioFuncionario_U.h"
 #include "nRetificarAlteracao_U.h"
+
+namespace fw {
+class TnDMConexao;
+}
 
 namespace corvane {
 
@@ -35,6 +40,8 @@ inline constexpr const char* kMascaraTituloPessoa = "9999999999/99";
 
 // Where the registry's classes live and how other modules reach it.
 inline constexpr const char* kClasseFuncPessoa = "TnRuvDMFuncPessoa";
+inline constexpr const char* kClasseFuncPessoaCompleto = "TnRuvDMFuncPessoaCompleto";
+inline constexpr const char* kClasseFuncPessoaDet = "TnRuvDMFuncPessoaDet";
 inline constexpr const char* kClasseCadastroFuncionario = "TnRuvDMFuncionarioINS";
 inline constexpr const char* kClasseAreaTrabalhoContratos = "TnRuvDPAreaTrabalhoContratos";
 
@@ -104,7 +111,6 @@ class TnRuvDMFuncPessoa : public TnDMClientDataSetRescisao {
   void CopiarDeFuncionario();
   void CopiarDeSocio();
 
-  void RegistrarAlteracoesSefip(TnDelta& delta);
   void ExcluirDadosDaPessoa(const TnValor& codigoPessoa);
   void MarcarSincronizacaoPortal(TnDelta& delta);
 
@@ -128,10 +134,48 @@ void ChecarNomeSocial(const TnField& social);
 // The person's running contracts already synchronised with the companion
 // portal are marked to be sent again.
 void MarcarSincronizacaoPortal(const TnValor& pessoa);
+// The SEFIP alterations a saved change of the person's row records, one per
+// running contract of the person (not dismissed by the first day of next
+// month): 999 the old address, 404 the old name, 405 the old PIS (unless it
+// was empty or zeros), 428 the old birth date. The row's fields the delta
+// lacks count as unchanged.
+void RegistrarAlteracoesSefipPessoa(TnDMConexao& conexao, const TnDelta& delta);
 
-// Lookup twins: the registry's persons, and every person of the base.
+// The person tab of the retification of registration data: the person's
+// other fields on five pages (the rest on "Outros"); the head fields are the
+// screen's row, which this tab's changes to them reach. The alteration kind
+// follows the screen: an inclusion after it included, else a cadastral
+// retification. A person it inserts after the screen qualified one online
+// has that qualification recorded.
+class TnRuvDMFuncPessoaCompleto : public TnRuvDMFuncPessoa {
+ public:
+  TnRuvDMFuncPessoaCompleto() { ehCadastroCompleto_ = true; }
+  std::string TextoSQL() const override;
+  void ConfigurarTabela() override;
+  void DepoisConfigurar() override;
+  void ConfigurarAutoValor(TnField* campo) override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetAfterCancel() override;
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+
+  // "CodigoFuncPessoa = <code>": the record a refresh of the open tabs reads again.
+  std::string GetFiltroDMRefresh() const;
+
+ private:
+  std::int16_t TipoAlteracaoESocial() const;
+  void CopiarParaMestre();
+  void GravarQualificacao(const TnDelta& delta);
+};
+
+// The person detail of the retification screen on the web: the registry
+// without the photo.
+class TnRuvDMFuncPessoaDet : public TnRuvDMFuncPessoa {
+ public:
+  void ConfigurarTabela() override;
+};
+
+// The lookup twin: the registry's persons.
 class TnRuvDCFuncPessoa : public TnDMConsulta {};
-class TnRuvDCFuncPessoaTodos : public TnDMConsulta {};
 
 }  // namespace corvane
 

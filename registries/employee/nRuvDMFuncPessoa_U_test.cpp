@@ -1,7 +1,10 @@
 #include "nRuvDMFuncPessoa_U.h"
 
+#include "nRuvDMFuncContratoRetificacao_U.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +14,7 @@
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
@@ -19,7 +23,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nAlteracaoSefip_U.h"
+#include "platform/payroll/nQualificacaoOnline_U.h"
 #include "platform/payroll/nServicosCadastro_U.h"
+#include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
 
@@ -77,6 +83,20 @@ class RuvDMFuncPessoaTeste : public TnTesteModulo {
         "SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOALTERSEFIP, CONTEUDOANTERIOR, ORIGEMDADO FROM ALTERACAOSEFIP "
         "ORDER BY CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOALTERSEFIP");
   }
+  // The person tab of the retification screen on the contract's row.
+  TnRuvDMFuncPessoaCompleto& AbaPessoal(int contrato) {
+    auto& tela = Abrir<TnRuvDMFuncContratoRetificacao>(kClasseFuncContratoRetificacao);
+    EXPECT_TRUE(LocalizarPorChave(tela.nClientDataSet(), {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", std::to_string(contrato)}}));
+    return dynamic_cast<TnRuvDMFuncPessoaCompleto&>(tela.CriarDetalhe({.classe = kClasseFuncPessoaCompleto,
+                                                                      .camposMestre = "CODIGOFUNCPESSOA",
+                                                                      .camposDetalhe = "CODIGOFUNCPESSOA",
+                                                                      .nome = "_FuncRet",
+                                                                      .titulo = "Dados Pessoais (&1)"}));
+  }
+  static TnRuvDMFuncContratoRetificacao& Tela(TnDMClientDataSet& aba) {
+    return dynamic_cast<TnRuvDMFuncContratoRetificacao&>(*aba.DmMaster());
+  }
+  void FecharTela() { InstanciasDM(Contexto()).DestruirDMDefinitivo(kClasseFuncContratoRetificacao); }
   using TnValoresCampos = std::vector<std::pair<std::string, TnValor>>;
   // In the order given, as a person types them.
   static void Mudar(TnClientDataSet& ds, const TnValoresCampos& valores) {
@@ -501,6 +521,137 @@ TEST_P(RuvDMFuncPessoaTeste, CopiarSoNaInclusao) {
   ASSERT_EQ(roteiro.Mensagens().size(), 1U);
   EXPECT_EQ(roteiro.Mensagens().back().texto, kMsgCopiarSoIncluindo);
   EXPECT_TRUE(roteiro.Perguntas().empty());
+}
+
+// ---------------------------------------------------------------- the retification's variants
+
+TEST(RuvDMFuncPessoa, VariantesDaRetificacaoSemMenuComODireitoDela) {
+  ConferirAcoes({{kClasseFuncPessoaCompleto, "02 Funcionários\\010 Cadastros", "Funcionários Geral (Novo)", 140, true,
+                  "actTnRuvDMFuncContratoRetificacao"},
+                 {kClasseFuncPessoaDet, "02 Funcionários\\010 Cadastros", "Cadastro Geral", 1, true,
+                  "actTnRuvDMFuncContratoRetificacao"}});
+}
+
+// The complete variant never reads the photo (nor writes it), hides the
+// head fields and lays the others out on its pages in their order; a field
+// of no page is on "Outros".
+TEST_P(RuvDMFuncPessoaTeste, CompletoSemFotoComOsCamposPelasPaginas) {
+  const TnBlob foto{"\x89PNG foto"};
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET FOTOFUNC = :F WHERE CODIGOFUNCPESSOA = 2", {{"F", TnValor(foto)}});
+  auto& dm = Abrir<TnRuvDMFuncPessoaCompleto>(kClasseFuncPessoaCompleto);
+  TnClientDataSet& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOFUNCPESSOA", TnValores{TnValor(2)}));
+  EXPECT_EQ(ds.FieldByName("FOTOFUNC").ComoString(), "");
+  for (const char* c : {"CODIGOFUNCPESSOA", "NOMEFUNC", "NOMESOCIAL", "CPFFUNC", "DATANASC", "PISFUNC", "DATACADPIS",
+                        "FOTOFUNC", "APELIDOFUNC"})
+    EXPECT_FALSE(dm.EstadoCampo(c).visible) << c;
+  struct Caso {
+    const char *campo, *pagina;
+  };
+  for (const Caso& c : {Caso{"NUMERORG", "Documentos"}, Caso{"CATEGCARTRESERV", "Documentos"},
+                        Caso{"OBSERV", "Documentos Adicionais"}, Caso{"CEPFUNC", "Endereço/Contato"},
+                        Caso{"SIGLAESTADONASC", "Dados Pessoais/Nacionalidade"}, Caso{"PORTNATDATA", "Dados Pessoais/Nacionalidade"},
+                        Caso{"BRPDHPPP", "Necessidades Especiais"}, Caso{"TIPOALTERACAOESOCIAL", "Outros"},
+                        Caso{"NOMEFUNC", ""}})
+    EXPECT_EQ(dm.GetDefinicao(c.campo).NomePage(), c.pagina) << c.campo;
+  // The pages' order is the fields' order, whatever the table's.
+  std::vector<int> indices;
+  for (const char* c : {"NUMERORG", "CATEGCARTRESERV", "CODIGOCONSELHO", "OBSERV", "CEPFUNC", "ENDERELETR",
+                        "SIGLAESTADONASC", "PORTNATDATA", "DEFFISICA", "BRPDHPPP", "TIPOALTERACAOESOCIAL"})
+    indices.push_back(ds.FieldByName(c).Indice());
+  EXPECT_TRUE(std::is_sorted(indices.begin(), indices.end()));
+  // Saved without a screen: a cadastral retification, the photo kept.
+  AlterarRegistro(dm, {{"CODIGOFUNCPESSOA", "2"}}, {{"OBSERV", "Corrigido"}});
+  EXPECT_EQ(Linhas("SELECT OBSERV, TIPOALTERACAOESOCIAL FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 2"), "Corrigido,4;");
+  EXPECT_EQ(Conexao().Abrir("SELECT FOTOFUNC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 2")->Fields(0).Valor(), TnValor(foto));
+}
+
+// On the retification screen the alteration kind follows the screen's last
+// row: an inclusion after it included, a cadastral retification otherwise.
+TEST_P(RuvDMFuncPessoaTeste, CompletoMarcaOTipoPelaTela) {
+  struct Caso {
+    bool telaIncluiu;
+    const char* tipo;
+  };
+  for (const Caso& c : {Caso{false, "4;"}, Caso{true, "1;"}}) {
+    SCOPED_TRACE(c.tipo);
+    auto& aba = AbaPessoal(2);
+    if (c.telaIncluiu) {
+      TnRuvDMFuncContratoRetificacao& tela = Tela(aba);
+      tela.SetImportacao(true);
+      TnClientDataSet& linha = tela.nClientDataSet();
+      linha.Append();
+      Mudar(linha, {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 90}, {"CODIGOFUNCPESSOA", 2}, {"NOMEFUNC", "Bruno"},
+                    {"DATANASC", Data("01/01/1990")}});
+      tela.Gravar();
+      ASSERT_EQ(tela.StateClientDataSet(), 1);
+    }
+    AlterarRegistro(aba, {{"CODIGOFUNCPESSOA", "2"}}, {{"OBSERV", c.tipo}});
+    EXPECT_EQ(Linhas("SELECT TIPOALTERACAOESOCIAL FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 2"), c.tipo);
+    FecharTela();
+  }
+}
+
+// The tab's changes to the head fields reach the screen's row being edited
+// (a new birth state runs the row's values again), without overwriting what
+// was typed there; a cancel in the tab takes the row's pending edit with it.
+TEST_P(RuvDMFuncPessoaTeste, CompletoLevaOCabecalhoParaATela) {
+  auto& aba = AbaPessoal(3);
+  TnRuvDMFuncContratoRetificacao& tela = Tela(aba);
+  TnClientDataSet& linha = tela.nClientDataSet();
+  const std::string apelido = linha.FieldByName("APELIDOFUNC").ComoString();
+  DigitarCampo(tela, "APELIDOFUNC", "Digitado");
+  TnClientDataSet& ds = aba.nClientDataSet();
+  ds.Edit();
+  ds.FieldByName("NOMESOCIAL").DefinirValor("Social Trazido");
+  DigitarCampo(aba, "SIGLAESTADONASC", "RJ");
+  EXPECT_EQ(linha.FieldByName("NOMESOCIAL").ComoString(), "Social Trazido");
+  EXPECT_EQ(linha.FieldByName("APELIDOFUNC").ComoString(), "Digitado");
+  EXPECT_EQ(ds.FieldByName("TIPOALTERACAOESOCIAL").ComoInteger(), 4);
+  ds.Cancel();
+  EXPECT_EQ(linha.State(), TnDataSetState::dsBrowse);
+  EXPECT_EQ(linha.FieldByName("APELIDOFUNC").ComoString(), apelido);
+}
+
+// An online qualification the screen carried out is recorded only for a
+// person the tab includes, under the person's code.
+TEST_P(RuvDMFuncPessoaTeste, QualificacaoGravadaSoParaPessoaIncluida) {
+  struct Caso {
+    bool qualificou;
+    const char* gravada;
+  };
+  for (const Caso& c : {Caso{false, ""}, Caso{true, "5,1,Qualificado;"}}) {
+    SCOPED_TRACE(c.gravada);
+    Esvaziar({"ESOCIALQUALIF"});
+    Conexao().Executar("DELETE FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA > 4");
+    auto& aba = AbaPessoal(2);
+    if (c.qualificou) {
+      TeSocialQualificacaoOnline qualificacao;
+      qualificacao.status = 1;
+      qualificacao.observacao = "Qualificado";
+      Tela(aba).GuardarQualificacao(qualificacao);
+    }
+    AlterarRegistro(aba, {{"CODIGOFUNCPESSOA", "2"}}, {{"OBSERV", "Visto"}});
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALQUALIF"), "0;");
+    TnClientDataSet& ds = aba.nClientDataSet();
+    ds.Append();
+    Mudar(ds, {{"CODIGOFUNCPESSOA", 5}, {"NOMEFUNC", "Helena Nova"}, {"DATANASC", Data("02/02/2000")},
+               {"SIGLAESTADONASC", "SP"}, {"CODIGOMUNICNASC", 1}});
+    EXPECT_EQ(Erro(aba, [&] { aba.Gravar(); }), "");
+    EXPECT_EQ(Linhas("SELECT CODIGOFUNCPESSOA, STATUS, OBS FROM ESOCIALQUALIF"), c.gravada);
+    EXPECT_EQ(Linhas("SELECT NOMEFUNC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 5 AND FOTOFUNC IS NULL"), "Helena Nova;");
+    FecharTela();
+  }
+}
+
+// The web's person detail is the registry without the photo: it hands
+// inserts on as the registry does.
+TEST_P(RuvDMFuncPessoaTeste, DetSemFotoEncaminhaAsInclusoes) {
+  auto& dm = Abrir<TnRuvDMFuncPessoaDet>(kClasseFuncPessoaDet);
+  dm.ChecarConfigurarCampo(dm.nClientDataSet().FieldByName("FOTOFUNC"));
+  EXPECT_FALSE(dm.EstadoCampo("FOTOFUNC").visible);
+  EXPECT_TRUE(dm.EstadoCampo("NOMEFUNC").visible);
+  EXPECT_EQ(Erro(dm, [&] { dm.nClientDataSet().Append(); }), kMsgIncluirPelaAdmissao);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncPessoaTeste);

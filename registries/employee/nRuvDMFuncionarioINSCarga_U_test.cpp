@@ -3,8 +3,6 @@
 #include "nCopiaSocioFuncionario_U.h"
 #include "nFuncionarioINSTeste_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
-#include "platform/framework/modules/nFatosClasse_U.h"
-#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane::teste {
@@ -14,30 +12,8 @@ using namespace fw;
 using fw::teste::Data;
 using fw::teste::Dec;
 
-// The lookup of every employee belongs to a registry not built here: the
-// cases that copy an employee bring a twin over the same view.
-class TnRuvDCFuncionarioTudo : public TnDMConsulta {};
-constexpr TnFatosClasse kFatosFuncionarioTudo{
-    .tipoObjeto = kTipoClasseConsulta,
-    .tabela = "FUNCIONARIO",
-    .sql = "SELECT T.* FROM FUNCIONARIO T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR"};
-const TnUnidadeModulo kUnidadeFuncionarioTudo({}, Classe<TnRuvDCFuncionarioTudo>(kFatosFuncionarioTudo));
-
 class RuvDMFuncionarioINSCargaTeste : public TnFuncionarioINSTeste {
  protected:
-  void SetUp() override {
-    TnFuncionarioINSTeste::SetUp();
-    if (IsSkipped()) return;
-    if (!nFindClass(kClasseConsultaFuncionarioTudo)) {
-      kUnidadeFuncionarioTudo.Inicializar();
-      registrouFuncionarioTudo_ = true;
-    }
-  }
-  void TearDown() override {
-    if (registrouFuncionarioTudo_) kUnidadeFuncionarioTudo.Finalizar();
-    TnFuncionarioINSTeste::TearDown();
-  }
-
   static std::string Texto(TnRuvDMFuncionarioINS& dm, const char* campo) {
     const TnField& f = dm.nClientDataSet().FieldByName(campo);
     return f.EhNulo() ? std::string("(nulo)") : f.ComoString();
@@ -55,9 +31,6 @@ class RuvDMFuncionarioINSCargaTeste : public TnFuncionarioINSTeste {
                      {"DATAINICIOSOCIO", Data("01/02/2020")},
                      {"DATARG", Data("10/10/2010")}});
   }
-
- private:
-  bool registrouFuncionarioTudo_ = false;
 };
 
 // The key's values are the company and the contract; what is no number is

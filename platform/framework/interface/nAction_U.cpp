@@ -24,6 +24,9 @@ bool TnAction::Execute() {
   if (!enabled_ || !onExecute_) return false;
   if (!PodeExecutar(*this))
     throw EAction("Usuário sem permissão para executar: " + (caption_.empty() ? nome_ : caption_));
+  // A check-style button goes down or up as it is pressed; its handler reads
+  // which way it now stands.
+  if (alternavel_) checked_ = !checked_;
   onExecute_(*this);
   return true;
 }
@@ -45,7 +48,8 @@ TnAction& CriarToolButton(TnActionList& lista, std::string_view nome, std::strin
                           TnOpcoesToolButton opcoes) {
   TnAction& action = lista.Adicionar("act" + std::string(nome));
   action.SetCaption(std::string(caption))
-      .SetHint(std::string(caption))
+      .SetHint(opcoes.hint.empty() ? std::string(caption) : std::move(opcoes.hint))
+      .SetAlternavel(opcoes.alternavel)
       .SetImageIndex(opcoes.imageIndex)
       .SetShortCut(std::move(opcoes.shortCut))
       .SetVisible(!opcoes.oculto)

@@ -83,6 +83,12 @@ class TnAction {
   TnAction& SetEnabled(bool v) { enabled_ = v; return *this; }
   bool Visible() const { return visible_; }
   TnAction& SetVisible(bool v) { visible_ = v; return *this; }
+  // A check-style tool button: it stays down (Checked) until it is pressed
+  // again or the module releases it; the faces show which way it stands.
+  bool Alternavel() const { return alternavel_; }
+  TnAction& SetAlternavel(bool v) { alternavel_ = v; return *this; }
+  bool Checked() const { return checked_; }
+  TnAction& SetChecked(bool v) { checked_ = v; return *this; }
 
   // Rights: when on, PodeExecutar asks the context's rights check.
   bool ControlaDireito() const { return controlaDireito_; }
@@ -112,6 +118,7 @@ class TnAction {
   int ordem_ = 0, imageIndex_ = -1, tag_ = 0, ajusteInteiro_ = 0;
   bool separador_ = false, criarMenu_ = true, criarHTTP_ = true, semMenu_ = false;
   bool enabled_ = true, visible_ = true, controlaDireito_ = true, ajusteBooleano_ = false;
+  bool alternavel_ = false, checked_ = false;
   uint32_t hashEmprestado_ = 0;
   TnExecutarAction onExecute_;
 };
@@ -161,6 +168,8 @@ struct TnOpcoesToolButton {
   int imageIndex = -1;
   std::string shortCut = {};
   bool oculto = false;  // shortcut only ("FecharUsandoESC")
+  std::string hint = {};  // empty: the caption
+  bool alternavel = false;  // check-style (TnAction::Alternavel)
   TnExecutarAction onExecute = {};
 };
 TnAction& CriarToolButton(TnActionList& lista, std::string_view nome, std::string_view caption,

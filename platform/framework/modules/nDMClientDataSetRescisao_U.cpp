@@ -91,6 +91,16 @@ void TnDMClientDataSetRescisao::PrepararSQL(std::string& sql, TnParametros& para
   TiparDatasSelecaoRescisao(parametros);
 }
 
+std::optional<std::string> TnDMConsultaRescisao::CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) {
+  if (auto propria = TnDMConsulta::CondicaoSelecao(nome, alias)) return propria;
+  return CondicaoSelecaoRescisao(nome, TabelaPrincipal(), alias);
+}
+
+void TnDMConsultaRescisao::PrepararSQL(std::string& sql, TnParametros& parametros) {
+  TnDMConsulta::PrepararSQL(sql, parametros);
+  TiparDatasSelecaoRescisao(parametros);
+}
+
 void TiparDatasSelecaoRescisao(TnParametros& parametros) {
   if (parametros.PorPosicao()) return;
   std::vector<TnParametro> datas;

@@ -32,6 +32,15 @@ class TnDMClientDataSetRescisao : public TnDMClientDataSet {
   void PrepararSQL(std::string& sql, TnParametros& parametros) override;
 };
 
+// A lookup twin over workers' rows (a statement joining the table with the
+// contract and the person): read only as TnDMConsulta, with the selections
+// above on its table, the statement's first alias standing for it.
+class TnDMConsultaRescisao : public TnDMConsulta {
+ public:
+  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+};
+
 // The condition one termination-date selection name gets on a table (the
 // rule above); nullopt: the standard form. Exposed for the lookup twins that
 // build their statement by hand.

@@ -418,6 +418,8 @@ void TnDMClientDataSet::LigarHooks() {
 void TnDMClientDataSet::LigarEventos() {
   cds_.OnNewRecord += [this](TnClientDataSet&) { AoNovoRegistro(); };
   cds_.AoValidarRegistro += [this](TnClientDataSet&) {
+    // A synchronised row was checked and stamped where it was saved.
+    if (sincronizando_ > 0) return;
     ValidarDado();
     CarimbarRegistro();
   };
@@ -1151,6 +1153,79 @@ void TnDMClientDataSet::DesligarMestre() {
   d.erase(std::remove(d.begin(), d.end(), this), d.end());
   cds_.DefinirMestre(nullptr, {}, {});
   mestre_ = nullptr;
+}
+
+// ---------------------------------------------------------------- synchronisation
+
+// The rows are written as they are (also into a lookup's read-only
+// dataset), with every row in view: the person's and the module's filters
+// are lifted and put back, and the cursor stays on the row changed while
+// the filters show it.
+void TnDMClientDataSet::ComoSincronizacao(const std::function<void()>& f) {
+  if (!cds_.Active()) return;
+  cds_.CheckBrowseMode();
+  struct TnRestaurar {
+    TnDMClientDataSet& dm;
+    bool somenteLeitura, filtrado;
+    std::string filtroModulo;
+    TnBookmark marca;
+    ~TnRestaurar() {
+      --dm.sincronizando_;
+      dm.cds_.ReadOnly = somenteLeitura;
+      if (dm.cds_.State() != TnDataSetState::dsBrowse) dm.cds_.Cancel();
+      if (!filtroModulo.empty()) dm.cds_.SetFiltroModulo(filtroModulo);
+      if (filtrado) dm.cds_.SetFiltered(true);
+      if (dm.cds_.BookmarkValid(marca)) dm.cds_.GotoBookmark(marca);
+      dm.cds_.EnableControls();
+    }
+  } restaurar{*this, cds_.ReadOnly, cds_.Filtered(), cds_.FiltroModulo(), cds_.GetBookmark()};
+  cds_.DisableControls();
+  ++sincronizando_;
+  cds_.ReadOnly = false;
+  if (restaurar.filtrado) cds_.SetFiltered(false);
+  if (!restaurar.filtroModulo.empty()) cds_.SetFiltroModulo({});
+  f();
+  restaurar.marca = cds_.GetBookmark();
+}
+
+void TnDMClientDataSet::SincroInserirOuAlterar(const TnClientDataSet& origem, const TnDMClientDataSet*) {
+  if (!origem.Active() || (origem.IsEmpty() && !origem.EmEdicao())) return;
+  std::string campos;
+  TnValores valores;
+  for (const std::string& nome : SepararLista(ChavePrimaria())) {
+    const TnField* f = origem.FindField(nome);
+    if (!f || !cds_.FindField(nome)) return;
+    campos += (campos.empty() ? "" : ";") + nome;
+    valores.push_back(f->Valor());
+  }
+  if (campos.empty()) return;
+  ComoSincronizacao([&] {
+    if (cds_.Locate(campos, valores)) cds_.Edit();
+    else cds_.Append();
+    for (int i = 0; i < cds_.FieldCount(); ++i) {
+      TnField& f = cds_.Fields(i);
+      const TnField* o = origem.FindField(f.Nome());
+      if (f.Calculado() || !o) continue;
+      if (o->EhNulo()) f.Clear();
+      else f.DefinirValor(o->Valor());
+    }
+    cds_.Post();
+  });
+}
+
+void TnDMClientDataSet::SincroDeletar(const std::string& campos, const TnValores& valores) {
+  if (campos.empty()) return;
+  ComoSincronizacao([&] {
+    if (cds_.Locate(campos, valores)) cds_.Delete();
+  });
+}
+
+void TnDMClientDataSet::SincroCopiarDados(const TnClientDataSet& origem, const TnDMClientDataSet*) {
+  ComoSincronizacao([&] {
+    cds_.EsvaziarLinhas();
+    cds_.CarregarLinhasDe(origem);
+    cds_.First();
+  });
 }
 
 // ---------------------------------------------------------------- lookup twin

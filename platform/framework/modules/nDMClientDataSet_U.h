@@ -34,6 +34,7 @@
 // The first open happens during DataModuleCreate, before the hooks are
 // attached: BeforeOpen/AfterOpen run from the second open (Refresh) on.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -174,6 +175,27 @@ class TnDMClientDataSet : public TnDM {
   std::int64_t LinhasDoMestre();
   // A declared detail was created (or found) and follows this module's row.
   virtual void DepoisCriarDetalhe(TnDMClientDataSet& /*detalhe*/, const TnInfoDetalhe& /*info*/) {}
+
+  // ---- Synchronisation. An editing screen whose rows another module lists
+  // (its lookup twin) tells every open instance of that class, by name
+  // (nSincroDM_U.h), what it saved or deleted; each instance brings its own
+  // rows in step in memory, without reading the database again. `origem` is
+  // the dataset on the changed row, `dono` the module it belongs to (null
+  // for a dataset of no module). While these run the module's own checks
+  // (ValidarDado) are not run and a read-only dataset takes the rows.
+  // The base: the row with the same key (ChavePrimaria, values from the
+  // fields of `origem` of those names) takes the values of the fields of the
+  // same names; without one, a row is appended with them.
+  virtual void SincroInserirOuAlterar(const TnClientDataSet& origem, const TnDMClientDataSet* dono);
+  // The row whose fields `campos` (";"-joined) hold `valores` goes.
+  virtual void SincroDeletar(const std::string& campos, const TnValores& valores);
+  // The rows become those of `origem` (fields by name).
+  virtual void SincroCopiarDados(const TnClientDataSet& origem, const TnDMClientDataSet* dono);
+  // Grows each time a synchronisation reached the module: a face that shows
+  // its rows reads them again when it changed.
+  std::uint64_t VersaoSincro() const { return versaoSincro_; }
+  void MarcarSincronizado() { ++versaoSincro_; }
+  bool Sincronizando() const { return sincronizando_ > 0; }
 
   // ---- The module's event hooks (see the order at the top).
   virtual void nClientDataSetBeforeOpen() {}
@@ -329,6 +351,8 @@ class TnDMClientDataSet : public TnDM {
   void RetomarEdicao(const TnEdicaoInterrompida& edicao);
 
   void LigarHooks();
+  // Runs f on the rows as a synchronisation does (see SincroInserirOuAlterar).
+  void ComoSincronizacao(const std::function<void()>& f);
 
   TnClientDataSet cds_;
   TnDataSetProvider provider_;
@@ -352,6 +376,8 @@ class TnDMClientDataSet : public TnDM {
   int avaliando_ = 0;
   bool linhaPendente_ = false;  // the row opened on has had no scroll yet
   std::optional<std::pair<std::string, TnParametros>> sqlDoChamador_;  // AbrirComSQL
+  std::uint64_t versaoSincro_ = 0;
+  int sincronizando_ = 0;
 };
 
 // A lookup twin: its editing class's table and statement (the facts given

@@ -14,6 +14,16 @@ void DistribuirPaginas(TnDMClientDataSet& dm, std::span<const TnPaginaCampos> pa
       if (dm.TemDefinicao(nome)) dm.GetDefinicao(nome).SetNomePage(pagina.pagina);
 }
 
+void DarPaginaAosDemais(TnDMClientDataSet& dm, const char* pagina) {
+  const TnClientDataSet& ds = dm.nClientDataSet();
+  for (int i = 0; i < ds.FieldCount(); ++i) {
+    const TnField& f = ds.Fields(i);
+    if (!f.Visible || !dm.TemDefinicao(f.Nome())) continue;
+    TnFieldDefinicao& def = dm.GetDefinicao(f.Nome());
+    if (def.NomePage().empty()) def.SetNomePage(pagina);
+  }
+}
+
 void FixarCampos(TnDMClientDataSet& dm, std::initializer_list<const char*> campos) {
   for (const char* nome : campos)
     if (dm.TemDefinicao(nome)) dm.GetDefinicao(nome).SetFixado(true);

@@ -18,6 +18,10 @@ struct TnPaginaCampos {
 // the module does not have are passed over.
 void DistribuirPaginas(TnDMClientDataSet& dm, std::span<const TnPaginaCampos> paginas);
 
+// Every field shown (visible) that has no page yet gets this one, so that
+// a form of pages leaves none of them out.
+void DarPaginaAosDemais(TnDMClientDataSet& dm, const char* pagina);
+
 // The fields pinned above the pages (they keep the dataset's order there).
 void FixarCampos(TnDMClientDataSet& dm, std::initializer_list<const char*> campos);
 

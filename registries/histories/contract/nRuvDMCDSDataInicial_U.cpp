@@ -139,9 +139,10 @@ void TnRuvDMCDSDataInicial::ChecarDataInicialAdmissao() const {
 
 void TnRuvDMCDSDataInicial::ChecarExclusaoDataAdmissao() const { ChecarExclusaoDataAdmissaoHistorico(nClientDataSet()); }
 
-void ChecarExclusaoDataAdmissaoHistorico(const TnClientDataSet& ds) {
+void ChecarExclusaoDataAdmissaoHistorico(const TnClientDataSet& ds, std::string_view coluna) {
   const TnValor empresa = ds.FieldByName("CODIGOEMPRESA").Valor(), contrato = ds.FieldByName("CODIGOFUNCCONTR").Valor();
-  const TnData inicio = DataInicialDe(ds);
+  const TnField& data = ds.FieldByName(coluna);
+  const TnData inicio = data.EhNulo() ? TnData() : data.ComoData();
   if (!inicio.EhZero() && !empresa.EhNulo() && !contrato.EhNulo() &&
       inicio == folha::PegarDataAdmFunc(empresa.ComoInteger(), contrato.ComoInteger()))
     throw std::runtime_error(kMsgHistoricoDaAdmissao);
@@ -167,10 +168,11 @@ void TnRuvDMCDSDataInicial::HabilitarAcaoeSocial() {
   SetAcaoGerarTransacaoHabilitada(AcaoeSocialHistoricoHabilitada(nClientDataSet()));
 }
 
-bool AcaoeSocialHistoricoHabilitada(const TnClientDataSet& ds) {
+bool AcaoeSocialHistoricoHabilitada(const TnClientDataSet& ds, std::string_view coluna) {
   if (!ds.Active() || (ds.IsEmpty() && ds.State() != TnDataSetState::dsInsert)) return false;
   const TnValor e = ds.FieldByName("CODIGOEMPRESA").Valor(), c = ds.FieldByName("CODIGOFUNCCONTR").Valor();
-  const TnData inicio = DataInicialDe(ds);
+  const TnField& data = ds.FieldByName(coluna);
+  const TnData inicio = data.EhNulo() ? TnData() : data.ComoData();
   if (e.EhNulo() || c.EhNulo() || inicio.EhZero()) return false;
   const int empresa = e.ComoInteger(), contrato = c.ComoInteger();
   const TnValor demissao = PegarValorCampo("FUNCCONTRATO", "DATADEM", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
@@ -236,12 +238,13 @@ void OcultarContratoDoMestre(TnDMClientDataSet& dm, const TnField* campo) {
   if (!campo || IguaisSemCaixa(campo->Nome(), "CODIGOFUNCCONTR")) dm.EdVisibleField("CODIGOFUNCCONTR", !dm.DmMaster());
 }
 
-void ProporAdmissaoDoMestre(TnDMClientDataSet& dm, TnField& campo) {
-  if (!IguaisSemCaixa(campo.Nome(), "DATAINICIAL") || !dm.nClientDataSet().EmEdicao() || !campo.EhNulo() ||
-      !dm.DmMaster())
+void ProporAdmissaoDoMestre(TnDMClientDataSet& dm, TnField& campo, std::string_view coluna, bool hojeSemAdmissao) {
+  if (!IguaisSemCaixa(campo.Nome(), coluna) || !dm.nClientDataSet().EmEdicao() || !campo.EhNulo() || !dm.DmMaster())
     return;
   if (const TnField* adm = dm.DmMaster()->nClientDataSet().FindField("DATAADM"); adm && !adm->EhNulo())
     campo.DefinirValor(adm->Valor());
+  else if (hojeSemAdmissao)
+    campo.DefinirValor(TnData::Hoje());
 }
 
 void TnRuvDMCDSDataInicial::AplicarModoDetalhe(bool ocultarContrato) {

@@ -86,8 +86,9 @@ void OcultarContratoDoMestre(TnDMClientDataSet& dm, const TnField* campo);
 // The shared rules on the current row of a history's dataset (CODIGOEMPRESA,
 // CODIGOFUNCCONTR, DATAINICIAL), for a history keyed so that does not derive
 // from the base; the base's members below call them.
-// The row that starts on the admission date may not be deleted.
-void ChecarExclusaoDataAdmissaoHistorico(const TnClientDataSet& ds);
+// The row that starts on the admission date may not be deleted (its start
+// date in `coluna`).
+void ChecarExclusaoDataAdmissaoHistorico(const TnClientDataSet& ds, std::string_view coluna = "DATAINICIAL");
 // Who typed the row and when; its origin is "Digitado".
 void CarimbarAuditoriaHistorico(TnClientDataSet& ds);
 // A start date (the field `campo`) after the end of a fixed-term contract
@@ -95,11 +96,14 @@ void CarimbarAuditoriaHistorico(TnClientDataSet& ds);
 void ChecarTipoContratoDuracaoHistorico(const TnClientDataSet& ds, const char* campo = "DATAINICIAL");
 // Whether the eSocial action may be offered for the row: the company's
 // implementation phase covers the non-periodic events on its start date, it
-// starts after the admission and the contract is not terminated.
-bool AcaoeSocialHistoricoHabilitada(const TnClientDataSet& ds);
-// Entering an empty DATAINICIAL of a row in edit, as a detail of another
-// module: the master's admission date (DATAADM) is proposed.
-void ProporAdmissaoDoMestre(TnDMClientDataSet& dm, TnField& campo);
+// starts after the admission and the contract is not terminated (its start
+// date in `coluna`).
+bool AcaoeSocialHistoricoHabilitada(const TnClientDataSet& ds, std::string_view coluna = "DATAINICIAL");
+// Entering an empty start date (`coluna`) of a row in edit, as a detail of
+// another module: the master's admission date (DATAADM) is proposed; today
+// when the master has none and `hojeSemAdmissao`.
+void ProporAdmissaoDoMestre(TnDMClientDataSet& dm, TnField& campo, std::string_view coluna = "DATAINICIAL",
+                            bool hojeSemAdmissao = false);
 
 class TnRuvDMCDSDataInicial : public TnDMClientDataSetRescisaoeSocial {
  public:

@@ -10,6 +10,7 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/bookkeeping/nAvisoEventoExclusao_U.h"
+#include "platform/bookkeeping/nESocialEventoS2206_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -55,11 +56,8 @@ constexpr TnFatosClasse kFatosConsultaFuncLocal = ConsultaDe(
             "C.CODIGOFUNCPESSOA ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATATRANSF",
      .criarMenu = false});
 
-// The contract's rows, latest first (registered with the previous
-// contracts).
-constexpr const char* kSQLFuncLocal03 = "FuncLocal03";
-// The row before a transfer date.
-constexpr const char* kSQLFuncLocal05 = "FuncLocal05";
+// The contract's rows latest first (FuncLocal03) are registered with the
+// previous contracts. The row before a transfer date.
 constexpr const char* kTextoFuncLocal05 =
     "SELECT {LIMIT(0, 1)} L.CODIGOESTAB, L.CLASSIFORGAN, L.LIVROREG, L.FOLHALIVROREG, L.FICHAREG, "
     "L.DATAHORACADAST, L.TIPOADMRAIS, L.TIPOADMCAGED, L.INDICATADM, L.TIPOADM FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = :CODIGOEMPRESA "
@@ -70,32 +68,21 @@ constexpr const char* kTextoFuncLocal08 =
     "SELECT {LIMIT(0, 1)} L.FICHAREG FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = :CODIGOEMPRESA AND "
     "L.CODIGOESTAB = :CODIGOESTAB AND L.FICHAREG IS NOT NULL ORDER BY L.FICHAREG DESC";
 // The row in force on a date.
-constexpr const char* kSQLFuncLocal12 = "FuncLocal12";
 constexpr const char* kTextoFuncLocal12 =
     "SELECT {LIMIT(0, 1)} L.CODIGOESTAB FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = :CODIGOEMPRESA AND "
     "L.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND L.DATATRANSF <= :DATATRANSF ORDER BY L.DATATRANSF DESC";
 // The calculation periods whose per-employee data took this row.
-constexpr const char* kSQLFuncPerCalculoLocal = "FuncPerCalculoLocal";
 constexpr const char* kTextoFuncPerCalculoLocal =
     "SELECT DISTINCT FP.CODIGOPERCALCULO FROM FUNCPERCALCULO FP WHERE FP.CODIGOEMPRESA = :CODIGOEMPRESA AND "
     "FP.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND FP.DATALOCAL = :DATAINICIAL ORDER BY FP.CODIGOPERCALCULO";
 constexpr const char* kSQLCfgEstabRuv02 = "CfgEstabRuv02";
 constexpr const char* kTextoCfgEstabRuv02 =
     "SELECT C.FICHAREG FROM CFGESTABRUV C WHERE C.CODIGOEMPRESA = :CODIGOEMPRESA AND C.CODIGOESTAB = :CODIGOESTAB";
-constexpr const char* kSQLFuncContratoUpd = "FuncContratoUpd";
 constexpr const char* kTextoFuncContratoUpd =
     "UPDATE FUNCCONTRATO SET SIGLAESTADOMINREG = :SIGLAESTADOMINREG, CODIGOCATEG = :CODIGOCATEG "
     "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR";
 
 constexpr const char* kPrefixoErroSaida = "TnRuvDMFuncLocalOutraEmp.GravaTransferenciaFuncionarioSaida\r\n";
-
-// The columns copied from the previous row in the same establishment, and
-// those a transfer to another one sets.
-constexpr const char* kCamposDoAnterior[] = {"LIVROREG",    "FOLHALIVROREG", "FICHAREG",  "DATAHORACADAST",
-                                             "TIPOADMRAIS", "TIPOADMCAGED",  "TIPOTRANSF"};
-constexpr const char* kCamposDaTransferencia[] = {"LIVROREG",     "FOLHALIVROREG",  "FICHAREG",      "DATAHORACADAST",
-                                                  "TIPOADMRAIS",  "TIPOADMCAGED",   "TIPOAFASTRAIS", "TIPOAFASTCAGED",
-                                                  "TIPOAFASTSEFIP", "TIPOTRANSF"};
 
 constexpr int kRaisPrimeiroEmprego = 1;
 constexpr int kRaisReemprego = 2;
@@ -248,14 +235,7 @@ void TnRuvDMFuncLocal::DepoisConfigurar() {
   TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
   SetAcaoGerarTransacaoHabilitada(false);
   AplicarModoDetalhe(true);
-  TnFieldDefinicao& categoria = GetDefinicao(kCampoCategoriaMinReg);
-  categoria.SetDisplayLabel(kLabelCategoriaMinReg);
-  categoria.SetLinkLookupCadastro(kClasseCategMinReg);
-  categoria.SetLinkLookupDataSetNome(kClasseConsultaCategMinReg);
-  categoria.SetLinkLookupResultField("DESCRCATEG");
-  categoria.SetMensagemValorInvalido(kMsgCategoriaMinRegInvalida);
-  nClientDataSet().FieldByName(kCampoCategoriaMinReg).DisplayLabel = kLabelCategoriaMinReg;
-  EdEnabledField(kCampoCategoriaMinReg, false);
+  ConfigurarCampoCategoriaMinReg(*this);
   exportacao_->DepoisConfigurar(*this);
 }
 
@@ -287,14 +267,14 @@ void TnRuvDMFuncLocal::PreencherDoAnterior(bool peloEstabelecimento) {
   const TnField& estab = ds.FieldByName("CODIGOESTAB");
   if (estab.EhNulo()) {
     if (peloEstabelecimento)
-      for (const char* c : kCamposDaTransferencia) ds.FieldByName(c).Clear();
+      for (const char* c : kCamposLocalTransferencia) ds.FieldByName(c).Clear();
     return;
   }
   const TnClientDataSet* anterior = LocalAnterior();
   TravarTiposAdmissao(anterior);
   const bool mesma = MesmaFilialDoAnterior(anterior, estab.Valor());
   const bool inserindo = ds.State() == TnDataSetState::dsInsert;
-  for (const char* c : mesma ? std::span<const char* const>(kCamposDoAnterior) : std::span<const char* const>(kCamposDaTransferencia)) {
+  for (const char* c : mesma ? std::span<const char* const>(kCamposLocalMesmaFilial) : std::span<const char* const>(kCamposLocalTransferencia)) {
     // An edited row in another establishment keeps its book data.
     if (!mesma && !inserindo && EhCampoDoLivro(c)) continue;
     const std::optional<TnValor> v = ValorDoLocalAnterior(anterior, estab.Valor(), c);
@@ -338,21 +318,36 @@ bool TnRuvDMFuncLocal::MudaFilialEmVigor() {
   return !anterior || !(anterior->FieldByName("CODIGOESTAB").Valor() == estab.Valor());
 }
 
-std::string TnRuvDMFuncLocal::EstadoMinimoRegional() const {
-  if (Empresa().EhNulo() || Contrato().EhNulo()) return {};
+void ConfigurarCampoCategoriaMinReg(TnDMClientDataSet& dm) {
+  TnFieldDefinicao& categoria = dm.GetDefinicao(kCampoCategoriaMinReg);
+  categoria.SetDisplayLabel(kLabelCategoriaMinReg);
+  categoria.SetLinkLookupCadastro(kClasseCategMinReg);
+  categoria.SetLinkLookupDataSetNome(kClasseConsultaCategMinReg);
+  categoria.SetLinkLookupResultField("DESCRCATEG");
+  categoria.SetMensagemValorInvalido(kMsgCategoriaMinRegInvalida);
+  dm.nClientDataSet().FieldByName(kCampoCategoriaMinReg).DisplayLabel = kLabelCategoriaMinReg;
+  dm.EdEnabledField(kCampoCategoriaMinReg, false);
+}
+
+std::string EstadoMinimoRegionalContrato(const TnValor& empresa, const TnValor& contrato) {
+  if (empresa.EhNulo() || contrato.EhNulo()) return {};
   const TnValor estado = PegarValorCampo("FUNCIONARIO", "SIGLAESTADOMINREG", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                                         {{"E", Empresa()}, {"C", Contrato()}});
+                                         {{"E", empresa}, {"C", contrato}});
   return estado.EhNulo() ? std::string() : std::string(ApararEspacos(estado.ComoString()));
 }
+
+bool ContratoTemCategoriasMinReg(const TnValor& empresa, const TnValor& contrato) {
+  const std::string estado = EstadoMinimoRegionalContrato(empresa, contrato);
+  return !estado.empty() && !ExecutarSQL(kSQLCategMinReg02, {{"SIGLAESTADO", TnValor(estado)}})->IsEmpty();
+}
+
+std::string TnRuvDMFuncLocal::EstadoMinimoRegional() const { return EstadoMinimoRegionalContrato(Empresa(), Contrato()); }
 
 void TnRuvDMFuncLocal::ControlarCategoria() {
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao()) return;
-  bool oferecer = !Importacao() && !ds.FieldByName("CODIGOESTAB").EhNulo() && MudaFilialEmVigor();
-  if (oferecer) {
-    const std::string estado = EstadoMinimoRegional();
-    oferecer = !estado.empty() && !ExecutarSQL(kSQLCategMinReg02, {{"SIGLAESTADO", TnValor(estado)}})->IsEmpty();
-  }
+  const bool oferecer = !Importacao() && !ds.FieldByName("CODIGOESTAB").EhNulo() && MudaFilialEmVigor() &&
+                        ContratoTemCategoriasMinReg(Empresa(), Contrato());
   EdEnabledField(kCampoCategoriaMinReg, oferecer);
   if (!oferecer) ds.FieldByName(kCampoCategoriaMinReg).Clear();
 }
@@ -479,16 +474,18 @@ void TnRuvDMFuncLocal::nClientDataSetBeforeDelete() {
 // exit from the establishment left, the contract's regional minimum, and the
 // allocation a deleted row owns (the one starting on its date), unless its
 // open list of takers shows it and so deletes it in the same save: one the
-// list's selection hides is deleted here.
+// list's selection hides is deleted here. An import keeps the allocations:
+// whoever imports the rows (the combined workplace and taker screen) writes
+// them itself.
 void TnRuvDMFuncLocal::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
   TnRuvDMCDSDataInicial::nDataSetProviderAfterUpdateRecord(delta, kind);
   if (kind != TnUpdateKind::ukDelete) {
-    try {
-      GravarSaidaTransferencia(delta);
-    } catch (const std::exception& e) {
-      throw std::runtime_error(std::string(kPrefixoErroSaida) + e.what());
-    }
-  } else if (tomadoresNaLista_.erase(delta.OldValue(delta.IndiceCampo("DATATRANSF")).ComoData()) == 0) {
+    GravarSaidaTransferencia(Contexto().Conexao(), PegarValorDelta(delta, "CODIGOEMPRESA"),
+                             PegarValorDelta(delta, "CODIGOFUNCCONTR"), PegarValorDelta(delta, "DATATRANSF").ComoData(),
+                             PegarValorDelta(delta, "CODIGOESTAB"), PegarValorDelta(delta, "TIPOTRANSF"),
+                             PegarValorDelta(delta, "TIPOADMCAGED"));
+  } else if (tomadoresNaLista_.erase(delta.OldValue(delta.IndiceCampo("DATATRANSF")).ComoData()) == 0 &&
+             !Importacao()) {
     Contexto().Conexao().Executar(
         "DELETE FROM FUNCOUTRAEMP WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL = :D",
         {{"E", delta.OldValue(delta.IndiceCampo("CODIGOEMPRESA"))},
@@ -496,6 +493,30 @@ void TnRuvDMFuncLocal::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdat
          {"D", delta.OldValue(delta.IndiceCampo("DATATRANSF"))}});
   }
   if (!Importacao()) AtualizarMinimoRegional(delta, kind);
+}
+
+bool TnRuvDMFuncLocal::GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) {
+  if (kind == TnUpdateKind::ukDelete) return false;
+  TnOperacaoESocial operacao;
+  operacao.tabela = "FUNCLOCAL";
+  operacao.campos = CamposDoDelta(delta);
+  const TnValor codigo = PegarValorDelta(delta, "CODIGOEMPRESA");
+  if (codigo.EhNulo()) return false;
+  const int empresa = codigo.ComoInteger();
+  TnESocial& esocial = eSocialRuv(Contexto());
+  const TneSocialVersaoLeiaute versao =
+      esocial.TemCFGEmpresa(empresa) ? esocial.PegarCFGEmpresa(empresa).versaoLeiauteESocial : kVersaoLeiauteAtual;
+  return TnESocialEventoS2206(empresa, versao).GeraEvento(Contexto().Conexao(), operacao);
+}
+
+int TnRuvDMFuncLocal::PegarTipoOperacao(TnUpdateKind) { return kOperacaoAlteracao; }
+
+std::string TnRuvDMFuncLocal::CamposChaveeSocial() const { return "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL"; }
+
+TnValor TnRuvDMFuncLocal::ValorChaveForaDaLinha(std::string_view campo, const std::vector<TnCampoOperacao>& campos) {
+  if (!IguaisSemCaixa(campo, "DATAINICIAL")) return TnRuvDMCDSDataInicial::ValorChaveForaDaLinha(campo, campos);
+  const TnValor* data = ValorCampoOperacao(campos, "DATATRANSF");
+  return data ? *data : TnValor();
 }
 
 bool TnRuvDMFuncLocal::ListaMostraTomadorDaLinha() {
@@ -506,27 +527,28 @@ bool TnRuvDMFuncLocal::ListaMostraTomadorDaLinha() {
   return false;
 }
 
-void TnRuvDMFuncLocal::GravarSaidaTransferencia(const TnDelta& delta) {
-  TnDMConexao& conexao = Contexto().Conexao();
-  const TnValor empresa = PegarValorDelta(delta, "CODIGOEMPRESA"), contrato = PegarValorDelta(delta, "CODIGOFUNCCONTR");
-  const TnData data = PegarValorDelta(delta, "DATATRANSF").ComoData();
-  TnParametros chave = ChaveContrato(empresa, contrato);
-  chave.Adicionar("DATATRANSF", data.SomarDias(-1));
-  auto emVigor = conexao.Abrir(kSQLFuncLocal12, chave);
-  conexao.Executar("DELETE FROM TRANSFFUNCSAIDA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATATRANSF = :D",
-                   {{"E", empresa}, {"C", contrato}, {"D", data}});
-  const TnValor tipo = PegarValorDelta(delta, "TIPOTRANSF");
-  const TnValor caged = PegarValorDelta(delta, "TIPOADMCAGED");
-  if (tipo.EhNulo() || tipo.ComoInteger() != kTransfFilial || caged.EhNulo() ||
-      ApararEspacos(caged.ComoString()) != kCagedTransferenciaEntrada)
-    return;
-  const TnValor deixado =
-      emVigor->IsEmpty() ? PegarValorDelta(delta, "CODIGOESTAB") : emVigor->FieldByName("CODIGOESTAB").Valor();
-  conexao.Executar(
-      "INSERT INTO TRANSFFUNCSAIDA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOAFASTSEFIP) "
-      "VALUES (:E, :C, :D, :F, :S)",
-      {{"E", empresa}, {"C", contrato}, {"D", data}, {"F", deixado},
-       {"S", TnValor(std::string(kSefipSaidaTransferencia))}});
+void GravarSaidaTransferencia(TnDMConexao& conexao, const TnValor& empresa, const TnValor& contrato,
+                              const TnData& data, const TnValor& estab, const TnValor& tipoTransf,
+                              const TnValor& tipoAdmCaged) {
+  try {
+    TnParametros chave = ChaveContrato(empresa, contrato);
+    chave.Adicionar("DATATRANSF", data.SomarDias(-1));
+    auto emVigor = conexao.Abrir(kSQLFuncLocal12, chave);
+    conexao.Executar(
+        "DELETE FROM TRANSFFUNCSAIDA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATATRANSF = :D",
+        {{"E", empresa}, {"C", contrato}, {"D", data}});
+    if (tipoTransf.EhNulo() || tipoTransf.ComoInteger() != kTransfFilial || tipoAdmCaged.EhNulo() ||
+        ApararEspacos(tipoAdmCaged.ComoString()) != kCagedTransferenciaEntrada)
+      return;
+    const TnValor deixado = emVigor->IsEmpty() ? estab : emVigor->FieldByName("CODIGOESTAB").Valor();
+    conexao.Executar(
+        "INSERT INTO TRANSFFUNCSAIDA (CODIGOEMPRESA, CODIGOFUNCCONTR, DATATRANSF, CODIGOESTAB, TIPOAFASTSEFIP) "
+        "VALUES (:E, :C, :D, :F, :S)",
+        {{"E", empresa}, {"C", contrato}, {"D", data}, {"F", deixado},
+         {"S", TnValor(std::string(kSefipSaidaTransferencia))}});
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string(kPrefixoErroSaida) + e.what());
+  }
 }
 
 // The contract's regional minimum follows the establishment in force: a

@@ -56,8 +56,45 @@ inline constexpr const char* kMsgAvaliarFichaRegistro =
 bool TipoAdmCagedValido(const std::string& tipo);
 bool TipoAdmRaisValido(int tipo);
 
+// The workplace statements other screens of the same rows run: the
+// contract's rows latest first, the row before a date, the row in force on a
+// date, and the calculation periods that took a row.
+inline constexpr const char* kSQLFuncLocal03 = "FuncLocal03";
+inline constexpr const char* kSQLFuncLocal05 = "FuncLocal05";
+inline constexpr const char* kSQLFuncLocal12 = "FuncLocal12";
+inline constexpr const char* kSQLFuncPerCalculoLocal = "FuncPerCalculoLocal";
+
+// The exit from the establishment left on a transfer date (TRANSFFUNCSAIDA),
+// written again for the row of that date: the old one goes and, for a
+// branch transfer with the CAGED entry by transfer (TIPOTRANSF 1, CAGED
+// "70"), the establishment in force the day before (or, without one, the
+// row's own) is left with the SEFIP code "N1". A failure carries the
+// writer's name before its message.
+void GravarSaidaTransferencia(TnDMConexao& conexao, const TnValor& empresa, const TnValor& contrato,
+                              const TnData& data, const TnValor& estab, const TnValor& tipoTransf,
+                              const TnValor& tipoAdmCaged);
+
 // RAIS admission kind of a worker coming from another establishment.
 inline constexpr int kRaisTransfSemOnus = 4;
+
+// The columns a row takes from the previous row in the same establishment,
+// and those a transfer to another one sets (ValorDoLocalAnterior).
+inline constexpr const char* kCamposLocalMesmaFilial[] = {"LIVROREG",    "FOLHALIVROREG", "FICHAREG", "DATAHORACADAST",
+                                                          "TIPOADMRAIS", "TIPOADMCAGED",  "TIPOTRANSF"};
+inline constexpr const char* kCamposLocalTransferencia[] = {
+    "LIVROREG",     "FOLHALIVROREG", "FICHAREG",      "DATAHORACADAST", "TIPOADMRAIS",
+    "TIPOADMCAGED", "TIPOAFASTRAIS", "TIPOAFASTCAGED", "TIPOAFASTSEFIP", "TIPOTRANSF"};
+
+// The regional-minimum category control of a screen of workplace rows: its
+// caption, lookup and message, shown disabled until a transfer opens it.
+void ConfigurarCampoCategoriaMinReg(TnDMClientDataSet& dm);
+
+// The contract's regional-minimum state (FUNCIONARIO), empty when none, and
+// whether that state has regional-minimum categories to choose from.
+std::string EstadoMinimoRegionalContrato(const TnValor& empresa, const TnValor& contrato);
+bool ContratoTemCategoriasMinReg(const TnValor& empresa, const TnValor& contrato);
+// Sets the contract's regional-minimum state and category (both null: none).
+inline constexpr const char* kSQLFuncContratoUpd = "FuncContratoUpd";
 
 // Whether a row in establishment `estab` continues the row before it
 // (anterior; nullptr: none) in the same establishment.
@@ -95,6 +132,13 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   void nClientDataSetAfterApplyUpdates() override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
   void DataModuleDestroy() override;
+  // The contract's alteration (S-2206): a saved row, new or changed, that
+  // moves the worker to another establishment than the one in force the
+  // day before, keyed by the contract and the transfer date.
+  bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) override;
+  int PegarTipoOperacao(TnUpdateKind kind) override;
+  std::string CamposChaveeSocial() const override;
+  TnValor ValorChaveForaDaLinha(std::string_view campo, const std::vector<TnCampoOperacao>& campos) override;
   // The category lookup lists the categories of the contract's state only.
   void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
   // What the web client's form needs besides the fields: whether the
@@ -114,7 +158,6 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   void NumerarFichaRegistro();
   void ChecarTiposTransferencia();
   bool EstabelecimentoMudou() const;
-  void GravarSaidaTransferencia(const TnDelta& delta);
   // The open list of takers under the rows shows the current row's own
   // allocation (the list deletes it with the row).
   bool ListaMostraTomadorDaLinha();

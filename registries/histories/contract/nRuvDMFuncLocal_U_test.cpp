@@ -1,10 +1,12 @@
 #include "nRuvDMFuncLocal_U.h"
+#include "nFilialTeste_U.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "platform/bookkeeping/nCamadaESocialReal_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
@@ -35,10 +37,7 @@ class RuvDMFuncLocalTeste : public teste::TnTesteModulo {
     if (IsSkipped()) return;
     SelecionarDemo();
     Esvaziar({"FUNCLOCAL", "TRANSFFUNCSAIDA"});
-    Conexao().Executar(
-        "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, NOMEESTABCOMPLETO, TIPOINSCR, INSCRFEDERAL, "
-        "SIGLAESTADO, DATAINICIOATIV) SELECT CODIGOEMPRESA, 2, 'Filial', 'Filial Ltda.', TIPOINSCR, "
-        "'12.345.678/0002-76', SIGLAESTADO, DATAINICIOATIV FROM ESTAB WHERE CODIGOESTAB = 1");
+    teste::IncluirFilialDemo(Conexao());
   }
   TnRuvDMFuncLocal& Locais() { return Abrir<TnRuvDMFuncLocal>("TnRuvDMFuncLocal"); }
   static TnParesCampo Linha(const char* data, const char* estab, const char* organ = "1") {
@@ -455,6 +454,20 @@ TEST_P(RuvDMFuncLocalTeste, ConfiguracaoExtraDoFormulario) {
     EXPECT_EQ(dm.PegarJsonConfigExtra(), esperado);
     EXPECT_EQ((*config)(dm, "{}"), esperado);
   }
+}
+
+// With the eSocial layer recording, a move to another establishment is the
+// contract's alteration of the transfer date; a move within one is none.
+TEST_P(RuvDMFuncLocalTeste, TransferenciaDeFilialRegistraAlteracaoContratual) {
+  ASSERT_EQ(Primeira(), "");
+  InstalarCamadaESocialReal(Contexto());
+  Semear("ORGANOGRAMA", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CLASSIFORGAN", "2"}, {"DESCRORGAN", "Vendas"}});
+  EXPECT_EQ(Gravar(Linha("01/03/2025", "1", "2")), "");
+  EXPECT_EQ(Gravar(Linha("01/04/2025", "2")), "");
+  EXPECT_EQ(Linhas("SELECT T.OPERACAO, D.DATAINICIAL FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2206 D ON "
+                   "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+                   "WHERE T.EVENTO = 'S-2206' AND D.CODIGOFUNCCONTR = 1 AND D.DATAINICIAL >= '2025-03-01'"),
+            "2,01/04/2025;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncLocalTeste);

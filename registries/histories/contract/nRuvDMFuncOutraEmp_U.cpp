@@ -189,24 +189,28 @@ void TnRuvDMFuncOutraEmp::ValidarDado() {
   ChecarLancamentoPosterior();
 }
 
+void ChecarTemporarioMesmaInscricao(const TnValor& empresa, const TnValor& contrato, const TnValor& dataFinal,
+                                    const TnValor& outraEmpresa, const char* campo) {
+  if (empresa.EhNulo() || contrato.EhNulo() || dataFinal.EhNulo() || outraEmpresa.EhNulo()) return;
+  TnESocial esocial;
+  const int codigo = empresa.ComoInteger();
+  const bool restrita =
+      esocial.TemCFGEmpresa(codigo) && esocial.PegarCFGEmpresa(codigo).tipoAmbiente == kAmbienteProducaoRestrita;
+  auto achado = ExecutarSQL(kSQLTemporarioMesmaInscricao, {{"CODIGOEMPRESA", empresa},
+                                                           {"CODIGOFUNCCONTR", contrato},
+                                                           {"DATACORTE", DataCorteTemporario(restrita)},
+                                                           {"DATAFINAL", dataFinal.ComoData()},
+                                                           {"CODIGOOUTEMP", outraEmpresa}});
+  if (achado->IsEmpty()) return;
+  throw EnField(campo, std::string(kMsgTemporarioMesmaInscricao) + "\nFuncionário: " +
+                           achado->FieldByName("CODIGOFUNCCONTR").ComoString() + " - " +
+                           std::string(ApararEspacos(achado->FieldByName("NOMEFUNC").ComoString())) + ".");
+}
+
 void TnRuvDMFuncOutraEmp::ChecarTemporarioMesmaInscricao() const {
   const TnClientDataSet& ds = nClientDataSet();
-  const TnField& fim = ds.FieldByName("DATAFINAL");
-  const TnField& outra = ds.FieldByName("CODIGOOUTEMP");
-  if (Empresa().EhNulo() || Contrato().EhNulo() || fim.EhNulo() || outra.EhNulo()) return;
-  TnESocial esocial;
-  const int empresa = Empresa().ComoInteger();
-  const bool restrita =
-      esocial.TemCFGEmpresa(empresa) && esocial.PegarCFGEmpresa(empresa).tipoAmbiente == kAmbienteProducaoRestrita;
-  auto achado = ExecutarSQL(kSQLTemporarioMesmaInscricao, {{"CODIGOEMPRESA", Empresa()},
-                                                           {"CODIGOFUNCCONTR", Contrato()},
-                                                           {"DATACORTE", DataCorteTemporario(restrita)},
-                                                           {"DATAFINAL", fim.ComoData()},
-                                                           {"CODIGOOUTEMP", outra.Valor()}});
-  if (achado->IsEmpty()) return;
-  throw EnField("CODIGOOUTEMP", std::string(kMsgTemporarioMesmaInscricao) + "\nFuncionário: " +
-                                    achado->FieldByName("CODIGOFUNCCONTR").ComoString() + " - " +
-                                    std::string(ApararEspacos(achado->FieldByName("NOMEFUNC").ComoString())) + ".");
+  corvane::ChecarTemporarioMesmaInscricao(Empresa(), Contrato(), ds.FieldByName("DATAFINAL").Valor(),
+                                          ds.FieldByName("CODIGOOUTEMP").Valor(), "CODIGOOUTEMP");
 }
 
 void TnRuvDMFuncOutraEmp::ChecarDatas() const {
@@ -218,14 +222,18 @@ void TnRuvDMFuncOutraEmp::ChecarDatas() const {
 
 // Under managerial apportionment a cost centre must be an analytic one of the
 // company.
-void TnRuvDMFuncOutraEmp::ChecarCentroCusto() const {
-  const TnField& centro = nClientDataSet().FieldByName("CODIGOCENTROCUSTO");
-  if (centro.EhNulo() || !utilizaRateio_ || !rateioGerencial_) return;
+void ChecarCentroCustoAnalitico(const TnValor& empresa, const TnValor& centroCusto) {
+  if (centroCusto.EhNulo()) return;
   const TnValor tipo = PegarValorCampo("CENTROCUSTO", "TIPOCENTROCUSTO",
                                        "CODIGOEMPRESA = :E AND CODIGOCENTROCUSTO = :C",
-                                       {{"E", Empresa()}, {"C", centro.Valor()}});
+                                       {{"E", empresa}, {"C", centroCusto}});
   if (tipo.EhNulo() || tipo.ComoInteger() == kCentroCustoSintetico)
     throw EnField("CODIGOCENTROCUSTO", kMsgCentroCustoAnalitico);
+}
+
+void TnRuvDMFuncOutraEmp::ChecarCentroCusto() const {
+  if (!utilizaRateio_ || !rateioGerencial_) return;
+  ChecarCentroCustoAnalitico(Empresa(), nClientDataSet().FieldByName("CODIGOCENTROCUSTO").Valor());
 }
 
 // The taker's kind is read by the field's value, bound.

@@ -35,6 +35,16 @@ inline constexpr const char* kSQLTemporarioMesmaInscricao = "FuncOutraEmpTempora
 // The day from which category 106 workers are checked: 22/04/2024, a year
 // earlier in restricted production.
 TnData DataCorteTemporario(bool producaoRestrita);
+// Refuses on the field `campo` the allocation of such a temporary worker to
+// the taker `outraEmpresa` for an allocation ending on `dataFinal` (the
+// company's environment decides the cut-off). Nothing when a value is
+// missing. The screens that allocate a contract to a taker share it.
+void ChecarTemporarioMesmaInscricao(const TnValor& empresa, const TnValor& contrato, const TnValor& dataFinal,
+                                    const TnValor& outraEmpresa, const char* campo);
+// Under managerial apportionment an allocation's cost centre must be an
+// analytic one of the company: refused on CODIGOCENTROCUSTO otherwise (also
+// when the company has no such cost centre). Nothing without a cost centre.
+void ChecarCentroCustoAnalitico(const TnValor& empresa, const TnValor& centroCusto);
 // The other-company kinds a worker can be allocated to: 1 Obra, 2 Tomador de
 // Serviço, 5 Departamento-Rateio, 8 SCP, 13 Operador Portuário, 15 Titulares
 // de Uso Privativo.

@@ -326,16 +326,16 @@ TEST_P(RuvDMFuncSindicatoTeste, GravarHabilitaOSindicatoNaEmpresa) {
   dm.SetImportacao(false);
 }
 
-// The history is a tab of the contract retification, without deletion.
+// The history as a tab of the contract retification (the desktop's; the
+// web client's details leave it out): the row's contract, without deletion.
 TEST_P(RuvDMFuncSindicatoTeste, AbaDaRetificacao) {
   auto& retificacao = Abrir<TnRuvDMFuncContratoRetificacao>(kClasseFuncContratoRetificacao);
-  const TnInfoDetalhe* aba = nullptr;
-  for (const TnInfoDetalhe& d : retificacao.InfoDetalhes())
-    if (d.classe == "TnRuvDMFuncSindicatoDet") aba = &d;
-  ASSERT_NE(aba, nullptr);
-  EXPECT_EQ(aba->titulo, "Sindicatos (5)");
   ASSERT_TRUE(LocalizarPorChave(retificacao.nClientDataSet(), {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "3"}}));
-  TnDMClientDataSet& sindicatos = retificacao.CriarDetalhe(*aba);
+  TnDMClientDataSet& sindicatos = retificacao.CriarDetalhe({.classe = "TnRuvDMFuncSindicatoDet",
+                                                            .camposMestre = "CODIGOEMPRESA;CODIGOFUNCCONTR",
+                                                            .camposDetalhe = "CODIGOEMPRESA;CODIGOFUNCCONTR",
+                                                            .nome = "_FuncRet",
+                                                            .titulo = "Sindicatos (5)"});
   EXPECT_EQ(sindicatos.nClientDataSet().RecordCount(), 1);
   EXPECT_EQ(sindicatos.nClientDataSet().FieldByName("CODIGOSIND").ComoInteger(), 1);
   EXPECT_FALSE(sindicatos.ActionHabilitada(TnDataSetAction::Delete));

@@ -315,8 +315,9 @@ void TnRuvDMDependente::LimparCamposDeFilho() {
     if (!ds.FieldByName(campo).EhNulo()) ds.FieldByName(campo).Clear();
 }
 
-void TnRuvDMDependente::ChecarCodigos() const {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnRuvDMDependente::ChecarCodigos() const { ChecarCodigosDependente(nClientDataSet()); }
+
+void ChecarCodigosDependente(const TnClientDataSet& ds) {
   if (InteiroOuZero(ds.FieldByName("CODIGODEPEND")) < 1) throw std::runtime_error(kMsgDependenteInvalido);
   if (InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")) < 1) throw std::runtime_error(kMsgEmpresaInvalida);
   if (InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")) < 1) throw std::runtime_error(kMsgContratoInvalido);

@@ -65,6 +65,10 @@ std::string MensagemCPFObrigatorioPelaIdade(int idade, int idadeCPF);
 // characters of the mask.
 bool CPFInformado(const TnValor& cpf);
 
+// The codes of a row about a dependant (the dependants' own and their tabs'):
+// dependant, company and contract, each 1 or more, in this order.
+void ChecarCodigosDependente(const TnClientDataSet& ds);
+
 class TnRuvDMDependente : public TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoDependentes; }

@@ -15,7 +15,6 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
-#include "platform/framework/testsupport/nClasseSubstituta_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nCalculoFolha_U.h"
 #include "platform/payroll/nEventosPadrao_U.h"
@@ -25,16 +24,6 @@ namespace corvane {
 
 using namespace fw;
 namespace {
-
-// Stand-ins for the dependants' two tabs, whose registries are another part's.
-class TnEducacaoTeste : public TnDMClientDataSet {
- public:
-  std::string TabelaPrincipal() const override { return "DEPENDEDUC"; }
-};
-class TnPeriodoIRTeste : public TnDMClientDataSet {
- public:
-  std::string TabelaPrincipal() const override { return "DEPENDPERIR"; }
-};
 
 constexpr const char* kCPF1 = "529.982.247-25";
 constexpr const char* kCPF2 = "111.444.777-35";
@@ -433,7 +422,7 @@ TEST_P(RuvDMDependenteTeste, AbaDaRetificacaoDoContrato) {
   auto& retificacao = Abrir("TnRuvDMFuncContratoRetificacao");
   ASSERT_TRUE(LocalizarPorChave(retificacao.nClientDataSet(), {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "3"}}));
   TnDMClientDataSet& aba = retificacao.CriarDetalhe("TnRuvDMDependenteDet");
-  EXPECT_EQ(aba.Nome(), std::string("nRuvDMDependenteDet") + kSufixoRetificacao);
+  EXPECT_EQ(aba.Nome(), "nRuvDMDependenteDetDependente");
   EXPECT_EQ(aba.nClientDataSet().RecordCount(), 2);
   EXPECT_FALSE(aba.EstadoCampo("CODIGOFUNCCONTR").visible);
   EXPECT_FALSE(aba.ActionHabilitada(TnDataSetAction::Delete));
@@ -477,11 +466,8 @@ TEST_P(RuvDMDependenteTeste, ConsultaDosDependentes) {
   EXPECT_FALSE(dc.ActionHabilitada(TnDataSetAction::Insert));
 }
 
-class RuvDMDependenteAbasTeste : public RuvDMDependenteTeste {
- protected:
-  const teste::TnClasseSubstituta<TnEducacaoTeste> educacao_{kClasseEducacaoDependente};
-  const teste::TnClasseSubstituta<TnPeriodoIRTeste> periodos_{kClassePeriodoIRDependente};
-};
+// The tabs are the school-attendance and exclusion-period registries.
+class RuvDMDependenteAbasTeste : public RuvDMDependenteTeste {};
 
 // The tabs, made with the instance's suffix; the school attendance only for
 // a child, with the company's vaccination control on; the web client reads

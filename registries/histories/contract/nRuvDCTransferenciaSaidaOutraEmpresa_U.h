@@ -1,0 +1,16 @@
+#pragma once
+// The lookup of the establishment exits (TRANSFFUNCSAIDA).
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+class TnRuvDCTransferenciaSaidaOutraEmpresa : public TnDMConsulta {};
+
+}  // namespace corvane
+
+namespace nRuvDCTransferenciaSaidaOutraEmpresa_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDCTransferenciaSaidaOutraEmpresa_U

@@ -1,0 +1,51 @@
+#pragma once
+// The competences in which a dependant does not count for the income-tax
+// deduction (DEPENDPERIR), a tab of the dependants' form. Periods of one
+// dependant never share a competence; every insert, change and deletion
+// applied recomputes the dependant's stored income-tax flag (EHDEPENDENTEIR)
+// in the same transaction, which is how an exclusion reaches the
+// calculation. Competences are kept as the first day of their month.
+#include <memory>
+#include <string>
+
+#include "nRuvDMDependente_U.h"
+#include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kMsgPeriodoIRConflitante = "Período Informado Conflita com um Período já Existente!";
+inline constexpr const char* kMsgDataFinalMenor = "Data final não pode ser menor que a data inicial!";
+
+// The registry's rows, as its lookup twin lists them too.
+inline constexpr const char* kSQLListaDependPerIR =
+    "SELECT T.* FROM DEPENDPERIR T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.CODIGODEPEND, T.DATAINICIAL";
+
+// (company, contract, dependant, final and initial competence, the initial
+// competence of the row being edited: the zero date for a new one) the
+// dependant's other periods that share a competence with the one given.
+inline constexpr const char* kSQLDependPerIR01 = "DependPerIR01";
+
+class TnRuvDMDependPerIR : public TnDMClientDataSetRescisao {
+ public:
+  std::string PegarVerificaSelecao() const override { return kSelecaoDependentes; }
+  void DepoisConfigurar() override;
+  void ValidarDado() override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void DataModuleDestroy() override;
+
+ private:
+  void ChecarPeriodo() const;
+  void ChecarConflito();
+
+  std::unique_ptr<TnClientDataSet> conflitos_;  // DependPerIR01, kept open
+};
+
+}  // namespace corvane
+
+namespace nRuvDMDependPerIR_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMDependPerIR_U
