@@ -194,4 +194,10 @@
   U(nRuvDMFuncBeneficio_U) \
   U(nRuvDMBeneficioQtde_U) \
   U(nRuvDMBeneficioQtdeDet_U) \
+  U(nRuvDCOutraEmpOperSaude_U) \
+  U(nRuvDMTipoPlanoSaude_U) \
+  U(nRuvDMEmpOperadoraPlanoSaude_U) \
+  U(nRuvDMOperadoraTipoPlanoSaude_U) \
+  U(nRuvDMOperTPPlanoSaudeHist_U) \
+  U(nRuvDMOperTPPlanoSaudeDet_U) \
   U(nRuvDMFuncionarioINS_U)

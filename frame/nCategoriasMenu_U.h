@@ -76,6 +76,9 @@ inline constexpr TnCategoriaMenu kBeneficios{"02 Funcionários\\065 Benefícios"
 inline constexpr TnCategoriaMenu kBeneficiosConsulta{"02 Funcionários\\065 Benefícios\\000 Consulta"};
 inline constexpr TnCategoriaMenu kConsultaBeneficios{"01 Cadastros\\00 Consultas\\02 Funcionários\\065 Benefícios"};
 inline constexpr TnCategoriaMenu kHistoricoBeneficios{"02 Funcionários\\030 Históricos\\25 Benefícios"};
+// The health-plan operators' price tables and their lookups.
+inline constexpr TnCategoriaMenu kPlanoSaude{"02 Funcionários\\063 Plano de Saúde"};
+inline constexpr TnCategoriaMenu kConsultaPlanoSaude{"01 Cadastros\\00 Consultas\\02 Funcionários\\063 Plano de Saúde"};
 inline constexpr TnCategoriaMenu kConfiguracoesFiliais{"03 Configurações"};
 inline constexpr TnCategoriaMenu kTerceiros{"03 Terceiros"};
 inline constexpr TnCategoriaMenu kOutrasEmpresas{"03 Terceiros\\01 Outras Empresas"};
@@ -186,7 +189,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kHistoricoSeguro, kHistoricoSeguroProporcional,
     kHistoricoValeTransporte, kHistoricoLocalContabil,
     kRefeicoes, kRefeicoesConsulta, kConsultaRefeicoes, kHistoricoValeRefeicao,
-    kBeneficios, kBeneficiosConsulta, kConsultaBeneficios, kHistoricoBeneficios};
+    kBeneficios, kBeneficiosConsulta, kConsultaBeneficios, kHistoricoBeneficios,
+    kPlanoSaude, kConsultaPlanoSaude};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -1,0 +1,24 @@
+#pragma once
+// The health-plan types (TIPOPLANOSAUDE), shared by every company: the
+// operators' price tables and the plans of workers and dependants name one.
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kMsgCodigoTipoPlanoSaudeInvalido = "Código Tipo Plano Saude Invalido!";
+
+class TnRuvDMTipoPlanoSaude : public TnDMClientDataSet {
+ public:
+  void ValidarDado() override;
+};
+
+class TnRuvDCTipoPlanoSaude : public TnDMConsulta {};
+
+}  // namespace corvane
+
+namespace nRuvDMTipoPlanoSaude_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMTipoPlanoSaude_U
