@@ -170,6 +170,10 @@
   U(nRuvDCDependPerIR_U) \
   U(nRuvDMDependEduc_U) \
   U(nRuvDCDependEduc_U) \
+  U(nRuvDMPensaoJudEv_U) \
+  U(nRuvDMPensaoJud_U) \
+  U(nRuvDCPensaoJud_U) \
+  U(nRuvDPDuplicarPensaoJudEv_U) \
   U(nRuvDMFuncEstabil_U) \
   U(nRuvDMFUNCCTPS_U) \
   U(nRuvDMFuncAnotacaoCTPSDigital_U) \

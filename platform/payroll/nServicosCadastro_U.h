@@ -12,7 +12,11 @@
 
 namespace fw {
 
+class TnDMClientDataSet;
+
 inline constexpr const char* kMsgServicoCEPIndisponivel = "A consulta de CEP não está disponível nesta instalação.";
+inline constexpr const char* kMsgInformeCEP = "Informe o CEP.";
+inline constexpr const char* kMsgCEPNaoEncontrado = "CEP não encontrado.";
 inline constexpr const char* kMsgServicoRFBIndisponivel =
     "A consulta de dados cadastrais no site da Receita Federal não está disponível nesta instalação.";
 
@@ -44,6 +48,22 @@ class ITnServicoRFB {
   virtual ~ITnServicoRFB() = default;
   virtual std::optional<TnDadosRFB> Consultar(std::string_view cpf, std::string_view dataNascimento) = 0;
 };
+
+// The fields of a registry's address that a postal code fills.
+struct TnCamposEndereco {
+  const char* cep;
+  const char* tipoLograd;
+  const char* logradouro;
+  const char* complemento;
+  const char* bairro;
+  const char* siglaEstado;
+  const char* codigoMunic;
+};
+// Looks the row's postal code up on the server and fills the address parts
+// the service knows (the row goes into edit). An empty code, a code the
+// service does not know ("Informe o CEP.", "CEP não encontrado.", on the
+// postal-code field) and no service installed are refused.
+void PreencherEnderecoPeloCEP(TnDMClientDataSet& dm, const TnCamposEndereco& campos);
 
 // The installed services, process-wide; nullptr when none (this system).
 ITnServicoCEP* ServicoCEP();

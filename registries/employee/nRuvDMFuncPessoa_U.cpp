@@ -418,24 +418,13 @@ void BuscarDadosRFB(TnClientDataSet& ds) {
 
 // Looked up on the server: the browser never talks to the service.
 void TnRuvDMFuncPessoa::ConsultarCEP() {
-  TnClientDataSet& ds = nClientDataSet();
-  const TnField& cepCampo = ds.FieldByName("CEPFUNC");
-  const std::string cep = cepCampo.EhNulo() ? std::string() : RemoveEditFormat(cepCampo.ComoString());
-  if (cep.empty()) throw EnField("CEPFUNC", "Informe o CEP.");
-  ITnServicoCEP* servico = ServicoCEP();
-  if (!servico) throw std::runtime_error(kMsgServicoCEPIndisponivel);
-  const std::optional<TnEnderecoCEP> endereco = servico->Consultar(cep);
-  if (!endereco) throw EnField("CEPFUNC", kMsgCEPNaoEncontrado);
-  if (!ds.EmEdicao()) ds.Edit();
-  auto texto = [&ds](const char* campo, const std::string& valor) {
-    if (!valor.empty()) ds.FieldByName(campo).DefinirValor(valor);
-  };
-  if (endereco->codigoTipoLograd > 0) ds.FieldByName("CODIGOTIPOLOGRAD").DefinirValor(endereco->codigoTipoLograd);
-  texto("ENDERFUNC", endereco->logradouro);
-  texto("COMPLENDER", endereco->complemento);
-  texto("BAIRROFUNC", endereco->bairro);
-  texto("SIGLAESTADO", endereco->siglaEstado);
-  if (endereco->codigoMunic > 0) ds.FieldByName("CODIGOMUNIC").DefinirValor(endereco->codigoMunic);
+  PreencherEnderecoPeloCEP(*this, {.cep = "CEPFUNC",
+                                   .tipoLograd = "CODIGOTIPOLOGRAD",
+                                   .logradouro = "ENDERFUNC",
+                                   .complemento = "COMPLENDER",
+                                   .bairro = "BAIRROFUNC",
+                                   .siglaEstado = "SIGLAESTADO",
+                                   .codigoMunic = "CODIGOMUNIC"});
 }
 
 void TnRuvDMFuncPessoa::CopiarSocioOuFuncionario() {

@@ -33,7 +33,6 @@ inline constexpr const char* kPerguntaExclusaoPessoa =
 inline constexpr const char* kMsgRFBSemNascimento = "Necessário o preenchimento da informação da Data de Nascimento!";
 inline constexpr const char* kMsgIncluirPelaAdmissao =
     "Novas pessoas são incluídas com o seu contrato, pelo cadastro de funcionários.";
-inline constexpr const char* kMsgCEPNaoEncontrado = "CEP não encontrado.";
 
 inline constexpr const char* kMascaraPISPessoa = "999.99999.99.9";
 inline constexpr const char* kMascaraTituloPessoa = "9999999999/99";

@@ -24,6 +24,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nAlteracaoSefip_U.h"
 #include "platform/payroll/nQualificacaoOnline_U.h"
+#include "platform/payroll/nServicosCadastroTeste_U.h"
 #include "platform/payroll/nServicosCadastro_U.h"
 #include "registries/company/nAcoesMenuTeste_U.h"
 
@@ -481,19 +482,6 @@ TEST_P(RuvDMFuncPessoaTeste, CPFBloqueadoDepoisDeEnviadoAoESocial) {
   }
 }
 
-class CEPFixo : public ITnServicoCEP {
- public:
-  std::optional<TnEnderecoCEP> Consultar(std::string_view cep) override {
-    if (cep != "01310100") return std::nullopt;
-    TnEnderecoCEP e;
-    e.logradouro = "Avenida Paulista";
-    e.bairro = "Bela Vista";
-    e.siglaEstado = "SP";
-    e.codigoMunic = 1;
-    return e;
-  }
-};
-
 TEST_P(RuvDMFuncPessoaTeste, ConsultasExternasSoPeloServidorEQuandoHaServico) {
   TnRuvDMFuncPessoa& dm = Pessoas();
   ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOFUNCPESSOA", TnValores{TnValor(1)}));
@@ -503,7 +491,7 @@ TEST_P(RuvDMFuncPessoaTeste, ConsultasExternasSoPeloServidorEQuandoHaServico) {
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), "CEPFUNC: Informe o CEP.");
   Mudar(dm.nClientDataSet(), {{"CEPFUNC", "01310-100"}});
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), kMsgServicoCEPIndisponivel);
-  InstalarServicoCEP(std::make_unique<CEPFixo>());
+  InstalarServicoCEP(std::make_unique<teste::TnServicoCEPPaulista>());
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), "");
   EXPECT_EQ(dm.nClientDataSet().FieldByName("ENDERFUNC").ComoString(), "Avenida Paulista");
   EXPECT_EQ(dm.nClientDataSet().FieldByName("BAIRROFUNC").ComoString(), "Bela Vista");

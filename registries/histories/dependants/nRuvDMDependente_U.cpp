@@ -326,6 +326,10 @@ void ChecarCodigosDependente(const TnClientDataSet& ds) {
 void TnRuvDMDependente::ChecarNascimento() const {
   const TnData nascimento = DataOuZero(nClientDataSet().FieldByName("DATANASC"));
   if (nascimento.EhZero()) throw EnField("DATANASC", kMsgNascimentoVazio);
+  ChecarFaixaNascimento(nascimento);
+}
+
+void ChecarFaixaNascimento(TnData nascimento) {
   if (nascimento < TnData::DeAnoMesDia(1890, 1, 1)) throw EnField("DATANASC", kMsgNascimentoAntigo);
   if (TnData::Hoje() < nascimento) throw EnField("DATANASC", kMsgNascimentoFuturo);
 }

@@ -68,6 +68,9 @@ bool CPFInformado(const TnValor& cpf);
 // The codes of a row about a dependant (the dependants' own and their tabs'):
 // dependant, company and contract, each 1 or more, in this order.
 void ChecarCodigosDependente(const TnClientDataSet& ds);
+// A birth date from 01/01/1890 to today, refused on DATANASC otherwise (a
+// dependant's and an alimony beneficiary's).
+void ChecarFaixaNascimento(TnData nascimento);
 
 class TnRuvDMDependente : public TnDMClientDataSetRescisao {
  public:

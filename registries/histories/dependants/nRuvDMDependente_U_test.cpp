@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "nBeneficiariosTeste_U.h"
 #include "nRuvDCDependente_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -29,24 +30,11 @@ constexpr const char* kCPF1 = "529.982.247-25";
 constexpr const char* kCPF2 = "111.444.777-35";
 constexpr const char* kCPF3 = "246.813.579-28";
 
-// A day so many full years ago, a month short of the next birthday.
-std::string NascidoHa(int anos) { return TnData::Hoje().SomarMeses(-1).SomarAnos(-anos).ParaTextoBR(); }
-
 // The demo company: Ana (contract 1, admitted 01/02/2024, no dependants),
 // Bruno (2, 03/06/2024, his father counted for income tax) and Carla (3,
-// 17/03/2025, two children). Its eSocial layout is S-1.3: a CPF is asked of
-// any age; the cases of the CPF age 8 move it to S-1.2.
-class RuvDMDependenteTeste : public teste::TnTesteModulo {
+// 17/03/2025, two children).
+class RuvDMDependenteTeste : public TnTesteBeneficiarios {
  protected:
-  void SetUp() override {
-    TnTesteModulo::SetUp();
-    if (IsSkipped()) return;
-    SelecionarDemo();
-  }
-  void Leiaute(const char* versao) {
-    Conexao().Executar(std::string("UPDATE ESOCIALCFG SET VERSAOLEIAUTEESOCIAL = '") + versao + "'");
-    eSocialRuv(Contexto()).Recarregar();
-  }
   TnRuvDMDependente& Dependentes() { return Abrir<TnRuvDMDependente>("TnRuvDMDependente"); }
   // A child of the contract: the fields given follow the contract, the name,
   // the birth and the kinship.

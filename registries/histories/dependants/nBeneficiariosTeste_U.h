@@ -1,0 +1,33 @@
+#pragma once
+// What the tests of the dependants and of the alimony beneficiaries share
+// (tests only): the demo company selected, its eSocial layout switched (the
+// CPF age depends on it) and birth dates by age.
+#include <string>
+
+#include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+// A day so many full years ago, a month short of the next birthday.
+inline std::string NascidoHa(int anos) { return TnData::Hoje().SomarMeses(-1).SomarAnos(-anos).ParaTextoBR(); }
+
+// The demo company's layout is S-1.3: a CPF is asked of any age; the cases of
+// the CPF age 8 move it to S-1.2 (Leiaute("S_01_02_00")).
+class TnTesteBeneficiarios : public teste::TnTesteModulo {
+ protected:
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    SelecionarDemo();
+  }
+  void Leiaute(const char* versao) {
+    Conexao().Executar("UPDATE ESOCIALCFG SET VERSAOLEIAUTEESOCIAL = :V", TnParametros{{"V", std::string(versao)}});
+    eSocialRuv(Contexto()).Recarregar();
+  }
+};
+
+}  // namespace corvane

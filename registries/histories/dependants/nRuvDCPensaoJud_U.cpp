@@ -1,0 +1,53 @@
+#include "nRuvDCPensaoJud_U.h"
+
+#include "frame/nCategoriasMenu_U.h"
+#include "nRuvDMDependente_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+constexpr TnFatosClasse kFatosConsultaPensaoJud{
+    .categoria = menu::kConsultaFuncionariosCadastros,
+    .caption = "Pensão Judicial",
+    .ordem = 50,
+    .direito = TnDireitoClasse::NaoControlado,
+    .tipoObjeto = kTipoClasseConsulta,
+    .tabela = "PENSAOJUD",
+    .sql = "SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, P.NOMEFUNC, T.CODIGOBENEF, T.NOMEBENEF, T.DDDFONE, "
+           "T.NUMEROFONE, T.DATANASC, T.PARENTESCO FROM PENSAOJUD T JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = "
+           "T.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "
+           "C.CODIGOFUNCPESSOA ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.CODIGOBENEF",
+    .criarMenu = false};
+
+struct TnOrdemPensao {
+  const char* caption;
+  const char* campos;
+};
+constexpr TnOrdemPensao kOrdens[] = {
+    {"Func / Benef", "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF"},
+    {"Nome Func / Nome Benef", "CODIGOEMPRESA;NOMEFUNC;NOMEBENEF"},
+    {"Nome Func / Benef", "CODIGOEMPRESA;NOMEFUNC;CODIGOBENEF"},
+    {"Contrato / Nome Benef", "CODIGOEMPRESA;CODIGOFUNCCONTR;NOMEBENEF"},
+};
+
+}  // namespace
+
+std::string TnRuvDCPensaoJud::PegarVerificaSelecao() const { return kSelecaoDependentes; }
+
+void TnRuvDCPensaoJud::ConfigurarTabela() {
+  TnDMConsultaRescisao::ConfigurarTabela();
+  for (const TnOrdemPensao& o : kOrdens) nClientDataSet().AddIndex(o.caption, o.campos);
+}
+
+}  // namespace corvane
+
+namespace nRuvDCPensaoJud_U {
+namespace {
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDCPensaoJud>(corvane::kFatosConsultaPensaoJud));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvDCPensaoJud_U
