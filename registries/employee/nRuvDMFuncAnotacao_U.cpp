@@ -1,6 +1,7 @@
 #include "nRuvDMFuncAnotacao_U.h"
 
 #include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nOrdensGrade_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "registries/company/nRuvDMAnotacao_U.h"
@@ -47,11 +48,7 @@ constexpr TnFatosClasse kFatosConsultaFuncAnotacao = ConsultaDe(
             "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAANOT, T.SEQ"});
 
 // The orders the lookup grid offers.
-struct TnOrdemAnotacoes {
-  const char* caption;
-  const char* campos;
-};
-constexpr TnOrdemAnotacoes kOrdensAnotacoes[] = {
+constexpr TnOrdemGrade kOrdensAnotacoes[] = {
     {"Nome / Data", "CODIGOEMPRESA;NOMEFUNC;DATAANOT"},
     {"Nome / Anotação", "CODIGOEMPRESA;NOMEFUNC;CODIGOANOT"},
     {"Func / Anotação", "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOANOT"},
@@ -114,7 +111,7 @@ void TnRuvDCFuncAnotacao::DataModuleCreate() {
 
 void TnRuvDCFuncAnotacao::ConfigurarTabela() {
   TnDMConsultaRescisao::ConfigurarTabela();
-  for (const TnOrdemAnotacoes& o : kOrdensAnotacoes) nClientDataSet().AddIndex(o.caption, o.campos);
+  AdicionarOrdens(nClientDataSet(), kOrdensAnotacoes);
 }
 
 void TnRuvDCFuncAnotacao::DepoisConfigurar() {

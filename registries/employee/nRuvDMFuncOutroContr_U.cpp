@@ -1,6 +1,7 @@
 #include "nRuvDMFuncOutroContr_U.h"
 
 #include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nOrdensGrade_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -37,11 +38,7 @@ constexpr TnFatosClasse kFatosConsultaFuncOutroContr = ConsultaDe(
             "LEFT JOIN FUNCPESSOA PO ON PO.CODIGOFUNCPESSOA = CO.CODIGOFUNCPESSOA "
             "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.SEQ"});
 
-struct TnOrdemOutrosContratos {
-  const char* caption;
-  const char* campos;
-};
-constexpr TnOrdemOutrosContratos kOrdensOutrosContratos[] = {
+constexpr TnOrdemGrade kOrdensOutrosContratos[] = {
     {"Nome", "CODIGOEMPRESA;NOMEFUNC"},
     {"Nome Outro", "CODIGOEMPRESA;NOMEFUNCOUTRO"},
     {"Outro Contrato", "CODIGOEMPRESAOUTRO;CODIGOFUNCCONTROUTRO"},
@@ -103,7 +100,7 @@ void TnRuvDMFuncOutroContr::DepoisConfigurar() {
 
 void TnRuvDCFuncOutroContr::ConfigurarTabela() {
   TnDMConsultaRescisao::ConfigurarTabela();
-  for (const TnOrdemOutrosContratos& o : kOrdensOutrosContratos) nClientDataSet().AddIndex(o.caption, o.campos);
+  AdicionarOrdens(nClientDataSet(), kOrdensOutrosContratos);
 }
 
 void TnRuvDCFuncOutroContr::DepoisConfigurar() {

@@ -1,6 +1,7 @@
 #include "nRuvDCDependente_U.h"
 
 #include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nOrdensGrade_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
 namespace corvane {
@@ -23,11 +24,7 @@ constexpr TnFatosClasse kFatosConsultaDependente{
     .criarMenu = false};
 
 // The orders the grid offers, the statement's first.
-struct TnOrdemDependentes {
-  const char* caption;
-  const char* campos;
-};
-constexpr TnOrdemDependentes kOrdens[] = {
+constexpr TnOrdemGrade kOrdens[] = {
     {"Func / Dep", "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGODEPEND"},
     {"Nome Func / Nome Dep", "CODIGOEMPRESA;NOMEFUNC;NOMEDEPEND"},
     {"Nome Func / Dep", "CODIGOEMPRESA;NOMEFUNC;CODIGODEPEND"},
@@ -50,7 +47,7 @@ void TnRuvDCDependente::PrepararSQL(std::string& sql, TnParametros& parametros) 
 
 void TnRuvDCDependente::ConfigurarTabela() {
   TnDMConsulta::ConfigurarTabela();
-  for (const TnOrdemDependentes& o : kOrdens) nClientDataSet().AddIndex(o.caption, o.campos);
+  AdicionarOrdens(nClientDataSet(), kOrdens);
 }
 
 void TnRuvDCDependente::DepoisConfigurar() {

@@ -2,6 +2,7 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "nRuvDMDependente_U.h"
+#include "platform/framework/datasets/nOrdensGrade_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
 namespace corvane {
@@ -23,11 +24,7 @@ constexpr TnFatosClasse kFatosConsultaPensaoJud{
            "C.CODIGOFUNCPESSOA ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.CODIGOBENEF",
     .criarMenu = false};
 
-struct TnOrdemPensao {
-  const char* caption;
-  const char* campos;
-};
-constexpr TnOrdemPensao kOrdens[] = {
+constexpr TnOrdemGrade kOrdens[] = {
     {"Func / Benef", "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF"},
     {"Nome Func / Nome Benef", "CODIGOEMPRESA;NOMEFUNC;NOMEBENEF"},
     {"Nome Func / Benef", "CODIGOEMPRESA;NOMEFUNC;CODIGOBENEF"},
@@ -40,7 +37,7 @@ std::string TnRuvDCPensaoJud::PegarVerificaSelecao() const { return kSelecaoDepe
 
 void TnRuvDCPensaoJud::ConfigurarTabela() {
   TnDMConsultaRescisao::ConfigurarTabela();
-  for (const TnOrdemPensao& o : kOrdens) nClientDataSet().AddIndex(o.caption, o.campos);
+  AdicionarOrdens(nClientDataSet(), kOrdens);
 }
 
 }  // namespace corvane
