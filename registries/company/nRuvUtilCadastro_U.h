@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 
 namespace corvane {
 
@@ -13,6 +14,8 @@ using namespace fw;
 inline int InteiroOuZero(const TnField& campo) { return campo.EhNulo() ? 0 : campo.ComoInteger(); }
 // An empty date reads as the zero date, which the date checks pass over.
 inline TnData DataOuZero(const TnField& campo) { return campo.EhNulo() ? TnData() : campo.ComoData(); }
+// An empty amount reads as zero.
+inline TnDecimal DecimalOuZero(const TnField& campo) { return campo.EhNulo() ? TnDecimal() : campo.ComoDecimal(); }
 
 // The current row's integer field, 0 while the dataset has no row (a screen
 // opened on an empty table configures its fields all the same).

@@ -31,6 +31,7 @@
 #include "platform/payroll/nFuncoesConsultaFolha_U.h"
 #include "platform/payroll/nSituacaoContrato_U.h"
 #include "registries/company/nRuvDMCategMinReg_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -136,7 +137,6 @@ void Copiar(const TnField& de, TnField& para) {
   else para.DefinirValor(de.Valor());
 }
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 std::string Chave(const TnValor& empresa, const TnValor& contrato, const TnValor& data) {
   return empresa.ComoString() + "|" + contrato.ComoString() + "|" + (data.EhNulo() ? "" : data.ComoData().ParaTextoISO());

@@ -7,6 +7,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/nDependenteControle_U.h"
 #include "registries/histories/contract/nRuvDMCDSDataInicial_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -30,7 +31,6 @@ constexpr const char* kTextoDependPerIR01 =
     "P.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND P.CODIGODEPEND = :CODIGODEPEND AND P.DATAINICIAL <= :DATAFINAL AND "
     "P.DATAFINAL >= :DATAINICIAL AND P.DATAINICIAL <> :DATAINICIALEDITADA";
 
-TnData DataOuZero(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 #include "registries/histories/contract/nRuvDMCDSDataInicial_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -56,7 +57,6 @@ constexpr TnFatosClasse kFatosConsultaPensaoJudEv{
            "T.DESCONTAR, T.SEQ",
     .criarMenu = false};
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "platform/payroll/nServicosCadastro_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 #include "registries/histories/contract/nRuvDMCDSDataInicial_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -58,8 +59,6 @@ constexpr int kModoDinheiro = 1;
 constexpr int kModoCheque = 2;
 constexpr int kModoBancario = 3;
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
-TnData DataOuZero(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString())); }
 bool SemCPF(const TnField& cpf) { return cpf.EhNulo() || TextoDe(cpf).empty() || TextoDe(cpf) == kCPFNaoInformado; }
 

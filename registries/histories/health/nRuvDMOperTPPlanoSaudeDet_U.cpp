@@ -46,7 +46,6 @@ const std::vector<std::string> kTabelaDaFaixa = {"CODIGOEMPRESA", "CODIGOOUTEMPE
 const std::vector<std::string> kChaveDaFaixa = {"CODIGOEMPRESA", "CODIGOOUTEMPEMP", "CODIGOTIPOPLANOSAUDE",
                                                 "COMPET",        "IDADEINICIO",     "IDADEFIM"};
 
-TnDecimal DecimalOuZero(const TnField& campo) { return campo.EhNulo() ? TnDecimal() : campo.ComoDecimal(); }
 }  // namespace
 
 void TnRuvDMOperTPPlanoSaudeDet::ValidarDado() {
