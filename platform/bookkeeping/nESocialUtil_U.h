@@ -1,16 +1,64 @@
 #pragma once
-// What the eSocial events read of a contract's worker.
+// What the eSocial events read of a contract's worker, and whether a
+// company's periodic events of a competence are still open for changes.
 #include <string>
+#include <vector>
+
+#include "platform/framework/values/nData_U.h"
 
 namespace fw {
 
 class TnDMConexao;
 
-class TneSocialUtil {
- public:
-  // The CPF of the contract's person, digits only; empty when the contract
-  // or its CPF is not there.
-  static std::string PegarCPF(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr);
+// The indicator of an assessment period (INDAPURACAO): the monthly payroll,
+// or the yearly Christmas bonus.
+inline constexpr int kIndApuracaoMensal = 1;
+inline constexpr int kIndApuracaoAnual = 2;
+
+// What a caller does with a closed period: refuse the change with the
+// layer's own message, or ask the person itself.
+enum class TnPeriodoFechado { Recusar, Perguntar };
+
+// The answer of the period check when the caller asks: whether to ask, and
+// the competences concerned ("mm/yyyy", separated by ", ").
+struct TnPeriodoApuracaoFechado {
+  bool perguntar = false;
+  std::string competencias;
 };
+
+// "Períodos de apurações fechados. Competência(s): %s Para realizar
+// alterações, os períodos devem ser reabertos."
+std::string MensagemPeriodoApuracaoFechado(const std::string& competencias);
+
+namespace TneSocialUtil {
+
+// The CPF of the contract's person, digits only; empty when the contract
+// or its CPF is not there.
+std::string PegarCPF(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr);
+
+// Whether the company may still change the periodic events of the
+// competence of `compet` (its month) under the indicator. The competence
+// closes with the company's closing event (S-1299) of that competence and
+// indicator and opens again with a reopening (S-1298) recorded after it; the
+// latest of the two decides. Only processed transactions count, unless
+// `contarEmAndamento`: then also those scheduled, validated or sent and not
+// yet answered (a closing on its way already closes).
+bool PeriodoApuracaoeSocialEstaAberto(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao,
+                                      bool contarEmAndamento = false);
+
+// The check before a change that reaches the competence of `data`: nothing
+// when it is open. When it is closed, `Recusar` throws EnOperacaoCancelada
+// with MensagemPeriodoApuracaoFechado; `Perguntar` hands the competence back
+// for the caller's question (ConfirmarAlteracaoPeriodoFechado).
+TnPeriodoApuracaoFechado ValidarPeriodoApuracaoeSocial(TnDMConexao& conexao, int codigoEmpresa, TnData data,
+                                                       int indApuracao = kIndApuracaoMensal,
+                                                       TnPeriodoFechado modo = TnPeriodoFechado::Recusar);
+
+// The question before changing a closed period, "Sim"/"Não" (" ATENÇÃO ",
+// "Períodos de apurações fechados.", "Competência(s): %s ", ...): true when
+// the period is open or the person answers "Sim".
+bool ConfirmarAlteracaoPeriodoFechado(const TnPeriodoApuracaoFechado& periodo);
+
+}  // namespace TneSocialUtil
 
 }  // namespace fw

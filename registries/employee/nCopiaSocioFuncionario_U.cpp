@@ -80,35 +80,6 @@ void CopiarSocioOuFuncionario(TnDMClientDataSet& dm, std::string_view campoNome,
   dm.EntrarCampo(campoNome);
 }
 
-std::optional<TnLinhaConsulta> EscolherDaConsulta(
-    std::string_view classe, const std::string& titulo,
-    const std::function<std::string(const TnClientDataSet&)>& rotulo,
-    const std::function<bool(const TnClientDataSet&)>& aceita) {
-  if (!nFindClass(classe)) return std::nullopt;
-  TnInstanciasDM& instancias = InstanciasDM(TnContextoHost::Atual());
-  auto& consulta = dynamic_cast<TnDMClientDataSet&>(instancias.CriarDM(classe));
-  struct TnFechar {
-    TnInstanciasDM& i;
-    TnDM* dm;
-    ~TnFechar() { i.DestruirDM(dm); }
-  } fechar{instancias, &consulta};
-  TnClientDataSet& linhas = consulta.nClientDataSet();
-  std::vector<std::string> itens;
-  std::vector<int> numeros;
-  for (linhas.First(); !linhas.Eof(); linhas.Next()) {
-    if (aceita && !aceita(linhas)) continue;
-    itens.push_back(rotulo(linhas));
-    numeros.push_back(linhas.RecNo());
-  }
-  if (itens.empty()) return std::nullopt;
-  const int escolhida = nEscolherDaLista(titulo, itens);
-  if (escolhida < 0 || escolhida >= static_cast<int>(numeros.size())) return std::nullopt;
-  linhas.SetRecNo(numeros[static_cast<std::size_t>(escolhida)]);
-  TnLinhaConsulta linha;
-  for (int i = 0; i < linhas.FieldCount(); ++i) linha[linhas.Fields(i).Nome()] = linhas.Fields(i).Valor();
-  return linha;
-}
-
 std::optional<TnLinhaConsulta> EscolherSocio() {
   return EscolherDaConsulta(kClasseConsultaSocio, kLegendaSocios, [](const TnClientDataSet& s) {
     return TextoDe(s.FieldByName("NOMESOCIO"));
@@ -122,10 +93,6 @@ std::optional<TnLinhaConsulta> EscolherFuncionario() {
   });
 }
 
-TnValor ValorDaLinha(const TnLinhaConsulta& linha, std::string_view coluna) {
-  const auto achado = linha.find(std::string(coluna));
-  return achado == linha.end() ? TnValor() : achado->second;
-}
 
 void CopiarSocio(TnClientDataSet& ds, const TnLinhaConsulta& socio, std::string_view campoNome) {
   if (!ds.EmEdicao()) ds.Edit();

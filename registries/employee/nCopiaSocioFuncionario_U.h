@@ -12,6 +12,7 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nEscritaProtegida_U.h"
+#include "platform/framework/modules/nConsultaModal_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
@@ -43,17 +44,10 @@ void CopiarSocioOuFuncionario(fw::TnDMClientDataSet& dm, std::string_view campoN
                               const std::function<void()>& deSocio, const std::function<void()>& deFuncionario,
                               const char* pergunta = kPerguntaCopiar);
 
-// A lookup's row, by column name.
-using TnLinhaConsulta = std::map<std::string, fw::TnValor, fw::TnMenorSemCaixa>;
-
-// Opens the lookup class as the registry opens it, lists the rows that
-// `aceita` keeps (all when empty), each as `rotulo` says, for the person
-// to pick one, and answers that row; nullopt when the class is not
-// registered here, no row is listed or the person cancels.
-std::optional<TnLinhaConsulta> EscolherDaConsulta(
-    std::string_view classe, const std::string& titulo,
-    const std::function<std::string(const fw::TnClientDataSet&)>& rotulo,
-    const std::function<bool(const fw::TnClientDataSet&)>& aceita = {});
+// The picking of a lookup's row is the framework's modal consultation.
+using fw::EscolherDaConsulta;
+using fw::TnLinhaConsulta;
+using fw::ValorDaLinha;
 
 // A partner of the active company, picked by name.
 std::optional<TnLinhaConsulta> EscolherSocio();
@@ -66,7 +60,5 @@ std::optional<TnLinhaConsulta> EscolherFuncionario();
 // dataset lacks are skipped.
 void CopiarSocio(fw::TnClientDataSet& ds, const TnLinhaConsulta& socio, std::string_view campoNome);
 
-// The value of a column of the row, null when it has none.
-fw::TnValor ValorDaLinha(const TnLinhaConsulta& linha, std::string_view coluna);
 
 }  // namespace corvane

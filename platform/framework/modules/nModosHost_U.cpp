@@ -33,6 +33,8 @@ TnOpcoesHost OpcoesHostDoAmbiente() {
   opcoes.enviarKiv = Ligado("TAVIREL_ENVIAR_KIV");
   opcoes.usarCalculoPatronaleSocial = Ligado("TAVIREL_CALCULO_PATRONAL_ESOCIAL");
   opcoes.habilitaCTPSDigital = Ligado("TAVIREL_CTPS_DIGITAL");
+  opcoes.habilitaPrevidenciaComplementarOcultos = Ligado("TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS");
+  opcoes.habilitaOposicaoSindical = Ligado("TAVIREL_OPOSICAO_SINDICAL");
   return opcoes;
 }
 

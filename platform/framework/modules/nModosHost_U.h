@@ -29,12 +29,15 @@ struct TnOpcoesHost {
   bool enviarKiv = false;                               // sending to the companion portal
   bool usarCalculoPatronaleSocial = false;              // the employer-contribution calculation
   bool habilitaCTPSDigital = false;                     // the digital work card's annotations
+  bool habilitaPrevidenciaComplementarOcultos = false;  // the hidden complementary-pension entries
+  bool habilitaOposicaoSindical = false;                // the union-contribution opposition
 };
 
 // The switches as the environment sets them: TAVIREL_USO_INTERNO,
 // TAVIREL_PROVISAO_FERIAS_ANTIGA, TAVIREL_CUSTO_INDICADORES_FOLHA,
-// TAVIREL_ENVIAR_KIV, TAVIREL_CALCULO_PATRONAL_ESOCIAL and
-// TAVIREL_CTPS_DIGITAL, each on with "1", "S", "sim" or "true" (any case).
+// TAVIREL_ENVIAR_KIV, TAVIREL_CALCULO_PATRONAL_ESOCIAL, TAVIREL_CTPS_DIGITAL,
+// TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS and TAVIREL_OPOSICAO_SINDICAL,
+// each on with "1", "S", "sim" or "true" (any case).
 TnOpcoesHost OpcoesHostDoAmbiente();
 
 struct TnModosHost {

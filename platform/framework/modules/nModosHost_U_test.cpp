@@ -61,6 +61,14 @@ TEST(ModosHostTest, TheInstallationSwitchesComeFromTheEnvironment) {
   setenv("TAVIREL_CTPS_DIGITAL", "sim", 1);
   EXPECT_TRUE(OpcoesHostDoAmbiente().habilitaCTPSDigital);
   unsetenv("TAVIREL_CTPS_DIGITAL");
+  EXPECT_FALSE(opcoes.habilitaPrevidenciaComplementarOcultos);
+  EXPECT_FALSE(opcoes.habilitaOposicaoSindical);
+  setenv("TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS", "1", 1);
+  setenv("TAVIREL_OPOSICAO_SINDICAL", "true", 1);
+  EXPECT_TRUE(OpcoesHostDoAmbiente().habilitaPrevidenciaComplementarOcultos);
+  EXPECT_TRUE(OpcoesHostDoAmbiente().habilitaOposicaoSindical);
+  unsetenv("TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS");
+  unsetenv("TAVIREL_OPOSICAO_SINDICAL");
 }
 
 TEST(ModosHostTest, ModulesMeetWhenTheyShareOne) {

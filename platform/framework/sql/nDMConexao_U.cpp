@@ -143,7 +143,10 @@ struct TnDMConexao::TImpl {
   void ComandoPG(TnSessao& sessao, const char* sql) const;
   void EfetivarAutomatico(TnSessao& sessao) const;
   void DesfazerAutomatico(TnSessao& sessao) const;
-  void EfetivarReal();
+  // Commits transaction 1 and hands back what waits for the commit; the
+  // caller runs it (RodarConfirmados) once the level says no transaction.
+  std::vector<std::function<void()>> EfetivarReal();
+  static void RodarConfirmados(const std::vector<std::function<void()>>& confirmados);
   void ComandoTransacao(const std::string& sql);
   void DesfazerReal();
 };
@@ -270,7 +273,7 @@ void TnDMConexao::TImpl::DesfazerAutomatico(TnSessao& sessao) const {
   }
 }
 
-void TnDMConexao::TImpl::EfetivarReal() {
+std::vector<std::function<void()>> TnDMConexao::TImpl::EfetivarReal() {
   try {
     if (tipoCon == kPostgreSQL && PQtransactionStatus(principal->ConexaoPG()) == PQTRANS_INERROR)
       throw EnBancoDados("A transação está em erro e foi desfeita", "Commit");
@@ -282,8 +285,12 @@ void TnDMConexao::TImpl::EfetivarReal() {
     DesfazerReal();
     LancarErroBanco(e, "Commit");
   }
-  const auto confirmados = std::move(aoConfirmar);
+  auto confirmados = std::move(aoConfirmar);
   aoConfirmar.clear();
+  return confirmados;
+}
+
+void TnDMConexao::TImpl::RodarConfirmados(const std::vector<std::function<void()>>& confirmados) {
   for (const auto& f : confirmados) {
     try {
       f();
@@ -405,15 +412,18 @@ void TnDMConexao::Commit(int n) {
   if (impl_->nivel == 0) throw std::logic_error("Commit sem transação aberta");
   // A refused Commit keeps its level: the caller's RollBack closes it.
   if (impl_->desfeita) throw EnTransacaoDesfeita("Commit");
+  std::vector<std::function<void()>> confirmados;
   if (impl_->nivel == 1) {
     try {
-      impl_->EfetivarReal();
+      confirmados = impl_->EfetivarReal();
     } catch (...) {
       impl_->desfeita = true;
       throw;
     }
   }
   --impl_->nivel;
+  // Outside the transaction now: what runs here is on its own.
+  TImpl::RodarConfirmados(confirmados);
 }
 
 void TnDMConexao::RollBack(int n) {
@@ -433,8 +443,9 @@ void TnDMConexao::CommitAll() {
   if (impl_->nivel == 0) return;
   if (impl_->desfeita) throw EnTransacaoDesfeita("CommitAll");
   try {
-    impl_->EfetivarReal();
+    const auto confirmados = impl_->EfetivarReal();
     impl_->principal->sql.begin();
+    TImpl::RodarConfirmados(confirmados);
   } catch (const EnBancoDados&) {
     impl_->desfeita = true;
     throw;

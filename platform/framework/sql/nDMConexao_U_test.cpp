@@ -108,6 +108,36 @@ TEST_P(ConexaoTeste, CommitAllEfetivaEContinuaNoMesmoNivel) {
   EXPECT_EQ(QuantosVistosDeFora(), 1);
 }
 
+// What waits for the commit runs once the transaction is over: its own
+// statements are on their own (PostgreSQL would refuse their savepoints
+// inside no transaction), and a rollback drops it.
+TEST_P(ConexaoTeste, OQueEsperaOCommitRodaForaDaTransacao) {
+  int nivelVisto = -1;
+  Conexao().StartTransaction();
+  Inserir(1, "x");
+  Conexao().AoConfirmar([&] {
+    nivelVisto = Conexao().NivelTransacao();
+    Inserir(2, "depois");
+  });
+  Conexao().Commit();
+  EXPECT_EQ(nivelVisto, 0);
+  EXPECT_EQ(QuantosVistosDeFora(), 2);
+
+  bool rodou = false;
+  Conexao().StartTransaction();
+  Conexao().AoConfirmar([&] { rodou = true; });
+  Conexao().RollBack();
+  EXPECT_FALSE(rodou);
+
+  // CommitAll keeps its level: what waited runs in the transaction begun again.
+  Conexao().StartTransaction();
+  Conexao().AoConfirmar([&] { Inserir(3, "no novo nível"); });
+  Conexao().CommitAll();
+  EXPECT_EQ(Conexao().NivelTransacao(), 1);
+  Conexao().RollBack();
+  EXPECT_EQ(QuantosVistosDeFora(), 2);
+}
+
 TEST_P(ConexaoTeste, SomenteATransacaoUm) {
   EXPECT_THROW(Conexao().StartTransaction(2), std::invalid_argument);
   EXPECT_THROW(Conexao().Commit(), std::logic_error);

@@ -1,0 +1,149 @@
+#include "nESocialUtil_U.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "nESocialTransacao_U.h"
+#include "nTabelasTransacaoTeste_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
+
+namespace fw {
+namespace {
+
+const TnData kAbril = TnData::DeAnoMesDia(2025, 4, 1);
+
+class PeriodoApuracaoTeste : public teste::TnTesteBanco {
+ protected:
+  void SetUp() override {
+    teste::GarantirTabelasTransacao();
+    teste::RegistrarDeclaracoesDoFonte("esocial/registry", "ESOCIALDADOSS1299", "keytables.tbl");
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    CriarTabelas({"ESOCIALTRANSACAO", "ESOCIALDADOSS1298", "ESOCIALDADOSS1299"});
+  }
+
+  // A closing (S-1299) or reopening (S-1298) of April 2025 for company 1,
+  // recorded at the given hour of one day.
+  void Registrar(bool fecha, int status, int hora, int indApuracao = kIndApuracaoMensal, int empresa = 1) {
+    ++codigo_;
+    ExecutarSQLDireto(
+        "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
+        "CODIGOUSUARIO, OPERACAO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) "
+        "VALUES (:E, :T, 1, :D, :H, 1, 1, :EV, 3, :S, 2, 1)",
+        {{"E", empresa},
+         {"T", codigo_},
+         {"D", kAbril},
+         {"H", TnDataHora::DeComponentes(2025, 5, 10, hora, 0)},
+         {"EV", fecha ? "S-1299" : "S-1298"},
+         {"S", status}});
+    if (fecha) {
+      ExecutarSQLDireto(
+          "INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO, TRANSDCTFWEB) "
+          "VALUES (:E, :T, :C, :I, '1')",
+          {{"E", empresa}, {"T", codigo_}, {"C", kAbril}, {"I", indApuracao}});
+    } else {
+      ExecutarSQLDireto(
+          "INSERT INTO ESOCIALDADOSS1298 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO) "
+          "VALUES (:E, :T, :C, :I)",
+          {{"E", empresa}, {"T", codigo_}, {"C", kAbril}, {"I", indApuracao}});
+    }
+  }
+
+  bool Aberto(bool contarEmAndamento = false) {
+    return TneSocialUtil::PeriodoApuracaoeSocialEstaAberto(Conexao(), 1, TnData::DeAnoMesDia(2025, 4, 17),
+                                                           kIndApuracaoMensal, contarEmAndamento);
+  }
+
+  std::int64_t codigo_ = 0;
+};
+
+TEST_P(PeriodoApuracaoTeste, OUltimoFechamentoOuReaberturaDecide) {
+  struct Passo {
+    bool fecha;
+    int status;
+    int hora;
+  };
+  struct Caso {
+    const char* nome;
+    std::vector<Passo> passos;
+    bool aberto;
+    bool abertoContandoEmAndamento;
+  };
+  const Caso casos[] = {
+      {"nada registrado", {}, true, true},
+      {"fechamento processado", {{true, kStatusProcessado, 8}}, false, false},
+      {"processado com advertência", {{true, kStatusProcessadoAdvertencia, 8}}, false, false},
+      {"fechamento a caminho", {{true, kStatusEnviada, 8}}, true, false},
+      {"fechamento rejeitado", {{true, kStatusRejeitada, 8}}, true, true},
+      {"fechamento excluído", {{true, kStatusExcluida, 8}}, true, true},
+      {"reaberto depois", {{true, kStatusProcessado, 8}, {false, kStatusProcessado, 9}}, true, true},
+      {"fechado de novo", {{true, kStatusProcessado, 8}, {false, kStatusProcessado, 9}, {true, kStatusProcessado, 10}},
+       false, false},
+      {"reabertura a caminho", {{true, kStatusProcessado, 8}, {false, kStatusAgendada, 9}}, false, true},
+      // The moment decides, not the order the rows were typed in.
+      {"reabertura de antes do fechamento", {{true, kStatusProcessado, 10}, {false, kStatusProcessado, 9}}, false,
+       false},
+  };
+  for (const Caso& caso : casos) {
+    ExecutarSQLDireto("DELETE FROM ESOCIALDADOSS1299");
+    ExecutarSQLDireto("DELETE FROM ESOCIALDADOSS1298");
+    ExecutarSQLDireto("DELETE FROM ESOCIALTRANSACAO");
+    for (const Passo& p : caso.passos) Registrar(p.fecha, p.status, p.hora);
+    EXPECT_EQ(Aberto(), caso.aberto) << caso.nome;
+    EXPECT_EQ(Aberto(true), caso.abertoContandoEmAndamento) << caso.nome;
+  }
+}
+
+TEST_P(PeriodoApuracaoTeste, OutroIndicadorOutraEmpresaOuOutroMesNaoFecham) {
+  Registrar(true, kStatusProcessado, 8, kIndApuracaoAnual);
+  Registrar(true, kStatusProcessado, 8, kIndApuracaoMensal, 2);
+  EXPECT_TRUE(Aberto());
+  EXPECT_FALSE(TneSocialUtil::PeriodoApuracaoeSocialEstaAberto(Conexao(), 1, kAbril, kIndApuracaoAnual));
+  EXPECT_TRUE(TneSocialUtil::PeriodoApuracaoeSocialEstaAberto(Conexao(), 1, TnData::DeAnoMesDia(2025, 5, 1),
+                                                              kIndApuracaoAnual));
+}
+
+TEST_P(PeriodoApuracaoTeste, AValidacaoRecusaOuDeixaAPerguntaAoChamador) {
+  const TnData dia = TnData::DeAnoMesDia(2025, 4, 30);
+  EXPECT_FALSE(TneSocialUtil::ValidarPeriodoApuracaoeSocial(Conexao(), 1, dia).perguntar);
+  Registrar(true, kStatusProcessado, 8);
+  try {
+    TneSocialUtil::ValidarPeriodoApuracaoeSocial(Conexao(), 1, dia);
+    ADD_FAILURE() << "a closed period must be refused";
+  } catch (const EnOperacaoCancelada& e) {
+    EXPECT_STREQ(e.what(),
+                 "Períodos de apurações fechados. Competência(s): 04/2025 Para realizar alterações, os períodos "
+                 "devem ser reabertos.");
+  }
+  const TnPeriodoApuracaoFechado fechado = TneSocialUtil::ValidarPeriodoApuracaoeSocial(
+      Conexao(), 1, dia, kIndApuracaoMensal, TnPeriodoFechado::Perguntar);
+  EXPECT_TRUE(fechado.perguntar);
+  EXPECT_EQ(fechado.competencias, "04/2025");
+}
+
+TEST_P(PeriodoApuracaoTeste, APerguntaDoPeriodoFechado) {
+  EXPECT_TRUE(TneSocialUtil::ConfirmarAlteracaoPeriodoFechado({}));  // open: nothing asked
+  auto roteiro = std::make_unique<TnInterlocutorRoteiro>(std::vector<std::string>{"Não", "Sim"});
+  TnInterlocutorRoteiro& r = *roteiro;
+  TnEscopoInterlocutor escopo(Contexto(), std::move(roteiro));
+  const TnPeriodoApuracaoFechado fechado{true, "04/2025"};
+  EXPECT_FALSE(TneSocialUtil::ConfirmarAlteracaoPeriodoFechado(fechado));
+  EXPECT_TRUE(TneSocialUtil::ConfirmarAlteracaoPeriodoFechado(fechado));
+  ASSERT_EQ(r.Perguntas().size(), 2u);
+  EXPECT_EQ(r.Perguntas()[0].texto,
+            " ATENÇÃO \nPeríodos de apurações fechados.\nCompetência(s): 04/2025 \nEsta ação poderá implicar em "
+            "divergência de valores entre o que consta \nno sistema em relação ao portal do eSocial.\n\nEstá certo "
+            "de que deseja efetuar esta ação?");
+  EXPECT_EQ(r.Perguntas()[0].legendas, (std::vector<std::string>{"Sim", "Não"}));
+}
+
+TAVIREL_NOS_DOIS_MOTORES(PeriodoApuracaoTeste);
+
+}  // namespace
+}  // namespace fw
