@@ -1688,7 +1688,7 @@ class TelaProcesso {
       el("button", { type: "button", text: t.caption, title: t.shortCut || "", onclick: () => this.naGrade("tool", { tool: t.name }) }))));
     for (const grade of g.grids || []) {
       const colunas = grade.columns.filter((c) => c.visible);
-      const marca = colunas.find((c) => !c.readOnly);
+      const marca = colunas.find((c) => c.tick);
       const cabecalho = el("tr", {}, colunas.map((c) => el("th", { text: c.caption })));
       if (marca) cabecalho.firstChild.replaceChildren(el("input", { type: "checkbox", "aria-label": "Marcar todos",
         onchange: (e) => this.naGrade("tick", { grid: grade.name, ticked: e.target.checked }) }));
@@ -1698,13 +1698,27 @@ class TelaProcesso {
           const celula = el("td", { style: linha.colors[c.field] ? `color: ${linha.colors[c.field]}` : undefined });
           if (c === marca) celula.append(el("input", { type: "checkbox", checked: Number(v) === 1,
             onchange: (e) => this.naGrade("tick", { grid: grade.name, rows: [n], ticked: e.target.checked }) }));
-          else celula.textContent = v === null || v === undefined ? "" : String(v);
+          else if (!c.readOnly) {
+            // Typed as in the registries' forms; left, the cell goes to the process.
+            const entrada = el("input", { type: "text", name: c.field, value: textoBR(v, c.type), "aria-label": c.caption,
+              onchange: () => this.editarCelula(grade.name, n, c.field, entrada.value) });
+            ligarMascara(entrada, mascaraData(c));
+            celula.append(entrada);
+          } else celula.textContent = textoBR(v, c.type);
           return celula;
         })));
       partes.push(el("h3", { text: grade.caption }), el("table", { class: "grade" }, el("thead", {}, cabecalho), el("tbody", {}, linhas)));
     }
     for (const aviso of g.notices || []) partes.push(el("p", { class: "aviso-grade", text: aviso }));
     this.grades.replaceChildren(...partes);
+  }
+
+  // A cell typed: the grids come back with it; refused, its message is shown
+  // and the grids come back as the process keeps them.
+  async editarCelula(grade, linha, campo, texto) {
+    this.limparErros();
+    if (!(await this.naGrade("editCell", { grid: grade, row: linha, field: campo, text: texto })))
+      await this.naGrade("grids", {});
   }
 
   async abrirLinha(grade, linha) {

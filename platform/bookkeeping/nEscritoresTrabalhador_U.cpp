@@ -14,6 +14,7 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
@@ -822,9 +823,14 @@ TnEventoGerado EscreverS2205(const TnPedidoEvento& p) {
   auto linha = LerContratoPessoa(p);
   if (linha->IsEmpty()) return {};
   const std::string cpf = CPFObrigatorio(p, *linha, "FUNCPESSOA", "CPFFUNC");
-  // The alteration's date: the key's when it carries one, else today.
+  // The alteration's date: the key's when it carries one, else the date
+  // from which the transaction holds, else today.
   TnValor dataChave = ChaveDoPedido(p, "DATAALTERACAO");
   if (dataChave.EhNulo()) dataChave = ChaveDoPedido(p, "DATAINICIAL");
+  if (dataChave.EhNulo() && p.codigoTransacao != 0 && p.conexao)
+    dataChave = PegarValorCampo(*p.conexao, "ESOCIALTRANSACAO", "DATAINICIOVALIDADE",
+                                "CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T",
+                                {{"E", p.codigoEmpresa}, {"T", p.codigoTransacao}});
   const TnData dtAlteracao = dataChave.EhNulo() ? TnData::Hoje() : dataChave.ComoData();
   const std::optional<TnEmpregador> empregador = LerEmpregador(p);
   if (!empregador) return {};

@@ -1030,8 +1030,13 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
     json colunas = json::array(), linhas = json::array();
     const auto definidas = processo.ColunasGrade(grade);
     for (const fw::TnColunaGrade& c : definidas)
-      colunas.push_back({{"field", c.campo}, {"caption", c.legenda}, {"width", c.largura},
-                         {"visible", c.visivel}, {"readOnly", c.somenteLeitura}});
+      colunas.push_back({{"field", c.campo},
+                         {"caption", c.legenda},
+                         {"width", c.largura},
+                         {"visible", c.visivel},
+                         {"readOnly", c.somenteLeitura},
+                         {"tick", c.marcacao},
+                         {"type", std::string(fw::NomeTipoCampo(ds.FieldByName(c.campo).DataType()))}});
     for (int i = 0; i < ds.RecordCount(); ++i) {
       json valores = json::object(), cores = json::object();
       for (const fw::TnColunaGrade& c : definidas) {
@@ -1084,6 +1089,15 @@ json MarcarLinhasGrade(fw::TnContextoHost& contexto, const json& corpo) {
       }
     const json& marcado = Membro(corpo, "ticked");
     processo.MarcarLinhas(Texto(corpo, "grid"), linhas, marcado.is_boolean() ? marcado.get<bool>() : true);
+  });
+}
+
+// {"grid", "row" (from 0), "field", "text"}: the cell typed as a person types
+// it; a field's refusal answers as any field error, naming the field.
+json EditarCelulaGrade(fw::TnContextoHost& contexto, const json& corpo) {
+  return NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
+    processo.EditarCelula(Texto(corpo, "grid"), Inteiro(corpo, "row", -1), Texto(corpo, "field"),
+                          Texto(corpo, "text", false));
   });
 }
 
@@ -1176,6 +1190,7 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"process.run", ExecutarProcessoWeb},
       {"process.grids", GradesProcesso},
       {"process.tick", MarcarLinhasGrade},
+      {"process.edit", EditarCelulaGrade},
       {"process.tool", ExecutarFerramentaGrade},
       {"process.gridFilter", EscolherFiltroGradeWeb},
       {"process.openRow", RegistroDaLinhaWeb},

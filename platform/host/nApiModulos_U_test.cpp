@@ -776,6 +776,46 @@ TEST_F(ApiModulosTest, ProcessoDeGradeMarcaEExecutaFerramenta) {
   fw::nUnRegisterClass(grade);
 }
 
+// A cell typed on the web reaches the process's grid through its rules: the
+// answer is the grids with it; a refusal names the field and leaves the
+// cell; a column not typed, or a row not there, is the request's fault.
+TEST_F(ApiModulosTest, ProcessoDeGradeDigitaCelula) {
+  fw::TnMetaClasseDe<teste::TnProcessoGradeTeste> grade("TstGrade");
+  fw::nRegisterClass(grade);
+  const std::string id = Resultado("process.open", {{"action", "actTstGrade"}})["instance"];
+  ASSERT_EQ(Resultado("process.run", {{"instance", id}})["completed"], true);
+  json g = Resultado("process.grids", {{"instance", id}});
+  const json& colunas = g["grids"][0]["columns"];
+  EXPECT_EQ(colunas[0]["tick"], true);
+  EXPECT_EQ(colunas[1]["readOnly"], true);
+  EXPECT_EQ(colunas[2], json::parse(R"({"field":"Quantidade","caption":"Quantidade","width":0,"visible":true,
+      "readOnly":false,"tick":false,"type":"INTEGER"})"));
+  g = Resultado("process.edit", {{"instance", id}, {"grid", "Linhas"}, {"row", 0}, {"field", "Quantidade"}, {"text", "5"}});
+  EXPECT_EQ(g["grids"][0]["rows"][0]["values"]["Quantidade"], 5);
+  Resultado("process.edit", {{"instance", id}, {"grid", "Linhas"}, {"row", 2}, {"field", "Quantidade"}, {"text", "7"}});
+  EXPECT_EQ(Api("process.edit", {{"instance", id}, {"grid", "Linhas"}, {"row", 0}, {"field", "Quantidade"}, {"text", "-1"}}),
+            (json{{"state", "error"}, {"error", "A quantidade não pode ser negativa"}, {"field", "Quantidade"}}));
+  EXPECT_EQ(Resultado("process.grids", {{"instance", id}})["grids"][0]["rows"][0]["values"]["Quantidade"], 5);
+  const json r = Api("process.tool", {{"instance", id}, {"tool", "Totalizar"}});
+  EXPECT_NE(r["tree"].dump().find("Quantidade 12"), std::string::npos) << r.dump();
+  struct Caso {
+    json corpo;
+    const char* erro;
+  };
+  for (const Caso& c : {Caso{{{"row", 0}, {"field", "Codigo"}}, "O campo Código não pode ser alterado"},
+                        Caso{{{"row", 3}, {"field", "Quantidade"}}, "Linha 4 inexistente na grade"},
+                        Caso{{{"row", 0}, {"field", "Nada"}}, "Coluna Nada inexistente na grade Linhas"},
+                        Caso{{{"field", "Quantidade"}}, "Linha 0 inexistente na grade"}}) {
+    json corpo = c.corpo;
+    corpo.update({{"instance", id}, {"grid", "Linhas"}, {"text", "1"}});
+    const json recusa = Api("process.edit", corpo);
+    EXPECT_EQ(recusa["status"], 400) << corpo.dump();
+    EXPECT_EQ(recusa["error"], c.erro) << corpo.dump();
+  }
+  Api("module.close", {{"instance", id}});
+  fw::nUnRegisterClass(grade);
+}
+
 TEST_F(ApiModulosTest, ProcessoComPainelProgressoPerguntaEArvore) {
   const json processo = Resultado("process.open", {{"action", "actTstWebReajuste"}});
   ASSERT_EQ(processo["params"].size(), 2u);

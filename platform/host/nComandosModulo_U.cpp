@@ -1,6 +1,7 @@
 #include "nComandosModulo_U.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,7 @@ constexpr const char* kOpcaoSobrescrever = "--overwrite";
 constexpr const char* kOpcaoMarcar = "--tick";
 constexpr const char* kOpcaoFerramenta = "--tool";
 constexpr const char* kOpcaoFiltroGrade = "--grid-filter";
+constexpr const char* kOpcaoEditarCelula = "--grid-edit";
 constexpr const char* kOpcaoAbrirLinha = "--open-row";
 // A declined question cancels the command; the person is told, so that a
 // script's exit 1 never comes without a word.
@@ -279,6 +281,45 @@ std::vector<int> LinhasDigitadas(const std::string& texto) {
   return linhas;
 }
 
+// A cell to type, "ROW:FIELD=VALUE" (the row numbered from 1 as the grid is
+// shown; the value may be empty or hold ':' and '=').
+struct TnCelulaDigitada {
+  int linha = 0;
+  std::string campo, texto;
+};
+
+TnCelulaDigitada CelulaDigitada(const std::string& texto) {
+  const auto doisPontos = texto.find(':');
+  const auto igual = doisPontos == std::string::npos ? std::string::npos : texto.find('=', doisPontos);
+  const std::string linha(fw::ApararEspacos(texto.substr(0, doisPontos)));
+  TnCelulaDigitada celula;
+  if (igual != std::string::npos) celula.campo = fw::ApararEspacos(texto.substr(doisPontos + 1, igual - doisPontos - 1));
+  const bool numero = !linha.empty() && linha.size() <= 9 &&
+                      std::all_of(linha.begin(), linha.end(), [](unsigned char c) { return std::isdigit(c); });
+  if (!numero || celula.campo.empty() || std::stoi(linha) < 1)
+    throw fw::EArgumentoInvalido(std::string(kOpcaoEditarCelula) + ": esperado LINHA:CAMPO=VALOR (a linha de 1): \"" +
+                                 texto + "\"");
+  celula.linha = std::stoi(linha) - 1;
+  celula.texto = texto.substr(igual + 1);
+  return celula;
+}
+
+// Each cell typed in the grid, in order. A column that cannot be typed is
+// refused on its field, as a form refuses it; a grid, row or field not there
+// is a bad argument.
+void DigitarCelulas(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo, const std::string& grade) {
+  for (const std::string& texto : execucao.argumentos.Valores(kOpcaoEditarCelula)) {
+    const TnCelulaDigitada celula = CelulaDigitada(texto);
+    try {
+      processo.EditarCelula(grade, celula.linha, celula.campo, celula.texto);
+    } catch (const std::out_of_range& e) {
+      throw fw::EArgumentoInvalido(std::string(kOpcaoEditarCelula) + ": " + e.what());
+    } catch (const std::logic_error& e) {
+      throw fw::EnField(celula.campo, e.what());
+    }
+  }
+}
+
 // Each shown grid as a table numbered from 1, a coloured cell followed by
 // its colour in brackets; then the values beside the grids, the filters,
 // the tool buttons and the notices.
@@ -316,8 +357,9 @@ void EscreverGrades(fw::ITnProcessoGrade& processo, std::ostream& saida) {
   for (const std::string& aviso : processo.Avisos()) saida << aviso << '\n';
 }
 
-// After the run: the filter chosen, the rows ticked, the row opened and the
-// tool run, in this order, on the process's first grid; then the grids.
+// After the run: the filter chosen, the rows ticked, the cells typed, the
+// row opened and the tool run, in this order, on the process's first grid;
+// then the grids.
 void AgirNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
   const auto grades = processo.GradesVisiveis();
   const std::string principal = grades.empty() ? std::string() : grades.front();
@@ -328,6 +370,7 @@ void AgirNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
     }
     if (execucao.argumentos.Tem(kOpcaoMarcar))
       processo.MarcarLinhas(principal, LinhasDigitadas(execucao.argumentos.Valor(kOpcaoMarcar)), true);
+    DigitarCelulas(execucao, processo, principal);
     if (execucao.argumentos.Tem(kOpcaoAbrirLinha)) {
       const int linha = std::stoi(execucao.argumentos.Valor(kOpcaoAbrirLinha)) - 1;
       if (auto registro = processo.RegistroDaLinha(principal, linha))
@@ -580,6 +623,10 @@ void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
                                {.nome = kOpcaoMarcar,
                                 .valor = "ROWS",
                                 .descricao = "Marca linhas da grade após a execução (1,3-5 ou all)"},
+                               {.nome = kOpcaoEditarCelula,
+                                .valor = "ROW:FIELD=VALUE",
+                                .descricao = "Digita uma célula da grade após as marcas, antes da ferramenta (repetível)",
+                                .repetivel = true},
                                {.nome = kOpcaoAbrirLinha,
                                 .valor = "ROW",
                                 .descricao = "Mostra o cadastro que a linha da grade abre"},

@@ -414,6 +414,39 @@ TEST_F(ComandosModuloTest, ProcessoDeGradeMarcaLinhasEExecutaFerramenta) {
   }
 }
 
+// --grid-edit types cells of the grid as shown (rows from 1) after the ticks
+// and before the tool; a value the field refuses is printed on its field, as
+// a column that cannot be typed is, and the tool never runs.
+TEST_F(ComandosModuloTest, ProcessoDeGradeDigitaCelulasAntesDaFerramenta) {
+  ASSERT_EQ(Tavirel({"run", "TstGrade", "--grid-edit", "1:Quantidade=5", "--grid-edit", "3:quantidade=7", "--tool",
+                     "Totalizar"}),
+            kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Quantidade 12"));
+  EXPECT_THAT(saida_.str(), HasSubstr("\n3  0      3        7\n"));
+  struct Caso {
+    const char* celula;
+    int saida;
+    const char* erro;
+  };
+  const Caso casos[] = {
+      {"1:Quantidade=-1", kSaidaFalha, "Quantidade: A quantidade não pode ser negativa\n"},
+      {"1:Quantidade=um", kSaidaFalha, "Quantidade: "},
+      {"2:Codigo=9", kSaidaFalha, "Codigo: O campo Código não pode ser alterado\n"},
+      {"4:Quantidade=1", kSaidaArgumentos, "Linha 4 inexistente na grade"},
+      {"1:Nada=1", kSaidaArgumentos, "Coluna Nada inexistente"},
+      {"x:Quantidade=1", kSaidaArgumentos, "--grid-edit: esperado LINHA:CAMPO=VALOR"},
+      {"0:Quantidade=1", kSaidaArgumentos, "--grid-edit: esperado LINHA:CAMPO=VALOR"},
+      {"1:Quantidade", kSaidaArgumentos, "--grid-edit: esperado LINHA:CAMPO=VALOR"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.celula);
+    EXPECT_EQ(Tavirel({"run", "TstGrade", "--grid-edit", c.celula, "--tool", "Totalizar"}), c.saida);
+    EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
+    EXPECT_THAT(saida_.str(), Not(HasSubstr("Quantidade 0")));
+  }
+}
+
 TEST_F(ComandosModuloTest, ConsultaNuncaGrava) {
   ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Analista"}), kSaidaSucesso);
   for (const std::vector<std::string>& escrita : std::vector<std::vector<std::string>>{
@@ -605,6 +638,44 @@ TEST_F(TabelasINSSPelaLinhaDeComandoTest, TravadasPelaInstalacaoNaoSeAlteram) {
   ASSERT_EQ(Tavirel(comando({"update", "TnRuvDMFaixaINSS"}, {"--set", "ALIQUOTA=8"})), kSaidaSucesso) << erros_.str();
   EXPECT_THAT(Faixas(), HasSubstr("\n1,01/01/2024,0.00,1412.00,8.00,0.00,2\n"));  // typed now
 }
+
+// The demo's judicial-process bindings, with the plug-ins loaded: the run
+// proposes the parameters' period for each contract, the person types the
+// process's validity into the row and the screen's "Gravar" saves it; as
+// proposed, the binding is refused by the process and nothing is written.
+class ProcessosJudiciaisDoDemoTeste : public teste::TnHostNoDemo {
+ protected:
+  int Lancar(const std::vector<std::string>& celulas) {
+    std::vector<std::string> a = {"run", "TnRuvDPLancFuncProcesso", "--param", "pCodigoFuncContr=2", "--param",
+                                  "pDataInicial=01/03/2025", "--param", "pDataFinal=31/03/2025", "--param",
+                                  "pAbrangenciaDecisao=2", "--param", "pCodigoProcessoJudAdm=3", "--company", "1",
+                                  "--period", "1", "--compet-from", "03/2025", "--compet-to", "03/2025"};
+    for (const std::string& c : celulas) a.insert(a.end(), {"--grid-edit", c});
+    a.insert(a.end(), {"--tool", "Gravar"});
+    return Tavirel(a);
+  }
+  std::string Vinculos() {
+    return Linhas("SELECT CODIGOFUNCCONTR, ABRANGENCIADECISAO, DATAINICIAL, DATAFINAL FROM FUNCPROCESSO ORDER BY 1, 2");
+  }
+};
+
+TEST_P(ProcessosJudiciaisDoDemoTeste, DatasDigitadasNaLinhaGravadas) {
+  const std::string antes = Vinculos();
+  ASSERT_EQ(Lancar({}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Ocorreu um problema na insersão do registro"));
+  EXPECT_EQ(Vinculos(), antes);
+
+  EXPECT_EQ(Lancar({"1:ABRANGENCIADECISAO=3"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("ABRANGENCIADECISAO: As Abrangências de Decisão válidas"));
+  EXPECT_EQ(Vinculos(), antes);
+
+  ASSERT_EQ(Lancar({"1:DATAINICIAL=01/01/2025", "1:DATAFINAL=31/12/2025"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Inclusão realizado com sucesso"));
+  EXPECT_THAT(saida_.str(), HasSubstr("01/01/2025 [green]"));
+  EXPECT_EQ(Vinculos(), antes + "2,2,01/01/2025,31/12/2025;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ProcessosJudiciaisDoDemoTeste);
 
 }  // namespace
 }  // namespace host

@@ -1,11 +1,14 @@
 #pragma once
 // For the host's tests: `tavirel` run in-process on the test's database,
 // its standard output and errors kept for the expectations.
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "nHost_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace host::teste {
 
@@ -24,6 +27,24 @@ class TnHostEmTeste {
 
   std::string banco_;
   std::ostringstream saida_, erros_;
+};
+
+// The same on a demo database of each engine, with the plug-ins loaded (the
+// libraries' own classes and commands); the test's TAVIREL_PLUGINS_DIR names
+// their folder.
+class TnHostNoDemo : public fw::teste::TnTesteBanco, protected TnHostEmTeste {
+ protected:
+  std::optional<std::string> NovoBanco() override { return fw::teste::BancoDemoTemporario(TipoCon()); }
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
+    TnHostEmTeste::banco_ = Banco();
+  }
+  void TearDown() override {
+    unsetenv("TAVIREL_PLUGIN_DIR");
+    TnTesteBanco::TearDown();
+  }
 };
 
 }  // namespace host::teste

@@ -1,9 +1,11 @@
 #pragma once
 // The host tests' grid process (registered as "TstGrade", action
-// "actTstGrade"): the codes 1 to 3 with a tick column; the tool "Somar"
-// writes the sum of the ticked codes; the first code is red; a row opens
-// TstCliCargo on its code.
+// "actTstGrade"): the codes 1 to 3 with a tick column and a quantity the
+// person types (a negative one refused); the tool "Somar" writes the sum of
+// the ticked codes, "Totalizar" the sum of the quantities; the first code is
+// red; a row opens TstCliCargo on its code.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -24,11 +26,16 @@ class TnProcessoGradeTeste : public fw::TnDMPowerParamcxGrid {
     fw::TnClientDataSet& d = AddTab("Linhas", "Linhas");
     d.AdicionarCampo("Selecionado", {fw::TnTipoCampo::Integer}).DisplayLabel = "Marca";
     d.AdicionarCampo("Codigo", {fw::TnTipoCampo::Integer}).DisplayLabel = "Código";
+    fw::TnField& quantidade = d.AdicionarCampo("Quantidade", {fw::TnTipoCampo::Integer});
+    quantidade.OnValidate += [](fw::TnField& f) {
+      if (!f.EhNulo() && f.ComoInteger() < 0) throw std::runtime_error("A quantidade não pode ser negativa");
+    };
     d.CreateDataSet();
   }
   void ConfigurarCxGrid() override {
     fw::TnDMPowerParamcxGrid::ConfigurarCxGrid();
     ConfigurarSelecionador("Linhas", "Selecionado");
+    SomenteLeituraExceto("Linhas", {"Selecionado", "Quantidade"});
   }
   void DepoisConfigurar() override {
     fw::TnDMPowerParamcxGrid::DepoisConfigurar();
@@ -37,11 +44,17 @@ class TnProcessoGradeTeste : public fw::TnDMPowerParamcxGrid {
       for (int linha : Selecionador("Linhas")->Marcados()) soma += Tab("Linhas").Valor(linha, 1).ComoInteger();
       MsgTree(fw::TnTipoMensagem::Informacao, "Soma " + std::to_string(soma));
     });
+    AddFerramenta({.nome = "Totalizar", .caption = "Totalizar"}, [this] {
+      int total = 0;
+      const fw::TnClientDataSet& d = Tab("Linhas");
+      for (int linha = 0; linha < d.RecordCount(); ++linha) total += d.Valor(linha, 2).ComoInteger();
+      MsgTree(fw::TnTipoMensagem::Informacao, "Quantidade " + std::to_string(total));
+    });
     SetIndicador({.nome = "Total", .legenda = "Total", .valor = 3, .texto = "3"});
   }
   void Executar() override {
     fw::TnDMPowerParamcxGrid::Executar();
-    for (int i = 1; i <= 3; ++i) Tab("Linhas").AdicionarLinha({0, i});
+    for (int i = 1; i <= 3; ++i) Tab("Linhas").AdicionarLinha({0, i, 0});
   }
   std::string CorDaCelula(std::string_view, int linha, std::string_view campo) override {
     return linha == 0 && campo == "Codigo" ? "red" : "";

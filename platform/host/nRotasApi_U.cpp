@@ -100,7 +100,7 @@ const std::map<std::string, std::string>& OperacoesDaInstancia() {
       {"action", "module.action"},     {"goto", "module.goto"},     {"panelParam", "module.panelParam"},
       {"panelSave", "module.panelSave"}, {"option", "module.option"}, {"export", "module.export"},
       {"grids", "process.grids"},      {"tick", "process.tick"},    {"tool", "process.tool"},
-      {"gridFilter", "process.gridFilter"}, {"openRow", "process.openRow"},
+      {"gridFilter", "process.gridFilter"}, {"openRow", "process.openRow"}, {"editCell", "process.edit"},
   };
   return operacoes;
 }

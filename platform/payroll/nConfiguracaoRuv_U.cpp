@@ -1,9 +1,9 @@
 #include "nConfiguracaoRuv_U.h"
 
 #include <charconv>
-#include <string_view>
-
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -82,6 +82,11 @@ TnData DataReferenciaConfiguracao() {
 int PegarEmpresaAtiva() {
   std::string ativa(ApararEspacos(PegarValorExternalVar("gCodigoEmpresaAtiva")));
   return LerInteiro(ativa.empty() ? PegarValorExternalVar("gCodigoEmpresa") : ativa);
+}
+
+void ExigirEmpresaSelecionada(int codigoEmpresa) {
+  if (codigoEmpresa != PegarEmpresaAtiva())
+    throw std::runtime_error("Empresa " + std::to_string(codigoEmpresa) + " não é a empresa selecionada.");
 }
 
 int PegarEstabAtivo() { return LerInteiro(PegarValorExternalVar("gCodigoEstab")); }

@@ -69,11 +69,13 @@ void TnRuvUtilPrevidenciaComplementar::AtualizarDatasEventosFixo(TnDMConexao& co
                      {"I", inicio.ComoData()}});
 }
 
-void TnRuvUtilPrevidenciaComplementar::AtualizarDataFinalEventosFixo(TnDMConexao& conexao, TnData dataFinal) const {
-  const TnData fim = dataFinal.InicioDoMes();
+void TnRuvUtilPrevidenciaComplementar::AtualizarDataFinalEventosFixo(TnDMConexao& conexao) const {
+  if (competFinal_.EhZero()) return;
+  const TnData fim = competFinal_.InicioDoMes();
   auto ds = ExecutarSQL(conexao,
                         "SELECT F.SEQ, F.CODIGOEVENTO FROM EVENTOFIXO F WHERE F.CODIGOEMPRESA = :E AND "
-                        "F.CODIGOFUNCCONTR = :C AND (F.COMPETFINAL IS NULL OR F.COMPETFINAL > :F)",
+                        "F.CODIGOFUNCCONTR = :C AND (F.COMPETINICIAL IS NULL OR F.COMPETINICIAL <= :F) AND "
+                        "(F.COMPETFINAL IS NULL OR F.COMPETFINAL > :F)",
                         {{"E", empresa_}, {"C", contrato_}, {"F", fim}});
   for (; !ds->Eof(); ds->Next()) {
     if (!EhEventoPrevidenciaComplementar(conexao, ds->FieldByName("CODIGOEVENTO").ComoInteger())) continue;

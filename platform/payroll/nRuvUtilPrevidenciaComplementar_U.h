@@ -14,8 +14,11 @@
 //   - after a fixed entry of a pension item is saved, the worker's other
 //     entries of the same item that start before it and are open, or end
 //     after its start, end the month before it (AtualizarDatasEventosFixo);
-//   - when the plan ends, the worker's pension fixed entries end at that
-//     competence at the latest (AtualizarDataFinalEventosFixo);
+//   - when the plan ends (CompetenciaFinal), the worker's pension fixed
+//     entries that run into the plan's competences end at that competence at
+//     the latest; an open plan (the zero date) ends none, and entries that
+//     start after the plan's end are left as they are
+//     (AtualizarDataFinalEventosFixo);
 //   - a pension item is entered per worker, where the plan is checked: the
 //     screens of the company's fixed items and of the standard fixed entries
 //     refuse it (ValidarCadastroEventoRotinaInvalida,
@@ -62,7 +65,7 @@ class TnRuvUtilPrevidenciaComplementar {
   bool ValidarCadastroEventoRotinaInvalida() const;
   // On the connection's transaction 1 (the save's).
   void AtualizarDatasEventosFixo(TnDMConexao& conexao) const;
-  void AtualizarDataFinalEventosFixo(TnDMConexao& conexao, TnData dataFinal) const;
+  void AtualizarDataFinalEventosFixo(TnDMConexao& conexao) const;
 
  private:
   int empresa_ = 0, contrato_ = 0, seq_ = 0, evento_ = 0, modo_ = kModoPrevLancamentos;

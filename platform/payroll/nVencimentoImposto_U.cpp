@@ -20,6 +20,8 @@ namespace {
 // reads the holidays of that window once.
 constexpr int kJanelaFeriados = 31;
 
+}  // namespace
+
 std::set<std::int32_t> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate) {
   auto ds = ExecutarSQL(
       "SELECT DATAFERIADO FROM FERIADO WHERE CODIGOTABFERIADO IN (:NACIONAL, :TABELA) "
@@ -32,8 +34,6 @@ std::set<std::int32_t> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate) {
   for (ds->First(); !ds->Eof(); ds->Next()) datas.insert(ds->Fields(0).ComoData().Dias());
   return datas;
 }
-
-}  // namespace
 
 std::optional<TnRegraVencimento> PegarRegraVencimento(int codigoImposto, int variacaoImposto) {
   auto ds = ExecutarSQL(

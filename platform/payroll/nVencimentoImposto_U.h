@@ -4,7 +4,9 @@
 // ANTECIPAVENCIMENTO), the holidays in FERIADO (the national table and the
 // caller's), the minimum amount of a DARF in TABELAIRRF, in force from its
 // DATAINICIAL.
+#include <cstdint>
 #include <optional>
+#include <set>
 
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
@@ -21,6 +23,10 @@ struct TnRegraVencimento {
 };
 // nullopt when the tax has no row or no day.
 std::optional<TnRegraVencimento> PegarRegraVencimento(int codigoImposto, int variacaoImposto);
+
+// The holidays of the national table and of tabelaFeriado (0: the national
+// one only) from `de` to `ate`, as TnData::Dias().
+std::set<std::int32_t> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate);
 
 // Not a Saturday, Sunday or holiday of the national table or of tabelaFeriado
 // (0: the national one only).

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
@@ -47,6 +48,8 @@ void TnDMPowerParamcxGrid::npqPowerParamParamChange(TnpqParamItem&, const TnValo
 void TnDMPowerParamcxGrid::npqPowerParamParamExit(TnpqParamItem&) {}
 std::string TnDMPowerParamcxGrid::CorDaCelula(std::string_view, int, std::string_view) { return {}; }
 std::optional<TnRegistroDaLinha> TnDMPowerParamcxGrid::RegistroDeLinha(std::string_view, int) { return std::nullopt; }
+void TnDMPowerParamcxGrid::EntrarCelula(std::string_view, TnField&) {}
+void TnDMPowerParamcxGrid::SairCelula(std::string_view, TnField&) {}
 
 // ---------------------------------------------------------------- grids
 
@@ -95,7 +98,9 @@ TnRuvGerenciadorSelecionador& TnDMPowerParamcxGrid::ConfigurarSelecionador(std::
   TnGrade& g = Grade(grade);
   g.selecionador = std::make_unique<TnRuvGerenciadorSelecionador>();
   g.selecionador->Configurar(Tab(grade), campo);
-  Coluna(grade, g.selecionador->Campo()).somenteLeitura = false;
+  TnColunaGrade& marca = Coluna(grade, g.selecionador->Campo());
+  marca.somenteLeitura = false;
+  marca.marcacao = true;
   return *g.selecionador;
 }
 
@@ -134,6 +139,32 @@ void TnDMPowerParamcxGrid::MarcarLinhas(std::string_view grade, const std::vecto
   }
   for (int linha : linhas) ExigirLinha(Tab(grade), linha);
   for (int linha : linhas) s->Marcar(linha, marcado);
+}
+
+// Typed as a person types into the grid's cell: the row moved to, put in
+// edit, the editor entered, the text set, the editor left and the row
+// posted, only to the grid's own data.
+void TnDMPowerParamcxGrid::EditarCelula(std::string_view grade, int linha, std::string_view campo,
+                                        const std::string& texto) {
+  TnClientDataSet& dados = Tab(grade);
+  ExigirLinha(dados, linha);
+  const TnColunaGrade coluna = Coluna(grade, campo);
+  TnField& f = dados.FieldByName(coluna.campo);
+  if (coluna.marcacao)
+    throw std::logic_error("A coluna " + coluna.legenda + " marca linhas: use a seleção de linhas");
+  if (coluna.somenteLeitura || f.ReadOnly || dados.ReadOnly) throw std::logic_error(TextoCampoNaoAlteravel(f));
+  dados.CheckBrowseMode();
+  dados.SetRecNo(linha + 1);
+  dados.Edit();
+  try {
+    EntrarCelula(grade, f);
+    NoCampoDigitado(f, [&] { f.DefinirTexto(texto); });
+    SairCelula(grade, f);
+    NoCampoDigitado(f, [&] { dados.Post(); });
+  } catch (...) {
+    if (dados.EmEdicao()) dados.Cancel();
+    throw;
+  }
 }
 
 std::optional<TnRegistroDaLinha> TnDMPowerParamcxGrid::RegistroDaLinha(std::string_view grade, int linha) {

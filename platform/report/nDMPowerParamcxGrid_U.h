@@ -68,6 +68,10 @@ class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
   std::vector<TnColunaGrade> ColunasGrade(std::string_view grade) const override;
   std::string CorCelula(std::string_view grade, int linha, std::string_view campo) override;
   void MarcarLinhas(std::string_view grade, const std::vector<int>& linhas, bool marcado) override;
+  // The column must be typed (not read-only, not the tick column); the row
+  // left in edit elsewhere is posted first, as a grid posts when the cursor
+  // leaves it. A refusal while typing or posting cancels the edit.
+  void EditarCelula(std::string_view grade, int linha, std::string_view campo, const std::string& texto) override;
   std::optional<TnRegistroDaLinha> RegistroDaLinha(std::string_view grade, int linha) override;
   std::vector<TnDescricaoFerramenta> Ferramentas() const override;
   void ExecutarFerramenta(std::string_view nome) override;
@@ -90,6 +94,9 @@ class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
   virtual std::string CorDaCelula(std::string_view grade, int linha, std::string_view campo);
   // The registry a row opens; none by default.
   virtual std::optional<TnRegistroDaLinha> RegistroDeLinha(std::string_view grade, int linha);
+  // The cell editor entered and left (EditarCelula), the row in edit.
+  virtual void EntrarCelula(std::string_view grade, TnField& campo);
+  virtual void SairCelula(std::string_view grade, TnField& campo);
 
  private:
   struct TnGrade;

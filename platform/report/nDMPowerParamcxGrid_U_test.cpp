@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 
@@ -155,6 +159,129 @@ TEST_F(GradeDeProcesso, MudancaESaidaDoParametroChegamAoProcesso) {
   }
   p.DefinirParametro("pQuantidade", "4");
   EXPECT_EQ(p.saidas, 1);
+}
+
+
+// Items a person completes in the grid: the code read-only, a date no
+// earlier than 2025 (checked as the row is posted) and a quantity that is
+// never negative (checked as it is set); the cell editor's entries and exits
+// are counted.
+class TnDPCelulasTeste : public TnDMPowerParamcxGrid {
+ public:
+  int entradas = 0, saidas = 0;
+  void AntesConfigurar() override {
+    TnDMPowerParamcxGrid::AntesConfigurar();
+    TnClientDataSet& d = AddTab("Itens", "Itens");
+    d.AdicionarCampo("Selecionado", {TnTipoCampo::Integer});
+    d.AdicionarCampo("Codigo", {TnTipoCampo::Integer}).DisplayLabel = "Código";
+    d.AdicionarCampo("Data", {TnTipoCampo::Date});
+    d.AdicionarCampo("Quantidade", {TnTipoCampo::Integer}).OnValidate += [](TnField& f) {
+      if (!f.EhNulo() && f.ComoInteger() < 0) throw std::runtime_error("A quantidade não pode ser negativa");
+    };
+    d.CreateDataSet();
+    d.BeforePost += [](TnClientDataSet& ds) {
+      const TnField& data = ds.FieldByName("Data");
+      if (!data.EhNulo() && data.Valor().ComoData().Ano() < 2025) throw std::runtime_error("Data anterior a 2025");
+    };
+  }
+  void ConfigurarCxGrid() override {
+    TnDMPowerParamcxGrid::ConfigurarCxGrid();
+    ConfigurarSelecionador("Itens", "Selecionado");
+    SomenteLeituraExceto("Itens", {"Selecionado", "Data", "Quantidade"});
+  }
+  void Executar() override {
+    TnDMPowerParamcxGrid::Executar();
+    for (int i = 1; i <= 3; ++i) Tab("Itens").AdicionarLinha({0, i, TnValor(), 1});
+  }
+  void EntrarCelula(std::string_view grade, TnField& campo) override {
+    TnDMPowerParamcxGrid::EntrarCelula(grade, campo);
+    ++entradas;
+  }
+  void SairCelula(std::string_view grade, TnField& campo) override {
+    TnDMPowerParamcxGrid::SairCelula(grade, campo);
+    ++saidas;
+  }
+};
+
+class CelulasDaGrade : public ::testing::Test {
+ protected:
+  TnContextoHost contexto;
+  TnEscopoContexto escopo{contexto};
+  TnDPCelulasTeste p;
+  void SetUp() override {
+    p.DataModuleCreate();
+    ASSERT_TRUE(p.Processar());
+  }
+  std::string Celula(int linha, const char* campo) {
+    const TnClientDataSet& d = p.DadosGrade("Itens");
+    const TnValor v = d.Valor(linha, d.FieldByName(campo).Indice());
+    return v.EhNulo() ? "" : v.ComoString();
+  }
+};
+
+// A typed cell goes through the editor's entry and exit and is posted to
+// the grid alone; the row shown is the one typed, also under a filter.
+TEST_F(CelulasDaGrade, CelulaDigitadaPassaPeloEditorEFicaNaGrade) {
+  p.EditarCelula("itens", 1, "data", "15/03/2025");
+  p.EditarCelula("Itens", 2, "Quantidade", "7");
+  EXPECT_EQ(Celula(1, "Data"), "15/03/2025");
+  EXPECT_EQ(Celula(2, "Quantidade"), "7");
+  EXPECT_EQ(Celula(0, "Quantidade"), "1");
+  EXPECT_EQ(p.entradas, 2);
+  EXPECT_EQ(p.saidas, 2);
+  EXPECT_FALSE(p.DadosGrade("Itens").EmEdicao());
+  TnDMPowerParamcxGrid::FiltrarGrade(p.Tab("Itens"), "Codigo = 3");
+  p.EditarCelula("Itens", 0, "Quantidade", "9");
+  TnDMPowerParamcxGrid::FiltrarGrade(p.Tab("Itens"), "");
+  EXPECT_EQ(Celula(2, "Quantidade"), "9");
+  // A row the code left in edit is posted before another is typed.
+  TnClientDataSet& d = p.Tab("Itens");
+  d.First();
+  d.Edit();
+  d.FieldByName("Quantidade").DefinirValor(4);
+  p.EditarCelula("Itens", 1, "Quantidade", "5");
+  EXPECT_EQ(Celula(0, "Quantidade"), "4");
+  EXPECT_EQ(Celula(1, "Quantidade"), "5");
+}
+
+// What the cell cannot take is refused on its field with the rule's
+// message, and the cell and its row stay as they were, out of edit; a column
+// not typed, and a grid, row or field not there, are refused before anything
+// runs.
+TEST_F(CelulasDaGrade, RecusasDeixamACelulaComoEstava) {
+  struct Caso {
+    const char *campo, *texto, *mensagem;
+  };
+  const Caso recusas[] = {
+      {"Quantidade", "-1", "A quantidade não pode ser negativa"},
+      {"Quantidade", "dois", ""},
+      {"Data", "31/02/2025", ""},
+      {"Data", "31/12/2024", "Data anterior a 2025"},
+  };
+  for (const Caso& c : recusas) {
+    SCOPED_TRACE(std::string(c.campo) + "=" + c.texto);
+    try {
+      p.EditarCelula("Itens", 0, c.campo, c.texto);
+      ADD_FAILURE() << "aceito";
+    } catch (const EnField& e) {
+      EXPECT_EQ(e.NomeCampo(), c.campo);
+      if (*c.mensagem) EXPECT_STREQ(e.what(), c.mensagem);
+    }
+    EXPECT_EQ(Celula(0, "Quantidade"), "1");
+    EXPECT_EQ(Celula(0, "Data"), "");
+    EXPECT_FALSE(p.DadosGrade("Itens").EmEdicao());
+  }
+  EXPECT_THROW(p.EditarCelula("Itens", 0, "Codigo", "9"), std::logic_error);
+  EXPECT_THROW(p.EditarCelula("Itens", 0, "Selecionado", "1"), std::logic_error);  // ticked, not typed
+  EXPECT_THROW(p.EditarCelula("Itens", 3, "Quantidade", "1"), std::out_of_range);
+  EXPECT_THROW(p.EditarCelula("Itens", -1, "Quantidade", "1"), std::out_of_range);
+  EXPECT_THROW(p.EditarCelula("Itens", 0, "Nada", "1"), std::out_of_range);
+  EXPECT_THROW(p.EditarCelula("Nada", 0, "Quantidade", "1"), std::out_of_range);
+  EXPECT_EQ(Celula(0, "Codigo"), "1");
+  EXPECT_EQ(p.entradas, 4);  // the refusals while typing or posting entered the editor; the others never did
+  const auto colunas = p.ColunasGrade("Itens");
+  EXPECT_TRUE(colunas[0].marcacao);
+  EXPECT_FALSE(colunas[2].marcacao);
 }
 
 }  // namespace

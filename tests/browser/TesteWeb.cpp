@@ -2,17 +2,19 @@
 // of zero or less on its field, picks its level through a lookup, tells its
 // state in a status label beside the name, keeps its code pinned above the
 // form and shows its salary history as a detail, levels that cannot be deleted and name a lookup
-// of a class not installed, and a raise that asks before it writes and
-// offers a file of what it did. Built
+// of a class not installed, a raise that asks before it writes and
+// offers a file of what it did, and a grid process whose cells are typed. Built
 // as a library the browser test preloads into `tavirel` (LD_PRELOAD), so that
 // the product's libraries stay free of test classes; its static objects
 // register the table and the classes as the library loads.
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/report/nDMPowerParam_U.h"
+#include "platform/report/nDMPowerParamcxGrid_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
@@ -154,6 +156,39 @@ class TstWebReajuste : public fw::TnDMPowerParam {
   }
 };
 
+// A grid process: the codes 1 to 3, each with a quantity the person types
+// into its cell (a negative one refused on its field); "Totalizar" writes
+// the sum of the quantities.
+class TstWebGrade : public fw::TnDMPowerParamcxGrid {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos&) {
+    AdicionarAction(lista, "TstWebGrade", "Grade de Teste", 3, executar);
+  }
+  void AntesConfigurar() override {
+    fw::TnDMPowerParamcxGrid::AntesConfigurar();
+    fw::TnClientDataSet& d = AddTab("Itens", "Itens");
+    d.AdicionarCampo("Codigo", {fw::TnTipoCampo::Integer}).DisplayLabel = "Código";
+    d.AdicionarCampo("Quantidade", {fw::TnTipoCampo::Integer}).OnValidate += [](fw::TnField& f) {
+      if (!f.EhNulo() && f.ComoInteger() < 0) throw std::runtime_error("A quantidade não pode ser negativa");
+    };
+    d.CreateDataSet();
+  }
+  void DepoisConfigurar() override {
+    fw::TnDMPowerParamcxGrid::DepoisConfigurar();
+    SomenteLeituraExceto("Itens", {"Quantidade"});
+    AddFerramenta({.nome = "Totalizar", .caption = "Totalizar"}, [this] {
+      int total = 0;
+      const fw::TnClientDataSet& d = Tab("Itens");
+      for (int linha = 0; linha < d.RecordCount(); ++linha) total += d.Valor(linha, 1).ComoInteger();
+      MsgTree(fw::TnTipoMensagem::Informacao, "Quantidade " + std::to_string(total));
+    });
+  }
+  void Executar() override {
+    fw::TnDMPowerParamcxGrid::Executar();
+    for (int i = 1; i <= 3; ++i) Tab("Itens").AdicionarLinha({i, 0});
+  }
+};
+
 // The history's totals under its grid: the sum of the job title's salaries.
 std::string SomarHistorico(fw::TnDM&, std::string_view argumentos) {
   const std::string texto(argumentos);
@@ -169,15 +204,16 @@ struct TnRegistro {
   fw::TnMetaClasseDe<TstWebReajuste> reajuste{"TstWebReajuste"};
   fw::TnMetaClasseDe<TstWebNivel> nivel{"TstWebNivel"};
   fw::TnMetaClasseDe<TstWebCargoHist> historico{"TstWebCargoHist"};
+  fw::TnMetaClasseDe<TstWebGrade> grade{"TstWebGrade"};
   TnRegistro() {
-    fw::nRegisterClasses({&cargo, &reajuste, &nivel, &historico});
+    fw::nRegisterClasses({&cargo, &reajuste, &nivel, &historico, &grade});
     fw::RegistrarMetodoCloud("TstWebCargoHist", "Somar", SomarHistorico);
     fw::RegistrarTotalizadoresCloud("TstWebCargoHist", {"Somar", {"CODIGOCARGO"}, {{"TOTAL", "Total dos Salários", "0,00"}}});
   }
   ~TnRegistro() {
     fw::DesregistrarTotalizadoresCloud("TstWebCargoHist");
     fw::DesregistrarMetodoCloud("TstWebCargoHist", "Somar");
-    fw::nUnRegisterClasses({&historico, &nivel, &reajuste, &cargo});
+    fw::nUnRegisterClasses({&grade, &historico, &nivel, &reajuste, &cargo});
   }
 } gRegistro;
 

@@ -3,7 +3,8 @@
 // the selection picked from its lists, the registry (captions only, a lookup's
 // description beside its code, a status label following the form's state)
 // from the menu (a field error, corrected and saved),
-// the process that asks a question, answered, down to its message tree, and
+// the process that asks a question, answered, down to its message tree, a
+// grid process's cells typed (one refused on its field), and
 // the one current record: details following their master, a delete asked
 // first, a duplicate key corrected in place, unsaved changes kept on leaving,
 // a reload back on the same screen and record; a consultation without editing
@@ -233,6 +234,34 @@ async function testar(pagina, endereco) {
 
   await registroAtual(pagina);
   await buscaRapida(pagina);
+  await celulasDaGrade(pagina);
+}
+
+// A grid process's cells: a value typed goes to the process as the cell is
+// left, a refused one shows its message and the cell comes back as the
+// process keeps it, and the tool sees what was typed.
+async function celulasDaGrade(pagina) {
+  await abrirNoMenu(pagina, ["Testes", "Navegador"], "actTstWebGrade");
+  await pagina.click("section.processo button.primario");
+  const grade = pagina.locator("section.processo table.grade");
+  const celula = (n) => grade.locator("tbody tr").nth(n).locator("input[name=Quantidade]");
+  await celula(2).waitFor();
+  if (await grade.locator("tbody tr").first().locator("input").count() !== 1)
+    throw new Error("a coluna somente leitura virou entrada");
+  const digitar = async (n, texto, operacao) => {
+    await celula(n).fill(texto);
+    await Promise.all([pagina.waitForResponse((r) => r.url().endsWith("/" + operacao)), celula(n).press("Tab")]);
+    await pagina.waitForTimeout(100);  // the answer's grids drawn
+  };
+  await digitar(0, "5", "editCell");
+  await digitar(2, "7", "editCell");
+  await digitar(1, "-1", "grids");
+  await pagina.locator("section.processo p.erro", { hasText: "A quantidade não pode ser negativa" }).waitFor();
+  if (await celula(1).inputValue() !== "0") throw new Error("a célula recusada não voltou ao valor do processo");
+  await foto(pagina, "grade-celula-recusada");
+  await pagina.click("section.processo .grades-processo button:text-is('Totalizar')");
+  await pagina.locator(".arvore-mensagens li", { hasText: "Quantidade 12" }).waitFor();
+  await foto(pagina, "grade-celulas-digitadas");
 }
 
 // The quick search: an accent-free word finds the accented name, a number

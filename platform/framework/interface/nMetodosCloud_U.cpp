@@ -2,8 +2,12 @@
 
 #include <map>
 #include <mutex>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw {
 
@@ -47,5 +51,49 @@ std::optional<TnMetodoCloud> MetodoCloud(std::string_view classe, std::string_vi
   if (m == c->second.end()) return std::nullopt;
   return m->second;
 }
+
+TnArgumentosCloud::TnArgumentosCloud(std::string_view argumentosJSON) {
+  if (ApararEspacos(argumentosJSON).empty()) return;
+  const nlohmann::json j = nlohmann::json::parse(argumentosJSON, nullptr, false);
+  if (!j.is_object()) throw std::invalid_argument("Os argumentos do método não são um objeto JSON");
+  for (const auto& [nome, valor] : j.items()) {
+    if (valor.is_null()) continue;
+    membros_[nome] = valor.is_string() ? valor.get<std::string>() : valor.dump();
+  }
+}
+
+bool TnArgumentosCloud::Tem(std::string_view membro) const { return membros_.count(std::string(membro)) > 0; }
+
+int TnArgumentosCloud::Inteiro(std::string_view membro) const {
+  const auto it = membros_.find(std::string(membro));
+  if (it == membros_.end()) return 0;
+  const std::string_view texto = ApararEspacos(it->second);
+  if (texto.empty()) return 0;
+  try {
+    return TnValor(std::string(texto)).ComoInteger();
+  } catch (const std::exception&) {
+    throw EConvertError(std::string(membro) + ": não é um número");
+  }
+}
+
+TnData TnArgumentosCloud::Data(std::string_view membro) const {
+  const auto it = membros_.find(std::string(membro));
+  if (it == membros_.end()) return TnData();
+  const std::string texto(ApararEspacos(it->second));
+  if (texto.empty()) return TnData();
+  if (auto d = TnData::Ler(texto)) return *d;
+  if (auto d = TnData::LerMesAno(texto)) return *d;
+  throw std::invalid_argument("Data inválida em " + std::string(membro) + ": " + texto);
+}
+
+std::string_view TnArgumentosCloud::Primeiro(std::initializer_list<std::string_view> nomes) const {
+  for (std::string_view nome : nomes)
+    if (Tem(nome)) return nome;
+  return nomes.size() ? *nomes.begin() : std::string_view();
+}
+
+int TnArgumentosCloud::Inteiro(std::initializer_list<std::string_view> nomes) const { return Inteiro(Primeiro(nomes)); }
+
+TnData TnArgumentosCloud::Data(std::initializer_list<std::string_view> nomes) const { return Data(Primeiro(nomes)); }
 
 }  // namespace fw

@@ -5,9 +5,14 @@
 // and removes them at shut-down. Arguments and result travel as JSON text, so
 // that a module parses them with whatever it likes in its own source.
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 
@@ -23,5 +28,29 @@ void DesregistrarMetodoCloud(std::string_view classe, std::string_view nome);
 bool MetodoCloudRegistrado(std::string_view classe, std::string_view nome);
 // The method, when the class publishes it.
 std::optional<TnMetodoCloud> MetodoCloud(std::string_view classe, std::string_view nome);
+
+// A call's arguments read by member name (names compared without case).
+// std::invalid_argument when the text is not a JSON object (empty: none).
+class TnArgumentosCloud {
+ public:
+  explicit TnArgumentosCloud(std::string_view argumentosJSON);
+  bool Tem(std::string_view membro) const;
+  // A code given as a number or as its text; absent or null: 0.
+  // EConvertError when it is neither.
+  int Inteiro(std::string_view membro) const;
+  // "dd/mm/yyyy", "yyyy-mm-dd" or a competence "mm/yyyy"; absent, null or
+  // empty: the zero date. std::invalid_argument for another text.
+  TnData Data(std::string_view membro) const;
+  // The same, of the first of the names the call gives (a method's own
+  // argument, "ACodigoEmpresa", or the key field a card sends, "CODIGOEMPRESA").
+  int Inteiro(std::initializer_list<std::string_view> nomes) const;
+  TnData Data(std::initializer_list<std::string_view> nomes) const;
+
+ private:
+  std::string_view Primeiro(std::initializer_list<std::string_view> nomes) const;
+
+  // Each member as text (a string's own text, else its JSON); null: absent.
+  std::map<std::string, std::string, TnMenorSemCaixa> membros_;
+};
 
 }  // namespace fw

@@ -115,18 +115,24 @@ void DigitarCampo(TnDMClientDataSet& dm, std::string_view nome, std::string_view
   IniciarAlteracao(dm);
   if (!dm.CampoEditavel(campo.Nome())) throw EnField(campo.Nome(), TextoCampoNaoAlteravel(campo));
   dm.EntrarCampo(campo.Nome());
+  NoCampoDigitado(campo, [&] { campo.DefinirTexto(texto); });
+  dm.SairCampo(campo.Nome());
+}
+
+void NoCampoDigitado(const TnField& campo, const std::function<void()>& digitar) {
   try {
-    campo.DefinirTexto(texto);
+    digitar();
   } catch (const EnField&) {
     throw;
   } catch (const EAbort&) {
     throw;
   } catch (const EnOperacaoCancelada&) {
     throw;
+  } catch (const EnPerguntaSemResposta&) {
+    throw;  // a question nobody can answer here stays a question (the command line exits 3)
   } catch (const std::exception& e) {
     throw EnField(campo.Nome(), e.what());
   }
-  dm.SairCampo(campo.Nome());
 }
 
 TnParesCampo LerParesCampo(const std::vector<std::string>& textos) {

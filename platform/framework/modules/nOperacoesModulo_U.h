@@ -4,6 +4,7 @@
 // events, rules, expressions, checks, questions and provider steps run
 // exactly as they do behind a form. Values arrive as a person types them
 // ("dd/mm/aaaa", "1.234,56"; see ValorDigitado).
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ namespace fw {
 class TnClientDataSet;
 class TnDMClientDataSet;
 class TnDM;
+class TnField;
 
 // NAME=VALUE as typed (the first '=' splits).
 using TnParesCampo = std::vector<std::pair<std::string, std::string>>;
@@ -101,6 +103,11 @@ void ExcluirRegistroAtualPerguntando(TnDMClientDataSet& dm, const std::string& t
 // of the text itself (a bad date, number, ...) is an EnField on that field;
 // field errors, aborts and cancelled questions pass unchanged.
 void DigitarCampo(TnDMClientDataSet& dm, std::string_view campo, std::string_view texto);
+// What typing does to a field, run so that its failure is the field's: a
+// failure that is no field error, abort, cancelled or unanswerable question becomes an
+// EnField on the field (a bad date, a rule of the row refusing the value).
+// DigitarCampo sets the text so; a grid cell typed also posts its row so.
+void NoCampoDigitado(const TnField& campo, const std::function<void()>& digitar);
 
 // Moves the dataset to the row with these key values (texts typed as the
 // fields' types); false when there is none.

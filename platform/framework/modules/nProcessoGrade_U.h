@@ -19,6 +19,7 @@ struct TnColunaGrade {
   int largura = 0;
   bool visivel = true;
   bool somenteLeitura = true;
+  bool marcacao = false;  // the tick column (MarcarLinhas), not typed as a cell
 };
 
 // A tool button of the process.
@@ -72,6 +73,14 @@ class ITnProcessoGrade {
   // Throws std::out_of_range for a row not there, std::logic_error when the
   // grid has no tick column.
   virtual void MarcarLinhas(std::string_view grade, const std::vector<int>& linhas, bool marcado) = 0;
+  // Types texto into a cell of a row shown (from 0) as a person types it:
+  // the field entered, set and left, so its rules and messages run, then the
+  // row posted to the grid's own data (nothing written until a tool does it).
+  // Throws std::out_of_range for a grid, row or field not there and
+  // std::logic_error for a read-only column; a field's refusal comes as its
+  // message (EnField) with the cell left as it was.
+  virtual void EditarCelula(std::string_view grade, int linha, std::string_view campo,
+                            const std::string& texto) = 0;
   // The registry of the row's own record (a double-click), which the face
   // opens; nullopt when there is none (its class not registered).
   virtual std::optional<TnRegistroDaLinha> RegistroDaLinha(std::string_view grade, int linha) = 0;

@@ -1,0 +1,7 @@
+#include "nRuvUtilValidaCargoSelecao_U.h"
+
+namespace fw {
+
+void TnRuvUtilValidaCargoSelecao::ValidarCargoCodigoSelecao() { Cancelado = false; }
+
+}  // namespace fw
