@@ -53,6 +53,7 @@
   U(nRuvDCFuncPessoaTodos_U) \
   U(nRuvDCFuncPessoaContratoAtivo_U) \
   U(nPellDCSocioFunc_U) \
+  U(nPellDMEmpresa_U) \
   U(nRuvDMFuncContrato_U) \
   U(nRuvDMFuncSalario_U) \
   U(nRuvDMFuncCargo_U) \
@@ -87,6 +88,7 @@
   U(nRuvDMAlocacaoMaoObra_U) \
   U(nRuvDCOutraEmpEmpLotacao_U) \
   U(nRuvDPCalculoFolha_U) \
+  U(nRuvDMPeriodoCalculo_U) \
   U(nRuvDMDireitoFerias_U) \
   U(nRuvDMDirFeriasDet_U) \
   U(nRuvDMPeriodoAquis_U) \
@@ -146,6 +148,7 @@
   U(nRuvDCFuncLocalCtb_U) \
   U(nRuvOEventosFixoVariavel_U) \
   U(nRuvDMEventoFixo_U) \
+  U(nRuvDMEventoVariavel_U) \
   U(nRuvDCFuncContratoEstab_U) \
   U(nRuvDMFuncAnotacao_U) \
   U(nRuvDMFuncCompl_U) \
@@ -178,6 +181,15 @@
   U(nRuvDMFUNCCTPS_U) \
   U(nRuvDMFuncAnotacaoCTPSDigital_U) \
   U(nRuvDMFuncSeguro_U) \
+  U(nRuvDCProcessoJudAdm_U) \
+  U(nRuvDMFuncProcesso_U) \
+  U(nRuvDPLancFuncProcesso_U) \
+  U(nRuvDMFuncAula_U) \
+  U(nRuvDMFuncHorProf_U) \
+  U(nRuvDMFuncMudancaCpf_U) \
+  U(nRuvDMReducaoContratoTrabalho_U) \
+  U(nRuvDMFuncPix_U) \
+  U(nRuvDMTabSalIntervalo_U) \
   U(nRuvDMMeioTransp_U) \
   U(nRuvDMValorLinTransp_U) \
   U(nRuvDMEscalaVT_U) \
@@ -204,4 +216,28 @@
   U(nRuvDMOperadoraTipoPlanoSaude_U) \
   U(nRuvDMOperTPPlanoSaudeHist_U) \
   U(nRuvDMOperTPPlanoSaudeDet_U) \
+  U(nRuvDMFuncPlanoSaudeDepend_U) \
+  U(nRuvDMFuncPlanoSaude_U) \
+  U(nRuvDMFuncPlanoSaudeDespesaMaster_U) \
+  U(nRuvDMFuncPlanoSaudeDespesa_U) \
+  U(nRuvDMFuncPlanoSaudeDespesaDet_U) \
+  U(nRuvDMCalculoFuncPlanoSaude_U) \
+  U(nRuvDMOposicaoSindical_U) \
+  U(nRuvDMFaixaRemun_U) \
+  U(nRuvDMDOCUMENTO_U) \
+  U(nRuvDMFUNCDOCUMENTO_U) \
+  U(nRuvDMPrevPrivada_U) \
+  U(nRuvDMCFGPrevPrivada_U) \
+  U(nRuvDMFuncPrevPrivada_U) \
+  U(nRuvDMFuncPrevPrivadaVar_U) \
+  U(nRuvDMFuncPrevidCompl_U) \
+  U(nRuvDMQuebraCaixaEmpresa_U) \
+  U(nRuvDMFuncExcecaoQuebraCaixa_U) \
+  U(nRuvDMEmpresaAnuidade_U) \
+  U(nRuvDMSindicatoAnuidade_U) \
+  U(nRuvDMFuncAnuidade_U) \
+  U(nRuvDMAnuidade_U) \
+  U(nRuvDMAnuidadeHist_U) \
+  U(nRuvDMAnuidadeItem_U) \
+  U(nRuvDMFuncHistAnuidade_U) \
   U(nRuvDMFuncionarioINS_U)

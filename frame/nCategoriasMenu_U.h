@@ -52,6 +52,11 @@ inline constexpr TnCategoriaMenu kHistoricoSeguroProporcional{
     "02 Funcionários\\030 Históricos\\200 Seguro Proporcional"};
 inline constexpr TnCategoriaMenu kHistoricoValeTransporte{"02 Funcionários\\030 Históricos\\240 Vale Transporte"};
 inline constexpr TnCategoriaMenu kHistoricoLocalContabil{"02 Funcionários\\030 Históricos\\065 Local Contábil"};
+inline constexpr TnCategoriaMenu kHistoricoFaixaRemuneracao{"02 Funcionários\\030 Históricos\\165 Faixa de Remuneração"};
+inline constexpr TnCategoriaMenu kConsultaHistoricoSalario{"01 Cadastros\\00 Consultas\\02 Funcionários\\030 Históricos\\160 Salário\\"};
+inline constexpr TnCategoriaMenu kHistoricoProcessosJudiciais{"02 Funcionários\\030 Históricos\\260 Processos Judiciais"};
+inline constexpr TnCategoriaMenu kFuncionariosProfessores{"02 Funcionários\\090 Professores"};
+inline constexpr TnCategoriaMenu kConsultaFuncionariosProfessores{"01 Cadastros\\00 Consultas\\02 Funcionários\\090 Professores"};
 inline constexpr TnCategoriaMenu kCalculoFolha{"04 Cálculo"};
 inline constexpr TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 inline constexpr TnCategoriaMenu kUtilitariosCorrecao{"05 Utilitários\\140 Correção"};
@@ -79,6 +84,11 @@ inline constexpr TnCategoriaMenu kHistoricoBeneficios{"02 Funcionários\\030 His
 // The health-plan operators' price tables and their lookups.
 inline constexpr TnCategoriaMenu kPlanoSaude{"02 Funcionários\\063 Plano de Saúde"};
 inline constexpr TnCategoriaMenu kConsultaPlanoSaude{"01 Cadastros\\00 Consultas\\02 Funcionários\\063 Plano de Saúde"};
+// The variable medical expenses (the branch of their right too) and their lookup.
+inline constexpr TnCategoriaMenu kDespesasMedicasVariaveis{"04 Cálculo\\061 Despesas Médicas Variáveis"};
+inline constexpr TnCategoriaMenu kConsultaCalculoFolha{"01 Cadastros\\00 Consultas\\04 Cálculo"};
+// The private-pension plans and their configuration per company.
+inline constexpr TnCategoriaMenu kPlanoPrevidencia{"01 Cadastros\\075 Plano de Previdência"};
 inline constexpr TnCategoriaMenu kConfiguracoesFiliais{"03 Configurações"};
 inline constexpr TnCategoriaMenu kTerceiros{"03 Terceiros"};
 inline constexpr TnCategoriaMenu kOutrasEmpresas{"03 Terceiros\\01 Outras Empresas"};
@@ -149,6 +159,9 @@ inline constexpr TnCategoriaMenu kConsultasProcessos{"07 Consultas"};
 // The fixed entries of the workers and their lookup.
 inline constexpr TnCategoriaMenu kEventosFixos{"04 Cálculo\\030 Eventos Fixos"};
 inline constexpr TnCategoriaMenu kConsultaEventosFixos{"01 Cadastros\\00 Consultas\\04 Cálculo\\030 Eventos Fixos"};
+// The variable entries of a period and their lookup.
+inline constexpr TnCategoriaMenu kEventosVariaveis{"04 Cálculo\\040 Eventos Variáveis"};
+inline constexpr TnCategoriaMenu kConsultaEventosVariaveis{"01 Cadastros\\00 Consultas\\04 Cálculo\\040 Eventos Variáveis"};
 
 // The meal voucher: meal types and prices, scales, monthly quantities and
 // the contracts' meal-scale history.
@@ -156,6 +169,14 @@ inline constexpr TnCategoriaMenu kRefeicoes{"02 Funcionários\\075 Refeições"}
 inline constexpr TnCategoriaMenu kRefeicoesConsulta{"02 Funcionários\\075 Refeições\\000 Consulta"};
 inline constexpr TnCategoriaMenu kConsultaRefeicoes{"01 Cadastros\\00 Consultas\\02 Funcionários\\075 Refeições"};
 inline constexpr TnCategoriaMenu kHistoricoValeRefeicao{"02 Funcionários\\030 Históricos\\250 Vale Refeição"};
+
+// The contract's side registries: CPF changes, reduction agreements, PIX and salary bands.
+inline constexpr TnCategoriaMenu kHistoricoMudancaCPF{"02 Funcionários\\030 Históricos\\270 Mudança de CPF"};
+inline constexpr TnCategoriaMenu kConsultaHistoricoMudancaCPF{"01 Cadastros\\00 Consultas\\02 Funcionários\\030 Históricos\\260 MudancaCPF\\010 Estrutura"};
+inline constexpr TnCategoriaMenu kHistoricoAcordoReducao{"02 Funcionários\\030 Históricos\\10 Acordo Temporário - Redução/Suspensão (B.E.M)"};
+inline constexpr TnCategoriaMenu kConsultaAcordoReducao{"02 Funcionários\\030 Históricos\\10 Acordos Lei 14.020/2020 (B.E.M)"};
+inline constexpr TnCategoriaMenu kHistoricosRaiz{"02 Funcionários\\030 Históricos\\"};
+inline constexpr TnCategoriaMenu kSalarios{"02 Funcionários\\020 Salários\\020 Salários"};
 
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
@@ -184,13 +205,16 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kImpostosFederais, kConsultaImpostosFederais,
     kRetornosESocial, kConsultaRetornosESocial,
     kImpostosINSS, kImpostosSindicais,
-    kEventosFixos, kConsultaEventosFixos,
+    kEventosFixos, kConsultaEventosFixos, kEventosVariaveis, kConsultaEventosVariaveis,
     kPortabilidadeESocial, kSaneamentoESocial,
     kHistoricoSeguro, kHistoricoSeguroProporcional,
-    kHistoricoValeTransporte, kHistoricoLocalContabil,
+    kHistoricoValeTransporte, kHistoricoLocalContabil, kHistoricoFaixaRemuneracao, kConsultaHistoricoSalario,
+    kHistoricoProcessosJudiciais, kFuncionariosProfessores, kConsultaFuncionariosProfessores,
+    kHistoricoMudancaCPF, kConsultaHistoricoMudancaCPF, kHistoricoAcordoReducao, kConsultaAcordoReducao, kHistoricosRaiz, kSalarios,
     kRefeicoes, kRefeicoesConsulta, kConsultaRefeicoes, kHistoricoValeRefeicao,
     kBeneficios, kBeneficiosConsulta, kConsultaBeneficios, kHistoricoBeneficios,
-    kPlanoSaude, kConsultaPlanoSaude};
+    kPlanoPrevidencia,
+    kPlanoSaude, kConsultaPlanoSaude, kConsultaCalculoFolha};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

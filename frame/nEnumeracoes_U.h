@@ -117,4 +117,18 @@ class TnHoraHoristaEnum : public TnEnumTipo<TnHoraHorista, TnHoraHoristaEnum> {
 };
 FW_CLASSE_ENUM(TnHoraHorista, TnHoraHoristaEnum)
 
+// How a company keeps its seniority add-ons (gSistemaAnuidade, from
+// CFGEMPRESARUV.SISTEMAANUIDADE): not configured, the seniority tables and the
+// contracts' "Anuidades Diversas", the rules by company, union and contract,
+// or the union rules alone.
+FW_ENUMERACAO(TnCfgAnuidade, caNaoConfigurado, caAnuidadesDiversas, caRegrasAnuidade, caRegrasSindicato)
+class TnCfgAnuidadeEnum : public TnEnumTipo<TnCfgAnuidade, TnCfgAnuidadeEnum> {
+ public:
+  static std::vector<std::int32_t> ListaValores() { return {0, 1, 2, 3}; }
+  static std::vector<std::string> ListaNomes() {
+    return {"Não Configurado", "Anuidades Diversas", "Empresa, Sindicato e Funcionário", "Somente Sindicato"};
+  }
+};
+FW_CLASSE_ENUM(TnCfgAnuidade, TnCfgAnuidadeEnum)
+
 }  // namespace corvane

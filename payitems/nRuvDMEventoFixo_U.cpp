@@ -65,9 +65,7 @@ constexpr TnFatosClasse kFatosConsultaEventoFixo = ConsultaDe(
 
 constexpr const char* kVerificaSelecao = "CodigoEmpresa;CompetFinal_MAIORIGUAL;DataDem_MAIORIGUAL";
 
-constexpr int kProcedProporRateio = 1;
 constexpr int kTipoOutEmpLocacao = 1;
-constexpr int kTipoCentroCustoSintetico = 1;
 constexpr int kStatusContratoProfBaixado = 2;
 
 // An open-ended entry passes any lowest last competence.
@@ -90,29 +88,7 @@ void TiparCompetFinal(TnParametros& parametros) {
   }
 }
 
-bool Contem(std::initializer_list<int> lista, int v) { return std::find(lista.begin(), lista.end(), v) != lista.end(); }
-
-TnData DataPublicada(std::string_view nome) {
-  const std::optional<TnData> d = TnData::LerBR(ApararEspacos(PegarValorExternalVar(nome)));
-  return d ? *d : TnData();
-}
-
-int InteiroPublicado(std::string_view nome) {
-  const std::string texto(ApararEspacos(PegarValorExternalVar(nome)));
-  try {
-    return texto.empty() ? 0 : std::stoi(texto);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 }  // namespace
-
-std::string MensagemEventoInterno() {
-  char texto[160];
-  std::snprintf(texto, sizeof texto, kMsgEventoInterno, kPrimeiroEventoInterno);
-  return texto;
-}
 
 // ---------------------------------------------------------------- selection
 
@@ -132,9 +108,7 @@ std::string TnRuvDCEventoFixo::PegarVerificaSelecao() const { return kVerificaSe
 
 void TnRuvDCEventoFixo::ConfigurarCampo(TnField* campo) {
   TnDMConsulta::ConfigurarCampo(campo);
-  for (const auto& [nome, rotulo] : {std::pair{"NOMEFUNC", "Nome"}, std::pair{"DESCREVENTO", "Descrição"},
-                                     std::pair{"INSCRFEDERAL", "CNPJ/CNO"}})
-    if (TnField* f = nClientDataSet().FindField(nome); f && (!campo || campo == f)) f->DisplayLabel = rotulo;
+  RotularColunasConsulta(*this, campo);
 }
 
 void TnRuvDCEventoFixo::PrepararSQL(std::string& sql, TnParametros& parametros) {
@@ -152,205 +126,95 @@ std::optional<std::string> TnRuvDCEventoFixo::CondicaoSelecao(const TnNomeSeleca
 
 void TnRuvDMEventoFixo::DataModuleCreate() {
   TnDMClientDataSetRescisao::DataModuleCreate();
-  TnSingleton<TnRuvUtilEventoCodBenef>::GetInstance()->CarregarEventos();
-  CriarAcaoImprimir(*this, kRelatorioEventoFixo);
+  regras_.AoCriar(kRelatorioEventoFixo);
 }
 
 void TnRuvDMEventoFixo::DataModuleDestroy() {
-  TnSingleton<TnRuvUtilEventoCodBenef>::ReleaseInstance();
+  regras_.AoDestruir();
   TnDMClientDataSetRescisao::DataModuleDestroy();
 }
 
-// In the web executable the cost centre's value expression puts the default
-// of each other company typed over what is there (the person may type another
-// after it); elsewhere the other company's exit proposes it instead.
 void TnRuvDMEventoFixo::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
-  TnFieldDefinicao& centro = GetDefinicao("CODIGOCENTROCUSTO");
-  if (HttpExe())
-    centro.SetForcarValor(true);
-  else
-    centro.SetExpressao(TnSlotExpressao::Valor, "");
+  regras_.ConfigurarValorCentroCusto();
 }
 
 void TnRuvDMEventoFixo::ConfigurarTabela() {
   TnDMClientDataSetRescisao::ConfigurarTabela();
-  const auto ligado = [](std::string_view nome) { return ApararEspacos(PegarValorExternalVar(nome)) == "1"; };
-  utilRateio_ = ligado("gUtilRateio");
-  rateioGerencial_ = ligado("gRateioGerencial");
-  utilCalcProf_ = ligado("gUtilCalcProf");
-  horaNormalCritRat_ = ligado("gHoraNormalCritRat");
-}
-
-// After the field's definition is applied again, which would show them.
-void TnRuvDMEventoFixo::MostrarColunasDoRateio(const TnField* campo) {
-  for (const auto& [nome, visivel] : {std::pair{"CODIGOCENTROCUSTO", rateioGerencial_},
-                                      std::pair{"CODIGOOUTEMP", utilRateio_},
-                                      std::pair{"CODIGOPROFTIPOAULA", utilCalcProf_}})
-    if (!campo || IguaisSemCaixa(campo->Nome(), nome)) EdVisibleField(nome, visivel);
+  regras_.LerChaves();
 }
 
 // ---------------------------------------------------------------- field configuration
 
-int TnRuvDMEventoFixo::Inteiro(std::string_view campo) const {
-  const TnField& f = nClientDataSet().FieldByName(campo);
-  return f.EhNulo() ? 0 : f.ComoInteger();
-}
-
-int TnRuvDMEventoFixo::CodigoProced() const {
-  const TnValor v = PegarValorCampo("EVENTO", "CODIGOPROCED", "CODIGOEVENTO = :E", {{"E", Inteiro("CODIGOEVENTO")}});
-  return v.EhNulo() ? -1 : v.ComoInteger();
-}
-
-std::string TnRuvDMEventoFixo::CodigoEstrutura() const {
-  const TnValor v = PegarValorCampo("EVENTO", "CODIGOESTRUT", "CODIGOEVENTO = :E", {{"E", Inteiro("CODIGOEVENTO")}});
-  return v.EhNulo() ? std::string() : std::string(ApararEspacos(v.ComoString()));
-}
-
 void TnRuvDMEventoFixo::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSetRescisao::ConfigurarCampo(campo);
-  MostrarColunasDoRateio(campo);
-  if (!campo && EhCloud()) {
-    TnRuvOEventosFixoVariavel::New(*this)->SetExpressoesReferEvento().SetExpressoesValorEvento();
-    GetDefinicao("SEQ").SetExpressao(TnSlotExpressao::Enabled, "false");
-    GetDefinicao("CODIGOFUNCCONTR").SetLinkLookupResultField("NOMEFUNC");
-    TnFieldDefinicao& benef = GetDefinicao("CODIGOBENEF");
-    benef.SetExpressao(TnSlotExpressao::Visible, "EXTERNO(\"EVENTOCODIGOBENEFI\",[CODIGOEVENTO])");
-    benef.SetExpressao(TnSlotExpressao::Enabled, "EXTERNO(\"EVENTOCODIGOBENEFI\",[CODIGOEVENTO])");
-    benef.SetReadOnly(false);
-    GetDefinicao("CODIGOCENTROCUSTO")
-        .SetExpressao(TnSlotExpressao::Visible, "EXTERNO(\"UTILIZRATEIOGERENCIAL\",[CODIGOEVENTO])");
-    GetDefinicao("CODIGOOUTEMP").SetExpressao(TnSlotExpressao::Visible, "EXTERNO(\"UTILRATEIO\",[CODIGOEVENTO])");
-    GetDefinicao("CODIGOPROFTIPOAULA").SetExpressao(TnSlotExpressao::Visible, "EXTERNO(\"UTILCALCPROF\",[CODIGOEVENTO])");
-  }
-  const bool doEvento = campo && IguaisSemCaixa(campo->Nome(), "CODIGOEVENTO");
-  if (!campo || doEvento || IguaisSemCaixa(campo->Nome(), "CODIGOFUNCCONTR")) {
-    ConfigurarEntradaDoEvento(!campo || doEvento);
-    ProporRateio();
-  }
-}
-
-// A change of the contract opens both fields until the item is confirmed.
-void TnRuvDMEventoFixo::ConfigurarEntradaDoEvento(bool decidir) {
-  const TnClientDataSet& ds = nClientDataSet();
-  if (!ds.Active() || (ds.State() != TnDataSetState::dsInsert && ds.IsEmpty())) return;
-  auto opcao = TnRuvOEventosFixoVariavel::New(*this);
-  opcao->EhEventoFixo().ConfigurarCampo(decidir).Verificar();
-  EdEnabledField("REFEREVENTO", opcao->ReferenciaAtivo());
-  EdEnabledField("VALOREVENTO", opcao->ValorAtivo());
-  if (opcao->ControlarCampoCodigoBenificiario() && !ds.FieldByName("CODIGOEVENTO").EhNulo())
-    EdEnabledField("CODIGOBENEF", TnSingleton<TnRuvUtilEventoCodBenef>::GetInstance()->HabilitarEnabledCodigoBenef(
-                                      ds.FieldByName("CODIGOEVENTO").Valor()));
-}
-
-// A new entry of a normal-hours item takes the contract's apportionment: its
-// latest apportionment lines, else its other-company allocation in the
-// active period.
-void TnRuvDMEventoFixo::ProporRateio() {
-  TnClientDataSet& ds = nClientDataSet();
-  if (ds.State() != TnDataSetState::dsInsert || !horaNormalCritRat_ ||
-      !(utilRateio_ || rateioGerencial_ || utilCalcProf_))
-    return;
-  const int contrato = Inteiro("CODIGOFUNCCONTR");
-  if (contrato == 0 || Inteiro("CODIGOEVENTO") == 0 || CodigoProced() != kProcedProporRateio) return;
-  const TnValor empresa = ds.FieldByName("CODIGOEMPRESA").Valor();
-  std::unique_ptr<TnClientDataSet> origem;
-  if (ExisteSQLNomeado("FuncRateio04")) origem = ExecutarSQL("FuncRateio04", {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}});
-  if ((!origem || origem->IsEmpty()) && ExisteSQLNomeado("FuncOutraEmp04")) {
-    if (origem) DestruirSQL(origem);
-    origem = ExecutarSQL("FuncOutraEmp04", {{"CODIGOEMPRESA", empresa},
-                                            {"CODIGOFUNCCONTR", contrato},
-                                            {"DATAINICIAL", DataPublicada("gDataIniCalc")},
-                                            {"DATAFINAL", DataPublicada("gDataFinCalc")}});
-  }
-  if (!origem) return;
-  if (!origem->IsEmpty()) {
-    if (utilRateio_) ds.FieldByName("CODIGOOUTEMP").DefinirValor(origem->FieldByName("CODIGOOUTEMP").Valor());
-    if (rateioGerencial_) ds.FieldByName("CODIGOCENTROCUSTO").DefinirValor(origem->FieldByName("CODIGOCENTROCUSTO").Valor());
-    if (utilCalcProf_) ds.FieldByName("CODIGOPROFTIPOAULA").DefinirValor(origem->FieldByName("CODIGOPROFTIPOAULA").Valor());
-  }
-  DestruirSQL(origem);
+  regras_.ConfigurarCampo(campo, true);
 }
 
 void TnRuvDMEventoFixo::ConfigurarAutoValor(TnField* campo) {
   TnDMClientDataSetRescisao::ConfigurarAutoValor(campo);
-  if (campo && !IguaisSemCaixa(campo->Nome(), "ORIGEMDADO")) return;
-  TnField& origem = nClientDataSet().FieldByName("ORIGEMDADO");
-  if (Importacao())
-    origem.DefinirValor(std::int16_t{3});
-  else if (origem.EhNulo())
-    origem.DefinirValor(std::int16_t{2});
+  regras_.ConfigurarOrigemDado(campo);
 }
 
 void TnRuvDMEventoFixo::nClientDataSetAfterInsert() {
   TnDMClientDataSetRescisao::nClientDataSetAfterInsert();
-  EdEnabledField("REFEREVENTO", true);
-  EdEnabledField("VALOREVENTO", true);
-  TnClientDataSet& ds = nClientDataSet();
-  for (const char* c : {"REFEREVENTO", "VALOREVENTO"})
-    if (ds.FieldByName(c).EhNulo()) ds.FieldByName(c).DefinirValor(TnDecimal());
+  regras_.AbrirEntradaNova();
 }
 
 // The pay-item lookup offers the company's user items; the other-company
 // lookup leaves out the labour-hire companies.
 void TnRuvDMEventoFixo::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
   TnDMClientDataSetRescisao::DepoisCriarFiltro(campo, filtro);
-  if (IguaisSemCaixa(campo.Nome(), "CODIGOOUTEMP")) {
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOOUTEMP"))
     filtro = ApararEspacos(filtro).empty() ? std::string(" TIPOOUTEMP <> 1") : filtro + " and  TIPOOUTEMP <> 1";
-  } else if (IguaisSemCaixa(campo.Nome(), "CODIGOEVENTO")) {
-    // The company's items, and none of the system's.
-    const std::string daEmpresa = TnEventoEmpresa(CodigoEmpresaDM()).PegarFiltro(filtro);
-    filtro = ApararEspacos(daEmpresa).empty() ? std::string("CODIGOEVENTO < 5000")
-                                               : "(" + daEmpresa + ") and CODIGOEVENTO < 5000";
-  }
+  else if (IguaisSemCaixa(campo.Nome(), "CODIGOEVENTO"))
+    regras_.FiltrarEventosDaEmpresa(filtro);
 }
 
 void TnRuvDMEventoFixo::nClientDataSetChange(TnField& campo) {
   TnDMClientDataSetRescisao::nClientDataSetChange(campo);
   if (IguaisSemCaixa(campo.Nome(), "CODIGOEVENTO")) {
-    ChecarEventoInterno();
+    regras_.ChecarEventoInterno();
     ChecarConfigurarCampo(campo);
   } else if (IguaisSemCaixa(campo.Nome(), "CODIGOFUNCCONTR") || IguaisSemCaixa(campo.Nome(), "CODIGOOUTEMP")) {
     ChecarConfigurarCampo(campo);
   }
 }
 
-// Leaving the other company proposes its default cost centre.
 void TnRuvDMEventoFixo::nClientDataSetDefIntExit(TnField& campo) {
   TnDMClientDataSetRescisao::nClientDataSetDefIntExit(campo);
-  TnClientDataSet& ds = nClientDataSet();
-  if (!IguaisSemCaixa(campo.Nome(), "CODIGOOUTEMP") ||
-      (ds.State() != TnDataSetState::dsInsert && ds.State() != TnDataSetState::dsEdit))
-    return;
-  const std::int64_t padrao = BuscarCentroCustoPadrao(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOOUTEMP"));
-  if (padrao != 0)
-    ds.FieldByName("CODIGOCENTROCUSTO").DefinirValor(padrao);
-  else
-    ds.FieldByName("CODIGOCENTROCUSTO").Clear();
+  regras_.ProporCentroCustoPadrao(campo);
 }
 
 // ---------------------------------------------------------------- saving
 
 void TnRuvDMEventoFixo::ValidarDado() {
   ChecarRubricaESocial();
-  ZerarCampoInativo();
+  regras_.ZerarCampoInativo(true);
   TnDMClientDataSetRescisao::ValidarDado();
-  ChecarAcaoUsuario();
+  regras_.ChecarAcaoUsuario();
   if (!Importacao()) {
-    ChecarEventoInterno();
-    if (nClientDataSet().State() == TnDataSetState::dsInsert) ChecarDuplicidade();
-    ChecarRateadoValorZero();
-    ChecarPensao();
-    ChecarCentroCusto();
-    ChecarOutraEmpresa();
-    ChecarProfessor();
+    regras_.ChecarEventoInterno();
+    if (nClientDataSet().State() == TnDataSetState::dsInsert)
+      regras_.ChecarDuplicidade("EVENTOFIXO",
+                                "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOEVENTO = :V AND SEQ <> :S",
+                                {{"E", Inteiro("CODIGOEMPRESA")}, {"C", Inteiro("CODIGOFUNCCONTR")},
+                                 {"V", Inteiro("CODIGOEVENTO")}, {"S", Inteiro("SEQ")}});
+    regras_.ChecarRateadoValorZero();
+    regras_.ChecarPensao();
+    regras_.ChecarCentroCustoAnalitico();
+    regras_.ChecarCentroCustoEOutraEmpresa();
+    ChecarTipoOutraEmpresa();
+    regras_.ChecarTipoAulaObrigatorio(DataPublicada("gCompetCalculo"));
+    ChecarContratoBaixado();
     ChecarEstrutura();
-    ArredondarReferencia();
-    ChecarHoraExtra();
-    ChecarEventoInativo();
-    ChecarLimiteInclusao();
+    regras_.ArredondarReferencia();
+    // A declined overtime question ends the save silently, the row still in edit.
+    if (!regras_.HoraExtraDentroDoLimite(InteiroPublicado("gCodigoPerCalculo"))) Abort();
+    regras_.ChecarEventoInativo();
+    regras_.ChecarLimiteInclusao();
   }
-  ChecarCentroCustoPadrao();
+  regras_.ChecarCentroCustoPadrao();
   ChecarPrevidencia();
 }
 
@@ -386,10 +250,11 @@ void TnRuvDMEventoFixo::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpda
 
 void TnRuvDMEventoFixo::nClientDataSetBeforeDelete() {
   TnDMClientDataSetRescisao::nClientDataSetBeforeDelete();
-  ChecarAcaoUsuario();
+  regras_.ChecarAcaoUsuario();
 }
 
 // The item's rubric must be in force at the last competence.
+
 void TnRuvDMEventoFixo::ChecarRubricaESocial() {
   const TnField& final = nClientDataSet().FieldByName("COMPETFINAL");
   TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica::Evento, Inteiro("CODIGOEVENTO"),
@@ -398,95 +263,20 @@ void TnRuvDMEventoFixo::ChecarRubricaESocial() {
 }
 
 // The inactive one of reference and value is stored as 0; an empty one too.
-void TnRuvDMEventoFixo::ZerarCampoInativo() {
-  TnClientDataSet& ds = nClientDataSet();
-  auto opcao = TnRuvOEventosFixoVariavel::New(*this);
-  opcao->EhEventoFixo().Verificar();
-  for (const auto& [campo, ativo] : {std::pair{"REFEREVENTO", opcao->ReferenciaAtivo()},
-                                     std::pair{"VALOREVENTO", opcao->ValorAtivo()}}) {
-    TnField& f = ds.FieldByName(campo);
-    if (!ativo || f.EhNulo())
-      if (f.EhNulo() || !f.ComoDecimal().EhZero()) f.DefinirValor(TnDecimal());
-  }
-}
 
-void TnRuvDMEventoFixo::ChecarEventoInterno() {
-  TnField& evento = nClientDataSet().FieldByName("CODIGOEVENTO");
-  if (Importacao() || evento.EhNulo() || evento.ComoInteger() < kPrimeiroEventoInterno) return;
-  evento.Clear();
-  throw EnField("CODIGOEVENTO", MensagemEventoInterno());
-}
-
-void TnRuvDMEventoFixo::ChecarAcaoUsuario() const {
-  TnDMControleUsuario::ValidarAcaoUsuarioRuv(Contexto().Conexao(), Inteiro("CODIGOEMPRESA"), 0,
-                                             DataPublicada("gDataIniCalc"), DataPublicada("gDataFinCalc"));
-}
-
-// Empty cost centre, other company or class type match any stored value.
-void TnRuvDMEventoFixo::ChecarDuplicidade() {
-  std::string condicao =
-      "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOEVENTO = :V AND SEQ <> :S";
-  TnParametros p{{"E", Inteiro("CODIGOEMPRESA")}, {"C", Inteiro("CODIGOFUNCCONTR")}, {"V", Inteiro("CODIGOEVENTO")},
-                 {"S", Inteiro("SEQ")}};
-  for (const char* campo : {"CODIGOCENTROCUSTO", "CODIGOOUTEMP", "CODIGOPROFTIPOAULA"}) {
-    const TnField& f = nClientDataSet().FieldByName(campo);
-    if (f.EhNulo() || f.ComoInt64() == 0) continue;
-    condicao += std::string(" AND ") + campo + " = :" + campo;
-    p.Adicionar(campo, f.Valor());
-  }
-  if (!PegarTemRegistro("EVENTOFIXO", "CODIGOEVENTO", condicao, p)) return;
-  if (nMessageDlg(kPerguntaLancamentoIgual, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0)
-    throw std::runtime_error(kMsgInclusaoCancelada);
-}
-
-void TnRuvDMEventoFixo::ChecarRateadoValorZero() {
-  const int proced = CodigoProced();
-  // The procedures whose apportioned entries need a value.
-  if (!Contem({3, 16, 20, 93, 97, 98}, proced)) return;
-  if (Inteiro("CODIGOOUTEMP") == 0 && nClientDataSet().FieldByName("CODIGOCENTROCUSTO").ComoInt64() == 0) return;
-  if (nClientDataSet().FieldByName("VALOREVENTO").ComoDecimal().EhZero())
-    throw EnField("VALOREVENTO", kMsgRateadoValorZero);
-}
-
-void TnRuvDMEventoFixo::ChecarPensao() {
-  TValidacoesEventos v;
-  if (!v.ValidarProcedimentoPensaoAlimenticia(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOEVENTO"), Inteiro("CODIGOBENEF")))
-    throw EnField("CODIGOBENEF", v.MensagemBeneficiarioObrigatorio());
-}
-
-void TnRuvDMEventoFixo::ChecarCentroCusto() {
-  const std::int64_t centro = nClientDataSet().FieldByName("CODIGOCENTROCUSTO").ComoInt64();
-  if (centro == 0 || !rateioGerencial_) return;
-  const TnValor tipo = PegarValorCampo("CENTROCUSTO", "TIPOCENTROCUSTO", "CODIGOEMPRESA = :E AND CODIGOCENTROCUSTO = :C",
-                                       {{"E", Inteiro("CODIGOEMPRESA")}, {"C", centro}});
-  if (tipo.EhNulo() || tipo.ComoInteger() == kTipoCentroCustoSintetico)
-    throw EnField("CODIGOCENTROCUSTO", kMsgCentroCustoAnalitico);
-}
-
-void TnRuvDMEventoFixo::ChecarOutraEmpresa() {
-  const bool temOutra = Inteiro("CODIGOOUTEMP") != 0;
-  const bool temCentro = nClientDataSet().FieldByName("CODIGOCENTROCUSTO").ComoInt64() != 0;
-  if (utilRateio_ && rateioGerencial_ && temOutra != temCentro)
-    throw EnField("CODIGOOUTEMP", kMsgCentroCustoEOutraEmpresa);
-  if (!temOutra) return;
+void TnRuvDMEventoFixo::ChecarTipoOutraEmpresa() {
+  if (Inteiro("CODIGOOUTEMP") == 0) return;
   const TnValor tipo = PegarValorCampo("OUTRAEMPEMP", "TIPOOUTEMP", "CODIGOEMPRESA = :E AND CODIGOOUTEMP = :O",
                                        {{"E", Inteiro("CODIGOEMPRESA")}, {"O", Inteiro("CODIGOOUTEMP")}});
   if (!tipo.EhNulo() && tipo.ComoInteger() == kTipoOutEmpLocacao) throw EnField("CODIGOOUTEMP", kMsgTipoOutraEmpresa);
 }
 
-void TnRuvDMEventoFixo::ChecarProfessor() {
-  const int empresa = Inteiro("CODIGOEMPRESA");
-  const int contrato = Inteiro("CODIGOFUNCCONTR");
-  const int tipoAula = Inteiro("CODIGOPROFTIPOAULA");
-  if (utilCalcProf_ && tipoAula == 0 && FormaCalculoFuncEhProfessor(empresa, contrato) &&
-      ContratoProfEstaAtivo(empresa, contrato, DataPublicada("gCompetCalculo")))
-    throw EnField("CODIGOPROFTIPOAULA", kMsgTipoAulaObrigatorio);
-  if (tipoAula == 0) return;
-  const TnCondicaoSQL filtro = MontarFiltroFuncContrProf(empresa, contrato, tipoAula);
-  const TnValor status = PegarValorCampo("FUNCCONTRATOPROF", "STATUS", filtro.texto, filtro.parametros);
-  if (status.EhNulo()) throw EnField("CODIGOPROFTIPOAULA", kMsgSemContratoTipoAula);
-  if (status.ComoInteger() != kStatusContratoProfBaixado) return;
-  const std::string estrutura = CodigoEstrutura();
+// A class type whose teacher contract was ended by hand takes only the
+// structures of leaves, vacations, 13th salary, terminations and rescissions.
+void TnRuvDMEventoFixo::ChecarContratoBaixado() {
+  const TnValor status = regras_.ChecarContratoTipoAula();
+  if (status.EhNulo() || status.ComoInteger() != kStatusContratoProfBaixado) return;
+  const std::string estrutura = regras_.CodigoEstrutura();
   const int grupo = estrutura.size() >= 2 && std::isdigit(static_cast<unsigned char>(estrutura[0])) &&
                             std::isdigit(static_cast<unsigned char>(estrutura[1]))
                         ? std::stoi(estrutura.substr(0, 2))
@@ -495,57 +285,14 @@ void TnRuvDMEventoFixo::ChecarProfessor() {
 }
 
 void TnRuvDMEventoFixo::ChecarEstrutura() {
-  const std::string estrutura = CodigoEstrutura();
+  const std::string estrutura = regras_.CodigoEstrutura();
   if (estrutura == "97.05.03" || estrutura == "97.05.04") throw EnField("CODIGOEVENTO", kMsgEmprestimoCredito);
   if (estrutura.starts_with("03")) throw std::runtime_error(kMsgEventoFerias);
 }
 
-// Every face: the limit is the law's, whoever types the entry. A declined
-// question ends the save silently, with the row still being edited.
-void TnRuvDMEventoFixo::ChecarHoraExtra() {
-  const TnField& referencia = nClientDataSet().FieldByName("REFEREVENTO");
-  TnDecimal delta = referencia.ComoDecimal();
-  if (nClientDataSet().State() == TnDataSetState::dsEdit) delta = delta - referencia.OldValue().ComoDecimal();
-  if (!ValidarEventoHoraExtra(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOEVENTO"),
-                              InteiroPublicado("gCodigoPerCalculo"), delta))
-    Abort();
-}
-
-void TnRuvDMEventoFixo::ArredondarReferencia() {
-  const TnValor tipo = PegarValorCampo("EVENTO", "REFEREVENTO", "CODIGOEVENTO = :E", {{"E", Inteiro("CODIGOEVENTO")}});
-  if (!PodeArredondarFracao(CodigoEstrutura(), tipo.EhNulo() ? 0 : tipo.ComoInteger())) return;
-  TnField& referencia = nClientDataSet().FieldByName("REFEREVENTO");
-  referencia.DefinirValor(ArredondarFracaoAvisar(referencia.ComoDecimal(), !Importacao()));
-}
-
-void TnRuvDMEventoFixo::ChecarLimiteInclusao() {
-  const TnRuvUtilEventoLimitaInsert limite(Inteiro("CODIGOEVENTO"));
-  if (limite.VerificarEhPossivelInsertEvento()) throw EnField("CODIGOEVENTO", limite.Mensagem());
-}
-
-void TnRuvDMEventoFixo::ChecarEventoInativo() {
-  if (folha::EhEventoInativo(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOEVENTO")))
-    throw EnField("CODIGOEVENTO", folha::kMensagemEventoInativo);
-}
-
-void TnRuvDMEventoFixo::ChecarCentroCustoPadrao() {
-  const std::int64_t padrao = BuscarCentroCustoPadrao(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOOUTEMP"));
-  if (padrao != 0 && padrao != nClientDataSet().FieldByName("CODIGOCENTROCUSTO").ComoInt64())
-    throw EnField("CODIGOOUTEMP", kMsgCentroCustoPadrao);
-}
-
 // ---------------------------------------------------------------- grid
 
-std::string TnRuvDMEventoFixo::CorDaLinha(int linha) const {
-  const TnClientDataSet& ds = nClientDataSet();
-  const TnField* contrato = ds.FindField("CODIGOFUNCCONTR");
-  const TnField* empresa = ds.FindField("CODIGOEMPRESA");
-  if (!contrato || !empresa || linha < 0 || linha >= ds.RecordCount()) return {};
-  const TnValor demissao =
-      PegarValorCampo("FUNCCONTRATO", "DATADEM", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                      {{"E", ds.Valor(linha, empresa->Indice())}, {"C", ds.Valor(linha, contrato->Indice())}});
-  return demissao.EhNulo() ? std::string() : std::string("red");
-}
+std::string TnRuvDMEventoFixo::CorDaLinha(int linha) const { return regras_.CorDaLinha(linha); }
 
 // ---------------------------------------------------------------- web client
 

@@ -25,6 +25,7 @@
 // company and the active period.
 #include <string>
 
+#include "nRegrasGradeLancamento_U.h"
 #include "nRuvOEventosFixoVariavel_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
@@ -34,38 +35,15 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr const char* kRelatorioEventoFixo = "nruvRREventoFixo";
-inline constexpr int kPrimeiroEventoInterno = 5000;
-inline constexpr const char* kMsgEventoInterno =
-    "Os Eventos acima de %d não podem ser incluídos! São internos do Sistema.";
-inline constexpr const char* kPerguntaLancamentoIgual =
-    "Lançamento igual a um lançamento já gravado! Confirmar a inclusão deste lançamento?";
-inline constexpr const char* kMsgInclusaoCancelada = "Inclusão cancelada!";
-inline constexpr const char* kMsgRateadoValorZero =
-    "Este procedimento não permite lançamento rateado com valor zero.\r\nInforme valor ou não informe Outra "
-    "Empresa / Centro Custo e então informe o evento em Cálculo / Rateio / Exceção";
-inline constexpr const char* kMsgCentroCustoAnalitico =
-    "Centro de Custo inválido!\n\rO centro de custo informado deve ser do tipo analítico!";
-inline constexpr const char* kMsgCentroCustoEOutraEmpresa =
-    "Deve-se preencher Centro de Custo e Outra Empresa ou nenhum deles";
 inline constexpr const char* kMsgTipoOutraEmpresa =
     "Tipo Outra Empresa inválido para está rotina.\r\nUtilize a rotina Funcionário\\Históricos\\Locais-Filiais-"
     "Tomadores de Serviço  ou \r\nUtilitários\\Locação de Mão de Obra.";
-inline constexpr const char* kMsgTipoAulaObrigatorio = "Tipo Aula deve ser preenchido";
-inline constexpr const char* kMsgSemContratoTipoAula =
-    "Funcionário não possui Contrato configurado para este Tipo de Aula";
 inline constexpr const char* kMsgContratoBaixadoEstruturas =
     "Para tipo de aula onde o contrato estiver baixado manualmente é permitido informar apenas as seguintes "
     "estruturas:\r\n02 - Afastamento\r\n03 - Férias\r\n04 - 13º Salário\r\n05 - Rescisões\r\n06 - Resilição";
-inline constexpr const char* kMsgEmprestimoCredito =
-    "Não é permitido lançamentos de Empréstimo Crédito do Trabalhador, \r\n utilize a rotina específica.";
 inline constexpr const char* kMsgEventoFerias =
     "Eventos de férias não podem ser lançados nos Eventos Fixos. Efetue o lançamento diretamente no Movimento de "
     "Férias.";
-inline constexpr const char* kMsgCentroCustoPadrao =
-    "Centro de Custo informado difere do Padrão informado no cadastro da Outra Empresa. Revise!";
-
-// "Os Eventos acima de 5000 ..."
-std::string MensagemEventoInterno();
 
 // Rows of a dismissed worker's contract show in red.
 class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao, public ITnCoresGrade, public ITnModuloEventoFixo {
@@ -93,36 +71,14 @@ class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao, public ITnCoresGrade
   static std::string PegarConfigCodigoEvento(int codigoFuncContrato, int codigoEvento);
 
  private:
-  int Inteiro(std::string_view campo) const;
-  int CodigoProced() const;
-  std::string CodigoEstrutura() const;
-  // The cost centre, other company and class type show where the company
-  // apportions by them or calculates teachers.
-  void MostrarColunasDoRateio(const TnField* campo);
-  void ConfigurarEntradaDoEvento(bool decidir);
-  void ProporRateio();
+  int Inteiro(std::string_view campo) const { return regras_.Inteiro(campo); }
   void ChecarRubricaESocial();
-  void ZerarCampoInativo();
-  void ChecarEventoInterno();
-  void ChecarAcaoUsuario() const;
-  void ChecarDuplicidade();
-  void ChecarRateadoValorZero();
-  void ChecarPensao();
-  void ChecarCentroCusto();
-  void ChecarOutraEmpresa();
-  void ChecarProfessor();
+  void ChecarTipoOutraEmpresa();
+  void ChecarContratoBaixado();
   void ChecarEstrutura();
-  void ArredondarReferencia();
-  void ChecarHoraExtra();
-  void ChecarLimiteInclusao();
-  void ChecarEventoInativo();
-  void ChecarCentroCustoPadrao();
   void ChecarPrevidencia();
 
-  bool utilRateio_ = false;
-  bool rateioGerencial_ = false;
-  bool utilCalcProf_ = false;
-  bool horaNormalCritRat_ = false;
+  TnRegrasGradeLancamento regras_{*this};
 };
 
 // Read only, the contract's name and the pay item's description beside.

@@ -4,6 +4,7 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "nRuvAcoesCadastro_U.h"
+#include "nRuvUtilCadastro_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
@@ -189,21 +190,9 @@ void TnRuvDMSindicato::AjustarCodigoEntidade() {
   if (codigo.texto != campo.ComoString()) campo.DefinirValor(codigo.texto);
 }
 
-void TnRuvDMSindicato::FormatarCNPJ() {
-  TnClientDataSet& ds = nClientDataSet();
-  if (!ds.EmEdicao()) return;
-  TnField& campo = ds.FieldByName("INSCRFEDERAL");
-  if (campo.EhNulo()) return;
-  const std::string formatado = FormatarInscrFederal(tifCNPJ, campo.ComoString());
-  if (formatado != campo.ComoString()) campo.DefinirValor(formatado);
-}
+void TnRuvDMSindicato::FormatarCNPJ() { FormatarCampoCNPJ(nClientDataSet(), "INSCRFEDERAL"); }
 
-void TnRuvDMSindicato::ChecarCNPJ(bool aceitaVazio) {
-  const TnField& campo = nClientDataSet().FieldByName("INSCRFEDERAL");
-  const std::string cnpj = campo.EhNulo() ? std::string() : RemoveEditFormat(campo.ComoString());
-  if (aceitaVazio && cnpj.empty()) return;
-  if (!ValidarInscrFederal(tifCNPJ, cnpj)) throw EnField("INSCRFEDERAL", kMsgCNPJInvalido);
-}
+void TnRuvDMSindicato::ChecarCNPJ(bool aceitaVazio) { ChecarCampoCNPJ(nClientDataSet(), "INSCRFEDERAL", aceitaVazio); }
 
 // ---------------------------------------------------------------- checks
 

@@ -4,7 +4,10 @@
 #include <string_view>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace corvane {
 
@@ -31,6 +34,25 @@ inline bool TextoEmBranco(const std::string& texto) { return texto.find_first_no
 // dictionary gives only to that table's own registry.
 inline void RotularCampoJuntado(TnClientDataSet& ds, std::string_view campo, const char* rotulo) {
   if (TnField* f = ds.FindField(campo)) f->DisplayLabel = rotulo;
+}
+
+// A CNPJ field kept in its mask while the row is edited, typed with or
+// without punctuation (numeric or alphanumeric); an empty one stays empty.
+inline void FormatarCampoCNPJ(TnClientDataSet& ds, std::string_view nomeCampo) {
+  if (!ds.EmEdicao()) return;
+  TnField& campo = ds.FieldByName(nomeCampo);
+  if (campo.EhNulo()) return;
+  const std::string formatado = FormatarInscrFederal(tifCNPJ, campo.ComoString());
+  if (formatado != campo.ComoString()) campo.DefinirValor(formatado);
+}
+
+// "CNPJ inválido!" on the field for a wrong check digit; an empty CNPJ
+// passes when `aceitaVazio` (the save's required check is the one to refuse it).
+inline void ChecarCampoCNPJ(const TnClientDataSet& ds, const std::string& nomeCampo, bool aceitaVazio) {
+  const TnField& campo = ds.FieldByName(nomeCampo);
+  const std::string cnpj = campo.EhNulo() ? std::string() : RemoveEditFormat(campo.ComoString());
+  if (aceitaVazio && cnpj.empty()) return;
+  if (!ValidarInscrFederal(tifCNPJ, cnpj)) throw EnField(nomeCampo, kMsgCNPJInvalido);
 }
 
 }  // namespace corvane

@@ -148,6 +148,14 @@ TEST_P(EscritoresTrabalhadorTeste, S2205DoTrabalhadorDemonstracaoValida) {
               HasSubstr("<dtAlteracao>2026-11-15</dtAlteracao>"));
   EXPECT_THAT(Gerar("S-2205", {{"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/10/2026")}}),
               HasSubstr("<dtAlteracao>2026-10-01</dtAlteracao>"));
+  // A key without a date: the date from which the transaction holds (a
+  // dependant put on a health plan from the plan row's start).
+  Semear("ESOCIALTRANSACAO", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", 100}, {"ESCRITURACAO", 1},
+                              {"DATA", Data("01/02/2025")}, {"DATAHORALCTO", TnDataHora(Data("01/02/2025"))},
+                              {"CODIGOUSUARIO", 1}, {"OPERACAO", 1}, {"EVENTO", "S-2205"}, {"TIPOENVIO", 1},
+                              {"STATUS", 0}, {"TIPOAMBIENTE", 2}, {"ORIGEMDADO", 1},
+                              {"DATAINICIOVALIDADE", Data("01/02/2025")}});
+  EXPECT_THAT(GerarContrato("S-2205", 1), HasSubstr("<dtAlteracao>2025-02-01</dtAlteracao>"));
 }
 
 // The person's stored codes become the layout's, and the optional groups

@@ -292,23 +292,10 @@ std::string BuscarAdmissaoEDemissaoCloudAjax(int codigoEmpresa, int codigoFuncCo
   return r.dump();
 }
 
-namespace {
-
-int InteiroDoArgumento(const nlohmann::json& args, const char* nome) {
-  const auto it = args.find(nome);
-  if (it == args.end() || it->is_null()) return 0;
-  if (it->is_number_integer()) return it->get<int>();
-  if (it->is_string()) return TnValor(std::string(ApararEspacos(it->get<std::string>()))).ComoInteger();
-  throw EConvertError(std::string(nome) + ": não é um número");
-}
-
-}  // namespace
-
 void PublicarMetodosHistorico(const char* classe, std::function<std::string(TnDM&)> configExtra) {
   RegistrarMetodoCloud(classe, "BuscarAdmissaoEDemissaoCloudAjax", [](TnDM&, std::string_view a) {
-    const auto args = a.empty() ? nlohmann::json::object() : nlohmann::json::parse(a);
-    return BuscarAdmissaoEDemissaoCloudAjax(InteiroDoArgumento(args, "CODIGOEMPRESA"),
-                                            InteiroDoArgumento(args, "CODIGOFUNCCONTR"));
+    const TnArgumentosCloud args(a);
+    return BuscarAdmissaoEDemissaoCloudAjax(args.Inteiro("CODIGOEMPRESA"), args.Inteiro("CODIGOFUNCCONTR"));
   });
   if (configExtra)
     RegistrarMetodoCloud(classe, "PegarJsonConfigExtra",

@@ -23,29 +23,6 @@ namespace {
 // The monthly payroll: the kind a voucher's competence is checked against.
 constexpr int kTipoCalculoMensal = 1;
 
-int InteiroDoArgumento(const nlohmann::json& j, const char* membro) {
-  auto it = j.find(membro);
-  if (it == j.end() || it->is_null()) return 0;
-  if (it->is_number_integer()) return it->get<int>();
-  if (it->is_string()) {
-    try {
-      return std::stoi(it->get<std::string>());
-    } catch (const std::exception&) {
-      return 0;
-    }
-  }
-  return 0;
-}
-
-TnData DataDoArgumento(const nlohmann::json& j, const char* membro) {
-  auto it = j.find(membro);
-  if (it == j.end() || !it->is_string()) return TnData();
-  const std::string texto = it->get<std::string>();
-  if (auto d = TnData::Ler(texto)) return *d;
-  if (auto d = TnData::LerMesAno(texto)) return *d;
-  throw std::invalid_argument("Data inválida em " + std::string(membro) + ": " + texto);
-}
-
 }  // namespace
 
 TnData InicioJanelaCompetencia(TnData compet) { return compet.InicioDoMes().SomarMeses(-1); }
@@ -81,22 +58,19 @@ void ChecarUsuarioDaLinha(TnDMClientDataSet& dm, const char* campoCompet) {
 }
 
 std::string ValoresTotalizadoresQuantidade(const TnTotaisQuantidade& def, std::string_view argumentosJSON) {
-  const nlohmann::json j = nlohmann::json::parse(argumentosJSON.empty() ? std::string_view("{}") : argumentosJSON,
-                                                 nullptr, false);
-  if (!j.is_object()) throw std::invalid_argument("Os parâmetros dos totais não são um objeto JSON");
+  const TnArgumentosCloud a(argumentosJSON);
   TnParametros parametros;
   for (const TnChaveTotal& c : def.chaves) {
     const std::string nome = std::string("P") + c.membro;
     if (c.ehData) {
-      const TnData d = DataDoArgumento(j, c.membro);
+      const TnData d = a.Data(c.membro);
       if (d.EhZero())
         parametros.Nulo(nome, TnTipoCampo::Date);
       else
         parametros.Adicionar(nome, d);
     } else {
-      const int codigo = InteiroDoArgumento(j, c.membro);
-      if (std::string_view(c.membro) == "CODIGOEMPRESA" && codigo != PegarEmpresaAtiva())
-        throw std::runtime_error("Empresa " + std::to_string(codigo) + " não é a empresa selecionada.");
+      const int codigo = a.Inteiro(c.membro);
+      if (std::string_view(c.membro) == "CODIGOEMPRESA") ExigirEmpresaSelecionada(codigo);
       parametros.Adicionar(nome, codigo);
     }
   }
