@@ -33,13 +33,16 @@ void TnRuvDMFaixaValorAdicionalHist::DataModuleCreate() {
                   "FaixaValorAdicionalItem", "Faixa de Valores"});
 }
 
-void TnRuvDMFaixaValorAdicionalHist::ValidarDado() {
-  TnDMClientDataSet::ValidarDado();
-  const TnClientDataSet& ds = nClientDataSet();
+void ChecarDataEfeitoAteInicial(const TnClientDataSet& ds) {
   const TnField& inicial = ds.FieldByName("DATAINICIAL");
   const TnField& efeito = ds.FieldByName("DATAEFEITO");
   ChecarCampo(!inicial.EhNulo() && !efeito.EhNulo() && efeito.ComoData() > inicial.ComoData(), "DATAEFEITO",
               kMsgDataEfeitoMaiorInicial);
+}
+
+void TnRuvDMFaixaValorAdicionalHist::ValidarDado() {
+  TnDMClientDataSet::ValidarDado();
+  ChecarDataEfeitoAteInicial(nClientDataSet());
 }
 
 }  // namespace corvane

@@ -10,6 +10,11 @@ using namespace fw;
 
 inline constexpr const char* kMsgDataEfeitoMaiorInicial = "A Data de Efeito não pode ser maior que a Data Inicial!";
 
+// The competence of effect (DATAEFEITO) may equal the row's start
+// (DATAINICIAL), never follow it; either empty passes. Every validity with a
+// competence of effect checks it so.
+void ChecarDataEfeitoAteInicial(const TnClientDataSet& ds);
+
 class TnRuvDMFaixaValorAdicionalHist : public TnDMClientDataSet {
  public:
   void DataModuleCreate() override;

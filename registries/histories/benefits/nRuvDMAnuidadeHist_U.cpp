@@ -54,10 +54,7 @@ void TnRuvDMAnuidadeHist::nClientDataSetBeforePost() {
 // The month of effect may equal the start month, never follow it.
 void TnRuvDMAnuidadeHist::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
-  const TnClientDataSet& ds = nClientDataSet();
-  const TnData inicial = DataOuZero(ds.FieldByName("DATAINICIAL"));
-  const TnData efeito = DataOuZero(ds.FieldByName("DATAEFEITO"));
-  if (!inicial.EhZero() && !efeito.EhZero() && efeito > inicial) throw EnField("DATAEFEITO", kMsgDataEfeitoMaiorInicial);
+  ChecarDataEfeitoAteInicial(nClientDataSet());
 }
 
 }  // namespace corvane
