@@ -31,7 +31,15 @@
   U(nRuvDMEstrutura_U) \
   U(nRuvDPListaEstrutura_U) \
   U(nRuvDMEvento_U) \
+  U(nRuvDMEventoHistorico_U) \
+  U(nRuvDPGravarEdicaoEventoHistorico_U) \
   U(nRuvDCEventoMenor1000_U) \
+  U(nRuvDMTipoCalculo_U) \
+  U(nRuvDMEventoBase_U) \
+  U(nRuvDMEventoSituacao_U) \
+  U(nRuvDMEventoSubst_U) \
+  U(nRuvDMEventoTipoCalc_U) \
+  U(nRuvDMEventoTpContr_U) \
   U(nRuvDMeSocialIncIRRF_U) \
   U(nRuvDMMensagemSistemaESocial_U) \
   U(nRuvDMeSocialTabelas_U) \

@@ -131,7 +131,7 @@ void TnRuvDMSituacao::ValidarDado() {
   const TnClientDataSet& ds = nClientDataSet();
   if (!Importacao() && ds.State() == TnDataSetState::dsInsert && CodigoDaLinha(ds) <= kUltimaSituacaoSistema)
     throw EnField("CODIGOSIT", kMsgCodigoSituacaoMaior20);
-  GravarVersaoEvento(*this);
+  GravarVersaoEvento();
 }
 
 void TnRuvDMSituacao::nClientDataSetBeforeDelete() {

@@ -235,17 +235,16 @@ TEST_P(RuvDMSituacaoTeste, ConsideraAvoMediaSoSimOuNao) {
             "CONSIDERAAVO13MEDIA: Valor lógico inválido!");
 }
 
-// Each successful validation records the event version; a refused one not.
+// Each successful validation moves the pay-item catalogue's version on (the
+// situations a pay item disregards are part of it); a refused one not.
 TEST_P(RuvDMSituacaoTeste, VersaoDoEventoGravadaAposValidar) {
-  int chamadas = 0;
-  DefinirGravadorVersaoEvento([&](TnDMClientDataSet&) { ++chamadas; });
+  const std::int64_t antes = LerVersaoEvento(Conexao());
   auto& dm = Situacoes();
   Erro(dm, [&] { Digitar(dm, NovaSituacao("5", nullptr)); });
-  EXPECT_EQ(chamadas, 0);
+  EXPECT_EQ(LerVersaoEvento(Conexao()), antes);
   Digitar(dm, NovaSituacao("21", "01"));
-  EXPECT_EQ(chamadas, 1);
-  DefinirGravadorVersaoEvento({});
   dm.Gravar();
+  EXPECT_GT(LerVersaoEvento(Conexao()), antes);
 }
 
 // After one user saves the registry, another user's context reads the new rules.

@@ -13,7 +13,11 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/interface/nPerguntaDigitada_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/nIncidenciasESocial_U.h"
 
 namespace corvane {
 
@@ -280,6 +284,7 @@ TEST_P(EventoTeste, ProcedimentoGovernaProfessoresEProcedimentoPersonalizado) {
 }
 
 TEST_P(EventoTeste, GravarMarcaOrigemDigitadaOuImportada) {
+  Responder({kLegendaRevisaoIncidencias});  // the person's change of the description is a version
   for (const bool importando : {false, true}) {
     auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
     dm.SetImportacao(importando);
@@ -318,6 +323,7 @@ TEST_P(EventoTeste, ProcedimentosPersonalizadosSaoOsArquivosNpdDaPasta) {
 // its description, the classification of the structure's first item, the
 // stamps of a person's row.
 TEST_P(EventoTeste, EventoDigitadoEGravadoComEstruturaPesquisadaECarimbos) {
+  Responder({"Sim"});  // the demo company does accounting: saved without the table
   auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
   Digitar(dm, {{"DESCREVENTO", "Gratificação"}, {"CODIGOPROCED", "3"}, {"CODIGOESTRUT", "noturno"},
                {"REFEREVENTO", "2"}, {"CAMPORESCISAO", "39"}});
@@ -329,17 +335,267 @@ TEST_P(EventoTeste, EventoDigitadoEGravadoComEstruturaPesquisadaECarimbos) {
                    std::to_string(Contexto().CodigoUsuario()) + " FROM EVENTO E WHERE E.CODIGOEVENTO = 12"));
 }
 
-// Offered on every face; the ordering comes with the save rules and the
-// history with its registry, so both are off here.
-TEST_P(EventoTeste, AcoesDoCadastroOferecidasEDesligadasAteSuasClasses) {
+// Offered on every face; the history is off while its registry is missing.
+TEST_P(EventoTeste, AcoesDoCadastroOferecidas) {
   auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
   std::string acoes;
   for (const TnAction* a : AcoesDoModulo(dm))
     acoes += a->Nome() + "|" + a->Caption() + "|" + a->ShortCut() + "|" + (a->Enabled() ? "on" : "off") + ";";
-  EXPECT_EQ(acoes, "actOrdenarEventos|Ordenar Eventos|F6|off;actEventoHistorico|Eventos históricos|Ctrl+P|off;");
-  EXPECT_THROW(ExecutarAcaoModulo(dm, "OrdenarEventos"), EAcaoModuloDesabilitada);
-  EXPECT_THROW(ExecutarAcaoModulo(dm, "EventoHistorico"), EAcaoModuloDesabilitada);
+  const std::string historico = nFindClass("TnRuvDMEventoHistorico") ? "on" : "off";
+  EXPECT_EQ(acoes, "actOrdenarEventos|Ordenar Eventos|F6|on;actEventoHistorico|Eventos históricos|Ctrl+P|" +
+                       historico + ";");
 }
+
+// ---------------------------------------------------------------- saving
+
+class GravacaoEventoTeste : public EventoTeste {
+ protected:
+  void SetUp() override {
+    EventoTeste::SetUp();
+    // The demo company does accounting: a new item asks for its table.
+    ExecutarSQLDireto("UPDATE CFGEMPRESARUV SET CONTABILIZA = '0'");
+  }
+  TnRuvDMEvento& Editar(int codigo) {
+    auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+    EXPECT_TRUE(dm.nClientDataSet().Locate("CODIGOEVENTO", {TnValor(std::int16_t(codigo))}));
+    dm.nClientDataSet().Edit();
+    return dm;
+  }
+  // Changes and saves a stored pay item as a person does; "" when it saved.
+  std::string Alterar(int codigo, const TnParesCampo& campos) {
+    auto& dm = Editar(codigo);
+    return Erro(dm, [&] {
+      Tipo(dm, campos);
+      dm.Gravar();
+    });
+  }
+  // A new pay item with what a person must give.
+  std::string Incluir(const TnParesCampo& extra) {
+    auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+    TnParesCampo campos{{"DESCREVENTO", "Novo"}, {"CODIGOPROCED", "3"}, {"REFEREVENTO", "2"}, {"CAMPORESCISAO", "0"}};
+    campos.insert(campos.end(), extra.begin(), extra.end());
+    return Erro(dm, [&] {
+      Digitar(dm, campos);
+      dm.Gravar();
+    });
+  }
+  std::string Marca() { return Linhas("SELECT ORDEMEVENTO, NOMEUSUARIOORDEMEVENTO FROM OPCAOSISTEMA"); }
+  std::string Versoes(int codigo) {
+    return Linhas("SELECT DATAINICIAL, SEQUENCIA, INCIDESOCIALCP, DESCREVENTO, TIPOALTERACAOESOCIAL, "
+                  "EVENTOMOTIVOALTERACAO, ALTERACAOESOCIAL FROM EVENTOHISTORICO WHERE CODIGOEVENTO = " +
+                  std::to_string(codigo) + " ORDER BY SEQUENCIA");
+  }
+};
+
+// The structures only one pay item may have: every listed one on insert,
+// the vacation-advance and allowance ones on edit too.
+TEST_P(GravacaoEventoTeste, EstruturaDeUmSoEvento) {
+  ExecutarSQLDireto("UPDATE EVENTO SET CODIGOESTRUT = '03.02.51.02' WHERE CODIGOEVENTO = 12");
+  EXPECT_EQ(Alterar(12, {{"VALORCALCULO", "21,00"}}), "");  // the only one: saves
+  EXPECT_EQ(Alterar(13, {{"CODIGOESTRUT", "03.02.51.02"}}), kMsgEstruturaUnica);
+  ExecutarSQLDireto("UPDATE EVENTO SET CODIGOESTRUT = '96.01.03' WHERE CODIGOEVENTO = 11");
+  struct Caso {
+    const char* estrutura;
+    std::string erro;
+  };
+  for (const Caso& c : {Caso{"98.02.01", kMsgEstruturaUnica}, Caso{"96.01.03", kMsgEstruturaUnica},
+                        Caso{"01.01.03.01", ""}}) {
+    SCOPED_TRACE(c.estrutura);
+    Responder({"Sim", "Sim"});
+    EXPECT_EQ(Incluir({{"CODIGOESTRUT", c.estrutura}}), c.erro);
+  }
+  EXPECT_TRUE(EstruturaUnicaNaInclusao("97.02.99"));
+  EXPECT_FALSE(EstruturaUnicaNaAlteracao("98.02.01"));
+}
+
+// System codes: none typed from 5000 on, none deleted above 4999.
+TEST_P(GravacaoEventoTeste, CodigosDoSistema) {
+  Responder({"Sim", "Sim"});
+  EXPECT_EQ(Incluir({{"CODIGOEVENTO", "5000"}, {"CODIGOESTRUT", "01.03"}}),
+            "Os Eventos acima de 5000 não podem ser incluídos! São internos do Sistema.");
+  EXPECT_EQ(Incluir({{"CODIGOEVENTO", "4999"}, {"CODIGOESTRUT", "01.03"}}), "");
+  auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+  TnClientDataSet& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOEVENTO", {TnValor(std::int16_t{5020})}));
+  EXPECT_EQ(Erro(dm, [&] { ds.Delete(); }), kMsgExcluirEventoInterno);
+  ASSERT_TRUE(ds.Locate("CODIGOEVENTO", {TnValor(std::int16_t{4999})}));
+  Responder({"Sim"});
+  EXPECT_EQ(Erro(dm, [&] { dm.ExcluirPerguntando("Eventos"); }), "");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM EVENTOHISTORICO WHERE CODIGOEVENTO = 4999"), "0;");
+}
+
+// An in-kind item may not sit in another's base, even saved unchanged; a new
+// item asks for its accounting table while a company does accounting.
+TEST_P(GravacaoEventoTeste, InNaturaNaBaseETabelaContabil) {
+  ExecutarSQLDireto("UPDATE EVENTO SET CODIGOPROCED = 33 WHERE CODIGOEVENTO = 12");
+  Semear("EVENTOBASE", {{"CODIGOEVENTOREF", 13}, {"SEQ", 1}, {"SINALEVENTO", 1}, {"CODIGOEVENTOUTIL", 12},
+                        {"TIPO", std::string("01")}});
+  EXPECT_EQ(Alterar(12, {}), kMsgInNaturaNaBase);
+  ExecutarSQLDireto("UPDATE CFGEMPRESARUV SET CONTABILIZA = '1'");
+  const std::string antes = Linhas("SELECT COUNT(*) FROM EVENTO");
+  auto& roteiro = Responder({"Não"});
+  EXPECT_EQ(Incluir({{"CODIGOESTRUT", "01.03"}}), kCancelado);
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto,
+            "Falta Informar a \"Tabela Contábil\" que é utilizada para a \"Contabilização\" !\r\nContinuar mesmo "
+            "assim ?");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM EVENTO"), antes);
+}
+
+// Another user's pending recomputation: what cannot change the order saves,
+// what can is refused and drops the module's unsaved rows. The mark is taken
+// with the row and the recomputation runs as the module closes.
+TEST_P(GravacaoEventoTeste, TravaDaOrdemDosEventos) {
+  ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET ORDEMEVENTO = 0, NOMEUSUARIOORDEMEVENTO = 'outro'");
+  EXPECT_EQ(Alterar(12, {{"VALORCALCULO", "25,00"}}), "");
+  auto& dm = Editar(13);
+  Tipo(dm, {{"VALORCALCULO", "9,00"}});
+  dm.nClientDataSet().Post();
+  dm.nClientDataSet().Edit();
+  Tipo(dm, {{"INSS13", "1"}});
+  EXPECT_EQ(Erro([&] { dm.nClientDataSet().Post(); }),
+            "Usuário 'outro' está alterando o cadastro de eventos, aguarde...");
+  EXPECT_EQ(dm.nClientDataSet().ChangeCount(), 0);
+  EXPECT_EQ(Linhas("SELECT VALORCALCULO, INSS13 FROM EVENTO WHERE CODIGOEVENTO = 13"), "0.00,0;");
+
+  ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET ORDEMEVENTO = 1, NOMEUSUARIOORDEMEVENTO = NULL");
+  EXPECT_EQ(Alterar(13, {{"INSS13", "1"}}), "");
+  EXPECT_EQ(Marca(), "0," + Contexto().NomeUsuario() + ";");
+  DestruirDMDefinitivo("TnRuvDMEvento");
+  EXPECT_EQ(Marca(), "1,;");
+}
+
+TEST_P(GravacaoEventoTeste, OrdenarEventosNomeiaEstruturasRepetidas) {
+  auto& roteiro = Responder();
+  auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
+  dm.OrdenarEventos();
+  ExecutarSQLDireto("UPDATE EVENTO SET CODIGOESTRUT = '03.07.01.02' WHERE CODIGOEVENTO IN (12, 13)");
+  dm.OrdenarEventos();
+  ASSERT_EQ(roteiro.Mensagens().size(), 2u);
+  EXPECT_EQ(roteiro.Mensagens()[0].texto, kMsgOrdenarEventosConcluido);
+  EXPECT_EQ(roteiro.Mensagens()[1].texto,
+            "Ordenar Eventos concluído com sucesso!\r\nAtenção! Foram identificados eventos de antecipação de férias "
+            "com estruturas idênticas.\r\nPara evitar inconsistências, mantenha apenas um evento com essa estrutura "
+            "no cadastro:\r\nEstrutura: 03.07.01.02 - Antecipação 1/3 Sobre Férias\r\n");
+  EXPECT_EQ(Marca(), "1,;");
+}
+
+// ---------------------------------------------------------------- eSocial rubric data
+
+TEST_P(GravacaoEventoTeste, PisPasepSegueAsChavesDoPis) {
+  auto& dm = Editar(12);
+  struct Caso {
+    const char *mensal, *ferias, *decimo, *esperado;
+  };
+  for (const Caso& c : {Caso{"0", "0", "-1", "12"}, Caso{"0", "1", "1", "11"}, Caso{"-1", "0", "0", "11"},
+                        Caso{"0", "0", "0", "00"}}) {
+    Tipo(dm, {{"PISMENSAL", c.mensal}, {"PISFERIAS", c.ferias}, {"PIS13", c.decimo}});
+    EXPECT_EQ(Texto(dm, "CODINCPISPASEP"), c.esperado) << c.mensal << c.ferias << c.decimo;
+  }
+  EXPECT_EQ(IncidenciaPisPasep(0, 0, -1), "12");
+}
+
+// Not sent to eSocial: the rubric data is blanked; the nature follows the
+// structure only while it can be typed.
+TEST_P(GravacaoEventoTeste, NaoGerarNoESocialENaturezaDaEstrutura) {
+  auto& dm = Editar(12);
+  Tipo(dm, {{"CODIGOESTRUT", "07.02.02"}});
+  EXPECT_EQ(Texto(dm, "CODIGOEVENTOESOCIAL"), "9951");
+  Tipo(dm, {{"CODIGOESTRUT", "01.03"}});
+  EXPECT_EQ(Texto(dm, "CODIGOEVENTOESOCIAL"), "9951");  // outside the table: unchanged
+  Tipo(dm, {{"GERARESOCIAL", "0"}});
+  for (const auto& [campo, valor] : std::vector<std::pair<const char*, const char*>>{
+           {"CODIGOEVENTOESOCIAL", "(vazio)"}, {"INCIDESOCIALIRRF", "9"}, {"REMUNSEGDESEMPULT", "0"},
+           {"INCIDESOCIALCP", "0"}, {"INCIDESOCIALFGTS", "0"}, {"CODINCPISPASEP", "00"}})
+    EXPECT_EQ(Texto(dm, campo), valor) << campo;
+  EXPECT_FALSE(dm.EstadoCampo("CODIGOEVENTOESOCIAL").enabled);
+  Tipo(dm, {{"CODIGOESTRUT", "07.01.01"}});
+  EXPECT_EQ(Texto(dm, "CODIGOEVENTOESOCIAL"), "(vazio)");
+}
+
+TEST_P(GravacaoEventoTeste, IncidenciasRecusadas) {
+  ExecutarSQLDireto("UPDATE ESOCIALEVENTO SET CODINCCP = '0' WHERE CODIGOEVENTOESOCIAL = 1205");
+  ExecutarSQLDireto("UPDATE ESOCIALEVENTO SET CODINCCP = '1' WHERE CODIGOEVENTOESOCIAL = 1000");
+  const std::string cp15 = std::string("INCIDESOCIALCP: ") + folha::kMsgIncidenciaCP15e16;
+  struct Caso {
+    TnParesCampo campos;
+    std::string erro;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {{{"INCIDESOCIALCP", "23"}},
+            "INCIDESOCIALCP: As incidências tributárias da Previdência Social 23,24 e/ou 61 foram descontinuadas, "
+            "revise."},
+           {{{"INCIDESOCIALCP", "15"}}, cp15},                                 // CODINCCP "0"
+           {{{"CODIGOEVENTOESOCIAL", ""}, {"INCIDESOCIALCP", "16"}}, cp15},   // no nature in the table
+           {{{"CODIGOEVENTOESOCIAL", "7777"}},
+            "A natureza da rubrica eSocial 7777 não está vigente em " + TnData::Hoje().ParaTextoBR() +
+                " na tabela de naturezas do eSocial."},
+           {{{"CODIGOEVENTOESOCIAL", "1000"}, {"INCIDESOCIALCP", "15"}}, ""}}) {
+    SCOPED_TRACE(c.erro);
+    Responder({"Sim", kLegendaRevisaoIncidencias});  // the divergence, then the version
+    EXPECT_EQ(Alterar(12, c.campos), c.erro);
+  }
+  folha::TnRuvUtilIncidenciaIRRF irrf(0);
+  EXPECT_FALSE(irrf.ValidarPorCodigoIncidencia(8, TnData::Hoje()));
+  EXPECT_EQ(irrf.Mensagem(), "A incidência tributária para IRRF 8 não existe na tabela do eSocial.");
+  EXPECT_TRUE(irrf.ValidarPorCodigoIncidencia(11, TnData::Hoje()));
+}
+
+// The divergence names each field with its suggestion; "Não" leaves the row.
+TEST_P(GravacaoEventoTeste, DivergenciaDaSugestao) {
+  auto& roteiro = Responder({"Não"});
+  EXPECT_EQ(Alterar(12, {{"INCIDESOCIALCP", "13"}}), kCancelado);
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto,
+            "O Campo de Incidência para o eSocial está Diferente da Sugestão do Sistema.\r\nCampos divergentes: "
+            "\r\nIncidência Tributária Previdência Social = 11, \r\n\r\nDeseja Continuar?");
+  EXPECT_EQ(Linhas("SELECT INCIDESOCIALCP FROM EVENTO WHERE CODIGOEVENTO = 12"), "11;");
+}
+
+// A change the rubric table reports is saved with its version, asked first:
+// a revision corrects the only version in place, a legal change dated on a
+// month adds one, declining saves neither; the conference date is stamped.
+TEST_P(GravacaoEventoTeste, VersaoDaAlteracaoNaMesmaGravacao) {
+  if (!nFindClass("TnRuvDMEventoHistorico")) GTEST_SKIP() << "histórico não registrado";
+  Responder({kLegendaRevisaoIncidencias});
+  EXPECT_EQ(Alterar(12, {{"DESCREVENTO", "Adicional Noturno"}}), "");
+  EXPECT_EQ(Versoes(12), "01/01/1900,1,11,Adicional Noturno,3,2,0;");
+
+  {
+    auto escopo = std::make_unique<TnEscopoInterlocutor>(
+        Contexto(), [] {
+          auto r = std::make_unique<TnInterlocutorRoteiroDigitado>(std::vector<std::string>{"03/2026"});
+          r->Responder("Sim").Responder(kLegendaAlteracaoLegal);
+          return r;
+        }());
+    EXPECT_EQ(Alterar(12, {{"INCIDESOCIALCP", "13"}}), "");
+  }
+  EXPECT_EQ(Versoes(12), "01/01/1900,1,11,Adicional Noturno,3,2,0;01/03/2026,2,13,Adicional Noturno,2,3,1;");
+  EXPECT_EQ(Linhas("SELECT INCIDESOCIALCP, DATACONFER FROM EVENTO WHERE CODIGOEVENTO = 12"),
+            "13," + TnData::Hoje().ParaTextoBR() + ";");
+
+  Responder({"Cancelar"});
+  EXPECT_EQ(Alterar(12, {{"INCIDESOCIALCP", "11"}}), kMsgMotivoAlteracao);
+  EXPECT_EQ(Linhas("SELECT INCIDESOCIALCP FROM EVENTO WHERE CODIGOEVENTO = 12"), "13;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM EVENTOHISTORICO WHERE CODIGOEVENTO = 12"), "2;");
+
+  // What the rubric table does not report asks for no version (only the
+  // divergence of the incidence left at 13).
+  Responder({"Sim"});
+  EXPECT_EQ(Alterar(12, {{"VALORCALCULO", "30,00"}}), "");
+}
+
+// A new item gets its first version, and the conference date when it has
+// incidences.
+TEST_P(GravacaoEventoTeste, PrimeiraVersaoDoNovoEvento) {
+  Responder({"Sim"});
+  EXPECT_EQ(Incluir({{"CODIGOEVENTO", "777"}, {"CODIGOESTRUT", "01.03"}, {"INSSMENSAL", "1"}}), "");
+  EXPECT_EQ(Linhas("SELECT INCIDESOCIALCP, DATACONFER FROM EVENTO WHERE CODIGOEVENTO = 777"),
+            "11," + TnData::Hoje().ParaTextoBR() + ";");
+  EXPECT_EQ(Versoes(777), "01/01/1900,1,11,Novo,0,1,0;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(GravacaoEventoTeste);
 
 TAVIREL_NOS_DOIS_MOTORES(EventoTeste);
 

@@ -80,10 +80,12 @@ TEST_P(RelacEventoIncidTeste, DivergentesSeparadosPorVirgula) {
   dm.nClientDataSet().Append();
   for (const auto& [campo, texto] : TnParesCampo{{"CODIGOPROCED", "3"}, {"INSSMENSAL", "1"}, {"IRRFMENSAL", "1"}})
     DigitarCampo(dm, campo, texto);
-  EXPECT_EQ(dm.EventoIncid().GetListaCamposDivergentes(), "INCIDESOCIALCP, INCIDESOCIALIRRF");
-  DigitarCampo(dm, "INCIDESOCIALCP", "11");
-  DigitarCampo(dm, "INCIDESOCIALIRRF", "11");
+  // Each switch typed sets the incidences it suggests.
   EXPECT_EQ(dm.EventoIncid().GetListaCamposDivergentes(), "");
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("INCIDESOCIALCP").ComoString(), "11");
+  DigitarCampo(dm, "INCIDESOCIALCP", "13");
+  DigitarCampo(dm, "INCIDESOCIALIRRF", "12");
+  EXPECT_EQ(dm.EventoIncid().GetListaCamposDivergentes(), "INCIDESOCIALCP, INCIDESOCIALIRRF");
   EXPECT_EQ(dm.EventoIncid().PegarSugestao("DESCREVENTO"), "");
   dm.Cancelar();
 }

@@ -9,6 +9,8 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nLog_U.h"
+#include "platform/framework/values/nTexto_U.h"
 #include "nCalculoContrato_U.h"
 #include "nEventosPadrao_U.h"
 #include "nFormulaFolha_U.h"
@@ -286,14 +288,45 @@ void TnOrdenarEventos::Gravar() {
   }
 }
 
+std::string MensagemOrdemEventosOcupada(const std::string& usuario) {
+  return "Usuário '" + usuario + "' está alterando o cadastro de eventos, aguarde...";
+}
+
+EnOrdemEventosOcupada::EnOrdemEventosOcupada(std::string usuario)
+    : std::runtime_error(MensagemOrdemEventosOcupada(usuario)), usuario_(std::move(usuario)) {}
+
+TnMarcaOrdemEventos LerMarcaOrdemEventos(TnDMConexao& conexao) {
+  auto ds = conexao.Abrir("SELECT O.ORDEMEVENTO, O.NOMEUSUARIOORDEMEVENTO FROM OPCAOSISTEMA O");
+  TnMarcaOrdemEventos marca;
+  if (!ds->IsEmpty()) {
+    const TnField& ordem = ds->FieldByName("ORDEMEVENTO");
+    const TnField& usuario = ds->FieldByName("NOMEUSUARIOORDEMEVENTO");
+    marca.pendente = !ordem.EhNulo() && ordem.ComoInteger() == 0;
+    if (!usuario.EhNulo()) marca.usuario = std::string(ApararEspacos(usuario.ComoString()));
+  }
+  return marca;
+}
+
+TnMarcaOrdemEventos LerMarcaOrdemEventos() { return LerMarcaOrdemEventos(TnContextoHost::Atual().Conexao()); }
+
 void AtulizarOrdemEvento(TnDMConexao& conexao, std::string_view usuario) {
   conexao.StartTransaction(1);
   try {
     const TnParametros p{{"USUARIO", std::string(usuario)}};
-    if (conexao.Executar("UPDATE OPCAOSISTEMA SET ORDEMEVENTO = 0, NOMEUSUARIOORDEMEVENTO = :USUARIO", p) == 0)
+    // Free, blank or already this user's: one statement, so a second user's
+    // update waits for the first to commit and then finds the mark taken.
+    const std::int64_t tomadas = conexao.Executar(
+        "UPDATE OPCAOSISTEMA SET ORDEMEVENTO = 0, NOMEUSUARIOORDEMEVENTO = :USUARIO "
+        "WHERE NOMEUSUARIOORDEMEVENTO IS NULL OR TRIM(NOMEUSUARIOORDEMEVENTO) = '' "
+        "OR UPPER(TRIM(NOMEUSUARIOORDEMEVENTO)) = UPPER(:USUARIO)",
+        p);
+    if (tomadas == 0) {
+      const TnMarcaOrdemEventos marca = LerMarcaOrdemEventos(conexao);
+      if (!marca.usuario.empty()) throw EnOrdemEventosOcupada(marca.usuario);
       conexao.Executar(
           "INSERT INTO OPCAOSISTEMA (CODIGOOPCAOSISTEMA, ORDEMEVENTO, NOMEUSUARIOORDEMEVENTO) VALUES (1, 0, :USUARIO)",
           p);
+    }
     conexao.Commit(1);
   } catch (...) {
     conexao.RollBack(1);
@@ -304,6 +337,53 @@ void AtulizarOrdemEvento(TnDMConexao& conexao, std::string_view usuario) {
 void AtulizarOrdemEvento() {
   TnContextoHost& contexto = TnContextoHost::Atual();
   AtulizarOrdemEvento(contexto.Conexao(), contexto.NomeUsuario());
+}
+
+void TnOrdemEventosPendente::Carregar() {
+  const TnMarcaOrdemEventos marca = LerMarcaOrdemEventos();
+  pendente_ = marca.pendente && !marca.usuario.empty() &&
+              IguaisSemCaixa(marca.usuario, TnContextoHost::Atual().NomeUsuario());
+}
+
+void TnOrdemEventosPendente::ChecarLivre() {
+  const std::string usuario = LerMarcaOrdemEventos().usuario;
+  if (usuario.empty() || IguaisSemCaixa(usuario, TnContextoHost::Atual().NomeUsuario())) return;
+  pendente_ = false;
+  throw EnOrdemEventosOcupada(usuario);
+}
+
+void TnOrdemEventosPendente::Marcar() {
+  try {
+    AtulizarOrdemEvento();
+  } catch (const EnOrdemEventosOcupada&) {
+    pendente_ = false;
+    throw;
+  }
+  pendente_ = true;
+}
+
+void TnOrdemEventosPendente::ProcessarAoFechar(std::string_view classe) noexcept {
+  if (!pendente_) return;
+  pendente_ = false;
+  try {
+    TnOrdenarEventos().Processar();
+  } catch (const std::exception& e) {
+    LogarExcecao(classe, e);
+  }
+}
+
+void TnOrdemEventosPendente::OrdenarAgora() {
+  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
+  conexao.StartTransaction(1);
+  try {
+    conexao.Executar("UPDATE OPCAOSISTEMA SET ORDEMEVENTO = 0");
+    conexao.Commit(1);
+  } catch (...) {
+    conexao.RollBack(1);
+    throw;
+  }
+  TnOrdenarEventos(conexao).Processar();
+  pendente_ = false;
 }
 
 }  // namespace fw::folha

@@ -99,10 +99,71 @@ class TnOrdenarEventos {
   std::vector<std::string> avisos_;
 };
 
-// Records that the order is to be recomputed for `usuario`: ORDEMEVENTO 0 and
-// NOMEUSUARIOORDEMEVENTO of OPCAOSISTEMA (the row is created when missing).
+// ---- The pending recomputation and its soft lock ----
+//
+// A change that can alter the order (a new pay item, its structure,
+// procedure or tax switches, a base's pay item, an alimony's payment type)
+// leaves the recomputation due to the user who made it: ORDEMEVENTO 0 and
+// that user's name in OPCAOSISTEMA. While another user's name is there, no
+// such change is accepted; the recomputation (TnOrdenarEventos::Processar)
+// releases the name.
+
+// "Usuário 'ana' está alterando o cadastro de eventos, aguarde..."
+std::string MensagemOrdemEventosOcupada(const std::string& usuario);
+
+// Another user's recomputation is pending; what() is the message above.
+class EnOrdemEventosOcupada : public std::runtime_error {
+ public:
+  explicit EnOrdemEventosOcupada(std::string usuario);
+  const std::string& Usuario() const { return usuario_; }
+
+ private:
+  std::string usuario_;
+};
+
+// The mark as one read gives it: ORDEMEVENTO 0 is a recomputation due, by
+// the user named (empty: nobody).
+struct TnMarcaOrdemEventos {
+  bool pendente = false;
+  std::string usuario;
+};
+TnMarcaOrdemEventos LerMarcaOrdemEventos(TnDMConexao& conexao);
+TnMarcaOrdemEventos LerMarcaOrdemEventos();
+
+// Records that the order is to be recomputed for `usuario` (ORDEMEVENTO 0
+// and its name; the row is created when missing), in transaction 1 (joined
+// when one is open). One conditional update takes the mark only when it is
+// free or already the user's (names compared without case), so two users
+// can never both pass; otherwise nothing changes and EnOrdemEventosOcupada
+// names the holder.
 void AtulizarOrdemEvento(TnDMConexao& conexao, std::string_view usuario);
 // The same for the current host context's connection and user.
 void AtulizarOrdemEvento();
+
+// What one module of the catalogue owes the calculation order: the flag of a
+// recomputation it made due, loaded when it opens, run when it closes or on
+// demand. On the current host context's connection and user.
+class TnOrdemEventosPendente {
+ public:
+  // When the module opens: due, and by this user.
+  void Carregar();
+  // The early check before a change is posted: another user's mark throws
+  // EnOrdemEventosOcupada and clears the flag.
+  void ChecarLivre();
+  // Takes the mark for this user (AtulizarOrdemEvento) and sets the flag;
+  // from a provider hook it commits with the row. Throws
+  // EnOrdemEventosOcupada (flag cleared) when another user holds it.
+  void Marcar();
+  // When the module closes, nobody to tell: a pending recomputation runs; a
+  // failure goes to the log under `classe` and leaves the mark due.
+  void ProcessarAoFechar(std::string_view classe) noexcept;
+  // "Ordenar Eventos": ORDEMEVENTO 0, then the recomputation, flag cleared.
+  void OrdenarAgora();
+  bool Pendente() const { return pendente_; }
+  void Limpar() { pendente_ = false; }
+
+ private:
+  bool pendente_ = false;
+};
 
 }  // namespace fw::folha

@@ -1,6 +1,10 @@
 #include "nOrdenarEventos_U.h"
+#include "nVersaoEvento_U.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
 
 #include <charconv>
 #include <map>
@@ -246,14 +250,94 @@ TEST_P(OrdenarEventosBanco, AtualizarOrdemMarcaOUsuario) {
   Conexao().Executar("DELETE FROM OPCAOSISTEMA");
   AtulizarOrdemEvento(Conexao(), "bia");  // no row yet: created
   EXPECT_EQ(Marca(), "0,bia;");
+  TnOrdenarEventos().Processar();  // empty catalogue, the context's connection: released
+  EXPECT_EQ(Marca(), "1,;");
   Contexto().DefinirUsuario(3, "ana");
   AtulizarOrdemEvento();  // the context's connection and user
   EXPECT_EQ(Marca(), "0,ana;");
-  TnOrdenarEventos().Processar();  // empty catalogue, the context's connection
+}
+
+// The mark is taken only when free or already the user's (names without
+// case); a refusal names the holder and changes nothing.
+TEST_P(OrdenarEventosBanco, MarcaDeOutroUsuarioRecusaSemMudar) {
+  Conexao().Executar("UPDATE OPCAOSISTEMA SET ORDEMEVENTO = 1, NOMEUSUARIOORDEMEVENTO = NULL");
+  AtulizarOrdemEvento(Conexao(), "ana");
+  EXPECT_EQ(Marca(), "0,ana;");
+  AtulizarOrdemEvento(Conexao(), "ANA");
+  EXPECT_EQ(Marca(), "0,ANA;");
+  try {
+    AtulizarOrdemEvento(Conexao(), "bia");
+    ADD_FAILURE() << "bia took ana's mark";
+  } catch (const EnOrdemEventosOcupada& e) {
+    EXPECT_EQ(e.Usuario(), "ANA");
+    EXPECT_STREQ(e.what(), "Usuário 'ANA' está alterando o cadastro de eventos, aguarde...");
+  }
+  EXPECT_EQ(Marca(), "0,ANA;");
+  EXPECT_FALSE(Conexao().InTransaction(1));
+}
+
+// A module's pending flag: loaded for its own user only, cleared by a
+// refusal, run and released on closing.
+TEST_P(OrdenarEventosBanco, PendenteDoModulo) {
+  Contexto().DefinirUsuario(3, "ana");
+  TnOrdemEventosPendente ana;
+  ana.Carregar();
+  EXPECT_TRUE(ana.Pendente());  // the fixture's mark is ana's
+  Contexto().DefinirUsuario(4, "bia");
+  TnOrdemEventosPendente bia;
+  bia.Carregar();
+  EXPECT_FALSE(bia.Pendente());
+  EXPECT_THROW(bia.ChecarLivre(), EnOrdemEventosOcupada);
+  EXPECT_THROW(bia.Marcar(), EnOrdemEventosOcupada);
+  EXPECT_FALSE(bia.Pendente());
+  Contexto().DefinirUsuario(3, "ana");
+  ana.Marcar();
+  ana.ProcessarAoFechar("teste");
+  EXPECT_FALSE(ana.Pendente());
   EXPECT_EQ(Marca(), "1,;");
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, OrdenarEventosBanco, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);
+
+// Two users at once on the server: the second's conditional update waits
+// for the first's save and then finds the mark taken.
+class OrdemEventosConcorrencia : public OrdenarEventosBanco {};
+
+TEST_P(OrdemEventosConcorrencia, SegundoUsuarioEsperaEPerde) {
+  Conexao().Executar("UPDATE OPCAOSISTEMA SET ORDEMEVENTO = 1, NOMEUSUARIOORDEMEVENTO = NULL");
+  auto outra = OutraConexao();
+  Conexao().StartTransaction(1);
+  AtulizarOrdemEvento(Conexao(), "ana");  // joins the open save, not yet committed
+  auto bia = std::async(std::launch::async, [&] {
+    try {
+      AtulizarOrdemEvento(*outra, "bia");
+      return std::string("bia marcou");
+    } catch (const EnOrdemEventosOcupada& e) {
+      return e.Usuario();
+    }
+  });
+  EXPECT_EQ(bia.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);  // waits for ana's save
+  Conexao().Commit(1);
+  EXPECT_EQ(bia.get(), "ana");
+  EXPECT_EQ(Marca(), "0,ana;");
+}
+
+// The catalogue's version moves with the save that moved it: invisible to
+// another connection until committed, gone with a rollback.
+TEST_P(OrdemEventosConcorrencia, VersaoDoCatalogoSoComOCommit) {
+  auto outra = OutraConexao();
+  const std::int64_t antes = LerVersaoEvento(*outra);
+  Conexao().StartTransaction(1);
+  GravarVersaoEvento(Conexao());
+  EXPECT_EQ(LerVersaoEvento(Conexao()), antes + 1);
+  Conexao().RollBack(1);
+  EXPECT_EQ(LerVersaoEvento(*outra), antes);
+  GravarVersaoEvento(Conexao());
+  EXPECT_EQ(LerVersaoEvento(*outra), antes + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, OrdemEventosConcorrencia, ::testing::Values(teste::kPostgreSQL),
+                         teste::NomeDoMotor);
 
 }  // namespace
 }  // namespace fw::folha

@@ -9,9 +9,9 @@
 
 namespace fw {
 
-TnRuvUtilRubricaESocial::TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica, int codigoEvento, TnData competencia,
-                                                 bool ativo, TnRuvTipoValidaRubrica tipo)
-    : codigoEvento_(codigoEvento), competencia_(competencia), ativo_(ativo), tipo_(tipo) {}
+TnRuvUtilRubricaESocial::TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica consulta, int codigoEvento,
+                                                 TnData competencia, bool ativo, TnRuvTipoValidaRubrica tipo)
+    : consulta_(consulta), codigoEvento_(codigoEvento), competencia_(competencia), ativo_(ativo), tipo_(tipo) {}
 
 int TnRuvUtilRubricaESocial::NaturezaVigente() const {
   const TnData em = competencia_.EhZero() ? TnData::Hoje() : competencia_;
@@ -26,7 +26,21 @@ int TnRuvUtilRubricaESocial::NaturezaVigente() const {
   return natureza.EhNulo() ? 0 : natureza.ComoInteger();
 }
 
+void TnRuvUtilRubricaESocial::ValidarNatureza(const std::string& rotulo) const {
+  if (codigoEvento_ == 0) return;
+  const TnData em = competencia_.EhZero() ? TnData::Hoje() : competencia_;
+  if (PegarTemRegistro("ESOCIALEVENTO", "CODIGOEVENTOESOCIAL",
+                       "CODIGOEVENTOESOCIAL = :N AND (DATAINICIAL IS NULL OR DATAINICIAL <= :D) AND "
+                       "(DATAFINAL IS NULL OR DATAFINAL >= :D)",
+                       {{"N", codigoEvento_}, {"D", em}}))
+    return;
+  char texto[256];
+  std::snprintf(texto, sizeof texto, kMsgNaturezaForaVigencia, codigoEvento_, em.ParaTextoBR().c_str());
+  throw std::runtime_error(rotulo.empty() ? std::string(texto) : std::string(texto) + " (" + rotulo + ")");
+}
+
 void TnRuvUtilRubricaESocial::ExecutarValidacaoVigenciaESocial(const std::string& rotulo) const {
+  if (consulta_ == TnRuvTabConsultaRubrica::Natureza) return ValidarNatureza(rotulo);
   if (!ativo_ || tipo_ == TnRuvTipoValidaRubrica::Nenhuma) return;
   const TnValor gerar = PegarValorCampo("EVENTO", "GERARESOCIAL", "CODIGOEVENTO = :E", {{"E", codigoEvento_}});
   if (gerar.EhNulo() || ApararEspacos(gerar.ComoString()) == "0") return;

@@ -12,18 +12,22 @@
 
 namespace fw {
 
-// Which nature the check reads: the item's registry and history (the only
-// kind for now).
-enum class TnRuvTabConsultaRubrica { Evento = 0 };
+// Which nature the check reads: the item's registry and history (the code
+// given is a pay item), or the nature itself (the code given is a nature:
+// the pay-item registry checking the nature being typed).
+enum class TnRuvTabConsultaRubrica { Evento = 0, Natureza = 1 };
 // What the check is for: an entry of the item (the only kind for now).
 enum class TnRuvTipoValidaRubrica { Nenhuma = 0, Lancamento = 1 };
 
 inline constexpr const char* kMsgRubricaForaVigencia =
     "A natureza da rubrica eSocial %d do evento %d não está vigente na competência %s (%s).";
+inline constexpr const char* kMsgNaturezaForaVigencia =
+    "A natureza da rubrica eSocial %d não está vigente em %s na tabela de naturezas do eSocial.";
 
 class TnRuvUtilRubricaESocial {
  public:
-  // A zero competence: none.
+  // A zero competence: none. A check by nature runs whatever `ativo` and
+  // `tipo` say, at the date given (today when zero); nature 0 passes.
   TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica consulta, int codigoEvento, TnData competencia, bool ativo,
                           TnRuvTipoValidaRubrica tipo);
   // Raises std::runtime_error (kMsgRubricaForaVigencia, naming the label)
@@ -33,6 +37,9 @@ class TnRuvUtilRubricaESocial {
   int NaturezaVigente() const;
 
  private:
+  void ValidarNatureza(const std::string& rotulo) const;
+
+  TnRuvTabConsultaRubrica consulta_;
   int codigoEvento_;
   TnData competencia_;
   bool ativo_;

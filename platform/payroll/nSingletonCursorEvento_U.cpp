@@ -1,6 +1,8 @@
 #include "nSingletonCursorEvento_U.h"
 
+#include "nVersaoEvento_U.h"
 #include "platform/framework/datasets/nCursorCompartilhado_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
@@ -10,6 +12,11 @@ namespace {
 
 constexpr TnDefCursorCompartilhado kCursorEventos{
     "SELECT T.CODIGOEVENTO, T.TIPOEVENTO, T.CODIGOESTRUT FROM EVENTO T ORDER BY T.CODIGOEVENTO", "EVENTO"};
+
+// The catalogue's version the context's copy was read at.
+struct TnVersaoCursorEvento {
+  std::int64_t versao = -1;
+};
 
 std::optional<TnEventoCursor> Localizar(TnClientDataSet& cursor, int codigoEvento) {
   const TnValores r = cursor.Lookup("CODIGOEVENTO", TnValores{TnValor(codigoEvento)}, "TIPOEVENTO;CODIGOESTRUT");
@@ -23,7 +30,16 @@ std::optional<TnEventoCursor> Localizar(TnClientDataSet& cursor, int codigoEvent
 
 }  // namespace
 
-std::shared_ptr<TnClientDataSet> TnSingletonCursorEvento::PegarCursor() { return CursorCompartilhado(kCursorEventos); }
+// A copy read before another process saved a pay item is read again: the
+// version in the database moved.
+std::shared_ptr<TnClientDataSet> TnSingletonCursorEvento::PegarCursor() {
+  TnContextoHost& contexto = TnContextoHost::Atual();
+  auto& lida = contexto.Servico<TnVersaoCursorEvento>();
+  const std::int64_t versao = LerVersaoEvento(contexto.Conexao());
+  if (versao != lida.versao && TemCursorCompartilhado(kCursorEventos)) Liberar();
+  lida.versao = versao;
+  return CursorCompartilhado(kCursorEventos);
+}
 
 void TnSingletonCursorEvento::Liberar() { TabelaGravada("EVENTO"); }
 

@@ -1,4 +1,5 @@
 #include "nSingletonCursorEvento_U.h"
+#include "nVersaoEvento_U.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,19 @@ TEST_P(SingletonCursorEventoTeste, ItemMissingFromTheCopyIsReadAgain) {
   EXPECT_EQ(novo->tipo, 3);
   EXPECT_EQ(novo->estrutura, "02.01.30.01");
   EXPECT_NE(TnSingletonCursorEvento::PegarCursor(), antes);
+}
+
+// A pay item saved by another process moves the catalogue's version: the
+// copy read before is read again, which the in-process release alone could
+// not tell.
+TEST_P(SingletonCursorEventoTeste, VersaoMudadaPorOutroProcessoRelerACopia) {
+  const auto antes = TnSingletonCursorEvento::PegarCursor();
+  EXPECT_EQ(TnSingletonCursorEvento::PegarCursor(), antes);
+  ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET VERSAOEVENTO = COALESCE(VERSAOEVENTO, 0) + 1");
+  EXPECT_NE(TnSingletonCursorEvento::PegarCursor(), antes);
+  const auto depois = TnSingletonCursorEvento::PegarCursor();
+  GravarVersaoEvento();
+  EXPECT_NE(TnSingletonCursorEvento::PegarCursor(), depois);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(SingletonCursorEventoTeste);

@@ -33,6 +33,12 @@ const std::map<int, std::string>& Descricoes() {
       {Codigo(T::tcRescisao), "Rescisão"},
       {Codigo(T::tcRescisaoComplementar), "Rescisão Complementar"},
       {Codigo(T::tcResilicao), "Resilição"},
+      {3, "Férias na Rescisão"},
+      {22, "Uso Interno - Não Utilizado em Períodos"},
+      {62, "IRRF de Adiantamentos"},
+      {70, "Uso Interno"},
+      {71, "Uso Interno"},
+      {80, "Período Especial"},
   };
   return d;
 }

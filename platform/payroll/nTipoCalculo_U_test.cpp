@@ -26,7 +26,8 @@ TEST(TipoCalculo, RegimeDeCadaTipo) {
 
 TEST(TipoCalculo, TextosDasRecusas) {
   EXPECT_EQ(TextoTipoCalculo(21), "tipo 21 - 13º Salário Integral");
-  EXPECT_EQ(TextoTipoCalculo(3), "tipo 3");
+  EXPECT_EQ(TextoTipoCalculo(99), "tipo 99");
+  EXPECT_EQ(TextoTipoCalculo(62), "tipo 62 - IRRF de Adiantamentos");
   EXPECT_EQ(MensagemTipoNaoCalculado('2', 1), "O tipo de cálculo 2 (tipo 1 - Folha Mensal) ainda não é calculado por este motor.");
   EXPECT_EQ(MensagemTipoNaoCalculado('1', 60), "O tipo de cálculo 1 (tipo 60 - Rescisão) ainda não é calculado por este motor.");
 }

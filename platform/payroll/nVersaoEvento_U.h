@@ -1,19 +1,23 @@
 #pragma once
-// The eSocial event version of a registry row: after a registry validates a
-// row whose changes an eSocial table event reports, the row's event version
-// is recorded. The eSocial subsystem installs the recorder; until it does,
-// and for tables no event reports, the call records nothing.
-#include <functional>
+// The version of the pay-item catalogue: a number in OPCAOSISTEMA
+// (VERSAOEVENTO) that every saved change of a pay item, of its detail tables
+// or of what they refer to moves on. The catalogue's caches (the shared
+// pay-item cursor, nSingletonCursorEvento_U.h) keep the version they were
+// read at and read again once it moved, also when the change came from
+// another process on the same database (the command line beside the web
+// host).
+#include <cstdint>
 
 namespace fw {
 
-class TnDMClientDataSet;
+class TnDMConexao;
 
-using TnGravadorVersaoEvento = std::function<void(TnDMClientDataSet&)>;
-
-// Called by a registry after each successful validation of its row.
-void GravarVersaoEvento(TnDMClientDataSet& dm);
-// Installs (or, with an empty function, removes) the recorder.
-void DefinirGravadorVersaoEvento(TnGravadorVersaoEvento gravador);
+// Moves the version on in transaction 1 (joined when one is open, so a
+// save that fails leaves it as it was) and drops the current context's
+// copy of the pay-item cursor.
+void GravarVersaoEvento();
+void GravarVersaoEvento(TnDMConexao& conexao);
+// The version as the database holds it now (0 before the first change).
+std::int64_t LerVersaoEvento(TnDMConexao& conexao);
 
 }  // namespace fw

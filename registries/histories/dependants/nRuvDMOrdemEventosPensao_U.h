@@ -10,21 +10,12 @@
 #include <string>
 
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "platform/payroll/nOrdenarEventos_U.h"
 
 namespace corvane {
 
 using namespace fw;
-
-// "Usuário 'ana' está alterando o cadastro de eventos, aguarde..."
-std::string MensagemOrdemEventosOcupada(const std::string& usuario);
-
-// The marker as one read gives it: ORDEMEVENTO 0 is a re-ordering due, by
-// the user named (empty: nobody).
-struct TnMarcaOrdemEventos {
-  bool pendente = false;
-  std::string usuario;
-};
-TnMarcaOrdemEventos LerMarcaOrdemEventos();
+using folha::MensagemOrdemEventosOcupada;
 
 class TnRuvDMOrdemEventosPensao : public TnDMClientDataSetRescisao {
  public:
@@ -35,7 +26,7 @@ class TnRuvDMOrdemEventosPensao : public TnDMClientDataSetRescisao {
   // "Ordenar Eventos" (F6): the re-ordering now, which releases the marker.
   void OrdenarEventos();
   // This module caused a re-ordering still to be run.
-  bool OrdenarEventosPendente() const { return ordenarEventos_; }
+  bool OrdenarEventosPendente() const { return ordem_.Pendente(); }
 
  protected:
   // Before a change that decides the order is posted: refused while another
@@ -43,7 +34,7 @@ class TnRuvDMOrdemEventosPensao : public TnDMClientDataSetRescisao {
   void MarcarOrdemEventos();
 
  private:
-  bool ordenarEventos_ = false;
+  folha::TnOrdemEventosPendente ordem_;
 };
 
 }  // namespace corvane
