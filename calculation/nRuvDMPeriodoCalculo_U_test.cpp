@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "nRuvCursorTabelasSemFeriados_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -62,16 +66,16 @@ class RuvDMPeriodoCalculoTeste : public teste::TnTesteModulo {
   // The competence closed in eSocial: a processed S-1299 (the eSocial
   // tables are the companion library's, absent from this program's
   // dictionary: written by hand).
-  void FecharCompetencia(const char* compet, int indApuracao) {
+  void FecharCompetencia(const char* compet, int indApuracao, std::int64_t transacao = 990001) {
     Conexao().Executar(
         "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
         "CODIGOUSUARIO, OPERACAO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) "
-        "VALUES (1, 990001, 1, :D, :H, 1, 1, 'S-1299', 3, 8, 2, 1)",
-        {{"D", teste::Data(compet)}, {"H", TnDataHora::DeComponentes(2025, 5, 10, 9, 0)}});
+        "VALUES (1, :T, 1, :D, :H, 1, 1, 'S-1299', 3, 8, 2, 1)",
+        {{"T", transacao}, {"D", teste::Data(compet)}, {"H", TnDataHora::DeComponentes(2025, 5, 10, 9, 0)}});
     Conexao().Executar(
         "INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO, TRANSDCTFWEB) "
-        "VALUES (1, 990001, :C, :I, '1')",
-        {{"C", teste::Data(compet)}, {"I", indApuracao}});
+        "VALUES (1, :T, :C, :I, '1')",
+        {{"T", transacao}, {"C", teste::Data(compet)}, {"I", indApuracao}});
   }
 };
 
@@ -367,8 +371,8 @@ TEST_P(RuvDMPeriodoCalculoTeste, PeriodoFechadoNoESocial) {
 // later save takes the next free one.
 TEST_P(RuvDMPeriodoCalculoTeste, CodigoTomadoPorOutroUsuario) {
   auto& dm = Modulo();
-  Novo(dm, {{"CODIGOTIPOCALC", "8"}, {"COMPET", "06/2025"}, {"DATAINICIALFOLHA", "01/06/2025"},
-            {"DATAFINALFOLHA", "30/06/2025"}, {"DATAPGTO", "20/06/2025"}});
+  Novo(dm, {{"CODIGOTIPOCALC", "8"}, {"COMPET", "12/2026"}, {"DATAINICIALFOLHA", "01/12/2026"},
+            {"DATAFINALFOLHA", "31/12/2026"}, {"DATAPGTO", "21/12/2026"}});
   EXPECT_EQ(Texto(dm, "CODIGOPERCALCULO"), "6");
   auto outra = OutraConexao();
   outra->Executar(
@@ -380,6 +384,366 @@ TEST_P(RuvDMPeriodoCalculoTeste, CodigoTomadoPorOutroUsuario) {
                    "CODIGOPERCALCULO > 5 ORDER BY CODIGOPERCALCULO"),
             "6,20;7,8;");
   EXPECT_EQ(Texto(dm, "CODIGOPERCALCULO"), "7");
+}
+
+// ---------------------------------------------------------------- the row's validation
+
+TnInfoDetalhe Detalhe(const char* classe) {
+  TnInfoDetalhe info;
+  info.classe = classe;
+  return info;
+}
+
+// A period typed field by field, without the type's proposals.
+void Preencher(TnRuvDMPeriodoCalculo& dm, int tipo, const char* compet, const char* pgto) {
+  TnClientDataSet& ds = dm.nClientDataSet();
+  ds.Append();
+  ds.FieldByName("CODIGOTIPOCALC").DefinirValor(tipo);
+  ds.FieldByName("COMPET").DefinirValor(teste::Data(compet));
+  ds.FieldByName("DATAINICIALFOLHA").DefinirValor(teste::Data(compet));
+  ds.FieldByName("DATAFINALFOLHA").DefinirValor(teste::Data(compet).FimDoMes());
+  ds.FieldByName("DATAPGTO").DefinirValor(teste::Data(pgto));
+  ds.FieldByName("DATAPGTODIRET").DefinirValor(teste::Data(pgto));
+}
+
+// The calculation types only the system uses are refused; 80 is not one.
+TEST_P(RuvDMPeriodoCalculoTeste, ValidarRecusaTiposInternos) {
+  const struct {
+    int tipo;
+    std::string esperado;
+  } casos[] = {
+      {22, std::string("CODIGOTIPOCALC: ") + kMsgTipoCalculoInvalido},
+      {2, kMsgTipoInterno},
+      {4, kMsgTipoInterno},
+      {5, kMsgTipoInterno},
+      {6, kMsgTipoDissidioInterno},
+      {50, kMsgTipoInterno},
+      {79, kMsgTipoInterno},
+      {81, kMsgTipoInterno},
+      {80, ""},
+  };
+  auto& dm = Modulo();
+  for (const auto& c : casos) {
+    Preencher(dm, c.tipo, "01/12/2026", "21/12/2026");
+    EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), c.esperado) << c.tipo;
+  }
+  EXPECT_EQ(Linhas("SELECT CODIGOTIPOCALC FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO > 5"),
+            "80;");
+}
+
+// A monthly period is paid in its competence's month or the next (the next
+// month, not the same month of the next year); the month the company's
+// configuration expects is confirmed.
+TEST_P(RuvDMPeriodoCalculoTeste, ValidarPagamentoDoMensal) {
+  const std::string kForaDoMes = std::string("DATAPGTO: ") + kMsgDataPgtoForaDoMes;
+  const struct {
+    const char *pagaNoMes, *pgto, *diret, *resposta;  // resposta: the answer to the question, or none
+    std::string pergunta, esperado;
+  } casos[] = {
+      {"0", "06/02/2027", "06/01/2027", nullptr, "", kForaDoMes},
+      {"0", "06/12/2027", "06/01/2027", nullptr, "", kForaDoMes},
+      {"0", "06/01/2027", "06/03/2027", nullptr, "", std::string("DATAPGTODIRET: ") + kMsgDataPgtoDiretForaDoMes},
+      {"0", "15/12/2026", "06/01/2027", "Não", kPergDataPgtoMesSeguinte,
+       std::string("DATAPGTO: ") + kMsgLancamentoCancelado},
+      {"0", "06/01/2027", "15/12/2026", "Não", kPergDataPgtoDiretMesSeguinte,
+       std::string("DATAPGTODIRET: ") + kMsgLancamentoCancelado},
+      {"1", "06/01/2027", "06/01/2027", "Não", kPergDataPgtoMesmoMes,
+       std::string("DATAPGTO: ") + kMsgLancamentoCancelado},
+      {"1", "06/01/2027", "06/01/2027", "Sim", kPergDataPgtoMesmoMes, ""},
+  };
+  for (const auto& c : casos) {
+    Conexao().Executar("UPDATE CFGEMPRESARUV SET PGTOFOLHAMENSALADTO = :P WHERE CODIGOEMPRESA = 1",
+                       {{"P", std::string(c.pagaNoMes)}});
+    auto& dm = Abrir<TnRuvDMPeriodoCalculo>("TnRuvDMPeriodoCalculo");  // reads the configuration afresh
+    auto& roteiro = Responder(c.resposta ? std::vector<std::string>{c.resposta} : std::vector<std::string>{});
+    Novo(dm, {{"CODIGOTIPOCALC", "1"}, {"DATAPGTO", c.pgto}, {"DATAPGTODIRET", c.diret}});
+    EXPECT_EQ(Datas(dm), "01/12/2026 01/12/2026 31/12/2026");
+    EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), c.esperado) << c.pgto << " " << c.diret;
+    ASSERT_EQ(roteiro.Perguntas().size(), c.pergunta.empty() ? 0u : 1u) << c.pgto << " " << c.diret;
+    if (!c.pergunta.empty()) {
+      EXPECT_EQ(roteiro.Perguntas()[0].texto, c.pergunta);
+    }
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMPeriodoCalculo");
+  }
+}
+
+// A complementary period complements a monthly one; with the advance as its
+// discount it asks whether to go on without taxation.
+TEST_P(RuvDMPeriodoCalculoTeste, ValidarComplementar) {
+  Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", TnValor(1)},
+                            {"CODIGOPERCALCULO", TnValor(6)},
+                            {"CODIGOTIPOCALC", TnValor(8)},
+                            {"COMPET", TnValor(teste::Data("01/12/2026"))},
+                            {"DATAINICIALFOLHA", TnValor(teste::Data("01/12/2026"))},
+                            {"DATAFINALFOLHA", TnValor(teste::Data("31/12/2026"))},
+                            {"DATAPGTO", TnValor(teste::Data("20/12/2026"))},
+                            {"DATAPGTODIRET", TnValor(teste::Data("20/12/2026"))}});
+  auto& dm = Modulo();
+  Novo(dm, {{"CODIGOTIPOCALC", "7"}, {"CODIGOPERCALCCOMPL", "6"}, {"DATAPGTO", "21/12/2026"}});
+  EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), std::string("CODIGOPERCALCCOMPL: ") + kMsgComplementarSoDoMensal);
+
+  Novo(dm, {{"CODIGOTIPOCALC", "7"}, {"CODIGOPERCALCCOMPL", "3"}, {"TIPODCTOCOMPL", "2"}, {"DATAPGTO", "21/12/2026"}});
+  dm.nClientDataSet().FieldByName("CODIGOEMPRESACOMPL").DefinirValor(1);
+  auto& roteiro = Responder({"Não"});
+  EXPECT_EQ(Erro([&] { dm.Gravar(); }), kCancelado);
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kPergTributacaoAdiantamento);
+  EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsInsert);  // the form stays on the row
+  Responder({"Sim"});
+  EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+  EXPECT_EQ(Linhas("SELECT CODIGOTIPOCALC, CODIGOPERCALCCOMPL, TIPODCTOCOMPL FROM PERIODOCALCULO WHERE "
+                   "CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 7"),
+            "7,3,2;");
+}
+
+// The 13th salary's advance is not paid in the year of a 13th salary of the
+// same or a later competence.
+TEST_P(RuvDMPeriodoCalculoTeste, ValidarAdiantamentoNoAnoDoIntegral) {
+  Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", TnValor(1)},
+                            {"CODIGOPERCALCULO", TnValor(6)},
+                            {"CODIGOTIPOCALC", TnValor(21)},
+                            {"COMPET", TnValor(teste::Data("01/12/2027"))},
+                            {"DATAINICIALFOLHA", TnValor(teste::Data("01/12/2027"))},
+                            {"DATAFINALFOLHA", TnValor(teste::Data("31/12/2027"))},
+                            {"DATAPGTO", TnValor(teste::Data("20/12/2027"))},
+                            {"DATAPGTODIRET", TnValor(teste::Data("20/12/2027"))}});
+  const std::string kRecusado = std::string("DATAPGTO: ") + kMsgJaExiste13Integral;
+  const struct {
+    const char *compet, *pgto;
+    std::string esperado;
+  } casos[] = {
+      {"11/2027", "30/11/2027", kRecusado},
+      {"12/2027", "30/12/2027", kRecusado},
+      {"11/2027", "05/01/2028", ""},
+  };
+  auto& dm = Modulo();
+  for (const auto& c : casos) {
+    Novo(dm, {{"CODIGOTIPOCALC", "20"}, {"COMPET", c.compet}, {"DATAPGTO", c.pgto}});
+    Responder({"Não e Continuar"});  // 2028 has no holidays yet
+    EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), c.esperado) << c.compet << " " << c.pgto;
+  }
+}
+
+// An import asks nothing, checks no holiday and orders the period by its
+// code; typed, the same row asks for the holidays and the backup.
+TEST_P(RuvDMPeriodoCalculoTeste, ValidarImportacaoSemPerguntas) {
+  Semear("EVENTOVARIAVELSALVO", {{"CODIGOEMPRESA", TnValor(1)},
+                                 {"CODIGOTIPOCALC", TnValor(1)},
+                                 {"COMPET", TnValor(teste::Data("01/01/2028"))},
+                                 {"DATAPGTO", TnValor(teste::Data("05/02/2028"))},
+                                 {"SEQ", TnValor(1)},
+                                 {"CODIGOFUNCCONTR", TnValor(1)},
+                                 {"CODIGOEVENTO", TnValor(1)}});
+  auto& dm = Modulo();
+  Preencher(dm, 1, "01/01/2028", "05/02/2028");
+  auto& roteiro = Responder({"Não e Continuar", "Cancelar"});
+  EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), kCancelado);
+  ASSERT_EQ(roteiro.Perguntas().size(), 2u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgTabelasFeriadosSemFeriados);
+  EXPECT_EQ(roteiro.Perguntas()[1].texto, kPergImportarBackup);
+  EXPECT_EQ(roteiro.Perguntas()[1].legendas, (std::vector<std::string>{"Sim", "Não", "Cancelar"}));
+
+  Responder();
+  dm.SetImportacao(true);
+  Preencher(dm, 1, "01/01/2028", "05/02/2028");
+  dm.nClientDataSet().FieldByName("CODIGOEMPRESA").DefinirValor(1);
+  dm.nClientDataSet().FieldByName("CODIGOPERCALCULO").DefinirValor(40);
+  EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+  EXPECT_EQ(dm.DecisaoBackup(), TnDecisaoBackup::Nenhuma);
+  EXPECT_EQ(Linhas("SELECT SEQ FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 40"), "40;");
+}
+
+// The backup's answer is kept for the save.
+TEST_P(RuvDMPeriodoCalculoTeste, ValidarGuardaDecisaoDoBackup) {
+  Semear("EVENTOVARIAVELSALVO", {{"CODIGOEMPRESA", TnValor(1)},
+                                 {"CODIGOTIPOCALC", TnValor(10)},
+                                 {"COMPET", TnValor(teste::Data("01/12/2026"))},
+                                 {"DATAPGTO", TnValor(teste::Data("21/12/2026"))},
+                                 {"SEQ", TnValor(1)},
+                                 {"CODIGOFUNCCONTR", TnValor(1)},
+                                 {"CODIGOEVENTO", TnValor(1)}});
+  auto& dm = Modulo();
+  for (const auto& [resposta, decisao] : {std::pair{"Sim", TnDecisaoBackup::Importar},
+                                          std::pair{"Não", TnDecisaoBackup::Descartar}}) {
+    Preencher(dm, 10, "01/12/2026", "21/12/2026");
+    Responder({resposta});
+    dm.ValidarDado();
+    EXPECT_EQ(dm.DecisaoBackup(), decisao) << resposta;
+    ASSERT_NE(dm.CursorBackup(), nullptr);
+    EXPECT_EQ(dm.CursorBackup()->RecordCount(), 1);
+    dm.Cancelar();
+  }
+}
+
+// A period whose eSocial competence is closed is marked closed; a
+// complementary or grouping one is not. (Imported: a typed period of a
+// closed competence is refused before, by the payment-date rule.)
+TEST_P(RuvDMPeriodoCalculoTeste, ValidarCompetenciaFechadaMarcaFechado) {
+  FecharCompetencia("01/12/2026", kIndApuracaoMensal);
+  auto& dm = Modulo();
+  dm.SetImportacao(true);
+  for (const auto& [tipo, fechado] : {std::pair{10, "1"}, std::pair{8, "1"}, std::pair{9, "0"}, std::pair{7, "0"}}) {
+    Preencher(dm, tipo, "01/12/2026", "21/12/2026");
+    TnClientDataSet& ds = dm.nClientDataSet();
+    ds.FieldByName("CODIGOEMPRESA").DefinirValor(1);
+    ds.FieldByName("CODIGOPERCALCULO").DefinirValor(40);
+    ds.FieldByName("TIPODCTOCOMPL").DefinirValor(3);
+    EXPECT_EQ(Erro([&] { dm.ValidarDado(); }), "") << tipo;
+    EXPECT_EQ(Texto(dm, "FECHADO"), fechado) << tipo;
+    dm.Cancelar();
+  }
+  Preencher(dm, 10, "01/12/2026", "21/12/2026");
+  dm.nClientDataSet().FieldByName("CODIGOEMPRESA").DefinirValor(1);
+  dm.nClientDataSet().FieldByName("CODIGOPERCALCULO").DefinirValor(40);
+  EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+  EXPECT_EQ(Linhas("SELECT FECHADO, SEQ FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 40"),
+            "1,40;");
+}
+
+// ---------------------------------------------------------------- the screen's rules
+
+TEST_P(RuvDMPeriodoCalculoTeste, FiltrosDosLookupsEDaLista) {
+  auto& dm = Modulo();
+  EXPECT_EQ(dm.FiltroLookup("CODIGOPERCALCCOMPL"), " (CODIGOTIPOCALC = 1)");
+  EXPECT_EQ(dm.FiltroLookup("CODIGOPERCALCULOAGRUPADOR"), "CODIGOTIPOCALC = 9");
+  const struct {
+    const char *filtro, *esperado;
+  } casos[] = {
+      {"CODIGOTIPOCALC = 1", "CODIGOTIPOCALC = 1 and CodigoEmpresa = 1"},
+      {"", "CodigoEmpresa = 1"},
+      {"  ", "CodigoEmpresa = 1"},
+      {"CodigoEmpresaCompl = 2", "CodigoEmpresaCompl = 2"},
+  };
+  for (const auto& c : casos) {
+    std::string filtro = c.filtro;
+    dm.DepoisCriarFiltroLista(filtro);  // what the web grid and --where run
+    EXPECT_EQ(filtro, c.esperado) << c.filtro;
+  }
+  // The question a person deleting a period answers.
+  EXPECT_TRUE(dm.PerguntaExclusao("Período de Cálculo")
+                  .starts_with("Atenção, todos os dados deste Período de Cálculo serão \"Excluídos\"! Deseja continuar?"));
+}
+
+// The retroactive toggle flips the mode and proposes again; the selection
+// button makes the browsed period the active one, never while typing.
+TEST_P(RuvDMPeriodoCalculoTeste, BotoesRetroativoESelecionarPeriodo) {
+  SoMarcoEAbril();
+  auto& dm = Modulo();
+  TnAction& retroativo = AcaoDoModulo(dm, kBotaoCadastroRetroativo);
+  EXPECT_EQ(retroativo.Caption(), kCaptionCadastroRetroativo);
+  EXPECT_EQ(retroativo.ImageIndex(), 211);
+  EXPECT_EQ(retroativo.ShortCut(), "F6");
+  EXPECT_TRUE(retroativo.Alternavel());
+  TnAction& selecionar = AcaoDoModulo(dm, kBotaoSelecionarPeriodo);
+  EXPECT_EQ(selecionar.Caption(), kCaptionSelecionarPeriodo);
+  EXPECT_EQ(selecionar.ImageIndex(), 39);
+  EXPECT_EQ(selecionar.ShortCut(), "Ctrl+Enter");
+
+  Novo(dm, {{"CODIGOTIPOCALC", "1"}});
+  EXPECT_EQ(Datas(dm), "01/05/2025 01/05/2025 31/05/2025");
+  std::vector<int> flags{dm.FlagCadastroRetroativo()};
+  ExecutarAcaoModulo(dm, kBotaoCadastroRetroativo);
+  flags.push_back(dm.FlagCadastroRetroativo());
+  EXPECT_TRUE(retroativo.Checked());
+  EXPECT_EQ(Datas(dm), "01/02/2025 01/02/2025 28/02/2025");
+  ExecutarAcaoModulo(dm, kBotaoCadastroRetroativo);
+  flags.push_back(dm.FlagCadastroRetroativo());
+  EXPECT_EQ(flags, (std::vector<int>{1, -1, 1}));
+  EXPECT_FALSE(dm.CadastroRetroativoLigado());
+
+  const std::string antes = Contexto().PegarValorExternalVar("gCodigoPerCalculo");
+  ExecutarAcaoModulo(dm, kBotaoSelecionarPeriodo);  // typing: nothing
+  EXPECT_EQ(Contexto().PegarValorExternalVar("gCodigoPerCalculo"), antes);
+  dm.Cancelar();
+  ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOPERCALCULO", {TnValor(2)}));
+  ExecutarAcaoModulo(dm, kBotaoSelecionarPeriodo);
+  EXPECT_EQ(Contexto().PegarValorExternalVar("gCodigoPerCalculo"), "2");
+  EXPECT_EQ(Contexto().PegarValorExternalVar("gPodeCalcular"), "-1");
+  EXPECT_EQ(Linhas("SELECT CODIGOPERCALCULO FROM CFGEMPRESARUV WHERE CODIGOEMPRESA = 1"), "2;");
+}
+
+TEST_P(RuvDMPeriodoCalculoTeste, DetalhesVisiveisEGrupo) {
+  auto& dm = Modulo();
+  EXPECT_FALSE(dm.GrupoHabilitado());
+  Preencher(dm, 7, "01/11/2026", "21/12/2026");
+  TnClientDataSet& ds = dm.nClientDataSet();
+  ds.FieldByName("TIPODCTOCOMPL").DefinirValor(3);
+  EXPECT_TRUE(dm.OutrasInformacoesVisivel());
+  EXPECT_TRUE(dm.DetalheVisivel(Detalhe("TnRuvDMPeriodoCalculoOutInf")));
+  ds.FieldByName("CODIGOPERCALCULOAGRUPADOR").DefinirValor(6);
+  EXPECT_FALSE(dm.OutrasInformacoesVisivel());
+  EXPECT_FALSE(dm.ParcelamentoVisivel());
+  dm.Cancelar();
+
+  Preencher(dm, 1, "01/12/2026", "06/01/2027");
+  ds.FieldByName("POSSUIPARCELAMENTO").DefinirValor("1");
+  EXPECT_TRUE(dm.DetalheVisivel(Detalhe("TnRuvDMPeriodoCalculoParc")));
+  EXPECT_EQ(dm.AtualizarStatusParcelamento(), (TnTextoStatus{kStatusParcelamentoSemParcelas, TnCorStatus::Vermelho}));
+  ds.FieldByName("POSSUIPARCELAMENTO").DefinirValor("0");
+  EXPECT_FALSE(dm.ParcelamentoVisivel());
+  EXPECT_EQ(dm.AtualizarStatusParcelamento(), (TnTextoStatus{"", TnCorStatus::Verde}));
+
+  // The group inputs while a period is inserted.
+  dm.AtualizarEstadoCampos();
+  EXPECT_TRUE(dm.GrupoHabilitado());
+  EXPECT_TRUE(dm.EmpresasHabilitadas());
+  EXPECT_FALSE(dm.PermiteErroHabilitado());
+  EXPECT_TRUE(dm.PermiteErro());
+  dm.SetGrupoProcessamento(1);
+  EXPECT_FALSE(dm.EmpresasHabilitadas());
+  EXPECT_TRUE(dm.PermiteErroHabilitado());
+  dm.SetGrupoProcessamento(0);
+  EXPECT_TRUE(dm.EmpresasHabilitadas());
+  EXPECT_FALSE(dm.PermiteErroHabilitado());
+  dm.SetEmpresasGrupo("1-3");
+  EXPECT_TRUE(dm.PermiteErroHabilitado());
+  dm.Cancelar();
+  EXPECT_EQ(dm.GrupoProcessamento(), 0);
+  EXPECT_EQ(dm.EmpresasGrupo(), "");
+  EXPECT_FALSE(dm.GrupoHabilitado() || dm.EmpresasHabilitadas() || dm.PermiteErroHabilitado());
+}
+
+// The closing state of the row's competence (the 13th salary's is the
+// annual one) and the DCTFWeb of its closing.
+TEST_P(RuvDMPeriodoCalculoTeste, StatusFechamentoEDCTFWeb) {
+  auto& dm = Modulo();
+  TnClientDataSet& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOPERCALCULO", {TnValor(3)}));
+  EXPECT_EQ(dm.AtualizarStatusFechamento(), (TnTextoStatus{kStatusPeriodoAberto, TnCorStatus::Verde}));
+  EXPECT_EQ(dm.AtualizarStatusDCTFWeb(), (TnTextoStatus{}));
+  FecharCompetencia("01/11/2026", kIndApuracaoMensal);
+  EXPECT_EQ(dm.AtualizarStatusFechamento(), (TnTextoStatus{"Período Fechado", TnCorStatus::Vermelho}));
+  EXPECT_EQ(dm.AtualizarStatusDCTFWeb(), (TnTextoStatus{}));
+  Conexao().Executar("UPDATE ESOCIALDADOSS1299 SET PROCESSOUTRANSDCTFWEB = '1' WHERE CODIGOESOCIALTRANSACAO = 990001");
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET RECIBO = '1.2.3' WHERE CODIGOESOCIALTRANSACAO = 990001");
+  EXPECT_EQ(dm.AtualizarStatusFechamento(), (TnTextoStatus{"Período Fechado. Recibo: 1.2.3", TnCorStatus::Vermelho}));
+  EXPECT_EQ(dm.AtualizarStatusDCTFWeb(), (TnTextoStatus{kStatusDCTFWebTransmitida, TnCorStatus::Vermelho}));
+  ASSERT_TRUE(ds.Locate("CODIGOPERCALCULO", {TnValor(5)}));  // 12/2026's annual assessment stays open
+  FecharCompetencia("01/12/2026", kIndApuracaoMensal, 990002);
+  EXPECT_EQ(dm.AtualizarStatusFechamento(), (TnTextoStatus{kStatusPeriodoAberto, TnCorStatus::Verde}));
+}
+
+// The backups a new period of the company, type and competence would offer.
+TEST_P(RuvDMPeriodoCalculoTeste, ListaDeBackup) {
+  Semear("EVENTOVARIAVELSALVO", {{"CODIGOEMPRESA", TnValor(1)},
+                                 {"CODIGOTIPOCALC", TnValor(1)},
+                                 {"COMPET", TnValor(teste::Data("01/12/2026"))},
+                                 {"DATAPGTO", TnValor(teste::Data("07/01/2027"))},
+                                 {"SEQ", TnValor(1)},
+                                 {"CODIGOFUNCCONTR", TnValor(1)},
+                                 {"CODIGOEVENTO", TnValor(1)}});
+  auto& dm = Modulo();
+  Novo(dm, {{"CODIGOTIPOCALC", "8"}});
+  ASSERT_NE(dm.ListaBackup(), nullptr);
+  EXPECT_TRUE(dm.ListaBackup()->IsEmpty());
+  EXPECT_FALSE(dm.PainelBackupVisivel());
+  dm.Cancelar();
+  Novo(dm, {{"CODIGOTIPOCALC", "1"}});
+  EXPECT_EQ(dm.ListaBackup()->RecordCount(), 1);
+  EXPECT_EQ(dm.ListaBackup()->FieldByName("COMPET").Rotulo(), kCaptionBackupCompetencia);
+  EXPECT_TRUE(dm.PainelBackupVisivel());
+  dm.Cancelar();
+  EXPECT_FALSE(dm.PainelBackupVisivel());
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMPeriodoCalculoTeste);

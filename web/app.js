@@ -940,6 +940,7 @@ class TelaCadastro {
     this.selecionada = this.chave ? form.recNo : 0;
     this.aplicarForm(form);
     for (const [nome, c] of this.entradas) {
+      if (c.f.livre) continue;  // what the module keeps, set by aplicarForm
       const v = form.values && form.values[nome];
       this.definirTextoDaEntrada(c.entrada, v ? v.text : "", v ? v.value : null);
     }
@@ -973,20 +974,50 @@ class TelaCadastro {
   montarFormulario() {
     const fixos = [];
     const paginas = new Map();
+    // The module's free inputs go below the field each names, the others after every field.
+    const livres = (this.d.inputs || []).map((i) => this.campoLivre(i));
+    const depoisDe = (nome) => livres.filter((f) => f.after && f.after.toUpperCase() === nome.toUpperCase());
     for (const f of this.d.fields) {
+      const caixas = [this.montarCampo(f), ...depoisDe(f.name).map((l) => this.montarCampo(l))];
       if (f.pinned) {
-        fixos.push(this.montarCampo(f));
+        fixos.push(...caixas);
         continue;
       }
       const pagina = f.page || "";
       if (!paginas.has(pagina)) paginas.set(pagina, []);
-      paginas.get(pagina).push(this.montarCampo(f));
+      paginas.get(pagina).push(...caixas);
     }
     if (fixos.length) this.formulario.append(el("div", { class: "campos-fixos" }, fixos));
     for (const [pagina, campos] of paginas) {
       if (!pagina) this.formulario.append(...campos);
       else this.formulario.append(el("fieldset", { class: "formulario" }, el("legend", { text: pagina }), campos));
     }
+    const nomes = new Set(this.d.fields.map((f) => f.name.toUpperCase()));
+    for (const l of livres) if (!l.after || !nomes.has(l.after.toUpperCase())) this.formulario.append(this.montarCampo(l));
+    // The module's read-only lists, small grids under the fields.
+    this.areaListas = el("div", { class: "listas-formulario" });
+    this.formulario.append(this.areaListas);
+  }
+
+  // A free input described as a field: typed by its name, never a column.
+  campoLivre(i) {
+    const simNao = i.type === "yesno";
+    return {
+      name: i.name, label: i.caption || i.name, hint: i.hint || "", after: i.after || "", livre: true,
+      type: i.type === "integer" && !i.several ? "INTEGER" : "STRING",
+      values: simNao ? [{ caption: "Sim", value: "1" }, { caption: "Não", value: "0" }] : [],
+      lookup: i.lookup || null, description: false, button: false,
+    };
+  }
+
+  // Each list with rows as a captioned table; a list without rows is hidden.
+  desenharListas(listas) {
+    if (!this.areaListas) return;
+    this.areaListas.replaceChildren(...(listas || []).map((l) => el("section", { class: "lista-formulario", "data-list": l.name, hidden: !l.rows || !l.rows.length },
+      l.caption ? el("h4", { text: l.caption }) : "",
+      el("table", { class: "grade" },
+        el("thead", {}, el("tr", {}, (l.columns || []).map((c) => el("th", { text: c })))),
+        el("tbody", {}, (l.rows || []).map((r) => el("tr", {}, r.map((t) => el("td", { text: t })))))))));
   }
 
   montarCampo(f) {
@@ -1047,6 +1078,10 @@ class TelaCadastro {
     this.form = form;
     const editando = emEdicao(form);
     for (const [nome, c] of this.entradas) {
+      if (c.f.livre) {
+        this.aplicarEntradaLivre(c, (form.inputs || {})[nome], editando);
+        continue;
+      }
       const v = form.values && form.values[nome];
       if (c.descricao && (!editando || !c.entrada.dataset.digitado)) c.descricao.textContent = (v && v.description) || "";
       const digitado = editando && c.entrada.dataset.digitado;
@@ -1076,7 +1111,18 @@ class TelaCadastro {
     this.seguirColunasVisiveis();
     if ("panel" in form) this.desenharPainel(form.panel);
     this.aplicarRotulosStatus(form.status);
+    if ("lists" in form) this.desenharListas(form.lists);
     if ("totals" in form) this.desenharTotais(form.totals);
+  }
+
+  // A free input holds what the module keeps; it is typed while a row is and the module lets it.
+  aplicarEntradaLivre(c, v, editando) {
+    if (!v) return;
+    if (!c.entrada.dataset.digitado) this.definirTextoDaEntrada(c.entrada, v.text, v.text);
+    if (!editando) delete c.entrada.dataset.digitado;
+    const livre = editando && v.enabled !== false;
+    c.entrada.disabled = !livre;
+    if (c.botao) c.botao.disabled = !livre;
   }
 
   desenharTotais(totais) {
@@ -1085,18 +1131,31 @@ class TelaCadastro {
       el("span", { class: "legenda", text: t.caption }), el("output", { text: t.text }))));
   }
 
-  // The form's status labels (the eSocial one), each beside its field's control.
+  // The form's status labels (the eSocial one, the module's coloured texts),
+  // each beside its field's control.
   aplicarRotulosStatus(rotulos) {
-    const textos = new Map((rotulos || []).map((r) => [String(r.field).toUpperCase(), r.text || ""]));
+    const porCampo = new Map();
+    for (const r of rotulos || []) {
+      const campo = String(r.field).toUpperCase();
+      if (!porCampo.has(campo)) porCampo.set(campo, []);
+      if (r.text) porCampo.get(campo).push(r);
+    }
     for (const [nome, c] of this.entradas) {
-      const texto = textos.get(nome.toUpperCase()) || "";
-      if (!c.status && !texto) continue;
+      const textos = porCampo.get(nome.toUpperCase()) || [];
+      if (!c.status && !textos.length) continue;
       if (!c.status) {
         c.status = el("span", { class: "status-rotulo", "aria-live": "polite" });
         c.caixa.querySelector(".linha").append(c.status);
       }
-      c.status.textContent = texto;
-      c.status.hidden = !texto;
+      const [primeiro, ...outros] = textos;
+      c.status.textContent = primeiro ? primeiro.text : "";
+      c.status.className = "status-rotulo" + (primeiro && primeiro.color ? ` cor-${primeiro.color}` : "");
+      if (primeiro && primeiro.name) c.status.dataset.status = primeiro.name;
+      c.status.hidden = !primeiro;
+      // More than one beside the same field: each after the first.
+      for (const extra of c.statusExtras || []) extra.remove();
+      c.statusExtras = outros.map((r) => el("span", { class: "status-rotulo" + (r.color ? ` cor-${r.color}` : ""), "data-status": r.name || "", text: r.text }));
+      c.status.after(...c.statusExtras);
     }
   }
 
@@ -1371,8 +1430,9 @@ class TelaCadastro {
     dialogo.addEventListener("close", aoFechar);
     dialogo.showModal();
     try {
+      // A free input's lookup lists every row: its module filters no column.
       const r = await operar("POST", `/api/modules/${encodeURIComponent("act" + f.lookup.class)}`,
-                             this.instancia ? { lookupFor: { instance: this.instancia, field: f.name } } : {});
+                             this.instancia && !f.livre ? { lookupFor: { instance: this.instancia, field: f.name } } : {});
       instancia = r.result.instance;
       new TelaCadastro(area, r.result, { aoEscolher: (linha) => this.escolherNoLookup(f, linha, dialogo) });
     } catch (e) {

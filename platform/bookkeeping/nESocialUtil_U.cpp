@@ -1,5 +1,6 @@
 #include "nESocialUtil_U.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "nESocialTransacao_U.h"
@@ -10,11 +11,22 @@
 
 namespace fw {
 
-namespace {
+std::string MensagemPeriodoApuracaoFechado(const std::string& competencias) {
+  return "Períodos de apurações fechados. Competência(s): " + competencias +
+         " Para realizar alterações, os períodos devem ser reabertos.";
+}
 
-// Whether a closing or reopening in this status decides the period: an
-// answered transaction always; one still on its way only when asked.
-bool StatusConta(int status, bool contarEmAndamento) {
+namespace TneSocialUtil {
+
+std::string PegarCPF(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr) {
+  auto ds = conexao.Abrir(
+      "SELECT P.CPFFUNC FROM FUNCCONTRATO C JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
+      "WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :C",
+      {{"E", codigoEmpresa}, {"C", codigoFuncContr}}, 1);
+  return ds->IsEmpty() ? std::string() : SomenteDigitos(ds->Fields(0).ComoString());
+}
+
+bool StatusContaFechamento(int status, bool contarEmAndamento) {
   switch (status) {
     case kStatusProcessado:
     case kStatusProcessadoAdvertencia:
@@ -32,51 +44,52 @@ bool StatusConta(int status, bool contarEmAndamento) {
   }
 }
 
-}  // namespace
-
-std::string MensagemPeriodoApuracaoFechado(const std::string& competencias) {
-  return "Períodos de apurações fechados. Competência(s): " + competencias +
-         " Para realizar alterações, os períodos devem ser reabertos.";
-}
-
-namespace TneSocialUtil {
-
-std::string PegarCPF(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr) {
+std::vector<TnMovimentoFechamento> LerMovimentosFechamento(TnDMConexao& conexao, int codigoEmpresa, TnData inicio,
+                                                           TnData fim, int indApuracao) {
   auto ds = conexao.Abrir(
-      "SELECT P.CPFFUNC FROM FUNCCONTRATO C JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
-      "WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :C",
-      {{"E", codigoEmpresa}, {"C", codigoFuncContr}}, 1);
-  return ds->IsEmpty() ? std::string() : SomenteDigitos(ds->Fields(0).ComoString());
+      "SELECT 1 AS FECHA, D.COMPET, T.STATUS, T.DATAHORALCTO, T.CODIGOESOCIALTRANSACAO, T.RECIBO "
+      "FROM ESOCIALDADOSS1299 D "
+      "JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA "
+      "AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO "
+      "WHERE D.CODIGOEMPRESA = :E AND D.COMPET >= :C1 AND D.COMPET <= :C2 AND D.INDAPURACAO = :I "
+      "UNION ALL "
+      "SELECT 0 AS FECHA, D.COMPET, T.STATUS, T.DATAHORALCTO, T.CODIGOESOCIALTRANSACAO, T.RECIBO "
+      "FROM ESOCIALDADOSS1298 D "
+      "JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA "
+      "AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO "
+      "WHERE D.CODIGOEMPRESA = :E AND D.COMPET >= :C1 AND D.COMPET <= :C2 AND D.INDAPURACAO = :I "
+      "ORDER BY 2, 4, 5",
+      {{"E", codigoEmpresa}, {"C1", inicio.InicioDoMes()}, {"C2", fim.InicioDoMes()}, {"I", indApuracao}});
+  std::vector<TnMovimentoFechamento> movimentos;
+  for (; !ds->Eof(); ds->Next()) {
+    TnMovimentoFechamento m;
+    m.fecha = ds->Fields(0).ComoInteger() == 1;
+    m.compet = ds->Fields(1).ComoData().InicioDoMes();
+    m.status = static_cast<int>(ds->Fields(2).ComoInteger());
+    m.momento = ds->Fields(3).ComoDataHora();
+    m.codigoESocialTransacao = ds->Fields(4).Valor().ComoInt64();
+    m.recibo = ds->Fields(5).EhNulo() ? std::string() : ds->Fields(5).ComoString();
+    movimentos.push_back(std::move(m));
+  }
+  // The engines order the moments alike but not always the ties: sort here.
+  std::stable_sort(movimentos.begin(), movimentos.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.compet, a.momento, a.codigoESocialTransacao) <
+           std::tie(b.compet, b.momento, b.codigoESocialTransacao);
+  });
+  return movimentos;
 }
 
 bool PeriodoApuracaoeSocialEstaAberto(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao,
                                       bool contarEmAndamento) {
-  // Every closing and reopening of the competence, the latest that counts
-  // deciding; moments tie-broken by the transaction's code (drawn in order).
-  auto ds = conexao.Abrir(
-      "SELECT 1 AS FECHA, T.STATUS, T.DATAHORALCTO, T.CODIGOESOCIALTRANSACAO FROM ESOCIALDADOSS1299 D "
-      "JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA "
-      "AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO "
-      "WHERE D.CODIGOEMPRESA = :E AND D.COMPET = :C AND D.INDAPURACAO = :I "
-      "UNION ALL "
-      "SELECT 0 AS FECHA, T.STATUS, T.DATAHORALCTO, T.CODIGOESOCIALTRANSACAO FROM ESOCIALDADOSS1298 D "
-      "JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA "
-      "AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO "
-      "WHERE D.CODIGOEMPRESA = :E AND D.COMPET = :C AND D.INDAPURACAO = :I",
-      {{"E", codigoEmpresa}, {"C", compet.InicioDoMes()}, {"I", indApuracao}});
+  // The latest closing or reopening that counts decides.
   bool aberto = true;
-  bool achou = false;
-  std::tuple<TnDataHora, std::int64_t> ultimo{};
-  for (; !ds->Eof(); ds->Next()) {
-    if (!StatusConta(ds->Fields(1).ComoInteger(), contarEmAndamento)) continue;
-    const std::tuple<TnDataHora, std::int64_t> momento{ds->Fields(2).ComoDataHora(),
-                                                       ds->Fields(3).Valor().ComoInt64()};
-    if (achou && momento < ultimo) continue;
-    achou = true;
-    ultimo = momento;
-    aberto = ds->Fields(0).ComoInteger() == 0;
-  }
+  for (const TnMovimentoFechamento& m : LerMovimentosFechamento(conexao, codigoEmpresa, compet, compet, indApuracao))
+    if (StatusContaFechamento(m.status, contarEmAndamento)) aberto = !m.fecha;
   return aberto;
+}
+
+bool EhPeriodoFechadoApuracaoeSocial(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao) {
+  return !PeriodoApuracaoeSocialEstaAberto(conexao, codigoEmpresa, compet, indApuracao, true);
 }
 
 TnPeriodoApuracaoFechado ValidarPeriodoApuracaoeSocial(TnDMConexao& conexao, int codigoEmpresa, TnData data,

@@ -1,6 +1,7 @@
 #pragma once
 // What the eSocial events read of a contract's worker, and whether a
 // company's periodic events of a competence are still open for changes.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,32 @@ std::string PegarCPF(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncCont
 // yet answered (a closing on its way already closes).
 bool PeriodoApuracaoeSocialEstaAberto(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao,
                                       bool contarEmAndamento = false);
+
+// One closing (S-1299) or reopening (S-1298) of a competence as recorded,
+// with its transaction's status, moment and receipt.
+struct TnMovimentoFechamento {
+  bool fecha = false;
+  TnData compet;  // first day of the month
+  int status = 0;
+  TnDataHora momento;
+  std::int64_t codigoESocialTransacao = 0;
+  std::string recibo;
+};
+
+// Every closing and reopening of the company's competences from the month of
+// `inicio` to that of `fim` under the indicator, by competence, moment and
+// transaction code (drawn in order, so it breaks ties of the moment).
+std::vector<TnMovimentoFechamento> LerMovimentosFechamento(TnDMConexao& conexao, int codigoEmpresa, TnData inicio,
+                                                           TnData fim, int indApuracao);
+// Whether a closing or reopening in this status counts: an answered
+// (processed) transaction always; one still on its way only when asked.
+bool StatusContaFechamento(int status, bool contarEmAndamento);
+
+// Whether the competence of `compet` is closed for the company's periodic
+// events under the indicator: not PeriodoApuracaoeSocialEstaAberto counting
+// transactions on their way, so that a closing on its way already closes
+// and a reopening recorded for the transmission already opens.
+bool EhPeriodoFechadoApuracaoeSocial(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao);
 
 // The check before a change that reaches the competence of `data`: nothing
 // when it is open. When it is closed, `Recusar` throws EnOperacaoCancelada

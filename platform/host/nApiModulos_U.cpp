@@ -17,6 +17,7 @@
 #include "platform/framework/modules/nEstadoOpcoesParam_U.h"
 #include "platform/framework/modules/nPainelModulo_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
+#include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nDescricoesLookup_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
@@ -427,10 +428,51 @@ json PainelJSON(fw::TnDMClientDataSet& dm) {
   return {{"caption", painel->LegendaPainel()}, {"params", ParametrosJSON(*visivel)}};
 }
 
-// The form's status labels: [{"field","text"}], each beside its field.
+// The form's status labels: [{"field","text"[,"color"][,"name"]}], each beside its field.
 json RotulosStatusJSON(fw::TnDMClientDataSet& dm) {
   json lista = json::array();
-  for (const fw::TnTextoRotulo& r : fw::RotulosStatus(dm)) lista.push_back({{"field", r.campo}, {"text", r.texto}});
+  for (const fw::TnTextoRotulo& r : fw::RotulosStatus(dm)) {
+    json rotulo = {{"field", r.campo}, {"text", r.texto}};
+    // Black and unnamed unless the module says otherwise.
+    if (r.cor != fw::TnCorStatus::Preto) rotulo["color"] = fw::NomeCorStatus(r.cor);
+    if (!r.nome.empty()) rotulo["name"] = r.nome;
+    lista.push_back(std::move(rotulo));
+  }
+  return lista;
+}
+
+// The form's free inputs as declared: where each goes and how it is typed.
+json EntradasLivresJSON(fw::TnDMClientDataSet& dm) {
+  json lista = json::array();
+  for (const fw::TnEntradaLivre& e : fw::EntradasLivres(dm)) {
+    const fw::TnDeclaracaoEntradaLivre& d = e.declaracao;
+    json entrada = {{"name", d.nome},   {"caption", d.legenda}, {"type", fw::NomeTipoEntradaLivre(d.tipo)},
+                    {"hint", d.hint},   {"after", d.depoisDe},  {"several", d.variosValores},
+                    {"lookup", nullptr}};
+    // Offered only where the web client can open the registry, as a field's.
+    const fw::TnAction* action =
+        d.lookupClasse.empty() || !dm.TemContexto() ? nullptr : Actions(dm.Contexto()).FindAction("act" + d.lookupClasse);
+    if (action && NaWeb(*action))
+      entrada["lookup"] = {{"class", d.lookupClasse},   {"keys", d.nome},          {"lookupKeys", d.lookupChave},
+                           {"result", d.lookupResultado}, {"several", d.variosValores}};
+    lista.push_back(std::move(entrada));
+  }
+  return lista;
+}
+
+// Their values and enabled states now, by name.
+json ValoresEntradasLivresJSON(fw::TnDMClientDataSet& dm) {
+  json valores = json::object();
+  for (const fw::TnEntradaLivre& e : fw::EntradasLivres(dm))
+    valores[e.declaracao.nome] = {{"text", e.valor}, {"enabled", e.declaracao.habilitada}};
+  return valores;
+}
+
+// The module's read-only lists with their rows now.
+json ListasFormularioJSON(fw::TnDMClientDataSet& dm) {
+  json lista = json::array();
+  for (const fw::TnLinhasListaFormulario& l : fw::ListasFormulario(dm))
+    lista.push_back({{"name", l.nome}, {"caption", l.legenda}, {"columns", l.legendas}, {"rows", l.linhas}});
   return lista;
 }
 
@@ -485,6 +527,8 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
           {"details", DetalhesVisiveisJSON(dm)},
           {"panel", PainelJSON(dm)},
           {"status", RotulosStatusJSON(dm)},
+          {"inputs", ValoresEntradasLivresJSON(dm)},
+          {"lists", ListasFormularioJSON(dm)},
           {"totals", TotaisJSON(dm)},
           {"openProcess", ProcessoPedidoJSON(dm)}};
 }
@@ -500,6 +544,7 @@ json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std
           {"declaredDetails", DetalhesJSON(dm, false)},
           {"actions", AcoesJSON(dm)},
           {"options", OpcoesJSON(dm)},
+          {"inputs", EntradasLivresJSON(dm)},
           {"form", FormJSON(dm)}};
 }
 
@@ -635,9 +680,10 @@ bool PassaNaBusca(fw::TnDMClientDataSet& dm, const std::string& procurado) {
 void AplicarFiltro(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const std::string& filtroGrade,
                    const std::string& busca) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
-  const std::string filtro = instancia.filtroBase.empty() || filtroGrade.empty()
-                                 ? instancia.filtroBase + filtroGrade
-                                 : "(" + instancia.filtroBase + ") AND (" + filtroGrade + ")";
+  std::string filtro = instancia.filtroBase.empty() || filtroGrade.empty()
+                           ? instancia.filtroBase + filtroGrade
+                           : "(" + instancia.filtroBase + ") AND (" + filtroGrade + ")";
+  dm.DepoisCriarFiltroLista(filtro);
   const std::string procurado = TextoBuscaRapida(busca);
   if (!instancia.busca && !procurado.empty()) {
     instancia.busca = std::make_shared<std::string>();

@@ -31,6 +31,7 @@
 #include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
+#include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nSincroDM_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
@@ -1435,3 +1436,195 @@ TEST_F(SincronizacaoWebTest, GravacaoNomeiaAConsultaMantidaEmDia) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+// The cargos with what the form carries beyond their fields: a group of
+// cargos to copy the row to (a code, or several codes, and whether an error
+// may leave some out), a coloured text beside the salary, the row's history
+// as a list, and a check-style button the save reads.
+class TstWebCargoExtras : public TstWebCargo {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargoExtras").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos e extras");
+  }
+  void DataModuleCreate() override {
+    TstWebCargo::DataModuleCreate();
+    fw::DeclararEntradaLivre(*this, {.nome = "Modelo",
+                                     .legenda = "Cargo Modelo",
+                                     .tipo = fw::TnTipoEntradaLivre::Inteiro,
+                                     .depoisDe = "SALARIO",
+                                     .lookupClasse = "TstWebCargo",
+                                     .lookupChave = "CODIGOCARGO",
+                                     .lookupResultado = "NOMECARGO",
+                                     .habilitada = false,
+                                     .aoMudar = [this](const std::string& v) {
+                                       fw::HabilitarEntradaLivre(*this, "Cargos", v.empty());
+                                       fw::HabilitarEntradaLivre(*this, "PermiteErro", !v.empty());
+                                     }});
+    fw::DeclararEntradaLivre(*this, {.nome = "Cargos",
+                                     .legenda = "Cargos",
+                                     .tipo = fw::TnTipoEntradaLivre::Inteiro,
+                                     .depoisDe = "SALARIO",
+                                     .variosValores = true,
+                                     .habilitada = false});
+    fw::DeclararEntradaLivre(*this, {.nome = "PermiteErro",
+                                     .legenda = "Permite Erro",
+                                     .tipo = fw::TnTipoEntradaLivre::SimNao,
+                                     .hint = "Permitir erro na cópia",
+                                     .valorPadrao = "1",
+                                     .habilitada = false});
+    fw::OferecerListaFormulario(*this, {.nome = "Historico",
+                                        .legenda = "Histórico",
+                                        .colunas = {{"DATAHIST", "Data"}, {"SALARIO", "Salário"}},
+                                        .dados = [this] { return historico_.get(); }});
+    fw::CriarToolButton(ActionsDataSet(), "Marcar", "Marcar o nome", {.alternavel = true, .onExecute = [](fw::TnAction&) {}});
+  }
+  // The row opened on has had no scroll yet.
+  void DepoisConfigurar() override {
+    TstWebCargo::DepoisConfigurar();
+    AtualizarLinha();
+  }
+  void nClientDataSetAfterScroll() override {
+    TstWebCargo::nClientDataSetAfterScroll();
+    AtualizarLinha();
+  }
+
+  void nClientDataSetAfterInsert() override {
+    TstWebCargo::nClientDataSetAfterInsert();
+    fw::HabilitarEntradaLivre(*this, "Modelo", true);
+    fw::HabilitarEntradaLivre(*this, "Cargos", true);
+  }
+  void nClientDataSetChange(fw::TnField& campo) override {
+    TstWebCargo::nClientDataSetChange(campo);
+    if (campo.Nome() == "SALARIO") AtualizarFaixa();
+  }
+  // The group typed and the button's state go into the saved name.
+  void nClientDataSetBeforePost() override {
+    TstWebCargo::nClientDataSetBeforePost();
+    fw::TnField& nome = nClientDataSet().FieldByName("NOMECARGO");
+    std::string texto = nome.ComoString();
+    if (const std::string& modelo = fw::ValorEntradaLivre(*this, "Modelo"); !modelo.empty()) texto += " M" + modelo;
+    if (const std::string& cargos = fw::ValorEntradaLivre(*this, "Cargos"); !cargos.empty()) texto += " C" + cargos;
+    if (ActionsDataSet().FindAction("actMarcar")->Checked()) texto += " *";
+    nome.DefinirTexto(texto);
+  }
+  void nClientDataSetAfterPost() override {
+    TstWebCargo::nClientDataSetAfterPost();
+    Limpar();
+    AtualizarFaixa();
+  }
+  void nClientDataSetAfterCancel() override {
+    TstWebCargo::nClientDataSetAfterCancel();
+    Limpar();
+  }
+
+ private:
+  void Limpar() {
+    for (const char* nome : {"Modelo", "Cargos", "PermiteErro"}) fw::HabilitarEntradaLivre(*this, nome, false);
+    fw::DefinirValorEntradaLivre(*this, "Modelo", "");
+    fw::DefinirValorEntradaLivre(*this, "Cargos", "");
+  }
+  void AtualizarLinha() {
+    AtualizarFaixa();
+    const fw::TnValor codigo = nClientDataSet().FieldByName("CODIGOCARGO").Valor();
+    historico_ = fw::ExecutarSQL("SELECT DATAHIST, SALARIO FROM TSTWEBHIST WHERE CODIGOCARGO = :C ORDER BY DATAHIST",
+                                 {{"C", codigo.EhNulo() ? fw::TnValor(0) : codigo}});
+  }
+  void AtualizarFaixa() {
+    const fw::TnField& salario = nClientDataSet().FieldByName("SALARIO");
+    const bool acima = !salario.EhNulo() && salario.ComoDecimal() > fw::TnDecimal::DeTexto("2000");
+    fw::DefinirTextoStatus(*this, "Faixa", "SALARIO", acima ? "Acima da faixa" : "Dentro da faixa",
+                           acima ? fw::TnCorStatus::Vermelho : fw::TnCorStatus::Verde);
+  }
+  std::unique_ptr<fw::TnClientDataSet> historico_;
+};
+
+class ExtrasFormularioTest : public ApiComClasseTest<TstWebCargoExtras> {
+ protected:
+  ExtrasFormularioTest() : ApiComClasseTest("TstWebCargoExtras") {}
+};
+
+json Faixa(const std::string& texto, const std::string& cor) {
+  return json::array({{{"field", "SALARIO"}, {"text", texto}, {"color", cor}, {"name", "Faixa"}}});
+}
+
+// The description declares the inputs; the form carries their values and
+// states, the coloured text, the list's rows and the button's state, each
+// following the row.
+TEST_F(ExtrasFormularioTest, DescricaoEFormularioLevamOsExtras) {
+  const json modulo = Resultado("module.open", {{"action", "actTstWebCargoExtras"}});
+  const std::string id = modulo["instance"];
+  ASSERT_EQ(modulo["inputs"].size(), 3u);
+  EXPECT_EQ(modulo["inputs"][0], (json{{"name", "Modelo"},
+                                       {"caption", "Cargo Modelo"},
+                                       {"type", "integer"},
+                                       {"hint", ""},
+                                       {"after", "SALARIO"},
+                                       {"several", false},
+                                       {"lookup",
+                                        {{"class", "TstWebCargo"},
+                                         {"keys", "Modelo"},
+                                         {"lookupKeys", "CODIGOCARGO"},
+                                         {"result", "NOMECARGO"},
+                                         {"several", false}}}}));
+  EXPECT_EQ(modulo["inputs"][1]["several"], true);
+  EXPECT_EQ(modulo["inputs"][2]["type"], "yesno");
+  EXPECT_EQ(modulo["inputs"][2]["hint"], "Permitir erro na cópia");
+  const json& form = modulo["form"];
+  EXPECT_EQ(form["inputs"]["PermiteErro"], (json{{"text", "1"}, {"enabled", false}}));
+  EXPECT_EQ(form["status"], Faixa("Dentro da faixa", "green"));
+  EXPECT_EQ(form["lists"], (json::array({{{"name", "Historico"},
+                                          {"caption", "Histórico"},
+                                          {"columns", {"Data", "Salário"}},
+                                          {"rows", json::array({json::array({"01/01/2024", "1.000,00"}),
+                                                               json::array({"01/01/2025", "1.234,56"})})}}})));
+  EXPECT_EQ(form["checked"], (json{{"actMarcar", false}}));
+  // Another row: its text and its list (none for the manager).
+  const json gerente = Resultado("module.goto", {{"instance", id}, {"recNo", 3}});
+  EXPECT_EQ(gerente["status"], Faixa("Acima da faixa", "red"));
+  EXPECT_EQ(gerente["lists"][0]["rows"], json::array());
+}
+
+// The inputs are typed by name as fields are: refused while the module keeps
+// them off or for a text not of their kind; their change runs the module's
+// rule; the save reads them and the module clears them.
+TEST_F(ExtrasFormularioTest, EntradasDigitadasVaoComAGravacao) {
+  const std::string id = Resultado("module.open", {{"action", "actTstWebCargoExtras"}})["instance"];
+  Resultado("module.edit", {{"instance", id}, {"recNo", 1}});
+  json erro = Api("module.setField", {{"instance", id}, {"name", "Modelo"}, {"text", "2"}});
+  EXPECT_EQ(erro, (json{{"state", "error"}, {"error", "O campo Cargo Modelo não pode ser alterado"}, {"field", "Modelo"}}));
+  Resultado("module.cancel", {{"instance", id}});
+  Resultado("module.insert", {{"instance", id}});
+  struct Caso {
+    const char* nome;
+    const char* texto;
+    const char* erro;
+  };
+  for (const Caso& c : std::vector<Caso>{{"Modelo", "dois", "Informe um número inteiro"},
+                                         {"Cargos", "1-", "Informe códigos e faixas (1-5,8)"},
+                                         {"PermiteErro", "1", "O campo Permite Erro não pode ser alterado"}}) {
+    SCOPED_TRACE(c.nome);
+    erro = Api("module.setField", {{"instance", id}, {"name", c.nome}, {"text", c.texto}});
+    EXPECT_EQ(erro["field"], c.nome);
+    EXPECT_THAT(erro["error"].get<std::string>(), ::testing::HasSubstr(c.erro));
+  }
+  json form = Resultado("module.setField", {{"instance", id}, {"name", "Modelo"}, {"text", "2"}});
+  EXPECT_EQ(form["inputs"]["Cargos"]["enabled"], false);
+  EXPECT_EQ(form["inputs"]["PermiteErro"]["enabled"], true);
+  form = Resultado("module.setField", {{"instance", id}, {"name", "PermiteErro"}, {"text", "Não"}});
+  EXPECT_EQ(form["inputs"]["PermiteErro"]["text"], "0");
+  Resultado("module.setField", {{"instance", id}, {"name", "NOMECARGO"}, {"text", "Vendedor"}});
+  form = Resultado("module.setField", {{"instance", id}, {"name", "SALARIO"}, {"text", "3.000,00"}});
+  EXPECT_EQ(form["status"], Faixa("Acima da faixa", "red"));
+  form = Resultado("module.action", {{"instance", id}, {"action", "actMarcar"}});
+  EXPECT_EQ(form["checked"]["actMarcar"], true);
+  form = Resultado("module.apply", {{"instance", id}});
+  EXPECT_EQ(ContarNoBanco("NOMECARGO = 'Vendedor M2 *'"), 1);
+  EXPECT_EQ(form["inputs"]["Modelo"], (json{{"text", ""}, {"enabled", false}}));
+}
+
+}  // namespace
+}  // namespace host
+

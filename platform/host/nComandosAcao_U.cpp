@@ -58,8 +58,10 @@ int ComandoAcao(fw::TnExecucao& execucao) {
     if (dm.nClientDataSet().Active() && !dm.nClientDataSet().IsEmpty())
       execucao.saida << " (" << fw::TextoChave(dm) << ")";
     execucao.saida << '\n';
-    // A row the action started or loaded and left being typed is shown.
+    // A row the action started or loaded and left being typed is shown,
+    // then what the form shows beside it.
     if (dm.nClientDataSet().EmEdicao()) EscreverLinhaEmEdicao(dm, execucao.saida);
+    EscreverExtrasFormulario(dm, execucao.saida);
     // A button that opens a process: the run that does it, parameters typed.
     if (const auto pedido = fw::RetirarPedidoProcesso(dm)) {
       execucao.saida << "Processo: " << pedido->caption << "\n  tavirel run " << pedido->action.substr(3);

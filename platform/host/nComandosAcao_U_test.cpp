@@ -17,6 +17,8 @@
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nExtrasFormulario_U.h"
+#include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -242,5 +244,135 @@ TEST_F(ComandoAcaoProcessoTest, ShowMostraOsTotaisDeCadaLinhaMestre) {
                                       "Totais (GRUPO=2): Soma das Ordens 1 · Vazio 0,00\n"));
 }
 
+// Steps whose form carries more than their fields: a free input giving the
+// new step's order, a coloured text telling whether it is locked, the
+// group's steps as a list, and a check-style button.
+class TstExtrasPasso : public fw::TnDMClientDataSet {
+ public:
+  std::string TabelaPrincipal() const override { return "TSTACAOPASSO"; }
+  std::string TextoSQL() const override { return "SELECT T.* FROM TSTACAOPASSO T ORDER BY T.GRUPO, T.ORDEM"; }
+  void DataModuleCreate() override {
+    fw::TnDMClientDataSet::DataModuleCreate();
+    fw::DeclararEntradaLivre(*this, {.nome = "Lote",
+                                     .legenda = "Ordem do Lote",
+                                     .tipo = fw::TnTipoEntradaLivre::Inteiro,
+                                     .depoisDe = "ORDEM",
+                                     .habilitada = false});
+    fw::DeclararEntradaLivre(*this, {.nome = "Grupos",
+                                     .legenda = "Grupos",
+                                     .tipo = fw::TnTipoEntradaLivre::Inteiro,
+                                     .variosValores = true,
+                                     .habilitada = false});
+    fw::DeclararEntradaLivre(*this, {.nome = "Permite",
+                                     .legenda = "Permite Erro",
+                                     .tipo = fw::TnTipoEntradaLivre::SimNao,
+                                     .valorPadrao = "1",
+                                     .habilitada = false});
+    fw::OferecerListaFormulario(*this, {.nome = "DoGrupo",
+                                        .legenda = "Passos do Grupo",
+                                        .colunas = {{"SEQ", "Passo"}, {"ORDEM", "Ordem"}},
+                                        .dados = [this] { return doGrupo_.get(); }});
+    fw::CriarToolButton(ActionsDataSet(), "Retroativo", "Inserir anteriores",
+                        {.alternavel = true, .onExecute = [](fw::TnAction&) {}});
+  }
+  void DepoisConfigurar() override {
+    fw::TnDMClientDataSet::DepoisConfigurar();
+    AtualizarLinha();
+  }
+  void nClientDataSetAfterScroll() override {
+    fw::TnDMClientDataSet::nClientDataSetAfterScroll();
+    AtualizarLinha();
+  }
+  void nClientDataSetAfterInsert() override {
+    fw::TnDMClientDataSet::nClientDataSetAfterInsert();
+    for (const char* nome : {"Lote", "Grupos", "Permite"}) fw::HabilitarEntradaLivre(*this, nome, true);
+  }
+  void nClientDataSetChange(fw::TnField& campo) override {
+    fw::TnDMClientDataSet::nClientDataSetChange(campo);
+    if (campo.Nome() == "BLOQUEADO") AtualizarSituacao();
+  }
+  // The order typed in the free input, and whether an error may pass, go into the row.
+  void nClientDataSetBeforePost() override {
+    fw::TnDMClientDataSet::nClientDataSetBeforePost();
+    if (const std::string& lote = fw::ValorEntradaLivre(*this, "Lote"); !lote.empty())
+      nClientDataSet().FieldByName("ORDEM").DefinirTexto(lote);
+    if (fw::ValorEntradaLivre(*this, "Permite") == "0") nClientDataSet().FieldByName("BLOQUEADO").DefinirTexto("1");
+  }
+
+ private:
+  void AtualizarLinha() {
+    AtualizarSituacao();
+    const fw::TnValor grupo = nClientDataSet().FieldByName("GRUPO").Valor();
+    doGrupo_ = fw::ExecutarSQL("SELECT SEQ, ORDEM FROM TSTACAOPASSO WHERE GRUPO = :G ORDER BY ORDEM",
+                               {{"G", grupo.EhNulo() ? fw::TnValor(0) : grupo}});
+  }
+  void AtualizarSituacao() {
+    const bool bloqueado = nClientDataSet().FieldByName("BLOQUEADO").ComoString() == "1";
+    fw::DefinirTextoStatus(*this, "Situacao", "SEQ", bloqueado ? "Passo Bloqueado" : "Passo Livre",
+                           bloqueado ? fw::TnCorStatus::Vermelho : fw::TnCorStatus::Verde);
+  }
+  std::unique_ptr<fw::TnClientDataSet> doGrupo_;
+};
+
+class ComandoExtrasTest : public ComandoAcaoTest {
+ protected:
+  ComandoExtrasTest() { fw::nRegisterClass(extras_); }
+  ~ComandoExtrasTest() override { fw::nUnRegisterClass(extras_); }
+  fw::TnMetaClasseDe<TstExtrasPasso> extras_{"TstExtrasPasso"};
+};
+
+// show prints, after the rows, what the form shows beside the current row.
+TEST_F(ComandoExtrasTest, ShowMostraOQueOFormularioMostra) {
+  ASSERT_EQ(Tavirel({"show", "TstExtrasPasso", "--where", "GRUPO = 1 AND SEQ = 3"}), kSaidaSucesso) << erros_.str();
+  const std::string saida = saida_.str();
+  EXPECT_THAT(saida, HasSubstr("[SEQ] Passo Bloqueado (vermelho)\n"));
+  EXPECT_THAT(saida, HasSubstr("\nEntrada Lote (Ordem do Lote): (desabilitada)\n"));
+  EXPECT_THAT(saida, HasSubstr("\nEntrada Permite (Permite Erro): 1 (desabilitada)\n"));
+  EXPECT_THAT(saida, HasSubstr("== Passos do Grupo ==\nPasso  Ordem\n1      1\n2      2\n3      3\n3 registros\n"));
+  EXPECT_THAT(saida, HasSubstr("\nBotão Inserir anteriores: não pressionado\n"));
+  ASSERT_EQ(Tavirel({"show", "TstExtrasPasso", "--where", "GRUPO = 2"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("[SEQ] Passo Livre (verde)\n"));
+}
+
+// The free inputs go as NAME=VALUE beside the fields and reach the save;
+// one the module keeps off, or a text not of its kind, is refused on the
+// input and nothing is written.
+TEST_F(ComandoExtrasTest, EntradasLivresNaInclusaoENaAlteracao) {
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string erro;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {{"insert", "TstExtrasPasso", "GRUPO=3", "SEQ=1", "ORDEM=1", "Lote=x"}, "Lote: Informe um número inteiro"},
+           {{"insert", "TstExtrasPasso", "GRUPO=3", "SEQ=1", "ORDEM=1", "Grupos=1-"}, "Grupos: Informe códigos e faixas"},
+           {{"insert", "TstExtrasPasso", "GRUPO=3", "SEQ=1", "ORDEM=1", "Permite=talvez"}, "Permite: Informe 1 (Sim) ou 0"},
+           {{"update", "TstExtrasPasso", "GRUPO=2", "SEQ=1", "--set", "Lote=5"},
+            "Lote: O campo Ordem do Lote não pode ser alterado"},
+       }) {
+    SCOPED_TRACE(c.argumentos.back());
+    EXPECT_EQ(Tavirel(c.argumentos), kSaidaFalha);
+    EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
+  }
+  ASSERT_EQ(Tavirel({"show", "TstAcaoPasso", "--where", "GRUPO >= 2", "--format", "csv"}), kSaidaSucesso);
+  EXPECT_EQ(saida_.str(), "GRUPO,SEQ,ORDEM,BLOQUEADO\n2,1,1,0\n");
+
+  ASSERT_EQ(Tavirel({"insert", "TstExtrasPasso", "GRUPO=3", "SEQ=1", "ORDEM=1", "BLOQUEADO=0", "Lote=7", "Permite=Não",
+                     "Grupos=1-2,5"}),
+            kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Incluído: GRUPO=3;SEQ=1\n"));
+  ASSERT_EQ(Tavirel({"show", "TstAcaoPasso", "--where", "GRUPO = 3", "--format", "csv"}), kSaidaSucesso);
+  EXPECT_EQ(saida_.str(), "GRUPO,SEQ,ORDEM,BLOQUEADO\n3,1,7,1\n");
+}
+
+// action flips a check-style button and prints which way it stands.
+TEST_F(ComandoExtrasTest, AcaoAlternaOBotao) {
+  ASSERT_EQ(Tavirel({"action", "TstExtrasPasso", "Retroativo", "GRUPO=2"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Ação executada: Inserir anteriores (GRUPO=2;SEQ=1)\n"));
+  EXPECT_THAT(saida_.str(), HasSubstr("\nBotão Inserir anteriores: pressionado\n"));
+  EXPECT_THAT(saida_.str(), HasSubstr("[SEQ] Passo Livre (verde)\n"));
+}
+
 }  // namespace
 }  // namespace host
+

@@ -17,6 +17,9 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nDescricoesLookup_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nExtrasFormulario_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -233,10 +236,51 @@ void EscreverTabela(fw::TnDMClientDataSet& dm, std::ostream& saida) {
   saida << ds.RecordCount() << (ds.RecordCount() == 1 ? " registro\n" : " registros\n");
 }
 
-// The form's status labels, one a line: "[CAMPO] texto".
+// The form's status labels, one a line: "[CAMPO] texto", then "(verde)" or
+// "(vermelho)" for a coloured one.
 void EscreverRotulos(const std::vector<fw::TnTextoRotulo>& rotulos, std::ostream& saida) {
-  for (const fw::TnTextoRotulo& r : rotulos)
-    if (!r.texto.empty()) saida << '[' << r.campo << "] " << r.texto << '\n';
+  for (const fw::TnTextoRotulo& r : rotulos) {
+    if (r.texto.empty()) continue;
+    saida << '[' << r.campo << "] " << r.texto;
+    if (r.cor != fw::TnCorStatus::Preto) saida << " (" << fw::LegendaCorStatus(r.cor) << ')';
+    saida << '\n';
+  }
+}
+
+// "Entrada NOME (Legenda): valor", one a line; only those holding a value
+// unless todas.
+void EscreverEntradasLivres(fw::TnDMClientDataSet& dm, std::ostream& saida, bool todas) {
+  for (const fw::TnEntradaLivre& e : fw::EntradasLivres(dm)) {
+    if (!todas && e.valor.empty()) continue;
+    saida << kPrefixoEntradaLivre << e.declaracao.nome;
+    if (!e.declaracao.legenda.empty()) saida << " (" << e.declaracao.legenda << ')';
+    saida << ':' << (e.valor.empty() ? "" : " " + UmaLinha(e.valor)) << (e.declaracao.habilitada ? "" : kEntradaDesabilitada)
+          << '\n';
+  }
+}
+
+// Each list that holds rows, as a table under its caption.
+void EscreverListas(fw::TnDMClientDataSet& dm, std::ostream& saida) {
+  for (const fw::TnLinhasListaFormulario& l : fw::ListasFormulario(dm)) {
+    if (l.linhas.empty()) continue;
+    saida << "== " << (l.legenda.empty() ? l.nome : l.legenda) << " ==\n";
+    std::vector<std::vector<std::string>> linhas{l.legendas};
+    for (const auto& linha : l.linhas) {
+      std::vector<std::string> textos;
+      for (const std::string& t : linha) textos.push_back(UmaLinha(t));
+      linhas.push_back(std::move(textos));
+    }
+    EscreverAlinhadas(linhas, saida);
+    saida << l.linhas.size() << (l.linhas.size() == 1 ? " registro\n" : " registros\n");
+  }
+}
+
+// Which way each check-style tool button stands.
+void EscreverBotoesAlternaveis(fw::TnDMClientDataSet& dm, std::ostream& saida) {
+  for (const fw::TnAction* a : fw::AcoesDoModulo(dm))
+    if (a->Alternavel())
+      saida << kPrefixoBotaoAlternavel << (a->Caption().empty() ? a->Nome() : a->Caption()) << ": "
+            << (a->Checked() ? kBotaoPressionado : kBotaoSolto) << '\n';
 }
 
 // A detail's totals cards (TnTotalizadoresCloud), once for each master row
@@ -423,8 +467,10 @@ int ComandoShow(fw::TnExecucao& execucao) {
   return ComoComandoModulo(execucao, [&] {
     fw::TnDMClientDataSet& dm = Modulo(execucao, fw::TnPermissao::Ler);
     fw::TnClientDataSet& ds = dm.nClientDataSet();
-    if (execucao.argumentos.Tem(kOpcaoWhere)) {
-      ds.SetFilter(execucao.argumentos.Valor(kOpcaoWhere));
+    std::string filtro = execucao.argumentos.Valor(kOpcaoWhere, "");
+    dm.DepoisCriarFiltroLista(filtro);
+    if (!filtro.empty()) {
+      ds.SetFilter(filtro);
       ds.SetFiltered(true);
     }
     const std::string formato = execucao.argumentos.Valor(kOpcaoFormato, "table");
@@ -435,7 +481,7 @@ int ComandoShow(fw::TnExecucao& execucao) {
     else {
       EscreverTabela(dm, execucao.saida);
       EscreverTotais(dm, execucao.saida);
-      EscreverRotulos(fw::RotulosStatus(dm), execucao.saida);
+      EscreverExtrasFormulario(dm, execucao.saida);
     }
     return kSaidaSucesso;
   });
@@ -551,6 +597,15 @@ void EscreverLinhaEmEdicao(fw::TnDMClientDataSet& dm, std::ostream& saida) {
   for (const fw::TnField* campo : CamposVisiveis(dm))
     if (const std::string texto = UmaLinha(campo->DisplayText()); !texto.empty())
       saida << campo->Nome() << ": " << texto << '\n';
+  EscreverEntradasLivres(dm, saida, false);
+}
+
+void EscreverExtrasFormulario(fw::TnDMClientDataSet& dm, std::ostream& saida) {
+  EscreverRotulos(fw::RotulosStatus(dm), saida);
+  // A row being typed showed those holding a value already.
+  if (!dm.nClientDataSet().EmEdicao()) EscreverEntradasLivres(dm, saida, true);
+  EscreverListas(dm, saida);
+  EscreverBotoesAlternaveis(dm, saida);
 }
 
 fw::TnParesCampo ParesDaLinha(const std::vector<std::string>& textos) {

@@ -45,7 +45,20 @@ fw::TnDMClientDataSet& ModuloDaLinha(fw::TnExecucao& execucao);
 // NAME=VALUE texts; a malformed or repeated one is a bad argument.
 fw::TnParesCampo ParesDaLinha(const std::vector<std::string>& textos);
 // The row being typed, one "NAME: text" line per shown field that holds a
-// value (pinned ones first), as its form shows it.
+// value (pinned ones first), as its form shows it, then the form's free
+// inputs that hold one.
 void EscreverLinhaEmEdicao(fw::TnDMClientDataSet& dm, std::ostream& saida);
+
+// What the form shows beside the row (nExtrasFormulario_U.h, nRotuloStatus_U.h),
+// after the row in show and action: the status texts ("[CAMPO] texto", a
+// colour other than black in brackets after it), the free inputs, the lists
+// that hold rows ("== legenda ==" and their table) and the check-style buttons
+// ("Botão legenda: pressionado").
+void EscreverExtrasFormulario(fw::TnDMClientDataSet& dm, std::ostream& saida);
+inline constexpr const char* kPrefixoEntradaLivre = "Entrada ";
+inline constexpr const char* kEntradaDesabilitada = " (desabilitada)";
+inline constexpr const char* kPrefixoBotaoAlternavel = "Botão ";
+inline constexpr const char* kBotaoPressionado = "pressionado";
+inline constexpr const char* kBotaoSolto = "não pressionado";
 
 }  // namespace host

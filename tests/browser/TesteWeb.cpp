@@ -28,6 +28,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
+#include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace {
@@ -118,10 +119,13 @@ class TstWebCargo : public fw::TnDMClientDataSet {
                     .titulo = "Histórico de Salários"});
     // The raise, opened on the row with its code as the percentage.
     fw::CriarActAbrirProcesso(*this, {"Reajustar", "Reajustar Cargo", "TstWebReajuste", "CODIGOCARGO", "pPercentual"});
+    // An input of no column, below the salary.
+    fw::DeclararEntradaLivre(*this, {.nome = "Observacao", .legenda = "Observação", .depoisDe = "SALARIO"});
   }
   void DepoisConfigurar() override {
     fw::TnDMClientDataSet::DepoisConfigurar();
     rotulo_ = std::make_unique<TstRotuloEstado>(*this);
+    fw::DefinirTextoStatus(*this, "Faixa", "SALARIO", "Faixa conferida", fw::TnCorStatus::Verde);
     GetDefinicao("CODIGOCARGO").SetFixado(true);
   }
   void ValidarDado() override {

@@ -112,6 +112,11 @@ async function testar(pagina, endereco) {
   await pagina.click("section.cadastro button:text-is('Incluir')");
   await pagina.waitForSelector("section.cadastro [name=NOMECARGO]:not([disabled])");
   await rotulo.filter({ hasText: "Incluindo" }).waitFor();  // the status label beside the name
+  // The module's green text beside the salary, its free input right below it.
+  await pagina.locator("section.cadastro .campo[data-field=SALARIO] .status-rotulo.cor-green", { hasText: "Faixa conferida" }).waitFor();
+  await pagina.waitForSelector("section.cadastro .campo[data-field=SALARIO] + .campo[data-field=Observacao] [name=Observacao]:not([disabled])");
+  await pagina.fill("section.cadastro [name=Observacao]", "Conferido");
+  await pagina.press("section.cadastro [name=Observacao]", "Tab");
   await pagina.fill("section.cadastro [name=NOMECARGO]", "Analista de Testes");
   await pagina.press("section.cadastro [name=NOMECARGO]", "Tab");
   await pagina.fill("section.cadastro [name=SALARIO]", "0");

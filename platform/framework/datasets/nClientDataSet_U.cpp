@@ -946,14 +946,22 @@ int TnClientDataSet::ApplyUpdates(int maxErrors) {
 
 // ---------------------------------------------------------------- filters
 
+// A new filter shows its first row: a scroll when that is another record
+// than the cursor was on (the row's status texts and lists follow it).
+void TnClientDataSet::RefiltrarParaOPrimeiro() {
+  const std::int64_t antes = cursorLinha_;
+  ReconstruirVista(-1);
+  cursorLinha_ = antes;
+  First();
+}
+
 void TnClientDataSet::SetFilter(std::string texto) {
   auto compilado = std::make_shared<TnFiltroCompilado>(CompilarFiltro(texto));
   filtroTexto_ = std::move(texto);
   filtro_ = std::move(compilado);
   if (filtrado_ && Active()) {
     CheckBrowseMode();
-    ReconstruirVista(-1);
-    First();
+    RefiltrarParaOPrimeiro();
   }
 }
 
@@ -964,8 +972,7 @@ void TnClientDataSet::SetFiltroModulo(std::string texto) {
   filtroModuloTexto_ = std::move(texto);
   filtroModulo_ = std::move(compilado);
   if (Active()) {
-    ReconstruirVista(-1);
-    First();
+    RefiltrarParaOPrimeiro();
   }
 }
 
@@ -974,8 +981,7 @@ void TnClientDataSet::SetFiltered(bool ligado) {
   if (Active()) CheckBrowseMode();
   filtrado_ = ligado;
   if (Active()) {
-    ReconstruirVista(-1);
-    First();
+    RefiltrarParaOPrimeiro();
   }
 }
 

@@ -307,6 +307,8 @@ class TnClientDataSet {
   // Cursor and view.
   void GarantirVista() const;
   void ReconstruirVista(std::int64_t manterLinha) const;
+  // Rebuilds the view for a changed filter and moves to its first row.
+  void RefiltrarParaOPrimeiro();
   std::int64_t LinhaAtual() const;  // store row of the cursor, -1 none
   bool LinhaVisivel(std::size_t linha) const;
   void IrParaLinha(std::int64_t linha);

@@ -261,6 +261,27 @@ TEST_F(ClientDataSetTeste, FiltrosDeTextoEDeEvento) {
 
 // The module's condition holds whatever the person's filter does; a row
 // edited out of it leaves the view, and a malformed one changes nothing.
+// A filter that lands on another record is a scroll (what the form shows
+// beside the row follows it); one that keeps the record is none.
+TEST_F(ClientDataSetTeste, FiltroQueMudaORegistroRola) {
+  int rolagens = 0;
+  ds.AfterScroll += [&](TnClientDataSet&) { ++rolagens; };
+  ds.First();
+  ds.SetFilter("NOME = 'Horas extras'");
+  ds.SetFiltered(true);
+  EXPECT_EQ(rolagens, 1);
+  EXPECT_EQ(ds.FieldByName("NOME").ComoString(), "Horas extras");
+  ds.SetFilter("NOME = 'Horas extras' OR NOME IS NULL");
+  EXPECT_EQ(rolagens, 2);  // the row without a name comes first
+  ds.SetFilter("NOME = 'Horas extras'");
+  EXPECT_EQ(rolagens, 3);
+  ds.SetFilter("NOME = 'Horas extras'");
+  EXPECT_EQ(rolagens, 3);  // the first row shown is the same record
+  ds.SetFiltered(false);
+  EXPECT_EQ(rolagens, 4);
+  EXPECT_EQ(ds.FieldByName("NOME").ComoString(), "Salário");
+}
+
 TEST_F(ClientDataSetTeste, FiltroDoModuloValeComOuSemOFiltroDaPessoa) {
   ds.SetFiltroModulo("VALOR > 0");
   EXPECT_EQ(Codigos(), "1;3;");

@@ -1036,7 +1036,8 @@ void TnDMClientDataSet::ExcluirPerguntando(const std::string& titulo) {
 }
 
 std::string TnDMClientDataSet::PerguntaExclusao(const std::string& titulo) {
-  return "Deseja excluir o registro atual (" + titulo + ")?" + TextoDetalhesExclusao();
+  const std::string propria = TextoPerguntaExclusao();
+  return (propria.empty() ? "Deseja excluir o registro atual (" + titulo + ")?" : propria) + TextoDetalhesExclusao();
 }
 
 // The rows each declared detail holds for the current row: an open detail

@@ -294,6 +294,11 @@ class TnDMClientDataSet : public TnDM {
   // "Deseja excluir o registro atual (titulo)?" and, when the row's details
   // hold rows, a line counting them.
   std::string PerguntaExclusao(const std::string& titulo);
+  // The module's own first line of that question; empty: the framework's.
+  virtual std::string TextoPerguntaExclusao() const { return {}; }
+  // The filter of the module's list as the person's faces build it (the web
+  // grid's filter, the command line's --where), which the module may extend.
+  virtual void DepoisCriarFiltroLista(std::string& filtro) const { (void)filtro; }
 
   // ---- Details.
   void AddInfoDetalhe(TnInfoDetalhe info);

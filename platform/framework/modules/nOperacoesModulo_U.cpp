@@ -5,6 +5,7 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "nDMClientDataSet_U.h"
+#include "nExtrasFormulario_U.h"
 #include "nFatosClasse_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -111,6 +112,8 @@ void ExcluirRegistroAtual(TnDMClientDataSet& dm) {
 
 void DigitarCampo(TnDMClientDataSet& dm, std::string_view nome, std::string_view texto) {
   TnClientDataSet& ds = dm.nClientDataSet();
+  // A free input of the form is typed by its name where fields are.
+  if (!ds.FindField(nome) && TemEntradaLivre(dm, nome)) return DigitarEntradaLivre(dm, nome, texto);
   TnField& campo = ds.FieldByName(nome);
   IniciarAlteracao(dm);
   if (!dm.CampoEditavel(campo.Nome())) throw EnField(campo.Nome(), TextoCampoNaoAlteravel(campo));

@@ -102,6 +102,8 @@ void ExcluirRegistroAtualPerguntando(TnDMClientDataSet& dm, const std::string& t
 // framework's "O campo ... não pode ser alterado" on the field. A failure
 // of the text itself (a bad date, number, ...) is an EnField on that field;
 // field errors, aborts and cancelled questions pass unchanged.
+// A name that is no field but one of the form's free inputs types that
+// input (DigitarEntradaLivre, nExtrasFormulario_U.h), the row left as it is.
 void DigitarCampo(TnDMClientDataSet& dm, std::string_view campo, std::string_view texto);
 // What typing does to a field, run so that its failure is the field's: a
 // failure that is no field error, abort, cancelled or unanswerable question becomes an

@@ -1,0 +1,78 @@
+#include "nESocialFechamento_U.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "nESocialCfg_U.h"
+#include "nESocialTransacao_U.h"
+#include "nESocialUtil_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nTexto_U.h"
+
+namespace fw {
+
+namespace TnRuveSocialGravarEventoS1299 {
+
+std::vector<TnEventoFechamentoCompetencia> PegarEventoFechamentoCompetencia(TnDMConexao& conexao, int codigoEmpresa,
+                                                                            TnData inicio, TnData fim,
+                                                                            int indApuracao, std::string_view coluna) {
+  const std::string nome = EmMaiusculas(ApararEspacos(coluna));
+  if (nome != kColunaRecibo && nome != kColunaCodigoTransacao)
+    throw std::invalid_argument("Coluna do fechamento inválida: " + std::string(coluna));
+  // Per competence the latest movement that counts: a closing only once it
+  // is processed, a reopening already on its way (it was recorded to be
+  // sent, so the closing is not handed out to be undone twice).
+  std::map<TnData, const TneSocialUtil::TnMovimentoFechamento*> decisivo;
+  const auto movimentos = TneSocialUtil::LerMovimentosFechamento(conexao, codigoEmpresa, inicio, fim, indApuracao);
+  for (const TneSocialUtil::TnMovimentoFechamento& m : movimentos)
+    if (TneSocialUtil::StatusContaFechamento(m.status, !m.fecha)) decisivo[m.compet] = &m;
+  std::vector<TnEventoFechamentoCompetencia> eventos;
+  for (const auto& [compet, m] : decisivo) {
+    if (!m->fecha) continue;
+    TnEventoFechamentoCompetencia e;
+    e.codigoESocialTransacao = m->codigoESocialTransacao;
+    e.compet = compet;
+    e.indApuracao = indApuracao;
+    if (nome == kColunaRecibo)
+      e.valor = m->recibo.empty() ? TnValor() : TnValor(m->recibo);
+    else
+      e.valor = TnValor(m->codigoESocialTransacao);
+    eventos.push_back(std::move(e));
+  }
+  return eventos;
+}
+
+}  // namespace TnRuveSocialGravarEventoS1299
+
+namespace TnRuveSocialGravarEventoS1298 {
+
+void ExcluirEventosPeriodicosCompetencia(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao) {
+  if (indApuracao != kIndApuracaoMensal && indApuracao != kIndApuracaoAnual)
+    throw std::invalid_argument("Indicador de apuração inválido: " + std::to_string(indApuracao));
+  // An open competence, or one whose reopening is already on its way, has
+  // nothing to reopen: a second S-1298 would only be refused.
+  if (!TneSocialUtil::EhPeriodoFechadoApuracaoeSocial(conexao, codigoEmpresa, compet, indApuracao)) return;
+  TnESocialTransacao t(conexao, codigoEmpresa);
+  t.evento = std::string(kEventoReabertura);
+  t.operacao = kOperacaoInclusao;
+  t.tipoEnvio = kTipoEnvioImediato;
+  t.status = kStatusAgendada;  // the transmission sends it; nothing goes out here
+  t.codigoUsuario = TnContextoHost::Atual().CodigoUsuario();
+  t.origemTransacao = "PERIODOCALCULO";
+  t.descricao = std::string(kDescricaoReabertura) + compet.ParaTextoMesAno();
+  TnESocial esocial;
+  if (esocial.TemCFGEmpresa(codigoEmpresa)) {
+    const TnCFGEmpresa& cfg = esocial.PegarCFGEmpresa(codigoEmpresa);
+    t.tipoAmbiente = cfg.tipoAmbiente;
+    t.versaoLeiauteESocial = EnumToValue(cfg.versaoLeiauteESocial);
+  }
+  t.AdicionarDado("COMPET", TnValor(compet.InicioDoMes()));
+  t.AdicionarDado("INDAPURACAO", TnValor(indApuracao));
+  t.Gravar();
+}
+
+}  // namespace TnRuveSocialGravarEventoS1298
+
+}  // namespace fw
