@@ -65,7 +65,6 @@ int InteiroOu(const TnValor& v, int padrao) { return v.EhNulo() ? padrao : v.Com
 
 TnData DataOuZero(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
 
-int MesAbsoluto(TnData d) { return d.Ano() * 12 + d.Mes(); }
 
 // The unit's own payment day for the period's type.
 const char* ColunaDiaPagamento(int codigoTipoCalc) {
@@ -250,24 +249,24 @@ bool EmpresaPodeReceberPeriodo(TnDMConexao& conexao, int c, const TnDelta& delta
     pode = false;
   }
   if (tipo == kTipoCalcMensalGravacao) {
-    const int mes = MesAbsoluto(compet);
-    const auto foraDoMes = [mes](TnData d) { return !d.EhZero() && MesAbsoluto(d) != mes && MesAbsoluto(d) != mes + 1; };
+    const TnData mes = compet.InicioDoMes();
+    const auto foraDoMes = [compet](TnData d) { return !d.EhZero() && !PagoNoMesOuNoSeguinte(d, compet); };
     if (foraDoMes(pgto)) {
-      erros.push_back(Empresa(c) + kMsgEmpresaPgtoMesOuSeguinte);
+      erros.push_back(Empresa(c) + ". " + kMsgDataPgtoForaDoMes);
       pode = false;
     }
     if (foraDoMes(pgtoDiret)) {
-      erros.push_back(Empresa(c) + kMsgEmpresaPgtoDiretMesOuSeguinte);
+      erros.push_back(Empresa(c) + ". " + kMsgDataPgtoDiretForaDoMes);
       pode = false;
     }
     const TnValor dentroDoMes =
         PegarValorCampo(conexao, "CFGEMPRESARUV", "PGTOFOLHAMENSALADTO", "CODIGOEMPRESA = :CODIGOEMPRESA",
                         {{"CODIGOEMPRESA", c}});
     if (!dentroDoMes.EhNulo() && !pgto.EhZero()) {
-      if (dentroDoMes.ComoString() == "1" && MesAbsoluto(pgto) != mes) {
+      if (dentroDoMes.ComoString() == "1" && pgto.InicioDoMes() != mes) {
         erros.push_back(Empresa(c) + kMsgEmpresaPgtoMesmoMes);
         pode = false;
-      } else if (dentroDoMes.ComoString() != "1" && MesAbsoluto(pgto) != mes + 1) {
+      } else if (dentroDoMes.ComoString() != "1" && pgto.InicioDoMes() != mes.SomarMeses(1)) {
         erros.push_back(Empresa(c) + kMsgEmpresaPgtoMesSeguinte);
         pode = false;
       }

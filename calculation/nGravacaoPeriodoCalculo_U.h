@@ -39,10 +39,6 @@ inline constexpr const char* kMsgCodigoPeriodoJaExiste = "Código do período de
 inline constexpr const char* kMsgEmpresaCompetenciaFechada = ". Competência já Fechada. Reabre a Período junto ao eSocial.";
 inline constexpr const char* kMsgEmpresaPgtoMaiorQueUltimo =
     ". A data de pagamento deve ser maior que a data de pagamento do último período de cálculo calculado.";
-inline constexpr const char* kMsgEmpresaPgtoMesOuSeguinte =
-    ". A data de pagamento deve ser no mesmo mês da competência, ou no mês seguinte.";
-inline constexpr const char* kMsgEmpresaPgtoDiretMesOuSeguinte =
-    ". A data de pagamento dos diretores deve ser no mesmo mês da competência, ou no mês seguinte.";
 inline constexpr const char* kMsgEmpresaPgtoMesmoMes = ". A data de pagamento deve ser no mesmo mês da competência!";
 inline constexpr const char* kMsgEmpresaPgtoMesSeguinte = ". A data de pagamento deve ser no mês seguinte a competência!";
 inline constexpr const char* kMsgPeriodosNaoGerados = "Períodos não gerados para estas empresas!";

@@ -773,14 +773,19 @@ void TnRuvDMPeriodoCalculo::ValidarDado() {
 // Both payment dates in the competence's month or the next (year and month:
 // the same month of the next year is not the next month); then, asked, the
 // month the company's configuration expects.
+bool PagoNoMesOuNoSeguinte(TnData pagamento, TnData compet) {
+  const TnData mes = pagamento.InicioDoMes();
+  return mes == compet.InicioDoMes() || mes == compet.InicioDoMes().SomarMeses(1);
+}
+
 void TnRuvDMPeriodoCalculo::ValidarDatasPagamentoMensal(bool pagaNoMes) {
   const TnClientDataSet& ds = nClientDataSet();
   const TnData compet = ds.FieldByName("COMPET").ComoData().InicioDoMes();
   const TnData seguinte = compet.SomarMeses(1);
   const TnData pgto = ds.FieldByName("DATAPGTO").ComoData();
   const TnData diret = ds.FieldByName("DATAPGTODIRET").ComoData();
-  if (!NoMes(pgto, compet) && !NoMes(pgto, seguinte)) throw EnField("DATAPGTO", kMsgDataPgtoForaDoMes);
-  if (!NoMes(diret, compet) && !NoMes(diret, seguinte)) throw EnField("DATAPGTODIRET", kMsgDataPgtoDiretForaDoMes);
+  if (!PagoNoMesOuNoSeguinte(pgto, compet)) throw EnField("DATAPGTO", kMsgDataPgtoForaDoMes);
+  if (!PagoNoMesOuNoSeguinte(diret, compet)) throw EnField("DATAPGTODIRET", kMsgDataPgtoDiretForaDoMes);
   if (Importacao()) return;
   const TnData esperado = pagaNoMes ? compet : seguinte;
   if (!NoMes(pgto, esperado))

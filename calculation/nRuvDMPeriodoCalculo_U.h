@@ -68,6 +68,9 @@ inline constexpr const char* kMsgDataPgtoForaDoMes =
     "A data de pagamento deve ser no mesmo mês da competência, ou no mês seguinte.";
 inline constexpr const char* kMsgDataPgtoDiretForaDoMes =
     "A data de pagamento dos diretores deve ser no mesmo mês da competência, ou no mês seguinte.";
+// Whether a monthly period's payment date lies in its competence's month or
+// the next one (year and month compared).
+bool PagoNoMesOuNoSeguinte(TnData pagamento, TnData compet);
 inline constexpr const char* kPergDataPgtoMesmoMes =
     "A data de pagamento deve ser no mesmo mês da competência! Confirmar lançamento?";
 inline constexpr const char* kPergDataPgtoDiretMesmoMes =
