@@ -1,8 +1,7 @@
 #pragma once
-// Field maps: a typed view of a dataset's current row. A map class is a plain
-// class whose public members are field references named after the dataset's
-// columns; since C++ has no reflection, it lists its members once in a static
-// Campos():
+// Field maps: a typed view of a dataset's current row, the framework's
+// (platform/framework/datasets/nMapaCampos_U.h) under the names the payroll
+// modules use:
 //
 //   struct TMapFunc {
 //     TnField* CodigoFuncContr = nullptr;
@@ -12,53 +11,31 @@
 //     }
 //   };
 //   auto& mapa = PegarMapa<TMapFunc>(ds);  // mapa.DataAdm->ComoData() follows the row
-//
-// Members are bound by column name without regard to case; a member whose
-// column the dataset lacks stays unbound (nullptr).
-#include <string_view>
-
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/datasets/nMapaCampos_U.h"
 
 namespace corvane {
 
 using namespace fw;
 
-// One member of a map class: the column name and the member.
 template <class M>
-struct TnCampoMapa {
-  std::string_view nome;
-  TnField* M::*membro;
-};
+using TnCampoMapa = fw::TnCampoMapeado<M>;
 
-#define FW_CAMPO_MAPA(Classe, Membro) corvane::TnCampoMapa<Classe>{#Membro, &Classe::Membro}
+#define FW_CAMPO_MAPA(Classe, Membro) FW_CAMPO_MAPEADO(Classe, Membro)
 
 class TnFieldMapper {
  public:
   // Binds every member of the map to the dataset's field of its name.
   template <class M>
   static void MapearFields(M& mapa, TnClientDataSet& ds) {
-    for (const TnCampoMapa<M>& campo : M::Campos()) Ligar(ds, campo.nome, mapa.*(campo.membro));
+    fw::LigarMapa(mapa, ds);
   }
-
- private:
-  static void Ligar(TnClientDataSet& ds, std::string_view nome, TnField*& membro);
 };
 
-// The dataset's map of class M: made and bound on the first call for the
-// dataset, the same object afterwards; it lives and dies with the dataset.
-// The dataset's fields must exist by the first call.
+// The dataset's map of class M, made and bound on the first call.
 template <class M>
 M& PegarMapa(TnClientDataSet& ds) {
-  struct TnMapaLigado {
-    M mapa{};
-    bool ligado = false;
-  };
-  auto& anexo = ds.Anexo<TnMapaLigado>();
-  if (!anexo.ligado) {
-    TnFieldMapper::MapearFields(anexo.mapa, ds);
-    anexo.ligado = true;
-  }
-  return anexo.mapa;
+  return fw::MapaDoDataSet<M>(ds);
 }
 
 }  // namespace corvane

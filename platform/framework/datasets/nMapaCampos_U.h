@@ -13,9 +13,7 @@
 // Members are bound by column name without regard to case; a member whose
 // column the dataset lacks stays unbound (nullptr). Each member is resolved
 // once per dataset: reading a row does no lookup by name. Any element with
-// a name `nome` and a member pointer `membro` will do in Campos(), so the
-// map classes of the system's own field mapper (frame/nFieldMapper_U.h) are
-// map classes here too.
+// a name `nome` and a member pointer `membro` will do in Campos().
 #include <concepts>
 #include <iterator>
 #include <string_view>
