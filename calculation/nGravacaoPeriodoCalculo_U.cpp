@@ -369,7 +369,6 @@ TnData CompetenciaESocialPeriodo(int codigoTipoCalc, int tipoDctoCompl, TnData c
   return EhComplementarReclamatoria(codigoTipoCalc, tipoDctoCompl) ? dataPgto.InicioDoMes() : compet;
 }
 
-int IndApuracaoPeriodo(int codigoTipoCalc) { return codigoTipoCalc == kTipoCalc13Integral ? 2 : 1; }
 
 bool ReabrirCompetenciaReclamatoria(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao) {
   const auto eventos = TnRuveSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(

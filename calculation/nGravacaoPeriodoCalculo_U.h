@@ -121,9 +121,8 @@ void ExcluirParcelamentoPeriodo(fw::TnDMConexao& conexao, int codigoEmpresa, int
 // A complementary of type 5, 7 or 9 with labour-claim discounts (3).
 bool EhComplementarReclamatoria(int codigoTipoCalc, int tipoDctoCompl);
 // The eSocial competence of a period: COMPET, or the month of the payment
-// for a labour-claim complementary; the assessment 2 (annual) for type 21.
+// for a labour-claim complementary (its assessment: IndApuracaoPeriodo).
 fw::TnData CompetenciaESocialPeriodo(int codigoTipoCalc, int tipoDctoCompl, fw::TnData compet, fw::TnData dataPgto);
-int IndApuracaoPeriodo(int codigoTipoCalc);
 // When the competence has closing events: kMsgPeriodoReaberto and the
 // competence's periodic events reopened. Answers whether it reopened.
 bool ReabrirCompetenciaReclamatoria(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet, int indApuracao);

@@ -760,8 +760,7 @@ void TnRuvDMPeriodoCalculo::ValidarDado() {
 
   if (!EhUm(tipo, {kTipoCalcComplementar, kTipoCalcAgrupador}) &&
       TneSocialUtil::EhPeriodoFechadoApuracaoeSocial(conexao, empresa, compet,
-                                                    tipo == kTipoCalc13Integral ? kIndApuracaoAnual
-                                                                                : kIndApuracaoMensal))
+                                                    IndApuracaoPeriodo(tipo)))
     ds.FieldByName("FECHADO").DefinirValor("1");
 
   if (!importando && tipo == kTipoCalcComplementar &&
@@ -954,16 +953,24 @@ void TnRuvDMPeriodoCalculo::AlternarCadastroRetroativo() {
 // ---------------------------------------------------------------- status texts
 
 namespace {
-int IndicadorApuracao(int tipo) { return tipo == kTipoCalc13Integral ? kIndApuracaoAnual : kIndApuracaoMensal; }
 }  // namespace
+
+// The closing events of the row's competence, with their receipts.
+std::vector<TnEventoFechamentoCompetencia> TnRuvDMPeriodoCalculo::EventosFechamentoDaLinha() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnData compet = ds.FieldByName("COMPET").ComoData();
+  return TnRuveSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(
+      Contexto().Conexao(), InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), compet, compet,
+      IndApuracaoPeriodo(TipoDaLinha()), "RECIBO");
+}
 
 const TnTextoStatus& TnRuvDMPeriodoCalculo::AtualizarStatusFechamento() {
   const TnClientDataSet& ds = nClientDataSet();
   if (SemForm() || (ds.IsEmpty() && !ds.EmEdicao())) return statusFechamento_;
-  const TnData compet = ds.FieldByName("COMPET").ComoData();
-  const auto eventos = TnRuveSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(
-      Contexto().Conexao(), InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), compet, compet,
-      IndicadorApuracao(TipoDaLinha()), "RECIBO");
+  return StatusFechamentoDe(EventosFechamentoDaLinha());
+}
+
+const TnTextoStatus& TnRuvDMPeriodoCalculo::StatusFechamentoDe(const std::vector<TnEventoFechamentoCompetencia>& eventos) {
   if (eventos.empty()) {
     statusFechamento_ = {kStatusPeriodoAberto, TnCorStatus::Verde};
   } else {
@@ -978,12 +985,12 @@ const TnTextoStatus& TnRuvDMPeriodoCalculo::AtualizarStatusFechamento() {
 const TnTextoStatus& TnRuvDMPeriodoCalculo::AtualizarStatusDCTFWeb() {
   const TnClientDataSet& ds = nClientDataSet();
   if (SemForm() || (ds.IsEmpty() && !ds.EmEdicao())) return statusDCTFWeb_;
-  const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
-  const TnData compet = ds.FieldByName("COMPET").ComoData();
-  const auto eventos = TnRuveSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(
-      Contexto().Conexao(), empresa, compet, compet, IndicadorApuracao(TipoDaLinha()), "RECIBO");
+  return StatusDCTFWebDe(EventosFechamentoDaLinha());
+}
+
+const TnTextoStatus& TnRuvDMPeriodoCalculo::StatusDCTFWebDe(const std::vector<TnEventoFechamentoCompetencia>& eventos) {
   statusDCTFWeb_ = {};
-  if (!eventos.empty() && DCTFWebTransmitida(empresa, eventos.front()))
+  if (!eventos.empty() && DCTFWebTransmitida(InteiroOuZero(nClientDataSet().FieldByName("CODIGOEMPRESA")), eventos.front()))
     statusDCTFWeb_ = {kStatusDCTFWebTransmitida, TnCorStatus::Vermelho};
   return statusDCTFWeb_;
 }
@@ -1149,8 +1156,11 @@ void TnRuvDMPeriodoCalculo::MostrarStatus() {
   }
   const bool temLinha = !nClientDataSet().IsEmpty() || nClientDataSet().EmEdicao();
   const TnTextoStatus vazio{};
-  const TnTextoStatus& fechamento = temLinha ? AtualizarStatusFechamento() : vazio;
-  const TnTextoStatus& dctf = temLinha ? AtualizarStatusDCTFWeb() : vazio;
+  // Both texts read the one list of the competence's closing events.
+  const std::vector<TnEventoFechamentoCompetencia> eventos =
+      temLinha && !SemForm() ? EventosFechamentoDaLinha() : std::vector<TnEventoFechamentoCompetencia>{};
+  const TnTextoStatus& fechamento = temLinha && !SemForm() ? StatusFechamentoDe(eventos) : vazio;
+  const TnTextoStatus& dctf = temLinha && !SemForm() ? StatusDCTFWebDe(eventos) : vazio;
   const TnTextoStatus& parcelamento = temLinha ? AtualizarStatusParcelamento() : vazio;
   DefinirTextoStatus(*this, kStatusTextoFechamento, "CODIGOPERCALCULO", fechamento.texto, fechamento.cor);
   DefinirTextoStatus(*this, kStatusTextoDCTFWeb, "CODIGOTIPOCALC", dctf.texto, dctf.cor);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/bookkeeping/nESocialFechamento_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
@@ -313,6 +314,9 @@ class TnRuvDMPeriodoCalculo : public TnDMClientDataSet {
   void DeclararExtrasFormulario();
   void SincronizarEntradasGrupo();
   void MostrarStatus();
+  std::vector<TnEventoFechamentoCompetencia> EventosFechamentoDaLinha();
+  const TnTextoStatus& StatusFechamentoDe(const std::vector<TnEventoFechamentoCompetencia>& eventos);
+  const TnTextoStatus& StatusDCTFWebDe(const std::vector<TnEventoFechamentoCompetencia>& eventos);
   std::unique_ptr<TnEstadoValidacao> validacao_;
   TnDecisaoBackup decisaoBackup_ = TnDecisaoBackup::Nenhuma;
   TnTextoStatus statusFechamento_, statusDCTFWeb_, statusParcelamento_;

@@ -42,6 +42,10 @@ bool PeriodoCalculadoPagoDepois(TnDMConexao& conexao, int codigoEmpresa, int cod
 
 }  // namespace
 
+int IndApuracaoPeriodo(int codigoTipoCalc) {
+  return codigoTipoCalc == kTipoCalc13Integral ? kIndApuracaoAnual : kIndApuracaoMensal;
+}
+
 bool PodeInserirAlterarExcluirCalcular(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo,
                                        int codigoTipoCalc, int tipoDctoCompl, TnData compet, TnData dataPgtoAnterior,
                                        int seq) {
@@ -49,8 +53,8 @@ bool PodeInserirAlterarExcluirCalcular(TnDMConexao& conexao, int codigoEmpresa, 
       PeriodoCalculadoPagoDepois(conexao, codigoEmpresa, codigoPerCalculo, dataPgtoAnterior))
     return false;
   if (compet.EhZero() || EhComplementarReclamatoria(codigoTipoCalc, tipoDctoCompl)) return true;
-  const int indicador = codigoTipoCalc == kTipoCalc13Integral ? kIndApuracaoAnual : kIndApuracaoMensal;
-  return !TneSocialUtil::EhPeriodoFechadoApuracaoeSocial(conexao, codigoEmpresa, compet, indicador);
+  return !TneSocialUtil::EhPeriodoFechadoApuracaoeSocial(conexao, codigoEmpresa, compet,
+                                                         IndApuracaoPeriodo(codigoTipoCalc));
 }
 
 void ImportarDadosEventoVariavelSalvoparaEventoVariavel(TnDMConexao& conexao, bool importar, int codigoEmpresa,

@@ -34,6 +34,10 @@ inline constexpr int kTipoDctoComplReclamatoria = 3;
 //    indicator for the Christmas bonus (type 21) and the monthly one
 //    otherwise; except a labour-claim complementary (`tipoDctoCompl` 3 with
 //    type 5, 7 or 9), whose save reopens the competence.
+// The eSocial assessment a period of the type belongs to: the yearly one for
+// the 13th salary (21), else the monthly one.
+int IndApuracaoPeriodo(int codigoTipoCalc);
+
 bool PodeInserirAlterarExcluirCalcular(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo,
                                        int codigoTipoCalc, int tipoDctoCompl, TnData compet, TnData dataPgtoAnterior,
                                        int seq);
