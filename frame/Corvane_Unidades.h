@@ -40,6 +40,7 @@
   U(nRuvDMEventoSubst_U) \
   U(nRuvDMEventoTipoCalc_U) \
   U(nRuvDMEventoTpContr_U) \
+  U(nRuvDMCalculoEvento_U) \
   U(nRuvDMeSocialIncIRRF_U) \
   U(nRuvDMMensagemSistemaESocial_U) \
   U(nRuvDMeSocialTabelas_U) \
@@ -97,6 +98,10 @@
   U(nRuvDCOutraEmpEmpLotacao_U) \
   U(nRuvDPCalculoFolha_U) \
   U(nRuvDMPeriodoCalculo_U) \
+  U(nRuvDMTipoVale_U) \
+  U(nRuvDMValeParcela_U) \
+  U(nRuvDCValeParcela_U) \
+  U(nRuvDMVale_U) \
   U(nRuvDMDireitoFerias_U) \
   U(nRuvDMDirFeriasDet_U) \
   U(nRuvDMPeriodoAquis_U) \
@@ -157,6 +162,9 @@
   U(nRuvOEventosFixoVariavel_U) \
   U(nRuvDMEventoFixo_U) \
   U(nRuvDMEventoVariavel_U) \
+  U(nRuvDCFuncionario_U) \
+  U(nRuvDMEventoVariavelEve_U) \
+  U(nRuvDMEventoVarPaiFunc_U) \
   U(nRuvDCFuncContratoEstab_U) \
   U(nRuvDMFuncAnotacao_U) \
   U(nRuvDMFuncCompl_U) \

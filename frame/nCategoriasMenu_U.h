@@ -162,6 +162,14 @@ inline constexpr TnCategoriaMenu kConsultaEventosFixos{"01 Cadastros\\00 Consult
 // The variable entries of a period and their lookup.
 inline constexpr TnCategoriaMenu kEventosVariaveis{"04 Cálculo\\040 Eventos Variáveis"};
 inline constexpr TnCategoriaMenu kConsultaEventosVariaveis{"01 Cadastros\\00 Consultas\\04 Cálculo\\040 Eventos Variáveis"};
+// The read-only lists of the variable entries.
+inline constexpr TnCategoriaMenu kConsultasGerais{"06 Consultas"};
+// Advances and payroll loans, their types and instalments; the calculated pay
+// items of a period and their lookup.
+inline constexpr TnCategoriaMenu kVales{"04 Cálculo\\060 Vales"};
+inline constexpr TnCategoriaMenu kValesConsulta{"04 Cálculo\\060 Vales\\000 Consulta"};
+inline constexpr TnCategoriaMenu kUtilitarios{"08 Utilitários"};
+inline constexpr TnCategoriaMenu kConsultaUtilitariosCalculo{"01 Cadastros\\00 Consultas\\08 Utilitários"};
 
 // The meal voucher: meal types and prices, scales, monthly quantities and
 // the contracts' meal-scale history.
@@ -206,6 +214,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kRetornosESocial, kConsultaRetornosESocial,
     kImpostosINSS, kImpostosSindicais,
     kEventosFixos, kConsultaEventosFixos, kEventosVariaveis, kConsultaEventosVariaveis,
+    kConsultasGerais,
+    kVales, kValesConsulta, kUtilitarios, kConsultaUtilitariosCalculo,
     kPortabilidadeESocial, kSaneamentoESocial,
     kHistoricoSeguro, kHistoricoSeguroProporcional,
     kHistoricoValeTransporte, kHistoricoLocalContabil, kHistoricoFaixaRemuneracao, kConsultaHistoricoSalario,

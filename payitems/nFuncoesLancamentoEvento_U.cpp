@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nFuncoesConsultaFolha_U.h"
+#include "platform/payroll/nRegrasHistorico_U.h"
 #include "platform/payroll/nRegrasLancamento_U.h"
 #include "platform/payroll/nRuvUtilEventoCodBenef_U.h"
 
@@ -58,13 +59,20 @@ TnValor UtilCalcProf(const TnArgumentosExpressao&, ITnLinhaExpressao&) {
   return TnValor(ApararEspacos(PegarValorExternalVar("gUtilCalcProf")) == "1");
 }
 
+// The contract is calculated as a teacher's (company, contract).
+TnValor EhProfessor(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  if (!ArgTemValor(args, 0) || !ArgTemValor(args, 1)) return TnValor(false);
+  return TnValor(FormaCalculoFuncEhProfessor(static_cast<int>(ArgInteiro(args, 0)), static_cast<int>(ArgInteiro(args, 1))));
+}
+
 const std::pair<const char*, TnValor (*)(const TnArgumentosExpressao&, ITnLinhaExpressao&)> kFuncoes[] = {
     {"VERIFICACAMPOREFERENCIA", VerificaCampoReferencia},
     {"VERIFICACAMPOVALOR", VerificaCampoValor},
     {"ESTRUTURAUSACODBENEF", EstruturaUsaCodBenef},
     {"EVENTOCODIGOBENEFI", EstruturaUsaCodBenef},
     {"PEGARVALORPERIODOCALCULO", PegarValorPeriodoCalculo},
-    {"UTILCALCPROF", UtilCalcProf}};
+    {"UTILCALCPROF", UtilCalcProf},
+    {"EHPROFESSOR", EhProfessor}};
 
 }  // namespace
 

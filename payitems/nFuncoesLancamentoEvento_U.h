@@ -13,6 +13,8 @@
 //   PEGARCENTROCUSTOOUTRAEMPRESA(company, other company)
 //                                   the other company's default cost centre (null
 //                                   when none)
+//   EHPROFESSOR(company, contract)  the contract is calculated as a teacher's
+//                                   (FormaCalculoFuncEhProfessor)
 //   UTILCALCPROF()                  the active company calculates teachers by
 //                                   class type (gUtilCalcProf "1")
 //   UTILRATEIO(), UTILIZRATEIOGERENCIAL()   the apportionment switches

@@ -1,6 +1,7 @@
 #include "nRegrasGradeLancamento_U.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <stdexcept>
 
@@ -16,10 +17,13 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nControleUsuario_U.h"
 #include "platform/payroll/nRegistroEmpresa_U.h"
+#include "platform/payroll/nRegrasEventoVariavel_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
 #include "platform/payroll/nRegrasHistorico_U.h"
 #include "platform/payroll/nRegrasLancamento_U.h"
 #include "platform/payroll/nRuvUtilEventoCodBenef_U.h"
+#include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
+#include "platform/payroll/nRuvUtilRubricaESocial_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
@@ -30,6 +34,8 @@ namespace {
 
 constexpr int kProcedProporRateio = 1;
 constexpr int kTipoCentroCustoSintetico = 1;
+constexpr int kStatusContratoProfBaixado = 2;
+constexpr int kProcedPrevidenciaPrivada = 69;
 
 bool Contem(std::initializer_list<int> lista, int v) { return std::find(lista.begin(), lista.end(), v) != lista.end(); }
 
@@ -334,6 +340,50 @@ TnValor TnRegrasGradeLancamento::ChecarContratoTipoAula() {
   const TnValor status = PegarValorCampo("FUNCCONTRATOPROF", "STATUS", filtro.texto, filtro.parametros);
   if (status.EhNulo()) throw EnField("CODIGOPROFTIPOAULA", kMsgSemContratoTipoAula);
   return status;
+}
+
+void TnRegrasGradeLancamento::ChecarContratoBaixado() {
+  const TnValor status = ChecarContratoTipoAula();
+  if (status.EhNulo() || status.ComoInteger() != kStatusContratoProfBaixado) return;
+  const std::string estrutura = CodigoEstrutura();
+  const int grupo = estrutura.size() >= 2 && std::isdigit(static_cast<unsigned char>(estrutura[0])) &&
+                            std::isdigit(static_cast<unsigned char>(estrutura[1]))
+                        ? std::stoi(estrutura.substr(0, 2))
+                        : 0;
+  if (grupo < 2 || grupo > 6) throw EnField("CODIGOEVENTO", kMsgContratoBaixadoEstruturas);
+}
+
+void TnRegrasGradeLancamento::ChecarPlanoPrevidenciaPrivada() {
+  if (CodigoProced() != kProcedPrevidenciaPrivada) return;
+  if (!PegarTemRegistro("FUNCPREVPRIVADA", "CODIGOPREVPRIVADA", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                        {{"E", Inteiro("CODIGOEMPRESA")}, {"C", Inteiro("CODIGOFUNCCONTR")}}))
+    throw EnField("CODIGOFUNCCONTR", kMsgSemPrevidenciaPrivada);
+}
+
+void TnRegrasGradeLancamento::ChecarEstruturaVariavel(int codigoPerCalculo) {
+  const std::string e = CodigoEstrutura();
+  if (e == "97.10.05" || e == "97.10.10" || e == "97.10.15" || e == "97.10.20")
+    throw EnField("CODIGOEVENTO", kMsgPrevidenciaNaRotinaPropria);
+  if ((e == "97.05.03" || e == "97.05.04") &&
+      !ExisteCreditoTrabalhadorFuncContrato(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"), codigoPerCalculo))
+    throw EnField("CODIGOEVENTO", kMsgEmprestimoCredito);
+}
+
+void TnRegrasGradeLancamento::ChecarRubricaESocialNaCompetencia(TnData competencia) {
+  TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica::Evento, Inteiro("CODIGOEVENTO"), competencia, true,
+                          TnRuvTipoValidaRubrica::Lancamento)
+      .ExecutarValidacaoVigenciaESocial("Competência do Período");
+}
+
+void TnRegrasGradeLancamento::ChecarPrevidenciaNaCompetencia(TnData competencia) {
+  TnRuvUtilPrevidenciaComplementar()
+      .CodigoEmpresa(Inteiro("CODIGOEMPRESA"))
+      .CodigoFuncContr(Inteiro("CODIGOFUNCCONTR"))
+      .CompetenciaInicial(competencia)
+      .CompetenciaFinal(competencia)
+      .Evento(Inteiro("CODIGOEVENTO"))
+      .Modo(kModoPrevLancamentos)
+      .ValidarCadastroEvento();
 }
 
 void TnRegrasGradeLancamento::ArredondarReferencia() {

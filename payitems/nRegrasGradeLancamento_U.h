@@ -37,6 +37,13 @@ inline constexpr const char* kMsgSemContratoTipoAula =
     "Funcionário não possui Contrato configurado para este Tipo de Aula";
 inline constexpr const char* kMsgEmprestimoCredito =
     "Não é permitido lançamentos de Empréstimo Crédito do Trabalhador, \r\n utilize a rotina específica.";
+inline constexpr const char* kMsgSemPrevidenciaPrivada = "Funcionário não possui Plano de Previdência Privada configurado.";
+inline constexpr const char* kMsgPrevidenciaNaRotinaPropria =
+    "Este evento não pode ser lançado nos Eventos Variáveis. Efetue o lançamento em \"Cálculo\\Planos de "
+    "Previdência Privada - Variável\".";
+inline constexpr const char* kMsgContratoBaixadoEstruturas =
+    "Para tipo de aula onde o contrato estiver baixado manualmente é permitido informar apenas as seguintes "
+    "estruturas:\r\n02 - Afastamento\r\n03 - Férias\r\n04 - 13º Salário\r\n05 - Rescisões\r\n06 - Resilição";
 inline constexpr const char* kMsgCentroCustoPadrao =
     "Centro de Custo informado difere do Padrão informado no cadastro da Outra Empresa. Revise!";
 
@@ -137,6 +144,21 @@ class TnRegrasGradeLancamento {
   // The class type is one of the worker's teacher contracts: its STATUS
   // (null when no class type is given).
   TnValor ChecarContratoTipoAula();
+  // The class type's teacher contract closed by hand (STATUS 2) takes only
+  // the structures of leaves, vacations, 13th salary, terminations and
+  // rescissions (groups 02 to 06).
+  void ChecarContratoBaixado();
+  // Procedure 69 (private pension) needs the contract's plan (FUNCPREVPRIVADA).
+  void ChecarPlanoPrevidenciaPrivada();
+  // The variable entries' structures: the private-pension items of their own
+  // screen are refused; payroll-loan items need the worker's credit in the
+  // period.
+  void ChecarEstruturaVariavel(int codigoPerCalculo);
+  // A variable entry's pay item has its eSocial rubric in force at the
+  // period's competence, and the private-pension rules of its set-up hold
+  // there.
+  void ChecarRubricaESocialNaCompetencia(TnData competencia);
+  void ChecarPrevidenciaNaCompetencia(TnData competencia);
   void ArredondarReferencia();
   // The overtime of the row (the change of an edited one) within the limit;
   // false when the person declined (the rule asked already).

@@ -66,7 +66,6 @@ constexpr TnFatosClasse kFatosConsultaEventoFixo = ConsultaDe(
 constexpr const char* kVerificaSelecao = "CodigoEmpresa;CompetFinal_MAIORIGUAL;DataDem_MAIORIGUAL";
 
 constexpr int kTipoOutEmpLocacao = 1;
-constexpr int kStatusContratoProfBaixado = 2;
 
 // An open-ended entry passes any lowest last competence.
 std::optional<std::string> CondicaoCompetFinalAberta(const TnNomeSelecao& nome, const std::string& alias) {
@@ -206,7 +205,7 @@ void TnRuvDMEventoFixo::ValidarDado() {
     regras_.ChecarCentroCustoEOutraEmpresa();
     ChecarTipoOutraEmpresa();
     regras_.ChecarTipoAulaObrigatorio(DataPublicada("gCompetCalculo"));
-    ChecarContratoBaixado();
+    regras_.ChecarContratoBaixado();
     ChecarEstrutura();
     regras_.ArredondarReferencia();
     // A declined overtime question ends the save silently, the row still in edit.
@@ -269,19 +268,6 @@ void TnRuvDMEventoFixo::ChecarTipoOutraEmpresa() {
   const TnValor tipo = PegarValorCampo("OUTRAEMPEMP", "TIPOOUTEMP", "CODIGOEMPRESA = :E AND CODIGOOUTEMP = :O",
                                        {{"E", Inteiro("CODIGOEMPRESA")}, {"O", Inteiro("CODIGOOUTEMP")}});
   if (!tipo.EhNulo() && tipo.ComoInteger() == kTipoOutEmpLocacao) throw EnField("CODIGOOUTEMP", kMsgTipoOutraEmpresa);
-}
-
-// A class type whose teacher contract was ended by hand takes only the
-// structures of leaves, vacations, 13th salary, terminations and rescissions.
-void TnRuvDMEventoFixo::ChecarContratoBaixado() {
-  const TnValor status = regras_.ChecarContratoTipoAula();
-  if (status.EhNulo() || status.ComoInteger() != kStatusContratoProfBaixado) return;
-  const std::string estrutura = regras_.CodigoEstrutura();
-  const int grupo = estrutura.size() >= 2 && std::isdigit(static_cast<unsigned char>(estrutura[0])) &&
-                            std::isdigit(static_cast<unsigned char>(estrutura[1]))
-                        ? std::stoi(estrutura.substr(0, 2))
-                        : 0;
-  if (grupo < 2 || grupo > 6) throw EnField("CODIGOEVENTO", kMsgContratoBaixadoEstruturas);
 }
 
 void TnRuvDMEventoFixo::ChecarEstrutura() {

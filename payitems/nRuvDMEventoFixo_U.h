@@ -38,9 +38,6 @@ inline constexpr const char* kRelatorioEventoFixo = "nruvRREventoFixo";
 inline constexpr const char* kMsgTipoOutraEmpresa =
     "Tipo Outra Empresa inválido para está rotina.\r\nUtilize a rotina Funcionário\\Históricos\\Locais-Filiais-"
     "Tomadores de Serviço  ou \r\nUtilitários\\Locação de Mão de Obra.";
-inline constexpr const char* kMsgContratoBaixadoEstruturas =
-    "Para tipo de aula onde o contrato estiver baixado manualmente é permitido informar apenas as seguintes "
-    "estruturas:\r\n02 - Afastamento\r\n03 - Férias\r\n04 - 13º Salário\r\n05 - Rescisões\r\n06 - Resilição";
 inline constexpr const char* kMsgEventoFerias =
     "Eventos de férias não podem ser lançados nos Eventos Fixos. Efetue o lançamento diretamente no Movimento de "
     "Férias.";
@@ -74,7 +71,6 @@ class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao, public ITnCoresGrade
   int Inteiro(std::string_view campo) const { return regras_.Inteiro(campo); }
   void ChecarRubricaESocial();
   void ChecarTipoOutraEmpresa();
-  void ChecarContratoBaixado();
   void ChecarEstrutura();
   void ChecarPrevidencia();
 

@@ -9,8 +9,6 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nRegrasEventoVariavel_U.h"
-#include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
-#include "platform/payroll/nRuvUtilRubricaESocial_U.h"
 
 namespace corvane {
 
@@ -47,13 +45,8 @@ constexpr const char* kVerificaSelecao = "CodigoEmpresa;CodigoPerCalculo";
 // The complementary periods, where an entry may take the last calculated value.
 constexpr int kTipoComplementar = 7;
 constexpr int kTipoComplementarAgrupada = 9;
-// The procedures of private pension and of overtime's reference kinds.
-constexpr int kProcedPrevidenciaPrivada = 69;
+// The other companies that are works.
 constexpr int kTipoOutEmpObras = 1;
-
-bool EhEstruturaPrevidenciaDaRotinaPropria(const std::string& e) {
-  return e == "97.10.05" || e == "97.10.10" || e == "97.10.15" || e == "97.10.20";
-}
 
 }  // namespace
 
@@ -167,7 +160,7 @@ void TnRuvDMEventoVariavel::ValidarDado() {
   if (!Importacao() && nClientDataSet().State() == TnDataSetState::dsInsert) ChecarDuplicidade();
   ChecarProcedimento();
   regras_.ChecarPensao();
-  ChecarEstrutura();
+  regras_.ChecarEstruturaVariavel(Periodo());
   ValidarEventosVariaveisPLR(regras_.CodigoEstrutura(), Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"), Periodo());
   regras_.ChecarCentroCustoAnalitico();
   regras_.ChecarCentroCustoEOutraEmpresa();
@@ -197,18 +190,7 @@ void TnRuvDMEventoVariavel::ChecarDuplicidade() {
 
 void TnRuvDMEventoVariavel::ChecarProcedimento() {
   regras_.ChecarRateadoValorZero();
-  if (regras_.CodigoProced() != kProcedPrevidenciaPrivada) return;
-  if (!PegarTemRegistro("FUNCPREVPRIVADA", "CODIGOPREVPRIVADA", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                        {{"E", Inteiro("CODIGOEMPRESA")}, {"C", Inteiro("CODIGOFUNCCONTR")}}))
-    throw EnField("CODIGOFUNCCONTR", kMsgSemPrevidenciaPrivada);
-}
-
-void TnRuvDMEventoVariavel::ChecarEstrutura() {
-  const std::string estrutura = regras_.CodigoEstrutura();
-  if (EhEstruturaPrevidenciaDaRotinaPropria(estrutura)) throw EnField("CODIGOEVENTO", kMsgPrevidenciaNaRotinaPropria);
-  if ((estrutura == "97.05.03" || estrutura == "97.05.04") &&
-      !ExisteCreditoTrabalhadorFuncContrato(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"), Periodo()))
-    throw EnField("CODIGOEVENTO", kMsgEmprestimoCredito);
+  regras_.ChecarPlanoPrevidenciaPrivada();
 }
 
 void TnRuvDMEventoVariavel::ChecarOutraEmpresaObra() {
@@ -227,23 +209,9 @@ void TnRuvDMEventoVariavel::ChecarHoraExtra() {
   if (!regras_.HoraExtraDentroDoLimite(Periodo())) Abort();
 }
 
-void TnRuvDMEventoVariavel::ChecarRubricaESocial() {
-  TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica::Evento, Inteiro("CODIGOEVENTO"), CompetenciaDoPeriodo(), true,
-                          TnRuvTipoValidaRubrica::Lancamento)
-      .ExecutarValidacaoVigenciaESocial("Competência do Período");
-}
+void TnRuvDMEventoVariavel::ChecarRubricaESocial() { regras_.ChecarRubricaESocialNaCompetencia(CompetenciaDoPeriodo()); }
 
-void TnRuvDMEventoVariavel::ChecarPrevidencia() {
-  const TnData compet = CompetenciaDoPeriodo();
-  TnRuvUtilPrevidenciaComplementar()
-      .CodigoEmpresa(Inteiro("CODIGOEMPRESA"))
-      .CodigoFuncContr(Inteiro("CODIGOFUNCCONTR"))
-      .CompetenciaInicial(compet)
-      .CompetenciaFinal(compet)
-      .Evento(Inteiro("CODIGOEVENTO"))
-      .Modo(kModoPrevLancamentos)
-      .ValidarCadastroEvento();
-}
+void TnRuvDMEventoVariavel::ChecarPrevidencia() { regras_.ChecarPrevidenciaNaCompetencia(CompetenciaDoPeriodo()); }
 
 // ---------------------------------------------------------------- later period
 

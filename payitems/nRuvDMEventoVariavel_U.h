@@ -38,10 +38,6 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr const char* kRelatorioEventoVariavel = "nruvRREventoVariavel";
-inline constexpr const char* kMsgSemPrevidenciaPrivada = "Funcionário não possui Plano de Previdência Privada configurado.";
-inline constexpr const char* kMsgPrevidenciaNaRotinaPropria =
-    "Este evento não pode ser lançado nos Eventos Variáveis. Efetue o lançamento em \"Cálculo\\Planos de "
-    "Previdência Privada - Variável\".";
 inline constexpr const char* kMsgOutraEmpresaObraSemLocacao =
     "Outra Empresa Inválida!\r\nPara lançamentos variáveis em outras empresas com tipo Obras é necessário existir um "
     "histórico de locação para a Outra Empresa na competência corresponde a competência do lançamento.\r\nAcesse a "
@@ -79,7 +75,6 @@ class TnRuvDMEventoVariavel : public TnDMClientDataSet, public ITnCoresGrade {
   void MostrarBuscarUltimoValor();
   void ChecarDuplicidade();
   void ChecarProcedimento();
-  void ChecarEstrutura();
   void ChecarOutraEmpresaObra();
   void ChecarHoraExtra();
   void ChecarRubricaESocial();

@@ -145,10 +145,8 @@ fw::TnDM& CriarClasse(fw::TnExecucao& execucao, fw::TnPermissao permissao) {
   if (action && !fw::PodeExecutar(*action, permissao)) throw fw::EAction(TextoSemPermissao(*action, permissao));
   if (!action && classe->Fatos() && classe->Fatos()->TemAction()) {
     fw::TnAction fora(nomeAction);
-    fora.SetCaption(std::string(classe->Fatos()->caption))
-        .SetControlaDireito(classe->Fatos()->direito != fw::TnDireitoClasse::NaoControlado);
-    if (classe->Fatos()->direito == fw::TnDireitoClasse::EmprestadoDe)
-      fora.EmprestarDireitoDe(fw::NomeActionDaClasse(classe->Fatos()->direitoDe));
+    fora.SetCaption(std::string(classe->Fatos()->caption));
+    fw::AplicarDireitoDaClasse(fora, *classe->Fatos());
     if (!fw::PodeExecutar(fora, permissao)) throw fw::EAction(TextoSemPermissao(fora, permissao));
   }
   return fw::InstanciasDM(execucao.contexto).CriarDM(classe->Nome(), action);

@@ -677,5 +677,60 @@ TEST_P(ProcessosJudiciaisDoDemoTeste, DatasDigitadasNaLinhaGravadas) {
 
 TAVIREL_NOS_DOIS_MOTORES(ProcessosJudiciaisDoDemoTeste);
 
+// The demo's calculated pay items, a menu item under the right of the
+// per-contract period record, which this host does not register: granted
+// that record's action, a person opens and changes them; without it, not.
+// The web checks the same action by the same installed rights.
+class DireitoEmprestadoDoDemoTeste : public teste::TnHostNoDemo {
+ protected:
+  void SetUp() override {
+    TnHostNoDemo::SetUp();
+    if (IsSkipped()) return;
+    for (const char* u : {"801, 'bia', '0', '0'", "802, 'duda', '0', '0'"})
+      Conexao().Executar(
+          std::string("INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO, ADMINISTRADOR, DESATIVADO) VALUES (") + u + ")");
+  }
+};
+
+TEST_P(DireitoEmprestadoDoDemoTeste, CalculoDeEventosPeloDireitoDaFicha) {
+  ASSERT_EQ(Tavirel({"user", "grant", "bia", "actTnRuvDMFuncPerCalculo"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Direito concedido: actTnRuvDMFuncPerCalculo a bia, valor 56 (tudo)"));
+  EXPECT_EQ(Tavirel({"user", "grant", "duda", "actTnRuvDMCalculoEvento"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(),
+              HasSubstr("A ação actTnRuvDMCalculoEvento usa o direito de actTnRuvDMFuncPerCalculo: conceda esse"));
+  struct Caso {
+    std::string usuario;
+    std::vector<std::string> comando;
+    int codigo;
+    std::string texto;  // in the output or the errors
+  };
+  const std::string semPermissao = "tavirel: Sem permissão: Cálculo de Eventos\n";
+  for (const Caso& c : std::vector<Caso>{
+           {"bia", {"show", "TnRuvDMCalculoEvento", "--where", "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 70"},
+            kSaidaSucesso, "253,41"},
+           {"bia",
+            {"update", "TnRuvDMCalculoEvento", "CODIGOEMPRESA=1", "CODIGOPERCALCULO=1", "CODIGOFUNCCONTR=1",
+             "CODIGOEVENTO=71", "--set", "VALOREVENTO=14,00"},
+            kSaidaSucesso, "Alterado: CODIGOEMPRESA=1;CODIGOPERCALCULO=1;CODIGOFUNCCONTR=1;CODIGOEVENTO=71"},
+           {"bia", {"show", "TnRuvDMCalculoEventoCloud"}, kSaidaFalha, semPermissao},
+           {"duda", {"show", "TnRuvDMCalculoEvento"}, kSaidaFalha, semPermissao},
+           {"duda", {"show", "TnRuvDCCalculoEvento", "--where", "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 71"},
+            kSaidaSucesso, "14,00"},
+       }) {
+    std::vector<std::string> argumentos = c.comando;
+    argumentos.insert(argumentos.end(), {"--user", c.usuario, "--company", "1", "--period", "1", "--compet-from",
+                                         "03/2025", "--compet-to", "03/2025"});
+    SCOPED_TRACE(c.usuario + " " + c.comando[0] + " " + c.comando[1]);
+    EXPECT_EQ(Tavirel(argumentos), c.codigo) << erros_.str();
+    EXPECT_THAT(saida_.str() + erros_.str(), HasSubstr(c.texto));
+  }
+  // bia's change made the row hers.
+  EXPECT_EQ(Linhas("SELECT ORIGEMDADO, CODIGOUSUARIO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "
+                   "CODIGOPERCALCULO = 1 AND CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 71"),
+            "2,801;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(DireitoEmprestadoDoDemoTeste);
+
 }  // namespace
 }  // namespace host

@@ -201,14 +201,20 @@ int ComandoUserAtivo(fw::TnExecucao& execucao, bool ativo) {
 int ComandoUserGrant(fw::TnExecucao& execucao) {
   const auto& p = execucao.argumentos.Posicionais();
   fw::TnDMConexao& conexao = AbrirBanco(execucao);
-  const fw::TnAction& action = ActionDoDireito(fw::MontarActionsDoContexto(execucao.contexto), p[1]);
+  const fw::TnActionList& actions = fw::MontarActionsDoContexto(execucao.contexto);
+  const fw::TnAction& action = ActionDoDireito(actions, p[1]);
+  // A right only borrowed here (its owner's action is not in this host) is
+  // granted by the name it is lent by.
+  const std::string direito = actions.FindAction(p[1])                   ? action.Nome()
+                              : action.NomeDireitoEmprestado().empty() ? p[1]
+                                                                       : action.NomeDireitoEmprestado();
   const std::string valor = p.size() > 2 ? p[2] : std::string(fw::kDireitoConcedido);
   const std::vector<std::string> valores = ValoresDoDireito(action);
   if (std::find(valores.begin(), valores.end(), valor) == valores.end())
-    throw fw::EArgumentoInvalido("Valor inválido para o direito " + action.Nome() + ": " + valor +
+    throw fw::EArgumentoInvalido("Valor inválido para o direito " + direito + ": " + valor +
                              " (aceitos: " + DescreverValoresDireito(valores) + ")");
-  ConcederDireito(conexao, p[0], action.Nome(), valor);
-  execucao.saida << "Direito concedido: " << action.Nome() << " a " << p[0] << ", valor "
+  ConcederDireito(conexao, p[0], direito, valor);
+  execucao.saida << "Direito concedido: " << direito << " a " << p[0] << ", valor "
                  << DescreverValoresDireito({valor}) << '\n';
   return kSaidaSucesso;
 }

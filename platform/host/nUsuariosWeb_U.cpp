@@ -306,12 +306,17 @@ bool ExisteUsuarioComSenha(fw::TnDMConexao& conexao) {
 const fw::TnAction& ActionDoDireito(const fw::TnActionList& actions, std::string_view nome) {
   const fw::TnAction* action = actions.FindAction(nome);
   const std::string texto = fw::TextoParaLog(nome, 100);
-  if (!action) throw std::runtime_error("Ação ou direito desconhecido: " + texto + " (veja tavirel menu)");
+  if (!action) {
+    const uint32_t emprestado = fw::GetHashComp(nome);
+    for (const fw::TnAction& a : actions)
+      if (a.ControlaDireito() && a.HashDireitoEmprestado() == emprestado) return a;
+    throw std::runtime_error("Ação ou direito desconhecido: " + texto + " (veja tavirel menu)");
+  }
   if (!action->ControlaDireito())
     throw std::runtime_error("A ação " + action->Nome() + " não exige direito: todos podem executá-la");
   const uint32_t hash = action->HashDireito();
   if (hash != fw::GetHashComp(action->Nome())) {
-    std::string dono = "outra ação";
+    std::string dono = action->NomeDireitoEmprestado().empty() ? "outra ação" : action->NomeDireitoEmprestado();
     for (const fw::TnAction& a : actions)
       if (fw::GetHashComp(a.Nome()) == hash) dono = a.Nome();
     throw std::runtime_error("A ação " + action->Nome() + " usa o direito de " + dono + ": conceda esse");

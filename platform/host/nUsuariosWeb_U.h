@@ -102,7 +102,10 @@ bool ExisteUsuarioComSenha(fw::TnDMConexao& conexao);
 
 // The action a grant of that name is for. Throws std::runtime_error for a
 // name no action or right of the list has, for an action anyone may run and
-// for a detail, which uses its master's right (the message names it).
+// for a detail, which uses its master's right (the message names it). A
+// name that is no action here but whose right actions borrow (their
+// master's record is not installed in this host) is granted by that name:
+// the first action borrowing it answers.
 const fw::TnAction& ActionDoDireito(const fw::TnActionList& actions, std::string_view nome);
 // The named rights the libraries declare (the rights administration's
 // entries): no handler, kept out of every menu, each under its own name's

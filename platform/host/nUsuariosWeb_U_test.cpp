@@ -7,6 +7,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -348,6 +349,53 @@ TEST(DireitosWebTest, AGrantNamesARightOfTheCatalogueAndTakesItsOwnValues) {
   }
   EXPECT_EQ(DescreverValoresDireito(so56), "56 (tudo)");
   fw::nUnRegisterClass(processo);
+  fw::nUnRegisterClass(cadastro);
+}
+
+// A menu item that checks the right of a record this host does not
+// register: the grant names that record's action, and the check that the web
+// and the command line both install answers by it.
+TEST(DireitosWebTest, ARightOnlyBorrowedIsGrantedByItsName) {
+  using fw::TnPermissao;
+  fw::TnMetaClasseDe<TnDMTstCadastroDireito> cadastro{"TnDMTstCadastroDireito"};
+  fw::nRegisterClass(cadastro);
+  fw::TnActionList actions;
+  constexpr fw::TnFatosClasse kFatos{.categoria = {"08 Utilitários"}, .caption = "Cálculo",
+                                     .direitoDe = "TnDMTstFichaAusente"};
+  fw::TnAction* calculo =
+      fw::AdicionarActionDaClasse(actions, "TnDMTstCadastroDireito", kFatos, {}, {fw::kModuloFolha});
+  ASSERT_NE(calculo, nullptr);
+  EXPECT_FALSE(calculo->SemMenu());
+  const fw::TnAction& direito = ActionDoDireito(actions, "acttndmtstfichaausente");
+  EXPECT_EQ(&direito, calculo);
+  EXPECT_EQ(direito.NomeDireitoEmprestado(), "actTnDMTstFichaAusente");
+  EXPECT_EQ(ValoresDoDireito(direito), (std::vector<std::string>{"8", "24", "40", "56"}));
+  try {
+    ActionDoDireito(actions, "actTnDMTstCadastroDireito");
+    ADD_FAILURE() << "the borrower's own name accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(),
+                 "A ação actTnDMTstCadastroDireito usa o direito de actTnDMTstFichaAusente: conceda esse");
+  }
+  const struct {
+    std::map<std::string, std::string, fw::TnMenorSemCaixa> direitos;
+    TnPermissao permissao;
+    bool pode;
+  } casos[] = {
+      {{{"actTnDMTstFichaAusente", "56"}}, TnPermissao::Gravar, true},
+      {{{"actTnDMTstFichaAusente", "8"}}, TnPermissao::Ler, true},
+      {{{"actTnDMTstFichaAusente", "8"}}, TnPermissao::Gravar, false},
+      {{{"actTnDMTstCadastroDireito", "56"}}, TnPermissao::Ler, false},
+      {{}, TnPermissao::Ler, false},
+  };
+  for (const auto& c : casos) {
+    const TnUsuarioWeb usuario{.codigo = 2, .nome = "bia", .direitos = c.direitos};
+    EXPECT_EQ(UsuarioPodeExecutar(usuario, *calculo, c.permissao), c.pode);
+    fw::TnContextoHost contexto;
+    fw::TnEscopoContexto escopo(contexto);
+    InstalarDireitos(contexto, usuario);
+    EXPECT_EQ(fw::PodeExecutar(*calculo, c.permissao), c.pode);
+  }
   fw::nUnRegisterClass(cadastro);
 }
 

@@ -98,10 +98,19 @@ class TnAction {
   TnAction& SetDireitoPadrao(int v) { return SetDireitoPadrao(std::to_string(v)); }
   // Borrows the right of another action (its name's hash); 0: none borrowed.
   uint32_t HashDireitoEmprestado() const { return hashEmprestado_; }
-  TnAction& SetHashDireitoEmprestado(uint32_t v) { hashEmprestado_ = v; return *this; }
-  TnAction& EmprestarDireitoDe(std::string_view nomeAction) {
-    return SetHashDireitoEmprestado(GetHashComp(nomeAction));
+  TnAction& SetHashDireitoEmprestado(uint32_t v) {
+    hashEmprestado_ = v;
+    nomeEmprestado_.clear();
+    return *this;
   }
+  TnAction& EmprestarDireitoDe(std::string_view nomeAction) {
+    SetHashDireitoEmprestado(GetHashComp(nomeAction));
+    nomeEmprestado_ = nomeAction;
+    return *this;
+  }
+  // The name of the action whose right it borrows, when it was lent by name
+  // (that action need not be in any list); empty otherwise.
+  const std::string& NomeDireitoEmprestado() const { return nomeEmprestado_; }
   // The hash the right is looked up by: the borrowed one, else its own name's.
   uint32_t HashDireito() const { return hashEmprestado_ ? hashEmprestado_ : GetHashComp(nome_); }
 
@@ -114,7 +123,7 @@ class TnAction {
  private:
   std::string nome_;
   std::string categoria_, caption_, hint_, classeDM_, verificaSelecao_, shortCut_;
-  std::string classAreaTrabalho_, direitoPadrao_;
+  std::string classAreaTrabalho_, direitoPadrao_, nomeEmprestado_;
   int ordem_ = 0, imageIndex_ = -1, tag_ = 0, ajusteInteiro_ = 0;
   bool separador_ = false, criarMenu_ = true, criarHTTP_ = true, semMenu_ = false;
   bool enabled_ = true, visible_ = true, controlaDireito_ = true, ajusteBooleano_ = false;

@@ -4,6 +4,11 @@ namespace fw {
 
 std::string NomeActionDaClasse(std::string_view classe) { return "act" + std::string(classe); }
 
+void AplicarDireitoDaClasse(TnAction& action, const TnFatosClasse& fatos) {
+  action.SetControlaDireito(fatos.direito != TnDireitoClasse::NaoControlado);
+  if (fatos.EmprestaDireito()) action.EmprestarDireitoDe(NomeActionDaClasse(fatos.direitoDe));
+}
+
 TnAction* AdicionarActionDaClasse(TnActionList& lista, std::string_view classe, const TnFatosClasse& fatos,
                                   const TnExecutarAction& executar, const TnModulos& rodando) {
   if (!fatos.TemAction()) return nullptr;
@@ -19,10 +24,10 @@ TnAction* AdicionarActionDaClasse(TnActionList& lista, std::string_view classe, 
                     .SetCriarMenu(fatos.criarMenu)
                     .SetCriarHTTP(fatos.web && fatos.criarMenu)
                     .SetClasseDM(std::string(classe))
-                    .SetControlaDireito(fatos.direito != TnDireitoClasse::NaoControlado)
                     .SetOnExecute(executar);
-  if (fatos.direito == TnDireitoClasse::EmprestadoDe)
-    a.SetSemMenu(true).SetCriarMenu(false).EmprestarDireitoDe(NomeActionDaClasse(fatos.direitoDe));
+  AplicarDireitoDaClasse(a, fatos);
+  // A detail opens from its master's screen, never from a menu.
+  if (fatos.direito == TnDireitoClasse::EmprestadoDe) a.SetSemMenu(true).SetCriarMenu(false);
   return &a;
 }
 

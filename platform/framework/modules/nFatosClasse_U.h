@@ -28,7 +28,7 @@ struct TnCategoriaMenu {
 };
 
 enum class TnDireitoClasse : std::uint8_t {
-  Proprio,        // its own right, "act" + class name
+  Proprio,        // its own right, "act" + class name; with direitoDe, that class's
   NaoControlado,  // anyone may open it
   EmprestadoDe,   // a detail: the right of direitoDe's action, and no menu item
 };
@@ -41,7 +41,11 @@ struct TnFatosClasse {
   std::string_view caption = {};
   int ordem = 0;
   TnDireitoClasse direito = TnDireitoClasse::Proprio;
-  std::string_view direitoDe = {};  // the class whose right a detail borrows ("TnRuvDMCargo")
+  // The class whose action's right is checked instead of the class's own:
+  // a detail's master ("TnRuvDMCargo"), or, beside a menu item of its own
+  // (Proprio), the record that owns the right. It need not be registered in
+  // this host: the right is the hash of "act" + its name.
+  std::string_view direitoDe = {};
   int modulo = kModuloFolha;        // the product module it belongs to; 0: every host
   // A further condition on the host (a mode, a switch); null: none.
   bool (*disponivel)(const TnModulos& rodando) = nullptr;
@@ -58,6 +62,10 @@ struct TnFatosClasse {
   // A main action at all: a caption in a category, or a borrowed right.
   constexpr bool TemAction() const {
     return !caption.empty() && (!categoria.Vazia() || direito == TnDireitoClasse::EmprestadoDe);
+  }
+  // Whether its action checks direitoDe's right rather than its own.
+  constexpr bool EmprestaDireito() const {
+    return direito == TnDireitoClasse::EmprestadoDe || (direito == TnDireitoClasse::Proprio && !direitoDe.empty());
   }
 };
 
@@ -76,6 +84,10 @@ constexpr TnFatosClasse ConsultaDe(const TnFatosClasse& cadastro, TnFatosClasse 
 
 // "act" + classe.
 std::string NomeActionDaClasse(std::string_view classe);
+
+// The rights of the facts on an action: whether it is checked, and the
+// action whose right it borrows when it borrows one.
+void AplicarDireitoDaClasse(TnAction& action, const TnFatosClasse& fatos);
 
 // The class's main action from its facts, when it has one and the host runs
 // its module and meets its condition; nullptr otherwise.

@@ -13,6 +13,7 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/nRegrasComplementar_U.h"
 
 namespace corvane {
 
@@ -282,14 +283,7 @@ void ChecarTipoContratoDuracaoHistorico(const TnClientDataSet& linha, const char
 // ---------------------------------------------------------------- published
 
 std::string BuscarAdmissaoEDemissaoCloudAjax(int codigoEmpresa, int codigoFuncContr) {
-  nlohmann::json r{{"DATAADM", nullptr}, {"DATADEM", nullptr}};
-  if (codigoEmpresa != PegarEmpresaAtiva()) return r.dump();
-  auto ds = ExecutarSQL("SELECT DATAADM, DATADEM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                        {{"E", codigoEmpresa}, {"C", codigoFuncContr}});
-  if (ds->IsEmpty()) return r.dump();
-  for (const char* c : {"DATAADM", "DATADEM"})
-    if (!ds->FieldByName(c).EhNulo()) r[c] = ds->FieldByName(c).ComoData().ParaTextoBR();
-  return r.dump();
+  return fw::BuscarAdmissaoEDemissaoCloudAjax(codigoEmpresa, codigoFuncContr);
 }
 
 void PublicarMetodosHistorico(const char* classe, std::function<std::string(TnDM&)> configExtra) {

@@ -1,0 +1,76 @@
+#pragma once
+// The calculated pay items of a period (CALCULOEVENTO): per company, period,
+// contract and pay item, the base, reference and value the calculation
+// engine wrote, which a person may correct or add to and an import may
+// write. A row saved here stops being the engine's: it becomes typed
+// (origin 2), or imported (3) while the module imports, stamped with the
+// user and the moment.
+//
+// It opens on its own from the utilities menu, and as the "Eventos" detail
+// of the per-contract period record (instance suffix "_FichaFin"); either
+// way under that record's right, which this class borrows by name. The
+// cloud twin does the same for the cloud version of the record.
+#include <cstdint>
+#include <string>
+
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/values/nOrigemDado_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kCaptionCalculoEvento = "Cálculo de Eventos";
+inline constexpr const char* kCaptionConsultaCalculoEvento = "Eventos Referentes ao Cálculo da Folha";
+// The twin's description column and its alternative order.
+inline constexpr const char* kLegendaDescricaoEvento = "Descrição";
+inline constexpr const char* kOrdemNome = "Nome";
+// The per-contract period records whose actions' rights the two editing
+// classes check ("act" + these).
+inline constexpr const char* kClasseFuncPerCalculo = "TnRuvDMFuncPerCalculo";
+inline constexpr const char* kClasseFuncPerCalculoCloud = "TnRuvDMFuncPerCalculoCloud";
+// The instance suffix of the module as the record's detail, which the
+// processes that recalculate refresh by class name.
+inline constexpr const char* kSufixoFichaFinanceira = "_FichaFin";
+
+// The status text of a row's origin (fw::kOrigem..., nOrigemDado_U.h).
+inline constexpr const char* kStatusOrigem = "Origem";
+inline constexpr const char* kTextoOrigemCalculado = "Automático";
+inline constexpr const char* kTextoOrigemDigitado = "Digitado";
+inline constexpr const char* kTextoOrigemImportado = "Importado";
+// The status text of an origin: "" for any other than 1, 2 and 3.
+std::string TextoOrigemCalculoEvento(std::int64_t origem);
+
+class TnRuvDMCalculoEvento : public TnDMClientDataSet {
+ public:
+  std::string PegarVerificaSelecao() const override;
+  void ConfigurarTabela() override;
+  void DepoisConfigurar() override;
+  void ConfigurarAutoValor(TnField* campo) override;
+  void ValidarDado() override;
+  void nClientDataSetAfterScroll() override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetAfterPost() override;
+  void nClientDataSetAfterCancel() override;
+
+ private:
+  void MarcarValoresAutomaticos();
+  void MostrarOrigem();
+};
+
+// The same module for the cloud record.
+class TnRuvDMCalculoEventoCloud : public TnRuvDMCalculoEvento {};
+
+class TnRuvDCCalculoEvento : public TnDMConsulta {
+ public:
+  std::string PegarVerificaSelecao() const override;
+  void ConfigurarTabela() override;
+  void DepoisConfigurar() override;
+};
+
+}  // namespace corvane
+
+namespace nRuvDMCalculoEvento_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMCalculoEvento_U
