@@ -260,7 +260,7 @@ void TnRuvDMCadEventoBase::MostrarDataDemissao() {
                                              {{"E", codigoEmpresa_}, {"C", codigo}});
     if (!demissao.EhNulo()) texto = kTextoDataDemissao + demissao.ComoData().ParaTextoBR();
   }
-  DefinirTextoStatus(*this, kStatusDataDemissao, "CODIGOFUNCCONTR", texto, TnCorStatus::Vermelho);
+  DefinirTextoStatus(*this, kStatusDataDemissao, NomeSeletor(), texto, TnCorStatus::Vermelho);
 }
 
 void TnRuvDMCadEventoBase::MostrarBuscarUltimoValor() {

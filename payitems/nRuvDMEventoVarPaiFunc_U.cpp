@@ -169,7 +169,7 @@ void TnRuvDMEventoVarPaiFunc::MostrarAdmissao() {
                                              {{"E", CodigoEmpresaCabecalho()}, {"C", contrato}});
     if (!admissao.EhNulo()) texto = kTextoDataAdmissao + admissao.ComoData().ParaTextoBR();
   }
-  DefinirTextoStatus(*this, kStatusDataAdmissao, "CODIGOFUNCCONTR", texto, TnCorStatus::Verde);
+  DefinirTextoStatus(*this, kStatusDataAdmissao, NomeSeletor(), texto, TnCorStatus::Verde);
 }
 
 void TnRuvDMEventoVarPaiFunc::AbrirNaConferenciaDissidio(int codigoEmpresa, int codigoPerCalculo,
