@@ -102,6 +102,12 @@
   U(nRuvDMValeParcela_U) \
   U(nRuvDCValeParcela_U) \
   U(nRuvDMVale_U) \
+  U(nRuvDMFuncRateio_U) \
+  U(nRuvDMFuncExcecao_U) \
+  U(nRuvDMProvisao13Rat_U) \
+  U(nRuvDMProvisaoFerRat_U) \
+  U(nRuvDMProvisao13_U) \
+  U(nRuvDMProvisaoFerias_U) \
   U(nRuvDMDireitoFerias_U) \
   U(nRuvDMDirFeriasDet_U) \
   U(nRuvDMPeriodoAquis_U) \

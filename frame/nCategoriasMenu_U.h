@@ -58,6 +58,7 @@ inline constexpr TnCategoriaMenu kHistoricoProcessosJudiciais{"02 Funcionários\
 inline constexpr TnCategoriaMenu kFuncionariosProfessores{"02 Funcionários\\090 Professores"};
 inline constexpr TnCategoriaMenu kConsultaFuncionariosProfessores{"01 Cadastros\\00 Consultas\\02 Funcionários\\090 Professores"};
 inline constexpr TnCategoriaMenu kCalculoFolha{"04 Cálculo"};
+inline constexpr TnCategoriaMenu kRateios{"04 Cálculo\\050 Rateios"};
 inline constexpr TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 inline constexpr TnCategoriaMenu kUtilitariosCorrecao{"05 Utilitários\\140 Correção"};
 inline constexpr TnCategoriaMenu kSequencia{"120 Processos"};
@@ -186,6 +187,11 @@ inline constexpr TnCategoriaMenu kConsultaAcordoReducao{"02 Funcionários\\030 H
 inline constexpr TnCategoriaMenu kHistoricosRaiz{"02 Funcionários\\030 Históricos\\"};
 inline constexpr TnCategoriaMenu kSalarios{"02 Funcionários\\020 Salários\\020 Salários"};
 
+// The 13th-salary and vacation provisions and their apportionment.
+inline constexpr TnCategoriaMenu kAreaProvisoes{"00 Áreas de Trabalho\\08 Provisões"};
+inline constexpr TnCategoriaMenu kFuncionariosProvisoes{"02 Funcionários\\080 Provisões"};
+inline constexpr TnCategoriaMenu kConsultaFuncionariosProvisoes{"01 Cadastros\\00 Consultas\\02 Funcionários\\080 Provisões"};
+
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
@@ -221,10 +227,12 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kHistoricoValeTransporte, kHistoricoLocalContabil, kHistoricoFaixaRemuneracao, kConsultaHistoricoSalario,
     kHistoricoProcessosJudiciais, kFuncionariosProfessores, kConsultaFuncionariosProfessores,
     kHistoricoMudancaCPF, kConsultaHistoricoMudancaCPF, kHistoricoAcordoReducao, kConsultaAcordoReducao, kHistoricosRaiz, kSalarios,
+    kAreaProvisoes, kFuncionariosProvisoes, kConsultaFuncionariosProvisoes,
     kRefeicoes, kRefeicoesConsulta, kConsultaRefeicoes, kHistoricoValeRefeicao,
     kBeneficios, kBeneficiosConsulta, kConsultaBeneficios, kHistoricoBeneficios,
     kPlanoPrevidencia,
-    kPlanoSaude, kConsultaPlanoSaude, kConsultaCalculoFolha};
+    kPlanoSaude, kConsultaPlanoSaude, kConsultaCalculoFolha,
+    kRateios};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -233,15 +233,7 @@ void TnRegrasGradeLancamento::FiltrarEventosDaEmpresa(std::string& filtro) const
 }
 
 void TnRegrasGradeLancamento::ProporCentroCustoPadrao(const TnField& campo) {
-  TnClientDataSet& ds = dm_.nClientDataSet();
-  if (!IguaisSemCaixa(campo.Nome(), "CODIGOOUTEMP") ||
-      (ds.State() != TnDataSetState::dsInsert && ds.State() != TnDataSetState::dsEdit))
-    return;
-  const std::int64_t padrao = BuscarCentroCustoPadrao(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOOUTEMP"));
-  if (padrao != 0)
-    ds.FieldByName("CODIGOCENTROCUSTO").DefinirValor(padrao);
-  else
-    ds.FieldByName("CODIGOCENTROCUSTO").Clear();
+  fw::ProporCentroCustoPadrao(dm_.nClientDataSet(), campo);
 }
 
 std::string TnRegrasGradeLancamento::CorDaLinha(int linha) const {

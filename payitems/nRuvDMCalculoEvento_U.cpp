@@ -43,15 +43,6 @@ void MostrarContratoForaDaFicha(TnDMClientDataSet& dm) {
 }
 }  // namespace
 
-std::string TextoOrigemCalculoEvento(std::int64_t origem) {
-  switch (origem) {
-    case kOrigemAutomatico: return kTextoOrigemCalculado;
-    case kOrigemDigitado: return kTextoOrigemDigitado;
-    case kOrigemImportado: return kTextoOrigemImportado;
-    default: return {};
-  }
-}
-
 // ---------------------------------------------------------------- configuration
 
 std::string TnRuvDMCalculoEvento::PegarVerificaSelecao() const { return kVerificaSelecao; }
@@ -127,7 +118,7 @@ void TnRuvDMCalculoEvento::MostrarOrigem() {
   std::string texto;
   if (!SemForm() && !Importacao() && (!ds.IsEmpty() || ds.EmEdicao())) {
     const TnField& origem = ds.FieldByName("ORIGEMDADO");
-    if (!origem.EhNulo()) texto = TextoOrigemCalculoEvento(origem.ComoInteger());
+    if (!origem.EhNulo()) texto = TextoOrigemLancamento(origem.ComoInteger());
   }
   DefinirTextoStatus(*this, kStatusOrigem, "CODIGOEVENTO", texto);
 }

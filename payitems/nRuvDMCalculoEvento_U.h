@@ -33,13 +33,8 @@ inline constexpr const char* kClasseFuncPerCalculoCloud = "TnRuvDMFuncPerCalculo
 // processes that recalculate refresh by class name.
 inline constexpr const char* kSufixoFichaFinanceira = "_FichaFin";
 
-// The status text of a row's origin (fw::kOrigem..., nOrigemDado_U.h).
+// The status text of a row's origin (fw::TextoOrigemLancamento, nOrigemDado_U.h).
 inline constexpr const char* kStatusOrigem = "Origem";
-inline constexpr const char* kTextoOrigemCalculado = "Automático";
-inline constexpr const char* kTextoOrigemDigitado = "Digitado";
-inline constexpr const char* kTextoOrigemImportado = "Importado";
-// The status text of an origin: "" for any other than 1, 2 and 3.
-std::string TextoOrigemCalculoEvento(std::int64_t origem);
 
 class TnRuvDMCalculoEvento : public TnDMClientDataSet {
  public:

@@ -45,7 +45,7 @@ TEST_P(CalculoEventoTeste, MostraOPeriodoComoOMotorCalculou) {
     SCOPED_TRACE(c.evento);
     ASSERT_TRUE(Ir(dm, 1, c.evento));
     EXPECT_EQ(dm.nClientDataSet().FieldByName("VALOREVENTO").DisplayText(), c.valor);
-    EXPECT_EQ(TextoStatus(dm, kStatusOrigem).texto, kTextoOrigemCalculado);
+    EXPECT_EQ(TextoStatus(dm, kStatusOrigem).texto, kTextoOrigemAutomatico);
   }
   // On its own it lists every contract of the period, so the contract shows.
   EXPECT_TRUE(dm.nClientDataSet().FieldByName("CODIGOFUNCCONTR").Visible);
@@ -145,8 +145,8 @@ TEST_P(CalculoEventoTeste, ConsultaNomeiaOsEventos) {
     anterior = descricao;
   }
   EXPECT_FALSE(dc.ActionHabilitada(TnDataSetAction::Insert));
-  EXPECT_EQ(TextoOrigemCalculoEvento(kOrigemImportado), kTextoOrigemImportado);
-  EXPECT_EQ(TextoOrigemCalculoEvento(4), "");
+  EXPECT_EQ(TextoOrigemLancamento(kOrigemImportado), kTextoOrigemImportado);
+  EXPECT_EQ(TextoOrigemLancamento(4), "");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(CalculoEventoTeste);

@@ -977,8 +977,19 @@ class TelaCadastro {
     // The module's free inputs go below the field each names, the others after every field.
     const livres = (this.d.inputs || []).map((i) => this.campoLivre(i));
     const depoisDe = (nome) => livres.filter((f) => f.after && f.after.toUpperCase() === nome.toUpperCase());
+    // The fields of a rows-by-columns grid make one table, where its first field stands.
+    const grades = new Map();
     for (const f of this.d.fields) {
-      const caixas = [this.montarCampo(f), ...depoisDe(f.name).map((l) => this.montarCampo(l))];
+      let caixas;
+      if (f.grid && f.grid.name) {
+        const nova = !grades.has(f.grid.name);
+        if (nova) grades.set(f.grid.name, { lugar: el("div", { class: "grade-campos", "data-grid": f.grid.name }), campos: [] });
+        grades.get(f.grid.name).campos.push(f);
+        if (!nova) continue;
+        caixas = [grades.get(f.grid.name).lugar];
+      } else {
+        caixas = [this.montarCampo(f), ...depoisDe(f.name).map((l) => this.montarCampo(l))];
+      }
       if (f.pinned) {
         fixos.push(...caixas);
         continue;
@@ -992,11 +1003,40 @@ class TelaCadastro {
       if (!pagina) this.formulario.append(...campos);
       else this.formulario.append(el("fieldset", { class: "formulario" }, el("legend", { text: pagina }), campos));
     }
-    const nomes = new Set(this.d.fields.map((f) => f.name.toUpperCase()));
+    for (const g of grades.values()) this.montarGrade(g.lugar, g.campos);
+    const nomes = new Set(this.d.fields.filter((f) => !(f.grid && f.grid.name)).map((f) => f.name.toUpperCase()));
     for (const l of livres) if (!l.after || !nomes.has(l.after.toUpperCase())) this.formulario.append(this.montarCampo(l));
     // The module's read-only lists, small grids under the fields.
     this.areaListas = el("div", { class: "listas-formulario" });
     this.formulario.append(this.areaListas);
+  }
+
+  // A grid's fields as one table: a row per row title, a column per column
+  // title, ordered by their numbers (then as the fields first name them);
+  // each cell holds its field's editor, captioned by the row and column.
+  montarGrade(lugar, campos) {
+    const ordem = (chave, numero) => {
+      const vistos = new Map();
+      campos.forEach((f, i) => {
+        const t = f.grid[chave];
+        if (!vistos.has(t)) vistos.set(t, { t, n: f.grid[numero] || 0, i });
+      });
+      return [...vistos.values()].sort((a, b) => a.n - b.n || a.i - b.i).map((v) => v.t);
+    };
+    const linhas = ordem("row", "rowNumber");
+    const colunas = ordem("column", "columnNumber");
+    const celula = new Map(campos.map((f) => [`${f.grid.row}\u0000${f.grid.column}`, f]));
+    lugar.append(el("table", { class: "grade" },
+      el("thead", {}, el("tr", {}, el("th", { text: "" }), colunas.map((c) => el("th", { text: c })))),
+      el("tbody", {}, linhas.map((l) => el("tr", {}, el("th", { scope: "row", text: l }), colunas.map((c) => {
+        const f = celula.get(`${l}\u0000${c}`);
+        if (!f) return el("td", {});
+        const caixa = this.montarCampo(f);
+        const item = this.entradas.get(f.name);
+        item.rotulo.hidden = true;
+        item.entrada.setAttribute("aria-label", `${l.trim()} ${c}`);
+        return el("td", { "data-field": f.name }, caixa);
+      }))))));
   }
 
   // A free input described as a field: typed by its name, never a column.

@@ -328,6 +328,15 @@ json CampoJSON(fw::TnDMClientDataSet& dm, fw::TnField& f) {
   c["hint"] = def ? def->Hint() : std::string();
   c["page"] = def ? def->NomePage() : std::string();
   c["pinned"] = def && def->Fixado();
+  // Its cell in a rows-by-columns grid of the form, null outside one.
+  if (def && !def->PosicaoGrade().Vazia())
+    c["grid"] = {{"name", def->PosicaoGrade().grade},
+                 {"row", def->PosicaoGrade().linha},
+                 {"column", def->PosicaoGrade().coluna},
+                 {"rowNumber", def->PosicaoGrade().numeroLinha},
+                 {"columnNumber", def->PosicaoGrade().numeroColuna}};
+  else
+    c["grid"] = nullptr;
   c["key"] = def && def->EhChave();
   c["maxLength"] = def ? def->MaxLength() : 0;
   c["upperCase"] = def && def->UpperCase();

@@ -1278,6 +1278,33 @@ TEST_F(CampoFixadoTest, DescricaoMarcaOCampoFixado) {
   EXPECT_EQ(Campo(Resultado("module.open", {{"action", "actTstWebCargo"}}), "CODIGOCARGO")["pinned"], false);
 }
 
+// The cargos with their code and name in one cell each of a grid.
+class TstWebCargoGrade : public TstWebCargo {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargoGrade").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos em grade");
+  }
+  void DepoisConfigurar() override {
+    TstWebCargo::DepoisConfigurar();
+    GetDefinicao("CODIGOCARGO").SetPosicaoGrade({"grid", "Cargo", "Código"});
+    GetDefinicao("NOMECARGO").SetPosicaoGrade({"grid", "Cargo", "Nome", 0, 1});
+  }
+};
+
+class CampoGradeTest : public ApiComClasseTest<TstWebCargoGrade> {
+ protected:
+  CampoGradeTest() : ApiComClasseTest("TstWebCargoGrade") {}
+};
+
+// The description gives each field's cell, which the client lays out as one table.
+TEST_F(CampoGradeTest, DescricaoDaACelulaDeCadaCampo) {
+  const json modulo = Resultado("module.open", {{"action", "actTstWebCargoGrade"}});
+  EXPECT_EQ(Campo(modulo, "CODIGOCARGO")["grid"], (json{{"name", "grid"}, {"row", "Cargo"}, {"column", "Código"}, {"rowNumber", 0}, {"columnNumber", 0}}));
+  EXPECT_EQ(Campo(modulo, "NOMECARGO")["grid"]["columnNumber"], 1);
+  EXPECT_EQ(Campo(modulo, "NOMECARGO")["grid"]["column"], "Nome");
+  EXPECT_TRUE(Campo(Resultado("module.open", {{"action", "actTstWebCargo"}}), "CODIGOCARGO")["grid"].is_null());
+}
+
 
 // A registry whose buttons open processes with fields of its row: one
 // installed (the salary raise), one not.

@@ -6,6 +6,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 
@@ -14,6 +15,22 @@ std::int64_t BuscarCentroCustoPadrao(int codigoEmpresa, int codigoOutEmp) {
   const TnValor v = PegarValorCampo("OUTRAEMPEMP", "CODIGOCENTROCUSTO", "CODIGOEMPRESA = :E AND CODIGOOUTEMP = :O",
                                     {{"E", codigoEmpresa}, {"O", codigoOutEmp}});
   return v.EhNulo() ? 0 : v.ComoInt64();
+}
+
+void ProporCentroCustoPadrao(TnClientDataSet& ds, const TnField& campo) {
+  if (!IguaisSemCaixa(campo.Nome(), "CODIGOOUTEMP") ||
+      (ds.State() != TnDataSetState::dsInsert && ds.State() != TnDataSetState::dsEdit))
+    return;
+  auto inteiro = [&ds](const char* nome) {
+    const TnField& f = ds.FieldByName(nome);
+    return f.EhNulo() ? 0 : static_cast<int>(f.ComoInteger());
+  };
+  const std::int64_t padrao = BuscarCentroCustoPadrao(inteiro("CODIGOEMPRESA"), inteiro("CODIGOOUTEMP"));
+  TnField& centro = ds.FieldByName("CODIGOCENTROCUSTO");
+  if (padrao != 0)
+    centro.DefinirValor(padrao);
+  else
+    centro.Clear();
 }
 
 TnCondicaoSQL MontarFiltroFuncContrProf(int codigoEmpresa, int codigoFuncContr, int codigoProfTipoAula) {

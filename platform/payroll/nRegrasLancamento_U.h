@@ -18,6 +18,13 @@ namespace fw {
 // entry whose cost centre differs from it.
 std::int64_t BuscarCentroCustoPadrao(int codigoEmpresa, int codigoOutEmp);
 
+class TnClientDataSet;
+class TnField;
+// On leaving the other company (CODIGOOUTEMP) of a row being typed: its
+// default cost centre into CODIGOCENTROCUSTO, or the cost centre cleared
+// when it has none. Any other field, or a row not being typed, is left.
+void ProporCentroCustoPadrao(TnClientDataSet& ds, const TnField& campo);
+
 // A condition with its bound values.
 struct TnCondicaoSQL {
   std::string texto;

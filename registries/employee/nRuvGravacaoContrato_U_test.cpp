@@ -107,6 +107,8 @@ class RuvGravacaoContratoTeste : public teste::TnTesteModulo {
     Semear("FUNCSINDICATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/02/2024")}});
     Semear("FUNCESTABIL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/02/2024")},
                            {"DATAFINAL", Data("30/06/2024")}});
+    // These provisions stand for the demo's own ones of the contract.
+    Conexao().Executar("DELETE FROM PROVISAO13 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
     for (const char* compet : {"01/03/2025", "01/04/2025"})
       Semear("PROVISAO13", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"COMPET", Data(compet)}});
     SemearPeriodoDoContrato(1, 1);

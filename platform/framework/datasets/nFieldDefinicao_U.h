@@ -25,6 +25,20 @@ inline constexpr std::string_view kDicListaPropertyPadrao[] = {
 
 using TnListaPropriedades = std::set<std::string, TnMenorSemCaixa>;
 
+// A field's cell in a rows-by-columns grid of its form: the web client lays
+// the fields of one grid out as one table, with the row and column titles,
+// its rows and columns by their numbers (equal numbers: in the order the
+// fields first name them); the other faces list the fields as they come.
+// An empty grid name: no grid.
+struct TnPosicaoGrade {
+  std::string grade;
+  std::string linha;
+  std::string coluna;
+  int numeroLinha = 0;
+  int numeroColuna = 0;
+  bool Vazia() const { return grade.empty(); }
+};
+
 class TnFieldDefinicao {
  public:
   TnFieldDefinicao();
@@ -75,6 +89,8 @@ class TnFieldDefinicao {
   // Pinned: kept at the top of the form, above its pages, and listed first.
   bool Fixado() const { return fixado_; }
   void SetFixado(bool v) { Fixar("Fixado", fixado_, v); }
+  const TnPosicaoGrade& PosicaoGrade() const { return posicaoGrade_; }
+  void SetPosicaoGrade(TnPosicaoGrade v) { Fixar("PosicaoGrade", posicaoGrade_, std::move(v)); }
 
   const TnNomesValores& NomesValores() const { return nomesValores_; }
   void SetNomesValores(TnNomesValores v) { Fixar("NomesValores", nomesValores_, std::move(v)); }
@@ -162,6 +178,7 @@ class TnFieldDefinicao {
   bool oculto_ = false, naoImportar_ = false, podeAlterarChave_ = true, upperCase_ = false, fixado_ = false;
   int maxLength_ = 0, tipoHora_ = 0;
   std::string displayFormat_, editMask_, nomePage_;
+  TnPosicaoGrade posicaoGrade_;
   TnTipoControle tipoControle_ = TnTipoControle::Padrao;
   TnNomesValores nomesValores_;
   std::string valorPadrao_;

@@ -43,6 +43,23 @@ class TnFieldDefinicaoTest : public ::testing::Test {
   TnFieldDefinicao Def(std::string_view coluna) { return DefinicaoDaColuna(*d_, "LANCAMENTO", coluna); }
 };
 
+// A cell of a rows-by-columns grid: none until the module sets it, then
+// kept through a re-application of the entry.
+TEST_F(TnFieldDefinicaoTest, PosicaoNaGrade) {
+  TnFieldDefinicao v = Def("VALOR");
+  EXPECT_TRUE(v.PosicaoGrade().Vazia());
+  v.SetPosicaoGrade({"grid", "Saldo Anterior", "Valor Provisão", 0, 2});
+  EXPECT_TRUE(v.EhFixa("PosicaoGrade"));
+  AplicarEntrada(v, d_->Entrada("DICVALOR"));
+  EXPECT_FALSE(v.PosicaoGrade().Vazia());
+  EXPECT_EQ(v.PosicaoGrade().grade, "grid");
+  EXPECT_EQ(v.PosicaoGrade().linha, "Saldo Anterior");
+  EXPECT_EQ(v.PosicaoGrade().coluna, "Valor Provisão");
+  EXPECT_EQ(v.PosicaoGrade().numeroColuna, 2);
+  v.SetPosicaoGrade({});
+  EXPECT_TRUE(v.PosicaoGrade().Vazia());
+}
+
 TEST_F(TnFieldDefinicaoTest, ColunaMaisEntrada) {
   const TnFieldDefinicao v = Def("valor");
   EXPECT_EQ(v.FieldName(), "VALOR");

@@ -1,0 +1,49 @@
+#pragma once
+// The older vacation provision (PROVISAOFERIAS): one row per contract,
+// acquisition period (DATAINICIAL, the contract's PERIODOAQUIS row) and
+// competence, with the one-third vacation bonus as a fifth column. Offered
+// in the menu only while the installation keeps the old vacation provision
+// (TAVIREL_PROVISAO_FERIAS_ANTIGA). Each row shows the base of the provision
+// and the balances of the acquisition period's previous competence.
+#include <string>
+
+#include "nRuvDMProvisaoBase_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kClasseModuloProvisaoFerias = "TnRuvDMProvisaoFerias";
+inline constexpr const char* kClasseDetalheRateioFerias = "TnRuvDMProvisaoFerRat";
+inline constexpr const char* kClasseCalculoProvFerias = "TnruvDPCalculoProvFerias";
+inline constexpr const char* kCaptionCalculoProvFerias = "Provisão Férias";
+inline constexpr const char* kLigacaoProvisaoFerRat = "CodigoEmpresa;CodigoFuncContr;DataInicial;Compet";
+
+// The balances of an acquisition period before a competence: company,
+// contract, initial date and competence; columns Saldo, Saldo1Terc,
+// SaldoINSS, SaldoFGTS, SaldoPIS (no row: none).
+inline constexpr const char* kSQLProvisaoFerias01 = "ProvisaoFerias01";
+
+class TnRuvDMProvisaoFerias : public TnRuvDMProvisaoBase {
+ public:
+  TnRuvDMProvisaoFerias();
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+
+ protected:
+  void PreencherExibicao(TnClientDataSet& ds, const TnClientDataSet* saldos) override;
+};
+
+// Company, contract, the worker's name, initial date, competence and twelfths.
+class TnRuvDCProvisaoFerias : public TnDMConsultaRescisao {
+ public:
+  std::string PegarVerificaSelecao() const override { return kSelecaoProvisao; }
+  void ConfigurarTabela() override;
+  void DepoisConfigurar() override;
+};
+
+}  // namespace corvane
+
+namespace nRuvDMProvisaoFerias_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMProvisaoFerias_U
