@@ -49,8 +49,8 @@ const TnPerfilProvisao kPerfilProvisao13{
                  {"SALDOTOTALINSS", "Saldo Total INSS"},
                  {"SALDOTOTALFGTS", "Saldo Total FGTS"},
                  {"SALDOTOTALPIS", "Saldo Total PIS"}},
-    .classeRateio = kClasseDetalheRateio13,
-    .ligacaoRateio = kLigacaoProvisao13Rat,
+    .classeRateio = kClasseProvisao13Rat,
+    .ligacaoRateio = kCamposProvisao13DoRateio,
     .tituloRateio = "Provisão 13º Salário Rateio",
     .processo = {kNomeExecutarProcesso, kCaptionCalculoProv13, kClasseCalculoProv13, "", ""},
     .exigeDataInicial = false,
@@ -88,7 +88,7 @@ TnRuvDMProvisao13::TnRuvDMProvisao13() : TnRuvDMProvisaoBase(kPerfilProvisao13) 
 // Listed under the provisions work area, which owns it.
 void TnRuvDMProvisao13::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                          const TnModulos& rodando) {
-  if (TnAction* acao = AdicionarActionDaClasse(lista, kClasseModuloProvisao13, kFatosProvisao13, executar, rodando))
+  if (TnAction* acao = AdicionarActionDaClasse(lista, kClasseProvisao13, kFatosProvisao13, executar, rodando))
     acao->SetClassAreaTrabalho(kClasseAreaTrabalhoProvisao);
 }
 

@@ -7,17 +7,15 @@
 #include <string>
 
 #include "nRuvDMProvisaoBase_U.h"
+#include "nRuvDMProvisaoRateio_U.h"
 
 namespace corvane {
 
 using namespace fw;
 
-inline constexpr const char* kClasseModuloProvisao13 = "TnRuvDMProvisao13";
-inline constexpr const char* kClasseDetalheRateio13 = "TnRuvDMProvisao13Rat";
 inline constexpr const char* kClasseAreaTrabalhoProvisao = "TnRuvDPAreaTrabalhoProvisao";
 inline constexpr const char* kClasseCalculoProv13 = "TnruvDPCalculoProv13";
 inline constexpr const char* kCaptionCalculoProv13 = "Provisão 13o Salário";
-inline constexpr const char* kLigacaoProvisao13Rat = "CodigoEmpresa;CodigoFuncContr;Compet";
 
 // The balances of a contract before a competence: company, contract and
 // competence; columns Saldo, SaldoINSS, SaldoFGTS, SaldoPIS (no row: none).

@@ -31,8 +31,8 @@ class ProvisaoTeste : public teste::TnTesteModulo {
     Selecionar(teste::kEmpresaDemo, teste::kPeriodoDemo, "01/01/2025", "31/12/2025");
   }
 
-  TnRuvDMProvisao13& Provisao13() { return Abrir<TnRuvDMProvisao13>(kClasseModuloProvisao13); }
-  TnRuvDMProvisaoFerias& ProvisaoFerias() { return Abrir<TnRuvDMProvisaoFerias>(kClasseModuloProvisaoFerias); }
+  TnRuvDMProvisao13& Provisao13() { return Abrir<TnRuvDMProvisao13>(kClasseProvisao13); }
+  TnRuvDMProvisaoFerias& ProvisaoFerias() { return Abrir<TnRuvDMProvisaoFerias>(kClasseProvisaoFerias); }
 
   static void IrPara(TnDMClientDataSet& dm, const char* compet) {
     ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPET",
@@ -210,8 +210,8 @@ TEST_P(ProvisaoTeste, RateioComOSwitch) {
     const char* detalhe;
     const char* ligacao;
   };
-  const Caso casos[] = {{"TnRuvDMProvisao13", "TnRuvDMProvisao13Rat", kLigacaoProvisao13Rat},
-                        {"TnRuvDMProvisaoFerias", "TnRuvDMProvisaoFerRat", kLigacaoProvisaoFerRat}};
+  const Caso casos[] = {{"TnRuvDMProvisao13", "TnRuvDMProvisao13Rat", kCamposProvisao13DoRateio},
+                        {"TnRuvDMProvisaoFerias", "TnRuvDMProvisaoFerRat", kCamposProvisaoFeriasDoRateio}};
   Contexto().SetarValorExternalVar("gRateioGerencial", "1");
   for (const Caso& c : casos) {
     auto& dm = Abrir(c.classe);

@@ -48,8 +48,8 @@ const TnPerfilProvisao kPerfilProvisaoFerias{
                  {"SALDOANTERIORINSS", "Saldo Anterior INSS"},
                  {"SALDOANTERIORFGTS", "Saldo Anterior FGTS"},
                  {"SALDOANTERIORPIS", "Saldo Anterior PIS"}},
-    .classeRateio = kClasseDetalheRateioFerias,
-    .ligacaoRateio = kLigacaoProvisaoFerRat,
+    .classeRateio = kClasseProvisaoFerRat,
+    .ligacaoRateio = kCamposProvisaoFeriasDoRateio,
     .tituloRateio = "Provisões Férias Rateio",
     .processo = {kNomeExecutarProcesso, kCaptionCalculoProvFerias, kClasseCalculoProvFerias, "", ""},
     .exigeDataInicial = true,
@@ -84,7 +84,7 @@ TnRuvDMProvisaoFerias::TnRuvDMProvisaoFerias() : TnRuvDMProvisaoBase(kPerfilProv
 // A menu item only while the installation keeps the old vacation provision.
 void TnRuvDMProvisaoFerias::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                              const TnModulos& rodando) {
-  TnAction* acao = AdicionarActionDaClasse(lista, kClasseModuloProvisaoFerias, kFatosProvisaoFerias, executar, rodando);
+  TnAction* acao = AdicionarActionDaClasse(lista, kClasseProvisaoFerias, kFatosProvisaoFerias, executar, rodando);
   if (acao && !UsarProvisaoFeriasAntiga()) acao->SetCriarMenu(false);
 }
 

@@ -8,16 +8,14 @@
 #include <string>
 
 #include "nRuvDMProvisaoBase_U.h"
+#include "nRuvDMProvisaoRateio_U.h"
 
 namespace corvane {
 
 using namespace fw;
 
-inline constexpr const char* kClasseModuloProvisaoFerias = "TnRuvDMProvisaoFerias";
-inline constexpr const char* kClasseDetalheRateioFerias = "TnRuvDMProvisaoFerRat";
 inline constexpr const char* kClasseCalculoProvFerias = "TnruvDPCalculoProvFerias";
 inline constexpr const char* kCaptionCalculoProvFerias = "Provisão Férias";
-inline constexpr const char* kLigacaoProvisaoFerRat = "CodigoEmpresa;CodigoFuncContr;DataInicial;Compet";
 
 // The balances of an acquisition period before a competence: company,
 // contract, initial date and competence; columns Saldo, Saldo1Terc,
