@@ -1,5 +1,6 @@
 #include "nRuvDMPeriodoCalculo_U.h"
 
+#include "nExclusaoPeriodoCalculo_U.h"
 #include "nGravacaoPeriodoCalculo_U.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "platform/payroll/nRotinasDebito_U.h"
 #include "platform/payroll/nRuvUtilPeriodoCalculoParcelamento_U.h"
 #include "platform/payroll/nSelecaoPeriodo_U.h"
+#include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
@@ -322,6 +324,7 @@ void TnRuvDMPeriodoCalculo::nClientDataSetAfterPost() {
 void TnRuvDMPeriodoCalculo::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
   TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
   ChecarAntesDaEscrita(delta, kind, aplicado);
+  if (kind == TnUpdateKind::ukDelete) ExcluirNaTransacao(delta);
   if (kind != TnUpdateKind::ukInsert || aplicado || Importacao()) return;
   TnDMConexao& conexao = Contexto().Conexao();
   const TnParametros empresa{{"CODIGOEMPRESA", PegarValorDelta(delta, "CODIGOEMPRESA")}};
@@ -1231,6 +1234,7 @@ void TnRuvDMPeriodoCalculo::PropagarDataPagamento(const TnDelta& delta) {
 
 void TnRuvDMPeriodoCalculo::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
   TnDMClientDataSet::nDataSetProviderAfterUpdateRecord(delta, kind);
+  if (kind == TnUpdateKind::ukDelete) DepoisDeExcluirLinha(delta);
   DepoisDaEscrita(delta, kind);
 }
 
@@ -1265,6 +1269,7 @@ void TnRuvDMPeriodoCalculo::DepoisDaEscrita(const TnDelta& delta, TnUpdateKind k
 void TnRuvDMPeriodoCalculo::nClientDataSetAfterApplyUpdates() {
   TnDMClientDataSet::nClientDataSetAfterApplyUpdates();
   DepoisDeConfirmar();
+  DepoisDeConfirmarExclusao();
 }
 
 void TnRuvDMPeriodoCalculo::DepoisDeConfirmar() {
@@ -1349,8 +1354,58 @@ void TnRuvDMPeriodoCalculo::DataModuleDestroy() {
   TnDMClientDataSet::DataModuleDestroy();
   if (validacao_) ChecagemFeriados().Limpar();
   gravacao_.reset();
+  cursorRescisoes_.reset();
 }
 // ==== end of the save's hooks.
+
+// ==== Deleting the period (nExclusaoPeriodoCalculo_U).
+
+// The person confirms first (the module's own question, so the framework
+// asks no other), then the checks and questions, which change nothing.
+void TnRuvDMPeriodoCalculo::nClientDataSetBeforeDelete() {
+  TnDMClientDataSet::nClientDataSetBeforeDelete();
+  if (Importacao()) return;
+  const std::string pergunta = PerguntaExclusao(std::string(kFatosPeriodoCalculo.caption));
+  if (nMessageDlg(pergunta, TnTipoDialogo::Confirmacao) != 0) Abort();
+  ChecarExclusaoPeriodo(Contexto().Conexao(), TnPeriodoExcluido::DaLinha(nClientDataSet()), cursorRescisoes_);
+}
+
+// The clean-up and the eSocial marks run in the apply's transaction, just
+// before the row's own delete: a refused delete leaves all of it as it was.
+// The warning list is shown whether the clean-up stood or not.
+void TnRuvDMPeriodoCalculo::ExcluirNaTransacao(const TnDelta& delta) {
+  exclusaoAplicada_ = false;
+  TnDMConexao& conexao = Contexto().Conexao();
+  const TnPeriodoExcluido periodo = TnPeriodoExcluido::DoDelta(delta);
+  TnAviso avisos;
+  try {
+    LimparPeriodoExcluido(conexao, periodo, avisos);
+    DesmarcarEnvioESocialPeriodo(conexao, periodo);
+  } catch (...) {
+    avisos.Listar();
+    throw;
+  }
+  avisos.Listar();
+}
+
+void TnRuvDMPeriodoCalculo::DepoisDeExcluirLinha(const TnDelta& delta) {
+  ReabrirCompetenciaPeriodoExcluido(Contexto().Conexao(), TnPeriodoExcluido::DoDelta(delta));
+  exclusaoAplicada_ = true;
+}
+
+// The row now current becomes the active period and the open modules that
+// read it follow. The grid already shows the row gone (its change log is
+// merged once the apply commits).
+void TnRuvDMPeriodoCalculo::DepoisDeConfirmarExclusao() {
+  if (!exclusaoAplicada_) return;
+  exclusaoAplicada_ = false;
+  if (Cloud() || EhCloud()) return;
+  const TnClientDataSet& ds = nClientDataSet();
+  if (!ds.IsEmpty() && !ds.EmEdicao())
+    SelecionarPeriodo(EmpresaAtiva(), InteiroOuZero(ds.FieldByName("CODIGOPERCALCULO")), false);
+  ReconfigurarDM("CODIGOPERCALCULO");
+}
+// ==== end of the deletion.
 
 }  // namespace corvane
 
@@ -1358,7 +1413,8 @@ namespace nRuvDMPeriodoCalculo_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade(
     {.sqls = {{corvane::kSQLPeriodoCalculo06, corvane::kTextoPeriodoCalculo06},
-              {corvane::kSQLPeriodoCalculoIns, corvane::kTextoPeriodoCalculoIns}}},
+              {corvane::kSQLPeriodoCalculoIns, corvane::kTextoPeriodoCalculoIns},
+              {corvane::kSQLFuncPerCalculoUpd, corvane::kTextoFuncPerCalculoUpd}}},
     fw::Classe<corvane::TnRuvDMPeriodoCalculo>(corvane::kFatosPeriodoCalculo),
     fw::Classe<corvane::TnRuvDCPeriodoCalculo>(corvane::kFatosConsultaPeriodoCalculo),
     fw::Classe<corvane::TnRuvDCPeriodoCalculo2>(corvane::kFatosConsultaPeriodoCalculo));

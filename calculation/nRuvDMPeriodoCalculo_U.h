@@ -183,6 +183,11 @@ class TnRuvDMPeriodoCalculo : public TnDMClientDataSet {
   void nClientDataSetChange(TnField& campo) override;
   void nClientDataSetDefIntExit(TnField& campo) override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  // ==== Deleting the period (nExclusaoPeriodoCalculo_U): the checks and
+  // questions before the row leaves the grid; the clean-up goes with the
+  // row's delete in the apply.
+  void nClientDataSetBeforeDelete() override;
+  // ==== end of the deletion's hooks.
   // ==== Saving the period (nGravacaoPeriodoCalculo_U): the hooks around the write.
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
   void nClientDataSetAfterApplyUpdates() override;
@@ -339,6 +344,14 @@ class TnRuvDMPeriodoCalculo : public TnDMClientDataSet {
   void GerarFeriadosDoPeriodo();
   std::unique_ptr<TnEstadoGravacao> gravacao_;
   // ==== end of the save's members.
+  // ==== Deleting the period: the terminations cursor (kept for the next
+  // attempt) and what the apply of a delete does around the row's delete.
+  void ExcluirNaTransacao(const TnDelta& delta);
+  void DepoisDeExcluirLinha(const TnDelta& delta);
+  void DepoisDeConfirmarExclusao();
+  std::unique_ptr<TnClientDataSet> cursorRescisoes_;
+  bool exclusaoAplicada_ = false;
+  // ==== end of the deletion's members.
 
   int TipoDaLinha() const;
   int EmpresaAtiva() const;

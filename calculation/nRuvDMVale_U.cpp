@@ -3,22 +3,27 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "frame/nCategoriasMenu_U.h"
+#include "platform/bookkeeping/nAfastamentoeSocial_U.h"
 #include "platform/framework/datasets/nDeltaDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nPaginasCampos_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/sql/nSQLNomeado_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
@@ -52,6 +57,91 @@ constexpr const char* kTextoValeParcela06 =
     "AND (TV.TPDESC = 1 OR EXISTS (SELECT 1 FROM TIPOVALE TA WHERE TA.CODIGOTIPOVALE = :CODIGOTIPOVALE AND "
     "TA.TPDESC = 1)) "
     "ORDER BY P.COMPET";
+
+// ---- The advance's payroll debt, income tax and leave. The update and
+// delete statements find the rows by the advance's date and sequence, which
+// the inserts write (DATAVALE, SEQVALE). A settled debt (another situation
+// than open, or a protocol) records a payment and is left as it is.
+
+// (CHAVEDEBITOFOLHA, CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR,
+// TIPOMOVIMENTO, DATALCTO, DATAVENCIMENTO, DATAVALE, SEQVALE, VALORDEBITO,
+// SITUACAODEBITO, CODIGOUSUARIO, DATAHORADEBITO, ORIGEMDADO), then the
+// columns an advance leaves null (kNulosDebitoFolhaIns).
+constexpr const char* kTextoDebitoFolhaIns =
+    "INSERT INTO DEBITOFOLHA (CHAVEDEBITOFOLHA, CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, TIPOMOVIMENTO, "
+    "DATALCTO, DATAVENCIMENTO, DATAVALE, SEQVALE, VALORDEBITO, SITUACAODEBITO, CODIGOUSUARIO, DATAHORADEBITO, "
+    "ORIGEMDADO, CODIGOPERCALCULO, DATAINICIALPERAQUIS, DATAINICIALFERIAS, COMPLEMENTAR, RESILICAOSEQ, DATAADTO, "
+    "OBSERVDEBITO, CODIGOTABCTBCTR, CHAVEORIGEM, CHAVEACUM, CODIGOPROTOCOLO) VALUES (:CHAVEDEBITOFOLHA, "
+    ":CODIGOEMPRESA, :CODIGOESTAB, :CODIGOFUNCCONTR, :TIPOMOVIMENTO, :DATALCTO, :DATAVENCIMENTO, :DATAVALE, "
+    ":SEQVALE, :VALORDEBITO, :SITUACAODEBITO, :CODIGOUSUARIO, :DATAHORADEBITO, :ORIGEMDADO, :CODIGOPERCALCULO, "
+    ":DATAINICIALPERAQUIS, :DATAINICIALFERIAS, :COMPLEMENTAR, :RESILICAOSEQ, :DATAADTO, :OBSERVDEBITO, "
+    ":CODIGOTABCTBCTR, :CHAVEORIGEM, :CHAVEACUM, :CODIGOPROTOCOLO)";
+#define CONDICAO_DEBITO_DO_VALE                                                                          \
+  " WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND DATAVALE = :DATAVALE " \
+  "AND SEQVALE = :SEQVALE AND TIPOMOVIMENTO = 4 AND SITUACAODEBITO = 1 AND CODIGOPROTOCOLO IS NULL"
+// (VALORDEBITO, CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQVALE)
+constexpr const char* kTextoDebitoFolhaUpd = "UPDATE DEBITOFOLHA SET VALORDEBITO = :VALORDEBITO" CONDICAO_DEBITO_DO_VALE;
+// (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQVALE)
+constexpr const char* kTextoDebitoFolhaDel = "DELETE FROM DEBITOFOLHA" CONDICAO_DEBITO_DO_VALE;
+#undef CONDICAO_DEBITO_DO_VALE
+
+// (CODIGOEMPRESA, CODIGOFUNCCONTR, ORIGEMIRRF, SEQ, COMPET, TIPOIRRF,
+// DATAPGTO, NUMERODEPEND, BASEIRRF, VALORIRRF, CODIGOIMPOSTO, DATAVALE,
+// SEQVALE, VARIACAOIMPOSTO, ORIGEMDADO, CODIGOESTAB, CODIGOTIPOCALC), then
+// the columns an advance leaves null (kNulosIRRFFolhaIns).
+constexpr const char* kTextoIRRFFolhaIns =
+    "INSERT INTO IRRFFOLHA (CODIGOEMPRESA, CODIGOFUNCCONTR, ORIGEMIRRF, SEQ, COMPET, TIPOIRRF, DATAPGTO, "
+    "NUMERODEPEND, BASEIRRF, VALORIRRF, CODIGOIMPOSTO, DATAVALE, SEQVALE, VARIACAOIMPOSTO, ORIGEMDADO, "
+    "CODIGOESTAB, CODIGOTIPOCALC, CODIGOPERCALCULO, DATAINICIAL, DATAINICIALFERIAS, COMPLEMENTAR, RESILICAOSEQ, "
+    "DATAADTO, CODIGOCONVOCACAO, SEQRECIBOINTERMITENTE, SEQRECIBOFERIAS) VALUES (:CODIGOEMPRESA, "
+    ":CODIGOFUNCCONTR, :ORIGEMIRRF, :SEQ, :COMPET, :TIPOIRRF, :DATAPGTO, :NUMERODEPEND, :BASEIRRF, :VALORIRRF, "
+    ":CODIGOIMPOSTO, :DATAVALE, :SEQVALE, :VARIACAOIMPOSTO, :ORIGEMDADO, :CODIGOESTAB, :CODIGOTIPOCALC, "
+    ":CODIGOPERCALCULO, :DATAINICIALPERAQUIS, :DATAINICIALFERIAS, :COMPLEMENTAR, :RESILICAOSEQ, :DATAADTO, "
+    ":CODIGOCONVOCACAO, :SEQRECIBOINTERMITENTE, :SEQRECIBOFERIAS)";
+#define CONDICAO_IRRF_DO_VALE                                                                   \
+  " WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND ORIGEMIRRF = 4 " \
+  "AND DATAVALE = :DATAVALE AND SEQVALE = :SEQVALE"
+// (BASEIRRF, VALORIRRF, CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQVALE)
+constexpr const char* kTextoIRRFFolhaUpd =
+    "UPDATE IRRFFOLHA SET BASEIRRF = :BASEIRRF, VALORIRRF = :VALORIRRF" CONDICAO_IRRF_DO_VALE;
+// (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAVALE, SEQVALE)
+constexpr const char* kTextoIRRFFolhaDel = "DELETE FROM IRRFFOLHA" CONDICAO_IRRF_DO_VALE;
+#undef CONDICAO_IRRF_DO_VALE
+
+// (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, ORIGEMDADO, CODIGOSIT)
+constexpr const char* kTextoAfastamentoDel =
+    "DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR "
+    "AND DATAAFAST = :DATAAFAST AND ORIGEMDADO = :ORIGEMDADO AND CODIGOSIT = :CODIGOSIT";
+
+// The parameters of the inserts an advance has no value for: bound as nulls.
+constexpr std::string_view kNulosDebitoFolhaIns[] = {
+    "CODIGOPERCALCULO", "DATAINICIALPERAQUIS", "DATAINICIALFERIAS", "COMPLEMENTAR", "RESILICAOSEQ", "DATAADTO",
+    "OBSERVDEBITO",     "CODIGOTABCTBCTR",     "CHAVEORIGEM",       "CHAVEACUM",    "CODIGOPROTOCOLO"};
+constexpr std::string_view kNulosIRRFFolhaIns[] = {
+    "CODIGOPERCALCULO", "DATAINICIALPERAQUIS", "DATAINICIALFERIAS", "COMPLEMENTAR", "RESILICAOSEQ", "DATAADTO",
+    "CODIGOCONVOCACAO", "SEQRECIBOINTERMITENTE", "SEQRECIBOFERIAS"};
+
+// The statement's parameters by name: the names listed as nulls get null,
+// the others the values in the order they first appear.
+TnParametros PrepararInsercao(std::string_view nomeSQL, const TnValores& valores,
+                              std::span<const std::string_view> nulos) {
+  const std::string* texto = PegarSQLNomeado(nomeSQL, TnContextoHost::Atual().Conexao().PegarTipoCon());
+  if (!texto) throw EDatabaseError("Comando não registrado: " + std::string(nomeSQL));
+  TnParametros parametros;
+  std::size_t proximo = 0;
+  for (const std::string& nome : AnalisarParametros(*texto).nomes) {
+    const bool nulo = std::any_of(nulos.begin(), nulos.end(), [&nome](std::string_view n) { return IguaisSemCaixa(n, nome); });
+    if (nulo) {
+      parametros.Adicionar(nome, TnValor());
+      continue;
+    }
+    if (proximo >= valores.size()) break;
+    parametros.Adicionar(nome, valores[proximo++]);
+  }
+  if (proximo != valores.size() || parametros.Quantidade() != AnalisarParametros(*texto).nomes.size())
+    throw EDatabaseError("O comando " + std::string(nomeSQL) + " não recebeu um valor por parâmetro");
+  return parametros;
+}
 
 // The fields of a payroll loan, under their own page.
 constexpr TnPaginaCampos kPaginasVale[] = {
@@ -512,6 +602,8 @@ TnDMClientDataSet* TnRuvDMVale::DetalheParcelas() const {
 // instalment nobody said was discounted.
 void TnRuvDMVale::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
   TnDMClientDataSetRescisao::nDataSetProviderAfterUpdateRecord(delta, kind);
+  if (kind == TnUpdateKind::ukModify) ExecutarModify(delta);
+  if (kind == TnUpdateKind::ukInsert) ExecutarInsert(delta);
   if (kind == TnUpdateKind::ukDelete || Importacao()) return;
   auto parametros = ParametrosDe([&delta](std::string_view campo) { return PegarValorDelta(delta, campo); },
                                  kind == TnUpdateKind::ukInsert && FDescontarValeEmFolha);
@@ -527,8 +619,9 @@ void TnRuvDMVale::RegerarParcelasAoConfirmar(std::unique_ptr<TnRuvUtilValeParams
     } catch (const std::exception& e) {
       nShowMessage(e.what());
     }
+    // Every open instalment module shows the instalments written.
+    AtualizarDM(kClasseValeParcela);
     if (!*vivo) return;
-    if (TnDMClientDataSet* detalhe = DetalheParcelas()) detalhe->Refresh();
     MostrarStatus();
   });
 }
@@ -558,7 +651,9 @@ void TnRuvDMVale::nClientDataSetBeforeDelete() {
 
 void TnRuvDMVale::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
   TnDMClientDataSetRescisao::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  if (kind == TnUpdateKind::ukModify) ExcluirAfastamentoAnterior(delta);
   if (kind != TnUpdateKind::ukDelete) return;
+  ExcluirEfeitosDoVale(delta);
   const TnValor empresa = PegarValorDelta(delta, "CODIGOEMPRESA");
   const TnValor contrato = PegarValorDelta(delta, "CODIGOFUNCCONTR");
   const TnValor dataVale = PegarValorDelta(delta, "DATAVALE");
@@ -585,6 +680,190 @@ void TnRuvDMVale::nClientDataSetAfterApplyUpdates() {
   FEhExclusao = false;
   FOperacaoIRVale = TIRVale::irNenhum;
   excluirParcelas_.clear();
+}
+
+// ---------------------------------------------------------------- payroll debt, income tax and leave
+
+namespace {
+
+TnValor Antigo(const TnDelta& delta, std::string_view campo) {
+  const int i = delta.IndiceCampo(campo);
+  return i < 0 ? TnValor() : delta.OldValue(i);
+}
+// The applied row's value; a zero date counts as none.
+TnValor Valor(const TnDelta& delta, std::string_view campo) {
+  TnValor v = PegarValorDelta(delta, campo);
+  if (!v.EhNulo() && v.Tipo() == TnTipoCampo::Date && v.ComoData().EhZero()) return {};
+  return v;
+}
+TnParametros ChaveDoVale(const TnValor& empresa, const TnValor& contrato, const TnValor& dataVale,
+                         const TnValor& seq) {
+  return TnParametros(TnValores{empresa, contrato, dataVale, seq});
+}
+
+}  // namespace
+
+int PegarEstabelecimentoFuncionario(int codigoEmpresa, int codigoFuncContr, TnData data) {
+  const TnValor estab = PegarValorCampo(
+      "FUNCLOCAL L", "L.CODIGOESTAB",
+      "L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :C AND L.DATATRANSF = (SELECT MAX(X.DATATRANSF) FROM FUNCLOCAL X "
+      "WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :C AND X.DATATRANSF <= :D)",
+      {{"E", codigoEmpresa}, {"C", codigoFuncContr}, {"D", data}});
+  return Inteiro(estab);
+}
+
+bool TnRuvDMVale::VariavelIsNotNull(const TnValores& valores) {
+  return std::none_of(valores.begin(), valores.end(), [](const TnValor& v) { return v.EhNulo(); });
+}
+
+// A deleted advance takes its open debt, its income tax and its type-98
+// leave with it.
+void TnRuvDMVale::ExcluirEfeitosDoVale(const TnDelta& delta) {
+  const TnValor empresa = Valor(delta, "CODIGOEMPRESA"), contrato = Valor(delta, "CODIGOFUNCCONTR"),
+                dataVale = Valor(delta, "DATAVALE"), seq = Valor(delta, "SEQ");
+  ExecutarSQLDireto(kSQLDebitoFolhaDel, ChaveDoVale(empresa, contrato, dataVale, seq));
+  if (!VariavelIsNotNull({empresa, contrato, dataVale, seq})) return;
+  ExecutarSQLDireto(kSQLIRRFFolhaDel, ChaveDoVale(empresa, contrato, dataVale, seq));
+  if (Inteiro(Antigo(delta, "CODIGOTIPOVALE")) == kTipoValeFerias98)
+    ExecutarSQLDireto(kSQLAfastamentoDel, TnValores{empresa, contrato, dataVale, TnValor(kOrigemAfastamentoVale),
+                                                    TnValor(kCodigoSitAfastamentoVale)});
+}
+
+// A stored type-98 advance's leave goes before the update: the new values
+// write it again afterwards (or none, for another type). Every edit so
+// leaves one leave, whatever the acquisition dates hold.
+void TnRuvDMVale::ExcluirAfastamentoAnterior(const TnDelta& delta) {
+  const TnValor tipo = Antigo(delta, "CODIGOTIPOVALE"), empresa = Valor(delta, "CODIGOEMPRESA"),
+                contrato = Valor(delta, "CODIGOFUNCCONTR"), dataVale = Valor(delta, "DATAVALE");
+  if (!VariavelIsNotNull({tipo, empresa, contrato, dataVale}) || Inteiro(tipo) != kTipoValeFerias98) return;
+  ExecutarSQLDireto(kSQLAfastamentoDel, TnValores{empresa, contrato, dataVale, TnValor(kOrigemAfastamentoVale),
+                                                  TnValor(kCodigoSitAfastamentoVale)});
+}
+
+void TnRuvDMVale::ExecutarInsert(const TnDelta& delta) {
+  const int empresa = Inteiro(Valor(delta, "CODIGOEMPRESA"));
+  const int contrato = Inteiro(Valor(delta, "CODIGOFUNCCONTR"));
+  const TnData dataVale = Data(Valor(delta, "DATAVALE"));
+  const int estab = PegarEstabelecimentoFuncionario(empresa, contrato, dataVale);
+  if (Decimal(Valor(delta, "DESCONTOIR")) > TnDecimal()) InserirIRRF(delta, estab);
+
+  const TnValores debito{TnValor(PegarProximaSequence(kGeradorDebitoFolha)),
+                         TnValor(empresa),
+                         TnValor(estab),
+                         TnValor(contrato),
+                         TnValor(kTipoMovimentoDebitoVale),
+                         TnValor(TnData::Hoje()),
+                         TnValor(dataVale),
+                         TnValor(dataVale),
+                         Valor(delta, "SEQ"),
+                         TnValor(Decimal(Valor(delta, "VALORBRUTO"))),
+                         TnValor(1),
+                         TnValor(PegarCodigoUsuario()),
+                         TnValor(TnDataHora::Agora()),
+                         TnValor(kOrigemCalculado)};
+  ExecutarSQLDireto(kSQLDebitoFolhaIns, PrepararInsercao(kSQLDebitoFolhaIns, debito, kNulosDebitoFolhaIns));
+  InserirAfastamento(delta);
+}
+
+// The income-tax operation is the row's own (stored against applied
+// discount), so that several rows applied together each get theirs; for
+// the row the last check saw it is the check's FOperacaoIRVale.
+void TnRuvDMVale::ExecutarModify(const TnDelta& delta) {
+  const TnValor empresa = Valor(delta, "CODIGOEMPRESA"), contrato = Valor(delta, "CODIGOFUNCCONTR"),
+                dataVale = Valor(delta, "DATAVALE"), seq = Valor(delta, "SEQ");
+  const TnValor bruto = Valor(delta, "VALORBRUTO"), desconto = Valor(delta, "DESCONTOIR");
+  const int estab = PegarEstabelecimentoFuncionario(Inteiro(empresa), Inteiro(contrato), Data(dataVale));
+  ExecutarSQLDireto(kSQLDebitoFolhaUpd, TnValores{TnValor(Decimal(bruto)), empresa, contrato, dataVale, seq});
+  switch (DecidirOperacaoIRVale(false, Decimal(Antigo(delta, "DESCONTOIR")), Decimal(desconto))) {
+    case TIRVale::irIns:
+      InserirIRRF(delta, estab);
+      break;
+    case TIRVale::irDel:
+      // The debt row stays: it records the gross value, not the tax.
+      if (VariavelIsNotNull({empresa, contrato, dataVale, seq}))
+        ExecutarSQLDireto(kSQLIRRFFolhaDel, ChaveDoVale(empresa, contrato, dataVale, seq));
+      break;
+    case TIRVale::irNenhum:
+      ExecutarSQLDireto(kSQLIRRFFolhaUpd, TnValores{TnValor(Decimal(bruto)), TnValor(Decimal(desconto)), empresa,
+                                                    contrato, dataVale, seq});
+      break;
+  }
+  InserirAfastamento(delta);
+}
+
+void TnRuvDMVale::InserirIRRF(const TnDelta& delta, int codigoEstab) {
+  const TnValor empresa = Valor(delta, "CODIGOEMPRESA"), contrato = Valor(delta, "CODIGOFUNCCONTR"),
+                dataVale = Valor(delta, "DATAVALE"), desconto = Valor(delta, "DESCONTOIR"),
+                bruto = Valor(delta, "VALORBRUTO"), seqVale = Valor(delta, "SEQ");
+  if (!VariavelIsNotNull({empresa, contrato, dataVale, desconto, bruto, seqVale})) return;
+  const auto seq = PegarProximoCodigo("IRRFFOLHA", "SEQ",
+                                      "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND ORIGEMIRRF = :O",
+                                      {{"E", empresa}, {"C", contrato}, {"O", kOrigemIRRFVale}}, 1, 9999);
+  InsetIRRFFolhaIns(Inteiro(empresa), Inteiro(contrato), codigoEstab, static_cast<int>(seq), kTipoCalculoIRRFVale,
+                    Data(dataVale), Decimal(bruto), Decimal(desconto), Inteiro(seqVale));
+}
+
+void TnRuvDMVale::InsetIRRFFolhaIns(int codigoEmpresa, int codigoFuncContr, int codigoEstab, int seq,
+                                    int codigoTipoCalc, TnData dataVale, const TnDecimal& vlBruto,
+                                    const TnDecimal& vlDesconto, int seqVale) {
+  const TnValores valores{TnValor(codigoEmpresa),
+                          TnValor(codigoFuncContr),
+                          TnValor(kOrigemIRRFVale),
+                          TnValor(seq),
+                          TnValor(dataVale.InicioDoMes()),
+                          TnValor(1),  // TIPOIRRF Normal
+                          TnValor(dataVale),
+                          TnValor(0),  // no dependants
+                          TnValor(vlBruto),
+                          TnValor(vlDesconto),
+                          TnValor(kCodigoImpostoIRRFVale),
+                          TnValor(dataVale),
+                          TnValor(seqVale),
+                          TnValor(kVariacaoImpostoIRRFVale),
+                          TnValor(kOrigemCalculado),
+                          TnValor(codigoEstab),
+                          TnValor(codigoTipoCalc)};
+  ExecutarSQLDireto(kSQLIRRFFolhaIns, PrepararInsercao(kSQLIRRFFolhaIns, valores, kNulosIRRFFolhaIns));
+}
+
+// A type-98 advance with its acquisition period is a leave of the
+// vacation-prize situation from the advance date for NUMEROPARCELA days.
+void TnRuvDMVale::InserirAfastamento(const TnDelta& delta) {
+  const TnValor tipo = Valor(delta, "CODIGOTIPOVALE"), dataInicial = Valor(delta, "DATAINICIAL"),
+                empresa = Valor(delta, "CODIGOEMPRESA"), contrato = Valor(delta, "CODIGOFUNCCONTR"),
+                dataVale = Valor(delta, "DATAVALE"), dias = Valor(delta, "NUMEROPARCELA");
+  if (!VariavelIsNotNull({tipo, dataInicial, empresa, contrato, dataVale, dias})) return;
+  if (Inteiro(tipo) != kTipoValeFerias98 || Inteiro(dias) <= 0) return;
+  const TnData inicio = Data(dataVale);
+  const TnData termino = inicio.SomarDias(Inteiro(dias) - 1);
+  const auto seq = PegarProximoCodigo("AFASTAMENTO", "SEQ",
+                                      "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAAFAST = :D",
+                                      {{"E", empresa}, {"C", contrato}, {"D", inicio}}, 1, 9999);
+  const int motivo = TneSocialUtil::PegarAfastamentoeSocial(kCodigoSitAfastamentoVale);
+  const int codigoEmpresa = Inteiro(empresa);
+  const TnValores valores{empresa,
+                          contrato,
+                          TnValor(inicio),
+                          TnValor(static_cast<std::int32_t>(seq)),
+                          TnValor(),  // QTDEHORAFALTA
+                          TnValor(),  // HORAAFAST
+                          TnValor(kCodigoSitAfastamentoVale),
+                          TnValor(),  // DIASLICMEDICA
+                          TnValor(termino),
+                          TnValor(),  // HORATERMINO
+                          TnValor(),  // DATAPREVTERMINO
+                          TnValor("0"),
+                          TnValor(),  // QTDEVALETRANSP
+                          TnValor("0"),
+                          TnValor("0"),
+                          TnValor("0"),
+                          TnValor(""),
+                          TnValor(kOrigemAfastamentoVale),
+                          TnValor(0),
+                          TnValor(std::to_string(ObterValorEnvioAfastamentoeSocial(codigoEmpresa, inicio, termino, motivo))),
+                          TnValor(TRuveSocialS2230StatusEnvio(codigoEmpresa, inicio, termino, motivo).ObterStatusEnvio()),
+                          TnValor("0")};
+  ExecutarSQLDireto(kSQLAfastamentoIns, TnParametros(valores));
 }
 
 // ---------------------------------------------------------------- selection
@@ -624,7 +903,14 @@ void TnRuvDMVale::PrepararSQL(std::string& sql, TnParametros& parametros) {
 
 namespace nRuvDMVale_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLValeParcela06, corvane::kTextoValeParcela06}},
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLValeParcela06, corvane::kTextoValeParcela06},
+                                             {corvane::kSQLDebitoFolhaIns, corvane::kTextoDebitoFolhaIns},
+                                             {corvane::kSQLDebitoFolhaUpd, corvane::kTextoDebitoFolhaUpd},
+                                             {corvane::kSQLDebitoFolhaDel, corvane::kTextoDebitoFolhaDel},
+                                             {corvane::kSQLIRRFFolhaIns, corvane::kTextoIRRFFolhaIns},
+                                             {corvane::kSQLIRRFFolhaUpd, corvane::kTextoIRRFFolhaUpd},
+                                             {corvane::kSQLIRRFFolhaDel, corvane::kTextoIRRFFolhaDel},
+                                             {corvane::kSQLAfastamentoDel, corvane::kTextoAfastamentoDel}},
                                     .aoIniciar = corvane::AoIniciar,
                                     .aoFinalizar = corvane::AoFinalizar},
                                    fw::Classe<corvane::TnRuvDMVale>(corvane::kFatosVale));

@@ -8,7 +8,9 @@
 // has the advance service regenerate a normal advance's instalments once
 // the save is committed, and guards a deletion against calculations that
 // already discounted the advance, clearing its payroll debts in the same
-// transaction as the delete.
+// transaction as the delete. Its provider keeps the advance's payroll debt
+// (DEBITOFOLHA), income tax (IRRFFOLHA) and, for type 98, leave
+// (AFASTAMENTO) in step with the row, in the apply's transaction.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -70,6 +72,38 @@ inline constexpr const char* kFuncaoInicioMes = "INICIOMES";
 // loans.
 inline constexpr const char* kSQLValeParcela06 = "ValeParcela06";
 
+// ---- The rows an advance gives rise to, written by statements kept by
+// name and bound by position (the texts list their parameters).
+inline constexpr const char* kSQLDebitoFolhaIns = "DebitoFolhaIns";
+inline constexpr const char* kSQLDebitoFolhaUpd = "DebitoFolhaUpd";
+inline constexpr const char* kSQLDebitoFolhaDel = "DebitoFolhaDel";
+inline constexpr const char* kSQLIRRFFolhaIns = "IRRFFolhaIns";
+inline constexpr const char* kSQLIRRFFolhaUpd = "IRRFFolhaUpd";
+inline constexpr const char* kSQLIRRFFolhaDel = "IRRFFolhaDel";
+inline constexpr const char* kSQLAfastamentoDel = "AfastamentoDel";
+// The leave insert of the leave statements (TnRuvSQLAfastamentos::
+// SQLGetAfastamentoIns), which the leaves unit keeps under this name: this
+// folder comes before leaves/ and reaches it by name.
+inline constexpr const char* kSQLAfastamentoIns = "AfastamentoIns";
+// The key generator of DEBITOFOLHA.
+inline constexpr const char* kGeradorDebitoFolha = "GEN_CHAVEDEBITOFOLHA";
+
+inline constexpr int kTipoMovimentoDebitoVale = 4;  // DEBITOFOLHA.TIPOMOVIMENTO of an advance
+inline constexpr int kOrigemIRRFVale = 4;           // IRRFFOLHA.ORIGEMIRRF "Vales"
+inline constexpr int kCodigoImpostoIRRFVale = 561;  // DARF 0561, IRRF on wages
+inline constexpr int kVariacaoImpostoIRRFVale = 1;  // its variation in IMPOSTO
+// The calculation type of an advance's income-tax row, whether the tax came
+// with the advance or with a later edit (the debt generation reads neither).
+inline constexpr int kTipoCalculoIRRFVale = 62;
+// The situation of the leave a type-98 advance writes (vacation-prize days),
+// with the origin it is written with (its removal looks for both).
+inline constexpr int kCodigoSitAfastamentoVale = 16;
+inline constexpr int kOrigemAfastamentoVale = 1;
+
+// CODIGOESTAB of the contract's FUNCLOCAL row with the latest DATATRANSF on
+// or before the date; 0 when there is none.
+int PegarEstabelecimentoFuncionario(int codigoEmpresa, int codigoFuncContr, TnData data);
+
 // Advance types with a vacation's acquisition period (DATAINICIAL).
 inline constexpr int kTipoValeFerias98 = 98;
 inline constexpr int kTipoValeFerias99 = 99;
@@ -117,6 +151,18 @@ class TnRuvDMVale : public TnDMClientDataSetRescisao {
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
 
+  // The provider's side effects of an applied insertion or modification
+  // (the row's values from the delta).
+  void ExecutarInsert(const TnDelta& delta);
+  void ExecutarModify(const TnDelta& delta);
+  // Writes the advance's income-tax row: seq is the row's own sequence
+  // among the contract's advance rows, seqVale the advance's (which the
+  // update and delete statements find it by).
+  void InsetIRRFFolhaIns(int codigoEmpresa, int codigoFuncContr, int codigoEstab, int seq, int codigoTipoCalc,
+                         TnData dataVale, const TnDecimal& vlBruto, const TnDecimal& vlDesconto, int seqVale);
+  // True when none of the values is null.
+  static bool VariavelIsNotNull(const TnValores& valores);
+
   // What the last check decided.
   TIRVale OperacaoIRVale() const { return FOperacaoIRVale; }
   bool DescontarValeEmFolha() const { return FDescontarValeEmFolha; }
@@ -149,6 +195,10 @@ class TnRuvDMVale : public TnDMClientDataSetRescisao {
   void MarcarAjusteManual();
 
   void RegerarParcelasAoConfirmar(std::unique_ptr<TnRuvUtilValeParams> parametros);
+  void ExcluirEfeitosDoVale(const TnDelta& delta);
+  void ExcluirAfastamentoAnterior(const TnDelta& delta);
+  void InserirIRRF(const TnDelta& delta, int codigoEstab);
+  void InserirAfastamento(const TnDelta& delta);
   TnDMClientDataSet* DetalheParcelas() const;
 
   std::unique_ptr<TnClientDataSet> curValeParcela;

@@ -13,6 +13,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nSQLNomeado_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -81,6 +82,27 @@ class RuvDMValeTeste : public teste::TnTesteModulo {
                              {"CODIGOFUNCCONTR", 1},
                              {"CODIGOEVENTO", 990},
                              {"VALOREVENTO", teste::Dec("33.33")}});
+  }
+
+  // "estab contract movement date seq value situation origin;" of the
+  // advance's debts.
+  std::string DebitosDoVale(int contrato, const char* data) {
+    return Linhas(std::string("SELECT CODIGOESTAB, TIPOMOVIMENTO, SEQVALE, CAST(VALORDEBITO AS VARCHAR(20)), "
+                                "SITUACAODEBITO, ORIGEMDADO FROM DEBITOFOLHA WHERE CODIGOEMPRESA = 1 AND "
+                                "CODIGOFUNCCONTR = ") +
+                    std::to_string(contrato) + " AND DATAVALE = '" + data + "' ORDER BY CHAVEDEBITOFOLHA");
+  }
+  std::string IRRFDoVale(int contrato, const char* data) {
+    return Linhas(std::string("SELECT SEQ, SEQVALE, CAST(BASEIRRF AS VARCHAR(20)), CAST(VALORIRRF AS VARCHAR(20)), "
+                                "CODIGOIMPOSTO, CODIGOTIPOCALC, CODIGOESTAB, TIPOIRRF FROM IRRFFOLHA WHERE "
+                                "CODIGOEMPRESA = 1 AND ORIGEMIRRF = 4 AND CODIGOFUNCCONTR = ") +
+                    std::to_string(contrato) + " AND DATAVALE = '" + data + "' ORDER BY SEQ");
+  }
+  std::string AfastamentosDoVale(int contrato) {
+    return Linhas(std::string("SELECT CAST(DATAAFAST AS VARCHAR(10)), CAST(DATATERMINO AS VARCHAR(10)), CODIGOSIT, "
+                                "ORIGEMDADO, ENVIARDATATERMINOESOCIAL FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND "
+                                "CODIGOFUNCCONTR = ") +
+                    std::to_string(contrato) + " AND CODIGOSIT = 16 ORDER BY DATAAFAST, SEQ");
   }
 
   TnRuvDMVale& Modulo() { return Abrir<TnRuvDMVale>("TnRuvDMVale"); }
@@ -569,6 +591,180 @@ TEST_P(RuvDMValeTeste, SelecaoPelaCompetenciaDasParcelas) {
     dm.Refresh();
     EXPECT_EQ(dm.nClientDataSet().RecordCount(), c.linhas) << c.de << " " << c.ate;
   }
+}
+
+// ---- The payroll debt, income tax and leave of an advance.
+
+// A new advance always gets its debt row, of its gross value, at the
+// worker's establishment of the date; without tax no income-tax row.
+TEST_P(RuvDMValeTeste, NovoValeGravaSeuDebito) {
+  Esvaziar({"FUNCPERCALCULO"});
+  auto& dm = Modulo();
+  ASSERT_EQ(Erro(dm, [&] {
+              Digitar(dm, {{"CODIGOFUNCCONTR", "2"}, {"CODIGOTIPOVALE", "5"}, {"DATAVALE", "05/05/2025"},
+                           {"VALORBRUTO", "100,00"}});
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(DebitosDoVale(2, "2025-05-05"), "1,4,1,100.00,1,1;");
+  EXPECT_EQ(IRRFDoVale(2, "2025-05-05"), "");
+  EXPECT_EQ(AfastamentosDoVale(2), "");
+  // The gross value follows an edit.
+  Localizar(dm, 2, "05/05/2025", 1);
+  dm.nClientDataSet().Edit();
+  DigitarCampo(dm, "VALORBRUTO", "120,00");
+  ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+  EXPECT_EQ(DebitosDoVale(2, "2025-05-05"), "1,4,1,120.00,1,1;");
+}
+
+// The establishment is the one of the latest transfer on or before the date.
+TEST_P(RuvDMValeTeste, EstabelecimentoDaData) {
+  Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATATRANSF", teste::Data("01/06/2025")},
+                       {"CODIGOESTAB", 2}, {"CLASSIFORGAN", "1"}, {"CODIGOMOTIVO", 1}, {"ORIGEMDADO", 2}});
+  struct Caso {
+    const char* data;
+    int estab;
+  } casos[] = {{"31/01/2024", 0}, {"01/02/2024", 1}, {"31/05/2025", 1}, {"01/06/2025", 2}, {"10/10/2025", 2}};
+  for (const Caso& c : casos) EXPECT_EQ(PegarEstabelecimentoFuncionario(1, 1, teste::Data(c.data)), c.estab) << c.data;
+  EXPECT_EQ(PegarEstabelecimentoFuncionario(1, 999, teste::Data("01/06/2025")), 0);
+}
+
+// The income tax withheld from an advance is its row of origin 4: written
+// when it becomes positive (calculation type 62 either way), updated while
+// it stays so, removed when it returns to 0, the debt row staying.
+TEST_P(RuvDMValeTeste, ImpostoDeRendaDoVale) {
+  Esvaziar({"FUNCPERCALCULO"});
+  auto& dm = Modulo();
+  ASSERT_EQ(Erro(dm, [&] {
+              Digitar(dm, {{"CODIGOFUNCCONTR", "2"}, {"CODIGOTIPOVALE", "5"}, {"DATAVALE", "05/05/2025"},
+                           {"VALORBRUTO", "100,00"}, {"DESCONTOIR", "15,00"}});
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(IRRFDoVale(2, "2025-05-05"), "1,1,100.00,15.00,561,62,1,1;");
+  EXPECT_EQ(Linhas("SELECT CAST(COMPET AS VARCHAR(10)), CAST(DATAPGTO AS VARCHAR(10)), VARIACAOIMPOSTO, ORIGEMDADO, "
+                   "COALESCE(CODIGOPERCALCULO, -1), COALESCE(CAST(DATAINICIAL AS VARCHAR(10)), '-') FROM IRRFFOLHA "
+                   "WHERE ORIGEMIRRF = 4 AND CODIGOFUNCCONTR = 2"),
+            "2025-05-01,2025-05-05,1,1,-1,-;");
+  struct Passo {
+    const char* desconto;
+    const char* irrf;
+  } passos[] = {
+      {"20,00", "1,1,100.00,20.00,561,62,1,1;"},
+      {"0,00", ""},
+      {"15,00", "1,1,100.00,15.00,561,62,1,1;"},
+  };
+  for (const Passo& p : passos) {
+    Localizar(dm, 2, "05/05/2025", 1);
+    dm.nClientDataSet().Edit();
+    DigitarCampo(dm, "DESCONTOIR", p.desconto);
+    ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "") << p.desconto;
+    EXPECT_EQ(IRRFDoVale(2, "2025-05-05"), p.irrf) << p.desconto;
+    EXPECT_EQ(DebitosDoVale(2, "2025-05-05"), "1,4,1,100.00,1,1;") << p.desconto;
+  }
+  // A second advance of the contract numbers its row after the first's.
+  ASSERT_EQ(Erro(dm, [&] {
+              Digitar(dm, {{"CODIGOFUNCCONTR", "2"}, {"CODIGOTIPOVALE", "5"}, {"DATAVALE", "06/05/2025"},
+                           {"VALORBRUTO", "50,00"}, {"DESCONTOIR", "5,00"}});
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(IRRFDoVale(2, "2025-05-06"), "2,1,50.00,5.00,561,62,1,1;");
+}
+
+// A type-98 advance is a leave of situation 16 from its date for its
+// NUMEROPARCELA days: one leave, whatever the number of edits.
+TEST_P(RuvDMValeTeste, AfastamentoDoValeDeFerias) {
+  Esvaziar({"FUNCPERCALCULO"});
+  auto& dm = Modulo();
+  ASSERT_EQ(Erro(dm, [&] {
+              Digitar(dm, {{"CODIGOFUNCCONTR", "2"}, {"CODIGOTIPOVALE", "98"}, {"DATAVALE", "05/07/2025"},
+                           {"DATAINICIAL", "03/06/2024"}, {"VALORBRUTO", "1000,00"}, {"NUMEROPARCELA", "10"}});
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(AfastamentosDoVale(2), "2025-07-05,2025-07-14,16,1,0;");
+  struct Passo {
+    const char* campo;
+    const char* valor;
+    const char* afastamentos;
+  } passos[] = {
+      {"VALORBRUTO", "900,00", "2025-07-05,2025-07-14,16,1,0;"},
+      {"VALORBRUTO", "800,00", "2025-07-05,2025-07-14,16,1,0;"},
+      {"NUMEROPARCELA", "5", "2025-07-05,2025-07-09,16,1,0;"},
+      {"CODIGOTIPOVALE", "5", ""},
+  };
+  for (const Passo& p : passos) {
+    Localizar(dm, 2, "05/07/2025", 1);
+    dm.nClientDataSet().Edit();
+    DigitarCampo(dm, p.campo, p.valor);
+    ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "") << p.campo << " " << p.valor;
+    EXPECT_EQ(AfastamentosDoVale(2), p.afastamentos) << p.campo << " " << p.valor;
+  }
+  // A leave the person typed on the same day stays, and numbers the next.
+  Semear("AFASTAMENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 3}, {"DATAAFAST", teste::Data("05/07/2025")},
+                         {"SEQ", 1}, {"CODIGOSIT", 16}, {"ORIGEMDADO", 2}});
+  ASSERT_EQ(Erro(dm, [&] {
+              Digitar(dm, {{"CODIGOFUNCCONTR", "3"}, {"CODIGOTIPOVALE", "98"}, {"DATAVALE", "05/07/2025"},
+                           {"DATAINICIAL", "17/03/2025"}, {"VALORBRUTO", "100,00"}, {"NUMEROPARCELA", "2"}});
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(Linhas("SELECT SEQ, ORIGEMDADO FROM AFASTAMENTO WHERE CODIGOFUNCCONTR = 3 AND DATAAFAST = '2025-07-05' "
+                   "ORDER BY SEQ"),
+            "1,2;2,1;");
+}
+
+// Deleting an advance takes its debt, income-tax and leave rows with it.
+TEST_P(RuvDMValeTeste, ExclusaoLevaDebitoImpostoEAfastamento) {
+  Esvaziar({"FUNCPERCALCULO"});
+  Conexao().Executar("UPDATE TIPOVALE SET POSSUIIRRF = '1' WHERE CODIGOTIPOVALE = 98");
+  auto& dm = Modulo();
+  ASSERT_EQ(Erro(dm, [&] {
+              Digitar(dm, {{"CODIGOFUNCCONTR", "2"}, {"CODIGOTIPOVALE", "98"}, {"DATAVALE", "05/07/2025"},
+                           {"DATAINICIAL", "03/06/2024"}, {"VALORBRUTO", "1000,00"}, {"DESCONTOIR", "15,00"},
+                           {"NUMEROPARCELA", "10"}});
+              dm.Gravar();
+            }),
+            "");
+  ASSERT_NE(DebitosDoVale(2, "2025-07-05"), "");
+  ASSERT_NE(IRRFDoVale(2, "2025-07-05"), "");
+  ASSERT_NE(AfastamentosDoVale(2), "");
+  Localizar(dm, 2, "05/07/2025", 1);
+  ASSERT_EQ(Erro(dm, [&] { dm.nClientDataSet().Delete(); dm.Gravar(); }), "");
+  EXPECT_EQ(DebitosDoVale(2, "2025-07-05"), "");
+  EXPECT_EQ(IRRFDoVale(2, "2025-07-05"), "");
+  EXPECT_EQ(AfastamentosDoVale(2), "");
+  // Another advance's debt stays.
+  EXPECT_EQ(DebitosDoVale(1, "2025-04-10"), "1,4,1,100.00,1,1;");
+}
+
+// A failing side effect fails the save: neither the advance nor its debt
+// is written.
+TEST_P(RuvDMValeTeste, FalhaNoAfastamentoDesfazTudo) {
+  Esvaziar({"FUNCPERCALCULO"});
+  const std::string* texto = PegarSQLNomeado(kSQLAfastamentoIns, TipoCon());
+  ASSERT_NE(texto, nullptr);
+  const std::string insercao = *texto;
+  RemoverSQL(kSQLAfastamentoIns);
+  auto& dm = Modulo();
+  const std::string erro = Erro(dm, [&] {
+    Digitar(dm, {{"CODIGOFUNCCONTR", "2"}, {"CODIGOTIPOVALE", "98"}, {"DATAVALE", "05/07/2025"},
+                 {"DATAINICIAL", "03/06/2024"}, {"VALORBRUTO", "1000,00"}, {"NUMEROPARCELA", "10"}});
+    dm.Gravar();
+  });
+  RegistrarSQL(kSQLAfastamentoIns, insercao);
+  EXPECT_NE(erro, "");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM VALE WHERE CODIGOFUNCCONTR = 2 AND DATAVALE = '2025-07-05'"), "0;");
+  EXPECT_EQ(DebitosDoVale(2, "2025-07-05"), "");
+  EXPECT_EQ(AfastamentosDoVale(2), "");
+}
+
+// The demo's advance carries the debt row its save writes.
+TEST_P(RuvDMValeTeste, ValeDaDemonstracaoTemSeuDebito) {
+  EXPECT_EQ(DebitosDoVale(1, "2025-04-10"), "1,4,1,100.00,1,1;");
+  EXPECT_TRUE(TnRuvDMVale::VariavelIsNotNull({TnValor(1), TnValor("x")}));
+  EXPECT_FALSE(TnRuvDMVale::VariavelIsNotNull({TnValor(1), TnValor()}));
 }
 
 }  // namespace

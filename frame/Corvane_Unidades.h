@@ -108,6 +108,8 @@
   U(nRuvDMProvisaoFerRat_U) \
   U(nRuvDMProvisao13_U) \
   U(nRuvDMProvisaoFerias_U) \
+  U(nRuvDMCalculoRateio_U) \
+  U(nRuvDMImpostoCalculo_U) \
   U(nRuvDMDireitoFerias_U) \
   U(nRuvDMDirFeriasDet_U) \
   U(nRuvDMPeriodoAquis_U) \
@@ -127,6 +129,7 @@
   U(nRuvDMListaGuiaAutomatizada_U) \
   U(nRuvDMSituacao_U) \
   U(nRuvDMAfastamento_U) \
+  U(nRuvSQLAfastamentosNomeados_U) \
   U(nRuvDMINSSComp_U) \
   U(nRuvDPGerarDebitoPIS_U) \
   U(nRuvDPLimparDebitoBase_U) \
@@ -171,6 +174,10 @@
   U(nRuvDCFuncionario_U) \
   U(nRuvDMEventoVariavelEve_U) \
   U(nRuvDMEventoVarPaiFunc_U) \
+  U(nRuvDMEventoEmp_U) \
+  U(nRuvDMEventoEmpresa_U) \
+  U(nRuvDMProcedimento_U) \
+  U(nRuvDMEventoFormula_U) \
   U(nRuvDCFuncContratoEstab_U) \
   U(nRuvDMFuncAnotacao_U) \
   U(nRuvDMFuncCompl_U) \

@@ -172,20 +172,15 @@ void TnRegrasGradeLancamento::ProporRateio(TnData inicio, TnData fim) {
   const int contrato = Inteiro("CODIGOFUNCCONTR");
   if (contrato == 0 || Inteiro("CODIGOEVENTO") == 0 || CodigoProced() != kProcedProporRateio) return;
   const TnValor empresa = ds.FieldByName("CODIGOEMPRESA").Valor();
-  const auto executar = [](std::unique_ptr<TnClientDataSet>& cursor, const char* nome, const TnParametros& p) {
-    if (!ExisteSQLNomeado(nome)) return false;
-    if (cursor)
-      RefreshSQL(*cursor, p);
-    else
-      cursor = ExecutarSQL(nome, p);
-    return !cursor->IsEmpty();
-  };
   TnClientDataSet* origem = nullptr;
-  if (executar(cursorRateio_, "FuncRateio04", {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}}))
+  if (AbrirOuRefrescarSQLNomeado(cursorRateio_, "FuncRateio04",
+                                 {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}}))
     origem = cursorRateio_.get();
-  else if (executar(cursorOutraEmp_, "FuncOutraEmp04",
-                    {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", inicio},
-                     {"DATAFINAL", fim}}))
+  else if (AbrirOuRefrescarSQLNomeado(cursorOutraEmp_, "FuncOutraEmp04",
+                                      {{"CODIGOEMPRESA", empresa},
+                                       {"CODIGOFUNCCONTR", contrato},
+                                       {"DATAINICIAL", inicio},
+                                       {"DATAFINAL", fim}}))
     origem = cursorOutraEmp_.get();
   if (!origem) return;
   origem->First();

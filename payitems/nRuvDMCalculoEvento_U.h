@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "nRuvDMResultadoEventoBase_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
-#include "platform/framework/values/nOrigemDado_U.h"
 
 namespace corvane {
 
@@ -33,25 +33,7 @@ inline constexpr const char* kClasseFuncPerCalculoCloud = "TnRuvDMFuncPerCalculo
 // processes that recalculate refresh by class name.
 inline constexpr const char* kSufixoFichaFinanceira = "_FichaFin";
 
-// The status text of a row's origin (fw::TextoOrigemLancamento, nOrigemDado_U.h).
-inline constexpr const char* kStatusOrigem = "Origem";
-
-class TnRuvDMCalculoEvento : public TnDMClientDataSet {
- public:
-  std::string PegarVerificaSelecao() const override;
-  void ConfigurarTabela() override;
-  void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
-  void ValidarDado() override;
-  void nClientDataSetAfterScroll() override;
-  void nClientDataSetAfterInsert() override;
-  void nClientDataSetAfterPost() override;
-  void nClientDataSetAfterCancel() override;
-
- private:
-  void MarcarValoresAutomaticos();
-  void MostrarOrigem();
-};
+class TnRuvDMCalculoEvento : public TnRuvDMResultadoEventoBase {};
 
 // The same module for the cloud record.
 class TnRuvDMCalculoEventoCloud : public TnRuvDMCalculoEvento {};

@@ -65,8 +65,6 @@ constexpr TnFatosClasse kFatosConsultaEventoFixo = ConsultaDe(
 
 constexpr const char* kVerificaSelecao = "CodigoEmpresa;CompetFinal_MAIORIGUAL;DataDem_MAIORIGUAL";
 
-constexpr int kTipoOutEmpLocacao = 1;
-
 // An open-ended entry passes any lowest last competence.
 std::optional<std::string> CondicaoCompetFinalAberta(const TnNomeSelecao& nome, const std::string& alias) {
   if (nome.operador != ">=" || !IguaisSemCaixa(nome.campo, "COMPETFINAL")) return std::nullopt;
@@ -264,15 +262,12 @@ void TnRuvDMEventoFixo::ChecarRubricaESocial() {
 // The inactive one of reference and value is stored as 0; an empty one too.
 
 void TnRuvDMEventoFixo::ChecarTipoOutraEmpresa() {
-  if (Inteiro("CODIGOOUTEMP") == 0) return;
-  const TnValor tipo = PegarValorCampo("OUTRAEMPEMP", "TIPOOUTEMP", "CODIGOEMPRESA = :E AND CODIGOOUTEMP = :O",
-                                       {{"E", Inteiro("CODIGOEMPRESA")}, {"O", Inteiro("CODIGOOUTEMP")}});
-  if (!tipo.EhNulo() && tipo.ComoInteger() == kTipoOutEmpLocacao) throw EnField("CODIGOOUTEMP", kMsgTipoOutraEmpresa);
+  fw::ChecarTipoOutraEmpresa(Contexto().Conexao(), Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOOUTEMP"));
 }
 
 void TnRuvDMEventoFixo::ChecarEstrutura() {
   const std::string estrutura = regras_.CodigoEstrutura();
-  if (estrutura == "97.05.03" || estrutura == "97.05.04") throw EnField("CODIGOEVENTO", kMsgEmprestimoCredito);
+  if (EhEstruturaEmprestimoCredito(estrutura)) throw EnField("CODIGOEVENTO", kMsgEmprestimoCredito);
   if (estrutura.starts_with("03")) throw std::runtime_error(kMsgEventoFerias);
 }
 

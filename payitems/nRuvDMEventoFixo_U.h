@@ -29,15 +29,13 @@
 #include "nRuvOEventosFixoVariavel_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "platform/payroll/nRegrasEventoEmpresa_U.h"  // kMsgTipoOutraEmpresa
 
 namespace corvane {
 
 using namespace fw;
 
 inline constexpr const char* kRelatorioEventoFixo = "nruvRREventoFixo";
-inline constexpr const char* kMsgTipoOutraEmpresa =
-    "Tipo Outra Empresa inválido para está rotina.\r\nUtilize a rotina Funcionário\\Históricos\\Locais-Filiais-"
-    "Tomadores de Serviço  ou \r\nUtilitários\\Locação de Mão de Obra.";
 inline constexpr const char* kMsgEventoFerias =
     "Eventos de férias não podem ser lançados nos Eventos Fixos. Efetue o lançamento diretamente no Movimento de "
     "Férias.";

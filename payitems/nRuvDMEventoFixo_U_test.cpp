@@ -494,9 +494,11 @@ TEST_P(EventoFixoTeste, LookupDoEventoSemOsInternos) {
   EXPECT_EQ(filtro, "CODIGOEVENTO < 5000");
   Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 10}, {"DATAINICIAL", teste::Data("01/01/2024")},
                        {"STATUS", 1}});
+  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 11}, {"DATAINICIAL", teste::Data("01/01/2024")},
+                       {"STATUS", 2}});
   filtro = "TIPOEVENTO = 1";
   dm.DepoisCriarFiltro(evento, filtro);
-  EXPECT_EQ(filtro, "((TIPOEVENTO = 1) and CODIGOEVENTO IN (10)) and CODIGOEVENTO < 5000");
+  EXPECT_EQ(filtro, "((TIPOEVENTO = 1) and CODIGOEVENTO NOT IN (11)) and CODIGOEVENTO < 5000");
   filtro.clear();
   dm.DepoisCriarFiltro(dm.nClientDataSet().FieldByName("CODIGOOUTEMP"), filtro);
   EXPECT_EQ(filtro, " TIPOOUTEMP <> 1");

@@ -186,11 +186,13 @@ constexpr const char* kClasseRelacionarSaida = "TnRuvDPRelacionarSaidaRecebiment
 constexpr int kEventoHomolognetHoras = 5002;
 
 // The details of a pay item, by class name: each shown when its registry is
-// installed.
+// installed. A detail that also opens on its own from the menu is a separate
+// instance here, by its suffix.
 struct TnDetalheEvento {
   const char* classe;
   const char* camposDetalhe;
   const char* titulo;
+  const char* sufixo = "";
 };
 constexpr TnDetalheEvento kDetalhesEvento[] = {
     {"TnRuvDMEventoHistorico", "CODIGOEVENTO", "Incidências"},
@@ -201,7 +203,7 @@ constexpr TnDetalheEvento kDetalhesEvento[] = {
     {"TnRuvDMEventoSubst", "CODIGOEVENTOREF", "Evento Substituto"},
     {"TnRuvDMEventoTabelaContabil", "CODIGOEVENTO", "Tabela Contábil"},
     {"TnRuvDMEventoBase", "CODIGOEVENTOREF", "Base Evento"},
-    {"TnRuvDMEventoFormula", "CODIGOEVENTO", "Fórmula"}};
+    {"TnRuvDMEventoFormula", "CODIGOEVENTO", "Fórmula", "EvDetFormula"}};
 
 int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
@@ -301,7 +303,7 @@ void TnRuvDMEvento::DataModuleCreate() {
   for (const TnDetalheEvento& d : kDetalhesEvento)
     if (nFindClass(d.classe))
       AddInfoDetalhe({.classe = d.classe, .camposMestre = "CODIGOEVENTO", .camposDetalhe = d.camposDetalhe,
-                      .nome = "", .titulo = d.titulo});
+                      .nome = d.sufixo, .titulo = d.titulo});
   CriarToolButton(ActionsDataSet(), "OrdenarEventos", "Ordenar Eventos",
                   {.imageIndex = 63, .shortCut = "F6", .onExecute = [this](TnAction&) { OrdenarEventos(); }});
   if (!HttpExe())

@@ -18,6 +18,7 @@
 #include "platform/framework/modules/nPainelModulo_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/modules/nExtrasFormulario_U.h"
+#include "platform/framework/modules/nEditorTexto_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nDescricoesLookup_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
@@ -457,7 +458,7 @@ json EntradasLivresJSON(fw::TnDMClientDataSet& dm) {
     const fw::TnDeclaracaoEntradaLivre& d = e.declaracao;
     json entrada = {{"name", d.nome},   {"caption", d.legenda}, {"type", fw::NomeTipoEntradaLivre(d.tipo)},
                     {"hint", d.hint},   {"after", d.depoisDe},  {"several", d.variosValores},
-                    {"lookup", nullptr}};
+                    {"browse", d.navegando}, {"lookup", nullptr}};
     // Offered only where the web client can open the registry, as a field's.
     const fw::TnAction* action =
         d.lookupClasse.empty() || !dm.TemContexto() ? nullptr : Actions(dm.Contexto()).FindAction("act" + d.lookupClasse);
@@ -482,6 +483,50 @@ json ListasFormularioJSON(fw::TnDMClientDataSet& dm) {
   json lista = json::array();
   for (const fw::TnLinhasListaFormulario& l : fw::ListasFormulario(dm))
     lista.push_back({{"name", l.nome}, {"caption", l.legenda}, {"columns", l.legendas}, {"rows", l.linhas}});
+  return lista;
+}
+
+// The memo fields' insertion menus, with their groups as they stand now.
+json MenusInsercaoJSON(fw::TnDMClientDataSet& dm) {
+  json lista = json::array();
+  for (const fw::TnMenuInsercao& m : fw::MenusInsercao(dm)) {
+    json grupos = json::array();
+    for (const fw::TnGrupoInsercao& g : m.grupos ? m.grupos() : std::vector<fw::TnGrupoInsercao>{}) {
+      json itens = json::array();
+      for (const fw::TnItemInsercao& i : g.itens)
+        itens.push_back({{"name", i.nome}, {"caption", i.legenda}, {"hint", i.dica}, {"text", i.texto}});
+      grupos.push_back({{"caption", g.legenda}, {"hint", g.dica}, {"items", std::move(itens)}});
+    }
+    lista.push_back({{"name", m.nome},
+                     {"field", m.campo},
+                     {"caption", m.legenda},
+                     {"hint", m.dica},
+                     {"shortCut", m.atalho},
+                     {"dialog", m.legendaDialogo.empty() ? json(nullptr)
+                                                         : json{{"caption", m.legendaDialogo},
+                                                                {"columns", m.colunasDialogo}}},
+                     {"groups", std::move(grupos)}});
+  }
+  return lista;
+}
+
+// The memo fields edited as scripts.
+json EditoresScriptJSON(fw::TnDMClientDataSet& dm) {
+  json lista = json::array();
+  for (const fw::TnEditorScript& e : fw::EditoresScript(dm)) {
+    json palavras = json::array(), modelos = json::array();
+    for (const fw::TnPalavraCompletar& p : e.palavras) palavras.push_back({{"insert", p.inserir}, {"shown", p.exibir}});
+    for (const auto& [nome, texto] : e.modelos) modelos.push_back({{"name", nome}, {"text", texto}});
+    lista.push_back({{"field", e.campo},
+                     {"language", e.linguagem},
+                     {"font", e.fonte},
+                     {"fontSize", e.tamanhoFonte},
+                     {"words", std::move(palavras)},
+                     {"triggers", e.disparaCompletar},
+                     {"hint", static_cast<bool>(e.dicaParametro)},
+                     {"jump", static_cast<bool>(e.saltarBloco)},
+                     {"templates", std::move(modelos)}});
+  }
   return lista;
 }
 
@@ -554,6 +599,8 @@ json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std
           {"actions", AcoesJSON(dm)},
           {"options", OpcoesJSON(dm)},
           {"inputs", EntradasLivresJSON(dm)},
+          {"textMenus", MenusInsercaoJSON(dm)},
+          {"scriptEditors", EditoresScriptJSON(dm)},
           {"form", FormJSON(dm)}};
 }
 
@@ -942,6 +989,55 @@ void AcaoModulo(fw::TnDMClientDataSet& dm, const json& corpo) {
   }
 }
 
+// A click on an insertion menu's item: [from, to) of the field's text (code
+// points) replaced by the item's text, typed as the person types the field.
+json InserirTexto(fw::TnContextoHost& contexto, const json& corpo) {
+  fw::TnDMClientDataSet& dm = Cadastro(InstanciaPermitida(contexto, corpo, fw::TnPermissao::Gravar));
+  const std::string menu = Texto(corpo, "menu"), item = Texto(corpo, "item");
+  const fw::TnMenuInsercao* m = fw::MenuInsercao(dm, menu);
+  if (!m) throw EApiWeb(404, "Menu desconhecido: " + menu);
+  const std::string campo = m->campo;
+  const int de = std::max(0, Inteiro(corpo, "from", 0));
+  const int ate = std::max(de, Inteiro(corpo, "to", de));
+  fw::TnResultadoInsercao r;
+  try {
+    r = fw::InserirItemMenu(dm, menu, item, static_cast<std::size_t>(de), static_cast<std::size_t>(ate));
+  } catch (const std::invalid_argument& e) {
+    throw EApiWeb(404, e.what());
+  }
+  const fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const bool temLinha = ds.EmEdicao() || (ds.Active() && !ds.IsEmpty());
+  return {{"inserted", r.inserido},
+          {"text", temLinha ? ds.FieldByName(campo).Text() : std::string()},
+          {"caret", r.cursor},
+          {"form", FormJSON(dm)}};
+}
+
+fw::TnDMClientDataSet& ComEditorScript(fw::TnContextoHost& contexto, const json& corpo, std::string& campo) {
+  fw::TnDMClientDataSet& dm = Cadastro(InstanciaPermitida(contexto, corpo));
+  campo = Texto(corpo, "field");
+  if (!fw::EditorScript(dm, campo)) throw EApiWeb(404, "O campo " + campo + " não tem editor de script");
+  return dm;
+}
+
+// Shift+Ctrl+Space: the function around the caret and the parameter it is in.
+json DicaScript(fw::TnContextoHost& contexto, const json& corpo) {
+  std::string campo;
+  fw::TnDMClientDataSet& dm = ComEditorScript(contexto, corpo, campo);
+  const auto dica = fw::PedirDicaParametro(dm, campo, Texto(corpo, "line", false), Inteiro(corpo, "column", 0));
+  if (!dica) return {{"hint", nullptr}};
+  return {{"hint", {{"function", dica->funcao}, {"parameter", dica->parametro}, {"lines", dica->linhas}}}};
+}
+
+// Ctrl+Alt+Left: where the caret goes from the block word it is on.
+json SaltoScript(fw::TnContextoHost& contexto, const json& corpo) {
+  std::string campo;
+  fw::TnDMClientDataSet& dm = ComEditorScript(contexto, corpo, campo);
+  const fw::TnPosicaoTexto para = fw::PedirSaltoBloco(
+      dm, campo, Texto(corpo, "text", false), {Inteiro(corpo, "line", 0), Inteiro(corpo, "column", 0)});
+  return {{"line", para.linha}, {"column", para.coluna}};
+}
+
 json Aplicar(fw::TnContextoHost& contexto, const json& corpo) {
   json form = NoCadastro<Gravar, fw::TnPermissao::Gravar>(contexto, corpo);
   form["saved"] = true;
@@ -1239,6 +1335,9 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"module.panelSave", NoCadastro<GravarPainel, fw::TnPermissao::Gravar>},
       {"module.option", NoCadastro<DefinirOpcao>},
       {"module.close", Fechar},
+      {"module.insertText", InserirTexto},
+      {"module.scriptHint", DicaScript},
+      {"module.scriptJump", SaltoScript},
       {"module.export", Exportar},
       {"process.open", AbrirProcesso},
       {"process.setParam", DefinirParametro},

@@ -77,6 +77,21 @@
 //                    captions as the header row, the grid's pt-BR texts; CSV in UTF-8 with BOM and
 //                    ';', XLSX with numbers as numbers
 //   module.close     {"instance"} -> {}
+//   module.insertText {"instance","menu","item","from","to"} -> {"inserted","text","caret","form"}: an
+//                    insertion menu's item replaces [from, to) of its field's text (code points;
+//                    from == to inserts at the caret), typed as the person types the field; the
+//                    menu's own name inserts nothing (inserted false); 404 an unknown menu or item
+//   module.scriptHint {"instance","field","line","column"} -> {"hint":{"function","parameter"(from 0),
+//                    "lines":[text]} or null}: the parameter hint of a script editor's line
+//   module.scriptJump {"instance","field","text","line","column"} -> {"line","column"} (from 0): where
+//                    the block jump takes the caret
+//                    The module's description carries the memo aids:
+//                    "textMenus":[{"name","field","caption","hint","shortCut",
+//                                  "dialog":{"caption","columns":[2 captions]} or null,
+//                                  "groups":[{"caption","hint","items":[{"name","caption","hint","text"}]}]}]
+//                    (the groups as they stand when the module is opened),
+//                    "scriptEditors":[{"field","language","font","fontSize","words":[{"insert","shown"}],
+//                                      "triggers","hint","jump","templates":[{"name","text"}]}]
 //   process.open     {"action"} -> {"instance","caption","params":[param]}
 //   process.setParam {"instance","alias","text"} -> {"params":[param]} (dependent items react)
 //   process.run      {"instance","params"?:{alias:text}} -> {"completed":bool}; the answer's "tree"

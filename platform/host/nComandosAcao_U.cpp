@@ -11,6 +11,7 @@
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 
@@ -31,8 +32,13 @@ int ComandoAcao(fw::TnExecucao& execucao) {
   return ComoComandoModulo(execucao, [&] {
     const auto& posicionais = execucao.argumentos.Posicionais();
     const std::string& nomeAcao = posicionais[1];
-    const fw::TnParesCampo registro = ParesDaLinha({posicionais.begin() + 2, posicionais.end()});
+    const fw::TnParesCampo pares = ParesDaLinha({posicionais.begin() + 2, posicionais.end()});
     fw::TnDMClientDataSet& dm = ModuloDaLinha(execucao);
+    // The form's free inputs named on the line are typed once the row is
+    // found, as a person fills them before pressing the button; the other
+    // names pick the row.
+    fw::TnParesCampo registro, entradas;
+    for (const auto& par : pares) (fw::TemEntradaLivre(dm, par.first) ? entradas : registro).push_back(par);
     fw::TnAction* acao = nullptr;
     try {
       acao = &fw::AcaoDoModulo(dm, nomeAcao);
@@ -48,6 +54,7 @@ int ComandoAcao(fw::TnExecucao& execucao) {
     if (registro.empty() && !dm.nClientDataSet().IsEmpty())
       throw fw::EArgumentoInvalido("Informe o registro (CAMPO=VALOR ...)");
     if (!registro.empty()) fw::LocalizarRegistroUnico(dm, registro);
+    for (const auto& [nome, valor] : entradas) fw::DigitarCampo(dm, nome, valor);
     try {
       fw::ExecutarAcaoModulo(dm, acao->Nome());
     } catch (const fw::EAcaoModuloDesabilitada& e) {

@@ -28,6 +28,7 @@ namespace host {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const fw::TnRegistroDeclaracoes kTabela("platform/host", "tests/comandosacao.tbl", R"(
 TABLE TSTACAOPASSO "Passos"
@@ -371,6 +372,14 @@ TEST_F(ComandoExtrasTest, AcaoAlternaOBotao) {
   EXPECT_THAT(saida_.str(), HasSubstr("Ação executada: Inserir anteriores (GRUPO=2;SEQ=1)\n"));
   EXPECT_THAT(saida_.str(), HasSubstr("\nBotão Inserir anteriores: pressionado\n"));
   EXPECT_THAT(saida_.str(), HasSubstr("[SEQ] Passo Livre (verde)\n"));
+}
+
+// A free input named on the line is typed into the form, not taken for a
+// key: here through the input's own state (off while browsing).
+TEST_F(ComandoExtrasTest, AcaoDigitaAsEntradasLivres) {
+  EXPECT_EQ(Tavirel({"action", "TstExtrasPasso", "Retroativo", "GRUPO=2", "Permite=0"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("Permite: O campo Permite Erro não pode ser alterado\n"));
+  EXPECT_THAT(saida_.str(), Not(HasSubstr("Ação executada")));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void DefinirUsuario(fw::TnExecucao& execucao) {
   if (nome.empty()) return;
   const std::optional<TnUsuarioWeb> usuario = UsuarioDoComando(execucao.contexto.Conexao(), nome);
   if (!usuario) throw fw::EArgumentoInvalido("Usuário não encontrado: " + nome);
-  execucao.contexto.DefinirUsuario(usuario->codigo, usuario->nome);
+  execucao.contexto.DefinirUsuario(usuario->codigo, usuario->nome, usuario->administrador);
   InstalarDireitos(execucao.contexto, *usuario);
 }
 

@@ -39,6 +39,7 @@ namespace {
 
 constexpr const char* kOpcaoListen = "--listen";
 constexpr const char* kOpcaoWeb = "--web";
+constexpr const char* kOpcaoCodeMirror = "--codemirror";
 constexpr const char* kOpcaoOciosidade = "--idle-minutes";
 constexpr const char* kOpcaoCookieSeguro = "--secure-cookie";
 constexpr const char* kOpcaoDuracaoSessao = "--session-hours";
@@ -66,6 +67,14 @@ fs::path PastaWeb(const fw::TnArgumentos& argumentos) {
   if (pasta.empty())
     if (const char* ambiente = std::getenv("TAVIREL_WEB_DIR"); ambiente && *ambiente) pasta = ambiente;
   return fs::absolute(pasta.empty() ? fs::path("web") : fs::path(pasta));
+}
+
+// The code editor's folder: the option, else TAVIREL_CODEMIRROR_DIR, else the Debian package's.
+fs::path PastaCodeMirror(const fw::TnArgumentos& argumentos) {
+  std::string pasta = argumentos.Valor(kOpcaoCodeMirror);
+  if (pasta.empty())
+    if (const char* ambiente = std::getenv("TAVIREL_CODEMIRROR_DIR"); ambiente && *ambiente) pasta = ambiente;
+  return fs::absolute(pasta.empty() ? fs::path(kPastaCodeMirrorPadrao) : fs::path(pasta));
 }
 
 std::vector<std::string> NomesServidor(const fw::TnArgumentos& argumentos) {
@@ -127,6 +136,7 @@ int ComandoServe(fw::TnExecucao& execucao) {
   TnConfigServidorWeb config;
   config.banco = fw::BancoDoComando(argumentos);
   config.pastaWeb = PastaWeb(argumentos);
+  config.pastaCodeMirror = PastaCodeMirror(argumentos);
   config.ociosidade = std::chrono::minutes(
       LerInteiro(argumentos.Valor(kOpcaoOciosidade, "30"), 1, 24 * 60,
                  "--idle-minutes: informe os minutos, de 1 a 1440"));
@@ -306,6 +316,10 @@ void AdicionarComandosWeb(fw::TnTabelaComandos& tabela, TnLeitorSenha lerSenha) 
                                {.nome = kOpcaoWeb,
                                 .valor = "DIR",
                                 .descricao = "Pasta do cliente web (padrão: TAVIREL_WEB_DIR, senão ./web)"},
+                               {.nome = kOpcaoCodeMirror,
+                                .valor = "DIR",
+                                .descricao = "Pasta do editor de código do cliente web (padrão: TAVIREL_CODEMIRROR_DIR, "
+                                             "senão /usr/share/javascript/codemirror)"},
                                {.nome = kOpcaoOciosidade,
                                 .valor = "N",
                                 .descricao = "Minutos sem uso que encerram uma sessão (padrão 30)"},

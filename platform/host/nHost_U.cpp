@@ -14,6 +14,7 @@
 #include "nComandosBanco_U.h"
 #include "nComandosMenu_U.h"
 #include "nComandosAcao_U.h"
+#include "nComandosEditorTexto_U.h"
 #include "nComandosModulo_U.h"
 #include "nComandosSelecao_U.h"
 #include "nComandosWeb_U.h"
@@ -103,6 +104,7 @@ fw::TnTabelaComandos ComandosTavirel() {
   AdicionarOpcoesSelecao(tabela);
   AdicionarComandosModulo(tabela);
   AdicionarComandoAcao(tabela);
+  AdicionarComandosEditorTexto(tabela);
   AdicionarComandosWeb(tabela);
   return tabela;
 }

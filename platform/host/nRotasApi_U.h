@@ -13,6 +13,7 @@
 //   GET    /api/instances/{instance}/rows?page=&size=&sort=&filter=
 //   POST   /api/instances/{instance}/{op}        goto edit insert setField fieldButton post apply
 //                                                cancel delete detail param run call
+//                                                insertText scriptHint scriptJump (a memo's aids)
 //   DELETE /api/instances/{instance}             module.close
 //   GET    /api/operations/{operation}           the state of a waiting or running operation
 //   POST   /api/operations/{operation}/answer    {"index": n}

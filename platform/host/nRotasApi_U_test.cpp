@@ -380,6 +380,24 @@ TEST_F(RotasApiTest, GravacaoSobreAlteracaoDeOutraSessaoRecusada) {
 
 // A date-time typed with its time keeps it through the form, back in the
 // form's text and in the row saved; without one it is midnight.
+// A memo's aids are operations of the instance: a registry without them
+// answers the module's refusal, not an unknown operation.
+TEST_F(RotasApiTest, AjudasDoMemoPelaInstancia) {
+  InserirCargos(banco_, 1);
+  const int porta = servidor_->Iniciar("127.0.0.1", 0);
+  TnNavegadorApi ana(porta);
+  ana.Entrar("ana", "senha-ana");
+  const std::string instancia = ana.Post("/api/modules/" + std::string(kAcaoCargo)).second["result"].value("instance", "");
+  const auto [s1, menu] = ana.Post("/api/instances/" + instancia + "/insertText", {{"menu", "Fórmulas"}, {"item", "condIF"}});
+  EXPECT_EQ(s1, 404);
+  EXPECT_EQ(menu["error"], "Menu desconhecido: Fórmulas");
+  const auto [s2, dica] = ana.Post("/api/instances/" + instancia + "/scriptHint", {{"field", "NOMECARGO"}, {"line", ""}});
+  EXPECT_EQ(s2, 404);
+  EXPECT_EQ(dica["error"], "O campo NOMECARGO não tem editor de script");
+  EXPECT_EQ(ana.Post("/api/instances/" + instancia + "/scriptJump", {{"field", "NOMECARGO"}}).first, 404);
+  servidor_->Parar();
+}
+
 TEST_F(RotasApiTest, DataHoraDigitadaGuardaAHora) {
   InserirCargos(banco_, 1);
   const TnSessao ana = Entrar("ana", "senha-ana");

@@ -618,8 +618,13 @@ void TnServidorWeb::VerificarDireito(const TnRotaWeb& rota, const TnPedidoWeb& p
 }
 
 TnRespostaWeb TnServidorWeb::ArquivoEstatico(const TnPedidoWeb& pedido) const {
-  if (config_.pastaWeb.empty()) throw EnErroWeb(404, "Arquivo não encontrado");
-  const fs::path arquivo = CaminhoEstatico(config_.pastaWeb, pedido.caminho);
+  // The code editor's files come from its own folder, under its prefix.
+  const bool editor = std::string_view(pedido.caminho).starts_with(kPrefixoCodeMirror);
+  const fs::path& pasta = editor ? config_.pastaCodeMirror : config_.pastaWeb;
+  if (pasta.empty()) throw EnErroWeb(404, "Arquivo não encontrado");
+  const fs::path arquivo = CaminhoEstatico(
+      pasta, editor ? std::string_view(pedido.caminho).substr(std::string_view(kPrefixoCodeMirror).size())
+                    : std::string_view(pedido.caminho));
   TnRespostaWeb resposta;
   resposta.corpo = LerArquivo(arquivo);
   resposta.tipo = TipoDoArquivo(arquivo);
@@ -650,7 +655,7 @@ std::unique_ptr<fw::TnContextoHost> TnServidorWeb::CriarContexto(std::unique_ptr
   auto contexto = std::make_unique<fw::TnContextoHost>(std::move(conexao));
   fw::TnEscopoContexto escopo(*contexto);
   try {
-    contexto->DefinirUsuario(usuario.codigo, usuario.nome);
+    contexto->DefinirUsuario(usuario.codigo, usuario.nome, usuario.administrador);
     InstalarDireitos(*contexto, usuario);
     if (config_.prepararContexto) config_.prepararContexto(*contexto, usuario);
   } catch (...) {

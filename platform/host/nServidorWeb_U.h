@@ -103,9 +103,17 @@ struct TnRotaWeb {
 };
 TnAcaoDaRota AcaoFixa(std::string nomeAction);
 
+// Where the Debian package of the code editor puts it, and the URL prefix
+// its files are served under.
+inline constexpr const char* kPastaCodeMirrorPadrao = "/usr/share/javascript/codemirror";
+inline constexpr const char* kPrefixoCodeMirror = "/codemirror/";
+
 struct TnConfigServidorWeb {
   std::string banco = {};            // each session opens its own connection to it
   std::filesystem::path pastaWeb = {};  // static files; empty: none served
+  // The code editor the web client edits scripts with, served under
+  // kPrefixoCodeMirror; empty: not served.
+  std::filesystem::path pastaCodeMirror = kPastaCodeMirrorPadrao;
   std::chrono::steady_clock::duration ociosidade = kOciosidadePadrao;
   std::chrono::steady_clock::duration duracaoMaximaSessao = kDuracaoMaximaPadrao;  // however used
   size_t maxSessoesPorUsuario = kMaxSessoesPorUsuarioPadrao;  // a new one ends the user's oldest

@@ -701,6 +701,38 @@ TEST_F(ServidorWebTest, StaticFilesOnlyFromTheWebFolder) {
   }
 }
 
+// The code editor's files come from their own folder under their prefix,
+// never from outside it; without the folder they are not there.
+TEST_F(ServidorWebTest, CodeEditorFilesFromTheirFolder) {
+  const fs::path editor = pastaWeb_.parent_path() / ("cm_" + pastaWeb_.filename().string());
+  fs::create_directories(editor / "lib");
+  std::ofstream(editor / "lib" / "codemirror.js") << "var CodeMirror;";
+  auto servidor = OutroServidor([&](TnConfigServidorWeb& c) {
+    c.pastaWeb = pastaWeb_;
+    c.pastaCodeMirror = editor;
+  });
+  TnNavegador n(servidor->Porta());
+  auto r = n.Get("/codemirror/lib/codemirror.js");
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->status, 200);
+  EXPECT_EQ(r->body, "var CodeMirror;");
+  EXPECT_THAT(r->get_header_value("Content-Type"), HasSubstr("text/javascript"));
+  for (const char* caminho : {"/codemirror/../segredo.txt", "/codemirror/%2e%2e/%2e%2e/segredo.txt",
+                              "/codemirror/lib/../../segredo.txt", "/codemirror/index.html"}) {
+    auto recusa = n.Get(caminho);
+    ASSERT_TRUE(recusa) << caminho;
+    EXPECT_GE(recusa->status, 400) << caminho;
+    EXPECT_THAT(recusa->body, Not(HasSubstr("fora da pasta"))) << caminho;
+  }
+  auto semPasta = OutroServidor([&](TnConfigServidorWeb& c) {
+    c.pastaWeb = pastaWeb_;
+    c.pastaCodeMirror.clear();
+  });
+  auto ausente = TnNavegador(semPasta->Porta()).Get("/codemirror/lib/codemirror.js");
+  ASSERT_TRUE(ausente);
+  EXPECT_EQ(ausente->status, 404);
+}
+
 TEST_F(ServidorWebTest, PortInUseIsAClearError) {
   TnServidorWeb outro(TnConfigServidorWeb{.banco = banco_});
   EXPECT_THROW(outro.Iniciar("127.0.0.1", porta_), std::runtime_error);

@@ -7,15 +7,23 @@
 // TIPOLOGRADOUROEMPRESA). PegarFiltro takes the
 // lookup's filter text and gives the one to use instead. A company with no copy rows uses the general
 // registry whole; a copy row with a STATUS other than 1 is not offered.
+// The pay items are the exception: EVENTOEMP holds a status per pay item,
+// not a copy, so every pay item is offered except those the company made
+// inactive (as EhEventoInativo reads the same rows).
 #include <string>
 #include <string_view>
 
 namespace fw {
 
+// Copia: the company's rows are the codes it may use; SoInativos: every
+// code may be used except those whose row is not active.
+enum class TnModoRegistroEmpresa { Copia, SoInativos };
+
 class TnRegistroEmpresa {
  public:
   // codigoEmpresa 0: the active company.
-  TnRegistroEmpresa(std::string_view tabela, std::string_view campo, int codigoEmpresa = 0);
+  TnRegistroEmpresa(std::string_view tabela, std::string_view campo, int codigoEmpresa = 0,
+                    TnModoRegistroEmpresa modo = TnModoRegistroEmpresa::Copia);
   virtual ~TnRegistroEmpresa() = default;
 
   // The filter (in the datasets' filter language) narrowed to the company's codes.
@@ -25,6 +33,7 @@ class TnRegistroEmpresa {
  private:
   std::string tabela_, campo_;
   int empresa_;
+  TnModoRegistroEmpresa modo_;
 };
 
 class TnCargoEmpresa : public TnRegistroEmpresa {
@@ -49,10 +58,11 @@ class TnEscalaEmpresa : public TnRegistroEmpresa {
   explicit TnEscalaEmpresa(int codigoEmpresa = 0) : TnRegistroEmpresa("ESCALAEMPRESA", "CODIGOESCALA", codigoEmpresa) {}
 };
 
-// The company's pay items (EVENTOEMP).
+// The company's pay items (EVENTOEMP): all but the inactive ones.
 class TnEventoEmpresa : public TnRegistroEmpresa {
  public:
-  explicit TnEventoEmpresa(int codigoEmpresa = 0) : TnRegistroEmpresa("EVENTOEMP", "CODIGOEVENTO", codigoEmpresa) {}
+  explicit TnEventoEmpresa(int codigoEmpresa = 0)
+      : TnRegistroEmpresa("EVENTOEMP", "CODIGOEVENTO", codigoEmpresa, TnModoRegistroEmpresa::SoInativos) {}
 };
 
 class TnSindicatoEmpresa : public TnRegistroEmpresa {

@@ -166,13 +166,17 @@ TEST_P(RuvDMTipoAulaTeste, EventosDaEmpresaNoLookup) {
   EXPECT_EQ(filtro, "");
   Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 10}, {"DATAINICIAL", Data("01/01/2024")}, {"STATUS", 1}});
   Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 11}, {"DATAINICIAL", Data("01/01/2024")}, {"STATUS", 2}});
-  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 2}, {"CODIGOEVENTO", 12}, {"DATAINICIAL", Data("01/01/2024")}, {"STATUS", 1}});
+  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 2}, {"CODIGOEVENTO", 12}, {"DATAINICIAL", Data("01/01/2024")}, {"STATUS", 2}});
+  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 11}, {"DATAINICIAL", Data("01/01/2024")}, {"STATUS", 2},
+                       {"IDETABRUBREXTERIOR", "E"}});
   filtro.clear();
   tipos.DepoisCriarFiltro(evento, filtro);
-  EXPECT_EQ(filtro, "CODIGOEVENTO IN (10)");
+  // Every pay item but the company's inactive ones (another company's do not
+  // count), the abroad twin counted once.
+  EXPECT_EQ(filtro, "CODIGOEVENTO NOT IN (11)");
   filtro = "TIPOEVENTO = 1";
   eventos.DepoisCriarFiltro(eventos.nClientDataSet().FieldByName("CODIGOEVENTO"), filtro);
-  EXPECT_EQ(filtro, "(TIPOEVENTO = 1) and CODIGOEVENTO IN (10)");
+  EXPECT_EQ(filtro, "(TIPOEVENTO = 1) and CODIGOEVENTO NOT IN (11)");
   filtro.clear();
   tipos.DepoisCriarFiltro(descricao, filtro);  // another field's lookup is left alone
   EXPECT_EQ(filtro, "");

@@ -8,7 +8,8 @@
 // the one current record: details following their master, a delete asked
 // first, a duplicate key corrected in place, unsaved changes kept on leaving,
 // a reload back on the same screen and record; a consultation without editing
-// buttons and a detail shown only for the rows that have it.
+// buttons and a detail shown only for the rows that have it; a script in the
+// code editor with its completion, and a formula's insertion menu.
 // A screenshot of each step goes to the artifacts folder.
 import { spawn, spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -672,6 +673,97 @@ async function testarTelefone(pagina) {
   if (!(await pagina.locator("#arvore-menu").isVisible())) throw new Error("o menu não voltou na tela larga");
 }
 
+// A memo's aids. The procedures' script in the code editor: the row's text
+// shown, the completion list by Ctrl+Space with its shown lines, the rules'
+// dialog from the context menu inserting at the caret. The pay-item formula:
+// the "Fórmulas" button's own click inserts nothing, its "condIF" item
+// replaces the selected text, and the row saves with it.
+async function testarEditorTexto(pagina) {
+  await abrirNoMenu(pagina, ["Cadastros", "Cálculo"], "actTnRuvDMProcedimento");
+  const tela = pagina.locator("section.cadastro").first();
+  await tela.locator("table.grade tbody tr", { hasText: "Salário" }).first().click();
+  const editor = tela.locator(".campo[data-field=DETALHPROCED] .CodeMirror.editor-script");
+  await editor.waitFor();
+  await editor.locator(".CodeMirror-code", { hasText: "ResultadoReferencia := vDiasTrabalhados" }).waitFor();
+  await tela.locator(".barra button:text-is('Alterar')").click();
+  await tela.locator(".barra button:text-is('Gravar'):not([disabled])").waitFor();
+  await editor.locator(".CodeMirror-code").click();
+  await pagina.keyboard.press("Control+End");
+  await pagina.keyboard.press("Enter");
+  await pagina.keyboard.type("Resul");
+  await pagina.keyboard.press("Control+Space");
+  const lista = pagina.locator(".CodeMirror-hints");
+  await lista.locator("li", { hasText: "ResultadoValor" }).waitFor();
+  await lista.locator("li b", { hasText: "ResultadoBase" }).waitFor();  // the name in bold, after its kind
+  if (await lista.locator("li", { hasText: "Ano" }).count()) throw new Error("a lista não se restringiu ao prefixo");
+  await foto(pagina, "editor-script-completar");
+  await pagina.keyboard.press("Enter");
+  await lista.waitFor({ state: "detached" });
+  await editor.locator(".CodeMirror-code", { hasText: /ResultadoValor\s*$/ }).waitFor();
+  // Esc closes the list, the row still being edited.
+  await pagina.keyboard.press("Control+Space");
+  await lista.waitFor();
+  await pagina.keyboard.press("Escape");
+  await lista.waitFor({ state: "detached" });
+  await tela.locator(".estado", { hasText: "Alterando" }).waitFor();
+  // The server's hint: the nested call skipped, the second parameter marked.
+  await pagina.keyboard.type(" := Ano(Dia(x), ");
+  await pagina.keyboard.press("Shift+Control+Space");
+  await pagina.locator(".dica-script[data-parameter='1']", { hasText: "Ano" }).waitFor();
+  await foto(pagina, "editor-script-dica");
+  await pagina.keyboard.type("1);");
+  await pagina.locator(".dica-script").waitFor({ state: "detached" });
+  // The rules' dialog at the caret.
+  await pagina.keyboard.press("Enter");
+  await pagina.keyboard.type("ResultadoBase := ");
+  await editor.click({ button: "right" });
+  await pagina.locator(".menu-texto li[data-menu]").first().click();
+  const dialogo = pagina.locator("dialog.dialogo-insercao[open]");
+  await dialogo.locator("tr[data-item=TruncarValor]").click();
+  await foto(pagina, "editor-script-regras");
+  await dialogo.locator("button:text-is('OK')").click();
+  await dialogo.waitFor({ state: "detached" });
+  await editor.locator(".CodeMirror-code", { hasText: "TruncarValor" }).waitFor();
+  await tela.locator(".barra button:text-is('Cancelar')").click();
+  await tela.locator(".barra button:text-is('Incluir'):not([disabled])").waitFor();
+  await editor.locator(".CodeMirror-code", { hasText: "TruncarValor" }).waitFor({ state: "detached" });
+
+  await abrirNoMenu(pagina, ["Funcionários", "Cadastros"], "actTnRuvDMEventoFormula");
+  const formula = pagina.locator("section.cadastro").first();
+  await formula.locator("table.grade tbody tr", { hasText: "EventoValor(1)" }).first().click();
+  const texto = formula.locator("textarea[name=FORMULA]");
+  await texto.waitFor();
+  if ((await texto.inputValue()) !== "EventoValor(1) * 10 / 100") throw new Error("a fórmula mostrada: " + (await texto.inputValue()));
+  // The test's contract is typed while the row is only shown; the result
+  // comes back as the screen's status text (Ana has no gratification in March).
+  const contrato = formula.locator(".campo[data-field=CodigoFuncContr] input");
+  await contrato.fill("1");
+  await contrato.press("Tab");
+  await formula.locator(".barra button:text-is('Testar')").click();
+  await formula.getByText("Resultado: 0", { exact: true }).waitFor();
+  const botao = formula.locator(".campo[data-field=FORMULA] button.botao-menu-texto", { hasText: "Fórmulas" });
+  if ((await botao.getAttribute("title")) !== "Listagem das fórmulas") throw new Error("a dica do botão Fórmulas");
+  await botao.click();  // the button itself: its menu, nothing typed
+  const menu = pagina.locator(".menu-texto");
+  await menu.locator("li[data-group='Condições']").waitFor();
+  if ((await texto.inputValue()) !== "EventoValor(1) * 10 / 100" || (await formula.locator(".estado").textContent()))
+    throw new Error("o botão Fórmulas mudou a fórmula");
+  await pagina.keyboard.press("Escape");
+  await menu.waitFor({ state: "detached" });
+  // "EventoValor(1)" selected, replaced by the item.
+  await texto.evaluate((t) => t.setSelectionRange(0, "EventoValor(1)".length));
+  await botao.click();
+  await menu.locator("li[data-group='Condições']").click();
+  await foto(pagina, "menu-formulas");
+  await menu.locator("li[data-item=condIF]").click();
+  await formula.locator(".estado", { hasText: "Alterando" }).waitFor();
+  if ((await texto.inputValue()) !== "condIF(Condição; Valor 1; valor 2) * 10 / 100")
+    throw new Error("o item condIF inseriu: " + (await texto.inputValue()));
+  await formula.locator(".barra button:text-is('Gravar')").click();
+  await formula.locator("table.grade tbody tr", { hasText: "condIF(Condição; Valor 1; valor 2) * 10 / 100" }).waitFor();
+  await foto(pagina, "formula-gravada");
+}
+
 let servidor = null;
 let navegador = null;
 let codigo = 0;
@@ -691,6 +783,7 @@ try {
     await testarTeclado(pagina);
     await testarErrosJuntos(pagina);
     await testarTelefone(pagina);
+    await testarEditorTexto(pagina);
   } catch (e) {
     await foto(pagina, "falha").catch(() => {});
     throw e;

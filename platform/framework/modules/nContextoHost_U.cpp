@@ -57,9 +57,10 @@ void TnContextoHost::SetarValorExternalVar(std::string_view nome, std::string_vi
     it->second = std::string(valor);
 }
 
-void TnContextoHost::DefinirUsuario(int codigo, std::string nome) {
+void TnContextoHost::DefinirUsuario(int codigo, std::string nome, bool privilegiado) {
   codigoUsuario_ = codigo;
   nomeUsuario_ = std::move(nome);
+  usuarioPrivilegiado_ = privilegiado;
 }
 
 TnEscopoContexto::TnEscopoContexto(TnContextoHost& contexto) : anterior_(tAtual) { tAtual = &contexto; }

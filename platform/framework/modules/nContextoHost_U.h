@@ -42,10 +42,13 @@ class TnContextoHost {
     return globais_;
   }
 
-  // The signed-in user (audit stamps CODIGOUSUARIO).
+  // The signed-in user (audit stamps CODIGOUSUARIO) and whether the host
+  // holds it privileged (its administrator mark): what only such a user may
+  // change is read-only for the others and refused on their save.
   int CodigoUsuario() const { return codigoUsuario_; }
   const std::string& NomeUsuario() const { return nomeUsuario_; }
-  void DefinirUsuario(int codigo, std::string nome);
+  bool UsuarioPrivilegiado() const { return usuarioPrivilegiado_; }
+  void DefinirUsuario(int codigo, std::string nome, bool privilegiado = false);
 
   // Per-context state of a unit (open module instances, the people
   // interface, singletons, caches): one object of each type, created on
@@ -84,6 +87,7 @@ class TnContextoHost {
   std::map<std::string, std::string, TnMenorSemCaixa> globais_;
   int codigoUsuario_ = 0;
   std::string nomeUsuario_;
+  bool usuarioPrivilegiado_ = false;
   std::unordered_map<std::type_index, TnPonteiroServico> servicos_;
   std::vector<std::unique_ptr<TnServico>> ordemServicos_;  // destroyed last-created first
 };

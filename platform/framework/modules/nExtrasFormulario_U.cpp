@@ -21,21 +21,6 @@ struct TnExtrasDoFormulario {
 
 TnExtrasDoFormulario& Extras(TnDMClientDataSet& dm) { return dm.nClientDataSet().Anexo<TnExtrasDoFormulario>(); }
 
-// The message with each "%s" replaced by the next argument.
-std::string Preencher(std::string_view modelo, std::initializer_list<std::string_view> argumentos) {
-  std::string texto;
-  auto arg = argumentos.begin();
-  for (std::size_t i = 0; i < modelo.size(); ++i) {
-    if (modelo[i] == '%' && i + 1 < modelo.size() && modelo[i + 1] == 's' && arg != argumentos.end()) {
-      texto += *arg++;
-      ++i;
-    } else {
-      texto += modelo[i];
-    }
-  }
-  return texto;
-}
-
 TnEntradaLivre* Achar(TnDMClientDataSet& dm, std::string_view nome) {
   for (TnEntradaLivre& e : Extras(dm).entradas)
     if (IguaisSemCaixa(e.declaracao.nome, nome)) return &e;
@@ -61,7 +46,7 @@ std::string TextoDoTipo(const TnDeclaracaoEntradaLivre& d, std::string_view digi
     try {
       LerIntervalo(texto, d.tipo == TnTipoEntradaLivre::Texto ? kInclusaoTexto : kInclusaoInteiro);
     } catch (const std::exception& e) {
-      throw EnField(d.nome, Preencher(kTextoEntradaIntervaloInvalido, {e.what()}));
+      throw EnField(d.nome, PreencherMensagem(kTextoEntradaIntervaloInvalido, {e.what()}));
     }
     return texto;
   }
@@ -125,7 +110,7 @@ void DigitarEntradaLivre(TnDMClientDataSet& dm, std::string_view nome, std::stri
   TnEntradaLivre& e = Entrada(dm, nome);
   const TnDeclaracaoEntradaLivre& d = e.declaracao;
   if (!d.habilitada)
-    throw EnField(d.nome, Preencher(kTextoEntradaNaoAlteravel, {d.legenda.empty() ? d.nome : d.legenda}));
+    throw EnField(d.nome, PreencherMensagem(kTextoEntradaNaoAlteravel, {d.legenda.empty() ? d.nome : d.legenda}));
   std::string valor = TextoDoTipo(d, texto);
   if (valor == e.valor) return;
   e.valor = std::move(valor);

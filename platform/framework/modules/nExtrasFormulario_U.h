@@ -41,6 +41,9 @@ struct TnDeclaracaoEntradaLivre {
   // Several codes at once as an interval text ("1-5,8"), integer codes.
   bool variosValores = false;
   bool habilitada = true;
+  // Typed also while the row is only shown, not edited: a control of the
+  // screen rather than of the row (the contract a test runs for).
+  bool navegando = false;
   // Runs after the person typed a new value (not after DefinirValorEntradaLivre).
   std::function<void(const std::string& valor)> aoMudar = {};
 };

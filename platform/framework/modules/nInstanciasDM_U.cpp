@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "nContextoHost_U.h"
+#include "nDMClientDataSet_U.h"
 #include "platform/framework/values/nLog_U.h"
 #include "nModosHost_U.h"
 #include "nRegistroClasse_U.h"
@@ -169,6 +170,23 @@ int TnInstanciasDM::AtualizarDM(std::string_view classe, std::string_view sufixo
   return atualizadas;
 }
 
+int TnInstanciasDM::ReconfigurarDM(std::string_view campo) {
+  const std::string procurado = EmMaiusculas(campo);
+  std::vector<TnDM*> alvos;
+  for (TnDM* aberto : InstanciasAbertas()) {
+    auto* dm = dynamic_cast<TnDMClientDataSet*>(aberto);
+    if (!dm || dm->nClientDataSet().EmEdicao()) continue;
+    if (EmMaiusculas(dm->PegarVerificaSelecao()).find(procurado) != std::string::npos) alvos.push_back(dm);
+  }
+  int reconfigurados = 0;
+  for (TnDM* dm : alvos) {
+    if (!EntradaDe(dm)) continue;  // freed by an earlier refresh
+    dm->Refresh();
+    ++reconfigurados;
+  }
+  return reconfigurados;
+}
+
 bool TnInstanciasDM::AtualizarDMRecord(std::string_view nomeInstancia, const std::string& filtroOuChave) {
   TnDM* dm = FindGlobalDataModule(nomeInstancia);
   if (!dm) return false;
@@ -252,6 +270,7 @@ int AtualizarDM(std::string_view classe, std::string_view sufixo, int codigoEmpr
   return InstanciasDMAtual().AtualizarDM(classe, sufixo, codigoEmpresa);
 }
 int AtualizarDM(std::string_view classe, int codigoEmpresa) { return AtualizarDM(classe, {}, codigoEmpresa); }
+int ReconfigurarDM(std::string_view campo) { return InstanciasDMAtual().ReconfigurarDM(campo); }
 bool AtualizarDMRecord(std::string_view nomeInstancia, const std::string& filtroOuChave) {
   return InstanciasDMAtual().AtualizarDMRecord(nomeInstancia, filtroOuChave);
 }

@@ -59,6 +59,11 @@ class TnInstanciasDM {
   // A class not open or not registered is passed over.
   int AtualizarDM(std::string_view classe, std::string_view sufixo = {},
                   int codigoEmpresa = 0);
+  // The open editing modules whose selection reads the field (their
+  // PegarVerificaSelecao names it, without regard to case) read their rows
+  // again under the selection as it now stands; a module with a row in edit
+  // is passed over. Returns how many did.
+  int ReconfigurarDM(std::string_view campo);
   // AtualizarRegistro on the instance of that name (passed over when not open).
   bool AtualizarDMRecord(std::string_view nomeInstancia, const std::string& filtroOuChave);
 
@@ -100,6 +105,7 @@ int DestruirDMDefinitivo(std::string_view classe, std::string_view instancia = {
 int AtualizarDM(std::string_view classe, std::string_view sufixo = {},
                 int codigoEmpresa = 0);
 int AtualizarDM(std::string_view classe, int codigoEmpresa);
+int ReconfigurarDM(std::string_view campo);
 bool AtualizarDMRecord(std::string_view nomeInstancia, const std::string& filtroOuChave);
 TnDM* FindGlobalDataModule(std::string_view nome);
 std::vector<TnDM*> InstanciasAbertas();

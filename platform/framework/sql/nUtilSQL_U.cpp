@@ -6,6 +6,7 @@
 
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "nDMConexao_U.h"
+#include "nSQLNomeado_U.h"
 #include "nTraducaoSQL_U.h"
 
 namespace fw {
@@ -61,6 +62,16 @@ void RefreshSQL(TnClientDataSet& ds, const TnParametros& valores) {
 }
 
 void DestruirSQL(std::unique_ptr<TnClientDataSet>& ds) { ds.reset(); }
+
+bool AbrirOuRefrescarSQLNomeado(std::unique_ptr<TnClientDataSet>& cursor, std::string_view nome,
+                                const TnParametros& valores) {
+  if (!ExisteSQLNomeado(nome)) return false;
+  if (cursor)
+    RefreshSQL(*cursor, valores);
+  else
+    cursor = ExecutarSQL(nome, valores);
+  return !cursor->IsEmpty();
+}
 
 std::int64_t ExecutarSQLDireto(TnDMConexao& conexao, std::string_view textoOuNome, const TnParametros& valores) {
   return conexao.Executar(textoOuNome, valores);

@@ -32,6 +32,11 @@ std::unique_ptr<TnClientDataSet> ExecutarSQLRO(std::string_view textoOuNome, con
 // ones. Throws EDatabaseError for a dataset not opened by ExecutarSQL.
 void RefreshSQL(TnClientDataSet& ds, const TnParametros& valores = {});
 void DestruirSQL(std::unique_ptr<TnClientDataSet>& ds);
+// A cached cursor over a named statement: opened on first use, run again
+// with the new values afterwards. False (the cursor untouched) when no such
+// statement is registered; otherwise whether it returned a row.
+bool AbrirOuRefrescarSQLNomeado(std::unique_ptr<TnClientDataSet>& cursor, std::string_view nome,
+                                const TnParametros& valores);
 
 // Rows affected.
 std::int64_t ExecutarSQLDireto(TnDMConexao& conexao, std::string_view textoOuNome, const TnParametros& valores = {});

@@ -38,6 +38,30 @@ std::size_t ContarCaracteresUTF8(std::string_view texto) {
   return n;
 }
 
+std::size_t BytePeloCaractereUTF8(std::string_view texto, std::size_t n) {
+  std::size_t i = 0;
+  while (i < texto.size() && n > 0) {
+    ++i;
+    while (i < texto.size() && (static_cast<unsigned char>(texto[i]) & 0xC0) == 0x80) ++i;
+    --n;
+  }
+  return i;
+}
+
+std::string PreencherMensagem(std::string_view modelo, std::initializer_list<std::string_view> argumentos) {
+  std::string texto;
+  auto arg = argumentos.begin();
+  for (std::size_t i = 0; i < modelo.size(); ++i) {
+    if (modelo[i] == '%' && i + 1 < modelo.size() && modelo[i + 1] == 's' && arg != argumentos.end()) {
+      texto += *arg++;
+      ++i;
+    } else {
+      texto += modelo[i];
+    }
+  }
+  return texto;
+}
+
 std::string PreencherEsquerda(std::string_view texto, std::size_t tamanho, char caractere) {
   const std::size_t atual = ContarCaracteresUTF8(texto);
   std::string r(atual < tamanho ? tamanho - atual : 0, caractere);

@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers the framework shares. Texts are UTF-8.
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,16 @@ std::vector<std::string> SepararLista(std::string_view lista, char separador = '
 
 // Length in characters (code points) of UTF-8 text, as VARCHAR(n) counts it.
 std::size_t ContarCaracteresUTF8(std::string_view texto);
+// The byte where code point `n` of the UTF-8 text starts (the text's size
+// past its end).
+std::size_t BytePeloCaractereUTF8(std::string_view texto, std::size_t n);
 // The text led by as many `caractere` as make it `tamanho` characters long;
 // a text as long or longer is given back as it is ("A1", 5 -> "000A1").
 std::string PreencherEsquerda(std::string_view texto, std::size_t tamanho, char caractere = '0');
+
+// A message with each "%s" replaced by the next argument, in order; a "%s"
+// beyond the arguments stays as it is.
+std::string PreencherMensagem(std::string_view modelo, std::initializer_list<std::string_view> argumentos);
 
 // ASCII case folding: names (tables, columns, parameters, classes, globals)
 // are compared without regard to case; accents are left alone.

@@ -1,0 +1,12 @@
+#include "nRuvSQLAfastamentosNomeados_U.h"
+
+#include "calculation/nRuvDMVale_U.h"
+#include "nRuvSQLAfastamentos_U.h"
+#include "platform/framework/sql/nSQLNomeado_U.h"
+
+namespace nRuvSQLAfastamentosNomeados_U {
+
+void Inicializar() { fw::RegistrarSQL(corvane::kSQLAfastamentoIns, corvane::TnRuvSQLAfastamentos::SQLGetAfastamentoIns()); }
+void Finalizar() { fw::RemoverSQL(corvane::kSQLAfastamentoIns); }
+
+}  // namespace nRuvSQLAfastamentosNomeados_U

@@ -1,0 +1,127 @@
+#include "nGravarEventoS1200_U.h"
+
+#include <stdexcept>
+
+#include "nESocialTransacao_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nTexto_U.h"
+
+namespace fw {
+
+namespace {
+
+// Statuses of a transaction that no longer stands for its event.
+constexpr const char* kStatusSemValor = "2, 3, 5, 9, 10, 11, 13";
+
+bool TodosCPF(std::string_view cpf) {
+  const std::string_view t = ApararEspacos(cpf);
+  return t.empty() || IguaisSemCaixa(t, kTodosCPF);
+}
+
+std::string SoDigitos(std::string_view texto) {
+  std::string d;
+  for (char c : texto)
+    if (c >= '0' && c <= '9') d += c;
+  return d;
+}
+
+}  // namespace
+
+TnMarcasEnvioESocial::TnMarcasEnvioESocial(TnDMConexao& conexao, int evento)
+    : conexao_(conexao), evento_(evento), bloco_(conexao) {
+  if (evento != 1200 && evento != 1210)
+    throw std::invalid_argument("Evento sem marca de envio: " + std::to_string(evento));
+}
+
+TnMarcasEnvioESocial::~TnMarcasEnvioESocial() = default;
+
+std::string TnMarcasEnvioESocial::Coluna() const { return "GEROUTRANSACAOESOCIAL" + std::to_string(evento_); }
+
+void TnMarcasEnvioESocial::AtualizarFuncPerCalculoEnviadaEsocial(int codigoEmpresa, TnData compet, int contrato,
+                                                                 std::string_view cpf) {
+  TnParametros p{{"pCodigoEmpresa", codigoEmpresa},
+                 {"pInicio", compet.InicioDoMes()},
+                 {"pFim", compet.InicioDoMes().SomarMeses(1)}};
+  std::string sql = "UPDATE FUNCPERCALCULO SET " + Coluna() +
+                    " = '0' WHERE CODIGOEMPRESA = :pCodigoEmpresa AND CODIGOPERCALCULO IN (SELECT PC.CODIGOPERCALCULO "
+                    "FROM PERIODOCALCULO PC WHERE PC.CODIGOEMPRESA = :pCodigoEmpresa AND PC.COMPET >= :pInicio AND "
+                    "PC.COMPET < :pFim)";
+  if (contrato != 0) {
+    sql += " AND CODIGOFUNCCONTR = :pCodigoFuncContr";
+    p.Adicionar("pCodigoFuncContr", contrato);
+  }
+  if (!TodosCPF(cpf)) {
+    sql +=
+        " AND CODIGOFUNCCONTR IN (SELECT FC.CODIGOFUNCCONTR FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON "
+        "FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA WHERE FC.CODIGOEMPRESA = :pCodigoEmpresa AND FP.CPF = :pCPF)";
+    p.Adicionar("pCPF", SoDigitos(cpf));
+  }
+  bloco_.Adicionar(std::move(sql), std::move(p));
+}
+
+void TnMarcasEnvioESocial::AtualizarTerceiroPgtoEnviadaEsocial(int codigoEmpresa, TnData compet, int codigoTerc,
+                                                               std::string_view cpf) {
+  if (!TodosCPF(cpf)) throw std::invalid_argument("Pagamentos de terceiros são escolhidos pelo código, não pelo CPF");
+  TnParametros p{{"pCodigoEmpresa", codigoEmpresa},
+                 {"pInicio", compet.InicioDoMes()},
+                 {"pFim", compet.InicioDoMes().SomarMeses(1)}};
+  std::string sql = "UPDATE TERCEIROPGTO SET " + Coluna() +
+                    " = '0' WHERE CODIGOEMPRESA = :pCodigoEmpresa AND COMPET >= :pInicio AND COMPET < :pFim";
+  if (codigoTerc != 0) {
+    sql += " AND CODIGOTERC = :pCodigoTerc";
+    p.Adicionar("pCodigoTerc", codigoTerc);
+  }
+  bloco_.Adicionar(std::move(sql), std::move(p));
+}
+
+TnRuveSocialGravarEventoS1200::TnRuveSocialGravarEventoS1200(TnDMConexao& conexao, std::string /*codigoEmpresa*/,
+                                                             TnData /*competencia*/, int /*contrato*/,
+                                                             bool /*somenteEmpresa*/)
+    : TnMarcasEnvioESocial(conexao, 1200) {}
+
+TnValor TnRuveSocialGravarEventoS1200::PegarEventoRemuneracaoCompetencia(TnDMConexao& conexao, int codigoEmpresa,
+                                                                         TnData compet, std::string_view campo) {
+  const std::string coluna = EmMaiusculas(ApararEspacos(campo));
+  if (coluna != "CODIGOESOCIALTRANSACAO" && coluna != "RECIBO" && coluna != "STATUS")
+    throw std::invalid_argument("Coluna da remuneração inválida: " + std::string(campo));
+  auto ds = conexao.Abrir(
+      "SELECT T." + coluna +
+          " FROM ESOCIALDADOSS1200 D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA AND "
+          "T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO WHERE D.CODIGOEMPRESA = :pCodigoEmpresa AND "
+          "D.COMPET >= :pInicio AND D.COMPET < :pFim AND T.STATUS NOT IN (" +
+          std::string(kStatusSemValor) + ") ORDER BY T.CODIGOESOCIALTRANSACAO",
+      {{"pCodigoEmpresa", codigoEmpresa},
+       {"pInicio", compet.InicioDoMes()},
+       {"pFim", compet.InicioDoMes().SomarMeses(1)}},
+      1);
+  if (ds->IsEmpty()) return TnValor();
+  return ds->Fields(0).Valor();
+}
+
+bool TnRuveSocialGravarEventoS1200::RemuneracaoEnviadaCompetencia(TnDMConexao& conexao, int codigoEmpresa,
+                                                                  TnData compet, int indApuracao) {
+  // A yearly assessment (the 13th salary) is the year's.
+  const TnData inicio = indApuracao == 2 ? TnData::DeAnoMesDia(compet.Ano(), 1, 1) : compet.InicioDoMes();
+  const TnData fim = indApuracao == 2 ? inicio.SomarMeses(12) : inicio.SomarMeses(1);
+  auto ds = conexao.Abrir(
+      "SELECT 1 FROM ESOCIALDADOSS1200 D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA AND "
+      "T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO WHERE D.CODIGOEMPRESA = :pCodigoEmpresa AND "
+      "D.COMPET >= :pInicio AND D.COMPET < :pFim AND D.INDAPURACAO = :pIndApuracao AND T.STATUS IN (:pEnviada, "
+      ":pProcessado, :pAdvertencia)",
+      {{"pCodigoEmpresa", codigoEmpresa},
+       {"pInicio", inicio},
+       {"pFim", fim},
+       {"pIndApuracao", indApuracao},
+       {"pEnviada", kStatusEnviada},
+       {"pProcessado", kStatusProcessado},
+       {"pAdvertencia", kStatusProcessadoAdvertencia}},
+      1);
+  return !ds->IsEmpty();
+}
+
+TnRuveSocialMarcasS1210::TnRuveSocialMarcasS1210(TnDMConexao& conexao, std::string /*codigoEmpresa*/,
+                                                 TnData /*competencia*/, int /*contrato*/, bool /*somenteEmpresa*/)
+    : TnMarcasEnvioESocial(conexao, 1210) {}
+
+}  // namespace fw

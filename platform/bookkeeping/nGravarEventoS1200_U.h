@@ -1,0 +1,81 @@
+#pragma once
+// The remuneration event (S-1200) of a company's competence, as the
+// calculation's steps see it: whether the competence already has
+// remuneration events, and the sent marks (GEROUTRANSACAOESOCIAL1200 and
+// ...1210) of the employees' period rows and of the payments to third
+// parties, cleared so that the events are written again. Clearing only
+// queues statements in the writer's command block; the caller runs it
+// (ExecutarComandoBloco) inside its own transaction. Nothing is sent.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/framework/sql/nBlocoComando_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nValor_U.h"
+
+namespace fw {
+
+class TnDMConexao;
+
+// "TODOS": every worker or third party, as an empty text.
+inline constexpr const char* kTodosCPF = "TODOS";
+
+// The marks of one event (1200 or 1210) queued in a command block.
+class TnMarcasEnvioESocial {
+ public:
+  TnMarcasEnvioESocial(TnDMConexao& conexao, int evento);
+  virtual ~TnMarcasEnvioESocial();
+  TnMarcasEnvioESocial(const TnMarcasEnvioESocial&) = delete;
+  TnMarcasEnvioESocial& operator=(const TnMarcasEnvioESocial&) = delete;
+
+  // The employees' period rows (FUNCPERCALCULO) of the company's periods of
+  // the competence's month: the contract's (0: every one), the worker's CPF
+  // (digits; empty or kTodosCPF: every one).
+  void AtualizarFuncPerCalculoEnviadaEsocial(int codigoEmpresa, TnData compet, int contrato, std::string_view cpf);
+  // The company's payments to third parties (TERCEIROPGTO) of the month:
+  // the third party's (0: every one). A CPF other than empty or kTodosCPF
+  // is refused (std::invalid_argument): the payments are chosen by code.
+  void AtualizarTerceiroPgtoEnviadaEsocial(int codigoEmpresa, TnData compet, int codigoTerc, std::string_view cpf);
+
+  TBlockCommand& ComandoBloco() { return bloco_; }
+  // Runs the queue in the connection's transaction 1 (joining an open one):
+  // the rows changed in all.
+  std::int64_t ExecutarComandoBloco() { return bloco_.ExecutarTodos(); }
+  TnDMConexao& Conexao() const { return conexao_; }
+
+ private:
+  std::string Coluna() const;
+  TnDMConexao& conexao_;
+  int evento_;
+  TConvBlockCommand bloco_;
+};
+
+class TnRuveSocialGravarEventoS1200 : public TnMarcasEnvioESocial {
+ public:
+  // The company's code as text, the competence, the contract (0: every one)
+  // and whether the events are the company's own, as the S-1210 writer.
+  TnRuveSocialGravarEventoS1200(TnDMConexao& conexao, std::string codigoEmpresa, TnData competencia, int contrato,
+                                bool somenteEmpresa);
+
+  // The column (CODIGOESOCIALTRANSACAO, RECIBO, STATUS) of the first S-1200
+  // transaction of the competence's month that still counts (neither
+  // rescheduled, replaced, excluded nor rejected); null when there is none.
+  static TnValor PegarEventoRemuneracaoCompetencia(TnDMConexao& conexao, int codigoEmpresa, TnData compet,
+                                                   std::string_view campo);
+  // Whether an S-1200 of the competence under the indicator (1 monthly, 2
+  // yearly) went out: sent, or processed by eSocial.
+  static bool RemuneracaoEnviadaCompetencia(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao);
+};
+
+// The payments' marks beside the S-1210 writer (TnRuveSocialGravarEventoS1210
+// answers for its competence's transactions; these clear its marks).
+class TnRuveSocialMarcasS1210 : public TnMarcasEnvioESocial {
+ public:
+  // As the writer: company text, competence, contract, company's own.
+  TnRuveSocialMarcasS1210(TnDMConexao& conexao, std::string codigoEmpresa, TnData competencia, int contrato,
+                          bool somenteEmpresa);
+};
+
+}  // namespace fw
