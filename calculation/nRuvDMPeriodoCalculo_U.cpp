@@ -2,6 +2,7 @@
 
 #include "nExclusaoPeriodoCalculo_U.h"
 #include "nGravacaoPeriodoCalculo_U.h"
+#include "nPeriodoCalculoWeb_U.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -11,7 +12,9 @@
 #include "frame/nRuvDMSelecaoFiltro_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
 #include "nRuvCursorTabelasSemFeriados_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/datasets/nInsercaoCodigoLivre_U.h"
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
@@ -165,8 +168,36 @@ void TnRuvDMPeriodoCalculo::Refresh() {
   ChecarConfigurarCampo(nClientDataSet().FieldByName("CODIGOPERCALCULO"));
 }
 
+// ==== The web executable (nPeriodoCalculoWeb_U).
+void TnRuvDMPeriodoCalculo::AfterConstruction() {
+  TnDMClientDataSet::AfterConstruction();
+  if (EhHttpExe()) InstalarDeclaracoesWeb(*this);
+}
+
+// Once the module was configured (its field definitions exist), a form
+// configured again gets the expressions again.
+void TnRuvDMPeriodoCalculo::AntesConfigurar() {
+  TnDMClientDataSet::AntesConfigurar();
+  if (EhHttpExe() && TemDefinicao("COMPET")) InstalarDeclaracoesWeb(*this);
+}
+// ==== end of the web executable's hooks.
+
 void TnRuvDMPeriodoCalculo::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
+  // ==== The web executable: the instalment switch is not shown in the
+  // cloud, and the button that creates the period for a group opens the
+  // web process when it is installed.
+  if (EhCloud() || Cloud()) {
+    GetDefinicao("POSSUIPARCELAMENTO").SetVisible(false);
+    EdVisibleField("POSSUIPARCELAMENTO", false);
+  }
+  if (EhHttpExe() && nFindClass(kClasseCriarPeriodoCalculoCloud))
+    CriarActAbrirProcesso(*this, {.nome = kNomeActAbrirProcessoPeriodo,
+                                  .caption = kCaptionCriarPeriodoPorGrupo,
+                                  .classeProcesso = kClasseCriarPeriodoCalculoCloud,
+                                  .camposOrigem = "",
+                                  .parametrosDestino = ""});
+  // ==== end of the web executable's steps.
   const std::pair<const char*, const char*> detalhes[] = {{kClasseOutrasInformacoes, "Outras Informações"},
                                                            {kClasseParcelamento, "Parcelamento"}};
   for (const auto& [classe, titulo] : detalhes)
@@ -1411,10 +1442,20 @@ void TnRuvDMPeriodoCalculo::DepoisDeConfirmarExclusao() {
 
 namespace nRuvDMPeriodoCalculo_U {
 namespace {
+void AoIniciar() {
+  corvane::RegistrarFuncoesPeriodoCalculoWeb();
+  corvane::RegistrarMetodosCloudPeriodoCalculo();
+}
+void AoFinalizar() {
+  corvane::DesregistrarMetodosCloudPeriodoCalculo();
+  corvane::DesregistrarFuncoesPeriodoCalculoWeb();
+}
 const fw::TnUnidadeModulo kUnidade(
     {.sqls = {{corvane::kSQLPeriodoCalculo06, corvane::kTextoPeriodoCalculo06},
               {corvane::kSQLPeriodoCalculoIns, corvane::kTextoPeriodoCalculoIns},
-              {corvane::kSQLFuncPerCalculoUpd, corvane::kTextoFuncPerCalculoUpd}}},
+              {corvane::kSQLFuncPerCalculoUpd, corvane::kTextoFuncPerCalculoUpd}},
+     .aoIniciar = AoIniciar,
+     .aoFinalizar = AoFinalizar},
     fw::Classe<corvane::TnRuvDMPeriodoCalculo>(corvane::kFatosPeriodoCalculo),
     fw::Classe<corvane::TnRuvDCPeriodoCalculo>(corvane::kFatosConsultaPeriodoCalculo),
     fw::Classe<corvane::TnRuvDCPeriodoCalculo2>(corvane::kFatosConsultaPeriodoCalculo));

@@ -171,6 +171,12 @@ class TnRuvDMPeriodoCalculo : public TnDMClientDataSet {
 
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void Refresh() override;
+  // ==== The web executable (nPeriodoCalculoWeb_U): the field expressions and
+  // the detail, installed after construction and again before a form is
+  // configured.
+  void AfterConstruction() override;
+  void AntesConfigurar() override;
+  // ==== end of the web executable's hooks.
   void DepoisConfigurar() override;
   void ConfigurarCampo(TnField* campo) override;
   void ConfigurarAutoValor(TnField* campo) override;
@@ -227,8 +233,9 @@ class TnRuvDMPeriodoCalculo : public TnDMClientDataSet {
   // Set when the calculation type is left.
   bool PerguntarForcar() const { return perguntarForcar_; }
   void SetPerguntarForcar(bool v) { perguntarForcar_ = v; }
-  // The web status texts and the errors of a period created for a group of
-  // companies.
+  // The web status texts (the last answers of ConfigurarLabelStatusCloud and
+  // ConfigurarLabelStatusDCTFWebCloud, which also give them in their results)
+  // and the errors of a period created for a group of companies.
   std::string Recibo, ProcessouDCTFWeb, MensagemErro;
 
   // ==== The row's validation, the screen's rules and the group inputs.

@@ -41,6 +41,7 @@
   U(nRuvDMEventoTipoCalc_U) \
   U(nRuvDMEventoTpContr_U) \
   U(nRuvDMCalculoEvento_U) \
+  U(nRuvDMEventoImportacao_U) \
   U(nRuvDMeSocialIncIRRF_U) \
   U(nRuvDMMensagemSistemaESocial_U) \
   U(nRuvDMeSocialTabelas_U) \
@@ -110,6 +111,7 @@
   U(nRuvDMProvisaoFerias_U) \
   U(nRuvDMCalculoRateio_U) \
   U(nRuvDMImpostoCalculo_U) \
+  U(nRuvDMBaseOutroContr_U) \
   U(nRuvDMDireitoFerias_U) \
   U(nRuvDMDirFeriasDet_U) \
   U(nRuvDMPeriodoAquis_U) \
