@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "frame/nCategoriasMenu_U.h"
+#include "payitems/nRegrasGradeLancamento_U.h"
 #include "payitems/nRuvDMCalculoEvento_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -39,7 +40,6 @@ constexpr TnFatosClasse kFatosConsultaCalculoRateio =
                        "FROM CALCULORATEIO T ORDER BY T.CODIGOEMPRESA, T.CODIGOPERCALCULO, T.CODIGOFUNCCONTR, "
                        "T.CODIGOEVENTO, T.SEQ"});
 
-bool Ligado(std::string_view nome) { return ApararEspacos(PegarValorExternalVar(nome)) == "1"; }
 
 }  // namespace
 
@@ -64,11 +64,12 @@ void TnRuvDMCalculoRateio::DepoisConfigurar() {
 // cost centres, an other company (then required) where it apportions among
 // other companies, and a class type where it calculates teachers by class.
 void TnRuvDMCalculoRateio::MostrarColunasDoRateio() {
-  const bool utilRateio = Ligado("gUtilRateio");
-  EdVisibleField("CODIGOCENTROCUSTO", Ligado("gRateioGerencial"));
+  const TnChavesRateio chaves = TnChavesRateio::Ler();
+  const bool utilRateio = chaves.utilRateio;
+  EdVisibleField("CODIGOCENTROCUSTO", chaves.rateioGerencial);
   EdVisibleField("CODIGOOUTEMP", utilRateio);
   EdRequiredField("CODIGOOUTEMP", utilRateio);
-  EdVisibleField("CODIGOPROFTIPOAULA", Ligado("gUtilCalcProf"));
+  EdVisibleField("CODIGOPROFTIPOAULA", chaves.utilCalcProf);
 }
 
 // ---------------------------------------------------------------- lookup twin

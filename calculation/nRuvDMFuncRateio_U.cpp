@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/nCategoriasMenu_U.h"
+#include "payitems/nRegrasGradeLancamento_U.h"
 #include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -57,7 +58,6 @@ constexpr TnFatosClasse kFatosConsultaFuncRateio = ConsultaDe(
     {.sql = "SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.COMPETINICIAL FROM FUNCRATEIOMESTRE T "
             "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.COMPETINICIAL"});
 
-bool Ligado(std::string_view nome) { return ApararEspacos(PegarValorExternalVar(nome)) == "1"; }
 
 int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
@@ -114,9 +114,10 @@ void ChecarTotalRateioTravado(TnDMConexao& conexao, const TnChaveRateio& mestre,
 // ---------------------------------------------------------------- the lines' shared rules
 
 void TnRuvDMRateioLinhaBase::LerChaves() {
-  utilRateio_ = Ligado("gUtilRateio");
-  rateioGerencial_ = Ligado("gRateioGerencial");
-  utilCalcProf_ = Ligado("gUtilCalcProf");
+  const TnChavesRateio chaves = TnChavesRateio::Ler();
+  utilRateio_ = chaves.utilRateio;
+  rateioGerencial_ = chaves.rateioGerencial;
+  utilCalcProf_ = chaves.utilCalcProf;
 }
 
 int TnRuvDMRateioLinhaBase::Inteiro(const char* campo) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "payitems/nRegrasGradeLancamento_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr const char* kFormatoMomento = "dd/mm/yyyy hh:nn:ss";
 
 // A company switch the selection publishes: on when its text is "1".
-bool Ligado(std::string_view nome) { return ApararEspacos(PegarValorExternalVar(nome)) == "1"; }
 
 long long InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
@@ -58,8 +58,9 @@ void TnDMProvisaoRateio::DepoisConfigurar() {
 // among other companies, and to a cost centre only where it apportions by
 // managerial cost centres.
 void TnDMProvisaoRateio::MostrarColunasDoRateio() {
-  EdVisibleField("CODIGOOUTEMP", Ligado("gUtilRateio"));
-  EdVisibleField("CODIGOCENTROCUSTO", Ligado("gRateioGerencial"));
+  const TnChavesRateio chaves = TnChavesRateio::Ler();
+  EdVisibleField("CODIGOOUTEMP", chaves.utilRateio);
+  EdVisibleField("CODIGOCENTROCUSTO", chaves.rateioGerencial);
 }
 
 // ---------------------------------------------------------------- automatic values and checks
