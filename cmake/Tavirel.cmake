@@ -2,6 +2,24 @@
 
 include(GoogleTest)
 
+# tavirel_test_compile(TARGET)
+# A test program is glue over the libraries it tests: its own sources are
+# compiled with light optimisation and line tables only (the libraries keep
+# the build type's flags), over one precompiled header of what nearly every
+# test includes. Half the build's time went into test sources before.
+function(tavirel_test_compile target)
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${target} PRIVATE -Og -g1)
+  endif()
+  target_precompile_headers(${target} PRIVATE
+    <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <functional>
+    "${PROJECT_SOURCE_DIR}/platform/framework/testsupport/nTesteModulo_U.h"
+    "${PROJECT_SOURCE_DIR}/platform/framework/testsupport/nBancoTeste_U.h"
+    "${PROJECT_SOURCE_DIR}/platform/framework/sql/nUtilSQL_U.h"
+    "${PROJECT_SOURCE_DIR}/platform/framework/modules/nContextoHost_U.h"
+    "${PROJECT_SOURCE_DIR}/platform/framework/datasets/nClientDataSet_U.h")
+endfunction()
+
 # tavirel_test(NAME sources... LIBS libs...)
 # One test program per folder; every test runs against its own database files.
 function(tavirel_test name)
@@ -11,6 +29,7 @@ function(tavirel_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} tavirel_testsupport GTest::gtest GTest::gmock)
+  tavirel_test_compile(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "TAVIREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

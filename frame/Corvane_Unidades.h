@@ -180,6 +180,19 @@
   U(nRuvDMEventoEmpresa_U) \
   U(nRuvDMProcedimento_U) \
   U(nRuvDMEventoFormula_U) \
+  U(nruvDMEventoFixoPadrao_U) \
+  U(nRuvDMHistEventoFixoPadrao_U) \
+  U(nRuvDMEventoFixoPaiEvento_U) \
+  U(nRuvDMEventoFixoPaiFunc_U) \
+  U(nRuvDMEventoGrupoDuplicar_U) \
+  U(nRuvDMEventoHomolognet_U) \
+  U(nRuvDMeSocialEvento_U) \
+  U(nRuvDMHistEventoFixo_U) \
+  U(nRuvDMHistEventoEmpresa_U) \
+  U(nRuvDMSelecao_U) \
+  U(nRuvDMEmpresaSelecao_U) \
+  U(nRuvDMEventoSelecao_U) \
+  U(nRuvDCEventoKIVWebPorFilial_U) \
   U(nRuvDCFuncContratoEstab_U) \
   U(nRuvDMFuncAnotacao_U) \
   U(nRuvDMFuncCompl_U) \

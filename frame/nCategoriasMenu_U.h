@@ -192,6 +192,10 @@ inline constexpr TnCategoriaMenu kAreaProvisoes{"00 Áreas de Trabalho\\08 Provi
 inline constexpr TnCategoriaMenu kFuncionariosProvisoes{"02 Funcionários\\080 Provisões"};
 inline constexpr TnCategoriaMenu kConsultaFuncionariosProvisoes{"01 Cadastros\\00 Consultas\\02 Funcionários\\080 Provisões"};
 
+// The fixed entries as they stood in each calculation period.
+inline constexpr TnCategoriaMenu kHistoricoEventosFixos{"05 Utilitários\\110 Histórico Eventos Fixos"};
+inline constexpr TnCategoriaMenu kConsultaHistoricoEventoFixo{"02 Funcionários\\030 Históricos\\520 Historico Evento Fixo\\"};
+
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
@@ -232,7 +236,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kBeneficios, kBeneficiosConsulta, kConsultaBeneficios, kHistoricoBeneficios,
     kPlanoPrevidencia,
     kPlanoSaude, kConsultaPlanoSaude, kConsultaCalculoFolha,
-    kRateios};
+    kRateios,
+    kHistoricoEventosFixos, kConsultaHistoricoEventoFixo};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -131,4 +131,21 @@ class TnCfgAnuidadeEnum : public TnEnumTipo<TnCfgAnuidade, TnCfgAnuidadeEnum> {
 };
 FW_CLASSE_ENUM(TnCfgAnuidade, TnCfgAnuidadeEnum)
 
+// TIPOSELECAO of a selection: the kind of its members (stored 1 to 7). The
+// descriptions are the members' plural as messages name them.
+FW_ENUMERACAO(TnTipoSelecao, tsFuncionario, tsEmpresa, tsSindicato, tsCargo, tsOrganograma, tsOutraEmpresa,
+              tsEscala)
+class TnTipoSelecaoEnum : public TnEnumTipo<TnTipoSelecao, TnTipoSelecaoEnum> {
+ public:
+  static std::vector<std::int32_t> ListaValores() { return {1, 2, 3, 4, 5, 6, 7}; }
+  static std::vector<std::string> ListaNomes() {
+    return {"Funcionário", "Empresa", "Sindicato", "Cargo", "Organograma", "Outra Empresa", "Escala"};
+  }
+  static std::vector<std::string> ListaDescricoes() {
+    return {"Funcionário(s)", "Empresa(s)",       "Sindicato(s)", "Cargo(s)",
+            "Organograma(s)", "Outra Empresa(s)", "Escala(s)"};
+  }
+};
+FW_CLASSE_ENUM(TnTipoSelecao, TnTipoSelecaoEnum)
+
 }  // namespace corvane

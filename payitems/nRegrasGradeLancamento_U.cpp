@@ -87,9 +87,10 @@ void TnRegrasGradeLancamento::AoDestruir() {
 
 // ---------------------------------------------------------------- the row
 
+// A column the table lacks reads as 0: a company-level row has contract 0.
 int TnRegrasGradeLancamento::Inteiro(std::string_view campo) const {
-  const TnField& f = dm_.nClientDataSet().FieldByName(campo);
-  return f.EhNulo() ? 0 : f.ComoInteger();
+  const TnField* f = dm_.nClientDataSet().FindField(campo);
+  return !f || f->EhNulo() ? 0 : f->ComoInteger();
 }
 
 int TnRegrasGradeLancamento::CodigoProced() const {
@@ -161,16 +162,27 @@ void TnRegrasGradeLancamento::ConfigurarEntradaDoEvento(bool decidir, bool event
   opcao->ConfigurarCampo(decidir).Verificar();
   dm_.EdEnabledField("REFEREVENTO", opcao->ReferenciaAtivo());
   dm_.EdEnabledField("VALOREVENTO", opcao->ValorAtivo());
-  if (opcao->ControlarCampoCodigoBenificiario() && !ds.FieldByName("CODIGOEVENTO").EhNulo())
+  // A company-level table has no beneficiary.
+  if (opcao->ControlarCampoCodigoBenificiario() && ds.FindField("CODIGOBENEF") &&
+      !ds.FieldByName("CODIGOEVENTO").EhNulo())
     dm_.EdEnabledField("CODIGOBENEF", TnSingleton<TnRuvUtilEventoCodBenef>::GetInstance()->HabilitarEnabledCodigoBenef(
                                           ds.FieldByName("CODIGOEVENTO").Valor()));
 }
 
 void TnRegrasGradeLancamento::ProporRateio(TnData inicio, TnData fim) {
-  TnClientDataSet& ds = dm_.nClientDataSet();
-  if (ds.State() != TnDataSetState::dsInsert || !chaves_.horaNormalCritRat || !chaves_.AlgumRateio()) return;
+  if (dm_.nClientDataSet().State() != TnDataSetState::dsInsert) return;
   const int contrato = Inteiro("CODIGOFUNCCONTR");
-  if (contrato == 0 || Inteiro("CODIGOEVENTO") == 0 || CodigoProced() != kProcedProporRateio) return;
+  if (contrato != 0) CopiarRateio(contrato, inicio, fim, chaves_.AlgumRateio(), chaves_.utilCalcProf);
+}
+
+void TnRegrasGradeLancamento::ProporRateioDaEmpresa(TnData inicio, TnData fim) {
+  CopiarRateio(0, inicio, fim, chaves_.utilRateio || chaves_.rateioGerencial, false);
+}
+
+void TnRegrasGradeLancamento::CopiarRateio(int contrato, TnData inicio, TnData fim, bool algumRateio, bool tipoAula) {
+  TnClientDataSet& ds = dm_.nClientDataSet();
+  if (ds.State() != TnDataSetState::dsInsert || !chaves_.horaNormalCritRat || !algumRateio) return;
+  if (Inteiro("CODIGOEVENTO") == 0 || CodigoProced() != kProcedProporRateio) return;
   const TnValor empresa = ds.FieldByName("CODIGOEMPRESA").Valor();
   TnClientDataSet* origem = nullptr;
   if (AbrirOuRefrescarSQLNomeado(cursorRateio_, "FuncRateio04",
@@ -187,8 +199,7 @@ void TnRegrasGradeLancamento::ProporRateio(TnData inicio, TnData fim) {
   if (chaves_.utilRateio) ds.FieldByName("CODIGOOUTEMP").DefinirValor(origem->FieldByName("CODIGOOUTEMP").Valor());
   if (chaves_.rateioGerencial)
     ds.FieldByName("CODIGOCENTROCUSTO").DefinirValor(origem->FieldByName("CODIGOCENTROCUSTO").Valor());
-  if (chaves_.utilCalcProf)
-    ds.FieldByName("CODIGOPROFTIPOAULA").DefinirValor(origem->FieldByName("CODIGOPROFTIPOAULA").Valor());
+  if (tipoAula) ds.FieldByName("CODIGOPROFTIPOAULA").DefinirValor(origem->FieldByName("CODIGOPROFTIPOAULA").Valor());
 }
 
 void TnRegrasGradeLancamento::LiberarCursores() {
@@ -225,6 +236,13 @@ void TnRegrasGradeLancamento::FiltrarEventosDaEmpresa(std::string& filtro) const
   const std::string daEmpresa = TnEventoEmpresa(dm_.CodigoEmpresaDM()).PegarFiltro(filtro);
   filtro = ApararEspacos(daEmpresa).empty() ? std::string("CODIGOEVENTO < 5000")
                                              : "(" + daEmpresa + ") and CODIGOEVENTO < 5000";
+}
+
+void TnRegrasGradeLancamento::FiltrarLookup(const TnField& campo, std::string& filtro) const {
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOOUTEMP"))
+    filtro = ApararEspacos(filtro).empty() ? std::string(" TIPOOUTEMP <> 1") : filtro + " and  TIPOOUTEMP <> 1";
+  else if (IguaisSemCaixa(campo.Nome(), "CODIGOEVENTO"))
+    FiltrarEventosDaEmpresa(filtro);
 }
 
 void TnRegrasGradeLancamento::ProporCentroCustoPadrao(const TnField& campo) {

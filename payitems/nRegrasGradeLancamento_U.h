@@ -109,6 +109,9 @@ class TnRegrasGradeLancamento {
   // apportionment lines ("FuncRateio04"), else its other-company allocation
   // between the dates ("FuncOutraEmp04"). The cursors are kept and refreshed.
   void ProporRateio(TnData inicio, TnData fim);
+  // The same for a company-level row (no contract column): the company's
+  // apportionment (contract 0), cost centre and other company only.
+  void ProporRateioDaEmpresa(TnData inicio, TnData fim);
   void LiberarCursores();
   // Import: origin 3; otherwise an empty origin becomes 2.
   void ConfigurarOrigemDado(TnField* campo);
@@ -116,6 +119,9 @@ class TnRegrasGradeLancamento {
   void AbrirEntradaNova();
   // The pay-item lookup offers the company's items below 5000.
   void FiltrarEventosDaEmpresa(std::string& filtro) const;
+  // The entry screens' lookups: the pay item's as above, the other
+  // company's without the labour-hire companies.
+  void FiltrarLookup(const TnField& campo, std::string& filtro) const;
   // Leaving the other company proposes its default cost centre.
   void ProporCentroCustoPadrao(const TnField& campo);
   // A dismissed worker's row in red.
@@ -169,6 +175,8 @@ class TnRegrasGradeLancamento {
   void ChecarCentroCustoPadrao();
 
  private:
+  void CopiarRateio(int contrato, TnData inicio, TnData fim, bool algumRateio, bool tipoAula);
+
   TnDMClientDataSet& dm_;
   TnChavesRateio chaves_;
   std::unique_ptr<TnClientDataSet> cursorRateio_;

@@ -124,10 +124,7 @@ void TnRuvDMEventoEmpresa::ProporRateio() {
 // lookup leaves out the labour-hire companies.
 void TnRuvDMEventoEmpresa::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
   TnDMClientDataSetRescisao::DepoisCriarFiltro(campo, filtro);
-  if (IguaisSemCaixa(campo.Nome(), "CODIGOOUTEMP"))
-    filtro = ApararEspacos(filtro).empty() ? std::string(" TIPOOUTEMP <> 1") : filtro + " and  TIPOOUTEMP <> 1";
-  else if (IguaisSemCaixa(campo.Nome(), "CODIGOEVENTO"))
-    regras_.FiltrarEventosDaEmpresa(filtro);
+  regras_.FiltrarLookup(campo, filtro);
 }
 
 // ---------------------------------------------------------------- insertion

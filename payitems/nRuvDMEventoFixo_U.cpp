@@ -63,7 +63,9 @@ constexpr TnFatosClasse kFatosConsultaEventoFixo = ConsultaDe(
             "LEFT JOIN OUTRAEMPRESA O ON O.CODIGOOUTEMP = T.CODIGOOUTEMP "
             "ORDER BY T.CODIGOEMPRESA, T.SEQ, T.CODIGOFUNCCONTR"});
 
-constexpr const char* kVerificaSelecao = "CodigoEmpresa;CompetFinal_MAIORIGUAL;DataDem_MAIORIGUAL";
+constexpr const char* kVerificaSelecao = kVerificaSelecaoEventoFixo;
+
+}  // namespace
 
 // An open-ended entry passes any lowest last competence.
 std::optional<std::string> CondicaoCompetFinalAberta(const TnNomeSelecao& nome, const std::string& alias) {
@@ -84,8 +86,6 @@ void TiparCompetFinal(TnParametros& parametros) {
     }
   }
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- selection
 
@@ -162,10 +162,7 @@ void TnRuvDMEventoFixo::nClientDataSetAfterInsert() {
 // lookup leaves out the labour-hire companies.
 void TnRuvDMEventoFixo::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
   TnDMClientDataSetRescisao::DepoisCriarFiltro(campo, filtro);
-  if (IguaisSemCaixa(campo.Nome(), "CODIGOOUTEMP"))
-    filtro = ApararEspacos(filtro).empty() ? std::string(" TIPOOUTEMP <> 1") : filtro + " and  TIPOOUTEMP <> 1";
-  else if (IguaisSemCaixa(campo.Nome(), "CODIGOEVENTO"))
-    regras_.FiltrarEventosDaEmpresa(filtro);
+  regras_.FiltrarLookup(campo, filtro);
 }
 
 void TnRuvDMEventoFixo::nClientDataSetChange(TnField& campo) {

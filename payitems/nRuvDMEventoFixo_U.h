@@ -40,6 +40,13 @@ inline constexpr const char* kMsgEventoFerias =
     "Eventos de férias não podem ser lançados nos Eventos Fixos. Efetue o lançamento diretamente no Movimento de "
     "Férias.";
 
+// The selection of the fixed-entry screens: an open-ended entry passes any
+// lowest last competence (CompetFinal_MAIORIGUAL), which the selection
+// publishes as a text and the statement binds as a date.
+inline constexpr const char* kVerificaSelecaoEventoFixo = "CodigoEmpresa;CompetFinal_MAIORIGUAL;DataDem_MAIORIGUAL";
+std::optional<std::string> CondicaoCompetFinalAberta(const TnNomeSelecao& nome, const std::string& alias);
+void TiparCompetFinal(TnParametros& parametros);
+
 // Rows of a dismissed worker's contract show in red.
 class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao, public ITnCoresGrade, public ITnModuloEventoFixo {
  public:

@@ -45,8 +45,6 @@ constexpr const char* kVerificaSelecao = "CodigoEmpresa;CodigoPerCalculo";
 // The complementary periods, where an entry may take the last calculated value.
 constexpr int kTipoComplementar = 7;
 constexpr int kTipoComplementarAgrupada = 9;
-// The other companies that are works.
-constexpr int kTipoOutEmpObras = 1;
 
 }  // namespace
 
@@ -194,13 +192,7 @@ void TnRuvDMEventoVariavel::ChecarProcedimento() {
 }
 
 void TnRuvDMEventoVariavel::ChecarOutraEmpresaObra() {
-  const int outra = Inteiro("CODIGOOUTEMP");
-  if (outra == 0) return;
-  const TnValor tipo = PegarValorCampo("OUTRAEMPEMP", "TIPOOUTEMP", "CODIGOEMPRESA = :E AND CODIGOOUTEMP = :O",
-                                       {{"E", Inteiro("CODIGOEMPRESA")}, {"O", outra}});
-  if (tipo.EhNulo() || tipo.ComoInteger() != kTipoOutEmpObras) return;
-  if (!ExisteHistoricoRateiroNoPeriodo(Inteiro("CODIGOEMPRESA"), Periodo(), Inteiro("CODIGOFUNCCONTR"), outra))
-    throw EnField("CODIGOOUTEMP", kMsgOutraEmpresaObraSemLocacao);
+  fw::ChecarOutraEmpresaObra(Inteiro("CODIGOEMPRESA"), Periodo(), Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOOUTEMP"));
 }
 
 // The limit asked the person already: a declined entry stops silently, the

@@ -32,17 +32,13 @@
 #include "nRegrasGradeLancamento_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/payroll/nRegrasEventoVariavel_U.h"  // kMsgOutraEmpresaObraSemLocacao
 
 namespace corvane {
 
 using namespace fw;
 
 inline constexpr const char* kRelatorioEventoVariavel = "nruvRREventoVariavel";
-inline constexpr const char* kMsgOutraEmpresaObraSemLocacao =
-    "Outra Empresa Inválida!\r\nPara lançamentos variáveis em outras empresas com tipo Obras é necessário existir um "
-    "histórico de locação para a Outra Empresa na competência corresponde a competência do lançamento.\r\nAcesse a "
-    "opção de históricos de Locais/Filiais ou a opção de Utilitários/Locação de Mão de Obra e faça a locação do "
-    "trabalhador, ou então corrija o código da outra empresa informada no lançamento variável.";
 inline constexpr const char* kMsgCanceladoPeloUsuario = "Cancelado pelo usuário.";
 
 class TnRuvDMEventoVariavel : public TnDMClientDataSet, public ITnCoresGrade {

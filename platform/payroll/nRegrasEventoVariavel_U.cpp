@@ -48,6 +48,15 @@ bool ExisteHistoricoRateiroNoPeriodo(int codigoEmpresa, int codigoPerCalculo, in
                            {"F", datas->compet.FimDoMes()}});
 }
 
+void ChecarOutraEmpresaObra(int codigoEmpresa, int codigoPerCalculo, int codigoFuncContr, int codigoOutEmp) {
+  if (codigoOutEmp == 0) return;
+  const TnValor tipo = PegarValorCampo("OUTRAEMPEMP", "TIPOOUTEMP", "CODIGOEMPRESA = :E AND CODIGOOUTEMP = :O",
+                                       {{"E", codigoEmpresa}, {"O", codigoOutEmp}});
+  if (tipo.EhNulo() || tipo.ComoInteger() != kTipoOutEmpObras) return;
+  if (!ExisteHistoricoRateiroNoPeriodo(codigoEmpresa, codigoPerCalculo, codigoFuncContr, codigoOutEmp))
+    throw EnField("CODIGOOUTEMP", kMsgOutraEmpresaObraSemLocacao);
+}
+
 bool ExisteCreditoTrabalhadorFuncContrato(int codigoEmpresa, int codigoFuncContr, int codigoPerCalculo,
                                           TnData competencia) {
   if (competencia.EhZero()) {

@@ -15,6 +15,18 @@ namespace fw {
 // False for a period that does not exist or an other company 0.
 bool ExisteHistoricoRateiroNoPeriodo(int codigoEmpresa, int codigoPerCalculo, int codigoFuncContr, int codigoOutEmp);
 
+// An entry charged to an other company of type 1 (works) needs the worker's
+// allocation to it in the period (ExisteHistoricoRateiroNoPeriodo): raises
+// EnField on CODIGOOUTEMP otherwise. Code 0, other types and an other company
+// the company does not know pass.
+inline constexpr int kTipoOutEmpObras = 1;
+inline constexpr const char* kMsgOutraEmpresaObraSemLocacao =
+    "Outra Empresa Inválida!\r\nPara lançamentos variáveis em outras empresas com tipo Obras é necessário existir um "
+    "histórico de locação para a Outra Empresa na competência corresponde a competência do lançamento.\r\nAcesse a "
+    "opção de históricos de Locais/Filiais ou a opção de Utilitários/Locação de Mão de Obra e faça a locação do "
+    "trabalhador, ou então corrija o código da outra empresa informada no lançamento variável.";
+void ChecarOutraEmpresaObra(int codigoEmpresa, int codigoPerCalculo, int codigoFuncContr, int codigoOutEmp);
+
 // The contract has a payroll loan (an advance whose type discounts as
 // "Empréstimo Crédito Trabalhador", TIPOVALE.TPDESC 1, or is marked
 // EHECONSIGNADO) with an instalment (VALEPARCELA) in the competence: the

@@ -265,7 +265,9 @@ TEST_F(CelulasDaGrade, RecusasDeixamACelulaComoEstava) {
       ADD_FAILURE() << "aceito";
     } catch (const EnField& e) {
       EXPECT_EQ(e.NomeCampo(), c.campo);
-      if (*c.mensagem) EXPECT_STREQ(e.what(), c.mensagem);
+      if (*c.mensagem) {
+        EXPECT_STREQ(e.what(), c.mensagem);
+      }
     }
     EXPECT_EQ(Celula(0, "Quantidade"), "1");
     EXPECT_EQ(Celula(0, "Data"), "");

@@ -23,7 +23,7 @@ void TnRuvDMCopiaEmpresa::ValidarDado() {
 std::optional<int> TipoDaSelecao(TnDMClientDataSet& dm) {
   const TnValores r = dm.EdFindValueDataSetLookup("CODIGOSELECAO", "TIPOSELECAO");
   if (!r.empty()) return r.front().EhNulo() ? 0 : r.front().ComoInteger();
-  if (nFindClass("TnRuvDMSelecao")) return std::nullopt;
+  if (dm.LookupDisponivel("CODIGOSELECAO")) return std::nullopt;
   const TnValor tipo = PegarValorCampo("SELECAO", "TIPOSELECAO", "CODIGOSELECAO = :CODIGOSELECAO",
                                        {{"CODIGOSELECAO", dm.nClientDataSet().FieldByName("CODIGOSELECAO").Valor()}});
   if (tipo.EhNulo()) return std::nullopt;

@@ -42,8 +42,8 @@ class TnRuvDMCopiaEmpresa : public TnDMClientDataSet {
 
 inline constexpr const char* kMsgTipoSelecaoInvalido = "Tipo de Seleção Inválido!";
 // The kind of the selection the module's CODIGOSELECAO names, through the
-// field's lookup; while the selection registry is not there, from its table;
-// nullopt when the selection is not found.
+// field's lookup; while the field has none (or its class is not registered),
+// from its table; nullopt when the selection is not found.
 std::optional<int> TipoDaSelecao(TnDMClientDataSet& dm);
 // A selection lookup's filter narrowed to one kind: " TipoSelecao = N",
 // joined by " and " to a filter already there.

@@ -51,6 +51,7 @@ TEST_P(RuvDMFuncComplTeste, ComoDetalheDoContrato) {
   contratos.AddInfoDetalhe({.classe = "TnRuvDMFuncCompl",
                             .camposMestre = "CODIGOEMPRESA;CODIGOFUNCCONTR",
                             .camposDetalhe = "CODIGOEMPRESA;CODIGOFUNCCONTR",
+                            .nome = {},
                             .titulo = "Complementar"});
   TnDMClientDataSet& dm = contratos.CriarDetalhe("TnRuvDMFuncCompl");
   EXPECT_FALSE(dm.EstadoCampo("CODIGOFUNCCONTR").visible);

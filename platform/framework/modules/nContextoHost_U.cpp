@@ -14,14 +14,21 @@ TnContextoHost::TnContextoHost() = default;
 TnContextoHost::TnContextoHost(std::unique_ptr<TnDMConexao> conexao) : conexao_(std::move(conexao)) {}
 TnContextoHost::~TnContextoHost() {
   // Services may still use the connection while they close (open modules
-  // roll back their work), so they go first, newest first.
-  while (!ordemServicos_.empty()) ordemServicos_.pop_back();
+  // roll back their work), so they go first, newest first. Each is forgotten
+  // before it is destroyed: an older one closing after it (a module releasing
+  // a singleton) then finds it gone instead of reading freed memory.
+  while (!ordemServicos_.empty()) {
+    auto servico = std::move(ordemServicos_.back());
+    ordemServicos_.pop_back();
+    servicos_.erase(servico.first);
+    servico.second.reset();
+  }
   servicos_.clear();
 }
 
 void TnContextoHost::GuardarServico(std::type_index tipo, std::unique_ptr<TnServico> servico, void* objeto) {
   servicos_[tipo] = TnPonteiroServico{objeto};
-  ordemServicos_.push_back(std::move(servico));
+  ordemServicos_.emplace_back(tipo, std::move(servico));
 }
 
 TnContextoHost& TnContextoHost::Atual() {

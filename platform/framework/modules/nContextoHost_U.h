@@ -89,7 +89,8 @@ class TnContextoHost {
   std::string nomeUsuario_;
   bool usuarioPrivilegiado_ = false;
   std::unordered_map<std::type_index, TnPonteiroServico> servicos_;
-  std::vector<std::unique_ptr<TnServico>> ordemServicos_;  // destroyed last-created first
+  // Destroyed last-created first, each forgotten by its type just before.
+  std::vector<std::pair<std::type_index, std::unique_ptr<TnServico>>> ordemServicos_;
 };
 
 // Makes a context the current one of this thread for the scope's life and

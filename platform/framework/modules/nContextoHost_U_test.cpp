@@ -95,3 +95,32 @@ TEST(TnContextoHostServico, UmObjetoPorTipoPorContextoDestruidosDoMaisNovo) {
   }
   EXPECT_EQ(ordem, (std::vector<std::string>{"segundo", "primeiro"}));
 }
+
+namespace {
+// A service that, while it closes, looks for one made after it (a module
+// list whose modules release a singleton kept in the context).
+struct TnServicoMaisNovo {
+  int valor = 7;
+};
+struct TnServicoQueOlhaOMaisNovo {
+  fw::TnContextoHost* contexto = nullptr;
+  bool* achouAoFechar = nullptr;
+  ~TnServicoQueOlhaOMaisNovo() {
+    if (contexto && achouAoFechar) *achouAoFechar = contexto->ServicoSeExiste<TnServicoMaisNovo>() != nullptr;
+  }
+};
+}  // namespace
+
+TEST(TnContextoHostServico, UmServicoJaDestruidoNaoEAchadoPorUmMaisVelho) {
+  bool achouAoFechar = true;
+  {
+    fw::TnContextoHost contexto;
+    auto& velho = contexto.Servico<TnServicoQueOlhaOMaisNovo>();
+    velho.contexto = &contexto;
+    velho.achouAoFechar = &achouAoFechar;
+    EXPECT_EQ(contexto.Servico<TnServicoMaisNovo>().valor, 7);
+    EXPECT_NE(contexto.ServicoSeExiste<TnServicoMaisNovo>(), nullptr);
+    contexto.Servico<TnContadorServico>().usos++;
+  }
+  EXPECT_FALSE(achouAoFechar);
+}

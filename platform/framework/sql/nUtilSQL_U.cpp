@@ -140,6 +140,17 @@ std::int64_t PegarProximoCodigo(std::string_view tabela, std::string_view coluna
   return PegarProximoCodigo(ConexaoAtual(), tabela, coluna, condicao, valores, minimo, maximo);
 }
 
+std::int64_t PegarProximoCodigoSomente(TnDMConexao& conexao, std::string_view tabela, std::string_view coluna,
+                                       std::string_view condicao, const TnParametros& valores, std::int64_t minimo,
+                                       std::int64_t maximo) {
+  return PegarProximoCodigo(conexao, tabela, coluna, condicao, valores, minimo, maximo);
+}
+
+std::int64_t PegarProximoCodigoSomente(std::string_view tabela, std::string_view coluna, std::string_view condicao,
+                                       const TnParametros& valores, std::int64_t minimo, std::int64_t maximo) {
+  return PegarProximoCodigo(ConexaoAtual(), tabela, coluna, condicao, valores, minimo, maximo);
+}
+
 std::int64_t PegarProximaSequence(TnDMConexao& conexao, std::string_view gerador) {
   if (!EhIdentificadorSQL(gerador))
     throw std::invalid_argument("Nome de gerador inválido: " + std::string(gerador));

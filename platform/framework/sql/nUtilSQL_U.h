@@ -74,6 +74,16 @@ std::int64_t PegarProximoCodigo(std::string_view tabela, std::string_view coluna
                                 const TnParametros& valores = {}, std::int64_t minimo = 1,
                                 std::int64_t maximo = kCodigoMaximoPadrao);
 
+// The next free code as the table stands, found as PegarProximoCodigo finds
+// it, for a row the caller is about to type: nothing is kept for it, so two
+// people may be offered the same code and the second insert meets the key.
+std::int64_t PegarProximoCodigoSomente(TnDMConexao& conexao, std::string_view tabela, std::string_view coluna,
+                                       std::string_view condicao = {}, const TnParametros& valores = {},
+                                       std::int64_t minimo = 1, std::int64_t maximo = kCodigoMaximoPadrao);
+std::int64_t PegarProximoCodigoSomente(std::string_view tabela, std::string_view coluna,
+                                       std::string_view condicao = {}, const TnParametros& valores = {},
+                                       std::int64_t minimo = 1, std::int64_t maximo = kCodigoMaximoPadrao);
+
 // The generator's (Firebird) or sequence's (PostgreSQL) next value. The name
 // must be an identifier (std::invalid_argument otherwise).
 std::int64_t PegarProximaSequence(TnDMConexao& conexao, std::string_view gerador);

@@ -85,6 +85,24 @@ TEST_P(UtilSQLTeste, ProximoCodigoSemVagaFalha) {
   }
 }
 
+// The code offered for a row about to be typed is the next free one, and
+// offering it keeps nothing: asked again, it is the same.
+TEST_P(UtilSQLTeste, ProximoCodigoSomenteNaoGuardaOCodigo) {
+  struct Caso {
+    int empresa;
+    std::initializer_list<int> tomados;
+    std::int64_t maximo, esperado;
+  };
+  for (const Caso& c : {Caso{1, {}, 9999, 1}, Caso{2, {1, 2, 3}, 9999, 4}, Caso{3, {1, 3, 5}, 5, 2}}) {
+    Cargos(c.empresa, c.tomados);
+    for (int vez = 0; vez < 2; ++vez)
+      EXPECT_EQ(PegarProximoCodigoSomente("CARGO", "CODIGOCARGO", "CODIGOEMPRESA = :E", {{"E", c.empresa}}, 1,
+                                          c.maximo),
+                c.esperado)
+          << "empresa " << c.empresa;
+  }
+}
+
 TEST_P(UtilSQLTeste, ProximaSequence) {
   ExecutarSQLDireto("CREATE SEQUENCE GEN_TESTECARGO");
   const std::int64_t primeiro = PegarProximaSequence("GEN_TESTECARGO");

@@ -77,10 +77,11 @@ TEST_P(RuvDMReducaoContratoTrabalhoTeste, JanelaDoPrograma) {
               }),
               c.erro);
     ASSERT_EQ(roteiro.Perguntas().size(), c.respostas.size());
-    if (!c.respostas.empty())
+    if (!c.respostas.empty()) {
       EXPECT_EQ(roteiro.Perguntas()[0].texto,
                 "O período de Vigência dos Acordos Previstos na MPV\n 1.045/2021 é de 28/04/2021 a 25/08/2021.\n"
                 "Deseja continuar?");
+    }
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM REDUCAOCONTRATOTRABALHO"), c.gravado ? "1;" : "0;");
   }
 }

@@ -95,8 +95,9 @@ TEST_P(RuvDMPensaoJudTeste, ModoDePagamento) {
     digitados.emplace_back("MODOPGTO", c.modo);
     Esvaziar({"PENSAOJUD"});
     EXPECT_EQ(Gravar({}, digitados), c.erro) << c.modo << " " << c.linha;
-    if (c.erro.empty())
+    if (c.erro.empty()) {
       EXPECT_EQ(Banco("MODOPGTO, CODIGOBANCO, NUMEROAGENCIA, NUMEROCONTA, DIGITOCONTA, TIPOCONTA"), c.linha);
+    }
   }
 }
 
@@ -125,7 +126,9 @@ TEST_P(RuvDMPensaoJudTeste, ValorCPFENascimento) {
     Esvaziar({"PENSAOJUD"});
     const std::string rotulo = c.campos.front().second;
     EXPECT_EQ(Gravar(c.campos), c.erro) << rotulo;
-    if (c.erro.empty()) EXPECT_EQ(Banco("CPFBENEF"), c.cpf) << rotulo;
+    if (c.erro.empty()) {
+      EXPECT_EQ(Banco("CPFBENEF"), c.cpf) << rotulo;
+    }
   }
 }
 
@@ -198,7 +201,9 @@ TEST_P(RuvDMPensaoJudTeste, PendenteDoUsuarioRodaAoFechar) {
   auto& dm = Pensoes();
   EXPECT_EQ(dm.OrdenarEventosPendente(), !Contexto().NomeUsuario().empty());
   InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMPensaoJud");
-  if (!Contexto().NomeUsuario().empty()) EXPECT_EQ(Marca(), "1,;");
+  if (!Contexto().NomeUsuario().empty()) {
+    EXPECT_EQ(Marca(), "1,;");
+  }
 }
 
 // The beneficiary's address comes from the server's postal-code service; the
