@@ -1233,7 +1233,7 @@ class TelaCadastro {
   campoLivre(i) {
     const simNao = i.type === "yesno";
     return {
-      name: i.name, label: i.caption || i.name, hint: i.hint || "", after: i.after || "", livre: true,
+      name: i.name, label: semAcelerador(i.caption || i.name), hint: i.hint || "", after: i.after || "", livre: true,
       type: i.type === "integer" && !i.several ? "INTEGER" : "STRING",
       values: simNao ? [{ caption: "Sim", value: "1" }, { caption: "Não", value: "0" }] : [],
       lookup: i.lookup || null, description: false, button: false, browse: !!i.browse,

@@ -762,6 +762,14 @@ async function testarEditorTexto(pagina) {
   await formula.locator(".barra button:text-is('Gravar')").click();
   await formula.locator("table.grade tbody tr", { hasText: "condIF(Condição; Valor 1; valor 2) * 10 / 100" }).waitFor();
   await foto(pagina, "formula-gravada");
+
+  // A free input's caption loses its accelerator mark as captions do.
+  await abrirNoMenu(pagina, ["Cálculo", "Eventos Fixos"], "actTnRuvDMEventoFixoPaiFunc");
+  const porFuncionario = pagina.locator("section.cadastro").first();
+  const legenda = porFuncionario.locator(".campo[data-field=pCodigoFuncContr] label").first();
+  await legenda.waitFor();
+  if ((await legenda.textContent()).trim() !== "( 1 ) Funcionário")
+    throw new Error("a legenda do seletor: " + (await legenda.textContent()));
 }
 
 let servidor = null;
