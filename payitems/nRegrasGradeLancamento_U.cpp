@@ -374,10 +374,23 @@ void TnRegrasGradeLancamento::ChecarEstruturaVariavel(int codigoPerCalculo) {
     throw EnField("CODIGOEVENTO", kMsgEmprestimoCredito);
 }
 
+TnData CompetenciaDoPeriodo(int codigoEmpresa, int codigoPerCalculo) {
+  const TnValor compet = PegarValorCampo("PERIODOCALCULO", "COMPET", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+                                         {{"E", codigoEmpresa}, {"P", codigoPerCalculo}});
+  return compet.EhNulo() ? TnData() : compet.ComoData();
+}
+
 void TnRegrasGradeLancamento::ChecarRubricaESocialNaCompetencia(TnData competencia) {
   TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica::Evento, Inteiro("CODIGOEVENTO"), competencia, true,
                           TnRuvTipoValidaRubrica::Lancamento)
       .ExecutarValidacaoVigenciaESocial("Competência do Período");
+}
+
+void TnRegrasGradeLancamento::ChecarRubricaESocialNoPeriodo(int codigoPerCalculo) {
+  TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica::Evento, Inteiro("CODIGOEVENTO"),
+                          CompetenciaDoPeriodo(Inteiro("CODIGOEMPRESA"), codigoPerCalculo), true,
+                          TnRuvTipoValidaRubrica::Lancamento)
+      .ExecutarValidacaoVigenciaESocial(kRotuloPeriodoCalculo);
 }
 
 void TnRegrasGradeLancamento::ChecarPrevidenciaNaCompetencia(TnData competencia) {

@@ -68,6 +68,11 @@ int InteiroPublicado(std::string_view nome);
 // The lookup twins' captions of the joined columns (campo null: all).
 void RotularColunasConsulta(TnDMClientDataSet& consulta, const TnField* campo);
 
+inline constexpr const char* kRotuloPeriodoCalculo = "Período de Calculo";
+// The competence of a company's calculation period; a zero date when the
+// period is not there.
+TnData CompetenciaDoPeriodo(int codigoEmpresa, int codigoPerCalculo);
+
 class TnRegrasGradeLancamento {
  public:
   explicit TnRegrasGradeLancamento(TnDMClientDataSet& dm) : dm_(dm) {}
@@ -164,6 +169,9 @@ class TnRegrasGradeLancamento {
   // period's competence, and the private-pension rules of its set-up hold
   // there.
   void ChecarRubricaESocialNaCompetencia(TnData competencia);
+  // The same at the competence of the row's calculation period, named as
+  // the period ("Período de Calculo") in the message.
+  void ChecarRubricaESocialNoPeriodo(int codigoPerCalculo);
   void ChecarPrevidenciaNaCompetencia(TnData competencia);
   void ArredondarReferencia();
   // The overtime of the row (the change of an edited one) within the limit;

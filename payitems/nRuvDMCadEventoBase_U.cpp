@@ -66,9 +66,8 @@ int TnRuvDMCadEventoBase::TipoCalculo(int codigoPerCalculo) const {
 }
 
 TnData TnRuvDMCadEventoBase::CompetenciaDaLinha() const {
-  const TnValor compet = PegarValorCampo("PERIODOCALCULO", "COMPET", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
-                                         {{"E", codigoEmpresa_}, {"P", PeriodoDaLinha()}});
-  return compet.EhNulo() ? DataPublicada("gCompetCalculo") : compet.ComoData();
+  const TnData compet = CompetenciaDoPeriodo(codigoEmpresa_, PeriodoDaLinha());
+  return compet.EhZero() ? DataPublicada("gCompetCalculo") : compet;
 }
 
 // The raise's conference shows one period that need not be the active one:

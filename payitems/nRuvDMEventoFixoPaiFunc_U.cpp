@@ -15,10 +15,6 @@ using namespace fw;
 
 namespace {
 
-// The sequences the entries of a company take (the table's automatic code).
-constexpr int kPrimeiraSequencia = 1;
-constexpr int kUltimaSequencia = 9999;
-
 constexpr TnFatosClasse kFatosEventoFixoPaiFunc{
     .categoria = menu::kEventosFixos,
     .caption = kCaptionEventoFixoPaiFunc,
@@ -53,34 +49,6 @@ void TnRuvDMEventoFixoPaiFunc::DepoisConfigurar() {
   TnFieldDefinicao& contrato = GetDefinicao("CODIGOFUNCCONTR");
   contrato.SetLinkLookupResultField("NOMEFUNC;CPFFUNC");
   contrato.SetLinkLookupDataSetNome("nRuvDCFuncContratoEstab");
-}
-
-// ---------------------------------------------------------------- typing
-
-// The sequence is the company's before the table's automatic code, which
-// would number the worker's entries only.
-void TnRuvDMEventoFixoPaiFunc::ConfigurarAutoValor(TnField* campo) {
-  const bool ehSequencia = campo && IguaisSemCaixa(campo->Nome(), "SEQ");
-  if (ehSequencia) ProporSequenciaDaEmpresa();
-  TnRuvDMEventoFixoPai::ConfigurarAutoValor(campo);
-  if (!campo) ProporSequenciaDaEmpresa();
-}
-
-void TnRuvDMEventoFixoPaiFunc::ProporSequenciaDaEmpresa() {
-  TnClientDataSet& ds = nClientDataSet();
-  if (ds.State() != TnDataSetState::dsInsert && ds.State() != TnDataSetState::dsEdit) return;
-  TnField& seq = ds.FieldByName("SEQ");
-  if (!seq.EhNulo()) return;
-  const TnField& empresa = ds.FieldByName("CODIGOEMPRESA");
-  const int codigoEmpresa = empresa.EhNulo() ? CodigoEmpresaCabecalho() : empresa.ComoInteger();
-  std::int64_t proxima = PegarProximoCodigoSomente("EVENTOFIXO", "SEQ", "CODIGOEMPRESA = :E", {{"E", codigoEmpresa}},
-                                                   kPrimeiraSequencia, kUltimaSequencia);
-  // A row of the screen not saved yet may hold it.
-  while (proxima <= kUltimaSequencia &&
-         !ds.Lookup("CODIGOEMPRESA;SEQ", {TnValor(codigoEmpresa), TnValor(static_cast<int>(proxima))}, "SEQ").empty())
-    ++proxima;
-  if (proxima > kUltimaSequencia) throw EnField("SEQ", "Não há código livre para " + seq.Rotulo());
-  seq.DefinirValor(static_cast<int>(proxima));
 }
 
 // ---------------------------------------------------------------- lookup twin

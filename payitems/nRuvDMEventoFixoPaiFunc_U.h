@@ -22,11 +22,9 @@ class TnRuvDMEventoFixoPaiFunc : public TnRuvDMEventoFixoPai {
  public:
   TnRuvDMEventoFixoPaiFunc() : TnRuvDMEventoFixoPai(true) {}
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR;SEQ"; }
+  // SEQ counts within the company, across its workers.
+  std::string ChaveNumeracao() const override { return "CODIGOEMPRESA;SEQ"; }
   void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
-
- private:
-  void ProporSequenciaDaEmpresa();
 };
 
 class TnRuvDCEventoFixoPaiFunc : public TnDMConsulta {

@@ -34,11 +34,15 @@ constexpr const char* kTextoTiposDoEvento =
 
 int InteiroOuZero(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger(); }
 
-}  // namespace
-
-std::string ChaveTipoSelecao(int codigoEvento, int tipoSelecao) {
-  return std::to_string(codigoEvento) + "|" + std::to_string(tipoSelecao);
+std::multiset<int> TiposNaTabela(const TnValor& codigoEvento) {
+  std::multiset<int> usados;
+  auto tipos = ExecutarSQL(kTextoTiposDoEvento, {{"CODIGOEVENTO", codigoEvento}});
+  for (tipos->First(); !tipos->Eof(); tipos->Next()) usados.insert(InteiroOuZero(tipos->FieldByName("TIPOSELECAO").Valor()));
+  DestruirSQL(tipos);
+  return usados;
 }
+
+}  // namespace
 
 const char* RecusaTipoSelecao(int tipo, const std::multiset<int>& usados) {
   if (tipo != kTipoSelecaoFuncionario && usados.contains(kTipoSelecaoFuncionario))
@@ -57,24 +61,9 @@ void TnRuvDMEventoSelecao::ConfigurarAutoValor(TnField* campo) {
   if (campo && IguaisSemCaixa(campo->Nome(), "TIPOSELECAO")) CopiarTipoSelecao();
 }
 
-void TnRuvDMEventoSelecao::DepoisConfigurar() {
-  TnDMClientDataSet::DepoisConfigurar();
-  CarregarListaTipoSelecao();
-}
-
 void TnRuvDMEventoSelecao::nClientDataSetChange(TnField& campo) {
   TnDMClientDataSet::nClientDataSetChange(campo);
   if (IguaisSemCaixa(campo.Nome(), "CODIGOSELECAO")) CopiarTipoSelecao();
-}
-
-void TnRuvDMEventoSelecao::CarregarListaTipoSelecao() {
-  FListaTipoSelecao.clear();
-  auto pares = ExecutarSQL(kSQLEventoSelecao01);
-  for (pares->First(); !pares->Eof(); pares->Next())
-    ++FListaTipoSelecao[ChaveTipoSelecao(InteiroOuZero(pares->FieldByName("CODIGOEVENTO").Valor()),
-                                         InteiroOuZero(pares->FieldByName("TIPOSELECAO").Valor()))];
-  DestruirSQL(pares);
-  listaCarregada_ = true;
 }
 
 // Every face, the cloud's too: the kind is written whenever the selection
@@ -99,12 +88,7 @@ void TnRuvDMEventoSelecao::ValidarDado() {
 }
 
 std::multiset<int> TnRuvDMEventoSelecao::TiposUsados(int codigoEvento) {
-  if (!listaCarregada_) CarregarListaTipoSelecao();
-  std::multiset<int> usados;
-  const std::string prefixo = std::to_string(codigoEvento) + "|";
-  for (const auto& [chave, linhas] : FListaTipoSelecao)
-    if (chave.starts_with(prefixo))
-      for (int i = 0; i < linhas; ++i) usados.insert(std::stoi(chave.substr(prefixo.size())));
+  std::multiset<int> usados = TiposNaTabela(TnValor(codigoEvento));
   // What this module has not saved yet: its inserts count, its deletes no
   // longer do (the key of a row never changes after insertion).
   TnDelta delta = nClientDataSet().Delta();
@@ -142,21 +126,14 @@ void TnRuvDMEventoSelecao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, Tn
   if (kind != TnUpdateKind::ukInsert) return;
   const TnValor evento = PegarValorDelta(delta, "CODIGOEVENTO");
   if (evento.EhNulo()) return;
-  std::multiset<int> usados;
-  auto tipos = ExecutarSQL(kTextoTiposDoEvento, {{"CODIGOEVENTO", evento}});
-  for (tipos->First(); !tipos->Eof(); tipos->Next()) usados.insert(InteiroOuZero(tipos->FieldByName("TIPOSELECAO").Valor()));
-  DestruirSQL(tipos);
-  if (const char* recusa = RecusaTipoSelecao(InteiroOuZero(PegarValorDelta(delta, "TIPOSELECAO")), usados))
+  if (const char* recusa = RecusaTipoSelecao(InteiroOuZero(PegarValorDelta(delta, "TIPOSELECAO")), TiposNaTabela(evento)))
     throw EnField("CODIGOSELECAO", recusa);
 }
 
-// Each row written moves the pay-item catalogue's version on; the pairs are
-// read again before the next check, so that a save rolled back leaves none
-// of its pairs behind.
+// Each row written moves the pay-item catalogue's version on.
 void TnRuvDMEventoSelecao::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
   TnDMClientDataSet::nDataSetProviderAfterUpdateRecord(delta, kind);
   GravarVersaoEvento();
-  listaCarregada_ = false;
 }
 
 // ---------------------------------------------------------------- lookup twin

@@ -5,14 +5,12 @@
 // item uses at most one selection of each kind, and a workers selection
 // (kind 1) combines with no selection of another kind.
 //
-// The pairs of pay item and kind in use are kept in a dictionary read from
-// the table when the module is configured. A row being posted is checked
-// against it and against the module's pending rows (an unsaved insert
-// counts, an unsaved delete no longer does), and again against the table in
-// the save's own transaction, so that a pair written elsewhere since, or by
-// another row of the same save, is refused there too. A row that fails to
-// save leaves nothing behind: typing it again is checked afresh.
-#include <map>
+// A row being posted is checked against the pay item's kinds in the table
+// and the module's pending rows (an unsaved insert counts, an unsaved delete
+// no longer does), and again against the table in the save's own
+// transaction, so that a pair written by another row of the same save is
+// refused there too. A row that fails to save leaves nothing behind: typing
+// it again is checked afresh.
 #include <set>
 #include <string>
 
@@ -29,9 +27,6 @@ inline constexpr const char* kMsgTipoSelecaoJaCadastrada = "Tipo de Seleção j�
 // The workers kind of TIPOSELECAO; 2 to 7 are the other kinds.
 inline constexpr int kTipoSelecaoFuncionario = 1;
 
-// The key of a pair of pay item and kind: "12|2".
-std::string ChaveTipoSelecao(int codigoEvento, int tipoSelecao);
-
 // Why a selection of kind `tipo` cannot be added to a pay item whose other
 // selections have the kinds `usados`: the combination message, the
 // duplicate message, or nullptr when it can.
@@ -40,26 +35,18 @@ const char* RecusaTipoSelecao(int tipo, const std::multiset<int>& usados);
 class TnRuvDMEventoSelecao : public TnDMClientDataSet {
  public:
   void ConfigurarAutoValor(TnField* campo) override;
-  void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetChange(TnField& campo) override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
 
  private:
-  // The kinds a pay item uses as the module knows them now: the dictionary,
-  // with the module's unsaved inserts and deletes applied.
+  // The kinds a pay item uses as the table holds them (a pair stored twice
+  // counted twice), with the module's unsaved inserts and deletes applied.
   std::multiset<int> TiposUsados(int codigoEvento);
-  // Reads the stored pairs ("EventoSelecao01"); a pair stored twice is
-  // counted twice and never refuses the configuration.
-  void CarregarListaTipoSelecao();
   // TIPOSELECAO from the row's selection (empty when none is given).
   void CopiarTipoSelecao();
   void ChecarTipoSelecao();
-
-  // Key -> number of stored rows with that pair.
-  std::map<std::string, int> FListaTipoSelecao;
-  bool listaCarregada_ = false;
 };
 
 class TnRuvDCEventoSelecao : public TnDMConsulta {

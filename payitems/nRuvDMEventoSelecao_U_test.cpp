@@ -89,7 +89,6 @@ TEST(RecusaTipoSelecaoTest, RegrasDosTipos) {
     const char* r = RecusaTipoSelecao(c.tipo, c.usados);
     EXPECT_STREQ(r ? r : "", c.esperado ? c.esperado : "") << "tipo " << c.tipo;
   }
-  EXPECT_EQ(ChaveTipoSelecao(12, 2), "12|2");
 }
 
 // One pay item with the pairs stored before the screen opens; the row typed

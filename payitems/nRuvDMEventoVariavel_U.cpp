@@ -78,9 +78,8 @@ int TnRuvDMEventoVariavel::TipoCalculoDoPeriodo() const {
 }
 
 TnData TnRuvDMEventoVariavel::CompetenciaDoPeriodo() const {
-  const TnValor compet = PegarValorCampo("PERIODOCALCULO", "COMPET", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
-                                         {{"E", Inteiro("CODIGOEMPRESA")}, {"P", Periodo()}});
-  return compet.EhNulo() ? DataPublicada("gCompetCalculo") : compet.ComoData();
+  const TnData compet = corvane::CompetenciaDoPeriodo(Inteiro("CODIGOEMPRESA"), Periodo());
+  return compet.EhZero() ? DataPublicada("gCompetCalculo") : compet;
 }
 
 // ---------------------------------------------------------------- life cycle

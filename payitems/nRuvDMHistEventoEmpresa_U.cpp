@@ -1,7 +1,6 @@
 #include "nRuvDMHistEventoEmpresa_U.h"
 
 #include "frame/nCategoriasMenu_U.h"
-#include "nRuvDMHistEventoFixo_U.h"  // CompetenciaDoPeriodo, kRotuloPeriodoCalculo
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -122,12 +121,7 @@ void TnRuvDMHistEventoEmpresa::ChecarEventoNoPeriodo() {
     throw EnField("CODIGOEVENTO", kMsgEventoJaNoPeriodo);
 }
 
-void TnRuvDMHistEventoEmpresa::ChecarRubricaESocial() {
-  TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica::Evento, Inteiro("CODIGOEVENTO"),
-                          CompetenciaDoPeriodo(Inteiro("CODIGOEMPRESA"), Periodo()), true,
-                          TnRuvTipoValidaRubrica::Lancamento)
-      .ExecutarValidacaoVigenciaESocial(kRotuloPeriodoCalculo);
-}
+void TnRuvDMHistEventoEmpresa::ChecarRubricaESocial() { regras_.ChecarRubricaESocialNoPeriodo(Periodo()); }
 
 // ---------------------------------------------------------------- lookup twin
 

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "frame/nCategoriasMenu_U.h"
-#include "nRuvDMHistEventoFixo_U.h"  // CompetenciaDoPeriodo, kRotuloPeriodoCalculo
 #include "nRuvOEventosFixoVariavel_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -109,12 +108,7 @@ void TnRuvDMHistEventoFixoPadrao::ChecarDuplicado() {
     throw EnField("CODIGOEVENTO", kMsgHistEventoFixoPadraoDuplicado);
 }
 
-void TnRuvDMHistEventoFixoPadrao::ChecarRubricaESocial() {
-  TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica::Evento, Inteiro("CODIGOEVENTO"),
-                          CompetenciaDoPeriodo(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOPERCALCULO")), true,
-                          TnRuvTipoValidaRubrica::Lancamento)
-      .ExecutarValidacaoVigenciaESocial(kRotuloPeriodoCalculo);
-}
+void TnRuvDMHistEventoFixoPadrao::ChecarRubricaESocial() { regras_.ChecarRubricaESocialNoPeriodo(Inteiro("CODIGOPERCALCULO")); }
 
 }  // namespace corvane
 

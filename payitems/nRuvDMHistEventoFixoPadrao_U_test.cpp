@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "nRuvDMHistEventoFixo_U.h"  // kRotuloPeriodoCalculo
+#include "nRegrasGradeLancamento_U.h"  // kRotuloPeriodoCalculo
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"

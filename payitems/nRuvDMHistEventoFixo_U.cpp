@@ -38,11 +38,6 @@ constexpr const char* kVerificaSelecao = "CodigoEmpresa;CodigoPerCalculo";
 
 }  // namespace
 
-TnData CompetenciaDoPeriodo(int codigoEmpresa, int codigoPerCalculo) {
-  const TnValor compet = PegarValorCampo("PERIODOCALCULO", "COMPET", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
-                                         {{"E", codigoEmpresa}, {"P", codigoPerCalculo}});
-  return compet.EhNulo() ? TnData() : compet.ComoData();
-}
 
 // ---------------------------------------------------------------- selection
 
@@ -140,12 +135,7 @@ void TnRuvDMHistEventoFixo::ValidarDado() {
   regras_.ChecarLimiteInclusao();
 }
 
-void TnRuvDMHistEventoFixo::ChecarRubricaESocial() {
-  TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica::Evento, Inteiro("CODIGOEVENTO"),
-                          CompetenciaDoPeriodo(Inteiro("CODIGOEMPRESA"), Periodo()), true,
-                          TnRuvTipoValidaRubrica::Lancamento)
-      .ExecutarValidacaoVigenciaESocial(kRotuloPeriodoCalculo);
-}
+void TnRuvDMHistEventoFixo::ChecarRubricaESocial() { regras_.ChecarRubricaESocialNoPeriodo(Periodo()); }
 
 // A recurring entry is in every period's history: only a row of the same
 // period counts as the same entry.

@@ -37,8 +37,6 @@ using namespace fw;
 inline constexpr const char* kCaptionHistEventoFixo = "Evento Fixo";
 inline constexpr const char* kCaptionConsultaHistEventoFixo = "Histórico Evento Fixo";
 inline constexpr const char* kTituloHistEventoFixo = "Cadastro Histórico Evento Fixo";
-// The label the eSocial rubric check names the period's competence by.
-inline constexpr const char* kRotuloPeriodoCalculo = "Período de Calculo";
 // The origin of an imported row.
 inline constexpr int kOrigemDadoImportado = 3;
 
@@ -73,10 +71,6 @@ class TnRuvDCHistEventoFixo : public TnDMConsulta {
  public:
   void ConfigurarCampo(TnField* campo) override;
 };
-
-// The competence of a company's calculation period; the zero date when the
-// period does not exist. Shared by the period histories.
-TnData CompetenciaDoPeriodo(int codigoEmpresa, int codigoPerCalculo);
 
 }  // namespace corvane
 

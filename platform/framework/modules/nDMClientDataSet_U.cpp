@@ -579,7 +579,7 @@ void TnDMClientDataSet::ProporCodigo(TnField& campo, const TnFieldDefinicao& def
   }
   std::vector<std::string> condicoes;
   TnParametros parametros;
-  for (const std::string& chave : SepararLista(ChavePrimaria())) {
+  for (const std::string& chave : SepararLista(ChaveNumeracao())) {
     if (IguaisSemCaixa(chave, campo.Nome())) continue;
     const TnField* parte = cds_.FindField(chave);
     if (!parte || parte->EhNulo()) continue;
@@ -593,7 +593,7 @@ void TnDMClientDataSet::ProporCodigo(TnField& campo, const TnFieldDefinicao& def
   // Rows of this dataset not saved yet hold codes the table does not know.
   std::string campos = campo.Nome();
   TnValores valores{TnValor()};
-  for (const std::string& chave : SepararLista(ChavePrimaria()))
+  for (const std::string& chave : SepararLista(ChaveNumeracao()))
     if (!IguaisSemCaixa(chave, campo.Nome()) && cds_.FindField(chave) && !cds_.FieldByName(chave).EhNulo()) {
       campos += ";" + chave;
       valores.push_back(cds_.FieldByName(chave).Valor());

@@ -114,6 +114,10 @@ class TnDMClientDataSet : public TnDM {
   virtual std::string TabelaPrincipal() const;
   // ";"-joined key; the base gives the table's declared key.
   virtual std::string ChavePrimaria() const;
+  // ";"-joined fields within which a numbered field (AUTOINC) counts: the
+  // key's other fields by default; a module numbering more widely (a
+  // company's sequence across its workers) names fewer.
+  virtual std::string ChaveNumeracao() const { return ChavePrimaria(); }
   // ";"-joined selection names ("CodigoEmpresa;Compet_MAIORIGUAL").
   virtual std::string PegarVerificaSelecao() const { return {}; }
   // 1 editing module, 2 lookup twin: the facts' kind, else 1.
