@@ -9,6 +9,9 @@
 #include "nDiasSalario_U.h"
 #include "nEventosPadrao_U.h"
 #include "nMemoriaCalculo_U.h"
+#include "nPrecoLancamento_U.h"
+#include "nReciboFerias_U.h"
+#include "nTabelasLegais_U.h"
 #include "nSimulaFormula_U.h"
 #include "nVariaveisEditor_U.h"
 
@@ -87,6 +90,9 @@ TnPapelEvento PapelDoProcedimento(int codigoProced) {
     case kProcFGTS13: return TnPapelEvento::FGTS13;
     case kProcAdiantamentoSalarial: return TnPapelEvento::AdiantamentoSalarial;
     case kProcDescontoAdiantamentoSalarial: return TnPapelEvento::DescontoAdiantamentoSalarial;
+    case kProcFerias: return TnPapelEvento::FeriasNoMes;
+    case kProcTercoFerias: return TnPapelEvento::TercoFeriasNoMes;
+    case kProcFeriasPagasNoMes: return TnPapelEvento::FeriasPagasNoMes;
     default: return TnPapelEvento::Comum;
   }
 }
@@ -150,8 +156,14 @@ TnResultadoContrato TnCalculoContrato::Calcular() {
   const TnData inicio = std::max(dados_.inicioFolha, dados_.dataAdm);
   const TnData fim = dados_.dataDem.EhZero() ? dados_.fimFolha : std::min(dados_.fimFolha, dados_.dataDem);
   int dias = inicio == dados_.inicioFolha && fim == dados_.fimFolha ? 30 : std::min(DiasEntre(inicio, fim), 30);
+  // The enjoyed days of a vacation taken into the month come off its
+  // calendar days: 30 days of vacation in July leave 31/07 to the salary.
+  int gozo = 0;
   for (const auto& a : dados_.afastamentos)
-    if (!a.contaComoTrabalhado) dias -= DiasEntre(a.inicio, a.fim);
+    if (a.gozoRecibo) gozo += DiasEntre(a.inicio, a.fim);
+  if (gozo > 0) dias = std::min(DiasEntre(inicio, fim) - gozo, 30);
+  for (const auto& a : dados_.afastamentos)
+    if (!a.contaComoTrabalhado && !a.gozoRecibo) dias -= DiasEntre(a.inicio, a.fim);
   dsrPerdidos_ = DiasDSRPerdidos(dados_);
   dias -= static_cast<int>(dsrPerdidos_.size());
   diasTrabalhados_ = std::max(dias, 0);
@@ -175,6 +187,7 @@ TnResultadoContrato TnCalculoContrato::Calcular() {
   }
   for (const TnEventoCalculo* e : EventosQueSeAplicam()) CalcularEvento(*e);
   atual_ = nullptr;
+  if (IntegraFerias()) DescontadosFerias();
   AcrescentarTotalizadores();
   return resultado_;
 }
@@ -200,7 +213,10 @@ std::vector<const TnEventoCalculo*> TnCalculoContrato::EventosQueSeAplicam() con
     if (!e.tiposCalculo.empty() &&
         std::find(e.tiposCalculo.begin(), e.tiposCalculo.end(), dados_.tipoCalc) == e.tiposCalculo.end())
       continue;  // not considered in this calculation type
-    if (lancado_.count(e.codigo) || PapelAutomaticoNoRegime(e.Papel(), Regime()) || &e == eventoPensao_)
+    const bool deFerias = e.Papel() == TnPapelEvento::FeriasNoMes || e.Papel() == TnPapelEvento::TercoFeriasNoMes ||
+                          e.Papel() == TnPapelEvento::FeriasPagasNoMes;
+    if (lancado_.count(e.codigo) || PapelAutomaticoNoRegime(e.Papel(), Regime()) || &e == eventoPensao_ ||
+        (deFerias && IntegraFerias()))
       lista.push_back(&e);
     ordenado = ordenado || e.ordem > 0;
   }
@@ -228,6 +244,8 @@ void TnCalculoContrato::CalcularEvento(const TnEventoCalculo& e) {
     } else if (!catalogo_.formulas.Tem(e.codigo, kFormulaValor)) {
       figuras = RegraPropria(e, figuras);
     }
+    if (auto ferias = FigurasFeriasNoMes(e)) figuras = *ferias;
+    if (e.Papel() == TnPapelEvento::INSS) figuras = DescontarINSSFerias(e, figuras);
     figuras = AplicarFormulas(e, figuras, true);
     if (&e == eventoPensao_) figuras = AcrescentarPensoesJudiciais(e, figuras);
   });
@@ -329,27 +347,13 @@ TnFigurasEvento TnCalculoContrato::RegraPropria(const TnEventoCalculo& e, const 
 TnFigurasEvento TnCalculoContrato::FigurasComuns(const TnEventoCalculo& e, const TnFigurasEvento& inicial) const {
   TnFigurasEvento f = inicial;
   if (!f.valor.EhZero()) return f;
-  const TnDecimal taxa = e.valorCalculo.EhZero() ? kCem : e.valorCalculo;
-  const TnDecimal salario = *dados_.salario;
   const bool semBase =
       !catalogo_.formulas.Tem(e.codigo, kFormulaBase) && !catalogo_.formulas.Tem(e.codigo, kFormulaValorHora);
-  switch (e.tipoReferencia) {
-    case refHora:  // minutes x hourly wage
-      if (semBase) f.base = SalarioHora();
-      f.valor = (f.base * f.referencia * taxa).Dividir(kSessenta * kCem, kEscalaCalculo);
-      break;
-    case refDia:
-      if (semBase) f.base = salario.Dividir(kTrinta, kEscalaCalculo);
-      f.valor = (f.base * f.referencia * taxa).Dividir(kCem, kEscalaCalculo);
-      break;
-    case refPercentual:
-      if (semBase) f.base = salario;
-      f.valor = (f.base * f.referencia).Dividir(kCem, kEscalaCalculo);
-      break;
-    default:  // a value or a unit: the reference times the pay item's amount
-      f.valor = e.valorCalculo.EhZero() ? TnDecimal() : f.referencia * e.valorCalculo;
-      break;
-  }
+  const TnPrecoLancamento preco = PrecificarLancamento(e.tipoReferencia, e.valorCalculo, f.referencia, *dados_.salario,
+                                                       SalarioHora(), semBase ? std::nullopt : std::optional(f.base));
+  f.valor = preco.valor;
+  if (semBase || e.tipoReferencia == refHora || e.tipoReferencia == refDia || e.tipoReferencia == refPercentual)
+    f.base = preco.base;
   return f;
 }
 
@@ -427,6 +431,92 @@ TnFigurasEvento TnCalculoContrato::AcrescentarPensoesJudiciais(const TnEventoCal
   if (!proprio && dados_.pensoes.size() == 1 && dados_.pensoes[0].percentual)
     f.referencia = dados_.pensoes[0].percentualOuValor;
   return f;
+}
+
+// ---- A vacation receipt inside the month ----
+
+int TnFeriasNoMes::Dias() const {
+  int dias = DiasEntre(inicioGozo, fimGozo);
+  for (TnData d : desconsiderar)
+    if (inicioGozo <= d && d <= fimGozo) --dias;
+  return dias;
+}
+
+bool TnCalculoContrato::IntegraFerias() const { return Regime() == TnRegimeCalculo::Mensal && !dados_.ferias.empty(); }
+
+// The receipt's INSS of the competence: what the user typed, else the
+// month's table on the share (the receipt taxed each month's share on its own
+// with that month's table, Decree 3.048/1999 art. 214 §14).
+TnDecimal TnCalculoContrato::INSSFeriasNoMes(const TnFeriasNoMes& f) const {
+  if (f.inss) return *f.inss;
+  if (!dados_.calculaINSS) return {};
+  TnDecimal base;
+  for (const auto& [codigo, valor] : f.itens) base = base + valor;
+  if (!tabelas_.inss) throw EnCalculoContrato("Férias no mês: " + tabelas_.erroINSS);
+  return CalcularINSSEmpregado(*tabelas_.inss, base);
+}
+
+// 40 takes the vacation days, averages and paid leave of the competence,
+// 41 their one third, 42 deducts both as paid by the receipt; each priced by
+// the receipts whatever its procedure says.
+std::optional<TnFigurasEvento> TnCalculoContrato::FigurasFeriasNoMes(const TnEventoCalculo& e) {
+  const TnPapelEvento papel = e.Papel();
+  if (!IntegraFerias() || (papel != TnPapelEvento::FeriasNoMes && papel != TnPapelEvento::TercoFeriasNoMes &&
+                           papel != TnPapelEvento::FeriasPagasNoMes))
+    return std::nullopt;
+  TnFigurasEvento f;
+  int dias = 0;
+  for (const TnFeriasNoMes& ferias : dados_.ferias) {
+    TnDecimal parte;
+    for (const auto& [codigo, valor] : ferias.itens) {
+      const bool terco = codigo == kEventoFeriasUmTerco;
+      if (papel == TnPapelEvento::FeriasPagasNoMes || terco == (papel == TnPapelEvento::TercoFeriasNoMes))
+        parte = parte + valor;
+    }
+    const int gozados = ferias.Dias();
+    dias += gozados;
+    f.valor = f.valor + parte;
+    if (!parte.EhZero())
+      Memoria(e.codigo, parte,
+              e.Nome() + ": recibo de férias de " + ferias.inicioFerias.ParaTextoBR() + ", " + std::to_string(gozados) +
+                  " dia(s) gozado(s) em " + TextoCompetencia(dados_.compet) +
+                  (ferias.digitado ? " (informado em Integração Férias / Cálculo)" : "") + " = " + TextoValor(parte));
+  }
+  f.base = f.valor;
+  if (papel == TnPapelEvento::FeriasNoMes) f.referencia = TnDecimal(dias);
+  return f;
+}
+
+// The month's INSS on its whole base, vacation share included, less what
+// the receipts withheld on their share; never below zero.
+TnFigurasEvento TnCalculoContrato::DescontarINSSFerias(const TnEventoCalculo& e, TnFigurasEvento f) {
+  if (!IntegraFerias()) return f;
+  TnDecimal retido;
+  for (const TnFeriasNoMes& ferias : dados_.ferias) retido = retido + INSSFeriasNoMes(ferias);
+  if (retido.EhZero()) return f;
+  const TnDecimal total = ArredondarCentavos(f.valor);
+  f.valor = std::max(total - retido, TnDecimal());
+  Memoria(e.codigo, f.valor,
+          "INSS: " + TextoValor(total) + " sobre " + TextoValor(ArredondarCentavos(f.base)) +
+              " - INSS já descontado no recibo de férias " + TextoValor(retido) + " = " + TextoValor(f.valor));
+  return f;
+}
+
+// What the month deducted of each receipt, for FERIASEVDCTO: its items'
+// shares and its INSS of the competence; a receipt the user typed for keeps
+// the typed rows.
+void TnCalculoContrato::DescontadosFerias() {
+  for (const TnFeriasNoMes& ferias : dados_.ferias) {
+    if (ferias.digitado) continue;
+    const TnDecimal dias(ferias.Dias());
+    for (const auto& [codigo, valor] : ferias.itens)
+      resultado_.feriasDescontadas.push_back(
+          {ferias.inicioPeriodo, ferias.inicioFerias, ferias.seq, codigo, dias, valor, valor});
+    const TnDecimal inss = INSSFeriasNoMes(ferias);
+    if (!inss.EhZero())
+      resultado_.feriasDescontadas.push_back(
+          {ferias.inicioPeriodo, ferias.inicioFerias, ferias.seq, kEventoFeriasINSS, {}, inss, inss});
+  }
 }
 
 TnFigurasEvento TnCalculoContrato::CalcularINSS(const TnEventoCalculo& e) {

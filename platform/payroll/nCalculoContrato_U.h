@@ -38,6 +38,9 @@ enum class TnPapelEvento {
   Comum, Salario, SalarioFamilia, INSS, IRRF, PensaoAlimenticia, FGTS,
   Adiantamento13, Decimo13, Medias13, DescontoAdiantamento13, INSS13, IRRF13, FGTS13,
   AdiantamentoSalarial, DescontoAdiantamentoSalarial,
+  // A vacation receipt taken into the month: its share of the vacation and
+  // of the one third, and the deduction of what the receipt already paid.
+  FeriasNoMes, TercoFeriasNoMes, FeriasPagasNoMes,
 };
 TnPapelEvento PapelDoProcedimento(int codigoProced);
 
@@ -93,6 +96,34 @@ struct TnAfastamentoPeriodo {
   TnData inicio, fim;        // inside the period
   bool contaComoTrabalhado = false;  // SITUACAO.CONSIDDIASSALDOSAL
   bool perdeDSR = false;  // an absence or suspension (types 99, 27) whose leave loses the week's rest (PERDEDSR)
+  bool ferias = false;    // a vacation leave (type "02")
+  // The enjoyed days of a calculated vacation receipt the month takes in
+  // (nCargaFeriasNoMes_U): they are no salary days, and replace the leave.
+  bool gozoRecibo = false;
+};
+
+// A vacation receipt the month's payroll takes in: its enjoyed days in the
+// payroll window and the competence's share of its pay items that the INSS
+// and FGTS take (FERIASEVDCTO: the rows the user typed for the period, else
+// the receipt's calculated items by enjoyed days).
+struct TnFeriasNoMes {
+  TnData inicioPeriodo, inicioFerias;  // the receipt's key with the contract
+  int seq = 1;
+  TnData inicioGozo, fimGozo;          // enjoyed span inside the payroll window
+  std::vector<TnData> desconsiderar;   // dates of it that are no vacation days (RECIBOFERIASDIASDESCON)
+  int Dias() const;                    // the vacation days of the span
+  std::vector<std::pair<int, TnDecimal>> itens;  // receipt pay item, its share in the competence
+  std::optional<TnDecimal> inss;  // the receipt's INSS of the competence the user typed; none: the month's table on the share
+  bool digitado = false;          // the share comes from rows the user typed
+};
+
+// A receipt's pay item the month deducted as already paid, written to
+// FERIASEVDCTO with ORIGEMDADO 1.
+struct TnEventoDescontadoFerias {
+  TnData inicioPeriodo, inicioFerias;
+  int seq = 1;
+  int codigoEvento = 0;
+  TnDecimal referencia, base, valor;
 };
 
 // A salary of the history (FUNCSALARIO) in force from `inicio`.
@@ -157,6 +188,7 @@ struct TnDadosContrato {
   bool calculaINSSEmpresa = true;  // TIPOCONTRATO.CALCULAINSSEMP
   TnAliquotasEmpresa aliquotasEmpresa;
   std::vector<TnPensaoJudicial> pensoes;  // the judicial alimonies this payroll deducts
+  std::vector<TnFeriasNoMes> ferias;      // the vacation receipts a monthly payroll takes in
 };
 
 // The legal tables in force for the contract; an absent table is an error
@@ -204,6 +236,7 @@ struct TnResultadoContrato {
   TnImpostosContrato impostos;
   std::vector<TnLinhaMemoria> memoria;
   std::vector<TnPensaoCalculada> pensoes;  // each beneficiary's judicial alimony
+  std::vector<TnEventoDescontadoFerias> feriasDescontadas;  // the receipts' items the month deducted
   std::vector<std::string> avisos;  // the contract's failure, or notes (a variable counted 0)
   bool falhou = false;
   const TnItemCalculado* Item(int codigo) const;
@@ -328,6 +361,13 @@ class TnCalculoContrato : public ITnContextoCalculo {
   TnFigurasEvento FigurasIRRF(const TnEventoCalculo& evento, const TnDecimal& rendimentos, const TnDecimal& inss,
                               const char* rotulo);
   TnFigurasEvento FigurasFGTS(const TnEventoCalculo& evento, const TnDecimal& soma, const char* rotulo);
+  // The month's share of its vacation receipts (nullopt: the item's own
+  // figures stand), and the INSS less what the receipts withheld.
+  std::optional<TnFigurasEvento> FigurasFeriasNoMes(const TnEventoCalculo& evento);
+  TnFigurasEvento DescontarINSSFerias(const TnEventoCalculo& evento, TnFigurasEvento figuras);
+  bool IntegraFerias() const;
+  TnDecimal INSSFeriasNoMes(const TnFeriasNoMes& ferias) const;
+  void DescontadosFerias();
   TnFigurasEvento AcrescentarPensoesJudiciais(const TnEventoCalculo& evento, TnFigurasEvento figuras);
   const TnEventoCalculo* EventoPensaoJudicial() const;
   void RegistrarImposto(const TnEventoCalculo& evento, const TnFigurasEvento& figuras);

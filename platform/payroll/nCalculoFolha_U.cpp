@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "nCalculoPorTipo_U.h"
+#include "nCargaFeriasNoMes_U.h"
 #include "nCargaPeriodo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -30,12 +31,16 @@ class TnExecucaoPeriodo {
         carga(conexao, porTipo.PeriodoDosDados(), contratos),
         gravacao(conexao, periodo, contratos, usuario, memoria) {
     porTipo.Preparar(catalogo, contratos);
+    // A complementary period recalculates its month with the month's vacations.
+    if (porTipo.Regime() == TnRegimeCalculo::Mensal || porTipo.Regime() == TnRegimeCalculo::Complementar)
+      ferias = CarregarFeriasNoMes(conexao, porTipo.PeriodoDosDados(), contratos);
   }
   TnCalculoPorTipo& porTipo;  // the period's type: its contracts' data and result
   TnCatalogoCalculo catalogo;
   TnCacheTabelasLegais tabelas;
   TnCargaPeriodo carga;
   TnGravacaoCalculo gravacao;
+  std::map<int, std::vector<TnFeriasNoMes>> ferias;  // the vacation receipts the month takes in, per contract
   // The contracts calculated and not yet written: their data and the place
   // of their result in the run's results.
   struct TnPendente {
@@ -294,6 +299,7 @@ bool TCalculoFolha::CalcularContrato(TnDMConexao&, const TnPeriodoFolha& periodo
   std::optional<TnDadosContrato> aGravar;
   try {
     TnDadosContrato dados = execucao.carga.Retirar(contrato);
+    if (auto f = execucao.ferias.find(contrato); f != execucao.ferias.end()) IntegrarFeriasNoMes(dados, std::move(f->second));
     if (!dados.temEscala)
       Notificacoes().Adicionar(periodo.empresa, contrato,
                                "Contrato " + std::to_string(contrato) +
@@ -369,8 +375,13 @@ void TCalculoFolha::ExecutarRecibos(TnDMConexao& conexao) {
             // Each receipt alone: one that fails leaves its earlier rows.
             if (propria) conexao.StartTransaction();
             try {
-              SobPonto(conexao, [&] { GravarReciboFerias(conexao, recibo, calculado, UsuarioAtual(), GerarMemoriaCalculo); });
+              std::vector<std::string> avisosGravacao;
+              SobPonto(conexao, [&] {
+                avisosGravacao = GravarReciboFerias(conexao, recibo, calculado, UsuarioAtual(), GerarMemoriaCalculo);
+              });
               if (propria) conexao.Commit();
+              for (std::string& aviso : avisosGravacao)
+                avisos_.AddAviso(std::move(aviso), textoEmpresa, std::to_string(chave.contrato));
             } catch (...) {
               if (propria && conexao.InTransaction()) conexao.RollBack();
               throw;

@@ -11,6 +11,7 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "nLeituraPensaoJudicial_U.h"
 #include "nRegrasDependente_U.h"
 #include "nVariaveisEditor_U.h"
 
@@ -24,8 +25,9 @@ bool EhDiretor(const std::string& tipoContrato) { return tipoContrato == "04" ||
 // Situation types whose leave may lose the week's rest: suspension, absences.
 bool EhFaltaOuSuspensao(const std::string& tipoSituacao) { return tipoSituacao == "27" || tipoSituacao == "99"; }
 
-// PENSAOJUD.TIPOPGTO of an alimony of a fixed value (1 is a percentage).
-constexpr int kPensaoValorFixo = 2;
+// The situation type of a vacation leave.
+constexpr const char* kTipoSituacaoFerias = "02";
+
 
 // Legal age limit of the family allowance: under 14.
 constexpr int kIdadeLimiteSalarioFamilia = 14;
@@ -302,6 +304,7 @@ void TnCargaPeriodo::LerAfastamentos() {
         a.fim = fim;
         a.contaComoTrabalhado = SimDoCampo(ds.FieldByName("CONSIDDIASSALDOSAL"));
         a.perdeDSR = EhFaltaOuSuspensao(tipo) && SimDoCampo(ds.FieldByName("PERDEDSR"));
+        a.ferias = tipo == kTipoSituacaoFerias;
         if (a.inicio <= a.fim) d.afastamentos.push_back(a);
         TnAfastamentoAno ano;
         ano.codigoSit = a.codigoSit;
@@ -344,30 +347,9 @@ void TnCargaPeriodo::LerDependentes() {
 // payroll deducts (DESCNORMAL), each with the pay items of its base for the
 // normal payroll (PENSAOJUDEV, DESCONTAR 1).
 void TnCargaPeriodo::LerPensoes() {
-  const TnParametros p = Parametros().Adicionar("INI", periodo_.inicio).Adicionar("FIM", periodo_.fim);
-  PorContrato(
-      "SELECT CODIGOFUNCCONTR, CODIGOBENEF, NOMEBENEF, TIPOPGTO, PERCVALOR, DESCONTAIRRF FROM PENSAOJUD WHERE "
-      "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR BETWEEN :CI AND :CF AND DESCNORMAL = '1' AND DATAINICIAL <= :FIM AND "
-      "DATAFINAL >= :INI ORDER BY CODIGOFUNCCONTR, CODIGOBENEF",
-      p, [](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
-        TnPensaoJudicial pensao;
-        pensao.beneficiario = ds.FieldByName("CODIGOBENEF").ComoInteger();
-        pensao.nome = ds.FieldByName("NOMEBENEF").ComoString();
-        pensao.percentual = ds.FieldByName("TIPOPGTO").ComoInteger() != kPensaoValorFixo;
-        pensao.percentualOuValor = DecimalDoCampo(ds.FieldByName("PERCVALOR"), 4);
-        pensao.deduzIRRF = ds.FieldByName("DESCONTAIRRF").ComoString() != "0";
-        d.pensoes.push_back(std::move(pensao));
-      });
-  PorContrato(
-      "SELECT CODIGOFUNCCONTR, CODIGOBENEF, CODIGOEVENTO, SINALEVENTO FROM PENSAOJUDEV WHERE CODIGOEMPRESA = :E AND "
-      "CODIGOFUNCCONTR BETWEEN :CI AND :CF AND DESCONTAR = 1 ORDER BY CODIGOFUNCCONTR, CODIGOBENEF, SEQ",
-      p, [](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
-        const int beneficiario = ds.FieldByName("CODIGOBENEF").ComoInteger();
-        for (TnPensaoJudicial& pensao : d.pensoes)
-          if (pensao.beneficiario == beneficiario)
-            pensao.base.push_back({ds.FieldByName("CODIGOEVENTO").ComoInteger(),
-                                   ds.FieldByName("SINALEVENTO").ComoInteger() < 0 ? -1 : 1});
-      });
+  for (auto& [contrato, pensoes] : LerPensoesJudiciais(con_, periodo_.empresa, primeiro_, ultimo_, periodo_.inicio,
+                                                       periodo_.fim, TnFolhaPensao::Normal))
+    if (TnDadosContrato* d = Dados(contrato)) d->pensoes = std::move(pensoes);
 }
 
 // Fixed entries, then the company's fixed pay items (they reach every

@@ -4,7 +4,11 @@
 #include <set>
 
 #include "nCargaPeriodo_U.h"
+#include "nDadosCalculo_U.h"
 #include "nEventosPadrao_U.h"
+#include "nLeituraPensaoJudicial_U.h"
+#include "nMediasFerias_U.h"
+#include "nRegrasFerias_U.h"
 #include "nTabelasLegais_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -15,15 +19,6 @@ namespace fw::folha {
 namespace {
 
 constexpr int kTipoReciboRescisao = 3;
-constexpr int kReferenciaHora = 1;
-
-// Months of the period up to the day before the vacation (a period ended
-// early by a termination or a collective vacation has fewer), at most 12.
-int MesesDoPeriodo(TnData inicio, TnData fim) {
-  int meses = 0;
-  for (TnData m = inicio; m <= fim && meses < 12; m = m.SomarMeses(1)) ++meses;
-  return meses;
-}
 
 // Twelfths of the year's 13th salary: the months with 15 days of work or
 // more since the admission, all 12 for a worker admitted in an earlier year.
@@ -48,34 +43,79 @@ std::set<int> EventosAdicionais(TnDMConexao& con) {
   return r;
 }
 
-// The variable pay of the monthly calculations whose competences fall in
-// the acquisition period, per pay item marked for overtime or as variable:
-// hour items (minutes in the calculation) by their procedure's percentage.
-std::vector<TnMediaEvento> Medias(TnDMConexao& con, const TnChaveRecibo& c, TnData fimPeriodo) {
-  const TnData ate = std::min(fimPeriodo, c.inicioFerias.SomarDias(-1));
-  const int divisor = MesesDoPeriodo(c.inicioPeriodo.InicioDoMes(), ate);
-  auto ds = con.Abrir(
-      "SELECT C.CODIGOEVENTO, E.REFEREVENTO, E.CODIGOPROCED, E.VALORCALCULO, SUM(C.REFEREVENTO) AS REF, "
-      "SUM(C.VALOREVENTO) AS VAL FROM CALCULOEVENTO C JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = C.CODIGOEMPRESA AND "
-      "P.CODIGOPERCALCULO = C.CODIGOPERCALCULO JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO WHERE "
-      "C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :C AND P.CODIGOTIPOCALC = 1 AND P.COMPET BETWEEN :I AND :F AND "
-      "(E.SALHORAEXTRA = 1 OR E.SALCOMIS = 1 OR E.SALADIC = 1) AND C.CODIGOEVENTO < 5000 "
-      "GROUP BY C.CODIGOEVENTO, E.REFEREVENTO, E.CODIGOPROCED, E.VALORCALCULO ORDER BY C.CODIGOEVENTO",
-      {{"E", c.empresa}, {"C", c.contrato}, {"I", c.inicioPeriodo.InicioDoMes()}, {"F", ate}});
-  std::vector<TnMediaEvento> r;
-  for (ds->First(); !ds->Eof(); ds->Next()) {
-    TnMediaEvento m;
-    m.codigoEvento = ds->Fields(0).ComoInteger();
-    m.divisor = divisor;
-    const int proced = ds->Fields(2).EhNulo() ? 0 : ds->Fields(2).ComoInteger();
-    const TnDecimal percentual = DecimalDoCampo(ds->Fields(3));
-    if (ds->Fields(1).ComoInteger() == kReferenciaHora && (proced == kProcHoraExtra || proced == kProcAdicionalNoturno)) {
-      m.somaHoras = DecimalDoCampo(ds->FieldByName("REF")).Dividir(60, kEscalaCalculo);
-      m.fator = (proced == kProcHoraExtra ? percentual + 100 : percentual).Dividir(100, kEscalaCalculo);
-    } else {
-      m.somaValores = DecimalDoCampo(ds->FieldByName("VAL"));
+// The additional fixed entries given by a reference alone (a percentage,
+// hours, days) priced as the monthly payroll prices an entry: the monthly
+// engine runs over the contract at the start with those entries and the
+// salary items only (the bases the entries may take), on the start's whole
+// month without leaves, and the entries' values are the month's figure.
+TnDecimal AdicionaisPorReferencia(TnDMConexao& con, const TnDadosContrato& d, const std::set<int>& adicionais) {
+  TnDadosContrato so = d;
+  so.lancamentos.clear();
+  std::set<int> codigos;
+  for (const TnLancamento& l : d.lancamentos)
+    if (!l.variavel && adicionais.count(l.codigoEvento) && l.valor.EhZero() && !l.referencia.EhZero()) {
+      so.lancamentos.push_back(l);
+      codigos.insert(l.codigoEvento);
     }
-    r.push_back(m);
+  if (codigos.empty()) return {};
+  TnCatalogoCalculo catalogo = CarregarCatalogoCalculo(con);
+  std::erase_if(catalogo.eventos, [&](const TnEventoCalculo& e) {
+    return !codigos.count(e.codigo) && e.Papel() != TnPapelEvento::Salario;
+  });
+  so.inicioFolha = so.compet = d.compet.InicioDoMes();
+  so.fimFolha = so.compet.FimDoMes();
+  so.afastamentos.clear();
+  so.pensoes.clear();
+  so.ferias.clear();
+  TnDecimal soma;
+  for (const TnItemCalculado& item : TnCalculoContrato(so, catalogo, TnTabelasCalculo{}, false).Calcular().itens)
+    if (codigos.count(item.codigo)) soma = soma + item.valor;
+  return soma;
+}
+
+// The receipt's typed movements with their pay items. A receipt that does
+// not pay the one third leaves its one-third movements to the vacation's
+// one-third receipt: a later sequence without percentage, which pays them
+// with its own.
+std::vector<TnMovimentoFerias> Movimentos(TnDMConexao& con, const TnChaveRecibo& c, bool pagaUmTerco) {
+  bool reciboUmTerco = false;
+  if (c.seq > 1) {
+    auto rec = con.Abrir(
+        "SELECT PERCENTUALRECIBOFERIAS FROM RECIBOFERIAS WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND "
+        "DATAINICIAL = :P AND DATAINICIALFERIAS = :I AND SEQRECIBOFERIAS = :S",
+        {{"E", c.empresa}, {"C", c.contrato}, {"P", c.inicioPeriodo}, {"I", c.inicioFerias}, {"S", c.seq}});
+    reciboUmTerco = !rec->Eof() && (rec->Fields(0).EhNulo() || DecimalDoCampo(rec->Fields(0)).EhZero());
+  }
+  auto ds = con.Abrir(
+      "SELECT M.SEQRECIBOFERIAS, M.CODIGOEVENTO, M.REFEREVENTO, M.VALOREVENTO, E.DESCREVENTO, E.TIPOEVENTO, "
+      "E.REFEREVENTO AS TIPOREF, E.VALORCALCULO, E.INSSFERIAS, E.IRRFFERIAS, E.FGTSFERIAS, E.CODIGOESTRUT FROM "
+      "FERIASMOVIM M JOIN EVENTO E ON E.CODIGOEVENTO = M.CODIGOEVENTO LEFT JOIN RECIBOFERIAS R ON R.CODIGOEMPRESA = "
+      "M.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = M.CODIGOFUNCCONTR AND R.DATAINICIAL = M.DATAINICIAL AND "
+      "R.DATAINICIALFERIAS = M.DATAINICIALFERIAS AND R.SEQRECIBOFERIAS = M.SEQRECIBOFERIAS WHERE M.CODIGOEMPRESA = :E "
+      "AND M.CODIGOFUNCCONTR = :C AND M.DATAINICIAL = :P AND M.DATAINICIALFERIAS = :I AND (M.SEQRECIBOFERIAS = :S OR "
+      "(:U = 1 AND M.SEQRECIBOFERIAS < :S AND R.PAGAUMTERCO = '0' AND E.CODIGOESTRUT IN (:T1, :T2))) ORDER BY "
+      "M.CODIGOEVENTO, M.SEQRECIBOFERIAS, M.SEQ",
+      {{"E", c.empresa}, {"C", c.contrato}, {"P", c.inicioPeriodo}, {"I", c.inicioFerias}, {"S", c.seq},
+       {"U", reciboUmTerco ? 1 : 0}, {"T1", std::string(kEstruturaUmTercoFerias)},
+       {"T2", std::string(kEstruturaUmTercoAbono)}});
+  std::vector<TnMovimentoFerias> r;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::string estrutura = ds->FieldByName("CODIGOESTRUT").ComoString();
+    TnMovimentoFerias m;
+    m.umTerco = estrutura == kEstruturaUmTercoFerias || estrutura == kEstruturaUmTercoAbono;
+    const bool proprio = ds->FieldByName("SEQRECIBOFERIAS").ComoInteger() == c.seq;
+    if (m.umTerco && proprio && !pagaUmTerco) continue;  // the one-third receipt's to pay
+    m.codigoEvento = ds->FieldByName("CODIGOEVENTO").ComoInteger();
+    m.descricao = ds->FieldByName("DESCREVENTO").ComoString();
+    m.tipoEvento = ds->FieldByName("TIPOEVENTO").ComoInteger();
+    m.tipoReferencia = ds->FieldByName("TIPOREF").ComoInteger();
+    m.valorCalculo = DecimalDoCampo(ds->FieldByName("VALORCALCULO"));
+    m.referencia = DecimalDoCampo(ds->FieldByName("REFEREVENTO"));
+    m.valor = DecimalDoCampo(ds->FieldByName("VALOREVENTO"));
+    m.incideINSS = ds->FieldByName("INSSFERIAS").ComoInteger();
+    m.incideIRRF = ds->FieldByName("IRRFFERIAS").ComoInteger();
+    m.incideFGTS = ds->FieldByName("FGTSFERIAS").ComoInteger();
+    r.push_back(std::move(m));
   }
   return r;
 }
@@ -93,10 +133,11 @@ std::vector<TnChaveRecibo> RecibosDoPedido(TnDMConexao& con, int empresa, const 
   const std::string sql =
       std::string("SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS FROM RECIBOFERIAS WHERE "
                   "CODIGOEMPRESA = :E AND ") +
-      (rescisao ? "TIPORECIBO = :T AND DATAINICIALFERIAS >= :I" : "DATAINICIALFERIAS = :I AND SEQRECIBOFERIAS = :S") +
+      (rescisao ? "TIPORECIBO = :T AND DATAINICIALFERIAS BETWEEN :I AND :F"
+                : "DATAINICIALFERIAS = :I AND SEQRECIBOFERIAS = :S") +
       FilterInterval("CODIGOFUNCCONTR", contratos) + " ORDER BY CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS";
   TnParametros p{{"E", empresa}, {"I", inicioFerias}};
-  if (rescisao) p.Adicionar("T", kTipoReciboRescisao);
+  if (rescisao) p.Adicionar("T", kTipoReciboRescisao).Adicionar("F", inicioFerias.FimDoMes());
   else p.Adicionar("S", seq > 0 ? seq : 1);
   auto ds = con.Abrir(sql, p);
   std::vector<TnChaveRecibo> r;
@@ -130,6 +171,11 @@ TnReciboLido CarregarRecibo(TnDMConexao& con, TnCacheTabelasLegais& tabelas, con
   e.diasRemun = tipo == kTipoCalculoFeriasColetivas ? DecimalDoCampo(rec->FieldByName("DIASREMUN")) : TnDecimal();
   e.diasDobroFerias = DecimalDoCampo(rec->FieldByName("DIASDOBROFERIAS"));
   e.diasDobroAbono = DecimalDoCampo(rec->FieldByName("DIASDOBROABONO"));
+  auto datas = con.Abrir(
+      "SELECT DATA FROM RECIBOFERIASDIASDESCON WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL = :P "
+      "AND DATAINICIALFERIAS = :I AND SEQRECIBOFERIAS = :S ORDER BY DATA",
+      {{"E", c.empresa}, {"C", c.contrato}, {"P", c.inicioPeriodo}, {"I", c.inicioFerias}, {"S", c.seq}});
+  for (datas->First(); !datas->Eof(); datas->Next()) e.datasDesconsiderar.push_back(datas->Fields(0).ComoData());
   r.descontaAdiantamentos = SimDoCampo(rec->FieldByName("DESCADTO"));
   r.fimPeriodo = DataDoCampo(rec->FieldByName("DATAFINAL"));
   if (r.fimPeriodo.EhZero()) r.fimPeriodo = c.inicioPeriodo.SomarAnos(1).SomarDias(-1);
@@ -154,25 +200,51 @@ TnReciboLido CarregarRecibo(TnDMConexao& con, TnCacheTabelasLegais& tabelas, con
   const std::set<int> adicionais = EventosAdicionais(con);
   for (const TnLancamento& l : d.lancamentos)
     if (!l.variavel && adicionais.count(l.codigoEvento)) e.salarioMensal = e.salarioMensal + l.valor;
+  try {
+    e.salarioMensal = e.salarioMensal + AdicionaisPorReferencia(con, d, adicionais);
+  } catch (const EnCalculoContrato& ex) {
+    throw EnCalculoContrato(c.Nome() + ": " + ex.what());
+  }
   const TnDecimal carga = TnDecimal(d.cargaHorariaMensal > 0 ? d.cargaHorariaMensal : kCargaHorariaPadraoMinutos);
   e.salarioHora = (SalarioMensal(d, c) * 60).Dividir(carga, kEscalaCalculo);
-  e.medias = Medias(con, c, r.fimPeriodo);
+  e.medias = MediasDoRecibo(con, c, r.fimPeriodo, e.salarioHora);
   e.avos13 = Avos13DoAno(d.dataAdm, c.inicioFerias);
   e.dependentesIRRF = d.dependentesIRRF;
   e.calculaINSS = d.calculaINSS;
   e.calculaIRRF = d.calculaIRRF;
 
   if (r.descontaAdiantamentos && tipo != kTipoCalculoFeriasRescisao) {
+    // With the IRRF withheld when each was paid (its IRRFFOLHA rows).
     auto ad = con.Abrir(
-        "SELECT DATAADTO, VALORADTO FROM ADTOFERIAS WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND "
-        "DATAINICIAL = :P AND (DATAINICIALFERIAS IS NULL OR (CODIGOEMPRESAFER = :E AND CODIGOFUNCCONTRFER = :C AND "
-        "DATAINPERAQDCTO = :P AND DATAINICIALFERIAS = :I)) ORDER BY DATAADTO",
-        {{"E", c.empresa}, {"C", c.contrato}, {"P", c.inicioPeriodo}, {"I", c.inicioFerias}});
+        "SELECT A.DATAADTO, A.VALORADTO, (SELECT SUM(I.VALORIRRF) FROM IRRFFOLHA I WHERE I.CODIGOEMPRESA = "
+        "A.CODIGOEMPRESA AND I.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR AND I.ORIGEMIRRF = :O AND I.DATAINICIAL = "
+        "A.DATAINICIAL AND I.DATAADTO = A.DATAADTO) AS IRRF FROM ADTOFERIAS A WHERE A.CODIGOEMPRESA = :E AND "
+        "A.CODIGOFUNCCONTR = :C AND A.DATAINICIAL = :P AND (A.DATAINICIALFERIAS IS NULL OR (A.CODIGOEMPRESAFER = :E "
+        "AND A.CODIGOFUNCCONTRFER = :C AND A.DATAINPERAQDCTO = :P AND A.DATAINICIALFERIAS = :I)) ORDER BY A.DATAADTO",
+        {{"E", c.empresa}, {"C", c.contrato}, {"P", c.inicioPeriodo}, {"I", c.inicioFerias},
+         {"O", kOrigemIRRFAdiantamentoFerias}});
     for (ad->First(); !ad->Eof(); ad->Next()) {
       r.adiantamentos.push_back(ad->Fields(0).ComoData());
       e.adiantamentos.push_back(DecimalDoCampo(ad->Fields(1)));
+      if (!ad->Fields(2).EhNulo()) e.irrfAdiantamentos = e.irrfAdiantamentos + DecimalDoCampo(ad->Fields(2));
     }
   }
+
+  // The alimonies that reach vacations, in force at the payment date; the
+  // overdue vacation of a termination is the termination's to discount.
+  if (tipo != kTipoCalculoFeriasRescisao) {
+    auto pensoes = LerPensoesJudiciais(con, c.empresa, c.contrato, c.contrato, e.dataPgto, e.dataPgto,
+                                       TnFolhaPensao::Ferias);
+    if (auto it = pensoes.find(c.contrato); it != pensoes.end()) e.pensoes = std::move(it->second);
+    e.movimentos = Movimentos(con, c, e.pagaUmTerco);
+  }
+  auto descricoes = con.Abrir(
+      "SELECT CODIGOEVENTO, DESCREVENTO FROM EVENTO WHERE CODIGOEVENTO BETWEEN :A AND :B OR CODIGOEVENTO BETWEEN :L "
+      "AND :T",
+      {{"A", kEventoFeriasDias}, {"B", kEventoFeriasIndenizadasDobroUmTerco}, {"L", kEventoLiquido},
+       {"T", kEventoTotalDescontos}});
+  for (descricoes->First(); !descricoes->Eof(); descricoes->Next())
+    e.descricoes[descricoes->Fields(0).ComoInteger()] = descricoes->Fields(1).ComoString();
 
   try {
     const int codigoTab = d.codigoTabINSS > 0 ? d.codigoTabINSS : tabelas.CodigoTabINSS();

@@ -19,6 +19,9 @@ namespace fw::folha {
 
 class TnCacheTabelasLegais;
 
+// IRRFFOLHA.ORIGEMIRRF of a vacation advance ("Adiantamento de Férias").
+inline constexpr int kOrigemIRRFAdiantamentoFerias = 12;
+
 // The key of a receipt.
 struct TnChaveRecibo {
   int empresa = 0, contrato = 0;
@@ -31,7 +34,8 @@ struct TnChaveRecibo {
 // The receipts of a request: of `contratos` (an interval text; empty: all)
 // whose vacation starts on `inicioFerias` with sequence `seq`; for a
 // termination's overdue vacation (kind '>'), the contracts' termination
-// receipts (TIPORECIBO 3) starting on or after `inicioFerias`.
+// receipts (TIPORECIBO 3) of the termination's month, which `inicioFerias`
+// starts.
 std::vector<TnChaveRecibo> RecibosDoPedido(TnDMConexao& conexao, int empresa, const std::string& contratos,
                                            char tipo, TnData inicioFerias, int seq);
 

@@ -7,9 +7,14 @@
 
 #include "nCalculoFolha_U.h"
 #include "nEventosPadrao_U.h"
+#include "nGravacaoReciboFerias_U.h"
+#include "nRegrasFolha_U.h"
+#include "nFeriasBancoTeste_U.h"
 #include "nTabelasNoBancoTeste_U.h"
 #include "nTabelasOficiaisTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nDDL_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
@@ -21,50 +26,18 @@ TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
 
 using TnLinha = std::map<std::string, TnValor>;
 
-// Company 1 with the delivered pay-item set, the INSS tables of 2024 and
-// 2025, the IRRF tables of 02/2024 and 05/2025 and contract 1: salary
-// 3.000,00 from 01/06/2024, 220 hours, CPF given.
-class ReciboFeriasBanco : public teste::TnTesteBanco {
+constexpr int kReferenciaValorTeste = 2;  // EVENTO.REFEREVENTO "Valor"
+
+// The vacation fixture with contract 1: salary 3.000,00 from 01/06/2024,
+// 220 hours, CPF given.
+class ReciboFeriasBanco : public teste::TnTesteBancoFerias {
  protected:
   void SetUp() override {
-    TnTesteBanco::SetUp();
+    TnTesteBancoFerias::SetUp();
     if (IsSkipped()) return;
-    CriarTabelas({"EMPRESA", "ESTAB", "PERIODOCALCULO", "FUNCCONTRATO", "TIPOCONTRATO", "FUNCSALARIO", "FUNCESCALA",
-                  "ESCALA", "FUNCCARGO", "FUNCLOCAL", "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "PENSAOJUD",
-                  "PENSAOJUDEV", "EVENTOFIXO", "EVENTOEMPRESA", "EVENTOVARIAVEL", "EVENTO", "PROCEDIMENTO",
-                  "ESTRUTURA", "CALCULOEVENTO", "MEMORIACALCULO", "TABELAINSS", "FAIXAINSS", "FAIXASALFAM",
-                  "TABELAIRRF", "FAIXAIRRF", "FAIXAIRRFREDUCAO", "FERIADO", "FUNCPESSOA", "EVENTOFORMULACAMPO",
-                  "RECIBOFERIAS", "PERIODOAQUIS", "FERIASEVENTO", "RECIBOFERIASIRRF", "ADTOFERIAS",
-                  "CFGESTABRUV", "CFGEMPRESARUV", "EVENTOTIPOCALC", "EVENTOBASE", "EVENTOFORMULA"});
-    teste::GravarLinhasEntregues(Conexao(), {"EVENTO", "PROCEDIMENTO", "ESTRUTURA"});
-    Inserir("EMPRESA", {{"CODIGOEMPRESA", 1}, {"NOMEEMPRESA", "Empresa Um"}});
-    Inserir("ESTAB", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"NOMEESTAB", "Matriz"}});
-    Inserir("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 1}, {"DESCRTIPOCONTR", "Empregado"}, {"CALCULAINSS", "1"},
-                             {"CALCULAIRRF", "1"}, {"CALCULAFGTS", "1"}, {"PERCFGTS", D("8")}, {"CODIGOTABINSS", 1}});
-    Inserir("TABELAINSS", {{"CODIGOTABINSS", 1}, {"DESCRTABINSS", "Empregados"}, {"CATEGORIACONTRIBUINTE", 1}});
-    for (int ano : {2024, 2025}) {
-      teste::GravarTabelaINSS(Conexao(), teste::TabelaINSSOficial(ano));
-      teste::GravarTabelaIRRF(Conexao(), teste::TabelaIRRFOficial(ano));
-    }
-    Inserir("ESCALA", {{"CODIGOESCALA", 1}, {"DESCRESCALA", "Comercial"}, {"CARGAHORMENSAL", 220 * 60},
-                       {"CARGAHORDIARIA", 8 * 60}});
-    Inserir("FUNCPESSOA", {{"CODIGOFUNCPESSOA", 1}, {"NOMEFUNC", "Ana"}, {"CPFFUNC", "123.456.789-09"}});
-    const TnData admissao = Dia(1, 6, 2024);
-    Inserir("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOTIPOCONTR", 1},
-                             {"CODIGOFUNCPESSOA", 1}, {"DATAADM", admissao}, {"CODIGOSIT", 1}});
-    Inserir("FUNCESCALA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", admissao},
-                           {"CODIGOESCALA", 1}});
-    Inserir("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATATRANSF", admissao},
-                          {"CODIGOESTAB", 1}});
-    Inserir("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", admissao}, {"SEQ", 1},
-                            {"TIPOSALARIO", 1}, {"VALORSAL", D("3000.00")}});
-    Inserir("PERIODOAQUIS", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", admissao},
-                             {"DATAFINAL", Dia(31, 5, 2025)}, {"SITPERIODO", 2}});
+    Contrato(1, Dia(1, 6, 2024));
   }
 
-  void Inserir(const std::string& tabela, const TnLinha& valores) {
-    teste::InserirLinhaMinima(Conexao(), tabela, valores);
-  }
   void Dependente(int codigo) {
     Inserir("DEPENDENTE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGODEPEND", codigo},
                            {"NOMEDEPEND", "Filho"}, {"DATANASC", Dia(1, 1, 2015)}, {"PARENTESCO", "01"},
@@ -98,7 +71,22 @@ class ReciboFeriasBanco : public teste::TnTesteBanco {
                               {{"I", Dia(1, 7, 2025)}, {"E", evento}});
     return ds->IsEmpty() ? "-" : ds->Fields(0).ComoDecimal().Arredondar(2).ParaTextoBR(2, false);
   }
+  // The receipt deducting advances, an advance of 500,00 of 10/06/2025 not
+  // yet deducted and one of 300,00 another receipt deducted.
+  void ReciboComAdiantamentos() {
+    Recibo({{"DESCADTO", "1"}});
+    Inserir("ADTOFERIAS", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Dia(1, 6, 2024)},
+                           {"DATAADTO", Dia(10, 6, 2025)}, {"SEQRECIBOFERIAS", 1}, {"VALORADTO", D("500.00")}});
+    Inserir("ADTOFERIAS", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Dia(1, 6, 2024)},
+                           {"DATAADTO", Dia(1, 5, 2025)}, {"SEQRECIBOFERIAS", 1}, {"VALORADTO", D("300.00")},
+                           {"CODIGOEMPRESAFER", 1}, {"CODIGOFUNCCONTRFER", 1}, {"DATAINPERAQDCTO", Dia(1, 6, 2024)},
+                           {"DATAINICIALFERIAS", Dia(1, 1, 2025)}});
+  }
   int Contar(const std::string& sql) { return Conexao().Abrir(sql)->Fields(0).ComoInteger(); }
+  void Esvaziar() {
+    for (const char* tabela : {"PENSAOJUD", "PENSAOJUDEV", "CALCULOPENSAO"})
+      Conexao().Executar(std::string("DELETE FROM ") + tabela);
+  }
   static std::string Avisos(TCalculoFolha& c) { return c.Avisos().ObterMensagensEmString(" | "); }
 };
 
@@ -154,8 +142,21 @@ TEST_P(ReciboFeriasBanco, SimuladoNaoGravaNada) {
   const TnItemCalculado* terco = c->Resultados()[0].Item(kEventoFeriasUmTerco);
   ASSERT_NE(terco, nullptr);
   EXPECT_EQ(terco->valor, D("1000.00"));
-  for (const char* tabela : {"FERIASEVENTO", "RECIBOFERIASIRRF", "MEMORIACALCULO"})
+  for (const char* tabela : {"FERIASEVENTO", "RECIBOFERIASIRRF", "MEMORIACALCULO", "IRRFFOLHA", "DEBITOFOLHA"})
     EXPECT_EQ(Contar(std::string("SELECT COUNT(*) FROM ") + tabela), 0) << tabela;
+}
+
+// The pay items show the catalogue's descriptions, which a user may change.
+TEST_P(ReciboFeriasBanco, DescricoesDoCadastroDeEventos) {
+  Recibo();
+  Conexao().Executar("UPDATE EVENTO SET DESCREVENTO = 'Férias Gozadas' WHERE CODIGOEVENTO = :E",
+                     {{"E", kEventoFeriasDias}});
+  auto c = Calculo();
+  c->Simulado = true;
+  c->ExecutarCalculo(Conexao());
+  ASSERT_EQ(c->Resultados().size(), 1u);
+  EXPECT_EQ(c->Resultados()[0].Item(kEventoFeriasDias)->descricao, "Férias Gozadas");
+  EXPECT_EQ(c->Resultados()[0].Item(kEventoFeriasUmTerco)->descricao, "1/3 Constitucional de Férias");
 }
 
 // A receipt that cannot be calculated keeps what its last calculation wrote
@@ -171,6 +172,8 @@ TEST_P(ReciboFeriasBanco, FalhaMantemAsLinhasAnteriores) {
   EXPECT_NE(Avisos(*c).find("Recibo de férias do contrato 1 de 01/07/2025: contrato sem salário"), std::string::npos)
       << Avisos(*c);
   EXPECT_EQ(Valor(kEventoFeriasDias), "3000,00");
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM DEBITOFOLHA"), 1);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IRRFFOLHA"), 1);
   // No receipt on that date: a warning, nothing calculated.
   auto nenhum = Calculo(kTipoCalculoFerias, Dia(2, 7, 2025));
   nenhum->ExecutarCalculo(Conexao());
@@ -181,13 +184,7 @@ TEST_P(ReciboFeriasBanco, FalhaMantemAsLinhasAnteriores) {
 // The advances of the period not yet deducted are deducted and carry the
 // receipt; a recalculation finds them again.
 TEST_P(ReciboFeriasBanco, DescontaAdiantamentosDoPeriodo) {
-  Recibo({{"DESCADTO", "1"}});
-  Inserir("ADTOFERIAS", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Dia(1, 6, 2024)},
-                         {"DATAADTO", Dia(10, 6, 2025)}, {"SEQRECIBOFERIAS", 1}, {"VALORADTO", D("500.00")}});
-  Inserir("ADTOFERIAS", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Dia(1, 6, 2024)},
-                         {"DATAADTO", Dia(1, 5, 2025)}, {"SEQRECIBOFERIAS", 1}, {"VALORADTO", D("300.00")},
-                         {"CODIGOEMPRESAFER", 1}, {"CODIGOFUNCCONTRFER", 1}, {"DATAINPERAQDCTO", Dia(1, 6, 2024)},
-                         {"DATAINICIALFERIAS", Dia(1, 1, 2025)}});  // deducted by another receipt
+  ReciboComAdiantamentos();
   for (int vez = 0; vez < 2; ++vez) {
     Calculo()->ExecutarCalculo(Conexao());
     EXPECT_EQ(Valor(kEventoFeriasDescontoAdiantamento), "500,00") << vez;
@@ -196,6 +193,49 @@ TEST_P(ReciboFeriasBanco, DescontaAdiantamentosDoPeriodo) {
   }
   EXPECT_EQ(Linhas("SELECT DATAADTO, DATAINPERAQDCTO, DATAINICIALFERIAS FROM ADTOFERIAS ORDER BY DATAADTO"),
             "01/05/2025,01/06/2024,01/01/2025;10/06/2025,01/06/2024,01/07/2025;");
+}
+
+// The IRRF of a receipt deducting advances is the tax on the whole vacation
+// (114,76: simplified, no dependants) less what the advances it deducts had
+// withheld when paid (their IRRFFOLHA rows of origin 12), never below 0; an
+// advance another receipt deducted does not count.
+TEST_P(ReciboFeriasBanco, IRRFDosAdiantamentosDescontados) {
+  struct Caso {
+    const char* retido;
+    const char* irrf, *liquido, *irrfFolha;
+  };
+  const Caso casos[] = {
+      // 114,76 - 40,00 = 74,76; net 4.000,00 - 373,41 - 74,76 - 500,00.
+      {"40.00", "74,76", "3051,83", "74.76"},
+      // 200,00 withheld is more than the tax: nothing more; 4.000,00 -
+      // 373,41 - 500,00.
+      {"200.00", "-", "3126,59", "0.00"},
+  };
+  ReciboComAdiantamentos();
+  auto irrfDoAdiantamento = [&](int seq, TnData data, const char* valor) {
+    Inserir("IRRFFOLHA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"ORIGEMIRRF", kOrigemIRRFAdiantamentoFerias},
+                          {"SEQ", seq}, {"CODIGOESTAB", 1}, {"COMPET", data.InicioDoMes()}, {"TIPOIRRF", 1},
+                          {"DATAPGTO", data}, {"DATAINICIAL", Dia(1, 6, 2024)}, {"DATAADTO", data},
+                          {"BASEIRRF", D("500")}, {"VALORIRRF", D(valor)}, {"CODIGOIMPOSTO", 561},
+                          {"VARIACAOIMPOSTO", 0}, {"ORIGEMDADO", 1}});
+  };
+  irrfDoAdiantamento(2, Dia(1, 5, 2025), "30.00");
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.retido);
+    Conexao().Executar("DELETE FROM IRRFFOLHA WHERE SEQ = 1 AND ORIGEMIRRF = 12");
+    irrfDoAdiantamento(1, Dia(10, 6, 2025), caso.retido);
+    auto c = Calculo();
+    c->GerarMemoriaCalculo = true;
+    c->ExecutarCalculo(Conexao());
+    EXPECT_EQ(Avisos(*c), "");
+    EXPECT_EQ(Valor(kEventoFeriasDescontoAdiantamento), "500,00");
+    EXPECT_EQ(Valor(kEventoFeriasIRRF), caso.irrf);
+    EXPECT_EQ(Valor(kEventoLiquido), caso.liquido);
+    EXPECT_EQ(Linhas("SELECT VALORIRRF FROM IRRFFOLHA WHERE ORIGEMIRRF = 5"), std::string(caso.irrfFolha) + ";");
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM MEMORIACALCULO WHERE DESCFORMULA LIKE 'IRRF retido nos adiantamentos de "
+                     "férias descontados: 114,76 - %'"),
+              1);
+  }
 }
 
 // The averages of the monthly calculations of the period: 8 overtime hours
@@ -239,20 +279,263 @@ TEST_P(ReciboFeriasBanco, ColetivasERescisao) {
   EXPECT_EQ(Valor(kEventoFeriasDias), "1750,00");
   EXPECT_EQ(Valor(kEventoFeriasUmTerco), "583,33");
   EXPECT_EQ(Valor(kEventoFeriasLicencaRemunerada), "250,00");
+  EXPECT_EQ(Linhas("SELECT ORIGEMIRRF, TIPOIRRF FROM IRRFFOLHA"), "6,2;");
 
   Conexao().Executar("DELETE FROM RECIBOFERIAS");
   Conexao().Executar("DELETE FROM FERIASEVENTO");
   Recibo({{"TIPORECIBO", 3}});
+  // A termination receipt of another month is not this termination's.
+  Recibo({{"TIPORECIBO", 3}, {"DATAINICIALFERIAS", Dia(1, 8, 2025)}, {"DATAFINALFERIAS", Dia(30, 8, 2025)}});
   auto c = Calculo(kTipoCalculoFeriasRescisao, Dia(1, 7, 2025));
   c->Complementar = 1;
   c->IndicadorRescisao = true;
   c->ExecutarCalculo(Conexao());
   EXPECT_EQ(Avisos(*c), "");
+  EXPECT_EQ(c->Resultados().size(), 1u);
   EXPECT_EQ(Valor(kEventoFeriasIndenizadas), "3000,00");
   EXPECT_EQ(Valor(kEventoFeriasIndenizadasUmTerco), "1000,00");
   EXPECT_EQ(Valor(kEventoFeriasINSS), "-");
   EXPECT_EQ(Valor(kEventoFeriasIRRF), "-");
   EXPECT_EQ(Valor(kEventoLiquido), "4000,00");
+  // Untaxed and paid with the termination: no tax row, no debt of its own.
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IRRFFOLHA"), 0);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM DEBITOFOLHA"), 0);
+}
+
+// Case of two dependants (3.247,41 taxed, 92,95 withheld, net 3.533,64): the
+// tax row of the payment month and the net's debt, due on the payment date,
+// both under the receipt's columns; a recalculation replaces them, the
+// deletion's clearing finds the debt by the receipt's five columns, and a
+// settled debt is kept as it was with a notice.
+TEST_P(ReciboFeriasBanco, IRRFEDebitoDoRecibo) {
+  Dependente(1);
+  Dependente(2);
+  Recibo();
+  const char* kIRRF =
+      "SELECT ORIGEMIRRF, SEQ, CODIGOESTAB, COMPET, TIPOIRRF, DATAPGTO, DATAINICIAL, DATAINICIALFERIAS, "
+      "SEQRECIBOFERIAS, NUMERODEPEND, BASEIRRF, VALORIRRF, CODIGOIMPOSTO, ORIGEMDADO FROM IRRFFOLHA";
+  const char* kDebito =
+      "SELECT CODIGOESTAB, TIPOMOVIMENTO, DATAVENCIMENTO, DATAINICIALPERAQUIS, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
+      "VALORDEBITO, SITUACAODEBITO, ORIGEMDADO FROM DEBITOFOLHA";
+  for (int vez = 0; vez < 2; ++vez) {
+    auto c = Calculo();
+    c->ExecutarCalculo(Conexao());
+    EXPECT_EQ(Avisos(*c), "");
+    EXPECT_EQ(Linhas(kIRRF), "5,1,1,01/06/2025,2,27/06/2025,01/06/2024,01/07/2025,1,2,3247.41,92.95,561,1;") << vez;
+    EXPECT_EQ(Linhas(kDebito), "1,5,27/06/2025,01/06/2024,01/07/2025,1,3533.64,1,1;") << vez;
+  }
+  EXPECT_FALSE(TemProtocoloOuReciboBaixado(1, 1, Dia(1, 7, 2025)));
+
+  // Settled: a recalculation with another net keeps the debt and says so.
+  Conexao().Executar("UPDATE DEBITOFOLHA SET SITUACAODEBITO = 2");
+  EXPECT_TRUE(TemProtocoloOuReciboBaixado(1, 1, Dia(1, 7, 2025)));
+  Conexao().Executar("DELETE FROM DEPENDENTE WHERE CODIGODEPEND = 2");
+  auto c = Calculo();
+  c->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*c),
+            std::string("Empresa 1 / Contrato 1: Recibo de férias do contrato 1 de 01/07/2025") +
+                kAvisoDebitoFeriasBaixado);
+  EXPECT_EQ(Linhas(kDebito), "1,5,27/06/2025,01/06/2024,01/07/2025,1,3533.64,2,1;");
+  EXPECT_NE(Valor(kEventoLiquido), "3533,64");
+
+  // Open again: the deletion's clearing by the five columns removes it.
+  Conexao().Executar("UPDATE DEBITOFOLHA SET SITUACAODEBITO = 1");
+  TnFiltroDebitoFolha filtro;
+  filtro.empresa = 1;
+  filtro.contrato = 1;
+  filtro.dataInicialPerAquis = Dia(1, 6, 2024);
+  filtro.dataInicialFerias = Dia(1, 7, 2025);
+  filtro.seqReciboFerias = 1;
+  EXPECT_EQ(LimparDebitoFolha(filtro).removidos, 1);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM DEBITOFOLHA"), 0);
+}
+
+// An exempt receipt still reports its taxable base; a contract without
+// IRRF writes no tax row, but its debt.
+TEST_P(ReciboFeriasBanco, IRRFIsentoEContratoSemIRRF) {
+  Conexao().Executar("UPDATE FUNCSALARIO SET VALORSAL = 1500");
+  Recibo();
+  Calculo()->ExecutarCalculo(Conexao());
+  // 1.500,00 + 500,00 = 2.000,00; INSS 113,85 + 482,00 x 9% = 157,23;
+  // the legal deductions give 2.000,00 - 157,23 = 1.842,77, the simplified
+  // 1.392,80, both below the exempt band: no tax either way, the legal base
+  // kept.
+  EXPECT_EQ(Linhas("SELECT BASEIRRF, VALORIRRF, NUMERODEPEND FROM IRRFFOLHA"), "1842.77,0.00,0;");
+  EXPECT_EQ(Linhas("SELECT VALORDEBITO FROM DEBITOFOLHA"), "1842.77;");
+  Conexao().Executar("UPDATE TIPOCONTRATO SET CALCULAIRRF = '0'");
+  Calculo()->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM IRRFFOLHA"), 0);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM DEBITOFOLHA"), 1);
+}
+
+// The alimonies that reach vacations (DESCFERIAS "1"), in force at the
+// payment date, of a receipt of 3.000,00 + 1.000,00 with INSS 373,41 and no
+// dependants (IRRF table of 05/2025; simplified discount 607,20).
+TEST_P(ReciboFeriasBanco, PensaoJudicialSobreFerias) {
+  struct Caso {
+    const char* nome;
+    int tipoPgto;  // 1 percentage of the base, 2 fixed value
+    const char* percValor;
+    const char* descontaIRRF;
+    const char* pensao, *irrf, *liquido;
+  };
+  const Caso casos[] = {
+      // 500,00; legal 4.000,00 - 373,41 - 500,00 = 3.126,59 x 15% - 394,16 =
+      // 74,83 (the simplified 114,76 is larger); net 4.000,00 - 373,41 -
+      // 500,00 - 74,83.
+      {"fixa", 2, "500", "1", "500,00", "74,83", "3051,76"},
+      // Not deducted from the tax: legal 3.626,59 x 15% - 394,16 = 149,83,
+      // simplified 114,76.
+      {"fixa sem IRRF", 2, "500", "0", "500,00", "114,76", "3011,83"},
+      // 30% of the vacation and its third (4.000,00) = 1.200,00; 4.000,00 -
+      // 373,41 - 1.200,00 = 2.426,59, within the exempt band.
+      {"percentual", 1, "30", "1", "1200,00", "-", "2426,59"},
+  };
+  Recibo();
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Esvaziar();
+    Inserir("PENSAOJUD", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOBENEF", 1}, {"NOMEBENEF", "Beatriz"},
+                          {"TIPOPGTO", caso.tipoPgto}, {"PERCVALOR", D(caso.percValor)},
+                          {"DESCONTAIRRF", caso.descontaIRRF}, {"DATAINICIAL", Dia(1, 1, 2025)},
+                          {"DATAFINAL", Dia(31, 12, 2030)}, {"DESCFERIAS", "1"}, {"DESCNORMAL", "1"}});
+    // Neither the one of the monthly payroll alone nor one ended before the payment.
+    Inserir("PENSAOJUD", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOBENEF", 2}, {"NOMEBENEF", "Caio"},
+                          {"TIPOPGTO", 2}, {"PERCVALOR", D("90")}, {"DESCONTAIRRF", "1"},
+                          {"DATAINICIAL", Dia(1, 1, 2025)}, {"DATAFINAL", Dia(31, 12, 2030)}, {"DESCFERIAS", "0"},
+                          {"DESCNORMAL", "1"}});
+    Inserir("PENSAOJUD", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOBENEF", 3}, {"NOMEBENEF", "Davi"},
+                          {"TIPOPGTO", 2}, {"PERCVALOR", D("80")}, {"DESCONTAIRRF", "1"},
+                          {"DATAINICIAL", Dia(1, 1, 2025)}, {"DATAFINAL", Dia(26, 6, 2025)}, {"DESCFERIAS", "1"}});
+    int seq = 0;
+    for (int evento : {kEventoFeriasDias, kEventoFeriasUmTerco})
+      Inserir("PENSAOJUDEV", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOBENEF", 1}, {"DESCONTAR", 2},
+                              {"SEQ", ++seq}, {"SINALEVENTO", 1}, {"CODIGOEVENTO", evento}});
+    // The normal payroll's base is not the vacation's.
+    Inserir("PENSAOJUDEV", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOBENEF", 1}, {"DESCONTAR", 1},
+                            {"SEQ", 1}, {"SINALEVENTO", 1}, {"CODIGOEVENTO", kEventoSalario}});
+    auto c = Calculo();
+    c->ExecutarCalculo(Conexao());
+    EXPECT_EQ(Avisos(*c), "");
+    EXPECT_EQ(Valor(kEventoFeriasPensao), caso.pensao);
+    EXPECT_EQ(Valor(kEventoFeriasIRRF), caso.irrf);
+    EXPECT_EQ(Valor(kEventoLiquido), caso.liquido);
+    EXPECT_EQ(Linhas("SELECT CODIGOBENEF, SEQ, VALORPENSAO, DATAPGTO, DATAINICIAL, DATAINICIALFERIAS, "
+                     "SEQRECIBOFERIAS, ORIGEMDADO, COMPET FROM CALCULOPENSAO"),
+              std::string("1,1,") + std::string(caso.pensao).replace(std::string(caso.pensao).find(','), 1, ".") +
+                  ",27/06/2025,01/06/2024,01/07/2025,1,1,01/06/2025;");
+    // A recalculation replaces its row and keeps one the user typed.
+    Conexao().Executar("UPDATE CALCULOPENSAO SET SEQ = 7, ORIGEMDADO = 2");
+    Calculo()->ExecutarCalculo(Conexao());
+    EXPECT_EQ(Linhas("SELECT SEQ, ORIGEMDADO FROM CALCULOPENSAO ORDER BY SEQ"), "7,2;8,1;");
+  }
+}
+
+// The sold days' base (DESCONTAR 7) joins the vacation's; a pay item in both
+// counts once. 20 days and 10 sold of 3.000,00: 2.000,00 + 666,67 +
+// 1.000,00 + 333,33 = 4.000,00 x 10% = 400,00.
+TEST_P(ReciboFeriasBanco, PensaoSobreFeriasEAbono) {
+  Recibo({{"DIASFERIAS", D("20")}, {"DIASABONO", D("10")}, {"DATAABONO", Dia(21, 7, 2025)}});
+  Inserir("PENSAOJUD", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOBENEF", 1}, {"NOMEBENEF", "Beatriz"},
+                        {"TIPOPGTO", 1}, {"PERCVALOR", D("10")}, {"DESCONTAIRRF", "1"},
+                        {"DATAINICIAL", Dia(1, 1, 2025)}, {"DATAFINAL", Dia(31, 12, 2030)}, {"DESCFERIAS", "1"}});
+  const std::pair<int, int> base[] = {{2, kEventoFeriasDias}, {2, kEventoFeriasUmTerco}, {7, kEventoAbonoDias},
+                                      {7, kEventoAbonoUmTerco}, {7, kEventoFeriasDias}};
+  int seq = 0;
+  for (const auto& [descontar, evento] : base)
+    Inserir("PENSAOJUDEV", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOBENEF", 1}, {"DESCONTAR", descontar},
+                            {"SEQ", ++seq}, {"SINALEVENTO", 1}, {"CODIGOEVENTO", evento}});
+  auto c = Calculo();
+  c->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*c), "");
+  EXPECT_EQ(Valor(kEventoAbonoDias), "1000,00");
+  EXPECT_EQ(Valor(kEventoFeriasPensao), "400,00");
+  EXPECT_EQ(Valor(kEventoFeriasPensao, "BASEEVENTO"), "4000,00");
+  EXPECT_EQ(Valor(kEventoFeriasPensao, "REFEREVENTO"), "10,00");
+}
+
+// The typed movements of a receipt of 3.000,00 + 1.000,00, each priced as
+// an entered pay item by its kind: a value; 600 minutes at 150% of the
+// hourly wage 3.000,00 / 220 = 13,6364 x 10 x 1,5 = 204,55; 2 days of
+// 3.000,00 / 30 = 200,00; 10% of the salary = 300,00; a deduction of 50,00.
+// Each counts in the bases its vacation switches name.
+TEST_P(ReciboFeriasBanco, MovimentosDoRecibo) {
+  struct Movimento {
+    int evento, referencia, tipoEvento;
+    const char* valorCalculo, *referenciaMov, *valorMov;
+    int inss, irrf, fgts;
+    const char* esperado;
+  };
+  const Movimento movimentos[] = {
+      {81, kReferenciaValorTeste, 1, "0", "0", "200", 1, 1, 1, "200.00"},
+      {82, 1, 1, "150", "600", "0", 1, 0, 0, "204.55"},
+      {83, 4, 1, "0", "2", "0", 0, 1, 0, "200.00"},
+      {84, 3, 1, "0", "10", "0", 0, 0, 1, "300.00"},
+      {85, kReferenciaValorTeste, 3, "0", "0", "50", 0, 0, 0, "50.00"},
+  };
+  Recibo();
+  for (const Movimento& m : movimentos) {
+    Inserir("EVENTO", {{"CODIGOEVENTO", m.evento}, {"DESCREVENTO", "Movimento " + std::to_string(m.evento)},
+                       {"CODIGOPROCED", kProcValorInformado}, {"CODIGOESTRUT", "01.01"}, {"REFEREVENTO", m.referencia},
+                       {"TIPOEVENTO", m.tipoEvento}, {"VALORCALCULO", D(m.valorCalculo)}, {"INSSFERIAS", m.inss},
+                       {"IRRFFERIAS", m.irrf}, {"FGTSFERIAS", m.fgts}});
+    Inserir("FERIASMOVIM", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Dia(1, 6, 2024)},
+                            {"DATAINICIALFERIAS", Dia(1, 7, 2025)}, {"SEQRECIBOFERIAS", 1}, {"CODIGOEVENTO", m.evento},
+                            {"SEQ", 1}, {"REFEREVENTO", D(m.referenciaMov)}, {"VALOREVENTO", D(m.valorMov)},
+                            {"ORIGEMDADO", 2}});
+  }
+  auto c = Calculo();
+  c->Simulado = true;
+  c->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*c), "");
+  ASSERT_EQ(c->Resultados().size(), 1u);
+  const TnResultadoContrato& r = c->Resultados()[0];
+  for (const Movimento& m : movimentos) {
+    const TnItemCalculado* item = r.Item(m.evento);
+    ASSERT_NE(item, nullptr) << m.evento;
+    EXPECT_EQ(item->valor, D(m.esperado)) << m.evento;
+    EXPECT_EQ(item->descricao, "Movimento " + std::to_string(m.evento));
+  }
+  // INSS: 4.000,00 + 200,00 + 204,55; IRRF: 4.000,00 + 200,00 + 200,00;
+  // FGTS: 4.000,00 + 200,00 + 300,00.
+  EXPECT_EQ(r.impostos.baseINSS, D("4404.55"));
+  EXPECT_EQ(r.impostos.remuneracao, D("4400.00"));
+  EXPECT_EQ(r.impostos.baseFGTS, D("4500.00"));
+  // Earnings 4.000,00 + 904,55; deductions the INSS, the IRRF and 50,00.
+  EXPECT_EQ(r.Item(kEventoTotalProventos)->valor, D("4904.55"));
+  EXPECT_EQ(r.Item(kEventoTotalDescontos)->valor,
+            r.Item(kEventoFeriasINSS)->valor + r.Item(kEventoFeriasIRRF)->valor + D("50"));
+}
+
+// A receipt that pays no one third leaves its one-third movement (30 days,
+// of the pay item of structure 03.01.50.01) to the vacation's one-third
+// receipt, sequence 2 without percentage: 3.000,00 x 30 / 30 / 3 =
+// 1.000,00, INSS of 07/2025 1.000,00 x 7,5% = 75,00, the rest exempt.
+TEST_P(ReciboFeriasBanco, ReciboDeUmTercoPagaOsMovimentos) {
+  Recibo({{"PAGAUMTERCO", "0"}});
+  Recibo({{"SEQRECIBOFERIAS", 2}, {"DIASFERIAS", D("0")}, {"PAGAUMTERCO", "1"}});
+  Inserir("FERIASMOVIM", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Dia(1, 6, 2024)},
+                          {"DATAINICIALFERIAS", Dia(1, 7, 2025)}, {"SEQRECIBOFERIAS", 1},
+                          {"CODIGOEVENTO", kEventoFeriasUmTerco}, {"SEQ", 1}, {"REFEREVENTO", D("30")},
+                          {"VALOREVENTO", D("0")}, {"ORIGEMDADO", 1}});
+  auto primeiro = Calculo();
+  primeiro->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*primeiro), "");
+  EXPECT_EQ(Valor(kEventoFeriasDias), "3000,00");
+  EXPECT_EQ(Valor(kEventoFeriasUmTerco), "-");
+
+  auto terco = Calculo();
+  terco->SeqRecibo = 2;
+  terco->Simulado = true;
+  terco->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*terco), "");
+  ASSERT_EQ(terco->Resultados().size(), 1u);
+  const TnResultadoContrato& r = terco->Resultados()[0];
+  ASSERT_NE(r.Item(kEventoFeriasUmTerco), nullptr);
+  EXPECT_EQ(r.Item(kEventoFeriasUmTerco)->valor, D("1000.00"));
+  EXPECT_EQ(r.Item(kEventoFeriasDias), nullptr);
+  EXPECT_EQ(r.Item(kEventoFeriasINSS)->valor, D("75.00"));
+  EXPECT_EQ(r.Item(kEventoLiquido)->valor, D("925.00"));
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ReciboFeriasBanco);

@@ -47,6 +47,13 @@
 //   TotalProventos        items below 5000 calculated so far of types 1 and 2
 //   TotalOutrosProventos  the same of types 4 and 5
 //   TotalDescontos        the same of types 3 and 6
+// The vacation of the month (procedures 47, 48 and 56): when a calculated
+// vacation receipt is enjoyed in the monthly payroll's window, the engine
+// prices pay items 40 and 41 with the competence's share of the receipt's
+// vacation (days, averages, paid leave) and one third, and 42 deducts them
+// as paid by the receipt; the INSS item withholds the month's tax less the
+// receipt's INSS of that month. Without such a receipt 40 and 41 run their
+// scripts (an entry of days) and 42 is not calculated.
 #include <array>
 
 namespace fw::folha {
@@ -79,6 +86,7 @@ inline constexpr int kProcDescontoAdiantamento13 = 51;
 inline constexpr int kProcAdiantamentoSalarial = 52;
 inline constexpr int kProcDescontoAdiantamentoSalarial = 53;
 inline constexpr int kProcPensaoAlimenticia = 55;
+inline constexpr int kProcFeriasPagasNoMes = 56;  // the vacation a receipt paid, deducted in the month
 inline constexpr int kProcLiquido = 90;
 inline constexpr int kProcTotalProventos = 91;
 inline constexpr int kProcTotalOutrosProventos = 92;
@@ -104,6 +112,7 @@ inline constexpr int kEventoDescontoAdiantamento13 = 33;
 inline constexpr int kEventoAdiantamentoSalarial = 35;
 inline constexpr int kEventoFerias = 40;
 inline constexpr int kEventoTercoFerias = 41;
+inline constexpr int kEventoFeriasPagasNoMes = 42;
 inline constexpr int kEventoAvisoPrevio = 50;
 inline constexpr int kEventoFaltasDias = 60;
 inline constexpr int kEventoFaltasHoras = 61;

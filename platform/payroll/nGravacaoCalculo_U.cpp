@@ -39,9 +39,11 @@ void TnGravacaoCalculo::Gravar(const TnDadosContrato& dados, const TnResultadoCo
   GravarImpostos(dados, resultado, anteriores);
   GravarFuncPerCalculo(dados, anteriores);
   GravarPensoes(dados, resultado, anteriores);
+  GravarFeriasDescontadas(resultado, anteriores);
   if (gravarMemoria_) GravarMemoria(resultado, anteriores);
   // Written now: a second writing replaces these rows.
   anteriores.calculados = anteriores.imposto = anteriores.funcPer = anteriores.pensoes = true;
+  anteriores.feriasDescontadas = anteriores.feriasDescontadas || !resultado.feriasDescontadas.empty();
   anteriores.memoria = anteriores.memoria || gravarMemoria_;
 }
 
@@ -60,6 +62,7 @@ void TnGravacaoCalculo::LerAnteriores(const std::vector<int>& contratos) {
   LerSequencias("IMPOSTOCALCULO", &TnAnteriores::imposto, &TnAnteriores::seqImposto);
   LerFuncPerAnteriores();
   LerPensoesAnteriores();
+  LerFeriasDescontadasAnteriores();
   if (gravarMemoria_) LerSequencias("MEMORIACALCULO", &TnAnteriores::memoria, &TnAnteriores::seqMemoria);
 }
 
@@ -106,6 +109,34 @@ void TnGravacaoCalculo::LerFuncPerAnteriores() {
     if (auto it = anteriores_.find(ds->Fields(0).ComoInteger()); it != anteriores_.end()) it->second.funcPer = true;
 }
 
+void TnGravacaoCalculo::LerFeriasDescontadasAnteriores() {
+  auto ds = conexao_.Abrir(
+      "SELECT DISTINCT CODIGOFUNCCONTR FROM FERIASEVDCTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND "
+      "CODIGOFUNCCONTR BETWEEN :CI AND :CF AND ORIGEMDADO = 1",
+      {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"CI", primeiro_}, {"CF", ultimo_}});
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (auto it = anteriores_.find(ds->Fields(0).ComoInteger()); it != anteriores_.end())
+      it->second.feriasDescontadas = true;
+}
+
+// The month's deductions of its vacation receipts replace the calculated
+// ones; the rows the user typed stay (the calculation used them).
+void TnGravacaoCalculo::GravarFeriasDescontadas(const TnResultadoContrato& r, const TnAnteriores& anteriores) {
+  if (anteriores.feriasDescontadas)
+    conexao_.Executar(
+        "DELETE FROM FERIASEVDCTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C AND "
+        "ORIGEMDADO = 1",
+        {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"C", r.contrato}});
+  for (const TnEventoDescontadoFerias& d : r.feriasDescontadas)
+    conexao_.Executar(
+        "INSERT INTO FERIASEVDCTO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+        "CODIGOEVENTO, SEQRECIBOFERIAS, SEQ, BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO) VALUES (:E, :P, :C, "
+        ":DI, :DF, :EV, :S, 1, :B, :R, :V, :O)",
+        {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"C", r.contrato}, {"DI", d.inicioPeriodo},
+         {"DF", d.inicioFerias}, {"EV", d.codigoEvento}, {"S", d.seq}, {"B", d.base.Arredondar(9)},
+         {"R", d.referencia.Arredondar(2)}, {"V", d.valor}, {"O", kOrigemAutomatico}});
+}
+
 // SEQ numbers a beneficiary's rows across calculations; a contract without
 // rows has none of its own to replace. The numbers stay as read: a writing
 // undone by its savepoint and made again takes the same ones.
@@ -130,13 +161,15 @@ void TnGravacaoCalculo::GravarItens(const TnResultadoContrato& r, const TnAnteri
   const TnDataHora agora = TnDataHora::Agora();
   for (const auto& item : r.itens) {
     if (!item.gravar || anteriores.digitados.count(item.codigo)) continue;
+    // The figures of formulas 61 and 71 for the averages; null without them.
+    const auto paraMedia = [](const std::optional<TnDecimal>& v) { return v ? TnValor(*v) : TnValor(); };
     conexao_.Executar(
         "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, "
-        "REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) VALUES (:E, :P, :C, :EV, :B, :R, :V, :O, "
-        ":U, :D)",
+        "REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO, HORAMEDIA, VALORMEDIA) VALUES (:E, :P, "
+        ":C, :EV, :B, :R, :V, :O, :U, :D, :HM, :VM)",
         {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"C", r.contrato}, {"EV", item.codigo},
          {"B", item.base.Arredondar(9)}, {"R", item.referencia}, {"V", item.valor}, {"O", kOrigemAutomatico},
-         {"U", usuario_}, {"D", agora}});
+         {"U", usuario_}, {"D", agora}, {"HM", paraMedia(item.horaMedia)}, {"VM", paraMedia(item.valorMedia)}});
   }
 }
 

@@ -3,7 +3,8 @@
 // (CALCULOEVENTO, ORIGEMDADO 1; rows typed by the user are kept and their
 // pay items not overwritten), its taxes (IMPOSTOCALCULO), its period row
 // (FUNCPERCALCULO), each beneficiary's judicial alimony (CALCULOPENSAO,
-// ORIGEMDADO 1; typed rows and other calculations' are kept) and, when
+// ORIGEMDADO 1; typed rows and other calculations' are kept), the vacation
+// receipts' items the month deducted (FERIASEVDCTO, ORIGEMDADO 1) and, when
 // asked, its calculation memory (MEMORIACALCULO).
 // Runs inside the caller's transaction 1; the statements keep their texts,
 // so the connection reuses them prepared across contracts. What the
@@ -48,6 +49,7 @@ class TnGravacaoCalculo {
     int seqMemoria = 0;        // the highest MEMORIACALCULO.SEQ of other periods
     bool pensoes = false;          // CALCULOPENSAO rows, of any calculation
     std::map<int, int> seqPensao;  // per beneficiary, the highest CALCULOPENSAO.SEQ before the run
+    bool feriasDescontadas = false;  // FERIASEVDCTO rows of ORIGEMDADO 1
   };
 
   void LerAnteriores(const std::vector<int>& contratos);
@@ -55,12 +57,14 @@ class TnGravacaoCalculo {
   void LerSequencias(const char* tabela, bool TnAnteriores::*temNoPeriodo, int TnAnteriores::*maiorSeq);
   void LerFuncPerAnteriores();
   void LerPensoesAnteriores();
+  void LerFeriasDescontadasAnteriores();
   TnAnteriores& Anteriores(int contrato);
 
   void GravarItens(const TnResultadoContrato& resultado, const TnAnteriores& anteriores);
   void GravarImpostos(const TnDadosContrato& dados, const TnResultadoContrato& resultado, const TnAnteriores& anteriores);
   void GravarFuncPerCalculo(const TnDadosContrato& dados, const TnAnteriores& anteriores);
   void GravarMemoria(const TnResultadoContrato& resultado, const TnAnteriores& anteriores);
+  void GravarFeriasDescontadas(const TnResultadoContrato& resultado, const TnAnteriores& anteriores);
   void GravarPensoes(const TnDadosContrato& dados, const TnResultadoContrato& resultado,
                      const TnAnteriores& anteriores);
 

@@ -7,6 +7,7 @@
 #include "nEventosPadrao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/framework/values/nTextoColuna_U.h"
 
@@ -122,14 +123,124 @@ void GravarMemoria(TnDMConexao& con, const TnChaveRecibo& c, const TnResultadoRe
   }
 }
 
+// The receipt's income tax, in the payment month: a row whenever the
+// receipt has a taxable base or a tax (an exempt vacation is reported too);
+// a termination's overdue vacation is untaxed and writes none.
+void GravarIRRFFolha(TnDMConexao& con, const TnReciboLido& recibo, const TnResultadoRecibo& r) {
+  const TnChaveRecibo& c = recibo.chave;
+  con.Executar(std::string("DELETE FROM IRRFFOLHA WHERE ") + kChave, ParametrosChave(c));
+  const TnImpostosContrato& imp = r.contrato.impostos;
+  if (recibo.entrada.tipo == kTipoCalculoFeriasRescisao) return;
+  if (imp.baseIRRF.Sinal() <= 0 && imp.valorIRRF.Sinal() <= 0) return;
+  const int origem =
+      recibo.entrada.tipo == kTipoCalculoFeriasColetivas ? kOrigemIRRFFeriasColetivas : kOrigemIRRFFeriasNormais;
+  const std::int64_t seq =
+      PegarProximoCodigo(con, "IRRFFOLHA", "SEQ", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND ORIGEMIRRF = :O",
+                         {{"E", c.empresa}, {"C", c.contrato}, {"O", origem}}, 1, 9999);
+  const TnData pgto = recibo.entrada.dataPgto;
+  TnParametros p = ParametrosChave(c);
+  p.Adicionar("O", origem);
+  p.Adicionar("SQ", static_cast<int>(seq));
+  p.Adicionar("ES", recibo.codigoEstab);
+  p.Adicionar("CP", pgto.InicioDoMes());
+  p.Adicionar("TI", kTipoIRRFFerias);
+  p.Adicionar("DP", pgto);
+  p.Adicionar("ND", r.irrf.simplificado ? 0 : recibo.entrada.dependentesIRRF);
+  p.Adicionar("B", imp.baseIRRF);
+  p.Adicionar("V", imp.valorIRRF);
+  p.Adicionar("IM", kCodigoImpostoIRRFFerias);
+  p.Adicionar("VI", kVariacaoImpostoIRRFFerias);
+  p.Adicionar("OD", kOrigemAutomatico);
+  con.Executar(
+      "INSERT INTO IRRFFOLHA (CODIGOEMPRESA, CODIGOFUNCCONTR, ORIGEMIRRF, SEQ, CODIGOESTAB, COMPET, TIPOIRRF, "
+      "DATAPGTO, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, NUMERODEPEND, BASEIRRF, VALORIRRF, CODIGOIMPOSTO, "
+      "VARIACAOIMPOSTO, ORIGEMDADO) VALUES (:E, :C, :O, :SQ, :ES, :CP, :TI, :DP, :P, :I, :S, :ND, :B, :V, :IM, :VI, "
+      ":OD)",
+      p);
+}
+
+// Each beneficiary's alimony of the receipt, under the receipt's columns,
+// with the structure of the receipt's alimony pay item; the next SEQ of the
+// beneficiary's rows. Rows the user typed stay.
+void GravarPensoes(TnDMConexao& con, const TnReciboLido& recibo, const TnResultadoRecibo& r) {
+  const TnChaveRecibo& c = recibo.chave;
+  con.Executar(std::string("DELETE FROM CALCULOPENSAO WHERE ") + kChave + " AND ORIGEMDADO = 1", ParametrosChave(c));
+  if (r.contrato.pensoes.empty()) return;
+  auto ev = con.Abrir("SELECT CODIGOESTRUT FROM EVENTO WHERE CODIGOEVENTO = :EV", {{"EV", kEventoFeriasPensao}});
+  const TnValor estrutura = ev->Eof() ? TnValor() : ev->Fields(0).Valor();
+  const TnData pgto = recibo.entrada.dataPgto;
+  for (const TnPensaoCalculada& pensao : r.contrato.pensoes) {
+    if (pensao.valor.Sinal() <= 0) continue;
+    const std::int64_t seq = PegarProximoCodigo(
+        con, "CALCULOPENSAO", "SEQ", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOBENEF = :B",
+        {{"E", c.empresa}, {"C", c.contrato}, {"B", pensao.beneficiario}}, 1, 9999);
+    TnParametros p = ParametrosChave(c);
+    p.Adicionar("B", pensao.beneficiario);
+    p.Adicionar("SQ", static_cast<int>(seq));
+    p.Tipado("ET", estrutura, TnTipoCampo::String);
+    p.Adicionar("V", pensao.valor);
+    p.Adicionar("DP", pgto);
+    p.Adicionar("OD", kOrigemAutomatico);
+    p.Adicionar("CP", pgto.InicioDoMes());
+    con.Executar(
+        "INSERT INTO CALCULOPENSAO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOBENEF, SEQ, CODIGOESTRUT, VALORPENSAO, "
+        "DATAPGTO, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, COMPLEMENTAR, ORIGEMDADO, COMPET) VALUES (:E, :C, "
+        ":B, :SQ, :ET, :V, :DP, :P, :I, :S, NULL, :OD, :CP)",
+        p);
+  }
+}
+
+constexpr const char* kChaveDebito =
+    "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIALPERAQUIS = :P AND DATAINICIALFERIAS = :I AND "
+    "SEQRECIBOFERIAS = :S";
+constexpr const char* kDebitoAberto = "(SITUACAODEBITO IS NULL OR SITUACAODEBITO = 1) AND CODIGOPROTOCOLO IS NULL";
+
+// The receipt's payroll debt: its net, due on the payment date. A debt
+// already settled records a payment and is kept as it is (the notice is
+// returned); an open one is replaced. A termination's overdue vacation is
+// paid with the termination, whose debt is the termination's.
+std::vector<std::string> GravarDebito(TnDMConexao& con, const TnReciboLido& recibo, const TnResultadoRecibo& r,
+                                      int usuario) {
+  const TnChaveRecibo& c = recibo.chave;
+  const auto baixados = con.Abrir(std::string("SELECT COUNT(*) FROM DEBITOFOLHA WHERE ") + kChaveDebito +
+                                      " AND NOT (" + kDebitoAberto + ")",
+                                  ParametrosChave(c));
+  if (baixados->Fields(0).ComoInt64() > 0) return {c.Nome() + kAvisoDebitoFeriasBaixado};
+  con.Executar(std::string("DELETE FROM DEBITOFOLHA WHERE ") + kChaveDebito + " AND " + kDebitoAberto,
+               ParametrosChave(c));
+  if (recibo.entrada.tipo == kTipoCalculoFeriasRescisao) return {};
+  const TnItemCalculado* liquido = r.contrato.Item(kEventoLiquido);
+  if (!liquido || liquido->valor.Sinal() <= 0) return {};
+  TnParametros p = ParametrosChave(c);
+  p.Adicionar("K", PegarProximaSequence(con, kGeradorDebitoFolhaFerias));
+  p.Adicionar("ES", recibo.codigoEstab);
+  p.Adicionar("TM", kTipoMovimentoDebitoFerias);
+  p.Adicionar("DL", TnData::Hoje());
+  p.Adicionar("DV", recibo.entrada.dataPgto);
+  p.Adicionar("V", liquido->valor);
+  p.Adicionar("U", usuario);
+  p.Adicionar("DH", TnDataHora::Agora());
+  p.Adicionar("OD", kOrigemAutomatico);
+  con.Executar(
+      "INSERT INTO DEBITOFOLHA (CHAVEDEBITOFOLHA, CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, TIPOMOVIMENTO, "
+      "DATALCTO, DATAVENCIMENTO, DATAINICIALPERAQUIS, DATAINICIALFERIAS, SEQRECIBOFERIAS, VALORDEBITO, "
+      "SITUACAODEBITO, CODIGOUSUARIO, DATAHORADEBITO, ORIGEMDADO) VALUES (:K, :E, :ES, :C, :TM, :DL, :DV, :P, :I, "
+      ":S, :V, 1, :U, :DH, :OD)",
+      p);
+  return {};
+}
+
 }  // namespace
 
-void GravarReciboFerias(TnDMConexao& con, const TnReciboLido& recibo, const TnResultadoRecibo& r, int usuario,
-                        bool gravarMemoria) {
+std::vector<std::string> GravarReciboFerias(TnDMConexao& con, const TnReciboLido& recibo, const TnResultadoRecibo& r,
+                                            int usuario, bool gravarMemoria) {
   GravarItens(con, recibo.chave, r, usuario);
   GravarIRRF(con, recibo.chave, r, recibo.entrada.dataPgto);
   if (recibo.descontaAdiantamentos || !recibo.adiantamentos.empty()) GravarAdiantamentos(con, recibo);
   if (gravarMemoria) GravarMemoria(con, recibo.chave, r);
+  GravarPensoes(con, recibo, r);
+  GravarIRRFFolha(con, recibo, r);
+  return GravarDebito(con, recibo, r, usuario);
 }
 
 }  // namespace fw::folha

@@ -16,6 +16,8 @@
 // Every pay item is rounded half up to cents; a one third is taken on the
 // rounded items it is the third of.
 #include <functional>
+#include <map>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -66,15 +68,36 @@ TnDecimal MediaMensalHoras(const TnMediaEvento& media, const TnDecimal& salarioH
 TnDecimal MediaMensalValores(const TnMediaEvento& media);
 
 // The enjoyed span of a receipt: its dates less the sold days, at its start
-// when DATAABONO is its first day, else at its end.
+// when DATAABONO is its first day, else at its end; the dates inside it that
+// are no vacation days (RECIBOFERIASDIASDESCON: each pushed the end one day).
 struct TnPeriodoGozo {
   TnData inicio, fim;
+  std::vector<TnData> desconsiderar;
+  // The vacation days from `de` to `ate` inside the span, less the dates disregarded.
+  int DiasEntre(TnData de, TnData ate) const;
 };
 TnPeriodoGozo PeriodoGozo(TnData inicioFerias, TnData fimFerias, TnData dataAbono, const TnDecimal& diasAbono);
+
+// A typed movement of the receipt (FERIASMOVIM) with what its pay item says
+// of it: priced like an entered pay item of the monthly payroll
+// (nPrecoLancamento_U), in the receipt's bases by the pay item's vacation
+// switches (INSSFERIAS, IRRFFERIAS, FGTSFERIAS: 1 adds, -1 subtracts); its
+// INSS in the first enjoyed month. A one-third movement (structures
+// 03.01.50.01 / 03.02.50.01) without value pays the third of its days of the
+// remuneration with averages.
+struct TnMovimentoFerias {
+  int codigoEvento = 0;
+  std::string descricao;
+  int tipoEvento = tpProvento, tipoReferencia = refValor;
+  TnDecimal valorCalculo, referencia, valor;
+  int incideINSS = 0, incideIRRF = 0, incideFGTS = 0;
+  bool umTerco = false;
+};
 
 struct TnEntradaRecibo {
   char tipo = kTipoCalculoFerias;
   TnData inicioFerias, fimFerias, dataAbono, dataPgto;
+  std::vector<TnData> datasDesconsiderar;  // dates of the span that are no vacation days, in order
   TnDecimal salarioMensal;  // salary and additional fixed entries in force at the start, a month's figure
   TnDecimal salarioHora;    // the hourly wage at the start (salary over the schedule's monthly hours)
   TnDecimal diasFerias, diasAbono, diasDobroFerias, diasDobroAbono, diasRemun;
@@ -85,6 +108,17 @@ struct TnEntradaRecibo {
   int dependentesIRRF = 0;
   bool calculaINSS = true, calculaIRRF = true;
   std::vector<TnDecimal> adiantamentos;  // vacation advances to deduct
+  // The IRRF withheld when those advances were paid: the receipt withholds
+  // the tax on the whole vacation less it, never below 0.
+  TnDecimal irrfAdiantamentos;
+  // The judicial alimonies the receipt deducts (DESCFERIAS), their bases the
+  // vacation's and the sold days' pay items (nLeituraPensaoJudicial_U).
+  std::vector<TnPensaoJudicial> pensoes;
+  std::vector<TnMovimentoFerias> movimentos;
+  // The catalogue's descriptions of the receipt's own pay items
+  // (EVENTO.DESCREVENTO), which a user may have changed; a code absent
+  // keeps the description the standard set delivers.
+  std::map<int, std::string> descricoes;
   // The INSS table in force in a competence (the first day of a month); the
   // caller keeps it alive. EnTabelaLegal when it has none.
   std::function<const TnTabelaINSS&(TnData)> tabelaINSS;
@@ -99,6 +133,17 @@ struct TnParcelaMensalFerias {
   std::vector<std::pair<int, TnDecimal>> itens;  // pay item, its share
   TnDecimal baseINSS, inss;
 };
+
+// The vacation items the INSS and the month's FGTS take (CLT art. 142 and
+// Law 8.212/1991 art. 28 §9): enjoyed days, their averages and third, paid
+// leave. The monthly payroll takes each month's share of them.
+std::span<const int> ItensDoMesFerias();
+
+// Each calendar month's share of `itens` (pay item, value) by the enjoyed
+// days of `gozo` in it, rounded to cents, the last month taking what the
+// others leave; baseINSS the share's sum, inss left 0.
+std::vector<TnParcelaMensalFerias> ParcelasMensaisFerias(const TnPeriodoGozo& gozo,
+                                                         const std::vector<std::pair<int, TnDecimal>>& itens);
 
 struct TnResultadoRecibo {
   TnResultadoContrato contrato;  // items in pay order, totalisers last; taxes; memory
