@@ -115,6 +115,11 @@
   U(nRuvDMDireitoFerias_U) \
   U(nRuvDMDirFeriasDet_U) \
   U(nRuvDMPeriodoAquis_U) \
+  U(nRuvDMReciboFeriasBase_U) \
+  U(nRuvDMReciboFerias_U) \
+  U(nRuvDMReciboFeriasDiasDescon_U) \
+  U(nRuvDCReciboFeriasNormColet_U) \
+  U(nRegrasReciboFerias_U) \
   U(nRuvDMRendRecebAcum_U) \
   U(nRuvDMRendRecebAcumDet_U) \
   U(nRuvDMRendRecebAcumDepend_U) \
@@ -284,4 +289,5 @@
   U(nRuvDMAnuidadeHist_U) \
   U(nRuvDMAnuidadeItem_U) \
   U(nRuvDMFuncHistAnuidade_U) \
+  U(nRuvSincronizaKivFeriasRecibo_U) \
   U(nRuvDMFuncionarioINS_U)

@@ -133,6 +133,7 @@ inline constexpr TnCategoriaMenu kDireitoApuracaoImpostos{"02 Apuração dos Imp
 inline constexpr TnCategoriaMenu kDireitoSelecaoPeriodoCalculo{"02 Seleção Período Cálculo"};
 inline constexpr TnCategoriaMenu kDireitoRecalculoImpostos{"02 Recálculo Impostos"};
 inline constexpr TnCategoriaMenu kDireitoFerias{"02 Funcionários\\050 Férias"};
+inline constexpr TnCategoriaMenu kConsultaFerias{"01 Cadastros\\00 Consultas\\02 Funcionários\\050 Férias"};
 inline constexpr TnCategoriaMenu kDireitoDespesasMedicasVariaveis{"04 Cálculo\\061 Despesas Médicas Variáveis"};
 inline constexpr TnCategoriaMenu kDireitoTrocarMatriculaESocial{
     "Utilitários\\02 Funcionários\\02 Permitir Trocar Matrícula eSocial"};
@@ -237,7 +238,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kPlanoPrevidencia,
     kPlanoSaude, kConsultaPlanoSaude, kConsultaCalculoFolha,
     kRateios,
-    kHistoricoEventosFixos, kConsultaHistoricoEventoFixo};
+    kHistoricoEventosFixos, kConsultaHistoricoEventoFixo, kConsultaFerias};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

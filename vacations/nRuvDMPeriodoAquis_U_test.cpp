@@ -8,6 +8,7 @@
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "registries/company/nAcoesMenuTeste_U.h"
+#include "nRecibosFeriasTeste_U.h"
 
 namespace corvane {
 
@@ -27,9 +28,9 @@ TEST(PeriodoAquisMenu, AcaoComCategoriaLegendaOrdemEAreaDeTrabalho) {
   EXPECT_TRUE(a->CriarHTTP());
 }
 
-// The demo company: Ana (contract 1, admitted 01/02/2024) with two open
-// periods, Bruno (2, 03/06/2024) and Carla (3, 17/03/2025) with one, and a
-// fourth worker (4, 01/03/2026) with none.
+// The demo company: Ana (contract 1, admitted 01/02/2024) with two periods,
+// the first paid by her receipt, Bruno (2, 03/06/2024) and Carla (3,
+// 17/03/2025) with one open, and a fourth worker (4, 01/03/2026) with none.
 class PeriodoAquisTeste : public TnTesteModulo {
  protected:
   void SetUp() override {
@@ -62,7 +63,7 @@ class PeriodoAquisTeste : public TnTesteModulo {
 TEST_P(PeriodoAquisTeste, OsPeriodosDoDemo) {
   EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, SITPERIODO, DATALIMPGTO FROM PERIODOAQUIS "
                    "WHERE CODIGOEMPRESA = 1 ORDER BY CODIGOFUNCCONTR, DATAINICIAL"),
-            "1,01/02/2024,31/01/2025,1,02/01/2026;1,01/02/2025,31/01/2026,1,02/01/2027;"
+            "1,01/02/2024,31/01/2025,2,02/01/2026;1,01/02/2025,31/01/2026,1,02/01/2027;"
             "2,03/06/2024,02/06/2025,1,04/05/2026;3,17/03/2025,16/03/2026,1,15/02/2027;");
 }
 
@@ -154,14 +155,7 @@ TEST_P(PeriodoAquisTeste, ChecagensDoPeriodo) {
 // An open period shows what it earned; a closed one zero right and balance,
 // and its stored counts.
 TEST_P(PeriodoAquisTeste, FigurasDoPeriodoAbertoEDoQuitado) {
-  Semear("SITUACAO", {{"CODIGOSIT", 90}, {"DESCRSIT", "Falta"}, {"TIPOSIT", "99"}, {"PERDEFERIAS", 4}});
-  // 6 absences in Ana's first period: 24 days of right.
-  Semear("AFASTAMENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAAFAST", Data("10/06/2024")},
-                         {"SEQ", 1}, {"CODIGOSIT", 90}, {"DATATERMINO", Data("15/06/2024")},
-                         {"PERDEFERIAS", "1"}, {"ENVIARDATATERMINOESOCIAL", "1"}});
-  Conexao().Executar("UPDATE PERIODOAQUIS SET DIASJAPAGOS = 4 WHERE CODIGOFUNCCONTR = 1 AND DATAINICIAL = '2024-02-01'");
-  Conexao().Executar("UPDATE PERIODOAQUIS SET SITPERIODO = 2, DIASJAPAGOS = 30, DIASFALTAS = 3, DIASSERVMILIT = 7 "
-                     "WHERE CODIGOFUNCCONTR = 2");
+  teste::SemearPeriodoComFaltasEPeriodoQuitado(Conexao());
   auto& dm = Periodos();
   auto& ds = dm.nClientDataSet();
   auto linha = [&] {
@@ -182,6 +176,7 @@ TEST_P(PeriodoAquisTeste, FigurasDoPeriodoAbertoEDoQuitado) {
 // Open periods are listed whatever the selection's minimum end.
 TEST_P(PeriodoAquisTeste, PeriodoAbertoSempreListado) {
   Conexao().Executar("UPDATE PERIODOAQUIS SET SITPERIODO = 2 WHERE CODIGOFUNCCONTR = 2");
+  Conexao().Executar("UPDATE PERIODOAQUIS SET SITPERIODO = 1 WHERE CODIGOFUNCCONTR = 1 AND DATAINICIAL = '2024-02-01'");
   Contexto().SetarValorExternalVar("gDataFinal_MAIORIGUAL", "01/07/2025");
   auto& dm = Periodos();
   auto& ds = dm.nClientDataSet();

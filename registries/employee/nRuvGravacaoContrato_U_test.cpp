@@ -94,6 +94,9 @@ class RuvGravacaoContratoTeste : public teste::TnTesteModulo {
       dm.Gravar();
     });
   }
+  // Ana's first period is paid by her demo receipt, which refuses a new
+  // admission date: the cases about the question reopen it.
+  void ReabrirPeriodosDaAna() { ExecutarSQLDireto("UPDATE PERIODOAQUIS SET SITPERIODO = 1 WHERE CODIGOFUNCCONTR = 1"); }
   void SemearPeriodoDoContrato(int contrato, int periodo, int origem = 2) {
     Semear("FUNCPERCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", periodo}, {"CODIGOFUNCCONTR", contrato},
                               {"ORIGEMDADO", origem}});
@@ -253,6 +256,7 @@ TEST_P(RuvGravacaoContratoTeste, MudancaDeAdmissaoRecusadaOuCancelada) {
 }
 
 TEST_P(RuvGravacaoContratoTeste, SemPeriodoAntesDaNovaDataAPerguntaNaoListaPeriodos) {
+  ReabrirPeriodosDaAna();
   SemearPeriodoDoContrato(1, 3);
   auto& roteiro = Responder({"Sim"});
   auto& dm = Contratos();
@@ -290,6 +294,7 @@ TEST_P(RuvGravacaoContratoTeste, FalhaNoUltimoPassoDesfazTudo) {
 
 // Two contracts saved at once: each loses only its own periods.
 TEST_P(RuvGravacaoContratoTeste, CadaLinhaGravadaJuntaAgeNosSeusPeriodos) {
+  ReabrirPeriodosDaAna();
   SemearPeriodoDoContrato(1, 1);
   SemearPeriodoDoContrato(1, 2);
   SemearPeriodoDoContrato(2, 1);

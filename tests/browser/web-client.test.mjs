@@ -772,6 +772,44 @@ async function testarEditorTexto(pagina) {
     throw new Error("a legenda do seletor: " + (await legenda.textContent()));
 }
 
+// The value a field comes to show (the server's rules answer after a field
+// is left).
+async function esperarValor(campo, valor) {
+  for (let i = 0; i < 100; i++) {
+    if ((await campo.inputValue()) === valor) return;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`${await campo.getAttribute("name")}: ${await campo.inputValue()} em vez de ${valor}`);
+}
+
+// The vacation receipt as a clerk types it: Ana's receipt with its period's
+// summary beside the period; Bruno's first receipt with its end, payment and
+// return derived as the start and the days are left, and its open period's
+// balance.
+async function testarReciboFerias(pagina) {
+  await abrirNoMenu(pagina, ["Funcionários", "Férias"], "actTnRuvDMReciboFerias");
+  const tela = pagina.locator("section.cadastro").first();
+  await tela.locator("table.grade tbody tr", { hasText: "Ana Souza" }).first().click();
+  const resumo = tela.locator(".campo[data-field=DATAINICIAL] .status-rotulo");
+  for (const texto of ["Situação do Período: Quitado Normal", "Dias já Pagos: 30,00", "Dias de Saldo: 0,00"])
+    await resumo.filter({ hasText: texto }).first().waitFor();
+  await foto(pagina, "recibo-ferias-ana");
+  await tela.locator(".barra button:text-is('Incluir')").click();
+  for (const [nome, valor] of [["CODIGOFUNCCONTR", "2"], ["DATAINICIALFERIAS", "08072025"], ["DIASFERIAS", "30"]]) {
+    await tela.locator(`[name=${nome}]`).first().fill(valor);
+    await tela.locator(`[name=${nome}]`).first().press("Tab");
+  }
+  for (const [nome, valor] of [["DATAFINALFERIAS", "06/08/2025"], ["DATAPGTO", "04/07/2025"], ["DATARETORNOFERIAS", "07/08/2025"]])
+    await esperarValor(tela.locator(`[name=${nome}]`).first(), valor);
+  for (const texto of ["Situação do Período: Aberto", "Dias de Saldo: 30,00"])
+    await resumo.filter({ hasText: texto }).first().waitFor();
+  await foto(pagina, "recibo-ferias-bruno");
+  await tela.locator(".barra button:text-is('Gravar')").click();
+  await tela.locator("table.grade tbody tr", { hasText: "Bruno Lima" }).first().waitFor();
+  await tela.locator(".barra button:text-is('Incluir'):not([disabled])").waitFor();
+  await foto(pagina, "recibo-ferias-gravado");
+}
+
 let servidor = null;
 let navegador = null;
 let codigo = 0;
@@ -792,6 +830,7 @@ try {
     await testarErrosJuntos(pagina);
     await testarTelefone(pagina);
     await testarEditorTexto(pagina);
+    await testarReciboFerias(pagina);
   } catch (e) {
     await foto(pagina, "falha").catch(() => {});
     throw e;

@@ -1,0 +1,719 @@
+#include "nRuvDMReciboFerias_U.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nPaginasCampos_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/modules/nRotuloStatus_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/nFuncoesFerias_U.h"
+#include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/nUtilCalculo_U.h"
+
+#include "nDatasDesconsiderarRecibo_U.h"
+#include "nRegrasReciboFerias_U.h"
+#include "nRuvExpressoesHelper_U.h"
+#include "nValidacoesReciboFerias_U.h"
+
+namespace corvane {
+
+using namespace fw;
+using json = nlohmann::json;
+
+namespace {
+
+// Row 1 the key block, then the two columns of row 2 (the form shows the
+// fields in the statement's order).
+constexpr TnFatosClasse kFatosReciboFerias{
+    .categoria = menu::kDireitoFerias,
+    .caption = kCaptionReciboFerias,
+    .ordem = 20,
+    .tabela = "RECIBOFERIAS",
+    .sql = "SELECT T.* FROM RECIBOFERIAS T WHERE T.TIPORECIBO IN (1, 2) "
+           "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL, T.DATAINICIALFERIAS, T.SEQRECIBOFERIAS",
+    .shortCut = kAtalhoReciboFerias};
+
+constexpr const char* kSQLReciboFeriasEventos = "ReciboFeriasPossuiEventos";
+constexpr const char* kTextoReciboFeriasEventos =
+    "SELECT COUNT(*) AS QTDE FROM FERIASEVENTO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = "
+    ":CODIGOFUNCCONTR AND DATAINICIAL = :DATAINICIAL AND DATAINICIALFERIAS = :DATAINICIALFERIAS AND "
+    "SEQRECIBOFERIAS = :SEQRECIBOFERIAS";
+constexpr const char* kSQLRecibosParcelados = "ReciboFeriasParcelados";
+constexpr const char* kTextoRecibosParcelados =
+    "select RF.CodigoEmpresa, RF.CodigoFuncContr, RF.DataInicial, RF.DataInicialFerias, RF.DataPgto, "
+    "RF.SeqReciboFerias from ReciboFerias RF where RF.CodigoEmpresa = :pCodigoEmpresa and RF.CodigoFuncContr = "
+    ":pCodigoFuncContr and RF.DataInicial = :pDataInicial and RF.DataInicialFerias = :DataInicialFerias and "
+    "RF.seqreciboferias > 1 and Coalesce(RF.PERCENTUALRECIBOFERIAS, 0) > 0 order by RF.SeqReciboFerias";
+constexpr const char* kTextoExcluirIRRFRecibo =
+    "DELETE FROM IRRFFOLHA WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND "
+    "DATAINICIAL = :DATAINICIAL AND DATAINICIALFERIAS = :DATAINICIALFERIAS AND SEQRECIBOFERIAS = "
+    ":SEQRECIBOFERIAS";
+
+constexpr const char* kExprReciboNormal = "IGUAL(TIPORECIBO,1)";
+constexpr const char* kChaves[] = {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAINICIALFERIAS",
+                                   "SEQRECIBOFERIAS"};
+
+TnData DataDe(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
+int InteiroDe(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
+TnData DataDe(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
+int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : static_cast<int>(v.ComoInt64()); }
+
+// The five key values of the current row, as bound parameters.
+TnParametros ParametrosChave(const TnClientDataSet& ds) {
+  TnParametros p;
+  for (const char* c : kChaves) p.Adicionar(c, ds.FieldByName(c).Valor());
+  return p;
+}
+
+TnParametros ParametrosChave(const TnDelta& delta) {
+  TnParametros p;
+  for (const char* c : kChaves) p.Adicionar(c, PegarValorDelta(delta, c));
+  return p;
+}
+
+TnFabricaSincronizaKivFerias& FabricaKiv() {
+  static TnFabricaSincronizaKivFerias fabrica;
+  return fabrica;
+}
+
+}  // namespace
+
+void DefinirFabricaSincronizaKivFerias(TnFabricaSincronizaKivFerias fabrica) { FabricaKiv() = std::move(fabrica); }
+
+// ---------------------------------------------------------------- menu
+
+void TnRuvDMReciboFerias::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
+                                           const TnModulos& rodando) {
+  if (TnAction* action = AdicionarActionDaClasse(lista, kClasseReciboFerias, kFatosReciboFerias, executar, rodando))
+    action->SetClassAreaTrabalho(kAreaTrabalhoFeriasRecibo);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+TnRuvDMReciboFerias::TnRuvDMReciboFerias() = default;
+TnRuvDMReciboFerias::~TnRuvDMReciboFerias() = default;
+
+void TnRuvDMReciboFerias::DataModuleCreate() {
+  TnRuvDMReciboFeriasBase::DataModuleCreate();
+  regras_ = std::make_unique<TnRegrasReciboFerias>(*this);
+  validacoes_ = std::make_unique<TnValidacoesReciboFerias>(*this);
+  datasDesconsiderar_ = std::make_unique<TnDatasDesconsiderarRecibo>(*this);
+  regras_->SetExibirAviso([this](const std::string& texto) { ExibirAviso(texto); });
+  regras_->SetHabilitarAcoes([this] { HabilitarAcoesCalculo(); });
+  regras_->SetValidarSaldo([this] { return validacoes_->ValidarSaldoDiasFerias(); });
+  regras_->SetGradeDatasDesconsiderar(
+      {.ler = [this] { return datasDesconsiderar_->ListaDatasDesconsiderar(); },
+       .gravar = [this](const std::vector<TnData>& datas) { datasDesconsiderar_->DefinirDatasDesconsiderar(datas); }});
+  validacoes_->TemParcelas = [this] { return !CarregarRecibosParcelados().IsEmpty(); };
+  // The dates to disregard (row 3 of the form) and the pay items (row 4),
+  // each when its class is installed here.
+  if (nFindClass(kClasseDiasDescon))
+    AddInfoDetalhe({.classe = kClasseDiasDescon, .camposMestre = kChaveReciboFerias, .camposDetalhe = kChaveReciboFerias,
+                    .nome = {}, .titulo = "Dias a Desconsiderar"});
+  if (!Web() && nFindClass(kClasseFeriasEvento))
+    AddInfoDetalhe({.classe = kClasseFeriasEvento, .camposMestre = kChaveReciboFerias,
+                    .camposDetalhe = kChaveReciboFerias, .nome = {}, .titulo = "Eventos de Férias"});
+  GetDefinicao("VALORSAL").SetDisplayLabel("Salário Contratual");
+  nClientDataSet().FieldByName("VALORSAL").DisplayLabel = "Salário Contratual";
+  CriarAcoes();
+  FControleMemCalc = std::make_unique<TnControleMemCalc>(*this, "USAMEMCALC");
+  ConfigurarExpressoesWeb();
+  // The first open ran before the expression: its rows show the salary now.
+  if (nClientDataSet().Active()) nClientDataSet().Refresh();
+  if (!Importacao() && nClientDataSet().Active() && !nClientDataSet().IsEmpty()) {
+    regras_->ConfigurarCampo(nullptr);
+    MostrarResumo();
+  }
+}
+
+void TnRuvDMReciboFerias::DataModuleDestroy() {
+  FSincronizaKivFerias.reset();
+  FControleMemCalc.reset();
+  DestruirSQL(FCursorReciboFeriasParcelado);
+  TnRuvDMReciboFeriasBase::DataModuleDestroy();
+}
+
+void TnRuvDMReciboFerias::Refresh() {
+  TnRuvDMReciboFeriasBase::Refresh();
+  AtualizarEventosAreaTrabalho();
+}
+
+// The contractual salary beside the fields, from its registered function.
+void TnRuvDMReciboFerias::AntesConfigurar() {
+  TnRuvDMReciboFeriasBase::AntesConfigurar();
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.FindField("VALORSAL"))
+    ds.AdicionarCampo("VALORSAL", {TnTipoCampo::FMTBCD, 0, 18, 2}, TnFieldKind::fkInternalCalc);
+}
+
+// The contractual salary in force at the vacation's start: what the
+// registered function PEGARSALARIOCONTRATUAL answers for the row.
+void TnRuvDMReciboFerias::nClientDataSetCalcFields() {
+  TnRuvDMReciboFeriasBase::nClientDataSetCalcFields();
+  TnClientDataSet& ds = nClientDataSet();
+  TnField* sal = ds.FindField("VALORSAL");
+  if (!sal) return;
+  const TnData inicio = DataDe(ds.FieldByName("DATAINICIALFERIAS"));
+  const int contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"));
+  if (inicio.EhZero() || contrato == 0) {
+    sal->DefinirValor(TnDecimal::DeUnidades(0, 2));
+    return;
+  }
+  sal->DefinirValor(folha::PegarSalarioContratualFuncionario(CodigoEmpresaLinha(), contrato, inicio));
+}
+
+// The web client's field rules in cloud mode: the expressions stand for the
+// desktop rules, each giving what the rule gives.
+void TnRuvDMReciboFerias::ConfigurarExpressoesWeb() {
+  if (!Cloud() && !EhCloud()) return;
+  auto def = [this](const char* campo) { return TnRuvExpressoesHelper(GetDefinicao(campo)); };
+  auto palavra = [](bool v) { return std::string(v ? "'true'" : "'false'"); };
+  // The registered functions read the contract: without one the field keeps its value.
+  auto comContrato = [](const std::string& expressao, const char* campo) {
+    return "IF(MAIORQUE(CODIGOFUNCCONTR,0)," + expressao + "," + campo + ")";
+  };
+  def("DATAINICIAL")
+      .SetExpressaoValue(comContrato("EXTERNO(\"VERIFICAPERIODOAQUISITIVO\",[CODIGOEMPRESA,CODIGOFUNCCONTR," +
+                                         palavra(FCalculandoProgramadas) + "," + palavra(Importacao()) + "," +
+                                         palavra(ModoTeste() || fw::ModoTeste()) + "])",
+                                     "DATAINICIAL"));
+  def("DATAINICIALFERIAS").SetPermiteAlterarValorCloud(true).SetExpressaoValue("EXTERNO(\"DATENOW\",[])");
+  for (const char* campo : {"PAGAADTO13", "DESCADTO", "DESCONTPARCELA", "DESCPARVALE", "DIASFERIAS", "DIASABONO"})
+    def(campo).SetExpressaoEnabled(kExprReciboNormal);
+  def("DIASPREMIO")
+      .SetPermiteAlterarValorCloud(true)
+      .SetExpressaoValue(comContrato("IF(IGUAL(TIPORECIBO,1),EXTERNO(\"PREMIOASSIDUIDADE\",[CODIGOEMPRESA,"
+                                     "CODIGOFUNCCONTR,DATAINICIALFERIAS,DATAINICIAL,DATAFINALFERIAS]),0)",
+                                     "DIASPREMIO"))
+      .SetExpressaoEnabled(kExprReciboNormal);
+  if (!Web())
+    def("DATAPGTO")
+        .SetPermiteAlterarValorCloud(true)
+        .SetExpressaoValue(comContrato(
+            "EXTERNO(\"PEGARPROXIMADATAESCALA\",[CODIGOEMPRESA,CODIGOFUNCCONTR,DATAINICIALFERIAS,-1])", "DATAPGTO"))
+        .SetExpressaoEnabled(kExprReciboNormal);
+  def("DATAABONO")
+      .SetPermiteAlterarValorCloud(true)
+      .SetExpressaoValue(comContrato("CASE(CONCESSAOABONO,[0,1],[DATAINICIALFERIAS,EXTERNO(\"PEGARDATAFINALABONO\","
+                                     "[CODIGOEMPRESA,CODIGOFUNCCONTR,DATAINICIAL,DATAINICIALFERIAS,DIASFERIAS,false])])",
+                                     "DATAABONO"))
+      .SetExpressaoEnabled("DIFERENTE(CONCESSAOABONO,2)")
+      .SetExpressaoClear("IGUAL(CONCESSAOABONO,2)");
+  def("CONCESSAOABONO")
+      .SetPermiteAlterarValorCloud(true)
+      .SetExpressaoValue("IF(AND([MAIORQUE(DIASABONO,0),IGUAL(TIPORECIBO,1)]),IF(IGUAL(CONCESSAOABONO,2),1,"
+                         "EXTERNOSEMCACHE(\"CONCESSAODOABONO\",[DIASABONO])),2)")
+      .SetExpressaoEnabled("OR([MAIORQUE(DIASABONO,0),IGUAL(EXTERNOSEMCACHE(\"CONCESSAODOABONO\",[DIASABONO]),1)])");
+  def("DATARETORNOFERIAS")
+      .SetPermiteAlterarValorCloud(true)
+      .SetExpressaoValue(comContrato("IF(NOT(VAZIO(DATAFINALFERIAS)), EXTERNO(\"DATARETORNOFERIAS\",[CODIGOEMPRESA,"
+                                     "CODIGOFUNCCONTR,DATAINICIALFERIAS,DATAFINALFERIAS,DATAABONO,DIASABONO]),)",
+                                     "DATARETORNOFERIAS"))
+      .SetExpressaoEnabled("MAIORQUE(DIASFERIAS,0)");
+  def("NUMEROPARCELA")
+      .SetPermiteAlterarValorCloud(true)
+      .SetExpressaoValue("IF(IGUAL(DESCONTPARCELA,0),0,NUMEROPARCELA)")
+      .SetExpressaoEnabled("AND([IGUAL(TIPORECIBO,1),IGUAL(DESCONTPARCELA,1)])")
+      .SetExpressaoRequired("AND([IGUAL(TIPORECIBO,1),IGUAL(DESCONTPARCELA,1)])");
+  def("COMPETINICIAL").SetExpressaoEnabled("IGUAL(DESCONTPARCELA,1)").SetExpressaoClear("IGUAL(DESCONTPARCELA,0)");
+}
+
+void TnRuvDMReciboFerias::DepoisConfigurar() {
+  TnRuvDMReciboFeriasBase::DepoisConfigurar();
+  if (nClientDataSet().IsEmpty()) DesabilitarAcoesCalculo();
+  TnClientDataSet& ds = nClientDataSet();
+  ds.FieldByName("VALORSAL").ReadOnly = true;
+  EdEnabledField("VALORSAL", false);
+  FixarCampos(*this, {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAINICIALFERIAS", "SEQRECIBOFERIAS",
+                      "TIPORECIBO", "VALORSAL", "USAMEMCALC"});
+  if (Cloud() || EhCloud()) EdVisibleField("USAMEMCALC", true);
+  MostrarResumo();
+}
+
+void TnRuvDMReciboFerias::ConfigurarCampo(TnField* campo) {
+  TnRuvDMReciboFeriasBase::ConfigurarCampo(campo);
+  if (regras_) regras_->ConfigurarCampo(campo);
+}
+
+void TnRuvDMReciboFerias::ConfigurarAutoValor(TnField* campo) {
+  TnRuvDMReciboFeriasBase::ConfigurarAutoValor(campo);
+  if (regras_) regras_->ConfigurarAutoValor(campo);
+}
+
+void TnRuvDMReciboFerias::ValidarDado() {
+  TnRuvDMReciboFeriasBase::ValidarDado();
+  PassarEstadoAsRegras();
+  if (validacoes_ && !Importacao()) validacoes_->ValidarDado();
+}
+
+bool TnRuvDMReciboFerias::GerarTransacaoParaRegistro(const TnDelta& /*delta*/, TnUpdateKind /*kind*/) {
+  return false;
+}
+
+// The module's state the rules and the checks read.
+void TnRuvDMReciboFerias::PassarEstadoAsRegras() {
+  if (!regras_ || !validacoes_) return;
+  regras_->SetCalculandoProgramadas(FCalculandoProgramadas);
+  validacoes_->CalculandoProgramadas = FCalculandoProgramadas;
+  datasDesconsiderar_->calculandoProgramadas = FCalculandoProgramadas;
+  const TnResumoPeriodoAquis& r = regras_->Resumo();
+  validacoes_->Resumo = {.diasDireito = r.diasDireito,
+                         .diasJaPagos = r.diasJaPagos,
+                         .diasAbonoJaPagos = r.diasAbonoJaPagos,
+                         .diasSaldo = r.diasSaldo,
+                         .diasDireitoTotal = TnDecimal::DeUnidades(regras_->DiasDireitoTotal(), 0)};
+}
+
+// ---------------------------------------------------------------- modes
+
+// Shown to a person in a form of its own (not a web request, not a module
+// used by code).
+bool TnRuvDMReciboFerias::ModoForm() const { return !SemForm() && !Headless() && !Web() && !HttpExe(); }
+
+int TnRuvDMReciboFerias::CodigoEmpresaLinha() const {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.IsEmpty() && !ds.EmEdicao()) return empresaExcluida_;
+  return InteiroDe(ds.FieldByName("CODIGOEMPRESA"));
+}
+
+// ---------------------------------------------------------------- actions
+
+void TnRuvDMReciboFerias::CriarAcoes() {
+  TnActionList& lista = ActionsDataSet();
+  auto daForm = [](TnAction& a) -> TnAction& {
+    a.SetCategoria(kCategoriaAcoesProcesso).SetCriarHTTP(true).SetSemMenu(true).SetControlaDireito(false);
+    return a;
+  };
+  FActionFeriasMovim = &daForm(CriarToolButton(
+      lista, kActFeriasMovimento, kCaptionFeriasMovimento,
+      {.imageIndex = 210, .shortCut = "Ctrl+M", .hint = kHintFeriasMovimento, .onExecute = [this](TnAction&) {
+         AbrirMovimentoFerias();
+       }}));
+  FActionReciboFerias = &daForm(CriarToolButton(
+      lista, kActExecutarCalc, kCaptionExecutarCalculo,
+      {.imageIndex = 48, .shortCut = "F9", .hint = kHintExecutarCalculo, .onExecute = [this](TnAction&) {
+         ExecutarCalculoRecibo();
+       }}));
+  if (Cloud() || EhCloud()) return;
+  daForm(CriarToolButton(lista, kActBuscarProgFerias, kCaptionBuscarProgFerias,
+                         {.imageIndex = 209, .shortCut = "Ctrl+B", .onExecute = [this](TnAction&) {
+                            BuscarProgramacaoFerias();
+                          }}));
+  daForm(CriarToolButton(lista, kActFeriasColetivas, kCaptionFeriasColetivas,
+                         {.imageIndex = 208, .shortCut = "Ctrl+N", .onExecute = [this](TnAction&) {
+                            AbrirCalculoFeriasColetivas();
+                          }}));
+}
+
+void TnRuvDMReciboFerias::AtualizarAcoesModulo() {
+  TnRuvDMReciboFeriasBase::AtualizarAcoesModulo();
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.EmEdicao() || ds.IsEmpty())
+    DesabilitarAcoesCalculo();
+  else
+    HabilitarAcoesCalculo();
+}
+
+void TnRuvDMReciboFerias::DesabilitarAcoesCalculo() {
+  if (Importacao() && FCalculandoProgramadas) return;
+  if (FControleMemCalc && FControleMemCalc->Simulado() != 0) return;
+  if (Headless()) return;
+  if (FActionReciboFerias) FActionReciboFerias->SetEnabled(false);
+  if (FActionFeriasMovim) FActionFeriasMovim->SetEnabled(false);
+}
+
+void TnRuvDMReciboFerias::HabilitarAcoesCalculo() {
+  if (Importacao() || Headless()) return;
+  if (FActionFeriasMovim) FActionFeriasMovim->SetEnabled(true);
+  if (FActionReciboFerias) FActionReciboFerias->SetEnabled(true);
+}
+
+// The receipt's calculation comes with the calculation of receipts; until
+// it is installed the button says so.
+void TnRuvDMReciboFerias::ExecutarCalculoRecibo() {
+  DesabilitarAcoesCalculo();
+  try {
+    if (validacoes_ && !validacoes_->ConfirmarAvisoPrevio()) {
+      HabilitarAcoesCalculo();
+      return;
+    }
+    throw EAction(MensagemProcessoIndisponivel(kCaptionExecutarCalculo));
+  } catch (...) {
+    HabilitarAcoesCalculo();
+    throw;
+  }
+}
+
+void TnRuvDMReciboFerias::AbrirMovimentoFerias() {
+  if (!nFindClass(kClasseFeriasMovim)) throw EAction(MensagemProcessoIndisponivel(kHintFeriasMovimento));
+  FAlterouMovim = false;
+  TnDMClientDataSet& movimento = CriarDetalhe(kClasseFeriasMovim);
+  (void)movimento;
+  HabilitarAcoesCalculo();
+}
+
+void TnRuvDMReciboFerias::BuscarProgramacaoFerias() {
+  if (!nFindClass(kClasseProgFeriasRecibo)) throw EAction(MensagemProcessoIndisponivel(kCaptionBuscarProgFerias));
+  CriarDM(kClasseProgFeriasRecibo);
+}
+
+void TnRuvDMReciboFerias::AbrirCalculoFeriasColetivas() {
+  if (!nFindClass(kClasseCalcFerColet)) throw EAction(MensagemProcessoIndisponivel(kCaptionFeriasColetivas));
+  CriarDM(kClasseCalcFerColet);
+  if (regras_) {
+    regras_->ConfigurarCamposPorTipoRecibo();
+    regras_->AtualizarResumoPeriodoAquisitivo();
+  }
+  if (!nClientDataSet().IsEmpty()) HabilitarAcoesCalculo();
+}
+
+bool TnRuvDMReciboFerias::ReciboPossuiEventos() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.IsEmpty() && !ds.EmEdicao()) return false;
+  auto cur = ExecutarSQLRO(kSQLReciboFeriasEventos, ParametrosChave(ds));
+  return !cur->IsEmpty() && cur->FieldByName("QTDE").ComoInteger() > 0;
+}
+
+bool TnRuvDMReciboFerias::ConfirmarRecalculo() {
+  return nMessageDlg(kMsgConfirmarRecalculo, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0;
+}
+
+// ---------------------------------------------------------------- cursors and state
+
+TnClientDataSet& TnRuvDMReciboFerias::CarregarRecibosParcelados() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnParametros p{{"pCodigoEmpresa", ds.FieldByName("CODIGOEMPRESA").Valor()},
+                       {"pCodigoFuncContr", ds.FieldByName("CODIGOFUNCCONTR").Valor()},
+                       {"pDataInicial", ds.FieldByName("DATAINICIAL").Valor()},
+                       {"DataInicialFerias", ds.FieldByName("DATAINICIALFERIAS").Valor()}};
+  if (!FCursorReciboFeriasParcelado)
+    FCursorReciboFeriasParcelado = ExecutarSQL(kSQLRecibosParcelados, p);
+  else
+    RefreshSQL(*FCursorReciboFeriasParcelado, p);
+  return *FCursorReciboFeriasParcelado;
+}
+
+void TnRuvDMReciboFerias::MontarLimiteDadosCloud() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.IsEmpty() && !ds.EmEdicao()) return;
+  const TnData inicio = DataDe(ds.FieldByName("DATAINICIAL"));
+  FDataLimiteDadosCloud = json{{"CodigoEmpresa", InteiroDe(ds.FieldByName("CODIGOEMPRESA"))},
+                               {"CodigoFuncContr", InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"))},
+                               {"DataInicial", inicio.EhZero() ? std::string() : inicio.ParaTextoISO()}}
+                              .dump();
+}
+
+std::vector<std::pair<std::string, std::string>> TnRuvDMReciboFerias::ResumoPeriodoAquisitivo() const {
+  if (regras_) return regras_->ResumoParaExibir();
+  return {};
+}
+
+// The acquisition period's summary as read-only texts beside DATAINICIAL.
+void TnRuvDMReciboFerias::MostrarResumo() {
+  for (const auto& [legenda, valor] : ResumoPeriodoAquisitivo())
+    DefinirTextoStatus(*this, legenda, "DATAINICIAL", legenda + ": " + valor);
+}
+
+TnParametros TnRuvDMReciboFerias::PegarParamRelatorios(const std::string& relatorio) {
+  TnParametros p = TnRuvDMReciboFeriasBase::PegarParamRelatorios(relatorio);
+  const TnClientDataSet& ds = nClientDataSet();
+  auto texto = [&](const char* campo) {
+    const TnData d = DataDe(ds.FieldByName(campo));
+    return d.EhZero() ? std::string() : d.ParaTextoBR();
+  };
+  p.Adicionar("pDataInicialFerias", texto("DATAINICIALFERIAS"));
+  p.Adicionar("pDataFinalFerias", texto("DATAFINALFERIAS"));
+  p.Adicionar("pCodigoEmpresa", InteiroDe(ds.FieldByName("CODIGOEMPRESA")));
+  p.Adicionar("pCodigoFuncContr", InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")));
+  return p;
+}
+
+// ---------------------------------------------------------------- refreshes
+
+void TnRuvDMReciboFerias::AtualizarEventosAreaTrabalho() {
+  if (ModoTeste() || fw::ModoTeste() || !TemContexto()) return;
+  if (nClientDataSet().IsEmpty() && !nClientDataSet().EmEdicao()) return;
+  TnContextoHost& ctx = Contexto();
+  if (ctx.PegarValorExternalVar("CODIGOFUNCCONTR").empty()) return;
+  const int contrato = InteiroDe(nClientDataSet().FieldByName("CODIGOFUNCCONTR"));
+  if (contrato > 0) ctx.SetarValorExternalVar("CODIGOFUNCCONTR", std::to_string(contrato));
+  AtualizarDM(kClasseFeriasEvento, "AreaTrabalho");
+}
+
+void TnRuvDMReciboFerias::AtualizarModulosRelacionados() {
+  if (Importacao() || !TemContexto()) return;
+  int empresa = CodigoEmpresaLinha();
+  if (empresa == 0) {
+    const std::string global = Contexto().PegarValorExternalVar("gCodigoEmpresa");
+    empresa = global.empty() ? 0 : std::atoi(global.c_str());
+  }
+  if (empresa == 0) return;
+  if (!Cloud() && !EhCloud())
+    for (const char* classe : {"TnRuvDMAfastamento", "TnRuvDCAfastamento", "TnRuvDMPeriodoAquis",
+                               "TnRuvDCPeriodoAquis", "TnRuvDMFuncEstabil", "TnRuvDCProgFerias"})
+      AtualizarDM(classe, empresa);  // a class not installed or not open is passed over
+}
+
+// ---------------------------------------------------------------- portal
+
+void TnRuvDMReciboFerias::DefinirSincronizacaoKiv() {
+  FEhParaSincronizarKiv = false;
+  if (Importacao() || Nome() == kNomeSimulacaoKiv) return;
+  const TnClientDataSet& ds = nClientDataSet();
+  bool mudou = ds.State() == TnDataSetState::dsInsert;
+  if (!mudou)
+    for (const char* c : {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIALFERIAS", "DATAPGTO"}) {
+      const TnField& f = ds.FieldByName(c);
+      if (f.OldValue() != f.Valor()) mudou = true;
+    }
+  if (mudou) FEhParaSincronizarKiv = folha::TemConfigNaoVanta();
+}
+
+void TnRuvDMReciboFerias::AdicionarSincronizacaoKiv() {
+  if (!FSincronizaKivFerias) {
+    if (!FabricaKiv()) return;
+    FSincronizaKivFerias = FabricaKiv()();
+    if (!FSincronizaKivFerias) return;
+  }
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnValores nome = EdFindValueDataSetLookup("CODIGOFUNCCONTR", "NOMEFUNC");
+  FSincronizaKivFerias->Add({.empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
+                             .contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")),
+                             .nome = nome.empty() || nome[0].EhNulo() ? std::string() : nome[0].ComoString(),
+                             .inicioFerias = DataDe(ds.FieldByName("DATAINICIALFERIAS")),
+                             .dataPgto = DataDe(ds.FieldByName("DATAPGTO"))});
+}
+
+// The batch is sent once the save really commits (a failed save, rolled
+// back, sends nothing); it leaves the module, so a later save starts a new
+// one.
+void TnRuvDMReciboFerias::SincronizarKiv() {
+  FEhParaSincronizarKiv = false;
+  if (!FSincronizaKivFerias) return;
+  std::shared_ptr<ITnSincronizaKivFerias> lote(std::move(FSincronizaKivFerias));
+  if (!lote->PodeSincronizar()) return;
+  Contexto().Conexao().AoConfirmar([lote] { lote->Sincronizar(&TratarRetornoSincronizacaoKiv); });
+}
+
+std::string TextoFalhaSincronizacaoKiv(const std::string& retorno, const std::vector<std::string>& mensagens) {
+  std::string texto = kMsgRetornoSincronizacaoKiv + retorno;
+  for (const std::string& m : mensagens) texto += "\r\n" + m;
+  return texto;
+}
+
+void TnRuvDMReciboFerias::TratarRetornoSincronizacaoKiv(const std::string& retorno, bool sucesso,
+                                                         const std::vector<std::string>& mensagens) {
+  if (sucesso) return;
+  nMessageDlg(TextoFalhaSincronizacaoKiv(retorno, mensagens), TnTipoDialogo::Aviso, {kTituloAvisoOK});
+}
+
+// ---------------------------------------------------------------- dataset events
+
+void TnRuvDMReciboFerias::nClientDataSetBeforeOpen() {
+  TnRuvDMReciboFeriasBase::nClientDataSetBeforeOpen();
+  FTotDiasDesconsidera = 0;
+  if (Nome() == kNomeSimulacaoKiv) FCalculandoProgramadas = true;
+}
+
+void TnRuvDMReciboFerias::nClientDataSetAfterInsert() {
+  TnRuvDMReciboFeriasBase::nClientDataSetAfterInsert();
+  DesabilitarAcoesCalculo();
+  if (regras_ && !(Importacao() && FCalculandoProgramadas)) regras_->ConfigurarCamposPorTipoRecibo();
+  TnClientDataSet& ds = nClientDataSet();
+  ds.FieldByName("TIPORECIBO").DefinirValor(std::int16_t{1});
+  ds.FieldByName("FORMAGERACAO").DefinirValor(std::int16_t{0});
+  // No instalments to discount until the person asks for them.
+  if (ds.FieldByName("NUMEROPARCELA").EhNulo()) ds.FieldByName("NUMEROPARCELA").DefinirValor(std::int16_t{0});
+  if (regras_) regras_->SetAtualizarDiasADesconsiderarSind(true);
+}
+
+void TnRuvDMReciboFerias::nClientDataSetAfterEdit() {
+  if (regras_) regras_->AtualizarResumoPeriodoAquisitivo();
+  DesabilitarAcoesCalculo();
+}
+
+void TnRuvDMReciboFerias::nClientDataSetAfterCancel() {
+  // What was queued for a save given up is not sent.
+  FSincronizaKivFerias.reset();
+  FEhParaSincronizarKiv = false;
+  if (datasDesconsiderar_) datasDesconsiderar_->CarregarDiasDesconsiderar();
+  TnRuvDMReciboFeriasBase::nClientDataSetAfterCancel();
+}
+
+void TnRuvDMReciboFerias::nClientDataSetBeforePost() {
+  if (Importacao()) {
+    TnRuvDMReciboFeriasBase::nClientDataSetBeforePost();
+    return;
+  }
+  DefinirSincronizacaoKiv();
+  TnRuvDMReciboFeriasBase::nClientDataSetBeforePost();
+  // The rules' automatic values of the whole row (the framework's would put
+  // the defaults back over what was typed).
+  if (regras_) regras_->ConfigurarAutoValor(nullptr);
+  // Who typed the row and when.
+  TnClientDataSet& ds = nClientDataSet();
+  if (ds.FieldByName("CODIGOUSUARIO").EhNulo())
+    ds.FieldByName("CODIGOUSUARIO").DefinirValor(
+        static_cast<std::int16_t>(TemContexto() ? std::max(Contexto().CodigoUsuario(), 0) : 0));
+  if (ds.FieldByName("DATAHORALCTO").EhNulo()) ds.FieldByName("DATAHORALCTO").DefinirValor(TnDataHora::Agora());
+  if (ds.FieldByName("ORIGEMDADO").EhNulo())
+    ds.FieldByName("ORIGEMDADO").DefinirValor(static_cast<std::int16_t>(Importacao() ? kOrigemImportado : kOrigemDigitado));
+  if (Cloud() || EhCloud()) MontarLimiteDadosCloud();
+}
+
+void TnRuvDMReciboFerias::nClientDataSetAfterPost() {
+  TnRuvDMReciboFeriasBase::nClientDataSetAfterPost();
+  if (Importacao()) return;
+  PassarEstadoAsRegras();
+  if (FEhParaSincronizarKiv) AdicionarSincronizacaoKiv();
+  MostrarResumo();
+  if (ModoTeste() || fw::ModoTeste() || Web() || EhWebOrHttp()) return;
+  HabilitarAcoesCalculo();
+  if (FActionReciboFerias && ModoForm() && ReciboPossuiEventos() && ConfirmarRecalculo())
+    FActionReciboFerias->Execute();
+  AtualizarModulosRelacionados();
+}
+
+void TnRuvDMReciboFerias::nClientDataSetAfterApplyUpdates() {
+  FAlterouMovim = false;
+  // A failed apply throws and the save rolls back: the send registered here
+  // waits for the commit and is dropped with the rollback.
+  SincronizarKiv();
+}
+
+// The checks that may refuse the deletion run here, before anything is
+// removed; the rows that go with the receipt are removed as it is applied,
+// in its transaction (nDataSetProviderBeforeUpdateRecord).
+void TnRuvDMReciboFerias::nClientDataSetBeforeDelete() {
+  TnRuvDMReciboFeriasBase::nClientDataSetBeforeDelete();
+  empresaExcluida_ = CodigoEmpresaLinha();
+  if (!Importacao()) {
+    const TnClientDataSet& ds = nClientDataSet();
+    if (validacoes_) {
+      validacoes_->VerificarPeriodoApuracaoeSocial(CodigoEmpresaLinha(), DataDe(ds.FieldByName("DATAINICIALFERIAS")),
+                                                   DataDe(ds.FieldByName("DATAPGTO")));
+      validacoes_->ConfirmarExclusaoRecibosPosteriores();
+    }
+    (void)ds;
+    ChecarEmpresaParaCalculo();
+  }
+  gFeriasRescisao = "False";
+  if (HttpExe() || EhHttpExe()) MontarLimiteDadosCloud();
+}
+
+// The calculation package's company check; a refusal stops the deletion.
+void TnRuvDMReciboFerias::ChecarEmpresaParaCalculo() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnData inicio = DataDe(ds.FieldByName("DATAINICIALFERIAS"));
+  folha::TnruvUtilCalculo::Compartilhado().BuscarValidarEmpresaParaCalculo(
+      std::to_string(CodigoEmpresaLinha()), 0, inicio.EhZero() ? inicio : inicio.InicioDoMes(),
+      DataDe(ds.FieldByName("DATAPGTO")), TnData(), folha::kTipoCalculoFerias, 0, folha::TnTipoSimulado::tsNenhum,
+      false, 0);
+}
+
+void TnRuvDMReciboFerias::nClientDataSetAfterDelete() {
+  TnRuvDMReciboFeriasBase::nClientDataSetAfterDelete();
+  if (!Importacao()) {
+    if (!Cloud() && !EhCloud()) {
+      AtualizarDM("TnRuvDMCalculoEvento", "_FichaFin", CodigoEmpresaLinha());
+      AtualizarDM("TnRuvDMCalculoRateio", "_FichaFin", CodigoEmpresaLinha());
+    }
+    if (regras_) {
+      regras_->AtualizarResumoPeriodoAquisitivo();
+      regras_->ConfigurarCamposPorTipoRecibo();
+    }
+  }
+  AtualizarModulosRelacionados();
+}
+
+void TnRuvDMReciboFerias::nClientDataSetAfterScroll() {
+  TnRuvDMReciboFeriasBase::nClientDataSetAfterScroll();
+  if (Importacao()) return;
+  // The summary of the row's period, on every face.
+  if (regras_ && !nClientDataSet().IsEmpty()) {
+    regras_->ConfigurarCampo(nullptr);
+    MostrarResumo();
+  }
+  if (Web() || Cloud() || EhCloud()) return;
+  AtualizarEventosAreaTrabalho();
+  if (datasDesconsiderar_) datasDesconsiderar_->CarregarDiasDesconsiderar();
+}
+
+void TnRuvDMReciboFerias::nClientDataSetChange(TnField& campo) {
+  TnRuvDMReciboFeriasBase::nClientDataSetChange(campo);
+  if (regras_) regras_->CampoAlterado(campo);
+  if (IguaisSemCaixa(campo.Nome(), "CONCESSAOABONO")) ChecarConfigurarCampo(campo);
+}
+
+void TnRuvDMReciboFerias::nClientDataSetDefIntExit(TnField& campo) {
+  TnRuvDMReciboFeriasBase::nClientDataSetDefIntExit(campo);
+  // The contract's automatic values (the rules'; the framework's would put
+  // the field's default back).
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOFUNCCONTR") && regras_) regras_->ConfigurarAutoValor(&campo);
+  if (IguaisSemCaixa(campo.Nome(), "DATAINICIAL")) ChecarConfigurarCampo(campo);
+  if (regras_) regras_->CampoSaiu(campo);
+  MostrarResumo();
+}
+
+// A deleted receipt takes its IRRF rows and its open payroll debts with it,
+// in the transaction that deletes it.
+void TnRuvDMReciboFerias::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  TnRuvDMReciboFeriasBase::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  if (kind != TnUpdateKind::ukDelete || Importacao()) return;
+  ExcluirIRRFRecibo(delta);
+  LimparDebitosRecibo(delta);
+}
+
+void TnRuvDMReciboFerias::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  TnRuvDMReciboFeriasBase::nDataSetProviderAfterUpdateRecord(delta, kind);
+  // The dates to disregard are written in the receipt's own transaction.
+  if (kind != TnUpdateKind::ukDelete && datasDesconsiderar_ && !Importacao())
+    datasDesconsiderar_->GravarDatasDesconsiderar();
+}
+
+void TnRuvDMReciboFerias::ExcluirIRRFRecibo(const TnDelta& delta) {
+  TnDMConexao& con = Contexto().Conexao();
+  con.StartTransaction(1);
+  try {
+    con.Executar(kTextoExcluirIRRFRecibo, ParametrosChave(delta));
+    con.Commit(1);
+  } catch (...) {
+    con.RollBack(1);
+    throw;
+  }
+}
+
+void TnRuvDMReciboFerias::LimparDebitosRecibo(const TnDelta& delta) {
+  folha::TnFiltroDebitoFolha filtro;
+  filtro.empresa = InteiroDe(PegarValorDelta(delta, "CODIGOEMPRESA"));
+  filtro.contrato = InteiroDe(PegarValorDelta(delta, "CODIGOFUNCCONTR"));
+  filtro.dataInicialPerAquis = DataDe(PegarValorDelta(delta, "DATAINICIAL"));
+  filtro.dataInicialFerias = DataDe(PegarValorDelta(delta, "DATAINICIALFERIAS"));
+  filtro.seqReciboFerias = InteiroDe(PegarValorDelta(delta, "SEQRECIBOFERIAS"));
+  folha::LimparDebitoFolha(filtro);
+}
+
+}  // namespace corvane
+
+namespace nRuvDMReciboFerias_U {
+namespace {
+void AoIniciar() { fw::RegistrarFuncoesFerias(); }
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLReciboFeriasEventos, corvane::kTextoReciboFeriasEventos},
+                                             {corvane::kSQLRecibosParcelados, corvane::kTextoRecibosParcelados}},
+                                    .aoIniciar = AoIniciar},
+                                   fw::Classe<corvane::TnRuvDMReciboFerias>(corvane::kFatosReciboFerias));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvDMReciboFerias_U

@@ -1,0 +1,209 @@
+#pragma once
+// Vacation receipts typed by the user (RECIBOFERIAS of types 1 "Normal" and
+// 2 "Coletiva"): one row per vacation parcel of a contract inside one of its
+// acquisition periods. The field rules derive dates, days and the period's
+// summary as the person types (TnRegrasReciboFerias), the checks guard the
+// save and the deletion (TnValidacoesReciboFerias), the dates to disregard
+// are kept beside the row (TnDatasDesconsiderarRecibo). A deletion removes
+// the receipt's IRRF rows and open payroll debts in the same transaction as
+// the receipt, so that a refused or failed deletion removes nothing.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "nRuvDMReciboFeriasBase_U.h"
+#include "platform/framework/modules/nControleMemCalc_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/values/nData_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+class TnRegrasReciboFerias;
+class TnValidacoesReciboFerias;
+class TnDatasDesconsiderarRecibo;
+
+// The companion-portal send of saved vacations. The portal's unit lies in a
+// later folder, so it hands the receipt its batch at start-up
+// (DefinirFabricaSincronizaKivFerias); without one, nothing is queued.
+struct TnFeriasKiv {
+  int empresa = 0, contrato = 0;
+  std::string nome;
+  TnData inicioFerias, dataPgto;
+};
+using TnTratarRetornoKiv =
+    std::function<void(const std::string& retorno, bool sucesso, const std::vector<std::string>& mensagens)>;
+class ITnSincronizaKivFerias {
+ public:
+  virtual ~ITnSincronizaKivFerias() = default;
+  virtual void Add(const TnFeriasKiv& ferias) = 0;
+  virtual bool PodeSincronizar() const = 0;
+  virtual void Sincronizar(const TnTratarRetornoKiv& tratar) = 0;
+};
+using TnFabricaSincronizaKivFerias = std::function<std::unique_ptr<ITnSincronizaKivFerias>()>;
+// nullptr: back to none.
+void DefinirFabricaSincronizaKivFerias(TnFabricaSincronizaKivFerias fabrica);
+
+inline constexpr const char* kClasseReciboFerias = "TnRuvDMReciboFerias";
+inline constexpr const char* kCaptionReciboFerias = "Recibo Normal / Coletiva";
+inline constexpr const char* kCaptionDataSetReciboFerias = "Recibo de Férias";
+inline constexpr const char* kAreaTrabalhoFeriasRecibo = "TnRuvDPAreaTrabalhoFerias";
+inline constexpr const char* kAtalhoReciboFerias = "Shift+Ctrl+F";
+inline constexpr const char* kChaveReciboFerias =
+    "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS;SEQRECIBOFERIAS";
+inline constexpr const char* kPesquisaChaveReciboFerias = "CODIGOEMPRESA;CODIGOFUNCCONTR";
+inline constexpr const char* kSelecaoReciboFerias = "CODIGOEMPRESA;DATAFINALFERIAS_MAIORIGUAL";
+// The portal's simulation instance (its component name).
+inline constexpr const char* kNomeSimulacaoKiv = "nRuvDMReciboFeriasSimulKIV";
+
+// Messages and questions.
+inline constexpr const char* kMsgConfirmarRecalculo =
+    "Recibo de férias já calculada, deseja executar o recalculo neste momento?";
+inline constexpr const char* kMsgFeriasMovimentoNaoAlterar = "Férias Movimento não pode ser alterado.";
+inline constexpr const char* kMsgMovimentoComProtocolo =
+    "Funcionário possui recibo já baixado ou com Protocolo.\r\nPara alterar o movimento deste recibo de férias é "
+    "necessário excluir a baixa do recibo e o protocolo";
+inline constexpr const char* kMsgSincronizandoKiv = "Sincronizando Tavirel Kiv (Férias), Aguarde...";
+inline constexpr const char* kMsgRetornoSincronizacaoKiv = "Sincronização Tavirel Kiv (Férias).\r\n";
+// The warning a failed reply gives: kMsgRetornoSincronizacaoKiv, the reply
+// text, then each message after "\r\n".
+std::string TextoFalhaSincronizacaoKiv(const std::string& retorno, const std::vector<std::string>& mensagens);
+inline constexpr const char* kMsgExcluindo = "Excluindo...";
+
+// The form's actions and tool buttons: name (without "act"), caption, hint.
+inline constexpr const char* kActFeriasMovimento = "nActFeriasMovimento";
+inline constexpr const char* kCaptionFeriasMovimento = "Movimento Variável";
+inline constexpr const char* kHintFeriasMovimento = "Movimento";
+inline constexpr const char* kActExecutarCalc = "nActExecutarCalc";
+inline constexpr const char* kCaptionExecutarCalculo = "Executar Cálculo";
+inline constexpr const char* kHintExecutarCalculo = "Executar Processo";
+inline constexpr const char* kActBuscarProgFerias = "ProgFerias";
+inline constexpr const char* kCaptionBuscarProgFerias = "Buscar Programação de Férias";
+inline constexpr const char* kActFeriasColetivas = "FeriasColet";
+inline constexpr const char* kCaptionFeriasColetivas = "Inclusão/Cálculo de Férias Coletivas";
+
+// The classes the receipt opens by name.
+inline constexpr const char* kClasseFeriasMovim = "TnRuvDMFeriasMovim";
+inline constexpr const char* kClasseFeriasEvento = "TnRuvDMFeriasEvento";
+inline constexpr const char* kClasseProgFeriasRecibo = "TnRuvDCProgFeriasRecibo";
+inline constexpr const char* kClasseCalcFerColet = "TnRuvDPCalcFerColet";
+inline constexpr const char* kClasseDiasDescon = "TnRuvDMReciboFeriasDiasDescon";
+
+// The table of the receipt's eSocial record: a leave of absence.
+inline constexpr const char* kTabelaeSocialReciboFerias = "AFASTAMENTO";
+// The contractual salary shown beside the key (VALORSAL): the rule of this
+// registered function.
+inline constexpr const char* kFuncaoSalarioContratual = "PEGARSALARIOCONTRATUAL";
+
+class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
+ public:
+  TnRuvDMReciboFerias();
+  ~TnRuvDMReciboFerias() override;
+
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  std::string ChavePrimaria() const override { return kChaveReciboFerias; }
+  std::string PegarVerificaSelecao() const override { return kSelecaoReciboFerias; }
+  // The fields a search by key names.
+  std::string CamposPesquisaChave() const { return kPesquisaChaveReciboFerias; }
+  std::string PegarNomeTabela() const override { return kTabelaeSocialReciboFerias; }
+  // The receipt's leave is recorded for eSocial by the leave it writes when
+  // saved; until that step is installed a save records nothing.
+  bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) override;
+  // "pDataInicialFerias", "pDataFinalFerias" (the end of the vacation),
+  // "pCodigoEmpresa", "pCodigoFuncContr".
+  TnParametros PegarParamRelatorios(const std::string& relatorio) override;
+
+  void DataModuleCreate() override;
+  void DataModuleDestroy() override;
+  void Refresh() override;
+  void AntesConfigurar() override;
+  void DepoisConfigurar() override;
+  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarAutoValor(TnField* campo) override;
+  void ValidarDado() override;
+  void AtualizarAcoesModulo() override;
+
+  void nClientDataSetBeforeOpen() override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetAfterEdit() override;
+  void nClientDataSetAfterCancel() override;
+  void nClientDataSetBeforePost() override;
+  void nClientDataSetAfterPost() override;
+  void nClientDataSetAfterApplyUpdates() override;
+  void nClientDataSetBeforeDelete() override;
+  void nClientDataSetAfterDelete() override;
+  void nClientDataSetAfterScroll() override;
+  void nClientDataSetCalcFields() override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+
+  // The calculation actions off while a row is typed, on again after it.
+  void DesabilitarAcoesCalculo();
+  void HabilitarAcoesCalculo();
+  // Whether the receipt has calculated pay items (FERIASEVENTO).
+  bool ReciboPossuiEventos();
+  // "Sim" to kMsgConfirmarRecalculo.
+  bool ConfirmarRecalculo();
+  // The current key for the web client: {"CodigoEmpresa", "CodigoFuncContr", "DataInicial"}.
+  void MontarLimiteDadosCloud();
+  const std::string& DataLimiteDadosCloud() const { return FDataLimiteDadosCloud; }
+  // The modules that show what a saved or deleted receipt changed.
+  void AtualizarModulosRelacionados();
+  void AtualizarEventosAreaTrabalho();
+  // The later parcels of the current receipt's vacation (opened on first use).
+  TnClientDataSet& CarregarRecibosParcelados();
+  // "True" while the receipt is paid inside a termination.
+  const std::string& FeriasRescisao() const { return gFeriasRescisao; }
+  // The calculation-memory switch of the form.
+  TnControleMemCalc* ControleMemCalc() const { return FControleMemCalc.get(); }
+  // The summary of the acquisition period, as the form shows it (caption, value).
+  std::vector<std::pair<std::string, std::string>> ResumoPeriodoAquisitivo() const;
+
+ private:
+  void CriarAcoes();
+  void ConfigurarExpressoesWeb();
+  void ExecutarCalculoRecibo();
+  void AbrirMovimentoFerias();
+  void BuscarProgramacaoFerias();
+  void AbrirCalculoFeriasColetivas();
+  void ExcluirIRRFRecibo(const TnDelta& delta);
+  void LimparDebitosRecibo(const TnDelta& delta);
+  void ChecarEmpresaParaCalculo();
+  void DefinirSincronizacaoKiv();
+  void AdicionarSincronizacaoKiv();
+  void SincronizarKiv();
+  static void TratarRetornoSincronizacaoKiv(const std::string& retorno, bool sucesso,
+                                     const std::vector<std::string>& mensagens);
+  void MostrarResumo();
+  void PassarEstadoAsRegras();
+  bool ModoForm() const;
+  int CodigoEmpresaLinha() const;
+
+  std::unique_ptr<TnRegrasReciboFerias> regras_;
+  std::unique_ptr<TnValidacoesReciboFerias> validacoes_;
+  std::unique_ptr<TnDatasDesconsiderarRecibo> datasDesconsiderar_;
+  std::unique_ptr<ITnSincronizaKivFerias> FSincronizaKivFerias;
+  std::unique_ptr<TnClientDataSet> FCursorReciboFeriasParcelado;
+  std::unique_ptr<TnControleMemCalc> FControleMemCalc;
+  TnAction* FActionReciboFerias = nullptr;
+  TnAction* FActionFeriasMovim = nullptr;
+  bool FAlterouMovim = false;
+  bool FEhParaSincronizarKiv = false;
+  int FTotDiasDesconsidera = 0;
+  int empresaExcluida_ = 0;
+  std::string FDataLimiteDadosCloud;
+  std::string gFeriasRescisao = "False";
+};
+
+}  // namespace corvane
+
+namespace nRuvDMReciboFerias_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMReciboFerias_U

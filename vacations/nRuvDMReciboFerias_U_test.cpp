@@ -1,0 +1,373 @@
+#include "nRuvDMReciboFerias_U.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "nRegrasReciboFerias_U.h"
+#include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
+#include "platform/framework/modules/nRotuloStatus_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "registries/company/nAcoesMenuTeste_U.h"
+#include "registries/company/nCadastrosGeraisTeste_U.h"
+
+namespace corvane {
+
+using namespace fw;
+using namespace fw::teste;
+namespace {
+
+TEST(ReciboFeriasMenu, AcoesComCategoriaLegendaOrdemAtalhoEAreaDeTrabalho) {
+  ConferirAcoes({{"TnRuvDMReciboFerias", "02 Funcionários\\050 Férias", "Recibo Normal / Coletiva", 20, true, ""},
+                 {"TnRuvDMReciboFeriasBase", "00 Interno", "Recibo de Férias Base", 1, false, ""}});
+  TnExecucaoPacote pacote(*nPacoteInfo());
+  pacote.Iniciar();
+  TnActionList lista;
+  nFindClass("TnRuvDMReciboFerias")->GerarPrincAction(lista, {}, {kModuloFolha});
+  const TnAction* a = lista.FindAction("actTnRuvDMReciboFerias");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->ClassAreaTrabalho(), "TnRuvDPAreaTrabalhoFerias");
+  EXPECT_EQ(a->ShortCut(), "Shift+Ctrl+F");
+}
+
+// A receipt whose save fails after its rows were written: what a failure
+// inside the apply leaves behind.
+class TstReciboFalhaNaGravacao : public TnRuvDMReciboFerias {
+ public:
+  std::string TabelaPrincipal() const override { return "RECIBOFERIAS"; }
+  std::string TextoSQL() const override {
+    return "SELECT T.* FROM RECIBOFERIAS T WHERE T.TIPORECIBO IN (1, 2) ORDER BY T.CODIGOEMPRESA, "
+           "T.CODIGOFUNCCONTR, T.DATAINICIAL, T.DATAINICIALFERIAS, T.SEQRECIBOFERIAS";
+  }
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override {
+    TnRuvDMReciboFerias::nDataSetProviderAfterUpdateRecord(delta, kind);
+    throw std::runtime_error("falha simulada");
+  }
+};
+
+// The demo company: Ana (contract 1) with her calculated receipt of the
+// period 01/02/2024 (30 days from 01/07/2025), Bruno (2) with his open
+// period from 03/06/2024 and no receipt.
+class ReciboFeriasTeste : public teste::TnTesteCadastrosGerais {
+ protected:
+  TnRuvDMReciboFerias& Recibos() { return Abrir<TnRuvDMReciboFerias>("TnRuvDMReciboFerias"); }
+  static std::string D(TnDMClientDataSet& dm, const char* campo) {
+    const TnField& f = dm.nClientDataSet().FieldByName(campo);
+    return f.EhNulo() ? std::string() : f.ComoData().ParaTextoBR();
+  }
+  static void IrParaAna(TnDMClientDataSet& dm) {
+    LocalizarRegistroUnico(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "1"}, {"DATAINICIALFERIAS", "01/07/2025"}});
+  }
+  // The IRRF row and an open and a settled payroll debt of Ana's receipt,
+  // and the IRRF row of another vacation of hers.
+  void SemearIRRFEDebitos() {
+    auto irrf = [&](int seq, const char* inicioFerias) {
+      Semear("IRRFFOLHA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"ORIGEMIRRF", 2}, {"SEQ", seq},
+                           {"CODIGOESTAB", 1}, {"COMPET", Data("01/07/2025")}, {"TIPOIRRF", 1},
+                           {"DATAPGTO", Data("27/06/2025")}, {"BASEIRRF", Dec("3000.00")},
+                           {"VALORIRRF", Dec("100.00")}, {"CODIGOIMPOSTO", 561}, {"VARIACAOIMPOSTO", 1},
+                           {"ORIGEMDADO", 1}, {"DATAINICIAL", Data("01/02/2024")},
+                           {"DATAINICIALFERIAS", Data(inicioFerias)}, {"SEQRECIBOFERIAS", 1}});
+    };
+    irrf(1, "01/07/2025");
+    irrf(2, "01/12/2025");
+    auto debito = [&](int chave, int situacao) {
+      Semear("DEBITOFOLHA", {{"CODIGOEMPRESA", 1}, {"CHAVEDEBITOFOLHA", chave}, {"CODIGOFUNCCONTR", 1},
+                             {"DATAINICIALPERAQUIS", Data("01/02/2024")}, {"DATAINICIALFERIAS", Data("01/07/2025")},
+                             {"SEQRECIBOFERIAS", 1}, {"SITUACAODEBITO", situacao}});
+    };
+    debito(9101, 1);
+    debito(9102, 2);
+  }
+  std::string IRRFEDebitos() {
+    return Linhas("SELECT SEQ FROM IRRFFOLHA WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND ORIGEMIRRF = 2 "
+                  "ORDER BY SEQ") +
+           "|" +
+           Linhas("SELECT CHAVEDEBITOFOLHA FROM DEBITOFOLHA WHERE CHAVEDEBITOFOLHA IN (9101, 9102) "
+                  "ORDER BY CHAVEDEBITOFOLHA");
+  }
+};
+
+TEST_P(ReciboFeriasTeste, ChaveSelecaoETabelaDoeSocial) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  EXPECT_EQ(dm.ChavePrimaria(), "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS;SEQRECIBOFERIAS");
+  EXPECT_EQ(dm.CamposPesquisaChave(), "CODIGOEMPRESA;CODIGOFUNCCONTR");
+  EXPECT_EQ(dm.PegarVerificaSelecao(), "CODIGOEMPRESA;DATAFINALFERIAS_MAIORIGUAL");
+  EXPECT_EQ(dm.PegarNomeTabela(), "AFASTAMENTO");
+}
+
+// The statement lists types 1 and 2 only: Ana's demo receipt, with its
+// contractual salary from the registered function.
+TEST_P(ReciboFeriasTeste, AbreOReciboDaAnaSemOsDeOutrosTipos) {
+  Semear("RECIBOFERIAS", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/02/2025")},
+                          {"DATAINICIALFERIAS", Data("01/02/2026")}, {"SEQRECIBOFERIAS", 1},
+                          {"DATAFINALFERIAS", Data("02/03/2026")}, {"DIASFERIAS", Dec("30.00")},
+                          {"DIASABONO", Dec("0.00")}, {"PAGAUMTERCO", "1"}, {"PAGAADTO13", "0"},
+                          {"DATAPGTO", Data("29/01/2026")}, {"DESCADTO", "0"}, {"DESCONTPARCELA", "0"},
+                          {"NUMEROPARCELA", 0}, {"FORMAGERACAO", 0}, {"DIASREMUN", Dec("0.00")}, {"TIPORECIBO", 3},
+                          {"DIASDOBROFERIAS", Dec("0.00")}, {"DIASDOBROABONO", Dec("0.00")}, {"DIASPREMIO", 0},
+                          {"CODIGOUSUARIO", 0}, {"DATAHORALCTO", TnDataHora::Agora()}, {"ORIGEMDADO", 1}});
+  TnRuvDMReciboFerias& dm = Recibos();
+  TnClientDataSet& ds = dm.nClientDataSet();
+  ASSERT_EQ(ds.RecordCount(), 1);
+  EXPECT_EQ(D(dm, "DATAINICIAL"), "01/02/2024");
+  EXPECT_EQ(D(dm, "DATAINICIALFERIAS"), "01/07/2025");
+  EXPECT_EQ(D(dm, "DATAFINALFERIAS"), "30/07/2025");
+  EXPECT_EQ(ds.FieldByName("TIPORECIBO").ComoInteger(), 1);
+  ASSERT_NE(ds.FindField("VALORSAL"), nullptr);
+  // The summary of her period beside DATAINICIAL: 12 twelfths,
+  // 30 days of right, 30 taken.
+  for (auto [legenda, texto] : {std::pair{kCapAvosFerias, "Avos Férias: 12"}, {kCapDiasDireito, "Dias de Direito: 30,00"}})
+    EXPECT_EQ(TextoStatus(dm, legenda).texto, texto) << legenda;
+  EXPECT_EQ(ds.FieldByName("VALORSAL").ComoDecimal(),
+            folha::PegarSalarioContratualFuncionario(1, 1, Data("01/07/2025")));
+}
+
+// The command line's first receipt of Bruno: his open period, the end, the
+// payment and the return derived from the start and the days.
+TEST_P(ReciboFeriasTeste, PrimeiroReciboDoBrunoNoPeriodoAberto) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  EXPECT_EQ(Erro(dm, [&] {
+              Digitar(dm, {{"CODIGOFUNCCONTR", "2"}, {"DATAINICIALFERIAS", "08/07/2025"}, {"DIASFERIAS", "30"}});
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL, DATAFINALFERIAS, DATAPGTO, DATARETORNOFERIAS, TIPORECIBO, SEQRECIBOFERIAS "
+                   "FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"),
+            "03/06/2024,06/08/2025,04/07/2025,07/08/2025,1,1;");
+}
+
+// The report parameters carry the vacation's start and its end.
+TEST_P(ReciboFeriasTeste, ParametrosDeRelatorioComInicioEFimDasFerias) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  const TnParametros p = dm.PegarParamRelatorios("nruvRRReciboFeriasGraf");
+  auto valor = [&](const char* nome) {
+    const TnParametro* v = p.Procurar(nome);
+    return v ? v->valor.ComoString() : std::string("(ausente)");
+  };
+  EXPECT_EQ(valor("pDataInicialFerias"), "01/07/2025");
+  EXPECT_EQ(valor("pDataFinalFerias"), "30/07/2025");
+  EXPECT_EQ(valor("pCodigoEmpresa"), "1");
+  EXPECT_EQ(valor("pCodigoFuncContr"), "1");
+}
+
+// Calculated pay items of exactly this receipt's key count.
+TEST_P(ReciboFeriasTeste, ReciboPossuiEventosPelaChaveDoRecibo) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  Esvaziar({"FERIASEVENTO"});
+  EXPECT_FALSE(dm.ReciboPossuiEventos());
+  auto evento = [&](const char* inicioFerias, int seq) {
+    Semear("FERIASEVENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/02/2024")},
+                            {"DATAINICIALFERIAS", Data(inicioFerias)}, {"SEQRECIBOFERIAS", seq},
+                            {"CODIGOEVENTO", 100}, {"BASEEVENTO", Dec("1")}, {"REFEREVENTO", Dec("30")},
+                            {"VALOREVENTO", Dec("3000")}, {"ORIGEMDADO", 1}, {"CODIGOUSUARIO", 0},
+                            {"DATAHORALCTO", TnDataHora::Agora()}});
+  };
+  evento("01/07/2025", 2);  // another parcel
+  evento("02/07/2025", 1);  // another start
+  EXPECT_FALSE(dm.ReciboPossuiEventos());
+  evento("01/07/2025", 1);
+  EXPECT_TRUE(dm.ReciboPossuiEventos());
+}
+
+TEST_P(ReciboFeriasTeste, ConfirmarRecalculoPergunta) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  Responder({"Sim"});
+  EXPECT_TRUE(dm.ConfirmarRecalculo());
+  Responder({"Não"});
+  EXPECT_FALSE(dm.ConfirmarRecalculo());
+}
+
+// Deleting a receipt takes its IRRF rows and its open debts with it; the
+// settled debt and the rows of another vacation stay.
+TEST_P(ReciboFeriasTeste, ExclusaoLevaIRRFEDebitosAbertosDoRecibo) {
+  SemearIRRFEDebitos();
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  EXPECT_EQ(Erro(dm, [&] {
+              dm.nClientDataSet().Delete();
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 1"), "0;");
+  EXPECT_EQ(IRRFEDebitos(), "2;|9102;");
+}
+
+// A deletion that fails while it is saved removes nothing: the receipt, its
+// IRRF rows and its debts stay.
+TEST_P(ReciboFeriasTeste, ExclusaoQueFalhaNaoRemoveNada) {
+  SemearIRRFEDebitos();
+  TstReciboFalhaNaGravacao dm;
+  dm.SetHeadless(true);
+  dm.AfterConstruction();
+  IrParaAna(dm);
+  EXPECT_EQ(Erro(dm, [&] {
+              dm.nClientDataSet().Delete();
+              dm.Gravar();
+            }),
+            "falha simulada");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 1"), "1;");
+  EXPECT_EQ(IRRFEDebitos(), "1;2;|9101;9102;");
+  dm.DataModuleDestroy();
+}
+
+// The form's actions: the calculation and the movements on every face, the
+// schedule and the collective vacations outside the web client; a class not
+// installed yet says so.
+TEST_P(ReciboFeriasTeste, AcoesDoFormularioEClassesAusentes) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  std::vector<std::string> nomes;
+  for (TnAction* a : AcoesDoModulo(dm)) nomes.push_back(a->Nome() + "=" + a->Caption());
+  const std::vector<std::string> esperadas{"actnActFeriasMovimento=Movimento Variável",
+                                           "actnActExecutarCalc=Executar Cálculo",
+                                           "actProgFerias=Buscar Programação de Férias",
+                                           "actFeriasColet=Inclusão/Cálculo de Férias Coletivas"};
+  EXPECT_EQ(nomes, esperadas);
+  struct Caso {
+    const char* acao;
+    const char* caption;
+  };
+  for (const Caso& c : {Caso{"ProgFerias", kCaptionBuscarProgFerias}, Caso{"FeriasColet", kCaptionFeriasColetivas},
+                        Caso{"nActFeriasMovimento", kHintFeriasMovimento},
+                        Caso{"nActExecutarCalc", kCaptionExecutarCalculo}})
+    EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, c.acao); }), MensagemProcessoIndisponivel(c.caption)) << c.acao;
+}
+
+// With the calculation memory or the simulation switched on, typing a row
+// leaves the calculation actions as they were.
+TEST_P(ReciboFeriasTeste, MemoriaDeCalculoMantemAsAcoes) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  ASSERT_NE(dm.ControleMemCalc(), nullptr);
+  dm.SetHeadless(false);  // without a screen the actions are never switched
+  TnAction& calcular = AcaoDoModulo(dm, kActExecutarCalc);
+  struct Caso {
+    TnEstadoMemCalc estado;
+    bool habilitada;
+  };
+  for (const Caso& c : {Caso{TnEstadoMemCalc::Desligado, false}, Caso{TnEstadoMemCalc::Memoria, true},
+                        Caso{TnEstadoMemCalc::Simulacao, true}}) {
+    dm.ControleMemCalc()->SetEstado(c.estado);
+    calcular.SetEnabled(true);
+    dm.DesabilitarAcoesCalculo();
+    EXPECT_EQ(calcular.Enabled(), c.habilitada) << static_cast<int>(c.estado);
+  }
+}
+
+// In cloud mode the web client's expressions stand for the rules; the form
+// offers only its two actions, and USAMEMCALC shows.
+TEST_P(ReciboFeriasTeste, ExpressoesDoWebClientEmModoCloud) {
+  TstReciboFalhaNaGravacao dm;  // its save is not used here
+  dm.SetHeadless(true);
+  dm.SetCloud(true);
+  dm.AfterConstruction();
+  auto expr = [&](const char* campo, TnSlotExpressao slot) { return dm.GetDefinicao(campo).Expressao(slot); };
+  EXPECT_EQ(expr("DATAINICIALFERIAS", TnSlotExpressao::Valor), "EXTERNO(\"DATENOW\",[])");
+  EXPECT_EQ(expr("NUMEROPARCELA", TnSlotExpressao::Required), "AND([IGUAL(TIPORECIBO,1),IGUAL(DESCONTPARCELA,1)])");
+  EXPECT_EQ(expr("DATAABONO", TnSlotExpressao::Clear), "IGUAL(CONCESSAOABONO,2)");
+  EXPECT_EQ(expr("DIASFERIAS", TnSlotExpressao::Enabled), "IGUAL(TIPORECIBO,1)");
+  EXPECT_TRUE(dm.EstadoCampo("USAMEMCALC").visible);
+  std::vector<std::string> nomes;
+  for (TnAction* a : AcoesDoModulo(dm)) nomes.push_back(a->Nome());
+  EXPECT_EQ(nomes, (std::vector<std::string>{"actnActFeriasMovimento", "actnActExecutarCalc"}));
+  dm.nClientDataSet().Append();
+  EXPECT_EQ(D(dm, "DATAINICIALFERIAS"), TnData::Hoje().ParaTextoBR());
+  dm.nClientDataSet().Cancel();
+  dm.DataModuleDestroy();
+}
+
+// A fake portal batch: what the receipt queued and sent.
+struct TnLoteKivFalso : ITnSincronizaKivFerias {
+  static inline std::vector<std::string> enviados;
+  std::vector<std::string> fila;
+  void Add(const TnFeriasKiv& f) override {
+    fila.push_back(std::to_string(f.contrato) + ":" + f.nome + ":" + f.inicioFerias.ParaTextoBR() + ":" +
+                   f.dataPgto.ParaTextoBR());
+  }
+  bool PodeSincronizar() const override { return !fila.empty(); }
+  void Sincronizar(const TnTratarRetornoKiv& tratar) override {
+    enviados.insert(enviados.end(), fila.begin(), fila.end());
+    fila.clear();
+    tratar("", true, {});
+  }
+};
+
+// A saved receipt goes to the portal when the installation sends vacations;
+// an edit that changes none of company, contract, start and payment does not.
+TEST_P(ReciboFeriasTeste, SincronizacaoComOPortal) {
+  DefinirFabricaSincronizaKivFerias([] { return std::make_unique<TnLoteKivFalso>(); });
+  setenv("TAVIREL_ENVIAR_KIV", "1", 1);
+  struct TnRestaurar {
+    ~TnRestaurar() {
+      unsetenv("TAVIREL_ENVIAR_KIV");
+      DefinirFabricaSincronizaKivFerias(nullptr);
+      TnLoteKivFalso::enviados.clear();
+    }
+  } restaurar;
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  struct Caso {
+    const char* campo;
+    const char* valor;
+    std::vector<std::string> enviados;
+  };
+  const Caso casos[] = {
+      {"DESCPARVALE", "1", {}},
+      {"DATAPGTO", "26/06/2025", {"1:Ana Souza:01/07/2025:26/06/2025"}},
+  };
+  for (const Caso& c : casos) {
+    TnLoteKivFalso::enviados.clear();
+    EXPECT_EQ(Erro(dm, [&] {
+                dm.nClientDataSet().Edit();
+                DigitarCampo(dm, c.campo, c.valor);
+                dm.Gravar();
+              }),
+              "")
+        << c.campo;
+    EXPECT_EQ(TnLoteKivFalso::enviados, c.enviados) << c.campo;
+  }
+  // A save inside work that is then undone sends nothing; the same save
+  // committed is sent once the work commits.
+  for (const bool confirmar : {false, true}) {
+    TnLoteKivFalso::enviados.clear();
+    TnDMConexao& con = Contexto().Conexao();
+    con.StartTransaction(1);
+    EXPECT_EQ(Erro(dm, [&] {
+                dm.nClientDataSet().Edit();
+                DigitarCampo(dm, "DATAPGTO", confirmar ? "24/06/2025" : "25/06/2025");
+                dm.Gravar();
+              }),
+              "");
+    EXPECT_TRUE(TnLoteKivFalso::enviados.empty()) << "before the work ends";
+    if (confirmar) {
+      con.Commit(1);
+    } else {
+      con.RollBack(1);
+      dm.Refresh();  // the screen reads the row as it stands again
+      IrParaAna(dm);
+    }
+    EXPECT_EQ(TnLoteKivFalso::enviados,
+              confirmar ? std::vector<std::string>{"1:Ana Souza:01/07/2025:24/06/2025"} : std::vector<std::string>{})
+        << confirmar;
+  }
+}
+
+TEST_P(ReciboFeriasTeste, DadosLimiteDoWebClient) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  dm.MontarLimiteDadosCloud();
+  EXPECT_EQ(dm.DataLimiteDadosCloud(), R"({"CodigoEmpresa":1,"CodigoFuncContr":1,"DataInicial":"2024-02-01"})");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ReciboFeriasTeste);
+
+}  // namespace
+}  // namespace corvane

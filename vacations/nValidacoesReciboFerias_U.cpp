@@ -1,0 +1,268 @@
+#include "nValidacoesReciboFerias_U.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "platform/bookkeeping/nESocialUtil_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/nRuvUtilFeriasDataLimite_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+const TnData kInicioMP1046 = TnData::DeAnoMesDia(2021, 4, 27);
+const TnData kFimMP1046 = TnData::DeAnoMesDia(2021, 8, 24);
+
+constexpr const char* kSQLFimPeriodoAquis =
+    "select DATAFINAL, DATALIMPGTO, COALESCE(DIASJAPAGOS, 0) + COALESCE(DIASABONO, 0) AS DIAS from PERIODOAQUIS "
+    "where CODIGOEMPRESA = :CODIGOEMPRESA and CODIGOFUNCCONTR = :CODIGOFUNCCONTR and DATAINICIAL = :DATAINICIAL";
+
+// A decimal as the host writes a number of no fixed scale: decimal comma, no
+// thousands separator, no trailing zeros ("20,5", "20").
+std::string NumeroComoTexto(const TnDecimal& valor) {
+  std::string texto = valor.ParaTextoBR(-1, false);
+  if (texto.find(',') == std::string::npos) return texto;
+  while (!texto.empty() && texto.back() == '0') texto.pop_back();
+  if (!texto.empty() && texto.back() == ',') texto.pop_back();
+  return texto;
+}
+
+bool TemFracao(const TnDecimal& valor) { return valor != valor.Arredondar(0, TnArredondamento::Truncar); }
+
+TnData DataDe(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
+int InteiroDe(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
+TnDecimal DecimalDe(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
+
+std::string Substituir(std::string texto, std::string_view marca, const std::string& valor) {
+  if (auto pos = texto.find(marca); pos != std::string::npos) texto.replace(pos, marca.size(), valor);
+  return texto;
+}
+
+}  // namespace
+
+TnValidacoesReciboFerias::TnValidacoesReciboFerias(TnDMClientDataSet& modulo) : modulo_(modulo) {}
+
+// The checks of the row's own values on every save: a main receipt with
+// instalments is not changed, and no eSocial period it reaches is closed.
+void TnValidacoesReciboFerias::ValidarDado() {
+  if (modulo_.Importacao()) return;
+  const TnClientDataSet& ds = modulo_.nClientDataSet();
+  if (ds.State() == TnDataSetState::dsEdit) VerificarAlteracaoParcelado();
+  const TnData inicio = DataDe(ds.FieldByName("DATAINICIALFERIAS"));
+  const TnData pgto = DataDe(ds.FieldByName("DATAPGTO"));
+  const int empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA"));
+  if (empresa > 0 && !inicio.EhZero() && !pgto.EhZero()) VerificarPeriodoApuracaoeSocial(empresa, inicio, pgto);
+}
+
+// ---------------------------------------------------------------- 1, 2
+
+bool TnValidacoesReciboFerias::InicioFeriasNoPeriodoMP1046(TnData inicioFerias) {
+  return inicioFerias >= kInicioMP1046 && inicioFerias <= kFimMP1046;
+}
+
+bool TnValidacoesReciboFerias::InicioFeriasNoPeriodoMP1046() const {
+  return InicioFeriasNoPeriodoMP1046(DataDe(modulo_.nClientDataSet().FieldByName("DATAINICIALFERIAS")));
+}
+
+bool TnValidacoesReciboFerias::EhOrigemAutomatica() const {
+  return InteiroDe(modulo_.nClientDataSet().FieldByName("ORIGEMDADO")) == 1;
+}
+
+bool TnValidacoesReciboFerias::ValidarSaldoDiasFerias() const {
+  const TnDecimal saldo = Resumo.diasSaldo;
+  if (saldo.Sinal() < 0) {
+    nShowMessage(kMsgDiasJaGozadosMaiorDireito);
+    return false;
+  }
+  if (TemFracao(saldo)) {
+    nShowMessage(std::string(kMsgDireitoFeriasInteiro1) + NumeroComoTexto(saldo) + kMsgDireitoFeriasInteiro2 +
+                 kMsgDireitoFeriasInteiro3);
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- 3, 4
+
+bool TnValidacoesReciboFerias::ConfirmarAvisoPrevio() {
+  if (ExecutadoPeloServico) return true;
+  const TnClientDataSet& ds = modulo_.nClientDataSet();
+  if (!folha::TemAvisoPrevioFuncionarioAberto(InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
+                                              InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"))))
+    return true;
+  return nMessageDlg(kMsgAvisoPrevioCadastrado, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0;
+}
+
+void TnValidacoesReciboFerias::ConfirmarExclusaoRecibosPosteriores() {
+  const TnClientDataSet& ds = modulo_.nClientDataSet();
+  std::unique_ptr<TnClientDataSet> cur =
+      ExecutarSQL(kSQLRecibosPosteriores, TnParametros{{"pCodigoEmpresa", ds.FieldByName("CODIGOEMPRESA").Valor()},
+                                                       {"pCodigoFuncContr", ds.FieldByName("CODIGOFUNCCONTR").Valor()},
+                                                       {"pDataInicialFerias",
+                                                        ds.FieldByName("DATAINICIALFERIAS").Valor()}});
+  if (cur->IsEmpty()) {
+    DestruirSQL(cur);
+    return;
+  }
+  std::string lista;
+  for (cur->First(); !cur->Eof(); cur->Next())
+    lista += std::string(kMsgLinhaReciboPosterior1) + DataDe(cur->Fields(0)).ParaTextoBR() +
+             kMsgLinhaReciboPosterior2 + DataDe(cur->Fields(1)).ParaTextoBR() + kMsgLinhaReciboPosterior3 +
+             DataDe(cur->Fields(2)).ParaTextoBR() + "\r\n";
+  DestruirSQL(cur);
+  const std::string pergunta = Substituir(kMsgRecibosPosteriores, "%0:s", lista);
+  if (nMessageDlg(pergunta, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) CancelarOperacao(pergunta);
+  nMessageDlg(kMsgConferirPeriodosAquis, TnTipoDialogo::Informacao, {"OK"});
+}
+
+// ---------------------------------------------------------------- 5, 6, 7
+
+void TnValidacoesReciboFerias::VerificarAlteracaoParcelado() {
+  if (modulo_.SemForm()) return;
+  const TnField& seq = modulo_.nClientDataSet().FieldByName("SEQRECIBOFERIAS");
+  if (!seq.EhNulo() && seq.ComoInteger() != 1) return;
+  if (TemParcelas && TemParcelas()) CancelarOperacao(kMsgReciboParceladoSemAlteracao);
+}
+
+void TnValidacoesReciboFerias::VerificarDireitoDiasGozoSuperior() const {
+  if (PegarDireito(kDireitoDiasGozoSuperior) != kDireitoConcedido)
+    throw EnField("DIASFERIAS", kMsgSemDireitoDiasGozoSuperior);
+}
+
+void TnValidacoesReciboFerias::VerificarDiasAcimaDireito(TnDecimal disponivel, TnDecimal solicitado) {
+  if (modulo_.ModoTeste() || !(disponivel < solicitado)) return;
+  VerificarDireitoDiasGozoSuperior();
+  if (QuestionarReciboProgramacao(static_cast<int>(folha::TnQuestaoFerias::DiasAcimaDoDireito)))
+    throw EnField("DIASPREMIO", folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::DiasAcimaDoDireito));
+}
+
+// ---------------------------------------------------------------- 8, 9
+
+void TnValidacoesReciboFerias::ValidarFeriasAntesPeriodoVencido() const {
+  const TnClientDataSet& ds = modulo_.nClientDataSet();
+  const TnFimPeriodoAquis periodo = CarregarFimPeriodoAquisitivo(
+      InteiroDe(ds.FieldByName("CODIGOEMPRESA")), InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")),
+      DataDe(ds.FieldByName("DATAINICIAL")));
+  folha::TnRuvUtilFeriasPeriodoAquisitivo regra;
+  regra.fimPeriodo = FDataFimPerAquisAlterada.Dias() > 0 ? FDataFimPerAquisAlterada : periodo.dataFinal;
+  regra.inicioFerias = DataDe(ds.FieldByName("DATAINICIALFERIAS"));
+  // Days enjoyed and sold against what the twelfths give once the days
+  // already paid and sold are counted out.
+  regra.diasFerias = DecimalDe(ds.FieldByName("DIASFERIAS")) + DecimalDe(ds.FieldByName("DIASABONO"));
+  regra.diasDireitoAvos = Resumo.diasDireitoTotal - Resumo.diasJaPagos - Resumo.diasAbonoJaPagos;
+  regra.ObterDireitoInserirFeriasAntesPeriodoVencido();
+}
+
+void TnValidacoesReciboFerias::ValidarQtdeDiasFeriasRecibo() const {
+  const TnClientDataSet& ds = modulo_.nClientDataSet();
+  folha::TnRuvUtilValidaDiasFerias regra;
+  regra.diasDireito = Resumo.diasDireito;
+  regra.diasJaPagos = Resumo.diasJaPagos;
+  regra.saldo = Resumo.diasSaldo;
+  regra.abonoJaPago = Resumo.diasAbonoJaPagos;
+  regra.diasAbono = DecimalDe(ds.FieldByName("DIASABONO"));
+  regra.diasFerias = static_cast<int>(
+      DecimalDe(ds.FieldByName("DIASFERIAS")).Arredondar(0, TnArredondamento::Truncar).ParaInt64());
+  regra.ValidarQtdeDiasFerias();
+}
+
+// ---------------------------------------------------------------- 10
+
+// The payment's month first, then the start's.
+void TnValidacoesReciboFerias::VerificarPeriodoApuracaoeSocial(int empresa, TnData inicioFerias, TnData dataPgto) {
+  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
+  for (TnData data : {dataPgto, inicioFerias}) {
+    if (data.EhZero()) continue;
+    if (!TneSocialUtil::PeriodoApuracaoeSocialEstaAberto(conexao, empresa, data.InicioDoMes(), kIndApuracaoMensal,
+                                                         false))
+      CancelarOperacao(Substituir(kMsgPeriodosApuracaoFechados, "%s", data.ParaTextoMesAno()));
+  }
+}
+
+// ---------------------------------------------------------------- 11 to 13
+
+bool TnValidacoesReciboFerias::QuestionarReciboProgramacao(int tipo) {
+  if (modulo_.Importacao() || ExecutadoPeloServico || EhSimulacaoKiv() || CalculandoProgramadas) return false;
+  return folha::QuestionarUsuarioReciboProgramacaoFerias(static_cast<folha::TnQuestaoFerias>(tipo));
+}
+
+bool TnValidacoesReciboFerias::EhSimulacaoKiv() const { return modulo_.Nome() == kNomeReciboFeriasSimulKiv; }
+
+TnTipoReciboFerias TnValidacoesReciboFerias::PegarTipoRecibo() const {
+  return static_cast<TnTipoReciboFerias>(InteiroDe(modulo_.nClientDataSet().FieldByName("TIPORECIBO")));
+}
+
+bool TnValidacoesReciboFerias::EhReciboAtual(const TnClientDataSet& recibos) const {
+  if (recibos.IsEmpty()) return false;
+  const TnClientDataSet& ds = modulo_.nClientDataSet();
+  for (const char* campo : {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAINICIALFERIAS", "SEQRECIBOFERIAS"}) {
+    const TnField* outro = recibos.FindField(campo);
+    if (outro == nullptr) return false;
+    const TnValor a = outro->Valor(), b = ds.FieldByName(campo).Valor();
+    if (a.EhNulo() || b.EhNulo()) {
+      if (a.EhNulo() != b.EhNulo()) return false;
+      continue;
+    }
+    const bool ehData = IguaisSemCaixa(campo, "DATAINICIAL") || IguaisSemCaixa(campo, "DATAINICIALFERIAS");
+    if (ehData ? a.ComoData() != b.ComoData() : a.ComoInt64() != b.ComoInt64()) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- 14
+
+TnValidacoesReciboFerias::TnFimPeriodoAquis TnValidacoesReciboFerias::CarregarFimPeriodoAquisitivo(
+    int empresa, int contrato, TnData inicioPeriodoAquis) const {
+  TnFimPeriodoAquis r;
+  std::unique_ptr<TnClientDataSet> cur = ExecutarSQL(
+      kSQLFimPeriodoAquis,
+      TnParametros{{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", inicioPeriodoAquis}});
+  if (!cur->IsEmpty()) {
+    r.achou = true;
+    r.dataFinal = DataDe(cur->FieldByName("DATAFINAL"));
+    r.dataLimPgto = DataDe(cur->FieldByName("DATALIMPGTO"));
+    r.dias = DecimalDe(cur->FieldByName("DIAS"));
+  }
+  DestruirSQL(cur);
+  return r;
+}
+
+bool TnValidacoesReciboFerias::PeriodoAquisQuitadoOuExclusao(int tipoAtualizacao) const {
+  return tipoAtualizacao == kAtualizacaoExclusao || gSitPeriodoAquis.value_or(false);
+}
+
+void TnValidacoesReciboFerias::CalcularDataLimitePagamento(int tipoAtualizacao, int empresa, int contrato,
+                                                           TnDecimal dias, int primeiraContagem,
+                                                           int segundaContagem, TnData inicioPeriodoAquis) {
+  TnRuvUtilFeriasDataLimite limite;
+  if ((modulo_.Cloud() || modulo_.Importacao()) && FDataLimiteDadosCloud.is_object() &&
+      !FDataLimiteDadosCloud.empty()) {
+    const nlohmann::json& d = FDataLimiteDadosCloud;
+    if (d.contains("CodigoEmpresa")) empresa = d["CodigoEmpresa"].get<int>();
+    if (d.contains("CodigoFuncContr")) contrato = d["CodigoFuncContr"].get<int>();
+    if (d.contains("DataInicial") && d["DataInicial"].is_string())
+      if (auto lida = TnData::Ler(d["DataInicial"].get<std::string>())) inicioPeriodoAquis = *lida;
+  }
+  const TnFimPeriodoAquis periodo = CarregarFimPeriodoAquisitivo(empresa, contrato, inicioPeriodoAquis);
+  limite.CodigoEmpresa = empresa;
+  limite.CodigoFuncContr = contrato;
+  limite.PeriodoAberto = PeriodoAquisQuitadoOuExclusao(tipoAtualizacao);
+  limite.DiasFerias = dias;
+  limite.DataFinal = FDataFimPerAquisAlterada.Dias() > 0 ? FDataFimPerAquisAlterada : periodo.dataFinal;
+  limite.DiasAbono = primeiraContagem;
+  limite.DiasFaltas = segundaContagem;
+  limite.DataInicio = inicioPeriodoAquis;
+  limite.CalcularDatasPeriodoAquisitivo();
+  _FDataLimPgto = limite.DataLimite();
+  gDataLimPgto = _FDataLimPgto;
+}
+
+}  // namespace corvane
