@@ -839,30 +839,16 @@ void TnRuvDMVale::InserirAfastamento(const TnDelta& delta) {
   const auto seq = PegarProximoCodigo("AFASTAMENTO", "SEQ",
                                       "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAAFAST = :D",
                                       {{"E", empresa}, {"C", contrato}, {"D", inicio}}, 1, 9999);
-  const int motivo = TneSocialUtil::PegarAfastamentoeSocial(kCodigoSitAfastamentoVale);
-  const int codigoEmpresa = Inteiro(empresa);
-  const TnValores valores{empresa,
-                          contrato,
-                          TnValor(inicio),
-                          TnValor(static_cast<std::int32_t>(seq)),
-                          TnValor(),  // QTDEHORAFALTA
-                          TnValor(),  // HORAAFAST
-                          TnValor(kCodigoSitAfastamentoVale),
-                          TnValor(),  // DIASLICMEDICA
-                          TnValor(termino),
-                          TnValor(),  // HORATERMINO
-                          TnValor(),  // DATAPREVTERMINO
-                          TnValor("0"),
-                          TnValor(),  // QTDEVALETRANSP
-                          TnValor("0"),
-                          TnValor("0"),
-                          TnValor("0"),
-                          TnValor(""),
-                          TnValor(kOrigemAfastamentoVale),
-                          TnValor(0),
-                          TnValor(std::to_string(ObterValorEnvioAfastamentoeSocial(codigoEmpresa, inicio, termino, motivo))),
-                          TnValor(TRuveSocialS2230StatusEnvio(codigoEmpresa, inicio, termino, motivo).ObterStatusEnvio()),
-                          TnValor("0")};
+  const TnValores valores =
+      ValoresAfastamentoAutomatico({.empresa = Inteiro(empresa),
+                                    .contrato = Inteiro(contrato),
+                                    .inicio = inicio,
+                                    .seq = static_cast<int>(seq),
+                                    .situacao = kCodigoSitAfastamentoVale,
+                                    .termino = termino,
+                                    .origem = kOrigemAfastamentoVale,
+                                    .motivo = TneSocialUtil::PegarAfastamentoeSocial(kCodigoSitAfastamentoVale),
+                                    .enviarDataTerminoeSocial = "0"});
   ExecutarSQLDireto(kSQLAfastamentoIns, TnParametros(valores));
 }
 

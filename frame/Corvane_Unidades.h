@@ -120,6 +120,8 @@
   U(nRuvDMReciboFeriasDiasDescon_U) \
   U(nRuvDCReciboFeriasNormColet_U) \
   U(nRegrasReciboFerias_U) \
+  U(nValidacaoReciboFerias_U) \
+  U(nEfeitosReciboFerias_U) \
   U(nRuvDMRendRecebAcum_U) \
   U(nRuvDMRendRecebAcumDet_U) \
   U(nRuvDMRendRecebAcumDepend_U) \
@@ -149,6 +151,7 @@
   U(nRuvDMCalcContrSind_U) \
   U(nRuvDMCreditoIndev_U) \
   U(nVeskDPContabilizacao_U) \
+  U(nRuvDPCorrecaoPerAquisSuspensao_U) \
   U(nRuvDPGerarDebitoGRCSEmp_U) \
   U(nRuvDPGerarDebitoGRCSFunc_U) \
   U(nRuvDMLogExecImportacaoXML_U) \

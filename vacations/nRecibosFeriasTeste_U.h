@@ -2,12 +2,15 @@
 // Tests only: the vacation receipts as a plain module over their table, for
 // the units that read or write a receipt's row without the receipt module's
 // own rules, and the acquisition periods the summary cases read.
+#include <memory>
 #include <string>
 
+#include "nValidacoesReciboFerias_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane::teste {
 
@@ -18,6 +21,28 @@ class TstRecibos : public fw::TnDMClientDataSet {
     return "SELECT T.* FROM RECIBOFERIAS T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL, "
            "T.DATAINICIALFERIAS, T.SEQRECIBOFERIAS";
   }
+};
+
+// The receipts' plain module on the demo company and the receipt's small
+// checks over it.
+class TnTesteValidacoesRecibo : public TnTesteCadastrosGerais {
+ protected:
+  void SetUp() override {
+    TnTesteCadastrosGerais::SetUp();
+    if (IsSkipped()) return;
+    dm_ = std::make_unique<TstRecibos>();
+    dm_->AfterConstruction();
+    validacoes_ = std::make_unique<TnValidacoesReciboFerias>(*dm_);
+  }
+  void TearDown() override {
+    validacoes_.reset();
+    dm_.reset();
+    TnTesteCadastrosGerais::TearDown();
+  }
+  fw::TnClientDataSet& Ds() { return dm_->nClientDataSet(); }
+
+  std::unique_ptr<TstRecibos> dm_;
+  std::unique_ptr<TnValidacoesReciboFerias> validacoes_;
 };
 
 // Ana's first period open with four days paid and six absences (10 to

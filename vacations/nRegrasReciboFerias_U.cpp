@@ -142,7 +142,7 @@ std::string PagaAdiantamento13(TnData inicio, const std::optional<std::string>& 
 }
 
 bool JanelaUmTercoEmSeparado(TnData inicio) {
-  return inicio >= TnData::DeAnoMesDia(2021, 4, 27) && inicio <= TnData::DeAnoMesDia(2021, 8, 24);
+  return folha::InicioFeriasEmJanelaUmTercoEmSeparado(inicio);
 }
 
 TnDecimal AvosParaDireito(int avos, bool proporcionalDia) {

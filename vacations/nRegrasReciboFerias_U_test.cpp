@@ -58,6 +58,8 @@ TEST(RegrasReciboFerias, DescontoSindicalAdiantamento13EJanelaDoUmTerco) {
   EXPECT_TRUE(JanelaUmTercoEmSeparado(Data("24/08/2021")));
   EXPECT_FALSE(JanelaUmTercoEmSeparado(Data("26/04/2021")));
   EXPECT_FALSE(JanelaUmTercoEmSeparado(Data("25/08/2021")));
+  EXPECT_TRUE(JanelaUmTercoEmSeparado(Data("22/03/2020")));  // the earlier measure's window too
+  EXPECT_FALSE(JanelaUmTercoEmSeparado(Data("20/07/2020")));
 
   EXPECT_EQ(DataBasePagamentoFerias(Data("01/07/2025"), 2).ParaTextoBR(), "29/06/2025");
   EXPECT_EQ(DataBasePagamentoFerias(Data("01/07/2025"), 1).ParaTextoBR(), "28/06/2025");

@@ -9,6 +9,8 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nControleConexao_U.h"
+#include "platform/framework/modules/nLogDB_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nPaginasCampos_U.h"
@@ -17,14 +19,19 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/nCalculoFolha_U.h"
 #include "platform/payroll/nFuncoesFerias_U.h"
+#include "platform/payroll/nOrdenarEventos_U.h"
+#include "platform/payroll/nPedidoReciboFerias_U.h"
 #include "platform/payroll/nRegrasFerias_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
 #include "platform/payroll/nUtilCalculo_U.h"
 
 #include "nDatasDesconsiderarRecibo_U.h"
+#include "nEfeitosReciboFerias_U.h"
 #include "nRegrasReciboFerias_U.h"
 #include "nRuvExpressoesHelper_U.h"
+#include "nValidacaoReciboFerias_U.h"
 #include "nValidacoesReciboFerias_U.h"
 
 namespace corvane {
@@ -110,6 +117,13 @@ void TnRuvDMReciboFerias::DataModuleCreate() {
   regras_ = std::make_unique<TnRegrasReciboFerias>(*this);
   validacoes_ = std::make_unique<TnValidacoesReciboFerias>(*this);
   datasDesconsiderar_ = std::make_unique<TnDatasDesconsiderarRecibo>(*this);
+  validacao_ = std::make_unique<TnValidacaoReciboFerias>(*this, *validacoes_, *regras_);
+  efeitos_ = std::make_unique<TnEfeitosReciboFerias>(*this);
+  // The schedule's dates are not copied here (the schedule import is not
+  // installed): the validation keeps its own default for that step.
+  validacao_->Ganchos.datasDesconsiderar = [this] { return datasDesconsiderar_->ListaDatasDesconsiderar(); };
+  validacao_->Ganchos.atualizarDatasDesconsiderar = [this] { datasDesconsiderar_->AtualizarDatasDesconsiderar(); };
+  validacao_->Ganchos.exibirAviso = [this](const std::string& texto) { ExibirAviso(texto); };
   regras_->SetExibirAviso([this](const std::string& texto) { ExibirAviso(texto); });
   regras_->SetHabilitarAcoes([this] { HabilitarAcoesCalculo(); });
   regras_->SetValidarSaldo([this] { return validacoes_->ValidarSaldoDiasFerias(); });
@@ -142,6 +156,7 @@ void TnRuvDMReciboFerias::DataModuleDestroy() {
   FSincronizaKivFerias.reset();
   FControleMemCalc.reset();
   DestruirSQL(FCursorReciboFeriasParcelado);
+  DestruirSQL(FCurAfastamento);
   TnRuvDMReciboFeriasBase::DataModuleDestroy();
 }
 
@@ -252,14 +267,42 @@ void TnRuvDMReciboFerias::ConfigurarAutoValor(TnField* campo) {
   if (regras_) regras_->ConfigurarAutoValor(campo);
 }
 
+// The row's checks, then (outside cloud mode, where the validation ends
+// its own checks with it) the checks against the period and the other
+// receipts: the framework checks the row right after the before-post step,
+// so both run before anything is written, in that order.
 void TnRuvDMReciboFerias::ValidarDado() {
   TnRuvDMReciboFeriasBase::ValidarDado();
   PassarEstadoAsRegras();
-  if (validacoes_ && !Importacao()) validacoes_->ValidarDado();
+  if (Importacao()) return;
+  if (validacoes_) validacoes_->ValidarDado();
+  if (!validacao_) return;
+  validacao_->ValidarDado();
+  if (!Cloud() && !EhCloud()) validacao_->ValidarAntesGravar();
 }
 
-bool TnRuvDMReciboFerias::GerarTransacaoParaRegistro(const TnDelta& /*delta*/, TnUpdateKind /*kind*/) {
-  return false;
+bool TnRuvDMReciboFerias::GerarTransacaoParaRegistro(const TnDelta& /*delta*/, TnUpdateKind kind) {
+  if (kind == TnUpdateKind::ukDelete) return false;
+  const TnClientDataSet* afastamento = PegarClientDataSetEventoeSocial();
+  return afastamento && !afastamento->IsEmpty();
+}
+
+TnData TnRuvDMReciboFerias::InicioAfastamentoFerias() const {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnData inicio = DataDe(ds.FieldByName("DATAINICIALFERIAS"));
+  if (InteiroDe(ds.FieldByName("CONCESSAOABONO")) != 0 || inicio.EhZero()) return inicio;
+  const TnField& abono = ds.FieldByName("DIASABONO");
+  const int dias = abono.EhNulo() ? 0 : static_cast<int>(abono.ComoDecimal().ParaInt64());
+  return inicio.SomarDias(dias);
+}
+
+TnClientDataSet* TnRuvDMReciboFerias::PegarClientDataSetEventoeSocial() {
+  const TnClientDataSet& ds = nClientDataSet();
+  auto cursor = AfastamentoeSocialDoRecibo(InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
+                                           InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")), InicioAfastamentoFerias());
+  // Always this receipt's: a cursor of an earlier receipt is never handed on.
+  FCurAfastamento = std::move(cursor);
+  return FCurAfastamento.get();
 }
 
 // The module's state the rules and the checks read.
@@ -340,20 +383,120 @@ void TnRuvDMReciboFerias::HabilitarAcoesCalculo() {
   if (FActionReciboFerias) FActionReciboFerias->SetEnabled(true);
 }
 
-// The receipt's calculation comes with the calculation of receipts; until
-// it is installed the button says so.
+// "Executar Cálculo": the open notice period may be confirmed first.
 void TnRuvDMReciboFerias::ExecutarCalculoRecibo() {
   DesabilitarAcoesCalculo();
   try {
-    if (validacoes_ && !validacoes_->ConfirmarAvisoPrevio()) {
-      HabilitarAcoesCalculo();
-      return;
-    }
-    throw EAction(MensagemProcessoIndisponivel(kCaptionExecutarCalculo));
+    if (!validacoes_ || validacoes_->ConfirmarAvisoPrevio()) Calcular(nullptr);
   } catch (...) {
     HabilitarAcoesCalculo();
     throw;
   }
+  HabilitarAcoesCalculo();
+}
+
+void TnRuvDMReciboFerias::VerificarParcelamentoRecalculo() {
+  const bool temParcelas = !CarregarRecibosParcelados().IsEmpty();
+  const TnClientDataSet& ds = nClientDataSet();
+  if (temParcelas ||
+      (InteiroDe(ds.FieldByName("SEQRECIBOFERIAS")) == 1 && DataDe(ds.FieldByName("DATAPGTO")).EhZero()))
+    throw std::runtime_error(kMsgParcelamentoRecalculo);
+}
+
+bool TnRuvDMReciboFerias::VerificarReciboUmTercoColetivas() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (InteiroDe(ds.FieldByName("SEQRECIBOFERIAS")) != 2 || !validacoes_ ||
+      validacoes_->PegarTipoRecibo() != TnTipoReciboFerias::Coletiva ||
+      !ds.FieldByName("PERCENTUALRECIBOFERIAS").EhNulo())
+    return false;
+  nMessageDlg(kMsgUmTercoColetivas, TnTipoDialogo::Informacao, {kBotaoOk});
+  return true;
+}
+
+// The receipt's calculation: the checks that refuse it before anything is
+// changed, the pay items put in calculation order, then the engine's run
+// with the connection control off until the end, also on failure.
+void TnRuvDMReciboFerias::Calcular(void* dono) {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.IsEmpty() && !ds.EmEdicao()) return;
+  if (validacoes_)
+    validacoes_->VerificarPeriodoApuracaoeSocial(InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
+                                                 DataDe(ds.FieldByName("DATAINICIALFERIAS")),
+                                                 DataDe(ds.FieldByName("DATAPGTO")));
+  VerificarParcelamentoRecalculo();
+  if (VerificarReciboUmTercoColetivas()) return;
+  TnDMConexao& con = Contexto().Conexao();
+  folha::TnOrdenarEventos(con).Processar();
+  {
+    const TnConexaoSemControle semControle;
+    for (const char* campo : {"CODIGOEMPRESA", "DATAINICIALFERIAS", "DATAFINALFERIAS", "CODIGOFUNCCONTR"})
+      if (ds.FieldByName(campo).EhNulo()) return;
+    DesabilitarAcoesCalculo();
+    try {
+      ExecutarReciboCalculo(dono);
+      if (!Cloud() && !EhCloud()) AtualizarModulosCalculados();
+    } catch (...) {
+      HabilitarAcoesCalculo();
+      throw;
+    }
+    HabilitarAcoesCalculo();
+  }
+  AtualizarEventosAreaTrabalho();
+}
+
+// The engine's run of the receipt, logged when the module's log is on.
+void TnRuvDMReciboFerias::ExecutarReciboCalculo(void* dono) {
+  folha::TCalculoFolha calculo(dono);
+  const bool logar = LogarDB(*this);
+  if (logar) LogDB(*this, true, 0, kTextoLogCalculoFerias, kTipoLogDBCalculo, 0);
+  try {
+    const TnClientDataSet& ds = nClientDataSet();
+    folha::PrepararRequisicaoRecibo(calculo, {.empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
+                                              .contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")),
+                                              .tipoRecibo = InteiroDe(ds.FieldByName("TIPORECIBO")),
+                                              .inicioFerias = DataDe(ds.FieldByName("DATAINICIALFERIAS")),
+                                              .fimFerias = DataDe(ds.FieldByName("DATAFINALFERIAS")),
+                                              .dataPgto = DataDe(ds.FieldByName("DATAPGTO")),
+                                              .seq = InteiroDe(ds.FieldByName("SEQRECIBOFERIAS"))});
+    // The monthly integration is not prepared here: only the batch of
+    // scheduled vacations integrates its receipts.
+    calculo.Integrado = FCalculandoProgramadas;
+    // A data module keeps no settlement control; the receipt run reads none.
+    calculo.ControleBaixas = nullptr;
+    if (!HttpExe() && !EhHttpExe()) {
+      if (FControleMemCalc) {
+        const TnEstadoMemCalc estado = FControleMemCalc->Estado();
+        calculo.GerarMemoriaCalculo = estado != TnEstadoMemCalc::Desligado;
+        calculo.Simulado = estado == TnEstadoMemCalc::Simulacao;
+      }
+    } else {
+      const TnField& usa = ds.FieldByName("USAMEMCALC");
+      if (usa.EhNulo() || usa.ComoString().empty() || usa.ComoString() == "1") calculo.GerarMemoriaCalculo = true;
+    }
+    calculo.ExecutarCalculo(Contexto().Conexao(), folha::TnIntegrando::inRecibo);
+    // A receipt the engine did not calculate (not found, or failed: it keeps
+    // its previous items) fails the run on every face, cloud mode included,
+    // with the engine's warnings as its message.
+    if (calculo.Resultados().empty() || calculo.ContratosComFalha() > 0 || calculo.Avisos().TemErro())
+      throw std::runtime_error(calculo.Avisos().ObterMensagensEmString());
+    if (!Cloud() && !EhCloud()) calculo.Avisos().Listar();
+    if (logar) LogDB(*this, false, kResultadoLogDBConcluido, kTextoLogCalculoFerias, kTipoLogDBCalculo, 0);
+  } catch (...) {
+    if (logar) LogDB(*this, false, kResultadoLogDBFalha, kTextoLogCalculoFerias, kTipoLogDBCalculo, 0);
+    throw;
+  }
+}
+
+// The open modules that show what the calculation wrote, refreshed by name.
+void TnRuvDMReciboFerias::AtualizarModulosCalculados() {
+  const int empresa = CodigoEmpresaLinha();
+  AtualizarDM(kClasseFeriasEvento, "AreaTrabalho", empresa);
+  AtualizarDM("TnRuvDMFeriasEventoProf", "AreaTrabalho", empresa);
+  for (const char* classe :
+       {"TnRuvDCFeriasEvento", "TnRuvDMVale", "TnRuvDCVale", "TnRuvDMValeParcela", "TnRuvDCValeParcela"})
+    AtualizarDM(classe, {}, empresa);
+  // The receipt's own pay items below it.
+  if (!FCalculandoProgramadas) AtualizarDM(kClasseFeriasEvento, {}, empresa);
 }
 
 void TnRuvDMReciboFerias::AbrirMovimentoFerias() {
@@ -553,6 +696,8 @@ void TnRuvDMReciboFerias::nClientDataSetAfterCancel() {
 }
 
 void TnRuvDMReciboFerias::nClientDataSetBeforePost() {
+  // What an earlier save of this instance decided is never carried into this one.
+  if (validacao_) validacao_->IniciarGravacao();
   if (Importacao()) {
     TnRuvDMReciboFeriasBase::nClientDataSetBeforePost();
     return;
@@ -668,19 +813,27 @@ void TnRuvDMReciboFerias::nClientDataSetDefIntExit(TnField& campo) {
 }
 
 // A deleted receipt takes its IRRF rows and its open payroll debts with it,
-// in the transaction that deletes it.
+// and an altered or deleted one has what its save did undone, in the
+// transaction that applies it.
 void TnRuvDMReciboFerias::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
   TnRuvDMReciboFeriasBase::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  if (efeitos_) efeitos_->AntesAtualizar(delta, kind);
   if (kind != TnUpdateKind::ukDelete || Importacao()) return;
+  // The later instalments of the vacation go first, then the receipt's own
+  // IRRF rows and open debts.
+  if (efeitos_) efeitos_->ExcluirParcelasRecibo(delta);
   ExcluirIRRFRecibo(delta);
   LimparDebitosRecibo(delta);
 }
 
+// The dates to disregard, then what the saved receipt does to its period,
+// leaves and stability, in the receipt's own transaction (the eSocial record
+// of its leave follows, from the base).
 void TnRuvDMReciboFerias::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
   TnRuvDMReciboFeriasBase::nDataSetProviderAfterUpdateRecord(delta, kind);
-  // The dates to disregard are written in the receipt's own transaction.
   if (kind != TnUpdateKind::ukDelete && datasDesconsiderar_ && !Importacao())
     datasDesconsiderar_->GravarDatasDesconsiderar();
+  if (efeitos_ && validacao_) efeitos_->DepoisAtualizar(delta, kind, validacao_->Estado());
 }
 
 void TnRuvDMReciboFerias::ExcluirIRRFRecibo(const TnDelta& delta) {

@@ -7,6 +7,10 @@
 // are kept beside the row (TnDatasDesconsiderarRecibo). A deletion removes
 // the receipt's IRRF rows and open payroll debts in the same transaction as
 // the receipt, so that a refused or failed deletion removes nothing.
+// "Executar Cálculo" calculates the receipt through the payroll engine
+// (Calcular): after the closed-period, instalment and collective one-third
+// checks, the engine's receipt run with the request every vacation receipt
+// is calculated with (platform/payroll/nPedidoReciboFerias_U.h).
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +30,8 @@ using namespace fw;
 class TnRegrasReciboFerias;
 class TnValidacoesReciboFerias;
 class TnDatasDesconsiderarRecibo;
+class TnValidacaoReciboFerias;
+class TnEfeitosReciboFerias;
 
 // The companion-portal send of saved vacations. The portal's unit lies in a
 // later folder, so it hands the receipt its batch at start-up
@@ -73,6 +79,16 @@ inline constexpr const char* kMsgRetornoSincronizacaoKiv = "Sincronização Tavi
 // text, then each message after "\r\n".
 std::string TextoFalhaSincronizacaoKiv(const std::string& retorno, const std::vector<std::string>& mensagens);
 inline constexpr const char* kMsgExcluindo = "Excluindo...";
+// The calculation's refusals.
+inline constexpr const char* kMsgParcelamentoRecalculo =
+    "Atenção! \r\nRecibo de férias com parcelamento, para recalculo é necessário excluir os recibos das parcelas "
+    "posteriores.";
+inline constexpr const char* kMsgUmTercoColetivas =
+    "Este recibo de 1/3 de férias é originário do cálculo de férias coletivas, diante disso não pode ser "
+    "recalculado.";
+inline constexpr const char* kBotaoOk = "Ok";
+// The calculation's entries in the database log (nLogDB_U.h).
+inline constexpr const char* kTextoLogCalculoFerias = "Cálculo Férias";
 
 // The form's actions and tool buttons: name (without "act"), caption, hint.
 inline constexpr const char* kActFeriasMovimento = "nActFeriasMovimento";
@@ -110,9 +126,16 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   // The fields a search by key names.
   std::string CamposPesquisaChave() const { return kPesquisaChaveReciboFerias; }
   std::string PegarNomeTabela() const override { return kTabelaeSocialReciboFerias; }
-  // The receipt's leave is recorded for eSocial by the leave it writes when
-  // saved; until that step is installed a save records nothing.
+  // A vacation is recorded for eSocial as the vacation leave (situation 2)
+  // its save writes: a saved receipt records an operation when that leave
+  // row exists, and the row is the record's dataset.
   bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) override;
+  // The vacation leave of the current receipt: the contract's leave of
+  // situation 2 starting at the vacation's start, after the sold days when
+  // they come first (CONCESSAOABONO 0). Open, possibly empty; owned here.
+  TnClientDataSet* PegarClientDataSetEventoeSocial() override;
+  // That leave's start for the current receipt.
+  TnData InicioAfastamentoFerias() const;
   // "pDataInicialFerias", "pDataFinalFerias" (the end of the vacation),
   // "pCodigoEmpresa", "pCodigoFuncContr".
   TnParametros PegarParamRelatorios(const std::string& relatorio) override;
@@ -143,6 +166,19 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
 
+  // Calculates the receipt at the cursor (`dono`: the window that owns the
+  // engine's run, when any). Refuses with kMsgPeriodosApuracaoFechados, with
+  // kMsgParcelamentoRecalculo; a collective one-third parcel is told
+  // kMsgUmTercoColetivas and left as it is; a receipt without company,
+  // contract or dates is passed over. A run in which the receipt failed
+  // raises the engine's warnings.
+  void Calcular(void* dono = nullptr);
+  // The instalment check before a recalculation.
+  void VerificarParcelamentoRecalculo();
+  // True (after telling the person) for the one-third parcel of a collective
+  // vacation, which is never recalculated.
+  bool VerificarReciboUmTercoColetivas();
+
   // The calculation actions off while a row is typed, on again after it.
   void DesabilitarAcoesCalculo();
   void HabilitarAcoesCalculo();
@@ -169,6 +205,8 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   void CriarAcoes();
   void ConfigurarExpressoesWeb();
   void ExecutarCalculoRecibo();
+  void ExecutarReciboCalculo(void* dono);
+  void AtualizarModulosCalculados();
   void AbrirMovimentoFerias();
   void BuscarProgramacaoFerias();
   void AbrirCalculoFeriasColetivas();
@@ -188,6 +226,9 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   std::unique_ptr<TnRegrasReciboFerias> regras_;
   std::unique_ptr<TnValidacoesReciboFerias> validacoes_;
   std::unique_ptr<TnDatasDesconsiderarRecibo> datasDesconsiderar_;
+  std::unique_ptr<TnValidacaoReciboFerias> validacao_;
+  std::unique_ptr<TnEfeitosReciboFerias> efeitos_;
+  std::unique_ptr<TnClientDataSet> FCurAfastamento;
   std::unique_ptr<ITnSincronizaKivFerias> FSincronizaKivFerias;
   std::unique_ptr<TnClientDataSet> FCursorReciboFeriasParcelado;
   std::unique_ptr<TnControleMemCalc> FControleMemCalc;

@@ -6,15 +6,21 @@
 #include <string>
 
 #include "nRegrasReciboFerias_U.h"
+#include "nValidacoesReciboFerias_U.h"
+#include "platform/bookkeeping/nCamadaESocialReal_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/payroll/nRegrasFerias_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
+#include "platform/framework/modules/nControleConexao_U.h"
+#include "platform/framework/modules/nLogDB_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "registries/company/nAcoesMenuTeste_U.h"
 #include "registries/company/nCadastrosGeraisTeste_U.h"
+#include "registries/histories/health/nPeriodoFechadoTeste_U.h"
 
 namespace corvane {
 
@@ -142,6 +148,45 @@ TEST_P(ReciboFeriasTeste, PrimeiroReciboDoBrunoNoPeriodoAberto) {
             "03/06/2024,06/08/2025,04/07/2025,07/08/2025,1,1;");
 }
 
+// A saved receipt is recorded for eSocial as its vacation leave: the leave
+// row its save wrote (situation 2 from the start) and an S-2230 operation
+// of it; a save that fails after its rows were written leaves neither.
+TEST_P(ReciboFeriasTeste, GravacaoRegistraOAfastamentoDeFeriasNoeSocial) {
+  InstalarCamadaESocialReal(Contexto());
+  const std::string ultima = Linhas("SELECT COALESCE(MAX(CODIGOESOCIALTRANSACAO), 0) FROM ESOCIALTRANSACAO");
+  const std::string novasS2230 = "SELECT EVENTO, OPERACAO FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-2230' AND "
+                                 "CODIGOESOCIALTRANSACAO > " + ultima.substr(0, ultima.size() - 1);
+  const char* afastamentosDoBruno =
+      "SELECT DATAAFAST, DATATERMINO FROM AFASTAMENTO WHERE CODIGOFUNCCONTR = 2 AND CODIGOSIT = 2";
+  {
+    TstReciboFalhaNaGravacao falha;
+    falha.SetHeadless(true);
+    falha.AfterConstruction();
+    EXPECT_EQ(Erro(falha, [&] {
+                Digitar(falha, {{"CODIGOFUNCCONTR", "2"}, {"DATAINICIALFERIAS", "08/07/2025"}, {"DIASFERIAS", "30"}});
+                falha.Gravar();
+              }),
+              "falha simulada");
+    falha.DataModuleDestroy();
+  }
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 2"), "0;");
+  EXPECT_EQ(Linhas(afastamentosDoBruno), "");
+  EXPECT_EQ(Linhas(novasS2230), "");
+  TnRuvDMReciboFerias& dm = Recibos();
+  EXPECT_EQ(Erro(dm, [&] {
+              Digitar(dm, {{"CODIGOFUNCCONTR", "2"}, {"DATAINICIALFERIAS", "08/07/2025"}, {"DIASFERIAS", "30"}});
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(Linhas(afastamentosDoBruno), "08/07/2025,06/08/2025;");
+  EXPECT_EQ(Linhas(novasS2230), "S-2230,1;");
+  TnClientDataSet* afastamento = dm.PegarClientDataSetEventoeSocial();
+  ASSERT_NE(afastamento, nullptr);
+  ASSERT_EQ(afastamento->RecordCount(), 1);
+  EXPECT_EQ(afastamento->FieldByName("DATAAFAST").ComoData().ParaTextoBR(), "08/07/2025");
+  EXPECT_EQ(afastamento->FieldByName("CODIGOSIT").ComoInteger(), 2);
+}
+
 // The report parameters carry the vacation's start and its end.
 TEST_P(ReciboFeriasTeste, ParametrosDeRelatorioComInicioEFimDasFerias) {
   TnRuvDMReciboFerias& dm = Recibos();
@@ -220,7 +265,7 @@ TEST_P(ReciboFeriasTeste, ExclusaoQueFalhaNaoRemoveNada) {
 
 // The form's actions: the calculation and the movements on every face, the
 // schedule and the collective vacations outside the web client; a class not
-// installed yet says so.
+// installed yet says so (the calculation is installed: its own cases below).
 TEST_P(ReciboFeriasTeste, AcoesDoFormularioEClassesAusentes) {
   TnRuvDMReciboFerias& dm = Recibos();
   IrParaAna(dm);
@@ -236,8 +281,7 @@ TEST_P(ReciboFeriasTeste, AcoesDoFormularioEClassesAusentes) {
     const char* caption;
   };
   for (const Caso& c : {Caso{"ProgFerias", kCaptionBuscarProgFerias}, Caso{"FeriasColet", kCaptionFeriasColetivas},
-                        Caso{"nActFeriasMovimento", kHintFeriasMovimento},
-                        Caso{"nActExecutarCalc", kCaptionExecutarCalculo}})
+                        Caso{"nActFeriasMovimento", kHintFeriasMovimento}})
     EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, c.acao); }), MensagemProcessoIndisponivel(c.caption)) << c.acao;
 }
 
@@ -312,6 +356,8 @@ TEST_P(ReciboFeriasTeste, SincronizacaoComOPortal) {
       TnLoteKivFalso::enviados.clear();
     }
   } restaurar;
+  // Her union discounts calculated: the save warns of nothing.
+  Conexao().Executar("UPDATE RECIBOFERIAS SET DESCTAXASIND = '1' WHERE CODIGOFUNCCONTR = 1");
   TnRuvDMReciboFerias& dm = Recibos();
   IrParaAna(dm);
   struct Caso {
@@ -359,6 +405,195 @@ TEST_P(ReciboFeriasTeste, SincronizacaoComOPortal) {
         << confirmar;
   }
 }
+
+// ---------------------------------------------------------------- calculation
+
+// Ana's receipt calculated from the screen: her 30 days of 3.000,00, one
+// third 1.000,00, INSS 07/2025 on 4.000,00 = 373,41, IRRF 114,76 (the
+// simplified deduction), net 3.511,83.
+class CalculoReciboFeriasTeste : public ReciboFeriasTeste {
+ protected:
+  static constexpr const char* kEventosAna =
+      "SELECT CODIGOEVENTO, VALOREVENTO FROM FERIASEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND "
+      "DATAINICIALFERIAS = '2025-07-01' AND SEQRECIBOFERIAS = 1 AND CODIGOEVENTO IN (150, 153, 163, 164, 5020) "
+      "ORDER BY CODIGOEVENTO";
+  static constexpr const char* kFigurasAna = "150,3000.00;153,1000.00;163,373.41;164,114.76;5020,3511.83;";
+  void SetUp() override {
+    ReciboFeriasTeste::SetUp();
+    if (IsSkipped()) return;
+    Esvaziar({"FERIASEVENTO"});
+  }
+  // The engine's run as the command line starts it: the row named by its
+  // key, then the form's action.
+  void CalcularPelaAcao(TnRuvDMReciboFerias& dm, const char* seq = "1") {
+    LocalizarRegistroUnico(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "1"}, {"DATAINICIAL", "01/02/2024"},
+                                {"DATAINICIALFERIAS", "01/07/2025"}, {"SEQRECIBOFERIAS", seq}});
+    ExecutarAcaoModulo(dm, kActExecutarCalc);
+  }
+  // The eSocial closing (S-1299) of a month of the demo company.
+  void FecharMes(TnData data) {
+    FecharPeriodoESocial(1, data, ++transacao_);
+  }
+  // A later parcel of Ana's vacation (sequence 2).
+  void SemearParcela(const TnValor& percentual, int tipoRecibo) {
+    Semear("RECIBOFERIAS", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/02/2024")},
+                            {"DATAINICIALFERIAS", Data("01/07/2025")}, {"SEQRECIBOFERIAS", 2},
+                            {"DATAFINALFERIAS", Data("30/07/2025")}, {"DIASFERIAS", Dec("0.00")},
+                            {"DIASABONO", Dec("0.00")}, {"PAGAUMTERCO", "1"}, {"PAGAADTO13", "0"},
+                            {"DATAPGTO", Data("27/06/2025")}, {"PERCENTUALRECIBOFERIAS", percentual},
+                            {"DESCADTO", "0"}, {"DESCONTPARCELA", "0"}, {"NUMEROPARCELA", 0}, {"FORMAGERACAO", 0},
+                            {"DIASREMUN", Dec("0.00")}, {"TIPORECIBO", tipoRecibo}, {"DIASDOBROFERIAS", Dec("0.00")},
+                            {"DIASDOBROABONO", Dec("0.00")}, {"DIASPREMIO", 0}, {"CODIGOUSUARIO", 0},
+                            {"DATAHORALCTO", TnDataHora::Agora()}, {"ORIGEMDADO", 1}});
+  }
+  std::string LogCalculo() {
+    return Linhas("SELECT MODULO, TIPOOPERACAO, TEXTO, INICIO, RESULTADO FROM LOGDB ORDER BY CHAVELOGDB");
+  }
+  int transacao_ = 9000;
+};
+
+// The action from the command line writes the engine's figures; the
+// database log stays empty while the module's switch is off, and the
+// connection control is back on.
+TEST_P(CalculoReciboFeriasTeste, CalculaOReciboDaAnaComOsValoresDoMotor) {
+  Esvaziar({"LOGDB"});
+  TnRuvDMReciboFerias& dm = Recibos();
+  EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), "");
+  EXPECT_EQ(Linhas(kEventosAna), kFigurasAna);
+  EXPECT_TRUE(dm.ReciboPossuiEventos());
+  EXPECT_EQ(LogCalculo(), "");
+  EXPECT_TRUE(ControleConexaoLigado());
+  // Recalculated: the same figures, no row twice.
+  EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), "");
+  EXPECT_EQ(Linhas(kEventosAna), kFigurasAna);
+}
+
+// The form's calculation memory: off writes no memory, on writes it beside
+// the items, the simulation computes and writes nothing.
+TEST_P(CalculoReciboFeriasTeste, MemoriaDeCalculoESimulacao) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  ASSERT_NE(dm.ControleMemCalc(), nullptr);
+  const char* memoria = "SELECT COUNT(*) FROM MEMORIACALCULO WHERE CODIGOFUNCCONTR = 1 AND DATAINICIALFERIAS = "
+                        "'2025-07-01'";
+  struct Caso {
+    TnEstadoMemCalc estado;
+    bool grava, comMemoria;
+  };
+  for (const Caso& c : {Caso{TnEstadoMemCalc::Simulacao, false, false}, Caso{TnEstadoMemCalc::Desligado, true, false},
+                        Caso{TnEstadoMemCalc::Memoria, true, true}}) {
+    Esvaziar({"FERIASEVENTO", "MEMORIACALCULO"});
+    dm.ControleMemCalc()->SetEstado(c.estado);
+    EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), "") << static_cast<int>(c.estado);
+    EXPECT_EQ(Linhas(kEventosAna), c.grava ? kFigurasAna : "") << static_cast<int>(c.estado);
+    EXPECT_EQ(Linhas(memoria) != "0;", c.comMemoria) << static_cast<int>(c.estado);
+  }
+}
+
+// With the module's switch on, the start and the end of the run are logged.
+TEST_P(CalculoReciboFeriasTeste, LogDaExecucaoComAChaveLigada) {
+  Esvaziar({"LOGDB"});
+  Contexto().SetarValorExternalVar(kParametroLogarDB, "TnRuvDMReciboFerias");
+  TnRuvDMReciboFerias& dm = Recibos();
+  EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), "");
+  EXPECT_EQ(LogCalculo(), "TnRuvDMReciboFerias,16,Cálculo Férias,1,0;TnRuvDMReciboFerias,16,Cálculo Férias,0,1;");
+  // Another module's switch logs nothing of this one.
+  Esvaziar({"LOGDB"});
+  Contexto().SetarValorExternalVar(kParametroLogarDB, "TnRuvDMRescisao");
+  EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), "");
+  EXPECT_EQ(LogCalculo(), "");
+}
+
+// The refusals before anything changes: the closed eSocial month (the
+// payment's named first), a later instalment of the vacation, and the one
+// third parcel of a collective vacation (told, and left as it is).
+TEST_P(CalculoReciboFeriasTeste, RecusasAntesDoCalculo) {
+  const std::string fechado =
+      "Períodos de apurações fechados. Competência(s): 06/2025 Para realizar alterações, os períodos devem ser "
+      "reabertos.";
+  {
+    FecharMes(Data("27/06/2025"));
+    TnRuvDMReciboFerias& dm = Recibos();
+    EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), fechado);
+    FecharMes(Data("01/07/2025"));  // the start's month closed too: the payment's is named
+    EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), fechado);
+    Esvaziar({"ESOCIALDADOSS1299"});
+    Conexao().Executar("DELETE FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO > 9000");
+  }
+  SemearParcela(Dec("50.00"), 1);
+  {
+    TnRuvDMReciboFerias& dm = Recibos();
+    dm.Refresh();
+    EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), kMsgParcelamentoRecalculo);
+  }
+  Conexao().Executar("DELETE FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 1 AND SEQRECIBOFERIAS = 2");
+  SemearParcela({}, 2);
+  {
+    TnRuvDMReciboFerias& dm = Recibos();
+    dm.Refresh();
+    TnInterlocutorRoteiro& roteiro = Responder({kBotaoOk});
+    EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm, "2"); }), "");
+    ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+    EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgUmTercoColetivas);
+  }
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FERIASEVENTO"), "0;");
+  EXPECT_TRUE(ControleConexaoLigado());
+}
+
+// A first parcel without its payment date is not recalculated either.
+TEST_P(CalculoReciboFeriasTeste, PrimeiraParcelaSemDataDePagamento) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  dm.nClientDataSet().Edit();
+  dm.nClientDataSet().FieldByName("DATAPGTO").Clear();
+  EXPECT_EQ(Erro([&] { dm.VerificarParcelamentoRecalculo(); }), kMsgParcelamentoRecalculo);
+  dm.nClientDataSet().Cancel();
+  EXPECT_EQ(Erro([&] { dm.VerificarParcelamentoRecalculo(); }), "");
+}
+
+// A run that fails (the receipt gone from the database under the screen)
+// says why, logs the failure, calculates nothing and sets the connection
+// control from the connection's own setting (kept open here: the control
+// stays off), with the actions enabled again.
+TEST_P(CalculoReciboFeriasTeste, FalhaDoCalculoRestauraOControleDaConexao) {
+  Esvaziar({"LOGDB"});
+  Contexto().SetarValorExternalVar(kParametroLogarDB, "1");
+  DefinirManterConexao(Contexto(), true);
+  ASSERT_TRUE(ControleConexaoLigado());
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  dm.SetHeadless(false);  // the actions are switched only with a screen
+  Conexao().Executar("DELETE FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 1");
+  const std::string erro = Erro([&] { dm.Calcular(); });
+  EXPECT_NE(erro.find("Nenhum recibo de férias com início em 01/07/2025 a calcular."), std::string::npos) << erro;
+  EXPECT_FALSE(ControleConexaoLigado());
+  EXPECT_TRUE(AcaoDoModulo(dm, kActExecutarCalc).Enabled());
+  EXPECT_EQ(LogCalculo(), "TnRuvDMReciboFerias,16,Cálculo Férias,1,0;TnRuvDMReciboFerias,16,Cálculo Férias,0,0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FERIASEVENTO"), "0;");
+  dm.SetHeadless(true);
+}
+
+// The eSocial record of a receipt is its vacation leave: the one starting
+// after the sold days when they come first, on the vacation's start
+// otherwise.
+TEST_P(CalculoReciboFeriasTeste, InicioDoAfastamentoDoeSocial) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  struct Caso {
+    int concessao;
+    const char* abono;
+    const char* inicio;
+  };
+  TnClientDataSet& ds = dm.nClientDataSet();
+  ds.Edit();
+  for (const Caso& c : {Caso{0, "10", "11/07/2025"}, Caso{1, "10", "01/07/2025"}, Caso{2, "0", "01/07/2025"}}) {
+    ds.FieldByName("DIASABONO").DefinirValor(Dec(c.abono));
+    ds.FieldByName("CONCESSAOABONO").DefinirValor(static_cast<std::int32_t>(c.concessao));
+    EXPECT_EQ(dm.InicioAfastamentoFerias().ParaTextoBR(), c.inicio) << c.concessao;
+  }
+  ds.Cancel();
+}
+
+TAVIREL_NOS_DOIS_MOTORES(CalculoReciboFeriasTeste);
 
 TEST_P(ReciboFeriasTeste, DadosLimiteDoWebClient) {
   TnRuvDMReciboFerias& dm = Recibos();

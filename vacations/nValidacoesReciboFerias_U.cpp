@@ -18,9 +18,6 @@ using namespace fw;
 
 namespace {
 
-const TnData kInicioMP1046 = TnData::DeAnoMesDia(2021, 4, 27);
-const TnData kFimMP1046 = TnData::DeAnoMesDia(2021, 8, 24);
-
 constexpr const char* kSQLFimPeriodoAquis =
     "select DATAFINAL, DATALIMPGTO, COALESCE(DIASJAPAGOS, 0) + COALESCE(DIASABONO, 0) AS DIAS from PERIODOAQUIS "
     "where CODIGOEMPRESA = :CODIGOEMPRESA and CODIGOFUNCCONTR = :CODIGOFUNCCONTR and DATAINICIAL = :DATAINICIAL";
@@ -65,7 +62,7 @@ void TnValidacoesReciboFerias::ValidarDado() {
 // ---------------------------------------------------------------- 1, 2
 
 bool TnValidacoesReciboFerias::InicioFeriasNoPeriodoMP1046(TnData inicioFerias) {
-  return inicioFerias >= kInicioMP1046 && inicioFerias <= kFimMP1046;
+  return folha::InicioFeriasEmJanelaUmTercoEmSeparado(inicioFerias);
 }
 
 bool TnValidacoesReciboFerias::InicioFeriasNoPeriodoMP1046() const {

@@ -108,6 +108,8 @@ class TnValidacoesReciboFerias {
   // that look only at the row's own values).
   void ValidarDado();
 
+  // Whether the start lies in a window in which the one third could be paid
+  // apart (the shared list of the payroll rules: both emergency measures).
   bool InicioFeriasNoPeriodoMP1046() const;
   static bool InicioFeriasNoPeriodoMP1046(TnData inicioFerias);
   bool EhOrigemAutomatica() const;

@@ -14,6 +14,7 @@
 #include "platform/payroll/nRegrasFerias_U.h"
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 #include "nRecibosFeriasTeste_U.h"
+#include "registries/histories/health/nPeriodoFechadoTeste_U.h"
 
 namespace corvane {
 
@@ -24,21 +25,8 @@ namespace {
 
 // The demo company: Ana (contract 1) with her receipt from 01/07/2025 in
 // the period 01/02/2024, Bruno (2) with his open period 03/06/2024.
-class ValidacoesReciboTeste : public teste::TnTesteCadastrosGerais {
+class ValidacoesReciboTeste : public teste::TnTesteValidacoesRecibo {
  protected:
-  void SetUp() override {
-    TnTesteCadastrosGerais::SetUp();
-    if (IsSkipped()) return;
-    dm_ = std::make_unique<TstRecibos>();
-    dm_->AfterConstruction();
-    validacoes_ = std::make_unique<TnValidacoesReciboFerias>(*dm_);
-  }
-  void TearDown() override {
-    validacoes_.reset();
-    dm_.reset();
-    TnTesteModulo::TearDown();
-  }
-  TnClientDataSet& Ds() { return dm_->nClientDataSet(); }
   // Positions the module on Ana's receipt.
   void NoReciboDaAna() {
     ASSERT_TRUE(Ds().Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", {1, 1}));
@@ -57,20 +45,9 @@ class ValidacoesReciboTeste : public teste::TnTesteCadastrosGerais {
   }
   // A processed closing (S-1299) of the company's month of `data`.
   void FecharMes(TnData data) {
-    ++transacao_;
-    ExecutarSQLDireto(
-        "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
-        "CODIGOUSUARIO, OPERACAO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) "
-        "VALUES (1, :T, 1, :D, :H, 1, 1, 'S-1299', 3, :S, 2, 1)",
-        {{"T", transacao_}, {"D", data.InicioDoMes()}, {"H", TnDataHora(data, 8 * 3600000)}, {"S", kStatusProcessado}});
-    ExecutarSQLDireto(
-        "INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO, TRANSDCTFWEB) "
-        "VALUES (1, :T, :C, 1, '1')",
-        {{"T", transacao_}, {"C", data.InicioDoMes()}});
+    FecharPeriodoESocial(1, data, ++transacao_);
   }
 
-  std::unique_ptr<TstRecibos> dm_;
-  std::unique_ptr<TnValidacoesReciboFerias> validacoes_;
   std::int64_t transacao_ = 900000;
 };
 
@@ -80,7 +57,8 @@ TEST(ValidacoesRecibo, PeriodoEmergencialDoTercoEmSeparado) {
     bool dentro;
   };
   for (const Caso& c : {Caso{"26/04/2021", false}, Caso{"27/04/2021", true}, Caso{"01/06/2021", true},
-                        Caso{"24/08/2021", true}, Caso{"25/08/2021", false}})
+                        Caso{"24/08/2021", true}, Caso{"25/08/2021", false}, Caso{"19/07/2020", true},
+                        Caso{"20/07/2020", false}})
     EXPECT_EQ(TnValidacoesReciboFerias::InicioFeriasNoPeriodoMP1046(Data(c.inicio)), c.dentro) << c.inicio;
 }
 

@@ -23,4 +23,29 @@ int TRuveSocialS2230StatusEnvio::ObterStatusEnvio() const {
              : kStatusS2230NaoSeAplica;
 }
 
+TnValores ValoresAfastamentoAutomatico(const TnAfastamentoAutomatico& a) {
+  return {TnValor(a.empresa),
+          TnValor(a.contrato),
+          TnValor(a.inicio),
+          TnValor(a.seq),
+          TnValor(),  // QTDEHORAFALTA
+          TnValor(),  // HORAAFAST
+          TnValor(a.situacao),
+          TnValor(),  // DIASLICMEDICA
+          TnValor(a.termino),
+          TnValor(),  // HORATERMINO
+          TnValor(),  // DATAPREVTERMINO
+          TnValor("0"),  // PERDEVALETRANSP
+          TnValor(),     // QTDEVALETRANSP
+          TnValor("0"),  // PERDEDSR
+          TnValor("0"),  // PERDEFERIAS
+          TnValor("0"),  // EXAMERETORNO
+          TnValor(""),   // OBSERV
+          TnValor(a.origem),
+          TnValor(0),  // ORIGEMRETIFICACAO
+          TnValor(std::to_string(ObterValorEnvioAfastamentoeSocial(a.empresa, a.inicio, a.termino, a.motivo))),
+          TnValor(TRuveSocialS2230StatusEnvio(a.empresa, a.inicio, a.termino, a.motivo).ObterStatusEnvio()),
+          TnValor(a.enviarDataTerminoeSocial)};
+}
+
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace fw {
 
@@ -16,6 +17,12 @@ inline constexpr int kStatusS2230Pendente = 1;     // its S-2230 waits to be sen
 // ENVIOUAFASTAMENTOESOCIAL: "1" when eSocial receives the leave.
 inline constexpr int kEnvioAfastamentoNao = 0;
 inline constexpr int kEnvioAfastamentoSim = 1;
+// Motives of eSocial table 18 the payroll's own leaves report: "15 - Gozo de
+// férias ou recesso" (a vacation) and "16 - Licença remunerada" (paid leave
+// granted by law, the employer or a collective agreement: the prize days a
+// union grants after the vacation).
+inline constexpr int kMotivoAfastamentoFerias = 15;
+inline constexpr int kMotivoAfastamentoLicencaRemunerada = 16;
 
 namespace TneSocialUtil {
 // The eSocial leave motive of a payroll situation (SITUACAO.AFASTAMENTOESOCIAL);
@@ -41,5 +48,21 @@ class TRuveSocialS2230StatusEnvio {
   TnData fim_;
   int motivo_;
 };
+
+// A leave the payroll writes itself (an advance's prize days, a vacation
+// receipt's leaves) with the eSocial values of its motive and span.
+struct TnAfastamentoAutomatico {
+  int empresa = 0, contrato = 0;
+  TnData inicio;
+  int seq = 1;
+  int situacao = 0;
+  TnData termino;
+  int origem = 0;  // ORIGEMDADO
+  int motivo = 0;  // eSocial table 18
+  std::string enviarDataTerminoeSocial = "0";
+};
+// Its values for the leave registry's insert ("AfastamentoIns"), in the
+// statement's column order.
+TnValores ValoresAfastamentoAutomatico(const TnAfastamentoAutomatico& a);
 
 }  // namespace fw

@@ -160,6 +160,21 @@ std::vector<TnData> PegarDatasDesconsiderarSindicato(int, int, TnData, int, int)
 
 // ---- the one third paid apart ----
 
+const std::vector<TnJanelaUmTercoEmSeparado>& JanelasUmTercoEmSeparado() {
+  static const std::vector<TnJanelaUmTercoEmSeparado> janelas = {
+      {TnData::DeAnoMesDia(2020, 3, 22), TnData::DeAnoMesDia(2020, 7, 19), "MP 927/2020"},
+      {TnData::DeAnoMesDia(2021, 4, 27), TnData::DeAnoMesDia(2021, 8, 24), "MP 1.046/2021"},
+  };
+  return janelas;
+}
+
+bool InicioFeriasEmJanelaUmTercoEmSeparado(TnData inicioFerias) {
+  const auto& janelas = JanelasUmTercoEmSeparado();
+  return std::any_of(janelas.begin(), janelas.end(), [inicioFerias](const TnJanelaUmTercoEmSeparado& j) {
+    return inicioFerias >= j.inicio && inicioFerias <= j.fim;
+  });
+}
+
 bool TnRuvUtilFeriasUmTerco::PagaFerias() const { return pagaUmTerco == "0" && diasFerias.Sinal() > 0; }
 bool TnRuvUtilFeriasUmTerco::PagaAbono() const { return pagaUmTerco == "0" && diasAbono.Sinal() > 0; }
 

@@ -119,6 +119,19 @@ struct TnRuvUtilFeriasUmTerco {
   void ExcluirMovimentos() const;
 };
 
+// The windows in which a vacation could pay its one third apart from the
+// vacation pay (the emergency measures MP 927/2020, 22/03 to 19/07/2020, and
+// MP 1.046/2021, 27/04 to 24/08/2021; both days included), by start date.
+// One list for the receipt and the schedule, so that neither questions a
+// vacation inside the other measure's window.
+struct TnJanelaUmTercoEmSeparado {
+  TnData inicio, fim;
+  const char* norma;
+};
+const std::vector<TnJanelaUmTercoEmSeparado>& JanelasUmTercoEmSeparado();
+// Whether a vacation starting on `inicioFerias` lies inside one of them.
+bool InicioFeriasEmJanelaUmTercoEmSeparado(TnData inicioFerias);
+
 // ---- notices and settings ----
 
 // Tells the person that the month's payroll keeps settled debts (or a

@@ -306,6 +306,21 @@ TEST_P(RegrasFeriasBanco, MovimentosDoUmTercoEmSeparado) {
   EXPECT_EQ(movimentos(), "");
 }
 
+// Both emergency measures' windows, each day of their edges.
+TEST(RegrasFerias, JanelasDoUmTercoEmSeparado) {
+  struct Caso {
+    const char* inicio;
+    bool dentro;
+  };
+  for (const Caso& c : {Caso{"21/03/2020", false}, Caso{"22/03/2020", true}, Caso{"19/07/2020", true},
+                        Caso{"20/07/2020", false}, Caso{"26/04/2021", false}, Caso{"27/04/2021", true},
+                        Caso{"24/08/2021", true}, Caso{"25/08/2021", false}, Caso{"01/07/2025", false}})
+    EXPECT_EQ(InicioFeriasEmJanelaUmTercoEmSeparado(D(c.inicio)), c.dentro) << c.inicio;
+  ASSERT_EQ(JanelasUmTercoEmSeparado().size(), 2u);
+  EXPECT_STREQ(JanelasUmTercoEmSeparado()[0].norma, "MP 927/2020");
+  EXPECT_STREQ(JanelasUmTercoEmSeparado()[1].norma, "MP 1.046/2021");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RegrasFeriasBanco);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nEventosPadrao_U.h"
 #include "nOrdenarEventos_U.h"
+#include "nPedidoReciboFerias_U.h"
 #include "nUtilCalculo_U.h"
 
 namespace fw::folha {
@@ -141,27 +142,11 @@ TnReciboPedido LerReciboPedido(const std::string& texto) {
 
 namespace {
 
-// The request the receipt module fills for a receipt: the collective kind
-// for a collective receipt (TIPORECIBO 2), its dates and payment date.
+// The receipt's request, as the receipt screen fills it.
 void PrepararRecibo(TnDMConexao& conexao, const TnPedidoCalculo& pedido, TCalculoFolha& calculo) {
   const TnReciboPedido recibo = LerReciboPedido(pedido.recibo);
-  auto ds = conexao.Abrir(
-      "SELECT TIPORECIBO, DATAFINALFERIAS, DATAPGTO FROM RECIBOFERIAS WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = "
-      ":C AND DATAINICIALFERIAS = :I AND SEQRECIBOFERIAS = :S",
-      {{"E", pedido.empresa}, {"C", recibo.contrato}, {"I", recibo.inicioFerias}, {"S", recibo.seq}});
-  if (ds->Eof())
-    throw EnCalculoFolha("Recibo de férias do contrato " + std::to_string(recibo.contrato) + " com início em " +
-                         recibo.inicioFerias.ParaTextoBR() + " não cadastrado na empresa " +
-                         std::to_string(pedido.empresa) + ".");
-  calculo.TipoCalculo = ds->FieldByName("TIPORECIBO").ComoInteger() == 2 ? kTipoCalculoFeriasColetivas : kTipoCalculoFerias;
-  calculo.Contratos = std::to_string(recibo.contrato);
-  calculo.Competencia = recibo.inicioFerias.InicioDoMes();
-  calculo.DataInicial = recibo.inicioFerias;
-  calculo.DataFinal = ds->FieldByName("DATAFINALFERIAS").ComoData();
-  calculo.DataPgto = calculo.DataPgtoCalculo = ds->FieldByName("DATAPGTO").ComoData();
-  calculo.SeqRecibo = recibo.seq;
-  calculo.Descricao = "Férias";
-  calculo.IndicadorA = calculo.IndicadorB = calculo.IndicadorC = true;
+  PrepararRequisicaoRecibo(calculo,
+                           LerReciboCalculo(conexao, pedido.empresa, recibo.contrato, recibo.inicioFerias, recibo.seq));
 }
 
 }  // namespace
