@@ -118,10 +118,15 @@
   U(nRuvDMReciboFeriasBase_U) \
   U(nRuvDMReciboFerias_U) \
   U(nRuvDMReciboFeriasDiasDescon_U) \
+  U(nRuvDMFeriasEvento_U) \
+  U(nRuvDCFeriasEvento_U) \
   U(nRuvDCReciboFeriasNormColet_U) \
   U(nRegrasReciboFerias_U) \
   U(nValidacaoReciboFerias_U) \
   U(nEfeitosReciboFerias_U) \
+  U(nRuvDCEventoFeriasMovim_U) \
+  U(nRuvDMFeriasMovim_U) \
+  U(nRuvDCFeriasMovim_U) \
   U(nRuvDMRendRecebAcum_U) \
   U(nRuvDMRendRecebAcumDet_U) \
   U(nRuvDMRendRecebAcumDepend_U) \

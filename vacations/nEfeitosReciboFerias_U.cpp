@@ -8,6 +8,7 @@
 
 #include "nRegrasReciboFerias_U.h"
 #include "nRuvDMReciboFeriasBase_U.h"
+#include "nSQLFeriasMultiplosPagamentos_U.h"
 #include "nValidacaoReciboFerias_U.h"
 #include "nValidacoesReciboFerias_U.h"
 #include "platform/bookkeeping/nAfastamentoeSocial_U.h"
@@ -79,17 +80,13 @@ constexpr const char* kTextoParcelasDasFerias =
     "select RF.CodigoEmpresa, RF.CodigoFuncContr, RF.DataInicial, RF.DataInicialFerias, RF.DataPgto, "
     "RF.SeqReciboFerias from ReciboFerias RF where RF.CodigoEmpresa = :pCodigoEmpresa and RF.CodigoFuncContr = "
     ":pCodigoFuncContr and RF.DataInicial = :pDataInicial and RF.DataInicialFerias = :DataInicialFerias";
-constexpr const char* kChaveParcela =
-    " WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND DATAINICIAL = :DATAINICIAL "
-    "AND DATAINICIALFERIAS = :DATAINICIALFERIAS AND SEQRECIBOFERIAS = :SEQRECIBOFERIAS";
-const std::string kTextoDeleteReciboValeComSeq = std::string("DELETE FROM VALE") + kChaveParcela;
-const std::string kTextoDeleteIRRFFolhaSeq = std::string("DELETE FROM IRRFFOLHA") + kChaveParcela;
+// The deletions of one instalment are the instalment statements' own.
+const std::string kTextoDeleteReciboValeComSeq = TnSQLFeriasMultiplosPagamentos::SQLDeleteReciboValeComSeq();
+const std::string kTextoDeleteIRRFFolhaSeq = TnSQLFeriasMultiplosPagamentos::SQLDeleteIRRFFolhaSeq();
 // Only the debts still open (neither settled nor in a protocol) go.
-constexpr const char* kTextoDeleteDebitoFolha =
-    "DELETE FROM DEBITOFOLHA WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND "
-    "DATAINICIALPERAQUIS = :DATAINICIAL AND DATAINICIALFERIAS = :DATAINICIALFERIAS AND SEQRECIBOFERIAS = "
-    ":SEQRECIBOFERIAS AND (SITUACAODEBITO IS NULL OR SITUACAODEBITO = 1) AND CODIGOPROTOCOLO IS NULL";
-const std::string kTextoDeleteReciboFeriasParcelado = std::string("DELETE FROM RECIBOFERIAS") + kChaveParcela;
+const std::string kTextoDeleteDebitoFolha = TnSQLFeriasMultiplosPagamentos::SQLDeleteDebitoFolhaSeq();
+const std::string kTextoDeleteReciboFeriasParcelado =
+    TnSQLFeriasMultiplosPagamentos::SQLDeleteReciboFeriasPagamentosParceladosComSequencia();
 constexpr const char* kChaveEstabilidade =
     " WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND CODIGOESTABIL = "
     ":CODIGOESTABIL AND CODIGOMOTIVO = :CODIGOMOTIVO AND DATAINICIAL = :DATAINICIAL";
@@ -609,7 +606,7 @@ const fw::TnUnidadeModulo kUnidade(
          {corvane::kSQLParcelasDasFerias, corvane::kTextoParcelasDasFerias},
          {corvane::kSQLDeleteReciboValeComSeq, corvane::kTextoDeleteReciboValeComSeq.c_str()},
          {corvane::kSQLDeleteIRRFFolhaSeq, corvane::kTextoDeleteIRRFFolhaSeq.c_str()},
-         {corvane::kSQLDeleteDebitoFolha, corvane::kTextoDeleteDebitoFolha},
+         {corvane::kSQLDeleteDebitoFolha, corvane::kTextoDeleteDebitoFolha.c_str()},
          {corvane::kSQLDeleteReciboFeriasPagamentosParceladosComSequencia,
           corvane::kTextoDeleteReciboFeriasParcelado.c_str()},
          {corvane::kSQLEstabilidadeFeriasDel, corvane::kTextoEstabilidadeFeriasDel.c_str()},

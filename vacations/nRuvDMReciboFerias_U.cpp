@@ -31,6 +31,7 @@
 #include "nEfeitosReciboFerias_U.h"
 #include "nRegrasReciboFerias_U.h"
 #include "nRuvExpressoesHelper_U.h"
+#include "nSQLFeriasMultiplosPagamentos_U.h"
 #include "nValidacaoReciboFerias_U.h"
 #include "nValidacoesReciboFerias_U.h"
 
@@ -76,6 +77,8 @@ TnData DataDe(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 int InteiroDe(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 TnData DataDe(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
 int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : static_cast<int>(v.ComoInt64()); }
+std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
+TnDecimal DecimalDe(const TnField& f) { return f.EhNulo() ? TnDecimal::DeUnidades(0, 2) : f.ComoDecimal(); }
 
 // The five key values of the current row, as bound parameters.
 TnParametros ParametrosChave(const TnClientDataSet& ds) {
@@ -131,14 +134,18 @@ void TnRuvDMReciboFerias::DataModuleCreate() {
       {.ler = [this] { return datasDesconsiderar_->ListaDatasDesconsiderar(); },
        .gravar = [this](const std::vector<TnData>& datas) { datasDesconsiderar_->DefinirDatasDesconsiderar(datas); }});
   validacoes_->TemParcelas = [this] { return !CarregarRecibosParcelados().IsEmpty(); };
-  // The dates to disregard (row 3 of the form) and the pay items (row 4),
-  // each when its class is installed here.
+  // The dates to disregard (row 3 of the form), the pay items (row 4) and
+  // the pay items typed for the receipt (opened by "Movimento"), each when
+  // its class is installed here.
   if (nFindClass(kClasseDiasDescon))
     AddInfoDetalhe({.classe = kClasseDiasDescon, .camposMestre = kChaveReciboFerias, .camposDetalhe = kChaveReciboFerias,
                     .nome = {}, .titulo = "Dias a Desconsiderar"});
-  if (!Web() && nFindClass(kClasseFeriasEvento))
+  if (nFindClass(kClasseFeriasEvento))
     AddInfoDetalhe({.classe = kClasseFeriasEvento, .camposMestre = kChaveReciboFerias,
                     .camposDetalhe = kChaveReciboFerias, .nome = {}, .titulo = "Eventos de Férias"});
+  if (nFindClass(kClasseFeriasMovim))
+    AddInfoDetalhe({.classe = kClasseFeriasMovim, .camposMestre = kChaveReciboFerias,
+                    .camposDetalhe = kChaveReciboFerias, .nome = {}, .titulo = "Movimento de Férias"});
   GetDefinicao("VALORSAL").SetDisplayLabel("Salário Contratual");
   nClientDataSet().FieldByName("VALORSAL").DisplayLabel = "Salário Contratual";
   CriarAcoes();
@@ -154,6 +161,7 @@ void TnRuvDMReciboFerias::DataModuleCreate() {
 
 void TnRuvDMReciboFerias::DataModuleDestroy() {
   FSincronizaKivFerias.reset();
+  FCalculoNormal.reset();
   FControleMemCalc.reset();
   DestruirSQL(FCursorReciboFeriasParcelado);
   DestruirSQL(FCurAfastamento);
@@ -427,15 +435,25 @@ void TnRuvDMReciboFerias::Calcular(void* dono) {
   if (VerificarReciboUmTercoColetivas()) return;
   TnDMConexao& con = Contexto().Conexao();
   folha::TnOrdenarEventos(con).Processar();
+  GravarMovimentoUmTerco();
   {
     const TnConexaoSemControle semControle;
     for (const char* campo : {"CODIGOEMPRESA", "DATAINICIALFERIAS", "DATAFINALFERIAS", "CODIGOFUNCCONTR"})
       if (ds.FieldByName(campo).EhNulo()) return;
     DesabilitarAcoesCalculo();
     try {
-      ExecutarReciboCalculo(dono);
+      // A simulation writes nothing, so no month takes it in.
+      FCalculoNormal.reset();
+      if (!ModoTeste() && !(FControleMemCalc && FControleMemCalc->Estado() == TnEstadoMemCalc::Simulacao))
+        AgirSobreIntegracao(VerificarIntegracaoCalculoMensal());
+      const std::string tempo = ExecutarReciboCalculo(dono);
+      if (FCalculoNormal) {
+        if (!tempo.empty()) FCalculoNormal->AdicionarMensagemTempo(tempo + "\r\n\r\n");
+        IntegrarCalculoMensalPreparado();
+      }
       if (!Cloud() && !EhCloud()) AtualizarModulosCalculados();
     } catch (...) {
+      FCalculoNormal.reset();
       HabilitarAcoesCalculo();
       throw;
     }
@@ -444,8 +462,156 @@ void TnRuvDMReciboFerias::Calcular(void* dono) {
   AtualizarEventosAreaTrabalho();
 }
 
+// ------------------------------------------------------ the month's payroll
+
+TnIntegracaoMensal TnRuvDMReciboFerias::VerificarIntegracaoCalculoMensal() {
+  FTipoCalcIntegracao = 0;
+  FCompetIntegracao = TnData();
+  const TnClientDataSet& ds = nClientDataSet();
+  const int empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA"));
+  const int contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"));
+  const bool parcela = InteiroDe(ds.FieldByName("SEQRECIBOFERIAS")) > 1;
+  TnParametros p{{"pCodigoEmpresa", empresa}, {"pCodigoFuncContr", contrato}};
+  if (parcela) {
+    const TnData pgto = DataDe(ds.FieldByName("DATAPGTO"));
+    if (pgto.EhZero()) return TnIntegracaoMensal::Nenhuma;
+    p.Adicionar("pDataPgto", pgto);
+  } else {
+    const TnData inicio = DataDe(ds.FieldByName("DATAINICIALFERIAS")), fim = DataDe(ds.FieldByName("DATAFINALFERIAS"));
+    if (inicio.EhZero() || fim.EhZero()) return TnIntegracaoMensal::Nenhuma;
+    p.Adicionar("pDataInicialFerias", inicio);
+    p.Adicionar("pDataFinalFerias", fim);
+  }
+  TnDMConexao& con = Contexto().Conexao();
+  auto periodo = con.Abrir(TnSQLFeriasMultiplosPagamentos::BuscaPeriodoCalculoEmpregadoNaCompet(parcela), p);
+  if (periodo->IsEmpty() || periodo->FieldByName("COMPET").EhNulo()) return TnIntegracaoMensal::Nenhuma;
+  FTipoCalcIntegracao = periodo->FieldByName("CODIGOTIPOCALC").ComoInteger();
+  FCompetIntegracao = periodo->FieldByName("COMPET").ComoData();
+  auto ultimo = con.Abrir(TnSQLFeriasMultiplosPagamentos::BuscaPeriodoCalcNormalNaCompet(), {{"pCodigoEmpresa", empresa}});
+  if (ultimo->IsEmpty() || ultimo->FieldByName("COMPET").ComoData() != FCompetIntegracao)
+    return TnIntegracaoMensal::Recalcular;
+  return folha::TemProtocoloOuReciboBaixado(empresa, contrato, DataDe(ds.FieldByName("DATAINICIALFERIAS")),
+                                            FCompetIntegracao)
+             ? TnIntegracaoMensal::DebitoBaixado
+             : TnIntegracaoMensal::Recalcular;
+}
+
+void TnRuvDMReciboFerias::AgirSobreIntegracao(TnIntegracaoMensal integracao) {
+  if (integracao == TnIntegracaoMensal::Recalcular) {
+    PrepararCalculoMensal();
+  } else if (integracao == TnIntegracaoMensal::DebitoBaixado) {
+    const TnClientDataSet& ds = nClientDataSet();
+    folha::NotificarDebitoBaixado({.baixados = folha::DebitosBaixadosReciboOuMes(
+                                       InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
+                                       InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")),
+                                       DataDe(ds.FieldByName("DATAINICIALFERIAS")), FCompetIntegracao)});
+  }
+}
+
+void TnRuvDMReciboFerias::PrepararCalculoMensal() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const int contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"));
+  if (FCalculandoProgramadas) {
+    FFuncCalcularProgFerias += std::to_string(contrato) + ";";
+    return;
+  }
+  FCalculoNormal = folha::TCalculoFolha::MontarCalculoNormal(
+      InteiroDe(ds.FieldByName("CODIGOEMPRESA")), contrato,
+      static_cast<folha::TnTipoCalculoFolha>(FTipoCalcIntegracao), FCompetIntegracao);
+  FCalculoNormal->IndicadorD = false;
+  FCalculoNormal->IntegrarMensal = true;
+  FCalculoNormal->IndicadorC = true;
+}
+
+// The prepared month run, then freed whatever happens.
+void TnRuvDMReciboFerias::IntegrarCalculoMensalPreparado() {
+  try {
+    FCalculoNormal->IntegrarMensal = true;
+    IntegrarFeriasCalculoMensal();
+  } catch (...) {
+    FCalculoNormal.reset();
+    throw;
+  }
+  FCalculoNormal.reset();
+  if (!Cloud() && !EhCloud()) {
+    AtualizarDM("TnRuvDMCalculoEvento", "_FichaFin", CodigoEmpresaLinha());
+    AtualizarDM("TnRuvDMCalculoRateio", "_FichaFin", CodigoEmpresaLinha());
+  }
+}
+
+void TnRuvDMReciboFerias::IntegrarFeriasCalculoMensal() {
+  if (!FCalculoNormal) return;
+  folha::TCalculoFolha& calculo = *FCalculoNormal;
+  const bool logar = LogarDB(*this);
+  if (logar) LogDB(*this, true, 0, kTextoLogIntegracaoFerias, kTipoLogDBCalculo, 0);
+  try {
+    if (FControleMemCalc) {
+      calculo.GerarMemoriaCalculo = FControleMemCalc->Estado() != TnEstadoMemCalc::Desligado;
+      calculo.Simulado = FControleMemCalc->Estado() == TnEstadoMemCalc::Simulacao;
+    }
+    calculo.Integrado = FCalculandoProgramadas;
+    calculo.Descricao = kDescricaoFolhaMensal;
+    calculo.IndicadorD = false;
+    calculo.ExecutarCalculo(Contexto().Conexao(), folha::TnIntegrando::inFeriasNaFolha);
+    // The month's warnings reach the person wherever one is; a test, an
+    // import or the scheduled batch keeps them silent.
+    if (!ModoTeste() && !Importacao() && !FCalculandoProgramadas && !Cloud() && !EhCloud())
+      calculo.Avisos().Listar();
+    if (logar) LogDB(*this, false, kResultadoLogDBConcluido, kTextoLogIntegracaoFerias, kTipoLogDBCalculo, 0);
+  } catch (...) {
+    if (logar) LogDB(*this, false, kResultadoLogDBFalha, kTextoLogIntegracaoFerias, kTipoLogDBCalculo, 0);
+    throw;
+  }
+  if (!Cloud() && !EhCloud()) {
+    AtualizarDM("TnRuvDPFichaFinancEvento", {}, CodigoEmpresaLinha());
+    AtualizarDM("TnRuvDPFichaFinancRateio", {}, CodigoEmpresaLinha());
+  }
+}
+
+void TnRuvDMReciboFerias::GravarMovimentoUmTerco() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const folha::TnRuvUtilFeriasUmTerco umTerco{.empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
+                                              .contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")),
+                                              .seqRecibo = InteiroDe(ds.FieldByName("SEQRECIBOFERIAS")),
+                                              .pagaUmTerco = TextoDe(ds.FieldByName("PAGAUMTERCO")),
+                                              .diasFerias = DecimalDe(ds.FieldByName("DIASFERIAS")),
+                                              .diasAbono = DecimalDe(ds.FieldByName("DIASABONO")),
+                                              .inicioPeriodo = DataDe(ds.FieldByName("DATAINICIAL")),
+                                              .inicioFerias = DataDe(ds.FieldByName("DATAINICIALFERIAS"))};
+  if (umTerco.empresa <= 0 || umTerco.contrato <= 0 || umTerco.inicioFerias.EhZero()) return;
+  TnDMConexao& con = Contexto().Conexao();
+  con.StartTransaction(1);
+  try {
+    if (umTerco.pagaUmTerco == "1")
+      umTerco.ExcluirMovimentos();
+    else
+      umTerco.GravarMovimentos();
+    con.Commit(1);
+  } catch (...) {
+    con.RollBack(1);
+    throw;
+  }
+}
+
+void TnRuvDMReciboFerias::Gravar() {
+  try {
+    TnRuvDMReciboFeriasBase::Gravar();
+  } catch (...) {
+    FCalculoNormal.reset();
+    throw;
+  }
+  // A deleted receipt leaves the month it fell in: calculated again without it.
+  if (FCalculoNormal) IntegrarCalculoMensalPreparado();
+  // The period's summary as the save left it (settled, days paid).
+  if (regras_ && !Importacao() && !nClientDataSet().IsEmpty()) {
+    regras_->ConfigurarCampo(nullptr);
+    regras_->AtualizarResumoPeriodoAquisitivo();
+    MostrarResumo();
+  }
+}
+
 // The engine's run of the receipt, logged when the module's log is on.
-void TnRuvDMReciboFerias::ExecutarReciboCalculo(void* dono) {
+std::string TnRuvDMReciboFerias::ExecutarReciboCalculo(void* dono) {
   folha::TCalculoFolha calculo(dono);
   const bool logar = LogarDB(*this);
   if (logar) LogDB(*this, true, 0, kTextoLogCalculoFerias, kTipoLogDBCalculo, 0);
@@ -485,6 +651,7 @@ void TnRuvDMReciboFerias::ExecutarReciboCalculo(void* dono) {
     if (logar) LogDB(*this, false, kResultadoLogDBFalha, kTextoLogCalculoFerias, kTipoLogDBCalculo, 0);
     throw;
   }
+  return calculo.MensagemTempo();
 }
 
 // The open modules that show what the calculation wrote, refreshed by name.
@@ -753,6 +920,9 @@ void TnRuvDMReciboFerias::nClientDataSetBeforeDelete() {
     }
     (void)ds;
     ChecarEmpresaParaCalculo();
+    // The month the receipt fell in is calculated again once it is gone (Gravar).
+    FCalculoNormal.reset();
+    AgirSobreIntegracao(VerificarIntegracaoCalculoMensal());
   }
   gFeriasRescisao = "False";
   if (HttpExe() || EhHttpExe()) MontarLimiteDadosCloud();

@@ -23,6 +23,10 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/values/nData_U.h"
 
+namespace fw::folha {
+class TCalculoFolha;
+}
+
 namespace corvane {
 
 using namespace fw;
@@ -89,6 +93,17 @@ inline constexpr const char* kMsgUmTercoColetivas =
 inline constexpr const char* kBotaoOk = "Ok";
 // The calculation's entries in the database log (nLogDB_U.h).
 inline constexpr const char* kTextoLogCalculoFerias = "Cálculo Férias";
+inline constexpr const char* kTextoLogIntegracaoFerias = "Integração Férias no Cálculo Mensal";
+// The description of the monthly payroll recalculated with a receipt.
+inline constexpr const char* kDescricaoFolhaMensal = "Folha Mensal";
+
+// What a receipt does to the calculated monthly payroll it falls in
+// (VerificarIntegracaoCalculoMensal).
+enum class TnIntegracaoMensal : int {
+  Nenhuma = 0,        // no calculated normal month: the receipt alone
+  Recalcular = 1,     // the month is calculated again with (or without) it
+  DebitoBaixado = 3,  // the company's latest month keeps settled debts: left alone, the person told
+};
 
 // The form's actions and tool buttons: name (without "act"), caption, hint.
 inline constexpr const char* kActFeriasMovimento = "nActFeriasMovimento";
@@ -179,6 +194,29 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   // vacation, which is never recalculated.
   bool VerificarReciboUmTercoColetivas();
 
+  // Whether the receipt at the cursor falls in a calculated normal month of
+  // its contract (the earliest; for an instalment, the month whose payroll
+  // window holds its payment date) and what that month takes.
+  TnIntegracaoMensal VerificarIntegracaoCalculoMensal();
+  // For Recalcular: the month's calculation of the contract prepared (kept
+  // until the receipt's calculation or deletion ends); during the scheduled
+  // run the contract is queued instead (FuncCalcularProgFerias).
+  void PrepararCalculoMensal();
+  // Runs the prepared month's calculation as the vacation's integration.
+  void IntegrarFeriasCalculoMensal();
+  // The receipt's one-third movements written or removed in transaction 1,
+  // before the engine runs.
+  void GravarMovimentoUmTerco();
+  // The contracts the scheduled run integrates after it, each followed by ";".
+  const std::string& FuncCalcularProgFerias() const { return FFuncCalcularProgFerias; }
+  void LimparFuncCalcularProgFerias() { FFuncCalcularProgFerias.clear(); }
+  // The month the last check found (type and competence); zero when none.
+  std::pair<int, TnData> PeriodoIntegracao() const { return {FTipoCalcIntegracao, FCompetIntegracao}; }
+  bool TemCalculoMensalPreparado() const { return FCalculoNormal != nullptr; }
+  // Saves, then, when the save deleted a receipt that fell in a calculated
+  // month, recalculates that month without it.
+  void Gravar() override;
+
   // The calculation actions off while a row is typed, on again after it.
   void DesabilitarAcoesCalculo();
   void HabilitarAcoesCalculo();
@@ -205,7 +243,10 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   void CriarAcoes();
   void ConfigurarExpressoesWeb();
   void ExecutarCalculoRecibo();
-  void ExecutarReciboCalculo(void* dono);
+  // The receipt's own run; its timing text.
+  std::string ExecutarReciboCalculo(void* dono);
+  void AgirSobreIntegracao(TnIntegracaoMensal integracao);
+  void IntegrarCalculoMensalPreparado();
   void AtualizarModulosCalculados();
   void AbrirMovimentoFerias();
   void BuscarProgramacaoFerias();
@@ -232,6 +273,10 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   std::unique_ptr<ITnSincronizaKivFerias> FSincronizaKivFerias;
   std::unique_ptr<TnClientDataSet> FCursorReciboFeriasParcelado;
   std::unique_ptr<TnControleMemCalc> FControleMemCalc;
+  std::unique_ptr<folha::TCalculoFolha> FCalculoNormal;
+  int FTipoCalcIntegracao = 0;
+  TnData FCompetIntegracao;
+  std::string FFuncCalcularProgFerias;
   TnAction* FActionReciboFerias = nullptr;
   TnAction* FActionFeriasMovim = nullptr;
   bool FAlterouMovim = false;

@@ -10,6 +10,9 @@
 #include "platform/bookkeeping/nCamadaESocialReal_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/payroll/nEventosPadrao_U.h"
+#include "platform/payroll/nCalculoFolha_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
@@ -146,6 +149,10 @@ TEST_P(ReciboFeriasTeste, PrimeiroReciboDoBrunoNoPeriodoAberto) {
   EXPECT_EQ(Linhas("SELECT DATAINICIAL, DATAFINALFERIAS, DATAPGTO, DATARETORNOFERIAS, TIPORECIBO, SEQRECIBOFERIAS "
                    "FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"),
             "03/06/2024,06/08/2025,04/07/2025,07/08/2025,1,1;");
+  // Saved, the receipt has paid the period: the summary beside it says so.
+  for (auto [legenda, texto] : {std::pair{kCapSituacaoPeriodo, "Situação do Período: Quitado Normal"},
+                                {kCapDiasSaldo, "Dias de Saldo: 0,00"}})
+    EXPECT_EQ(TextoStatus(dm, legenda).texto, texto) << legenda;
 }
 
 // A saved receipt is recorded for eSocial as its vacation leave: the leave
@@ -280,9 +287,14 @@ TEST_P(ReciboFeriasTeste, AcoesDoFormularioEClassesAusentes) {
     const char* acao;
     const char* caption;
   };
-  for (const Caso& c : {Caso{"ProgFerias", kCaptionBuscarProgFerias}, Caso{"FeriasColet", kCaptionFeriasColetivas},
-                        Caso{"nActFeriasMovimento", kHintFeriasMovimento}})
+  for (const Caso& c : {Caso{"ProgFerias", kCaptionBuscarProgFerias}, Caso{"FeriasColet", kCaptionFeriasColetivas}})
     EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, c.acao); }), MensagemProcessoIndisponivel(c.caption)) << c.acao;
+  // "Movimento" opens the receipt's typed pay items below it.
+  EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "nActFeriasMovimento"); }), "");
+  std::vector<std::string> detalhes;
+  for (const TnInfoDetalhe& d : dm.InfoDetalhes()) detalhes.push_back(d.classe);
+  EXPECT_EQ(detalhes, (std::vector<std::string>{"TnRuvDMReciboFeriasDiasDescon", "TnRuvDMFeriasEvento",
+                                                "TnRuvDMFeriasMovim"}));
 }
 
 // With the calculation memory or the simulation switched on, typing a row
@@ -594,6 +606,199 @@ TEST_P(CalculoReciboFeriasTeste, InicioDoAfastamentoDoeSocial) {
 }
 
 TAVIREL_NOS_DOIS_MOTORES(CalculoReciboFeriasTeste);
+
+// The receipt and the calculated monthly payroll it falls in.
+class IntegracaoMensalReciboTeste : public CalculoReciboFeriasTeste {
+ protected:
+  // A normal (type 1) monthly period of the demo company for a competence.
+  void Periodo(int codigo, const char* compet, int tipo = 1) {
+    const TnData c = Data(compet);
+    Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", codigo}, {"CODIGOTIPOCALC", tipo},
+                              {"COMPET", c}, {"DATAINICIALFOLHA", c}, {"DATAFINALFOLHA", c.FimDoMes()},
+                              {"DATAPGTO", c.FimDoMes().SomarDias(5)}, {"DATAPGTODIRET", c.FimDoMes().SomarDias(5)},
+                              {"FECHADO", "0"}});
+  }
+  // A contract calculated in the period.
+  void Calculado(int periodo, int contrato) {
+    Semear("FUNCPERCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", periodo}, {"CODIGOFUNCCONTR", contrato}});
+  }
+  // A calculated pay item of Ana's July (period 40): "-" without a row.
+  std::string Julho(int evento) {
+    auto ds = Conexao().Abrir("SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "
+                              "CODIGOPERCALCULO = 40 AND CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = :E",
+                              {{"E", evento}});
+    return ds->IsEmpty() ? "-" : ds->Fields(0).ComoDecimal().Arredondar(2).ParaTextoBR(2, true);
+  }
+  // July 2025 calculated for Ana as the payroll calculation leaves it.
+  void JulhoCalculado() {
+    Periodo(40, "01/07/2025");
+    auto c = folha::TCalculoFolha::MontarCalculoNormal(1, 1, folha::TnTipoCalculoFolha::tcMensal, Data("01/07/2025"));
+    c->ExecutarCalculo(Conexao(), folha::TnIntegrando::inFeriasNaFolha);
+    ASSERT_EQ(c->ContratosComFalha(), 0) << c->Avisos().ObterMensagensEmString(" | ");
+  }
+};
+
+// Which month a receipt falls in, from the receipt's row: Bruno's months
+// 03/2026 (41) and 04/2026 (42) calculated, Carla's only 03/2026; the
+// company's latest normal month is the demo's 11/2026 until 12/2026 (43)
+// is added with Bruno's debt in it.
+TEST_P(IntegracaoMensalReciboTeste, MesQueOReciboAlcanca) {
+  Periodo(41, "01/03/2026");
+  Periodo(42, "01/04/2026");
+  Calculado(41, 2);
+  Calculado(42, 2);
+  Calculado(41, 3);
+  struct Caso {
+    const char* nome;
+    int contrato, seq;
+    const char *inicio, *fim, *pgto;
+    TnIntegracaoMensal esperado;
+    const char* compet;
+  };
+  using I = TnIntegracaoMensal;
+  const Caso casos[] = {
+      {"across two calculated months: the earliest", 2, 1, "20/03/2026", "18/04/2026", "18/03/2026", I::Recalcular,
+       "01/03/2026"},
+      {"around a whole window", 3, 1, "25/02/2026", "02/04/2026", "23/02/2026", I::Recalcular, "01/03/2026"},
+      {"an instalment: its payment's month", 2, 2, "02/03/2026", "31/03/2026", "10/04/2026", I::Recalcular,
+       "01/04/2026"},
+      {"an instalment without payment date", 2, 2, "02/03/2026", "31/03/2026", "", I::Nenhuma, ""},
+      {"no calculated month", 2, 1, "01/06/2026", "30/06/2026", "29/05/2026", I::Nenhuma, ""},
+  };
+  TnRuvDMReciboFerias& dm = Recibos();
+  TnClientDataSet& ds = dm.nClientDataSet();
+  auto verificar = [&](const Caso& c) {
+    ds.Append();
+    ds.FieldByName("CODIGOEMPRESA").DefinirValor(TnValor(1));
+    ds.FieldByName("CODIGOFUNCCONTR").DefinirValor(TnValor(c.contrato));
+    ds.FieldByName("SEQRECIBOFERIAS").DefinirValor(TnValor(c.seq));
+    ds.FieldByName("DATAINICIALFERIAS").DefinirValor(TnValor(Data(c.inicio)));
+    ds.FieldByName("DATAFINALFERIAS").DefinirValor(TnValor(Data(c.fim)));
+    if (*c.pgto)
+      ds.FieldByName("DATAPGTO").DefinirValor(TnValor(Data(c.pgto)));
+    else
+      ds.FieldByName("DATAPGTO").Clear();
+    const TnIntegracaoMensal r = dm.VerificarIntegracaoCalculoMensal();
+    const TnData compet = dm.PeriodoIntegracao().second;
+    ds.Cancel();
+    EXPECT_EQ(r, c.esperado) << c.nome;
+    EXPECT_EQ(compet.EhZero() ? std::string() : compet.ParaTextoBR(), c.compet) << c.nome;
+  };
+  for (const Caso& c : casos) verificar(c);
+
+  // December 2026 the company's latest normal month: an open debt of
+  // Bruno's there lets it be recalculated, a settled one keeps it.
+  Periodo(43, "01/12/2026");
+  Calculado(43, 2);
+  Semear("DEBITOFOLHA", {{"CHAVEDEBITOFOLHA", 9301}, {"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2},
+                         {"CODIGOPERCALCULO", 43}, {"SITUACAODEBITO", 1}});
+  const Caso dezembro{"the latest month", 2, 1, "01/12/2026", "30/12/2026", "27/11/2026", I::Recalcular,
+                      "01/12/2026"};
+  verificar(dezembro);
+  Conexao().Executar("UPDATE DEBITOFOLHA SET SITUACAODEBITO = 2 WHERE CHAVEDEBITOFOLHA = 9301");
+  verificar({"the latest month, settled", 2, 1, "01/12/2026", "30/12/2026", "27/11/2026", I::DebitoBaixado,
+             "01/12/2026"});
+  // A type-8 month later still makes December an older month.
+  Periodo(44, "01/01/2027", 8);
+  verificar(dezembro);
+}
+
+// During the scheduled run the contract is only queued, each followed by ";".
+TEST_P(IntegracaoMensalReciboTeste, CalculoProgramadoSoEnfileiraOContrato) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  dm.SetCalculandoProgramadas(true);
+  dm.PrepararCalculoMensal();
+  dm.PrepararCalculoMensal();
+  EXPECT_EQ(dm.FuncCalcularProgFerias(), "1;1;");
+  EXPECT_FALSE(dm.TemCalculoMensalPreparado());
+  dm.LimparFuncCalcularProgFerias();
+  EXPECT_EQ(dm.FuncCalcularProgFerias(), "");
+}
+
+// Ana's July calculated (3.000,00 and her fixed 10% item 100): the
+// receipt's calculation takes it into July (salary of 31/07 100,00 and its
+// 10,00; INSS on 4.110,00 = 113,85 + 114,83 + 1.316,12 x 12% = 386,61 less
+// the receipt's 373,41 = 13,20); deleted, the receipt leaves July with its
+// whole salary and INSS on 3.300,00 = 289,41; saved and calculated again,
+// July takes it back.
+TEST_P(IntegracaoMensalReciboTeste, MesRecalculadoComOReciboESemEle) {
+  JulhoCalculado();
+  EXPECT_EQ(Julho(folha::kEventoSalario), "0,00");  // the vacation leave, its receipt not calculated yet
+  TnRuvDMReciboFerias& dm = Recibos();
+  EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), "");
+  EXPECT_EQ(Julho(folha::kEventoSalario), "100,00");
+  EXPECT_EQ(Julho(folha::kEventoINSS), "13,20");
+
+  Responder({"Sim", "Sim", "Sim"});
+  ASSERT_EQ(Erro(dm, [&] {
+              ExcluirRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "1"}, {"DATAINICIAL", "01/02/2024"},
+                                   {"DATAINICIALFERIAS", "01/07/2025"}, {"SEQRECIBOFERIAS", "1"}});
+            }),
+            "");
+  EXPECT_FALSE(dm.TemCalculoMensalPreparado());
+  EXPECT_EQ(Julho(folha::kEventoSalario), "3.000,00");
+  EXPECT_EQ(Julho(folha::kEventoINSS), "289,41");
+
+  Responder({kTituloAvisoOK});
+  ASSERT_EQ(Erro(dm, [&] {
+              IncluirRegistro(dm, {{"CODIGOFUNCCONTR", "1"}, {"DATAINICIALFERIAS", "01/07/2025"}, {"DIASFERIAS", "30"}});
+            }),
+            "");
+  EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), "");
+  EXPECT_EQ(Julho(folha::kEventoINSS), "13,20");
+  EXPECT_EQ(Linhas(kEventosAna), kFigurasAna);
+}
+
+// A simulated calculation writes nothing, July included; a month whose
+// debt is settled is left as it was and the person told.
+TEST_P(IntegracaoMensalReciboTeste, SimulacaoEMesComDebitoBaixado) {
+  JulhoCalculado();
+  TnRuvDMReciboFerias& dm = Recibos();
+  dm.ControleMemCalc()->SetEstado(TnEstadoMemCalc::Simulacao);
+  EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), "");
+  EXPECT_EQ(Julho(folha::kEventoSalario), "0,00");
+  dm.ControleMemCalc()->SetEstado(TnEstadoMemCalc::Desligado);
+
+  // July the latest normal month, with a settled debt of Ana's there.
+  Conexao().Executar("DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND COMPET > '2025-07-01'");
+  Semear("DEBITOFOLHA", {{"CHAVEDEBITOFOLHA", 9302}, {"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1},
+                         {"CODIGOPERCALCULO", 40}, {"SITUACAODEBITO", 2}});
+  TnInterlocutorRoteiro& roteiro = Responder({kBotaoOk, "OK"});
+  EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), "");
+  EXPECT_EQ(Linhas(kEventosAna), kFigurasAna);
+  EXPECT_EQ(Julho(folha::kEventoSalario), "0,00");  // left as it was
+  bool avisado = false;
+  for (const auto& m : roteiro.Mensagens())
+    avisado = avisado || m.texto.find("a folha não será recalculada") != std::string::npos;
+  for (const auto& q : roteiro.Perguntas())
+    avisado = avisado || q.texto.find("a folha não será recalculada") != std::string::npos;
+  EXPECT_TRUE(avisado);
+}
+
+// The receipt's one-third movements: a receipt paying its third apart
+// (PAGAUMTERCO "0") carries the movement of its 30 days; paying it itself,
+// none.
+TEST_P(IntegracaoMensalReciboTeste, MovimentoDoUmTerco) {
+  const char* movimentos =
+      "SELECT M.REFEREVENTO FROM FERIASMOVIM M JOIN EVENTO E ON E.CODIGOEVENTO = M.CODIGOEVENTO WHERE "
+      "M.CODIGOFUNCCONTR = 1 AND M.DATAINICIALFERIAS = '2025-07-01' AND E.CODIGOESTRUT = '03.01.50.01'";
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  TnClientDataSet& ds = dm.nClientDataSet();
+  ds.Edit();
+  ds.FieldByName("PAGAUMTERCO").DefinirValor(TnValor("0"));
+  dm.GravarMovimentoUmTerco();
+  EXPECT_EQ(Linhas(movimentos), "30.00;");
+  dm.GravarMovimentoUmTerco();  // again: the same row, merged
+  EXPECT_EQ(Linhas(movimentos), "30.00;");
+  ds.FieldByName("PAGAUMTERCO").DefinirValor(TnValor("1"));
+  dm.GravarMovimentoUmTerco();
+  EXPECT_EQ(Linhas(movimentos), "");
+  ds.Cancel();
+}
+
+TAVIREL_NOS_DOIS_MOTORES(IntegracaoMensalReciboTeste);
 
 TEST_P(ReciboFeriasTeste, DadosLimiteDoWebClient) {
   TnRuvDMReciboFerias& dm = Recibos();

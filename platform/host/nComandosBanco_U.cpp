@@ -8,6 +8,7 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
 #include "platform/framework/dictionary/nPassosDemo_U.h"
+#include "platform/framework/modules/nPreparoContexto_U.h"
 #include "platform/framework/dictionary/nVerificacaoEntradas_U.h"
 #include "platform/framework/interface/nBancoComando_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
@@ -33,8 +34,13 @@ int AtualizarEsquema(fw::TnExecucao& execucao, const std::string& banco) {
   const fw::TnRelatorioEsquema relatorio =
       fw::CriarOuAtualizarEsquema(Conectar(execucao.contexto, banco), opcoes);
   execucao.saida << relatorio.Resumo() << '\n';
-  // What the loaded layers add to the demo company (its period calculated once).
-  if (opcoes.demo) fw::ExecutarPassosDemo(execucao.contexto.Conexao(), execucao.saida);
+  // What the loaded layers add to the demo company (its period calculated
+  // once), on a context prepared as a user's, so that what a step saves
+  // through a screen records what a user's save records.
+  if (opcoes.demo) {
+    fw::PrepararContextoConectado(execucao.contexto);
+    fw::ExecutarPassosDemo(execucao.contexto.Conexao(), execucao.saida);
+  }
   return 0;
 }
 

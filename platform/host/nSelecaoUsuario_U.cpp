@@ -67,16 +67,13 @@ void GuardarSelecao(fw::TnDMConexao& conexao, int codigoUsuario, const TnEscolha
 }  // namespace
 
 std::string ConfirmarSelecao(fw::TnContextoHost& contexto, const TnEscolhaSelecao& escolha) {
-  fw::TnDMSelecao* selecao = fw::SelecaoAtiva(contexto);
-  if (!selecao) throw std::runtime_error("Nenhuma biblioteca carregada oferece a seleção de empresa e período");
   fw::TnEscopoContexto escopo(contexto);
   fw::TnObjetoParametros parametros{{"CODIGOEMPRESA", escolha.empresa},
                                     {"CODIGOPERCALCULO", escolha.periodo},
                                     {"COMPET_MAIORIGUAL", escolha.competDe},
                                     {"COMPET_MENORIGUAL", escolha.competAte}};
-  std::string texto;
-  selecao->ValidarParametros(parametros, texto, &fw::MontarActionsDoContexto(contexto));
-  selecao->SetarParametros(&parametros);
+  fw::ConfirmarParametrosSelecao(contexto, parametros, &fw::MontarActionsDoContexto(contexto));
+  fw::TnDMSelecao* selecao = fw::SelecaoAtiva(contexto);
   // The choice holds for the context once confirmed; a failure to keep it
   // for the next sign-in only loses that.
   if (contexto.CodigoUsuario() > 0 && contexto.TemConexao()) {

@@ -203,16 +203,20 @@ void ExcluirMovimento(const TnRuvUtilFeriasUmTerco& r, int evento) {
 
 void GravarMovimento(const TnRuvUtilFeriasUmTerco& r, int evento, const TnDecimal& dias) {
   constexpr int kOrigemAutomatica = 1;
-  const TMergeUpsert upsert = MergeUpsertDaTabela(TnDicionario::Instancia()->PegarTabela("FERIASMOVIM"),
-                                                  {"REFEREVENTO", "VALOREVENTO", "ORIGEMDADO"});
   TnParametros p = ChaveMovimento(r, evento);
   p.Adicionar("REFEREVENTO", ArredondarCentavos(dias));
   p.Adicionar("VALOREVENTO", TnDecimal::DeUnidades(0, 2));
   p.Adicionar("ORIGEMDADO", kOrigemAutomatica);
-  Con().Executar(MontarSQLMergeUpsert(upsert, Con().PegarTipoCon()), p);
+  Con().Executar(SQLGravarFeriasMovim(Con().PegarTipoCon()), p);
 }
 
 }  // namespace
+
+std::string SQLGravarFeriasMovim(int tipoCon) {
+  const TMergeUpsert upsert = MergeUpsertDaTabela(TnDicionario::Instancia()->PegarTabela("FERIASMOVIM"),
+                                                  {"REFEREVENTO", "VALOREVENTO", "ORIGEMDADO"});
+  return MontarSQLMergeUpsert(upsert, tipoCon);
+}
 
 void TnRuvUtilFeriasUmTerco::GravarMovimentos() const {
   const struct {

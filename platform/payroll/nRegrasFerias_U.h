@@ -118,6 +118,10 @@ struct TnRuvUtilFeriasUmTerco {
   // Removes both movements (the receipt pays the third, or is deleted).
   void ExcluirMovimentos() const;
 };
+// The insert-or-update of one vacation movement (FERIASMOVIM) for the
+// engine `tipoCon`, matched on the table's key on every engine (SEQ
+// included), the parameters named as the columns.
+std::string SQLGravarFeriasMovim(int tipoCon);
 
 // The windows in which a vacation could pay its one third apart from the
 // vacation pay (the emergency measures MP 927/2020, 22/03 to 19/07/2020, and

@@ -518,12 +518,25 @@ bool TemDebitoBaixado(const TnFiltroDebitoFolha& filtro) {
   return ContarBaixados(Con(), condicao, p) > 0;
 }
 
-bool TemProtocoloOuReciboBaixado(int empresa, int contrato, TnData inicioFerias, TnData /*competencia*/) {
+std::int64_t DebitosBaixadosReciboOuMes(int empresa, int contrato, TnData inicioFerias, TnData competencia) {
   TnFiltroDebitoFolha filtro;
   filtro.empresa = empresa;
   filtro.contrato = contrato;
   filtro.dataInicialFerias = inicioFerias;
-  return TemDebitoBaixado(filtro);
+  TnParametros p;
+  std::int64_t baixados = ContarBaixados(Con(), CondicaoDebito(filtro, p), p);
+  if (competencia.EhZero()) return baixados;
+  // The month's own debts: those of the contract's normal periods of the competence.
+  constexpr int kTipoCalcNormal = 1;
+  return baixados + ContarBaixados(Con(),
+                                   "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOPERCALCULO IN (SELECT "
+                                   "P.CODIGOPERCALCULO FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = :E AND "
+                                   "P.COMPET = :COMPET AND P.CODIGOTIPOCALC = :TIPO)",
+                                   {{"E", empresa}, {"C", contrato}, {"COMPET", competencia}, {"TIPO", kTipoCalcNormal}});
+}
+
+bool TemProtocoloOuReciboBaixado(int empresa, int contrato, TnData inicioFerias, TnData competencia) {
+  return DebitosBaixadosReciboOuMes(empresa, contrato, inicioFerias, competencia) > 0;
 }
 
 }  // namespace fw::folha

@@ -246,8 +246,11 @@ struct TnLimpezaDebito {
 TnLimpezaDebito LimparDebitoFolha(const TnFiltroDebitoFolha& filtro);
 // Whether a debt of the filter is settled (another SITUACAODEBITO than 1, or a protocol).
 bool TemDebitoBaixado(const TnFiltroDebitoFolha& filtro);
-// Whether the debts of a vacation receipt are settled; `competencia` is taken
-// for the callers' sake (a receipt's debts are found by its start).
+// The settled debts of a vacation receipt (found by its start) and, with a
+// competence, of the contract's normal monthly payroll of that competence
+// (its periods of calculation type 1).
+std::int64_t DebitosBaixadosReciboOuMes(int empresa, int contrato, TnData inicioFerias, TnData competencia = {});
+// Whether there is one: the month then keeps its payroll as it stands.
 bool TemProtocoloOuReciboBaixado(int empresa, int contrato, TnData inicioFerias, TnData competencia = {});
 
 }  // namespace fw::folha

@@ -807,7 +807,23 @@ async function testarReciboFerias(pagina) {
   await tela.locator(".barra button:text-is('Gravar')").click();
   await tela.locator("table.grade tbody tr", { hasText: "Bruno Lima" }).first().waitFor();
   await tela.locator(".barra button:text-is('Incluir'):not([disabled])").waitFor();
+  // Saved, the receipt has paid the period: its summary says so.
+  for (const texto of ["Situação do Período: Quitado Normal", "Dias já Pagos: 30,00", "Dias de Saldo: 0,00"])
+    await resumo.filter({ hasText: texto }).first().waitFor();
   await foto(pagina, "recibo-ferias-gravado");
+
+  // Calculated from the screen: the receipt's pay items below it with their
+  // five totals (Bruno's vacation pay 2.420,00 among them).
+  await tela.locator("table.grade tbody tr", { hasText: "Bruno Lima" }).first().click();
+  await tela.locator(".acoes-modulo button:text-is('Executar Cálculo')").click();
+  await tela.locator(".detalhes button:text-is('Eventos de Férias')").click();
+  const eventos = pagina.locator(".detalhe section.cadastro");
+  await eventos.locator("table.grade td", { hasText: "2.420,00" }).first().waitFor();
+  for (const titulo of ["Base IRRF", "Base INSS", "Proventos", "Descontos", "Líquido"])
+    await eventos.locator(".totais .cartao-total", { hasText: titulo }).locator("output").first().waitFor();
+  const liquido = await eventos.locator(".totais .cartao-total", { hasText: "Líquido" }).locator("output").first().textContent();
+  if (!/^[1-9][\d.]*,\d\d$/.test(liquido.trim())) throw new Error("líquido do recibo calculado: " + liquido);
+  await foto(pagina, "recibo-ferias-calculado");
 }
 
 let servidor = null;

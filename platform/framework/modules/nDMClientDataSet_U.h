@@ -288,7 +288,9 @@ class TnDMClientDataSet : public TnDM {
   // ---- Saving.
   // Posts, applies this module's changes and its open details' in one
   // transaction 1 and rethrows the first failure (an EnField keeps its field).
-  void Gravar();
+  // A module that must act once its save is committed (a recalculation of
+  // what the saved rows feed) overrides it and calls it first.
+  virtual void Gravar();
   // Cancels the edit and every pending change.
   void Cancelar();
   // The person's delete of the current row (web client, command line), saved

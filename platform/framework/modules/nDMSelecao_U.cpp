@@ -345,4 +345,14 @@ bool TnDMSelecao::FecharDialogo(TnDialogoSelecao& dialogo, TnResultadoModal resu
   return true;
 }
 
+std::string ConfirmarParametrosSelecao(TnContextoHost& contexto, TnObjetoParametros& parametros,
+                                       TnActionList* actions) {
+  TnDMSelecao* selecao = SelecaoAtiva(contexto);
+  if (!selecao) throw std::runtime_error("Nenhuma biblioteca carregada oferece a seleção de empresa e período");
+  std::string texto;
+  selecao->ValidarParametros(parametros, texto, actions ? actions : &ActionsDoContexto(contexto));
+  selecao->SetarParametros(&parametros);
+  return texto;
+}
+
 }  // namespace fw

@@ -258,4 +258,12 @@ const TnMetaClasse* FnDMSelecaoClass();
 TnDMSelecao* SelecaoAtiva(TnContextoHost& contexto);
 TnDMSelecao* SelecaoAtivaSeExiste(TnContextoHost& contexto);
 
+// The choice confirmed on the context's selection by its web path
+// (ValidarParametros against `actions`, the context's when null, then
+// SetarParametros): the selection's checks and messages pass unchanged.
+// Returns the text that shows it; std::runtime_error when no library
+// offers a selection.
+std::string ConfirmarParametrosSelecao(TnContextoHost& contexto, TnObjetoParametros& parametros,
+                                       TnActionList* actions = nullptr);
+
 }  // namespace fw

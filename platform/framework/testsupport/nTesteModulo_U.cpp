@@ -98,15 +98,11 @@ std::vector<std::string> TnTesteModulo::CamposComNomeCru() {
 }
 
 void TnTesteModulo::Selecionar(int empresa, int periodo, std::string_view competDe, std::string_view competAte) {
-  TnDMSelecao* selecao = SelecaoAtiva(Contexto());
-  if (!selecao) throw std::logic_error("Nenhuma unidade iniciada oferece a seleção de empresa e período");
   TnObjetoParametros parametros{{"CODIGOEMPRESA", TnValor(empresa)},
                                 {"CODIGOPERCALCULO", TnValor(periodo)},
                                 {"COMPET_MAIORIGUAL", TnValor(competDe)},
                                 {"COMPET_MENORIGUAL", TnValor(competAte)}};
-  std::string texto;
-  selecao->ValidarParametros(parametros, texto, &ActionsDoContexto(Contexto()));
-  selecao->SetarParametros(&parametros);
+  ConfirmarParametrosSelecao(Contexto(), parametros);
 }
 
 TnInterlocutorRoteiro& TnTesteModulo::Responder(std::vector<std::string> legendas) {
