@@ -124,9 +124,13 @@
   U(nRegrasReciboFerias_U) \
   U(nValidacaoReciboFerias_U) \
   U(nEfeitosReciboFerias_U) \
+  U(nRuvDMProgFerias_U) \
   U(nRuvDCEventoFeriasMovim_U) \
   U(nRuvDMFeriasMovim_U) \
   U(nRuvDCFeriasMovim_U) \
+  U(nRuvDMProgFeriasDiasDescon_U) \
+  U(nRuvDCProgFerias_U) \
+  U(nRuvDCProgFeriasRecibo_U) \
   U(nRuvDMRendRecebAcum_U) \
   U(nRuvDMRendRecebAcumDet_U) \
   U(nRuvDMRendRecebAcumDepend_U) \
@@ -298,4 +302,5 @@
   U(nRuvDMAnuidadeItem_U) \
   U(nRuvDMFuncHistAnuidade_U) \
   U(nRuvSincronizaKivFeriasRecibo_U) \
+  U(nRuvSincronizaKivFeriasProg_U) \
   U(nRuvDMFuncionarioINS_U)

@@ -532,16 +532,9 @@ void TnRegrasReciboFerias::AtualizarResumoPeriodoAquisitivo() {
   }
 
   // 11.3: an open period recounts its leaves up to the vacation start.
-  if (situacao == 1) {
-    const TnData fimContagem = fimPeriodo > inicioFerias ? inicioFerias : fimPeriodo;
-    const folha::TnDiasAfastamento d =
-        folha::DiasAfastamento(empresa, contrato, inicioPeriodo, fimContagem, false, TnData());
-    resumo_.diasAfast = d.afastamento;
-    resumo_.diasServMilit = d.servicoMilitar;
-    resumo_.diasLicMatern = d.licencaMaternidade;
-    resumo_.diasLicRem = d.licencaRemunerada;
-    resumo_.diasFaltas = d.faltas;
-  }
+  if (situacao == 1)
+    ContarAfastamentosPeriodoAberto(resumo_, empresa, contrato, inicioPeriodo,
+                                    fimPeriodo > inicioFerias ? inicioFerias : fimPeriodo);
 
   // 11.4
   codigoSind_ = 0;
@@ -594,20 +587,36 @@ void TnRegrasReciboFerias::AtualizarResumoPeriodoAquisitivo() {
   ConfigurarConcessaoAbono();
 }
 
+void ContarAfastamentosPeriodoAberto(TnResumoPeriodoAquis& resumo, int empresa, int contrato, TnData inicioPeriodo,
+                                     TnData ate) {
+  const folha::TnDiasAfastamento d = folha::DiasAfastamento(empresa, contrato, inicioPeriodo, ate, false, TnData());
+  resumo.diasAfast = d.afastamento;
+  resumo.diasServMilit = d.servicoMilitar;
+  resumo.diasLicMatern = d.licencaMaternidade;
+  resumo.diasLicRem = d.licencaRemunerada;
+  resumo.diasFaltas = d.faltas;
+}
+
+std::vector<std::pair<std::string, std::string>> LinhasDiasResumoPeriodo(const TnResumoPeriodoAquis& resumo) {
+  return {{kCapDiasDireito, TextoDecimal(resumo.diasDireito)},
+          {kCapDiasJaPagos, TextoDecimal(resumo.diasJaPagos)},
+          {kCapDiasAbonoJaPagos, TextoDecimal(resumo.diasAbonoJaPagos)},
+          {kCapDiasFaltas, std::to_string(resumo.diasFaltas)},
+          {kCapDiasAfastamento, std::to_string(resumo.diasAfast)},
+          {kCapDiasLicRem, std::to_string(resumo.diasLicRem)},
+          {kCapDiasLicMatern, std::to_string(resumo.diasLicMatern)},
+          {kCapDiasServMilit, std::to_string(resumo.diasServMilit)},
+          {kCapDiasSaldo, TextoDecimal(resumo.diasSaldo)}};
+}
+
 std::vector<std::pair<std::string, std::string>> TnRegrasReciboFerias::ResumoParaExibir() const {
-  return {{kCapSituacaoPeriodo, TextoSituacaoPeriodo(resumo_.situacPeriodo)},
-          {kCapCalculadoConforme, TextoCalculadoConforme(resumo_.calculadoConforme)},
-          {kCapAvosFerias, std::to_string(resumo_.avosFerias)},
-          {kCapSalarioContratual, resumo_.salarioContratual.ParaTextoBR(2)},
-          {kCapDiasDireito, TextoDecimal(resumo_.diasDireito)},
-          {kCapDiasJaPagos, TextoDecimal(resumo_.diasJaPagos)},
-          {kCapDiasAbonoJaPagos, TextoDecimal(resumo_.diasAbonoJaPagos)},
-          {kCapDiasFaltas, std::to_string(resumo_.diasFaltas)},
-          {kCapDiasAfastamento, std::to_string(resumo_.diasAfast)},
-          {kCapDiasLicRem, std::to_string(resumo_.diasLicRem)},
-          {kCapDiasLicMatern, std::to_string(resumo_.diasLicMatern)},
-          {kCapDiasServMilit, std::to_string(resumo_.diasServMilit)},
-          {kCapDiasSaldo, TextoDecimal(resumo_.diasSaldo)}};
+  std::vector<std::pair<std::string, std::string>> linhas{
+      {kCapSituacaoPeriodo, TextoSituacaoPeriodo(resumo_.situacPeriodo)},
+      {kCapCalculadoConforme, TextoCalculadoConforme(resumo_.calculadoConforme)},
+      {kCapAvosFerias, std::to_string(resumo_.avosFerias)},
+      {kCapSalarioContratual, resumo_.salarioContratual.ParaTextoBR(2)}};
+  for (auto& l : LinhasDiasResumoPeriodo(resumo_)) linhas.push_back(std::move(l));
+  return linhas;
 }
 
 // ---- ConfigurarCampo (12)

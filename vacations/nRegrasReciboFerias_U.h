@@ -125,6 +125,13 @@ struct TnResumoPeriodoAquis {
   TnDecimal diasSaldo;
   TnData dataLimPgto;
 };
+// An open period's absences and leaves counted from its start to `ate`
+// (the receipt and the schedule count them up to the vacation's start).
+void ContarAfastamentosPeriodoAberto(TnResumoPeriodoAquis& resumo, int empresa, int contrato, TnData inicioPeriodo,
+                                     TnData ate);
+// The summary's days, as the receipt and the schedule show them after their
+// own first lines: right, paid, abono paid, absences, leaves and balance.
+std::vector<std::pair<std::string, std::string>> LinhasDiasResumoPeriodo(const TnResumoPeriodoAquis& resumo);
 
 class TnRegrasReciboFerias {
  public:

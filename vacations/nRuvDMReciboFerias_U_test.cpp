@@ -287,8 +287,10 @@ TEST_P(ReciboFeriasTeste, AcoesDoFormularioEClassesAusentes) {
     const char* acao;
     const char* caption;
   };
-  for (const Caso& c : {Caso{"ProgFerias", kCaptionBuscarProgFerias}, Caso{"FeriasColet", kCaptionFeriasColetivas}})
+  for (const Caso& c : {Caso{"FeriasColet", kCaptionFeriasColetivas}})
     EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, c.acao); }), MensagemProcessoIndisponivel(c.caption)) << c.acao;
+  // "Buscar Programação de Férias" opens the schedule rows a receipt may take.
+  EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ProgFerias"); }), "");
   // "Movimento" opens the receipt's typed pay items below it.
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "nActFeriasMovimento"); }), "");
   std::vector<std::string> detalhes;

@@ -70,10 +70,6 @@ constexpr const char* kSQLEstabilidadeNaData =
     "SELECT E.CODIGOESTABIL FROM FUNCESTABIL E WHERE E.CODIGOEMPRESA = :CODIGOEMPRESA "
     "AND E.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND E.DATAINICIAL = :DATAINICIAL";
 
-constexpr const char* kSQLParcelaValeNaCompetencia =
-    "SELECT V.CODIGOEMPRESA FROM VALEPARCELA V WHERE V.CODIGOEMPRESA = :CODIGOEMPRESA "
-    "AND V.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND V.COMPET = :COMPET";
-
 TnData DataDe(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
 int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger(); }
 TnDecimal DecimalDe(const TnValor& v) { return v.EhNulo() ? TnDecimal() : v.ComoDecimal(); }
@@ -93,22 +89,6 @@ bool TemLinha(std::string_view sql, const TnParametros& p) {
 [[noreturn]] void Abortar(const std::string& texto, const char* campo) {
   if (campo != nullptr) throw EnField(campo, texto);
   CancelarOperacao(texto);
-}
-
-// The enjoyment span of a receipt: after the sold days when they come first,
-// before them when they come at the end.
-struct TnGozo {
-  TnData inicio, fim;
-};
-TnGozo GozoDe(TnData inicio, TnData fim, TnData dataAbono, TnDecimal diasAbono) {
-  TnGozo g{inicio, fim};
-  const int abono = Truncar(diasAbono);
-  if (dataAbono.EhZero() || abono <= 0) return g;
-  if (dataAbono == inicio)
-    g.inicio = g.inicio.SomarDias(abono);
-  else if (dataAbono > inicio)
-    g.fim = g.fim.SomarDias(-abono);
-  return g;
 }
 
 }  // namespace
@@ -334,8 +314,8 @@ void TnValidacaoReciboFerias::ValidarCompetInicial() {
 }
 
 void TnValidacaoReciboFerias::ValidarAfastamentoFerias() {
-  const TnGozo g = GozoDe(DataDe(V("DATAINICIALFERIAS")), DataDe(V("DATAFINALFERIAS")), DataDe(V("DATAABONO")),
-                          DecimalDe(V("DIASABONO")));
+  const TnGozoFerias g = GozoFerias(DataDe(V("DATAINICIALFERIAS")), DataDe(V("DATAFINALFERIAS")),
+                                    DataDe(V("DATAABONO")), DecimalDe(V("DIASABONO")));
   if (g.inicio.EhZero() || g.fim.EhZero()) return;
   if (TemLinha(kSQLAfastamento23, {{"CODIGOEMPRESA", V("CODIGOEMPRESA")},
                                    {"CODIGOFUNCCONTR", V("CODIGOFUNCCONTR")},
@@ -459,15 +439,13 @@ void TnValidacaoReciboFerias::VerificarRecibosSobrepostos() {
                                {"INICIOPERIODO", V("DATAINICIAL")},
                                {"INICIOFERIASANTES", inicioAntes.EhNulo() ? TnValor(inicio) : inicioAntes},
                                {"INICIOPERIODOANTES", periodoAntes.EhNulo() ? V("DATAINICIAL") : periodoAntes}});
-  const TnGozo este = GozoDe(inicio, fim, DataDe(V("DATAABONO")), DecimalDe(V("DIASABONO")));
+  const TnGozoFerias este = GozoFerias(inicio, fim, DataDe(V("DATAABONO")), DecimalDe(V("DIASABONO")));
   bool conflita = false;
   for (cur->First(); !cur->Eof() && !conflita; cur->Next()) {
-    const TnGozo outro =
-        GozoDe(DataDe(cur->FieldByName("DATAINICIALFERIAS").Valor()), DataDe(cur->FieldByName("DATAFINALFERIAS").Valor()),
-               DataDe(cur->FieldByName("DATAABONO").Valor()), DecimalDe(cur->FieldByName("DIASABONO").Valor()));
-    conflita = (outro.inicio <= inicio && inicio <= outro.fim) ||
-               (este.inicio >= outro.inicio && este.fim <= outro.fim) ||
-               (este.inicio <= outro.inicio && outro.inicio <= este.fim);
+    const TnGozoFerias outro = GozoFerias(
+        DataDe(cur->FieldByName("DATAINICIALFERIAS").Valor()), DataDe(cur->FieldByName("DATAFINALFERIAS").Valor()),
+        DataDe(cur->FieldByName("DATAABONO").Valor()), DecimalDe(cur->FieldByName("DIASABONO").Valor()));
+    conflita = GozosConflitam(inicio, este, outro);
   }
   DestruirSQL(cur);
   if (conflita) throw EnField("DATAINICIALFERIAS", kMsgPeriodoConflita);
@@ -659,10 +637,7 @@ void TnValidacaoReciboFerias::PerguntarDescontarVale() {
   const TnData inicio = DataDe(V("DATAINICIALFERIAS"));
   if (TextoDe(V("DESCPARVALE")) == "1" || DecimalDe(V("DIASFERIAS")).Sinal() <= 0 || inicio.EhZero()) return;
   if (!ModoFormOuCloud()) return;
-  if (!TemLinha(kSQLParcelaValeNaCompetencia, {{"CODIGOEMPRESA", V("CODIGOEMPRESA")},
-                                               {"CODIGOFUNCCONTR", V("CODIGOFUNCCONTR")},
-                                               {"COMPET", inicio.InicioDoMes()}}))
-    return;
+  if (!TemParcelaValeNaCompetencia(InteiroDe(V("CODIGOEMPRESA")), InteiroDe(V("CODIGOFUNCCONTR")), inicio)) return;
   if (Perguntar(kMsgDescontarVale)) Abortar(kMsgDescontarVale, "DESCPARVALE");
 }
 

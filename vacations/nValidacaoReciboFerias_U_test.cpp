@@ -483,8 +483,9 @@ TEST_P(ValidacaoReciboTeste, EstabilidadeDecididaParaOGravar) {
     EXPECT_EQ(Erro([&] { validacao_->ValidarAntesGravar(); }), "");
     EXPECT_EQ(validacao_->Estado().acaoEstabilidade, c.acao);
     EXPECT_EQ(validacao_->Estado().diasEstabilidade, Valor("DIASESTABILIDADE").ComoInteger());
-    if (c.acao == TnAcaoEstabilidadeFerias::ExcluirEAtualizar)
+    if (c.acao == TnAcaoEstabilidadeFerias::ExcluirEAtualizar) {
       EXPECT_EQ(validacao_->Estado().dataRetornoAnterior.ParaTextoBR(), "31/07/2025");
+    }
     Ds().Cancel();
   }
 }

@@ -43,7 +43,39 @@ std::string Substituir(std::string texto, std::string_view marca, const std::str
   return texto;
 }
 
+constexpr const char* kSQLParcelaValeNaCompetencia =
+    "SELECT V.CODIGOEMPRESA FROM VALEPARCELA V WHERE V.CODIGOEMPRESA = :CODIGOEMPRESA "
+    "AND V.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND V.COMPET = :COMPET";
+
 }  // namespace
+
+// ---------------------------------------------------------------- shared with the schedule
+
+TnGozoFerias GozoFerias(TnData inicio, TnData fim, TnData dataAbono, TnDecimal diasAbono) {
+  TnGozoFerias g{inicio, fim};
+  const int abono = static_cast<int>(diasAbono.Arredondar(0, TnArredondamento::Truncar).ParaInt64());
+  if (dataAbono.EhZero() || abono <= 0) return g;
+  if (dataAbono == inicio)
+    g.inicio = g.inicio.SomarDias(abono);
+  else if (dataAbono > inicio)
+    g.fim = g.fim.SomarDias(-abono);
+  return g;
+}
+
+bool GozosConflitam(TnData inicio, const TnGozoFerias& este, const TnGozoFerias& outro) {
+  return (outro.inicio <= inicio && inicio <= outro.fim) || (este.inicio >= outro.inicio && este.fim <= outro.fim) ||
+         (este.inicio <= outro.inicio && outro.inicio <= este.fim);
+}
+
+bool TemParcelaValeNaCompetencia(int empresa, int contrato, TnData inicioFerias) {
+  if (inicioFerias.EhZero()) return false;
+  std::unique_ptr<TnClientDataSet> cur = ExecutarSQL(
+      kSQLParcelaValeNaCompetencia,
+      TnParametros{{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}, {"COMPET", inicioFerias.InicioDoMes()}});
+  const bool tem = !cur->IsEmpty();
+  DestruirSQL(cur);
+  return tem;
+}
 
 TnValidacoesReciboFerias::TnValidacoesReciboFerias(TnDMClientDataSet& modulo) : modulo_(modulo) {}
 

@@ -78,6 +78,21 @@ struct TnResumoPeriodoRecibo {
   TnDecimal diasDireito, diasJaPagos, diasAbonoJaPagos, diasSaldo, diasDireitoTotal;
 };
 
+// The days enjoyed of a vacation from `inicio` to `fim` (its abono days
+// counted in): after the abono when it starts the vacation (`dataAbono` the
+// start), before it when it comes later. A receipt's and a schedule row's.
+struct TnGozoFerias {
+  TnData inicio, fim;
+};
+TnGozoFerias GozoFerias(TnData inicio, TnData fim, TnData dataAbono, TnDecimal diasAbono);
+// Whether a vacation starting on `inicio` and enjoyed `este` meets another
+// enjoyed `outro`: its start inside the other's days, the other's days
+// holding its own, or the other starting inside its days.
+bool GozosConflitam(TnData inicio, const TnGozoFerias& este, const TnGozoFerias& outro);
+// Whether the contract has a voucher instalment (VALEPARCELA) of the
+// competence of the vacation start.
+bool TemParcelaValeNaCompetencia(int empresa, int contrato, TnData inicioFerias);
+
 // How CalcularDataLimitePagamento was reached (the save's update kind).
 inline constexpr int kAtualizacaoExclusao = 2;
 

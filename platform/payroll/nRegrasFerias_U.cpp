@@ -84,7 +84,15 @@ void TnRuvUtilFeriasPeriodoAquisitivo::ObterDireitoInserirFeriasAntesPeriodoVenc
 
 // ---- questions ----
 
-std::string PegarMensagemReciboProgramacaoFerias(TnQuestaoFerias tipo) {
+std::string PegarMensagemReciboProgramacaoFerias(TnQuestaoFerias tipo, TnOrigemQuestaoFerias origem) {
+  if (origem == TnOrigemQuestaoFerias::Programacao) {
+    switch (tipo) {
+      case TnQuestaoFerias::DiasAcimaDoDireito: return kMsgProgramacaoDiasAcimaDireito;
+      case TnQuestaoFerias::InicioNaSexta: return kMsgProgramacaoInicioNaSexta;
+      case TnQuestaoFerias::MenosDeDezDias: return kMsgProgramacaoMenosDeDezDias;
+      default: break;
+    }
+  }
   switch (tipo) {
     case TnQuestaoFerias::DiasAcimaDoDireito:
       return "Recibo Férias: Dias de Férias maior que Dias de Direito!\r\nContinuar ?";
@@ -100,10 +108,10 @@ std::string PegarMensagemReciboProgramacaoFerias(TnQuestaoFerias tipo) {
   return {};
 }
 
-bool QuestionarUsuarioReciboProgramacaoFerias(TnQuestaoFerias tipo) {
+bool QuestionarUsuarioReciboProgramacaoFerias(TnQuestaoFerias tipo, TnOrigemQuestaoFerias origem) {
   constexpr int kSim = 0;
   const int resposta =
-      nMessageDlg(PegarMensagemReciboProgramacaoFerias(tipo), TnTipoDialogo::Confirmacao, {"Sim", "Não"});
+      nMessageDlg(PegarMensagemReciboProgramacaoFerias(tipo, origem), TnTipoDialogo::Confirmacao, {"Sim", "Não"});
   return tipo == TnQuestaoFerias::ImportarProgramacao ? resposta == kSim : resposta != kSim;
 }
 

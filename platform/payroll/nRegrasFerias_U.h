@@ -64,11 +64,23 @@ enum class TnQuestaoFerias {
   MenosDeDezDias = 3,       // fewer than 10 days
   ImportarProgramacao = 6,  // a pending schedule row to import
 };
-std::string PegarMensagemReciboProgramacaoFerias(TnQuestaoFerias tipo);
+// Who asks: a receipt ("Recibo Férias: ...") or a schedule row, whose
+// questions about days, Fridays and short vacations say "Programação
+// Férias: ..." (its not-yet-due question keeps the receipt's words).
+enum class TnOrigemQuestaoFerias { Recibo, Programacao };
+inline constexpr const char* kMsgProgramacaoDiasAcimaDireito =
+    "Programação Férias: Dias de Férias maior que Dias de Direito!\r\nContinuar ?";
+inline constexpr const char* kMsgProgramacaoInicioNaSexta =
+    "Programação Férias: Data do Início das Férias é Sexta-Feira !\r\nContinuar ?";
+inline constexpr const char* kMsgProgramacaoMenosDeDezDias =
+    "Programação Férias: Atenção, Dias de Férias menor que 10 !\r\nContinuar ?";
+std::string PegarMensagemReciboProgramacaoFerias(TnQuestaoFerias tipo,
+                                                 TnOrigemQuestaoFerias origem = TnOrigemQuestaoFerias::Recibo);
 // Asks the question; true means the same to every caller: for kinds 0 to 3
 // stop the save (the person answered "Não" to "Continuar ?"), for kind 6
 // import the schedule (the person answered "Sim").
-bool QuestionarUsuarioReciboProgramacaoFerias(TnQuestaoFerias tipo);
+bool QuestionarUsuarioReciboProgramacaoFerias(TnQuestaoFerias tipo,
+                                              TnOrigemQuestaoFerias origem = TnOrigemQuestaoFerias::Recibo);
 
 // ---- dates to disregard ----
 

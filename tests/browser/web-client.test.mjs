@@ -826,6 +826,48 @@ async function testarReciboFerias(pagina) {
   await foto(pagina, "recibo-ferias-calculado");
 }
 
+// The vacation schedule as a clerk plans it: the demo row shown without a
+// receipt; a new row of Ana with its end, payment and return derived as she
+// types; a second one over it refused on its start and corrected in place.
+async function testarProgFerias(pagina) {
+  await abrirNoMenu(pagina, ["Funcionários", "Férias"], "actTnRuvDMProgFerias");
+  const tela = pagina.locator("section.cadastro").first();
+  await tela.locator("table.grade tbody tr", { hasText: "Carla Ferreira" }).first().click();
+  const resumo = tela.locator(".campo[data-field=DATAINICIAL] .status-rotulo");
+  for (const texto of ["Recibo de Férias: Sem Recibo", "Situação do Período: Aberto", "Dias de Direito: 30,00"])
+    await resumo.filter({ hasText: texto }).first().waitFor();
+  await foto(pagina, "programacao-carla");
+  const incluir = async (inicio) => {
+    await tela.locator(".barra button:text-is('Incluir'):not([disabled])").click();
+    for (const [nome, valor] of [["CODIGOFUNCCONTR", "1"], ["DATAINICIAL", "01022025"], ["INICPROGFERIAS", inicio], ["DIASFERIAS", "10"]]) {
+      await tela.locator(`[name=${nome}]`).first().fill(valor);
+      await tela.locator(`[name=${nome}]`).first().press("Tab");
+    }
+  };
+  await incluir("06042026");
+  for (const [nome, valor] of [["FIMPROGFERIAS", "15/04/2026"], ["DATAPGTO", "03/04/2026"]])
+    await esperarValor(tela.locator(`[name=${nome}]`).first(), valor);
+  await foto(pagina, "programacao-ana");
+  await tela.locator(".barra button:text-is('Gravar')").click();
+  await tela.locator(".barra button:text-is('Incluir'):not([disabled])").waitFor();
+  await tela.locator("table.grade tbody tr", { hasText: "06/04/2026" }).first().waitFor();
+  // The return is set as the row is saved: the next working day after the end.
+  await esperarValor(tela.locator("[name=DATARETORNOFERIAS]").first(), "16/04/2026");
+
+  // Over the row just saved: refused on its start, still editable, moved on.
+  await incluir("14042026");
+  await tela.locator(".barra button:text-is('Gravar')").click();
+  const erro = tela.locator(".campo[data-field=INICPROGFERIAS] .erro-campo").first();
+  await erro.filter({ hasText: "Período Informado Conflita com um Período já Existente!" }).waitFor();
+  await foto(pagina, "programacao-conflito");
+  await tela.locator("[name=INICPROGFERIAS]").first().fill("22042026");
+  await tela.locator("[name=INICPROGFERIAS]").first().press("Tab");
+  await esperarValor(tela.locator("[name=FIMPROGFERIAS]").first(), "01/05/2026");
+  await tela.locator(".barra button:text-is('Gravar')").click();
+  await tela.locator("table.grade tbody tr", { hasText: "22/04/2026" }).first().waitFor();
+  await tela.locator(".barra button:text-is('Incluir'):not([disabled])").waitFor();
+}
+
 let servidor = null;
 let navegador = null;
 let codigo = 0;
@@ -847,6 +889,7 @@ try {
     await testarTelefone(pagina);
     await testarEditorTexto(pagina);
     await testarReciboFerias(pagina);
+    await testarProgFerias(pagina);
   } catch (e) {
     await foto(pagina, "falha").catch(() => {});
     throw e;
