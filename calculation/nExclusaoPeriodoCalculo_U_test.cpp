@@ -114,6 +114,7 @@ class ExclusaoPeriodoCalculoTeste : public teste::TnTesteModulo {
     Semear("IMPOSTOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 2}, {"CODIGOFUNCCONTR", 1}, {"SEQ", 1}});
     Semear("HISTEVENTOFIXO",
            {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 2}, {"SEQ", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOEVENTO", 1}});
+    Esvaziar({"PERIODOCALCULOPARCEVENTO", "PERIODOCALCULOPARC"});  // the demo's instalments of April, seeded here
     Semear("PERIODOCALCULOPARC", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 2}, {"DATAPGTO", Data("07/05/2025")}});
     Semear("PERIODOCALCULOPARCEVENTO",
            {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 2}, {"DATAPGTO", Data("07/05/2025")}, {"CODIGOEVENTO", 1}});
@@ -339,7 +340,11 @@ TEST_P(ExclusaoPeriodoCalculoTeste, NaoNaPerguntaDoESocialNadaMuda) {
   auto& dm = Modulo();
   auto& roteiro = Responder({"Sim", "Não"});
   EXPECT_EQ(Excluir(dm, 2), kCancelado);
-  EXPECT_EQ(Perguntas(roteiro), (std::vector<std::string>{kConfirmacao, kPergExcluirEventosESocial}));
+  // April is paid in parts: the confirmation names its instalment page.
+  EXPECT_EQ(Perguntas(roteiro),
+            (std::vector<std::string>{std::string(kConfirmacao) + "\r\nSerão excluídos com ele: 1 registro(s) de "
+                                                                 "Parcelamento.",
+                                      kPergExcluirEventosESocial}));
   EXPECT_EQ(RestosDeAbril(), antes);
 }
 

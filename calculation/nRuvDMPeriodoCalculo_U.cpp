@@ -1050,7 +1050,7 @@ const TnTextoStatus& TnRuvDMPeriodoCalculo::AtualizarStatusParcelamento() {
   const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
   const int periodo = InteiroOuZero(ds.FieldByName("CODIGOPERCALCULO"));
   TnRuvUtilPeriodoCalculoParcelamento& parcelamento = RuvUtilPeriodoCalculoParcelamento();
-  if (!parcelamento.EstaConfigurado(empresa, periodo)) {
+  if (!parcelamento.PossuiParcelas(empresa, periodo)) {
     statusParcelamento_ = {kStatusParcelamentoSemParcelas, TnCorStatus::Vermelho};
     return statusParcelamento_;
   }

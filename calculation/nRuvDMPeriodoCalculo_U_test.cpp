@@ -97,8 +97,10 @@ TEST_P(RuvDMPeriodoCalculoTeste, ClasseRegistradaNoMenuDoCalculo) {
     EXPECT_EQ(dc.PegarTipoObjeto(), 2) << twin;
     EXPECT_EQ(dc.nClientDataSet().RecordCount(), 5) << twin;
   }
-  // The detail modules of the period are not installed here: none declared.
-  EXPECT_TRUE(dm.InfoDetalhes().empty());
+  // Its pages: the other information and the instalments.
+  std::string paginas;
+  for (const TnInfoDetalhe& info : dm.InfoDetalhes()) paginas += info.classe + "=" + info.titulo + ";";
+  EXPECT_EQ(paginas, "TnRuvDMPeriodoCalculoOutInf=Outras Informações;TnRuvDMPeriodoCalculoParc=Parcelamento;");
 }
 
 // A new monthly period follows the latest one: the month after it, from the

@@ -99,6 +99,8 @@
   U(nRuvDCOutraEmpEmpLotacao_U) \
   U(nRuvDPCalculoFolha_U) \
   U(nRuvDMPeriodoCalculo_U) \
+  U(nRuvDMPeriodoCalculoParc_U) \
+  U(nRuvDMPeriodoCalculoOutInf_U) \
   U(nRuvDMTipoVale_U) \
   U(nRuvDMValeParcela_U) \
   U(nRuvDCValeParcela_U) \
@@ -110,7 +112,17 @@
   U(nRuvDMProvisao13_U) \
   U(nRuvDMProvisaoFerias_U) \
   U(nRuvDMCalculoRateio_U) \
+  U(nRuvDPRecalculoImp_U) \
+  U(nRuvDMFuncPerCalculo_U) \
+  U(nRuvDMFuncPerCalculoCloud_U) \
   U(nRuvDMImpostoCalculo_U) \
+  U(nRuvDMCalculoPensao_U) \
+  U(nRuvDMCalculoEventoDif_U) \
+  U(nRuvDMHistCalculoMensal_U) \
+  U(nRuvDMMemoriaCalculoCad_U) \
+  U(nRuvDCTipoCalculoIntermitente_U) \
+  U(nRuvDMCalculoProfSimul_U) \
+  U(nRuvDMFuncPerCalculoPgto_U) \
   U(nRuvDMBaseOutroContr_U) \
   U(nRuvDMDireitoFerias_U) \
   U(nRuvDMDirFeriasDet_U) \
@@ -131,6 +143,7 @@
   U(nRuvDMProgFeriasDiasDescon_U) \
   U(nRuvDCProgFerias_U) \
   U(nRuvDCProgFeriasRecibo_U) \
+  U(nRuvDPCalculoProgFerias_U) \
   U(nRuvDMRendRecebAcum_U) \
   U(nRuvDMRendRecebAcumDet_U) \
   U(nRuvDMRendRecebAcumDepend_U) \

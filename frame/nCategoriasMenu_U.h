@@ -172,6 +172,8 @@ inline constexpr TnCategoriaMenu kVales{"04 Cálculo\\060 Vales"};
 inline constexpr TnCategoriaMenu kValesConsulta{"04 Cálculo\\060 Vales\\000 Consulta"};
 inline constexpr TnCategoriaMenu kUtilitarios{"08 Utilitários"};
 inline constexpr TnCategoriaMenu kConsultaUtilitariosCalculo{"01 Cadastros\\00 Consultas\\08 Utilitários"};
+// The per-contract record of a calculation period, typed on the desktop.
+inline constexpr TnCategoriaMenu kUtilitariosFolha{"05 Utilitários"};
 
 // The meal voucher: meal types and prices, scales, monthly quantities and
 // the contracts' meal-scale history.
@@ -196,6 +198,10 @@ inline constexpr TnCategoriaMenu kConsultaFuncionariosProvisoes{"01 Cadastros\\0
 // The fixed entries as they stood in each calculation period.
 inline constexpr TnCategoriaMenu kHistoricoEventosFixos{"05 Utilitários\\110 Histórico Eventos Fixos"};
 inline constexpr TnCategoriaMenu kConsultaHistoricoEventoFixo{"02 Funcionários\\030 Históricos\\520 Historico Evento Fixo\\"};
+// The history dates of each monthly calculation; lookups of the calculation
+// types offered to automated runs.
+inline constexpr TnCategoriaMenu kHistoricoCalculoMensal{"02 Funcionários\\030 Históricos\\510 Cálculo Mensal\\"};
+inline constexpr TnCategoriaMenu kOutrosConsulta{"01 Cadastros\\060 Outros\\000 Consulta"};
 
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
@@ -226,7 +232,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kImpostosINSS, kImpostosSindicais,
     kEventosFixos, kConsultaEventosFixos, kEventosVariaveis, kConsultaEventosVariaveis,
     kConsultasGerais,
-    kVales, kValesConsulta, kUtilitarios, kConsultaUtilitariosCalculo,
+    kVales, kValesConsulta, kUtilitarios, kConsultaUtilitariosCalculo, kUtilitariosFolha,
     kPortabilidadeESocial, kSaneamentoESocial,
     kHistoricoSeguro, kHistoricoSeguroProporcional,
     kHistoricoValeTransporte, kHistoricoLocalContabil, kHistoricoFaixaRemuneracao, kConsultaHistoricoSalario,
@@ -238,7 +244,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kPlanoPrevidencia,
     kPlanoSaude, kConsultaPlanoSaude, kConsultaCalculoFolha,
     kRateios,
-    kHistoricoEventosFixos, kConsultaHistoricoEventoFixo, kConsultaFerias};
+    kHistoricoEventosFixos, kConsultaHistoricoEventoFixo, kConsultaFerias,
+    kHistoricoCalculoMensal, kOutrosConsulta};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

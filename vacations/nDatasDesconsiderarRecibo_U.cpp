@@ -1,10 +1,14 @@
 #include "nDatasDesconsiderarRecibo_U.h"
 
+#include <stdexcept>
+
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/nRegrasFerias_U.h"
+
+#include "nRegrasReciboFerias_U.h"
 
 namespace corvane {
 
@@ -15,6 +19,10 @@ namespace {
 bool DataVazia(const TnField& f) { return f.EhNulo() || f.ComoData().EhZero(); }
 
 }  // namespace
+
+std::string TextoDataDesconsiderarFora(TnData data) {
+  return std::string(kMsgDataDesconsiderarFora1) + data.ParaTextoBR() + kMsgDataDesconsiderarFora2;
+}
 
 TnDatasDesconsiderarRecibo::TnDatasDesconsiderarRecibo(TnDMClientDataSet& modulo) : modulo_(modulo) {
   grade_.Name = "cdsDatasDesconsiderar";
@@ -32,7 +40,9 @@ TnDatasDesconsiderarRecibo::~TnDatasDesconsiderarRecibo() {
 
 // The web client edits the rows itself, through the detail module: the
 // receipt has no grid of them there.
-bool TnDatasDesconsiderarRecibo::TemGrade() const { return !(modulo_.Web() || modulo_.Cloud() || EhCloud()); }
+bool TnDatasDesconsiderarRecibo::TemGrade() const {
+  return !semGrade && !(modulo_.Web() || modulo_.Cloud() || EhCloud());
+}
 
 void TnDatasDesconsiderarRecibo::LigarGrade() {
   if (ligado_) return;
@@ -58,7 +68,8 @@ int TnDatasDesconsiderarRecibo::DiasAbono() const {
 // ---------------------------------------------------------------- the list
 
 const std::vector<TnData>& TnDatasDesconsiderarRecibo::ListaDatasDesconsiderar() {
-  if (modulo_.Cloud()) {
+  // The schedule's dates not written yet are the receipt's until its save.
+  if (modulo_.Cloud() && !importadas_) {
     const TnClientDataSet& ds = modulo_.nClientDataSet();
     auto data = [&](const char* nome) {
       const TnField& f = ds.FieldByName(nome);
@@ -86,6 +97,7 @@ void TnDatasDesconsiderarRecibo::CarregarDiasDesconsiderar() {
   const TnGradeDesligada desligada(*this);
   grade_.EsvaziarLinhas();
   datas_.clear();
+  importadas_.reset();
   const TnClientDataSet& ds = modulo_.nClientDataSet();
   if (!ds.Active() || ds.IsEmpty()) return;
   auto valor = [&](const char* nome) { return ds.FieldByName(nome).Valor(); };
@@ -111,7 +123,10 @@ void TnDatasDesconsiderarRecibo::CarregarDiasDesconsiderar() {
   DestruirSQL(cur);
 }
 
+// Without a grid the list is the receipt's own (the schedule's dates it
+// took over, or the stored ones the web client reads).
 void TnDatasDesconsiderarRecibo::AtualizarDatasDesconsiderar() {
+  if (!TemGrade()) return;
   grade_.CheckBrowseMode();
   const TnGradeDesligada desligada(*this);
   RemoverDatasVazias();
@@ -135,13 +150,62 @@ void TnDatasDesconsiderarRecibo::LimparDiasDesconsiderar() {
   grade_.EsvaziarLinhas();
   LigarGrade();
   datas_.clear();
+  importadas_.reset();
+}
+
+// ---------------------------------------------------------------- the schedule's dates
+
+std::vector<TnData> TnDatasDesconsiderarRecibo::DatasProgramacao() const {
+  const TnClientDataSet& ds = modulo_.nClientDataSet();
+  auto valor = [&](const char* nome) { return ds.FieldByName(nome).Valor(); };
+  for (const char* c : {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAINICIALFERIAS"})
+    if (valor(c).EhNulo()) return {};
+  const TnValor seq = valor("SEQRECIBOFERIAS");
+  std::unique_ptr<TnClientDataSet> cur = ExecutarSQL(
+      kSQLDatasDesconsiderarProgramacao, TnParametros{{"CodigoEmpresa", valor("CODIGOEMPRESA")},
+                                                      {"CodigoFuncContr", valor("CODIGOFUNCCONTR")},
+                                                      {"DataInicial", valor("DATAINICIAL")},
+                                                      {"InicProgFerias", valor("DATAINICIALFERIAS")},
+                                                      {"SeqReciboFerias", seq.EhNulo() ? TnValor(1) : seq}});
+  std::vector<TnData> datas;
+  for (cur->First(); !cur->Eof(); cur->Next())
+    if (!DataVazia(cur->FieldByName("DATA"))) datas.push_back(cur->FieldByName("DATA").ComoData());
+  DestruirSQL(cur);
+  return datas;
+}
+
+int TnDatasDesconsiderarRecibo::ImportarDatasProgramacao(TnData inicio, TnData fim) {
+  const std::vector<TnData> datas = DatasProgramacao();
+  // The end may already be lengthened by the dates the receipt counts.
+  const int antes = folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(ListaDatasDesconsiderar(), TnData());
+  const TnData limite = fim.SomarDias(antes);
+  for (const TnData d : datas)
+    if (d < inicio || d > limite) throw std::runtime_error(TextoDataDesconsiderarFora(d));
+  if (TemGrade()) {
+    const TnGradeDesligada desligada(*this);
+    grade_.EsvaziarLinhas();
+    try {
+      for (const TnData d : datas) {
+        grade_.Append();
+        grade_.FieldByName("DATA").DefinirValor(d);
+        grade_.Post();
+      }
+    } catch (const std::exception& e) {
+      throw std::runtime_error(std::string(kMsgErroInsercaoDatasDesconsiderar) + "\r\n" + e.what());
+    }
+    importadas_.reset();
+  } else if (!semGrade) {
+    importadas_ = datas;
+  }
+  datas_ = datas;
+  return folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas_, TnData());
 }
 
 // In transaction 1: nested in the receipt's save when that is open, so that
 // a failed rewrite undoes the receipt too.
 void TnDatasDesconsiderarRecibo::GravarDatasDesconsiderar() {
-  if (!TemGrade()) return;
-  grade_.CheckBrowseMode();
+  if (semGrade || (!TemGrade() && !importadas_)) return;
+  if (TemGrade()) grade_.CheckBrowseMode();
   const TnClientDataSet& ds = modulo_.nClientDataSet();
   auto valor = [&](const char* nome) { return ds.FieldByName(nome).Valor(); };
   TnValor seq = valor("SEQRECIBOFERIAS");
@@ -154,14 +218,20 @@ void TnDatasDesconsiderarRecibo::GravarDatasDesconsiderar() {
   conexao.StartTransaction(1);
   try {
     ExecutarSQLDireto(conexao, kSQLExcluirDatasDesconsiderarRecibo, chave);
-    const TnGradeDesligada desligada(*this);
-    RemoverDatasVazias();
-    for (grade_.First(); !grade_.Eof(); grade_.Next()) {
+    auto inserir = [&](TnData data) {
       TnParametros linha = chave;
-      linha.Adicionar("Data", grade_.FieldByName("DATA").ComoData());
+      linha.Adicionar("Data", data);
       ExecutarSQLDireto(conexao, kSQLInserirDataDesconsiderarRecibo, linha);
+    };
+    if (TemGrade()) {
+      const TnGradeDesligada desligada(*this);
+      RemoverDatasVazias();
+      for (grade_.First(); !grade_.Eof(); grade_.Next()) inserir(grade_.FieldByName("DATA").ComoData());
+    } else {
+      for (const TnData d : *importadas_) inserir(d);
     }
     conexao.Commit(1);
+    importadas_.reset();
   } catch (...) {
     conexao.RollBack(1);
     throw;

@@ -9,6 +9,7 @@
 // (GravarDatasDesconsiderar), inside the receipt's save transaction. A new
 // receipt (the module's dataset entering insert) starts with none.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr const char* kLegendaGradeDatasDesconsiderar = "Datas Desconsiderar";
+// A schedule's date to disregard outside the vacation it is taken into:
+// kMsgDataDesconsiderarFora1 + the date + kMsgDataDesconsiderarFora2.
+inline constexpr const char* kMsgDataDesconsiderarFora1 = "Data a Desconsiderar ";
+inline constexpr const char* kMsgDataDesconsiderarFora2 = " Fora do Período de Férias!";
+std::string TextoDataDesconsiderarFora(TnData data);
 
 // The rows of one receipt, by its five key columns.
 inline constexpr const char* kSQLDatasDesconsiderarRecibo =
@@ -30,6 +36,11 @@ inline constexpr const char* kSQLExcluirDatasDesconsiderarRecibo =
     "delete from RECIBOFERIASDIASDESCON where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = "
     ":CodigoFuncContr and DataInicial = :DataInicial and DataInicialFerias = :DataInicialFerias and "
     "SeqReciboFerias = :SeqReciboFerias ";
+// The schedule row's dates that a receipt of its key takes over.
+inline constexpr const char* kSQLDatasDesconsiderarProgramacao =
+    "select Data from PROGFERIASDIASDESCON where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = "
+    ":CodigoFuncContr and DataInicial = :DataInicial and InicProgFerias = :InicProgFerias and "
+    "SeqReciboFerias = :SeqReciboFerias order by Data";
 inline constexpr const char* kSQLInserirDataDesconsiderarRecibo =
     "insert into RECIBOFERIASDIASDESCON (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
     "SEQRECIBOFERIAS, DATA) values (:CodigoEmpresa, :CodigoFuncContr, :DataInicial, :DataInicialFerias, "
@@ -56,6 +67,10 @@ class TnDatasDesconsiderarRecibo {
   // handed out (the web client edits them through the detail module);
   // `calculandoProgramadas`: the scheduled-calculation flag of the receipt.
   bool calculandoProgramadas = false;
+  // The scheduled calculation drives the receipt: it keeps no grid of its
+  // own (its list only) and writes no rows, the run copying the schedule's
+  // rows itself once the receipt is saved.
+  bool semGrade = false;
 
   // The grid "Datas Desconsiderar" (one column DATA).
   TnClientDataSet& Grade() { return grade_; }
@@ -76,8 +91,21 @@ class TnDatasDesconsiderarRecibo {
   void GravarDatasDesconsiderar();
   // How many dates the list holds.
   int Quantidade() const;
-  // Whether the receipt keeps the grid (not for the web client).
+  // Whether the receipt keeps the grid (not for the web client, nor while
+  // the scheduled calculation drives it).
   bool TemGrade() const;
+
+  // The schedule row's dates to disregard (PROGFERIASDIASDESCON of the
+  // receipt's company, contract, period, vacation start and sequence) taken
+  // over for the vacation from `inicio` to `fim`: each must lie between the
+  // start and the end lengthened by the dates the list counted before
+  // (TextoDataDesconsiderarFora for the first that does not; nothing is
+  // taken over then). With the grid they become its rows; without it the
+  // list holds them and, for the web client, they are written with the
+  // receipt (GravarDatasDesconsiderar). Answers how many of them count.
+  int ImportarDatasProgramacao(TnData inicio, TnData fim);
+  // The schedule row's dates of the receipt's key, as stored.
+  std::vector<TnData> DatasProgramacao() const;
 
   // The grid's after-post, after-edit and after-delete handlers.
   void AoGravarDataDesconsiderar();
@@ -106,6 +134,9 @@ class TnDatasDesconsiderarRecibo {
   TnDMClientDataSet& modulo_;
   TnClientDataSet grade_;
   std::vector<TnData> datas_;
+  // Taken over from the schedule where there is no grid, to be written
+  // with the receipt.
+  std::optional<std::vector<TnData>> importadas_;
   TnLigacaoEvento ligPost_{}, ligEdit_{}, ligDelete_{}, ligNovoRecibo_{};
   bool ligado_ = false;
 };

@@ -218,6 +218,13 @@ TnRegrasReciboFerias::TnModos TnRegrasReciboFerias::Modos() const {
 }
 
 void TnRegrasReciboFerias::SetDatasDesconsiderar(int quantidade) { datasDesconsiderar_ = quantidade; }
+void TnRegrasReciboFerias::RecalcularFimComDatasDesconsiderar() {
+  if (!Editando()) return;
+  if (!Data("DATAINICIALFERIAS").EhZero() &&
+      (Decimal("DIASABONO") > TnDecimal() || DiasFeriasInteiros(Decimal("DIASFERIAS")) > 0))
+    CalcularDataFinal(datasDesconsiderar_);
+  CalcularDataRetorno();
+}
 void TnRegrasReciboFerias::SetAtualizarDiasADesconsiderarSind(bool atualizar) { atualizarDiasDesconSind_ = atualizar; }
 
 bool TnRegrasReciboFerias::Inserindo() const {
@@ -536,48 +543,14 @@ void TnRegrasReciboFerias::AtualizarResumoPeriodoAquisitivo() {
     ContarAfastamentosPeriodoAberto(resumo_, empresa, contrato, inicioPeriodo,
                                     fimPeriodo > inicioFerias ? inicioFerias : fimPeriodo);
 
-  // 11.4
-  codigoSind_ = 0;
-  int tipoContrato = 0;
-  if (empresa > 0 && contrato > 0) {
-    auto t = ExecutarSQL(kSQLTipoContratoFuncionario, {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}});
-    if (!t->IsEmpty()) tipoContrato = InteiroDoValor(t->FieldByName("CODIGOTIPOCONTR").Valor());
-    codigoSind_ = PegarSindicatoFuncionario(empresa, contrato, inicioFerias);
-  }
-
-  // 11.6: the twelfths.
-  bool proporcional = false;
-  if (!inicioPeriodo.EhZero()) {
-    const TnData fimAtual = folha::GetDataFinalAtual(inicioPeriodo, fimPeriodo, inicioFerias);
-    const int servMilit = resumo_.diasServMilit;
-    if (codigoSind_ >= 1 && tipoContrato >= 1) {
-      auto conv = ExecutarSQL(kSQLConvencao01,
-                              {{"CODIGOSIND", codigoSind_}, {"CODIGOSINDX", codigoSind_}, {"DATA", inicioFerias}});
-      auto tipo = ExecutarSQL(kSQLTipoContrato03, {{"CODIGOTIPOCONTR", tipoContrato}});
-      if (!conv->IsEmpty() && !tipo->IsEmpty()) {
-        proporcional = tipo->FieldByName("PROPORCCALCULOFERIASDIA").ComoString() == "1";
-        resumo_.avosFerias = folha::CalcularAvosFerias(
-            inicioPeriodo, fimAtual, InteiroDoValor(conv->FieldByName("CONTRPERAQUIS").Valor()),
-            InteiroDoValor(conv->FieldByName("DIASAVOFERIAS").Valor()), empresa, contrato, proporcional, 0,
-            servMilit, true, 0);
-      }
-    } else {
-      resumo_.avosFerias =
-          folha::CalcularAvosFerias(inicioPeriodo, fimAtual, 1, 15, empresa, contrato, false, 0, servMilit, true, 0);
-    }
-  } else {
-    resumo_.avosFerias = 0;
-  }
-
-  // 11.7 to 11.9: the right and the balance.
-  const TnDecimal g = AvosParaDireito(resumo_.avosFerias, proporcional);
-  const folha::TnDireitoFerias dir = inicioPeriodo.EhZero() ? folha::TnDireitoFerias{}
-                                                            : folha::DiasDirFerias(empresa, contrato,
-                                                                                   resumo_.diasFaltas, inicioPeriodo);
-  diasDireitoTotal_ = dir.diasDireito != 0 ? dir.diasDireito : dir.base;
-  TnDecimal direito = folha::PegarDiasDireitoFerias(dir.diasDireito, dir.base, g, dir.diasPorAvo);
-  if (direito > TnDecimal(dir.diasDireito)) direito = TnDecimal(dir.diasDireito).Arredondar(2);
-  resumo_.diasDireito = direito;
+  // 11.4 and 11.6 to 11.8: the twelfths and the right; 11.9 the balance.
+  const TnDireitoPeriodoFerias d =
+      CalcularDireitoPeriodoFerias(empresa, contrato, inicioPeriodo, fimPeriodo, inicioFerias,
+                                   resumo_.diasServMilit, resumo_.diasFaltas, resumo_.avosFerias);
+  codigoSind_ = d.codigoSind;
+  resumo_.avosFerias = d.avos;
+  diasDireitoTotal_ = d.diasDireitoTotal;
+  resumo_.diasDireito = d.diasDireito;
   resumo_.diasSaldo = SaldoDiasFerias(resumo_.diasDireito, resumo_.diasJaPagos, resumo_.diasAbonoJaPagos);
 
   // 11.10
@@ -585,6 +558,46 @@ void TnRegrasReciboFerias::AtualizarResumoPeriodoAquisitivo() {
   ConfigurarDescTaxaSind();
   ConfigurarDescParVale();
   ConfigurarConcessaoAbono();
+}
+
+TnDireitoPeriodoFerias CalcularDireitoPeriodoFerias(int empresa, int contrato, TnData inicioPeriodo,
+                                                    TnData fimPeriodo, TnData inicioFerias, int diasServMilit,
+                                                    int diasFaltas, int avosSemConvencao) {
+  TnDireitoPeriodoFerias r;
+  int tipoContrato = 0;
+  if (empresa > 0 && contrato > 0) {
+    auto t = ExecutarSQL(kSQLTipoContratoFuncionario, {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}});
+    if (!t->IsEmpty()) tipoContrato = InteiroDoValor(t->FieldByName("CODIGOTIPOCONTR").Valor());
+    r.codigoSind = PegarSindicatoFuncionario(empresa, contrato, inicioFerias);
+  }
+  if (!inicioPeriodo.EhZero()) {
+    const TnData fimAtual = folha::GetDataFinalAtual(inicioPeriodo, fimPeriodo, inicioFerias);
+    if (r.codigoSind >= 1 && tipoContrato >= 1) {
+      r.avos = avosSemConvencao;
+      auto conv = ExecutarSQL(kSQLConvencao01,
+                              {{"CODIGOSIND", r.codigoSind}, {"CODIGOSINDX", r.codigoSind}, {"DATA", inicioFerias}});
+      auto tipo = ExecutarSQL(kSQLTipoContrato03, {{"CODIGOTIPOCONTR", tipoContrato}});
+      if (!conv->IsEmpty() && !tipo->IsEmpty()) {
+        r.proporcional = tipo->FieldByName("PROPORCCALCULOFERIASDIA").ComoString() == "1";
+        r.avos = folha::CalcularAvosFerias(inicioPeriodo, fimAtual,
+                                           InteiroDoValor(conv->FieldByName("CONTRPERAQUIS").Valor()),
+                                           InteiroDoValor(conv->FieldByName("DIASAVOFERIAS").Valor()), empresa,
+                                           contrato, r.proporcional, 0, diasServMilit, true, 0);
+      }
+    } else {
+      r.avos =
+          folha::CalcularAvosFerias(inicioPeriodo, fimAtual, 1, 15, empresa, contrato, false, 0, diasServMilit, true, 0);
+    }
+  }
+  const TnDecimal g = AvosParaDireito(r.avos, r.proporcional);
+  const folha::TnDireitoFerias dir = inicioPeriodo.EhZero()
+                                         ? folha::TnDireitoFerias{}
+                                         : folha::DiasDirFerias(empresa, contrato, diasFaltas, inicioPeriodo);
+  r.diasDireitoTotal = dir.diasDireito != 0 ? dir.diasDireito : dir.base;
+  TnDecimal direito = folha::PegarDiasDireitoFerias(dir.diasDireito, dir.base, g, dir.diasPorAvo);
+  if (direito > TnDecimal(dir.diasDireito)) direito = TnDecimal(dir.diasDireito).Arredondar(2);
+  r.diasDireito = direito;
+  return r;
 }
 
 void ContarAfastamentosPeriodoAberto(TnResumoPeriodoAquis& resumo, int empresa, int contrato, TnData inicioPeriodo,

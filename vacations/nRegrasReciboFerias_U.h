@@ -129,6 +129,25 @@ struct TnResumoPeriodoAquis {
 // (the receipt and the schedule count them up to the vacation's start).
 void ContarAfastamentosPeriodoAberto(TnResumoPeriodoAquis& resumo, int empresa, int contrato, TnData inicioPeriodo,
                                      TnData ate);
+// The twelfths and the days of right of an acquisition period at a vacation
+// start, as the summary counts them: the contract's union at the start and
+// its agreement in force then, the contract type's day-proportional flag
+// (CalcularAvosFerias up to GetDataFinalAtual; the agreement's ContrPerAquis
+// 1 and DiasAvoFerias 15 when the union or the type is missing, the twelfths
+// `avosSemConvencao` when they are set but either row is not found), then
+// the entitlement table for the absences (DiasDirFerias, PegarDiasDireitoFerias,
+// never above its days). The receipt's summary and the web client's days
+// call both count them here.
+struct TnDireitoPeriodoFerias {
+  int codigoSind = 0;
+  int avos = 0;
+  bool proporcional = false;
+  int diasDireitoTotal = 0;  // the table's days for the absences, else its maximum
+  TnDecimal diasDireito;
+};
+TnDireitoPeriodoFerias CalcularDireitoPeriodoFerias(int empresa, int contrato, TnData inicioPeriodo,
+                                                    TnData fimPeriodo, TnData inicioFerias, int diasServMilit,
+                                                    int diasFaltas, int avosSemConvencao = 0);
 // The summary's days, as the receipt and the schedule show them after their
 // own first lines: right, paid, abono paid, absences, leaves and balance.
 std::vector<std::pair<std::string, std::string>> LinhasDiasResumoPeriodo(const TnResumoPeriodoAquis& resumo);
@@ -136,6 +155,19 @@ std::vector<std::pair<std::string, std::string>> LinhasDiasResumoPeriodo(const T
 class TnRegrasReciboFerias {
  public:
   explicit TnRegrasReciboFerias(TnDMClientDataSet& modulo);
+
+  // While code writes a whole row that already holds its derived values
+  // (the schedule's import), the field rules leave its values alone.
+  class TnRegrasSuspensas {
+   public:
+    explicit TnRegrasSuspensas(TnRegrasReciboFerias& regras) : n_(regras.aplicando_) { ++n_; }
+    ~TnRegrasSuspensas() { --n_; }
+    TnRegrasSuspensas(const TnRegrasSuspensas&) = delete;
+    TnRegrasSuspensas& operator=(const TnRegrasSuspensas&) = delete;
+
+   private:
+    int& n_;
+  };
 
   // The module's hooks, after the framework's own ran.
   void CampoAlterado(TnField& campo);
@@ -151,6 +183,10 @@ class TnRegrasReciboFerias {
 
   // How many of the receipt's dates to disregard count (the module's list).
   void SetDatasDesconsiderar(int quantidade);
+  // The end date counted again with those dates (when the start and some
+  // days are set), then the return date: after the schedule's dates were
+  // taken over where there is no grid.
+  void RecalcularFimComDatasDesconsiderar();
   void SetAtualizarDiasADesconsiderarSind(bool atualizar);
   bool AtualizarDiasADesconsiderarSind() const { return atualizarDiasDesconSind_; }
 

@@ -6,19 +6,25 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nConsultaModal_U.h"
 #include "platform/framework/modules/nControleConexao_U.h"
 #include "platform/framework/modules/nLogDB_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nPaginasCampos_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/values/nValorJSON_U.h"
+#include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/payroll/nCalculoFolha_U.h"
 #include "platform/payroll/nFuncoesFerias_U.h"
 #include "platform/payroll/nOrdenarEventos_U.h"
@@ -122,9 +128,10 @@ void TnRuvDMReciboFerias::DataModuleCreate() {
   datasDesconsiderar_ = std::make_unique<TnDatasDesconsiderarRecibo>(*this);
   validacao_ = std::make_unique<TnValidacaoReciboFerias>(*this, *validacoes_, *regras_);
   efeitos_ = std::make_unique<TnEfeitosReciboFerias>(*this);
-  // The schedule's dates are not copied here (the schedule import is not
-  // installed): the validation keeps its own default for that step.
   validacao_->Ganchos.datasDesconsiderar = [this] { return datasDesconsiderar_->ListaDatasDesconsiderar(); };
+  validacao_->Ganchos.importarDatasProgramacao = [this](TnData inicio, TnData fim) {
+    ImportarDatasDesconsiderarProgramacao(inicio, fim);
+  };
   validacao_->Ganchos.atualizarDatasDesconsiderar = [this] { datasDesconsiderar_->AtualizarDatasDesconsiderar(); };
   validacao_->Ganchos.exibirAviso = [this](const std::string& texto) { ExibirAviso(texto); };
   regras_->SetExibirAviso([this](const std::string& texto) { ExibirAviso(texto); });
@@ -674,11 +681,6 @@ void TnRuvDMReciboFerias::AbrirMovimentoFerias() {
   HabilitarAcoesCalculo();
 }
 
-void TnRuvDMReciboFerias::BuscarProgramacaoFerias() {
-  if (!nFindClass(kClasseProgFeriasRecibo)) throw EAction(MensagemProcessoIndisponivel(kCaptionBuscarProgFerias));
-  CriarDM(kClasseProgFeriasRecibo);
-}
-
 void TnRuvDMReciboFerias::AbrirCalculoFeriasColetivas() {
   if (!nFindClass(kClasseCalcFerColet)) throw EAction(MensagemProcessoIndisponivel(kCaptionFeriasColetivas));
   CriarDM(kClasseCalcFerColet);
@@ -687,6 +689,307 @@ void TnRuvDMReciboFerias::AbrirCalculoFeriasColetivas() {
     regras_->AtualizarResumoPeriodoAquisitivo();
   }
   if (!nClientDataSet().IsEmpty()) HabilitarAcoesCalculo();
+}
+
+// ---------------------------------------------------------------- the schedule
+
+std::string TextoContratoForaDaEmpresa(int contrato, int empresa) {
+  return "Contrato " + std::to_string(contrato) + " não é da empresa " + std::to_string(empresa) + ".";
+}
+
+std::unique_ptr<TnClientDataSet> TnRuvDMReciboFerias::BuscarProgramacaoSemRecibo(int empresa, int contrato,
+                                                                               TnData inicioPeriodo) {
+  return ExecutarSQLRO(kSQLProgramacaoSemRecibo, {{"PCODIGOEMPRESA", empresa},
+                                                  {"PCODIGOFUNCCONTR", contrato},
+                                                  {"PDATAINICIAL", inicioPeriodo}});
+}
+
+// The columns in the table's order; the first four (the schedule's key)
+// are passed over when the receipt of that key is being changed. The
+// schedule's row holds its derived dates already (by the receipt's rules):
+// the field rules leave them as they come, and the row is the schedule's
+// from the start, so that what it sets off keeps silent.
+void TnRuvDMReciboFerias::ImportaDadosProgFerias(const TnClientDataSet& ACurProgFerias, bool Alterando) {
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) throw std::logic_error("A programação de férias só é importada para um recibo em edição.");
+  // The scheduled calculation drives the module when it turned the flag on itself.
+  const bool lote = FCalculandoProgramadas && !FProgramacaoImportada;
+  if (!FCalculandoProgramadas) FProgramacaoImportada = true;
+  FCalculandoProgramadas = true;
+  datasDesconsiderar_->semGrade = lote;
+  PassarEstadoAsRegras();
+  ds.FieldByName("ORIGEMDADO").DefinirValor(static_cast<std::int16_t>(kOrigemAutomatico));
+  // 1.
+  {
+    const TnRegrasReciboFerias::TnRegrasSuspensas suspensas(*regras_);
+    for (int i = Alterando ? 4 : 0; i < ACurProgFerias.FieldCount(); ++i) {
+      const TnField& coluna = ACurProgFerias.Fields(i);
+      std::string nome = EmMaiusculas(coluna.Nome());
+      if (nome == "INICPROGFERIAS")
+        nome = "DATAINICIALFERIAS";
+      else if (nome == "FIMPROGFERIAS")
+        nome = "DATAFINALFERIAS";
+      TnField* campo = ds.FindField(nome);
+      if (!campo || campo->Calculado()) continue;
+      const TnValor valor = coluna.Valor();
+      const TnValor novo = valor.EhNulo() ? valor : valor.Converter(campo->Tipo());
+      if (campo->Valor() != novo) campo->DefinirValor(novo);
+    }
+  }
+  FVerificarProgramacao = false;
+  regras_->ConfigurarCampo(nullptr);
+  const TnField* inicioProg = ACurProgFerias.FindField("INICPROGFERIAS");
+  const TnField* fimProg = ACurProgFerias.FindField("FIMPROGFERIAS");
+  const TnData inicio = inicioProg ? DataDe(*inicioProg) : DataDe(ds.FieldByName("DATAINICIALFERIAS"));
+  const TnData fim = fimProg ? DataDe(*fimProg) : DataDe(ds.FieldByName("DATAFINALFERIAS"));
+  // 2. With the grid the dates wait for the save (after its check of the
+  // enjoyment span); the end keeps counting them meanwhile.
+  if (datasDesconsiderar_->TemGrade()) {
+    FPodeImportarDatasDesconsiderar = true;
+    if (regras_)
+      regras_->SetDatasDesconsiderar(
+          folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datasDesconsiderar_->DatasProgramacao(), TnData()));
+  } else {
+    ImportarDatasDesconsiderarProgramacao(inicio, validacao_->PegarDataFinalGozo(inicio, fim));
+    FPodeImportarDatasDesconsiderar = false;
+  }
+  if (validacao_) validacao_->PodeImportarDatasDesconsiderar = FPodeImportarDatasDesconsiderar;
+  // 3.
+  ds.FieldByName("ORIGEMDADO").DefinirValor(static_cast<std::int16_t>(kOrigemAutomatico));
+  MostrarResumo();
+}
+
+void TnRuvDMReciboFerias::ImportarDatasDesconsiderarProgramacao(TnData inicio, TnData fim) {
+  const int n = datasDesconsiderar_->ImportarDatasProgramacao(inicio, fim);
+  if (!regras_) return;
+  regras_->SetDatasDesconsiderar(n);
+  if (!datasDesconsiderar_->TemGrade()) regras_->RecalcularFimComDatasDesconsiderar();
+}
+
+// What the import changed for its row only ends with the row (saved or
+// given up); a module the scheduled calculation drives keeps its flag.
+void TnRuvDMReciboFerias::EncerrarProgramacaoImportada() {
+  if (FProgramacaoImportada) {
+    FProgramacaoImportada = false;
+    FCalculandoProgramadas = false;
+  }
+  if (datasDesconsiderar_) datasDesconsiderar_->semGrade = FCalculandoProgramadas;
+  FPodeImportarDatasDesconsiderar = false;
+  if (validacao_) validacao_->PodeImportarDatasDesconsiderar = false;
+  FVerificarProgramacao = false;
+}
+
+void TnRuvDMReciboFerias::VerificarProgramacaoPendente() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.State() != TnDataSetState::dsInsert || Importacao() || ModoTeste() || fw::ModoTeste() ||
+      FCalculandoProgramadas)
+    return;
+  const int empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA"));
+  const int contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"));
+  const TnData inicioPeriodo = DataDe(ds.FieldByName("DATAINICIAL"));
+  if (empresa <= 0 || contrato <= 0 || inicioPeriodo.EhZero()) return;
+  // One question per period typed.
+  const std::string chave =
+      std::to_string(empresa) + ";" + std::to_string(contrato) + ";" + inicioPeriodo.ParaTextoISO();
+  if (chave == FProgramacaoVerificada) return;
+  FProgramacaoVerificada = chave;
+  std::unique_ptr<TnClientDataSet> cur = BuscarProgramacaoSemRecibo(empresa, contrato, inicioPeriodo);
+  if (cur->IsEmpty()) return;
+  PassarEstadoAsRegras();
+  if (!validacoes_->QuestionarReciboProgramacao(static_cast<int>(folha::TnQuestaoFerias::ImportarProgramacao)))
+    return;
+  cur->First();
+  ImportaDadosProgFerias(*cur, false);
+}
+
+namespace {
+
+constexpr const char* kSQLProgramacaoDaChave =
+    "SELECT * FROM PROGFERIAS P WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA AND P.CODIGOFUNCCONTR = :CODIGOFUNCCONTR "
+    "AND P.DATAINICIAL = :DATAINICIAL AND P.INICPROGFERIAS = :INICPROGFERIAS";
+
+// How the lookup's rows are offered: company / contract - name - period - start.
+std::string RotuloProgramacao(const TnClientDataSet& linhas) {
+  auto texto = [&](const char* nome) {
+    const TnField* f = linhas.FindField(nome);
+    if (!f || f->EhNulo()) return std::string();
+    return f->Tipo().tipo == TnTipoCampo::Date ? f->ComoData().ParaTextoBR() : f->ComoString();
+  };
+  return texto("CODIGOEMPRESA") + " / " + texto("CODIGOFUNCCONTR") + " - " + texto("NOMEFUNC") + " - " +
+         texto("DATAINICIAL") + " - " + texto("INICPROGFERIAS");
+}
+
+}  // namespace
+
+// The row the person picks from the schedule's lookup, read whole from the
+// schedule: into the receipt being typed when it is that row's receipt,
+// else into a new receipt unless one already took the row (the grid then
+// stands on it).
+void TnRuvDMReciboFerias::BuscarProgramacaoFerias() {
+  if (!nFindClass(kClasseProgFeriasRecibo)) throw EAction(MensagemProcessoIndisponivel(kCaptionBuscarProgFerias));
+  const std::optional<TnLinhaConsulta> linha =
+      EscolherDaConsulta(kClasseProgFeriasRecibo, kCaptionBuscarProgFerias, RotuloProgramacao);
+  if (!linha) return;
+  const TnParametros chave{{"CODIGOEMPRESA", ValorDaLinha(*linha, "CODIGOEMPRESA")},
+                           {"CODIGOFUNCCONTR", ValorDaLinha(*linha, "CODIGOFUNCCONTR")},
+                           {"DATAINICIAL", ValorDaLinha(*linha, "DATAINICIAL")},
+                           {"INICPROGFERIAS", ValorDaLinha(*linha, "INICPROGFERIAS")}};
+  std::unique_ptr<TnClientDataSet> cur = ExecutarSQLRO(kSQLProgramacaoDaChave, chave);
+  if (cur->IsEmpty()) return;  // removed since it was listed
+  TnClientDataSet& ds = nClientDataSet();
+  const TnValores valores{cur->FieldByName("CODIGOEMPRESA").Valor(), cur->FieldByName("CODIGOFUNCCONTR").Valor(),
+                          cur->FieldByName("DATAINICIAL").Valor(), cur->FieldByName("INICPROGFERIAS").Valor(),
+                          cur->FieldByName("SEQRECIBOFERIAS").Valor()};
+  if (ds.EmEdicao()) {
+    bool doRecibo = true;
+    const char* campos[] = {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAINICIALFERIAS",
+                            "SEQRECIBOFERIAS"};
+    for (std::size_t i = 0; i < 5 && doRecibo; ++i) {
+      const TnField& f = ds.FieldByName(campos[i]);
+      doRecibo = !f.EhNulo() && !valores[i].EhNulo() && f.Valor() == valores[i].Converter(f.Tipo());
+    }
+    if (!doRecibo) Cancelar();
+  }
+  if (ds.EmEdicao()) {
+    ImportaDadosProgFerias(*cur, true);
+    GravarRegistro(*this);
+    return;
+  }
+  if (ds.Locate(kChaveReciboFerias, valores)) return;
+  IniciarInclusao(*this);
+  try {
+    ImportaDadosProgFerias(*cur, false);
+    GravarRegistro(*this);
+  } catch (...) {
+    Cancelar();
+    throw;
+  }
+}
+
+// ---------------------------------------------------------------- the web client's calls
+
+namespace {
+
+constexpr const char* kSQLPeriodoAbertoContrato =
+    "SELECT P.DATAINICIAL, P.DIASJAPAGOS, P.DIASABONO FROM PERIODOAQUIS P WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA "
+    "AND P.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND P.SITPERIODO = 1 ORDER BY P.DATAINICIAL";
+constexpr const char* kSQLFimPeriodoAquis =
+    "SELECT P.DATAFINAL FROM PERIODOAQUIS P WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA AND P.CODIGOFUNCCONTR = "
+    ":CODIGOFUNCCONTR AND P.DATAINICIAL = :DATAINICIAL";
+constexpr const char* kSQLContratoDaEmpresa =
+    "SELECT F.CODIGOFUNCCONTR FROM FUNCCONTRATO F WHERE F.CODIGOEMPRESA = :CODIGOEMPRESA AND F.CODIGOFUNCCONTR = "
+    ":CODIGOFUNCCONTR";
+constexpr const char* kSQLPeriodoCalculoCompet =
+    "SELECT P.CODIGOPERCALCULO FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA AND P.COMPET = :COMPET "
+    "ORDER BY P.CODIGOPERCALCULO";
+constexpr const char* kSQLContarDatasRecibo =
+    "SELECT COUNT(D.DATA) AS QTDE FROM RECIBOFERIASDIASDESCON D WHERE D.CODIGOEMPRESA = :CODIGOEMPRESA AND "
+    "D.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND D.SEQRECIBOFERIAS = :SEQRECIBOFERIAS AND D.DATAINICIAL = "
+    ":DATAINICIAL AND D.DATAINICIALFERIAS = :DATAINICIALFERIAS";
+
+// The person reads the selected company and its contracts only.
+void ExigirContratoDaEmpresa(int empresa, int contrato) {
+  ExigirEmpresaSelecionada(empresa);
+  if (ExecutarSQLRO(kSQLContratoDaEmpresa, {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}})->IsEmpty())
+    throw EAction(TextoContratoForaDaEmpresa(contrato, empresa));
+}
+
+std::string TextoDataISO(TnData d) { return d.EhZero() ? std::string() : d.ParaTextoISO(); }
+
+}  // namespace
+
+int TnRuvDMReciboFerias::ContarDatasDesconsiderarRecibo(int empresa, int contrato, int seqRecibo,
+                                                        TnData inicioPeriodo, TnData inicioFerias) {
+  auto cur = ExecutarSQLRO(kSQLContarDatasRecibo, {{"CODIGOEMPRESA", empresa},
+                                                   {"CODIGOFUNCCONTR", contrato},
+                                                   {"SEQRECIBOFERIAS", seqRecibo},
+                                                   {"DATAINICIAL", inicioPeriodo},
+                                                   {"DATAINICIALFERIAS", inicioFerias}});
+  return cur->IsEmpty() ? 0 : InteiroDe(cur->FieldByName("QTDE"));
+}
+
+std::string TnRuvDMReciboFerias::CarregarDadosProgFeriasAjax(const std::string& AParams) {
+  // An unreadable text reads as an empty object: no company, no contract.
+  int empresa = 0, contrato = 0;
+  TnData inicio;
+  try {
+    const TnArgumentosCloud args(AParams);
+    empresa = args.Inteiro("CODIGOEMPRESA");
+    contrato = args.Inteiro("CODIGOFUNCCONTR");
+    inicio = args.Data("DATAINICIAL");
+  } catch (const std::exception&) {
+  }
+  ExigirContratoDaEmpresa(empresa, contrato);
+  json r = json::object();
+  std::unique_ptr<TnClientDataSet> cur = BuscarProgramacaoSemRecibo(empresa, contrato, inicio);
+  if (!cur->IsEmpty()) {
+    cur->First();
+    for (int i = 0; i < cur->FieldCount(); ++i) {
+      const TnField& coluna = cur->Fields(i);
+      std::string nome = EmMaiusculas(coluna.Nome());
+      if (nome == "INICPROGFERIAS")
+        nome = "DATAINICIALFERIAS";
+      else if (nome == "FIMPROGFERIAS")
+        nome = "DATAFINALFERIAS";
+      r[nome] = ValorJSON(coluna.Valor());
+    }
+  }
+  r[kMembroTotalCount] = cur->RecordCount();
+  return r.dump();
+}
+
+std::string TnRuvDMReciboFerias::BuscarDataFinalFeriasCloudAjax(int ACodigoEmpresa, int ACodigoFuncContr,
+                                                                int ASeqReciboFerias, TnData ADataInicial,
+                                                                TnData ADataInicialFerias, TnDecimal ADiasFerias,
+                                                                TnDecimal ADiasAbono) {
+  ExigirContratoDaEmpresa(ACodigoEmpresa, ACodigoFuncContr);
+  if (ADataInicialFerias.EhZero()) return json{{kMembroDataFinalFerias, std::string()}}.dump();
+  const int c = ContarDatasDesconsiderarRecibo(ACodigoEmpresa, ACodigoFuncContr, ASeqReciboFerias, ADataInicial,
+                                               ADataInicialFerias);
+  return json{{kMembroDataFinalFerias,
+               TextoDataISO(CalcularDataFinalFerias(ADataInicialFerias, ADiasFerias, ADiasAbono, c))}}
+      .dump();
+}
+
+// The summary's own steps, for the open period's figures: the leaves up to
+// the leave's date, the days paid of the earliest open period.
+std::optional<TnDecimal> TnRuvDMReciboFerias::BuscarDiasFeriasCloudAjax(int ACodigoEmpresa, int ACodigoFuncContr,
+                                                                        TnData ADataInicialFerias,
+                                                                        TnData ADataInicial, TnData ADataAfast) {
+  ExigirContratoDaEmpresa(ACodigoEmpresa, ACodigoFuncContr);
+  // 1. and 3.
+  auto aberto = ExecutarSQLRO(kSQLPeriodoAbertoContrato,
+                              {{"CODIGOEMPRESA", ACodigoEmpresa}, {"CODIGOFUNCCONTR", ACodigoFuncContr}});
+  if (aberto->IsEmpty()) return std::nullopt;
+  aberto->First();
+  const TnDecimal diasPagos = DecimalDe(aberto->FieldByName("DIASJAPAGOS"));
+  const TnDecimal abonoPago = DecimalDe(aberto->FieldByName("DIASABONO"));
+  // 2.
+  const folha::TnDiasAfastamento afast =
+      folha::DiasAfastamento(ACodigoEmpresa, ACodigoFuncContr, ADataInicial, ADataAfast, false, TnData());
+  // 4. and 5.
+  auto fim = ExecutarSQLRO(kSQLFimPeriodoAquis, {{"CODIGOEMPRESA", ACodigoEmpresa},
+                                                 {"CODIGOFUNCCONTR", ACodigoFuncContr},
+                                                 {"DATAINICIAL", ADataInicial}});
+  const TnData fimPeriodo = fim->IsEmpty() ? TnData() : DataDe(fim->FieldByName("DATAFINAL"));
+  const TnDireitoPeriodoFerias direito =
+      CalcularDireitoPeriodoFerias(ACodigoEmpresa, ACodigoFuncContr, ADataInicial, fimPeriodo, ADataInicialFerias,
+                                   afast.servicoMilitar, afast.faltas);
+  return direito.diasDireito - diasPagos - abonoPago;
+}
+
+std::string TnRuvDMReciboFerias::BuscarPerCalcCloudAjax(int ACodigoEmpresa, TnData ADataPerAquis) {
+  ExigirEmpresaSelecionada(ACodigoEmpresa);
+  int codigo = 0;
+  if (!ADataPerAquis.EhZero()) {
+    auto cur = ExecutarSQLRO(kSQLPeriodoCalculoCompet,
+                             {{"CODIGOEMPRESA", ACodigoEmpresa}, {"COMPET", ADataPerAquis.InicioDoMes()}});
+    if (!cur->IsEmpty()) codigo = InteiroDe(cur->FieldByName("CODIGOPERCALCULO"));
+  }
+  if (codigo == 0)
+    codigo = static_cast<int>(PegarProximoCodigoSomente("PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :E",
+                                                        {{"E", ACodigoEmpresa}}, 1, 9999));
+  return json{{kMembroPerCalc, codigo}}.dump();
 }
 
 bool TnRuvDMReciboFerias::ReciboPossuiEventos() {
@@ -839,6 +1142,9 @@ void TnRuvDMReciboFerias::nClientDataSetBeforeOpen() {
 
 void TnRuvDMReciboFerias::nClientDataSetAfterInsert() {
   TnRuvDMReciboFeriasBase::nClientDataSetAfterInsert();
+  FProgramacaoVerificada.clear();
+  FVerificarProgramacao = false;
+  if (regras_) regras_->SetDatasDesconsiderar(0);
   DesabilitarAcoesCalculo();
   if (regras_ && !(Importacao() && FCalculandoProgramadas)) regras_->ConfigurarCamposPorTipoRecibo();
   TnClientDataSet& ds = nClientDataSet();
@@ -858,6 +1164,7 @@ void TnRuvDMReciboFerias::nClientDataSetAfterCancel() {
   // What was queued for a save given up is not sent.
   FSincronizaKivFerias.reset();
   FEhParaSincronizarKiv = false;
+  EncerrarProgramacaoImportada();
   if (datasDesconsiderar_) datasDesconsiderar_->CarregarDiasDesconsiderar();
   TnRuvDMReciboFeriasBase::nClientDataSetAfterCancel();
 }
@@ -887,6 +1194,7 @@ void TnRuvDMReciboFerias::nClientDataSetBeforePost() {
 
 void TnRuvDMReciboFerias::nClientDataSetAfterPost() {
   TnRuvDMReciboFeriasBase::nClientDataSetAfterPost();
+  EncerrarProgramacaoImportada();
   if (Importacao()) return;
   PassarEstadoAsRegras();
   if (FEhParaSincronizarKiv) AdicionarSincronizacaoKiv();
@@ -970,6 +1278,10 @@ void TnRuvDMReciboFerias::nClientDataSetChange(TnField& campo) {
   TnRuvDMReciboFeriasBase::nClientDataSetChange(campo);
   if (regras_) regras_->CampoAlterado(campo);
   if (IguaisSemCaixa(campo.Nome(), "CONCESSAOABONO")) ChecarConfigurarCampo(campo);
+  // The period chosen or brought by the contract: the pending schedule is
+  // looked for once the person leaves the field, its rules done.
+  if (IguaisSemCaixa(campo.Nome(), "DATAINICIAL") && nClientDataSet().State() == TnDataSetState::dsInsert)
+    FVerificarProgramacao = true;
 }
 
 void TnRuvDMReciboFerias::nClientDataSetDefIntExit(TnField& campo) {
@@ -980,14 +1292,21 @@ void TnRuvDMReciboFerias::nClientDataSetDefIntExit(TnField& campo) {
   if (IguaisSemCaixa(campo.Nome(), "DATAINICIAL")) ChecarConfigurarCampo(campo);
   if (regras_) regras_->CampoSaiu(campo);
   MostrarResumo();
+  if (FVerificarProgramacao) {
+    FVerificarProgramacao = false;
+    VerificarProgramacaoPendente();
+  }
 }
 
-// A deleted receipt takes its IRRF rows and its open payroll debts with it,
+// A deleted receipt takes its details, its IRRF rows and its open payroll debts with it,
 // and an altered or deleted one has what its save did undone, in the
 // transaction that applies it.
 void TnRuvDMReciboFerias::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
   TnRuvDMReciboFeriasBase::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
   if (efeitos_) efeitos_->AntesAtualizar(delta, kind);
+  // Its pay items, movements and dates to disregard go with it, also where
+  // no screen has them open.
+  if (kind == TnUpdateKind::ukDelete) ExcluirDetalhesNaoAbertos(delta);
   if (kind != TnUpdateKind::ukDelete || Importacao()) return;
   // The later instalments of the vacation go first, then the receipt's own
   // IRRF rows and open debts.
@@ -1032,10 +1351,73 @@ void TnRuvDMReciboFerias::LimparDebitosRecibo(const TnDelta& delta) {
 
 namespace nRuvDMReciboFerias_U {
 namespace {
-void AoIniciar() { fw::RegistrarFuncoesFerias(); }
+using corvane::TnRuvDMReciboFerias;
+
+fw::TnDecimal DecimalDoArgumento(std::string_view argumentos, const char* nome) {
+  const nlohmann::json a = nlohmann::json::parse(argumentos, nullptr, false);
+  if (!a.is_object()) return fw::TnDecimal();
+  for (auto it = a.begin(); it != a.end(); ++it) {
+    if (!fw::IguaisSemCaixa(it.key(), nome) || it->is_null()) continue;
+    const std::string texto = it->is_string() ? it->get<std::string>() : it->dump();
+    return texto.empty() ? fw::TnDecimal() : fw::TnDecimal::DeTexto(texto);
+  }
+  return fw::TnDecimal();
+}
+
+std::string CarregarDadosProgFeriasCloud(fw::TnDM&, std::string_view argumentos) {
+  return TnRuvDMReciboFerias::CarregarDadosProgFeriasAjax(std::string(argumentos));
+}
+
+std::string BuscarDataFinalFeriasCloud(fw::TnDM&, std::string_view argumentos) {
+  const fw::TnArgumentosCloud a(argumentos);
+  return TnRuvDMReciboFerias::BuscarDataFinalFeriasCloudAjax(
+      a.Inteiro({"ACodigoEmpresa", "CODIGOEMPRESA"}), a.Inteiro({"ACodigoFuncContr", "CODIGOFUNCCONTR"}),
+      a.Tem("ASeqReciboFerias") ? a.Inteiro("ASeqReciboFerias") : 1, a.Data({"ADataInicial", "DATAINICIAL"}),
+      a.Data({"ADataInicialFerias", "DATAINICIALFERIAS"}), DecimalDoArgumento(argumentos, "ADiasFerias"),
+      DecimalDoArgumento(argumentos, "ADiasAbono"));
+}
+
+// A number, or null without an open period.
+std::string BuscarDiasFeriasCloud(fw::TnDM&, std::string_view argumentos) {
+  const fw::TnArgumentosCloud a(argumentos);
+  const std::optional<fw::TnDecimal> dias = TnRuvDMReciboFerias::BuscarDiasFeriasCloudAjax(
+      a.Inteiro({"ACodigoEmpresa", "CODIGOEMPRESA"}), a.Inteiro({"ACodigoFuncContr", "CODIGOFUNCCONTR"}),
+      a.Data({"ADataInicialFerias", "DATAINICIALFERIAS"}), a.Data({"ADataInicial", "DATAINICIAL"}),
+      a.Data("ADataAfast"));
+  return dias ? dias->ParaTexto() : std::string("null");
+}
+
+std::string BuscarPerCalcCloud(fw::TnDM&, std::string_view argumentos) {
+  const fw::TnArgumentosCloud a(argumentos);
+  return TnRuvDMReciboFerias::BuscarPerCalcCloudAjax(a.Inteiro({"ACodigoEmpresa", "CODIGOEMPRESA"}),
+                                                     a.Data("ADataPerAquis"));
+}
+
+struct TnMetodoRecibo {
+  const char* nome;
+  fw::TnMetodoCloud metodo;
+};
+const std::vector<TnMetodoRecibo>& MetodosRecibo() {
+  static const std::vector<TnMetodoRecibo> metodos{
+      {corvane::kMetodoCarregarDadosProgFerias, CarregarDadosProgFeriasCloud},
+      {corvane::kMetodoBuscarDataFinalFerias, BuscarDataFinalFeriasCloud},
+      {corvane::kMetodoBuscarDiasFerias, BuscarDiasFeriasCloud},
+      {corvane::kMetodoBuscarPerCalc, BuscarPerCalcCloud}};
+  return metodos;
+}
+
+void AoIniciar() {
+  fw::RegistrarFuncoesFerias();
+  for (const TnMetodoRecibo& m : MetodosRecibo()) fw::RegistrarMetodoCloud(corvane::kClasseReciboFerias, m.nome, m.metodo);
+}
+
+void AoFinalizar() {
+  for (const TnMetodoRecibo& m : MetodosRecibo()) fw::DesregistrarMetodoCloud(corvane::kClasseReciboFerias, m.nome);
+}
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLReciboFeriasEventos, corvane::kTextoReciboFeriasEventos},
                                              {corvane::kSQLRecibosParcelados, corvane::kTextoRecibosParcelados}},
-                                    .aoIniciar = AoIniciar},
+                                    .aoIniciar = AoIniciar,
+                                    .aoFinalizar = AoFinalizar},
                                    fw::Classe<corvane::TnRuvDMReciboFerias>(corvane::kFatosReciboFerias));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)

@@ -11,8 +11,14 @@
 // (Calcular): after the closed-period, instalment and collective one-third
 // checks, the engine's receipt run with the request every vacation receipt
 // is calculated with (platform/payroll/nPedidoReciboFerias_U.h).
+// A receipt may take a row of the vacation schedule over (ImportaDadosProgFerias):
+// chosen through "Buscar Programação de Férias", offered to a person typing
+// a receipt for a period with a pending row, or driven by the scheduled
+// calculation; the web client reads the same figures through the receipt's
+// published calls.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +28,7 @@
 #include "platform/framework/modules/nControleMemCalc_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 
 namespace fw::folha {
 class TCalculoFolha;
@@ -123,6 +130,25 @@ inline constexpr const char* kClasseFeriasEvento = "TnRuvDMFeriasEvento";
 inline constexpr const char* kClasseProgFeriasRecibo = "TnRuvDCProgFeriasRecibo";
 inline constexpr const char* kClasseCalcFerColet = "TnRuvDPCalcFerColet";
 inline constexpr const char* kClasseDiasDescon = "TnRuvDMReciboFeriasDiasDescon";
+
+// The schedule taken over by a receipt, and the web client's calls of the
+// receipt (registered on the class, each answering a JSON text).
+inline constexpr const char* kMetodoCarregarDadosProgFerias = "CarregarDadosProgFeriasAjax";
+inline constexpr const char* kMetodoBuscarDataFinalFerias = "BuscarDataFinalFeriasCloudAjax";
+inline constexpr const char* kMetodoBuscarDiasFerias = "BuscarDiasFeriasCloudAjax";
+inline constexpr const char* kMetodoBuscarPerCalc = "BuscarPerCalcCloudAjax";
+inline constexpr const char* kMembroTotalCount = "totalcount";
+inline constexpr const char* kMembroDataFinalFerias = "DATAFINALFERIAS";
+inline constexpr const char* kMembroPerCalc = "APercalc";
+// The schedule rows of a contract's period that no receipt took yet (a
+// receipt of the same key whose vacation starts on the row's start).
+inline constexpr const char* kSQLProgramacaoSemRecibo =
+    "SELECT * FROM PROGFERIAS P WHERE P.CODIGOEMPRESA = :PCODIGOEMPRESA AND P.CODIGOFUNCCONTR = :PCODIGOFUNCCONTR "
+    "AND P.DATAINICIAL = :PDATAINICIAL AND NOT EXISTS (SELECT 1 FROM RECIBOFERIAS R WHERE R.CODIGOEMPRESA = "
+    "P.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR AND R.DATAINICIAL = P.DATAINICIAL AND "
+    "R.DATAINICIALFERIAS = P.INICPROGFERIAS)";
+// A web call for a contract the selected company does not hold.
+std::string TextoContratoForaDaEmpresa(int contrato, int empresa);
 
 // The table of the receipt's eSocial record: a leave of absence.
 inline constexpr const char* kTabelaeSocialReciboFerias = "AFASTAMENTO";
@@ -239,6 +265,59 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   // The summary of the acquisition period, as the form shows it (caption, value).
   std::vector<std::pair<std::string, std::string>> ResumoPeriodoAquisitivo() const;
 
+  // ---- the schedule
+
+  // The schedule rows of the period without a receipt (kSQLProgramacaoSemRecibo,
+  // every column in the table's order); the caller owns the cursor.
+  static std::unique_ptr<TnClientDataSet> BuscarProgramacaoSemRecibo(int empresa, int contrato,
+                                                                    TnData inicioPeriodo);
+  // Takes the schedule row at the cursor (PROGFERIAS) into the receipt being
+  // inserted or edited: every column onto the receipt field of its name
+  // (INICPROGFERIAS onto DATAINICIALFERIAS, FIMPROGFERIAS onto
+  // DATAFINALFERIAS), from the fifth column when `Alterando` (the receipt's
+  // key stays as it is); a column without a receipt field is passed over.
+  // The schedule's dates to disregard follow, the receipt is marked as
+  // coming from the schedule (CalculandoProgramadas, ORIGEMDADO 1). The
+  // caller posts it.
+  void ImportaDadosProgFerias(const TnClientDataSet& ACurProgFerias, bool Alterando);
+  // A person typing a new receipt whose period has a schedule row without a
+  // receipt is asked (the schedule question of kind 6); "Sim" takes the
+  // first row over. Never in test or import mode, nor for the scheduled
+  // calculation, the job service or the portal's simulation.
+  void VerificarProgramacaoPendente();
+  // The schedule row's dates to disregard taken into the receipt for the
+  // vacation from `inicio` to `fim` (TextoDataDesconsiderarFora for one
+  // outside it); without the grid, the end and return dates counted again.
+  void ImportarDatasDesconsiderarProgramacao(TnData inicio, TnData fim);
+  // Whether the schedule's dates wait for the save to be taken over (the
+  // grid's receipts: the save checks the enjoyment span first).
+  bool PodeImportarDatasDesconsiderar() const { return FPodeImportarDatasDesconsiderar; }
+
+  // ---- the web client's calls (read only; only for the selected company
+  // and a contract of it, else the refusal's message)
+
+  // {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL"}: the first schedule
+  // row without a receipt, each column under the receipt's name
+  // (DATAINICIALFERIAS, DATAFINALFERIAS, else the column's), and
+  // "totalcount" (how many rows wait).
+  static std::string CarregarDadosProgFeriasAjax(const std::string& AParams);
+  // {"DATAFINALFERIAS": "yyyy-mm-dd"}: the end date by the receipt's rule
+  // with the receipt's stored dates to disregard ("" without a start).
+  static std::string BuscarDataFinalFeriasCloudAjax(int ACodigoEmpresa, int ACodigoFuncContr, int ASeqReciboFerias,
+                                                    TnData ADataInicial, TnData ADataInicialFerias,
+                                                    TnDecimal ADiasFerias, TnDecimal ADiasAbono);
+  // The days of right left in the contract's open period: none when it has
+  // no open period.
+  static std::optional<TnDecimal> BuscarDiasFeriasCloudAjax(int ACodigoEmpresa, int ACodigoFuncContr,
+                                                            TnData ADataInicialFerias, TnData ADataInicial,
+                                                            TnData ADataAfast);
+  // {"APercalc": code}: the company's calculation period of the month of the
+  // date, else the next free code (not kept for anyone).
+  static std::string BuscarPerCalcCloudAjax(int ACodigoEmpresa, TnData ADataPerAquis);
+  // The receipt's stored dates to disregard (RECIBOFERIASDIASDESCON).
+  static int ContarDatasDesconsiderarRecibo(int empresa, int contrato, int seqRecibo, TnData inicioPeriodo,
+                                            TnData inicioFerias);
+
  private:
   void CriarAcoes();
   void ConfigurarExpressoesWeb();
@@ -250,6 +329,7 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   void AtualizarModulosCalculados();
   void AbrirMovimentoFerias();
   void BuscarProgramacaoFerias();
+  void EncerrarProgramacaoImportada();
   void AbrirCalculoFeriasColetivas();
   void ExcluirIRRFRecibo(const TnDelta& delta);
   void LimparDebitosRecibo(const TnDelta& delta);
@@ -277,6 +357,13 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   int FTipoCalcIntegracao = 0;
   TnData FCompetIntegracao;
   std::string FFuncCalcularProgFerias;
+  // The schedule import: the dates wait for the save (FPodeImportar...), the
+  // import turned CalculandoProgramadas on for this row only, the period
+  // changed while typing (asked once per period).
+  bool FPodeImportarDatasDesconsiderar = false;
+  bool FProgramacaoImportada = false;
+  bool FVerificarProgramacao = false;
+  std::string FProgramacaoVerificada;
   TnAction* FActionReciboFerias = nullptr;
   TnAction* FActionFeriasMovim = nullptr;
   bool FAlterouMovim = false;

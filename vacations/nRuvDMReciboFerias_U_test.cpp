@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <functional>
 #include <stdexcept>
 #include <string>
 
+#include "nDatasDesconsiderarRecibo_U.h"
 #include "nRegrasReciboFerias_U.h"
 #include "nValidacoesReciboFerias_U.h"
 #include "platform/bookkeeping/nCamadaESocialReal_U.h"
@@ -15,6 +19,8 @@
 #include "platform/payroll/nCalculoFolha_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/values/nValorJSON_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nControleConexao_U.h"
@@ -289,8 +295,11 @@ TEST_P(ReciboFeriasTeste, AcoesDoFormularioEClassesAusentes) {
   };
   for (const Caso& c : {Caso{"FeriasColet", kCaptionFeriasColetivas}})
     EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, c.acao); }), MensagemProcessoIndisponivel(c.caption)) << c.acao;
-  // "Buscar Programação de Férias" opens the schedule rows a receipt may take.
+  // "Buscar Programação de Férias" offers the schedule rows a receipt may
+  // take; given up, it changes nothing.
+  Responder({"Cancelar"});
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ProgFerias"); }), "");
+  EXPECT_EQ(D(dm, "DATAINICIALFERIAS"), "01/07/2025");
   // "Movimento" opens the receipt's typed pay items below it.
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "nActFeriasMovimento"); }), "");
   std::vector<std::string> detalhes;
@@ -810,6 +819,342 @@ TEST_P(ReciboFeriasTeste, DadosLimiteDoWebClient) {
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ReciboFeriasTeste);
+
+// The demo's schedule: Ana (contract 1, period 01/02/2025) 20 days from
+// 02/03/2026 and 10 sold at the end (the end 31/03, enjoyment to 21/03);
+// Carla (3) 30 days from 06/04/2026; Bruno (2) none.
+class ProgramacaoReciboTeste : public ReciboFeriasTeste {
+ protected:
+  static std::string T(TnDMClientDataSet& dm, const char* campo) {
+    const TnField& f = dm.nClientDataSet().FieldByName(campo);
+    return f.EhNulo() ? std::string() : f.ComoString();
+  }
+  void SemearDataDaAna(const char* data) {
+    Semear("PROGFERIASDIASDESCON", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/02/2025")},
+                                    {"INICPROGFERIAS", Data("02/03/2026")}, {"SEQRECIBOFERIAS", 1},
+                                    {"DATA", Data(data)}});
+  }
+  std::string DatasDoReciboDaAna() {
+    return Linhas("SELECT DATA FROM RECIBOFERIASDIASDESCON WHERE CODIGOFUNCCONTR = 1 AND "
+                  "DATAINICIALFERIAS = '2026-03-02' ORDER BY DATA");
+  }
+  bool TemReciboDaAna() {
+    return !PegarValorCampo("RECIBOFERIAS", "DIASFERIAS", "CODIGOFUNCCONTR = 1 AND DATAINICIALFERIAS = :D",
+                            {{"D", Data("02/03/2026")}})
+                .EhNulo();
+  }
+  // The schedule row as its screen keeps it with `n` dates to disregard
+  // (inside the enjoyment): the sold days and the end that many days later.
+  void AjustarProgramacaoDaAna(int n) {
+    ExecutarSQLDireto("UPDATE PROGFERIAS SET DATAABONO = :A, FIMPROGFERIAS = :F WHERE CODIGOFUNCCONTR = 1",
+                      {{"A", Data("22/03/2026").SomarDias(n)}, {"F", Data("31/03/2026").SomarDias(n)}});
+  }
+  // A new receipt of Ana's typed as a person types it: the contract brings
+  // her open period.
+  static void NovoDaAna(TnRuvDMReciboFerias& dm) {
+    IniciarInclusao(dm);
+    DigitarCampo(dm, "CODIGOFUNCCONTR", "1");
+  }
+};
+
+TEST_P(ProgramacaoReciboTeste, ChamadasDoClienteWebRegistradas) {
+  for (const char* m : {kMetodoCarregarDadosProgFerias, kMetodoBuscarDataFinalFerias, kMetodoBuscarDiasFerias,
+                        kMetodoBuscarPerCalc})
+    EXPECT_TRUE(MetodoCloudRegistrado(kClasseReciboFerias, m)) << m;
+}
+
+// A schedule row whose start already has a receipt is not offered again.
+TEST_P(ProgramacaoReciboTeste, ProgramacaoComReciboNaoEOferecida) {
+  auto inicios = [] {
+    auto cur = TnRuvDMReciboFerias::BuscarProgramacaoSemRecibo(1, 1, Data("01/02/2025"));
+    std::string t;
+    for (cur->First(); !cur->Eof(); cur->Next()) t += cur->FieldByName("INICPROGFERIAS").ComoData().ParaTextoBR();
+    return t;
+  };
+  EXPECT_EQ(inicios(), "02/03/2026");
+  Semear("RECIBOFERIAS", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/02/2025")},
+                          {"DATAINICIALFERIAS", Data("02/03/2026")}, {"SEQRECIBOFERIAS", 1},
+                          {"DATAFINALFERIAS", Data("31/03/2026")}, {"DIASFERIAS", Dec("20.00")},
+                          {"DIASABONO", Dec("10.00")}, {"TIPORECIBO", 1}, {"ORIGEMDADO", 1}});
+  EXPECT_EQ(inicios(), "");
+  EXPECT_EQ(TnRuvDMReciboFerias::CarregarDadosProgFeriasAjax(R"({"CODIGOEMPRESA":1,"CODIGOFUNCCONTR":1,"DATAINICIAL":"01/02/2025"})"),
+            R"({"totalcount":0})");
+}
+
+// The web client's load of the pending row: its columns under the
+// receipt's names, and how many wait; none gives only the count.
+TEST_P(ProgramacaoReciboTeste, CarregarDadosDaProgramacao) {
+  const nlohmann::json ana = nlohmann::json::parse(TnRuvDMReciboFerias::CarregarDadosProgFeriasAjax(
+      R"({"CODIGOEMPRESA":1,"CODIGOFUNCCONTR":1,"DATAINICIAL":"2025-02-01"})"));
+  EXPECT_EQ(ana[kMembroTotalCount], 1);
+  EXPECT_FALSE(ana.contains("INICPROGFERIAS"));
+  EXPECT_EQ(ana["DATAINICIALFERIAS"], ValorJSON(TnValor(Data("02/03/2026"))));
+  EXPECT_EQ(ana["DATAFINALFERIAS"], ValorJSON(TnValor(Data("31/03/2026"))));
+  EXPECT_EQ(ana["DIASFERIAS"], 20);
+  EXPECT_EQ(TnRuvDMReciboFerias::CarregarDadosProgFeriasAjax(
+                R"({"CODIGOEMPRESA":1,"CODIGOFUNCCONTR":2,"DATAINICIAL":"03/06/2024"})"),
+            R"({"totalcount":0})");
+  // Only the selected company and its contracts are read; an unreadable
+  // text names none.
+  struct Caso {
+    const char* pedido;
+    std::string erro;
+  };
+  for (const Caso& c : {Caso{R"({"CODIGOEMPRESA":2,"CODIGOFUNCCONTR":1})", "Empresa 2 não é a empresa selecionada."},
+                        Caso{R"({"CODIGOEMPRESA":1,"CODIGOFUNCCONTR":99})", TextoContratoForaDaEmpresa(99, 1)},
+                        Caso{"{sem json", "Empresa 0 não é a empresa selecionada."}})
+    EXPECT_EQ(Erro([&] { TnRuvDMReciboFerias::CarregarDadosProgFeriasAjax(c.pedido); }), c.erro) << c.pedido;
+}
+
+// The end by the receipt's rule: 30 days and no abono end 29 days after
+// the start, each stored date to disregard one day later.
+TEST_P(ProgramacaoReciboTeste, DataFinalPelaChamadaWeb) {
+  auto fim = [] {
+    return TnRuvDMReciboFerias::BuscarDataFinalFeriasCloudAjax(1, 1, 1, Data("01/02/2024"), Data("01/07/2025"),
+                                                               Dec("30"), Dec("0"));
+  };
+  EXPECT_EQ(fim(), R"({"DATAFINALFERIAS":"2025-07-30"})");
+  for (const char* d : {"10/07/2025", "11/07/2025"})
+    Semear("RECIBOFERIASDIASDESCON", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/02/2024")},
+                                      {"DATAINICIALFERIAS", Data("01/07/2025")}, {"SEQRECIBOFERIAS", 1},
+                                      {"DATA", Data(d)}});
+  EXPECT_EQ(TnRuvDMReciboFerias::ContarDatasDesconsiderarRecibo(1, 1, 1, Data("01/02/2024"), Data("01/07/2025")), 2);
+  EXPECT_EQ(fim(), R"({"DATAFINALFERIAS":"2025-08-01"})");
+  // 20 days and 10 sold end on the same day; half days round to the even day.
+  EXPECT_EQ(TnRuvDMReciboFerias::BuscarDataFinalFeriasCloudAjax(1, 2, 1, Data("03/06/2024"), Data("08/07/2025"),
+                                                                Dec("20.5"), Dec("10")),
+            R"({"DATAFINALFERIAS":"2025-08-06"})");
+  auto metodo = MetodoCloud(kClasseReciboFerias, kMetodoBuscarDataFinalFerias);
+  ASSERT_TRUE(metodo.has_value());
+  TnRuvDMReciboFerias& dm = Recibos();
+  EXPECT_EQ((*metodo)(dm, R"({"ACodigoEmpresa":1,"ACodigoFuncContr":2,"ASeqReciboFerias":1,"ADataInicial":"03/06/2024",)"
+                          R"("ADataInicialFerias":"08/07/2025","ADiasFerias":30,"ADiasAbono":0})"),
+            R"({"DATAFINALFERIAS":"2025-08-06"})");
+}
+
+// The days left in the open period: Bruno's complete period gives its 30
+// days less what was paid; a contract whose periods are all closed, nothing.
+TEST_P(ProgramacaoReciboTeste, DiasDeFeriasPelaChamadaWeb) {
+  auto dias = [] {
+    return TnRuvDMReciboFerias::BuscarDiasFeriasCloudAjax(1, 2, Data("08/07/2025"), Data("03/06/2024"),
+                                                          Data("08/07/2025"));
+  };
+  ASSERT_TRUE(dias().has_value());
+  EXPECT_EQ(*dias(), Dec("30"));
+  ExecutarSQLDireto("UPDATE PERIODOAQUIS SET DIASJAPAGOS = 10, DIASABONO = 5 WHERE CODIGOFUNCCONTR = 2");
+  EXPECT_EQ(*dias(), Dec("15"));
+  auto metodo = MetodoCloud(kClasseReciboFerias, kMetodoBuscarDiasFerias);
+  ASSERT_TRUE(metodo.has_value());
+  TnRuvDMReciboFerias& dm = Recibos();
+  const std::string pedido = R"({"ACodigoEmpresa":1,"ACodigoFuncContr":2,"ADataInicialFerias":"08/07/2025",)"
+                             R"("ADataInicial":"03/06/2024","ADataAfast":"08/07/2025"})";
+  EXPECT_EQ(nlohmann::json::parse((*metodo)(dm, pedido)), 15);
+  ExecutarSQLDireto("UPDATE PERIODOAQUIS SET SITPERIODO = 2 WHERE CODIGOFUNCCONTR = 2");
+  EXPECT_FALSE(dias().has_value());
+  EXPECT_EQ((*metodo)(dm, pedido), "null");
+  EXPECT_EQ(Erro([] { TnRuvDMReciboFerias::BuscarDiasFeriasCloudAjax(2, 2, {}, {}, {}); }),
+            "Empresa 2 não é a empresa selecionada.");
+}
+
+// The calculation period of the month, else the next free code, offered
+// again to the next call (nothing is kept for it).
+TEST_P(ProgramacaoReciboTeste, PeriodoDeCalculoPelaChamadaWeb) {
+  EXPECT_EQ(TnRuvDMReciboFerias::BuscarPerCalcCloudAjax(1, Data("15/03/2025")), R"({"APercalc":1})");
+  const std::string livre = TnRuvDMReciboFerias::BuscarPerCalcCloudAjax(1, Data("15/01/2030"));
+  EXPECT_EQ(TnRuvDMReciboFerias::BuscarPerCalcCloudAjax(1, Data("20/01/2030")), livre);
+  const int codigo = nlohmann::json::parse(livre)[kMembroPerCalc].get<int>();
+  EXPECT_GT(codigo, 1);
+  EXPECT_TRUE(PegarValorCampo("PERIODOCALCULO", "COMPET", "CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = :C",
+                              {{"C", codigo}})
+                  .EhNulo());
+  EXPECT_EQ(Erro([] { TnRuvDMReciboFerias::BuscarPerCalcCloudAjax(2, Data("15/03/2025")); }),
+            "Empresa 2 não é a empresa selecionada.");
+}
+
+// Typing a receipt for Ana's period asks about her pending schedule row;
+// "Sim" fills the receipt from it, "Não" leaves the receipt as typed.
+TEST_P(ProgramacaoReciboTeste, PerguntaDaProgramacaoPendente) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  {
+    TnInterlocutorRoteiro& roteiro = Responder({"Não"});
+    NovoDaAna(dm);
+    ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+    EXPECT_EQ(roteiro.Perguntas()[0].texto,
+              folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::ImportarProgramacao));
+    EXPECT_EQ(D(dm, "DATAINICIAL"), "01/02/2025");
+    EXPECT_EQ(D(dm, "DATAINICIALFERIAS"), TnData::Hoje().ParaTextoBR());
+    // The same period typed again is not asked about twice.
+    DigitarCampo(dm, "DATAINICIAL", "01/02/2025");
+    dm.Cancelar();
+  }
+  Responder({"Sim"});
+  NovoDaAna(dm);
+  EXPECT_EQ(D(dm, "DATAINICIALFERIAS"), "02/03/2026");
+  EXPECT_EQ(D(dm, "DATAFINALFERIAS"), "31/03/2026");
+  EXPECT_EQ(D(dm, "DATAPGTO"), "27/02/2026");
+  EXPECT_EQ(D(dm, "DATAABONO"), "22/03/2026");
+  EXPECT_EQ(T(dm, "DIASFERIAS"), "20.00");
+  EXPECT_EQ(T(dm, "DIASABONO"), "10.00");
+  EXPECT_EQ(T(dm, "ORIGEMDADO"), "1");
+  EXPECT_TRUE(dm.CalculandoProgramadas());
+  EXPECT_EQ(Erro(dm, [&] { GravarRegistro(dm); }), "");
+  EXPECT_TRUE(TemReciboDaAna());
+  // The flag lasts while the row is typed only.
+  EXPECT_FALSE(dm.CalculandoProgramadas());
+}
+
+// Bruno has no schedule row, and no test, import or scheduled run is asked.
+TEST_P(ProgramacaoReciboTeste, SemPerguntaSemProgramacaoOuSemPessoa) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  IniciarInclusao(dm);
+  DigitarCampo(dm, "CODIGOFUNCCONTR", "2");
+  EXPECT_EQ(D(dm, "DATAINICIAL"), "03/06/2024");
+  dm.Cancelar();
+  struct Caso {
+    const char* modo;
+    std::function<void(bool)> ligar;
+  };
+  for (const Caso& c : {Caso{"teste", [&](bool v) { dm.SetModoTeste(v); }},
+                        Caso{"importacao", [&](bool v) { dm.SetImportacao(v); }},
+                        Caso{"programadas", [&](bool v) { dm.SetCalculandoProgramadas(v); }}}) {
+    c.ligar(true);
+    IniciarInclusao(dm);
+    DigitarCampo(dm, "CODIGOEMPRESA", "1");
+    DigitarCampo(dm, "CODIGOFUNCCONTR", "1");
+    DigitarCampo(dm, "DATAINICIAL", "01/02/2025");
+    EXPECT_NE(D(dm, "DATAINICIALFERIAS"), "02/03/2026") << c.modo;
+    dm.Cancelar();
+    c.ligar(false);
+  }
+}
+
+// Changing a receipt leaves what the schedule's key would set (its first
+// four columns); a column the receipt has no field for is passed over.
+TEST_P(ProgramacaoReciboTeste, ColunasImportadas) {
+  TnClientDataSet prog;
+  for (const char* c : {"CODIGOEMPRESA", "CODIGOFUNCCONTR"}) prog.AdicionarCampo(c, {TnTipoCampo::Integer});
+  for (const char* c : {"DATAINICIAL", "INICPROGFERIAS"}) prog.AdicionarCampo(c, {TnTipoCampo::Date});
+  prog.AdicionarCampo("DIASFERIAS", {TnTipoCampo::Integer});
+  prog.AdicionarCampo("FIMPROGFERIAS", {TnTipoCampo::Date});
+  prog.AdicionarCampo("MARCADOR", {TnTipoCampo::String, 1});
+  prog.CreateDataSet();
+  prog.Append();
+  const TnValores valores{TnValor(1), TnValor(2), TnValor(Data("03/06/2024")), TnValor(Data("04/08/2025")),
+                          TnValor(15), TnValor(Data("18/08/2025")), TnValor("X")};
+  for (int i = 0; i < prog.FieldCount(); ++i) prog.Fields(i).DefinirValor(valores[static_cast<std::size_t>(i)]);
+  prog.Post();
+  struct Caso {
+    bool alterando;
+    const char* contrato;
+    const char* periodo;
+    const char* inicio;
+  };
+  TnRuvDMReciboFerias& dm = Recibos();
+  for (const Caso& c : {Caso{true, "1", "01/02/2024", "01/07/2025"}, Caso{false, "2", "03/06/2024", "04/08/2025"}}) {
+    if (c.alterando) {
+      IrParaAna(dm);
+      IniciarAlteracao(dm);
+    } else {
+      IniciarInclusao(dm);
+    }
+    dm.ImportaDadosProgFerias(prog, c.alterando);
+    EXPECT_EQ(T(dm, "CODIGOFUNCCONTR"), c.contrato) << c.alterando;
+    EXPECT_EQ(D(dm, "DATAINICIAL"), c.periodo) << c.alterando;
+    EXPECT_EQ(D(dm, "DATAINICIALFERIAS"), c.inicio) << c.alterando;
+    EXPECT_EQ(T(dm, "DIASFERIAS"), "15.00") << c.alterando;
+    EXPECT_EQ(D(dm, "DATAFINALFERIAS"), "18/08/2025") << c.alterando;
+    EXPECT_EQ(T(dm, "ORIGEMDADO"), "1") << c.alterando;
+    dm.Cancelar();
+    EXPECT_FALSE(dm.CalculandoProgramadas()) << c.alterando;
+  }
+}
+
+// "Buscar Programação de Férias": the row picked becomes a receipt with the
+// schedule's dates to disregard; picked again, the grid stands on that
+// receipt and nothing is created.
+TEST_P(ProgramacaoReciboTeste, BuscarProgramacaoCriaOReciboUmaVez) {
+  SemearDataDaAna("10/03/2026");
+  SemearDataDaAna("11/03/2026");
+  AjustarProgramacaoDaAna(2);
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  TnInterlocutorRoteiro& roteiro = Responder();
+  roteiro.ResponderIndice(0);
+  EXPECT_EQ(Erro(dm, [&] { ExecutarAcaoModulo(dm, kActBuscarProgFerias); }), "");
+  ASSERT_FALSE(roteiro.Perguntas().empty());
+  const TnPergunta& escolha = roteiro.Perguntas()[0];
+  EXPECT_TRUE(escolha.lista);
+  EXPECT_EQ(escolha.texto, kCaptionBuscarProgFerias);
+  EXPECT_EQ(escolha.legendas[0].rfind("1 / 1 - ", 0), 0u) << escolha.legendas[0];
+  EXPECT_NE(escolha.legendas[0].find(" - 01/02/2025 - 02/03/2026"), std::string::npos) << escolha.legendas[0];
+  EXPECT_TRUE(TemReciboDaAna());
+  EXPECT_EQ(DatasDoReciboDaAna(), Linhas("SELECT DATA FROM PROGFERIASDIASDESCON WHERE CODIGOFUNCCONTR = 1 ORDER BY DATA"));
+  EXPECT_NE(DatasDoReciboDaAna(), "");
+  EXPECT_EQ(D(dm, "DATAFINALFERIAS"), "02/04/2026");
+  EXPECT_EQ(T(dm, "ORIGEMDADO"), "1");
+  IrParaAna(dm);
+  Responder().ResponderIndice(0);
+  EXPECT_EQ(Erro(dm, [&] { ExecutarAcaoModulo(dm, kActBuscarProgFerias); }), "");
+  EXPECT_EQ(D(dm, "DATAINICIALFERIAS"), "02/03/2026");
+  EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsBrowse);
+}
+
+// The web client keeps no grid: the dates are taken at once, counted into
+// the end, and written with the receipt.
+TEST_P(ProgramacaoReciboTeste, NoClienteWebAsDatasVemComORecibo) {
+  SemearDataDaAna("10/03/2026");
+  SemearDataDaAna("11/03/2026");
+  AjustarProgramacaoDaAna(2);
+  TnRuvDMReciboFerias& dm = Recibos();
+  dm.SetWeb(true);
+  IrParaAna(dm);
+  Responder().ResponderIndice(0);
+  EXPECT_EQ(Erro(dm, [&] { ExecutarAcaoModulo(dm, kActBuscarProgFerias); }), "");
+  EXPECT_TRUE(TemReciboDaAna());
+  EXPECT_EQ(D(dm, "DATAFINALFERIAS"), "02/04/2026");
+  EXPECT_EQ(DatasDoReciboDaAna(), Linhas("SELECT DATA FROM PROGFERIASDIASDESCON WHERE CODIGOFUNCCONTR = 1 ORDER BY DATA"));
+}
+
+// A schedule date outside the vacation (after the enjoyment ends on 21/03,
+// the sold days following) refuses the receipt; nothing is written.
+TEST_P(ProgramacaoReciboTeste, DataForaDasFeriasRecusada) {
+  SemearDataDaAna("25/03/2026");
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  Responder().ResponderIndice(0);
+  EXPECT_EQ(Erro(dm, [&] { ExecutarAcaoModulo(dm, kActBuscarProgFerias); }),
+            "Data a Desconsiderar 25/03/2026 Fora do Período de Férias!");
+  EXPECT_EQ(TextoDataDesconsiderarFora(Data("25/03/2026")), "Data a Desconsiderar 25/03/2026 Fora do Período de Férias!");
+  EXPECT_FALSE(TemReciboDaAna());
+  EXPECT_EQ(DatasDoReciboDaAna(), "");
+  // Where the scheduled calculation drives the receipt there is no grid:
+  // the import itself refuses.
+  dm.SetCalculandoProgramadas(true);
+  IniciarInclusao(dm);
+  auto cur = TnRuvDMReciboFerias::BuscarProgramacaoSemRecibo(1, 1, Data("01/02/2025"));
+  EXPECT_EQ(Erro(dm, [&] { dm.ImportaDadosProgFerias(*cur, false); }),
+            "Data a Desconsiderar 25/03/2026 Fora do Período de Férias!");
+}
+
+// Driven by the scheduled calculation the receipt takes the dates into its
+// list, counts them into the end, and writes none (the run copies them).
+TEST_P(ProgramacaoReciboTeste, NoCalculoDasProgramadasSemGrade) {
+  SemearDataDaAna("10/03/2026");
+  AjustarProgramacaoDaAna(1);
+  TnRuvDMReciboFerias& dm = Recibos();
+  dm.SetCalculandoProgramadas(true);
+  IniciarInclusao(dm);
+  auto cur = TnRuvDMReciboFerias::BuscarProgramacaoSemRecibo(1, 1, Data("01/02/2025"));
+  dm.ImportaDadosProgFerias(*cur, false);
+  EXPECT_FALSE(dm.PodeImportarDatasDesconsiderar());
+  EXPECT_EQ(D(dm, "DATAFINALFERIAS"), "01/04/2026");
+  EXPECT_EQ(Erro(dm, [&] { GravarRegistro(dm); }), "");
+  EXPECT_TRUE(TemReciboDaAna());
+  EXPECT_EQ(DatasDoReciboDaAna(), "");
+  EXPECT_TRUE(dm.CalculandoProgramadas());
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ProgramacaoReciboTeste);
 
 }  // namespace
 }  // namespace corvane

@@ -26,7 +26,7 @@ std::string MensagemEventosParcela(TnData dataPgto) {
   return std::string(kMensagemEventosParcela) + dataPgto.ParaTextoBR() + ".";
 }
 
-bool TnRuvUtilPeriodoCalculoParcelamento::EstaConfigurado(int codigoEmpresa, int codigoPerCalculo) {
+bool TnRuvUtilPeriodoCalculoParcelamento::PossuiParcelas(int codigoEmpresa, int codigoPerCalculo) {
   return !TnContextoHost::Atual()
               .Conexao()
               .Abrir("SELECT 1 FROM PERIODOCALCULOPARC WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
@@ -63,6 +63,26 @@ std::string TnRuvUtilPeriodoCalculoParcelamento::ValidarParcelamentoPeriodoCalcu
   Juntar(falta, semEventos);
   return falta;
 }
+
+void TnRuvUtilPeriodoCalculoParcelamento::ConfigurarParcelamento(int codigoEmpresa, int codigoPerCalculo,
+                                                                 TnClientDataSet* parcelas, TnClientDataSet* eventos,
+                                                                 TnClientDataSet* funcEventos) {
+  codigoEmpresa_ = codigoEmpresa;
+  codigoPerCalculo_ = codigoPerCalculo;
+  parcelas_ = parcelas;
+  eventos_ = eventos;
+  funcEventos_ = funcEventos;
+  ++versao_;
+}
+
+void TnRuvUtilPeriodoCalculoParcelamento::Esquecer(const TnClientDataSet* dataset) {
+  if (dataset == nullptr || (dataset != parcelas_ && dataset != eventos_ && dataset != funcEventos_)) return;
+  codigoEmpresa_ = 0;
+  codigoPerCalculo_ = 0;
+  parcelas_ = eventos_ = funcEventos_ = nullptr;
+}
+
+void TnRuvUtilPeriodoCalculoParcelamento::DoAfterPost() { ConfiguracaoAlterada(); }
 
 TnRuvUtilPeriodoCalculoParcelamento& RuvUtilPeriodoCalculoParcelamento() {
   auto& guarda = TnContextoHost::Atual().Servico<TnGuardaParcelamento>();

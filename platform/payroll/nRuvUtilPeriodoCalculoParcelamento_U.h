@@ -5,6 +5,13 @@
 // object per user context, reached through
 // RuvUtilPeriodoCalculoParcelamento(); the screens that show a period attach
 // to its observer list and are told when a configuration changes.
+//
+// The instalment screen (calculation/nRuvDMPeriodoCalculoParc_U) hands the
+// object the period it shows and its three datasets (the instalments, the
+// pay items of each instalment for everybody and per employee): once per
+// company and period shown, again whenever a screen is built, and it takes
+// them back when it closes, so the object never holds the datasets of a
+// closed screen. After each save of those rows it calls DoAfterPost.
 #include <string>
 #include <string_view>
 
@@ -22,10 +29,12 @@ inline constexpr std::string_view kMensagemEventosParcela = "Informe os eventos 
 // "Informe os eventos da parcela de dd/mm/yyyy."
 std::string MensagemEventosParcela(TnData dataPgto);
 
+class TnClientDataSet;
+
 class TnRuvUtilPeriodoCalculoParcelamento {
  public:
-  // Whether the period has instalments configured (rows in PERIODOCALCULOPARC).
-  bool EstaConfigurado(int codigoEmpresa, int codigoPerCalculo);
+  // Whether the period has instalments (rows in PERIODOCALCULOPARC).
+  bool PossuiParcelas(int codigoEmpresa, int codigoPerCalculo);
   // What the period's configuration lacks, empty when it is complete: the
   // instalments themselves (kMensagemInformeParcelas); exactly one of them
   // marked to pay the balance (GERARSALDO '1'); and, for every other
@@ -38,8 +47,39 @@ class TnRuvUtilPeriodoCalculoParcelamento {
   void ConfiguracaoAlterada() { observadores_.Notificar(); }
   TObserverControl& Observadores() { return observadores_; }
 
+  // ---- The screen of a period's instalments.
+  // Remembers the period shown and the screen's datasets (not owned; the
+  // screen takes them back with Esquecer before they go).
+  void ConfigurarParcelamento(int codigoEmpresa, int codigoPerCalculo, TnClientDataSet* parcelas,
+                              TnClientDataSet* eventos, TnClientDataSet* funcEventos);
+  // Whether a screen configured it (and has not closed since).
+  bool EstaConfigurado() const { return parcelas_ != nullptr; }
+  // The company and period last configured; 0 when none.
+  int CodigoEmpresa() const { return codigoEmpresa_; }
+  int CodigoPerCalculo() const { return codigoPerCalculo_; }
+  TnClientDataSet* Parcelas() const { return parcelas_; }
+  TnClientDataSet* Eventos() const { return eventos_; }
+  TnClientDataSet* FuncEventos() const { return funcEventos_; }
+  // Grows with every configuration: who wants to know whether it was
+  // configured again compares it before and after.
+  unsigned Versao() const { return versao_; }
+  // A screen closes: when one of its datasets is among those remembered,
+  // the object forgets the period and all three datasets.
+  void Esquecer(const TnClientDataSet* dataset);
+  // A row of the instalments or of their pay items was saved (the screen
+  // calls it once the save is committed): the configuration of the
+  // remembered period changed, so the observers are told (the period screen
+  // redraws what its configuration still lacks). Nothing is written.
+  void DoAfterPost();
+
  private:
   TObserverControl observadores_;
+  int codigoEmpresa_ = 0;
+  int codigoPerCalculo_ = 0;
+  TnClientDataSet* parcelas_ = nullptr;
+  TnClientDataSet* eventos_ = nullptr;
+  TnClientDataSet* funcEventos_ = nullptr;
+  unsigned versao_ = 0;
 };
 
 // The current context's object, made on first use.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
@@ -42,13 +43,13 @@ class ParcelamentoPeriodoTeste : public teste::TnTesteBanco {
 
 TEST_P(ParcelamentoPeriodoTeste, OQueFaltaNaConfiguracao) {
   auto& util = RuvUtilPeriodoCalculoParcelamento();
-  EXPECT_FALSE(util.EstaConfigurado(1, 2));
+  EXPECT_FALSE(util.PossuiParcelas(1, 2));
   EXPECT_EQ(Falta(), "Informe as parcelas.");
 
   Parcela("2025-05-07", "0");
   Parcela("2025-05-20", "0");
-  EXPECT_TRUE(util.EstaConfigurado(1, 2));
-  EXPECT_FALSE(util.EstaConfigurado(1, 1));
+  EXPECT_TRUE(util.PossuiParcelas(1, 2));
+  EXPECT_FALSE(util.PossuiParcelas(1, 1));
   EXPECT_EQ(Falta(),
             "Informe a parcela que irá gerar o saldo. Informe os eventos da parcela de 07/05/2025. "
             "Informe os eventos da parcela de 20/05/2025.");
@@ -75,6 +76,34 @@ TEST_P(ParcelamentoPeriodoTeste, UmPorContextoComSeusObservadores) {
   RuvUtilPeriodoCalculoParcelamento().ConfiguracaoAlterada();  // a fresh object: nobody attached
   EXPECT_EQ(avisos, 1);
   EXPECT_EQ(RuvUtilPeriodoCalculoParcelamento().Observadores().Quantos(), 0u);
+}
+
+// A screen hands over its period and datasets and takes them back when it
+// closes (any of the three); a save tells the observers.
+TEST_P(ParcelamentoPeriodoTeste, DatasetsDaTelaAteElaFechar) {
+  auto& util = RuvUtilPeriodoCalculoParcelamento();
+  EXPECT_FALSE(util.EstaConfigurado());
+  TnClientDataSet parcelas, eventos, funcEventos, outro;
+  for (TnClientDataSet* fechado : {&parcelas, &eventos, &funcEventos}) {
+    const unsigned versao = util.Versao();
+    util.ConfigurarParcelamento(1, 2, &parcelas, &eventos, &funcEventos);
+    EXPECT_GT(util.Versao(), versao);
+    EXPECT_TRUE(util.EstaConfigurado());
+    EXPECT_EQ(util.CodigoEmpresa(), 1);
+    EXPECT_EQ(util.CodigoPerCalculo(), 2);
+    util.Esquecer(&outro);  // another screen's dataset: kept
+    EXPECT_EQ(util.Parcelas(), &parcelas);
+    util.Esquecer(fechado);
+    EXPECT_FALSE(util.EstaConfigurado());
+    EXPECT_EQ(util.CodigoPerCalculo(), 0);
+    EXPECT_EQ(util.Eventos(), nullptr);
+    EXPECT_EQ(util.FuncEventos(), nullptr);
+  }
+  int avisos = 0;
+  util.Observadores().Attach(this, [&] { ++avisos; });
+  util.DoAfterPost();
+  EXPECT_EQ(avisos, 1);
+  util.Observadores().Detach(this);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ParcelamentoPeriodoTeste);

@@ -596,7 +596,10 @@ async function testarTeclado(pagina) {
   await tela.locator("[name=NOMECARGO]").fill("Digitador Júnior");
   await pagina.keyboard.press("Escape");
   await tela.locator(".barra button:text-is('Incluir'):not([disabled])").waitFor();
-  if ((await tela.locator("[name=NOMECARGO]").inputValue()) !== "Digitador") throw new Error("Esc não cancelou a edição");
+  // The form shows the row again once the cancel's answer is drawn.
+  await esperarValor(tela.locator("[name=NOMECARGO]"), "Digitador").catch(() => {
+    throw new Error("Esc não cancelou a edição");
+  });
 
   // Arrows move the current row; the form follows.
   await grade.locator("tr.selecionada").focus();

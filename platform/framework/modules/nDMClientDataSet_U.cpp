@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <functional>
+#include <optional>
 
 #include "nContextoHost_U.h"
 #include "platform/framework/datasets/nCursorCompartilhado_U.h"
@@ -1040,6 +1042,41 @@ std::string TnDMClientDataSet::PerguntaExclusao(const std::string& titulo) {
   return (propria.empty() ? "Deseja excluir o registro atual (" + titulo + ")?" : propria) + TextoDetalhesExclusao();
 }
 
+namespace {
+// The table of a declared detail and the condition that links its rows to a
+// master row (with the ownership fields), the values read through `valor`;
+// no table when the class is unknown or its link is unsound.
+struct TnLigacaoDetalhe {
+  std::string tabela;
+  std::string condicao;
+  TnParametros valores;
+};
+std::optional<TnLigacaoDetalhe> LigacaoDetalhe(const TnInfoDetalhe& info,
+                                               const std::function<TnValor(const std::string&)>& valor) {
+  const TnMetaClasse* meta = TnRegistroClasse::Processo().Encontrar(info.classe);
+  const std::string tabela = meta && meta->Fatos() ? std::string(meta->Fatos()->tabela) : std::string();
+  auto mestre = SepararLista(info.camposMestre), detalhe = SepararLista(info.camposDetalhe);
+  const auto posseMestre = SepararLista(info.camposMestrePosse), posseDetalhe = SepararLista(info.camposDetalhePosse);
+  if (tabela.empty() || mestre.size() != detalhe.size() || mestre.empty() || posseMestre.size() != posseDetalhe.size())
+    return std::nullopt;
+  mestre.insert(mestre.end(), posseMestre.begin(), posseMestre.end());
+  detalhe.insert(detalhe.end(), posseDetalhe.begin(), posseDetalhe.end());
+  TnLigacaoDetalhe l{.tabela = tabela, .condicao = {}, .valores = {}};
+  for (std::size_t i = 0; i < mestre.size(); ++i) {
+    const std::string p = "P" + std::to_string(i);
+    l.condicao += (i ? " AND " : "") + detalhe[i] + " = :" + p;
+    l.valores.Adicionar(p, valor(mestre[i]));
+  }
+  return l;
+}
+}  // namespace
+
+bool TnDMClientDataSet::DetalheAberto(std::string_view classe) const {
+  for (const TnDMClientDataSet* d : detalhes_)
+    if (IguaisSemCaixa(d->NomeClasse(), classe)) return true;
+  return false;
+}
+
 // The rows each declared detail holds for the current row: an open detail
 // counts what it shows, another its table's rows by the link.
 std::string TnDMClientDataSet::TextoDetalhesExclusao() {
@@ -1049,29 +1086,24 @@ std::string TnDMClientDataSet::TextoDetalhesExclusao() {
     for (TnDMClientDataSet* d : detalhes_)
       if (IguaisSemCaixa(d->NomeClasse(), info.classe)) linhas = d->cds_.ReadOnly ? 0 : d->LinhasDoMestre();
     if (linhas < 0) {
-      const TnMetaClasse* meta = TnRegistroClasse::Processo().Encontrar(info.classe);
-      const std::string tabela = meta && meta->Fatos() ? std::string(meta->Fatos()->tabela) : std::string();
-      auto mestre = SepararLista(info.camposMestre), detalhe = SepararLista(info.camposDetalhe);
-      const auto posseMestre = SepararLista(info.camposMestrePosse), posseDetalhe = SepararLista(info.camposDetalhePosse);
-      if (tabela.empty() || mestre.size() != detalhe.size() || mestre.empty() ||
-          posseMestre.size() != posseDetalhe.size())
-        continue;
-      mestre.insert(mestre.end(), posseMestre.begin(), posseMestre.end());
-      detalhe.insert(detalhe.end(), posseDetalhe.begin(), posseDetalhe.end());
-      std::string condicao;
-      TnParametros valores;
-      for (std::size_t i = 0; i < mestre.size(); ++i) {
-        const std::string p = "P" + std::to_string(i);
-        condicao += (i ? " AND " : "") + detalhe[i] + " = :" + p;
-        valores.Adicionar(p, cds_.FieldByName(mestre[i]).Valor());
-      }
-      linhas = PegarQtdRegistro(Contexto().Conexao(), tabela, "*", condicao, valores);
+      const auto ligacao = LigacaoDetalhe(info, [this](const std::string& c) { return cds_.FieldByName(c).Valor(); });
+      if (!ligacao) continue;
+      linhas = PegarQtdRegistro(Contexto().Conexao(), ligacao->tabela, "*", ligacao->condicao, ligacao->valores);
     }
     if (linhas > 0)
       itens += std::string(itens.empty() ? "" : "; ") + std::to_string(linhas) + " registro(s) de " +
                (info.titulo.empty() ? info.classe : info.titulo);
   }
   return itens.empty() ? std::string() : "\r\nSerão excluídos com ele: " + itens + ".";
+}
+
+void TnDMClientDataSet::ExcluirDetalhesNaoAbertos(const TnDelta& delta) {
+  for (const TnInfoDetalhe& info : infoDetalhes_) {
+    if (DetalheAberto(info.classe)) continue;
+    const auto ligacao = LigacaoDetalhe(info, [&delta](const std::string& c) { return PegarValorDelta(delta, c); });
+    if (ligacao)
+      Contexto().Conexao().Executar("DELETE FROM " + ligacao->tabela + " WHERE " + ligacao->condicao, ligacao->valores);
+  }
 }
 
 // ---------------------------------------------------------------- details

@@ -319,6 +319,12 @@ class TnDMClientDataSet : public TnDM {
   TnDMClientDataSet& CriarDetalhe(std::string_view classe);
   TnDMClientDataSet* DmMaster() const { return mestre_; }
   const std::vector<TnDMClientDataSet*>& Detalhes() const { return detalhes_; }
+  bool DetalheAberto(std::string_view classe) const;
+  // For a master whose deletion is applied without its details open (the
+  // command line, a batch): the rows of every declared detail that is not
+  // open, deleted by the link with the deleted row's values, in the
+  // transaction that applies it. An open detail deletes its own rows.
+  void ExcluirDetalhesNaoAbertos(const TnDelta& delta);
 
  protected:
   // Called by the dataset events; kept apart so that tests of the framework
