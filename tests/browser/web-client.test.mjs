@@ -871,6 +871,62 @@ async function testarProgFerias(pagina) {
   await tela.locator(".barra button:text-is('Incluir'):not([disabled])").waitFor();
 }
 
+// The scheduled-vacation calculation as a clerk runs it in the web client:
+// Carla's schedule row of April 2026 listed by "Incluir e Calcular", then
+// turned into a calculated receipt by "Calcular"; the row's tree entry names
+// her under the company.
+async function testarCalculoProgFerias(pagina) {
+  await abrirNoMenu(pagina, ["Funcionários", "Férias"], "actTnRuvDPCalculoProgFerias");
+  const tela = pagina.locator("section.processo").first();
+  await tela.locator("[name=pProcessar]").waitFor();
+  await tela.locator("[name=pProcessar]").selectOption("2");
+  for (const [nome, valor] of [["pCompet", "01032026"], ["pCompetFinal", "30042026"], ["pCodigoFuncContr", "3"]]) {
+    await tela.locator(`[name=${nome}]`).fill(valor);
+    await tela.locator(`[name=${nome}]`).press("Tab");
+  }
+  await foto(pagina, "calculo-programadas-painel");
+  await tela.locator("button.primario").click();
+  const grade = tela.locator("table.grade").first();
+  await grade.locator("tbody tr", { hasText: "Carla Ferreira" }).waitFor();
+  await foto(pagina, "calculo-programadas-grade");
+  // Ticking the company's heading ticks its rows.
+  await grade.locator("tbody tr", { hasText: "Empresa Demonstração" }).locator("input[type=checkbox]").check();
+  await grade.locator("tbody tr", { hasText: "Carla Ferreira" }).locator("input[type=checkbox]:checked").waitFor();
+  await foto(pagina, "calculo-programadas-marcou");
+  await tela.locator("button:text-is('Calcular')").click();
+  const pergunta = await textoDaPergunta(pagina);
+  if (pergunta !== "Deseja imprimir os Recibos de Férias?") throw new Error("pergunta inesperada: " + pergunta);
+  await pagina.click("#botoes-pergunta button:text-is('Não')");
+  const empresa = tela.locator(".arvore-mensagens li", { hasText: "Empresa: 1 - Empresa Demonstração" });
+  await empresa.locator("li", { hasText: "Funcionário: 3 - Carla Ferreira" }).first().waitFor();
+  // Her row now has its receipt: blue, as the states are drawn.
+  const carla = grade.locator("tbody tr", { hasText: "Carla Ferreira" });
+  await carla.locator("td[style*='blue']", { hasText: "Carla Ferreira" }).waitFor();
+  await foto(pagina, "calculo-programadas-calculou");
+  await abrirNoMenu(pagina, ["Funcionários", "Férias"], "actTnRuvDMReciboFerias");
+  await pagina.locator("section.cadastro table.grade tbody tr", { hasText: "06/04/2026" }).first().waitFor();
+  await foto(pagina, "calculo-programadas-recibo");
+}
+
+// Each worker's record in the selected period: the rows of March 2025 with
+// their calculated items below, and the tax recalculation from the row.
+async function testarFichaFinanceira(pagina) {
+  await abrirNoMenu(pagina, ["Utilitários"], "actTnRuvDMFuncPerCalculoCloud");
+  const tela = pagina.locator("section.cadastro").first();
+  await tela.locator("table.grade tbody tr", { hasText: "Bruno" }).first().click();
+  await esperarValor(tela.locator("[name=DATASALARIO]"), "03/06/2024");
+  await tela.locator(".detalhes button:text-is('Eventos')").click();
+  const eventos = pagina.locator(".detalhe section.cadastro").first();
+  await eventos.locator("table.grade tbody tr").first().waitFor();
+  await foto(pagina, "ficha-financeira");
+  await tela.locator(".acoes-modulo button.btn-grid-green", { hasText: "Recálculo Impostos" }).click();
+  const processo = pagina.locator("section.processo").first();
+  await esperarValor(processo.locator("[name=Funcs]"), "2");
+  await processo.locator("button.primario").click();
+  await processo.locator(".arvore-mensagens li", { hasText: /Contrato 2 - Bruno Lima: impostos recalculados, líquido [\d.]+,\d\d/ }).waitFor();
+  await foto(pagina, "ficha-financeira-recalculo");
+}
+
 let servidor = null;
 let navegador = null;
 let codigo = 0;
@@ -893,6 +949,8 @@ try {
     await testarEditorTexto(pagina);
     await testarReciboFerias(pagina);
     await testarProgFerias(pagina);
+    await testarCalculoProgFerias(pagina);
+    await testarFichaFinanceira(pagina);
   } catch (e) {
     await foto(pagina, "falha").catch(() => {});
     throw e;
