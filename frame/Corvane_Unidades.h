@@ -144,6 +144,7 @@
   U(nRuvDCProgFerias_U) \
   U(nRuvDCProgFeriasRecibo_U) \
   U(nRuvDPCalculoProgFerias_U) \
+  U(nRuvDPCalcFerColet_U) \
   U(nRuvDMRendRecebAcum_U) \
   U(nRuvDMRendRecebAcumDet_U) \
   U(nRuvDMRendRecebAcumDepend_U) \

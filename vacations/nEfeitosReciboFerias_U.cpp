@@ -217,6 +217,24 @@ TnPeriodoAfastamento PeriodoPremioRecibo(const TnPeriodoAfastamento& gozo, TnDat
   return {.inicio = inicio, .termino = inicio.SomarDias(diasPremio - 1)};
 }
 
+TnPeriodoAfastamento PeriodoLicRemColetivas(TnData inicioFerias, TnData fimFerias, TnDecimal diasFerias,
+                                            TnDecimal diasRemun) {
+  if (diasRemun <= TnDecimal::DeUnidades(0, 0) || inicioFerias.EhZero() || fimFerias.EhZero()) return {};
+  const TnPeriodoAfastamento p{.inicio = fimFerias.SomarDias(1),
+                               .termino = inicioFerias.SomarDias(DiasInteiros(diasFerias + diasRemun) - 1)};
+  if (p.termino < p.inicio) return {};
+  return p;
+}
+
+int SituacaoLicRemColetivas() {
+  std::unique_ptr<TnClientDataSet> cur =
+      ExecutarSQL("SELECT MIN(CODIGOSIT) AS CODIGOSIT FROM SITUACAO WHERE TIPOSIT = :T",
+                  TnParametros{{"T", kTipoSitLicRemunerada}});
+  const int sit = cur->IsEmpty() ? 0 : InteiroDe(cur->FieldByName("CODIGOSIT").Valor());
+  DestruirSQL(cur);
+  return sit;
+}
+
 TnData InicioAfastamentoeSocialRecibo(TnData inicioFerias, int concessaoAbono, TnDecimal diasAbono) {
   if (concessaoAbono == 0) return inicioFerias.SomarDias(DiasInteiros(diasAbono));
   return inicioFerias;
@@ -246,12 +264,6 @@ void TnEfeitosReciboFerias::AntesAtualizar(TnDelta& delta, TnUpdateKind kind) {
     const TnChaveRecibo c = ChaveAplicada(delta);
     if (SequenciaDe(Antigo(delta, "SEQRECIBOFERIAS")) == 1) {
       ExcluirAfastamentosAnteriores(delta);
-      const TnDecimal diasRemun = DecimalDe(Antigo(delta, "DIASREMUN"));
-      if (diasRemun > TnDecimal::DeUnidades(0, 0)) {
-        const TnData fim = DataDe(Antigo(delta, "DATAFINALFERIAS"));
-        ExcluirAfastamento(con, c.empresa, c.contrato, fim, kSitAfastamentoLicRemColetivas);
-        ExcluirAfastamento(con, c.empresa, c.contrato, fim.SomarDias(1), kSitAfastamentoLicRemColetivas);
-      }
       DevolverFimPeriodo(delta);
       ExcluirEstabilidadeDoRecibo(delta);
     }
@@ -279,6 +291,15 @@ void TnEfeitosReciboFerias::ExcluirAfastamentosAnteriores(const TnDelta& delta) 
   if (!diasAbono.EhZero() && inicioFerias == DataDe(Antigo(delta, "DATAABONO")))
     inicio = inicioFerias.SomarDias(DiasInteiros(diasAbono));
   ExcluirAfastamento(con, c.empresa, c.contrato, inicio, kSitAfastamentoFerias);
+  // A collective vacation's paid leave, where it was written (the day after
+  // the end) or where earlier saves left it (the end itself); only a leave
+  // of the paid-leave situation goes, never another leave of those days.
+  if (DecimalDe(Antigo(delta, "DIASREMUN")) > TnDecimal::DeUnidades(0, 0))
+    if (const int sit = SituacaoLicRemColetivas(); sit != 0) {
+      const TnData fim = DataDe(Antigo(delta, "DATAFINALFERIAS"));
+      ExcluirAfastamento(con, c.empresa, c.contrato, fim, sit);
+      ExcluirAfastamento(con, c.empresa, c.contrato, fim.SomarDias(1), sit);
+    }
   if (InteiroDe(Antigo(delta, "DIASPREMIO")) > 0) {
     // Where the prize leave was written: after the enjoyment, or on the
     // vacation start without vacation days.
@@ -438,13 +459,28 @@ void TnEfeitosReciboFerias::GravarAfastamentos(const TnDelta& delta, TnUpdateKin
   if (!gozo.Vazio() && !rescisao) GravarAfastamento(c.empresa, c.contrato, gozo, kSitAfastamentoFerias);
   const TnPeriodoAfastamento premio = PeriodoPremioRecibo(gozo, inicioFerias, InteiroDe(Aplicado(delta, "DIASPREMIO")));
   if (!premio.Vazio()) GravarAfastamento(c.empresa, c.contrato, premio, kSitAfastamentoPremioFerias);
+  GravarLicRemColetivas(delta);
+}
+
+// The paid-leave days of a collective vacation follow it as a leave; a
+// save that needs one and finds no paid-leave situation fails whole.
+void TnEfeitosReciboFerias::GravarLicRemColetivas(const TnDelta& delta) {
+  if (InteiroDe(Aplicado(delta, "TIPORECIBO")) != static_cast<int>(TnTipoReciboFerias::Coletiva)) return;
+  const TnChaveRecibo c = ChaveAplicada(delta);
+  const TnPeriodoAfastamento licenca = PeriodoLicRemColetivas(
+      c.inicioFerias, DataDe(Aplicado(delta, "DATAFINALFERIAS")), DecimalDe(Aplicado(delta, "DIASFERIAS")),
+      DecimalDe(Aplicado(delta, "DIASREMUN")));
+  if (licenca.Vazio()) return;
+  const int sit = SituacaoLicRemColetivas();
+  if (sit == 0) throw std::runtime_error(kMsgSemSituacaoLicRemunerada);
+  GravarAfastamento(c.empresa, c.contrato, licenca, sit, kObservLicRemColetivas);
 }
 
 // One leave row with its eSocial values. A leave of the same situation left
 // at that start takes the new end and values; a leave of another situation
 // there stays as it is (the receipt's checks refuse a vacation inside a leave).
 void TnEfeitosReciboFerias::GravarAfastamento(int empresa, int contrato, const TnPeriodoAfastamento& periodo,
-                                              int situacao) {
+                                              int situacao, const std::string& observacao) {
   TnDMConexao& con = Conexao(modulo_);
   const int motivo = MotivoeSocialDaSituacao(situacao);
   const int existente = SituacaoAfastamentoExistente(con, empresa, contrato, periodo.inicio);
@@ -467,7 +503,8 @@ void TnEfeitosReciboFerias::GravarAfastamento(int empresa, int contrato, const T
                                                           .termino = periodo.termino,
                                                           .origem = kOrigemAfastamentoAutomatico,
                                                           .motivo = motivo,
-                                                          .enviarDataTerminoeSocial = "1"});
+                                                          .enviarDataTerminoeSocial = "1",
+                                                          .observacao = observacao});
   ExecutarSQLDireto(con, kSQLAfastamentoInsLeaves, TnParametros(valores));
 }
 

@@ -2,7 +2,8 @@
 // What saving or deleting a vacation receipt (TnRuvDMReciboFerias) does to
 // the rest of the contract: the acquisition period's situation, counters,
 // sums and payment-limit date, the vacation and prize leaves (with their
-// eSocial values), the post-vacation stability, and on deletion the undoing
+// eSocial values) and a collective vacation's paid leave, the post-vacation
+// stability, and on deletion the undoing
 // of all of it (leaves, period end, later periods, advances, alimony payment
 // date, instalments, the suspension correction of the periods).
 //
@@ -83,7 +84,14 @@ inline constexpr const char* kSQLEstabilidadeFeriasUpd = "FuncEstabilFeriasUpd";
 // The payroll situations of the leaves a receipt writes.
 inline constexpr int kSitAfastamentoFerias = 2;
 inline constexpr int kSitAfastamentoPremioFerias = 16;
-inline constexpr int kSitAfastamentoLicRemColetivas = 9;
+// The paid leave that follows a collective vacation for the days the
+// worker had no right to (DIASREMUN): a leave of the company's paid-leave
+// situation (the lowest code of type "09"), marked by its observation.
+inline constexpr const char* kTipoSitLicRemunerada = "09";
+inline constexpr const char* kObservLicRemColetivas = "Férias Coletivas";
+inline constexpr const char* kMsgSemSituacaoLicRemunerada =
+    "Não há situação de Licença Remunerada (tipo 09) cadastrada para o afastamento dos dias de licença "
+    "remunerada das férias coletivas.";
 
 // The suspension correction the deletion runs, by class name.
 inline constexpr const char* kClasseCorrecaoPerAquisSuspensao = "TnRuvDPCorrecaoPerAquisSuspensao";
@@ -110,6 +118,13 @@ TnPeriodoAfastamento PeriodoGozoRecibo(TnData inicioFerias, TnData fimFerias, Tn
 // The prize days' span: the day after the enjoyment for `diasPremio` days,
 // or from the vacation start when the parcel has no vacation days.
 TnPeriodoAfastamento PeriodoPremioRecibo(const TnPeriodoAfastamento& gozo, TnData inicioFerias, int diasPremio);
+// The collective vacation's paid leave: from the day after the vacation's
+// end to its last day counted with the paid-leave days (DIASFERIAS +
+// DIASREMUN from the start); empty without paid-leave days.
+TnPeriodoAfastamento PeriodoLicRemColetivas(TnData inicioFerias, TnData fimFerias, TnDecimal diasFerias,
+                                            TnDecimal diasRemun);
+// The situation of that leave; 0 when none is registered.
+int SituacaoLicRemColetivas();
 
 class TnEfeitosReciboFerias {
  public:
@@ -140,7 +155,9 @@ class TnEfeitosReciboFerias {
   void AtualizarPeriodoAposExclusao(const TnDelta& delta);
   void AtualizarPeriodoAposGravacao(const TnDelta& delta, TnUpdateKind kind, const TnEstadoPeriodoRecibo& estado);
   void GravarAfastamentos(const TnDelta& delta, TnUpdateKind kind);
-  void GravarAfastamento(int empresa, int contrato, const TnPeriodoAfastamento& periodo, int situacao);
+  void GravarAfastamento(int empresa, int contrato, const TnPeriodoAfastamento& periodo, int situacao,
+                         const std::string& observacao = {});
+  void GravarLicRemColetivas(const TnDelta& delta);
   void ExcluirAfastamentosAnteriores(const TnDelta& delta);
   void DevolverFimPeriodo(const TnDelta& delta);
   void ExcluirPeriodosPosteriores(int empresa, int contrato, TnData inicioPeriodo);

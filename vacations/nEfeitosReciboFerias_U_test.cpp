@@ -380,22 +380,37 @@ TEST_P(EfeitosReciboTeste, ParcelaNaoMexeNoPeriodo) {
   EXPECT_EQ(Linhas("VALE", "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"), 0);
 }
 
-// A collective vacation's paid-leave days: their leaves at the end of the
-// vacation and the day after go with the receipt.
+// A collective vacation's paid-leave days: their leaves (of the paid-leave
+// situation, type "09") at the end of the vacation and the day after go with
+// the receipt; another leave of those days (code 9 is bereavement) stays.
 TEST_P(EfeitosReciboTeste, LicencaRemuneradaDasColetivasSaiComORecibo) {
+  Semear("SITUACAO", {{"CODIGOSIT", 21}, {"DESCRSIT", "Licença Remunerada"}, {"TIPOSIT", kTipoSitLicRemunerada}});
   Quitando();
   Incluir({});
   ExecutarSQLDireto("UPDATE RECIBOFERIAS SET DIASREMUN = 2 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
-  for (const char* dia : {"30/07/2025", "31/07/2025", "01/08/2025"})
-    Afastamento(2, dia, kSitAfastamentoLicRemColetivas, "02/08/2025", "1");
+  for (const char* dia : {"30/07/2025", "01/08/2025"}) Afastamento(2, dia, 21, "02/08/2025", "1");
+  Afastamento(2, "31/07/2025", 9, "31/07/2025", "1");
   dm_->Refresh();
   Excluir(2, "01/07/2025");
   auto restantes = ExecutarSQL(
-      "SELECT DATAAFAST FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 "
-      "AND CODIGOSIT = :S",
-      {{"S", kSitAfastamentoLicRemColetivas}});
-  ASSERT_EQ(restantes->RecordCount(), 1);
+      "SELECT DATAAFAST, CODIGOSIT FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 "
+      "AND CODIGOSIT IN (9, :S) ORDER BY DATAAFAST",
+      {{"S", 21}});
+  ASSERT_EQ(restantes->RecordCount(), 2);
+  EXPECT_EQ(restantes->FieldByName("DATAAFAST").ComoData(), Data("31/07/2025"));
+  EXPECT_EQ(restantes->FieldByName("CODIGOSIT").ComoInteger(), 9);
+  restantes->Next();
   EXPECT_EQ(restantes->FieldByName("DATAAFAST").ComoData(), Data("01/08/2025"));
+}
+
+// The paid leave's span: after the vacation's end up to its last day
+// counted with the paid-leave days; none without them.
+TEST(EfeitosReciboLicRem, PeriodoDaLicencaRemunerada) {
+  const TnData inicio = TnData::DeAnoMesDia(2025, 8, 4), fim = TnData::DeAnoMesDia(2025, 8, 15);
+  const TnPeriodoAfastamento p = PeriodoLicRemColetivas(inicio, fim, TnDecimal::DeTexto("12.50"), TnDecimal::DeTexto("7.50"));
+  EXPECT_EQ(p.inicio, TnData::DeAnoMesDia(2025, 8, 16));
+  EXPECT_EQ(p.termino, TnData::DeAnoMesDia(2025, 8, 23));
+  EXPECT_TRUE(PeriodoLicRemColetivas(inicio, fim, TnDecimal(12), TnDecimal()).Vazio());
 }
 
 // The deletion of a receipt whose period had been cut short: a later

@@ -2,10 +2,13 @@
 // Tests only: the vacation receipts as a plain module over their table, for
 // the units that read or write a receipt's row without the receipt module's
 // own rules, and the acquisition periods the summary cases read.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "nValidacoesReciboFerias_U.h"
+#include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
@@ -61,6 +64,18 @@ inline void SemearPeriodoComFaltasEPeriodoQuitado(fw::TnDMConexao& con) {
       "UPDATE PERIODOAQUIS SET SITPERIODO = 1, DIASJAPAGOS = 4 WHERE CODIGOFUNCCONTR = 1 AND DATAINICIAL = '2024-02-01'");
   con.Executar("UPDATE PERIODOAQUIS SET SITPERIODO = 2, DIASJAPAGOS = 30, DIASFALTAS = 3, DIASSERVMILIT = 7 "
                "WHERE CODIGOFUNCCONTR = 2");
+}
+
+// A vacation process's message tree, one line per node, "[kind] text",
+// each level indented by two blanks.
+inline std::string ArvoreMensagens(fw::TnControleMensagem& arvore) {
+  std::string s;
+  const std::function<void(const fw::TnNoMensagem&, int)> linha = [&](const fw::TnNoMensagem& n, int nivel) {
+    s += std::string(nivel * 2, ' ') + "[" + std::to_string(static_cast<int>(n.Tipo())) + "] " + n.Texto() + "\n";
+    for (std::size_t i = 0; i < n.QuantidadeFilhos(); ++i) linha(n.Filho(i), nivel + 1);
+  };
+  for (std::size_t i = 0; i < arvore.QuantidadeRaizes(); ++i) linha(arvore.Raiz(i), 0);
+  return s;
 }
 
 }  // namespace corvane::teste

@@ -31,9 +31,15 @@ class TnRuvDMReciboFeriasBase : public TnDMClientDataSetRescisaoeSocial {
   // of the form are skipped.
   bool CalculandoProgramadas() const { return FCalculandoProgramadas; }
   void SetCalculandoProgramadas(bool v) { FCalculandoProgramadas = v; }
+  // On while the collective-vacation run creates its receipts: the save
+  // keeps the paid-leave days (DIASREMUN) the run gives, which a receipt
+  // typed by a person never has.
+  bool CalculandoColetivas() const { return FCalculandoColetivas; }
+  void SetCalculandoColetivas(bool v) { FCalculandoColetivas = v; }
 
  protected:
   bool FCalculandoProgramadas = false;
+  bool FCalculandoColetivas = false;
 };
 
 }  // namespace corvane

@@ -326,6 +326,7 @@ void TnRuvDMReciboFerias::PassarEstadoAsRegras() {
   regras_->SetCalculandoProgramadas(FCalculandoProgramadas);
   validacoes_->CalculandoProgramadas = FCalculandoProgramadas;
   datasDesconsiderar_->calculandoProgramadas = FCalculandoProgramadas;
+  if (validacao_) validacao_->ManterDiasRemun = FCalculandoColetivas;
   const TnResumoPeriodoAquis& r = regras_->Resumo();
   validacoes_->Resumo = {.diasDireito = r.diasDireito,
                          .diasJaPagos = r.diasJaPagos,

@@ -277,8 +277,8 @@ TEST_P(ReciboFeriasTeste, ExclusaoQueFalhaNaoRemoveNada) {
 }
 
 // The form's actions: the calculation and the movements on every face, the
-// schedule and the collective vacations outside the web client; a class not
-// installed yet says so (the calculation is installed: its own cases below).
+// schedule and the collective vacations outside the web client, each class
+// installed (the calculation: its own cases below).
 TEST_P(ReciboFeriasTeste, AcoesDoFormularioEClassesAusentes) {
   TnRuvDMReciboFerias& dm = Recibos();
   IrParaAna(dm);
@@ -289,12 +289,9 @@ TEST_P(ReciboFeriasTeste, AcoesDoFormularioEClassesAusentes) {
                                            "actProgFerias=Buscar Programação de Férias",
                                            "actFeriasColet=Inclusão/Cálculo de Férias Coletivas"};
   EXPECT_EQ(nomes, esperadas);
-  struct Caso {
-    const char* acao;
-    const char* caption;
-  };
-  for (const Caso& c : {Caso{"FeriasColet", kCaptionFeriasColetivas}})
-    EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, c.acao); }), MensagemProcessoIndisponivel(c.caption)) << c.acao;
+  // "Inclusão/Cálculo de Férias Coletivas" opens the collective run by name.
+  ASSERT_NE(nFindClass(kClasseCalcFerColet), nullptr);
+  EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, kActFeriasColetivas); }), "");
   // "Buscar Programação de Férias" offers the schedule rows a receipt may
   // take; given up, it changes nothing.
   Responder({"Cancelar"});

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "nRecibosFeriasTeste_U.h"
 #include "nRuvDMReciboFerias_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
@@ -105,15 +106,7 @@ class CalculoProgFeriasTeste : public teste::TnTesteCadastrosGerais {
     return s;
   }
   // The message tree, one line per node, "[kind] text" indented.
-  static std::string Arvore(TnRuvDPCalculoProgFerias& t) {
-    std::string s;
-    const std::function<void(const TnNoMensagem&, int)> linha = [&](const TnNoMensagem& n, int nivel) {
-      s += std::string(nivel * 2, ' ') + "[" + std::to_string(static_cast<int>(n.Tipo())) + "] " + n.Texto() + "\n";
-      for (std::size_t i = 0; i < n.QuantidadeFilhos(); ++i) linha(n.Filho(i), nivel + 1);
-    };
-    for (std::size_t i = 0; i < t.Mensagens().QuantidadeRaizes(); ++i) linha(t.Mensagens().Raiz(i), 0);
-    return s;
-  }
+  static std::string Arvore(TnRuvDPCalculoProgFerias& t) { return teste::ArvoreMensagens(t.Mensagens()); }
   // A receipt already there for Ana's schedule row.
   void SemearReciboAna() {
     Semear("RECIBOFERIAS", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/02/2025")},

@@ -403,7 +403,7 @@ void TnValidacaoReciboFerias::ValidarAntesGravar() {
   if (!fora.empty() && !Teste() && !validacoes_.ExecutadoPeloServico)
     throw std::runtime_error(std::string(kMsgDatasDesconsiderarFora1) + fora + "\r\n" + kMsgDatasDesconsiderarFora2);
   // 6, 7
-  Definir("DIASREMUN", TnDecimal());
+  if (!ManterDiasRemun) Definir("DIASREMUN", TnDecimal());
   const int n = folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas, TnData());
   // 8, 9, 10, 11
   VerificarRecibosSobrepostos();

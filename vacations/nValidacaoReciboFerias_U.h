@@ -162,6 +162,8 @@ class TnValidacaoReciboFerias {
   };
   TnGanchos Ganchos;
   bool PodeImportarDatasDesconsiderar = false;
+  // The collective run's paid-leave days stay as it gave them (B6 passed over).
+  bool ManterDiasRemun = false;
   // The balance of days the last check computed (FDiasSaldo).
   TnDecimal DiasSaldo() const { return saldo_; }
 

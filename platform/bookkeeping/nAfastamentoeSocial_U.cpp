@@ -40,7 +40,7 @@ TnValores ValoresAfastamentoAutomatico(const TnAfastamentoAutomatico& a) {
           TnValor("0"),  // PERDEDSR
           TnValor("0"),  // PERDEFERIAS
           TnValor("0"),  // EXAMERETORNO
-          TnValor(""),   // OBSERV
+          TnValor(a.observacao),  // OBSERV
           TnValor(a.origem),
           TnValor(0),  // ORIGEMRETIFICACAO
           TnValor(std::to_string(ObterValorEnvioAfastamentoeSocial(a.empresa, a.inicio, a.termino, a.motivo))),

@@ -60,6 +60,7 @@ struct TnAfastamentoAutomatico {
   int origem = 0;  // ORIGEMDADO
   int motivo = 0;  // eSocial table 18
   std::string enviarDataTerminoeSocial = "0";
+  std::string observacao = {};  // OBSERV
 };
 // Its values for the leave registry's insert ("AfastamentoIns"), in the
 // statement's column order.

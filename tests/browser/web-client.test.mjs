@@ -927,6 +927,24 @@ async function testarFichaFinanceira(pagina) {
   await foto(pagina, "ficha-financeira-recalculo");
 }
 
+// The collective vacation as a clerk runs it in the web client: ten days
+// from Monday 04/08/2025 for Ana, whose tree entry names her days under the
+// company.
+async function testarFeriasColetivas(pagina) {
+  await abrirNoMenu(pagina, ["Funcionários", "Férias"], "actTnRuvDPCalcFerColet");
+  const tela = pagina.locator("section.processo").first();
+  await tela.locator("[name=pDataInicialFerias]").waitFor();
+  for (const [nome, valor] of [["pDataInicialFerias", "04082025"], ["pDiasFerias", "10"], ["pCodigoFuncContr", "1"]]) {
+    await tela.locator(`[name=${nome}]`).fill(valor);
+    await tela.locator(`[name=${nome}]`).press("Tab");
+  }
+  await foto(pagina, "ferias-coletivas-painel");
+  await tela.locator("button.primario").click();
+  const empresa = tela.locator(".arvore-mensagens li", { hasText: "Empresa: 1 - Empresa Demonstração" });
+  await empresa.locator("li", { hasText: "Funcionário: 1 - Ana Souza - 10,00 dias de férias" }).first().waitFor();
+  await foto(pagina, "ferias-coletivas-calculou");
+}
+
 let servidor = null;
 let navegador = null;
 let codigo = 0;
@@ -951,6 +969,7 @@ try {
     await testarProgFerias(pagina);
     await testarCalculoProgFerias(pagina);
     await testarFichaFinanceira(pagina);
+    await testarFeriasColetivas(pagina);
   } catch (e) {
     await foto(pagina, "falha").catch(() => {});
     throw e;
