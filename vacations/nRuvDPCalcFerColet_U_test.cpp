@@ -74,17 +74,13 @@ TEST(CalcFerColetSelecao, IntervalosLigadosERecusados) {
 
 // The demo company: Bruno (contract 2, period 03/06/2024 to 02/06/2025, 30
 // days) and Carla (3, admitted 17/03/2025); a collective vacation of 20 days
-// from Monday 04/08/2025.
+// from Monday 04/08/2025. The demo's paid-leave situation is code 21.
 class CalcFerColetTeste : public teste::TnTesteCadastrosGerais {
  protected:
   void SetUp() override {
     TnTesteCadastrosGerais::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();
-  }
-  void SemearLicencaRemunerada() {
-    Semear("SITUACAO", {{"CODIGOSIT", 21}, {"DESCRSIT", "Licença Remunerada"}, {"TIPOSIT", kTipoSitLicRemunerada},
-                        {"AFASTAMENTOESOCIAL", 16}, {"PERDEFERIAS", 4}});
   }
   TnRuvDPCalcFerColet& Rodar(const char* contratos, const char* inicio = "04/08/2025", const char* dias = "20",
                              const char* estab = "") {
@@ -115,7 +111,6 @@ class CalcFerColetTeste : public teste::TnTesteCadastrosGerais {
 // other 7,50 are paid leave after the vacation, her period is closed on
 // 03/08 and a new one starts on 04/08/2025.
 TEST_P(CalcFerColetTeste, BrunoComPeriodoCompletoECarlaProporcional) {
-  SemearLicencaRemunerada();
   TnRuvDPCalcFerColet& t = Rodar("2-3");
   EXPECT_EQ(Arvore(t), "[3] Empresa: 1 - Empresa Demonstração\n"
                        "  [5] Funcionário: 2 - Bruno Lima - 20,00 dias de férias\n"
@@ -148,7 +143,6 @@ TEST_P(CalcFerColetTeste, BrunoComPeriodoCompletoECarlaProporcional) {
 // Only active contracts are taken: one terminated before the start, one
 // admitted after it (Carla, for a start in March 2025) are passed over.
 TEST_P(CalcFerColetTeste, ContratosInativosNaoEntram) {
-  SemearLicencaRemunerada();
   Conexao().Executar("UPDATE FUNCCONTRATO SET DATADEM = '2025-08-01' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
   EXPECT_EQ(Arvore(Rodar("2")), std::string("[1] ") + kMsgSemContratosColetivas + "\n");
   Conexao().Executar("UPDATE FUNCCONTRATO SET DATADEM = NULL WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
@@ -161,6 +155,7 @@ TEST_P(CalcFerColetTeste, ContratosInativosNaoEntram) {
 // her leave, after her period had been cut): her period is as it was, no
 // receipt, no new period; Bruno's receipt stays.
 TEST_P(CalcFerColetTeste, ErroDeUmContratoDesfeitoEOsOutrosMantidos) {
+  Conexao().Executar("DELETE FROM SITUACAO WHERE TIPOSIT = '" + std::string(kTipoSitLicRemunerada) + "'");
   const std::string periodoCarla = Periodos(3);
   TnRuvDPCalcFerColet& t = Rodar("2-3");
   EXPECT_EQ(Arvore(t), std::string("[3] Empresa: 1 - Empresa Demonstração\n"
