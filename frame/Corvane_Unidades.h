@@ -145,6 +145,7 @@
   U(nRuvDCProgFeriasRecibo_U) \
   U(nRuvDPCalculoProgFerias_U) \
   U(nRuvDPCalcFerColet_U) \
+  U(nRuvDMReciboFeriasResc_U) \
   U(nRuvDMRendRecebAcum_U) \
   U(nRuvDMRendRecebAcumDet_U) \
   U(nRuvDMRendRecebAcumDepend_U) \
