@@ -146,6 +146,8 @@
   U(nRuvDPCalculoProgFerias_U) \
   U(nRuvDPCalcFerColet_U) \
   U(nRuvDMReciboFeriasResc_U) \
+  U(nRuvDMFeriasEvDcto_U) \
+  U(nRuvDCFeriasEvDcto_U) \
   U(nRuvDMRendRecebAcum_U) \
   U(nRuvDMRendRecebAcumDet_U) \
   U(nRuvDMRendRecebAcumDepend_U) \
