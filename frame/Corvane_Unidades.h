@@ -148,6 +148,9 @@
   U(nRuvDMReciboFeriasResc_U) \
   U(nRuvDMFeriasEvDcto_U) \
   U(nRuvDCFeriasEvDcto_U) \
+  U(nRuvDMEventoAntecipFeriasDetBase_U) \
+  U(nRuvDMEventoAntecipFerias_U) \
+  U(nRuvDCEventoAntecipFerias_U) \
   U(nRuvDMRendRecebAcum_U) \
   U(nRuvDMRendRecebAcumDet_U) \
   U(nRuvDMRendRecebAcumDepend_U) \

@@ -202,6 +202,8 @@ inline constexpr TnCategoriaMenu kConsultaHistoricoEventoFixo{"02 Funcionários\
 // types offered to automated runs.
 inline constexpr TnCategoriaMenu kHistoricoCalculoMensal{"02 Funcionários\\030 Históricos\\510 Cálculo Mensal\\"};
 inline constexpr TnCategoriaMenu kOutrosConsulta{"01 Cadastros\\060 Outros\\000 Consulta"};
+// The lookups of the general registries.
+inline constexpr TnCategoriaMenu kConsultaCadastrosGerais{"01 Cadastros\\00 Consultas\\010 Gerais"};
 
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
@@ -245,7 +247,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kPlanoSaude, kConsultaPlanoSaude, kConsultaCalculoFolha,
     kRateios,
     kHistoricoEventosFixos, kConsultaHistoricoEventoFixo, kConsultaFerias,
-    kHistoricoCalculoMensal, kOutrosConsulta};
+    kHistoricoCalculoMensal, kOutrosConsulta,
+    kConsultaCadastrosGerais};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

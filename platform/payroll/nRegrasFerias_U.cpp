@@ -186,13 +186,12 @@ bool InicioFeriasEmJanelaUmTercoEmSeparado(TnData inicioFerias) {
 bool TnRuvUtilFeriasUmTerco::PagaFerias() const { return pagaUmTerco == "0" && diasFerias.Sinal() > 0; }
 bool TnRuvUtilFeriasUmTerco::PagaAbono() const { return pagaUmTerco == "0" && diasAbono.Sinal() > 0; }
 
-namespace {
-
-// The pay item of a structure; 0 without one.
-int EventoDaEstrutura(const char* estrutura) {
+int EventoDaEstrutura(std::string_view estrutura) {
   auto ds = Con().Abrir("SELECT MIN(CODIGOEVENTO) FROM EVENTO WHERE CODIGOESTRUT = :S", {{"S", std::string(estrutura)}});
   return ds->IsEmpty() || ds->Valor(0).EhNulo() ? 0 : ds->Valor(0).ComoInteger();
 }
+
+namespace {
 
 TnParametros ChaveMovimento(const TnRuvUtilFeriasUmTerco& r, int evento) {
   return {{"CODIGOEMPRESA", r.empresa},       {"CODIGOFUNCCONTR", r.contrato},

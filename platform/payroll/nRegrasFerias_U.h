@@ -3,6 +3,7 @@
 // (nRegrasFolha_U.h) they build on: the figures of an open period as the
 // receipt's summary counts them. They read the current context's connection.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "nRegrasFolha_U.h"
@@ -104,6 +105,10 @@ TnRuvDatasFeriasUtil& ControleDatasFeriasUtil();
 // them (the holidays of the establishment are the receipt's own dates).
 std::vector<TnData> PegarDatasDesconsiderarSindicato(int concessaoAbono, int codigoSind, TnData inicioFerias,
                                                      int diasFerias, int diasAbono);
+
+// The pay item whose role is a structure code (EVENTO.CODIGOESTRUT, the
+// lowest code when several hold it); 0 without one.
+int EventoDaEstrutura(std::string_view estrutura);
 
 // ---- the one third paid apart ----
 
