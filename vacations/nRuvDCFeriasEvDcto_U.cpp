@@ -1,6 +1,9 @@
 #include "nRuvDCFeriasEvDcto_U.h"
 
+#include <utility>
+
 #include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
 namespace corvane {
@@ -24,7 +27,19 @@ constexpr TnFatosClasse kFatosConsultaFeriasEvDcto{
            "T.CODIGOEMPRESA, T.CODIGOPERCALCULO, T.CODIGOFUNCCONTR, T.DATAINICIAL, T.DATAINICIALFERIAS, "
            "T.CODIGOEVENTO, T.CODIGOPROFTIPOAULA"};
 
+// The columns of the joined tables.
+constexpr std::pair<const char*, const char*> kLegendas[] = {{"NOMEFUNC", "Nome"},
+                                                            {"DESCREVENTO", "Descrição do Evento"}};
+
 }  // namespace
+
+void TnRuvDCFeriasEvDcto::DataModuleCreate() {
+  TnDMConsulta::DataModuleCreate();
+  for (const auto& [campo, legenda] : kLegendas) {
+    if (TnField* f = nClientDataSet().FindField(campo)) f->DisplayLabel = legenda;
+    if (TemDefinicao(campo)) GetDefinicao(campo).SetDisplayLabel(legenda);
+  }
+}
 
 }  // namespace corvane
 

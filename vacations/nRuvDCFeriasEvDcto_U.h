@@ -16,6 +16,7 @@ class TnRuvDCFeriasEvDcto : public TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return kChaveConsultaFeriasEvDcto; }
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;CodigoPerCalculo"; }
+  void DataModuleCreate() override;
 };
 
 }  // namespace corvane
