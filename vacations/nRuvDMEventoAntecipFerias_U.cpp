@@ -2,6 +2,9 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "nRuvDMEventoAntecipFeriasDetBase_U.h"
+#include <utility>
+
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -46,6 +49,13 @@ void TnRuvDMEventoAntecipFerias::DepoisConfigurar() {
   HabilitaDesabilitaActions(ActionsDataSet(), std::vector<std::string>(std::begin(kAcoesListaDatas),
                                                                        std::end(kAcoesListaDatas)),
                             false);
+}
+
+// The tabs live as long as the form.
+void TnRuvDMEventoAntecipFerias::DataModuleDestroy() {
+  for (TnDMClientDataSet*& detalhe : FDMDetalhes)
+    if (detalhe) DestruirDM(std::exchange(detalhe, nullptr));
+  TnDMClientDataSet::DataModuleDestroy();
 }
 
 TnDMClientDataSet* TnRuvDMEventoAntecipFerias::Detalhe(int tipo) const {

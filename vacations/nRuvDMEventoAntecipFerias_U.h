@@ -28,6 +28,7 @@ class TnRuvDMEventoAntecipFerias : public TnDMClientDataSet {
   int PegarTipoObjeto() const override { return 1; }
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
+  void DataModuleDestroy() override;
 
   // The tab of a kind (1 to 10), created with the form; nullptr before.
   TnDMClientDataSet* Detalhe(int tipo) const;
