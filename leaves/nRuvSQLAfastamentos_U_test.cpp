@@ -127,7 +127,7 @@ TEST_P(RuvSQLAfastamentosTeste, LeituraDoPontoDeUmPeriodo) {
 
 // A leave over the range, by the end it reports, or any when it reports none.
 TEST_P(RuvSQLAfastamentosTeste, LeiturasDeFaixa) {
-  Semear("SITUACAO", {{"CODIGOSIT", TnValor(21)}, {"DESCRSIT", TnValor("Faltas")}, {"TIPOSIT", TnValor("99")},
+  Semear("SITUACAO", {{"CODIGOSIT", TnValor(22)}, {"DESCRSIT", TnValor("Faltas")}, {"TIPOSIT", TnValor("99")},
                       {"AFASTAMENTOESOCIAL", TnValor(0)}, {"PERDEFERIAS", TnValor(4)},
                       {"HORADIAUTIL", TnValor("0")}, {"TEMPOSERVICO", TnValor("1")},
                       {"AVOSUP15DIAS13", TnValor("0")}, {"HORASMENSAL", TnValor(2)}, {"HORASHORISTA", TnValor(2)},
@@ -140,8 +140,8 @@ TEST_P(RuvSQLAfastamentosTeste, LeiturasDeFaixa) {
   Inserir({"01/12/2024", 1, 3, nullptr, nullptr, "0"});      // reports no end: always
   Inserir({"05/03/2025", 1, 10, "06/03/2025"});              // medical leave: another rule
   ExecutarSQLDireto("UPDATE AFASTAMENTO SET PERDEFERIAS = '1' WHERE DATAAFAST = :D", {TnValor(Data("05/03/2025"))});
-  Inserir({"20/03/2025", 1, 21, "20/03/2025"});              // absence that does not lose (flag "0")
-  Inserir({"21/03/2025", 1, 21, "21/03/2025"});
+  Inserir({"20/03/2025", 1, 22, "20/03/2025"});              // absence that does not lose (flag "0")
+  Inserir({"21/03/2025", 1, 22, "21/03/2025"});
   ExecutarSQLDireto("UPDATE AFASTAMENTO SET PERDEFERIAS = '1' WHERE DATAAFAST = :D", {TnValor(Data("21/03/2025"))});
   const auto ler = [&](const std::string& sql, TnValores extra) {
     TnValores v{TnValor(kEmpresaDemo), TnValor(kContrato), TnValor(Data("31/03/2025")), TnValor(Data("01/03/2025")),

@@ -383,8 +383,8 @@ TEST_P(EfeitosReciboTeste, ParcelaNaoMexeNoPeriodo) {
 // A collective vacation's paid-leave days: their leaves (of the paid-leave
 // situation, type "09") at the end of the vacation and the day after go with
 // the receipt; another leave of those days (code 9 is bereavement) stays.
+// The demo's paid-leave situation is code 21.
 TEST_P(EfeitosReciboTeste, LicencaRemuneradaDasColetivasSaiComORecibo) {
-  Semear("SITUACAO", {{"CODIGOSIT", 21}, {"DESCRSIT", "Licença Remunerada"}, {"TIPOSIT", kTipoSitLicRemunerada}});
   Quitando();
   Incluir({});
   ExecutarSQLDireto("UPDATE RECIBOFERIAS SET DIASREMUN = 2 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
