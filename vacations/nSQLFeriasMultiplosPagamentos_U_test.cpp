@@ -56,7 +56,8 @@ TEST_P(SQLFeriasMultiplosPagamentosTeste, ConsultasComParametros) {
   TnParametros comContrato = intervalo;
   comContrato.Adicionar("C", 2);
   EXPECT_EQ(Conexao().Abrir(S::BuscarSQLRecibosPrincipais("RF.CODIGOFUNCCONTR = :C"), comContrato)->RecordCount(), 0);
-  EXPECT_EQ(Conexao().Abrir(S::BuscarSQLAdtoFerias(), intervalo)->RecordCount(), 0);
+  // The demo's advance of Bruno, of 15/07/2025.
+  EXPECT_EQ(Conexao().Abrir(S::BuscarSQLAdtoFerias(), intervalo)->RecordCount(), 1);
   EXPECT_GT(Conexao().Abrir(S::BuscarSQLEventosFerias())->RecordCount(), 0);
   EXPECT_GT(Conexao().Abrir(S::BuscarEvento())->RecordCount(), 0);
   EXPECT_EQ(Conexao().Abrir(S::BuscaPeriodoCalcNormalNaCompet(), {{"pCodigoEmpresa", 1}})->Valor(1).ComoData(),
