@@ -151,6 +151,7 @@
   U(nRuvDMEventoAntecipFeriasDetBase_U) \
   U(nRuvDMEventoAntecipFerias_U) \
   U(nRuvDCEventoAntecipFerias_U) \
+  U(nRuvDMReciboFeriasAnteriores_U) \
   U(nRuvDMAdtoFerias_U) \
   U(nRuvDMRendRecebAcum_U) \
   U(nRuvDMRendRecebAcumDet_U) \

@@ -49,6 +49,11 @@ constexpr const char* kSQLParcelaValeNaCompetencia =
 
 }  // namespace
 
+std::string TextoDireitoFeriasInteiro(const TnDecimal& dias) {
+  return std::string(kMsgDireitoFeriasInteiro1) + NumeroComoTexto(dias) + kMsgDireitoFeriasInteiro2 +
+         kMsgDireitoFeriasInteiro3;
+}
+
 // ---------------------------------------------------------------- shared with the schedule
 
 TnGozoFerias GozoFerias(TnData inicio, TnData fim, TnData dataAbono, TnDecimal diasAbono) {
@@ -112,8 +117,7 @@ bool TnValidacoesReciboFerias::ValidarSaldoDiasFerias() const {
     return false;
   }
   if (TemFracao(saldo)) {
-    nShowMessage(std::string(kMsgDireitoFeriasInteiro1) + NumeroComoTexto(saldo) + kMsgDireitoFeriasInteiro2 +
-                 kMsgDireitoFeriasInteiro3);
+    nShowMessage(TextoDireitoFeriasInteiro(saldo));
     return false;
   }
   return true;

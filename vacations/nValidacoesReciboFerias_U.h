@@ -30,6 +30,9 @@ inline constexpr const char* kMsgDireitoFeriasInteiro1 = "Funcionário tem direi
 inline constexpr const char* kMsgDireitoFeriasInteiro2 = " dias de férias, favor informar um número inteiro de dias";
 inline constexpr const char* kMsgDireitoFeriasInteiro3 =
     " imediatamente superior aos dias de direito ou utilizar a rotina de férias coletivas.";
+// kMsgDireitoFeriasInteiro1, the days as the host writes a number ("12",
+// "7,5"), kMsgDireitoFeriasInteiro2 and kMsgDireitoFeriasInteiro3.
+std::string TextoDireitoFeriasInteiro(const TnDecimal& dias);
 inline constexpr const char* kMsgAvisoPrevioCadastrado =
     "Empregado com Aviso Prévio Cadastrado\r\nDeseja realmente calcular férias?";
 inline constexpr const char* kMsgRecibosPosteriores =

@@ -43,8 +43,12 @@ TnValores ValoresAfastamentoAutomatico(const TnAfastamentoAutomatico& a) {
           TnValor(a.observacao),  // OBSERV
           TnValor(a.origem),
           TnValor(0),  // ORIGEMRETIFICACAO
-          TnValor(std::to_string(ObterValorEnvioAfastamentoeSocial(a.empresa, a.inicio, a.termino, a.motivo))),
-          TnValor(TRuveSocialS2230StatusEnvio(a.empresa, a.inicio, a.termino, a.motivo).ObterStatusEnvio()),
+          TnValor(a.enviouAfastamentoeSocial
+                      ? *a.enviouAfastamentoeSocial
+                      : std::to_string(ObterValorEnvioAfastamentoeSocial(a.empresa, a.inicio, a.termino, a.motivo))),
+          TnValor(a.statusEnvioeSocial
+                      ? *a.statusEnvioeSocial
+                      : TRuveSocialS2230StatusEnvio(a.empresa, a.inicio, a.termino, a.motivo).ObterStatusEnvio()),
           TnValor(a.enviarDataTerminoeSocial)};
 }
 

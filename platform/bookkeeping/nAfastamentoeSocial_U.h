@@ -4,6 +4,7 @@
 // whether eSocial receives it as an S-2230, and the sending status it
 // starts with. Nothing is sent here: the transmission reads the stored
 // values.
+#include <optional>
 #include <string>
 
 #include "platform/framework/values/nData_U.h"
@@ -61,6 +62,10 @@ struct TnAfastamentoAutomatico {
   int motivo = 0;  // eSocial table 18
   std::string enviarDataTerminoeSocial = "0";
   std::string observacao = {};  // OBSERV
+  // A leave already reported (a vacation paid before the system) gives its
+  // sending flag and status; empty: those of its motive and span.
+  std::optional<std::string> enviouAfastamentoeSocial = {};
+  std::optional<int> statusEnvioeSocial = {};
 };
 // Its values for the leave registry's insert ("AfastamentoIns"), in the
 // statement's column order.
