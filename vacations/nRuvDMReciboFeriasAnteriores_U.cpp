@@ -508,9 +508,11 @@ void TnRuvDMReciboFeriasAnteriores::ExcluirAfastamentosAntigos(const TnDelta& de
   if (Inteiro(Antigo(delta, "DIASPREMIO")) > 0)
     excluir(inicio.SomarDias(DiasInteiros(Decimal(Antigo(delta, "DIASFERIAS")))), kSitAfastamentoPremioFerias);
   if (Decimal(Antigo(delta, "DIASREMUN")) > TnDecimal()) {
-    const TnData fim = Data(Antigo(delta, "DATAFINALFERIAS"));
-    excluir(fim, kSitAfastamentoLicRemColetivas);
-    excluir(fim.SomarDias(1), kSitAfastamentoLicRemColetivas);
+    if (const int sit = SituacaoLicRemColetivas(); sit != 0) {
+      const TnData fim = Data(Antigo(delta, "DATAFINALFERIAS"));
+      excluir(fim, sit);
+      excluir(fim.SomarDias(1), sit);
+    }
   }
 }
 
