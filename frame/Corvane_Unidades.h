@@ -126,6 +126,11 @@
   U(nRuvDMBaseOutroContr_U) \
   U(nRuvDMDireitoFerias_U) \
   U(nRuvDMDirFeriasDet_U) \
+  U(nRuvDMFeriasAmpliadaVigencia_U) \
+  U(nRuvDMFeriasAmpliada_U) \
+  U(nRuvDMFeriasAmpliadaDet_U) \
+  U(nRuvDCFeriasAmpliada_U) \
+  U(nRuvDCFeriasAmpliadaDet_U) \
   U(nRuvDMPeriodoAquis_U) \
   U(nRuvDMReciboFeriasBase_U) \
   U(nRuvDMReciboFerias_U) \

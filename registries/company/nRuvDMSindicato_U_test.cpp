@@ -157,7 +157,9 @@ TEST_P(SindicatoTeste, AbasDasClassesRegistradasSomemNoSindicatoPatronal) {
   Sindicato(1);
   Sindicato(2, "Patronal", "1");
   auto& semAbas = Abrir("TnRuvDMSindicato");
-  EXPECT_TRUE(semAbas.InfoDetalhes().empty());  // none of the tabs' classes is registered here
+  // Of the tabs' classes only the extended vacations' is registered here.
+  ASSERT_EQ(semAbas.InfoDetalhes().size(), 1u);
+  EXPECT_EQ(semAbas.InfoDetalhes()[0].classe, "TnRuvDMFeriasAmpliada");
   InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMSindicato");
 
   const TnMetaClasseDe<TnAbaSindicatoTeste> convencao("TnRuvDMSindConvencao", &kFatosAbaConvencao);
@@ -174,7 +176,8 @@ TEST_P(SindicatoTeste, AbasDasClassesRegistradasSomemNoSindicatoPatronal) {
                       "TnRuvDMSindContrib/3/Custeio Confederativo ( &3 )",
                       "TnRuvDMSindContrib/4/Mensalidade Sindical ( &4 )",
                       "TnRuvDMSindContrib/5/Reversão Salarial ( &5 )",
-                      "TnRuvDMSindContrib/6/Prêmio Adicional do Comerciário ( &6 )"}));
+                      "TnRuvDMSindContrib/6/Prêmio Adicional do Comerciário ( &6 )",
+                      "TnRuvDMFeriasAmpliada/8/Férias Ampliadas ( &8 )"}));
   TnClientDataSet& ds = dm.nClientDataSet();
   ASSERT_TRUE(ds.Locate("CODIGOSIND", {1}));
   EXPECT_TRUE(dm.DetalheVisivel(dm.InfoDetalhes().front()));
