@@ -131,6 +131,7 @@
   U(nRuvDMFeriasAmpliadaDet_U) \
   U(nRuvDCFeriasAmpliada_U) \
   U(nRuvDCFeriasAmpliadaDet_U) \
+  U(nRuvDPAreaTrabalhoFerias_U) \
   U(nRuvDMPeriodoAquis_U) \
   U(nRuvDMReciboFeriasBase_U) \
   U(nRuvDMReciboFerias_U) \

@@ -190,6 +190,9 @@ inline constexpr TnCategoriaMenu kConsultaAcordoReducao{"02 Funcionários\\030 H
 inline constexpr TnCategoriaMenu kHistoricosRaiz{"02 Funcionários\\030 Históricos\\"};
 inline constexpr TnCategoriaMenu kSalarios{"02 Funcionários\\020 Salários\\020 Salários"};
 
+// The work areas themselves: one entry each, opening the area.
+inline constexpr TnCategoriaMenu kAreasTrabalho{"00 Áreas de Trabalho"};
+
 // The 13th-salary and vacation provisions and their apportionment.
 inline constexpr TnCategoriaMenu kAreaProvisoes{"00 Áreas de Trabalho\\08 Provisões"};
 inline constexpr TnCategoriaMenu kFuncionariosProvisoes{"02 Funcionários\\080 Provisões"};
@@ -248,7 +251,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kRateios,
     kHistoricoEventosFixos, kConsultaHistoricoEventoFixo, kConsultaFerias,
     kHistoricoCalculoMensal, kOutrosConsulta,
-    kConsultaCadastrosGerais};
+    kConsultaCadastrosGerais, kAreasTrabalho};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

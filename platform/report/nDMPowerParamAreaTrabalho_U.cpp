@@ -1,5 +1,6 @@
 #include "nDMPowerParamAreaTrabalho_U.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/framework/modules/nInstanciasDM_U.h"
@@ -120,6 +121,11 @@ TnDM& TnDMPowerParamAreaTrabalho::AbrirItem(const std::vector<std::string>& cami
   const TnMenu::TnItemMenu* item = menu_.Encontrar(caminho);
   if (!item || item->classe.empty()) throw std::out_of_range("Item de menu sem classe a abrir");
   return CarregarDetalhe(item->classe);
+}
+
+std::string EnderecoConfigurado(const char* variavel, std::string_view padrao) {
+  if (const char* valor = std::getenv(variavel); valor && *valor) return valor;
+  return std::string(padrao);
 }
 
 }  // namespace fw

@@ -57,6 +57,19 @@ class TnDMPowerParamAreaTrabalho : public TnDMPowerParam {
   void DataModuleDestroy() override;
 
   virtual std::string GetTituloArea() const { return {}; }
+  // The colour of the area's menu, as the desktop stores colours (0x00BBGGRR).
+  virtual int GetMenuColor() const { return kCorMenuPadrao; }
+  // What the area gathers, shown above its menu.
+  virtual std::string GetDescricaoArea() const { return {}; }
+  // The area's help page on the installation's documentation site: the web
+  // client's page or the desktop's, as the host runs.
+  virtual std::string GetEnderecoAjuda() const { return {}; }
+  static constexpr int kCorMenuPadrao = 0xFFFFFF;  // white
+
+  // Set in a work area's DataModuleCreate, as every work area sets it: the
+  // host created the module as a work area, not as a plain process.
+  void SetCriadoComoAreaTrabalho(bool v) { criadoComoAreaTrabalho_ = v; }
+  bool CriadoComoAreaTrabalho() const { return criadoComoAreaTrabalho_; }
   // Fills the area's menu; the base adds nothing.
   virtual void CreateMenuItems(TnMenu& menu);
   // Builds the menu again from CreateMenuItems.
@@ -76,6 +89,11 @@ class TnDMPowerParamAreaTrabalho : public TnDMPowerParam {
 
   TnMenu menu_;
   TnDM* detalhe_ = nullptr;
+  bool criadoComoAreaTrabalho_ = false;
 };
+
+// A setting's address: the environment variable's value when it is set,
+// the default otherwise (the help pages of the work areas).
+std::string EnderecoConfigurado(const char* variavel, std::string_view padrao);
 
 }  // namespace fw

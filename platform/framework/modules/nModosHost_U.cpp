@@ -35,6 +35,7 @@ TnOpcoesHost OpcoesHostDoAmbiente() {
   opcoes.habilitaCTPSDigital = Ligado("TAVIREL_CTPS_DIGITAL");
   opcoes.habilitaPrevidenciaComplementarOcultos = Ligado("TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS");
   opcoes.habilitaOposicaoSindical = Ligado("TAVIREL_OPOSICAO_SINDICAL");
+  opcoes.habilitaTelaFerias = Ligado("TAVIREL_HABILITA_TELA_FERIAS");
   return opcoes;
 }
 
