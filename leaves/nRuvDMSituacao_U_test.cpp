@@ -28,6 +28,13 @@ TnParesCampo NovaSituacao(const char* codigo, const char* tipo, TnParesCampo mai
 
 class RuvDMSituacaoTeste : public teste::TnTesteModulo {
  protected:
+  // These cases start from the shipped codes alone: the demo office's own
+  // codes (above 20) are left out.
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    Conexao().Executar("DELETE FROM SITUACAO WHERE CODIGOSIT > 20");
+  }
   TnRuvDMSituacao& Situacoes() { return Abrir<TnRuvDMSituacao>("TnRuvDMSituacao"); }
 };
 

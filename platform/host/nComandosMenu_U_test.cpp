@@ -113,7 +113,9 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
       // Part of a caption, in any case (the libraries' own items with "eventos" left aside).
       {"eventos resc", "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"},
       {"RESCISAO",
+       "Cadastros\\Consultas\\Funcionários\\Férias\\Recibo de Férias - Rescisão [actTnRuvDCReciboFeriasResc]\n"
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"
+       "Funcionários\\Férias\\Recibo Rescisão [actTnRuvDMReciboFeriasResc]\n"
        "Funcionários\\Rescisões\\Rescisão [actTnDMMenuRescisao]\n"},
       {"zzz", "Nenhum item do menu contém \"zzz\".\n"},
   };
