@@ -49,8 +49,8 @@ void TnDMProvisaoRateio::ConfigurarTabela() {
 void TnDMProvisaoRateio::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
   MostrarColunasDoRateio();
-  CorrigirDisplayLabel("AJUSTE");
-  CorrigirDisplayLabel("PAGO");
+  for (const char* campo : {"AJUSTE", "PAGO"})
+    if (nClientDataSet().FindField(campo)) CorrigirDisplayLabel(campo);
   MostrarStatus();
 }
 
@@ -59,7 +59,7 @@ void TnDMProvisaoRateio::DepoisConfigurar() {
 // managerial cost centres.
 void TnDMProvisaoRateio::MostrarColunasDoRateio() {
   const TnChavesRateio chaves = TnChavesRateio::Ler();
-  EdVisibleField("CODIGOOUTEMP", chaves.utilRateio);
+  EdVisibleField(CampoOutraEmpresa(), chaves.utilRateio);
   EdVisibleField("CODIGOCENTROCUSTO", chaves.rateioGerencial);
 }
 

@@ -71,6 +71,8 @@ class TnDMProvisaoRateio : public TnDMClientDataSetRescisao {
  protected:
   // The vacation rows carry the acquisition period's start.
   virtual bool TemDataInicial() const = 0;
+  // The column of the other company the share is charged to.
+  virtual const char* CampoOutraEmpresa() const { return "CODIGOOUTEMP"; }
 
  private:
   void MostrarColunasDoRateio();

@@ -103,8 +103,10 @@ TEST_P(ValeParcelaTeste, DetalheDoValeSemMenuComODireitoDoVale) {
   ASSERT_NE(action, nullptr);
   EXPECT_FALSE(action->CriarMenu());
   EXPECT_EQ(action->HashDireito(), GetHashComp("actTnRuvDMVale"));
-  // The apportionment module is not installed here: no detail, no error.
-  EXPECT_TRUE(dm.InfoDetalhes().empty());
+  // What each instalment discounted per apportionment, read only below it.
+  ASSERT_EQ(dm.InfoDetalhes().size(), 1u);
+  EXPECT_EQ(dm.InfoDetalhes()[0].classe, kClasseParcelaRateio);
+  EXPECT_EQ(dm.InfoDetalhes()[0].camposMestre, kCamposParcelaDoRateio);
   EXPECT_FALSE(dm.CampoEditavel("NROPARCELA"));
   EXPECT_EQ(dm.nClientDataSet().RecordCount(), 5);
 

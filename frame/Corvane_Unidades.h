@@ -111,6 +111,10 @@
   U(nRuvDMProvisaoFerRat_U) \
   U(nRuvDMProvisao13_U) \
   U(nRuvDMProvisaoFerias_U) \
+  U(nRuvDMProvisaoFeriasEmDias_U) \
+  U(nRuvDPCalculoProvisaoFeriasEmDias_U) \
+  U(nRuvDPAreaTrabalhoProvisao_U) \
+  U(nRuvDMFuncRateioCompet_U) \
   U(nRuvDMCalculoRateio_U) \
   U(nRuvDPRecalculoImp_U) \
   U(nRuvDMFuncPerCalculo_U) \

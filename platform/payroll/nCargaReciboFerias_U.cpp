@@ -147,6 +147,22 @@ std::vector<TnChaveRecibo> RecibosDoPedido(TnDMConexao& con, int empresa, const 
   return r;
 }
 
+TnRemuneracaoFerias RemuneracaoFerias(TnDMConexao& con, const TnDadosContrato& d, const TnChaveRecibo& c) {
+  TnRemuneracaoFerias r;
+  r.salario = SalarioMensal(d, c);
+  const std::set<int> adicionais = EventosAdicionais(con);
+  for (const TnLancamento& l : d.lancamentos)
+    if (!l.variavel && adicionais.count(l.codigoEvento)) r.adicional = r.adicional + l.valor;
+  try {
+    r.adicional = r.adicional + AdicionaisPorReferencia(con, d, adicionais);
+  } catch (const EnCalculoContrato& ex) {
+    throw EnCalculoContrato(c.Nome() + ": " + ex.what());
+  }
+  const TnDecimal carga = TnDecimal(d.cargaHorariaMensal > 0 ? d.cargaHorariaMensal : kCargaHorariaPadraoMinutos);
+  r.salarioHora = (r.salario * 60).Dividir(carga, kEscalaCalculo);
+  return r;
+}
+
 TnReciboLido CarregarRecibo(TnDMConexao& con, TnCacheTabelasLegais& tabelas, const TnChaveRecibo& c, char tipo) {
   auto rec = con.Abrir(
       "SELECT R.DATAFINALFERIAS, R.DIASFERIAS, R.DIASABONO, R.DATAABONO, R.PAGAUMTERCO, R.PAGAADTO13, R.DATAPGTO, "
@@ -196,17 +212,9 @@ TnReciboLido CarregarRecibo(TnDMConexao& con, TnCacheTabelasLegais& tabelas, con
     throw EnCalculoContrato(c.Nome() + ": " + ex.what());
   }
   r.codigoEstab = d.codigoEstab;
-  e.salarioMensal = SalarioMensal(d, c);
-  const std::set<int> adicionais = EventosAdicionais(con);
-  for (const TnLancamento& l : d.lancamentos)
-    if (!l.variavel && adicionais.count(l.codigoEvento)) e.salarioMensal = e.salarioMensal + l.valor;
-  try {
-    e.salarioMensal = e.salarioMensal + AdicionaisPorReferencia(con, d, adicionais);
-  } catch (const EnCalculoContrato& ex) {
-    throw EnCalculoContrato(c.Nome() + ": " + ex.what());
-  }
-  const TnDecimal carga = TnDecimal(d.cargaHorariaMensal > 0 ? d.cargaHorariaMensal : kCargaHorariaPadraoMinutos);
-  e.salarioHora = (SalarioMensal(d, c) * 60).Dividir(carga, kEscalaCalculo);
+  const TnRemuneracaoFerias remuneracao = RemuneracaoFerias(con, d, c);
+  e.salarioMensal = remuneracao.salario + remuneracao.adicional;
+  e.salarioHora = remuneracao.salarioHora;
   e.medias = MediasDoRecibo(con, c, r.fimPeriodo, e.salarioHora);
   e.avos13 = Avos13DoAno(d.dataAdm, c.inicioFerias);
   e.dependentesIRRF = d.dependentesIRRF;

@@ -39,6 +39,16 @@ struct TnChaveRecibo {
 std::vector<TnChaveRecibo> RecibosDoPedido(TnDMConexao& conexao, int empresa, const std::string& contratos,
                                            char tipo, TnData inicioFerias, int seq);
 
+// The monthly remuneration a vacation takes from the contract as it stands
+// (`dados`, read by TnCargaPeriodo on the day that counts): the salary as a
+// month's figure, the additional fixed entries (SALADIC; those given by a
+// reference alone priced as the monthly payroll prices them) and the hourly
+// wage. EnCalculoContrato, prefixed with the key's name, without a salary.
+struct TnRemuneracaoFerias {
+  TnDecimal salario, adicional, salarioHora;
+};
+TnRemuneracaoFerias RemuneracaoFerias(TnDMConexao& conexao, const TnDadosContrato& dados, const TnChaveRecibo& chave);
+
 // A receipt read and ready for CalcularReciboFerias. The INSS tables the
 // entry's tabelaINSS hands out live in the run's cache.
 struct TnReciboLido {

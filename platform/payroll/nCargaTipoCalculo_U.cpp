@@ -87,6 +87,33 @@ void TnCargaTipoCalculo::LerContratos() {
 
 // Each establishment's GPS table in force at the period's end, with the
 // third parties of its FPAS code (the latest row of each entity).
+TnAliquotasEmpresa LerAliquotasGPS(TnDMConexao& con, int empresa, int tabela, TnData data) {
+  TnAliquotasEmpresa a;
+  auto gps = con.Abrir(
+      "SELECT CODIGOFPAS, PERCPARTEEMP, PERCPARTESAT, PERCACRESCFAP, PERCPARTETERC, PERCENTFINANC FROM GPS "
+      "WHERE CODIGOEMPRESA = :E AND CODIGOTABGPS = :T AND DATAINICIAL <= :D ORDER BY DATAINICIAL DESC",
+      {{"E", empresa}, {"T", tabela}, {"D", data}}, 1);
+  if (gps->IsEmpty()) return a;
+  a.definidas = true;
+  a.codigoTabGPS = tabela;
+  a.codigoFPAS = gps->Fields(0).EhNulo() ? 0 : gps->Fields(0).ComoInteger();
+  a.empresa = DecimalDoCampo(gps->Fields(1), 4);
+  a.rat = DecimalDoCampo(gps->Fields(2), 4);
+  a.fap = DecimalDoCampo(gps->Fields(3), 4);
+  a.terceiros = DecimalDoCampo(gps->Fields(4), 4);
+  a.entidadeFinanceira = DecimalDoCampo(gps->Fields(5), 4);
+  if (a.codigoFPAS == 0) return a;
+  auto fpas = con.Abrir(
+      "SELECT CODIGOTERCEIRO, ALIQUOTA FROM FPASIMPOSTO WHERE CODIGOFPAS = :F AND CODIGOTERCEIRO > 0 AND "
+      "DATAINICIAL <= :D ORDER BY CODIGOTERCEIRO, DATAINICIAL DESC",
+      {{"F", a.codigoFPAS}, {"D", data}});
+  std::set<int> vistos;
+  for (fpas->First(); !fpas->Eof(); fpas->Next())
+    if (vistos.insert(fpas->Fields(0).ComoInteger()).second)
+      a.entidades.push_back({fpas->Fields(0).ComoInteger(), DecimalDoCampo(fpas->Fields(1))});
+  return a;
+}
+
 void TnCargaTipoCalculo::LerAliquotas() {
   auto estabs = con_.Abrir(
       "SELECT CODIGOESTAB, CODIGOTABGPS, PERCADIANTAMENTO FROM CFGESTABRUV WHERE CODIGOEMPRESA = :E",
@@ -98,33 +125,13 @@ void TnCargaTipoCalculo::LerAliquotas() {
     if (!estabs->Fields(1).EhNulo() && estabs->Fields(1).ComoInteger() > 0) tabelas[estab] = estabs->Fields(1).ComoInteger();
   }
   for (const auto& [estab, tabela] : tabelas) {
-    auto gps = con_.Abrir(
-        "SELECT CODIGOFPAS, PERCPARTEEMP, PERCPARTESAT, PERCACRESCFAP, PERCPARTETERC, PERCENTFINANC FROM GPS "
-        "WHERE CODIGOEMPRESA = :E AND CODIGOTABGPS = :T AND DATAINICIAL <= :D ORDER BY DATAINICIAL DESC",
-        {{"E", periodo_.empresa}, {"T", tabela}, {"D", periodo_.fim}}, 1);
-    if (gps->IsEmpty()) {
+    TnAliquotasEmpresa a = LerAliquotasGPS(con_, periodo_.empresa, tabela, periodo_.fim);
+    if (!a.definidas) {
       avisos_.push_back("Filial " + std::to_string(estab) + ": tabela GPS " + std::to_string(tabela) +
                         " sem vigência em " + periodo_.fim.ParaTextoBR() + ": encargos da empresa não calculados");
       continue;
     }
-    TnAliquotasEmpresa& a = aliquotas_[estab];
-    a.definidas = true;
-    a.codigoTabGPS = tabela;
-    a.codigoFPAS = gps->Fields(0).EhNulo() ? 0 : gps->Fields(0).ComoInteger();
-    a.empresa = DecimalDoCampo(gps->Fields(1), 4);
-    a.rat = DecimalDoCampo(gps->Fields(2), 4);
-    a.fap = DecimalDoCampo(gps->Fields(3), 4);
-    a.terceiros = DecimalDoCampo(gps->Fields(4), 4);
-    a.entidadeFinanceira = DecimalDoCampo(gps->Fields(5), 4);
-    if (a.codigoFPAS == 0) continue;
-    auto fpas = con_.Abrir(
-        "SELECT CODIGOTERCEIRO, ALIQUOTA FROM FPASIMPOSTO WHERE CODIGOFPAS = :F AND CODIGOTERCEIRO > 0 AND "
-        "DATAINICIAL <= :D ORDER BY CODIGOTERCEIRO, DATAINICIAL DESC",
-        {{"F", a.codigoFPAS}, {"D", periodo_.fim}});
-    std::set<int> vistos;
-    for (fpas->First(); !fpas->Eof(); fpas->Next())
-      if (vistos.insert(fpas->Fields(0).ComoInteger()).second)
-        a.entidades.push_back({fpas->Fields(0).ComoInteger(), DecimalDoCampo(fpas->Fields(1))});
+    aliquotas_[estab] = std::move(a);
   }
 }
 

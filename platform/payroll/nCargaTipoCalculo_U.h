@@ -34,6 +34,11 @@ inline constexpr const char* kItensDosPeriodos =
     " FROM CALCULOEVENTO CE JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = CE.CODIGOEMPRESA AND "
     "P.CODIGOPERCALCULO = CE.CODIGOPERCALCULO";
 
+// The rates of the company's GPS table `tabela` in force on `data`, with the
+// third parties of its FPAS code; `definidas` false when the table has no
+// row in force then.
+TnAliquotasEmpresa LerAliquotasGPS(TnDMConexao& conexao, int empresa, int tabela, TnData data);
+
 class TnCargaTipoCalculo {
  public:
   TnCargaTipoCalculo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, const TnCatalogoCalculo& catalogo,

@@ -37,6 +37,18 @@ TnSituacaoFuncionario PegarSituacaoFuncionario(int codigoEmpresa, int codigoFunc
   return {};
 }
 
+TnInformacaoLabelFunc PegarInformacaoLabelFunc(int codigoEmpresa, int codigoFuncContr) {
+  TnInformacaoLabelFunc r;
+  auto contrato = ExecutarSQL("SELECT C.DATAADM FROM FUNCCONTRATO C WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :C",
+                              {{"E", codigoEmpresa}, {"C", codigoFuncContr}}, 1);
+  if (contrato->IsEmpty()) return r;
+  if (!contrato->Fields(0).EhNulo()) r.dataAdm = contrato->Fields(0).ComoData();
+  const TnSituacaoFuncionario situacao = PegarSituacaoFuncionario(codigoEmpresa, codigoFuncContr);
+  r.situacao = situacao.texto.empty() ? std::string("Normal") : situacao.texto;
+  r.cor = situacao.cor;
+  return r;
+}
+
 TnSituacaoNoDia PegarSituacaoNoDia(int codigoEmpresa, int codigoFuncContr, TnData dia) {
   if (dia.EhZero()) dia = TnData::Hoje();
   auto afastamento = ExecutarSQL(kTextoAfastamento, {{"E", codigoEmpresa}, {"C", codigoFuncContr}, {"D", dia}}, 1);

@@ -37,6 +37,16 @@ struct TnSituacaoNoDia {
 };
 TnSituacaoNoDia PegarSituacaoNoDia(int codigoEmpresa, int codigoFuncContr, TnData dia = {});
 
+// What the labels beside a screen's contract field show: the admission date
+// (zero for a contract that does not exist) and today's situation with its
+// colour ("Normal" in blue while the worker works normally).
+struct TnInformacaoLabelFunc {
+  TnData dataAdm;
+  std::string situacao;
+  int cor = kCorSituacaoNormal;
+};
+TnInformacaoLabelFunc PegarInformacaoLabelFunc(int codigoEmpresa, int codigoFuncContr);
+
 // The colour's name for the web client: maroon, red, teal, else blue.
 std::string NomeCorSituacao(int cor);
 

@@ -1,0 +1,51 @@
+#pragma once
+// The provisions work area: where the vacation and 13th-salary provisions
+// are calculated and checked, their reports printed and the accounting
+// integration run. The provision modules name it as the work area that owns
+// their actions. Its menu opens each class by name; a class this
+// installation lacks answers as any class not registered does
+// (ERegistroClasse), the menu itself stays.
+#include <string>
+
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/report/nDMPowerParamAreaTrabalho_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kTituloAreaProvisoes = "Provisões";
+inline constexpr const char* kDescricaoAreaProvisoes =
+    "Aqui você pode realizar o cálculo e conferência das Provisões de Férias e 13o Salário, emitir relatórios e "
+    "gerar a integração contábil.";
+// The right the action takes by default.
+inline constexpr int kDireitoPadraoAreaProvisoes = 56;
+// The documentation page: installation settings, one for the desktop and
+// one for the web host.
+inline constexpr const char* kVarAjudaAreaProvisoes = "TAVIREL_AJUDA_AREA_PROVISOES";
+inline constexpr const char* kVarAjudaAreaProvisoesWeb = "TAVIREL_AJUDA_AREA_PROVISOES_WEB";
+
+// The menu colour as the host's colour number (blue << 16 | green << 8 | red).
+struct TnCorMenu {
+  int vermelho = 0, verde = 0, azul = 0;
+  int ComoNumero() const { return azul << 16 | verde << 8 | vermelho; }
+};
+
+class TnRuvDPAreaTrabalhoProvisao : public TnDMPowerParamAreaTrabalho {
+ public:
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+
+  std::string GetTituloArea() const override { return kTituloAreaProvisoes; }
+  TnCorMenu GetMenuColor() const { return {220, 93, 52}; }
+  std::string GetDescricao() const { return kDescricaoAreaProvisoes; }
+  // The setting of the face that runs; empty when the installation sets none.
+  std::string GetEnderecoAjuda() const;
+  void CreateMenuItems(TnMenu& menu) override;
+};
+
+}  // namespace corvane
+
+namespace nRuvDPAreaTrabalhoProvisao_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDPAreaTrabalhoProvisao_U
