@@ -171,7 +171,7 @@ TEST_P(ProvisaoFeriasEmDiasTeste, AreaDeTrabalho) {
   SelecionarDemo();
   auto& area = Abrir<TnRuvDPAreaTrabalhoProvisao>("TnRuvDPAreaTrabalhoProvisao");
   EXPECT_EQ(area.GetTituloArea(), "Provisões");
-  EXPECT_EQ(area.GetMenuColor().ComoNumero(), 52 << 16 | 93 << 8 | 220);
+  EXPECT_EQ(area.GetMenuColor(), 52 << 16 | 93 << 8 | 220);
   EXPECT_EQ(area.Menu().EmTexto(),
             "Cálculo\n"
             "  Provisão Férias -> TnRuvDPCalculoProvisaoFeriasEmDias\n"

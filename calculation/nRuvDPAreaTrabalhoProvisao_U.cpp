@@ -1,6 +1,5 @@
 #include "nRuvDPAreaTrabalhoProvisao_U.h"
 
-#include <cstdlib>
 
 #include "frame/nCategoriasMenu_U.h"
 #include "nRuvDMProvisao13_U.h"
@@ -35,8 +34,7 @@ void TnRuvDPAreaTrabalhoProvisao::GerarPrincAction(TnActionList& lista, const Tn
 }
 
 std::string TnRuvDPAreaTrabalhoProvisao::GetEnderecoAjuda() const {
-  const char* endereco = std::getenv(EhWebOrHttp() ? kVarAjudaAreaProvisoesWeb : kVarAjudaAreaProvisoes);
-  return endereco ? endereco : "";
+  return EnderecoConfigurado(EhWebOrHttp() ? kVarAjudaAreaProvisoesWeb : kVarAjudaAreaProvisoes, "");
 }
 
 void TnRuvDPAreaTrabalhoProvisao::CreateMenuItems(TnMenu& menu) {

@@ -25,21 +25,19 @@ inline constexpr int kDireitoPadraoAreaProvisoes = 56;
 inline constexpr const char* kVarAjudaAreaProvisoes = "TAVIREL_AJUDA_AREA_PROVISOES";
 inline constexpr const char* kVarAjudaAreaProvisoesWeb = "TAVIREL_AJUDA_AREA_PROVISOES_WEB";
 
-// The menu colour as the host's colour number (blue << 16 | green << 8 | red).
-struct TnCorMenu {
-  int vermelho = 0, verde = 0, azul = 0;
-  int ComoNumero() const { return azul << 16 | verde << 8 | vermelho; }
-};
+// The menu colour as the desktop stores colours (0x00BBGGRR): red 220,
+// green 93, blue 52.
+inline constexpr int kCorMenuAreaProvisoes = 52 << 16 | 93 << 8 | 220;
 
 class TnRuvDPAreaTrabalhoProvisao : public TnDMPowerParamAreaTrabalho {
  public:
   static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
 
   std::string GetTituloArea() const override { return kTituloAreaProvisoes; }
-  TnCorMenu GetMenuColor() const { return {220, 93, 52}; }
-  std::string GetDescricao() const { return kDescricaoAreaProvisoes; }
+  int GetMenuColor() const override { return kCorMenuAreaProvisoes; }
+  std::string GetDescricaoArea() const override { return kDescricaoAreaProvisoes; }
   // The setting of the face that runs; empty when the installation sets none.
-  std::string GetEnderecoAjuda() const;
+  std::string GetEnderecoAjuda() const override;
   void CreateMenuItems(TnMenu& menu) override;
 };
 

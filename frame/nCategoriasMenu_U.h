@@ -194,7 +194,6 @@ inline constexpr TnCategoriaMenu kSalarios{"02 Funcionários\\020 Salários\\020
 inline constexpr TnCategoriaMenu kAreasTrabalho{"00 Áreas de Trabalho"};
 
 // The 13th-salary and vacation provisions and their apportionment.
-inline constexpr TnCategoriaMenu kAreasTrabalho{"00 Áreas de Trabalho"};
 inline constexpr TnCategoriaMenu kAreaProvisoes{"00 Áreas de Trabalho\\08 Provisões"};
 inline constexpr TnCategoriaMenu kFuncionariosProvisoes{"02 Funcionários\\080 Provisões"};
 inline constexpr TnCategoriaMenu kConsultaFuncionariosProvisoes{"01 Cadastros\\00 Consultas\\02 Funcionários\\080 Provisões"};
@@ -245,7 +244,6 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kHistoricoProcessosJudiciais, kFuncionariosProfessores, kConsultaFuncionariosProfessores,
     kHistoricoMudancaCPF, kConsultaHistoricoMudancaCPF, kHistoricoAcordoReducao, kConsultaAcordoReducao, kHistoricosRaiz, kSalarios,
     kAreaProvisoes, kFuncionariosProvisoes, kConsultaFuncionariosProvisoes,
-    kAreasTrabalho,
     kRefeicoes, kRefeicoesConsulta, kConsultaRefeicoes, kHistoricoValeRefeicao,
     kBeneficios, kBeneficiosConsulta, kConsultaBeneficios, kHistoricoBeneficios,
     kPlanoPrevidencia,
