@@ -128,6 +128,11 @@
   U(nRuvDMCalculoProfSimul_U) \
   U(nRuvDMFuncPerCalculoPgto_U) \
   U(nRuvDMBaseOutroContr_U) \
+  U(nRuvDMMultiploVinculo_U) \
+  U(nRuvDMMultiploVinculoFunc_U) \
+  U(nRuvDMMultiploVinculoTerc_U) \
+  U(nRuvDMMultiploVinculoForaTavirel_U) \
+  U(nRuvDMMultVincForaTavirelBase_U) \
   U(nRuvDMDireitoFerias_U) \
   U(nRuvDMDirFeriasDet_U) \
   U(nRuvDMFeriasAmpliadaVigencia_U) \

@@ -208,6 +208,9 @@ inline constexpr TnCategoriaMenu kOutrosConsulta{"01 Cadastros\\060 Outros\\000 
 // The lookups of the general registries.
 inline constexpr TnCategoriaMenu kConsultaCadastrosGerais{"01 Cadastros\\00 Consultas\\010 Gerais"};
 
+// The lookups of the multiple employment links' details.
+inline constexpr TnCategoriaMenu kConsultaCalculoFolhaConsulta{"01 Cadastros\\00 Consultas\\04 Cálculo\\Consulta"};
+
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
@@ -251,7 +254,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kRateios,
     kHistoricoEventosFixos, kConsultaHistoricoEventoFixo, kConsultaFerias,
     kHistoricoCalculoMensal, kOutrosConsulta,
-    kConsultaCadastrosGerais, kAreasTrabalho};
+    kConsultaCadastrosGerais, kAreasTrabalho, kConsultaCalculoFolhaConsulta};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }
