@@ -34,9 +34,18 @@ constexpr const char* kCamposAntigos[][2] = {{"COMPETINICIAL", "COMPETINICIALOLD
 
 }  // namespace
 
+void OcultarCompetenciasSalvas(TnDMClientDataSet& dm) {
+  for (const auto& par : kCamposAntigos) dm.EdVisibleField(par[1], false);
+}
+
 void TnRuvDMMultVincForaTavirelBase::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
-  for (const auto& par : kCamposAntigos) EdVisibleField(par[1], false);
+  OcultarCompetenciasSalvas(*this);
+}
+
+void TnRuvDCMultVincForaTavirelBase::DepoisConfigurar() {
+  TnDMConsulta::DepoisConfigurar();
+  OcultarCompetenciasSalvas(*this);
 }
 
 TnData TnRuvDMMultVincForaTavirelBase::DataFinalDoContrato() const {

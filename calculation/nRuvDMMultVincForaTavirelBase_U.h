@@ -37,7 +37,12 @@ class TnRuvDMMultVincForaTavirelBase : public TnDMClientDataSet {
 class TnRuvDCMultVincForaTavirelBase : public TnDMConsulta {
  public:
   int PegarTipoObjeto() const override { return 1; }
+  void DepoisConfigurar() override;
 };
+
+// COMPETINICIALOLD and COMPETFINALOLD are the module's own: no screen shows
+// them.
+void OcultarCompetenciasSalvas(TnDMClientDataSet& dm);
 
 }  // namespace corvane
 
