@@ -127,6 +127,16 @@
   U(nRuvDCTipoCalculoIntermitente_U) \
   U(nRuvDMCalculoProfSimul_U) \
   U(nRuvDMFuncPerCalculoPgto_U) \
+  U(nRuvDMReajusteSalConf_U) \
+  U(nRuvDPReajusteSalConf_U) \
+  U(nRuvDMCalculoIrrf_U) \
+  U(nRuvDMRescisaoIrrf_U) \
+  U(nRuvDMReciboFeriasIrrf_U) \
+  U(nRuvDMReciboIntermitenteIrrf_U) \
+  U(nRuvDMSindDissidioCalculoParcIrrf_U) \
+  U(nRuvProfessorFieldExpressions_U) \
+  U(nRuvDMFilProcAmbienteDistinto_U) \
+  U(nRuvDireitoUsuario_U) \
   U(nRuvDMBaseOutroContr_U) \
   U(nRuvDMMultiploVinculo_U) \
   U(nRuvDMMultiploVinculoFunc_U) \

@@ -211,6 +211,12 @@ inline constexpr TnCategoriaMenu kConsultaCadastrosGerais{"01 Cadastros\\00 Cons
 // The lookups of the multiple employment links' details.
 inline constexpr TnCategoriaMenu kConsultaCalculoFolhaConsulta{"01 Cadastros\\00 Consultas\\04 Cálculo\\Consulta"};
 
+// The salary-adjustment conference, the IRRF details of the calculations and
+// the report of the changed salaries.
+inline constexpr TnCategoriaMenu kCadastro{"01 Cadastro"};
+inline constexpr TnCategoriaMenu kFuncionariosRaiz{"02 Funcionários\\"};
+inline constexpr TnCategoriaMenu kRelatoriosSalarios{"Relatórios\\Funcionários\\Salários"};
+
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
@@ -254,7 +260,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kRateios,
     kHistoricoEventosFixos, kConsultaHistoricoEventoFixo, kConsultaFerias,
     kHistoricoCalculoMensal, kOutrosConsulta,
-    kConsultaCadastrosGerais, kAreasTrabalho, kConsultaCalculoFolhaConsulta};
+    kConsultaCadastrosGerais, kAreasTrabalho, kConsultaCalculoFolhaConsulta,
+    kCadastro, kFuncionariosRaiz, kRelatoriosSalarios};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -206,32 +206,6 @@ std::optional<TnOpcao> OpcaoDeProcessar(std::string_view texto) {
 
 // ---------------------------------------------------------------- the selection
 
-std::string CondicaoIntervalo(std::string_view coluna, std::string_view intervalo, int tipo,
-                              std::string_view prefixo, TnParametros& parametros) {
-  if (ApararEspacos(intervalo).empty()) return {};
-  const std::vector<TnFaixa> faixas = LerIntervalo(intervalo, tipo);
-  if (faixas.empty()) return {};
-  // The column passes the framework's identifier check.
-  (void)FiltroIgual(coluna, TnValor(1), false);
-  int n = 0;
-  auto nome = [&] { return std::string(prefixo) + std::to_string(++n); };
-  std::vector<std::string> unicos, partes;
-  for (const TnFaixa& f : faixas) {
-    if (!f.ate) {
-      const std::string p = nome();
-      parametros.Adicionar(p, f.de);
-      unicos.push_back(":" + p);
-      continue;
-    }
-    const std::string de = nome(), ate = nome();
-    parametros.Adicionar(de, f.de);
-    parametros.Adicionar(ate, *f.ate);
-    partes.push_back(std::string(coluna) + " BETWEEN :" + de + " AND :" + ate);
-  }
-  if (!unicos.empty()) partes.insert(partes.begin(), std::string(coluna) + " IN (" + Juntar(unicos, ", ") + ")");
-  return " AND (" + Juntar(partes, " OR ") + ")";
-}
-
 TnComandoSQL MontarSelecaoProgFerias(const TParametroExecucao& par, std::optional<TnOpcao> opcao,
                                      bool comCondicaoRecibo) {
   TnComandoSQL c;

@@ -29,6 +29,7 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/sql/nCondicaoIntervalo_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/report/nDMPowerParamcxGrid_U.h"
@@ -128,14 +129,6 @@ struct TnComandoSQL {
   std::string sql;
   TnParametros parametros;
 };
-
-// The condition of an interval text on a column, every value bound under
-// names from `prefixo` ("pEstab1", "pEstab2"...): " AND (COL IN (:pEstab1,
-// :pEstab2) OR COL BETWEEN :pEstab3 AND :pEstab4)"; "" for a blank text.
-// The text is read strictly by the interval grammar (integers, or texts for
-// kInclusaoTexto); anything else throws std::invalid_argument.
-std::string CondicaoIntervalo(std::string_view coluna, std::string_view intervalo, int tipo,
-                              std::string_view prefixo, TnParametros& parametros);
 
 // The schedule rows of the run, from its five pieces: the columns, the
 // establishment, contract and union joins when their lists are filled, the

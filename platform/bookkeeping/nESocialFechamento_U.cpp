@@ -7,6 +7,8 @@
 #include "nESocialCfg_U.h"
 #include "nESocialTransacao_U.h"
 #include "nESocialUtil_U.h"
+#include "nFuncoesLeiauteESocial_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -44,7 +46,68 @@ std::vector<TnEventoFechamentoCompetencia> PegarEventoFechamentoCompetencia(TnDM
   return eventos;
 }
 
+bool ValidarGeracaoEventoS1299Matriz(int codigoEmpresa) {
+  TnESocial esocial;
+  if (esocial.TemCFGEmpresa(codigoEmpresa)) return true;
+  nShowMessage(kMsgSemConfiguracaoESocial);
+  return false;
+}
+
+std::int64_t GravarEventoS1299(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int tipoOperacao,
+                               int indApuracao, int indExcApurS1250, int transDCTFWeb) {
+  if (tipoOperacao != kOperacaoInclusao)
+    throw std::invalid_argument("Tipo de operação do fechamento inválido: " + std::to_string(tipoOperacao));
+  if (indApuracao != kIndApuracaoMensal && indApuracao != kIndApuracaoAnual)
+    throw std::invalid_argument("Indicador de apuração inválido: " + std::to_string(indApuracao));
+  if (compet.EhZero()) throw std::invalid_argument("Competência do fechamento em branco.");
+  TnESocialTransacao t(conexao, codigoEmpresa);
+  t.evento = std::string(kEventoFechamento);
+  t.operacao = tipoOperacao;
+  t.tipoEnvio = kTipoEnvioImediato;
+  t.status = kStatusAgendada;  // the transmission sends it
+  t.codigoUsuario = TnContextoHost::Atual().CodigoUsuario();
+  t.origemTransacao = "FILPROCAMBIENTEDISTINTO";
+  t.descricao = std::string(kDescricaoFechamento) + compet.ParaTextoMesAno();
+  TnESocial esocial;
+  if (esocial.TemCFGEmpresa(codigoEmpresa)) {
+    const TnCFGEmpresa& cfg = esocial.PegarCFGEmpresa(codigoEmpresa);
+    t.tipoAmbiente = cfg.tipoAmbiente;
+    t.versaoLeiauteESocial = EnumToValue(cfg.versaoLeiauteESocial);
+  }
+  t.AdicionarDado("COMPET", TnValor(compet.InicioDoMes()));
+  t.AdicionarDado("INDAPURACAO", TnValor(indApuracao));
+  t.AdicionarDado("INDEXCAPURS1250", TnValor(std::string(indExcApurS1250 == 1 ? "1" : "0")));
+  t.AdicionarDado("TRANSDCTFWEB", TnValor(std::string(transDCTFWeb == 1 ? "1" : "0")));
+  const bool propria = !conexao.InTransaction(1);
+  if (propria) conexao.StartTransaction(1);
+  try {
+    t.Gravar();
+    if (propria) conexao.Commit(1);
+  } catch (...) {
+    if (propria) conexao.RollBack(1);
+    throw;
+  }
+  return t.CodigoESocialTransacao();
+}
+
 }  // namespace TnRuveSocialGravarEventoS1299
+
+TTransDCTFWeb::TnResposta TTransDCTFWeb::Verificar(std::string_view codigoEmpresa, TnData compet) const {
+  const std::string texto(ApararEspacos(codigoEmpresa));
+  int empresa = 0;
+  try {
+    std::size_t usados = 0;
+    empresa = std::stoi(texto, &usados);
+    if (usados != texto.size()) empresa = 0;
+  } catch (const std::exception&) {
+    empresa = 0;
+  }
+  if (empresa <= 0 || compet.EhZero()) return {};
+  if (!TneSocialUtil::ConferirVersaoLeiaute(empresa, TneSocialVersaoLeiaute::nvlS01_02_00)) return {};
+  const TnData inicio = PegarDataCompetenciaValida(empresa);
+  if (inicio.EhZero() || compet.FimDoMes() < inicio) return {};
+  return {.aplica = true, .valor = true};
+}
 
 namespace TnRuveSocialGravarEventoS1298 {
 

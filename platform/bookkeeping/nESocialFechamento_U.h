@@ -37,7 +37,42 @@ std::vector<TnEventoFechamentoCompetencia> PegarEventoFechamentoCompetencia(TnDM
                                                                             TnData inicio, TnData fim,
                                                                             int indApuracao, std::string_view coluna);
 
+inline constexpr std::string_view kEventoFechamento = "S-1299";
+inline constexpr std::string_view kDescricaoFechamento = "Fechamento dos eventos periódicos da competência ";
+inline constexpr const char* kMsgSemConfiguracaoESocial =
+    "A empresa não possui configuração do eSocial: o fechamento dos eventos periódicos não pode ser gerado.";
+
+// Whether the company (the head office of its separately processed
+// branches) may record its closing: it needs its eSocial configuration. A
+// false answer has already told the person why (kMsgSemConfiguracaoESocial).
+bool ValidarGeracaoEventoS1299Matriz(int codigoEmpresa);
+
+// Records the closing of the competence (its month) as a scheduled S-1299
+// transaction of the company with its key row in ESOCIALDADOSS1299 (the two
+// indicators "1"/"0"); nothing is sent here. The operation type and the
+// period indicator are given by ordinal: 1 the inclusion and the monthly
+// period, 2 the annual one; others throw std::invalid_argument. Joins the
+// caller's transaction 1 (or runs in one of its own). Returns the
+// transaction's code.
+std::int64_t GravarEventoS1299(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int tipoOperacao,
+                               int indApuracao, int indExcApurS1250, int transDCTFWeb);
+
 }  // namespace TnRuveSocialGravarEventoS1299
+
+// The immediate DCTFWeb transmission of a company's closing: from the
+// simplified layout S-1.2 on, in the competences it governs, the closing
+// asks the DCTFWeb to be transmitted at once, and that is the default.
+class TTransDCTFWeb {
+ public:
+  static TTransDCTFWeb New() { return {}; }
+  struct TnResposta {
+    bool aplica = false;
+    bool valor = false;
+  };
+  // The company as text (the row's field); a text that is no company, or no
+  // competence, does not apply.
+  TnResposta Verificar(std::string_view codigoEmpresa, TnData compet) const;
+};
 
 namespace TnRuveSocialGravarEventoS1298 {
 

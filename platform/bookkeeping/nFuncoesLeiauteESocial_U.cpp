@@ -5,6 +5,7 @@
 #include "nESocialCfg_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
@@ -36,7 +37,30 @@ TnValor TransacaoContratoVazio(const TnArgumentosExpressao& args, ITnLinhaExpres
   }
 }
 
+// The exclusion of the S-1250 determination is told from the S-1.2 layout's
+// first competence on.
+TnValor FuncHabilitaIndExcApurS1250(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  if (!ArgTemValor(args, 0)) return TnValor(false);
+  try {
+    return TnValor(fw::HabilitaIndExcApurS1250(ArgData(args, 0)));
+  } catch (const EConvertError&) {
+    return TnValor(false);
+  }
+}
+
+// A global parameter of the user's context by name ("gCodigoEmpresa").
+TnValor PegaExternalVar(const TnArgumentosExpressao& args, ITnLinhaExpressao& linha) {
+  if (!ArgTemValor(args, 0)) return TnValor(std::string());
+  TnContextoHost* contexto = linha.ContextoHost();
+  if (!contexto) contexto = TnContextoHost::AtualOuNulo();
+  return TnValor(contexto ? contexto->PegarValorExternalVar(ApararEspacos(ArgTexto(args, 0))) : std::string());
+}
+
 }  // namespace
+
+bool HabilitaIndExcApurS1250(TnData compet) {
+  return !compet.EhZero() && compet.InicioDoMes() >= InicioLeiauteS0102().InicioDoMes();
+}
 
 bool ContratoSemAdmissaoESocial(int empresa, int contrato) {
   if (!TnDicionario::Instancia()->Tabela("ESOCIALTRANSACAO")) return true;
@@ -63,6 +87,8 @@ void RegistrarFuncoesLeiauteESocial() {
   FieldExpressionFunctions().RegisterFunction("EHLEIAUTESIMPLIFICADOESOCIAL", EhLeiauteSimplificado);
   FieldExpressionFunctions().RegisterFunction("EHLEIAUTESIMPLIFICADOESOCIAL_01_02", EhLeiauteSimplificado0102);
   FieldExpressionFunctions().RegisterFunction("TRANSACAOCONTRATOVAZIO", TransacaoContratoVazio);
+  FieldExpressionFunctions().RegisterFunction("HABILITAINDEXCAPURS1250", FuncHabilitaIndExcApurS1250);
+  FieldExpressionFunctions().RegisterFunction("PEGAEXTERNALVAR", PegaExternalVar);
 }
 
 }  // namespace fw

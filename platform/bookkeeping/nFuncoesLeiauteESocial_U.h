@@ -7,6 +7,9 @@
 //                                                       competence for it (PegarDataCompetenciaValida)
 //   TRANSACAOCONTRATOVAZIO(inserting, company, contract) ContratoSemAdmissaoESocial below, or
 //                                                       true while inserting ("True"/"False")
+//   HABILITAINDEXCAPURS1250(competence)                  the closing may exclude the S-1250
+//                                                       determination (HabilitaIndExcApurS1250)
+//   PEGAEXTERNALVAR(name)                                the global parameter of the user's context
 // They are false for an empty company, the last one for arguments it cannot read. Units whose expressions use them
 // call the registration at start-up (registering again replaces them).
 #include "platform/framework/values/nData_U.h"
@@ -22,6 +25,10 @@ TnData InicioLeiauteS0102();
 TnData PegarDataCompetenciaValida(int codigoEmpresa);
 
 void RegistrarFuncoesLeiauteESocial();
+
+// Whether the closing of the competence (its month) may exclude the S-1250
+// determination: from the first competence of the S-1.2 layout on.
+bool HabilitaIndExcApurS1250(TnData compet);
 
 // True when no eSocial transaction of the company outside the statuses 2, 5,
 // 9 and 13 carries admission data (S-2200 or S-2300) of the contract: its

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "nDireitoUsuarioModulos_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/values/nLog_U.h"
@@ -145,6 +146,11 @@ void GerarActionsRegistradas(TnActionList& lista, const TnExecutarAction& execut
 
 void GerarActionsRegistradas(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando) {
   GerarActionsRegistradas(lista, executar, rodando, TnRegistroClasse::Processo());
+  try {
+    FOnGerarPrincActionMods().Gerar(lista, rodando);
+  } catch (const std::exception& e) {
+    Logar(TnNivelLog::Aviso, kSender, std::string("Ações de direitos dos módulos falharam: ") + e.what());
+  }
 }
 
 namespace {

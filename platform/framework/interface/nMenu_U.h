@@ -28,7 +28,9 @@ std::string CaminhoSemOrdem(std::string_view categoria);
 // Asks every registered class for its actions with the running modules.
 // Actions a class adds are marked with its class name and selection names
 // when it left them blank. A class whose GerarPrincAction fails is logged and
-// passed over, so that one class does not take the menu down.
+// passed over, so that one class does not take the menu down. The process's
+// registry is followed by the rights actions of the running modules
+// (FOnGerarPrincActionMods).
 void GerarActionsRegistradas(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando,
                              const TnRegistroClasse& registro);
 void GerarActionsRegistradas(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);

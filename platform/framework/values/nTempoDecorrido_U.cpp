@@ -19,4 +19,28 @@ std::string FormatarTempoDecorrido(long long milissegundos) {
   return buf;
 }
 
+std::string MinutosParaHoras(long long minutos, std::string_view formato) {
+  const bool negativo = minutos < 0;
+  const unsigned long long total = negativo ? 0ULL - static_cast<unsigned long long>(minutos)
+                                            : static_cast<unsigned long long>(minutos);
+  auto comZeros = [](unsigned long long v, std::size_t largura) {
+    std::string t = std::to_string(v);
+    if (t.size() < largura) t.insert(0, largura - t.size(), '0');
+    return t;
+  };
+  std::string r = negativo ? "-" : "";
+  for (std::size_t i = 0; i < formato.size();) {
+    if (formato[i] == '%' && i + 1 < formato.size() && (formato[i + 1] == 'h' || formato[i + 1] == 'm')) {
+      const char letra = formato[i + 1];
+      std::size_t n = 0;
+      while (i + 1 + n < formato.size() && formato[i + 1 + n] == letra) ++n;
+      r += letra == 'h' ? comZeros(total / 60, n == 1 ? 0 : n) : comZeros(total % 60, n == 1 ? 0 : 2);
+      i += 1 + n;
+      continue;
+    }
+    r += formato[i++];
+  }
+  return r;
+}
+
 }  // namespace fw

@@ -1,0 +1,22 @@
+#pragma once
+// The IRRF detail of the monthly or other calculation of a period: one amount per indicator of income received in
+// arrears, CPF, payment date and eSocial IRRF incidence (CALCULOIRRF). The
+// calculations write the rows; the module and its twin list and maintain them.
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kCaptionCalculoIrrf = "Calculo Irrf";
+
+class TnRuvDMCalculoIrrf : public TnDMClientDataSet {};
+
+class TnRuvDCCalculoIrrf : public TnDMConsulta {};
+
+}  // namespace corvane
+
+namespace nRuvDMCalculoIrrf_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMCalculoIrrf_U

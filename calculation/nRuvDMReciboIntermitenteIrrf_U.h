@@ -1,0 +1,22 @@
+#pragma once
+// The IRRF detail of an intermittent-work receipt: one amount per indicator of income received in
+// arrears, CPF, payment date and eSocial IRRF incidence (RECIBOINTERMITENTEIRRF). The
+// calculations write the rows; the module and its twin list and maintain them.
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kCaptionReciboIntermitenteIrrf = "Recibo Intermitente Irrf";
+
+class TnRuvDMReciboIntermitenteIrrf : public TnDMClientDataSet {};
+
+class TnRuvDCReciboIntermitenteIrrf : public TnDMConsulta {};
+
+}  // namespace corvane
+
+namespace nRuvDMReciboIntermitenteIrrf_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMReciboIntermitenteIrrf_U

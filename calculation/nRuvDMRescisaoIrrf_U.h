@@ -1,0 +1,22 @@
+#pragma once
+// The IRRF detail of a termination (COMPLEMENTAR, its sequence, 1 when not given): one amount per indicator of income received in
+// arrears, CPF, payment date and eSocial IRRF incidence (RESCISAOIRRF). The
+// calculations write the rows; the module and its twin list and maintain them.
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kCaptionRescisaoIrrf = "Rescisão Irrf";
+
+class TnRuvDMRescisaoIrrf : public TnDMClientDataSet {};
+
+class TnRuvDCRescisaoIrrf : public TnDMConsulta {};
+
+}  // namespace corvane
+
+namespace nRuvDMRescisaoIrrf_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMRescisaoIrrf_U

@@ -1,0 +1,22 @@
+#pragma once
+// The IRRF detail of an instalment of a collective-agreement raise: one amount per indicator of income received in
+// arrears, CPF, payment date and eSocial IRRF incidence (SINDDISSIDIOCALCULOPARCIRRF). The
+// calculations write the rows; the module and its twin list and maintain them.
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kCaptionSindDissidioCalculoParcIrrf = "Sind. Dissidio Calculo Parc. Irrf";
+
+class TnRuvDMSindDissidioCalculoParcIrrf : public TnDMClientDataSet {};
+
+class TnRuvDCSindDissidioCalculoParcIrrf : public TnDMConsulta {};
+
+}  // namespace corvane
+
+namespace nRuvDMSindDissidioCalculoParcIrrf_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMSindDissidioCalculoParcIrrf_U

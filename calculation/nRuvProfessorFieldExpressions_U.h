@@ -1,0 +1,43 @@
+#pragma once
+// The field-expression functions of the teacher modules, called through
+// EXTERNO("NAME", [fields]) with the field values as texts:
+//   AJUSTARDIASTRAB(company, contract, termination date)   days worked in the month of a
+//                                                           teacher's partial termination
+//   DATAINICIALTIPOAULA(company, contract, class type, seq) start of the class-type contract
+//                                                           the termination item ends
+//   NUMEROHORASESCALA(timetable)                            the timetable's hours, "hhh:mm"
+//   BUSCASEQUENCIAEVMOVIM(company, contract, seq, pay item) next SEQEV of a termination movement
+// Integer arguments read 0 when empty or not numeric, dates no date.
+#include "platform/framework/expressions/nFuncoesExpressao_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nValor_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+// The class type's start a termination item gets when it names no class type.
+inline TnData DataInicialSemTipoAula() { return TnData::DeAnoMesDia(1900, 1, 1); }
+
+// The worked days of a termination on `rescisao` whose monthly period starts
+// on `inicio`, under the company's termination switch gPgtoDemMens
+// (`pgtoDemMens`, 2: calendar days): a full month counts 30, and so does the
+// end of February unless the worker was admitted in that February.
+int DiasTrabalhadosResilicao(TnData inicio, TnData rescisao, TnData admissao, int pgtoDemMens);
+
+// One shared instance per user context (TnSingleton); the functions are
+// registered bound to it at start-up.
+class TnRuvProfessorFieldExpressions {
+ public:
+  TnValor AjustarDiasTrab(const TnArgumentosExpressao& args);
+  TnValor DataInicialTipoAula(const TnArgumentosExpressao& args);
+  TnValor NumeroHorasEscala(const TnArgumentosExpressao& args);
+  TnValor BuscaSequenciaEvMovim(const TnArgumentosExpressao& args);
+};
+
+}  // namespace corvane
+
+namespace nRuvProfessorFieldExpressions_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvProfessorFieldExpressions_U
