@@ -4,6 +4,7 @@
 // the twin, read only, has the same action facts and is an object of kind 1
 // like its module.
 #include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 
 namespace corvane {
@@ -24,5 +25,11 @@ constexpr TnFatosClasse ConsultaIrrf(const TnFatosClasse& cadastro) {
   twin.tipoObjeto = kTipoClasseCadastro;
   return twin;
 }
+
+// The lookup twin of an IRRF detail: an object of kind 1 like its module.
+class TnRuvDCIrrf : public TnDMConsulta {
+ public:
+  int PegarTipoObjeto() const override { return kTipoClasseCadastro; }
+};
 
 }  // namespace corvane

@@ -68,7 +68,8 @@ void TnRuvDMFilProcAmbienteDistinto::nClientDataSetChange(TnField& campo) {
 void TnRuvDMFilProcAmbienteDistinto::AplicarRegraDCTFWeb() {
   TnClientDataSet& ds = nClientDataSet();
   TnField* trans = ds.FindField("TRANSDCTFWEB");
-  if (!trans || !ds.Active()) return;
+  // An empty list has no row whose competence could decide it.
+  if (!trans || !ds.Active() || (!ds.EmEdicao() && ds.IsEmpty())) return;
   const TnField& empresa = ds.FieldByName("CODIGOEMPRESA");
   const TnField& compet = ds.FieldByName("DATAINICIAL");
   const TTransDCTFWeb::TnResposta r =
@@ -79,10 +80,10 @@ void TnRuvDMFilProcAmbienteDistinto::AplicarRegraDCTFWeb() {
   if (Texto(*trans) != valor) trans->DefinirValor(TnValor(valor));
 }
 
-void TnRuvDMFilProcAmbienteDistinto::ValidarDado() {
+void TnRuvDMFilProcAmbienteDistinto::nClientDataSetBeforePost() {
+  TnDMClientDataSet::nClientDataSetBeforePost();
   TnField& ind = nClientDataSet().FieldByName("INDEXCAPURS1250");
   if (Texto(ind).empty()) ind.DefinirValor(TnValor(std::string("0")));
-  TnDMClientDataSet::ValidarDado();
 }
 
 void TnRuvDMFilProcAmbienteDistinto::GerarTransacaoS1299() {

@@ -25,7 +25,9 @@ class TnRuvDMFilProcAmbienteDistinto : public TnDMClientDataSet {
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void DepoisConfigurar() override;
   void ConfigurarCampo(TnField* campo) override;
-  void ValidarDado() override;
+  // An empty S-1250 exclusion is stored as "0": set before the posting's
+  // required check, which would refuse it otherwise.
+  void nClientDataSetBeforePost() override;
   void nClientDataSetChange(TnField& campo) override;
 
   // "Gerar Transação": the closing of the row's competence.

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/bookkeeping/nESocialFechamento_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -31,17 +34,38 @@ class FilProcAmbienteDistintoTeste : public teste::TnTesteModulo {
   }
 };
 
-// An empty S-1250 exclusion is stored as "0".
-TEST_P(FilProcAmbienteDistintoTeste, ExclusaoS1250VaziaGravaZero) {
-  auto& dm = AbrirFil();
-  ASSERT_EQ(Erro(dm,
-                 [&] {
-                   Digitar(dm, {{"DATAINICIAL", "03/2025"}});
-                   dm.nClientDataSet().FieldByName("INDEXCAPURS1250").DefinirValor(TnValor());
-                   dm.Gravar();
-                 }),
-            "");
-  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, INDEXCAPURS1250 FROM FILPROCAMBIENTEDISTINTO"), "1,0;");
+// The S-1250 exclusion is told from the S-1.2 layout's first competence on,
+// and stored as "0" when left empty or not told; the immediate DCTFWeb
+// transmission is told only where the company's rule applies, and set to
+// what it says (else "0").
+TEST_P(FilProcAmbienteDistintoTeste, IndicadoresDaCompetencia) {
+  struct Caso {
+    const char* compet;
+    const char* exclusao;  // typed when told; nullptr leaves it as the row has it
+    bool exclusaoEditavel;
+    const char* gravada;
+  };
+  for (const Caso& c : std::vector<Caso>{{"03/2025", "", true, "0"},
+                                         {"03/2025", "1", true, "1"},
+                                         {"03/2025", nullptr, true, "0"},
+                                         {"12/2023", nullptr, false, "0"}}) {
+    SCOPED_TRACE(std::string(c.compet) + " " + (c.exclusao ? c.exclusao : "-"));
+    Esvaziar({"FILPROCAMBIENTEDISTINTO"});
+    auto& dm = AbrirFil();
+    TnClientDataSet& ds = dm.nClientDataSet();
+    ds.Append();
+    DigitarCampo(dm, "DATAINICIAL", c.compet);
+    EXPECT_EQ(dm.CampoEditavel("INDEXCAPURS1250"), c.exclusaoEditavel);
+    const TTransDCTFWeb::TnResposta dctf = TTransDCTFWeb::New().Verificar("1", ds.FieldByName("DATAINICIAL").ComoData());
+    EXPECT_EQ(dm.CampoEditavel("TRANSDCTFWEB"), dctf.aplica);
+    if (c.exclusao) DigitarCampo(dm, "INDEXCAPURS1250", c.exclusao);
+    ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+    EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, INDEXCAPURS1250, TRANSDCTFWEB FROM FILPROCAMBIENTEDISTINTO"),
+              std::string("1,") + c.gravada + "," + (dctf.aplica && dctf.valor ? "1" : "0") + ";");
+  }
+  // Before the S-1.2 layout no company's DCTFWeb rule applies.
+  EXPECT_FALSE(TTransDCTFWeb::New().Verificar("1", TnData::DeAnoMesDia(2023, 12, 1)).aplica);
+  EXPECT_FALSE(TTransDCTFWeb::New().Verificar("x1", TnData::DeAnoMesDia(2025, 3, 1)).aplica);
 }
 
 // "Gerar Transação": the competence is required; a saved row records its

@@ -2,6 +2,7 @@
 // The IRRF detail of a vacation receipt: one amount per indicator of income received in
 // arrears, CPF, payment date and eSocial IRRF incidence (RECIBOFERIASIRRF). The
 // calculations write the rows; the module and its twin list and maintain them.
+#include "nFatosIrrf_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace corvane {
@@ -12,7 +13,7 @@ inline constexpr const char* kCaptionReciboFeriasIrrf = "Recibo Férias Irrf";
 
 class TnRuvDMReciboFeriasIrrf : public TnDMClientDataSet {};
 
-class TnRuvDCReciboFeriasIrrf : public TnDMConsulta {};
+class TnRuvDCReciboFeriasIrrf : public TnRuvDCIrrf {};
 
 }  // namespace corvane
 

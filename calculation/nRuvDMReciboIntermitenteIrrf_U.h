@@ -2,6 +2,7 @@
 // The IRRF detail of an intermittent-work receipt: one amount per indicator of income received in
 // arrears, CPF, payment date and eSocial IRRF incidence (RECIBOINTERMITENTEIRRF). The
 // calculations write the rows; the module and its twin list and maintain them.
+#include "nFatosIrrf_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace corvane {
@@ -12,7 +13,7 @@ inline constexpr const char* kCaptionReciboIntermitenteIrrf = "Recibo Intermiten
 
 class TnRuvDMReciboIntermitenteIrrf : public TnDMClientDataSet {};
 
-class TnRuvDCReciboIntermitenteIrrf : public TnDMConsulta {};
+class TnRuvDCReciboIntermitenteIrrf : public TnRuvDCIrrf {};
 
 }  // namespace corvane
 

@@ -2,6 +2,7 @@
 // The IRRF detail of an instalment of a collective-agreement raise: one amount per indicator of income received in
 // arrears, CPF, payment date and eSocial IRRF incidence (SINDDISSIDIOCALCULOPARCIRRF). The
 // calculations write the rows; the module and its twin list and maintain them.
+#include "nFatosIrrf_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace corvane {
@@ -12,7 +13,7 @@ inline constexpr const char* kCaptionSindDissidioCalculoParcIrrf = "Sind. Dissid
 
 class TnRuvDMSindDissidioCalculoParcIrrf : public TnDMClientDataSet {};
 
-class TnRuvDCSindDissidioCalculoParcIrrf : public TnDMConsulta {};
+class TnRuvDCSindDissidioCalculoParcIrrf : public TnRuvDCIrrf {};
 
 }  // namespace corvane
 

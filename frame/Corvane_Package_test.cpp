@@ -52,8 +52,8 @@ TEST_P(CorvaneClassesTest, EveryClassOpensAndClosesOnTheDemoCompany) {
 // a label from the dictionary, its table or the class. The exceptions are
 // columns named as the caption a clerk knows them by.
 TEST_P(CorvaneClassesTest, EveryShownFieldHasACaption) {
-  // The occupation code: the label of its dictionary entry is the acronym.
-  const std::set<std::string> nomeEhALegenda = {"CBO"};
+  // The occupation code and the CPF: their labels are the acronyms.
+  const std::set<std::string> nomeEhALegenda = {"CBO", "CPF"};
   std::string crus;
   for (const std::string& campo : CamposComNomeCru())
     if (!nomeEhALegenda.contains(campo.substr(campo.find('.') + 1))) crus += campo + "\n";

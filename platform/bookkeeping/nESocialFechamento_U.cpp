@@ -11,6 +11,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
@@ -93,15 +94,7 @@ std::int64_t GravarEventoS1299(TnDMConexao& conexao, int codigoEmpresa, TnData c
 }  // namespace TnRuveSocialGravarEventoS1299
 
 TTransDCTFWeb::TnResposta TTransDCTFWeb::Verificar(std::string_view codigoEmpresa, TnData compet) const {
-  const std::string texto(ApararEspacos(codigoEmpresa));
-  int empresa = 0;
-  try {
-    std::size_t usados = 0;
-    empresa = std::stoi(texto, &usados);
-    if (usados != texto.size()) empresa = 0;
-  } catch (const std::exception&) {
-    empresa = 0;
-  }
+  const int empresa = InteiroDeTextoOuZero(ApararEspacos(codigoEmpresa));
   if (empresa <= 0 || compet.EhZero()) return {};
   if (!TneSocialUtil::ConferirVersaoLeiaute(empresa, TneSocialVersaoLeiaute::nvlS01_02_00)) return {};
   const TnData inicio = PegarDataCompetenciaValida(empresa);
