@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialFechamento_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -66,6 +69,33 @@ TEST_P(FilProcAmbienteDistintoTeste, IndicadoresDaCompetencia) {
   // Before the S-1.2 layout no company's DCTFWeb rule applies.
   EXPECT_FALSE(TTransDCTFWeb::New().Verificar("1", TnData::DeAnoMesDia(2023, 12, 1)).aplica);
   EXPECT_FALSE(TTransDCTFWeb::New().Verificar("x1", TnData::DeAnoMesDia(2025, 3, 1)).aplica);
+}
+
+// S-1210 and S-1250 are told only off the simplified layout: the company is
+// the user's active one, read by a nested EXTERNO.
+TEST_P(FilProcAmbienteDistintoTeste, EventosS1210ES1250ForaDoLeiauteSimplificado) {
+  const bool simplificado = TneSocialUtil::EhLeiauteSimplicado01_00_00(1);
+  TnLinhaExpressaoValores linha(&Contexto());
+  for (const auto& [texto, esperado] : std::vector<std::pair<std::string, TnValor>>{
+           {R"(EXTERNO("PEGAEXTERNALVAR", ['gCodigoEmpresa']))", TnValor(std::string("1"))},
+           {R"(EXTERNO("EHLEIAUTESIMPLIFICADOESOCIAL", [EXTERNO("PEGAEXTERNALVAR", ['gCodigoEmpresa'])]))",
+            TnValor(simplificado)},
+           {R"(NOT(EXTERNO("EHLEIAUTESIMPLIFICADOESOCIAL", [EXTERNO("PEGAEXTERNALVAR", ['gCodigoEmpresa'])])))",
+            TnValor(!simplificado)},
+           {R"(EXTERNO("EHLEIAUTESIMPLIFICADOESOCIAL", [EXTERNO("PEGAEXTERNALVAR", ['gNaoExiste'])]))",
+            TnValor(false)},
+       }) {
+    SCOPED_TRACE(texto);
+    TnValor valor;
+    ASSERT_EQ(Erro([&] { valor = TnExpressaoCompilada(texto).Avaliar(linha); }), "");
+    EXPECT_TRUE(ValoresIguais(valor, esperado));
+  }
+  auto& dm = AbrirFil();
+  dm.nClientDataSet().Append();
+  EXPECT_EQ(dm.CampoEditavel("GERAMANUALS1210"), !simplificado);
+  EXPECT_EQ(dm.CampoEditavel("GERAMANUALS1250"), !simplificado);
+  EXPECT_TRUE(dm.CampoEditavel("GERAMANUALS1200"));
+  dm.Cancelar();
 }
 
 // "Gerar Transação": the competence is required; a saved row records its

@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -67,6 +69,44 @@ TEST_P(ReajusteSalConfTeste, ExecutaNoMotor) {
   ASSERT_TRUE(dp.Processar());
   EXPECT_EQ(dp.cdsSalarios().FieldCount(), 25);
   EXPECT_EQ(dp.cdsSalarios().RecordCount(), 0);
+}
+
+// A conference row typed at the module is stamped as typed and listed with
+// its employee's data; one not to be effected is left out when the excluded
+// are not listed.
+TEST_P(ReajusteSalConfTeste, LinhaDigitadaListada) {
+  Esvaziar({"REAJUSTESALCONF"});
+  auto& dm = Abrir("TnruvDMReajusteSalConf");
+  ASSERT_EQ(Erro(dm,
+                 [&] {
+                   Digitar(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOREAJUSTESALCONF", "1"}, {"CODIGOFUNCCONTR", "1"},
+                                {"CODIGOESTAB", "1"}, {"DATAINICIAL", "01/05/2025"}, {"TIPOSALARIO", "1"},
+                                {"SALARIOANTERIOR", "2000"}, {"SALARIOATUAL", "2200"}, {"PERCENTUAL", "10"},
+                                {"CODIGOMOTIVO", "1"}, {"EFETIVARREAJUSTE", "0"}});
+                   dm.Gravar();
+                 }),
+            "");
+  EXPECT_EQ(Linhas("SELECT SEQFUNCSALARIO, ORIGEMDADO FROM REAJUSTESALCONF"), "1,2;");
+  EXPECT_FALSE(dm.CampoEditavel("ORIGEMDADO"));
+  for (const auto& [listarExcluidos, linhas] : {std::pair{"1", 1}, std::pair{"2", 0}}) {
+    SCOPED_TRACE(listarExcluidos);
+    TnSubProcesso p("TnRuvDPReajusteSalConf");
+    auto& dp = static_cast<TnRuvDPReajusteSalConf&>(*p);
+    for (const auto& [alias, valor] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"pDataEmissao", "01/05/2025"}, {"pQuebraPagina", "1"}, {"pGrupo", "2"},
+             {"pEfetivaReajuste", listarExcluidos}, {"pOrdenar", "1"}, {"pCodigoFuncContr", "1"}})
+      dp.SetControlValues(alias, valor);
+    ASSERT_TRUE(dp.Processar());
+    ASSERT_EQ(dp.cdsSalarios().RecordCount(), linhas);
+    if (linhas == 0) continue;
+    TnClientDataSet& r = dp.cdsSalarios();
+    r.First();
+    EXPECT_EQ(r.FieldByName("NomeFunc").ComoString(), "Ana Souza");
+    EXPECT_EQ(r.FieldByName("CodigoReajusteSalConf").ComoInteger(), 1);
+    EXPECT_EQ(r.FieldByName("EfetivarReajuste").ComoInteger(), 0);
+    EXPECT_DOUBLE_EQ(r.FieldByName("SalarioAtual").ComoDouble(), 2200.0);
+    EXPECT_EQ(r.FieldByName("DataReajuste").ComoData(), TnData::DeAnoMesDia(2025, 5, 1));
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ReajusteSalConfTeste);
