@@ -260,7 +260,7 @@ void TnRuvDPReajusteSalConf::DepoisExecutareFecharTransacao() {
   MsgTree(TnTipoMensagem::Informacao,
           std::to_string(cdsSalarios_ ? cdsSalarios_->RecordCount() : 0) + " salário(s) alterado(s) listado(s).");
   if (!AbrirRelatorioPorNome(kRelatorioReajusteSalConf, *this))
-    MsgTree(TnTipoMensagem::Aviso, MensagemProcessoIndisponivel(kCaptionDPReajusteSalConf));
+    MsgTree(TnTipoMensagem::Aviso, MensagemProcessoIndisponivel(kCaptionRelatorioSalariosAlterados));
 }
 
 }  // namespace corvane

@@ -19,6 +19,8 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr const char* kCaptionDPReajusteSalConf = "Reajuste de Salário e Conferência";
+// What the person is told when the report that prints the rows is absent.
+inline constexpr const char* kCaptionRelatorioSalariosAlterados = "Relatório Salários Alterados";
 inline constexpr const char* kCaptionPainelReajusteSalConf = "Salários Alterados";
 // The report that prints cdsSalarios, opened by name.
 inline constexpr const char* kRelatorioReajusteSalConf = "nRuvRRReajusteSalConf";

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -69,6 +70,10 @@ TEST_P(ReajusteSalConfTeste, ExecutaNoMotor) {
   ASSERT_TRUE(dp.Processar());
   EXPECT_EQ(dp.cdsSalarios().FieldCount(), 25);
   EXPECT_EQ(dp.cdsSalarios().RecordCount(), 0);
+  // No report prints the rows here: the person is told it is the report
+  // that is missing, not the process that just ran.
+  const TnNoMensagem& ultima = dp.Mensagens().Raiz(dp.Mensagens().QuantidadeRaizes() - 1);
+  EXPECT_EQ(ultima.Texto(), MensagemProcessoIndisponivel(kCaptionRelatorioSalariosAlterados));
 }
 
 // A conference row typed at the module is stamped as typed and listed with
