@@ -7,6 +7,8 @@
 
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
@@ -101,6 +103,13 @@ int PegarCfgEmpresaOpcao(std::string_view opcao, int codigoEmpresa, TnData data)
       "WHERE O.CODIGOEMPRESA = :EMPRESA AND O.DATAOPCAO <= :DATA)",
       TnParametros{{"E", codigoEmpresa}, {"EMPRESA", codigoEmpresa}, {"DATA", data}});
   return valor.EhNulo() ? 0 : valor.ComoInteger();
+}
+
+bool TnSingletonCursorCfgEmpresaRuv::EmpresasUsamCalcPatronaleSocial(const std::string& empresas, TnData /*data*/) {
+  if (!ModosHost(TnContextoHost::Atual()).opcoes.usarCalculoPatronaleSocial) return false;
+  // The interval is read as integers (anything else is refused), so the condition holds only numbers.
+  const std::string condicao = FilterInterval("CODIGOEMPRESA", empresas, false);
+  return !condicao.empty() && PegarTemRegistro("CFGEMPRESARUV", "CODIGOEMPRESA", condicao);
 }
 
 bool ChecarConfiguracaoRuv(int codigoEmpresa) {

@@ -19,6 +19,16 @@ inline constexpr const char* kSQLCfgEmpresaRuv01 = "CfgEmpresaRuv01";
 inline constexpr const char* kTextoCfgEmpresaRuv01 =
     "SELECT C.* FROM CFGEMPRESARUV C WHERE C.CODIGOEMPRESA = :CODIGOEMPRESA";
 
+// The per-company configuration cursor's questions.
+class TnSingletonCursorCfgEmpresaRuv {
+ public:
+  // Whether a company of `empresas` (an interval text: "1", "1-3;7") has
+  // its employer contributions calculated for eSocial at `data`: the host
+  // runs that calculation (TAVIREL_CALCULO_PATRONAL_ESOCIAL) and the company
+  // has its payroll configuration.
+  static bool EmpresasUsamCalcPatronaleSocial(const std::string& empresas, TnData data);
+};
+
 // Publishes the switches of the active company (gCodigoEmpresaAtiva, else
 // gCodigoEmpresa) as global parameters, trimmed texts. A company without
 // configuration clears them, but gPgtoDemMens and gFOLHAHORADIA keep their

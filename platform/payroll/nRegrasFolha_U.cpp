@@ -228,6 +228,21 @@ TnData PegarProximaDataPelaEscala(int empresa, int contrato, TnData data, int di
   return data;
 }
 
+TnDiaEscala PegarDataPelaEscala(int empresa, int contrato, TnData data) {
+  TnDiaEscala dia{data, kTipoHorarioNormal, false};
+  if (data.EhZero()) return dia;
+  auto tipos = TiposDaEscala(empresa, contrato, data, data, data);
+  if (auto it = tipos.find(data.Dias()); it != tipos.end()) {
+    dia.tipoHorario = it->second;
+    dia.pelaEscala = true;
+  } else if (data.DiaDaSemana() == 1) {
+    dia.tipoHorario = kTipoHorarioDSR;
+  } else if (data.DiaDaSemana() == 7) {
+    dia.tipoHorario = kTipoHorarioFolga;
+  }
+  return dia;
+}
+
 // The end date counts the sold days; when they come at the end (the first
 // sold day after the start) the worker is back after the last day enjoyed,
 // before them.

@@ -96,6 +96,18 @@ int PegarOpcaoDiaPgtoFerias();
 // `ignorarEscala`.
 TnData PegarProximaDataPelaEscala(int empresa, int contrato, TnData data, int direcao, int limiteDias = 0,
                                   bool ignorarEscala = false);
+// A day of the worker's schedule: its kind of timetable (HORARIO.TIPOHORARIO:
+// 1 Normal, 2 Folga, 3 Feriado, 4 Compensado, 5 DSR) by the scale in force at
+// the date. Days the scale does not list, and contracts without a scale,
+// follow the calendar: Sunday is the weekly rest, Saturday a day off.
+inline constexpr int kTipoHorarioNormal = 1, kTipoHorarioFolga = 2, kTipoHorarioFeriado = 3,
+                     kTipoHorarioCompensado = 4, kTipoHorarioDSR = 5;
+struct TnDiaEscala {
+  TnData data;
+  int tipoHorario = kTipoHorarioNormal;
+  bool pelaEscala = false;  // the scale lists the day
+};
+TnDiaEscala PegarDataPelaEscala(int empresa, int contrato, TnData data);
 // The expected return: the working day by the schedule from the day after the
 // last day enjoyed. `fimFerias` is the receipt's end, which counts the sold
 // days: when they come at the end (`dataAbono`, the first sold day, after

@@ -7,6 +7,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
+#include "nControleUsuario_U.h"
 #include "nTabelasLegais_U.h"
 
 namespace fw::folha {
@@ -111,6 +112,20 @@ void ValidarPeriodo(TnDMConexao& conexao, const TnEmpresa& e, int codigoPerCalcu
 }  // namespace
 
 TnruvUtilCalculo& TnruvUtilCalculo::Compartilhado() { return TnContextoHost::Atual().Servico<TnruvUtilCalculo>(); }
+
+bool TnruvUtilCalculo::PodeExcluirRegistro(int codigoEmpresa, TnData data) const {
+  return PodeExcluirRegistro(TnContextoHost::Atual().Conexao(), codigoEmpresa, data);
+}
+
+bool TnruvUtilCalculo::PodeExcluirRegistro(TnDMConexao& conexao, int codigoEmpresa, TnData data) const {
+  if (data.EhZero()) return true;
+  try {
+    TnDMControleUsuario::ValidarAcaoUsuarioRuv(conexao, codigoEmpresa, 1, data, data);
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+  return true;
+}
 
 std::string TnruvUtilCalculo::BuscarValidarEmpresaParaCalculo(std::string_view empresas, int codigoPerCalculo,
                                                               TnData competencia, TnData /*dataPagamento*/,

@@ -63,6 +63,12 @@ class TnruvUtilCalculo {
                                               std::uint8_t opcoes, TnTipoSimulado simulado, bool exigirPeriodo,
                                               int codigoTipoCalc);
   // The same on a given connection.
+  // Whether a row of the company dated `data` may be deleted: not when the
+  // monthly calculation period holding its competence is closed (what was
+  // calculated and closed is not changed under it).
+  bool PodeExcluirRegistro(int codigoEmpresa, TnData data) const;
+  // The same on a given connection.
+  bool PodeExcluirRegistro(TnDMConexao& conexao, int codigoEmpresa, TnData data) const;
   std::string BuscarValidarEmpresaParaCalculo(TnDMConexao& conexao, std::string_view empresas, int codigoPerCalculo,
                                               TnData competencia, char tipoCalculo, TnTipoSimulado simulado,
                                               bool exigirPeriodo, int codigoTipoCalc);

@@ -83,6 +83,30 @@ TnData VerificarDataVencimento(TnData vencimento, TnData dataFinal, int codigoIm
   return AjustarDiaUtil(vencimento, tabelaFeriado, regra && regra->antecipa);
 }
 
+TnData CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int variacaoImposto, TnData dataFinal,
+                              bool /*reservado*/, int /*tipo*/) {
+  return CalcularDataVencimento(tabelaFeriado, codigoImposto, variacaoImposto, dataFinal);
+}
+
+TnData VerificarVencimentoImposto(TnData vencimento, TnData dataFinal, int codigoImposto, int variacaoImposto,
+                                  int tabelaFeriado, int /*opcao*/) {
+  if (dataFinal.EhZero()) return vencimento;
+  auto ds = ExecutarSQL(
+      "SELECT DIAVENCIMENTO, ANTECIPAVENCIMENTO FROM IMPOSTOVENCIMENTO WHERE CODIGOIMPOSTO = :IMPOSTO AND "
+      "VARIACAOIMPOSTO = :VARIACAO AND PERIODOAPURACAOFINAL >= :FINAL ORDER BY PERIODOAPURACAOFINAL",
+      TnParametros{{"IMPOSTO", codigoImposto}, {"VARIACAO", variacaoImposto}, {"FINAL", dataFinal}}, 1);
+  if (ds->IsEmpty() || ds->Fields(0).EhNulo() || ds->Fields(0).ComoInteger() <= 0) return vencimento;
+  const TnData mes = dataFinal.InicioDoMes().SomarMeses(1);
+  const int dia = std::min(ds->Fields(0).ComoInteger(), mes.FimDoMes().Dia());
+  return AjustarDiaUtil(TnData::DeAnoMesDia(mes.Ano(), mes.Mes(), dia), tabelaFeriado,
+                        ds->Fields(1).ComoString() == "1");
+}
+
+TnData PegarDiaUtil(TnData data, bool antecipar, int tabelaFeriado, bool /*reservado*/, int /*tipo*/) {
+  if (data.EhZero()) return data;
+  return AjustarDiaUtil(data, tabelaFeriado, antecipar);
+}
+
 TnDecimal PegarValorMinimoRecolhimento(TnData data) {
   auto ds = ExecutarSQL(
       "SELECT VALORMINRECOL FROM TABELAIRRF WHERE DATAINICIAL <= :DATA ORDER BY DATAINICIAL DESC",

@@ -45,6 +45,21 @@ TnData CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int variacao
 TnData VerificarDataVencimento(TnData vencimento, TnData dataFinal, int codigoImposto, int variacaoImposto,
                                int tabelaFeriado, bool ajustar);
 
+// The same as the termination's checks call it; the two last arguments are
+// the callers' and do not change the answer.
+TnData CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int variacaoImposto, TnData dataFinal,
+                              bool reservado, int tipo);
+// The due date of the period ending at dataFinal by the tax's earlier rule
+// (IMPOSTOVENCIMENTO: the least PERIODOAPURACAOFINAL on or after dataFinal)
+// when one covers it; else `vencimento` as calculated by the rule in force.
+// `opcao` is the callers' and does not change the answer.
+TnData VerificarVencimentoImposto(TnData vencimento, TnData dataFinal, int codigoImposto, int variacaoImposto,
+                                  int tabelaFeriado, int opcao);
+// A business day of the national table and tabelaFeriado: the date itself
+// when it is one, else the nearest before it (antecipar) or after it. The
+// two last arguments are the callers' and do not change the answer.
+TnData PegarDiaUtil(TnData data, bool antecipar, int tabelaFeriado, bool reservado, int tipo);
+
 // The least amount a DARF may be paid with by itself for a period starting
 // at data (Lei 9.430/96 art. 68): VALORMINRECOL of the IRRF table in force;
 // 0 (no minimum) when none is.
