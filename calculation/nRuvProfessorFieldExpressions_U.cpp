@@ -4,20 +4,18 @@
 #include <string>
 
 #include "frame/nSingleton_U.h"
-#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTempoDecorrido_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nDadosRescisao_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
 
 namespace corvane {
 
 namespace {
 
-constexpr int kPgtoDemMensCalendario = 2;
-constexpr int kDiasMesComercial = 30;
 constexpr const char* kFormatoHorasEscala = "%hhh:%mm";
 
 // The class type's contract in force (status 1 Ativo or 3 Baixa por
@@ -44,11 +42,6 @@ TnData Data(const TnArgumentosExpressao& args, std::size_t i) {
 
 TnValor Vazio() { return TnValor(std::string()); }
 
-int PgtoDemMens() {
-  const std::string v(ApararEspacos(TnContextoHost::Atual().PegarValorExternalVar("gPgtoDemMens")));
-  return v.empty() ? 1 : InteiroDeTextoOuZero(v);
-}
-
 template <TnValor (TnRuvProfessorFieldExpressions::*metodo)(const TnArgumentosExpressao&)>
 TnFuncaoExpressao Ligada() {
   return [](const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
@@ -70,18 +63,6 @@ void RegistrarFuncoes() {
 
 }  // namespace
 
-int DiasTrabalhadosResilicao(TnData inicio, TnData rescisao, TnData admissao, int pgtoDemMens) {
-  // The monthly period that holds the termination.
-  while (rescisao > inicio.SomarMeses(1).SomarDias(-1)) inicio = inicio.SomarMeses(1);
-  const int dias = rescisao.Dias() - inicio.Dias() + 1;
-  if (pgtoDemMens == kPgtoDemMensCalendario) return dias;
-  if (dias >= kDiasMesComercial) return kDiasMesComercial;
-  const bool fimDeFevereiro = rescisao.Mes() == 2 && rescisao == rescisao.FimDoMes();
-  if (!fimDeFevereiro) return dias;
-  const bool admitidoNoMes = !admissao.EhZero() && admissao.InicioDoMes() == rescisao.InicioDoMes();
-  return admitidoNoMes ? dias : kDiasMesComercial;
-}
-
 TnValor TnRuvProfessorFieldExpressions::AjustarDiasTrab(const TnArgumentosExpressao& args) {
   const int empresa = Inteiro(args, 0), contrato = Inteiro(args, 1);
   if (empresa == 0 || contrato == 0) return Vazio();
@@ -90,7 +71,9 @@ TnValor TnRuvProfessorFieldExpressions::AjustarDiasTrab(const TnArgumentosExpres
   TnData inicio;
   if (!rescisao.EhZero() && !admissao.EhZero())
     inicio = folha::CalcularDataInicialRescisao(empresa, contrato, rescisao, admissao).inicio;
-  return TnValor(static_cast<std::int32_t>(DiasTrabalhadosResilicao(inicio, rescisao, admissao, PgtoDemMens())));
+  // The termination's own worked-days rule, without the weekly rest.
+  return TnValor(
+      static_cast<std::int32_t>(folha::DiasTrabalhadosRescisao(inicio, rescisao, admissao, folha::PegarPgtoDemMens())));
 }
 
 TnValor TnRuvProfessorFieldExpressions::DataInicialTipoAula(const TnArgumentosExpressao& args) {

@@ -19,12 +19,6 @@ using namespace fw;
 // The class type's start a termination item gets when it names no class type.
 inline TnData DataInicialSemTipoAula() { return TnData::DeAnoMesDia(1900, 1, 1); }
 
-// The worked days of a termination on `rescisao` whose monthly period starts
-// on `inicio`, under the company's termination switch gPgtoDemMens
-// (`pgtoDemMens`, 2: calendar days): a full month counts 30, and so does the
-// end of February unless the worker was admitted in that February.
-int DiasTrabalhadosResilicao(TnData inicio, TnData rescisao, TnData admissao, int pgtoDemMens);
-
 // One shared instance per user context (TnSingleton); the functions are
 // registered bound to it at start-up.
 class TnRuvProfessorFieldExpressions {

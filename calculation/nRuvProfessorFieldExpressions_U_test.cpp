@@ -8,6 +8,7 @@
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/values/nTempoDecorrido_U.h"
+#include "platform/payroll/nDadosRescisao_U.h"
 
 namespace corvane {
 
@@ -32,7 +33,7 @@ TEST(ProfessorFieldExpressions, DiasTrabalhados) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.rescisao.ParaTextoBR() + " " + std::to_string(c.pgtoDemMens));
-    EXPECT_EQ(DiasTrabalhadosResilicao(c.inicio, c.rescisao, c.admissao, c.pgtoDemMens), c.dias);
+    EXPECT_EQ(folha::DiasTrabalhadosRescisao(c.inicio, c.rescisao, c.admissao, c.pgtoDemMens), c.dias);
   }
 }
 
