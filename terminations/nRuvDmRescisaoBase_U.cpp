@@ -1,0 +1,770 @@
+#include "nRuvDmRescisaoBase_U.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include "platform/bookkeeping/nLogProcessosRescisao_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/payroll/nRegrasFolha_U.h"
+
+namespace corvane {
+
+const char* const kTextoRescisaoBaseFuncionario =
+    "select FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FS.CODIGOSIND, FC.DATAADM, FC.DATADEM, FC.CODIGOTIPOCONTR, "
+    "FP.DATANASC, FC.CATEGORIA, FC.DIACONTREXP, FC.DIAPRORROGCONTREXP, FC.FORMACALCULO, FC.DATAPGTORESCCOMPL, "
+    "FC.DATAOPCAOFGTS, TC.TIPOCONTR, FC.CATEGESOCIAL from FUNCCONTRATO FC "
+    "join FUNCPESSOA FP on FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+    "join TIPOCONTRATO TC on TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR "
+    "left join FUNCSINDICATO FS on FS.CODIGOEMPRESA = FC.CODIGOEMPRESA and FS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
+    "and FS.DATAINICIAL = (select max(X.DATAINICIAL) from FUNCSINDICATO X where X.CODIGOEMPRESA = FC.CODIGOEMPRESA "
+    "and X.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR and X.DATAINICIAL <= :DataRes) "
+    "where FC.CODIGOEMPRESA = :CodigoEmpresa and FC.CODIGOFUNCCONTR = :CodigoFuncContr "
+    "order by FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR";
+const char* const kTextoRescisaoBaseSindicato =
+    "select SC.CONTRPERAQUIS, SC.SOMARREAVFERIAS13, SC.DIASAVOFERIAS, SC.DESCONSDIA31INDENFERIAS, "
+    "SC.RESCISAOFIMANTECIPADO, SC.MESESHOMOLOGRESC, SC.DIASAVISOTRAB, SC.CONTTEMPAVISPREVNOAVISPREV, "
+    "SC.RESCISAOACORDO from SINDICATO S join SINDCONVENCAO SC on SC.CODIGOSIND = S.CODIGOSIND "
+    "where S.CODIGOSIND = :CodigoSind and SC.DATAINICIAL = (select max(X.DATAINICIAL) from SINDCONVENCAO X "
+    "where X.CODIGOSIND = S.CODIGOSIND and X.DATAINICIAL <= :DataResc) order by SC.CONTRPERAQUIS";
+const char* const kTextoRescisaoBaseCausas = "select C.* from CAUSADEMISSAO C order by C.CODIGOCAUSA";
+const char* const kTextoRescisaoBaseChave =
+    "select T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.COMPLEMENTAR, T.TIPORESCISAO, T.DATARESC, T.DATAPGTORESC "
+    "from RESCISAO T where T.CODIGOEMPRESA = :pCodigoEmpresa and T.CODIGOFUNCCONTR = :pCodigoFuncContr "
+    "and T.COMPLEMENTAR = :pComplementar";
+const char* const kTextoRescisaoBaseEstabilidade =
+    "select max(E.DATAFINAL) as DATAFINAL from FUNCESTABIL E where E.CODIGOEMPRESA = :CodigoEmpresa "
+    "and E.CODIGOFUNCCONTR = :CodigoFuncContr and E.DATAINICIAL <= :DataResc and E.DATAFINAL >= :DataResc";
+const char* const kTextoAfastamento31 =
+    "select A.* from AFASTAMENTO A where A.CODIGOEMPRESA = :CodigoEmpresa and A.CODIGOFUNCCONTR = :CodigoFuncContr "
+    "and A.DATAAFAST <= :DataFim and (A.DATARETORNO is null or A.DATARETORNO >= :DataInicio) order by A.DATAAFAST";
+const char* const kTextoAfastamento28 =
+    "select A.* from AFASTAMENTO A where A.CODIGOEMPRESA = :CodigoEmpresa and A.CODIGOFUNCCONTR = :CodigoFuncContr "
+    "and A.DATAAFAST > :Data order by A.DATAAFAST";
+
+namespace {
+
+constexpr const char* kLog = "TnRuvDmRescisaoBase.";
+void Log(std::string_view passo) { AdicionarLogProcessosRescisao(std::string(kLog) + std::string(passo)); }
+
+int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : static_cast<int>(v.ComoInt64()); }
+TnData DataDe(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
+bool Eh(const TnField* campo, std::string_view nome) { return campo && IguaisSemCaixa(campo->Nome(), nome); }
+
+constexpr const char* kCamposValoresZero[] = {
+    "SALFINAL",        "REMMESANT",       "REMMESANT13",      "VALORMESANT",      "REMMESANTRECOL",
+    "REMMESANT13RECOL", "VALORMESANTRECOL", "REMMES",          "REMMES13",         "VALORMES",
+    "REMMESRECOL",     "REMMES13RECOL",   "VALORMESRECOL",    "REMINDEN",         "REMINDEN13",
+    "VALORINDEN",      "REMINDENRECOL",   "REMINDEN13RECOL",  "VALORINDENRECOL",  "REMMULTA",
+    "VALORMULTA",      "REMMULTARECOL",   "VALORMULTARECOL",  "BASEINSS",         "VALORINSS",
+    "DEDUCAO",         "SALFAMILIA",      "AVOSFERIASPROP",   "AVOSFERIASIND",    "REMUNRESCISAO",
+    "REMUNSEGDESEMPANT", "REMUNSEGDESEMPPEN", "REMUNSEGDESEMPULT", "JAMMESANT",     "JAMMES",
+    "JAMINDEN",        "JAMMULTA"};
+
+const char* const kDiasSemana[] = {"", "domingo", "segunda-feira", "terça-feira", "quarta-feira",
+                                   "quinta-feira", "sexta-feira", "sábado"};
+
+std::string DataComDiaSemana(TnData d) { return d.ParaTextoBR() + " - " + kDiasSemana[d.DiaDaSemana()]; }
+
+struct TnReagindo {
+  explicit TnReagindo(int& n) : n_(n) { ++n_; }
+  ~TnReagindo() { --n_; }
+  TnReagindo(const TnReagindo&) = delete;
+  TnReagindo& operator=(const TnReagindo&) = delete;
+  int& n_;
+};
+
+}  // namespace
+
+TnRuvDmRescisaoBase::TnRuvDmRescisaoBase() = default;
+TnRuvDmRescisaoBase::~TnRuvDmRescisaoBase() = default;
+
+// ---------------------------------------------------------------- field access
+
+TnField& TnRuvDmRescisaoBase::F(std::string_view campo) { return nClientDataSet().FieldByName(campo); }
+const TnField& TnRuvDmRescisaoBase::F(std::string_view campo) const { return nClientDataSet().FieldByName(campo); }
+int TnRuvDmRescisaoBase::Int(std::string_view campo) const { return TemLinha() ? InteiroDe(F(campo).Valor()) : 0; }
+TnData TnRuvDmRescisaoBase::Data(std::string_view campo) const { return TemLinha() ? DataDe(F(campo).Valor()) : TnData(); }
+std::string TnRuvDmRescisaoBase::Texto(std::string_view campo) const {
+  if (!TemLinha()) return {};
+  const TnField& f = F(campo);
+  return f.EhNulo() ? std::string() : f.ComoString();
+}
+void TnRuvDmRescisaoBase::SetInt(std::string_view campo, int valor) { F(campo).DefinirValor(TnValor(valor)); }
+bool TnRuvDmRescisaoBase::Editando() const { return nClientDataSet().EmEdicao(); }
+bool TnRuvDmRescisaoBase::Inserindo() const { return nClientDataSet().State() == TnDataSetState::dsInsert; }
+
+// ---------------------------------------------------------------- life cycle
+
+void TnRuvDmRescisaoBase::DataModuleCreate() {
+  TnDMClientDataSetRescisaoeSocial::DataModuleCreate();
+  Log("DataModuleCreate");
+  FDadosRescisao.Configurar(0, 0, 0, 0, 0, TnData(), false);
+  FColetivo = TnTipoColetivo::tnIndividual;
+}
+
+void TnRuvDmRescisaoBase::AntesConfigurar() {
+  TnDMClientDataSetRescisaoeSocial::AntesConfigurar();
+  Log("AntesConfigurar");
+}
+
+void TnRuvDmRescisaoBase::DepoisConfigurar() {
+  TnDMClientDataSetRescisaoeSocial::DepoisConfigurar();
+  Log("DepoisConfigurar");
+  FCodigoSind = 0;
+  if (nClientDataSet().IsEmpty()) DesabilitaAcao(); else HabilitaAcao();
+  if (FColetivo == TnTipoColetivo::tnIndividual) {
+    ConfiguraDiasTrab();
+    HAbilitaDesabilitaAPP();
+  }
+  AtualizarDatasAvisoPrevio();
+}
+
+// ---------------------------------------------------------------- cursors
+
+void TnRuvDmRescisaoBase::SetCurFuncionario(int codigoEmpresa, int codigoFuncContr, TnData dataRes) {
+  curFuncionario = ExecutarSQL(kSQLRescisaoBaseFuncionario, {{"DataRes", dataRes},
+                                                            {"CodigoEmpresa", codigoEmpresa},
+                                                            {"CodigoFuncContr", codigoFuncContr}});
+  curFuncionario->First();
+}
+
+void TnRuvDmRescisaoBase::SetCurSindicato(int codigoSind, TnData dataRes) {
+  if (dataRes.EhZero()) dataRes = TnData::Hoje();
+  if (curSindicato && sindicatoAberto_ == codigoSind && dataSindicatoAberta_ == dataRes) return;
+  curSindicato = ExecutarSQL(kSQLRescisaoBaseSindicato, {{"CodigoSind", codigoSind}, {"DataResc", dataRes}});
+  sindicatoAberto_ = codigoSind;
+  dataSindicatoAberta_ = dataRes;
+}
+
+TnValor TnRuvDmRescisaoBase::ValorSindicato(std::string_view coluna) const {
+  if (!curSindicato || curSindicato->IsEmpty()) return {};
+  return curSindicato->FieldByName(coluna).Valor();
+}
+
+void TnRuvDmRescisaoBase::ConfiguraFuncionario() {
+  AdicionarLogProcessosRescisao("ConfiguraFuncionario");
+  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
+  FDataAdm = TnData();
+  FCodigoSind = 0;
+  if (contrato <= 0) return;
+  const TnData resc = Data("DATARESC");
+  SetCurFuncionario(empresa, contrato, resc.EhZero() ? TnData::Hoje() : resc);
+  if (curFuncionario->IsEmpty()) return;
+  FDataAdm = DataDe(curFuncionario->FieldByName("DATAADM").Valor());
+  FCodigoSind = InteiroDe(curFuncionario->FieldByName("CODIGOSIND").Valor());
+  if (FCodigoSind > 0 && !resc.EhZero()) SetCurSindicato(FCodigoSind, resc);
+}
+
+int TnRuvDmRescisaoBase::FlagCausa(std::string_view coluna) {
+  const std::string v = TextoCausa(coluna);
+  return v.empty() ? 0 : std::atoi(v.c_str());
+}
+
+std::string TnRuvDmRescisaoBase::TextoCausa(std::string_view coluna) {
+  if (Nulo("CODIGOCAUSA")) return {};
+  if (!FCausaDemissao) FCausaDemissao = ExecutarSQL(kSQLRescisaoBaseCausas);
+  if (!FCausaDemissao->Locate("CODIGOCAUSA", {TnValor(Int("CODIGOCAUSA"))})) return {};
+  const TnField* f = FCausaDemissao->FindField(coluna);
+  return (f == nullptr || f->EhNulo()) ? std::string() : f->ComoString();
+}
+
+bool TnRuvDmRescisaoBase::TemMaisDeUmAno() const {
+  const TnData resc = Data("DATARESC");
+  return !FDataAdm.EhZero() && !resc.EhZero() && resc >= FDataAdm.SomarAnos(1);
+}
+
+std::optional<bool> TnRuvDmRescisaoBase::FlagCausaPeloTempo(std::string_view ateUmAno, std::string_view maisDeUmAno) {
+  if (Nulo("CODIGOCAUSA")) return std::nullopt;
+  if (!FCausaDemissao) FCausaDemissao = ExecutarSQL(kSQLRescisaoBaseCausas);
+  if (!FCausaDemissao->Locate("CODIGOCAUSA", {TnValor(Int("CODIGOCAUSA"))})) return std::nullopt;
+  return FlagCausa(TemMaisDeUmAno() ? maisDeUmAno : ateUmAno) == 1;
+}
+
+// ---------------------------------------------------------------- clone
+
+void TnRuvDmRescisaoBase::Chave(const TnClientDataSet& ds, TnLinhaCloneRescisao& linha) const {
+  linha.tipoRescisao = InteiroDe(ds.FieldByName("TIPORESCISAO").Valor());
+  linha.dataResc = DataDe(ds.FieldByName("DATARESC").Valor());
+  linha.dataPgtoResc = DataDe(ds.FieldByName("DATAPGTORESC").Valor());
+}
+
+void TnRuvDmRescisaoBase::CarregarCloneCurRescisao() {
+  AdicionarLogProcessosRescisao("CarregarCloneCurRescisao");
+  auto clone = std::make_unique<std::map<TnChaveClone, TnLinhaCloneRescisao>>();
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) {
+    auto copia = ExecutarSQL(TextoSQL());
+    for (copia->First(); !copia->Eof(); copia->Next()) {
+      TnLinhaCloneRescisao linha;
+      Chave(*copia, linha);
+      (*clone)[{InteiroDe(copia->FieldByName("CODIGOEMPRESA").Valor()),
+                InteiroDe(copia->FieldByName("CODIGOFUNCCONTR").Valor()),
+                InteiroDe(copia->FieldByName("COMPLEMENTAR").Valor())}] = linha;
+    }
+  }
+  FCurCloneRescisao = std::move(clone);
+}
+
+// A key the clone lacks is read with the module's own parameterised
+// statement (LerRescisaoPelaChave) and kept.
+bool TnRuvDmRescisaoBase::FindKeyClone(int codigoEmpresa, int codigoFuncContr, int complementar) {
+  if (codigoEmpresa <= 0 || codigoFuncContr <= 0) return false;
+  if (!FCurCloneRescisao) CarregarCloneCurRescisao();
+  const TnChaveClone chave{codigoEmpresa, codigoFuncContr, complementar};
+  if (FCurCloneRescisao->count(chave)) return true;
+  auto lido = LerRescisaoPelaChave(codigoEmpresa, codigoFuncContr, complementar);
+  if (!lido || lido->IsEmpty()) return false;
+  TnLinhaCloneRescisao linha;
+  Chave(*lido, linha);
+  (*FCurCloneRescisao)[chave] = linha;
+  return true;
+}
+
+const TnLinhaCloneRescisao* TnRuvDmRescisaoBase::LinhaClone(int codigoEmpresa, int codigoFuncContr,
+                                                            int complementar) const {
+  if (!FCurCloneRescisao) return nullptr;
+  auto it = FCurCloneRescisao->find({codigoEmpresa, codigoFuncContr, complementar});
+  return it == FCurCloneRescisao->end() ? nullptr : &it->second;
+}
+
+std::unique_ptr<TnClientDataSet> TnRuvDmRescisaoBase::LerRescisaoPelaChave(int codigoEmpresa, int codigoFuncContr,
+                                                                           int complementar) {
+  return ExecutarSQL(kSQLRescisaoBaseChave, {{"pCodigoEmpresa", codigoEmpresa},
+                                             {"pCodigoFuncContr", codigoFuncContr},
+                                             {"pComplementar", complementar}});
+}
+
+// ---------------------------------------------------------------- configuration hooks
+
+void TnRuvDmRescisaoBase::ConfigurarCampo(TnField* campo) {
+  Log("ConfigurarCampo");
+  try {
+    TnDMClientDataSetRescisaoeSocial::ConfigurarCampo(campo);
+    ConfigurarCampoTratado(campo);
+  } catch (const std::exception& e) {
+    GravarLogProcessosRescisao("ConfigurarCampo.Exception", e.what(), {}, true);
+  }
+}
+
+void TnRuvDmRescisaoBase::ConfigurarCampoTratado(TnField* campo) {
+  if (campo == nullptr) return;
+  const TnReagindo reagindo(reagindo_);
+  if (Eh(campo, "CODIGOFUNCCONTR")) ConfiguraFuncionario();
+  const int tipo = Int("TIPORESCISAO");
+  if (tipo <= 1 && Eh(campo, "AVISOPREVIO")) ConfigurarCampoAvisoPrevio();
+  if (!Importacao() && !FEhReintegracao) {
+    if (Eh(campo, "CODIGOFUNCCONTR")) ConfigurarLabelColetivo();
+    if (Eh(campo, "CODIGOCAUSA")) AjustarCamposAvisoPrevio(false);
+  }
+  AdicionarLogProcessosRescisao("(n.Importacao)(n.EhReintegracao)");
+  if (Importacao() || FEhReintegracao) return;
+  if (tipo <= 1) {
+    if (Eh(campo, "DATARESC")) {
+      AjustarDiasTrab();
+      AjustarDataPgtoResc();
+      AjustarEstabilidade();
+    }
+    for (const char* nome : {"CODIGOCAUSA", "DIASAVISOTRAB", "DIASAVINDEN", "DIASAVREAV", "DATAAVPREVIO",
+                             "AVISOPREVIO", "INICIOCONTAGEM", "DISPENSAAVPREVIO"})
+      if (Eh(campo, nome)) ConfiguraAvisoPrevio(campo);
+    DefinirAvisoPrevioPelaCausa(campo);
+    if (Eh(campo, "DIASAVINDEN")) AjustarDataPgtoResc();
+  }
+  if (Eh(campo, "CODIGOCAUSA")) HAbilitaDesabilitaAPP();
+}
+
+void TnRuvDmRescisaoBase::DefinirAvisoPrevioPelaCausa(TnField* campo) {
+  if (!(Eh(campo, "CODIGOCAUSA") || Eh(campo, "DATARESC") || Eh(campo, "DATAAVPREVIO"))) return;
+  if (!Nulo("AVISOPREVIO") || Nulo("TIPOAFASTSEFIP") || Nulo("DATARESC") || !Editando()) return;
+  SetInt("AVISOPREVIO", 1);
+  if (Texto("TIPOAFASTSEFIP") == "I3")
+    SetInt("AVISOPREVIO", 3);
+  else if (Data("DATARESC") == Data("DATAAVPREVIO"))
+    SetInt("AVISOPREVIO", 2);
+}
+
+void TnRuvDmRescisaoBase::ConfigurarAutoValor(TnField* campo) {
+  Log("ConfigurarAutoValor");
+  try {
+    TnDMClientDataSetRescisaoeSocial::ConfigurarAutoValor(campo);
+    if (Editando()) ConfigurarAutoValorTratado(campo);
+  } catch (const std::exception& e) {
+    GravarLogProcessosRescisao("ConfigurarAutoValor.Exception", e.what(), {}, true);
+  }
+}
+
+void TnRuvDmRescisaoBase::ConfigurarAutoValorTratado(TnField* campo) {
+  const TnReagindo reagindo(reagindo_);
+  if (Inserindo() || nClientDataSet().State() == TnDataSetState::dsEdit) {
+    if (!FEhReintegracao) {
+      F("CODIGOUSUARIO").DefinirValor(TnValor(Contexto().CodigoUsuario()));
+      F("DATAHORALCTO").DefinirValor(TnValor(TnDataHora::Agora()));
+    }
+    if (Nulo("INICIOCONTAGEM")) F("INICIOCONTAGEM").DefinirValor(TnValor(std::string("2")));
+  }
+  SetInt("ORIGEMDADO", Importacao() ? 3 : 2);
+  const bool doDataSet = campo == nullptr;
+  if ((Eh(campo, "CODIGOFUNCCONTR") || doDataSet) && FColetivo == TnTipoColetivo::tnIndividual)
+    SetarSalarioFinal(campo);
+  if ((Eh(campo, "CODIGOCAUSA") || Eh(campo, "TIPORESCISAO") || doDataSet) && !Nulo("CODIGOCAUSA") &&
+      !TextoCausa("CODIGOCAUSA").empty()) {
+    const std::string saque = TextoCausa("CODIGOSAQUE");
+    F("CODIGOSAQUE").DefinirValor(saque.empty() ? TnValor() : TnValor(std::atoi(saque.c_str())));
+    F("TIPOAFASTSEFIP").DefinirValor(TnValor(Int("TIPORESCISAO") == 4 ? std::string("V3") : TextoCausa("TIPOAFASTSEFIP")));
+    F("TIPOAFASTRAIS").DefinirValor(TnValor(TextoCausa("TIPOAFASTRAIS")));
+    F("TIPOAFASTCAGED").DefinirValor(TnValor(TextoCausa("TIPOAFASTCAGED")));
+  }
+  if (Eh(campo, "DATARESC")) {
+    if (!Nulo("CODIGOCAUSA")) {
+      ControleHomologacao(campo);
+      SetarSalarioFinal(campo);
+      int emite = FlagCausa("EMITEGRFC");
+      if (Int("TIPORESCISAO") == 4 || Int("TIPORESCISAO") == 5) emite = 0;
+      if (emite == 1 && FColetivo == TnTipoColetivo::tnIndividual) {
+        const TnData opcao = curFuncionario && !curFuncionario->IsEmpty()
+                                 ? DataDe(curFuncionario->FieldByName("DATAOPCAOFGTS").Valor())
+                                 : TnData();
+        F("SALDOFGTS").DefinirValor(TnValor(folha::CalcularSaldoFGTSFunc(
+            Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), FDataAdm, opcao, Data("DATARESC"))));
+      }
+      AjustarFGTSMesAnt(campo);
+    }
+    for (const char* nome : {"CUMPRIUJORNADAINTEGRALSEMAFAST", "JORNADATRABSABCOMPENSEMAFAST"})
+      if (F(nome).EhNulo()) F(nome).DefinirValor(TnValor(std::string("0")));
+  }
+  AdicionarLogProcessosRescisao("AjustarDiasTrab");
+  if ((Eh(campo, "CODIGOCAUSA") && !Data("DATARESC").EhZero()) || Eh(campo, "DATARESC") ||
+      Eh(campo, "DATAAVPREVIO") || Eh(campo, "DISPENSAAVPREVIO") || Eh(campo, "NOVOEMPREGOAVPREVIO")) {
+    AjustarDiasTrab();
+    AjustarDataPgtoResc();
+    AjustarEstabilidade();
+  }
+}
+
+// ---------------------------------------------------------------- dataset events
+
+void TnRuvDmRescisaoBase::nClientDataSetBeforeOpen() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetBeforeOpen();
+  Log("nClientDataSetBeforeOpen");
+  FCurCloneRescisao.reset();
+}
+
+void TnRuvDmRescisaoBase::nClientDataSetAfterOpen() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterOpen();
+  Log("nClientDataSetAfterOpen");
+  CarregarCloneCurRescisao();
+  ConfiguraDiasTrab();
+  ConfiguraFuncionario();
+}
+
+void TnRuvDmRescisaoBase::nClientDataSetAfterRefresh() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterRefresh();
+  Log("nClientDataSetAfterRefresh");
+  CarregarCloneCurRescisao();
+}
+
+void TnRuvDmRescisaoBase::nClientDataSetAfterScroll() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterScroll();
+  Log("nClientDataSetAfterScroll");
+  FCodigoSind = 0;
+  if (nClientDataSet().IsEmpty()) return;
+  ConfiguraFuncionario();
+  ConfiguraDiasTrab();
+  HAbilitaDesabilitaAPP();
+  AjustarCamposAvisoPrevio(false);
+}
+
+void TnRuvDmRescisaoBase::nClientDataSetAfterInsert() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterInsert();
+  Log("nClientDataSetAfterInsert");
+  const TnReagindo reagindo(reagindo_);
+  SetInt("CODIGOMOTDEM", 1);
+  SetInt("FGTSMESANT", 1);
+  SetInt("DIASTRAB", 0);
+  SetInt("AVOS13PROP", 0);
+  F("INICIOCONTAGEM").DefinirValor(TnValor(std::string("2")));
+  for (const char* nome : kCamposValoresZero)
+    if (const TnField* f = nClientDataSet().FindField(nome)) F(f->Nome()).DefinirValor(TnValor(0));
+  DesabilitaAcao();
+}
+
+void TnRuvDmRescisaoBase::nClientDataSetAfterPost() {
+  if (FCalculando) return;
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterPost();
+  Log("nClientDataSetAfterPost");
+  CarregarCloneCurRescisao();
+  if (!nClientDataSet().IsEmpty()) HabilitaAcao();
+  AtualizarDMAlterados();
+}
+
+void TnRuvDmRescisaoBase::nClientDataSetAfterDelete() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterDelete();
+  Log("nClientDataSetAfterDelete");
+  CarregarCloneCurRescisao();
+  AtualizarDMAlterados();
+}
+
+void TnRuvDmRescisaoBase::nClientDataSetAfterCancel() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterCancel();
+  Log("nClientDataSetAfterCancel");
+  if (nClientDataSet().IsEmpty()) DesabilitaAcao(); else HabilitaAcao();
+  ConfiguraDiasTrab();
+}
+
+// The form's exit handlers, run by the server when a field is left.
+void TnRuvDmRescisaoBase::nClientDataSetDefIntExit(TnField& campo) {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetDefIntExit(campo);
+  const std::string& nome = campo.Nome();
+  if (IguaisSemCaixa(nome, "CODIGOFUNCCONTR")) {
+    ChecarConfigurarCampo(campo);
+    ChecarConfigurarAutoValor(campo);
+    ChecarConfigurarCampo(F("CODIGOCAUSA"));
+    ChecarConfigurarAutoValor(F("CODIGOCAUSA"));
+  } else if (IguaisSemCaixa(nome, "NOVOEMPREGOAVPREVIO")) {
+    AjustarDataPgtoResc();
+  } else if (IguaisSemCaixa(nome, "INICIOCONTAGEM")) {
+    ChecarConfigurarCampo(F("CODIGOCAUSA"));
+  } else {
+    for (const char* n : {"DATARESC", "DATAAVPREVIO", "CODIGOCAUSA", "DISPENSAAVPREVIO", "AVISOPREVIO",
+                          "DIASAVISOTRAB", "DIASAVINDEN", "DIASAVREAV"})
+      if (IguaisSemCaixa(nome, n)) {
+        ChecarConfigurarCampo(campo);
+        ChecarConfigurarAutoValor(campo);
+      }
+  }
+}
+
+// The form's change handlers, run by the server when a field changes.
+void TnRuvDmRescisaoBase::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetChange(campo);
+  if (reagindo_ > 0 || Importacao()) return;
+  const TnReagindo reagindo(reagindo_);
+  const std::string& nome = campo.Nome();
+  if (IguaisSemCaixa(nome, "CUMPRIUJORNADAINTEGRALSEMAFAST") && FDiasTrab) {
+    FDiasTrab->SetCumpriuJornadaIntegral(Texto(nome) == "1");
+    FDiasTrab->SetSabadoCompensadoSemanaAfast(Texto("JORNADATRABSABCOMPENSEMAFAST") == "1");
+    SetInt("DIASTRAB", FDiasTrab->DiasTrabTotal());
+    if (Texto(nome) != "1") F("JORNADATRABSABCOMPENSEMAFAST").DefinirValor(TnValor(std::string("0")));
+  } else if (IguaisSemCaixa(nome, "JORNADATRABSABCOMPENSEMAFAST") && FDiasTrab) {
+    FDiasTrab->SetSabadoCompensadoSemanaAfast(Texto(nome) == "1");
+    SetInt("DIASTRAB", FDiasTrab->DiasTrabTotal());
+  } else if (IguaisSemCaixa(nome, "DIASTRAB") && FDiasTrab) {
+    FDiasTrab->SetDiasTrabTotal(Int(nome));
+  } else if (IguaisSemCaixa(nome, "NOVOEMPREGOAVPREVIO")) {
+    AjustarCamposAvisoPrevio(false);
+  } else if (IguaisSemCaixa(nome, "COMPLEMENTAR")) {
+    ComplementarChange();
+  }
+}
+
+void TnRuvDmRescisaoBase::ComplementarChange() {
+  ChecarConfigurarCampo(F("CODIGOCAUSA"));
+  if (Inserindo())
+    for (const char* n : {"DIASAVISOTRAB", "DIASAVINDEN", "DIASAVREAV", "DATARESC", "DATAPGTORESC", "DIASESTABIL",
+                          "DIASTRAB"})
+      ChecarConfigurarCampo(F(n));
+  ChecarConfigurarAutoValor(F("DATAAVPREVIO"));
+}
+
+// ---------------------------------------------------------------- derived values
+
+void TnRuvDmRescisaoBase::ConfiguraDiasTrab() {
+  AdicionarLogProcessosRescisao("ConfiguraDiasTrab");
+  if (nClientDataSet().IsEmpty() && !Editando()) {
+    FDiasTrab.reset();
+    return;
+  }
+  const TnData resc = Data("DATARESC");
+  FDiasTrab = std::make_unique<folha::TDiasTrab>(resc, Texto("CUMPRIUJORNADAINTEGRALSEMAFAST") == "1",
+                                                 Texto("JORNADATRABSABCOMPENSEMAFAST") == "1", false);
+  if (!resc.EhZero() && FDiasTrab->UsaDiasEscala())
+    for (int i = 0; i <= 6; ++i)
+      FDiasTrab->AddDiaEscala(folha::PegarDataPelaEscala(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), resc.SomarDias(i)));
+  FDiasTrab->SetDiasTrabTotal(Int("DIASTRAB"));
+}
+
+void TnRuvDmRescisaoBase::AjustarDiasTrab() {
+  if (!Editando() || Int("TIPORESCISAO") > 1) return;
+  const TnData resc = Data("DATARESC");
+  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
+  SetInt("DIASTRAB", 30);
+  const std::optional<bool> saldo = FlagCausaPeloTempo("SALDOSALARIO1", "SALDOSALARIO2");
+  if (!saldo || !FDiasTrabHabilitado || !*saldo || FDataAdm.EhZero() || resc.EhZero()) return;
+  if (curFuncionario && !curFuncionario->IsEmpty() &&
+      InteiroDe(curFuncionario->FieldByName("CATEGESOCIAL").Valor()) == 111) {
+    SetInt("DIASTRAB", folha::PegarDiasConvocacaoIntermitenteNaCompet(empresa, contrato, resc.InicioDoMes()));
+    ConfiguraDiasTrab();
+    return;
+  }
+  TnData inicio = folha::CalcularDataInicialRescisao(empresa, contrato, resc, FDataAdm).inicio;
+  while (inicio.SomarMeses(1).SomarDias(-1) < resc) inicio = inicio.SomarMeses(1);
+  const int dias = folha::DiasTrabalhadosRescisao(inicio, resc, FDataAdm, folha::PegarPgtoDemMens(), [this] {
+    SetInt("DIASTRAB", 0);
+    ConfiguraDiasTrab();
+    return FDiasTrab && FDiasTrab->AdicionarDiaTrab();
+  });
+  SetInt("DIASTRAB", dias);
+  ConfiguraDiasTrab();
+}
+
+void TnRuvDmRescisaoBase::AjustarEstabilidade() {
+  if (!Editando() || Int("TIPORESCISAO") > 1 || Nulo("DATARESC")) return;
+  const TnData resc = Data("DATARESC");
+  SetInt("DIASESTABIL", 0);
+  auto cur = ExecutarSQL(kSQLRescisaoBaseEstabilidade, {{"CodigoEmpresa", Int("CODIGOEMPRESA")},
+                                                       {"CodigoFuncContr", Int("CODIGOFUNCCONTR")},
+                                                       {"DataResc", resc}});
+  const TnData fim = cur->IsEmpty() ? TnData() : DataDe(cur->FieldByName("DATAFINAL").Valor());
+  const std::optional<bool> estabil = FlagCausaPeloTempo("ESTABILRESC", "ESTABILRESC2");
+  if (!fim.EhZero() && estabil && *estabil && FDiasEstabilHabilitado)
+    SetInt("DIASESTABIL", std::min(32767, fim.Dias() - resc.Dias()));
+}
+
+void TnRuvDmRescisaoBase::ControleHomologacao(TnField* /*campo*/) {
+  if (FCodigoSind <= 0) return;
+  SetCurSindicato(FCodigoSind, Data("DATARESC"));
+  const TnValor limite = ValorSindicato("MESESHOMOLOGRESC");
+  if (limite.EhNulo()) return;
+  const TnData fim = Data("DATARESC").SomarDias(Int("DIASAVINDEN"));
+  int meses = (fim.Ano() - FDataAdm.Ano()) * 12 + fim.Mes() - FDataAdm.Mes();
+  if (fim.Dia() < FDataAdm.Dia()) --meses;
+  const bool habilitar = InteiroDe(limite) > 0 && meses >= InteiroDe(limite);
+  EdEnabledField("DATAHOMOLOGRESC", habilitar);
+  EdEnabledField("LOCALHOMOLOGRESC", habilitar);
+}
+
+void TnRuvDmRescisaoBase::PegarDadosExperiencia() {
+  FDiasExp = FDiasProrrog = 0;
+  FDataFimExp = FDataFimProrog = TnData();
+  if (!curFuncionario || curFuncionario->IsEmpty() || FDataAdm.EhZero()) return;
+  FDiasExp = InteiroDe(curFuncionario->FieldByName("DIACONTREXP").Valor());
+  FDiasProrrog = InteiroDe(curFuncionario->FieldByName("DIAPRORROGCONTREXP").Valor());
+  if (FDiasExp > 0) FDataFimExp = FDataAdm.SomarDias(FDiasExp - 1);
+  if (FDiasProrrog > 0) FDataFimProrog = FDataAdm.SomarDias(FDiasExp + FDiasProrrog - 1);
+}
+
+void TnRuvDmRescisaoBase::AjustarDataPgtoResc() {
+  if (!Editando() || Nulo("DATARESC") || FDataAdm.EhZero()) return;
+  FDadosRescisao.Configurar(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), Int("AVISOPREVIO"), Int("CODIGOPERCALCULO"),
+                            Int("TIPORESCISAO"), Data("DATARESC"), false);
+  FDataPagtoRescSugerida = FDadosRescisao.CalcularDataPgtoResc();
+  F("DATAPGTORESC").DefinirValor(TnValor(FDataPagtoRescSugerida));
+}
+
+void TnRuvDmRescisaoBase::SetarSalarioFinal(TnField* /*campo*/) {
+  if (Nulo("CODIGOFUNCCONTR") || Nulo("DATARESC") || FEhReintegracao) return;
+  F("SALFINAL").DefinirValor(
+      TnValor(folha::PegarSalarioContratualFuncionario(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), Data("DATARESC"))));
+}
+
+// The previous month's FGTS goes with the monthly collection unless the
+// termination falls before its due date; the comparison with the due date
+// is the checks' unit's (ValidarFGTSMesAnterior), pointed at here.
+void TnRuvDmRescisaoBase::AjustarFGTSMesAnt(TnField* /*campo*/) {
+  if (!Editando()) return;
+  if (FHeAvisoPrevio || !Interativo()) {
+    SetInt("FGTSMESANT", 1);
+    return;
+  }
+  if (Data("DATARESC").Dia() >= 9 && FlagCausa("EMITEGRFC") == 1 && Int("TIPORESCISAO") == 1) SetInt("FGTSMESANT", 1);
+}
+
+void TnRuvDmRescisaoBase::HAbilitaDesabilitaAPP() {
+  const bool app = FlagCausa("AVISOPREVIOPROP") == 1;
+  for (const char* campo : {"DIASAVPROP", "AVISOPREPROPFERIAS", "AVISOPREPROP13"})
+    if (nClientDataSet().FindField(campo)) EdEnabledField(campo, app);
+}
+
+// ---------------------------------------------------------------- notice
+
+int TnRuvDmRescisaoBase::PegarTipoDemissao() { return corvane::PegarTipoDemissao(Int("CODIGOCAUSA")); }
+
+void TnRuvDmRescisaoBase::AjustarCamposAvisoPrevio(bool validando) {
+  AdicionarLogProcessosRescisao("AjustarCamposAvisoPrevio");
+  if (Nulo("CODIGOCAUSA") || TextoCausa("CODIGOCAUSA").empty()) return;
+  const bool ano = TemMaisDeUmAno();
+  auto flag = [&](const char* a, const char* b) { return FlagCausa(ano ? b : a) == 1; };
+  const int aviso = Int("AVISOPREVIO");
+  const int tipoDem = PegarTipoDemissao();
+  FDiasAvIndenHabilitado = (aviso == 2 || aviso == 4) && flag("AVISOPREVINDEN1", "AVISOPREVINDEN2");
+  if (FDiasAvIndenHabilitado && ((tipoDem != 0 && Texto("DISPENSAAVPREVIO") == "1") ||
+                                 (tipoDem != 1 && Texto("NOVOEMPREGOAVPREVIO") == "1")))
+    FDiasAvIndenHabilitado = false;
+  FDiasAvReavHabilitado = (aviso == 2 || aviso == 4) && flag("AVISOPREVREAV1", "AVISOPREVREAV2") && tipoDem == 1;
+  FDiasEstabilHabilitado = flag("ESTABILRESC", "ESTABILRESC2");
+  FDiasTrabHabilitado = flag("SALDOSALARIO1", "SALDOSALARIO2");
+  FDiasAvisoTrabHabilitado = aviso == 1 || aviso == 4;
+  if (validando) return;
+  EdEnabledField("DIASAVINDEN", FDiasAvIndenHabilitado);
+  EdEnabledField("DIASAVREAV", FDiasAvReavHabilitado);
+  EdEnabledField("DIASESTABIL", FDiasEstabilHabilitado);
+  EdEnabledField("DIASTRAB", FDiasTrabHabilitado);
+  EdEnabledField("DIASGRATIF", flag("GRATIFRESC1", "GRATIFRESC2"));
+  EdEnabledField("DISPENSAAVPREVIO", tipoDem != 0);
+  EdEnabledField("NOVOEMPREGOAVPREVIO", tipoDem != 1);
+  EdEnabledField("DIASAVISOTRAB", FDiasAvisoTrabHabilitado);
+  AtualizarDatasAvisoPrevio();
+}
+
+int TnRuvDmRescisaoBase::PegarDiasAvisoPrevio() {
+  TnPedidoDiasAvisoPrevio p;
+  p.codigoEmpresa = Int("CODIGOEMPRESA");
+  p.codigoFuncContr = Int("CODIGOFUNCCONTR");
+  p.codigoSindicato = FCodigoSind;
+  p.dataAdmissao = FDataAdm;
+  p.dataAvisoPrevio = Data("DATAAVPREVIO");
+  p.diasAvIndenHabilitado = FDiasAvIndenHabilitado;
+  p.diasAvReavHabilitado = FDiasAvReavHabilitado;
+  p.diasAvisoTrabHabilitado = FDiasAvisoTrabHabilitado;
+  p.diasAvisoTrab = Int("DIASAVISOTRAB");
+  p.diasAvInden = Int("DIASAVINDEN");
+  p.diasAvReav = Int("DIASAVREAV");
+  p.tipoDemissao = PegarTipoDemissao();
+  if (FCodigoSind > 0) SetCurSindicato(FCodigoSind, Data("DATARESC"));
+  p.contaAvisoNoTempo = InteiroDe(ValorSindicato("CONTTEMPAVISPREVNOAVISPREV")) == 1;
+  p.inicioContagemSeguinte = Texto("INICIOCONTAGEM") == "2";
+  p.avisoPrevio = Int("AVISOPREVIO");
+  const std::string sefip = Texto("TIPOAFASTSEFIP");
+  p.tipoAfastSefip = sefip;
+  return corvane::PegarDiasAvisoPrevio(p, FControleAvisoPrevio);
+}
+
+bool TnRuvDmRescisaoBase::BuscarRescisaoAcordoSindConvencaoDividido(int /*codigoEmpresa*/, int /*codigoFuncContr*/,
+                                                                   std::string_view tipoAfastSefip,
+                                                                   bool /*ehIndenizado*/) {
+  if (tipoAfastSefip != "I5" || FCodigoSind <= 0) return false;
+  SetCurSindicato(FCodigoSind, Data("DATARESC"));
+  return InteiroDe(ValorSindicato("RESCISAOACORDO")) == 1;
+}
+
+// A partly worked notice with more worked days than suggested leaves no
+// indemnified days (never a negative count); the check of the total days
+// before the save asks about it.
+void TnRuvDmRescisaoBase::ConfiguraAvisoPrevio(TnField* campo) {
+  AjustarCamposAvisoPrevio(false);
+  FDiasAvisoPrevio = PegarDiasAvisoPrevio();
+  if (!Editando()) return;
+  const TnReagindo reagindo(reagindo_);
+  const bool soDatas = Int("TIPORESCISAO") > 1 || Eh(campo, "DIASAVINDEN") || Eh(campo, "DIASAVREAV");
+  if (!soDatas) {
+    const bool acordo =
+        BuscarRescisaoAcordoSindConvencaoDividido(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), Texto("TIPOAFASTSEFIP"), true);
+    const bool digitouTrab = Eh(campo, "DIASAVISOTRAB");
+    int trab = Int("DIASAVISOTRAB");
+    int resto = FDiasAvisoPrevio - trab;
+    switch (Int("AVISOPREVIO")) {
+      case 1:
+        if (!digitouTrab) trab = FDiasAvisoPrevio;
+        resto = 0;
+        break;
+      case 2:
+        resto = FDiasAvisoPrevio;
+        if (!digitouTrab) trab = 0;
+        break;
+      case 3:
+        resto = 0;
+        if (!digitouTrab) trab = 0;
+        SetInt("DIASAVINDEN", 0);
+        break;
+      default:
+        break;
+    }
+    resto = std::max(0, resto);
+    if (!Nulo("CODIGOCAUSA") && !Nulo("DATAAVPREVIO")) {
+      SetInt("DIASAVINDEN", acordo ? DivideDiasAvisoAMaior(resto) : resto);
+      SetInt("DIASAVREAV", 0);
+      SetInt("DIASAVISOTRAB", trab);
+      if (FDiasAvReavHabilitado) {
+        SetInt("DIASAVINDEN", 0);
+        const std::string sefip = Texto("TIPOAFASTSEFIP");
+        SetInt("DIASAVREAV", Int("AVISOPREVIO") == 2 && (sefip == "I5" || sefip == "R1") ? resto / 2 : resto);
+      }
+      const TnData aviso = Data("DATAAVPREVIO");
+      const int tipo = Int("AVISOPREVIO");
+      if (tipo == 1 || tipo == 4)
+        F("DATARESC").DefinirValor(TnValor(aviso.SomarDias(trab - 1 + (Texto("INICIOCONTAGEM") == "2" ? 1 : 0))));
+      else if (tipo == 2)
+        F("DATARESC").DefinirValor(TnValor(aviso));
+      ConfiguraFuncionario();
+      AjustarDiasTrab();
+      AjustarEstabilidade();
+      AjustarDataPgtoResc();
+    }
+  }
+  AtualizaDataFinalAvPrev();
+  AjustarFGTSMesAnt(campo);
+}
+
+void TnRuvDmRescisaoBase::AtualizaDataFinalAvPrev() {
+  int n = Int("DIASAVINDEN") + Int("DIASAVISOTRAB") + Int("DIASAVREAV");
+  if (Texto("INICIOCONTAGEM") == "1") --n;
+  const bool temChave = !Nulo("CODIGOEMPRESA") && !Nulo("CODIGOFUNCCONTR");
+  FDataFinalAV = temChave && FDiasAvIndenHabilitado && !Data("DATAAVPREVIO").EhZero()
+                     ? Data("DATAAVPREVIO").SomarDias(n)
+                     : TnData();
+  AtualizarDatasAvisoPrevio();
+}
+
+void TnRuvDmRescisaoBase::AtualizarDatasAvisoPrevio() {
+  AdicionarLogProcessosRescisao("AtualizarDatasAvisoPrevio");
+  textoDataAvisoInden_.clear();
+  textoDataAvisoReav_.clear();
+  if (nClientDataSet().IsEmpty() && !Editando()) return;
+  const TnData aviso = Data("DATAAVPREVIO");
+  if (aviso.EhZero()) return;
+  const int ajuste = Int("DIASAVISOTRAB") - (Texto("INICIOCONTAGEM") == "1" ? 1 : 0);
+  if (Int("DIASAVINDEN") >= 1) textoDataAvisoInden_ = DataComDiaSemana(aviso.SomarDias(Int("DIASAVINDEN") + ajuste));
+  if (Int("DIASAVREAV") >= 1) textoDataAvisoReav_ = DataComDiaSemana(aviso.SomarDias(Int("DIASAVREAV") + ajuste));
+}
+
+void TnRuvDmRescisaoBase::HabilitarDesabilitarCampoAvisoPrevio() {
+  EdEnabledField("INICIOCONTAGEM", true);
+  EdEnabledField("DATAAVPREVIO", true);
+  const int aviso = Int("AVISOPREVIO");
+  if (aviso == 2) {
+    EdEnabledField("INICIOCONTAGEM", false);
+    if (Editando()) F("INICIOCONTAGEM").DefinirValor(TnValor(std::string("2")));
+  } else if (aviso == 3) {
+    EdEnabledField("DATAAVPREVIO", false);
+    EdEnabledField("INICIOCONTAGEM", false);
+  }
+}
+
+void TnRuvDmRescisaoBase::ConfigurarCampoAvisoPrevio() {
+  HabilitarDesabilitarCampoAvisoPrevio();
+  if (FCodigoSind > 0 && Editando() && curSindicato) {
+    if (Int("AVISOPREVIO") == 4)
+      F("DIASAVISOTRAB").DefinirValor(ValorSindicato("DIASAVISOTRAB"));
+    else
+      F("DIASAVISOTRAB").Clear();
+  }
+  ConfiguraFuncionario();
+}
+
+// ---------------------------------------------------------------- label and refresh
+
+bool TnRuvDmRescisaoBase::LabelColetivoCriado() const {
+  return FColetivo == TnTipoColetivo::tnIndividual && Interativo();
+}
+
+bool TnRuvDmRescisaoBase::NaoEhColetivo() const { return Nome() != kInstanciaAvisoPrevioColetivo; }
+
+void TnRuvDmRescisaoBase::AtualizarDMAlterados() {
+  AdicionarLogProcessosRescisao("AtualizarDMAlterados");
+  if (Web() || HttpExe() || Nome() == kInstanciaRescisaoSimulKIV) return;
+  int empresa = Int("CODIGOEMPRESA");
+  if (empresa == 0) empresa = std::atoi(PegarValorExternalVar("gCodigoEmpresa").c_str());
+  const int contrato = Int("CODIGOFUNCCONTR");
+  if (empresa == 0) return;
+  const std::string condicao =
+      "CodigoEmpresa = " + std::to_string(empresa) + " and CodigoFuncContr = " + std::to_string(contrato);
+  for (const char* classe : kClassesAtualizarTodas) fw::AtualizarDM(classe);
+  for (const char* classe : kClassesAtualizarContrato) fw::AtualizarDMRecord(classe, condicao);
+}
+
+}  // namespace corvane

@@ -1,0 +1,223 @@
+#pragma once
+// The base of the termination and notice modules (RESCISAO, FUNCAVISOPREVIO):
+// both tables share the termination's fields by name, and this base derives
+// them from the worker's contract, union and cause while a row is typed:
+// notice days and their split by notice kind, the termination date from the
+// notice, worked days of the month, stability days, homologation, the
+// payment date, the final salary, the FGTS balance and how the previous
+// month's FGTS is paid. Never registered: the derived modules are.
+//
+// On this host the form's exit and change handlers are the server's
+// reactions when a field is left or changed (nClientDataSetDefIntExit,
+// nClientDataSetChange), so the web client and the command line run them.
+// Every hook, event and operation appends its name to the termination step
+// log (AdicionarLogProcessosRescisao).
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "nRuvSControleAvisoPrevio_U.h"
+#include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+#include "platform/payroll/nDadosRescisao_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+// How the module is driven: the collective processes, the single-worker
+// screen (the default) or the collective wizard saving through it.
+enum class TnTipoColetivo { tnColetivo = 0, tnIndividual = 1, tnColetivoIndividual = 2 };
+
+// The leave-at-a-date test: 0 nothing found, 1 an error that refuses the
+// save, 2 a warning that asks for confirmation.
+struct TnAvisoAfast {
+  int TipoMensagem = 0;
+  std::string Mensagem;
+};
+
+// The instance names the base treats apart.
+inline constexpr const char* kInstanciaRescisaoSimulKIV = "nRuvDMRescisaoSimulKIV";
+inline constexpr const char* kInstanciaAvisoPrevioColetivo = "nRuvDMFuncAvisoPrevio_Coletivo";
+
+// What the clone of terminations keeps of each row.
+struct TnLinhaCloneRescisao {
+  int tipoRescisao = 0;
+  TnData dataResc, dataPgtoResc;
+};
+
+// The modules refreshed by class name after a save or a deletion, in order:
+// the first two re-read every row, the rest the contract's rows.
+inline constexpr const char* kClassesAtualizarTodas[] = {"TnRuvDMFuncContrato", "TnRuvDCFuncionario"};
+inline constexpr const char* kClassesAtualizarContrato[] = {
+    "TnRuvDMPeriodoAquis", "TnRuvDCPeriodoAquis",  "TnRuvDMReciboFerias", "TnRuvDCReciboFerias",
+    "TnRuvDMAfastamento",  "TnRuvDCAfastamento",   "TnRuvDMCagedRemun",   "TnRuvDCCagedRemun"};
+
+class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
+ public:
+  TnRuvDmRescisaoBase();
+  ~TnRuvDmRescisaoBase() override;
+
+  void DataModuleCreate() override;
+  void AntesConfigurar() override;
+  void DepoisConfigurar() override;
+  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarAutoValor(TnField* campo) override;
+
+  void nClientDataSetBeforeOpen() override;
+  void nClientDataSetAfterOpen() override;
+  void nClientDataSetAfterRefresh() override;
+  void nClientDataSetAfterScroll() override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetAfterPost() override;
+  void nClientDataSetAfterDelete() override;
+  void nClientDataSetAfterCancel() override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetDefIntExit(TnField& campo) override;
+
+  // ---- New operations, in slot order.
+  virtual void ConfigurarLabelColetivo() = 0;
+  virtual void AtualizarDMAlterados();
+  virtual void HabilitaAcao() = 0;
+  virtual void DesabilitaAcao() = 0;
+
+  // ---- The worker's contract, union and cause.
+  void SetCurFuncionario(int codigoEmpresa, int codigoFuncContr, TnData dataRes);
+  void SetCurSindicato(int codigoSind, TnData dataRes);
+  void ConfiguraFuncionario();
+  // The cause's column (CAUSADEMISSAO, read once per module); 0 when the
+  // cause or the column is missing.
+  int FlagCausa(std::string_view coluna);
+  std::string TextoCausa(std::string_view coluna);
+  // Of a pair "X1"/"X2" (or "X"/"X2"), the one for the service length at
+  // the termination date; nullopt when the cause is not found.
+  std::optional<bool> FlagCausaPeloTempo(std::string_view ateUmAno, std::string_view maisDeUmAno);
+  bool TemMaisDeUmAno() const;
+  // The union's convention column in force (null when none).
+  TnValor ValorSindicato(std::string_view coluna) const;
+
+  // ---- The clone of terminations.
+  void CarregarCloneCurRescisao();
+  bool FindKeyClone(int codigoEmpresa, int codigoFuncContr, int complementar);
+  const TnLinhaCloneRescisao* LinhaClone(int codigoEmpresa, int codigoFuncContr, int complementar) const;
+
+  // ---- Derived values.
+  void ConfiguraDiasTrab();
+  void AjustarDiasTrab();
+  void AjustarEstabilidade();
+  void AjustarDataPgtoResc();
+  void PegarDadosExperiencia();
+  void HAbilitaDesabilitaAPP();
+  void AjustarFGTSMesAnt(TnField* campo);
+  void ControleHomologacao(TnField* campo);
+  void SetarSalarioFinal(TnField* campo);
+  void ComplementarChange();
+
+  // ---- Notice.
+  void AjustarCamposAvisoPrevio(bool validando);
+  void ConfiguraAvisoPrevio(TnField* campo);
+  int PegarDiasAvisoPrevio();
+  int PegarTipoDemissao();
+  static int DivideDiasAvisoAMaior(int dias) { return corvane::DivideDiasAvisoAMaior(dias); }
+  bool BuscarRescisaoAcordoSindConvencaoDividido(int codigoEmpresa, int codigoFuncContr,
+                                                 std::string_view tipoAfastSefip, bool ehIndenizado);
+  void AtualizaDataFinalAvPrev();
+  void AtualizarDatasAvisoPrevio();
+  void ConfigurarCampoAvisoPrevio();
+  void HabilitarDesabilitarCampoAvisoPrevio();
+  // The end dates shown beside DIASAVINDEN and DIASAVREAV ("dd/mm/yyyy -
+  // dddd"; empty below one day).
+  const std::string& TextoDataAvisoInden() const { return textoDataAvisoInden_; }
+  const std::string& TextoDataAvisoReav() const { return textoDataAvisoReav_; }
+
+  // ---- Collective label.
+  bool LabelColetivoCriado() const;
+  bool NaoEhColetivo() const;
+
+  // The hook where the checks before a save are given; the base: none.
+  // (The check routines live in their own unit, which the merge points here.)
+  virtual void ValidarRescisaoAntesGravar() {}
+
+  // ---- Properties.
+  TnTipoColetivo Coletivo() const { return FColetivo; }
+  void SetColetivo(TnTipoColetivo c) { FColetivo = c; }
+  bool HeAvisoPrevio() const { return FHeAvisoPrevio; }
+  bool EhSimulacao() const { return FEhSimulacao; }
+  void SetEhSimulacao(bool v) { FEhSimulacao = v; }
+  bool EhReintegracao() const { return FEhReintegracao; }
+  void SetEhReintegracao(bool v) { FEhReintegracao = v; }
+  TnData DataPagtoRescSugerida() const { return FDataPagtoRescSugerida; }
+  TnData DataFinalAV() const { return FDataFinalAV; }
+
+  bool FCalculando = false;
+  bool FAtualizaRecord = false, FUtilRateio = false, FRateioGerencial = false, FAlterouMovim = false;
+  int FCodigoSind = 0;
+  TnControleAvisoPrevio FControleAvisoPrevio;
+  bool FDiasAvReavHabilitado = false, FDiasAvIndenHabilitado = false, FDiasEstabilHabilitado = false,
+       FDiasTrabHabilitado = false, FDiasAvisoTrabHabilitado = false;
+  std::unique_ptr<folha::TDiasTrab> FDiasTrab;
+  TnData FDataAdm, FDataFimExp, FDataFimProrog;
+  int FDiasAvisoPrevio = 0, FDiasExp = 0, FDiasProrrog = 0;
+  folha::TDadosRescisao FDadosRescisao;
+
+ protected:
+  bool FHeAvisoPrevio = false;
+  TnTipoColetivo FColetivo = TnTipoColetivo::tnIndividual;
+  bool FEhSimulacao = false, FEhReintegracao = false;
+  TnData FDataPagtoRescSugerida, FDataFinalAV;
+  bool labelColetivo_ = false;
+  std::string textoLabelColetivo_;
+
+  bool Editando() const;
+  bool Inserindo() const;
+  bool Interativo() const { return !Headless() && !SemForm(); }
+  TnField& F(std::string_view campo);
+  const TnField& F(std::string_view campo) const;
+  int Int(std::string_view campo) const;
+  // No row to read (an empty dataset not being typed): every field reads null.
+  bool TemLinha() const { return Editando() || !nClientDataSet().IsEmpty(); }
+  bool Nulo(std::string_view campo) const { return !TemLinha() || F(campo).EhNulo(); }
+  TnData Data(std::string_view campo) const;
+  std::string Texto(std::string_view campo) const;
+  void SetInt(std::string_view campo, int valor);
+  // The module's own read of one termination row for a key its clone lacks.
+  virtual std::unique_ptr<TnClientDataSet> LerRescisaoPelaChave(int codigoEmpresa, int codigoFuncContr,
+                                                                int complementar);
+
+ private:
+  void ConfigurarCampoTratado(TnField* campo);
+  void ConfigurarAutoValorTratado(TnField* campo);
+  void DefinirAvisoPrevioPelaCausa(TnField* campo);
+  void Chave(const TnClientDataSet& ds, TnLinhaCloneRescisao& linha) const;
+
+  std::unique_ptr<TnClientDataSet> curFuncionario, curSindicato, FCausaDemissao;
+  int sindicatoAberto_ = -1;
+  TnData dataSindicatoAberta_;
+  using TnChaveClone = std::tuple<int, int, int>;
+  std::unique_ptr<std::map<TnChaveClone, TnLinhaCloneRescisao>> FCurCloneRescisao;
+  std::string textoDataAvisoInden_, textoDataAvisoReav_;
+  int reagindo_ = 0;  // the base is writing fields: their changes do not cascade
+};
+
+// The named statements of the base.
+inline constexpr const char* kSQLRescisaoBaseFuncionario = "RescisaoBaseFuncionario";
+inline constexpr const char* kSQLRescisaoBaseSindicato = "RescisaoBaseSindicato";
+inline constexpr const char* kSQLRescisaoBaseCausas = "RescisaoBaseCausas";
+inline constexpr const char* kSQLRescisaoBaseChave = "RescisaoBaseChave";
+inline constexpr const char* kSQLRescisaoBaseEstabilidade = "RescisaoBaseEstabilidade";
+inline constexpr const char* kSQLAfastamento31 = "Afastamento31";
+inline constexpr const char* kSQLAfastamento28 = "Afastamento28";
+// Their texts, listed by the termination unit.
+extern const char* const kTextoRescisaoBaseFuncionario;
+extern const char* const kTextoRescisaoBaseSindicato;
+extern const char* const kTextoRescisaoBaseCausas;
+extern const char* const kTextoRescisaoBaseChave;
+extern const char* const kTextoRescisaoBaseEstabilidade;
+extern const char* const kTextoAfastamento31;
+extern const char* const kTextoAfastamento28;
+
+}  // namespace corvane
