@@ -116,7 +116,8 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
        "Cadastros\\Consultas\\Funcionários\\Férias\\Recibo de Férias - Rescisão [actTnRuvDCReciboFeriasResc]\n"
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"
        "Funcionários\\Férias\\Recibo Rescisão [actTnRuvDMReciboFeriasResc]\n"
-       "Funcionários\\Rescisões\\Rescisão [actTnDMMenuRescisao]\n"},
+       "Funcionários\\Rescisões\\Rescisão [actTnDMMenuRescisao]\n"
+       "Funcionários\\Rescisões\\Rescisão Normal/Complementar [actTnRuvDMRescisao]\n"},
       {"zzz", "Nenhum item do menu contém \"zzz\".\n"},
   };
   for (const Caso& c : casos) {
