@@ -46,8 +46,9 @@ TEST_F(ComandosCalculoTest, JsonUmObjetoPorContrato) {
   ASSERT_EQ(Tavirel({"calc", "--company", "1", "--period", "1", "--simulate", "--format", "json"}), kSaidaSucesso)
       << erros_.str();
   const auto json = nlohmann::json::parse(saida_.str());
-  ASSERT_EQ(json.size(), 3u);
+  ASSERT_EQ(json.size(), 4u);  // Ana, Bruno, Carla and Daniel
   EXPECT_EQ(json[1]["contract"], 2);
+  EXPECT_EQ(json[3]["contract"], 51);
   EXPECT_TRUE(json[1]["warnings"].empty());
   std::map<int, double> valores;
   for (const auto& item : json[1]["items"]) valores[item["code"]] = item["value"];

@@ -32,7 +32,7 @@ class DemoCalculo : public teste::TnTesteBanco {
 // minutes. Rows: pay item, reference, value.
 TEST_P(DemoCalculo, CalculaMarcoDe2025UmaVez) {
   const std::string resumo = CalcularPeriodoDemonstracao(Conexao());
-  EXPECT_NE(resumo.find("3 contrato(s)"), std::string::npos) << resumo;
+  EXPECT_NE(resumo.find("4 contrato(s)"), std::string::npos) << resumo;  // with Daniel's
   EXPECT_EQ(resumo.find("\n"), std::string::npos) << resumo;  // no warning
   // Ana, 3.000,00, the whole month, no dependants.
   //   INSS: 1.518,00 x 7,5% + 1.275,88 x 9% + 206,12 x 12% = 253,4136 -> 253,41 (8,45% of 3.000)

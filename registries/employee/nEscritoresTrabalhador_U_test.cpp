@@ -138,9 +138,12 @@ TEST_P(EscritoresTrabalhadorTeste, S2205DoTrabalhadorDemonstracaoValida) {
                              "<grauInstr>07</grauInstr><paisNac>105</paisNac>"
                              "<endereco><brasil><tpLograd>R</tpLograd><dscLograd>Rua das Flores</dscLograd>"
                              "<nrLograd>100</nrLograd><bairro>Centro</bairro><cep>01001000</cep>"
-                             "<codMunic>3550308</codMunic><uf>SP</uf></brasil></endereco></dadosTrabalhador>"));
+                             "<codMunic>3550308</codMunic><uf>SP</uf></brasil></endereco>"
+                             "<dependente><tpDep>09</tpDep><nmDep>Helena Souza</nmDep><dtNascto>1962-01-20"
+                             "</dtNascto><cpfDep>60221407650</cpfDep><depIRRF>N</depIRRF><depSF>N</depSF>"
+                             "<incTrab>N</incTrab></dependente></dadosTrabalhador>"))
+      << "her mother, no income-tax dependant";
   EXPECT_THAT(xml, Not(HasSubstr("<nascimento>"))) << "the alteration carries paisNac alone";
-  EXPECT_THAT(xml, Not(HasSubstr("<dependente>")));
   EXPECT_THAT(xml, HasSubstr("Id=\"" + controle_.GetIdEvento() + "\""));
 
   // The key's date is the alteration's.
@@ -208,6 +211,8 @@ TEST_P(EscritoresTrabalhadorTeste, S2205MapeiaOsCodigosEOsGruposOpcionais) {
        {"<contato><fonePrinc>11987654321</fonePrinc></contato>"}, {}},
       {"sem contato", {}, {}, {"<contato>"}},
   };
+  // The person's own groups: Ana's mother apart.
+  Conexao().Executar("DELETE FROM DEPENDENTE WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     Conexao().Executar("UPDATE FUNCPESSOA SET NOMESOCIAL = NULL, ESTADOCIVIL = 1, GRAUINSTR = 7, NACIONALIDADE = 10, "
@@ -234,8 +239,8 @@ TEST_P(EscritoresTrabalhadorTeste, DependentesDoContrato) {
                      "WHERE CODIGOFUNCCONTR = 3 AND CODIGODEPEND = 1");
   Conexao().Executar("UPDATE DEPENDENTE SET CPFDEPEND = '862.231.260-04', PARENTESCO = '01', SEXO = 2, "
                      "INCAPAZTRABALHAR = '1' WHERE CODIGOFUNCCONTR = 3 AND CODIGODEPEND = 2");
-  Dependente(3, 3, {{"PARENTESCO", "06"}, {"NOMEDEPEND", "Rui Sobrinho"}});
-  Dependente(3, 4, {{"NOMEDEPEND", "Falecido"}, {"DATABAIXA", Data("01/01/2025")}});
+  Dependente(3, 4, {{"PARENTESCO", "06"}, {"NOMEDEPEND", "Rui Sobrinho"}});
+  Dependente(3, 5, {{"NOMEDEPEND", "Falecido"}, {"DATABAIXA", Data("01/01/2025")}});
   std::string xml = GerarContrato("S-2205", 3);
   EXPECT_THAT(xml, HasSubstr("<dependente><tpDep>03</tpDep><nmDep>Davi Ferreira</nmDep><dtNascto>2019-09-01"
                              "</dtNascto><cpfDep>52998224725</cpfDep><depIRRF>S</depIRRF><depSF>S</depSF>"
@@ -253,7 +258,7 @@ TEST_P(EscritoresTrabalhadorTeste, DependentesDoContrato) {
   // registry's own description of "others" is taken.
   MudarContrato(3, {{"REGIMEPREV", 2}});
   Conexao().Executar("UPDATE DEPENDENTE SET DESCRDEP = 'Sobrinho sob guarda' WHERE CODIGOFUNCCONTR = 3 AND "
-                     "CODIGODEPEND = 3");
+                     "CODIGODEPEND = 4");
   xml = GerarContrato("S-2205", 3);
   EXPECT_THAT(xml, HasSubstr("<cpfDep>52998224725</cpfDep><sexoDep>M</sexoDep><depIRRF>S</depIRRF>"));
   EXPECT_THAT(xml, HasSubstr("<descrDep>Sobrinho sob guarda</descrDep>"));
@@ -335,8 +340,7 @@ TEST_P(EscritoresTrabalhadorTeste, ContratoComAPessoaEMatricula) {
 // employee under the CLT, the dependant's sex under a public regime, never
 // in the start of a worker without contract.
 TEST_P(EscritoresTrabalhadorTeste, FormasDoGrupoDaPessoa) {
-  MudarPessoa(1, {{"DEFFISICA", "1"}});
-  Dependente(1, 1, {{"SEXO", 2}});
+  MudarPessoa(1, {{"DEFFISICA", "1"}});  // her dependant: her mother
   struct Caso {
     TnGrupoTrabalhador grupo;
     TnColunas contrato;
@@ -391,14 +395,14 @@ TEST_P(EscritoresTrabalhadorTeste, S2300DoEstagiarioValida) {
   Estagiario();
   Escola(31, "45.723.174/0001-10");
   MudarContrato(4, {{"AGENTEINTEGRACAO", 31}, {"CODIGOSUPERVISORESTAGIO", 1}});
-  Dependente(4, 1, {{"SEXO", 1}});
+  Dependente(4, 2, {{"SEXO", 1}});
   const std::string xml = GerarContrato("S-2300", 4);
   EXPECT_THAT(xml, HasSubstr("<ideEvento><indRetif>1</indRetif>"));
   EXPECT_THAT(xml, HasSubstr("<trabalhador><cpfTrab>27182818205</cpfTrab><nmTrab>Diego Martins</nmTrab>"
                              "<sexo>F</sexo><racaCor>1</racaCor><estCiv>1</estCiv><grauInstr>07</grauInstr>"
                              "<nascimento><dtNascto>1998-02-11</dtNascto><paisNascto>105</paisNascto>"
                              "<paisNac>105</paisNac></nascimento><endereco><brasil>"));
-  EXPECT_THAT(xml, HasSubstr("<dependente><tpDep>03</tpDep><nmDep>Dependente 1</nmDep><dtNascto>2015-10-10"
+  EXPECT_THAT(xml, HasSubstr("<dependente><tpDep>03</tpDep><nmDep>Dependente 2</nmDep><dtNascto>2015-10-10"
                              "</dtNascto><depIRRF>N</depIRRF><depSF>N</depSF><incTrab>N</incTrab></dependente>"))
       << "no sexoDep in the start of a worker without contract, incTrab always";
   EXPECT_THAT(xml, HasSubstr("<infoTSVInicio><cadIni>N</cadIni><matricula>DEMO0004</matricula><codCateg>901"

@@ -69,8 +69,8 @@ TEST_P(RuvDMFuncionarioINSCargaTeste, CarregaContratoPessoaEUltimosHistoricos) {
   const std::pair<const char*, const char*> esperados[] = {
       {"CODIGOEMPRESA", "1"},          {"CODIGOFUNCCONTR", "2"}, {"CODIGOFUNCPESSOA", "2"},
       {"NOMEFUNCGRAVA", "Bruno Lima"}, {"CPFFUNC", "987.654.321-00"}, {"MATRICULAESOCIAL", "DEMO0002"},
-      {"VALORSAL", "2500.00"},            {"CODIGOESCALA", "1"},    {"PAI", "Maria Lima"},
-      {"MAE", "(nulo)"},
+      {"VALORSAL", "2500.00"},            {"CODIGOESCALA", "1"},    {"PAI", "(nulo)"},
+      {"MAE", "Maria Lima"},
   };
   for (const auto& [campo, valor] : esperados) EXPECT_EQ(Texto(dm, campo), valor) << campo;
   EXPECT_EQ(dm.nClientDataSet().FieldByName("DATAADM").ComoData(), Data("03/06/2024"));

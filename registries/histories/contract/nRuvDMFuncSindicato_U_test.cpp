@@ -358,7 +358,7 @@ TEST_P(RuvDMFuncSindicatoTeste, SelecaoPelaEmpresa) {
     ASSERT_NE(nFindClass(classe), nullptr) << classe;
     EXPECT_EQ(nFindClass(classe)->PegarVerificaSelecao(), "CodigoEmpresa") << classe;
   }
-  EXPECT_EQ(Abrir("TnRuvDCFuncSindicato").nClientDataSet().RecordCount(), 4);
+  EXPECT_EQ(Abrir("TnRuvDCFuncSindicato").nClientDataSet().RecordCount(), 5);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncSindicatoTeste);

@@ -160,6 +160,9 @@ TEST_P(RuvDMDependPerIRTeste, FlagDoIRRecalculado) {
 // recomputation is part of the save.
 TEST_P(RuvDMDependPerIRTeste, FalhaNaGravacaoNaoMudaOFlag) {
   const TnData mes = TnData::Hoje().InicioDoMes();
+  // The demo's mothers who are no income-tax dependants apart, so that the
+  // constraint stands.
+  Conexao().Executar("DELETE FROM DEPENDENTE WHERE EHDEPENDENTEIR = '0'");
   ExecutarSQLDireto("ALTER TABLE DEPENDENTE ADD CONSTRAINT CKFLAGIR CHECK (EHDEPENDENTEIR <> '0')");
   auto& dm = Periodos();
   EXPECT_NE(Gravar(dm, Periodo("1", mes.ParaTextoMesAno(), mes.ParaTextoMesAno())), "");

@@ -31,10 +31,19 @@ constexpr const char* kCPF2 = "111.444.777-35";
 constexpr const char* kCPF3 = "246.813.579-28";
 
 // The demo company: Ana (contract 1, admitted 01/02/2024, no dependants),
-// Bruno (2, 03/06/2024, his father counted for income tax) and Carla (3,
-// 17/03/2025, two children).
+// Bruno (2, 03/06/2024, a parent counted for income tax, here his father)
+// and Carla (3, 17/03/2025, two children). The mothers every demo worker has
+// are left out, so that the registry's rules start from no mother.
 class RuvDMDependenteTeste : public TnTesteBeneficiarios {
  protected:
+  void SetUp() override {
+    TnTesteBeneficiarios::SetUp();
+    if (IsSkipped()) return;
+    Conexao().Executar("DELETE FROM DEPENDENTE WHERE CODIGOEMPRESA = 1 AND PARENTESCO = '03' AND SEXO = 2 AND "
+                       "CODIGOFUNCCONTR <> 2");
+    Conexao().Executar("UPDATE DEPENDENTE SET SEXO = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+                       "CODIGODEPEND = 1");
+  }
   TnRuvDMDependente& Dependentes() { return Abrir<TnRuvDMDependente>("TnRuvDMDependente"); }
   // A child of the contract: the fields given follow the contract, the name,
   // the birth and the kinship.
