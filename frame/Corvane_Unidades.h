@@ -351,4 +351,7 @@
   U(nRuvDMFuncHistAnuidade_U) \
   U(nRuvSincronizaKivFeriasRecibo_U) \
   U(nRuvSincronizaKivFeriasProg_U) \
+  U(nValidacoesRescisao_U) \
+  U(nRuvFieldExpressionsRescisao_U) \
+  U(nRuvSincronizaKivRescisao_U) \
   U(nRuvDMFuncionarioINS_U)

@@ -57,10 +57,10 @@ std::string ChaveKivFuncionario(int contrato, const std::string& nome) {
   return std::to_string(contrato) + "_" + fw::EmMaiusculas(fw::LimparString(nome, true, false, true));
 }
 
-TnRuvSincronizaKivFerias::TnRuvSincronizaKivFerias() = default;
-TnRuvSincronizaKivFerias::~TnRuvSincronizaKivFerias() = default;
+TnLoteKivDecorrente::TnLoteKivDecorrente() = default;
+TnLoteKivDecorrente::~TnLoteKivDecorrente() = default;
 
-void TnRuvSincronizaKivFerias::CarregarEstab(int empresa, int estab) {
+void TnLoteKivDecorrente::CarregarEstab(int empresa, int estab) {
   if (cursorEstab_ && empresaEstab_ == empresa && codigoEstab_ == estab) return;
   cursorEstab_.reset();
   cursorEstab_ = fw::TnContextoHost::Atual().Conexao().Abrir(
@@ -70,27 +70,33 @@ void TnRuvSincronizaKivFerias::CarregarEstab(int empresa, int estab) {
 }
 
 void TnRuvSincronizaKivFerias::Add(const TnFerias& ferias) {
-  CarregarEstab(ferias.empresa, kEstabSincronizacaoKivFerias);
+  Adicionar(kTipoRegistroKivFerias, ferias.empresa, kEstabSincronizacaoKivFerias, ferias.contrato, ferias.nome,
+            ferias.inicioFerias, ferias.dataPgto);
+}
+
+void TnLoteKivDecorrente::Adicionar(const char* tipo, int empresa, int estab, int contrato, const std::string& nome,
+                                    TnData primeira, TnData pagamento) {
+  CarregarEstab(empresa, estab);
   if (cursorEstab_->IsEmpty()) return;
   const auto& status = cursorEstab_->FieldByName("STATUSSINCKIV");
   if (status.EhNulo() || status.ComoInteger() == 0) return;
 
   TnRegistroKivFerias registro;
-  registro.tipo = kTipoRegistroKivFerias;
+  registro.tipo = tipo;
   for (const char* coluna : kColunasEstab) {
     const auto& campo = cursorEstab_->FieldByName(coluna);
     registro.estab[coluna] = campo.EhNulo() ? std::string() : campo.ComoString();
   }
-  registro.chave = ChaveKivFuncionario(ferias.contrato, ferias.nome);
-  registro.dataInicialFerias = ferias.inicioFerias.EhZero() ? std::string() : ferias.inicioFerias.ParaTextoBR();
-  registro.dataPgto = ferias.dataPgto.EhZero() ? std::string() : ferias.dataPgto.ParaTextoBR();
+  registro.chave = ChaveKivFuncionario(contrato, nome);
+  registro.dataInicialFerias = primeira.EhZero() ? std::string() : primeira.ParaTextoBR();
+  registro.dataPgto = pagamento.EhZero() ? std::string() : pagamento.ParaTextoBR();
   if (std::find(registros_.begin(), registros_.end(), registro) == registros_.end())
     registros_.push_back(std::move(registro));
 }
 
-bool TnRuvSincronizaKivFerias::PodeSincronizar() const { return !registros_.empty(); }
+bool TnLoteKivDecorrente::PodeSincronizar() const { return !registros_.empty(); }
 
-void TnRuvSincronizaKivFerias::Sincronizar(const TnTratarRetorno& tratar) {
+void TnLoteKivDecorrente::Sincronizar(const TnTratarRetorno& tratar) {
   const TnEsvaziarAoSair esvaziar([this] {
     cursorEstab_.reset();
     empresaEstab_ = codigoEstab_ = 0;

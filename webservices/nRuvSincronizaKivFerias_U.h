@@ -44,7 +44,8 @@ struct TnFerias {
 
 // One record as the portal receives it: the type tag, the establishment's
 // values by column name (as texts), the key (contract, "_", the name without
-// accents, in upper case, without blanks) and the dates as "dd/MM/yyyy".
+// accents, in upper case, without blanks) and the dates as "dd/MM/yyyy"
+// (a termination sends its DataResc as the first and its DataPgtoResc).
 struct TnRegistroKivFerias {
   std::string tipo;
   std::map<std::string, std::string> estab;
@@ -79,19 +80,19 @@ void UsarClienteKiv(std::shared_ptr<ITnClienteKivServicoDecorrente> cliente);
 std::string ChaveKivFuncionario(int contrato, const std::string& nome);
 
 
-class TnRuvSincronizaKivFerias {
+// A batch of the portal's derived-service records (vacations, terminations):
+// one record per worker and dates, sent at once. Only establishments whose
+// STATUSSINCKIV is non-zero take part.
+class TnLoteKivDecorrente {
  public:
   using TnTratarRetorno =
       std::function<void(const std::string& retorno, bool sucesso, const std::vector<std::string>& mensagens)>;
 
-  TnRuvSincronizaKivFerias();
-  ~TnRuvSincronizaKivFerias();
-  TnRuvSincronizaKivFerias(const TnRuvSincronizaKivFerias&) = delete;
-  TnRuvSincronizaKivFerias& operator=(const TnRuvSincronizaKivFerias&) = delete;
+  TnLoteKivDecorrente();
+  virtual ~TnLoteKivDecorrente();
+  TnLoteKivDecorrente(const TnLoteKivDecorrente&) = delete;
+  TnLoteKivDecorrente& operator=(const TnLoteKivDecorrente&) = delete;
 
-  // Queues the vacation when its company's establishment 1 is synchronised
-  // (STATUSSINCKIV non-zero) and no equal record is queued; else nothing.
-  void Add(const TnFerias& ferias);
   // At least one record is queued.
   bool PodeSincronizar() const;
   // Sends every queued record through ClienteKivAtual(), calling tratar with
@@ -102,12 +103,26 @@ class TnRuvSincronizaKivFerias {
   // The queued records, in order.
   const std::vector<TnRegistroKivFerias>& Registros() const { return registros_; }
 
+ protected:
+  // Queues a record of type `tipo` for the worker with the two dates
+  // (dataInicialFerias and dataPgto of the record) when the company's
+  // establishment is synchronised and no equal record is queued.
+  void Adicionar(const char* tipo, int empresa, int estab, int contrato, const std::string& nome, TnData primeira,
+                 TnData pagamento);
+
  private:
   void CarregarEstab(int empresa, int estab);
 
   std::vector<TnRegistroKivFerias> registros_;
   std::unique_ptr<fw::TnClientDataSet> cursorEstab_;
   int empresaEstab_ = 0, codigoEstab_ = 0;
+};
+
+class TnRuvSincronizaKivFerias : public TnLoteKivDecorrente {
+ public:
+  // Queues the vacation when its company's establishment 1 is synchronised
+  // (STATUSSINCKIV non-zero) and no equal record is queued; else nothing.
+  void Add(const TnFerias& ferias);
 };
 
 }  // namespace corvane

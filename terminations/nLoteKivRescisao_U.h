@@ -1,0 +1,62 @@
+#pragma once
+// The companion-portal send of saved terminations and notices. The portal's
+// unit lies in a later folder, so it hands the termination side its batch
+// at start-up (DefinirFabricaSincronizaKivRescisao). While no portal is
+// configured for the installation (TemConfigNaoVanta false), or no batch was
+// given, NovoLoteKivRescisao answers none: nothing is queued, nothing sent.
+//
+// The module, after a termination is saved: a batch from NovoLoteKivRescisao
+// (kept for the save), Add with the five values of the saved row, and once
+// the save is committed PodeSincronizar then Sincronizar with
+// TratarRetornoSincronizacaoKivRescisao; the batch is freed after that.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/framework/values/nData_U.h"
+
+namespace corvane {
+
+using fw::TnData;
+
+// A saved termination (or notice) as the portal's batch takes it.
+struct TnRescisao {
+  int CodigoEmpresa = 0;
+  int CodigoFuncContr = 0;
+  TnData DataResc;
+  TnData DataPgtoResc;
+  std::string NomeFunc;
+};
+
+using TnTratarRetornoKivRescisao =
+    std::function<void(const std::string& retorno, bool sucesso, const std::vector<std::string>& mensagens)>;
+
+class ITnSincronizaKivRescisao {
+ public:
+  virtual ~ITnSincronizaKivRescisao() = default;
+  // Queues the termination when its establishment may synchronise and an
+  // equal record is not queued; otherwise nothing.
+  virtual void Add(const TnRescisao& rescisao) = 0;
+  // At least one record is queued.
+  virtual bool PodeSincronizar() const = 0;
+  // Sends every queued record, calls tratar with each reply, empties the queue.
+  virtual void Sincronizar(const TnTratarRetornoKivRescisao& tratar) = 0;
+};
+using TnFabricaSincronizaKivRescisao = std::function<std::unique_ptr<ITnSincronizaKivRescisao>()>;
+// nullptr: back to none.
+void DefinirFabricaSincronizaKivRescisao(TnFabricaSincronizaKivRescisao fabrica);
+// A new batch; none (nullptr) while the portal is not configured or no
+// batch was given.
+std::unique_ptr<ITnSincronizaKivRescisao> NovoLoteKivRescisao();
+
+inline constexpr const char* kMsgSincronizandoKivRescisao = "Sincronizando Tavirel Kiv (Rescisão), Aguarde...";
+inline constexpr const char* kMsgRetornoSincronizacaoKivRescisao = "Sincronização Tavirel Kiv (Rescisão).\r\n";
+// The warning a failed reply gives: kMsgRetornoSincronizacaoKivRescisao, the
+// reply text, then each message after "\r\n".
+std::string TextoFalhaSincronizacaoKivRescisao(const std::string& retorno, const std::vector<std::string>& mensagens);
+// The return handler: a warning ("OK") only when the reply failed.
+void TratarRetornoSincronizacaoKivRescisao(const std::string& retorno, bool sucesso,
+                                           const std::vector<std::string>& mensagens);
+
+}  // namespace corvane

@@ -1,0 +1,113 @@
+#include "nRuvSincronizaKivRescisao_U.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+
+namespace corvane {
+
+using namespace fw;
+using namespace fw::teste;
+namespace {
+
+// A portal that writes down what it receives and answers as told.
+class TnPortalFalso : public ITnClienteKivServicoDecorrente {
+ public:
+  std::vector<TnRegistroKivFerias> recebidos;
+  TnRetornoKiv resposta{"OK", true, {}};
+  TnRetornoKiv Enviar(const TnRegistroKivFerias& registro) override {
+    recebidos.push_back(registro);
+    return resposta;
+  }
+};
+
+TnData Data(const char* texto) { return *TnData::LerBR(texto); }
+
+// Company 1's head office is synchronised, company 2's is not.
+class SincronizaKivRescisaoTeste : public TnTesteBanco {
+ protected:
+  void SetUp() override {
+    TnTesteBanco::SetUp();
+    if (IsSkipped()) return;
+    CriarTabelas({"ESTAB"});
+    for (auto [empresa, status] : {std::pair{1, 1}, {2, 0}})
+      Conexao().Executar(
+          "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL, STATUSSINCKIV) "
+          "VALUES (:E, 1, 'Matriz', '11.222.333/0001-81', :S)",
+          TnParametros{{"E", empresa}, {"S", status}});
+    portal = std::make_shared<TnPortalFalso>();
+    UsarClienteKiv(portal);
+    DefinirFabricaSincronizaKivRescisao(NovoLoteKivRescisaoPortal);
+  }
+  void TearDown() override {
+    DefinirFabricaSincronizaKivRescisao(nullptr);
+    unsetenv("TAVIREL_ENVIAR_KIV");
+    TnTesteBanco::TearDown();
+  }
+  static TnRescisao Daniel(int empresa = 1) {
+    return {.CodigoEmpresa = empresa, .CodigoFuncContr = 5, .DataResc = Data("28/02/2025"),
+            .DataPgtoResc = Data("10/03/2025"), .NomeFunc = "Daniel Rocha"};
+  }
+  std::shared_ptr<TnPortalFalso> portal;
+};
+
+// While no portal is configured there is no batch: nothing queued, nothing sent.
+TEST_P(SincronizaKivRescisaoTeste, SemPortalConfiguradoNadaEFilaNemEnviado) {
+  unsetenv("TAVIREL_ENVIAR_KIV");
+  EXPECT_EQ(NovoLoteKivRescisao(), nullptr);
+  setenv("TAVIREL_ENVIAR_KIV", "1", 1);
+  DefinirFabricaSincronizaKivRescisao(nullptr);
+  EXPECT_EQ(NovoLoteKivRescisao(), nullptr);
+  EXPECT_TRUE(portal->recebidos.empty());
+}
+
+TEST_P(SincronizaKivRescisaoTeste, FilaUmaVezPorEstabelecimentoSincronizadoEEnvia) {
+  setenv("TAVIREL_ENVIAR_KIV", "1", 1);
+  auto lote = NovoLoteKivRescisao();
+  ASSERT_NE(lote, nullptr);
+  EXPECT_FALSE(lote->PodeSincronizar());
+  lote->Add(Daniel());
+  lote->Add(Daniel());   // equal record: once
+  lote->Add(Daniel(2));  // establishment not synchronised
+  ASSERT_TRUE(lote->PodeSincronizar());
+  int chamadas = 0;
+  lote->Sincronizar([&](const std::string& retorno, bool sucesso, const std::vector<std::string>&) {
+    ++chamadas;
+    EXPECT_EQ(retorno, "OK");
+    EXPECT_TRUE(sucesso);
+  });
+  EXPECT_EQ(chamadas, 1);
+  ASSERT_EQ(portal->recebidos.size(), 1u);
+  const auto& r = portal->recebidos[0];
+  EXPECT_EQ(r.tipo, kTipoRegistroKivRescisao);
+  EXPECT_EQ(r.chave, "5_DANIELROCHA");
+  EXPECT_EQ(r.dataInicialFerias, "28/02/2025");
+  EXPECT_EQ(r.dataPgto, "10/03/2025");
+  EXPECT_EQ(r.estab.at("CODIGOEMPRESA"), "1");
+  EXPECT_FALSE(lote->PodeSincronizar());
+}
+
+// The return handler warns only when the reply failed.
+TEST_P(SincronizaKivRescisaoTeste, AvisoSoQuandoORetornoFalha) {
+  EXPECT_EQ(TextoFalhaSincronizacaoKivRescisao("Falha", {"Linha 1", "Linha 2"}),
+            "Sincronização Tavirel Kiv (Rescisão).\r\nFalha\r\nLinha 1\r\nLinha 2");
+  TnEscopoRoteiro escopo(Contexto(), {"OK"});
+  TratarRetornoSincronizacaoKivRescisao("Recebido", true, {});
+  EXPECT_TRUE(escopo.Roteiro().Perguntas().empty());
+  TratarRetornoSincronizacaoKivRescisao("Falha", false, {"CPF inválido"});
+  ASSERT_EQ(escopo.Roteiro().Perguntas().size(), 1u);
+  EXPECT_EQ(escopo.Roteiro().Perguntas()[0].texto, "Sincronização Tavirel Kiv (Rescisão).\r\nFalha\r\nCPF inválido");
+  EXPECT_EQ(escopo.Roteiro().Perguntas()[0].legendas, (std::vector<std::string>{"OK"}));
+}
+
+TAVIREL_NOS_DOIS_MOTORES(SincronizaKivRescisaoTeste);
+
+}  // namespace
+}  // namespace corvane
