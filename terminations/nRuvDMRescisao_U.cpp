@@ -119,7 +119,7 @@ void TnRuvDMRescisao::ValidarDado() {
   if (!FDataAdm.EhZero() && !Data("DATARESC").EhZero() && Data("DATARESC") < FDataAdm)
     throw EnField("DATARESC", kMsgDemitirNaoAdmitido);
   if (Int("TIPORESCISAO") >= 2 && !FindKeyClone(empresa, contrato, 1))
-    throw EnField("TIPORESCISAO", kMsgGerarNormalAntes);
+    throw EnField("TIPORESCISAO", kMsgGerarNormalAntesComplementar);
   ValidarRescisaoAntesGravar();
 }
 
@@ -220,8 +220,6 @@ const TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLRescisaoBaseFuncionario, 
                                          {corvane::kSQLRescisaoBaseCausas, corvane::kTextoRescisaoBaseCausas},
                                          {corvane::kSQLRescisaoBaseChave, corvane::kTextoRescisaoBaseChave},
                                          {corvane::kSQLRescisaoBaseEstabilidade, corvane::kTextoRescisaoBaseEstabilidade},
-                                         {corvane::kSQLAfastamento31, corvane::kTextoAfastamento31},
-                                         {corvane::kSQLAfastamento28, corvane::kTextoAfastamento28},
                                          {corvane::kSQLFuncAvisoPrevio, corvane::kTextoFuncAvisoPrevio}}},
                                Classe<corvane::TnRuvDMRescisao>(corvane::kFatosRescisao));
 }  // namespace

@@ -14,8 +14,8 @@ namespace corvane {
 
 inline constexpr const char* kClasseRescisao = "TnRuvDMRescisao";
 inline constexpr const char* kCaptionRescisao = "Rescisão Normal/Complementar";
-inline constexpr const char* kMsgDemitirNaoAdmitido = "Você não pode demitir alguém que não foi admitido ainda!";
-inline constexpr const char* kMsgGerarNormalAntes = "Favor gerar a Rescisão Normal antes da Complementar!";
+// The save's refusals are those of the termination checks
+// (kMsgDemitirNaoAdmitido, kMsgGerarNormalAntesComplementar).
 inline constexpr const char* kMsgExcluirSequenciaSuperior =
     "Para excluir esta rescisão é necessário excluir a(s) recisão(ões) com sequência superior a ela.";
 inline constexpr const char* kMsgCursoresRescisao =

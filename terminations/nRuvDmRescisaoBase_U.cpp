@@ -39,13 +39,6 @@ const char* const kTextoRescisaoBaseChave =
 const char* const kTextoRescisaoBaseEstabilidade =
     "select max(E.DATAFINAL) as DATAFINAL from FUNCESTABIL E where E.CODIGOEMPRESA = :CodigoEmpresa "
     "and E.CODIGOFUNCCONTR = :CodigoFuncContr and E.DATAINICIAL <= :DataResc and E.DATAFINAL >= :DataResc";
-const char* const kTextoAfastamento31 =
-    "select A.* from AFASTAMENTO A where A.CODIGOEMPRESA = :CodigoEmpresa and A.CODIGOFUNCCONTR = :CodigoFuncContr "
-    "and A.DATAAFAST <= :DataFim and (A.DATARETORNO is null or A.DATARETORNO >= :DataInicio) order by A.DATAAFAST";
-const char* const kTextoAfastamento28 =
-    "select A.* from AFASTAMENTO A where A.CODIGOEMPRESA = :CodigoEmpresa and A.CODIGOFUNCCONTR = :CodigoFuncContr "
-    "and A.DATAAFAST > :Data order by A.DATAAFAST";
-
 namespace {
 
 constexpr const char* kLog = "TnRuvDmRescisaoBase.";

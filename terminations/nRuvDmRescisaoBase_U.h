@@ -20,6 +20,7 @@
 #include <tuple>
 
 #include "nRuvSControleAvisoPrevio_U.h"
+#include "nValidacoesRescisao_U.h"
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
@@ -32,13 +33,6 @@ using namespace fw;
 // How the module is driven: the collective processes, the single-worker
 // screen (the default) or the collective wizard saving through it.
 enum class TnTipoColetivo { tnColetivo = 0, tnIndividual = 1, tnColetivoIndividual = 2 };
-
-// The leave-at-a-date test: 0 nothing found, 1 an error that refuses the
-// save, 2 a warning that asks for confirmation.
-struct TnAvisoAfast {
-  int TipoMensagem = 0;
-  std::string Mensagem;
-};
 
 // The instance names the base treats apart.
 inline constexpr const char* kInstanciaRescisaoSimulKIV = "nRuvDMRescisaoSimulKIV";
@@ -209,15 +203,11 @@ inline constexpr const char* kSQLRescisaoBaseSindicato = "RescisaoBaseSindicato"
 inline constexpr const char* kSQLRescisaoBaseCausas = "RescisaoBaseCausas";
 inline constexpr const char* kSQLRescisaoBaseChave = "RescisaoBaseChave";
 inline constexpr const char* kSQLRescisaoBaseEstabilidade = "RescisaoBaseEstabilidade";
-inline constexpr const char* kSQLAfastamento31 = "Afastamento31";
-inline constexpr const char* kSQLAfastamento28 = "Afastamento28";
 // Their texts, listed by the termination unit.
 extern const char* const kTextoRescisaoBaseFuncionario;
 extern const char* const kTextoRescisaoBaseSindicato;
 extern const char* const kTextoRescisaoBaseCausas;
 extern const char* const kTextoRescisaoBaseChave;
 extern const char* const kTextoRescisaoBaseEstabilidade;
-extern const char* const kTextoAfastamento31;
-extern const char* const kTextoAfastamento28;
 
 }  // namespace corvane
