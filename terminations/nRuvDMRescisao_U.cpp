@@ -114,12 +114,6 @@ void TnRuvDMRescisao::nClientDataSetBeforeOpen() { TnRuvDmRescisaoBase::nClientD
 
 void TnRuvDMRescisao::ValidarDado() {
   TnRuvDmRescisaoBase::ValidarDado();
-  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
-  ConfiguraFuncionario();
-  if (!FDataAdm.EhZero() && !Data("DATARESC").EhZero() && Data("DATARESC") < FDataAdm)
-    throw EnField("DATARESC", kMsgDemitirNaoAdmitido);
-  if (Int("TIPORESCISAO") >= 2 && !FindKeyClone(empresa, contrato, 1))
-    throw EnField("TIPORESCISAO", kMsgGerarNormalAntesComplementar);
   ValidarRescisaoAntesGravar();
 }
 
@@ -131,9 +125,7 @@ void TnRuvDMRescisao::nClientDataSetDefIntExit(TnField& campo) {
     F("DATAPAGTOREVISADO").DefinirValor(
         TnValor(std::string(Data("DATAPGTORESC") != FDataPagtoRescSugerida ? "1" : "0")));
   } else if (IguaisSemCaixa(campo.Nome(), "DATARESC")) {
-    ConfiguraFuncionario();
-    if (!FDataAdm.EhZero() && !Data("DATARESC").EhZero() && Data("DATARESC") < FDataAdm)
-      throw EnField("DATARESC", kMsgDemitirNaoAdmitido);
+    ChecarDemissaoAntesAdmissao();
   }
 }
 

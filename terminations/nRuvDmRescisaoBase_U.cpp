@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -337,6 +338,27 @@ void TnRuvDmRescisaoBase::ConfigurarAutoValorTratado(TnField* campo) {
     AjustarDataPgtoResc();
     AjustarEstabilidade();
   }
+}
+
+// ---------------------------------------------------------------- checks before a save
+
+void TnRuvDmRescisaoBase::ChecarDemissaoAntesAdmissao() {
+  ConfiguraFuncionario();
+  if (!FDataAdm.EhZero() && !Data("DATARESC").EhZero() && Data("DATARESC") < FDataAdm)
+    throw EnField("DATARESC", kMsgDemitirNaoAdmitido);
+}
+
+void TnRuvDmRescisaoBase::ValidarRescisaoAntesGravar() {
+  Log("ValidarRescisaoAntesGravar");
+  FAvisos.clear();
+  TnValidacaoRescisaoGravacao gravacao;
+  ChecarDemissaoAntesAdmissao();
+  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
+  if (Int("TIPORESCISAO") >= 2 && !FindKeyClone(empresa, contrato, 1))
+    throw EnField("TIPORESCISAO", kMsgGerarNormalAntesComplementar);
+  const TnAvisoAfast& afastamento = gravacao.FuncionarioEmAfastamentoNaData(
+      empresa, contrato, Int("CODIGOCAUSA"), Data("DATAAVPREVIO"), Data("DATARESC"), Int("AVISOPREVIO"));
+  gravacao.TratarAfastamento(afastamento, Interativo(), FAvisos);
 }
 
 // ---------------------------------------------------------------- dataset events

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "nRuvSControleAvisoPrevio_U.h"
 #include "nValidacoesRescisao_U.h"
@@ -132,9 +133,14 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   bool LabelColetivoCriado() const;
   bool NaoEhColetivo() const;
 
-  // The hook where the checks before a save are given; the base: none.
-  // (The check routines live in their own unit, which the merge points here.)
-  virtual void ValidarRescisaoAntesGravar() {}
+  // The checks before a save that need no more than the row: the admission,
+  // the normal termination before a complementary one and the leave at the
+  // notice and termination dates, asked once per save.
+  virtual void ValidarRescisaoAntesGravar();
+  // A termination date before the admission is refused on DATARESC.
+  void ChecarDemissaoAntesAdmissao();
+  // Confirmations that could not be asked (no dialog), of the last save.
+  std::vector<std::string> FAvisos;
 
   // ---- Properties.
   TnTipoColetivo Coletivo() const { return FColetivo; }
