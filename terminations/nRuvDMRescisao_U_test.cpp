@@ -79,6 +79,29 @@ TEST_P(RescisaoDemoTeste, RecusasAntesDeGravar) {
   }
 }
 
+// The leave test runs once per save: a leave covering the notice date
+// refuses the save; a leave of one day ending on the termination date asks
+// once, and "Não" stops the save.
+TEST_P(RescisaoDemoTeste, AfastamentoNaDataUmaVezPorGravacao) {
+  auto& dm = AbrirRescisoes();
+  Semear("AFASTAMENTO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                         {"DATAAFAST", TnValor(Data("03/02/2025"))}, {"SEQ", TnValor(1)},
+                         {"DATATERMINO", TnValor(Data("10/03/2025"))}, {"CODIGOSIT", TnValor(3)}});
+  Responder({});
+  DigitarSemGravar(dm, kRescisaoDaniel);
+  EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), kMsgAfastNaDataAviso);
+  Esvaziar({"AFASTAMENTO"});
+  Semear("AFASTAMENTO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                         {"DATAAFAST", TnValor(Data("28/02/2025"))}, {"SEQ", TnValor(1)},
+                         {"DATATERMINO", TnValor(Data("28/02/2025"))}, {"CODIGOSIT", TnValor(3)}});
+  auto& roteiro = Responder({"Não"});
+  DigitarSemGravar(dm, kRescisaoDaniel);
+  EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), kCancelado);
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, std::string(kMsgAfastNaDataResc) + "\r\n" + kMsgDesejaContinuar);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"), "0;");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RescisaoDemoTeste);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
@@ -358,7 +359,10 @@ void TnRuvDmRescisaoBase::ValidarRescisaoAntesGravar() {
     throw EnField("TIPORESCISAO", kMsgGerarNormalAntesComplementar);
   const TnAvisoAfast& afastamento = gravacao.FuncionarioEmAfastamentoNaData(
       empresa, contrato, Int("CODIGOCAUSA"), Data("DATAAVPREVIO"), Data("DATARESC"), Int("AVISOPREVIO"));
-  gravacao.TratarAfastamento(afastamento, Interativo(), FAvisos);
+  // Whoever drives the save and can answer is asked (the screen, the web
+  // client, the command line); a run without one keeps the confirmation.
+  const ITnInterlocutor* interlocutor = InterlocutorDe(Contexto());
+  gravacao.TratarAfastamento(afastamento, interlocutor && interlocutor->PodePerguntar(), FAvisos);
 }
 
 // ---------------------------------------------------------------- dataset events
