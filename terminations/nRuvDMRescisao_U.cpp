@@ -1,6 +1,7 @@
 #include "nRuvDMRescisao_U.h"
 
 #include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/values/nValorOuVazio_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
@@ -39,7 +40,6 @@ constexpr const char* kTextoExcluirSaqueRescisao =
 constexpr const char* kTextoCausaMotivo =
     "select C.CODIGOCAUSA from CAUSADEMISSAO C where C.CODIGOCAUSA = :CodigoCausa and C.CODIGOMOTIVODESLIG in (11, 99)";
 
-int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : static_cast<int>(v.ComoInt64()); }
 
 }  // namespace
 

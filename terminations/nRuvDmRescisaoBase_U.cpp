@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 
+#include "platform/framework/values/nValorOuVazio_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -46,8 +47,6 @@ namespace {
 constexpr const char* kLog = "TnRuvDmRescisaoBase.";
 void Log(std::string_view passo) { AdicionarLogProcessosRescisao(std::string(kLog) + std::string(passo)); }
 
-int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : static_cast<int>(v.ComoInt64()); }
-TnData DataDe(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
 bool Eh(const TnField* campo, std::string_view nome) { return campo && IguaisSemCaixa(campo->Nome(), nome); }
 
 constexpr const char* kCamposValoresZero[] = {
@@ -82,8 +81,8 @@ TnRuvDmRescisaoBase::~TnRuvDmRescisaoBase() = default;
 
 TnField& TnRuvDmRescisaoBase::F(std::string_view campo) { return nClientDataSet().FieldByName(campo); }
 const TnField& TnRuvDmRescisaoBase::F(std::string_view campo) const { return nClientDataSet().FieldByName(campo); }
-int TnRuvDmRescisaoBase::Int(std::string_view campo) const { return TemLinha() ? InteiroDe(F(campo).Valor()) : 0; }
-TnData TnRuvDmRescisaoBase::Data(std::string_view campo) const { return TemLinha() ? DataDe(F(campo).Valor()) : TnData(); }
+int TnRuvDmRescisaoBase::Int(std::string_view campo) const { return TemLinha() ? InteiroOuZero(F(campo).Valor()) : 0; }
+TnData TnRuvDmRescisaoBase::Data(std::string_view campo) const { return TemLinha() ? DataOuVazia(F(campo).Valor()) : TnData(); }
 std::string TnRuvDmRescisaoBase::Texto(std::string_view campo) const {
   if (!TemLinha()) return {};
   const TnField& f = F(campo);
@@ -150,8 +149,8 @@ void TnRuvDmRescisaoBase::ConfiguraFuncionario() {
   const TnData resc = Data("DATARESC");
   SetCurFuncionario(empresa, contrato, resc.EhZero() ? TnData::Hoje() : resc);
   if (curFuncionario->IsEmpty()) return;
-  FDataAdm = DataDe(curFuncionario->FieldByName("DATAADM").Valor());
-  FCodigoSind = InteiroDe(curFuncionario->FieldByName("CODIGOSIND").Valor());
+  FDataAdm = DataOuVazia(curFuncionario->FieldByName("DATAADM").Valor());
+  FCodigoSind = InteiroOuZero(curFuncionario->FieldByName("CODIGOSIND").Valor());
   if (FCodigoSind > 0 && !resc.EhZero()) SetCurSindicato(FCodigoSind, resc);
 }
 
@@ -183,9 +182,9 @@ std::optional<bool> TnRuvDmRescisaoBase::FlagCausaPeloTempo(std::string_view ate
 // ---------------------------------------------------------------- clone
 
 void TnRuvDmRescisaoBase::Chave(const TnClientDataSet& ds, TnLinhaCloneRescisao& linha) const {
-  linha.tipoRescisao = InteiroDe(ds.FieldByName("TIPORESCISAO").Valor());
-  linha.dataResc = DataDe(ds.FieldByName("DATARESC").Valor());
-  linha.dataPgtoResc = DataDe(ds.FieldByName("DATAPGTORESC").Valor());
+  linha.tipoRescisao = InteiroOuZero(ds.FieldByName("TIPORESCISAO").Valor());
+  linha.dataResc = DataOuVazia(ds.FieldByName("DATARESC").Valor());
+  linha.dataPgtoResc = DataOuVazia(ds.FieldByName("DATAPGTORESC").Valor());
 }
 
 void TnRuvDmRescisaoBase::CarregarCloneCurRescisao() {
@@ -197,9 +196,9 @@ void TnRuvDmRescisaoBase::CarregarCloneCurRescisao() {
     for (copia->First(); !copia->Eof(); copia->Next()) {
       TnLinhaCloneRescisao linha;
       Chave(*copia, linha);
-      (*clone)[{InteiroDe(copia->FieldByName("CODIGOEMPRESA").Valor()),
-                InteiroDe(copia->FieldByName("CODIGOFUNCCONTR").Valor()),
-                InteiroDe(copia->FieldByName("COMPLEMENTAR").Valor())}] = linha;
+      (*clone)[{InteiroOuZero(copia->FieldByName("CODIGOEMPRESA").Valor()),
+                InteiroOuZero(copia->FieldByName("CODIGOFUNCCONTR").Valor()),
+                InteiroOuZero(copia->FieldByName("COMPLEMENTAR").Valor())}] = linha;
     }
   }
   FCurCloneRescisao = std::move(clone);
@@ -322,7 +321,7 @@ void TnRuvDmRescisaoBase::ConfigurarAutoValorTratado(TnField* campo) {
       if (Int("TIPORESCISAO") == 4 || Int("TIPORESCISAO") == 5) emite = 0;
       if (emite == 1 && FColetivo == TnTipoColetivo::tnIndividual) {
         const TnData opcao = curFuncionario && !curFuncionario->IsEmpty()
-                                 ? DataDe(curFuncionario->FieldByName("DATAOPCAOFGTS").Valor())
+                                 ? DataOuVazia(curFuncionario->FieldByName("DATAOPCAOFGTS").Valor())
                                  : TnData();
         F("SALDOFGTS").DefinirValor(TnValor(folha::CalcularSaldoFGTSFunc(
             Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), FDataAdm, opcao, Data("DATARESC"))));
@@ -515,7 +514,7 @@ void TnRuvDmRescisaoBase::AjustarDiasTrab() {
   const std::optional<bool> saldo = FlagCausaPeloTempo("SALDOSALARIO1", "SALDOSALARIO2");
   if (!saldo || !FDiasTrabHabilitado || !*saldo || FDataAdm.EhZero() || resc.EhZero()) return;
   if (curFuncionario && !curFuncionario->IsEmpty() &&
-      InteiroDe(curFuncionario->FieldByName("CATEGESOCIAL").Valor()) == 111) {
+      InteiroOuZero(curFuncionario->FieldByName("CATEGESOCIAL").Valor()) == 111) {
     SetInt("DIASTRAB", folha::PegarDiasConvocacaoIntermitenteNaCompet(empresa, contrato, resc.InicioDoMes()));
     ConfiguraDiasTrab();
     return;
@@ -538,7 +537,7 @@ void TnRuvDmRescisaoBase::AjustarEstabilidade() {
   auto cur = ExecutarSQL(kSQLRescisaoBaseEstabilidade, {{"CodigoEmpresa", Int("CODIGOEMPRESA")},
                                                        {"CodigoFuncContr", Int("CODIGOFUNCCONTR")},
                                                        {"DataResc", resc}});
-  const TnData fim = cur->IsEmpty() ? TnData() : DataDe(cur->FieldByName("DATAFINAL").Valor());
+  const TnData fim = cur->IsEmpty() ? TnData() : DataOuVazia(cur->FieldByName("DATAFINAL").Valor());
   const std::optional<bool> estabil = FlagCausaPeloTempo("ESTABILRESC", "ESTABILRESC2");
   if (!fim.EhZero() && estabil && *estabil && FDiasEstabilHabilitado)
     SetInt("DIASESTABIL", std::min(32767, fim.Dias() - resc.Dias()));
@@ -552,7 +551,7 @@ void TnRuvDmRescisaoBase::ControleHomologacao(TnField* /*campo*/) {
   const TnData fim = Data("DATARESC").SomarDias(Int("DIASAVINDEN"));
   int meses = (fim.Ano() - FDataAdm.Ano()) * 12 + fim.Mes() - FDataAdm.Mes();
   if (fim.Dia() < FDataAdm.Dia()) --meses;
-  const bool habilitar = InteiroDe(limite) > 0 && meses >= InteiroDe(limite);
+  const bool habilitar = InteiroOuZero(limite) > 0 && meses >= InteiroOuZero(limite);
   EdEnabledField("DATAHOMOLOGRESC", habilitar);
   EdEnabledField("LOCALHOMOLOGRESC", habilitar);
 }
@@ -561,8 +560,8 @@ void TnRuvDmRescisaoBase::PegarDadosExperiencia() {
   FDiasExp = FDiasProrrog = 0;
   FDataFimExp = FDataFimProrog = TnData();
   if (!curFuncionario || curFuncionario->IsEmpty() || FDataAdm.EhZero()) return;
-  FDiasExp = InteiroDe(curFuncionario->FieldByName("DIACONTREXP").Valor());
-  FDiasProrrog = InteiroDe(curFuncionario->FieldByName("DIAPRORROGCONTREXP").Valor());
+  FDiasExp = InteiroOuZero(curFuncionario->FieldByName("DIACONTREXP").Valor());
+  FDiasProrrog = InteiroOuZero(curFuncionario->FieldByName("DIAPRORROGCONTREXP").Valor());
   if (FDiasExp > 0) FDataFimExp = FDataAdm.SomarDias(FDiasExp - 1);
   if (FDiasProrrog > 0) FDataFimProrog = FDataAdm.SomarDias(FDiasExp + FDiasProrrog - 1);
 }
@@ -645,7 +644,7 @@ int TnRuvDmRescisaoBase::PegarDiasAvisoPrevio() {
   p.diasAvReav = Int("DIASAVREAV");
   p.tipoDemissao = PegarTipoDemissao();
   if (FCodigoSind > 0) SetCurSindicato(FCodigoSind, Data("DATARESC"));
-  p.contaAvisoNoTempo = InteiroDe(ValorSindicato("CONTTEMPAVISPREVNOAVISPREV")) == 1;
+  p.contaAvisoNoTempo = InteiroOuZero(ValorSindicato("CONTTEMPAVISPREVNOAVISPREV")) == 1;
   p.inicioContagemSeguinte = Texto("INICIOCONTAGEM") == "2";
   p.avisoPrevio = Int("AVISOPREVIO");
   const std::string sefip = Texto("TIPOAFASTSEFIP");
@@ -658,7 +657,7 @@ bool TnRuvDmRescisaoBase::BuscarRescisaoAcordoSindConvencaoDividido(int /*codigo
                                                                    bool /*ehIndenizado*/) {
   if (tipoAfastSefip != "I5" || FCodigoSind <= 0) return false;
   SetCurSindicato(FCodigoSind, Data("DATARESC"));
-  return InteiroDe(ValorSindicato("RESCISAOACORDO")) == 1;
+  return InteiroOuZero(ValorSindicato("RESCISAOACORDO")) == 1;
 }
 
 // A partly worked notice with more worked days than suggested leaves no

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/values/nValorOuVazio_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
@@ -81,7 +82,6 @@ void Rotular(TnDMClientDataSet& dm, const TnColuna (&colunas)[N]) {
   }
 }
 
-TnData DataDe(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
 
 }  // namespace
 
@@ -186,8 +186,8 @@ void TnRuvDMReciboFeriasResc::ExecutarCalculoFeriasVencidas() {
   };
   try {
     const TnValores datas = EdFindValueDataSetLookup("CODIGOFUNCCONTR", "DATAADM;DATADEM");
-    const TnData admissao = datas.size() > 0 ? DataDe(datas[0]) : TnData();
-    const TnData demissao = datas.size() > 1 ? DataDe(datas[1]) : TnData();
+    const TnData admissao = datas.size() > 0 ? DataOuVazia(datas[0]) : TnData();
+    const TnData demissao = datas.size() > 1 ? DataOuVazia(datas[1]) : TnData();
     const folha::TnInicioRescisao inicio = folha::CalcularDataInicialRescisao(empresa, contrato, demissao, admissao);
 
     folha::TCalculoFolha calculo;
