@@ -114,7 +114,6 @@ void TnRuvDMRescisao::nClientDataSetBeforeOpen() { TnRuvDmRescisaoBase::nClientD
 
 void TnRuvDMRescisao::ValidarDado() {
   TnRuvDmRescisaoBase::ValidarDado();
-  ValidarRescisaoAntesGravar();
 }
 
 void TnRuvDMRescisao::nClientDataSetDefIntExit(TnField& campo) {
