@@ -880,10 +880,14 @@ async function testarCalculoProgFerias(pagina) {
   const tela = pagina.locator("section.processo").first();
   await tela.locator("[name=pProcessar]").waitFor();
   await tela.locator("[name=pProcessar]").selectOption("2");
-  for (const [nome, valor] of [["pCompet", "01032026"], ["pCompetFinal", "30042026"], ["pCodigoFuncContr", "3"]]) {
+  // Carla only: the contract goes first, and the last date shown as the
+  // server keeps it says every item before it reached the process (Ana's
+  // schedule rows of April 2026 must not be listed and ticked too).
+  for (const [nome, valor] of [["pCodigoFuncContr", "3"], ["pCompet", "01032026"], ["pCompetFinal", "30042026"]]) {
     await tela.locator(`[name=${nome}]`).fill(valor);
     await tela.locator(`[name=${nome}]`).press("Tab");
   }
+  await esperarValor(tela.locator("[name=pCompetFinal]"), "30/04/2026");
   await foto(pagina, "calculo-programadas-painel");
   await tela.locator("button.primario").click();
   const grade = tela.locator("table.grade").first();
@@ -931,6 +935,8 @@ async function testarRescisao(pagina) {
     if ((await campo.evaluate((e) => e.tagName)) === "SELECT") await campo.selectOption(valor);
     else await campo.fill(valor);
     await campo.press("Tab");
+    // The cause fills its SEFIP code before the dates are typed.
+    if (nome === "CODIGOCAUSA") await esperarValor(tela.locator("[name=TIPOAFASTSEFIP]").first(), "I1");
   }
   for (const [nome, valor] of [["DIASAVINDEN", "39"], ["DATAPGTORESC", "10/03/2025"], ["DIASTRAB", "30"], ["SALDOFGTS", "14.000,00"]])
     await esperarValor(tela.locator(`[name=${nome}]`).first(), valor);
