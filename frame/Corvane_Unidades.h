@@ -354,4 +354,5 @@
   U(nValidacoesRescisao_U) \
   U(nRuvFieldExpressionsRescisao_U) \
   U(nRuvSincronizaKivRescisao_U) \
+  U(nEscritorDesligamento_U) \
   U(nRuvDMFuncionarioINS_U)

@@ -2,7 +2,10 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
+#include "platform/bookkeeping/nChavesTransacao_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
+#include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
+#include "platform/payroll/nSingletonCursorTipoContrato_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -37,6 +40,13 @@ constexpr const char* kTextoExcluirAfastamentoRescisao =
 constexpr const char* kTextoExcluirSaqueRescisao =
     "delete from FGTSFUNCSAQUE where CODIGOEMPRESA = :CodigoEmpresa and CODIGOFUNCCONTR = :CodigoFuncContr "
     "and DATASAQUE = :DataSaque";
+// TIPOCONTRATO.VINCULO: the eSocial kind of a contract type.
+constexpr int kVinculoSemVinculo = 0;
+constexpr int kVinculoComVinculo = 1;
+constexpr const char* kEventoAdmissao = "S-2200";
+constexpr const char* kEventoInicioTSV = "S-2300";
+constexpr const char* kEventoTerminoTSV = "S-2399";
+
 constexpr const char* kTextoCausaMotivo =
     "select C.CODIGOCAUSA from CAUSADEMISSAO C where C.CODIGOCAUSA = :CodigoCausa and C.CODIGOMOTIVODESLIG in (11, 99)";
 
@@ -194,11 +204,79 @@ void TnRuvDMRescisao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdat
                     {{"CodigoEmpresa", empresa}, {"CodigoFuncContr", contrato}, {"DataSaque", resc.SomarDias(-1)}});
 }
 
-// The worker's admission event (S-2300 for a worker without employment,
-// else S-2200) is recorded first when the contract has none; then the
-// termination's own event.
+// The worker's start event is recorded first when the contract has none,
+// by the eSocial kind of its contract type (TIPOCONTRATO.VINCULO): S-2300
+// for a worker without an employment contract, S-2200 for an employee. Then
+// the termination's own event: S-2399 ends the former (S-2299 is the
+// employee's and is refused for a worker who never had an S-2200), S-2299
+// every other.
 void TnRuvDMRescisao::GerarTransacaoeSocial(int codigoEmpresa) {
+  TnOperacaoESocial rescisao = MontarOperacao(codigoEmpresa);
+  const TnValor* contrato = ValorCampoOperacao(rescisao.campos, "CODIGOFUNCCONTR");
+  const int codigoFuncContr = contrato && !contrato->EhNulo() ? contrato->ComoInteger() : 0;
+  const TnValor tipo = PegarValorCampo(Contexto().Conexao(), "FUNCCONTRATO", "CODIGOTIPOCONTR",
+                                       "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                                       {{"E", codigoEmpresa}, {"C", codigoFuncContr}});
+  const TnValor vinculo = PegarValorTipoContrato(tipo.EhNulo() ? 0 : tipo.ComoInteger(), "VINCULO");
+  switch (vinculo.EhNulo() ? -1 : vinculo.ComoInteger()) {
+    case kVinculoSemVinculo:
+      GravarInicioSeFaltar(rescisao, codigoFuncContr, kEventoInicioTSV);
+      rescisao.evento = kEventoTerminoTSV;
+      CamadaESocial(Contexto()).GravarOperacao(Contexto().Conexao(), rescisao);
+      return;
+    case kVinculoComVinculo:
+      GravarInicioSeFaltar(rescisao, codigoFuncContr, kEventoAdmissao);
+      break;
+    default:
+      break;
+  }
   TnRuvDmRescisaoBase::GerarTransacaoeSocial(codigoEmpresa);
+}
+
+// The start event as an inclusion of the contract, recorded the one way the
+// layer records a saved row, in the save's transaction.
+void TnRuvDMRescisao::GravarInicioSeFaltar(const TnOperacaoESocial& rescisao, int codigoFuncContr,
+                                            const char* evento) {
+  TnDMConexao& conexao = Contexto().Conexao();
+  if (codigoFuncContr < 1 || TemTransacaoDoContrato(conexao, rescisao.codigoEmpresa, evento, codigoFuncContr)) return;
+  TnOperacaoESocial inicio = rescisao;
+  inicio.tabela = "FUNCCONTRATO";
+  inicio.evento = evento;
+  inicio.tipoOperacao = kOperacaoInclusao;
+  inicio.chave = {{"CODIGOFUNCCONTR", TnValor(codigoFuncContr)}};
+  inicio.campos = {{"CODIGOEMPRESA", TnValor(rescisao.codigoEmpresa)}, {"CODIGOFUNCCONTR", TnValor(codigoFuncContr)}};
+  CamadaESocial(Contexto()).GravarOperacao(conexao, inicio);
+}
+
+void TnRuvDMRescisao::DepoisConfigurar() {
+  TnRuvDmRescisaoBase::DepoisConfigurar();
+  CriarStatusESocial();
+  ConfigurarAcaoeSocial();
+}
+
+// Follows the dataset's state: "eSocial: Inclusão" while a termination is
+// typed, "eSocial: Alteração" while one is changed.
+void TnRuvDMRescisao::CriarStatusESocial() {
+  if (!FStatusEsocial) FStatusEsocial = std::make_unique<TneSocialLabelStatus>(*this, "TIPORESCISAO");
+}
+
+// The transaction of a row goes out only when its payment date is within the
+// phase-in of the company's environment and group for the non-periodic
+// events. Every face runs the action, so its state is kept on each.
+void TnRuvDMRescisao::ConfigurarAcaoeSocial() {
+  if (!FActGerarTransacao)
+    FActGerarTransacao = &CriarToolButton(ActionsDataSet(), kAcaoGerarTransacaoRescisao, kCaptionGerarTransacaoRescisao,
+                                          {.onExecute = [this](TnAction&) { actGerarTransacaoeSocial(); }});
+  const bool temLinha = TemLinha() && !Nulo("CODIGOEMPRESA") && !Nulo("DATAPGTORESC");
+  const bool habilitada =
+      temLinha && EmpresaAtendeFaseamento(Int("CODIGOEMPRESA"), Data("DATAPGTORESC"), kTipoEventoNaoPeriodico);
+  SetAcaoGerarTransacaoHabilitada(habilitada);
+  FActGerarTransacao->SetEnabled(habilitada);
+}
+
+void TnRuvDMRescisao::AtualizarAcoesModulo() {
+  TnRuvDmRescisaoBase::AtualizarAcoesModulo();
+  ConfigurarAcaoeSocial();
 }
 
 }  // namespace corvane

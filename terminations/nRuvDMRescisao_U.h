@@ -6,9 +6,11 @@
 // before a complementary one, a later sequence before a deletion), the
 // import of the contract's notice on leaving the sequence, its actions and
 // the worker's admission event before the termination's own.
+#include <memory>
 #include <string>
 
 #include "nRuvDmRescisaoBase_U.h"
+#include "platform/bookkeeping/nESocialLabelStatus_U.h"
 
 namespace corvane {
 
@@ -37,6 +39,9 @@ inline constexpr const char* kActMovimentoRescisao = "nActMovimentoRescisao";
 inline constexpr const char* kCaptionMovimentoRescisao = "Movimento";
 inline constexpr const char* kClasseRescisaoRateio = "TnRuvDMRescisaoRateio";
 inline constexpr const char* kClasseRescisaoMovim = "TnRuvDMRescisaoMovim";
+// The tool button of the row's eSocial transaction (action "act" + name).
+inline constexpr const char* kAcaoGerarTransacaoRescisao = "GerarTransacaoeSocial";
+inline constexpr const char* kCaptionGerarTransacaoRescisao = "Gerar Transação eSocial";
 
 class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
  public:
@@ -68,6 +73,20 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   // The leave and FGTS-withdrawal rows that go with the row being deleted,
   // deleted inside its apply.
   bool excluirAfastamentoSaque_ = false;
+
+  // ---- eSocial: the status label beside TIPORESCISAO, and the row's
+  // transaction action, on while the payment date is within the company's
+  // phase-in of the non-periodic events.
+ public:
+  void DepoisConfigurar() override;
+  void AtualizarAcoesModulo() override;
+  void CriarStatusESocial();
+  void ConfigurarAcaoeSocial();
+
+ private:
+  void GravarInicioSeFaltar(const TnOperacaoESocial& rescisao, int codigoFuncContr, const char* evento);
+  std::unique_ptr<TneSocialLabelStatus> FStatusEsocial;
+  TnAction* FActGerarTransacao = nullptr;
 };
 
 }  // namespace corvane

@@ -1,5 +1,6 @@
 #include "nChavesTransacao_U.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "nUtilEventoESocial_U.h"
@@ -11,7 +12,7 @@ namespace fw {
 
 namespace {
 
-std::string AdmissaoDoContrato(std::string_view tabela) {
+std::string DadosDoContrato(std::string_view tabela) {
   return "EXISTS (SELECT 1 FROM " + std::string(tabela) +
          " D WHERE D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO"
          " AND D.CODIGOFUNCCONTR = :CONTRATO)";
@@ -20,9 +21,17 @@ std::string AdmissaoDoContrato(std::string_view tabela) {
 }  // namespace
 
 bool TemTransacaoAdmissao(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr) {
+  return TemTransacaoDoContrato(conexao, codigoEmpresa, "S-2200", codigoFuncContr) ||
+         TemTransacaoDoContrato(conexao, codigoEmpresa, "S-2300", codigoFuncContr);
+}
+
+bool TemTransacaoDoContrato(TnDMConexao& conexao, int codigoEmpresa, std::string_view evento, int codigoFuncContr) {
+  const std::string tabela = TneSocialUtil::PegarTabelaeSocialDados(evento);
+  if (tabela == "ESOCIALDADOS")
+    throw std::invalid_argument("TemTransacaoDoContrato: o evento " + std::string(evento) +
+                                " não tem tabela de chaves própria");
   const std::string sql = "SELECT 1 FROM ESOCIALTRANSACAO T WHERE T.CODIGOEMPRESA = :EMPRESA AND T.STATUS NOT IN (" +
-                          std::string(kStatusSemEfeito) + ") AND (" + AdmissaoDoContrato("ESOCIALDADOSS2200") +
-                          " OR " + AdmissaoDoContrato("ESOCIALDADOSS2300") + ")";
+                          std::string(kStatusSemEfeito) + ") AND " + DadosDoContrato(tabela);
   return !conexao.Abrir(sql, {{"EMPRESA", codigoEmpresa}, {"CONTRATO", codigoFuncContr}}, 1)->IsEmpty();
 }
 

@@ -17,6 +17,10 @@ inline constexpr std::string_view kStatusSemEfeito = "2, 5, 9, 13";
 // Whether the contract has an admission transaction (S-2200, or S-2300 for a
 // worker without an employment contract) that counts.
 bool TemTransacaoAdmissao(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr);
+// Whether the contract has a transaction of the event ("S-2200", "S-2300")
+// that counts: a row of the event's own key table naming the contract
+// (std::invalid_argument for an event keyed in the generic ESOCIALDADOS).
+bool TemTransacaoDoContrato(TnDMConexao& conexao, int codigoEmpresa, std::string_view evento, int codigoFuncContr);
 
 // One field of a transaction's key row, whichever key table its event uses
 // (its own table's column, or the CAMPO row of the generic ESOCIALDADOS);

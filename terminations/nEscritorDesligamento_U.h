@@ -1,0 +1,50 @@
+#pragma once
+// The writer of an employee's termination, layout S-1.3: S-2299 (evtDeslig),
+// key CODIGOFUNCCONTR and COMPLEMENTAR, from the termination row
+// (RESCISAO), its cause's eSocial dismissal reason
+// (CAUSADEMISSAO.CODIGOMOTIVODESLIG, table 19) and the contract with its
+// person (FUNCCONTRATO, FUNCPESSOA). What the row gives goes out:
+//   ideVinculo           cpfTrab and the contract's eSocial registration
+//   mtvDeslig, dtDeslig  the reason (two digits) and DATARESC
+//   dtAvPrv              DATAAVPREVIO, when given (not after DATARESC)
+//   indPagtoAPI          S with dtProjFimAPI while DIASAVINDEN is above 0
+//   pensAlim             for a CLT contract: 1 with percAliment when
+//                        PERCPENSAOJUD is above 0, else 0
+//   nrProcTrab           NUMPROCTRAB (20 digits), when given
+//   indPDV               S when INDPDV is '1' and the reason is one a
+//                        voluntary-dismissal programme ends a contract with
+//   observacoes          OBSERVACAO, when given
+//   sucessaoVinc         TPINSCSUC, CNPJSUCESSOR for the reasons of a
+//                        succession (11, 12, 13, 28, 29, 37, 43)
+//   transfTit            CPFSUBSTITUTO, DATANASCSUBSTITUTO for 34
+//   remunAposDeslig      REMUNAPOSDESLIG (1 to 3) with DTFIMREMUN
+//   consigFGTS           MATRICULACONSIGNATARIAFGTS and
+//                        NUMEROCONTRATOEMPRESTIMOFGTS when
+//                        EMPRESTIMOGARANTIAFGTS is '1'
+// The termination's pay items (verbasResc) are the calculation's and are not
+// written. A value the layout needs that the row lacks is an EnGeracaoXML
+// naming company, event and table.column. Registered with
+// TnRegistroEscritoresEvento at the library's start-up, removed at its
+// shut-down.
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/framework/values/nData_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kEventoDesligamento = "S-2299";
+
+TnEventoGerado EscreverS2299(const TnPedidoEvento& pedido);
+
+// The projected end of an indemnified notice: the termination date plus the
+// indemnified days, the termination day left out of the count and the last
+// day counted (CLT art. 487 §1, TST Súmula 380).
+TnData FimProjetadoAvisoIndenizado(const TnData& dataResc, int diasIndenizados);
+
+}  // namespace corvane
+
+namespace nEscritorDesligamento_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nEscritorDesligamento_U

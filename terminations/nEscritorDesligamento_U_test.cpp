@@ -1,0 +1,212 @@
+#include "nEscritorDesligamento_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "nRescisaoESocialTeste_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"
+
+namespace corvane {
+
+using namespace fw;
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// Daniel's termination as saved on the demo. Each case changes it (rolled
+// back after) and the event must validate against the official layout.
+class EscritorDesligamentoTeste : public teste::TnTesteRescisaoESocial {
+ protected:
+  void SetUp() override {
+    TnTesteRescisaoESocial::SetUp();
+    if (IsSkipped()) return;
+    auto& dm = AbrirRescisoes();
+    ASSERT_EQ(GravarRescisao(dm), "");
+    controle_.SetCodigoEmpresa(1);
+    controle_.SetAssinador(std::make_shared<teste::TnAssinadorFormal>());
+  }
+  static std::vector<TnCampoOperacao> Chave(int contrato = 51, int complementar = 1) {
+    return {{"CODIGOFUNCCONTR", TnValor(contrato)}, {"COMPLEMENTAR", TnValor(complementar)}};
+  }
+  // Generates, signs and validates against the layout.
+  std::string Gerar(int operacao = kOperacaoInclusao) {
+    controle_.SetChaveEvento(Chave());
+    const std::string xml = controle_.GerarXML(100, kEventoDesligamento, operacao);
+    EXPECT_FALSE(xml.empty());
+    controle_.AssinarXML(kEventoDesligamento);
+    controle_.Validar();
+    return xml;
+  }
+  std::string ErroGeracao(std::vector<TnCampoOperacao> chave = Chave(), int operacao = kOperacaoInclusao) {
+    controle_.SetChaveEvento(std::move(chave));
+    try {
+      controle_.GerarXML(100, kEventoDesligamento, operacao);
+    } catch (const EnGeracaoXML& e) {
+      EXPECT_TRUE(controle_.GetXML().empty()) << "nothing half-made is kept";
+      return e.what();
+    }
+    return {};
+  }
+  void Executar(const std::vector<const char*>& comandos) {
+    for (const char* c : comandos) Conexao().Executar(c);
+  }
+
+  TnControleXMLeSocial controle_;
+};
+
+TEST_P(EscritorDesligamentoTeste, AvisoIndenizadoDoDemoValida) {
+  const std::string xml = Gerar();
+  EXPECT_THAT(xml, HasSubstr("<evtDeslig Id=\"" + controle_.GetIdEvento() + "\"><ideEvento><indRetif>1</indRetif>"));
+  EXPECT_THAT(xml, HasSubstr("<ideVinculo><cpfTrab>66260701500</cpfTrab><matricula>DEMO0051</matricula></ideVinculo>"
+                             "<infoDeslig><mtvDeslig>02</mtvDeslig><dtDeslig>2025-02-28</dtDeslig>"
+                             "<dtAvPrv>2025-02-28</dtAvPrv><indPagtoAPI>S</indPagtoAPI>"
+                             "<dtProjFimAPI>2025-04-08</dtProjFimAPI><pensAlim>0</pensAlim></infoDeslig>"));
+}
+
+TEST_P(EscritorDesligamentoTeste, GruposPeloQueARescisaoGuarda) {
+  struct Caso {
+    const char* nome;
+    std::vector<const char*> sql;
+    std::vector<std::string> tem;
+    std::vector<std::string> naoTem;
+  };
+  const std::vector<Caso> casos{
+      {"aviso trabalhado",
+       {"UPDATE RESCISAO SET AVISOPREVIO = 1, DIASAVINDEN = 0, DATAAVPREVIO = '2025-01-29'"},
+       {"<dtDeslig>2025-02-28</dtDeslig><dtAvPrv>2025-01-29</dtAvPrv><indPagtoAPI>N</indPagtoAPI><pensAlim>0"},
+       {"dtProjFimAPI"}},
+      {"falecimento: sem aviso e sem PDV",
+       {"UPDATE RESCISAO SET CODIGOCAUSA = 10, AVISOPREVIO = 3, DIASAVINDEN = 0, DATAAVPREVIO = NULL, "
+        "INDPDV = '1', NUMCERTOBITO = '12345601552025100012123000123412'"},
+       {"<infoDeslig><mtvDeslig>10</mtvDeslig><dtDeslig>2025-02-28</dtDeslig><indPagtoAPI>N</indPagtoAPI>"
+        "<pensAlim>0</pensAlim></infoDeslig>"},
+       {"dtAvPrv", "indPDV", "dtProjFimAPI"}},
+      {"programa de demissão voluntária",
+       {"UPDATE RESCISAO SET INDPDV = '1'"},
+       {"<pensAlim>0</pensAlim><indPDV>S</indPDV>"},
+       {}},
+      {"pensão alimentícia",
+       {"UPDATE RESCISAO SET PERCPENSAOJUD = 30"},
+       {"<pensAlim>1</pensAlim><percAliment>30.00</percAliment></infoDeslig>"},
+       {}},
+      {"estatutário: sem pensão",
+       {"UPDATE FUNCCONTRATO SET REGIMETRAB = 2 WHERE CODIGOFUNCCONTR = 51"},
+       {},
+       {"pensAlim"}},
+      {"processo trabalhista e observação",
+       {"UPDATE RESCISAO SET NUMPROCTRAB = '00012345620245020001', OBSERVACAO = 'Acordo homologado em juízo'"},
+       {"<pensAlim>0</pensAlim><nrProcTrab>00012345620245020001</nrProcTrab><observacoes>"
+        "<observacao>Acordo homologado em juízo</observacao></observacoes></infoDeslig>"},
+       {}},
+      {"sucessão do vínculo",
+       {"UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 11 WHERE CODIGOCAUSA = 14",
+        "UPDATE RESCISAO SET CODIGOCAUSA = 14, TPINSCSUC = 2, CNPJSUCESSOR = '11.444.777/0001-61'"},
+       {"<mtvDeslig>11</mtvDeslig>", "<sucessaoVinc><tpInsc>1</tpInsc><nrInsc>11444777000161</nrInsc></sucessaoVinc>"},
+       {}},
+      {"quarentena remunerada",
+       {"UPDATE RESCISAO SET REMUNAPOSDESLIG = 1, DTFIMREMUN = '2025-06-30'"},
+       {"<remunAposDeslig><indRemun>1</indRemun><dtFimRemun>2025-06-30</dtFimRemun></remunAposDeslig>"},
+       {}},
+      {"empréstimo consignado com garantia do FGTS",
+       {"UPDATE RESCISAO SET EMPRESTIMOGARANTIAFGTS = '1', MATRICULACONSIGNATARIAFGTS = '12345', "
+        "NUMEROCONTRATOEMPRESTIMOFGTS = '987654321'"},
+       {"<consigFGTS><insConsig>12345</insConsig><nrContr>987654321</nrContr></consigFGTS></infoDeslig>"},
+       {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Conexao().StartTransaction();
+    try {
+      Executar(c.sql);
+      const std::string xml = Gerar();
+      for (const std::string& t : c.tem) EXPECT_THAT(xml, HasSubstr(t));
+      for (const std::string& t : c.naoTem) EXPECT_THAT(xml, Not(HasSubstr(t)));
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+    Conexao().RollBack();
+  }
+}
+
+TEST_P(EscritorDesligamentoTeste, ErrosNomeiamEmpresaEventoECampo) {
+  struct Caso {
+    std::vector<const char*> sql;
+    const char* mensagem;
+  };
+  const std::vector<Caso> casos{
+      {{"UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = NULL WHERE CODIGOCAUSA = 2"},
+       "Empresa 1, evento S-2299: campo CAUSADEMISSAO.CODIGOMOTIVODESLIG (motivo de desligamento do eSocial) da causa "
+       "2 "
+       "não informado."},
+      {{"UPDATE FUNCPESSOA SET CPFFUNC = '662.607' WHERE CODIGOFUNCPESSOA = 51"},
+       "Empresa 1, evento S-2299: campo FUNCPESSOA.CPFFUNC não informado ou inválido."},
+      {{"UPDATE RESCISAO SET DATAAVPREVIO = '2025-03-03'"},
+       "Empresa 1, evento S-2299: campo RESCISAO.DATAAVPREVIO 03/03/2025 posterior à data da rescisão."},
+      {{"UPDATE RESCISAO SET NUMPROCTRAB = '0001234-56.2024'"},
+       "Empresa 1, evento S-2299: campo RESCISAO.NUMPROCTRAB (processo trabalhista) sem os 20 dígitos."},
+      {{"UPDATE RESCISAO SET PERCPENSAOJUD = 120"},
+       "Empresa 1, evento S-2299: campo RESCISAO.PERCPENSAOJUD acima de 100%."},
+      {{"UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 11 WHERE CODIGOCAUSA = 2"},
+       "Empresa 1, evento S-2299: campo RESCISAO.TPINSCSUC (inscrição do sucessor) não informado para o motivo de "
+       "sucessão."},
+      {{"UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 11 WHERE CODIGOCAUSA = 2",
+        "UPDATE RESCISAO SET TPINSCSUC = 2, CNPJSUCESSOR = '11.444.777'"},
+       "Empresa 1, evento S-2299: campo RESCISAO.CNPJSUCESSOR (inscrição do sucessor) não informado ou inválido."},
+      {{"UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 34 WHERE CODIGOCAUSA = 2"},
+       "Empresa 1, evento S-2299: campo RESCISAO.CPFSUBSTITUTO (CPF do novo titular) não informado ou inválido."},
+      {{"UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 36 WHERE CODIGOCAUSA = 2"},
+       "Empresa 1, evento S-2299: campo CAUSADEMISSAO.CODIGOMOTIVODESLIG 36 (mudança de CPF) pede o novo CPF do "
+       "trabalhador, que a rescisão não guarda."},
+      {{"UPDATE RESCISAO SET REMUNAPOSDESLIG = 1"},
+       "Empresa 1, evento S-2299: campo RESCISAO.DTFIMREMUN (fim da remuneração após o desligamento) não informado ou "
+       "não posterior à rescisão."},
+      {{"UPDATE RESCISAO SET EMPRESTIMOGARANTIAFGTS = '1', MATRICULACONSIGNATARIAFGTS = '12345'"},
+       "Empresa 1, evento S-2299: campo RESCISAO.NUMEROCONTRATOEMPRESTIMOFGTS (contrato do empréstimo consignado) não "
+       "informado ou não numérico."},
+      {{"UPDATE FUNCCONTRATO SET CATEGESOCIAL = 722 WHERE CODIGOFUNCCONTR = 51"},
+       "Empresa 1, evento S-2299: campo FUNCCONTRATO.CATEGESOCIAL 722 é de trabalhador sem vínculo de emprego (evento "
+       "S-2399)."},
+      {{"UPDATE FUNCCONTRATO SET CATEGESOCIAL = 111 WHERE CODIGOFUNCCONTR = 51"},
+       "Empresa 1, evento S-2299: campo FUNCCONTRATO.CATEGESOCIAL 111 (intermitente) pede os dias trabalhados no mês "
+       "(infoInterm), que a rescisão não guarda."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    Conexao().StartTransaction();
+    Executar(c.sql);
+    EXPECT_EQ(ErroGeracao(), c.mensagem);
+    Conexao().RollBack();
+  }
+  EXPECT_EQ(ErroGeracao({{"CODIGOFUNCCONTR", TnValor(51)}}),
+            "Empresa 1, evento S-2299: sequência da rescisão (ESOCIALDADOSS2299.COMPLEMENTAR) não informada.");
+  EXPECT_EQ(ErroGeracao(Chave(), kOperacaoExclusao),
+            "Empresa 1, evento S-2299: operação 3 não gera o XML do evento (a exclusão é o S-3000).");
+}
+
+// A termination deleted since it was recorded has nothing to send.
+TEST_P(EscritorDesligamentoTeste, RescisaoQueNaoExisteMaisDaXMLVazio) {
+  controle_.SetChaveEvento(Chave(51, 2));
+  EXPECT_EQ(controle_.GerarXML(100, kEventoDesligamento, kOperacaoInclusao), "");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(EscritorDesligamentoTeste);
+
+TEST(EscritorDesligamento, FimProjetadoDoAvisoIndenizado) {
+  struct Caso {
+    const char *resc, *fim;
+    int dias;
+  };
+  for (const Caso& c : {Caso{"2025-02-28", "2025-04-08", 39}, Caso{"2025-01-31", "2025-03-02", 30},
+                        Caso{"2024-02-29", "2024-05-29", 90}, Caso{"2025-12-15", "2026-01-14", 30}}) {
+    SCOPED_TRACE(c.resc);
+    EXPECT_EQ(FimProjetadoAvisoIndenizado(*TnData::LerISO(c.resc), c.dias), *TnData::LerISO(c.fim));
+  }
+}
+
+}  // namespace
+}  // namespace corvane

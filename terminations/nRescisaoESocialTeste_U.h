@@ -1,0 +1,40 @@
+#pragma once
+// The termination's eSocial tests (tests only) on the module fixture: the
+// demo company's transaction tables declared, its terminations of 2025
+// selected, and Daniel Rocha's termination of 28/02/2025 (demo contract 51,
+// admitted 01/06/2021): dismissed without just cause (cause 2, reason 02)
+// with the notice indemnified on the day, 39 days.
+#include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+
+namespace corvane::teste {
+
+using namespace fw;
+using namespace fw::teste;
+
+inline const TnParesCampo kRescisaoDaniel = {{"CODIGOFUNCCONTR", "51"},      {"COMPLEMENTAR", "1"},
+                                             {"CODIGOCAUSA", "2"},           {"AVISOPREVIO", "2"},
+                                             {"DATAAVPREVIO", "28/02/2025"}, {"DATARESC", "28/02/2025"}};
+
+class TnTesteRescisaoESocial : public TnTesteModulo {
+ protected:
+  void SetUp() override {
+    GarantirTabelasTransacao();
+    TnTesteModulo::SetUp();
+  }
+  TnDMClientDataSet& AbrirRescisoes() {
+    Selecionar(kEmpresaDemo, kPeriodoDemo, "01/01/2025", "31/12/2025");
+    return Abrir("TnRuvDMRescisao");
+  }
+  // Typed as a person does, then saved; the error of the save, "" when it saved.
+  std::string GravarRescisao(TnDMClientDataSet& dm, const TnParesCampo& campos = kRescisaoDaniel) {
+    Responder({});
+    return Erro(dm, [&] {
+      dm.nClientDataSet().Append();
+      for (const auto& [campo, texto] : campos) DigitarCampo(dm, campo, texto);
+      dm.Gravar();
+    });
+  }
+};
+
+}  // namespace corvane::teste
