@@ -4,6 +4,9 @@
 // selected, and Daniel Rocha's termination of 28/02/2025 (demo contract 51,
 // admitted 01/06/2021): dismissed without just cause (cause 2, reason 02)
 // with the notice indemnified on the day, 39 days.
+#include <string>
+
+#include "nValidacoesRescisao_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -18,9 +21,18 @@ inline const TnParesCampo kRescisaoDaniel = {{"CODIGOFUNCCONTR", "51"},      {"C
 
 class TnTesteRescisaoESocial : public TnTesteModulo {
  protected:
+  // The demo saves Daniel's termination, with his S-2200 and S-2299: both
+  // taken away, so that each test types it afresh.
   void SetUp() override {
     GarantirTabelasTransacao();
     TnTesteModulo::SetUp();
+    for (const char* tabela : {"ESOCIALDADOSS2299", "ESOCIALDADOSS2200"}) {
+      const std::string deContrato = std::string(" FROM ") + tabela + " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51";
+      Conexao().Executar("DELETE FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO IN "
+                         "(SELECT CODIGOESOCIALTRANSACAO" + deContrato + ")");
+      Conexao().Executar("DELETE" + deContrato);
+    }
+    Conexao().Executar("DELETE FROM RESCISAO WHERE CODIGOFUNCCONTR = 51");
   }
   TnDMClientDataSet& AbrirRescisoes() {
     Selecionar(kEmpresaDemo, kPeriodoDemo, "01/01/2025", "31/12/2025");
@@ -28,7 +40,7 @@ class TnTesteRescisaoESocial : public TnTesteModulo {
   }
   // Typed as a person does, then saved; the error of the save, "" when it saved.
   std::string GravarRescisao(TnDMClientDataSet& dm, const TnParesCampo& campos = kRescisaoDaniel) {
-    Responder({});
+    Responder({kBotaoNaoAlterar});  // the suggested payment date kept
     return Erro(dm, [&] {
       dm.nClientDataSet().Append();
       for (const auto& [campo, texto] : campos) DigitarCampo(dm, campo, texto);
