@@ -5,7 +5,6 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
-#include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/payroll/nDemoCalculo_U.h"
@@ -18,12 +17,7 @@ std::string CalcularProvisaoFeriasDemonstracao(TnDMConexao& conexao) {
                   {{"E", folha::kEmpresaDemonstracao}, {"C", TnData::DeAnoMesDia(2025, 3, 1)}}, 1)
            ->IsEmpty())
     return {};
-  TnContextoHost& contexto = TnContextoHost::Atual();
-  TnObjetoParametros selecao{{"CODIGOEMPRESA", TnValor(folha::kEmpresaDemonstracao)},
-                             {"CODIGOPERCALCULO", TnValor(folha::kPeriodoDemonstracao)},
-                             {"COMPET_MAIORIGUAL", TnValor("01/01/2025")},
-                             {"COMPET_MENORIGUAL", TnValor("31/12/2025")}};
-  ConfirmarParametrosSelecao(contexto, selecao);
+  folha::SelecionarEmpresaDemonstracao();
   auto& processo = CriarDMDe<TnRuvDPCalculoProvisaoFeriasEmDias>(kClasseCalculoProvisaoFeriasEmDias);
   std::string feito;
   try {

@@ -140,7 +140,6 @@ void TnRuvDMRescisao::nClientDataSetBeforeOpen() {
 
 void TnRuvDMRescisao::ValidarDado() {
   TnRuvDmRescisaoBase::ValidarDado();
-  ValidarRescisaoAntesGravar();
 }
 
 void TnRuvDMRescisao::nClientDataSetDefIntExit(TnField& campo) {

@@ -12,6 +12,9 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/payroll/nConfiguracaoRuv_U.h"
+#include "platform/payroll/nControleUsuario_U.h"
 #include "platform/payroll/nRegrasFerias_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
 
@@ -348,20 +351,197 @@ void TnRuvDmRescisaoBase::ChecarDemissaoAntesAdmissao() {
     throw EnField("DATARESC", kMsgDemitirNaoAdmitido);
 }
 
-void TnRuvDmRescisaoBase::ValidarRescisaoAntesGravar() {
-  Log("ValidarRescisaoAntesGravar");
-  FAvisos.clear();
-  TnValidacaoRescisaoGravacao gravacao;
-  ChecarDemissaoAntesAdmissao();
-  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
-  if (Int("TIPORESCISAO") >= 2 && !FindKeyClone(empresa, contrato, 1))
-    throw EnField("TIPORESCISAO", kMsgGerarNormalAntesComplementar);
-  const TnAvisoAfast& afastamento = gravacao.FuncionarioEmAfastamentoNaData(
-      empresa, contrato, Int("CODIGOCAUSA"), Data("DATAAVPREVIO"), Data("DATARESC"), Int("AVISOPREVIO"));
-  // Whoever drives the save and can answer is asked (the screen, the web
-  // client, the command line); a run without one keeps the confirmation.
+bool TnRuvDmRescisaoBase::PodeDialogar() const {
   const ITnInterlocutor* interlocutor = InterlocutorDe(Contexto());
-  gravacao.TratarAfastamento(afastamento, interlocutor && interlocutor->PodePerguntar(), FAvisos);
+  return interlocutor && interlocutor->PodePerguntar();
+}
+
+bool TnRuvDmRescisaoBase::EhInstanciaSimulKIV() const {
+  return Nome().find(kInstanciaRescisaoSimulKIV) != std::string::npos;
+}
+
+TnExperienciaRescisao TnRuvDmRescisaoBase::DadosExperiencia() {
+  PegarDadosExperiencia();
+  return {.dataAdm = FDataAdm,
+          .diasExp = std::max(FDiasExp, 0),
+          .diasProrrog = std::max(FDiasProrrog, 0),
+          .dataResc = Data("DATARESC"),
+          .codigoCausa = Int("CODIGOCAUSA"),
+          .fimAntecipado = PegarCausaRescisao(Int("CODIGOCAUSA")).FimAntecipado(),
+          .importacao = Importacao()};
+}
+
+int TnRuvDmRescisaoBase::CategoriaESocial() const {
+  return curFuncionario && !curFuncionario->IsEmpty()
+             ? InteiroOuZero(curFuncionario->FieldByName("CATEGESOCIAL").Valor())
+             : 0;
+}
+
+// The checks before a row is posted, in their order. Whoever drives the save
+// and can answer (the screen, the web client, the command line) is asked;
+// the experience questions and the leave test are asked once per save.
+void TnRuvDmRescisaoBase::ValidarDado() {
+  Log("ValidarDado");
+  FAvisos.clear();
+  if (EhHttp()) AjustarCamposAvisoPrevio(true);
+  TnDMClientDataSetRescisaoeSocial::ValidarDado();
+  ConfiguraFuncionario();
+  TnDMControleUsuario::ValidarAcaoUsuarioRuv(Contexto().Conexao(), Int("CODIGOEMPRESA"), 0, Data("DATARESC"),
+                                             Data("DATAPGTORESC"));
+  if (nClientDataSet().State() == TnDataSetState::dsEdit) ZerarValoresMudancaSaque();
+  if (ModoTeste() || Importacao() || FEhReintegracao) return;
+  TnValidacaoRescisaoGravacao gravacao;
+  if (FColetivo != TnTipoColetivo::tnColetivo) ValidarTrabalhador(gravacao);
+  if (FColetivo == TnTipoColetivo::tnIndividual) ValidarRescisaoIndividual(gravacao);
+  if (FColetivo != TnTipoColetivo::tnColetivo) ValidarMaeCadastrada();
+  if (FColetivo != TnTipoColetivo::tnColetivoIndividual) ValidarMotivoEDatas();
+}
+
+// An edit: a normal termination drops its agreement calculation; another
+// withdrawal code clears what the calculation derived from the old one.
+void TnRuvDmRescisaoBase::ZerarValoresMudancaSaque() {
+  if (Int("TIPORESCISAO") == 1 && nClientDataSet().FindField("CODIGOSINDDISSIDIOEMP"))
+    F("CODIGOSINDDISSIDIOEMP").DefinirValor(TnValor());
+  const TnField& saque = F("CODIGOSAQUE");
+  if (saque.Valor() == saque.OldValue()) return;
+  for (const char* campo : CamposZeradosMudancaSaque()) SetInt(campo, 0);
+  F("FGTSRECOL").DefinirValor(TnValor(std::string("0")));
+}
+
+// The cause, the admission, the experience and the worker's leaves.
+void TnRuvDmRescisaoBase::ValidarTrabalhador(TnValidacaoRescisaoGravacao& gravacao) {
+  if (Int("CODIGOCAUSA") == 99)
+    CancelarOperacao(std::string(kMsgCausa99) + (Inserindo() ? kMsgCausa99Inserida : kMsgCausa99Alterada));
+  if (Int("TIPORESCISAO") > 1) return;
+  ChecarDemissaoAntesAdmissao();
+  gravacao.ValidarFuncionarioEmExperiencia(DadosExperiencia(), ModoTeste(), FEhReintegracao);
+  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
+  if (corvane::ExisteAfastamentoPosterior(empresa, contrato, Data("DATARESC"), Importacao(), FEhReintegracao))
+    CancelarOperacao(kMsgAfastamentoPosterior);
+  const TnAvisoAfast& r = gravacao.FuncionarioEmAfastamentoNaData(
+      empresa, contrato, Int("CODIGOCAUSA"), Data("DATAAVPREVIO"), Data("DATARESC"), Int("AVISOPREVIO"));
+  if (r.TipoMensagem == kAvisoAfastErro) CancelarOperacao(r.Mensagem);
+}
+
+// The single-worker screen: the normal termination before a complementary
+// one, the leave's confirmation, the notice days, the age and the previous
+// month's FGTS.
+void TnRuvDmRescisaoBase::ValidarRescisaoIndividual(TnValidacaoRescisaoGravacao& gravacao) {
+  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
+  if (Int("TIPORESCISAO") >= 2) {
+    if (!FindKeyClone(empresa, contrato, 1)) CancelarOperacao(kMsgGerarNormalAntesComplementar);
+  } else {
+    gravacao.ValidarFuncionarioEmExperiencia(DadosExperiencia(), ModoTeste(), FEhReintegracao);
+    const TnAvisoAfast& r = gravacao.FuncionarioEmAfastamentoNaData(
+        empresa, contrato, Int("CODIGOCAUSA"), Data("DATAAVPREVIO"), Data("DATARESC"), Int("AVISOPREVIO"));
+    gravacao.TratarAfastamento(r, PodeDialogar(), FAvisos);
+    ValidarTotalDiasAvisoPrevio();
+    ValidarIdadeMinima();
+  }
+  if (!PodeDialogar()) return;
+  if (Int("TIPORESCISAO") <= 1 && !EstadoCampo("DATAAVPREVIO").enabled) F("DATAAVPREVIO").DefinirValor(TnValor());
+  LimparDataAvisoInvalida();
+  if (ModoTeste() || FHeAvisoPrevio) return;
+  const int emiteGRFC = PegarCausaRescisao(Int("CODIGOCAUSA")).emiteGRFC;
+  if (TnSingletonCursorCfgEmpresaRuv::EmpresasUsamCalcPatronaleSocial(std::to_string(empresa), Data("DATARESC")))
+    ValidarFGTSRescisorioDia1a9();
+  else
+    CompararFGTSMesAnterior(empresa, contrato, Data("DATARESC"), emiteGRFC, Int("TIPORESCISAO"), Int("AVISOPREVIO"),
+                            Int("FGTSMESANT"));
+}
+
+void TnRuvDmRescisaoBase::ValidarTotalDiasAvisoPrevio() {
+  const int sugeridos = PegarDiasAvisoPrevio();
+  if (sugeridos == Int("DIASAVISOTRAB") + Int("DIASAVINDEN") + Int("DIASAVREAV")) return;
+  if (nMessageDlg(kMsgTotalDiasAvisoDiferente, PegarTipoDialogTypeWarning(false), {kBotaoSim, kBotaoNao}) == 0)
+    return;
+  // The person corrects the first of the day fields that can be typed.
+  for (const char* campo : {"DIASAVISOTRAB", "DIASAVINDEN", "DIASAVREAV"})
+    if (EstadoCampo(campo).enabled) AbortarRotina(kMsgTotalDiasAvisoDiferente, campo);
+  Abort();
+}
+
+// Fewer than 192 whole months (16 years) between birth and termination.
+void TnRuvDmRescisaoBase::ValidarIdadeMinima() {
+  if (!curFuncionario || curFuncionario->IsEmpty()) return;
+  const TnData nascimento = DataOuVazia(curFuncionario->FieldByName("DATANASC").Valor());
+  const TnData resc = Data("DATARESC");
+  if (nascimento.EhZero() || resc.EhZero() || nascimento.SomarMeses(192) <= resc) return;
+  if (nMessageDlg(kMsgIdadeInferior16, PegarTipoDialogTypeWarning(false), {kBotaoSim, kBotaoNao}) != 0)
+    AbortarRotina(kMsgIdadeInferior16);
+}
+
+// A notice date before 30/12/1899, or one that cannot be read, is cleared.
+void TnRuvDmRescisaoBase::LimparDataAvisoInvalida() {
+  TnField& aviso = F("DATAAVPREVIO");
+  if (aviso.EhNulo()) return;
+  try {
+    if (aviso.ComoData() >= TnData::DeAnoMesDia(1899, 12, 30)) return;
+  } catch (const std::exception&) {
+  }
+  aviso.DefinirValor(TnValor());
+}
+
+// Where the employer contributions are calculated for eSocial, the
+// previous month's FGTS of a termination between the 1st and the 9th goes
+// with the termination's collection (Lei 8.036/1990 art. 18).
+void TnRuvDmRescisaoBase::ValidarFGTSRescisorioDia1a9() {
+  static constexpr int kCausas[] = {2, 3, 5, 6, 14, 17, 23, 26, 27, 33, 47, 48, 49};
+  const int causa = Int("CODIGOCAUSA"), motivoDiretor = Int("MOTIVODESLIGAMENTODIRETOR");
+  const bool dia1a9 = Data("DATARESC").Dia() <= 9 && Int("FGTSMESANT") == 1 &&
+                      std::find(std::begin(kCausas), std::end(kCausas), causa) != std::end(kCausas);
+  const bool diretor = CategoriaESocial() == 721 &&
+                       (motivoDiretor == 2 || motivoDiretor == 3 || motivoDiretor == 4 || motivoDiretor == 6);
+  if (!dia1a9 && !diretor) return;
+  if (nMessageDlg(kMsgFGTSRescisorioDia1a9, TnTipoDialogo::Confirmacao, {kBotaoSim, kBotaoNao}) == 0)
+    AbortarRotina(kMsgFGTSRescisorioDia1a9, "FGTSMESANT");
+}
+
+void TnRuvDmRescisaoBase::ValidarMaeCadastrada() {
+  const int maes = folha::PegarNumMaesCadastradas(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"));
+  if (maes > 1) CancelarOperacao(kMsgMaisDeUmaMae);
+  if (maes == 0) CancelarOperacao(kMsgSemMae);
+}
+
+// The eSocial reason, the notice kind against the cause and the days, the
+// termination date against the notice, the payment date and a pending
+// agreement payment.
+void TnRuvDmRescisaoBase::ValidarMotivoEDatas() {
+  folha::TnRuvUtilRescisaoESocialMotivo motivo;
+  motivo.dataRescisao = Data("DATARESC");
+  motivo.codigoCausa = Int("CODIGOCAUSA");
+  motivo.categESocial = CategoriaESocial();
+  motivo.VerificarVigenciaMotivoESocial();
+
+  const int causa = Int("CODIGOCAUSA"), aviso = Int("AVISOPREVIO");
+  if ((causa == 13 || causa == 14) && aviso != 3) CancelarOperacao(kMsgCausa13ou14);
+  if (aviso == 4 && (Int("DIASAVISOTRAB") == 0 || Int("DIASAVINDEN") + Int("DIASAVREAV") == 0))
+    throw EnField("DIASAVISOTRAB", kMsgTrabalhadoParcialZerado);
+
+  const bool simulKiv = EhInstanciaSimulKIV();
+  const TnData resc = Data("DATARESC"), pagamento = Data("DATAPGTORESC");
+  if (!Nulo("DATAAVPREVIO") && (aviso == 1 || aviso == 4) && !simulKiv) {
+    const TnData esperada =
+        Data("DATAAVPREVIO").SomarDias(Int("DIASAVISOTRAB") - (Texto("INICIOCONTAGEM") == "2" ? 0 : 1));
+    if (resc != esperada &&
+        nMessageDlg(kMsgDataRescIncompativel, TnTipoDialogo::Confirmacao, {kBotaoSim, kBotaoNao}) == 0)
+      AbortarRotina(kMsgDataRescIncompativel, "INICIOCONTAGEM");
+  }
+  constexpr int kSabado = 7;
+  if (!pagamento.EhZero() && pagamento.DiaDaSemana() == kSabado && !simulKiv &&
+      nMessageDlg(kMsgPagamentoSabado, TnTipoDialogo::Confirmacao, {kBotaoSim, kBotaoNao}) != 0)
+    throw EnField("DATAPGTORESC", kMsgDataPagamentoAlterar);
+
+  if (FEhSimulacao || EhWeb() || simulKiv || Int("TIPORESCISAO") > 1) return;
+  if (Texto("DATAPAGTOREVISADO") != "1" && !pagamento.EhZero() && pagamento == FDataPagtoRescSugerida) {
+    const std::string texto = TextoAlterarDataPagamentoSugerida(resc, pagamento);
+    if (nMessageDlg(texto, TnTipoDialogo::Confirmacao, {kBotaoAlterar, kBotaoNaoAlterar}) == 0)
+      AbortarRotina(texto, "DATAPGTORESC");
+  }
+  if (nClientDataSet().FindField("CODIGOSINDDISSIDIOEMP") == nullptr) return;
+  if (const auto dissidio = corvane::ValidarDissidio(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"),
+                                                     Int("TIPORESCISAO"), Int("CODIGOSINDDISSIDIOEMP"), pagamento))
+    SetInt("CODIGOSINDDISSIDIOEMP", *dissidio);
 }
 
 // ---------------------------------------------------------------- dataset events

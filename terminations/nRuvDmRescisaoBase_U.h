@@ -133,10 +133,9 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   bool LabelColetivoCriado() const;
   bool NaoEhColetivo() const;
 
-  // The checks before a save that need no more than the row: the admission,
-  // the normal termination before a complementary one and the leave at the
-  // notice and termination dates, asked once per save.
-  virtual void ValidarRescisaoAntesGravar();
+  // The checks before a row is posted, in their order (the derived modules
+  // call it first and add their own).
+  void ValidarDado() override;
   // A termination date before the admission is refused on DATARESC.
   void ChecarDemissaoAntesAdmissao();
   // Confirmations that could not be asked (no dialog), of the last save.
@@ -199,6 +198,21 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   TnData dataSindicatoAberta_;
   using TnChaveClone = std::tuple<int, int, int>;
   std::unique_ptr<std::map<TnChaveClone, TnLinhaCloneRescisao>> FCurCloneRescisao;
+  // The steps of ValidarDado.
+  bool PodeDialogar() const;
+  bool EhInstanciaSimulKIV() const;
+  TnExperienciaRescisao DadosExperiencia();
+  int CategoriaESocial() const;
+  void ZerarValoresMudancaSaque();
+  void ValidarTrabalhador(TnValidacaoRescisaoGravacao& gravacao);
+  void ValidarRescisaoIndividual(TnValidacaoRescisaoGravacao& gravacao);
+  void ValidarTotalDiasAvisoPrevio();
+  void ValidarIdadeMinima();
+  void LimparDataAvisoInvalida();
+  void ValidarFGTSRescisorioDia1a9();
+  void ValidarMaeCadastrada();
+  void ValidarMotivoEDatas();
+
   std::string textoDataAvisoInden_, textoDataAvisoReav_;
   int reagindo_ = 0;  // the base is writing fields: their changes do not cascade
 };

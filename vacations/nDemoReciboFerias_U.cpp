@@ -5,7 +5,6 @@
 #include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
-#include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -28,15 +27,6 @@ bool TemLinha(TnDMConexao& conexao, const char* tabela) {
               ->IsEmpty();
 }
 
-// The demo company selected as a clerk selects it for the year of the receipt.
-void SelecionarEmpresaDemonstracao(TnContextoHost& contexto) {
-  TnObjetoParametros parametros{{"CODIGOEMPRESA", TnValor(folha::kEmpresaDemonstracao)},
-                                {"CODIGOPERCALCULO", TnValor(folha::kPeriodoDemonstracao)},
-                                {"COMPET_MAIORIGUAL", TnValor("01/01/2025")},
-                                {"COMPET_MENORIGUAL", TnValor("31/12/2025")}};
-  ConfirmarParametrosSelecao(contexto, parametros);
-}
-
 }  // namespace
 
 std::string GravarReciboDemonstracao(TnDMConexao& conexao) {
@@ -48,7 +38,7 @@ std::string GravarReciboDemonstracao(TnDMConexao& conexao) {
   // receipt starts on day 1 with "Calcular Descontos Sindicais" off); any
   // other question fails the step with its text.
   TnEscopoRoteiro roteiro(contexto, {kTituloAvisoOK});
-  SelecionarEmpresaDemonstracao(contexto);
+  folha::SelecionarEmpresaDemonstracao();
   auto& recibos = CriarDMDe<TnRuvDMReciboFerias>("TnRuvDMReciboFerias");
   std::string feito;
   try {

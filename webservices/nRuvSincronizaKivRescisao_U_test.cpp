@@ -114,13 +114,14 @@ TAVIREL_NOS_DOIS_MOTORES(SincronizaKivRescisaoTeste);
 // The termination screen sends a saved termination once its save commits:
 // a new one, or one whose contract or dates changed; nothing while no
 // portal is configured. Daniel Rocha (demo contract 51) of company 1, whose
-// head office is synchronised.
+// head office is synchronised; the demo's termination of him is taken away.
 class RescisaoKivTeste : public TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Conexao().Executar("UPDATE ESTAB SET STATUSSINCKIV = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1");
+    Conexao().Executar("DELETE FROM RESCISAO WHERE CODIGOFUNCCONTR = 51");  // typed afresh here
     portal = std::make_shared<TnPortalFalso>();
     UsarClienteKiv(portal);
   }
@@ -147,7 +148,7 @@ class RescisaoKivTeste : public TnTesteModulo {
 TEST_P(RescisaoKivTeste, NovaOuComDatasAlteradasVaiAoPortal) {
   setenv("TAVIREL_ENVIAR_KIV", "1", 1);
   auto& dm = Rescisoes();
-  Responder({});
+  Responder({kBotaoNaoAlterar, kBotaoNaoAlterar, kBotaoNaoAlterar});  // the payment date asked at each save
   ASSERT_EQ(Erro(dm, [&] { IncluirRegistro(dm, kDaniel); }), "");
   EXPECT_EQ(Recebidos(), "51_DANIELROCHA 28/02/2025 10/03/2025;");
   ASSERT_EQ(Erro(dm, [&] { AlterarRegistro(dm, kChave, {{"OBSERVACAO", "sem mudança de datas"}}); }), "");
@@ -159,7 +160,7 @@ TEST_P(RescisaoKivTeste, NovaOuComDatasAlteradasVaiAoPortal) {
 TEST_P(RescisaoKivTeste, SemPortalConfiguradoNadaVai) {
   unsetenv("TAVIREL_ENVIAR_KIV");
   auto& dm = Rescisoes();
-  Responder({});
+  Responder({kBotaoNaoAlterar});
   ASSERT_EQ(Erro(dm, [&] { IncluirRegistro(dm, kDaniel); }), "");
   EXPECT_TRUE(portal->recebidos.empty());
 }
@@ -169,10 +170,10 @@ TEST_P(RescisaoKivTeste, RetornoComFalhaAvisaEGravaMesmoAssim) {
   setenv("TAVIREL_ENVIAR_KIV", "1", 1);
   portal->resposta = {"Recusado", false, {"CPF inválido"}};
   auto& dm = Rescisoes();
-  auto& roteiro = Responder({"OK"});
+  auto& roteiro = Responder({kBotaoNaoAlterar, "OK"});
   ASSERT_EQ(Erro(dm, [&] { IncluirRegistro(dm, kDaniel); }), "");
-  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
-  EXPECT_EQ(roteiro.Perguntas()[0].texto, "Sincronização Tavirel Kiv (Rescisão).\r\nRecusado\r\nCPF inválido");
+  ASSERT_EQ(roteiro.Perguntas().size(), 2u);
+  EXPECT_EQ(roteiro.Perguntas()[1].texto, "Sincronização Tavirel Kiv (Rescisão).\r\nRecusado\r\nCPF inválido");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"), "1;");
 }
 

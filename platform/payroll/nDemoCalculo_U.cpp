@@ -3,6 +3,8 @@
 #include "nCalculoFolha_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/dictionary/nPassosDemo_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nOrdenarEventos_U.h"
 
@@ -43,6 +45,14 @@ std::string CalcularPeriodoDemonstracao(TnDMConexao& conexao) {
   if (Existe(conexao, kPeriodoDemonstracaoAdiantamento13) && !Calculado(conexao, kPeriodoDemonstracaoAdiantamento13))
     Calcular(conexao, kPeriodoDemonstracaoAdiantamento13, avisos);
   return resumo + avisos;
+}
+
+void SelecionarEmpresaDemonstracao() {
+  TnObjetoParametros selecao{{"CODIGOEMPRESA", TnValor(kEmpresaDemonstracao)},
+                             {"CODIGOPERCALCULO", TnValor(kPeriodoDemonstracao)},
+                             {"COMPET_MAIORIGUAL", TnValor("01/01/2025")},
+                             {"COMPET_MENORIGUAL", TnValor("31/12/2025")}};
+  ConfirmarParametrosSelecao(TnContextoHost::Atual(), selecao);
 }
 
 namespace {

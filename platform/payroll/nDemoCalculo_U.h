@@ -30,4 +30,8 @@ inline constexpr int kPeriodoDemonstracao13 = 5;
 // summary (timing and warnings, one a line), empty when nothing was done.
 std::string CalcularPeriodoDemonstracao(TnDMConexao& conexao);
 
+// Selects the demo company, its demo period and the competences of 2025 on
+// the current host context, as a clerk does before opening a screen.
+void SelecionarEmpresaDemonstracao();
+
 }  // namespace fw::folha

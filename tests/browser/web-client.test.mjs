@@ -908,6 +908,39 @@ async function testarCalculoProgFerias(pagina) {
   await foto(pagina, "calculo-programadas-recibo");
 }
 
+// The termination as a clerk types it: the demo's termination of Daniel shown
+// with its notice days; deleted after the question, then typed again with
+// only contract, cause, notice kind and dates, the notice days, payment date,
+// worked days and FGTS balance derived as each field is left, and saved (the
+// web client is not asked about the suggested payment date).
+async function testarRescisao(pagina) {
+  await abrirNoMenu(pagina, ["Funcionários", "Rescisões"], "actTnRuvDMRescisao");
+  const tela = pagina.locator("section.cadastro").first();
+  await tela.locator("table.grade tbody tr", { hasText: "28/02/2025" }).first().click();
+  await esperarValor(tela.locator("[name=CODIGOFUNCCONTR]").first(), "51");
+  await esperarValor(tela.locator("[name=DIASAVINDEN]").first(), "39");
+  await foto(pagina, "rescisao-daniel");
+  await tela.locator(".barra button:text-is('Excluir')").click();
+  await textoDaPergunta(pagina);
+  await pagina.click("#botoes-pergunta button:text-is('Sim')");
+  await tela.locator(".paginacao", { hasText: "0 registro(s)" }).waitFor();
+  await tela.locator(".barra button:text-is('Incluir'):not([disabled])").click();
+  for (const [nome, valor] of [["CODIGOFUNCCONTR", "51"], ["COMPLEMENTAR", "1"], ["CODIGOCAUSA", "2"], ["AVISOPREVIO", "2"],
+                               ["DATAAVPREVIO", "28022025"], ["DATARESC", "28022025"]]) {
+    const campo = tela.locator(`[name=${nome}]`).first();
+    if ((await campo.evaluate((e) => e.tagName)) === "SELECT") await campo.selectOption(valor);
+    else await campo.fill(valor);
+    await campo.press("Tab");
+  }
+  for (const [nome, valor] of [["DIASAVINDEN", "39"], ["DATAPGTORESC", "10/03/2025"], ["DIASTRAB", "30"], ["SALDOFGTS", "14.000,00"]])
+    await esperarValor(tela.locator(`[name=${nome}]`).first(), valor);
+  await foto(pagina, "rescisao-digitada");
+  await tela.locator(".barra button:text-is('Gravar')").click();
+  await tela.locator(".paginacao", { hasText: "1 registro(s)" }).waitFor();
+  await tela.locator(".barra button:text-is('Incluir'):not([disabled])").waitFor();
+  await foto(pagina, "rescisao-gravada");
+}
+
 // Each worker's record in the selected period: the rows of March 2025 with
 // their calculated items below, and the tax recalculation from the row.
 async function testarFichaFinanceira(pagina) {
@@ -970,6 +1003,7 @@ try {
     await testarCalculoProgFerias(pagina);
     await testarFichaFinanceira(pagina);
     await testarFeriasColetivas(pagina);
+    await testarRescisao(pagina);
   } catch (e) {
     await foto(pagina, "falha").catch(() => {});
     throw e;
