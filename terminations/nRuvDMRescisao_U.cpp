@@ -15,6 +15,14 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nProgresso_U.h"
+#include "platform/framework/modules/nDMSelecao_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nRotuloStatus_U.h"
+#include "platform/payroll/nCalculoFolha_U.h"
+#include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/payroll/nUtilCalculo_U.h"
 
 namespace corvane {
 
@@ -47,6 +55,16 @@ constexpr const char* kEventoAdmissao = "S-2200";
 constexpr const char* kEventoInicioTSV = "S-2300";
 constexpr const char* kEventoTerminoTSV = "S-2399";
 
+constexpr const char* kTextoLoteRescisao =
+    "select L.LOTE from LOTERESCISAO L where L.CODIGOEMPRESA = :CodigoEmpresa and L.CODIGOFUNCCONTR = "
+    ":CodigoFuncContr and L.TIPORESCISAO = :TipoRescisao and L.DATARESC = :DataResc and L.DATAPGTORESC = "
+    ":DataPgtoResc and L.ORIGEM <> -1 order by L.LOTE desc";
+constexpr const char* kTextoNomeFuncionario =
+    "select FP.NOMEFUNC from FUNCCONTRATO FC join FUNCPESSOA FP on FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+    "where FC.CODIGOEMPRESA = :CodigoEmpresa and FC.CODIGOFUNCCONTR = :CodigoFuncContr";
+constexpr const char* kClasseRescisaoEvento = "TnRuvDMRescisaoEvento";
+constexpr const char* kLogModulo = "TnRuvDMRescisao.";
+void LogEvento(std::string_view passo) { AdicionarLogProcessosRescisao(std::string(kLogModulo) + std::string(passo)); }
 constexpr const char* kTextoCausaMotivo =
     "select C.CODIGOCAUSA from CAUSADEMISSAO C where C.CODIGOCAUSA = :CodigoCausa and C.CODIGOMOTIVODESLIG in (11, 99)";
 
@@ -105,22 +123,30 @@ void TnRuvDMRescisao::CriarAcoes() {
   FActReprocessar->SetEnabled(false);
 }
 
+// Nothing while a row is typed or without the form's controls. The
+// apportionment follows the company's switches; the calculation stays off
+// until the engine can calculate terminations. The FGTS reprocessing is
+// never switched here.
 void TnRuvDMRescisao::HabilitaAcao() {
-  if (FActRateio) FActRateio->SetEnabled(true);
+  if (Editando() || SemForm() || !FActRateio || !FActCalcular) return;
+  FActRateio->SetEnabled(FUtilRateio || FRateioGerencial);
   if (FActMovimento) FActMovimento->SetEnabled(true);
-  const bool calcula = FDadosRescisao.PodeCalcular();
-  if (FActCalcular) FActCalcular->SetEnabled(calcula);
-  if (FActReprocessar) FActReprocessar->SetEnabled(calcula);
+  FActCalcular->SetEnabled(FDadosRescisao.PodeCalcular());
 }
 
 void TnRuvDMRescisao::DesabilitaAcao() {
-  for (TnAction* a : {FActCalcular, FActReprocessar, FActRateio, FActMovimento})
-    if (a) a->SetEnabled(false);
+  if (!FActRateio || !FActCalcular || SemForm()) return;
+  FActRateio->SetEnabled(false);
+  if (FActMovimento) FActMovimento->SetEnabled(false);
+  FActCalcular->SetEnabled(false);
 }
 
 // The screen opened from the web client's menu is the single-worker screen,
 // with every check and question: questions wait on every face here.
-void TnRuvDMRescisao::nClientDataSetBeforeOpen() { TnRuvDmRescisaoBase::nClientDataSetBeforeOpen(); }
+void TnRuvDMRescisao::nClientDataSetBeforeOpen() {
+  LogEvento("nClientDataSetBeforeOpen");
+  TnRuvDmRescisaoBase::nClientDataSetBeforeOpen();
+}
 
 void TnRuvDMRescisao::ValidarDado() {
   TnRuvDmRescisaoBase::ValidarDado();
@@ -179,17 +205,69 @@ bool TnRuvDMRescisao::CausaComMotivo11Ou99() {
 // termination are deleted inside the row's own apply, so a refused or
 // failed deletion leaves them in place.
 void TnRuvDMRescisao::nClientDataSetBeforeDelete() {
+  LogEvento("nClientDataSetBeforeDelete");
   TnRuvDmRescisaoBase::nClientDataSetBeforeDelete();
+  // The sequences as the database holds them now (another save may have
+  // added or removed one since the clone was read).
+  CarregarCloneCurRescisao();
   const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR"), seq = Int("COMPLEMENTAR");
   excluirAfastamentoSaque_ = CausaComMotivo11Ou99();
+  if (FColetivo == TnTipoColetivo::tnIndividual) ValidarLoteRescisao();
   if (FindKeyClone(empresa, contrato, seq + 1)) throw EDatabaseError(kMsgExcluirSequenciaSuperior);
   if (!FindKeyClone(empresa, contrato, seq)) throw EDatabaseError(kMsgCursoresRescisao);
-  const TnData p = Int("TIPORESCISAO") < 2 ? Data("DATARESC") : LinhaClone(empresa, contrato, seq)->dataPgtoResc;
+  // P: the date of this termination; Q: the date of the previous one.
+  TnData p = Data("DATARESC"), q = p;
+  if (Int("TIPORESCISAO") >= 2) {
+    p = LinhaClone(empresa, contrato, seq)->dataPgtoResc;
+    const TnLinhaCloneRescisao* anterior = LinhaClone(empresa, contrato, seq - 1);
+    q = !anterior ? TnData()
+        : (anterior->tipoRescisao == 2 || anterior->tipoRescisao == 4) ? anterior->dataPgtoResc
+                                                                         : anterior->dataResc;
+  }
   if (p.EhZero()) throw EDatabaseError(kMsgCancelarAlteracao);
-  if (Int("CODIGOCAUSA") == 99)
-    nMessageDlg("Tipo de rescisão é de transferência para outra empresa. Funcionário na empresa destino não foi "
-                "excluído.",
-                TnTipoDialogo::Informacao, {"Ok"});
+  if (FColetivo == TnTipoColetivo::tnIndividual) ConfigurarDadosRescisaoExclusao(p, q);
+  if (Int("CODIGOCAUSA") == 99) nMessageDlg(kMsgRescisaoTransferencia, TnTipoDialogo::Informacao, {"Ok"});
+  for (TnDMClientDataSet* d : Detalhes())
+    if (d->NomeClasse() == kClasseRescisaoEvento) d->ConfigurarActionForm({TnActBtnForm::Excluir}, true);
+}
+
+void TnRuvDMRescisao::ValidarLoteRescisao() {
+  if (const std::string lote = EstaEmLoteColetivo(); !lote.empty()) throw EDatabaseError(kMsgFuncionarioNoLote + lote);
+}
+
+std::string TnRuvDMRescisao::EstaEmLoteColetivo() {
+  if (!TemLinha() || Nulo("CODIGOFUNCCONTR") || Nulo("DATARESC")) return {};
+  auto lote = ExecutarSQL(kTextoLoteRescisao, {{"CodigoEmpresa", Int("CODIGOEMPRESA")},
+                                               {"CodigoFuncContr", Int("CODIGOFUNCCONTR")},
+                                               {"TipoRescisao", Int("TIPORESCISAO")},
+                                               {"DataResc", Data("DATARESC")},
+                                               {"DataPgtoResc", Data("DATAPGTORESC")}});
+  return lote->IsEmpty() || lote->Fields(0).EhNulo() ? std::string() : lote->Fields(0).ComoString();
+}
+
+// The engine's data of the termination being deleted. A date the monthly
+// calculation may no longer change (its period closed) refuses the
+// deletion with the reason. The monthly calculation the engine prepared is
+// kept for the month unless it is another kind or another month.
+void TnRuvDMRescisao::ConfigurarDadosRescisaoExclusao(TnData dataRescisao, TnData dataAnterior) {
+  const int empresa = Int("CODIGOEMPRESA");
+  FDadosRescisao.Configurar(empresa, Int("CODIGOFUNCCONTR"), Int("AVISOPREVIO"), Int("CODIGOPERCALCULO"),
+                            Int("TIPORESCISAO"), dataRescisao, FEhReintegracao);
+  if (!FDadosRescisao.PodeCalcular()) FDadosRescisao.manterCalculo = true;
+  if (FValidarExclusao) {
+    const std::string motivo = folha::TnruvUtilCalculo::Compartilhado().MotivoExclusaoRecusada(empresa, Data("DATARESC"));
+    if (!motivo.empty()) {
+      FDadosRescisao.manterCalculo = false;
+      throw EDatabaseError(motivo);
+    }
+  }
+  if (!FDadosRescisao.CriarCalculo()) return;
+  folha::TCalculoFolha* calculo = FDadosRescisao.CalculoNormal();
+  if (!calculo) return;
+  calculo->AguardarPodeCalcular(std::to_string(empresa));
+  const int tipo = calculo->CodigoTipoCalc;
+  if (tipo == 5 || tipo == 6 || tipo == 7 || (tipo == 1 && calculo->Competencia != dataAnterior.InicioDoMes()))
+    FDadosRescisao.manterCalculo = false;
 }
 
 void TnRuvDMRescisao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
@@ -198,10 +276,21 @@ void TnRuvDMRescisao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdat
   const TnValor empresa = PegarValorDelta(delta, "CODIGOEMPRESA"), contrato = PegarValorDelta(delta, "CODIGOFUNCCONTR");
   const TnData resc = PegarValorDelta(delta, "DATARESC").ComoData();
   TnDMConexao& con = Contexto().Conexao();
-  ExecutarSQLDireto(con, kTextoExcluirAfastamentoRescisao,
-                    {{"CodigoEmpresa", empresa}, {"CodigoFuncContr", contrato}, {"DataAfast", resc}});
-  ExecutarSQLDireto(con, kTextoExcluirSaqueRescisao,
-                    {{"CodigoEmpresa", empresa}, {"CodigoFuncContr", contrato}, {"DataSaque", resc.SomarDias(-1)}});
+  // A failure rolls the whole deletion back, the termination included.
+  auto excluir = [&](const char* passo, const char* texto, const TnParametros& parametros, const char* mensagem) {
+    try {
+      ExecutarSQLDireto(con, texto, parametros);
+    } catch (const std::exception& e) {
+      GravarLogProcessosRescisao(std::string(kLogModulo) + passo + ".Exception", e.what(), {}, false);
+      throw EDatabaseError(mensagem);
+    }
+  };
+  excluir("ExcluirAfastamentoRescisao", kTextoExcluirAfastamentoRescisao,
+          {{"CodigoEmpresa", empresa}, {"CodigoFuncContr", contrato}, {"DataAfast", resc}},
+          kMsgExcluirAfastamentoRescisao);
+  excluir("ExcluirSaqueFGTSRescisao", kTextoExcluirSaqueRescisao,
+          {{"CodigoEmpresa", empresa}, {"CodigoFuncContr", contrato}, {"DataSaque", resc.SomarDias(-1)}},
+          kMsgExcluirSaqueFGTSRescisao);
 }
 
 // The worker's start event is recorded first when the contract has none,
@@ -248,8 +337,25 @@ void TnRuvDMRescisao::GravarInicioSeFaltar(const TnOperacaoESocial& rescisao, in
   CamadaESocial(Contexto()).GravarOperacao(conexao, inicio);
 }
 
+// ---------------------------------------------------------------- configuration
+
+void TnRuvDMRescisao::AntesConfigurar() {
+  TnRuvDmRescisaoBase::AntesConfigurar();
+  // The calculation memory is asked for on the web executable only.
+  if (!HttpExe() && !EhHttpExe()) GetDefinicao("USAMEMCALC").SetVisible(false);
+}
+
+void TnRuvDMRescisao::ConfigurarTabela() {
+  TnRuvDmRescisaoBase::ConfigurarTabela();
+  FUtilRateio = ApararEspacos(PegarValorExternalVar("gUtilRateio")) == "1";
+  FRateioGerencial = ApararEspacos(PegarValorExternalVar("gRateioGerencial")) == "1";
+}
+
 void TnRuvDMRescisao::DepoisConfigurar() {
   TnRuvDmRescisaoBase::DepoisConfigurar();
+  GetDefinicao("DIASSALDOSALARIO").SetVisible(false);
+  EdVisibleField("DIASSALDOSALARIO", false);
+  if (FColetivo == TnTipoColetivo::tnIndividual) PublicarSelecaoRescisao();
   CriarStatusESocial();
   ConfigurarAcaoeSocial();
 }
@@ -277,6 +383,250 @@ void TnRuvDMRescisao::ConfigurarAcaoeSocial() {
 void TnRuvDMRescisao::AtualizarAcoesModulo() {
   TnRuvDmRescisaoBase::AtualizarAcoesModulo();
   ConfigurarAcaoeSocial();
+}
+
+void TnRuvDMRescisao::Refresh() {
+  TnRuvDmRescisaoBase::Refresh();
+  PublicarSelecaoRescisao();
+  ConfigurarLabelColetivo();
+}
+
+void TnRuvDMRescisao::ConfigurarLabelColetivo() {
+  if (SemForm() || FColetivo != TnTipoColetivo::tnIndividual) return;
+  const std::string lote = EstaEmLoteColetivo();
+  textoLabelColetivo_ = lote.empty() ? std::string() : "Lote: " + lote + " ";
+  DefinirTextoStatus(*this, kStatusLoteColetivo, "CODIGOFUNCCONTR", textoLabelColetivo_);
+}
+
+// ---------------------------------------------------------------- selection and refresh
+
+// The host's selection names the contract the person stands on, when it
+// carries one: the screens that follow the selection open on it.
+void TnRuvDMRescisao::PublicarSelecaoRescisao() {
+  if (ModoTeste() || fw::ModoTeste() || Web() || EhWeb() || EhHttp() || Nome().find("_Dissidio") != std::string::npos)
+    return;
+  if (!TemContexto() || nClientDataSet().IsEmpty()) return;
+  TnDMSelecao* selecao = SelecaoAtivaSeExiste(Contexto());
+  if (!selecao || !selecao->Params().FindParam("CODIGOFUNCCONTR")) return;
+  selecao->SetarValor("CODIGOFUNCCONTR", F("CODIGOFUNCCONTR").Valor());
+  selecao->SetarValor("COMPLEMENTAR", F("COMPLEMENTAR").Valor());
+  for (TnDMClientDataSet* d : Detalhes())
+    if (d->NomeClasse() == kClasseRescisaoEvento) d->Refresh();
+}
+
+std::string TnRuvDMRescisao::MontarFiltroContrato() const {
+  return "CodigoEmpresa = " + std::to_string(Int("CODIGOEMPRESA")) +
+         " and CodigoFuncContr = " + std::to_string(Int("CODIGOFUNCCONTR"));
+}
+
+// The modules of the contract's termination data; a class not installed or
+// not open is passed over.
+void TnRuvDMRescisao::AtualizarDMAlterados() {
+  TnRuvDmRescisaoBase::AtualizarDMAlterados();
+  if (ModoTeste() || fw::ModoTeste() || Cloud() || EhCloud() || Int("CODIGOEMPRESA") == 0) return;
+  const std::string filtro = MontarFiltroContrato();
+  for (const char* classe : {"TnRuvDMRescisaoOut", "TnRuvDMRescisaoMovim", "TnRuvDMFuncExameMed", "TnRuvDCFuncExameMed"})
+    fw::AtualizarDMRecord(classe, filtro);
+}
+
+// ---------------------------------------------------------------- reports
+
+TnParametros TnRuvDMRescisao::PegarParamRelatorios(const std::string& relatorio) {
+  TnParametros p = TnRuvDmRescisaoBase::PegarParamRelatorios(relatorio);
+  const std::string nome = EmMaiusculas(relatorio);
+  auto eh = [&](const char* classe) { return nome.find(EmMaiusculas(classe)) != std::string::npos; };
+  auto empresaEContrato = [&] {
+    p.Adicionar("pCodigoEmpresa", Texto("CODIGOEMPRESA"));
+    p.Adicionar("pCodigoFuncContr", Texto("CODIGOFUNCCONTR"));
+  };
+  if (eh("nruvRRAvisoPrevioCadastro")) {
+    empresaEContrato();
+    p.Adicionar("pDataInicial", Texto("DATARESC"));
+    p.Adicionar("pDataFinal", Texto("DATARESC"));
+  } else if (eh("nruvRRReciboRescisaoGrafico")) {
+    empresaEContrato();
+  } else if (eh("nruvRRTermoRescisaoCtroTrab")) {
+    empresaEContrato();
+    p.Adicionar("pCodigoGrupoProc", std::string("''"));
+    p.Adicionar("pDataInicial", std::string("''"));
+    p.Adicionar("pDataFinal", std::string("''"));
+    p.Adicionar("pCopias", std::string("2"));
+    p.Adicionar("pComplementarCheck", Texto("COMPLEMENTAR"));
+    p.Adicionar("pRelatorios", std::string("1"));
+  }
+  return p;
+}
+
+std::vector<std::string> TnRuvDMRescisao::PegarParamRelatoriosLimpar(const std::string& /*relatorio*/) {
+  return {"pLote"};
+}
+
+// ---------------------------------------------------------------- dataset events
+
+void TnRuvDMRescisao::nClientDataSetAfterScroll() {
+  LogEvento("nClientDataSetAfterScroll");
+  try {
+    TnRuvDmRescisaoBase::nClientDataSetAfterScroll();
+    PublicarSelecaoRescisao();
+    ConfigurarLabelColetivo();
+  } catch (const std::exception& e) {
+    GravarLogProcessosRescisao("nClientDataSetAfterScroll.Exception", e.what(), {}, true);
+  }
+}
+
+void TnRuvDMRescisao::nClientDataSetAfterEdit() {
+  LogEvento("nClientDataSetAfterEdit");
+  TnRuvDmRescisaoBase::nClientDataSetAfterEdit();
+  if (!FCalculando) DesabilitaAcao();
+}
+
+void TnRuvDMRescisao::nClientDataSetBeforePost() {
+  LogEvento("nClientDataSetBeforePost");
+  try {
+    DefinirSincronizacaoKIV();
+    TnRuvDmRescisaoBase::nClientDataSetBeforePost();
+    // The web build keeps a calculation period only where the kind asks for one.
+    if ((Cloud() || EhCloud()) && Int("TIPORESCISAO") != 3 && Int("TIPORESCISAO") != 5)
+      F("CODIGOPERCALCULO").DefinirValor(TnValor());
+    CalcularRescisaoAutomatica(true);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    GravarLogProcessosRescisao("nClientDataSetBeforePost.Exception", e.what(), {}, true);
+  }
+}
+
+void TnRuvDMRescisao::nClientDataSetAfterPost() {
+  LogEvento("nClientDataSetAfterPost");
+  TnRuvDmRescisaoBase::nClientDataSetAfterPost();
+  if (Importacao()) return;
+  if (FEhParaSincronizarKiv) AdicionarRescisaoSincronizacaoKIV();
+  CalcularRescisaoAutomatica(false);
+}
+
+// The framework goes on with its usual handling of the failed post.
+void TnRuvDMRescisao::nClientDataSetPostError(const std::exception& erro, TnDataAction& acao) {
+  TnRuvDmRescisaoBase::nClientDataSetPostError(erro, acao);
+  GravarLogProcessosRescisao("TnRuvDMRescisao.nClientDataSetPostError.Exception", erro.what(), {}, false);
+}
+
+void TnRuvDMRescisao::nClientDataSetAfterDelete() {
+  LogEvento("nClientDataSetAfterDelete");
+  if (FEhReintegracao) return;
+  TnFraProgresso progresso;
+  progresso.SetEhCircular(true);
+  progresso.MostrarSimples();
+  progresso.MostrarTexto(kMsgExcluindoRescisao);
+  TnRuvDmRescisaoBase::nClientDataSetAfterDelete();
+  if (nClientDataSet().IsEmpty()) DesabilitaAcao();
+  for (TnDMClientDataSet* d : Detalhes())
+    if (d->NomeClasse() == kClasseRescisaoEvento) d->ConfigurarActionForm({TnActBtnForm::Excluir}, false);
+  if (folha::TCalculoFolha* calculo = FDadosRescisao.CalculoNormal()) {
+    // The month's calculation kept for the termination's month is run again
+    // without it; any other is dropped.
+    if (FDadosRescisao.manterCalculo) calculo->ExecutarCalculo();
+    FDadosRescisao.SetCalculoNormal(nullptr);
+  }
+  // The calculation screens are read again once the deletion is committed.
+  atualizarCalculosAposExclusao_ = !Cloud() && !EhCloud();
+}
+
+void TnRuvDMRescisao::nClientDataSetBeforeApplyUpdates() {
+  LogEvento("nClientDataSetBeforeApplyUpdates");
+  TnRuvDmRescisaoBase::nClientDataSetBeforeApplyUpdates();
+}
+
+void TnRuvDMRescisao::nClientDataSetAfterApplyUpdates() {
+  LogEvento("nClientDataSetAfterApplyUpdates");
+  TnRuvDmRescisaoBase::nClientDataSetAfterApplyUpdates();
+  SincronizarRescisaoKIV();
+  if (atualizarCalculosAposExclusao_) AtualizarCalculosAposExclusao();
+}
+
+void TnRuvDMRescisao::AtualizarCalculosAposExclusao() {
+  atualizarCalculosAposExclusao_ = false;
+  const int empresa = FDadosRescisao.Empresa();  // the deleted row's, as BeforeDelete configured it
+  Contexto().Conexao().AoConfirmar([empresa] {
+    fw::AtualizarDM("TnRuvDMFuncPerCalculo", empresa);
+    fw::AtualizarDM("TnRuvDMCalculoEvento", "_FichaFin", empresa);
+    fw::AtualizarDM("TnRuvDMCalculoRateio", "_FichaFin", empresa);
+  });
+}
+
+// The calculation of a termination that already has calculated items runs
+// again as it is saved: before the post when its date changed (with the old
+// dates), after it otherwise. Nothing until the engine can calculate
+// terminations.
+void TnRuvDMRescisao::CalcularRescisaoAutomatica(bool antesDeGravar) {
+  if (!FDadosRescisao.PodeCalcular() || !FActCalcular) return;
+  if (FColetivo != TnTipoColetivo::tnIndividual || Cloud() || EhCloud()) return;
+  const bool temEventos =
+      !ExecutarSQL("select E.CODIGOEMPRESA from RESCISAOEVENTO E where E.CODIGOEMPRESA = :E and "
+                   "E.CODIGOFUNCCONTR = :C and E.COMPLEMENTAR = :S",
+                   {{"E", Int("CODIGOEMPRESA")}, {"C", Int("CODIGOFUNCCONTR")}, {"S", Int("COMPLEMENTAR")}})
+           ->IsEmpty();
+  if (!temEventos) return;
+  if (antesDeGravar) {
+    const TnField& data = F("DATARESC");
+    if (!Inserindo() && data.OldValue() == data.Valor()) return;
+  } else if (FCalculando || ModoTeste() || fw::ModoTeste() || FEhReintegracao) {
+    return;
+  }
+  AdicionarLogProcessosRescisao("nActCalcularRescisao.Execute");
+  FActCalcular->Execute();
+}
+
+// ---------------------------------------------------------------- companion portal
+
+// A new termination, or one whose contract or dates changed, goes to the
+// portal when one is configured; an import or the portal's own simulation
+// never does.
+void TnRuvDMRescisao::DefinirSincronizacaoKIV() {
+  FEhParaSincronizarKiv = false;
+  FSincronizaKivRescisao.reset();  // what a save given up had queued is not sent
+  if (Importacao() || Nome() == kInstanciaRescisaoSimulKIV) return;
+  bool mudou = Inserindo();
+  if (!mudou)
+    for (const char* c : {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATARESC", "DATAPGTORESC"})
+      if (F(c).OldValue() != F(c).Valor()) {
+        mudou = true;
+        break;
+      }
+  if (mudou) FEhParaSincronizarKiv = folha::TemConfigNaoVanta();
+}
+
+void TnRuvDMRescisao::AdicionarRescisaoSincronizacaoKIV() {
+  if (!FSincronizaKivRescisao) FSincronizaKivRescisao = NovoLoteKivRescisao();
+  if (!FSincronizaKivRescisao) return;
+  // The worker's name from the contract's lookup, else from the contract itself.
+  const TnValores lookup = EdFindValueDataSetLookup("CODIGOFUNCCONTR", "NOMEFUNC");
+  std::string nome = lookup.empty() || lookup[0].EhNulo() ? std::string() : lookup[0].ComoString();
+  if (nome.empty())
+    if (auto ds = ExecutarSQL(kTextoNomeFuncionario, {{"CodigoEmpresa", Int("CODIGOEMPRESA")},
+                                                      {"CodigoFuncContr", Int("CODIGOFUNCCONTR")}});
+        !ds->IsEmpty())
+      nome = ds->Fields(0).ComoString();
+  FSincronizaKivRescisao->Add({.CodigoEmpresa = Int("CODIGOEMPRESA"),
+                               .CodigoFuncContr = Int("CODIGOFUNCCONTR"),
+                               .DataResc = Data("DATARESC"),
+                               .DataPgtoResc = Data("DATAPGTORESC"),
+                               .NomeFunc = nome});
+}
+
+// Sent once the save really commits (a save rolled back sends nothing); the
+// batch leaves the module in every case.
+void TnRuvDMRescisao::SincronizarRescisaoKIV() {
+  std::shared_ptr<ITnSincronizaKivRescisao> lote(std::move(FSincronizaKivRescisao));
+  if (!lote || !lote->PodeSincronizar()) return;
+  FEhParaSincronizarKiv = false;
+  Contexto().Conexao().AoConfirmar([lote] {
+    TnFraProgresso progresso;
+    progresso.MostrarSimples();
+    progresso.ConfigurarProgressoTotal(2);
+    progresso.IncProgressoTotal(kMsgSincronizandoKivRescisao);
+    lote->Sincronizar(&TratarRetornoSincronizacaoKivRescisao);
+    progresso.IncProgressoTotal();
+  });
 }
 
 }  // namespace corvane

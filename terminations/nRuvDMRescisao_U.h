@@ -6,9 +6,12 @@
 // before a complementary one, a later sequence before a deletion), the
 // import of the contract's notice on leaving the sequence, its actions and
 // the worker's admission event before the termination's own.
+#include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "nLoteKivRescisao_U.h"
 #include "nRuvDmRescisaoBase_U.h"
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
 
@@ -24,6 +27,16 @@ inline constexpr const char* kMsgCursoresRescisao =
     "Ocorreu um problema com os cursores das rescisões. Comunique imediatamente o suporte.";
 inline constexpr const char* kMsgCancelarAlteracao =
     "Favor cancelar a alteração da rescisão para depois realizar a exclusão.";
+inline constexpr const char* kMsgFuncionarioNoLote = "Funcionário está vinculado ao Lote ";
+inline constexpr const char* kMsgExcluirAfastamentoRescisao =
+    "Ocorreu um problema com a exclusão de Afastamento. Comunique imediatamente o suporte.";
+inline constexpr const char* kMsgExcluirSaqueFGTSRescisao =
+    "Ocorreu um problema com a exclusão do resgistro de saque de FGTS. Comunique imediatamente o suporte.";
+inline constexpr const char* kMsgRescisaoTransferencia =
+    "Tipo de rescisão é de transferência para outra empresa. Funcionário na empresa destino não foi excluído.";
+inline constexpr const char* kMsgExcluindoRescisao = "Excluindo...";
+// The collective label's status text, beside the contract.
+inline constexpr const char* kStatusLoteColetivo = "LabelColetivo";
 inline constexpr const char* kPerguntaImportarAviso = "Importar rescisão do Aviso Prévio?";
 inline constexpr const char* kSQLFuncAvisoPrevio = "FuncAvisoPrevio";
 extern const char* const kTextoFuncAvisoPrevio;
@@ -50,7 +63,7 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
 
   void DataModuleCreate() override;
   void ValidarDado() override;
-  void ConfigurarLabelColetivo() override {}
+  void ConfigurarLabelColetivo() override;
   void HabilitaAcao() override;
   void DesabilitaAcao() override;
 
@@ -59,6 +72,46 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   void nClientDataSetDefIntExit(TnField& campo) override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
   void GerarTransacaoeSocial(int codigoEmpresa) override;
+
+  // ---- Deletion, dataset events, portal, actions, selection and reports.
+  void AntesConfigurar() override;
+  void ConfigurarTabela() override;
+  void DepoisConfigurar() override;
+  void Refresh() override;
+  TnParametros PegarParamRelatorios(const std::string& relatorio) override;
+  std::vector<std::string> PegarParamRelatoriosLimpar(const std::string& relatorio) override;
+  void AtualizarDMAlterados() override;
+  void nClientDataSetAfterScroll() override;
+  void nClientDataSetAfterEdit() override;
+  void nClientDataSetBeforePost() override;
+  void nClientDataSetAfterPost() override;
+  void nClientDataSetPostError(const std::exception& erro, TnDataAction& acao) override;
+  void nClientDataSetAfterDelete() override;
+  void nClientDataSetBeforeApplyUpdates() override;
+  void nClientDataSetAfterApplyUpdates() override;
+  // A deletion also asks the calculation package whether the termination
+  // date may still be deleted (off at creation).
+  bool ValidarExclusao() const { return FValidarExclusao; }
+  void SetValidarExclusao(bool validar) { FValidarExclusao = validar; }
+  // The collective batch of the current termination (LOTERESCISAO, by
+  // company, contract, kind and dates, simulations left out); "" when none.
+  std::string EstaEmLoteColetivo();
+  // The host's selection follows the row (contract and sequence).
+  void PublicarSelecaoRescisao();
+
+ private:
+  void ValidarLoteRescisao();
+  void ConfigurarDadosRescisaoExclusao(TnData dataRescisao, TnData dataAnterior);
+  void DefinirSincronizacaoKIV();
+  void AdicionarRescisaoSincronizacaoKIV();
+  void SincronizarRescisaoKIV();
+  void CalcularRescisaoAutomatica(bool antesDeGravar);
+  void AtualizarCalculosAposExclusao();
+  std::string MontarFiltroContrato() const;
+  bool FValidarExclusao = false;
+  bool FEhParaSincronizarKiv = false;
+  std::unique_ptr<ITnSincronizaKivRescisao> FSincronizaKivRescisao;
+  bool atualizarCalculosAposExclusao_ = false;
 
  private:
   void CriarAcoes();
@@ -78,7 +131,6 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   // transaction action, on while the payment date is within the company's
   // phase-in of the non-periodic events.
  public:
-  void DepoisConfigurar() override;
   void AtualizarAcoesModulo() override;
   void CriarStatusESocial();
   void ConfigurarAcaoeSocial();

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/bookkeeping/nLogProcessosRescisao_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "registries/company/nAcoesMenuTeste_U.h"
 
@@ -207,6 +212,235 @@ TEST_P(RescisaoDemoTeste, ChecagensDaGravacaoEmOrdem) {
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoDemoTeste);
+
+// Deleting a termination: Daniel's normal termination of 28/02/2025 saved
+// through the screen, then the rows around it seeded.
+class RescisaoExclusaoTeste : public RescisaoDemoTeste {
+ protected:
+  TnDMClientDataSet& GravarDaniel() {
+    auto& dm = AbrirRescisoes();
+    Responder({kNaoAlterarData});
+    DigitarSemGravar(dm, kRescisaoDaniel);
+    EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+    dm.Refresh();  // the rows as saved, the database's defaults included
+    return dm;
+  }
+  // The leave of the termination date, the FGTS withdrawal of the day
+  // before, and a leave and a withdrawal of other dates that are never touched.
+  void SemearAfastamentoESaque() {
+    for (const char* data : {"28/02/2025", "10/01/2025"})
+      Semear("AFASTAMENTO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                             {"DATAAFAST", TnValor(Data(data))}, {"SEQ", TnValor(1)},
+                             {"DATATERMINO", TnValor(Data(data))}, {"CODIGOSIT", TnValor(3)}});
+    for (const char* data : {"27/02/2025", "28/02/2025"})
+      Semear("FGTSFUNCSAQUE", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                               {"DATASAQUE", TnValor(Data(data))}});
+  }
+  // Leaves and withdrawals of Daniel left, and his terminations.
+  std::string Restantes() {
+    return Linhas("SELECT COUNT(*) FROM AFASTAMENTO WHERE CODIGOFUNCCONTR = 51 AND DATAAFAST = '2025-02-28'") +
+           Linhas("SELECT COUNT(*) FROM FGTSFUNCSAQUE WHERE CODIGOFUNCCONTR = 51 AND DATASAQUE = '2025-02-27'") +
+           Linhas("SELECT COUNT(*) FROM AFASTAMENTO WHERE CODIGOFUNCCONTR = 51") +
+           Linhas("SELECT COUNT(*) FROM FGTSFUNCSAQUE WHERE CODIGOFUNCCONTR = 51") +
+           Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 51");
+  }
+  // A copy of a saved row with other values, as another module would have written it.
+  void CopiarLinha(const char* tabela, const std::string& onde, const std::map<std::string, TnValor>& trocas) {
+    auto ds = Conexao().Abrir(std::string("SELECT * FROM ") + tabela + " WHERE " + onde);
+    ASSERT_FALSE(ds->IsEmpty());
+    std::map<std::string, TnValor> colunas;
+    for (int i = 0; i < ds->FieldCount(); ++i)
+      if (!ds->Fields(i).EhNulo()) colunas[ds->Fields(i).Nome()] = ds->Fields(i).Valor();
+    for (const auto& [coluna, valor] : trocas) colunas[coluna] = valor;
+    Semear(tabela, colunas);
+  }
+  void MotivoDaCausa2(int motivo) {
+    Conexao().Executar("UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = :M WHERE CODIGOCAUSA = 2",
+                       TnParametros{{"M", motivo}});
+  }
+  static TnParesCampo Chave(int seq) {
+    return {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", std::to_string(seq)}};
+  }
+};
+
+// Sequence 1 goes only after its complementary sequence 2; the refusal
+// leaves the leave and the withdrawal of the termination in place.
+TEST_P(RescisaoExclusaoTeste, SequenciaSuperiorAntesDaInferior) {
+  auto& dm = GravarDaniel();
+  SemearAfastamentoESaque();
+  MotivoDaCausa2(11);
+  CopiarLinha("RESCISAO", "CODIGOFUNCCONTR = 51 AND COMPLEMENTAR = 1",
+              {{"COMPLEMENTAR", TnValor(2)}, {"TIPORESCISAO", TnValor(2)}});
+  dm.Refresh();
+  EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave(1)); }), kMsgExcluirSequenciaSuperior);
+  EXPECT_EQ(Restantes(), "1;1;2;2;2;");
+  EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave(2)); }), "");
+  EXPECT_EQ(Linhas("SELECT COMPLEMENTAR FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"), "1;");
+  Esvaziar({"AFASTAMENTO", "FGTSFUNCSAQUE"});
+  SemearAfastamentoESaque();
+  EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave(1)); }), "");
+  EXPECT_EQ(Restantes(), "0;0;1;1;0;");
+}
+
+// A cause whose dismissal motive is 11 or 99 takes the leave of the
+// termination date and the withdrawal of the day before with it; any other
+// leaves them. Nothing else of the worker goes.
+TEST_P(RescisaoExclusaoTeste, MotivoOnzeOuNoventaENoveLevaAfastamentoESaque) {
+  const std::pair<int, const char*> casos[] = {{2, "1;1;2;2;0;"}, {11, "0;0;1;1;0;"}, {99, "0;0;1;1;0;"}};
+  for (const auto& [motivo, restantes] : casos) {
+    SCOPED_TRACE(motivo);
+    Esvaziar({"RESCISAO", "AFASTAMENTO", "FGTSFUNCSAQUE"});
+    auto& dm = GravarDaniel();
+    SemearAfastamentoESaque();
+    MotivoDaCausa2(motivo);
+    EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave(1)); }), "");
+    EXPECT_EQ(Restantes(), restantes);
+  }
+}
+
+// Cause 99 (a transfer to another company) tells the person that the
+// worker in the other company stays, and the deletion goes on.
+TEST_P(RescisaoExclusaoTeste, CausaNoventaENoveInformaATransferencia) {
+  auto& dm = GravarDaniel();
+  CopiarLinha("CAUSADEMISSAO", "CODIGOCAUSA = 2",
+              {{"CODIGOCAUSA", TnValor(99)}, {"CODIGOMOTIVODESLIG", TnValor(99)},
+               {"DESCRCAUSA", TnValor(std::string("Transferência"))}});
+  Conexao().Executar("UPDATE RESCISAO SET CODIGOCAUSA = 99 WHERE CODIGOFUNCCONTR = 51");
+  dm.Refresh();
+  auto& roteiro = Responder({"Ok"});
+  EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave(1)); }), "");
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgRescisaoTransferencia);
+  EXPECT_EQ(roteiro.Perguntas()[0].legendas, (std::vector<std::string>{"Ok"}));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"), "0;");
+}
+
+// A refused or failed deletion leaves every row where it was: the batch of
+// a collective termination, a month closed for the calculation (when the
+// module is asked to check it), a leave or a withdrawal that cannot be deleted.
+TEST_P(RescisaoExclusaoTeste, RecusaOuFalhaNaoExcluiNada) {
+  auto& dm = GravarDaniel();
+  SemearAfastamentoESaque();
+  MotivoDaCausa2(11);
+  auto& rescisao = dynamic_cast<TnRuvDMRescisao&>(dm);
+
+  Semear("AVISOPREVRESCCOLET", {{"CODIGOEMPRESA", TnValor(1)}, {"LOTEAVPREVRESCCOLET", TnValor(7)},
+                                {"DATACADASTRO", TnValor(Data("20/02/2025"))}, {"ORIGEM", TnValor(1)},
+                                {"ESTADO", TnValor(1)}, {"DATARESC", TnValor(Data("28/02/2025"))},
+                                {"DATAPGTORESC", TnValor(Data("10/03/2025"))}});
+  Semear("AVISOPREVRESCCOLETFUNC", {{"CODIGOEMPRESA", TnValor(1)}, {"LOTEAVPREVRESCCOLET", TnValor(7)},
+                                    {"CODIGOFUNCCONTR", TnValor(51)}});
+  dm.Refresh();
+  EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave(1)); }), std::string(kMsgFuncionarioNoLote) + "7");
+  EXPECT_EQ(TextoStatus(dm, kStatusLoteColetivo).texto, "Lote: 7 ");
+  EXPECT_EQ(Restantes(), "1;1;2;2;1;");
+  Esvaziar({"AVISOPREVRESCCOLETFUNC", "AVISOPREVRESCCOLET"});
+
+  Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOPERCALCULO", TnValor(90)},
+                            {"CODIGOTIPOCALC", TnValor(1)}, {"COMPET", TnValor(Data("01/02/2025"))},
+                            {"DATAINICIALFOLHA", TnValor(Data("01/02/2025"))},
+                            {"DATAFINALFOLHA", TnValor(Data("28/02/2025"))},
+                            {"DATAPGTO", TnValor(Data("05/03/2025"))}, {"DATAPGTODIRET", TnValor(Data("05/03/2025"))},
+                            {"FECHADO", TnValor(std::string("1"))}});
+  EXPECT_FALSE(rescisao.ValidarExclusao());
+  rescisao.SetValidarExclusao(true);
+  EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave(1)); }),
+            "A competência 02/2025 da empresa 1 está fechada no período de cálculo 90.");
+  EXPECT_EQ(Restantes(), "1;1;2;2;1;");
+  rescisao.SetValidarExclusao(false);
+
+  Conexao().Executar("DROP TABLE FGTSFUNCSAQUE");
+  EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave(1)); }), kMsgExcluirSaqueFGTSRescisao);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AFASTAMENTO WHERE CODIGOFUNCCONTR = 51") +
+                Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"),
+            "2;1;");
+  EXPECT_EQ(dm.nClientDataSet().RecordCount(), 1);
+}
+
+// The reports get the row's company and contract, and what each report
+// asks besides; a report of no other module gets nothing.
+TEST_P(RescisaoExclusaoTeste, ParametrosDosRelatorios) {
+  auto& dm = GravarDaniel();
+  auto texto = [](const TnParametros& p) {
+    std::string s;
+    for (const auto& n : p.Nomeados()) s += n.nome + "=" + n.valor.ComoString() + ";";
+    return s;
+  };
+  const std::pair<const char*, const char*> casos[] = {
+      {"TnruvRRAvisoPrevioCadastro",
+       "pCodigoEmpresa=1;pCodigoFuncContr=51;pDataInicial=28/02/2025;pDataFinal=28/02/2025;"},
+      {"NRUVRRRECIBORESCISAOGRAFICO", "pCodigoEmpresa=1;pCodigoFuncContr=51;"},
+      {"nruvRRTermoRescisaoCtroTrab",
+       "pCodigoEmpresa=1;pCodigoFuncContr=51;pCodigoGrupoProc='';pDataInicial='';pDataFinal='';pCopias=2;"
+       "pComplementarCheck=1;pRelatorios=1;"},
+      {"nruvRRReciboFerias", ""},
+  };
+  for (const auto& [relatorio, parametros] : casos) {
+    EXPECT_EQ(texto(dm.PegarParamRelatorios(relatorio)), parametros) << relatorio;
+    EXPECT_EQ(dm.PegarParamRelatoriosLimpar(relatorio), (std::vector<std::string>{"pLote"}));
+  }
+}
+
+// The apportionment follows the company's switches; the movement is on for
+// a saved row and off while one is typed; the calculation and the FGTS
+// reprocessing stay off here.
+TEST_P(RescisaoExclusaoTeste, AcoesSeguemALinhaEORateio) {
+  for (const char* rateio : {"0", "1"}) {
+    SCOPED_TRACE(rateio);
+    Esvaziar({"RESCISAO"});
+    DestruirDMDefinitivo("TnRuvDMRescisao");
+    Selecionar(kEmpresaDemo, kPeriodoDemo, "01/01/2025", "31/12/2025");  // publishes the company's switches
+    Contexto().SetarValorExternalVar("gUtilRateio", rateio);
+    Contexto().SetarValorExternalVar("gRateioGerencial", "0");
+    auto& dm = Abrir("TnRuvDMRescisao");
+    Responder({kNaoAlterarData});
+    DigitarSemGravar(dm, kRescisaoDaniel);
+    ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+    auto habilitada = [&](const char* acao) { return dm.ActionsDataSet().FindAction(std::string("act") + acao)->Enabled(); };
+    EXPECT_EQ(habilitada(kActRateioRescisao), std::string(rateio) == "1");
+    EXPECT_TRUE(habilitada(kActMovimentoRescisao));
+    EXPECT_FALSE(habilitada(kActCalcularRescisao));
+    EXPECT_FALSE(habilitada(kActReprocessarDebitoFGTS));
+    IniciarAlteracao(dm);
+    EXPECT_FALSE(habilitada(kActRateioRescisao));
+    EXPECT_FALSE(habilitada(kActMovimentoRescisao));
+    dm.Cancelar();
+  }
+}
+
+// Each dataset event writes its name to the termination step log; the
+// host's selection, when it names a contract, follows the row.
+TEST_P(RescisaoExclusaoTeste, PassosNoLogESelecaoPublicada) {
+  SelecaoAtiva(Contexto())->Params().Adicionar("CODIGOFUNCCONTR", TnTipoCampo::Integer);
+  SelecaoAtiva(Contexto())->Params().Adicionar("COMPLEMENTAR", TnTipoCampo::Integer);
+  LimparLogProcessosRescisao();
+  auto& dm = GravarDaniel();
+  dm.Refresh();
+  TnValor contrato, seq;
+  ASSERT_TRUE(SelecaoAtiva(Contexto())->PegarValor("CODIGOFUNCCONTR", contrato));
+  ASSERT_TRUE(SelecaoAtiva(Contexto())->PegarValor("COMPLEMENTAR", seq));
+  EXPECT_EQ(contrato.ComoString() + "/" + seq.ComoString(), "51/1");
+  ASSERT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave(1)); }), "");
+  const std::string log = TextoLogProcessosRescisao();
+  for (const char* passo : {"TnRuvDMRescisao.nClientDataSetBeforePost", "TnRuvDMRescisao.nClientDataSetAfterPost",
+                            "TnRuvDMRescisao.nClientDataSetAfterScroll", "TnRuvDMRescisao.nClientDataSetBeforeDelete",
+                            "TnRuvDMRescisao.nClientDataSetAfterDelete",
+                            "TnRuvDMRescisao.nClientDataSetAfterApplyUpdates"})
+    EXPECT_NE(log.find(passo), std::string::npos) << passo;
+  // A post refused (a leave covering the notice date) is written with its message.
+  Semear("AFASTAMENTO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                         {"DATAAFAST", TnValor(Data("03/02/2025"))}, {"SEQ", TnValor(1)},
+                         {"DATATERMINO", TnValor(Data("10/03/2025"))}, {"CODIGOSIT", TnValor(3)}});
+  DigitarSemGravar(dm, kRescisaoDaniel);
+  EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), kMsgAfastNaDataAviso);
+  EXPECT_NE(TextoLogProcessosRescisao().find(std::string("TnRuvDMRescisao.nClientDataSetPostError.Exception: ") +
+                                             kMsgAfastNaDataAviso),
+            std::string::npos);
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RescisaoExclusaoTeste);
+
+
 
 }  // namespace
 }  // namespace corvane

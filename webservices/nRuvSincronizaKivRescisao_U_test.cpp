@@ -10,6 +10,8 @@
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "terminations/nRuvDMRescisao_U.h"
 
 namespace corvane {
 
@@ -108,6 +110,74 @@ TEST_P(SincronizaKivRescisaoTeste, AvisoSoQuandoORetornoFalha) {
 }
 
 TAVIREL_NOS_DOIS_MOTORES(SincronizaKivRescisaoTeste);
+
+// The termination screen sends a saved termination once its save commits:
+// a new one, or one whose contract or dates changed; nothing while no
+// portal is configured. Daniel Rocha (demo contract 51) of company 1, whose
+// head office is synchronised; the demo's termination of him is taken away.
+class RescisaoKivTeste : public TnTesteModulo {
+ protected:
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    Conexao().Executar("UPDATE ESTAB SET STATUSSINCKIV = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1");
+    Conexao().Executar("DELETE FROM RESCISAO WHERE CODIGOFUNCCONTR = 51");  // typed afresh here
+    portal = std::make_shared<TnPortalFalso>();
+    UsarClienteKiv(portal);
+  }
+  void TearDown() override {
+    unsetenv("TAVIREL_ENVIAR_KIV");
+    TnTesteModulo::TearDown();
+  }
+  TnDMClientDataSet& Rescisoes() {
+    Selecionar(kEmpresaDemo, kPeriodoDemo, "01/01/2025", "31/12/2025");
+    return Abrir("TnRuvDMRescisao");
+  }
+  std::string Recebidos() const {
+    std::string s;
+    for (const auto& r : portal->recebidos) s += r.chave + " " + r.dataInicialFerias + " " + r.dataPgto + ";";
+    return s;
+  }
+  static inline const TnParesCampo kDaniel = {{"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "1"},
+                                              {"CODIGOCAUSA", "2"},      {"AVISOPREVIO", "2"},
+                                              {"DATAAVPREVIO", "28/02/2025"}, {"DATARESC", "28/02/2025"}};
+  static inline const TnParesCampo kChave = {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "1"}};
+  std::shared_ptr<TnPortalFalso> portal;
+};
+
+TEST_P(RescisaoKivTeste, NovaOuComDatasAlteradasVaiAoPortal) {
+  setenv("TAVIREL_ENVIAR_KIV", "1", 1);
+  auto& dm = Rescisoes();
+  Responder({kBotaoNaoAlterar, kBotaoNaoAlterar, kBotaoNaoAlterar});  // the payment date asked at each save
+  ASSERT_EQ(Erro(dm, [&] { IncluirRegistro(dm, kDaniel); }), "");
+  EXPECT_EQ(Recebidos(), "51_DANIELROCHA 28/02/2025 10/03/2025;");
+  ASSERT_EQ(Erro(dm, [&] { AlterarRegistro(dm, kChave, {{"OBSERVACAO", "sem mudança de datas"}}); }), "");
+  EXPECT_EQ(portal->recebidos.size(), 1u);
+  ASSERT_EQ(Erro(dm, [&] { AlterarRegistro(dm, kChave, {{"DATAPGTORESC", "07/03/2025"}}); }), "");
+  EXPECT_EQ(Recebidos(), "51_DANIELROCHA 28/02/2025 10/03/2025;51_DANIELROCHA 28/02/2025 07/03/2025;");
+}
+
+TEST_P(RescisaoKivTeste, SemPortalConfiguradoNadaVai) {
+  unsetenv("TAVIREL_ENVIAR_KIV");
+  auto& dm = Rescisoes();
+  Responder({kBotaoNaoAlterar});
+  ASSERT_EQ(Erro(dm, [&] { IncluirRegistro(dm, kDaniel); }), "");
+  EXPECT_TRUE(portal->recebidos.empty());
+}
+
+// A failed reply warns once, and the termination stays saved.
+TEST_P(RescisaoKivTeste, RetornoComFalhaAvisaEGravaMesmoAssim) {
+  setenv("TAVIREL_ENVIAR_KIV", "1", 1);
+  portal->resposta = {"Recusado", false, {"CPF inválido"}};
+  auto& dm = Rescisoes();
+  auto& roteiro = Responder({kBotaoNaoAlterar, "OK"});
+  ASSERT_EQ(Erro(dm, [&] { IncluirRegistro(dm, kDaniel); }), "");
+  ASSERT_EQ(roteiro.Perguntas().size(), 2u);
+  EXPECT_EQ(roteiro.Perguntas()[1].texto, "Sincronização Tavirel Kiv (Rescisão).\r\nRecusado\r\nCPF inválido");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"), "1;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RescisaoKivTeste);
 
 }  // namespace
 }  // namespace corvane

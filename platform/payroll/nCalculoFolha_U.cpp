@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "nCalculoPorTipo_U.h"
 #include "nCargaFeriasNoMes_U.h"
@@ -187,12 +188,25 @@ bool TCalculoFolha::VerificarPodeCalcular(TnDMConexao& conexao, const std::strin
     if (Simulado) continue;
     // All or none: holding some while waiting for others would let two
     // requests wait on each other for ever.
-    if (!Trava(conexao, p).VerificarPodeCalcular()) {
+    if (TnTravaCalculo& trava = Trava(conexao, p); !trava.VerificarPodeCalcular()) {
+      mensagemTravaEmUso_ = trava.MensagemEmUso();
       LiberarEmpresas();
       return false;
     }
   }
   return true;
+}
+
+void TCalculoFolha::AguardarPodeCalcular(const std::string& empresas) {
+  AguardarPodeCalcular(TnContextoHost::Atual().Conexao(), empresas);
+}
+
+void TCalculoFolha::AguardarPodeCalcular(TnDMConexao& conexao, const std::string& empresas) {
+  const auto limite = std::chrono::steady_clock::now() + EsperaTrava;
+  while (!VerificarPodeCalcular(conexao, empresas)) {
+    if (std::chrono::steady_clock::now() >= limite) throw EnCalculoFolha(mensagemTravaEmUso_);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
 }
 
 void TCalculoFolha::LiberarEmpresas() { travas_.clear(); }  // each lock releases its row, a failure logged

@@ -112,6 +112,11 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   // while another run holds one of them; the callers ask again.
   bool VerificarPodeCalcular(const std::string& empresas);
   bool VerificarPodeCalcular(TnDMConexao& conexao, const std::string& empresas);
+  // Asks VerificarPodeCalcular again for up to EsperaTrava; while another
+  // run still holds a lock then, raises EnCalculoFolha with the engine's
+  // message naming its holder.
+  void AguardarPodeCalcular(const std::string& empresas);
+  void AguardarPodeCalcular(TnDMConexao& conexao, const std::string& empresas);
   // Releases the locks the request holds.
   void LiberarEmpresas();
 
@@ -148,6 +153,7 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   TnRuvGerenteNotificacao* notificacoes_ = nullptr;
   std::vector<TnResultadoContrato> resultados_;
   std::map<std::pair<int, int>, std::unique_ptr<TnTravaCalculo>> travas_;  // (company, period)
+  std::string mensagemTravaEmUso_;  // of the lock VerificarPodeCalcular last found taken
 };
 
 }  // namespace fw::folha

@@ -460,7 +460,7 @@ TEST_P(CalculoFolhaTeste, NotificaContratoSemEscala) {
 }
 
 // Another run's lock: the second run waits a bounded time and gives up,
-// raising, calculating nothing.
+// raising, calculating nothing; a request that waits for it does the same.
 TEST_P(CalculoFolhaTeste, TravaDeOutroProcessoRecusaOCalculo) {
   Contrato(1, Dia(1, 3, 2020), "3000.00");
   auto outra = OutraConexao();
@@ -470,7 +470,19 @@ TEST_P(CalculoFolhaTeste, TravaDeOutroProcessoRecusaOCalculo) {
   calculo->EsperaTrava = std::chrono::milliseconds(300);
   EXPECT_NE(MensagemDaRecusa(*calculo).find("está em uso por outro processo (Usuário ana"), std::string::npos);
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM CALCULOEVENTO"), 0);
+  // Asked to wait for it, the request gives up as boundedly, with the same
+  // message, holding nothing; once released it holds the company.
+  try {
+    calculo->AguardarPodeCalcular(Conexao(), "1");
+    ADD_FAILURE() << "a trava de outro processo foi ignorada";
+  } catch (const EnCalculoFolha& e) {
+    EXPECT_NE(std::string(e.what()).find("está em uso por outro processo (Usuário ana"), std::string::npos);
+  }
+  EXPECT_EQ(outra->Abrir("SELECT COUNT(*) FROM TRAVACALCULO")->Fields(0).ComoInteger(), 1);
   trava.Liberar();
+  calculo->AguardarPodeCalcular(Conexao(), "1");
+  EXPECT_EQ(outra->Abrir("SELECT COUNT(*) FROM TRAVACALCULO")->Fields(0).ComoInteger(), 1);
+  calculo->LiberarEmpresas();
   Calculo()->ExecutarCalculo(Conexao());
   EXPECT_EQ(Valor(1, kEventoINSS), "253,41");
 }

@@ -7,9 +7,11 @@
 // connection; refusals raise EnRegraFolha with the text the caller shows.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/values/nData_U.h"
@@ -17,6 +19,8 @@
 #include "platform/payroll/nRegrasFolha_U.h"
 
 namespace fw::folha {
+
+class TCalculoFolha;
 
 // ---- worked days of the termination month ----
 
@@ -91,8 +95,12 @@ class TDadosRescisao {
   TnData DataRescisao() const { return dataRescisao_; }
   // The monthly calculation of the termination month is kept after a deletion.
   bool manterCalculo = false;
+  // The monthly calculation CriarCalculo prepared; none until then.
+  TCalculoFolha* CalculoNormal() const { return calculoNormal_.get(); }
+  void SetCalculoNormal(std::shared_ptr<TCalculoFolha> calculo) { calculoNormal_ = std::move(calculo); }
 
  private:
+  std::shared_ptr<TCalculoFolha> calculoNormal_;
   int empresa_ = 0, contrato_ = 0, avisoPrevio_ = 0, codigoPerCalculo_ = 0, tipoRescisao_ = 0;
   TnData dataRescisao_;
   bool ehReintegracao_ = false;

@@ -118,13 +118,21 @@ bool TnruvUtilCalculo::PodeExcluirRegistro(int codigoEmpresa, TnData data) const
 }
 
 bool TnruvUtilCalculo::PodeExcluirRegistro(TnDMConexao& conexao, int codigoEmpresa, TnData data) const {
-  if (data.EhZero()) return true;
+  return MotivoExclusaoRecusada(conexao, codigoEmpresa, data).empty();
+}
+
+std::string TnruvUtilCalculo::MotivoExclusaoRecusada(int codigoEmpresa, TnData data) const {
+  return MotivoExclusaoRecusada(TnContextoHost::Atual().Conexao(), codigoEmpresa, data);
+}
+
+std::string TnruvUtilCalculo::MotivoExclusaoRecusada(TnDMConexao& conexao, int codigoEmpresa, TnData data) const {
+  if (data.EhZero()) return {};
   try {
     TnDMControleUsuario::ValidarAcaoUsuarioRuv(conexao, codigoEmpresa, 1, data, data);
-  } catch (const std::runtime_error&) {
-    return false;
+  } catch (const std::runtime_error& e) {
+    return e.what();
   }
-  return true;
+  return {};
 }
 
 std::string TnruvUtilCalculo::BuscarValidarEmpresaParaCalculo(std::string_view empresas, int codigoPerCalculo,

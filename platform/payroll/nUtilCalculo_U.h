@@ -69,6 +69,9 @@ class TnruvUtilCalculo {
   bool PodeExcluirRegistro(int codigoEmpresa, TnData data) const;
   // The same on a given connection.
   bool PodeExcluirRegistro(TnDMConexao& conexao, int codigoEmpresa, TnData data) const;
+  // Why such a row may not be deleted; empty when it may.
+  std::string MotivoExclusaoRecusada(int codigoEmpresa, TnData data) const;
+  std::string MotivoExclusaoRecusada(TnDMConexao& conexao, int codigoEmpresa, TnData data) const;
   std::string BuscarValidarEmpresaParaCalculo(TnDMConexao& conexao, std::string_view empresas, int codigoPerCalculo,
                                               TnData competencia, char tipoCalculo, TnTipoSimulado simulado,
                                               bool exigirPeriodo, int codigoTipoCalc);

@@ -405,6 +405,9 @@ void TnDMClientDataSet::LigarHooks() {
       {cds_.AfterApplyUpdates, &TnDMClientDataSet::nClientDataSetAfterApplyUpdates},
   };
   for (const TnHook& h : hooks) h.evento += [this, hook = h.hook](TnClientDataSet&) { (this->*hook)(); };
+  cds_.PostError += [this](TnClientDataSet&, const std::exception& erro, TnDataAction& acao) {
+    nClientDataSetPostError(erro, acao);
+  };
   provider_.BeforeUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind,
                                          bool& aplicado) { nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado); };
   provider_.AfterUpdateRecord += [this](TnDataSetProvider&, TnClientDataSet&, TnDelta& delta, TnUpdateKind kind) {
@@ -724,6 +727,7 @@ void TnDMClientDataSet::CarimbarRegistro() {
 }
 
 TnParametros TnDMClientDataSet::PegarParamRelatorios(const std::string&) { return {}; }
+std::vector<std::string> TnDMClientDataSet::PegarParamRelatoriosLimpar(const std::string&) { return {}; }
 
 void TnDMClientDataSet::DepoisCriarFiltro(const TnField&, std::string&) {}
 

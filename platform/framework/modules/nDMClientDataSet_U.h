@@ -25,7 +25,8 @@
 //              BeforeEdit, AfterEdit, BeforePost, AfterPost, BeforeCancel,
 //              AfterCancel, BeforeDelete (then the framework deletes the rows
 //              of the open details), AfterDelete, CalcFields,
-//              BeforeApplyUpdates, AfterApplyUpdates
+//              BeforeApplyUpdates, AfterApplyUpdates, PostError(error, action)
+//              (a failed post; the action is the framework's to decide)
 //   field      Change(field) after the framework's expressions ran,
 //              DefIntEnter / DefIntExit(field) as the person enters and
 //              leaves it, SetText(field, text) -> true when the module typed it
@@ -34,6 +35,7 @@
 // The first open happens during DataModuleCreate, before the hooks are
 // attached: BeforeOpen/AfterOpen run from the second open (Refresh) on.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -169,6 +171,8 @@ class TnDMClientDataSet : public TnDM {
   virtual void ValidarDado();
   // Report parameters by report name.
   virtual TnParametros PegarParamRelatorios(const std::string& relatorio);
+  // The report parameters that are emptied before the report opens.
+  virtual std::vector<std::string> PegarParamRelatoriosLimpar(const std::string& relatorio);
   // A lookup on a field is about to run with this filter (SQL condition).
   virtual void DepoisCriarFiltro(const TnField& campo, std::string& filtro);
   // The filter the lookup of a field opens with, for the current row (empty:
@@ -223,6 +227,10 @@ class TnDMClientDataSet : public TnDM {
   virtual void nClientDataSetCalcFields() {}
   virtual void nClientDataSetBeforeApplyUpdates() {}
   virtual void nClientDataSetAfterApplyUpdates() {}
+  virtual void nClientDataSetPostError(const std::exception& erro, TnDataAction& acao) {
+    (void)erro;
+    (void)acao;
+  }
   virtual void nClientDataSetChange(TnField& campo) { (void)campo; }
   virtual void nClientDataSetDefIntEnter(TnField& campo) { (void)campo; }
   virtual void nClientDataSetDefIntExit(TnField& campo) { (void)campo; }
