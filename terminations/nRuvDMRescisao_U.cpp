@@ -1,5 +1,11 @@
 #include "nRuvDMRescisao_U.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "nRuvFieldExpressionsRescisao_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
 #include "platform/bookkeeping/nChavesTransacao_U.h"
@@ -29,6 +35,9 @@ namespace corvane {
 const char* const kTextoFuncAvisoPrevio =
     "select A.* from FUNCAVISOPREVIO A where A.CODIGOEMPRESA = :CodigoEmpresa and A.CODIGOFUNCCONTR = "
     ":CodigoFuncContr order by A.SEQ desc";
+const char* const kTextoRescisaoPrimeiraSequencia =
+    "select T.* from RESCISAO T where T.CODIGOEMPRESA = :CodigoEmpresa and T.CODIGOFUNCCONTR = :CodigoFuncContr "
+    "and T.COMPLEMENTAR = 1";
 
 namespace {
 
@@ -68,6 +77,40 @@ void LogEvento(std::string_view passo) { AdicionarLogProcessosRescisao(std::stri
 constexpr const char* kTextoCausaMotivo =
     "select C.CODIGOCAUSA from CAUSADEMISSAO C where C.CODIGOCAUSA = :CodigoCausa and C.CODIGOMOTIVODESLIG in (11, 99)";
 
+bool Eh(const TnField* campo, std::string_view nome) { return campo && IguaisSemCaixa(campo->Nome(), nome); }
+
+bool ZeroOuNulo(const TnField& f) { return f.EhNulo() || f.Valor().ComoDecimal().EhZero(); }
+
+// What a complementary termination takes from the normal one: fields left
+// empty, counters left empty or zero, texts left empty or at their default,
+// and the notice answers of the contract whatever they hold.
+constexpr const char* kCopiarSeNulos[] = {"LOCALHOMOLOGRESC", "DATARESC",    "CODIGOCAUSA", "CODIGOMOTDEM",
+                                          "AVISOPREVIO",      "DATAAVPREVIO", "DIASAVINDEN", "DIASAVREAV",
+                                          "DIASESTABIL",      "DIASGRATIF",   "FGTSMESANT"};
+constexpr const char* kCopiarSeZero[] = {"SALDOFGTS",      "REMUNRESCISAO", "REMUNSEGDESEMPANT", "REMUNSEGDESEMPPEN",
+                                         "REMUNSEGDESEMPULT", "AVOSFERIASPROP", "AVOS13PROP",     "AVOSFERIASIND",
+                                         "DIASAVPROP"};
+struct TnCopiaSeTexto {
+  const char* campo;
+  const char* texto;
+};
+constexpr TnCopiaSeTexto kCopiarSeTexto[] = {{"REMUNULT6MESES", "0"}, {"INICIOCONTAGEM", "2"}};
+constexpr const char* kCopiarDoContrato[] = {"REPOSICAOVAGA",  "NOVOEMPREGOAVPREVIO", "DISPENSAAVPREVIO",
+                                             "CUMPRIUJORNADAINTEGRALSEMAFAST", "JORNADATRABSABCOMPENSEMAFAST",
+                                             "AVISOPREPROP13", "AVISOPREPROPFERIAS"};
+
+// What a normal termination with later sequences keeps as saved, what any
+// complementary one takes from the normal one, and what both leave open.
+constexpr const char* kFixosComSequenciaSuperior[] = {
+    "CODIGOCAUSA",     "AVISOPREVIO",      "DATARESC",   "DATAAVPREVIO", "DATAPGTORESC",
+    "DATAHOMOLOGRESC", "LOCALHOMOLOGRESC", "FGTSMESANT", "SALDOFGTS",    "DIASTRAB",
+    "DIASAVINDEN",     "DIASAVREAV",       "DIASESTABIL", "DIASGRATIF"};
+constexpr const char* kAbertosNormal[] = {"CODIGOCAUSA",     "AVISOPREVIO",      "DATARESC",   "DATAPGTORESC",
+                                          "DATAHOMOLOGRESC", "LOCALHOMOLOGRESC", "FGTSMESANT", "SALDOFGTS"};
+constexpr const char* kFixosComplementar[] = {"CODIGOCAUSA", "AVISOPREVIO", "DATARESC", "DATAAVPREVIO"};
+constexpr const char* kAbertosComplementar[] = {"DATAPGTORESC", "DATAHOMOLOGRESC", "LOCALHOMOLOGRESC", "FGTSMESANT",
+                                                "SALDOFGTS"};
+
 
 }  // namespace
 
@@ -85,6 +128,30 @@ void TnRuvDMRescisao::DataModuleCreate() {
   TnRuvDmRescisaoBase::DataModuleCreate();
   FHeAvisoPrevio = false;
   CriarAcoes();
+  // The calculation memory is the web server's.
+  if (!HttpExe()) EdVisibleField("USAMEMCALC", false);
+  GetDefinicao("DIASSALDOSALARIO").SetNaoImportar(true);
+  for (const char* campo : {"DIASESTABIL", "CONSIDERARHISTSAL"}) GetDefinicao(campo).SetPermiteAlterarValorCloud(true);
+  // The first open ran before the hooks: its rows have no notice end dates yet.
+  if (nClientDataSet().Active() && !nClientDataSet().IsEmpty()) nClientDataSet().Refresh();
+}
+
+// The notice end dates exist from the first open, which comes before the hooks.
+void TnRuvDMRescisao::AntesConfigurar() {
+  TnRuvDmRescisaoBase::AntesConfigurar();
+  TnClientDataSet& ds = nClientDataSet();
+  for (const char* campo : {kCampoDataAvisoInden, kCampoDataAvisoReav})
+    if (!ds.FindField(campo)) ds.AdicionarCampo(campo, {TnTipoCampo::String, 50}, TnFieldKind::fkInternalCalc).ReadOnly = true;
+}
+
+void TnRuvDMRescisao::nClientDataSetCalcFields() {
+  TnRuvDmRescisaoBase::nClientDataSetCalcFields();
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.FindField(kCampoDataAvisoInden)) return;
+  AtualizarDatasAvisoPrevio();
+  const auto texto = [](const std::string& t) { return t.empty() ? TnValor() : TnValor(t); };
+  ds.FieldByName(kCampoDataAvisoInden).DefinirValor(texto(TextoDataAvisoInden()));
+  ds.FieldByName(kCampoDataAvisoReav).DefinirValor(texto(TextoDataAvisoReav()));
 }
 
 // The actions check the termination's own right on every call, whatever
@@ -152,48 +219,230 @@ void TnRuvDMRescisao::ValidarDado() {
   TnRuvDmRescisaoBase::ValidarDado();
 }
 
-void TnRuvDMRescisao::nClientDataSetDefIntExit(TnField& campo) {
-  TnRuvDmRescisaoBase::nClientDataSetDefIntExit(campo);
-  if (IguaisSemCaixa(campo.Nome(), "COMPLEMENTAR")) {
-    SequenciaSaida();
-  } else if (IguaisSemCaixa(campo.Nome(), "DATAPGTORESC") && Editando()) {
-    F("DATAPAGTOREVISADO").DefinirValor(
-        TnValor(std::string(Data("DATAPGTORESC") != FDataPagtoRescSugerida ? "1" : "0")));
-  } else if (IguaisSemCaixa(campo.Nome(), "DATARESC")) {
-    ChecarDemissaoAntesAdmissao();
-  }
+// ---------------------------------------------------------------- configuration
+
+void TnRuvDMRescisao::ConfigurarCampo(TnField* campo) {
+  TnRuvDmRescisaoBase::ConfigurarCampo(campo);
+  ConfigurarCamposPorTipo();
+  if (Eh(campo, "CUMPRIUJORNADAINTEGRALSEMAFAST") && !Importacao())
+    EdEnabledField("JORNADATRABSABCOMPENSEMAFAST", Texto("CUMPRIUJORNADAINTEGRALSEMAFAST") == "1");
+  const bool doDataSet = campo == nullptr;
+  if (doDataSet || Eh(campo, "CODIGOCAUSA")) ConfigurarCertidaoObito();
+  // The category is the contract's: chosen again with it.
+  if (doDataSet || Eh(campo, "CODIGOFUNCCONTR")) ConfigurarMotivoDesligamentoDiretor();
+  if (doDataSet || Eh(campo, "TIPORESCISAO")) ConfigurarHistoricoSalarial();
 }
 
-void TnRuvDMRescisao::SequenciaSaida() {
-  if (!Inserindo()) return;
-  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
-  if (Int("TIPORESCISAO") <= 1) {
-    ImportarAvisoPrevio();
-    if (Nulo("FGTSMESANT")) SetInt("FGTSMESANT", 1);
+// A normal termination with later sequences keeps what they were calculated
+// from; a complementary one keeps the normal one's cause, notice and date.
+void TnRuvDMRescisao::ConfigurarCamposPorTipo() {
+  if (!TemLinha()) {
+    DesabilitaAcao();
     return;
   }
-  const int proximo = static_cast<int>(PegarProximoCodigo(
-      "RESCISAO", "COMPLEMENTAR",
-      "CodigoEmpresa = " + std::to_string(empresa) + " and CodigoFuncContr = " + std::to_string(contrato)));
-  if (Int("COMPLEMENTAR") < 1 || proximo < Int("COMPLEMENTAR")) SetInt("COMPLEMENTAR", proximo);
-  // A complementary termination starts from the normal one's notice and dates.
-  if (auto normal = LerRescisaoPelaChave(empresa, contrato, 1); normal && !normal->IsEmpty())
-    for (const char* c : {"CODIGOCAUSA", "AVISOPREVIO", "CODIGOMOTDEM", "DATAAVPREVIO", "DATARESC", "INICIOCONTAGEM"})
-      if (F(c).EhNulo()) F(c).DefinirValor(normal->FieldByName(c).Valor());
+  const auto habilitar = [this](const auto& campos, bool habilitado) {
+    for (const char* c : campos) EdEnabledField(c, habilitado);
+  };
+  if (Int("TIPORESCISAO") <= 1) {
+    if (Nulo("CODIGOFUNCCONTR")) {
+      DesabilitaAcao();
+    } else if (FindKeyClone(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), Int("COMPLEMENTAR") + 1)) {
+      habilitar(kFixosComSequenciaSuperior, false);
+      DesabilitaAcao();
+    } else {
+      habilitar(kAbertosNormal, true);
+      ControleHomologacao(nullptr);
+      HabilitarDesabilitarCampoAvisoPrevio();
+      AjustarCamposAvisoPrevio(false);
+      HabilitaAcao();
+    }
+    return;
+  }
+  habilitar(kFixosComplementar, false);
+  habilitar(kAbertosComplementar, true);
+  ControleHomologacao(nullptr);
+  AjustarCamposAvisoPrevio(false);
+  HabilitaAcao();
 }
 
+// The death certificate goes with a termination by death (the worker's or
+// the employer's, as a person).
+void TnRuvDMRescisao::ConfigurarCertidaoObito() {
+  const int motivo = FlagCausa("CODIGOMOTIVODESLIG");
+  EdEnabledField("NUMCERTOBITO", std::find(std::begin(kMotivosDesligObito), std::end(kMotivosDesligObito), motivo) !=
+                                     std::end(kMotivosDesligObito));
+  EdRequiredField("NUMCERTOBITO", false);
+}
+
+void TnRuvDMRescisao::ConfigurarMotivoDesligamentoDiretor() {
+  EdEnabledField("MOTIVODESLIGAMENTODIRETOR",
+                 !Nulo("CODIGOFUNCCONTR") && EhDiretorNaoEmpregadoComFGTS(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR")));
+}
+
+// The salary history of a collective agreement's payment is read by the
+// change's date or by its effect's.
+void TnRuvDMRescisao::ConfigurarHistoricoSalarial() {
+  const bool dissidio = Int("TIPORESCISAO") == 5;
+  EdEnabledField("CONSIDERARHISTSAL", dissidio);
+  EdRequiredField("CONSIDERARHISTSAL", dissidio);
+}
+
+// The lookup of the calculation period offers the complementary periods
+// (type 7) of the termination's month.
+void TnRuvDMRescisao::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
+  TnRuvDmRescisaoBase::DepoisCriarFiltro(campo, filtro);
+  if (!IguaisSemCaixa(campo.Nome(), "CODIGOPERCALCULO")) return;
+  const std::string condicao =
+      "CODIGOTIPOCALC = 7 AND COMPET = '" + Data("DATARESC").InicioDoMes().ParaTextoISO() + "'";
+  filtro = ApararEspacos(filtro).empty() ? condicao : filtro + " and " + condicao;
+}
+
+// ---------------------------------------------------------------- defaults
+
+void TnRuvDMRescisao::ConfigurarAutoValor(TnField* campo) {
+  TnRuvDmRescisaoBase::ConfigurarAutoValor(campo);
+  if ((campo == nullptr || Eh(campo, "CODIGOFUNCCONTR")) && Inserindo() &&
+      FColetivo == TnTipoColetivo::tnIndividual && FindKeyClone(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), 1))
+    CopiarDaPrimeiraRescisao(campo);
+}
+
+void TnRuvDMRescisao::CopiarDaPrimeiraRescisao(TnField* campo) {
+  auto cursor = ExecutarSQL(kSQLRescisaoPrimeiraSequencia,
+                            {{"CodigoEmpresa", Int("CODIGOEMPRESA")}, {"CodigoFuncContr", Int("CODIGOFUNCCONTR")}});
+  if (cursor->IsEmpty()) return;
+  const TnClientDataSet& primeira = *cursor;
+  const auto de = [&](const char* c) -> const TnField& { return primeira.FieldByName(c); };
+  if (de("AVOSFERIASIND").EhNulo() &&
+      (InteiroOuZero(de("DIASAVREAV").Valor()) > 0 || InteiroOuZero(de("DIASAVINDEN").Valor()) > 0 ||
+       InteiroOuZero(de("DIASAVPROP").Valor()) > 0))
+    AjustarAvosFeriasIndenizados();
+  const auto copiar = [&](const char* c) { F(c).DefinirValor(de(c).Valor()); };
+  for (const char* c : kCopiarSeNulos)
+    if (F(c).EhNulo()) copiar(c);
+  if (ZeroOuNulo(F("DIASTRAB")) || FDataSetState == TnDataSetState::dsEdit) copiar("DIASTRAB");
+  if (ZeroOuNulo(F("DIASAVISOTRAB"))) copiar("DIASAVISOTRAB");
+  for (const char* c : kCopiarSeZero)
+    if (ZeroOuNulo(F(c))) copiar(c);
+  for (const TnCopiaSeTexto& t : kCopiarSeTexto)
+    if (F(t.campo).EhNulo() || Texto(t.campo) == t.texto) copiar(t.campo);
+  if (Int("TIPORESCISAO") <= 1) SetInt("TIPORESCISAO", 2);
+  if (Nulo("CONSIDERARHISTSAL")) SetInt("CONSIDERARHISTSAL", 1);
+  if (Eh(campo, "CODIGOFUNCCONTR"))
+    for (const char* c : kCopiarDoContrato) copiar(c);
+}
+
+// The normal termination's notice was changed without its indemnified
+// vacation twelfths: the person fills them on the other-data screen first.
+void TnRuvDMRescisao::AjustarAvosFeriasIndenizados() {
+  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
+  if (!Importacao()) nMessageDlg(kMsgAjustarAvosFeriasInd, PegarTipoDialogTypeWarning(false), {"OK"});
+  nClientDataSet().Cancel();
+  if (nFindClass(kClasseRescisaoOut)) {
+    TnInstanciasDM& instancias = InstanciasDM(Contexto());
+    TnDM& outras = instancias.ShowForm(kClasseRescisaoOut);
+    if (auto* dm = dynamic_cast<TnDMClientDataSet*>(&outras))
+      dm->nClientDataSet().Locate("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR",
+                                  {TnValor(empresa), TnValor(contrato), TnValor(1)});
+    instancias.DestruirDM(&outras);
+  }
+  CarregarCloneCurRescisao();
+  Abort();
+}
+
+// ---------------------------------------------------------------- field handlers
+
+void TnRuvDMRescisao::nClientDataSetDefIntExit(TnField& campo) {
+  TnRuvDmRescisaoBase::nClientDataSetDefIntExit(campo);
+  const std::string& nome = campo.Nome();
+  if (IguaisSemCaixa(nome, "COMPLEMENTAR")) nClientDataSetCOMPLEMENTARDefIntExit();
+  else if (IguaisSemCaixa(nome, "CODIGOCAUSA")) nClientDataSetCODIGOCAUSADefIntExit();
+  else if (IguaisSemCaixa(nome, "QUARENTENAREMUNERADA")) nClientDataSetQUARENTENAREMUNERADADefIntExit();
+  else if (IguaisSemCaixa(nome, "DATAAVPREVIO")) nClientDataSetDATAAVPREVIODefIntExit();
+  else if (IguaisSemCaixa(nome, "DATARESC")) nClientDataSetDATARESCDefIntExit();
+  else if (IguaisSemCaixa(nome, "DIASAVINDEN")) nClientDataSetDIASAVINDENDefIntExit();
+  else if (IguaisSemCaixa(nome, "DATAPGTORESC")) nClientDataSetDATAPGTORESCDefIntExit();
+}
+
+void TnRuvDMRescisao::nClientDataSetChange(TnField& campo) {
+  TnRuvDmRescisaoBase::nClientDataSetChange(campo);
+  if (IguaisSemCaixa(campo.Nome(), "TIPORESCISAO")) nClientDataSetTIPORESCISAODefIntChange();
+  else if (IguaisSemCaixa(campo.Nome(), "FGTSMESANT")) nClientDataSetFGTSMESANTChange();
+}
+
+void TnRuvDMRescisao::nClientDataSetTIPORESCISAODefIntChange() { ConfigurarCampo(&F("TIPORESCISAO")); }
+
+// The base configures the cause again as it is left.
+void TnRuvDMRescisao::nClientDataSetCODIGOCAUSADefIntExit() {}
+
+void TnRuvDMRescisao::nClientDataSetQUARENTENAREMUNERADADefIntExit() {
+  ChecarConfigurarCampo(F("QUARENTENAREMUNERADA"));
+}
+
+void TnRuvDMRescisao::nClientDataSetFGTSMESANTChange() {
+  if (HttpExe() && Nome().find(kInstanciaRescisaoSimulKIV) != std::string::npos) return;
+  ConfigurarCampo(&F("FGTSMESANT"));
+}
+
+void TnRuvDMRescisao::nClientDataSetDATAAVPREVIODefIntExit() {}
+
+// A termination date before the admission is refused as it is left.
+void TnRuvDMRescisao::nClientDataSetDATARESCDefIntExit() { ChecarDemissaoAntesAdmissao(); }
+
+void TnRuvDMRescisao::nClientDataSetDIASAVINDENDefIntExit() {}
+
+void TnRuvDMRescisao::nClientDataSetDATAPGTORESCDefIntExit() {
+  if (!Editando()) return;
+  F("DATAPAGTOREVISADO").DefinirValor(
+      TnValor(std::string(Data("DATAPGTORESC") != FDataPagtoRescSugerida ? "1" : "0")));
+}
+
+// ---------------------------------------------------------------- leaving the sequence
+
+// A new normal termination may start from the contract's notice; a new
+// complementary one takes the next free sequence when none or a later one
+// was typed.
+void TnRuvDMRescisao::nClientDataSetCOMPLEMENTARDefIntExit() {
+  struct TnGuardarEstado {
+    TnRuvDMRescisao& dm;
+    ~TnGuardarEstado() { dm.FDataSetState = dm.nClientDataSet().State(); }
+  } guardar{*this};
+  FDataSetState = nClientDataSet().State();
+  if (!Inserindo()) return;
+  if (Int("TIPORESCISAO") <= 1)
+    ImportarAvisoPrevio();
+  else
+    AjustarSequenciaComplementar();
+}
+
+void TnRuvDMRescisao::AjustarSequenciaComplementar() {
+  const int proximo = static_cast<int>(
+      PegarProximoCodigo("RESCISAO", "COMPLEMENTAR", "CODIGOEMPRESA = :CodigoEmpresa and CODIGOFUNCCONTR = :CodigoFuncContr",
+                         {{"CodigoEmpresa", Int("CODIGOEMPRESA")}, {"CodigoFuncContr", Int("CODIGOFUNCCONTR")}}));
+  if (Int("COMPLEMENTAR") < 1 || proximo < Int("COMPLEMENTAR")) SetInt("COMPLEMENTAR", proximo);
+}
+
+// "Sim" fills the row from the notice and saves it at once, read back as
+// saved; either way the previous month's FGTS goes with the monthly one
+// unless told.
 void TnRuvDMRescisao::ImportarAvisoPrevio() {
   auto aviso = ExecutarSQL(kSQLFuncAvisoPrevio,
                            {{"CodigoEmpresa", Int("CODIGOEMPRESA")}, {"CodigoFuncContr", Int("CODIGOFUNCCONTR")}});
-  if (aviso->IsEmpty()) return;
-  if (nMessageDlg(kPerguntaImportarAviso, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) return;
-  ConfigurarCampoAvisoPrevio();
-  for (int i = 0; i < aviso->FieldCount(); ++i) {
-    const TnField& origem = aviso->Fields(i);
-    if (origem.EhNulo() || IguaisSemCaixa(origem.Nome(), "TIPORESCISAO")) continue;
-    if (TnField* destino = nClientDataSet().FindField(origem.Nome())) destino->DefinirValor(origem.Valor());
+  const bool importar =
+      !aviso->IsEmpty() && nMessageDlg(kPerguntaImportarAviso, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0;
+  if (importar) {
+    ConfigurarCampoAvisoPrevio();
+    for (int i = 0; i < aviso->FieldCount(); ++i) {
+      const TnField& origem = aviso->Fields(i);
+      if (origem.EhNulo() || IguaisSemCaixa(origem.Nome(), "TIPORESCISAO")) continue;
+      if (TnField* destino = nClientDataSet().FindField(origem.Nome()); destino && !destino->Calculado())
+        destino->DefinirValor(origem.Valor());
+    }
+    AjustarDataPgtoResc();
   }
-  AjustarDataPgtoResc();
+  if (Nulo("FGTSMESANT")) SetInt("FGTSMESANT", 1);
+  if (!importar) return;
+  Gravar();
+  nClientDataSet().RefreshRecord();
   AjustarCamposAvisoPrevio(false);
 }
 
@@ -639,7 +888,9 @@ const TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLRescisaoBaseFuncionario, 
                                          {corvane::kSQLRescisaoBaseCausas, corvane::kTextoRescisaoBaseCausas},
                                          {corvane::kSQLRescisaoBaseChave, corvane::kTextoRescisaoBaseChave},
                                          {corvane::kSQLRescisaoBaseEstabilidade, corvane::kTextoRescisaoBaseEstabilidade},
-                                         {corvane::kSQLFuncAvisoPrevio, corvane::kTextoFuncAvisoPrevio}}},
+                                         {corvane::kSQLFuncAvisoPrevio, corvane::kTextoFuncAvisoPrevio},
+                                         {corvane::kSQLRescisaoPrimeiraSequencia,
+                                          corvane::kTextoRescisaoPrimeiraSequencia}}},
                                Classe<corvane::TnRuvDMRescisao>(corvane::kFatosRescisao));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)

@@ -40,6 +40,20 @@ inline constexpr const char* kStatusLoteColetivo = "LabelColetivo";
 inline constexpr const char* kPerguntaImportarAviso = "Importar rescisão do Aviso Prévio?";
 inline constexpr const char* kSQLFuncAvisoPrevio = "FuncAvisoPrevio";
 extern const char* const kTextoFuncAvisoPrevio;
+// The contract's normal termination (sequence 1), whole.
+inline constexpr const char* kSQLRescisaoPrimeiraSequencia = "RescisaoPrimeiraSequencia";
+extern const char* const kTextoRescisaoPrimeiraSequencia;
+inline constexpr const char* kMsgAjustarAvosFeriasInd =
+    "Ocorreram alterações no controle da Rescisão.\r\nPara continuar, ajuste manualmente o campo \"Avos Férias "
+    "Indenizado\" em Funcionários/Rescisões/Outras Informações Rescisão.\r\nCaso não tenha Avos Férias Indenizados, "
+    "preencha com \"0\".";
+inline constexpr const char* kClasseRescisaoOut = "TnRuvDMRescisaoOut";
+// The notice end dates shown beside their days (calculated, never saved).
+inline constexpr const char* kCampoDataAvisoInden = "DATAAVISOINDEN";
+inline constexpr const char* kCampoDataAvisoReav = "DATAAVISOREAV";
+// The eSocial dismissal reasons (table 19) of a death, which the death
+// certificate goes with.
+inline constexpr int kMotivosDesligObito[] = {9, 10};
 
 // The four actions of the form ("Actions Tavirel").
 inline constexpr const char* kActCalcularRescisao = "nActCalcularRescisao";
@@ -62,6 +76,10 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
 
   void DataModuleCreate() override;
+  void AntesConfigurar() override;
+  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarAutoValor(TnField* campo) override;
+  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
   void ValidarDado() override;
   void ConfigurarLabelColetivo() override;
   void HabilitaAcao() override;
@@ -70,6 +88,8 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   void nClientDataSetBeforeOpen() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetCalcFields() override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
   void GerarTransacaoeSocial(int codigoEmpresa) override;
 
@@ -113,11 +133,32 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   std::unique_ptr<ITnSincronizaKivRescisao> FSincronizaKivRescisao;
   bool atualizarCalculosAposExclusao_ = false;
 
+ public:
+  // ---- The form's field handlers.
+  void nClientDataSetCOMPLEMENTARDefIntExit();
+  void nClientDataSetTIPORESCISAODefIntChange();
+  void nClientDataSetCODIGOCAUSADefIntExit();
+  void nClientDataSetQUARENTENAREMUNERADADefIntExit();
+  void nClientDataSetFGTSMESANTChange();
+  void nClientDataSetDATAAVPREVIODefIntExit();
+  void nClientDataSetDATARESCDefIntExit();
+  void nClientDataSetDIASAVINDENDefIntExit();
+  void nClientDataSetDATAPGTORESCDefIntExit();
+
  private:
   void CriarAcoes();
   void ChecarDireito(const TnAction& acao) const;
-  void SequenciaSaida();
   void ImportarAvisoPrevio();
+  void AjustarSequenciaComplementar();
+  // A complementary termination starts from the contract's normal one.
+  void CopiarDaPrimeiraRescisao(TnField* campo);
+  [[noreturn]] void AjustarAvosFeriasIndenizados();
+  void ConfigurarCamposPorTipo();
+  void ConfigurarCertidaoObito();
+  void ConfigurarMotivoDesligamentoDiretor();
+  void ConfigurarHistoricoSalarial();
+  // The dataset's state as the sequence was last left.
+  TnDataSetState FDataSetState = TnDataSetState::dsInactive;
   bool CausaComMotivo11Ou99();
   TnAction* FActCalcular = nullptr;
   TnAction* FActReprocessar = nullptr;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -96,9 +97,10 @@ TEST_P(RescisaoDemoTeste, RecusasAntesDeGravar) {
       {{{"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "1"}, {"CODIGOCAUSA", "2"}, {"AVISOPREVIO", "2"},
         {"DATAAVPREVIO", "31/05/2021"}, {"DATARESC", "31/05/2021"}},
        std::string("DATARESC: ") + kMsgDemitirNaoAdmitido},
-      // a complementary termination while there is no normal one
-      {{{"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "2"}, {"TIPORESCISAO", "2"}, {"CODIGOCAUSA", "2"},
-        {"AVISOPREVIO", "2"}, {"DATAAVPREVIO", "28/02/2025"}, {"DATARESC", "28/02/2025"}},
+      // a complementary termination while there is no normal one (its
+      // cause, notice and date are typed before its kind, which fixes them)
+      {{{"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "2"}, {"CODIGOCAUSA", "2"}, {"AVISOPREVIO", "2"},
+        {"DATAAVPREVIO", "28/02/2025"}, {"DATARESC", "28/02/2025"}, {"TIPORESCISAO", "2"}},
        kMsgGerarNormalAntesComplementar},
   };
   auto& dm = AbrirRescisoes();
@@ -211,7 +213,187 @@ TEST_P(RescisaoDemoTeste, ChecagensDaGravacaoEmOrdem) {
   }
 }
 
+// ---------------------------------------------------------------- complementary terminations
+
+class RescisaoComplementarTeste : public RescisaoDemoTeste {
+ protected:
+  // Daniel's normal termination saved, then changed as the calculation or
+  // another screen would leave it.
+  TnDMClientDataSet& ComNormalGravada(const std::string& ajuste = {}) {
+    auto& dm = AbrirRescisoes();
+    Responder({});
+    DigitarSemGravar(dm, kRescisaoDaniel);
+    dm.Gravar();
+    if (!ajuste.empty())
+      Conexao().Executar("UPDATE RESCISAO SET " + ajuste +
+                         " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51 AND COMPLEMENTAR = 1");
+    return dm;
+  }
+  static std::string Campos(TnDMClientDataSet& dm, std::initializer_list<const char*> campos) {
+    std::string s;
+    for (const char* c : campos) s += std::string(c) + "=" + dm.nClientDataSet().FieldByName(c).ComoString() + ";";
+    return s;
+  }
+};
+
+// The normal termination's values go only into what the new row left empty
+// (a counter also when zero); the kind becomes 2 and the notice answers are
+// the contract's whatever the row held.
+TEST_P(RescisaoComplementarTeste, CopiaDaNormalSoOsVaziosETipo2) {
+  auto& dm = ComNormalGravada("LOCALHOMOLOGRESC = 'Sede', DIASGRATIF = 3, NOVOEMPREGOAVPREVIO = '1'");
+  DigitarSemGravar(dm, {{"CODIGOCAUSA", "7"}, {"CODIGOFUNCCONTR", "51"}});
+  EXPECT_EQ(Campos(dm, {"TIPORESCISAO", "CODIGOCAUSA", "AVISOPREVIO", "DATARESC", "LOCALHOMOLOGRESC", "DIASGRATIF",
+                        "DIASAVINDEN", "DIASTRAB", "NOVOEMPREGOAVPREVIO", "CONSIDERARHISTSAL"}),
+            "TIPORESCISAO=2;CODIGOCAUSA=7;AVISOPREVIO=2;DATARESC=28/02/2025;LOCALHOMOLOGRESC=Sede;DIASGRATIF=3;"
+            "DIASAVINDEN=39;DIASTRAB=30;NOVOEMPREGOAVPREVIO=1;CONSIDERARHISTSAL=1;");
+  // the normal termination's cause, notice and date are fixed here
+  EXPECT_FALSE(dm.EstadoCampo("CODIGOCAUSA").enabled);
+  EXPECT_FALSE(dm.EstadoCampo("DATARESC").enabled);
+  EXPECT_TRUE(dm.EstadoCampo("DATAPGTORESC").enabled);
+  dm.Cancelar();
+}
+
+// A normal termination with notice days but no indemnified twelfths: the
+// warning, and the new row is abandoned.
+TEST_P(RescisaoComplementarTeste, AvosFeriasIndenizadosVaziosAbortamAInclusao) {
+  auto& dm = ComNormalGravada("AVOSFERIASIND = NULL");
+  auto& roteiro = Responder({"OK"});
+  EXPECT_EQ(Erro(dm, [&] { DigitarSemGravar(dm, {{"CODIGOFUNCCONTR", "51"}}); }), kCancelado);
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgAjustarAvosFeriasInd);
+  EXPECT_EQ(roteiro.Perguntas()[0].tipo, TnTipoDialogo::Aviso);
+  EXPECT_NE(dm.nClientDataSet().State(), TnDataSetState::dsInsert);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"), "1;");
+}
+
+// The sequence typed for a complementary termination: none, or one past the
+// next free one, becomes the next free one; one already free stays.
+TEST_P(RescisaoComplementarTeste, SequenciaDigitadaVaiParaAProximaLivre) {
+  auto& dm = ComNormalGravada();
+  const std::vector<std::pair<const char*, const char*>> casos = {{"5", "2"}, {"0", "2"}, {"2", "2"}};
+  for (const auto& [digitada, fica] : casos) {
+    DigitarSemGravar(dm, {{"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", digitada}});
+    EXPECT_EQ(dm.nClientDataSet().FieldByName("COMPLEMENTAR").ComoString(), fica) << digitada;
+    dm.Cancelar();
+  }
+}
+
+// ---------------------------------------------------------------- field handlers
+
+// A notice on record is offered as the sequence of a new normal termination
+// is left; "Não" keeps the row as typed.
+TEST_P(RescisaoDemoTeste, ImportarAvisoPrevioNaoMantemALinha) {
+  auto& dm = AbrirRescisoes();
+  Semear("FUNCAVISOPREVIO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                             {"COMPLEMENTAR", TnValor(1)}, {"SEQ", TnValor(1)}, {"CODIGOCAUSA", TnValor(7)},
+                             {"AVISOPREVIO", TnValor(1)}, {"DATAAVPREVIO", TnValor(Data("03/02/2025"))},
+                             {"DATARESC", TnValor(Data("04/03/2025"))}});
+  auto& roteiro = Responder({"Não"});
+  DigitarSemGravar(dm, {{"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "1"}});
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kPerguntaImportarAviso);
+  EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsInsert);
+  const TnClientDataSet& ds = dm.nClientDataSet();
+  EXPECT_TRUE(ds.FieldByName("CODIGOCAUSA").EhNulo());
+  EXPECT_TRUE(ds.FieldByName("DATARESC").EhNulo());
+  EXPECT_EQ(ds.FieldByName("FGTSMESANT").ComoString(), "1");
+  dm.Cancelar();
+}
+
+// The payment date is marked revised while it differs from the suggested one.
+TEST_P(RescisaoDemoTeste, DataPagamentoRevisadaPelaSugerida) {
+  auto& dm = AbrirRescisoes();
+  Responder({});
+  DigitarSemGravar(dm, kRescisaoDaniel);
+  const std::vector<std::pair<const char*, const char*>> casos = {{"12/03/2025", "1"}, {"10/03/2025", "0"}};
+  for (const auto& [data, revisado] : casos) {
+    DigitarCampo(dm, "DATAPGTORESC", data);
+    EXPECT_EQ(dm.nClientDataSet().FieldByName("DATAPAGTOREVISADO").ComoString(), revisado) << data;
+  }
+  dm.Cancelar();
+}
+
+// The death certificate only for a death, the director's reason only for a
+// non-employee director with FGTS, the salary history only for an
+// agreement's payment.
+TEST_P(RescisaoDemoTeste, CamposHabilitadosPelaCausaCategoriaETipo) {
+  auto& dm = AbrirRescisoes();
+  Responder({});
+  struct Caso {
+    TnParesCampo campos;
+    const char* campo;
+    bool habilitado;
+  };
+  const std::vector<Caso> casos = {
+      {{{"CODIGOCAUSA", "10"}}, "NUMCERTOBITO", true},
+      {{{"CODIGOCAUSA", "2"}}, "NUMCERTOBITO", false},
+      {{{"TIPORESCISAO", "5"}}, "CONSIDERARHISTSAL", true},
+      {{{"TIPORESCISAO", "1"}}, "CONSIDERARHISTSAL", false},
+      {{}, "MOTIVODESLIGAMENTODIRETOR", false},
+  };
+  for (const Caso& c : casos) {
+    TnParesCampo campos = {{"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "1"}};
+    campos.insert(campos.end(), c.campos.begin(), c.campos.end());
+    DigitarSemGravar(dm, campos);
+    EXPECT_EQ(dm.EstadoCampo(c.campo).enabled, c.habilitado)
+        << c.campo << (c.campos.empty() ? std::string() : " " + c.campos[0].second);
+    if (IguaisSemCaixa(c.campo, "CONSIDERARHISTSAL"))
+      EXPECT_EQ(dm.nClientDataSet().FieldByName(c.campo).Required, c.habilitado);
+    dm.Cancelar();
+  }
+  Conexao().Executar("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 721 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  DigitarSemGravar(dm, {{"CODIGOFUNCCONTR", "51"}});
+  EXPECT_TRUE(dm.EstadoCampo("MOTIVODESLIGAMENTODIRETOR").enabled);
+  EXPECT_TRUE(dm.nClientDataSet().FieldByName("MOTIVODESLIGAMENTODIRETOR").Required);
+  dm.Cancelar();
+}
+
+// The calculation period of a termination of 15 March: the complementary
+// periods (type 7) of March only.
+TEST_P(RescisaoDemoTeste, PeriodoDeCalculoSoComplementaresDoMes) {
+  for (const auto& [codigo, tipo, compet] : std::vector<std::tuple<int, int, const char*>>{
+           {90, 7, "01/03/2025"}, {91, 1, "01/03/2025"}, {92, 7, "01/02/2025"}, {93, 7, "01/04/2025"}})
+    Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOPERCALCULO", TnValor(codigo)},
+                              {"CODIGOTIPOCALC", TnValor(tipo)}, {"COMPET", TnValor(Data(compet))}});
+  auto& dm = AbrirRescisoes();
+  Responder({});
+  DigitarSemGravar(dm, {{"DATARESC", "15/03/2025"}});
+  const std::string filtro = dm.FiltroLookup("CODIGOPERCALCULO");
+  dm.Cancelar();
+  auto& periodos = Abrir("TnRuvDCPeriodoCalculo");
+  TnClientDataSet& ds = periodos.nClientDataSet();
+  ds.SetFilter(filtro);
+  ds.SetFiltered(true);
+  std::string oferecidos;
+  for (ds.First(); !ds.Eof(); ds.Next())
+    if (ds.FieldByName("CODIGOPERCALCULO").ComoInteger() >= 90)
+      oferecidos += ds.FieldByName("CODIGOPERCALCULO").ComoString() + ";";
+  EXPECT_EQ(oferecidos, "90;");
+}
+
+// Changing the notice kind of a saved termination asks first; "Não" ends
+// the edit with the row as saved, "Sim" goes on.
+TEST_P(RescisaoDemoTeste, MudarTipoAvisoPrevioPergunta) {
+  auto& dm = AbrirRescisoes();
+  Responder({});
+  DigitarSemGravar(dm, kRescisaoDaniel);
+  dm.Gravar();
+  auto& roteiro = Responder({"Não"});
+  EXPECT_EQ(Erro([&] { DigitarCampo(dm, "AVISOPREVIO", "1"); }), kCancelado);
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kPerguntaAlterarTipoAvisoPrevio);
+  EXPECT_EQ(roteiro.Perguntas()[0].tipo, TnTipoDialogo::Aviso);
+  EXPECT_EQ(dm.nClientDataSet().State(), TnDataSetState::dsBrowse);
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("AVISOPREVIO").ComoString(), "2");
+  Responder({"Sim"});
+  DigitarCampo(dm, "AVISOPREVIO", "1");
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("AVISOPREVIO").ComoString(), "1");
+  dm.Cancelar();
+  EXPECT_EQ(Linhas("SELECT AVISOPREVIO FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"), "2;");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RescisaoDemoTeste);
+TAVIREL_NOS_DOIS_MOTORES(RescisaoComplementarTeste);
 
 // Deleting a termination: Daniel's normal termination of 28/02/2025 saved
 // through the screen, then the rows around it seeded.

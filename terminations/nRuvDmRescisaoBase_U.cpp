@@ -657,6 +657,17 @@ void TnRuvDmRescisaoBase::nClientDataSetChange(TnField& campo) {
     AjustarCamposAvisoPrevio(false);
   } else if (IguaisSemCaixa(nome, "COMPLEMENTAR")) {
     ComplementarChange();
+  } else if (IguaisSemCaixa(nome, "AVISOPREVIO")) {
+    // A saved termination's notice days are recalculated for the new kind
+    // (as the field is left): whoever changes it confirms first, and "Não"
+    // ends the edit with the row as it was saved.
+    const ITnInterlocutor* interlocutor = InterlocutorDe(Contexto());
+    if (nClientDataSet().State() == TnDataSetState::dsEdit && !FEhReintegracao && !ModoTeste() &&
+        (Cloud() || Interativo() || (interlocutor && interlocutor->PodePerguntar())) &&
+        nMessageDlg(kPerguntaAlterarTipoAvisoPrevio, PegarTipoDialogTypeWarning(false), {"Sim", "Não"}) != 0) {
+      nClientDataSet().Cancel();
+      AbortarRotina(kPerguntaAlterarTipoAvisoPrevio);
+    }
   }
 }
 

@@ -35,6 +35,11 @@ using namespace fw;
 // screen (the default) or the collective wizard saving through it.
 enum class TnTipoColetivo { tnColetivo = 0, tnIndividual = 1, tnColetivoIndividual = 2 };
 
+// Asked when the notice kind of a saved termination changes.
+inline constexpr const char* kPerguntaAlterarTipoAvisoPrevio =
+    "Caso alterar o Tipo Aviso Prévio, o sistema vai recalcular os Dias Aviso Trabalhado, Indenizados e Reavidos. "
+    "Deseja Continuar?";
+
 // The instance names the base treats apart.
 inline constexpr const char* kInstanciaRescisaoSimulKIV = "nRuvDMRescisaoSimulKIV";
 inline constexpr const char* kInstanciaAvisoPrevioColetivo = "nRuvDMFuncAvisoPrevio_Coletivo";

@@ -104,12 +104,16 @@ TnValor TnRuvFieldExpressionsRescisao::DesligamentoAgrupContratual(const TnArgum
   return TnValor(PegarCausaRescisao(Inteiro(args, 0)).codigoMotivoDeslig == kMotivoDesligAgrupamentoContratual);
 }
 
-TnValor TnRuvFieldExpressionsRescisao::PegarCategoriaDiretorNaoEmpregadoComFGTS(const TnArgumentosExpressao& args,
-                                                                                ITnLinhaExpressao&) const {
+bool EhDiretorNaoEmpregadoComFGTS(int codigoEmpresa, int codigoFuncContr) {
   const TnValor categoria =
       PegarValorCampo("FUNCCONTRATO", "CATEGESOCIAL", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                      {{"E", Inteiro(args, 0)}, {"C", Inteiro(args, 1)}});
-  return TnValor(!categoria.EhNulo() && categoria.ComoInteger() == kCategoriaDiretorNaoEmpregadoComFGTS);
+                      {{"E", codigoEmpresa}, {"C", codigoFuncContr}});
+  return !categoria.EhNulo() && categoria.ComoInteger() == kCategoriaDiretorNaoEmpregadoComFGTS;
+}
+
+TnValor TnRuvFieldExpressionsRescisao::PegarCategoriaDiretorNaoEmpregadoComFGTS(const TnArgumentosExpressao& args,
+                                                                                ITnLinhaExpressao&) const {
+  return TnValor(EhDiretorNaoEmpregadoComFGTS(Inteiro(args, 0), Inteiro(args, 1)));
 }
 
 TnValor TnRuvFieldExpressionsRescisao::HabilitarIndPDV(const TnArgumentosExpressao& args, ITnLinhaExpressao&) const {

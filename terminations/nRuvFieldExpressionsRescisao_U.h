@@ -42,6 +42,9 @@ struct TnAvisoPrevioProporcional {
 TnAvisoPrevioProporcional CalcularAvisoPrevioProporcional(bool causaPagaProporcional, std::string_view tipoAfastSefip,
                                                           int anosTrabalhados, int diasAvInden);
 
+// The contract is a non-employee director with FGTS (eSocial category 721).
+bool EhDiretorNaoEmpregadoComFGTS(int codigoEmpresa, int codigoFuncContr);
+
 class TnRuvFieldExpressionsRescisao {
  public:
   TnValor GerarAPP(const TnArgumentosExpressao& args, ITnLinhaExpressao& linha) const;

@@ -209,6 +209,7 @@ std::string FormatarData(const TnValor& valor, const std::string& formato) {
   while (i < minusculo.size()) {
     if (comeca("yyyy")) { r += std::to_string(data.Ano()); i += 4; }
     else if (comeca("yy")) { r += DoisDigitos(data.Ano() % 100); i += 2; }
+    else if (comeca("dddd")) { r += data.NomeDiaDaSemana(); i += 4; }
     else if (comeca("dd")) { r += DoisDigitos(data.Dia()); i += 2; }
     else if (comeca("mm")) { r += DoisDigitos(data.Mes()); i += 2; }
     else if (comeca("hh")) { r += DoisDigitos(ms / 3600000); i += 2; }

@@ -200,6 +200,8 @@ TEST(TnFormatacaoTest, FormatosDeExibicao) {
       {TnValor(TnDecimal::DeUnidades(25, 1)), "#,##0.00;(#,##0.00)", "2,50"},
       {TnValor(TnData::DeAnoMesDia(2024, 3, 5)), "dd/mm/yyyy", "05/03/2024"},
       {TnValor(TnData::DeAnoMesDia(2024, 3, 5)), "mm/yyyy", "03/2024"},
+      {TnValor(TnData::DeAnoMesDia(2025, 2, 28)), "dd/mm/yyyy - dddd", "28/02/2025 - sexta-feira"},
+      {TnValor(TnData::DeAnoMesDia(2025, 3, 2)), "dd/mm/yyyy - dddd", "02/03/2025 - domingo"},
       {TnValor(TnDataHora::DeComponentes(2024, 3, 5, 8, 7, 0, 0)), "dd/mm/yy hh:nn", "05/03/24 08:07"},
       {TnValor::Nulo(), "#,##0.00", ""},
       {TnValor(TnDecimal::DeUnidades(15, 1)), "", "1,5"},

@@ -673,7 +673,8 @@ void TnDMClientDataSet::AvaliarExpressoes(const TnField* mudou, bool novoRegistr
     if (auto* x = slot(TnSlotExpressao::Visible)) estados_[e->campo].visible = x->AvaliarCondicao(linha, contexto);
     if (auto* x = slot(TnSlotExpressao::Required)) campo->Required = x->AvaliarCondicao(linha, contexto);
     if (auto* x = slot(TnSlotExpressao::Mascara)) campo->EditMask = x->Avaliar(linha, contexto).ComoString();
-    if (!editando) continue;
+    // A calculated field's value is its calculation's, which clears it too.
+    if (!editando || campo->Calculado()) continue;
     if (auto* x = slot(TnSlotExpressao::Clear); x && x->AvaliarCondicao(linha, contexto) && !campo->EhNulo())
       campo->Clear();
     if (auto* x = slot(TnSlotExpressao::Valor); x && (e->forcar || novoRegistro || Vazio(campo->Valor()))) {

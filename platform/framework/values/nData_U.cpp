@@ -194,6 +194,12 @@ int TnData::DiaDaSemana() const {
   return (resto < 0 ? resto + 7 : resto) + 1;
 }
 
+std::string_view TnData::NomeDiaDaSemana() const {
+  static constexpr std::string_view kNomes[] = {"domingo",     "segunda-feira", "terça-feira", "quarta-feira",
+                                                "quinta-feira", "sexta-feira",  "sábado"};
+  return kNomes[DiaDaSemana() - 1];
+}
+
 TnData TnData::SomarMeses(int n) const {
   const auto c = Civil(dias_);
   const std::int64_t meses = std::int64_t{c.ano} * 12 + (c.mes - 1) + n;

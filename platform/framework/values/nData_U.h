@@ -38,6 +38,8 @@ class TnData {
   int Mes() const;
   int Dia() const;
   int DiaDaSemana() const;  // 1 Sunday .. 7 Saturday (the host calendar's day of the week)
+  // The day of the week in words: "domingo" .. "sábado" (the display format "dddd").
+  std::string_view NomeDiaDaSemana() const;
 
   TnData SomarDias(int n) const { return DeDias(dias_ + n); }
   // Month arithmetic clamps the day to the month's end (31/01 + 1 = 28/02);
