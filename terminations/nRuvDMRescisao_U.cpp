@@ -148,10 +148,17 @@ void TnRuvDMRescisao::nClientDataSetCalcFields() {
   TnRuvDmRescisaoBase::nClientDataSetCalcFields();
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.FindField(kCampoDataAvisoInden)) return;
-  AtualizarDatasAvisoPrevio();
-  const auto texto = [](const std::string& t) { return t.empty() ? TnValor() : TnValor(t); };
-  ds.FieldByName(kCampoDataAvisoInden).DefinirValor(texto(TextoDataAvisoInden()));
-  ds.FieldByName(kCampoDataAvisoReav).DefinirValor(texto(TextoDataAvisoReav()));
+  // The row being calculated, which is not always the current one.
+  const auto valor = [&ds](const char* c) { return ds.FieldByName(c).Valor(); };
+  const TnData aviso = DataOuVazia(valor("DATAAVPREVIO"));
+  const int trabalhados = InteiroOuZero(valor("DIASAVISOTRAB"));
+  const bool doDia = !valor("INICIOCONTAGEM").EhNulo() && valor("INICIOCONTAGEM").ComoString() == "1";
+  const auto fim = [&](const char* dias) {
+    const std::string t = TextoDataFinalAviso(aviso, InteiroOuZero(valor(dias)), trabalhados, doDia);
+    return t.empty() ? TnValor() : TnValor(t);
+  };
+  ds.FieldByName(kCampoDataAvisoInden).DefinirValor(fim("DIASAVINDEN"));
+  ds.FieldByName(kCampoDataAvisoReav).DefinirValor(fim("DIASAVREAV"));
 }
 
 // The actions check the termination's own right on every call, whatever

@@ -300,6 +300,21 @@ TEST_P(RescisaoDemoTeste, ImportarAvisoPrevioNaoMantemALinha) {
   dm.Cancelar();
 }
 
+// The end of the indemnified notice is shown beside its days, as a date
+// with its weekday, and never saved; no "reavido" days, no end date.
+TEST_P(RescisaoDemoTeste, DataFinalDoAvisoIndenizadoCalculada) {
+  auto& dm = AbrirRescisoes();
+  Responder({});
+  DigitarSemGravar(dm, kRescisaoDaniel);
+  const TnClientDataSet& ds = dm.nClientDataSet();
+  EXPECT_EQ(ds.FieldByName(kCampoDataAvisoInden).ComoString(), "08/04/2025 - terça-feira");
+  EXPECT_TRUE(ds.FieldByName(kCampoDataAvisoReav).EhNulo());
+  EXPECT_FALSE(ds.FieldByName(kCampoDataAvisoInden).Visible);
+  EXPECT_EQ(ds.FieldByName(kCampoDataAvisoInden).DisplayLabel, "Data Final Aviso Indenizado");
+  ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+  EXPECT_EQ(ds.FieldByName(kCampoDataAvisoInden).ComoString(), "08/04/2025 - terça-feira");
+}
+
 // The payment date is marked revised while it differs from the suggested one.
 TEST_P(RescisaoDemoTeste, DataPagamentoRevisadaPelaSugerida) {
   auto& dm = AbrirRescisoes();

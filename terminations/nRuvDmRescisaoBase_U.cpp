@@ -925,10 +925,14 @@ void TnRuvDmRescisaoBase::AtualizarDatasAvisoPrevio() {
   textoDataAvisoReav_.clear();
   if (nClientDataSet().IsEmpty() && !Editando()) return;
   const TnData aviso = Data("DATAAVPREVIO");
-  if (aviso.EhZero()) return;
-  const int ajuste = Int("DIASAVISOTRAB") - (Texto("INICIOCONTAGEM") == "1" ? 1 : 0);
-  if (Int("DIASAVINDEN") >= 1) textoDataAvisoInden_ = DataComDiaSemana(aviso.SomarDias(Int("DIASAVINDEN") + ajuste));
-  if (Int("DIASAVREAV") >= 1) textoDataAvisoReav_ = DataComDiaSemana(aviso.SomarDias(Int("DIASAVREAV") + ajuste));
+  const bool doDia = Texto("INICIOCONTAGEM") == "1";
+  textoDataAvisoInden_ = TextoDataFinalAviso(aviso, Int("DIASAVINDEN"), Int("DIASAVISOTRAB"), doDia);
+  textoDataAvisoReav_ = TextoDataFinalAviso(aviso, Int("DIASAVREAV"), Int("DIASAVISOTRAB"), doDia);
+}
+
+std::string TextoDataFinalAviso(TnData dataAviso, int dias, int diasAvisoTrab, bool contaDoDiaDoAviso) {
+  if (dataAviso.EhZero() || dias < 1) return {};
+  return DataComDiaSemana(dataAviso.SomarDias(dias + diasAvisoTrab - (contaDoDiaDoAviso ? 1 : 0)));
 }
 
 void TnRuvDmRescisaoBase::HabilitarDesabilitarCampoAvisoPrevio() {

@@ -44,6 +44,11 @@ inline constexpr const char* kPerguntaAlterarTipoAvisoPrevio =
 inline constexpr const char* kInstanciaRescisaoSimulKIV = "nRuvDMRescisaoSimulKIV";
 inline constexpr const char* kInstanciaAvisoPrevioColetivo = "nRuvDMFuncAvisoPrevio_Coletivo";
 
+// The end date of a part of the notice ("dd/mm/yyyy - dddd"): the notice
+// date plus its days and the worked ones, a day less when the count starts
+// on the notice's own day; empty without a notice date or below one day.
+std::string TextoDataFinalAviso(TnData dataAviso, int dias, int diasAvisoTrab, bool contaDoDiaDoAviso);
+
 // What the clone of terminations keeps of each row.
 struct TnLinhaCloneRescisao {
   int tipoRescisao = 0;
