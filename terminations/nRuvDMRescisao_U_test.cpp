@@ -313,6 +313,12 @@ TEST_P(RescisaoDemoTeste, DataFinalDoAvisoIndenizadoCalculada) {
   EXPECT_EQ(ds.FieldByName(kCampoDataAvisoInden).DisplayLabel, "Data Final Aviso Indenizado");
   ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
   EXPECT_EQ(ds.FieldByName(kCampoDataAvisoInden).ComoString(), "08/04/2025 - terça-feira");
+  // an absence notice has no indemnified days: the end date goes with them
+  Responder({"Sim"});
+  ASSERT_EQ(Erro([&] { DigitarCampo(dm, "AVISOPREVIO", "3"); }), "");
+  EXPECT_EQ(ds.FieldByName("DIASAVINDEN").ComoString(), "0");
+  EXPECT_TRUE(ds.FieldByName(kCampoDataAvisoInden).EhNulo());
+  dm.Cancelar();
 }
 
 // The payment date is marked revised while it differs from the suggested one.
