@@ -128,8 +128,6 @@ void TnRuvDMRescisao::DataModuleCreate() {
   TnRuvDmRescisaoBase::DataModuleCreate();
   FHeAvisoPrevio = false;
   CriarAcoes();
-  // The calculation memory is the web server's.
-  if (!HttpExe()) EdVisibleField("USAMEMCALC", false);
   GetDefinicao("DIASSALDOSALARIO").SetNaoImportar(true);
   for (const char* campo : {"DIASESTABIL", "CONSIDERARHISTSAL"}) GetDefinicao(campo).SetPermiteAlterarValorCloud(true);
   // The first open ran before the hooks: its rows have no notice end dates yet.
@@ -139,6 +137,8 @@ void TnRuvDMRescisao::DataModuleCreate() {
 // The notice end dates exist from the first open, which comes before the hooks.
 void TnRuvDMRescisao::AntesConfigurar() {
   TnRuvDmRescisaoBase::AntesConfigurar();
+  // The calculation memory is asked for on the web executable only.
+  if (!HttpExe() && !EhHttpExe()) GetDefinicao("USAMEMCALC").SetVisible(false);
   TnClientDataSet& ds = nClientDataSet();
   for (const char* campo : {kCampoDataAvisoInden, kCampoDataAvisoReav})
     if (!ds.FindField(campo)) ds.AdicionarCampo(campo, {TnTipoCampo::String, 50}, TnFieldKind::fkInternalCalc).ReadOnly = true;
@@ -594,12 +594,6 @@ void TnRuvDMRescisao::GravarInicioSeFaltar(const TnOperacaoESocial& rescisao, in
 }
 
 // ---------------------------------------------------------------- configuration
-
-void TnRuvDMRescisao::AntesConfigurar() {
-  TnRuvDmRescisaoBase::AntesConfigurar();
-  // The calculation memory is asked for on the web executable only.
-  if (!HttpExe() && !EhHttpExe()) GetDefinicao("USAMEMCALC").SetVisible(false);
-}
 
 void TnRuvDMRescisao::ConfigurarTabela() {
   TnRuvDmRescisaoBase::ConfigurarTabela();

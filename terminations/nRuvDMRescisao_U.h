@@ -94,7 +94,6 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   void GerarTransacaoeSocial(int codigoEmpresa) override;
 
   // ---- Deletion, dataset events, portal, actions, selection and reports.
-  void AntesConfigurar() override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
   void Refresh() override;

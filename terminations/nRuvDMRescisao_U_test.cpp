@@ -221,7 +221,7 @@ class RescisaoComplementarTeste : public RescisaoDemoTeste {
   // another screen would leave it.
   TnDMClientDataSet& ComNormalGravada(const std::string& ajuste = {}) {
     auto& dm = AbrirRescisoes();
-    Responder({});
+    Responder({kNaoAlterarData});
     DigitarSemGravar(dm, kRescisaoDaniel);
     dm.Gravar();
     if (!ajuste.empty())
@@ -304,7 +304,7 @@ TEST_P(RescisaoDemoTeste, ImportarAvisoPrevioNaoMantemALinha) {
 // with its weekday, and never saved; no "reavido" days, no end date.
 TEST_P(RescisaoDemoTeste, DataFinalDoAvisoIndenizadoCalculada) {
   auto& dm = AbrirRescisoes();
-  Responder({});
+  Responder({kNaoAlterarData});
   DigitarSemGravar(dm, kRescisaoDaniel);
   const TnClientDataSet& ds = dm.nClientDataSet();
   EXPECT_EQ(ds.FieldByName(kCampoDataAvisoInden).ComoString(), "08/04/2025 - terça-feira");
@@ -396,7 +396,7 @@ TEST_P(RescisaoDemoTeste, PeriodoDeCalculoSoComplementaresDoMes) {
 // the edit with the row as saved, "Sim" goes on.
 TEST_P(RescisaoDemoTeste, MudarTipoAvisoPrevioPergunta) {
   auto& dm = AbrirRescisoes();
-  Responder({});
+  Responder({kNaoAlterarData});
   DigitarSemGravar(dm, kRescisaoDaniel);
   dm.Gravar();
   auto& roteiro = Responder({"Não"});
