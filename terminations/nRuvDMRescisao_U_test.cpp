@@ -413,6 +413,18 @@ TEST_P(RescisaoDemoTeste, MudarTipoAvisoPrevioPergunta) {
   EXPECT_EQ(Linhas("SELECT AVISOPREVIO FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"), "2;");
 }
 
+// Saved, then deleted on the same screen: the row in memory is the row
+// stored, defaults included, so the deletion finds it.
+TEST_P(RescisaoDemoTeste, GravadaEExcluidaNaMesmaTela) {
+  auto& dm = AbrirRescisoes();
+  Responder({kNaoAlterarData});
+  DigitarSemGravar(dm, kRescisaoDaniel);
+  ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+  Responder({"Sim"});
+  EXPECT_EQ(Erro(dm, [&] { dm.ExcluirPerguntando(kCaptionRescisao); }), "");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"), "0;");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RescisaoDemoTeste);
 TAVIREL_NOS_DOIS_MOTORES(RescisaoComplementarTeste);
 
