@@ -358,8 +358,9 @@ TEST_P(RescisaoDemoTeste, CamposHabilitadosPelaCausaCategoriaETipo) {
     DigitarSemGravar(dm, campos);
     EXPECT_EQ(dm.EstadoCampo(c.campo).enabled, c.habilitado)
         << c.campo << (c.campos.empty() ? std::string() : " " + c.campos[0].second);
-    if (IguaisSemCaixa(c.campo, "CONSIDERARHISTSAL"))
+    if (IguaisSemCaixa(c.campo, "CONSIDERARHISTSAL")) {
       EXPECT_EQ(dm.nClientDataSet().FieldByName(c.campo).Required, c.habilitado);
+    }
     dm.Cancelar();
   }
   Conexao().Executar("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 721 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");

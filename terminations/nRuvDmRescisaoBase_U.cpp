@@ -62,10 +62,7 @@ constexpr const char* kCamposValoresZero[] = {
     "REMUNSEGDESEMPANT", "REMUNSEGDESEMPPEN", "REMUNSEGDESEMPULT", "JAMMESANT",     "JAMMES",
     "JAMINDEN",        "JAMMULTA"};
 
-const char* const kDiasSemana[] = {"", "domingo", "segunda-feira", "terça-feira", "quarta-feira",
-                                   "quinta-feira", "sexta-feira", "sábado"};
-
-std::string DataComDiaSemana(TnData d) { return d.ParaTextoBR() + " - " + kDiasSemana[d.DiaDaSemana()]; }
+std::string DataComDiaSemana(TnData d) { return d.ParaTextoBR() + " - " + std::string(d.NomeDiaDaSemana()); }
 
 struct TnReagindo {
   explicit TnReagindo(int& n) : n_(n) { ++n_; }
@@ -367,8 +364,15 @@ TnExperienciaRescisao TnRuvDmRescisaoBase::DadosExperiencia() {
           .diasProrrog = std::max(FDiasProrrog, 0),
           .dataResc = Data("DATARESC"),
           .codigoCausa = Int("CODIGOCAUSA"),
-          .fimAntecipado = PegarCausaRescisao(Int("CODIGOCAUSA")).FimAntecipado(),
+          .fimAntecipado = FlagCausa("FIMCONTRANTECFUNC1") + FlagCausa("FIMCONTRANTECFUNC2") +
+                           FlagCausa("FIMCONTRANTECEMP1") + FlagCausa("FIMCONTRANTECEMP2"),
           .importacao = Importacao()};
+}
+
+// Asked once per save: the contract's experience is read for the first ask only.
+void TnRuvDmRescisaoBase::ValidarExperiencia(TnValidacaoRescisaoGravacao& gravacao) {
+  if (!gravacao.ExperienciaValidada())
+    gravacao.ValidarFuncionarioEmExperiencia(DadosExperiencia(), ModoTeste(), FEhReintegracao);
 }
 
 int TnRuvDmRescisaoBase::CategoriaESocial() const {
@@ -414,7 +418,7 @@ void TnRuvDmRescisaoBase::ValidarTrabalhador(TnValidacaoRescisaoGravacao& gravac
     CancelarOperacao(std::string(kMsgCausa99) + (Inserindo() ? kMsgCausa99Inserida : kMsgCausa99Alterada));
   if (Int("TIPORESCISAO") > 1) return;
   ChecarDemissaoAntesAdmissao();
-  gravacao.ValidarFuncionarioEmExperiencia(DadosExperiencia(), ModoTeste(), FEhReintegracao);
+  ValidarExperiencia(gravacao);
   const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
   if (corvane::ExisteAfastamentoPosterior(empresa, contrato, Data("DATARESC"), Importacao(), FEhReintegracao))
     CancelarOperacao(kMsgAfastamentoPosterior);
@@ -431,7 +435,7 @@ void TnRuvDmRescisaoBase::ValidarRescisaoIndividual(TnValidacaoRescisaoGravacao&
   if (Int("TIPORESCISAO") >= 2) {
     if (!FindKeyClone(empresa, contrato, 1)) CancelarOperacao(kMsgGerarNormalAntesComplementar);
   } else {
-    gravacao.ValidarFuncionarioEmExperiencia(DadosExperiencia(), ModoTeste(), FEhReintegracao);
+    ValidarExperiencia(gravacao);
     const TnAvisoAfast& r = gravacao.FuncionarioEmAfastamentoNaData(
         empresa, contrato, Int("CODIGOCAUSA"), Data("DATAAVPREVIO"), Data("DATARESC"), Int("AVISOPREVIO"));
     gravacao.TratarAfastamento(r, PodeDialogar(), FAvisos);
@@ -442,7 +446,7 @@ void TnRuvDmRescisaoBase::ValidarRescisaoIndividual(TnValidacaoRescisaoGravacao&
   if (Int("TIPORESCISAO") <= 1 && !EstadoCampo("DATAAVPREVIO").enabled) F("DATAAVPREVIO").DefinirValor(TnValor());
   LimparDataAvisoInvalida();
   if (ModoTeste() || FHeAvisoPrevio) return;
-  const int emiteGRFC = PegarCausaRescisao(Int("CODIGOCAUSA")).emiteGRFC;
+  const int emiteGRFC = FlagCausa("EMITEGRFC");
   if (TnSingletonCursorCfgEmpresaRuv::EmpresasUsamCalcPatronaleSocial(std::to_string(empresa), Data("DATARESC")))
     ValidarFGTSRescisorioDia1a9();
   else

@@ -212,6 +212,7 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   bool PodeDialogar() const;
   bool EhInstanciaSimulKIV() const;
   TnExperienciaRescisao DadosExperiencia();
+  void ValidarExperiencia(TnValidacaoRescisaoGravacao& gravacao);
   int CategoriaESocial() const;
   void ZerarValoresMudancaSaque();
   void ValidarTrabalhador(TnValidacaoRescisaoGravacao& gravacao);
