@@ -76,29 +76,15 @@ class BaseOutroContrTeste : public teste::TnTesteModulo {
 };
 
 TEST_P(BaseOutroContrTeste, ClassesNoMenu) {
-  const struct {
-    const char* classe;
-    const char* categoria;
-    const char* caption;
-    int ordem;
-    TnDireitoClasse direito;
-  } casos[] = {
+  const TnFatosEsperados casos[] = {
       {"TnRuvDMBaseOutroContr", menu::kCalculoFolha.caminho.data(), kCaptionBaseOutroContr, 75,
        TnDireitoClasse::Proprio},
       {"TnRuvDCBaseOutroContr", menu::kConsultaCalculoFolha.caminho.data(), kCaptionConsultaBaseOutroContr, 70,
        TnDireitoClasse::NaoControlado},
   };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.classe);
-    auto& dm = Abrir(c.classe);
-    const TnFatosClasse* fatos = dm.FatosClasse();
-    ASSERT_NE(fatos, nullptr);
-    EXPECT_EQ(fatos->categoria.caminho, c.categoria);
-    EXPECT_EQ(fatos->caption, c.caption);
-    EXPECT_EQ(fatos->ordem, c.ordem);
-    EXPECT_EQ(fatos->direito, c.direito);
-    EXPECT_EQ(dm.PegarVerificaSelecao(), "CodigoEmpresa;CompetFinal_MAIORIGUAL;DataDem_MAIORIGUAL");
-  }
+  for (const auto& c : casos)
+    EXPECT_EQ(ConferirFatos(c).PegarVerificaSelecao(), "CodigoEmpresa;CompetFinal_MAIORIGUAL;DataDem_MAIORIGUAL")
+        << c.classe;
   EXPECT_EQ(Abrir("TnRuvDMBaseOutroContr").PegarTipoObjeto(), 1);
   EXPECT_EQ(Abrir("TnRuvDCBaseOutroContr").PegarTipoObjeto(), 2);
 }

@@ -82,18 +82,12 @@ TEST_P(CalculoEventoDifTeste, FamiliaDeRegistros) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.classe);
-    auto& dm = Abrir(c.classe);
+    auto& dm = ConferirFatos({c.classe, c.categoria, c.caption, c.ordem, c.direito, c.tipo, c.chave});
     const TnFatosClasse* fatos = dm.FatosClasse();
     ASSERT_NE(fatos, nullptr);
-    EXPECT_EQ(fatos->categoria.caminho, c.categoria);
-    EXPECT_EQ(fatos->caption, c.caption);
-    EXPECT_EQ(fatos->ordem, c.ordem);
     EXPECT_EQ(fatos->criarMenu, c.menuProprio);
     EXPECT_EQ(fatos->web, c.web);
-    EXPECT_EQ(fatos->direito, c.direito);
     EXPECT_EQ(fatos->modulo, kModuloFolha);
-    EXPECT_EQ(dm.PegarTipoObjeto(), c.tipo);
-    EXPECT_EQ(dm.ChavePrimaria(), c.chave);
     EXPECT_EQ(dm.PegarVerificaSelecao(), c.selecao);
   }
 }

@@ -67,13 +67,9 @@ TEST_P(CalculoPensaoTeste, ClassesNoMenu) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.classe);
-    auto& dm = Abrir(c.classe);
+    auto& dm = ConferirFatos({c.classe, c.categoria, c.caption, c.ordem, c.direito});
     const TnFatosClasse* fatos = dm.FatosClasse();
     ASSERT_NE(fatos, nullptr);
-    EXPECT_EQ(fatos->categoria.caminho, c.categoria);
-    EXPECT_EQ(fatos->caption, c.caption);
-    EXPECT_EQ(fatos->ordem, c.ordem);
-    EXPECT_EQ(fatos->direito, c.direito);
     EXPECT_EQ(fatos->criarMenu, c.menuProprio);
     EXPECT_TRUE(fatos->web);
     EXPECT_EQ(dm.ChavePrimaria(), "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF;SEQ");

@@ -44,15 +44,7 @@ TEST_P(ImpostoCalculoTeste, ClassesNoMenu) {
       {"TnRuvDCImpostoCalculo", menu::kConsultaCalculoImpostosPensaoOutros.caminho.data(),
        TnDireitoClasse::NaoControlado},
   };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.classe);
-    const TnFatosClasse* fatos = Abrir(c.classe).FatosClasse();
-    ASSERT_NE(fatos, nullptr);
-    EXPECT_EQ(fatos->categoria.caminho, c.categoria);
-    EXPECT_EQ(fatos->caption, kCaptionImpostoCalculo);
-    EXPECT_EQ(fatos->ordem, 10);
-    EXPECT_EQ(fatos->direito, c.direito);
-  }
+  for (const auto& c : casos) ConferirFatos({c.classe, c.categoria, kCaptionImpostoCalculo, 10, c.direito});
 }
 
 // March's taxes are listed, Ana's with her FGTS; the twin names the worker

@@ -75,15 +75,7 @@ class MultiploVinculoTeste : public teste::TnTesteModulo {
 };
 
 TEST_P(MultiploVinculoTeste, ClassesNoMenu) {
-  const struct {
-    const char* classe;
-    const char* categoria;
-    const char* caption;
-    int ordem;
-    TnDireitoClasse direito;
-    int tipo;
-    const char* chave;
-  } casos[] = {
+  const TnFatosEsperados casos[] = {
       {"TnruvDMMultiploVinculo", menu::kCalculoFolha.caminho.data(), "Múltiplos Vínculos", 80,
        TnDireitoClasse::Proprio, 1, "TIPOMULTVINCULO;INSCRFEDERAL"},
       {"TnruvDMMultiploVinculoFunc", menu::kCalculoFolha.caminho.data(), "Funcionário - Múltiplos Vínculos", 70,
@@ -111,19 +103,10 @@ TEST_P(MultiploVinculoTeste, ClassesNoMenu) {
        "TIPOMULTVINCULO;INSCRFEDERAL;CODIGOOUTEMP;DATAINICIAL;COMPETINICIAL;COMPETFINAL"},
   };
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.classe);
-    auto& dm = Abrir(c.classe);
-    const TnFatosClasse* fatos = dm.FatosClasse();
-    ASSERT_NE(fatos, nullptr);
-    EXPECT_EQ(fatos->categoria.caminho, c.categoria);
-    EXPECT_EQ(fatos->caption, c.caption);
-    EXPECT_EQ(fatos->ordem, c.ordem);
-    EXPECT_EQ(fatos->direito, c.direito);
-    if (c.direito == TnDireitoClasse::EmprestadoDe) {
-      EXPECT_EQ(fatos->direitoDe, "TnruvDMMultiploVinculo");
+    const TnFatosClasse* fatos = ConferirFatos(c).FatosClasse();
+    if (fatos && c.direito == TnDireitoClasse::EmprestadoDe) {
+      EXPECT_EQ(fatos->direitoDe, "TnruvDMMultiploVinculo") << c.classe;
     }
-    EXPECT_EQ(dm.PegarTipoObjeto(), c.tipo);
-    EXPECT_EQ(dm.ChavePrimaria(), c.chave);
   }
 }
 

@@ -78,16 +78,10 @@ TEST_P(ProvisaoRateioTeste, ClassesComODireitoDasProvisoes) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.classe);
-    auto& dm = Abrir(c.classe);
-    const TnFatosClasse* fatos = dm.FatosClasse();
+    const TnFatosClasse* fatos =
+        ConferirFatos({c.classe, c.categoria, c.caption, c.ordem, c.direito, c.tipo, c.chave}).FatosClasse();
     ASSERT_NE(fatos, nullptr);
-    EXPECT_EQ(std::string(fatos->categoria.caminho), c.categoria);
-    EXPECT_EQ(fatos->caption, c.caption);
-    EXPECT_EQ(fatos->ordem, c.ordem);
-    EXPECT_EQ(fatos->direito, c.direito);
     EXPECT_EQ(fatos->direitoDe, c.direitoDe);
-    EXPECT_EQ(dm.ChavePrimaria(), c.chave);
-    EXPECT_EQ(dm.PegarTipoObjeto(), c.tipo);
   }
   EXPECT_EQ(Abrir(kClasseProvisao13Rat).PegarVerificaSelecao(),
             "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL;DataDem_MAIORIGUAL");

@@ -39,15 +39,7 @@ class EventoGrupoDuplicarTeste : public TnTesteModulo {
 
 // Each class where the menu shows it, with its kind and key.
 TEST_P(EventoGrupoDuplicarTeste, ClassesNoMenuComTipoEChave) {
-  const struct {
-    const char* classe;
-    const char* categoria;
-    const char* caption;
-    int ordem;
-    TnDireitoClasse direito;
-    int tipo;
-    const char* chave;
-  } casos[] = {
+  const TnFatosEsperados casos[] = {
       {"TnRuvDMEventoGrupoDuplicar", "01 Cadastros\\030 Eventos", "Grupo de Eventos a Duplicar", 90,
        TnDireitoClasse::Proprio, 1, "CODIGOEVENTOGRUPO"},
       {"TnRuvDMEventoGrupoDuplicarDet", "01 Cadastros", "Eventos do Grupo de Eventos a Duplicar", 9,
@@ -57,18 +49,7 @@ TEST_P(EventoGrupoDuplicarTeste, ClassesNoMenuComTipoEChave) {
       {"TnRuvDCEventoGrupoDuplicarDet", "01 Cadastros\\00 Consultas", "Eventos do Grupo de Eventos a Duplicar", 9,
        TnDireitoClasse::NaoControlado, 2, "CODIGOEVENTOGRUPO;CODIGOEVENTO"},
   };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.classe);
-    auto& dm = Abrir(c.classe);
-    const TnFatosClasse* fatos = dm.FatosClasse();
-    ASSERT_NE(fatos, nullptr);
-    EXPECT_EQ(fatos->categoria.caminho, c.categoria);
-    EXPECT_EQ(fatos->caption, c.caption);
-    EXPECT_EQ(fatos->ordem, c.ordem);
-    EXPECT_EQ(fatos->direito, c.direito);
-    EXPECT_EQ(dm.PegarTipoObjeto(), c.tipo);
-    EXPECT_EQ(dm.ChavePrimaria(), c.chave);
-  }
+  for (const auto& c : casos) ConferirFatos(c);
   const TnFatosClasse* grupo = Abrir("TnRuvDMEventoGrupoDuplicar").FatosClasse();
   EXPECT_TRUE(grupo->separador);
   EXPECT_EQ(Abrir("TnRuvDMEventoGrupoDuplicarDet").FatosClasse()->direitoDe, "TnRuvDMEventoGrupoDuplicar");

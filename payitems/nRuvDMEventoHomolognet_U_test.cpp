@@ -45,18 +45,8 @@ TEST_P(EventoHomolognetTeste, ClassesNoMenuComTipoEChave) {
       {"TnRuvDMEventoHomolognet", "01 Cadastros\\030 Eventos", 40, TnDireitoClasse::Proprio, 1},
       {"TnRuvDCEventoHomolognet", "01 Cadastros\\00 Consultas\\030 Eventos", 0, TnDireitoClasse::NaoControlado, 2},
   };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.classe);
-    auto& dm = Abrir(c.classe);
-    const TnFatosClasse* fatos = dm.FatosClasse();
-    ASSERT_NE(fatos, nullptr);
-    EXPECT_EQ(fatos->categoria.caminho, c.categoria);
-    EXPECT_EQ(fatos->caption, "Evento Homolognet");
-    EXPECT_EQ(fatos->ordem, c.ordem);
-    EXPECT_EQ(fatos->direito, c.direito);
-    EXPECT_EQ(dm.PegarTipoObjeto(), c.tipo);
-    EXPECT_EQ(dm.ChavePrimaria(), "CODIGOEVENTOHOMOLOGNET");
-  }
+  for (const auto& c : casos)
+    ConferirFatos({c.classe, c.categoria, "Evento Homolognet", c.ordem, c.direito, c.tipo, "CODIGOEVENTOHOMOLOGNET"});
 }
 
 // The reserved codes at their edges: up to 100 the system's, 101 to 110

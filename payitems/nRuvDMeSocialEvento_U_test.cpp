@@ -16,15 +16,8 @@ namespace {
 class ESocialEventoTeste : public TnTesteModulo {};
 
 TEST_P(ESocialEventoTeste, ClassesNoMenuComTipoEChave) {
-  auto& dm = Abrir("TnRuvDMeSocialEvento");
-  const TnFatosClasse* fatos = dm.FatosClasse();
-  ASSERT_NE(fatos, nullptr);
-  EXPECT_EQ(fatos->categoria.caminho, "01 Cadastros\\030 Eventos");
-  EXPECT_EQ(fatos->caption, "Evento eSocial");
-  EXPECT_EQ(fatos->ordem, 50);
-  EXPECT_EQ(fatos->direito, TnDireitoClasse::Proprio);
-  EXPECT_EQ(dm.PegarTipoObjeto(), 1);
-  EXPECT_EQ(dm.ChavePrimaria(), "CODIGOEVENTOESOCIAL");
+  ConferirFatos({"TnRuvDMeSocialEvento", "01 Cadastros\\030 Eventos", "Evento eSocial", 50, TnDireitoClasse::Proprio, 1,
+                 "CODIGOEVENTOESOCIAL"});
   auto& consulta = Abrir("TnRuvDCeSocialEvento");
   EXPECT_EQ(consulta.PegarTipoObjeto(), 2);
   EXPECT_FALSE(consulta.FatosClasse()->TemAction());

@@ -97,6 +97,27 @@ std::vector<std::string> TnTesteModulo::CamposComNomeCru() {
   return crus;
 }
 
+TnDMClientDataSet& TnTesteModulo::ConferirFatos(const TnFatosEsperados& e) {
+  SCOPED_TRACE(e.classe);
+  auto& dm = Abrir(e.classe);
+  const TnFatosClasse* fatos = dm.FatosClasse();
+  if (fatos == nullptr) {
+    ADD_FAILURE() << "a classe não tem fatos";
+    return dm;
+  }
+  EXPECT_EQ(fatos->categoria.caminho, e.categoria);
+  EXPECT_EQ(fatos->caption, e.caption);
+  EXPECT_EQ(fatos->ordem, e.ordem);
+  EXPECT_EQ(fatos->direito, e.direito);
+  if (e.tipo != 0) {
+    EXPECT_EQ(dm.PegarTipoObjeto(), e.tipo);
+  }
+  if (e.chave != nullptr) {
+    EXPECT_EQ(dm.ChavePrimaria(), e.chave);
+  }
+  return dm;
+}
+
 void TnTesteModulo::Selecionar(int empresa, int periodo, std::string_view competDe, std::string_view competAte) {
   TnObjetoParametros parametros{{"CODIGOEMPRESA", TnValor(empresa)},
                                 {"CODIGOPERCALCULO", TnValor(periodo)},

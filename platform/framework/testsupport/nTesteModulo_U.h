@@ -26,6 +26,7 @@
 
 #include "nBancoTeste_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -96,6 +97,21 @@ class TnTesteModulo : public TnTesteBanco {
   // selection's own checks (as `tavirel globals` and the web client do).
   void Selecionar(int empresa, int periodo, std::string_view competDe, std::string_view competAte);
   void SelecionarDemo() { Selecionar(kEmpresaDemo, kPeriodoDemo, kCompetDemoDe, kCompetDemoAte); }
+
+  // A class's facts as its menu item shows them: category path, caption,
+  // order and right; its kind and key too when given (0, nullptr: not
+  // checked). The class is opened on the selection; a failure names it. The
+  // module is handed back for the checks of its own.
+  struct TnFatosEsperados {
+    const char* classe;
+    const char* categoria;
+    const char* caption;
+    int ordem;
+    TnDireitoClasse direito;
+    int tipo = 0;
+    const char* chave = nullptr;
+  };
+  TnDMClientDataSet& ConferirFatos(const TnFatosEsperados& e);
 
   // The classes the started units registered, by name.
   const std::vector<std::string>& ClassesDoPacote() const { return classesDoPacote_; }
