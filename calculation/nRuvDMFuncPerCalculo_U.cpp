@@ -80,9 +80,6 @@ bool EhCampoChave(std::string_view nome) {
          IguaisSemCaixa(nome, "CODIGOFUNCCONTR");
 }
 
-int InteiroDe(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
-TnData DataDe(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
-int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger(); }
 
 // An empty text or one that is not a number reads 0.
 int InteiroDoTexto(const std::string& texto) {
@@ -114,12 +111,12 @@ TnPeriodoDaFicha LerPeriodoDaFicha(TnDMConexao& conexao, int codigoEmpresa, int 
       {{"E", codigoEmpresa}, {"P", codigoPerCalculo}});
   if (ds->IsEmpty()) return p;
   p.encontrado = true;
-  p.dataInicialFolha = DataDe(ds->FieldByName("DATAINICIALFOLHA"));
-  p.dataFinalFolha = DataDe(ds->FieldByName("DATAFINALFOLHA"));
-  p.dataPgto = DataDe(ds->FieldByName("DATAPGTO"));
-  p.dataPgtoDiret = DataDe(ds->FieldByName("DATAPGTODIRET"));
-  p.compet = DataDe(ds->FieldByName("COMPET"));
-  p.codigoTipoCalc = InteiroDe(ds->FieldByName("CODIGOTIPOCALC"));
+  p.dataInicialFolha = DataOuVazia(ds->FieldByName("DATAINICIALFOLHA"));
+  p.dataFinalFolha = DataOuVazia(ds->FieldByName("DATAFINALFOLHA"));
+  p.dataPgto = DataOuVazia(ds->FieldByName("DATAPGTO"));
+  p.dataPgtoDiret = DataOuVazia(ds->FieldByName("DATAPGTODIRET"));
+  p.compet = DataOuVazia(ds->FieldByName("COMPET"));
+  p.codigoTipoCalc = InteiroOuZero(ds->FieldByName("CODIGOTIPOCALC"));
   p.tipoDctoCompl = InteiroDoTexto(ds->FieldByName("TIPODCTOCOMPL").ComoString());
   return p;
 }
@@ -298,9 +295,9 @@ TnDatasFicha TnRuvDMFuncPerCalculo::CalcularDatas(int codigoEmpresa, int codigoP
 // Each empty date takes what was found; a date typed before stays.
 void TnRuvDMFuncPerCalculo::PreencherDatas() {
   TnClientDataSet& ds = nClientDataSet();
-  const TnDatasFicha datas = CalcularDatas(InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
-                                           InteiroDe(ds.FieldByName("CODIGOPERCALCULO")),
-                                           InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")));
+  const TnDatasFicha datas = CalcularDatas(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                           InteiroOuZero(ds.FieldByName("CODIGOPERCALCULO")),
+                                           InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")));
   const auto preencher = [&ds](const char* campo, TnData data) {
     TnField& f = ds.FieldByName(campo);
     if (f.EhNulo() && !data.EhZero()) f.DefinirValor(data);
@@ -325,9 +322,9 @@ void TnRuvDMFuncPerCalculo::ValidarDado() {
 // The user may act on the company's calculation of the period's dates.
 void TnRuvDMFuncPerCalculo::ChecarAcaoUsuario() {
   TnClientDataSet& ds = nClientDataSet();
-  const int empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA"));
+  const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
   const TnPeriodoDaFicha periodo =
-      LerPeriodoDaFicha(Contexto().Conexao(), empresa, InteiroDe(ds.FieldByName("CODIGOPERCALCULO")));
+      LerPeriodoDaFicha(Contexto().Conexao(), empresa, InteiroOuZero(ds.FieldByName("CODIGOPERCALCULO")));
   TnDMControleUsuario::ValidarAcaoUsuarioRuv(Contexto().Conexao(), empresa, 0, periodo.dataInicialFolha,
                                              periodo.dataFinalFolha);
 }
@@ -358,9 +355,9 @@ void TnRuvDMFuncPerCalculo::PodeAlterarGerarEsocial() {
 void TnRuvDMFuncPerCalculo::DefinirSeqCalculo() {
   TnClientDataSet& ds = nClientDataSet();
   TnField& seq = ds.FieldByName("SEQCALCULO");
-  const int empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA"));
-  const int periodo = InteiroDe(ds.FieldByName("CODIGOPERCALCULO"));
-  const int contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"));
+  const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
+  const int periodo = InteiroOuZero(ds.FieldByName("CODIGOPERCALCULO"));
+  const int contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"));
   if (Importacao()) {
     if (seq.EhNulo()) seq.DefinirValor(static_cast<std::int64_t>(periodo));
     return;
@@ -387,8 +384,8 @@ void TnRuvDMFuncPerCalculo::DefinirSeqCalculo() {
 // apart (no tax period); any other row's taxes are its own period's.
 void TnRuvDMFuncPerCalculo::DefinirPeriodoImpostos() {
   TnClientDataSet& ds = nClientDataSet();
-  const TnPeriodoDaFicha p = LerPeriodoDaFicha(Contexto().Conexao(), InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
-                                               InteiroDe(ds.FieldByName("CODIGOPERCALCULO")));
+  const TnPeriodoDaFicha p = LerPeriodoDaFicha(Contexto().Conexao(), InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                               InteiroOuZero(ds.FieldByName("CODIGOPERCALCULO")));
   if (!p.encontrado) return;
   TnField& empresaImp = ds.FieldByName("CODIGOEMPRESAIMP");
   TnField& periodoImp = ds.FieldByName("CODIGOPERCALCIMP");
@@ -423,9 +420,9 @@ void TnRuvDMFuncPerCalculo::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, T
 // intermittent calculation.
 void TnRuvDMFuncPerCalculo::LimparDaExclusao(const TnDelta& delta) {
   TnDMConexao& conexao = Contexto().Conexao();
-  const int empresa = InteiroDe(PegarValorDelta(delta, "CODIGOEMPRESA"));
-  const int periodo = InteiroDe(PegarValorDelta(delta, "CODIGOPERCALCULO"));
-  const int contrato = InteiroDe(PegarValorDelta(delta, "CODIGOFUNCCONTR"));
+  const int empresa = InteiroOuZero(PegarValorDelta(delta, "CODIGOEMPRESA"));
+  const int periodo = InteiroOuZero(PegarValorDelta(delta, "CODIGOPERCALCULO"));
+  const int contrato = InteiroOuZero(PegarValorDelta(delta, "CODIGOFUNCCONTR"));
   folha::TnFiltroDebitoFolha debitos;
   debitos.empresa = empresa;
   debitos.contrato = contrato;
@@ -462,7 +459,7 @@ void TnRuvDMFuncPerCalculo::MostrarStatus() {
     if (!o.EhNulo()) origem = std::string(TextoOrigemLancamento(o.ComoInteger()));
     const TnField& quando = ds.FieldByName("DATAHORALCTO");
     if (ds.State() != TnDataSetState::dsInsert && !quando.EhNulo()) {
-      const int usuario = InteiroDe(ds.FieldByName("CODIGOUSUARIO"));
+      const int usuario = InteiroOuZero(ds.FieldByName("CODIGOUSUARIO"));
       const TnValor nome = usuario > 0 && TemContexto() && Contexto().TemConexao()
                                ? PegarValorCampo(Contexto().Conexao(), "USUARIO", "NOMEUSUARIO",
                                                  "CODIGOUSUARIO = :U", {{"U", usuario}})

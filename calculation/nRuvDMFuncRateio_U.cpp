@@ -59,7 +59,6 @@ constexpr TnFatosClasse kFatosConsultaFuncRateio = ConsultaDe(
             "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.COMPETINICIAL"});
 
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 constexpr const char* kCondicaoMestre =
     "CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND COMPETINICIAL = :COMPETINICIAL";

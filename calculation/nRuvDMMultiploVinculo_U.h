@@ -89,7 +89,6 @@ class TnRuvDCMultVinculoInscFederal : public TnDMConsulta {
 
 // A field's value as the table objects take it: 0 and the zero date for
 // an empty field.
-inline int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 inline TnData DataOuZero(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 
 // For a detail of the family deleting a row in a save: whether the save

@@ -93,7 +93,6 @@ constexpr TnFatosClasse kFatosConsultaPeriodoCalculoParcFuncEvento = ConsultaDe(
 constexpr const char* kSelecaoSozinho = "CODIGOEMPRESA;CODIGOPERCALCULO";
 constexpr const char* kSelecaoComMestre = "CODIGOEMPRESA";
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 bool TemLinha(const TnClientDataSet& ds) { return ds.Active() && (!ds.IsEmpty() || ds.EmEdicao()); }
 

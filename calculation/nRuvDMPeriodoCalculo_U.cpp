@@ -80,7 +80,6 @@ constexpr const char* kCamposComplementar[] = {"CODIGOEMPRESACOMPL",        "COD
                                                "TIPODCTOCOMPL",             "TIPOINTEGRACAO",
                                                "TIPOAPURACAOANTERIOR"};
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 bool EhUm(int valor, std::initializer_list<int> lista) {
   return std::find(lista.begin(), lista.end(), valor) != lista.end();

@@ -14,7 +14,6 @@ using namespace fw;
 namespace {
 bool SwitchLigado(std::string_view nome) { return ApararEspacos(PegarValorExternalVar(nome)) == "1"; }
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 }  // namespace
 
 bool ProvisaoComRateio() { return SwitchLigado("gUtilRateio") || SwitchLigado("gRateioGerencial"); }

@@ -22,7 +22,6 @@ constexpr const char* kFormatoMomento = "dd/mm/yyyy hh:nn:ss";
 
 // A company switch the selection publishes: on when its text is "1".
 
-long long InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 // The name of the user who saved a row: the registered user's, the
 // signed-in user's own when it is not registered, else its code.

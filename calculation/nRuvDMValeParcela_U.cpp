@@ -47,7 +47,6 @@ constexpr TnFatosClasse kFatosValeParcela{
     .tabela = "VALEPARCELA",
     .sql = "SELECT T.* FROM VALEPARCELA T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAVALE, T.SEQ, T.COMPET"};
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 TnData DataOuZero(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 
 TnChaveVale ChaveDe(const TnClientDataSet& ds) {

@@ -38,7 +38,8 @@ int InteiroDoTexto(std::string_view texto) {
   }
 }
 
-int InteiroOuZero(const TnValor& v) {
+// A value that is no number reads 0 too.
+int InteiroValidoOuZero(const TnValor& v) {
   if (v.EhNulo()) return 0;
   try {
     return v.ComoInteger();
@@ -158,7 +159,7 @@ bool TnRuvDMSelecaoFiltro::PegarValor(std::string_view nome, TnValor& valor) {
 
 std::string TnRuvDMSelecaoFiltro::SelecaoTextoExibir() {
   TnValor v;
-  const int empresa = PegarValor("CodigoEmpresa", v) ? InteiroOuZero(v) : 0;
+  const int empresa = PegarValor("CodigoEmpresa", v) ? InteiroValidoOuZero(v) : 0;
   if (empresa <= 0) return "Nenhuma empresa selecionada!";
   const TnValor nome = PegarValorCampo("EMPRESA", "NOMEEMPRESA", "CODIGOEMPRESA = :EMPRESA", {{"EMPRESA", empresa}});
   return Formatar(empresa, 4) + " - " + (nome.EhNulo() ? std::string("Empresa não encontrada!") : nome.ComoString()) +
@@ -250,7 +251,7 @@ bool TnRuvDMSelecaoFiltro::ShowSelecionar(const std::vector<std::string>& obriga
   if (confirmado) {
     TnValor empresa;
     PegarValor("CodigoEmpresa", empresa);
-    ConsultarNotificacoesSelecao(InteiroOuZero(empresa));
+    ConsultarNotificacoesSelecao(InteiroValidoOuZero(empresa));
   }
   FParams.reset();
   return confirmado;
@@ -347,7 +348,7 @@ void TnRuvDMSelecaoFiltro::DepoisConfirmacao(TnDialogoSelecao* dialogo) {
     } else {
       TnValor periodo;
       PegarValor("CodigoPerCalculo", periodo);
-      DefinirPeriodoCalculo(InteiroOuZero(periodo));
+      DefinirPeriodoCalculo(InteiroValidoOuZero(periodo));
     }
   } else {
     RecusarEmpresaSemFolha(empresa);
@@ -362,7 +363,7 @@ void TnRuvDMSelecaoFiltro::DepoisConfirmacao(TnDialogoSelecao* dialogo) {
   if (!EhHttp() && !EhHttpExe() && TemDireitoRuv(kDireitoSelecaoPerCalc, TnSemServicoDireitos::Concedido)) {
     TnValor periodo;
     PegarValor("CodigoPerCalculo", periodo);
-    SelecionarPerCalculo(empresa, InteiroOuZero(periodo));
+    SelecionarPerCalculo(empresa, InteiroValidoOuZero(periodo));
   }
   if (!EhCloud()) PedirAtualizacaoMenus(true);
 }

@@ -14,7 +14,6 @@ namespace {
 constexpr const char* kTextoEventoDoDetalhe =
     "SELECT E.REFEREVENTO, E.CODIGOPROCED, E.CODIGOESTRUT FROM EVENTO E WHERE E.CODIGOEVENTO = :CODIGOEVENTO";
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 TnEventoDoDetalhe LerCampos(const TnClientDataSet& ds) {
   return {.achado = true,

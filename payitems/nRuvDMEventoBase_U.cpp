@@ -50,7 +50,6 @@ bool SoDigitos(std::string_view texto) {
   return !texto.empty() && std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 std::string TipoDaLinha(const TnClientDataSet& ds) {
   return std::string(ApararEspacos(ds.FieldByName("TIPO").ComoString()));

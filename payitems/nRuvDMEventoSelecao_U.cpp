@@ -32,7 +32,6 @@ constexpr TnFatosClasse kFatosConsultaEventoSelecao = ConsultaDe(
 constexpr const char* kTextoTiposDoEvento =
     "SELECT T.TIPOSELECAO FROM EVENTOSELECAO T WHERE T.CODIGOEVENTO = :CODIGOEVENTO";
 
-int InteiroOuZero(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger(); }
 
 std::multiset<int> TiposNaTabela(const TnValor& codigoEvento) {
   std::multiset<int> usados;

@@ -205,7 +205,6 @@ constexpr TnDetalheEvento kDetalhesEvento[] = {
     {"TnRuvDMEventoBase", "CODIGOEVENTOREF", "Base Evento"},
     {"TnRuvDMEventoFormula", "CODIGOEVENTO", "Fórmula", "EvDetFormula"}};
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 bool Contem(const auto& lista, std::string_view valor) {
   return std::find(std::begin(lista), std::end(lista), valor) != std::end(lista);

@@ -152,7 +152,7 @@ TnData DataNovaVigencia(const TnParamsVersaoEvento& parametros) {
   return *data;
 }
 
-std::int32_t InteiroOuZero(const TnValor& valor) {
+std::int32_t InteiroOuZeroSemBrancos(const TnValor& valor) {
   if (valor.EhNulo() || ApararEspacos(valor.ComoString()).empty()) return 0;
   return valor.ComoInteger();
 }
@@ -290,8 +290,8 @@ void GravarPrimeiroHistoricoEvento(int codigoEvento, const std::map<std::string,
   ds.FieldByName("SEQUENCIA").DefinirValor(TnValor(std::int16_t{1}));
   ds.FieldByName("DESCREVENTO").DefinirValor(ValorDe(valores, "DESCREVENTO"));
   for (const char* coluna : kCamposPrimeiraVersaoNumericos)
-    ds.FieldByName(coluna).DefinirValor(TnValor(InteiroOuZero(ValorDe(valores, coluna))));
-  ds.FieldByName("TETOREMUN").DefinirValor(TnValor(std::to_string(InteiroOuZero(ValorDe(valores, "TETOREMUN")))));
+    ds.FieldByName(coluna).DefinirValor(TnValor(InteiroOuZeroSemBrancos(ValorDe(valores, coluna))));
+  ds.FieldByName("TETOREMUN").DefinirValor(TnValor(std::to_string(InteiroOuZeroSemBrancos(ValorDe(valores, "TETOREMUN")))));
   const TnValor momento = ValorDe(valores, "DATAHORALCTO");
   ds.FieldByName("DATAHORALCTO").DefinirValor(momento.EhNulo() ? TnValor(TnDataHora::Agora()) : momento);
   const std::string pis(ApararEspacos(ValorDe(valores, "CODINCPISPASEP").ComoString()));

@@ -108,8 +108,6 @@ constexpr int kOrigemAfastamentoAutomatico = 1;
 constexpr int kSitPeriodoAberto = 1;
 constexpr int kSitPeriodoQuitadoNormal = 2;
 
-TnData DataDe(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
-int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : static_cast<int>(v.ComoInt64()); }
 TnDecimal DecimalDe(const TnValor& v) { return v.EhNulo() ? TnDecimal::DeUnidades(0, 2) : v.ComoDecimal(2); }
 int DiasInteiros(TnDecimal d) { return static_cast<int>(d.Arredondar(0, TnArredondamento::Truncar).ParaInt64()); }
 
@@ -120,7 +118,7 @@ TnValor Antigo(const TnDelta& delta, const char* campo) {
   return i < 0 ? TnValor() : delta.OldValue(i);
 }
 // A missing sequence counts as the first parcel.
-int SequenciaDe(const TnValor& v) { return v.EhNulo() ? 1 : InteiroDe(v); }
+int SequenciaDe(const TnValor& v) { return v.EhNulo() ? 1 : InteiroOuZero(v); }
 
 struct TnChaveRecibo {
   int empresa = 0, contrato = 0, seq = 1;
@@ -128,11 +126,11 @@ struct TnChaveRecibo {
 };
 
 TnChaveRecibo ChaveAplicada(const TnDelta& delta) {
-  return {.empresa = InteiroDe(Aplicado(delta, "CODIGOEMPRESA")),
-          .contrato = InteiroDe(Aplicado(delta, "CODIGOFUNCCONTR")),
+  return {.empresa = InteiroOuZero(Aplicado(delta, "CODIGOEMPRESA")),
+          .contrato = InteiroOuZero(Aplicado(delta, "CODIGOFUNCCONTR")),
           .seq = SequenciaDe(Aplicado(delta, "SEQRECIBOFERIAS")),
-          .inicioPeriodo = DataDe(Aplicado(delta, "DATAINICIAL")),
-          .inicioFerias = DataDe(Aplicado(delta, "DATAINICIALFERIAS"))};
+          .inicioPeriodo = DataOuVazia(Aplicado(delta, "DATAINICIAL")),
+          .inicioFerias = DataOuVazia(Aplicado(delta, "DATAINICIALFERIAS"))};
 }
 
 TnValores ValoresChave(const TnChaveRecibo& c) {
@@ -182,7 +180,7 @@ int MotivoeSocialDaSituacao(int situacao) {
 int SituacaoAfastamentoExistente(TnDMConexao& con, int empresa, int contrato, TnData inicio) {
   std::unique_ptr<TnClientDataSet> cur = ExecutarSQL(
       con, kSQLAfastamentoExiste, TnParametros{TnValor(empresa), TnValor(contrato), TnValor(inicio), TnValor(1)});
-  const int sit = cur->IsEmpty() ? 0 : InteiroDe(cur->FieldByName("CODIGOSIT").Valor());
+  const int sit = cur->IsEmpty() ? 0 : InteiroOuZero(cur->FieldByName("CODIGOSIT").Valor());
   DestruirSQL(cur);
   return sit;
 }
@@ -230,7 +228,7 @@ int SituacaoLicRemColetivas() {
   std::unique_ptr<TnClientDataSet> cur =
       ExecutarSQL("SELECT MIN(CODIGOSIT) AS CODIGOSIT FROM SITUACAO WHERE TIPOSIT = :T",
                   TnParametros{{"T", kTipoSitLicRemunerada}});
-  const int sit = cur->IsEmpty() ? 0 : InteiroDe(cur->FieldByName("CODIGOSIT").Valor());
+  const int sit = cur->IsEmpty() ? 0 : InteiroOuZero(cur->FieldByName("CODIGOSIT").Valor());
   DestruirSQL(cur);
   return sit;
 }
@@ -284,11 +282,11 @@ void TnEfeitosReciboFerias::AntesAtualizar(TnDelta& delta, TnUpdateKind kind) {
 void TnEfeitosReciboFerias::ExcluirAfastamentosAnteriores(const TnDelta& delta) {
   const TnChaveRecibo c = ChaveAplicada(delta);
   TnDMConexao& con = Conexao(modulo_);
-  const TnData inicioFerias = DataDe(Antigo(delta, "DATAINICIALFERIAS"));
+  const TnData inicioFerias = DataOuVazia(Antigo(delta, "DATAINICIALFERIAS"));
   const TnDecimal diasAbono = DecimalDe(Antigo(delta, "DIASABONO"));
   const TnDecimal diasFerias = DecimalDe(Antigo(delta, "DIASFERIAS"));
   TnData inicio = inicioFerias;
-  if (!diasAbono.EhZero() && inicioFerias == DataDe(Antigo(delta, "DATAABONO")))
+  if (!diasAbono.EhZero() && inicioFerias == DataOuVazia(Antigo(delta, "DATAABONO")))
     inicio = inicioFerias.SomarDias(DiasInteiros(diasAbono));
   ExcluirAfastamento(con, c.empresa, c.contrato, inicio, kSitAfastamentoFerias);
   // A collective vacation's paid leave, where it was written (the day after
@@ -296,16 +294,16 @@ void TnEfeitosReciboFerias::ExcluirAfastamentosAnteriores(const TnDelta& delta) 
   // of the paid-leave situation goes, never another leave of those days.
   if (DecimalDe(Antigo(delta, "DIASREMUN")) > TnDecimal::DeUnidades(0, 0))
     if (const int sit = SituacaoLicRemColetivas(); sit != 0) {
-      const TnData fim = DataDe(Antigo(delta, "DATAFINALFERIAS"));
+      const TnData fim = DataOuVazia(Antigo(delta, "DATAFINALFERIAS"));
       ExcluirAfastamento(con, c.empresa, c.contrato, fim, sit);
       ExcluirAfastamento(con, c.empresa, c.contrato, fim.SomarDias(1), sit);
     }
-  if (InteiroDe(Antigo(delta, "DIASPREMIO")) > 0) {
+  if (InteiroOuZero(Antigo(delta, "DIASPREMIO")) > 0) {
     // Where the prize leave was written: after the enjoyment, or on the
     // vacation start without vacation days.
-    const TnPeriodoAfastamento gozo = PeriodoGozoRecibo(inicioFerias, DataDe(Antigo(delta, "DATAFINALFERIAS")),
-                                                        diasFerias, diasAbono, DataDe(Antigo(delta, "DATAABONO")));
-    const TnPeriodoAfastamento premio = PeriodoPremioRecibo(gozo, inicioFerias, InteiroDe(Antigo(delta, "DIASPREMIO")));
+    const TnPeriodoAfastamento gozo = PeriodoGozoRecibo(inicioFerias, DataOuVazia(Antigo(delta, "DATAFINALFERIAS")),
+                                                        diasFerias, diasAbono, DataOuVazia(Antigo(delta, "DATAABONO")));
+    const TnPeriodoAfastamento premio = PeriodoPremioRecibo(gozo, inicioFerias, InteiroOuZero(Antigo(delta, "DIASPREMIO")));
     if (!premio.Vazio()) ExcluirAfastamento(con, c.empresa, c.contrato, premio.inicio, kSitAfastamentoPremioFerias);
   }
 }
@@ -326,7 +324,7 @@ void TnEfeitosReciboFerias::DevolverFimPeriodo(const TnDelta& delta) {
   } else {
     std::unique_ptr<TnClientDataSet> posteriores =
         ExecutarSQL(con, kSQLPeriodosAquisPosteriores, TnParametros(ValoresChave(c)));
-    const bool cortado = !posteriores->IsEmpty() && DataDe(posteriores->FieldByName("DATAINICIAL").Valor()) < fim;
+    const bool cortado = !posteriores->IsEmpty() && DataOuVazia(posteriores->FieldByName("DATAINICIAL").Valor()) < fim;
     DestruirSQL(posteriores);
     if (cortado) ExcluirPeriodosPosteriores(c.empresa, c.contrato, c.inicioPeriodo);
   }
@@ -350,9 +348,9 @@ void TnEfeitosReciboFerias::ExcluirPeriodosPosteriores(int empresa, int contrato
   std::unique_ptr<TnClientDataSet> posteriores = ExecutarSQL(con, kSQLPeriodosAquisPosteriores, chave);
   std::string comRecibos;
   for (posteriores->First(); !posteriores->Eof() && comRecibos.empty(); posteriores->Next())
-    if (InteiroDe(posteriores->FieldByName("RECIBOS").Valor()) > 0)
-      comRecibos = DataDe(posteriores->FieldByName("DATAINICIAL").Valor()).ParaTextoBR() + " a " +
-                   DataDe(posteriores->FieldByName("DATAFINAL").Valor()).ParaTextoBR();
+    if (InteiroOuZero(posteriores->FieldByName("RECIBOS").Valor()) > 0)
+      comRecibos = DataOuVazia(posteriores->FieldByName("DATAINICIAL").Valor()).ParaTextoBR() + " a " +
+                   DataOuVazia(posteriores->FieldByName("DATAFINAL").Valor()).ParaTextoBR();
   DestruirSQL(posteriores);
   if (!comRecibos.empty())
     throw std::runtime_error(std::string(kMsgPeriodoPosteriorComRecibos1) + comRecibos +
@@ -362,12 +360,12 @@ void TnEfeitosReciboFerias::ExcluirPeriodosPosteriores(int empresa, int contrato
 
 void TnEfeitosReciboFerias::ExcluirEstabilidadeDoRecibo(const TnDelta& delta) {
   const TnChaveRecibo c = ChaveAplicada(delta);
-  const TnData retorno = DataDe(Antigo(delta, "DATARETORNOFERIAS"));
+  const TnData retorno = DataOuVazia(Antigo(delta, "DATARETORNOFERIAS"));
   if (retorno.EhZero()) return;
-  const int sind = PegarSindicatoFuncionario(c.empresa, c.contrato, DataDe(Antigo(delta, "DATAINICIALFERIAS")));
+  const int sind = PegarSindicatoFuncionario(c.empresa, c.contrato, DataOuVazia(Antigo(delta, "DATAINICIALFERIAS")));
   if (sind <= 0) return;
   const std::optional<TnEstabilidadeSindicato> e =
-      PegarEstabilidadeSindicato(sind, DataDe(Antigo(delta, "DATAINICIALFERIAS")));
+      PegarEstabilidadeSindicato(sind, DataOuVazia(Antigo(delta, "DATAINICIALFERIAS")));
   if (!e) return;
   ExecutarSQLDireto(Conexao(modulo_), kSQLEstabilidadeFeriasDel,
                     TnParametros{TnValor(c.empresa), TnValor(c.contrato), TnValor(e->codigoEstabil),
@@ -420,7 +418,7 @@ void TnEfeitosReciboFerias::AtualizarPeriodoAposGravacao(const TnDelta& delta, T
     const TnValor sit = PegarValorCampo(con, "PERIODOAQUIS", "SITPERIODO",
                                         "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL = :D",
                                         TnParametros(ValoresChave(c)));
-    limite_->gSitPeriodoAquis = InteiroDe(sit) == kSitPeriodoAberto;
+    limite_->gSitPeriodoAquis = InteiroOuZero(sit) == kSitPeriodoAberto;
   }
   limite_->CalcularDataLimitePagamento(static_cast<int>(kind), c.empresa, c.contrato,
                                        TnDecimal::DeUnidades(DiasInteiros(s.diasFerias), 0), DiasInteiros(s.diasAbono),
@@ -449,15 +447,15 @@ void TnEfeitosReciboFerias::AtualizarPeriodoAposGravacao(const TnDelta& delta, T
 // (situation 16) of the prize days, as applied.
 void TnEfeitosReciboFerias::GravarAfastamentos(const TnDelta& delta, TnUpdateKind kind) {
   const TnChaveRecibo c = ChaveAplicada(delta);
-  const TnData inicioFerias = DataDe(Aplicado(delta, "DATAINICIALFERIAS"));
+  const TnData inicioFerias = DataOuVazia(Aplicado(delta, "DATAINICIALFERIAS"));
   const TnPeriodoAfastamento gozo = PeriodoGozoRecibo(
-      inicioFerias, DataDe(Aplicado(delta, "DATAFINALFERIAS")), DecimalDe(Aplicado(delta, "DIASFERIAS")),
-      DecimalDe(Aplicado(delta, "DIASABONO")), DataDe(Aplicado(delta, "DATAABONO")));
+      inicioFerias, DataOuVazia(Aplicado(delta, "DATAFINALFERIAS")), DecimalDe(Aplicado(delta, "DIASFERIAS")),
+      DecimalDe(Aplicado(delta, "DIASABONO")), DataOuVazia(Aplicado(delta, "DATAABONO")));
   // A vacation paid inside a termination has its leave written by the termination.
   const bool rescisao = kind == TnUpdateKind::ukInsert &&
-                        InteiroDe(Aplicado(delta, "TIPORECIBO")) == static_cast<int>(TnTipoReciboFerias::Rescisao);
+                        InteiroOuZero(Aplicado(delta, "TIPORECIBO")) == static_cast<int>(TnTipoReciboFerias::Rescisao);
   if (!gozo.Vazio() && !rescisao) GravarAfastamento(c.empresa, c.contrato, gozo, kSitAfastamentoFerias);
-  const TnPeriodoAfastamento premio = PeriodoPremioRecibo(gozo, inicioFerias, InteiroDe(Aplicado(delta, "DIASPREMIO")));
+  const TnPeriodoAfastamento premio = PeriodoPremioRecibo(gozo, inicioFerias, InteiroOuZero(Aplicado(delta, "DIASPREMIO")));
   if (!premio.Vazio()) GravarAfastamento(c.empresa, c.contrato, premio, kSitAfastamentoPremioFerias);
   GravarLicRemColetivas(delta);
 }
@@ -465,10 +463,10 @@ void TnEfeitosReciboFerias::GravarAfastamentos(const TnDelta& delta, TnUpdateKin
 // The paid-leave days of a collective vacation follow it as a leave; a
 // save that needs one and finds no paid-leave situation fails whole.
 void TnEfeitosReciboFerias::GravarLicRemColetivas(const TnDelta& delta) {
-  if (InteiroDe(Aplicado(delta, "TIPORECIBO")) != static_cast<int>(TnTipoReciboFerias::Coletiva)) return;
+  if (InteiroOuZero(Aplicado(delta, "TIPORECIBO")) != static_cast<int>(TnTipoReciboFerias::Coletiva)) return;
   const TnChaveRecibo c = ChaveAplicada(delta);
   const TnPeriodoAfastamento licenca = PeriodoLicRemColetivas(
-      c.inicioFerias, DataDe(Aplicado(delta, "DATAFINALFERIAS")), DecimalDe(Aplicado(delta, "DIASFERIAS")),
+      c.inicioFerias, DataOuVazia(Aplicado(delta, "DATAFINALFERIAS")), DecimalDe(Aplicado(delta, "DIASFERIAS")),
       DecimalDe(Aplicado(delta, "DIASREMUN")));
   if (licenca.Vazio()) return;
   const int sit = SituacaoLicRemColetivas();
@@ -594,18 +592,18 @@ void TnEfeitosReciboFerias::CorrigirPeriodosSuspensao(const TnDelta& delta) {
 // ---------------------------------------------------------------- instalments
 
 void TnEfeitosReciboFerias::ExcluirParcelasRecibo(TnDelta& delta) {
-  const TnChaveRecibo c{.empresa = InteiroDe(Antigo(delta, "CODIGOEMPRESA")),
-                        .contrato = InteiroDe(Antigo(delta, "CODIGOFUNCCONTR")),
+  const TnChaveRecibo c{.empresa = InteiroOuZero(Antigo(delta, "CODIGOEMPRESA")),
+                        .contrato = InteiroOuZero(Antigo(delta, "CODIGOFUNCCONTR")),
                         .seq = SequenciaDe(Antigo(delta, "SEQRECIBOFERIAS")),
-                        .inicioPeriodo = DataDe(Antigo(delta, "DATAINICIAL")),
-                        .inicioFerias = DataDe(Antigo(delta, "DATAINICIALFERIAS"))};
+                        .inicioPeriodo = DataOuVazia(Antigo(delta, "DATAINICIAL")),
+                        .inicioFerias = DataOuVazia(Antigo(delta, "DATAINICIALFERIAS"))};
   TnDMConexao& con = Conexao(modulo_);
   std::unique_ptr<TnClientDataSet> parcelas = ExecutarSQL(
       con, kSQLParcelasDasFerias,
       TnParametros{TnValor(c.empresa), TnValor(c.contrato), TnValor(c.inicioPeriodo), TnValor(c.inicioFerias)});
   std::vector<TnChaveRecibo> outras;
   for (parcelas->First(); !parcelas->Eof(); parcelas->Next()) {
-    const int seq = InteiroDe(parcelas->FieldByName("SEQRECIBOFERIAS").Valor());
+    const int seq = InteiroOuZero(parcelas->FieldByName("SEQRECIBOFERIAS").Valor());
     if (seq != c.seq) outras.push_back({c.empresa, c.contrato, seq, c.inicioPeriodo, c.inicioFerias});
   }
   DestruirSQL(parcelas);

@@ -25,7 +25,6 @@ constexpr TnFatosClasse kFatosConsultaDirFeriasDet =
                                     .caption = "Detalhe do Direito de Férias",
                                     .direito = TnDireitoClasse::NaoControlado});
 
-int InteiroOuZero(const TnField& campo) { return campo.EhNulo() ? 0 : campo.ComoInteger(); }
 }  // namespace
 
 // ---------------------------------------------------------------- checks

@@ -100,7 +100,6 @@ constexpr int kEventoOutrosProventosFerias = 5022;
 constexpr int kEventoDescontosFerias = 5023;
 constexpr int kOrigemDigitadoFerias = 2;
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 TnData DataOuZero(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 

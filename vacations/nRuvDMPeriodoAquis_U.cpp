@@ -71,8 +71,6 @@ constexpr const char* kOcultos[] = {"DIASFALTAS",    "DIASAFAST",    "DIASLICREM
 constexpr std::int16_t kOrigemDigitado = 2, kOrigemImportado = 3;
 
 bool Eh(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
-TnData DataDe(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
-int InteiroDe(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 TnDecimal DecimalDe(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 // The figures of an open period as of today; a contract the rules cannot
@@ -152,13 +150,13 @@ void TnRuvDMPeriodoAquis::ConfigurarCampo(TnField* campo) {
 
 void TnRuvDMPeriodoAquis::LerContrato() {
   const TnClientDataSet& ds = nClientDataSet();
-  const TnParametros p{{"CODIGOEMPRESA", InteiroDe(ds.FieldByName("CODIGOEMPRESA"))},
-                       {"CODIGOFUNCCONTR", InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"))}};
+  const TnParametros p{{"CODIGOEMPRESA", InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"))},
+                       {"CODIGOFUNCCONTR", InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"))}};
   if (!curContrato_)
     curContrato_ = ExecutarSQL(kSQLContratoPeriodo, p);
   else
     RefreshSQL(*curContrato_, p);
-  dataAdm_ = curContrato_->IsEmpty() ? TnData() : DataDe(curContrato_->FieldByName("DATAADM"));
+  dataAdm_ = curContrato_->IsEmpty() ? TnData() : DataOuVazia(curContrato_->FieldByName("DATAADM"));
 }
 
 // ---------------------------------------------------------------- proposal
@@ -166,15 +164,15 @@ void TnRuvDMPeriodoAquis::LerContrato() {
 TnRuvDMPeriodoAquis::TnProposta TnRuvDMPeriodoAquis::PropostaPeriodoAquis(TnData referencia, bool proximoPeriodo) {
   const TnClientDataSet& ds = nClientDataSet();
   TnRuvUtilFeriasDataLimite calc;
-  calc.CodigoEmpresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA"));
-  calc.CodigoFuncContr = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"));
+  calc.CodigoEmpresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
+  calc.CodigoFuncContr = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"));
   calc.DiasFerias = DecimalDe(ds.FieldByName("DIASJAPAGOS"));
-  calc.PeriodoAberto = ds.FieldByName("SITPERIODO").EhNulo() || InteiroDe(ds.FieldByName("SITPERIODO")) == kPeriodoAberto;
-  calc.DataInicio = DataDe(ds.FieldByName("DATAINICIAL"));
+  calc.PeriodoAberto = ds.FieldByName("SITPERIODO").EhNulo() || InteiroOuZero(ds.FieldByName("SITPERIODO")) == kPeriodoAberto;
+  calc.DataInicio = DataOuVazia(ds.FieldByName("DATAINICIAL"));
   calc.DataReferencia = referencia;
   calc.ProximoPeriodo = proximoPeriodo;
   calc.DiasAbono = static_cast<int>(DecimalDe(ds.FieldByName("DIASABONO")).Arredondar(0).ParaInt64());
-  calc.DiasFaltas = InteiroDe(ds.FieldByName("DIASFALTAS"));
+  calc.DiasFaltas = InteiroOuZero(ds.FieldByName("DIASFALTAS"));
   calc.CalcularDatasPeriodoAquisitivo();
   return {calc.DataInicialPeriodo(), calc.DataFinalPeriodo(), calc.DataLimite()};
 }
@@ -208,8 +206,8 @@ void TnRuvDMPeriodoAquis::ProporFimELimite() {
 // The end typed: the limit date follows it.
 void TnRuvDMPeriodoAquis::RecalcularLimite() {
   TnClientDataSet& ds = nClientDataSet();
-  const TnData fim = DataDe(ds.FieldByName("DATAFINAL"));
-  if (fim.EhZero() || DataDe(ds.FieldByName("DATAINICIAL")).EhZero()) return;
+  const TnData fim = DataOuVazia(ds.FieldByName("DATAFINAL"));
+  if (fim.EhZero() || DataOuVazia(ds.FieldByName("DATAINICIAL")).EhZero()) return;
   try {
     ds.FieldByName("DATALIMPGTO").DefinirValor(PropostaPeriodoAquis(fim, false).limite);
   } catch (const std::invalid_argument&) {
@@ -229,7 +227,7 @@ void TnRuvDMPeriodoAquis::nClientDataSetDefIntExit(TnField& campo) {
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao() || Importacao()) return;
   if (IguaisSemCaixa(campo.Nome(), "DATAINICIAL")) {
-    if (ds.State() == TnDataSetState::dsInsert && !DataDe(campo).EhZero()) ProporFimELimite();
+    if (ds.State() == TnDataSetState::dsInsert && !DataOuVazia(campo).EhZero()) ProporFimELimite();
   } else if (IguaisSemCaixa(campo.Nome(), "DATAFINAL")) {
     RecalcularLimite();
   }
@@ -272,17 +270,17 @@ void TnRuvDMPeriodoAquis::nClientDataSetBeforePost() {
 
 void TnRuvDMPeriodoAquis::GuardarContagens() {
   TnClientDataSet& ds = nClientDataSet();
-  if (InteiroDe(ds.FieldByName("SITPERIODO")) != kPeriodoAberto) return;
-  const TnData inicio = DataDe(ds.FieldByName("DATAINICIAL")), fim = DataDe(ds.FieldByName("DATAFINAL"));
+  if (InteiroOuZero(ds.FieldByName("SITPERIODO")) != kPeriodoAberto) return;
+  const TnData inicio = DataOuVazia(ds.FieldByName("DATAINICIAL")), fim = DataOuVazia(ds.FieldByName("DATAFINAL"));
   if (inicio.EhZero() || fim.EhZero()) return;
   const folha::TnDiasPeriodoAquis f =
-      Figuras(InteiroDe(ds.FieldByName("CODIGOEMPRESA")), InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")), inicio, fim,
+      Figuras(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), inicio, fim,
               DecimalDe(ds.FieldByName("DIASJAPAGOS")), DecimalDe(ds.FieldByName("DIASABONO")));
   const auto& a = f.afastamento;
   for (auto [nome, valor] : {std::pair{"DIASFALTAS", a.faltas}, {"DIASAFAST", a.afastamento},
                              {"DIASLICREM", a.licencaRemunerada}, {"DIASLICMATERN", a.licencaMaternidade},
                              {"DIASSERVMILIT", a.servicoMilitar}})
-    if (InteiroDe(ds.FieldByName(nome)) != valor) ds.FieldByName(nome).DefinirValor(static_cast<std::int16_t>(valor));
+    if (InteiroOuZero(ds.FieldByName(nome)) != valor) ds.FieldByName(nome).DefinirValor(static_cast<std::int16_t>(valor));
 }
 
 // ---------------------------------------------------------------- figures
@@ -290,10 +288,10 @@ void TnRuvDMPeriodoAquis::GuardarContagens() {
 void TnRuvDMPeriodoAquis::nClientDataSetCalcFields() {
   TnDMClientDataSetRescisao::nClientDataSetCalcFields();
   TnClientDataSet& ds = nClientDataSet();
-  const TnData inicio = DataDe(ds.FieldByName("DATAINICIAL")), fim = DataDe(ds.FieldByName("DATAFINAL"));
-  if (InteiroDe(ds.FieldByName("SITPERIODO")) == kPeriodoAberto && !inicio.EhZero() && !fim.EhZero()) {
+  const TnData inicio = DataOuVazia(ds.FieldByName("DATAINICIAL")), fim = DataOuVazia(ds.FieldByName("DATAFINAL"));
+  if (InteiroOuZero(ds.FieldByName("SITPERIODO")) == kPeriodoAberto && !inicio.EhZero() && !fim.EhZero()) {
     const folha::TnDiasPeriodoAquis f =
-        Figuras(InteiroDe(ds.FieldByName("CODIGOEMPRESA")), InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")), inicio,
+        Figuras(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), inicio,
                 fim, DecimalDe(ds.FieldByName("DIASJAPAGOS")), DecimalDe(ds.FieldByName("DIASABONO")));
     ds.FieldByName("AVOSFERIAS").DefinirValor(f.avos);
     ds.FieldByName("DIASDIREITO").DefinirValor(f.diasDireito);
@@ -309,7 +307,7 @@ void TnRuvDMPeriodoAquis::nClientDataSetCalcFields() {
   ds.FieldByName("AVOSFERIAS").DefinirValor(0);
   ds.FieldByName("DIASDIREITO").DefinirValor(TnDecimal::DeUnidades(0, 2));
   ds.FieldByName("DIASSALDO").DefinirValor(TnDecimal::DeUnidades(0, 2));
-  for (const TnCampoCalculado& c : kContagens) ds.FieldByName(c.nome).DefinirValor(InteiroDe(ds.FieldByName(c.armazenado)));
+  for (const TnCampoCalculado& c : kContagens) ds.FieldByName(c.nome).DefinirValor(InteiroOuZero(ds.FieldByName(c.armazenado)));
 }
 
 // ---------------------------------------------------------------- selection
@@ -329,13 +327,13 @@ void TnRuvDMPeriodoAquis::ValidarDado() {
   ChecarDatas();
   ChecarAdmissao();
   const TnClientDataSet& ds = nClientDataSet();
-  if (DataDe(ds.FieldByName("DATALIMPGTO")).EhZero()) throw std::runtime_error(kMsgDataLimiteVazia);
+  if (DataOuVazia(ds.FieldByName("DATALIMPGTO")).EhZero()) throw std::runtime_error(kMsgDataLimiteVazia);
   ChecarTipoContrato();
 }
 
 void TnRuvDMPeriodoAquis::ChecarDatas() {
   const TnClientDataSet& ds = nClientDataSet();
-  const TnData inicio = DataDe(ds.FieldByName("DATAINICIAL")), fim = DataDe(ds.FieldByName("DATAFINAL"));
+  const TnData inicio = DataOuVazia(ds.FieldByName("DATAINICIAL")), fim = DataOuVazia(ds.FieldByName("DATAFINAL"));
   if (!inicio.EhZero() && !fim.EhZero() && inicio > fim) throw std::runtime_error(kMsgDataFinalMenorInicial);
   if (inicio.EhZero()) throw EnField("DATAINICIAL", kMsgDataInicialVazia);
 }
@@ -343,23 +341,23 @@ void TnRuvDMPeriodoAquis::ChecarDatas() {
 void TnRuvDMPeriodoAquis::ChecarAdmissao() {
   LerContrato();
   if (curContrato_->IsEmpty()) return;
-  const TnData inicio = DataDe(nClientDataSet().FieldByName("DATAINICIAL"));
-  if (InteiroDe(curContrato_->FieldByName("CATEGESOCIAL")) != kCategESocialSemAdmissao && inicio < dataAdm_)
+  const TnData inicio = DataOuVazia(nClientDataSet().FieldByName("DATAINICIAL"));
+  if (InteiroOuZero(curContrato_->FieldByName("CATEGESOCIAL")) != kCategESocialSemAdmissao && inicio < dataAdm_)
     throw EnField("DATAINICIAL", kMsgDataInicialAntesAdmissao);
-  const TnData cedente = DataDe(curContrato_->FieldByName("DTADMCED"));
+  const TnData cedente = DataOuVazia(curContrato_->FieldByName("DTADMCED"));
   if (!cedente.EhZero() && inicio < cedente) throw EnField("DATAINICIAL", kMsgDataInicialAntesAdmissaoCedente);
 }
 
 void TnRuvDMPeriodoAquis::ChecarTipoContrato() {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.State() != TnDataSetState::dsInsert || Importacao()) return;
-  const TnParametros p{{"CODIGOEMPRESA", InteiroDe(ds.FieldByName("CODIGOEMPRESA"))},
-                       {"CODIGOFUNCCONTR", InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"))}};
+  const TnParametros p{{"CODIGOEMPRESA", InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"))},
+                       {"CODIGOFUNCCONTR", InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"))}};
   if (!curDireitoFerias_)
     curDireitoFerias_ = ExecutarSQL(kSQLFuncionario11, p);
   else
     RefreshSQL(*curDireitoFerias_, p);
-  if (!curDireitoFerias_->IsEmpty() && InteiroDe(curDireitoFerias_->FieldByName("CODIGODIRFERIAS")) == 0)
+  if (!curDireitoFerias_->IsEmpty() && InteiroOuZero(curDireitoFerias_->FieldByName("CODIGODIRFERIAS")) == 0)
     throw std::runtime_error(kMsgTipoContratoSemFerias);
 }
 

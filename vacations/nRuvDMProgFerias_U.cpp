@@ -78,8 +78,6 @@ constexpr const char* kTextoContratoProgFerias =
     "SELECT F.CODIGOFUNCCONTR FROM FUNCCONTRATO F WHERE F.CODIGOEMPRESA = :CODIGOEMPRESA "
     "AND F.CODIGOFUNCCONTR = :CODIGOFUNCCONTR";
 
-TnData DataDe(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
-int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : static_cast<int>(v.ComoInt64()); }
 TnDecimal DecimalDe(const TnValor& v) { return v.EhNulo() ? TnDecimal::DeUnidades(0, 2) : v.ComoDecimal(); }
 TnValor DataOuNulo(TnData d) { return d.EhZero() ? TnValor() : TnValor(d); }
 
@@ -127,7 +125,7 @@ int ContarDatasDesconsiderarProgFerias(int empresa, int contrato, int seq, TnDat
                                                        {"SeqReciboFerias", seq},
                                                        {"DataInicial", inicioPeriodo},
                                                        {"InicProgFerias", inicio}});
-  return cur->IsEmpty() ? 0 : InteiroDe(cur->FieldByName("QTDE").Valor());
+  return cur->IsEmpty() ? 0 : InteiroOuZero(cur->FieldByName("QTDE").Valor());
 }
 
 TnData PegarFimProgFerias(int empresa, int contrato, int seq, TnData inicioPeriodo, TnData inicio,
@@ -373,17 +371,17 @@ void TnRuvDMProgFerias::ConfigurarCamposEstado() {
   if (EmCloud()) return;
   TnClientDataSet& ds = nClientDataSet();
   const TnAplicando aplicando(aplicando_);
-  const TnData inicio = DataDe(ValorCampo(ds, "INICPROGFERIAS"));
-  const int dias = InteiroDe(ValorCampo(ds, "DIASFERIAS"));
+  const TnData inicio = DataOuVazia(ValorCampo(ds, "INICPROGFERIAS"));
+  const int dias = InteiroOuZero(ValorCampo(ds, "DIASFERIAS"));
   const bool desconta = DescontaTaxaSindical(inicio, TnDecimal(dias));
   EdEnabledField("DESCTAXASIND", desconta);
   EdRequiredField("DESCTAXASIND", desconta);
   EdEnabledField("DESCPARVALE", dias > 0);
   if (dias <= 0 && Editando()) ds.FieldByName("DESCPARVALE").DefinirValor(TnValor("0"));
   if (!ModoForm()) return;
-  const int abono = InteiroDe(ValorCampo(ds, "DIASABONO"));
+  const int abono = InteiroOuZero(ValorCampo(ds, "DIASABONO"));
   EdEnabledField("CONCESSAOABONO", abono != 0);
-  if (abono == 0 && Editando() && InteiroDe(ValorCampo(ds, "CONCESSAOABONO")) != kConcessaoSemAbono)
+  if (abono == 0 && Editando() && InteiroOuZero(ValorCampo(ds, "CONCESSAOABONO")) != kConcessaoSemAbono)
     ds.FieldByName("CONCESSAOABONO").DefinirValor(TnValor(kConcessaoSemAbono));
 }
 
@@ -391,11 +389,11 @@ void TnRuvDMProgFerias::ConfigurarCamposEstado() {
 // back to the worker's working day.
 void TnRuvDMProgFerias::CalcularDataPagamento() {
   TnClientDataSet& ds = nClientDataSet();
-  const TnData inicio = DataDe(ValorCampo(ds, "INICPROGFERIAS"));
+  const TnData inicio = DataOuVazia(ValorCampo(ds, "INICPROGFERIAS"));
   if (inicio.EhZero() || Importacao()) return;
   const TnAplicando aplicando(aplicando_);
   ds.FieldByName("DATAPGTO").DefinirValor(TnValor(CalcularDataPagamentoFerias(
-      InteiroDe(ValorCampo(ds, "CODIGOEMPRESA")), InteiroDe(ValorCampo(ds, "CODIGOFUNCCONTR")), inicio)));
+      InteiroOuZero(ValorCampo(ds, "CODIGOEMPRESA")), InteiroOuZero(ValorCampo(ds, "CODIGOFUNCCONTR")), inicio)));
 }
 
 // The abono grant from the sold days, the dates proposed again and the abono date.
@@ -404,8 +402,8 @@ void TnRuvDMProgFerias::AtualizarAbono() {
   TnClientDataSet& ds = nClientDataSet();
   {
     const TnAplicando aplicando(aplicando_);
-    if (InteiroDe(ValorCampo(ds, "CONCESSAOABONO")) == kConcessaoSemAbono || ValorCampo(ds, "CONCESSAOABONO").EhNulo()) {
-      const int c = folha::PegarConcessaodoAbono(InteiroDe(ValorCampo(ds, "DIASABONO")));
+    if (InteiroOuZero(ValorCampo(ds, "CONCESSAOABONO")) == kConcessaoSemAbono || ValorCampo(ds, "CONCESSAOABONO").EhNulo()) {
+      const int c = folha::PegarConcessaodoAbono(InteiroOuZero(ValorCampo(ds, "DIASABONO")));
       EdEnabledField("CONCESSAOABONO", c == kConcessaoAbonoFim);
       ds.FieldByName("CONCESSAOABONO").DefinirValor(TnValor(c));
     }
@@ -418,22 +416,22 @@ void TnRuvDMProgFerias::CalcularDataAbono() {
   if (!Editando()) return;
   TnClientDataSet& ds = nClientDataSet();
   const TnAplicando aplicando(aplicando_);
-  const int concessao = InteiroDe(ValorCampo(ds, "CONCESSAOABONO"));
-  if (concessao == kConcessaoSemAbono && InteiroDe(ValorCampo(ds, "DIASABONO")) != 0)
+  const int concessao = InteiroOuZero(ValorCampo(ds, "CONCESSAOABONO"));
+  if (concessao == kConcessaoSemAbono && InteiroOuZero(ValorCampo(ds, "DIASABONO")) != 0)
     ds.FieldByName("DIASABONO").DefinirValor(TnValor(0));
-  const TnData inicio = DataDe(ValorCampo(ds, "INICPROGFERIAS"));
+  const TnData inicio = DataOuVazia(ValorCampo(ds, "INICPROGFERIAS"));
   TnValor abono;
   if (concessao == kConcessaoAbonoInicio)
     abono = DataOuNulo(inicio);
   else if (concessao == kConcessaoAbonoFim && !inicio.EhZero())
     abono = DataOuNulo(folha::ControleDatasFeriasUtil().PegarDataFinalAbono(
-        inicio, InteiroDe(ValorCampo(ds, "DIASFERIAS")), DatasDesconsiderar()));
+        inicio, InteiroOuZero(ValorCampo(ds, "DIASFERIAS")), DatasDesconsiderar()));
   ds.FieldByName("DATAABONO").DefinirValor(abono);
   // The end follows the days and dates as they are typed (the save derives it again).
   if (!inicio.EhZero())
     ds.FieldByName("FIMPROGFERIAS")
         .DefinirValor(TnValor(CalcularDataFinalFerias(
-            inicio, TnDecimal(InteiroDe(ValorCampo(ds, "DIASFERIAS"))), TnDecimal(InteiroDe(ValorCampo(ds, "DIASABONO"))),
+            inicio, TnDecimal(InteiroOuZero(ValorCampo(ds, "DIASFERIAS"))), TnDecimal(InteiroOuZero(ValorCampo(ds, "DIASABONO"))),
             folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(DatasDesconsiderar()))));
 }
 
@@ -458,12 +456,12 @@ void TnRuvDMProgFerias::ProporPeriodoAquisitivo() {
 void TnRuvDMProgFerias::CalcularDobro() {
   TnClientDataSet& ds = nClientDataSet();
   folha::TnCalculoDobroFerias dobro;
-  dobro.inicioPeriodoAquisitivo = DataDe(ValorCampo(ds, "DATAINICIAL"));
-  dobro.fimFerias = DataDe(ValorCampo(ds, "FIMPROGFERIAS"));
-  dobro.inicioFerias = DataDe(ValorCampo(ds, "INICPROGFERIAS"));
-  dobro.diasFerias = InteiroDe(ValorCampo(ds, "DIASFERIAS"));
-  dobro.diasAbono = InteiroDe(ValorCampo(ds, "DIASABONO"));
-  dobro.dataAbono = DataDe(ValorCampo(ds, "DATAABONO"));
+  dobro.inicioPeriodoAquisitivo = DataOuVazia(ValorCampo(ds, "DATAINICIAL"));
+  dobro.fimFerias = DataOuVazia(ValorCampo(ds, "FIMPROGFERIAS"));
+  dobro.inicioFerias = DataOuVazia(ValorCampo(ds, "INICPROGFERIAS"));
+  dobro.diasFerias = InteiroOuZero(ValorCampo(ds, "DIASFERIAS"));
+  dobro.diasAbono = InteiroOuZero(ValorCampo(ds, "DIASABONO"));
+  dobro.dataAbono = DataOuVazia(ValorCampo(ds, "DATAABONO"));
   for (const TnData& d : DatasDesconsiderar())
     if (!d.EhZero()) dobro.datasDesconsiderar.insert(d.Dias());
   dobro.CalcularDiasDobroFeriasAbono();
@@ -477,10 +475,10 @@ void TnRuvDMProgFerias::CalcularDobro() {
 void TnRuvDMProgFerias::AtualizarResumo() {
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.Active() || (ds.IsEmpty() && !Editando())) return;
-  const int empresa = InteiroDe(ValorCampo(ds, "CODIGOEMPRESA"));
-  const int contrato = InteiroDe(ValorCampo(ds, "CODIGOFUNCCONTR"));
-  const TnData inicioPeriodo = DataDe(ValorCampo(ds, "DATAINICIAL"));
-  const TnData inicio = DataDe(ValorCampo(ds, "INICPROGFERIAS"));
+  const int empresa = InteiroOuZero(ValorCampo(ds, "CODIGOEMPRESA"));
+  const int contrato = InteiroOuZero(ValorCampo(ds, "CODIGOFUNCCONTR"));
+  const TnData inicioPeriodo = DataOuVazia(ValorCampo(ds, "DATAINICIAL"));
+  const TnData inicio = DataOuVazia(ValorCampo(ds, "INICPROGFERIAS"));
 
   // 1.
   resumo_.salarioContratual = contrato > 0 && !inicio.EhZero()
@@ -499,13 +497,13 @@ void TnRuvDMProgFerias::AtualizarResumo() {
       const TnClientDataSet& c = *cPeriodoAquis03;
       resumo_.diasJaPagos = DecimalDe(c.FieldByName("DIASJAPAGOS").Valor());
       resumo_.diasAbonoJaPagos = DecimalDe(c.FieldByName("DIASABONO").Valor());
-      resumo_.diasFaltas = InteiroDe(c.FieldByName("DIASFALTAS").Valor());
-      resumo_.diasAfast = InteiroDe(c.FieldByName("DIASAFAST").Valor());
-      resumo_.diasLicRem = InteiroDe(c.FieldByName("DIASLICREM").Valor());
-      resumo_.diasLicMatern = InteiroDe(c.FieldByName("DIASLICMATERN").Valor());
-      resumo_.diasServMilit = InteiroDe(c.FieldByName("DIASSERVMILIT").Valor());
-      fimPeriodo = DataDe(c.FieldByName("DATAFINAL").Valor());
-      resumo_.situacPeriodo = InteiroDe(c.FieldByName("SITPERIODO").Valor());
+      resumo_.diasFaltas = InteiroOuZero(c.FieldByName("DIASFALTAS").Valor());
+      resumo_.diasAfast = InteiroOuZero(c.FieldByName("DIASAFAST").Valor());
+      resumo_.diasLicRem = InteiroOuZero(c.FieldByName("DIASLICREM").Valor());
+      resumo_.diasLicMatern = InteiroOuZero(c.FieldByName("DIASLICMATERN").Valor());
+      resumo_.diasServMilit = InteiroOuZero(c.FieldByName("DIASSERVMILIT").Valor());
+      fimPeriodo = DataOuVazia(c.FieldByName("DATAFINAL").Valor());
+      resumo_.situacPeriodo = InteiroOuZero(c.FieldByName("SITPERIODO").Valor());
     }
   }
   // 4. An open period counts its leaves up to the earlier of the start and its end.
@@ -524,8 +522,8 @@ void TnRuvDMProgFerias::AtualizarResumo() {
     else
       RefreshSQL(*cTipoContrato, p);
     if (!cTipoContrato->IsEmpty()) {
-      FCodigoSind = InteiroDe(cTipoContrato->FieldByName("CODIGOSIND").Valor());
-      tipoContrato = InteiroDe(cTipoContrato->FieldByName("CODIGOTIPOCONTR").Valor());
+      FCodigoSind = InteiroOuZero(cTipoContrato->FieldByName("CODIGOSIND").Valor());
+      tipoContrato = InteiroOuZero(cTipoContrato->FieldByName("CODIGOTIPOCONTR").Valor());
     }
   }
   // 6. The twelfths (the military-service days of the period's figures when it is closed).
@@ -546,8 +544,8 @@ void TnRuvDMProgFerias::AtualizarResumo() {
       const TnField& prop = tipo->FieldByName("PROPORCCALCULOFERIASDIA");
       proporcional = !prop.EhNulo() && prop.ComoString() == "1";
       resumo_.avosFerias = folha::CalcularAvosFerias(
-          inicioPeriodo, inicio, InteiroDe(cConvencao->FieldByName("CONTRPERAQUIS").Valor()),
-          InteiroDe(cConvencao->FieldByName("DIASAVOFERIAS").Valor()), empresa, contrato, proporcional, 0,
+          inicioPeriodo, inicio, InteiroOuZero(cConvencao->FieldByName("CONTRPERAQUIS").Valor()),
+          InteiroOuZero(cConvencao->FieldByName("DIASAVOFERIAS").Valor()), empresa, contrato, proporcional, 0,
           resumo_.diasServMilit, true, 0);
     }
   }
@@ -567,11 +565,11 @@ void TnRuvDMProgFerias::AtualizarResumo() {
   resumo_.diasDireito = direito;
   // 9. The balance after this row (its stored days counted back while editing).
   TnDecimal saldo = SaldoDiasFerias(resumo_.diasDireito, resumo_.diasJaPagos, resumo_.diasAbonoJaPagos);
-  const TnDecimal atuais = TnDecimal(InteiroDe(ValorCampo(ds, "DIASFERIAS")) + InteiroDe(ValorCampo(ds, "DIASABONO")));
+  const TnDecimal atuais = TnDecimal(InteiroOuZero(ValorCampo(ds, "DIASFERIAS")) + InteiroOuZero(ValorCampo(ds, "DIASABONO")));
   if (ds.State() == TnDataSetState::dsEdit) {
     const TnField& f = ds.FieldByName("DIASFERIAS");
     const TnField& a = ds.FieldByName("DIASABONO");
-    saldo = saldo + TnDecimal(InteiroDe(f.OldValue()) + InteiroDe(a.OldValue())) - atuais;
+    saldo = saldo + TnDecimal(InteiroOuZero(f.OldValue()) + InteiroOuZero(a.OldValue())) - atuais;
   } else if (Inserindo()) {
     saldo = saldo - atuais;
   }
@@ -590,8 +588,8 @@ void TnRuvDMProgFerias::AtualizarResumo() {
 // The twin's status of the current row: "Sem Recibo" for a row it does not list.
 int TnRuvDMProgFerias::StatusRecibo() {
   const TnClientDataSet& ds = nClientDataSet();
-  const int empresa = InteiroDe(ValorCampo(ds, "CODIGOEMPRESA")), contrato = InteiroDe(ValorCampo(ds, "CODIGOFUNCCONTR"));
-  const TnData inicioPeriodo = DataDe(ValorCampo(ds, "DATAINICIAL")), inicio = DataDe(ValorCampo(ds, "INICPROGFERIAS"));
+  const int empresa = InteiroOuZero(ValorCampo(ds, "CODIGOEMPRESA")), contrato = InteiroOuZero(ValorCampo(ds, "CODIGOFUNCCONTR"));
+  const TnData inicioPeriodo = DataOuVazia(ValorCampo(ds, "DATAINICIAL")), inicio = DataOuVazia(ValorCampo(ds, "INICPROGFERIAS"));
   if (empresa <= 0 || contrato <= 0 || inicioPeriodo.EhZero() || inicio.EhZero()) return kCodigoSemRecibo;
   return SituacaoReciboProgFerias(empresa, contrato, inicioPeriodo, inicio);
 }
@@ -616,10 +614,10 @@ void TnRuvDMProgFerias::MostrarResumo() {
 std::vector<TnData> TnRuvDMProgFerias::DatasDesconsiderar() {
   if (SemGradeLocal()) {
     const TnClientDataSet& ds = nClientDataSet();
-    const int empresa = InteiroDe(ValorCampo(ds, "CODIGOEMPRESA")), contrato = InteiroDe(ValorCampo(ds, "CODIGOFUNCCONTR"));
+    const int empresa = InteiroOuZero(ValorCampo(ds, "CODIGOEMPRESA")), contrato = InteiroOuZero(ValorCampo(ds, "CODIGOFUNCCONTR"));
     if (empresa > 0 && contrato > 0)
       FDatasDesconsiderar = folha::ControleDatasFeriasUtil().PegarDatasDesconsiderarProgramacao(
-          empresa, contrato, DataDe(ValorCampo(ds, "DATAINICIAL")), DataDe(ValorCampo(ds, "INICPROGFERIAS")));
+          empresa, contrato, DataOuVazia(ValorCampo(ds, "DATAINICIAL")), DataOuVazia(ValorCampo(ds, "INICPROGFERIAS")));
   }
   return FDatasDesconsiderar;
 }
@@ -709,11 +707,11 @@ void TnRuvDMProgFerias::AtualizarListaDaGrade() {
 void TnRuvDMProgFerias::ProporDatasDesconsiderar() {
   TnClientDataSet& ds = nClientDataSet();
   if (!FDiasDescon || !Editando()) return;
-  const int dias = InteiroDe(ValorCampo(ds, "DIASFERIAS"));
+  const int dias = InteiroOuZero(ValorCampo(ds, "DIASFERIAS"));
   if (dias <= 0) return;
-  const int concessao = InteiroDe(ValorCampo(ds, "CONCESSAOABONO"));
-  const int abono = InteiroDe(ValorCampo(ds, "DIASABONO"));
-  const TnData inicio = DataDe(ValorCampo(ds, "INICPROGFERIAS"));
+  const int concessao = InteiroOuZero(ValorCampo(ds, "CONCESSAOABONO"));
+  const int abono = InteiroOuZero(ValorCampo(ds, "DIASABONO"));
+  const TnData inicio = DataOuVazia(ValorCampo(ds, "INICPROGFERIAS"));
   if (inicio.EhZero()) return;
   std::vector<TnData> datas = FDatasDesconsiderar;
   if (folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas) == 0 && FAtualizarDiasADesconsiderarSind)
@@ -736,7 +734,7 @@ void TnRuvDMProgFerias::AoGravarDataDesconsiderar() {
   if (!Editando() && ds.Active()) ds.Edit();
   AtualizarListaDaGrade();
   ChecarConfigurarCampo(ds.FieldByName("DIASFERIAS"));
-  if (InteiroDe(ValorCampo(ds, "DIASABONO")) > 0)
+  if (InteiroOuZero(ValorCampo(ds, "DIASABONO")) > 0)
     AtualizarAbono();
   else
     CalcularDataAbono();
@@ -846,11 +844,11 @@ void TnRuvDMProgFerias::AdicionarSincronizacaoKiv() {
   }
   const TnClientDataSet& ds = nClientDataSet();
   const TnValores nome = EdFindValueDataSetLookup("CODIGOFUNCCONTR", "NOMEFUNC");
-  FSincronizaKivFerias->Add({.empresa = InteiroDe(ValorCampo(ds, "CODIGOEMPRESA")),
-                             .contrato = InteiroDe(ValorCampo(ds, "CODIGOFUNCCONTR")),
+  FSincronizaKivFerias->Add({.empresa = InteiroOuZero(ValorCampo(ds, "CODIGOEMPRESA")),
+                             .contrato = InteiroOuZero(ValorCampo(ds, "CODIGOFUNCCONTR")),
                              .nome = nome.empty() || nome[0].EhNulo() ? std::string() : nome[0].ComoString(),
-                             .inicioFerias = DataDe(ValorCampo(ds, "INICPROGFERIAS")),
-                             .dataPgto = DataDe(ValorCampo(ds, "DATAPGTO"))});
+                             .inicioFerias = DataOuVazia(ValorCampo(ds, "INICPROGFERIAS")),
+                             .dataPgto = DataOuVazia(ValorCampo(ds, "DATAPGTO"))});
 }
 
 // Sent once the save is committed; a failed send never undoes it.

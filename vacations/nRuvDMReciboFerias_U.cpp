@@ -79,10 +79,6 @@ constexpr const char* kExprReciboNormal = "IGUAL(TIPORECIBO,1)";
 constexpr const char* kChaves[] = {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAINICIALFERIAS",
                                    "SEQRECIBOFERIAS"};
 
-TnData DataDe(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
-int InteiroDe(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
-TnData DataDe(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
-int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : static_cast<int>(v.ComoInt64()); }
 std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
 TnDecimal DecimalDe(const TnField& f) { return f.EhNulo() ? TnDecimal::DeUnidades(0, 2) : f.ComoDecimal(); }
 
@@ -195,8 +191,8 @@ void TnRuvDMReciboFerias::nClientDataSetCalcFields() {
   TnClientDataSet& ds = nClientDataSet();
   TnField* sal = ds.FindField("VALORSAL");
   if (!sal) return;
-  const TnData inicio = DataDe(ds.FieldByName("DATAINICIALFERIAS"));
-  const int contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"));
+  const TnData inicio = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS"));
+  const int contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"));
   if (inicio.EhZero() || contrato == 0) {
     sal->DefinirValor(TnDecimal::DeUnidades(0, 2));
     return;
@@ -304,8 +300,8 @@ bool TnRuvDMReciboFerias::GerarTransacaoParaRegistro(const TnDelta& /*delta*/, T
 
 TnData TnRuvDMReciboFerias::InicioAfastamentoFerias() const {
   const TnClientDataSet& ds = nClientDataSet();
-  const TnData inicio = DataDe(ds.FieldByName("DATAINICIALFERIAS"));
-  if (InteiroDe(ds.FieldByName("CONCESSAOABONO")) != 0 || inicio.EhZero()) return inicio;
+  const TnData inicio = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS"));
+  if (InteiroOuZero(ds.FieldByName("CONCESSAOABONO")) != 0 || inicio.EhZero()) return inicio;
   const TnField& abono = ds.FieldByName("DIASABONO");
   const int dias = abono.EhNulo() ? 0 : static_cast<int>(abono.ComoDecimal().ParaInt64());
   return inicio.SomarDias(dias);
@@ -313,8 +309,8 @@ TnData TnRuvDMReciboFerias::InicioAfastamentoFerias() const {
 
 TnClientDataSet* TnRuvDMReciboFerias::PegarClientDataSetEventoeSocial() {
   const TnClientDataSet& ds = nClientDataSet();
-  auto cursor = AfastamentoeSocialDoRecibo(InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
-                                           InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")), InicioAfastamentoFerias());
+  auto cursor = AfastamentoeSocialDoRecibo(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                           InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), InicioAfastamentoFerias());
   // Always this receipt's: a cursor of an earlier receipt is never handed on.
   FCurAfastamento = std::move(cursor);
   return FCurAfastamento.get();
@@ -344,7 +340,7 @@ bool TnRuvDMReciboFerias::ModoForm() const { return !SemForm() && !Headless() &&
 int TnRuvDMReciboFerias::CodigoEmpresaLinha() const {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.IsEmpty() && !ds.EmEdicao()) return empresaExcluida_;
-  return InteiroDe(ds.FieldByName("CODIGOEMPRESA"));
+  return InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
 }
 
 // ---------------------------------------------------------------- actions
@@ -415,13 +411,13 @@ void TnRuvDMReciboFerias::VerificarParcelamentoRecalculo() {
   const bool temParcelas = !CarregarRecibosParcelados().IsEmpty();
   const TnClientDataSet& ds = nClientDataSet();
   if (temParcelas ||
-      (InteiroDe(ds.FieldByName("SEQRECIBOFERIAS")) == 1 && DataDe(ds.FieldByName("DATAPGTO")).EhZero()))
+      (InteiroOuZero(ds.FieldByName("SEQRECIBOFERIAS")) == 1 && DataOuVazia(ds.FieldByName("DATAPGTO")).EhZero()))
     throw std::runtime_error(kMsgParcelamentoRecalculo);
 }
 
 bool TnRuvDMReciboFerias::VerificarReciboUmTercoColetivas() {
   const TnClientDataSet& ds = nClientDataSet();
-  if (InteiroDe(ds.FieldByName("SEQRECIBOFERIAS")) != 2 || !validacoes_ ||
+  if (InteiroOuZero(ds.FieldByName("SEQRECIBOFERIAS")) != 2 || !validacoes_ ||
       validacoes_->PegarTipoRecibo() != TnTipoReciboFerias::Coletiva ||
       !ds.FieldByName("PERCENTUALRECIBOFERIAS").EhNulo())
     return false;
@@ -436,9 +432,9 @@ void TnRuvDMReciboFerias::Calcular(void* dono) {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.IsEmpty() && !ds.EmEdicao()) return;
   if (validacoes_)
-    validacoes_->VerificarPeriodoApuracaoeSocial(InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
-                                                 DataDe(ds.FieldByName("DATAINICIALFERIAS")),
-                                                 DataDe(ds.FieldByName("DATAPGTO")));
+    validacoes_->VerificarPeriodoApuracaoeSocial(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                                 DataOuVazia(ds.FieldByName("DATAINICIALFERIAS")),
+                                                 DataOuVazia(ds.FieldByName("DATAPGTO")));
   VerificarParcelamentoRecalculo();
   if (VerificarReciboUmTercoColetivas()) return;
   TnDMConexao& con = Contexto().Conexao();
@@ -476,16 +472,16 @@ TnIntegracaoMensal TnRuvDMReciboFerias::VerificarIntegracaoCalculoMensal() {
   FTipoCalcIntegracao = 0;
   FCompetIntegracao = TnData();
   const TnClientDataSet& ds = nClientDataSet();
-  const int empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA"));
-  const int contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"));
-  const bool parcela = InteiroDe(ds.FieldByName("SEQRECIBOFERIAS")) > 1;
+  const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
+  const int contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"));
+  const bool parcela = InteiroOuZero(ds.FieldByName("SEQRECIBOFERIAS")) > 1;
   TnParametros p{{"pCodigoEmpresa", empresa}, {"pCodigoFuncContr", contrato}};
   if (parcela) {
-    const TnData pgto = DataDe(ds.FieldByName("DATAPGTO"));
+    const TnData pgto = DataOuVazia(ds.FieldByName("DATAPGTO"));
     if (pgto.EhZero()) return TnIntegracaoMensal::Nenhuma;
     p.Adicionar("pDataPgto", pgto);
   } else {
-    const TnData inicio = DataDe(ds.FieldByName("DATAINICIALFERIAS")), fim = DataDe(ds.FieldByName("DATAFINALFERIAS"));
+    const TnData inicio = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS")), fim = DataOuVazia(ds.FieldByName("DATAFINALFERIAS"));
     if (inicio.EhZero() || fim.EhZero()) return TnIntegracaoMensal::Nenhuma;
     p.Adicionar("pDataInicialFerias", inicio);
     p.Adicionar("pDataFinalFerias", fim);
@@ -498,7 +494,7 @@ TnIntegracaoMensal TnRuvDMReciboFerias::VerificarIntegracaoCalculoMensal() {
   auto ultimo = con.Abrir(TnSQLFeriasMultiplosPagamentos::BuscaPeriodoCalcNormalNaCompet(), {{"pCodigoEmpresa", empresa}});
   if (ultimo->IsEmpty() || ultimo->FieldByName("COMPET").ComoData() != FCompetIntegracao)
     return TnIntegracaoMensal::Recalcular;
-  return folha::TemProtocoloOuReciboBaixado(empresa, contrato, DataDe(ds.FieldByName("DATAINICIALFERIAS")),
+  return folha::TemProtocoloOuReciboBaixado(empresa, contrato, DataOuVazia(ds.FieldByName("DATAINICIALFERIAS")),
                                             FCompetIntegracao)
              ? TnIntegracaoMensal::DebitoBaixado
              : TnIntegracaoMensal::Recalcular;
@@ -510,21 +506,21 @@ void TnRuvDMReciboFerias::AgirSobreIntegracao(TnIntegracaoMensal integracao) {
   } else if (integracao == TnIntegracaoMensal::DebitoBaixado) {
     const TnClientDataSet& ds = nClientDataSet();
     folha::NotificarDebitoBaixado({.baixados = folha::DebitosBaixadosReciboOuMes(
-                                       InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
-                                       InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")),
-                                       DataDe(ds.FieldByName("DATAINICIALFERIAS")), FCompetIntegracao)});
+                                       InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                       InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
+                                       DataOuVazia(ds.FieldByName("DATAINICIALFERIAS")), FCompetIntegracao)});
   }
 }
 
 void TnRuvDMReciboFerias::PrepararCalculoMensal() {
   const TnClientDataSet& ds = nClientDataSet();
-  const int contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"));
+  const int contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"));
   if (FCalculandoProgramadas) {
     FFuncCalcularProgFerias += std::to_string(contrato) + ";";
     return;
   }
   FCalculoNormal = folha::TCalculoFolha::MontarCalculoNormal(
-      InteiroDe(ds.FieldByName("CODIGOEMPRESA")), contrato,
+      InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), contrato,
       static_cast<folha::TnTipoCalculoFolha>(FTipoCalcIntegracao), FCompetIntegracao);
   FCalculoNormal->IndicadorD = false;
   FCalculoNormal->IntegrarMensal = true;
@@ -578,14 +574,14 @@ void TnRuvDMReciboFerias::IntegrarFeriasCalculoMensal() {
 
 void TnRuvDMReciboFerias::GravarMovimentoUmTerco() {
   const TnClientDataSet& ds = nClientDataSet();
-  const folha::TnRuvUtilFeriasUmTerco umTerco{.empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
-                                              .contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")),
-                                              .seqRecibo = InteiroDe(ds.FieldByName("SEQRECIBOFERIAS")),
+  const folha::TnRuvUtilFeriasUmTerco umTerco{.empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                              .contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
+                                              .seqRecibo = InteiroOuZero(ds.FieldByName("SEQRECIBOFERIAS")),
                                               .pagaUmTerco = TextoDe(ds.FieldByName("PAGAUMTERCO")),
                                               .diasFerias = DecimalDe(ds.FieldByName("DIASFERIAS")),
                                               .diasAbono = DecimalDe(ds.FieldByName("DIASABONO")),
-                                              .inicioPeriodo = DataDe(ds.FieldByName("DATAINICIAL")),
-                                              .inicioFerias = DataDe(ds.FieldByName("DATAINICIALFERIAS"))};
+                                              .inicioPeriodo = DataOuVazia(ds.FieldByName("DATAINICIAL")),
+                                              .inicioFerias = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS"))};
   if (umTerco.empresa <= 0 || umTerco.contrato <= 0 || umTerco.inicioFerias.EhZero()) return;
   TnDMConexao& con = Contexto().Conexao();
   con.StartTransaction(1);
@@ -625,13 +621,13 @@ std::string TnRuvDMReciboFerias::ExecutarReciboCalculo(void* dono) {
   if (logar) LogDB(*this, true, 0, kTextoLogCalculoFerias, kTipoLogDBCalculo, 0);
   try {
     const TnClientDataSet& ds = nClientDataSet();
-    folha::PrepararRequisicaoRecibo(calculo, {.empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
-                                              .contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")),
-                                              .tipoRecibo = InteiroDe(ds.FieldByName("TIPORECIBO")),
-                                              .inicioFerias = DataDe(ds.FieldByName("DATAINICIALFERIAS")),
-                                              .fimFerias = DataDe(ds.FieldByName("DATAFINALFERIAS")),
-                                              .dataPgto = DataDe(ds.FieldByName("DATAPGTO")),
-                                              .seq = InteiroDe(ds.FieldByName("SEQRECIBOFERIAS"))});
+    folha::PrepararRequisicaoRecibo(calculo, {.empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                              .contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
+                                              .tipoRecibo = InteiroOuZero(ds.FieldByName("TIPORECIBO")),
+                                              .inicioFerias = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS")),
+                                              .fimFerias = DataOuVazia(ds.FieldByName("DATAFINALFERIAS")),
+                                              .dataPgto = DataOuVazia(ds.FieldByName("DATAPGTO")),
+                                              .seq = InteiroOuZero(ds.FieldByName("SEQRECIBOFERIAS"))});
     // The monthly integration is not prepared here: only the batch of
     // scheduled vacations integrates its receipts.
     calculo.Integrado = FCalculandoProgramadas;
@@ -741,8 +737,8 @@ void TnRuvDMReciboFerias::ImportaDadosProgFerias(const TnClientDataSet& ACurProg
   regras_->ConfigurarCampo(nullptr);
   const TnField* inicioProg = ACurProgFerias.FindField("INICPROGFERIAS");
   const TnField* fimProg = ACurProgFerias.FindField("FIMPROGFERIAS");
-  const TnData inicio = inicioProg ? DataDe(*inicioProg) : DataDe(ds.FieldByName("DATAINICIALFERIAS"));
-  const TnData fim = fimProg ? DataDe(*fimProg) : DataDe(ds.FieldByName("DATAFINALFERIAS"));
+  const TnData inicio = inicioProg ? DataOuVazia(*inicioProg) : DataOuVazia(ds.FieldByName("DATAINICIALFERIAS"));
+  const TnData fim = fimProg ? DataOuVazia(*fimProg) : DataOuVazia(ds.FieldByName("DATAFINALFERIAS"));
   // 2. With the grid the dates wait for the save (after its check of the
   // enjoyment span); the end keeps counting them meanwhile.
   if (datasDesconsiderar_->TemGrade()) {
@@ -785,9 +781,9 @@ void TnRuvDMReciboFerias::VerificarProgramacaoPendente() {
   if (ds.State() != TnDataSetState::dsInsert || Importacao() || ModoTeste() || fw::ModoTeste() ||
       FCalculandoProgramadas)
     return;
-  const int empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA"));
-  const int contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"));
-  const TnData inicioPeriodo = DataDe(ds.FieldByName("DATAINICIAL"));
+  const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
+  const int contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"));
+  const TnData inicioPeriodo = DataOuVazia(ds.FieldByName("DATAINICIAL"));
   if (empresa <= 0 || contrato <= 0 || inicioPeriodo.EhZero()) return;
   // One question per period typed.
   const std::string chave =
@@ -906,7 +902,7 @@ int TnRuvDMReciboFerias::ContarDatasDesconsiderarRecibo(int empresa, int contrat
                                                    {"SEQRECIBOFERIAS", seqRecibo},
                                                    {"DATAINICIAL", inicioPeriodo},
                                                    {"DATAINICIALFERIAS", inicioFerias}});
-  return cur->IsEmpty() ? 0 : InteiroDe(cur->FieldByName("QTDE"));
+  return cur->IsEmpty() ? 0 : InteiroOuZero(cur->FieldByName("QTDE"));
 }
 
 std::string TnRuvDMReciboFerias::CarregarDadosProgFeriasAjax(const std::string& AParams) {
@@ -972,7 +968,7 @@ std::optional<TnDecimal> TnRuvDMReciboFerias::BuscarDiasFeriasCloudAjax(int ACod
   auto fim = ExecutarSQLRO(kSQLFimPeriodoAquis, {{"CODIGOEMPRESA", ACodigoEmpresa},
                                                  {"CODIGOFUNCCONTR", ACodigoFuncContr},
                                                  {"DATAINICIAL", ADataInicial}});
-  const TnData fimPeriodo = fim->IsEmpty() ? TnData() : DataDe(fim->FieldByName("DATAFINAL"));
+  const TnData fimPeriodo = fim->IsEmpty() ? TnData() : DataOuVazia(fim->FieldByName("DATAFINAL"));
   const TnDireitoPeriodoFerias direito =
       CalcularDireitoPeriodoFerias(ACodigoEmpresa, ACodigoFuncContr, ADataInicial, fimPeriodo, ADataInicialFerias,
                                    afast.servicoMilitar, afast.faltas);
@@ -985,7 +981,7 @@ std::string TnRuvDMReciboFerias::BuscarPerCalcCloudAjax(int ACodigoEmpresa, TnDa
   if (!ADataPerAquis.EhZero()) {
     auto cur = ExecutarSQLRO(kSQLPeriodoCalculoCompet,
                              {{"CODIGOEMPRESA", ACodigoEmpresa}, {"COMPET", ADataPerAquis.InicioDoMes()}});
-    if (!cur->IsEmpty()) codigo = InteiroDe(cur->FieldByName("CODIGOPERCALCULO"));
+    if (!cur->IsEmpty()) codigo = InteiroOuZero(cur->FieldByName("CODIGOPERCALCULO"));
   }
   if (codigo == 0)
     codigo = static_cast<int>(PegarProximoCodigoSomente("PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :E",
@@ -1022,9 +1018,9 @@ TnClientDataSet& TnRuvDMReciboFerias::CarregarRecibosParcelados() {
 void TnRuvDMReciboFerias::MontarLimiteDadosCloud() {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.IsEmpty() && !ds.EmEdicao()) return;
-  const TnData inicio = DataDe(ds.FieldByName("DATAINICIAL"));
-  FDataLimiteDadosCloud = json{{"CodigoEmpresa", InteiroDe(ds.FieldByName("CODIGOEMPRESA"))},
-                               {"CodigoFuncContr", InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"))},
+  const TnData inicio = DataOuVazia(ds.FieldByName("DATAINICIAL"));
+  FDataLimiteDadosCloud = json{{"CodigoEmpresa", InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"))},
+                               {"CodigoFuncContr", InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"))},
                                {"DataInicial", inicio.EhZero() ? std::string() : inicio.ParaTextoISO()}}
                               .dump();
 }
@@ -1044,13 +1040,13 @@ TnParametros TnRuvDMReciboFerias::PegarParamRelatorios(const std::string& relato
   TnParametros p = TnRuvDMReciboFeriasBase::PegarParamRelatorios(relatorio);
   const TnClientDataSet& ds = nClientDataSet();
   auto texto = [&](const char* campo) {
-    const TnData d = DataDe(ds.FieldByName(campo));
+    const TnData d = DataOuVazia(ds.FieldByName(campo));
     return d.EhZero() ? std::string() : d.ParaTextoBR();
   };
   p.Adicionar("pDataInicialFerias", texto("DATAINICIALFERIAS"));
   p.Adicionar("pDataFinalFerias", texto("DATAFINALFERIAS"));
-  p.Adicionar("pCodigoEmpresa", InteiroDe(ds.FieldByName("CODIGOEMPRESA")));
-  p.Adicionar("pCodigoFuncContr", InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")));
+  p.Adicionar("pCodigoEmpresa", InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")));
+  p.Adicionar("pCodigoFuncContr", InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")));
   return p;
 }
 
@@ -1061,7 +1057,7 @@ void TnRuvDMReciboFerias::AtualizarEventosAreaTrabalho() {
   if (nClientDataSet().IsEmpty() && !nClientDataSet().EmEdicao()) return;
   TnContextoHost& ctx = Contexto();
   if (ctx.PegarValorExternalVar("CODIGOFUNCCONTR").empty()) return;
-  const int contrato = InteiroDe(nClientDataSet().FieldByName("CODIGOFUNCCONTR"));
+  const int contrato = InteiroOuZero(nClientDataSet().FieldByName("CODIGOFUNCCONTR"));
   if (contrato > 0) ctx.SetarValorExternalVar("CODIGOFUNCCONTR", std::to_string(contrato));
   AtualizarDM(kClasseFeriasEvento, "AreaTrabalho");
 }
@@ -1103,11 +1099,11 @@ void TnRuvDMReciboFerias::AdicionarSincronizacaoKiv() {
   }
   const TnClientDataSet& ds = nClientDataSet();
   const TnValores nome = EdFindValueDataSetLookup("CODIGOFUNCCONTR", "NOMEFUNC");
-  FSincronizaKivFerias->Add({.empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
-                             .contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")),
+  FSincronizaKivFerias->Add({.empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                             .contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
                              .nome = nome.empty() || nome[0].EhNulo() ? std::string() : nome[0].ComoString(),
-                             .inicioFerias = DataDe(ds.FieldByName("DATAINICIALFERIAS")),
-                             .dataPgto = DataDe(ds.FieldByName("DATAPGTO"))});
+                             .inicioFerias = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS")),
+                             .dataPgto = DataOuVazia(ds.FieldByName("DATAPGTO"))});
 }
 
 // The batch is sent once the save really commits (a failed save, rolled
@@ -1223,8 +1219,8 @@ void TnRuvDMReciboFerias::nClientDataSetBeforeDelete() {
   if (!Importacao()) {
     const TnClientDataSet& ds = nClientDataSet();
     if (validacoes_) {
-      validacoes_->VerificarPeriodoApuracaoeSocial(CodigoEmpresaLinha(), DataDe(ds.FieldByName("DATAINICIALFERIAS")),
-                                                   DataDe(ds.FieldByName("DATAPGTO")));
+      validacoes_->VerificarPeriodoApuracaoeSocial(CodigoEmpresaLinha(), DataOuVazia(ds.FieldByName("DATAINICIALFERIAS")),
+                                                   DataOuVazia(ds.FieldByName("DATAPGTO")));
       validacoes_->ConfirmarExclusaoRecibosPosteriores();
     }
     (void)ds;
@@ -1240,10 +1236,10 @@ void TnRuvDMReciboFerias::nClientDataSetBeforeDelete() {
 // The calculation package's company check; a refusal stops the deletion.
 void TnRuvDMReciboFerias::ChecarEmpresaParaCalculo() {
   const TnClientDataSet& ds = nClientDataSet();
-  const TnData inicio = DataDe(ds.FieldByName("DATAINICIALFERIAS"));
+  const TnData inicio = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS"));
   folha::TnruvUtilCalculo::Compartilhado().BuscarValidarEmpresaParaCalculo(
       std::to_string(CodigoEmpresaLinha()), 0, inicio.EhZero() ? inicio : inicio.InicioDoMes(),
-      DataDe(ds.FieldByName("DATAPGTO")), TnData(), folha::kTipoCalculoFerias, 0, folha::TnTipoSimulado::tsNenhum,
+      DataOuVazia(ds.FieldByName("DATAPGTO")), TnData(), folha::kTipoCalculoFerias, 0, folha::TnTipoSimulado::tsNenhum,
       false, 0);
 }
 
@@ -1340,11 +1336,11 @@ void TnRuvDMReciboFerias::ExcluirIRRFRecibo(const TnDelta& delta) {
 
 void TnRuvDMReciboFerias::LimparDebitosRecibo(const TnDelta& delta) {
   folha::TnFiltroDebitoFolha filtro;
-  filtro.empresa = InteiroDe(PegarValorDelta(delta, "CODIGOEMPRESA"));
-  filtro.contrato = InteiroDe(PegarValorDelta(delta, "CODIGOFUNCCONTR"));
-  filtro.dataInicialPerAquis = DataDe(PegarValorDelta(delta, "DATAINICIAL"));
-  filtro.dataInicialFerias = DataDe(PegarValorDelta(delta, "DATAINICIALFERIAS"));
-  filtro.seqReciboFerias = InteiroDe(PegarValorDelta(delta, "SEQRECIBOFERIAS"));
+  filtro.empresa = InteiroOuZero(PegarValorDelta(delta, "CODIGOEMPRESA"));
+  filtro.contrato = InteiroOuZero(PegarValorDelta(delta, "CODIGOFUNCCONTR"));
+  filtro.dataInicialPerAquis = DataOuVazia(PegarValorDelta(delta, "DATAINICIAL"));
+  filtro.dataInicialFerias = DataOuVazia(PegarValorDelta(delta, "DATAINICIALFERIAS"));
+  filtro.seqReciboFerias = InteiroOuZero(PegarValorDelta(delta, "SEQRECIBOFERIAS"));
   folha::LimparDebitoFolha(filtro);
 }
 

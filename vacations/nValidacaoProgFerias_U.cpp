@@ -37,8 +37,6 @@ constexpr const char* kSQLSituacaoPeriodoProg =
     "SELECT P.SITPERIODO FROM PERIODOAQUIS P WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA "
     "AND P.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND P.DATAINICIAL = :DATAINICIAL";
 
-TnData DataDe(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
-int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger(); }
 
 // Abandons the save after an answer: on the field when one is named (the
 // host focuses it), else the operation's cancel.
@@ -55,10 +53,10 @@ TnValidacaoProgFerias::TnValidacaoProgFerias(TnDMClientDataSet& modulo, TnGancho
 // ---------------------------------------------------------------- access
 
 TnField& TnValidacaoProgFerias::F(const char* nome) const { return modulo_.nClientDataSet().FieldByName(nome); }
-TnData TnValidacaoProgFerias::Data(const char* nome) const { return DataDe(F(nome).Valor()); }
-int TnValidacaoProgFerias::Inteiro(const char* nome) const { return InteiroDe(F(nome).Valor()); }
+TnData TnValidacaoProgFerias::Data(const char* nome) const { return DataOuVazia(F(nome).Valor()); }
+int TnValidacaoProgFerias::Inteiro(const char* nome) const { return InteiroOuZero(F(nome).Valor()); }
 int TnValidacaoProgFerias::InteiroAntigo(const char* nome) const {
-  return Editando() ? InteiroDe(F(nome).OldValue()) : 0;
+  return Editando() ? InteiroOuZero(F(nome).OldValue()) : 0;
 }
 std::string TnValidacaoProgFerias::Texto(const char* nome) const {
   const TnValor v = F(nome).Valor();
@@ -201,7 +199,7 @@ void TnValidacaoProgFerias::ValidarSituacaoPeriodo() {
       ExecutarSQL(kSQLSituacaoPeriodoProg, {{"CODIGOEMPRESA", F("CODIGOEMPRESA").Valor()},
                                             {"CODIGOFUNCCONTR", F("CODIGOFUNCCONTR").Valor()},
                                             {"DATAINICIAL", F("DATAINICIAL").Valor()}});
-  const int situacao = p->IsEmpty() ? 0 : InteiroDe(p->FieldByName("SITPERIODO").Valor());
+  const int situacao = p->IsEmpty() ? 0 : InteiroOuZero(p->FieldByName("SITPERIODO").Valor());
   DestruirSQL(p);
   if (situacao != 1) throw EnField("DATAINICIAL", kMsgSituacaoPeriodoAberto);
 }
@@ -217,8 +215,8 @@ std::vector<TnData> TnValidacaoProgFerias::ConferirDatasDesconsiderar() {
     if (ganchos_.lerDatasDesconsiderar) lidas = ganchos_.lerDatasDesconsiderar();
   } else if (Editando()) {
     lidas = folha::ControleDatasFeriasUtil().PegarDatasDesconsiderarProgramacao(
-        InteiroDe(F("CODIGOEMPRESA").OldValue()), InteiroDe(F("CODIGOFUNCCONTR").OldValue()),
-        DataDe(F("DATAINICIAL").OldValue()), DataDe(F("INICPROGFERIAS").OldValue()));
+        InteiroOuZero(F("CODIGOEMPRESA").OldValue()), InteiroOuZero(F("CODIGOFUNCCONTR").OldValue()),
+        DataOuVazia(F("DATAINICIAL").OldValue()), DataOuVazia(F("INICPROGFERIAS").OldValue()));
   }
   const TnValor concessao = F("CONCESSAOABONO").Valor();
   const folha::TnJanelaFerias janela = folha::CalcularDataIniFinalFerias(
@@ -331,10 +329,10 @@ void TnValidacaoProgFerias::VerificarProgramacoesSobrepostas() {
   const TnGozoFerias este = GozoFerias(inicio, fim, Data("DATAABONO"), TnDecimal(Inteiro("DIASABONO")));
   bool conflita = false;
   for (cur->First(); !cur->Eof() && !conflita; cur->Next()) {
-    const TnGozoFerias outro = GozoFerias(DataDe(cur->FieldByName("INICPROGFERIAS").Valor()),
-                                          DataDe(cur->FieldByName("FIMPROGFERIAS").Valor()),
-                                          DataDe(cur->FieldByName("DATAABONO").Valor()),
-                                          TnDecimal(InteiroDe(cur->FieldByName("DIASABONO").Valor())));
+    const TnGozoFerias outro = GozoFerias(DataOuVazia(cur->FieldByName("INICPROGFERIAS").Valor()),
+                                          DataOuVazia(cur->FieldByName("FIMPROGFERIAS").Valor()),
+                                          DataOuVazia(cur->FieldByName("DATAABONO").Valor()),
+                                          TnDecimal(InteiroOuZero(cur->FieldByName("DIASABONO").Valor())));
     conflita = GozosConflitam(inicio, este, outro);
   }
   DestruirSQL(cur);

@@ -70,8 +70,6 @@ constexpr const char* kSQLEstabilidadeNaData =
     "SELECT E.CODIGOESTABIL FROM FUNCESTABIL E WHERE E.CODIGOEMPRESA = :CODIGOEMPRESA "
     "AND E.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND E.DATAINICIAL = :DATAINICIAL";
 
-TnData DataDe(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
-int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger(); }
 TnDecimal DecimalDe(const TnValor& v) { return v.EhNulo() ? TnDecimal() : v.ComoDecimal(); }
 std::string TextoDe(const TnValor& v) { return v.EhNulo() ? std::string() : v.ComoString(); }
 int Truncar(const TnDecimal& d) { return static_cast<int>(d.Arredondar(0, TnArredondamento::Truncar).ParaInt64()); }
@@ -190,8 +188,8 @@ void TnValidacaoReciboFerias::SincronizarResumo() {
 std::vector<TnData> TnValidacaoReciboFerias::DatasDesconsiderar() const {
   if (Ganchos.datasDesconsiderar) return Ganchos.datasDesconsiderar();
   return folha::ControleDatasFeriasUtil().PegarDatasDesconsiderarRecibo(
-      InteiroDe(V("CODIGOEMPRESA")), InteiroDe(V("CODIGOFUNCCONTR")), DataDe(V("DATAINICIAL")),
-      DataDe(V("DATAINICIALFERIAS")), 1);
+      InteiroOuZero(V("CODIGOEMPRESA")), InteiroOuZero(V("CODIGOFUNCCONTR")), DataOuVazia(V("DATAINICIAL")),
+      DataOuVazia(V("DATAINICIALFERIAS")), 1);
 }
 
 // ---------------------------------------------------------------- A
@@ -203,27 +201,27 @@ void TnValidacaoReciboFerias::ValidarDado() {
   if (Cloud()) {
     regras_.AtualizarResumoPeriodoAquisitivo();
     SincronizarResumo();
-    if (InteiroDe(V("ORIGEMDADO")) != kOrigemAutomatico) (void)validacoes_.ValidarSaldoDiasFerias();
+    if (InteiroOuZero(V("ORIGEMDADO")) != kOrigemAutomatico) (void)validacoes_.ValidarSaldoDiasFerias();
   }
   // 3
-  if (InteiroDe(V("SEQRECIBOFERIAS")) == 1) {
+  if (InteiroOuZero(V("SEQRECIBOFERIAS")) == 1) {
     // 4
-    if (InteiroDe(V("TIPORECIBO")) == kReciboColetivo) return;
+    if (InteiroOuZero(V("TIPORECIBO")) == kReciboColetivo) return;
     // 5: the base's own row validation ran in the module's hook.
     // 6, 7, 8
     if (!validacoes_.EhSimulacaoKiv()) ValidarLimiteAbono();
     ValidarCompetInicial();
     if (Editando()) validacoes_.VerificarAlteracaoParcelado();
     // 9, 10
-    if (InteiroDe(V("CODIGOEMPRESA")) < 1) throw EnField("CODIGOEMPRESA", kMsgCodigoEmpresaInvalido);
-    if (InteiroDe(V("CODIGOFUNCCONTR")) < 1) throw EnField("CODIGOFUNCCONTR", kMsgCodigoContratoInvalido);
+    if (InteiroOuZero(V("CODIGOEMPRESA")) < 1) throw EnField("CODIGOEMPRESA", kMsgCodigoEmpresaInvalido);
+    if (InteiroOuZero(V("CODIGOFUNCCONTR")) < 1) throw EnField("CODIGOFUNCCONTR", kMsgCodigoContratoInvalido);
     // 11
     if (TextoDe(V("DESCONTPARCELA")) != "1")
       Definir("COMPETINICIAL", TnValor());
     else if (V("COMPETINICIAL").EhNulo())
       throw EnField("COMPETINICIAL", kMsgCompetenciaInvalida);
     // 12, 13, 14
-    const TnData inicio = DataDe(V("DATAINICIALFERIAS")), fim = DataDe(V("DATAFINALFERIAS"));
+    const TnData inicio = DataOuVazia(V("DATAINICIALFERIAS")), fim = DataOuVazia(V("DATAFINALFERIAS"));
     if (!inicio.EhZero() && !fim.EhZero() && fim < inicio)
       throw EnField("DATAINICIALFERIAS", kMsgDataInicialFeriasMaiorFinal);
     if (V("DATAINICIAL").EhNulo()) throw EnField("DATAINICIAL", kMsgDataInicialPeriodoVazia);
@@ -232,11 +230,11 @@ void TnValidacaoReciboFerias::ValidarDado() {
     if (V("DATAPGTO").EhNulo() && modulo_.EstadoCampo("DATAPGTO").enabled)
       throw EnField("DATAPGTO", kMsgDataPgtoVazia);
     // 16
-    const int forma = InteiroDe(V("FORMAGERACAO"));
+    const int forma = InteiroOuZero(V("FORMAGERACAO"));
     if (forma < 0 || forma > 3) throw EnField("FORMAGERACAO", kMsgFormaGeracaoInvalida);
     // 17
     if (TextoDe(V("DESCONTPARCELA")) == "1") {
-      if (InteiroDe(V("NUMEROPARCELA")) < 1) throw EnField("NUMEROPARCELA", kMsgNumeroParcelasZero);
+      if (InteiroOuZero(V("NUMEROPARCELA")) < 1) throw EnField("NUMEROPARCELA", kMsgNumeroParcelasZero);
     } else {
       Definir("NUMEROPARCELA", 0);
     }
@@ -251,7 +249,7 @@ void TnValidacaoReciboFerias::ValidarDado() {
       Abortar(kMsgUmTercoMPV, "PAGAUMTERCO");
     // 22
     if (!validacoes_.EhSimulacaoKiv())
-      validacoes_.VerificarPeriodoApuracaoeSocial(InteiroDe(V("CODIGOEMPRESA")), inicio, DataDe(V("DATAPGTO")));
+      validacoes_.VerificarPeriodoApuracaoeSocial(InteiroOuZero(V("CODIGOEMPRESA")), inicio, DataOuVazia(V("DATAPGTO")));
     // 23, 24, 25
     ValidarAfastamentoFerias();
     if (!validacoes_.ConfirmarAvisoPrevio()) Abortar(kMsgAvisoPrevioCadastrado, nullptr);
@@ -264,11 +262,11 @@ void TnValidacaoReciboFerias::ValidarDado() {
 // 18: one day before or after the expected return.
 void TnValidacaoReciboFerias::ValidarRetornoFerias() {
   const TnData retornoEsperado =
-      folha::PegarDataRetornoFerias(InteiroDe(V("CODIGOEMPRESA")), InteiroDe(V("CODIGOFUNCCONTR")),
-                                    DataDe(V("DATAINICIALFERIAS")), DataDe(V("DATAFINALFERIAS")),
-                                    DataDe(V("DATAABONO")), DecimalDe(V("DIASABONO")), false);
+      folha::PegarDataRetornoFerias(InteiroOuZero(V("CODIGOEMPRESA")), InteiroOuZero(V("CODIGOFUNCCONTR")),
+                                    DataOuVazia(V("DATAINICIALFERIAS")), DataOuVazia(V("DATAFINALFERIAS")),
+                                    DataOuVazia(V("DATAABONO")), DecimalDe(V("DIASABONO")), false);
   const TnData de = retornoEsperado.SomarDias(-1), ate = retornoEsperado.SomarDias(1);
-  const TnData retorno = DataDe(V("DATARETORNOFERIAS"));
+  const TnData retorno = DataOuVazia(V("DATARETORNOFERIAS"));
   if (retorno < de || retorno > ate)
     throw EnField("DATARETORNOFERIAS",
                   std::string(kMsgRetornoFerias) + de.ParaTextoBR() + kMsgRetornoFeriasE + ate.ParaTextoBR());
@@ -277,13 +275,13 @@ void TnValidacaoReciboFerias::ValidarRetornoFerias() {
 // 19: a 13th-salary calculation of the year up to the start.
 void TnValidacaoReciboFerias::ValidarAdiantamento13() {
   if (TextoDe(V("PAGAADTO13")) != "1") return;
-  const TnData inicio = DataDe(V("DATAINICIALFERIAS"));
+  const TnData inicio = DataOuVazia(V("DATAINICIALFERIAS"));
   std::unique_ptr<TnClientDataSet> cur =
       ExecutarSQL(kSQLAdiantamento13Calculado, {{"CODIGOEMPRESA", V("CODIGOEMPRESA")},
                                                 {"CODIGOFUNCCONTR", V("CODIGOFUNCCONTR")},
                                                 {"DE", TnData::DeAnoMesDia(inicio.Ano(), 1, 1)},
                                                 {"ATE", inicio}});
-  const bool calculado = !cur->IsEmpty() && InteiroDe(cur->FieldByName("QTDE").Valor()) > 0;
+  const bool calculado = !cur->IsEmpty() && InteiroOuZero(cur->FieldByName("QTDE").Valor()) > 0;
   DestruirSQL(cur);
   if (calculado) throw EnField("PAGAADTO13", kMsgAdto13JaCalculado);
 }
@@ -306,16 +304,16 @@ void TnValidacaoReciboFerias::ValidarLimiteAbono() {
 }
 
 void TnValidacaoReciboFerias::ValidarCompetInicial() {
-  if (InteiroDe(V("TIPORECIBO")) != kReciboNormal || TextoDe(V("DESCONTPARCELA")) != "1") return;
-  const TnData compet = DataDe(V("COMPETINICIAL"));
-  const TnData inicio = DataDe(V("DATAINICIALFERIAS"));
+  if (InteiroOuZero(V("TIPORECIBO")) != kReciboNormal || TextoDe(V("DESCONTPARCELA")) != "1") return;
+  const TnData compet = DataOuVazia(V("COMPETINICIAL"));
+  const TnData inicio = DataOuVazia(V("DATAINICIALFERIAS"));
   if (compet.EhZero() || inicio.EhZero()) return;
   if (compet < inicio.InicioDoMes()) throw EnField("COMPETINICIAL", kMsgCompetInicialAntesFerias);
 }
 
 void TnValidacaoReciboFerias::ValidarAfastamentoFerias() {
-  const TnGozoFerias g = GozoFerias(DataDe(V("DATAINICIALFERIAS")), DataDe(V("DATAFINALFERIAS")),
-                                    DataDe(V("DATAABONO")), DecimalDe(V("DIASABONO")));
+  const TnGozoFerias g = GozoFerias(DataOuVazia(V("DATAINICIALFERIAS")), DataOuVazia(V("DATAFINALFERIAS")),
+                                    DataOuVazia(V("DATAABONO")), DecimalDe(V("DIASABONO")));
   if (g.inicio.EhZero() || g.fim.EhZero()) return;
   if (TemLinha(kSQLAfastamento23, {{"CODIGOEMPRESA", V("CODIGOEMPRESA")},
                                    {"CODIGOFUNCCONTR", V("CODIGOFUNCCONTR")},
@@ -325,7 +323,7 @@ void TnValidacaoReciboFerias::ValidarAfastamentoFerias() {
 }
 
 void TnValidacaoReciboFerias::VerificarConflitoAbono() {
-  const TnData inicio = DataDe(V("DATAINICIALFERIAS"));
+  const TnData inicio = DataOuVazia(V("DATAINICIALFERIAS"));
   if (inicio.EhZero()) return;
   const bool conflita = TemLinha(kSQLConflitoAbono, {{"CODIGOEMPRESA", V("CODIGOEMPRESA")},
                                                      {"CODIGOFUNCCONTR", V("CODIGOFUNCCONTR")},
@@ -340,23 +338,23 @@ void TnValidacaoReciboFerias::VerificarConflitoAbono() {
 // ---------------------------------------------------------------- C
 
 TnData TnValidacaoReciboFerias::PegarDataFinalGozo() const {
-  return PegarDataFinalGozo(DataDe(V("DATAINICIALFERIAS")), DataDe(V("DATAFINALFERIAS")));
+  return PegarDataFinalGozo(DataOuVazia(V("DATAINICIALFERIAS")), DataOuVazia(V("DATAFINALFERIAS")));
 }
 
 TnData TnValidacaoReciboFerias::PegarDataFinalGozo(TnData inicio, TnData fim) const {
   const TnDecimal diasFerias = DecimalDe(V("DIASFERIAS"));
-  const int premio = InteiroDe(V("DIASPREMIO"));
+  const int premio = InteiroOuZero(V("DIASPREMIO"));
   if ((diasFerias + TnDecimal(premio)).Sinal() <= 0) return fim;
   const int abono = Truncar(DecimalDe(V("DIASABONO")));
-  const TnData inicioFerias = DataDe(V("DATAINICIALFERIAS"));
-  const TnData dataAbono = DataDe(V("DATAABONO"));
+  const TnData inicioFerias = DataOuVazia(V("DATAINICIALFERIAS"));
+  const TnData dataAbono = DataOuVazia(V("DATAABONO"));
   TnData de = inicio;
   if (abono <= 0) {
     // S to E
   } else if (!dataAbono.EhZero() && inicioFerias == dataAbono) {
     de = inicioFerias.SomarDias(abono);
   } else {
-    fim = DataDe(V("DATAFINALFERIAS")).SomarDias(-abono);
+    fim = DataOuVazia(V("DATAFINALFERIAS")).SomarDias(-abono);
   }
   if (!de.EhZero() && !fim.EhZero() &&
       TemLinha(kSQLAfastamento09, {{"CODIGOEMPRESA", V("CODIGOEMPRESA")},
@@ -370,8 +368,8 @@ TnData TnValidacaoReciboFerias::PegarDataFinalGozo(TnData inicio, TnData fim) co
 // ---------------------------------------------------------------- B
 
 void TnValidacaoReciboFerias::ValidarAntesGravar() {
-  if (modulo_.Importacao() || InteiroDe(V("SEQRECIBOFERIAS")) != 1) return;
-  const int empresa = InteiroDe(V("CODIGOEMPRESA")), contrato = InteiroDe(V("CODIGOFUNCCONTR"));
+  if (modulo_.Importacao() || InteiroOuZero(V("SEQRECIBOFERIAS")) != 1) return;
+  const int empresa = InteiroOuZero(V("CODIGOEMPRESA")), contrato = InteiroOuZero(V("CODIGOFUNCCONTR"));
   // 1, 2
   if (Ganchos.atualizarDatasDesconsiderar) Ganchos.atualizarDatasDesconsiderar();
   if (CalculandoProgramadas()) {
@@ -383,11 +381,11 @@ void TnValidacaoReciboFerias::ValidarAntesGravar() {
     std::unique_ptr<TnClientDataSet> p = ExecutarSQL(
         kSQLSituacaoPeriodo,
         {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", V("DATAINICIAL")}});
-    const int situacao = p->IsEmpty() ? 0 : InteiroDe(p->FieldByName("SITPERIODO").Valor());
+    const int situacao = p->IsEmpty() ? 0 : InteiroOuZero(p->FieldByName("SITPERIODO").Valor());
     DestruirSQL(p);
     if (situacao != 1) throw EnField("DATAINICIAL", kMsgSituacaoPeriodoAberto);
   }
-  const TnData inicio = DataDe(V("DATAINICIALFERIAS")), fim = DataDe(V("DATAFINALFERIAS"));
+  const TnData inicio = DataOuVazia(V("DATAINICIALFERIAS")), fim = DataOuVazia(V("DATAFINALFERIAS"));
   // 4
   if (PodeImportarDatasDesconsiderar && Ganchos.importarDatasProgramacao) {
     const TnData fimGozo = PegarDataFinalGozo(inicio, fim);
@@ -395,10 +393,10 @@ void TnValidacaoReciboFerias::ValidarAntesGravar() {
   }
   // 5
   std::vector<TnData> datas = Cloud() ? folha::ControleDatasFeriasUtil().PegarDatasDesconsiderarRecibo(
-                                            empresa, contrato, DataDe(V("DATAINICIAL")), inicio, 1)
+                                            empresa, contrato, DataOuVazia(V("DATAINICIAL")), inicio, 1)
                                       : DatasDesconsiderar();
   const std::string fora =
-      folha::DataDesconsiderarEhValido(InteiroDe(V("CONCESSAOABONO")), datas, inicio, fim,
+      folha::DataDesconsiderarEhValido(InteiroOuZero(V("CONCESSAOABONO")), datas, inicio, fim,
                                        Truncar(DecimalDe(V("DIASFERIAS"))), Truncar(DecimalDe(V("DIASABONO"))));
   if (!fora.empty() && !Teste() && !validacoes_.ExecutadoPeloServico)
     throw std::runtime_error(std::string(kMsgDatasDesconsiderarFora1) + fora + "\r\n" + kMsgDatasDesconsiderarFora2);
@@ -419,13 +417,13 @@ void TnValidacaoReciboFerias::ValidarAntesGravar() {
   DecidirEstabilidade();
   AvisarDescontosSindicais();
   PerguntarDescontarVale();
-  if (InteiroDe(V("TIPORECIBO")) != kReciboColetivo && !validacoes_.EhSimulacaoKiv())
-    AvisarCompetenciaFechada(empresa, DataDe(V("DATAPGTO")));
+  if (InteiroOuZero(V("TIPORECIBO")) != kReciboColetivo && !validacoes_.EhSimulacaoKiv())
+    AvisarCompetenciaFechada(empresa, DataOuVazia(V("DATAPGTO")));
 }
 
 // D: every receipt whose span meets this one is compared, not just the first.
 void TnValidacaoReciboFerias::VerificarRecibosSobrepostos() {
-  const TnData inicio = DataDe(V("DATAINICIALFERIAS")), fim = DataDe(V("DATAFINALFERIAS"));
+  const TnData inicio = DataOuVazia(V("DATAINICIALFERIAS")), fim = DataOuVazia(V("DATAFINALFERIAS"));
   if (inicio.EhZero() || fim.EhZero()) return;
   const TnValor inicioAntes = Editando() ? F("DATAINICIALFERIAS").OldValue() : V("DATAINICIALFERIAS");
   const TnValor periodoAntes = Editando() ? F("DATAINICIAL").OldValue() : V("DATAINICIAL");
@@ -439,12 +437,12 @@ void TnValidacaoReciboFerias::VerificarRecibosSobrepostos() {
                                {"INICIOPERIODO", V("DATAINICIAL")},
                                {"INICIOFERIASANTES", inicioAntes.EhNulo() ? TnValor(inicio) : inicioAntes},
                                {"INICIOPERIODOANTES", periodoAntes.EhNulo() ? V("DATAINICIAL") : periodoAntes}});
-  const TnGozoFerias este = GozoFerias(inicio, fim, DataDe(V("DATAABONO")), DecimalDe(V("DIASABONO")));
+  const TnGozoFerias este = GozoFerias(inicio, fim, DataOuVazia(V("DATAABONO")), DecimalDe(V("DIASABONO")));
   bool conflita = false;
   for (cur->First(); !cur->Eof() && !conflita; cur->Next()) {
     const TnGozoFerias outro = GozoFerias(
-        DataDe(cur->FieldByName("DATAINICIALFERIAS").Valor()), DataDe(cur->FieldByName("DATAFINALFERIAS").Valor()),
-        DataDe(cur->FieldByName("DATAABONO").Valor()), DecimalDe(cur->FieldByName("DIASABONO").Valor()));
+        DataOuVazia(cur->FieldByName("DATAINICIALFERIAS").Valor()), DataOuVazia(cur->FieldByName("DATAFINALFERIAS").Valor()),
+        DataOuVazia(cur->FieldByName("DATAABONO").Valor()), DecimalDe(cur->FieldByName("DIASABONO").Valor()));
     conflita = GozosConflitam(inicio, este, outro);
   }
   DestruirSQL(cur);
@@ -454,7 +452,7 @@ void TnValidacaoReciboFerias::VerificarRecibosSobrepostos() {
 // E
 void TnValidacaoReciboFerias::ValidarDataAbono(int diasDesconsiderar) {
   const TnDecimal abono = DecimalDe(V("DIASABONO"));
-  const TnData inicio = DataDe(V("DATAINICIALFERIAS")), dataAbono = DataDe(V("DATAABONO"));
+  const TnData inicio = DataOuVazia(V("DATAINICIALFERIAS")), dataAbono = DataOuVazia(V("DATAABONO"));
   if (abono.Sinal() <= 0 || dataAbono == inicio) return;
   const TnData esperada = inicio.SomarDias(Truncar(DecimalDe(V("DIASFERIAS"))) + diasDesconsiderar);
   if (dataAbono != esperada) throw EnField("DIASABONO", kMsgDataAbonoInvalida);
@@ -468,8 +466,8 @@ void TnValidacaoReciboFerias::CalcularSaldoEPeriodo(const std::vector<TnData>& d
   const TnDecimal dias = DecimalDe(V("DIASFERIAS")), abono = DecimalDe(V("DIASABONO"));
   const TnDecimal diasAntes = DecimalDe(Antigo("DIASFERIAS")), abonoAntes = DecimalDe(Antigo("DIASABONO"));
   const TnDecimal disponivel = direitoTotal - r.diasJaPagos - r.diasAbonoJaPagos;
-  const TnData inicio = DataDe(V("DATAINICIALFERIAS")), inicioPeriodo = DataDe(V("DATAINICIAL"));
-  const int empresa = InteiroDe(V("CODIGOEMPRESA")), contrato = InteiroDe(V("CODIGOFUNCCONTR"));
+  const TnData inicio = DataOuVazia(V("DATAINICIALFERIAS")), inicioPeriodo = DataOuVazia(V("DATAINICIAL"));
+  const int empresa = InteiroOuZero(V("CODIGOEMPRESA")), contrato = InteiroOuZero(V("CODIGOFUNCCONTR"));
   const bool editando = Editando();
   // 1, 2
   saldo_ = r.diasDireito - r.diasJaPagos - r.diasAbonoJaPagos;
@@ -488,7 +486,7 @@ void TnValidacaoReciboFerias::CalcularSaldoEPeriodo(const std::vector<TnData>& d
     std::unique_ptr<TnClientDataSet> p = ExecutarSQL(
         kSQLFimPeriodoAberto,
         {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", inicioPeriodo}});
-    if (!p->IsEmpty()) fimAberto = DataDe(p->FieldByName("DATAFINAL").Valor());
+    if (!p->IsEmpty()) fimAberto = DataOuVazia(p->FieldByName("DATAFINAL").Valor());
     DestruirSQL(p);
   }
   // 5
@@ -497,7 +495,7 @@ void TnValidacaoReciboFerias::CalcularSaldoEPeriodo(const std::vector<TnData>& d
   if (saldo_ <= TnDecimal::DeTexto("0.1")) saldo_ = TnDecimal();
   validacoes_.Resumo.diasSaldo = saldo_;
   // 6
-  const bool coletivo = InteiroDe(V("TIPORECIBO")) == kReciboColetivo;
+  const bool coletivo = InteiroOuZero(V("TIPORECIBO")) == kReciboColetivo;
   if (!coletivo) {
     if (!validacoes_.EhSimulacaoKiv()) {
       folha::TnRuvUtilValidarDataInicialFerias regra;
@@ -567,12 +565,12 @@ void TnValidacaoReciboFerias::CalcularSaldoEPeriodo(const std::vector<TnData>& d
 
 void TnValidacaoReciboFerias::CalcularDiasDobro(const std::vector<TnData>& datas) {
   folha::TnCalculoDobroFerias dobro;
-  dobro.inicioPeriodoAquisitivo = DataDe(V("DATAINICIAL"));
-  dobro.fimFerias = DataDe(V("DATAFINALFERIAS"));
-  dobro.inicioFerias = DataDe(V("DATAINICIALFERIAS"));
+  dobro.inicioPeriodoAquisitivo = DataOuVazia(V("DATAINICIAL"));
+  dobro.fimFerias = DataOuVazia(V("DATAFINALFERIAS"));
+  dobro.inicioFerias = DataOuVazia(V("DATAINICIALFERIAS"));
   dobro.diasFerias = Truncar(DecimalDe(V("DIASFERIAS")));
   dobro.diasAbono = Truncar(DecimalDe(V("DIASABONO")));
-  dobro.dataAbono = DataDe(V("DATAABONO"));
+  dobro.dataAbono = DataOuVazia(V("DATAABONO"));
   for (TnData d : datas) dobro.datasDesconsiderar.insert(d.Dias());
   dobro.CalcularDiasDobroFeriasAbono();
   Definir("DIASDOBROFERIAS", TnDecimal(dobro.DiasDobroFerias()));
@@ -581,15 +579,15 @@ void TnValidacaoReciboFerias::CalcularDiasDobro(const std::vector<TnData>& datas
 
 // G
 void TnValidacaoReciboFerias::CalcularDatasAvisoESolicitacao() {
-  const int empresa = InteiroDe(V("CODIGOEMPRESA")), contrato = InteiroDe(V("CODIGOFUNCCONTR"));
-  Definir("DATAAVISO", CalcularDataAvisoFerias(empresa, contrato, DataDe(V("DATAINICIALFERIAS")),
-                                               DataDe(V("DATAABONO")), DecimalDe(V("DIASABONO"))));
+  const int empresa = InteiroOuZero(V("CODIGOEMPRESA")), contrato = InteiroOuZero(V("CODIGOFUNCCONTR"));
+  Definir("DATAAVISO", CalcularDataAvisoFerias(empresa, contrato, DataOuVazia(V("DATAINICIALFERIAS")),
+                                               DataOuVazia(V("DATAABONO")), DecimalDe(V("DIASABONO"))));
   if (DecimalDe(V("DIASABONO")).EhZero()) {
     Definir("DATASOLICABONO", TnValor());
     return;
   }
   const TnData fimPeriodo =
-      validacoes_.CarregarFimPeriodoAquisitivo(empresa, contrato, DataDe(V("DATAINICIAL"))).dataFinal;
+      validacoes_.CarregarFimPeriodoAquisitivo(empresa, contrato, DataOuVazia(V("DATAINICIAL"))).dataFinal;
   const TnData solicitacao = CalcularDataSolicitacaoAbono(empresa, contrato, fimPeriodo);
   Definir("DATASOLICABONO", solicitacao.EhZero() ? TnValor() : TnValor(solicitacao));
 }
@@ -598,13 +596,13 @@ void TnValidacaoReciboFerias::CalcularDatasAvisoESolicitacao() {
 // itself is written by the after-save step, inside the receipt's save.
 void TnValidacaoReciboFerias::DecidirEstabilidade() {
   estado_.acaoEstabilidade = TnAcaoEstabilidadeFerias::Nenhuma;
-  estado_.diasEstabilidade = InteiroDe(V("DIASESTABILIDADE"));
+  estado_.diasEstabilidade = InteiroOuZero(V("DIASESTABILIDADE"));
   estado_.codigoEstabil = regras_.CodigoEstabil();
   estado_.codigoMotivo = regras_.CodigoMotivo();
-  estado_.dataRetorno = DataDe(V("DATARETORNOFERIAS"));
-  estado_.dataRetornoAnterior = DataDe(Antigo("DATARETORNOFERIAS"));
+  estado_.dataRetorno = DataOuVazia(V("DATARETORNOFERIAS"));
+  estado_.dataRetornoAnterior = DataOuVazia(Antigo("DATARETORNOFERIAS"));
   if (Editando()) {
-    const bool diasMudaram = InteiroDe(Antigo("DIASESTABILIDADE")) != estado_.diasEstabilidade;
+    const bool diasMudaram = InteiroOuZero(Antigo("DIASESTABILIDADE")) != estado_.diasEstabilidade;
     const bool retornoMudou = estado_.dataRetornoAnterior != estado_.dataRetorno;
     if (diasMudaram)
       estado_.acaoEstabilidade =
@@ -626,7 +624,7 @@ void TnValidacaoReciboFerias::DecidirEstabilidade() {
 
 // 14
 void TnValidacaoReciboFerias::AvisarDescontosSindicais() {
-  const TnData inicio = DataDe(V("DATAINICIALFERIAS"));
+  const TnData inicio = DataOuVazia(V("DATAINICIALFERIAS"));
   if (inicio.EhZero() || inicio.Dia() > 5 || TextoDe(V("DESCTAXASIND")) == "1") return;
   if (regras_.Modos().web || Cloud() || EhWebOrWebExe()) return;
   Avisar(kMsgDescontosSindicais);
@@ -634,10 +632,10 @@ void TnValidacaoReciboFerias::AvisarDescontosSindicais() {
 
 // 15
 void TnValidacaoReciboFerias::PerguntarDescontarVale() {
-  const TnData inicio = DataDe(V("DATAINICIALFERIAS"));
+  const TnData inicio = DataOuVazia(V("DATAINICIALFERIAS"));
   if (TextoDe(V("DESCPARVALE")) == "1" || DecimalDe(V("DIASFERIAS")).Sinal() <= 0 || inicio.EhZero()) return;
   if (!ModoFormOuCloud()) return;
-  if (!TemParcelaValeNaCompetencia(InteiroDe(V("CODIGOEMPRESA")), InteiroDe(V("CODIGOFUNCCONTR")), inicio)) return;
+  if (!TemParcelaValeNaCompetencia(InteiroOuZero(V("CODIGOEMPRESA")), InteiroOuZero(V("CODIGOFUNCCONTR")), inicio)) return;
   if (Perguntar(kMsgDescontarVale)) Abortar(kMsgDescontarVale, "DESCPARVALE");
 }
 

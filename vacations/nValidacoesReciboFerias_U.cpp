@@ -34,8 +34,6 @@ std::string NumeroComoTexto(const TnDecimal& valor) {
 
 bool TemFracao(const TnDecimal& valor) { return valor != valor.Arredondar(0, TnArredondamento::Truncar); }
 
-TnData DataDe(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
-int InteiroDe(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 TnDecimal DecimalDe(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 std::string Substituir(std::string texto, std::string_view marca, const std::string& valor) {
@@ -90,9 +88,9 @@ void TnValidacoesReciboFerias::ValidarDado() {
   if (modulo_.Importacao()) return;
   const TnClientDataSet& ds = modulo_.nClientDataSet();
   if (ds.State() == TnDataSetState::dsEdit) VerificarAlteracaoParcelado();
-  const TnData inicio = DataDe(ds.FieldByName("DATAINICIALFERIAS"));
-  const TnData pgto = DataDe(ds.FieldByName("DATAPGTO"));
-  const int empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA"));
+  const TnData inicio = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS"));
+  const TnData pgto = DataOuVazia(ds.FieldByName("DATAPGTO"));
+  const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
   if (empresa > 0 && !inicio.EhZero() && !pgto.EhZero()) VerificarPeriodoApuracaoeSocial(empresa, inicio, pgto);
 }
 
@@ -103,11 +101,11 @@ bool TnValidacoesReciboFerias::InicioFeriasNoPeriodoMP1046(TnData inicioFerias) 
 }
 
 bool TnValidacoesReciboFerias::InicioFeriasNoPeriodoMP1046() const {
-  return InicioFeriasNoPeriodoMP1046(DataDe(modulo_.nClientDataSet().FieldByName("DATAINICIALFERIAS")));
+  return InicioFeriasNoPeriodoMP1046(DataOuVazia(modulo_.nClientDataSet().FieldByName("DATAINICIALFERIAS")));
 }
 
 bool TnValidacoesReciboFerias::EhOrigemAutomatica() const {
-  return InteiroDe(modulo_.nClientDataSet().FieldByName("ORIGEMDADO")) == 1;
+  return InteiroOuZero(modulo_.nClientDataSet().FieldByName("ORIGEMDADO")) == 1;
 }
 
 bool TnValidacoesReciboFerias::ValidarSaldoDiasFerias() const {
@@ -128,8 +126,8 @@ bool TnValidacoesReciboFerias::ValidarSaldoDiasFerias() const {
 bool TnValidacoesReciboFerias::ConfirmarAvisoPrevio() {
   if (ExecutadoPeloServico) return true;
   const TnClientDataSet& ds = modulo_.nClientDataSet();
-  if (!folha::TemAvisoPrevioFuncionarioAberto(InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
-                                              InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"))))
+  if (!folha::TemAvisoPrevioFuncionarioAberto(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                              InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"))))
     return true;
   return nMessageDlg(kMsgAvisoPrevioCadastrado, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0;
 }
@@ -147,9 +145,9 @@ void TnValidacoesReciboFerias::ConfirmarExclusaoRecibosPosteriores() {
   }
   std::string lista;
   for (cur->First(); !cur->Eof(); cur->Next())
-    lista += std::string(kMsgLinhaReciboPosterior1) + DataDe(cur->Fields(0)).ParaTextoBR() +
-             kMsgLinhaReciboPosterior2 + DataDe(cur->Fields(1)).ParaTextoBR() + kMsgLinhaReciboPosterior3 +
-             DataDe(cur->Fields(2)).ParaTextoBR() + "\r\n";
+    lista += std::string(kMsgLinhaReciboPosterior1) + DataOuVazia(cur->Fields(0)).ParaTextoBR() +
+             kMsgLinhaReciboPosterior2 + DataOuVazia(cur->Fields(1)).ParaTextoBR() + kMsgLinhaReciboPosterior3 +
+             DataOuVazia(cur->Fields(2)).ParaTextoBR() + "\r\n";
   DestruirSQL(cur);
   const std::string pergunta = Substituir(kMsgRecibosPosteriores, "%0:s", lista);
   if (nMessageDlg(pergunta, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) CancelarOperacao(pergunta);
@@ -182,11 +180,11 @@ void TnValidacoesReciboFerias::VerificarDiasAcimaDireito(TnDecimal disponivel, T
 void TnValidacoesReciboFerias::ValidarFeriasAntesPeriodoVencido() const {
   const TnClientDataSet& ds = modulo_.nClientDataSet();
   const TnFimPeriodoAquis periodo = CarregarFimPeriodoAquisitivo(
-      InteiroDe(ds.FieldByName("CODIGOEMPRESA")), InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")),
-      DataDe(ds.FieldByName("DATAINICIAL")));
+      InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
+      DataOuVazia(ds.FieldByName("DATAINICIAL")));
   folha::TnRuvUtilFeriasPeriodoAquisitivo regra;
   regra.fimPeriodo = FDataFimPerAquisAlterada.Dias() > 0 ? FDataFimPerAquisAlterada : periodo.dataFinal;
-  regra.inicioFerias = DataDe(ds.FieldByName("DATAINICIALFERIAS"));
+  regra.inicioFerias = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS"));
   // Days enjoyed and sold against what the twelfths give once the days
   // already paid and sold are counted out.
   regra.diasFerias = DecimalDe(ds.FieldByName("DIASFERIAS")) + DecimalDe(ds.FieldByName("DIASABONO"));
@@ -230,7 +228,7 @@ bool TnValidacoesReciboFerias::QuestionarReciboProgramacao(int tipo) {
 bool TnValidacoesReciboFerias::EhSimulacaoKiv() const { return modulo_.Nome() == kNomeReciboFeriasSimulKiv; }
 
 TnTipoReciboFerias TnValidacoesReciboFerias::PegarTipoRecibo() const {
-  return static_cast<TnTipoReciboFerias>(InteiroDe(modulo_.nClientDataSet().FieldByName("TIPORECIBO")));
+  return static_cast<TnTipoReciboFerias>(InteiroOuZero(modulo_.nClientDataSet().FieldByName("TIPORECIBO")));
 }
 
 bool TnValidacoesReciboFerias::EhReciboAtual(const TnClientDataSet& recibos) const {
@@ -260,8 +258,8 @@ TnValidacoesReciboFerias::TnFimPeriodoAquis TnValidacoesReciboFerias::CarregarFi
       TnParametros{{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", inicioPeriodoAquis}});
   if (!cur->IsEmpty()) {
     r.achou = true;
-    r.dataFinal = DataDe(cur->FieldByName("DATAFINAL"));
-    r.dataLimPgto = DataDe(cur->FieldByName("DATALIMPGTO"));
+    r.dataFinal = DataOuVazia(cur->FieldByName("DATAFINAL"));
+    r.dataLimPgto = DataOuVazia(cur->FieldByName("DATALIMPGTO"));
     r.dias = DecimalDe(cur->FieldByName("DIAS"));
   }
   DestruirSQL(cur);

@@ -18,7 +18,6 @@ using namespace fw;
 namespace {
 
 TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 const TnDecimal kCem(100);
 

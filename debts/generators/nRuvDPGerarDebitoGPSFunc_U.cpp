@@ -62,7 +62,6 @@ constexpr const char* kSQLPercDirAuton =
     "AND G2.CODIGOTABGPS = G.CODIGOTABGPS AND G2.DATAINICIAL < :pData)";
 
 TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 // 01/03/2003: from this competence a director's and a domestic worker's
 // contribution salary is the company's INSS base.

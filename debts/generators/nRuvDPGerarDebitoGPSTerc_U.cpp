@@ -30,7 +30,6 @@ constexpr const char* kSQLTerc =
     "null and NumeroInscrINSS <> '000.00000.00.0') and EmitirCarne = '1' and CodigoTerc = :pCodigoTerc ";
 
 TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 }  // namespace
 

@@ -83,7 +83,6 @@ const char* CamposGrupo(int tipoGeracao) {
   }
 }
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 }  // namespace

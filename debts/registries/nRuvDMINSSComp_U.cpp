@@ -88,7 +88,7 @@ std::string Texto(const TnClientDataSet& ds, const char* campo) {
   return std::string(ApararEspacos(f->ComoString()));
 }
 
-std::int64_t InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInt64(); }
+std::int64_t Inteiro64OuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInt64(); }
 
 // The calculation's row marked "Sim - Somente Sefip".
 bool Protegido(const std::string& origemDado, const std::string& compensRealiz) {
@@ -121,9 +121,9 @@ void ChecarExclusaoCredito(const TnClientDataSet& ds, bool temDetalhe) {
 bool TemDetalhe(const TnClientDataSet& ds) {
   return PegarTemRegistro("INSSCOMPDET", "CODIGOINSSCOMP",
                           "CODIGOEMPRESA = :E AND CODIGOESTAB = :S AND CODIGOINSSCOMP = :C",
-                          TnParametros{{"E", InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"))},
-                                       {"S", InteiroOuZero(ds.FieldByName("CODIGOESTAB"))},
-                                       {"C", InteiroOuZero(ds.FieldByName("CODIGOINSSCOMP"))}});
+                          TnParametros{{"E", Inteiro64OuZero(ds.FieldByName("CODIGOEMPRESA"))},
+                                       {"S", Inteiro64OuZero(ds.FieldByName("CODIGOESTAB"))},
+                                       {"C", Inteiro64OuZero(ds.FieldByName("CODIGOINSSCOMP"))}});
 }
 
 }  // namespace
@@ -205,8 +205,8 @@ void TnRuvDMINSSComp::ConfirmarOrganogramaCentralizado() {
   if (classif.empty()) return;
   const TnValor central = PegarValorCampo(
       "ORGANOGRAMA", "CENTRAL", "CODIGOEMPRESA = :E AND CODIGOESTAB = :S AND CLASSIFORGAN = :C",
-      TnParametros{{"E", InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"))},
-                   {"S", InteiroOuZero(ds.FieldByName("CODIGOESTAB"))},
+      TnParametros{{"E", Inteiro64OuZero(ds.FieldByName("CODIGOEMPRESA"))},
+                   {"S", Inteiro64OuZero(ds.FieldByName("CODIGOESTAB"))},
                    {"C", ds.FieldByName("CLASSIFORGAN").ComoString()}});
   if (central.EhNulo() || std::string(ApararEspacos(central.ComoString())) != "2") return;
   if (nMessageDlg(kMsgOrganCentralizado, TnTipoDialogo::Aviso, {"Não", "Sim"}) != 1) Abort();
@@ -251,8 +251,8 @@ const TnClientDataSet& TnRuvDMINSSCompDet::DadosCredito() {
   curDadosINSSComp_ = Contexto().Conexao().Abrir(
       "SELECT CODIGOESTAB, CLASSIFORGAN, CODIGOOUTEMP, COMPET, COMPENSREALIZ, ORIGEMDADO FROM INSSCOMP "
       "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOINSSCOMP = :CODIGOINSSCOMP",
-      TnParametros{{"CODIGOEMPRESA", InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"))},
-                   {"CODIGOINSSCOMP", InteiroOuZero(ds.FieldByName("CODIGOINSSCOMP"))}});
+      TnParametros{{"CODIGOEMPRESA", Inteiro64OuZero(ds.FieldByName("CODIGOEMPRESA"))},
+                   {"CODIGOINSSCOMP", Inteiro64OuZero(ds.FieldByName("CODIGOINSSCOMP"))}});
   return *curDadosINSSComp_;
 }
 
@@ -277,10 +277,10 @@ void TnRuvDMINSSCompDet::NumerarOrdemNaNuvem() {
   const TnField& compet = ds.FieldByName("COMPETCOMP");
   const std::int64_t ordem = PegarProximoCodigo(
       "INSSCOMPDET", "ORDEM", "CODIGOEMPRESA = :E AND CODIGOINSSCOMP = :C AND COMPETCOMP = :M AND TIPOGPS = :G",
-      TnParametros{{"E", InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"))},
-                   {"C", InteiroOuZero(ds.FieldByName("CODIGOINSSCOMP"))},
+      TnParametros{{"E", Inteiro64OuZero(ds.FieldByName("CODIGOEMPRESA"))},
+                   {"C", Inteiro64OuZero(ds.FieldByName("CODIGOINSSCOMP"))},
                    {"M", compet.EhNulo() ? TnValor() : TnValor(compet.ComoData())},
-                   {"G", InteiroOuZero(ds.FieldByName("TIPOGPS"))}},
+                   {"G", Inteiro64OuZero(ds.FieldByName("TIPOGPS"))}},
       1, 9999);
   ds.FieldByName("ORDEM").DefinirValor(std::int16_t{static_cast<std::int16_t>(ordem)});
 }
@@ -290,14 +290,14 @@ void TnRuvDMINSSCompDet::ChecarCompensacaoCruzada() {
   const TnClientDataSet& credito = DadosCredito();
   if (credito.IsEmpty() || credito.FieldByName("COMPET").EhNulo()) return;
   const TnClientDataSet& ds = nClientDataSet();
-  if (!EmpresaConfigParaCompCruzada(static_cast<int>(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"))),
+  if (!EmpresaConfigParaCompCruzada(static_cast<int>(Inteiro64OuZero(ds.FieldByName("CODIGOEMPRESA"))),
                                     credito.FieldByName("COMPET").ComoData()))
     return;
-  if (InteiroOuZero(ds.FieldByName("CODIGOESTAB")) != InteiroOuZero(credito.FieldByName("CODIGOESTAB")))
+  if (Inteiro64OuZero(ds.FieldByName("CODIGOESTAB")) != Inteiro64OuZero(credito.FieldByName("CODIGOESTAB")))
     throw EnField("CODIGOESTAB", kMsgCompCruzadaFilial);
   if (Texto(ds, "CLASSIFORGAN") != Texto(credito, "CLASSIFORGAN"))
     throw EnField("CLASSIFORGAN", kMsgCompCruzadaOrganograma);
-  if (InteiroOuZero(ds.FieldByName("CODIGOOUTEMP")) != InteiroOuZero(credito.FieldByName("CODIGOOUTEMP")))
+  if (Inteiro64OuZero(ds.FieldByName("CODIGOOUTEMP")) != Inteiro64OuZero(credito.FieldByName("CODIGOOUTEMP")))
     throw EnField("CODIGOOUTEMP", kMsgCompCruzadaOutraEmpresa);
 }
 

@@ -16,7 +16,6 @@ struct TnPeriodoReferencia {
   int seq = 0;
 };
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 // Forward: later competence, then later end, higher SEQ, higher code.
 bool PosteriorA(const TnPeriodoReferencia& a, const TnPeriodoReferencia& b) {

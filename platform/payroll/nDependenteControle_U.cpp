@@ -24,7 +24,6 @@ constexpr const char* kTextoGravarDependenteIR =
     "UPDATE DEPENDENTE SET EHDEPENDENTEIR = :EHDEPENDENTEIR WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
     "CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND CODIGODEPEND = :CODIGODEPEND";
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 }  // namespace
 

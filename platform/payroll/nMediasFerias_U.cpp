@@ -27,7 +27,6 @@ int MesesDoPeriodo(TnData inicio, TnData fim) {
   return meses;
 }
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 // One pay item's figures in the monthly calculations, per competence.
 struct TnEventoLido {

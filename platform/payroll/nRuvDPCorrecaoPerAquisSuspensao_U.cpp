@@ -29,8 +29,6 @@ constexpr const char* kSQLAtualizarPeriodo =
     ":CODIGOUSUARIO, DATAHORALCTO = :DATAHORALCTO, ORIGEMDADO = 1 WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = "
     ":C AND DATAINICIAL = :D";
 
-TnData DataDe(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
-int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : static_cast<int>(v.ComoInt64()); }
 
 struct TnPeriodo {
   TnData inicio, fim, limite;
@@ -46,13 +44,13 @@ std::vector<TnPeriodo> LerPeriodos(TnDMConexao& con, const TnParametros& chave) 
   std::vector<TnPeriodo> r;
   auto cur = con.Abrir(kSQLPeriodos, chave);
   for (cur->First(); !cur->Eof(); cur->Next())
-    r.push_back({.inicio = DataDe(cur->FieldByName("DATAINICIAL").Valor()),
-                 .fim = DataDe(cur->FieldByName("DATAFINAL").Valor()),
-                 .limite = DataDe(cur->FieldByName("DATALIMPGTO").Valor()),
-                 .situacao = InteiroDe(cur->FieldByName("SITPERIODO").Valor()),
-                 .diasAfast = InteiroDe(cur->FieldByName("DIASAFAST").Valor()),
-                 .diasLicRem = InteiroDe(cur->FieldByName("DIASLICREM").Valor()),
-                 .diasServMilit = InteiroDe(cur->FieldByName("DIASSERVMILIT").Valor())});
+    r.push_back({.inicio = DataOuVazia(cur->FieldByName("DATAINICIAL").Valor()),
+                 .fim = DataOuVazia(cur->FieldByName("DATAFINAL").Valor()),
+                 .limite = DataOuVazia(cur->FieldByName("DATALIMPGTO").Valor()),
+                 .situacao = InteiroOuZero(cur->FieldByName("SITPERIODO").Valor()),
+                 .diasAfast = InteiroOuZero(cur->FieldByName("DIASAFAST").Valor()),
+                 .diasLicRem = InteiroOuZero(cur->FieldByName("DIASLICREM").Valor()),
+                 .diasServMilit = InteiroOuZero(cur->FieldByName("DIASSERVMILIT").Valor())});
   return r;
 }
 
@@ -64,12 +62,12 @@ std::vector<TnAfastamento> LerAfastamentos(TnDMConexao& con, const TnParametros&
                                               ? std::string()
                                               : cur->FieldByName("ENVIARDATATERMINOESOCIAL").Valor().ComoString()));
     TnData termino;
-    if (envio == "1") termino = DataDe(cur->FieldByName("DATATERMINO").Valor());
-    if (envio == "2") termino = DataDe(cur->FieldByName("DATAPREVTERMINO").Valor());
-    r.push_back({.inicio = DataDe(cur->FieldByName("DATAAFAST").Valor()),
+    if (envio == "1") termino = DataOuVazia(cur->FieldByName("DATATERMINO").Valor());
+    if (envio == "2") termino = DataOuVazia(cur->FieldByName("DATAPREVTERMINO").Valor());
+    r.push_back({.inicio = DataOuVazia(cur->FieldByName("DATAAFAST").Valor()),
                  .termino = termino,
-                 .diasLicMedica = std::max(InteiroDe(cur->FieldByName("DIASLICMEDICA").Valor()), 0),
-                 .familia = InteiroDe(cur->FieldByName("PERDEFERIAS").Valor())});
+                 .diasLicMedica = std::max(InteiroOuZero(cur->FieldByName("DIASLICMEDICA").Valor()), 0),
+                 .familia = InteiroOuZero(cur->FieldByName("PERDEFERIAS").Valor())});
   }
   return r;
 }

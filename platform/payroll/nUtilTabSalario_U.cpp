@@ -16,7 +16,6 @@ constexpr const char* kSQLPeriodos =
 constexpr const char* kCondicaoEstrutura = " AND A.CODIGOESTRUTSAL = :CODIGOESTRUTSAL";
 constexpr const char* kOrdem = " ORDER BY A.CODIGOESTRUTSAL, B.DATAINICIAL";
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 TnValoresTabelaSalario ValoresDaLinha(const TnClientDataSet& ds) {
   TnValoresTabelaSalario v;

@@ -14,7 +14,6 @@ namespace corvane {
 using namespace fw;
 
 // An empty code reads as 0, which every "below 1" check refuses.
-inline int InteiroOuZero(const TnField& campo) { return campo.EhNulo() ? 0 : campo.ComoInteger(); }
 // An empty date reads as the zero date, which the date checks pass over.
 inline TnData DataOuZero(const TnField& campo) { return campo.EhNulo() ? TnData() : campo.ComoData(); }
 // An empty amount reads as zero.

@@ -12,7 +12,6 @@ using namespace fw;
 
 bool EmBranco(const TnField& campo) { return campo.EhNulo() || ApararEspacos(campo.ComoString()).empty(); }
 
-int InteiroOuZero(const TnField& campo) { return campo.EhNulo() ? 0 : campo.ComoInteger(); }
 
 void ChecarCampo(bool falhou, std::string_view campo, const char* mensagem) {
   if (falhou) throw EnField(std::string(campo), mensagem);

@@ -29,7 +29,6 @@ inline constexpr int kTipoContaAnalitica = 2;
 // Null, or a text of blanks only.
 bool EmBranco(const TnField& campo);
 // The field's value as a whole number; 0 when null.
-int InteiroOuZero(const TnField& campo);
 // EnField(campo, mensagem) when falhou.
 void ChecarCampo(bool falhou, std::string_view campo, const char* mensagem);
 

@@ -68,7 +68,6 @@ enum TnTipoInscricao : int { kInscCPF = 1, kInscCNPJ = 2, kInscCEI = 3, kInscCGC
 
 bool EhCampo(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 bool EhSucessao(int formaDeslig) { return formaDeslig >= 2 && formaDeslig <= 4; }
 

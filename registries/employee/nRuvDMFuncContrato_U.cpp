@@ -101,7 +101,6 @@ constexpr std::int16_t kOrigemImportado = 3;
 
 bool EhCampo(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 std::int64_t ProximoCodigoContrato(TnDMConexao& conexao, const TnValor& empresa) {
   TnParametros p;

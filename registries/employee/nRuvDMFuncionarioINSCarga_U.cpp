@@ -76,7 +76,6 @@ int InteiroDaParte(std::string_view parte) {
   return erro == std::errc() && fim == valor.data() + valor.size() ? numero : 0;
 }
 
-int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger(); }
 
 std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
 
@@ -155,10 +154,10 @@ void TnRuvDMFuncionarioINS::CarregarFuncContrato() {
   const std::optional<TnLinhaConsulta> contrato = EscolherDaConsulta(
       kClasseConsultaFuncContrato, kCaptionCarregarContrato,
       [](const TnClientDataSet& c) { return TextoDe(c.FieldByName("CODIGOFUNCCONTR")) + " - " + TextoDe(c.FieldByName("NOMEFUNC")); },
-      [empresa](const TnClientDataSet& c) { return InteiroDe(c.FieldByName("CODIGOEMPRESA").Valor()) == empresa; });
+      [empresa](const TnClientDataSet& c) { return InteiroOuZero(c.FieldByName("CODIGOEMPRESA").Valor()) == empresa; });
   if (!contrato) return;
-  emEdicao_ = CarregarFuncionarioCompleto(InteiroDe(ValorDaLinha(*contrato, "CODIGOEMPRESA")),
-                                          InteiroDe(ValorDaLinha(*contrato, "CODIGOFUNCCONTR")));
+  emEdicao_ = CarregarFuncionarioCompleto(InteiroOuZero(ValorDaLinha(*contrato, "CODIGOEMPRESA")),
+                                          InteiroOuZero(ValorDaLinha(*contrato, "CODIGOFUNCCONTR")));
 }
 
 // ---------------------------------------------------------------- loading a person
@@ -197,18 +196,18 @@ TnField& TnRuvDMFuncionarioINS::GetDataInicial() {
 int TnRuvDMFuncionarioINS::PegarCodigoFuncPessoaContrato(const TnDelta* delta) {
   int empresa = 0, contrato = 0;
   if (delta) {
-    const int pessoa = InteiroDe(PegarValorDelta(*delta, "CODIGOFUNCPESSOA"));
+    const int pessoa = InteiroOuZero(PegarValorDelta(*delta, "CODIGOFUNCPESSOA"));
     if (pessoa > 0) return pessoa;
-    empresa = InteiroDe(PegarValorDelta(*delta, "CODIGOEMPRESA"));
-    contrato = InteiroDe(PegarValorDelta(*delta, "CODIGOFUNCCONTR"));
+    empresa = InteiroOuZero(PegarValorDelta(*delta, "CODIGOEMPRESA"));
+    contrato = InteiroOuZero(PegarValorDelta(*delta, "CODIGOFUNCCONTR"));
   } else {
     const TnClientDataSet& ds = nClientDataSet();
-    empresa = InteiroDe(ds.FieldByName("CODIGOEMPRESA").Valor());
-    contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR").Valor());
+    empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA").Valor());
+    contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR").Valor());
   }
   const auto atual = nRuvFuncionarioInsSQL::GetDadoContratoAtual(empresa, contrato);
   const auto linha = ExecutarSQL(atual.sql, atual.parametros, 1);
-  return linha->IsEmpty() ? -1 : InteiroDe(linha->FieldByName("CODIGOFUNCPESSOA").Valor());
+  return linha->IsEmpty() ? -1 : InteiroOuZero(linha->FieldByName("CODIGOFUNCPESSOA").Valor());
 }
 
 // ---------------------------------------------------------------- copying a partner or an employee
@@ -243,12 +242,12 @@ void TnRuvDMFuncionarioINS::CopiarDeFuncionario() {
   const TnValor codigo = ValorDaLinha(*funcionario, "CODIGOFUNCPESSOA");
   pessoa.DefinirTexto(codigo.EhNulo() ? std::string() : codigo.ComoString());
   PreencherPessoa(pessoa.Valor());
-  codigoFuncContrImport_ = InteiroDe(ValorDaLinha(*funcionario, "CODIGOFUNCCONTR"));
-  codigoEmpresaImport_ = InteiroDe(ValorDaLinha(*funcionario, "CODIGOEMPRESA"));
+  codigoFuncContrImport_ = InteiroOuZero(ValorDaLinha(*funcionario, "CODIGOFUNCCONTR"));
+  codigoEmpresaImport_ = InteiroOuZero(ValorDaLinha(*funcionario, "CODIGOEMPRESA"));
   const int empresa = EmpresaDoCadastro();
   ds.FieldByName("CODIGOEMPRESA").DefinirValor(empresa);
   const TnValor tipoConta = ValorDaLinha(*funcionario, "TIPOCONTA");
-  if (InteiroDe(tipoConta) != 0) ds.FieldByName("TIPOCONTA").DefinirValor(tipoConta);
+  if (InteiroOuZero(tipoConta) != 0) ds.FieldByName("TIPOCONTA").DefinirValor(tipoConta);
   ds.FieldByName("FORMACALCULO")
       .DefinirValor(CalculaProfessores(empresa) ? ValorDaLinha(*funcionario, "FORMACALCULO") : TnValor(1));
   CarregarPaisDependentes(codigoEmpresaImport_, codigoFuncContrImport_);

@@ -202,7 +202,7 @@ void Auditoria(TnParametros& p) {
   p.Adicionar("DATAHORALCTO", TnDataHora::Agora());
 }
 
-std::int64_t InteiroOuZero(const TnValor& v) {
+std::int64_t InteiroValidoOuZero(const TnValor& v) {
   try {
     return v.EhNulo() ? 0 : v.ComoInt64();
   } catch (const std::exception&) {
@@ -262,11 +262,11 @@ TnValor TnRuvDMFuncionarioINS::DataInicialHistorico(const TnDelta& delta) {
 }
 
 int TnRuvDMFuncionarioINS::EmpresaDoDelta(const TnDelta& delta) const {
-  return static_cast<int>(InteiroOuZero(ValorDoDelta(delta, "CODIGOEMPRESA")));
+  return static_cast<int>(InteiroValidoOuZero(ValorDoDelta(delta, "CODIGOEMPRESA")));
 }
 
 int TnRuvDMFuncionarioINS::ContratoDoDelta(const TnDelta& delta) const {
-  return static_cast<int>(InteiroOuZero(ValorDoDelta(delta, "CODIGOFUNCCONTR")));
+  return static_cast<int>(InteiroValidoOuZero(ValorDoDelta(delta, "CODIGOFUNCCONTR")));
 }
 
 // ---------------------------------------------------------------- the dispatcher
@@ -286,7 +286,7 @@ bool TnRuvDMFuncionarioINS::HistoricoAlterado(TTabela tipo, const TnClientDataSe
     const TnValor salvo = PegarValorDelta(delta, campo);
     if (salvo.EhNulo()) continue;
     if (h->EhNulo() && (EhTexto(delta.Field(delta.IndiceCampo(campo)).DataType()) ? salvo.ComoString().empty()
-                                                                                : InteiroOuZero(salvo) == 0))
+                                                                                : InteiroValidoOuZero(salvo) == 0))
       continue;
     try {
       if (!(salvo.Converter(h->Tipo()) == h->Valor())) return true;
@@ -303,7 +303,7 @@ bool TnRuvDMFuncionarioINS::MesmaDataHistorico(const TnClientDataSet& ultimo, co
   if (h.EhNulo()) return false;
   if (EhData(h.DataType())) return h.ComoData() == DataInicialHistorico(delta).ComoData();
   // A row picked by a code (a convocation) is the screen's when the codes match.
-  return InteiroOuZero(h.Valor()) == InteiroOuZero(ValorDoDelta(delta, coluna));
+  return InteiroValidoOuZero(h.Valor()) == InteiroValidoOuZero(ValorDoDelta(delta, coluna));
 }
 
 void TnRuvDMFuncionarioINS::GravarHistorico(TnDelta& delta, TTabela tipo, std::string_view colunaChave) {
@@ -339,12 +339,12 @@ void TnRuvDMFuncionarioINS::GravarHistoricoTabela(TnDelta& delta, TTabela tipo, 
   const int empresa = EmpresaDoDelta(delta), contrato = ContratoDoDelta(delta);
 
   if (tipo == TTabela::ttFUNCCONTRINTERMITENTE &&
-      (InteiroOuZero(ValorDoDelta(delta, "CATEGESOCIAL")) != kCategESocialIntermitente ||
+      (InteiroValidoOuZero(ValorDoDelta(delta, "CATEGESOCIAL")) != kCategESocialIntermitente ||
        ValorDoDelta(delta, "CODIGOCONVOCACAO").EhNulo()))
     return;
   if (tipo == TTabela::ttFUNCSALARIO &&
-      !ValidarTipoSalarioParaIntermitente(static_cast<int>(InteiroOuZero(ValorDoDelta(delta, "CATEGESOCIAL"))),
-                                          static_cast<int>(InteiroOuZero(ValorDoDelta(delta, "TIPOSALARIO")))) &&
+      !ValidarTipoSalarioParaIntermitente(static_cast<int>(InteiroValidoOuZero(ValorDoDelta(delta, "CATEGESOCIAL"))),
+                                          static_cast<int>(InteiroValidoOuZero(ValorDoDelta(delta, "TIPOSALARIO")))) &&
       nMessageDlg(kPerguntaTipoSalarioIntermitente, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0)
     Abort();
 
@@ -366,7 +366,7 @@ void TnRuvDMFuncionarioINS::GravarHistoricoTabela(TnDelta& delta, TTabela tipo, 
       p.Adicionar("TIPOAFASTSEFIP", "N3");
     else
       LimparParametro(p, "TIPOAFASTSEFIP");
-    std::int64_t ficha = InteiroOuZero(ValorDoDelta(delta, "FICHAREG"));
+    std::int64_t ficha = InteiroValidoOuZero(ValorDoDelta(delta, "FICHAREG"));
     const bool informatizado = PegarValorExternalVar("gRegistroInformat") == "1";
     if (informatizado) {
       const std::string tipoContr = TipoContr();
@@ -375,9 +375,9 @@ void TnRuvDMFuncionarioINS::GravarHistoricoTabela(TnDelta& delta, TTabela tipo, 
       } else {
         auto maior = conexao.Abrir(kSQLMaiorFicha,
                                    TnParametros{{"CODIGOEMPRESA", empresa},
-                                                {"CODIGOESTAB", InteiroOuZero(ValorDoDelta(delta, "CODIGOESTAB"))}});
+                                                {"CODIGOESTAB", InteiroValidoOuZero(ValorDoDelta(delta, "CODIGOESTAB"))}});
         if (!maior->IsEmpty()) {
-          const std::int64_t ultima = InteiroOuZero(maior->FieldByName("FICHAREG").Valor());
+          const std::int64_t ultima = InteiroValidoOuZero(maior->FieldByName("FICHAREG").Valor());
           if (ultima >= ficha) ficha = ultima + 1;
         }
       }
@@ -395,7 +395,7 @@ void TnRuvDMFuncionarioINS::GravarHistoricoTabela(TnDelta& delta, TTabela tipo, 
       p.Adicionar("DATAHORACADAST", TnDataHora::Agora());
     } else {
       for (const char* c : {"LIVROREG", "FOLHALIVROREG"})
-        p.Adicionar(c, static_cast<std::int16_t>(InteiroOuZero(ValorDoDelta(delta, c))));
+        p.Adicionar(c, static_cast<std::int16_t>(InteiroValidoOuZero(ValorDoDelta(delta, c))));
       // A new worker's location row is registered now.
       const TnValor cadastro = ValorDoDelta(delta, "DATAHORACADAST");
       p.Adicionar("DATAHORACADAST",
@@ -406,7 +406,7 @@ void TnRuvDMFuncionarioINS::GravarHistoricoTabela(TnDelta& delta, TTabela tipo, 
   conexao.Executar(atualizar ? MontarUpdateHistorico(tipo, d.colunaLinha ? d.colunaLinha : "", p) : d.insercao, p);
 
   // The codes the row names become the company's.
-  auto codigo = [&](const char* campo) { return InteiroOuZero(ValorDoDelta(delta, campo)); };
+  auto codigo = [&](const char* campo) { return InteiroValidoOuZero(ValorDoDelta(delta, campo)); };
   switch (tipo) {
     case TTabela::ttFUNCCARGO:
       CadastrarNaEmpresa(conexao, empresa, "CARGOEMPRESA", "CODIGOCARGO", codigo("CODIGOCARGO"));
@@ -418,7 +418,7 @@ void TnRuvDMFuncionarioINS::GravarHistoricoTabela(TnDelta& delta, TTabela tipo, 
       auto horarios = conexao.Abrir(kSQLHorariosEscala, TnParametros{{"CODIGOESCALA", codigo("CODIGOESCALA")}});
       for (horarios->First(); !horarios->Eof(); horarios->Next())
         CadastrarNaEmpresa(conexao, empresa, "HORARIOEMPRESA", "CODIGOHORARIO",
-                           InteiroOuZero(horarios->FieldByName("CODIGOHORARIO").Valor()));
+                           InteiroValidoOuZero(horarios->FieldByName("CODIGOHORARIO").Valor()));
       break;
     }
     case TTabela::ttFUNCSINDICATO:
@@ -501,9 +501,9 @@ void TnRuvDMFuncionarioINS::GravarDependentes(TnDelta& delta, bool atualizar) {
                                 TnParametros{{"E", empresaOrigem}, {"C", contratoOrigem}});
     for (origem->First(); !origem->Eof(); origem->Next()) {
       const bool ehPai = origem->FieldByName("PARENTESCO").ComoString() == "03" &&
-                         InteiroOuZero(origem->FieldByName("SEXO").Valor()) == 1;
+                         InteiroValidoOuZero(origem->FieldByName("SEXO").Valor()) == 1;
       const bool ehMae = origem->FieldByName("PARENTESCO").ComoString() == "03" &&
-                         InteiroOuZero(origem->FieldByName("SEXO").Valor()) == 2;
+                         InteiroValidoOuZero(origem->FieldByName("SEXO").Valor()) == 2;
       achouPai = achouPai || ehPai;
       achouMae = achouMae || ehMae;
       std::string novoNome = origem->FieldByName("NOMEDEPEND").ComoString();

@@ -8,6 +8,7 @@
 
 #include "nEventoDataSet_U.h"
 #include "platform/framework/values/nTipoCampo_U.h"
+#include "platform/framework/values/nValorOuVazio_U.h"
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
@@ -158,5 +159,9 @@ using TnCampo = TnField;
 
 // The field object of the definition's type (TnIntegerField, ...).
 std::unique_ptr<TnField> NovoCampo(TnClientDataSet& ds, int indice, TnCampoDef def);
+
+// A field's value as a number or a date, null giving 0 or the empty date.
+inline int InteiroOuZero(const TnField& f) { return InteiroOuZero(f.Valor()); }
+inline TnData DataOuVazia(const TnField& f) { return DataOuVazia(f.Valor()); }
 
 }  // namespace fw

@@ -61,7 +61,6 @@ constexpr TnFatosClasse kFatosConsultaFuncEscala = ConsultaDe(
             "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL",
      .criarMenu = false});
 
-int InteiroDe(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 }  // namespace
 
@@ -103,9 +102,9 @@ void TnRuvDMFuncEscala::nClientDataSetChange(TnField& campo) {
 // new schedule proposes the one its days and times give.
 void TnRuvDMFuncEscala::PreencherDescricaoJornada() {
   TnClientDataSet& ds = nClientDataSet();
-  const int escala = InteiroDe(ds.FieldByName("CODIGOESCALA"));
+  const int escala = InteiroOuZero(ds.FieldByName("CODIGOESCALA"));
   if (!ds.EmEdicao() || escala <= 0 || !TneSocialUtil::EhLeiauteSimplicado01_00_00(PegarEmpresaAtiva())) return;
-  const TnEscalaJornada jornada{.codigoEscala = escala, .tipoJornada = InteiroDe(ds.FieldByName("TIPOJORNADA"))};
+  const TnEscalaJornada jornada{.codigoEscala = escala, .tipoJornada = InteiroOuZero(ds.FieldByName("TIPOJORNADA"))};
   TnListaEscalaDescricao lista;
   lista.AddEscala(jornada);
   lista.CarregarDescricoes();
@@ -117,7 +116,7 @@ void TnRuvDMFuncEscala::PreencherDescricaoJornada() {
 void TnRuvDMFuncEscala::ProporTipoJornada() {
   TnClientDataSet& ds = nClientDataSet();
   TnField& tipo = ds.FieldByName("TIPOJORNADA");
-  if (ds.State() != TnDataSetState::dsInsert || InteiroDe(tipo) != 0 || Empresa().EhNulo() || Contrato().EhNulo() ||
+  if (ds.State() != TnDataSetState::dsInsert || InteiroOuZero(tipo) != 0 || Empresa().EhNulo() || Contrato().EhNulo() ||
       DataInicial().EhZero())
     return;
   auto anterior = ExecutarSQL(kSQLFuncEscala01,
@@ -135,10 +134,10 @@ void TnRuvDMFuncEscala::ValidarDado() {
   const TnClientDataSet& ds = nClientDataSet();
   ChecarTipoContratoDuracao();
   if (Empresa().EhNulo() || Empresa().ComoInteger() < 1) throw EnField("CODIGOEMPRESA", kMsgEmpresaInvalida);
-  const int escala = InteiroDe(ds.FieldByName("CODIGOESCALA"));
+  const int escala = InteiroOuZero(ds.FieldByName("CODIGOESCALA"));
   if (escala < 1) throw EnField("CODIGOESCALA", kMsgEscalaInvalida);
   ChecarEmpresaEContrato();
-  if (InteiroDe(ds.FieldByName("CODIGOMOTIVO")) < 1) throw EnField("CODIGOMOTIVO", kMsgMotivoInvalido);
+  if (InteiroOuZero(ds.FieldByName("CODIGOMOTIVO")) < 1) throw EnField("CODIGOMOTIVO", kMsgMotivoInvalido);
   ChecarDataInicialAdmissao();
   if (EhHorarioInativo(Empresa().ComoInteger(), escala)) throw EnField("CODIGOESCALA", kMsgEscalaInativa);
   ChecarTipoJornada();
@@ -146,14 +145,14 @@ void TnRuvDMFuncEscala::ValidarDado() {
   const TnValor categoria = PegarValorCampo("FUNCCONTRATO", "CATEGESOCIAL", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
                                             {{"E", Empresa()}, {"C", Contrato()}});
   const std::string erro = ChecarTempoParcialCategoria(categoria.EhNulo() ? 0 : categoria.ComoInteger(),
-                                                       InteiroDe(ds.FieldByName("TEMPOPARCIAL")));
+                                                       InteiroOuZero(ds.FieldByName("TEMPOPARCIAL")));
   if (!erro.empty()) throw std::runtime_error(erro);
 }
 
 // Types 2 to 7 and 9 are the simplified layout's; 1 was the earlier one's
 // and 7 is the simplified layout's own.
 void TnRuvDMFuncEscala::ChecarTipoJornada() const {
-  const int tipo = InteiroDe(nClientDataSet().FieldByName("TIPOJORNADA"));
+  const int tipo = InteiroOuZero(nClientDataSet().FieldByName("TIPOJORNADA"));
   ChecarTipoJornadaLeiaute(tipo, Importacao(), TneSocialUtil::EhLeiauteSimplicado01_00_00(Empresa().ComoInteger()));
 }
 

@@ -96,7 +96,6 @@ bool EhCampoDoLivro(std::string_view campo) {
                      [&](const char* c) { return IguaisSemCaixa(campo, c); });
 }
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 std::string Texto(const TnField& f) { return std::string(ApararEspacos(f.ComoString())); }
 
 TnParametros ChaveContrato(const TnValor& empresa, const TnValor& contrato) {

@@ -80,7 +80,6 @@ constexpr const char* kTextoFuncOutraEmpUpd =
 constexpr int kTiposTomador[] = {1, 2, 5, 8, 13, 15};
 constexpr int kCentroCustoSintetico = 1;
 
-int InteiroOuZero(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger(); }
 
 }  // namespace
 

@@ -51,7 +51,6 @@ constexpr TnFatosClasse kFatosFuncSindicatoDet{.categoria = menu::kHistoricoSind
 
 TnValor Campo(const TnClientDataSet& ds, const char* nome) { return ds.FieldByName(nome).Valor(); }
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 }  // namespace
 

@@ -68,7 +68,6 @@ constexpr int kSexoFeminino = 2;
 constexpr int kParentescoPaiMae = 3;
 constexpr int kParentescoMaximo = 22;
 
-int InteiroOuZero(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 TnData DataOuZero(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString())); }
 
