@@ -91,6 +91,21 @@ TEST_P(RescisaoDemoTeste, ContratoCausaAvisoEDatasPreenchemOsValoresEGravam) {
   EXPECT_EQ(roteiro.Perguntas()[0].legendas, (std::vector<std::string>{"Alterar", kNaoAlterarData}));
 }
 
+// The indemnified notice writes the termination date: the date's own values
+// follow as if it had been typed, without the clerk passing through it, and
+// a date so written before the admission is refused as well.
+TEST_P(RescisaoDemoTeste, DataEscritaPeloAvisoIndenizadoTemOsValoresDaDataDigitada) {
+  auto& dm = AbrirRescisoes();
+  Responder({});
+  TnParesCampo semData(kRescisaoDaniel.begin(), kRescisaoDaniel.end() - 1);
+  DigitarSemGravar(dm, semData);
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("DATARESC").ComoString(), "28/02/2025");
+  EXPECT_EQ(Valores(dm), kValoresDaniel);
+  dm.nClientDataSet().Cancel();
+  semData.back().second = "31/05/2021";
+  EXPECT_EQ(Erro(dm, [&] { DigitarSemGravar(dm, semData); }), std::string("DATARESC: ") + kMsgDemitirNaoAdmitido);
+}
+
 TEST_P(RescisaoDemoTeste, RecusasAntesDeGravar) {
   const std::vector<std::pair<TnParesCampo, std::string>> casos = {
       // a termination before the admission, refused as the date is left

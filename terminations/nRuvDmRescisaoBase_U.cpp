@@ -622,6 +622,17 @@ void TnRuvDmRescisaoBase::nClientDataSetAfterCancel() {
 void TnRuvDmRescisaoBase::nClientDataSetDefIntExit(TnField& campo) {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetDefIntExit(campo);
   const std::string& nome = campo.Nome();
+  const TnData rescisaoAntes = Data("DATARESC");
+  ReagirAoSairDoCampo(campo);
+  // A termination date the notice wrote is taken as a date the clerk typed:
+  // its own reactions (FGTS balance, final salary, the homologation) run too.
+  if (!IguaisSemCaixa(nome, "DATARESC") && Editando() && Data("DATARESC") != rescisaoAntes &&
+      !Data("DATARESC").EhZero())
+    SairCampo("DATARESC");
+}
+
+void TnRuvDmRescisaoBase::ReagirAoSairDoCampo(TnField& campo) {
+  const std::string& nome = campo.Nome();
   if (IguaisSemCaixa(nome, "CODIGOFUNCCONTR")) {
     ChecarConfigurarCampo(campo);
     ChecarConfigurarAutoValor(campo);

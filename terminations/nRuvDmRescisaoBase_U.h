@@ -215,6 +215,7 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   void ValidarExperiencia(TnValidacaoRescisaoGravacao& gravacao);
   int CategoriaESocial() const;
   void ZerarValoresMudancaSaque();
+  void ReagirAoSairDoCampo(TnField& campo);  // the reactions of the field left
   void ValidarTrabalhador(TnValidacaoRescisaoGravacao& gravacao);
   void ValidarRescisaoIndividual(TnValidacaoRescisaoGravacao& gravacao);
   void ValidarTotalDiasAvisoPrevio();
