@@ -6,6 +6,7 @@
 // before a complementary one, a later sequence before a deletion), the
 // import of the contract's notice on leaving the sequence, its actions and
 // the worker's admission event before the termination's own.
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -179,6 +180,47 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   void GravarInicioSeFaltar(const TnOperacaoESocial& rescisao, int codigoFuncContr, const char* evento);
   std::unique_ptr<TneSocialLabelStatus> FStatusEsocial;
   TnAction* FActGerarTransacao = nullptr;
+
+  // ---- eSocial and calculation services: the exclusions of S-1210 and
+  // S-2206 a termination asks for, the employer-contribution calculation,
+  // the integration into the month's payroll, the warnings and the eSocial
+  // steps of an inserted termination.
+ public:
+  static constexpr const char* kPerguntaExclusaoS2206 = "Existe um evento S-2206 processado, deseja gerar a exclusão?";
+  static constexpr const char* kMsgCompetenciaReaberta =
+      "Este período foi reaberto. \r\nApós gerar a rescisão complementar, deve ser FECHADO esta competência!";
+  static constexpr const char* kMsgGerarNovamenteS1210 =
+      "É necessário gerar novamente o evento S-1210 para esta competência!";
+  static constexpr const char* kBotaoOkAviso = "ok";
+  static constexpr const char* kTabelaOperacaoExclusao = "RESCISÃO";
+  static constexpr const char* kDescricaoExclusaoRescisao = "Exclusão Manual Pela Rescisão";
+  static constexpr const char* kTextoLogIntegracaoRescisao = "Integração Rescisão no Cálculo Mensal";
+  static constexpr const char* kDescricaoCalculoMensal = "Folha Mensal";
+  // A complementary collective-agreement termination paid in its own month:
+  // the month's processed S-1210 of the worker is excluded.
+  void GerarExclusaoS1210();
+  // A termination at the end of the first experience term whose extension
+  // went out as S-2206: asks whether that S-2206 is excluded.
+  void GerarExclusaoS2206();
+  // The employer-contribution calculation of the termination, when the
+  // company uses it and the process is installed; nothing otherwise.
+  void ExecutarCalculoPatronaleSocial();
+  // The month's payroll run again with the termination, when the engine
+  // prepared it (FDadosRescisao); nothing otherwise.
+  void IntegrarRescisaoCalculoMensal();
+  void AvisarCompetenciaReaberta();
+  void AvisarGerarS1210();
+  // After an inserted row is applied: the warning and the reopening of the
+  // month of a complementary termination of the same month (type 2), the
+  // S-2206 exclusion of cause 12. Only for a person at the screen.
+  void AplicarPassosESocialInclusao();
+  bool EhComplementarDissidio();
+  bool PagamentoNoMesDaRescisao();
+
+ private:
+  // The S-3000 of a processed transaction of the termination's worker.
+  void ExcluirTransacaoAnterior(std::int64_t codigo, const char* evento, const std::string& cpf);
+  std::string CPFFuncionario() const;
 };
 
 }  // namespace corvane

@@ -160,47 +160,54 @@ TnExclusaoS2190Relacionada TnRuveSocialControleEventoS3000::ValidarExclusaoEvent
 
 std::vector<std::int64_t> TnRuveSocialControleEventoS3000::PrepararEventoS3000Manualmente(const TnClientDataSet& dados) {
   const std::vector<TnLinhaExclusao> linhas = LinhasDaLista(dados);
-  TnDMConexao& conexao = esocial_.Conexao();
-  return EmTransacao(conexao, [&] {
+  return EmTransacao(esocial_.Conexao(), [&] {
     std::vector<std::int64_t> novas;
-    for (const TnLinhaExclusao& l : linhas) {
-      auto t = conexao.Abrir(
-          "SELECT EVENTO, STATUS, RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
-          "CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
-          {{"CODIGOEMPRESA", l.empresa}, {"CODIGOESOCIALTRANSACAO", l.codigo}});
-      if (t->IsEmpty()) throw EnExclusaoEvento("Não existe " + DaTransacao(l.empresa, l.codigo) + ".");
-      // The stored event, not the list's text, says what is excluded.
-      const std::string evento(ApararEspacos(t->FieldByName("EVENTO").ComoString()));
-      const int status = t->FieldByName("STATUS").ComoInteger();
-      if (status != kStatusProcessado && status != kStatusProcessadoAdvertencia)
-        throw EnExclusaoEvento("O evento " + evento + " d" + DaTransacao(l.empresa, l.codigo) +
-                               " não foi processado pelo eSocial; só um evento processado é excluído.");
-      if (ApararEspacos(t->FieldByName("RECIBO").ComoString()).empty())
-        throw EnExclusaoEvento("O evento " + evento + " d" + DaTransacao(l.empresa, l.codigo) + " não tem recibo.");
-      ValidarExclusaoEventoLeiauteSimplicado(l.empresa, evento);
-      TemExclusaoEmAndamento(l.empresa, l.codigo, true);
-
-      TnPedidoOperacao pedido;
-      pedido.codigoEmpresa = l.empresa;
-      pedido.tabela = "ESOCIALDADOSS3000";
-      pedido.evento = kEventoExclusaoESocial;
-      pedido.operacao = kOperacaoInclusao;
-      pedido.origem = "Exclusão do evento " + evento + " da transação " + std::to_string(l.codigo);
-      pedido.campos = {{"CODIGOEMPRESA", l.empresa}, {"CODIGOESOCIALTRANSACAOEXC", l.codigo}};
-      if (TnRegrasExclusaoS3000::ComTrabalhador(evento)) {
-        const std::string cpf = CPFDaExclusao(conexao, l, evento);
-        if (cpf.empty())
-          throw EnExclusaoEvento("O CPF do trabalhador do evento " + evento + " d" + DaTransacao(l.empresa, l.codigo) +
-                                 " não foi encontrado.");
-        pedido.campos.push_back({"CPFFUNC", cpf});
-      }
-      for (const char* campo : {"CODIGOFUNCCONTR", "PISFUNC"}) {
-        const TnValor valor = ValorChaveTransacao(conexao, l.empresa, l.codigo, evento, campo);
-        if (!valor.EhNulo()) pedido.campos.push_back({campo, valor});
-      }
-      novas.push_back(GravarOperacao(esocial_, pedido));
-    }
+    for (const TnLinhaExclusao& l : linhas) novas.push_back(PrepararEventoS3000(l.empresa, l.codigo, l.cpf));
     return novas;
+  });
+}
+
+std::int64_t TnRuveSocialControleEventoS3000::PrepararEventoS3000(int codigoEmpresa, std::int64_t codigoTransacao,
+                                                                   const std::string& cpf, std::string_view origem) {
+  TnDMConexao& conexao = esocial_.Conexao();
+  const TnLinhaExclusao l{codigoEmpresa, codigoTransacao, {}, cpf};
+  return EmTransacao(conexao, [&] {
+    auto t = conexao.Abrir(
+        "SELECT EVENTO, STATUS, RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+        "CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
+        {{"CODIGOEMPRESA", l.empresa}, {"CODIGOESOCIALTRANSACAO", l.codigo}});
+    if (t->IsEmpty()) throw EnExclusaoEvento("Não existe " + DaTransacao(l.empresa, l.codigo) + ".");
+    // The stored event, not the list's text, says what is excluded.
+    const std::string evento(ApararEspacos(t->FieldByName("EVENTO").ComoString()));
+    const int status = t->FieldByName("STATUS").ComoInteger();
+    if (status != kStatusProcessado && status != kStatusProcessadoAdvertencia)
+      throw EnExclusaoEvento("O evento " + evento + " d" + DaTransacao(l.empresa, l.codigo) +
+                             " não foi processado pelo eSocial; só um evento processado é excluído.");
+    if (ApararEspacos(t->FieldByName("RECIBO").ComoString()).empty())
+      throw EnExclusaoEvento("O evento " + evento + " d" + DaTransacao(l.empresa, l.codigo) + " não tem recibo.");
+    ValidarExclusaoEventoLeiauteSimplicado(l.empresa, evento);
+    TemExclusaoEmAndamento(l.empresa, l.codigo, true);
+
+    TnPedidoOperacao pedido;
+    pedido.codigoEmpresa = l.empresa;
+    pedido.tabela = "ESOCIALDADOSS3000";
+    pedido.evento = kEventoExclusaoESocial;
+    pedido.operacao = kOperacaoInclusao;
+    pedido.origem = origem.empty() ? "Exclusão do evento " + evento + " da transação " + std::to_string(l.codigo)
+                                   : std::string(origem);
+    pedido.campos = {{"CODIGOEMPRESA", l.empresa}, {"CODIGOESOCIALTRANSACAOEXC", l.codigo}};
+    if (TnRegrasExclusaoS3000::ComTrabalhador(evento)) {
+      const std::string cpfExclusao = CPFDaExclusao(conexao, l, evento);
+      if (cpfExclusao.empty())
+        throw EnExclusaoEvento("O CPF do trabalhador do evento " + evento + " d" + DaTransacao(l.empresa, l.codigo) +
+                               " não foi encontrado.");
+      pedido.campos.push_back({"CPFFUNC", cpfExclusao});
+    }
+    for (const char* campo : {"CODIGOFUNCCONTR", "PISFUNC"}) {
+      const TnValor valor = ValorChaveTransacao(conexao, l.empresa, l.codigo, evento, campo);
+      if (!valor.EhNulo()) pedido.campos.push_back({campo, valor});
+    }
+    return GravarOperacao(esocial_, pedido);
   });
 }
 

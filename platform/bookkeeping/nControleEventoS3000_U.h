@@ -72,6 +72,12 @@ class TnRuveSocialControleEventoS3000 {
   // event S-3000 excludes, no exclusion in progress); one refusal records
   // nothing. Answers the new transactions' codes.
   std::vector<std::int64_t> PrepararEventoS3000Manualmente(const TnClientDataSet& dados);
+  // The S-3000 of one transaction, checked as above: the worker's CPF from
+  // the excluded event's key, else `cpf`, else the XML it was sent with;
+  // `origem` (empty: the excluded event and transaction) goes to
+  // ORIGEMTRANSACAO. Joins the caller's transaction 1. Answers the new code.
+  std::int64_t PrepararEventoS3000(int codigoEmpresa, std::int64_t codigoTransacao, const std::string& cpf,
+                                   std::string_view origem = {});
 
  private:
   TnESocial& esocial_;

@@ -77,6 +77,17 @@ void GravarOperacaoPorEmpresa(int codigoEmpresa, std::string_view tabela, std::s
   EmTransacao(conexao, [&] { CamadaESocial(contexto).GravarOperacao(conexao, op); });
 }
 
+std::int64_t TnRuveSocialGravarEventoS2206::PegarTransacao2206(TnDMConexao& conexao, int codigoEmpresa,
+                                                               int codigoFuncContr, TnData de, TnData ate) {
+  auto ds = conexao.Abrir(
+      "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALDADOSS2206 D JOIN ESOCIALTRANSACAO T ON "
+      "T.CODIGOEMPRESA = D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO "
+      "WHERE D.CODIGOEMPRESA = :E AND D.CODIGOFUNCCONTR = :C AND D.DATAINICIAL BETWEEN :DE AND :ATE "
+      "AND T.EVENTO = 'S-2206' AND T.STATUS IN (8, 15) ORDER BY T.CODIGOESOCIALTRANSACAO DESC",
+      {{"E", codigoEmpresa}, {"C", codigoFuncContr}, {"DE", de}, {"ATE", ate}});
+  return ds->IsEmpty() ? 0 : ds->Fields(0).ComoInt64();
+}
+
 TnESocialEventoS2206::TnESocialEventoS2206(int codigoEmpresa, TneSocialVersaoLeiaute versaoLeiaute)
     : empresa_(codigoEmpresa), versao_(versaoLeiaute) {}
 

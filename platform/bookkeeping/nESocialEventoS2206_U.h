@@ -18,6 +18,7 @@
 
 #include "nCamadaESocial_U.h"
 #include "nESocialCfg_U.h"
+#include "platform/framework/values/nData_U.h"
 
 namespace fw {
 
@@ -37,6 +38,13 @@ TnOperacaoESocial CriarOperacao(int codigoEmpresa, std::string_view tabela, std:
 // transaction 1 (joined, or one of its own).
 void GravarOperacaoPorEmpresa(int codigoEmpresa, std::string_view tabela, std::string_view descricao,
                               const TnClientDataSet& dataSet, int tipoOperacao);
+
+namespace TnRuveSocialGravarEventoS2206 {
+// The contract's processed contractual alteration taking effect between
+// `de` and `ate` (its key row's DATAINICIAL, both days counted): the code of
+// the latest transaction in status 8 or 15; 0 when none.
+std::int64_t PegarTransacao2206(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr, TnData de, TnData ate);
+}  // namespace TnRuveSocialGravarEventoS2206
 
 class TnESocialEventoS2206 {
  public:

@@ -105,6 +105,11 @@ TTransDCTFWeb::TnResposta TTransDCTFWeb::Verificar(std::string_view codigoEmpres
 namespace TnRuveSocialGravarEventoS1298 {
 
 void ExcluirEventosPeriodicosCompetencia(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao) {
+  ReabrirCompetencia(conexao, codigoEmpresa, compet, indApuracao, "PERIODOCALCULO");
+}
+
+void ReabrirCompetencia(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao,
+                        std::string_view origem) {
   if (indApuracao != kIndApuracaoMensal && indApuracao != kIndApuracaoAnual)
     throw std::invalid_argument("Indicador de apuração inválido: " + std::to_string(indApuracao));
   // An open competence, or one whose reopening is already on its way, has
@@ -116,7 +121,7 @@ void ExcluirEventosPeriodicosCompetencia(TnDMConexao& conexao, int codigoEmpresa
   t.tipoEnvio = kTipoEnvioImediato;
   t.status = kStatusAgendada;  // the transmission sends it; nothing goes out here
   t.codigoUsuario = TnContextoHost::Atual().CodigoUsuario();
-  t.origemTransacao = "PERIODOCALCULO";
+  t.origemTransacao = std::string(origem);
   t.descricao = std::string(kDescricaoReabertura) + compet.ParaTextoMesAno();
   TnESocial esocial;
   if (esocial.TemCFGEmpresa(codigoEmpresa)) {

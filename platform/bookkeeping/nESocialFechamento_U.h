@@ -85,6 +85,10 @@ namespace TnRuveSocialGravarEventoS1298 {
 // (open, or its reopening already on its way). Joins the caller's
 // transaction 1 (or runs in one of its own).
 void ExcluirEventosPeriodicosCompetencia(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao);
+// The same reopening, its ORIGEMTRANSACAO the screen that asked for it
+// (ExcluirEventosPeriodicosCompetencia: the calculation periods).
+void ReabrirCompetencia(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao,
+                        std::string_view origem);
 
 }  // namespace TnRuveSocialGravarEventoS1298
 

@@ -539,6 +539,14 @@ void TAlteracaoRetificacao::GravarTipoAlteracaoNaoPeriodicos(TnDelta& delta, std
     delta.SetNewValue(i, kTipoAlteracaoAlteracao);
 }
 
+int TAlteracaoRetificacao::PegarTipoAlteracaoEventos(const TnClientDataSet& dataSet, std::string_view) {
+  const TnField* campo = dataSet.FindField(kCampoTipoAlteracao);
+  if (!campo) return kTipoAlteracaoNenhuma;
+  if (dataSet.State() == TnDataSetState::dsInsert) return kTipoAlteracaoInclusao;
+  const int atual = TipoAlteracaoDe(campo->Valor());
+  return EhRetificacao(atual) ? atual : kTipoAlteracaoAlteracao;
+}
+
 void TneSocialUtil::GravarTipoAlteracaoEsocialCadastral(std::string_view, TnClientDataSet& dataSet) {
   const TnField* campo = dataSet.FindField(kCampoTipoAlteracao);
   if (!campo) return;

@@ -199,6 +199,11 @@ class TAlteracaoRetificacao {
   // In the row being applied: 1 on an insert, 2 on a change, unless the row
   // is already marked as a rectification.
   static void GravarTipoAlteracaoNaoPeriodicos(TnDelta& delta, std::string_view classe);
+  // The kind a non-periodic event's row is saved with when a module writes
+  // it itself (no delta): 1 while inserting, the row's own when it is
+  // already marked as a rectification (3, 4), else 2. A dataset without the
+  // field answers 0.
+  static int PegarTipoAlteracaoEventos(const TnClientDataSet& dataSet, std::string_view classe);
   // Refuses (EDatabaseError) a change or deletion of a row whose table event
   // was sent and awaits its return (status 7), and a change of the event's
   // key after it was processed (8, 15). Inserts and rows of non-table

@@ -43,4 +43,19 @@ bool TnRuveSocialGravarEventoS1210::JaExisteTransacao1210(int codigoEmpresa, std
   return false;
 }
 
+std::int64_t TnRuveSocialGravarEventoS1210::PegarTransacao1210(TnDMConexao& conexao, int codigoEmpresa,
+                                                               std::string_view cpf, TnData competencia) {
+  const std::string procurado = SomenteDigitos(cpf);
+  if (procurado.empty() || competencia.EhZero()) return 0;
+  auto ds = conexao.Abrir(
+      "SELECT T.CODIGOESOCIALTRANSACAO, D.CPFFUNC FROM ESOCIALDADOSS1210 D JOIN ESOCIALTRANSACAO T ON "
+      "T.CODIGOEMPRESA = D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO "
+      "WHERE D.CODIGOEMPRESA = :E AND D.COMPET = :C AND T.EVENTO = 'S-1210' AND T.STATUS IN (8, 15) "
+      "ORDER BY T.CODIGOESOCIALTRANSACAO DESC",
+      {{"E", codigoEmpresa}, {"C", competencia.InicioDoMes()}});
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (SomenteDigitos(ds->Fields(1).ComoString()) == procurado) return ds->Fields(0).ComoInt64();
+  return 0;
+}
+
 }  // namespace fw

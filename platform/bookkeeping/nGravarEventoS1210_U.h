@@ -1,6 +1,7 @@
 #pragma once
 // The writer of the payment event (S-1210) of one company and payment
 // competence: what its callers ask before touching a worker's payment data.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,13 @@ class TnRuveSocialGravarEventoS1210 {
   // of the competence that counts (not rescheduled, replaced or excluded).
   // The operation filters the transactions' OPERACAO; 0 takes any.
   bool JaExisteTransacao1210(int codigoEmpresa, std::string_view cpf, int operacao) const;
+
+  // The worker's processed S-1210 of the company and the payment
+  // competence (any day of its month): the code of the latest transaction in
+  // status 8 or 15 whose key row names the CPF (digits compared) and the
+  // month; 0 when none.
+  static std::int64_t PegarTransacao1210(TnDMConexao& conexao, int codigoEmpresa, std::string_view cpf,
+                                         TnData competencia);
 
   // How many writers this process created: the callers keep one per
   // competence, and their tests count them.

@@ -49,13 +49,21 @@ struct TnPeriodoFolha;
 
 // Why a run is made, which decides how it treats its contracts:
 //  0 a receipt of its own: the calculation the request names, run on its own;
+//  1 a termination integrated into the monthly payroll of its month: as 4,
+//    the contract's monthly result recalculated with the termination;
 //  4 a vacation integrated into the monthly payroll: the monthly period of
 //    the competence is found when CodigoPerCalculo is 0, and the contracts'
 //    monthly results are recalculated to take the vacation in or out;
 //  6 the monthly run after a scheduled batch: as 4, its warnings headed as
 //    the batch's;
 //  7 the monthly payroll before a collective termination: as 4.
-enum class TnIntegrando : int { inRecibo = 0, inFeriasNaFolha = 4, inMensalAposLote = 6, inMensalAntesRescisao = 7 };
+enum class TnIntegrando : int {
+  inRecibo = 0,
+  inRescisaoNaFolha = 1,
+  inFeriasNaFolha = 4,
+  inMensalAposLote = 6,
+  inMensalAntesRescisao = 7
+};
 
 // A run that cannot be made as a whole (the message says why). Also an
 // EnCalculoContrato, as the request's own errors always were.
