@@ -172,6 +172,16 @@ TEST_P(RescisaoChecagensTeste, RecusasDaRescisaoNormal) {
       caso("lawsuit number of blanks", 101, 2, {{"NUMPROCTRAB", "   "}}, "", grava, perguntaGrava),
       caso("lawsuit number of 20 characters", 101, 2, {{"NUMPROCTRAB", "00012345620245020001"}}, "", grava,
            perguntaGrava),
+      // a death (reason 10) takes the certificate's 32 characters
+      caso("death certificate of 31 characters", 101, 10, {{"NUMCERTOBITO", std::string(31, '1')}},
+           NoCampo("NUMCERTOBITO", kMsgNumeroCertidaoObito), grava, perguntaGrava),
+      // longer than the column: refused as it is typed
+      caso("death certificate of 33 characters", 101, 10, {{"NUMCERTOBITO", std::string(33, '1')}},
+           "NUMCERTOBITO: Valor inválido para o campo Número da Certidão de Óbito: O texto '" + std::string(33, '1') +
+               "' tem 33 caracteres e excede o tamanho 32 do campo"),
+      caso("death certificate of 32 characters", 101, 10, {{"NUMCERTOBITO", std::string(32, '1')}}, "", grava,
+           perguntaGrava),
+      caso("death without certificate", 101, 10, {}, "", grava, perguntaGrava),
   };
   const auto remuneracao3 = [](TnDMClientDataSet& dm) {
     dm.nClientDataSet().FieldByName("REMUNAPOSDESLIG").DefinirValor(TnValor(3));
@@ -196,6 +206,65 @@ TEST_P(RescisaoChecagensTeste, RecusasDaRescisaoNormal) {
   fora.desfazer.push_back("UPDATE CFGESTABRUV SET FOLHAFORATAVIREL = '0' WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1");
   casos.push_back(fora);
   Conferir(casos);
+}
+
+// The quarantine and the director's reason come before every other check,
+// also for a reinstatement, which no other check of the termination's own
+// stops. (The form's required-field rule asks the director's reason before
+// a save reaches the checks; an import or a process meets this one.)
+TEST_P(RescisaoChecagensTeste, QuarentenaEDiretorAntesDeTudoTambemNaReintegracao) {
+  struct Caso {
+    const char* nota;
+    int categoria;
+    bool reintegracao;
+    TnParesCampo campos;
+    std::string erro;
+  } casos[] = {
+      {"director without reason", 721, false, {{"NUMPROCTRAB", "123"}},
+       NoCampo("MOTIVODESLIGAMENTODIRETOR", kMsgMotivoDesligamentoDiretor)},
+      {"director without reason, reinstated", 721, true, {}, NoCampo("MOTIVODESLIGAMENTODIRETOR", kMsgMotivoDesligamentoDiretor)},
+      {"quarantine before, reinstated", 101, true, {{"QUARENTENAREMUNERADA", "1"}, {"DATAQUARENTENA", "27/02/2025"}},
+       NoCampo("DATAQUARENTENA", kMsgQuarentenaAntesRescisao)},
+      {"reinstated: the other checks pass", 101, true, {{"NUMPROCTRAB", "123"}}, ""},
+      {"not reinstated: the lawsuit number is checked", 101, false, {{"NUMPROCTRAB", "123"}},
+       NoCampo("NUMPROCTRAB", kMsgNumeroProcessoTrabalhista)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nota);
+    Conexao().Executar("UPDATE FUNCCONTRATO SET CATEGESOCIAL = " + std::to_string(c.categoria) +
+                       " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+    auto& dm = AbrirRescisoes();
+    dm.SetEhReintegracao(c.reintegracao);
+    Responder({kNaoAlterarData});
+    DigitarSemGravar(dm, Com(kNormal, c.campos));
+    LimparLogProcessosRescisao();
+    EXPECT_EQ(Erro(dm, [&] { dm.ValidarDado(); }), c.erro);
+    // a refusal is in the step log, and reaches the caller unchanged
+    std::string registrado;
+    for (const auto& linha : LinhasLogProcessosRescisao())
+      if (linha.titulo == "ValidarDado.Exception") registrado = linha.mensagem;
+    EXPECT_EQ(registrado, c.erro.empty() ? "" : c.erro.substr(c.erro.find(": ") + 2));
+    dm.Cancelar();
+    Fechar(dm);
+  }
+  Conexao().Executar("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 101 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+}
+
+// The simulation report asks only the two notice checks, at its first
+// validation: later ones, and every other check, pass.
+TEST_P(RescisaoChecagensTeste, RelatorioDeSimulacaoSoAsChecagensDoAvisoUmaVez) {
+  Conexao().Executar("UPDATE CAUSADEMISSAO SET ESTABILRESC2 = '1' WHERE CODIGOCAUSA = 2");
+  Semear("FUNCESTABIL", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                         {"DATAINICIAL", TnValor(Data("10/02/2025"))}, {"DATAFINAL", TnValor(Data("20/02/2025"))}});
+  auto& dm = AbrirRescisoes();
+  dm.FFormChamador = kFormSimulaRescisao;
+  auto& roteiro = Responder({"Sim"});
+  DigitarSemGravar(dm, Com(kTrabalhado, {{"NUMPROCTRAB", "123"}}));
+  EXPECT_EQ(Erro(dm, [&] { dm.ValidarDado(); }), "");
+  EXPECT_EQ(Erro(dm, [&] { dm.ValidarDado(); }), "");
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kPerguntaAvisoEmEstabilidade);
+  dm.Cancelar();
 }
 
 // The reason and category rules are the eSocial codes of the framework's
