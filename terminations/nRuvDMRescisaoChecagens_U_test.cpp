@@ -381,7 +381,21 @@ TEST_P(RescisaoChecagensTeste, PerguntasSimSegueNaoDesiste) {
       "DATAALTERACAO, DATABASECALC, OBSERVACAO, COMPETINI, COMPETFIM, PERCAJUSTESAL) VALUES (900, 'Convenção 2024', 3, "
       "1, '2024-03-01', '2024-03-01', '2024-03-01', 'Convenção', '2024-03-01', '2025-02-01', 5)";
   const std::string semDataBase = "DELETE FROM SINDDISSIDIO WHERE CODIGOSINDDISSIDIO = 900";
-  const std::vector<std::string> naoCompat = {"Não"};
+  const std::function<void()> reciboAntecipado = [this] {
+    Semear("RECIBOFERIAS", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                            {"DATAINICIAL", TnValor(Data("01/06/2025"))}, {"DATAINICIALFERIAS", TnValor(Data("06/01/2025"))},
+                            {"DATAFINALFERIAS", TnValor(Data("04/02/2025"))}, {"DIASFERIAS", TnValor(30)},
+                            {"DATAPGTO", TnValor(Data("03/01/2025"))}, {"TIPORECIBO", TnValor(1)}});
+  };
+  const std::function<void()> parcelaSemTerco = [this] {
+    Semear("RECIBOFERIAS", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                            {"DATAINICIAL", TnValor(Data("01/06/2023"))}, {"DATAINICIALFERIAS", TnValor(Data("06/01/2025"))},
+                            {"DATAFINALFERIAS", TnValor(Data("20/01/2025"))}, {"DIASFERIAS", TnValor(15)},
+                            {"DATAPGTO", TnValor(Data("03/01/2025"))}, {"TIPORECIBO", TnValor(1)}});
+    Semear("FERIASEVENTO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                            {"DATAINICIAL", TnValor(Data("01/06/2023"))}, {"DATAINICIALFERIAS", TnValor(Data("06/01/2025"))},
+                            {"SEQRECIBOFERIAS", TnValor(1)}, {"CODIGOEVENTO", TnValor(150)}});
+  };
   std::vector<std::string> prepararAmbos = estabilidade;
   prepararAmbos.push_back(dataBase);
   std::vector<std::string> desfazerAmbos = semEstabilidade;
@@ -399,6 +413,19 @@ TEST_P(RescisaoChecagensTeste, PerguntasSimSegueNaoDesiste) {
       // without stability nor agreement the two notice checks stay silent
       {"base date, no stability", {dataBase}, {semDataBase}, false, kTrabalhado, {"Não", kNaoAlterarData}, "",
        {kIncompativel, kSugerida}},
+      // a vacation granted in advance from a period that starts after the
+      // notice ends (08/04/2025)
+      {"receipt of a period not started: Não", {}, {"DELETE FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 51"}, false,
+       kNormal, {kNaoAlterarData, "Não"}, kCancelado, {kSugerida, kPerguntaReciboFeriasSuperior},
+       NoCampo("CODIGOFUNCCONTR", kPerguntaReciboFeriasSuperior), {}, reciboAntecipado},
+      {"receipt of a period not started: Sim", {}, {"DELETE FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 51"}, false,
+       kNormal, {kNaoAlterarData, "Sim"}, "", {kSugerida, kPerguntaReciboFeriasSuperior}, {}, {}, reciboAntecipado},
+      // paid in instalments, the one-third not among its items: shown once
+      // ("OK"), then the save is given up
+      {"vacation instalments open", {}, {"DELETE FROM FERIASEVENTO WHERE CODIGOFUNCCONTR = 51",
+                                         "DELETE FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 51"},
+       false, kNormal, {kNaoAlterarData}, kCancelado, {kSugerida}, NoCampo("CODIGOFUNCCONTR", kMsgParcelamentoFeriasAberto),
+       {}, parcelaSemTerco},
       {"worked days other than the union's: Não", {}, {}, false,
        Com(kTrabalhado, {{"AVISOPREVIO", "4"}, {"DIASAVISOTRAB", "10"}}), {"Não"}, kCancelado,
        {kPerguntaDiasAvisoTrabSindicato}, NoCampo("DIASAVISOTRAB", kPerguntaDiasAvisoTrabSindicato)},
