@@ -14,6 +14,7 @@
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nCalculoFolha_U.h"
@@ -431,6 +432,19 @@ TEST_P(RescisaoChecagensTeste, PerguntasSimSegueNaoDesiste) {
        {kPerguntaDiasAvisoTrabSindicato}, NoCampo("DIASAVISOTRAB", kPerguntaDiasAvisoTrabSindicato)},
   };
   Conferir(casos);
+}
+
+// The web build collects the termination's FGTS by the due dates of tax
+// 115/71: a termination whose previous month has none is refused.
+TEST_P(RescisaoChecagensTeste, WebExigeVencimentosDo11571) {
+  ModosHost(Contexto()).cloud = true;
+  Conferir({{"no due date after 02/2024", {}, {}, false, kNormal, {kNaoAlterarData}, kMsgVencimentosImposto11571,
+             {kSugerida}},
+            {"due date of 01/2025", {"INSERT INTO IMPOSTOVENCIMENTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, "
+                                     "PERIODOAPURACAOFINAL, DIAVENCIMENTO) VALUES (115, 71, '2025-01-31', 20)"},
+             {"DELETE FROM IMPOSTOVENCIMENTO WHERE CODIGOIMPOSTO = 115 AND PERIODOAPURACAOFINAL = '2025-01-31'"}, false,
+             kNormal, {kNaoAlterarData}, "", {kSugerida}}});
+  ModosHost(Contexto()).cloud = false;
 }
 
 // A calculation of the termination's month held by another run refuses
