@@ -86,6 +86,18 @@ class RescisaoChecagensTeste : public TnTesteModulo {
     dm.Gravar();
     Fechar(dm);
   }
+  // Union 3's agreement 901, homologated on 10/02/2025 and paid to Daniel
+  // in its period 91 (type 7) on 20/02/2025.
+  void SemearDissidioDeFevereiro() {
+    Semear("SINDDISSIDIO", {{"CODIGOSINDDISSIDIO", TnValor(901)}, {"CODIGOSINDICATO", TnValor(3)},
+                            {"DATAHOMOLOGACAO", TnValor(Data("10/02/2025"))}, {"DATABASECALC", TnValor(Data("01/01/2025"))}});
+    Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOPERCALCULO", TnValor(91)},
+                              {"CODIGOTIPOCALC", TnValor(7)}, {"CODIGOSINDDISSIDIOEMP", TnValor(901)},
+                              {"COMPET", TnValor(Data("01/02/2025"))}, {"DATAPGTO", TnValor(Data("20/02/2025"))}});
+    Semear("SINDDISSIDIOCALCULOPARC", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOPERCALCULODISSIDIO", TnValor(91)},
+                                       {"CODIGOFUNCCONTR", TnValor(51)}, {"CODIGOSINDDISSIDIOEMP", TnValor(901)},
+                                       {"NUMPARCELA", TnValor(1)}});
+  }
   // "FIELD: text" of the last save given up after a "Não".
   static std::string UltimoAbandono() {
     const auto linhas = LinhasLogProcessosRescisao();
@@ -382,6 +394,10 @@ TEST_P(RescisaoChecagensTeste, PerguntasSimSegueNaoDesiste) {
       "DATAALTERACAO, DATABASECALC, OBSERVACAO, COMPETINI, COMPETFIM, PERCAJUSTESAL) VALUES (900, 'Convenção 2024', 3, "
       "1, '2024-03-01', '2024-03-01', '2024-03-01', 'Convenção', '2024-03-01', '2025-02-01', 5)";
   const std::string semDataBase = "DELETE FROM SINDDISSIDIO WHERE CODIGOSINDDISSIDIO = 900";
+  const std::function<void()> dissidioNoMes = [this] { SemearDissidioDeFevereiro(); };
+  const std::vector<std::string> semDissidio = {"DELETE FROM SINDDISSIDIOCALCULOPARC WHERE CODIGOFUNCCONTR = 51",
+                                                "DELETE FROM PERIODOCALCULO WHERE CODIGOPERCALCULO = 91",
+                                                "DELETE FROM SINDDISSIDIO WHERE CODIGOSINDDISSIDIO = 901"};
   const std::function<void()> reciboAntecipado = [this] {
     Semear("RECIBOFERIAS", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
                             {"DATAINICIAL", TnValor(Data("01/06/2025"))}, {"DATAINICIALFERIAS", TnValor(Data("06/01/2025"))},
@@ -427,11 +443,48 @@ TEST_P(RescisaoChecagensTeste, PerguntasSimSegueNaoDesiste) {
                                          "DELETE FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 51"},
        false, kNormal, {kNaoAlterarData}, kCancelado, {kSugerida}, NoCampo("CODIGOFUNCCONTR", kMsgParcelamentoFeriasAberto),
        {}, parcelaSemTerco},
+      // a collective agreement of union 3 homologated in February whose
+      // instalment the contract was paid (period 91, type 7)
+      {"agreement in the termination's month: Não", {}, semDissidio, false, kNormal, {"Não"}, kCancelado,
+       {kPerguntaDissidioSemFGTS}, NoCampo("SALDOFGTS", kPerguntaDissidioSemFGTS), {}, dissidioNoMes},
+      {"agreement in the termination's month: Sim", {}, semDissidio, false, kNormal, {"Sim", kNaoAlterarData}, "",
+       {kPerguntaDissidioSemFGTS, kSugerida}, {}, {}, dissidioNoMes},
       {"worked days other than the union's: Não", {}, {}, false,
        Com(kTrabalhado, {{"AVISOPREVIO", "4"}, {"DIASAVISOTRAB", "10"}}), {"Não"}, kCancelado,
        {kPerguntaDiasAvisoTrabSindicato}, NoCampo("DIASAVISOTRAB", kPerguntaDiasAvisoTrabSindicato)},
   };
   Conferir(casos);
+}
+
+// The services the checks and the save's effects ask about the row at the
+// cursor.
+TEST_P(RescisaoChecagensTeste, ServicosDaLinha) {
+  SemearDissidioDeFevereiro();
+  Semear("RECIBOFERIAS", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                          {"DATAINICIAL", TnValor(Data("01/06/2023"))}, {"DATAINICIALFERIAS", TnValor(Data("01/06/2024"))},
+                          {"DATAFINALFERIAS", TnValor(Data("01/06/2024"))}, {"DATAPGTO", TnValor(Data("01/06/2024"))},
+                          {"TIPORECIBO", TnValor(4)}});
+  auto& dm = AbrirRescisoes();
+  Responder({});
+  DigitarSemGravar(dm, kNormal);
+  EXPECT_TRUE(dm.ExisteReciboFaltas(1, 51, Data("01/06/2023")));
+  EXPECT_FALSE(dm.ExisteReciboFaltas(1, 51, Data("01/06/2024")));
+  EXPECT_FALSE(dm.ExisteReciboAposAviso());
+  EXPECT_TRUE(dm.TemDissidioNoMesDaRescisao());
+  EXPECT_FALSE(dm.EhComplementarOutrasVerbas());
+  EXPECT_FALSE(dm.EhComplementarDissidio());
+  EXPECT_FALSE(dm.PagamentoNoMesDaRescisao());  // paid on 10/03/2025
+  EXPECT_EQ(dm.PegarDataPgtoDissidio(), TnData());  // no agreement on the row
+  dm.nClientDataSet().FieldByName("CODIGOSINDDISSIDIOEMP").DefinirValor(TnValor(901));
+  EXPECT_EQ(dm.PegarDataPgtoDissidio(), Data("20/02/2025"));
+  dm.nClientDataSet().FieldByName("DATAPGTORESC").DefinirValor(TnValor(Data("28/02/2025")));
+  EXPECT_TRUE(dm.PagamentoNoMesDaRescisao());
+  dm.nClientDataSet().FieldByName("DATARESC").DefinirValor(TnValor(Data("03/03/2025")));
+  EXPECT_FALSE(dm.TemDissidioNoMesDaRescisao());  // March: no agreement of the month
+  EXPECT_FALSE(dm.EhComplDissidioWizard());
+  EXPECT_FALSE(dm.EhInclusaoComplDissidio());
+  EXPECT_TRUE(dm.EhModuloRescisao());
+  dm.Cancelar();
 }
 
 // The web build collects the termination's FGTS by the due dates of tax
