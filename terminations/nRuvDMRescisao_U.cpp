@@ -222,10 +222,6 @@ void TnRuvDMRescisao::nClientDataSetBeforeOpen() {
   TnRuvDmRescisaoBase::nClientDataSetBeforeOpen();
 }
 
-void TnRuvDMRescisao::ValidarDado() {
-  TnRuvDmRescisaoBase::ValidarDado();
-}
-
 // ---------------------------------------------------------------- configuration
 
 void TnRuvDMRescisao::ConfigurarCampo(TnField* campo) {

@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nLoteKivRescisao_U.h"
@@ -214,13 +215,78 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   // month of a complementary termination of the same month (type 2), the
   // S-2206 exclusion of cause 12. Only for a person at the screen.
   void AplicarPassosESocialInclusao();
-  bool EhComplementarDissidio();
-  bool PagamentoNoMesDaRescisao();
 
  private:
   // The S-3000 of a processed transaction of the termination's worker.
   void ExcluirTransacaoAnterior(std::int64_t codigo, const char* evento, const std::string& cpf);
   std::string CPFFuncionario() const;
+  // ---- The termination's own checks before a save (ValidarDado, in their
+  // order) and the module's services they and the save's effects call.
+ public:
+  // How the module is driven besides FColetivo: the simulation kind a
+  // collective process set (0: none) and that of the termination simulation,
+  // a re-save just before a calculation, and the form that opened the
+  // module ("" for the termination screen itself).
+  int FSimulado = 0;
+  int FSimulacaoRescisao = 0;
+  bool FRegravandoRescisaoAntesCalculo = false;
+  std::string FFormChamador;
+  // The contracts a collective process hands over for the next save's
+  // notice checks (empty: the row's own contract).
+  std::vector<int> FFuncionariosOrigem;
+
+  void ValidarExistenciaAfastamentoParaDATARESC();
+  void ValidarExistenciaDissidioColetivo();
+  void ValidarObservacao();
+  void ValidarMotivoDesligamentoeSocial();
+  void ValidarFolhaForaTavirel();
+  void ValidarNumeroProcessoTrabalhista();
+  void ValidarNumeroCertidaoObito();
+  void ValidarCompetenciaPeriodoComplementar();
+  void ValidarPeriodoComplementarPosterior();
+  void ValidarReciboFeriasSuperior();
+  void ValidarParcelamentoFerias(bool AAbortar);
+  void ValidarDissidioJaUtilizado();
+  void ValidarRemuneracaoAposDesligamento();
+  bool EhModuloRescisao() const;
+  bool TemEstabilidadeNaCausa();
+  // The payment date of the company's collective-agreement period (type 7)
+  // of the row's CODIGOSINDDISSIDIOEMP; the zero date when none.
+  TnData PegarDataPgtoDissidio();
+
+  bool TemDissidioNoMesDaRescisao();
+  bool ExisteComplementarComissaoNoMes();
+  bool ExisteReciboAposAviso();
+  bool ExisteReciboFaltas(int empresa, int contrato, fw::TnData inicioPeriodo);
+  bool EhComplementarOutrasVerbas() const;
+  bool EhComplementarDissidio() const;
+  bool PagamentoNoMesDaRescisao() const;
+  bool EhComplDissidioWizard() const;
+  bool EhInclusaoComplDissidio() const;
+
+ private:
+  bool FJaExecutouSimulacao = false;
+  bool EmModoTeste() const;
+  // Whoever drives the save can be asked: the web build, the form, or an
+  // interlocutor (the command line's --answer, the web client's dialogs).
+  bool PodeQuestionar() const;
+  // "Sim" goes on; "Não" gives the save up with the text, on the field.
+  void Questionar(const std::string& texto, const char* campo);
+  void Informar(const std::string& texto, bool lista);
+  // The ";"-separated contracts of the notice checks.
+  std::string ListaContratosRescisao() const;
+  std::string ContratosDoAvisoComEstabilidade();
+  // The contract's terminations, sequence 1 on, as the clone holds them.
+  std::vector<std::pair<int, TnLinhaCloneRescisao>> SequenciasDoContrato();
+  void ExecutarValidacoesRescisao();
+  void ValidarDataPagamentoPorTipo();
+  void ValidarSequencias();
+  void ValidarPodeCalcular();
+  void ValidarTipoPeriodoComplementar();
+  void ValidarTipoESequencia();
+  void MostrarLembretes();
+  void ValidarPeriodoApuracao();
+  void ValidarVencimentosImposto11571();
 };
 
 }  // namespace corvane

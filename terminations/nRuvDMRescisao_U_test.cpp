@@ -1,5 +1,7 @@
 #include "nRuvDMRescisao_U.h"
 
+#include "nMensagensRescisao_U.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -191,9 +193,10 @@ TEST_P(RescisaoDemoTeste, ChecagensDaGravacaoEmOrdem) {
        {kNaoAlterarData}, "", {sugerida}},
       {"no mother among the dependants", semMae, comMae, {}, {}, kMsgSemMae, {}},
       {"cause 14 with indemnified notice", {}, {}, {{"CODIGOCAUSA", "14"}, {"AVISOPREVIO", "2"}}, {}, kMsgCausa13ou14, {}},
+      // the union counts other worked days: asked first
       {"partly worked notice without indemnified days", {}, {},
-       {{"AVISOPREVIO", "4"}, {"DIASAVISOTRAB", "39"}, {"DIASAVINDEN", "0"}}, {}, std::string("DIASAVISOTRAB: ") +
-       kMsgTrabalhadoParcialZerado, {}},
+       {{"AVISOPREVIO", "4"}, {"DIASAVISOTRAB", "39"}, {"DIASAVINDEN", "0"}}, {"Sim"}, std::string("DIASAVISOTRAB: ") +
+       kMsgTrabalhadoParcialZerado, {kPerguntaDiasAvisoTrabSindicato}},
       {"payment on a Saturday", {}, {}, {{"DATAPGTORESC", "08/03/2025"}}, {"Não"},
        std::string("DATAPGTORESC: ") + kMsgDataPagamentoAlterar, {kMsgPagamentoSabado}},
       {"age, then the Saturday", {"UPDATE FUNCPESSOA SET DATANASC = '2009-03-15' WHERE CODIGOFUNCPESSOA = 51"},

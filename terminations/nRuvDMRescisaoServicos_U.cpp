@@ -1,0 +1,121 @@
+// The termination module's small services: what kind of complementary
+// termination the row is and when it is paid, the collective agreement of
+// the termination's month, the vacation receipts around the notice and the
+// payment date of an agreement's period. The checks before a save, the
+// save's effects and the calculation call them.
+#include <string>
+
+#include "nRuvDMRescisao_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/values/nValorOuVazio_U.h"
+#include "platform/payroll/nDadosRescisao_U.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int kTipoComplementarOutrasVerbas = 4;
+constexpr int kTipoComplementarDissidio = 5;
+// TIPORECIBO of RECIBOFERIAS: normal, collective and absences.
+constexpr int kReciboNormal = 1, kReciboColetiva = 2, kReciboFaltas = 4;
+// TIPOFGTS of the FGTS debt of a collective agreement's calculation.
+constexpr const char* kTipoFGTSDissidio = "5";
+constexpr const char* kNomeWizardComplDissidio = "NRUVDMRESCISAOCOMPLDISSIDIOWizardAreaTrabalho";
+
+// A vacation taken before its acquisition period started, in a period that
+// starts after the notice ends.
+constexpr const char* kTextoReciboAposAviso =
+    "select R.DATAINICIAL from RECIBOFERIAS R where R.CODIGOEMPRESA = :E and R.CODIGOFUNCCONTR = :C and "
+    "R.TIPORECIBO in (:Normal, :Coletiva) and R.DATAINICIAL > R.DATAINICIALFERIAS and R.DATAINICIAL > :Aviso";
+constexpr const char* kTextoReciboFaltas =
+    "select R.DATAINICIAL from RECIBOFERIAS R where R.CODIGOEMPRESA = :E and R.CODIGOFUNCCONTR = :C and "
+    "R.DATAINICIAL = :Inicio and R.TIPORECIBO = :Faltas";
+// The contract's instalments of a collective agreement homologated in the
+// month, through the agreement's payment period.
+constexpr const char* kTextoDissidioNoMes =
+    "select D.CODIGOSINDDISSIDIO, D.DATAHOMOLOGACAO from SINDDISSIDIO D join PERIODOCALCULO P on "
+    "P.CODIGOSINDDISSIDIOEMP = D.CODIGOSINDDISSIDIO join SINDDISSIDIOCALCULOPARC C on C.CODIGOEMPRESA = "
+    "P.CODIGOEMPRESA and C.CODIGOSINDDISSIDIOEMP = D.CODIGOSINDDISSIDIO and C.CODIGOPERCALCULODISSIDIO = "
+    "P.CODIGOPERCALCULO where P.CODIGOEMPRESA = :E and C.CODIGOFUNCCONTR = :C and D.DATAHOMOLOGACAO between :Inicio "
+    "and :Fim order by D.DATAHOMOLOGACAO, D.CODIGOSINDDISSIDIO";
+constexpr const char* kTextoDataPgtoDissidio =
+    "select distinct P.DATAPGTO from PERIODOCALCULO P where P.CODIGOEMPRESA = :E and P.CODIGOSINDDISSIDIOEMP = :D "
+    "and P.CODIGOTIPOCALC = 7 order by 1";
+
+bool MesmoMesDe(TnData a, TnData b) { return !a.EhZero() && !b.EhZero() && a.InicioDoMes() == b.InicioDoMes(); }
+
+}  // namespace
+
+bool TnRuvDMRescisao::EhComplementarOutrasVerbas() const {
+  return TemLinha() && Int("TIPORESCISAO") == kTipoComplementarOutrasVerbas;
+}
+
+bool TnRuvDMRescisao::EhComplementarDissidio() const {
+  return TemLinha() && Int("TIPORESCISAO") == kTipoComplementarDissidio;
+}
+
+bool TnRuvDMRescisao::PagamentoNoMesDaRescisao() const {
+  return MesmoMesDe(Data("DATAPGTORESC"), Data("DATARESC"));
+}
+
+bool TnRuvDMRescisao::EhComplDissidioWizard() const {
+  const std::string nome = EmMaiusculas(Cloud() || EhCloud() ? NomeClasse() : Nome());
+  return nome.find(EmMaiusculas(kNomeWizardComplDissidio)) != std::string::npos;
+}
+
+bool TnRuvDMRescisao::EhInclusaoComplDissidio() const { return EhComplDissidioWizard() && Inserindo(); }
+
+// Another complementary termination of other items (commissions) of the
+// contract paid in the row's payment month.
+bool TnRuvDMRescisao::ExisteComplementarComissaoNoMes() {
+  if (!EhComplementarOutrasVerbas()) return false;
+  const int seq = Int("COMPLEMENTAR");
+  const TnData pagamento = Data("DATAPGTORESC");
+  for (const auto& [outra, linha] : SequenciasDoContrato())
+    if (outra != seq && linha.tipoRescisao == kTipoComplementarOutrasVerbas && MesmoMesDe(linha.dataPgtoResc, pagamento))
+      return true;
+  return false;
+}
+
+// The notice ends on the termination date plus the indemnified days, or
+// plus the days taken back when none is indemnified.
+bool TnRuvDMRescisao::ExisteReciboAposAviso() {
+  if (!TemLinha() || Nulo("CODIGOFUNCCONTR") || Nulo("DATARESC")) return false;
+  const int inden = Int("DIASAVINDEN");
+  const TnData aviso = Data("DATARESC").SomarDias(inden >= 1 ? inden : Int("DIASAVREAV"));
+  return !ExecutarSQL(kTextoReciboAposAviso, {{"E", Int("CODIGOEMPRESA")},
+                                              {"C", Int("CODIGOFUNCCONTR")},
+                                              {"Normal", kReciboNormal},
+                                              {"Coletiva", kReciboColetiva},
+                                              {"Aviso", aviso}})
+              ->IsEmpty();
+}
+
+bool TnRuvDMRescisao::ExisteReciboFaltas(int empresa, int contrato, fw::TnData inicioPeriodo) {
+  return !ExecutarSQL(kTextoReciboFaltas,
+                      {{"E", empresa}, {"C", contrato}, {"Inicio", inicioPeriodo}, {"Faltas", kReciboFaltas}})
+              ->IsEmpty();
+}
+
+// A normal termination in the month a collective agreement of the contract
+// was homologated in, the agreement's FGTS not left owing.
+bool TnRuvDMRescisao::TemDissidioNoMesDaRescisao() {
+  if (!TemLinha() || Int("TIPORESCISAO") != 1 || Nulo("DATARESC")) return false;
+  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
+  const TnData resc = Data("DATARESC");
+  auto dissidio = ExecutarSQL(kTextoDissidioNoMes,
+                              {{"E", empresa}, {"C", contrato}, {"Inicio", resc.InicioDoMes()}, {"Fim", resc.FimDoMes()}});
+  if (dissidio->IsEmpty()) return false;
+  const TnData mes = DataOuVazia(dissidio->FieldByName("DATAHOMOLOGACAO").Valor()).InicioDoMes();
+  return !folha::ExisteDebitoFGTSSemQuitar(empresa, contrato, kTipoFGTSDissidio, mes);
+}
+
+TnData TnRuvDMRescisao::PegarDataPgtoDissidio() {
+  if (!TemLinha() || !nClientDataSet().FindField("CODIGOSINDDISSIDIOEMP") || Nulo("CODIGOSINDDISSIDIOEMP")) return {};
+  auto datas = ExecutarSQL(kTextoDataPgtoDissidio, {{"E", Int("CODIGOEMPRESA")}, {"D", Int("CODIGOSINDDISSIDIOEMP")}});
+  return datas->IsEmpty() ? TnData() : DataOuVazia(datas->Fields(0).Valor());
+}
+
+}  // namespace corvane
