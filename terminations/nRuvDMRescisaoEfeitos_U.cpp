@@ -310,12 +310,29 @@ struct TnEstadoDias {
   bool rescisaoAposPeriodo = false;
   bool contratoTomado = false;
 };
-struct TnDiasPeriodo {
-  folha::TnDiasAfastamento contagem;
-  folha::TnDireitoFerias direito;
-  int avosRescisao = 0, avosAviso = 0, avosTotal = 0;
+// The days of right of one period by its twelfths (r x d / n each part);
+// above 30 the excess carries once into the next period, which then counts
+// that excess unless the termination came after a period already.
+TnDecimal DiasDoPeriodo(TnEstadoDias& estado, const folha::TnDireitoFerias& direito, int avosRescisao, int avosAviso,
+                        TnDecimal divisor) {
   TnDecimal dias = TnDecimal::DeUnidades(0, 2);
-};
+  if (direito.base <= 0) return dias;
+  if (estado.rescisaoAposPeriodo || estado.transporte < 0) {
+    const TnDecimal fator = direito.diasPorAvo * TnDecimal(direito.diasDireito);
+    auto parte = [&](int avos) {
+      return R2((TnDecimal(avos).Dividir(divisor, 8) * fator).Dividir(TnDecimal(direito.base), 8));
+    };
+    dias = parte(avosRescisao) + parte(avosAviso);
+  } else {
+    dias = TnDecimal(estado.transporte);
+    estado.transporte = -1;
+  }
+  if (dias > TnDecimal(kDiasMaximoFerias)) {
+    estado.transporte = Inteiro(dias) - kDiasMaximoFerias;
+    dias = TnDecimal(kDiasMaximoFerias);
+  }
+  return dias;
+}
 }  // namespace
 
 void TnRuvDMRescisao::ExcluirPeriodosSemDireito(TnContextoAjuste& c) {
@@ -337,21 +354,7 @@ void TnRuvDMRescisao::ExcluirPeriodosSemDireito(TnContextoAjuste& c) {
       a.aviso = c.contrato.aviso;
       estado.contratoTomado = true;
     }
-    TnDecimal dias = TnDecimal::DeUnidades(0, 2);
-    if (direito.base > 0) {
-      if (estado.rescisaoAposPeriodo || estado.transporte < 0) {
-        const TnDecimal fator = direito.diasPorAvo * TnDecimal(direito.diasDireito);
-        dias = R2((TnDecimal(a.rescisao).Dividir(c.divisor, 8) * fator).Dividir(TnDecimal(direito.base), 8)) +
-               R2((TnDecimal(a.aviso).Dividir(c.divisor, 8) * fator).Dividir(TnDecimal(direito.base), 8));
-      } else {
-        dias = TnDecimal(estado.transporte);
-        estado.transporte = -1;
-      }
-      if (dias > TnDecimal(kDiasMaximoFerias)) {
-        estado.transporte = Inteiro(dias) - kDiasMaximoFerias;
-        dias = TnDecimal(kDiasMaximoFerias);
-      }
-    }
+    const TnDecimal dias = DiasDoPeriodo(estado, direito, a.rescisao, a.aviso, c.divisor);
     const TnDecimal devidos = dias - Dec(curPeriodoAquis->FieldByName("DIASJAPAGOS").Valor()) -
                               Dec(curPeriodoAquis->FieldByName("DIASABONO").Valor());
     if (devidos.Sinal() <= 0 && DiasEntre(inicio, c.projetada) < c.diasAvoFerias) excluir.push_back(inicio);
@@ -422,22 +425,7 @@ void TnRuvDMRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
       else
         a.rescisao = c.contrato.rescisao;
     }
-    TnDecimal dias = TnDecimal::DeUnidades(0, 2);
-    if (direito.base > 0) {
-      if (estado.rescisaoAposPeriodo || estado.transporte < 0) {
-        const TnDecimal fator = direito.diasPorAvo * TnDecimal(direito.diasDireito);
-        dias = R2((TnDecimal(a.rescisao).Dividir(c.divisor, 8) * fator).Dividir(TnDecimal(direito.base), 8)) +
-               R2((TnDecimal(a.aviso).Dividir(c.divisor, 8) * fator).Dividir(TnDecimal(direito.base), 8));
-      } else {
-        // The days above 30 of the period before, once.
-        dias = TnDecimal(estado.transporte);
-        estado.transporte = -1;
-      }
-      if (dias > TnDecimal(kDiasMaximoFerias)) {
-        estado.transporte = Inteiro(dias) - kDiasMaximoFerias;
-        dias = TnDecimal(kDiasMaximoFerias);
-      }
-    }
+    const TnDecimal dias = DiasDoPeriodo(estado, direito, a.rescisao, a.aviso, c.divisor);
     TnDecimal devidos = dias - jaPagos - abono;
     if (v.avisoPrevio == 2 &&
         jaPagos > folha::PegarDiasDireitoFerias(direito.diasDireito, direito.base, TnDecimal(a.rescisao), direito.diasPorAvo))
