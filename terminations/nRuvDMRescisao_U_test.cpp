@@ -47,6 +47,7 @@ class RescisaoDemoTeste : public TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
+    if (IsSkipped()) return;  // a PostgreSQL case without a server: no connection
     Conexao().Executar("DELETE FROM RESCISAO WHERE CODIGOFUNCCONTR = 51");
   }
   TnDMClientDataSet& AbrirRescisoes() {
