@@ -28,15 +28,6 @@ constexpr const char* kEstruturasFeriasMovimento[] = {"02.07.01.01", "02.07.02.0
                                                      "02.07.02.04", "02.07.01.05", "02.07.02.05"};
 constexpr int kSitQuitadoFaltasRescisao = 8;
 
-int ModoCalculoFaltas() {
-  const std::string v = TnContextoHost::Atual().PegarValorExternalVar("gCalculoFaltas");
-  try {
-    return v.empty() ? 0 : std::stoi(v);
-  } catch (...) {
-    return 0;
-  }
-}
-
 TnData DataDe(const TnClientDataSet* ds, std::string_view campo) {
   return ds && !ds->IsEmpty() ? DataOuVazia(ds->FieldByName(campo).Valor()) : TnData();
 }
@@ -87,6 +78,15 @@ bool TnRuvDMRescisao::VerificarFimPeriodoAquisNoMes() {
   if (resc.EhZero() || inicio.EhZero()) return false;
   const TnData mes = resc.InicioDoMes();
   return (fim >= mes && fim < resc) || (inicio < mes && fim >= resc);
+}
+
+int TnRuvDMRescisao::ModoCalculoFaltas() {
+  const std::string v = TnContextoHost::Atual().PegarValorExternalVar("gCalculoFaltas");
+  try {
+    return v.empty() ? 0 : std::stoi(v);
+  } catch (...) {
+    return 0;
+  }
 }
 
 bool TnRuvDMRescisao::VerificarCalculoFaltas3() {

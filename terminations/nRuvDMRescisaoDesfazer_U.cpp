@@ -76,7 +76,8 @@ void TnRuvDMRescisao::DesfazerAjusteRescisao(TnDelta& delta, TnUpdateKind kind) 
   } limpar{FValoresAplicados};
   TnDMConexao& con = Contexto().Conexao();
   const TnValor usuario(std::max(Contexto().CodigoUsuario(), 0));
-  folha::TnFiltroDebitoFolha debitos{.empresa = v.empresa};
+  folha::TnFiltroDebitoFolha debitos;
+  debitos.empresa = v.empresa;
   debitos.contrato = v.contrato;
   debitos.complementar = v.sequencia;
   folha::LimparDebitoFolha(debitos);

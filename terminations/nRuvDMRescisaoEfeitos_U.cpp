@@ -28,7 +28,6 @@ namespace {
 constexpr int kSeqAfastamentoRescisao = 10;
 constexpr int kSitAfastamentoRescisao = 7;
 constexpr int kOrigemCalculado = 1;
-constexpr int kDiasMaximoFerias = 30;
 // 365 / 12 to eight decimals: the days of a twelfth counted by day.
 const TnDecimal kDiasPorAvo = TnDecimal::DeUnidades(3041666667, 8);
 
@@ -108,8 +107,11 @@ void TnRuvDMRescisao::InserirAfastamento(int empresa, int contrato, TnData dataA
                                                     .inicio = dataAfastamento,
                                                     .seq = kSeqAfastamentoRescisao,
                                                     .situacao = kSitAfastamentoRescisao,
+                                                    .termino = TnData(),
                                                     .origem = kOrigemCalculado,
+                                                    .motivo = 0,
                                                     .enviarDataTerminoeSocial = "0",
+                                                    .observacao = {},
                                                     .enviouAfastamentoeSocial = "1",
                                                     .statusEnvioeSocial = 99});
   valores[8] = TnValor();  // DATATERMINO: open
@@ -121,7 +123,9 @@ void TnRuvDMRescisao::AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind ki
   FValoresAplicados = v;
   con.StartTransaction(1);
   try {
-    TnContextoAjuste c{.v = v, .usuario = TnValor(std::max(Contexto().CodigoUsuario(), 0))};
+    TnContextoAjuste c;
+    c.v = v;
+    c.usuario = TnValor(std::max(Contexto().CodigoUsuario(), 0));
     c.separar = PegarValorCampo(con, "CFGEMPRESARUV", "SEPARARFERIASIND", "CODIGOEMPRESA = :E", {{"E", v.empresa}})
                     .ComoString() == "1";
     if (FDataRescisao.Dias() <= 0) FDataRescisao = v.dataResc;
@@ -301,43 +305,10 @@ void TnRuvDMRescisao::AjustarUltimoPeriodo(TnContextoAjuste& c) {
                                  TnValor(TnDataHora::Agora()), kOrigemCalculado});
 }
 
-// The days of one period of the cursor (steps shared by the deletion of
-// the periods without right and the receipts): its counts, twelfths and
-// days of right, carrying the days above 30 once into the next period.
-namespace {
-struct TnEstadoDias {
-  int transporte = -1;  // the days carried into the next period (-1: none)
-  bool rescisaoAposPeriodo = false;
-  bool contratoTomado = false;
-};
-// The days of right of one period by its twelfths (r x d / n each part);
-// above 30 the excess carries once into the next period, which then counts
-// that excess unless the termination came after a period already.
-TnDecimal DiasDoPeriodo(TnEstadoDias& estado, const folha::TnDireitoFerias& direito, int avosRescisao, int avosAviso,
-                        TnDecimal divisor) {
-  TnDecimal dias = TnDecimal::DeUnidades(0, 2);
-  if (direito.base <= 0) return dias;
-  if (estado.rescisaoAposPeriodo || estado.transporte < 0) {
-    const TnDecimal fator = direito.diasPorAvo * TnDecimal(direito.diasDireito);
-    auto parte = [&](int avos) {
-      return R2((TnDecimal(avos).Dividir(divisor, 8) * fator).Dividir(TnDecimal(direito.base), 8));
-    };
-    dias = parte(avosRescisao) + parte(avosAviso);
-  } else {
-    dias = TnDecimal(estado.transporte);
-    estado.transporte = -1;
-  }
-  if (dias > TnDecimal(kDiasMaximoFerias)) {
-    estado.transporte = Inteiro(dias) - kDiasMaximoFerias;
-    dias = TnDecimal(kDiasMaximoFerias);
-  }
-  return dias;
-}
-}  // namespace
-
 void TnRuvDMRescisao::ExcluirPeriodosSemDireito(TnContextoAjuste& c) {
   TnDMConexao& con = Contexto().Conexao();
-  TnEstadoDias estado;
+  folha::TnDiasFeriasRescisao estado;
+  bool contratoTomado = false;
   std::vector<TnData> excluir;
   const int total = curPeriodoAquis ? curPeriodoAquis->RecordCount() : 0;
   int i = 0;
@@ -349,12 +320,12 @@ void TnRuvDMRescisao::ExcluirPeriodosSemDireito(TnContextoAjuste& c) {
     c.extras = DiasExtras31(c);
     TnAvos a = CalcularAvosPeriodo(c, inicio, fim, i == total - 1, contagem.faltas, contagem.servicoMilitar);
     if (c.v.dataResc > fim) estado.rescisaoAposPeriodo = true;
-    if (fim >= c.v.dataResc && !estado.contratoTomado) {
+    if (fim >= c.v.dataResc && !contratoTomado) {
       a.rescisao = c.contrato.rescisao;
       a.aviso = c.contrato.aviso;
-      estado.contratoTomado = true;
+      contratoTomado = true;
     }
-    const TnDecimal dias = DiasDoPeriodo(estado, direito, a.rescisao, a.aviso, c.divisor);
+    const TnDecimal dias = estado.DiasDoPeriodo(direito, a.rescisao, a.aviso, c.divisor);
     const TnDecimal devidos = dias - Dec(curPeriodoAquis->FieldByName("DIASJAPAGOS").Valor()) -
                               Dec(curPeriodoAquis->FieldByName("DIASABONO").Valor());
     if (devidos.Sinal() <= 0 && DiasEntre(inicio, c.projetada) < c.diasAvoFerias) excluir.push_back(inicio);
@@ -390,14 +361,8 @@ void TnRuvDMRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
                                  v.sequencia});
   ExcluirPeriodosSemDireito(c);
   CarregarPeriodoAquis(v.empresa, v.contrato, 3);
-  TnEstadoDias estado;
-  const int modoFaltas = [] {
-    try {
-      return std::stoi(TnContextoHost::Atual().PegarValorExternalVar("gCalculoFaltas"));
-    } catch (...) {
-      return 0;
-    }
-  }();
+  folha::TnDiasFeriasRescisao estado;
+  const int modoFaltas = ModoCalculoFaltas();
   const int total = curPeriodoAquis->RecordCount();
   int i = 0;
   for (curPeriodoAquis->First(); !curPeriodoAquis->Eof(); curPeriodoAquis->Next(), ++i) {
@@ -425,7 +390,7 @@ void TnRuvDMRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
       else
         a.rescisao = c.contrato.rescisao;
     }
-    const TnDecimal dias = DiasDoPeriodo(estado, direito, a.rescisao, a.aviso, c.divisor);
+    const TnDecimal dias = estado.DiasDoPeriodo(direito, a.rescisao, a.aviso, c.divisor);
     TnDecimal devidos = dias - jaPagos - abono;
     if (v.avisoPrevio == 2 &&
         jaPagos > folha::PegarDiasDireitoFerias(direito.diasDireito, direito.base, TnDecimal(a.rescisao), direito.diasPorAvo))

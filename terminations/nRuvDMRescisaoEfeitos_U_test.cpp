@@ -54,8 +54,25 @@ const std::vector<std::string> kAtivo = {
     ",2;", "", "01/06/2023,31/05/2024,1;01/06/2024,31/05/2025,1;", "", "",
 };
 
+// A leave of Daniel's for the cases below.
+struct TnAfastamentoCaso {
+  const char *inicio, *fim;
+  int situacao;
+  const char* perdeFerias;  // the leave's own loss flag ("1": absences count)
+};
+constexpr int kSitFaltas = 5, kSitServicoMilitar = 19;
+
 class RescisaoEfeitosTeste : public TnTesteModulo {
  protected:
+  // Daniel's leaves of a case (an empty end: still open).
+  void SemearAfastamentos(const std::vector<TnAfastamentoCaso>& afastamentos) {
+    int seq = 1;
+    for (const TnAfastamentoCaso& a : afastamentos)
+      Semear("AFASTAMENTO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                             {"DATAAFAST", TnValor(Data(a.inicio))}, {"SEQ", TnValor(seq++)},
+                             {"DATATERMINO", a.fim ? TnValor(Data(a.fim)) : TnValor()},
+                             {"CODIGOSIT", TnValor(a.situacao)}, {"PERDEFERIAS", TnValor(a.perdeFerias)}});
+  }
   std::vector<std::string> Estado() {
     std::vector<std::string> s;
     for (const auto& [nome, sql] : kConsultas) s.push_back(Linhas(sql));
@@ -144,6 +161,210 @@ TEST_P(RescisaoEfeitosTeste, MudarADataDesfazAAntigaEAplicaANova) {
   EXPECT_EQ(Linhas("SELECT DATADEM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51"),
             "27/02/2025;");
   EXPECT_EQ(Linhas("SELECT DATAFINAL, STATUS FROM FUNCCONTRATOPROF WHERE CODIGOFUNCCONTR = 51"), "27/02/2025,4;");
+}
+
+// ---- the vacation of the termination, case by case
+
+
+// The periods and termination receipts the save leaves, from 2023 on.
+const char* kPeriodosDesde2023 =
+    "SELECT DATAINICIAL, DATAFINAL, SITPERIODO FROM PERIODOAQUIS WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51 "
+    "AND DATAINICIAL >= '2023-06-01' ORDER BY DATAINICIAL";
+const char* kRecibosDaRescisao =
+    "SELECT DATAINICIAL, DIASFERIAS, DIASDOBROFERIAS, TIPORECIBO FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 1 AND "
+    "CODIGOFUNCCONTR = 51 AND TIPORECIBO IN (3, 5) ORDER BY DATAINICIAL";
+
+// Daniel's termination typed again on his open periods (01/06/2023 and
+// 01/06/2024, nothing taken), each case inside a transaction rolled back
+// after it. Days are twelfths x 2,5 by the days of right (CLT art. 130: 30
+// up to 5 absences, 24 for 6 to 14, none above 32); days after the end of
+// the concession period are double (art. 137).
+TEST_P(RescisaoEfeitosTeste, FeriasDaRescisaoCasoACaso) {
+  struct Caso {
+    const char* nota;
+    std::vector<TnAfastamentoCaso> afastamentos;
+    std::vector<std::string> preparar;  // SQL of the case's own
+    bool reciboFaltas;                  // an absence receipt (type 4) of 2024/2025 there
+    TnParesCampo campos;
+    std::vector<std::string> respostas;
+    const char *periodos, *recibos;
+  };
+  const TnParesCampo normal = kRescisaoDaniel;
+  auto em = [](const char* data, const char* aviso = "2") {
+    return TnParesCampo{{"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "1"},  {"CODIGOCAUSA", "2"},
+                        {"AVISOPREVIO", aviso},     {"DATAAVPREVIO", data}, {"DATARESC", data}};
+  };
+  TnParesCampo trabalhado0506 = em("05/06/2025", "1"), trabalhado2006 = em("20/06/2025", "1");
+  trabalhado0506[4].second = "06/05/2025";
+  trabalhado2006[4].second = "21/05/2025";
+  const std::vector<Caso> casos = {
+      {"10 absences in 2023/2024: 24 days",
+       {{"01/08/2023", "10/08/2023", kSitFaltas, "1"}},
+       {},
+       false,
+       normal,
+       {kNaoAlterarData},
+       "01/06/2023,31/05/2024,3;01/06/2024,08/04/2025,3;",
+       "01/06/2023,24.00,0.00,3;01/06/2024,25.00,0.00,3;"},
+      {"10 days of leave that do not cost vacation: 30 days",
+       {{"01/08/2023", "10/08/2023", kSitFaltas, "0"}},
+       {},
+       false,
+       normal,
+       {kNaoAlterarData},
+       "01/06/2023,31/05/2024,3;01/06/2024,08/04/2025,3;",
+       "01/06/2023,30.00,0.00,3;01/06/2024,25.00,0.00,3;"},
+      {"33 absences in 2024/2025: no right, settled by absences at the termination with a receipt of type 5",
+       {{"01/07/2024", "02/08/2024", kSitFaltas, "1"}},
+       {},
+       false,
+       normal,
+       {kNaoAlterarData},
+       "01/06/2023,31/05/2024,3;01/06/2024,08/04/2025,8;",
+       "01/06/2023,30.00,0.00,3;01/06/2024,0.00,0.00,5;"},
+      {"the same with an absence receipt of the period already there: settled by absences",
+       {{"01/07/2024", "02/08/2024", kSitFaltas, "1"}},
+       {},
+       true,
+       normal,
+       {kNaoAlterarData},
+       "01/06/2023,31/05/2024,3;01/06/2024,08/04/2025,4;",
+       "01/06/2023,30.00,0.00,3;01/06/2024,0.00,0.00,5;"},
+      {"the vacation of 2023/2024 already paid: settled without a receipt",
+       {},
+       {"UPDATE PERIODOAQUIS SET DIASJAPAGOS = 30 WHERE CODIGOFUNCCONTR = 51 AND DATAINICIAL = '2023-06-01'"},
+       false,
+       normal,
+       {kNaoAlterarData},
+       "01/06/2023,31/05/2024,3;01/06/2024,08/04/2025,3;",
+       "01/06/2024,25.00,0.00,3;"},
+      {"dismissed on 20/05/2025, the concession of 2023/2024 ending on 31/05/2025: 19 days double; the "
+       "projection to 28/06/2025 opens the next period with one twelfth",
+       {},
+       {},
+       false,
+       em("20/05/2025"),
+       {kNaoAlterarData},
+       "01/06/2023,31/05/2024,3;01/06/2024,31/05/2025,3;01/06/2025,28/06/2025,3;",
+       "01/06/2023,30.00,19.00,3;01/06/2024,30.00,0.00,3;01/06/2025,2.50,0.00,3;"},
+      {"worked notice to 05/06/2025: all 30 days of 2023/2024 double; the 5 days from 01/06/2025 are fewer than "
+       "the union's 15 and the period goes",
+       {},
+       {},
+       false,
+       trabalhado0506,
+       {"Sim", "Não", kNaoAlterarData},
+       "01/06/2023,31/05/2024,3;01/06/2024,31/05/2025,3;",
+       "01/06/2023,30.00,30.00,3;01/06/2024,30.00,0.00,3;"},
+      {"worked notice to 20/06/2025: the 20 days from 01/06/2025 are a twelfth and the period stays",
+       {},
+       {},
+       false,
+       trabalhado2006,
+       {"Não", kNaoAlterarData},
+       "01/06/2023,31/05/2024,3;01/06/2024,31/05/2025,3;01/06/2025,20/06/2025,3;",
+       "01/06/2023,30.00,30.00,3;01/06/2024,30.00,0.00,3;01/06/2025,2.50,0.00,3;"},
+  };
+  ExcluirDaniel();
+  for (const Caso& c : casos) {
+    Conexao().StartTransaction(1);
+    SemearAfastamentos(c.afastamentos);
+    for (const std::string& sql : c.preparar) Conexao().Executar(sql);
+    if (c.reciboFaltas)
+      Semear("RECIBOFERIAS", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                              {"DATAINICIAL", TnValor(Data("01/06/2024"))}, {"DATAINICIALFERIAS", TnValor(Data("01/12/2024"))},
+                              {"SEQRECIBOFERIAS", TnValor(1)}, {"DATAFINALFERIAS", TnValor(Data("01/12/2024"))},
+                              {"DATAPGTO", TnValor(Data("01/12/2024"))}, {"TIPORECIBO", TnValor(4)}});
+    auto& dm = AbrirRescisoes();
+    Responder(c.respostas);
+    Digitar(dm, c.campos);
+    const std::string erro = Erro(dm, [&] { dm.Gravar(); });
+    EXPECT_EQ(erro, "") << c.nota;
+    if (erro.empty()) {
+      EXPECT_EQ(Linhas(kPeriodosDesde2023), c.periodos) << c.nota;
+      EXPECT_EQ(Linhas(kRecibosDaRescisao), c.recibos) << c.nota;
+    }
+    Conexao().RollBack(1);
+  }
+}
+
+// A complementary termination touches only the contract, the provisions of
+// its payment month and the debts: the leave, periods and receipts of the
+// normal one stay as they are when it is saved and when it is deleted.
+TEST_P(RescisaoEfeitosTeste, ComplementarSoContratoProvisoesEDebitos) {
+  for (const char* tabela : {"PROVISAO13", "PROVISAOFERIAS"})
+    for (const char* compet : {"2025-02-01", "2025-04-01"})
+      Semear(tabela, {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                      {"COMPET", TnValor(*TnData::LerISO(compet))}});
+  const std::string provisoes = "SELECT COMPET FROM PROVISAO13 WHERE CODIGOFUNCCONTR = 51 UNION ALL SELECT COMPET "
+                                "FROM PROVISAOFERIAS WHERE CODIGOFUNCCONTR = 51 ORDER BY 1";
+  ASSERT_EQ(Linhas(provisoes), "01/02/2025;01/02/2025;01/04/2025;01/04/2025;");
+  auto& dm = AbrirRescisoes();
+  Responder({});
+  Digitar(dm, {{"CODIGOCAUSA", "7"}, {"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "2"}, {"DATAPGTORESC", "10/04/2025"}});
+  ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+  ASSERT_EQ(Linhas("SELECT TIPORESCISAO, COMPLEMENTAR FROM RESCISAO WHERE CODIGOFUNCCONTR = 51 ORDER BY 2"),
+            "1,1;2,2;");
+  // the complementary row carries the normal one's twelfths
+  std::vector<std::string> comComplementar = kDemitido;
+  comComplementar[4] = "9,1;9,1;";
+  EXPECT_EQ(Estado(), comComplementar);
+  // the provisions from the payment month on go; February's were the normal one's
+  EXPECT_EQ(Linhas(provisoes), "01/02/2025;01/02/2025;");
+  Responder({"Sim"});
+  ASSERT_EQ(Erro(dm, [&] {
+              ExcluirRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "2"}});
+            }),
+            "");
+  EXPECT_EQ(Estado(), kDemitido);
+}
+
+// The open periods nobody touched follow one another a year long each,
+// pushed by the days of military service that start inside them (CLT art.
+// 132); periods are then added up to the limit. The days of a leave are
+// counted by each engine's own SQL.
+TEST_P(RescisaoEfeitosTeste, ServicoMilitarEmpurraOsPeriodosAbertos) {
+  struct Caso {
+    const char* nota;
+    std::vector<TnAfastamentoCaso> afastamentos;
+    const char *limite, *periodos;
+  };
+  const std::vector<Caso> casos = {
+      {"none", {}, "01/01/2025", "01/06/2023,31/05/2024,1;01/06/2024,31/05/2025,1;"},
+      {"none, the limit in the next year: one more period",
+       {},
+       "08/07/2025",
+       "01/06/2023,31/05/2024,1;01/06/2024,31/05/2025,1;01/06/2025,31/05/2026,1;"},
+      {"30 days in 2023/2024",
+       {{"01/08/2023", "30/08/2023", kSitServicoMilitar, "0"}},
+       "01/01/2025",
+       "01/06/2023,30/06/2024,1;01/07/2024,30/06/2025,1;"},
+      {"the 29 days of a leap February",
+       {{"01/02/2024", "29/02/2024", kSitServicoMilitar, "0"}},
+       "01/01/2025",
+       "01/06/2023,29/06/2024,1;30/06/2024,29/06/2025,1;"},
+      {"10 days in the first and 5 in the second",
+       {{"01/09/2023", "10/09/2023", kSitServicoMilitar, "0"}, {"01/10/2024", "05/10/2024", kSitServicoMilitar, "0"}},
+       "01/01/2025",
+       "01/06/2023,10/06/2024,1;11/06/2024,15/06/2025,1;"},
+      {"a service before the periods and a service still open push nothing",
+       {{"01/05/2023", "30/05/2023", kSitServicoMilitar, "0"}, {"01/08/2023", nullptr, kSitServicoMilitar, "0"}},
+       "01/01/2025",
+       "01/06/2023,31/05/2024,1;01/06/2024,31/05/2025,1;"},
+      {"other leaves push nothing",
+       {{"01/08/2023", "30/08/2023", kSitFaltas, "1"}},
+       "01/01/2025",
+       "01/06/2023,31/05/2024,1;01/06/2024,31/05/2025,1;"},
+  };
+  auto& dm = ExcluirDaniel();
+  ASSERT_EQ(Linhas(kPeriodosDesde2023), "01/06/2023,31/05/2024,1;01/06/2024,31/05/2025,1;");
+  for (const Caso& c : casos) {
+    Conexao().StartTransaction(1);
+    SemearAfastamentos(c.afastamentos);
+    EXPECT_EQ(Erro([&] { dm.CorrigirPeriodosAquisitivos(1, 51, Data(c.limite)); }), "") << c.nota;
+    EXPECT_EQ(Linhas(kPeriodosDesde2023), c.periodos) << c.nota;
+    Conexao().RollBack(1);
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoEfeitosTeste);

@@ -221,6 +221,9 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   static int PegarTipoDebitoFGTSRescisao(int sequencia) { return sequencia < 2 ? 7 : 8; }
   bool VerificarRescisaoNoPeriodoAquis();
   bool VerificarFimPeriodoAquisNoMes();
+  // The office's mode of the termination month's absences (the host's
+  // "gCalculoFaltas"; 0 when not a number).
+  static int ModoCalculoFaltas();
   bool VerificarCalculoFaltas3();
   bool VerificarCalculoFaltas4();
   bool VerificarCalculoFaltas5();

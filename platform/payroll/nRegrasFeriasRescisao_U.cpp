@@ -34,6 +34,28 @@ int PegarDiasTerminoContrato(TnData admissao, TnData rescisao, int diasExperienc
   return rescisao < fim ? fim.Dias() - rescisao.Dias() : 0;
 }
 
+TnDecimal TnDiasFeriasRescisao::DiasDoPeriodo(const TnDireitoFerias& direito, int avosRescisao, int avosAviso,
+                                              TnDecimal divisor) {
+  constexpr int kDiasMaximo = 30;
+  TnDecimal dias = TnDecimal::DeUnidades(0, 2);
+  if (direito.base <= 0) return dias;
+  if (rescisaoAposPeriodo || !transporte) {
+    const TnDecimal fator = direito.diasPorAvo * TnDecimal(direito.diasDireito);
+    auto parte = [&](int avos) {
+      return ((TnDecimal(avos).Dividir(divisor, 8) * fator).Dividir(TnDecimal(direito.base), 8)).Arredondar(2);
+    };
+    dias = parte(avosRescisao) + parte(avosAviso);
+  } else {
+    dias = *transporte;
+    transporte.reset();
+  }
+  if (dias > TnDecimal(kDiasMaximo)) {
+    transporte = dias - TnDecimal(kDiasMaximo);
+    dias = TnDecimal(kDiasMaximo).Arredondar(2);
+  }
+  return dias;
+}
+
 int PegarAvosAPIFerias(TnData rescisao, TnData referencia, int diasAviso) {
   if (diasAviso <= 0 || rescisao.EhZero()) return 0;
   const TnData inicio = std::max(rescisao, referencia).SomarDias(1);

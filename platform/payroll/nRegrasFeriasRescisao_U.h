@@ -6,6 +6,7 @@
 // termination's movement, and the removal of the debts the employer
 // contribution calculation wrote for a termination. They read the current
 // context's connection.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,19 @@ int PegarAvosAPIFerias(TnData rescisao, TnData referencia, int diasAviso);
 // How many dates from `de` to `ate` (both included) fall on day `dia` of
 // their month (31: the 31st days).
 int QtdadeDia(TnData de, TnData ate, int dia);
+
+// The days of vacation right of the periods a termination settles, walked
+// in their order. A period's days are r x d / n for its twelfths to the
+// termination plus the same for its notice twelfths (each part in two
+// decimals; the twelfths of a contract counted by day first divided by the
+// divisor). A period above 30 days keeps 30 and carries the excess once into
+// the next period, which takes it as its days unless the termination came
+// after an earlier period's end; the carry is then spent.
+struct TnDiasFeriasRescisao {
+  std::optional<TnDecimal> transporte;  // the days carried into the next period
+  bool rescisaoAposPeriodo = false;     // the termination came after a period's end
+  TnDecimal DiasDoPeriodo(const TnDireitoFerias& direito, int avosRescisao, int avosAviso, TnDecimal divisor);
+};
 
 // The union of the contract in force at a date (FUNCSINDICATO); 0 when none.
 int PegaCodigoSind(int empresa, int contrato, TnData data);
