@@ -1,5 +1,6 @@
 #include "nRuvDMRescisao_U.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,6 +102,12 @@ TEST_P(RescisaoEfeitosTeste, DemonstracaoTemOsEfeitosDaRescisao) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PROVISAO13 WHERE CODIGOFUNCCONTR = 51 AND COMPET >= '2025-02-01'") +
                 Linhas("SELECT COUNT(*) FROM PROVISAOFERIAS WHERE CODIGOFUNCCONTR = 51 AND COMPET >= '2025-02-01'"),
             "0;0;");
+  // The leave stays open; the receipts are paid with the termination.
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AFASTAMENTO WHERE CODIGOFUNCCONTR = 51 AND CODIGOSIT = 7 AND DATATERMINO IS "
+                   "NULL"),
+            "1;");
+  EXPECT_EQ(Linhas("SELECT DATAPGTO FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 51 AND TIPORECIBO = 3"),
+            "10/03/2025;10/03/2025;");
 }
 
 // Deleting puts the contract, leave, periods and receipts back; saving
@@ -365,6 +372,25 @@ TEST_P(RescisaoEfeitosTeste, ServicoMilitarEmpurraOsPeriodosAbertos) {
     EXPECT_EQ(Linhas(kPeriodosDesde2023), c.periodos) << c.nota;
     Conexao().RollBack(1);
   }
+}
+
+// A change whose new effects cannot be applied leaves everything as it
+// was: the undo of the old date and the new date's effects go back with the
+// row. Here a normal vacation receipt of the open period 2024/2025 stops
+// the periods' repair once the undo has reopened them.
+TEST_P(RescisaoEfeitosTeste, AlteracaoQueFalhaNaoMudaNada) {
+  Semear("RECIBOFERIAS", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                          {"DATAINICIAL", TnValor(Data("01/06/2024"))}, {"DATAINICIALFERIAS", TnValor(Data("03/02/2025"))},
+                          {"SEQRECIBOFERIAS", TnValor(1)}, {"DATAFINALFERIAS", TnValor(Data("12/02/2025"))},
+                          {"DATAPGTO", TnValor(Data("31/01/2025"))}, {"DIASFERIAS", TnValor(Dec("10"))},
+                          {"TIPORECIBO", TnValor(1)}});
+  const std::vector<std::string> antes = Estado();
+  auto& dm = AbrirRescisoes();
+  Responder({kNaoAlterarData, "Sim", kNaoAlterarData});
+  EXPECT_THAT(Erro(dm, [&] { AlterarRegistro(dm, kChaveDaniel, {{"DATARESC", "27/02/2025"}}); }),
+              ::testing::HasSubstr("o período aquisitivo está em aberto"));
+  EXPECT_EQ(Estado(), antes);
+  EXPECT_EQ(Linhas("SELECT DATARESC FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"), "28/02/2025;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoEfeitosTeste);
