@@ -393,6 +393,55 @@ TEST_P(RescisaoEfeitosTeste, AlteracaoQueFalhaNaoMudaNada) {
   EXPECT_EQ(Linhas("SELECT DATARESC FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"), "28/02/2025;");
 }
 
+// Carla (demo contract 3, admitted 17/03/2025) on an experience contract of
+// 45 + 45 days (to 14/06/2025), ended early on 25/04/2025. When the union
+// counts the early end, the 50 days left carry the projection to 14/06/2025
+// and, ended by the employer (CLT art. 479) or by the employee (art. 480),
+// count as indemnified: 2 twelfths of notice (a month and 20 days, art. 146)
+// beside the one to the termination, 7,50 days. When the union does not, the
+// period ends with the termination: one twelfth, 2,50 days.
+TEST_P(RescisaoEfeitosTeste, FimAntecipadoDoContratoDeExperiencia) {
+  struct Caso {
+    const char* nota;
+    int sindicato;
+    const char* causa;
+    const char *periodos, *recibos, *avos;
+  };
+  const std::vector<Caso> casos = {
+      {"by the employer", 1, "3", "17/03/2025,14/06/2025,3;", "17/03/2025,14/06/2025,7.50,3;", "1,2;"},
+      {"by the employee", 1, "4", "17/03/2025,14/06/2025,3;", "17/03/2025,14/06/2025,7.50,3;", "1,2;"},
+      {"the union does not count it", 0, "3", "17/03/2025,25/04/2025,3;", "17/03/2025,25/04/2025,2.50,3;", "1,0;"},
+  };
+  for (const Caso& c : casos) {
+    Conexao().StartTransaction(1);
+    Conexao().Executar("UPDATE FUNCCONTRATO SET DIACONTREXP = 45, DIAPRORROGCONTREXP = 45 WHERE CODIGOEMPRESA = 1 "
+                       "AND CODIGOFUNCCONTR = 3");
+    Conexao().Executar("UPDATE SINDCONVENCAO SET RESCISAOFIMANTECIPADO = " + std::to_string(c.sindicato) +
+                       " WHERE CODIGOSIND = 1");
+    auto& dm = AbrirRescisoes();
+    Responder({kNaoAlterarData});
+    Digitar(dm, {{"CODIGOFUNCCONTR", "3"}, {"COMPLEMENTAR", "1"}, {"CODIGOCAUSA", c.causa}, {"AVISOPREVIO", "3"},
+                 {"DATARESC", "25/04/2025"}});
+    const std::string erro = Erro(dm, [&] { dm.Gravar(); });
+    EXPECT_EQ(erro, "") << c.nota;
+    if (erro.empty()) {
+      EXPECT_EQ(Linhas("SELECT DATAINICIAL, DATAFINAL, SITPERIODO FROM PERIODOAQUIS WHERE CODIGOEMPRESA = 1 AND "
+                       "CODIGOFUNCCONTR = 3 ORDER BY DATAINICIAL"),
+                c.periodos)
+          << c.nota;
+      EXPECT_EQ(Linhas("SELECT DATAINICIAL, DATAINICIALFERIAS, DIASFERIAS, TIPORECIBO FROM RECIBOFERIAS WHERE "
+                       "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3 ORDER BY DATAINICIAL"),
+                c.recibos)
+          << c.nota;
+      EXPECT_EQ(Linhas("SELECT AVOSFERIASPROP, AVOSFERIASIND FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND "
+                       "CODIGOFUNCCONTR = 3"),
+                c.avos)
+          << c.nota;
+    }
+    Conexao().RollBack(1);
+  }
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RescisaoEfeitosTeste);
 
 // ---- the module's small rules
