@@ -162,6 +162,7 @@
   U(nValidacaoReciboFerias_U) \
   U(nEfeitosReciboFerias_U) \
   U(nRuvDMProgFerias_U) \
+  U(nSQLRescisaoEfeitos_U) \
   U(nRuvDMRescisao_U) \
   U(nRuvDCEventoFeriasMovim_U) \
   U(nRuvDMFeriasMovim_U) \

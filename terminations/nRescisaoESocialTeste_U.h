@@ -26,6 +26,7 @@ class TnTesteRescisaoESocial : public TnTesteModulo {
   void SetUp() override {
     GarantirTabelasTransacao();
     TnTesteModulo::SetUp();
+    if (IsSkipped()) return;  // a PostgreSQL case without a server: no connection
     for (const char* tabela : {"ESOCIALDADOSS2299", "ESOCIALDADOSS2200"}) {
       const std::string deContrato = std::string(" FROM ") + tabela + " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51";
       Conexao().Executar("DELETE FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO IN "

@@ -140,7 +140,7 @@ void TnRuvDMRescisao::ExecutarValidacoesRescisao() {
 
   ValidarExistenciaAfastamentoParaDATARESC();
   ValidarExistenciaDissidioColetivo();
-  FFuncionariosOrigem.clear();
+  AdicionarFuncionariosOrigem("", false);
   LogPasso("FRegravandoRescisaoAntesCalculo");
   if (FRegravandoRescisaoAntesCalculo) return;
 
@@ -202,13 +202,6 @@ void TnRuvDMRescisao::Informar(const std::string& texto, bool lista) {
   nShowMessage(texto);
 }
 
-std::string TnRuvDMRescisao::ListaContratosRescisao() const {
-  if (FFuncionariosOrigem.empty()) return std::to_string(Int("CODIGOFUNCCONTR"));
-  std::string lista;
-  for (int contrato : FFuncionariosOrigem) lista += (lista.empty() ? "" : ";") + std::to_string(contrato);
-  return lista;
-}
-
 std::vector<std::pair<int, TnLinhaCloneRescisao>> TnRuvDMRescisao::SequenciasDoContrato() {
   std::vector<std::pair<int, TnLinhaCloneRescisao>> linhas;
   const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
@@ -240,7 +233,7 @@ std::string TnRuvDMRescisao::ContratosDoAvisoComEstabilidade() {
   if (FColetivo != TnTipoColetivo::tnIndividual || !folha::VerificarAvisoPrevioTrabalhado(Int("AVISOPREVIO")) ||
       !(TemEstabilidadeNaCausa() || BuscarCausaAcordo(Int("CODIGOCAUSA"))))
     return {};
-  std::string contratos = ListaContratosRescisao();
+  std::string contratos = PegarFiltroFuncionarios();
   std::replace(contratos.begin(), contratos.end(), ';', ',');
   return contratos;
 }

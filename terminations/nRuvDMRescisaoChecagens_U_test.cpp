@@ -128,7 +128,9 @@ class RescisaoChecagensTeste : public TnTesteModulo {
       std::vector<std::string> perguntas;
       for (const auto& p : roteiro.Perguntas()) perguntas.push_back(p.texto);
       EXPECT_EQ(perguntas, c.perguntas);
-      if (c.erro == kCancelado) EXPECT_EQ(UltimoAbandono(), c.abandono);
+      if (c.erro == kCancelado) {
+        EXPECT_EQ(UltimoAbandono(), c.abandono);
+      }
       // A refusal keeps nothing; a save adds its row.
       EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"),
                 c.erro.empty() ? std::to_string(std::stoi(antes) + 1) + ";" : antes);

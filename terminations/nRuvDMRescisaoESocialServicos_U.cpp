@@ -179,7 +179,6 @@ void TnRuvDMRescisao::AvisarGerarS1210() {
 }
 
 void TnRuvDMRescisao::AplicarPassosESocialInclusao() {
-  AdicionarLogProcessosRescisao("ukInsert");
   if (Importacao() || FEhReintegracao || SemForm() || ModoTeste() || fw::ModoTeste()) return;
   if (Int("TIPORESCISAO") == 2) {
     AvisarGerarS1210();

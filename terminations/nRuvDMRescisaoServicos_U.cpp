@@ -81,12 +81,14 @@ bool TnRuvDMRescisao::ExisteComplementarComissaoNoMes() {
 
 // The notice ends on the termination date plus the indemnified days, or
 // plus the days taken back when none is indemnified.
+// Read from the row being applied while the undo or the effects run (the
+// dataset may stand elsewhere then), else from the current row.
 bool TnRuvDMRescisao::ExisteReciboAposAviso() {
-  if (!TemLinha() || Nulo("CODIGOFUNCCONTR") || Nulo("DATARESC")) return false;
-  const int inden = Int("DIASAVINDEN");
-  const TnData aviso = Data("DATARESC").SomarDias(inden >= 1 ? inden : Int("DIASAVREAV"));
-  return !ExecutarSQL(kTextoReciboAposAviso, {{"E", Int("CODIGOEMPRESA")},
-                                              {"C", Int("CODIGOFUNCCONTR")},
+  if (!FValoresAplicados && (!TemLinha() || Nulo("CODIGOFUNCCONTR") || Nulo("DATARESC"))) return false;
+  const TnValoresRescisao linha = Linha();
+  const TnData aviso = linha.dataResc.SomarDias(linha.diasAvInden >= 1 ? linha.diasAvInden : linha.diasAvReav);
+  return !ExecutarSQL(kTextoReciboAposAviso, {{"E", linha.empresa},
+                                              {"C", linha.contrato},
                                               {"Normal", kReciboNormal},
                                               {"Coletiva", kReciboColetiva},
                                               {"Aviso", aviso}})

@@ -522,9 +522,9 @@ void TnRuvDMRescisao::ConfigurarDadosRescisaoExclusao(TnData dataRescisao, TnDat
     FDadosRescisao.manterCalculo = false;
 }
 
-void TnRuvDMRescisao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
-  TnRuvDmRescisaoBase::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
-  if (kind != TnUpdateKind::ukDelete || !excluirAfastamentoSaque_) return;
+// The leave and the FGTS withdrawal of a deleted termination whose cause is
+// a transfer or a reinstatement's (the provider's step before the row goes).
+void TnRuvDMRescisao::ExcluirAfastamentoESaqueDaCausa(TnDelta& delta) {
   const TnValor empresa = PegarValorDelta(delta, "CODIGOEMPRESA"), contrato = PegarValorDelta(delta, "CODIGOFUNCCONTR");
   const TnData resc = PegarValorDelta(delta, "DATARESC").ComoData();
   TnDMConexao& con = Contexto().Conexao();
@@ -787,6 +787,11 @@ void TnRuvDMRescisao::nClientDataSetAfterApplyUpdates() {
   TnRuvDmRescisaoBase::nClientDataSetAfterApplyUpdates();
   SincronizarRescisaoKIV();
   if (atualizarCalculosAposExclusao_) AtualizarCalculosAposExclusao();
+  // The save wrote the row's vacation twelfths: the row shown is the row stored.
+  if (FAtualizaRecord && TemLinha() && !nClientDataSet().IsEmpty()) {
+    FAtualizaRecord = false;
+    nClientDataSet().RefreshRecord();
+  }
 }
 
 void TnRuvDMRescisao::AtualizarCalculosAposExclusao() {

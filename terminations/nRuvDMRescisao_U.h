@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -231,9 +232,6 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   int FSimulacaoRescisao = 0;
   bool FRegravandoRescisaoAntesCalculo = false;
   std::string FFormChamador;
-  // The contracts a collective process hands over for the next save's
-  // notice checks (empty: the row's own contract).
-  std::vector<int> FFuncionariosOrigem;
 
   void ValidarExistenciaAfastamentoParaDATARESC();
   void ValidarExistenciaDissidioColetivo();
@@ -273,8 +271,6 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   // "Sim" goes on; "Não" gives the save up with the text, on the field.
   void Questionar(const std::string& texto, const char* campo);
   void Informar(const std::string& texto, bool lista);
-  // The ";"-separated contracts of the notice checks.
-  std::string ListaContratosRescisao() const;
   std::string ContratosDoAvisoComEstabilidade();
   // The contract's terminations, sequence 1 on, as the clone holds them.
   std::vector<std::pair<int, TnLinhaCloneRescisao>> SequenciasDoContrato();
@@ -287,6 +283,105 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   void MostrarLembretes();
   void ValidarPeriodoApuracao();
   void ValidarVencimentosImposto11571();
+  // ---- What saving, changing and deleting a termination does to the
+  // contract, its leaves, acquisition periods, vacation receipts, provisions
+  // and debts (the undo before the row is written, the effects after it).
+ public:
+  // The values of the applied row the undo and the effects read.
+  struct TnValoresRescisao {
+    int empresa = 0, contrato = 0, sequencia = 0, tipoRescisao = 0, codigoCausa = 0;
+    TnData dataResc, dataPgtoResc;
+    int diasAvInden = 0, diasAvReav = 0;  // empty: 0
+    int avisoPrevio = 0;
+  };
+  // The row the helpers read: the applied one while the undo or the
+  // effects run (the dataset may stand elsewhere then), else the current one.
+  TnValoresRescisao Linha() const { return FValoresAplicados ? *FValoresAplicados : ValoresDaLinha(); }
+  // The new values of a saved row; for the undo of a modification its
+  // stored (old) values, so that what the save applied is what goes.
+  static TnValoresRescisao ValoresDoDelta(const TnDelta& delta, bool antigos);
+  TnValoresRescisao ValoresDaLinha() const;
+
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void AplicarEfeitosRescisao(TnDelta& delta, TnUpdateKind kind);
+  // The effects of one saved termination inside transaction 1 (joining an
+  // enclosing save, wizard or simulation): the delta's, or the module's own
+  // row after its movement changed.
+  void AjustaRescisao(TnDelta& delta, TnUpdateKind kind);
+  void AjustaRescisao(TnUpdateKind kind);
+  void DesfazerAjusteRescisao(TnDelta& delta, TnUpdateKind kind);
+  void ReabrirPeriodosAquisRescisao(int empresa, int contrato, TnData referencia, TnUpdateKind kind);
+  void ExcluirDebitosFGTSRescisao(int empresa, int contrato, int tipoRescisao, int sequencia);
+  void CorrigirPeriodosAquisitivos(int empresa, int contrato, TnData limite);
+  bool PeriodoAbertoSemRecibo(int empresa, int contrato);
+  void InserirAfastamento(int empresa, int contrato, TnData dataAfastamento);
+
+  // ---- Helpers.
+  static int PegarTipoDebitoFGTSRescisao(int sequencia) { return sequencia < 2 ? 7 : 8; }
+  bool VerificarRescisaoNoPeriodoAquis();
+  bool VerificarFimPeriodoAquisNoMes();
+  // The office's mode of the termination month's absences (the host's
+  // "gCalculoFaltas"; 0 when not a number).
+  static int ModoCalculoFaltas();
+  bool VerificarCalculoFaltas3();
+  bool VerificarCalculoFaltas4();
+  bool VerificarCalculoFaltas5();
+  bool VerificarPeriodoAquisAposRescisao();
+  void CarregarAfastServMilit(int empresa, int contrato, TnData data);
+  void CarregarImpostoCalculo(int empresa, TnData de, TnData ate, int contrato);
+  void CarregarPeriodoAquis(int empresa, int contrato, int situacao);
+  void CarregarTipoContrato(int codigoTipoContr);
+  void CarregarPeriodoAquisUltimo(int empresa, int contrato);
+  TnData AtualizarDataLimite(int empresa, int contrato, int diasFaltas, TnData inicioPeriodo);
+  bool VerificarPeriodoAquisQuitado(TnData data);
+  int CalcularDiasFeriasDobro(TnData a, TnData b, int dias, int diasExtras);
+  int PegarDiasFimContratoAntecipado(int dias);
+  void AjustarRecibosFeriasRescisao(int empresa, int contrato, int sequencia, TnData rescisao, TnData projetada);
+  void RemoverExameDemissional(TnDelta& delta, TnUpdateKind kind);
+  std::string PegarFiltroFuncionarios();
+  void AdicionarFuncionariosOrigem(const std::string& funcionarios, bool origemColetivo);
+  // The limit date of a period a termination's undo or repair inserts: the
+  // vacation is due within the twelve months after the period (CLT art. 134).
+  static TnData DataLimitePeriodoInserido(TnData inicio);
+  // The SQL conversion of the statements the module runs itself.
+  std::string PegarSQLAfastServMilitar() const;
+
+  bool FAlterouPeriodoAquis = false;
+  TnData FDataRescisao;
+  int FAvosFeriasProp = 0;
+  std::string FRemunUlt6Meses;
+  // The rows of the cursors the helpers read (null: not loaded).
+  TnClientDataSet* CurPeriodoAquis() const { return curPeriodoAquis.get(); }
+  TnClientDataSet* CurPeriodoAquisUltimo() const { return curPeriodoAquisUltimo.get(); }
+  TnClientDataSet* CurTipoContrato() const { return curTipoContrato.get(); }
+
+ private:
+  // The twelfths of one computation (CalcularAvosPeriodo).
+  struct TnAvos {
+    int rescisao = 0, aviso = 0, total = 0;
+  };
+  // What AjustaRescisao works on for one termination.
+  struct TnContextoAjuste;
+  void AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind kind);
+  void AjustarUltimoPeriodo(TnContextoAjuste& c);
+  void FeriasDaRescisao(TnContextoAjuste& c);
+  TnAvos CalcularAvosPeriodo(TnContextoAjuste& c, TnData inicio, TnData fim, bool comAviso, int faltas,
+                             int diasServMilitar);
+  void ExcluirPeriodosSemDireito(TnContextoAjuste& c);
+  void QuitarPeriodosComFeriasGozadas(TnContextoAjuste& c);
+  bool RescisaoAposPeriodo();
+  void InserirProximoPeriodoAntesDaGravacao(TnDelta& delta);
+  void DepoisExcluirRescisao(const TnValoresRescisao& v);
+  void AvisarPeriodosAquisAlterados(int empresa, int contrato);
+  void ExecutarFuncContratoUpd2(int empresa, int contrato);
+  int DiasExtras31(const TnContextoAjuste& c) const;
+  void ExcluirAfastamentoESaqueDaCausa(TnDelta& delta);
+  TnValor ValorUltimo(std::string_view campo) const;
+  std::unique_ptr<TnClientDataSet> curPeriodoAquis, curAfastServMilit, cImpostoCalculo, curTipoContrato,
+      curPeriodoAquisUltimo;
+  std::string FFuncionariosOrigem;
+  bool FOrigemColetivo = false;
+  std::optional<TnValoresRescisao> FValoresAplicados;
 };
 
 }  // namespace corvane

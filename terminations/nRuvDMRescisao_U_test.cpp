@@ -49,6 +49,7 @@ class RescisaoDemoTeste : public TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
+    if (IsSkipped()) return;  // a PostgreSQL case without a server: no connection
     Conexao().Executar("DELETE FROM RESCISAO WHERE CODIGOFUNCCONTR = 51");
   }
   TnDMClientDataSet& AbrirRescisoes() {
@@ -470,7 +471,8 @@ class RescisaoExclusaoTeste : public RescisaoDemoTeste {
       Semear("FGTSFUNCSAQUE", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
                                {"DATASAQUE", TnValor(Data(data))}});
   }
-  // Leaves and withdrawals of Daniel left, and his terminations.
+  // Leaves and withdrawals of Daniel left (the termination's own leave of
+  // 28/02/2025 among them while the termination stands), and his terminations.
   std::string Restantes() {
     return Linhas("SELECT COUNT(*) FROM AFASTAMENTO WHERE CODIGOFUNCCONTR = 51 AND DATAAFAST = '2025-02-28'") +
            Linhas("SELECT COUNT(*) FROM FGTSFUNCSAQUE WHERE CODIGOFUNCCONTR = 51 AND DATASAQUE = '2025-02-27'") +
@@ -507,7 +509,7 @@ TEST_P(RescisaoExclusaoTeste, SequenciaSuperiorAntesDaInferior) {
               {{"COMPLEMENTAR", TnValor(2)}, {"TIPORESCISAO", TnValor(2)}});
   dm.Refresh();
   EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave(1)); }), kMsgExcluirSequenciaSuperior);
-  EXPECT_EQ(Restantes(), "1;1;2;2;2;");
+  EXPECT_EQ(Restantes(), "2;1;3;2;2;");
   EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave(2)); }), "");
   EXPECT_EQ(Linhas("SELECT COMPLEMENTAR FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"), "1;");
   Esvaziar({"AFASTAMENTO", "FGTSFUNCSAQUE"});
@@ -567,7 +569,7 @@ TEST_P(RescisaoExclusaoTeste, RecusaOuFalhaNaoExcluiNada) {
   dm.Refresh();
   EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave(1)); }), std::string(kMsgFuncionarioNoLote) + "7");
   EXPECT_EQ(TextoStatus(dm, kStatusLoteColetivo).texto, "Lote: 7 ");
-  EXPECT_EQ(Restantes(), "1;1;2;2;1;");
+  EXPECT_EQ(Restantes(), "2;1;3;2;1;");
   Esvaziar({"AVISOPREVRESCCOLETFUNC", "AVISOPREVRESCCOLET"});
 
   Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOPERCALCULO", TnValor(90)},
@@ -580,14 +582,14 @@ TEST_P(RescisaoExclusaoTeste, RecusaOuFalhaNaoExcluiNada) {
   rescisao.SetValidarExclusao(true);
   EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave(1)); }),
             "A competência 02/2025 da empresa 1 está fechada no período de cálculo 90.");
-  EXPECT_EQ(Restantes(), "1;1;2;2;1;");
+  EXPECT_EQ(Restantes(), "2;1;3;2;1;");
   rescisao.SetValidarExclusao(false);
 
   Conexao().Executar("DROP TABLE FGTSFUNCSAQUE");
   EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave(1)); }), kMsgExcluirSaqueFGTSRescisao);
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AFASTAMENTO WHERE CODIGOFUNCCONTR = 51") +
                 Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"),
-            "2;1;");
+            "3;1;");
   EXPECT_EQ(dm.nClientDataSet().RecordCount(), 1);
 }
 

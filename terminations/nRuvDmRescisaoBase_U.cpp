@@ -140,6 +140,11 @@ TnValor TnRuvDmRescisaoBase::ValorSindicato(std::string_view coluna) const {
   return curSindicato->FieldByName(coluna).Valor();
 }
 
+TnValor TnRuvDmRescisaoBase::ValorFuncionario(std::string_view coluna) const {
+  if (!curFuncionario || curFuncionario->IsEmpty()) return {};
+  return curFuncionario->FieldByName(coluna).Valor();
+}
+
 void TnRuvDmRescisaoBase::ConfiguraFuncionario() {
   AdicionarLogProcessosRescisao("ConfiguraFuncionario");
   const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");

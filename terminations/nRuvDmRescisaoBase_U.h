@@ -104,6 +104,8 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   bool TemMaisDeUmAno() const;
   // The union's convention column in force (null when none).
   TnValor ValorSindicato(std::string_view coluna) const;
+  // The worker cursor's column (SetCurFuncionario; null when none).
+  TnValor ValorFuncionario(std::string_view coluna) const;
 
   // ---- The clone of terminations.
   void CarregarCloneCurRescisao();

@@ -61,6 +61,15 @@ class ReciboFeriasRescTeste : public teste::TnTesteCadastrosGerais {
     return {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "1"}, {"DATAINICIAL", "01/02/2025"},
             {"DATAINICIALFERIAS", "15/08/2025"}, {"SEQRECIBOFERIAS", "1"}};
   }
+  // "contract period start vacation start;" of each row listed, in key order.
+  static std::string Listados(TnClientDataSet& ds) {
+    std::string s;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      s += ds.FieldByName("CODIGOFUNCCONTR").ComoString() + " " +
+           ds.FieldByName("DATAINICIAL").ComoData().ParaTextoBR() + " " +
+           ds.FieldByName("DATAINICIALFERIAS").ComoData().ParaTextoBR() + ";";
+    return s;
+  }
   TnRuvDMReciboFeriasResc& Modulo() { return Abrir<TnRuvDMReciboFeriasResc>(kClasseReciboFeriasResc); }
   std::string Eventos() {
     return Linhas(
@@ -69,16 +78,16 @@ class ReciboFeriasRescTeste : public teste::TnTesteCadastrosGerais {
   }
 };
 
-// Only the termination's receipts are listed; the normal receipt of the demo
-// is not one of them. The pay items hang below by the receipt's key.
+// Only the termination's receipts are listed: Ana's and the two of Daniel's
+// termination of the demo (28/02/2025, paid up to the notice's projection
+// on 08/04/2025); the normal receipt of the demo is not one of them. The pay
+// items hang below by the receipt's key.
 TEST_P(ReciboFeriasRescTeste, ListaSoOsRecibosDaRescisaoComOsEventos) {
   SemearReciboRescisao();
   TnRuvDMReciboFeriasResc& dm = Modulo();
   EXPECT_EQ(dm.ChavePrimaria(), "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS;SEQRECIBOFERIAS");
   EXPECT_EQ(dm.PegarVerificaSelecao(), "CodigoEmpresa;DataDem_MAIORIGUAL");
-  const TnClientDataSet& ds = dm.nClientDataSet();
-  ASSERT_EQ(ds.RecordCount(), 1);
-  EXPECT_EQ(ds.FieldByName("DATAINICIALFERIAS").ComoData().ParaTextoBR(), "15/08/2025");
+  EXPECT_EQ(Listados(dm.nClientDataSet()), "1 01/02/2025 15/08/2025;51 01/06/2023 08/04/2025;51 01/06/2024 08/04/2025;");
   EXPECT_FALSE(dm.EstadoCampo("TIPORECIBO").visible);
   ASSERT_EQ(dm.InfoDetalhes().size(), 1u);
   EXPECT_EQ(dm.InfoDetalhes()[0].classe, kClasseFeriasEventoResc);
@@ -87,7 +96,9 @@ TEST_P(ReciboFeriasRescTeste, ListaSoOsRecibosDaRescisaoComOsEventos) {
 
   auto& consulta = Abrir("TnRuvDCReciboFeriasResc");
   EXPECT_EQ(consulta.ChavePrimaria(), kChaveReciboFeriasResc);
-  ASSERT_EQ(consulta.nClientDataSet().RecordCount(), 1);
+  ASSERT_EQ(Listados(consulta.nClientDataSet()),
+            "1 01/02/2025 15/08/2025;51 01/06/2023 08/04/2025;51 01/06/2024 08/04/2025;");
+  ASSERT_TRUE(consulta.nClientDataSet().Locate("CODIGOFUNCCONTR", {1}));
   EXPECT_FALSE(consulta.nClientDataSet().FieldByName("NOMEFUNC").ComoString().empty());
 }
 
@@ -99,7 +110,7 @@ TEST_P(ReciboFeriasRescTeste, AlteracaoRecusada) {
                  [&] { AlterarRegistro(dm, Chave(), {{"DIASFERIAS", "20"}}); }),
             std::string("CODIGOFUNCCONTR: ") + kMsgNaoPermitidoAlterarResc);
   dm.Cancelar();
-  EXPECT_EQ(Linhas("SELECT DIASFERIAS FROM RECIBOFERIAS WHERE TIPORECIBO = 3"), "30.00;");
+  EXPECT_EQ(Linhas("SELECT DIASFERIAS FROM RECIBOFERIAS WHERE TIPORECIBO = 3 AND CODIGOFUNCCONTR = 1"), "30.00;");
   EXPECT_EQ(dm.FeriasRescisao(), "");
 }
 
@@ -137,7 +148,7 @@ TEST_P(ReciboFeriasRescTeste, ExclusaoLevaOsEventos) {
   TnRuvDMReciboFeriasResc& dm = Modulo();
   ASSERT_EQ(Erro([&] { dm.CalcularFeriasVencidasRescisao(); }), "");
   EXPECT_EQ(Erro([&] { ExcluirRegistro(dm, Chave()); }), "");
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RECIBOFERIAS WHERE TIPORECIBO = 3"), "0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RECIBOFERIAS WHERE TIPORECIBO = 3 AND CODIGOFUNCCONTR = 1"), "0;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FERIASEVENTO WHERE DATAINICIAL = '2025-02-01'"), "0;");
   EXPECT_EQ(dm.FeriasRescisao(), "True");
 }

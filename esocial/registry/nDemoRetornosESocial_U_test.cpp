@@ -23,14 +23,14 @@ class DemoRetornosTeste : public teste::TnTesteModulo {
   }
 };
 
-// The four workers of March 2025 have their remuneration answered: the
-// contributions and the income tax the demo period calculated, stored by
+// The three workers of March 2025 have their remuneration answered (Daniel,
+// dismissed on 28/02/2025, has none in March): the contributions and the income tax the demo period calculated, stored by
 // the return processing; a second run finds them done.
 TEST_P(DemoRetornosTeste, RemuneracoesDeMarcoTemSeusRetornos) {
   EXPECT_EQ(PorTrabalhador("R.PERAPUR", "ESOCIALEVENTORETORNO5001"),
-            "11144477735,01/03/2025;12345678909,01/03/2025;66260701500,01/03/2025;98765432100,01/03/2025;");
+            "11144477735,01/03/2025;12345678909,01/03/2025;98765432100,01/03/2025;");
   EXPECT_EQ(PorTrabalhador("R.CPFBENEF", "ESOCIALEVENTORETORNO5002"),
-            "11144477735,11144477735;12345678909,12345678909;66260701500,66260701500;98765432100,98765432100;");
+            "11144477735,11144477735;12345678909,12345678909;98765432100,98765432100;");
   const std::string ana = "12345678909,";
   const std::string inss = PorTrabalhador("R.VRCPSEG", "ESOCIALRET5001INFOCPCALC");
   EXPECT_NE(inss.find(ana + "253.41;"), std::string::npos) << inss;

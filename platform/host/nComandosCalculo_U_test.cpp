@@ -46,9 +46,10 @@ TEST_F(ComandosCalculoTest, JsonUmObjetoPorContrato) {
   ASSERT_EQ(Tavirel({"calc", "--company", "1", "--period", "1", "--simulate", "--format", "json"}), kSaidaSucesso)
       << erros_.str();
   const auto json = nlohmann::json::parse(saida_.str());
-  ASSERT_EQ(json.size(), 4u);  // Ana, Bruno, Carla and Daniel
+  // Ana, Bruno and Carla: Daniel, dismissed on 28/02/2025, has no March.
+  ASSERT_EQ(json.size(), 3u);
   EXPECT_EQ(json[1]["contract"], 2);
-  EXPECT_EQ(json[3]["contract"], 51);
+  EXPECT_EQ(json[2]["contract"], 3);
   EXPECT_TRUE(json[1]["warnings"].empty());
   std::map<int, double> valores;
   for (const auto& item : json[1]["items"]) valores[item["code"]] = item["value"];

@@ -90,4 +90,28 @@ std::int64_t TnRuvUtilImpostoFederal::ExcluirDebitosImpostoFGTSNormalCalculoPatr
        {"pVariacaoImposto", variacaoImposto}});
 }
 
+std::int64_t TnRuvUtilImpostoFederal::ExcluirDebitosImpostoFGTSRescisaoCalculoPatronal(
+    TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr, TnData compet, TnData /*dataPgto*/, int tipoFGTS) {
+  const TnParametros chave{{"pCodigoEmpresa", codigoEmpresa},
+                           {"pCodigoFuncContr", codigoFuncContr},
+                           {"pCompet", compet},
+                           {"pTipoFGTS", tipoFGTS}};
+  // The debts first, while the rows still tell which they are.
+  std::int64_t n = conexao.Executar(
+      "DELETE FROM DEBITOFGTS WHERE CODIGOEMPRESA = :pCodigoEmpresa AND CODIGOPROTOCOLO IS NULL AND "
+      "COALESCE(SITUACAODEBITO, 1) = 1 AND EXISTS (SELECT 1 FROM DEBITOFGTSFUNC F WHERE F.CODIGOEMPRESA = "
+      "DEBITOFGTS.CODIGOEMPRESA AND F.CHAVEDEBITOFGTS = DEBITOFGTS.CHAVEDEBITOFGTS AND F.CODIGOFUNCCONTR = "
+      ":pCodigoFuncContr AND F.DATALCTOCTR = :pCompet AND F.TIPOFGTS = :pTipoFGTS) AND NOT EXISTS (SELECT 1 FROM "
+      "DEBITOFGTSFUNC O WHERE O.CODIGOEMPRESA = DEBITOFGTS.CODIGOEMPRESA AND O.CHAVEDEBITOFGTS = "
+      "DEBITOFGTS.CHAVEDEBITOFGTS AND (O.CODIGOFUNCCONTR <> :pCodigoFuncContr OR O.TIPOFGTS <> :pTipoFGTS))",
+      chave);
+  n += conexao.Executar(
+      "DELETE FROM DEBITOFGTSFUNC WHERE CODIGOEMPRESA = :pCodigoEmpresa AND CODIGOFUNCCONTR = :pCodigoFuncContr AND "
+      "DATALCTOCTR = :pCompet AND TIPOFGTS = :pTipoFGTS AND (CHAVEDEBITOFGTS IS NULL OR NOT EXISTS (SELECT 1 FROM "
+      "DEBITOFGTS D WHERE D.CODIGOEMPRESA = DEBITOFGTSFUNC.CODIGOEMPRESA AND D.CHAVEDEBITOFGTS = "
+      "DEBITOFGTSFUNC.CHAVEDEBITOFGTS))",
+      chave);
+  return n;
+}
+
 }  // namespace fw

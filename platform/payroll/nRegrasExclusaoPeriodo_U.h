@@ -73,6 +73,14 @@ class TnRuvUtilImpostoFederal {
   static std::int64_t ExcluirDebitosImpostoFGTSNormalCalculoPatronal(TnDMConexao& conexao, int codigoEmpresa,
                                                                      TnData compet, int codigoImposto,
                                                                      int variacaoImposto);
+  // The FGTS the employer contribution calculation wrote for a termination:
+  // the contract's DEBITOFGTSFUNC rows of the competence under the
+  // termination's FGTS kind (7 the normal termination, 8 a later sequence)
+  // and the open debts (no protocol, not settled) only those rows made up.
+  // The payment date is taken for the callers' sake. The rows deleted.
+  static std::int64_t ExcluirDebitosImpostoFGTSRescisaoCalculoPatronal(TnDMConexao& conexao, int codigoEmpresa,
+                                                                       int codigoFuncContr, TnData compet,
+                                                                       TnData dataPgto, int tipoFGTS);
 };
 
 }  // namespace fw

@@ -1,0 +1,274 @@
+// Taking a termination's effects back: before a changed or deleted row is
+// written its debts, FGTS debts, provisions (complementary), CAGED
+// remuneration, the contract's dismissal date, the termination leave, the
+// voucher instalments, the exit transfer, the teacher contracts and the
+// acquisition periods and termination receipts go back to what they were
+// before the save; after a deletion the contract is refreshed for a
+// complementary termination and the person is pointed to the periods.
+//
+// Everything runs in the row's apply on transaction 1 of the host
+// connection and commits nothing itself: a failed save, wizard or simulation
+// rolls all of it back.
+#include <algorithm>
+
+#include "nRuvDMRescisao_U.h"
+#include "nSQLRescisaoEfeitos_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/nLogProcessosRescisao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nValorOuVazio_U.h"
+#include "platform/payroll/nRegrasExclusaoPeriodo_U.h"
+#include "platform/payroll/nRegrasFeriasRescisao_U.h"
+#include "platform/payroll/nRegrasFolha_U.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int kSeqAfastamentoRescisao = 10;
+constexpr int kSitAfastamentoRescisao = 7;
+constexpr int kOrigemCalculado = 1;
+constexpr const char* kMsgCreditosFGTS =
+    "Existem créditos de FGTS que devem ser excluídos manualmente, antes de excluir a rescisão.";
+constexpr const char* kMsgReciboPeriodoAberto =
+    "Funcionário possui recibo de férias calculado e o período aquisitivo está em aberto.\r\nCorrija o período "
+    "aquisitivo ou remova o recibo de férias.";
+constexpr const char* kMsgVerificarPeriodos =
+    "Ao Excluir a rescisão o Período Aquisitivo poderá sofrer alteração!\r\nSerá necessário verificar os Períodos "
+    "Aquisitivos!";
+constexpr const char* kClassePeriodoAquis = "TnRuvDMPeriodoAquis";
+
+void Log(std::string_view passo) { AdicionarLogProcessosRescisao(std::string("TnRuvDMRescisao.") + std::string(passo)); }
+
+}  // namespace
+
+// The provider's step before a row is written: the next period of an
+// insertion, the undo of a modification or deletion, then the alteration
+// kind. The leave and FGTS withdrawal of a transfer or a reinstatement's
+// cause go inside the same apply (the base's step).
+void TnRuvDMRescisao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  Log("nDataSetProviderBeforeUpdateRecord");
+  TnRuvDmRescisaoBase::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  if (kind == TnUpdateKind::ukInsert)
+    InserirProximoPeriodoAntesDaGravacao(delta);
+  else
+    DesfazerAjusteRescisao(delta, kind);
+  Log("GravarTipoAlteracaoNaoPeriodicos");
+  TAlteracaoRetificacao::GravarTipoAlteracaoNaoPeriodicos(delta, NomeClasse());
+  if (kind != TnUpdateKind::ukDelete || !excluirAfastamentoSaque_) return;
+  ExcluirAfastamentoESaqueDaCausa(delta);
+}
+
+void TnRuvDMRescisao::DesfazerAjusteRescisao(TnDelta& delta, TnUpdateKind kind) {
+  FAlterouPeriodoAquis = false;
+  // What the save applied: the stored values of a modified row.
+  const TnValoresRescisao v = ValoresDoDelta(delta, kind == TnUpdateKind::ukModify);
+  FValoresAplicados = v;
+  struct TnLimpar {
+    std::optional<TnValoresRescisao>& alvo;
+    ~TnLimpar() { alvo.reset(); }
+  } limpar{FValoresAplicados};
+  TnDMConexao& con = Contexto().Conexao();
+  const TnValor usuario(std::max(Contexto().CodigoUsuario(), 0));
+  folha::TnFiltroDebitoFolha debitos;
+  debitos.empresa = v.empresa;
+  debitos.contrato = v.contrato;
+  debitos.complementar = v.sequencia;
+  folha::LimparDebitoFolha(debitos);
+  ExcluirDebitosFGTSRescisao(v.empresa, v.contrato, v.tipoRescisao, v.sequencia);
+  TnRuvUtilImpostoFederal::ExcluirDebitosImpostoFGTSRescisaoCalculoPatronal(
+      con, v.empresa, v.contrato, v.dataResc.InicioDoMes(), v.dataPgtoResc, PegarTipoDebitoFGTSRescisao(v.sequencia));
+  if (v.tipoRescisao != 1) {
+    const TnData compet = v.dataPgtoResc.SomarMeses(-1).InicioDoMes();
+    for (const char* sql : {kSQLProvisao13DelRescisao, kSQLProvisaoFeriasDelRescisao})
+      ExecutarSQLDireto(con, sql, TnParametros{v.empresa, v.contrato, TnValor(compet)});
+    return;
+  }
+  // The provisions the save took away are the provision calculation's to
+  // make again.
+  FAvisos.push_back("As provisões de 13º salário e férias do contrato " + std::to_string(v.contrato) + " a partir de " +
+                    v.dataResc.ParaTextoMesAno() + " não foram restauradas: calcule as provisões novamente.");
+  const TnData mes = v.dataResc.InicioDoMes();
+  ExecutarSQLDireto(con, kSQLCagedRemunDel, TnParametros{v.empresa, v.contrato, TnValor(mes)});
+  SetCurFuncionario(v.empresa, v.contrato, v.dataResc);
+  ExecutarSQLDireto(con, kSQLFuncContratoDemissaoDel, TnParametros{v.empresa, v.contrato});
+  // Whatever the cause, the leave the save wrote.
+  ExecutarSQLDireto(con, kSQLAfastamentoDelSeqFerias,
+                    TnParametros{v.empresa, v.contrato, TnValor(v.dataResc), kSeqAfastamentoRescisao,
+                                 kSitAfastamentoRescisao});
+  ExecutarSQLDireto(con, kSQLCalcUpValeParcela2, TnParametros{v.empresa, v.contrato, TnValor(mes)});
+  ExecutarSQLDireto(con, kSQLTransfFuncSaidaDelRescisao, TnParametros{v.empresa, v.contrato, TnValor(v.dataResc)});
+  ExecutarSQLDireto(con, kSQLFuncContratoProfReabrir, TnParametros{TnValor(v.dataResc), v.empresa, v.contrato});
+  CarregarTipoContrato(InteiroOuZero(ValorFuncionario("CODIGOTIPOCONTR")));
+  if (!curTipoContrato || curTipoContrato->IsEmpty() ||
+      InteiroOuZero(curTipoContrato->FieldByName("CODIGODIRFERIAS").Valor()) <= 0)
+    return;
+  SetCurSindicato(InteiroOuZero(ValorFuncionario("CODIGOSIND")), v.dataResc);
+  const int reavidos = ValorSindicato("SOMARREAVFERIAS13").ComoString() == "1" ? v.diasAvReav : 0;
+  const std::string homologacao =
+      PegarValorCampo(con, "CAUSADEMISSAO", "CAUSAAFASTHOMOLOGNET", "CODIGOCAUSA = :C", {{"C", v.codigoCausa}})
+          .ComoString();
+  const TnData admissao = DataOuVazia(ValorFuncionario("DATAADM"));
+  const int termino = folha::PegarDiasTerminoContrato(
+      admissao, v.dataResc, InteiroOuZero(ValorFuncionario("DIACONTREXP")),
+      InteiroOuZero(ValorFuncionario("DIAPRORROGCONTREXP")), InteiroOuZero(ValorSindicato("RESCISAOFIMANTECIPADO")),
+      homologacao, InteiroOuZero(ValorFuncionario("TIPOCONTR")));
+  FAlterouPeriodoAquis = PegarTemRegistro(con, "PERIODOAQUIS", "DATAINICIAL",
+                                          "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND SITPERIODO IN (3, 8)",
+                                          {{"E", v.empresa}, {"C", v.contrato}});
+  const TnData projetada = v.dataResc.SomarDias(v.diasAvInden + reavidos + termino);
+  ReabrirPeriodosAquisRescisao(v.empresa, v.contrato, v.dataResc, kind);
+  ExecutarSQLDireto(con, kSQLPeriodoAquisDel1Ferias, TnParametros{v.empresa, v.contrato, TnValor(v.dataResc)});
+  CarregarPeriodoAquisUltimo(v.empresa, v.contrato);
+  const bool temUltimo = curPeriodoAquisUltimo && !curPeriodoAquisUltimo->IsEmpty();
+  const int sitUltimo = InteiroOuZero(ValorUltimo("SITPERIODO"));
+  if (!(temUltimo && (sitUltimo == 1 || sitUltimo == 8)) && !Importacao() && !FEhReintegracao) {
+    const TnData fimUltimo = DataOuVazia(ValorUltimo("DATAFINAL"));
+    const TnData base = temUltimo ? fimUltimo : admissao.SomarDias(-1);
+    const bool quitado = temUltimo && (sitUltimo == 2 || sitUltimo == 4);
+    if (!quitado || projetada > fimUltimo) {
+      const TnData inicio = base.SomarDias(1);
+      ExecutarSQLDireto(con, kSQLPeriodoAquisInsContrato,
+                        TnParametros{v.empresa, v.contrato, TnValor(inicio), TnValor(base.SomarAnos(1)), 1, 0, 0, 0,
+                                     0, 0, 0, 0, TnValor(DataLimitePeriodoInserido(inicio)), usuario,
+                                     TnValor(TnDataHora::Agora()), kOrigemCalculado});
+    }
+    CarregarPeriodoAquisUltimo(v.empresa, v.contrato);
+  }
+  if (!curPeriodoAquisUltimo || curPeriodoAquisUltimo->IsEmpty()) return;
+  const TnData inicio = DataOuVazia(ValorUltimo("DATAINICIAL"));
+  if (inicio > projetada) return;
+  CarregarAfastServMilit(v.empresa, v.contrato, inicio);
+  const int diasServMilitar =
+      folha::DiasAfastamento(v.empresa, v.contrato, inicio, TnData::Hoje(), true, DataOuVazia(ValorFuncionario("DATADEM")))
+          .servicoMilitar;
+  if (ExisteReciboAposAviso() && VerificarPeriodoAquisQuitado(inicio)) return;
+  ExecutarSQLDireto(con, kSQLPeriodoAquisUpd4Ferias,
+                    TnParametros{ValorUltimo("SITPERIODO"), TnValor(inicio.SomarAnos(1).SomarDias(diasServMilitar - 1)),
+                                 TnValor(AtualizarDataLimite(v.empresa, v.contrato, 0, inicio)), usuario,
+                                 TnValor(TnDataHora::Agora()), kOrigemCalculado, v.empresa, v.contrato,
+                                 TnValor(inicio)});
+}
+
+void TnRuvDMRescisao::ReabrirPeriodosAquisRescisao(int empresa, int contrato, TnData referencia,
+                                                   TnUpdateKind kind) {
+  TnDMConexao& con = Contexto().Conexao();
+  const TnValor usuario(std::max(Contexto().CodigoUsuario(), 0));
+  ExecutarSQLDireto(con, kSQLIRRFFolhaDelRecibosRescisao, TnParametros{empresa, contrato, empresa, contrato});
+  ExecutarSQLDireto(con, kSQLReciboFeriasDelRescisao, TnParametros{empresa, contrato});
+  ExecutarSQLDireto(con, kSQLPeriodoAquisReabrirRescisao,
+                    TnParametros{usuario, TnValor(TnDataHora::Agora()), empresa, contrato});
+  if (kind != TnUpdateKind::ukDelete) return;
+  ExecutarSQLDireto(con, kSQLPeriodoAquisReabrirQuitados,
+                    TnParametros{usuario, TnValor(TnDataHora::Agora()), empresa, contrato, TnValor(referencia),
+                                 TnValor(referencia)});
+}
+
+void TnRuvDMRescisao::ExcluirDebitosFGTSRescisao(int empresa, int contrato, int tipoRescisao, int sequencia) {
+  if (FEhReintegracao) return;
+  try {
+    ExecutarSQLDireto(Contexto().Conexao(), kSQLDebitoFGTSDelRescisao,
+                      TnParametros{empresa, contrato, tipoRescisao == 1 ? 3 : 4, sequencia});
+  } catch (const std::exception& e) {
+    GravarLogProcessosRescisao("TnRuvDMRescisao.ExcluirDebitosFGTSRescisao.Exception", e.what(), {}, false);
+    throw EDatabaseError(kMsgCreditosFGTS);
+  }
+}
+
+bool TnRuvDMRescisao::PeriodoAbertoSemRecibo(int empresa, int contrato) {
+  return !PegarTemRegistro(Contexto().Conexao(),
+                           "PERIODOAQUIS P JOIN RECIBOFERIAS R ON R.CODIGOEMPRESA = P.CODIGOEMPRESA AND "
+                           "R.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR AND R.DATAINICIAL = P.DATAINICIAL",
+                           "P.DATAINICIAL",
+                           "P.CODIGOEMPRESA = :E AND P.CODIGOFUNCCONTR = :C AND P.SITPERIODO = 1 AND "
+                           "COALESCE(P.DIASJAPAGOS, 0) + COALESCE(P.DIASABONO, 0) = 0 AND R.TIPORECIBO NOT IN (4, 7)",
+                           {{"E", empresa}, {"C", contrato}});
+}
+
+// The open periods nobody touched yet follow one another from the first of
+// them, each a year long pushed by the military service inside it; then
+// periods are added up to the limit.
+void TnRuvDMRescisao::CorrigirPeriodosAquisitivos(int empresa, int contrato, TnData limite) {
+  if (!PeriodoAbertoSemRecibo(empresa, contrato)) throw EDatabaseError(kMsgReciboPeriodoAberto);
+  TnDMConexao& con = Contexto().Conexao();
+  const TnValor usuario(std::max(Contexto().CodigoUsuario(), 0));
+  auto abertos = ExecutarSQL(con, kSQLPeriodoAquisAbertosIntocados, TnParametros{empresa, contrato, empresa, contrato});
+  auto servico = ExecutarSQL(con, PegarSQLAfastServMilitar(), {{"CodigoEmpresa", empresa}, {"CodigoFuncContr", contrato}});
+  TnData proximo;
+  if (abertos->IsEmpty()) {
+    CarregarPeriodoAquisUltimo(empresa, contrato);
+    proximo = curPeriodoAquisUltimo && !curPeriodoAquisUltimo->IsEmpty()
+                  ? DataOuVazia(ValorUltimo("DATAFINAL")).SomarDias(1)
+                  : folha::PegarDataAdmFunc(empresa, contrato);
+  } else {
+    abertos->First();
+    TnData inicio = DataOuVazia(abertos->Valor(0));
+    for (; !abertos->Eof(); abertos->Next()) {
+      TnData fim = inicio.SomarAnos(1).SomarDias(-1);
+      for (servico->First(); !servico->Eof(); servico->Next()) {
+        const TnData afast = DataOuVazia(servico->Valor(0));
+        if (afast >= inicio && afast <= fim) fim = fim.SomarDias(InteiroOuZero(servico->Valor(1)));
+      }
+      const TnData antigoInicio = DataOuVazia(abertos->Valor(0)), antigoFim = DataOuVazia(abertos->Valor(1));
+      if (inicio != antigoInicio || fim != antigoFim)
+        ExecutarSQLDireto(con, kSQLPeriodoAquisUpdDatas,
+                          TnParametros{TnValor(inicio), TnValor(fim), usuario, TnValor(TnDataHora::Agora()),
+                                       kOrigemCalculado, empresa, contrato, TnValor(antigoInicio)});
+      inicio = fim.SomarDias(1);
+    }
+    proximo = inicio;
+  }
+  for (; !proximo.EhZero() && limite >= proximo; proximo = proximo.SomarAnos(1))
+    ExecutarSQLDireto(con, kSQLPeriodoAquisInsContrato,
+                      TnParametros{empresa, contrato, TnValor(proximo), TnValor(proximo.SomarAnos(1).SomarDias(-1)), 1,
+                                   0, 0, 0, 0, 0, 0, 0, TnValor(DataLimitePeriodoInserido(proximo)), usuario,
+                                   TnValor(TnDataHora::Agora()), kOrigemCalculado});
+}
+
+// After the row is gone: the contract of a complementary termination, the
+// warning about the periods and the periods' screen.
+void TnRuvDMRescisao::DepoisExcluirRescisao(const TnValoresRescisao& v) {
+  if (v.tipoRescisao != 1) ExecutarFuncContratoUpd2(v.empresa, v.contrato);
+  if (FAlterouPeriodoAquis) AvisarPeriodosAquisAlterados(v.empresa, v.contrato);
+}
+
+void TnRuvDMRescisao::ExecutarFuncContratoUpd2(int empresa, int contrato) {
+  TnDMConexao& con = Contexto().Conexao();
+  con.StartTransaction(1);
+  try {
+    ExecutarSQLDireto(con, kSQLFuncContratoUpd2, TnParametros{empresa, contrato});
+    con.Commit(1);
+  } catch (...) {
+    con.RollBack(1);
+    throw;
+  }
+}
+
+// Only on the web client's form of one worker, outside imports,
+// reinstatements and tests.
+void TnRuvDMRescisao::AvisarPeriodosAquisAlterados(int empresa, int contrato) {
+  if (SemForm() || FColetivo != TnTipoColetivo::tnColetivoIndividual || Importacao() || FEhReintegracao ||
+      ModoTeste() || fw::ModoTeste())
+    return;
+  nMessageDlg(kMsgVerificarPeriodos, TnTipoDialogo::Informacao, {"OK"});
+  if (!nFindClass(kClassePeriodoAquis)) return;
+  CarregarPeriodoAquisUltimo(empresa, contrato);
+  auto* periodos = dynamic_cast<TnDMClientDataSet*>(&fw::ShowForm(kClassePeriodoAquis));
+  if (!periodos) return;
+  TnClientDataSet& ds = periodos->nClientDataSet();
+  if (ds.Active())
+    ds.Refresh();
+  else
+    ds.Open();
+  if (curPeriodoAquisUltimo && !curPeriodoAquisUltimo->IsEmpty())
+    ds.Locate("CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL",
+              {TnValor(empresa), TnValor(contrato), ValorUltimo("DATAINICIAL")});
+}
+
+}  // namespace corvane
