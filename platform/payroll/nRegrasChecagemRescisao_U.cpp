@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "nRegrasFeriasRescisao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
 
@@ -13,10 +14,6 @@ namespace {
 constexpr const char* kTextoEstabilidadeNoAviso =
     "SELECT E.DATAINICIAL FROM FUNCESTABIL E WHERE E.CODIGOEMPRESA = :E AND E.CODIGOFUNCCONTR = :C AND "
     "E.DATAINICIAL <= :Fim AND E.DATAFINAL >= :Inicio";
-constexpr const char* kTextoSindicatoNaData =
-    "SELECT S.CODIGOSIND FROM FUNCSINDICATO S WHERE S.CODIGOEMPRESA = :E AND S.CODIGOFUNCCONTR = :C AND "
-    "S.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCSINDICATO X WHERE X.CODIGOEMPRESA = :E AND "
-    "X.CODIGOFUNCCONTR = :C AND X.DATAINICIAL <= :D)";
 constexpr const char* kTextoDataBaseSindicato =
     "SELECT MAX(D.DATABASECALC) FROM SINDDISSIDIO D WHERE D.CODIGOSINDICATO = :S AND D.DATABASECALC <= :D";
 constexpr const char* kTextoCompetPeriodo =
@@ -90,9 +87,9 @@ bool VerificarDataExistenteDissidioColetivo(int empresa, TnData dataAviso, TnDat
   if (fim.EhZero()) return false;
   const TnData dataSindicato = dataResc.EhZero() ? fim : dataResc;
   for (int contrato : ContratosDaLista(contratos)) {
-    auto sind = ExecutarSQL(kTextoSindicatoNaData, {{"E", empresa}, {"C", contrato}, {"D", dataSindicato}});
-    if (sind->IsEmpty()) continue;
-    const TnData base = ProximaDataBaseSindicato(InteiroOuZero(sind->Fields(0).Valor()), fim);
+    const int sindicato = PegaCodigoSind(empresa, contrato, dataSindicato);
+    if (sindicato == 0) continue;
+    const TnData base = ProximaDataBaseSindicato(sindicato, fim);
     if (!base.EhZero() && base.Dias() - fim.Dias() <= 30) return true;
   }
   return false;

@@ -777,8 +777,9 @@ async function testarEditorTexto(pagina) {
 
 // The value a field comes to show (the server's rules answer after a field
 // is left).
+// A loaded machine answers slowly: up to 30 s, as the other waits.
 async function esperarValor(campo, valor) {
-  for (let i = 0; i < 100; i++) {
+  for (let i = 0; i < 300; i++) {
     if ((await campo.inputValue()) === valor) return;
     await new Promise((r) => setTimeout(r, 100));
   }
