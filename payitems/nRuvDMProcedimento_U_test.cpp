@@ -192,9 +192,9 @@ class ProcedimentoTeste : public teste::TnTesteModulo {
 TEST_P(ProcedimentoTeste, PropoeONumeroSeguinteAoMaiorEmUso) {
   auto& dm = Modulo();
   // The demo holds the standard procedures delivered with the official
-  // tables, the last of them 174.
-  EXPECT_EQ(Linhas("SELECT MAX(CODIGOPROCED) FROM PROCEDIMENTO"), "174;");
-  EXPECT_EQ(Proposta(dm), "175");
+  // tables, the last of them 195 (the termination's items).
+  EXPECT_EQ(Linhas("SELECT MAX(CODIGOPROCED) FROM PROCEDIMENTO"), "195;");
+  EXPECT_EQ(Proposta(dm), "196");
   // The statement runs again for each new row.
   Esvaziar({"PROCEDIMENTO"});
   dm.Refresh();

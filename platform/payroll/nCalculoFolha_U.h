@@ -56,13 +56,16 @@ struct TnPeriodoFolha;
 //    monthly results are recalculated to take the vacation in or out;
 //  6 the monthly run after a scheduled batch: as 4, its warnings headed as
 //    the batch's;
-//  7 the monthly payroll before a collective termination: as 4.
+//  7 the monthly payroll before a collective termination: as 4;
+//  8 a termination calculated when its notice ends (the notice module):
+//    as 0.
 enum class TnIntegrando : int {
   inRecibo = 0,
   inRescisaoNaFolha = 1,
   inFeriasNaFolha = 4,
   inMensalAposLote = 6,
-  inMensalAntesRescisao = 7
+  inMensalAntesRescisao = 7,
+  inRescisaoPeloAviso = 8
 };
 
 // A run that cannot be made as a whole (the message says why). Also an

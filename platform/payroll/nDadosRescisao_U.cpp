@@ -9,6 +9,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "nCargaRescisao_U.h"
+#include "nDadosCalculo_U.h"
+#include "nTipoCalculo_U.h"
 #include "nVencimentoImposto_U.h"
 
 namespace fw::folha {
@@ -138,6 +141,70 @@ void TDadosRescisao::Configurar(int empresa, int contrato, int avisoPrevio, int 
   tipoRescisao_ = tipoRescisao;
   dataRescisao_ = dataRescisao;
   ehReintegracao_ = ehReintegracao;
+}
+
+int TDadosRescisao::TipoCalculo() const {
+  return static_cast<int>(tipoRescisao_ == kTipoRescisaoNormal ? TnTipoCalculoFolha::tcRescisao
+                                                               : TnTipoCalculoFolha::tcRescisaoComplementar);
+}
+
+bool TDadosRescisao::PodeCalcular() const {
+  return empresa_ > 0 && contrato_ > 0 && !dataRescisao_.EhZero() && !ehReintegracao_;
+}
+
+bool TDadosRescisao::CriarCalculo() {
+  lida_.reset();
+  resultado_.reset();
+  calculoNormal_.reset();
+  if (!PodeCalcular()) return false;
+  TnDMConexao& con = Con();
+  int sequencia = sequencia_ > 0 ? sequencia_ : tipoRescisao_ == kTipoRescisaoNormal ? 1 : 0;
+  if (sequencia == 0) {
+    auto ds = con.Abrir(
+        "SELECT MAX(COMPLEMENTAR) FROM RESCISAO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND TIPORESCISAO = :T",
+        {{"E", empresa_}, {"C", contrato_}, {"T", tipoRescisao_}});
+    if (ds->IsEmpty() || ds->Valor(0).EhNulo()) return false;
+    sequencia = ds->Valor(0).ComoInteger();
+  }
+  auto existe = con.Abrir(
+      "SELECT COUNT(*) FROM RESCISAO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND COMPLEMENTAR = :S",
+      {{"E", empresa_}, {"C", contrato_}, {"S", sequencia}});
+  if (existe->IsEmpty() || existe->Valor(0).ComoInteger() == 0) return false;
+  lida_ = std::make_shared<TnRescisaoLida>(CarregarRescisao(con, empresa_, contrato_, sequencia));
+  // The month's monthly result of the contract, run again after the
+  // termination so that it no longer pays what the termination pays; a
+  // closed period is not calculated again.
+  const TnData compet = dataRescisao_.InicioDoMes();
+  const int periodo = PeriodoDaCompetencia(con, empresa_, compet, static_cast<int>(TnTipoCalculoFolha::tcMensal));
+  if (periodo > 0 && !CarregarPeriodoFolha(con, empresa_, periodo).fechado)
+    calculoNormal_ = TCalculoFolha::MontarCalculoNormal(empresa_, contrato_, TnTipoCalculoFolha::tcMensal, compet);
+  return true;
+}
+
+bool TDadosRescisao::CalcularRescisao(TnAviso* avisos) {
+  auto falha = [&](const std::string& texto) {
+    if (avisos) avisos->AddErro(texto, std::to_string(empresa_), std::to_string(contrato_));
+    return false;
+  };
+  TnDMConexao& con = Con();
+  try {
+    if (!lida_ && !CriarCalculo()) return false;
+    auto resultado = std::make_shared<TnResultadoRescisao>(CalcularVerbasRescisao(lida_->entrada));
+    if (!simulado) {
+      con.StartTransaction();
+      try {
+        GravarResultadoRescisao(con, *lida_, *resultado, TnContextoHost::Atual().CodigoUsuario());
+        con.Commit();
+      } catch (...) {
+        con.RollBack();
+        throw;
+      }
+    }
+    resultado_ = std::move(resultado);
+    return true;
+  } catch (const std::exception& e) {
+    return falha(e.what());
+  }
 }
 
 TnData TDadosRescisao::CalcularDataPgtoResc() const {

@@ -16,11 +16,15 @@
 
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "platform/framework/interface/nAviso_U.h"
+#include "platform/payroll/nCalculoFolha_U.h"
+#include "platform/payroll/nCalculoRescisao_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
 
 namespace fw::folha {
 
 class TCalculoFolha;
+struct TnRescisaoLida;
 
 // ---- worked days of the termination month ----
 
@@ -86,9 +90,30 @@ class TDadosRescisao {
                   TnData dataRescisao, bool ehReintegracao);
   // The suggested payment date, with the holidays of the worker's table.
   TnData CalcularDataPgtoResc() const;
-  // Nothing is prepared for the termination's calculation yet: both false.
-  bool PodeCalcular() const { return false; }
-  bool CriarCalculo() { return false; }
+  // The normal termination is sequence 1; a complementary one names its own
+  // (0: the contract's latest of the configured type).
+  void ConfigurarSequencia(int complementar) { sequencia_ = complementar; }
+  // The engine's calculation type of the termination: 60 normal, 61 complementary.
+  int TipoCalculo() const;
+  // A termination is calculated when configured for a contract and a date
+  // and not a reinstatement.
+  bool PodeCalcular() const;
+  // Reads the termination (nCargaRescisao_U) and prepares the monthly
+  // calculation of its month when the contract has one there (CalculoNormal,
+  // run again by the integration of kind 1). False when the termination row
+  // is missing; EnRegraFolha and the engine's errors propagate.
+  bool CriarCalculo();
+  // Runs the prepared calculation (preparing it first when CriarCalculo was
+  // not called) and, unless `simulado`, writes its results in one
+  // transaction: RESCISAOEVENTO, the RESCISAO columns. False, with the cause
+  // in `avisos` (when given) and nothing written, when it could not run.
+  bool CalcularRescisao(TnAviso* avisos);
+  // Why the run is made: a termination (0) or a notice that ends (8).
+  TnIntegrando integrando = TnIntegrando::inRecibo;
+  // Computes without writing anything.
+  bool simulado = false;
+  // What the last CalcularRescisao gave; none before.
+  const TnResultadoRescisao* Resultado() const { return resultado_.get(); }
 
   int Empresa() const { return empresa_; }
   int Contrato() const { return contrato_; }
@@ -101,6 +126,9 @@ class TDadosRescisao {
 
  private:
   std::shared_ptr<TCalculoFolha> calculoNormal_;
+  std::shared_ptr<TnRescisaoLida> lida_;
+  std::shared_ptr<TnResultadoRescisao> resultado_;
+  int sequencia_ = 0;
   int empresa_ = 0, contrato_ = 0, avisoPrevio_ = 0, codigoPerCalculo_ = 0, tipoRescisao_ = 0;
   TnData dataRescisao_;
   bool ehReintegracao_ = false;

@@ -117,7 +117,7 @@ class DadosRescisaoBanco : public teste::TnTesteBanco {
     if (IsSkipped()) return;
     CriarTabelas({"FUNCLOCAL", "ESTAB", "FERIADO", "FGTSFUNCSALDO", "FGTSFUNCCOMPET", "IMPOSTOCALCULO",
                   "PERIODOCALCULO", "DEBITOFGTSFUNC", "CREDITOFGTS", "DEPENDENTE", "FUNCCONTRINTERMITENTE",
-                  "CONVOCACAOINTERMITENTE", "CAUSADEMISSAO", "ESOCIALMOTIVODESLIG"});
+                  "CONVOCACAOINTERMITENTE", "CAUSADEMISSAO", "ESOCIALMOTIVODESLIG", "RESCISAO"});
     Linha("ESTAB", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CODIGOTABFERIADO", 5}});
     Linha("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DATATRANSF", Dia(1, 6, 2021)},
                         {"CODIGOESTAB", 1}});
@@ -144,8 +144,10 @@ TEST_P(DadosRescisaoBanco, DataDePagamentoComOsFeriadosDoFuncionario) {
     TDadosRescisao dados;
     dados.Configurar(1, pedido.first, 2, 0, 1, pedido.second, false);
     EXPECT_EQ(dados.CalcularDataPgtoResc(), pagamento) << pedido.second.ParaTextoBR();
-    EXPECT_FALSE(dados.PodeCalcular());
+    // Configured, it may be calculated; without its row nothing is prepared.
+    EXPECT_TRUE(dados.PodeCalcular());
     EXPECT_FALSE(dados.CriarCalculo());
+    EXPECT_FALSE(dados.CalcularRescisao(nullptr));
   }
 }
 

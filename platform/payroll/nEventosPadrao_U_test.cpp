@@ -49,7 +49,7 @@ TEST(EventosPadrao, CadaEventoTemProcedimentoQueCompilaEEstruturaEntregue) {
   std::set<std::string> estruturas;
   for (auto& e : LinhasEntregues("ESTRUTURA")) estruturas.insert(e["CODIGOESTRUT"].ComoString());
   const auto eventos = LinhasEntregues("EVENTO");
-  ASSERT_EQ(eventos.size(), 54u);
+  ASSERT_EQ(eventos.size(), 70u);
   for (auto e : eventos) {
     const int codigo = e["CODIGOEVENTO"].ComoInteger();
     const int proced = e["CODIGOPROCED"].ComoInteger();
@@ -290,8 +290,9 @@ TEST_P(EventosPadraoBanco, OrdemEntregueEAQueOrdenarDa) {
   // The taxes after what they tax, the alimony after the earnings and the
   // INSS, the IRRF after both, the totalisers last.
   EXPECT_EQ(entregue,
-            "1;10;11;12;13;30;31;32;33;35;40;41;42;50;60;61;20;65;150;151;152;153;154;155;156;157;158;159;160;161;162;70;"
-            "72;163;164;165;166;167;168;169;170;171;172;173;174;75;71;73;5030;5031;5021;5022;5023;5020;");
+            "1;10;11;12;13;30;31;32;33;35;40;41;42;50;60;61;65;150;151;152;153;154;155;156;157;158;159;160;161;162;163;"
+            "164;165;166;167;168;169;170;171;172;173;174;180;181;182;20;183;184;185;186;70;72;187;188;189;190;75;71;73;"
+            "191;192;5030;5031;5032;5033;5034;5021;5022;5023;5020;");
   // A run orders its own catalogue the same way.
   TnCatalogoCalculo catalogo = CarregarCatalogoCalculo(Conexao());
   OrdenarCatalogo(catalogo);
