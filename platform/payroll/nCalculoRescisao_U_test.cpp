@@ -119,5 +119,108 @@ TEST(CalculoRescisao, DanielSemJustaCausaComAvisoIndenizado) {
   EXPECT_EQ(r.remuneracaoRescisao, D("4500.00"));
 }
 
+// Example of an agreement (CLT art. 484-A): admitted 10/03/2020, salary
+// 2.700,00 (day 90,00, twelfth 225,00), notice indemnified, given and ended
+// 04/11/2025: 5 full years give 45 days, halved to 23 (art. 484-A I a),
+// projected to 27/11/2025; paid 14/11/2025; fine 20% (art. 484-A I b).
+// Receipt of 2025/26: 8/12 to the termination and 1/12 of the notice, 22,5 days.
+TEST(CalculoRescisao, AcordoComMultaPelaMetade) {
+  const TnTabelaINSS inss = teste::TabelaINSSOficial(2025);
+  const TnTabelaIRRF irrf = teste::TabelaIRRFOficial(2025);  // from 05/2025
+  TnEntradaRescisao e;
+  e.admissao = Dia(10, 3, 2020);
+  e.dataRescisao = Dia(4, 11, 2025);
+  e.dataPagamento = Dia(14, 11, 2025);
+  e.avisoPrevio = 2;
+  e.salario = D("2700.00");
+  e.diasTrabalhados = 4;
+  e.diasAvisoIndenizado = 23;
+  e.avosFeriasProporcionais = 8;
+  e.avosFeriasAviso = 1;
+  e.causa = SemJustaCausa();
+  e.causa.percMulta = D("20");
+  e.ferias = {{Dia(10, 3, 2025), D("22.5"), D("0"), true}};
+  e.saldoFGTS = D("9000.00");
+  e.tabelaINSS = &inss;
+  e.tabelaIRRF = &irrf;
+  const TnResultadoRescisao r = CalcularVerbasRescisao(e);
+  EXPECT_EQ(r.dataProjetada, Dia(27, 11, 2025));
+  EXPECT_EQ(r.avos13, 10);      // November has 4 days
+  EXPECT_EQ(r.avos13Aviso, 1);  // November's 27 days projected
+  EsperarItens(r,
+               {
+                   {kEventoSaldoSalario, "360.00"},   // 4 × 90,00
+                   {kEventoAvisoPrevio, "2070.00"},   // 23 × 90,00
+                   {kEventoDecimoTerceiro, "2250.00"},  // 10 × 225,00
+                   {kEvento13Indenizado, "225.00"},
+                   {kEventoFeriasProporcionais, "1800.00"},  // 22,5 × 8/9 = 20 days
+                   {kEventoFeriasProporcionaisTerco, "600.00"},
+                   {kEventoFeriasAviso, "225.00"},  // 2,5 days
+                   {kEventoFeriasAvisoTerco, "75.00"},
+                   {kEventoINSS, "27.00"},  // 360,00 × 7,5%
+                   // 2.475,00: 1.518,00 × 7,5% = 113,85 + 957,00 × 9% = 86,13
+                   {kEventoINSS13, "199.98"},
+                   {kEventoIRRF, "0.00"},
+                   // 2.475,00 - 199,98 = 2.275,02: exempt with either deduction
+                   {kEventoIRRF13, "0.00"},
+                   {kEventoTotalProventos, "7605.00"},
+                   {kEventoTotalDescontos, "226.98"},
+                   {kEventoLiquido, "7378.02"},
+               },
+               "acordo");
+  // Month (360,00 + 2.250,00) × 8% = 208,80; notice (2.070,00 + 225,00) × 8%
+  // = 183,60; fine 20% of 9.000,00 + 208,80 + 183,60 (40% would be 3.756,96).
+  EXPECT_EQ(r.fgts.valorMes, D("208.80"));
+  EXPECT_EQ(r.fgts.valorInden, D("183.60"));
+  EXPECT_EQ(r.fgts.remMulta, D("9392.40"));
+  EXPECT_EQ(r.fgts.valorMulta, D("1878.48"));
+}
+
+// A resignation of 2026 (no fine, no withdrawal): admitted 01/09/2025,
+// salary 3.600,00, worked notice of 30 days given 15/06/2026 from the next
+// day, so the termination on 15/07/2026, paid 25/07/2026 (a Saturday). The
+// proportional vacation is due on a resignation under a year (TST Súmula
+// 261): 11/12, 27,5 days. INSS 2026: 7,5% to 1.621,00, 9% to 2.902,84.
+TEST(CalculoRescisao, PedidoDeDemissaoDe2026) {
+  const TnTabelaINSS inss = teste::TabelaINSSOficial(2026);
+  const TnTabelaIRRF irrf = teste::TabelaIRRFOficial(2025);
+  const auto reducao = teste::ReducaoIRRFOficial2026();
+  TnEntradaRescisao e;
+  e.admissao = Dia(1, 9, 2025);
+  e.dataRescisao = Dia(15, 7, 2026);
+  e.dataPagamento = Dia(25, 7, 2026);
+  e.avisoPrevio = 1;
+  e.salario = D("3600.00");
+  e.diasTrabalhados = 15;
+  e.avosFeriasProporcionais = 11;
+  e.causa.saldoSalario = e.causa.decimo13Proporcional = e.causa.feriasProporcionais = true;
+  e.ferias = {{Dia(1, 9, 2025), D("27.5"), D("0"), true}};
+  e.tabelaINSS = &inss;
+  e.tabelaIRRF = &irrf;
+  e.reducoesIRRF = reducao;
+  const TnResultadoRescisao r = CalcularVerbasRescisao(e);
+  EXPECT_EQ(r.avos13, 7);  // July's 15 days count
+  EsperarItens(r,
+               {
+                   {kEventoSaldoSalario, "1800.00"},
+                   {kEventoDecimoTerceiro, "2100.00"},
+                   {kEventoFeriasProporcionais, "3300.00"},
+                   {kEventoFeriasProporcionaisTerco, "1100.00"},
+                   {kEventoAvisoPrevio, "0.00"},
+                   // 121,575 + 179,00 × 9% = 137,685, half up (half-even would give 137,68)
+                   {kEventoINSS, "137.69"},
+                   // 121,575 + 479,00 × 9% = 164,685
+                   {kEventoINSS13, "164.69"},
+                   {kEventoIRRF, "0.00"},
+                   {kEventoIRRF13, "0.00"},
+                   {kEventoTotalProventos, "8300.00"},
+                   {kEventoLiquido, "7997.62"},
+               },
+               "pedido de demissão");
+  EXPECT_EQ(r.fgts.valorMes, D("312.00"));  // (1.800,00 + 2.100,00) × 8%
+  EXPECT_EQ(r.fgts.valorInden, D("0.00"));
+  EXPECT_EQ(r.fgts.valorMulta, D("0.00"));
+}
+
 }  // namespace
 }  // namespace fw::folha
