@@ -222,5 +222,224 @@ TEST(CalculoRescisao, PedidoDeDemissaoDe2026) {
   EXPECT_EQ(r.fgts.valorMulta, D("0.00"));
 }
 
+// One worker under each cause, with the flags the delivered causes carry for
+// more than a year of service: admitted 01/06/2021, salary 3.000,00 (day
+// 100,00, twelfth 250,00), termination 31/03/2025 (30 days, 3/12 of 13th),
+// receipts of 2023/24 due (30 days) and of 2024/25 proportional (10/12, plus
+// 1/12 when an indemnified notice projects past 15/04: 27,5 days). FGTS
+// balance 10.000,00; FGTS of the month (3.000,00 + 750,00) × 8% = 300,00.
+TEST(CalculoRescisao, CadaCausaPagaOQueSuasMarcasDizem) {
+  const TnTabelaINSS inss = teste::TabelaINSSOficial(2025);
+  const TnTabelaIRRF irrf = teste::TabelaIRRFOficial(2024);
+  struct Caso {
+    const char* nota;
+    bool aviso, d13, d13Ind, vencidas, prop, reavido;
+    int avisoPrevio, diasAviso, diasReavido;
+    const char* diasProp;
+    int avosAviso;
+    const char* multa;
+    // expected
+    const char *saldo, *avisoValor, *reav, *decimo, *decimoInd, *venc, *propValor, *feriasAviso, *valorMulta;
+  };
+  const Caso casos[] = {
+      // 39 days to 09/05: April counts for the 13th; FGTS of the notice
+      // (3.900,00 + 250,00) × 8% = 332,00; 40% of 10.632,00.
+      {"sem justa causa", true, true, true, true, true, false, 2, 39, 0, "27.5", 1, "40", "3000.00", "3900.00", "0.00",
+       "750.00", "250.00", "3000.00", "2500.00", "250.00", "4252.80"},
+      // Notice halved to 20 days, to 20/04; (2.000,00 + 250,00) × 8% = 180,00; 20% of 10.480,00.
+      {"acordo", true, true, true, true, true, false, 2, 20, 0, "27.5", 1, "20", "3000.00", "2000.00", "0.00",
+       "750.00", "250.00", "3000.00", "2500.00", "250.00", "2096.00"},
+      // Just cause: the salary balance and the due vacation only (CLT art. 482).
+      {"justa causa", false, false, false, true, false, false, 1, 0, 0, "25", 0, "0", "3000.00", "0.00", "0.00", "0.00",
+       "0.00", "3000.00", "0.00", "0.00", "0.00"},
+      {"pedido de demissão", false, true, false, true, true, false, 1, 0, 0, "25", 0, "0", "3000.00", "0.00", "0.00",
+       "750.00", "0.00", "3000.00", "2500.00", "0.00", "0.00"},
+      // The notice not worked by the employee deducted (CLT art. 487 §2).
+      {"pedido de demissão sem cumprir o aviso", false, true, false, true, true, true, 3, 0, 30, "25", 0, "0",
+       "3000.00", "0.00", "3000.00", "750.00", "0.00", "3000.00", "2500.00", "0.00", "0.00"},
+      {"término do contrato a termo", false, true, false, true, true, false, 1, 0, 0, "25", 0, "0", "3000.00", "0.00",
+       "0.00", "750.00", "0.00", "3000.00", "2500.00", "0.00", "0.00"},
+      {"falecimento", false, true, false, true, true, false, 1, 0, 0, "25", 0, "0", "3000.00", "0.00", "0.00",
+       "750.00", "0.00", "3000.00", "2500.00", "0.00", "0.00"},
+      // An indemnified notice the cause does not pay is not paid.
+      {"aviso indenizado que a causa não paga", false, true, true, true, true, false, 2, 39, 0, "25", 0, "0",
+       "3000.00", "0.00", "0.00", "750.00", "0.00", "3000.00", "2500.00", "0.00", "0.00"},
+  };
+  for (const Caso& c : casos) {
+    TnEntradaRescisao e;
+    e.admissao = Dia(1, 6, 2021);
+    e.dataRescisao = Dia(31, 3, 2025);
+    e.dataPagamento = Dia(10, 4, 2025);
+    e.avisoPrevio = c.avisoPrevio;
+    e.salario = D("3000.00");
+    e.diasTrabalhados = 30;
+    e.diasAvisoIndenizado = c.diasAviso;
+    e.diasAvisoReavido = c.diasReavido;
+    e.avosFeriasProporcionais = 10;
+    e.avosFeriasAviso = c.avosAviso;
+    e.causa.avisoIndenizado = c.aviso;
+    e.causa.avisoReavido = c.reavido;
+    e.causa.decimo13Proporcional = c.d13;
+    e.causa.decimo13Indenizado = c.d13Ind;
+    e.causa.feriasVencidas = c.vencidas;
+    e.causa.feriasProporcionais = c.prop;
+    e.causa.percMulta = D(c.multa);
+    e.ferias = {{Dia(1, 6, 2023), D("30"), D("0"), false}, {Dia(1, 6, 2024), D(c.diasProp), D("0"), true}};
+    e.saldoFGTS = D("10000.00");
+    e.tabelaINSS = &inss;
+    e.tabelaIRRF = &irrf;
+    const TnResultadoRescisao r = CalcularVerbasRescisao(e);
+    EsperarItens(r,
+                 {{kEventoSaldoSalario, c.saldo},
+                  {kEventoAvisoPrevio, c.avisoValor},
+                  {kEventoAvisoReavido, c.reav},
+                  {kEventoDecimoTerceiro, c.decimo},
+                  {kEvento13Indenizado, c.decimoInd},
+                  {kEventoFeriasIndenizadas, c.venc},
+                  {kEventoFeriasProporcionais, c.propValor},
+                  {kEventoFeriasAviso, c.feriasAviso}},
+                 c.nota);
+    EXPECT_EQ(r.fgts.valorMulta, D(c.valorMulta)) << c.nota;
+    // The net is what is earned less what is deducted.
+    EXPECT_EQ(r.liquido, r.proventos + r.outrosProventos - r.descontos) << c.nota;
+  }
+}
+
+// The double days of a period whose concession ran out are paid once more
+// with their third (CLT art. 137).
+TEST(CalculoRescisao, FeriasEmDobro) {
+  const TnTabelaINSS inss = teste::TabelaINSSOficial(2025);
+  const TnTabelaIRRF irrf = teste::TabelaIRRFOficial(2024);
+  TnEntradaRescisao e;
+  e.admissao = Dia(1, 6, 2021);
+  e.dataRescisao = Dia(31, 3, 2025);
+  e.dataPagamento = Dia(10, 4, 2025);
+  e.salario = D("3000.00");
+  e.diasTrabalhados = 30;
+  e.causa.feriasVencidas = true;
+  e.ferias = {{Dia(1, 6, 2022), D("30"), D("30"), false}, {Dia(1, 6, 2023), D("30"), D("0"), false}};
+  e.tabelaINSS = &inss;
+  e.tabelaIRRF = &irrf;
+  const TnResultadoRescisao r = CalcularVerbasRescisao(e);
+  EsperarItens(r,
+               {{kEventoFeriasIndenizadas, "6000.00"},  // both periods, 60 days
+                {kEventoFeriasIndenizadasUmTerco, "2000.00"},
+                {kEventoFeriasIndenizadasDobro, "3000.00"},  // 30 days once more
+                {kEventoFeriasIndenizadasDobroUmTerco, "1000.00"},
+                {kEventoINSS, "253.41"},  // the vacation is outside the base: INSS of 3.000,00
+                {kEventoTotalProventos, "15000.00"}},
+               "dobro");
+}
+
+// The IRRF of the month with dependants (189,59 each, 02/2024 table) and a
+// judicial alimony of 30% of the earnings less INSS; only the salary
+// balance of 5.000,00 is paid. INSS 2025 of 5.000,00: 113,85 + 114,8292 +
+// 167,634 + 809,17 × 14% = 509,597 -> 509,60.
+TEST(CalculoRescisao, DependentesEPensao) {
+  const TnTabelaINSS inss = teste::TabelaINSSOficial(2025);
+  const TnTabelaIRRF irrf = teste::TabelaIRRFOficial(2024);
+  struct Caso {
+    const char* nota;
+    int dependentes;
+    const char *pensao, *valorPensao, *irrf, *deducao, *baseLiquido;
+  };
+  const Caso casos[] = {
+      // 509,60 + 2 × 189,59 = 888,78 beats 564,80: (5.000,00 - 888,78) × 22,5% - 662,77 = 262,2545
+      {"dois dependentes", 2, "0", "0.00", "262.25", "509.60", "2"},
+      // (5.000,00 - 509,60) × 30% = 1.347,12; deductions 2.235,90: 2.764,10 × 7,5% - 169,44 = 37,8675
+      {"dois dependentes e pensão", 2, "30", "1347.12", "37.87", "1856.72", "2"},
+      // The simplified 564,80 beats 509,60: 4.435,20 × 22,5% - 662,77 = 335,15
+      {"sem dependentes", 0, "0", "0.00", "335.15", "564.80", "0"},
+  };
+  for (const Caso& c : casos) {
+    TnEntradaRescisao e;
+    e.admissao = Dia(1, 6, 2021);
+    e.dataRescisao = Dia(31, 3, 2025);
+    e.dataPagamento = Dia(10, 4, 2025);
+    e.salario = D("5000.00");
+    e.diasTrabalhados = 30;
+    e.dependentesIRRF = c.dependentes;
+    e.percentualPensao = D(c.pensao);
+    e.tabelaINSS = &inss;
+    e.tabelaIRRF = &irrf;
+    const TnResultadoRescisao r = CalcularVerbasRescisao(e);
+    EsperarItens(r,
+                 {{kEventoINSS, "509.60"},
+                  {kEventoPensaoAlimenticia, c.valorPensao},
+                  {kEventoIRRF, c.irrf},
+                  {kEventoDeducaoIRRF, c.deducao}},
+                 c.nota);
+    EXPECT_EQ(r.Item(kEventoLiquido)->base, D(c.baseLiquido)) << c.nota;
+  }
+}
+
+// One INSS in the month: the month's other results enter the base under one
+// ceiling (8.157,41 in 2025: 951,6344 -> 951,63), less what they withheld.
+TEST(CalculoRescisao, TetoDoINSSComOutrosPagamentosDoMes) {
+  const TnTabelaINSS inss = teste::TabelaINSSOficial(2025);
+  const TnTabelaIRRF irrf = teste::TabelaIRRFOficial(2024);
+  struct Caso {
+    const char *salario, *outrosBase, *outrosINSS, *esperado;
+  };
+  const Caso casos[] = {
+      {"8000.00", "0", "0", "929.60"},  // 113,85 + 114,8292 + 167,634 + 3.809,17 × 14%
+      {"8000.00", "2000.00", "157.23", "794.40"},  // 951,63 - 157,23 (113,85 + 482,00 × 9%)
+      {"1000.00", "2000.00", "157.23", "96.18"},  // 3.000,00: 113,85 + 114,8292 + 206,12 × 12% = 253,41 - 157,23
+      {"1000.00", "9000.00", "951.63", "0.00"},     // the other pay reached the ceiling already
+  };
+  for (const Caso& c : casos) {
+    TnEntradaRescisao e;
+    e.admissao = Dia(1, 6, 2021);
+    e.dataRescisao = Dia(31, 3, 2025);
+    e.dataPagamento = Dia(10, 4, 2025);
+    e.salario = D(c.salario);
+    e.diasTrabalhados = 30;
+    e.outrosBaseINSS = D(c.outrosBase);
+    e.outrosINSS = D(c.outrosINSS);
+    e.tabelaINSS = &inss;
+    e.tabelaIRRF = &irrf;
+    EXPECT_EQ(CalcularVerbasRescisao(e).valorINSS, D(c.esperado)) << c.salario << " + " << c.outrosBase;
+  }
+}
+
+// The additional 10% of LC 110/2001 only up to the cause's date (ended by
+// Lei 13.932/2019 from 01/01/2020).
+TEST(CalculoRescisao, AdicionalDaMultaAteADataLimite) {
+  const std::pair<TnData, const char*> casos[] = {
+      {Dia(30, 12, 2019), "500.00"}, {Dia(31, 12, 2019), "500.00"}, {Dia(2, 1, 2020), "400.00"}};
+  for (auto [data, multa] : casos) {
+    TnEntradaRescisao e;
+    e.admissao = Dia(1, 6, 2015);
+    e.dataRescisao = data;
+    e.dataPagamento = data.SomarDias(10);
+    e.causa.saldoSalario = false;
+    e.causa.percMulta = D("40");
+    e.causa.percAdicMulta = D("10");
+    e.causa.limiteAdicMulta = Dia(31, 12, 2019);
+    e.saldoFGTS = D("1000.00");
+    EXPECT_EQ(CalcularVerbasRescisao(e).fgts.valorMulta, D(multa)) << data.ParaTextoBR();
+  }
+}
+
+// The 13th's twelfths: a month of 15 days or more counts; the notice's
+// projection adds its own, across a year's end.
+TEST(CalculoRescisao, AvosDoDecimoTerceiro) {
+  struct Caso {
+    TnData admissao, rescisao, projetada;
+    int ano, aviso;
+  };
+  const Caso casos[] = {
+      {Dia(1, 6, 2021), Dia(28, 2, 2025), Dia(8, 4, 2025), 2, 1},
+      {Dia(10, 3, 2020), Dia(4, 11, 2025), Dia(27, 11, 2025), 10, 1},
+      {Dia(17, 2, 2025), Dia(14, 5, 2025), Dia(14, 5, 2025), 2, 0},  // February 12 days, May 14 days
+      {Dia(13, 2, 2025), Dia(15, 5, 2025), Dia(15, 5, 2025), 4, 0},  // February 16 days, May 15
+      {Dia(1, 1, 2020), Dia(10, 12, 2025), Dia(18, 1, 2026), 11, 2},  // December and January of 2026
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(Avos13NoAno(c.admissao, c.rescisao), c.ano) << c.rescisao.ParaTextoBR();
+    EXPECT_EQ(Avos13Projetados(c.admissao, c.rescisao, c.projetada), c.aviso) << c.rescisao.ParaTextoBR();
+  }
+}
+
 }  // namespace
 }  // namespace fw::folha
