@@ -222,6 +222,20 @@ TEST(CalculoRescisao, PedidoDeDemissaoDe2026) {
   EXPECT_EQ(r.fgts.valorMulta, D("0.00"));
 }
 
+// A worker admitted 01/06/2021 whose termination on 31/03/2025 (30 days of
+// salary balance) is paid 10/04/2025, by the 2025 INSS and the 02/2024 IRRF.
+TnEntradaRescisao TerminoEmMarco(const char* salario, const TnTabelaINSS& inss, const TnTabelaIRRF& irrf) {
+  TnEntradaRescisao e;
+  e.admissao = Dia(1, 6, 2021);
+  e.dataRescisao = Dia(31, 3, 2025);
+  e.dataPagamento = Dia(10, 4, 2025);
+  e.salario = D(salario);
+  e.diasTrabalhados = 30;
+  e.tabelaINSS = &inss;
+  e.tabelaIRRF = &irrf;
+  return e;
+}
+
 // One worker under each cause, with the flags the delivered causes carry for
 // more than a year of service: admitted 01/06/2021, salary 3.000,00 (day
 // 100,00, twelfth 250,00), termination 31/03/2025 (30 days, 3/12 of 13th),
@@ -266,13 +280,8 @@ TEST(CalculoRescisao, CadaCausaPagaOQueSuasMarcasDizem) {
        "3000.00", "0.00", "0.00", "750.00", "0.00", "3000.00", "2500.00", "0.00", "0.00"},
   };
   for (const Caso& c : casos) {
-    TnEntradaRescisao e;
-    e.admissao = Dia(1, 6, 2021);
-    e.dataRescisao = Dia(31, 3, 2025);
-    e.dataPagamento = Dia(10, 4, 2025);
+    TnEntradaRescisao e = TerminoEmMarco("3000.00", inss, irrf);
     e.avisoPrevio = c.avisoPrevio;
-    e.salario = D("3000.00");
-    e.diasTrabalhados = 30;
     e.diasAvisoIndenizado = c.diasAviso;
     e.diasAvisoReavido = c.diasReavido;
     e.avosFeriasProporcionais = 10;
@@ -286,8 +295,6 @@ TEST(CalculoRescisao, CadaCausaPagaOQueSuasMarcasDizem) {
     e.causa.percMulta = D(c.multa);
     e.ferias = {{Dia(1, 6, 2023), D("30"), D("0"), false}, {Dia(1, 6, 2024), D(c.diasProp), D("0"), true}};
     e.saldoFGTS = D("10000.00");
-    e.tabelaINSS = &inss;
-    e.tabelaIRRF = &irrf;
     const TnResultadoRescisao r = CalcularVerbasRescisao(e);
     EsperarItens(r,
                  {{kEventoSaldoSalario, c.saldo},
@@ -310,16 +317,9 @@ TEST(CalculoRescisao, CadaCausaPagaOQueSuasMarcasDizem) {
 TEST(CalculoRescisao, FeriasEmDobro) {
   const TnTabelaINSS inss = teste::TabelaINSSOficial(2025);
   const TnTabelaIRRF irrf = teste::TabelaIRRFOficial(2024);
-  TnEntradaRescisao e;
-  e.admissao = Dia(1, 6, 2021);
-  e.dataRescisao = Dia(31, 3, 2025);
-  e.dataPagamento = Dia(10, 4, 2025);
-  e.salario = D("3000.00");
-  e.diasTrabalhados = 30;
+  TnEntradaRescisao e = TerminoEmMarco("3000.00", inss, irrf);
   e.causa.feriasVencidas = true;
   e.ferias = {{Dia(1, 6, 2022), D("30"), D("30"), false}, {Dia(1, 6, 2023), D("30"), D("0"), false}};
-  e.tabelaINSS = &inss;
-  e.tabelaIRRF = &irrf;
   const TnResultadoRescisao r = CalcularVerbasRescisao(e);
   EsperarItens(r,
                {{kEventoFeriasIndenizadas, "6000.00"},  // both periods, 60 days
@@ -352,16 +352,9 @@ TEST(CalculoRescisao, DependentesEPensao) {
       {"sem dependentes", 0, "0", "0.00", "335.15", "564.80", "0"},
   };
   for (const Caso& c : casos) {
-    TnEntradaRescisao e;
-    e.admissao = Dia(1, 6, 2021);
-    e.dataRescisao = Dia(31, 3, 2025);
-    e.dataPagamento = Dia(10, 4, 2025);
-    e.salario = D("5000.00");
-    e.diasTrabalhados = 30;
+    TnEntradaRescisao e = TerminoEmMarco("5000.00", inss, irrf);
     e.dependentesIRRF = c.dependentes;
     e.percentualPensao = D(c.pensao);
-    e.tabelaINSS = &inss;
-    e.tabelaIRRF = &irrf;
     const TnResultadoRescisao r = CalcularVerbasRescisao(e);
     EsperarItens(r,
                  {{kEventoINSS, "509.60"},
@@ -388,16 +381,9 @@ TEST(CalculoRescisao, TetoDoINSSComOutrosPagamentosDoMes) {
       {"1000.00", "9000.00", "951.63", "0.00"},     // the other pay reached the ceiling already
   };
   for (const Caso& c : casos) {
-    TnEntradaRescisao e;
-    e.admissao = Dia(1, 6, 2021);
-    e.dataRescisao = Dia(31, 3, 2025);
-    e.dataPagamento = Dia(10, 4, 2025);
-    e.salario = D(c.salario);
-    e.diasTrabalhados = 30;
+    TnEntradaRescisao e = TerminoEmMarco(c.salario, inss, irrf);
     e.outrosBaseINSS = D(c.outrosBase);
     e.outrosINSS = D(c.outrosINSS);
-    e.tabelaINSS = &inss;
-    e.tabelaIRRF = &irrf;
     EXPECT_EQ(CalcularVerbasRescisao(e).valorINSS, D(c.esperado)) << c.salario << " + " << c.outrosBase;
   }
 }
