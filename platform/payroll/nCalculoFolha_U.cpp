@@ -169,11 +169,29 @@ void TCalculoFolha::ExecutarCalculo(TnDMConexao& conexao, TnIntegrando integrand
     TnTravaCalculo& trava = Trava(conexao, periodos.back());
     if (!trava.AguardarPodeCalcular(EsperaTrava)) throw EnCalculoFolha(trava.MensagemEmUso());
   }
+  if (integrando == TnIntegrando::inRescisaoNaFolha && !Simulado)
+    for (const TnPeriodoFolha& p : periodos) ExcluirResultadosDosDemitidos(conexao, p);
   for (const TnPeriodoFolha& p : periodos) CalcularPeriodo(conexao, p);
   AdicionarMensagemTempo("Cálculo" + (Descricao.empty() ? std::string() : " " + Descricao) + ": " +
                          std::to_string(resultados_.size()) + " contrato(s) em " +
                          Segundos(std::chrono::steady_clock::now() - inicio) + " s" +
                          (ContratosComFalha() ? ", " + std::to_string(ContratosComFalha()) + " com falha" : ""));
+}
+
+// The month's monthly results of the contracts a termination dismissed in
+// the period no longer pay what the termination pays (their days, the 13th
+// and vacation it settles): they are taken out, in one transaction.
+void TCalculoFolha::ExcluirResultadosDosDemitidos(TnDMConexao& conexao, const TnPeriodoFolha& periodo) {
+  const bool propria = !conexao.InTransaction();
+  if (propria) conexao.StartTransaction();
+  try {
+    for (const TnContratoDemitido& d : ContratosDemitidosNoPeriodo(conexao, periodo, Contratos))
+      ExcluirResultadoCalculado(conexao, periodo, d.contrato);
+    if (propria) conexao.Commit();
+  } catch (...) {
+    if (propria) conexao.RollBack();
+    throw;
+  }
 }
 
 bool TCalculoFolha::VerificarPodeCalcular(const std::string& empresas) {

@@ -151,6 +151,7 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   TnPeriodoFolha PrepararEmpresa(TnDMConexao& conexao, int empresa, TnIntegrando integrando);
   TnTravaCalculo& Trava(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
   void CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
+  void ExcluirResultadosDosDemitidos(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
   bool CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato, TnExecucaoPeriodo& execucao);
   void GravarPendentes(TnDMConexao& conexao, TnExecucaoPeriodo& execucao);
   int ResolverPeriodo(TnDMConexao& conexao, int empresa, TnIntegrando integrando);

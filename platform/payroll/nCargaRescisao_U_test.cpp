@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
+#include "nCalculoFolha_U.h"
 #include "nDadosRescisao_U.h"
 #include "nEventosPadrao_U.h"
 #include "nReciboFerias_U.h"
@@ -130,6 +133,49 @@ TEST_P(RescisaoDemo, SemCausaNadaGravado) {
   EXPECT_FALSE(dados.CalcularRescisao(&avisos));
   EXPECT_NE(Texto(avisos).find("Causa de demissão 77 não cadastrada."), std::string::npos) << Texto(avisos);
   EXPECT_EQ(LinhasCalculadas(), 0);
+}
+
+// The month's monthly result the termination touches: February 2025 was
+// calculated before Daniel's termination (his salary of the month, its INSS);
+// the integration of kind 1 runs the month again without what the
+// termination pays, and leaves another contract's result and a typed row.
+TEST_P(RescisaoDemo, IntegracaoNaFolhaDoMes) {
+  auto linha = [&](const char* tabela, const std::map<std::string, TnValor>& valores) {
+    teste::InserirLinhaMinima(Conexao(), tabela, valores);
+  };
+  linha("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 90}, {"CODIGOTIPOCALC", 1},
+                           {"COMPET", Dia(1, 2, 2025)}, {"DATAINICIALFOLHA", Dia(1, 2, 2025)},
+                           {"DATAFINALFOLHA", Dia(28, 2, 2025)}, {"DATAPGTO", Dia(5, 3, 2025)},
+                           {"DATAPGTODIRET", Dia(5, 3, 2025)}, {"FECHADO", TnValor("0")}});
+  for (int contrato : {51, 1}) {
+    linha("CALCULOEVENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 90}, {"CODIGOFUNCCONTR", contrato},
+                            {"CODIGOEVENTO", kEventoSalario}, {"VALOREVENTO", D("4500.00")}, {"ORIGEMDADO", 1}});
+    linha("IMPOSTOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 90}, {"CODIGOFUNCCONTR", contrato},
+                             {"SEQ", 1}, {"BASEINSSFUNC", D("4500.00")}, {"VALORINSS", D("439.60")}});
+  }
+  linha("CALCULOEVENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 90}, {"CODIGOFUNCCONTR", 51},
+                          {"CODIGOEVENTO", 100}, {"VALOREVENTO", D("50.00")}, {"ORIGEMDADO", 2}});
+  TDadosRescisao dados = Daniel();
+  ASSERT_TRUE(dados.CriarCalculo());
+  ASSERT_NE(dados.CalculoNormal(), nullptr);
+  // The termination does not count the month's monthly result as other pay.
+  TnAviso avisos;
+  ASSERT_TRUE(dados.CalcularRescisao(&avisos)) << Texto(avisos);
+  EXPECT_EQ(ValorEvento(kEventoINSS), D("439.60"));
+  dados.CalculoNormal()->ExecutarCalculo(Conexao(), TnIntegrando::inRescisaoNaFolha);
+  auto contratos = [&](const char* tabela) {
+    return Linhas(std::string("SELECT CODIGOFUNCCONTR FROM ") + tabela +
+                  " WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 90 ORDER BY CODIGOFUNCCONTR");
+  };
+  EXPECT_EQ(contratos("IMPOSTOCALCULO"), "1;");
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, CODIGOEVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "
+                   "CODIGOPERCALCULO = 90 ORDER BY CODIGOFUNCCONTR, CODIGOEVENTO"),
+            "1,1;51,100;");
+  // A closed period is not run again.
+  Conexao().Executar("UPDATE PERIODOCALCULO SET FECHADO = '1' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 90");
+  TDadosRescisao fechado = Daniel();
+  ASSERT_TRUE(fechado.CriarCalculo());
+  EXPECT_EQ(fechado.CalculoNormal(), nullptr);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoDemo);

@@ -27,6 +27,23 @@ std::string Cortar(const std::string& texto, std::size_t maximo) {
 
 }  // namespace
 
+void ExcluirResultadoCalculado(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato) {
+  const TnParametros p{{"E", periodo.empresa}, {"P", periodo.periodo}, {"C", contrato}};
+  const TnParametros calculados{{"E", periodo.empresa}, {"P", periodo.periodo}, {"C", contrato}, {"O", kOrigemAutomatico}};
+  conexao.Executar(
+      "DELETE FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C AND "
+      "ORIGEMDADO = :O",
+      calculados);
+  conexao.Executar(
+      "DELETE FROM FERIASEVDCTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C AND "
+      "ORIGEMDADO = :O",
+      calculados);
+  for (const char* tabela : {"IMPOSTOCALCULO", "CALCULOPENSAO", "MEMORIACALCULO", "FUNCPERCALCULO"})
+    conexao.Executar(std::string("DELETE FROM ") + tabela +
+                         " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C",
+                     p);
+}
+
 TnGravacaoCalculo::TnGravacaoCalculo(TnDMConexao& conexao, const TnPeriodoFolha& periodo,
                                      const std::vector<int>& contratos, int codigoUsuario, bool gravarMemoria)
     : conexao_(conexao), periodo_(periodo), usuario_(codigoUsuario), gravarMemoria_(gravarMemoria) {

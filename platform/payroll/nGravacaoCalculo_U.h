@@ -26,6 +26,13 @@ class TnDMConexao;
 
 namespace fw::folha {
 
+// The calculated results of a contract in a period taken out: its
+// calculated items, taxes, calculated alimony, memory, calculated vacation
+// deductions and its calculation mark; what the user typed stays. A
+// termination integrated into the month does this for the contracts it
+// dismissed there: their days are the termination's.
+void ExcluirResultadoCalculado(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato);
+
 class TnGravacaoCalculo {
  public:
   // contratos: the contracts that may be written.
