@@ -173,16 +173,26 @@ TnData DataPagamentoReciboFerias(const TnChaveReciboFerias& recibo) {
 
 // ---------------------------------------------------------------- pay items
 
+void TnEventosDoRecibo::Ler() {
+  if (lido_) return;
+  auto ds = ExecutarSQL(kSQLDadosEventos);
+  for (ds->First(); !ds->Eof(); ds->Next())
+    dados_[InteiroOuZero(ds->FieldByName("CODIGOEVENTO"))] = {TextoDe(ds->FieldByName("CODIGOESTRUT").Valor()),
+                                                             InteiroOuZero(ds->FieldByName("TIPOEVENTO"))};
+  lido_ = true;
+}
+
 const TnEventosDoRecibo::TnDados* TnEventosDoRecibo::Dados(int evento) {
-  if (!lido_) {
-    auto ds = ExecutarSQL(kSQLDadosEventos);
-    for (ds->First(); !ds->Eof(); ds->Next())
-      dados_[InteiroOuZero(ds->FieldByName("CODIGOEVENTO"))] = {TextoDe(ds->FieldByName("CODIGOESTRUT").Valor()),
-                                                               InteiroOuZero(ds->FieldByName("TIPOEVENTO"))};
-    lido_ = true;
-  }
+  Ler();
   auto it = dados_.find(evento);
   return it == dados_.end() ? nullptr : &it->second;
+}
+
+int TnEventosDoRecibo::EventoDaEstrutura(std::string_view estrutura) {
+  Ler();
+  for (const auto& [evento, dados] : dados_)
+    if (dados.estrutura == estrutura) return evento;
+  return 0;
 }
 
 void CalcularProventosDescontos(TnClientDataSet& ds, TnEventosDoRecibo& eventos) {

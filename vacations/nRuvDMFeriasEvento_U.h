@@ -136,12 +136,16 @@ class TnEventosDoRecibo {
   };
   // nullptr for a pay item not in the table.
   const TnDados* Dados(int evento);
+  // The lowest pay item of the structure code; 0 when none has it.
+  int EventoDaEstrutura(std::string_view estrutura);
   void Esquecer() {
     dados_.clear();
     lido_ = false;
   }
 
  private:
+  void Ler();
+
   std::map<int, TnDados> dados_;
   bool lido_ = false;
 };
