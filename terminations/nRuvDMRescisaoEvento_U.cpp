@@ -222,7 +222,6 @@ void TnRuvDMRescisaoEvento::ConfigurarTabela() {
 
 void TnRuvDMRescisaoEvento::DataModuleCreate() {
   TnDMClientDataSetRescisao::DataModuleCreate();
-  FDM = nullptr;
   TnClientDataSet& ds = nClientDataSet();
   ds.SetFiltroModulo(kFiltroEventosRescisao);
   // The first open ran before the hooks: its rows have no earnings and
@@ -231,11 +230,7 @@ void TnRuvDMRescisaoEvento::DataModuleCreate() {
 }
 
 void TnRuvDMRescisaoEvento::DataModuleDestroy() {
-  if (FDM) {
-    const std::string instancia = FDM->Nome();
-    FDM = nullptr;
-    DestruirDMDefinitivo(kClasseRescisaoEventoProf, instancia);
-  }
+  detalheProf_.Destruir();
   TnDMClientDataSetRescisao::DataModuleDestroy();
 }
 
@@ -244,13 +239,7 @@ void TnRuvDMRescisaoEvento::DepoisConfigurar() {
   LegendasProventosDescontos(nClientDataSet());
   // The rows are the calculation's: no typing.
   ConfigurarActionForm({TnActBtnForm::Incluir, TnActBtnForm::Alterar}, false);
-  if (!FActionDetProf)
-    FActionDetProf = &CriarToolButton(ActionsDataSet(), kNomeBotaoDetalharProf, kCaptionDetalharProf,
-                                      {.imageIndex = kImagemDetalharProf,
-                                       .shortCut = kAtalhoDetalharProf,
-                                       .hint = kHintDetalharProf,
-                                       .alternavel = true,
-                                       .onExecute = [this](TnAction& a) { DetalharProfessores(a); }});
+  detalheProf_.CriarBotao(*this);
 }
 
 void TnRuvDMRescisaoEvento::Refresh() {
@@ -390,36 +379,6 @@ void TnRuvDMRescisaoEvento::ChecarEventoAtivo() {
   if (folha::EhEventoInativo(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
                              InteiroOuZero(ds.FieldByName("CODIGOEVENTO"))))
     throw std::runtime_error(folha::kMensagemEventoInativo);
-}
-
-// ---------------------------------------------------------------- the breakdown
-
-// The teachers' breakdown of the same pay items per class type, where the
-// teachers' module is installed; pressed again, the termination's own rows.
-void TnRuvDMRescisaoEvento::DetalharProfessores(TnAction& botao) {
-  if (!nFindClass(kClasseRescisaoEventoProf)) {
-    botao.SetChecked(false);
-    throw EAction(MensagemProcessoIndisponivel(kCaptionDetalharProf));
-  }
-  if (!FDM) FDM = &CriarDM(kClasseRescisaoEventoProf);
-  auto* prof = dynamic_cast<TnDMClientDataSet*>(FDM);
-  TnClientDataSet& proprio = nClientDataSet();
-  if (prof) prof->nClientDataSet().Close();
-  proprio.Close();
-  struct TnReabrir {
-    TnDMClientDataSet* prof;
-    TnClientDataSet& proprio;
-    ~TnReabrir() {
-      if (prof) prof->nClientDataSet().Open();
-      proprio.Open();
-    }
-  } reabrir{prof, proprio};
-  if (!prof) return;
-  if (botao.Checked() && DmMaster())
-    prof->nClientDataSet().DefinirMestre(&DmMaster()->nClientDataSet(), kChaveRescisaoDoEvento,
-                                         kChaveRescisaoDoEvento);
-  else if (!botao.Checked())
-    prof->nClientDataSet().DefinirMestre(nullptr, {}, {});
 }
 
 // ---------------------------------------------------------------- the lookup

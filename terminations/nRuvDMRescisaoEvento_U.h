@@ -149,17 +149,15 @@ class TnRuvDMRescisaoEvento : public TnDMClientDataSetRescisao {
   void SetEhReintegracao(bool v) { FEhReintegracao = v; }
 
   // The breakdown button (null before the form is configured).
-  TnAction* ActionDetProf() const { return FActionDetProf; }
+  TnAction* ActionDetProf() const { return detalheProf_.Botao(); }
 
  private:
   void ChecarEventoAtivo();
-  void DetalharProfessores(TnAction& botao);
 
   TnTotaisRescisaoEvento totais_;
   TnEventosDoRecibo eventos_;
   std::optional<TnChaveRescisaoEvento> rescisaoChamada_;  // the termination the cloud call names
-  TnAction* FActionDetProf = nullptr;
-  TnDM* FDM = nullptr;  // the breakdown, made on first use
+  TnDetalheProfessores detalheProf_{kClasseRescisaoEventoProf, kChaveRescisaoDoEvento};
   bool FEhReintegracao = false;
 };
 

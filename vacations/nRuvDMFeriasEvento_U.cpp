@@ -234,7 +234,6 @@ void TnRuvDMFeriasEvento::ConfigurarTabela() {
 
 void TnRuvDMFeriasEvento::DataModuleCreate() {
   TnDMClientDataSetRescisao::DataModuleCreate();
-  FDM = nullptr;
   TnClientDataSet& ds = nClientDataSet();
   ds.SetFiltroModulo(kFiltroEventosFerias);
   // The first open ran before the hooks: its rows have no earnings and
@@ -248,11 +247,7 @@ void TnRuvDMFeriasEvento::DataModuleDestroy() {
     lookupEvento_ = nullptr;
     DestruirDM(lookup);
   }
-  if (FDM) {
-    const std::string instancia = FDM->Nome();
-    FDM = nullptr;
-    DestruirDMDefinitivo(kClasseFeriasEventoProf, instancia);
-  }
+  detalheProf_.Destruir();
   TnDMClientDataSetRescisao::DataModuleDestroy();
 }
 
@@ -271,13 +266,7 @@ void TnRuvDMFeriasEvento::DepoisConfigurar() {
   // The rows are the calculation's: no typing, no deleting.
   ConfigurarActionForm({TnActBtnForm::Incluir, TnActBtnForm::Excluir, TnActBtnForm::Alterar}, false);
   HabilitaDesabilitaActions(ActionsDataSet(), std::vector<TnDataSetAction>{TnDataSetAction::Delete}, false);
-  if (!FActionDetProf)
-    FActionDetProf = &CriarToolButton(ActionsDataSet(), kNomeBotaoDetalharProf, kCaptionDetalharProf,
-                                      {.imageIndex = kImagemDetalharProf,
-                                       .shortCut = kAtalhoDetalharProf,
-                                       .hint = kHintDetalharProf,
-                                       .alternavel = true,
-                                       .onExecute = [this](TnAction& a) { DetalharProfessores(a); }});
+  detalheProf_.CriarBotao(*this);
 }
 
 // ---------------------------------------------------------------- refresh
@@ -534,23 +523,37 @@ void TnRuvDMFeriasEvento::ChecarLinha() {
 
 // ---------------------------------------------------------------- the breakdown
 
-// The teachers' breakdown of the same pay items per class type, where the
-// teachers' module is installed; pressed again, the receipt's own rows.
-void TnRuvDMFeriasEvento::DetalharProfessores(TnAction& botao) {
-  if (!nFindClass(kClasseFeriasEventoProf)) {
+void TnDetalheProfessores::CriarBotao(TnDMClientDataSet& dm) {
+  if (botao_) return;
+  botao_ = &CriarToolButton(dm.ActionsDataSet(), kNomeBotaoDetalharProf, kCaptionDetalharProf,
+                            {.imageIndex = kImagemDetalharProf,
+                             .shortCut = kAtalhoDetalharProf,
+                             .hint = kHintDetalharProf,
+                             .alternavel = true,
+                             .onExecute = [this, &dm](TnAction& a) { Alternar(dm, a); }});
+}
+
+void TnDetalheProfessores::Destruir() {
+  if (!modulo_) return;
+  const std::string instancia = modulo_->Nome();
+  modulo_ = nullptr;
+  DestruirDMDefinitivo(classe_, instancia);
+}
+
+void TnDetalheProfessores::Alternar(TnDMClientDataSet& dm, TnAction& botao) {
+  if (!nFindClass(classe_)) {
     botao.SetChecked(false);
     throw EAction(MensagemProcessoIndisponivel(kCaptionDetalharProf));
   }
-  if (!FDM) FDM = &CriarDM(kClasseFeriasEventoProf);
-  auto* prof = dynamic_cast<TnDMClientDataSet*>(FDM);
-  TnClientDataSet& proprio = nClientDataSet();
+  if (!modulo_) modulo_ = &CriarDM(classe_);
+  auto* prof = dynamic_cast<TnDMClientDataSet*>(modulo_);
+  TnClientDataSet& proprio = dm.nClientDataSet();
   if (prof) prof->nClientDataSet().Close();
   proprio.Close();
   try {
     if (prof) {
-      if (botao.Checked() && DmMaster())
-        prof->nClientDataSet().DefinirMestre(&DmMaster()->nClientDataSet(), kChaveReciboDoEvento,
-                                             kChaveReciboDoEvento);
+      if (botao.Checked() && dm.DmMaster())
+        prof->nClientDataSet().DefinirMestre(&dm.DmMaster()->nClientDataSet(), chaveMestre_, chaveMestre_);
       else if (!botao.Checked())
         prof->nClientDataSet().DefinirMestre(nullptr, {}, {});
     }
@@ -561,7 +564,7 @@ void TnRuvDMFeriasEvento::DetalharProfessores(TnAction& botao) {
   }
   if (prof) prof->nClientDataSet().Open();
   proprio.Open();
-  FDM->Refresh();
+  modulo_->Refresh();
 }
 
 // ---------------------------------------------------------------- web calls
