@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string_view>
-#include <utility>
 
 #include "frame/nCategoriasMenu_U.h"
 #include "payitems/nRuvDCEventoMenor1000_U.h"
@@ -100,21 +99,6 @@ bool Entre(std::string_view estrutura, std::initializer_list<std::string_view> c
 
 TnDecimal Maior(const TnDecimal& a, const TnDecimal& b) { return b > a ? b : a; }
 TnDecimal NuncaNegativo(const TnDecimal& v) { return v.Sinal() < 0 ? TnDecimal() : v; }
-
-// The calculated columns, there from the first open.
-void AdicionarProventosDescontos(TnClientDataSet& ds) {
-  for (const char* nome : {kCampoProventos, kCampoDescontos})
-    if (!ds.FindField(nome)) ds.AdicionarCampo(nome, {TnTipoCampo::FMTBCD, 0, 18, 2}, TnFieldKind::fkCalculated);
-}
-
-void LegendasProventosDescontos(TnClientDataSet& ds) {
-  for (const auto& [nome, legenda] : {std::pair{kCampoProventos, kCaptionProventos},
-                                      std::pair{kCampoDescontos, kCaptionDescontos}}) {
-    TnField& f = ds.FieldByName(nome);
-    f.DisplayLabel = legenda;
-    f.DisplayFormat = kFormatoTotaisFerias;
-  }
-}
 
 }  // namespace
 

@@ -208,6 +208,20 @@ void CalcularProventosDescontos(TnClientDataSet& ds, TnEventosDoRecibo& eventos)
   descontos->DefinirValor(t == 3 || t == 6 ? valor : TnValor());
 }
 
+void AdicionarProventosDescontos(TnClientDataSet& ds) {
+  for (const char* nome : {kCampoProventos, kCampoDescontos})
+    if (!ds.FindField(nome)) ds.AdicionarCampo(nome, {TnTipoCampo::FMTBCD, 0, 18, 2}, TnFieldKind::fkCalculated);
+}
+
+void LegendasProventosDescontos(TnClientDataSet& ds) {
+  for (const auto& [nome, legenda] : {std::pair{kCampoProventos, kCaptionProventos},
+                                      std::pair{kCampoDescontos, kCaptionDescontos}}) {
+    TnField& f = ds.FieldByName(nome);
+    f.DisplayLabel = legenda;
+    f.DisplayFormat = kFormatoTotaisFerias;
+  }
+}
+
 // ---------------------------------------------------------------- life cycle
 
 TnRuvDMFeriasEvento::TnRuvDMFeriasEvento() = default;
@@ -221,9 +235,7 @@ std::string TnRuvDMFeriasEvento::TextoSQL() const {
 // The two calculated columns are there from the first open.
 void TnRuvDMFeriasEvento::AntesConfigurar() {
   TnDMClientDataSetRescisao::AntesConfigurar();
-  TnClientDataSet& ds = nClientDataSet();
-  for (const char* nome : {kCampoProventos, kCampoDescontos})
-    if (!ds.FindField(nome)) ds.AdicionarCampo(nome, {TnTipoCampo::FMTBCD, 0, 18, 2}, TnFieldKind::fkCalculated);
+  AdicionarProventosDescontos(nClientDataSet());
 }
 
 // Who wrote a row and when are this database's own: an import never gives them.
@@ -253,13 +265,7 @@ void TnRuvDMFeriasEvento::DataModuleDestroy() {
 
 void TnRuvDMFeriasEvento::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
-  TnClientDataSet& ds = nClientDataSet();
-  for (const auto& [nome, legenda] : {std::pair{kCampoProventos, kCaptionProventos},
-                                      std::pair{kCampoDescontos, kCaptionDescontos}}) {
-    TnField& f = ds.FieldByName(nome);
-    f.DisplayLabel = legenda;
-    f.DisplayFormat = kFormatoTotaisFerias;
-  }
+  LegendasProventosDescontos(nClientDataSet());
   EdVisibleField("ORIGEMDADO", false);
   // The row checks tell what a row the import brings lacks.
   for (const char* campo : {"DATAINICIAL", "DATAINICIALFERIAS"}) EdRequiredField(campo, false);

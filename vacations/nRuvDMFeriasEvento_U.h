@@ -153,6 +153,11 @@ class TnEventosDoRecibo {
 // Earnings and deductions of the current row of `ds` by its pay item's
 // type (1, 2, 4, 5 earn; 3, 6 deduct; nothing for totalisers).
 void CalcularProventosDescontos(TnClientDataSet& ds, TnEventosDoRecibo& eventos);
+// The two calculated columns of earnings and deductions, there from the
+// first open (AntesConfigurar), and their captions and format
+// (DepoisConfigurar).
+void AdicionarProventosDescontos(TnClientDataSet& ds);
+void LegendasProventosDescontos(TnClientDataSet& ds);
 
 // The "Detalhar Professores" button of a module of calculated pay items:
 // the teachers' breakdown of the same pay items per class type, a module of
