@@ -96,7 +96,9 @@ TEST_F(ComandosMenuTest, PrintsTheTreeOfTheRunningModulesActions) {
   ASSERT_NE(item, std::string::npos) << saida;
   EXPECT_LT(consultas, item);
   const size_t funcionarios = saida.find("\nFuncionários\n");
-  const size_t rescisao = saida.find("\n  Rescisões\n    Rescisão [actTnDMMenuRescisao]\n");
+  const size_t rescisoes = saida.find("\n  Rescisões\n", funcionarios);
+  const size_t rescisao = saida.find("\n    Rescisão [actTnDMMenuRescisao]\n", rescisoes);
+  ASSERT_NE(rescisoes, std::string::npos) << saida;
   ASSERT_NE(funcionarios, std::string::npos) << saida;
   ASSERT_NE(rescisao, std::string::npos) << saida;
   EXPECT_LT(funcionarios, rescisao);
@@ -111,13 +113,18 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
   };
   const Caso casos[] = {
       // Part of a caption, in any case (the libraries' own items with "eventos" left aside).
-      {"eventos resc", "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"},
+      {"eventos resc",
+       "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"
+       "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnRuvDCRescisaoEvento]\n"},
       {"RESCISAO",
        "Cadastros\\Consultas\\Funcionários\\Férias\\Recibo de Férias - Rescisão [actTnRuvDCReciboFeriasResc]\n"
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"
+       "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnRuvDCRescisaoEvento]\n"
        "Funcionários\\Férias\\Recibo Rescisão [actTnRuvDMReciboFeriasResc]\n"
+       "Funcionários\\Rescisões\\Eventos da Rescisão [actTnRuvDMRescisaoEvento]\n"
        "Funcionários\\Rescisões\\Rescisão [actTnDMMenuRescisao]\n"
-       "Funcionários\\Rescisões\\Rescisão Normal/Complementar [actTnRuvDMRescisao]\n"},
+       "Funcionários\\Rescisões\\Rescisão Normal/Complementar [actTnRuvDMRescisao]\n"
+       "Funcionários\\Rescisões\\FGTS Rescisão [actTnRuvDMFGTSRescisao]\n"},
       {"zzz", "Nenhum item do menu contém \"zzz\".\n"},
   };
   for (const Caso& c : casos) {
