@@ -204,13 +204,14 @@ void TnRuvDMRescisao::CriarAcoes() {
 
 // Nothing while a row is typed or without the form's controls. The
 // apportionment follows the company's switches; the calculation stays off
-// until the engine can calculate terminations. The FGTS reprocessing is
+// until its action runs the engine's termination run (a button that did
+// nothing would look like a calculation done). The FGTS reprocessing is
 // never switched here.
 void TnRuvDMRescisao::HabilitaAcao() {
   if (Editando() || SemForm() || !FActRateio || !FActCalcular) return;
   FActRateio->SetEnabled(FUtilRateio || FRateioGerencial);
   if (FActMovimento) FActMovimento->SetEnabled(true);
-  FActCalcular->SetEnabled(FDadosRescisao.PodeCalcular());
+  FActCalcular->SetEnabled(false);
 }
 
 void TnRuvDMRescisao::DesabilitaAcao() {
