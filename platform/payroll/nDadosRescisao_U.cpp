@@ -140,6 +140,9 @@ void TDadosRescisao::Configurar(int empresa, int contrato, int avisoPrevio, int 
   ehReintegracao_ = ehReintegracao;
 }
 
+// the engine's termination run
+bool TDadosRescisao::CalcularRescisao(TnAviso* /*avisos*/) { return false; }
+
 TnData TDadosRescisao::CalcularDataPgtoResc() const {
   if (dataRescisao_.EhZero()) return {};
   const int tabela = PegarTabelaFeriado(empresa_, contrato_, dataRescisao_);

@@ -18,6 +18,10 @@
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
 
+namespace fw {
+class TnAviso;
+}
+
 namespace fw::folha {
 
 class TCalculoFolha;
@@ -89,6 +93,10 @@ class TDadosRescisao {
   // Nothing is prepared for the termination's calculation yet: both false.
   bool PodeCalcular() const { return false; }
   bool CriarCalculo() { return false; }
+  // The engine's termination run: calculates the configured termination
+  // and writes its results, its warnings into `avisos` (may be null); true
+  // when it ran.
+  bool CalcularRescisao(TnAviso* avisos);
 
   int Empresa() const { return empresa_; }
   int Contrato() const { return contrato_; }
