@@ -293,7 +293,7 @@ void TnRuvDMRescisao::ExecutarCalculoRescisao(bool alterada, bool /*porAviso*/) 
   const bool calculou = FDadosRescisao.CalcularRescisao(&avisos);
   const bool dissidio = NomeDeDissidio(Nome());
   if (Cloud() || EhCloud()) {
-    if (!avisos.Vazio()) nMessageDlg(LinhasEmHtml(avisos.ObterMensagensEmString()), TnTipoDialogo::Informacao, {"Ok"});
+    if (!avisos.Vazio()) nShowMessage(LinhasEmHtml(avisos.ObterMensagensEmString()));
   } else if (!dissidio) {
     avisos.Listar();
   }
@@ -358,7 +358,7 @@ void TnRuvDMRescisao::GerarDebitosFGTSRescisao() {
   if (!EhHttp() && !avisos.Vazio())
     avisos.Listar();
   else
-    nMessageDlg(kMsgDebitosFGTSRescisaoAtualizados, TnTipoDialogo::Informacao, {"Ok"});
+    nShowMessage(kMsgDebitosFGTSRescisaoAtualizados);
 }
 
 }  // namespace corvane

@@ -259,10 +259,11 @@ TEST_P(RescisaoCalculoTeste, ReprocessarDebitoFGTS) {
   Conexao().Executar("UPDATE RESCISAO SET VALORMES = 420, VALORINDEN = 498, VALORMULTA = 5967.20" + kOndeDaniel);
   auto& dm = AbrirDaniel();
   for (int vez = 0; vez < 2; ++vez) {
-    auto& roteiro = Responder({"Ok"});
+    auto& roteiro = Responder({});
     ASSERT_EQ(Reprocessar(dm), "");
-    ASSERT_EQ(roteiro.Mensagens().size() + roteiro.Perguntas().size(), 1u);
-    const std::string texto = roteiro.Mensagens().empty() ? roteiro.Perguntas()[0].texto : roteiro.Mensagens()[0].texto;
+    EXPECT_TRUE(roteiro.Perguntas().empty());
+    ASSERT_EQ(roteiro.Mensagens().size(), 1u);
+    const std::string texto = roteiro.Mensagens()[0].texto;
     EXPECT_EQ(texto, TnRuvDMRescisao::kMsgDebitosFGTSRescisaoAtualizados);
     EXPECT_EQ(Linhas("SELECT F.TIPOFGTS, F.SEQ, F.DATALCTOCTR, F.VALORDEVIDO, D.VALORDEBITO, D.DATAVENCIMENTO FROM "
                      "DEBITOFGTSFUNC F JOIN DEBITOFGTS D ON D.CODIGOEMPRESA = F.CODIGOEMPRESA AND D.CHAVEDEBITOFGTS = "
