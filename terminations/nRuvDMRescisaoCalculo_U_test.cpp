@@ -205,6 +205,21 @@ TEST_P(RescisaoCalculoTeste, ComplementarAntesDoCalculoDoPeriodoNormal) {
   }
 }
 
+// A simulation of the collective wizard is calculated whatever the length
+// of the period (here 33 days, refused otherwise) and prepares no monthly
+// calculation.
+TEST_P(RescisaoCalculoTeste, SimulacaoSemOLimiteDe32Dias) {
+  PeriodoAte28DeFevereiro("27/01/2025");
+  auto& dm = AbrirDaniel();
+  Responder({});
+  dm.FSimulado = 1;
+  const std::string erro = Calcular(dm);
+  dm.FSimulado = 0;
+  if (!erro.empty()) EXPECT_EQ(erro, TnRuvDMRescisao::kMsgRescisaoNaoCalculada);
+  EXPECT_EQ(dm.FDadosRescisao.Contrato(), 51);
+  EXPECT_EQ(dm.FDadosRescisao.CalculoNormal(), nullptr);
+}
+
 // A termination whose date was changed and not yet saved is calculated with
 // the stored dates and without the re-save.
 TEST_P(RescisaoCalculoTeste, DataAlteradaSemGravarUsaAsDatasGravadas) {
