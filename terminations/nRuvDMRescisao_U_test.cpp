@@ -618,8 +618,8 @@ TEST_P(RescisaoExclusaoTeste, ParametrosDosRelatorios) {
 }
 
 // The apportionment follows the company's switches; the movement and the
-// calculation (the engine calculates terminations) are on for a saved row
-// and off while one is typed; the FGTS reprocessing stays off here.
+// calculation are on for a saved row and off while one is typed; the FGTS
+// reprocessing is always on.
 TEST_P(RescisaoExclusaoTeste, AcoesSeguemALinhaEORateio) {
   for (const char* rateio : {"0", "1"}) {
     SCOPED_TRACE(rateio);
@@ -636,11 +636,12 @@ TEST_P(RescisaoExclusaoTeste, AcoesSeguemALinhaEORateio) {
     EXPECT_EQ(habilitada(kActRateioRescisao), std::string(rateio) == "1");
     EXPECT_TRUE(habilitada(kActMovimentoRescisao));
     EXPECT_TRUE(habilitada(kActCalcularRescisao));
-    EXPECT_FALSE(habilitada(kActReprocessarDebitoFGTS));
+    EXPECT_TRUE(habilitada(kActReprocessarDebitoFGTS));
     IniciarAlteracao(dm);
     EXPECT_FALSE(habilitada(kActRateioRescisao));
     EXPECT_FALSE(habilitada(kActMovimentoRescisao));
     EXPECT_FALSE(habilitada(kActCalcularRescisao));
+    EXPECT_TRUE(habilitada(kActReprocessarDebitoFGTS));
     dm.Cancelar();
   }
 }
