@@ -164,6 +164,8 @@
   U(nRuvDMProgFerias_U) \
   U(nSQLRescisaoEfeitos_U) \
   U(nRuvDMRescisao_U) \
+  U(nRuvDMRescisaoEvento_U) \
+  U(nRuvDMFGTSRescisao_U) \
   U(nRuvDCEventoFeriasMovim_U) \
   U(nRuvDMFeriasMovim_U) \
   U(nRuvDCFeriasMovim_U) \

@@ -134,6 +134,7 @@ inline constexpr TnCategoriaMenu kDireitoSelecaoPeriodoCalculo{"02 Seleção Per
 inline constexpr TnCategoriaMenu kDireitoRecalculoImpostos{"02 Recálculo Impostos"};
 inline constexpr TnCategoriaMenu kDireitoFerias{"02 Funcionários\\050 Férias"};
 inline constexpr TnCategoriaMenu kRescisoes{"02 Funcionários\\060 Rescisões"};
+inline constexpr TnCategoriaMenu kConsultaRescisoes{"01 Cadastros\\00 Consultas\\02 Funcionários\\060 Rescisões"};
 inline constexpr TnCategoriaMenu kConsultaFerias{"01 Cadastros\\00 Consultas\\02 Funcionários\\050 Férias"};
 inline constexpr TnCategoriaMenu kDireitoDespesasMedicasVariaveis{"04 Cálculo\\061 Despesas Médicas Variáveis"};
 inline constexpr TnCategoriaMenu kDireitoTrocarMatriculaESocial{
@@ -229,7 +230,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultaConfiguracoesGerais, kConsultaValeTransporte, kValeTransporte, kConfiguracoesFiliais, kTerceiros,
     kOutrasEmpresas, kTerceirosDados, kTerceirosServicos, kConfiguracoesGerais,
     kDireitoLancamentoDebitoCredito, kDireitoLancamentoContabil, kDireitoApuracaoImpostos,
-    kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kRescisoes, kDireitoDespesasMedicasVariaveis,
+    kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kRescisoes, kConsultaRescisoes, kDireitoDespesasMedicasVariaveis,
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
     kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores,
     kSindicatosDetalhes, kConsultaSindicatosDetalhes,

@@ -128,6 +128,11 @@ void TnRuvDMRescisao::DataModuleCreate() {
   TnRuvDmRescisaoBase::DataModuleCreate();
   FHeAvisoPrevio = false;
   CriarAcoes();
+  // The calculated pay items, with their totals, under the termination.
+  if (nFindClass(kClasseRescisaoEvento))
+    AddInfoDetalhe({.classe = kClasseRescisaoEvento, .camposMestre = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR",
+                    .camposDetalhe = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR", .nome = {},
+                    .titulo = "Eventos da Rescisão"});
   GetDefinicao("DIASSALDOSALARIO").SetNaoImportar(true);
   for (const char* campo : {"DIASESTABIL", "CONSIDERARHISTSAL"}) GetDefinicao(campo).SetPermiteAlterarValorCloud(true);
   // The first open ran before the hooks: its rows have no notice end dates yet.

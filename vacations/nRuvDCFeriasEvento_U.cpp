@@ -1,7 +1,5 @@
 #include "nRuvDCFeriasEvento_U.h"
 
-#include <utility>
-
 #include "frame/nCategoriasMenu_U.h"
 #include "payitems/nRuvDCEventoMenor1000_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -34,9 +32,7 @@ void TnRuvDCFeriasEvento::DataModuleCreate() {
 
 void TnRuvDCFeriasEvento::AntesConfigurar() {
   TnDMConsultaRescisao::AntesConfigurar();
-  TnClientDataSet& ds = nClientDataSet();
-  for (const char* nome : {kCampoProventos, kCampoDescontos})
-    if (!ds.FindField(nome)) ds.AdicionarCampo(nome, {TnTipoCampo::FMTBCD, 0, 18, 2}, TnFieldKind::fkCalculated);
+  AdicionarProventosDescontos(nClientDataSet());
 }
 
 void TnRuvDCFeriasEvento::ConfigurarTabela() {
@@ -46,12 +42,7 @@ void TnRuvDCFeriasEvento::ConfigurarTabela() {
 
 void TnRuvDCFeriasEvento::DepoisConfigurar() {
   TnDMConsultaRescisao::DepoisConfigurar();
-  for (const auto& [nome, legenda] : {std::pair{kCampoProventos, kCaptionProventos},
-                                      std::pair{kCampoDescontos, kCaptionDescontos}}) {
-    TnField& f = nClientDataSet().FieldByName(nome);
-    f.DisplayLabel = legenda;
-    f.DisplayFormat = kFormatoTotaisFerias;
-  }
+  LegendasProventosDescontos(nClientDataSet());
 }
 
 // Earnings or deductions by the pay item's type, as in the receipt's grid.

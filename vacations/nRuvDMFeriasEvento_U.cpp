@@ -173,16 +173,26 @@ TnData DataPagamentoReciboFerias(const TnChaveReciboFerias& recibo) {
 
 // ---------------------------------------------------------------- pay items
 
+void TnEventosDoRecibo::Ler() {
+  if (lido_) return;
+  auto ds = ExecutarSQL(kSQLDadosEventos);
+  for (ds->First(); !ds->Eof(); ds->Next())
+    dados_[InteiroOuZero(ds->FieldByName("CODIGOEVENTO"))] = {TextoDe(ds->FieldByName("CODIGOESTRUT").Valor()),
+                                                             InteiroOuZero(ds->FieldByName("TIPOEVENTO"))};
+  lido_ = true;
+}
+
 const TnEventosDoRecibo::TnDados* TnEventosDoRecibo::Dados(int evento) {
-  if (!lido_) {
-    auto ds = ExecutarSQL(kSQLDadosEventos);
-    for (ds->First(); !ds->Eof(); ds->Next())
-      dados_[InteiroOuZero(ds->FieldByName("CODIGOEVENTO"))] = {TextoDe(ds->FieldByName("CODIGOESTRUT").Valor()),
-                                                               InteiroOuZero(ds->FieldByName("TIPOEVENTO"))};
-    lido_ = true;
-  }
+  Ler();
   auto it = dados_.find(evento);
   return it == dados_.end() ? nullptr : &it->second;
+}
+
+int TnEventosDoRecibo::EventoDaEstrutura(std::string_view estrutura) {
+  Ler();
+  for (const auto& [evento, dados] : dados_)
+    if (dados.estrutura == estrutura) return evento;
+  return 0;
 }
 
 void CalcularProventosDescontos(TnClientDataSet& ds, TnEventosDoRecibo& eventos) {
@@ -198,6 +208,20 @@ void CalcularProventosDescontos(TnClientDataSet& ds, TnEventosDoRecibo& eventos)
   descontos->DefinirValor(t == 3 || t == 6 ? valor : TnValor());
 }
 
+void AdicionarProventosDescontos(TnClientDataSet& ds) {
+  for (const char* nome : {kCampoProventos, kCampoDescontos})
+    if (!ds.FindField(nome)) ds.AdicionarCampo(nome, {TnTipoCampo::FMTBCD, 0, 18, 2}, TnFieldKind::fkCalculated);
+}
+
+void LegendasProventosDescontos(TnClientDataSet& ds) {
+  for (const auto& [nome, legenda] : {std::pair{kCampoProventos, kCaptionProventos},
+                                      std::pair{kCampoDescontos, kCaptionDescontos}}) {
+    TnField& f = ds.FieldByName(nome);
+    f.DisplayLabel = legenda;
+    f.DisplayFormat = kFormatoTotaisFerias;
+  }
+}
+
 // ---------------------------------------------------------------- life cycle
 
 TnRuvDMFeriasEvento::TnRuvDMFeriasEvento() = default;
@@ -211,9 +235,7 @@ std::string TnRuvDMFeriasEvento::TextoSQL() const {
 // The two calculated columns are there from the first open.
 void TnRuvDMFeriasEvento::AntesConfigurar() {
   TnDMClientDataSetRescisao::AntesConfigurar();
-  TnClientDataSet& ds = nClientDataSet();
-  for (const char* nome : {kCampoProventos, kCampoDescontos})
-    if (!ds.FindField(nome)) ds.AdicionarCampo(nome, {TnTipoCampo::FMTBCD, 0, 18, 2}, TnFieldKind::fkCalculated);
+  AdicionarProventosDescontos(nClientDataSet());
 }
 
 // Who wrote a row and when are this database's own: an import never gives them.
@@ -224,7 +246,6 @@ void TnRuvDMFeriasEvento::ConfigurarTabela() {
 
 void TnRuvDMFeriasEvento::DataModuleCreate() {
   TnDMClientDataSetRescisao::DataModuleCreate();
-  FDM = nullptr;
   TnClientDataSet& ds = nClientDataSet();
   ds.SetFiltroModulo(kFiltroEventosFerias);
   // The first open ran before the hooks: its rows have no earnings and
@@ -238,36 +259,20 @@ void TnRuvDMFeriasEvento::DataModuleDestroy() {
     lookupEvento_ = nullptr;
     DestruirDM(lookup);
   }
-  if (FDM) {
-    const std::string instancia = FDM->Nome();
-    FDM = nullptr;
-    DestruirDMDefinitivo(kClasseFeriasEventoProf, instancia);
-  }
+  detalheProf_.Destruir();
   TnDMClientDataSetRescisao::DataModuleDestroy();
 }
 
 void TnRuvDMFeriasEvento::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
-  TnClientDataSet& ds = nClientDataSet();
-  for (const auto& [nome, legenda] : {std::pair{kCampoProventos, kCaptionProventos},
-                                      std::pair{kCampoDescontos, kCaptionDescontos}}) {
-    TnField& f = ds.FieldByName(nome);
-    f.DisplayLabel = legenda;
-    f.DisplayFormat = kFormatoTotaisFerias;
-  }
+  LegendasProventosDescontos(nClientDataSet());
   EdVisibleField("ORIGEMDADO", false);
   // The row checks tell what a row the import brings lacks.
   for (const char* campo : {"DATAINICIAL", "DATAINICIALFERIAS"}) EdRequiredField(campo, false);
   // The rows are the calculation's: no typing, no deleting.
   ConfigurarActionForm({TnActBtnForm::Incluir, TnActBtnForm::Excluir, TnActBtnForm::Alterar}, false);
   HabilitaDesabilitaActions(ActionsDataSet(), std::vector<TnDataSetAction>{TnDataSetAction::Delete}, false);
-  if (!FActionDetProf)
-    FActionDetProf = &CriarToolButton(ActionsDataSet(), kNomeBotaoDetalharProf, kCaptionDetalharProf,
-                                      {.imageIndex = kImagemDetalharProf,
-                                       .shortCut = kAtalhoDetalharProf,
-                                       .hint = kHintDetalharProf,
-                                       .alternavel = true,
-                                       .onExecute = [this](TnAction& a) { DetalharProfessores(a); }});
+  detalheProf_.CriarBotao(*this);
 }
 
 // ---------------------------------------------------------------- refresh
@@ -524,23 +529,37 @@ void TnRuvDMFeriasEvento::ChecarLinha() {
 
 // ---------------------------------------------------------------- the breakdown
 
-// The teachers' breakdown of the same pay items per class type, where the
-// teachers' module is installed; pressed again, the receipt's own rows.
-void TnRuvDMFeriasEvento::DetalharProfessores(TnAction& botao) {
-  if (!nFindClass(kClasseFeriasEventoProf)) {
+void TnDetalheProfessores::CriarBotao(TnDMClientDataSet& dm) {
+  if (botao_) return;
+  botao_ = &CriarToolButton(dm.ActionsDataSet(), kNomeBotaoDetalharProf, kCaptionDetalharProf,
+                            {.imageIndex = kImagemDetalharProf,
+                             .shortCut = kAtalhoDetalharProf,
+                             .hint = kHintDetalharProf,
+                             .alternavel = true,
+                             .onExecute = [this, &dm](TnAction& a) { Alternar(dm, a); }});
+}
+
+void TnDetalheProfessores::Destruir() {
+  if (!modulo_) return;
+  const std::string instancia = modulo_->Nome();
+  modulo_ = nullptr;
+  DestruirDMDefinitivo(classe_, instancia);
+}
+
+void TnDetalheProfessores::Alternar(TnDMClientDataSet& dm, TnAction& botao) {
+  if (!nFindClass(classe_)) {
     botao.SetChecked(false);
     throw EAction(MensagemProcessoIndisponivel(kCaptionDetalharProf));
   }
-  if (!FDM) FDM = &CriarDM(kClasseFeriasEventoProf);
-  auto* prof = dynamic_cast<TnDMClientDataSet*>(FDM);
-  TnClientDataSet& proprio = nClientDataSet();
+  if (!modulo_) modulo_ = &CriarDM(classe_);
+  auto* prof = dynamic_cast<TnDMClientDataSet*>(modulo_);
+  TnClientDataSet& proprio = dm.nClientDataSet();
   if (prof) prof->nClientDataSet().Close();
   proprio.Close();
   try {
     if (prof) {
-      if (botao.Checked() && DmMaster())
-        prof->nClientDataSet().DefinirMestre(&DmMaster()->nClientDataSet(), kChaveReciboDoEvento,
-                                             kChaveReciboDoEvento);
+      if (botao.Checked() && dm.DmMaster())
+        prof->nClientDataSet().DefinirMestre(&dm.DmMaster()->nClientDataSet(), chaveMestre_, chaveMestre_);
       else if (!botao.Checked())
         prof->nClientDataSet().DefinirMestre(nullptr, {}, {});
     }
@@ -551,7 +570,7 @@ void TnRuvDMFeriasEvento::DetalharProfessores(TnAction& botao) {
   }
   if (prof) prof->nClientDataSet().Open();
   proprio.Open();
-  FDM->Refresh();
+  modulo_->Refresh();
 }
 
 // ---------------------------------------------------------------- web calls

@@ -136,12 +136,16 @@ class TnEventosDoRecibo {
   };
   // nullptr for a pay item not in the table.
   const TnDados* Dados(int evento);
+  // The lowest pay item of the structure code; 0 when none has it.
+  int EventoDaEstrutura(std::string_view estrutura);
   void Esquecer() {
     dados_.clear();
     lido_ = false;
   }
 
  private:
+  void Ler();
+
   std::map<int, TnDados> dados_;
   bool lido_ = false;
 };
@@ -149,6 +153,35 @@ class TnEventosDoRecibo {
 // Earnings and deductions of the current row of `ds` by its pay item's
 // type (1, 2, 4, 5 earn; 3, 6 deduct; nothing for totalisers).
 void CalcularProventosDescontos(TnClientDataSet& ds, TnEventosDoRecibo& eventos);
+// The two calculated columns of earnings and deductions, there from the
+// first open (AntesConfigurar), and their captions and format
+// (DepoisConfigurar).
+void AdicionarProventosDescontos(TnClientDataSet& ds);
+void LegendasProventosDescontos(TnClientDataSet& ds);
+
+// The "Detalhar Professores" button of a module of calculated pay items:
+// the teachers' breakdown of the same pay items per class type, a module of
+// the class named, made by name on the first press. Pressed, the breakdown
+// follows the master's row (linked by `chaveMestre`); pressed again, the
+// module's own rows. Without the class installed each press says so and
+// leaves the button off.
+class TnDetalheProfessores {
+ public:
+  TnDetalheProfessores(const char* classe, const char* chaveMestre) : classe_(classe), chaveMestre_(chaveMestre) {}
+  // The button on the module's actions, once.
+  void CriarBotao(TnDMClientDataSet& dm);
+  TnAction* Botao() const { return botao_; }
+  // The breakdown goes with the module.
+  void Destruir();
+
+ private:
+  void Alternar(TnDMClientDataSet& dm, TnAction& botao);
+
+  const char* classe_;
+  const char* chaveMestre_;
+  TnAction* botao_ = nullptr;
+  TnDM* modulo_ = nullptr;  // the breakdown, made on first use
+};
 
 class TnRuvDMFeriasEvento : public TnDMClientDataSetRescisao {
  public:
@@ -204,11 +237,10 @@ class TnRuvDMFeriasEvento : public TnDMClientDataSetRescisao {
   int GetSeqReciboFerias() const;
 
   // The breakdown button (null before the form is configured).
-  TnAction* ActionDetProf() const { return FActionDetProf; }
+  TnAction* ActionDetProf() const { return detalheProf_.Botao(); }
 
  private:
   TnChaveReciboFerias ReciboCorrente() const;
-  void DetalharProfessores(TnAction& botao);
   void ChecarLinha();
   TnDecimal DeducoesIRRF(const TnChaveReciboFerias& recibo, const TnDecimal& valorDeducao,
                          const TnDecimal& dependentes) const;
@@ -217,8 +249,7 @@ class TnRuvDMFeriasEvento : public TnDMClientDataSetRescisao {
   TnTotaisFeriasEvento totais_;
   TnEventosDoRecibo eventos_;
   TnDMClientDataSet* lookupEvento_ = nullptr;  // the cloud lookup's module, one use of it ours
-  TnAction* FActionDetProf = nullptr;
-  TnDM* FDM = nullptr;  // the breakdown, made on first use
+  TnDetalheProfessores detalheProf_{kClasseFeriasEventoProf, kChaveReciboDoEvento};
   TnChaveReciboFerias reciboCloud_;
   bool temReciboCloud_ = false;
 };
