@@ -290,6 +290,8 @@ void TnRuvDMRescisao::ExecutarCalculoRescisao(bool alterada, bool /*porAviso*/) 
   TnAviso avisos;
   avisos.DefinirEmpresa(Texto("CODIGOEMPRESA"));
   avisos.DefinirContrato(Texto("CODIGOFUNCCONTR"));
+  // A simulation computes without writing and prepares no monthly run.
+  FDadosRescisao.simulado = EhCalculoSimulado();
   const bool calculou = FDadosRescisao.CalcularRescisao(&avisos);
   const bool dissidio = NomeDeDissidio(Nome());
   if (Cloud() || EhCloud()) {

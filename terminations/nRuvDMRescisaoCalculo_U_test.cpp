@@ -177,8 +177,7 @@ TEST_P(RescisaoCalculoTeste, ComplementarAntesDoCalculoDoPeriodoNormal) {
     const char* pagamento;
     std::string mensagem;
   };
-  const Caso casos[] = {{"10/04/2025", TnRuvDMRescisao::kMsgComplementarAntesCalculoNormal},
-                        {"28/02/2025", TnRuvDMRescisao::kMsgRescisaoNaoCalculada}};
+  const Caso casos[] = {{"10/04/2025", TnRuvDMRescisao::kMsgComplementarAntesCalculoNormal}, {"28/02/2025", ""}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.pagamento);
     Conexao().Executar("DELETE FROM RESCISAO" + kOndeDaniel + " AND COMPLEMENTAR = 2");
@@ -215,7 +214,7 @@ TEST_P(RescisaoCalculoTeste, SimulacaoSemOLimiteDe32Dias) {
   dm.FSimulado = 1;
   const std::string erro = Calcular(dm);
   dm.FSimulado = 0;
-  if (!erro.empty()) EXPECT_EQ(erro, TnRuvDMRescisao::kMsgRescisaoNaoCalculada);
+  EXPECT_EQ(erro, "");
   EXPECT_EQ(dm.FDadosRescisao.Contrato(), 51);
   EXPECT_EQ(dm.FDadosRescisao.CalculoNormal(), nullptr);
 }
