@@ -186,32 +186,30 @@ void TnRuvDMRescisao::CriarAcoes() {
       ShowForm(classe);
     };
   };
-  // The termination's calculation arrives with its engine run: until then
-  // both stay off.
   FActCalcular = &daForm(CriarToolButton(lista, kActCalcularRescisao, kCaptionCalcularRescisao,
                                          {.imageIndex = 48, .shortCut = "F9", .onExecute = [this](TnAction& a) {
                                             ChecarDireito(a);
+                                            nActCalcularRescisaoExecute(&a);
                                           }}));
   FActReprocessar = &daForm(CriarToolButton(lista, kActReprocessarDebitoFGTS, kCaptionReprocessarDebitoFGTS,
-                                            {.onExecute = [this](TnAction& a) { ChecarDireito(a); }}));
+                                            {.onExecute = [this](TnAction& a) {
+                                              ChecarDireito(a);
+                                              nActReprocessarFGTSRescisaoExecute(&a);
+                                            }}));
   FActRateio = &daForm(CriarToolButton(lista, kActRateioRescisao, kCaptionRateioRescisao,
                                        {.onExecute = abrir(kClasseRescisaoRateio)}));
   FActMovimento = &daForm(CriarToolButton(lista, kActMovimentoRescisao, kCaptionMovimentoRescisao,
                                           {.shortCut = "Ctrl+M", .onExecute = abrir(kClasseRescisaoMovim)}));
-  FActCalcular->SetEnabled(false);
-  FActReprocessar->SetEnabled(false);
 }
 
 // Nothing while a row is typed or without the form's controls. The
-// apportionment follows the company's switches; the calculation stays off
-// until its action runs the engine's termination run (a button that did
-// nothing would look like a calculation done). The FGTS reprocessing is
-// never switched here.
+// apportionment follows the company's switches; the calculation is on for
+// a saved row. The FGTS reprocessing is never switched here.
 void TnRuvDMRescisao::HabilitaAcao() {
   if (Editando() || SemForm() || !FActRateio || !FActCalcular) return;
   FActRateio->SetEnabled(FUtilRateio || FRateioGerencial);
   if (FActMovimento) FActMovimento->SetEnabled(true);
-  FActCalcular->SetEnabled(false);
+  FActCalcular->SetEnabled(true);
 }
 
 void TnRuvDMRescisao::DesabilitaAcao() {
@@ -812,17 +810,12 @@ void TnRuvDMRescisao::AtualizarCalculosAposExclusao() {
 
 // The calculation of a termination that already has calculated items runs
 // again as it is saved: before the post when its date changed (with the old
-// dates), after it otherwise. Nothing until the engine can calculate
-// terminations.
+// dates), after it otherwise; never for the re-save the calculation itself
+// makes.
 void TnRuvDMRescisao::CalcularRescisaoAutomatica(bool antesDeGravar) {
-  if (!FDadosRescisao.PodeCalcular() || !FActCalcular) return;
+  if (!FActCalcular || FRegravandoRescisaoAntesCalculo) return;
   if (FColetivo != TnTipoColetivo::tnIndividual || Cloud() || EhCloud()) return;
-  const bool temEventos =
-      !ExecutarSQL("select E.CODIGOEMPRESA from RESCISAOEVENTO E where E.CODIGOEMPRESA = :E and "
-                   "E.CODIGOFUNCCONTR = :C and E.COMPLEMENTAR = :S",
-                   {{"E", Int("CODIGOEMPRESA")}, {"C", Int("CODIGOFUNCCONTR")}, {"S", Int("COMPLEMENTAR")}})
-           ->IsEmpty();
-  if (!temEventos) return;
+  if (!TemEventosCalculados()) return;
   if (antesDeGravar) {
     const TnField& data = F("DATARESC");
     if (!Inserindo() && data.OldValue() == data.Valor()) return;

@@ -18,8 +18,13 @@
 #include "nRuvDmRescisaoBase_U.h"
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
 
+namespace fw {
+class TnControleMemCalc;
+}
+
 namespace corvane {
 
+class TnTransacaoCalculoRescisao;
 inline constexpr const char* kClasseRescisao = "TnRuvDMRescisao";
 inline constexpr const char* kCaptionRescisao = "Rescisão Normal/Complementar";
 // The save's refusals are those of the termination checks
@@ -382,6 +387,62 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   std::string FFuncionariosOrigem;
   bool FOrigemColetivo = false;
   std::optional<TnValoresRescisao> FValoresAplicados;
+
+  // ---- The termination's calculation: the action and its refusals, the
+  // re-save before it, the FGTS debts, and what the processes hand the module.
+ public:
+  static constexpr const char* kMsgCausa99NaoCalcula =
+      "Rescisão com Causa '99 - Transf.Empresa S/Ônus Cedente' não pode ser calculada.";
+  static constexpr const char* kMsgComplementarAntesCalculoNormal =
+      "Não é possível calcular a Rescisão Complementar até que o cálculo do período da Rescisão Normal seja "
+      "efetuado.";
+  static constexpr const char* kMsgMais32Dias =
+      " Data Inicial e Final entre a Rescisão e o inicio do último período de cálculo não podem ter mais de 32 dias "
+      "de diferença!";
+  static constexpr const char* kMsgDebitosFGTSRescisaoAtualizados =
+      "Atualização dos Débitos de FGTS da Rescisão executado com sucesso!";
+  static constexpr const char* kMsgRegravacaoAntesCalculo = "A rescisão não pôde ser gravada antes do cálculo: ";
+  static constexpr const char* kMsgRescisaoNaoCalculada = "O cálculo da rescisão não foi executado.";
+  static constexpr const char* kPassoCalcular = "TnRuvDMRescisao.nActCalcularRescisaoExecute";
+  static constexpr const char* kPassoReprocessarFGTS = "TnRuvDMRescisao.nActReprocessarFGTSRescisaoExecute";
+  static constexpr int kLimiteDiasPeriodoRescisao = 32;
+
+  void nActCalcularRescisaoExecute(TnAction* sender);
+  void nActReprocessarFGTSRescisaoExecute(TnAction* sender);
+  // The calculation of the row at the cursor; raises on a refusal, having
+  // undone what it wrote before the engine ran.
+  void actMCalcularRescisao(TnAction* sender, bool AEhExecucaoPeloAvisoPrevio);
+  void actDebitoFGTS(TnAction* sender);
+  // Saves the row again (DIASSALDOSALARIO + 1) so that its effects are
+  // applied again before the engine runs; a failure raises.
+  void RegravarRescisaoParaAjuste();
+  // The caller's calculation-memory control (it keeps owning it).
+  void setFControleMemCalc(TnControleMemCalc* AControleMemCalc);
+  TnControleMemCalc* ControleMemCalc() const { return FControleMemCalc; }
+  // The row holds a termination date changed and not yet saved.
+  bool DataRescisaoFoiAlterada() const;
+  // The row has calculated pay items (RESCISAOEVENTO).
+  bool TemEventosCalculados();
+  // After the movement form changed the row's movement: its effects again,
+  // then the calculation when the row was already calculated.
+  void CalcularRescisaoAposMovimento();
+  // The instance is the collective-agreement complementary module.
+  bool FEhComplDissidio = false;
+  TnData FDataPgtoResc;
+
+ private:
+  bool EhCalculoSimulado() const;
+  int PegarTipoDctoComplPeriodo();
+  void GerarDebitosFGTSRescisao();
+  // What actMCalcularRescisao does from the dates on (steps inside the
+  // calculation's transaction and the engine run).
+  void CalcularRescisaoNaTransacao(TnTransacaoCalculoRescisao& transacao, TnAction* sender, bool alterada,
+                                   bool AEhExecucaoPeloAvisoPrevio);
+  void PrepararCalculoRescisao(bool alterada);
+  void ExecutarCalculoRescisao(bool alterada, bool porAviso);
+  void FinalizarCalculoRescisao(TnAction* sender, bool alterada);
+  TnControleMemCalc* FControleMemCalc = nullptr;
+  bool FDestruirControleMemCalc = true;
 };
 
 }  // namespace corvane

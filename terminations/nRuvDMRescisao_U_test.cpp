@@ -617,9 +617,9 @@ TEST_P(RescisaoExclusaoTeste, ParametrosDosRelatorios) {
   }
 }
 
-// The apportionment follows the company's switches; the movement is on for
-// a saved row and off while one is typed; the calculation and the FGTS
-// reprocessing stay off until their action runs the engine.
+// The apportionment follows the company's switches; the movement and the
+// calculation are on for a saved row and off while one is typed; the FGTS
+// reprocessing is always on.
 TEST_P(RescisaoExclusaoTeste, AcoesSeguemALinhaEORateio) {
   for (const char* rateio : {"0", "1"}) {
     SCOPED_TRACE(rateio);
@@ -635,12 +635,13 @@ TEST_P(RescisaoExclusaoTeste, AcoesSeguemALinhaEORateio) {
     auto habilitada = [&](const char* acao) { return dm.ActionsDataSet().FindAction(std::string("act") + acao)->Enabled(); };
     EXPECT_EQ(habilitada(kActRateioRescisao), std::string(rateio) == "1");
     EXPECT_TRUE(habilitada(kActMovimentoRescisao));
-    EXPECT_FALSE(habilitada(kActCalcularRescisao));
-    EXPECT_FALSE(habilitada(kActReprocessarDebitoFGTS));
+    EXPECT_TRUE(habilitada(kActCalcularRescisao));
+    EXPECT_TRUE(habilitada(kActReprocessarDebitoFGTS));
     IniciarAlteracao(dm);
     EXPECT_FALSE(habilitada(kActRateioRescisao));
     EXPECT_FALSE(habilitada(kActMovimentoRescisao));
     EXPECT_FALSE(habilitada(kActCalcularRescisao));
+    EXPECT_TRUE(habilitada(kActReprocessarDebitoFGTS));
     dm.Cancelar();
   }
 }

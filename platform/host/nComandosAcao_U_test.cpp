@@ -382,6 +382,91 @@ TEST_F(ComandoExtrasTest, AcaoDigitaAsEntradasLivres) {
   EXPECT_THAT(saida_.str(), Not(HasSubstr("Ação executada")));
 }
 
+
+// A module of the payroll library through the command: the demo's
+// termination of Daniel (contract 51), its calculation and its FGTS debt.
+class ComandoAcaoRescisaoTest : public ::testing::Test, protected teste::TnHostEmTeste {
+ protected:
+  ComandoAcaoRescisaoTest() {
+    setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
+    banco_ = fw::teste::BancoFirebirdTemporario();
+    EXPECT_EQ(Tavirel({"db", "init", "--demo"}), kSaidaSucesso) << erros_.str();
+  }
+  ~ComandoAcaoRescisaoTest() override { unsetenv("TAVIREL_PLUGIN_DIR"); }
+  void Sql(const std::string& sql) { fw::TnDMConexao::Conectar(banco_)->Executar(sql); }
+  std::string Linha(const std::string& sql) {
+    auto ds = fw::TnDMConexao::Conectar(banco_)->Abrir(sql);
+    std::string s;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      for (int i = 0; i < ds->FieldCount(); ++i) s += ds->Fields(i).ComoString() + ";";
+    return s;
+  }
+  int Acao(const std::string& acao) {
+    return Tavirel({"action", "TnRuvDMRescisao", acao, "CODIGOEMPRESA=1", "CODIGOFUNCCONTR=51", "COMPLEMENTAR=1",
+                    "--company", "1", "--compet-from", "01/2025", "--compet-to", "12/2025"});
+  }
+};
+
+constexpr const char* kOndeDaniel = " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51";
+
+// The calculation's refusals reach the command line as the screen words
+// them, exit 1, and leave the termination as it was stored.
+TEST_F(ComandoAcaoRescisaoTest, RecusasDoCalculoDaRescisao) {
+  struct Caso {
+    const char* nota;
+    std::string preparar;
+    std::string erro;
+  };
+  const std::vector<Caso> casos = {
+      {"causa 99", std::string("UPDATE RESCISAO SET CODIGOCAUSA = 99") + kOndeDaniel,
+       "Rescisão com Causa '99 - Transf.Empresa S/Ônus Cedente' não pode ser calculada."},
+      {"lote", "INSERT INTO AVISOPREVRESCCOLET (CODIGOEMPRESA, LOTEAVPREVRESCCOLET, DATACADASTRO, ORIGEM, ESTADO, "
+               "DATARESC, DATAPGTORESC) VALUES (1, 7, '2025-02-20', 1, 1, '2025-02-28', '2025-03-10')",
+       "Funcionário está vinculado ao Lote 7"},
+      {"periodo de 33 dias",
+       "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+       "DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET) VALUES (1, 40, 1, '2025-02-01', '2025-01-27', '2025-02-28', "
+       "'2025-03-05', '2025-03-05')",
+       " Data Inicial e Final entre a Rescisão e o inicio do último período de cálculo não podem ter mais de 32 dias "
+       "de diferença!"},
+  };
+  Sql("INSERT INTO AVISOPREVRESCCOLETFUNC (CODIGOEMPRESA, LOTEAVPREVRESCCOLET, CODIGOFUNCCONTR, CALCULADO) VALUES "
+      "(1, 7, 51, '0')");
+  const std::string antes = Linha(std::string("SELECT DIASSALDOSALARIO, CODIGOCAUSA FROM RESCISAO") + kOndeDaniel);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nota);
+    Sql(std::string("UPDATE RESCISAO SET CODIGOCAUSA = 2") + kOndeDaniel);
+    Sql("DELETE FROM AVISOPREVRESCCOLET");
+    Sql("DELETE FROM PERIODOCALCULO WHERE CODIGOPERCALCULO = 40");
+    Sql(c.preparar);
+    EXPECT_EQ(Acao("nActCalcularRescisao"), kSaidaFalha);
+    EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
+    EXPECT_THAT(saida_.str(), Not(HasSubstr("Ação executada")));
+  }
+  Sql(std::string("UPDATE RESCISAO SET CODIGOCAUSA = 2") + kOndeDaniel);
+  EXPECT_EQ(Linha(std::string("SELECT DIASSALDOSALARIO, CODIGOCAUSA FROM RESCISAO") + kOndeDaniel), antes);
+}
+
+// "Reprocessar Débito FGTS Rescisão" writes the debt of the row's FGTS
+// (420,00 + 498,00 + 5.967,20) and prints the screen's message; the
+// calculation itself reaches the engine (which says so while it does not
+// calculate terminations yet).
+TEST_F(ComandoAcaoRescisaoTest, DebitoFGTSECalculoPeloComando) {
+  Sql(std::string("UPDATE RESCISAO SET VALORMES = 420, VALORINDEN = 498, VALORMULTA = 5967.20") + kOndeDaniel);
+  ASSERT_EQ(Acao("actnActReprocessarDebitoFGTSRescisao"), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Atualização dos Débitos de FGTS da Rescisão executado com sucesso!"));
+  EXPECT_THAT(saida_.str(), HasSubstr("Ação executada: Reprocessar Débito FGTS Rescisão"));
+  EXPECT_EQ(Linha(std::string("SELECT TIPOFGTS, SEQ, VALORDEVIDO FROM DEBITOFGTSFUNC") + kOndeDaniel),
+            "3;1;6885.20;");
+  const int codigo = Acao("nActCalcularRescisao");
+  if (codigo != kSaidaSucesso) {
+    EXPECT_EQ(codigo, kSaidaFalha);
+    EXPECT_THAT(erros_.str(), HasSubstr("O cálculo da rescisão não foi executado."));
+  }
+  // The re-save before the engine ran was kept.
+  EXPECT_EQ(Linha(std::string("SELECT DIASSALDOSALARIO FROM RESCISAO") + kOndeDaniel), "1;");
+}
+
 }  // namespace
 }  // namespace host
 

@@ -176,7 +176,8 @@ bool TDadosRescisao::CriarCalculo() {
   // closed period is not calculated again.
   const TnData compet = dataRescisao_.InicioDoMes();
   const int periodo = PeriodoDaCompetencia(con, empresa_, compet, static_cast<int>(TnTipoCalculoFolha::tcMensal));
-  if (periodo > 0 && !CarregarPeriodoFolha(con, empresa_, periodo).fechado)
+  // A simulation computes without writing: no monthly run is prepared.
+  if (!simulado && periodo > 0 && !CarregarPeriodoFolha(con, empresa_, periodo).fechado)
     calculoNormal_ = TCalculoFolha::MontarCalculoNormal(empresa_, contrato_, TnTipoCalculoFolha::tcMensal, compet);
   return true;
 }

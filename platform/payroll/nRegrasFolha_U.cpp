@@ -311,10 +311,12 @@ TnData DiaUtil(TnData data, const std::set<std::int32_t>& feriados, int passo) {
   return data;
 }
 
+TnData DataInicioFGTSDigital() { return TnData::DeAnoMesDia(2024, 3, 1); }
+
 TnData CalcularDataVencimentoFGTS(TnData competencia, const std::set<std::int32_t>& feriados) {
   if (competencia.EhZero()) return {};
   const TnData inicio = competencia.InicioDoMes();
-  const int dia = inicio < TnData::DeAnoMesDia(2024, 3, 1) ? kDiaVencimentoFGTSAnterior : kDiaVencimentoFGTSDigital;
+  const int dia = inicio < DataInicioFGTSDigital() ? kDiaVencimentoFGTSAnterior : kDiaVencimentoFGTSDigital;
   const TnData seguinte = inicio.SomarMeses(1);
   return DiaUtilAnterior(TnData::DeAnoMesDia(seguinte.Ano(), seguinte.Mes(), dia), feriados);
 }

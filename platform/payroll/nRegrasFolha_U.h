@@ -162,6 +162,8 @@ inline TnData DiaUtilAnterior(TnData data, const std::set<std::int32_t>& feriado
 // business moves back to the business day before it. The zero date gives
 // the zero date.
 inline constexpr int kDiaVencimentoFGTSDigital = 20, kDiaVencimentoFGTSAnterior = 7;
+// The first day of FGTS Digital: 01/03/2024.
+TnData DataInicioFGTSDigital();
 TnData CalcularDataVencimentoFGTS(TnData competencia, const std::set<std::int32_t>& feriados);
 // The same with the national holidays of the delivered table.
 TnData CalcularDataVencimentoFGTS(TnData competencia);

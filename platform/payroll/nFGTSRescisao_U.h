@@ -1,0 +1,70 @@
+#pragma once
+// The FGTS of a termination as a debt: whether the termination's FGTS is
+// collected through FGTS Digital, and the debt its calculated FGTS makes
+// (DEBITOFGTS with its contract share in DEBITOFGTSFUNC).
+#include <string>
+
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+
+namespace fw {
+class TnAviso;
+}
+
+namespace fw::folha {
+
+// FGTS Digital (Lei 8.036/1990 art. 17-A, as Lei 14.438/2022 wrote it) took
+// the collection of the FGTS over from 01/03/2024.
+class iFGTSDigital {
+ public:
+  virtual ~iFGTSDigital() = default;
+  // A termination on `dataRescisao` has its FGTS collected through FGTS
+  // Digital: from the start date on.
+  virtual bool RescisaoNoFGTSDigital(TnData dataRescisao) const = 0;
+  // The monthly deposit of the competence of `compet` is (the previous
+  // month a termination pays, FGTSMESANT 2): competence 03/2024 on.
+  virtual bool CompetenciaNoFGTSDigital(TnData compet) const = 0;
+  virtual TnData DataInicio() const = 0;
+};
+
+class TnRuvUtilFGTSDigital : public iFGTSDigital {
+ public:
+  bool RescisaoNoFGTSDigital(TnData dataRescisao) const override;
+  bool CompetenciaNoFGTSDigital(TnData compet) const override;
+  TnData DataInicio() const override;
+};
+
+// The refusals of the debt generation.
+inline constexpr const char* kMsgDebitoFGTSRescisaoQuitado =
+    "O débito de FGTS da rescisão já foi quitado e não pode ser gerado novamente.";
+inline constexpr const char* kMsgRescisaoSemFGTS = "Rescisão sem FGTS a recolher: nenhum débito gerado.";
+inline constexpr const char* kMsgRescisaoNaoEncontradaFGTS = "Rescisão não encontrada para gerar o débito de FGTS.";
+// TIPOFGTS of a termination's debt.
+inline constexpr int kTipoFGTSRescisaoNormal = 3, kTipoFGTSRescisaoComplementar = 4;
+
+// The FGTS debt of one termination (company, contract, sequence), of the
+// competence `compet` (the termination month), due on the payment date:
+// VALORMESANT + VALORMES + VALORINDEN + VALORMULTA of its RESCISAO row,
+// TIPOFGTS 3 for a normal termination, 4 for a complementary one, SEQ the
+// sequence. Executar replaces the termination's previous debt (none written
+// when nothing is due) inside transaction 1, joining an open one; a debt
+// already paid is refused (EnRegraFolha) and left as it is. A termination
+// without FGTS due says so in `avisos`, when given.
+class TnRuvGerarFGTSRescisao {
+ public:
+  TnRuvGerarFGTSRescisao(int empresa, int contrato, int sequencia, TnData compet, TnData dataPgto,
+                         TnAviso* avisos = nullptr);
+  void Executar();
+  // The amount the last Executar wrote (0: no debt).
+  TnDecimal ValorGerado() const { return valor_; }
+  // CHAVEORIGEM of the termination's debt rows.
+  static std::string ChaveOrigem(int empresa, int contrato, int sequencia);
+
+ private:
+  int empresa_, contrato_, sequencia_;
+  TnData compet_, dataPgto_;
+  TnAviso* avisos_;
+  TnDecimal valor_;
+};
+
+}  // namespace fw::folha
