@@ -6,6 +6,7 @@
 // with the notice indemnified on the day, 39 days.
 #include <string>
 
+#include "nRescisaoDemoTeste_U.h"
 #include "nValidacoesRescisao_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -33,7 +34,7 @@ class TnTesteRescisaoESocial : public TnTesteModulo {
                          "(SELECT CODIGOESOCIALTRANSACAO" + deContrato + ")");
       Conexao().Executar("DELETE" + deContrato);
     }
-    Conexao().Executar("DELETE FROM RESCISAO WHERE CODIGOFUNCCONTR = 51");
+    teste::ApagarRescisoesDaniel(Conexao());
   }
   TnDMClientDataSet& AbrirRescisoes() {
     Selecionar(kEmpresaDemo, kPeriodoDemo, "01/01/2025", "31/12/2025");

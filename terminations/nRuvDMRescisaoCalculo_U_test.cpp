@@ -22,7 +22,6 @@ namespace {
 const TnParesCampo kChaveDaniel = {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "1"}};
 const std::string kOndeDaniel = " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51";
 const std::string kRescisaoDanielSQL = " FROM RESCISAO" + kOndeDaniel;
-constexpr const char* kMotorAusente = "o cálculo da rescisão ainda não está no motor";
 
 // Daniel Rocha (demo contract 51): the demo saved his termination of
 // 28/02/2025 (dismissed without just cause, 39 days of notice indemnified,
@@ -71,7 +70,6 @@ TEST_P(RescisaoCalculoTeste, RecusasDesfazemARegravacao) {
     std::function<void()> preparar;
     std::string mensagem;
   };
-  const std::string semCalculo = TnRuvDMRescisao::kMsgRescisaoNaoCalculada;
   const std::vector<Caso> casos = {
       {"lote coletivo",
        [&] {
@@ -105,12 +103,9 @@ TEST_P(RescisaoCalculoTeste, RecusasDesfazemARegravacao) {
     const std::string antes = Gravado(*this);
     const std::string erro = Calcular(dm);
     if (c.mensagem.empty()) {
-      // Until the engine calculates terminations it says it did not; the
-      // re-save before it was committed all the same.
-      if (erro == semCalculo)
-        EXPECT_EQ(Linhas(std::string("SELECT DIASSALDOSALARIO") + kRescisaoDanielSQL), "1;");
-      else
-        EXPECT_EQ(erro, "");
+      // Calculated: the re-save before the run was committed.
+      EXPECT_EQ(erro, "");
+      EXPECT_EQ(Linhas(std::string("SELECT DIASSALDOSALARIO") + kRescisaoDanielSQL), "1;");
       continue;
     }
     EXPECT_EQ(erro, c.mensagem);
@@ -134,8 +129,7 @@ TEST_P(RescisaoCalculoTeste, AcaoChegaAoMotor) {
   auto& dm = AbrirDaniel();
   Responder({});
   LimparLogProcessosRescisao();
-  const std::string erro = Calcular(dm);
-  if (!erro.empty()) EXPECT_EQ(erro, TnRuvDMRescisao::kMsgRescisaoNaoCalculada);
+  EXPECT_EQ(Calcular(dm), "");
   EXPECT_NE(TextoLogProcessosRescisao().find(TnRuvDMRescisao::kPassoCalcular), std::string::npos);
   EXPECT_EQ(dm.FDadosRescisao.Empresa(), 1);
   EXPECT_EQ(dm.FDadosRescisao.Contrato(), 51);
@@ -156,9 +150,7 @@ TEST_P(RescisaoCalculoTeste, AcaoChegaAoMotor) {
 TEST_P(RescisaoCalculoTeste, Exemplo1DoDaniel) {
   auto& dm = AbrirDaniel();
   Responder({});
-  const std::string erro = Calcular(dm);
-  if (erro == TnRuvDMRescisao::kMsgRescisaoNaoCalculada) GTEST_SKIP() << kMotorAusente;
-  ASSERT_EQ(erro, "");
+  ASSERT_EQ(Calcular(dm), "");
   EXPECT_EQ(
       Linhas("SELECT REMMES, REMMES13, VALORMES, REMINDEN, REMINDEN13, VALORINDEN, REMMULTA, VALORMULTA, VALORINSS" +
              kRescisaoDanielSQL),
@@ -227,8 +219,7 @@ TEST_P(RescisaoCalculoTeste, DataAlteradaSemGravarUsaAsDatasGravadas) {
   IniciarAlteracao(dm);
   dm.nClientDataSet().FieldByName("DATARESC").DefinirValor(TnValor(Data("27/02/2025")));
   ASSERT_TRUE(dm.DataRescisaoFoiAlterada());
-  const std::string erro = Erro([&] { dm.actMCalcularRescisao(nullptr, false); });
-  if (!erro.empty()) EXPECT_EQ(erro, TnRuvDMRescisao::kMsgRescisaoNaoCalculada);
+  EXPECT_EQ(Erro([&] { dm.actMCalcularRescisao(nullptr, false); }), "");
   EXPECT_EQ(dm.FDadosRescisao.DataRescisao(), Data("28/02/2025"));
   EXPECT_EQ(dm.FDataPgtoResc, Data("10/03/2025"));
   EXPECT_EQ(Linhas("SELECT DIASSALDOSALARIO, DATARESC" + kRescisaoDanielSQL), "0,28/02/2025;");

@@ -1,4 +1,5 @@
 #include "nMensagensRescisao_U.h"
+#include "nRescisaoDemoTeste_U.h"
 #include "nRuvDMRescisao_U.h"
 #include "nValidacoesRescisao_U.h"
 
@@ -70,7 +71,7 @@ class RescisaoChecagensTeste : public TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
-    Conexao().Executar("DELETE FROM RESCISAO WHERE CODIGOFUNCCONTR = 51");
+    teste::ApagarRescisoesDaniel(Conexao());
     Selecionar(kEmpresaDemo, kPeriodoDemo, "01/01/2025", "31/12/2025");
   }
   TnRuvDMRescisao& AbrirRescisoes() { return Abrir<TnRuvDMRescisao>("TnRuvDMRescisao"); }
@@ -135,7 +136,7 @@ class RescisaoChecagensTeste : public TnTesteModulo {
       EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"),
                 c.erro.empty() ? std::to_string(std::stoi(antes) + 1) + ";" : antes);
       Fechar(dm);
-      Conexao().Executar("DELETE FROM RESCISAO WHERE CODIGOFUNCCONTR = 51");
+      teste::ApagarRescisoesDaniel(Conexao());
       for (const auto& sql : c.desfazer) Conexao().Executar(sql);
     }
   }

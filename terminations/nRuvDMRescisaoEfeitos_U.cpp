@@ -70,6 +70,9 @@ void TnRuvDMRescisao::AplicarEfeitosRescisao(TnDelta& delta, TnUpdateKind kind) 
         PegarTipoDebitoFGTSRescisao(v.sequencia));
   } else {
     Log("ukDelete");
+    // Its calculated items go with it, also where no screen has them open:
+    // a termination typed again later starts with nothing calculated.
+    ExcluirDetalhesNaoAbertos(delta);
     DepoisExcluirRescisao(v);
   }
   if (!Importacao() && !FEhReintegracao) RemoverExameDemissional(delta, kind);

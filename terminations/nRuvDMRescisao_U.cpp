@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "nRuvFieldExpressionsRescisao_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -751,7 +752,15 @@ void TnRuvDMRescisao::nClientDataSetAfterPost() {
   TnRuvDmRescisaoBase::nClientDataSetAfterPost();
   if (Importacao()) return;
   if (FEhParaSincronizarKiv) AdicionarRescisaoSincronizacaoKIV();
-  CalcularRescisaoAutomatica(false);
+  // The post only queues the row: the calculation reads and re-saves the
+  // stored termination, so it runs once the save is applied (Gravar).
+  FCalcularAposGravar = true;
+}
+
+void TnRuvDMRescisao::Gravar() {
+  FCalcularAposGravar = false;
+  TnRuvDmRescisaoBase::Gravar();
+  if (std::exchange(FCalcularAposGravar, false)) CalcularRescisaoAutomatica(false);
 }
 
 // The framework goes on with its usual handling of the failed post.
@@ -809,16 +818,15 @@ void TnRuvDMRescisao::AtualizarCalculosAposExclusao() {
 }
 
 // The calculation of a termination that already has calculated items runs
-// again as it is saved: before the post when its date changed (with the old
-// dates), after it otherwise; never for the re-save the calculation itself
+// again as it is saved: before the post when a stored termination's date
+// changed (with the old dates), after it otherwise; never for the re-save the calculation itself
 // makes.
 void TnRuvDMRescisao::CalcularRescisaoAutomatica(bool antesDeGravar) {
   if (!FActCalcular || FRegravandoRescisaoAntesCalculo) return;
   if (FColetivo != TnTipoColetivo::tnIndividual || Cloud() || EhCloud()) return;
   if (!TemEventosCalculados()) return;
   if (antesDeGravar) {
-    const TnField& data = F("DATARESC");
-    if (!Inserindo() && data.OldValue() == data.Valor()) return;
+    if (!DataRescisaoFoiAlterada()) return;
   } else if (FCalculando || ModoTeste() || fw::ModoTeste() || FEhReintegracao) {
     return;
   }

@@ -92,6 +92,7 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   void ConfigurarLabelColetivo() override;
   void HabilitaAcao() override;
   void DesabilitaAcao() override;
+  void Gravar() override;
 
   void nClientDataSetBeforeOpen() override;
   void nClientDataSetBeforeDelete() override;
@@ -134,6 +135,8 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   void SincronizarRescisaoKIV();
   void CalcularRescisaoAutomatica(bool antesDeGravar);
   void AtualizarCalculosAposExclusao();
+  // Set by the post: the automatic calculation waits until the save is stored.
+  bool FCalcularAposGravar = false;
   std::string MontarFiltroContrato() const;
   bool FValidarExclusao = false;
   bool FEhParaSincronizarKiv = false;

@@ -1,6 +1,7 @@
 #include "nRuvDMRescisao_U.h"
 
 #include "nMensagensRescisao_U.h"
+#include "nRescisaoDemoTeste_U.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ class RescisaoDemoTeste : public TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;  // a PostgreSQL case without a server: no connection
-    Conexao().Executar("DELETE FROM RESCISAO WHERE CODIGOFUNCCONTR = 51");
+    teste::ApagarRescisoesDaniel(Conexao());
   }
   TnDMClientDataSet& AbrirRescisoes() {
     Selecionar(kEmpresaDemo, kPeriodoDemo, "01/01/2025", "31/12/2025");
@@ -525,7 +526,7 @@ TEST_P(RescisaoExclusaoTeste, MotivoOnzeOuNoventaENoveLevaAfastamentoESaque) {
   const std::pair<int, const char*> casos[] = {{2, "1;1;2;2;0;"}, {11, "0;0;1;1;0;"}, {99, "0;0;1;1;0;"}};
   for (const auto& [motivo, restantes] : casos) {
     SCOPED_TRACE(motivo);
-    Esvaziar({"RESCISAO", "AFASTAMENTO", "FGTSFUNCSAQUE"});
+    Esvaziar({"RESCISAO", "RESCISAOEVENTO", "AFASTAMENTO", "FGTSFUNCSAQUE"});
     auto& dm = GravarDaniel();
     SemearAfastamentoESaque();
     MotivoDaCausa2(motivo);
@@ -623,7 +624,7 @@ TEST_P(RescisaoExclusaoTeste, ParametrosDosRelatorios) {
 TEST_P(RescisaoExclusaoTeste, AcoesSeguemALinhaEORateio) {
   for (const char* rateio : {"0", "1"}) {
     SCOPED_TRACE(rateio);
-    Esvaziar({"RESCISAO"});
+    Esvaziar({"RESCISAO", "RESCISAOEVENTO"});
     DestruirDMDefinitivo("TnRuvDMRescisao");
     Selecionar(kEmpresaDemo, kPeriodoDemo, "01/01/2025", "31/12/2025");  // publishes the company's switches
     Contexto().SetarValorExternalVar("gUtilRateio", rateio);

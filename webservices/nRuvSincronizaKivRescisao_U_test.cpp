@@ -121,7 +121,9 @@ class RescisaoKivTeste : public TnTesteModulo {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Conexao().Executar("UPDATE ESTAB SET STATUSSINCKIV = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1");
-    Conexao().Executar("DELETE FROM RESCISAO WHERE CODIGOFUNCCONTR = 51");  // typed afresh here
+    // typed afresh here, nothing calculated yet
+    for (const char* tabela : {"RESCISAOEVENTO", "RESCISAO"})
+      Conexao().Executar(std::string("DELETE FROM ") + tabela + " WHERE CODIGOFUNCCONTR = 51");
     portal = std::make_shared<TnPortalFalso>();
     UsarClienteKiv(portal);
   }
