@@ -32,6 +32,7 @@
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nFGTSRescisao_U.h"
+#include "platform/payroll/nMemoriaRescisao_U.h"
 #include "platform/payroll/nOrdenarEventos_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
 
@@ -292,6 +293,12 @@ void TnRuvDMRescisao::ExecutarCalculoRescisao(bool alterada, bool /*porAviso*/) 
   avisos.DefinirContrato(Texto("CODIGOFUNCCONTR"));
   // A simulation computes without writing and prepares no monthly run.
   FDadosRescisao.simulado = EhCalculoSimulado();
+  // The memory the run keeps: the row asks for it on the web executable,
+  // the form's control elsewhere; without either the engine's default.
+  if (HttpExe() || EhHttpExe())
+    FDadosRescisao.memoria = folha::MemoriaPedidaNaRescisao(Texto("USAMEMCALC"));
+  else if (FControleMemCalc)
+    FDadosRescisao.memoria = FControleMemCalc->Estado() != TnEstadoMemCalc::Desligado;
   const bool calculou = FDadosRescisao.CalcularRescisao(&avisos);
   const bool dissidio = NomeDeDissidio(Nome());
   if (Cloud() || EhCloud()) {

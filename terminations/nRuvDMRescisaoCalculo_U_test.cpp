@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nControleMemCalc_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -283,6 +286,50 @@ TEST_P(RescisaoCalculoTeste, ReprocessarDebitoFGTS) {
   EXPECT_EQ(Reprocessar(antes), "");
   EXPECT_TRUE(roteiro.Mensagens().empty());
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM DEBITOFGTSFUNC" + kOndeDaniel), "0;");
+}
+
+// The memory the web executable's row asks for: USAMEMCALC "0" none, empty
+// or "1" the run's memory (here the first INSS bracket of Example 1,
+// 1.518,00 x 7,5%). Elsewhere the calculation-memory control a process
+// hands over decides, the row does not.
+TEST_P(RescisaoCalculoTeste, MemoriaDeCalculoPedida) {
+  struct Caso {
+    const char* nota;
+    bool executavelWeb;
+    const char* usaMemCalc;
+    std::optional<TnEstadoMemCalc> controle;
+    bool memoria;
+  };
+  const Caso casos[] = {
+      {"executável web, 0", true, "'0'", std::nullopt, false},
+      {"executável web, vazio", true, "NULL", std::nullopt, true},
+      {"executável web, 1", true, "'1'", std::nullopt, true},
+      {"fora dele, controle desligado", false, "'1'", TnEstadoMemCalc::Desligado, false},
+      {"fora dele, controle com memória", false, "'0'", TnEstadoMemCalc::Memoria, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nota);
+    Conexao().Executar("DELETE FROM MEMORIACALCULO" + kOndeDaniel);
+    Conexao().Executar(std::string("UPDATE RESCISAO SET USAMEMCALC = ") + c.usaMemCalc + kOndeDaniel);
+    ModosHost(Contexto()).httpExe = c.executavelWeb;
+    DestruirDMDefinitivo("TnRuvDMRescisao");
+    auto& dm = AbrirDaniel();
+    // A process's own control, handed over as the notice module hands it.
+    std::optional<TnControleMemCalc> controle;
+    if (c.controle) {
+      controle.emplace(dm);
+      controle->SetEstado(*c.controle);
+      dm.setFControleMemCalc(&*controle);
+    }
+    Responder({});
+    const std::string erro = Calcular(dm);
+    dm.setFControleMemCalc(nullptr);
+    ModosHost(Contexto()).httpExe = false;
+    EXPECT_EQ(erro, "");
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MEMORIACALCULO" + kOndeDaniel +
+                     " AND COMPLEMENTAR = 1 AND DESCFORMULA = 'INSS faixa 1: 1.518,00 x 7,5% = 113,8500'"),
+              c.memoria ? "1;" : "0;");
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoCalculoTeste);

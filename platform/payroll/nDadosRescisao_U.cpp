@@ -11,6 +11,8 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "nCargaRescisao_U.h"
 #include "nDadosCalculo_U.h"
+#include "nMemoriaRescisao_U.h"
+#include "nRateioRescisao_U.h"
 #include "nTipoCalculo_U.h"
 #include "nVencimentoImposto_U.h"
 
@@ -191,10 +193,15 @@ bool TDadosRescisao::CalcularRescisao(TnAviso* avisos) {
   try {
     if (!lida_ && !CriarCalculo()) return false;
     auto resultado = std::make_shared<TnResultadoRescisao>(CalcularVerbasRescisao(lida_->entrada));
-    if (!simulado) {
+    if (!simulado || memoria) {
       con.StartTransaction();
       try {
-        GravarResultadoRescisao(con, *lida_, *resultado, TnContextoHost::Atual().CodigoUsuario());
+        if (!simulado) {
+          GravarResultadoRescisao(con, *lida_, *resultado, TnContextoHost::Atual().CodigoUsuario());
+          GravarRateioRescisao(con, *lida_);
+        }
+        GravarMemoriaRescisao(con, *lida_, memoria ? MemoriaRescisao(lida_->entrada, *resultado)
+                                                   : std::vector<TnLinhaMemoria>{});
         con.Commit();
       } catch (...) {
         con.RollBack();

@@ -105,13 +105,16 @@ class TDadosRescisao {
   bool CriarCalculo();
   // Runs the prepared calculation (preparing it first when CriarCalculo was
   // not called) and, unless `simulado`, writes its results in one
-  // transaction: RESCISAOEVENTO, the RESCISAO columns. False, with the cause
+  // transaction: RESCISAOEVENTO, RESCISAORATEIO, the RESCISAO columns and
+  // the memory when asked (a simulation writes only that). False, with the cause
   // in `avisos` (when given) and nothing written, when it could not run.
   bool CalcularRescisao(TnAviso* avisos);
   // Why the run is made: a termination (0) or a notice that ends (8).
   TnIntegrando integrando = TnIntegrando::inRecibo;
-  // Computes without writing anything.
+  // Computes without writing anything (but the memory, when asked).
   bool simulado = false;
+  // The run keeps its calculation memory (nMemoriaRescisao_U).
+  bool memoria = false;
   // What the last CalcularRescisao gave; none before.
   const TnResultadoRescisao* Resultado() const { return resultado_.get(); }
 
