@@ -294,11 +294,11 @@ void TnRuvDMRescisao::ExecutarCalculoRescisao(bool alterada, bool /*porAviso*/) 
   // A simulation computes without writing and prepares no monthly run.
   FDadosRescisao.simulado = EhCalculoSimulado();
   // The memory the run keeps: the row asks for it on the web executable,
-  // the form's control elsewhere; without either the engine's default.
+  // the calculation-memory control elsewhere; without one, none.
   if (HttpExe() || EhHttpExe())
     FDadosRescisao.memoria = folha::MemoriaPedidaNaRescisao(Texto("USAMEMCALC"));
-  else if (FControleMemCalc)
-    FDadosRescisao.memoria = FControleMemCalc->Estado() != TnEstadoMemCalc::Desligado;
+  else
+    FDadosRescisao.memoria = FControleMemCalc && FControleMemCalc->Estado() != TnEstadoMemCalc::Desligado;
   const bool calculou = FDadosRescisao.CalcularRescisao(&avisos);
   const bool dissidio = NomeDeDissidio(Nome());
   if (Cloud() || EhCloud()) {

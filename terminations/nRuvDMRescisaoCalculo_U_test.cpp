@@ -330,6 +330,20 @@ TEST_P(RescisaoCalculoTeste, MemoriaDeCalculoPedida) {
                      " AND COMPLEMENTAR = 1 AND DESCFORMULA = 'INSS faixa 1: 1.518,00 x 7,5% = 113,8500'"),
               c.memoria ? "1;" : "0;");
   }
+  // The control taken back, the same instance keeps no memory any more: the
+  // run clears what the earlier one wrote.
+  auto& dm = AbrirDaniel();
+  TnControleMemCalc controle(dm);
+  controle.SetEstado(TnEstadoMemCalc::Memoria);
+  dm.setFControleMemCalc(&controle);
+  Responder({});
+  ASSERT_EQ(Calcular(dm), "");
+  const std::string memoria = "SELECT COUNT(*) FROM MEMORIACALCULO" + kOndeDaniel + " AND COMPLEMENTAR = 1";
+  EXPECT_NE(Linhas(memoria), "0;");
+  dm.setFControleMemCalc(nullptr);
+  Responder({});
+  ASSERT_EQ(Calcular(dm), "");
+  EXPECT_EQ(Linhas(memoria), "0;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoCalculoTeste);
