@@ -268,16 +268,19 @@ TEST_P(RescisaoDemo, FimAntecipadoDoContratoAPrazo) {
 
 // The demo's calculation gave Daniel's two termination receipts their items:
 // the period 2023/24 its 30 due days, the period from 01/06/2024 its 9
-// twelfths and the notice's one (Example 1's figures). A calculation replaces
+// twelfths and the notice's one (Example 1's figures), with their totals
+// (6.000,00 and 5.000,00, all earnings). A calculation replaces
 // the calculated rows and keeps a typed one; the rows go with the receipts.
 TEST_P(RescisaoDemo, ItensDosRecibosDaRescisao) {
   const char* kItens =
       "SELECT DATAINICIAL, CODIGOEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO FROM FERIASEVENTO WHERE CODIGOEMPRESA = "
       "1 AND CODIGOFUNCCONTR = 51 ORDER BY DATAINICIAL, CODIGOEVENTO";
   const std::string demo =
-      "01/06/2023,170,30.00,4500.00,1;01/06/2023,172,0.00,1500.00,1;"
+      "01/06/2023,170,30.00,4500.00,1;01/06/2023,172,0.00,1500.00,1;01/06/2023,5020,0.00,6000.00,1;"
+      "01/06/2023,5021,0.00,6000.00,1;01/06/2023,5022,0.00,0.00,1;01/06/2023,5023,0.00,0.00,1;"
       "01/06/2024,187,9.00,3375.00,1;01/06/2024,188,0.00,1125.00,1;01/06/2024,189,1.00,375.00,1;"
-      "01/06/2024,190,0.00,125.00,1;";
+      "01/06/2024,190,0.00,125.00,1;01/06/2024,5020,0.00,5000.00,1;01/06/2024,5021,0.00,5000.00,1;"
+      "01/06/2024,5022,0.00,0.00,1;01/06/2024,5023,0.00,0.00,1;";
   EXPECT_EQ(Linhas(kItens), demo);
 
   Conexao().Executar("UPDATE FERIASEVENTO SET VALOREVENTO = 1 WHERE CODIGOFUNCCONTR = 51 AND CODIGOEVENTO = 170");
@@ -286,10 +289,9 @@ TEST_P(RescisaoDemo, ItensDosRecibosDaRescisao) {
   TDadosRescisao dados = Daniel();
   TnAviso avisos;
   ASSERT_TRUE(dados.CalcularRescisao(&avisos)) << Texto(avisos);
-  EXPECT_EQ(Linhas(kItens),
-            "01/06/2023,170,30.00,4500.00,1;01/06/2023,172,0.00,1500.00,1;"
-            "01/06/2024,187,9.00,3375.00,1;01/06/2024,188,0.00,1125.00,1;01/06/2024,189,1.00,375.00,1;"
-            "01/06/2024,190,0.00,2.00,2;");
+  std::string recalculado = demo;
+  recalculado.replace(recalculado.find("01/06/2024,190,0.00,125.00,1;"), 29, "01/06/2024,190,0.00,2.00,2;");
+  EXPECT_EQ(Linhas(kItens), recalculado);
 
   // A simulation writes none.
   Conexao().Executar("DELETE FROM FERIASEVENTO WHERE CODIGOFUNCCONTR = 51");

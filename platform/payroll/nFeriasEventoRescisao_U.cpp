@@ -3,6 +3,7 @@
 #include <string>
 
 #include "nCargaPeriodo_U.h"
+#include "nEventosPadrao_U.h"
 #include "nGravacaoReciboFerias_U.h"
 #include "nReciboFerias_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -91,6 +92,23 @@ std::vector<TnItemFeriasRescisao> ItensFeriasDosRecibos(const std::vector<TnReci
       if (const TnItemRescisao* item = resultado.Item(codigo); item && item->valor.Sinal() > 0)
         r.push_back({i, codigo, item->base, item->referencia, item->valor});
     break;
+  }
+  // The receipt's totals: what it settles is all earnings, with nothing
+  // withheld on it (the termination withholds).
+  const std::size_t itens = r.size();
+  for (std::size_t i = 0; i < recibos.size(); ++i) {
+    TnDecimal soma = Zero();
+    bool algum = false;
+    for (std::size_t k = 0; k < itens; ++k)
+      if (r[k].recibo == i) {
+        soma = soma + r[k].valor;
+        algum = true;
+      }
+    if (!algum) continue;
+    r.push_back({i, kEventoTotalProventos, Zero(), Zero(), soma});
+    r.push_back({i, kEventoTotalOutrosProventos, Zero(), Zero(), Zero()});
+    r.push_back({i, kEventoTotalDescontos, Zero(), Zero(), Zero()});
+    r.push_back({i, kEventoLiquido, Zero(), Zero(), soma});
   }
   return r;
 }

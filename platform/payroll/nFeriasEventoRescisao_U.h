@@ -9,6 +9,8 @@
 //     their days, the last one taking what the rounding leaves;
 //   - the receipt of the period the termination falls in: the proportional
 //     vacation (187, 188) and the notice's twelfths (189, 190).
+// A receipt with items gets the totals too (5020 to 5023): its items are all
+// earnings and nothing is withheld on it, the termination withholds.
 // Written with the termination's results, in the caller's transaction: the
 // calculated rows (ORIGEMDADO 1) of the contract's termination receipts are
 // replaced, a row typed for a receipt is kept. The rows go with the receipts

@@ -34,8 +34,9 @@ std::string Texto(const std::vector<TnItemFeriasRescisao>& itens) {
 // month (150,00 a day): due 50 days 7.500,00 and its third 2.500,00, shared
 // 30/50 = 4.500,00 + 1.500,00 and the rest 3.000,00 + 1.000,00; 10 double
 // days 1.500,00 + 500,00 all in the older receipt; the proportional period's
-// items as calculated. A cent the sharing leaves goes to the last receipt:
-// 100,01 by 30 and 20 days is 60,01 (60,006) and 40,00.
+// items as calculated; each receipt's totals are its items' sum (8.000,00,
+// 4.000,00 and 5.000,00), all earnings. A cent the sharing leaves goes to the
+// last receipt: 100,01 by 30 and 20 days is 60,01 (60,006) and 40,00.
 TEST(FeriasEventoRescisao, ItensPorRecibo) {
   const std::vector<TnReciboRescisao> recibos = {Recibo("01/06/2022", "30", "10", false),
                                                  Recibo("01/06/2023", "20", "0", false),
@@ -55,12 +56,17 @@ TEST(FeriasEventoRescisao, ItensPorRecibo) {
             "0:170=4500.00/30/4500.00;1:170=3000.00/20/4500.00;"
             "0:172=1500.00/0.00/4500.00;1:172=1000.00/0.00/3000.00;"
             "0:173=1500.00/10/4500.00;0:174=500.00/0.00/1500.00;"
-            "2:187=3375.00/9/4500.00;2:188=1125.00/0/3375.00;2:189=375.00/1/4500.00;2:190=125.00/0/375.00;");
+            "2:187=3375.00/9/4500.00;2:188=1125.00/0/3375.00;2:189=375.00/1/4500.00;2:190=125.00/0/375.00;"
+            "0:5021=8000.00/0.00/0.00;0:5022=0.00/0.00/0.00;0:5023=0.00/0.00/0.00;0:5020=8000.00/0.00/0.00;"
+            "1:5021=4000.00/0.00/0.00;1:5022=0.00/0.00/0.00;1:5023=0.00/0.00/0.00;1:5020=4000.00/0.00/0.00;"
+            "2:5021=5000.00/0.00/0.00;2:5022=0.00/0.00/0.00;2:5023=0.00/0.00/0.00;2:5020=5000.00/0.00/0.00;");
 
   TnResultadoRescisao centavo;
   centavo.itens = {{kEventoFeriasIndenizadas, mes, V("50"), V("100.01")}};
   EXPECT_EQ(Texto(ItensFeriasDosRecibos(recibos, centavo)),
-            "0:170=60.01/30/4500.00;1:170=40.00/20/4500.00;");
+            "0:170=60.01/30/4500.00;1:170=40.00/20/4500.00;0:5021=60.01/0.00/0.00;0:5022=0.00/0.00/0.00;"
+            "0:5023=0.00/0.00/0.00;0:5020=60.01/0.00/0.00;1:5021=40.00/0.00/0.00;1:5022=0.00/0.00/0.00;"
+            "1:5023=0.00/0.00/0.00;1:5020=40.00/0.00/0.00;");
   // Nothing paid (a cause without vacations), or no receipt: no rows.
   EXPECT_EQ(Texto(ItensFeriasDosRecibos(recibos, TnResultadoRescisao{})), "");
   EXPECT_EQ(Texto(ItensFeriasDosRecibos({}, r)), "");
