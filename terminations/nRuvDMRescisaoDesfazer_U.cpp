@@ -23,6 +23,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
+#include "platform/payroll/nFeriasEventoRescisao_U.h"
 #include "platform/payroll/nRegrasExclusaoPeriodo_U.h"
 #include "platform/payroll/nRegrasFeriasRescisao_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
@@ -161,6 +162,7 @@ void TnRuvDMRescisao::ReabrirPeriodosAquisRescisao(int empresa, int contrato, Tn
   TnDMConexao& con = Contexto().Conexao();
   const TnValor usuario(std::max(Contexto().CodigoUsuario(), 0));
   ExecutarSQLDireto(con, kSQLIRRFFolhaDelRecibosRescisao, TnParametros{empresa, contrato, empresa, contrato});
+  folha::ApagarFeriasEventoRescisao(con, empresa, contrato);
   ExecutarSQLDireto(con, kSQLReciboFeriasDelRescisao, TnParametros{empresa, contrato});
   ExecutarSQLDireto(con, kSQLPeriodoAquisReabrirRescisao,
                     TnParametros{usuario, TnValor(TnDataHora::Agora()), empresa, contrato});

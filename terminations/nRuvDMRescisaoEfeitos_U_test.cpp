@@ -117,6 +117,7 @@ TEST_P(RescisaoEfeitosTeste, ExcluirDesfazTudoEGravarDeNovoRefaz) {
   EXPECT_EQ(Estado(), kAtivo);
   // The demo's calculated items went with the termination.
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAOEVENTO WHERE CODIGOFUNCCONTR = 51"), "0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FERIASEVENTO WHERE CODIGOFUNCCONTR = 51"), "0;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IRRFFOLHA WHERE CODIGOFUNCCONTR = 51 AND DATAINICIALFERIAS = '2025-04-08'"),
             "0;");
   Responder({kNaoAlterarData});

@@ -9,6 +9,8 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "nCargaPeriodo_U.h"
 #include "nDadosCalculo_U.h"
+#include "nFeriasEventoRescisao_U.h"
+#include "nMediasRescisao_U.h"
 #include "nRegrasFolha_U.h"
 
 namespace fw::folha {
@@ -178,6 +180,7 @@ TnRescisaoLida CarregarRescisao(TnDMConexao& con, int empresa, int contrato, int
   e.dependentesIRRF = d.dependentesIRRF;
   e.filhosSalarioFamilia = d.filhosSalarioFamilia;
   e.aliquotaFGTS = d.calculaFGTS ? d.percFGTS : TnDecimal(0);
+  CarregarMediasEPrazoRescisao(con, d, l);
 
   const bool maisDeUmAno = !e.admissao.EhZero() && e.dataRescisao >= e.admissao.SomarAnos(1).SomarDias(-1);
   e.causa = LerCausa(con, l.codigoCausa, maisDeUmAno);
@@ -235,6 +238,7 @@ void GravarResultadoRescisao(TnDMConexao& con, const TnRescisaoLida& l, const Tn
        {"VINSS", r.valorINSS},      {"DED", r.deducaoIRRF},   {"SF", r.salarioFamilia},
        {"REM", r.remuneracaoRescisao}, {"AV", r.avos13},      {"E", l.empresa},
        {"C", l.contrato},           {"S", l.sequencia}});
+  GravarFeriasEventoRescisao(con, l, r, codigoUsuario);
 }
 
 }  // namespace fw::folha

@@ -14,6 +14,7 @@
 #include "nCalculoFolha_U.h"
 #include "nDadosRescisao_U.h"
 #include "nEventosPadrao_U.h"
+#include "nFeriasEventoRescisao_U.h"
 #include "nReciboFerias_U.h"
 
 namespace fw::folha {
@@ -176,6 +177,140 @@ TEST_P(RescisaoDemo, IntegracaoNaFolhaDoMes) {
   TDadosRescisao fechado = Daniel();
   ASSERT_TRUE(fechado.CriarCalculo());
   EXPECT_EQ(fechado.CalculoNormal(), nullptr);
+}
+
+// The averages of variable pay: a commission (an item marked SALCOMIS) of
+// 300,00 in each of the twelve months before February 2025 (02/2024 to
+// 01/2025: 3.600,00 / 12 = 300,00 a month); January 2024 and February 2025
+// (the termination's month) are outside. The remuneration is 4.800,00 (day
+// 160,00, twelfth 400,00): notice 39 days x 160,00 = 6.240,00; 13th 2/12 of
+// the salary 750,00 and of the average 300,00 x 2 / 12 = 50,00; on the
+// notice 1/12 400,00; due vacation 30 days 4.800,00 + 1.600,00; proportional
+// 25 days, 22,5 of them to the termination 3.600,00 + 1.200,00 and 2,5 of
+// the notice 400,00 + 133,33. The salary balance carries no average.
+TEST_P(RescisaoDemo, MediasDasFolhasAnteriores) {
+  auto linha = [&](const char* tabela, const std::map<std::string, TnValor>& valores) {
+    teste::InserirLinhaMinima(Conexao(), tabela, valores);
+  };
+  constexpr int kComissao = 4801;
+  linha("EVENTO", {{"CODIGOEVENTO", kComissao}, {"DATAINICIAL", Dia(1, 1, 2000)}, {"DESCREVENTO", TnValor("Comissões")},
+                   {"CODIGOPROCED", kProcValorInformado}, {"CODIGOESTRUT", TnValor("01.01")}, {"REFEREVENTO", 2},
+                   {"TIPOEVENTO", 1}, {"SALCOMIS", 1}});
+  for (int mes = 0; mes < 14; ++mes) {
+    const TnData compet = Dia(1, 1, 2024).SomarMeses(mes);  // 01/2024 to 02/2025
+    const bool naJanela = mes >= 1 && mes <= 12;
+    linha("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 70 + mes}, {"CODIGOTIPOCALC", 1},
+                             {"COMPET", compet}, {"DATAINICIALFOLHA", compet}, {"DATAFINALFOLHA", compet.FimDoMes()},
+                             {"FECHADO", TnValor("1")}});
+    linha("CALCULOEVENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 70 + mes}, {"CODIGOFUNCCONTR", 51},
+                            {"CODIGOEVENTO", kComissao}, {"VALOREVENTO", D(naJanela ? "300.00" : "9000.00")},
+                            {"ORIGEMDADO", 1}});
+  }
+  TDadosRescisao dados = Daniel();
+  TnAviso avisos;
+  ASSERT_TRUE(dados.CalcularRescisao(&avisos)) << Texto(avisos);
+  const std::pair<int, const char*> esperados[] = {
+      {kEventoSaldoSalario, "4500.00"},
+      {kEventoAvisoPrevio, "6240.00"},
+      {kEventoDecimoTerceiro, "750.00"},
+      {kEventoMedias13, "50.00"},
+      {kEvento13Indenizado, "400.00"},
+      {kEventoFeriasIndenizadas, "4800.00"},
+      {kEventoFeriasIndenizadasUmTerco, "1600.00"},
+      {kEventoFeriasProporcionais, "3600.00"},
+      {kEventoFeriasProporcionaisTerco, "1200.00"},
+      {kEventoFeriasAviso, "400.00"},
+      {kEventoFeriasAvisoTerco, "133.33"},
+  };
+  for (auto [evento, valor] : esperados) EXPECT_EQ(ValorEvento(evento), D(valor)) << evento;
+  EXPECT_EQ(Linhas("SELECT REMUNRESCISAO FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51"), "4800.00;");
+}
+
+// An experience contract of 45 + 45 days from 02/01/2025 (its term ends on
+// 01/04/2025) ended on 28/02/2025: 32 days left, half of them 16 x 150,00 =
+// 2.400,00 paid by the employer (CLT art. 479) or deducted from the worker
+// (art. 480), as the cause's early-end flags of a contract under a year say.
+// Nothing with the reciprocal early-end clause (art. 481), for a kind of
+// contract without employment, or when the term ends on the termination.
+TEST_P(RescisaoDemo, FimAntecipadoDoContratoAPrazo) {
+  struct Caso {
+    const char* nome;
+    const char *empregador, *empregado, *clausula, *tipo;
+    int dias;
+    const char *art479, *art480;
+  } casos[] = {
+      {"by the employer", "1", "0", "0", nullptr, 45, "2400.00", "-1"},
+      {"by the worker", "0", "1", "0", nullptr, 45, "-1", "2400.00"},
+      {"cause without early end", "0", "0", "0", nullptr, 45, "-1", "-1"},
+      {"reciprocal clause", "1", "0", "1", nullptr, 45, "-1", "-1"},
+      {"a director", "1", "0", "0", "04", 45, "-1", "-1"},
+      {"term ended on the termination", "1", "0", "0", nullptr, 58, "-1", "-1"},  // 02/01 + 58 - 1 = 28/02
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Conexao().Executar(
+        "UPDATE FUNCCONTRATO SET DATAADM = :A, DIACONTREXP = :D, DIAPRORROGCONTREXP = :P, CLAUSULAASSEGRESC = :CL "
+        "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51",
+        {{"A", Dia(2, 1, 2025)}, {"D", c.dias}, {"P", c.dias == 45 ? 45 : 0}, {"CL", TnValor(c.clausula)}});
+    Conexao().Executar("UPDATE CAUSADEMISSAO SET FIMCONTRANTECEMP1 = :E, FIMCONTRANTECFUNC1 = :F WHERE CODIGOCAUSA = 2",
+                       {{"E", TnValor(c.empregador)}, {"F", TnValor(c.empregado)}});
+    Conexao().Executar(
+        "UPDATE TIPOCONTRATO SET TIPOCONTR = :T WHERE CODIGOTIPOCONTR = (SELECT CODIGOTIPOCONTR FROM FUNCCONTRATO "
+        "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51)",
+        {{"T", TnValor(c.tipo ? c.tipo : "02")}});
+    TDadosRescisao dados = Daniel();
+    TnAviso avisos;
+    ASSERT_TRUE(dados.CalcularRescisao(&avisos)) << Texto(avisos);
+    EXPECT_EQ(ValorEvento(kEventoIndenizacaoArt479), D(c.art479));
+    EXPECT_EQ(ValorEvento(kEventoDescontoArt480), D(c.art480));
+  }
+}
+
+// The demo's calculation gave Daniel's two termination receipts their items:
+// the period 2023/24 its 30 due days, the period from 01/06/2024 its 9
+// twelfths and the notice's one (Example 1's figures), with their totals
+// (6.000,00 and 5.000,00, all earnings). A calculation replaces
+// the calculated rows and keeps a typed one; the rows go with the receipts.
+TEST_P(RescisaoDemo, ItensDosRecibosDaRescisao) {
+  const char* kItens =
+      "SELECT DATAINICIAL, CODIGOEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO FROM FERIASEVENTO WHERE CODIGOEMPRESA = "
+      "1 AND CODIGOFUNCCONTR = 51 ORDER BY DATAINICIAL, CODIGOEVENTO";
+  const std::string demo =
+      "01/06/2023,170,30.00,4500.00,1;01/06/2023,172,0.00,1500.00,1;01/06/2023,5020,0.00,6000.00,1;"
+      "01/06/2023,5021,0.00,6000.00,1;01/06/2023,5022,0.00,0.00,1;01/06/2023,5023,0.00,0.00,1;"
+      "01/06/2024,187,9.00,3375.00,1;01/06/2024,188,0.00,1125.00,1;01/06/2024,189,1.00,375.00,1;"
+      "01/06/2024,190,0.00,125.00,1;01/06/2024,5020,0.00,5000.00,1;01/06/2024,5021,0.00,5000.00,1;"
+      "01/06/2024,5022,0.00,0.00,1;01/06/2024,5023,0.00,0.00,1;";
+  EXPECT_EQ(Linhas(kItens), demo);
+
+  Conexao().Executar("UPDATE FERIASEVENTO SET VALOREVENTO = 1 WHERE CODIGOFUNCCONTR = 51 AND CODIGOEVENTO = 170");
+  Conexao().Executar("UPDATE FERIASEVENTO SET VALOREVENTO = 2, ORIGEMDADO = 2 WHERE CODIGOFUNCCONTR = 51 AND "
+                     "CODIGOEVENTO = 190");
+  TDadosRescisao dados = Daniel();
+  TnAviso avisos;
+  ASSERT_TRUE(dados.CalcularRescisao(&avisos)) << Texto(avisos);
+  std::string recalculado = demo;
+  recalculado.replace(recalculado.find("01/06/2024,190,0.00,125.00,1;"), 29, "01/06/2024,190,0.00,2.00,2;");
+  EXPECT_EQ(Linhas(kItens), recalculado);
+
+  // A simulation writes none.
+  Conexao().Executar("DELETE FROM FERIASEVENTO WHERE CODIGOFUNCCONTR = 51");
+  TDadosRescisao simulada = Daniel();
+  simulada.simulado = true;
+  ASSERT_TRUE(simulada.CalcularRescisao(&avisos)) << Texto(avisos);
+  EXPECT_EQ(Linhas(kItens), "");
+  TDadosRescisao outra = Daniel();
+  ASSERT_TRUE(outra.CalcularRescisao(&avisos)) << Texto(avisos);
+  EXPECT_EQ(Linhas(kItens), demo);
+
+  // Another receipt's rows (a vacation enjoyed) are not the termination's.
+  teste::InserirLinhaMinima(Conexao(), "FERIASEVENTO",
+                            {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"DATAINICIAL", Dia(1, 6, 2022)},
+                             {"DATAINICIALFERIAS", Dia(1, 7, 2023)}, {"SEQRECIBOFERIAS", 1},
+                             {"CODIGOEVENTO", kEventoFeriasDias}, {"VALOREVENTO", D("4500.00")}, {"ORIGEMDADO", 1}});
+  ApagarFeriasEventoRescisao(Conexao(), 1, 51);
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL, CODIGOEVENTO FROM FERIASEVENTO WHERE CODIGOFUNCCONTR = 51"),
+            "01/06/2022,150;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoDemo);

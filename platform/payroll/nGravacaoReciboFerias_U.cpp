@@ -24,14 +24,14 @@ TnParametros ParametrosChave(const TnChaveRecibo& c) {
   return {{"E", c.empresa}, {"C", c.contrato}, {"P", c.inicioPeriodo}, {"I", c.inicioFerias}, {"S", c.seq}};
 }
 
-void GravarItens(TnDMConexao& con, const TnChaveRecibo& c, const TnResultadoRecibo& r, int usuario) {
+void GravarItens(TnDMConexao& con, const TnChaveRecibo& c, const std::vector<TnItemCalculado>& itens, int usuario) {
   std::set<int> digitados;
   auto ds = con.Abrir(std::string("SELECT CODIGOEVENTO FROM FERIASEVENTO WHERE ") + kChave + " AND ORIGEMDADO <> 1",
                       ParametrosChave(c));
   for (ds->First(); !ds->Eof(); ds->Next()) digitados.insert(ds->Fields(0).ComoInteger());
   con.Executar(std::string("DELETE FROM FERIASEVENTO WHERE ") + kChave + " AND ORIGEMDADO = 1", ParametrosChave(c));
   const TnDataHora agora = TnDataHora::Agora();
-  for (const TnItemCalculado& item : r.contrato.itens) {
+  for (const TnItemCalculado& item : itens) {
     if (digitados.count(item.codigo)) continue;
     TnParametros p = ParametrosChave(c);
     p.Adicionar("EV", item.codigo);
@@ -234,13 +234,18 @@ std::vector<std::string> GravarDebito(TnDMConexao& con, const TnReciboLido& reci
 
 std::vector<std::string> GravarReciboFerias(TnDMConexao& con, const TnReciboLido& recibo, const TnResultadoRecibo& r,
                                             int usuario, bool gravarMemoria) {
-  GravarItens(con, recibo.chave, r, usuario);
+  GravarItens(con, recibo.chave, r.contrato.itens, usuario);
   GravarIRRF(con, recibo.chave, r, recibo.entrada.dataPgto);
   if (recibo.descontaAdiantamentos || !recibo.adiantamentos.empty()) GravarAdiantamentos(con, recibo);
   if (gravarMemoria) GravarMemoria(con, recibo.chave, r);
   GravarPensoes(con, recibo, r);
   GravarIRRFFolha(con, recibo, r);
   return GravarDebito(con, recibo, r, usuario);
+}
+
+void GravarItensFeriasEvento(TnDMConexao& con, const TnChaveRecibo& c, const std::vector<TnItemCalculado>& itens,
+                             int usuario) {
+  GravarItens(con, c, itens, usuario);
 }
 
 }  // namespace fw::folha

@@ -37,6 +37,11 @@ inline constexpr const char* kGeradorDebitoFolhaFerias = "GEN_CHAVEDEBITOFOLHA";
 inline constexpr const char* kAvisoDebitoFeriasBaixado =
     ": o débito do recibo já foi baixado e foi mantido como estava; o novo valor líquido não foi gerado.";
 
+// A receipt's calculated pay items (FERIASEVENTO, ORIGEMDADO 1) replaced by
+// `itens`; a pay item typed for the receipt keeps its row.
+void GravarItensFeriasEvento(TnDMConexao& conexao, const TnChaveRecibo& chave, const std::vector<TnItemCalculado>& itens,
+                             int codigoUsuario);
+
 // Writes the receipt; returns the notices for the run's warnings.
 std::vector<std::string> GravarReciboFerias(TnDMConexao& conexao, const TnReciboLido& recibo,
                                             const TnResultadoRecibo& resultado, int codigoUsuario,
