@@ -141,6 +141,7 @@ void TDadosRescisao::Configurar(int empresa, int contrato, int avisoPrevio, int 
   tipoRescisao_ = tipoRescisao;
   dataRescisao_ = dataRescisao;
   ehReintegracao_ = ehReintegracao;
+  sequencia_ = 0;  // a sequence named before belongs to another row
 }
 
 int TDadosRescisao::TipoCalculo() const {
