@@ -243,6 +243,37 @@ TEST_P(RescisaoComplementarDemo, TiposDois_a_Cinco) {
   }
 }
 
+// The sequence calculated is the one named after Configurar (which forgets
+// a sequence named before): with sequences 2 and 3 of type 3, naming 2
+// calculates 2 (overtime 1.000,00 taxed alone in April: INSS 75,00, IRRF
+// 0,00); not naming one calculates the contract's latest of the type, 3.
+TEST_P(RescisaoComplementarDemo, SequenciaNomeada) {
+  for (int seq : {2, 3}) {
+    Semear("RESCISAO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", seq}, {"TIPORESCISAO", 3},
+                        {"CODIGOCAUSA", 2}, {"AVISOPREVIO", 2}, {"DATAAVPREVIO", Dia(28, 2, 2025)},
+                        {"DATARESC", Dia(28, 2, 2025)}, {"DATAPGTORESC", Dia(9 + seq, 4, 2025)},
+                        {"SALFINAL", D("4500.00")}});
+    Semear("RESCISAOMOVIM", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", seq},
+                             {"CODIGOEVENTO", kEventoHoraExtra50}, {"SEQ", 1}, {"REFEREVENTO", D("0")},
+                             {"VALOREVENTO", D(seq == 2 ? "1000.00" : "1500.00")}, {"ORIGEMDADO", 2},
+                             {"BUSCARULTVALORCALC", TnValor("0")}});
+  }
+  TDadosRescisao dados;
+  dados.ConfigurarSequencia(3);
+  dados.Configurar(1, 51, 2, 0, 3, Dia(10, 4, 2025), false);
+  dados.ConfigurarSequencia(2);
+  TnAviso avisos;
+  ASSERT_TRUE(dados.CalcularRescisao(&avisos)) << TextoAvisos(avisos);
+  EXPECT_EQ(Valor(kEventoINSS), D("75.00"));
+  EXPECT_EQ(Itens(3), "");
+  dados.ConfigurarSequencia(3);
+  dados.Configurar(1, 51, 2, 0, 3, Dia(11, 4, 2025), false);
+  ASSERT_TRUE(dados.CalcularRescisao(&avisos)) << TextoAvisos(avisos);
+  // Sequence 3 typed 1.500,00 adds 500,00 to sequence 2's item, in the same
+  // April: INSS of the joined 1.500,00 × 7,5% = 112,50, less 75,00 = 37,50.
+  EXPECT_EQ(Itens(3).substr(0, 27), "10,500.00;70,37.50;71,0.00;") << Itens(3);
+}
+
 // The INSS competence: the termination's month for the normal termination
 // and type 2 (paid in it), the payment's for types 3 to 5.
 TEST(RescisaoComplementarImpostos, CompetenciaDosImpostos) {
