@@ -273,12 +273,14 @@ void TnRuvDMRescisao::PrepararCalculoRescisao(bool /*alterada*/) {
       d = FDataPgtoResc;
     }
     FDadosRescisao.Configurar(empresa, contrato, Int("AVISOPREVIO"), Int("CODIGOPERCALCULO"), tipo, d, FEhReintegracao);
+    FDadosRescisao.ConfigurarSequencia(Int("COMPLEMENTAR"));
     FDadosRescisao.PodeCalcular();
     FDadosRescisao.CriarCalculo();
   } else {
     // A simulation prepares no monthly calculation; the engine still needs
     // to know which termination it calculates.
     FDadosRescisao.Configurar(empresa, contrato, Int("AVISOPREVIO"), Int("CODIGOPERCALCULO"), tipo, d, FEhReintegracao);
+    FDadosRescisao.ConfigurarSequencia(Int("COMPLEMENTAR"));
   }
   TnData inicio = folha::CalcularDataInicialRescisao(empresa, contrato, FDataRescisao, FDataAdm).inicio;
   const bool semLimite = FHeAvisoPrevio || FSimulado != 0 || EhCalculoSimulado();

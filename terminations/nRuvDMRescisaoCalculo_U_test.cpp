@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nRuvDMRescisao_U.h"
@@ -54,6 +55,19 @@ class RescisaoCalculoTeste : public TnTesteModulo {
                               {"DATAFINALFOLHA", TnValor(Data("28/02/2025"))},
                               {"DATAPGTO", TnValor(Data("05/03/2025"))},
                               {"DATAPGTODIRET", TnValor(Data("05/03/2025"))}});
+  }
+  // Daniel's complementary termination of type 2, sequence 2, paid on `pagamento`.
+  void SemearComplementarDaniel(const char* pagamento) {
+    Semear("RESCISAO", {{"CODIGOEMPRESA", TnValor(1)},
+                        {"CODIGOFUNCCONTR", TnValor(51)},
+                        {"COMPLEMENTAR", TnValor(2)},
+                        {"TIPORESCISAO", TnValor(2)},
+                        {"CODIGOCAUSA", TnValor(2)},
+                        {"AVISOPREVIO", TnValor(2)},
+                        {"DATAAVPREVIO", TnValor(Data("28/02/2025"))},
+                        {"DATARESC", TnValor(Data("28/02/2025"))},
+                        {"DATAPGTORESC", TnValor(Data(pagamento))},
+                        {"SALFINAL", TnValor(Dec("4500.00"))}});
   }
   std::string Reprocessar(TnRuvDMRescisao& dm) {
     return Erro(dm, [&] { ExecutarAcaoModulo(dm, kActReprocessarDebitoFGTS); });
@@ -176,16 +190,7 @@ TEST_P(RescisaoCalculoTeste, ComplementarAntesDoCalculoDoPeriodoNormal) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.pagamento);
     Conexao().Executar("DELETE FROM RESCISAO" + kOndeDaniel + " AND COMPLEMENTAR = 2");
-    Semear("RESCISAO", {{"CODIGOEMPRESA", TnValor(1)},
-                        {"CODIGOFUNCCONTR", TnValor(51)},
-                        {"COMPLEMENTAR", TnValor(2)},
-                        {"TIPORESCISAO", TnValor(2)},
-                        {"CODIGOCAUSA", TnValor(2)},
-                        {"AVISOPREVIO", TnValor(2)},
-                        {"DATAAVPREVIO", TnValor(Data("28/02/2025"))},
-                        {"DATARESC", TnValor(Data("28/02/2025"))},
-                        {"DATAPGTORESC", TnValor(Data(c.pagamento))},
-                        {"SALFINAL", TnValor(Dec("4500.00"))}});
+    SemearComplementarDaniel(c.pagamento);
     DestruirDMDefinitivo("TnRuvDMRescisao");
     auto& dm = AbrirDaniel();
     ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(),
@@ -344,6 +349,43 @@ TEST_P(RescisaoCalculoTeste, MemoriaDeCalculoPedida) {
   Responder({});
   ASSERT_EQ(Calcular(dm), "");
   EXPECT_EQ(Linhas(memoria), "0;");
+}
+
+// "Calcular Rescisão" on Daniel's complementary termination of type 2
+// (sequence 2, paid 28/02/2025 after the normal one, moved to 27/02/2025),
+// as `tavirel action ... COMPLEMENTAR=2` runs it: only its movements are
+// paid, as differences. Item 180 typed 4.500,00, what the normal paid: no
+// item; overtime 1.000,00. INSS of the joined 5.500,00: 579,597 → 579,60,
+// less the normal's 439,60 = 140,00; IRRF of 5.500,00 − 579,60 = 4.920,40 ×
+// 27,5% − 896,00 = 457,11, less the normal's 222,65 = 234,46 (arithmetic in
+// platform/payroll/nComplementarRescisao_U_test.cpp). The normal stays.
+TEST_P(RescisaoCalculoTeste, ComplementarCalculaSoAsDiferencas) {
+  Conexao().Executar("UPDATE RESCISAO SET DATAPGTORESC = '2025-02-27'" + kOndeDaniel);
+  SemearComplementarDaniel("28/02/2025");
+  int seq = 0;
+  for (const auto& [evento, valor] : {std::pair{180, "4500.00"}, std::pair{10, "1000.00"}})
+    Semear("RESCISAOMOVIM", {{"CODIGOEMPRESA", TnValor(1)},
+                             {"CODIGOFUNCCONTR", TnValor(51)},
+                             {"COMPLEMENTAR", TnValor(2)},
+                             {"CODIGOEVENTO", TnValor(evento)},
+                             {"SEQ", TnValor(++seq)},
+                             {"REFEREVENTO", TnValor(Dec("0"))},
+                             {"VALOREVENTO", TnValor(Dec(valor))},
+                             {"ORIGEMDADO", TnValor(2)},
+                             {"BUSCARULTVALORCALC", TnValor("0")}});
+  const std::string itens = " FROM RESCISAOEVENTO" + kOndeDaniel + " AND CODIGOEVENTO < 5000 AND COMPLEMENTAR = ";
+  const std::string normal = Linhas("SELECT CODIGOEVENTO, VALOREVENTO" + itens + "1 ORDER BY CODIGOEVENTO");
+  auto& dm = AbrirDaniel();
+  ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(),
+                                {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "2"}}));
+  Responder({});
+  ASSERT_EQ(Calcular(dm), "");
+  EXPECT_EQ(dm.FDadosRescisao.TipoCalculo(), 61);
+  EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, VALOREVENTO" + itens + "2 ORDER BY CODIGOEVENTO"),
+            "10,1000.00;70,140.00;71,234.46;191,14.80;");
+  EXPECT_EQ(Linhas("SELECT REMMES, VALORMES, BASEINSS, VALORINSS" + kRescisaoDanielSQL + " AND COMPLEMENTAR = 2"),
+            "1000.00,80.00,1000.00,140.00;");
+  EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, VALOREVENTO" + itens + "1 ORDER BY CODIGOEVENTO"), normal);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoCalculoTeste);

@@ -37,12 +37,14 @@ class TnCalculo {
     r_.dataProjetada = avisoIndenizado && e_.diasAvisoIndenizado > 0
                            ? e_.dataRescisao.SomarDias(e_.diasAvisoIndenizado)
                            : e_.dataRescisao;
-    Saldo();
-    Aviso(avisoIndenizado);
-    Decimo13(avisoIndenizado);
-    Ferias(avisoIndenizado);
+    if (!e_.complementar) {
+      Saldo();
+      Aviso(avisoIndenizado);
+      Decimo13(avisoIndenizado);
+      Ferias(avisoIndenizado);
+    }
     Movimentos();
-    SalarioFamilia();
+    if (!e_.complementar) SalarioFamilia();
     INSS();
     Pensao();
     IRRF();
@@ -192,12 +194,12 @@ class TnCalculo {
     if (!e_.tabelaINSS) return;
     // One contribution in the month: the month's other results share the ceiling.
     r_.baseINSS = Max0(Centavos(saldo_ + gratificacao_ + baseINSSMov_));
-    const TnDecimal noMes = CalcularINSSEmpregado(*e_.tabelaINSS, r_.baseINSS + e_.outrosBaseINSS);
-    r_.valorINSS = Max0(noMes - e_.outrosINSS);
+    r_.valorINSS = CalcularINSSComAnterior(*e_.tabelaINSS, r_.baseINSS, e_.outrosBaseINSS, e_.outrosINSS);
     if (r_.baseINSS.Sinal() > 0 || r_.valorINSS.Sinal() > 0)
       Adicionar(kEventoINSS, r_.baseINSS, Referencia(r_.valorINSS, r_.baseINSS), r_.valorINSS, tpDesconto);
     r_.baseINSS13 = Max0(Centavos(decimo13_ + decimo13Aviso_ + baseINSS13Mov_));
-    r_.valorINSS13 = CalcularINSSEmpregado(*e_.tabelaINSS, r_.baseINSS13);
+    r_.valorINSS13 = CalcularINSSComAnterior(*e_.tabelaINSS, r_.baseINSS13, e_.anteriores.baseINSS13,
+                                             e_.anteriores.inss13);
     if (r_.baseINSS13.Sinal() > 0)
       Adicionar(kEventoINSS13, r_.baseINSS13, Referencia(r_.valorINSS13, r_.baseINSS13), r_.valorINSS13,
                 tpDesconto);
@@ -223,8 +225,9 @@ class TnCalculo {
     r_.baseIRRF = Max0(Centavos(saldo_ + gratificacao_ + baseIRRFMov_));
     TnResultadoIRRF mes;
     if (r_.baseIRRF.Sinal() > 0) {
-      mes = CalcularIRRF(*e_.tabelaIRRF, e_.reducoesIRRF,
-                         {r_.baseIRRF, r_.valorINSS, pensao_, Zero(), e_.dependentesIRRF});
+      mes = CalcularIRRFComAnterior(*e_.tabelaIRRF, e_.reducoesIRRF,
+                                    {r_.baseIRRF, r_.valorINSS, pensao_, Zero(), e_.dependentesIRRF},
+                                    e_.anteriores.irrf);
       r_.valorIRRF = mes.imposto;
       r_.deducaoIRRF = mes.deducoes;
       dependentesNoRegime_ = mes.simplificado ? 0 : e_.dependentesIRRF;
@@ -237,8 +240,9 @@ class TnCalculo {
     if (r_.baseIRRF13.Sinal() > 0) {
       TnTabelaIRRF tabela13 = *e_.tabelaIRRF;
       tabela13.retencaoMinima = e_.tabelaIRRF->retencaoMinima13;
-      const TnResultadoIRRF d13 =
-          CalcularIRRF(tabela13, e_.reducoesIRRF, {r_.baseIRRF13, r_.valorINSS13, Zero(), Zero(), e_.dependentesIRRF});
+      const TnResultadoIRRF d13 = CalcularIRRFComAnterior(
+          tabela13, e_.reducoesIRRF, {r_.baseIRRF13, r_.valorINSS13, Zero(), Zero(), e_.dependentesIRRF},
+          e_.anteriores.irrf13);
       r_.valorIRRF13 = d13.imposto;
       Adicionar(kEventoIRRF13, r_.baseIRRF13, Zero(), d13.imposto, tpDesconto);
       const TnDecimal semDependentes = Max0(d13.deducoes - deducaoDependente * TnDecimal(dependentesNoRegime_));

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "nCalculoContrato_U.h"
+#include "nComplementarRescisao_U.h"
 #include "nImpostosFolha_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
@@ -123,6 +124,10 @@ struct TnEntradaRescisao {
   const TnTabelaIRRF* tabelaIRRF = nullptr;
   std::span<const TnFaixaReducaoIRRF> reducoesIRRF;
   std::span<const TnFaixaSalFamilia> salarioFamilia;
+  // A complementary termination (nComplementarRescisao_U): its movements
+  // only, already the differences, taxed over what the month withheld.
+  bool complementar = false;
+  TnImpostosAnterioresRescisao anteriores;
 };
 
 struct TnItemRescisao {

@@ -8,6 +8,7 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "nCargaPeriodo_U.h"
+#include "nComplementarRescisao_U.h"
 #include "nDadosCalculo_U.h"
 #include "nFeriasEventoRescisao_U.h"
 #include "nMediasRescisao_U.h"
@@ -51,9 +52,11 @@ TnCausaRescisao LerCausa(TnDMConexao& con, int causa, bool maisDeUmAno) {
 }
 
 // The other calculations of the month (all but the monthly one, which the
-// termination's integration recalculates): their INSS base and INSS.
+// termination's integration recalculates): their INSS base and INSS. The
+// month is the INSS competence: a complementary termination of types 3 to
+// 5 is taxed in its payment's.
 void LerOutrosDoMes(TnDMConexao& con, TnRescisaoLida& l) {
-  const TnData mes = l.entrada.dataRescisao.InicioDoMes();
+  const TnData mes = CompetenciaImpostosRescisao(l.tipoRescisao, l.entrada.dataRescisao, l.entrada.dataPagamento);
   auto ds = con.Abrir(
       "SELECT I.BASEINSSFUNC, I.VALORINSS FROM IMPOSTOCALCULO I JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = "
       "I.CODIGOEMPRESA AND P.CODIGOPERCALCULO = I.CODIGOPERCALCULO WHERE I.CODIGOEMPRESA = :E AND I.CODIGOFUNCCONTR "
@@ -130,7 +133,7 @@ void LerTabelas(TnRescisaoLida& l, int codigoTabINSS) {
   TnEntradaRescisao& e = l.entrada;
   TnCacheTabelasLegais& t = *l.tabelas;
   const int tabela = codigoTabINSS > 0 ? codigoTabINSS : t.CodigoTabINSS();
-  e.tabelaINSS = &t.TabelaINSS(tabela, e.dataRescisao.InicioDoMes());
+  e.tabelaINSS = &t.TabelaINSS(tabela, CompetenciaImpostosRescisao(l.tipoRescisao, e.dataRescisao, e.dataPagamento));
   e.tabelaIRRF = &t.TabelaIRRF(e.dataPagamento);
   e.reducoesIRRF = t.ReducaoIRRF(e.dataPagamento);
   if (e.filhosSalarioFamilia > 0) e.salarioFamilia = t.SalarioFamilia(tabela, e.dataRescisao.InicioDoMes());
@@ -190,6 +193,7 @@ TnRescisaoLida CarregarRescisao(TnDMConexao& con, int empresa, int contrato, int
   if (e.fgtsMesAnteriorNaRescisao) LerMesAnterior(con, l);
   l.tabelas = std::make_unique<TnCacheTabelasLegais>(con);
   LerTabelas(l, d.codigoTabINSS);
+  CarregarComplementarRescisao(con, l);
   if (!d.calculaINSS) e.tabelaINSS = nullptr;
   if (!d.calculaIRRF) e.tabelaIRRF = nullptr;
   return l;

@@ -16,26 +16,21 @@
 #include "nEventosPadrao_U.h"
 #include "nFeriasEventoRescisao_U.h"
 #include "nReciboFerias_U.h"
+#include "nRescisaoBancoTeste_U.h"
 
 namespace fw::folha {
 namespace {
 
-TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
-TnDecimal D(const char* t) { return TnDecimal::DeTexto(t); }
-std::string Texto(const TnAviso& avisos) {
-  std::string t;
-  for (const TnItemAviso& i : avisos.Itens()) t += TextoItemAviso(i) + "\n";
-  return t;
-}
+using teste::D;
+using teste::Dia;
+std::string Texto(const TnAviso& avisos) { return teste::TextoAvisos(avisos); }
 
 // The demo's Daniel (company 1, contract 51): dismissed without just cause
 // (cause 2, fine 40%) on 28/02/2025, notice of 39 days indemnified, paid
 // 10/03/2025; his save wrote the receipts of 2023/24 (30 days) and 2024/25
 // (25 days) and SALDOFGTS 14.000,00.
-class RescisaoDemo : public teste::TnTesteBanco {
+class RescisaoDemo : public teste::TnRescisaoDemoBanco {
  protected:
-  std::optional<std::string> NovoBanco() override { return teste::BancoDemoTemporario(TipoCon()); }
-
   TDadosRescisao Daniel() const {
     TDadosRescisao d;
     d.Configurar(1, 51, 2, 0, 1, Dia(28, 2, 2025), false);
@@ -142,7 +137,7 @@ TEST_P(RescisaoDemo, SemCausaNadaGravado) {
 // termination pays, and leaves another contract's result and a typed row.
 TEST_P(RescisaoDemo, IntegracaoNaFolhaDoMes) {
   auto linha = [&](const char* tabela, const std::map<std::string, TnValor>& valores) {
-    teste::InserirLinhaMinima(Conexao(), tabela, valores);
+    fw::teste::InserirLinhaMinima(Conexao(), tabela, valores);
   };
   linha("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 90}, {"CODIGOTIPOCALC", 1},
                            {"COMPET", Dia(1, 2, 2025)}, {"DATAINICIALFOLHA", Dia(1, 2, 2025)},

@@ -143,6 +143,10 @@ void TDadosRescisao::Configurar(int empresa, int contrato, int avisoPrevio, int 
   tipoRescisao_ = tipoRescisao;
   dataRescisao_ = dataRescisao;
   ehReintegracao_ = ehReintegracao;
+  // A sequence named before, and the termination read for it, belong to
+  // another row: CalcularRescisao reads the configured one afresh.
+  sequencia_ = 0;
+  lida_.reset();
 }
 
 int TDadosRescisao::TipoCalculo() const {

@@ -91,7 +91,8 @@ class TDadosRescisao {
   // The suggested payment date, with the holidays of the worker's table.
   TnData CalcularDataPgtoResc() const;
   // The normal termination is sequence 1; a complementary one names its own
-  // (0: the contract's latest of the configured type).
+  // (0: the contract's latest of the configured type), after Configurar,
+  // which forgets it.
   void ConfigurarSequencia(int complementar) { sequencia_ = complementar; }
   // The engine's calculation type of the termination: 60 normal, 61 complementary.
   int TipoCalculo() const;
