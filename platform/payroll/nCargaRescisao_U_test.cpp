@@ -185,7 +185,7 @@ TEST_P(RescisaoDemo, IntegracaoNaFolhaDoMes) {
 // the notice 400,00 + 133,33. The salary balance carries no average.
 TEST_P(RescisaoDemo, MediasDasFolhasAnteriores) {
   auto linha = [&](const char* tabela, const std::map<std::string, TnValor>& valores) {
-    teste::InserirLinhaMinima(Conexao(), tabela, valores);
+    fw::teste::InserirLinhaMinima(Conexao(), tabela, valores);
   };
   constexpr int kComissao = 4801;
   linha("EVENTO", {{"CODIGOEVENTO", kComissao}, {"DATAINICIAL", Dia(1, 1, 2000)}, {"DESCREVENTO", TnValor("Comissões")},
@@ -299,7 +299,7 @@ TEST_P(RescisaoDemo, ItensDosRecibosDaRescisao) {
   EXPECT_EQ(Linhas(kItens), demo);
 
   // Another receipt's rows (a vacation enjoyed) are not the termination's.
-  teste::InserirLinhaMinima(Conexao(), "FERIASEVENTO",
+  fw::teste::InserirLinhaMinima(Conexao(), "FERIASEVENTO",
                             {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"DATAINICIAL", Dia(1, 6, 2022)},
                              {"DATAINICIALFERIAS", Dia(1, 7, 2023)}, {"SEQRECIBOFERIAS", 1},
                              {"CODIGOEVENTO", kEventoFeriasDias}, {"VALOREVENTO", D("4500.00")}, {"ORIGEMDADO", 1}});

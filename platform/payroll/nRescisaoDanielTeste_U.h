@@ -6,20 +6,18 @@
 // items, apportionment and memory removed.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "platform/framework/interface/nAviso_U.h"
-#include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nDadosRescisao_U.h"
+#include "nRescisaoBancoTeste_U.h"
 
 namespace fw::folha::teste {
 
-class TnTesteRescisaoDaniel : public fw::teste::TnTesteBanco {
+class TnTesteRescisaoDaniel : public TnRescisaoDemoBanco {
  protected:
-  std::optional<std::string> NovoBanco() override { return fw::teste::BancoDemoTemporario(TipoCon()); }
   void SetUp() override {
-    fw::teste::TnTesteBanco::SetUp();
+    TnRescisaoDemoBanco::SetUp();
     if (IsSkipped()) return;  // PostgreSQL without a server
     for (const char* tabela : {"RESCISAOEVENTO", "RESCISAORATEIO", "MEMORIACALCULO"})
       Conexao().Executar(std::string("DELETE FROM ") + tabela + " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
