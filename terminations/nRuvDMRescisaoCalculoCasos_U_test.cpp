@@ -24,13 +24,16 @@ namespace {
 const std::string kOndeDaniel = " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51";
 constexpr const char* kNaoAlterarData = "Não Alterar - A Data Está Correta";
 
-// The items a termination of Daniel may pay or deduct, as "code=value;"
+// The items a termination may pay or deduct, as "code,value;"
 // for those with a value: salary balance 180, notice 50 and taken back 185,
 // 13th 31 and its notice twelfths 186, due vacation 170/172, proportional
 // 187/188 and the notice's twelfths 189/190, INSS 70/72, IRRF 71/73, the
 // totals 5021 earnings, 5023 deductions, 5020 net.
 constexpr const char* kItensConferidos =
     "180, 50, 185, 31, 186, 170, 172, 187, 188, 189, 190, 70, 72, 71, 73, 5021, 5023, 5020";
+
+// An agreement (CLT art. 484-A): SEFIP I5, a fine of 20%.
+constexpr int kCausaAcordo = 33;
 
 // Daniel Rocha (demo contract 51: admitted 01/06/2021, salary 4.500,00, day
 // 150,00, twelfth 375,00, no dependants, the office workers' union whose
@@ -56,25 +59,44 @@ class RescisaoCalculoCasosTeste : public TnTesteModulo {
     Responder({});
     return Erro(dm, [&] { ExecutarAcaoModulo(dm, kActCalcularRescisao); });
   }
-  std::string Itens() {
-    return Linhas(std::string("SELECT CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO") + kOndeDaniel +
-                  " AND COMPLEMENTAR = 1 AND VALOREVENTO <> 0 AND CODIGOEVENTO IN (" + kItensConferidos +
-                  ") ORDER BY CODIGOEVENTO");
+  std::string Itens(int contrato = 51) {
+    return Linhas("SELECT CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +
+                  std::to_string(contrato) + " AND COMPLEMENTAR = 1 AND VALOREVENTO <> 0 AND CODIGOEVENTO IN (" +
+                  kItensConferidos + ") ORDER BY CODIGOEVENTO");
   }
   std::string FGTS() {
     return Linhas("SELECT SALDOFGTS, VALORMES, VALORINDEN, REMMULTA, VALORMULTA, VALORINSS FROM RESCISAO" + kOndeDaniel +
                   " AND COMPLEMENTAR = 1");
   }
+  // The rows of `tabela` where `onde` holds copied with other values and
+  // without the columns `sem`.
+  void Copiar(const char* tabela, const std::string& onde, const std::map<std::string, TnValor>& trocas,
+              const std::vector<std::string>& sem = {}) {
+    auto ds = Conexao().Abrir(std::string("SELECT * FROM ") + tabela + " WHERE " + onde);
+    ASSERT_FALSE(ds->IsEmpty()) << tabela;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      std::map<std::string, TnValor> colunas;
+      for (int i = 0; i < ds->FieldCount(); ++i)
+        if (!ds->Fields(i).EhNulo()) colunas[ds->Fields(i).Nome()] = ds->Fields(i).Valor();
+      for (const auto& [coluna, valor] : trocas) colunas[coluna] = valor;
+      for (const std::string& coluna : sem) colunas.erase(coluna);
+      Semear(tabela, colunas);
+    }
+  }
+  // The agreement's cause, from the dismissal without just cause.
+  void SemearCausaAcordo() {
+    CopiarCausa(2, kCausaAcordo,
+                {{"DESCRCAUSA", TnValor("Rescisão por Acordo")},
+                 {"CODIGOMOTIVODESLIG", TnValor(33)},
+                 {"TIPOAFASTSEFIP", TnValor("I5")},
+                 {"CAUSAAFASTHOMOLOGNET", TnValor("I5")},
+                 {"PERCMULTAFGTS", TnValor(Dec("20"))},
+                 {"PERCADICMULTAFGTS", TnValor(Dec("0"))}});
+  }
   // A cause of the registry copied under another code with other values.
-  void CopiarCausa(int origem, int codigo, const std::map<std::string, TnValor>& trocas) {
-    auto ds = Conexao().Abrir("SELECT * FROM CAUSADEMISSAO WHERE CODIGOCAUSA = :C", {{"C", origem}});
-    ASSERT_FALSE(ds->IsEmpty());
-    std::map<std::string, TnValor> colunas;
-    for (int i = 0; i < ds->FieldCount(); ++i)
-      if (!ds->Fields(i).EhNulo()) colunas[ds->Fields(i).Nome()] = ds->Fields(i).Valor();
-    colunas["CODIGOCAUSA"] = TnValor(codigo);
-    for (const auto& [coluna, valor] : trocas) colunas[coluna] = valor;
-    Semear("CAUSADEMISSAO", colunas);
+  void CopiarCausa(int origem, int codigo, std::map<std::string, TnValor> trocas) {
+    trocas["CODIGOCAUSA"] = TnValor(codigo);
+    Copiar("CAUSADEMISSAO", "CODIGOCAUSA = " + std::to_string(origem), trocas);
   }
 };
 
@@ -88,8 +110,6 @@ std::string PorCodigo(const std::string& itens) {
   return r;
 }
 
-// An agreement (CLT art. 484-A): SEFIP I5, a fine of 20%.
-constexpr int kCausaAcordo = 33;
 // A resignation whose notice the worker did not work, taken back from him
 // (CLT art. 487 §2).
 constexpr int kCausaPedidoReavido = 17;
@@ -103,13 +123,7 @@ constexpr int kCausaPedidoReavido = 17;
 // over SALDOFGTS (14.000,00, filled by the save for the causes with a
 // fine) + the month's and the notice's FGTS.
 TEST_P(RescisaoCalculoCasosTeste, CadaCausaPeloBotao) {
-  CopiarCausa(2, kCausaAcordo,
-              {{"DESCRCAUSA", TnValor("Rescisão por Acordo")},
-               {"CODIGOMOTIVODESLIG", TnValor(33)},
-               {"TIPOAFASTSEFIP", TnValor("I5")},
-               {"CAUSAAFASTHOMOLOGNET", TnValor("I5")},
-               {"PERCMULTAFGTS", TnValor(Dec("20"))},
-               {"PERCADICMULTAFGTS", TnValor(Dec("0"))}});
+  SemearCausaAcordo();
   CopiarCausa(7, kCausaPedidoReavido,
               {{"DESCRCAUSA", TnValor("Pedido Demissão Aviso Reavido")},
                {"CAUSAAFASTHOMOLOGNET", TnValor("SJ1")},
@@ -188,6 +202,80 @@ TEST_P(RescisaoCalculoCasosTeste, CadaCausaPeloBotao) {
     EXPECT_EQ(Itens(), PorCodigo(c.itens));
     EXPECT_EQ(FGTS(), c.fgts);
   }
+}
+
+// Example 2, an agreement (CLT art. 484-A; SEFIP I5; fine 20%; the office
+// workers' agreement splits the notice): Elaine, a copy of Daniel's
+// contract admitted 10/03/2020 at 2.700,00 (day 90,00, twelfth 225,00), her
+// periods up to 2024/25 enjoyed, SALDOFGTS 9.000,00; notice indemnified,
+// given and ended 04/11/2025. 5 full years give 45 days, halved upwards to
+// 23 (2.070,00), projected to 27/11/2025; paid 14/11/2025. Salary balance 4
+// days 360,00; the 13th 10/12 2.250,00 and the notice's 1/12 (November, 27
+// days projected) 225,00; proportional vacation 8/12 1.800,00 + 600,00 and
+// the notice's 1/12 225,00 + 75,00: 7.605,00 earned. INSS 360,00 × 7,5% =
+// 27,00; of the 13th 2.475,00: 1.518,00 × 7,5% = 113,85 + 957,00 × 9% =
+// 86,13: 199,98. IRRF 0,00 (the 13th's base 2.275,02 is exempt with either
+// deduction, the 05/2025 table). Net 7.605,00 - 226,98 = 7.378,02. FGTS of
+// the month (360,00 + 2.250,00) × 8% = 208,80, of the notice (2.070,00 +
+// 225,00) × 8% = 183,60; REMMULTA 9.000,00 + 208,80 + 183,60 = 9.392,40 ×
+// 20% = 1.878,48 (40% would give 3.756,96).
+TEST_P(RescisaoCalculoCasosTeste, Exemplo2AcordoPeloBotao) {
+  SemearCausaAcordo();
+  const TnValor admissao(Data("10/03/2020"));
+  Copiar("FUNCPESSOA", "CODIGOFUNCPESSOA = 51",
+         {{"CODIGOFUNCPESSOA", TnValor(52)}, {"NOMEFUNC", TnValor("Elaine Prado")},
+          {"CPFFUNC", TnValor("111.444.777-35")}});
+  Copiar("FUNCCONTRATO", "CODIGOFUNCCONTR = 51",
+         {{"CODIGOFUNCCONTR", TnValor(52)}, {"CODIGOFUNCPESSOA", TnValor(52)}, {"MATRICULAESOCIAL", TnValor("DEMO0052")},
+          {"DATAADM", admissao}, {"CODIGOSIT", TnValor(1)}},
+         {"DATADEM"});
+  // Her histories start at her admission.
+  const std::pair<const char*, const char*> historicos[] = {
+      {"FUNCCARGO", "DATAINICIAL"}, {"FUNCSALARIO", "DATAINICIAL"}, {"FUNCSINDICATO", "DATAINICIAL"},
+      {"FUNCLOCAL", "DATATRANSF"},  {"FUNCCTPS", "DATAINICIAL"},    {"FUNCESCALA", "DATAINICIAL"},
+      {"FUNCLOCALCTB", "DATAOPCAO"}};
+  for (const auto& [tabela, data] : historicos)
+    Copiar(tabela, "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51",
+           {{"CODIGOFUNCCONTR", TnValor(52)}, {data, admissao}});
+  // Her mother, as Daniel's: no IRRF dependant.
+  Copiar("DEPENDENTE", "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51", {{"CODIGOFUNCCONTR", TnValor(52)}});
+  Conexao().Executar("UPDATE FUNCSALARIO SET VALORSAL = 2700 WHERE CODIGOFUNCCONTR = 52");
+  for (int ano = 2020; ano <= 2025; ++ano) {
+    const TnData inicio = TnData::DeAnoMesDia(ano, 3, 10);
+    Semear("PERIODOAQUIS", {{"CODIGOEMPRESA", TnValor(1)},
+                            {"CODIGOFUNCCONTR", TnValor(52)},
+                            {"DATAINICIAL", TnValor(inicio)},
+                            {"DATAFINAL", TnValor(TnData::DeAnoMesDia(ano + 1, 3, 9))},
+                            {"SITPERIODO", TnValor(ano < 2025 ? 2 : 1)},
+                            {"DIASJAPAGOS", TnValor(Dec(ano < 2025 ? "30" : "0"))},
+                            {"DATALIMPGTO", TnValor(TnData::DeAnoMesDia(ano + 2, 2, 8))}});
+  }
+  Semear("FGTSFUNCSALDO", {{"CODIGOEMPRESA", TnValor(1)},
+                           {"CODIGOFUNCCONTR", TnValor(52)},
+                           {"DATASALDO", TnValor(Data("31/10/2025"))},
+                           {"VALORFGTS", TnValor(Dec("9000.00"))},
+                           {"VALORJAM", TnValor(Dec("0"))}});
+  auto& dm = AbrirRescisoes();
+  ASSERT_EQ(Gravar(dm,
+                   {{"CODIGOFUNCCONTR", "52"},
+                    {"COMPLEMENTAR", "1"},
+                    {"CODIGOCAUSA", "33"},
+                    {"AVISOPREVIO", "2"},
+                    {"DATAAVPREVIO", "04/11/2025"},
+                    {"DATARESC", "04/11/2025"}},
+                   {"Sim", kNaoAlterarData}),
+            "");
+  const std::string onde = " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 52 AND COMPLEMENTAR = 1";
+  EXPECT_EQ(Linhas("SELECT DIASAVINDEN, DIASTRAB, DATAPGTORESC, SALFINAL, SALDOFGTS FROM RESCISAO" + onde),
+            "23,4,14/11/2025,2700.00,9000.00;");
+  ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(),
+                                {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "52"}, {"COMPLEMENTAR", "1"}}));
+  ASSERT_EQ(Calcular(dm), "");
+  EXPECT_EQ(Itens(52),
+            "31,2250.00;50,2070.00;70,27.00;72,199.98;180,360.00;186,225.00;187,1800.00;188,600.00;189,225.00;"
+            "190,75.00;5020,7378.02;5021,7605.00;5023,226.98;");
+  EXPECT_EQ(Linhas("SELECT VALORMES, VALORINDEN, REMMULTA, VALORMULTA, VALORINSS FROM RESCISAO" + onde),
+            "208.80,183.60,9392.40,1878.48,27.00;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoCalculoCasosTeste);
