@@ -769,6 +769,7 @@ void TnRuvDMRescisao::Gravar() {
 
 // The framework goes on with its usual handling of the failed post.
 void TnRuvDMRescisao::nClientDataSetPostError(const std::exception& erro, TnDataAction& acao) {
+  integrarAposExclusao_ = false;  // a deletion that failed takes nobody out of the month
   TnRuvDmRescisaoBase::nClientDataSetPostError(erro, acao);
   GravarLogProcessosRescisao("TnRuvDMRescisao.nClientDataSetPostError.Exception", erro.what(), {}, false);
 }
