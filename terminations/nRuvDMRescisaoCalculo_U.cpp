@@ -236,7 +236,8 @@ void TnRuvDMRescisao::CalcularRescisaoNaTransacao(TnTransacaoCalculoRescisao& tr
   } else {
     FDataRescisao = Data("DATARESC");
     FDataPgtoResc = Data("DATAPGTORESC");
-    RegravarRescisaoParaAjuste();
+    // A simulation writes nothing, not even the row's own save.
+    if (!EhCalculoSimulado()) RegravarRescisaoParaAjuste();
   }
   folha::TnOrdenarEventos(Contexto().Conexao()).Processar();
   std::optional<TnConexaoSemControle> semControle(std::in_place);

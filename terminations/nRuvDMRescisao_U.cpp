@@ -463,6 +463,7 @@ bool TnRuvDMRescisao::CausaComMotivo11Ou99() {
 // failed deletion leaves them in place.
 void TnRuvDMRescisao::nClientDataSetBeforeDelete() {
   LogEvento("nClientDataSetBeforeDelete");
+  integrarAposExclusao_ = false;
   TnRuvDmRescisaoBase::nClientDataSetBeforeDelete();
   // The sequences as the database holds them now (another save may have
   // added or removed one since the clone was read).
@@ -521,6 +522,9 @@ void TnRuvDMRescisao::ConfigurarDadosRescisaoExclusao(TnData dataRescisao, TnDat
   if (!FDadosRescisao.CriarCalculo()) return;
   folha::TCalculoFolha* calculo = FDadosRescisao.CalculoNormal();
   if (!calculo) return;
+  // The month the termination took the contract out of is run again once
+  // it is gone, so that the contract is paid there again.
+  FDadosRescisao.manterCalculo = true;
   calculo->AguardarPodeCalcular(std::to_string(empresa));
   const int tipo = calculo->CodigoTipoCalc;
   if (tipo == 5 || tipo == 6 || tipo == 7 || (tipo == 1 && calculo->Competencia != dataAnterior.InicioDoMes()))
@@ -765,6 +769,7 @@ void TnRuvDMRescisao::Gravar() {
 
 // The framework goes on with its usual handling of the failed post.
 void TnRuvDMRescisao::nClientDataSetPostError(const std::exception& erro, TnDataAction& acao) {
+  integrarAposExclusao_ = false;  // a deletion that failed takes nobody out of the month
   TnRuvDmRescisaoBase::nClientDataSetPostError(erro, acao);
   GravarLogProcessosRescisao("TnRuvDMRescisao.nClientDataSetPostError.Exception", erro.what(), {}, false);
 }
@@ -780,12 +785,11 @@ void TnRuvDMRescisao::nClientDataSetAfterDelete() {
   if (nClientDataSet().IsEmpty()) DesabilitaAcao();
   for (TnDMClientDataSet* d : Detalhes())
     if (d->NomeClasse() == kClasseRescisaoEvento) d->ConfigurarActionForm({TnActBtnForm::Excluir}, false);
-  if (folha::TCalculoFolha* calculo = FDadosRescisao.CalculoNormal()) {
-    // The month's calculation kept for the termination's month is run again
-    // without it; any other is dropped.
-    if (FDadosRescisao.manterCalculo) calculo->ExecutarCalculo();
-    FDadosRescisao.SetCalculoNormal(nullptr);
-  }
+  // The month's calculation kept for the termination's month is run again
+  // without it once the deletion is applied (the contract's dismissal is
+  // taken back there); any other is dropped.
+  integrarAposExclusao_ = FDadosRescisao.CalculoNormal() && FDadosRescisao.manterCalculo;
+  if (!integrarAposExclusao_) FDadosRescisao.SetCalculoNormal(nullptr);
   // The calculation screens are read again once the deletion is committed.
   atualizarCalculosAposExclusao_ = !Cloud() && !EhCloud();
 }
@@ -799,6 +803,10 @@ void TnRuvDMRescisao::nClientDataSetAfterApplyUpdates() {
   LogEvento("nClientDataSetAfterApplyUpdates");
   TnRuvDmRescisaoBase::nClientDataSetAfterApplyUpdates();
   SincronizarRescisaoKIV();
+  if (std::exchange(integrarAposExclusao_, false)) {
+    IntegrarRescisaoCalculoMensal();
+    FDadosRescisao.SetCalculoNormal(nullptr);
+  }
   if (atualizarCalculosAposExclusao_) AtualizarCalculosAposExclusao();
   // The save wrote the row's vacation twelfths: the row shown is the row stored.
   if (FAtualizaRecord && TemLinha() && !nClientDataSet().IsEmpty()) {

@@ -142,6 +142,8 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   bool FEhParaSincronizarKiv = false;
   std::unique_ptr<ITnSincronizaKivRescisao> FSincronizaKivRescisao;
   bool atualizarCalculosAposExclusao_ = false;
+  // Set by the deletion: the month's calculation it kept runs once the row is gone.
+  bool integrarAposExclusao_ = false;
 
  public:
   // ---- The form's field handlers.

@@ -8,6 +8,7 @@
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
 #include "nInterlocutorTerminal_U.h"
+#include "nRescisaoDemoHostTeste_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nAction_U.h"
@@ -385,27 +386,7 @@ TEST_F(ComandoExtrasTest, AcaoDigitaAsEntradasLivres) {
 
 // A module of the payroll library through the command: the demo's
 // termination of Daniel (contract 51), its calculation and its FGTS debt.
-class ComandoAcaoRescisaoTest : public ::testing::Test, protected teste::TnHostEmTeste {
- protected:
-  ComandoAcaoRescisaoTest() {
-    setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
-    banco_ = fw::teste::BancoFirebirdTemporario();
-    EXPECT_EQ(Tavirel({"db", "init", "--demo"}), kSaidaSucesso) << erros_.str();
-  }
-  ~ComandoAcaoRescisaoTest() override { unsetenv("TAVIREL_PLUGIN_DIR"); }
-  void Sql(const std::string& sql) { fw::TnDMConexao::Conectar(banco_)->Executar(sql); }
-  std::string Linha(const std::string& sql) {
-    auto ds = fw::TnDMConexao::Conectar(banco_)->Abrir(sql);
-    std::string s;
-    for (ds->First(); !ds->Eof(); ds->Next())
-      for (int i = 0; i < ds->FieldCount(); ++i) s += ds->Fields(i).ComoString() + ";";
-    return s;
-  }
-  int Acao(const std::string& acao) {
-    return Tavirel({"action", "TnRuvDMRescisao", acao, "CODIGOEMPRESA=1", "CODIGOFUNCCONTR=51", "COMPLEMENTAR=1",
-                    "--company", "1", "--compet-from", "01/2025", "--compet-to", "12/2025"});
-  }
-};
+class ComandoAcaoRescisaoTest : public teste::TnHostRescisaoDemo {};
 
 constexpr const char* kOndeDaniel = " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51";
 

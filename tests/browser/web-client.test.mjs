@@ -948,6 +948,24 @@ async function testarRescisao(pagina) {
   await foto(pagina, "rescisao-gravada");
 }
 
+// The termination calculated from its screen: "Calcular Rescisão" on
+// Daniel's row typed again, then his items below it with their totals, the
+// net of Example 1 (22.475,00 earned less INSS 439,60 + 84,38 and IRRF
+// 222,65) among them.
+async function testarCalculoRescisao(pagina) {
+  const tela = pagina.locator("section.cadastro").first();
+  await tela.locator("table.grade tbody tr", { hasText: "28/02/2025" }).first().click();
+  await esperarValor(tela.locator("[name=CODIGOFUNCCONTR]").first(), "51");
+  await tela.locator(".acoes-modulo button:text-is('Calcular Rescisão'):not([disabled])").click();
+  await tela.locator(".detalhes button:text-is('Eventos da Rescisão')").click();
+  const eventos = pagina.locator(".detalhe section.cadastro");
+  await eventos.locator("table.grade td", { hasText: "5.850,00" }).first().waitFor();
+  for (const [titulo, valor] of [["Proventos", "22.475,00"], ["Descontos", "746,63"], ["Líquidos", "21.728,37"]])
+    await eventos.locator(".totais .cartao-total", { hasText: titulo }).locator("output", { hasText: valor }).first().waitFor();
+  await eventos.locator(".totais").first().scrollIntoViewIfNeeded();
+  await foto(pagina, "rescisao-calculada");
+}
+
 // Each worker's record in the selected period: the rows of March 2025 with
 // their calculated items below, and the tax recalculation from the row.
 async function testarFichaFinanceira(pagina) {
@@ -1011,6 +1029,7 @@ try {
     await testarFichaFinanceira(pagina);
     await testarFeriasColetivas(pagina);
     await testarRescisao(pagina);
+    await testarCalculoRescisao(pagina);
   } catch (e) {
     await foto(pagina, "falha").catch(() => {});
     throw e;
