@@ -430,8 +430,7 @@ TEST_F(ComandoAcaoRescisaoTest, RecusasDoCalculoDaRescisao) {
 
 // "Reprocessar Débito FGTS Rescisão" writes the debt of the row's FGTS
 // (420,00 + 498,00 + 5.967,20) and prints the screen's message; the
-// calculation itself reaches the engine (which says so while it does not
-// calculate terminations yet).
+// calculation then runs after the row was saved again for its effects.
 TEST_F(ComandoAcaoRescisaoTest, DebitoFGTSECalculoPeloComando) {
   Sql(std::string("UPDATE RESCISAO SET VALORMES = 420, VALORINDEN = 498, VALORMULTA = 5967.20") + kOndeDaniel);
   ASSERT_EQ(Acao("actnActReprocessarDebitoFGTSRescisao"), kSaidaSucesso) << erros_.str();
@@ -439,11 +438,7 @@ TEST_F(ComandoAcaoRescisaoTest, DebitoFGTSECalculoPeloComando) {
   EXPECT_THAT(saida_.str(), HasSubstr("Ação executada: Reprocessar Débito FGTS Rescisão"));
   EXPECT_EQ(Linha(std::string("SELECT TIPOFGTS, SEQ, VALORDEVIDO FROM DEBITOFGTSFUNC") + kOndeDaniel),
             "3;1;6885.20;");
-  const int codigo = Acao("nActCalcularRescisao");
-  if (codigo != kSaidaSucesso) {
-    EXPECT_EQ(codigo, kSaidaFalha);
-    EXPECT_THAT(erros_.str(), HasSubstr("O cálculo da rescisão não foi executado."));
-  }
+  ASSERT_EQ(Acao("nActCalcularRescisao"), kSaidaSucesso) << erros_.str();
   // The re-save before the engine ran was kept.
   EXPECT_EQ(Linha(std::string("SELECT DIASSALDOSALARIO FROM RESCISAO") + kOndeDaniel), "1;");
 }
