@@ -181,8 +181,9 @@ TEST_P(RescisaoCalculoCasosTeste, CadaCausaPeloBotao) {
        "180,4500.00;50,3000.00;31,750.00;186,375.00;170,4500.00;172,1500.00;187,3375.00;188,1125.00;189,375.00;"
        "190,125.00;70,439.60;72,84.38;71,222.65;5021,19625.00;5023,746.63;5020,18878.37;",
        "14000.00,420.00,270.00,14690.00,2938.00,439.60;",
-       // The halved notice differs from the 39 days suggested: the save asks.
-       {"Sim", kNaoAlterarData}},
+       // The halved notice is the screen's own suggestion: the save does not
+       // ask about the 39 days.
+       {kNaoAlterarData}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nota);
@@ -263,7 +264,7 @@ TEST_P(RescisaoCalculoCasosTeste, Exemplo2AcordoPeloBotao) {
                     {"AVISOPREVIO", "2"},
                     {"DATAAVPREVIO", "04/11/2025"},
                     {"DATARESC", "04/11/2025"}},
-                   {"Sim", kNaoAlterarData}),
+                   {kNaoAlterarData}),
             "");
   const std::string onde = " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 52 AND COMPLEMENTAR = 1";
   EXPECT_EQ(Linhas("SELECT DIASAVINDEN, DIASTRAB, DATAPGTORESC, SALFINAL, SALDOFGTS FROM RESCISAO" + onde),

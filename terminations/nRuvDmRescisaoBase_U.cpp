@@ -461,13 +461,26 @@ void TnRuvDmRescisaoBase::ValidarRescisaoIndividual(TnValidacaoRescisaoGravacao&
 
 void TnRuvDmRescisaoBase::ValidarTotalDiasAvisoPrevio() {
   const int sugeridos = PegarDiasAvisoPrevio();
-  if (sugeridos == Int("DIASAVISOTRAB") + Int("DIASAVINDEN") + Int("DIASAVREAV")) return;
+  const int total = Int("DIASAVISOTRAB") + Int("DIASAVINDEN") + Int("DIASAVREAV");
+  // The halved notice the screen itself suggested is not asked about.
+  if (total == sugeridos || total == TotalDiasAvisoDividido(sugeridos)) return;
   if (nMessageDlg(kMsgTotalDiasAvisoDiferente, PegarTipoDialogTypeWarning(false), {kBotaoSim, kBotaoNao}) == 0)
     return;
   // The person corrects the first of the day fields that can be typed.
   for (const char* campo : {"DIASAVISOTRAB", "DIASAVINDEN", "DIASAVREAV"})
     if (EstadoCampo(campo).enabled) AbortarRotina(kMsgTotalDiasAvisoDiferente, campo);
   Abort();
+}
+
+int TnRuvDmRescisaoBase::TotalDiasAvisoDividido(int sugeridos) {
+  const int tipo = Int("AVISOPREVIO");
+  if (tipo != 2 && tipo != 4) return 0;
+  const int trab = tipo == 2 ? 0 : Int("DIASAVISOTRAB");
+  const int resto = std::max(0, sugeridos - trab);
+  const std::string sefip = Texto("TIPOAFASTSEFIP");
+  if (FDiasAvReavHabilitado) return tipo == 2 && (sefip == "I5" || sefip == "R1") ? resto / 2 : 0;
+  if (!BuscarRescisaoAcordoSindConvencaoDividido(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), sefip, true)) return 0;
+  return trab + DivideDiasAvisoAMaior(resto);
 }
 
 // Fewer than 192 whole months (16 years) between birth and termination.

@@ -221,6 +221,9 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   void ValidarTrabalhador(TnValidacaoRescisaoGravacao& gravacao);
   void ValidarRescisaoIndividual(TnValidacaoRescisaoGravacao& gravacao);
   void ValidarTotalDiasAvisoPrevio();
+  // The total the screen fills when an agreement (or a notice taken back
+  // with SEFIP I5/R1) halves the suggested notice; 0 when nothing halves it.
+  int TotalDiasAvisoDividido(int sugeridos);
   void ValidarIdadeMinima();
   void LimparDataAvisoInvalida();
   void ValidarFGTSRescisorioDia1a9();
