@@ -22,8 +22,6 @@ namespace corvane {
 // One grid: a bold caption over a grid of a dataset's visible fields.
 class TnFraGrid {
  public:
-  static constexpr int kAltura = 150;
-
   TnFraGrid();
   ~TnFraGrid();
   TnFraGrid(const TnFraGrid&) = delete;
