@@ -166,6 +166,8 @@
   U(nRuvDMRescisao_U) \
   U(nRuvDMRescisaoEvento_U) \
   U(nRuvDMFGTSRescisao_U) \
+  U(nRuvDMAvisoPrevRescColet_U) \
+  U(nRuvDMAvisoPrevRescColetFunc_U) \
   U(nRuvDCEventoFeriasMovim_U) \
   U(nRuvDMFeriasMovim_U) \
   U(nRuvDCFeriasMovim_U) \

@@ -135,6 +135,9 @@ inline constexpr TnCategoriaMenu kDireitoRecalculoImpostos{"02 Recálculo Impost
 inline constexpr TnCategoriaMenu kDireitoFerias{"02 Funcionários\\050 Férias"};
 inline constexpr TnCategoriaMenu kRescisoes{"02 Funcionários\\060 Rescisões"};
 inline constexpr TnCategoriaMenu kConsultaRescisoes{"01 Cadastros\\00 Consultas\\02 Funcionários\\060 Rescisões"};
+inline constexpr TnCategoriaMenu kRescisoesColetivas{"02 Funcionários\\060 Rescisões\\010 Coletivas"};
+inline constexpr TnCategoriaMenu kConsultaRescisoesColetivas{
+    "01 Cadastros\\00 Consultas\\02 Funcionários\\060 Rescisões\\010 Coletivas"};
 inline constexpr TnCategoriaMenu kConsultaFerias{"01 Cadastros\\00 Consultas\\02 Funcionários\\050 Férias"};
 inline constexpr TnCategoriaMenu kDireitoDespesasMedicasVariaveis{"04 Cálculo\\061 Despesas Médicas Variáveis"};
 inline constexpr TnCategoriaMenu kDireitoTrocarMatriculaESocial{
@@ -263,7 +266,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kHistoricoEventosFixos, kConsultaHistoricoEventoFixo, kConsultaFerias,
     kHistoricoCalculoMensal, kOutrosConsulta,
     kConsultaCadastrosGerais, kAreasTrabalho, kConsultaCalculoFolhaConsulta,
-    kCadastro, kFuncionariosRaiz, kRelatoriosSalarios};
+    kCadastro, kFuncionariosRaiz, kRelatoriosSalarios,
+    kRescisoesColetivas, kConsultaRescisoesColetivas};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -41,8 +41,9 @@ TnDocumentoXMLEvento::TnDocumentoXMLEvento(std::string_view raiz, std::string_vi
   xmlDocPtr doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
   xmlNodePtr no = xmlNewDocNode(doc, nullptr, X(std::string(raiz)), nullptr);
   xmlDocSetRootElement(doc, no);
-  xmlNsPtr ns = xmlNewNs(no, X(std::string(espacoNomes)), nullptr);
-  xmlSetNs(no, ns);
+  // An empty namespace: a document of plain elements.
+  xmlNsPtr ns = espacoNomes.empty() ? nullptr : xmlNewNs(no, X(std::string(espacoNomes)), nullptr);
+  if (ns) xmlSetNs(no, ns);
   doc_ = doc;
   raiz_ = no;
   ns_ = ns;

@@ -32,6 +32,7 @@ class TnDocumentoXMLEvento {
     void* ns_;
   };
 
+  // An empty espacoNomes gives elements in no namespace.
   TnDocumentoXMLEvento(std::string_view raiz, std::string_view espacoNomes);
   ~TnDocumentoXMLEvento();
   TnDocumentoXMLEvento(const TnDocumentoXMLEvento&) = delete;

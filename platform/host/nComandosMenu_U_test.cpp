@@ -91,13 +91,23 @@ TEST_F(ComandosMenuTest, PrintsTheTreeOfTheRunningModulesActions) {
   const size_t cadastros = saida.find("Cadastros\n");
   ASSERT_NE(cadastros, std::string::npos) << saida;
   const size_t consultas = saida.find("\n  Consultas\n    Funcionários\n", cadastros);
-  const size_t item = saida.find("      Rescisões\n        Eventos Rescisão [actTnDCMenuRescisao]\n");
+  const size_t rescisoesConsulta = saida.find("\n      Rescisões\n", consultas);
+  const size_t item = saida.find("\n        Eventos Rescisão [actTnDCMenuRescisao]\n", rescisoesConsulta);
+  // The collective batches' lookups, in a level of their own.
+  const size_t coletivas = saida.find(
+      "\n        Coletivas\n          Aviso Prévio/Rescisão Coletiva [actTnRuvDCAvisoPrevRescColet]\n"
+      "          Aviso Prévio/Rescisão Coletiva Funcionários [actTnRuvDCAvisoPrevRescColetFunc]\n",
+      rescisoesConsulta);
+  ASSERT_NE(rescisoesConsulta, std::string::npos) << saida;
+  ASSERT_NE(coletivas, std::string::npos) << saida;
   ASSERT_NE(consultas, std::string::npos) << saida;
   ASSERT_NE(item, std::string::npos) << saida;
   EXPECT_LT(consultas, item);
   const size_t funcionarios = saida.find("\nFuncionários\n");
   const size_t rescisoes = saida.find("\n  Rescisões\n", funcionarios);
   const size_t rescisao = saida.find("\n    Rescisão [actTnDMMenuRescisao]\n", rescisoes);
+  EXPECT_NE(saida.find("\n    Lote Aviso Prévio/Rescisão Coletiva [actTnRuvDMAvisoPrevRescColet]\n", rescisoes),
+            std::string::npos);
   ASSERT_NE(rescisoes, std::string::npos) << saida;
   ASSERT_NE(funcionarios, std::string::npos) << saida;
   ASSERT_NE(rescisao, std::string::npos) << saida;
@@ -118,13 +128,18 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnRuvDCRescisaoEvento]\n"},
       {"RESCISAO",
        "Cadastros\\Consultas\\Funcionários\\Férias\\Recibo de Férias - Rescisão [actTnRuvDCReciboFeriasResc]\n"
+       "Cadastros\\Consultas\\Funcionários\\Rescisões\\Coletivas\\Aviso Prévio/Rescisão Coletiva "
+       "[actTnRuvDCAvisoPrevRescColet]\n"
+       "Cadastros\\Consultas\\Funcionários\\Rescisões\\Coletivas\\Aviso Prévio/Rescisão Coletiva Funcionários "
+       "[actTnRuvDCAvisoPrevRescColetFunc]\n"
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnRuvDCRescisaoEvento]\n"
        "Funcionários\\Férias\\Recibo Rescisão [actTnRuvDMReciboFeriasResc]\n"
        "Funcionários\\Rescisões\\Eventos da Rescisão [actTnRuvDMRescisaoEvento]\n"
        "Funcionários\\Rescisões\\Rescisão [actTnDMMenuRescisao]\n"
        "Funcionários\\Rescisões\\Rescisão Normal/Complementar [actTnRuvDMRescisao]\n"
-       "Funcionários\\Rescisões\\FGTS Rescisão [actTnRuvDMFGTSRescisao]\n"},
+       "Funcionários\\Rescisões\\FGTS Rescisão [actTnRuvDMFGTSRescisao]\n"
+       "Funcionários\\Rescisões\\Lote Aviso Prévio/Rescisão Coletiva [actTnRuvDMAvisoPrevRescColet]\n"},
       {"zzz", "Nenhum item do menu contém \"zzz\".\n"},
   };
   for (const Caso& c : casos) {

@@ -1,0 +1,60 @@
+#include "nDadosRescisaoColet_U.h"
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+constexpr int kTipoCalcNormal = 1;
+constexpr int kTipoCalcAdiantamento = 8;
+
+// The contracts' condition is the interval filter's (integers only), put in
+// the statement's text; the values are bound.
+std::string SQLCompetCalcNormal(const std::string& condicaoFuncs) {
+  return "SELECT PC.COMPET FROM PERIODOCALCULO PC WHERE PC.CODIGOEMPRESA = :PCODIGOEMPRESA AND PC.CODIGOTIPOCALC = "
+         ":PTIPOCALC AND PC.DATAINICIALFOLHA <= :PDATARESC AND PC.DATAFINALFOLHA >= :PDATARESCFIM AND EXISTS (SELECT 1 FROM "
+         "FUNCPERCALCULO FPC WHERE FPC.CODIGOEMPRESA = PC.CODIGOEMPRESA AND FPC.CODIGOPERCALCULO = "
+         "PC.CODIGOPERCALCULO" +
+         condicaoFuncs + ") ORDER BY PC.COMPET";
+}
+
+constexpr const char* kSQLCompetAnterior =
+    "SELECT PC.CODIGOTIPOCALC, MAX(PC.COMPET) AS COMPET FROM PERIODOCALCULO PC WHERE PC.CODIGOEMPRESA = "
+    ":PCODIGOEMPRESA AND PC.CODIGOTIPOCALC IN (:PTIPONORMAL, :PTIPOADTO) GROUP BY PC.CODIGOTIPOCALC ORDER BY 2 DESC, "
+    "1";
+
+}  // namespace
+
+TnDadosRescisaoColet::TnDadosRescisaoColet(int codigoEmpresa, TnData dataResc, std::string funcs)
+    : FDataResc(dataResc), FCodigoEmpresa(codigoEmpresa), FFuncs(std::move(funcs)) {}
+
+bool TnDadosRescisaoColet::PossuiCalculoNormal() {
+  const std::string funcs(ApararEspacos(FFuncs));
+  auto ds = ExecutarSQL(SQLCompetCalcNormal(FilterInterval("FPC.CODIGOFUNCCONTR", funcs, true, kInclusaoInteiro)),
+                        {{"PCODIGOEMPRESA", FCodigoEmpresa}, {"PTIPOCALC", kTipoCalcNormal}, {"PDATARESC", FDataResc},
+                         {"PDATARESCFIM", FDataResc}});
+  if (ds->IsEmpty()) return false;
+  ds->First();
+  FCompet = ds->FieldByName("COMPET").ComoData();
+  return true;
+}
+
+bool TnDadosRescisaoColet::PossuiCalculoNormalAnterior() {
+  auto ds = ExecutarSQL(kSQLCompetAnterior, {{"PCODIGOEMPRESA", FCodigoEmpresa},
+                                             {"PTIPONORMAL", kTipoCalcNormal},
+                                             {"PTIPOADTO", kTipoCalcAdiantamento}});
+  if (ds->IsEmpty()) return false;
+  ds->First();
+  FCodigoTipoCalcAnterior = static_cast<std::uint8_t>(ds->FieldByName("CODIGOTIPOCALC").ComoInteger());
+  FCompetAnterior = ds->FieldByName("COMPET").ComoData();
+  FRecalcularCompetAtual = FCompet == FCompetAnterior;
+  return true;
+}
+
+}  // namespace corvane

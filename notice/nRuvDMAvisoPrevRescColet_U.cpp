@@ -1,0 +1,89 @@
+#include "nRuvDMAvisoPrevRescColet_U.h"
+
+#include <vector>
+
+#include "frame/nCategoriasMenu_U.h"
+#include "nRuvDMAvisoPrevRescColetFunc_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+// ---------------------------------------------------------------- class facts
+
+constexpr const char* kAreaTrabalhoRescisao = "TnRuvDPAreaTrabalhoRescisao";
+
+constexpr TnFatosClasse kFatosAvisoPrevRescColet{
+    .categoria = menu::kRescisoes,
+    .caption = kCaptionLoteAvisoPrevRescColet,
+    .ordem = 130,
+    .tabela = "AVISOPREVRESCCOLET",
+    .sql = "SELECT T.* FROM AVISOPREVRESCCOLET T ORDER BY T.CODIGOEMPRESA, T.LOTEAVPREVRESCCOLET",
+    .indice = kChaveAvisoPrevRescColet,
+    .separador = true};
+
+constexpr TnFatosClasse kFatosConsultaAvisoPrevRescColet =
+    ConsultaDe(kFatosAvisoPrevRescColet, {.categoria = menu::kConsultaRescisoesColetivas,
+                                          .caption = kCaptionConsultaAvisoPrevRescColet,
+                                          .ordem = 10,
+                                          .direito = TnDireitoClasse::NaoControlado});
+
+// What a person may not do to a batch: add one or change one. Removing one
+// is the batch clearing's work too: a batch deleted by hand would leave its
+// notices and terminations where no clearing finds them.
+const std::vector<TnDataSetAction> kAcoesDesligadasLote = {TnDataSetAction::Insert, TnDataSetAction::Edit};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the batch
+
+void TnRuvDMAvisoPrevRescColet::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
+                                                 const TnModulos& rodando) {
+  TnAction* action =
+      AdicionarActionDaClasse(lista, kClasseAvisoPrevRescColet, kFatosAvisoPrevRescColet, executar, rodando);
+  if (action && !EhCloud()) action->SetClassAreaTrabalho(kAreaTrabalhoRescisao);
+}
+
+void TnRuvDMAvisoPrevRescColet::DataModuleCreate() {
+  TnDMClientDataSet::DataModuleCreate();
+  AddInfoDetalhe({.classe = kClasseAvisoPrevRescColetFunc,
+                  .camposMestre = kChaveAvisoPrevRescColet,
+                  .camposDetalhe = kChaveAvisoPrevRescColet,
+                  .nome = Sufixo(),
+                  .titulo = kCaptionAvisoPrevRescColetFunc,
+                  .emGrade = true});
+}
+
+void TnRuvDMAvisoPrevRescColet::DepoisConfigurar() {
+  TnDMClientDataSet::DepoisConfigurar();
+  HabilitaDesabilitaActions(ActionsDataSet(), kAcoesDesligadasLote, false);
+  HabilitaDesabilitaActions(ActionsDataSet(), std::vector<TnDataSetAction>{TnDataSetAction::Delete}, false);
+}
+
+// ---------------------------------------------------------------- the lookup
+
+void TnRuvDCAvisoPrevRescColet::AfterConstruction() {
+  TnDMConsulta::AfterConstruction();
+  HabilitaDesabilitaActions(ActionsDataSet(), kAcoesDesligadasLote, false);
+}
+
+void TnRuvDCAvisoPrevRescColet::ConfigurarTabela() {
+  TnDMConsulta::ConfigurarTabela();
+  nClientDataSet().AddIndex(kIndicePadraoColet, kChaveAvisoPrevRescColet);
+}
+
+}  // namespace corvane
+
+namespace nRuvDMAvisoPrevRescColet_U {
+namespace {
+const fw::TnUnidadeModulo kUnidade({},
+                                   fw::Classe<corvane::TnRuvDMAvisoPrevRescColet>(corvane::kFatosAvisoPrevRescColet),
+                                   fw::Classe<corvane::TnRuvDCAvisoPrevRescColet>(
+                                       corvane::kFatosConsultaAvisoPrevRescColet));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvDMAvisoPrevRescColet_U

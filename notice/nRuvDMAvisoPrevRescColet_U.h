@@ -1,0 +1,55 @@
+#pragma once
+// The batches of the collective notices, terminations and simulations
+// (AVISOPREVRESCCOLET): one header per company and batch number, with the
+// batch's contracts (TnRuvDMAvisoPrevRescColetFunc) below it. The collective
+// processes write the batches and the clearings remove them: a person looks
+// at them here, never adds, changes or removes one.
+#include <string>
+
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kClasseAvisoPrevRescColet = "TnRuvDMAvisoPrevRescColet";
+inline constexpr const char* kClasseConsultaAvisoPrevRescColet = "TnRuvDCAvisoPrevRescColet";
+inline constexpr const char* kCaptionLoteAvisoPrevRescColet = "Lote Aviso Prévio/Rescisão Coletiva";
+inline constexpr const char* kCaptionConsultaAvisoPrevRescColet = "Aviso Prévio/Rescisão Coletiva";
+inline constexpr const char* kChaveAvisoPrevRescColet = "CODIGOEMPRESA;LOTEAVPREVRESCCOLET";
+inline constexpr const char* kSelecaoAvisoPrevRescColet = "CODIGOEMPRESA";
+// The lookups' index of the key.
+inline constexpr const char* kIndicePadraoColet = "Padrão";
+
+// ORIGEM of a batch: who wrote it.
+inline constexpr int kOrigemLoteAvisoPrevio = 0;
+inline constexpr int kOrigemLoteRescisao = 1;
+inline constexpr int kOrigemLoteSimulacao = -1;
+
+class TnRuvDMAvisoPrevRescColet : public TnDMClientDataSet {
+ public:
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  std::string ChavePrimaria() const override { return kChaveAvisoPrevRescColet; }
+  std::string PegarVerificaSelecao() const override { return kSelecaoAvisoPrevRescColet; }
+  int PegarTipoObjeto() const override { return 1; }
+
+  void DataModuleCreate() override;
+  void DepoisConfigurar() override;
+};
+
+class TnRuvDCAvisoPrevRescColet : public TnDMConsulta {
+ public:
+  std::string ChavePrimaria() const override { return kChaveAvisoPrevRescColet; }
+  std::string PegarVerificaSelecao() const override { return kSelecaoAvisoPrevRescColet; }
+  void AfterConstruction() override;
+  void ConfigurarTabela() override;
+};
+
+}  // namespace corvane
+
+namespace nRuvDMAvisoPrevRescColet_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMAvisoPrevRescColet_U
