@@ -166,6 +166,9 @@
   U(nRuvDMRescisao_U) \
   U(nRuvDMRescisaoEvento_U) \
   U(nRuvDMFGTSRescisao_U) \
+  U(nRuvDCRescisao_U) \
+  U(nRuvDMRescisaoRateio_U) \
+  U(nRuvDMRescisaoOut_U) \
   U(nRuvDCEventoFeriasMovim_U) \
   U(nRuvDMFeriasMovim_U) \
   U(nRuvDCFeriasMovim_U) \
