@@ -100,6 +100,11 @@ void TnRuvDMRescisaoOut::nClientDataSetAfterScroll() {
   AjustarMascaraSucessor();
 }
 
+void TnRuvDMRescisaoOut::nClientDataSetAfterRefresh() {
+  TnDMClientDataSetRescisao::nClientDataSetAfterRefresh();
+  AjustarMascaraSucessor();
+}
+
 void TnRuvDMRescisaoOut::nClientDataSetChange(TnField& campo) {
   TnDMClientDataSetRescisao::nClientDataSetChange(campo);
   if (IguaisSemCaixa(campo.Nome(), "TPINSCSUC")) AjustarMascaraSucessor();

@@ -34,6 +34,7 @@ class TnRuvDMRescisaoOut : public TnDMClientDataSetRescisao {
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
   void nClientDataSetAfterScroll() override;
+  void nClientDataSetAfterRefresh() override;
   void nClientDataSetChange(TnField& campo) override;
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetBeforeDelete() override;

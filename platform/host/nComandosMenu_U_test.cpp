@@ -120,11 +120,15 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
        "Cadastros\\Consultas\\Funcionários\\Férias\\Recibo de Férias - Rescisão [actTnRuvDCReciboFeriasResc]\n"
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnRuvDCRescisaoEvento]\n"
+       "Cadastros\\Consultas\\Funcionários\\Rescisões\\Rescisão Rateio [actTnRuvDCRescisaoRateio]\n"
+       "Cadastros\\Consultas\\Funcionários\\Rescisões\\Rescisão Funcionário [actTnRuvDCRescisao]\n"
        "Funcionários\\Férias\\Recibo Rescisão [actTnRuvDMReciboFeriasResc]\n"
        "Funcionários\\Rescisões\\Eventos da Rescisão [actTnRuvDMRescisaoEvento]\n"
        "Funcionários\\Rescisões\\Rescisão [actTnDMMenuRescisao]\n"
+       "Funcionários\\Rescisões\\Rescisão Rateio [actTnRuvDMRescisaoRateio]\n"
        "Funcionários\\Rescisões\\Rescisão Normal/Complementar [actTnRuvDMRescisao]\n"
-       "Funcionários\\Rescisões\\FGTS Rescisão [actTnRuvDMFGTSRescisao]\n"},
+       "Funcionários\\Rescisões\\FGTS Rescisão [actTnRuvDMFGTSRescisao]\n"
+       "Funcionários\\Rescisões\\Outras Informações Rescisão [actTnRuvDMRescisaoOut]\n"},
       {"zzz", "Nenhum item do menu contém \"zzz\".\n"},
   };
   for (const Caso& c : casos) {
