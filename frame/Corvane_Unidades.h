@@ -168,6 +168,9 @@
   U(nRuvDMFGTSRescisao_U) \
   U(nRuvDMAvisoPrevRescColet_U) \
   U(nRuvDMAvisoPrevRescColetFunc_U) \
+  U(nRuvDCRescisao_U) \
+  U(nRuvDMRescisaoRateio_U) \
+  U(nRuvDMRescisaoOut_U) \
   U(nRuvDCEventoFeriasMovim_U) \
   U(nRuvDMFeriasMovim_U) \
   U(nRuvDCFeriasMovim_U) \

@@ -3,15 +3,37 @@
 // away as the screen deletes them, with the calculated items and the
 // apportionment the demo's calculation wrote, so that a termination typed
 // afresh has nothing calculated yet.
+#include <map>
 #include <string>
 
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
+#include "platform/framework/values/nData_U.h"
 
 namespace corvane::teste {
 
 inline void ApagarRescisoesDaniel(fw::TnDMConexao& conexao) {
   for (const char* tabela : {"RESCISAOEVENTO", "RESCISAORATEIO", "RESCISAO"})
     conexao.Executar(std::string("DELETE FROM ") + tabela + " WHERE CODIGOFUNCCONTR = 51");
+}
+
+// A complementary termination of Daniel (sequence 2) of the kind given,
+// dismissed on the normal one's date and paid on `pagamento`; a collective
+// agreement's one names its calculation.
+inline void SemearComplementarDaniel(fw::TnDMConexao& conexao, int tipo, const char* pagamento,
+                                     int dissidio = 0) {
+  std::map<std::string, fw::TnValor> colunas = {{"CODIGOEMPRESA", fw::TnValor(1)},
+                                                {"CODIGOFUNCCONTR", fw::TnValor(51)},
+                                                {"COMPLEMENTAR", fw::TnValor(2)},
+                                                {"TIPORESCISAO", fw::TnValor(tipo)},
+                                                {"DATARESC", fw::TnValor(*fw::TnData::LerBR("28/02/2025"))},
+                                                {"DATAPGTORESC", fw::TnValor(*fw::TnData::LerBR(pagamento))}};
+  if (dissidio) colunas["CODIGOSINDDISSIDIOEMP"] = fw::TnValor(dissidio);
+  fw::teste::InserirLinhaMinima(conexao, "RESCISAO", colunas);
+}
+
+inline void ApagarComplementarDaniel(fw::TnDMConexao& conexao) {
+  conexao.Executar("DELETE FROM RESCISAO WHERE CODIGOFUNCCONTR = 51 AND COMPLEMENTAR = 2");
 }
 
 }  // namespace corvane::teste

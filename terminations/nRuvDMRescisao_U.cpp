@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "nRuvDCRescisao_U.h"
 #include "nRuvFieldExpressionsRescisao_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 
@@ -65,10 +66,6 @@ constexpr const char* kEventoAdmissao = "S-2200";
 constexpr const char* kEventoInicioTSV = "S-2300";
 constexpr const char* kEventoTerminoTSV = "S-2399";
 
-constexpr const char* kTextoLoteRescisao =
-    "select L.LOTE from LOTERESCISAO L where L.CODIGOEMPRESA = :CodigoEmpresa and L.CODIGOFUNCCONTR = "
-    ":CodigoFuncContr and L.TIPORESCISAO = :TipoRescisao and L.DATARESC = :DataResc and L.DATAPGTORESC = "
-    ":DataPgtoResc and L.ORIGEM <> -1 order by L.LOTE desc";
 constexpr const char* kTextoNomeFuncionario =
     "select FP.NOMEFUNC from FUNCCONTRATO FC join FUNCPESSOA FP on FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
     "where FC.CODIGOEMPRESA = :CodigoEmpresa and FC.CODIGOFUNCCONTR = :CodigoFuncContr";
@@ -197,8 +194,19 @@ void TnRuvDMRescisao::CriarAcoes() {
                                               ChecarDireito(a);
                                               nActReprocessarFGTSRescisaoExecute(&a);
                                             }}));
+  // The apportionment opens on the termination the person stands on.
   FActRateio = &daForm(CriarToolButton(lista, kActRateioRescisao, kCaptionRateioRescisao,
-                                       {.onExecute = abrir(kClasseRescisaoRateio)}));
+                                       {.onExecute = [this](TnAction& a) {
+                                         ChecarDireito(a);
+                                         if (!nFindClass(kClasseRescisaoRateio))
+                                           throw EAction(MensagemProcessoIndisponivel(kClasseRescisaoRateio));
+                                         CriarDetalhe({.classe = kClasseRescisaoRateio,
+                                                       .camposMestre = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR",
+                                                       .camposDetalhe = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR",
+                                                       .nome = {},
+                                                       .titulo = kCaptionRateioRescisao});
+                                         ShowForm(kClasseRescisaoRateio);
+                                       }}));
   FActMovimento = &daForm(CriarToolButton(lista, kActMovimentoRescisao, kCaptionMovimentoRescisao,
                                           {.shortCut = "Ctrl+M", .onExecute = abrir(kClasseRescisaoMovim)}));
 }
@@ -494,13 +502,8 @@ void TnRuvDMRescisao::ValidarLoteRescisao() {
 }
 
 std::string TnRuvDMRescisao::EstaEmLoteColetivo() {
-  if (!TemLinha() || Nulo("CODIGOFUNCCONTR") || Nulo("DATARESC")) return {};
-  auto lote = ExecutarSQL(kTextoLoteRescisao, {{"CodigoEmpresa", Int("CODIGOEMPRESA")},
-                                               {"CodigoFuncContr", Int("CODIGOFUNCCONTR")},
-                                               {"TipoRescisao", Int("TIPORESCISAO")},
-                                               {"DataResc", Data("DATARESC")},
-                                               {"DataPgtoResc", Data("DATAPGTORESC")}});
-  return lote->IsEmpty() || lote->Fields(0).EhNulo() ? std::string() : lote->Fields(0).ComoString();
+  if (!TemLinha() || Nulo("CODIGOFUNCCONTR") || Nulo("COMPLEMENTAR")) return {};
+  return LoteColetivoDaRescisao(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), Int("COMPLEMENTAR"));
 }
 
 // The engine's data of the termination being deleted. A date the monthly

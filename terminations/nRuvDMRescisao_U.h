@@ -121,8 +121,9 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   // date may still be deleted (off at creation).
   bool ValidarExclusao() const { return FValidarExclusao; }
   void SetValidarExclusao(bool validar) { FValidarExclusao = validar; }
-  // The collective batch of the current termination (LOTERESCISAO, by
-  // company, contract, kind and dates, simulations left out); "" when none.
+  // The collective batch of the current termination as the terminations'
+  // lookup shows it (LOTERESCISAO, by company, contract, kind and dates,
+  // simulations left out); "" when none.
   std::string EstaEmLoteColetivo();
   // The host's selection follows the row (contract and sequence).
   void PublicarSelecaoRescisao();

@@ -134,11 +134,16 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
        "[actTnRuvDCAvisoPrevRescColetFunc]\n"
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnRuvDCRescisaoEvento]\n"
+       "Cadastros\\Consultas\\Funcionários\\Rescisões\\Rescisão Rateio [actTnRuvDCRescisaoRateio]\n"
+       "Cadastros\\Consultas\\Funcionários\\Rescisões\\Rescisão Funcionário [actTnRuvDCRescisao]\n"
        "Funcionários\\Férias\\Recibo Rescisão [actTnRuvDMReciboFeriasResc]\n"
        "Funcionários\\Rescisões\\Eventos da Rescisão [actTnRuvDMRescisaoEvento]\n"
        "Funcionários\\Rescisões\\Rescisão [actTnDMMenuRescisao]\n"
+       "Funcionários\\Rescisões\\Rescisão Rateio [actTnRuvDMRescisaoRateio]\n"
        "Funcionários\\Rescisões\\Rescisão Normal/Complementar [actTnRuvDMRescisao]\n"
        "Funcionários\\Rescisões\\FGTS Rescisão [actTnRuvDMFGTSRescisao]\n"
+       "Funcionários\\Rescisões\\Outras Informações Rescisão [actTnRuvDMRescisaoOut]\n"
+
        "Funcionários\\Rescisões\\Lote Aviso Prévio/Rescisão Coletiva [actTnRuvDMAvisoPrevRescColet]\n"},
       {"zzz", "Nenhum item do menu contém \"zzz\".\n"},
   };
