@@ -143,7 +143,6 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
        "Funcionários\\Rescisões\\Rescisão Normal/Complementar [actTnRuvDMRescisao]\n"
        "Funcionários\\Rescisões\\FGTS Rescisão [actTnRuvDMFGTSRescisao]\n"
        "Funcionários\\Rescisões\\Outras Informações Rescisão [actTnRuvDMRescisaoOut]\n"
-
        "Funcionários\\Rescisões\\Lote Aviso Prévio/Rescisão Coletiva [actTnRuvDMAvisoPrevRescColet]\n"},
       {"zzz", "Nenhum item do menu contém \"zzz\".\n"},
   };
