@@ -165,6 +165,7 @@
   U(nSQLRescisaoEfeitos_U) \
   U(nRuvDMRescisao_U) \
   U(nRuvDMRescisaoEvento_U) \
+  U(nRuvDMRescisaoMovim_U) \
   U(nRuvDMFGTSRescisao_U) \
   U(nRuvDCEventoFeriasMovim_U) \
   U(nRuvDMFeriasMovim_U) \
