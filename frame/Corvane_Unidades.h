@@ -166,6 +166,8 @@
   U(nRuvDMRescisao_U) \
   U(nRuvDMRescisaoEvento_U) \
   U(nRuvDMRescisaoMovim_U) \
+  U(nRuvDCRescisaoMovim_U) \
+  U(nRuvDMRescisaoMovimKIV_U) \
   U(nRuvDMFGTSRescisao_U) \
   U(nRuvDCEventoFeriasMovim_U) \
   U(nRuvDMFeriasMovim_U) \
