@@ -8,9 +8,11 @@
 #include <tuple>
 #include <vector>
 
+#include "nRuvDMRescisao_U.h"
 #include "payitems/nRegrasGradeLancamento_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
@@ -351,6 +353,43 @@ TEST_P(RescisaoMovimTeste, ComplementarComESemRateio) {
     EXPECT_EQ(roteiro.RespostasRestantes(), 0u);
     Fechar();
   }
+}
+
+// The termination screen's "Movimento": the form shows the termination's
+// movements (modally, on the termination's date); a movement saved there is
+// taken into the calculated termination when the form closes, and a form
+// closed without a change calculates nothing.
+TEST_P(RescisaoMovimTeste, MovimentoDaTelaEntraNoCalculoAoFechar) {
+  const std::string item4990 =
+      "SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOFUNCCONTR = 51 AND COMPLEMENTAR = 1 AND CODIGOEVENTO = 4990";
+  ASSERT_NE(Linhas("SELECT COUNT(*) FROM RESCISAOEVENTO WHERE CODIGOFUNCCONTR = 51"), "0;");
+  Selecionar(kEmpresaDemo, kPeriodoDemo, "01/01/2025", "31/12/2025");
+  auto& rescisao = dynamic_cast<TnRuvDMRescisao&>(Abrir("TnRuvDMRescisao"));
+  ASSERT_TRUE(LocalizarPorChave(rescisao.nClientDataSet(),
+                                {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "1"}}));
+  bool digitar = true;
+  int mostrado = 0;
+  InstanciasDM(Contexto()).DefinirApresentador([&](TnDM& dm, bool modal) {
+    ++mostrado;
+    EXPECT_TRUE(modal);
+    auto& movimento = dynamic_cast<TnRuvDMRescisaoMovim&>(dm);
+    EXPECT_EQ(movimento.FDataRescisao, Data("28/02/2025"));
+    if (!digitar) return;
+    Digitar(movimento, {{"CODIGOEVENTO", "4990"}, {"VALOREVENTO", "100"}});
+    movimento.Gravar();
+  });
+  Responder({});
+  EXPECT_EQ(Erro(rescisao, [&] { ExecutarAcaoModulo(rescisao, kActMovimentoRescisao); }), "");
+  EXPECT_EQ(Gravadas(), "1,4990,1,100.00,0.00,2,0;");
+  EXPECT_EQ(Linhas(item4990), "100.00;");
+  // Closed without a change: the item the engine wrote, taken away here,
+  // stays away.
+  ExecutarSQLDireto("DELETE FROM RESCISAOEVENTO WHERE CODIGOFUNCCONTR = 51 AND CODIGOEVENTO = 4990");
+  digitar = false;
+  EXPECT_EQ(Erro(rescisao, [&] { ExecutarAcaoModulo(rescisao, kActMovimentoRescisao); }), "");
+  EXPECT_EQ(Linhas(item4990), "");
+  EXPECT_EQ(mostrado, 2);
+  InstanciasDM(Contexto()).DefinirApresentador({});
 }
 
 }  // namespace
