@@ -165,6 +165,9 @@
   U(nSQLRescisaoEfeitos_U) \
   U(nRuvDMRescisao_U) \
   U(nRuvDMRescisaoEvento_U) \
+  U(nRuvDMRescisaoMovim_U) \
+  U(nRuvDCRescisaoMovim_U) \
+  U(nRuvDMRescisaoMovimKIV_U) \
   U(nRuvDMFGTSRescisao_U) \
   U(nRuvDMAvisoPrevRescColet_U) \
   U(nRuvDMAvisoPrevRescColetFunc_U) \

@@ -43,6 +43,12 @@ TnValor EstruturaUsaCodBenef(const TnArgumentosExpressao& args, ITnLinhaExpressa
   return TnValor(evento && EventoUsaCodigoBenef(*evento));
 }
 
+// Null without the item (or without its procedure).
+TnValor ProcedEvento(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  const std::optional<int> evento = EventoDoArgumento(args);
+  return evento ? PegarValorCampo("EVENTO", "CODIGOPROCED", "CODIGOEVENTO = :E", {{"E", *evento}}) : TnValor();
+}
+
 // The column is checked against the declared table: the name never reaches
 // the statement unless PERIODOCALCULO has it.
 TnValor PegarValorPeriodoCalculo(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
@@ -70,6 +76,7 @@ const std::pair<const char*, TnValor (*)(const TnArgumentosExpressao&, ITnLinhaE
     {"VERIFICACAMPOVALOR", VerificaCampoValor},
     {"ESTRUTURAUSACODBENEF", EstruturaUsaCodBenef},
     {"EVENTOCODIGOBENEFI", EstruturaUsaCodBenef},
+    {"PROCEDEVENTO", ProcedEvento},
     {"PEGARVALORPERIODOCALCULO", PegarValorPeriodoCalculo},
     {"UTILCALCPROF", UtilCalcProf},
     {"EHPROFESSOR", EhProfessor}};

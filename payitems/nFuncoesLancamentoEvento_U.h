@@ -7,6 +7,8 @@
 //     DecidirCamposEntrada, as the screen of the row applies it)
 //   ESTRUTURAUSACODBENEF(item)      the item takes a judicial-alimony beneficiary
 //   EVENTOCODIGOBENEFI(item)        the same
+//   PROCEDEVENTO(item)              the item's calculation procedure (null
+//                                   without the item)
 //   PEGARVALORPERIODOCALCULO(company, period, "FLD_COLUMN")
 //                                   that column of the calculation period (null
 //                                   without the period; an unknown column raises)

@@ -16,6 +16,8 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nControleUsuario_U.h"
+#include "platform/payroll/nRegrasComplementar_U.h"
+#include "platform/payroll/nIncidenciasESocial_U.h"
 #include "platform/payroll/nRegistroEmpresa_U.h"
 #include "platform/payroll/nRegrasEventoVariavel_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
@@ -232,6 +234,23 @@ void TnRegrasGradeLancamento::AbrirEntradaNova() {
     if (ds.FieldByName(c).EhNulo()) ds.FieldByName(c).DefinirValor(TnDecimal());
 }
 
+void TnRegrasGradeLancamento::ZerarEntradasVazias() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
+  for (const char* c : {"REFEREVENTO", "VALOREVENTO"}) {
+    TnField& f = ds.FieldByName(c);
+    if (!f.EhNulo()) continue;
+    const bool habilitado = dm_.EstadoCampo(c).enabled;
+    dm_.EdEnabledField(c, true);
+    try {
+      f.DefinirValor(TnDecimal());
+    } catch (...) {
+      dm_.EdEnabledField(c, habilitado);
+      throw;
+    }
+    dm_.EdEnabledField(c, habilitado);
+  }
+}
+
 void TnRegrasGradeLancamento::FiltrarEventosDaEmpresa(std::string& filtro) const {
   const std::string daEmpresa = TnEventoEmpresa(dm_.CodigoEmpresaDM()).PegarFiltro(filtro);
   filtro = ApararEspacos(daEmpresa).empty() ? std::string("CODIGOEVENTO < 5000")
@@ -433,10 +452,54 @@ void TnRegrasGradeLancamento::ChecarLimiteInclusao() {
   if (limite.VerificarEhPossivelInsertEvento()) throw EnField("CODIGOEVENTO", limite.Mensagem());
 }
 
+void TnRegrasGradeLancamento::ChecarIncidenciaIRRF(TnData data) {
+  const TnValor incidencia =
+      PegarValorCampo("EVENTO", "INCIDESOCIALIRRF", "CODIGOEVENTO = :E", {{"E", Inteiro("CODIGOEVENTO")}});
+  if (incidencia.EhNulo()) return;
+  const std::string texto(ApararEspacos(incidencia.ComoString()));
+  if (texto.empty() || !std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+  folha::TnRuvUtilIncidenciaIRRF irrf;
+  if (!irrf.ValidarPorCodigoIncidencia(std::stoi(texto), data)) throw EnField("CODIGOEVENTO", irrf.Mensagem());
+}
+
 void TnRegrasGradeLancamento::ChecarCentroCustoPadrao() {
   const std::int64_t padrao = BuscarCentroCustoPadrao(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOOUTEMP"));
   if (padrao != 0 && padrao != dm_.nClientDataSet().FieldByName("CODIGOCENTROCUSTO").ComoInt64())
     throw EnField("CODIGOOUTEMP", kMsgCentroCustoPadrao);
+}
+
+}  // namespace corvane
+
+namespace corvane {
+
+// ---------------------------------------------------------------- the complementary option
+
+namespace {
+bool Positivo(const TnField& f) { return !f.EhNulo() && f.ComoDecimal().Sinal() > 0; }
+}  // namespace
+
+bool TnRegrasGradeLancamento::ChecarOpcaoZerarDiferenca() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  const TnField& buscar = ds.FieldByName("BUSCARULTVALORCALC");
+  if (buscar.EhNulo() || ApararEspacos(buscar.ComoString()) != "1") return false;
+  if (Positivo(ds.FieldByName("REFEREVENTO"))) throw EnField("REFEREVENTO", kMsgZerarReferencia);
+  if (Positivo(ds.FieldByName("VALOREVENTO"))) throw EnField("VALOREVENTO", kMsgZerarValor);
+  return true;
+}
+
+void TnRegrasGradeLancamento::ConfirmarIncluirOuAlterarComRateio() {
+  if (nMessageDlg(kPerguntaIncluirOuAlterarRateio, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) Abort();
+}
+
+void TnRegrasGradeLancamento::ChecarNaoMenorQueOriginal(int tipoReferencia, const TnDecimal& referencia,
+                                                       const TnDecimal& valor) {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  if (EventosVariaveisEhCampoAhValidarPorReferencia(tipoReferencia, "REFEREVENTO") &&
+      ds.FieldByName("REFEREVENTO").ComoDecimal() < referencia)
+    throw EnField("REFEREVENTO", kMsgReferenciaMenorOriginal);
+  if (EventosVariaveisEhCampoAhValidarPorReferencia(tipoReferencia, "VALOREVENTO") &&
+      ds.FieldByName("VALOREVENTO").ComoDecimal() < valor)
+    throw EnField("VALOREVENTO", kMsgValorMenorOriginal);
 }
 
 }  // namespace corvane

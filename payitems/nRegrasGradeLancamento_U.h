@@ -14,6 +14,7 @@
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 
 namespace corvane {
 
@@ -47,6 +48,29 @@ inline constexpr const char* kMsgContratoBaixadoEstruturas =
 inline constexpr const char* kMsgCentroCustoPadrao =
     "Centro de Custo informado difere do Padrão informado no cadastro da Outra Empresa. Revise!";
 
+// The option of an entry of a complementary payroll or termination
+// (BUSCARULTVALORCALC): "Zerar ou não calcular diferença" (1) or "Incluir
+// ou Alterar" (0).
+inline constexpr const char* kMsgZerarReferencia =
+    "Para a opção \"Zerar ou não calcular diferença\" não é possível alterar a referência. Revise!\r\nCaso deseje "
+    "incluir ou alterar eventos na Complementar, utilize a opção \"Incluir ou alterar\".";
+inline constexpr const char* kMsgZerarValor =
+    "Para a opção \"Zerar ou não calcular diferença\" não é possível alterar o valor. Revise!\r\nCaso deseje "
+    "incluir ou alterar eventos na Complementar, utilize a opção \"Incluir ou alterar\".";
+inline constexpr const char* kPerguntaIncluirOuAlterarRateio =
+    "Na opção Incluir ou Alterar, a referência/valor, deve ser igual ou maior que o evento na folha original. "
+    "Deseja confirmar o registro?";
+inline constexpr const char* kMsgReferenciaMenorOriginal =
+    "Evento na Complementar com referência informada menor que evento calculado na Folha Original. Revise!\r\nCaso "
+    "deseje não apurar diferença salarial deste evento, utilize a opção \"Zerar ou não calcular diferença\".";
+inline constexpr const char* kMsgValorMenorOriginal =
+    "Evento na Complementar com valor informado menor que evento calculado na Folha Original. Revise!\r\nCaso "
+    "deseje não apurar diferença salarial deste evento, utilize a opção \"Zerar ou não calcular diferença\".";
+inline constexpr const char* kLegendaComplementar = "Complementar";
+inline constexpr const char* kHintComplementar =
+    "Opção \"Incluir ou alterar\" - Utilizar quando é necessário incluir eventos na folha/rescisão "
+    "complementar.\r\nOpção \"Zerar ou não calcular diferença\" - Utilizar quando não deve ser calculado o "
+    "complemento sobre evento variável do cálculo original.";
 // "Os Eventos acima de 5000 ..."
 std::string MensagemEventoInterno();
 
@@ -122,6 +146,9 @@ class TnRegrasGradeLancamento {
   void ConfigurarOrigemDado(TnField* campo);
   // A new row: reference and value open and 0.
   void AbrirEntradaNova();
+  // An empty reference or value becomes 0, the field opened just for it
+  // (and closed again after, also when the assignment fails).
+  void ZerarEntradasVazias();
   // The pay-item lookup offers the company's items below 5000.
   void FiltrarEventosDaEmpresa(std::string& filtro) const;
   // The entry screens' lookups: the pay item's as above, the other
@@ -179,8 +206,25 @@ class TnRegrasGradeLancamento {
   bool HoraExtraDentroDoLimite(int codigoPerCalculo);
   void ChecarEventoInativo();
   void ChecarLimiteInclusao();
+  // The item's IRRF incidence (EVENTO.INCIDESOCIALIRRF) in the eSocial
+  // table at the date, raised on CODIGOEVENTO; an item without a numeric
+  // incidence has nothing to check.
+  void ChecarIncidenciaIRRF(TnData data);
   // A default cost centre of the other company that differs is refused.
   void ChecarCentroCustoPadrao();
+  // ---- The complementary option (BUSCARULTVALORCALC) of a complementary
+  // payroll or termination.
+  // "Zerar ou não calcular diferença" takes neither a reference nor an
+  // amount above 0 (raised on the field); true when that option is chosen.
+  bool ChecarOpcaoZerarDiferenca();
+  // "Incluir ou Alterar" in a company that apportions: asked, as the
+  // original's apportioned items cannot be compared; "Não" stops the save
+  // silently.
+  void ConfirmarIncluirOuAlterarComRateio();
+  // "Incluir ou Alterar": the reference and the amount the item's reference
+  // kind compares (EventosVariaveisEhCampoAhValidarPorReferencia) are not
+  // below the original's.
+  void ChecarNaoMenorQueOriginal(int tipoReferencia, const TnDecimal& referencia, const TnDecimal& valor);
 
  private:
   void CopiarRateio(int contrato, TnData inicio, TnData fim, bool algumRateio, bool tipoAula);

@@ -104,7 +104,6 @@ constexpr const char* kHintsProcessos[] = {"Processo Variaveis", "Importar Plani
 bool EhComplementar(int tipo) { return tipo == 7 || tipo == 9; }
 bool TipoComparaComplementar(int tipo) { return tipo == 5 || tipo == 6 || tipo == 7 || tipo == 9; }
 
-bool Positivo(const TnField& f) { return !f.EhNulo() && f.ComoDecimal().Sinal() > 0; }
 bool VazioOuZero(const TnField& f) { return f.EhNulo() || f.ComoDecimal().EhZero(); }
 
 }  // namespace
@@ -227,13 +226,7 @@ void TnRuvDMEventoVarPaiFunc::PerguntarValorOuReferenciaVazios() {
 void TnRuvDMEventoVarPaiFunc::ChecarOpcaoComplementar() {
   const int tipo = TipoCalculo(PeriodoDaLinha());
   if (!EhComplementar(tipo)) return;
-  const TnClientDataSet& ds = nClientDataSet();
-  const TnField& buscar = ds.FieldByName("BUSCARULTVALORCALC");
-  if (!buscar.EhNulo() && ApararEspacos(buscar.ComoString()) == "1") {
-    if (Positivo(ds.FieldByName("REFEREVENTO"))) throw EnField("REFEREVENTO", kMsgZerarReferencia);
-    if (Positivo(ds.FieldByName("VALOREVENTO"))) throw EnField("VALOREVENTO", kMsgZerarValor);
-    return;
-  }
+  if (regras_.ChecarOpcaoZerarDiferenca()) return;
   if (!TipoComparaComplementar(tipo)) return;
   auto item = ExecutarSQL("SELECT CODIGOPROCED, CODIGOESTRUT FROM EVENTO WHERE CODIGOEVENTO = :CodigoEvento",
                           {{"CodigoEvento", Inteiro("CODIGOEVENTO")}});
@@ -248,7 +241,7 @@ void TnRuvDMEventoVarPaiFunc::ChecarOpcaoComplementar() {
   DestruirSQL(item);
   if ((proced == 81 && estrutura == "98.03.01") || (proced == 55 && estrutura == "97.02.01")) return;
   if (EhEmpresaComRateio(Inteiro("CODIGOEMPRESA"))) {
-    if (nMessageDlg(kPerguntaIncluirOuAlterarRateio, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) Abort();
+    regras_.ConfirmarIncluirOuAlterarComRateio();
     return;
   }
   CompararComFolhaOriginal();
@@ -286,25 +279,10 @@ void TnRuvDMEventoVarPaiFunc::CompararComFolhaOriginal() {
     if (primeira || v > maiorValor) maiorValor = v;
   }
   DestruirSQL(calculado);
-  const TnClientDataSet& ds = nClientDataSet();
-  if (EventosVariaveisEhCampoAhValidarPorReferencia(tipoReferencia, "REFEREVENTO") &&
-      ds.FieldByName("REFEREVENTO").ComoDecimal() < maiorReferencia)
-    throw EnField("REFEREVENTO", kMsgReferenciaMenorOriginal);
-  if (EventosVariaveisEhCampoAhValidarPorReferencia(tipoReferencia, "VALOREVENTO") &&
-      ds.FieldByName("VALOREVENTO").ComoDecimal() < maiorValor)
-    throw EnField("VALOREVENTO", kMsgValorMenorOriginal);
+  regras_.ChecarNaoMenorQueOriginal(tipoReferencia, maiorReferencia, maiorValor);
 }
 
-void TnRuvDMEventoVarPaiFunc::ChecarIncidenciaIRRF() {
-  const TnValor incidencia = PegarValorCampo("EVENTO", "INCIDESOCIALIRRF", " CODIGOEVENTO = :E",
-                                             {{"E", Inteiro("CODIGOEVENTO")}});
-  if (incidencia.EhNulo()) return;
-  const std::string texto(ApararEspacos(incidencia.ComoString()));
-  if (texto.empty() || !std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
-  folha::TnRuvUtilIncidenciaIRRF irrf;
-  if (!irrf.ValidarPorCodigoIncidencia(std::stoi(texto), DataPublicada("gCompetCalculo")))
-    throw EnField("CODIGOEVENTO", irrf.Mensagem());
-}
+void TnRuvDMEventoVarPaiFunc::ChecarIncidenciaIRRF() { regras_.ChecarIncidenciaIRRF(DataPublicada("gCompetCalculo")); }
 
 // ---------------------------------------------------------------- the lists
 

@@ -33,26 +33,6 @@ inline constexpr const char* kClasseEventoVarPaiFunc = "TnRuvDMEventoVarPaiFunc"
 
 inline constexpr const char* kPerguntaValorOuReferenciaVazios =
     "Valor ou Referência vazios ou iguais a 0. Deseja continuar?";
-inline constexpr const char* kMsgZerarReferencia =
-    "Para a opção \"Zerar ou não calcular diferença\" não é possível alterar a referência. Revise!\r\nCaso deseje "
-    "incluir ou alterar eventos na Complementar, utilize a opção \"Incluir ou alterar\".";
-inline constexpr const char* kMsgZerarValor =
-    "Para a opção \"Zerar ou não calcular diferença\" não é possível alterar o valor. Revise!\r\nCaso deseje "
-    "incluir ou alterar eventos na Complementar, utilize a opção \"Incluir ou alterar\".";
-inline constexpr const char* kPerguntaIncluirOuAlterarRateio =
-    "Na opção Incluir ou Alterar, a referência/valor, deve ser igual ou maior que o evento na folha original. "
-    "Deseja confirmar o registro?";
-inline constexpr const char* kMsgReferenciaMenorOriginal =
-    "Evento na Complementar com referência informada menor que evento calculado na Folha Original. Revise!\r\nCaso "
-    "deseje não apurar diferença salarial deste evento, utilize a opção \"Zerar ou não calcular diferença\".";
-inline constexpr const char* kMsgValorMenorOriginal =
-    "Evento na Complementar com valor informado menor que evento calculado na Folha Original. Revise!\r\nCaso "
-    "deseje não apurar diferença salarial deste evento, utilize a opção \"Zerar ou não calcular diferença\".";
-inline constexpr const char* kLegendaComplementar = "Complementar";
-inline constexpr const char* kHintComplementar =
-    "Opção \"Incluir ou alterar\" - Utilizar quando é necessário incluir eventos na folha/rescisão "
-    "complementar.\r\nOpção \"Zerar ou não calcular diferença\" - Utilizar quando não deve ser calculado o "
-    "complemento sobre evento variável do cálculo original.";
 inline constexpr const char* kStatusDataAdmissao = "DataAdmissao";
 inline constexpr const char* kTextoDataAdmissao = "Data Admissão: ";
 

@@ -131,6 +131,11 @@ void TnRuvDMRescisao::DataModuleCreate() {
     AddInfoDetalhe({.classe = kClasseRescisaoEvento, .camposMestre = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR",
                     .camposDetalhe = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR", .nome = {},
                     .titulo = "Eventos da Rescisão"});
+  // The typed pay items, opened by "Movimento".
+  if (nFindClass(kClasseRescisaoMovim))
+    AddInfoDetalhe({.classe = kClasseRescisaoMovim, .camposMestre = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR",
+                    .camposDetalhe = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR", .nome = {},
+                    .titulo = "Movimento Rescisão"});
   GetDefinicao("DIASSALDOSALARIO").SetNaoImportar(true);
   for (const char* campo : {"DIASESTABIL", "CONSIDERARHISTSAL"}) GetDefinicao(campo).SetPermiteAlterarValorCloud(true);
   // The first open ran before the hooks: its rows have no notice end dates yet.
@@ -208,7 +213,10 @@ void TnRuvDMRescisao::CriarAcoes() {
                                          ShowForm(kClasseRescisaoRateio);
                                        }}));
   FActMovimento = &daForm(CriarToolButton(lista, kActMovimentoRescisao, kCaptionMovimentoRescisao,
-                                          {.shortCut = "Ctrl+M", .onExecute = abrir(kClasseRescisaoMovim)}));
+                                          {.shortCut = "Ctrl+M", .onExecute = [this](TnAction& a) {
+                                             ChecarDireito(a);
+                                             AbrirMovimentoRescisao();
+                                           }}));
 }
 
 // Nothing while a row is typed or without the form's controls. The

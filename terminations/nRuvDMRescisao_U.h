@@ -128,6 +128,19 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   // The host's selection follows the row (contract and sequence).
   void PublicarSelecaoRescisao();
 
+  // ---- The movement form: the termination's typed pay items as its detail.
+  // A change saved there is taken into the termination's effects and, when
+  // it was calculated, its calculation as the form closes.
+  void DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) override;
+  TnDMClientDataSet& CriarFormTool();
+  void AbrirMovimentoRescisao();
+  void FinalizarFormTool();
+
+ private:
+  bool formMovimentoModal_ = false;  // the movement form is shown modally
+
+ public:
+
  private:
   void ValidarLoteRescisao();
   void ConfigurarDadosRescisaoExclusao(TnData dataRescisao, TnData dataAnterior);

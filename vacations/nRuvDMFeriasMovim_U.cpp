@@ -1,6 +1,5 @@
 #include "nRuvDMFeriasMovim_U.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "frame/nCategoriasMenu_U.h"
@@ -14,7 +13,6 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nIncidenciasESocial_U.h"
 #include "platform/payroll/nRegistroEmpresa_U.h"
 #include "platform/payroll/nRuvUtilEventoCodBenef_U.h"
 #include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
@@ -152,20 +150,8 @@ void TnRuvDMFeriasMovim::nClientDataSetAfterInsert() {
 void TnRuvDMFeriasMovim::ConfigurarAutoValor(TnField* campo) {
   TnDMClientDataSetRescisao::ConfigurarAutoValor(campo);
   if (!nClientDataSet().EmEdicao()) return;
-  if (!EhCloud()) ZerarValoresVazios();
+  if (!EhCloud()) regras_.ZerarEntradasVazias();
   regras_.ConfigurarOrigemDado(campo);
-}
-
-void TnRuvDMFeriasMovim::ZerarValoresVazios() {
-  TnClientDataSet& ds = nClientDataSet();
-  for (const char* c : {"REFEREVENTO", "VALOREVENTO"}) {
-    TnField& f = ds.FieldByName(c);
-    if (!f.EhNulo()) continue;
-    const bool habilitado = EstadoCampo(c).enabled;
-    EdEnabledField(c, true);
-    f.DefinirValor(TnDecimal());
-    EdEnabledField(c, habilitado);
-  }
 }
 
 // Whatever the row carried, a post through the screen is a typed entry.
@@ -241,17 +227,7 @@ void TnRuvDMFeriasMovim::ChecarRubricaESocial() {
       .ExecutarValidacaoVigenciaESocial(fim.DisplayLabel);
 }
 
-// A pay item without a numeric incidence has nothing to check.
-void TnRuvDMFeriasMovim::ChecarIncidenciaIRRF() {
-  const TnValor incidencia =
-      PegarValorCampo("EVENTO", "INCIDESOCIALIRRF", "CODIGOEVENTO = :E", {{"E", Inteiro("CODIGOEVENTO")}});
-  if (incidencia.EhNulo()) return;
-  const std::string texto(ApararEspacos(incidencia.ComoString()));
-  if (texto.empty() || !std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
-  folha::TnRuvUtilIncidenciaIRRF irrf;
-  if (!irrf.ValidarPorCodigoIncidencia(std::stoi(texto), DataFinalFeriasMestre()))
-    throw EnField("CODIGOEVENTO", irrf.Mensagem());
-}
+void TnRuvDMFeriasMovim::ChecarIncidenciaIRRF() { regras_.ChecarIncidenciaIRRF(DataFinalFeriasMestre()); }
 
 void TnRuvDMFeriasMovim::ChecarUmTercoParcelamento() {
   TnRuvUtilFeriasMovim umTerco(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOEVENTO"),

@@ -84,8 +84,6 @@ class TnRuvDMFeriasMovim : public TnDMClientDataSetRescisao {
   void LigarCodigoEvento();
   // The beneficiary open exactly for the pay items that take one.
   void HabilitarBeneficiario();
-  // On the desktop an empty reference or value becomes 0.
-  void ZerarValoresVazios();
 
   void ChecarCamposObrigatorios();
   void ChecarDuplicidade();

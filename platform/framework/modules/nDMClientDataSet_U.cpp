@@ -251,7 +251,11 @@ void TnDMClientDataSet::AtualizarRegistro(const std::string& filtroOuChave) {
   TnDM::AtualizarRegistro(filtroOuChave);
   std::string campos;
   TnValores valores;
-  for (const std::string& par : SepararLista(filtroOuChave)) {
+  // "A=1;B=2" or a filter "A = 1 and B = 2" (the word in any case).
+  std::string pares = filtroOuChave;
+  for (std::size_t i = 0; (i = EmMaiusculas(pares).find(" AND ", i)) != std::string::npos;)
+    pares.replace(i, 5, ";");
+  for (const std::string& par : SepararLista(pares)) {
     const auto igual = par.find('=');
     if (igual == std::string::npos) continue;
     campos += (campos.empty() ? "" : ";") + std::string(ApararEspacos(par.substr(0, igual)));

@@ -1,0 +1,44 @@
+#include "nRuvOMascEvento_U.h"
+
+#include <cctype>
+
+#include "platform/framework/sql/nUtilSQL_U.h"
+
+namespace fw {
+
+namespace {
+
+constexpr int kReferenciaPorHora = 1;
+
+bool SoDigitos(std::string_view t) {
+  for (char c : t)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string TruvOMascEvento::GetReferEventExMask(int /*codigoFuncContr*/, int codigoEvento, const std::string& mascara,
+                                                 bool estendida) {
+  const TnValor tipo = PegarValorCampo("EVENTO", "REFEREVENTO", "CODIGOEVENTO = :E", {{"E", codigoEvento}});
+  if (tipo.EhNulo()) return mascara.empty() ? kMascaraReferenciaNumero : mascara;
+  return estendida && tipo.ComoInteger() == kReferenciaPorHora ? kMascaraReferenciaHora : kMascaraReferenciaNumero;
+}
+
+std::optional<std::string> MontarTipoData(int tipoData, std::string_view texto) {
+  if (tipoData == kTipoDataNumero) return std::string(texto);
+  const std::size_t doisPontos = texto.find(':');
+  std::string_view horas = texto.substr(0, doisPontos);
+  std::string fracao(doisPontos == std::string_view::npos ? std::string_view() : texto.substr(doisPontos + 1));
+  const bool negativo = !horas.empty() && horas.front() == '-';
+  if (negativo) horas.remove_prefix(1);
+  if (!SoDigitos(horas) || !SoDigitos(fracao) || fracao.size() > 2 || (horas.empty() && fracao.empty()))
+    return std::nullopt;
+  fracao.resize(2, '0');
+  if (tipoData == kTipoDataHoraMinuto && std::stoi(fracao) >= 60) return std::nullopt;
+  std::size_t inicio = horas.find_first_not_of('0');
+  const std::string_view inteiro = inicio == std::string_view::npos ? std::string_view("0") : horas.substr(inicio);
+  return (negativo ? "-" : "") + std::string(inteiro) + "," + fracao;
+}
+
+}  // namespace fw

@@ -1,0 +1,40 @@
+#pragma once
+// How the reference of a pay item is typed: as a plain number (days,
+// percentages, quantities, amounts: mask kind "1") or as an hour quantity
+// (the items entered by hours, EVENTO.REFEREVENTO 1: mask kind "2"). An hour
+// quantity is kept in the reference column as hours and hundredths (data
+// type 4, the company counts centesimal hours, gHoraCent "1": 8,50 is eight
+// and a half hours) or as hours and minutes (data type 6: 8,30 is eight
+// hours and thirty minutes).
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+inline constexpr const char* kMascaraReferenciaNumero = "1";
+inline constexpr const char* kMascaraReferenciaHora = "2";
+
+// The data types of a reference definition (TnFieldDefinicao::TipoHora).
+inline constexpr int kTipoDataNumero = 0;
+inline constexpr int kTipoDataHoraCentesimal = 4;
+inline constexpr int kTipoDataHoraMinuto = 6;
+
+class TruvOMascEvento {
+ public:
+  // The mask kind of the pay item's reference. `mascara` is returned for an
+  // item not in the registry (empty: "1"); `estendida` lets the hour kind
+  // be answered (false: always the plain number). Every contract types an
+  // item the same way: the contract is taken for the callers that name it.
+  static std::string GetReferEventExMask(int codigoFuncContr, int codigoEvento, const std::string& mascara,
+                                         bool estendida);
+};
+
+// An hour text "h:f" (hours, ":" and the fraction) rebuilt as the reference
+// column keeps it, "h,ff": the fraction read as tens when one digit is typed
+// ("8:3" is 8,30). Data type 6 takes minutes (below 60), type 4 hundredths.
+// Nullopt for a text that is no such hour (letters, two ":", more than two
+// fraction digits, 60 minutes or more); type 0 returns the text unchanged.
+std::optional<std::string> MontarTipoData(int tipoData, std::string_view texto);
+
+}  // namespace fw

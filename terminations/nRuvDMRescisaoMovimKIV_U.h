@@ -1,0 +1,57 @@
+#pragma once
+// The termination movements as the companion portal enters them
+// (RESCISAOMOVIM, without the beneficiary): one text, "Referência/Valor",
+// stored as the reference or as the amount as the pay item takes it (the
+// rule of the termination movements: an item that opens the reference
+// keeps the text as its mask reads it, any other item takes it as an
+// amount). No apportionment or complementary rules; an entry of a pay item
+// the termination already has is refused ("Lançamento igual a um
+// lançamento já gravado!", then the save stops silently).
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr const char* kCaptionRescisaoMovimKIV = "Movimento Rescisão KIV";
+inline constexpr const char* kCampoReferValor = "ReferValor";
+inline constexpr const char* kLegendaReferValor = "Referência/Valor";
+inline constexpr const char* kMsgLancamentoIgualKIV = "Lançamento igual a um lançamento já gravado!";
+inline constexpr const char* kMsgReferValorObrigatorio = "Informe a Referência/Valor.";
+inline constexpr const char* kMsgReferValorInvalido = "Referência/Valor inválido: ";
+
+// The portal's text read as an amount, the comma as the decimal separator:
+// a text with "," (or without ".") as it is; with "." and no ",", its last
+// "." is the decimal comma; every other "." is dropped; rounded to two
+// decimals ("1.234.56" and "1.234,56" are 1234,56, "12.5" is 12,50,
+// "1234,567" is 1234,57). Nullopt for a text that is no number.
+std::optional<TnDecimal> LerValorKIV(std::string_view texto);
+
+class TnRuvDMRescisaoMovimKIV : public TnDMClientDataSetRescisao {
+ public:
+  std::string ChavePrimaria() const override;
+  std::string PegarVerificaSelecao() const override;
+  int PegarTipoObjeto() const override { return 1; }
+  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+
+  void DataModuleCreate() override;
+  void DepoisConfigurar() override;
+  void ConfigurarAutoValor(TnField* campo) override;
+  void nClientDataSetBeforePost() override;
+
+ private:
+  void DistribuirReferValor();
+  bool LancamentoJaGravado() const;
+};
+
+}  // namespace corvane
+
+namespace nRuvDMRescisaoMovimKIV_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMRescisaoMovimKIV_U
