@@ -120,8 +120,10 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
        "Cadastros\\Consultas\\Funcionários\\Férias\\Recibo de Férias - Rescisão [actTnRuvDCReciboFeriasResc]\n"
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnRuvDCRescisaoEvento]\n"
+       "Cadastros\\Consultas\\Funcionários\\Rescisões\\Movimento da Rescisão [actTnRuvDCRescisaoMovim]\n"
        "Funcionários\\Férias\\Recibo Rescisão [actTnRuvDMReciboFeriasResc]\n"
        "Funcionários\\Rescisões\\Eventos da Rescisão [actTnRuvDMRescisaoEvento]\n"
+       "Funcionários\\Rescisões\\Movimento Rescisão KIV [actTnRuvDMRescisaoMovimKIV]\n"
        "Funcionários\\Rescisões\\Rescisão [actTnDMMenuRescisao]\n"
        "Funcionários\\Rescisões\\Rescisão Normal/Complementar [actTnRuvDMRescisao]\n"
        "Funcionários\\Rescisões\\FGTS Rescisão [actTnRuvDMFGTSRescisao]\n"},
