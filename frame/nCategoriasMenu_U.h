@@ -135,6 +135,7 @@ inline constexpr TnCategoriaMenu kDireitoRecalculoImpostos{"02 Recálculo Impost
 inline constexpr TnCategoriaMenu kDireitoFerias{"02 Funcionários\\050 Férias"};
 inline constexpr TnCategoriaMenu kRescisoes{"02 Funcionários\\060 Rescisões"};
 inline constexpr TnCategoriaMenu kConsultaRescisoes{"01 Cadastros\\00 Consultas\\02 Funcionários\\060 Rescisões"};
+inline constexpr TnCategoriaMenu kConsulta980Cadastro{"01 Cadastros\\00 Consultas\\980 Cadastro"};
 inline constexpr TnCategoriaMenu kRescisoesColetivas{"02 Funcionários\\060 Rescisões\\010 Coletivas"};
 inline constexpr TnCategoriaMenu kConsultaRescisoesColetivas{
     "01 Cadastros\\00 Consultas\\02 Funcionários\\060 Rescisões\\010 Coletivas"};
@@ -267,7 +268,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kHistoricoCalculoMensal, kOutrosConsulta,
     kConsultaCadastrosGerais, kAreasTrabalho, kConsultaCalculoFolhaConsulta,
     kCadastro, kFuncionariosRaiz, kRelatoriosSalarios,
-    kRescisoesColetivas, kConsultaRescisoesColetivas};
+    kRescisoesColetivas, kConsultaRescisoesColetivas, kConsulta980Cadastro};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

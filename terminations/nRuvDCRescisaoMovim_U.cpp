@@ -14,7 +14,7 @@ using namespace fw;
 namespace {
 
 constexpr TnFatosClasse kFatosConsultaRescisaoMovim{
-    .categoria = menu::kConsultaRescisoes,
+    .categoria = menu::kConsulta980Cadastro,
     .caption = kCaptionConsultaRescisaoMovim,
     .direitoDe = "TnRuvDMRescisao",
     .tipoObjeto = kTipoClasseConsulta,
