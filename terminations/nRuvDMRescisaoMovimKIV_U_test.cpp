@@ -33,7 +33,7 @@ TEST(RescisaoMovimGemeos, AcoesNoDireitoDaRescisao) {
     const char* caption;
     int tipo;
   };
-  for (const Caso& c : {Caso{"TnRuvDCRescisaoMovim", "01 Cadastros\\00 Consultas\\02 Funcionários\\060 Rescisões",
+  for (const Caso& c : {Caso{"TnRuvDCRescisaoMovim", "01 Cadastros\\00 Consultas\\980 Cadastro",
                              "Movimento da Rescisão", 2},
                         Caso{"TnRuvDMRescisaoMovimKIV", "02 Funcionários\\060 Rescisões", "Movimento Rescisão KIV", 1}}) {
     SCOPED_TRACE(c.classe);
