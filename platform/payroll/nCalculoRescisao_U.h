@@ -89,7 +89,7 @@ struct TnFeriasRescisao {
 struct TnMovimentoRescisao {
   int codigoEvento = 0;
   int tipoEvento = tpProvento;
-  TnDecimal referencia, valor;
+  TnDecimal referencia, valor;  // a reference typed alone is priced when read
   int incideINSS = 0, incideIRRF = 0, incideFGTS = 0;
   int incideINSS13 = 0, incideIRRF13 = 0, incideFGTS13 = 0;
 };
@@ -99,6 +99,7 @@ struct TnEntradaRescisao {
   int avisoPrevio = 1;  // 1 worked, 2 indemnified, 3 absence/dispensed, 4 worked in part
   TnDecimal salario;    // SALFINAL, a month's figure
   TnDecimal mediaVariaveis;  // the month's average of variable pay (13th, notice, vacations)
+  TnDecimal salarioHora;     // SALFINAL by the contract's monthly hours: the hour movements' base
   int diasTrabalhados = 0, diasAvisoIndenizado = 0, diasAvisoReavido = 0;
   int diasEstabilidade = 0, diasGratificacao = 0;
   int diasRestantesContratoPrazo = 0;  // days left of a fixed-term contract ended early

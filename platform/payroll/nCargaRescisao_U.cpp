@@ -12,6 +12,7 @@
 #include "nDadosCalculo_U.h"
 #include "nFeriasEventoRescisao_U.h"
 #include "nMediasRescisao_U.h"
+#include "nMovimentoRescisao_U.h"
 #include "nRegrasFolha_U.h"
 
 namespace fw::folha {
@@ -102,7 +103,9 @@ void LerFerias(TnDMConexao& con, TnRescisaoLida& l) {
 void LerMovimentos(TnDMConexao& con, TnRescisaoLida& l) {
   auto ds = con.Abrir(
       "SELECT M.CODIGOEVENTO, M.REFEREVENTO, M.VALOREVENTO, M.BUSCARULTVALORCALC, E.TIPOEVENTO, E.INSSMENSAL, "
-      "E.IRRFMENSAL, E.FGTSMENSAL, E.INSS13, E.IRRF13, E.FGTS13 FROM RESCISAOMOVIM M LEFT JOIN EVENTO E ON "
+      "E.IRRFMENSAL, E.FGTSMENSAL, E.INSS13, E.IRRF13, E.FGTS13, E.REFEREVENTO AS TIPOREF, E.VALORCALCULO, "
+      "E.CODIGOPROCED FROM "
+      "RESCISAOMOVIM M LEFT JOIN EVENTO E ON "
       "E.CODIGOEVENTO = M.CODIGOEVENTO WHERE M.CODIGOEMPRESA = :E AND M.CODIGOFUNCCONTR = :C AND M.COMPLEMENTAR = :S "
       "ORDER BY M.CODIGOEVENTO, M.SEQ",
       {{"E", l.empresa}, {"C", l.contrato}, {"S", l.sequencia}});
@@ -113,6 +116,17 @@ void LerMovimentos(TnDMConexao& con, TnRescisaoLida& l) {
     m.tipoEvento = ds->FieldByName("TIPOEVENTO").EhNulo() ? tpProvento : Int(ds->FieldByName("TIPOEVENTO"));
     m.referencia = Dec(ds->FieldByName("REFEREVENTO"));
     m.valor = Dec(ds->FieldByName("VALOREVENTO"));
+    // Typed by its reference alone (hours, days, a percentage): priced as
+    // the month's entries are, by the item's kind of reference and rate.
+    if (m.valor.EhZero() && !m.referencia.EhZero())
+      m.valor = PrecificarMovimentoRescisao(
+          con, {.codigoEvento = m.codigoEvento,
+                .codigoProced = Int(ds->FieldByName("CODIGOPROCED")),
+                .tipoReferencia = ds->FieldByName("TIPOREF").EhNulo() ? refValor : Int(ds->FieldByName("TIPOREF")),
+                .valorCalculo = Dec(ds->FieldByName("VALORCALCULO")),
+                .referencia = m.referencia,
+                .salario = l.entrada.salario,
+                .salarioHora = l.entrada.salarioHora});
     m.incideINSS = Int(ds->FieldByName("INSSMENSAL"));
     m.incideIRRF = Int(ds->FieldByName("IRRFMENSAL"));
     m.incideFGTS = Int(ds->FieldByName("FGTSMENSAL"));

@@ -308,6 +308,56 @@ TEST_P(RescisaoDemo, ItensDosRecibosDaRescisao) {
             "01/06/2022,150;");
 }
 
+// A movement typed by its reference alone is priced as the month prices an
+// entry. Daniel's hourly wage: 4.500,00 × 60 / 13.200 minutes (220 hours) =
+// 20,4545…; 600 minutes (10 hours) of item 10 ("Horas Extras 50%", rate 50):
+//  - by its procedure 4 (BsCalcVlrHora × reference × (100 + rate) / 6000):
+//    20,4545… × 600 × 150 / 6000 = 306,818… → 306,82;
+//  - without a procedure, by the kind of reference and rate alone:
+//    20,4545… × 600 × 50 / 6000 = 102,272… → 102,27;
+//  - an amount typed is the amount, whatever the reference;
+//  - a procedure that reads another item's value cannot be priced in a
+//    termination: nothing is calculated and the warning names the item.
+TEST_P(RescisaoDemo, MovimentoPelaReferencia) {
+  struct Caso {
+    const char* nota;
+    const char* preparar;
+    const char* valor;
+    const char* esperado;  // item 10's value; "" when the calculation refuses
+  };
+  const Caso casos[] = {
+      {"procedimento 4", "", "0", "306.82"},
+      {"sem procedimento", "UPDATE EVENTO SET CODIGOPROCED = 0 WHERE CODIGOEVENTO = 10", "0", "102.27"},
+      {"valor digitado", "", "250", "250.00"},
+      {"procedimento fora da rescisão",
+       "UPDATE PROCEDIMENTO SET DETALHPROCED = 'ResultadoValor := EventoValor(180);' WHERE CODIGOPROCED = 4", "0", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nota);
+    Conexao().StartTransaction(1);
+    if (*c.preparar) Conexao().Executar(c.preparar);
+    fw::teste::InserirLinhaMinima(Conexao(), "RESCISAOMOVIM",
+                                  {{"CODIGOEMPRESA", TnValor(1)},
+                                   {"CODIGOFUNCCONTR", TnValor(51)},
+                                   {"COMPLEMENTAR", TnValor(1)},
+                                   {"CODIGOEVENTO", TnValor(10)},
+                                   {"SEQ", TnValor(1)},
+                                   {"REFEREVENTO", TnValor(D("600"))},
+                                   {"VALOREVENTO", TnValor(D(c.valor))}});
+    TDadosRescisao dados = Daniel();
+    TnAviso avisos;
+    const bool calculou = dados.CalcularRescisao(&avisos);
+    if (*c.esperado) {
+      ASSERT_TRUE(calculou) << Texto(avisos);
+      EXPECT_EQ(ValorEvento(10), D(c.esperado));
+    } else {
+      EXPECT_FALSE(calculou);
+      EXPECT_NE(Texto(avisos).find("O procedimento do evento 10 lê o evento 180"), std::string::npos) << Texto(avisos);
+    }
+    Conexao().RollBack(1);
+  }
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RescisaoDemo);
 
 }  // namespace

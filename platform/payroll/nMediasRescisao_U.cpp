@@ -80,8 +80,8 @@ int DiasRestantesContratoPrazo(TnDMConexao& con, int empresa, int contrato, TnDa
 void CarregarMediasEPrazoRescisao(TnDMConexao& con, const TnDadosContrato& d, TnRescisaoLida& l) {
   TnEntradaRescisao& e = l.entrada;
   const TnDecimal carga(d.cargaHorariaMensal > 0 ? d.cargaHorariaMensal : kCargaHorariaPadraoMinutos);
-  const TnDecimal salarioHora = (e.salario * 60).Dividir(carga, kEscalaCalculo);
-  e.mediaVariaveis = MediaVariaveisRescisao(con, l.empresa, l.contrato, e.admissao, e.dataRescisao, salarioHora);
+  e.salarioHora = (e.salario * 60).Dividir(carga, kEscalaCalculo);
+  e.mediaVariaveis = MediaVariaveisRescisao(con, l.empresa, l.contrato, e.admissao, e.dataRescisao, e.salarioHora);
   e.diasRestantesContratoPrazo = DiasRestantesContratoPrazo(con, l.empresa, l.contrato, e.admissao, e.dataRescisao);
 }
 
