@@ -146,6 +146,11 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
        "Funcionários\\Rescisões\\FGTS Rescisão [actTnRuvDMFGTSRescisao]\n"
        "Funcionários\\Rescisões\\Outras Informações Rescisão [actTnRuvDMRescisaoOut]\n"
        "Funcionários\\Rescisões\\Lote Aviso Prévio/Rescisão Coletiva [actTnRuvDMAvisoPrevRescColet]\n"},
+      // The proportional-notice tables among the unions; their lookups among the terminations'.
+      {"aviso prévio proporcional",
+       "Cadastros\\Consultas\\Funcionários\\Rescisões\\Aviso Prévio Proporcional [actTnRuvDCAVISOPREVIOPROPITENS]\n"
+       "Cadastros\\Consultas\\Funcionários\\Rescisões\\Aviso Prévio Proporcional [actTnRuvDCAVISOPREVIOPROP]\n"
+       "Cadastros\\Sindicatos\\Aviso Prévio Proporcional [actTnRuvDMAVISOPREVIOPROP]\n"},
       {"zzz", "Nenhum item do menu contém \"zzz\".\n"},
   };
   for (const Caso& c : casos) {
