@@ -171,6 +171,8 @@
   U(nRuvDMFGTSRescisao_U) \
   U(nRuvDMAvisoPrevRescColet_U) \
   U(nRuvDMAvisoPrevRescColetFunc_U) \
+  U(nRuvDMFuncAvisoPrevioCanc_U) \
+  U(nRuvDCAvisoPrevioTrabalhado_U) \
   U(nRuvDCRescisao_U) \
   U(nRuvDMRescisaoRateio_U) \
   U(nRuvDMRescisaoOut_U) \
