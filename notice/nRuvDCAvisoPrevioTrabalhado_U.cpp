@@ -34,8 +34,8 @@ constexpr TnFatosClasse kFatosConsultaAvisoPrevioTrabalhado{
 
 }  // namespace
 
-void TnRuvDCAvisoPrevioTrabalhado::DepoisConfigurar() {
-  TnDMConsulta::DepoisConfigurar();
+void TnRuvDCAvisoPrevioTrabalhado::ConfigurarTabela() {
+  TnDMConsulta::ConfigurarTabela();
   TnFieldDefinicao& complementar = GetDefinicao("COMPLEMENTAR");
   complementar.SetDisplayLabel("Rescisão Complementar");
   complementar.SetValorPadrao("1");

@@ -18,7 +18,7 @@ inline constexpr const char* kSelecaoAvisoPrevioTrabalhado = "CodigoEmpresa";
 class TnRuvDCAvisoPrevioTrabalhado : public TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoAvisoPrevioTrabalhado; }
-  void DepoisConfigurar() override;
+  void ConfigurarTabela() override;
 };
 
 }  // namespace corvane

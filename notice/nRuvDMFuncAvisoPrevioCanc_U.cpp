@@ -72,6 +72,7 @@ void TnRuvDMFuncAvisoPrevioCanc::ConfigurarAutoValor(TnField* campo) {
 void TnRuvDMFuncAvisoPrevioCanc::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
   GetDefinicao("COMPLEMENTAR").SetVisible(false);
+  ConfigurarCampo(&nClientDataSet().FieldByName("COMPLEMENTAR"));
 }
 
 // The notice's date follows the notice the key names.

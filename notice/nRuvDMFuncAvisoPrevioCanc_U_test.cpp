@@ -100,6 +100,7 @@ TEST_P(CancelamentoAvisoPrevioTeste, FatosDasClasses) {
 TEST_P(CancelamentoAvisoPrevioTeste, FormularioETextos) {
   auto& dm = Abrir(kClasseFuncAvisoPrevioCanc);
   EXPECT_FALSE(dm.GetDefinicao("COMPLEMENTAR").Visible());
+  EXPECT_FALSE(dm.nClientDataSet().FieldByName("COMPLEMENTAR").Visible);
   EXPECT_TRUE(dm.GetDefinicao("DATAAVPREVIO").ReadOnly());
   EXPECT_EQ(dm.GetDefinicao("DATAAVPREVIO").DisplayFormat(), "dd/mm/yyyy - dddd");
   EXPECT_EQ(dm.GetDefinicao("MOTIVOCANC").NomesValores(),
@@ -219,8 +220,9 @@ TEST_P(CancelamentoAvisoPrevioTeste, AvisosTrabalhadosPorLote) {
     linhas += ds.FieldByName("CODIGOFUNCCONTR").ComoString() + "," + ds.FieldByName("LOTEAVPREVRESCCOLET").ComoString() +
               ";";
   EXPECT_EQ(linhas, "3,;51,1;51,2;");
-  EXPECT_FALSE(dm.GetDefinicao("LOTEAVPREVRESCCOLET").Visible());
-  EXPECT_EQ(dm.GetDefinicao("DATAAVPREVIO").DisplayFormat(), "dd/mm/yyyy - dddd");
+  EXPECT_FALSE(ds.FieldByName("LOTEAVPREVRESCCOLET").Visible);
+  ds.First();
+  EXPECT_EQ(ds.FieldByName("DATAAVPREVIO").DisplayText(), "05/03/2025 - quarta-feira");
   EXPECT_EQ(ds.FieldByName("DATAAVPREVIO").Rotulo(), "Data do Aviso Prévio");
   EXPECT_EQ(ds.FieldByName("COMPLEMENTAR").Rotulo(), "Rescisão Complementar");
 }
