@@ -173,6 +173,8 @@
   U(nRuvDMAvisoPrevRescColetFunc_U) \
   U(nRuvDMAVISOPREVIOPROPITENS_U) \
   U(nRuvDMAVISOPREVIOPROP_U) \
+  U(nRuvDMFuncAvisoPrevioCanc_U) \
+  U(nRuvDCAvisoPrevioTrabalhado_U) \
   U(nRuvDCRescisao_U) \
   U(nRuvDMRescisaoRateio_U) \
   U(nRuvDMRescisaoOut_U) \

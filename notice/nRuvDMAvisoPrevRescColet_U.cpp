@@ -15,8 +15,6 @@ namespace {
 
 // ---------------------------------------------------------------- class facts
 
-constexpr const char* kAreaTrabalhoRescisao = "TnRuvDPAreaTrabalhoRescisao";
-
 constexpr TnFatosClasse kFatosAvisoPrevRescColet{
     .categoria = menu::kRescisoes,
     .caption = kCaptionLoteAvisoPrevRescColet,

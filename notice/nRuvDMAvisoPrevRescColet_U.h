@@ -20,6 +20,8 @@ inline constexpr const char* kCaptionLoteAvisoPrevRescColet = "Lote Aviso Prévi
 inline constexpr const char* kCaptionConsultaAvisoPrevRescColet = "Aviso Prévio/Rescisão Coletiva";
 inline constexpr const char* kChaveAvisoPrevRescColet = "CODIGOEMPRESA;LOTEAVPREVRESCCOLET";
 inline constexpr const char* kSelecaoAvisoPrevRescColet = "CODIGOEMPRESA";
+// The termination work area that owns the notice-side screens outside the web build.
+inline constexpr const char* kAreaTrabalhoRescisao = "TnRuvDPAreaTrabalhoRescisao";
 // The lookups' index of the key.
 inline constexpr const char* kIndicePadraoColet = "Padrão";
 
