@@ -477,10 +477,21 @@ int TnRuvDmRescisaoBase::TotalDiasAvisoDividido(int sugeridos) {
   if (tipo != 2 && tipo != 4) return 0;
   const int trab = tipo == 2 ? 0 : Int("DIASAVISOTRAB");
   const int resto = std::max(0, sugeridos - trab);
-  const std::string sefip = Texto("TIPOAFASTSEFIP");
-  if (FDiasAvReavHabilitado) return tipo == 2 && (sefip == "I5" || sefip == "R1") ? resto / 2 : 0;
-  if (!BuscarRescisaoAcordoSindConvencaoDividido(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), sefip, true)) return 0;
+  if (FDiasAvReavHabilitado) {
+    const int reavidos = DiasAvisoReavidos(resto);
+    return reavidos == resto ? 0 : reavidos;
+  }
+  if (!BuscarRescisaoAcordoSindConvencaoDividido(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), Texto("TIPOAFASTSEFIP"),
+                                                 true))
+    return 0;
   return trab + DivideDiasAvisoAMaior(resto);
+}
+
+// The days taken back of an indemnified notice: half of them, rounded down,
+// for SEFIP codes I5 and R1; else all.
+int TnRuvDmRescisaoBase::DiasAvisoReavidos(int dias) {
+  const std::string sefip = Texto("TIPOAFASTSEFIP");
+  return Int("AVISOPREVIO") == 2 && (sefip == "I5" || sefip == "R1") ? dias / 2 : dias;
 }
 
 // Fewer than 192 whole months (16 years) between birth and termination.
@@ -923,8 +934,7 @@ void TnRuvDmRescisaoBase::ConfiguraAvisoPrevio(TnField* campo) {
       SetInt("DIASAVISOTRAB", trab);
       if (FDiasAvReavHabilitado) {
         SetInt("DIASAVINDEN", 0);
-        const std::string sefip = Texto("TIPOAFASTSEFIP");
-        SetInt("DIASAVREAV", Int("AVISOPREVIO") == 2 && (sefip == "I5" || sefip == "R1") ? resto / 2 : resto);
+        SetInt("DIASAVREAV", DiasAvisoReavidos(resto));
       }
       const TnData aviso = Data("DATAAVPREVIO");
       const int tipo = Int("AVISOPREVIO");

@@ -224,6 +224,7 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   // The total the screen fills when an agreement (or a notice taken back
   // with SEFIP I5/R1) halves the suggested notice; 0 when nothing halves it.
   int TotalDiasAvisoDividido(int sugeridos);
+  int DiasAvisoReavidos(int dias);
   void ValidarIdadeMinima();
   void LimparDataAvisoInvalida();
   void ValidarFGTSRescisorioDia1a9();
