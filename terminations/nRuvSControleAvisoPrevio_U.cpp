@@ -10,12 +10,6 @@
 
 namespace corvane {
 
-int DiasAvisoPrevioLegal(int anosTrabalhados) {
-  const long long anos = std::max(anosTrabalhados, 0);
-  return static_cast<int>(std::min<long long>(kDiasAvisoPrevioMinimo + kDiasAvisoPrevioPorAno * anos,
-                                              kDiasAvisoPrevioMaximo));
-}
-
 int DivideDiasAvisoAMaior(int dias) { return dias > 0 ? (dias + 1) / 2 : 0; }
 
 int TipoDemissaoPelaCausaHomolognet(std::string_view causa) {
@@ -69,10 +63,8 @@ int TnControleAvisoPrevio::PegarDiasAvisoPrevioReavido(int codigoSindicato, int 
   return dias == 0 ? DiasAvisoPrevioLegal(anosTrabalhados) : dias;
 }
 
-int AnosTrabalhados(int codigoEmpresa, int codigoFuncContr, TnData dataAdmissao, TnData data) {
-  constexpr double kDiasPorAno = 365.25;
-  const int dias = folha::CalcularTempoServicoEmDias(codigoEmpresa, codigoFuncContr, dataAdmissao, data);
-  return static_cast<int>(dias / kDiasPorAno);
+int AnosTrabalhados(int /*codigoEmpresa*/, int /*codigoFuncContr*/, TnData dataAdmissao, TnData data) {
+  return folha::AnosServicoAvisoPrevio(dataAdmissao, data);
 }
 
 int PegarDiasAvisoPrevio(const TnPedidoDiasAvisoPrevio& p, TnControleAvisoPrevio& controle) {

@@ -2,31 +2,30 @@
 // The notice rules of terminations and notices: how many days of notice a
 // worker is owed (the union's table SINDAVISO, the general table kept under
 // union 9999, or the law), the greater half of a termination by agreement,
-// and the kind of dismissal a cause stands for.
-//
-// The law (Lei 12.506/2011; MTE Nota Técnica 184/2012): 30 days plus 3 per
-// full year of service, the added days at most 60, so 90 in all.
+// and the kind of dismissal a cause stands for. The law's days are
+// platform/payroll's (nAvisoPrevioLegal_U.h), shared with the notification
+// checks.
 #include <map>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/framework/values/nData_U.h"
+#include "platform/payroll/nAvisoPrevioLegal_U.h"
 
 namespace corvane {
 
 using namespace fw;
 
-inline constexpr int kDiasAvisoPrevioMinimo = 30;
-inline constexpr int kDiasAvisoPrevioPorAno = 3;
-inline constexpr int kDiasAvisoPrevioMaximo = 90;
+using folha::DiasAvisoPrevioLegal;
+using folha::kDiasAvisoPrevioMaximo;
+using folha::kDiasAvisoPrevioMinimo;
+using folha::kDiasAvisoPrevioPorAno;
 // The union code under which the general notice table is kept.
 inline constexpr int kSindicatoTabelaGeralAviso = 9999;
 // SINDAVISO.TIPOAVISO: the general (indemnified) rows and the "reavido" rows.
 inline constexpr int kTipoAvisoIndenizado = 1, kTipoAvisoReavido = 2;
 
-// The legal notice days for the full years of service (a negative count is none).
-int DiasAvisoPrevioLegal(int anosTrabalhados);
 // The greater half of a number of days (33 gives 17); 0 for none.
 int DivideDiasAvisoAMaior(int dias);
 

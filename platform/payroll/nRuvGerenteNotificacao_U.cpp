@@ -89,6 +89,30 @@ void TnRuvGerenteNotificacao::GerarCDS() {
   for (const auto& c : checagens_) c->GerarCDS();
 }
 
+TnChecagemNotificacao& TnRuvGerenteNotificacao::Checagem(std::string_view caption,
+                                                         const std::vector<TnCampoChecagem>& campos) {
+  for (const auto& c : checagens_)
+    if (IguaisSemCaixa(c->Caption(), caption)) return *c;
+  return AdicionarChecagem(std::string(caption), campos);
+}
+
+bool TnRuvGerenteNotificacao::TemNotificacoes() const {
+  for (const auto& c : checagens_)
+    if (!c->Linhas().empty()) return true;
+  return false;
+}
+
+TnFiltroNotificacao& TnRuvGerenteNotificacao::AdicionarFiltro(std::unique_ptr<TnFiltroNotificacao> filtro) {
+  if (!filtro) throw std::invalid_argument("Filtro de notificação vazio");
+  filtros_.push_back(std::move(filtro));
+  return *filtros_.back();
+}
+
+void TnRuvGerenteNotificacao::VerificarFiltros() {
+  if (!acumular_) LimparNotificacoes();
+  for (const auto& f : filtros_) f->Verificar(*this);
+}
+
 void TnRuvGerenteNotificacao::LimparNotificacoes() {
   notificacoes_.clear();
   checagemCalculo_ = nullptr;

@@ -9,6 +9,14 @@
 // which the notification grids show and actSalvarXML offers as one XML file.
 // The plain notifications (Adicionar) are the first check, "Notificações do
 // cálculo".
+//
+// Filters raise checks from data a caller gathered (a notification
+// container, nCalculoContainer_U.h): the caller clears the filters, adds
+// its own and runs the two steps, VerificarFiltros (each filter adds its
+// rows) and GerarCDS. With the accumulating setting on, the rows of every
+// evaluation join the checks of the same caption, so a caller going worker
+// by worker ends with one list; off, each evaluation starts the list anew.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +81,15 @@ class TnChecagemNotificacao {
   std::shared_ptr<TnClientDataSet> cds_;
 };
 
+class TnRuvGerenteNotificacao;
+
+// A source of checks: adds its rows to the manager's checks (Checagem).
+class TnFiltroNotificacao {
+ public:
+  virtual ~TnFiltroNotificacao() = default;
+  virtual void Verificar(TnRuvGerenteNotificacao& gerente) = 0;
+};
+
 class TnRuvGerenteNotificacao {
  public:
   TnRuvGerenteNotificacao();
@@ -98,8 +115,24 @@ class TnRuvGerenteNotificacao {
   // What a manager does once the datasets are made, before they are shown;
   // the base does nothing.
   virtual void DepoisGerarCDS() {}
+  // The check of that caption (without regard to case), added with these
+  // columns when there is none yet.
+  TnChecagemNotificacao& Checagem(std::string_view caption, const std::vector<TnCampoChecagem>& campos);
   // Every notification and check is dropped (their datasets with them).
   void LimparNotificacoes();
+  // Whether any check has rows.
+  bool TemNotificacoes() const;
+
+  // The filters of the next evaluation, in the order added.
+  void LimparFiltros() { filtros_.clear(); }
+  TnFiltroNotificacao& AdicionarFiltro(std::unique_ptr<TnFiltroNotificacao> filtro);
+  std::size_t QuantidadeFiltros() const { return filtros_.size(); }
+  // The rows of every evaluation join the checks found so far (on), or each
+  // evaluation starts without checks (off, the default).
+  void SetAcumular(bool acumular) { acumular_ = acumular; }
+  bool Acumular() const { return acumular_; }
+  // The first step: each filter adds its rows.
+  void VerificarFiltros();
   // The checks with rows as one XML file offered to the user through the
   // session ("Notificacoes.xml"), its id answered; "Não há notificações a
   // salvar." when no check has rows.
@@ -111,6 +144,8 @@ class TnRuvGerenteNotificacao {
   std::vector<TnNotificacao> notificacoes_;
   std::vector<std::unique_ptr<TnChecagemNotificacao>> checagens_;
   TnChecagemNotificacao* checagemCalculo_ = nullptr;  // the plain notifications' check
+  std::vector<std::unique_ptr<TnFiltroNotificacao>> filtros_;
+  bool acumular_ = false;
 };
 
 }  // namespace fw::folha
