@@ -88,6 +88,14 @@ class NotificacaoDemo : public teste::TnTesteBanco {
                               {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 3}, {"COMPLEMENTAR", 1}, {"SEQ", 1},
                                {"AVISOPREVIO", 1}, {"DATAAVPREVIO", Dia(10, 3, 2026)}, {"DATARESC", Dia(8, 4, 2026)},
                                {"DATAPGTORESC", Dia(18, 4, 2026)}});
+    // Daniel's notice before his calculated termination of 28/02/2025.
+    teste::InserirLinhaMinima(Conexao(), "FUNCAVISOPREVIO",
+                              {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", 1}, {"SEQ", 1},
+                               {"AVISOPREVIO", 2}, {"DATAAVPREVIO", Dia(28, 1, 2025)}, {"DATARESC", Dia(28, 2, 2025)},
+                               {"DATAPGTORESC", Dia(10, 3, 2025)}});
+    teste::InserirLinhaMinima(Conexao(), "PROGFERIAS",
+                              {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"DATAINICIAL", Dia(3, 6, 2024)},
+                               {"INICPROGFERIAS", Dia(6, 4, 2026)}, {"DIASFERIAS", 30}});
   }
 };
 
@@ -162,6 +170,12 @@ TEST_P(NotificacaoDemo, CadaChaveLigadaDaSuaChecagem) {
       {{"NOTRETAFAST"}, 1, "Retorno de afastamento"},
       {{"NOTAVISOPREVIO"}, 3, "Aviso prévio cadastrado"},
       {{"NOTAVISOPREVIO"}, 1, ""},
+      {{"NOTAVISOPREVIORESCISAOCALC"}, 51, "Aviso prévio com rescisão calculada"},
+      {{"NOTAVISOPREVIORESCISAOCALC", "NOTAVISOPREVIO"}, 3, "Aviso prévio cadastrado"},
+      // Bruno's vacation scheduled for 06/04/2026, within the 60 days the
+      // container looks ahead when the office gives none.
+      {{"NOTAVISAPROGFERIAS"}, 2, "Férias programadas"},
+      {{"NOTAVISAPROGFERIAS"}, 1, ""},
       {{"NOTAVISOPREVIOPROP"}, 1, "Aviso prévio proporcional"},
       {{"NOTAVISOPREVIOPROP"}, 4, ""},
       // A worker dismissed before the date is followed up for his notices only.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -15,6 +17,45 @@ namespace {
 TnChecagemNotificacao& ContratosForaDoCalculo(TnRuvGerenteNotificacao& g) {
   return g.AdicionarChecagem("Contratos fora do cálculo",
                              {{"CODIGOFUNCCONTR", "Contrato", {TnTipoCampo::Integer}}, {"MOTIVO", "Motivo"}});
+}
+
+// A filter that adds one row of its contract to the check "Contratos fora do cálculo".
+class TnFiltroContrato : public TnFiltroNotificacao {
+ public:
+  explicit TnFiltroContrato(int contrato) : contrato_(contrato) {}
+  void Verificar(TnRuvGerenteNotificacao& g) override {
+    g.Checagem("contratos fora do cálculo", {{"CODIGOFUNCCONTR", "Contrato", {TnTipoCampo::Integer}}, {"MOTIVO", "Motivo"}})
+        .Adicionar({TnValor(contrato_), TnValor("Sem escala")});
+  }
+
+ private:
+  int contrato_;
+};
+
+TEST(GerenteNotificacao, FiltrosDaoLinhasAsChecagensDeMesmaLegenda) {
+  TnRuvGerenteNotificacao g;
+  EXPECT_THROW(g.AdicionarFiltro(nullptr), std::invalid_argument);
+  TnChecagemNotificacao& fora = ContratosForaDoCalculo(g);
+  g.SetAcumular(true);
+  for (int contrato : {51, 52}) {
+    g.LimparFiltros();
+    g.AdicionarFiltro(std::make_unique<TnFiltroContrato>(contrato));
+    EXPECT_EQ(g.QuantidadeFiltros(), 1u);
+    g.VerificarFiltros();
+  }
+  // The rows joined the check already there (its caption without regard to case).
+  ASSERT_EQ(g.GetChecagens().size(), 1u);
+  EXPECT_EQ(fora.Linhas().size(), 2u);
+  EXPECT_TRUE(g.TemNotificacoes());
+  // Without accumulating, an evaluation starts without checks.
+  g.SetAcumular(false);
+  g.VerificarFiltros();
+  ASSERT_EQ(g.GetChecagens().size(), 1u);
+  EXPECT_EQ(g.GetChecagens()[0]->Linhas().size(), 1u);
+  g.LimparFiltros();
+  g.VerificarFiltros();
+  EXPECT_TRUE(g.GetChecagens().empty());
+  EXPECT_FALSE(g.TemNotificacoes());
 }
 
 TEST(GerenteNotificacao, ChecagensGeramDataSetSoQuandoTemLinhas) {
