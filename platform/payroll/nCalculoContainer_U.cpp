@@ -1,7 +1,6 @@
 #include "nCalculoContainer_U.h"
 
 #include <algorithm>
-#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -159,12 +158,11 @@ std::string ComArgumentos(std::string texto, const std::vector<std::string>& arg
   return texto;
 }
 
+// Checked on every opening: a unit's shut-down may have removed them (two
+// threads registering the same text at once only count one more owner).
 void GarantirSQLNotificacao() {
-  static std::once_flag registrado;
-  std::call_once(registrado, [] {
-    for (const TnSQLNotificacao& s : kSQLsNotificacao)
-      if (!ExisteSQLNomeado(s.nome)) RegistrarSQL(s.nome, s.texto);
-  });
+  for (const TnSQLNotificacao& s : kSQLsNotificacao)
+    if (!ExisteSQLNomeado(s.nome)) RegistrarSQL(s.nome, s.texto);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nSQLNomeado_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
@@ -132,6 +133,17 @@ TEST_P(NotificacaoDemo, CadaComandoRodaSoNosContratosPedidos) {
   EXPECT_EQ(cfg.FieldByName("NOTFERIASQTDDIASANTES").ComoInteger(), 60);
   EXPECT_FALSE(c.DataSet(kSQLSindicato06)->IsEmpty());
   EXPECT_FALSE(c.DataSet(kSQLRuvNotificacaoNotEvento)->IsEmpty());
+}
+
+// The statements are there whenever a container opens, even after a
+// shut-down removed them.
+TEST_P(NotificacaoDemo, AbrirRegistraOsComandosQueFaltam) {
+  while (ExisteSQLNomeado(kSQLSindicato06)) RemoverSQLNotificacao();
+  EXPECT_FALSE(ExisteSQLNomeado(kSQLSindicato06));
+  TCalculoContainer c(Marco());
+  c.Abrir();
+  EXPECT_TRUE(ExisteSQLNomeado(kSQLSindicato06));
+  EXPECT_EQ(c.Funcionarios().RecordCount(), 5);
 }
 
 // The contracts' text is an interval of codes, never SQL.
