@@ -406,6 +406,9 @@ void ConfigurarExpressoesWebAvisoPrevio(TnRuvDmRescisaoBase& dm) {
     d.SetExpressao(TnSlotExpressao::Valor, e.expressao);
     d.SetForcarValor(e.forcar);
   }
+  // The worked days of a partly worked notice are the clerk's (the union's
+  // are only proposed): what he types stands until the notice changes.
+  if (dm.TemDefinicao("DIASAVISOTRAB")) dm.GetDefinicao("DIASAVISOTRAB").SetPermiteAlterarValorCloud(true);
   if (dm.TemDefinicao("FGTSMESANT")) {
     TnFieldDefinicao& fgts = dm.GetDefinicao("FGTSMESANT");
     fgts.SetValorPadrao("1");

@@ -105,6 +105,7 @@ extern const TnExpressaoWebAvisoPrevio kExpressoesWebAvisoPrevio[13];
 // In the web build the server also computes the notice's fields as they
 // are typed (kExpressoesWebAvisoPrevio; the day fields keep the enablings
 // of their definitions, the same rule as the other builds):
+// the worked days and the counting start stay the clerk's to type,
 // FGTSMESANT defaults to "1" and opens unless the instance is the
 // collective template, SALFINAL is closed, and "Data Final do Aviso Prévio"
 // (DATAFINALAVWEB) is shown and follows its expression.

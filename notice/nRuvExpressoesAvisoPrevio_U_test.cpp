@@ -417,9 +417,28 @@ TEST_P(ExpressoesAvisoPrevioTeste, ConfiguracaoNaWeb) {
     EXPECT_EQ(dm.GetDefinicao(e.campo).ForcarValor(), e.forcar) << e.campo;
   }
   EXPECT_FALSE(dm.GetDefinicao("SALDOFGTS").ForcarValor());
+  // Forced, but still typed: the counting start and a partly worked notice's days.
+  EXPECT_TRUE(dm.GetDefinicao("INICIOCONTAGEM").PermiteAlterarValorCloud());
+  EXPECT_TRUE(dm.GetDefinicao("DIASAVISOTRAB").PermiteAlterarValorCloud());
+  EXPECT_FALSE(dm.GetDefinicao("DIASAVINDEN").ValorSoDaExpressao(false));
+  EXPECT_TRUE(dm.GetDefinicao("DIASAVINDEN").ValorSoDaExpressao(true));
   EXPECT_EQ(dm.GetDefinicao("FGTSMESANT").ValorPadrao(), "1");
   EXPECT_TRUE(dm.GetDefinicao("FGTSMESANT").Enabled());
   EXPECT_FALSE(dm.GetDefinicao("SALFINAL").Enabled());
+
+  // Typed on the server, the row holds what both faces derive.
+  Responder({});
+  dm.nClientDataSet().Append();
+  for (const auto& [campo, texto] : TnParesCampo{{"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "1"},
+                                                 {"CODIGOCAUSA", "2"}, {"AVISOPREVIO", "2"},
+                                                 {"DATAAVPREVIO", "28/02/2025"}})
+    DigitarCampo(dm, campo, texto);
+  std::string s;
+  for (const char* c : {"TIPOAFASTSEFIP", "DIASAVINDEN", "DATARESC", "DATAPGTORESC", "SALFINAL", "DIASTRAB"})
+    s += std::string(c) + "=" + Campo(dm, c) + ";";
+  EXPECT_EQ(s, "TIPOAFASTSEFIP=I1;DIASAVINDEN=39;DATARESC=28/02/2025;DATAPGTORESC=10/03/2025;SALFINAL=4500.00;"
+               "DIASTRAB=30;");
+  dm.nClientDataSet().Cancel();
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ExpressoesAvisoPrevioTeste);
