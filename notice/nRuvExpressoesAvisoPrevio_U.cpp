@@ -86,6 +86,8 @@ const TnExpressaoWebAvisoPrevio kExpressoesWebAvisoPrevio[13] = {
      false},
 };
 
+const char* const kHabilitaDataAvisoPrevio = "DIFERENTE( AVISOPREVIO , 3 )";
+
 bool AvisoPrevioEnviadoESocial(TnData dataAviso, std::string_view inicioContagem, TnData hoje) {
   if (dataAviso.EhZero()) return false;
   const std::string_view inicio = ApararEspacos(inicioContagem);
@@ -395,6 +397,8 @@ void RemoverFuncoes() {
 }  // namespace
 
 void ConfigurarExpressoesWebAvisoPrevio(TnRuvDmRescisaoBase& dm) {
+  if (dm.TemDefinicao("DATAAVPREVIO"))
+    dm.GetDefinicao("DATAAVPREVIO").SetExpressao(TnSlotExpressao::Enabled, kHabilitaDataAvisoPrevio);
   for (const char* campo : {"INICIOCONTAGEM", "ENVIOUAVISOPREVIOESOCIAL"})
     if (dm.TemDefinicao(campo)) dm.GetDefinicao(campo).SetForcarValor(true);
   // The counting start of a worked notice is still the clerk's to type.

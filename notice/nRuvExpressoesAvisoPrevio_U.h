@@ -99,9 +99,15 @@ struct TnExpressaoWebAvisoPrevio {
 // In the order they are given.
 extern const TnExpressaoWebAvisoPrevio kExpressoesWebAvisoPrevio[13];
 
+// The notice date's enabling: closed for a notice of absence or
+// dispensation (kind 3). Given by the module, not by the table's entry:
+// the lookups over FUNCAVISOPREVIO show the date without the notice kind.
+extern const char* const kHabilitaDataAvisoPrevio;
+
 // Called first in the notice module's DepoisConfigurar. In every build the
-// fields whose value is always their expression's (INICIOCONTAGEM forced to
-// "2" for an indemnified notice, ENVIOUAVISOPREVIOESOCIAL) get it forced.
+// notice date gets its enabling (kHabilitaDataAvisoPrevio) and the fields
+// whose value is always their expression's (INICIOCONTAGEM forced to "2"
+// for an indemnified notice, ENVIOUAVISOPREVIOESOCIAL) get it forced.
 // In the web build the server also computes the notice's fields as they
 // are typed (kExpressoesWebAvisoPrevio; the day fields keep the enablings
 // of their definitions, the same rule as the other builds):

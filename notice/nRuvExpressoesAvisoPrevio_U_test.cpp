@@ -379,7 +379,10 @@ TEST_P(ExpressoesAvisoPrevioTeste, DefinicoesDoAvisoPrevio) {
   } kinds[] = {{"TIPOAVISOPREVIO", "1001"}, {"DATAAVPREVIO", "1101"}, {"INICIOCONTAGEM", "1001"},
                {"DIASAVISOTRAB", "1001"}};
   for (const Kind& k : kinds) {
-    const TnExpressaoCompilada habilita(DefinicaoDaColuna("FUNCAVISOPREVIO", k.campo).Expressao(TnSlotExpressao::Enabled));
+    const std::string texto = std::string_view(k.campo) == "DATAAVPREVIO"
+                                  ? std::string(kHabilitaDataAvisoPrevio)
+                                  : DefinicaoDaColuna("FUNCAVISOPREVIO", k.campo).Expressao(TnSlotExpressao::Enabled);
+    const TnExpressaoCompilada habilita(texto);
     std::string s;
     for (int tipo = 1; tipo <= 4; ++tipo) {
       TnLinhaExpressaoValores linha;
@@ -403,6 +406,7 @@ TEST_P(ExpressoesAvisoPrevioTeste, ConfiguracaoForaDaWeb) {
   auto& dm = AbrirRescisoes();
   ConfigurarExpressoesWebAvisoPrevio(dm);
   EXPECT_TRUE(dm.GetDefinicao("INICIOCONTAGEM").ForcarValor());
+  EXPECT_EQ(dm.GetDefinicao("DATAAVPREVIO").Expressao(TnSlotExpressao::Enabled), kHabilitaDataAvisoPrevio);
   for (const TnExpressaoWebAvisoPrevio& e : kExpressoesWebAvisoPrevio)
     EXPECT_NE(dm.GetDefinicao(e.campo).Expressao(TnSlotExpressao::Valor), e.expressao) << e.campo;
   EXPECT_EQ(dm.GetDefinicao("SALFINAL").Enabled(), DefinicaoDaColuna("RESCISAO", "SALFINAL").Enabled());
