@@ -368,6 +368,7 @@
   U(nRuvSincronizaKivFeriasProg_U) \
   U(nValidacoesRescisao_U) \
   U(nRuvFieldExpressionsRescisao_U) \
+  U(nRuvExpressoesAvisoPrevio_U) \
   U(nRuvSincronizaKivRescisao_U) \
   U(nEscritorDesligamento_U) \
   U(nRuvDMFuncionarioINS_U)

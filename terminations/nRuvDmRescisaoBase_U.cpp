@@ -172,10 +172,7 @@ std::string TnRuvDmRescisaoBase::TextoCausa(std::string_view coluna) {
   return (f == nullptr || f->EhNulo()) ? std::string() : f->ComoString();
 }
 
-bool TnRuvDmRescisaoBase::TemMaisDeUmAno() const {
-  const TnData resc = Data("DATARESC");
-  return !FDataAdm.EhZero() && !resc.EhZero() && resc >= FDataAdm.SomarAnos(1);
-}
+bool TnRuvDmRescisaoBase::TemMaisDeUmAno() const { return MaisDeUmAnoDeServico(FDataAdm, Data("DATARESC")); }
 
 std::optional<bool> TnRuvDmRescisaoBase::FlagCausaPeloTempo(std::string_view ateUmAno, std::string_view maisDeUmAno) {
   if (Nulo("CODIGOCAUSA")) return std::nullopt;
@@ -314,7 +311,7 @@ void TnRuvDmRescisaoBase::ConfigurarAutoValorTratado(TnField* campo) {
       !TextoCausa("CODIGOCAUSA").empty()) {
     const std::string saque = TextoCausa("CODIGOSAQUE");
     F("CODIGOSAQUE").DefinirValor(saque.empty() ? TnValor() : TnValor(std::atoi(saque.c_str())));
-    F("TIPOAFASTSEFIP").DefinirValor(TnValor(Int("TIPORESCISAO") == 4 ? std::string("V3") : TextoCausa("TIPOAFASTSEFIP")));
+    F("TIPOAFASTSEFIP").DefinirValor(TnValor(TipoAfastSefipRescisao(Int("TIPORESCISAO"), TextoCausa("TIPOAFASTSEFIP"))));
     F("TIPOAFASTRAIS").DefinirValor(TnValor(TextoCausa("TIPOAFASTRAIS")));
     F("TIPOAFASTCAGED").DefinirValor(TnValor(TextoCausa("TIPOAFASTCAGED")));
   }
@@ -322,14 +319,13 @@ void TnRuvDmRescisaoBase::ConfigurarAutoValorTratado(TnField* campo) {
     if (!Nulo("CODIGOCAUSA")) {
       ControleHomologacao(campo);
       SetarSalarioFinal(campo);
-      int emite = FlagCausa("EMITEGRFC");
-      if (Int("TIPORESCISAO") == 4 || Int("TIPORESCISAO") == 5) emite = 0;
-      if (emite == 1 && FColetivo == TnTipoColetivo::tnIndividual) {
+      if (FColetivo == TnTipoColetivo::tnIndividual) {
         const TnData opcao = curFuncionario && !curFuncionario->IsEmpty()
                                  ? DataOuVazia(curFuncionario->FieldByName("DATAOPCAOFGTS").Valor())
                                  : TnData();
-        F("SALDOFGTS").DefinirValor(TnValor(folha::CalcularSaldoFGTSFunc(
-            Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), FDataAdm, opcao, Data("DATARESC"))));
+        if (const auto saldo = SaldoFGTSRescisao(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), FlagCausa("EMITEGRFC"),
+                                                 Int("TIPORESCISAO"), FDataAdm, opcao, Data("DATARESC")))
+          F("SALDOFGTS").DefinirValor(TnValor(*saldo));
       }
       AjustarFGTSMesAnt(campo);
     }
@@ -372,6 +368,86 @@ TnExperienciaRescisao TnRuvDmRescisaoBase::DadosExperiencia() {
           .fimAntecipado = FlagCausa("FIMCONTRANTECFUNC1") + FlagCausa("FIMCONTRANTECFUNC2") +
                            FlagCausa("FIMCONTRANTECEMP1") + FlagCausa("FIMCONTRANTECEMP2"),
           .importacao = Importacao()};
+}
+
+// ---------------------------------------------------------------- the derivations as free functions
+
+TnContratoRescisao LerContratoRescisao(int codigoEmpresa, int codigoFuncContr, TnData data) {
+  TnContratoRescisao c;
+  if (codigoEmpresa <= 0 || codigoFuncContr <= 0) return c;
+  auto ds = ExecutarSQL(kSQLRescisaoBaseFuncionario, {{"DataRes", data.EhZero() ? TnData::Hoje() : data},
+                                                     {"CodigoEmpresa", codigoEmpresa},
+                                                     {"CodigoFuncContr", codigoFuncContr}});
+  ds->First();
+  if (ds->IsEmpty()) return c;
+  c.encontrado = true;
+  c.dataAdm = DataOuVazia(ds->FieldByName("DATAADM").Valor());
+  c.dataOpcaoFGTS = DataOuVazia(ds->FieldByName("DATAOPCAOFGTS").Valor());
+  c.codigoSind = InteiroOuZero(ds->FieldByName("CODIGOSIND").Valor());
+  c.categESocial = InteiroOuZero(ds->FieldByName("CATEGESOCIAL").Valor());
+  return c;
+}
+
+TnValor ValorConvencaoSindicato(int codigoSind, TnData data, std::string_view coluna) {
+  if (codigoSind <= 0) return {};
+  auto ds = ExecutarSQL(kSQLRescisaoBaseSindicato,
+                        {{"CodigoSind", codigoSind}, {"DataResc", data.EhZero() ? TnData::Hoje() : data}});
+  return ds->IsEmpty() ? TnValor() : ds->FieldByName(coluna).Valor();
+}
+
+std::string TipoAfastSefipRescisao(int tipoRescisao, std::string_view tipoAfastSefipCausa) {
+  return tipoRescisao == 4 ? std::string("V3") : std::string(tipoAfastSefipCausa);
+}
+
+bool HomologacaoHabilitada(int mesesLimite, TnData dataAdm, TnData dataResc, int diasAvInden) {
+  const TnData fim = dataResc.SomarDias(diasAvInden);
+  int meses = (fim.Ano() - dataAdm.Ano()) * 12 + fim.Mes() - dataAdm.Mes();
+  if (fim.Dia() < dataAdm.Dia()) --meses;
+  return mesesLimite > 0 && meses >= mesesLimite;
+}
+
+TnData CalcularDataPgtoRescisao(folha::TDadosRescisao& dados, int codigoEmpresa, int codigoFuncContr, int avisoPrevio,
+                                int codigoPerCalculo, int tipoRescisao, TnData dataResc) {
+  dados.Configurar(codigoEmpresa, codigoFuncContr, avisoPrevio, codigoPerCalculo, tipoRescisao, dataResc, false);
+  return dados.CalcularDataPgtoResc();
+}
+
+std::optional<int> FGTSMesAnteriorSugerido(bool ehAvisoPrevio, bool interativo, TnData dataResc, int emiteGRFC,
+                                           int tipoRescisao) {
+  if (ehAvisoPrevio || !interativo) return 1;
+  if (dataResc.Dia() >= 9 && emiteGRFC == 1 && tipoRescisao == 1) return 1;
+  return std::nullopt;
+}
+
+std::optional<TnDecimal> SaldoFGTSRescisao(int codigoEmpresa, int codigoFuncContr, int emiteGRFC, int tipoRescisao,
+                                           TnData dataAdm, TnData dataOpcaoFGTS, TnData dataResc) {
+  if (emiteGRFC != 1 || tipoRescisao == 4 || tipoRescisao == 5) return std::nullopt;
+  return folha::CalcularSaldoFGTSFunc(codigoEmpresa, codigoFuncContr, dataAdm, dataOpcaoFGTS, dataResc);
+}
+
+std::unique_ptr<folha::TDiasTrab> CriarDiasTrabRescisao(int codigoEmpresa, int codigoFuncContr, TnData dataResc,
+                                                        bool cumpriuJornadaIntegral, bool sabadoCompensado,
+                                                        int diasTrabTotal) {
+  auto dias = std::make_unique<folha::TDiasTrab>(dataResc, cumpriuJornadaIntegral, sabadoCompensado, false);
+  if (!dataResc.EhZero() && dias->UsaDiasEscala())
+    for (int i = 0; i <= 6; ++i)
+      dias->AddDiaEscala(folha::PegarDataPelaEscala(codigoEmpresa, codigoFuncContr, dataResc.SomarDias(i)));
+  dias->SetDiasTrabTotal(diasTrabTotal);
+  return dias;
+}
+
+int DiasTrabRescisao(const TnPedidoDiasTrabRescisao& p) {
+  constexpr int kCategoriaIntermitente = 111;
+  if (!p.pagaSaldo || p.dataAdm.EhZero() || p.dataResc.EhZero()) return 30;
+  if (p.categESocial == kCategoriaIntermitente)
+    return folha::PegarDiasConvocacaoIntermitenteNaCompet(p.codigoEmpresa, p.codigoFuncContr, p.dataResc.InicioDoMes());
+  TnData inicio = folha::CalcularDataInicialRescisao(p.codigoEmpresa, p.codigoFuncContr, p.dataResc, p.dataAdm).inicio;
+  while (inicio.SomarMeses(1).SomarDias(-1) < p.dataResc) inicio = inicio.SomarMeses(1);
+  return folha::DiasTrabalhadosRescisao(inicio, p.dataResc, p.dataAdm, folha::PegarPgtoDemMens(), [&p] {
+    return CriarDiasTrabRescisao(p.codigoEmpresa, p.codigoFuncContr, p.dataResc, p.cumpriuJornadaIntegral,
+                                 p.sabadoCompensado, 0)
+        ->AdicionarDiaTrab();
+  });
 }
 
 // Asked once per save: the contract's experience is read for the first ask only.
@@ -490,8 +566,7 @@ int TnRuvDmRescisaoBase::TotalDiasAvisoDividido(int sugeridos) {
 // The days taken back of an indemnified notice: half of them, rounded down,
 // for SEFIP codes I5 and R1; else all.
 int TnRuvDmRescisaoBase::DiasAvisoReavidos(int dias) {
-  const std::string sefip = Texto("TIPOAFASTSEFIP");
-  return Int("AVISOPREVIO") == 2 && (sefip == "I5" || sefip == "R1") ? dias / 2 : dias;
+  return corvane::DiasAvisoReavidos(Int("AVISOPREVIO"), Texto("TIPOAFASTSEFIP"), dias);
 }
 
 // Fewer than 192 whole months (16 years) between birth and termination.
@@ -732,36 +807,22 @@ void TnRuvDmRescisaoBase::ConfiguraDiasTrab() {
     FDiasTrab.reset();
     return;
   }
-  const TnData resc = Data("DATARESC");
-  FDiasTrab = std::make_unique<folha::TDiasTrab>(resc, Texto("CUMPRIUJORNADAINTEGRALSEMAFAST") == "1",
-                                                 Texto("JORNADATRABSABCOMPENSEMAFAST") == "1", false);
-  if (!resc.EhZero() && FDiasTrab->UsaDiasEscala())
-    for (int i = 0; i <= 6; ++i)
-      FDiasTrab->AddDiaEscala(folha::PegarDataPelaEscala(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), resc.SomarDias(i)));
-  FDiasTrab->SetDiasTrabTotal(Int("DIASTRAB"));
+  FDiasTrab = CriarDiasTrabRescisao(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), Data("DATARESC"),
+                                    Texto("CUMPRIUJORNADAINTEGRALSEMAFAST") == "1",
+                                    Texto("JORNADATRABSABCOMPENSEMAFAST") == "1", Int("DIASTRAB"));
 }
 
 void TnRuvDmRescisaoBase::AjustarDiasTrab() {
   if (!Editando() || Int("TIPORESCISAO") > 1) return;
-  const TnData resc = Data("DATARESC");
-  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
-  SetInt("DIASTRAB", 30);
   const std::optional<bool> saldo = FlagCausaPeloTempo("SALDOSALARIO1", "SALDOSALARIO2");
-  if (!saldo || !FDiasTrabHabilitado || !*saldo || FDataAdm.EhZero() || resc.EhZero()) return;
-  if (curFuncionario && !curFuncionario->IsEmpty() &&
-      InteiroOuZero(curFuncionario->FieldByName("CATEGESOCIAL").Valor()) == 111) {
-    SetInt("DIASTRAB", folha::PegarDiasConvocacaoIntermitenteNaCompet(empresa, contrato, resc.InicioDoMes()));
-    ConfiguraDiasTrab();
-    return;
-  }
-  TnData inicio = folha::CalcularDataInicialRescisao(empresa, contrato, resc, FDataAdm).inicio;
-  while (inicio.SomarMeses(1).SomarDias(-1) < resc) inicio = inicio.SomarMeses(1);
-  const int dias = folha::DiasTrabalhadosRescisao(inicio, resc, FDataAdm, folha::PegarPgtoDemMens(), [this] {
-    SetInt("DIASTRAB", 0);
-    ConfiguraDiasTrab();
-    return FDiasTrab && FDiasTrab->AdicionarDiaTrab();
-  });
-  SetInt("DIASTRAB", dias);
+  SetInt("DIASTRAB", DiasTrabRescisao({.codigoEmpresa = Int("CODIGOEMPRESA"),
+                                       .codigoFuncContr = Int("CODIGOFUNCCONTR"),
+                                       .dataResc = Data("DATARESC"),
+                                       .dataAdm = FDataAdm,
+                                       .pagaSaldo = saldo && *saldo && FDiasTrabHabilitado,
+                                       .categESocial = CategoriaESocial(),
+                                       .cumpriuJornadaIntegral = Texto("CUMPRIUJORNADAINTEGRALSEMAFAST") == "1",
+                                       .sabadoCompensado = Texto("JORNADATRABSABCOMPENSEMAFAST") == "1"}));
   ConfiguraDiasTrab();
 }
 
@@ -783,10 +844,7 @@ void TnRuvDmRescisaoBase::ControleHomologacao(TnField* /*campo*/) {
   SetCurSindicato(FCodigoSind, Data("DATARESC"));
   const TnValor limite = ValorSindicato("MESESHOMOLOGRESC");
   if (limite.EhNulo()) return;
-  const TnData fim = Data("DATARESC").SomarDias(Int("DIASAVINDEN"));
-  int meses = (fim.Ano() - FDataAdm.Ano()) * 12 + fim.Mes() - FDataAdm.Mes();
-  if (fim.Dia() < FDataAdm.Dia()) --meses;
-  const bool habilitar = InteiroOuZero(limite) > 0 && meses >= InteiroOuZero(limite);
+  const bool habilitar = HomologacaoHabilitada(InteiroOuZero(limite), FDataAdm, Data("DATARESC"), Int("DIASAVINDEN"));
   EdEnabledField("DATAHOMOLOGRESC", habilitar);
   EdEnabledField("LOCALHOMOLOGRESC", habilitar);
 }
@@ -803,9 +861,9 @@ void TnRuvDmRescisaoBase::PegarDadosExperiencia() {
 
 void TnRuvDmRescisaoBase::AjustarDataPgtoResc() {
   if (!Editando() || Nulo("DATARESC") || FDataAdm.EhZero()) return;
-  FDadosRescisao.Configurar(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), Int("AVISOPREVIO"), Int("CODIGOPERCALCULO"),
-                            Int("TIPORESCISAO"), Data("DATARESC"), false);
-  FDataPagtoRescSugerida = FDadosRescisao.CalcularDataPgtoResc();
+  FDataPagtoRescSugerida = CalcularDataPgtoRescisao(FDadosRescisao, Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"),
+                                                    Int("AVISOPREVIO"), Int("CODIGOPERCALCULO"), Int("TIPORESCISAO"),
+                                                    Data("DATARESC"));
   F("DATAPGTORESC").DefinirValor(TnValor(FDataPagtoRescSugerida));
 }
 
@@ -820,11 +878,10 @@ void TnRuvDmRescisaoBase::SetarSalarioFinal(TnField* /*campo*/) {
 // is the checks' unit's (ValidarFGTSMesAnterior), pointed at here.
 void TnRuvDmRescisaoBase::AjustarFGTSMesAnt(TnField* /*campo*/) {
   if (!Editando()) return;
-  if (FHeAvisoPrevio || !Interativo()) {
-    SetInt("FGTSMESANT", 1);
-    return;
-  }
-  if (Data("DATARESC").Dia() >= 9 && FlagCausa("EMITEGRFC") == 1 && Int("TIPORESCISAO") == 1) SetInt("FGTSMESANT", 1);
+  const bool avisoOuSemTela = FHeAvisoPrevio || !Interativo();
+  if (const auto fgts = FGTSMesAnteriorSugerido(FHeAvisoPrevio, Interativo(), Data("DATARESC"),
+                                                avisoOuSemTela ? 0 : FlagCausa("EMITEGRFC"), Int("TIPORESCISAO")))
+    SetInt("FGTSMESANT", *fgts);
 }
 
 void TnRuvDmRescisaoBase::HAbilitaDesabilitaAPP() {
@@ -840,27 +897,25 @@ int TnRuvDmRescisaoBase::PegarTipoDemissao() { return corvane::PegarTipoDemissao
 void TnRuvDmRescisaoBase::AjustarCamposAvisoPrevio(bool validando) {
   AdicionarLogProcessosRescisao("AjustarCamposAvisoPrevio");
   if (Nulo("CODIGOCAUSA") || TextoCausa("CODIGOCAUSA").empty()) return;
-  const bool ano = TemMaisDeUmAno();
-  auto flag = [&](const char* a, const char* b) { return FlagCausa(ano ? b : a) == 1; };
-  const int aviso = Int("AVISOPREVIO");
-  const int tipoDem = PegarTipoDemissao();
-  FDiasAvIndenHabilitado = (aviso == 2 || aviso == 4) && flag("AVISOPREVINDEN1", "AVISOPREVINDEN2");
-  if (FDiasAvIndenHabilitado && ((tipoDem != 0 && Texto("DISPENSAAVPREVIO") == "1") ||
-                                 (tipoDem != 1 && Texto("NOVOEMPREGOAVPREVIO") == "1")))
-    FDiasAvIndenHabilitado = false;
-  FDiasAvReavHabilitado = (aviso == 2 || aviso == 4) && flag("AVISOPREVREAV1", "AVISOPREVREAV2") && tipoDem == 1;
-  FDiasEstabilHabilitado = flag("ESTABILRESC", "ESTABILRESC2");
-  FDiasTrabHabilitado = flag("SALDOSALARIO1", "SALDOSALARIO2");
-  FDiasAvisoTrabHabilitado = aviso == 1 || aviso == 4;
+  const TnCausaAvisoPrevio causa = CausaAvisoPrevio([this](std::string_view c) { return FlagCausa(c); },
+                                                    TemMaisDeUmAno(), PegarTipoDemissao());
+  const TnHabilitacaoAvisoPrevio h = HabilitacaoAvisoPrevio(causa, Int("AVISOPREVIO"),
+                                                            Texto("DISPENSAAVPREVIO") == "1",
+                                                            Texto("NOVOEMPREGOAVPREVIO") == "1");
+  FDiasAvIndenHabilitado = h.diasAvInden;
+  FDiasAvReavHabilitado = h.diasAvReav;
+  FDiasEstabilHabilitado = h.diasEstabil;
+  FDiasTrabHabilitado = h.diasTrab;
+  FDiasAvisoTrabHabilitado = h.diasAvisoTrab;
   if (validando) return;
-  EdEnabledField("DIASAVINDEN", FDiasAvIndenHabilitado);
-  EdEnabledField("DIASAVREAV", FDiasAvReavHabilitado);
-  EdEnabledField("DIASESTABIL", FDiasEstabilHabilitado);
-  EdEnabledField("DIASTRAB", FDiasTrabHabilitado);
-  EdEnabledField("DIASGRATIF", flag("GRATIFRESC1", "GRATIFRESC2"));
-  EdEnabledField("DISPENSAAVPREVIO", tipoDem != 0);
-  EdEnabledField("NOVOEMPREGOAVPREVIO", tipoDem != 1);
-  EdEnabledField("DIASAVISOTRAB", FDiasAvisoTrabHabilitado);
+  EdEnabledField("DIASAVINDEN", h.diasAvInden);
+  EdEnabledField("DIASAVREAV", h.diasAvReav);
+  EdEnabledField("DIASESTABIL", h.diasEstabil);
+  EdEnabledField("DIASTRAB", h.diasTrab);
+  EdEnabledField("DIASGRATIF", h.diasGratif);
+  EdEnabledField("DISPENSAAVPREVIO", h.dispensaAvPrevio);
+  EdEnabledField("NOVOEMPREGOAVPREVIO", h.novoEmpregoAvPrevio);
+  EdEnabledField("DIASAVISOTRAB", h.diasAvisoTrab);
   AtualizarDatasAvisoPrevio();
 }
 
@@ -890,9 +945,9 @@ int TnRuvDmRescisaoBase::PegarDiasAvisoPrevio() {
 bool TnRuvDmRescisaoBase::BuscarRescisaoAcordoSindConvencaoDividido(int /*codigoEmpresa*/, int /*codigoFuncContr*/,
                                                                    std::string_view tipoAfastSefip,
                                                                    bool /*ehIndenizado*/) {
-  if (tipoAfastSefip != "I5" || FCodigoSind <= 0) return false;
+  if (!AcordoDivideAvisoPrevio(tipoAfastSefip, 1) || FCodigoSind <= 0) return false;
   SetCurSindicato(FCodigoSind, Data("DATARESC"));
-  return InteiroOuZero(ValorSindicato("RESCISAOACORDO")) == 1;
+  return AcordoDivideAvisoPrevio(tipoAfastSefip, InteiroOuZero(ValorSindicato("RESCISAOACORDO")));
 }
 
 // A partly worked notice with more worked days than suggested leaves no
@@ -907,41 +962,17 @@ void TnRuvDmRescisaoBase::ConfiguraAvisoPrevio(TnField* campo) {
   if (!soDatas) {
     const bool acordo =
         BuscarRescisaoAcordoSindConvencaoDividido(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), Texto("TIPOAFASTSEFIP"), true);
-    const bool digitouTrab = Eh(campo, "DIASAVISOTRAB");
-    int trab = Int("DIASAVISOTRAB");
-    int resto = FDiasAvisoPrevio - trab;
-    switch (Int("AVISOPREVIO")) {
-      case 1:
-        if (!digitouTrab) trab = FDiasAvisoPrevio;
-        resto = 0;
-        break;
-      case 2:
-        resto = FDiasAvisoPrevio;
-        if (!digitouTrab) trab = 0;
-        break;
-      case 3:
-        resto = 0;
-        if (!digitouTrab) trab = 0;
-        SetInt("DIASAVINDEN", 0);
-        break;
-      default:
-        break;
-    }
-    resto = std::max(0, resto);
+    const TnDiasAvisoPrevio dias =
+        DividirDiasAvisoPrevio(Int("AVISOPREVIO"), FDiasAvisoPrevio, Int("DIASAVISOTRAB"), Eh(campo, "DIASAVISOTRAB"),
+                               acordo, FDiasAvReavHabilitado, Texto("TIPOAFASTSEFIP"));
+    if (Int("AVISOPREVIO") == 3) SetInt("DIASAVINDEN", 0);
     if (!Nulo("CODIGOCAUSA") && !Nulo("DATAAVPREVIO")) {
-      SetInt("DIASAVINDEN", acordo ? DivideDiasAvisoAMaior(resto) : resto);
-      SetInt("DIASAVREAV", 0);
-      SetInt("DIASAVISOTRAB", trab);
-      if (FDiasAvReavHabilitado) {
-        SetInt("DIASAVINDEN", 0);
-        SetInt("DIASAVREAV", DiasAvisoReavidos(resto));
-      }
-      const TnData aviso = Data("DATAAVPREVIO");
-      const int tipo = Int("AVISOPREVIO");
-      if (tipo == 1 || tipo == 4)
-        F("DATARESC").DefinirValor(TnValor(aviso.SomarDias(trab - 1 + (Texto("INICIOCONTAGEM") == "2" ? 1 : 0))));
-      else if (tipo == 2)
-        F("DATARESC").DefinirValor(TnValor(aviso));
+      SetInt("DIASAVINDEN", dias.indenizados);
+      SetInt("DIASAVREAV", dias.reavidos);
+      SetInt("DIASAVISOTRAB", dias.trabalhados);
+      const TnData resc = DataRescisaoPeloAviso(Int("AVISOPREVIO"), Data("DATAAVPREVIO"), dias.trabalhados,
+                                                Texto("INICIOCONTAGEM") == "2");
+      if (!resc.EhZero()) F("DATARESC").DefinirValor(TnValor(resc));
       ConfiguraFuncionario();
       AjustarDiasTrab();
       AjustarEstabilidade();
@@ -953,11 +984,10 @@ void TnRuvDmRescisaoBase::ConfiguraAvisoPrevio(TnField* campo) {
 }
 
 void TnRuvDmRescisaoBase::AtualizaDataFinalAvPrev() {
-  int n = Int("DIASAVINDEN") + Int("DIASAVISOTRAB") + Int("DIASAVREAV");
-  if (Texto("INICIOCONTAGEM") == "1") --n;
+  const int dias = Int("DIASAVINDEN") + Int("DIASAVISOTRAB") + Int("DIASAVREAV");
   const bool temChave = !Nulo("CODIGOEMPRESA") && !Nulo("CODIGOFUNCCONTR");
-  FDataFinalAV = temChave && FDiasAvIndenHabilitado && !Data("DATAAVPREVIO").EhZero()
-                     ? Data("DATAAVPREVIO").SomarDias(n)
+  FDataFinalAV = temChave && FDiasAvIndenHabilitado
+                     ? DataFinalAviso(Data("DATAAVPREVIO"), dias, Texto("INICIOCONTAGEM") == "1")
                      : TnData();
   AtualizarDatasAvisoPrevio();
 }
@@ -975,7 +1005,7 @@ void TnRuvDmRescisaoBase::AtualizarDatasAvisoPrevio() {
 
 std::string TextoDataFinalAviso(TnData dataAviso, int dias, int diasAvisoTrab, bool contaDoDiaDoAviso) {
   if (dataAviso.EhZero() || dias < 1) return {};
-  return DataComDiaSemana(dataAviso.SomarDias(dias + diasAvisoTrab - (contaDoDiaDoAviso ? 1 : 0)));
+  return DataComDiaSemana(DataFinalAviso(dataAviso, dias + diasAvisoTrab, contaDoDiaDoAviso));
 }
 
 void TnRuvDmRescisaoBase::HabilitarDesabilitarCampoAvisoPrevio() {

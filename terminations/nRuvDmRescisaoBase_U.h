@@ -49,6 +49,64 @@ inline constexpr const char* kInstanciaAvisoPrevioColetivo = "nRuvDMFuncAvisoPre
 // on the notice's own day; empty without a notice date or below one day.
 std::string TextoDataFinalAviso(TnData dataAviso, int dias, int diasAvisoTrab, bool contaDoDiaDoAviso);
 
+// ---- The derivations of a typed row, for the screen and the field functions ----
+
+// What the base reads of a worker's contract (kSQLRescisaoBaseFuncionario)
+// at a date; `encontrado` false (and the rest empty) for no such contract.
+struct TnContratoRescisao {
+  bool encontrado = false;
+  TnData dataAdm, dataOpcaoFGTS;
+  int codigoSind = 0;  // the contract's union in force at the date; 0 none
+  int categESocial = 0;
+};
+TnContratoRescisao LerContratoRescisao(int codigoEmpresa, int codigoFuncContr, TnData data);
+// The union convention's column in force at the date (kSQLRescisaoBaseSindicato;
+// null when the union or the convention is missing).
+TnValor ValorConvencaoSindicato(int codigoSind, TnData data, std::string_view coluna);
+
+// The cause's SEFIP code for a termination kind: "V3" for kind 4 (other pay
+// items, eSocial type F), else the cause's own.
+std::string TipoAfastSefipRescisao(int tipoRescisao, std::string_view tipoAfastSefipCausa);
+
+// The homologation fields open when the union convention's limit of months
+// (MESESHOMOLOGRESC, above 0) is reached by the service up to the end of the
+// indemnified notice.
+bool HomologacaoHabilitada(int mesesLimite, TnData dataAdm, TnData dataResc, int diasAvInden);
+
+// The suggested payment date of a termination (TDadosRescisao), which it
+// leaves configured for the row.
+TnData CalcularDataPgtoRescisao(folha::TDadosRescisao& dados, int codigoEmpresa, int codigoFuncContr, int avisoPrevio,
+                                int codigoPerCalculo, int tipoRescisao, TnData dataResc);
+
+// How the previous month's FGTS is collected: a notice, or a row nobody
+// answers for on a screen, takes the monthly collection (1); the screen's
+// normal termination from the 9th on of a cause that issues the GRFC too;
+// nullopt leaves what the row holds.
+std::optional<int> FGTSMesAnteriorSugerido(bool ehAvisoPrevio, bool interativo, TnData dataResc, int emiteGRFC,
+                                           int tipoRescisao);
+
+// The FGTS balance a cause issuing the GRFC (EMITEGRFC 1) brings into the
+// termination, other than kinds 4 and 5; nullopt for none.
+std::optional<TnDecimal> SaldoFGTSRescisao(int codigoEmpresa, int codigoFuncContr, int emiteGRFC, int tipoRescisao,
+                                           TnData dataAdm, TnData dataOpcaoFGTS, TnData dataResc);
+
+// The schedule around a termination date (the worked days' weekly rest).
+std::unique_ptr<folha::TDiasTrab> CriarDiasTrabRescisao(int codigoEmpresa, int codigoFuncContr, TnData dataResc,
+                                                        bool cumpriuJornadaIntegral, bool sabadoCompensado,
+                                                        int diasTrabTotal);
+// The worked days of the termination month: 30 unless the cause pays the
+// salary balance (`pagaSaldo`) and the dates are known; an intermittent
+// contract (category 111) its convocation days of the month; else the days
+// of its monthly period up to the termination, with the weekly rest.
+struct TnPedidoDiasTrabRescisao {
+  int codigoEmpresa = 0, codigoFuncContr = 0;
+  TnData dataResc, dataAdm;
+  bool pagaSaldo = false;
+  int categESocial = 0;
+  bool cumpriuJornadaIntegral = false, sabadoCompensado = false;
+};
+int DiasTrabRescisao(const TnPedidoDiasTrabRescisao& pedido);
+
 // What the clone of terminations keeps of each row.
 struct TnLinhaCloneRescisao {
   int tipoRescisao = 0;

@@ -101,7 +101,11 @@ TnValor TnRuvFieldExpressionsRescisao::GerarAPP(const TnArgumentosExpressao& arg
 TnValor TnRuvFieldExpressionsRescisao::DesligamentoAgrupContratual(const TnArgumentosExpressao& args,
                                                                    ITnLinhaExpressao&) const {
   if (!ArgTemValor(args, 0)) return TnValor(false);
-  return TnValor(PegarCausaRescisao(Inteiro(args, 0)).codigoMotivoDeslig == kMotivoDesligAgrupamentoContratual);
+  return TnValor(CausaPedeProcessoTrabalhista(Inteiro(args, 0)));
+}
+
+bool CausaPedeProcessoTrabalhista(int codigoCausa) {
+  return PegarCausaRescisao(codigoCausa).codigoMotivoDeslig == kMotivoDesligAgrupamentoContratual;
 }
 
 bool EhDiretorNaoEmpregadoComFGTS(int codigoEmpresa, int codigoFuncContr) {

@@ -42,6 +42,10 @@ struct TnAvisoPrevioProporcional {
 TnAvisoPrevioProporcional CalcularAvisoPrevioProporcional(bool causaPagaProporcional, std::string_view tipoAfastSefip,
                                                           int anosTrabalhados, int diasAvInden);
 
+// The cause ends contracts by contractual grouping: its termination names
+// the labour lawsuit that decided it (NUMPROCTRAB). False for an unknown cause.
+bool CausaPedeProcessoTrabalhista(int codigoCausa);
+
 // The contract is a non-employee director with FGTS (eSocial category 721).
 bool EhDiretorNaoEmpregadoComFGTS(int codigoEmpresa, int codigoFuncContr);
 

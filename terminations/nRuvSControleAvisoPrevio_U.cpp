@@ -1,6 +1,7 @@
 #include "nRuvSControleAvisoPrevio_U.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -83,6 +84,93 @@ int PegarDiasAvisoPrevio(const TnPedidoDiasAvisoPrevio& p, TnControleAvisoPrevio
   }
   if (dias > kDiasAvisoPrevioMinimo && p.avisoPrevio == 1 && p.tipoAfastSefip == "J") return kDiasAvisoPrevioMinimo;
   return dias;
+}
+
+const char* ColunaCausaAvisoPrevio(int primeiraDoPar, bool maisDeUmAno) {
+  const int i = primeiraDoPar + (maisDeUmAno ? 1 : 0);
+  if (primeiraDoPar < 0 || i >= static_cast<int>(std::size(kColunasCausaAvisoPrevio))) return nullptr;
+  return kColunasCausaAvisoPrevio[i];
+}
+
+bool MaisDeUmAnoDeServico(TnData dataAdmissao, TnData dataRescisao) {
+  return !dataAdmissao.EhZero() && !dataRescisao.EhZero() && dataRescisao >= dataAdmissao.SomarAnos(1);
+}
+
+TnCausaAvisoPrevio CausaAvisoPrevio(const std::function<int(std::string_view)>& flag, bool maisDeUmAno,
+                                    int tipoDemissao) {
+  auto par = [&](int primeira) { return flag(ColunaCausaAvisoPrevio(primeira, maisDeUmAno)) == 1; };
+  return {.avisoIndenizado = par(kParAvisoIndenizado),
+          .avisoReavido = par(kParAvisoReavido),
+          .estabilidade = par(kParEstabilidade),
+          .saldoSalario = par(kParSaldoSalario),
+          .gratificacao = par(kParGratificacao),
+          .tipoDemissao = tipoDemissao};
+}
+
+TnHabilitacaoAvisoPrevio HabilitacaoAvisoPrevio(const TnCausaAvisoPrevio& causa, int avisoPrevio, bool dispensou,
+                                                bool novoEmprego) {
+  TnHabilitacaoAvisoPrevio h;
+  const bool indenizavel = avisoPrevio == 2 || avisoPrevio == 4;
+  const int tipoDem = causa.tipoDemissao;
+  h.diasAvInden = indenizavel && causa.avisoIndenizado && !((tipoDem != 0 && dispensou) || (tipoDem != 1 && novoEmprego));
+  h.diasAvReav = indenizavel && causa.avisoReavido && tipoDem == 1;
+  h.diasEstabil = causa.estabilidade;
+  h.diasTrab = causa.saldoSalario;
+  h.diasGratif = causa.gratificacao;
+  h.dispensaAvPrevio = tipoDem != 0;
+  h.novoEmpregoAvPrevio = tipoDem != 1;
+  h.diasAvisoTrab = avisoPrevio == 1 || avisoPrevio == 4;
+  return h;
+}
+
+int DiasAvisoReavidos(int avisoPrevio, std::string_view tipoAfastSefip, int dias) {
+  return avisoPrevio == 2 && (tipoAfastSefip == "I5" || tipoAfastSefip == "R1") ? dias / 2 : dias;
+}
+
+TnDiasAvisoPrevio DividirDiasAvisoPrevio(int avisoPrevio, int sugeridos, int diasAvisoTrab, bool digitouTrabalhados,
+                                         bool acordoDividido, bool reavidoHabilitado,
+                                         std::string_view tipoAfastSefip) {
+  int trab = diasAvisoTrab;
+  int resto = sugeridos - trab;
+  switch (avisoPrevio) {
+    case 1:
+      if (!digitouTrabalhados) trab = sugeridos;
+      resto = 0;
+      break;
+    case 2:
+      resto = sugeridos;
+      if (!digitouTrabalhados) trab = 0;
+      break;
+    case 3:
+      resto = 0;
+      if (!digitouTrabalhados) trab = 0;
+      break;
+    default:
+      break;
+  }
+  resto = std::max(0, resto);
+  TnDiasAvisoPrevio d{.trabalhados = trab};
+  if (reavidoHabilitado)
+    d.reavidos = DiasAvisoReavidos(avisoPrevio, tipoAfastSefip, resto);
+  else
+    d.indenizados = acordoDividido ? DivideDiasAvisoAMaior(resto) : resto;
+  return d;
+}
+
+bool AcordoDivideAvisoPrevio(std::string_view tipoAfastSefip, int rescisaoAcordoConvencao) {
+  return tipoAfastSefip == "I5" && rescisaoAcordoConvencao == 1;
+}
+
+TnData DataRescisaoPeloAviso(int avisoPrevio, TnData dataAviso, int diasAvisoTrab, bool inicioContagemSeguinte) {
+  if (dataAviso.EhZero()) return {};
+  if (avisoPrevio == 1 || avisoPrevio == 4) return dataAviso.SomarDias(diasAvisoTrab - 1 + (inicioContagemSeguinte ? 1 : 0));
+  if (avisoPrevio == 2) return dataAviso;
+  return {};
+}
+
+TnData DataFinalAviso(TnData dataAviso, int dias, bool contaDoDiaDoAviso) {
+  if (dataAviso.EhZero()) return {};
+  return dataAviso.SomarDias(dias - (contaDoDiaDoAviso ? 1 : 0));
 }
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 // and the kind of dismissal a cause stands for. The law's days are
 // platform/payroll's (nAvisoPrevioLegal_U.h), shared with the notification
 // checks.
+#include <functional>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -85,5 +86,76 @@ int AnosTrabalhados(int codigoEmpresa, int codigoFuncContr, TnData dataAdmissao,
 // resignation with "reavido" notice, and for a worked notice with SEFIP "J"
 // (the proportional days are the worker's right only).
 int PegarDiasAvisoPrevio(const TnPedidoDiasAvisoPrevio& pedido, TnControleAvisoPrevio& controle);
+
+// ---- What the cause lets the notice fields hold (the screen's enablings) ----
+
+// The cause's yes/no columns (CAUSADEMISSAO) that open the notice's day
+// fields, in pairs: the first for a service of up to a year, the second for
+// more. A pair is named by the index of its first column.
+inline constexpr const char* kColunasCausaAvisoPrevio[] = {
+    "AVISOPREVINDEN1", "AVISOPREVINDEN2", "AVISOPREVREAV1", "AVISOPREVREAV2", "ESTABILRESC",
+    "ESTABILRESC2",    "SALDOSALARIO1",   "SALDOSALARIO2",  "GRATIFRESC1",    "GRATIFRESC2"};
+inline constexpr int kParAvisoIndenizado = 0, kParAvisoReavido = 2, kParEstabilidade = 4, kParSaldoSalario = 6,
+                     kParGratificacao = 8;
+// The pair's column for the service length; null for an index out of the table.
+const char* ColunaCausaAvisoPrevio(int primeiraDoPar, bool maisDeUmAno);
+
+// A termination date on or after the first anniversary of the admission
+// (false without either date).
+bool MaisDeUmAnoDeServico(TnData dataAdmissao, TnData dataRescisao);
+
+// The cause's pairs already chosen for the service length.
+struct TnCausaAvisoPrevio {
+  bool avisoIndenizado = false, avisoReavido = false, estabilidade = false, saldoSalario = false,
+       gratificacao = false;
+  int tipoDemissao = 2;  // PegarTipoDemissao
+};
+// `flag` reads a yes/no column of the cause (1 is yes).
+TnCausaAvisoPrevio CausaAvisoPrevio(const std::function<int(std::string_view)>& flag, bool maisDeUmAno,
+                                    int tipoDemissao);
+
+// Which notice fields can be typed for the cause, the notice kind and the
+// two switches: the indemnified days for kinds 2 and 4 when the cause has
+// them (not when a worker who was dismissed was let off the notice, nor when
+// one who resigned found a new job), the "reavido" days for kinds 2 and 4 of
+// a resignation, the worked days for kinds 1 and 4; the dispensation switch
+// unless the employer dismissed, the new-job switch unless the worker resigned.
+struct TnHabilitacaoAvisoPrevio {
+  bool diasAvInden = false, diasAvReav = false, diasEstabil = false, diasTrab = false, diasGratif = false;
+  bool dispensaAvPrevio = true, novoEmpregoAvPrevio = true, diasAvisoTrab = false;
+};
+TnHabilitacaoAvisoPrevio HabilitacaoAvisoPrevio(const TnCausaAvisoPrevio& causa, int avisoPrevio, bool dispensou,
+                                                bool novoEmprego);
+
+// ---- The split of the notice days and the dates they give ----
+
+// The days taken back of an indemnified notice: half of them, rounded down,
+// for SEFIP codes I5 and R1; else all.
+int DiasAvisoReavidos(int avisoPrevio, std::string_view tipoAfastSefip, int dias);
+
+struct TnDiasAvisoPrevio {
+  int trabalhados = 0, indenizados = 0, reavidos = 0;
+};
+// The suggested days split by notice kind: worked (kind 1) gets them all
+// unless the clerk typed the worked days, indemnified (2) and partly worked
+// (4, the rest after the worked days) the indemnified ones, halved to the
+// greater half by an agreement of the union; a resignation's notice goes
+// to the "reavido" days instead. Never a negative count.
+TnDiasAvisoPrevio DividirDiasAvisoPrevio(int avisoPrevio, int sugeridos, int diasAvisoTrab, bool digitouTrabalhados,
+                                         bool acordoDividido, bool reavidoHabilitado,
+                                         std::string_view tipoAfastSefip);
+
+// A termination by agreement (SEFIP "I5") of a union whose convention halves
+// the notice of such terminations (its RESCISAOACORDO is 1).
+bool AcordoDivideAvisoPrevio(std::string_view tipoAfastSefip, int rescisaoAcordoConvencao);
+
+// The termination date a notice gives: the end of the worked days (kinds 1
+// and 4, a day later when the count starts the day after), the notice date
+// itself (kind 2); the zero date for other kinds or without a notice date.
+TnData DataRescisaoPeloAviso(int avisoPrevio, TnData dataAviso, int diasAvisoTrab, bool inicioContagemSeguinte);
+
+// The last day of a notice of `dias` days in all from its date, a day less
+// when the count starts on the notice's own day; the zero date without one.
+TnData DataFinalAviso(TnData dataAviso, int dias, bool contaDoDiaDoAviso);
 
 }  // namespace corvane

@@ -10,7 +10,7 @@ namespace fw {
 
 namespace {
 
-constexpr int kTimestampDias = 4;
+constexpr int kTimestampDias = 4, kTimestampAnos = 8;
 
 TnValor DataOuVazio(TnData d) { return d.EhZero() ? TnValor() : TnValor(d); }
 int Int(const TnArgumentosExpressao& args, std::size_t i) { return static_cast<int>(ArgInteiro(args, i)); }
@@ -56,10 +56,14 @@ TnValor PeriodoMaisAntigo(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   return DataOuVazio(PeriodoAbertoMaisAntigo(Int(a, 0), Int(a, 1)));
 }
 
+// (interval, count, date): days (4) or years (8) added; any other interval
+// leaves the date as it is.
 TnValor TimestampAdd(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   const TnData data = ArgData(a, 2);
-  if (data.EhZero() || ArgInteiro(a, 0) != kTimestampDias) return DataOuVazio(data);
-  return TnValor(data.SomarDias(Int(a, 1)));
+  if (data.EhZero()) return DataOuVazio(data);
+  if (ArgInteiro(a, 0) == kTimestampDias) return TnValor(data.SomarDias(Int(a, 1)));
+  if (ArgInteiro(a, 0) == kTimestampAnos) return TnValor(data.SomarAnos(Int(a, 1)));
+  return DataOuVazio(data);
 }
 
 TnValor DescontoContribuicaoSindical(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {

@@ -70,6 +70,8 @@ TEST_P(FuncoesFeriasBanco, FuncoesDasTelasDeFerias) {
       {"OLDERPERIODOAQUIS", {"1", "11"}, ""},
       {"FUNCTIMESTAMPADD", {"4", "30", "01/07/2025"}, "31/07/2025"},
       {"FUNCTIMESTAMPADD", {"4", "-1", "01/03/2024"}, "29/02/2024"},
+      {"FUNCTIMESTAMPADD", {"8", "1", "01/06/2021"}, "01/06/2022"},  // the first anniversary
+      {"FUNCTIMESTAMPADD", {"6", "1", "01/06/2021"}, "01/06/2021"},  // months: the date as it is
       {"HABILITARDESCONTCONTRSINDICAL", {"15/07/2025", "21"}, "1"},
       {"HABILITARDESCONTCONTRSINDICAL", {"16/07/2025", "30"}, "0"},
       {"HABILITARDESCONTCONTRSINDICAL", {"01/07/2025", "20"}, "0"},
