@@ -130,6 +130,16 @@ void TnRuvDMFUNCAVISOPREVIO::ConfigurarTabela() {
   TnRuvDmRescisaoBase::ConfigurarTabela();
   for (const TnPadraoAviso& p : kPadroesAviso)
     if (TnFieldDefinicao& def = GetDefinicao(p.campo); def.ValorPadrao().empty()) def.SetValorPadrao(p.valor);
+  // Kept by the row, never typed; the web build's end date is its own field.
+  for (const char* campo : {"TIPORESCISAO", "CODIGOPERCALCULO", "NUMCERTOBITO", "DATAHORALCTO"})
+    GetDefinicao(campo).SetVisible(false);
+  if (TnFieldDefinicao& remuneracao = GetDefinicao("REMUNAPOSDESLIG");
+      remuneracao.DisplayLabel().empty() || remuneracao.DisplayLabel() == "REMUNAPOSDESLIG")
+    remuneracao.SetDisplayLabel("Remuneração Após Desligamento");
+  TnFieldDefinicao& dataFinalWeb = GetDefinicao("DATAFINALAVWEB");
+  if (dataFinalWeb.DisplayLabel().empty()) dataFinalWeb.SetDisplayLabel(kCaptionDataFinalAviso);
+  dataFinalWeb.SetReadOnly(true);
+  dataFinalWeb.SetVisible(EhWebBuild());
 }
 
 void TnRuvDMFUNCAVISOPREVIO::nClientDataSetCalcFields() {

@@ -243,6 +243,26 @@ TEST_P(AvisoPrevioTeste, RecusasEPerguntasDaGravacao) {
   }
 }
 
+// A worked notice of a cause that gives stability, inside a stability
+// period of the contract, asks; "Não" gives the save up and nothing is kept.
+TEST_P(AvisoPrevioTeste, AvisoTrabalhadoEmEstabilidadePergunta) {
+  Conexao().Executar("UPDATE CAUSADEMISSAO SET ESTABILRESC = '1' WHERE CODIGOCAUSA = 2");
+  Semear("FUNCESTABIL", {{"CODIGOEMPRESA", TnValor(1)},
+                         {"CODIGOFUNCCONTR", TnValor(2)},
+                         {"DATAINICIAL", TnValor(Data("01/12/2026"))},
+                         {"DATAFINAL", TnValor(Data("31/12/2026"))}});
+  auto& dm = AbrirAvisos();
+  auto& roteiro = Responder({kNaoAlterarPagamento, "Não"});
+  EXPECT_EQ(Erro(dm, [&] {
+              Digitar(dm, AvisoBruno("1"));
+              dm.Gravar();
+            }),
+            kCancelado);
+  ASSERT_FALSE(roteiro.Perguntas().empty());
+  EXPECT_EQ(roteiro.Perguntas().back().texto, kPerguntaAvisoEstabilidade);
+  EXPECT_EQ(Linhas(std::string("SELECT COUNT(*) FROM FUNCAVISOPREVIO") + kOndeBruno), "0;");
+}
+
 // The payment date is revised when it is not the suggested one; the
 // notice is sent once its counting has started.
 TEST_P(AvisoPrevioTeste, ValoresDaLinhaDigitada) {
