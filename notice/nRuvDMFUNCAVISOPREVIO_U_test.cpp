@@ -263,6 +263,21 @@ TEST_P(AvisoPrevioTeste, AvisoTrabalhadoEmEstabilidadePergunta) {
   EXPECT_EQ(Linhas(std::string("SELECT COUNT(*) FROM FUNCAVISOPREVIO") + kOndeBruno), "0;");
 }
 
+// On the simplified eSocial layout the notice's S-2250 is no longer recorded:
+// the module's event is off and its eSocial action refuses with the text.
+TEST_P(AvisoPrevioTeste, LeiauteSimplificadoRecusaOS2250) {
+  Conexao().Executar("DELETE FROM ESOCIALCFG WHERE CODIGOEMPRESA = 1");
+  Conexao().Executar(
+      "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, GEROUINICIAIS, BLOQUEIOESOCIAL, TIPOINSC, "
+      "INSCRFEDERAL, VERSAOLEIAUTEESOCIAL) VALUES (1, :D, 2, '1', 1, 1, '12.345.678/0001-95', '12')",
+      {{"D", TnData::DeAnoMesDia(2020, 1, 1)}});
+  SemearAviso(2, 1, "15/12/2026");
+  auto& dm = AbrirAvisos();
+  ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(), {{"CODIGOFUNCCONTR", "2"}, {"SEQ", "1"}}));
+  EXPECT_FALSE(dm.EventoHabilitado(1));
+  EXPECT_EQ(Erro([&] { dm.actGerarTransacaoeSocial(); }), kMsgAvisoLeiauteSimplificado);
+}
+
 // The payment date is revised when it is not the suggested one; the
 // notice is sent once its counting has started.
 TEST_P(AvisoPrevioTeste, ValoresDaLinhaDigitada) {
