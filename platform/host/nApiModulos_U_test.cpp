@@ -877,8 +877,16 @@ TEST_F(ApiModulosTest, AssistenteDePaginaEmPagina) {
   pressionar("back");
   pressionar("back");
   Resultado("module.setField", {{"instance", form}, {"name", "NOMECARGO"}, {"text", "Auxiliar do Assistente"}});
+  Resultado("module.setField", {{"instance", form}, {"name", "SALARIO"}, {"text", "20.000,00"}});
+  // The run page's question goes through the operation's dialog flow.
+  EXPECT_EQ(Resultado("module.rows", {{"instance", form}})["form"]["state"], "dsInsert");
   pressionar("next");
-  w = pressionar("next")["wizard"];
+  const json pergunta = Api("process.wizardButton", {{"instance", id}, {"button", "next"}});
+  ASSERT_EQ(pergunta["state"], "question") << pergunta.dump();
+  EXPECT_EQ(pergunta["question"]["text"], "Salário acima de 10.000,00. Confirma?");
+  const json respondida = Responder(pergunta, 0);
+  ASSERT_EQ(respondida["state"], "done") << respondida.dump();
+  w = respondida["result"]["wizard"];
   EXPECT_EQ(w["content"]["lines"].back(), json::parse(R"({"text":"Gravado com sucesso","color":"green","bold":true,
       "font":"Courier","size":10,"error":false,"failure":false})"));
   EXPECT_EQ(ContarNoBanco("NOMECARGO = 'Auxiliar do Assistente'"), 1);
