@@ -2221,7 +2221,8 @@ class TelaProcesso {
     for (const b of this.areaWizard.querySelectorAll(".assistente-botoes button")) b.disabled = true;
     try {
       const r = await operar("POST", naInstancia(this.instancia, "wizardButton"), { button: botao });
-      if (r.tree && r.tree.length) this.arvore.replaceChildren(arvoreMensagens(r.tree));
+      if ((r.tree && r.tree.length) || (r.result.files && r.result.files.length))
+        this.arvore.replaceChildren(arvoreMensagens(r.tree || []), listaArquivos(r.result.files));
       this.mostrarWizard(r.result.wizard);
     } catch (e) {
       // The page stays: shown again as the server keeps it, with the message.

@@ -51,6 +51,7 @@ constexpr const char* kOpcaoWhere = "--where";
 constexpr const char* kOpcaoFormato = "--format";
 constexpr const char* kOpcaoSet = "--set";
 constexpr const char* kOpcaoParam = "--param";
+constexpr const char* kOpcaoPressionar = "--press";
 constexpr const char* kOpcaoArquivos = "--files";
 constexpr const char* kOpcaoSobrescrever = "--overwrite";
 constexpr const char* kOpcaoMarcar = "--tick";
@@ -573,8 +574,52 @@ std::optional<fw::TnBotaoWizard> BotaoQueSegue(const fw::TnVistaPaginaWizard& pa
 // wizard's work. A page that stops (silently or with a message), --set
 // values no page took, or a summary line the process marks as its failure
 // end with the failure code.
+// PAGE=BUTTON: the page's caption and the button pressed there before its Next.
+struct TnPressao {
+  std::string pagina;
+  fw::TnBotaoWizard botao;
+  bool feita = false;
+};
+
+std::vector<TnPressao> Pressoes(fw::TnExecucao& execucao) {
+  std::vector<TnPressao> pressoes;
+  for (const std::string& texto : execucao.argumentos.Valores(kOpcaoPressionar)) {
+    const auto igual = texto.rfind('=');
+    const auto botao = igual == std::string::npos ? std::nullopt : fw::BotaoWizardDoNome(texto.substr(igual + 1));
+    if (!botao) throw fw::EArgumentoInvalido("Use --press PÁGINA=start|last|back|next|finish: " + texto);
+    pressoes.push_back({texto.substr(0, igual), *botao});
+  }
+  return pressoes;
+}
+
+// A page's button pressed; a failure of the page's own (not a field's, a
+// question's or a cancel, which the command answers as always) is told with
+// the page's caption and answers false.
+bool PressionarNaPagina(fw::TnExecucao& execucao, fw::ITnWizard& wizard, fw::TnBotaoWizard botao,
+                        const std::string& pagina, bool* seguiu = nullptr) {
+  try {
+    const bool moveu = wizard.Pressionar(botao);
+    if (seguiu) *seguiu = moveu;
+    return true;
+  } catch (const fw::EnField&) {
+    throw;
+  } catch (const fw::EnParam&) {
+    throw;
+  } catch (const fw::EAbort&) {
+    throw;
+  } catch (const fw::EnPerguntaSemResposta&) {
+    throw;
+  } catch (const fw::EnOperacaoCancelada&) {
+    throw;
+  } catch (const std::exception& e) {
+    execucao.erros << pagina << ": " << e.what() << '\n';
+    return false;
+  }
+}
+
 int PercorrerWizard(fw::TnExecucao& execucao, fw::ITnProcessoWizard& processo) {
   const fw::TnParesCampo valores = Pares(execucao.argumentos.Valores(kOpcaoSet));
+  std::vector<TnPressao> pressoes = Pressoes(execucao);
   bool digitados = valores.empty();
   bool falhou = false;
   while (fw::ITnWizard* wizard = processo.WizardAtivo()) {
@@ -582,6 +627,16 @@ int PercorrerWizard(fw::TnExecucao& execucao, fw::ITnProcessoWizard& processo) {
     const fw::TnVistaPaginaWizard pagina = wizard->VistaAtual();
     if (pagina.indice < 0) break;
     execucao.saida << "Página " << pagina.indice + 1 << ": " << pagina.caption << " - " << pagina.titulo << '\n';
+    // The buttons asked for on this page, each once; one that moves the
+    // wizard goes on from where it led.
+    const auto pressao = std::find_if(pressoes.begin(), pressoes.end(), [&](const TnPressao& p) {
+      return !p.feita && fw::IguaisSemCaixa(p.pagina, pagina.caption);
+    });
+    if (pressao != pressoes.end()) {
+      pressao->feita = true;
+      if (!PressionarNaPagina(execucao, *wizard, pressao->botao, pagina.caption)) return kSaidaFalha;
+      continue;
+    }
     if (pagina.formulario && !digitados) {
       for (const auto& [nome, texto] : valores)
         if (!pagina.formulario->nClientDataSet().FindField(nome) && !fw::TemEntradaLivre(*pagina.formulario, nome))
@@ -597,22 +652,7 @@ int PercorrerWizard(fw::TnExecucao& execucao, fw::ITnProcessoWizard& processo) {
       return kSaidaFalha;
     }
     bool seguiu = false;
-    try {
-      seguiu = wizard->Pressionar(*botao);
-    } catch (const fw::EnField&) {
-      throw;
-    } catch (const fw::EnParam&) {
-      throw;
-    } catch (const fw::EAbort&) {
-      throw;
-    } catch (const fw::EnPerguntaSemResposta&) {
-      throw;
-    } catch (const fw::EnOperacaoCancelada&) {
-      throw;
-    } catch (const std::exception& e) {
-      execucao.erros << pagina.caption << ": " << e.what() << '\n';
-      return kSaidaFalha;
-    }
+    if (!PressionarNaPagina(execucao, *wizard, *botao, pagina.caption, &seguiu)) return kSaidaFalha;
     if (!seguiu) {
       execucao.erros << "O assistente parou na página " << pagina.caption << '\n';
       return kSaidaFalha;
@@ -623,6 +663,11 @@ int PercorrerWizard(fw::TnExecucao& execucao, fw::ITnProcessoWizard& processo) {
     execucao.erros << "Nenhuma página do assistente tem um cadastro para --set\n";
     return kSaidaFalha;
   }
+  for (const TnPressao& p : pressoes)
+    if (!p.feita) {
+      execucao.erros << "O assistente não passou pela página " << p.pagina << '\n';
+      return kSaidaFalha;
+    }
   if (falhou) {
     execucao.erros << "Assistente concluído com erros\n";
     return kSaidaFalha;
@@ -650,8 +695,13 @@ int ComandoRun(fw::TnExecucao& execucao) {
     }
     execucao.saida << "Processo concluído\n";
     if (auto* grade = dynamic_cast<fw::ITnProcessoGrade*>(&dm)) AgirNasGrades(execucao, *grade);
-    if (auto* wizard = dynamic_cast<fw::ITnProcessoWizard*>(&dm); wizard && wizard->WizardAtivo())
-      return PercorrerWizard(execucao, *wizard);
+    if (auto* wizard = dynamic_cast<fw::ITnProcessoWizard*>(&dm); wizard && wizard->WizardAtivo()) {
+      // What the pages offer (a "Salvar XML") goes as the run's own files go.
+      const auto antesDasPaginas = fw::ArquivosOferecidos(execucao.contexto).Contagem();
+      const int saida = PercorrerWizard(execucao, *wizard);
+      EntregarArquivos(execucao, antesDasPaginas);
+      return saida;
+    }
     if (execucao.argumentos.Tem(kOpcaoSet))
       throw fw::EArgumentoInvalido(kSetSemWizard);
     return kSaidaSucesso;
@@ -756,6 +806,10 @@ void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
                                {.nome = kOpcaoSet,
                                 .valor = "NAME=VALUE",
                                 .descricao = "Campo do cadastro de uma página do assistente (repetível)",
+                                .repetivel = true},
+                               {.nome = kOpcaoPressionar,
+                                .valor = "PAGE=BUTTON",
+                                .descricao = "Botão do assistente pressionado na página antes de seu Avançar (repetível)",
                                 .repetivel = true},
                                {.nome = kOpcaoArquivos,
                                 .valor = "DIR",

@@ -414,9 +414,22 @@ TEST_F(ComandosModuloTest, AssistentePercorridoDePaginaEmPagina) {
     EXPECT_THAT(saida_.str(), HasSubstr(c.naSaida));
     EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista,20000.00,\n");
   }
+  // A button of a page pressed before its Next: the file it offers is saved.
+  const fs::path pasta = fs::temp_directory_path() / ("tavirel-wizard-" + std::to_string(getpid()));
+  ASSERT_EQ(Tavirel({"run", "TstWizard", "--set", "NOMECARGO=Auxiliar", "--set", "SALARIO=1000", "--press",
+                     "Gravação=start", "--files", pasta.string()}),
+            kSaidaSucesso)
+      << erros_.str();
+  std::ifstream arquivo(pasta / "resumo.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(arquivo), {}),
+            "Gravando...\n - Item 1\n - Item 2\nGravado com sucesso\n");
+  fs::remove_all(pasta);
+  EXPECT_EQ(Tavirel({"run", "TstWizard", "--set", "NOMECARGO=Outro2", "--press", "Nenhuma=start"}), kSaidaFalha);
+  EXPECT_EQ(erros_.str(), "O assistente não passou pela página Nenhuma\n");
+  EXPECT_EQ(Tavirel({"run", "TstWizard", "--press", "Dados=voar"}), kSaidaArgumentos);
   EXPECT_EQ(Tavirel({"run", "TstWizard", "--set", "NOMECARGO=Outro", "--set", "CARGOX=1"}), kSaidaArgumentos);
   EXPECT_THAT(erros_.str(), HasSubstr("O cadastro da página Dados não tem o campo CARGOX"));
-  EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista,20000.00,\n");
+  EXPECT_THAT(Cargos(), Not(HasSubstr("Outro,")));
   EXPECT_EQ(Tavirel({"run", "TstCliReajuste", "--param", "pPercentual=1", "--set", "NOMECARGO=X"}), kSaidaArgumentos);
 }
 

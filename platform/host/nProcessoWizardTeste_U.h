@@ -5,7 +5,8 @@
 // named by pCadastro with a new row (a NOMECARGO "Parar" stops its Next
 // silently); "Confirmação" a centred text; "Gravação" saves the row when
 // entered and writes the summary: a NOMECARGO "Erro" gives a red line for
-// each item and "Gravação com Erros.", the run's failure, and saves nothing.
+// each item and "Gravação com Erros.", the run's failure, and saves nothing;
+// its Start ("Salvar XML") offers the summary as resumo.txt and stays.
 // Finish tears the wizard down.
 #include <memory>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -75,9 +77,16 @@ class TnProcessoWizardTeste : public fw::TnDMPowerParamTab {
                              fw::TnItem("Confirmação", "Confirmação da Gravação", ""), {B::Back, B::Next},
                              {B::Back, B::Next});
     fw::TnPaginaWizard& gravacao = wizard_->InsertInNewPage(
-        fw::TnConteudoWizard::Resumo(), fw::TnItem("Gravação", "Gravação dos Dados", "Executa a gravação"), {B::Back},
-        {B::Back, B::Finish});
+        fw::TnConteudoWizard::Resumo(), fw::TnItem("Gravação", "Gravação dos Dados", "Executa a gravação"),
+        {B::Back, B::Start}, {B::Back, B::Start, B::Finish});
     gravacao.OnEnterPage = [this, &gravacao] { Gravar(gravacao.Resumo()); };
+    gravacao.SetCaption(B::Start, "Salvar XML");
+    gravacao.OnStartButtonClick = [&gravacao](bool& parar) {
+      std::string texto;
+      for (const fw::TnLinhaResumo& l : gravacao.Resumo().Linhas()) texto += l.texto + "\n";
+      fw::OferecerArquivo("resumo.txt", texto, "text/plain");
+      parar = true;
+    };
   }
 
   std::string Nome() const {

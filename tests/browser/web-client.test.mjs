@@ -283,6 +283,10 @@ async function assistente(pagina) {
   const item = await tela.locator(".linha-resumo", { hasText: "Item 1" }).evaluate((e) => getComputedStyle(e).color);
   if (item !== "rgb(0, 0, 255)") throw new Error("linha do item sem azul: " + item);
   if (await botao("finish").isDisabled()) throw new Error("Finalizar desabilitado após a gravação");
+  // "Salvar XML" stays on the page and offers its file.
+  await botao("start").click();
+  await pagina.locator(".arquivos a:text-is('resumo.txt')").waitFor();
+  await atual("Gravação");
   await foto(pagina, "assistente-gravado");
   await botao("finish").click();
   await pagina.locator("section.processo form.parametros").waitFor({ state: "visible" });
