@@ -110,11 +110,19 @@ bool TnFrmWizard::Pressionar(TnBotaoWizard botao) {
       Mostrar(QuantidadePaginas() - 1);
       return true;
     case TnBotaoWizard::Finish: {
+      const int pagina = atual_;
       atual_ = -1;
       terminado_ = true;
-      // The handler may free the wizard: nothing of it is touched after.
+      // The handler may free the wizard: nothing of it is touched after. A
+      // handler that fails has freed nothing, and the page stays.
       const std::function<void()> finalizar = OnFinishButtonClick;
-      if (finalizar) finalizar();
+      try {
+        if (finalizar) finalizar();
+      } catch (...) {
+        atual_ = pagina;
+        terminado_ = false;
+        throw;
+      }
       return true;
     }
   }

@@ -171,6 +171,7 @@ class TnFrmWizard : public ITnWizard {
   bool Entrando() const { return entrando_ > 0; }
 
   // The end of the wizard; it runs after the wizard ended and may free it.
+  // When it fails (before freeing anything) the wizard stays on its page.
   std::function<void()> OnFinishButtonClick;
   // After every change of the active page, before its entering work.
   std::function<void()> OnActivePageChanged;

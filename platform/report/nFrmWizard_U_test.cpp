@@ -182,6 +182,12 @@ TEST(FrmWizard, FinishTerminaOAssistentePeloProcessoQuePodeLiberalo) {
 TEST(FrmWizard, TerminadoNaoTemPaginaNemBotoes) {
   TnWizardTeste t;
   t.wizard.Mostrar(2);
+  // A Finish whose handler fails keeps the page.
+  t.wizard.OnFinishButtonClick = [] { throw std::runtime_error("Não foi possível finalizar"); };
+  EXPECT_THROW(t.wizard.Pressionar(B::Finish), std::runtime_error);
+  EXPECT_FALSE(t.wizard.Terminado());
+  EXPECT_EQ(t.wizard.VistaAtual().indice, 2);
+  t.wizard.OnFinishButtonClick = [&t] { t.finalizou = true; };
   EXPECT_TRUE(t.wizard.Pressionar(B::Finish));
   EXPECT_TRUE(t.finalizou);
   EXPECT_TRUE(t.wizard.Terminado());
