@@ -7,6 +7,7 @@
 #include <fstream>
 #include <istream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
@@ -34,6 +35,7 @@
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nProcessoGrade_U.h"
+#include "platform/framework/modules/nProcessoWizard_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
@@ -49,6 +51,7 @@ constexpr const char* kOpcaoWhere = "--where";
 constexpr const char* kOpcaoFormato = "--format";
 constexpr const char* kOpcaoSet = "--set";
 constexpr const char* kOpcaoParam = "--param";
+constexpr const char* kOpcaoPressionar = "--press";
 constexpr const char* kOpcaoArquivos = "--files";
 constexpr const char* kOpcaoSobrescrever = "--overwrite";
 constexpr const char* kOpcaoMarcar = "--tick";
@@ -551,12 +554,138 @@ void EntregarArquivos(fw::TnExecucao& execucao, std::uint64_t antes) {
   }
 }
 
+// A summary line as the terminal prints it: an error marked.
+void EscreverResumo(const std::vector<fw::TnLinhaResumo>& resumo, std::ostream& saida) {
+  for (const fw::TnLinhaResumo& linha : resumo) saida << (linha.EhErro() ? "  [erro] " : "  ") << linha.texto << '\n';
+}
+
+// The button that takes the page on: Next, else Finish.
+std::optional<fw::TnBotaoWizard> BotaoQueSegue(const fw::TnVistaPaginaWizard& pagina) {
+  for (fw::TnBotaoWizard b : {fw::TnBotaoWizard::Next, fw::TnBotaoWizard::Finish})
+    for (const fw::TnEstadoBotaoWizard& estado : pagina.botoes)
+      if (estado.botao == b && estado.visivel && estado.habilitado) return b;
+  return std::nullopt;
+}
+
+// The wizard the run built, straight through: each page in order, entered,
+// then its Next, until Finish. The first page with a module's form (the
+// template the run copies) is typed with the --set values before its Next;
+// a name that is not its field is refused there, before any of the
+// wizard's work. A page that stops (silently or with a message), --set
+// values no page took, or a summary line the process marks as its failure
+// end with the failure code.
+// PAGE=BUTTON: the page's caption and the button pressed there before its Next.
+struct TnPressao {
+  std::string pagina;
+  fw::TnBotaoWizard botao;
+  bool feita = false;
+};
+
+std::vector<TnPressao> Pressoes(fw::TnExecucao& execucao) {
+  std::vector<TnPressao> pressoes;
+  for (const std::string& texto : execucao.argumentos.Valores(kOpcaoPressionar)) {
+    const auto igual = texto.rfind('=');
+    const auto botao = igual == std::string::npos ? std::nullopt : fw::BotaoWizardDoNome(texto.substr(igual + 1));
+    if (!botao) throw fw::EArgumentoInvalido("Use --press PÁGINA=start|last|back|next|finish: " + texto);
+    pressoes.push_back({texto.substr(0, igual), *botao});
+  }
+  return pressoes;
+}
+
+// A page's button pressed; a failure of the page's own (not a field's, a
+// question's or a cancel, which the command answers as always) is told with
+// the page's caption and answers false.
+bool PressionarNaPagina(fw::TnExecucao& execucao, fw::ITnWizard& wizard, fw::TnBotaoWizard botao,
+                        const std::string& pagina, bool* seguiu = nullptr) {
+  try {
+    const bool moveu = wizard.Pressionar(botao);
+    if (seguiu) *seguiu = moveu;
+    return true;
+  } catch (const fw::EnField&) {
+    throw;
+  } catch (const fw::EnParam&) {
+    throw;
+  } catch (const fw::EAbort&) {
+    throw;
+  } catch (const fw::EnPerguntaSemResposta&) {
+    throw;
+  } catch (const fw::EnOperacaoCancelada&) {
+    throw;
+  } catch (const std::exception& e) {
+    execucao.erros << pagina << ": " << e.what() << '\n';
+    return false;
+  }
+}
+
+int PercorrerWizard(fw::TnExecucao& execucao, fw::ITnProcessoWizard& processo) {
+  const fw::TnParesCampo valores = Pares(execucao.argumentos.Valores(kOpcaoSet));
+  std::vector<TnPressao> pressoes = Pressoes(execucao);
+  bool digitados = valores.empty();
+  bool falhou = false;
+  while (fw::ITnWizard* wizard = processo.WizardAtivo()) {
+    if (wizard->Terminado()) break;
+    const fw::TnVistaPaginaWizard pagina = wizard->VistaAtual();
+    if (pagina.indice < 0) break;
+    execucao.saida << "Página " << pagina.indice + 1 << ": " << pagina.caption << " - " << pagina.titulo << '\n';
+    // The buttons asked for on this page, each once; one that moves the
+    // wizard goes on from where it led.
+    const auto pressao = std::find_if(pressoes.begin(), pressoes.end(), [&](const TnPressao& p) {
+      return !p.feita && fw::IguaisSemCaixa(p.pagina, pagina.caption);
+    });
+    if (pressao != pressoes.end()) {
+      pressao->feita = true;
+      if (!PressionarNaPagina(execucao, *wizard, pressao->botao, pagina.caption)) return kSaidaFalha;
+      continue;
+    }
+    if (pagina.formulario && !digitados) {
+      for (const auto& [nome, texto] : valores)
+        if (!pagina.formulario->nClientDataSet().FindField(nome) && !fw::TemEntradaLivre(*pagina.formulario, nome))
+          throw fw::EArgumentoInvalido("O cadastro da página " + pagina.caption + " não tem o campo " + nome);
+      for (const auto& [nome, texto] : valores) fw::DigitarCampo(*pagina.formulario, nome, texto);
+      digitados = true;
+    }
+    EscreverResumo(pagina.resumo, execucao.saida);
+    for (const fw::TnLinhaResumo& linha : pagina.resumo) falhou = falhou || linha.falha;
+    const std::optional<fw::TnBotaoWizard> botao = BotaoQueSegue(pagina);
+    if (!botao) {
+      execucao.erros << "O assistente não segue da página " << pagina.caption << '\n';
+      return kSaidaFalha;
+    }
+    bool seguiu = false;
+    if (!PressionarNaPagina(execucao, *wizard, *botao, pagina.caption, &seguiu)) return kSaidaFalha;
+    if (!seguiu) {
+      execucao.erros << "O assistente parou na página " << pagina.caption << '\n';
+      return kSaidaFalha;
+    }
+    if (*botao == fw::TnBotaoWizard::Finish) break;
+  }
+  if (!digitados) {
+    execucao.erros << "Nenhuma página do assistente tem um cadastro para --set\n";
+    return kSaidaFalha;
+  }
+  for (const TnPressao& p : pressoes)
+    if (!p.feita) {
+      execucao.erros << "O assistente não passou pela página " << p.pagina << '\n';
+      return kSaidaFalha;
+    }
+  if (falhou) {
+    execucao.erros << "Assistente concluído com erros\n";
+    return kSaidaFalha;
+  }
+  execucao.saida << "Assistente concluído\n";
+  return kSaidaSucesso;
+}
+
+constexpr const char* kSetSemWizard = "--set só vale para um processo com assistente";
+
 int ComandoRun(fw::TnExecucao& execucao) {
   return ComoComandoModulo(execucao, [&] {
     const fw::TnParesCampo parametros = Pares(execucao.argumentos.Valores(kOpcaoParam));
     fw::TnDM& dm = CriarClasse(execucao, fw::TnPermissao::Ler);
     if (!dynamic_cast<fw::ITnProcessoExecutavel*>(&dm))
       throw fw::EArgumentoInvalido("A classe " + Classe(execucao) + " não é um processo");
+    if (execucao.argumentos.Tem(kOpcaoSet) && !dynamic_cast<fw::ITnProcessoWizard*>(&dm))
+      throw fw::EArgumentoInvalido(kSetSemWizard);
     const auto antes = fw::ArquivosOferecidos(execucao.contexto).Contagem();
     const bool concluido = fw::ExecutarProcesso(dm, parametros);
     EntregarArquivos(execucao, antes);
@@ -566,6 +695,15 @@ int ComandoRun(fw::TnExecucao& execucao) {
     }
     execucao.saida << "Processo concluído\n";
     if (auto* grade = dynamic_cast<fw::ITnProcessoGrade*>(&dm)) AgirNasGrades(execucao, *grade);
+    if (auto* wizard = dynamic_cast<fw::ITnProcessoWizard*>(&dm); wizard && wizard->WizardAtivo()) {
+      // What the pages offer (a "Salvar XML") goes as the run's own files go.
+      const auto antesDasPaginas = fw::ArquivosOferecidos(execucao.contexto).Contagem();
+      const int saida = PercorrerWizard(execucao, *wizard);
+      EntregarArquivos(execucao, antesDasPaginas);
+      return saida;
+    }
+    if (execucao.argumentos.Tem(kOpcaoSet))
+      throw fw::EArgumentoInvalido(kSetSemWizard);
     return kSaidaSucesso;
   });
 }
@@ -664,6 +802,14 @@ void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
                     .argumentos = "CLASS",
                     .opcoesComuns = kOpcoesModulo,
                     .opcoes = {{.nome = kOpcaoParam, .valor = "NAME=VALUE", .descricao = "Parâmetro (repetível)",
+                                .repetivel = true},
+                               {.nome = kOpcaoSet,
+                                .valor = "NAME=VALUE",
+                                .descricao = "Campo do cadastro de uma página do assistente (repetível)",
+                                .repetivel = true},
+                               {.nome = kOpcaoPressionar,
+                                .valor = "PAGE=BUTTON",
+                                .descricao = "Botão do assistente pressionado na página antes de seu Avançar (repetível)",
                                 .repetivel = true},
                                {.nome = kOpcaoArquivos,
                                 .valor = "DIR",
