@@ -4,6 +4,7 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "nRuvDMAvisoPrevRescColet_U.h"
+#include "nRuvExpressoesAvisoPrevio_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
@@ -55,18 +56,6 @@ constexpr const char* kTextoProximoSeqAviso =
     "SELECT MAX(A.SEQ) FROM FUNCAVISOPREVIO A WHERE A.CODIGOEMPRESA = :CodigoEmpresa AND "
     "A.CODIGOFUNCCONTR = :CodigoFuncContr AND A.COMPLEMENTAR = :Complementar";
 
-// The table's defaults, for the fields whose definition gives none.
-struct TnPadraoAviso {
-  const char* campo;
-  const char* valor;
-};
-constexpr TnPadraoAviso kPadroesAviso[] = {
-    {"COMPLEMENTAR", "1"},      {"TIPORESCISAO", "0"},        {"REPOSICAOVAGA", "1"},
-    {"NOVOEMPREGOAVPREVIO", "0"}, {"DISPENSAAVPREVIO", "0"},  {"CUMPRIUJORNADAINTEGRALSEMAFAST", "0"},
-    {"JORNADATRABSABCOMPENSEMAFAST", "0"}, {"DATAPAGTOREVISADO", "0"}, {"SALDOFGTS", "0"},
-    {"FGTSRECOL", "0"},         {"REMUNULT6MESES", "0"},      {"QUARENTENAREMUNERADA", "0"},
-    {"TIPOAVISOPREVIO", "1"}};
-
 }  // namespace
 
 // ---------------------------------------------------------------- rules without a module
@@ -80,13 +69,6 @@ const char* CartaAvisoDoCodigoSefip(const std::string& codigoSefip) {
 
 bool OferecerCartaAviso(const std::string& codigoSefip, bool reav1, bool reav2, bool inden1, bool inden2) {
   return ApararEspacos(codigoSefip) == "J" ? reav1 && reav2 : inden1 && inden2;
-}
-
-std::string EnviouAvisoPrevioESocial(TnData dataAviso, const std::string& inicioContagem, TnData hoje) {
-  if (dataAviso.EhZero()) return "0";
-  if (inicioContagem == "1") return dataAviso <= hoje ? "1" : "0";
-  if (inicioContagem == "2") return dataAviso.SomarDias(1) <= hoje ? "1" : "0";
-  return "0";
 }
 
 // ---------------------------------------------------------------- action and life cycle
@@ -126,40 +108,23 @@ void TnRuvDMFUNCAVISOPREVIO::AntesConfigurar() {
     ds.AdicionarCampo(kCampoDataFinalAviso, {TnTipoCampo::Date, 0}, TnFieldKind::fkInternalCalc).ReadOnly = true;
 }
 
-void TnRuvDMFUNCAVISOPREVIO::ConfigurarTabela() {
-  TnRuvDmRescisaoBase::ConfigurarTabela();
-  for (const TnPadraoAviso& p : kPadroesAviso)
-    if (TnFieldDefinicao& def = GetDefinicao(p.campo); def.ValorPadrao().empty()) def.SetValorPadrao(p.valor);
-  // Kept by the row, never typed; the web build's end date is its own field.
-  for (const char* campo : {"TIPORESCISAO", "CODIGOPERCALCULO", "NUMCERTOBITO", "DATAHORALCTO"})
-    GetDefinicao(campo).SetVisible(false);
-  if (TnFieldDefinicao& remuneracao = GetDefinicao("REMUNAPOSDESLIG");
-      remuneracao.DisplayLabel().empty() || remuneracao.DisplayLabel() == "REMUNAPOSDESLIG")
-    remuneracao.SetDisplayLabel("Remuneração Após Desligamento");
-  TnFieldDefinicao& dataFinalWeb = GetDefinicao("DATAFINALAVWEB");
-  if (dataFinalWeb.DisplayLabel().empty()) dataFinalWeb.SetDisplayLabel(kCaptionDataFinalAviso);
-  dataFinalWeb.SetReadOnly(true);
-  dataFinalWeb.SetVisible(EhWebBuild());
-}
-
 void TnRuvDMFUNCAVISOPREVIO::nClientDataSetCalcFields() {
   TnRuvDmRescisaoBase::nClientDataSetCalcFields();
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.FindField(kCampoDataFinalAviso)) return;
   const auto valor = [&ds](const char* c) { return ds.FieldByName(c).Valor(); };
-  const TnData aviso = DataOuVazia(valor("DATAAVPREVIO"));
-  int dias = InteiroOuZero(valor("DIASAVINDEN")) + InteiroOuZero(valor("DIASAVISOTRAB")) +
-             InteiroOuZero(valor("DIASAVREAV"));
-  if (!valor("INICIOCONTAGEM").EhNulo() && valor("INICIOCONTAGEM").ComoString() == "1") --dias;
-  ds.FieldByName(kCampoDataFinalAviso).DefinirValor(aviso.EhZero() ? TnValor() : TnValor(aviso.SomarDias(dias)));
+  const int dias = InteiroOuZero(valor("DIASAVINDEN")) + InteiroOuZero(valor("DIASAVISOTRAB")) +
+                   InteiroOuZero(valor("DIASAVREAV"));
+  const bool contaDoDia = !valor("INICIOCONTAGEM").EhNulo() && valor("INICIOCONTAGEM").ComoString() == "1";
+  const TnData fim = DataFinalAviso(DataOuVazia(valor("DATAAVPREVIO")), dias, contaDoDia);
+  ds.FieldByName(kCampoDataFinalAviso).DefinirValor(fim.EhZero() ? TnValor() : TnValor(fim));
 }
 
 // ---------------------------------------------------------------- the form
 
 void TnRuvDMFUNCAVISOPREVIO::DepoisConfigurar() {
   LogEvento("DepoisConfigurar");
-  // TODO: ConfigurarExpressoesWebAvisoPrevio(*this) installs the web build's
-  // value expressions here, before the base's configuration.
+  ConfigurarExpressoesWebAvisoPrevio(*this);
   TnRuvDmRescisaoBase::DepoisConfigurar();
   if (Individual()) {
     GetDefinicao("SEQ").SetVisible(true);
@@ -272,7 +237,7 @@ void TnRuvDMFUNCAVISOPREVIO::ConfigurarAutoValor(TnField* campo) {
   }
   MarcarPagamentoRevisado();
   F("ENVIOUAVISOPREVIOESOCIAL")
-      .DefinirValor(TnValor(EnviouAvisoPrevioESocial(Data("DATAAVPREVIO"), Texto("INICIOCONTAGEM"), TnData::Hoje())));
+      .DefinirValor(TnValor(std::string(AvisoPrevioEnviadoESocial(Data("DATAAVPREVIO"), Texto("INICIOCONTAGEM"), TnData::Hoje()) ? "1" : "0")));
 }
 
 // A payment date other than the suggested one was revised by the person.

@@ -75,9 +75,6 @@ const char* CartaAvisoDoCodigoSefip(const std::string& codigoSefip);
 // when the notice taken back applies both ways, any other when the
 // indemnified notice does.
 bool OferecerCartaAviso(const std::string& codigoSefip, bool reav1, bool reav2, bool inden1, bool inden2);
-// "1" once the counting of the notice has started on `hoje`: from the
-// notice's own day (INICIOCONTAGEM 1) or from the day after (2).
-std::string EnviouAvisoPrevioESocial(TnData dataAviso, const std::string& inicioContagem, TnData hoje);
 
 class TnRuvDMFUNCAVISOPREVIO : public TnRuvDmRescisaoBase {
  public:
@@ -89,7 +86,6 @@ class TnRuvDMFUNCAVISOPREVIO : public TnRuvDmRescisaoBase {
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void AntesConfigurar() override;
-  void ConfigurarTabela() override;
   void DepoisConfigurar() override;
   void ConfigurarCampo(TnField* campo) override;
   void ConfigurarAutoValor(TnField* campo) override;

@@ -56,22 +56,6 @@ TEST(AvisoPrevioRegras, OfertaDaCartaPelasFlagsDaCausa) {
   }
 }
 
-// Counting from the notice's day (1) is under way on that day; from the day
-// after (2), only on the next one.
-TEST(AvisoPrevioRegras, EnviouAvisoPeloInicioDaContagem) {
-  const TnData hoje = Data("10/03/2026");
-  struct Caso {
-    const char* aviso;
-    const char* inicio;
-    const char* enviou;
-  };
-  for (const Caso& c : {Caso{"10/03/2026", "1", "1"}, Caso{"10/03/2026", "2", "0"}, Caso{"09/03/2026", "2", "1"},
-                        Caso{"11/03/2026", "1", "0"}, Caso{"", "1", "0"}}) {
-    SCOPED_TRACE(std::string(c.aviso) + " " + c.inicio);
-    EXPECT_EQ(EnviouAvisoPrevioESocial(*c.aviso ? Data(c.aviso) : TnData(), c.inicio, hoje), c.enviou);
-  }
-}
-
 // Bruno Lima (demo contract 2, admitted 03/06/2024) has no termination; his
 // notice is given in December 2026, a month with no calculated payroll.
 class AvisoPrevioTeste : public TnTesteModulo {

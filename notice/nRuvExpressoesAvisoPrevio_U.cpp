@@ -422,6 +422,7 @@ void ConfigurarExpressoesWebAvisoPrevio(TnRuvDmRescisaoBase& dm) {
   if (dm.TemDefinicao("DATAFINALAVWEB")) {
     TnFieldDefinicao& dataFinal = dm.GetDefinicao("DATAFINALAVWEB");
     dataFinal.SetVisible(true);
+    dataFinal.SetExpressao(TnSlotExpressao::Valor, kExpressaoDataFinalAvisoWeb);
     dataFinal.SetForcarValor(true);
   }
 }

@@ -96,6 +96,12 @@ struct TnExpressaoWebAvisoPrevio {
   const char* expressao;
   bool forcar;  // the value is the expression's alone (SALDOFGTS's only proposes it)
 };
+// The notice's last day, computed by the server as the clerk types (the
+// desktop shows its own display beside DIASAVREAV).
+inline constexpr const char* kExpressaoDataFinalAvisoWeb =
+    "IF(NOT(VAZIO(DATAAVPREVIO)), EXTERNO(\"FAVPEGARVALORDATAFINALAV\", [DIASAVINDEN, DIASAVISOTRAB, DIASAVREAV, "
+    "INICIOCONTAGEM, DATAAVPREVIO]), )";
+
 // In the order they are given.
 extern const TnExpressaoWebAvisoPrevio kExpressoesWebAvisoPrevio[13];
 

@@ -309,8 +309,7 @@ TEST_P(ExpressoesAvisoPrevioTeste, ExpressoesWebPreenchemALinhaDigitada) {
     const TnValor v = TnExpressaoCompilada(e.expressao).Avaliar(linha);
     if (!v.EhNulo()) linha.DefinirCampo(e.campo, v);
   }
-  const TnFieldDefinicao dataFinal = DefinicaoDaColuna("FUNCAVISOPREVIO", "DATAFINALAVWEB");
-  linha.DefinirCampo("DATAFINALAVWEB", TnExpressaoCompilada(dataFinal.Expressao(TnSlotExpressao::Valor)).Avaliar(linha));
+  linha.DefinirCampo("DATAFINALAVWEB", TnExpressaoCompilada(kExpressaoDataFinalAvisoWeb).Avaliar(linha));
   std::string s;
   for (const char* campo : {"TIPOAFASTSEFIP", "DIASAVISOTRAB", "DIASAVINDEN", "DIASAVREAV", "DATARESC",
                             "DATAPGTORESC", "FGTSMESANT", "SALFINAL", "DIASTRAB", "SALDOFGTS", "DATAFINALAVWEB"})
