@@ -30,6 +30,13 @@ function el(tag, props, ...filhos) {
 
 const esperar = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// Styles a server gives an element, set through its style object (the page's
+// policy refuses style attributes).
+function estilizar(e, estilos) {
+  for (const [nome, valor] of Object.entries(estilos)) if (valor) e.style[nome] = valor;
+  return e;
+}
+
 function aviso(texto, erro) {
   if (!texto) return;
   const caixa = el("div", { class: erro ? "erro" : "", text: texto });
@@ -2146,12 +2153,84 @@ class TelaProcesso {
       const r = await operar("POST", naInstancia(this.instancia, "run"), { params }, (p) => this.mostrarProgresso(p));
       this.mostrarProgresso({ total: { total: 1, position: 1 }, text: r.result.completed ? "Processo concluído" : "Processo não concluído" });
       this.arvore.replaceChildren(arvoreMensagens(r.tree || []), listaArquivos(r.result.files));
-      if (r.result.completed) await this.naGrade("grids", {});
+      if (r.result.wizard) this.mostrarWizard(r.result.wizard);
+      else if (r.result.completed) await this.naGrade("grids", {});
     } catch (e) {
       this.progresso.hidden = true;
       this.mostrarErro(e);
     } finally {
       this.executarBotao.disabled = false;
+    }
+  }
+
+  // ---- the wizard a run built, kept on the server: the side list of pages
+  // (the current one marked), the page's title, subtitle and content, and
+  // its visible buttons (the disabled greyed); a button goes to the server,
+  // whose answer is the page it led to. The parameters wait behind it.
+  mostrarWizard(w) {
+    if (!this.areaWizard) {
+      this.areaWizard = el("div", { class: "assistente", hidden: true });
+      this.raiz.append(this.areaWizard);
+    }
+    if (this.telaWizard) this.telaWizard.fechar();  // the process frees its form, not the client
+    this.telaWizard = null;
+    const aberto = !!w && !w.ended && w.current >= 0;
+    this.painel.hidden = aberto;
+    this.executarBotao.hidden = aberto;
+    this.areaWizard.hidden = !aberto;
+    if (!aberto) {
+      this.areaWizard.replaceChildren();
+      return;
+    }
+    const paginas = el("ol", { class: "assistente-paginas" }, w.pages.map((p, i) =>
+      el("li", { class: i === w.current ? "atual" : "", "aria-current": i === w.current ? "step" : undefined, text: p })));
+    const conteudo = el("div", { class: "assistente-conteudo" });
+    this.erroWizard = el("p", { class: "erro", role: "alert" });
+    const botoes = el("div", { class: "barra assistente-botoes" }, w.buttons.filter((b) => b.visible).map((b) =>
+      el("button", { type: "button", "data-button": b.name, text: b.caption, disabled: !b.enabled,
+        class: b.name === "next" || b.name === "finish" ? "primario" : "", onclick: () => this.pressionarWizard(b.name) })));
+    this.areaWizard.replaceChildren(paginas, el("div", { class: "assistente-pagina" },
+      el("h3", { text: w.title }), el("p", { class: "subtitulo", text: w.subtitle || "" }), conteudo, this.erroWizard, botoes));
+    this.desenharConteudoWizard(conteudo, w.content);
+  }
+
+  desenharConteudoWizard(lugar, c) {
+    if (c.kind === "form") {
+      // The registry's own form, typed through the module API; the process saves it.
+      this.telaWizard = new TelaCadastro(lugar, c.module, { detalhe: true });
+      this.telaWizard.raiz.classList.add("em-assistente");
+    } else if (c.kind === "grid") {
+      lugar.append(el("table", { class: "grade" }, el("thead", {}, el("tr", {}, c.columns.map((col) => el("th", { text: col.caption })))),
+        el("tbody", {}, c.rows.map((linha) => el("tr", {}, c.columns.map((col) => el("td", { text: textoBR(linha[col.field], col.type) })))))));
+    } else if (c.kind === "text") {
+      lugar.append(estilizar(el("p", { class: "assistente-texto", text: c.text }),
+        { color: c.color || "grey", fontWeight: c.bold ? "bold" : "normal", fontSize: `${c.size || 10}pt` }));
+    } else if (c.kind === "summary") {
+      // Each line in its font and size; headings bold, workers blue, errors red, success green.
+      lugar.append(el("div", { class: "resumo-execucao" }, c.lines.map((l) => estilizar(
+        el("div", { class: "linha-resumo" + (l.error ? " erro-resumo" : ""), text: l.text }),
+        { fontFamily: `"${l.font || "Courier"}", monospace`, fontSize: `${l.size || 10}pt`,
+          fontWeight: l.bold ? "bold" : "normal", color: l.color || "" }))));
+    } else if (c.kind === "report") {
+      lugar.append(el("p", { class: "estado", text: "Relatório " + c.report }));
+    }
+  }
+
+  async pressionarWizard(botao) {
+    this.erroWizard.textContent = "";
+    for (const b of this.areaWizard.querySelectorAll(".assistente-botoes button")) b.disabled = true;
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "wizardButton"), { button: botao });
+      if (r.tree && r.tree.length) this.arvore.replaceChildren(arvoreMensagens(r.tree));
+      this.mostrarWizard(r.result.wizard);
+    } catch (e) {
+      // The page stays: shown again as the server keeps it, with the message.
+      const mensagem = e.message;
+      try {
+        const r = await operar("POST", naInstancia(this.instancia, "wizard"), {});
+        this.mostrarWizard(r.result.wizard);
+      } catch (_) { /* the message below says enough */ }
+      if (this.erroWizard) this.erroWizard.textContent = mensagem;
     }
   }
 
@@ -2192,7 +2271,7 @@ class TelaProcesso {
       const linhas = grade.rows.map((linha, n) => el("tr", { ondblclick: () => this.abrirLinha(grade.name, n) },
         colunas.map((c) => {
           const v = linha.values[c.field];
-          const celula = el("td", { style: linha.colors[c.field] ? `color: ${linha.colors[c.field]}` : undefined });
+          const celula = estilizar(el("td"), { color: linha.colors[c.field] });
           if (c === marca) celula.append(el("input", { type: "checkbox", checked: Number(v) === 1,
             onchange: (e) => this.naGrade("tick", { grid: grade.name, rows: [n], ticked: e.target.checked }) }));
           else if (!c.readOnly) {

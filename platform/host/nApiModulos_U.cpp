@@ -40,6 +40,7 @@
 #include "nUsuariosWeb_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/modules/nProcessoGrade_U.h"
+#include "platform/framework/modules/nProcessoWizard_U.h"
 #include "platform/framework/values/nValorJSON_U.h"
 
 namespace host {
@@ -116,6 +117,10 @@ struct TnInstanciaWeb {
   // A lookup opened for a field lists only what the field's module lets it
   // choose; the grid's own filter applies within it.
   std::string filtroBase = {};
+  // The form a wizard's page embeds: typed under the process's right to run,
+  // never saved nor deleted from the web (the process writes what it holds),
+  // and freed by the process, not by the client.
+  bool doWizard = false;
 };
 
 struct TnInstanciasWeb {
@@ -162,6 +167,8 @@ void ExigirVagaDeInstancia(fw::TnContextoHost& contexto) {
     throw EApiWeb(409, "Telas demais abertas nesta sessão (" + std::to_string(kMaxInstancias) + "): feche alguma");
 }
 
+constexpr const char* kFormularioDoWizard = "O formulário do assistente é gravado pelo processo";
+
 TnInstanciaWeb& InstanciaPermitida(fw::TnContextoHost& contexto, const json& corpo,
                                    fw::TnPermissao permissao = fw::TnPermissao::Ler) {
   const std::string id = Texto(corpo, "instance");
@@ -172,7 +179,8 @@ TnInstanciaWeb& InstanciaPermitida(fw::TnContextoHost& contexto, const json& cor
     it = porId.end();
   }
   if (it == porId.end()) throw EApiWeb(404, "Instância desconhecida");
-  if (it->second.action) ExigirDireito(*it->second.action, permissao);
+  if (it->second.doWizard && permissao == fw::TnPermissao::Excluir) throw EApiWeb(409, kFormularioDoWizard);
+  if (it->second.action) ExigirDireito(*it->second.action, it->second.doWizard ? fw::TnPermissao::Ler : permissao);
   return it->second;
 }
 
@@ -1039,6 +1047,7 @@ json SaltoScript(fw::TnContextoHost& contexto, const json& corpo) {
 }
 
 json Aplicar(fw::TnContextoHost& contexto, const json& corpo) {
+  if (InstanciaPermitida(contexto, corpo).doWizard) throw EApiWeb(409, kFormularioDoWizard);
   json form = NoCadastro<Gravar, fw::TnPermissao::Gravar>(contexto, corpo);
   form["saved"] = true;
   return form;
@@ -1047,9 +1056,9 @@ json Aplicar(fw::TnContextoHost& contexto, const json& corpo) {
 json Fechar(fw::TnContextoHost& contexto, const json& corpo) {
   TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
   fw::TnDM* dm = instancia.dm;
-  const bool detalhe = instancia.mestre != nullptr;
+  const bool proprio = instancia.mestre == nullptr && !instancia.doWizard;
   contexto.Servico<TnInstanciasWeb>().porId.erase(Texto(corpo, "instance"));
-  if (!detalhe) fw::InstanciasDM(contexto).DestruirDM(dm);  // its details go with it when freed
+  if (proprio) fw::InstanciasDM(contexto).DestruirDM(dm);  // its details go with it when freed
   return json::object();
 }
 
@@ -1109,6 +1118,114 @@ json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
   return descricao;
 }
 
+// ---------------------------------------------------------------- a process's wizard
+
+// The id of the page's embedded form, made once and kept while it lives.
+std::string InstanciaDoFormulario(fw::TnContextoHost& contexto, const TnInstanciaWeb& processo,
+                                  fw::TnDMClientDataSet& dm) {
+  auto& porId = contexto.Servico<TnInstanciasWeb>().porId;
+  for (const auto& [id, instancia] : porId)
+    if (instancia.dm == &dm && AindaAberta(contexto, instancia)) return id;
+  ExigirVagaDeInstancia(contexto);
+  return GuardarInstancia(contexto, {.dm = &dm, .action = processo.action, .titulo = processo.titulo, .doWizard = true});
+}
+
+json GradeWizardJSON(const fw::TnClientDataSet& ds) {
+  json colunas = json::array(), linhas = json::array();
+  for (int c = 0; c < ds.FieldCount(); ++c) {
+    const fw::TnField& f = ds.Fields(c);
+    if (!f.Visible) continue;
+    colunas.push_back({{"field", f.Nome()}, {"caption", f.Rotulo()}, {"type", std::string(fw::NomeTipoCampo(f.DataType()))}});
+  }
+  for (int i = 0; i < ds.RecordCount(); ++i) {
+    json valores = json::object();
+    for (int c = 0; c < ds.FieldCount(); ++c)
+      if (ds.Fields(c).Visible) valores[ds.Fields(c).Nome()] = fw::ValorJSON(ds.Valor(i, c));
+    linhas.push_back(valores);
+  }
+  return {{"columns", colunas}, {"rows", linhas}};
+}
+
+json ConteudoWizardJSON(fw::TnContextoHost& contexto, const TnInstanciaWeb& processo,
+                        const fw::TnVistaPaginaWizard& pagina) {
+  switch (pagina.conteudo) {
+    case fw::TnConteudoPagina::Formulario: {
+      const std::string id = InstanciaDoFormulario(contexto, processo, *pagina.formulario);
+      return {{"kind", "form"}, {"module", DescreverModulo(id, *pagina.formulario, pagina.titulo)}};
+    }
+    case fw::TnConteudoPagina::Grade: {
+      json grade = GradeWizardJSON(*pagina.grade);
+      grade["kind"] = "grid";
+      return grade;
+    }
+    case fw::TnConteudoPagina::Relatorio:
+      return {{"kind", "report"}, {"report", pagina.relatorio}};
+    case fw::TnConteudoPagina::Texto:
+      return {{"kind", "text"}, {"text", pagina.texto.texto}, {"color", pagina.texto.cor},
+              {"bold", pagina.texto.negrito}, {"size", pagina.texto.tamanho}};
+    case fw::TnConteudoPagina::Resumo: {
+      json linhas = json::array();
+      for (const fw::TnLinhaResumo& l : pagina.resumo)
+        linhas.push_back({{"text", l.texto}, {"color", fw::NomeCorResumo(l.cor)}, {"bold", l.negrito},
+                          {"font", l.fonte}, {"size", l.tamanho}, {"error", l.EhErro()}, {"failure", l.falha}});
+      return {{"kind", "summary"}, {"lines", linhas}};
+    }
+    case fw::TnConteudoPagina::Nenhum:
+      break;
+  }
+  return {{"kind", "none"}};
+}
+
+json WizardJSON(fw::TnContextoHost& contexto, const TnInstanciaWeb& processo, fw::ITnWizard& wizard) {
+  const fw::TnVistaPaginaWizard pagina = wizard.VistaAtual();
+  json botoes = json::array();
+  for (const fw::TnEstadoBotaoWizard& b : pagina.botoes)
+    botoes.push_back({{"name", fw::NomeBotaoWizard(b.botao)}, {"caption", b.caption}, {"visible", b.visivel},
+                      {"enabled", b.habilitado}});
+  return {{"pages", wizard.CaptionsPaginas()},
+          {"current", pagina.indice},
+          {"ended", wizard.Terminado()},
+          {"caption", pagina.caption},
+          {"title", pagina.titulo},
+          {"subtitle", pagina.subtitulo},
+          {"content", pagina.indice < 0 ? json{{"kind", "none"}} : ConteudoWizardJSON(contexto, processo, pagina)},
+          {"buttons", botoes}};
+}
+
+fw::ITnWizard* WizardDoProcesso(TnInstanciaWeb& instancia) {
+  auto* p = dynamic_cast<fw::ITnProcessoWizard*>(instancia.dm);
+  if (!p) throw EApiWeb(400, "O processo não tem assistente");
+  return p->WizardAtivo();
+}
+
+json WizardProcesso(fw::TnContextoHost& contexto, const json& corpo) {
+  TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
+  fw::ITnWizard* wizard = WizardDoProcesso(instancia);
+  return {{"wizard", wizard ? WizardJSON(contexto, instancia, *wizard) : json(nullptr)}};
+}
+
+// {"button": "next" ...}: pressed on the page the server holds; a button the
+// page does not offer now is refused (409); a page's stop answers "moved"
+// false, its failure as any error, the page kept either way.
+json BotaoWizard(fw::TnContextoHost& contexto, const json& corpo) {
+  TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
+  const std::string nome = Texto(corpo, "button");
+  const std::optional<fw::TnBotaoWizard> botao = fw::BotaoWizardDoNome(nome);
+  if (!botao) throw EApiWeb(400, "Botão desconhecido: " + nome);
+  fw::ITnWizard* wizard = WizardDoProcesso(instancia);
+  if (!wizard) throw EApiWeb(409, "O assistente não está aberto: execute o processo");
+  bool seguiu = false;
+  try {
+    seguiu = wizard->Pressionar(*botao);
+  } catch (const fw::EWizard& e) {
+    throw EApiWeb(409, e.what());
+  }
+  // Finish may have freed the wizard.
+  wizard = WizardDoProcesso(instancia);
+  return {{"moved", seguiu}, {"wizard", wizard ? WizardJSON(contexto, instancia, *wizard) : json(nullptr)}};
+}
+
+
 // A value refused by its item names the item.
 void DefinirParametroWeb(fw::ITnProcessoExecutavel& processo, const std::string& alias, const std::string& texto) {
   try {
@@ -1153,7 +1270,8 @@ json DefinirParametro(fw::TnContextoHost& contexto, const json& corpo) {
 
 // The run's message tree reaches the answer through the interlocutor.
 json ExecutarProcessoWeb(fw::TnContextoHost& contexto, const json& corpo) {
-  fw::ITnProcessoExecutavel& processo = Processo(InstanciaPermitida(contexto, corpo));
+  TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
+  fw::ITnProcessoExecutavel& processo = Processo(instancia);
   const json& params = Membro(corpo, "params");
   if (!params.is_null() && !params.is_object()) throw EApiWeb(400, "\"params\" deve ser um objeto");
   if (params.is_object())
@@ -1161,7 +1279,10 @@ json ExecutarProcessoWeb(fw::TnContextoHost& contexto, const json& corpo) {
       DefinirParametroWeb(processo, alias, valor.is_string() ? valor.get<std::string>()
                                            : valor.is_null()  ? std::string()
                                                               : valor.dump());
-  return {{"completed", processo.ExecutarProcesso()}};
+  json resultado = {{"completed", processo.ExecutarProcesso()}};
+  if (auto* wizard = dynamic_cast<fw::ITnProcessoWizard*>(instancia.dm); wizard && wizard->WizardAtivo())
+    resultado["wizard"] = WizardJSON(contexto, instancia, *wizard->WizardAtivo());
+  return resultado;
 }
 
 // ---------------------------------------------------------------- a process's grids
@@ -1348,6 +1469,8 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"process.tool", ExecutarFerramentaGrade},
       {"process.gridFilter", EscolherFiltroGradeWeb},
       {"process.openRow", RegistroDaLinhaWeb},
+      {"process.wizard", WizardProcesso},
+      {"process.wizardButton", BotaoWizard},
       {"call", Chamar},
   };
   return handlers;

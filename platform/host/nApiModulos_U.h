@@ -98,6 +98,19 @@
 //                    holds the run's message tree, "progress" comes with running and question states
 //                    param: {"alias","caption","hint","control","type","value","group",
 //                            "options":[{"caption","value"}],"enabled","visible","required"}
+//   process.wizard   {"instance"} -> {"wizard": wizard or null}: the wizard the process's run built
+//   process.wizardButton {"instance","button"("start","last","back","next","finish")}
+//                    -> {"moved"(false: the page stopped it),"wizard"}; a button the page does not
+//                    offer now is refused (409); a page's failure is an error answer, the page kept.
+//                    A run that builds a wizard answers it in "wizard" too.
+//                    wizard: {"pages":[caption],"current"(from 0; -1 ended),"ended","caption","title",
+//                             "subtitle","buttons":[{"name","caption","visible","enabled"}],"content"}
+//                    content: {"kind":"form","module":module} (the page's registry, typed through
+//                    module.setField/post/cancel under the process's right; apply and delete refused
+//                    with 409, close only forgets the id), {"kind":"grid","columns":[{"field",
+//                    "caption","type"}],"rows":[{NAME:raw}]}, {"kind":"report","report"},
+//                    {"kind":"text","text","color","bold","size"}, {"kind":"summary","lines":[{"text",
+//                    "color"("","blue","red","green"),"bold","font","size","error","failure"}]}, {"kind":"none"}
 //   call             {"action" | "instance","method","args"?} -> the method's JSON
 //                    (the methods a class publishes: nMetodosCloud_U)
 // An operation that made the menu change (a selection's switches) carries the

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <istream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
@@ -34,6 +35,7 @@
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nProcessoGrade_U.h"
+#include "platform/framework/modules/nProcessoWizard_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
@@ -551,12 +553,94 @@ void EntregarArquivos(fw::TnExecucao& execucao, std::uint64_t antes) {
   }
 }
 
+// A summary line as the terminal prints it: an error marked.
+void EscreverResumo(const std::vector<fw::TnLinhaResumo>& resumo, std::ostream& saida) {
+  for (const fw::TnLinhaResumo& linha : resumo) saida << (linha.EhErro() ? "  [erro] " : "  ") << linha.texto << '\n';
+}
+
+// The button that takes the page on: Next, else Finish.
+std::optional<fw::TnBotaoWizard> BotaoQueSegue(const fw::TnVistaPaginaWizard& pagina) {
+  for (fw::TnBotaoWizard b : {fw::TnBotaoWizard::Next, fw::TnBotaoWizard::Finish})
+    for (const fw::TnEstadoBotaoWizard& estado : pagina.botoes)
+      if (estado.botao == b && estado.visivel && estado.habilitado) return b;
+  return std::nullopt;
+}
+
+// The wizard the run built, straight through: each page in order, entered,
+// then its Next, until Finish. The first page with a module's form (the
+// template the run copies) is typed with the --set values before its Next;
+// a name that is not its field is refused there, before any of the
+// wizard's work. A page that stops (silently or with a message), --set
+// values no page took, or a summary line the process marks as its failure
+// end with the failure code.
+int PercorrerWizard(fw::TnExecucao& execucao, fw::ITnProcessoWizard& processo) {
+  const fw::TnParesCampo valores = Pares(execucao.argumentos.Valores(kOpcaoSet));
+  bool digitados = valores.empty();
+  bool falhou = false;
+  while (fw::ITnWizard* wizard = processo.WizardAtivo()) {
+    if (wizard->Terminado()) break;
+    const fw::TnVistaPaginaWizard pagina = wizard->VistaAtual();
+    if (pagina.indice < 0) break;
+    execucao.saida << "Página " << pagina.indice + 1 << ": " << pagina.caption << " - " << pagina.titulo << '\n';
+    if (pagina.formulario && !digitados) {
+      for (const auto& [nome, texto] : valores)
+        if (!pagina.formulario->nClientDataSet().FindField(nome) && !fw::TemEntradaLivre(*pagina.formulario, nome))
+          throw fw::EArgumentoInvalido("O cadastro da página " + pagina.caption + " não tem o campo " + nome);
+      for (const auto& [nome, texto] : valores) fw::DigitarCampo(*pagina.formulario, nome, texto);
+      digitados = true;
+    }
+    EscreverResumo(pagina.resumo, execucao.saida);
+    for (const fw::TnLinhaResumo& linha : pagina.resumo) falhou = falhou || linha.falha;
+    const std::optional<fw::TnBotaoWizard> botao = BotaoQueSegue(pagina);
+    if (!botao) {
+      execucao.erros << "O assistente não segue da página " << pagina.caption << '\n';
+      return kSaidaFalha;
+    }
+    bool seguiu = false;
+    try {
+      seguiu = wizard->Pressionar(*botao);
+    } catch (const fw::EnField&) {
+      throw;
+    } catch (const fw::EnParam&) {
+      throw;
+    } catch (const fw::EAbort&) {
+      throw;
+    } catch (const fw::EnPerguntaSemResposta&) {
+      throw;
+    } catch (const fw::EnOperacaoCancelada&) {
+      throw;
+    } catch (const std::exception& e) {
+      execucao.erros << pagina.caption << ": " << e.what() << '\n';
+      return kSaidaFalha;
+    }
+    if (!seguiu) {
+      execucao.erros << "O assistente parou na página " << pagina.caption << '\n';
+      return kSaidaFalha;
+    }
+    if (*botao == fw::TnBotaoWizard::Finish) break;
+  }
+  if (!digitados) {
+    execucao.erros << "Nenhuma página do assistente tem um cadastro para --set\n";
+    return kSaidaFalha;
+  }
+  if (falhou) {
+    execucao.erros << "Assistente concluído com erros\n";
+    return kSaidaFalha;
+  }
+  execucao.saida << "Assistente concluído\n";
+  return kSaidaSucesso;
+}
+
+constexpr const char* kSetSemWizard = "--set só vale para um processo com assistente";
+
 int ComandoRun(fw::TnExecucao& execucao) {
   return ComoComandoModulo(execucao, [&] {
     const fw::TnParesCampo parametros = Pares(execucao.argumentos.Valores(kOpcaoParam));
     fw::TnDM& dm = CriarClasse(execucao, fw::TnPermissao::Ler);
     if (!dynamic_cast<fw::ITnProcessoExecutavel*>(&dm))
       throw fw::EArgumentoInvalido("A classe " + Classe(execucao) + " não é um processo");
+    if (execucao.argumentos.Tem(kOpcaoSet) && !dynamic_cast<fw::ITnProcessoWizard*>(&dm))
+      throw fw::EArgumentoInvalido(kSetSemWizard);
     const auto antes = fw::ArquivosOferecidos(execucao.contexto).Contagem();
     const bool concluido = fw::ExecutarProcesso(dm, parametros);
     EntregarArquivos(execucao, antes);
@@ -566,6 +650,10 @@ int ComandoRun(fw::TnExecucao& execucao) {
     }
     execucao.saida << "Processo concluído\n";
     if (auto* grade = dynamic_cast<fw::ITnProcessoGrade*>(&dm)) AgirNasGrades(execucao, *grade);
+    if (auto* wizard = dynamic_cast<fw::ITnProcessoWizard*>(&dm); wizard && wizard->WizardAtivo())
+      return PercorrerWizard(execucao, *wizard);
+    if (execucao.argumentos.Tem(kOpcaoSet))
+      throw fw::EArgumentoInvalido(kSetSemWizard);
     return kSaidaSucesso;
   });
 }
@@ -664,6 +752,10 @@ void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
                     .argumentos = "CLASS",
                     .opcoesComuns = kOpcoesModulo,
                     .opcoes = {{.nome = kOpcaoParam, .valor = "NAME=VALUE", .descricao = "Parâmetro (repetível)",
+                                .repetivel = true},
+                               {.nome = kOpcaoSet,
+                                .valor = "NAME=VALUE",
+                                .descricao = "Campo do cadastro de uma página do assistente (repetível)",
                                 .repetivel = true},
                                {.nome = kOpcaoArquivos,
                                 .valor = "DIR",

@@ -19,6 +19,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 #include "nProcessoGradeTeste_U.h"
+#include "nProcessoWizardTeste_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
@@ -166,6 +167,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nRegisterClass(rotulado_);
     fw::nRegisterClass(fixado_);
     fw::nRegisterClass(grade_);
+    fw::nRegisterClass(wizard_);
   }
   ~ComandosModuloTest() override {
     fw::nUnRegisterClass(cargo_);
@@ -178,6 +180,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nUnRegisterClass(rotulado_);
     fw::nUnRegisterClass(fixado_);
     fw::nUnRegisterClass(grade_);
+    fw::nUnRegisterClass(wizard_);
     unsetenv("TAVIREL_PLUGIN_DIR");
   }
   std::string Cargos() {
@@ -195,6 +198,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
   fw::TnMetaClasseDe<TstCliCargoRotulado> rotulado_{"TstCliCargoRotulado"};
   fw::TnMetaClasseDe<TstCliCargoFixado> fixado_{"TstCliCargoFixado"};
   fw::TnMetaClasseDe<teste::TnProcessoGradeTeste> grade_{"TstGrade"};
+  fw::TnMetaClasseDe<teste::TnProcessoWizardTeste> wizard_{"TstWizard"};
 };
 
 // The command line types and acts as a form lets a person: a field the
@@ -367,6 +371,53 @@ TEST_F(ComandosModuloTest, ProcessoComParametrosERespostas) {
   EXPECT_THAT(saida_.str(), HasSubstr("Processo concluído"));
   EXPECT_THAT(Cargos(), HasSubstr(",1100.00,"));
   EXPECT_EQ(Tavirel({"run", "TstCliCargo"}), kSaidaArgumentos);  // not a process
+}
+
+// A wizard runs straight through: its pages in order, the --set values
+// typed into the registry of its data page before its Next, the questions
+// answered, the summary printed with its errors marked. A page that stops or
+// a summary the process marks as failing ends in failure; a --set that is no
+// field of the page is refused before the wizard writes anything.
+TEST_F(ComandosModuloTest, AssistentePercorridoDePaginaEmPagina) {
+  ASSERT_EQ(Tavirel({"run", "TstWizard", "--set", "NOMECARGO=Analista", "--set", "SALARIO=20.000,00", "--answer",
+                     "Sim"}),
+            kSaidaSucesso)
+      << erros_.str();
+  EXPECT_EQ(saida_.str(),
+            "Processo concluído\n"
+            "Página 1: Itens - Itens do Assistente\n"
+            "Página 2: Dados - Preenchimento dos Dados\n"
+            "Página 3: Confirmação - Confirmação da Gravação\n"
+            "[Confirmação] Salário acima de 10.000,00. Confirma?\n  -> Sim (--answer)\n"
+            "Página 4: Gravação - Gravação dos Dados\n"
+            "  Gravando...\n   - Item 1\n   - Item 2\n  Gravado com sucesso\n"
+            "Assistente concluído\n");
+  EXPECT_THAT(Cargos(), HasSubstr("1,Analista,20000.00,"));
+
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string erro;
+    std::string naSaida;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {{"--param", "pItens=0", "--set", "NOMECARGO=Outro"}, "Itens: Nenhum Item Selecionado.\n", "Página 1"},
+           {{"--set", "NOMECARGO=Parar"}, "O assistente parou na página Dados\n", "Página 2"},
+           {{"--set", "NOMECARGO=Erro"}, "Assistente concluído com erros\n",
+            "  [erro] 1 -> recusado\n   - Item 2\n  [erro] 2 -> recusado\n  [erro] Gravação com Erros.\n"},
+           {{"--set", "SALARIO=1,00"}, "NOMECARGO: O campo Nome é obrigatório\n", "Página 3"},
+       }) {
+    SCOPED_TRACE(c.argumentos[1]);
+    std::vector<std::string> args = {"run", "TstWizard"};
+    args.insert(args.end(), c.argumentos.begin(), c.argumentos.end());
+    EXPECT_EQ(Tavirel(args), kSaidaFalha);
+    EXPECT_EQ(erros_.str(), c.erro);
+    EXPECT_THAT(saida_.str(), HasSubstr(c.naSaida));
+    EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista,20000.00,\n");
+  }
+  EXPECT_EQ(Tavirel({"run", "TstWizard", "--set", "NOMECARGO=Outro", "--set", "CARGOX=1"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("O cadastro da página Dados não tem o campo CARGOX"));
+  EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista,20000.00,\n");
+  EXPECT_EQ(Tavirel({"run", "TstCliReajuste", "--param", "pPercentual=1", "--set", "NOMECARGO=X"}), kSaidaArgumentos);
 }
 
 // A masked item takes at the command line what fits its mask, typed with or

@@ -101,6 +101,7 @@ const std::map<std::string, std::string>& OperacoesDaInstancia() {
       {"panelSave", "module.panelSave"}, {"option", "module.option"}, {"export", "module.export"},
       {"grids", "process.grids"},      {"tick", "process.tick"},    {"tool", "process.tool"},
       {"gridFilter", "process.gridFilter"}, {"openRow", "process.openRow"}, {"editCell", "process.edit"},
+      {"wizard", "process.wizard"},    {"wizardButton", "process.wizardButton"},
       {"insertText", "module.insertText"}, {"scriptHint", "module.scriptHint"}, {"scriptJump", "module.scriptJump"},
   };
   return operacoes;

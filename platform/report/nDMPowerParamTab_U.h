@@ -1,19 +1,22 @@
 #pragma once
 // A process whose results are shown in pages (TnDMPowerParamTab): named
 // result tabs, each holding a dataset the process fills, and a flag that says
-// whether the person changed anything in them since the last run.
+// whether the person changed anything in them since the last run. A run may
+// build a wizard form in its second tab (TnFrmWizard, made with this process
+// as its owner): while it lasts the faces reach it as ITnProcessoWizard.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "nDMPowerParam_U.h"
+#include "platform/framework/modules/nProcessoWizard_U.h"
 
 namespace fw {
 
 class TnClientDataSet;
 
-class TnDMPowerParamTab : public TnDMPowerParam {
+class TnDMPowerParamTab : public TnDMPowerParam, public ITnProcessoWizard {
  public:
   TnDMPowerParamTab();
   ~TnDMPowerParamTab() override;
@@ -41,6 +44,11 @@ class TnDMPowerParamTab : public TnDMPowerParam {
   // A new run starts from empty tabs and no changes.
   void Executar() override;
 
+  // The wizard placed in the process (the form registers itself when made
+  // with this owner and leaves when freed); nullptr for none.
+  ITnWizard* WizardAtivo() override { return wizard_; }
+  void ColocarWizard(ITnWizard* wizard) { wizard_ = wizard; }
+
  private:
   struct TnTab;
   TnTab* Encontrar(std::string_view nome) const;
@@ -48,6 +56,7 @@ class TnDMPowerParamTab : public TnDMPowerParam {
   std::vector<std::unique_ptr<TnTab>> tabs_;
   std::string ativa_;
   bool temAlteracoes_ = false;
+  ITnWizard* wizard_ = nullptr;
 };
 
 }  // namespace fw

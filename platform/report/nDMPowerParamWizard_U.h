@@ -9,23 +9,20 @@
 // transaction 1: all or nothing.
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "nDMPowerParam_U.h"
+#include "platform/framework/modules/nProcessoWizard_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 
 class IWizardItem;
 
-// A wizard used out of order, or a shared value that is not there.
-class EWizard : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// A wizard used out of order, or a shared value that is not there: EWizard
+// (nProcessoWizard_U.h), shared with the wizard form.
 
 using TnValoresWizard = std::map<std::string, std::string, TnMenorSemCaixa>;
 

@@ -3,7 +3,8 @@
 // state in a status label beside the name, keeps its code pinned above the
 // form and shows its salary history as a detail, levels that cannot be deleted and name a lookup
 // of a class not installed, a raise that asks before it writes and
-// offers a file of what it did, and a grid process whose cells are typed. Built
+// offers a file of what it did, a grid process whose cells are typed, and a
+// wizard whose data page is a job title typed into the registry's form. Built
 // as a library the browser test preloads into `tavirel` (LD_PRELOAD), so that
 // the product's libraries stay free of test classes; its static objects
 // register the table and the classes as the library loads.
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host/nProcessoWizardTeste_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 #include "platform/report/nDMPowerParamcxGrid_U.h"
 #include "platform/framework/interface/nAction_U.h"
@@ -193,6 +195,18 @@ class TstWebGrade : public fw::TnDMPowerParamcxGrid {
   }
 };
 
+// The host tests' wizard in the test menu, its data page a job title.
+class TstWebAssistente : public host::teste::TnProcessoWizardTeste {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos&) {
+    AdicionarAction(lista, "TstWebAssistente", "Assistente de Teste", 4, executar);
+  }
+  void CriarParametros() override {
+    host::teste::TnProcessoWizardTeste::CriarParametros();
+    Param("pCadastro").SetValorPadrao("TstWebCargo");
+  }
+};
+
 // The history's totals under its grid: the sum of the job title's salaries.
 std::string SomarHistorico(fw::TnDM&, std::string_view argumentos) {
   const std::string texto(argumentos);
@@ -209,15 +223,16 @@ struct TnRegistro {
   fw::TnMetaClasseDe<TstWebNivel> nivel{"TstWebNivel"};
   fw::TnMetaClasseDe<TstWebCargoHist> historico{"TstWebCargoHist"};
   fw::TnMetaClasseDe<TstWebGrade> grade{"TstWebGrade"};
+  fw::TnMetaClasseDe<TstWebAssistente> assistente{"TstWebAssistente"};
   TnRegistro() {
-    fw::nRegisterClasses({&cargo, &reajuste, &nivel, &historico, &grade});
+    fw::nRegisterClasses({&cargo, &reajuste, &nivel, &historico, &grade, &assistente});
     fw::RegistrarMetodoCloud("TstWebCargoHist", "Somar", SomarHistorico);
     fw::RegistrarTotalizadoresCloud("TstWebCargoHist", {"Somar", {"CODIGOCARGO"}, {{"TOTAL", "Total dos Salários", "0,00"}}});
   }
   ~TnRegistro() {
     fw::DesregistrarTotalizadoresCloud("TstWebCargoHist");
     fw::DesregistrarMetodoCloud("TstWebCargoHist", "Somar");
-    fw::nUnRegisterClasses({&grade, &historico, &nivel, &reajuste, &cargo});
+    fw::nUnRegisterClasses({&assistente, &grade, &historico, &nivel, &reajuste, &cargo});
   }
 } gRegistro;
 

@@ -241,6 +241,52 @@ async function testar(pagina, endereco) {
   await registroAtual(pagina);
   await buscaRapida(pagina);
   await celulasDaGrade(pagina);
+  await assistente(pagina);
+}
+
+// A process's wizard page by page: the side list marks the page, the data
+// page is the registry's form typed field by field, a page's stop keeps it,
+// the run's summary comes in its colours, Finish gives the parameters back.
+async function assistente(pagina) {
+  await abrirNoMenu(pagina, ["Testes", "Navegador"], "actTstWebAssistente");
+  await pagina.click("section.processo button.primario");
+  const tela = pagina.locator("section.processo .assistente");
+  const atual = async (caption) => tela.locator(".assistente-paginas li.atual", { hasText: caption }).waitFor();
+  const botao = (nome) => tela.locator(`.assistente-botoes button[data-button=${nome}]`);
+  await atual("Itens");
+  if (await tela.locator("table.grade tbody tr").count() !== 2) throw new Error("a lista do assistente não tem 2 itens");
+  if (await botao("back").count() !== 0) throw new Error("a primeira página mostra Voltar");
+  await foto(pagina, "assistente-itens");
+  await botao("next").click();
+  await atual("Dados");
+  const form = tela.locator(".em-assistente");
+  const digitar = async (nome, valor) => {
+    await form.locator(`[name=${nome}]`).first().fill(valor);
+    await Promise.all([pagina.waitForResponse((r) => r.url().endsWith("/setField")), form.locator(`[name=${nome}]`).first().press("Tab")]);
+  };
+  await digitar("NOMECARGO", "Parar");
+  await Promise.all([pagina.waitForResponse((r) => r.url().endsWith("/wizardButton")), botao("next").click()]);
+  await atual("Dados");
+  await digitar("NOMECARGO", "Cargo do Assistente");
+  await digitar("SALARIO", "1.500,00");
+  await foto(pagina, "assistente-dados");
+  await botao("next").click();
+  await atual("Confirmação");
+  await tela.locator(".assistente-texto", { hasText: "Clique em Avançar para gravar." }).waitFor();
+  await botao("next").click();
+  await atual("Gravação");
+  const sucesso = tela.locator(".linha-resumo", { hasText: "Gravado com sucesso" });
+  await sucesso.waitFor();
+  const estilo = await sucesso.evaluate((e) => [getComputedStyle(e).color, getComputedStyle(e).fontWeight]);
+  if (estilo[0] !== "rgb(0, 128, 0)" || Number(estilo[1]) < 600)
+    throw new Error("linha de sucesso sem verde e negrito: " + estilo + " " + (await sucesso.evaluate((e) => e.outerHTML)));
+  const item = await tela.locator(".linha-resumo", { hasText: "Item 1" }).evaluate((e) => getComputedStyle(e).color);
+  if (item !== "rgb(0, 0, 255)") throw new Error("linha do item sem azul: " + item);
+  if (await botao("finish").isDisabled()) throw new Error("Finalizar desabilitado após a gravação");
+  await foto(pagina, "assistente-gravado");
+  await botao("finish").click();
+  await pagina.locator("section.processo form.parametros").waitFor({ state: "visible" });
+  if (await tela.isVisible()) throw new Error("o assistente ficou na tela após Finalizar");
 }
 
 // A grid process's cells: a value typed goes to the process as the cell is

@@ -1,0 +1,205 @@
+#include "nFrmWizard_U.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "nDMPowerParamTab_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+
+namespace fw {
+namespace {
+
+using ::testing::ElementsAre;
+using B = TnBotaoWizard;
+
+// Three pages as the collective processes build them: a list whose Next
+// refuses an empty list, a data page whose Next may stop silently, and a run
+// page that writes its summary when entered and may fail there.
+struct TnWizardTeste {
+  TnFrmWizard wizard;
+  int itens = 1;
+  bool pararDados = false;
+  bool falharExecucao = false;
+  std::vector<std::string> eventos;
+  // What the entering work saw of the buttons while it ran.
+  bool backDuranteEntrada = true, finishDuranteEntrada = true;
+  bool finalizou = false;
+
+  explicit TnWizardTeste(TnDMPowerParamTab* dono = nullptr) : wizard(dono) {
+    TnPaginaWizard& lista = wizard.InsertInNewPage(
+        {}, TnItem("Itens", "Itens para processar", "Inclua os itens"), {B::Next}, {B::Next});
+    lista.OnEnterPage = [this] { eventos.push_back("entrou Itens"); };
+    lista.OnNextButtonClick = [this](bool&) {
+      if (itens == 0) throw std::runtime_error("Nenhum Item Selecionado.");
+    };
+    TnPaginaWizard& dados = wizard.InsertInNewPage(TnConteudoWizard::Texto({.texto = "Preencha", .negrito = true}),
+                                                   TnItem("Dados", "Dados do item", ""), {B::Back, B::Next},
+                                                   {B::Back, B::Next});
+    dados.OnEnterPage = [this] { eventos.push_back("entrou Dados"); };
+    dados.OnNextButtonClick = [this](bool& parar) { parar = pararDados; };
+    dados.OnBackButtonClick = [this](bool&) { eventos.push_back("voltou de Dados"); };
+    TnPaginaWizard& execucao = wizard.InsertInNewPage(TnConteudoWizard::Resumo(), TnItem("Gravação", "Gravação", ""),
+                                                      {B::Back, B::Finish}, {B::Back, B::Finish});
+    execucao.SetCaption(B::Start, "Salvar XML");
+    execucao.OnEnterPage = [this, &execucao] {
+      backDuranteEntrada = wizard.Habilitado(B::Back);
+      finishDuranteEntrada = wizard.Habilitado(B::Finish);
+      execucao.Resumo().Limpar();
+      execucao.Resumo().Adicionar("Gerando...", TnCorResumo::Padrao, true);
+      execucao.Resumo().Adicionar(" - Ana", TnCorResumo::Azul);
+      if (falharExecucao) throw std::runtime_error("Gravação com Erros.");
+      execucao.Resumo().Adicionar("Gerado com sucesso", TnCorResumo::Verde, true);
+    };
+    wizard.OnFinishButtonClick = [this] { finalizou = true; };
+  }
+};
+
+std::vector<std::string> Visiveis(const TnVistaPaginaWizard& v) {
+  std::vector<std::string> nomes;
+  for (const auto& b : v.botoes)
+    if (b.visivel) nomes.push_back(b.caption + (b.habilitado ? "" : " (desabilitado)"));
+  return nomes;
+}
+
+TEST(FrmWizard, PaginasSeguemEmOrdemComSeusBotoesETitulos) {
+  TnWizardTeste t;
+  EXPECT_THAT(t.wizard.CaptionsPaginas(), ElementsAre("Itens", "Dados", "Gravação"));
+  EXPECT_EQ(t.wizard.VistaAtual().indice, -1);
+  t.wizard.Mostrar();
+  TnVistaPaginaWizard v = t.wizard.VistaAtual();
+  EXPECT_EQ(v.indice, 0);
+  EXPECT_EQ(v.titulo, "Itens para processar");
+  EXPECT_EQ(v.subtitulo, "Inclua os itens");
+  EXPECT_THAT(Visiveis(v), ElementsAre("Avançar"));
+  ASSERT_TRUE(t.wizard.Pressionar(B::Next));
+  v = t.wizard.VistaAtual();
+  EXPECT_EQ(v.conteudo, TnConteudoPagina::Texto);
+  EXPECT_EQ(v.texto.texto, "Preencha");
+  EXPECT_THAT(Visiveis(v), ElementsAre("Voltar", "Avançar"));
+  ASSERT_TRUE(t.wizard.Pressionar(B::Back));
+  EXPECT_EQ(t.wizard.VistaAtual().indice, 0);
+  EXPECT_THAT(t.eventos, ElementsAre("entrou Itens", "entrou Dados", "voltou de Dados", "entrou Itens"));
+}
+
+TEST(FrmWizard, UmBotaoQueAPaginaNaoOfereceERecusado) {
+  TnWizardTeste t;
+  EXPECT_THROW(t.wizard.Pressionar(B::Next), EWizard);  // not started
+  t.wizard.Mostrar();
+  for (B b : {B::Back, B::Finish, B::Start, B::Last}) EXPECT_THROW(t.wizard.Pressionar(b), EWizard);
+  t.wizard.Pagina(0).SetVisivel(B::Start, true);  // visible but not enabled
+  EXPECT_THROW(t.wizard.Pressionar(B::Start), EWizard);
+  EXPECT_EQ(t.wizard.VistaAtual().indice, 0);
+}
+
+TEST(FrmWizard, UmaParadaOuUmaFalhaMantemAPessoaNaPagina) {
+  TnWizardTeste t;
+  t.itens = 0;
+  t.wizard.Mostrar();
+  try {
+    t.wizard.Pressionar(B::Next);
+    FAIL() << "a lista vazia deveria ser recusada";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Nenhum Item Selecionado.");
+  }
+  EXPECT_EQ(t.wizard.VistaAtual().indice, 0);
+  t.itens = 1;
+  ASSERT_TRUE(t.wizard.Pressionar(B::Next));
+  t.pararDados = true;
+  EXPECT_FALSE(t.wizard.Pressionar(B::Next));
+  EXPECT_EQ(t.wizard.VistaAtual().indice, 1);
+  t.pararDados = false;
+  EXPECT_TRUE(t.wizard.Pressionar(B::Next));
+  EXPECT_EQ(t.wizard.VistaAtual().indice, 2);
+}
+
+TEST(FrmWizard, NavegacaoDesabilitadaDuranteAEntradaEVoltaMesmoAposFalha) {
+  for (bool falhar : {false, true}) {
+    SCOPED_TRACE(falhar ? "com falha" : "sem falha");
+    TnWizardTeste t;
+    t.falharExecucao = falhar;
+    t.wizard.Mostrar(1);
+    if (falhar)
+      EXPECT_THROW(t.wizard.Pressionar(B::Next), std::runtime_error);
+    else
+      EXPECT_TRUE(t.wizard.Pressionar(B::Next));
+    EXPECT_FALSE(t.backDuranteEntrada);
+    EXPECT_FALSE(t.finishDuranteEntrada);
+    EXPECT_FALSE(t.wizard.Entrando());
+    const TnVistaPaginaWizard v = t.wizard.VistaAtual();
+    EXPECT_EQ(v.indice, 2);
+    EXPECT_THAT(Visiveis(v), ElementsAre("Voltar", "Finalizar"));
+    ASSERT_EQ(v.resumo.size(), falhar ? 2u : 3u);
+    EXPECT_TRUE(v.resumo[0].negrito);
+    EXPECT_EQ(v.resumo[0].fonte, "Courier");
+    EXPECT_EQ(v.resumo[0].tamanho, 10);
+    EXPECT_EQ(v.resumo[1].cor, TnCorResumo::Azul);
+  }
+}
+
+TEST(FrmWizard, CaptionsDosBotoesPorPaginaEInicioUltimoComParada) {
+  TnWizardTeste t;
+  t.wizard.Mostrar(2);
+  TnPaginaWizard& p = t.wizard.Pagina(2);
+  p.SetVisivel(B::Start, true);
+  p.SetHabilitado(B::Start, true);
+  p.SetVisivel(B::Last, true);
+  p.SetHabilitado(B::Last, true);
+  p.SetCaption(B::Last, "Relatório");
+  int salvos = 0;
+  p.OnStartButtonClick = [&](bool& parar) { ++salvos, parar = true; };
+  EXPECT_THAT(Visiveis(t.wizard.VistaAtual()), ElementsAre("Salvar XML", "Relatório", "Voltar", "Finalizar"));
+  EXPECT_FALSE(t.wizard.Pressionar(B::Start));
+  EXPECT_EQ(salvos, 1);
+  EXPECT_EQ(t.wizard.VistaAtual().indice, 2);
+  // Without a stop, Start goes back to the first page.
+  p.OnStartButtonClick = nullptr;
+  EXPECT_TRUE(t.wizard.Pressionar(B::Start));
+  EXPECT_EQ(t.wizard.VistaAtual().indice, 0);
+}
+
+TEST(FrmWizard, FinishTerminaOAssistentePeloProcessoQuePodeLiberalo) {
+  TnContextoHost contexto;
+  TnEscopoContexto escopo(contexto);
+  TnDMPowerParamTab processo;
+  EXPECT_EQ(processo.WizardAtivo(), nullptr);
+  auto t = std::make_unique<TnWizardTeste>(&processo);
+  EXPECT_EQ(processo.WizardAtivo(), &t->wizard);
+  bool finalizou = false;
+  t->wizard.OnFinishButtonClick = [&] {
+    finalizou = true;
+    t.reset();  // the teardown frees the form
+  };
+  t->wizard.Mostrar(2);
+  EXPECT_TRUE(t->wizard.Pressionar(B::Finish));
+  EXPECT_TRUE(finalizou);
+  EXPECT_EQ(t, nullptr);
+  EXPECT_EQ(processo.WizardAtivo(), nullptr);
+}
+
+TEST(FrmWizard, TerminadoNaoTemPaginaNemBotoes) {
+  TnWizardTeste t;
+  t.wizard.Mostrar(2);
+  EXPECT_TRUE(t.wizard.Pressionar(B::Finish));
+  EXPECT_TRUE(t.finalizou);
+  EXPECT_TRUE(t.wizard.Terminado());
+  EXPECT_EQ(t.wizard.VistaAtual().indice, -1);
+  EXPECT_THROW(t.wizard.Pressionar(B::Back), EWizard);
+}
+
+TEST(ResumoWizard, UmaLinhaMarcadaComoFalhaFalhaOResumo) {
+  TnResumoWizard resumo;
+  resumo.Adicionar("1 Ana -> recusado", TnCorResumo::Vermelho);
+  EXPECT_TRUE(resumo.Linhas()[0].EhErro());
+  EXPECT_FALSE(resumo.TemFalha());
+  resumo.Adicionar("Gravação com Erros.", TnCorResumo::Vermelho, true, true);
+  EXPECT_TRUE(resumo.TemFalha());
+  EXPECT_STREQ(NomeCorResumo(TnCorResumo::Verde), "green");
+  EXPECT_EQ(BotaoWizardDoNome("finish"), B::Finish);
+  EXPECT_EQ(BotaoWizardDoNome("fim"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace fw
