@@ -173,6 +173,8 @@
   U(nRuvDMAvisoPrevRescColetFunc_U) \
   U(nRuvDMAVISOPREVIOPROPITENS_U) \
   U(nRuvDMAVISOPREVIOPROP_U) \
+  U(nRuvDMFUNCAVISOPREVIO_U) \
+  U(nRuvDCFUNCAVISOPREVIO_U) \
   U(nRuvDMFuncAvisoPrevioCanc_U) \
   U(nRuvDCAvisoPrevioTrabalhado_U) \
   U(nRuvDCRescisao_U) \

@@ -3,11 +3,21 @@
 #include <utility>
 
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nProgresso_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nValorOuVazio_U.h"
 #include "platform/payroll/nRegrasFerias_U.h"
 
 namespace corvane {
 
 namespace {
+
+constexpr const char* kTextoNomeFuncionarioKiv =
+    "select FP.NOMEFUNC from FUNCCONTRATO FC join FUNCPESSOA FP on FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+    "where FC.CODIGOEMPRESA = :CodigoEmpresa and FC.CODIGOFUNCCONTR = :CodigoFuncContr";
 
 TnFabricaSincronizaKivRescisao& Fabrica() {
   static TnFabricaSincronizaKivRescisao fabrica;
@@ -21,6 +31,45 @@ void DefinirFabricaSincronizaKivRescisao(TnFabricaSincronizaKivRescisao fabrica)
 std::unique_ptr<ITnSincronizaKivRescisao> NovoLoteKivRescisao() {
   if (!Fabrica() || !fw::folha::TemConfigNaoVanta()) return nullptr;
   return Fabrica()();
+}
+
+bool RescisaoMudouParaKiv(const fw::TnClientDataSet& ds) {
+  if (ds.State() == fw::TnDataSetState::dsInsert) return true;
+  for (const char* c : {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATARESC", "DATAPGTORESC"})
+    if (ds.FieldByName(c).OldValue() != ds.FieldByName(c).Valor()) return true;
+  return false;
+}
+
+TnRescisao RescisaoKivDoModulo(fw::TnDMClientDataSet& dm) {
+  const fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const auto inteiro = [&ds](const char* c) { return fw::InteiroOuZero(ds.FieldByName(c).Valor()); };
+  const auto data = [&ds](const char* c) { return fw::DataOuVazia(ds.FieldByName(c).Valor()); };
+  const fw::TnValores lookup = dm.EdFindValueDataSetLookup("CODIGOFUNCCONTR", "NOMEFUNC");
+  std::string nome = lookup.empty() || lookup[0].EhNulo() ? std::string() : lookup[0].ComoString();
+  if (nome.empty())
+    if (auto nomes = fw::ExecutarSQL(kTextoNomeFuncionarioKiv, {{"CodigoEmpresa", inteiro("CODIGOEMPRESA")},
+                                                                {"CodigoFuncContr", inteiro("CODIGOFUNCCONTR")}});
+        !nomes->IsEmpty())
+      nome = nomes->Fields(0).ComoString();
+  return {.CodigoEmpresa = inteiro("CODIGOEMPRESA"),
+          .CodigoFuncContr = inteiro("CODIGOFUNCCONTR"),
+          .DataResc = data("DATARESC"),
+          .DataPgtoResc = data("DATAPGTORESC"),
+          .NomeFunc = nome};
+}
+
+bool SincronizarKivAoConfirmar(std::unique_ptr<ITnSincronizaKivRescisao> lote) {
+  std::shared_ptr<ITnSincronizaKivRescisao> enviar(std::move(lote));
+  if (!enviar || !enviar->PodeSincronizar()) return false;
+  fw::TnContextoHost::Atual().Conexao().AoConfirmar([enviar] {
+    fw::TnFraProgresso progresso;
+    progresso.MostrarSimples();
+    progresso.ConfigurarProgressoTotal(2);
+    progresso.IncProgressoTotal(kMsgSincronizandoKivRescisao);
+    enviar->Sincronizar(&TratarRetornoSincronizacaoKivRescisao);
+    progresso.IncProgressoTotal();
+  });
+  return true;
 }
 
 std::string TextoFalhaSincronizacaoKivRescisao(const std::string& retorno, const std::vector<std::string>& mensagens) {

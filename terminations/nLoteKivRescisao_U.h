@@ -16,6 +16,11 @@
 
 #include "platform/framework/values/nData_U.h"
 
+namespace fw {
+class TnClientDataSet;
+class TnDMClientDataSet;
+}  // namespace fw
+
 namespace corvane {
 
 using fw::TnData;
@@ -49,6 +54,17 @@ void DefinirFabricaSincronizaKivRescisao(TnFabricaSincronizaKivRescisao fabrica)
 // A new batch; none (nullptr) while the portal is not configured or no
 // batch was given.
 std::unique_ptr<ITnSincronizaKivRescisao> NovoLoteKivRescisao();
+
+// A row being saved the portal hears of: a new one, or one whose company,
+// contract or dates changed.
+bool RescisaoMudouParaKiv(const fw::TnClientDataSet& ds);
+// The row at the module's cursor as the batch takes it, the worker's name
+// from the contract field's lookup, else from the contract itself.
+TnRescisao RescisaoKivDoModulo(fw::TnDMClientDataSet& dm);
+// Sends the batch once the work in hand really commits (a save rolled back
+// sends nothing), under a progress of two steps; the batch is freed after
+// that. False, and nothing sent, when it holds nothing.
+bool SincronizarKivAoConfirmar(std::unique_ptr<ITnSincronizaKivRescisao> lote);
 
 inline constexpr const char* kMsgSincronizandoKivRescisao = "Sincronizando Tavirel Kiv (Rescisão), Aguarde...";
 inline constexpr const char* kMsgRetornoSincronizacaoKivRescisao = "Sincronização Tavirel Kiv (Rescisão).\r\n";

@@ -66,9 +66,6 @@ constexpr const char* kEventoAdmissao = "S-2200";
 constexpr const char* kEventoInicioTSV = "S-2300";
 constexpr const char* kEventoTerminoTSV = "S-2399";
 
-constexpr const char* kTextoNomeFuncionario =
-    "select FP.NOMEFUNC from FUNCCONTRATO FC join FUNCPESSOA FP on FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
-    "where FC.CODIGOEMPRESA = :CodigoEmpresa and FC.CODIGOFUNCCONTR = :CodigoFuncContr";
 constexpr const char* kClasseRescisaoEvento = "TnRuvDMRescisaoEvento";
 constexpr const char* kLogModulo = "TnRuvDMRescisao.";
 void LogEvento(std::string_view passo) { AdicionarLogProcessosRescisao(std::string(kLogModulo) + std::string(passo)); }
@@ -862,48 +859,19 @@ void TnRuvDMRescisao::DefinirSincronizacaoKIV() {
   FEhParaSincronizarKiv = false;
   FSincronizaKivRescisao.reset();  // what a save given up had queued is not sent
   if (Importacao() || Nome() == kInstanciaRescisaoSimulKIV) return;
-  bool mudou = Inserindo();
-  if (!mudou)
-    for (const char* c : {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATARESC", "DATAPGTORESC"})
-      if (F(c).OldValue() != F(c).Valor()) {
-        mudou = true;
-        break;
-      }
-  if (mudou) FEhParaSincronizarKiv = folha::TemConfigNaoVanta();
+  if (RescisaoMudouParaKiv(nClientDataSet())) FEhParaSincronizarKiv = folha::TemConfigNaoVanta();
 }
 
 void TnRuvDMRescisao::AdicionarRescisaoSincronizacaoKIV() {
   if (!FSincronizaKivRescisao) FSincronizaKivRescisao = NovoLoteKivRescisao();
   if (!FSincronizaKivRescisao) return;
-  // The worker's name from the contract's lookup, else from the contract itself.
-  const TnValores lookup = EdFindValueDataSetLookup("CODIGOFUNCCONTR", "NOMEFUNC");
-  std::string nome = lookup.empty() || lookup[0].EhNulo() ? std::string() : lookup[0].ComoString();
-  if (nome.empty())
-    if (auto ds = ExecutarSQL(kTextoNomeFuncionario, {{"CodigoEmpresa", Int("CODIGOEMPRESA")},
-                                                      {"CodigoFuncContr", Int("CODIGOFUNCCONTR")}});
-        !ds->IsEmpty())
-      nome = ds->Fields(0).ComoString();
-  FSincronizaKivRescisao->Add({.CodigoEmpresa = Int("CODIGOEMPRESA"),
-                               .CodigoFuncContr = Int("CODIGOFUNCCONTR"),
-                               .DataResc = Data("DATARESC"),
-                               .DataPgtoResc = Data("DATAPGTORESC"),
-                               .NomeFunc = nome});
+  FSincronizaKivRescisao->Add(RescisaoKivDoModulo(*this));
 }
 
 // Sent once the save really commits (a save rolled back sends nothing); the
 // batch leaves the module in every case.
 void TnRuvDMRescisao::SincronizarRescisaoKIV() {
-  std::shared_ptr<ITnSincronizaKivRescisao> lote(std::move(FSincronizaKivRescisao));
-  if (!lote || !lote->PodeSincronizar()) return;
-  FEhParaSincronizarKiv = false;
-  Contexto().Conexao().AoConfirmar([lote] {
-    TnFraProgresso progresso;
-    progresso.MostrarSimples();
-    progresso.ConfigurarProgressoTotal(2);
-    progresso.IncProgressoTotal(kMsgSincronizandoKivRescisao);
-    lote->Sincronizar(&TratarRetornoSincronizacaoKivRescisao);
-    progresso.IncProgressoTotal();
-  });
+  if (SincronizarKivAoConfirmar(std::move(FSincronizaKivRescisao))) FEhParaSincronizarKiv = false;
 }
 
 }  // namespace corvane

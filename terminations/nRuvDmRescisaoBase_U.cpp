@@ -1038,7 +1038,7 @@ bool TnRuvDmRescisaoBase::LabelColetivoCriado() const {
   return FColetivo == TnTipoColetivo::tnIndividual && Interativo();
 }
 
-bool TnRuvDmRescisaoBase::NaoEhColetivo() const { return Nome() != kInstanciaAvisoPrevioColetivo; }
+bool TnRuvDmRescisaoBase::NaoEhColetivo() const { return !IguaisSemCaixa(Nome(), kInstanciaAvisoPrevioColetivo); }
 
 void TnRuvDmRescisaoBase::AtualizarDMAlterados() {
   AdicionarLogProcessosRescisao("AtualizarDMAlterados");

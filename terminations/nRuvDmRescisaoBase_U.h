@@ -215,6 +215,8 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   TnTipoColetivo Coletivo() const { return FColetivo; }
   void SetColetivo(TnTipoColetivo c) { FColetivo = c; }
   bool HeAvisoPrevio() const { return FHeAvisoPrevio; }
+  // The notice module runs a termination's apply and calculation in notice mode.
+  void SetHeAvisoPrevio(bool v) { FHeAvisoPrevio = v; }
   bool EhSimulacao() const { return FEhSimulacao; }
   void SetEhSimulacao(bool v) { FEhSimulacao = v; }
   bool EhReintegracao() const { return FEhReintegracao; }
