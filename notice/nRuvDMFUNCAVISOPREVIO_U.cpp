@@ -4,6 +4,7 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "nRuvDMAvisoPrevRescColet_U.h"
+#include "nRuvExpressoesAvisoPrevio_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
@@ -148,8 +149,7 @@ void TnRuvDMFUNCAVISOPREVIO::nClientDataSetCalcFields() {
 
 void TnRuvDMFUNCAVISOPREVIO::DepoisConfigurar() {
   LogEvento("DepoisConfigurar");
-  // TODO: ConfigurarExpressoesWebAvisoPrevio(*this) installs the web build's
-  // value expressions here, before the base's configuration.
+  ConfigurarExpressoesWebAvisoPrevio(*this);
   TnRuvDmRescisaoBase::DepoisConfigurar();
   if (Individual()) {
     GetDefinicao("SEQ").SetVisible(true);
