@@ -96,6 +96,8 @@ void TnRuvDMFUNCAVISOPREVIO::DataModuleDestroy() {
   FcdsFuncAvisoPrevioCanc.reset();
   FStatusEsocial.reset();
   FSincronizaKivRescisao.reset();
+  // The use of the lookup twin the batch label took.
+  if (dcFuncAvPrev_) DestruirDM(std::exchange(dcFuncAvPrev_, nullptr));
   TnRuvDmRescisaoBase::DataModuleDestroy();
 }
 

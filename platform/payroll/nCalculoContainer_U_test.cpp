@@ -73,6 +73,9 @@ class NotificacaoDemo : public teste::TnTesteBanco {
 
   // The data the demo lacks for some checks.
   void SemearCasos() {
+    // The demo's collective notice (contracts 3 and 4) gives way to the cases' own notices.
+    for (const char* tabela : {"AVISOPREVRESCCOLETFUNC", "AVISOPREVRESCCOLET", "FUNCAVISOPREVIO"})
+      ExecutarSQLDireto(std::string("DELETE FROM ") + tabela);
     ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DIACONTREXP = 20 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 4");
     teste::InserirLinhaMinima(Conexao(), "SINDDISSIDIO",
                               {{"CODIGOSINDDISSIDIO", 901}, {"CODIGOSINDICATO", 1}, {"DESCRICAO", "Convenção 2025"},

@@ -8,6 +8,7 @@
 
 #include "nContextoHost_U.h"
 #include "platform/framework/datasets/nCursorCompartilhado_U.h"
+#include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/values/nData_U.h"
@@ -683,7 +684,8 @@ void TnDMClientDataSet::AvaliarExpressoes(const TnField* mudou, bool novoRegistr
       campo->Clear();
     if (auto* x = slot(TnSlotExpressao::Valor); x && (e->forcar || novoRegistro || Vazio(campo->Valor()))) {
       TnValor v = x->Avaliar(linha, contexto);
-      if (!v.EhNulo()) campo->DefinirValor(v);
+      // The rule's value, also in a field the person only reads.
+      if (!v.EhNulo()) DefinirValorProtegido(*campo, v);
     }
   }
 }
