@@ -231,15 +231,26 @@ void TnRuvDMFUNCAVISOPREVIO::ConfigurarAutoValor(TnField* campo) {
   if (!Editando()) return;
   if (Nulo("COMPLEMENTAR")) SetInt("COMPLEMENTAR", 1);
   if (Nulo("TIPOAVISOPREVIO")) SetInt("TIPOAVISOPREVIO", 1);
-  if (Inserindo() && Nulo("SEQ") && !Nulo("CODIGOFUNCCONTR")) {
-    auto ultimo = ExecutarSQL(kSQLProximoSeqAviso, {{"CodigoEmpresa", Int("CODIGOEMPRESA")},
-                                                    {"CodigoFuncContr", Int("CODIGOFUNCCONTR")},
-                                                    {"Complementar", Int("COMPLEMENTAR")}});
-    SetInt("SEQ", (ultimo->IsEmpty() ? 0 : InteiroOuZero(ultimo->Fields(0).Valor())) + 1);
-  }
+  NumerarSequencia();
   MarcarPagamentoRevisado();
   F("ENVIOUAVISOPREVIOESOCIAL")
       .DefinirValor(TnValor(std::string(AvisoPrevioEnviadoESocial(Data("DATAAVPREVIO"), Texto("INICIOCONTAGEM"), TnData::Hoje()) ? "1" : "0")));
+}
+
+// A new notice's sequence counts the contract's notices: the framework's
+// proposal at the new row, made before the contract is known, counts the
+// company's, so it is dropped until the contract is there.
+void TnRuvDMFUNCAVISOPREVIO::nClientDataSetNewRecord() {
+  TnRuvDmRescisaoBase::nClientDataSetNewRecord();
+  if (Nulo("CODIGOFUNCCONTR")) F("SEQ").Clear();
+}
+
+void TnRuvDMFUNCAVISOPREVIO::NumerarSequencia() {
+  if (!Inserindo() || !Nulo("SEQ") || Nulo("CODIGOFUNCCONTR")) return;
+  auto ultimo = ExecutarSQL(kSQLProximoSeqAviso, {{"CodigoEmpresa", Int("CODIGOEMPRESA")},
+                                                  {"CodigoFuncContr", Int("CODIGOFUNCCONTR")},
+                                                  {"Complementar", Int("COMPLEMENTAR")}});
+  SetInt("SEQ", (ultimo->IsEmpty() ? 0 : InteiroOuZero(ultimo->Fields(0).Valor())) + 1);
 }
 
 // A payment date other than the suggested one was revised by the person.
@@ -306,6 +317,7 @@ void TnRuvDMFUNCAVISOPREVIO::nClientDataSetAfterEdit() {
 void TnRuvDMFUNCAVISOPREVIO::nClientDataSetBeforePost() {
   LogEvento("nClientDataSetBeforePost");
   TnRuvDmRescisaoBase::nClientDataSetBeforePost();
+  NumerarSequencia();
   DefinirSincronizacaoKIV();
   if (Individual() && PossuiRescisaoCadastrada()) throw EnField("CODIGOFUNCCONTR", kMsgAvisoComRescisaoAlterar);
 }
@@ -338,6 +350,7 @@ void TnRuvDMFUNCAVISOPREVIO::nClientDataSetBeforeDelete() {
 void TnRuvDMFUNCAVISOPREVIO::nClientDataSetDefIntExit(TnField& campo) {
   TnRuvDmRescisaoBase::nClientDataSetDefIntExit(campo);
   if (Eh(campo, "CODIGOFUNCCONTR")) {
+    NumerarSequencia();
     SairDoContrato();
   } else if (Eh(campo, "DATAAVPREVIO")) {
     QuestionarEstabilidade();

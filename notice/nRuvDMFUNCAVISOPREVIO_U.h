@@ -102,6 +102,7 @@ class TnRuvDMFUNCAVISOPREVIO : public TnRuvDmRescisaoBase {
   void nClientDataSetAfterOpen() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterEdit() override;
+  void nClientDataSetNewRecord() override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetAfterPost() override;
   void nClientDataSetBeforeDelete() override;
@@ -142,6 +143,7 @@ class TnRuvDMFUNCAVISOPREVIO : public TnRuvDmRescisaoBase {
   void QuestionarDataBase();
   void RecusarSeNoLote();
   void SairDoContrato();
+  void NumerarSequencia();
   void MarcarPagamentoRevisado();
   // ---- The calculation's steps.
   void CopiarParaRescisao(TnDMClientDataSet& rescisao);
