@@ -349,6 +349,44 @@ TEST_P(AvisoPrevioColetivoTeste, NotificacoesECartas) {
   EXPECT_TRUE(p.Finalizou());
 }
 
+// With notifications (the notices just written, in force in December) the
+// page shows their grids, "Salvar XML" and "Relatório"; "Relatório" opens the
+// notifications' report, which finds the manager by its key, and turns into
+// "Tabelas", which brings the grids back.
+TEST_P(AvisoPrevioColetivoTeste, NotificacoesERelatorioAlternado) {
+  folha::TnRuvGerenteNotificacao* recebido = nullptr;
+  std::string chave;
+  RegistrarRelatorio(kRelatorioNotificacao, [&](TnDM& modulo) {
+    auto& p = dynamic_cast<TnRuvDPAvisoPrevioColetivo&>(modulo);
+    chave = p.ParametrosRelatorio().Procurar("pGerente")->valor.ComoString();
+    recebido = &folha::GerenteNotificacaoDaChave(modulo.Contexto(), chave);
+  });
+  auto& p = Iniciar({{kParamFuncContr, "1;2"}, {kParamOpcaoFinalizar, "0"}});
+  AteGravacao(p, AvisoTrabalhado());
+  TnFrmWizard& w = *p.Wizard();
+  ASSERT_TRUE(w.Pressionar(B::Next));
+  TnVistaPaginaWizard vista = w.VistaAtual();
+  ASSERT_EQ(vista.conteudo, TnConteudoPagina::Formulario) << vista.texto.texto;
+  EXPECT_FALSE(p.ScrollBoxNotif()->Grades().empty());
+  EXPECT_EQ(vista.botoes[static_cast<int>(B::Start)].caption, "Salvar XML");
+  EXPECT_EQ(vista.botoes[static_cast<int>(B::Last)].caption, "Relatório");
+  EXPECT_TRUE(vista.botoes[static_cast<int>(B::Finish)].visivel);
+  EXPECT_TRUE(p.Finalizou());
+  EXPECT_FALSE(w.Pressionar(B::Last));  // the page stays
+  EXPECT_EQ(recebido, &p.ScrollBoxNotif()->GerenteNotificacao());
+  EXPECT_EQ(w.VistaAtual().relatorio, kRelatorioNotificacao);
+  EXPECT_EQ(w.VistaAtual().botoes[static_cast<int>(B::Last)].caption, "Tabelas");
+  EXPECT_EQ(p.ParametrosRelatorio().Procurar("pCompet")->valor.ComoString(), "31/12/2026");
+  EXPECT_FALSE(w.Pressionar(B::Last));
+  EXPECT_EQ(w.VistaAtual().conteudo, TnConteudoPagina::Formulario);
+  EXPECT_EQ(w.VistaAtual().botoes[static_cast<int>(B::Last)].caption, "Relatório");
+  RemoverRelatorio(kRelatorioNotificacao);
+  // The key dies with the wizard.
+  ASSERT_TRUE(w.Pressionar(B::Finish));
+  EXPECT_EQ(Erro([&] { folha::GerenteNotificacaoDaChave(Contexto(), chave); }),
+            "Gerente de notificações não encontrado.");
+}
+
 // The letters by the SEFIP code of the template's cause.
 TEST_P(AvisoPrevioColetivoTeste, CartasPeloCodigoSefip) {
   struct Caso {
