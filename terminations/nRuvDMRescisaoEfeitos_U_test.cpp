@@ -417,6 +417,8 @@ TEST_P(RescisaoEfeitosTeste, FimAntecipadoDoContratoDeExperiencia) {
       {"by the employee", 1, "4", "17/03/2025,14/06/2025,3;", "17/03/2025,14/06/2025,7.50,3;", "1,2;"},
       {"the union does not count it", 0, "3", "17/03/2025,25/04/2025,3;", "17/03/2025,25/04/2025,2.50,3;", "1,0;"},
   };
+  // The demo's notice of Carla would be offered for import on the screen.
+  Conexao().Executar("DELETE FROM FUNCAVISOPREVIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3");
   for (const Caso& c : casos) {
     Conexao().StartTransaction(1);
     Conexao().Executar("UPDATE FUNCCONTRATO SET DIACONTREXP = 45, DIAPRORROGCONTREXP = 45 WHERE CODIGOEMPRESA = 1 "

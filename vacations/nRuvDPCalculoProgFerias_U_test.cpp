@@ -79,6 +79,9 @@ class CalculoProgFeriasTeste : public teste::TnTesteCadastrosGerais {
     TnTesteCadastrosGerais::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();
+    // The demo gives Carla a notice for December 2026; these cases are about
+    // her April schedule, not the question a notice raises.
+    Conexao().Executar("DELETE FROM FUNCAVISOPREVIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3");
   }
   // The screen as the host opens it (no person: the automated run).
   TnRuvDPCalculoProgFerias& Tela() { return Abrir<TnRuvDPCalculoProgFerias>(kClasseCalculoProgFerias); }

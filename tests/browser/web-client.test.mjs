@@ -949,6 +949,15 @@ async function testarCalculoProgFerias(pagina) {
   await grade.locator("tbody tr", { hasText: "Carla Ferreira" }).locator("input[type=checkbox]:checked").waitFor();
   await foto(pagina, "calculo-programadas-marcou");
   await tela.locator("button:text-is('Calcular')").click();
+  // Carla has the demo's collective notice of December 2026: the clerk is
+  // asked (twice, as the command line shows too) before her vacation is
+  // calculated; each answer closes the dialog before the next one opens.
+  for (let vez = 0; vez < 2; ++vez) {
+    const aviso = await textoDaPergunta(pagina);
+    if (!aviso.startsWith("Empregado com Aviso Prévio Cadastrado")) throw new Error("pergunta inesperada: " + aviso);
+    await pagina.click("#botoes-pergunta button:text-is('Sim')");
+    await pagina.waitForSelector("#dialogo-pergunta[open]", { state: "detached" });
+  }
   const pergunta = await textoDaPergunta(pagina);
   if (pergunta !== "Deseja imprimir os Recibos de Férias?") throw new Error("pergunta inesperada: " + pergunta);
   await pagina.click("#botoes-pergunta button:text-is('Não')");
