@@ -183,7 +183,7 @@ void TCalculoFolha::ExecutarCalculo(TnDMConexao& conexao, TnIntegrando integrand
     TnTravaCalculo& trava = Trava(conexao, periodos.back());
     if (!trava.AguardarPodeCalcular(EsperaTrava)) throw EnCalculoFolha(trava.MensagemEmUso());
   }
-  if (integrando == TnIntegrando::inRescisaoNaFolha && !Simulado)
+  if ((integrando == TnIntegrando::inRescisaoNaFolha || integrando == TnIntegrando::inMensalAntesRescisao) && !Simulado)
     for (const TnPeriodoFolha& p : periodos) ExcluirResultadosDosDemitidos(conexao, p);
   for (const TnPeriodoFolha& p : periodos) CalcularPeriodo(conexao, p);
   AdicionarMensagemTempo("Cálculo" + (Descricao.empty() ? std::string() : " " + Descricao) + ": " +

@@ -58,7 +58,10 @@ struct TnPeriodoFolha;
 //    monthly results are recalculated to take the vacation in or out;
 //  6 the monthly run after a scheduled batch: as 4, its warnings headed as
 //    the batch's;
-//  7 the monthly payroll before a collective termination: as 4;
+//  7 the monthly payroll of a collective termination's month, run in the
+//    collective run's transaction once its terminations are calculated (and
+//    by the batch clearing once they are deleted): as 1, the results of the
+//    contracts dismissed in the period taken out;
 //  8 a termination calculated when its notice ends (the notice module):
 //    as 0.
 enum class TnIntegrando : int {

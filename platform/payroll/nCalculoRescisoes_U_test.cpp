@@ -306,6 +306,47 @@ TEST_P(DataInicialColetivaTeste, PensaoJudicial) {
             (std::vector<std::string>{kMsgAjustarPensaoJudicial, kMsgVerificarPensaoJudicial}));
 }
 
+// The termination after the end of its own month's payroll: its competence
+// is the month's and the date lies outside the payroll's dates.
+TEST_P(DataInicialColetivaTeste, RescisaoForaDaFolhaDoMes) {
+  struct Caso {
+    const char *fimMarco, *rescisao;
+    bool fora;
+  };
+  for (const Caso& c : {Caso{"31/03/2025", "31/03/2025", false}, Caso{"30/03/2025", "31/03/2025", true},
+                        Caso{"31/03/2025", "15/04/2025", false}}) {
+    SCOPED_TRACE(std::string(c.fimMarco) + " " + c.rescisao);
+    Conexao().Executar("UPDATE PERIODOCALCULO SET DATAFINALFOLHA = :F WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1",
+                       {{"F", Data(c.fimMarco)}});
+    EXPECT_EQ(ValidarDataInicialCalculo(1, "2", 2, Data(c.rescisao)).competRescIgualFechMes, c.fora);
+  }
+}
+
+// The month's payroll run again in a collective termination's transaction
+// (integration 7) no longer pays a contract the terminations dismissed in
+// it: its results of the period go, as the single termination's
+// integration (1) takes them; a vacation's integration (4) keeps them.
+TEST_P(DataInicialColetivaTeste, FolhaMensalDoMesTiraOsDemitidos) {
+  const std::string sql =
+      "SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND CODIGOFUNCCONTR = 2";
+  ASSERT_NE(Linhas(sql), "0;");
+  struct Caso {
+    TnIntegrando integrando;
+    bool ficam;
+  };
+  for (const Caso& c : {Caso{TnIntegrando::inFeriasNaFolha, true}, Caso{TnIntegrando::inMensalAntesRescisao, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.integrando));
+    Conexao().StartTransaction(1);
+    Conexao().Executar("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2",
+                       {{"D", Data("15/03/2025")}});
+    auto calculo = TCalculoFolha::MontarCalculoNormal(1, 0, TnTipoCalculoFolha::tcMensal, Data("01/03/2025"));
+    calculo->Descricao = "Folha Mensal";
+    EXPECT_EQ(Erro([&] { calculo->ExecutarCalculo(Conexao(), c.integrando); }), "");
+    EXPECT_EQ(Linhas(sql) != "0;", c.ficam);
+    Conexao().RollBack(1);
+  }
+}
+
 TAVIREL_NOS_DOIS_MOTORES(DataInicialColetivaTeste);
 
 }  // namespace
