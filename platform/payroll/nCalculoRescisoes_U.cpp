@@ -134,6 +134,7 @@ void CalcularListaRescisoes(TnDMConexao& conexao, const TnRequisicaoCalculo& r, 
     dados.ConfigurarSequencia(sequencia);
     dados.integrando = integrando;
     dados.memoria = r.GerarMemoriaCalculo;
+    dados.simulado = r.Simulado;
     TnAviso proprios;
     bool calculou = false;
     try {

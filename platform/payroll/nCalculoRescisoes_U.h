@@ -16,7 +16,8 @@
 //
 // Integration kind 0 is the real run; kind 8, the simulation's, writes the
 // same rows (the simulation copies them before it rolls the transaction back)
-// but prepares no monthly calculation of the termination month.
+// but prepares no monthly calculation of the termination month. A request
+// marked Simulado computes without writing anything but the memory.
 //
 // A worker whose termination cannot be calculated (no termination of the
 // sequence, another type, a refusal of the engine) is named with his cause in

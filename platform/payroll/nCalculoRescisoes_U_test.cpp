@@ -231,6 +231,29 @@ TEST_P(CalculoRescisoesTeste, SimulacaoGravaSoOQueASimulacaoGuarda) {
             "0;");
 }
 
+// The memory when the request asks for it, for every termination of the
+// list; a request marked Simulado writes only that.
+TEST_P(CalculoRescisoesTeste, MemoriaQuandoPedidaESimuladoSemGravar) {
+  const std::string memoria =
+      "SELECT CODIGOFUNCCONTR, COUNT(*) FROM MEMORIACALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (2, 51) "
+      "GROUP BY CODIGOFUNCCONTR ORDER BY CODIGOFUNCCONTR";
+  for (bool simulado : {false, true}) {
+    SCOPED_TRACE(simulado);
+    Conexao().StartTransaction(1);
+    TCalculoFolha calculo;
+    Pedido(calculo);
+    calculo.GerarMemoriaCalculo = true;
+    calculo.Simulado = simulado;
+    ASSERT_EQ(Erro([&] { calculo.ExecutarCalculo(Conexao(), TnIntegrando::inRecibo); }), "");
+    const std::string linhas = Linhas(memoria);
+    EXPECT_EQ(linhas.rfind("2,", 0), 0u) << linhas;
+    EXPECT_NE(linhas.find(";51,"), std::string::npos) << linhas;
+    EXPECT_EQ(Linhas(kItensCalculados) == "", simulado);
+    for (const TnRescisaoCalculada& r : calculo.Rescisoes()) EXPECT_TRUE(r.calculou) << r.contrato;
+    Conexao().RollBack(1);
+  }
+}
+
 TAVIREL_NOS_DOIS_MOTORES(CalculoRescisoesTeste);
 
 // The collective termination's date check: the first day the calculation
