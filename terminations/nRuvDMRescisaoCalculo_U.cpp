@@ -35,6 +35,7 @@
 #include "platform/payroll/nMemoriaRescisao_U.h"
 #include "platform/payroll/nOrdenarEventos_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/nRegrasRescisaoColetiva_U.h"
 
 namespace corvane {
 
@@ -285,8 +286,7 @@ void TnRuvDMRescisao::PrepararCalculoRescisao(bool /*alterada*/) {
   }
   TnData inicio = folha::CalcularDataInicialRescisao(empresa, contrato, FDataRescisao, FDataAdm).inicio;
   const bool semLimite = FHeAvisoPrevio || FSimulado != 0 || EhCalculoSimulado();
-  if (!semLimite && !inicio.EhZero() && FDataRescisao.Dias() - inicio.Dias() + 1 > kLimiteDiasPeriodoRescisao)
-    throw EDatabaseError(kMsgMais32Dias);
+  if (!semLimite && folha::ExcedeLimiteDiasCalculoRescisao(inicio, FDataRescisao)) throw EDatabaseError(kMsgMais32Dias);
 }
 
 // The engine's run and what the person sees of it.

@@ -424,7 +424,6 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   static constexpr const char* kMsgRescisaoNaoCalculada = "O cálculo da rescisão não foi executado.";
   static constexpr const char* kPassoCalcular = "TnRuvDMRescisao.nActCalcularRescisaoExecute";
   static constexpr const char* kPassoReprocessarFGTS = "TnRuvDMRescisao.nActReprocessarFGTSRescisaoExecute";
-  static constexpr int kLimiteDiasPeriodoRescisao = 32;
 
   void nActCalcularRescisaoExecute(TnAction* sender);
   void nActReprocessarFGTSRescisaoExecute(TnAction* sender);

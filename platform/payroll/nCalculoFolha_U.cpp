@@ -145,6 +145,20 @@ void TCalculoFolha::ExecutarCalculo(TnDMConexao& conexao, TnIntegrando integrand
     throw EnCalculoFolha(std::string("Cálculo: ") + e.what());
   }
   resultados_.clear();
+  rescisoes_.clear();
+  if (EhTipoCalculoRescisao(CodigoTipoCalc)) {
+    struct TnTempo {
+      TCalculoFolha& calculo;
+      std::chrono::steady_clock::time_point inicio;
+      ~TnTempo() {
+        calculo.AdicionarMensagemTempo("Cálculo" + (calculo.Descricao.empty() ? std::string() : " " + calculo.Descricao) +
+                                       ": " + std::to_string(calculo.rescisoes_.size()) + " rescisão(ões) em " +
+                                       Segundos(std::chrono::steady_clock::now() - inicio) + " s");
+      }
+    } tempo{*this, inicio};
+    CalcularListaRescisoes(conexao, *this, integrando, avisos_, Notificacoes(), rescisoes_);
+    return;
+  }
   if (EhTipoCalculoFerias(TipoCalculo)) {
     ExecutarRecibos(conexao);
     AdicionarMensagemTempo("Cálculo" + (Descricao.empty() ? std::string() : " " + Descricao) + ": " +
@@ -169,7 +183,7 @@ void TCalculoFolha::ExecutarCalculo(TnDMConexao& conexao, TnIntegrando integrand
     TnTravaCalculo& trava = Trava(conexao, periodos.back());
     if (!trava.AguardarPodeCalcular(EsperaTrava)) throw EnCalculoFolha(trava.MensagemEmUso());
   }
-  if (integrando == TnIntegrando::inRescisaoNaFolha && !Simulado)
+  if ((integrando == TnIntegrando::inRescisaoNaFolha || integrando == TnIntegrando::inMensalAntesRescisao) && !Simulado)
     for (const TnPeriodoFolha& p : periodos) ExcluirResultadosDosDemitidos(conexao, p);
   for (const TnPeriodoFolha& p : periodos) CalcularPeriodo(conexao, p);
   AdicionarMensagemTempo("Cálculo" + (Descricao.empty() ? std::string() : " " + Descricao) + ": " +

@@ -21,7 +21,8 @@
 // (for '>', the termination receipts from DataInicial on): they need no
 // period and take no lock; a receipt that fails keeps its previous rows. Inside an enclosing transaction 1 (a module's
 // save) the run joins it; its lock is taken all the same, on the lock's own
-// connection.
+// connection. Types 60 and 61 calculate the terminations the request lists
+// (nCalculoRescisoes_U), in the caller's transaction.
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -32,6 +33,7 @@
 
 #include "platform/framework/interface/nAviso_U.h"
 #include "nCalculoContrato_U.h"
+#include "nCalculoRescisoes_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "nRuvGerenteNotificacao_U.h"
 #include "nTravaCalculo_U.h"
@@ -56,7 +58,10 @@ struct TnPeriodoFolha;
 //    monthly results are recalculated to take the vacation in or out;
 //  6 the monthly run after a scheduled batch: as 4, its warnings headed as
 //    the batch's;
-//  7 the monthly payroll before a collective termination: as 4;
+//  7 the monthly payroll of a collective termination's month, run in the
+//    collective run's transaction once its terminations are calculated (and
+//    by the batch clearing once they are deleted): as 1, the results of the
+//    contracts dismissed in the period taken out;
 //  8 a termination calculated when its notice ends (the notice module):
 //    as 0.
 enum class TnIntegrando : int {
@@ -94,6 +99,9 @@ struct TnRequisicaoCalculo {
   bool IndicadorA = false, IndicadorB = false, IndicadorC = false, IndicadorD = false;
   bool IntegrarMensal = false;
   int Complementar = 0;
+  // The termination type the terminations of a type 60/61 run must have
+  // (1 normal, 2 to 5 complementary); 0: any of the calculation type's.
+  int TipoRescisao = 0;
   int ValorA = 0;
   std::string TextoA, TextoB, TextoC, TextoD;
   TnSimulaFormula* Simulador = nullptr;  // the formula test; not owned
@@ -140,6 +148,8 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   void DefinirNotificacoes(TnRuvGerenteNotificacao* gerente) { notificacoes_ = gerente; }
   // Every contract calculated (also in a simulation), failures included, in run order.
   const std::vector<TnResultadoContrato>& Resultados() const { return resultados_; }
+  // The terminations of a run of types 60 and 61 (nCalculoRescisoes_U), failures included.
+  const std::vector<TnRescisaoCalculada>& Rescisoes() const { return rescisoes_; }
   int ContratosComFalha() const;
 
   // How long a run waits for another run's lock of the same period.
@@ -164,6 +174,7 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   TnRuvGerenteNotificacao proprias_;
   TnRuvGerenteNotificacao* notificacoes_ = nullptr;
   std::vector<TnResultadoContrato> resultados_;
+  std::vector<TnRescisaoCalculada> rescisoes_;
   std::map<std::pair<int, int>, std::unique_ptr<TnTravaCalculo>> travas_;  // (company, period)
   std::string mensagemTravaEmUso_;  // of the lock VerificarPodeCalcular last found taken
 };

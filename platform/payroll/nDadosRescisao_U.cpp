@@ -22,6 +22,8 @@ namespace {
 
 TnDMConexao& Con() { return TnContextoHost::Atual().Conexao(); }
 
+constexpr const char* kPontoGravarRescisao = "GRAVARRESCISAO";
+
 TnData DataOuZero(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
 
 // "1;2" -> " IN (:T0, :T1)" with its values; the codes are bound, never spliced.
@@ -198,7 +200,14 @@ bool TDadosRescisao::CalcularRescisao(TnAviso* avisos) {
     if (!lida_ && !CriarCalculo()) return false;
     auto resultado = std::make_shared<TnResultadoRescisao>(CalcularVerbasRescisao(lida_->entrada));
     if (!simulado || memoria) {
-      con.StartTransaction();
+      // Inside the caller's transaction 1 (a batch of terminations) only this
+      // termination's writing is undone when it fails: the caller decides
+      // what becomes of the rest.
+      const bool aninhada = con.InTransaction();
+      if (aninhada)
+        con.CriarPontoSalvamento(kPontoGravarRescisao);
+      else
+        con.StartTransaction();
       try {
         if (!simulado) {
           GravarResultadoRescisao(con, *lida_, *resultado, TnContextoHost::Atual().CodigoUsuario());
@@ -206,9 +215,17 @@ bool TDadosRescisao::CalcularRescisao(TnAviso* avisos) {
         }
         GravarMemoriaRescisao(con, *lida_, memoria ? MemoriaRescisao(lida_->entrada, *resultado)
                                                    : std::vector<TnLinhaMemoria>{});
-        con.Commit();
+        if (aninhada)
+          con.LiberarPonto(kPontoGravarRescisao);
+        else
+          con.Commit();
       } catch (...) {
-        con.RollBack();
+        if (aninhada) {
+          con.DesfazerAtePonto(kPontoGravarRescisao);
+          con.LiberarPonto(kPontoGravarRescisao);
+        } else {
+          con.RollBack();
+        }
         throw;
       }
     }
