@@ -441,6 +441,90 @@ TEST_P(RescisaoColetivaBaseTeste, LoteTrazContratosDadosESaldos) {
   EXPECT_TRUE(dm.Conferido());
 }
 
+
+// The balances: computed when the FGTS page is shown, kept while
+// "Conferido" is checked (as a person corrected them), computed again when
+// it is not. Showing the data page again does not seed its record again.
+TEST_P(RescisaoColetivaBaseTeste, ConferidoGuardaOsSaldosDigitados) {
+  auto& dm = Abrir({{kParamColetContratos, "1;2"}});
+  Responder({"Não Alterar - A Data Está Correta"});
+  ASSERT_TRUE(ExecutarProcesso(dm, {}));
+  TnFrmWizard& w = *dm.Wizard();
+  ASSERT_TRUE(w.Pressionar(B::Next));
+  for (const auto& [campo, texto] : kDadosComuns) DigitarCampo(*dm.ModuloRescisao(), campo, texto);
+  ASSERT_EQ(Erro([&] { w.Pressionar(B::Next); }), "");
+  EXPECT_FALSE(dm.Conferido());
+  TnClientDataSet& g = dm.nClientDataSet();
+  g.First();
+  const std::string calculado = g.FieldByName("SaldoFGTS").ComoString();
+  g.Edit();
+  g.FieldByName("SaldoFGTS").DefinirValor(TnValor(Dec("1234.56")));
+  g.Post();
+  struct Caso {
+    bool conferido;
+    std::string saldo;
+  };
+  for (const Caso& c : std::vector<Caso>{{true, "1234.56"}, {false, calculado}}) {
+    SCOPED_TRACE(c.conferido);
+    dm.SetConferido(c.conferido);
+    ASSERT_TRUE(w.Pressionar(B::Back));
+    EXPECT_EQ(dm.ModuloRescisao()->nClientDataSet().RecordCount(), 1);
+    EXPECT_EQ(dm.ModuloRescisao()->nClientDataSet().FieldByName("DATARESC").ComoString(), "31/03/2025");
+    ASSERT_TRUE(w.Pressionar(B::Next));
+    g.First();
+    EXPECT_EQ(g.FieldByName("SaldoFGTS").ComoString(), c.saldo);
+  }
+}
+
+// COMPLEMENTAR of the run from the batch's first contract: a new run takes
+// its next free number, an edit its highest; the common data of an edit
+// comes from the batch's termination, and a batch without it is refused
+// when the data page is shown.
+TEST_P(RescisaoColetivaBaseTeste, ComplementarEDadosDoLote) {
+  for (const auto& [lote, contrato] : {std::pair{7, 51}, std::pair{8, 3}}) {
+    Semear("AVISOPREVRESCCOLET", {{"CODIGOEMPRESA", kEmpresaDemo},
+                                  {"LOTEAVPREVRESCCOLET", lote},
+                                  {"DATACADASTRO", Data("28/02/2025")},
+                                  {"ORIGEM", 1},
+                                  {"ESTADO", 1},
+                                  {"DATARESC", Data("28/02/2025")},
+                                  {"DATAPGTORESC", Data("10/03/2025")}});
+    Semear("AVISOPREVRESCCOLETFUNC", {{"CODIGOEMPRESA", kEmpresaDemo},
+                                      {"LOTEAVPREVRESCCOLET", lote},
+                                      {"CODIGOFUNCCONTR", contrato},
+                                      {"CALCULADO", "1"}});
+  }
+  struct Caso {
+    const char* tipo;
+    const char* lote;
+    int complementar;
+  };
+  for (const Caso& c : std::vector<Caso>{{"1", "7", 2}, {"2", "7", 1}, {"2", "8", 1}}) {
+    SCOPED_TRACE(std::string(c.tipo) + "/" + c.lote);
+    auto& dm = Abrir({{kParamColetTipo, c.tipo}, {kParamColetLote, c.lote}});
+    ASSERT_TRUE(ExecutarProcesso(dm, {}));
+    EXPECT_EQ(dm.FComplementar, c.complementar);
+    dm.DestruirAssistente();
+  }
+  auto& dm = Abrir({{kParamColetTipo, "2"}, {kParamColetLote, "8"}});
+  ASSERT_TRUE(ExecutarProcesso(dm, {}));
+  EXPECT_EQ(Erro([&] { dm.Wizard()->Pressionar(B::Next); }), "Lote para Rescisão Coletiva não encontrado.");
+  EXPECT_EQ(dm.Wizard()->VistaAtual().indice, 1);
+  EXPECT_TRUE(dm.Wizard()->Habilitado(B::Back));
+  dm.DestruirAssistente();
+
+  auto& edicao = Abrir({{kParamColetTipo, "2"}, {kParamColetLote, "7"}});
+  Responder({"Sim", "Sim", "Sim"});
+  ASSERT_TRUE(ExecutarProcesso(edicao, {}));
+  ASSERT_EQ(Erro([&] { edicao.Wizard()->Pressionar(B::Next); }), "");
+  const TnClientDataSet& dados = edicao.ModuloRescisao()->nClientDataSet();
+  EXPECT_EQ(dados.FieldByName("CODIGOCAUSA").ComoInteger(), 2);
+  EXPECT_EQ(dados.FieldByName("DATARESC").ComoString(), "28/02/2025");
+  EXPECT_EQ(dados.FieldByName("FGTSMESANT").ComoInteger(), 1);
+  EXPECT_EQ(edicao.FDataRescOrig, Data("28/02/2025"));
+  EXPECT_EQ(edicao.FDataPgtoRescOrig, Data("10/03/2025"));
+}
+
 }  // namespace
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoColetivaBaseTeste);
