@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "nScrollBoxGridNotif_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -86,11 +87,16 @@ class TnRescisaoColetivaTeste : public TnRuvDPRescisaoColetivaBase {
   }
   void ExecutarGravacaoECalculo() override {
     AdicionarResumo("Gravando " + FFuncs, TnCorResumo::Azul);
+    if (notificar && Notificacoes())
+      Notificacoes()->GerenteNotificacao()
+          .AdicionarChecagem("Contratos sem escala", {{"CODIGOFUNCCONTR", "Contrato", {TnTipoCampo::Integer}}})
+          .Adicionar({TnValor(1)});
     FFinalizou = !FExibirNotificacoes && !FExibirRelatorio && !FExibirDemonstRescisao;
   }
 
   std::vector<std::string> alterados;
   int cargasMovimento = 0, validacoesSelecionados = 0;
+  bool notificar = false;
 };
 
 constexpr const char* kClasseTeste = "TstRescisaoColetiva";
@@ -137,6 +143,14 @@ class RescisaoColetivaBaseTeste : public TnTesteModulo {
     for (const auto& b : v.botoes)
       if (b.visivel) r.push_back(b.caption + (b.habilitado ? "" : " (desabilitado)"));
     return r;
+  }
+  // From the employee page through the common data to the execution page.
+  static void AteAExecucao(TnRescisaoColetivaTeste& dm) {
+    TnFrmWizard& w = *dm.Wizard();
+    ASSERT_TRUE(w.Pressionar(B::Next));
+    for (const auto& [campo, texto] : kDadosComuns) DigitarCampo(*dm.ModuloRescisao(), campo, texto);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(w.Pressionar(B::Next));
+    ASSERT_EQ(w.VistaAtual().caption, "Execução");
   }
   // An open notice period of the contract.
   void SemearAviso(int contrato) {
@@ -523,6 +537,38 @@ TEST_P(RescisaoColetivaBaseTeste, ComplementarEDadosDoLote) {
   EXPECT_EQ(dados.FieldByName("FGTSMESANT").ComoInteger(), 1);
   EXPECT_EQ(edicao.FDataRescOrig, Data("28/02/2025"));
   EXPECT_EQ(edicao.FDataPgtoRescOrig, Data("10/03/2025"));
+}
+
+// Notifications of the run: "Salvar XML" and "Relatório" offered; the button
+// toggles between the grids and the notification report, built once with
+// the manager, the competence and the company.
+TEST_P(RescisaoColetivaBaseTeste, NotificacoesAlternamGradesERelatorio) {
+  auto& dm = Abrir({{kParamColetContratos, "1"}, {kParamColetOpcaoFinalizar, "0"}});
+  dm.notificar = true;
+  Responder({"Não Alterar - A Data Está Correta"});
+  ASSERT_TRUE(ExecutarProcesso(dm, {}));
+  AteAExecucao(dm);
+  TnFrmWizard& w = *dm.Wizard();
+  ASSERT_TRUE(w.Pressionar(B::Next));
+  TnVistaPaginaWizard v = w.VistaAtual();
+  EXPECT_THAT(Botoes(v), ElementsAre("Salvar XML", "Relatório", "Finalizar"));
+  EXPECT_EQ(v.conteudo, TnConteudoPagina::Grade);
+  EXPECT_TRUE(dm.FFinalizou);
+  EXPECT_FALSE(w.Pressionar(B::Last));
+  v = w.VistaAtual();
+  EXPECT_EQ(v.conteudo, TnConteudoPagina::Relatorio);
+  EXPECT_EQ(v.relatorio, "nPellRRNotificacao");
+  EXPECT_THAT(Botoes(v), ElementsAre("Salvar XML", "Tabelas", "Finalizar"));
+  const TnRelatorioColetivo& r = dm.RelatorioNotificacao();
+  ASSERT_EQ(r.parametros.size(), 3u);
+  EXPECT_EQ(r.parametros[0].first, "pGerente");
+  EXPECT_EQ(r.parametros[1], (std::pair<std::string, std::string>{"pCompet", "31/03/2025"}));
+  EXPECT_EQ(r.parametros[2], (std::pair<std::string, std::string>{"pCodigoEmpresa", "1"}));
+  EXPECT_FALSE(w.Pressionar(B::Last));
+  EXPECT_EQ(w.VistaAtual().conteudo, TnConteudoPagina::Grade);
+  EXPECT_EQ(dm.RelatorioNotificacao().execucoes, 1);
+  EXPECT_FALSE(w.Pressionar(B::Start));
+  EXPECT_EQ(w.VistaAtual().caption, "Notificações");
 }
 
 }  // namespace
