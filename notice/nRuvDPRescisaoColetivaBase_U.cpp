@@ -1,5 +1,6 @@
 #include "nRuvDPRescisaoColetivaBase_U.h"
 
+#include <charconv>
 #include <stdexcept>
 
 #include "frame/nCategoriasMenu_U.h"
@@ -113,12 +114,11 @@ void TnRuvDPRescisaoColetivaBase::LerParametros() {
   const std::string tipoRescisao = std::string(ApararEspacos(GetControlValues(kParamColetTipoRescisao)));
   const int tipo = Param(kParamColetTipo).AsInteger();
   FImportar = !(tipo != 2 && lote.empty() && tipoRescisao == "1");
+  // A batch that is no number is none.
   int numeroLote = 0;
-  try {
-    numeroLote = lote.empty() ? 0 : std::stoi(lote);
-  } catch (const std::exception&) {
+  if (const auto [fim, erro] = std::from_chars(lote.data(), lote.data() + lote.size(), numeroLote);
+      erro != std::errc() || fim != lote.data() + lote.size())
     numeroLote = 0;
-  }
   FLote = FNovoLote && !FImportar ? 0 : numeroLote;
   FTipo = tipo;
   FCodigoEmpresa = Param(kParamColetEmpresa).AsInteger();

@@ -571,6 +571,51 @@ TEST_P(RescisaoColetivaBaseTeste, NotificacoesAlternamGradesERelatorio) {
   EXPECT_EQ(w.VistaAtual().caption, "Notificações");
 }
 
+// Reading the panel: the common data is imported unless a new normal run
+// without a batch; a simulation batch gives the termination type of its
+// state; the closing options are read from the check list; a changed item
+// reaches the concrete process.
+TEST_P(RescisaoColetivaBaseTeste, LerParametrosPorTipoLoteEOrigem) {
+  for (const auto& [lote, origem] : {std::pair{5, -1}, std::pair{6, 1}})
+    Semear("AVISOPREVRESCCOLET", {{"CODIGOEMPRESA", kEmpresaDemo},
+                                  {"LOTEAVPREVRESCCOLET", lote},
+                                  {"DATACADASTRO", Data("28/02/2025")},
+                                  {"ORIGEM", origem},
+                                  {"ESTADO", 3},
+                                  {"DATARESC", Data("28/02/2025")},
+                                  {"DATAPGTORESC", Data("10/03/2025")}});
+  struct Caso {
+    const char* tipo;
+    const char* lote;
+    const char* tipoRescisao;
+    bool novoLote;
+    bool importar;
+    int loteLido;
+    int tipoRescisaoLido;
+  };
+  for (const Caso& c : std::vector<Caso>{{"1", "", "1", true, false, 0, 1},
+                                         {"2", "", "1", false, true, 0, 1},
+                                         {"1", "", "2", false, true, 0, 2},
+                                         {"1", " 5 ", "1", false, true, 5, 3},
+                                         {"1", "6", "1", false, true, 6, 1},
+                                         {"1", "x", "1", false, true, 0, 1},
+                                         {"1", "5x", "1", false, true, 0, 1}}) {
+    SCOPED_TRACE(std::string(c.tipo) + "/" + c.lote + "/" + c.tipoRescisao);
+    auto& dm = Abrir({{kParamColetTipo, c.tipo},
+                      {kParamColetLote, c.lote},
+                      {kParamColetTipoRescisao, c.tipoRescisao},
+                      {kParamColetOpcaoFinalizar, "2;3"}});
+    dm.FNovoLote = c.novoLote;
+    dm.LerParametros();
+    EXPECT_EQ(dm.FImportar, c.importar);
+    EXPECT_EQ(dm.FLote, c.loteLido);
+    EXPECT_EQ(dm.FTipoRescisao, c.tipoRescisaoLido);
+    EXPECT_TRUE(dm.FExibirRelatorio && dm.FExibirTermoRescisorioSimulacao);
+    EXPECT_FALSE(dm.FExibirNotificacoes || dm.FExibirDemonstRescisao);
+    EXPECT_THAT(dm.alterados, ::testing::Contains(kParamColetLote));
+  }
+}
+
 }  // namespace
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoColetivaBaseTeste);
