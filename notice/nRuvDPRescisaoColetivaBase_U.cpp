@@ -249,9 +249,8 @@ void TnRuvDPRescisaoColetivaBase::MostrarPaginaDados() {
   FDMResc->FSimulado = UsarTabelasSimulacao() ? 1 : 0;
   FDMResc->SetEhSimulacao(false);
   TnClientDataSet& ds = FDMResc->nClientDataSet();
-  // The common record is seeded once per wizard.
-  if (FDadosSemeados || !ds.IsEmpty() || ds.EmEdicao()) return;
-  FDadosSemeados = true;
+  // The common record is seeded while there is none (a Back cancels a new one).
+  if (!ds.IsEmpty() || ds.EmEdicao()) return;
   FDataRescOrig = {};
   FDataPgtoRescOrig = {};
   FFuncs = ContratosDaGrade();
@@ -598,7 +597,6 @@ void TnRuvDPRescisaoColetivaBase::LiberarAssistente() {
   if (FDMRescMovim) DestruirDMDefinitivo(kClasseRescisaoMovim, FDMRescMovim->Nome());
   FDMResc = nullptr;
   FDMRescMovim = nullptr;
-  FDadosSemeados = false;
   FRelatorioNotifVisivel = false;
   FFrmReportResc = {};
   FFrmReportDemonstRescisao = {};

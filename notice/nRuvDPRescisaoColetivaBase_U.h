@@ -277,7 +277,6 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   bool FCheckConferido = false;
   bool FInserirNaGrade = false;
   bool FRelatorioNotifVisivel = false;
-  bool FDadosSemeados = false;
   // The summary lines written before the execution page exists (the notice contracts).
   TnResumoWizard FResumoCarga;
 };

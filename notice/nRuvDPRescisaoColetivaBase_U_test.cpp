@@ -616,6 +616,24 @@ TEST_P(RescisaoColetivaBaseTeste, LerParametrosPorTipoLoteEOrigem) {
   }
 }
 
+// Back from the data page cancels the new common record, and the page seeds
+// a new one when shown again; Back after it was posted keeps it.
+TEST_P(RescisaoColetivaBaseTeste, VoltarDaPaginaDeDados) {
+  auto& dm = Abrir({{kParamColetContratos, "2;3"}});
+  Responder({"Não Alterar - A Data Está Correta"});
+  ASSERT_TRUE(ExecutarProcesso(dm, {}));
+  TnFrmWizard& w = *dm.Wizard();
+  ASSERT_TRUE(w.Pressionar(B::Next));
+  TnClientDataSet& dados = dm.ModuloRescisao()->nClientDataSet();
+  DigitarCampo(*dm.ModuloRescisao(), "CODIGOCAUSA", "2");
+  ASSERT_TRUE(w.Pressionar(B::Back));
+  EXPECT_FALSE(dados.EmEdicao());
+  ASSERT_TRUE(w.Pressionar(B::Next));
+  ASSERT_EQ(dados.State(), TnDataSetState::dsInsert);
+  EXPECT_EQ(dados.FieldByName("CODIGOFUNCCONTR").ComoInteger(), 2);
+  EXPECT_EQ(dm.FFuncs, "2;3");
+}
+
 }  // namespace
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoColetivaBaseTeste);
