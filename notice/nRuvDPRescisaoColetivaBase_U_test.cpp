@@ -634,6 +634,21 @@ TEST_P(RescisaoColetivaBaseTeste, VoltarDaPaginaDeDados) {
   EXPECT_EQ(dm.FFuncs, "2;3");
 }
 
+// The common data passes the termination module's checks on Next: a
+// refusal keeps the wizard on the data page with the record in edit.
+TEST_P(RescisaoColetivaBaseTeste, DadosRecusadosFicamNaPagina) {
+  auto& dm = Abrir({{kParamColetContratos, "1;2"}});
+  Responder({"Não Alterar - A Data Está Correta"});
+  ASSERT_TRUE(ExecutarProcesso(dm, {}));
+  TnFrmWizard& w = *dm.Wizard();
+  ASSERT_TRUE(w.Pressionar(B::Next));
+  for (const auto& [campo, texto] : kDadosComuns)
+    if (std::string(campo) != "CODIGOCAUSA") DigitarCampo(*dm.ModuloRescisao(), campo, texto);
+  EXPECT_THAT(Erro([&] { w.Pressionar(B::Next); }), ::testing::StartsWith("CODIGOCAUSA: "));
+  EXPECT_EQ(w.VistaAtual().indice, 1);
+  EXPECT_TRUE(dm.ModuloRescisao()->nClientDataSet().EmEdicao());
+}
+
 }  // namespace
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoColetivaBaseTeste);
