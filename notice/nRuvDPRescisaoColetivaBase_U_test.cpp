@@ -10,6 +10,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "terminations/nRuvDMRescisaoMovim_U.h"
 #include "terminations/nRuvDMRescisao_U.h"
 
 namespace corvane {
@@ -234,7 +235,11 @@ TEST_P(RescisaoColetivaBaseTeste, PaginasEmOrdemAteAExecucao) {
   TnClientDataSet& dados = dm.ModuloRescisao()->nClientDataSet();
   EXPECT_EQ(dados.FieldByName("CODIGOFUNCCONTR").ComoInteger(), 1);
   EXPECT_EQ(dados.FieldByName("TIPORESCISAO").ComoInteger(), 1);
-  EXPECT_FALSE(dados.FieldByName("SALDOFGTS").Visible);
+  for (const char* campo : {"CODIGOFUNCCONTR", "SALDOFGTS", "CODIGOSAQUE", "TIPOAFASTSEFIP", "TIPOAFASTRAIS",
+                            "TIPOAFASTCAGED", "SALFINAL", "COMPLEMENTAR", "DATAPAGTOREVISADO"})
+    if (const TnField* f = dados.FindField(campo)) {
+      EXPECT_FALSE(f->Visible) << campo;
+    }
   for (const auto& [campo, texto] : kDadosComuns) DigitarCampo(*dm.ModuloRescisao(), campo, texto);
   ASSERT_EQ(Erro([&] { w->Pressionar(B::Next); }), "");
   EXPECT_EQ(dm.FDataRescisao, Data("31/03/2025"));
@@ -251,8 +256,11 @@ TEST_P(RescisaoColetivaBaseTeste, PaginasEmOrdemAteAExecucao) {
   v = w->VistaAtual();
   EXPECT_EQ(v.titulo, "Eventos Movimento Rescisão Teste");
   EXPECT_EQ(v.subtitulo, "Insira os eventos do movimento");
-  EXPECT_EQ(v.formulario, reinterpret_cast<TnDMClientDataSet*>(dm.ModuloMovimento()));
+  EXPECT_EQ(v.formulario, static_cast<TnDMClientDataSet*>(dm.ModuloMovimento()));
   EXPECT_EQ(dm.cargasMovimento, 1);
+  // The pay items shown are those of the worker chosen in the employee grid.
+  EXPECT_EQ(dm.ModuloMovimento()->nClientDataSet().Mestre(),
+            &dm.nClientDataSet());
   ASSERT_TRUE(w->Pressionar(B::Next));
 
   v = w->VistaAtual();
