@@ -178,6 +178,7 @@
   U(nRuvDMFuncAvisoPrevioCanc_U) \
   U(nRuvDCAvisoPrevioTrabalhado_U) \
   U(nRuvDPAvisoPrevioColetivo_U) \
+  U(nRuvDPRescisaoColetivaBase_U) \
   U(nRuvDCRescisao_U) \
   U(nRuvDMRescisaoRateio_U) \
   U(nRuvDMRescisaoOut_U) \
