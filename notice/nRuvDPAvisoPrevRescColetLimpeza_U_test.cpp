@@ -263,7 +263,8 @@ TEST_P(LimpezaColetTeste, FalhaDesfazTudo) {
 
 // Bruno (2), calculated in the November 2026 payroll, then terminated on
 // 20/11/2026, his November items taken away: clearing the batch's
-// termination calculates November again, with him in it. A batch
+// termination calculates November again, with him in it; while November is
+// closed the run fails and nothing is deleted. A batch
 // whose dismissal date no payroll holds (the demo's February) calculates
 // nothing (the other cases).
 TEST_P(LimpezaColetTeste, RecalculaAFolhaDoMesDaRescisao) {
@@ -296,7 +297,21 @@ TEST_P(LimpezaColetTeste, RecalculaAFolhaDoMesDaRescisao) {
                      "CODIGOFUNCCONTR = 2");
   const std::string pgto = Linhas("SELECT DATAPGTORESC FROM RESCISAO WHERE CODIGOFUNCCONTR = 2");
   Lote(5, 1, 1, {2}, "20/11/2026", pgto.substr(0, pgto.find(';')).c_str());
-  bool terminou = false;
+  // With November closed the recalculation fails: the deletions go back too.
+  const std::string antes = Estado() + Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 2");
+  Conexao().Executar("UPDATE PERIODOCALCULO SET FECHADO = '1' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 3");
+  bool terminou = true;
+  {
+    auto& fechado = Rodar({{kLimpar, "1"}, {kLote, "5"}}, &terminou);
+    const std::string mensagens = fechado.Mensagens().EmTexto();
+    EXPECT_FALSE(terminou) << mensagens;
+    EXPECT_TRUE(Contem(mensagens, "está fechado")) << mensagens;
+    EXPECT_TRUE(Contem(mensagens, kMsgProcessoCancelado)) << mensagens;
+    EXPECT_EQ(Estado() + Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 2"), antes);
+    EXPECT_EQ(Linhas(sqlFolha), "");
+    InstanciasDM(Contexto()).DestruirDMDefinitivo(kClasseAvisoPrevRescColetLimpeza);
+  }
+  Conexao().Executar("UPDATE PERIODOCALCULO SET FECHADO = '0' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 3");
   auto& p = Rodar({{kLimpar, "1"}, {kLote, "5"}}, &terminou);
   const std::string mensagens = p.Mensagens().EmTexto();
   ASSERT_TRUE(terminou) << mensagens;
