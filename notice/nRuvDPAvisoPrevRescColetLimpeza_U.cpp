@@ -247,15 +247,11 @@ void TnRuvDPAvisoPrevRescColetLimpeza::Executar() {
   }
   aviso_ = std::make_unique<TnAviso>(Mensagens());
   recalcularResc_ = false;
+  atualizarModulos_ = true;
   struct TnFinal {
     TnRuvDPAvisoPrevRescColetLimpeza& p;
-    ~TnFinal() {
-      p.aviso_.reset();
-      p.AtualizarModulos();
-    }
+    ~TnFinal() { p.aviso_.reset(); }
   } final{*this};
-  TnFraProgresso progresso;
-  progresso.MostrarSimples();
   try {
     aviso_->AddTituloMensagem(kTituloLimpeza);
     Limpar();
@@ -268,6 +264,15 @@ void TnRuvDPAvisoPrevRescColetLimpeza::Executar() {
     aviso_->AddAviso(kMsgProcessoCancelado);
     Abort();
   }
+}
+
+// The run's end, committed or rolled back: the messages listed, then the
+// open modules show the batches and terminations as they now are.
+void TnRuvDPAvisoPrevRescColetLimpeza::MostrarMensagens() {
+  TnDMPowerParam::MostrarMensagens();
+  if (!atualizarModulos_) return;
+  atualizarModulos_ = false;
+  AtualizarModulos();
 }
 
 void TnRuvDPAvisoPrevRescColetLimpeza::Limpar() {

@@ -116,6 +116,9 @@ class TnRuvDPAvisoPrevRescColetLimpeza : public TnDMPowerParam {
   void ValidarDado() override;
   // The deletions and the recalculation, inside the run's transaction 1.
   void Executar() override;
+  // The messages, then the open termination and batch modules refreshed
+  // (after the transaction closed, also when the run failed).
+  void MostrarMensagens() override;
 
   // The contract lookup's filter: the contracts of the chosen batch.
   std::string FiltroLookupContratos(const std::string& filtro);
@@ -152,6 +155,7 @@ class TnRuvDPAvisoPrevRescColetLimpeza : public TnDMPowerParam {
   std::string funcionariosFiltros_;
   bool filtrosLidos_ = false;
   bool recalcularResc_ = false;
+  bool atualizarModulos_ = false;
 };
 
 }  // namespace corvane

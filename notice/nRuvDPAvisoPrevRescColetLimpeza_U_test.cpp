@@ -268,6 +268,7 @@ TEST_P(LimpezaColetTeste, FalhaDesfazTudo) {
 // whose dismissal date no payroll holds (the demo's February) calculates
 // nothing (the other cases).
 TEST_P(LimpezaColetTeste, RecalculaAFolhaDoMesDaRescisao) {
+  const TnParesCampo kChaveBruno = {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "2"}, {"COMPLEMENTAR", "1"}};
   Selecionar(kEmpresaDemo, 3, "01/01/2026", "31/12/2026");
   const std::string sqlFolha =
       "SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 3 AND "
@@ -309,6 +310,7 @@ TEST_P(LimpezaColetTeste, RecalculaAFolhaDoMesDaRescisao) {
     EXPECT_TRUE(Contem(mensagens, kMsgProcessoCancelado)) << mensagens;
     EXPECT_EQ(Estado() + Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 2"), antes);
     EXPECT_EQ(Linhas(sqlFolha), "");
+    EXPECT_TRUE(LocalizarPorChave(rescisoes.nClientDataSet(), kChaveBruno)) << "the open screen still shows it";
     InstanciasDM(Contexto()).DestruirDMDefinitivo(kClasseAvisoPrevRescColetLimpeza);
   }
   Conexao().Executar("UPDATE PERIODOCALCULO SET FECHADO = '0' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 3");
@@ -317,6 +319,7 @@ TEST_P(LimpezaColetTeste, RecalculaAFolhaDoMesDaRescisao) {
   ASSERT_TRUE(terminou) << mensagens;
   EXPECT_TRUE(Contem(mensagens, kTituloCalculoNormal)) << mensagens;
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 2"), "0;");
+  EXPECT_FALSE(LocalizarPorChave(rescisoes.nClientDataSet(), kChaveBruno)) << "the open screen is refreshed";
   EXPECT_EQ(Linhas(sqlFolha), folhaAtivo) << "November pays him again as before the termination";
 }
 
