@@ -145,7 +145,9 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
        "Funcionários\\Rescisões\\Rescisão Normal/Complementar [actTnRuvDMRescisao]\n"
        "Funcionários\\Rescisões\\FGTS Rescisão [actTnRuvDMFGTSRescisao]\n"
        "Funcionários\\Rescisões\\Outras Informações Rescisão [actTnRuvDMRescisaoOut]\n"
-       "Funcionários\\Rescisões\\Lote Aviso Prévio/Rescisão Coletiva [actTnRuvDMAvisoPrevRescColet]\n"},
+       "Funcionários\\Rescisões\\Lote Aviso Prévio/Rescisão Coletiva [actTnRuvDMAvisoPrevRescColet]\n"
+       "Funcionários\\Rescisões\\Limpar do Aviso Prévio/Rescisão Coletiva "
+       "[actTnRuvDPAvisoPrevRescColetLimpeza]\n"},
       // The proportional-notice tables among the unions; their lookups among the terminations'.
       {"aviso prévio proporcional",
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Aviso Prévio Proporcional [actTnRuvDCAVISOPREVIOPROPITENS]\n"
