@@ -177,6 +177,7 @@
   U(nRuvDCFUNCAVISOPREVIO_U) \
   U(nRuvDMFuncAvisoPrevioCanc_U) \
   U(nRuvDCAvisoPrevioTrabalhado_U) \
+  U(nRuvDPRescisaoColetivaSimulLimp_U) \
   U(nRuvDCRescisao_U) \
   U(nRuvDMRescisaoRateio_U) \
   U(nRuvDMRescisaoOut_U) \
