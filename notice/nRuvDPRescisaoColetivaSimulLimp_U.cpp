@@ -153,12 +153,8 @@ std::string TnRuvDPRescisaoColetivaSimulLimp::FiltroLookupLote(std::string_view 
 
 std::string TnRuvDPRescisaoColetivaSimulLimp::FiltroLookupContrato(std::string_view filtro) const {
   TnParametros valores{{"pCodigoEmpresa", Empresa()}};
-  std::string sql = kSQLContratosDosLotes;
-  try {
-    sql += CondicaoIntervalo("F.LOTEAVPREVRESCCOLET", Texto(kParamLoteSimulLimp), kInclusaoInteiro, "pLote", valores);
-  } catch (const std::invalid_argument& e) {
-    throw EnParam(kParamLoteSimulLimp, e.what());
-  }
+  const std::string sql =
+      kSQLContratosDosLotes + Condicao(kParamLoteSimulLimp, "F.LOTEAVPREVRESCCOLET", kInclusaoInteiro, valores);
   std::vector<std::int64_t> contratos;
   const auto cur = ExecutarSQLRO(sql, valores);
   for (cur->First(); !cur->Eof(); cur->Next()) contratos.push_back(cur->FieldByName("CODIGOFUNCCONTR").ComoInteger());
@@ -166,7 +162,27 @@ std::string TnRuvDPRescisaoColetivaSimulLimp::FiltroLookupContrato(std::string_v
   return Juntar(filtro, FilterInterval("CodigoFuncContr", MontarInclusion(contratos), false));
 }
 
+std::string TnRuvDPRescisaoColetivaSimulLimp::Condicao(const char* alias, const char* coluna, int tipo,
+                                                       TnParametros& valores) const {
+  try {
+    return CondicaoIntervalo(coluna, Texto(alias), tipo, alias, valores);
+  } catch (const std::invalid_argument& e) {
+    throw EnParam(alias, e.what());
+  }
+}
+
 // ---------------------------------------------------------------- the run
+
+void TnRuvDPRescisaoColetivaSimulLimp::ValidarDado() {
+  TnDMPowerParam::ValidarDado();
+  TnParametros valores;
+  for (auto [alias, tipo] : {std::pair{kParamLoteSimulLimp, kInclusaoInteiro},
+                             std::pair{kParamContratosSimulLimp, kInclusaoInteiro},
+                             std::pair{kParamEstabSimulLimp, kInclusaoInteiro},
+                             std::pair{kParamOrganogramaSimulLimp, kInclusaoTexto},
+                             std::pair{kParamSindicatosSimulLimp, kInclusaoInteiro}})
+    Condicao(alias, "X", tipo, valores);
+}
 
 void TnRuvDPRescisaoColetivaSimulLimp::AntesExecutareAbrirTransacao() {
   TnDMPowerParam::AntesExecutareAbrirTransacao();
@@ -176,25 +192,17 @@ void TnRuvDPRescisaoColetivaSimulLimp::AntesExecutareAbrirTransacao() {
 void TnRuvDPRescisaoColetivaSimulLimp::Executar() {
   TnDMPowerParam::Executar();
   TnParametros valores{{"pCodigoEmpresa", Empresa()}};
-  // Each filter names the item whose text it could not read.
-  const auto condicao = [&](const char* alias, const char* coluna, int tipo, const char* prefixo) {
-    try {
-      return CondicaoIntervalo(coluna, Texto(alias), tipo, prefixo, valores);
-    } catch (const std::invalid_argument& e) {
-      throw EnParam(alias, e.what());
-    }
-  };
-  const std::string contratos = condicao(kParamContratosSimulLimp, "F.CODIGOFUNCCONTR", kInclusaoInteiro, "pContr");
+  const std::string contratos = Condicao(kParamContratosSimulLimp, "F.CODIGOFUNCCONTR", kInclusaoInteiro, valores);
   std::string localESindicato;
   if (contratos.empty()) {
-    const std::string local = condicao(kParamEstabSimulLimp, "E.CODIGOESTAB", kInclusaoInteiro, "pEstab") +
-                              condicao(kParamOrganogramaSimulLimp, "FL.CLASSIFORGAN", kInclusaoTexto, "pOrgan");
-    const std::string sindicato = condicao(kParamSindicatosSimulLimp, "FS.CODIGOSIND", kInclusaoInteiro, "pSind");
+    const std::string local = Condicao(kParamEstabSimulLimp, "E.CODIGOESTAB", kInclusaoInteiro, valores) +
+                              Condicao(kParamOrganogramaSimulLimp, "FL.CLASSIFORGAN", kInclusaoTexto, valores);
+    const std::string sindicato = Condicao(kParamSindicatosSimulLimp, "FS.CODIGOSIND", kInclusaoInteiro, valores);
     // A contract without a place or a union is left out only by a condition on it.
     if (!local.empty()) localESindicato += kSQLLocalAtual + local + ")";
     if (!sindicato.empty()) localESindicato += kSQLSindicatoNaRescisao + sindicato + ")";
   }
-  const std::string lotes = condicao(kParamLoteSimulLimp, "A.LOTEAVPREVRESCCOLET", kInclusaoInteiro, "pLote");
+  const std::string lotes = Condicao(kParamLoteSimulLimp, "A.LOTEAVPREVRESCCOLET", kInclusaoInteiro, valores);
 
   std::string sql = Substituir(kSQLExcluirContratosLote, "%1", contratos);
   sql = Substituir(sql, "%2", lotes);

@@ -17,6 +17,7 @@
 
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace corvane {
@@ -59,6 +60,8 @@ class TnRuvDPRescisaoColetivaSimulLimp : public TnDMPowerParam {
 
   void DataModuleCreate() override;
   void CriarParametros() override;
+  // The panel's rules, then every code list read, before anything is asked.
+  void ValidarDado() override;
   // Asks pLimpar's question; any answer but "Sim" ends the run silently.
   void AntesExecutareAbrirTransacao() override;
   void Executar() override;
@@ -81,6 +84,9 @@ class TnRuvDPRescisaoColetivaSimulLimp : public TnDMPowerParam {
   // pLimpar's value, -1 while it has none.
   int Limpar() const;
   std::string Texto(const char* alias) const;
+  // The condition of the item's code list on the column, its values bound;
+  // a text that is no list is refused on the item.
+  std::string Condicao(const char* alias, const char* coluna, int tipo, TnParametros& valores) const;
 };
 
 }  // namespace corvane

@@ -142,9 +142,12 @@ TEST_P(SimulLimpTeste, LimpaTodaASimulacaoDoLote) {
   Lote(1, -1, 1, kRescA, kPgtoA, {1, 51});
   Simulacao(1, kRescA, kPgtoA);
   Simulacao(51, kRescA, kPgtoA);
+  auto& tela = Abrir(kClasseAvisoPrevRescColet);
+  ASSERT_EQ(tela.nClientDataSet().RecordCount(), 1);
   const TnResultado r = Limpar({{kParamLimpar, "0"}, {kParamLoteSimulLimp, "1"}});
   EXPECT_EQ(r.erro, "");
   EXPECT_EQ(r.pergunta, kPerguntaLimparNormal);
+  EXPECT_EQ(tela.nClientDataSet().RecordCount(), 0);  // the open batch screen read again
   EXPECT_NE(r.mensagens.find(std::string(kMsgSimulacoesRemovidas) + "2"), std::string::npos) << r.mensagens;
   EXPECT_NE(r.mensagens.find(std::string(kMsgLotesRemovidos) + "1"), std::string::npos) << r.mensagens;
   EXPECT_NE(r.mensagens.find(kMsgExclusaoExecutada), std::string::npos) << r.mensagens;
@@ -296,8 +299,12 @@ TEST_P(SimulLimpTeste, NadaExcluido) {
   EXPECT_NE(r.mensagens.find(kMsgNenhumRegistroExcluido), std::string::npos) << r.mensagens;
   EXPECT_EQ(r.mensagens.find(kMsgExclusaoExecutada), std::string::npos) << r.mensagens;
 
-  r = Limpar({{kParamLimpar, "0"}, {kParamLoteSimulLimp, "1"}, {kParamContratosSimulLimp, "1 or 1=1"}});
-  EXPECT_NE(r.erro.find("Intervalo inválido"), std::string::npos) << r.erro;
+  // A text that is no code list is refused before the question.
+  for (const char* alias : {kParamLoteSimulLimp, kParamContratosSimulLimp, kParamSindicatosSimulLimp}) {
+    r = Limpar({{kParamLimpar, "0"}, {kParamLoteSimulLimp, "1"}, {alias, "1 or 1=1"}});
+    EXPECT_NE(r.erro.find("Intervalo inválido"), std::string::npos) << alias << ": " << r.erro;
+    EXPECT_EQ(r.pergunta, "") << alias;
+  }
 
   r = Limpar({{kParamLimpar, "0"}, {kParamLoteSimulLimp, "1"}}, "Não");
   EXPECT_EQ(r.erro, "");
