@@ -200,6 +200,24 @@ TEST_P(SimulLimpTeste, SemLoteRemovido) {
   EXPECT_EQ(Lotes(), "1,1;");
 }
 
+// The rows no batch ties go for every company; another company's
+// simulation, tied to its own batch, stays.
+TEST_P(SimulLimpTeste, OutraEmpresa) {
+  Lote(1, -1, 1, kRescA, kPgtoA, {51});
+  Simulacao(51, kRescA, kPgtoA);
+  Semear("AVISOPREVRESCCOLET", {{"CODIGOEMPRESA", 2}, {"LOTEAVPREVRESCCOLET", 1}, {"DATACADASTRO", Data("01/02/2025")},
+                                {"ORIGEM", -1}, {"ESTADO", 1}, {"DATARESC", Data(kRescA)},
+                                {"DATAPGTORESC", Data(kPgtoA)}});
+  Semear("AVISOPREVRESCCOLETFUNC", {{"CODIGOEMPRESA", 2}, {"LOTEAVPREVRESCCOLET", 1}, {"CODIGOFUNCCONTR", 7}});
+  Semear("RESCISAOSIMUL", {{"CODIGOEMPRESA", 2}, {"CODIGOFUNCCONTR", 7}, {"DATARESC", Data(kRescA)},
+                           {"DATAPGTORESC", Data(kPgtoA)}});
+  Semear("RESCISAOSIMUL", {{"CODIGOEMPRESA", 2}, {"CODIGOFUNCCONTR", 8}, {"DATARESC", Data(kRescA)},
+                           {"DATAPGTORESC", Data(kPgtoA)}});
+  EXPECT_EQ(Limpar({{kParamLimpar, "0"}, {kParamLoteSimulLimp, "1"}}).erro, "");
+  EXPECT_EQ(Restantes(), "RESCISAOSIMUL 7,28/02/2025;\n");
+  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, LOTEAVPREVRESCCOLET FROM AVISOPREVRESCCOLET"), "2,1;");
+}
+
 // Batches of notices and terminations are never offered nor cleared, and
 // the lookup offers the simulation batches of pLimpar's kind.
 TEST_P(SimulLimpTeste, LotesReaisNuncaOferecidosNemLimpos) {
