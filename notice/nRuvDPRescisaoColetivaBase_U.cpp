@@ -14,6 +14,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nChaveGerenteNotificacao_U.h"
 #include "platform/payroll/nDadosRescisao_U.h"
 #include "platform/payroll/nRegrasFerias_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
@@ -447,8 +448,11 @@ void TnRuvDPRescisaoColetivaBase::MostrarPaginaNotificacoes(TnPaginaWizard& pagi
 void TnRuvDPRescisaoColetivaBase::AlternarRelatorioNotificacao(TnPaginaWizard& pagina) {
   if (FFormReportNotif.execucoes == 0) {
     FFormReportNotif.nome = kRelatorioNotificacao;
-    FFormReportNotif.parametros = {{"pGerente", std::to_string(reinterpret_cast<std::uintptr_t>(
-                                                    &FScrollBoxNotif->GerenteNotificacao()))},
+    // The report finds the manager by a key of the user's context, never by
+    // an address in a parameter.
+    if (chaveGerente_.empty())
+      chaveGerente_ = folha::RegistrarGerenteNotificacao(Contexto(), FScrollBoxNotif->GerenteNotificacao());
+    FFormReportNotif.parametros = {{"pGerente", chaveGerente_},
                                    {"pCompet", FDataRescisao.ParaTextoBR()},
                                    {"pCodigoEmpresa", TextoNumero(FCodigoEmpresa)}};
     FFormReportNotif.flag = false;
@@ -591,6 +595,8 @@ void TnRuvDPRescisaoColetivaBase::DestruirAssistente() { LiberarAssistente(); }
 void TnRuvDPRescisaoColetivaBase::LiberarAssistente() {
   if (FDMRescMovim) FDMRescMovim->nClientDataSet().DefinirMestre(nullptr, "", "");
   FPaginaExecucao = nullptr;
+  if (!chaveGerente_.empty() && TemContexto()) folha::RemoverGerenteNotificacao(Contexto(), chaveGerente_);
+  chaveGerente_.clear();
   FFrmWizard.reset();
   FScrollBoxNotif.reset();
   if (FDMResc) DestruirDMDefinitivo(kClasseRescisao, FDMResc->Nome());

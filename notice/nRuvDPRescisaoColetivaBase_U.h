@@ -277,6 +277,7 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   bool FCheckConferido = false;
   bool FInserirNaGrade = false;
   bool FRelatorioNotifVisivel = false;
+  std::string chaveGerente_;  // the manager's key in the user's context
   // The summary lines written before the execution page exists (the notice contracts).
   TnResumoWizard FResumoCarga;
 };

@@ -10,6 +10,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/nChaveGerenteNotificacao_U.h"
 #include "terminations/nRuvDMRescisaoMovim_U.h"
 #include "terminations/nRuvDMRescisao_U.h"
 
@@ -117,7 +118,9 @@ class RescisaoColetivaBaseTeste : public TnTesteModulo {
     nRegisterClass(meta_);
     registrada_ = true;
     SelecionarDemo();
-    Esvaziar({"AVISOPREVRESCCOLETFUNC", "AVISOPREVRESCCOLET"});
+    // The demo's collective notice (Carla and Diego) is not what these cases
+    // are about.
+    Esvaziar({"AVISOPREVRESCCOLETFUNC", "AVISOPREVRESCCOLET", "FUNCAVISOPREVIO"});
   }
   void TearDown() override {
     if (registrada_) nUnRegisterClass(meta_);
@@ -570,6 +573,8 @@ TEST_P(RescisaoColetivaBaseTeste, NotificacoesAlternamGradesERelatorio) {
   const TnRelatorioColetivo& r = dm.RelatorioNotificacao();
   ASSERT_EQ(r.parametros.size(), 3u);
   EXPECT_EQ(r.parametros[0].first, "pGerente");
+  EXPECT_EQ(&folha::GerenteNotificacaoDaChave(dm.Contexto(), r.parametros[0].second),
+            &dm.Notificacoes()->GerenteNotificacao());
   EXPECT_EQ(r.parametros[1], (std::pair<std::string, std::string>{"pCompet", "31/03/2025"}));
   EXPECT_EQ(r.parametros[2], (std::pair<std::string, std::string>{"pCodigoEmpresa", "1"}));
   EXPECT_FALSE(w.Pressionar(B::Last));
