@@ -320,6 +320,9 @@ void TnRuvDPAvisoPrevioColetivo::ConfigurarGrade() {
   ds.ReadOnly = !novo;
   ds.FieldByName("Salario").Visible = false;
   for (const char* campo : {"DataAdm", "Situacao", "NomeFunc"}) ds.FieldByName(campo).ReadOnly = true;
+  // The faces type workers in and take them out as the desktop grid does.
+  if (FFrmWizard && FFrmWizard->QuantidadePaginas() > 0)
+    FFrmWizard->Pagina(0).SetEdicaoGrade({.inserir = novo, .alterar = novo, .excluir = novo});
 }
 
 std::string TnRuvDPAvisoPrevioColetivo::JuntarFuncionarios() const {

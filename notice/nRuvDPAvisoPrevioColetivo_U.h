@@ -129,7 +129,7 @@ class TnRuvDPAvisoPrevioColetivo : public TnDMPowerParamTab {
   // Leaving the wizard tab: the leaving rule, then the teardown.
   bool nPageControlOnChanging(const std::string& de, const std::string& para) override;
   // The host form's close question while the wizard is on: the leaving rule.
-  bool FormCloseQuery();
+  bool FormCloseQuery() override;
 
   // The worker list and the wizard, while they last.
   TnClientDataSet& ListaFuncionarios() { return *nClientDataSet; }

@@ -88,6 +88,14 @@ class AvisoPrevioColetivoTeste : public TnTesteModulo {
     for (const TnLinhaResumo& l : linhas) t.push_back(l.texto);
     return t;
   }
+  // Carla (contract 3) with an indemnified notice of her own.
+  void SemearAvisoDaCarla() {
+    Semear("FUNCAVISOPREVIO", {{"CODIGOEMPRESA", TnValor(1)},
+                               {"CODIGOFUNCCONTR", TnValor(3)},
+                               {"COMPLEMENTAR", TnValor(1)},
+                               {"SEQ", TnValor(1)},
+                               {"AVISOPREVIO", TnValor(2)}});
+  }
   void SemearLote(int lote, int estado, std::initializer_list<int> contratos) {
     Semear("AVISOPREVRESCCOLET", {{"CODIGOEMPRESA", TnValor(1)},
                                   {"LOTEAVPREVRESCCOLET", TnValor(lote)},
@@ -235,11 +243,7 @@ TEST_P(AvisoPrevioColetivoTeste, TemplateRecusado) {
 // The worker list: nobody is refused on Next; a worker typed by hand is
 // checked, and one typed twice is dropped silently.
 TEST_P(AvisoPrevioColetivoTeste, ListaDeFuncionarios) {
-  Semear("FUNCAVISOPREVIO", {{"CODIGOEMPRESA", TnValor(1)},
-                             {"CODIGOFUNCCONTR", TnValor(3)},
-                             {"COMPLEMENTAR", TnValor(1)},
-                             {"SEQ", TnValor(1)},
-                             {"AVISOPREVIO", TnValor(2)}});
+  SemearAvisoDaCarla();
   // Carla has a notice and Daniel a dismissal: the selection leaves them out.
   auto& p = Iniciar({{kParamFuncContr, "1;3;51"}});
   EXPECT_EQ(Contratos(p), (std::vector<int>{1}));
@@ -270,6 +274,36 @@ TEST_P(AvisoPrevioColetivoTeste, ListaDeFuncionarios) {
   EXPECT_EQ(ds.RecordCount(), 0);
   EXPECT_EQ(Erro([&] { p.Wizard()->Pressionar(B::Next); }), "Nenhum Funcionário Selecionado.");
   EXPECT_EQ(p.Wizard()->VistaAtual().caption, "Funcionários");
+}
+
+// The faces type the list through the wizard: a new batch's grid takes
+// workers with the list's checks and deletes with its question; an edited
+// batch's is a list that takes nothing.
+TEST_P(AvisoPrevioColetivoTeste, GradeDoAssistentePeloModoDoLote) {
+  SemearAvisoDaCarla();
+  SemearLote(7, 0, {3});
+  auto& p = Iniciar({{kParamFuncContr, "1"}});
+  TnFrmWizard& w = *p.Wizard();
+  const TnEdicaoGradeWizard novo = w.VistaAtual().edicaoGrade;
+  EXPECT_TRUE(novo.inserir && novo.alterar && novo.excluir);
+  EXPECT_EQ(Erro([&] { w.InserirLinhaGrade({{"CodigoFuncContr", "3"}}); }),
+            "CodigoFuncContr: Funcionário possui Aviso Prévio Cadastrado");
+  EXPECT_TRUE(w.InserirLinhaGrade({{"CodigoFuncContr", "2"}}));
+  EXPECT_FALSE(w.InserirLinhaGrade({{"CodigoFuncContr", "1"}}));
+  EXPECT_THROW(w.InserirLinhaGrade({{"Situacao", "Normal"}}), std::logic_error);
+  EXPECT_EQ(Contratos(p), (std::vector<int>{1, 2}));
+  auto& roteiro = Responder({"Não", "Sim"});
+  EXPECT_FALSE(w.ExcluirLinhaGrade(1));
+  EXPECT_TRUE(w.ExcluirLinhaGrade(1));
+  EXPECT_EQ(roteiro.Perguntas().at(0).texto, kPerguntaExcluirFuncionario);
+  EXPECT_EQ(Contratos(p), (std::vector<int>{1}));
+  ASSERT_TRUE(w.Pressionar(B::Next));
+  EXPECT_THROW(w.InserirLinhaGrade({{"CodigoFuncContr", "2"}}), EWizard);  // the data page has no grid
+
+  auto& editado = Iniciar({{kParamLote, "7"}});
+  EXPECT_FALSE(editado.Wizard()->VistaAtual().edicaoGrade.Alguma());
+  EXPECT_THROW(editado.Wizard()->InserirLinhaGrade({{"CodigoFuncContr", "2"}}), EWizard);
+  EXPECT_THROW(editado.Wizard()->ExcluirLinhaGrade(0), EWizard);
 }
 
 // Editing a batch: the first worker's notice fills the template, and every

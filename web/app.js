@@ -667,6 +667,7 @@ const mesmaChave = (a, b) => !!a && !!b && JSON.stringify(a) === JSON.stringify(
 // Unsaved rows are not dropped silently: the person chooses.
 async function podeSairDaTela() {
   const tela = sessao.telaAtual;
+  if (tela && tela.podeFechar && !(await tela.podeFechar())) return false;
   if (!tela || !tela.temAlteracao || !tela.temAlteracao()) return true;
   const escolha = await perguntar({
     text: "Há alterações não gravadas nesta tela. Deseja sair sem gravar?",
@@ -2060,7 +2061,8 @@ class TelaProcesso {
     this.progresso = el("div", { class: "progresso", hidden: true }, el("div", { class: "trilho" }, this.barra), this.textoProgresso);
     this.arvore = el("div", { class: "arvore-mensagens" });
     this.raiz.append(el("h2", { text: descricao.caption }), this.painel,
-      el("div", { class: "barra" }, this.executarBotao, el("button", { type: "button", text: "Fechar", onclick: () => fecharTela() })),
+      el("div", { class: "barra" }, this.executarBotao, el("button", { type: "button", text: "Fechar",
+        onclick: async () => { if (await podeSairDaTela()) fecharTela(); } })),
       this.erro, this.progresso, this.arvore);
     this.desenharParametros(descricao.params);
   }
@@ -2200,8 +2202,7 @@ class TelaProcesso {
       this.telaWizard = new TelaCadastro(lugar, c.module, { detalhe: true });
       this.telaWizard.raiz.classList.add("em-assistente");
     } else if (c.kind === "grid") {
-      lugar.append(el("table", { class: "grade" }, el("thead", {}, el("tr", {}, c.columns.map((col) => el("th", { text: col.caption })))),
-        el("tbody", {}, c.rows.map((linha) => el("tr", {}, c.columns.map((col) => el("td", { text: textoBR(linha[col.field], col.type) })))))));
+      this.desenharGradeWizard(lugar, c);
     } else if (c.kind === "text") {
       lugar.append(estilizar(el("p", { class: "assistente-texto", text: c.text }),
         { color: c.color || "grey", fontWeight: c.bold ? "bold" : "normal", fontSize: `${c.size || 10}pt` }));
@@ -2213,6 +2214,92 @@ class TelaProcesso {
           fontWeight: l.bold ? "bold" : "normal", color: l.color || "" }))));
     } else if (c.kind === "report") {
       lugar.append(el("p", { class: "estado", text: "Relatório " + c.report }));
+    }
+  }
+
+  // The page's grid. When the page lets it, "Inserir" opens a row of inputs
+  // for the columns the person types ("Confirmar" or Enter posts it, Esc
+  // drops it) and "Excluir" deletes the selected row; the server runs the
+  // grid's checks and its questions, a refusal shown below the grid.
+  desenharGradeWizard(lugar, c) {
+    let selecionada = -1;
+    let excluir = null;
+    const corpo = el("tbody", {}, c.rows.map((linha, i) => el("tr", { tabindex: "-1", "data-row": String(i),
+      onclick: (e) => {
+        selecionada = i;
+        for (const tr of corpo.querySelectorAll("tr[data-row]")) tr.classList.toggle("selecionada", tr === e.currentTarget);
+        if (excluir) excluir.disabled = false;
+      } }, c.columns.map((col) => el("td", { text: textoBR(linha[col.field], col.type) })))));
+    lugar.append(el("table", { class: "grade" }, el("thead", {}, el("tr", {}, c.columns.map((col) => el("th", { text: col.caption })))), corpo));
+    if (!c.insert && !c.delete) return;
+    const barra = el("div", { class: "barra grade-assistente" });
+    if (c.insert) barra.append(el("button", { type: "button", text: "Inserir", onclick: () => this.abrirLinhaWizard(corpo, barra, c) }));
+    if (c.delete) {
+      excluir = el("button", { type: "button", text: "Excluir", disabled: true,
+        onclick: () => { if (selecionada >= 0) this.naGradeWizard("wizardDelete", { row: selecionada }); } });
+      barra.append(excluir);
+    }
+    lugar.append(barra);
+  }
+
+  abrirLinhaWizard(corpo, barra, c) {
+    const aberta = corpo.querySelector("tr.linha-nova");
+    if (aberta) {
+      const primeira = aberta.querySelector("input");
+      if (primeira) primeira.focus();
+      return;
+    }
+    const entradas = [];
+    const linha = el("tr", { class: "linha-nova" }, c.columns.map((col) => {
+      if (col.readOnly) return el("td", {});
+      const entrada = el("input", { name: col.field, "aria-label": col.caption });
+      entradas.push(entrada);
+      return el("td", {}, entrada);
+    }));
+    const fechar = () => {
+      linha.remove();
+      confirmar.remove();
+      cancelar.remove();
+    };
+    const gravar = () => this.naGradeWizard("wizardInsert",
+      { values: entradas.filter((e) => e.value !== "").map((e) => ({ field: e.name, text: e.value })) });
+    const confirmar = el("button", { type: "button", class: "primario", text: "Confirmar", onclick: gravar });
+    const cancelar = el("button", { type: "button", text: "Cancelar", onclick: fechar });
+    linha.addEventListener("keydown", (e) => {
+      if (e.key === "Enter") {
+        e.preventDefault();
+        gravar();
+      } else if (e.key === "Escape") {
+        e.preventDefault();
+        fechar();
+      }
+    });
+    corpo.append(linha);
+    barra.append(confirmar, cancelar);
+    if (entradas[0]) entradas[0].focus();
+  }
+
+  // A change of the page's grid: the page comes back as the server keeps it;
+  // refused, the message shows and what was typed stays.
+  async naGradeWizard(op, corpo) {
+    this.erroWizard.textContent = "";
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, op), corpo);
+      this.mostrarWizard(r.result.wizard);
+    } catch (e) {
+      if (this.erroWizard) this.erroWizard.textContent = e.message;
+    }
+  }
+
+  // The process's own close question (a wizard not finished asks before
+  // what it holds is dropped).
+  async podeFechar() {
+    if (!this.areaWizard || this.areaWizard.hidden) return true;
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "closeQuery"), {});
+      return r.result.close !== false;
+    } catch (e) {
+      return !e.cancelado;
     }
   }
 

@@ -1130,12 +1130,13 @@ std::string InstanciaDoFormulario(fw::TnContextoHost& contexto, const TnInstanci
   return GuardarInstancia(contexto, {.dm = &dm, .action = processo.action, .titulo = processo.titulo, .doWizard = true});
 }
 
-json GradeWizardJSON(const fw::TnClientDataSet& ds) {
+json GradeWizardJSON(const fw::TnClientDataSet& ds, const fw::TnEdicaoGradeWizard& edicao) {
   json colunas = json::array(), linhas = json::array();
   for (int c = 0; c < ds.FieldCount(); ++c) {
     const fw::TnField& f = ds.Fields(c);
     if (!f.Visible) continue;
-    colunas.push_back({{"field", f.Nome()}, {"caption", f.Rotulo()}, {"type", std::string(fw::NomeTipoCampo(f.DataType()))}});
+    colunas.push_back({{"field", f.Nome()}, {"caption", f.Rotulo()}, {"type", std::string(fw::NomeTipoCampo(f.DataType()))},
+                       {"readOnly", f.ReadOnly || ds.ReadOnly}});
   }
   for (int i = 0; i < ds.RecordCount(); ++i) {
     json valores = json::object();
@@ -1143,7 +1144,8 @@ json GradeWizardJSON(const fw::TnClientDataSet& ds) {
       if (ds.Fields(c).Visible) valores[ds.Fields(c).Nome()] = fw::ValorJSON(ds.Valor(i, c));
     linhas.push_back(valores);
   }
-  return {{"columns", colunas}, {"rows", linhas}};
+  return {{"columns", colunas}, {"rows", linhas}, {"insert", edicao.inserir}, {"edit", edicao.alterar},
+          {"delete", edicao.excluir}};
 }
 
 json ConteudoWizardJSON(fw::TnContextoHost& contexto, const TnInstanciaWeb& processo,
@@ -1154,7 +1156,7 @@ json ConteudoWizardJSON(fw::TnContextoHost& contexto, const TnInstanciaWeb& proc
       return {{"kind", "form"}, {"module", DescreverModulo(id, *pagina.formulario, pagina.titulo)}};
     }
     case fw::TnConteudoPagina::Grade: {
-      json grade = GradeWizardJSON(*pagina.grade);
+      json grade = GradeWizardJSON(*pagina.grade, pagina.edicaoGrade);
       grade["kind"] = "grid";
       return grade;
     }
@@ -1225,6 +1227,68 @@ json BotaoWizard(fw::TnContextoHost& contexto, const json& corpo) {
   return {{"moved", seguiu}, {"wizard", wizard ? WizardJSON(contexto, instancia, *wizard) : json(nullptr)}};
 }
 
+// The page's grid worked as a person works it: {"done"} false when the
+// dataset set the change aside silently (a row already listed, a declined
+// delete question), and the wizard as it stands. A grid that does not take
+// the change now is refused (409); a field's refusal answers as any field
+// error, the row left as it was.
+template <class F>
+json NaGradeWizard(fw::TnContextoHost& contexto, const json& corpo, F&& f) {
+  TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
+  fw::ITnWizard* wizard = WizardDoProcesso(instancia);
+  if (!wizard) throw EApiWeb(409, "O assistente não está aberto: execute o processo");
+  bool feito = false;
+  try {
+    feito = f(*wizard);
+  } catch (const fw::EWizard& e) {
+    throw EApiWeb(409, e.what());
+  } catch (const std::out_of_range& e) {
+    throw EApiWeb(404, e.what());
+  } catch (const std::logic_error& e) {
+    throw EApiWeb(409, e.what());
+  }
+  return {{"done", feito}, {"wizard", WizardJSON(contexto, instancia, *wizard)}};
+}
+
+// {"values": [{"field","text"}] in the order typed, or {FIELD: text}}.
+json InserirLinhaWizard(fw::TnContextoHost& contexto, const json& corpo) {
+  std::vector<std::pair<std::string, std::string>> valores;
+  const json& lista = Membro(corpo, "values");
+  constexpr const char* kForma = "\"values\" deve ser uma lista de {\"field\",\"text\"}";
+  if (lista.is_array()) {
+    for (const json& v : lista) {
+      if (!v.is_object()) throw EApiWeb(400, kForma);
+      valores.emplace_back(Texto(v, "field"), Texto(v, "text", false));
+    }
+  } else if (lista.is_object()) {
+    for (const auto& [campo, texto] : lista.items())
+      valores.emplace_back(campo, texto.is_string() ? texto.get<std::string>() : texto.is_null() ? "" : texto.dump());
+  } else {
+    throw EApiWeb(400, kForma);
+  }
+  return NaGradeWizard(contexto, corpo, [&](fw::ITnWizard& w) { return w.InserirLinhaGrade(valores); });
+}
+
+// {"row" (from 0), "field", "text"}
+json EditarCelulaWizard(fw::TnContextoHost& contexto, const json& corpo) {
+  return NaGradeWizard(contexto, corpo, [&](fw::ITnWizard& w) {
+    return w.EditarCelulaGrade(Inteiro(corpo, "row", -1), Texto(corpo, "field"), Texto(corpo, "text", false));
+  });
+}
+
+// {"row" (from 0)}: the process's before-delete question comes as any question.
+json ExcluirLinhaWizard(fw::TnContextoHost& contexto, const json& corpo) {
+  return NaGradeWizard(contexto, corpo,
+                       [&](fw::ITnWizard& w) { return w.ExcluirLinhaGrade(Inteiro(corpo, "row", -1)); });
+}
+
+// Before the client closes a process: its close question (a wizard not
+// finished asks whether to drop what it holds); {"close"} false keeps it.
+json PerguntaFechar(fw::TnContextoHost& contexto, const json& corpo) {
+  TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
+  auto* p = dynamic_cast<fw::ITnProcessoWizard*>(instancia.dm);
+  return {{"close", !p || p->FormCloseQuery()}};
+}
 
 // A value refused by its item names the item.
 void DefinirParametroWeb(fw::ITnProcessoExecutavel& processo, const std::string& alias, const std::string& texto) {
@@ -1471,6 +1535,10 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"process.openRow", RegistroDaLinhaWeb},
       {"process.wizard", WizardProcesso},
       {"process.wizardButton", BotaoWizard},
+      {"process.wizardInsert", InserirLinhaWizard},
+      {"process.wizardEditCell", EditarCelulaWizard},
+      {"process.wizardDelete", ExcluirLinhaWizard},
+      {"process.closeQuery", PerguntaFechar},
       {"call", Chamar},
   };
   return handlers;

@@ -103,12 +103,20 @@
 //                    -> {"moved"(false: the page stopped it),"wizard"}; a button the page does not
 //                    offer now is refused (409); a page's failure is an error answer, the page kept.
 //                    A run that builds a wizard answers it in "wizard" too.
+//   process.wizardInsert {"instance","values":[{"field","text"}] (typed in order) or {FIELD:text}}
+//   process.wizardEditCell {"instance","row"(from 0),"field","text"}
+//   process.wizardDelete {"instance","row"(from 0)}
+//                    -> {"done"(false: the row set aside silently, a delete question declined),
+//                    "wizard"}: the current page's grid worked as a person works it, its checks and
+//                    questions as always; a grid that does not take it now is refused (409)
+//   process.closeQuery {"instance"} -> {"close"}: the process's close question (a wizard not
+//                    finished asks before its work is dropped); false keeps the screen
 //                    wizard: {"pages":[caption],"current"(from 0; -1 ended),"ended","caption","title",
 //                             "subtitle","buttons":[{"name","caption","visible","enabled"}],"content"}
 //                    content: {"kind":"form","module":module} (the page's registry, typed through
 //                    module.setField/post/cancel under the process's right; apply and delete refused
 //                    with 409, close only forgets the id), {"kind":"grid","columns":[{"field",
-//                    "caption","type"}],"rows":[{NAME:raw}]}, {"kind":"report","report"},
+//                    "caption","type","readOnly"}],"rows":[{NAME:raw}],"insert","edit","delete"}, {"kind":"report","report"},
 //                    {"kind":"text","text","color","bold","size"}, {"kind":"summary","lines":[{"text",
 //                    "color"("","blue","red","green"),"bold","font","size","error","failure"}]}, {"kind":"none"}
 //   call             {"action" | "instance","method","args"?} -> the method's JSON

@@ -835,8 +835,8 @@ TEST_F(ApiModulosTest, AssistenteDePaginaEmPagina) {
   EXPECT_EQ(w["pages"], json::parse(R"(["Itens","Dados","Confirmação","Gravação"])"));
   EXPECT_EQ(w["current"], 0);
   EXPECT_EQ(w["title"], "Itens do Assistente");
-  EXPECT_EQ(w["content"], json::parse(R"({"kind":"grid","columns":[{"field":"CODIGO","caption":"Código","type":"INTEGER"}],
-      "rows":[{"CODIGO":1},{"CODIGO":2}]})"));
+  EXPECT_EQ(w["content"], json::parse(R"({"kind":"grid","columns":[{"field":"CODIGO","caption":"Código","type":"INTEGER","readOnly":false}],
+      "rows":[{"CODIGO":1},{"CODIGO":2}],"insert":false,"edit":false,"delete":false})"));
   EXPECT_EQ(w["buttons"][3], json::parse(R"({"name":"next","caption":"Avançar","visible":true,"enabled":true})"));
   EXPECT_EQ(w["buttons"][2]["visible"], false);
   EXPECT_EQ(Api("process.wizardButton", {{"instance", id}, {"button", "back"}})["status"], 409);

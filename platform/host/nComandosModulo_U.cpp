@@ -52,6 +52,8 @@ constexpr const char* kOpcaoFormato = "--format";
 constexpr const char* kOpcaoSet = "--set";
 constexpr const char* kOpcaoParam = "--param";
 constexpr const char* kOpcaoPressionar = "--press";
+constexpr const char* kOpcaoIncluirNaPagina = "--wizard-add";
+constexpr const char* kOpcaoExcluirNaPagina = "--wizard-delete";
 constexpr const char* kOpcaoArquivos = "--files";
 constexpr const char* kOpcaoSobrescrever = "--overwrite";
 constexpr const char* kOpcaoMarcar = "--tick";
@@ -617,9 +619,86 @@ bool PressionarNaPagina(fw::TnExecucao& execucao, fw::ITnWizard& wizard, fw::TnB
   }
 }
 
+// The rows a page's grid gets before its Next: PAGE:FIELD=VALUE[;FIELD=VALUE]
+// adds a row typed field by field; PAGE:ROW (from 1, as the page shows its
+// grid when reached) deletes one.
+struct TnLinhaNaPagina {
+  std::string pagina;
+  fw::TnParesCampo valores = {};  // a row to add
+  int linha = -1;                 // a row to delete, from 0
+  bool feita = false;
+};
+
+std::pair<std::string, std::string> PaginaEResto(const std::string& texto, const char* opcao, const char* forma) {
+  const auto doisPontos = texto.find(':');
+  std::string pagina = doisPontos == std::string::npos ? std::string() : std::string(fw::ApararEspacos(texto.substr(0, doisPontos)));
+  if (pagina.empty() || doisPontos + 1 >= texto.size())
+    throw fw::EArgumentoInvalido(std::string("Use ") + opcao + " " + forma + ": \"" + texto + "\"");
+  return {std::move(pagina), texto.substr(doisPontos + 1)};
+}
+
+std::vector<TnLinhaNaPagina> LinhasNasPaginas(fw::TnExecucao& execucao) {
+  std::vector<TnLinhaNaPagina> linhas;
+  for (const std::string& texto : execucao.argumentos.Valores(kOpcaoExcluirNaPagina)) {
+    auto [pagina, resto] = PaginaEResto(texto, kOpcaoExcluirNaPagina, "PÁGINA:LINHA (a linha de 1)");
+    const std::string numero(fw::ApararEspacos(resto));
+    const bool ok = !numero.empty() && numero.size() <= 9 &&
+                    std::all_of(numero.begin(), numero.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+                    std::stoi(numero) >= 1;
+    if (!ok) throw fw::EArgumentoInvalido(std::string("Use ") + kOpcaoExcluirNaPagina + " PÁGINA:LINHA (a linha de 1): \"" + texto + "\"");
+    linhas.push_back({.pagina = std::move(pagina), .linha = std::stoi(numero) - 1});
+  }
+  for (const std::string& texto : execucao.argumentos.Valores(kOpcaoIncluirNaPagina)) {
+    auto [pagina, resto] = PaginaEResto(texto, kOpcaoIncluirNaPagina, "PÁGINA:CAMPO=VALOR[;CAMPO=VALOR]");
+    std::vector<std::string> pares;
+    for (std::size_t inicio = 0;;) {
+      const auto fim = resto.find(';', inicio);
+      pares.push_back(resto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
+      if (fim == std::string::npos) break;
+      inicio = fim + 1;
+    }
+    linhas.push_back({.pagina = std::move(pagina), .valores = Pares(pares)});
+  }
+  return linhas;
+}
+
+// The page's deletions, the last row first so that each number is the row
+// as the page showed it, then its additions in order. A row the grid sets
+// aside silently (already listed) or a delete declined is told and the run
+// goes on; a refusal passes as the field's message.
+void AplicarLinhasNaPagina(fw::TnExecucao& execucao, fw::ITnWizard& wizard, const std::string& pagina,
+                           std::vector<TnLinhaNaPagina>& linhas) {
+  std::vector<TnLinhaNaPagina*> daPagina;
+  for (TnLinhaNaPagina& l : linhas)
+    if (!l.feita && fw::IguaisSemCaixa(l.pagina, pagina)) daPagina.push_back(&l);
+  std::stable_sort(daPagina.begin(), daPagina.end(), [](const TnLinhaNaPagina* a, const TnLinhaNaPagina* b) {
+    return a->linha > b->linha;  // deletions, last row first; additions (-1) after
+  });
+  for (TnLinhaNaPagina* l : daPagina) {
+    l->feita = true;
+    try {
+      if (l->linha >= 0) {
+        if (!wizard.ExcluirLinhaGrade(l->linha))
+          execucao.saida << pagina << ": linha " << l->linha + 1 << " não excluída\n";
+      } else if (!wizard.InserirLinhaGrade(l->valores)) {
+        execucao.saida << pagina << ": linha não incluída (já está na grade)\n";
+      }
+    } catch (const fw::EWizard& e) {
+      throw fw::EArgumentoInvalido(e.what());
+    } catch (const std::out_of_range& e) {
+      throw fw::EArgumentoInvalido(e.what());
+    } catch (const std::invalid_argument& e) {
+      throw fw::EArgumentoInvalido(e.what());
+    } catch (const std::logic_error& e) {
+      throw fw::EnField(l->valores.empty() ? std::string() : l->valores.front().first, e.what());
+    }
+  }
+}
+
 int PercorrerWizard(fw::TnExecucao& execucao, fw::ITnProcessoWizard& processo) {
   const fw::TnParesCampo valores = Pares(execucao.argumentos.Valores(kOpcaoSet));
   std::vector<TnPressao> pressoes = Pressoes(execucao);
+  std::vector<TnLinhaNaPagina> linhasNasPaginas = LinhasNasPaginas(execucao);
   bool digitados = valores.empty();
   bool falhou = false;
   while (fw::ITnWizard* wizard = processo.WizardAtivo()) {
@@ -627,6 +706,7 @@ int PercorrerWizard(fw::TnExecucao& execucao, fw::ITnProcessoWizard& processo) {
     const fw::TnVistaPaginaWizard pagina = wizard->VistaAtual();
     if (pagina.indice < 0) break;
     execucao.saida << "Página " << pagina.indice + 1 << ": " << pagina.caption << " - " << pagina.titulo << '\n';
+    AplicarLinhasNaPagina(execucao, *wizard, pagina.caption, linhasNasPaginas);
     // The buttons asked for on this page, each once; one that moves the
     // wizard goes on from where it led.
     const auto pressao = std::find_if(pressoes.begin(), pressoes.end(), [&](const TnPressao& p) {
@@ -668,6 +748,11 @@ int PercorrerWizard(fw::TnExecucao& execucao, fw::ITnProcessoWizard& processo) {
       execucao.erros << "O assistente não passou pela página " << p.pagina << '\n';
       return kSaidaFalha;
     }
+  for (const TnLinhaNaPagina& l : linhasNasPaginas)
+    if (!l.feita) {
+      execucao.erros << "O assistente não passou pela página " << l.pagina << '\n';
+      return kSaidaFalha;
+    }
   if (falhou) {
     execucao.erros << "Assistente concluído com erros\n";
     return kSaidaFalha;
@@ -676,7 +761,12 @@ int PercorrerWizard(fw::TnExecucao& execucao, fw::ITnProcessoWizard& processo) {
   return kSaidaSucesso;
 }
 
-constexpr const char* kSetSemWizard = "--set só vale para um processo com assistente";
+constexpr const char* kSetSemWizard = "--set, --wizard-add e --wizard-delete só valem para um processo com assistente";
+
+bool TemOpcaoDeWizard(const fw::TnExecucao& execucao) {
+  return execucao.argumentos.Tem(kOpcaoSet) || execucao.argumentos.Tem(kOpcaoIncluirNaPagina) ||
+         execucao.argumentos.Tem(kOpcaoExcluirNaPagina);
+}
 
 int ComandoRun(fw::TnExecucao& execucao) {
   return ComoComandoModulo(execucao, [&] {
@@ -684,7 +774,7 @@ int ComandoRun(fw::TnExecucao& execucao) {
     fw::TnDM& dm = CriarClasse(execucao, fw::TnPermissao::Ler);
     if (!dynamic_cast<fw::ITnProcessoExecutavel*>(&dm))
       throw fw::EArgumentoInvalido("A classe " + Classe(execucao) + " não é um processo");
-    if (execucao.argumentos.Tem(kOpcaoSet) && !dynamic_cast<fw::ITnProcessoWizard*>(&dm))
+    if (TemOpcaoDeWizard(execucao) && !dynamic_cast<fw::ITnProcessoWizard*>(&dm))
       throw fw::EArgumentoInvalido(kSetSemWizard);
     const auto antes = fw::ArquivosOferecidos(execucao.contexto).Contagem();
     const bool concluido = fw::ExecutarProcesso(dm, parametros);
@@ -702,8 +792,7 @@ int ComandoRun(fw::TnExecucao& execucao) {
       EntregarArquivos(execucao, antesDasPaginas);
       return saida;
     }
-    if (execucao.argumentos.Tem(kOpcaoSet))
-      throw fw::EArgumentoInvalido(kSetSemWizard);
+    if (TemOpcaoDeWizard(execucao)) throw fw::EArgumentoInvalido(kSetSemWizard);
     return kSaidaSucesso;
   });
 }
@@ -810,6 +899,14 @@ void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
                                {.nome = kOpcaoPressionar,
                                 .valor = "PAGE=BUTTON",
                                 .descricao = "Botão do assistente pressionado na página antes de seu Avançar (repetível)",
+                                .repetivel = true},
+                               {.nome = kOpcaoIncluirNaPagina,
+                                .valor = "PAGE:FIELD=VALUE[;FIELD=VALUE]",
+                                .descricao = "Inclui uma linha na grade da página antes de seu Avançar (repetível)",
+                                .repetivel = true},
+                               {.nome = kOpcaoExcluirNaPagina,
+                                .valor = "PAGE:ROW",
+                                .descricao = "Exclui a linha (de 1) da grade da página antes de seu Avançar (repetível)",
                                 .repetivel = true},
                                {.nome = kOpcaoArquivos,
                                 .valor = "DIR",

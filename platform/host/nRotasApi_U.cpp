@@ -102,6 +102,8 @@ const std::map<std::string, std::string>& OperacoesDaInstancia() {
       {"grids", "process.grids"},      {"tick", "process.tick"},    {"tool", "process.tool"},
       {"gridFilter", "process.gridFilter"}, {"openRow", "process.openRow"}, {"editCell", "process.edit"},
       {"wizard", "process.wizard"},    {"wizardButton", "process.wizardButton"},
+      {"wizardInsert", "process.wizardInsert"}, {"wizardEditCell", "process.wizardEditCell"},
+      {"wizardDelete", "process.wizardDelete"}, {"closeQuery", "process.closeQuery"},
       {"insertText", "module.insertText"}, {"scriptHint", "module.scriptHint"}, {"scriptJump", "module.scriptJump"},
   };
   return operacoes;

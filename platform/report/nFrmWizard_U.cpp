@@ -1,8 +1,13 @@
 #include "nFrmWizard_U.h"
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 
 #include "nDMPowerParamTab_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 
 namespace fw {
 
@@ -147,12 +152,94 @@ TnVistaPaginaWizard TnFrmWizard::VistaAtual() const {
   vista.conteudo = conteudo.tipo;
   vista.formulario = conteudo.formulario;
   vista.grade = conteudo.grade;
+  if (conteudo.tipo == TnConteudoPagina::Grade && conteudo.grade) vista.edicaoGrade = pagina.EdicaoGrade();
   vista.relatorio = conteudo.relatorio;
   vista.texto = conteudo.texto;
   vista.resumo = pagina.Resumo().Linhas();
   for (TnBotaoWizard b : kBotoesWizard)
     vista.botoes.push_back({.botao = b, .caption = pagina.Caption(b), .visivel = Visivel(b), .habilitado = Habilitado(b)});
   return vista;
+}
+
+// ---------------------------------------------------------------- the grid typed by the faces
+
+namespace {
+
+// A column the person types into: shown, and open to typing now.
+TnField& CampoDigitavel(TnClientDataSet& ds, const std::string& nome) {
+  TnField* f = ds.FindField(nome);
+  if (!f || !f->Visible) throw std::out_of_range("A grade não tem a coluna " + nome);
+  if (f->ReadOnly || ds.ReadOnly) throw std::logic_error(TextoCampoNaoAlteravel(*f));
+  return *f;
+}
+
+void ExigirLinha(const TnClientDataSet& ds, int linha) {
+  if (linha < 0 || linha >= ds.RecordCount())
+    throw std::out_of_range("A grade não tem a linha " + std::to_string(linha + 1));
+}
+
+// The row's change run as the grid runs it: a silent abort answers false,
+// any failure leaves nothing of the change.
+bool NaLinha(TnClientDataSet& ds, const std::function<void()>& mudar) {
+  try {
+    mudar();
+    return true;
+  } catch (const EAbort&) {
+    if (ds.EmEdicao()) ds.Cancel();
+    return false;
+  } catch (...) {
+    if (ds.EmEdicao()) ds.Cancel();
+    throw;
+  }
+}
+
+}  // namespace
+
+TnClientDataSet& TnFrmWizard::GradeQueAceita(bool TnEdicaoGradeWizard::*edicao, const char* recusa) {
+  if (atual_ < 0) throw EWizard("O assistente não está em nenhuma página");
+  TnPaginaWizard& pagina = Pagina(atual_);
+  const TnConteudoWizard& conteudo = pagina.Conteudo();
+  if (conteudo.tipo != TnConteudoPagina::Grade || !conteudo.grade)
+    throw EWizard("A página " + pagina.Item().Caption() + " não tem grade");
+  if (!(pagina.EdicaoGrade().*edicao))
+    throw EWizard("A grade da página " + pagina.Item().Caption() + " não " + recusa);
+  conteudo.grade->CheckBrowseMode();
+  return *conteudo.grade;
+}
+
+bool TnFrmWizard::InserirLinhaGrade(const std::vector<std::pair<std::string, std::string>>& valores) {
+  TnClientDataSet& ds = GradeQueAceita(&TnEdicaoGradeWizard::inserir, "aceita novas linhas");
+  std::vector<TnField*> campos;
+  for (const auto& [nome, texto] : valores) campos.push_back(&CampoDigitavel(ds, nome));
+  return NaLinha(ds, [&] {
+    ds.Append();
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+      TnField& f = *campos[i];
+      NoCampoDigitado(f, [&] { f.DefinirTexto(valores[i].second); });
+    }
+    ds.Post();
+  });
+}
+
+bool TnFrmWizard::EditarCelulaGrade(int linha, const std::string& campo, const std::string& texto) {
+  TnClientDataSet& ds = GradeQueAceita(&TnEdicaoGradeWizard::alterar, "permite alterar suas linhas");
+  ExigirLinha(ds, linha);
+  TnField& f = CampoDigitavel(ds, campo);
+  return NaLinha(ds, [&] {
+    ds.SetRecNo(linha + 1);
+    ds.Edit();
+    NoCampoDigitado(f, [&] { f.DefinirTexto(texto); });
+    ds.Post();
+  });
+}
+
+bool TnFrmWizard::ExcluirLinhaGrade(int linha) {
+  TnClientDataSet& ds = GradeQueAceita(&TnEdicaoGradeWizard::excluir, "permite excluir linhas");
+  ExigirLinha(ds, linha);
+  return NaLinha(ds, [&] {
+    ds.SetRecNo(linha + 1);
+    ds.Delete();
+  });
 }
 
 }  // namespace fw

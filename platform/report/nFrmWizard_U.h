@@ -82,14 +82,14 @@ class TnResumoWizard {
 struct TnConteudoWizard {
   TnConteudoPagina tipo = TnConteudoPagina::Nenhum;
   TnDMClientDataSet* formulario = nullptr;
-  const TnClientDataSet* grade = nullptr;
+  TnClientDataSet* grade = nullptr;
   std::string relatorio = {};
   TnTextoCentrado texto = {};
 
   static TnConteudoWizard Formulario(TnDMClientDataSet& dm) {
     return {.tipo = TnConteudoPagina::Formulario, .formulario = &dm};
   }
-  static TnConteudoWizard Grade(const TnClientDataSet& ds) { return {.tipo = TnConteudoPagina::Grade, .grade = &ds}; }
+  static TnConteudoWizard Grade(TnClientDataSet& ds) { return {.tipo = TnConteudoPagina::Grade, .grade = &ds}; }
   static TnConteudoWizard Relatorio(std::string nome) {
     return {.tipo = TnConteudoPagina::Relatorio, .relatorio = std::move(nome)};
   }
@@ -125,6 +125,10 @@ class TnPaginaWizard {
 
   const TnConteudoWizard& Conteudo() const { return conteudo_; }
   void SetConteudo(TnConteudoWizard conteudo) { conteudo_ = std::move(conteudo); }
+  // What the page's grid takes from the faces (nothing until the process
+  // says so).
+  const TnEdicaoGradeWizard& EdicaoGrade() const { return edicaoGrade_; }
+  void SetEdicaoGrade(TnEdicaoGradeWizard edicao) { edicaoGrade_ = edicao; }
   TnResumoWizard& Resumo() { return resumo_; }
   const TnResumoWizard& Resumo() const { return resumo_; }
 
@@ -141,6 +145,7 @@ class TnPaginaWizard {
   TnBotoesWizard habilitados_, visiveis_;
   std::string captions_[5];
   TnResumoWizard resumo_;
+  TnEdicaoGradeWizard edicaoGrade_;
 };
 
 class TnFrmWizard : public ITnWizard {
@@ -187,9 +192,14 @@ class TnFrmWizard : public ITnWizard {
   TnVistaPaginaWizard VistaAtual() const override;
   bool Pressionar(TnBotaoWizard botao) override;
   bool Terminado() const override { return terminado_; }
+  bool InserirLinhaGrade(const std::vector<std::pair<std::string, std::string>>& valores) override;
+  bool EditarCelulaGrade(int linha, const std::string& campo, const std::string& texto) override;
+  bool ExcluirLinhaGrade(int linha) override;
 
  private:
   void ExigirOferecido(TnBotaoWizard b) const;
+  // The current page's grid when it takes that kind of change now.
+  TnClientDataSet& GradeQueAceita(bool TnEdicaoGradeWizard::*edicao, const char* recusa);
   // Runs a button's handler; true when it did not stop.
   bool Seguir(const TnPaginaWizard::TnEventoBotao& evento);
 

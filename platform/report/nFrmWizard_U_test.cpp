@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "nDMPowerParamTab_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
@@ -205,6 +207,106 @@ TEST(ResumoWizard, UmaLinhaMarcadaComoFalhaFalhaOResumo) {
   EXPECT_STREQ(NomeCorResumo(TnCorResumo::Verde), "green");
   EXPECT_EQ(BotaoWizardDoNome("finish"), B::Finish);
   EXPECT_EQ(BotaoWizardDoNome("fim"), std::nullopt);
+}
+
+// A list page whose rows the faces type, with the checks a process gives
+// its list: a code must be positive, a code already listed is set aside
+// silently, and a row is kept when the delete is declined.
+struct TnGradeTeste {
+  TnClientDataSet itens;
+  TnFrmWizard wizard;
+  bool recusarExclusao = false;
+
+  TnGradeTeste() {
+    itens.AdicionarCampo("CODIGO", {TnTipoCampo::Integer}).DisplayLabel = "Código";
+    itens.AdicionarCampo("NOME", {TnTipoCampo::String, 40}).ReadOnly = true;
+    itens.AdicionarCampo("OCULTO", {TnTipoCampo::Integer}).Visible = false;
+    itens.CreateDataSet();
+    itens.AdicionarLinha({TnValor(1), TnValor("Ana"), TnValor()});
+    itens.BeforePost += [this](TnClientDataSet& ds) {
+      const TnField& codigo = ds.FieldByName("CODIGO");
+      if (codigo.EhNulo() || codigo.ComoInteger() <= 0) throw EnField("CODIGO", "Código Inválido");
+      for (int i = 0; i < ds.RecordCount(); ++i)
+        if (i + 1 != ds.RecNo() && ds.Valor(i, 0).ComoInteger() == codigo.ComoInteger()) {
+          ds.Cancel();
+          Abort();
+        }
+    };
+    itens.BeforeDelete += [this](TnClientDataSet&) {
+      if (recusarExclusao) Abort();
+    };
+    wizard.InsertInNewPage(TnConteudoWizard::Grade(itens), TnItem("Itens", "Itens", "Permitido Inserir Itens"),
+                           {B::Next}, {B::Next});
+    wizard.InsertInNewPage(TnConteudoWizard::Texto({.texto = "Fim"}), TnItem("Fim", "Fim", ""), {B::Back},
+                           {B::Back});
+    wizard.Mostrar(0);
+  }
+  std::vector<int> Codigos() const {
+    std::vector<int> c;
+    for (int i = 0; i < itens.RecordCount(); ++i) c.push_back(itens.Valor(i, 0).ComoInteger());
+    return c;
+  }
+};
+
+TEST(FrmWizardGrade, SoOQueAPaginaPermite) {
+  TnGradeTeste t;
+  EXPECT_FALSE(t.wizard.VistaAtual().edicaoGrade.Alguma());
+  EXPECT_THROW(t.wizard.InserirLinhaGrade({{"CODIGO", "2"}}), EWizard);
+  t.wizard.Pagina(0).SetEdicaoGrade({.inserir = true});
+  EXPECT_TRUE(t.wizard.VistaAtual().edicaoGrade.inserir);
+  EXPECT_THROW(t.wizard.EditarCelulaGrade(0, "CODIGO", "2"), EWizard);
+  EXPECT_THROW(t.wizard.ExcluirLinhaGrade(0), EWizard);
+  // A page without a grid takes nothing.
+  t.wizard.Mostrar(1);
+  EXPECT_THROW(t.wizard.InserirLinhaGrade({{"CODIGO", "2"}}), EWizard);
+  EXPECT_THAT(t.Codigos(), ElementsAre(1));
+}
+
+// Each value typed into its field, then the row posted with the checks; a
+// refusal leaves nothing of the row, a duplicate is set aside silently.
+TEST(FrmWizardGrade, InserirComAsVerificacoesDaLista) {
+  TnGradeTeste t;
+  t.wizard.Pagina(0).SetEdicaoGrade({.inserir = true, .alterar = true, .excluir = true});
+  EXPECT_TRUE(t.wizard.InserirLinhaGrade({{"CODIGO", "2"}}));
+  struct Caso {
+    const char* campo;
+    const char* texto;
+    const char* erro;  // "" when set aside silently; "*" any refusal
+  };
+  for (const Caso& c : {Caso{"CODIGO", "0", "Código Inválido"}, Caso{"CODIGO", "abc", "*"},
+                        Caso{"CODIGO", "1", ""}, Caso{"NOME", "Bia", "não pode ser alterado"},
+                        Caso{"OCULTO", "1", "não tem a coluna"}, Caso{"OUTRO", "1", "não tem a coluna"}}) {
+    SCOPED_TRACE(std::string(c.campo) + "=" + c.texto);
+    if (*c.erro == 0) {
+      EXPECT_FALSE(t.wizard.InserirLinhaGrade({{c.campo, c.texto}}));
+    } else {
+      try {
+        t.wizard.InserirLinhaGrade({{c.campo, c.texto}});
+        ADD_FAILURE() << "aceito";
+      } catch (const std::exception& e) {
+        if (std::string(c.erro) != "*") EXPECT_THAT(e.what(), ::testing::HasSubstr(c.erro));
+      }
+    }
+    EXPECT_FALSE(t.itens.EmEdicao());
+    EXPECT_THAT(t.Codigos(), ElementsAre(1, 2));
+  }
+}
+
+TEST(FrmWizardGrade, AlterarEExcluir) {
+  TnGradeTeste t;
+  t.wizard.Pagina(0).SetEdicaoGrade({.inserir = true, .alterar = true, .excluir = true});
+  ASSERT_TRUE(t.wizard.InserirLinhaGrade({{"CODIGO", "2"}}));
+  EXPECT_TRUE(t.wizard.EditarCelulaGrade(1, "CODIGO", "3"));
+  EXPECT_THROW(t.wizard.EditarCelulaGrade(1, "CODIGO", "-1"), EnField);
+  EXPECT_FALSE(t.wizard.EditarCelulaGrade(1, "CODIGO", "1"));  // already listed: the change undone
+  EXPECT_THROW(t.wizard.EditarCelulaGrade(2, "CODIGO", "4"), std::out_of_range);
+  EXPECT_THAT(t.Codigos(), ElementsAre(1, 3));
+  t.recusarExclusao = true;
+  EXPECT_FALSE(t.wizard.ExcluirLinhaGrade(0));
+  t.recusarExclusao = false;
+  EXPECT_THROW(t.wizard.ExcluirLinhaGrade(2), std::out_of_range);
+  EXPECT_TRUE(t.wizard.ExcluirLinhaGrade(0));
+  EXPECT_THAT(t.Codigos(), ElementsAre(3));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -77,6 +78,15 @@ struct TnEstadoBotaoWizard {
   bool habilitado = false;
 };
 
+// What a grid page lets the person do to its rows, as its process decides
+// (the workers of a new batch are typed in; those of an edited one are a list).
+struct TnEdicaoGradeWizard {
+  bool inserir = false;
+  bool alterar = false;
+  bool excluir = false;
+  bool Alguma() const { return inserir || alterar || excluir; }
+};
+
 // The current page as a face shows it.
 struct TnVistaPaginaWizard {
   int indice = -1;  // -1: no page (the wizard ended)
@@ -86,6 +96,9 @@ struct TnVistaPaginaWizard {
   // the module, as on its own screen.
   TnDMClientDataSet* formulario = nullptr;
   const TnClientDataSet* grade = nullptr;
+  // What the grid takes from the faces now; its typed columns are the
+  // visible fields that are not read-only.
+  TnEdicaoGradeWizard edicaoGrade = {};
   std::string relatorio = {};  // a report's name
   TnTextoCentrado texto = {};
   std::vector<TnLinhaResumo> resumo = {};
@@ -104,6 +117,22 @@ class ITnWizard {
   // ends the wizard, which its handler may free.
   virtual bool Pressionar(TnBotaoWizard botao) = 0;
   virtual bool Terminado() const = 0;
+
+  // The current page's grid, worked as a person works it: each value typed
+  // into its field (entered, set, left) and the row posted, so the
+  // dataset's events and checks run. EWizard when the page has no grid or
+  // does not take that now (TnEdicaoGradeWizard), std::out_of_range for a
+  // row or field not there, std::logic_error for a read-only column. A
+  // refusal passes as its message (EnField on the field) with nothing kept
+  // of the row: the new row discarded, the cell as it was. False when the
+  // dataset set the row aside silently (a worker already listed) or a
+  // before-delete question was declined.
+  virtual bool InserirLinhaGrade(const std::vector<std::pair<std::string, std::string>>& valores) = 0;
+  // linha from 0.
+  virtual bool EditarCelulaGrade(int linha, const std::string& campo, const std::string& texto) = 0;
+  // The row (from 0) deleted; the dataset's before-delete question goes
+  // through the interlocutor.
+  virtual bool ExcluirLinhaGrade(int linha) = 0;
 };
 
 // Implemented by the tab process base (platform/report).
@@ -112,6 +141,9 @@ class ITnProcessoWizard {
   virtual ~ITnProcessoWizard() = default;
   // The wizard the run built, while it lasts; nullptr before and after.
   virtual ITnWizard* WizardAtivo() = 0;
+  // Asked before a face closes the process (the host form's close
+  // question): false keeps it open.
+  virtual bool FormCloseQuery() { return true; }
 };
 
 }  // namespace fw
