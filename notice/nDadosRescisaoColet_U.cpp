@@ -1,9 +1,13 @@
 #include "nDadosRescisaoColet_U.h"
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nProgresso_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nCalculoFolha_U.h"
 
 namespace corvane {
 
@@ -55,6 +59,45 @@ bool TnDadosRescisaoColet::PossuiCalculoNormalAnterior() {
   FCompetAnterior = ds->FieldByName("COMPET").ComoData();
   FRecalcularCompetAtual = FCompet == FCompetAnterior;
   return true;
+}
+
+std::optional<TnData> CompetenciaFolhaNormalARecalcular(int codigoEmpresa, TnData dataResc, const std::string& funcs) {
+  TnFraProgresso progresso;
+  progresso.MostrarSimples();
+  progresso.MostrarTexto(kProgressoVerificandoCalculoNormal);
+  TnDadosRescisaoColet dados(codigoEmpresa, dataResc, funcs);
+  if (!dados.PossuiCalculoNormal() || !dados.PossuiCalculoNormalAnterior() ||
+      dados.CodigoTipoCalcAnterior() != kTipoCalcNormal || !dados.RecalcularCompetAtual())
+    return std::nullopt;
+  return dados.CompetAnterior();
+}
+
+std::string RecalcularFolhaNormalColetiva(int codigoEmpresa, TnData compet, const std::string& funcs,
+                                          const std::function<void()>& aoIniciar) {
+  TnFraProgresso progresso;
+  progresso.MostrarSimples();
+  struct TnAtualizarFichaFin {
+    int empresa;
+    ~TnAtualizarFichaFin() {
+      for (const char* classe : {"TnRuvDMCalculoEvento", "TnRuvDMCalculoRateio"}) try {
+          AtualizarDM(classe, "_FichaFin", empresa);
+        } catch (...) {
+        }
+    }
+  } atualizar{codigoEmpresa};
+  auto calculo =
+      folha::TCalculoFolha::MontarCalculoNormal(codigoEmpresa, 0, folha::TnTipoCalculoFolha::tcMensal, compet);
+  calculo->IndicadorD = false;
+  calculo->Contratos = funcs;
+  calculo->Descricao = kDescricaoCalculoNormalColet;
+  if (aoIniciar) aoIniciar();
+  progresso.MostrarTexto(kProgressoCalculoNormalColet);
+  calculo->ExecutarCalculo(TnContextoHost::Atual().Conexao(), folha::TnIntegrando::inMensalAntesRescisao);
+  // The engine's timing and warnings, as one text.
+  std::string texto = calculo->MensagemTempo();
+  if (const std::string avisos = calculo->Avisos().ObterMensagensEmString(); !avisos.empty())
+    texto += (texto.empty() ? "" : "\r\n") + avisos;
+  return texto.empty() ? std::string(kDescricaoCalculoNormalColet) : texto;
 }
 
 }  // namespace corvane

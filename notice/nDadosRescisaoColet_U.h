@@ -4,6 +4,8 @@
 // terminations fall, and the company's latest normal or advance competence,
 // which tells whether the clearing recalculates the current competence.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/framework/values/nData_U.h"
@@ -43,5 +45,26 @@ class TnDadosRescisaoColet {
   std::string FFuncs;
   bool FRecalcularCompetAtual = false;
 };
+
+inline constexpr const char* kProgressoVerificandoCalculoNormal = "Verificando Cálculo Normal";
+inline constexpr const char* kTituloCalculoNormalColet = "Iniciando Cálculo Normal";
+inline constexpr const char* kProgressoCalculoNormalColet = "Executando Cálculo Normal";
+inline constexpr const char* kDescricaoCalculoNormalColet = "Folha Mensal";
+
+// The competence of the month's normal payroll of the contracts of a batch
+// when it is to be calculated again: it is the company's latest normal or
+// advance calculation and a normal one (a later month, or an advance, is
+// left as it is); nothing otherwise. Read it before the run changes the
+// contracts' periods.
+std::optional<fw::TnData> CompetenciaFolhaNormalARecalcular(int codigoEmpresa, fw::TnData dataResc,
+                                                            const std::string& funcs);
+// That payroll calculated again (integration 7, "Folha Mensal") on the
+// current context's connection and inside its open transaction, so that it
+// counts the batch's terminations as they now are. `aoIniciar` runs just
+// before the engine (the caller's heading); the engine's timing and
+// warnings come back as one text. The calculated-item and apportionment
+// modules of the financial record are refreshed after it.
+std::string RecalcularFolhaNormalColetiva(int codigoEmpresa, fw::TnData compet, const std::string& funcs,
+                                          const std::function<void()>& aoIniciar);
 
 }  // namespace corvane

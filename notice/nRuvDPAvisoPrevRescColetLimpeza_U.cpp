@@ -1,6 +1,7 @@
 #include "nRuvDPAvisoPrevRescColetLimpeza_U.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -39,7 +40,6 @@ constexpr TnFatosClasse kFatosAvisoPrevRescColetLimpeza{
     .categoria = menu::kRescisoes, .caption = kCaptionAvisoPrevRescColetLimpeza, .ordem = 140};
 
 constexpr int kTipoRescisaoNormal = 1;
-constexpr int kTipoCalcNormal = 1;
 
 // The batches the clearing may take: notice and termination batches.
 constexpr const char* kCondicaoLoteLimpavel = "(Origem >= 0)";
@@ -405,35 +405,11 @@ void TnRuvDPAvisoPrevRescColetLimpeza::ExcluirLote() {
 // it must no longer count the terminations taken away. A later month, or an
 // advance, is left as it is.
 void TnRuvDPAvisoPrevRescColetLimpeza::RecalcularFolhaNormal() {
-  TnFraProgresso progresso;
-  progresso.MostrarSimples();
-  progresso.MostrarTexto(kProgressoVerificando);
-  TnDadosRescisaoColet dados(Empresa(), lote_.dataResc, FuncionariosFiltros());
-  if (!dados.PossuiCalculoNormal() || !dados.PossuiCalculoNormalAnterior() ||
-      dados.CodigoTipoCalcAnterior() != kTipoCalcNormal || !dados.RecalcularCompetAtual())
-    return;
-  struct TnAtualizarFichaFin {
-    int empresa;
-    ~TnAtualizarFichaFin() {
-      for (const char* classe : {"TnRuvDMCalculoEvento", "TnRuvDMCalculoRateio"}) try {
-          AtualizarDM(classe, "_FichaFin", empresa);
-        } catch (...) {
-        }
-    }
-  } atualizar{Empresa()};
-  auto calculo = folha::TCalculoFolha::MontarCalculoNormal(Empresa(), 0, folha::TnTipoCalculoFolha::tcMensal,
-                                                           dados.CompetAnterior());
-  calculo->IndicadorD = false;
-  calculo->Contratos = FuncionariosFiltros();
-  calculo->Descricao = kDescricaoCalculoNormal;
-  aviso_->AddTituloMensagem(kTituloCalculoNormal);
-  progresso.MostrarTexto(kProgressoCalculoNormal);
-  calculo->ExecutarCalculo(Contexto().Conexao(), folha::TnIntegrando::inMensalAntesRescisao);
-  // The engine's timing and warnings, as one text under the heading.
-  std::string texto = calculo->MensagemTempo();
-  if (const std::string avisos = calculo->Avisos().ObterMensagensEmString(); !avisos.empty())
-    texto += (texto.empty() ? "" : "\r\n") + avisos;
-  aviso_->AddAviso(texto.empty() ? std::string(kDescricaoCalculoNormal) : texto);
+  const std::optional<TnData> compet =
+      CompetenciaFolhaNormalARecalcular(Empresa(), lote_.dataResc, FuncionariosFiltros());
+  if (!compet) return;
+  aviso_->AddAviso(RecalcularFolhaNormalColetiva(Empresa(), *compet, FuncionariosFiltros(),
+                                                 [this] { aviso_->AddTituloMensagem(kTituloCalculoNormal); }));
 }
 
 void TnRuvDPAvisoPrevRescColetLimpeza::AtualizarModulos() {

@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+#include "nDadosRescisaoColet_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
@@ -82,10 +83,7 @@ inline constexpr const char* kErroAviso = "Erro ao Tentar Remover os Dados do Av
 inline constexpr const char* kErroFuncionarios = "Erro ao Tentar Remover os Funcionários do Lote";
 inline constexpr const char* kErroLote = "Erro ao tentar remover o Lote";
 inline constexpr const char* kMsgProcessoCancelado = "Processo Cancelado!";
-inline constexpr const char* kProgressoVerificando = "Verificando Cálculo Normal";
-inline constexpr const char* kTituloCalculoNormal = "Iniciando Cálculo Normal";
-inline constexpr const char* kProgressoCalculoNormal = "Executando Cálculo Normal";
-inline constexpr const char* kDescricaoCalculoNormal = "Folha Mensal";
+inline constexpr const char* kTituloCalculoNormal = kTituloCalculoNormalColet;
 }  // namespace limpezacolet
 
 // "Esta opção irá ...\r\nConfirma esta ação?" for the choice of pLimpar.

@@ -86,6 +86,8 @@ std::string MensagemLoteNaoEncontrado(const std::string& processo);
 std::string TextoConfirmacao(const std::string& processo);
 // "Cadastrar e Calcular Rescisão" (1), "Editar e Calcular Rescisão" (2), else "".
 std::string DescricaoTipoColetivo(int tipo);
+// "Funcionário <contract> <name> Não encontrado para alteração. ..."
+std::string TextoFuncionarioNaoEncontradoRescisao(int contrato, const std::string& nome);
 
 // The employee rows of a selection or a batch, and of a grid.
 struct TFuncMap {
@@ -180,8 +182,20 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   virtual void ValidarFuncionarioIncluido() = 0;
 
   // The execution page's work: the save and the calculation of every
-  // worker's termination in one transaction, its summary on the page.
-  virtual void ExecutarGravacaoECalculo() = 0;
+  // worker's termination in one transaction 1, its summary on the page; the
+  // transaction is rolled back on any failure and otherwise left to
+  // DepoisExecutar (nRuvDPRescisaoColetivaBaseExecucao_U.cpp).
+  virtual void ExecutarGravacaoECalculo();
+  // One termination per grid row through a private instance of the
+  // termination module, then the typed pay items; "Gravação com Erros." when
+  // a worker failed (each listed in the summary with his cause).
+  void GravarRescisoes();
+  // One engine run for the grid's contracts (types 60 and 61).
+  void CalcularRescisoes();
+  // The batch writers of the concrete processes' DepoisExecutar: a new
+  // batch (FLote) with the grid's contracts, or the header of batch FLote.
+  void GerarLote(int origem, int estado);
+  void AtualizarLote(int estado);
 
   // ---- The run's state.
   void LerParametros();
@@ -267,6 +281,8 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   std::string ContratosDaGrade();
 
   void LiberarAssistente();
+  // The month's normal payroll of the contracts, calculated again after a real run.
+  void RecalcularFolhaNormal(TnData compet);
 
   std::unique_ptr<TnClientDataSet> FGrade;
   std::unique_ptr<TnFrmWizard> FFrmWizard;

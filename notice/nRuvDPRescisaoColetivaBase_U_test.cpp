@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nChaveGerenteNotificacao_U.h"
 #include "terminations/nRuvDMRescisaoMovim_U.h"
+#include "platform/payroll/nCalculoFolha_U.h"
+#include "platform/payroll/nDadosRescisao_U.h"
 #include "terminations/nRuvDMRescisao_U.h"
 
 namespace corvane {
@@ -52,7 +55,12 @@ class TnRescisaoColetivaTeste : public TnRuvDPRescisaoColetivaBase {
   std::string PegarSufixoTitulo() override { return " Teste"; }
   std::string PegarDescricaoProcesso() override { return "Rescisão Coletiva"; }
   void CarregarDadosRescisaoMovimento(TnClientDataSet&) override { ++cargasMovimento; }
-  void DepoisExecutar() override {}
+  // The real run's end: the transaction committed (or refused).
+  void DepoisExecutar() override {
+    if (!gravar) return;
+    if (!falhaDepois.empty()) throw std::runtime_error(falhaDepois);
+    Contexto().Conexao().Commit(1);
+  }
   std::string PegarRelatorioTermo() override { return "nRuvRRTermoColetivo"; }
   std::string PegarRelatorioDemonstrativo(std::vector<std::pair<std::string, std::string>>& p) override {
     p = {{"pLote", std::to_string(FLote)}};
@@ -88,6 +96,10 @@ class TnRescisaoColetivaTeste : public TnRuvDPRescisaoColetivaBase {
       throw std::runtime_error("Funcionário já demitido");
   }
   void ExecutarGravacaoECalculo() override {
+    if (gravar) {
+      TnRuvDPRescisaoColetivaBase::ExecutarGravacaoECalculo();
+      return;
+    }
     AdicionarResumo("Gravando " + FFuncs, TnCorResumo::Azul);
     if (notificar && Notificacoes())
       Notificacoes()->GerenteNotificacao()
@@ -99,6 +111,9 @@ class TnRescisaoColetivaTeste : public TnRuvDPRescisaoColetivaBase {
   std::vector<std::string> alterados;
   int cargasMovimento = 0, validacoesSelecionados = 0;
   bool notificar = false;
+  // The base's own save and calculation instead of the stand-in.
+  bool gravar = false;
+  std::string falhaDepois;
 };
 
 constexpr const char* kClasseTeste = "TstRescisaoColetiva";
@@ -148,11 +163,23 @@ class RescisaoColetivaBaseTeste : public TnTesteModulo {
       if (b.visivel) r.push_back(b.caption + (b.habilitado ? "" : " (desabilitado)"));
     return r;
   }
+  // The wizard on its first page, running the base's own save and
+  // calculation. The demo's leaves of Ana and Bruno stand in the way of an
+  // indemnified termination; these cases are about the run.
+  TnRescisaoColetivaTeste& AbrirParaGravar(const char* contratos) {
+    Conexao().Executar(
+        "DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 2) AND CODIGOSIT <> 7");
+    auto& dm = Abrir({{kParamColetContratos, contratos}});
+    dm.gravar = true;
+    Responder({"Não Alterar - A Data Está Correta"});
+    EXPECT_TRUE(ExecutarProcesso(dm, {}));
+    return dm;
+  }
   // From the employee page through the common data to the execution page.
-  static void AteAExecucao(TnRescisaoColetivaTeste& dm) {
+  static void AteAExecucao(TnRescisaoColetivaTeste& dm, const TnParesCampo& dados = kDadosComuns) {
     TnFrmWizard& w = *dm.Wizard();
     ASSERT_TRUE(w.Pressionar(B::Next));
-    for (const auto& [campo, texto] : kDadosComuns) DigitarCampo(*dm.ModuloRescisao(), campo, texto);
+    for (const auto& [campo, texto] : dados) DigitarCampo(*dm.ModuloRescisao(), campo, texto);
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(w.Pressionar(B::Next));
     ASSERT_EQ(w.VistaAtual().caption, "Execução");
   }
@@ -660,6 +687,162 @@ TEST_P(RescisaoColetivaBaseTeste, DadosRecusadosFicamNaPagina) {
   EXPECT_THAT(Erro([&] { w.Pressionar(B::Next); }), ::testing::StartsWith("CODIGOCAUSA: "));
   EXPECT_EQ(w.VistaAtual().indice, 1);
   EXPECT_TRUE(dm.ModuloRescisao()->nClientDataSet().EmEdicao());
+}
+
+// ---------------------------------------------------------------- the save and calculation
+
+constexpr const char* kRescisoesGravadas =
+    "SELECT CODIGOFUNCCONTR, COMPLEMENTAR, AVISOPREVIO, CODIGOCAUSA, DATARESC, DIASAVINDEN, DIASTRAB, SALFINAL, "
+    "SALDOFGTS FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 2) ORDER BY CODIGOFUNCCONTR";
+constexpr const char* kEventosCalculados =
+    "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE "
+    "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 2) ORDER BY CODIGOFUNCCONTR, CODIGOEVENTO";
+
+std::vector<std::string> TextosResumo(const TnVistaPaginaWizard& v) {
+  std::vector<std::string> r;
+  for (const auto& l : v.resumo) r.push_back(l.texto);
+  return r;
+}
+
+// The grid's worker of the contract, as the summary names him.
+std::string Quem(TnRescisaoColetivaTeste& dm, int contrato) {
+  TnClientDataSet& g = dm.nClientDataSet();
+  for (g.First(); !g.Eof(); g.Next())
+    if (g.FieldByName("CodigoFuncContr").ComoInteger() == contrato)
+      return std::to_string(contrato) + " " + g.FieldByName("NomeFunc").ComoString();
+  return {};
+}
+
+// Two workers saved and calculated in one run: each termination holds the
+// common data with his own notice days, final salary and balance, and the
+// figures each single calculation of it gives; the page then ends forward only.
+TEST_P(RescisaoColetivaBaseTeste, GravaECalculaCadaRescisaoComoAIndividual) {
+  auto& dm = AbrirParaGravar("1;2");
+  const std::string um = Quem(dm, 1), dois = Quem(dm, 2);
+  AteAExecucao(dm);
+  const TnVistaPaginaWizard v = dm.Wizard()->VistaAtual();
+  const std::vector<std::string> resumo = TextosResumo(v);
+  EXPECT_THAT(resumo, ::testing::IsSupersetOf({std::string("Gerando Rescisão para..."),
+                                               std::string("Inserindo Rescisão Coletiva (Total 2 Registros)"),
+                                               "ok - " + um, "ok - " + dois,
+                                               std::string("Rescisão Coletiva Gravada com sucesso"),
+                                               std::string("Calculando Rescisão...")}))
+      << ::testing::PrintToString(resumo);
+  ASSERT_EQ(resumo.back(), "Rescisão Coletiva Calculada com sucesso") << ::testing::PrintToString(resumo);
+  // March is not the company's latest normal payroll: it is left as it is.
+  EXPECT_THAT(resumo, ::testing::Not(::testing::Contains("Iniciando Cálculo Normal")));
+  EXPECT_THAT(Botoes(v), ElementsAre("Voltar (desabilitado)", "Finalizar"));
+  EXPECT_TRUE(dm.FFinalizou);
+
+  const std::string gravadas = Linhas(kRescisoesGravadas);
+  EXPECT_THAT(gravadas, HasSubstr("1,1,2,2,"));
+  EXPECT_THAT(gravadas, HasSubstr(";2,1,2,2,"));
+  // Final salary and balance come from the FGTS page's grid.
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO R WHERE R.CODIGOEMPRESA = 1 AND R.CODIGOFUNCCONTR IN (1, 2) AND "
+                   "R.SALFINAL IS NOT NULL AND R.DIASAVINDEN IS NOT NULL"),
+            "2;");
+  const std::string coletivo = Linhas(kEventosCalculados);
+  ASSERT_NE(coletivo, "") << "the run calculated nothing";
+  Conexao().StartTransaction(1);
+  Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 2)");
+  for (int contrato : {1, 2}) {
+    folha::TDadosRescisao sozinha;
+    sozinha.Configurar(1, contrato, 2, 0, 1, Data("31/03/2025"), false);
+    ASSERT_TRUE(sozinha.CriarCalculo());
+    TnAviso avisos;
+    ASSERT_TRUE(sozinha.CalcularRescisao(&avisos)) << avisos.ObterMensagensEmString();
+  }
+  EXPECT_EQ(Linhas(kEventosCalculados), coletivo);
+  Conexao().RollBack(1);
+}
+
+// A worker failing the termination's checks: the others are still tried,
+// each failure listed with its cause, and the run leaves nothing behind.
+TEST_P(RescisaoColetivaBaseTeste, FuncionarioRecusadoDesfazTudo) {
+  auto& dm = AbrirParaGravar("1;2");
+  const std::string um = Quem(dm, 1), dois = Quem(dm, 2);
+  // Contract 2 already has the normal termination of the month.
+  Semear("RESCISAO", {{"CODIGOEMPRESA", kEmpresaDemo},
+                      {"CODIGOFUNCCONTR", 2},
+                      {"COMPLEMENTAR", 1},
+                      {"TIPORESCISAO", 1},
+                      {"DATARESC", Data("31/03/2025")},
+                      {"DATAPGTORESC", Data("31/03/2025")}});
+  const std::string antes = Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOEMPRESA = 1");
+  AteAExecucao(dm);
+  const TnVistaPaginaWizard v = dm.Wizard()->VistaAtual();
+  const std::vector<std::string> resumo = TextosResumo(v);
+  ASSERT_GE(resumo.size(), 6u);
+  EXPECT_THAT(resumo, ::testing::Contains("ok - " + um)) << ::testing::PrintToString(resumo);
+  const auto erro = std::find(resumo.begin(), resumo.end(), "Erro - Funcionário " + dois);
+  ASSERT_NE(erro, resumo.end()) << ::testing::PrintToString(resumo);
+  ASSERT_NE(erro + 1, resumo.end());
+  EXPECT_THAT(*(erro + 1), ::testing::StartsWith("* Causa: "));
+  EXPECT_GT(erro[1].size(), std::string("* Causa: ").size());
+  EXPECT_THAT(std::vector<std::string>(resumo.end() - 3, resumo.end()),
+              ElementsAre("Rescisão Coletiva Abortada! Verifique.", "Motivo:", "Gravação com Erros."));
+  EXPECT_EQ(v.resumo[v.resumo.size() - 3].cor, TnCorResumo::Vermelho);
+  EXPECT_TRUE(v.resumo[v.resumo.size() - 3].falha);
+  EXPECT_THAT(Botoes(v), ElementsAre("Voltar", "Finalizar (desabilitado)"));
+  EXPECT_FALSE(dm.FFinalizou);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOEMPRESA = 1"), antes);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1"), "0;");
+  EXPECT_FALSE(Conexao().InTransaction(1));
+}
+
+// A failure of the concrete process's end rolls back what the run saved and calculated.
+TEST_P(RescisaoColetivaBaseTeste, FalhaDoFimDesfazAGravacaoEOCalculo) {
+  auto& dm = AbrirParaGravar("1;2");
+  dm.falhaDepois = "Lote não gravado";
+  AteAExecucao(dm);
+  const std::vector<std::string> resumo = TextosResumo(dm.Wizard()->VistaAtual());
+  EXPECT_THAT(std::vector<std::string>(resumo.end() - 3, resumo.end()),
+              ElementsAre("Rescisão Coletiva Abortada! Verifique.", "Motivo:", "Lote não gravado"));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 2)"), "0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 2)"),
+            "0;");
+}
+
+// A termination in the month of the company's latest normal payroll: that
+// payroll of the workers is calculated again inside the run, so that the
+// month no longer pays what the termination pays.
+TEST_P(RescisaoColetivaBaseTeste, RecalculaAFolhaNormalDoMes) {
+  // Bruno's November, the company's latest normal payroll, calculated.
+  folha::TCalculoFolha::MontarCalculoNormal(1, 2, folha::TnTipoCalculoFolha::tcMensal, Data("01/11/2026"))
+      ->ExecutarCalculo(Conexao());
+  constexpr const char* kFolhaNovembro =
+      "SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 3 AND "
+      "CODIGOFUNCCONTR = 2 ORDER BY 1";
+  const std::string folhaAntes = Linhas(kFolhaNovembro);
+  ASSERT_NE(folhaAntes, "");
+  auto& dm = AbrirParaGravar("2");
+  AteAExecucao(dm,
+               {{"CODIGOCAUSA", "2"}, {"AVISOPREVIO", "2"}, {"DATAAVPREVIO", "20/11/2026"}, {"DATARESC", "20/11/2026"}});
+  const std::vector<std::string> resumo = TextosResumo(dm.Wizard()->VistaAtual());
+  ASSERT_EQ(resumo.back(), "Rescisão Coletiva Calculada com sucesso") << ::testing::PrintToString(resumo);
+  const auto titulo = std::find(resumo.begin(), resumo.end(), "Iniciando Cálculo Normal");
+  ASSERT_NE(titulo, resumo.end()) << ::testing::PrintToString(resumo);
+  EXPECT_LT(std::find(resumo.begin(), resumo.end(), "Calculando Rescisão..."), titulo);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"), "1;");
+  EXPECT_NE(Linhas(kFolhaNovembro), folhaAntes) << "November no longer pays what the termination pays";
+}
+
+// A worker admitted in the termination month works from his admission: on
+// the 10th, terminated on the 25th, 16 days, whatever the common data says.
+TEST_P(RescisaoColetivaBaseTeste, AdmitidoNoMesContaDiasDesdeAAdmissao) {
+  Conexao().Executar("UPDATE FUNCCONTRATO SET DATAADM = '2025-03-10' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
+  auto& dm = AbrirParaGravar("1;2");
+  AteAExecucao(dm, {{"CODIGOCAUSA", "2"},
+                    {"AVISOPREVIO", "2"},
+                    {"DATAAVPREVIO", "25/03/2025"},
+                    {"DATARESC", "25/03/2025"},
+                    {"DIASTRAB", "25"}});
+  const std::vector<std::string> resumo = TextosResumo(dm.Wizard()->VistaAtual());
+  ASSERT_THAT(resumo, ::testing::Contains("ok - " + Quem(dm, 2))) << ::testing::PrintToString(resumo);
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DIASTRAB FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN "
+                   "(1, 2) ORDER BY 1"),
+            "1,25;2,16;")
+      << ::testing::PrintToString(resumo);
 }
 
 }  // namespace

@@ -55,21 +55,20 @@ void TnFrmWizard::Mostrar(int indice) {
   if (OnActivePageChanged) OnActivePageChanged();
   if (!pagina.OnEnterPage) return;
   // Back, Next and Finish are off while the page's work runs, and on again
-  // when it ends, whatever happened to it.
+  // when it ends, whatever happened to it, unless the work set them itself
+  // (a run that failed keeps only Back, one that ended keeps no Back).
   struct TnEntrada {
     TnPaginaWizard& pagina;
     int& contador;
     TnEntrada(TnPaginaWizard& p, int& c) : pagina(p), contador(c) {
       ++contador;
-      Por(false);
+      for (TnBotaoWizard b : {TnBotaoWizard::Back, TnBotaoWizard::Next, TnBotaoWizard::Finish}) pagina.SetHabilitado(b, false);
+      pagina.MarcarBotoes();
     }
     ~TnEntrada() {
-      Por(true);
-      --contador;
-    }
-    void Por(bool sim) {
       for (TnBotaoWizard b : {TnBotaoWizard::Back, TnBotaoWizard::Next, TnBotaoWizard::Finish})
-        pagina.SetHabilitado(b, sim);
+        if (!pagina.BotaoDefinido(b)) pagina.SetHabilitado(b, true);
+      --contador;
     }
   } entrada(pagina, entrando_);
   pagina.OnEnterPage();

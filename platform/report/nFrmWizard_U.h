@@ -117,7 +117,14 @@ class TnPaginaWizard {
   // The page's own sets, as inserted and changed since.
   bool Habilitado(TnBotaoWizard b) const { return habilitados_.Tem(b); }
   bool Visivel(TnBotaoWizard b) const { return visiveis_.Tem(b); }
-  void SetHabilitado(TnBotaoWizard b, bool sim) { habilitados_.Por(b, sim); }
+  void SetHabilitado(TnBotaoWizard b, bool sim) {
+    habilitados_.Por(b, sim);
+    tocados_.Por(b, true);
+  }
+  // The buttons whose state was set since the mark (the page's own work
+  // on entry decides them; the wizard turns the others back on).
+  void MarcarBotoes() { tocados_ = {}; }
+  bool BotaoDefinido(TnBotaoWizard b) const { return tocados_.Tem(b); }
   void SetVisivel(TnBotaoWizard b, bool sim) { visiveis_.Por(b, sim); }
   // The button's caption on this page; the wizard's own when none was given.
   const std::string& Caption(TnBotaoWizard b) const;
@@ -142,7 +149,7 @@ class TnPaginaWizard {
   int indice_;
   TnItem item_;
   TnConteudoWizard conteudo_;
-  TnBotoesWizard habilitados_, visiveis_;
+  TnBotoesWizard habilitados_, visiveis_, tocados_;
   std::string captions_[5];
   TnResumoWizard resumo_;
   TnEdicaoGradeWizard edicaoGrade_;
