@@ -6,8 +6,31 @@
 #include "nRuvDMAvisoPrevRescColetFunc_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+
+int GravarNovoLoteColetivo(TnDMConexao& conexao, const TnNovoLoteColetivo& lote) {
+  const int numero = static_cast<int>(PegarProximoCodigo(conexao, "AVISOPREVRESCCOLET", "LOTEAVPREVRESCCOLET",
+                                                         "CODIGOEMPRESA = :E", {{"E", lote.empresa}}));
+  conexao.Executar(
+      "INSERT INTO AVISOPREVRESCCOLET (CODIGOEMPRESA, LOTEAVPREVRESCCOLET, DATACADASTRO, ORIGEM, ESTADO, DATARESC, "
+      "DATAPGTORESC) VALUES (:E, :L, :D, :O, :S, :R, :P)",
+      {{"E", lote.empresa},
+       {"L", numero},
+       {"D", TnData::Hoje()},
+       {"O", lote.origem},
+       {"S", lote.estado},
+       {"R", lote.dataResc},
+       {"P", lote.dataPgtoResc}});
+  for (const int contrato : lote.contratos)
+    conexao.Executar(
+        "INSERT INTO AVISOPREVRESCCOLETFUNC (CODIGOEMPRESA, LOTEAVPREVRESCCOLET, CODIGOFUNCCONTR, CALCULADO) "
+        "VALUES (:E, :L, :C, '0')",
+        {{"E", lote.empresa}, {"L", numero}, {"C", contrato}});
+  return numero;
+}
 
 using namespace fw;
 

@@ -5,10 +5,17 @@
 // processes write the batches and the clearings remove them: a person looks
 // at them here, never adds, changes or removes one.
 #include <string>
+#include <vector>
 
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nValor_U.h"
+
+namespace fw {
+class TnDMConexao;
+}
 
 namespace corvane {
 
@@ -22,6 +29,20 @@ inline constexpr const char* kChaveAvisoPrevRescColet = "CODIGOEMPRESA;LOTEAVPRE
 inline constexpr const char* kSelecaoAvisoPrevRescColet = "CODIGOEMPRESA";
 // The termination work area that owns the notice-side screens outside the web build.
 inline constexpr const char* kAreaTrabalhoRescisao = "TnRuvDPAreaTrabalhoRescisao";
+// A batch a collective process writes: its header and one member per
+// contract, not yet calculated.
+struct TnNovoLoteColetivo {
+  int empresa = 0;
+  int origem = 0;
+  int estado = 0;
+  TnData dataResc;
+  TnValor dataPgtoResc;
+  std::vector<int> contratos;
+};
+// Writes the batch under the company's next batch number, registered today, on
+// the connection's open transaction; the number.
+int GravarNovoLoteColetivo(TnDMConexao& conexao, const TnNovoLoteColetivo& lote);
+
 // The lookups' index of the key.
 inline constexpr const char* kIndicePadraoColet = "Padrão";
 

@@ -650,27 +650,14 @@ int TnRuvDPAvisoPrevioColetivo::ProximaSequenciaAviso(int contrato) {
 
 // The new batch's header and its members, the next number of the company.
 void TnRuvDPAvisoPrevioColetivo::GravarLote() {
-  TnDMConexao& con = Contexto().Conexao();
-  const int lote = static_cast<int>(PegarProximoCodigo(con, "AVISOPREVRESCCOLET", "LOTEAVPREVRESCCOLET",
-                                                       "CODIGOEMPRESA = :E", {{"E", FCodigoEmpresa}}));
-  const TnClientDataSet& tpl = FDmAvisoPrev->nClientDataSet();
-  const TnValor pgto = tpl.FieldByName("DATAPGTORESC").Valor();
-  con.Executar(
-      "INSERT INTO AVISOPREVRESCCOLET (CODIGOEMPRESA, LOTEAVPREVRESCCOLET, DATACADASTRO, ORIGEM, ESTADO, DATARESC, "
-      "DATAPGTORESC) VALUES (:E, :L, :D, 0, 0, :R, :P)",
-      {{"E", FCodigoEmpresa},
-       {"L", lote},
-       {"D", TnData::Hoje()},
-       {"R", FDataRescisao},
-       {"P", pgto.EhNulo() ? TnValor(FDataRescisao) : pgto}});
+  const TnValor pgto = FDmAvisoPrev->nClientDataSet().FieldByName("DATAPGTORESC").Valor();
+  TnNovoLoteColetivo lote{.empresa = FCodigoEmpresa,
+                          .dataResc = FDataRescisao,
+                          .dataPgtoResc = pgto.EhNulo() ? TnValor(FDataRescisao) : pgto};
   TnClientDataSet& funcs = *nClientDataSet;
-  for (funcs.First(); !funcs.Eof(); funcs.Next())
-    con.Executar(
-        "INSERT INTO AVISOPREVRESCCOLETFUNC (CODIGOEMPRESA, LOTEAVPREVRESCCOLET, CODIGOFUNCCONTR, CALCULADO) "
-        "VALUES (:E, :L, :C, '0')",
-        {{"E", FCodigoEmpresa}, {"L", lote}, {"C", funcs.FieldByName("CodigoFuncContr").ComoInteger()}});
+  for (funcs.First(); !funcs.Eof(); funcs.Next()) lote.contratos.push_back(funcs.FieldByName("CodigoFuncContr").ComoInteger());
   funcs.First();
-  FLote = lote;
+  FLote = GravarNovoLoteColetivo(Contexto().Conexao(), lote);
 }
 
 // ---------------------------------------------------------------- notifications

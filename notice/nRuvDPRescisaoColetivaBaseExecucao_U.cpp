@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "nDadosRescisaoColet_U.h"
+#include "nRuvDMAvisoPrevRescColet_U.h"
 #include "nRuvDPRescisaoColetivaBase_U.h"
 #include "nScrollBoxGridNotif_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
@@ -305,28 +306,15 @@ void TnRuvDPRescisaoColetivaBase::RecalcularFolhaNormal(TnData compet) {
 // ---------------------------------------------------------------- the batch
 
 void TnRuvDPRescisaoColetivaBase::GerarLote(int origem, int estado) {
-  TnDMConexao& con = Contexto().Conexao();
+  TnNovoLoteColetivo lote{.empresa = FCodigoEmpresa,
+                          .origem = origem,
+                          .estado = estado,
+                          .dataResc = FDataRescisao,
+                          .dataPgtoResc = TnValor(FDataPgtoResc)};
   TnClientDataSet& grade = *FGrade;
+  for (grade.First(); !grade.Eof(); grade.Next()) lote.contratos.push_back(grade.FieldByName("CodigoFuncContr").ComoInteger());
   grade.First();
-  const int empresaGrade = grade.Eof() ? FCodigoEmpresa : grade.FieldByName("CodigoEmpresa").ComoInteger();
-  FLote = static_cast<int>(PegarProximoCodigo(con, "AVISOPREVRESCCOLET", "LOTEAVPREVRESCCOLET",
-                                              "CODIGOEMPRESA = :E", {{"E", empresaGrade}}));
-  con.Executar(
-      "INSERT INTO AVISOPREVRESCCOLET (CODIGOEMPRESA, LOTEAVPREVRESCCOLET, DATACADASTRO, ORIGEM, ESTADO, DATARESC, "
-      "DATAPGTORESC) VALUES (:E, :L, :D, :O, :S, :R, :P)",
-      {{"E", FCodigoEmpresa},
-       {"L", FLote},
-       {"D", TnDataHora::Agora()},
-       {"O", origem},
-       {"S", estado},
-       {"R", FDataRescisao},
-       {"P", FDataPgtoResc}});
-  for (grade.First(); !grade.Eof(); grade.Next())
-    con.Executar(
-        "INSERT INTO AVISOPREVRESCCOLETFUNC (CODIGOEMPRESA, LOTEAVPREVRESCCOLET, CODIGOFUNCCONTR, CALCULADO) "
-        "VALUES (:E, :L, :C, '0')",
-        {{"E", FCodigoEmpresa}, {"L", FLote}, {"C", grade.FieldByName("CodigoFuncContr").ComoInteger()}});
-  grade.First();
+  FLote = GravarNovoLoteColetivo(Contexto().Conexao(), lote);
 }
 
 void TnRuvDPRescisaoColetivaBase::AtualizarLote(int estado) {
