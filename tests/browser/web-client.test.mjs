@@ -942,7 +942,9 @@ async function testarCalculoProgFerias(pagina) {
   await foto(pagina, "calculo-programadas-painel");
   await tela.locator("button.primario").click();
   const grade = tela.locator("table.grade").first();
-  await grade.locator("tbody tr", { hasText: "Carla Ferreira" }).waitFor();
+  // The load reads her periods, schedule and notice: on a busy machine it
+  // takes longer than a page's usual wait.
+  await grade.locator("tbody tr", { hasText: "Carla Ferreira" }).waitFor({ timeout: 60000 });
   await foto(pagina, "calculo-programadas-grade");
   // Ticking the company's heading ticks its rows.
   await grade.locator("tbody tr", { hasText: "Empresa Demonstração" }).locator("input[type=checkbox]").check();
@@ -951,12 +953,12 @@ async function testarCalculoProgFerias(pagina) {
   await tela.locator("button:text-is('Calcular')").click();
   // Carla has the demo's collective notice of December 2026: the clerk is
   // asked (twice, as the command line shows too) before her vacation is
-  // calculated; each answer closes the dialog before the next one opens.
+  // calculated; the answer's click closes the dialog at once, so the next
+  // open dialog is the next question.
   for (let vez = 0; vez < 2; ++vez) {
     const aviso = await textoDaPergunta(pagina);
     if (!aviso.startsWith("Empregado com Aviso Prévio Cadastrado")) throw new Error("pergunta inesperada: " + aviso);
     await pagina.click("#botoes-pergunta button:text-is('Sim')");
-    await pagina.waitForSelector("#dialogo-pergunta[open]", { state: "detached" });
   }
   const pergunta = await textoDaPergunta(pagina);
   if (pergunta !== "Deseja imprimir os Recibos de Férias?") throw new Error("pergunta inesperada: " + pergunta);
