@@ -33,6 +33,14 @@ class TnLimpeza {
     if (!pasta_.empty()) std::filesystem::remove_all(pasta_, erro);
   }
 
+  // Removes a file this program made in its folder (nothing else).
+  void ApagarArquivo(const std::filesystem::path& arquivo) {
+    std::lock_guard trava(mutex_);
+    if (pasta_.empty() || arquivo.parent_path() != pasta_) return;
+    std::error_code erro;
+    std::filesystem::remove(arquivo, erro);
+  }
+
   std::filesystem::path Pasta() {
     std::lock_guard trava(mutex_);
     if (pasta_.empty()) {
@@ -148,6 +156,10 @@ void TnTesteBanco::SetUp() {
 void TnTesteBanco::TearDown() {
   escopo_.reset();
   contexto_.reset();
+}
+
+TnTesteBanco::~TnTesteBanco() {
+  if (!banco_.empty() && GetParam() != kPostgreSQL) Limpeza().ApagarArquivo(banco_);
 }
 
 void TnTesteBanco::CriarTabelas(std::initializer_list<const char*> tabelas) {

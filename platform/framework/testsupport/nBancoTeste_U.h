@@ -50,6 +50,11 @@ std::string NomeDoMotor(const ::testing::TestParamInfo<int>& info);
 // context's (so the framework's SQL routines use it), and a way to open a
 // second, independent connection to the same database.
 class TnTesteBanco : public ::testing::TestWithParam<int> {
+ public:
+  // A case's own Firebird file goes with the case (after every member of the
+  // derived fixtures), so that a long suite does not keep one copy per case.
+  ~TnTesteBanco() override;
+
  protected:
   void SetUp() override;
   void TearDown() override;
