@@ -376,18 +376,18 @@ void TnRuvDMFuncContrReintegracao::EfetivarReintegracao(int codigoEmpresa, int c
     EfetuarTransferencia(TnSentido::Insercao, codigoEmpresa, codigoFuncContr);
     CarrregarDadosRescisao(TnSentido::Insercao, codigoEmpresa, codigoFuncContr);
   });
-  if (pagamentoJuizo == "1") rendRecebAcumPendente_ = TnRendRecebAcumPendente{codigoEmpresa, codigoFuncContr, 0};
+  if (pagamentoJuizo == "1") rendRecebAcumPendente_ = TnRendRecebAcumPendente{codigoEmpresa, codigoFuncContr, {}};
 }
 
 void TnRuvDMFuncContrReintegracao::DesfazerReintegracao(int codigoEmpresa, int codigoFuncContr) {
-  int anoBase = 0;
+  TnValor anoBase;
   EmTransacao(kMsgErroExcluirReintegracao, [&] {
     CarrregarDadosRescisao(TnSentido::Exclusao, codigoEmpresa, codigoFuncContr);
     EfetuarTransferencia(TnSentido::Exclusao, codigoEmpresa, codigoFuncContr);
     EfetuarExclusao(codigoEmpresa, codigoFuncContr);
     anoBase = ExisteRendRecebAcum(codigoEmpresa, codigoFuncContr);
   });
-  if (anoBase != 0) rendRecebAcumPendente_ = TnRendRecebAcumPendente{codigoEmpresa, codigoFuncContr, anoBase};
+  if (!anoBase.EhNulo()) rendRecebAcumPendente_ = TnRendRecebAcumPendente{codigoEmpresa, codigoFuncContr, anoBase};
 }
 
 // The four copies, in their order, on the running transaction.
@@ -478,14 +478,14 @@ void TnRuvDMFuncContrReintegracao::EfetuarExclusao(int empresa, int contrato) {
                       ParametrosContrato(empresa, contrato));
 }
 
-// The base year of the contract's first accumulated income; 0 without one
+// The base year of the contract's first accumulated income; null without one
 // (or while that registration is not part of the system).
-int TnRuvDMFuncContrReintegracao::ExisteRendRecebAcum(int empresa, int contrato) {
-  if (!TnDicionario::Instancia()->Tabela("RENDRECEBACUM")) return 0;
+TnValor TnRuvDMFuncContrReintegracao::ExisteRendRecebAcum(int empresa, int contrato) {
+  if (!TnDicionario::Instancia()->Tabela("RENDRECEBACUM")) return {};
   auto ds = ExecutarSQL(Contexto().Conexao(),
                         std::string("SELECT ANOBASE FROM RENDRECEBACUM WHERE ") + kChaveContrato + " ORDER BY ANOBASE",
                         ParametrosContrato(empresa, contrato), 1);
-  return ds->IsEmpty() ? 0 : InteiroOuZero(ds->Fields(0).Valor());
+  return ds->IsEmpty() ? TnValor() : ds->Fields(0).Valor();
 }
 
 // The accumulated-income registration with the contract's row begun, shown
@@ -515,7 +515,7 @@ void TnRuvDMFuncContrReintegracao::CarregarDMRendRecebAcum(const TnRendRecebAcum
   ds.Append();
   ds.FieldByName("CODIGOEMPRESA").DefinirValor(TnValor(pendente.empresa));
   ds.FieldByName("CODIGOFUNCCONTR").DefinirValor(TnValor(pendente.contrato));
-  if (pendente.anoBase != 0) ds.FieldByName("ANOBASE").DefinirValor(TnValor(pendente.anoBase));
+  if (!pendente.anoBase.EhNulo()) ds.FieldByName("ANOBASE").DefinirValor(pendente.anoBase);
   instancias.Apresentar(*dm, true);
 }
 

@@ -87,8 +87,10 @@ class TnRuvDMFuncContrReintegracao : public TnDMDaEmpresa {
 
  private:
   enum class TnSentido { Insercao, Exclusao };
+  // The base year is the registration's ANOBASE (a date); null when none.
   struct TnRendRecebAcumPendente {
-    int empresa = 0, contrato = 0, anoBase = 0;
+    int empresa = 0, contrato = 0;
+    TnValor anoBase;
   };
 
   void ChecarDemissao(int empresa, int contrato);
@@ -105,7 +107,7 @@ class TnRuvDMFuncContrReintegracao : public TnDMDaEmpresa {
   void CarregarInsertDMRescisao(int empresa, int contrato, int sequencia);
   void ExcluirHistoricoRescisao(int empresa, int contrato, int sequencia);
   void EfetuarExclusao(int empresa, int contrato);
-  int ExisteRendRecebAcum(int empresa, int contrato);
+  TnValor ExisteRendRecebAcum(int empresa, int contrato);
   void CarregarDMRendRecebAcum(const TnRendRecebAcumPendente& pendente);
   void RefreshDM();
 

@@ -10,6 +10,8 @@
 #include "nRescisaoDemoTeste_U.h"
 #include "nRuvDMRescisao_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nSQLNomeado_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -156,6 +158,69 @@ TEST_P(ReintegracaoTeste, ReintegrarRetiraAsRescisoesEExcluirDevolveCadaUma) {
   EXPECT_EQ(Efeitos(), antes);
   EXPECT_EQ(Copias(), "|");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCCONTRREINTEGRACAO"), "0;");
+}
+
+// In the web build the same save moves the terminations exactly once (a
+// second run would meet its own copies) and the deletion brings them back.
+TEST_P(ReintegracaoTeste, NaVersaoWebUmaVezPorReintegracao) {
+  const std::string antes = Efeitos();
+  ModosHost(Contexto()).cloud = true;
+  ASSERT_TRUE(EhCloud());
+  auto& dm = AbrirReintegracao();
+  ASSERT_EQ(Erro(dm, [&] {
+              Digitar(dm, kAnistiaDaniel);
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(Copias(), "1;2;3;|1,25;2,1;3,1;");
+  EXPECT_NE(Efeitos().find("rescisoes= eventos="), std::string::npos);
+  ASSERT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave()); }), "");
+  EXPECT_EQ(Efeitos(), antes);
+  EXPECT_EQ(Copias(), "|");
+}
+
+// A lawsuit reinstatement paid in court opens the accumulated-income
+// registration once the save is committed, modally, its row begun for the
+// contract.
+TEST_P(ReintegracaoTeste, RendimentosAcumuladosDepoisDoCommit) {
+  const TnParesCampo judicial = {{"CODIGOFUNCCONTR", "51"},      {"TIPOREINTEGRACAO", "1"},
+                                 {"NUMEROPROCESSO", "12345678901234567890"},
+                                 {"PAGAMENTOJUIZO", "1"},        {"DATARETORNO", "01/04/2025"},
+                                 {"DATAEFEITO", "28/02/2025"}};
+  std::vector<std::string> mostrados;
+  InstanciasDM(Contexto()).DefinirApresentador([&](TnDM& dm, bool modal) {
+    auto& rendimentos = dynamic_cast<TnDMClientDataSet&>(dm);
+    mostrados.push_back(dm.Nome() + (modal ? " modal" : "") +
+                        (Conexao().InTransaction(1) ? " em transação" : "") + " contrato=" +
+                        rendimentos.nClientDataSet().FieldByName("CODIGOFUNCCONTR").ComoString() +
+                        (rendimentos.nClientDataSet().FieldByName("ANOBASE").EhNulo()
+                             ? ""
+                             : " ano=" + rendimentos.nClientDataSet().FieldByName("ANOBASE").ComoString()));
+  });
+  auto& dm = AbrirReintegracao();
+  ASSERT_EQ(Erro(dm, [&] {
+              Digitar(dm, judicial);
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(mostrados, (std::vector<std::string>{"nRuvDMRendRecebAcumRendRecebAcum modal contrato=51"}));
+  EXPECT_EQ(Copias(), "1;2;3;|1,25;2,1;3,1;");
+  // No accumulated income of the contract: its deletion opens nothing.
+  ASSERT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave()); }), "");
+  EXPECT_EQ(mostrados.size(), 1u);
+  EXPECT_EQ(Copias(), "|");
+
+  // With one, the deletion opens it with its base year.
+  ASSERT_EQ(Erro(dm, [&] {
+              Digitar(dm, judicial);
+              dm.Gravar();
+            }),
+            "");
+  Semear("RENDRECEBACUM", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+                           {"ANOBASE", TnValor(Data("01/01/2024"))}, {"SEQ", TnValor(1)}});
+  mostrados.clear();
+  ASSERT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, Chave()); }), "");
+  EXPECT_EQ(mostrados, (std::vector<std::string>{"nRuvDMRendRecebAcumRendRecebAcum modal contrato=51 ano=01/01/2024"}));
 }
 
 // A failure part of the way leaves everything as it was, the debts still
