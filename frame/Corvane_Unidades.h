@@ -169,6 +169,7 @@
   U(nRuvDCRescisaoMovim_U) \
   U(nRuvDMRescisaoMovimKIV_U) \
   U(nRuvDMFGTSRescisao_U) \
+  U(nRuvDMFuncContrReintegracao_U) \
   U(nRuvDMAvisoPrevRescColet_U) \
   U(nRuvDMAvisoPrevRescColetFunc_U) \
   U(nRuvDMAVISOPREVIOPROPITENS_U) \

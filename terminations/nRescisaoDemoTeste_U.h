@@ -4,6 +4,7 @@
 // apportionment the demo's calculation wrote, so that a termination typed
 // afresh has nothing calculated yet.
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -30,6 +31,19 @@ inline void SemearComplementarDaniel(fw::TnDMConexao& conexao, int tipo, const c
                                                 {"DATAPGTORESC", fw::TnValor(*fw::TnData::LerBR(pagamento))}};
   if (dissidio) colunas["CODIGOSINDDISSIDIOEMP"] = fw::TnValor(dissidio);
   fw::teste::InserirLinhaMinima(conexao, "RESCISAO", colunas);
+}
+
+// A copy of a saved row with other values, as another module would have
+// written it, into the same table or into `destino`.
+inline void CopiarLinha(fw::TnDMConexao& conexao, const char* tabela, const std::string& onde,
+                        const std::map<std::string, fw::TnValor>& trocas, const char* destino = nullptr) {
+  auto ds = conexao.Abrir(std::string("SELECT * FROM ") + tabela + " WHERE " + onde);
+  if (ds->IsEmpty()) throw std::runtime_error(std::string("nenhuma linha de ") + tabela + " onde " + onde);
+  std::map<std::string, fw::TnValor> colunas;
+  for (int i = 0; i < ds->FieldCount(); ++i)
+    if (!ds->Fields(i).EhNulo()) colunas[ds->Fields(i).Nome()] = ds->Fields(i).Valor();
+  for (const auto& [coluna, valor] : trocas) colunas[coluna] = valor;
+  fw::teste::InserirLinhaMinima(conexao, destino ? destino : tabela, colunas);
 }
 
 inline void ApagarComplementarDaniel(fw::TnDMConexao& conexao) {

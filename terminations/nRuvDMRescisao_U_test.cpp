@@ -481,15 +481,8 @@ class RescisaoExclusaoTeste : public RescisaoDemoTeste {
            Linhas("SELECT COUNT(*) FROM FGTSFUNCSAQUE WHERE CODIGOFUNCCONTR = 51") +
            Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 51");
   }
-  // A copy of a saved row with other values, as another module would have written it.
   void CopiarLinha(const char* tabela, const std::string& onde, const std::map<std::string, TnValor>& trocas) {
-    auto ds = Conexao().Abrir(std::string("SELECT * FROM ") + tabela + " WHERE " + onde);
-    ASSERT_FALSE(ds->IsEmpty());
-    std::map<std::string, TnValor> colunas;
-    for (int i = 0; i < ds->FieldCount(); ++i)
-      if (!ds->Fields(i).EhNulo()) colunas[ds->Fields(i).Nome()] = ds->Fields(i).Valor();
-    for (const auto& [coluna, valor] : trocas) colunas[coluna] = valor;
-    Semear(tabela, colunas);
+    teste::CopiarLinha(Conexao(), tabela, onde, trocas);
   }
   void MotivoDaCausa2(int motivo) {
     Conexao().Executar("UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = :M WHERE CODIGOCAUSA = 2",

@@ -43,6 +43,10 @@ class TnInstanciasDM {
   TnDM& PrepararDM(std::string_view classe, std::string_view sufixo = {}, TnAction* action = nullptr);
   // CriarDM, then the presenter shows it; without presenter (headless) it is only created.
   TnDM& ShowForm(std::string_view classe, std::string_view modo = {}, TnAction* action = nullptr);
+  // Shows an instance already made (one with a suffix of its own, its row begun).
+  void Apresentar(TnDM& dm, bool modal) {
+    if (apresentador_) apresentador_(dm, modal);
+  }
   void DefinirApresentador(TnApresentadorForm apresentador) { apresentador_ = std::move(apresentador); }
   bool TemApresentador() const { return static_cast<bool>(apresentador_); }
 
