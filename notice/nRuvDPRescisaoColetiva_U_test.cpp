@@ -238,6 +238,36 @@ TEST_P(RescisaoColetivaTeste, ClassePainelEHabilitacoes) {
   EXPECT_TRUE(dm.Param(kParamColetContratos).Enabled());
 }
 
+// The contract lookup keeps to one establishment's contracts when the panel
+// names just one; the reports the run offers.
+TEST_P(RescisaoColetivaTeste, LookupDeContratosPorFilialERelatorios) {
+  auto& dm = Abrir({{kParamColetTipo, "1"}});
+  EXPECT_EQ(dm.FiltroLookupContrato("CODIGOEMPRESA = 1"), "CODIGOEMPRESA = 1");
+  dm.SetControlValues(kParamColetEstab, "1");
+  EXPECT_EQ(dm.FiltroLookupContrato(""), "(CodigoFuncContr IN (50, 51) OR CodigoFuncContr BETWEEN 1 AND 3)");
+  dm.SetControlValues(kParamColetEstab, "1;2");
+  EXPECT_EQ(dm.FiltroLookupContrato("X = 1"), "X = 1");
+  dm.SetControlValues(kParamColetEstab, "9");
+  EXPECT_EQ(dm.FiltroLookupContrato("X = 1"), "X = 1 AND (CodigoFuncContr < 0)");
+
+  dm.FCodigoEmpresa = 1;
+  dm.FLote = 4;
+  dm.FComplementar = 2;
+  std::vector<std::pair<std::string, std::string>> parametros;
+  EXPECT_EQ(dm.PegarRelatorioDemonstrativo(parametros), "nruvRRDemonstRescisao");
+  EXPECT_EQ(parametros, (std::vector<std::pair<std::string, std::string>>{{"pEmpresaAtiva", "1"},
+                                                                          {"pLote", "4"},
+                                                                          {"pComplementarCheck", "2"},
+                                                                          {"pDemonstMed", "1"},
+                                                                          {"pTipoEvento", "4;5;6"},
+                                                                          {"pCopias", "1"},
+                                                                          {"oStep_1", "0"}}));
+  EXPECT_EQ(dm.PegarRelatorioTermo(), "nruvRRTermoRescisaoCtroTrab");
+  std::vector<std::string> lista = {"x"};
+  EXPECT_EQ(dm.PegarRelatorioTermoSimulado(lista), "");
+  EXPECT_TRUE(lista.empty());
+}
+
 // The lookup of pLote shows a new normal run the demo's notice batch.
 TEST_P(RescisaoColetivaTeste, LookupDeLotesOfereceOAvisoAUmaRescisaoNormal) {
   SemearLote(7, 1, 1, "28/02/2025", "10/03/2025", {51});
