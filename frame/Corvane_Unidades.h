@@ -180,6 +180,7 @@
   U(nRuvDCAvisoPrevioTrabalhado_U) \
   U(nRuvDPAvisoPrevioColetivo_U) \
   U(nRuvDPRescisaoColetivaBase_U) \
+  U(nRuvDPRescisaoColetiva_U) \
   U(nRuvDPAvisoPrevRescColetLimpeza_U) \
   U(nRuvDPRescisaoColetivaSimulLimp_U) \
   U(nRuvDCRescisao_U) \

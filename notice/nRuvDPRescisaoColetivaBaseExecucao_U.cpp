@@ -180,12 +180,17 @@ void TnRuvDPRescisaoColetivaBase::GravarRescisoes() {
       TnField& campoContrato = ds.FieldByName("CODIGOFUNCCONTR");
       ds.FieldByName("CODIGOEMPRESA").DefinirValor(TnValor(empresa));
       campoContrato.DefinirValor(TnValor(contrato));
+      // Only what differs is set: an edited termination whose notice kind
+      // stays asks nothing.
+      const auto definir = [&ds](const char* campo, const TnValor& valor) {
+        TnField& f = ds.FieldByName(campo);
+        if (f.Valor() != valor) f.DefinirValor(valor);
+      };
       for (const char* campo : {"AVISOPREVIO", "CODIGOCAUSA", "DATARESC", "DATAAVPREVIO"})
-        ds.FieldByName(campo).DefinirValor(comum.FieldByName(campo).Valor());
-      ds.FieldByName("SALDOFGTS").DefinirValor(grade.FieldByName("SaldoFGTS").Valor());
-      ds.FieldByName("SALFINAL").DefinirValor(grade.FieldByName("Salario").Valor());
-      for (const char* campo : {"DIASAVISOTRAB", "DIASTRAB"})
-        ds.FieldByName(campo).DefinirValor(comum.FieldByName(campo).Valor());
+        definir(campo, comum.FieldByName(campo).Valor());
+      definir("SALDOFGTS", grade.FieldByName("SaldoFGTS").Valor());
+      definir("SALFINAL", grade.FieldByName("Salario").Valor());
+      for (const char* campo : {"DIASAVISOTRAB", "DIASTRAB"}) definir(campo, comum.FieldByName(campo).Valor());
       dm->ConfigurarCampo(&campoContrato);
       dm->AjustarCamposAvisoPrevio(false);
       dm->ConfiguraAvisoPrevio(&campoContrato);
@@ -227,7 +232,8 @@ void TnRuvDPRescisaoColetivaBase::GravarRescisoes() {
   if (FDMRescMovim) {
     TnClientDataSet& movim = FDMRescMovim->nClientDataSet();
     if (movim.EmEdicao()) movim.Cancel();
-    if (!movim.IsEmpty() && movim.ChangeCount() > 0 && movim.ApplyUpdates(-1) > 0)
+    // Every worker's items, whichever worker the grid shows last.
+    if (movim.ChangeCount() > 0 && movim.ApplyUpdates(-1) > 0)
       throw std::runtime_error("Erro ao Gravar os Eventos do Movimento.");
   }
   // The workers with typed pay items: their termination follows them.
@@ -310,7 +316,8 @@ void TnRuvDPRescisaoColetivaBase::GerarLote(int origem, int estado) {
                           .origem = origem,
                           .estado = estado,
                           .dataResc = FDataRescisao,
-                          .dataPgtoResc = TnValor(FDataPgtoResc)};
+                          .dataPgtoResc = TnValor(FDataPgtoResc),
+                          .contratos = {}};
   TnClientDataSet& grade = *FGrade;
   for (grade.First(); !grade.Eof(); grade.Next()) lote.contratos.push_back(grade.FieldByName("CodigoFuncContr").ComoInteger());
   grade.First();

@@ -265,7 +265,7 @@ void TnRuvDPRescisaoColetivaBase::MostrarPaginaDados() {
   ds.FieldByName("COMPLEMENTAR").DefinirValor(static_cast<int>(FComplementar));
   ds.FieldByName("TIPORESCISAO").DefinirValor(FTipoRescisao);
   if (!FImportar) return;
-  auto lote = ExecutarSQL(PegarSQLDadosLote(), TnParametros{TnValor(empresa), TnValor(contrato)});
+  auto lote = ExecutarSQL(PegarSQLDadosLote(), PegarParametrosDadosLote(empresa, contrato));
   if (lote->IsEmpty()) throw std::runtime_error(MensagemLoteNaoEncontrado(PegarDescricaoProcesso()));
   for (int i = 3; i < lote->FieldCount(); ++i) {
     const TnField& origem = lote->Fields(i);
@@ -278,7 +278,13 @@ void TnRuvDPRescisaoColetivaBase::MostrarPaginaDados() {
   FDataPgtoRescOrig = ds.FieldByName("DATAPGTORESC").ComoData();
   FDMResc->ConfigurarCampo(&ds.FieldByName("CODIGOFUNCCONTR"));
   FDMResc->ConfigurarCampo(&ds.FieldByName("TIPORESCISAO"));
-  ds.Post();
+  // What the run needs beyond the batch's data (a complementary's calculation
+  // period) is typed on the page: the record then stays open, and Next checks it.
+  try {
+    ds.Post();
+  } catch (const EnField&) {
+    return;
+  }
   ds.Edit();
 }
 

@@ -29,6 +29,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/report/nDMPowerParamTab_U.h"
 #include "platform/report/nFrmWizard_U.h"
@@ -160,6 +161,10 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   // Two parameters (company, contract); one row whose fourth column on is
   // copied into the common data by name.
   virtual std::string PegarSQLDadosLote() = 0;
+  // The values that statement is run with: by default the two, by position.
+  virtual TnParametros PegarParametrosDadosLote(int empresa, int contrato) {
+    return TnParametros{TnValor(empresa), TnValor(contrato)};
+  }
   virtual bool SempreIncluirRescisao() = 0;
   virtual std::string PegarFiltroLote() = 0;
   virtual std::string PegarSufixoTitulo() = 0;

@@ -698,12 +698,6 @@ constexpr const char* kEventosCalculados =
     "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE "
     "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 2) ORDER BY CODIGOFUNCCONTR, CODIGOEVENTO";
 
-std::vector<std::string> TextosResumo(const TnVistaPaginaWizard& v) {
-  std::vector<std::string> r;
-  for (const auto& l : v.resumo) r.push_back(l.texto);
-  return r;
-}
-
 // The grid's worker of the contract, as the summary names him.
 std::string Quem(TnRescisaoColetivaTeste& dm, int contrato) {
   TnClientDataSet& g = dm.nClientDataSet();
@@ -721,7 +715,7 @@ TEST_P(RescisaoColetivaBaseTeste, GravaECalculaCadaRescisaoComoAIndividual) {
   const std::string um = Quem(dm, 1), dois = Quem(dm, 2);
   AteAExecucao(dm);
   const TnVistaPaginaWizard v = dm.Wizard()->VistaAtual();
-  const std::vector<std::string> resumo = TextosResumo(v);
+  const std::vector<std::string> resumo = v.TextosResumo();
   EXPECT_THAT(resumo, ::testing::IsSupersetOf({std::string("Gerando Rescisão para..."),
                                                std::string("Inserindo Rescisão Coletiva (Total 2 Registros)"),
                                                "ok - " + um, "ok - " + dois,
@@ -771,7 +765,7 @@ TEST_P(RescisaoColetivaBaseTeste, FuncionarioRecusadoDesfazTudo) {
   const std::string antes = Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOEMPRESA = 1");
   AteAExecucao(dm);
   const TnVistaPaginaWizard v = dm.Wizard()->VistaAtual();
-  const std::vector<std::string> resumo = TextosResumo(v);
+  const std::vector<std::string> resumo = v.TextosResumo();
   ASSERT_GE(resumo.size(), 6u);
   EXPECT_THAT(resumo, ::testing::Contains("ok - " + um)) << ::testing::PrintToString(resumo);
   const auto erro = std::find(resumo.begin(), resumo.end(), "Erro - Funcionário " + dois);
@@ -795,7 +789,7 @@ TEST_P(RescisaoColetivaBaseTeste, FalhaDoFimDesfazAGravacaoEOCalculo) {
   auto& dm = AbrirParaGravar("1;2");
   dm.falhaDepois = "Lote não gravado";
   AteAExecucao(dm);
-  const std::vector<std::string> resumo = TextosResumo(dm.Wizard()->VistaAtual());
+  const std::vector<std::string> resumo = dm.Wizard()->VistaAtual().TextosResumo();
   EXPECT_THAT(std::vector<std::string>(resumo.end() - 3, resumo.end()),
               ElementsAre("Rescisão Coletiva Abortada! Verifique.", "Motivo:", "Lote não gravado"));
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 2)"), "0;");
@@ -818,7 +812,7 @@ TEST_P(RescisaoColetivaBaseTeste, RecalculaAFolhaNormalDoMes) {
   auto& dm = AbrirParaGravar("2");
   AteAExecucao(dm,
                {{"CODIGOCAUSA", "2"}, {"AVISOPREVIO", "2"}, {"DATAAVPREVIO", "20/11/2026"}, {"DATARESC", "20/11/2026"}});
-  const std::vector<std::string> resumo = TextosResumo(dm.Wizard()->VistaAtual());
+  const std::vector<std::string> resumo = dm.Wizard()->VistaAtual().TextosResumo();
   ASSERT_EQ(resumo.back(), "Rescisão Coletiva Calculada com sucesso") << ::testing::PrintToString(resumo);
   const auto titulo = std::find(resumo.begin(), resumo.end(), "Iniciando Cálculo Normal");
   ASSERT_NE(titulo, resumo.end()) << ::testing::PrintToString(resumo);
@@ -837,7 +831,7 @@ TEST_P(RescisaoColetivaBaseTeste, AdmitidoNoMesContaDiasDesdeAAdmissao) {
                     {"DATAAVPREVIO", "25/03/2025"},
                     {"DATARESC", "25/03/2025"},
                     {"DIASTRAB", "25"}});
-  const std::vector<std::string> resumo = TextosResumo(dm.Wizard()->VistaAtual());
+  const std::vector<std::string> resumo = dm.Wizard()->VistaAtual().TextosResumo();
   ASSERT_THAT(resumo, ::testing::Contains("ok - " + Quem(dm, 2))) << ::testing::PrintToString(resumo);
   EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DIASTRAB FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN "
                    "(1, 2) ORDER BY 1"),

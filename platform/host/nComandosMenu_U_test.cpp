@@ -143,6 +143,7 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
        "Funcionários\\Rescisões\\Rescisão [actTnDMMenuRescisao]\n"
        "Funcionários\\Rescisões\\Rescisão Rateio [actTnRuvDMRescisaoRateio]\n"
        "Funcionários\\Rescisões\\Rescisão Normal/Complementar [actTnRuvDMRescisao]\n"
+       "Funcionários\\Rescisões\\Rescisão Coletiva [actTnRuvDPRescisaoColetiva]\n"
        "Funcionários\\Rescisões\\FGTS Rescisão [actTnRuvDMFGTSRescisao]\n"
        "Funcionários\\Rescisões\\Outras Informações Rescisão [actTnRuvDMRescisaoOut]\n"
        "Funcionários\\Rescisões\\Lote Aviso Prévio/Rescisão Coletiva [actTnRuvDMAvisoPrevRescColet]\n"

@@ -103,6 +103,13 @@ struct TnVistaPaginaWizard {
   TnTextoCentrado texto = {};
   std::vector<TnLinhaResumo> resumo = {};
   std::vector<TnEstadoBotaoWizard> botoes = {};  // the five, in kBotoesWizard's order
+
+  // The summary's texts, line by line.
+  std::vector<std::string> TextosResumo() const {
+    std::vector<std::string> textos;
+    for (const TnLinhaResumo& linha : resumo) textos.push_back(linha.texto);
+    return textos;
+  }
 };
 
 class ITnWizard {
