@@ -180,6 +180,7 @@
   U(nRuvDPAvisoPrevioColetivo_U) \
   U(nRuvDPRescisaoColetivaBase_U) \
   U(nRuvDPAvisoPrevRescColetLimpeza_U) \
+  U(nRuvDPRescisaoColetivaSimul_U) \
   U(nRuvDPRescisaoColetivaSimulLimp_U) \
   U(nRuvDCRescisao_U) \
   U(nRuvDMRescisaoRateio_U) \
