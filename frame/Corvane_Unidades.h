@@ -182,6 +182,7 @@
   U(nRuvDPRescisaoColetivaBase_U) \
   U(nRuvDPRescisaoColetiva_U) \
   U(nRuvDPAvisoPrevRescColetLimpeza_U) \
+  U(nRuvDPRescisaoColetivaSimul_U) \
   U(nRuvDPRescisaoColetivaSimulLimp_U) \
   U(nRuvDCRescisao_U) \
   U(nRuvDMRescisaoRateio_U) \

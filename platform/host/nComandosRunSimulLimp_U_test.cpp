@@ -35,10 +35,12 @@ class ComandoRunSimulLimpTest : public teste::TnHostRescisaoDemo {
                     "--compet-to", "12/2025", "--param", "pLimpar=0", "--param", "pLote=7", "--answer", resposta});
   }
   std::string Restante() {
-    // The simulation batch's rows only (the demo has a notice batch of its own).
+    // The simulation batch's rows only (the demo has a notice batch and a
+    // simulation of its own).
     return Linha("SELECT (SELECT COUNT(*) FROM AVISOPREVRESCCOLET WHERE LOTEAVPREVRESCCOLET = 7), "
                  "(SELECT COUNT(*) FROM AVISOPREVRESCCOLETFUNC WHERE LOTEAVPREVRESCCOLET = 7), "
-                 "(SELECT COUNT(*) FROM RESCISAOSIMUL), (SELECT COUNT(*) FROM RESCISAOEVENTOSIMUL) FROM RDB$DATABASE");
+                 "(SELECT COUNT(*) FROM RESCISAOSIMUL WHERE CODIGOFUNCCONTR = 51), "
+                 "(SELECT COUNT(*) FROM RESCISAOEVENTOSIMUL WHERE CODIGOFUNCCONTR = 51) FROM RDB$DATABASE");
   }
 };
 
