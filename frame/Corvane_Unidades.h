@@ -181,6 +181,8 @@
   U(nRuvDPRescisaoColetivaBase_U) \
   U(nRuvDPAvisoPrevRescColetLimpeza_U) \
   U(nRuvDPRescisaoColetivaSimulLimp_U) \
+  U(nRuvDPGerarDebitoFGTS_U) \
+  U(nruvDPGerarGRRF_U) \
   U(nRuvDCRescisao_U) \
   U(nRuvDMRescisaoRateio_U) \
   U(nRuvDMRescisaoOut_U) \
