@@ -445,8 +445,10 @@ void TnruvDPGerarGRRF::CriarParametros() {
     p.AddItem(alias, caption, {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao);
   p.AddItem(kParamRespArqGRRF, "Responsável Pelo Arquivo", {TnTipoCampo::Integer}).SetRequired(true);
   p.AddItem(kParamPessoaContatoGRRF, "Pessoa de Contato", {TnTipoCampo::Integer}).SetRequired(true);
+  // Empty: the default folder (the web host writes no folder at all).
   p.AddItem(kParamPastaArqGRRF, "Pasta geração arquivo", {TnTipoCampo::String, 250}, TnControleParam::Diretorio)
-      .SetRequired(!EmWeb());
+      .SetValorPadrao(kPastaPadraoGRRF)
+      .SetVisible(!EmWeb());
   p.AddItem(kParamValidacaoExternaGRRF, "Validar externo", {TnTipoCampo::Integer}, TnControleParam::Oculto)
       .SetValorPadrao("0")
       .SetVisible(false);
