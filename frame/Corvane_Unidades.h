@@ -184,6 +184,8 @@
   U(nRuvDPAvisoPrevRescColetLimpeza_U) \
   U(nRuvDPRescisaoColetivaSimul_U) \
   U(nRuvDPRescisaoColetivaSimulLimp_U) \
+  U(nRuvDPGerarDebitoFGTS_U) \
+  U(nruvDPGerarGRRF_U) \
   U(nRuvDCRescisao_U) \
   U(nRuvDMRescisaoRateio_U) \
   U(nRuvDMRescisaoOut_U) \

@@ -136,6 +136,8 @@ inline constexpr TnCategoriaMenu kDireitoFerias{"02 Funcionários\\050 Férias"}
 inline constexpr TnCategoriaMenu kRescisoes{"02 Funcionários\\060 Rescisões"};
 inline constexpr TnCategoriaMenu kConsultaRescisoes{"01 Cadastros\\00 Consultas\\02 Funcionários\\060 Rescisões"};
 inline constexpr TnCategoriaMenu kConsulta980Cadastro{"01 Cadastros\\00 Consultas\\980 Cadastro"};
+// The government files (GRRF).
+inline constexpr TnCategoriaMenu kArquivos{"110 Arquivos"};
 inline constexpr TnCategoriaMenu kRescisoesColetivas{"02 Funcionários\\060 Rescisões\\010 Coletivas"};
 inline constexpr TnCategoriaMenu kConsultaRescisoesColetivas{
     "01 Cadastros\\00 Consultas\\02 Funcionários\\060 Rescisões\\010 Coletivas"};
@@ -268,7 +270,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kHistoricoCalculoMensal, kOutrosConsulta,
     kConsultaCadastrosGerais, kAreasTrabalho, kConsultaCalculoFolhaConsulta,
     kCadastro, kFuncionariosRaiz, kRelatoriosSalarios,
-    kRescisoesColetivas, kConsultaRescisoesColetivas, kConsulta980Cadastro};
+    kRescisoesColetivas, kConsultaRescisoesColetivas, kConsulta980Cadastro, kArquivos};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

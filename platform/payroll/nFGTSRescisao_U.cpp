@@ -40,6 +40,33 @@ TnValor EstabelecimentoNaData(TnDMConexao& con, int empresa, int contrato, TnDat
 
 }  // namespace
 
+bool ParcelaDebitoFGTSQuitada(TnDMConexao& con, const TnParcelaDebitoFGTS& p) {
+  return !con.Abrir(std::string("SELECT F.CHAVEDEBITOFGTS FROM DEBITOFGTSFUNC F JOIN CREDITOFGTS R ON R.CODIGOEMPRESA = "
+                                "F.CODIGOEMPRESA AND R.CHAVEDEBITOFGTS = F.CHAVEDEBITOFGTS") +
+                        kChaveDebitosDaRescisao,
+                    {{"E", p.empresa}, {"C", p.contrato}, {"M", p.data}, {"T", p.tipo}, {"S", p.seq}}, 1)
+              ->IsEmpty();
+}
+
+void InserirParcelaDebitoFGTS(TnDMConexao& con, const TnParcelaDebitoFGTS& p) {
+  TnContextoHost& contexto = TnContextoHost::Atual();
+  con.Executar(
+      "INSERT INTO DEBITOFGTSFUNC (CODIGOEMPRESA, CODIGOFUNCCONTR, DATALCTOCTR, TIPOFGTS, SEQ, CHAVEDEBITOFGTS, "
+      "CODIGOPERCALCULO, VALORDEVIDO, CHAVEORIGEM, CODIGOUSUARIO, DATAHORALCTO) VALUES (:E, :C, :M, :T, :S, :K, "
+      ":P, :V, :ORIGEM, :U, :AGORA)",
+      {{"E", p.empresa},
+       {"C", p.contrato},
+       {"M", p.data},
+       {"T", p.tipo},
+       {"S", p.seq},
+       {"K", p.chaveDebito},
+       {"P", p.perCalculo ? TnValor(p.perCalculo) : TnValor()},
+       {"V", p.valor},
+       {"ORIGEM", p.origem},
+       {"U", TnValor(std::max(contexto.CodigoUsuario(), 0))},
+       {"AGORA", TnValor(TnDataHora::Agora())}});
+}
+
 TnRuvGerarFGTSRescisao::TnRuvGerarFGTSRescisao(int empresa, int contrato, int sequencia, TnData compet, TnData dataPgto,
                                                TnAviso* avisos)
     : empresa_(empresa),
@@ -66,12 +93,8 @@ void TnRuvGerarFGTSRescisao::Executar() {
   TnDecimal total;
   for (int i = 1; i <= 4; ++i) total = total + DecimalOuZero(rescisao->Valor(i));
   const TnParametros chave{{"E", empresa_}, {"C", contrato_}, {"M", compet_}, {"T", tipo}, {"S", sequencia_}};
-  const bool quitado =
-      !con.Abrir(std::string("SELECT F.CHAVEDEBITOFGTS FROM DEBITOFGTSFUNC F JOIN CREDITOFGTS R ON R.CODIGOEMPRESA = "
-                             "F.CODIGOEMPRESA AND R.CHAVEDEBITOFGTS = F.CHAVEDEBITOFGTS") +
-                     kChaveDebitosDaRescisao,
-                 chave, 1)
-           ->IsEmpty();
+  const bool quitado = ParcelaDebitoFGTSQuitada(
+      con, {.empresa = empresa_, .contrato = contrato_, .data = compet_, .tipo = tipo, .seq = sequencia_});
   if (quitado) throw EnRegraFolha(kMsgDebitoFGTSRescisaoQuitado);
   con.StartTransaction(1);
   try {
@@ -100,21 +123,15 @@ void TnRuvGerarFGTSRescisao::Executar() {
            {"ORIGEM", origem},
            {"U", usuario},
            {"AGORA", agora}});
-      con.Executar(
-          "INSERT INTO DEBITOFGTSFUNC (CODIGOEMPRESA, CODIGOFUNCCONTR, DATALCTOCTR, TIPOFGTS, SEQ, CHAVEDEBITOFGTS, "
-          "CODIGOPERCALCULO, VALORDEVIDO, CHAVEORIGEM, CODIGOUSUARIO, DATAHORALCTO) VALUES (:E, :C, :M, :T, :S, :K, "
-          ":P, :V, :ORIGEM, :U, :AGORA)",
-          {{"E", empresa_},
-           {"C", contrato_},
-           {"M", compet_},
-           {"T", tipo},
-           {"S", sequencia_},
-           {"K", chaveDebito},
-           {"P", rescisao->Valor(5)},
-           {"V", total},
-           {"ORIGEM", origem},
-           {"U", usuario},
-           {"AGORA", agora}});
+      InserirParcelaDebitoFGTS(con, {.empresa = empresa_,
+                                     .contrato = contrato_,
+                                     .data = compet_,
+                                     .tipo = tipo,
+                                     .seq = sequencia_,
+                                     .chaveDebito = chaveDebito,
+                                     .perCalculo = rescisao->Valor(5).EhNulo() ? 0 : rescisao->Valor(5).ComoInteger(),
+                                     .valor = total,
+                                     .origem = origem});
     }
     con.Commit(1);
   } catch (...) {

@@ -9,6 +9,7 @@
 
 namespace fw {
 class TnAviso;
+class TnDMConexao;
 }
 
 namespace fw::folha {
@@ -41,6 +42,22 @@ inline constexpr const char* kMsgRescisaoSemFGTS = "Rescisão sem FGTS a recolhe
 inline constexpr const char* kMsgRescisaoNaoEncontradaFGTS = "Rescisão não encontrada para gerar o débito de FGTS.";
 // TIPOFGTS of a termination's debt.
 inline constexpr int kTipoFGTSRescisaoNormal = 3, kTipoFGTSRescisaoComplementar = 4;
+
+// One contract's share of an FGTS debt (a DEBITOFGTSFUNC row), keyed by
+// company, contract, launch date, TIPOFGTS and SEQ.
+struct TnParcelaDebitoFGTS {
+  int empresa = 0, contrato = 0;
+  TnData data;
+  int tipo = 0, seq = 0;
+  int chaveDebito = 0;
+  int perCalculo = 0;  // 0: none
+  TnDecimal valor;
+  std::string origem;
+};
+// Whether the share's key was already paid (a credit took its debt).
+bool ParcelaDebitoFGTSQuitada(TnDMConexao& con, const TnParcelaDebitoFGTS& p);
+// Writes the share with the context's user and the current time.
+void InserirParcelaDebitoFGTS(TnDMConexao& con, const TnParcelaDebitoFGTS& p);
 
 // The FGTS debt of one termination (company, contract, sequence), of the
 // competence `compet` (the termination month), due on the payment date:

@@ -1,0 +1,31 @@
+#pragma once
+// Text and company routines the government files share.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/framework/values/nData_U.h"
+
+namespace fw {
+
+class TnDMConexao;
+
+// The text as the government layouts take it: upper case, accents taken off
+// (Ç as C, Ñ as N), repeated blanks made one, blanks at both ends removed.
+//   modo 1 (people's names): keeps the letters A-Z and the blank; every
+//          other character is dropped ("D'ÁVILA, Zé 2º" -> "DAVILA ZE").
+//   modo 2 (names of companies, addresses, districts, cities, states): keeps
+//          letters, digits, the blank and . , - / &; every other character
+//          becomes a blank ("Av. São João, nº 10" -> "AV. SAO JOAO, N 10").
+// With ajustar and a tamanho above 0 the result is cut to tamanho characters
+// and filled on the right with preenchimento; otherwise it keeps its length.
+// The result is ASCII, so one byte is one character.
+std::string ExcluiSimb(std::string_view texto, int modo, bool ajustar, std::size_t tamanho,
+                       char preenchimento = ' ');
+
+// The company's size code at the date: PORTEEMP of its option in force
+// (CFGEMPRESARUVOPCAO, the latest DATAOPCAO on or before the date), else
+// 0 when it has none.
+int PegarPorteEmp(TnDMConexao& conexao, int codigoEmpresa, TnData data);
+
+}  // namespace fw
