@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "nRuvDMAvisoPrevRescColet_U.h"
+#include "nSimulacaoRescisao_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -127,6 +128,12 @@ class RescisaoColetivaTeste : public TnTesteModulo {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();
+    // The real run starts from the demo's notice batch alone: its simulation
+    // (batch 2) goes, so that the run's new batch is 2.
+    Conexao().Executar("DELETE FROM AVISOPREVRESCCOLETFUNC WHERE LOTEAVPREVRESCCOLET IN (SELECT "
+                       "LOTEAVPREVRESCCOLET FROM AVISOPREVRESCCOLET WHERE ORIGEM = -1)");
+    Conexao().Executar("DELETE FROM AVISOPREVRESCCOLET WHERE ORIGEM = -1");
+    for (const char* tabela : TabelasSimulacaoRescisao()) Conexao().Executar(std::string("DELETE FROM ") + tabela);
   }
   TnRuvDPRescisaoColetiva& Abrir(const TnParesCampo& parametros) {
     auto& dm = TnTesteModulo::Abrir<TnRuvDPRescisaoColetiva>(kClasseRescisaoColetiva);

@@ -31,12 +31,12 @@ TEST_F(ComandoLimpezaColetTest, LoteInexistenteRecusadoELoteLimpo) {
   EXPECT_THAT(erros_.str(), HasSubstr("pLote: Origem do Lote não encontrado! Verifique o Lote")) << erros_.str();
 
   Sql("INSERT INTO AVISOPREVRESCCOLET (CODIGOEMPRESA, LOTEAVPREVRESCCOLET, DATACADASTRO, ORIGEM, ESTADO, DATARESC, "
-      "DATAPGTORESC) SELECT 1, 2, DATARESC, 1, 1, DATARESC, DATAPGTORESC FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND "
+      "DATAPGTORESC) SELECT 1, 9, DATARESC, 1, 1, DATARESC, DATAPGTORESC FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND "
       "CODIGOFUNCCONTR = 51 AND COMPLEMENTAR = 1");
   Sql("INSERT INTO AVISOPREVRESCCOLETFUNC (CODIGOEMPRESA, LOTEAVPREVRESCCOLET, CODIGOFUNCCONTR, CALCULADO) "
-      "VALUES (1, 2, 51, '1')");
-  // Batch 1 is the demo's collective notice of Carla and Diego.
-  const std::vector<std::string> limpar = {"--param", "pLimpar=0", "--param", "pLote=2", "--param",
+      "VALUES (1, 9, 51, '1')");
+  // Batch 1 is the demo's collective notice of Carla and Diego, 2 its simulation.
+  const std::vector<std::string> limpar = {"--param", "pLimpar=0", "--param", "pLote=9", "--param",
                                            "pCodigoFuncContr=51"};
   EXPECT_EQ(Limpar(limpar), kSaidaPerguntaSemResposta);
   EXPECT_THAT(erros_.str(), HasSubstr("Confirma esta ação?"));
@@ -47,7 +47,7 @@ TEST_F(ComandoLimpezaColetTest, LoteInexistenteRecusadoELoteLimpo) {
                         "Lote removido por não restar funcionários vinculados."})
     EXPECT_THAT(saida_.str(), HasSubstr(m)) << saida_.str();
   EXPECT_EQ(Linha("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 51"), "0;");
-  EXPECT_EQ(Linha("SELECT LOTEAVPREVRESCCOLET FROM AVISOPREVRESCCOLET"), "1;");
+  EXPECT_EQ(Linha("SELECT LOTEAVPREVRESCCOLET FROM AVISOPREVRESCCOLET ORDER BY 1"), "1;2;");
 }
 
 }  // namespace
