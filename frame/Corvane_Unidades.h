@@ -164,6 +164,7 @@
   U(nRuvDMProgFerias_U) \
   U(nSQLRescisaoEfeitos_U) \
   U(nRuvDMRescisao_U) \
+  U(nRuvDMRescisaoWeb_U) \
   U(nRuvDMRescisaoEvento_U) \
   U(nRuvDMRescisaoMovim_U) \
   U(nRuvDCRescisaoMovim_U) \

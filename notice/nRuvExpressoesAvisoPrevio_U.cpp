@@ -356,6 +356,28 @@ TnValor PegarValorFuncContrato(const TnArgumentosExpressao& a, ITnLinhaExpressao
   return ColunaDaLinha(*ds, ArgTexto(a, 2));
 }
 
+// ---------------------------------------------------------------- web build, the termination
+
+TnValor PegarDataAviso(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
+  const std::string texto = TextoDataFinalAviso(ArgData(a, 0), Inteiro(a, 1), Inteiro(a, 2), Texto(a, 3) == "1");
+  return texto.empty() ? TnValor() : TnValor(texto);
+}
+
+TnValor HabilitaDiasEstabil(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
+  if (Inteiro(a, 1) <= 0 || !ArgTemValor(a, 2)) return TnValor(false);
+  const TnCausaDoContrato c = LerCausaDoContrato(Inteiro(a, 0), Inteiro(a, 1), Inteiro(a, 2), ArgData(a, 3));
+  return TnValor(!c.causa->IsEmpty() && c.causaAviso.estabilidade);
+}
+
+TnValor PegarEstabilidade(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
+  const int empresa = Inteiro(a, 0), contrato = Inteiro(a, 1);
+  const TnData resc = ArgData(a, 4);
+  if (contrato <= 0 || resc.EhZero() || !ArgTemValor(a, 3) || Inteiro(a, 2) > 1) return {};
+  const TnCausaDoContrato c = LerCausaDoContrato(empresa, contrato, Inteiro(a, 3), resc);
+  const bool estabil = !c.causa->IsEmpty() && c.causaAviso.estabilidade;
+  return Numero(estabil ? DiasEstabilidadeRescisao(empresa, contrato, resc) : 0);
+}
+
 struct TnFuncao {
   std::string_view nome;
   TnValor (*funcao)(const TnArgumentosExpressao&, ITnLinhaExpressao&);
@@ -384,6 +406,9 @@ constexpr TnFuncao kFuncoes[] = {
     {"PEGARDIASTRAB", PegarDiasTrab},
     {"PEGARSALDOFGTS", PegarSaldoFGTS},
     {"PEGARVALORFUNCCONTRATO", PegarValorFuncContrato},
+    {"PEGARDATAAVISO", PegarDataAviso},
+    {"HABILITADIASESTABIL", HabilitaDiasEstabil},
+    {"PEGARESTABILIDADE", PegarEstabilidade},
 };
 
 void RegistrarFuncoes() {

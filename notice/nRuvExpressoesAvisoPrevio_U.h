@@ -72,6 +72,18 @@
 //                                            the FGTS balance of a cause issuing
 //       the GRFC; no value otherwise
 //   PEGARVALORFUNCCONTRATO(company, contract, "FLD_COLUMN")  the contract's column
+//
+// Web build, the termination's fields:
+//   PEGARDATAAVISO(DATAAVPREVIO, days, DIASAVISOTRAB, INICIOCONTAGEM)
+//                                            the end date of that part of the
+//       notice as the screen shows it (TextoDataFinalAviso); no value below a day
+//   HABILITADIASESTABIL(company, contract, cause, DATARESC)
+//                                            the cause pays the stability for the
+//       service at DATARESC; false without contract or cause
+//   PEGARESTABILIDADE(company, contract, TIPORESCISAO, cause, DATARESC)
+//                                            the stability days up to the end of the
+//       worker's stability (DiasEstabilidadeRescisao), 0 when the cause pays
+//       none; no value for a complementary kind or a missing argument
 // FUNCTIMESTAMPADD (platform/payroll/nFuncoesFerias_U) adds the year.
 //
 // Registered at the library's start-up, removed at its shut-down.

@@ -20,14 +20,7 @@ using namespace fw;
 using namespace fw::teste;
 namespace {
 
-// A value as the tests read it: "(nada)" for no value, dates "dd/mm/yyyy",
-// booleans "1"/"0".
-std::string Texto(const TnValor& v) {
-  if (v.EhNulo()) return "(nada)";
-  if (v.Tipo() == TnTipoCampo::Date) return v.ComoData().EhZero() ? "(nada)" : v.ComoData().ParaTextoBR();
-  if (v.Tipo() == TnTipoCampo::Boolean) return v.ComoBoolean() ? "1" : "0";
-  return v.ComoString();
-}
+std::string Texto(const TnValor& v) { return teste::TextoDoValor(v); }
 
 std::string Chamar(const char* nome, const TnArgumentosExpressao& args) {
   auto f = FieldExpressionFunctions().PegarFuncao(nome);

@@ -10,8 +10,18 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace corvane::teste {
+
+// A field function's or a field's value as the termination tests read it:
+// "(nada)" for no value, dates "dd/mm/yyyy", booleans "1"/"0".
+inline std::string TextoDoValor(const fw::TnValor& v) {
+  if (v.EhNulo()) return "(nada)";
+  if (v.Tipo() == fw::TnTipoCampo::Date) return v.ComoData().EhZero() ? "(nada)" : v.ComoData().ParaTextoBR();
+  if (v.Tipo() == fw::TnTipoCampo::Boolean) return v.ComoBoolean() ? "1" : "0";
+  return v.ComoString();
+}
 
 inline void ApagarRescisoesDaniel(fw::TnDMConexao& conexao) {
   for (const char* tabela : {"RESCISAOEVENTO", "RESCISAORATEIO", "RESCISAO"})

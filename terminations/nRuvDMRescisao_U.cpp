@@ -610,6 +610,8 @@ void TnRuvDMRescisao::GravarInicioSeFaltar(const TnOperacaoESocial& rescisao, in
 
 void TnRuvDMRescisao::ConfigurarTabela() {
   TnRuvDmRescisaoBase::ConfigurarTabela();
+  // Before the fields take their definitions.
+  if (EhBuildWeb()) ConfigurarCamposDataAvisoWeb();
   FUtilRateio = ApararEspacos(PegarValorExternalVar("gUtilRateio")) == "1";
   FRateioGerencial = ApararEspacos(PegarValorExternalVar("gRateioGerencial")) == "1";
 }
@@ -621,6 +623,7 @@ void TnRuvDMRescisao::DepoisConfigurar() {
   if (FColetivo == TnTipoColetivo::tnIndividual) PublicarSelecaoRescisao();
   CriarStatusESocial();
   ConfigurarAcaoeSocial();
+  if (EhBuildWeb()) ConfigurarExpressoesWeb();
 }
 
 // Follows the dataset's state: "eSocial: Inclusão" while a termination is

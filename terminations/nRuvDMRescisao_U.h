@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -139,7 +140,23 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
  private:
   bool formMovimentoModal_ = false;  // the movement form is shown modally
 
+  // ---- The web build (nRuvDMRescisaoWeb_U.cpp): the field expressions that
+  // stand for the desktop's field handlers, and the calls the web client
+  // publishes (JSON texts). Each call answers only a user holding the
+  // termination's right, for the company selected.
  public:
+  std::string CarregarCamposComplementaresAjax(int ACodigoEmpresa, int ACodigoFuncContr, int AComplementar);
+  std::string CarregarAvisoPrevioAjax(int ACodigoEmpresa, int ACodigoFuncContr);
+  std::string BuscarPerCalcCloudAjax(int ACodigoEmpresa, TnData ADataResc);
+  std::string PegarDadosRescisaoMovimAjax(int ACodigoEmpresa, int ACodigoFuncContr, int AComplementar);
+  std::string ConfigurarLabelDataCloudAjax(int ACodigoEmpresa, int ACodigoFuncContr);
+  bool EhBuildWeb() const;
+
+ private:
+  void ConfigurarCamposDataAvisoWeb();
+  void ConfigurarExpressoesWeb();
+  static std::string MontarExpressaoAviso(std::string_view funcao);
+  void ExigirAcessoWeb(int codigoEmpresa) const;
 
  private:
   void ValidarLoteRescisao();

@@ -388,6 +388,15 @@ TnContratoRescisao LerContratoRescisao(int codigoEmpresa, int codigoFuncContr, T
   return c;
 }
 
+int DiasEstabilidadeRescisao(int codigoEmpresa, int codigoFuncContr, TnData dataResc) {
+  if (dataResc.EhZero()) return 0;
+  auto cur = ExecutarSQL(kSQLRescisaoBaseEstabilidade, {{"CodigoEmpresa", codigoEmpresa},
+                                                       {"CodigoFuncContr", codigoFuncContr},
+                                                       {"DataResc", dataResc}});
+  const TnData fim = cur->IsEmpty() ? TnData() : DataOuVazia(cur->FieldByName("DATAFINAL").Valor());
+  return fim.EhZero() ? 0 : std::min(32767, fim.Dias() - dataResc.Dias());
+}
+
 TnValor ValorConvencaoSindicato(int codigoSind, TnData data, std::string_view coluna) {
   if (codigoSind <= 0) return {};
   auto ds = ExecutarSQL(kSQLRescisaoBaseSindicato,
@@ -830,13 +839,9 @@ void TnRuvDmRescisaoBase::AjustarEstabilidade() {
   if (!Editando() || Int("TIPORESCISAO") > 1 || Nulo("DATARESC")) return;
   const TnData resc = Data("DATARESC");
   SetInt("DIASESTABIL", 0);
-  auto cur = ExecutarSQL(kSQLRescisaoBaseEstabilidade, {{"CodigoEmpresa", Int("CODIGOEMPRESA")},
-                                                       {"CodigoFuncContr", Int("CODIGOFUNCCONTR")},
-                                                       {"DataResc", resc}});
-  const TnData fim = cur->IsEmpty() ? TnData() : DataOuVazia(cur->FieldByName("DATAFINAL").Valor());
+  const int dias = DiasEstabilidadeRescisao(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), resc);
   const std::optional<bool> estabil = FlagCausaPeloTempo("ESTABILRESC", "ESTABILRESC2");
-  if (!fim.EhZero() && estabil && *estabil && FDiasEstabilHabilitado)
-    SetInt("DIASESTABIL", std::min(32767, fim.Dias() - resc.Dias()));
+  if (dias > 0 && estabil && *estabil && FDiasEstabilHabilitado) SetInt("DIASESTABIL", dias);
 }
 
 void TnRuvDmRescisaoBase::ControleHomologacao(TnField* /*campo*/) {

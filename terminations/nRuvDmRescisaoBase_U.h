@@ -64,6 +64,10 @@ TnContratoRescisao LerContratoRescisao(int codigoEmpresa, int codigoFuncContr, T
 // null when the union or the convention is missing).
 TnValor ValorConvencaoSindicato(int codigoSind, TnData data, std::string_view coluna);
 
+// The days from the termination date to the end of the worker's stability
+// that covers it (FUNCESTABIL, at most 32767); 0 when none covers it.
+int DiasEstabilidadeRescisao(int codigoEmpresa, int codigoFuncContr, TnData dataResc);
+
 // The cause's SEFIP code for a termination kind: "V3" for kind 4 (other pay
 // items, eSocial type F), else the cause's own.
 std::string TipoAfastSefipRescisao(int tipoRescisao, std::string_view tipoAfastSefipCausa);

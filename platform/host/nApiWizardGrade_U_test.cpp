@@ -14,11 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "nApiModulos_U.h"
-#include "nCarregadorPlugins_U.h"
-#include "nComandosWeb_U.h"
-#include "nOperacaoWeb_U.h"
-#include "nRescisaoDemoHostTeste_U.h"
+#include "nApiDemoHostTeste_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
@@ -35,26 +31,11 @@ constexpr const char* kPerguntaDescartar =
 constexpr const char* kAcao = "actTnRuvDPAvisoPrevioColetivo";
 
 // Ana (1) and Bruno (2) have no notice; Carla (3) has the demo batch's.
-class ApiWizardGradeTest : public teste::TnHostRescisaoDemo {
+class ApiWizardGradeTest : public teste::TnApiWebDemo {
  protected:
   void SetUp() override {
-    plugins_ = std::make_unique<TnCarregadorPlugins>(TnCarregadorPlugins::PastaPadrao());
-    plugins_->Carregar(TnCarregadorPlugins::Bibliotecas());
-    contexto_ = std::make_unique<fw::TnContextoHost>(fw::TnDMConexao::Conectar(banco_));
-    operacoes_ = std::make_unique<TnOperacoesWeb>();
-    api_ = std::make_unique<TnApiModulos>(*operacoes_);
-    operacoes_->Submeter(*contexto_, [this] {
-      PrepararContextoWeb(*contexto_);
-      return json();
-    });
+    TnApiWebDemo::SetUp();
     Operar("selection", {{"company", 1}, {"period", 1}, {"competFrom", "01/2026"}, {"competTo", "12/2026"}});
-  }
-  void TearDown() override {
-    operacoes_->EncerrarContexto(*contexto_);
-    api_.reset();
-    operacoes_.reset();
-    contexto_.reset();
-    plugins_->Descarregar();
   }
 
   // The operation to its end: the payment date's question keeps the date,
@@ -105,10 +86,6 @@ class ApiWizardGradeTest : public teste::TnHostRescisaoDemo {
     return Feito("process.run", {{"params", {{"pCodigoFuncContr", contratos}}}})["wizard"];
   }
 
-  std::unique_ptr<TnCarregadorPlugins> plugins_;
-  std::unique_ptr<fw::TnContextoHost> contexto_;
-  std::unique_ptr<TnOperacoesWeb> operacoes_;
-  std::unique_ptr<TnApiModulos> api_;
   std::string instancia_;
   std::vector<std::string> perguntas_;
 };
