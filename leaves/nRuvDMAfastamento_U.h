@@ -175,6 +175,23 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   std::shared_ptr<IExportacaoVex> exportacao_ = TnRuvExportacaoVex::New();
   // Beside DATAAFAST, outside the web modes.
   std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
+
+  // ---- checks: before a deletion, before a post, the validation
+ public:
+  void ValidarDado() override;
+  // The other leaves of the row's contract against its dates; with
+  // `verificarTermino` its end too.
+  void VerificaDatas(bool verificarTermino);
+
+ private:
+  void ConfirmarExclusao();
+  void ChecarLancamento();
+  void ValidarEscalaDaFalta(TnTipoSituacao tipo);
+  void ValidarMotivoeSocial();
+  void ValidarEstabilidadeSindicato();
+  TnData DataAdmissao() const;
+  TnTipoSituacao FTipoSit = TnTipoSituacao::tsNenhum;
+  int FPerdeFeriasSit = 0;
 };
 
 class TnRuvDCAfastamento : public TnDMClientDataSetRescisao {
