@@ -217,13 +217,12 @@ void TnRuvDMAfastamento::DepoisConfigurar() {
 
 void TnRuvDMAfastamento::nClientDataSetBeforePost() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetBeforePost();
-  VerificarPeriodoAquisDaLinha();
+  ChecarLancamento();
 }
 
 void TnRuvDMAfastamento::nClientDataSetBeforeDelete() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetBeforeDelete();
-  exportacao_->SetOperacao(kOperacaoVexExclusao);
-  VerificarPeriodoAquisDaLinha();
+  ConfirmarExclusao();
 }
 
 void TnRuvDMAfastamento::nClientDataSetAfterApplyUpdates() {

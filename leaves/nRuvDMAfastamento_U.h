@@ -119,6 +119,21 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   // The effective end before the edit (the row's flag, the delta's old date).
   TnData PegarDataTerminoAnterior(const TnDelta& delta) const;
 
+  // ---- field behaviour: the leave-days control refreshed from the dates
+  void AtualizarDiasAfast();
+
+  // ---- eSocial steps of the checks (validation and posting)
+  // Flag 0 refused; the sending status of a forecast-end leave by the
+  // company's cut-off date.
+  void ValidarOpcaoEnvioTermino();
+  // ENVIOUAFASTAMENTOESOCIAL from the flagged end (never back from "1").
+  void AtualizarEnviouAfastamentoeSocial();
+  void AtualizarStatusEnvioeSocial();
+  // Changing the end of a leave whose S-2230 exists is refused.
+  void ValidarAlteracaoTerminoS2230();
+  void ValidarEnvioTerminoProcessado();
+  void AjustarStatusEnvioEdicao();
+
   // The company's maternity-extension switch for the web client.
   std::string PegarJsonConfigExtra() const;
 
@@ -160,6 +175,23 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   std::shared_ptr<IExportacaoVex> exportacao_ = TnRuvExportacaoVex::New();
   // Beside DATAAFAST, outside the web modes.
   std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
+
+  // ---- checks: before a deletion, before a post, the validation
+ public:
+  void ValidarDado() override;
+  // The other leaves of the row's contract against its dates; with
+  // `verificarTermino` its end too.
+  void VerificaDatas(bool verificarTermino);
+
+ private:
+  void ConfirmarExclusao();
+  void ChecarLancamento();
+  void ValidarEscalaDaFalta(TnTipoSituacao tipo);
+  void ValidarMotivoeSocial();
+  void ValidarEstabilidadeSindicato();
+  TnData DataAdmissao() const;
+  TnTipoSituacao FTipoSit = TnTipoSituacao::tsNenhum;
+  int FPerdeFeriasSit = 0;
 };
 
 class TnRuvDCAfastamento : public TnDMClientDataSetRescisao {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "nAfastamentosTeste_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -31,17 +32,15 @@ class RuvDMAfastamentoTeste : public teste::TnTesteModulo {
   }
   // A leave of demo contract 1.
   static TnParesCampo Licenca(const char* inicio, const char* situacao, TnParesCampo mais = {}) {
-    TnParesCampo pares{{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "1"}, {"DATAAFAST", inicio},
-                       {"SEQ", "1"},           {"CODIGOSIT", situacao},  {"PERDEVALETRANSP", "0"},
-                       {"PERDEDSR", "0"},      {"PERDEFERIAS", "0"}};
-    pares.insert(pares.end(), mais.begin(), mais.end());
-    return pares;
+    return LicencaContrato1(inicio, situacao, std::move(mais));
   }
   TnRuvDMAfastamento& Afastamentos() { return Abrir<TnRuvDMAfastamento>("TnRuvDMAfastamento"); }
-  // Contract 1's only acquisition periods start on 01/01/2024 and 01/01/2025;
-  // the demo company is the session's.
+  // Contract 1's only acquisition periods start on 01/01/2024 and 01/01/2025
+  // (admitted on the first day); the demo company is the session's.
   void SemearPeriodosDoContrato1() {
     Esvaziar({"PERIODOAQUIS"});
+    ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATAADM = :D WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = 1",
+                      {{"D", Data("01/01/2024")}, {"E", kEmpresaDemo}});
     for (const char* inicio : {"01/01/2024", "01/01/2025"})
       Semear("PERIODOAQUIS", {{"CODIGOEMPRESA", TnValor(kEmpresaDemo)}, {"CODIGOFUNCCONTR", TnValor(1)},
                               {"DATAINICIAL", TnValor(Data(inicio))}, {"DATAFINAL", TnValor(Data(inicio).SomarAnos(1).SomarDias(-1))},

@@ -6,7 +6,13 @@
 
 namespace nRuvSQLAfastamentosNomeados_U {
 
-void Inicializar() { fw::RegistrarSQL(corvane::kSQLAfastamentoIns, corvane::TnRuvSQLAfastamentos::SQLGetAfastamentoIns()); }
-void Finalizar() { fw::RemoverSQL(corvane::kSQLAfastamentoIns); }
+void Inicializar() {
+  fw::RegistrarSQL(corvane::kSQLAfastamentoIns, corvane::TnRuvSQLAfastamentos::SQLGetAfastamentoIns());
+  fw::RegistrarSQL(corvane::kSQLFuncEstabil06, corvane::TnRuvSQLAfastamentos::SQLGetFuncEstabil06());
+}
+void Finalizar() {
+  fw::RemoverSQL(corvane::kSQLFuncEstabil06);
+  fw::RemoverSQL(corvane::kSQLAfastamentoIns);
+}
 
 }  // namespace nRuvSQLAfastamentosNomeados_U

@@ -17,6 +17,9 @@ namespace corvane {
 
 using namespace fw;
 
+// The name SQLGetFuncEstabil06 is kept under.
+inline constexpr const char* kSQLFuncEstabil06 = "FuncEstabil06";
+
 // The date the overlap test reads as "no end": 01/01/1900.
 TnData DataSemTermino();
 
@@ -58,6 +61,10 @@ class TnRuvSQLAfastamentos {
   // adds DATAAFAST3, the leave left out.
   static std::string SQLGetAfastamento12();
   static std::string SQLGetAfastamento13();
+  // (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAFINAL, DATAINICIAL, DATAAFAST, SEQ)
+  // the contract's stability rows (FUNCESTABIL) overlapping the period from
+  // DATAINICIAL to DATAFINAL, but the one the leave (DATAAFAST, SEQ) gave.
+  static std::string SQLGetFuncEstabil06();
 
   // ---- writes
   // The insert other subsystems write their leaves with: 23 columns, 22

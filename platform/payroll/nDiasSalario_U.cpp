@@ -38,6 +38,10 @@ TnDecimal ValorDosDias(const TnDadosContrato& d, const TnSalarioPeriodo& s, int 
 
 }  // namespace
 
+bool EhDiaDSR(TnData dia, const std::vector<TnData>& feriados) {
+  return dia.DiaDaSemana() == kDomingo || std::find(feriados.begin(), feriados.end(), dia) != feriados.end();
+}
+
 std::vector<TnData> DiasDSRPerdidos(const TnDadosContrato& d) {
   const TnData inicio = InicioNoPeriodo(d);
   // A week's rest lies at most six days past the period.
@@ -47,9 +51,7 @@ std::vector<TnData> DiasDSRPerdidos(const TnDadosContrato& d) {
     if (!a.perdeDSR) continue;
     for (TnData semana = Segunda(a.inicio); semana <= a.fim; semana = semana.SomarDias(7))
       for (TnData dia = semana; dia < semana.SomarDias(7); dia = dia.SomarDias(1)) {
-        const bool repouso = dia.DiaDaSemana() == kDomingo ||
-                             std::find(d.feriados.begin(), d.feriados.end(), dia) != d.feriados.end();
-        if (repouso && dia >= inicio && dia <= fim && !NaoPago(d, dia)) perdidos.insert(dia);
+        if (EhDiaDSR(dia, d.feriados) && dia >= inicio && dia <= fim && !NaoPago(d, dia)) perdidos.insert(dia);
       }
   }
   return {perdidos.begin(), perdidos.end()};

@@ -15,6 +15,8 @@ namespace fw::folha {
 // day outside the contract; a week that crosses the period's end loses its
 // rest in the month of the absence. By date.
 std::vector<TnData> DiasDSRPerdidos(const TnDadosContrato& dados);
+// A weekly rest day as the DSR counts it: a Sunday, or a day of the holidays.
+bool EhDiaDSR(TnData dia, const std::vector<TnData>& feriados);
 
 // One salary's part of the period: its days in the 30-day month and what
 // they earn.

@@ -181,26 +181,25 @@ int PegarOpcaoDiaPgtoFerias() {
   return TnContextoHost::Atual().PegarValorExternalVar("gDiaPgtoFerias") == "1" ? 1 : 2;
 }
 
-namespace {
-
-// Kinds of timetable (HORARIO.TIPOHORARIO).
-constexpr int kHorarioNormal = 1, kHorarioFeriado = 3, kHorarioDSR = 5;
-
-// The scale of the contract in force at a date; 0 when none.
-int EscalaEmVigor(int empresa, int contrato, TnData data) {
+int PegarCodigoEscala(int empresa, int contrato, TnData data) {
   auto ds = Con().Abrir(
       "SELECT CODIGOESCALA FROM FUNCESCALA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL = "
       "(SELECT MAX(DATAINICIAL) FROM FUNCESCALA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C "
       "AND DATAINICIAL <= :D)",
       {{"E", empresa}, {"C", contrato}, {"D", data}});
-  return ds->IsEmpty() ? 0 : ds->Valor(0).ComoInteger();
+  return ds->IsEmpty() || ds->Valor(0).EhNulo() ? 0 : ds->Valor(0).ComoInteger();
 }
+
+namespace {
+
+// Kinds of timetable (HORARIO.TIPOHORARIO).
+constexpr int kHorarioNormal = 1, kHorarioFeriado = 3, kHorarioDSR = 5;
 
 // Day (as a count) -> the kind of timetable (TIPOHORARIO) the contract's
 // scale in force on `vigencia` gives it; days the scale does not list are absent.
 std::map<std::int32_t, int> TiposDaEscala(int empresa, int contrato, TnData vigencia, TnData de, TnData ate) {
   std::map<std::int32_t, int> tipos;
-  int escala = EscalaEmVigor(empresa, contrato, vigencia);
+  int escala = PegarCodigoEscala(empresa, contrato, vigencia);
   if (escala == 0) return tipos;
   auto ds = Con().Abrir(
       "SELECT D.DATA, H.TIPOHORARIO FROM ESCALADETALHE D JOIN HORARIO H ON H.CODIGOHORARIO = D.CODIGOHORARIO "

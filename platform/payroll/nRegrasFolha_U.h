@@ -108,6 +108,9 @@ struct TnDiaEscala {
   bool pelaEscala = false;  // the scale lists the day
 };
 TnDiaEscala PegarDataPelaEscala(int empresa, int contrato, TnData data);
+// The schedule (ESCALA) of the contract in force on the date: the FUNCESCALA
+// row of the greatest start on or before it; 0 when none.
+int PegarCodigoEscala(int empresa, int contrato, TnData data);
 // The expected return: the working day by the schedule from the day after the
 // last day enjoyed. `fimFerias` is the receipt's end, which counts the sold
 // days: when they come at the end (`dataAbono`, the first sold day, after

@@ -5,10 +5,25 @@
 
 namespace fw {
 
-void ConfirmarOuCancelar(const std::string& texto, bool erroNaWeb) {
+namespace {
+
+void Perguntar(const std::string& texto, const std::string* textoCancelamento, const std::function<void()>& aoRecusar) {
   if (nMessageDlg(texto, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0) return;
-  if (erroNaWeb && (EhHttp() || EhHttpExe())) CancelarOperacao(kMsgOperacaoCancelada);
+  if (aoRecusar) aoRecusar();
+  if (textoCancelamento && (EhHttp() || EhHttpExe())) CancelarOperacao(*textoCancelamento);
   Abort();
+}
+
+}  // namespace
+
+void ConfirmarOuCancelar(const std::string& texto, bool erroNaWeb) {
+  const std::string cancelada = kMsgOperacaoCancelada;
+  Perguntar(texto, erroNaWeb ? &cancelada : nullptr, {});
+}
+
+void ConfirmarOuCancelar(const std::string& texto, const std::string& textoCancelamento,
+                         const std::function<void()>& aoRecusar) {
+  Perguntar(texto, &textoCancelamento, aoRecusar);
 }
 
 }  // namespace fw

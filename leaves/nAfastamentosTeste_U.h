@@ -1,0 +1,16 @@
+#pragma once
+// Tests only: a leave of demo contract 1 as the cases type it.
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+
+namespace corvane {
+
+// The key, the situation and the flags a posted leave needs, then `mais`.
+inline fw::TnParesCampo LicencaContrato1(const char* inicio, const char* situacao, fw::TnParesCampo mais = {}) {
+  fw::TnParesCampo pares{{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "1"}, {"DATAAFAST", inicio},
+                         {"SEQ", "1"},           {"CODIGOSIT", situacao},  {"PERDEVALETRANSP", "0"},
+                         {"PERDEDSR", "0"},      {"PERDEFERIAS", "0"}};
+  pares.insert(pares.end(), mais.begin(), mais.end());
+  return pares;
+}
+
+}  // namespace corvane

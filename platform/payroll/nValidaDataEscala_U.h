@@ -1,0 +1,23 @@
+#pragma once
+// Whether a worker is due at work on a day by the schedule (ESCALA) and the
+// holiday table (TABFERIADO) that apply to him: a day the schedule lists
+// takes the kind of its timetable (HORARIO.TIPOHORARIO); a day it does not
+// list follows the weekly rest as the DSR counts it (Sunday); a holiday of
+// the table is never a working day.
+#include <vector>
+
+#include "platform/framework/values/nData_U.h"
+
+namespace fw::folha {
+
+class TnValidaDataEscala {
+ public:
+  // False for a day off: the schedule's Folga, Feriado, Compensado or DSR
+  // days, an unlisted Sunday, a holiday of the table (0: none).
+  bool ValidarDataEscala(int codigoEscala, int codigoTabFeriado, TnData data) const;
+  // The days off from `de` to `ate`, both included, in date order; read
+  // with one statement per table whatever the length of the range.
+  std::vector<TnData> DiasSemJornada(int codigoEscala, int codigoTabFeriado, TnData de, TnData ate) const;
+};
+
+}  // namespace fw::folha
