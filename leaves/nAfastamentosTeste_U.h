@@ -4,11 +4,11 @@
 
 namespace corvane {
 
-// The key, the situation and the flags a posted leave needs, then `mais`.
+// The key and the situation of a leave (the losses, open to absences only,
+// start as "Não"), then `mais`.
 inline fw::TnParesCampo LicencaContrato1(const char* inicio, const char* situacao, fw::TnParesCampo mais = {}) {
   fw::TnParesCampo pares{{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "1"}, {"DATAAFAST", inicio},
-                         {"SEQ", "1"},           {"CODIGOSIT", situacao},  {"PERDEVALETRANSP", "0"},
-                         {"PERDEDSR", "0"},      {"PERDEFERIAS", "0"}};
+                         {"SEQ", "1"},           {"CODIGOSIT", situacao}};
   pares.insert(pares.end(), mais.begin(), mais.end());
   return pares;
 }

@@ -201,6 +201,8 @@ void TnRuvDMAfastamento::nClientDataSetAfterEdit() {
 void TnRuvDMAfastamento::nClientDataSetAfterScroll() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterScroll();
   exportacao_->AfterScroll();
+  // Each row's fields by its own situation.
+  ConfigurarCampo(nullptr);
 }
 
 void TnRuvDMAfastamento::DepoisConfigurar() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/payroll/nAfastamentoFolha_U.h"
 #include "platform/payroll/nExportacaoVex_U.h"
 #include "frame/nEnumeracoes_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
@@ -119,8 +120,30 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   // The effective end before the edit (the row's flag, the delta's old date).
   TnData PegarDataTerminoAnterior(const TnDelta& delta) const;
 
-  // ---- field behaviour: the leave-days control refreshed from the dates
+  // ---- field behaviour (nRuvDMAfastamentoCampos_U.cpp): the fields enabled,
+  // required and filled by the situation's type. Outside cloud mode they run
+  // as code; in cloud mode the module installs the field expressions instead.
+  // DIASAFAST is the leave-days control: the leave's length in days, shown
+  // and typed, never stored.
+  void ConfigurarTabela() override;
+  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarAutoValor(TnField* campo) override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetDefIntEnter(TnField& campo) override;
+  void nClientDataSetDefIntExit(TnField& campo) override;
+  // The situation's type counts the leave's days.
+  bool UsaDiasAfast() const;
+  // The leave-days control refreshed from the dates.
   void AtualizarDiasAfast();
+  // Both ends cleared and proposed again from the situation and the start.
+  void AtualizarDatasPadrao();
+  // The stability period proposed on entering its start.
+  void SugerirEstabilidade();
+  // A change of the stability fields (not stored in AFASTAMENTO) makes the row modified.
+  void MarcarAlteracaoEstabilidade();
+  // The days of sickness leave (type "10") of the contract's other leaves in
+  // the month of this one's start, for a short sickness or accident leave.
+  int DiasAfastAuxDoencaMes();
 
   // ---- eSocial steps of the checks (validation and posting)
   // Flag 0 refused; the sending status of a forecast-end leave by the
@@ -192,6 +215,29 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   TnData DataAdmissao() const;
   TnTipoSituacao FTipoSit = TnTipoSituacao::tsNenhum;
   int FPerdeFeriasSit = 0;
+  // ---- field behaviour's state
+  void ConfigurarCamposPorTipo(const std::string& sender, const std::string& tipo);
+  void ConfigurarCamposMotivoESocial();
+  void HabilitarEstabilidade();
+  void LerEstabilidadeSindicato(TnData inicio);
+  void AoMudarDiasAfast();
+  void AplicarDiasNoTermino();
+  void SairEnviarDataTermino();
+  void SairDataTermino(TnField& campo);
+  void SairDataInicialEstabil();
+  void SairCodigoEstabil();
+  void SairDiasLicMedica();
+  void InstalarExpressoesCloud();
+  bool FAlterouEstabilidade = false;
+  // Set while the module writes the days itself: the control's change rule
+  // is the person's only, and a clearing keeps the value just written.
+  bool silencioDiasAfast_ = false;
+  // Set while the module writes the stability fields itself.
+  bool passivoEstabilidade_ = false;
+  // The field the person is in (entered and not yet left).
+  std::string campoAtivo_;
+  TnEstabilSind FDadosEstabil;
+  std::unique_ptr<TnClientDataSet> cTipoContrato_;
 };
 
 class TnRuvDCAfastamento : public TnDMClientDataSetRescisao {

@@ -13,6 +13,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nCursorEstabilidade_U.h"
+#include "platform/payroll/nSingletonCursorSituacao_U.h"
 #include "platform/payroll/nExportacaoVexTeste_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 
@@ -30,7 +31,7 @@ class RuvDMAfastamentoTeste : public teste::TnTesteModulo {
     if (IsSkipped()) return;
     Esvaziar({"AFASTAMENTO"});
   }
-  // A leave of demo contract 1.
+  // A leave of demo contract 1 (the losses, open to absences only, start as "Não").
   static TnParesCampo Licenca(const char* inicio, const char* situacao, TnParesCampo mais = {}) {
     return LicencaContrato1(inicio, situacao, std::move(mais));
   }
@@ -91,6 +92,7 @@ TEST_P(RuvDMAfastamentoTeste, TipoEstabilidadeETerminoDaLinha) {
                       {"HORASHORISTA", TnValor(2)}, {"TEMPORAIS", TnValor("1")}, {"DIMINUIREFEICAO", TnValor("0")},
                       {"DIMINUIVALETRANSP", TnValor("0")}, {"PAGAADTOSAL", TnValor("1")},
                       {"GERAESTABIL", TnValor("1")}, {"PRORROGACONTRATOEXP", TnValor("0")}});
+  LiberarSingletonCursorSituacao();  // read again with the new code
   struct Caso {
     const char* situacao;
     const char* parto;

@@ -4,7 +4,9 @@
 
 #include <map>
 
+#include "nSituacoesTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/nSingletonCursorSituacao_U.h"
 
 namespace corvane {
 
@@ -30,15 +32,10 @@ class RuvFieldExpressionsAfastamentoTeste : public teste::TnTesteModulo {
     SemearSituacao(801, "14", 17);
     SemearSituacao(802, "37", 19);
     SemearSituacao(803, "18", 0);
+    LiberarSingletonCursorSituacao();  // read again with the new codes
   }
   void SemearSituacao(int codigo, const char* tipo, int motivo) {
-    Semear("SITUACAO", {{"CODIGOSIT", TnValor(codigo)}, {"DESCRSIT", TnValor("Teste")}, {"TIPOSIT", TnValor(tipo)},
-                        {"AFASTAMENTOESOCIAL", TnValor(motivo)}, {"DIASAFASTAMENTO", TnValor(0)},
-                        {"PERDEFERIAS", TnValor(4)}, {"HORADIAUTIL", TnValor("0")}, {"TEMPOSERVICO", TnValor("1")},
-                        {"AVOSUP15DIAS13", TnValor("0")}, {"HORASMENSAL", TnValor(2)}, {"HORASHORISTA", TnValor(2)},
-                        {"TEMPORAIS", TnValor("1")}, {"DIMINUIREFEICAO", TnValor("0")},
-                        {"DIMINUIVALETRANSP", TnValor("0")}, {"PAGAADTOSAL", TnValor("1")},
-                        {"GERAESTABIL", TnValor("0")}, {"PRORROGACONTRATOEXP", TnValor("0")}});
+    Semear("SITUACAO", ColunasSituacaoTeste(codigo, tipo, motivo));
   }
   // The function's answer as text ("(nada)" for no value).
   static std::string Chamar(const char* nome, TnArgumentosExpressao args, const std::string& estado = "dsEdit") {

@@ -669,24 +669,42 @@ void TnDMClientDataSet::AvaliarExpressoes(const TnField* mudou, bool novoRegistr
   TnLinha linha(*this);
   TnContextoAvaliacao contexto;
   const bool editando = cds_.EmEdicao();
-  for (const auto& e : expressoes_) {
-    if (mudou && !e->Le(mudou->Nome())) continue;
-    TnField* campo = cds_.FindField(e->campo);
-    if (!campo) continue;
-    auto slot = [&e](TnSlotExpressao s) { return e->slots[static_cast<std::size_t>(s)].get(); };
-    if (auto* x = slot(TnSlotExpressao::Enabled)) estados_[e->campo].enabled = x->AvaliarCondicao(linha, contexto);
-    if (auto* x = slot(TnSlotExpressao::Visible)) estados_[e->campo].visible = x->AvaliarCondicao(linha, contexto);
-    if (auto* x = slot(TnSlotExpressao::Required)) campo->Required = x->AvaliarCondicao(linha, contexto);
-    if (auto* x = slot(TnSlotExpressao::Mascara)) campo->EditMask = x->Avaliar(linha, contexto).ComoString();
-    // A calculated field's value is its calculation's, which clears it too.
-    if (!editando || campo->Calculado()) continue;
-    if (auto* x = slot(TnSlotExpressao::Clear); x && x->AvaliarCondicao(linha, contexto) && !campo->EhNulo())
-      campo->Clear();
-    if (auto* x = slot(TnSlotExpressao::Valor); x && (e->forcar || novoRegistro || Vazio(campo->Valor()))) {
-      TnValor v = x->Avaliar(linha, contexto);
-      // The rule's value, also in a field the person only reads.
-      if (!v.EhNulo()) DefinirValorProtegido(*campo, v);
+  // A value a rule writes may feed rules evaluated before it (they run in
+  // the fields' order): those run again on what changed, pass after pass
+  // until nothing does, at most a few times so that rules feeding each
+  // other end.
+  constexpr int kPassesMaximos = 5;
+  std::vector<std::string> mudaram;
+  const auto le = [&](const TnExpressoesCampo& e, int passe) {
+    if (passe == 0) return !mudou || e.Le(mudou->Nome());
+    return std::any_of(mudaram.begin(), mudaram.end(), [&e](const std::string& n) { return e.Le(n); });
+  };
+  for (int passe = 0; passe < kPassesMaximos; ++passe) {
+    std::vector<std::string> agora;
+    for (const auto& e : expressoes_) {
+      if (!le(*e, passe)) continue;
+      TnField* campo = cds_.FindField(e->campo);
+      if (!campo) continue;
+      auto slot = [&e](TnSlotExpressao s) { return e->slots[static_cast<std::size_t>(s)].get(); };
+      if (auto* x = slot(TnSlotExpressao::Enabled)) estados_[e->campo].enabled = x->AvaliarCondicao(linha, contexto);
+      if (auto* x = slot(TnSlotExpressao::Visible)) estados_[e->campo].visible = x->AvaliarCondicao(linha, contexto);
+      if (auto* x = slot(TnSlotExpressao::Required)) campo->Required = x->AvaliarCondicao(linha, contexto);
+      if (auto* x = slot(TnSlotExpressao::Mascara)) campo->EditMask = x->Avaliar(linha, contexto).ComoString();
+      // A calculated field's value is its calculation's, which clears it too.
+      if (!editando || campo->Calculado()) continue;
+      const TnValor antes = campo->Valor();
+      if (auto* x = slot(TnSlotExpressao::Clear); x && x->AvaliarCondicao(linha, contexto) && !campo->EhNulo())
+        campo->Clear();
+      if (auto* x = slot(TnSlotExpressao::Valor);
+          x && (e->forcar || (novoRegistro && passe == 0) || Vazio(campo->Valor()))) {
+        TnValor v = x->Avaliar(linha, contexto);
+        // The rule's value, also in a field the person only reads.
+        if (!v.EhNulo()) DefinirValorProtegido(*campo, v);
+      }
+      if (!(campo->Valor() == antes)) agora.push_back(e->campo);
     }
+    if (agora.empty()) break;
+    mudaram = std::move(agora);
   }
 }
 

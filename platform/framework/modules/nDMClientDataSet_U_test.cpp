@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <functional>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
@@ -666,6 +668,27 @@ TEST_P(DMClientDataSetTeste, ValorForcadoNaNuvemSoComPermissao) {
   }
   EXPECT_EQ(erro, "SALARIO: O campo Salário não pode ser alterado");
   dm.SetCloud(false);
+}
+
+// A value a rule writes reaches the rules that read it, also those of fields
+// evaluated before it.
+TEST_P(DMClientDataSetTeste, ValorDeUmaRegraAlcancaAsQueOLeem) {
+  TstDMCargo& dm = Cargo();
+  TnFieldDefinicao& situacao = dm.GetDefinicao("SITUACAO");
+  situacao.SetExpressao(TnSlotExpressao::Valor, "IF(MAIORQUE(SALARIO, 5000), 'I', 'A')");
+  situacao.SetForcarValor(true);
+  auto& ds = dm.nClientDataSet();
+  ds.First();
+  ds.Edit();
+  for (const auto& [salario, situacaoEsperada, piso] : {std::tuple{"6000", "I", false}, {"3000", "A", true}}) {
+    SCOPED_TRACE(salario);
+    DigitarCampo(dm, "SALARIO", salario);
+    EXPECT_EQ(ds.FieldByName("SITUACAO").ComoString(), situacaoEsperada);
+    EXPECT_EQ(dm.EstadoCampo("PISO").enabled, piso);
+  }
+  dm.Cancelar();
+  situacao.SetExpressao(TnSlotExpressao::Valor, "");
+  situacao.SetForcarValor(false);
 }
 
 // A function called from a module's rule sees the module the row is of; on a
