@@ -215,6 +215,7 @@ void TnRuvDMAfastamento::DepoisConfigurar() {
   for (const auto& [campo, rotulo] : kRotulosEstabilidade) RotularCampoJuntado(ds, campo, rotulo);
   if (TnField* f = ds.FindField("ORIGEMDADO")) f->Visible = false;
   if (!EhHttp() && !EhHttpExe()) statusEsocial_ = std::make_unique<TneSocialLabelStatus>(*this, "DATAAFAST");
+  HabilitarAcaoeSocial();
 }
 
 void TnRuvDMAfastamento::nClientDataSetBeforePost() {

@@ -157,6 +157,23 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   void ValidarEnvioTerminoProcessado();
   void AjustarStatusEnvioEdicao();
 
+  // ---- eSocial event (nRuvDMAfastamentoESocial_U.cpp)
+  // The worker's start event (S-2300 or S-2200) first when missing, then
+  // the leave's S-2230.
+  void GerarTransacaoeSocial(int codigoEmpresa) override;
+  // The situation types eSocial does not require ("07", "16") ask first.
+  void actGerarTransacaoeSocial() override;
+  // A saved leave records its S-2230 only when its situation has a table 18
+  // motive and eSocial requires it (or one was already recorded).
+  bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) override;
+  // The eSocial action on while the company's phase-in covers the leave.
+  void HabilitarAcaoeSocial();
+  void AtualizarAcoesModulo() override;
+  // The status the row is given before posting (AtualizarStatusEnvioeSocial).
+  int PegarStatusEnvioeSocial() const;
+  // Whether the company's eSocial cut-off date is on or after the date.
+  static bool AntesDaDataCorteeSocial(int codigoEmpresa, TnData data);
+
   // The company's maternity-extension switch for the web client.
   std::string PegarJsonConfigExtra() const;
 
@@ -238,6 +255,8 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   std::string campoAtivo_;
   TnEstabilSind FDadosEstabil;
   std::unique_ptr<TnClientDataSet> cTipoContrato_;
+  // The row's eSocial action ("Gerar Transação eSocial").
+  TnAction* actGerarTransacao_ = nullptr;
 };
 
 class TnRuvDCAfastamento : public TnDMClientDataSetRescisao {

@@ -10,7 +10,7 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
-#include "platform/bookkeeping/nChavesTransacao_U.h"
+#include "platform/bookkeeping/nGravarEventoInicioContrato_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
 #include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
 #include "platform/payroll/nSingletonCursorTipoContrato_U.h"
@@ -62,8 +62,6 @@ constexpr const char* kTextoExcluirSaqueRescisao =
 // TIPOCONTRATO.VINCULO: the eSocial kind of a contract type.
 constexpr int kVinculoSemVinculo = 0;
 constexpr int kVinculoComVinculo = 1;
-constexpr const char* kEventoAdmissao = "S-2200";
-constexpr const char* kEventoInicioTSV = "S-2300";
 constexpr const char* kEventoTerminoTSV = "S-2399";
 
 constexpr const char* kClasseRescisaoEvento = "TnRuvDMRescisaoEvento";
@@ -578,32 +576,17 @@ void TnRuvDMRescisao::GerarTransacaoeSocial(int codigoEmpresa) {
   const TnValor vinculo = PegarValorTipoContrato(tipo.EhNulo() ? 0 : tipo.ComoInteger(), "VINCULO");
   switch (vinculo.EhNulo() ? -1 : vinculo.ComoInteger()) {
     case kVinculoSemVinculo:
-      GravarInicioSeFaltar(rescisao, codigoFuncContr, kEventoInicioTSV);
+      GravarEventoInicioSeFaltar(Contexto(), rescisao, codigoFuncContr, kEventoInicioTSV);
       rescisao.evento = kEventoTerminoTSV;
       CamadaESocial(Contexto()).GravarOperacao(Contexto().Conexao(), rescisao);
       return;
     case kVinculoComVinculo:
-      GravarInicioSeFaltar(rescisao, codigoFuncContr, kEventoAdmissao);
+      GravarEventoInicioSeFaltar(Contexto(), rescisao, codigoFuncContr, kEventoAdmissao);
       break;
     default:
       break;
   }
   TnRuvDmRescisaoBase::GerarTransacaoeSocial(codigoEmpresa);
-}
-
-// The start event as an inclusion of the contract, recorded the one way the
-// layer records a saved row, in the save's transaction.
-void TnRuvDMRescisao::GravarInicioSeFaltar(const TnOperacaoESocial& rescisao, int codigoFuncContr,
-                                            const char* evento) {
-  TnDMConexao& conexao = Contexto().Conexao();
-  if (codigoFuncContr < 1 || TemTransacaoDoContrato(conexao, rescisao.codigoEmpresa, evento, codigoFuncContr)) return;
-  TnOperacaoESocial inicio = rescisao;
-  inicio.tabela = "FUNCCONTRATO";
-  inicio.evento = evento;
-  inicio.tipoOperacao = kOperacaoInclusao;
-  inicio.chave = {{"CODIGOFUNCCONTR", TnValor(codigoFuncContr)}};
-  inicio.campos = {{"CODIGOEMPRESA", TnValor(rescisao.codigoEmpresa)}, {"CODIGOFUNCCONTR", TnValor(codigoFuncContr)}};
-  CamadaESocial(Contexto()).GravarOperacao(conexao, inicio);
 }
 
 // ---------------------------------------------------------------- configuration

@@ -220,7 +220,6 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   void ConfigurarAcaoeSocial();
 
  private:
-  void GravarInicioSeFaltar(const TnOperacaoESocial& rescisao, int codigoFuncContr, const char* evento);
   std::unique_ptr<TneSocialLabelStatus> FStatusEsocial;
   TnAction* FActGerarTransacao = nullptr;
 

@@ -18,9 +18,11 @@ int ObterValorEnvioAfastamentoeSocial(int codigoEmpresa, TnData inicio, TnData /
 }
 
 int TRuveSocialS2230StatusEnvio::ObterStatusEnvio() const {
-  return ObterValorEnvioAfastamentoeSocial(empresa_, inicio_, fim_, motivo_) == kEnvioAfastamentoSim
-             ? kStatusS2230Pendente
-             : kStatusS2230NaoSeAplica;
+  if (ObterValorEnvioAfastamentoeSocial(empresa_, inicio_, fim_, motivo_) != kEnvioAfastamentoSim)
+    return kStatusS2230NaoSeAplica;
+  const bool doencaCurta = motivo_ == kMotivoAfastamentoDoenca && !fim_.EhZero() && fim_ >= inicio_ &&
+                           fim_.Dias() - inicio_.Dias() + 1 <= kDiasDoencaFacultativa;
+  return doencaCurta ? kStatusS2230Facultativo : kStatusS2230Pendente;
 }
 
 TnValores ValoresAfastamentoAutomatico(const TnAfastamentoAutomatico& a) {

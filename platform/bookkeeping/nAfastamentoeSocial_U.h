@@ -12,9 +12,15 @@
 
 namespace fw {
 
-// AFASTAMENTO.STATUSENVIOESOCIAL of a new leave.
+// AFASTAMENTO.STATUSENVIOESOCIAL as the status rule gives it.
 inline constexpr int kStatusS2230NaoSeAplica = 0;  // eSocial does not receive the leave
 inline constexpr int kStatusS2230Pendente = 1;     // its S-2230 waits to be sent
+// eSocial does not require the leave (a sickness not related to work of up
+// to 15 days, which the employer pays): no S-2230 is recorded on saving it,
+// the module's eSocial action still sends it on request.
+inline constexpr int kStatusS2230Facultativo = 6;
+// The longest sickness leave (motive 03) eSocial does not require.
+inline constexpr int kDiasDoencaFacultativa = 15;
 // ENVIOUAFASTAMENTOESOCIAL: "1" when eSocial receives the leave.
 inline constexpr int kEnvioAfastamentoNao = 0;
 inline constexpr int kEnvioAfastamentoSim = 1;
@@ -23,6 +29,8 @@ inline constexpr int kEnvioAfastamentoSim = 1;
 // granted by law, the employer or a collective agreement: the prize days a
 // union grants after the vacation).
 inline constexpr int kMotivoAfastamentoFerias = 15;
+// "03 - Incapacidade temporária por doença não relacionada ao trabalho".
+inline constexpr int kMotivoAfastamentoDoenca = 3;
 inline constexpr int kMotivoAfastamentoLicencaRemunerada = 16;
 
 namespace TneSocialUtil {
@@ -36,7 +44,17 @@ int PegarAfastamentoeSocial(int codigoSit);
 // company has an eSocial configuration; kEnvioAfastamentoNao otherwise.
 int ObterValorEnvioAfastamentoeSocial(int codigoEmpresa, TnData inicio, TnData fim, int afastamentoeSocial);
 
-// The sending status of a new leave: pending when eSocial receives it.
+// The sending status of a leave, by the obligation rules of the eSocial
+// manual for S-2230 (table 18 motives):
+//   - no motive (0), no start, or a company without eSocial configuration:
+//     kStatusS2230NaoSeAplica (0 is no table 18 code: there is no event);
+//   - motive 03 (sickness not related to work) lasting up to 15 days (the
+//     start and end days counted): kStatusS2230Facultativo;
+//     an open one or a longer one must be reported;
+//   - any other motive (01 work accident or disease of any length, 15
+//     vacation, 16 paid leave, 17 maternity, ...): kStatusS2230Pendente.
+// The payroll's own leaves (advances, vacation receipts) and the leave
+// registry take their status from this one rule.
 class TRuveSocialS2230StatusEnvio {
  public:
   TRuveSocialS2230StatusEnvio(int codigoEmpresa, TnData inicio, TnData fim, int afastamentoeSocial)

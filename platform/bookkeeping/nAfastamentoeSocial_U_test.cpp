@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "nESocialCfg_U.h"
 #include "nTabelasTransacaoTeste_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -58,6 +60,27 @@ TEST_P(AfastamentoeSocialTeste, MotivoEnvioEStatus) {
     EXPECT_EQ(motivo, c.motivo);
     EXPECT_EQ(ObterValorEnvioAfastamentoeSocial(c.empresa, inicio, fim, motivo), c.envio);
     EXPECT_EQ(TRuveSocialS2230StatusEnvio(c.empresa, inicio, fim, motivo).ObterStatusEnvio(), c.status);
+  }
+}
+
+// The obligation rule by motive and length: a sickness not related to work
+// (03) of up to 15 days, both ends counted, is optional; an open or longer
+// one, and a work accident (01) of any length, must be reported.
+TEST_P(AfastamentoeSocialTeste, ObrigatoriedadePorMotivoEDuracao) {
+  const TnData inicio = TnData::DeAnoMesDia(2025, 7, 1);
+  const struct {
+    int motivo;
+    int dias;  // the end's distance from the start; -1 open
+    int status;
+  } casos[] = {
+      {3, 0, kStatusS2230Facultativo},   {3, 14, kStatusS2230Facultativo}, {3, 15, kStatusS2230Pendente},
+      {3, -1, kStatusS2230Pendente},     {1, 0, kStatusS2230Pendente},     {17, 119, kStatusS2230Pendente},
+      {0, 30, kStatusS2230NaoSeAplica},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.motivo) + " / " + std::to_string(c.dias));
+    const TnData fim = c.dias < 0 ? TnData() : inicio.SomarDias(c.dias);
+    EXPECT_EQ(TRuveSocialS2230StatusEnvio(1, inicio, fim, c.motivo).ObterStatusEnvio(), c.status);
   }
 }
 

@@ -92,6 +92,10 @@ extern template class TnDMeSocialDe<TnDMClientDataSetRescisao>;
 class TnDMClientDataSeteSocial : public TnDMeSocialDe<TnDMClientDataSet> {};
 class TnDMClientDataSetRescisaoeSocial : public TnDMeSocialDe<TnDMClientDataSetRescisao> {};
 
+// The row's eSocial action a module puts on its form.
+inline constexpr const char* kAcaoGerarTransacaoeSocial = "GerarTransacaoeSocial";
+inline constexpr const char* kCaptionGerarTransacaoeSocial = "Gerar Transação eSocial";
+
 // The descriptions the bases record with.
 inline constexpr const char* kDescricaoGravacaoRegistro = "Gravação do registro";
 inline constexpr const char* kDescricaoGeracaoManual = "Geração da Transação Manualmente";

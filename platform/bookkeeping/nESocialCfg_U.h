@@ -79,6 +79,9 @@ struct TnCFGEmpresa {
   std::string versaoLeiauteReinf;  // "2.01.02" as configured; empty: the current one
   int tamanhoMaxLoteKB = 0;     // 0: the service's own limit
   bool utilizaPPP = false;      // the occupational-health (PPP/SST) events are sent
+  // DATACORTEESOCIAL: leaves starting on or before it were in course when the
+  // company joined eSocial; none when not typed.
+  std::optional<TnData> dataCorte;
 
   bool EhProducao() const { return tipoAmbiente == kAmbienteProducao; }
   bool GetGerouIniciais() const { return gerouIniciais; }

@@ -113,13 +113,16 @@ std::string CPFObrigatorio(const TnPedidoEvento& p, const TnClientDataSet& ds, c
   return cpf;
 }
 
-// A key field of the request; else of the transaction's key row.
+}  // namespace
+
 TnValor ChaveDoPedido(const TnPedidoEvento& p, std::string_view campo) {
   TnValor valor = p.Chave(campo);
   if (valor.EhNulo() && p.codigoTransacao != 0 && p.conexao)
     valor = ValorChaveTransacao(*p.conexao, p.codigoEmpresa, p.codigoTransacao, p.evento, campo);
   return valor;
 }
+
+namespace {
 
 // ---------------------------------------------------------------- mappings
 
