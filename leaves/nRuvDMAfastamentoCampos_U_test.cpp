@@ -190,7 +190,9 @@ TEST_P(AfastamentoCamposTeste, DiasDeAfastamentoEDatas) {
   EXPECT_EQ(D(dm, "DATAPREVTERMINO"), "10/03/2026");
   DigitarCampo(dm, "DATAPREVTERMINO", "05/03/2026");
   EXPECT_EQ(T(dm, "DIASAFAST"), "5");
-  // The row saves without the days, which nothing stores.
+  // The row saves without the days, which nothing stores (01/03/2026 is a
+  // Sunday: the absence over a rest day is confirmed).
+  Responder({"Sim"});
   EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
   EXPECT_EQ(Linhas("SELECT ENVIARDATATERMINOESOCIAL, DATAPREVTERMINO, PERDEDSR, PERDE13, ORIGEMDADO FROM AFASTAMENTO"),
             "2,05/03/2026,0,1,2;");

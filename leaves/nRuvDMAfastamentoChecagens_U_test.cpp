@@ -69,14 +69,19 @@ class RuvDMAfastamentoChecagensTeste : public teste::TnTesteModulo {
     for (auto& [k, v] : mais) c[k] = v;
     Semear("AFASTAMENTO", c);
   }
-  void SemearSituacao(int codigo, const char* tipo, int motivo = 0) {
+  // Situation 903: a sickness leave (type "03", motive 3) whose end option
+  // the person chooses and which gives stability.
+  void SemearSituacaoDoenca() { SemearSituacao(903, "03", 3, "1"); }
+  // Situation 904: the same sickness leave without stability.
+  void SemearSituacaoDoencaSemEstabilidade() { SemearSituacao(904, "03", 3); }
+  void SemearSituacao(int codigo, const char* tipo, int motivo = 0, const char* geraEstabil = "0") {
     Semear("SITUACAO", {{"CODIGOSIT", TnValor(codigo)}, {"DESCRSIT", TnValor(std::string("Tipo ") + tipo)},
                         {"TIPOSIT", TnValor(tipo)}, {"AFASTAMENTOESOCIAL", TnValor(motivo)},
                         {"PERDEFERIAS", TnValor(4)}, {"HORADIAUTIL", TnValor("0")}, {"TEMPOSERVICO", TnValor("1")},
                         {"AVOSUP15DIAS13", TnValor("0")}, {"HORASMENSAL", TnValor(2)}, {"HORASHORISTA", TnValor(2)},
                         {"TEMPORAIS", TnValor("1")}, {"DIMINUIREFEICAO", TnValor("0")},
                         {"DIMINUIVALETRANSP", TnValor("0")}, {"PAGAADTOSAL", TnValor("1")},
-                        {"GERAESTABIL", TnValor("0")}, {"PRORROGACONTRATOEXP", TnValor("0")}});
+                        {"GERAESTABIL", TnValor(geraEstabil)}, {"PRORROGACONTRATOEXP", TnValor("0")}});
   }
   std::string Gravados() { return Linhas("SELECT DATAAFAST, CODIGOSIT FROM AFASTAMENTO ORDER BY DATAAFAST"); }
   // The only stored leave, of the situation, deleted through the module in
@@ -120,7 +125,11 @@ TEST_P(RuvDMAfastamentoChecagensTeste, SituacoesQueOModuloNaoLanca) {
   auto& dm = Afastamentos();
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.situacao) + (c.observacao ? c.observacao : ""));
-    TnParesCampo mais{{"DATATERMINO", "07/05/2025"}};
+    // The fixed situations ("01", "07") keep their ends closed; the others
+    // take the end after the option.
+    TnParesCampo mais;
+    if (std::string(c.situacao) != "1" && std::string(c.situacao) != "7")
+      mais = {{"ENVIARDATATERMINOESOCIAL", "1"}, {"DATATERMINO", "07/05/2025"}};
     if (c.observacao) mais.push_back({"OBSERV", c.observacao});
     EXPECT_EQ(Lancar(dm, Licenca("05/05/2025", c.situacao, mais)), c.erro);
   }
@@ -153,10 +162,11 @@ TEST_P(RuvDMAfastamentoChecagensTeste, PeriodoMuitoLongo) {
        "DATAPREVTERMINO: Período de afastamento muito longo (estouro de campos) informe uma data de término menor!"},
       {"1", "DATATERMINO", 32766, ""},
   };
+  SemearSituacaoDoencaSemEstabilidade();
   auto& dm = Afastamentos();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.dias);
-    EXPECT_EQ(Lancar(dm, Licenca("05/05/2025", "10",
+    EXPECT_EQ(Lancar(dm, Licenca("05/05/2025", "904",
                                  {{"ENVIARDATATERMINOESOCIAL", c.flag},
                                   {c.campo, inicio.SomarDias(c.dias).ParaTextoBR()}})),
               c.erro);
@@ -233,11 +243,19 @@ TEST_P(RuvDMAfastamentoChecagensTeste, DiasSemJornadaDaEscala) {
 TEST_P(RuvDMAfastamentoChecagensTeste, ImportacaoCompletaOTerminoVazio) {
   auto& dm = Afastamentos();
   dm.SetImportacao(true);
-  EXPECT_EQ(Lancar(dm, Licenca("05/05/2025", "10", {{"DATATERMINO", "07/05/2025"}})), "");
+  // An import that leaves the forecast end open beside the end: the
+  // validation fills the empty one.
+  dm.nClientDataSet().Append();
+  for (const auto& [campo, valor] : Licenca("05/05/2025", "10", {{"DATATERMINO", "07/05/2025"}}))
+    DigitarCampo(dm, campo, valor);
+  dm.EdEnabledField("DATAPREVTERMINO", true);
+  EXPECT_EQ(Erro([&] { dm.ValidarDado(); }), "");
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("DATAPREVTERMINO").ComoString(), "31/12/2100");
+  dm.nClientDataSet().Cancel();
   dm.EdEnabledField("DATAPREVTERMINO", false);
   EXPECT_EQ(Lancar(dm, Licenca("05/06/2025", "10", {{"DATATERMINO", "07/06/2025"}})), "");
   EXPECT_EQ(Linhas("SELECT DATAAFAST, DATATERMINO, DATAPREVTERMINO FROM AFASTAMENTO ORDER BY DATAAFAST"),
-            "05/05/2025,07/05/2025,31/12/2100;05/06/2025,07/06/2025,;");
+            "05/06/2025,07/06/2025,;");
 }
 
 // C15: the situation's eSocial motive in force on the start.
@@ -300,12 +318,13 @@ TEST_P(RuvDMAfastamentoChecagensTeste, EncadeamentoDeDiaParcial) {
 // D: each other leave's bound is its effective end. One with only a
 // forecast end no longer passes for an open one.
 TEST_P(RuvDMAfastamentoChecagensTeste, PeriodoDosOutrosPeloTerminoEfetivo) {
+  SemearSituacaoDoencaSemEstabilidade();
   SemearLicenca("01/05/2025", 10, "2", nullptr, "10/05/2025");
   auto& dm = Afastamentos();
   auto& ds = dm.nClientDataSet();
   const auto verificar = [&](const char* inicio, const char* flag, const char* termino) {
     ds.Append();
-    for (const auto& [campo, valor] : Licenca(inicio, "10", {{"SEQ", "2"}, {"ENVIARDATATERMINOESOCIAL", flag}}))
+    for (const auto& [campo, valor] : Licenca(inicio, "904", {{"SEQ", "2"}, {"ENVIARDATATERMINOESOCIAL", flag}}))
       DigitarCampo(dm, campo, valor);
     if (termino) DigitarCampo(dm, std::string(flag) == "2" ? "DATAPREVTERMINO" : "DATATERMINO", termino);
     std::string erro = Erro([&] { dm.VerificaDatas(true); });
@@ -352,9 +371,11 @@ TEST_P(RuvDMAfastamentoChecagensTeste, EstabilidadeSobreposta) {
   EXPECT_TRUE(estaveis("01/05/2025", "30/06/2025", "05/05/2025", 1));
   EXPECT_TRUE(estaveis("01/01/2025", "01/03/2025", "05/05/2025", 1));
   EXPECT_FALSE(estaveis("01/06/2025", "30/06/2025", "05/05/2025", 1));
+  SemearSituacaoDoenca();
   auto& dm = Afastamentos();
-  EXPECT_EQ(Lancar(dm, Licenca("05/05/2025", "10",
-                               {{"DATATERMINO", "07/05/2025"}, {"DATAINICIALESTABIL", "08/05/2025"},
+  EXPECT_EQ(Lancar(dm, Licenca("05/05/2025", "903",
+                               {{"ENVIARDATATERMINOESOCIAL", "1"}, {"DATATERMINO", "07/05/2025"},
+                                {"DATAINICIALESTABIL", "08/05/2025"},
                                 {"DATAFINALESTABIL", "08/06/2025"}, {"CODIGOESTABIL", "1"}, {"CODIGOMOTIVO", "1"}})),
             "DATAINICIALESTABIL: Funcionário já está estável neste Período!");
   // The stability the same leave gave is its own.

@@ -416,8 +416,10 @@ TEST_P(ExpressoesAvisoPrevioTeste, ConfiguracaoNaWeb) {
   // Forced, but still typed: the counting start and a partly worked notice's days.
   EXPECT_TRUE(dm.GetDefinicao("INICIOCONTAGEM").PermiteAlterarValorCloud());
   EXPECT_TRUE(dm.GetDefinicao("DIASAVISOTRAB").PermiteAlterarValorCloud());
+  // The termination's web form keeps the notice days typeable, as on the
+  // desktop: the expression writes them again when what it reads changes.
   EXPECT_FALSE(dm.GetDefinicao("DIASAVINDEN").ValorSoDaExpressao(false));
-  EXPECT_TRUE(dm.GetDefinicao("DIASAVINDEN").ValorSoDaExpressao(true));
+  EXPECT_FALSE(dm.GetDefinicao("DIASAVINDEN").ValorSoDaExpressao(true));
   EXPECT_EQ(dm.GetDefinicao("FGTSMESANT").ValorPadrao(), "1");
   EXPECT_TRUE(dm.GetDefinicao("FGTSMESANT").Enabled());
   EXPECT_FALSE(dm.GetDefinicao("SALFINAL").Enabled());
