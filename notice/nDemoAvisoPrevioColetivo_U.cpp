@@ -17,25 +17,34 @@
 
 namespace corvane {
 
+bool ExisteLoteColetivoDemonstracao(TnDMConexao& conexao, int origem) {
+  return !conexao
+              .Abrir("SELECT 1 FROM AVISOPREVRESCCOLET WHERE CODIGOEMPRESA = :E AND ORIGEM = :O",
+                     {{"E", folha::kEmpresaDemonstracao}, {"O", origem}}, 1)
+              ->IsEmpty();
+}
+
+TnProcessoColetivoDemonstracao::TnProcessoColetivoDemonstracao(std::string_view classe)
+    : contexto_(TnContextoHost::Atual()),
+      roteiro_(contexto_, std::vector<std::string>(6, kBotaoNaoAlterar)),
+      processo_((folha::SelecionarEmpresaDemonstracao(), &InstanciasDM(contexto_).CriarDMNovo(classe))) {}
+
+TnProcessoColetivoDemonstracao::~TnProcessoColetivoDemonstracao() { InstanciasDM(contexto_).DestruirDM(processo_); }
+
+void ExigirResumoSemFalhas(const ITnWizard& wizard) {
+  std::string resumo;
+  bool falhou = false;
+  for (const TnLinhaResumo& linha : wizard.VistaAtual().resumo) {
+    resumo += linha.texto + "\n";
+    falhou = falhou || linha.falha || linha.EhErro();
+  }
+  if (falhou) throw std::runtime_error(resumo);
+}
+
 std::string GravarAvisoPrevioColetivoDemonstracao(TnDMConexao& conexao) {
-  const bool existe = !conexao
-                           .Abrir("SELECT 1 FROM AVISOPREVRESCCOLET WHERE CODIGOEMPRESA = :E AND ORIGEM = 0",
-                                  {{"E", folha::kEmpresaDemonstracao}}, 1)
-                           ->IsEmpty();
-  if (existe) return {};
-  TnContextoHost& contexto = TnContextoHost::Atual();
-  // The clerk keeps the suggested payment date; any other question fails
-  // the step with its text.
-  TnEscopoRoteiro roteiro(contexto, std::vector<std::string>(6, kBotaoNaoAlterar));
-  folha::SelecionarEmpresaDemonstracao();
-  TnInstanciasDM& instancias = InstanciasDM(contexto);
-  auto& processo =
-      dynamic_cast<TnRuvDPAvisoPrevioColetivo&>(instancias.CriarDMNovo(kClasseAvisoPrevioColetivo));
-  struct TnFinal {
-    TnInstanciasDM& instancias;
-    TnRuvDPAvisoPrevioColetivo* p;
-    ~TnFinal() { instancias.DestruirDM(p); }
-  } final{instancias, &processo};
+  if (ExisteLoteColetivoDemonstracao(conexao, 0)) return {};
+  TnProcessoColetivoDemonstracao escopo(kClasseAvisoPrevioColetivo);
+  auto& processo = dynamic_cast<TnRuvDPAvisoPrevioColetivo&>(escopo.Processo());
   processo.SetControlValues(kParamEmpresa, std::to_string(folha::kEmpresaDemonstracao));
   processo.SetControlValues(kParamFuncContr, kContratosAvisoColetivoDemonstracao);
   if (!processo.Processar() || !processo.Wizard()) throw std::runtime_error("Aviso prévio coletivo não iniciado.");
@@ -45,13 +54,7 @@ std::string GravarAvisoPrevioColetivoDemonstracao(TnDMConexao& conexao) {
     DigitarCampo(*processo.Template(), campo, texto);
   wizard.Pressionar(TnBotaoWizard::Next);
   wizard.Pressionar(TnBotaoWizard::Next);
-  std::string resumo;
-  bool falhou = false;
-  for (const TnLinhaResumo& linha : wizard.VistaAtual().resumo) {
-    resumo += linha.texto + "\n";
-    falhou = falhou || linha.falha || linha.EhErro();
-  }
-  if (falhou) throw std::runtime_error(resumo);
+  ExigirResumoSemFalhas(wizard);
   wizard.Pressionar(TnBotaoWizard::Finish);
   return "Aviso prévio coletivo de demonstração gravado: lote " + std::to_string(processo.Lote()) +
          ", contratos 3 e 4, aviso trabalhado em 01/12/2026.";

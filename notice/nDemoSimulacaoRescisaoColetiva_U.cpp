@@ -7,14 +7,10 @@
 #include "nDemoAvisoPrevioColetivo_U.h"
 #include "nRuvDPRescisaoColetivaSimul_U.h"
 #include "platform/framework/dictionary/nPassosDemo_U.h"
-#include "platform/framework/interface/nInterlocutor_U.h"
-#include "platform/framework/modules/nContextoHost_U.h"
-#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/payroll/nDemoCalculo_U.h"
 #include "terminations/nRuvDMRescisao_U.h"
-#include "terminations/nValidacoesRescisao_U.h"
 
 namespace corvane {
 
@@ -29,24 +25,9 @@ const TnParesCampo kDadosSimulacao = {{"CODIGOCAUSA", "2"},
 }  // namespace
 
 std::string GravarSimulacaoRescisaoColetivaDemonstracao(TnDMConexao& conexao) {
-  const bool existe = !conexao
-                           .Abrir("SELECT 1 FROM AVISOPREVRESCCOLET WHERE CODIGOEMPRESA = :E AND ORIGEM = -1",
-                                  {{"E", folha::kEmpresaDemonstracao}}, 1)
-                           ->IsEmpty();
-  if (existe) return {};
-  TnContextoHost& contexto = TnContextoHost::Atual();
-  // The clerk keeps the suggested payment date; any other question fails
-  // the step with its text.
-  TnEscopoRoteiro roteiro(contexto, std::vector<std::string>(6, kBotaoNaoAlterar));
-  folha::SelecionarEmpresaDemonstracao();
-  TnInstanciasDM& instancias = InstanciasDM(contexto);
-  auto& processo =
-      dynamic_cast<TnRuvDPRescisaoColetivaSimul&>(instancias.CriarDMNovo(kClasseRescisaoColetivaSimul));
-  struct TnFinal {
-    TnInstanciasDM& instancias;
-    TnRuvDPRescisaoColetivaSimul* p;
-    ~TnFinal() { instancias.DestruirDM(p); }
-  } final{instancias, &processo};
+  if (ExisteLoteColetivoDemonstracao(conexao, -1)) return {};
+  TnProcessoColetivoDemonstracao escopo(kClasseRescisaoColetivaSimul);
+  auto& processo = dynamic_cast<TnRuvDPRescisaoColetivaSimul&>(escopo.Processo());
   processo.SetControlValues(kParamColetEmpresa, std::to_string(folha::kEmpresaDemonstracao));
   processo.SetControlValues(kParamColetContratos, kContratosAvisoColetivoDemonstracao);
   if (!processo.Processar() || !processo.Wizard()) throw std::runtime_error("Simulação de rescisões não iniciada.");
@@ -63,13 +44,9 @@ std::string GravarSimulacaoRescisaoColetivaDemonstracao(TnDMConexao& conexao) {
   wizard.Pressionar(TnBotaoWizard::Next);
   for (const auto& [campo, texto] : kDadosSimulacao) DigitarCampo(*processo.ModuloRescisao(), campo, texto);
   for (int i = 0; i < 4; ++i) wizard.Pressionar(TnBotaoWizard::Next);
-  std::string resumo;
-  bool falhou = false;
-  for (const TnLinhaResumo& linha : wizard.VistaAtual().resumo) {
-    resumo += linha.texto + "\n";
-    falhou = falhou || linha.falha || linha.EhErro();
-  }
-  if (falhou || wizard.VistaAtual().caption != "Execução") throw std::runtime_error(resumo);
+  ExigirResumoSemFalhas(wizard);
+  if (wizard.VistaAtual().caption != "Execução")
+    throw std::runtime_error("Simulação de rescisões parada na página " + wizard.VistaAtual().caption + ".");
   const int lote = processo.FLote;
   wizard.Pressionar(TnBotaoWizard::Finish);
   return "Simulação de rescisões de demonstração gravada: lote " + std::to_string(lote) +
