@@ -177,10 +177,10 @@ std::string Fone(std::string_view texto, std::size_t largura) {
 
 std::string Estado(std::string_view uf) { return Alinhado(ExcluiSimb(uf, 2, false, 0), 2); }
 
-std::string Final(std::string registro) {
-  registro.resize(359, ' ');
-  return registro + "*";
-}
+// 359 characters and the "*": counted in characters, since a text kept as
+// typed (the e-mail) may hold letters of more than one byte that the file
+// writes as one.
+std::string Final(const std::string& registro) { return Alinhado(registro, 359) + "*"; }
 
 // The whole number a decimal rounds to (ties to even).
 std::int64_t Inteiro(const TnDecimal& valor) {

@@ -14,6 +14,8 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/framework/values/nFileStreamNotUnicode_U.h"
+#include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nRuvSFuncoes_U.h"
 
 namespace corvane {
@@ -181,6 +183,20 @@ TEST(LeiauteGRRF, Registros00E10E90) {
   EXPECT_EQ(Campo(r90, 1, 2), "90");
   EXPECT_EQ(Campo(r90, 3, 53), std::string(51, '9'));
   EXPECT_EQ(Campo(r90, 54, 359), std::string(306, ' '));
+}
+
+// The e-mail is written as typed: a letter of two bytes in UTF-8 is one in
+// the file, and the record keeps its 360 characters there.
+TEST(LeiauteGRRF, EmailComAcentoMantemORegistro) {
+  TnRegistro00GRRF h;
+  h.nome = "Contabilidade";
+  h.email = "joão@contabilidade.demo";
+  const std::string r = MontarRegistro00GRRF(h);
+  EXPECT_EQ(ContarCaracteresUTF8(r), 360u);
+  const std::string latin1 = Utf8ParaLatin1(r);
+  ASSERT_EQ(latin1.size(), 360u);
+  EXPECT_EQ(latin1.back(), '*');
+  EXPECT_EQ(latin1.substr(231, 23), "jo\xE3o@contabilidade.demo");
 }
 
 TEST(LeiauteGRRF, CodigosEValores) {

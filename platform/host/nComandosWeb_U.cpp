@@ -44,6 +44,7 @@ constexpr const char* kOpcaoOciosidade = "--idle-minutes";
 constexpr const char* kOpcaoCookieSeguro = "--secure-cookie";
 constexpr const char* kOpcaoDuracaoSessao = "--session-hours";
 constexpr const char* kOpcaoNomeServidor = "--host-name";
+constexpr const char* kOpcaoCloud = "--cloud";
 constexpr const char* kOpcaoAdmin = "--admin";
 // The names the server answers to, comma-separated, when --host-name is not given.
 constexpr const char* kVariavelNomesServidor = "TAVIREL_HOST_NAME";
@@ -133,19 +134,7 @@ int ComandoServe(fw::TnExecucao& execucao) {
   TnParadaPorSinal parada;  // first, before any thread starts
   const fw::TnArgumentos& argumentos = execucao.argumentos;
   const TnEnderecoEscuta endereco = LerEnderecoEscuta(argumentos.Valor(kOpcaoListen, "127.0.0.1:8080"));
-  TnConfigServidorWeb config;
-  config.banco = fw::BancoDoComando(argumentos);
-  config.pastaWeb = PastaWeb(argumentos);
-  config.pastaCodeMirror = PastaCodeMirror(argumentos);
-  config.ociosidade = std::chrono::minutes(
-      LerInteiro(argumentos.Valor(kOpcaoOciosidade, "30"), 1, 24 * 60,
-                 "--idle-minutes: informe os minutos, de 1 a 1440"));
-  config.duracaoMaximaSessao = std::chrono::hours(
-      LerInteiro(argumentos.Valor(kOpcaoDuracaoSessao, "12"), 1, 7 * 24,
-                 "--session-hours: informe as horas, de 1 a 168"));
-  config.nomesServidor = NomesServidor(argumentos);
-  config.cookieSeguro = argumentos.Tem(kOpcaoCookieSeguro);
-  config.prepararContexto = [](fw::TnContextoHost& contexto, const TnUsuarioWeb&) { PrepararContextoWeb(contexto); };
+  TnConfigServidorWeb config = ConfigServidorDoServe(argumentos);
   if (!ExisteUsuarioComSenha(AbrirBanco(execucao)))
     execucao.erros << "Nenhum usuário pode entrar ainda: crie o administrador com tavirel user add NOME --admin\n";
   if (!EhLoopback(endereco.host) && !config.cookieSeguro)
@@ -273,10 +262,30 @@ std::string LerSenhaPadrao(std::ostream& erros) {
   return senha;
 }
 
-void PrepararContextoWeb(fw::TnContextoHost& contexto) {
+TnConfigServidorWeb ConfigServidorDoServe(const fw::TnArgumentos& argumentos) {
+  TnConfigServidorWeb config;
+  config.banco = fw::BancoDoComando(argumentos);
+  config.pastaWeb = PastaWeb(argumentos);
+  config.pastaCodeMirror = PastaCodeMirror(argumentos);
+  config.ociosidade = std::chrono::minutes(
+      LerInteiro(argumentos.Valor(kOpcaoOciosidade, "30"), 1, 24 * 60,
+                 "--idle-minutes: informe os minutos, de 1 a 1440"));
+  config.duracaoMaximaSessao = std::chrono::hours(
+      LerInteiro(argumentos.Valor(kOpcaoDuracaoSessao, "12"), 1, 7 * 24,
+                 "--session-hours: informe as horas, de 1 a 168"));
+  config.nomesServidor = NomesServidor(argumentos);
+  config.cookieSeguro = argumentos.Tem(kOpcaoCookieSeguro);
+  config.prepararContexto = [cloud = argumentos.Tem(kOpcaoCloud)](fw::TnContextoHost& contexto, const TnUsuarioWeb&) {
+    PrepararContextoWeb(contexto, cloud);
+  };
+  return config;
+}
+
+void PrepararContextoWeb(fw::TnContextoHost& contexto, bool cloud) {
   if (contexto.TemConexao()) fw::PrepararContextoConectado(contexto);
   fw::TnModosHost& modos = fw::ModosHost(contexto);
   modos.web = modos.httpExe = modos.http = true;
+  modos.cloud = cloud;
   modos.opcoes = fw::OpcoesHostDoAmbiente();
   fw::MontarActionsDoContexto(contexto);
   InstalarJanelaPrincipal(contexto);
@@ -332,7 +341,10 @@ void AdicionarComandosWeb(fw::TnTabelaComandos& tabela, TnLeitorSenha lerSenha) 
                                              "escuta (atrás de um proxy, o nome público; padrão: TAVIREL_HOST_NAME)",
                                 .repetivel = true},
                                {.nome = kOpcaoCookieSeguro,
-                                .descricao = "Cookie de sessão só por HTTPS (atrás de um proxy HTTPS)"}},
+                                .descricao = "Cookie de sessão só por HTTPS (atrás de um proxy HTTPS)"},
+                               {.nome = kOpcaoCloud,
+                                .descricao = "Serve o build web dos módulos: as expressões de campo e as regras que "
+                                             "eles têm só para a nuvem (padrão: desligado, as regras do desktop)"}},
                     .carregaPlugins = true,
                     .executar = ComandoServe});
   fw::TnComando adicionar = ComandoDeUmUsuario(

@@ -1,7 +1,7 @@
 #pragma once
 // The web host's commands:
 //   serve [--database D] [--listen 127.0.0.1:8080] [--web DIR] [--idle-minutes N] [--session-hours N]
-//         [--host-name NAME ...] [--secure-cookie]
+//         [--host-name NAME ...] [--secure-cookie] [--cloud]
 //   user add NAME [--admin]        the password from the terminal (no echo) or standard input
 //   user passwd NAME               a new password, read the same way
 //   user disable NAME / user enable NAME
@@ -14,6 +14,7 @@
 #include <string_view>
 
 namespace fw {
+class TnArgumentos;
 class TnContextoHost;
 class TnTabelaComandos;
 }  // namespace fw
@@ -34,8 +35,16 @@ std::string LerSenhaPadrao(std::ostream& erros);
 
 // A new session's context as serve makes it: the web modes on, the actions
 // of the registered classes (menu and rights) in place, the host's main
-// window installed and the user's kept selection confirmed again.
-void PrepararContextoWeb(fw::TnContextoHost& contexto);
+// window installed and the user's kept selection confirmed again. With
+// `cloud` the modules run their web build too (serve --cloud): the field
+// expressions and rules they keep for the cloud.
+void PrepararContextoWeb(fw::TnContextoHost& contexto, bool cloud = false);
+
+struct TnConfigServidorWeb;
+// The server serve runs with these arguments (everything but the listen
+// address): the database, folders, session limits, host names, cookie, and
+// how each signed-in user's context is prepared.
+TnConfigServidorWeb ConfigServidorDoServe(const fw::TnArgumentos& argumentos);
 
 struct TnEnderecoEscuta {
   std::string host = "127.0.0.1";
