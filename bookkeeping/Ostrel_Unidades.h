@@ -4,4 +4,5 @@
 #define OSTREL_UNIDADES(U) \
   U(nRuvDPeSocialValidarManualmente_U) \
   U(nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U) \
-  U(nRuvControleeSocialTransacao_U)
+  U(nRuvControleeSocialTransacao_U) \
+  U(nRuvDPeSocialTransacaoAcoes_U)

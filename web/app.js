@@ -302,13 +302,16 @@ function indiceCancelamento(legendas) {
   return i >= 0 ? i : legendas.length - 1;
 }
 
-// A typed-answer question's picture and the line the person types.
+// A typed-answer question's picture and the line the person types; for a
+// file choice, the file input (its filter "*.XML" as the accepted ending).
 function entradaDigitada(pergunta, botoes) {
   botoes.parentElement.querySelectorAll(".resposta-digitada").forEach((e) => e.remove());
   if (!pergunta.typed) return null;
   const caixa = el("div", { class: "resposta-digitada" });
   if (pergunta.image) caixa.append(el("img", { src: pergunta.image, alt: "Figura da pergunta" }));
-  const entrada = el("input", { type: "text", autocomplete: "off", "aria-label": pergunta.text });
+  const entrada = typeof pergunta.file === "string"
+    ? el("input", { type: "file", accept: pergunta.file.replace(/^\*/, "").toLowerCase(), "aria-label": pergunta.text })
+    : el("input", { type: "text", autocomplete: "off", "aria-label": pergunta.text });
   caixa.append(entrada);
   botoes.before(caixa);
   return entrada;
@@ -326,10 +329,14 @@ function perguntar(pergunta) {
   botoes.classList.toggle("lista", !!pergunta.list);
   const entrada = entradaDigitada(pergunta, botoes);
   return new Promise((resolver) => {
-    const responder = (i) => {
+    const responder = async (i) => {
+      // A file choice answers with the file's contents and its name.
+      const arquivo = entrada && entrada.type === "file" ? entrada.files[0] : null;
+      if (entrada && entrada.type === "file" && i === 0 && !arquivo) return;
       dialogo.removeEventListener("cancel", aoCancelar);
       dialogo.close();
-      resolver(entrada ? { index: i, text: entrada.value } : i);
+      if (arquivo && i === 0) resolver({ index: i, text: await arquivo.text(), name: arquivo.name });
+      else resolver(entrada ? { index: i, text: entrada.type === "file" ? "" : entrada.value } : i);
     };
     // Esc leaves the question open: only a button answers it.
     const aoCancelar = (e) => e.preventDefault();

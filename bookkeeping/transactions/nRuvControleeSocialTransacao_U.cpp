@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/bookkeeping/nControleXMLBanco_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
+#include "platform/framework/interface/nEscolhaArquivo_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEmTransacao_U.h"
@@ -25,6 +27,7 @@
 #include "platform/bookkeeping/nUtilEventoESocial_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nPastaTemporaria_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nBlocoComando_U.h"
@@ -621,6 +624,26 @@ void TnRuvControleeSocialTransacao::BuscarXMLEnvioTransacao(TnClientDataSet& gra
 
 void TnRuvControleeSocialTransacao::BuscarXMLRetornoTransacao(TnClientDataSet& grade) {
   OferecerXMLArmazenado(grade, "XMLRETORNO");
+}
+
+void TnRuvControleeSocialTransacao::ImportarXMLTransacao(TnClientDataSet& grade, int escrituracao) {
+  (void)escrituracao;  // the layout is the row's event's
+  if (!GradeComLinhas(grade)) return;
+  if (ContarSelecionados(grade) > 1) {
+    nMessageDlg("Não é possível importar arquivos XML para mais de uma transação.", TnTipoDialogo::Erro, {"OK"});
+    return;
+  }
+  const std::optional<TnArquivoEscolhido> arquivo = nEscolherArquivo("Selecione o Arquivo XML.", "*.XML");
+  if (!arquivo) return;
+  // What is stored is signed and sent later as it stands: only the
+  // transaction's own event, valid against its layout, goes in.
+  try {
+    ValidarXMLImportado(TnContextoHost::Atual(), arquivo->conteudo, Evento(grade));
+  } catch (const EnValidacaoXML& e) {
+    throw std::runtime_error("O arquivo " + arquivo->nome + " não pode ser importado: " + e.what());
+  }
+  TneSocialControleDB(eSocialRuv().Conexao()).GravarTransacaoSoXML(Empresa(grade), Codigo(grade), arquivo->conteudo);
+  nMessageDlg("XML importando com sucesso.", TnTipoDialogo::Informacao, {"OK"});
 }
 
 namespace {

@@ -84,6 +84,11 @@ class TnRuvControleeSocialTransacao {
   // The export controller filled for the grid's current row.
   static void PreencherControleXMLBanco(TnControleXMLBanco& controle, const TnClientDataSet& grade,
                                         const std::string& pasta, const std::string& coluna, bool abrir);
+  // A hand-made event XML chosen by the person stored as the current (or
+  // the one ticked) transaction's event, once it is the transaction's event
+  // and valid against its layout; refused for several ticked rows before any
+  // file is asked.
+  static void ImportarXMLTransacao(TnClientDataSet& grade, int escrituracao);
   // The lots' stored answers applied again by the older lot controller of
   // the bookkeeping (nothing goes out): ConsultarLotes the processing
   // return of every row; ReprocessarRetornoEnvioLote, for eSocial lot rows

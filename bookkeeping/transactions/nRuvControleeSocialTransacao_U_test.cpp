@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,6 +27,7 @@
 #include "platform/framework/interface/nPerguntaDigitada_U.h"
 #include "platform/bookkeeping/nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nPastaTemporaria_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -701,6 +704,97 @@ TEST_P(ControleeSocialTransacaoLoteDemoTeste, XMLGeradoAssinadoEOferecidoPorTran
   const std::string porChave = TnRuvControleeSocialTransacao::ObterXMLTransacao(1, s1000, 12, false);
   EXPECT_THAT(porChave, HasSubstr("evtInfoEmpregador"));
   EXPECT_FALSE(XmlComAssinatura(porChave));
+}
+
+TEST_P(ControleeSocialTransacaoLoteDemoTeste, XMLImportadoSoDoEventoDaTransacaoEValidoPeloLeiaute) {
+  auto codigoDe = [this](const char* evento) {
+    return Conexao()
+        .Abrir(std::string("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "
+                           "STATUS IN (0, 3) AND EVENTO = '") + evento + "'")
+        ->Fields(0)
+        .ComoInt64();
+  };
+  const std::int64_t s1000 = codigoDe("S-1000"), s1005 = codigoDe("S-1005");
+  const std::string valido = TnRuvControleeSocialTransacao::ObterXMLTransacao(1, s1000, 12, false);
+  ASSERT_THAT(valido, HasSubstr("evtInfoEmpregador"));
+  static const std::shared_ptr<ITnAssinadorXML> assinador = CriarAssinadorCertificado(
+      TnCertificadoDigital::DePKCS12(CriarPKCS12AutoAssinado("EMPRESA DEMO LTDA", "senha-do-teste"), "senha-do-teste"));
+  InstalarFonteAssinador(Contexto(), [](int, const std::string&) { return assinador; });
+  const std::string assinado = TnRuvControleeSocialTransacao::GerarXMLTransacaoCloud(*Grade(s1000), 1);
+  ASSERT_TRUE(XmlComAssinatura(assinado));
+  std::string foraDoLeiaute = valido;
+  foraDoLeiaute.insert(foraDoLeiaute.find("</evtInfoEmpregador>"), "<campoEstranho>1</campoEstranho>");
+  const std::filesystem::path pasta = PastaTemporariaAtual();
+  auto arquivo = [&](const std::string& nome, const std::string& conteudo) {
+    std::ofstream(pasta / nome, std::ios::binary) << conteudo;
+    return (pasta / nome).string();
+  };
+  // The person's answers: the path typed for the file, then the buttons.
+  std::unique_ptr<TnEscopoInterlocutor> escopo;
+  auto responder = [&](std::vector<std::string> digitadas,
+                       std::vector<std::string> botoes = {}) -> TnInterlocutorRoteiroDigitado& {
+    escopo.reset();
+    auto roteiro = std::make_unique<TnInterlocutorRoteiroDigitado>(std::move(digitadas));
+    for (const std::string& r : botoes) roteiro->Responder(r);
+    escopo = std::make_unique<TnEscopoInterlocutor>(Contexto(), std::move(roteiro));
+    return static_cast<TnInterlocutorRoteiroDigitado&>(escopo->Interlocutor());
+  };
+  const std::string guardadoS1005 = LerXMLTransacao(Conexao(), 1, s1005);
+
+  struct Caso {
+    std::int64_t transacao;
+    std::string nome, conteudo;
+    const char* erro;  // nullptr: stored
+  };
+  const Caso casos[] = {
+      {s1005, "outro.xml", valido, "O arquivo outro.xml não pode ser importado: O XML não é do evento S-1005 (evtTabEstab): o seu evento é evtInfoEmpregador."},
+      {s1000, "quebrado.xml", "<eSocial><evtInfoEmpregador>", "O arquivo quebrado.xml não pode ser importado: O XML do evento não é um documento XML bem formado."},
+      {s1000, "estranho.xml", foraDoLeiaute, "campoEstranho"},
+      {s1000, "assinado.xml", assinado, nullptr},
+      {s1000, "S-1000.XML", valido, nullptr},  // unsigned: the send step signs it
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto& roteiro = responder({arquivo(c.nome, c.conteudo)}, {"OK"});
+    if (c.erro) {
+      try {
+        TnRuvControleeSocialTransacao::ImportarXMLTransacao(*Grade(c.transacao), 1);
+        ADD_FAILURE();
+      } catch (const std::runtime_error& e) {
+        EXPECT_THAT(std::string(e.what()), HasSubstr(c.erro));
+        EXPECT_THAT(std::string(e.what()), HasSubstr("O arquivo " + c.nome));
+      }
+      EXPECT_TRUE(roteiro.Perguntas().empty());
+    } else {
+      TnRuvControleeSocialTransacao::ImportarXMLTransacao(*Grade(c.transacao), 1);
+      EXPECT_EQ(LerXMLTransacao(Conexao(), 1, c.transacao), c.conteudo);
+      ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+      EXPECT_EQ(roteiro.Perguntas()[0].texto, "XML importando com sucesso.");
+      EXPECT_EQ(roteiro.Perguntas()[0].legendas, std::vector<std::string>{"OK"});
+    }
+    ASSERT_EQ(roteiro.PerguntasDigitadas().size(), 1u);
+    EXPECT_EQ(roteiro.PerguntasDigitadas()[0].texto, "Selecione o Arquivo XML.");
+  }
+  EXPECT_EQ(LerXMLTransacao(Conexao(), 1, s1005), guardadoS1005);
+
+  // A cancelled choice stores nothing and says nothing.
+  Conexao().Executar("DELETE FROM ESOCIALXML WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = :T", {{"T", s1000}});
+  auto& cancelada = responder({"Cancelar"});
+  TnRuvControleeSocialTransacao::ImportarXMLTransacao(*Grade(s1000), 1);
+  EXPECT_EQ(LerXMLTransacao(Conexao(), 1, s1000), "");
+  EXPECT_TRUE(cancelada.Perguntas().empty());
+
+  // Two ticked rows: refused before any file is asked for.
+  auto duas = Conexao().Abrir("SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, 1 AS SELECIONADO FROM "
+                              "ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO IN (:A, :B)",
+                              {{"A", s1000}, {"B", s1005}});
+  auto& recusada = responder({}, {"OK"});
+  TnRuvControleeSocialTransacao::ImportarXMLTransacao(*duas, 1);
+  ASSERT_EQ(recusada.Perguntas().size(), 1u);
+  EXPECT_EQ(recusada.Perguntas()[0].texto, "Não é possível importar arquivos XML para mais de uma transação.");
+  EXPECT_EQ(recusada.Perguntas()[0].tipo, TnTipoDialogo::Erro);
+  EXPECT_TRUE(recusada.PerguntasDigitadas().empty());
+  EXPECT_EQ(LerXMLTransacao(Conexao(), 1, s1000), "");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoLoteDemoTeste);

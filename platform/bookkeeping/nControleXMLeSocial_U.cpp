@@ -12,6 +12,7 @@
 #include <cctype>
 #include <map>
 
+#include "nCatalogoEventos_U.h"
 #include "nCompactacaoXML_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -345,20 +346,64 @@ std::string LocalizarEsquema(std::string_view xml) {
   return EsquemaDoDocumento(doc.get());
 }
 
-void ValidarXMLEvento(TnContextoHost& contexto, std::string_view xml) {
-  const TnDocXML doc = LerDocumento(xml);
-  const std::string caminho = EsquemaDoDocumento(doc.get());
+namespace {
+
+void ValidarDocumento(TnContextoHost& contexto, xmlDocPtr doc) {
+  const std::string caminho = EsquemaDoDocumento(doc);
   xmlSchemaPtr esquema = CarregarEsquema(contexto, caminho);
   std::vector<std::string> mensagens;
   xmlSchemaValidCtxtPtr validador = xmlSchemaNewValidCtxt(esquema);
   xmlSchemaSetValidStructuredErrors(validador, ColetarErroCompat, &mensagens);
-  const int rc = xmlSchemaValidateDoc(validador, doc.get());
+  const int rc = xmlSchemaValidateDoc(validador, doc);
   xmlSchemaFreeValidCtxt(validador);
   if (rc == 0) return;
   std::string texto = "O XML do evento não é válido pelo leiaute " + std::filesystem::path(caminho).filename().string() + ":";
   for (const auto& m : mensagens) texto += "\n" + m;
   if (mensagens.empty()) texto += " erro interno do validador (" + std::to_string(rc) + ").";
   throw EnValidacaoXML(texto);
+}
+
+// Where the send step will put the signature, an element of the signature's
+// form (no key, no value worth checking), so that an unsigned event is held
+// to the rest of its layout.
+void AcrescentarAssinaturaDeForma(xmlDocPtr doc) {
+  const auto* ns = reinterpret_cast<const xmlChar*>(kNsAssinatura.data());
+  auto x = [](const char* s) { return reinterpret_cast<const xmlChar*>(s); };
+  xmlNodePtr assinatura = xmlNewNode(nullptr, x("Signature"));
+  xmlSetNs(assinatura, xmlNewNs(assinatura, ns, nullptr));
+  xmlNodePtr info = xmlNewChild(assinatura, nullptr, x("SignedInfo"), nullptr);
+  xmlSetProp(xmlNewChild(info, nullptr, x("CanonicalizationMethod"), nullptr), x("Algorithm"),
+             x("http://www.w3.org/TR/2001/REC-xml-c14n-20010315"));
+  xmlSetProp(xmlNewChild(info, nullptr, x("SignatureMethod"), nullptr), x("Algorithm"),
+             x("http://www.w3.org/2001/04/xmldsig-more#rsa-sha256"));
+  xmlNodePtr referencia = xmlNewChild(info, nullptr, x("Reference"), nullptr);
+  xmlSetProp(referencia, x("URI"), x(""));
+  xmlSetProp(xmlNewChild(referencia, nullptr, x("DigestMethod"), nullptr), x("Algorithm"),
+             x("http://www.w3.org/2001/04/xmlenc#sha256"));
+  xmlNewChild(referencia, nullptr, x("DigestValue"), x("AA=="));
+  xmlNewChild(assinatura, nullptr, x("SignatureValue"), x("AA=="));
+  xmlAddChild(xmlDocGetRootElement(doc), assinatura);
+}
+
+}  // namespace
+
+void ValidarXMLEvento(TnContextoHost& contexto, std::string_view xml) {
+  const TnDocXML doc = LerDocumento(xml);
+  ValidarDocumento(contexto, doc.get());
+}
+
+void ValidarXMLImportado(TnContextoHost& contexto, std::string_view xml, std::string_view evento) {
+  const TnDocXML doc = LerDocumento(xml);
+  const TnEventoCatalogo* catalogo = PegarEventoCatalogo(evento);
+  if (!catalogo || catalogo->raizXML.empty())
+    throw EnValidacaoXML("O evento " + std::string(evento) + " não tem leiaute conhecido.");
+  xmlNodePtr elemento = PrimeiroElemento(xmlDocGetRootElement(doc.get()));
+  const std::string nome = elemento ? Texto(elemento->name) : std::string();
+  if (nome != catalogo->raizXML)
+    throw EnValidacaoXML("O XML não é do evento " + std::string(evento) + " (" + std::string(catalogo->raizXML) +
+                         ")" + (nome.empty() ? std::string(".") : ": o seu evento é " + nome + "."));
+  if (!fw::XmlComAssinatura(xml)) AcrescentarAssinaturaDeForma(doc.get());
+  ValidarDocumento(contexto, doc.get());
 }
 
 bool XmlComAssinatura(std::string_view xml) {

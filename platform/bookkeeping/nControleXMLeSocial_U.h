@@ -134,6 +134,11 @@ std::string LocalizarEsquema(std::string_view xml);
 // Raises EnValidacaoXML with the schema's messages. The parsed layouts are
 // kept per context.
 void ValidarXMLEvento(TnContextoHost& contexto, std::string_view xml);
+// An event written by hand for a transaction of `evento`: well formed, its
+// event element the one of that event's layout, and valid against that
+// layout; unsigned is allowed (the send step signs it). EnValidacaoXML
+// saying what is wrong.
+void ValidarXMLImportado(TnContextoHost& contexto, std::string_view xml, std::string_view evento);
 // Whether the event carries an XML-DSig Signature element.
 bool XmlComAssinatura(std::string_view xml);
 

@@ -784,7 +784,12 @@ int ComandoRun(fw::TnExecucao& execucao) {
       return kSaidaFalha;
     }
     execucao.saida << "Processo concluído\n";
-    if (auto* grade = dynamic_cast<fw::ITnProcessoGrade*>(&dm)) AgirNasGrades(execucao, *grade);
+    if (auto* grade = dynamic_cast<fw::ITnProcessoGrade*>(&dm)) {
+      // What the grid's tool offers (an event's XML) goes as the run's own files go.
+      const auto antesDaFerramenta = fw::ArquivosOferecidos(execucao.contexto).Contagem();
+      AgirNasGrades(execucao, *grade);
+      EntregarArquivos(execucao, antesDaFerramenta);
+    }
     if (auto* wizard = dynamic_cast<fw::ITnProcessoWizard*>(&dm); wizard && wizard->WizardAtivo()) {
       // What the pages offer (a "Salvar XML") goes as the run's own files go.
       const auto antesDasPaginas = fw::ArquivosOferecidos(execucao.contexto).Contagem();

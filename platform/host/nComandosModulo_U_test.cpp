@@ -555,6 +555,18 @@ TEST_F(ComandosModuloTest, ArquivosGravadosSemSobrescreverSemPedido) {
   fs::remove_all(pasta);
 }
 
+// What a grid's tool offers after the run reaches --files as the run's own files do.
+TEST_F(ComandosModuloTest, ArquivoOferecidoPelaFerramentaDaGradeEhGravado) {
+  const fs::path pasta = fs::path(::testing::TempDir()) / ("ferramenta-" + std::to_string(getpid()));
+  fs::remove_all(pasta);
+  ASSERT_EQ(Tavirel({"run", "TstGrade", "--tick", "1,3", "--tool", "Exportar", "--files", pasta.string()}), kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Arquivo gravado: " + (pasta / "marcadas.txt").string()));
+  std::ifstream f(pasta / "marcadas.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "1;3;");
+  fs::remove_all(pasta);
+}
+
 // update and delete act on the row of the whole key and no other: names
 // that are not the key, or only part of it, are refused naming the key, and
 // a key no row has changes nothing.

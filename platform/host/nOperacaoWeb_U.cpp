@@ -9,6 +9,7 @@
 
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nErrosCampos_U.h"
+#include "platform/framework/interface/nEscolhaArquivo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/sql/nErroBanco_U.h"
@@ -146,9 +147,11 @@ struct TnOperacao {
   json final;  // the answer once Concluida
   fw::TnPergunta pergunta;
   bool digitada = false;       // a typed-answer question
+  std::optional<std::string> filtroArquivo;  // a file choice: the filter ("*.XML")
   std::string imagemPergunta;  // the offered file of the question's picture
   std::optional<int> resposta;
-  std::string respostaTexto;  // what was typed for a typed-answer question
+  std::string respostaTexto;  // what was typed for a typed-answer question (a file's contents)
+  std::string respostaNome;   // the name of the file chosen
   std::optional<fw::TnEstadoProgresso> progresso;
   json mensagens = json::array();
   json arvore;  // null until a tree is shown
@@ -182,7 +185,8 @@ class TnOperacoesWeb::TnTrabalhador {
     return EstadoDe(*op, true);
   }
 
-  json Responder(std::string_view id, int indice, const std::optional<std::string>& texto) {
+  json Responder(std::string_view id, int indice, const std::optional<std::string>& texto,
+                 const std::optional<std::string>& nome) {
     std::unique_lock trava(mutex_);
     auto op = Encontrar(id);
     if (!op) return OperacaoDesconhecida();
@@ -192,6 +196,7 @@ class TnOperacoesWeb::TnTrabalhador {
     if (op->digitada && indice == 0 && !texto)
       return Recusa(400, "Informe \"text\": o texto digitado para a pergunta");
     op->respostaTexto = indice == 0 && texto ? *texto : std::string();
+    op->respostaNome = indice == 0 && nome ? *nome : std::string();
     op->resposta = indice;
     op->estado = TnOperacao::TnEstado::Rodando;
     mudou_.notify_all();
@@ -239,18 +244,35 @@ class TnOperacoesWeb::TnTrabalhador {
     std::string arquivo;
     if (!digitada.imagem.empty())
       arquivo = fw::ArquivosOferecidos(contexto_).Oferecer("figura.png", digitada.imagem, "image/png");
+    const auto resposta = PerguntarDigitada(digitada.texto, [&](TnOperacao& op) { op.imagemPergunta = arquivo; });
+    if (!resposta) return std::nullopt;
+    return resposta->conteudo;
+  }
+
+  // A file choice: the browser uploads the file chosen, its contents as the
+  // first button's text and its name beside it.
+  std::optional<fw::TnArquivoEscolhido> EscolherArquivo(const fw::TnPerguntaArquivo& pergunta) {
+    return PerguntarDigitada(pergunta.titulo, [&](TnOperacao& op) { op.filtroArquivo = pergunta.filtro; });
+  }
+
+  // The question whose first button ("Ok") carries what the browser sends:
+  // the text typed (or a file's contents) and the file's name; nullopt for
+  // Cancelar. `marcar` adds what the browser shows with it while it waits.
+  std::optional<fw::TnArquivoEscolhido> PerguntarDigitada(const std::string& texto,
+                                                          const std::function<void(TnOperacao&)>& marcar) {
     NaOperacao([&](TnOperacao& op) {
       op.digitada = true;
-      op.imagemPergunta = arquivo;
+      marcar(op);
     });
-    const int indice = Perguntar({digitada.texto, fw::TnTipoDialogo::Confirmacao,
-                                  {fw::kLegendaDigitadaOk, fw::kLegendaDigitadaCancelar}, 0});
+    const int indice =
+        Perguntar({texto, fw::TnTipoDialogo::Confirmacao, {fw::kLegendaDigitadaOk, fw::kLegendaDigitadaCancelar}, 0});
     std::lock_guard trava(mutex_);
     if (!atual_) return std::nullopt;
     atual_->digitada = false;
     atual_->imagemPergunta.clear();
+    atual_->filtroArquivo.reset();
     if (indice != 0) return std::nullopt;
-    return atual_->respostaTexto;
+    return fw::TnArquivoEscolhido{atual_->respostaNome, atual_->respostaTexto};
   }
 
   void NaOperacao(const std::function<void(TnOperacao&)>& f) {
@@ -296,6 +318,7 @@ class TnOperacoesWeb::TnTrabalhador {
                     {"default", op.pergunta.padrao},
                     {"list", op.pergunta.lista}}}};
         if (op.digitada) r["question"]["typed"] = true;
+        if (op.filtroArquivo) r["question"]["file"] = *op.filtroArquivo;
         if (!op.imagemPergunta.empty()) r["question"]["image"] = "/api/files/" + op.imagemPergunta;
         if (op.progresso) r["progress"] = ProgressoJSON(*op.progresso);
         return r;
@@ -328,7 +351,7 @@ namespace {
 
 // The people interface of a context served by the web client: questions wait
 // for the browser's answer, messages and progress are kept for the answer.
-class TnInterlocutorWeb : public fw::ITnInterlocutor, public fw::ITnRespostaDigitada {
+class TnInterlocutorWeb : public fw::ITnInterlocutor, public fw::ITnRespostaDigitada, public fw::ITnEscolhaArquivo {
  public:
   explicit TnInterlocutorWeb(TnOperacoesWeb::TnTrabalhador& trabalhador) : trabalhador_(trabalhador) {}
 
@@ -336,6 +359,9 @@ class TnInterlocutorWeb : public fw::ITnInterlocutor, public fw::ITnRespostaDigi
   int Perguntar(const fw::TnPergunta& pergunta) override { return trabalhador_.Perguntar(pergunta); }
   std::optional<std::string> PerguntarTexto(const fw::TnPerguntaDigitada& pergunta) override {
     return trabalhador_.PerguntarTexto(pergunta);
+  }
+  std::optional<fw::TnArquivoEscolhido> EscolherArquivo(const fw::TnPerguntaArquivo& pergunta) override {
+    return trabalhador_.EscolherArquivo(pergunta);
   }
   void Mostrar(const std::string& texto, fw::TnTipoDialogo tipo) override {
     trabalhador_.NaOperacao([&](TnOperacao& op) { op.mensagens.push_back({{"text", texto}, {"kind", NomeTipoWeb(tipo)}}); });
@@ -446,9 +472,9 @@ std::string TnOperacoesWeb::Consultar(fw::TnContextoHost& contexto, std::string_
 }
 
 std::string TnOperacoesWeb::Responder(fw::TnContextoHost& contexto, std::string_view id, int indice,
-                                     const std::optional<std::string>& texto) {
+                                     const std::optional<std::string>& texto, const std::optional<std::string>& nome) {
   auto t = Trabalhador(contexto, false);
-  return (t ? t->Responder(id, indice, texto) : Recusa(404, "Operação desconhecida")).dump();
+  return (t ? t->Responder(id, indice, texto, nome) : Recusa(404, "Operação desconhecida")).dump();
 }
 
 std::string TnOperacoesWeb::PedirCancelamento(fw::TnContextoHost& contexto, std::string_view id) {

@@ -79,10 +79,11 @@ class TnOperacoesWeb {
   // The operation's state now; an id not of this context is an error (404).
   std::string Consultar(fw::TnContextoHost& contexto, std::string_view id);
   // Answers the waiting question with the caption's index (and, for a
-  // typed-answer question's first button, the text typed), then waits as
-  // Submeter does.
+  // typed-answer question's first button, the text typed; for a file
+  // choice, the file's contents and its name), then waits as Submeter does.
   std::string Responder(fw::TnContextoHost& contexto, std::string_view id, int indice,
-                        const std::optional<std::string>& texto = std::nullopt);
+                        const std::optional<std::string>& texto = std::nullopt,
+                        const std::optional<std::string>& nome = std::nullopt);
   // Asks a running operation to stop (the progress display's cancel button:
   // CancelamentoPedido), then waits as Submeter does.
   std::string PedirCancelamento(fw::TnContextoHost& contexto, std::string_view id);

@@ -1,5 +1,6 @@
 #include "nOperacaoWeb_U.h"
 
+#include "platform/framework/interface/nEscolhaArquivo_U.h"
 #include "platform/framework/interface/nPerguntaDigitada_U.h"
 
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
@@ -131,6 +132,28 @@ TEST_F(OperacoesWebTest, PerguntaDigitadaOfereceAFiguraEEsperaOTexto) {
   EXPECT_EQ(json::parse(operacoes_.Responder(contexto_, id, 0, "K7Q2")), (json{{"state", "done"}, {"result", "K7Q2"}}));
   const json cancelada = Submeter(perguntar);
   EXPECT_EQ(Responder(cancelada["operation"], 1), (json{{"state", "done"}, {"result", nullptr}}));
+}
+
+// A file choice: the browser is asked for a file of the filter and answers
+// with its contents and its name; Cancelar chooses none.
+TEST_F(OperacoesWebTest, EscolhaDeArquivoRecebeOArquivoEnviado) {
+  auto escolher = [] {
+    const auto arquivo = fw::nEscolherArquivo("Selecione o Arquivo XML.", "*.XML");
+    return arquivo ? json{{"nome", arquivo->nome}, {"conteudo", arquivo->conteudo}} : json(nullptr);
+  };
+  const json pergunta = Submeter(escolher);
+  ASSERT_EQ(pergunta["state"], "question");
+  EXPECT_EQ(pergunta["question"]["text"], "Selecione o Arquivo XML.");
+  EXPECT_EQ(pergunta["question"]["typed"], true);
+  EXPECT_EQ(pergunta["question"]["file"], "*.XML");
+  EXPECT_EQ(json::parse(operacoes_.Responder(contexto_, pergunta["operation"].get<std::string>(), 0, "<a/>", "S-1000.xml")),
+            (json{{"state", "done"}, {"result", {{"nome", "S-1000.xml"}, {"conteudo", "<a/>"}}}}));
+  const json cancelada = Submeter(escolher);
+  EXPECT_EQ(Responder(cancelada["operation"], 1), (json{{"state", "done"}, {"result", nullptr}}));
+  // A typed question after it is no file choice.
+  const json digitada = Submeter([] { return json(fw::nPerguntarTexto("Digite").value_or("")); });
+  EXPECT_FALSE(digitada["question"].contains("file"));
+  EXPECT_EQ(json::parse(operacoes_.Responder(contexto_, digitada["operation"].get<std::string>(), 0, "x"))["result"], "x");
 }
 
 TEST_F(OperacoesWebTest, PerguntaSemRespostaNoPrazoEscolheOCancelamento) {

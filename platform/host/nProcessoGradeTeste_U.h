@@ -11,6 +11,7 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/report/nDMPowerParamcxGrid_U.h"
 
@@ -49,6 +50,12 @@ class TnProcessoGradeTeste : public fw::TnDMPowerParamcxGrid {
       const fw::TnClientDataSet& d = Tab("Linhas");
       for (int linha = 0; linha < d.RecordCount(); ++linha) total += d.Valor(linha, 2).ComoInteger();
       MsgTree(fw::TnTipoMensagem::Informacao, "Quantidade " + std::to_string(total));
+    });
+    // A file of the ticked codes, offered as a tool offers an event's XML.
+    AddFerramenta({.nome = "Exportar", .caption = "Exportar"}, [this] {
+      std::string codigos;
+      for (int linha : Selecionador("Linhas")->Marcados()) codigos += Tab("Linhas").Valor(linha, 1).ComoString() + ";";
+      fw::OferecerArquivo("marcadas.txt", codigos, "text/plain");
     });
     SetIndicador({.nome = "Total", .legenda = "Total", .valor = 3, .texto = "3"});
   }

@@ -142,12 +142,14 @@ int IndiceDaResposta(const TnPedidoWeb& pedido) {
   return it->get<int>();
 }
 
-// The text typed for a typed-answer question, when the answer carries one.
-std::optional<std::string> TextoDaResposta(const TnPedidoWeb& pedido) {
+// A text member of the answer, when it carries one: "text", typed for a
+// typed-answer question (a file's contents for a file choice), or "name",
+// the file's name.
+std::optional<std::string> TextoDaResposta(const TnPedidoWeb& pedido, const char* membro = "text") {
   const json corpo = CorpoObjeto(pedido);
-  auto it = corpo.find("text");
+  auto it = corpo.find(membro);
   if (it == corpo.end() || it->is_null()) return std::nullopt;
-  if (!it->is_string()) throw EnErroWeb(400, "\"text\" deve ser um texto");
+  if (!it->is_string()) throw EnErroWeb(400, "\"" + std::string(membro) + "\" deve ser um texto");
   return it->get<std::string>();
 }
 
@@ -265,7 +267,8 @@ void AdicionarRotasApi(TnServidorWeb& servidor, TnConfiguracaoOperacoesWeb confi
                           .atender = [api](TnPedidoWeb& p) {
                             const int indice = IndiceDaResposta(p);
                             return RespostaDaOperacao(api->operacoes.Responder(
-                                ContextoDoPedido(p), p.Parametro("operation"), indice, TextoDaResposta(p)));
+                                ContextoDoPedido(p), p.Parametro("operation"), indice, TextoDaResposta(p),
+                                TextoDaResposta(p, "name")));
                           }});
   servidor.AdicionarRota({.metodo = "POST",
                           .caminho = "/api/operations/{operation}/cancel",
