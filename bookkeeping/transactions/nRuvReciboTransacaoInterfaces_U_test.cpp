@@ -149,5 +149,59 @@ TEST_P(ReciboTransacaoTeste, ESocialAbreAValidacaoManualComATransacaoFixa) {
 
 TAVIREL_NOS_DOIS_MOTORES(ReciboTransacaoTeste);
 
+// The manual validation that the eSocial receipt opens, in place of the
+// package's: it notes what the receipt filled in before it runs.
+class TnValidarManualmenteEspiao : public TnRuvDPeSocialValidarManualmente {
+ public:
+  void Executar() override {
+    visto = Param("pCodigoEmpresa").AsString() + ";" + Param("pCodigoeSocialTransacao").AsString() + ";" +
+            Param("pVersaoLeiauteeSocial").AsString() + ";" +
+            (Param("pCodigoeSocialTransacao").Enabled() ? "livre" : "fixa");
+    TnRuvDPeSocialValidarManualmente::Executar();
+  }
+  static inline std::string visto;
+};
+
+class ReciboESocialDaGradeTeste : public teste::TnTesteExclusao {
+ protected:
+  void SetUp() override {
+    TnTesteExclusao::SetUp();
+    if (IsSkipped()) return;
+    nRegisterClass(espiao_);
+    registrado_ = true;
+  }
+  void TearDown() override {
+    escopo_.reset();
+    if (registrado_) nUnRegisterClass(espiao_);
+    TnTesteExclusao::TearDown();
+  }
+  TnMetaClasseDe<TnValidarManualmenteEspiao> espiao_{"TnRuvDPeSocialValidarManualmente"};
+  bool registrado_ = false;
+  std::unique_ptr<TnEscopoInterlocutor> escopo_;
+};
+
+TEST_P(ReciboESocialDaGradeTeste, ALinhaDaGradeChegaInteiraAValidacao) {
+  // A code beyond 32 bits, in company 2, with its layout version: the values
+  // go as the lists hand them over, from the grid's current row.
+  const std::int64_t codigo = 5000000001LL;
+  teste::InserirTransacao(Conexao(), 2, codigo, "S-1000", kStatusRejeitada);
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET VERSAOLEIAUTEESOCIAL = 11");
+  auto grade = Conexao().Abrir(
+      "SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, VERSAOLEIAUTEESOCIAL FROM ESOCIALTRANSACAO");
+  escopo_ = std::make_unique<TnEscopoInterlocutor>(
+      Contexto(), std::make_unique<TnInterlocutorRoteiroDigitado>(std::vector<std::string>{"1.1.0000000000000000001", "03/06/2024"}));
+  ASSERT_TRUE(TnRuvReciboTransacaoFactory::New()
+                  ->Criar(1)
+                  ->CodigoEmpresa(grade->Fields(0).ComoInteger())
+                  .CodigoTransacao(grade->Fields(1).ComoInt64())
+                  .VersaoLeiauteeSocial(static_cast<TneSocialVersaoLeiaute>(grade->Fields(2).ComoInteger()))
+                  .DMAtualizar("TnRuvDMListaTeste")
+                  .Executar());
+  EXPECT_EQ(TnValidarManualmenteEspiao::visto, "2;5000000001;11;fixa");
+  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, STATUS, RECIBO FROM ESOCIALTRANSACAO"), "2,8,1.1.0000000000000000001;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ReciboESocialDaGradeTeste);
+
 }  // namespace
 }  // namespace ostrel
