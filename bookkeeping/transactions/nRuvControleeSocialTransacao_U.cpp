@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -701,12 +702,22 @@ void TnRuvControleeSocialTransacao::ReprocessarRetornoEnvioLote(TnClientDataSet&
 bool TnRuvControleeSocialTransacao::GerarOperacaoValidadeTransacao(TnClientDataSet& grade, int escrituracao) {
   (void)escrituracao;  // the process tells table events by their code
   std::string codigos;
+  std::set<int> empresas;
   if (GradeComLinhas(grade)) {
-    PercorrerMarcadas(grade, [&] { codigos += (codigos.empty() ? "" : ";") + std::to_string(Codigo(grade)); });
-    if (codigos.empty()) codigos = std::to_string(Codigo(grade));
+    PercorrerMarcadas(grade, [&] {
+      codigos += (codigos.empty() ? "" : ";") + std::to_string(Codigo(grade));
+      empresas.insert(Empresa(grade));
+    });
+    if (codigos.empty()) {
+      codigos = std::to_string(Codigo(grade));
+      empresas.insert(Empresa(grade));
+    }
   }
   TnSubProcesso processo("TnRuvDPeSocialGerarOperacaoValidadeEventoTabela", "D21");
   processo->DefinirParametro("pCodigoeSocialTransacao", codigos);
+  // The rows of one company name it, so that its codes are never taken for
+  // another company's (the process refuses a code two companies hold).
+  if (empresas.size() == 1) processo->DefinirParametro("pCodigoEmpresa", std::to_string(*empresas.begin()));
   return PerguntarPainel(*processo, "Alterar Operação e Validade") && processo->ExecutarProcesso();
 }
 

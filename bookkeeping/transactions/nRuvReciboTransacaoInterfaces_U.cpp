@@ -6,24 +6,45 @@
 
 #include "platform/bookkeeping/nAtualizarRecibos_U.h"
 #include "platform/bookkeeping/nCatalogoEventos_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nPerguntaDigitada_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/report/nDMPowerParam_U.h"
+#include "platform/report/nFrmDlgScrollBox_U.h"
 #include "platform/report/nPainelPerguntado_U.h"
+#include "platform/report/npqPowerParam_U.h"
 
 namespace ostrel {
 
 namespace {
 
 constexpr const char* kProcessoValidarManualmente = "TnRuvDPeSocialValidarManualmente";
+constexpr const char* kParamNumeroRecibo = "pNumeroRecibo";
+constexpr const char* kParamDataEnvio = "pDataEnvio";
 
-// One value of a dialog, typed by the person; nullopt for Cancelar.
-std::optional<std::string> PerguntarValor(const std::string& titulo, const std::string& caption) {
-  return nPerguntarTexto(titulo + "\n" + caption + ":");
-}
+// The receipt's dialog: OK closes it only when both values are there; a
+// missing one is shown and asked again.
+class TnFrmDadosRecibo : public TnFrmDlgScrollBox {
+ public:
+  explicit TnFrmDadosRecibo(TnpqPowerParam& painel) : painel_(painel) {}
+  bool CheckValores() override {
+    try {
+      painel_.Validar();
+      return true;
+    } catch (const EnParam& e) {
+      if (ITnInterlocutor* interlocutor = InterlocutorAtual()) interlocutor->Mostrar(e.what(), TnTipoDialogo::Erro);
+      for (std::size_t i = 0; i < Entradas().size(); ++i)
+        if (IguaisSemCaixa(Entradas()[i].nome, e.Alias())) Focar(i);
+      return false;
+    }
+  }
+
+ private:
+  TnpqPowerParam& painel_;
+};
 
 }  // namespace
 
@@ -78,19 +99,25 @@ bool TnRuvReciboTransacaoeSocial::Executar() {
   return true;
 }
 
+TnRuvReciboTransacaoEFDReinf::TnRuvReciboTransacaoEFDReinf() : FPowerParam(std::make_unique<TnpqPowerParam>()) {
+  FPowerParam->AddItemEntrada(kParamNumeroRecibo, kCaptionNumeroRecibo, "DICSTR30").SetRequired(true);
+  FPowerParam->AddItemEntrada(kParamDataEnvio, kCaptionDataEnvio, "DICDATA").SetRequired(true);
+  FFrmDadosRecibo = std::make_unique<TnFrmDadosRecibo>(*FPowerParam);
+  FFrmDadosRecibo->SetCaption(kTituloDadosRecibo);
+  for (TnpqParamItem* item : FPowerParam->Itens()) FFrmDadosRecibo->CriarEntrada(*item);
+}
+
+// The dialog first: its inputs point into the panel.
+TnRuvReciboTransacaoEFDReinf::~TnRuvReciboTransacaoEFDReinf() { FFrmDadosRecibo.reset(); }
+
 std::shared_ptr<IReciboTransacao> TnRuvReciboTransacaoEFDReinf::New() {
   return std::make_shared<TnRuvReciboTransacaoEFDReinf>();
 }
 
 bool TnRuvReciboTransacaoEFDReinf::Executar() {
-  const std::optional<std::string> numero = PerguntarValor(kTituloDadosRecibo, kCaptionNumeroRecibo);
-  if (!numero) return false;
-  const std::optional<std::string> data = PerguntarValor(kTituloDadosRecibo, kCaptionDataEnvio);
-  if (!data) return false;
-  const std::optional<TnData> envio = TnData::LerBR(ApararEspacos(*data));
-  if (!envio) throw EnParam("pDataEnvio", std::string(kCaptionDataEnvio) + ": data inválida: " + *data + ".");
-  FNumeroRecibo = std::string(ApararEspacos(*numero));
-  FDataEnvio = *envio;
+  if (FFrmDadosRecibo->ShowModal() != TnFrmDlgScrollBox::kMrOk) return false;
+  FNumeroRecibo = std::string(ApararEspacos(FPowerParam->Param(kParamNumeroRecibo).AsString()));
+  FDataEnvio = FPowerParam->Param(kParamDataEnvio).AsDate();
   AtualizarRecibos(TnContextoHost::Atual().Conexao(), FCodigoEmpresa, FCodigoTransacao, TnDataHora(FDataEnvio),
                    FNumeroRecibo);
   AtualizarLista();

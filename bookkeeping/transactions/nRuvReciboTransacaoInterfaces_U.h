@@ -10,15 +10,20 @@
 //
 // eSocial opens the manual validation process by class name with the
 // transaction filled in and not changeable; EFD-Reinf asks the receipt
-// number and the send date itself and records them. The panels are shown
-// through the host: its presenter when it has one, else each value the
-// person must type is asked as a typed answer (web client, command line);
-// Cancelar ends the entry with nothing stored and nothing read again.
+// number and the send date in its own dialog and records them. Both are
+// shown through the host's parameter question (each value the person must
+// type asked in turn: web client, command line); Cancelar ends the entry
+// with nothing stored and nothing read again.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/bookkeeping/nESocialCfg_U.h"
+
+namespace fw {
+class TnFrmDlgScrollBox;
+class TnpqPowerParam;
+}  // namespace fw
 
 namespace ostrel {
 
@@ -72,12 +77,18 @@ class TnRuvReciboTransacaoeSocial : public TnRuvReciboTransacaoBase {
   bool Executar() override;
 };
 
+// The dialog is built once with the object (its panel holds the receipt
+// number and the send date, both required) and freed with it.
 class TnRuvReciboTransacaoEFDReinf : public TnRuvReciboTransacaoBase {
  public:
+  TnRuvReciboTransacaoEFDReinf();
+  ~TnRuvReciboTransacaoEFDReinf() override;
   static std::shared_ptr<IReciboTransacao> New();
   bool Executar() override;
 
  private:
+  std::unique_ptr<TnFrmDlgScrollBox> FFrmDadosRecibo;
+  std::unique_ptr<TnpqPowerParam> FPowerParam;
   std::string FNumeroRecibo;
   TnData FDataEnvio;
 };

@@ -5,7 +5,9 @@
 // list hands over (";"-joined in pCodigoeSocialTransacao). A changed
 // transaction's stored XML is cleared, so that its event is generated again
 // with the new operation; the other transactions are refused in one message
-// and left as they were.
+// and left as they were. The codes are the company's of pCodigoEmpresa when
+// it is given; without it a code that two companies hold is refused, since
+// it names no single transaction. The run changes all or nothing.
 #include <cstdint>
 #include <string_view>
 #include <vector>

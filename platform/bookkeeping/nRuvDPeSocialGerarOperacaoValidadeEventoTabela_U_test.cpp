@@ -29,9 +29,10 @@ class GerarOperacaoValidadeTeste : public teste::TnTesteExclusao {
     if (IsSkipped()) return;
     IniciarUnidade(nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U::Inicializar, nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U::Finalizar);
   }
-  std::string Executar(const std::string& codigos, const std::string& operacao) {
+  std::string Executar(const std::string& codigos, const std::string& operacao, const std::string& empresa = "") {
     TnSubProcesso p("TnRuvDPeSocialGerarOperacaoValidadeEventoTabela");
     p->SetMsgTreeExibir(false);
+    if (!empresa.empty()) p->DefinirParametro("PCODIGOEMPRESA", empresa);
     p->DefinirParametro("pCodigoeSocialTransacao", codigos);
     p->DefinirParametro("pOperacao", operacao);
     p->DefinirParametro("pDataInicioValidade", "01/07/2024");
@@ -54,6 +55,22 @@ TEST_P(GerarOperacaoValidadeTeste, SoEventosDeTabelaAindaNaoEnviadosMudamEPerdem
   EXPECT_EQ(LerXMLTransacao(Conexao(), 1, 10), "");
   EXPECT_EQ(LerXMLTransacao(Conexao(), 1, 12), "<eSocial/>");
   EXPECT_THAT(mensagens, HasSubstr("As transações 12, 13, 99 não foram alteradas"));
+}
+
+TEST_P(GerarOperacaoValidadeTeste, OMesmoCodigoDeOutraEmpresaNuncaMuda) {
+  Transacao(10, "S-1000", kStatusAgendada);
+  teste::InserirTransacao(Conexao(), 2, 10, "S-1000", kStatusAgendada, nullptr);
+  teste::InserirTransacao(Conexao(), 2, 11, "S-1010", kStatusAgendada, nullptr);
+  const std::string operacoes =
+      "SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, OPERACAO FROM ESOCIALTRANSACAO ORDER BY 1, 2";
+  // Without the company, 10 names two transactions: refused; 11 is company 2's only.
+  EXPECT_THAT(Executar("10;11", "Exclusão"), HasSubstr("As transações 10 não foram alteradas"));
+  EXPECT_EQ(Linhas(operacoes), "1,10,1;2,10,1;2,11,3;");
+  // With it, only that company's transaction.
+  EXPECT_EQ(Executar("10;11", "Alteração", "2"), "");
+  EXPECT_EQ(Linhas(operacoes), "1,10,1;2,10,2;2,11,2;");
+  EXPECT_THAT(Executar("10;11", "Inclusão", "1"), HasSubstr("As transações 11 não foram alteradas"));
+  EXPECT_EQ(Linhas(operacoes), "1,10,1;2,10,2;2,11,2;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(GerarOperacaoValidadeTeste);

@@ -5,6 +5,7 @@
 
 #include "nAtualizarRecibos_U.h"
 #include "nESocialTransacao_U.h"
+#include "nEmTransacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -13,6 +14,13 @@
 #include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
+
+namespace {
+constexpr const char* kSqlStatus =
+    "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T";
+constexpr const char* kSqlProcessado =
+    "UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T";
+}  // namespace
 
 bool PodeValidarManualmente(int status) {
   switch (status) {
@@ -43,15 +51,16 @@ void TnRuvDPeSocialValidarManualmente::Executar() {
   const int empresa = Param("pCodigoEmpresa").AsInteger();
   const std::int64_t codigo = Param("pCodigoeSocialTransacao").AsInt64();
   const std::string recibo(ApararEspacos(Param("pNumeroRecibo").AsString()));
-  auto linha = conexao.Abrir(
-      "SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T",
-      {{"E", empresa}, {"T", codigo}});
-  if (!linha->IsEmpty() && !PodeValidarManualmente(linha->Fields(0).ComoInteger()))
-    throw std::invalid_argument("A transação " + std::to_string(codigo) +
-                                " já foi processada ou está em andamento e não pode ser validada manualmente.");
-  AtualizarRecibos(conexao, empresa, codigo, TnDataHora(Param("pDataEnvio").AsDate()), recibo);
-  conexao.Executar("UPDATE ESOCIALTRANSACAO SET STATUS = :S WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T",
-                   {{"S", kStatusProcessado}, {"E", empresa}, {"T", codigo}});
+  // The receipt and the processed status go together: a failure of either
+  // leaves the transaction as it was.
+  EmTransacao(conexao, [&] {
+    auto linha = conexao.Abrir(kSqlStatus, {{"E", empresa}, {"T", codigo}});
+    if (!linha->IsEmpty() && !PodeValidarManualmente(linha->Fields(0).ComoInteger()))
+      throw std::invalid_argument("A transação " + std::to_string(codigo) +
+                                  " já foi processada ou está em andamento e não pode ser validada manualmente.");
+    AtualizarRecibos(conexao, empresa, codigo, TnDataHora(Param("pDataEnvio").AsDate()), recibo);
+    conexao.Executar(kSqlProcessado, {{"S", kStatusProcessado}, {"E", empresa}, {"T", codigo}});
+  });
   MsgTree(TnTipoMensagem::Informacao, "Transação " + std::to_string(codigo) + " validada com o recibo " + recibo + ".");
 }
 
