@@ -836,6 +836,21 @@ async function esperarValor(campo, valor) {
   throw new Error(`${await campo.getAttribute("name")}: ${await campo.inputValue()} em vez de ${valor}`);
 }
 
+// Types a panel item and leaves it until the panel shows `mostrado` and
+// still shows it a moment later (a late redraw may wipe what was typed: the
+// clerk types it again).
+async function digitarAteGuardar(campo, texto, mostrado) {
+  for (let vez = 0; vez < 5; vez++) {
+    await campo.fill(texto);
+    await campo.press("Tab");
+    for (let i = 0; i < 50 && (await campo.inputValue()) !== mostrado; i++)
+      await new Promise((r) => setTimeout(r, 100));
+    await new Promise((r) => setTimeout(r, 500));
+    if ((await campo.inputValue()) === mostrado) return;
+  }
+  throw new Error(`${await campo.getAttribute("name")}: ${await campo.inputValue()} em vez de ${mostrado}`);
+}
+
 // The vacation receipt as a clerk types it: Ana's receipt with its period's
 // summary beside the period; Bruno's first receipt with its end, payment and
 // return derived as the start and the days are left, and its open period's
@@ -934,10 +949,16 @@ async function testarCalculoProgFerias(pagina) {
   // Carla only: the contract goes first, and the last date shown as the
   // server keeps it says every item before it reached the process (Ana's
   // schedule rows of April 2026 must not be listed and ticked too).
-  for (const [nome, valor] of [["pCodigoFuncContr", "3"], ["pCompet", "01032026"], ["pCompetFinal", "30042026"]]) {
-    await tela.locator(`[name=${nome}]`).fill(valor);
-    await tela.locator(`[name=${nome}]`).press("Tab");
-  }
+  // Each item is typed once the server has kept the one before it: an
+  // answer to an earlier change that arrives late redraws the panel.
+  for (const [nome, valor, mostrado] of [
+    ["pCodigoFuncContr", "3", "3"],
+    ["pCompet", "01032026", "01/03/2026"],
+    ["pCompetFinal", "30042026", "30/04/2026"],
+  ])
+    await digitarAteGuardar(tela.locator(`[name=${nome}]`), valor, mostrado);
+  await esperarValor(tela.locator("[name=pCodigoFuncContr]"), "3");
+  await esperarValor(tela.locator("[name=pCompet]"), "01/03/2026");
   await esperarValor(tela.locator("[name=pCompetFinal]"), "30/04/2026");
   await foto(pagina, "calculo-programadas-painel");
   await tela.locator("button.primario").click();
