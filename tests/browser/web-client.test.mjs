@@ -273,6 +273,20 @@ async function assistente(pagina) {
   await botao("next").click();
   await atual("Confirmação");
   await tela.locator(".assistente-texto", { hasText: "Clique em Avançar para gravar." }).waitFor();
+  // The page's check box, in its colour, goes to the server as it is
+  // clicked: cleared, it is still cleared when the page comes back.
+  const caixa = tela.locator(".assistente-caixas input[name='Listar itens']");
+  if (!(await caixa.isChecked())) throw new Error("Listar itens desmarcada ao chegar na página");
+  const estiloCaixa = await tela.locator(".assistente-caixas label").evaluate((e) => [getComputedStyle(e).color, getComputedStyle(e).fontWeight]);
+  if (estiloCaixa[0] !== "rgb(128, 0, 0)" || Number(estiloCaixa[1]) < 600) throw new Error("caixa sem grená e negrito: " + estiloCaixa);
+  await Promise.all([pagina.waitForResponse((r) => r.url().endsWith("/wizardCheck")), caixa.uncheck()]);
+  await botao("back").click();
+  await atual("Dados");
+  await botao("next").click();
+  await atual("Confirmação");
+  if (await caixa.isChecked()) throw new Error("Listar itens marcada de novo ao voltar à página");
+  await Promise.all([pagina.waitForResponse((r) => r.url().endsWith("/wizardCheck")), caixa.check()]);
+  await foto(pagina, "assistente-caixa");
   await botao("next").click();
   await atual("Gravação");
   const sucesso = tela.locator(".linha-resumo", { hasText: "Gravado com sucesso" });
