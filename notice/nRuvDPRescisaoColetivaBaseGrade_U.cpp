@@ -147,6 +147,7 @@ void TnRuvDPRescisaoColetivaBase::ConfigurarGradeFuncionarios() {
   g.FieldByName("DataAdm").ReadOnly = true;
   g.FieldByName("Situacao").ReadOnly = true;
   g.FieldByName("CodigoFuncContr").ReadOnly = false;
+  g.FieldByName("CodigoEmpresa").ReadOnly = false;
   // The faces type workers in and take them out as the desktop grid does.
   if (FFrmWizard && FFrmWizard->QuantidadePaginas() > 0)
     FFrmWizard->Pagina(0).SetEdicaoGrade({.inserir = FNovoLote, .alterar = FNovoLote, .excluir = FNovoLote});

@@ -323,11 +323,14 @@ void TnRuvDPRescisaoColetivaBase::ValidarDataInicialCalculo() {
 }
 
 void TnRuvDPRescisaoColetivaBase::CriarPaginaSaldoFGTS() {
-  FCheckConferido = FTipo == 2;
   TnPaginaWizard& pagina = FFrmWizard->InsertInNewPage(
       TnConteudoWizard::Grade(*FGrade),
       TnItem("Saldo FGTS", Titulo("Saldo do FGTS dos Funcionários Selecionados"), "Permitido alterar o saldo do FGTS"),
       {}, {B::Back, B::Next});
+  // An edited batch brings its own balances: kept unless the person clears it.
+  FCheckConferido =
+      &pagina.AdicionarCaixa({.caption = kCaptionConferido, .marcada = FTipo == 2, .cor = "maroon", .negrito = true});
+  FPaginaSaldoFGTS = pagina.Indice();
   pagina.OnEnterPage = [this] { MostrarPaginaSaldoFGTS(); };
 }
 
@@ -346,7 +349,7 @@ void TnRuvDPRescisaoColetivaBase::MostrarPaginaSaldoFGTS() {
   FAvisoPrevio = dados.FieldByName("AVISOPREVIO").ComoInteger();
   if (FDataRescOrig.EhZero()) FDataRescOrig = FDataRescisao;
   if (FDataPgtoRescOrig.EhZero()) FDataPgtoRescOrig = FDataPgtoResc;
-  if (!FCheckConferido) {
+  if (!Conferido()) {
     TnFraProgresso progresso;
     progresso.MostrarSimples();
     progresso.ConfigurarProgressoTotal(grade.RecordCount());
@@ -369,6 +372,10 @@ void TnRuvDPRescisaoColetivaBase::MostrarPaginaSaldoFGTS() {
   grade.FieldByName("Salario").ReadOnly = true;
   grade.FieldByName("DataAdm").ReadOnly = true;
   grade.FieldByName("SaldoFGTS").ReadOnly = false;
+  // The faces correct the balances only.
+  grade.FieldByName("CodigoEmpresa").ReadOnly = true;
+  grade.FieldByName("NomeFunc").ReadOnly = true;
+  FFrmWizard->Pagina(FPaginaSaldoFGTS).SetEdicaoGrade({.alterar = true});
 }
 
 void TnRuvDPRescisaoColetivaBase::CriarPaginaEventos() {
@@ -601,6 +608,7 @@ void TnRuvDPRescisaoColetivaBase::DestruirAssistente() { LiberarAssistente(); }
 void TnRuvDPRescisaoColetivaBase::LiberarAssistente() {
   if (FDMRescMovim) FDMRescMovim->nClientDataSet().DefinirMestre(nullptr, "", "");
   FPaginaExecucao = nullptr;
+  FCheckConferido = nullptr;
   if (!chaveGerente_.empty() && TemContexto()) folha::RemoverGerenteNotificacao(Contexto(), chaveGerente_);
   chaveGerente_.clear();
   FFrmWizard.reset();

@@ -221,8 +221,7 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   bool PodeDescartarAssistente();
   void DestruirAssistente();
   // The FGTS page's "Conferido" (kept balances when checked).
-  bool Conferido() const { return FCheckConferido; }
-  void SetConferido(bool v) { FCheckConferido = v; }
+  bool Conferido() const { return FCheckConferido && FCheckConferido->marcada; }
   // The notification page's "Relatório"/"Tabelas" state: true while the report shows.
   bool MostrandoRelatorioNotificacao() const { return FRelatorioNotifVisivel; }
 
@@ -295,7 +294,9 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   TnRelatorioColetivo FFrmReportResc, FFrmReportDemonstRescisao, FFrmReportTermoRescisorioSimulacao,
       FFormReportNotif;
   TnPaginaWizard* FPaginaExecucao = nullptr;
-  bool FCheckConferido = false;
+  // The FGTS page's check box, while the wizard lasts.
+  TnCaixaWizard* FCheckConferido = nullptr;
+  int FPaginaSaldoFGTS = -1;
   bool FInserirNaGrade = false;
   bool FRelatorioNotifVisivel = false;
   std::string chaveGerente_;  // the manager's key in the user's context

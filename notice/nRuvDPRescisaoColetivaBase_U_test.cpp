@@ -506,6 +506,14 @@ TEST_P(RescisaoColetivaBaseTeste, ConferidoGuardaOsSaldosDigitados) {
   for (const auto& [campo, texto] : kDadosComuns) DigitarCampo(*dm.ModuloRescisao(), campo, texto);
   ASSERT_EQ(Erro([&] { w.Pressionar(B::Next); }), "");
   EXPECT_FALSE(dm.Conferido());
+  // The check box at the bottom of the FGTS page, as the faces show it.
+  const TnVistaPaginaWizard fgts = w.VistaAtual();
+  ASSERT_EQ(fgts.caption, "Saldo FGTS");
+  ASSERT_EQ(fgts.caixas.size(), 1u);
+  EXPECT_EQ(fgts.caixas[0].caption, "Conferido");
+  EXPECT_FALSE(fgts.caixas[0].marcada);
+  EXPECT_EQ(fgts.caixas[0].cor, "maroon");
+  EXPECT_TRUE(fgts.caixas[0].negrito);
   TnClientDataSet& g = dm.nClientDataSet();
   g.First();
   const std::string calculado = g.FieldByName("SaldoFGTS").ComoString();
@@ -518,7 +526,8 @@ TEST_P(RescisaoColetivaBaseTeste, ConferidoGuardaOsSaldosDigitados) {
   };
   for (const Caso& c : std::vector<Caso>{{true, "1234.56"}, {false, calculado}}) {
     SCOPED_TRACE(c.conferido);
-    dm.SetConferido(c.conferido);
+    w.MarcarCaixa(fgts.indice, "Conferido", c.conferido);  // ticked on its page, as a person does
+    EXPECT_EQ(dm.Conferido(), c.conferido);
     ASSERT_TRUE(w.Pressionar(B::Back));
     EXPECT_EQ(dm.ModuloRescisao()->nClientDataSet().RecordCount(), 1);
     EXPECT_EQ(dm.ModuloRescisao()->nClientDataSet().FieldByName("DATARESC").ComoString(), "31/03/2025");

@@ -2199,8 +2199,22 @@ class TelaProcesso {
       el("button", { type: "button", "data-button": b.name, text: b.caption, disabled: !b.enabled,
         class: b.name === "next" || b.name === "finish" ? "primario" : "", onclick: () => this.pressionarWizard(b.name) })));
     this.areaWizard.replaceChildren(paginas, el("div", { class: "assistente-pagina" },
-      el("h3", { text: w.title }), el("p", { class: "subtitulo", text: w.subtitle || "" }), conteudo, this.erroWizard, botoes));
+      el("h3", { text: w.title }), el("p", { class: "subtitulo", text: w.subtitle || "" }), conteudo,
+      this.caixasWizard(w.checks || []), this.erroWizard, botoes));
     this.desenharConteudoWizard(conteudo, w.content);
+  }
+
+  // The page's check boxes below its content, in their colour and weight; a
+  // click goes to the server, whose page comes back as it keeps it.
+  caixasWizard(caixas) {
+    if (!caixas.length) return null;
+    return el("div", { class: "assistente-caixas" }, caixas.map((c, i) => {
+      const caixa = el("input", { type: "checkbox", id: `${this.instancia}-caixa-${i}`, name: c.caption });
+      caixa.checked = !!c.checked;
+      caixa.addEventListener("change", () => this.naGradeWizard("wizardCheck", { check: c.caption, checked: caixa.checked }));
+      return estilizar(el("label", { class: "opcao-lista", for: caixa.id }, caixa, document.createTextNode(" " + c.caption)),
+        { color: c.color || "", fontWeight: c.bold ? "bold" : "normal" });
+    }));
   }
 
   desenharConteudoWizard(lugar, c) {
@@ -2236,7 +2250,14 @@ class TelaProcesso {
         selecionada = i;
         for (const tr of corpo.querySelectorAll("tr[data-row]")) tr.classList.toggle("selecionada", tr === e.currentTarget);
         if (excluir) excluir.disabled = false;
-      } }, c.columns.map((col) => el("td", { text: textoBR(linha[col.field], col.type) })))));
+      } }, c.columns.map((col) => {
+      if (!c.edit || col.readOnly) return el("td", { text: textoBR(linha[col.field], col.type) });
+      // Typed as in the process grids; left, the cell goes to the server.
+      const entrada = el("input", { type: "text", name: col.field, value: textoBR(linha[col.field], col.type),
+        "aria-label": col.caption, onchange: () => this.editarCelulaWizard(i, col.field, entrada.value) });
+      ligarMascara(entrada, mascaraData(col));
+      return el("td", {}, entrada);
+    }))));
     lugar.append(el("table", { class: "grade" }, el("thead", {}, el("tr", {}, c.columns.map((col) => el("th", { text: col.caption })))), corpo));
     if (!c.insert && !c.delete) return;
     const barra = el("div", { class: "barra grade-assistente" });
@@ -2286,16 +2307,30 @@ class TelaProcesso {
     if (entradas[0]) entradas[0].focus();
   }
 
-  // A change of the page's grid: the page comes back as the server keeps it;
+  // A change of the page's grid or check box: the page comes back as the server keeps it;
   // refused, the message shows and what was typed stays.
   async naGradeWizard(op, corpo) {
     this.erroWizard.textContent = "";
     try {
       const r = await operar("POST", naInstancia(this.instancia, op), corpo);
       this.mostrarWizard(r.result.wizard);
+      return true;
     } catch (e) {
       if (this.erroWizard) this.erroWizard.textContent = e.message;
+      return false;
     }
+  }
+
+  // A cell typed: refused, the page comes back as the server keeps it, with
+  // the message.
+  async editarCelulaWizard(linha, campo, texto) {
+    if (await this.naGradeWizard("wizardEditCell", { row: linha, field: campo, text: texto })) return;
+    const mensagem = this.erroWizard.textContent;
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "wizard"), {});
+      this.mostrarWizard(r.result.wizard);
+    } catch (_) { /* the message below says enough */ }
+    if (this.erroWizard) this.erroWizard.textContent = mensagem;
   }
 
   // The process's own close question (a wizard not finished asks before

@@ -1184,6 +1184,9 @@ json WizardJSON(fw::TnContextoHost& contexto, const TnInstanciaWeb& processo, fw
   for (const fw::TnEstadoBotaoWizard& b : pagina.botoes)
     botoes.push_back({{"name", fw::NomeBotaoWizard(b.botao)}, {"caption", b.caption}, {"visible", b.visivel},
                       {"enabled", b.habilitado}});
+  json caixas = json::array();
+  for (const fw::TnCaixaWizard& c : pagina.caixas)
+    caixas.push_back({{"caption", c.caption}, {"checked", c.marcada}, {"color", c.cor}, {"bold", c.negrito}});
   return {{"pages", wizard.CaptionsPaginas()},
           {"current", pagina.indice},
           {"ended", wizard.Terminado()},
@@ -1191,6 +1194,7 @@ json WizardJSON(fw::TnContextoHost& contexto, const TnInstanciaWeb& processo, fw
           {"title", pagina.titulo},
           {"subtitle", pagina.subtitulo},
           {"content", pagina.indice < 0 ? json{{"kind", "none"}} : ConteudoWizardJSON(contexto, processo, pagina)},
+          {"checks", caixas},
           {"buttons", botoes}};
 }
 
@@ -1227,13 +1231,13 @@ json BotaoWizard(fw::TnContextoHost& contexto, const json& corpo) {
   return {{"moved", seguiu}, {"wizard", wizard ? WizardJSON(contexto, instancia, *wizard) : json(nullptr)}};
 }
 
-// The page's grid worked as a person works it: {"done"} false when the
-// dataset set the change aside silently (a row already listed, a declined
-// delete question), and the wizard as it stands. A grid that does not take
-// the change now is refused (409); a field's refusal answers as any field
-// error, the row left as it was.
+// The page's grid (or check box) worked as a person works it: {"done"} false
+// when the dataset set the change aside silently (a row already listed, a
+// declined delete question), and the wizard as it stands. A grid that does
+// not take the change now, or a check box not there, is refused (409); a
+// field's refusal answers as any field error, the row left as it was.
 template <class F>
-json NaGradeWizard(fw::TnContextoHost& contexto, const json& corpo, F&& f) {
+json NaPaginaWizard(fw::TnContextoHost& contexto, const json& corpo, F&& f) {
   TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
   fw::ITnWizard* wizard = WizardDoProcesso(instancia);
   if (!wizard) throw EApiWeb(409, "O assistente não está aberto: execute o processo");
@@ -1266,20 +1270,33 @@ json InserirLinhaWizard(fw::TnContextoHost& contexto, const json& corpo) {
   } else {
     throw EApiWeb(400, kForma);
   }
-  return NaGradeWizard(contexto, corpo, [&](fw::ITnWizard& w) { return w.InserirLinhaGrade(valores); });
+  return NaPaginaWizard(contexto, corpo, [&](fw::ITnWizard& w) { return w.InserirLinhaGrade(valores); });
 }
 
 // {"row" (from 0), "field", "text"}
 json EditarCelulaWizard(fw::TnContextoHost& contexto, const json& corpo) {
-  return NaGradeWizard(contexto, corpo, [&](fw::ITnWizard& w) {
+  return NaPaginaWizard(contexto, corpo, [&](fw::ITnWizard& w) {
     return w.EditarCelulaGrade(Inteiro(corpo, "row", -1), Texto(corpo, "field"), Texto(corpo, "text", false));
   });
 }
 
 // {"row" (from 0)}: the process's before-delete question comes as any question.
 json ExcluirLinhaWizard(fw::TnContextoHost& contexto, const json& corpo) {
-  return NaGradeWizard(contexto, corpo,
+  return NaPaginaWizard(contexto, corpo,
                        [&](fw::ITnWizard& w) { return w.ExcluirLinhaGrade(Inteiro(corpo, "row", -1)); });
+}
+
+// {"check": caption, "checked": true|false}: a check box of the current page
+// ticked or cleared, as a person clicks it; what it decides the page's work
+// reads when it runs.
+json MarcarCaixaWizard(fw::TnContextoHost& contexto, const json& corpo) {
+  const std::string caption = Texto(corpo, "check");
+  const json& marcada = Membro(corpo, "checked");
+  if (!marcada.is_boolean()) throw EApiWeb(400, "\"checked\" deve ser true ou false");
+  return NaPaginaWizard(contexto, corpo, [&](fw::ITnWizard& w) {
+    w.MarcarCaixa(w.VistaAtual().indice, caption, marcada.get<bool>());
+    return true;
+  });
 }
 
 // Before the client closes a process: its close question (a wizard not
@@ -1538,6 +1555,7 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"process.wizardInsert", InserirLinhaWizard},
       {"process.wizardEditCell", EditarCelulaWizard},
       {"process.wizardDelete", ExcluirLinhaWizard},
+      {"process.wizardCheck", MarcarCaixaWizard},
       {"process.closeQuery", PerguntaFechar},
       {"call", Chamar},
   };

@@ -898,6 +898,43 @@ TEST_F(ApiModulosTest, AssistenteDePaginaEmPagina) {
   fw::nUnRegisterClass(meta);
 }
 
+// A page's check box comes with its page and is ticked there as a person
+// clicks it; the run page reads it when entered ("Listar itens" cleared: no
+// item lines). Only a check box of the current page, with a true or false.
+TEST_F(ApiModulosTest, AssistenteCaixaMarcadaNaPagina) {
+  fw::TnMetaClasseDe<teste::TnProcessoWizardTeste> meta("TstWizard");
+  fw::nRegisterClass(meta);
+  const std::string id = Resultado("process.open", {{"action", "actTstWizard"}})["instance"];
+  json w = Resultado("process.run", {{"instance", id}, {"params", {{"pItens", "2"}, {"pCadastro", "TstWebCargo"}}}})["wizard"];
+  EXPECT_EQ(w["checks"], json::array());
+  auto marcar = [&](json corpo) {
+    corpo["instance"] = id;
+    return Api("process.wizardCheck", corpo);
+  };
+  EXPECT_EQ(marcar({{"check", "Listar itens"}, {"checked", false}})["status"], 409);  // not on this page
+  auto pressionar = [&](const char* botao) { return Resultado("process.wizardButton", {{"instance", id}, {"button", botao}}); };
+  const std::string form = pressionar("next")["wizard"]["content"]["module"]["instance"];
+  Resultado("module.setField", {{"instance", form}, {"name", "NOMECARGO"}, {"text", "Cargo da Caixa"}});
+  w = pressionar("next")["wizard"];
+  ASSERT_EQ(w["caption"], "Confirmação");
+  EXPECT_EQ(w["checks"], json::parse(R"([{"caption":"Listar itens","checked":true,"color":"maroon","bold":true}])"));
+  EXPECT_EQ(marcar({{"check", "Outra"}, {"checked", false}})["status"], 409);
+  EXPECT_EQ(marcar({{"check", "Listar itens"}, {"checked", "não"}})["status"], 400);
+  EXPECT_EQ(marcar({{"checked", false}})["status"], 400);
+  const json r = marcar({{"check", "listar ITENS"}, {"checked", false}});
+  ASSERT_EQ(r["state"], "done") << r.dump();
+  EXPECT_EQ(r["result"]["done"], true);
+  EXPECT_EQ(r["result"]["wizard"]["checks"][0]["checked"], false);
+  EXPECT_EQ(Resultado("process.wizard", {{"instance", id}})["wizard"]["checks"][0]["checked"], false);
+  w = pressionar("next")["wizard"];
+  ASSERT_EQ(w["caption"], "Gravação");
+  std::vector<std::string> textos;
+  for (const json& l : w["content"]["lines"]) textos.push_back(l["text"]);
+  EXPECT_EQ(textos, (std::vector<std::string>{"Gravando...", "Gravado com sucesso"}));
+  Api("module.close", {{"instance", id}});
+  fw::nUnRegisterClass(meta);
+}
+
 // A page's failure answers as an error and keeps the page.
 TEST_F(ApiModulosTest, AssistenteRecusaListaVaziaNaPagina) {
   fw::TnMetaClasseDe<teste::TnProcessoWizardTeste> meta("TstWizard");

@@ -174,6 +174,52 @@ TEST_F(ApiWizardGradeTest, LoteEditadoNaoAceitaLinhas) {
   EXPECT_EQ(Operar("process.wizardDelete", {{"instance", instancia_}, {"row", 0}})["status"], 409);
 }
 
+// The collective termination's FGTS page as the web client drives it: its
+// "Conferido" comes at the bottom, cleared for a new batch; a balance typed
+// into the grid is kept when the page is shown again only while "Conferido"
+// is checked, and the run writes the balance the page holds.
+TEST_F(ApiWizardGradeTest, ConferidoDaPaginaDoFGTSGuardaOSaldoDigitado) {
+  const json aberto = Operar("process.open", {{"action", "actTnRuvDPRescisaoColetiva"}});
+  ASSERT_EQ(aberto["state"], "done") << aberto.dump();
+  instancia_ = aberto["result"]["instance"];
+  json w = Feito("process.run", {{"params", {{"pTipo", "1"}, {"pTipoRescisao", "1"}, {"pLote", "1"}}}})["wizard"];
+  ASSERT_EQ(w["caption"], "Funcionários") << w.dump();
+  EXPECT_EQ(w["checks"], json::array());
+  Feito("process.wizardButton", {{"button", "next"}});
+  w = Feito("process.wizardButton", {{"button", "next"}})["wizard"];
+  ASSERT_EQ(w["caption"], "Saldo FGTS") << w.dump();
+  EXPECT_EQ(w["checks"], json::parse(R"([{"caption":"Conferido","checked":false,"color":"maroon","bold":true}])"));
+  EXPECT_TRUE(w["content"]["edit"]);
+  for (const json& col : w["content"]["columns"])
+    EXPECT_EQ(col["readOnly"], col["field"] != "SaldoFGTS") << col.dump();
+  const json calculado = w["content"]["rows"][0]["SaldoFGTS"];
+  const json digitado = Feito("process.wizardEditCell", {{"row", 0}, {"field", "SaldoFGTS"}, {"text", "555,55"}});
+  ASSERT_TRUE(digitado["done"]) << digitado.dump();
+  EXPECT_EQ(digitado["wizard"]["content"]["rows"][0]["SaldoFGTS"], "555.55");
+
+  struct Caso {
+    bool conferido;
+    json saldo;
+  };
+  for (const Caso& c : {Caso{true, "555.55"}, Caso{false, calculado}, Caso{true, calculado}}) {
+    SCOPED_TRACE(c.conferido);
+    w = Feito("process.wizardCheck", {{"check", "Conferido"}, {"checked", c.conferido}})["wizard"];
+    EXPECT_EQ(w["checks"][0]["checked"], c.conferido);
+    Feito("process.wizardButton", {{"button", "back"}});
+    w = Feito("process.wizardButton", {{"button", "next"}})["wizard"];
+    ASSERT_EQ(w["caption"], "Saldo FGTS") << w.dump();
+    EXPECT_EQ(w["checks"][0]["checked"], c.conferido);
+    EXPECT_EQ(w["content"]["rows"][0]["SaldoFGTS"], c.saldo);
+  }
+  // Typed again and kept: the run writes it.
+  Feito("process.wizardEditCell", {{"row", 0}, {"field", "SaldoFGTS"}, {"text", "555,55"}});
+  for (const char* pagina : {"Funcionários", "Confirmação", "Execução"}) {
+    w = Feito("process.wizardButton", {{"button", "next"}})["wizard"];
+    ASSERT_EQ(w["caption"], pagina) << w.dump();
+  }
+  EXPECT_EQ(Linha("SELECT SALDOFGTS FROM RESCISAO WHERE CODIGOFUNCCONTR = 3"), "555.55;") << w.dump();
+}
+
 // The command line adds the grid's rows before the page's Next: a refused
 // worker fails with his message and nothing is written. (The command loads
 // the plug-ins itself.)

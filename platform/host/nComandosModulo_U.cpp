@@ -570,9 +570,10 @@ std::optional<fw::TnBotaoWizard> BotaoQueSegue(const fw::TnVistaPaginaWizard& pa
 }
 
 // The wizard the run built, straight through: each page in order, entered,
-// then its Next, until Finish. The first page with a module's form (the
-// template the run copies) is typed with the --set values before its Next;
-// a name that is not its field is refused there, before any of the
+// then its Next, until Finish. A --set name that is a page's check box
+// ("Conferido") sets it before the walk; the first page with a module's form
+// (the template the run copies) is typed with the other --set values before
+// its Next; a name that is not its field is refused there, before any of the
 // wizard's work. A page that stops (silently or with a message), --set
 // values no page took, or a summary line the process marks as its failure
 // end with the failure code.
@@ -695,8 +696,29 @@ void AplicarLinhasNaPagina(fw::TnExecucao& execucao, fw::ITnWizard& wizard, cons
   }
 }
 
+// The --set values that name a page's check box (not a field of the form)
+// set that box as the walk starts, so that its page's work finds it so when
+// the walk reaches it; the others are the form's, returned in order.
+fw::TnParesCampo MarcarCaixasDoWizard(fw::ITnWizard& wizard, const fw::TnParesCampo& valores) {
+  fw::TnParesCampo campos;
+  for (const auto& [nome, texto] : valores) {
+    const int pagina = wizard.PaginaDaCaixa(nome);
+    if (pagina < 0) {
+      campos.emplace_back(nome, texto);
+      continue;
+    }
+    const std::optional<bool> marcada = fw::LerSimNao(texto);
+    if (!marcada)
+      throw fw::EArgumentoInvalido("A caixa " + nome + " do assistente: " + fw::kTextoEntradaNaoSimNao + " (\"" +
+                                   texto + "\")");
+    wizard.MarcarCaixa(pagina, nome, *marcada);
+  }
+  return campos;
+}
+
 int PercorrerWizard(fw::TnExecucao& execucao, fw::ITnProcessoWizard& processo) {
-  const fw::TnParesCampo valores = Pares(execucao.argumentos.Valores(kOpcaoSet));
+  fw::TnParesCampo valores = Pares(execucao.argumentos.Valores(kOpcaoSet));
+  if (fw::ITnWizard* wizard = processo.WizardAtivo()) valores = MarcarCaixasDoWizard(*wizard, valores);
   std::vector<TnPressao> pressoes = Pressoes(execucao);
   std::vector<TnLinhaNaPagina> linhasNasPaginas = LinhasNasPaginas(execucao);
   bool digitados = valores.empty();
@@ -706,6 +728,8 @@ int PercorrerWizard(fw::TnExecucao& execucao, fw::ITnProcessoWizard& processo) {
     const fw::TnVistaPaginaWizard pagina = wizard->VistaAtual();
     if (pagina.indice < 0) break;
     execucao.saida << "Página " << pagina.indice + 1 << ": " << pagina.caption << " - " << pagina.titulo << '\n';
+    for (const fw::TnCaixaWizard& caixa : pagina.caixas)
+      execucao.saida << "  [" << (caixa.marcada ? 'x' : ' ') << "] " << caixa.caption << '\n';
     AplicarLinhasNaPagina(execucao, *wizard, pagina.caption, linhasNasPaginas);
     // The buttons asked for on this page, each once; one that moves the
     // wizard goes on from where it led.
@@ -899,7 +923,8 @@ void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
                                 .repetivel = true},
                                {.nome = kOpcaoSet,
                                 .valor = "NAME=VALUE",
-                                .descricao = "Campo do cadastro de uma página do assistente (repetível)",
+                                .descricao = "Campo do cadastro de uma página do assistente, ou caixa de uma página "
+                                             "(1 marcada, 0 desmarcada) (repetível)",
                                 .repetivel = true},
                                {.nome = kOpcaoPressionar,
                                 .valor = "PAGE=BUTTON",

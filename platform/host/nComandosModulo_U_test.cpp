@@ -388,6 +388,7 @@ TEST_F(ComandosModuloTest, AssistentePercorridoDePaginaEmPagina) {
             "Página 1: Itens - Itens do Assistente\n"
             "Página 2: Dados - Preenchimento dos Dados\n"
             "Página 3: Confirmação - Confirmação da Gravação\n"
+            "  [x] Listar itens\n"
             "[Confirmação] Salário acima de 10.000,00. Confirma?\n  -> Sim (--answer)\n"
             "Página 4: Gravação - Gravação dos Dados\n"
             "  Gravando...\n   - Item 1\n   - Item 2\n  Gravado com sucesso\n"
@@ -424,6 +425,17 @@ TEST_F(ComandosModuloTest, AssistentePercorridoDePaginaEmPagina) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(arquivo), {}),
             "Gravando...\n - Item 1\n - Item 2\nGravado com sucesso\n");
   fs::remove_all(pasta);
+  // A --set naming a page's check box sets it before the walk; the form
+  // takes the others.
+  ASSERT_EQ(Tavirel({"run", "TstWizard", "--set", "listar itens=N", "--set", "NOMECARGO=Auxiliar2", "--set",
+                     "SALARIO=1000"}),
+            kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Confirmação da Gravação\n  [ ] Listar itens\n"));
+  EXPECT_THAT(saida_.str(), HasSubstr("  Gravando...\n  Gravado com sucesso\n"));
+  EXPECT_EQ(Tavirel({"run", "TstWizard", "--set", "Listar itens=talvez", "--set", "NOMECARGO=Outro3"}),
+            kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("A caixa Listar itens do assistente: Informe 1 (Sim) ou 0 (Não)"));
   EXPECT_EQ(Tavirel({"run", "TstWizard", "--set", "NOMECARGO=Outro2", "--press", "Nenhuma=start"}), kSaidaFalha);
   EXPECT_EQ(erros_.str(), "O assistente não passou pela página Nenhuma\n");
   EXPECT_EQ(Tavirel({"run", "TstWizard", "--press", "Dados=voar"}), kSaidaArgumentos);

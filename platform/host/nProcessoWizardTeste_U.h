@@ -3,9 +3,11 @@
 // "actTstWizard"): its run builds four pages. "Itens" lists pItens codes
 // (an empty list refused on Next); "Dados" embeds the form of the registry
 // named by pCadastro with a new row (a NOMECARGO "Parar" stops its Next
-// silently); "Confirmação" a centred text; "Gravação" saves the row when
-// entered and writes the summary: a NOMECARGO "Erro" gives a red line for
-// each item and "Gravação com Erros.", the run's failure, and saves nothing;
+// silently); "Confirmação" a centred text and the check box "Listar itens"
+// (checked); "Gravação" saves the row when entered and writes the summary,
+// with a blue line for each item while "Listar itens" is checked: a
+// NOMECARGO "Erro" gives a red line for each item and "Gravação com Erros.",
+// the run's failure, and saves nothing;
 // its Start ("Salvar XML") offers the summary as resumo.txt and stays.
 // Finish tears the wizard down.
 #include <memory>
@@ -72,10 +74,11 @@ class TnProcessoWizardTeste : public fw::TnDMPowerParamTab {
       if (!cadastro_->nClientDataSet().EmEdicao()) fw::IniciarInclusao(*cadastro_);
     };
     dados.OnNextButtonClick = [this](bool& parar) { parar = Nome() == "Parar"; };
-    wizard_->InsertInNewPage(fw::TnConteudoWizard::Texto({.texto = "Clique em Avançar para gravar.", .negrito = true,
-                                                          .tamanho = 15}),
-                             fw::TnItem("Confirmação", "Confirmação da Gravação", ""), {B::Back, B::Next},
-                             {B::Back, B::Next});
+    fw::TnPaginaWizard& confirmacao = wizard_->InsertInNewPage(
+        fw::TnConteudoWizard::Texto({.texto = "Clique em Avançar para gravar.", .negrito = true, .tamanho = 15}),
+        fw::TnItem("Confirmação", "Confirmação da Gravação", ""), {B::Back, B::Next}, {B::Back, B::Next});
+    listarItens_ =
+        &confirmacao.AdicionarCaixa({.caption = "Listar itens", .marcada = true, .cor = "maroon", .negrito = true});
     fw::TnPaginaWizard& gravacao = wizard_->InsertInNewPage(
         fw::TnConteudoWizard::Resumo(), fw::TnItem("Gravação", "Gravação dos Dados", "Executa a gravação"),
         {B::Back, B::Start}, {B::Back, B::Start, B::Finish});
@@ -100,7 +103,7 @@ class TnProcessoWizardTeste : public fw::TnDMPowerParamTab {
     const bool erro = Nome() == "Erro";
     for (int i = 0; i < itens_->RecordCount(); ++i) {
       const std::string codigo = std::to_string(itens_->Valor(i, 0).ComoInteger());
-      resumo.Adicionar(" - Item " + codigo, fw::TnCorResumo::Azul);
+      if (listarItens_->marcada) resumo.Adicionar(" - Item " + codigo, fw::TnCorResumo::Azul);
       if (erro) resumo.Adicionar(codigo + " -> recusado", fw::TnCorResumo::Vermelho);
     }
     if (erro) {
@@ -112,6 +115,7 @@ class TnProcessoWizardTeste : public fw::TnDMPowerParamTab {
   }
 
   void Desmontar() {
+    listarItens_ = nullptr;
     wizard_.reset();
     if (cadastro_) fw::DestruirDM(cadastro_);
     cadastro_ = nullptr;
@@ -121,6 +125,7 @@ class TnProcessoWizardTeste : public fw::TnDMPowerParamTab {
   std::unique_ptr<fw::TnClientDataSet> itens_;
   fw::TnDMClientDataSet* cadastro_ = nullptr;
   std::unique_ptr<fw::TnFrmWizard> wizard_;
+  fw::TnCaixaWizard* listarItens_ = nullptr;  // on the confirmation page
 };
 
 }  // namespace host::teste

@@ -103,7 +103,8 @@ const std::map<std::string, std::string>& OperacoesDaInstancia() {
       {"gridFilter", "process.gridFilter"}, {"openRow", "process.openRow"}, {"editCell", "process.edit"},
       {"wizard", "process.wizard"},    {"wizardButton", "process.wizardButton"},
       {"wizardInsert", "process.wizardInsert"}, {"wizardEditCell", "process.wizardEditCell"},
-      {"wizardDelete", "process.wizardDelete"}, {"closeQuery", "process.closeQuery"},
+      {"wizardDelete", "process.wizardDelete"}, {"wizardCheck", "process.wizardCheck"},
+      {"closeQuery", "process.closeQuery"},
       {"insertText", "module.insertText"}, {"scriptHint", "module.scriptHint"}, {"scriptJump", "module.scriptJump"},
   };
   return operacoes;

@@ -8,6 +8,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 
@@ -23,6 +24,12 @@ bool TnResumoWizard::TemFalha() const {
 const std::string& TnPaginaWizard::Caption(TnBotaoWizard b) const {
   const std::string& propria = captions_[static_cast<int>(b)];
   return propria.empty() ? CaptionPadraoBotao(b) : propria;
+}
+
+const TnCaixaWizard* TnPaginaWizard::Caixa(std::string_view caption) const {
+  for (const TnCaixaWizard& c : caixas_)
+    if (IguaisSemCaixa(c.caption, caption)) return &c;
+  return nullptr;
 }
 
 TnFrmWizard::TnFrmWizard(TnDMPowerParamTab* dono) : dono_(dono) {
@@ -133,6 +140,19 @@ bool TnFrmWizard::Pressionar(TnBotaoWizard botao) {
   return false;
 }
 
+void TnFrmWizard::MarcarCaixa(int pagina, const std::string& caption, bool marcada) {
+  TnPaginaWizard& p = Pagina(pagina);
+  TnCaixaWizard* caixa = p.Caixa(caption);
+  if (!caixa) throw EWizard("A página " + p.Item().Caption() + " não tem a caixa " + caption);
+  caixa->marcada = marcada;
+}
+
+int TnFrmWizard::PaginaDaCaixa(const std::string& caption) const {
+  for (const auto& p : paginas_)
+    if (p->Caixa(caption)) return p->Indice();
+  return -1;
+}
+
 std::vector<std::string> TnFrmWizard::CaptionsPaginas() const {
   std::vector<std::string> captions;
   for (const auto& p : paginas_) captions.push_back(p->Item().Caption());
@@ -155,6 +175,7 @@ TnVistaPaginaWizard TnFrmWizard::VistaAtual() const {
   vista.relatorio = conteudo.relatorio;
   vista.texto = conteudo.texto;
   vista.resumo = pagina.Resumo().Linhas();
+  vista.caixas.assign(pagina.Caixas().begin(), pagina.Caixas().end());
   for (TnBotaoWizard b : kBotoesWizard)
     vista.botoes.push_back({.botao = b, .caption = pagina.Caption(b), .visivel = Visivel(b), .habilitado = Habilitado(b)});
   return vista;

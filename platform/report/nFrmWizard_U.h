@@ -18,10 +18,12 @@
 // host keeps it between requests; a wizard made with its tab process as
 // owner is what that process offers the faces (ITnProcessoWizard).
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/framework/modules/nProcessoWizard_U.h"
@@ -138,6 +140,16 @@ class TnPaginaWizard {
   void SetEdicaoGrade(TnEdicaoGradeWizard edicao) { edicaoGrade_ = edicao; }
   TnResumoWizard& Resumo() { return resumo_; }
   const TnResumoWizard& Resumo() const { return resumo_; }
+  // A check box below the content, kept at that address for the wizard's
+  // life; the page's work reads its state when it runs.
+  TnCaixaWizard& AdicionarCaixa(TnCaixaWizard caixa) { return caixas_.emplace_back(std::move(caixa)); }
+  // The page's check box of that caption (without regard to case); nullptr
+  // when there is none.
+  const TnCaixaWizard* Caixa(std::string_view caption) const;
+  TnCaixaWizard* Caixa(std::string_view caption) {
+    return const_cast<TnCaixaWizard*>(static_cast<const TnPaginaWizard&>(*this).Caixa(caption));
+  }
+  const std::deque<TnCaixaWizard>& Caixas() const { return caixas_; }
 
  private:
   friend class TnFrmWizard;
@@ -153,6 +165,7 @@ class TnPaginaWizard {
   std::string captions_[5];
   TnResumoWizard resumo_;
   TnEdicaoGradeWizard edicaoGrade_;
+  std::deque<TnCaixaWizard> caixas_;
 };
 
 class TnFrmWizard : public ITnWizard {
@@ -202,6 +215,8 @@ class TnFrmWizard : public ITnWizard {
   bool InserirLinhaGrade(const std::vector<std::pair<std::string, std::string>>& valores) override;
   bool EditarCelulaGrade(int linha, const std::string& campo, const std::string& texto) override;
   bool ExcluirLinhaGrade(int linha) override;
+  void MarcarCaixa(int pagina, const std::string& caption, bool marcada) override;
+  int PaginaDaCaixa(const std::string& caption) const override;
 
  private:
   void ExigirOferecido(TnBotaoWizard b) const;

@@ -197,6 +197,40 @@ TEST(FrmWizard, TerminadoNaoTemPaginaNemBotoes) {
   EXPECT_THROW(t.wizard.Pressionar(B::Back), EWizard);
 }
 
+// A page's check box: shown with its page only, ticked by caption without
+// regard to case, read by the page's work when it next runs (entering the
+// page again); a page or caption not there is refused.
+TEST(FrmWizard, CaixaDaPaginaLidaPeloTrabalhoDaPagina) {
+  TnWizardTeste t;
+  TnPaginaWizard& dados = t.wizard.Pagina(1);
+  TnCaixaWizard& conferido = dados.AdicionarCaixa({.caption = "Conferido", .marcada = true, .cor = "maroon", .negrito = true});
+  std::vector<bool> lidas;
+  dados.OnEnterPage = [&] { lidas.push_back(conferido.marcada); };
+  EXPECT_EQ(t.wizard.PaginaDaCaixa("CONFERIDO"), 1);
+  EXPECT_EQ(t.wizard.PaginaDaCaixa("Outra"), -1);
+  t.wizard.Mostrar();
+  EXPECT_TRUE(t.wizard.VistaAtual().caixas.empty());
+  ASSERT_TRUE(t.wizard.Pressionar(B::Next));
+  TnVistaPaginaWizard v = t.wizard.VistaAtual();
+  ASSERT_EQ(v.caixas.size(), 1u);
+  EXPECT_EQ(v.caixas[0].caption, "Conferido");
+  EXPECT_TRUE(v.caixas[0].marcada);
+  EXPECT_EQ(v.caixas[0].cor, "maroon");
+  EXPECT_TRUE(v.caixas[0].negrito);
+
+  t.wizard.MarcarCaixa(1, "conferido", false);
+  EXPECT_FALSE(t.wizard.VistaAtual().caixas[0].marcada);
+  EXPECT_EQ(&conferido, t.wizard.Pagina(1).Caixa("Conferido"));  // kept at its address
+  ASSERT_TRUE(t.wizard.Pressionar(B::Back));
+  ASSERT_TRUE(t.wizard.Pressionar(B::Next));
+  EXPECT_THAT(lidas, ElementsAre(true, false));
+
+  EXPECT_THROW(t.wizard.MarcarCaixa(1, "Outra", true), EWizard);
+  EXPECT_THROW(t.wizard.MarcarCaixa(0, "Conferido", true), EWizard);
+  EXPECT_THROW(t.wizard.MarcarCaixa(7, "Conferido", true), EWizard);
+  EXPECT_FALSE(conferido.marcada);
+}
+
 TEST(ResumoWizard, UmaLinhaMarcadaComoFalhaFalhaOResumo) {
   TnResumoWizard resumo;
   resumo.Adicionar("1 Ana -> recusado", TnCorResumo::Vermelho);

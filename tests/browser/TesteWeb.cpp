@@ -195,7 +195,8 @@ class TstWebGrade : public fw::TnDMPowerParamcxGrid {
   }
 };
 
-// The host tests' wizard in the test menu, its data page a job title.
+// The host tests' wizard in the test menu, its data page a job title, its
+// list's codes typed over in their cells.
 class TstWebAssistente : public host::teste::TnProcessoWizardTeste {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos&) {
@@ -204,6 +205,10 @@ class TstWebAssistente : public host::teste::TnProcessoWizardTeste {
   void CriarParametros() override {
     host::teste::TnProcessoWizardTeste::CriarParametros();
     Param("pCadastro").SetValorPadrao("TstWebCargo");
+  }
+  void Executar() override {
+    host::teste::TnProcessoWizardTeste::Executar();
+    if (Wizard()) Wizard()->Pagina(0).SetEdicaoGrade({.alterar = true});
   }
 };
 

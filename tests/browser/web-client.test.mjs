@@ -256,6 +256,17 @@ async function assistente(pagina) {
   await atual("Itens");
   if (await tela.locator("table.grade tbody tr").count() !== 2) throw new Error("a lista do assistente não tem 2 itens");
   if (await botao("back").count() !== 0) throw new Error("a primeira página mostra Voltar");
+  // A cell typed over goes to the server as it is left; a refused text
+  // shows its message and the cell comes back as the server keeps it.
+  const codigo = () => tela.locator("table.grade tbody tr[data-row='1'] input[name=CODIGO]");
+  await codigo().fill("5");
+  await Promise.all([pagina.waitForResponse((r) => r.url().endsWith("/wizardEditCell")), codigo().press("Tab")]);
+  if (await codigo().inputValue() !== "5") throw new Error("a célula digitada não voltou com 5");
+  await codigo().fill("x");
+  await Promise.all([pagina.waitForResponse((r) => r.url().endsWith("/wizard")), codigo().press("Tab")]);
+  await tela.locator("p.erro[role=alert]", { hasText: "Código" }).waitFor();
+  await pagina.waitForFunction(() => document.querySelector("section.processo .assistente tr[data-row='1'] input[name=CODIGO]")?.value === "5",
+    null, { timeout: 5000 }).catch(() => { throw new Error("a célula recusada não voltou como o servidor a guarda"); });
   await foto(pagina, "assistente-itens");
   await botao("next").click();
   await atual("Dados");
@@ -273,6 +284,20 @@ async function assistente(pagina) {
   await botao("next").click();
   await atual("Confirmação");
   await tela.locator(".assistente-texto", { hasText: "Clique em Avançar para gravar." }).waitFor();
+  // The page's check box, in its colour, goes to the server as it is
+  // clicked: cleared, it is still cleared when the page comes back.
+  const caixa = tela.locator(".assistente-caixas input[name='Listar itens']");
+  if (!(await caixa.isChecked())) throw new Error("Listar itens desmarcada ao chegar na página");
+  const estiloCaixa = await tela.locator(".assistente-caixas label").evaluate((e) => [getComputedStyle(e).color, getComputedStyle(e).fontWeight]);
+  if (estiloCaixa[0] !== "rgb(128, 0, 0)" || Number(estiloCaixa[1]) < 600) throw new Error("caixa sem grená e negrito: " + estiloCaixa);
+  await Promise.all([pagina.waitForResponse((r) => r.url().endsWith("/wizardCheck")), caixa.uncheck()]);
+  await botao("back").click();
+  await atual("Dados");
+  await botao("next").click();
+  await atual("Confirmação");
+  if (await caixa.isChecked()) throw new Error("Listar itens marcada de novo ao voltar à página");
+  await Promise.all([pagina.waitForResponse((r) => r.url().endsWith("/wizardCheck")), caixa.check()]);
+  await foto(pagina, "assistente-caixa");
   await botao("next").click();
   await atual("Gravação");
   const sucesso = tela.locator(".linha-resumo", { hasText: "Gravado com sucesso" });
@@ -282,6 +307,7 @@ async function assistente(pagina) {
     throw new Error("linha de sucesso sem verde e negrito: " + estilo + " " + (await sucesso.evaluate((e) => e.outerHTML)));
   const item = await tela.locator(".linha-resumo", { hasText: "Item 1" }).evaluate((e) => getComputedStyle(e).color);
   if (item !== "rgb(0, 0, 255)") throw new Error("linha do item sem azul: " + item);
+  await tela.locator(".linha-resumo", { hasText: "Item 5" }).waitFor();
   if (await botao("finish").isDisabled()) throw new Error("Finalizar desabilitado após a gravação");
   // "Salvar XML" stays on the page and offers its file.
   await botao("start").click();

@@ -55,10 +55,7 @@ std::string TextoDoTipo(const TnDeclaracaoEntradaLivre& d, std::string_view digi
       if (!EhInteiro(texto)) throw EnField(d.nome, kTextoEntradaNaoInteira);
       return texto;
     case TnTipoEntradaLivre::SimNao:
-      for (const char* sim : {"1", "Sim", "S", "True"})
-        if (IguaisSemCaixa(texto, sim)) return "1";
-      for (const char* nao : {"0", "Não", "N", "False"})
-        if (IguaisSemCaixa(texto, nao)) return "0";
+      if (const std::optional<bool> sim = LerSimNao(texto)) return *sim ? "1" : "0";
       throw EnField(d.nome, kTextoEntradaNaoSimNao);
     case TnTipoEntradaLivre::Texto:
       break;
@@ -67,6 +64,15 @@ std::string TextoDoTipo(const TnDeclaracaoEntradaLivre& d, std::string_view digi
 }
 
 }  // namespace
+
+std::optional<bool> LerSimNao(std::string_view texto) {
+  const std::string_view t = ApararEspacos(texto);
+  for (const char* sim : {"1", "Sim", "S", "True"})
+    if (IguaisSemCaixa(t, sim)) return true;
+  for (const char* nao : {"0", "Não", "N", "False"})
+    if (IguaisSemCaixa(t, nao)) return false;
+  return std::nullopt;
+}
 
 const char* NomeTipoEntradaLivre(TnTipoEntradaLivre tipo) {
   switch (tipo) {

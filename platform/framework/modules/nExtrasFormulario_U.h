@@ -11,6 +11,7 @@
 // Coloured status texts are in nRotuloStatus_U.h, check-style tool buttons
 // in nAction_U.h (TnOpcoesToolButton::alternavel, TnAction::Checked).
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,10 @@ void HabilitarEntradaLivre(TnDMClientDataSet& dm, std::string_view nome, bool ha
 // text is not of its kind; yes/no takes 1/0, Sim/Não, True/False and keeps
 // "1" or "0". Then aoMudar runs with the value kept.
 void DigitarEntradaLivre(TnDMClientDataSet& dm, std::string_view nome, std::string_view texto);
+
+// A yes/no as the person types it (1/0, Sim/Não, S/N, True/False, without
+// regard to case or surrounding blanks); nullopt for any other text.
+std::optional<bool> LerSimNao(std::string_view texto);
 
 inline constexpr const char* kTextoEntradaNaoAlteravel = "O campo %s não pode ser alterado";
 inline constexpr const char* kTextoEntradaNaoInteira = "Informe um número inteiro";

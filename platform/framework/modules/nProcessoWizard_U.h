@@ -87,6 +87,16 @@ struct TnEdicaoGradeWizard {
   bool Alguma() const { return inserir || alterar || excluir; }
 };
 
+// A check box of a page, shown below its content ("Conferido" of a balance
+// page): the person ticks it on its page; the page's own work reads it when
+// it runs (entering the page, a button).
+struct TnCaixaWizard {
+  std::string caption = {};
+  bool marcada = false;
+  std::string cor = {};  // "" (the default colour), "maroon" ...
+  bool negrito = false;
+};
+
 // The current page as a face shows it.
 struct TnVistaPaginaWizard {
   int indice = -1;  // -1: no page (the wizard ended)
@@ -102,6 +112,7 @@ struct TnVistaPaginaWizard {
   std::string relatorio = {};  // a report's name
   TnTextoCentrado texto = {};
   std::vector<TnLinhaResumo> resumo = {};
+  std::vector<TnCaixaWizard> caixas = {};        // in the order the page added them
   std::vector<TnEstadoBotaoWizard> botoes = {};  // the five, in kBotoesWizard's order
 
   // The summary's texts, line by line.
@@ -140,6 +151,13 @@ class ITnWizard {
   // The row (from 0) deleted; the dataset's before-delete question goes
   // through the interlocutor.
   virtual bool ExcluirLinhaGrade(int linha) = 0;
+
+  // A page's check box (caption without regard to case) ticked or cleared:
+  // the faces tick those of the current page; the command line may set one
+  // before its page is reached. EWizard for a page or check box not there.
+  virtual void MarcarCaixa(int pagina, const std::string& caption, bool marcada) = 0;
+  // The first page holding a check box of that caption, -1 when none does.
+  virtual int PaginaDaCaixa(const std::string& caption) const = 0;
 };
 
 // Implemented by the tab process base (platform/report).
