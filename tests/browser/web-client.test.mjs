@@ -1111,6 +1111,29 @@ async function testarFeriasColetivas(pagina) {
   await foto(pagina, "ferias-coletivas-calculou");
 }
 
+// The GPS debt clearing screen: its kinds' list shows the three headings apart
+// (bold, without a box), and choosing only "Funcionário" in "Limpar" leaves
+// just the employees' two kinds to check.
+async function testarLimparDebitosGPS(pagina) {
+  await abrirNoMenu(pagina, ["Impostos", "INSS"], "actTnRuvDPLimparDebitoGPS");
+  const tela = pagina.locator("section.processo", { hasText: "Limpar Débitos GPS" }).first();
+  const tipos = tela.locator("[data-param=pTipoGPS1] .lista-marcavel");
+  await tipos.locator(".titulo-lista").nth(2).waitFor();
+  const titulos = await tipos.locator(".titulo-lista").allTextContents();
+  if (titulos.join("|") !== "Empresa|Funcionário|Terceiro") throw new Error("títulos da lista: " + titulos.join("|"));
+  const peso = await tipos.locator(".titulo-lista").first().evaluate((e) => getComputedStyle(e).fontWeight);
+  if (Number(peso) < 600) throw new Error("título sem negrito: " + peso);
+  if ((await tipos.locator("input[type=checkbox]").count()) !== 11) throw new Error("um título com caixa de marcar");
+  await tela.locator("[data-param=pLimpar] label", { hasText: "Funcionário" }).click();
+  await tela.locator("[data-param=pTipoGPS1] input[value='1'][disabled]").waitFor();
+  for (const valor of ["5", "6"])
+    if (await tela.locator(`[data-param=pTipoGPS1] input[value='${valor}']`).isDisabled())
+      throw new Error(`tipo ${valor} desabilitado com Funcionário marcado`);
+  if (!(await tela.locator("[data-param=pTipoGPS1] input[value='7']").isDisabled()))
+    throw new Error("tipo 7 habilitado sem Terceiro marcado");
+  await foto(pagina, "limpar-debitos-gps");
+}
+
 let servidor = null;
 let navegador = null;
 let codigo = 0;
@@ -1138,6 +1161,7 @@ try {
     await testarFeriasColetivas(pagina);
     await testarRescisao(pagina);
     await testarCalculoRescisao(pagina);
+    await testarLimparDebitosGPS(pagina);
   } catch (e) {
     await foto(pagina, "falha").catch(() => {});
     throw e;
