@@ -8,8 +8,6 @@
 #include "nRuvDMeSocialRetorno_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
-#include "platform/framework/interface/nAction_U.h"
-#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -55,24 +53,18 @@ class RetornosFGTSTeste : public teste::TnTesteModulo {
   }
 };
 
-// Each class is registered under its exact name, with its action "act" +
-// that name, payroll only, without a menu entry nor a right.
-TEST_P(RetornosFGTSTeste, CadaClasseRegistradaComSuaAcaoSemMenuNemDireito) {
-  TnActionList folha, fiscal;
+// Each class is registered under its exact name and is one of the return
+// modules, whose actions ("act" + that name, payroll only, no menu entry, no
+// right) the return modules' own test checks one by one.
+TEST_P(RetornosFGTSTeste, CadaClasseRegistradaComoModuloDeRetorno) {
   for (const char* classe : kClasses) {
     SCOPED_TRACE(classe);
     const TnMetaClasse* meta = nFindClass(classe);
     ASSERT_NE(meta, nullptr);
     EXPECT_EQ(meta->Nome(), classe);
-    meta->GerarPrincAction(folha, {}, {kModuloFolha});
-    meta->GerarPrincAction(fiscal, {}, {kModuloFiscal});
-    const TnAction* a = folha.FindAction(std::string("act") + classe);
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->ClasseDM(), classe);
-    EXPECT_FALSE(a->CriarMenu());
-    EXPECT_FALSE(a->ControlaDireito());
+    ASSERT_NE(ModuloRetornoDaClasse(classe), nullptr);
+    EXPECT_EQ(ModuloRetornoDaClasse(classe)->nome, classe);
   }
-  EXPECT_EQ(fiscal.Count(), 0u);
   // The S-5011 establishment rates name a twin no class provides.
   EXPECT_EQ(nFindClass("TnRuvDCESocialRet5011InfoEstabRef"), nullptr);
   EXPECT_TRUE(ModuloRetornoDaClasse("TnRuvDMESocialRet5011InfoEstabRef")->par.empty());
