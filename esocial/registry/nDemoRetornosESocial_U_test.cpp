@@ -41,6 +41,36 @@ TEST_P(DemoRetornosTeste, RemuneracoesDeMarcoTemSeusRetornos) {
   EXPECT_EQ(GravarRetornosDemonstracao(Conexao()), "");
 }
 
+// The FGTS of each worker's March: Ana's base and its 8% deposit as the
+// payroll has them, Bruno's base of 2.350,00 against the payroll's 2.378,85;
+// the employer's contributions and FGTS of the month beside them, which
+// leave March open.
+TEST_P(DemoRetornosTeste, FGTSDeMarcoPorTrabalhadorEDoEmpregador) {
+  const std::string fgts = PorTrabalhador("R.REMFGTS, R.DPSFGTS", "ESOCIALRET5003BASEPERAPUR");
+  EXPECT_NE(fgts.find("12345678909,3000.00,240.00;"), std::string::npos) << fgts;
+  EXPECT_NE(fgts.find("98765432100,2350.00,188.00;"), std::string::npos) << fgts;
+  EXPECT_EQ(Linhas("SELECT SUM(BASEFGTSNORM) FROM IMPOSTOCALCULO I JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = "
+                   "I.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = I.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON "
+                   "P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE I.CODIGOEMPRESA = 1 AND P.CPFFUNC = '987.654.321-00' "
+                   "AND I.CODIGOPERCALCULO = " + std::to_string(teste::kPeriodoDemo)),
+            "2378.85;");
+  // Each worker group names its payroll contract by its registration and category.
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALRET5003INFOTRABFGTS I JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = "
+                   "I.CODIGOEMPRESA AND FC.MATRICULAESOCIAL = I.MATRICULA AND FC.CATEGESOCIAL = I.CODCATEG WHERE "
+                   "I.CODIGOEMPRESA = 1"),
+            "3;");
+  const std::string fechamento = " FROM ESOCIALTRANSACAO T JOIN ESOCIALEVENTORETORNO5011 R ON R.CODIGOEMPRESA = "
+                                 "T.CODIGOEMPRESA AND R.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE "
+                                 "T.CODIGOEMPRESA = 1 AND T.EVENTO = 'S-1299'";
+  EXPECT_EQ(Linhas("SELECT R.PERAPUR" + fechamento), "01/03/2025;");
+  const std::string basesFGTS = Linhas(
+      "SELECT B.BASEFGTS FROM ESOCIALRET5013BASEPERAPUR B JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = "
+      "B.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = B.CODIGOESOCIALTRANSACAO WHERE T.EVENTO = 'S-1299'");
+  EXPECT_EQ(basesFGTS, Linhas("SELECT SUM(REMFGTS) FROM ESOCIALRET5003BASEPERAPUR WHERE CODIGOEMPRESA = 1 AND "
+                              "EVENTO = 'S-1200'"));
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALDADOSS1299 WHERE CODIGOEMPRESA = 1 AND COMPET = '2025-03-01'"), "0;");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(DemoRetornosTeste);
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "nRuvDMeSocialRetorno_U.h"
 
+#include "nDescricaoRetornoESocial_U.h"
+
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "frame/nCategoriasMenu_U.h"
 #include "frame/nEnumeracoes_U.h"
@@ -16,72 +19,9 @@ namespace corvane {
 
 namespace {
 
-// The action of a return module: payroll only, no menu entry, no right.
-constexpr TnFatosClasse Acao(std::string_view tabela, TnCategoriaMenu categoria, std::string_view caption, int ordem,
-                             int imagem, int tipo = kTipoClasseCadastro) {
-  return {.categoria = categoria,
-          .caption = caption,
-          .ordem = ordem,
-          .direito = TnDireitoClasse::NaoControlado,
-          .imageIndex = imagem,
-          .tipoObjeto = tipo,
-          .tabela = tabela,
-          .criarMenu = false};
-}
+using namespace retornos;
 
-// The pieces of a module row that vary.
-struct TnDescricao {
-  std::string_view nome, tabela, colunas;
-  std::string_view ordem = {}, chave = {}, titulo = {}, par = {};
-};
-
-constexpr TnModuloRetornoESocial Cadastro(TnDescricao d, TnCategoriaMenu categoria, std::string_view caption,
-                                          int ordem, int imagem = -1) {
-  return {.nome = d.nome,
-          .tabela = d.tabela,
-          .colunas = d.colunas,
-          .ordem = d.ordem,
-          .chave = d.chave,
-          .titulo = d.titulo,
-          .par = d.par,
-          .fatos = Acao(d.tabela, categoria, caption, ordem, imagem)};
-}
-
-// The lookup twin of an editing row: its table, statement and key, its own
-// name and action; `grade`: shown in the lookup grid with changes not logged.
-constexpr TnModuloRetornoESocial Twin(const TnModuloRetornoESocial& cadastro, std::string_view nome,
-                                      std::string_view titulo, TnCategoriaMenu categoria, std::string_view caption,
-                                      int ordem, int imagem, bool grade, int tipo = kTipoClasseConsulta) {
-  TnModuloRetornoESocial t = cadastro;
-  t.nome = nome;
-  t.titulo = titulo;
-  t.par = cadastro.nome.substr(1);
-  t.gradeConsulta = grade;
-  t.fatos = Acao(cadastro.tabela, categoria, caption, ordem, imagem, tipo);
-  return t;
-}
-
-constexpr std::string_view kIdentidade = "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO";
-constexpr std::string_view kEventoPrimeiro = "SEQEVENTO;CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO";
-constexpr std::string_view kOrdemEventoPrimeiro = "SEQEVENTO, CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO";
-
-constexpr TnCategoriaMenu kRet = menu::kRetornosESocial;
-constexpr TnCategoriaMenu kConsultaRet = menu::kConsultaRetornosESocial;
-// The action of a module reached only by name, under no category.
-constexpr TnCategoriaMenu kSemCategoria = {};
 constexpr std::string_view kTitulo5002 = "eSocial Retorno 5002";
-
-// A module whose column offers the eSocial worker categories.
-constexpr TnModuloRetornoESocial ComCategoria(TnModuloRetornoESocial m, std::string_view coluna) {
-  m.campoCategoria = coluna;
-  return m;
-}
-
-// A pair whose forms do not name each other.
-constexpr TnModuloRetornoESocial SemPar(TnModuloRetornoESocial m) {
-  m.par = {};
-  return m;
-}
 
 // clang-format off
 // S-5001 group modules with a lookup twin.
@@ -504,7 +444,8 @@ const TnModuloRetornoESocial kModulos[] = {
 // lookup module, every other the generic editing module.
 class TnMetaClasseRetorno : public TnMetaClasse {
  public:
-  explicit TnMetaClasseRetorno(const TnModuloRetornoESocial& m) : TnMetaClasse(std::string(m.nome), &m.fatos) {}
+  explicit TnMetaClasseRetorno(const TnModuloRetornoESocial& m)
+      : TnMetaClasse(std::string(m.nome), &m.fatos), modulo_(m) {}
   // The framework's rule makes no action without a category; a module
   // under none still has its action (payroll only, no menu, no right), so
   // that the host opens it by name.
@@ -527,6 +468,10 @@ class TnMetaClasseRetorno : public TnMetaClasse {
     if (PegarTipoObjeto() == kTipoClasseConsulta) return std::make_unique<TnRuvDCeSocialRetorno>();
     return std::make_unique<TnRuvDMeSocialRetorno>();
   }
+  std::string PegarVerificaSelecao() const override { return std::string(modulo_.verificaSelecao); }
+
+ private:
+  const TnModuloRetornoESocial& modulo_;
 };
 
 TnMetaclassesRegistradas& Metaclasses() {
@@ -555,10 +500,18 @@ std::string ChaveDeclarada(const TnDMClientDataSet& dm, const TnModuloRetornoESo
 
 }  // namespace
 
-std::span<const TnModuloRetornoESocial> ModulosRetornoESocial() { return kModulos; }
+std::span<const TnModuloRetornoESocial> ModulosRetornoESocial() {
+  static const std::vector<TnModuloRetornoESocial> todos = [] {
+    std::vector<TnModuloRetornoESocial> v(std::begin(kModulos), std::end(kModulos));
+    const auto outros = ModulosRetornoFGTSEmpregadorProcessos();
+    v.insert(v.end(), outros.begin(), outros.end());
+    return v;
+  }();
+  return todos;
+}
 
 const TnModuloRetornoESocial* ModuloRetornoDaClasse(std::string_view classe) {
-  for (const TnModuloRetornoESocial& m : kModulos)
+  for (const TnModuloRetornoESocial& m : ModulosRetornoESocial())
     if (IguaisSemCaixa(m.nome, classe)) return &m;
   return nullptr;
 }
@@ -578,13 +531,36 @@ TnNomesValores CategoriasTrabalhadorESocial() {
   return TnNomesValores(std::move(itens));
 }
 
+std::string OrdemRetorno(const TnModuloRetornoESocial& m) {
+  if (!m.ordemDaChave) return std::string(m.ordem);
+  std::string ordem;
+  for (const std::string& c : SepararLista(m.chave)) ordem += (ordem.empty() ? "" : ", ") + c;
+  return ordem;
+}
+
 std::string SelecaoRetorno(const TnModuloRetornoESocial& m) {
   std::string sql = "SELECT " + ComAlias(m.colunas) + " FROM " + std::string(m.tabela) + " t_t";
-  if (!m.ordem.empty()) sql += " ORDER BY " + ComAlias(m.ordem);
+  const std::string ordem = OrdemRetorno(m);
+  if (!ordem.empty()) sql += " ORDER BY " + ComAlias(ordem);
   return sql;
 }
 
 const TnModuloRetornoESocial& TnRuvDMeSocialRetorno::Modulo() const { return ModuloDe(*this); }
+
+// A module that needs the company refuses to open before one is selected.
+void TnRuvDMeSocialRetorno::DataModuleCreate() {
+  for (const TnNomeSelecao& nome : LerNomesSelecao(Modulo().verificaSelecao))
+    if (IguaisSemCaixa(nome.nome, "CodigoEmpresa") && ApararEspacos(ValorSelecao(nome.nome)).empty())
+      throw std::runtime_error("Selecione a empresa antes de abrir " + std::string(Modulo().fatos.caption) + ".");
+  TnDMClientDataSet::DataModuleCreate();
+  if (Modulo().gradeConsulta) nClientDataSet().SetnLogChanges(false);
+}
+
+std::string TnRuvDMeSocialRetorno::PegarVerificaSelecao() const {
+  const TnMetaClasse* meta = MetaClasse();
+  const TnModuloRetornoESocial* m = meta ? ModuloRetornoDaClasse(meta->Nome()) : nullptr;
+  return m ? std::string(m->verificaSelecao) : std::string();
+}
 std::string TnRuvDMeSocialRetorno::TextoSQL() const { return SelecaoRetorno(Modulo()); }
 std::string TnRuvDMeSocialRetorno::ChavePrimaria() const { return ChaveDeclarada(*this, Modulo()); }
 

@@ -29,17 +29,22 @@ struct TnModuloRetornoESocial {
   std::string_view chave;    // the declared key, ";"-joined; empty: the table's
   std::string_view titulo;   // the dataset's title; empty: none
   std::string_view par;      // the counterpart its form names (CadCons); empty: none
-  bool gradeConsulta = false;  // a twin shown in the lookup grid, changes not logged
+  bool gradeConsulta = false;  // shown in the lookup grid (ntfConGrid), changes not logged
   std::string_view campoCategoria = {};  // a column offered as the eSocial worker categories; empty: none
   TnFatosClasse fatos;
+  bool gradeCadastro = false;  // shown in the plain editing grid (ntfCadGrid)
+  bool ordemDaChave = false;   // the rows ordered by the declared key, column by column
+  std::string_view verificaSelecao = {};  // the selection it needs filled ("CodigoEmpresa"); empty: none
 };
 
-// Every return module of the S-5001 and S-5002 returns and the common header.
+// Every return module: the common header and the modules of every return kind.
 std::span<const TnModuloRetornoESocial> ModulosRetornoESocial();
 // The module a class name (any case) names; nullptr when none.
 const TnModuloRetornoESocial* ModuloRetornoDaClasse(std::string_view classe);
 // "SELECT t_t.A, t_t.B FROM TABELA t_t [ORDER BY t_t.A, ...]".
 std::string SelecaoRetorno(const TnModuloRetornoESocial& modulo);
+// The ORDER BY columns, ", "-joined: the order's, or the key's; empty: none.
+std::string OrdemRetorno(const TnModuloRetornoESocial& modulo);
 
 // The eSocial worker categories (table 01) a payment statement names, each
 // as its code and name, and 0 as "Selecione a categoria do eSocial".
@@ -48,8 +53,10 @@ TnNomesValores CategoriasTrabalhadorESocial();
 // The editing module of every return table.
 class TnRuvDMeSocialRetorno : public TnDMClientDataSet {
  public:
+  void DataModuleCreate() override;
   std::string TextoSQL() const override;
   std::string ChavePrimaria() const override;
+  std::string PegarVerificaSelecao() const override;
   void ConfigurarCampo(TnField* campo) override;
   const TnModuloRetornoESocial& Modulo() const;
 };

@@ -82,6 +82,32 @@ const CasoAcao kAcoes[] = {
     {"TnRuvDCeSocialRet5002DetReembDep", "", "Consulta - Retornos S-5002 - DetReembDep", 1, -1, 2},
     {"TnRuvDMeSocialRer5002PerAnt", "", "Cadastro - Retornos S-5002 - PerAnt", 20, -1, 1},
     {"TnRuvDCeSocialRer5002PerAnt", "", "Consulta - Retornos S-5002 - PerAnt", 20, -1, 1},
+    {"TnRuvDMeSocialEventoRetorno5003", "00 Interno", "Evento Retorno 5003", 1, 1, 1},
+    {"TnRuvDMeSocialRet5003BasePerAntE", "10 Configurações\\20 eSocial\\10 Retornos",
+     "Cadastro - Retornos S-5003 - BasePerAntE", 0, -1, 1},
+    {"TnruvDCESocialRet5003EConsignado", "03 Consultas\\10 Retornos eSocial", "Consulta - Retornos S-5003 - EConsignado",
+     0, -1, 2},
+    {"TnRuvDmESocialRet5003ProcCs", "10 Configurações\\20 eSocial\\10 Retornos", "Cadastro - Retornos S-5003 - ProcCs",
+     0, -1, 1},
+    {"TnRuvDMEsocialEventoRetorno5011", "00 Interno", "Evento Retorno 5011", 1, 1, 1},
+    {"TnRuvDMEsocialRet5011IdeEstab", "10 Configurações\\20 eSocial\\10 Retornos",
+     "Cadastro - Retornos S-5011 - IdeEstab", 100, -1, 1},
+    {"TnRuvDMeSocialRet5011BasesPisPasep", "", "Cadastro - Retornos S-5011 - BasesPisPasep", 1, -1, 1},
+    {"TnRuvDCeSocialRet5011BasesPisPasep", "", "Consulta - Retornos S-5011 - BasesPisPasep", 1, -1, 1},
+    {"TnRuvDMEsocialRet5011InfoTercSusp", "10 Configurações\\20 eSocial\\10 Retornos",
+     "Cadastro - Retornos S-5011 - InfoTercSusp", 1, 1, 1},
+    {"TnRuvDMEsocialEventoRetorno5012", "00 Interno", "Evento Retorno 5012", 1, 1, 1},
+    {"TnRuvDMEsocialRet5012InfoCRContrib", "10 Configurações\\20 eSocial\\10 Retornos",
+     "Cadastro - Retornos S-5012 - InfoCRContrib", 0, -1, 1},
+    {"TnRuvDMeSocialEventoRetorno5013", "10 Configurações\\20 eSocial", "Retorno 5013", 0, -1, 1},
+    {"TnRuvDMeSocialRet5013InfoDspPerAnte", "10 Configurações\\20 eSocial\\10 Retornos",
+     "Cadastro - Retornos S-5013 - InfoDspPerAnte", 0, -1, 1},
+    {"TnRuvDMeSocialEventoRetorno5501", "", "Evento Retorno 5501", 0, -1, 1},
+    {"TnRuvDCeSocialEventoRetorno5501", "", "Evento Retorno 5501", 0, -1, 1},
+    {"TnRuvDCeSocialRet5501InfoCrIRRF", "03 Consultas\\10 Retornos eSocial", "Consulta - Retornos S-5501 - InfoCrIRRF",
+     0, -1, 1},
+    {"TnRuvDCeSocialEventoRetorno5503", "", "Evento Retorno 5503", 0, -1, 1},
+    {"TnRuvDCeSocialRet5503BasePerRef", "", "Evento Retorno 5503", 0, -1, 2},
 };
 
 class RetornosESocialFatosTeste : public RetornosESocialTeste {};
@@ -101,11 +127,16 @@ TEST_P(RetornosESocialFatosTeste, CadaModuloTemAcaoSoNaFolhaSemMenuNemDireito) {
     EXPECT_EQ(a->ClasseDM(), nome);
     EXPECT_FALSE(a->CriarMenu());
     EXPECT_FALSE(a->ControlaDireito());
-    // The counterpart a form names exists, and names this one back.
+    // The counterpart a form names exists, and names this one back (the
+    // S-5503 header's twin names no one).
     if (!m.par.empty()) {
       const TnModuloRetornoESocial* par = ModuloRetornoDaClasse("T" + std::string(m.par));
       ASSERT_NE(par, nullptr);
-      EXPECT_EQ("T" + std::string(par->par), nome);
+      if (nome == "TnRuvDMeSocialEventoRetorno5503") {
+        EXPECT_TRUE(par->par.empty());
+      } else {
+        EXPECT_EQ("T" + std::string(par->par), nome);
+      }
     }
   }
   EXPECT_EQ(semFolha.Count(), 0u);

@@ -280,10 +280,10 @@ TEST_P(RetornoProcessadoTeste, TotalizadorInvalidoNaoGravaNadaENomeiaOElemento) 
 }
 
 TEST_P(RetornoProcessadoTeste, RetornoDeOutroTipoEEventoSemTransacaoSaoRelatados) {
-  const TnResultadoEventoRetorno r = Processar(Lote({{"S5003", "<x/>"}, {"S5001", S5001()}}));
+  const TnResultadoEventoRetorno r = Processar(Lote({{"S5099", "<x/>"}, {"S5001", S5001()}}));
   EXPECT_EQ(r.gravados, 1);
   ASSERT_EQ(r.erros.size(), 1u);
-  EXPECT_NE(r.erros[0].find("retorno S5003"), std::string::npos) << r.erros[0];
+  EXPECT_NE(r.erros[0].find("retorno S5099"), std::string::npos) << r.erros[0];
   Conexao().Executar("DELETE FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND IDEVENTO = :I", {{"I", kIdS1200}});
   const TnResultadoEventoRetorno semTransacao = Processar(Lote({{"S5001", S5001()}}));
   EXPECT_EQ(semTransacao.gravados, 0);
@@ -298,7 +298,8 @@ TEST_P(RetornoProcessadoTeste, RetornoDeOutroTipoEEventoSemTransacaoSaoRelatados
 // element for.
 TEST_P(RetornoProcessadoTeste, OMapaDosRetornosNomeiaTabelasEColunasDeclaradas) {
   const std::set<std::string> semElemento = {"ESOCIALEVENTORETORNO5002.VRDEDDEP", "ESOCIALRET5002TOTAPURMEN.VLRCRMENSUSP",
-                                             "ESOCIALRET5002TOTAPURDIA.VLRCRDIASUSP"};
+                                             "ESOCIALRET5002TOTAPURDIA.VLRCRDIASUSP", "ESOCIALEVENTORETORNO5003.NISTRAB",
+                                             "ESOCIALRET5011IDELOTACAO.VRBCFGTS"};
   auto pares = [](std::string_view lista) {
     std::vector<std::pair<std::string, std::string>> r;
     for (const std::string& item : SepararLista(lista))
@@ -314,6 +315,7 @@ TEST_P(RetornoProcessadoTeste, OMapaDosRetornosNomeiaTabelasEColunasDeclaradas) 
       ASSERT_NE(t, nullptr);
       EXPECT_TRUE(g.pai.empty() ? tabela == e.cabecalho : dados.count(std::string(g.pai)) == 1) << g.pai;
       std::set<std::string> preenchidas = {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO", "EVENTO"};
+      if (e.porRetorno) preenchidas.insert("IDEVENTO");
       if (!g.numero.empty()) preenchidas.insert(std::string(g.numero));
       for (const auto& [coluna, ancestral] : pares(g.ancestrais)) {
         preenchidas.insert(coluna);

@@ -24,6 +24,13 @@ struct TnIdentidade {
   std::string evento;
 };
 
+// The identity of one return's rows: the answered event's, and the return's
+// Id where several returns of its kind answer one event.
+struct TnIdentidadeRetorno {
+  TnIdentidade evento;
+  std::string idRetorno;  // empty: the event's identity alone
+};
+
 // "A=x;B=y" -> {{"A", "x"}, {"B", "y"}}.
 std::vector<std::pair<std::string, std::string>> Pares(std::string_view lista) {
   std::vector<std::pair<std::string, std::string>> pares;
@@ -72,7 +79,7 @@ TnValor ValorDaColuna(const TnTabelaDef& tabela, const std::string& coluna, std:
 // Writes one return's rows, parents before children.
 class TnGravacaoRetorno {
  public:
-  TnGravacaoRetorno(TnDMConexao& conexao, const TnEventoRetornoLeiaute& leiaute, TnIdentidade id)
+  TnGravacaoRetorno(TnDMConexao& conexao, const TnEventoRetornoLeiaute& leiaute, TnIdentidadeRetorno id)
       : conexao_(conexao), leiaute_(leiaute), id_(std::move(id)) {}
 
   // The header row from the event element, then its groups.
@@ -102,9 +109,10 @@ class TnGravacaoRetorno {
                    const TnHeranca& herdado) {
     const TnTabelaDef* tabela = TnDicionario::Instancia()->Tabela(std::string(g.tabela));
     if (!tabela) throw EnValidacaoXML("A tabela " + std::string(g.tabela) + " não está declarada.");
-    TnParametros p{{"CODIGOEMPRESA", id_.empresa},
-                   {"CODIGOESOCIALTRANSACAO", id_.transacao},
-                   {"EVENTO", id_.evento}};
+    TnParametros p{{"CODIGOEMPRESA", id_.evento.empresa},
+                   {"CODIGOESOCIALTRANSACAO", id_.evento.transacao},
+                   {"EVENTO", id_.evento.evento}};
+    if (!id_.idRetorno.empty()) p.Adicionar("IDEVENTO", id_.idRetorno);
     TnHeranca heranca = herdado;
     std::string contador(g.tabela);
     for (const auto& [coluna, ancestral] : Pares(g.ancestrais)) {
@@ -134,7 +142,7 @@ class TnGravacaoRetorno {
 
   TnDMConexao& conexao_;
   const TnEventoRetornoLeiaute& leiaute_;
-  TnIdentidade id_;
+  TnIdentidadeRetorno id_;
   std::map<std::string, int, std::less<>> contagem_;  // group table and its key's other values -> last number
 };
 
@@ -145,19 +153,25 @@ constexpr std::string_view kDaIdentidade =
     " WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T AND EVENTO = :V";
 
 // Removes what was stored for the answered event and return kind: the
-// common header rows of its earlier returns and of this one, and every table's rows.
+// common header rows of its earlier returns and of this one, and every
+// table's rows; of this return alone where several of its kind answer the
+// event (porRetorno).
 void RemoverAnteriores(TnDMConexao& conexao, const TnEventoRetornoLeiaute& leiaute, const TnIdentidade& id,
                        const std::string& idRetorno) {
   const std::string cabecalho(leiaute.cabecalho);
   TnParametros p = ParametrosIdentidade(id);
   p.Adicionar("I", idRetorno);
+  const std::string anteriores =
+      leiaute.porRetorno ? std::string()
+                         : " OR IDEVENTO IN (SELECT H.IDEVENTO FROM " + cabecalho +
+                               " H WHERE H.CODIGOEMPRESA = :E AND H.CODIGOESOCIALTRANSACAO = :T AND H.EVENTO = :V)";
   conexao.Executar(std::string("DELETE FROM ESOCIALEVENTORETORNO") + std::string(kDaIdentidade) +
-                       " AND (IDEVENTO = :I OR IDEVENTO IN (SELECT H.IDEVENTO FROM " + cabecalho +
-                       " H WHERE H.CODIGOEMPRESA = :E AND H.CODIGOESOCIALTRANSACAO = :T AND H.EVENTO = :V))",
+                       " AND (IDEVENTO = :I" + anteriores + ")",
                    p);
+  const std::string doRetorno = leiaute.porRetorno ? " AND IDEVENTO = :I" : "";
   for (auto g = leiaute.grupos.rbegin(); g != leiaute.grupos.rend(); ++g)
-    conexao.Executar("DELETE FROM " + std::string(g->tabela) + std::string(kDaIdentidade),
-                     ParametrosIdentidade(id));
+    conexao.Executar("DELETE FROM " + std::string(g->tabela) + std::string(kDaIdentidade) + doRetorno,
+                     leiaute.porRetorno ? p : ParametrosIdentidade(id));
 }
 
 std::string Descrever(const TnIdentidade& id, std::string_view tipo) {
@@ -215,7 +229,7 @@ TnResultadoEventoRetorno TControleEventoRetorno::Executar(std::string_view xml) 
               "VALUES (:E, :T, :V, :I, :R)",
               {{"E", id.empresa}, {"T", id.transacao}, {"V", id.evento}, {"I", idRetorno},
                {"R", recibo.empty() ? TnValor() : TnValor(recibo)}});
-          TnGravacaoRetorno(conexao_, *leiaute, id).Gravar(raiz);
+          TnGravacaoRetorno(conexao_, *leiaute, {id, leiaute->porRetorno ? idRetorno : std::string()}).Gravar(raiz);
         });
         ++resultado.gravados;
       } catch (const std::exception& e) {

@@ -11,8 +11,10 @@
 // company's ESOCIALTRANSACAO). Each of its tot totalisers is validated
 // against its layout and stored (nMapaEventoRetorno_U.h) in a transaction of
 // its own that first removes the rows stored earlier for the same answered
-// event and return kind, so a reply processed twice leaves the same rows; a
-// totaliser that fails stores nothing and leaves the earlier rows.
+// event and return kind (for the same return, where several of its kind
+// answer one event: S-5503, one per worker), so a reply processed twice
+// leaves the same rows; a totaliser that fails stores nothing and leaves the
+// earlier rows.
 #include <cstdint>
 #include <string>
 #include <string_view>

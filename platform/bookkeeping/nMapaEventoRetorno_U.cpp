@@ -152,11 +152,189 @@ constexpr TnGrupoRetorno k5002[] = {
      "CPFBENEF=ESOCIALRET5002INFOREEMBDEP.CPFBENEF",
      "TPINSC=tpInsc;NRINSC=nrInsc;VLRREEMB=vlrReemb;VLRREEMBANT=vlrReembAnt"},
 };
+// S-5003 (evtBasesFGTS). Where the layout nests otherwise than the tables:
+// - IdeEstabLot is one row per infoFGTS.ideEstab.ideLotacao, with its
+//   ideEstab's tpInsc and nrInsc; the header takes dtVenc from infoFGTS;
+//   NISTRAB has no element in this layout and stays empty;
+// - a previous-period base's suspended pay item keeps the previous period's
+//   number in SEQINFOBASEPERANTE beside its base's SEQBASEPERANTE; the
+//   lawsuits of those items (no table under them) are the return's
+//   IdeProcFGTS rows;
+// - SucessaoVinc and ProcCS, under infoTrabFGTS in the layout, belong to the
+//   return as a whole, as their tables have no parent column;
+// - InfoDpsPerAnte, the deposits of the worker's deposit group
+//   (SEQINFOTRABDPS), has no element in this layout: the deposits are in
+//   basePerApur, and nothing is written to it.
+constexpr const char kTrab5003[] =
+    "SEQESTABLOT=ESOCIALRET5003IDEESTABLOT;SEQINFOTRABFGTS=ESOCIALRET5003INFOTRABFGTS";
+constexpr const char kRubrSusp[] = "CODRUBR=codRubr;IDETABRUBR=ideTabRubr;VRRUBR=vrRubr";
+constexpr TnGrupoRetorno k5003[] = {
+    {"ESOCIALEVENTORETORNO5003", "", "", "", "",
+     "IDEVENTO=@Id;NRRECARQBASE=ideEvento.nrRecArqBase;PERAPUR=ideEvento.perApur;TPINSC=ideEmpregador.tpInsc;"
+     "NRINSC=ideEmpregador.nrInsc;DTVENC=infoFGTS.dtVenc;CPFTRAB=ideTrabalhador.cpfTrab;"
+     "INDAPURACAO=ideEvento.indApuracao"},
+    {"ESOCIALRET5003IDEESTABLOT", "ESOCIALEVENTORETORNO5003", "infoFGTS.ideEstab.ideLotacao", "SEQESTABLOT", "",
+     "TPINSC=^tpInsc;NRINSC=^nrInsc;CODLOTACAO=codLotacao;TPLOTACAO=tpLotacao"},
+    {"ESOCIALRET5003INFOTRABFGTS", "ESOCIALRET5003IDEESTABLOT", "infoTrabFGTS", "SEQEVENTO",
+     "SEQESTABLOT=ESOCIALRET5003IDEESTABLOT",
+     "MATRICULA=matricula;CODCATEG=codCateg;CATEGORIG=categOrig;TPREGTRAB=tpRegTrab;REMUNSUC=remunSuc|SN;"
+     "DTDESLIG=dtDeslig;MTVDESLIG=mtvDeslig;DTTERM=dtTerm;MTVDESLIGTSV=mtvDesligTSV"},
+    {"ESOCIALRET5003BASEPERAPUR", "ESOCIALRET5003INFOTRABFGTS", "infoBaseFGTS.basePerApur", "SEQEVENTO", kTrab5003,
+     "TPVALOR=tpValor;REMFGTS=remFGTS;INDINCID=indIncid;DPSFGTS=dpsFGTS"},
+    {"ESOCIALRET5003DETRUBRSUSPAP", "ESOCIALRET5003BASEPERAPUR", "detRubrSusp", "SEQEVENTO",
+     "SEQESTABLOT=ESOCIALRET5003IDEESTABLOT;SEQINFOTRABFGTS=ESOCIALRET5003INFOTRABFGTS;"
+     "SEQBASEPERAPUR=ESOCIALRET5003BASEPERAPUR",
+     kRubrSusp},
+    {"ESOCIALRET5003IDEPROCFGTSAP", "ESOCIALRET5003DETRUBRSUSPAP", "ideProcessoFGTS", "SEQEVENTO",
+     "SEQESTABLOT=ESOCIALRET5003IDEESTABLOT;SEQINFOTRABFGTS=ESOCIALRET5003INFOTRABFGTS;"
+     "SEQBASEPERAPUR=ESOCIALRET5003BASEPERAPUR;SEQDETRUBRSUSPBASEPERAPUR=ESOCIALRET5003DETRUBRSUSPAP",
+     "NRPROC=nrProc"},
+    {"ESOCIALRET5003INFBPERANTE", "ESOCIALRET5003INFOTRABFGTS", "infoBaseFGTS.infoBasePerAntE", "SEQEVENTO",
+     kTrab5003, "PERREF=perRef;TPACCONV=tpAcConv"},
+    {"ESOCIALRET5003BASEPERANTE", "ESOCIALRET5003INFBPERANTE", "basePerAntE", "SEQEVENTO",
+     "SEQESTABLOT=ESOCIALRET5003IDEESTABLOT;SEQINFOTRABFGTS=ESOCIALRET5003INFOTRABFGTS;"
+     "SEQINFBPERANTE=ESOCIALRET5003INFBPERANTE",
+     "TPVALORE=tpValorE;REMFGTSE=remFGTSE;INDINCIDE=indIncidE;DPSFGTSE=dpsFGTSE"},
+    {"ESOCIALRET5003DETRUBRSUSPAE", "ESOCIALRET5003BASEPERANTE", "detRubrSusp", "SEQEVENTO",
+     "SEQESTABLOT=ESOCIALRET5003IDEESTABLOT;SEQINFOTRABFGTS=ESOCIALRET5003INFOTRABFGTS;"
+     "SEQINFOBASEPERANTE=ESOCIALRET5003INFBPERANTE;SEQBASEPERANTE=ESOCIALRET5003BASEPERANTE",
+     kRubrSusp},
+    {"ESOCIALRET5003IDEPROCFGTS", "ESOCIALRET5003DETRUBRSUSPAE", "ideProcessoFGTS", "SEQEVENTO", "", "NRPROC=nrProc"},
+    {"ESOCIALRET5003ECONSIGNADO", "ESOCIALRET5003INFOTRABFGTS", "eConsignado", "SEQECONSIGNADO", kTrab5003,
+     "INSTFINANC=instFinanc;NRCONTRATO=nrContrato;VRECONSIGNADO=vreConsignado"},
+    {"ESOCIALRET5003SUCESSAOVINC", "ESOCIALRET5003INFOTRABFGTS", "sucessaoVinc", "SEQEVENTO", "",
+     "TPINSC=tpInsc;NRINSC=nrInsc;MATRICANT=matricAnt;DTADM=dtAdm"},
+    {"ESOCIALRET5003PROCCS", "ESOCIALRET5003INFOTRABFGTS", "procCS", "SEQEVENTO", "", "NRPROCJUD=nrProcJud"},
+};
+// S-5011 (evtCS). Where the layout nests otherwise than the tables:
+// - the header takes the employer's contribution data from infoCS
+//   (infoCPSeg, infoContrib with infoPJ and its infoAtConc factors);
+// - IdeEstab takes infoEstab's rates and infoComplObra's indicator;
+//   InfoEstabRef and BasesPisPasep occur at most once under it;
+// - IdeLotacao takes infoEmprParcial's, dadosOpPort's and basesAvNPort's
+//   elements into its own columns; VRBCFGTS has no element in this layout;
+// - BasesRemun takes basesCp's amounts into its VRBCCP../VRSUSPBCCP.. columns.
+constexpr const char kEstab5011[] = "SEQESTAB=ESOCIALRET5011IDEESTAB";
+constexpr const char kLotacao5011[] = "SEQESTAB=ESOCIALRET5011IDEESTAB;SEQLOTACAO=ESOCIALRET5011IDELOTACAO";
+constexpr TnGrupoRetorno k5011[] = {
+    {"ESOCIALEVENTORETORNO5011", "", "", "", "",
+     "IDEVENTO=@Id;INDAPURACAO=ideEvento.indApuracao;PERAPUR=ideEvento.perApur;TPINSC=ideEmpregador.tpInsc;"
+     "NRINSC=ideEmpregador.nrInsc;NRRECARQBASE=infoCS.nrRecArqBase;INDEXISTINFO=infoCS.indExistInfo;"
+     "VRDESCCP=infoCS.infoCPSeg.vrDescCP;VRCPSEG=infoCS.infoCPSeg.vrCpSeg;CLASSTRIB=infoCS.infoContrib.classTrib;"
+     "INDCOOP=infoCS.infoContrib.infoPJ.indCoop;INDCONSTR=infoCS.infoContrib.infoPJ.indConstr;"
+     "INDSUBSTPATR=infoCS.infoContrib.infoPJ.indSubstPatr;PERCREDCONTRIB=infoCS.infoContrib.infoPJ.percRedContrib;"
+     "FATORMES=infoCS.infoContrib.infoPJ.infoAtConc.fatorMes;FATOR13=infoCS.infoContrib.infoPJ.infoAtConc.fator13"},
+    {"ESOCIALRET5011IDEESTAB", "ESOCIALEVENTORETORNO5011", "infoCS.ideEstab", "SEQESTAB", "",
+     "TPINSC=tpInsc;NRINSC=nrInsc;CNAEPREP=infoEstab.cnaePrep;ALIQRAT=infoEstab.aliqRat;FAP=infoEstab.fap;"
+     "ALIQRATAJUST=infoEstab.aliqRatAjust;INDSUBSTPATROBRA=infoEstab.infoComplObra.indSubstPatrObra;"
+     "CNPJRESP=infoEstab.cnpjResp"},
+    {"ESOCIALRET5011INFOESTABREF", "ESOCIALRET5011IDEESTAB", "infoEstab.infoEstabRef", "", kEstab5011,
+     "ALIQRAT=aliqRat;FAP=fap;ALIQRATAJUST=aliqRatAjust"},
+    {"ESOCIALRET5011BASESPISPASEP", "ESOCIALRET5011IDEESTAB", "basesPisPasep", "", kEstab5011,
+     "VRBCPISPASEP=vrBcPisPasep;VRBCPISPASEPSUSP=vrBcPisPasepSusp"},
+    {"ESOCIALRET5011IDELOTACAO", "ESOCIALRET5011IDEESTAB", "ideLotacao", "SEQLOTACAO", kEstab5011,
+     "CODLOTACAO=codLotacao;FPAS=fpas;CODTERCS=codTercs;CODTERCSSUSP=codTercsSusp;"
+     "TPINSCCONTRAT=infoEmprParcial.tpInscContrat;NRINSCCONTRAT=infoEmprParcial.nrInscContrat;"
+     "TPINSCPROP=infoEmprParcial.tpInscProp;NRINSCPROP=infoEmprParcial.nrInscProp;CNOOBRA=infoEmprParcial.cnoObra;"
+     "CNPJOPPORTUARIO=dadosOpPort.cnpjOpPortuario;ALIQRAT=dadosOpPort.aliqRat;FAP=dadosOpPort.fap;"
+     "ALIQRATAJUST=dadosOpPort.aliqRatAjust;VRBCCP00=basesAvNPort.vrBcCp00;VRBCCP15=basesAvNPort.vrBcCp15;"
+     "VRBCCP20=basesAvNPort.vrBcCp20;VRBCCP25=basesAvNPort.vrBcCp25;VRBCCP13=basesAvNPort.vrBcCp13;"
+     "VRDESCCP=basesAvNPort.vrDescCP"},
+    {"ESOCIALRET5011BASESREMUN", "ESOCIALRET5011IDELOTACAO", "basesRemun", "SEQEVENTO", kLotacao5011,
+     "INDINCID=indIncid;CODCATEG=codCateg;VRBCCP00=basesCp.vrBcCp00;VRBCCP15=basesCp.vrBcCp15;"
+     "VRBCCP20=basesCp.vrBcCp20;VRBCCP25=basesCp.vrBcCp25;VRSUSPBCCP00=basesCp.vrSuspBcCp00;"
+     "VRSUSPBCCP15=basesCp.vrSuspBcCp15;VRSUSPBCCP20=basesCp.vrSuspBcCp20;VRSUSPBCCP25=basesCp.vrSuspBcCp25;"
+     "VRDESCSEST=basesCp.vrDescSest;VRCALCSEST=basesCp.vrCalcSest;VRDESCSENAT=basesCp.vrDescSenat;"
+     "VRCALCSENAT=basesCp.vrCalcSenat;VRSALFAM=basesCp.vrSalFam;VRSALMAT=basesCp.vrSalMat"},
+    {"ESOCIALRET5011INFPATROPPORT", "ESOCIALRET5011IDELOTACAO", "infoSubstPatrOpPort", "SEQEVENTO", kLotacao5011,
+     "CNPJOPPORTUARIO=cnpjOpPortuario"},
+    {"ESOCIALRET5011INFOTERCSUSP", "ESOCIALRET5011IDELOTACAO", "infoTercSusp", "SEQEVENTO", kLotacao5011,
+     "CODTERC=codTerc"},
+    {"ESOCIALRET5011BASESAQUIS", "ESOCIALRET5011IDEESTAB", "basesAquis", "SEQEVENTO", kEstab5011,
+     "INDAQUIS=indAquis;VLRAQUIS=vlrAquis;VRCPDESCPR=vrCPDescPR;VRCPNRET=vrCPNRet;VRRATNRET=vrRatNRet;"
+     "VRSENARNRET=vrSenarNRet;VRCPCALCPR=vrCPCalcPR;VRRATDESCPR=vrRatDescPR;VRRATCALCPR=vrRatCalcPR;"
+     "VRSENARDESC=vrSenarDesc;VRSENARCALC=vrSenarCalc"},
+    {"ESOCIALRET5011BASESCOMERC", "ESOCIALRET5011IDEESTAB", "basesComerc", "SEQEVENTO", kEstab5011,
+     "INDCOMERC=indComerc;VRBCCOMPR=vrBcComPR;VRCPSUSP=vrCPSusp;VRRATSUSP=vrRatSusp;VRSENARSUSP=vrSenarSusp"},
+    {"ESOCIALRET5011INFOCRESTAB", "ESOCIALRET5011IDEESTAB", "infoCREstab", "SEQEVENTO", kEstab5011,
+     "TPCR=tpCR;VRCR=vrCR;VRSUSPCR=vrSuspCR"},
+    {"ESOCIALRET5011INFOCRCONTRIB", "ESOCIALEVENTORETORNO5011", "infoCS.infoCRContrib", "SEQEVENTO", "",
+     "TPCR=tpCR;VRCR=vrCR;VRCRSUSP=vrCRSusp"},
+};
+// S-5012 (evtIrrf): the monthly revenue codes (infoCRMen) are InfoCRContrib
+// rows; the daily ones (infoCRDia) have no table and are not kept.
+constexpr TnGrupoRetorno k5012[] = {
+    {"ESOCIALEVENTORETORNO5012", "", "", "", "",
+     "IDEVENTO=@Id;PERAPUR=ideEvento.perApur;TPINSCEMPREGADOR=ideEmpregador.tpInsc;"
+     "NRINSCEMPREGADOR=ideEmpregador.nrInsc;NRRECARQBASE=infoIRRF.nrRecArqBase;INDEXISTINFO=infoIRRF.indExistInfo"},
+    {"ESOCIALRET5012INFOCRCONTRIB", "ESOCIALEVENTORETORNO5012", "infoIRRF.infoCRMen", "SEQEVENTO", "",
+     "TPCR=CRMen;VRCR=vrCRMen"},
+};
+// S-5013 (evtFGTS). Where the layout nests otherwise than the tables:
+// - IdeEstabLot is one row per infoFGTS.ideEstab.ideLotacao, with its
+//   ideEstab's tpInsc and nrInsc;
+// - InfBPerAnte, under the allocation in the layout, has no parent column;
+//   its BasePerAntE rows name both the allocation and the previous period;
+// - DpsPerApur, DpsPerAntE and InfoDpsPerAnte have no element in this
+//   layout: nothing is written to them.
+constexpr TnGrupoRetorno k5013[] = {
+    {"ESOCIALEVENTORETORNO5013", "", "", "", "",
+     "PERAPUR=ideEvento.perApur;INDAPURACAO=ideEvento.indApuracao;IDEVENTO=@Id;NRRECARQBASE=infoFGTS.nrRecArqBase;"
+     "TPINSC=ideEmpregador.tpInsc;NRINSC=ideEmpregador.nrInsc;INDEXISTINFO=infoFGTS.indExistInfo"},
+    {"ESOCIALRET5013IDEESTABLOT", "ESOCIALEVENTORETORNO5013", "infoFGTS.ideEstab.ideLotacao", "SEQESTABLOT", "",
+     "TPINSC=^tpInsc;NRINSC=^nrInsc;CODLOTACAO=codLotacao"},
+    {"ESOCIALRET5013BASEPERAPUR", "ESOCIALRET5013IDEESTABLOT", "infoBaseFGTS.basePerApur", "SEQEVENTO",
+     "SEQESTABLOT=ESOCIALRET5013IDEESTABLOT", "TPVALOR=tpValor;VRFGTS=vrFGTS;BASEFGTS=baseFGTS"},
+    {"ESOCIALRET5013INFBPERANTE", "ESOCIALRET5013IDEESTABLOT", "infoBaseFGTS.infoBasePerAntE", "SEQEVENTO", "",
+     "PERREF=perRef;TPACCONV=tpAcConv"},
+    {"ESOCIALRET5013BASEPERANTE", "ESOCIALRET5013INFBPERANTE", "basePerAntE", "SEQEVENTO",
+     "SEQESTABLOT=ESOCIALRET5013IDEESTABLOT;SEQINFBPERANTE=ESOCIALRET5013INFBPERANTE",
+     "TPVALORE=tpValorE;VRFGTSE=vrFGTSE;BASEFGTSE=baseFGTSE"},
+};
+// S-5501 (evtTribProcTrab): a contribution row names its taxes' period by
+// that group's PERREF, numbered over the return as the taxes are.
+constexpr TnGrupoRetorno k5501[] = {
+    {"ESOCIALEVENTORETORNO5501", "", "", "", "",
+     "IDEVENTO=@Id;NRRECARQBASE=ideEvento.nrRecArqBase;TPINSCEMPREGADOR=ideEmpregador.tpInsc;"
+     "NRINSCEMPREGADOR=ideEmpregador.nrInsc;NRPROCTRAB=ideProc.nrProcTrab;PERAPUR=ideProc.perApur"},
+    {"ESOCIALRET5501INFOTRIBUTOS", "ESOCIALEVENTORETORNO5501", "ideProc.infoTributos", "SEQEVENTO", "",
+     "PERREF=perRef"},
+    {"ESOCIALRET5501INFOCRCONTRIB", "ESOCIALRET5501INFOTRIBUTOS", "infoCRContrib", "SEQEVENTO",
+     "PERREF=ESOCIALRET5501INFOTRIBUTOS.PERREF", "TPCR=tpCR;VRCR=vrCR"},
+    {"ESOCIALRET5501INFOCRIRRF", "ESOCIALEVENTORETORNO5501", "ideProc.infoCRIRRF", "SEQEVENTO", "",
+     "TPCR=tpCR;VRCR=vrCR"},
+};
+// S-5503 (evtFGTSProcTrab): one return per worker of the lawsuit, each row
+// with the return's Id; InfFGTSProcT and IdeEstab occur at most once under
+// the worker's contract, and BasePerRef hangs from IdeEstab.
+constexpr const char kTrab5503[] = "SEQINFOTRABFGTS=ESOCIALRET5503INFOTRABFGTS";
+constexpr TnGrupoRetorno k5503[] = {
+    {"ESOCIALEVENTORETORNO5503", "", "", "", "",
+     "NRRECARQBASE=ideEvento.nrRecArqBase;PERAPUR=ideEvento.perApur;TPINSCEMPREGADOR=ideEmpregador.tpInsc;"
+     "NRINSCEMPREGADOR=ideEmpregador.nrInsc;ORIGEM=ideProc.origem;NRPROCTRAB=ideProc.nrProcTrab;"
+     "CPFTRAB=ideTrabalhador.cpfTrab"},
+    {"ESOCIALRET5503INFOTRABFGTS", "ESOCIALEVENTORETORNO5503", "infoTrabFGTS", "SEQINFOTRABFGTS", "",
+     "MATRICULA=matricula;CODCATEG=codCateg;CATEGORIG=categOrig"},
+    {"ESOCIALRET5503INFFGTSPROCT", "ESOCIALRET5503INFOTRABFGTS", "infoFGTSProcTrab", "", kTrab5503,
+     "TOTALFGTS=totalFGTS"},
+    {"ESOCIALRET5503IDEESTAB", "ESOCIALRET5503INFOTRABFGTS", "infoFGTSProcTrab.ideEstab", "", kTrab5503,
+     "TPINSC=tpInsc;NRINSC=nrInsc"},
+    {"ESOCIALRET5503BASEPERREF", "ESOCIALRET5503IDEESTAB", "basePerRef", "SEQBASEPERREF", kTrab5503,
+     "PERREF=perRef;CODCATEG=codCateg;TPVALORPROCTRAB=tpValorProcTrab;REMFGTSPROCTRAB=remFGTSProcTrab;"
+     "DPSFGTSPROCTRAB=dpsFGTSProcTrab;REMFGTSSEFIP=remFGTSSefip;DPSFGTSSEFIP=dpsFGTSSefip;"
+     "REMFGTSDECANT=remFGTSDecAnt;DPSFGTSDECANT=dpsFGTSDecAnt"},
+};
 // clang-format on
 
 constexpr TnEventoRetornoLeiaute kEventos[] = {
     {"S5001", "evtBasesTrab", "ESOCIALEVENTORETORNO5001", k5001},
     {"S5002", "evtIrrfBenef", "ESOCIALEVENTORETORNO5002", k5002},
+    {"S5003", "evtBasesFGTS", "ESOCIALEVENTORETORNO5003", k5003},
+    {"S5011", "evtCS", "ESOCIALEVENTORETORNO5011", k5011},
+    {"S5012", "evtIrrf", "ESOCIALEVENTORETORNO5012", k5012},
+    {"S5013", "evtFGTS", "ESOCIALEVENTORETORNO5013", k5013},
+    {"S5501", "evtTribProcTrab", "ESOCIALEVENTORETORNO5501", k5501},
+    {"S5503", "evtFGTSProcTrab", "ESOCIALEVENTORETORNO5503", k5503, true},
 };
 
 }  // namespace

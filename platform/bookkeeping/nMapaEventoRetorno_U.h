@@ -39,9 +39,14 @@ struct TnEventoRetornoLeiaute {
   std::string_view elemento;  // the event element under eSocial: "evtBasesTrab"
   std::string_view cabecalho;  // its header table
   std::span<const TnGrupoRetorno> grupos;  // parents before children, the header first
+  // Several returns of the kind answer one event (one per worker of a
+  // lawsuit): the return's Id (IDEVENTO) joins the identity of every row,
+  // and a return replaces only its own earlier rows.
+  bool porRetorno = false;
 };
 
-// The return kinds stored, S-5001 and S-5002.
+// The return kinds stored: S-5001, S-5002, S-5003, S-5011, S-5012, S-5013,
+// S-5501 and S-5503.
 std::span<const TnEventoRetornoLeiaute> EventosRetornoLeiaute();
 // The kind of a tot's tipo ("S5001"); nullptr when it is not stored.
 const TnEventoRetornoLeiaute* EventoRetornoLeiaute(std::string_view tipo);
