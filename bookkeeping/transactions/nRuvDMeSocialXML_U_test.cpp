@@ -225,6 +225,54 @@ TEST_P(EditorXMLTeste, XMLAusenteEhGeradoESoSalvoParaQuemAindaVaiSair) {
   }
 }
 
+// As the detail of a transaction list, the editor follows the list's row:
+// a transaction without an XML row gets one generated, saved only while the
+// transaction still goes out.
+TEST_P(EditorXMLTeste, ComoDetalheSegueATransacaoDaLista) {
+  fw::teste::InserirTransacao(Conexao(), 1, 900401, "S-1000", kStatusAgendada);
+  fw::teste::InserirTransacao(Conexao(), 1, 900402, "S-1000", kStatusPendenteCadastros);
+  auto& lista = Abrir("TnRuvDCeSocialTransacao");
+  LocalizarRegistroUnico(lista, {{"CODIGOEMPRESA", "1"}, {"CODIGOESOCIALTRANSACAO", "900401"}});
+  auto& dm = dynamic_cast<TnRuvDMeSocialXML&>(lista.CriarDetalhe(
+      fw::TnInfoDetalhe{"TnRuvDMeSocialXML", "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO", "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO"}));
+  EXPECT_EQ(dm.TransacaoAtual().status, kStatusAgendada);
+  EXPECT_EQ(dm.nClientDataSet().RecordCount(), 1);
+  EXPECT_THAT(dm.nClientDataSet().FieldByName("XML").ComoString(), HasSubstr("\n<eSocial"));
+  EXPECT_THAT(DescompactarXML(Armazenado(900401)), HasSubstr("evtInfoEmpregador"));
+
+  LocalizarRegistroUnico(lista, {{"CODIGOEMPRESA", "1"}, {"CODIGOESOCIALTRANSACAO", "900402"}});
+  EXPECT_EQ(dm.TransacaoAtual().codigo, 900402);
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64(), 900402);
+  EXPECT_THAT(dm.nClientDataSet().FieldByName("XML").ComoString(), HasSubstr("evtInfoEmpregador"));
+  EXPECT_EQ(Armazenado(900402), "(sem linha)");
+  // What is only shown is refused as an edit.
+  EXPECT_EQ(Atualizar(dm, kXMLDigitado), std::string("XML: ") + kErroSoAgendadas);
+  EXPECT_EQ(Armazenado(900402), "(sem linha)");
+}
+
+// In editing mode the opener fills the row: the editor generates nothing
+// of its own, and saves what it is given in the stored form.
+TEST_P(EditorXMLTeste, ModoEdicaoNaoCarregaNadaSozinho) {
+  fw::teste::InserirTransacao(Conexao(), 1, 900451, "S-1000", kStatusAgendada);
+  auto& dm = dynamic_cast<TnRuvDMeSocialXML&>(
+      InstanciasDM(Contexto()).CriarDMNovo("TnRuvDMeSocialXML", nullptr, kInstanciaEditarXML));
+  EXPECT_TRUE(dm.ModoEdicao());
+  dm.AbrirComSQL("SELECT T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO, T.XML, T.XMLRETORNO, "
+                 "CAST(NULL AS VARCHAR(200)) AS ARQUIVOSALVO FROM ESOCIALXML T WHERE T.CODIGOEMPRESA = :E AND "
+                 "T.CODIGOESOCIALTRANSACAO = :T",
+                 {{"E", 1}, {"T", std::int64_t{900451}}});
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  EXPECT_TRUE(ds.IsEmpty());
+  EXPECT_EQ(Armazenado(900451), "(sem linha)");
+  ds.Append();
+  ds.FieldByName("CODIGOEMPRESA").DefinirValor(1);
+  ds.FieldByName("CODIGOESOCIALTRANSACAO").DefinirValor(std::int64_t{900451});
+  ds.FieldByName("XML").DefinirValor(dm.BuscarXML(1, 900451));
+  EXPECT_THAT(ds.FieldByName("XML").ComoString(), HasSubstr("\n  <evtInfoEmpregador"));
+  EXPECT_EQ(Erro([&] { GravarRegistro(dm); }), "");
+  EXPECT_EQ(FormatXMLData(DescompactarXML(Armazenado(900451))), ds.FieldByName("XML").ComoString());
+}
+
 TEST_P(EditorXMLTeste, MetodosPublicadosSoParaAEmpresaSelecionadaEColunasDaTransacao) {
   const std::int64_t processada = Demo("S-1000", kStatusProcessado, true);
   EXPECT_EQ(BuscarValorMasterAjax(1, processada, "EVENTO"), "S-1000");
