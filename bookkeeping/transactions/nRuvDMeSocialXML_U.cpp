@@ -207,40 +207,38 @@ void TnRuvDMeSocialXML::GerarXMLAusente(const TnTransacaoXML& transacao) {
   // A transaction already gone out keeps its XML row as it is: the text
   // generated now was never sent, so it is shown and not saved.
   const bool salvar = Em(transacao.status, kStatusGerar);
-  const bool log = ds.LogChanges();
-  struct TnRestaurar {
-    TnRuvDMeSocialXML& dm;
-    bool log;
-    ~TnRestaurar() {
-      dm.carregandoXML_ = false;
-      dm.exibindo_ = false;
-      dm.nClientDataSet().SetnLogChanges(log);
+  {
+    struct TnRestaurar {
+      TnRuvDMeSocialXML& dm;
+      bool log;
+      ~TnRestaurar() {
+        dm.carregandoXML_ = false;
+        dm.exibindo_ = false;
+        dm.nClientDataSet().SetnLogChanges(log);
+      }
+    } restaurar{*this, ds.LogChanges()};
+    carregandoXML_ = true;
+    if (!salvar) {
+      exibindo_ = true;
+      ds.SetnLogChanges(false);
     }
-  } restaurar{*this, log};
-  carregandoXML_ = true;
-  if (!salvar) {
-    exibindo_ = true;
-    ds.SetnLogChanges(false);
+    if (ds.IsEmpty())
+      ds.Append();
+    else
+      ds.Edit();
+    ds.FieldByName("CODIGOEMPRESA").DefinirValor(transacao.empresa);
+    ds.FieldByName("CODIGOESOCIALTRANSACAO").DefinirValor(transacao.codigo);
+    std::string xml;
+    try {
+      xml = BuscarXML(transacao.empresa, transacao.codigo);
+    } catch (const std::exception& e) {
+      LogarExcecao(Nome(), e);
+    }
+    ds.FieldByName("XML").DefinirValor(xml);
+    if (ApararEspacos(xml).empty()) nMessageDlg(kErroXMLVazio, TnTipoDialogo::Erro, {"Ok"});
+    ds.Post();
+    if (salvar) TnDMClientDataSet::Gravar();
   }
-  if (ds.IsEmpty())
-    ds.Append();
-  else
-    ds.Edit();
-  ds.FieldByName("CODIGOEMPRESA").DefinirValor(transacao.empresa);
-  ds.FieldByName("CODIGOESOCIALTRANSACAO").DefinirValor(transacao.codigo);
-  std::string xml;
-  try {
-    xml = BuscarXML(transacao.empresa, transacao.codigo);
-  } catch (const std::exception& e) {
-    LogarExcecao(Nome(), e);
-  }
-  ds.FieldByName("XML").DefinirValor(xml);
-  if (ApararEspacos(xml).empty()) nMessageDlg(kErroXMLVazio, TnTipoDialogo::Erro, {"Ok"});
-  ds.Post();
-  if (salvar) TnDMClientDataSet::Gravar();
-  carregandoXML_ = false;
-  exibindo_ = false;
-  ds.SetnLogChanges(log);
   ExibirLegivel();
 }
 

@@ -223,6 +223,18 @@ TEST_P(EditorXMLTeste, XMLAusenteEhGeradoESoSalvoParaQuemAindaVaiSair) {
       EXPECT_EQ(Armazenado(codigo), "(nulo)");
     fw::DestruirDM(&dm);
   }
+
+  // An event that cannot be made (its establishment is gone): the box, and the row stays empty.
+  fw::teste::InserirTransacao(Conexao(), 1, 900399, "S-1005", kStatusAgendada);
+  Conexao().Executar("INSERT INTO ESOCIALDADOSS1005 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOESTAB) "
+                     "VALUES (1, 900399, 999)");
+  Conexao().Executar("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO) VALUES (1, 900399)");
+  auto& roteiro = Responder({"Ok"});
+  auto& vazio = EditorNa(900399);
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kErroXMLVazio);
+  EXPECT_EQ(vazio.nClientDataSet().FieldByName("XML").ComoString(), "");
+  EXPECT_THAT(Armazenado(900399), ::testing::AnyOf("(nulo)", ""));
 }
 
 // As the detail of a transaction list, the editor follows the list's row:
