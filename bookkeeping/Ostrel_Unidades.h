@@ -5,4 +5,7 @@
   U(nRuvDPeSocialValidarManualmente_U) \
   U(nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U) \
   U(nRuvControleeSocialTransacao_U) \
-  U(nRuvDPeSocialTransacaoAcoes_U)
+  U(nRuvDPeSocialTransacaoAcoes_U) \
+  U(nRuvDMeSocialXML_U) \
+  U(nRuvDCeSocialTransacao_U) \
+  U(nRuvDPEFDReinfIncluirReciboCloud_U)

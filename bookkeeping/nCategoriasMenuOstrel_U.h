@@ -9,3 +9,19 @@ namespace ostrel::menu {
 inline constexpr fw::TnCategoriaMenu kTransacoesESocial{"10 Configurações\\20 eSocial\\20 Transações"};
 
 }  // namespace ostrel::menu
+
+namespace ostrel::menu {
+
+inline constexpr fw::TnCategoriaMenu kCadastros{"01 Cadastros"};
+inline constexpr fw::TnCategoriaMenu kConsultas{"01 Cadastros\\00 Consultas"};
+inline constexpr fw::TnCategoriaMenu kConsultaTransacoesESocial{"01 Cadastros\\00 Consultas\\03 Consultas"};
+inline constexpr fw::TnCategoriaMenu kMovimentos{"02 Movimentos"};
+inline constexpr fw::TnCategoriaMenu kConsultasReinf{"03 Consultas"};
+
+// The EFD-Reinf screens (and the XML of any transaction) run beside the
+// payroll and beside the fiscal module.
+inline bool NaFolhaOuFiscal(const fw::TnModulos& rodando) {
+  return fw::ModulosAtendem({fw::kModuloFolha, fw::kModuloFiscal}, rodando);
+}
+
+}  // namespace ostrel::menu

@@ -81,16 +81,6 @@ TnData DataReferenciaConfiguracao() {
   return TnData::Hoje();
 }
 
-int PegarEmpresaAtiva() {
-  std::string ativa(ApararEspacos(PegarValorExternalVar("gCodigoEmpresaAtiva")));
-  return LerInteiro(ativa.empty() ? PegarValorExternalVar("gCodigoEmpresa") : ativa);
-}
-
-void ExigirEmpresaSelecionada(int codigoEmpresa) {
-  if (codigoEmpresa != PegarEmpresaAtiva())
-    throw std::runtime_error("Empresa " + std::to_string(codigoEmpresa) + " não é a empresa selecionada.");
-}
-
 int PegarEstabAtivo() { return LerInteiro(PegarValorExternalVar("gCodigoEstab")); }
 
 int PegarCfgEmpresaOpcao(std::string_view opcao, int codigoEmpresa, TnData data) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/modules/nEmpresaSelecionada_U.h"
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
@@ -46,12 +47,6 @@ const std::vector<TnSwitchConfiguracaoRuv>& SwitchesConfiguracaoRuv();
 // The PPP/SST switch comes from the eSocial configuration, not CFGEMPRESARUV.
 inline constexpr const char* kGlobalUtilPPP = "gUtilPPP";
 
-// The active company of the current context: gCodigoEmpresaAtiva, else
-// gCodigoEmpresa; 0 when neither is a number.
-int PegarEmpresaAtiva();
-// What a published method answers only for the company the person selected:
-// "Empresa N não é a empresa selecionada." for another.
-void ExigirEmpresaSelecionada(int codigoEmpresa);
 // The active establishment of the current context (gCodigoEstab); 0 when
 // none is set.
 int PegarEstabAtivo();

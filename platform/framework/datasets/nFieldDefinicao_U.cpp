@@ -213,6 +213,7 @@ std::string FormatarData(const TnValor& valor, const std::string& formato) {
     else if (comeca("dd")) { r += DoisDigitos(data.Dia()); i += 2; }
     else if (comeca("mm")) { r += DoisDigitos(data.Mes()); i += 2; }
     else if (comeca("hh")) { r += DoisDigitos(ms / 3600000); i += 2; }
+    else if (comeca("h")) { r += std::to_string(ms / 3600000); ++i; }
     else if (comeca("nn")) { r += DoisDigitos(ms / 60000 % 60); i += 2; }
     else if (comeca("ss")) { r += DoisDigitos(ms / 1000 % 60); i += 2; }
     else r += formato[i++];

@@ -212,7 +212,7 @@ std::string SemAcelerador(std::string_view label);
 // "#0.00", "00" ('0' a digit always shown, '#' one shown when needed, ','
 // anywhere before the point groups thousands with '.', the point is shown as
 // a comma; a "positive;negative;zero" list takes its first section), dates
-// "dd/mm/yyyy", "mm/yyyy", "hh:nn". An empty format gives ParaTexto; null
+// "dd/mm/yyyy", "mm/yyyy", "hh:nn" ("h" the hour without a leading zero). An empty format gives ParaTexto; null
 // gives "".
 std::string FormatarExibicao(const TnValor& valor, std::string_view displayFormat);
 

@@ -203,6 +203,8 @@ TEST(TnFormatacaoTest, FormatosDeExibicao) {
       {TnValor(TnData::DeAnoMesDia(2025, 2, 28)), "dd/mm/yyyy - dddd", "28/02/2025 - sexta-feira"},
       {TnValor(TnData::DeAnoMesDia(2025, 3, 2)), "dd/mm/yyyy - dddd", "02/03/2025 - domingo"},
       {TnValor(TnDataHora::DeComponentes(2024, 3, 5, 8, 7, 0, 0)), "dd/mm/yy hh:nn", "05/03/24 08:07"},
+      {TnValor(TnDataHora::DeComponentes(2024, 3, 5, 8, 7, 9, 0)), "dd/mm/yyyy h:nn:ss", "05/03/2024 8:07:09"},
+      {TnValor(TnDataHora::DeComponentes(2024, 3, 5, 14, 0, 0, 0)), "dd/mm/yyyy h:nn:ss", "05/03/2024 14:00:00"},
       {TnValor::Nulo(), "#,##0.00", ""},
       {TnValor(TnDecimal::DeUnidades(15, 1)), "", "1,5"},
   };

@@ -76,6 +76,21 @@ int TnArgumentosCloud::Inteiro(std::string_view membro) const {
   }
 }
 
+std::int64_t TnArgumentosCloud::Inteiro64(std::string_view membro) const {
+  const std::string texto = Texto(membro);
+  if (texto.empty()) return 0;
+  try {
+    return TnValor(texto).ComoInt64();
+  } catch (const std::exception&) {
+    throw EConvertError(std::string(membro) + ": não é um número");
+  }
+}
+
+std::string TnArgumentosCloud::Texto(std::string_view membro) const {
+  const auto it = membros_.find(std::string(membro));
+  return it == membros_.end() ? std::string() : std::string(ApararEspacos(it->second));
+}
+
 TnData TnArgumentosCloud::Data(std::string_view membro) const {
   const auto it = membros_.find(std::string(membro));
   if (it == membros_.end()) return TnData();
@@ -95,5 +110,13 @@ std::string_view TnArgumentosCloud::Primeiro(std::initializer_list<std::string_v
 int TnArgumentosCloud::Inteiro(std::initializer_list<std::string_view> nomes) const { return Inteiro(Primeiro(nomes)); }
 
 TnData TnArgumentosCloud::Data(std::initializer_list<std::string_view> nomes) const { return Data(Primeiro(nomes)); }
+
+std::int64_t TnArgumentosCloud::Inteiro64(std::initializer_list<std::string_view> nomes) const {
+  return Inteiro64(Primeiro(nomes));
+}
+
+std::string TnArgumentosCloud::Texto(std::initializer_list<std::string_view> nomes) const {
+  return Texto(Primeiro(nomes));
+}
 
 }  // namespace fw

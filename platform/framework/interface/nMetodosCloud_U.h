@@ -4,6 +4,7 @@
 // compared without case). A module's unit registers its methods at start-up
 // and removes them at shut-down. Arguments and result travel as JSON text, so
 // that a module parses them with whatever it likes in its own source.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -38,6 +39,10 @@ class TnArgumentosCloud {
   // A code given as a number or as its text; absent or null: 0.
   // EConvertError when it is neither.
   int Inteiro(std::string_view membro) const;
+  // The same for a code beyond 32 bits (a transaction's).
+  std::int64_t Inteiro64(std::string_view membro) const;
+  // The member's text, blanks trimmed; absent or null: "".
+  std::string Texto(std::string_view membro) const;
   // "dd/mm/yyyy", "yyyy-mm-dd" or a competence "mm/yyyy"; absent, null or
   // empty: the zero date. std::invalid_argument for another text.
   TnData Data(std::string_view membro) const;
@@ -45,6 +50,8 @@ class TnArgumentosCloud {
   // argument, "ACodigoEmpresa", or the key field a card sends, "CODIGOEMPRESA").
   int Inteiro(std::initializer_list<std::string_view> nomes) const;
   TnData Data(std::initializer_list<std::string_view> nomes) const;
+  std::int64_t Inteiro64(std::initializer_list<std::string_view> nomes) const;
+  std::string Texto(std::initializer_list<std::string_view> nomes) const;
 
  private:
   std::string_view Primeiro(std::initializer_list<std::string_view> nomes) const;
