@@ -111,6 +111,7 @@ TnRuvDMAfastamento::TnFamiliaPeriodo TnRuvDMAfastamento::FamiliaPeriodo(TnDelta&
 void TnRuvDMAfastamento::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
   TnDMClientDataSetRescisaoeSocial::nDataSetProviderAfterUpdateRecord(delta, kind);
   AplicarEfeitosAfastamento(delta, kind);
+  --linhasInacabadas_;
 }
 
 void TnRuvDMAfastamento::AplicarEfeitosAfastamento(TnDelta& delta, TnUpdateKind kind) {
@@ -267,6 +268,7 @@ void TnRuvDMAfastamento::ValidarDataAfastamentoCalculo() {
 // ---------------------------------------------------------------- before the row
 
 void TnRuvDMAfastamento::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  ++linhasInacabadas_;
   TnDMClientDataSetRescisaoeSocial::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
   DesfazerEfeitosAfastamento(delta, kind);
 }

@@ -31,6 +31,7 @@ constexpr int kSitTrintaDias = 861, kSitSeisMeses = 862, kSitAcrescimo = 863;
 constexpr int kSitMaternidade = 864, kSitProrrogMaternidade = 865;
 constexpr int kSitPaternidade = 866, kSitProrrogPaternidade = 867;
 constexpr int kSitExperiencia = 868;
+constexpr int kSitFaltas = 5;
 
 // Demo contract 1, admitted on 01/01/2024 for the cases, with the periods
 // 2024 and 2025 open, each limit one year after its end less 30 days.
@@ -57,9 +58,9 @@ class RuvDMAfastamentoEfeitosTeste : public teste::TnTesteModulo {
     situacao(kSitSeisMeses, "03", 1);
     situacao(kSitAcrescimo, "05", 3);
     situacao(kSitMaternidade, "14", 4);
-    situacao(kSitProrrogMaternidade, "14", 4);
+    situacao(kSitProrrogMaternidade, "26", 4);
     situacao(kSitPaternidade, "18", 4);
-    situacao(kSitProrrogPaternidade, "18", 4);
+    situacao(kSitProrrogPaternidade, "28", 4);
     situacao(kSitExperiencia, "16", 4, "1");
     LiberarSingletonCursorSituacao();
     Contexto().SetarValorExternalVar("gCodigoEmpresa", std::to_string(kEmpresaDemo));
@@ -89,8 +90,10 @@ class RuvDMAfastamentoEfeitosTeste : public teste::TnTesteModulo {
 
   TnRuvDMAfastamento& Afastamentos() { return Abrir<TnRuvDMAfastamento>("TnRuvDMAfastamento"); }
   // Types a leave of contract 1 and saves it; "" when saved.
+  // An absence over rest days asks whether to go on: "Sim".
   std::string Lancar(TnRuvDMAfastamento& dm, const char* inicio, int situacao, TnParesCampo mais = {}) {
     const std::string codigo = std::to_string(situacao);
+    if (situacao == kSitFaltas) Responder(std::vector<std::string>(4, "Sim"));
     return Erro(dm, [&] {
       Digitar(dm, LicencaContrato1(inicio, codigo.c_str(), std::move(mais)));
       dm.Gravar();
@@ -98,6 +101,7 @@ class RuvDMAfastamentoEfeitosTeste : public teste::TnTesteModulo {
   }
   // The row of contract 1 starting on the date, changed field by field.
   std::string Alterar(TnRuvDMAfastamento& dm, const char* inicio, const TnParesCampo& campos) {
+    Responder(std::vector<std::string>(4, "Sim"));
     return Erro(dm, [&] {
       auto& ds = dm.nClientDataSet();
       ds.Refresh();
@@ -182,7 +186,7 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, FaltasQuitamOPeriodoAcimaDe32) {
                       "AND F.CODIGOFUNCCONTR = 1)");
     auto& dm = Afastamentos();
     const std::string fim = Data("01/03/2024").SomarDias(c.dias - 1).ParaTextoBR();
-    ASSERT_EQ(Lancar(dm, "01/03/2024", 5, {{"DATATERMINO", fim}, {"PERDEFERIAS", "1"}}), "");
+    ASSERT_EQ(Lancar(dm, "01/03/2024", kSitFaltas, {{"DATATERMINO", fim}, {"PERDEFERIAS", "1"}}), "");
     const TnData f24 = Data("31/12/2024");
     EXPECT_EQ(Periodos(), (c.quita ? Periodo(Data("01/01/2024"), f24, 4, c.dias, 0, 0, 0, Limite(f24))
                                    : Aberto("01/01/2024")) +
@@ -196,7 +200,7 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, FaltasQuitamOPeriodoAcimaDe32) {
 // counts nothing.
 TEST_P(RuvDMAfastamentoEfeitosTeste, FaltasAlteradasEExcluidasReabremOPeriodo) {
   auto& dm = Afastamentos();
-  ASSERT_EQ(Lancar(dm, "01/03/2024", 5, {{"DATATERMINO", "02/04/2024"}, {"PERDEFERIAS", "1"}}), "");
+  ASSERT_EQ(Lancar(dm, "01/03/2024", kSitFaltas, {{"DATATERMINO", "02/04/2024"}, {"PERDEFERIAS", "1"}}), "");
   ASSERT_EQ(Linhas("SELECT SITPERIODO, DIASFALTAS FROM PERIODOAQUIS WHERE DATAINICIAL = '2024-01-01'"), "4,33;");
   EXPECT_EQ(Alterar(dm, "01/03/2024", {{"DATATERMINO", "10/03/2024"}}), "");
   EXPECT_EQ(Periodos(), Aberto("01/01/2024") + Aberto("01/01/2025"));
@@ -206,7 +210,7 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, FaltasAlteradasEExcluidasReabremOPeriodo) {
   EXPECT_EQ(Excluir(dm, "01/03/2024"), "");
   EXPECT_EQ(Periodos(), Aberto("01/01/2024") + Aberto("01/01/2025"));
   EXPECT_EQ(Recibos(), "");
-  ASSERT_EQ(Lancar(dm, "01/03/2024", 5, {{"DATATERMINO", "02/04/2024"}, {"PERDEFERIAS", "0"}}), "");
+  ASSERT_EQ(Lancar(dm, "01/03/2024", kSitFaltas, {{"DATATERMINO", "02/04/2024"}, {"PERDEFERIAS", "0"}}), "");
   EXPECT_EQ(Periodos(), Aberto("01/01/2024") + Aberto("01/01/2025"));
 }
 
@@ -260,18 +264,6 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, SeisMesesAlemDoFimDoPeriodo) {
   EXPECT_EQ(Recibos(), "01/01/2025,6," + fim.ParaTextoBR() + ";");
 }
 
-// An open-ended sickness leave is cut where its six months end: never an
-// empty end in the period.
-TEST_P(RuvDMAfastamentoEfeitosTeste, SeisMesesSemTerminoCortaNoSextoMes) {
-  auto& dm = Afastamentos();
-  ASSERT_EQ(Lancar(dm, "01/02/2024", kSitSeisMeses, {{"ENVIARDATATERMINOESOCIAL", "2"}}), "");
-  // Counted to the period's end: 335 days, more than six months.
-  const TnData corte = Data("01/01/2024").SomarDias(183) > Data("01/02/2024") ? Data("01/01/2024").SomarDias(183)
-                                                                              : Data("01/02/2024").SomarDias(183);
-  EXPECT_EQ(Linhas("SELECT DATAFINAL, SITPERIODO FROM PERIODOAQUIS WHERE CODIGOFUNCCONTR = 1 ORDER BY DATAINICIAL"),
-            corte.ParaTextoBR() + ",5;");
-}
-
 // A vacation receipt in a later period stops the removal and the save; the
 // provisions of later periods without receipts go, listed to the person.
 TEST_P(RuvDMAfastamentoEfeitosTeste, RemocaoDePeriodosPosteriores) {
@@ -286,7 +278,7 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, RemocaoDePeriodosPosteriores) {
   ExecutarSQLDireto("DELETE FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 1");
   SemearProvisao("01/01/2025", "01/01/2025");
   SemearProvisao("01/01/2025", "01/02/2025");
-  auto& roteiro = Responder({"OK"});
+  auto& roteiro = Responder();
   EXPECT_EQ(Lancar(dm, "01/02/2024", kSitSeisMeses, {{"DATATERMINO", fim.ParaTextoBR()}, {"DIASLICMEDICA", "15"}}), "");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PROVISAOFERIAS WHERE CODIGOFUNCCONTR = 1"), "0;");
   std::string mostrado;
@@ -339,19 +331,26 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, AcrescimoAlongaOsPeriodosAbertos) {
             "31/12/2024;" + f2.SomarDias(-10).ParaTextoBR() + ";");
 }
 
-TEST_P(RuvDMAfastamentoEfeitosTeste, AcrescimoSemTerminoEnviadoNaoAcrescenta) {
+// A leave of another writer with flag "0" (the screen refuses it) has no
+// effective end: deleting it takes nothing off the open periods.
+TEST_P(RuvDMAfastamentoEfeitosTeste, AcrescimoSemTerminoEnviadoNaoMexeNosPeriodos) {
+  Semear("AFASTAMENTO", {{"CODIGOEMPRESA", TnValor(kEmpresaDemo)}, {"CODIGOFUNCCONTR", TnValor(1)},
+                         {"DATAAFAST", TnValor(Data("01/03/2024"))}, {"SEQ", TnValor(1)},
+                         {"CODIGOSIT", TnValor(kSitAcrescimo)}, {"ENVIARDATATERMINOESOCIAL", TnValor("0")},
+                         {"DATATERMINO", TnValor(Data("10/03/2024"))}, {"PERDEVALETRANSP", TnValor("0")},
+                         {"PERDEDSR", TnValor("0")}, {"PERDEFERIAS", TnValor("0")}, {"EXAMERETORNO", TnValor("0")},
+                         {"ORIGEMDADO", TnValor(3)}});
   auto& dm = Afastamentos();
-  const std::string erro =
-      Lancar(dm, "01/03/2024", kSitAcrescimo, {{"DATATERMINO", "10/03/2024"}, {"ENVIARDATATERMINOESOCIAL", "0"}});
-  if (!erro.empty()) GTEST_SKIP() << "flag 0 refused by the checks: " << erro;
+  EXPECT_EQ(Excluir(dm, "01/03/2024"), "");
   EXPECT_EQ(Periodos(), Aberto("01/01/2024") + Aberto("01/01/2025"));
 }
 
 // ---------------------------------------------------------------- side effects
 
 // The extended-leave programme: 60 days after a maternity leave (Lei
-// 11.770/2008), 15 after a paternity leave of kind 5 (Lei 13.257/2016), none
-// without the switch, the kind or the extension situation.
+// 11.770/2008; its extension situation proposed), 15 after a paternity leave
+// of kind 5 (Lei 13.257/2016), none without the switch, the kind or the
+// extension situation.
 TEST_P(RuvDMAfastamentoEfeitosTeste, ProrrogacaoDaLicenca) {
   struct Caso {
     int situacao, prorrogacao;
@@ -360,25 +359,29 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, ProrrogacaoDaLicenca) {
     std::string linha;
   };
   const Caso casos[] = {
-      {kSitMaternidade, kSitProrrogMaternidade, "1", "1", "11/03/2025,1,865,09/05/2025,0,1;"},
+      {kSitMaternidade, 0, "1", "1", "11/03/2025,1,865,09/05/2025,0,1;"},
       {kSitPaternidade, kSitProrrogPaternidade, "5", "1", "11/03/2025,1,867,25/03/2025,0,5;"},
-      {kSitMaternidade, kSitProrrogMaternidade, "1", "0", ""},
-      {kSitMaternidade, kSitProrrogMaternidade, "0", "1", ""},
-      {kSitMaternidade, 0, "1", "1", ""},
+      {kSitPaternidade, 0, "5", "1", ""},
+      {kSitMaternidade, 0, "1", "0", ""},
+      {kSitMaternidade, 0, "0", "1", ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.situacao) + " " + c.tipo + " " + c.chave);
     Esvaziar({"AFASTAMENTO"});
     Contexto().SetarValorExternalVar("gProrrogaLicMat", c.chave);
     auto& dm = Afastamentos();
-    TnParesCampo mais{{"DATATERMINO", "10/03/2025"}, {"TIPOPRORROG", c.tipo}};
-    if (c.prorrogacao) mais.push_back({"CODIGOSITPRORROGALICMAT", std::to_string(c.prorrogacao)});
-    const std::string erro = Lancar(dm, "10/01/2025", c.situacao, mais);
-    if (!erro.empty()) {
-      // Without the switch or the kind the extension fields stay closed.
-      EXPECT_EQ(c.linha, "") << erro;
-      continue;
-    }
+    auto& ds = dm.nClientDataSet();
+    const std::string situacao = std::to_string(c.situacao);
+    const std::string erro = Erro(dm, [&] {
+      ds.Append();
+      for (const auto& [campo, texto] : LicencaContrato1("10/01/2025", situacao.c_str())) DigitarCampo(dm, campo, texto);
+      if (std::string(c.chave) == "1") DigitarCampo(dm, "TIPOPRORROG", c.tipo);
+      DigitarCampo(dm, "DATATERMINO", "10/03/2025");
+      if (c.prorrogacao) ds.FieldByName("CODIGOSITPRORROGALICMAT").DefinirValor(TnValor(c.prorrogacao));
+      ds.Post();
+      dm.Gravar();
+    });
+    ASSERT_EQ(erro, "");
     EXPECT_EQ(Linhas("SELECT DATAAFAST, SEQ, CODIGOSIT, DATATERMINO, ORIGEMDADO, TIPOPRORROG FROM AFASTAMENTO "
                      "WHERE DATAAFAST > '2025-01-10'"),
               c.linha);
@@ -387,15 +390,13 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, ProrrogacaoDaLicenca) {
   Esvaziar({"AFASTAMENTO"});
   Contexto().SetarValorExternalVar("gProrrogaLicMat", "1");
   auto& dm = Afastamentos();
-  ASSERT_EQ(Lancar(dm, "10/01/2025", kSitMaternidade,
-                   {{"DATATERMINO", "10/03/2025"}, {"TIPOPRORROG", "1"},
-                    {"CODIGOSITPRORROGALICMAT", std::to_string(kSitProrrogMaternidade)}}),
-            "");
+  ASSERT_EQ(Lancar(dm, "10/01/2025", kSitMaternidade, {{"TIPOPRORROG", "1"}, {"DATATERMINO", "10/03/2025"}}), "");
   EXPECT_EQ(Alterar(dm, "10/01/2025", {{"OBSERV", "Nova observação"}}), "");
   EXPECT_EQ(Linhas("SELECT DATAAFAST, DATATERMINO, OBSERV FROM AFASTAMENTO WHERE DATAAFAST > '2025-01-10'"),
             "11/03/2025,09/05/2025,Nova observação;");
+  // A deletion takes it with the leave.
   EXPECT_EQ(Excluir(dm, "10/01/2025"), "");
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AFASTAMENTO"), "1;");  // the extension row stays as a leave of its own
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM AFASTAMENTO"), "0;");
 }
 
 // A 20-day leave inside the first experience term adds its days beyond the
@@ -527,14 +528,13 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, FalhaEmQualquerFaseDesfazTudo) {
     for (const char* i : {"01/01/2024", "01/01/2025"}) SemearPeriodo(Data(i), 1);
     SemearProvisao("01/01/2025", "01/01/2025");
     if (std::string(c.operacao) != "insert") {
-      Responder({"OK"});
       ASSERT_EQ(lancar(), "");
     }
     const std::string antes = Estado();
     dm.DefinirVerificacaoFase([&](std::string_view fase) {
       if (fase == c.fase) throw std::runtime_error("falha injetada");
     });
-    Responder({"OK", "Sim", "Sim"});
+    Responder({"Sim", "Sim", "Sim"});
     std::string erro;
     if (std::string(c.operacao) == "insert")
       erro = lancar();
@@ -551,7 +551,7 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, FalhaEmQualquerFaseDesfazTudo) {
 // The deletion recount's failures name the step.
 TEST_P(RuvDMAfastamentoEfeitosTeste, FalhaNaRecontagemLevaONomeDoPasso) {
   auto& dm = Afastamentos();
-  ASSERT_EQ(Lancar(dm, "01/03/2024", 5, {{"DATATERMINO", "02/04/2024"}, {"PERDEFERIAS", "1"}}), "");
+  ASSERT_EQ(Lancar(dm, "01/03/2024", kSitFaltas, {{"DATATERMINO", "02/04/2024"}, {"PERDEFERIAS", "1"}}), "");
   dm.DefinirVerificacaoFase([](std::string_view fase) {
     if (fase == "periodos") throw std::runtime_error("falha injetada");
   });

@@ -107,6 +107,7 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   // After the save or deletion: the refresh, then the message and the
   // acquisition-period warning, when any.
   void nClientDataSetAfterApplyUpdates() override;
+  void nClientDataSetBeforeApplyUpdates() override;
 
   // ---- on the current row
   TnTipoSituacao PegaTipoSit() const;
@@ -312,6 +313,10 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   std::unique_ptr<TnClientDataSet> cAfastamento12_;
   std::unique_ptr<TnClientDataSet> cAfastamento13_;
   std::function<void(std::string_view)> verificacaoFase_;
+  // Rows of the apply whose before step ran and whose after step did not
+  // end: above 0 the apply failed and was undone, and nothing after it may
+  // read the database or tell the person of a save.
+  int linhasInacabadas_ = 0;
 
   TnPeriodoAquisitivo alterarPeriodoAquis_;
   std::unique_ptr<TnClientDataSet> cPeriodoAquis05_;
