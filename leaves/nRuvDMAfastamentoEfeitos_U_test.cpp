@@ -113,7 +113,9 @@ class RuvDMAfastamentoEfeitosTeste : public teste::TnTesteModulo {
       dm.Gravar();
     });
   }
+  // The deletion's confirmations answered "Sim".
   std::string Excluir(TnRuvDMAfastamento& dm, const char* inicio) {
+    Responder(std::vector<std::string>(3, "Sim"));
     return Erro(dm, [&] {
       auto& ds = dm.nClientDataSet();
       ds.Refresh();
@@ -252,6 +254,37 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, SeisMesesQuitamCom184Dias) {
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 1 AND DATAINICIAL = '2024-01-01'"),
               "0;");
   }
+}
+
+// Deleting a six-month leave that settled a period opens it again at a
+// year's length without the periods after it; a vacation receipt in one of
+// those stops the deletion and keeps everything.
+TEST_P(RuvDMAfastamentoEfeitosTeste, SeisMesesExcluidoReabreOPeriodo) {
+  auto& dm = Afastamentos();
+  const TnData fim = Data("01/02/2024").SomarDias(15 + 184 - 1);
+  ASSERT_EQ(Lancar(dm, "01/02/2024", kSitSeisMeses, {{"DATATERMINO", fim.ParaTextoBR()}, {"DIASLICMEDICA", "15"}}), "");
+  const std::string novo = fim.SomarDias(1).ParaTextoBR();
+  SemearRecibo(novo.c_str(), "01/03/2025");
+  const std::string antes = Estado();
+  EXPECT_EQ(Excluir(dm, "01/02/2024"),
+            "TnRuvDMAfastamento.nDataSetProviderAfterUpdateRecord\r\nExiste recibo de férias para o período aquisitivo: " +
+                novo + " impossível excluir afastamento");
+  EXPECT_EQ(Estado(), antes);
+  ExecutarSQLDireto("DELETE FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 1 AND TIPORECIBO = 1");
+  EXPECT_EQ(Excluir(dm, "01/02/2024"), "");
+  EXPECT_EQ(Periodos(), Aberto("01/01/2024") + Aberto("01/01/2025"));
+  EXPECT_EQ(Recibos(), "");
+}
+
+// Deleting the paid leave that settled a period opens it again.
+TEST_P(RuvDMAfastamentoEfeitosTeste, LicencaRemuneradaExcluidaReabreOPeriodo) {
+  auto& dm = Afastamentos();
+  ASSERT_EQ(Lancar(dm, "01/03/2024", kSitTrintaDias, {{"DATATERMINO", "31/03/2024"}}), "");
+  ASSERT_EQ(Linhas("SELECT SITPERIODO FROM PERIODOAQUIS WHERE CODIGOFUNCCONTR = 1 AND DATAINICIAL = '2024-01-01'"),
+            "6;");
+  EXPECT_EQ(Excluir(dm, "01/03/2024"), "");
+  EXPECT_EQ(Periodos(), Aberto("01/01/2024") + Aberto("01/01/2025"));
+  EXPECT_EQ(Recibos(), "");
 }
 
 // A leave that starts near the period's end and runs 200 days past it turns
@@ -446,7 +479,6 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, TransferenciaExcluidaLevaRescisaoESaida) {
     Esvaziar({"AFASTAMENTO", "RESCISAO", "TRANSFFUNCSAIDA"});
     semear(situacao);
     auto& dm = Afastamentos();
-    Responder({"Sim", "Sim", "Sim"});
     EXPECT_EQ(Excluir(dm, "01/06/2025"), "");
     const std::string restante = situacao == 12 ? "0;" : "1;";
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 1"), restante);

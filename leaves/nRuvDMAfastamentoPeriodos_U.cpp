@@ -5,6 +5,7 @@
 // that re-cuts the periods after a settled one, and the guarded removal of
 // later periods. Everything runs inside the row's apply.
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -533,7 +534,7 @@ bool TnRuvDMAfastamento::PrepararExclusaoPeriodosPosteriores(int codigoEmpresa, 
 // fails while any is there, as the database's own refusal would, and goes on
 // only once the check agreed (the provisions deleted and listed in the
 // module's message). A refusal is always raised, whatever the message held.
-void TnRuvDMAfastamento::ExcluirPeriodosPosteriores(int codigoEmpresa, int codigoFuncContr, TnData data) {
+std::int64_t TnRuvDMAfastamento::ExcluirPeriodosPosteriores(int codigoEmpresa, int codigoFuncContr, TnData data) {
   const TnValores chave{TnValor(codigoEmpresa), TnValor(codigoFuncContr), TnValor(data)};
   const char* kDependentes = "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL > :D";
   const bool dependentes = PegarTemRegistro("RECIBOFERIAS", "CODIGOEMPRESA", kDependentes, chave) ||
@@ -542,8 +543,7 @@ void TnRuvDMAfastamento::ExcluirPeriodosPosteriores(int codigoEmpresa, int codig
     // A statement that fails inside the apply leaves the transaction as it
     // was before it (on PostgreSQL under the connection's savepoint).
     try {
-      ExecutarSQLDireto(kSQLPeriodoAquisDel, chave);
-      return;
+      return ExecutarSQLDireto(kSQLPeriodoAquisDel, chave);
     } catch (const std::exception&) {
     }
   }
@@ -551,7 +551,21 @@ void TnRuvDMAfastamento::ExcluirPeriodosPosteriores(int codigoEmpresa, int codig
   if (!PrepararExclusaoPeriodosPosteriores(codigoEmpresa, codigoFuncContr, data, mensagem))
     throw std::runtime_error(mensagem);
   AcrescentarMensagem(mensagem);
-  ExecutarSQLDireto(kSQLPeriodoAquisDel, chave);
+  return ExecutarSQLDireto(kSQLPeriodoAquisDel, chave);
+}
+
+// A period opened again at its year's length lost the periods after it: the
+// next one starts the day after its end, so that the contract keeps
+// acquiring.
+void TnRuvDMAfastamento::AbrirPeriodoSeguinte(int codigoEmpresa, int codigoFuncContr, TnData fimReaberto) {
+  const TnData inicio = fimReaberto.SomarDias(1), fim = FimNormal(inicio);
+  if (PegarTemRegistro("PERIODOAQUIS", "CODIGOEMPRESA", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL = :D",
+                       TnValores{TnValor(codigoEmpresa), TnValor(codigoFuncContr), TnValor(inicio)}))
+    return;
+  ExecutarSQLDireto(kSQLPeriodoAquisIns,
+                    TnValores{TnValor(codigoEmpresa), TnValor(codigoFuncContr), TnValor(inicio), TnValor(fim),
+                              TnValor(kAberto), TnValor(0), TnValor(0), TnValor(0), TnValor(0), TnValor(0), TnValor(0),
+                              TnValor(0), TnValor(LimitePagamento(fim)), Usuario(), Agora(), TnValor(1)});
 }
 
 TnData TnRuvDMAfastamento::PegarDataFinalNovoPeriodo(TnData data) const {
@@ -674,10 +688,11 @@ void TnRuvDMAfastamento::RecontarSeisMeses(const TnLinhaEfeito& l, bool restaura
       InserirReciboAfastamentoSeisMeses(l.empresa, l.contrato, p.inicio, l.termino.EhZero() ? fim : l.termino);
     } else {
       const TnData fim = FimNormal(p.inicio);
-      if (!restauracao || (l.dataTerminoAntiga == p.fim && l.inicioAntigo < p.inicio))
-        ExcluirPeriodosPosteriores(l.empresa, l.contrato, p.fim);
+      const bool removidos = (!restauracao || (l.dataTerminoAntiga == p.fim && l.inicioAntigo < p.inicio)) &&
+                             ExcluirPeriodosPosteriores(l.empresa, l.contrato, p.fim) > 0;
       GravarPeriodo(l.empresa, l.contrato, p.inicio,
                     {kAberto, p.faltas, 0, p.licRem, p.servMilit, fim, LimitePagamento(fim)});
+      if (removidos) AbrirPeriodoSeguinte(l.empresa, l.contrato, fim);
       if (!restauracao) ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
       if (!restauracao) ultimoFim = fim;
     }
@@ -705,9 +720,10 @@ void TnRuvDMAfastamento::RecontarTrintaDias(const TnLinhaEfeito& l, bool /*resta
       InserirReciboLicRemunerada(l.empresa, l.contrato, p.inicio, l.inicio);
     } else {
       const TnData fim = FimNormal(p.inicio);
-      ExcluirPeriodosPosteriores(l.empresa, l.contrato, p.fim);
+      const bool removidos = ExcluirPeriodosPosteriores(l.empresa, l.contrato, p.fim) > 0;
       GravarPeriodo(l.empresa, l.contrato, p.inicio,
                     {kAberto, p.faltas, p.afast, 0, p.servMilit, fim, LimitePagamento(fim)});
+      if (removidos) AbrirPeriodoSeguinte(l.empresa, l.contrato, fim);
     }
   }
 }

@@ -8,6 +8,7 @@
 // The selection keeps a leave when its end is on or after the chosen date or
 // open (with no forecast end), when its forecast end is on or after the date
 // or open (with no end), or when both ends are filled.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -237,7 +238,8 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   // The contract's periods after the date removed, refused with the check's
   // message while one of them holds a vacation receipt (its provisions go
   // and are listed in the module's message).
-  void ExcluirPeriodosPosteriores(int codigoEmpresa, int codigoFuncContr, TnData data);
+  // How many went.
+  std::int64_t ExcluirPeriodosPosteriores(int codigoEmpresa, int codigoFuncContr, TnData data);
 
   // The text shown to the person after the save or deletion, then cleared.
   void AcrescentarMensagem(const std::string& texto);
@@ -290,6 +292,7 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   void RederivarSeisMesesAlteracao(const TnLinhaEfeito& l);
   void RederivarTrintaDias(const TnLinhaEfeito& l, bool insercao);
   void MarcarCruzamento(bool cruza, TnData fimCruzamento, bool& cruzamento);
+  void AbrirPeriodoSeguinte(int codigoEmpresa, int codigoFuncContr, TnData fimReaberto);
   void RecontarFaltas(const TnLinhaEfeito& l, bool restauracao);
   void RecontarAcrescimo(const TnLinhaEfeito& l, bool restauracao);
   void RecontarSeisMeses(const TnLinhaEfeito& l, bool restauracao);
