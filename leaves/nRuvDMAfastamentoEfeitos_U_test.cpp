@@ -25,8 +25,8 @@ namespace {
 // Situations the cases seed: a paid leave of more than thirty days (type
 // "09"), a sickness leave of more than six months ("03"), a leave that adds
 // its time to the period ("05"), maternity ("14") and paternity ("18") with
-// their extension situations, and a short leave that lengthens the
-// experience contract ("16"). The shipped 5 is the absence ("99").
+// their extension situations ("26", "28"), and a short leave that lengthens
+// the experience contract ("16"). The shipped 5 is the absence ("99").
 constexpr int kSitTrintaDias = 861, kSitSeisMeses = 862, kSitAcrescimo = 863;
 constexpr int kSitMaternidade = 864, kSitProrrogMaternidade = 865;
 constexpr int kSitPaternidade = 866, kSitProrrogPaternidade = 867;
@@ -458,9 +458,18 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, DiasDoContratoDeExperiencia) {
 }
 
 // Deleting a transfer leave (code 12) removes the termination of cause 99
-// and the transfer-out row of its date; another leave's deletion keeps them.
+// and the transfer-out row of its date, a CPF-change leave (type "46") the
+// termination of the CPF-change cause (motive 36); another leave's deletion
+// keeps them.
 TEST_P(RuvDMAfastamentoEfeitosTeste, TransferenciaExcluidaLevaRescisaoESaida) {
-  const auto semear = [&](int situacao) {
+  constexpr int kSitMudancaCPF = 869, kCausaMudancaCPF = 96;
+  auto c46 = ColunasSituacaoTeste(kSitMudancaCPF, "46", 0);
+  Semear("SITUACAO", c46);
+  LiberarSingletonCursorSituacao();
+  Semear("CAUSADEMISSAO", {{"CODIGOCAUSA", TnValor(kCausaMudancaCPF)}, {"DESCRCAUSA", TnValor("Mudança de CPF")},
+                           {"CODIGOMOTIVODESLIG", TnValor(36)}, {"TIPOAFASTSEFIP", TnValor("N2")},
+                           {"CAUSAAFASTHOMOLOGNET", TnValor("000")}});
+  const auto semear = [&](int situacao, int causa) {
     Semear("AFASTAMENTO", {{"CODIGOEMPRESA", TnValor(kEmpresaDemo)}, {"CODIGOFUNCCONTR", TnValor(1)},
                            {"DATAAFAST", TnValor(Data("01/06/2025"))}, {"SEQ", TnValor(1)},
                            {"CODIGOSIT", TnValor(situacao)}, {"ENVIARDATATERMINOESOCIAL", TnValor("1")},
@@ -468,19 +477,25 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, TransferenciaExcluidaLevaRescisaoESaida) {
                            {"PERDEDSR", TnValor("0")}, {"PERDEFERIAS", TnValor("0")}, {"EXAMERETORNO", TnValor("0")},
                            {"ORIGEMDADO", TnValor(2)}});
     Semear("RESCISAO", {{"CODIGOEMPRESA", TnValor(kEmpresaDemo)}, {"CODIGOFUNCCONTR", TnValor(1)},
-                        {"COMPLEMENTAR", TnValor(0)}, {"CODIGOCAUSA", TnValor(99)},
+                        {"COMPLEMENTAR", TnValor(0)}, {"CODIGOCAUSA", TnValor(causa)},
                         {"DATARESC", TnValor(Data("01/06/2025"))}});
     Semear("TRANSFFUNCSAIDA", {{"CODIGOEMPRESA", TnValor(kEmpresaDemo)}, {"CODIGOFUNCCONTR", TnValor(1)},
                                {"DATATRANSF", TnValor(Data("01/06/2025"))}, {"CODIGOESTAB", TnValor(1)},
                                {"TIPOAFASTSEFIP", TnValor("N2")}});
   };
-  for (int situacao : {12, 8}) {
-    SCOPED_TRACE(situacao);
+  struct Caso {
+    int situacao, causa;
+    bool removidas;
+  };
+  const Caso casos[] = {
+      {12, 99, true}, {8, 99, false}, {kSitMudancaCPF, kCausaMudancaCPF, true}, {8, kCausaMudancaCPF, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.situacao) + " " + std::to_string(c.causa));
     Esvaziar({"AFASTAMENTO", "RESCISAO", "TRANSFFUNCSAIDA"});
-    semear(situacao);
+    semear(c.situacao, c.causa);
     auto& dm = Afastamentos();
     EXPECT_EQ(Excluir(dm, "01/06/2025"), "");
-    const std::string restante = situacao == 12 ? "0;" : "1;";
+    const std::string restante = c.removidas ? "0;" : "1;";
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOFUNCCONTR = 1"), restante);
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TRANSFFUNCSAIDA WHERE CODIGOFUNCCONTR = 1"), restante);
   }
@@ -530,10 +545,16 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, EstabilidadeDigitadaNaLicenca) {
 // ---------------------------------------------------------------- all or nothing
 
 // A failure in any phase of the apply leaves the leave, the periods,
-// receipts, provisions, contract, stability and exam rows as they were.
+// receipts, provisions, contract, stability and exam rows as they were: the
+// sickness leave here settles the period, lengthens the experience contract
+// and carries a stability row and a return exam at its end.
 TEST_P(RuvDMAfastamentoEfeitosTeste, FalhaEmQualquerFaseDesfazTudo) {
   ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DIACONTREXP = 45, DIAPRORROGCONTREXP = 45 WHERE CODIGOFUNCCONTR = 1 AND "
                     "CODIGOEMPRESA = 1");
+  ExecutarSQLDireto("UPDATE SITUACAO SET PRORROGACONTRATOEXP = '1' WHERE CODIGOSIT = :S", {{"S", kSitSeisMeses}});
+  LiberarSingletonCursorSituacao();
+  Semear("EXAMEMEDICO", {{"CODIGOEXAMEMED", TnValor(93)}, {"DESCREXAMEMED", TnValor("Retorno")},
+                         {"MESESRENOV", TnValor(12)}, {"TIPOEXAMEMED", TnValor(3)}});
   SemearProvisao("01/01/2025", "01/01/2025");
   const TnData fim = Data("10/01/2024").SomarDias(15 + 184 - 1);
   struct Caso {
@@ -559,10 +580,21 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, FalhaEmQualquerFaseDesfazTudo) {
     ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DIACONTREXP = 45 WHERE CODIGOFUNCCONTR = 1 AND CODIGOEMPRESA = 1");
     for (const char* i : {"01/01/2024", "01/01/2025"}) SemearPeriodo(Data(i), 1);
     SemearProvisao("01/01/2025", "01/01/2025");
+    Esvaziar({"FUNCESTABIL"});
+    ExecutarSQLDireto("DELETE FROM FUNCEXAMEMED WHERE CODIGOFUNCCONTR = 1 AND CODIGOEXAMEMED = 93");
     if (std::string(c.operacao) != "insert") {
       ASSERT_EQ(lancar(), "");
+      Semear("FUNCESTABIL", {{"CODIGOEMPRESA", TnValor(kEmpresaDemo)}, {"CODIGOFUNCCONTR", TnValor(1)},
+                             {"DATAINICIAL", TnValor(fim.SomarDias(1))}, {"CODIGOESTABIL", TnValor(1)},
+                             {"DATAFINAL", TnValor(fim.SomarDias(60))}, {"CODIGOMOTIVO", TnValor(1)},
+                             {"DATAAFAST", TnValor(Data("10/01/2024"))}, {"SEQAFAST", TnValor(1)},
+                             {"ORIGEMDADO", TnValor(2)}});
+      Semear("FUNCEXAMEMED", {{"CODIGOEMPRESA", TnValor(kEmpresaDemo)}, {"CODIGOFUNCCONTR", TnValor(1)},
+                              {"CODIGOEXAMEMED", TnValor(93)}, {"DATAEXAME", TnValor(fim)}});
     }
-    const std::string antes = Estado();
+    const std::string antes =
+        Estado() + "|" + Linhas("SELECT DATAEXAME FROM FUNCEXAMEMED WHERE CODIGOFUNCCONTR = 1 AND CODIGOEXAMEMED = 93");
+    if (std::string(c.operacao) != "insert") EXPECT_NE(antes.find("|229,45,"), std::string::npos) << antes;
     dm.DefinirVerificacaoFase([&](std::string_view fase) {
       if (fase == c.fase) throw std::runtime_error("falha injetada");
     });
@@ -576,7 +608,9 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, FalhaEmQualquerFaseDesfazTudo) {
       erro = Excluir(dm, "10/01/2024");
     EXPECT_NE(erro.find("falha injetada"), std::string::npos) << erro;
     dm.DefinirVerificacaoFase({});
-    EXPECT_EQ(Estado(), antes);
+    EXPECT_EQ(Estado() + "|" +
+                  Linhas("SELECT DATAEXAME FROM FUNCEXAMEMED WHERE CODIGOFUNCCONTR = 1 AND CODIGOEXAMEMED = 93"),
+              antes);
   }
 }
 
