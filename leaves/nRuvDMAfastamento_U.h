@@ -281,7 +281,7 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   void ValidarDataAfastamentoCalculo();
   void ExcluirVinculosTransferencia(TnDelta& delta);
   void ExcluirVinculosMudancaCPF(TnDelta& delta);
-  // Insert and change (10.111), deletion recount, and the restore of a change.
+  // Insert and change, the recount after a deletion, and the restore of a change.
   void RederivarPeriodos(TnDelta& delta, TnUpdateKind kind, TnFamiliaPeriodo familia);
   void RecontarPeriodosExclusao(TnDelta& delta, TnFamiliaPeriodo familia);
   void RestaurarPeriodos(TnDelta& delta, TnFamiliaPeriodo familia);
