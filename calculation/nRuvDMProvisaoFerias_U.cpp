@@ -109,7 +109,11 @@ void TnRuvDCProvisaoFerias::DepoisConfigurar() {
 
 namespace nRuvDMProvisaoFerias_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLProvisaoFerias01, corvane::kTextoProvisaoFerias01}}},
+constexpr const char* kTextoProvisaoFeriasUpd =
+    "UPDATE PROVISAOFERIAS SET DATAHORALCTO = CURRENT_TIMESTAMP WHERE DATAINICIAL = :DATAINICIAL AND CODIGOEMPRESA = "
+    ":CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR";
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLProvisaoFerias01, corvane::kTextoProvisaoFerias01},
+                                             {corvane::kSQLProvisaoFeriasUpd, kTextoProvisaoFeriasUpd}}},
                                    fw::Classe<corvane::TnRuvDMProvisaoFerias>(corvane::kFatosProvisaoFerias),
                                    fw::Classe<corvane::TnRuvDCProvisaoFerias>(corvane::kFatosConsultaProvisaoFerias));
 }  // namespace

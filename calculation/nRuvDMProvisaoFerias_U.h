@@ -21,6 +21,10 @@ inline constexpr const char* kCaptionCalculoProvFerias = "Provisão Férias";
 // contract, initial date and competence; columns Saldo, Saldo1Terc,
 // SaldoINSS, SaldoFGTS, SaldoPIS (no row: none).
 inline constexpr const char* kSQLProvisaoFerias01 = "ProvisaoFerias01";
+// (period start, company, contract) the period's provisions marked changed,
+// for the next provision calculation to take them again (a leave settled
+// the period).
+inline constexpr const char* kSQLProvisaoFeriasUpd = "ProvisaoFeriasUpd";
 
 class TnRuvDMProvisaoFerias : public TnRuvDMProvisaoBase {
  public:

@@ -36,8 +36,6 @@ namespace {
 
 constexpr const char* kMsgLancamentoCancelado = "Lançamento cancelado pelo usuário!";
 constexpr const char* kMsgConflitoPeriodo = "Período Informado Conflita com um Período já Existente!";
-constexpr const char* kMsgTerminoInformado = "A Data de Término deverá ser Informada!";
-constexpr const char* kMsgPrevTerminoInformado = "A Data de Previsão do Término deverá ser Informada!";
 constexpr const char* kMsgAfastamentoMaiorTermino = "Data do Afastamento não pode ser maior que Data do Término!";
 constexpr const char* kMsgPeriodoMuitoLongo =
     "Período de afastamento muito longo (estouro de campos) informe uma data de término menor!";

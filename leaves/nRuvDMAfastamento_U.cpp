@@ -228,8 +228,15 @@ void TnRuvDMAfastamento::nClientDataSetBeforeDelete() {
   ConfirmarExclusao();
 }
 
+void TnRuvDMAfastamento::nClientDataSetBeforeApplyUpdates() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetBeforeApplyUpdates();
+  linhasInacabadas_ = 0;
+}
+
 void TnRuvDMAfastamento::nClientDataSetAfterApplyUpdates() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterApplyUpdates();
+  // A failed apply was undone: its own failure reaches the person.
+  if (linhasInacabadas_ > 0) return;
   exportacao_->AfterApplyUpdates();
   if (Importacao()) return;
   AtualizarModulosDoAfastamento(CodigoEmpresaDaLinha());

@@ -8,6 +8,8 @@
 // The selection keeps a leave when its end is on or after the chosen date or
 // open (with no forecast end), when its forecast end is on or after the date
 // or open (with no end), or when both ends are filled.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +29,9 @@ using namespace fw;
 
 inline constexpr const char* kSelecaoAfastamento =
     "CodigoEmpresa;DataTermino_MAIORIGUAL;DataPrevTermino_MAIORIGUAL;DataDem_MAIORIGUAL";
+// A leave whose situation needs its end, saved without the end its flag names.
+inline constexpr const char* kMsgTerminoInformado = "A Data de Término deverá ser Informada!";
+inline constexpr const char* kMsgPrevTerminoInformado = "A Data de Previsão do Término deverá ser Informada!";
 inline constexpr const char* kMsgEmpresaNaoSelecionada = "Empresa não selecionada para o usuário!";
 inline constexpr const char* kSQLPeriodoAquis05 = "PeriodoAquis05";  // (company, contract) periods, latest first
 // (23 values) a vacation-loss receipt; (company, contract, period start) deletes it.
@@ -103,6 +108,7 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   // After the save or deletion: the refresh, then the message and the
   // acquisition-period warning, when any.
   void nClientDataSetAfterApplyUpdates() override;
+  void nClientDataSetBeforeApplyUpdates() override;
 
   // ---- on the current row
   TnTipoSituacao PegaTipoSit() const;
@@ -188,6 +194,53 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   // (kept open, re-run on the next call).
   TnClientDataSet& AbrirPeriodoAquisPosterior(TnData data);
 
+  // ---- effects of the apply (nRuvDMAfastamentoEfeitos_U.cpp): before the
+  // row reaches the database the old values' effects are undone (a change),
+  // the links the row made removed (a deletion) and the experience-contract
+  // days written; after it, the new values' effects applied or the periods
+  // recounted without the deleted row. Neither opens a transaction: all runs
+  // inside the row's apply.
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void AplicarEfeitosAfastamento(TnDelta& delta, TnUpdateKind kind);
+  void DesfazerEfeitosAfastamento(TnDelta& delta, TnUpdateKind kind);
+  // The experience contract's term (DIACONTREXP, then DIAPRORROGCONTREXP)
+  // lengthened by the current row's days beyond its first 15, when its
+  // situation extends the contract and it starts inside a term; the days added.
+  int ProrrogarDiasContratoExperiencia();
+  void DiminuirDiasContratoExperiencia(int codigoEmpresa, int codigoFuncContr, int codigoSit, TnData termino,
+                                       TnData inicio);
+  // 1 inside the first term, 2 inside the extension term, else 0.
+  static int PegarFaseContratoExperiencia(TnData data, int codigoEmpresa, int codigoFuncContr);
+  // A check run after each phase of the apply, with the phase's name (the
+  // tests fail a phase through it).
+  void DefinirVerificacaoFase(std::function<void(std::string_view)> verificacao) {
+    verificacaoFase_ = std::move(verificacao);
+  }
+
+  // ---- acquisition periods (nRuvDMAfastamentoPeriodos_U.cpp)
+  // The four families a leave re-derives the periods by.
+  enum class TnFamiliaPeriodo { Nenhuma, Faltas, Acrescimo, SeisMeses, TrintaDias };
+  // An acquisition period as a loop read it.
+  struct TnPeriodoLido {
+    TnData inicio, fim, limite;
+    int situacao = 0, faltas = 0, afast = 0, licRem = 0, servMilit = 0;
+  };
+  // The later periods after a saved leave's period, re-cut (the running
+  // values of the call).
+  void AjustarPeriodoSeguinte(bool continuar);
+  // Whether the periods after the date may go: not while one holds a vacation
+  // receipt; their provisions are deleted and listed in `mensagem`.
+  bool PrepararExclusaoPeriodosPosteriores(int codigoEmpresa, int codigoFuncContr, TnData data, std::string& mensagem);
+  // The end of the period ending on the date plus one year; else the date.
+  TnData PegarDataFinalNovoPeriodo(TnData data) const;
+  static TnData PegarDataLimiteFerias(int codigoEmpresa, int codigoFuncContr, int dias, TnData inicio, TnData fim);
+  // The contract's periods after the date removed, refused with the check's
+  // message while one of them holds a vacation receipt (its provisions go
+  // and are listed in the module's message).
+  // How many went.
+  std::int64_t ExcluirPeriodosPosteriores(int codigoEmpresa, int codigoFuncContr, TnData data);
+
   // The text shown to the person after the save or deletion, then cleared.
   void AcrescentarMensagem(const std::string& texto);
   const std::string& Mensagem() const { return mensagem_; }
@@ -206,6 +259,67 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   void VerificarPeriodoAquisDaLinha();
   void MostrarMensagemEAviso();
   void AbrirPeriodosAquisitivos();
+
+  // ---- the apply's phases and the period families' state
+  // The applied row's values (the deleted row's for a deletion) and its
+  // values before a change.
+  struct TnLinhaEfeito {
+    int empresa = 0, contrato = 0, seq = 0, codigoSit = 0, diasLicMedica = 0;
+    TnData inicio, termino;                      // start, effective end
+    TnData inicioAntigo, terminoAntigo;          // the same before the change
+    TnData dataTerminoAntiga;                    // the stored DATATERMINO before the change
+  };
+  TnLinhaEfeito LinhaDoDelta(const TnDelta& delta) const;
+  void VerificarFase(std::string_view fase);
+  TnFamiliaPeriodo FamiliaPeriodo(TnDelta& delta, bool valorAntigo) const;
+  void GravarProrrogacaoLicenca(TnDelta& delta);
+  void ExcluirProrrogacaoLicenca(TnDelta& delta);
+  void GravarEstabilidade(TnDelta& delta);
+  void SubstituirEstabilidade(TnDelta& delta);
+  void AtualizarContratoTransferencia(TnDelta& delta);
+  void RemoverExameRetorno(TnDelta& delta, TnUpdateKind kind);
+  void ValidarDataAfastamentoCalculo();
+  void ExcluirVinculosTransferencia(TnDelta& delta);
+  void ExcluirVinculosMudancaCPF(TnDelta& delta);
+  // Insert and change, the recount after a deletion, and the restore of a change.
+  void RederivarPeriodos(TnDelta& delta, TnUpdateKind kind, TnFamiliaPeriodo familia);
+  void RecontarPeriodosExclusao(TnDelta& delta, TnFamiliaPeriodo familia);
+  void RestaurarPeriodos(TnDelta& delta, TnFamiliaPeriodo familia);
+  void RederivarFaltas(const TnLinhaEfeito& l);
+  void RederivarAcrescimoInsercao(const TnLinhaEfeito& l);
+  void RederivarAcrescimoAlteracao(const TnLinhaEfeito& l);
+  void RederivarSeisMesesInsercao(const TnLinhaEfeito& l);
+  void RederivarSeisMesesAlteracao(const TnLinhaEfeito& l);
+  void RederivarTrintaDias(const TnLinhaEfeito& l, bool insercao);
+  void MarcarCruzamento(bool cruza, TnData fimCruzamento, bool& cruzamento);
+  void AbrirPeriodoSeguinte(int codigoEmpresa, int codigoFuncContr, TnData fimReaberto);
+  void RecontarFaltas(const TnLinhaEfeito& l, bool restauracao);
+  void RecontarAcrescimo(const TnLinhaEfeito& l, bool restauracao);
+  void RecontarSeisMeses(const TnLinhaEfeito& l, bool restauracao);
+  void RecontarTrintaDias(const TnLinhaEfeito& l, bool restauracao);
+  // The running values one call shares with the follow-up.
+  struct TnValoresCorrentes {
+    int empresa = 0;
+    int contrato = 0;
+    TnData terminoLinha;  // the saved row's effective end
+    TnData corte;
+    TnData fimCruzamento;
+    int diasAcrescidos = 0;
+    bool existe = false;
+    TnPeriodoLido periodo;  // the period the loop stands on
+  };
+  TnValoresCorrentes rv_;
+  std::unique_ptr<TnClientDataSet> cPeriodoAquis_;
+  std::unique_ptr<TnClientDataSet> cPeriodoAquis10_;
+  std::unique_ptr<TnClientDataSet> cAfastamento10_;
+  std::unique_ptr<TnClientDataSet> cAfastamento11_;
+  std::unique_ptr<TnClientDataSet> cAfastamento12_;
+  std::unique_ptr<TnClientDataSet> cAfastamento13_;
+  std::function<void(std::string_view)> verificacaoFase_;
+  // Rows of the apply whose before step ran and whose after step did not
+  // end: above 0 the apply failed and was undone, and nothing after it may
+  // read the database or tell the person of a save.
+  int linhasInacabadas_ = 0;
 
   TnPeriodoAquisitivo alterarPeriodoAquis_;
   std::unique_ptr<TnClientDataSet> cPeriodoAquis05_;

@@ -28,6 +28,8 @@ constexpr const char* kChaveContrato = " WHERE CODIGOEMPRESA = :CODIGOEMPRESA AN
 const std::string kTextoFuncContratoUpd1 =
     std::string("UPDATE FUNCCONTRATO SET DATADEM = :DATADEM, TIPOALTERACAOESOCIAL = :TIPOALTERACAOESOCIAL") +
     kChaveContrato;
+const std::string kTextoRescisaoDel =
+    std::string("DELETE FROM RESCISAO") + kChaveContrato + " AND CODIGOCAUSA = :CODIGOCAUSA AND DATARESC = :DATARESC";
 // Written without escapes: it runs the same on every engine.
 const std::string kTextoFuncContratoUpd2 =
     std::string("UPDATE FUNCCONTRATO SET DATAHORALCTO = CURRENT_TIMESTAMP") + kChaveContrato;
@@ -139,6 +141,7 @@ const fw::TnUnidadeModulo kUnidade({.sqls = {
                                         {kSQLPeriodoAquisUltimo, kTextoPeriodoAquisUltimo},
                                         {kSQLFuncContratoUpd1, kTextoFuncContratoUpd1.c_str()},
                                         {kSQLFuncContratoUpd2, kTextoFuncContratoUpd2.c_str()},
+                                        {kSQLRescisaoDel, kTextoRescisaoDel.c_str()},
                                         {kSQLFuncContratoDemissaoDel, kTextoFuncContratoDemissaoDel.c_str()},
                                         {kSQLProvisao13DelRescisao, kTextoProvisao13DelRescisao.c_str()},
                                         {kSQLProvisaoFeriasDelRescisao, kTextoProvisaoFeriasDelRescisao.c_str()},

@@ -23,6 +23,9 @@ inline constexpr const char* kSQLPeriodoAquis06 = "PeriodoAquis06";
 inline constexpr const char* kSQLPeriodoAquisUltimo = "PeriodoAquisUltimo";
 // (DATADEM, TIPOALTERACAOESOCIAL, company, contract) the dismissal date.
 inline constexpr const char* kSQLFuncContratoUpd1 = "FuncContratoUpd1";
+// (company, contract, termination cause, termination date) that termination
+// (a leave's own: a transfer's, a CPF change's).
+inline constexpr const char* kSQLRescisaoDel = "RescisaoDel";
 // (company, contract) the contract marked changed after a complementary
 // termination is saved or deleted.
 inline constexpr const char* kSQLFuncContratoUpd2 = "FuncContratoUpd2";

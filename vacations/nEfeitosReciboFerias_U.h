@@ -46,6 +46,21 @@ inline constexpr const char* kSQLPeriodoAquisUpdSomas = "PeriodoAquisUpdSomas";
 // (SITPERIODO, DATAFINAL, DATALIMPGTO, CODIGOUSUARIO, DATAHORALCTO,
 // ORIGEMDADO, company, contract, start) the period reopened with its end.
 inline constexpr const char* kSQLPeriodoAquisUpd4 = "PeriodoAquisUpd4";
+// (company, contract, leave start) the periods a leave can touch: those
+// ending on or after its start, by start, with DATAINICIAL, DATAFINAL,
+// SITPERIODO, DIASFALTAS, DIASAFAST, DIASLICREM, DIASSERVMILIT, DATALIMPGTO.
+inline constexpr const char* kSQLPeriodoAquis04 = "PeriodoAquis04";
+// (company, contract, leave start, leave end) the same, and the period that
+// ends on the leave's end (the empty date when there is none).
+inline constexpr const char* kSQLPeriodoAquis10 = "PeriodoAquis10";
+// (SITPERIODO, DIASFALTAS, DIASAFAST, DIASLICREM, DIASSERVMILIT, DATAFINAL,
+// DATALIMPGTO, CODIGOUSUARIO, DATAHORALCTO, ORIGEMDADO, company, contract,
+// start) one period's situation, counters and dates.
+inline constexpr const char* kSQLPeriodoAquisUpd1 = "PeriodoAquisUpd1";
+// (SITPERIODO, DATAFINAL, DATALIMPGTO, DIASSERVMILIT, CODIGOUSUARIO,
+// DATAHORALCTO, ORIGEMDADO, company, contract, start) one period's end,
+// limit and added days.
+inline constexpr const char* kSQLPeriodoAquisUpd5 = "PeriodoAquisUpd5";
 // (company, contract, start) the later periods that hold no receipt.
 inline constexpr const char* kSQLPeriodoAquisDel1 = "PeriodoAquisDel1";
 // (company, contract, start) the later periods, each with how many receipts it holds.

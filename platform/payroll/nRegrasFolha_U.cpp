@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -94,7 +95,11 @@ TnDireitoFerias DiasDirFerias(int empresa, int contrato, int faltas, TnData /*in
     throw EnRegraFolha("Contrato " + std::to_string(contrato) + " da empresa " + std::to_string(empresa) +
                        " não cadastrado");
   int tabela = tipo->Valor(0).EhNulo() ? 0 : tipo->Valor(0).ComoInteger();
-  if (tabela <= 0) return {};  // a contract type that grants no vacations
+  if (tabela <= 0) {  // a contract type that names no vacation table
+    TnDireitoFerias semTabela;
+    semTabela.semTabela = true;
+    return semTabela;
+  }
   auto cab = Con().Abrir("SELECT AVODIASFERIAS, MAXDIASDIREITO FROM DIREITOFERIAS WHERE CODIGODIRFERIAS = :D",
                          {{"D", tabela}});
   if (cab->IsEmpty()) throw EnRegraFolha("Direito de Férias " + std::to_string(tabela) + " não cadastrado");
@@ -113,6 +118,13 @@ TnDireitoFerias DiasDirFerias(int empresa, int contrato, int faltas, TnData /*in
       break;
     }
   return direito;
+}
+
+int DiasDireitoFeriasCLT(int faltas) {
+  static constexpr std::pair<int, int> kEscala[] = {{5, 30}, {14, 24}, {23, 18}, {32, 12}};
+  for (const auto& [ate, dias] : kEscala)
+    if (faltas <= ate) return dias;
+  return 0;
 }
 
 TnDecimal PegarDiasDireitoFerias(int diasDireito, int base, TnDecimal avos, TnDecimal diasPorAvo) {

@@ -50,13 +50,18 @@ TnDiasAfastamento DiasAfastamento(int empresa, int contrato, TnData inicio, TnDa
 // absences: `diasPorAvo` (days per twelfth, D), `base` (the table's maximum
 // days, M) and `diasDireito` (days of right for those absences, N: 0 when the
 // absences take the right away; M when the table has no absence rows). A
-// contract type without a table gives all zeros.
+// contract type without a table gives all zeros, with `semTabela` set.
 struct TnDireitoFerias {
   TnDecimal diasPorAvo;
   int base = 0;
   int diasDireito = 0;
+  bool semTabela = false;
 };
 TnDireitoFerias DiasDirFerias(int empresa, int contrato, int faltas, TnData inicioPeriodo);
+// The days of right the labour code's own scale (CLT art. 130) gives for
+// the absences of a period: up to 5 absences 30, 6 to 14 24, 15 to 23 18,
+// 24 to 32 12, more than 32 none.
+int DiasDireitoFeriasCLT(int faltas);
 
 // Days of right for the twelfths earned: avos x N x D / M, never above N, in
 // two decimals; 0 when N or M is not positive.

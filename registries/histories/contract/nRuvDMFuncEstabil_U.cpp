@@ -219,7 +219,12 @@ void AoFinalizar() { DesregistrarFuncoesEstabilidade(); }
 
 namespace nRuvDMFuncEstabil_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.aoIniciar = corvane::AoIniciar, .aoFinalizar = corvane::AoFinalizar},
+constexpr const char* kTextoFuncEstabilDel2 =
+    "DELETE FROM FUNCESTABIL WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND "
+    "DATAAFAST = :DATAAFAST AND SEQAFAST = :SEQAFAST";
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncEstabilDel2, kTextoFuncEstabilDel2}},
+                                    .aoIniciar = corvane::AoIniciar,
+                                    .aoFinalizar = corvane::AoFinalizar},
                                    fw::Classe<corvane::TnRuvDMFuncEstabil>(corvane::kFatosFuncEstabil),
                                    fw::Classe<corvane::TnRuvDCFuncEstabil>(corvane::kFatosConsultaFuncEstabil));
 }  // namespace

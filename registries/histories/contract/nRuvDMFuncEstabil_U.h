@@ -15,6 +15,8 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr const char* kClasseFuncEstabil = "TnRuvDMFuncEstabil";
+// (company, contract, leave start, leave sequence) the stability row a leave gave.
+inline constexpr const char* kSQLFuncEstabilDel2 = "FuncEstabilDel2";
 inline constexpr const char* kClasseConsultaFuncEstabil = "TnRuvDCFuncEstabil";
 
 inline constexpr const char* kMsgEstabilidadeInvalida = "Código da Estabilidade Inválido!";
