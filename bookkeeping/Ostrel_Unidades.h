@@ -5,4 +5,6 @@
   U(nRuvDPeSocialValidarManualmente_U) \
   U(nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U) \
   U(nRuvControleeSocialTransacao_U) \
-  U(nRuvDPeSocialTransacaoAcoes_U)
+  U(nRuvDPeSocialTransacaoAcoes_U) \
+  U(nRuvDMeSocialTransacaoStatus_U) \
+  U(nRuvDMeSocialTransacao_U)
