@@ -256,6 +256,7 @@ void TnRuvDMTransacaoLista::CriarBotaoRecibo() {
     EdVisibleField(kCampoValidarTrans, false);
     return;
   }
+  if (TemDefinicao(kCampoValidarTrans)) GetDefinicao(kCampoValidarTrans).SetHint("Validar Evento Manualmente");
   EventosDefinicao(kCampoValidarTrans).DefIntButtonClick += [this](fw::TnField&) { ValidarEvento(); };
 }
 

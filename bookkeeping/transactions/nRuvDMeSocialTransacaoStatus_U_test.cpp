@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nPerguntaDigitada_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -368,6 +370,26 @@ TEST_P(TransacaoListaTeste, BotaoAgeNasMarcadasEReleALista) {
   Responder({"Sim"});
   fw::ExecutarAcaoModulo(sobDemanda, "Reagendar");
   EXPECT_EQ(LinhaDe(sobDemanda, "S-1005"), -1) << Listadas(sobDemanda);
+}
+
+// The receipt button of the current row: the eSocial manual validation of
+// that transaction, which records the receipt; the list is read again and
+// the row has left it. The domestic/MEI list has no such button.
+TEST_P(TransacaoListaTeste, BotaoValidarEventoRegistraOReciboDaLinha) {
+  TnRuvDMTransacaoLista& dm = Lista("TnRuvDMeSocialTransacaoRej");
+  const int linha = LinhaDe(dm, "S-1005");
+  ASSERT_GE(linha, 0) << Listadas(dm);
+  dm.nClientDataSet().SetRecNo(linha + 1);
+  const std::string codigo = dm.nClientDataSet().FieldByName("CODIGOESOCIALTRANSACAO").ComoString();
+  auto roteiro = std::make_unique<fw::TnInterlocutorRoteiroDigitado>(
+      std::vector<std::string>{"1.1.0000000000000000001", "03/06/2024"});
+  fw::TnEscopoInterlocutor escopo(Contexto(), std::move(roteiro));
+  dm.ClicarBotaoCampo("VALIDARTRANS");
+  EXPECT_EQ(Linhas("SELECT STATUS, RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = " +
+                   codigo),
+            "8,1.1.0000000000000000001;");
+  EXPECT_EQ(LinhaDe(dm, "S-1005"), -1) << Listadas(dm);
+  EXPECT_TRUE(Lista("TnRuvDMDomesticoMeiTransacaoRej").EventosDefinicao("VALIDARTRANS").DefIntButtonClick.Vazio());
 }
 
 // Cloud: "Extrair XML envio" and "Extrair XML Retorno" offer the stored
