@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "nRuvControleNavegadocaoDomesticoMei_U.h"
@@ -32,7 +33,12 @@ class TnEditorXMLTeste : public fw::TnDMClientDataSet {
     TnDMClientDataSet::nClientDataSetBeforePost();
     ++antesPostar;
   }
+  void nClientDataSetAfterInsert() override {
+    TnDMClientDataSet::nClientDataSetAfterInsert();
+    if (falharAoIncluir) throw std::runtime_error("Falha ao incluir o XML");
+  }
   int antesPostar = 0;
+  static inline bool falharAoIncluir = false;
 };
 
 // What the editor held when it was shown.
@@ -49,6 +55,7 @@ class TransacaoAgendadaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
     editor_ = std::make_unique<fw::teste::TnClasseSubstituta<TnEditorXMLTeste>>(kClasseEditorXML);
     fw::InstanciasDM(Contexto()).DefinirApresentador([this](fw::TnDM& dm, bool modal) {
       auto& e = dynamic_cast<TnEditorXMLTeste&>(dm);
@@ -134,6 +141,20 @@ TEST_P(TransacaoAgendadaTeste, EditarXMLSemEditorNadaFaz) {
   TnRuvDMeSocialTransacao& dm = NaS1000();
   EXPECT_EQ(Erro([&] { fw::ExecutarAcaoModulo(dm, "EditarXML"); }), "");
   EXPECT_EQ(mostrado_.linhas, -1);
+}
+
+// A failure while the editor's row is made reaches the person; the editor
+// is freed and never shown.
+TEST_P(TransacaoAgendadaTeste, EditarXMLComFalhaLiberaOEditor) {
+  TnRuvDMeSocialTransacao& dm = NaS1000();
+  Esvaziar({"ESOCIALXML"});
+  const std::size_t abertas = fw::InstanciasDM(Contexto()).InstanciasAbertas().size();
+  TnEditorXMLTeste::falharAoIncluir = true;
+  const std::string erro = Erro([&] { fw::ExecutarAcaoModulo(dm, "EditarXML"); });
+  TnEditorXMLTeste::falharAoIncluir = false;
+  EXPECT_EQ(erro, "Falha ao incluir o XML");
+  EXPECT_EQ(mostrado_.linhas, -1);
+  EXPECT_EQ(fw::InstanciasDM(Contexto()).InstanciasAbertas().size(), abertas);
 }
 
 // The toolbar in its order with its shortcuts, in cloud mode too.
