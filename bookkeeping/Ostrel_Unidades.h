@@ -8,4 +8,6 @@
   U(nRuvDPeSocialTransacaoAcoes_U) \
   U(nRuvDMeSocialXML_U) \
   U(nRuvDCeSocialTransacao_U) \
-  U(nRuvDPEFDReinfIncluirReciboCloud_U)
+  U(nRuvDPEFDReinfIncluirReciboCloud_U) \
+  U(nRuvDMeSocialTransacaoStatus_U) \
+  U(nRuvDMeSocialTransacao_U)

@@ -8,10 +8,8 @@ namespace ostrel::menu {
 // Beside the payroll's eSocial settings and returns.
 inline constexpr fw::TnCategoriaMenu kTransacoesESocial{"10 Configurações\\20 eSocial\\20 Transações"};
 
-}  // namespace ostrel::menu
-
-namespace ostrel::menu {
-
+// The transaction lists and the XML editor: their actions ask for no menu
+// entry (the work areas open them).
 inline constexpr fw::TnCategoriaMenu kCadastros{"01 Cadastros"};
 inline constexpr fw::TnCategoriaMenu kConsultas{"01 Cadastros\\00 Consultas"};
 inline constexpr fw::TnCategoriaMenu kConsultaTransacoesESocial{"01 Cadastros\\00 Consultas\\03 Consultas"};

@@ -31,6 +31,11 @@ std::int64_t Gravar(TnDMConexao& conexao, const char* evento, int operacao, int 
   t.evento = evento;
   t.operacao = operacao;
   t.status = status;
+  // On demand: goes out once its moment has passed, a month from now.
+  if (status == kStatusSobDemanda) {
+    t.tipoEnvio = kTipoEnvioSobDemanda;
+    t.dataInicialEnvio = TnDataHora(TnData::Hoje().SomarMeses(1));
+  }
   t.origemTransacao = kOrigem;
   if (std::string(evento) == "S-1005") {
     t.AdicionarDado("CODIGOESTAB", 1);
@@ -65,6 +70,13 @@ std::string GravarTransacoesPendentesDemonstracao(TnDMConexao& conexao) {
              });
     feito += std::string(feito.empty() ? "" : "\n") + Linha("S-1005", codigo, kStatusRejeitada);
   }
+  // What the on-demand and the pending lists show.
+  for (const int status : {kStatusSobDemanda, kStatusPendenteCadastros})
+    if (!TemTransacao(conexao, "S-1005", status)) {
+      const std::int64_t codigo =
+          EmTransacao(conexao, [&] { return Gravar(conexao, "S-1005", kOperacaoAlteracao, status); });
+      feito += std::string(feito.empty() ? "" : "\n") + Linha("S-1005", codigo, status);
+    }
   return feito;
 }
 

@@ -431,7 +431,7 @@ void TnDMClientDataSet::LigarEventos() {
     // A synchronised row was checked and stamped where it was saved.
     if (sincronizando_ > 0) return;
     ValidarDado();
-    CarimbarRegistro();
+    if (CarimbaRegistro()) CarimbarRegistro();
   };
   cds_.AfterScroll += [this](TnClientDataSet&) {
     linhaPendente_ = false;

@@ -169,6 +169,10 @@ class TnDMClientDataSet : public TnDM {
   virtual std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias);
   // The row's checks before it is posted; field errors are EnField.
   virtual void ValidarDado();
+  // Whether a posted row is stamped with who changed it and when
+  // (CODIGOUSUARIO, DATAHORALCTO, an empty ORIGEMDADO); a list whose rows
+  // record what happened elsewhere keeps them as read.
+  virtual bool CarimbaRegistro() const { return true; }
   // Report parameters by report name.
   virtual TnParametros PegarParamRelatorios(const std::string& relatorio);
   // The report parameters that are emptied before the report opens.

@@ -5,9 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace corvane {
-
-using namespace fw;
+namespace fw {
 namespace {
 
 // Counts its constructions and destructions.
@@ -100,4 +98,4 @@ TEST_F(SingletonTeste, ClasseComCreatePropria) {
 TEST(Singleton, SemContextoRecusa) { EXPECT_THROW(Servico::GetInstance(), std::logic_error); }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace fw

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "nRescisaoDemoHostTeste_U.h"
+
+namespace host {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The transaction lists of each status from the command line, on the demo
+// company's transactions: what each lists, an action on the row named, and
+// the columns nobody types.
+class ComandoListasTransacaoTest : public teste::TnHostRescisaoDemo {
+ protected:
+  ~ComandoListasTransacaoTest() override { unsetenv("TAVIREL_ESOCIAL_POR_EMPRESA"); }
+  std::string Codigo(const char* evento, int status) {
+    std::string codigo = Linha("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "
+                               "EVENTO = '" + std::string(evento) + "' AND STATUS = " + std::to_string(status));
+    if (!codigo.empty()) codigo.pop_back();
+    return codigo;
+  }
+  std::string Mostrar(const char* classe) {
+    saida_.str("");
+    erros_.str("");
+    EXPECT_EQ(Tavirel({"show", classe, "--company", "1", "--compet-from", "01/2026", "--compet-to", "12/2026"}),
+              kSaidaSucesso)
+        << erros_.str();
+    return saida_.str();
+  }
+};
+
+TEST_F(ComandoListasTransacaoTest, CadaListaMostraSeuStatusEAgeNaLinhaDaChave) {
+  const std::string rejeitada = Codigo("S-1005", 3);
+  ASSERT_FALSE(rejeitada.empty());
+  const std::string rejeitadas = Mostrar("TnRuvDMeSocialTransacaoRej");
+  EXPECT_THAT(rejeitadas, HasSubstr("S-1005"));
+  EXPECT_THAT(rejeitadas, HasSubstr("1 registro"));
+  EXPECT_THAT(Mostrar("TnRuvDMEFDReinfTransacaoRej"), HasSubstr("0 registros"));
+  EXPECT_THAT(Mostrar("TnRuvDMeSocialTransacaoSobDem"), HasSubstr("S-1005"));
+  EXPECT_THAT(Mostrar("TnRuvDMeSocialTransacaoPendente"), HasSubstr("S-1005"));
+
+  // The status is the actions' alone.
+  EXPECT_NE(Tavirel({"update", "TnRuvDMeSocialTransacaoRej", "CODIGOEMPRESA=1", "CODIGOESOCIALTRANSACAO=" + rejeitada,
+                     "--set", "STATUS=8"}),
+            kSaidaSucesso);
+  EXPECT_THAT(erros_.str(), HasSubstr("não pode ser alterado"));
+  EXPECT_NE(Tavirel({"delete", "TnRuvDMeSocialTransacaoRej", "CODIGOEMPRESA=1", "CODIGOESOCIALTRANSACAO=" + rejeitada,
+                     "--answer", "Sim"}),
+            kSaidaSucesso);
+  EXPECT_EQ(Linha("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = " + rejeitada), "3;");
+
+  ASSERT_EQ(Tavirel({"action", "TnRuvDMeSocialTransacaoRej", "TransferirParaRejeitadasComIntervencoes",
+                     "CODIGOEMPRESA=1", "CODIGOESOCIALTRANSACAO=" + rejeitada, "--answer", "Sim"}),
+            kSaidaSucesso)
+      << erros_.str();
+  EXPECT_EQ(Linha("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = " + rejeitada), "11;");
+  EXPECT_THAT(Mostrar("TnRuvDMeSocialTransacaoRej"), HasSubstr("0 registros"));
+  EXPECT_THAT(Mostrar("TnRuvDMeSocialTransacaoRejIntervencao"), HasSubstr("S-1005"));
+}
+
+// Worked per company, the lists leave the company column out.
+TEST_F(ComandoListasTransacaoTest, PorEmpresaSemAColunaDaEmpresa) {
+  EXPECT_THAT(Mostrar("TnRuvDMeSocialTransacaoRej"), HasSubstr("CODIGOEMPRESA"));
+  setenv("TAVIREL_ESOCIAL_POR_EMPRESA", "1", 1);
+  const std::string porEmpresa = Mostrar("TnRuvDMeSocialTransacaoRej");
+  EXPECT_THAT(porEmpresa, Not(HasSubstr("CODIGOEMPRESA")));
+  EXPECT_THAT(porEmpresa, HasSubstr("S-1005"));
+}
+
+}  // namespace
+}  // namespace host
