@@ -122,6 +122,12 @@ TEST_P(EventoProcessoTeste, AbrangenciaSoNoTipoINSSEmpresa) {
   EXPECT_TRUE(ds.FieldByName("ABRANGENCIADECISAO").EhNulo());
   EXPECT_FALSE(mestre.EstadoCampo("ABRANGENCIADECISAO").enabled);
   mestre.Cancelar();
+  // Every checked scope must be one of the list's.
+  EXPECT_EQ(Erro(mestre, [&] {
+              IncluirRegistro(mestre, {{"TIPOINCIDENCIA", "2"}, {"CODIGOPROCESSOJUDADM", "41"},
+                                       {"ABRANGENCIADECISAO", "1;9"}, {"DATAINICIAL", "01/01/2025"}});
+            }),
+            "ABRANGENCIADECISAO: Valor inválido para ABRANGENCIADECISAO!");
   EXPECT_EQ(Erro(mestre, [&] {
               IncluirRegistro(mestre, {{"TIPOINCIDENCIA", "2"}, {"CODIGOPROCESSOJUDADM", "41"},
                                        {"ABRANGENCIADECISAO", "1;2"}, {"DATAINICIAL", "01/01/2025"}});

@@ -11,6 +11,7 @@
 #include "nRuvDMRegraEncargoESocial_U.h"
 #include "nRuvDMeSocialRelacEvento13ForaDez_U.h"
 #include "platform/bookkeeping/nCofreLocal_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
@@ -136,6 +137,20 @@ TEST_P(ConfiguracoesESocialTeste, CodigoAcessoSoSemCertificado) {
     EXPECT_EQ(erro.find("CODIGOACESSO") != std::string::npos, c.recusado) << erro;
   }
   EXPECT_EQ(Linhas("SELECT CPFEMPREGADOR, USACERTIFICADO FROM ESOCIALCFGSITE"), "111.444.777-35,1;");
+}
+
+// The CPF button copies a partner of the company: CPF and name.
+TEST_P(ConfiguracoesESocialTeste, EmpregadorCopiadoDeUmSocio) {
+  Semear("SOCIO", {{"CODIGOEMPRESA", Sh(1)}, {"CODIGOSOCIO", TnValor(std::int32_t{9})},
+                   {"NOMESOCIO", TnValor("Paula Sócia")}, {"TIPOINSCR", Sh(1)}, {"INSCRFEDERAL", TnValor("529.982.247-25")}});
+  auto& dm = Abrir("TnRuvDMEsocialCfgSite");
+  dm.nClientDataSet().Append();
+  TnInterlocutorRoteiro& roteiro = Responder({"Paula Sócia - 529.982.247-25"});
+  dm.ClicarBotaoCampo("CPFEMPREGADOR");
+  EXPECT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("CPFEMPREGADOR").ComoString(), "529.982.247-25");
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("NOME").ComoString(), "Paula Sócia");
+  dm.Cancelar();
 }
 
 TEST_P(ConfiguracoesESocialTeste, CredenciaisCifradasEMascaradas) {
