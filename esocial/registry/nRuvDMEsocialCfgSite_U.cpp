@@ -20,7 +20,7 @@ constexpr const char* kColunasCredencial[] = {"CODIGOACESSO", "SENHA"};
 
 // The credentials are the mask in every statement: what is stored never
 // leaves the database through a grid. An access code never typed stays empty.
-#define CFGSITE_CREDENCIAIS_MASCARADAS                                                                     \
+#define CFGSITE_CREDENCIAIS_MASCARADAS                                                                         \
   "CAST(CASE WHEN T.CODIGOACESSO IS NULL OR T.CODIGOACESSO = '' THEN NULL ELSE '******' END AS VARCHAR(100)) " \
   "AS CODIGOACESSO, CAST('******' AS VARCHAR(250)) AS SENHA"
 
@@ -62,6 +62,12 @@ TnParametros ParametrosChave(const TnChaveCfgSite& chave) {
 constexpr const char* kCondicaoChave =
     " WHERE CODIGOEMPRESA = :EMPRESA AND CPFEMPREGADOR = :CPF AND USACERTIFICADO = :USA";
 
+// The stored credential of the column, in clear; empty without a row.
+std::string ClaroDaColuna(const std::optional<TnAcessoPortalDomestico>& guardado, std::string_view coluna) {
+  if (!guardado) return {};
+  return coluna == "SENHA" ? guardado->senha : guardado->codigoAcesso;
+}
+
 TnChaveCfgSite ChaveDoDelta(const TnDelta& delta) {
   return {PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger(), TextoDe(PegarValorDelta(delta, "CPFEMPREGADOR")),
           TextoDe(PegarValorDelta(delta, "USACERTIFICADO"))};
@@ -80,8 +86,8 @@ std::optional<TnAcessoPortalDomestico> AcessoPortalDomestico(TnDMConexao& conexa
   TnAcessoPortalDomestico acesso;
   acesso.codigoAcesso = TnCofreLocal::DecifrarGuardado(TextoDe(ds->FieldByName("CODIGOACESSO").Valor()),
                                                        ContextoCredencial(chave, "CODIGOACESSO"));
-  acesso.senha = TnCofreLocal::DecifrarGuardado(TextoDe(ds->FieldByName("SENHA").Valor()),
-                                                ContextoCredencial(chave, "SENHA"));
+  acesso.senha =
+      TnCofreLocal::DecifrarGuardado(TextoDe(ds->FieldByName("SENHA").Valor()), ContextoCredencial(chave, "SENHA"));
   return acesso;
 }
 
@@ -128,8 +134,8 @@ void TnRuvDMEsocialCfgSite::nClientDataSetChange(TnField& campo) {
 
 // Nothing happens where the company manager's partner lookup is not installed.
 void TnRuvDMEsocialCfgSite::EscolherSocio() {
-  const std::optional<TnLinhaConsulta> socio = EscolherDaConsulta(
-      kClasseConsultaSocio, "Sócios", [](const TnClientDataSet& s) {
+  const std::optional<TnLinhaConsulta> socio =
+      EscolherDaConsulta(kClasseConsultaSocio, "Sócios", [](const TnClientDataSet& s) {
         const TnField& nome = s.FieldByName("NOMESOCIO");
         const TnField& inscricao = s.FieldByName("INSCRFEDERAL");
         return (nome.EhNulo() ? std::string() : nome.ComoString()) + " - " +
@@ -164,14 +170,11 @@ void TnRuvDMEsocialCfgSite::GravarCredenciais(TnDelta& delta, TnUpdateKind kind)
     const int i = delta.IndiceCampo(coluna);
     const std::string digitado = TextoDe(delta.NewValue(i));
     const bool novo = delta.Alterado(i) && digitado != kMascaraCredencialSite;
-    std::string claro = digitado;
-    if (!novo) claro = !guardado ? std::string() : coluna == std::string_view("SENHA") ? guardado->senha : guardado->codigoAcesso;
-    p.Adicionar(coluna, CredencialGuardada(chave, coluna, claro));
+    p.Adicionar(coluna, CredencialGuardada(chave, coluna, novo ? digitado : ClaroDaColuna(guardado, coluna)));
     delta.SetNewValue(i, delta.OldValue(i));
   }
-  conexao.Executar(std::string("UPDATE ESOCIALCFGSITE SET CODIGOACESSO = :CODIGOACESSO, SENHA = :SENHA") +
-                       kCondicaoChave,
-                   p);
+  conexao.Executar(
+      std::string("UPDATE ESOCIALCFGSITE SET CODIGOACESSO = :CODIGOACESSO, SENHA = :SENHA") + kCondicaoChave, p);
 }
 
 void TnRuvDMEsocialCfgSite::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {

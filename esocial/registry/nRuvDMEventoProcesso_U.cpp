@@ -125,8 +125,9 @@ constexpr TnFatosClasse kFatosEventoProcessoDet{
     .direitoDe = kClasseEventoProcesso,
     .imageIndex = 72,
     .tabela = "EVENTOPROCESSODET",
-    .sql = "SELECT T.* FROM EVENTOPROCESSODET T ORDER BY T.CODIGOEMPRESA, T.TIPOINCIDENCIA, T.CODIGOPROCESSOJUDADM, "
-           "T.CODIGOEVENTO"};
+    .sql =
+        "SELECT T.* FROM EVENTOPROCESSODET T ORDER BY T.CODIGOEMPRESA, T.TIPOINCIDENCIA, T.CODIGOPROCESSOJUDADM, "
+        "T.CODIGOEVENTO"};
 constexpr TnFatosClasse kFatosConsultaEventoProcessoDet =
     ConsultaDe(kFatosEventoProcessoDet, {.categoria = menu::kConsultaCadastrosEventos,
                                          .caption = "Evento em Processo Detalhe",
@@ -295,8 +296,9 @@ void TnRuvDMEventoProcessoDet::ValidarDado() {
       !TneSocialUtil::ConferirVersaoLeiaute(empresa, kLeiauteComPIS))
     return;
   const int codigo = InteiroOuZero(ds.FieldByName("INCIDESOCIAL"));
-  const bool informar = codigo != kIRRFPlanoSaude && std::any_of(std::begin(kCodigosIRRF), std::end(kCodigosIRRF),
-                                                                 [codigo](const TnCodigoIRRF& c) { return c.codigo == codigo; });
+  const bool informar =
+      codigo != kIRRFPlanoSaude && std::any_of(std::begin(kCodigosIRRF), std::end(kCodigosIRRF),
+                                               [codigo](const TnCodigoIRRF& c) { return c.codigo == codigo; });
   if (informar) nMessageDlg(kMsgEventoProcessoIRRFFuncionario, TnTipoDialogo::Informacao, {"Ok"});
 }
 

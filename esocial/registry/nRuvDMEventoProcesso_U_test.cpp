@@ -8,8 +8,8 @@
 #include "frame/nSingleton_U.h"
 #include "nRuvNotificarDetalheSingleton_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
-#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -79,10 +79,12 @@ TEST_P(EventoProcessoTeste, ColunasDoDetalhePeloTipoDoMestre) {
     EXPECT_EQ(Caption(detalhe, "INCIDESOCIAL"), c.caption);
     EXPECT_EQ(Codigos(detalhe), c.codigos);
     EXPECT_EQ(detalhe.EstadoCampo("INCIDESOCIAL").enabled, c.codigo);
-    for (const char* incidencia : kIncidencias) EXPECT_EQ(detalhe.EstadoCampo(incidencia).enabled, c.incidencias) << incidencia;
+    for (const char* incidencia : kIncidencias)
+      EXPECT_EQ(detalhe.EstadoCampo(incidencia).enabled, c.incidencias) << incidencia;
   }
-  const TnNomesValores irrf = IncidenciaSuspensaDoTipo(4).valores ? TnNomesValores::Ler(*IncidenciaSuspensaDoTipo(4).valores)
-                                                                   : TnNomesValores();
+  const TnNomesValores irrf = IncidenciaSuspensaDoTipo(4).valores
+                                  ? TnNomesValores::Ler(*IncidenciaSuspensaDoTipo(4).valores)
+                                  : TnNomesValores();
   EXPECT_EQ(irrf.LegendaDoValor("9011"), "9011 - Remuneração mensal");
   EXPECT_EQ(irrf.LegendaDoValor("9067"), "9067 - Plano privado coletivo de assistência à saúde");
   mestre.Cancelar();
@@ -107,9 +109,13 @@ TEST_P(EventoProcessoTeste, DeIRRFParaFGTSComODetalheAberto) {
 // Kind 2 asks what the decision covers; another kind empties it.
 TEST_P(EventoProcessoTeste, AbrangenciaSoNoTipoINSSEmpresa) {
   auto& mestre = Abrir("TnRuvDMEventoProcesso");
-  EXPECT_NE(Erro(mestre, [&] {
-              IncluirRegistro(mestre, {{"TIPOINCIDENCIA", "2"}, {"CODIGOPROCESSOJUDADM", "41"}, {"DATAINICIAL", "01/01/2025"}});
-            }).find("ABRANGENCIADECISAO"),
+  EXPECT_NE(Erro(mestre,
+                 [&] {
+                   IncluirRegistro(
+                       mestre,
+                       {{"TIPOINCIDENCIA", "2"}, {"CODIGOPROCESSOJUDADM", "41"}, {"DATAINICIAL", "01/01/2025"}});
+                 })
+                .find("ABRANGENCIADECISAO"),
             std::string::npos);
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM EVENTOPROCESSO"), "0;");
   TnClientDataSet& ds = mestre.nClientDataSet();
@@ -123,15 +129,21 @@ TEST_P(EventoProcessoTeste, AbrangenciaSoNoTipoINSSEmpresa) {
   EXPECT_FALSE(mestre.EstadoCampo("ABRANGENCIADECISAO").enabled);
   mestre.Cancelar();
   // Every checked scope must be one of the list's.
-  EXPECT_EQ(Erro(mestre, [&] {
-              IncluirRegistro(mestre, {{"TIPOINCIDENCIA", "2"}, {"CODIGOPROCESSOJUDADM", "41"},
-                                       {"ABRANGENCIADECISAO", "1;9"}, {"DATAINICIAL", "01/01/2025"}});
-            }),
+  EXPECT_EQ(Erro(mestre,
+                 [&] {
+                   IncluirRegistro(mestre, {{"TIPOINCIDENCIA", "2"},
+                                            {"CODIGOPROCESSOJUDADM", "41"},
+                                            {"ABRANGENCIADECISAO", "1;9"},
+                                            {"DATAINICIAL", "01/01/2025"}});
+                 }),
             "ABRANGENCIADECISAO: Valor inválido para ABRANGENCIADECISAO!");
-  EXPECT_EQ(Erro(mestre, [&] {
-              IncluirRegistro(mestre, {{"TIPOINCIDENCIA", "2"}, {"CODIGOPROCESSOJUDADM", "41"},
-                                       {"ABRANGENCIADECISAO", "1;2"}, {"DATAINICIAL", "01/01/2025"}});
-            }),
+  EXPECT_EQ(Erro(mestre,
+                 [&] {
+                   IncluirRegistro(mestre, {{"TIPOINCIDENCIA", "2"},
+                                            {"CODIGOPROCESSOJUDADM", "41"},
+                                            {"ABRANGENCIADECISAO", "1;2"},
+                                            {"DATAINICIAL", "01/01/2025"}});
+                 }),
             "");
   EXPECT_EQ(Linhas("SELECT TIPOINCIDENCIA, ABRANGENCIADECISAO FROM EVENTOPROCESSO"), "2,1;2;");
 }
@@ -152,7 +164,7 @@ TEST_P(EventoProcessoTeste, AvisosDoLeiauteSimplificado) {
       {"S-1.3", "3", "47", ""},
       {"S-1.3", "3", "42", kMsgEventoProcessoMateriaFGTS},
       {"S-1.2", "4", "42", kMsgEventoProcessoMateriaTributaria},
-      {"2.5", "7", "42", ""},    // off the simplified layout: silent
+      {"2.5", "7", "42", ""},  // off the simplified layout: silent
       {"2.5", "1", "42", ""},
   };
   for (const Caso& c : casos) {
@@ -161,10 +173,12 @@ TEST_P(EventoProcessoTeste, AvisosDoLeiauteSimplificado) {
     Leiaute(c.leiaute);
     auto& roteiro = Responder().ResponderIndice(0);
     auto& mestre = Abrir("TnRuvDMEventoProcesso");
-    EXPECT_EQ(Erro(mestre, [&] {
-                IncluirRegistro(mestre, {{"TIPOINCIDENCIA", c.tipo}, {"CODIGOPROCESSOJUDADM", c.processo},
-                                         {"DATAINICIAL", "01/01/2025"}});
-              }),
+    EXPECT_EQ(Erro(mestre,
+                   [&] {
+                     IncluirRegistro(mestre, {{"TIPOINCIDENCIA", c.tipo},
+                                              {"CODIGOPROCESSOJUDADM", c.processo},
+                                              {"DATAINICIAL", "01/01/2025"}});
+                   }),
               "");
     if (*c.aviso) {
       ASSERT_EQ(roteiro.Perguntas().size(), 1u);
@@ -183,9 +197,12 @@ TEST_P(EventoProcessoTeste, TiposDoLeiauteAnteriorSemPIS) {
   auto& antigo = Abrir("TnRuvDMEventoProcesso");
   EXPECT_FALSE(antigo.GetDefinicao("TIPOINCIDENCIA").NomesValores().ContemValor("5"));
   EXPECT_EQ(antigo.GetDefinicao("TIPOINCIDENCIA").NomesValores().LegendaDoValor("10"), "Reversão Salarial");
-  EXPECT_EQ(Erro(antigo, [&] {
-              IncluirRegistro(antigo, {{"TIPOINCIDENCIA", "5"}, {"CODIGOPROCESSOJUDADM", "41"}, {"DATAINICIAL", "01/01/2025"}});
-            }),
+  EXPECT_EQ(Erro(antigo,
+                 [&] {
+                   IncluirRegistro(
+                       antigo,
+                       {{"TIPOINCIDENCIA", "5"}, {"CODIGOPROCESSOJUDADM", "41"}, {"DATAINICIAL", "01/01/2025"}});
+                 }),
             "TIPOINCIDENCIA: Valor inválido para TIPOINCIDENCIA!");
   DestruirDMDefinitivo("TnRuvDMEventoProcesso");
   Leiaute("S-1.3");
@@ -202,9 +219,12 @@ TEST_P(EventoProcessoTeste, CodigosIRRFAvisamDoProcessoDoFuncionario) {
   };
   const Caso casos[] = {{"9067", false}, {"9011", true}, {"9083", true}};
   auto& mestre = Abrir("TnRuvDMEventoProcesso");
-  ASSERT_EQ(Erro(mestre, [&] {
-              IncluirRegistro(mestre, {{"TIPOINCIDENCIA", "4"}, {"CODIGOPROCESSOJUDADM", "41"}, {"DATAINICIAL", "01/01/2025"}});
-            }),
+  ASSERT_EQ(Erro(mestre,
+                 [&] {
+                   IncluirRegistro(
+                       mestre,
+                       {{"TIPOINCIDENCIA", "4"}, {"CODIGOPROCESSOJUDADM", "41"}, {"DATAINICIAL", "01/01/2025"}});
+                 }),
             "");
   auto& detalhe = mestre.CriarDetalhe(kClasseEventoProcessoDet);
   const char* eventos[] = {"100", "31", "30"};
@@ -212,7 +232,10 @@ TEST_P(EventoProcessoTeste, CodigosIRRFAvisamDoProcessoDoFuncionario) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.codigo);
     auto& roteiro = Responder({"Ok"});
-    EXPECT_EQ(Erro(detalhe, [&] { IncluirRegistro(detalhe, {{"CODIGOEVENTO", eventos[i++]}, {"INCIDESOCIAL", c.codigo}}); }),
+    EXPECT_EQ(Erro(detalhe,
+                   [&] {
+                     IncluirRegistro(detalhe, {{"CODIGOEVENTO", eventos[i++]}, {"INCIDESOCIAL", c.codigo}});
+                   }),
               "");
     EXPECT_EQ(roteiro.Perguntas().size(), c.aviso ? 1u : 0u);
     if (c.aviso) EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgEventoProcessoIRRFFuncionario);

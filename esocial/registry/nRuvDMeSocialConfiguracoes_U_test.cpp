@@ -34,8 +34,8 @@ class ConfiguracoesESocialTeste : public teste::TnTesteModulo {
     std::filesystem::remove(chave_);
     ::setenv("TAVIREL_CHAVE_LOCAL", chave_.c_str(), 1);
     teste::TnTesteModulo::SetUp();
-    Esvaziar({"ESOCIALCFGSITE", "ESOCIALRELACEVENTO13FORADEZ", "REGRAENCARGOESOCIAL", "ESOCIALISENTAS",
-              "PROCESSOCRITICO"});
+    Esvaziar(
+        {"ESOCIALCFGSITE", "ESOCIALRELACEVENTO13FORADEZ", "REGRAENCARGOESOCIAL", "ESOCIALISENTAS", "PROCESSOCRITICO"});
     SelecionarDemo();
   }
   void TearDown() override {
@@ -57,8 +57,8 @@ TEST_P(ConfiguracoesESocialTeste, AcoesDasDezClasses) {
        kTipoClasseCadastro, "CODIGOEMPRESA;CPFEMPREGADOR;USACERTIFICADO"},
       {"TnRuvDCEsocialCfgSite", "01 Cadastros\\00 Consultas\\10 Configurações\\102 eSocial",
        "Consulta Código Acesso Doméstico", 35, NaoControlado, kTipoClasseConsulta},
-      {"TnRuvDMProcessoCritico", "10 Configurações\\20 eSocial", "Processos Críticos", 25, Proprio,
-       kTipoClasseCadastro, "CODIGOPROCESSO"},
+      {"TnRuvDMProcessoCritico", "10 Configurações\\20 eSocial", "Processos Críticos", 25, Proprio, kTipoClasseCadastro,
+       "CODIGOPROCESSO"},
       {"TnRuvDCProcessoCritico", "01 Cadastros\\00 Consultas\\10 Configurações\\20 eSocial", "Processos Críticos", 0,
        NaoControlado, kTipoClasseConsulta},
       {"TnRuvDMRegraEncargoESocial", "04 Cálculo", "Regra Encargo eSocial", 10, Proprio, kTipoClasseCadastro,
@@ -81,7 +81,11 @@ TEST_P(ConfiguracoesESocialTeste, UmDestinoPorOrigem) {
   for (int evento : {101, 200, 201})
     Semear("EVENTO", {{"CODIGOEVENTO", Sh(evento)}, {"DESCREVENTO", TnValor("Evento " + std::to_string(evento))}});
   auto& dm = Abrir("TnRuvDMeSocialRelacEvento13ForaDez");
-  ASSERT_EQ(Erro(dm, [&] { IncluirRegistro(dm, {{"CODIGOEVENTO13FORADEZ", "100"}, {"CODIGOEVENTO13DEZ", "200"}}); }), "");
+  ASSERT_EQ(Erro(dm,
+                 [&] {
+                   IncluirRegistro(dm, {{"CODIGOEVENTO13FORADEZ", "100"}, {"CODIGOEVENTO13DEZ", "200"}});
+                 }),
+            "");
   struct Caso {
     const char* origem;
     const char* destino;
@@ -141,8 +145,11 @@ TEST_P(ConfiguracoesESocialTeste, CodigoAcessoSoSemCertificado) {
 
 // The CPF button copies a partner of the company: CPF and name.
 TEST_P(ConfiguracoesESocialTeste, EmpregadorCopiadoDeUmSocio) {
-  Semear("SOCIO", {{"CODIGOEMPRESA", Sh(1)}, {"CODIGOSOCIO", TnValor(std::int32_t{9})},
-                   {"NOMESOCIO", TnValor("Paula Sócia")}, {"TIPOINSCR", Sh(1)}, {"INSCRFEDERAL", TnValor("529.982.247-25")}});
+  Semear("SOCIO", {{"CODIGOEMPRESA", Sh(1)},
+                   {"CODIGOSOCIO", TnValor(std::int32_t{9})},
+                   {"NOMESOCIO", TnValor("Paula Sócia")},
+                   {"TIPOINSCR", Sh(1)},
+                   {"INSCRFEDERAL", TnValor("529.982.247-25")}});
   auto& dm = Abrir("TnRuvDMEsocialCfgSite");
   dm.nClientDataSet().Append();
   TnInterlocutorRoteiro& roteiro = Responder({"Paula Sócia - 529.982.247-25"});
@@ -155,10 +162,14 @@ TEST_P(ConfiguracoesESocialTeste, EmpregadorCopiadoDeUmSocio) {
 
 TEST_P(ConfiguracoesESocialTeste, CredenciaisCifradasEMascaradas) {
   auto& dm = Abrir("TnRuvDMEsocialCfgSite");
-  ASSERT_EQ(Erro(dm, [&] {
-              IncluirRegistro(dm, {{"CPFEMPREGADOR", "111.444.777-35"}, {"USACERTIFICADO", "0"},
-                                   {"CODIGOACESSO", "123456789012"}, {"SENHA", "s3nha!Portal"}, {"NOME", "Maria"}});
-            }),
+  ASSERT_EQ(Erro(dm,
+                 [&] {
+                   IncluirRegistro(dm, {{"CPFEMPREGADOR", "111.444.777-35"},
+                                        {"USACERTIFICADO", "0"},
+                                        {"CODIGOACESSO", "123456789012"},
+                                        {"SENHA", "s3nha!Portal"},
+                                        {"NOME", "Maria"}});
+                 }),
             "");
   const std::string guardado = Linhas("SELECT CODIGOACESSO, SENHA FROM ESOCIALCFGSITE");
   EXPECT_EQ(guardado.find("123456789012"), std::string::npos) << guardado;
@@ -190,16 +201,20 @@ TEST_P(ConfiguracoesESocialTeste, CredenciaisCifradasEMascaradas) {
 }
 
 TEST_P(ConfiguracoesESocialTeste, CredenciaisEmClaroCifradasAoGravarDeNovo) {
-  Semear("ESOCIALCFGSITE", {{"CODIGOEMPRESA", Sh(1)}, {"CPFEMPREGADOR", TnValor("111.444.777-35")},
-                            {"USACERTIFICADO", TnValor("0")}, {"CODIGOACESSO", TnValor("998877665544")},
+  Semear("ESOCIALCFGSITE", {{"CODIGOEMPRESA", Sh(1)},
+                            {"CPFEMPREGADOR", TnValor("111.444.777-35")},
+                            {"USACERTIFICADO", TnValor("0")},
+                            {"CODIGOACESSO", TnValor("998877665544")},
                             {"SENHA", TnValor("antiga123")}});
   const TnChaveCfgSite chave{1, "111.444.777-35", "0"};
   EXPECT_EQ(AcessoPortalDomestico(Contexto().Conexao(), chave)->senha, "antiga123");
   auto& dm = Abrir("TnRuvDMEsocialCfgSite");
-  EXPECT_EQ(Erro(dm, [&] {
-              AlterarRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"CPFEMPREGADOR", "111.444.777-35"}, {"USACERTIFICADO", "0"}},
-                              {{"NOME", "José"}});
-            }),
+  EXPECT_EQ(Erro(dm,
+                 [&] {
+                   AlterarRegistro(
+                       dm, {{"CODIGOEMPRESA", "1"}, {"CPFEMPREGADOR", "111.444.777-35"}, {"USACERTIFICADO", "0"}},
+                       {{"NOME", "José"}});
+                 }),
             "");
   const std::string guardado = Linhas("SELECT CODIGOACESSO, SENHA FROM ESOCIALCFGSITE");
   EXPECT_EQ(guardado.find("antiga123"), std::string::npos) << guardado;
@@ -213,8 +228,10 @@ TEST_P(ConfiguracoesESocialTeste, CredenciaisEmClaroCifradasAoGravarDeNovo) {
 
 TEST_P(ConfiguracoesESocialTeste, VariacaoDCTFWebDoDetalheDoImposto) {
   ExecutarSQLDireto("DELETE FROM IMPOSTODETALHE WHERE CODIGOIMPOSTODCTFWEB IN (1082, 1099)");
-  Semear("IMPOSTODETALHE", {{"CODIGOIMPOSTO", TnValor(std::int32_t{2100})}, {"VARIACAOIMPOSTO", Sh(1)},
-                            {"CODIGOIMPOSTODCTFWEB", TnValor(std::int32_t{1082})}, {"VARIACAOIMPOSTODCTFWEB", Sh(5)}});
+  Semear("IMPOSTODETALHE", {{"CODIGOIMPOSTO", TnValor(std::int32_t{2100})},
+                            {"VARIACAOIMPOSTO", Sh(1)},
+                            {"CODIGOIMPOSTODCTFWEB", TnValor(std::int32_t{1082})},
+                            {"VARIACAOIMPOSTODCTFWEB", Sh(5)}});
   auto& dm = Abrir("TnRuvDMRegraEncargoESocial");
   struct Caso {
     const char* imposto;
@@ -224,11 +241,16 @@ TEST_P(ConfiguracoesESocialTeste, VariacaoDCTFWebDoDetalheDoImposto) {
   const Caso casos[] = {{"1082", "1", "5"}, {"1082", "2", "0"}, {"1099", "1", "0"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.imposto) + "/" + c.variacao);
-    ASSERT_EQ(Erro(dm, [&] {
-                IncluirRegistro(dm, {{"CODIGOGRUPOIMPOSTO", "80"}, {"CODIGOIMPOSTO", c.imposto},
-                                     {"VARIACAOIMPOSTO", c.variacao}, {"DATAINICIAL", "01/01/2025"},
-                                     {"INDAPURACAO", "1"}, {"TIPOALIQUOTA", "1"}, {"ALIQUOTA", "20,00"}});
-              }),
+    ASSERT_EQ(Erro(dm,
+                   [&] {
+                     IncluirRegistro(dm, {{"CODIGOGRUPOIMPOSTO", "80"},
+                                          {"CODIGOIMPOSTO", c.imposto},
+                                          {"VARIACAOIMPOSTO", c.variacao},
+                                          {"DATAINICIAL", "01/01/2025"},
+                                          {"INDAPURACAO", "1"},
+                                          {"TIPOALIQUOTA", "1"},
+                                          {"ALIQUOTA", "20,00"}});
+                   }),
               "");
     EXPECT_EQ(dm.nClientDataSet().FieldByName("VARIACAOIMPOSTODCTFWEB").ComoString(), c.dctfweb);
   }
@@ -254,10 +276,15 @@ TEST_P(ConfiguracoesESocialTeste, AliquotaSoNosTiposQueATem) {
   }
   dm.Cancelar();
   // A kind whose rate is not typed saves with none.
-  EXPECT_EQ(Erro(dm, [&] {
-              IncluirRegistro(dm, {{"CODIGOGRUPOIMPOSTO", "80"}, {"CODIGOIMPOSTO", "1082"}, {"VARIACAOIMPOSTO", "1"},
-                                   {"DATAINICIAL", "01/01/2025"}, {"INDAPURACAO", "1"}, {"TIPOALIQUOTA", "2"}});
-            }),
+  EXPECT_EQ(Erro(dm,
+                 [&] {
+                   IncluirRegistro(dm, {{"CODIGOGRUPOIMPOSTO", "80"},
+                                        {"CODIGOIMPOSTO", "1082"},
+                                        {"VARIACAOIMPOSTO", "1"},
+                                        {"DATAINICIAL", "01/01/2025"},
+                                        {"INDAPURACAO", "1"},
+                                        {"TIPOALIQUOTA", "2"}});
+                 }),
             "");
   EXPECT_EQ(Linhas("SELECT TIPOALIQUOTA, ALIQUOTA FROM REGRAENCARGOESOCIAL"), "2,0.00;");
 }
@@ -267,8 +294,8 @@ TEST_P(ConfiguracoesESocialTeste, AliquotaSoNosTiposQueATem) {
 TEST_P(ConfiguracoesESocialTeste, IsencaoJaEnviadaNaoMuda) {
   ExecutarSQLDireto("DELETE FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1000'");
   for (const char* inicio : {"2024-01-01", "2025-01-01"})
-    Semear("ESOCIALISENTAS", {{"CODIGOEMPRESA", Sh(1)}, {"DATAINICIAL", TnValor(*TnData::LerISO(inicio))},
-                              {"SIGLAMIN", TnValor("MEC")}});
+    Semear("ESOCIALISENTAS",
+           {{"CODIGOEMPRESA", Sh(1)}, {"DATAINICIAL", TnValor(*TnData::LerISO(inicio))}, {"SIGLAMIN", TnValor("MEC")}});
   // The company's S-1000 processed for a validity from June 2024 on.
   ExecutarSQLDireto(
       "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "

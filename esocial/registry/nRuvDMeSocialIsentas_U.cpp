@@ -17,9 +17,9 @@ constexpr TnFatosClasse kFatosIsentas{
     .ordem = 20,
     .tabela = "ESOCIALISENTAS",
     .sql = "SELECT T.* FROM ESOCIALISENTAS T ORDER BY T.CODIGOEMPRESA, T.DATAINICIAL"};
-constexpr TnFatosClasse kFatosConsultaIsentas = ConsultaDe(
-    kFatosIsentas,
-    {.categoria = menu::kConsultaCadastros02, .caption = "eSocial - Isentas", .direito = TnDireitoClasse::NaoControlado});
+constexpr TnFatosClasse kFatosConsultaIsentas = ConsultaDe(kFatosIsentas, {.categoria = menu::kConsultaCadastros02,
+                                                                           .caption = "eSocial - Isentas",
+                                                                           .direito = TnDireitoClasse::NaoControlado});
 }  // namespace
 
 void TnRuvDMeSocialIsentas::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
