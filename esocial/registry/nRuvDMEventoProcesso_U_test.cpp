@@ -10,6 +10,7 @@
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -104,6 +105,21 @@ TEST_P(EventoProcessoTeste, DeIRRFParaFGTSComODetalheAberto) {
             "93 - Incidência suspensa em decorrência de decisão judicial - FGTS Aviso Prévio Indenizado=93");
   for (const char* incidencia : kIncidencias) EXPECT_TRUE(detalhe.EstadoCampo(incidencia).enabled) << incidencia;
   mestre.Cancelar();
+}
+
+// In the web executable the code column keeps one caption; its codes still
+// follow the master's kind.
+TEST_P(EventoProcessoTeste, NoExecutavelWebUmaLegendaSo) {
+  ModosHost(Contexto()).httpExe = true;
+  auto& mestre = Abrir("TnRuvDMEventoProcesso");
+  auto& detalhe = MestreInserindo(mestre, "3");
+  EXPECT_EQ(Caption(detalhe, "INCIDESOCIAL"), kCaptionIncidenciaWeb);
+  EXPECT_EQ(Codigos(detalhe), 3u);
+  DigitarCampo(mestre, "TIPOINCIDENCIA", "5");
+  EXPECT_EQ(Caption(detalhe, "INCIDESOCIAL"), kCaptionIncidenciaWeb);
+  EXPECT_EQ(Codigos(detalhe), 2u);
+  mestre.Cancelar();
+  ModosHost(Contexto()).httpExe = false;
 }
 
 // Kind 2 asks what the decision covers; another kind empties it.
