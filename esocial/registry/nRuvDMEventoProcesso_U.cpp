@@ -8,6 +8,7 @@
 #include "nRuvNotificarDetalheSingleton_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/nESocialUtil_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nExtrasFormulario_U.h"
@@ -15,7 +16,6 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "registries/company/nRuvDMServicoProcesso_U.h"
 
 namespace corvane {
 
