@@ -15,6 +15,7 @@ using namespace fw;
 namespace {
 
 constexpr const char* kCampoVariacaoDCTFWeb = "VARIACAOIMPOSTODCTFWEB";
+constexpr const char* kClasseImpostoGestor = "TnPellDMImposto";
 
 // The key and description first, as the form pins them; the DCTFWeb
 // variation beside the tax it belongs to.
@@ -81,9 +82,18 @@ void TnRuvDMRegraEncargoESocial::nClientDataSetChange(TnField& campo) {
                                                        ds.FieldByName("VARIACAOIMPOSTO").Valor())));
 }
 
+// The tax and its variation looked up in the company manager's tax registry;
+// left out where that registry is not installed.
 void TnRuvDCRegraEncargoESocial::DataModuleCreate() {
   TnDMConsulta::DataModuleCreate();
   PrepararVariacaoDCTFWeb(*this);
+  for (const char* campo : {"CODIGOIMPOSTO", "VARIACAOIMPOSTO"}) {
+    TnFieldDefinicao& def = GetDefinicao(campo);
+    def.SetLinkLookupCadastro(kClasseImpostoGestor);
+    def.SetLinkKeyFields("CODIGOIMPOSTO;VARIACAOIMPOSTO");
+    def.SetLinkLookupKeyFields("CODIGOIMPOSTO;VARIACAOIMPOSTO");
+    def.SetLinkLookupResultField("DESCRIMPOSTO");
+  }
 }
 
 }  // namespace corvane
