@@ -241,6 +241,12 @@
   U(nRuvDMLogExecImportacaoXML_U) \
   U(nRuvDMeSocialQualif_U) \
   U(nRuvDMNisInternet_U) \
+  U(nRuvDMEventoProcesso_U) \
+  U(nRuvDMeSocialIsentas_U) \
+  U(nRuvDMEsocialCfgSite_U) \
+  U(nRuvDMProcessoCritico_U) \
+  U(nRuvDMRegraEncargoESocial_U) \
+  U(nRuvDMeSocialRelacEvento13ForaDez_U) \
   U(nRuvDMIRRFFolha_U) \
   U(nRuvDMIRRFFolhaInfoProcRet_U) \
   U(nRuvDPGerarDebitoIRRF_U) \

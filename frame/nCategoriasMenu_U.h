@@ -225,6 +225,18 @@ inline constexpr TnCategoriaMenu kCadastro{"01 Cadastro"};
 inline constexpr TnCategoriaMenu kFuncionariosRaiz{"02 Funcionários\\"};
 inline constexpr TnCategoriaMenu kRelatoriosSalarios{"Relatórios\\Funcionários\\Salários"};
 
+// The pay items under judicial processes and the eSocial company settings.
+inline constexpr TnCategoriaMenu kESocialConfiguracoesDetalhe{"10 Configurações\\102 eSocial"};
+inline constexpr TnCategoriaMenu kConsultaCadastrosEventos{"01 Cadastros\\00 Consultas\\01 Cadastros\\030 Eventos"};
+inline constexpr TnCategoriaMenu kConsultaCadastros02{"01 Cadastros\\00 Consultas\\02 Cadastros"};
+inline constexpr TnCategoriaMenu kConsultaESocialConfiguracoesDetalhe{
+    "01 Cadastros\\00 Consultas\\10 Configurações\\102 eSocial"};
+inline constexpr TnCategoriaMenu kCalculoDecimoTerceiroForaDezembro{
+    "04 Cálculo\\150 Décimo Terceiro Integral Mês diferente de 12"};
+inline constexpr TnCategoriaMenu kConsultaSaneamentoDecimoTerceiroForaDezembro{
+    "01 Cadastros\\00 Consultas\\08 Utilitários\\105 Saneamento e Adequações ao eSocial\\10 Décimo Terceiro "
+    "Integral Mês diferente de 12"};
+
 inline constexpr TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
@@ -270,7 +282,9 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kHistoricoCalculoMensal, kOutrosConsulta,
     kConsultaCadastrosGerais, kAreasTrabalho, kConsultaCalculoFolhaConsulta,
     kCadastro, kFuncionariosRaiz, kRelatoriosSalarios,
-    kRescisoesColetivas, kConsultaRescisoesColetivas, kConsulta980Cadastro, kArquivos};
+    kRescisoesColetivas, kConsultaRescisoesColetivas, kConsulta980Cadastro, kArquivos,
+    kESocialConfiguracoesDetalhe, kConsultaCadastrosEventos, kConsultaCadastros02, kConsultaESocialConfiguracoesDetalhe,
+    kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro};
 
 // Every category a Corvane class may name.
 constexpr std::span<const TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -1,6 +1,8 @@
 #include "nDemoAvisoPrevioProp_U.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "nRuvDMAVISOPREVIOPROPITENS_U.h"
 #include "nRuvDMAVISOPREVIOPROP_U.h"
@@ -28,14 +30,7 @@ bool TemLinha(TnDMConexao& conexao, const char* sql) {
 // Opens the module, types the rows and closes it again, whatever happens.
 template <class T, class F>
 void NoModulo(const char* classe, F digitar) {
-  auto& dm = CriarDMDe<T>(classe);
-  try {
-    digitar(dm);
-  } catch (...) {
-    DestruirDMDefinitivo(classe);
-    throw;
-  }
-  DestruirDMDefinitivo(classe);
+  NoModuloTemporario<T>(classe, std::function<void(T&)>(std::move(digitar)));
 }
 
 }  // namespace

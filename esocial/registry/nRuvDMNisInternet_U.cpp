@@ -95,9 +95,7 @@ std::string SenhaNisInternet(TnDMConexao& conexao, int empresa, int codigo) {
       "SELECT SENHA FROM NISINTERNET WHERE CODIGOEMPRESA = :EMPRESA AND CODIGONISINTERNET = :CODIGO",
       {{"EMPRESA", TnValor(static_cast<std::int16_t>(empresa))}, {"CODIGO", TnValor(std::int32_t{codigo})}});
   if (ds->IsEmpty()) return {};
-  const std::string guardada = TextoDe(ds->FieldByName("SENHA"));
-  if (!TnCofreLocal::EhCifrado(guardada)) return guardada;
-  return TnCofreLocal::Decifrar(guardada, ContextoSenha(empresa, codigo));
+  return TnCofreLocal::DecifrarGuardado(TextoDe(ds->FieldByName("SENHA")), ContextoSenha(empresa, codigo));
 }
 
 // ---------------------------------------------------------------- the responsible

@@ -164,6 +164,10 @@ std::string TnCofreLocal::CaminhoChave() {
 
 bool TnCofreLocal::EhCifrado(std::string_view valor) { return valor.substr(0, kPrefixo.size()) == kPrefixo; }
 
+std::string TnCofreLocal::DecifrarGuardado(std::string_view guardado, std::string_view contexto) {
+  return EhCifrado(guardado) ? Decifrar(guardado, contexto) : std::string(guardado);
+}
+
 std::string TnCofreLocal::Cifrar(std::string_view claro, std::string_view contexto) {
   TnChave chave;
   CarregarChave(chave);

@@ -30,6 +30,9 @@ class TnCofreLocal {
   // and context, or was changed.
   static std::string Decifrar(std::string_view cifrado, std::string_view contexto);
   static bool EhCifrado(std::string_view valor);
+  // A stored secret in clear: deciphered when enciphered, as it is when an
+  // earlier version saved it in clear.
+  static std::string DecifrarGuardado(std::string_view guardado, std::string_view contexto);
 };
 
 }  // namespace fw

@@ -657,4 +657,55 @@ void TAlteracaoRetificacao::ValidarAlteracaoRetificacaoESocial(const TnClientDat
                            ") já foi processado pelo eSocial com ele. Exclua o registro e inclua um novo.");
 }
 
+namespace {
+
+// The date-effective tables whose rows an event carries, and that event.
+struct TnHistoricoDoEvento {
+  std::string_view tabela;
+  std::string_view evento;
+};
+constexpr TnHistoricoDoEvento kHistoricosDeEventos[] = {{"ESOCIALISENTAS", "S-1000"}};
+
+std::string_view EventoDoHistorico(std::string_view tabela) {
+  for (const TnHistoricoDoEvento& h : kHistoricosDeEventos)
+    if (IguaisSemCaixa(h.tabela, tabela)) return h.evento;
+  return {};
+}
+
+// The first date column among the key's, with its value in the row.
+const TnField* CampoDataDaChave(const TnClientDataSet& dataSet, std::string_view chave) {
+  for (const std::string& nome : SepararLista(chave)) {
+    const TnField* f = dataSet.FindField(nome);
+    if (f && !f->EhNulo() && f->Valor().Tipo() == TnTipoCampo::Date) return f;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TAlteracaoRetificacao::ValidarAlteracaoRetificacaoHistoricoESocial(const TnClientDataSet& dataSet,
+                                                                        std::string_view tabela,
+                                                                        std::string_view chave) {
+  if (dataSet.State() != TnDataSetState::dsEdit) return;
+  const std::string_view evento = EventoDoHistorico(tabela);
+  const TnField* empresa = dataSet.FindField("CODIGOEMPRESA");
+  const TnField* data = CampoDataDaChave(dataSet, chave);
+  if (evento.empty() || !empresa || empresa->EhNulo() || !data) return;
+  auto ds = ExecutarSQL(eSocialRuv().Conexao(),
+                        "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T WHERE T.CODIGOEMPRESA = :CODIGOEMPRESA "
+                        "AND T.EVENTO = :EVENTO AND T.STATUS IN (7, 8, 15) AND "
+                        "COALESCE(T.DATAINICIOVALIDADE, T.DATA) >= :DATA ORDER BY T.CODIGOESOCIALTRANSACAO DESC",
+                        TnParametros()
+                            .Adicionar("CODIGOEMPRESA", TnValor(static_cast<std::int16_t>(empresa->Valor().ComoInteger())))
+                            .Adicionar("EVENTO", std::string(evento))
+                            .Adicionar("DATA", data->Valor()),
+                        1);
+  if (ds->IsEmpty()) return;
+  ds->First();
+  throw EDatabaseError("O registro não pode ser alterado: seus dados já foram enviados ao eSocial no evento " +
+                       std::string(evento) + " da empresa " + std::to_string(empresa->Valor().ComoInteger()) +
+                       " (transação " + std::to_string(ds->Fields(0).Valor().ComoInt64()) +
+                       "). Inclua um novo registro com outra data inicial.");
+}
+
 }  // namespace fw

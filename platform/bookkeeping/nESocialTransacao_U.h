@@ -210,6 +210,14 @@ class TAlteracaoRetificacao {
   // events pass.
   static void ValidarAlteracaoRetificacaoESocial(const TnClientDataSet& dataSet, const TnDelta& delta,
                                                  std::string_view tabela, TnUpdateKind kind);
+  // Before a change of a date-effective row is posted: refuses
+  // (EDatabaseError) it when the row's data already went out to eSocial, that
+  // is when the event that carries the table (ESOCIALISENTAS: the company's
+  // S-1000) was sent or processed (status 7, 8, 15) for a validity on or
+  // after the row's start date (the date among the key's columns). New rows
+  // and tables that feed no event pass.
+  static void ValidarAlteracaoRetificacaoHistoricoESocial(const TnClientDataSet& dataSet, std::string_view tabela,
+                                                          std::string_view chave);
 };
 
 namespace TneSocialUtil {

@@ -7,6 +7,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace fw {
@@ -110,5 +111,12 @@ bool ConfirmarAlteracaoPeriodoFechado(const TnPeriodoApuracaoFechado& periodo) {
 }
 
 }  // namespace TneSocialUtil
+
+int PegarIndicativoMateriaProcesso(int codigoEmpresa, int codigoProcesso) {
+  const TnValor v = PegarValorCampo("PROCESSOJUDADM", "MATPROC",
+                                    "CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOPROCESSOJUDADM = :CODIGOPROCESSOJUDADM",
+                                    {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOPROCESSOJUDADM", codigoProcesso}});
+  return v.EhNulo() ? 0 : static_cast<int>(v.ComoInt64());
+}
 
 }  // namespace fw

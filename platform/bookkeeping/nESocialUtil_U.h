@@ -88,4 +88,9 @@ bool ConfirmarAlteracaoPeriodoFechado(const TnPeriodoApuracaoFechado& periodo);
 
 }  // namespace TneSocialUtil
 
+// The subject indicator (MATPROC) of the company's judicial or administrative
+// process (PROCESSOJUDADM): 1 tax only or tax and FGTS, 7 FGTS and tax, ...;
+// 0 when the process or its indicator is missing.
+int PegarIndicativoMateriaProcesso(int codigoEmpresa, int codigoProcesso);
+
 }  // namespace fw

@@ -37,13 +37,6 @@ constexpr TnServicoPadrao kServicosPadrao[] = {{9054, "2.00"}, {9055, "0.10"}, {
 
 }  // namespace
 
-int PegarIndicativoMateriaProcesso(int codigoEmpresa, int codigoProcesso) {
-  const TnValor v = PegarValorCampo("PROCESSOJUDADM", "MATPROC",
-                                    "CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOPROCESSOJUDADM = :CODIGOPROCESSOJUDADM",
-                                    {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOPROCESSOJUDADM", codigoProcesso}});
-  return v.EhNulo() ? 0 : static_cast<int>(v.ComoInt64());
-}
-
 // ---------------------------------------------------------------- class facts
 
 namespace {

@@ -4,6 +4,7 @@
 // service (SERVICOPROCESSODET). A new period closes the open one before it
 // and starts with the default percentages.
 #include "nRuvDMDaEmpresa_U.h"
+#include "platform/bookkeeping/nESocialUtil_U.h"
 
 namespace corvane {
 
@@ -13,9 +14,6 @@ inline constexpr const char* kMsgDataFinalMenorInicial = "Data final não pode s
 inline constexpr const char* kMsgIndicativoMateriaProcesso =
     "Os processos que alteram \"Tributação dos Serviços\" somente serão aceitos pelo eSocial se o Indicativo da "
     "Matéria for igual \"1-Exclusivamente tributária ou tributária e FGTS\". Revise.";
-
-// MATPROC of the company's process; 0 when none.
-int PegarIndicativoMateriaProcesso(int codigoEmpresa, int codigoProcesso);
 
 class TnRuvDMServicoProcesso : public TnDMDaEmpresa {
  public:

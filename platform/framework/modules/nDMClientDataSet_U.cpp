@@ -711,8 +711,17 @@ void TnDMClientDataSet::AvaliarExpressoes(const TnField* mudou, bool novoRegistr
 void TnDMClientDataSet::ChecarListaDeValores(const TnField& campo, const TnFieldDefinicao& def) const {
   const TnValor v = campo.Valor();
   if (Vazio(v) || def.NomesValores().Vazia()) return;
+  // A check list holds the ";"-joined values of its checked entries, each
+  // one of the list's.
+  const std::string texto = v.ComoString();
+  bool valido = def.NomesValores().ContemValor(texto);
+  if (!valido && def.TipoControle() == TnTipoControle::CheckList) {
+    const std::vector<std::string> itens = SepararLista(texto);
+    valido = std::all_of(itens.begin(), itens.end(),
+                         [&](const std::string& item) { return def.NomesValores().ContemValor(item); });
+  }
   // The entry's MESSAGE, when it gives one, speaks for its value list too.
-  if (!def.NomesValores().ContemValor(v.ComoString()))
+  if (!valido)
     throw EnField(campo.Nome(), def.MensagemValorInvalido().empty() ? "Valor inválido para " + campo.Nome() + "!"
                                                                     : def.MensagemValorInvalido());
 }

@@ -121,4 +121,18 @@ T& CriarDMDe(std::string_view classe, TnAction* action = nullptr, std::string_vi
   return dynamic_cast<T&>(CriarDM(classe, action, sufixo));
 }
 
+// The class made on the current context, handed to `usar` and destroyed
+// again however `usar` ends (a demo step typing through a screen).
+template <class T>
+void NoModuloTemporario(std::string_view classe, const std::function<void(T&)>& usar) {
+  T& dm = CriarDMDe<T>(classe);
+  try {
+    usar(dm);
+  } catch (...) {
+    DestruirDMDefinitivo(classe);
+    throw;
+  }
+  DestruirDMDefinitivo(classe);
+}
+
 }  // namespace fw
