@@ -12,6 +12,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nCartoes_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nOpcoesModulo_U.h"
 #include "platform/framework/modules/nEstadoOpcoesParam_U.h"
@@ -556,6 +557,23 @@ json TotaisJSON(fw::TnDMClientDataSet& dm) {
   return lista;
 }
 
+// The screen's cards, alerts and badge columns (nCartoes_U.h); null for a
+// screen without them.
+json CartoesJSON(const void* tela) {
+  const fw::TnCartoesTela* c = fw::CartoesDaTela(tela);
+  if (!c) return nullptr;
+  json cartoes = json::array(), alertas = json::array(), badges = json::array();
+  for (const fw::TnCartao& k : c->Cartoes())
+    cartoes.push_back({{"name", k.nome}, {"text", k.texto}, {"title", k.titulo}, {"style", k.estilo},
+                       {"valueColor", k.corValor}, {"value", k.valor}, {"action", k.acao}, {"active", k.nome == c->Ativo()}});
+  for (const fw::TnAlerta& a : c->Alertas())
+    if (!a.fechado)
+      alertas.push_back({{"name", a.nome}, {"text", a.texto}, {"kind", a.tipo}, {"closable", a.fechavel},
+                         {"size", a.tamanhoCloud}});
+  for (const fw::TnColunaBadge& b : c->ColunasBadge()) badges.push_back({{"field", b.campo}, {"colors", b.cores}, {"texts", b.textos}});
+  return {{"cards", cartoes}, {"alerts", alertas}, {"badges", badges}};
+}
+
 // A process a tool button asked to open (TnActAbrirProcesso): the client
 // opens its screen with these parameters typed.
 json ProcessoPedidoJSON(fw::TnDMClientDataSet& dm) {
@@ -592,7 +610,8 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
           {"inputs", ValoresEntradasLivresJSON(dm)},
           {"lists", ListasFormularioJSON(dm)},
           {"totals", TotaisJSON(dm)},
-          {"openProcess", ProcessoPedidoJSON(dm)}};
+          {"openProcess", ProcessoPedidoJSON(dm)},
+          {"widgets", CartoesJSON(dynamic_cast<const void*>(&dm))}};
 }
 
 json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std::string& caption) {
@@ -1108,7 +1127,8 @@ json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
   json descricao = {{"instance", id},
                     {"caption", action.Caption()},
                     {"run", processo.CaptionExecutar()},
-                    {"params", ParametrosJSON(processo)}};
+                    {"params", ParametrosJSON(processo)},
+                    {"widgets", CartoesJSON(dynamic_cast<const void*>(&processo))}};
   // The screen reads the files the person sends into its folder.
   if (const auto pasta = fw::PastaEnvioDaAction(action.Nome())) {
     std::string aceita;
@@ -1407,9 +1427,11 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
     filtros.push_back({{"name", f.nome}, {"caption", f.legenda}, {"items", f.itens}, {"chosen", f.escolhido},
                        {"enabled", f.habilitado}});
   for (const fw::TnDescricaoFerramenta& f : processo.Ferramentas())
-    ferramentas.push_back({{"name", f.nome}, {"caption", f.caption}, {"shortCut", f.atalho}, {"image", f.imagem}});
+    ferramentas.push_back({{"name", f.nome}, {"caption", f.caption}, {"shortCut", f.atalho}, {"image", f.imagem},
+                           {"hidden", f.oculta}});
   return {{"grids", grades},     {"gauges", indicadores},       {"filters", filtros},
-          {"tools", ferramentas}, {"notices", processo.Avisos()}};
+          {"tools", ferramentas}, {"notices", processo.Avisos()},
+          {"widgets", CartoesJSON(dynamic_cast<const void*>(&processo))}};
 }
 
 // A grid's refusals (an unknown grid, row or item; a tool switched off) are

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "platform/framework/modules/nCartoes_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nBancoComando_U.h"
@@ -367,6 +368,12 @@ void DigitarCelulas(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo, co
   }
 }
 
+// The screen's alerts and cards, one a line (nCartoes_U.h).
+void EscreverCartoes(const void* tela, std::ostream& saida) {
+  if (const fw::TnCartoesTela* c = fw::CartoesDaTela(tela))
+    for (const std::string& linha : fw::DescreverCartoes(*c)) saida << linha << '\n';
+}
+
 // Each shown grid as a table numbered from 1, a coloured cell followed by
 // its colour in brackets; then the values beside the grids, the filters,
 // the tool buttons and the notices.
@@ -402,6 +409,7 @@ void EscreverGrades(fw::ITnProcessoGrade& processo, std::ostream& saida) {
   for (const fw::TnDescricaoFerramenta& f : processo.Ferramentas())
     saida << "Ferramenta: " << f.nome << " (" << f.caption << (f.atalho.empty() ? "" : ", " + f.atalho) << ")\n";
   for (const std::string& aviso : processo.Avisos()) saida << aviso << '\n';
+  EscreverCartoes(dynamic_cast<const void*>(&processo), saida);
 }
 
 // After the run: the filter chosen, the rows ticked, the cells typed, the
@@ -808,6 +816,7 @@ int ComandoRun(fw::TnExecucao& execucao) {
       return kSaidaFalha;
     }
     execucao.saida << "Processo concluído\n";
+    if (!dynamic_cast<fw::ITnProcessoGrade*>(&dm)) EscreverCartoes(dynamic_cast<const void*>(&dm), execucao.saida);
     if (auto* grade = dynamic_cast<fw::ITnProcessoGrade*>(&dm)) {
       // What the grid's tool offers (an event's XML) goes as the run's own files go.
       const auto antesDaFerramenta = fw::ArquivosOferecidos(execucao.contexto).Contagem();

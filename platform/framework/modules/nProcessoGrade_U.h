@@ -28,6 +28,8 @@ struct TnDescricaoFerramenta {
   std::string caption = {};
   std::string atalho = {};
   int imagem = -1;
+  // Run by another control of the screen (a card's click) rather than a button of its own.
+  bool oculta = false;
 };
 
 // A value the screen shows beside the grid (a gauge: its value and caption).
