@@ -1011,7 +1011,10 @@ class TelaCadastro {
     this.barraAcoes = lookup ? null : this.montarAcoes();
     // A detail's totals (the sums of its rows for the master's row), under its grid.
     this.areaTotais = el("div", { class: "totais", hidden: true });
-    this.raiz.append(titulo, barra, this.barraAcoes || "", this.erro, this.grade, this.paginacao, this.areaTotais);
+    // The module's alerts and status cards, above its grid.
+    this.areaWidgets = el("div", { class: "widgets" });
+    this.alertasFechados = new Set();
+    this.raiz.append(titulo, barra, this.barraAcoes || "", this.areaWidgets, this.erro, this.grade, this.paginacao, this.areaTotais);
     if (!lookup) {
       this.areaPainel = el("div", { class: "painel-modulo", hidden: true });
       this.itensPainel = new Map();
@@ -1415,6 +1418,9 @@ class TelaCadastro {
     if ("panel" in form) this.desenharPainel(form.panel);
     this.aplicarRotulosStatus(form.status);
     if ("lists" in form) this.desenharListas(form.lists);
+    if (form.widgets && this.areaWidgets)
+      this.areaWidgets.replaceChildren(...desenharWidgets(form.widgets,
+        (acao) => this.executarAcao({ name: "act" + acao.replace(/^act/i, "") }), this.alertasFechados));
     if ("totals" in form) this.desenharTotais(form.totals);
   }
 
@@ -2421,6 +2427,8 @@ class TelaProcesso {
       const r = await operar("POST", naInstancia(this.instancia, op), corpo);
       if (r.tree) this.arvore.replaceChildren(arvoreMensagens(r.tree));
       this.desenharGrades(r.result);
+      // A tool that hands the ticked rows to a process opens its screen.
+      if (r.result.openProcess) abrirProcessoPedido(r.result.openProcess);
       return r.result;
     } catch (e) {
       if (e.status === 400 && op === "grids") return null;  // a process without grids

@@ -37,6 +37,7 @@ constexpr TnFatosClasse kFatosCentralCon = ConsultaDe(
     kFatosCentral, {.categoria = menu::kAreaImportacaoXML,
                     .caption = "Central de Download XML",
                     .direito = TnDireitoClasse::NaoControlado,
+                    .sql = "SELECT T.* FROM IMPXMLCENTRALDOWNLOAD T ORDER BY T.CODIGO, T.CODIGOEMPRESA",
                     .criarMenu = false});
 constexpr TnFatosClasse kFatosCentralProcesso{.categoria = menu::kAreaImportacaoXML,
                                               .caption = "Central de Download XML"};
@@ -95,6 +96,7 @@ void TnRuvDMImpXMLCentralDownload::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
   TnClientDataSet& ds = nClientDataSet();
   for (int i = 0; i < ds.FieldCount(); ++i) ds.Fields(i).ReadOnly = ds.Fields(i).Nome() != "SELECIONADO";
+  if (TnField* marca = ds.FindField("SELECIONADO")) marca->DisplayLabel = " ";
   if (!assunto_) assunto_ = std::make_unique<TnRuvFiltroImpXMLCentralDownload>();
   assunto_->AdicionarObservador(*this);
   assunto_->Executar();
@@ -196,8 +198,9 @@ void TnRuvDPImpXMLCentralDownload::DepoisConfigurar() {
   for (const cd::TnAcaoOperacao& a : cd::kAcoes)
     AddFerramenta({.nome = a.nome, .caption = a.caption}, [this, nome = std::string(a.nome)] { ExecutarAcao(nome); });
   AddFerramenta({.nome = cd::kNovaConsulta, .caption = "NOVA CONSULTA"}, [this] { ExecutarAcao(cd::kNovaConsulta); });
-  for (const char* acao : cd::kAcoesCartoes)
-    AddFerramenta({.nome = acao, .caption = acao, .oculta = true}, [this, nome = std::string(acao)] { ExecutarAcao(nome); });
+  for (int i = 0; i < 4; ++i)
+    AddFerramenta({.nome = cd::kAcoesCartoes[i], .caption = cd::kCartoes[i], .oculta = true},
+                  [this, nome = std::string(cd::kAcoesCartoes[i])] { ExecutarAcao(nome); });
   if (EhHttpExe()) {
     Carregar("");
   } else {

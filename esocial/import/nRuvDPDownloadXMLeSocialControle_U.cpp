@@ -13,6 +13,8 @@
 #include "platform/framework/archives/nArquivoZip_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nPastaTemporaria_U.h"
@@ -147,6 +149,7 @@ void TnRuvDPDownloadXMLeSocialControle::DepoisConfigurar() {
       {"ActEnviarRegistroAPI", "Enviar Registros", true, false},
       {"ActAtualizarRegistroAPI", "Atualizar Registros", true, false},
       {"ActConcluirComIntervencao", "Transferir para Concluídos com Intervenção", !cloud, false},
+      {"ActConcluirComIntervencaoCloud", "Transferir para Concluídos com Intervenção Cloud", cloud, false},
       {"ActReprocessarConsulta", "Reprocessar Consulta", !cloud, false},
       {"ActReprocessarConsultaCloud", "Reprocessar Consulta", cloud, false},
       {"ActDownload", "Baixar XMLs", !cloud, false},
@@ -177,7 +180,9 @@ void TnRuvDPDownloadXMLeSocialControle::ExecutarAcao(std::string_view acao) {
   if (acao == "ActDownload" || acao == "ActDownloadCloud") return NosSelecionados(false, [this] { BaixarXMLs(); });
   if (acao == "ActReprocessarConsulta" || acao == "ActReprocessarConsultaCloud")
     return NosSelecionados(false, [this] { ReprocessarConsulta(); });
-  if (acao == "ActConcluirComIntervencao") return NosSelecionados(false, [this] { ConcluirComIntervencao(); });
+  if (acao == "ActConcluirComIntervencao") return NosSelecionados(false, [this] { ConcluirComIntervencao(false); });
+  if (acao == "ActConcluirComIntervencaoCloud")
+    return NosSelecionados(false, [this] { ConcluirComIntervencao(true); });
   for (const TnDefCartao& c : kCartoes)
     if (acao == c.acao) return FiltrarPorCartao(c.status);
   if (acao == "ActBuscaRapida") return Atualizar();
@@ -251,7 +256,7 @@ void TnRuvDPDownloadXMLeSocialControle::NosSelecionados(bool todosSemSelecao, F&
 // listed periods still scheduled.
 void TnRuvDPDownloadXMLeSocialControle::EnviarRegistros() {
   std::vector<int> empresas;
-  const auto linhas = std::make_unique<TnCursorMap<TMapDownloadXmlEsocial>>(Grade());
+  auto linhas = std::make_unique<TnCursorIterator<TMapDownloadXmlEsocial>>(Grade());
   std::map<int, std::vector<std::int32_t>> codigos;
   for (TMapDownloadXmlEsocial& l : *linhas) {
     const int empresa = l.CODIGOEMPRESA->ComoInteger();
@@ -302,7 +307,7 @@ void TnRuvDPDownloadXMLeSocialControle::BaixarXMLs() {
   const fs::path pasta = cloud ? PastaTemporariaAtual() / ("Perso_" + TnDMPersonalizacao::GetPersoCodigo())
                                : (pastaDownload_.empty() ? PastaTemporariaAtual() : pastaDownload_);
   baixados_.clear();
-  const auto linhas = std::make_unique<TnCursorMap<TMapDownloadXmlEsocial>>(Grade());
+  auto linhas = std::make_unique<TnCursorIterator<TMapDownloadXmlEsocial>>(Grade());
   for (TMapDownloadXmlEsocial& l : *linhas)
     if (StatusDaLinha(l) == TnStatusDownloadXMLeSocial::sConcluido) baixados_.push_back(BaixarArquivo(l, pasta, cloud));
 }
@@ -337,14 +342,16 @@ std::string TnRuvDPDownloadXMLeSocialControle::BaixarArquivo(const TMapDownloadX
                                        std::to_string(l.CODIGO->ComoInteger()) + ": " + motivo);
     return {};
   }
+  // Offered under the cloud's name, which tells the company as the folder does on the desktop.
   std::ifstream entrada(arquivo, std::ios::binary);
-  OferecerArquivo(arquivo.filename().string(), std::string(std::istreambuf_iterator<char>(entrada), {}),
-                  "application/zip");
+  const TPeriodo periodo(l.DATAINICIAL->ComoData(), l.DATAFINAL->ComoData());
+  OferecerArquivo(ArquivoDownloadPeriodo({}, empresa, periodo, true).filename().string(),
+                  std::string(std::istreambuf_iterator<char>(entrada), {}), "application/zip");
   return arquivo.string();
 }
 
 void TnRuvDPDownloadXMLeSocialControle::ReprocessarConsulta() {
-  const auto linhas = std::make_unique<TnCursorMap<TMapDownloadXmlEsocial>>(Grade());
+  auto linhas = std::make_unique<TnCursorIterator<TMapDownloadXmlEsocial>>(Grade());
   EmTransacao([&] {
     const auto repositorio = TnRuvRepositorioDownloadEsocial::New();
     for (TMapDownloadXmlEsocial& l : *linhas) {
@@ -357,16 +364,46 @@ void TnRuvDPDownloadXMLeSocialControle::ReprocessarConsulta() {
   });
 }
 
-void TnRuvDPDownloadXMLeSocialControle::ConcluirComIntervencao() {
-  throw std::logic_error("Informe a observação em \"Download XML eSocial Concluído com Intervenção\".");
+// The ticked periods handed to the conclusion screen, where the person
+// types the note and runs it (the face opens it with the periods filled).
+void TnRuvDPDownloadXMLeSocialControle::ConcluirComIntervencao(bool cloud) {
+  std::string empresas, codigos;
+  auto linhas = std::make_unique<TnCursorIterator<TMapDownloadXmlEsocial>>(Grade());
+  for (TMapDownloadXmlEsocial& l : *linhas) {
+    const auto status = StatusDaLinha(l);
+    if (cloud && status != TnStatusDownloadXMLeSocial::sAgendado && status != TnStatusDownloadXMLeSocial::sVerificar)
+      continue;
+    empresas += (empresas.empty() ? "" : ";") + l.CODIGOEMPRESA->ComoString();
+    codigos += (codigos.empty() ? "" : ";") + l.CODIGO->ComoString();
+  }
+  if (codigos.empty()) return nShowMessage(kNenhumSelecionado);
+  PedirAberturaProcesso(*this, "TnRuvDPDownloadXMLeSocialConcluidaIntervencao",
+                        "Download XML eSocial Concluído com Intervenção",
+                        {{"PEMPRESAORIGEM", empresas}, {"PCODIGO", codigos}});
 }
+
+namespace {
+
+constexpr const char* kClasseControle = "TnRuvDPDownloadXMLeSocialControle";
+
+// The cloud front end reads the cards by name.
+void AoIniciar() {
+  RegistrarMetodoCloud(kClasseControle, "ContarCards", [](TnDM& dm, std::string_view argumentos) {
+    return dynamic_cast<TnRuvDPDownloadXMLeSocialControle&>(dm).ContarCards(std::string(argumentos));
+  });
+}
+
+void AoFinalizar() { DesregistrarMetodoCloud(kClasseControle, "ContarCards"); }
+
+}  // namespace
 
 }  // namespace corvane
 
 namespace nRuvDPDownloadXMLeSocialControle_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDPDownloadXMLeSocialControle>(
-                                           corvane::kFatosDownloadXMLeSocialControle));
+const fw::TnUnidadeModulo kUnidade({.aoIniciar = corvane::AoIniciar, .aoFinalizar = corvane::AoFinalizar},
+                                   fw::Classe<corvane::TnRuvDPDownloadXMLeSocialControle>(
+                                       corvane::kFatosDownloadXMLeSocialControle));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDPDownloadXMLeSocialControle_U

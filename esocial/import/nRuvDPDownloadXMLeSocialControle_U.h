@@ -52,7 +52,7 @@ class TnRuvDPDownloadXMLeSocialControle : public fw::TnDMPowerParamcxGrid {
   void AtualizarRegistros();
   void BaixarXMLs();
   void ReprocessarConsulta();
-  void ConcluirComIntervencao();
+  void ConcluirComIntervencao(bool cloud);
   void FiltrarPorCartao(TnStatusDownloadXMLeSocial status);
   void ContarCartoes();
   // Runs the action on the ticked rows (all rows when allTodos and none is ticked).

@@ -10,6 +10,8 @@
 
 #include "nRuvDPDownloadXMLeSocialConcluidaIntervencao_U.h"
 #include "platform/framework/archives/nArquivoZip_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/testsupport/nServidorHTTPSTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/report/npqPowerParam_U.h"
@@ -289,6 +291,10 @@ TEST_P(DPDownloadXMLeSocialControleTeste, BaixaOsArquivosDosConcluidos) {
   EXPECT_EQ(LerArquivoZip(pasta_ / "escolhida/Empresa_7/01-01-2023--31-01-2023.zip").size(), 1u);
   EXPECT_EQ(LerArquivoZip(pasta_ / "escolhida/Empresa_7/01-02-2023--28-02-2023.zip").size(), 1u);
   EXPECT_EQ(tela.ArquivosBaixados().size(), 2u);
+  std::vector<std::string> oferecidos;
+  for (const TnArquivoOferecido& a : ArquivosOferecidos(Contexto()).Lista()) oferecidos.push_back(a.nome);
+  EXPECT_THAT(oferecidos, ::testing::IsSupersetOf({"Empresa_7_01-01-2023--31-01-2023.zip",
+                                                   "Empresa_7_01-02-2023--28-02-2023.zip"}));
 
   // A refused archive is removed and its period goes back to Verificar with the reason.
   arquivos_["501"] = "isto não é um zip";
@@ -353,6 +359,29 @@ TEST_P(DPDownloadXMLeSocialControleTeste, ConclusaoComIntervencao) {
   EXPECT_EQ(Linhas("SELECT OBSERVACAO FROM DOWNLOADXMLESOCIAL WHERE CODIGOEMPRESA = 7"),
             "Concluído com Intervenção: " + nota450 + ";");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM DOWNLOADXMLESOCIAL WHERE DTHROBSERVACAO IS NOT NULL"), "2;");
+}
+
+// The screen hands the ticked periods to the conclusion, which the face opens
+// for the note.
+TEST_P(DPDownloadXMLeSocialControleTeste, TelaEntregaOsMarcadosAConclusao) {
+  Periodo(1, 1, 2, "01/01/2023", "31/01/2023");
+  Periodo(1, 2, 3, "01/02/2023", "28/02/2023");
+  Periodo(7, 1, 0, "01/02/2023", "28/02/2023");
+  auto& tela = Tela();
+  tela.MarcarLinhas(TnRuvDPDownloadXMLeSocialControle::kGrade, {0, 1, 2}, true);
+  tela.ExecutarAcao("ActConcluirComIntervencao");
+  auto pedido = RetirarPedidoProcesso(tela);
+  ASSERT_TRUE(pedido);
+  EXPECT_EQ(pedido->action, "actTnRuvDPDownloadXMLeSocialConcluidaIntervencao");
+  EXPECT_EQ(pedido->parametros,
+            (std::vector<std::pair<std::string, std::string>>{{"PEMPRESAORIGEM", "1;1;7"}, {"PCODIGO", "1;2;1"}}));
+  // The cloud's action takes only the periods scheduled or to be checked.
+  tela.MarcarLinhas(TnRuvDPDownloadXMLeSocialControle::kGrade, {0, 1, 2}, true);
+  tela.ExecutarAcao("ActConcluirComIntervencaoCloud");
+  pedido = RetirarPedidoProcesso(tela);
+  ASSERT_TRUE(pedido);
+  EXPECT_EQ(pedido->parametros,
+            (std::vector<std::pair<std::string, std::string>>{{"PEMPRESAORIGEM", "1;7"}, {"PCODIGO", "1;1"}}));
 }
 
 }  // namespace

@@ -219,6 +219,11 @@ TEST_P(CentralDownloadTeste, SolicitaEAtualizaContraOsServicos) {
   const auto entradas = LerArquivoZip(ArquivoConsultaCentralDownload(1, 1));
   ASSERT_EQ(entradas.size(), 1u);
   EXPECT_THAT(entradas[0].conteudo, HasSubstr("ID1123456780000002023020110000000002"));
+  // The importer takes the finished query's archive (its made-up events are refused, but read).
+  TnAviso daImportacao;
+  TnRuvOImpXMLExecutar importador(Conexao());
+  importador.SetCodigoEmpresa(1)->SetOrigem(kOrigemCentralDownload)->SetAvisos(daImportacao)->Executar();
+  EXPECT_THAT(daImportacao.ObterMensagensEmString("|"), HasSubstr("Arquivos lidos: 1."));
 
   // A service that fails leaves the query to be checked, with its message.
   Semear(2, 0);

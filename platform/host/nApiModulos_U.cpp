@@ -576,7 +576,7 @@ json CartoesJSON(const void* tela) {
 
 // A process a tool button asked to open (TnActAbrirProcesso): the client
 // opens its screen with these parameters typed.
-json ProcessoPedidoJSON(fw::TnDMClientDataSet& dm) {
+json ProcessoPedidoJSON(fw::TnDM& dm) {
   const auto pedido = fw::RetirarPedidoProcesso(dm);
   if (!pedido) return nullptr;
   json parametros = json::object();
@@ -1476,9 +1476,15 @@ json EditarCelulaGrade(fw::TnContextoHost& contexto, const json& corpo) {
   });
 }
 
+// A tool may ask to open a process with the ticked rows: the client opens its screen.
 json ExecutarFerramentaGrade(fw::TnContextoHost& contexto, const json& corpo) {
-  return NaGrade(contexto, corpo,
-                 [&](fw::ITnProcessoGrade& processo) { processo.ExecutarFerramenta(Texto(corpo, "tool")); });
+  fw::TnDM* tela = nullptr;
+  json resultado = NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
+    tela = dynamic_cast<fw::TnDM*>(&processo);
+    processo.ExecutarFerramenta(Texto(corpo, "tool"));
+  });
+  if (tela) resultado["openProcess"] = ProcessoPedidoJSON(*tela);
+  return resultado;
 }
 
 json EscolherFiltroGradeWeb(fw::TnContextoHost& contexto, const json& corpo) {

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nCartoes_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -390,6 +391,10 @@ void EscreverGrades(fw::ITnProcessoGrade& processo, std::ostream& saida) {
       for (const fw::TnColunaGrade& c : colunas) {
         const fw::TnValor v = ds.Valor(i, ds.FieldByName(c.campo).Indice());
         std::string texto = UmaLinha(v.EhNulo() ? std::string() : v.ComoString());
+        // A badge column shows the name of its value.
+        if (const fw::TnCartoesTela* w = fw::CartoesDaTela(dynamic_cast<const void*>(&processo)))
+          if (const fw::TnColunaBadge* b = w->ColunaBadge(c.campo))
+            if (const auto nome = b->textos.find(texto); nome != b->textos.end()) texto = nome->second;
         if (const std::string cor = processo.CorCelula(grade, i, c.campo); !cor.empty()) texto += " [" + cor + "]";
         l.push_back(std::move(texto));
       }
@@ -434,7 +439,19 @@ void AgirNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
       else
         execucao.saida << "A linha não tem registro a abrir\n";
     }
-    if (execucao.argumentos.Tem(kOpcaoFerramenta)) processo.ExecutarFerramenta(execucao.argumentos.Valor(kOpcaoFerramenta));
+    if (execucao.argumentos.Tem(kOpcaoFerramenta)) {
+      processo.ExecutarFerramenta(execucao.argumentos.Valor(kOpcaoFerramenta));
+      // A tool that hands the ticked rows to a process: the run that does it.
+      if (auto* tela = dynamic_cast<fw::TnDM*>(&processo))
+        if (const auto pedido = fw::RetirarPedidoProcesso(*tela)) {
+          execucao.saida << "Processo: " << pedido->caption << "\n  tavirel run " << pedido->action.substr(3);
+          for (const auto& [alias, texto] : pedido->parametros) {
+            const bool aspas = texto.find_first_of("; '\"$&|<>") != std::string::npos;
+            execucao.saida << " --param " << (aspas ? "'" : "") << alias << "=" << texto << (aspas ? "'" : "");
+          }
+          execucao.saida << '\n';
+        }
+    }
   } catch (const std::logic_error& e) {  // an unknown grid item, a row not there, a tool switched off
     throw fw::EArgumentoInvalido(e.what());
   }
