@@ -2469,7 +2469,10 @@ class TelaProcesso {
               onchange: () => this.editarCelula(grade.name, n, c.field, entrada.value) });
             ligarMascara(entrada, mascaraData(c));
             celula.append(entrada);
-          } else celula.textContent = textoBR(v, c.type);
+          } else {
+            const b = badge(g.widgets, c.field, v, textoBR(v, c.type));
+            if (b) celula.append(b); else celula.textContent = textoBR(v, c.type);
+          }
           return celula;
         })));
       partes.push(el("h3", { text: grade.caption }), el("table", { class: "grade" }, el("thead", {}, cabecalho), el("tbody", {}, linhas)));
