@@ -64,6 +64,11 @@ void OperarCentral(std::string_view acao, TnClientDataSet& dados) {
   else throw std::out_of_range("Ação inexistente: " + std::string(acao));
 }
 
+// The host's modes, told by the screen's own context.
+TnModosHost Modos(const TnDM& tela) { return tela.TemContexto() ? ModosHost(tela.Contexto()) : TnModosHost{}; }
+bool NaWeb(const TnDM& tela) { return tela.Web() || tela.Cloud() || Modos(tela).web || Modos(tela).http; }
+bool ServidorHttp(const TnDM& tela) { return tela.HttpExe() || Modos(tela).httpExe; }
+
 // The form's buttons are "act" + a name: "ActProcessarDados" is the button "ProcessarDados".
 std::string_view SemPrefixo(std::string_view acao) { return acao.substr(3); }
 
@@ -78,7 +83,7 @@ int CartaoDaOperacao(std::string_view acao) {
 // ---------------------------------------------------------------- the editing module
 
 void TnRuvDMImpXMLCentralDownload::DataModuleCreate() {
-  cd::DeclararCartoes(cartoes_, EhWebOrHttp());
+  cd::DeclararCartoes(cartoes_, NaWeb(*this));
   TnDMClientDataSet::DataModuleCreate();
   for (const cd::TnAcaoOperacao& a : cd::kAcoes)
     CriarToolButton(ActionsDataSet(), SemPrefixo(a.nome), a.caption,
@@ -120,7 +125,7 @@ void TnRuvDMImpXMLCentralDownload::HabilitarDoCartao(int cartao) {
 // The grid shows the card's queries (the HTTP server's rows are the
 // front end's); the card's actions are enabled, the others not.
 void TnRuvDMImpXMLCentralDownload::FiltrarCartao(int cartao) {
-  if (!EhHttpExe()) {
+  if (!ServidorHttp(*this)) {
     TnClientDataSet& ds = nClientDataSet();
     ds.DisableControls();
     ds.SetFiltered(false);
@@ -152,7 +157,7 @@ void TnRuvDMImpXMLCentralDownload::ExecutarAcao(std::string_view acao) {
 // ---------------------------------------------------------------- the process screen
 
 void TnRuvDPImpXMLCentralDownload::DataModuleCreate() {
-  cd::DeclararCartoes(cartoes_, EhWebOrHttp());
+  cd::DeclararCartoes(cartoes_, NaWeb(*this));
   TnDMPowerParamcxGrid::DataModuleCreate();
   SetMsgTreeExibir(false);
 }
@@ -201,7 +206,7 @@ void TnRuvDPImpXMLCentralDownload::DepoisConfigurar() {
   for (int i = 0; i < 4; ++i)
     AddFerramenta({.nome = cd::kAcoesCartoes[i], .caption = cd::kCartoes[i], .oculta = true},
                   [this, nome = std::string(cd::kAcoesCartoes[i])] { ExecutarAcao(nome); });
-  if (EhHttpExe()) {
+  if (ServidorHttp(*this)) {
     Carregar("");
   } else {
     FiltrarCartao(0);
@@ -230,7 +235,7 @@ void TnRuvDPImpXMLCentralDownload::FiltrarCartao(int cartao) {
 
 void TnRuvDPImpXMLCentralDownload::Operar(std::string_view acao) {
   OperarCentral(acao, Grade());
-  if (EhHttpExe())
+  if (ServidorHttp(*this))
     Carregar("");
   else
     FiltrarCartao(CartaoDaOperacao(acao));

@@ -59,7 +59,13 @@ constexpr TnDefCartao kCartoes[] = {
 const std::map<std::string, int> kCoresStatus = {{"0", 0x808080}, {"1", 250338}, {"2", 0x0000C0}, {"3", 0x008000},
                                                  {"4", 0x008000}};
 
-bool Cloud() { return EhCloud() || EhWebOrHttp(); }
+// The cloud's ways: the host's web front end, told by the screen's own context.
+bool ModoNuvem(const TnDM& tela) {
+  if (tela.Cloud() || tela.Web()) return true;
+  if (!tela.TemContexto()) return false;
+  const TnModosHost& m = ModosHost(tela.Contexto());
+  return m.cloud || m.web || m.http;
+}
 
 // The work of one step inside transaction 1: all of it or nothing.
 template <class F>
@@ -138,7 +144,7 @@ void TnRuvDPDownloadXMLeSocialControle::ConfigurarCxGrid() {
 
 void TnRuvDPDownloadXMLeSocialControle::DepoisConfigurar() {
   TnDMPowerParamcxGrid::DepoisConfigurar();
-  const bool cloud = Cloud();
+  const bool cloud = ModoNuvem(*this);
   struct TnDefAcao {
     const char* nome;
     const char* caption;
@@ -214,7 +220,7 @@ void TnRuvDPDownloadXMLeSocialControle::ContarCartoes() {
 }
 
 std::string TnRuvDPDownloadXMLeSocialControle::ContarCards(const std::string&) {
-  if (!Cloud()) return "{}";
+  if (!ModoNuvem(*this)) return "{}";
   nlohmann::json documento = nlohmann::json::object();
   try {
     ContarCartoes();
@@ -303,7 +309,7 @@ void TnRuvDPDownloadXMLeSocialControle::AtualizarRegistros() {
 }
 
 void TnRuvDPDownloadXMLeSocialControle::BaixarXMLs() {
-  const bool cloud = Cloud();
+  const bool cloud = ModoNuvem(*this);
   const fs::path pasta = cloud ? PastaTemporariaAtual() / ("Perso_" + TnDMPersonalizacao::GetPersoCodigo())
                                : (pastaDownload_.empty() ? PastaTemporariaAtual() : pastaDownload_);
   baixados_.clear();

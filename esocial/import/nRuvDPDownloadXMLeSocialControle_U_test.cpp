@@ -11,6 +11,9 @@
 #include "nRuvDPDownloadXMLeSocialConcluidaIntervencao_U.h"
 #include "platform/framework/archives/nArquivoZip_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nPastaTemporaria_U.h"
+#include "platform/framework/modules/nPersonalizacao_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/testsupport/nServidorHTTPSTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -308,6 +311,30 @@ TEST_P(DPDownloadXMLeSocialControleTeste, BaixaOsArquivosDosConcluidos) {
   arquivos_.erase("502");
   EXPECT_THAT(Erro([&] { tela.ExecutarAcao("ActDownload"); }),
               HasSubstr("Não foi possível efetuar o download do arquivo: HTTP 404"));
+}
+
+// On the web front end: the cloud's actions, the archives named for the
+// cloud in the customer's folder, and the cards as a document.
+TEST_P(DPDownloadXMLeSocialControleTeste, NaNuvemNomesDaNuvemECartoesEmDocumento) {
+  Periodo(7, 1, 3, "01/01/2023", "31/01/2023", 10, 501);
+  Periodo(7, 2, 3, "01/02/2023", "28/02/2023", 10, 502);
+  arquivos_["501"] = arquivos_["502"] = GravarArquivoZip({{"evento.xml", "<eSocial/>"}});
+  ModosHost(Contexto()).cloud = true;
+  auto& tela = Tela();
+  std::vector<std::string> ferramentas;
+  for (const TnDescricaoFerramenta& f : tela.Ferramentas())
+    if (!f.oculta) ferramentas.push_back(f.nome);
+  EXPECT_EQ(ferramentas, (std::vector<std::string>{"ActEnviarRegistroAPI", "ActAtualizarRegistroAPI",
+                                                   "ActConcluirComIntervencaoCloud", "ActReprocessarConsultaCloud",
+                                                   "ActDownloadCloud"}));
+  tela.MarcarLinhas(TnRuvDPDownloadXMLeSocialControle::kGrade, {0, 1}, true);
+  tela.ExecutarFerramenta("ActDownloadCloud");
+  const fs::path pasta = PastaTemporariaAtual() / ("Perso_" + TnDMPersonalizacao::GetPersoCodigo());
+  EXPECT_EQ(LerArquivoZip(pasta / "Empresa_7_01-01-2023--31-01-2023.zip").size(), 1u);
+  EXPECT_EQ(LerArquivoZip(pasta / "Empresa_7_01-02-2023--28-02-2023.zip").size(), 1u);
+  EXPECT_EQ(json::parse(tela.ContarCards("")),
+            (json{{"Agendados", "0"}, {"Processando", "0"}, {"Verificar", "0"}, {"Sucesso", "2"}}));
+  ModosHost(Contexto()).cloud = false;
 }
 
 TEST_P(DPDownloadXMLeSocialControleTeste, ReprocessaSoOsAVerificar) {

@@ -22,6 +22,7 @@
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/testsupport/nCertificadoArquivoTeste_U.h"
 #include "platform/framework/testsupport/nServidorHTTPSTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -288,6 +289,22 @@ TEST_P(CentralDownloadTeste, CadaCartaoHabilitaSuasAcoes) {
   // The success card lists both success statuses.
   EXPECT_EQ(tela.Grade().RecordCount(), 2);
   EXPECT_EQ(dm.nClientDataSet().RecordCount(), 2);
+}
+
+// As the HTTP server executable the module's cards switch the actions only;
+// the rows are the front end's.
+TEST_P(CentralDownloadTeste, NoServidorHttpOsCartoesSoHabilitam) {
+  Semear(1, 0);
+  Semear(2, 3);
+  ModosHost(Contexto()).httpExe = true;
+  SelecionarDemo();
+  auto& dm = Abrir<TnRuvDMImpXMLCentralDownload>("TnRuvDMImpXMLCentralDownload");
+  dm.ExecutarAcao("ActFiltroSucessos");
+  EXPECT_EQ(dm.nClientDataSet().RecordCount(), 2);
+  EXPECT_TRUE(AcaoDoModulo(dm, "ActBaixarXML").Enabled());
+  EXPECT_FALSE(AcaoDoModulo(dm, "ActProcessarDados").Enabled());
+  EXPECT_FALSE(AcaoDoModulo(dm, "ActNovaConsulta").Enabled());
+  ModosHost(Contexto()).httpExe = false;
 }
 
 TEST_P(CentralDownloadTeste, ExecutorPrimeiraGeracaoSemAgendadosNaoDizNada) {
