@@ -2454,7 +2454,9 @@ class TelaProcesso {
     for (const grade of g.grids || []) {
       const colunas = grade.columns.filter((c) => c.visible);
       const marca = colunas.find((c) => c.tick);
-      const cabecalho = el("tr", {}, colunas.map((c) => el("th", { text: c.caption })));
+      const comAcoes = grade.rows.some((l) => (l.actions || []).length);
+      const cabecalho = el("tr", {}, colunas.map((c) => el("th", { text: c.caption })), comAcoes ? el("th", { text: "Ações" }) : null);
+      const legendaFerramenta = (nome) => ((g.tools || []).find((t) => t.name === nome) || { caption: nome }).caption.replace(/ Cloud$/, "");
       if (marca) cabecalho.firstChild.replaceChildren(el("input", { type: "checkbox", "aria-label": "Marcar todos",
         onchange: (e) => this.naGrade("tick", { grid: grade.name, ticked: e.target.checked }) }));
       const linhas = grade.rows.map((linha, n) => el("tr", { ondblclick: () => this.abrirLinha(grade.name, n) },
@@ -2474,7 +2476,10 @@ class TelaProcesso {
             if (b) celula.append(b); else celula.textContent = textoBR(v, c.type);
           }
           return celula;
-        })));
+        }),
+        comAcoes ? el("td", { class: "acoes-linha" }, (linha.actions || []).map((a) => el("button", { type: "button",
+          class: "acao-linha", "data-tool": a, text: legendaFerramenta(a),
+          onclick: (e) => { e.stopPropagation(); this.naGrade("rowTool", { grid: grade.name, row: n, tool: a }); } }))) : null));
       partes.push(el("h3", { text: grade.caption }), el("table", { class: "grade" }, el("thead", {}, cabecalho), el("tbody", {}, linhas)));
     }
     for (const aviso of g.notices || []) partes.push(el("p", { class: "aviso-grade", text: aviso }));

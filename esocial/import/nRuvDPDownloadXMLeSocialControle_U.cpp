@@ -155,11 +155,11 @@ void TnRuvDPDownloadXMLeSocialControle::DepoisConfigurar() {
       {"ActEnviarRegistroAPI", "Enviar Registros", true, false},
       {"ActAtualizarRegistroAPI", "Atualizar Registros", true, false},
       {"ActConcluirComIntervencao", "Transferir para Concluídos com Intervenção", !cloud, false},
-      {"ActConcluirComIntervencaoCloud", "Transferir para Concluídos com Intervenção Cloud", cloud, false},
+      {"ActConcluirComIntervencaoCloud", "Transferir para Concluídos com Intervenção Cloud", cloud, true},
       {"ActReprocessarConsulta", "Reprocessar Consulta", !cloud, false},
-      {"ActReprocessarConsultaCloud", "Reprocessar Consulta", cloud, false},
+      {"ActReprocessarConsultaCloud", "Reprocessar Consulta", cloud, true},
       {"ActDownload", "Baixar XMLs", !cloud, false},
-      {"ActDownloadCloud", "Baixar XMLs", cloud, false},
+      {"ActDownloadCloud", "Baixar XMLs", cloud, true},
       {"ActFiltroAgendados", "Agendados", true, true},
       {"ActFiltroProcessando", "Processando", true, true},
       {"ActFiltroVerificar", "Verificar", true, true},
@@ -173,6 +173,24 @@ void TnRuvDPDownloadXMLeSocialControle::DepoisConfigurar() {
     SetFerramentaHabilitada(a.nome, a.mostrar);
   }
   Atualizar();
+}
+
+// The cloud's actions beside each row, by the row's status: the manual
+// conclusion on a scheduled or inconsistent period, reprocessing on an
+// inconsistent one, the download on a finished one. Read at every refresh.
+std::vector<std::string> TnRuvDPDownloadXMLeSocialControle::AcoesDaLinha(std::string_view grade, int linha) {
+  if (!ModoNuvem(*this) || !IguaisSemCaixa(grade, kGrade)) return {};
+  const TnClientDataSet& ds = Grade();
+  if (linha < 0 || linha >= ds.RecordCount()) return {};
+  const TnValor valor = ds.Valor(linha, ds.FieldByName("STATUS").Indice());
+  const int status = valor.EhNulo() ? -1 : valor.ComoInteger();
+  using S = TnStatusDownloadXMLeSocial;
+  std::vector<std::string> acoes;
+  if (status == ValorStatusDownload(S::sAgendado) || status == ValorStatusDownload(S::sVerificar))
+    acoes.push_back("ActConcluirComIntervencaoCloud");
+  if (status == ValorStatusDownload(S::sVerificar)) acoes.push_back("ActReprocessarConsultaCloud");
+  if (status == ValorStatusDownload(S::sConcluido)) acoes.push_back("ActDownloadCloud");
+  return acoes;
 }
 
 void TnRuvDPDownloadXMLeSocialControle::Executar() {

@@ -30,6 +30,7 @@ class TnRuvDPDownloadXMLeSocialControle : public fw::TnDMPowerParamcxGrid {
   void ConfigurarCxGrid() override;
   void DepoisConfigurar() override;
   void Executar() override;
+  std::vector<std::string> AcoesDaLinha(std::string_view grade, int linha) override;
 
   // The grid, the cards and the cloud's row actions read again.
   void Atualizar();

@@ -318,22 +318,33 @@ TEST_P(DPDownloadXMLeSocialControleTeste, BaixaOsArquivosDosConcluidos) {
 TEST_P(DPDownloadXMLeSocialControleTeste, NaNuvemNomesDaNuvemECartoesEmDocumento) {
   Periodo(7, 1, 3, "01/01/2023", "31/01/2023", 10, 501);
   Periodo(7, 2, 3, "01/02/2023", "28/02/2023", 10, 502);
+  Periodo(7, 3, 2, "01/03/2023", "31/03/2023", 10, 503);
+  Periodo(7, 4, 0, "01/04/2023", "30/04/2023");
   arquivos_["501"] = arquivos_["502"] = GravarArquivoZip({{"evento.xml", "<eSocial/>"}});
   ModosHost(Contexto()).cloud = true;
   auto& tela = Tela();
   std::vector<std::string> ferramentas;
   for (const TnDescricaoFerramenta& f : tela.Ferramentas())
     if (!f.oculta) ferramentas.push_back(f.nome);
-  EXPECT_EQ(ferramentas, (std::vector<std::string>{"ActEnviarRegistroAPI", "ActAtualizarRegistroAPI",
-                                                   "ActConcluirComIntervencaoCloud", "ActReprocessarConsultaCloud",
-                                                   "ActDownloadCloud"}));
+  // The cloud's own actions are the rows', by status; the toolbar keeps the two others.
+  EXPECT_EQ(ferramentas, (std::vector<std::string>{"ActEnviarRegistroAPI", "ActAtualizarRegistroAPI"}));
+  EXPECT_EQ(tela.AcoesDaLinha(TnRuvDPDownloadXMLeSocialControle::kGrade, 0),
+            (std::vector<std::string>{"ActDownloadCloud"}));
+  EXPECT_EQ(tela.AcoesDaLinha(TnRuvDPDownloadXMLeSocialControle::kGrade, 2),
+            (std::vector<std::string>{"ActConcluirComIntervencaoCloud", "ActReprocessarConsultaCloud"}));
+  EXPECT_EQ(tela.AcoesDaLinha(TnRuvDPDownloadXMLeSocialControle::kGrade, 3),
+            (std::vector<std::string>{"ActConcluirComIntervencaoCloud"}));
+  EXPECT_THROW(tela.ExecutarAcaoDaLinha(TnRuvDPDownloadXMLeSocialControle::kGrade, 3, "ActDownloadCloud"),
+               std::invalid_argument);
+  tela.ExecutarAcaoDaLinha(TnRuvDPDownloadXMLeSocialControle::kGrade, 1, "ActDownloadCloud");
+  const fs::path pasta = PastaTemporariaAtual() / ("Perso_" + TnDMPersonalizacao::GetPersoCodigo());
+  EXPECT_FALSE(fs::exists(pasta / "Empresa_7_01-01-2023--31-01-2023.zip"));  // that row alone
   tela.MarcarLinhas(TnRuvDPDownloadXMLeSocialControle::kGrade, {0, 1}, true);
   tela.ExecutarFerramenta("ActDownloadCloud");
-  const fs::path pasta = PastaTemporariaAtual() / ("Perso_" + TnDMPersonalizacao::GetPersoCodigo());
   EXPECT_EQ(LerArquivoZip(pasta / "Empresa_7_01-01-2023--31-01-2023.zip").size(), 1u);
   EXPECT_EQ(LerArquivoZip(pasta / "Empresa_7_01-02-2023--28-02-2023.zip").size(), 1u);
   EXPECT_EQ(json::parse(tela.ContarCards("")),
-            (json{{"Agendados", "0"}, {"Processando", "0"}, {"Verificar", "0"}, {"Sucesso", "2"}}));
+            (json{{"Agendados", "1"}, {"Processando", "0"}, {"Verificar", "1"}, {"Sucesso", "2"}}));
   ModosHost(Contexto()).cloud = false;
 }
 

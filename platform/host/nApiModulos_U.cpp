@@ -1416,7 +1416,9 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
         valores[c.campo] = fw::ValorJSON(ds.Valor(i, ds.FieldByName(c.campo).Indice()));
         if (const std::string cor = processo.CorCelula(grade, i, c.campo); !cor.empty()) cores[c.campo] = cor;
       }
-      linhas.push_back({{"values", valores}, {"colors", cores}});
+      json acoes = json::array();
+      for (const std::string& a : processo.AcoesDaLinha(grade, i)) acoes.push_back(a);
+      linhas.push_back({{"values", valores}, {"colors", cores}, {"actions", acoes}});
     }
     grades.push_back({{"name", grade}, {"caption", processo.LegendaGrade(grade)}, {"columns", colunas}, {"rows", linhas}});
   }
@@ -1482,6 +1484,17 @@ json ExecutarFerramentaGrade(fw::TnContextoHost& contexto, const json& corpo) {
   json resultado = NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
     tela = dynamic_cast<fw::TnDM*>(&processo);
     processo.ExecutarFerramenta(Texto(corpo, "tool"));
+  });
+  if (tela) resultado["openProcess"] = ProcessoPedidoJSON(*tela);
+  return resultado;
+}
+
+// {"grid", "row" (from 0), "tool"}: the row's own action, on that row alone.
+json ExecutarAcaoDaLinhaGrade(fw::TnContextoHost& contexto, const json& corpo) {
+  fw::TnDM* tela = nullptr;
+  json resultado = NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
+    tela = dynamic_cast<fw::TnDM*>(&processo);
+    processo.ExecutarAcaoDaLinha(Texto(corpo, "grid"), Inteiro(corpo, "row", -1), Texto(corpo, "tool"));
   });
   if (tela) resultado["openProcess"] = ProcessoPedidoJSON(*tela);
   return resultado;
@@ -1576,6 +1589,7 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"process.tick", MarcarLinhasGrade},
       {"process.edit", EditarCelulaGrade},
       {"process.tool", ExecutarFerramentaGrade},
+      {"process.rowTool", ExecutarAcaoDaLinhaGrade},
       {"process.gridFilter", EscolherFiltroGradeWeb},
       {"process.openRow", RegistroDaLinhaWeb},
       {"process.wizard", WizardProcesso},

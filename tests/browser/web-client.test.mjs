@@ -1129,6 +1129,9 @@ async function testarDownloadXML(pagina) {
   if (linhas !== 1) throw new Error("o cartão Verificar listou " + linhas + " períodos");
   if (await tela.locator(".grades-processo .barra button:text-is('Verificar')").count())
     throw new Error("a ação do cartão virou botão");
+  // The period to be checked offers its own actions beside it.
+  await tela.locator("table.grade tbody tr button.acao-linha[data-tool=ActReprocessarConsultaCloud]").waitFor();
+  await tela.locator("table.grade tbody tr button.acao-linha[data-tool=ActConcluirComIntervencaoCloud]").waitFor();
   await foto(pagina, "download-xml-verificar");
 
   await abrirNoMenu(pagina, ["Utilitários", "Saneamento e Adequações ao eSocial", "Portabilidade"],
