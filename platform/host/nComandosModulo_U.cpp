@@ -60,6 +60,7 @@ constexpr const char* kOpcaoArquivos = "--files";
 constexpr const char* kOpcaoSobrescrever = "--overwrite";
 constexpr const char* kOpcaoMarcar = "--tick";
 constexpr const char* kOpcaoFerramenta = "--tool";
+constexpr const char* kOpcaoAcaoLinha = "--row-tool";
 constexpr const char* kOpcaoFiltroGrade = "--grid-filter";
 constexpr const char* kOpcaoEditarCelula = "--grid-edit";
 constexpr const char* kOpcaoAbrirLinha = "--open-row";
@@ -403,6 +404,11 @@ void EscreverGrades(fw::ITnProcessoGrade& processo, std::ostream& saida) {
     saida << "== " << processo.LegendaGrade(grade) << " ==\n";
     EscreverAlinhadas(linhas, saida);
     saida << ds.RecordCount() << (ds.RecordCount() == 1 ? " registro\n" : " registros\n");
+    for (int i = 0; i < ds.RecordCount(); ++i) {
+      std::string acoes;
+      for (const std::string& a : processo.AcoesDaLinha(grade, i)) acoes += (acoes.empty() ? "" : ", ") + a;
+      if (!acoes.empty()) saida << "Ações da linha " << i + 1 << ": " << acoes << '\n';
+    }
   }
   for (const fw::TnIndicadorGrade& i : processo.Indicadores()) saida << i.legenda << ": " << i.texto << '\n';
   for (const fw::TnFiltroGrade& f : processo.FiltrosGrade()) {
@@ -439,9 +445,8 @@ void AgirNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
       else
         execucao.saida << "A linha não tem registro a abrir\n";
     }
-    if (execucao.argumentos.Tem(kOpcaoFerramenta)) {
-      processo.ExecutarFerramenta(execucao.argumentos.Valor(kOpcaoFerramenta));
-      // A tool that hands the ticked rows to a process: the run that does it.
+    // A tool that hands the ticked rows to a process: the run that does it.
+    const auto processoPedido = [&] {
       if (auto* tela = dynamic_cast<fw::TnDM*>(&processo))
         if (const auto pedido = fw::RetirarPedidoProcesso(*tela)) {
           execucao.saida << "Processo: " << pedido->caption << "\n  tavirel run " << pedido->action.substr(3);
@@ -451,6 +456,17 @@ void AgirNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
           }
           execucao.saida << '\n';
         }
+    };
+    if (execucao.argumentos.Tem(kOpcaoFerramenta)) {
+      processo.ExecutarFerramenta(execucao.argumentos.Valor(kOpcaoFerramenta));
+      processoPedido();
+    }
+    if (execucao.argumentos.Tem(kOpcaoAcaoLinha)) {
+      const std::string texto = execucao.argumentos.Valor(kOpcaoAcaoLinha);
+      const auto dois = texto.find(':');
+      if (dois == std::string::npos) throw fw::EArgumentoInvalido("Use " + std::string(kOpcaoAcaoLinha) + " LINHA:AÇÃO");
+      processo.ExecutarAcaoDaLinha(principal, std::stoi(texto.substr(0, dois)) - 1, texto.substr(dois + 1));
+      processoPedido();
     }
   } catch (const std::logic_error& e) {  // an unknown grid item, a row not there, a tool switched off
     throw fw::EArgumentoInvalido(e.what());
@@ -984,7 +1000,10 @@ void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
                                 .descricao = "Mostra o cadastro que a linha da grade abre"},
                                {.nome = kOpcaoFerramenta,
                                 .valor = "NAME",
-                                .descricao = "Executa uma ferramenta da grade sobre as linhas marcadas"}},
+                                .descricao = "Executa uma ferramenta da grade sobre as linhas marcadas"},
+                               {.nome = kOpcaoAcaoLinha,
+                                .valor = "ROW:NAME",
+                                .descricao = "Executa a ação que a linha da grade oferece, só sobre ela"}},
                     .minPosicionais = 1,
                     .maxPosicionais = 1,
                     .carregaPlugins = true,
