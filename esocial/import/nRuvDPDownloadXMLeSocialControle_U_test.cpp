@@ -124,6 +124,8 @@ class DPDownloadXMLeSocialControleTeste : public teste::TnTesteModulo {
     ::unsetenv(kConfigChaveFilaDownload);
     ::unsetenv(kConfigCAFilaDownload);
     servidor_.reset();
+    std::error_code erro;
+    fs::remove_all(pasta_, erro);
     TnTesteModulo::TearDown();
   }
 

@@ -88,6 +88,8 @@ class CentralDownloadTeste : public teste::TnTesteModulo {
     ::unsetenv("TAVIREL_CENTRAL_DOWNLOAD");
     for (const std::string& v : variaveis_) ::unsetenv(v.c_str());
     servidor_.reset();
+    std::error_code erro;
+    fs::remove_all(pasta_, erro);
     TnTesteModulo::TearDown();
   }
 
