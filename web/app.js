@@ -2427,6 +2427,8 @@ class TelaProcesso {
       const r = await operar("POST", naInstancia(this.instancia, op), corpo);
       if (r.tree) this.arvore.replaceChildren(arvoreMensagens(r.tree));
       this.desenharGrades(r.result);
+      // A tool may set the panel's values (a card's status).
+      if (op === "tool" && r.result.params) this.desenharParametros(r.result.params);
       // A tool that hands the ticked rows to a process opens its screen.
       if (r.result.openProcess) abrirProcessoPedido(r.result.openProcess);
       return r.result;

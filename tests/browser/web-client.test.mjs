@@ -1127,6 +1127,7 @@ async function testarDownloadXML(pagina) {
   await tela.locator("table.grade tbody tr", { hasText: "Certificado digital sem procuração" }).waitFor();
   const linhas = await tela.locator("table.grade tbody tr").count();
   if (linhas !== 1) throw new Error("o cartão Verificar listou " + linhas + " períodos");
+  if (await tela.locator("[name=pStatus]").inputValue() !== "2") throw new Error("o cartão não levou o status à busca");
   if (await tela.locator(".grades-processo .barra button:text-is('Verificar')").count())
     throw new Error("a ação do cartão virou botão");
   // The period to be checked offers its own actions beside it.
