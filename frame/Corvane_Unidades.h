@@ -389,4 +389,9 @@
   U(nRuvExpressoesAvisoPrevio_U) \
   U(nRuvSincronizaKivRescisao_U) \
   U(nEscritorDesligamento_U) \
-  U(nRuvDMFuncionarioINS_U)
+  U(nRuvDMFuncionarioINS_U) \
+  U(nRuvDMDownloadXMLeSocial_U) \
+  U(nRuvDPDownloadXMLeSocialConfig_U) \
+  U(nRuvDPDownloadXMLeSocialControle_U) \
+  U(nRuvDPDownloadXMLeSocialConcluidaIntervencao_U) \
+  U(nRuvDMImpXMLCentralDownload_U)

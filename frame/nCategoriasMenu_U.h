@@ -158,6 +158,10 @@ inline constexpr TnCategoriaMenu kConsultaRetornosESocial{"03 Consultas\\10 Reto
 inline constexpr TnCategoriaMenu kPortabilidadeESocial{
     "05 Utilitários\\145 Saneamento e Adequações ao eSocial\\05 Portabilidade"};
 inline constexpr TnCategoriaMenu kSaneamentoESocial{"08 Utilitários\\105 Saneamento e Adequações ao eSocial"};
+// Fetching a company's eSocial events back by period, and the work area of the XML import.
+inline constexpr TnCategoriaMenu kPortabilidadeImportacaoESocial{
+    "08 Utilitários\\105 Saneamento e Adequações ao eSocial\\05 Portabilidade"};
+inline constexpr TnCategoriaMenu kAreaImportacaoXML{"00 Áreas de Trabalho\\07 Importação XML eSocial"};
 inline constexpr TnCategoriaMenu kUtilitariosIdeDmDev{"08 Utilitários\\11 Ficha Financeira - Edição IdeDmDev"};
 inline constexpr TnCategoriaMenu kConsultaUtilitariosIdeDmDev{"08 Utilitários\\000 Consulta"};
 
@@ -267,7 +271,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kEventosFixos, kConsultaEventosFixos, kEventosVariaveis, kConsultaEventosVariaveis,
     kConsultasGerais,
     kVales, kValesConsulta, kUtilitarios, kConsultaUtilitariosCalculo, kUtilitariosFolha,
-    kPortabilidadeESocial, kSaneamentoESocial,
+    kPortabilidadeESocial, kSaneamentoESocial, kPortabilidadeImportacaoESocial, kAreaImportacaoXML,
     kHistoricoSeguro, kHistoricoSeguroProporcional,
     kHistoricoValeTransporte, kHistoricoLocalContabil, kHistoricoFaixaRemuneracao, kConsultaHistoricoSalario,
     kHistoricoProcessosJudiciais, kFuncionariosProfessores, kConsultaFuncionariosProfessores,

@@ -97,8 +97,10 @@ void TnSQLDataSetMapBase::Nulo(TnParamSQL& param, TnTipoCampo tipo) {
   param.Limpar();
 }
 
+bool GetNovaImportacaoXML() { return OpcaoLigada("NovaImportacaoXML"); }
+
 std::string TnSQLDataSetMapBase::PegarNomeTabela() {
-  return OpcaoLigada("NovaImportacaoXML") ? "IMPXMLCENTRALDOWNLOAD" : "DOWNLOADXMLESOCIAL";
+  return GetNovaImportacaoXML() ? "IMPXMLCENTRALDOWNLOAD" : "DOWNLOADXMLESOCIAL";
 }
 
 void TnSQLDataSetMapBase::VerificarParametrosNulos(std::initializer_list<TnRefParam> params) {

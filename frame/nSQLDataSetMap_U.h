@@ -155,6 +155,10 @@ class TnSQLDataSetParamMapper {
 };
 inline TnSQLDataSetParamMapper SQLDataSetParamMapper() { return {}; }
 
+// The host switch of the new XML import (NovaImportacaoXML: the central
+// download rather than the download periods).
+bool GetNovaImportacaoXML();
+
 // What the mapper does that does not depend on the parameter class.
 class TnSQLDataSetMapBase {
  public:

@@ -44,6 +44,46 @@ function aviso(texto, erro) {
   setTimeout(() => caixa.remove(), erro ? 8000 : 4000);
 }
 
+// A BGR colour integer as the server keeps colours, as CSS.
+function corBGR(n) {
+  if (n === undefined || n === null || n < 0) return "";
+  const hex = (v) => v.toString(16).padStart(2, "0");
+  return `#${hex(n & 255)}${hex((n >> 8) & 255)}${hex((n >> 16) & 255)}`;
+}
+
+// A screen's alerts and status cards (cards run their action on a click);
+// closed alerts stay closed for the screen's life.
+function desenharWidgets(w, aoClicarCartao, fechados) {
+  if (!w) return [];
+  const partes = [];
+  for (const a of w.alerts || []) {
+    if (fechados && fechados.has(a.name)) continue;
+    const caixa = el("div", { class: `alerta alerta-${a.kind || "info"}`, role: "note", "data-alert": a.name });
+    for (const [i, linha] of String(a.text).split("\n").entries()) { if (i) caixa.append(el("br")); caixa.append(linha); }
+    if (a.size) estilizar(caixa, { fontSize: `${a.size}px` });
+    if (a.closable) caixa.append(el("button", { type: "button", class: "fechar-alerta", "aria-label": "Fechar", text: "×",
+      onclick: () => { if (fechados) fechados.add(a.name); caixa.remove(); } }));
+    partes.push(caixa);
+  }
+  if ((w.cards || []).length)
+    partes.push(el("div", { class: "cartoes" }, w.cards.map((c) => el("button", {
+      type: "button", class: `cartao cartao-${c.style}${c.active ? " ativo" : ""}`, "data-card": c.name, title: c.text,
+      onclick: c.action && aoClicarCartao ? () => aoClicarCartao(c.action) : undefined },
+      el("span", { class: "titulo-cartao", text: c.title }),
+      estilizar(el("strong", { class: "valor-cartao", text: c.value }), { color: corBGR(c.valueColor) }),
+      el("span", { class: "texto-cartao", text: c.text })))));
+  return partes;
+}
+
+// A badge column's value drawn as a coloured label.
+function badge(w, campo, valor, texto) {
+  const b = (w && w.badges || []).find((x) => x.field === campo);
+  if (!b) return null;
+  const cor = b.colors[String(valor)];
+  const rotulo = (b.texts || {})[String(valor)];
+  return estilizar(el("span", { class: "badge", text: rotulo === undefined ? texto : rotulo }), { backgroundColor: corBGR(cor === undefined ? 0x808080 : cor) });
+}
+
 // Type names as the server writes them (SQL names), or a dataset's.
 const kTiposNumericos = new Set(["SMALLINT", "INTEGER", "BIGINT", "FLOAT", "NUMERIC", "DECIMAL", "LARGEINT", "FMTBCD", "BCD", "CURRENCY"]);
 const kTiposFracionarios = new Set(["FLOAT", "NUMERIC", "DECIMAL", "FMTBCD", "BCD", "CURRENCY"]);
@@ -971,7 +1011,10 @@ class TelaCadastro {
     this.barraAcoes = lookup ? null : this.montarAcoes();
     // A detail's totals (the sums of its rows for the master's row), under its grid.
     this.areaTotais = el("div", { class: "totais", hidden: true });
-    this.raiz.append(titulo, barra, this.barraAcoes || "", this.erro, this.grade, this.paginacao, this.areaTotais);
+    // The module's alerts and status cards, above its grid.
+    this.areaWidgets = el("div", { class: "widgets" });
+    this.alertasFechados = new Set();
+    this.raiz.append(titulo, barra, this.barraAcoes || "", this.areaWidgets, this.erro, this.grade, this.paginacao, this.areaTotais);
     if (!lookup) {
       this.areaPainel = el("div", { class: "painel-modulo", hidden: true });
       this.itensPainel = new Map();
@@ -1375,6 +1418,9 @@ class TelaCadastro {
     if ("panel" in form) this.desenharPainel(form.panel);
     this.aplicarRotulosStatus(form.status);
     if ("lists" in form) this.desenharListas(form.lists);
+    if (form.widgets && this.areaWidgets)
+      this.areaWidgets.replaceChildren(...desenharWidgets(form.widgets,
+        (acao) => this.executarAcao({ name: "act" + acao.replace(/^act/i, "") }), this.alertasFechados));
     if ("totals" in form) this.desenharTotais(form.totals);
   }
 
@@ -2071,7 +2117,17 @@ class TelaProcesso {
       el("div", { class: "barra" }, this.executarBotao, el("button", { type: "button", text: "Fechar",
         onclick: async () => { if (await podeSairDaTela()) fecharTela(); } })),
       this.erro, this.progresso, this.arvore);
+    this.alertasFechados = new Set();
+    this.widgets = el("div", { class: "widgets" });
+    this.painel.before(this.widgets);
+    this.desenharWidgetsProcesso(descricao.widgets);
     this.desenharParametros(descricao.params);
+    // A screen that lists its rows from the start shows them at once.
+    if (descricao.widgets && (descricao.widgets.cards || []).length) this.naGrade("grids", {});
+  }
+
+  desenharWidgetsProcesso(w) {
+    this.widgets.replaceChildren(...desenharWidgets(w, (acao) => this.naGrade("tool", { tool: acao }), this.alertasFechados));
   }
 
   desenharParametros(params) {
@@ -2371,6 +2427,10 @@ class TelaProcesso {
       const r = await operar("POST", naInstancia(this.instancia, op), corpo);
       if (r.tree) this.arvore.replaceChildren(arvoreMensagens(r.tree));
       this.desenharGrades(r.result);
+      // A tool may set the panel's values (a card's status).
+      if (op === "tool" && r.result.params) this.desenharParametros(r.result.params);
+      // A tool that hands the ticked rows to a process opens its screen.
+      if (r.result.openProcess) abrirProcessoPedido(r.result.openProcess);
       return r.result;
     } catch (e) {
       if (e.status === 400 && op === "grids") return null;  // a process without grids
@@ -2390,12 +2450,15 @@ class TelaProcesso {
       partes.push(el("fieldset", { class: "filtro-grade", disabled: !f.enabled }, el("legend", { text: f.caption }),
         f.items.map((item, i) => el("label", {}, el("input", { type: "radio", name: `f-${this.instancia}-${f.name}`, checked: i === f.chosen,
           onchange: () => this.naGrade("gridFilter", { filter: f.name, item: i }) }), item))));
-    partes.push(el("div", { class: "barra" }, (g.tools || []).map((t) =>
+    if (g.widgets) this.desenharWidgetsProcesso(g.widgets);
+    partes.push(el("div", { class: "barra" }, (g.tools || []).filter((t) => !t.hidden).map((t) =>
       el("button", { type: "button", text: t.caption, title: t.shortCut || "", onclick: () => this.naGrade("tool", { tool: t.name }) }))));
     for (const grade of g.grids || []) {
       const colunas = grade.columns.filter((c) => c.visible);
       const marca = colunas.find((c) => c.tick);
-      const cabecalho = el("tr", {}, colunas.map((c) => el("th", { text: c.caption })));
+      const comAcoes = grade.rows.some((l) => (l.actions || []).length);
+      const cabecalho = el("tr", {}, colunas.map((c) => el("th", { text: c.caption })), comAcoes ? el("th", { text: "Ações" }) : null);
+      const legendaFerramenta = (nome) => ((g.tools || []).find((t) => t.name === nome) || { caption: nome }).caption.replace(/ Cloud$/, "");
       if (marca) cabecalho.firstChild.replaceChildren(el("input", { type: "checkbox", "aria-label": "Marcar todos",
         onchange: (e) => this.naGrade("tick", { grid: grade.name, ticked: e.target.checked }) }));
       const linhas = grade.rows.map((linha, n) => el("tr", { ondblclick: () => this.abrirLinha(grade.name, n) },
@@ -2410,9 +2473,15 @@ class TelaProcesso {
               onchange: () => this.editarCelula(grade.name, n, c.field, entrada.value) });
             ligarMascara(entrada, mascaraData(c));
             celula.append(entrada);
-          } else celula.textContent = textoBR(v, c.type);
+          } else {
+            const b = badge(g.widgets, c.field, v, textoBR(v, c.type));
+            if (b) celula.append(b); else celula.textContent = textoBR(v, c.type);
+          }
           return celula;
-        })));
+        }),
+        comAcoes ? el("td", { class: "acoes-linha" }, (linha.actions || []).map((a) => el("button", { type: "button",
+          class: "acao-linha", "data-tool": a, text: legendaFerramenta(a),
+          onclick: (e) => { e.stopPropagation(); this.naGrade("rowTool", { grid: grade.name, row: n, tool: a }); } }))) : null));
       partes.push(el("h3", { text: grade.caption }), el("table", { class: "grade" }, el("thead", {}, cabecalho), el("tbody", {}, linhas)));
     }
     for (const aviso of g.notices || []) partes.push(el("p", { class: "aviso-grade", text: aviso }));

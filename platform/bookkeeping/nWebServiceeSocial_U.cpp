@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include "nCertificadoDigital_U.h"
 #include "nESocialXmlRetorno_U.h"
@@ -141,7 +142,13 @@ TnRespostaHTTP TnTransporteHTTPS::Obter(const std::string& url) {
 
 std::unique_ptr<TnTransporteHTTPS> TransporteDaEmpresa(TnContextoHost& contexto, int codigoEmpresa) {
   TnArquivoCertificado arquivo = TnControleCertificadoDigital::CarregarPKCS12(contexto.Conexao(), codigoEmpresa);
-  return std::make_unique<TnTransporteHTTPS>(arquivo.pkcs12, arquivo.senha);
+  auto transporte = std::make_unique<TnTransporteHTTPS>(arquivo.pkcs12, arquivo.senha);
+  if (const char* ca = std::getenv(kConfigAutoridadesServicos); ca && *ca) {
+    std::ifstream entrada(ca, std::ios::binary);
+    if (!entrada) throw EnServicoWeb(std::string("Autoridades dos serviços não encontradas: ") + kConfigAutoridadesServicos);
+    transporte->SetAutoridadesConfiaveis(std::string(std::istreambuf_iterator<char>(entrada), {}));
+  }
+  return transporte;
 }
 
 // ---------------------------------------------------------------------------

@@ -97,8 +97,12 @@ class TnTransporteHTTPS : public ITnTransporteServico {
   std::chrono::milliseconds tempoLimite_{std::chrono::seconds(120)};
 };
 
+// The installation's setting of the authorities the services' certificates
+// are checked against (a PEM file), when they are not in the system's store.
+inline constexpr const char* kConfigAutoridadesServicos = "TAVIREL_SERVICOS_CA";
+
 // The company's recorded certificate (file and password, TnControleCertificadoDigital):
-// ECertificadoDigital as Carregar raises it.
+// ECertificadoDigital as Carregar raises it; the authorities of kConfigAutoridadesServicos.
 std::unique_ptr<TnTransporteHTTPS> TransporteDaEmpresa(TnContextoHost& contexto, int codigoEmpresa);
 
 // The eSocial services; each takes its request document and answers the

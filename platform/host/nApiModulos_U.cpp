@@ -12,6 +12,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nCartoes_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nOpcoesModulo_U.h"
 #include "platform/framework/modules/nEstadoOpcoesParam_U.h"
@@ -556,9 +557,26 @@ json TotaisJSON(fw::TnDMClientDataSet& dm) {
   return lista;
 }
 
+// The screen's cards, alerts and badge columns (nCartoes_U.h); null for a
+// screen without them.
+json CartoesJSON(const void* tela) {
+  const fw::TnCartoesTela* c = fw::CartoesDaTela(tela);
+  if (!c) return nullptr;
+  json cartoes = json::array(), alertas = json::array(), badges = json::array();
+  for (const fw::TnCartao& k : c->Cartoes())
+    cartoes.push_back({{"name", k.nome}, {"text", k.texto}, {"title", k.titulo}, {"style", k.estilo},
+                       {"valueColor", k.corValor}, {"value", k.valor}, {"action", k.acao}, {"active", k.nome == c->Ativo()}});
+  for (const fw::TnAlerta& a : c->Alertas())
+    if (!a.fechado)
+      alertas.push_back({{"name", a.nome}, {"text", a.texto}, {"kind", a.tipo}, {"closable", a.fechavel},
+                         {"size", a.tamanhoCloud}});
+  for (const fw::TnColunaBadge& b : c->ColunasBadge()) badges.push_back({{"field", b.campo}, {"colors", b.cores}, {"texts", b.textos}});
+  return {{"cards", cartoes}, {"alerts", alertas}, {"badges", badges}};
+}
+
 // A process a tool button asked to open (TnActAbrirProcesso): the client
 // opens its screen with these parameters typed.
-json ProcessoPedidoJSON(fw::TnDMClientDataSet& dm) {
+json ProcessoPedidoJSON(fw::TnDM& dm) {
   const auto pedido = fw::RetirarPedidoProcesso(dm);
   if (!pedido) return nullptr;
   json parametros = json::object();
@@ -592,7 +610,8 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
           {"inputs", ValoresEntradasLivresJSON(dm)},
           {"lists", ListasFormularioJSON(dm)},
           {"totals", TotaisJSON(dm)},
-          {"openProcess", ProcessoPedidoJSON(dm)}};
+          {"openProcess", ProcessoPedidoJSON(dm)},
+          {"widgets", CartoesJSON(dynamic_cast<const void*>(&dm))}};
 }
 
 json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std::string& caption) {
@@ -1108,7 +1127,8 @@ json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
   json descricao = {{"instance", id},
                     {"caption", action.Caption()},
                     {"run", processo.CaptionExecutar()},
-                    {"params", ParametrosJSON(processo)}};
+                    {"params", ParametrosJSON(processo)},
+                    {"widgets", CartoesJSON(dynamic_cast<const void*>(&processo))}};
   // The screen reads the files the person sends into its folder.
   if (const auto pasta = fw::PastaEnvioDaAction(action.Nome())) {
     std::string aceita;
@@ -1396,7 +1416,9 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
         valores[c.campo] = fw::ValorJSON(ds.Valor(i, ds.FieldByName(c.campo).Indice()));
         if (const std::string cor = processo.CorCelula(grade, i, c.campo); !cor.empty()) cores[c.campo] = cor;
       }
-      linhas.push_back({{"values", valores}, {"colors", cores}});
+      json acoes = json::array();
+      for (const std::string& a : processo.AcoesDaLinha(grade, i)) acoes.push_back(a);
+      linhas.push_back({{"values", valores}, {"colors", cores}, {"actions", acoes}});
     }
     grades.push_back({{"name", grade}, {"caption", processo.LegendaGrade(grade)}, {"columns", colunas}, {"rows", linhas}});
   }
@@ -1407,9 +1429,11 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
     filtros.push_back({{"name", f.nome}, {"caption", f.legenda}, {"items", f.itens}, {"chosen", f.escolhido},
                        {"enabled", f.habilitado}});
   for (const fw::TnDescricaoFerramenta& f : processo.Ferramentas())
-    ferramentas.push_back({{"name", f.nome}, {"caption", f.caption}, {"shortCut", f.atalho}, {"image", f.imagem}});
+    ferramentas.push_back({{"name", f.nome}, {"caption", f.caption}, {"shortCut", f.atalho}, {"image", f.imagem},
+                           {"hidden", f.oculta}});
   return {{"grids", grades},     {"gauges", indicadores},       {"filters", filtros},
-          {"tools", ferramentas}, {"notices", processo.Avisos()}};
+          {"tools", ferramentas}, {"notices", processo.Avisos()},
+          {"widgets", CartoesJSON(dynamic_cast<const void*>(&processo))}};
 }
 
 // A grid's refusals (an unknown grid, row or item; a tool switched off) are
@@ -1454,9 +1478,28 @@ json EditarCelulaGrade(fw::TnContextoHost& contexto, const json& corpo) {
   });
 }
 
+// A tool may ask to open a process with the ticked rows: the client opens its screen.
 json ExecutarFerramentaGrade(fw::TnContextoHost& contexto, const json& corpo) {
-  return NaGrade(contexto, corpo,
-                 [&](fw::ITnProcessoGrade& processo) { processo.ExecutarFerramenta(Texto(corpo, "tool")); });
+  fw::TnDM* tela = nullptr;
+  json resultado = NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
+    tela = dynamic_cast<fw::TnDM*>(&processo);
+    processo.ExecutarFerramenta(Texto(corpo, "tool"));
+  });
+  if (tela) resultado["openProcess"] = ProcessoPedidoJSON(*tela);
+  // A tool may set the panel's values (a card's status): the panel as it stands.
+  if (auto* executavel = dynamic_cast<fw::ITnProcessoExecutavel*>(tela)) resultado["params"] = ParametrosJSON(*executavel);
+  return resultado;
+}
+
+// {"grid", "row" (from 0), "tool"}: the row's own action, on that row alone.
+json ExecutarAcaoDaLinhaGrade(fw::TnContextoHost& contexto, const json& corpo) {
+  fw::TnDM* tela = nullptr;
+  json resultado = NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
+    tela = dynamic_cast<fw::TnDM*>(&processo);
+    processo.ExecutarAcaoDaLinha(Texto(corpo, "grid"), Inteiro(corpo, "row", -1), Texto(corpo, "tool"));
+  });
+  if (tela) resultado["openProcess"] = ProcessoPedidoJSON(*tela);
+  return resultado;
 }
 
 json EscolherFiltroGradeWeb(fw::TnContextoHost& contexto, const json& corpo) {
@@ -1548,6 +1591,7 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"process.tick", MarcarLinhasGrade},
       {"process.edit", EditarCelulaGrade},
       {"process.tool", ExecutarFerramentaGrade},
+      {"process.rowTool", ExecutarAcaoDaLinhaGrade},
       {"process.gridFilter", EscolherFiltroGradeWeb},
       {"process.openRow", RegistroDaLinhaWeb},
       {"process.wizard", WizardProcesso},

@@ -11,6 +11,8 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
+#include "platform/framework/modules/nCartoes_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nBancoComando_U.h"
@@ -58,6 +60,7 @@ constexpr const char* kOpcaoArquivos = "--files";
 constexpr const char* kOpcaoSobrescrever = "--overwrite";
 constexpr const char* kOpcaoMarcar = "--tick";
 constexpr const char* kOpcaoFerramenta = "--tool";
+constexpr const char* kOpcaoAcaoLinha = "--row-tool";
 constexpr const char* kOpcaoFiltroGrade = "--grid-filter";
 constexpr const char* kOpcaoEditarCelula = "--grid-edit";
 constexpr const char* kOpcaoAbrirLinha = "--open-row";
@@ -367,6 +370,12 @@ void DigitarCelulas(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo, co
   }
 }
 
+// The screen's alerts and cards, one a line (nCartoes_U.h).
+void EscreverCartoes(const void* tela, std::ostream& saida) {
+  if (const fw::TnCartoesTela* c = fw::CartoesDaTela(tela))
+    for (const std::string& linha : fw::DescreverCartoes(*c)) saida << linha << '\n';
+}
+
 // Each shown grid as a table numbered from 1, a coloured cell followed by
 // its colour in brackets; then the values beside the grids, the filters,
 // the tool buttons and the notices.
@@ -383,6 +392,10 @@ void EscreverGrades(fw::ITnProcessoGrade& processo, std::ostream& saida) {
       for (const fw::TnColunaGrade& c : colunas) {
         const fw::TnValor v = ds.Valor(i, ds.FieldByName(c.campo).Indice());
         std::string texto = UmaLinha(v.EhNulo() ? std::string() : v.ComoString());
+        // A badge column shows the name of its value.
+        if (const fw::TnCartoesTela* w = fw::CartoesDaTela(dynamic_cast<const void*>(&processo)))
+          if (const fw::TnColunaBadge* b = w->ColunaBadge(c.campo))
+            if (const auto nome = b->textos.find(texto); nome != b->textos.end()) texto = nome->second;
         if (const std::string cor = processo.CorCelula(grade, i, c.campo); !cor.empty()) texto += " [" + cor + "]";
         l.push_back(std::move(texto));
       }
@@ -391,6 +404,11 @@ void EscreverGrades(fw::ITnProcessoGrade& processo, std::ostream& saida) {
     saida << "== " << processo.LegendaGrade(grade) << " ==\n";
     EscreverAlinhadas(linhas, saida);
     saida << ds.RecordCount() << (ds.RecordCount() == 1 ? " registro\n" : " registros\n");
+    for (int i = 0; i < ds.RecordCount(); ++i) {
+      std::string acoes;
+      for (const std::string& a : processo.AcoesDaLinha(grade, i)) acoes += (acoes.empty() ? "" : ", ") + a;
+      if (!acoes.empty()) saida << "Ações da linha " << i + 1 << ": " << acoes << '\n';
+    }
   }
   for (const fw::TnIndicadorGrade& i : processo.Indicadores()) saida << i.legenda << ": " << i.texto << '\n';
   for (const fw::TnFiltroGrade& f : processo.FiltrosGrade()) {
@@ -402,6 +420,7 @@ void EscreverGrades(fw::ITnProcessoGrade& processo, std::ostream& saida) {
   for (const fw::TnDescricaoFerramenta& f : processo.Ferramentas())
     saida << "Ferramenta: " << f.nome << " (" << f.caption << (f.atalho.empty() ? "" : ", " + f.atalho) << ")\n";
   for (const std::string& aviso : processo.Avisos()) saida << aviso << '\n';
+  EscreverCartoes(dynamic_cast<const void*>(&processo), saida);
 }
 
 // After the run: the filter chosen, the rows ticked, the cells typed, the
@@ -426,7 +445,29 @@ void AgirNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
       else
         execucao.saida << "A linha não tem registro a abrir\n";
     }
-    if (execucao.argumentos.Tem(kOpcaoFerramenta)) processo.ExecutarFerramenta(execucao.argumentos.Valor(kOpcaoFerramenta));
+    // A tool that hands the ticked rows to a process: the run that does it.
+    const auto processoPedido = [&] {
+      if (auto* tela = dynamic_cast<fw::TnDM*>(&processo))
+        if (const auto pedido = fw::RetirarPedidoProcesso(*tela)) {
+          execucao.saida << "Processo: " << pedido->caption << "\n  tavirel run " << pedido->action.substr(3);
+          for (const auto& [alias, texto] : pedido->parametros) {
+            const bool aspas = texto.find_first_of("; '\"$&|<>") != std::string::npos;
+            execucao.saida << " --param " << (aspas ? "'" : "") << alias << "=" << texto << (aspas ? "'" : "");
+          }
+          execucao.saida << '\n';
+        }
+    };
+    if (execucao.argumentos.Tem(kOpcaoFerramenta)) {
+      processo.ExecutarFerramenta(execucao.argumentos.Valor(kOpcaoFerramenta));
+      processoPedido();
+    }
+    if (execucao.argumentos.Tem(kOpcaoAcaoLinha)) {
+      const std::string texto = execucao.argumentos.Valor(kOpcaoAcaoLinha);
+      const auto dois = texto.find(':');
+      if (dois == std::string::npos) throw fw::EArgumentoInvalido("Use " + std::string(kOpcaoAcaoLinha) + " LINHA:AÇÃO");
+      processo.ExecutarAcaoDaLinha(principal, std::stoi(texto.substr(0, dois)) - 1, texto.substr(dois + 1));
+      processoPedido();
+    }
   } catch (const std::logic_error& e) {  // an unknown grid item, a row not there, a tool switched off
     throw fw::EArgumentoInvalido(e.what());
   }
@@ -808,6 +849,7 @@ int ComandoRun(fw::TnExecucao& execucao) {
       return kSaidaFalha;
     }
     execucao.saida << "Processo concluído\n";
+    if (!dynamic_cast<fw::ITnProcessoGrade*>(&dm)) EscreverCartoes(dynamic_cast<const void*>(&dm), execucao.saida);
     if (auto* grade = dynamic_cast<fw::ITnProcessoGrade*>(&dm)) {
       // What the grid's tool offers (an event's XML) goes as the run's own files go.
       const auto antesDaFerramenta = fw::ArquivosOferecidos(execucao.contexto).Contagem();
@@ -958,7 +1000,10 @@ void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
                                 .descricao = "Mostra o cadastro que a linha da grade abre"},
                                {.nome = kOpcaoFerramenta,
                                 .valor = "NAME",
-                                .descricao = "Executa uma ferramenta da grade sobre as linhas marcadas"}},
+                                .descricao = "Executa uma ferramenta da grade sobre as linhas marcadas"},
+                               {.nome = kOpcaoAcaoLinha,
+                                .valor = "ROW:NAME",
+                                .descricao = "Executa a ação que a linha da grade oferece, só sobre ela"}},
                     .minPosicionais = 1,
                     .maxPosicionais = 1,
                     .carregaPlugins = true,

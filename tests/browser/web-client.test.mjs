@@ -1135,6 +1135,35 @@ async function testarLimparDebitosGPS(pagina) {
 }
 
 let servidor = null;
+// The download periods' screen: its status cards with the demo's counts, the
+// status drawn as a badge, a card's click listing its periods; and the fixed
+// notice above the scheduling's parameters.
+async function testarDownloadXML(pagina) {
+  await abrirNoMenu(pagina, ["Áreas de Trabalho", "Importação XML eSocial"], "actTnRuvDPDownloadXMLeSocialControle");
+  const tela = pagina.locator("section.processo");
+  await tela.locator(".cartao[data-card=Sucesso] .valor-cartao", { hasText: "2" }).waitFor();
+  await tela.locator(".cartao[data-card=Agendados] .titulo-cartao", { hasText: "Agendados" }).waitFor();
+  await tela.locator("table.grade .badge", { hasText: "Concluído com Intervenção" }).waitFor();
+  await foto(pagina, "download-xml-cartoes");
+  await Promise.all([pagina.waitForResponse((r) => r.url().endsWith("/tool")),
+    tela.locator(".cartao[data-card=Verificar]").click()]);
+  await tela.locator("table.grade tbody tr", { hasText: "Certificado digital sem procuração" }).waitFor();
+  const linhas = await tela.locator("table.grade tbody tr").count();
+  if (linhas !== 1) throw new Error("o cartão Verificar listou " + linhas + " períodos");
+  if (await tela.locator("[name=pStatus]").inputValue() !== "2") throw new Error("o cartão não levou o status à busca");
+  if (await tela.locator(".grades-processo .barra button:text-is('Verificar')").count())
+    throw new Error("a ação do cartão virou botão");
+  // The period to be checked offers its own actions beside it.
+  await tela.locator("table.grade tbody tr button.acao-linha[data-tool=ActReprocessarConsultaCloud]").waitFor();
+  await tela.locator("table.grade tbody tr button.acao-linha[data-tool=ActConcluirComIntervencaoCloud]").waitFor();
+  await foto(pagina, "download-xml-verificar");
+
+  await abrirNoMenu(pagina, ["Utilitários", "Saneamento e Adequações ao eSocial", "Portabilidade"],
+    "actTnRuvDPDownloadXMLeSocialConfig");
+  await pagina.locator("section.processo .alerta", { hasText: "Sugerimos a execução do download em horário noturno" }).waitFor();
+  await foto(pagina, "download-xml-agendamento");
+}
+
 let navegador = null;
 let codigo = 0;
 try {
@@ -1149,6 +1178,7 @@ try {
   try {
     await testar(pagina, servidor.endereco);
     await testarSequencia(pagina);
+    await testarDownloadXML(pagina);
     await testarPermitido(pagina);
     await testarTeclado(pagina);
     await testarErrosJuntos(pagina);

@@ -262,4 +262,43 @@ class TnCursorMap {
   bool filtradoAntes_ = false;
 };
 
+// The typed walk over a dataset the caller keeps (TnCursorIterator<T>): the
+// map is the dataset's own (made on first use and kept by it, as
+// MapaDoDataSet does) and the walk moves the dataset itself, so that its
+// current row is the map's row; the dataset is neither copied nor freed.
+//
+//   for (TMapLinha& l : fw::TnCursorIterator<TMapLinha>(grade)) usar(l.CODIGO->ComoInteger());
+template <TnMapaDeCampos T>
+class TnCursorIterator {
+ public:
+  explicit TnCursorIterator(TnClientDataSet& dados) : ds_(&dados) {}
+
+  T& Dados() { return MapaDoDataSet<T>(*ds_); }
+  TConcreteIterator<T> GetEnumerator() { return TConcreteIterator<T>(Dados(), *ds_); }
+
+  struct TnFim {};
+  class TnIteradorFor {
+   public:
+    explicit TnIteradorFor(TConcreteIterator<T> it) : it_(std::move(it)) { fim_ = !it_.MoveNext(); }
+    T& operator*() const { return it_.GetCurrent(); }
+    TnIteradorFor& operator++() {
+      fim_ = !it_.MoveNext();
+      return *this;
+    }
+    bool operator!=(TnFim) const { return !fim_; }
+
+   private:
+    TConcreteIterator<T> it_;
+    bool fim_ = true;
+  };
+  TnIteradorFor begin() { return TnIteradorFor(GetEnumerator()); }
+  TnFim end() { return {}; }
+
+  // Empties the target and copies every row the dataset shows.
+  void CopyDataset(TnClientDataSet& destino) { cursor_map::CopiarLinhas(*ds_, destino); }
+
+ private:
+  TnClientDataSet* ds_;
+};
+
 }  // namespace fw

@@ -237,6 +237,37 @@ TEST(CursorMap, CopyDataSetDeixaSoAsLinhasDoCursor) {
   EXPECT_EQ(novo.RecordCount(), 2);
 }
 
+// The iterator walks the dataset it is given: its filter holds, its current
+// row is the map's row, and the map is the dataset's own.
+TEST(CursorIterator, PercorreOProprioConjuntoDeDados) {
+  TnClientDataSet dados;
+  Preencher(dados);
+  dados.SetFilter("CODIGO <> 5");
+  dados.SetFiltered(true);
+  TnCursorIterator<TMapLinha> it(dados);
+  std::string lidos;
+  for (TMapLinha& l : it) {
+    lidos += l.CODIGO->ComoString() + ";";
+    EXPECT_EQ(dados.FieldByName("CODIGO").ComoString(), l.CODIGO->ComoString());
+  }
+  EXPECT_EQ(lidos, "3;1;2;4;");
+  EXPECT_EQ(&it.Dados(), &MapaDoDataSet<TMapLinha>(dados));
+  auto passos = it.GetEnumerator();
+  ASSERT_TRUE(passos.MoveNext());
+  EXPECT_EQ(dados.RecNo(), 1);
+  ASSERT_TRUE(passos.MoveNext());
+  EXPECT_EQ(passos.GetCurrent().NOME->ComoString(), "A");
+
+  TnClientDataSet alvo;
+  Preencher(alvo, {7, 8});
+  it.CopyDataset(alvo);
+  EXPECT_EQ(alvo.RecordCount(), 4);
+  TnClientDataSet vazio;
+  Preencher(vazio, {});
+  TnCursorIterator<TMapLinha> nenhum(vazio);
+  EXPECT_FALSE(nenhum.GetEnumerator().MoveNext());
+}
+
 // A cursor that names its own index.
 class TnCursorPorNome : public TnCursor {
  public:

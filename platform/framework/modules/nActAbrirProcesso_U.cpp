@@ -19,9 +19,9 @@ struct TnPedidosProcesso {
   std::map<const TnDM*, TnPedidoProcesso> porModulo;
 };
 
-TnAction& AcaoDoProcesso(TnDMClientDataSet& dm, const TnDefAbrirProcesso& def) {
-  TnAction* acao = dm.TemContexto() ? MontarActionsDoContexto(dm.Contexto()).FindAction("act" + def.classeProcesso) : nullptr;
-  if (!acao || !nFindClass(def.classeProcesso)) throw EAction(MensagemProcessoIndisponivel(def.caption));
+TnAction& AcaoDoProcesso(TnDM& dm, const std::string& classeProcesso, const std::string& caption) {
+  TnAction* acao = dm.TemContexto() ? MontarActionsDoContexto(dm.Contexto()).FindAction("act" + classeProcesso) : nullptr;
+  if (!acao || !nFindClass(classeProcesso)) throw EAction(MensagemProcessoIndisponivel(caption));
   const std::string& legenda = acao->Caption().empty() ? acao->Nome() : acao->Caption();
   if (!acao->Enabled()) throw EAction("Ação desabilitada para a empresa selecionada: " + legenda);
   if (!PodeExecutar(*acao)) throw EAction("Sem permissão: " + legenda);
@@ -29,7 +29,7 @@ TnAction& AcaoDoProcesso(TnDMClientDataSet& dm, const TnDefAbrirProcesso& def) {
 }
 
 void PedirAbertura(TnDMClientDataSet& dm, const TnDefAbrirProcesso& def) {
-  const TnAction& processo = AcaoDoProcesso(dm, def);
+  const TnAction& processo = AcaoDoProcesso(dm, def.classeProcesso, def.caption);
   const std::vector<std::string> campos = SepararLista(def.camposOrigem);
   const std::vector<std::string> parametros = SepararLista(def.parametrosDestino);
   if (campos.size() != parametros.size())
@@ -53,6 +53,13 @@ TnAction& CriarActAbrirProcesso(TnDMClientDataSet& dm, const TnDefAbrirProcesso&
                                     .onExecute = [&dm, def](TnAction&) { PedirAbertura(dm, def); }});
   acao.SetCategoria(kCategoriaAcoesProcesso).SetHint(kHintAbrirProcesso).SetCriarHTTP(true).SetControlaDireito(false);
   return acao;
+}
+
+void PedirAberturaProcesso(TnDM& tela, std::string_view classeProcesso, std::string_view caption,
+                           std::vector<std::pair<std::string, std::string>> parametros) {
+  const TnAction& processo = AcaoDoProcesso(tela, std::string(classeProcesso), std::string(caption));
+  tela.Contexto().Servico<TnPedidosProcesso>().porModulo[&tela] =
+      TnPedidoProcesso{processo.Nome(), processo.Caption(), std::move(parametros)};
 }
 
 // Known by what the button is made of, so that no list of live actions is kept.

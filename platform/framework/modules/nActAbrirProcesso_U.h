@@ -49,6 +49,13 @@ struct TnPedidoProcesso {
   std::vector<std::pair<std::string, std::string>> parametros;
 };
 
+// A screen's own request to open a process (a grid tool that hands its
+// ticked rows to a process the person completes): the process's menu action
+// is checked as the button's is (EAction when not installed, switched off or
+// not permitted) and the request kept for the face that ran the tool.
+void PedirAberturaProcesso(TnDM& tela, std::string_view classeProcesso, std::string_view caption,
+                           std::vector<std::pair<std::string, std::string>> parametros);
+
 // The opening the module's last button asked for, taken once (the face that
 // ran the action shows it); nullopt when none is pending.
 std::optional<TnPedidoProcesso> RetirarPedidoProcesso(TnDM& dm);

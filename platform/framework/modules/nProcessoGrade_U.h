@@ -4,6 +4,7 @@
 // its cells coloured, and a row opened (ITnProcessoGrade). The faces (the web
 // client, the command line) reach it through this interface alone.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ struct TnDescricaoFerramenta {
   std::string caption = {};
   std::string atalho = {};
   int imagem = -1;
+  // Run by another control of the screen (a card's click) rather than a button of its own.
+  bool oculta = false;
 };
 
 // A value the screen shows beside the grid (a gauge: its value and caption).
@@ -94,6 +97,23 @@ class ITnProcessoGrade {
   // it is disabled.
   virtual void EscolherFiltroGrade(std::string_view nome, int item) = 0;
   virtual std::vector<std::string> Avisos() const = 0;  // notices below the grid
+  // The tools a row of the grid offers beside it (the web front end's row
+  // actions), by name; none by default.
+  virtual std::vector<std::string> AcoesDaLinha(std::string_view grade, int linha) {
+    (void)grade;
+    (void)linha;
+    return {};
+  }
+  // A row's tool: that row alone ticked, then the tool run on it.
+  // std::invalid_argument when the row does not offer it.
+  void ExecutarAcaoDaLinha(std::string_view grade, int linha, std::string_view nome) {
+    bool oferece = false;
+    for (const std::string& a : AcoesDaLinha(grade, linha)) oferece = oferece || a == nome;
+    if (!oferece) throw std::invalid_argument("A linha não oferece a ação " + std::string(nome));
+    MarcarLinhas(grade, {}, false);
+    MarcarLinhas(grade, {linha}, true);
+    ExecutarFerramenta(nome);
+  }
 };
 
 }  // namespace fw

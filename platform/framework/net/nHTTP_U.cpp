@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <mutex>
 
@@ -95,6 +96,23 @@ TnRespostaHTTP TnHTTP::Post(std::string_view url, std::string_view corpo, std::s
 }
 
 TnRespostaHTTP TnHTTP::Get(std::string_view url) { return Executar(url, nullptr, {}); }
+
+void TnHTTP::DownloadWithToken(std::string_view url, const std::string& arquivo, std::string_view token) {
+  const auto cabecalhos = cabecalhos_;
+  cabecalhos_.emplace_back("Authorization", "Bearer " + std::string(token));
+  TnRespostaHTTP r;
+  try {
+    r = Get(url);
+  } catch (...) {
+    cabecalhos_ = cabecalhos;
+    throw;
+  }
+  cabecalhos_ = cabecalhos;
+  if (r.codigo != 200) throw std::runtime_error("HTTP " + std::to_string(r.codigo));
+  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
+  saida.write(r.corpo.data(), static_cast<std::streamsize>(r.corpo.size()));
+  if (!saida) throw std::runtime_error("Não foi possível gravar " + arquivo);
+}
 
 TnRespostaHTTP TnHTTP::Executar(std::string_view url, const std::string_view* corpo, std::string_view tipoConteudo) {
   if (!ComecaSemCaixa(url, "https://"))

@@ -64,6 +64,11 @@ class TnHTTP {
   // an answer of any HTTP status is returned, a transport failure raises EnHTTP.
   TnRespostaHTTP Post(std::string_view url, std::string_view corpo, std::string_view tipoConteudo);
   TnRespostaHTTP Get(std::string_view url);
+  // GETs the address with the access token as a bearer credential and
+  // writes the answer's body to the file (replaced). An answer other than
+  // 200 raises std::runtime_error "HTTP <status>" and writes nothing; the
+  // token is neither logged nor kept.
+  void DownloadWithToken(std::string_view url, const std::string& arquivo, std::string_view token);
 
  private:
   TnRespostaHTTP Executar(std::string_view url, const std::string_view* corpo, std::string_view tipoConteudo);
