@@ -56,7 +56,10 @@ class TransacaoAgendadaTeste : public fw::teste::TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
-    editor_ = std::make_unique<fw::teste::TnClasseSubstituta<TnEditorXMLTeste>>(kClasseEditorXML);
+    // The list's steps are watched on a double of the editor; the installed
+    // editor steps aside meanwhile.
+    editor_ = std::make_unique<fw::teste::TnClasseSubstituta<TnEditorXMLTeste>>(
+        kClasseEditorXML, fw::teste::TnSubstituicao::Sempre);
     fw::InstanciasDM(Contexto()).DefinirApresentador([this](fw::TnDM& dm, bool modal) {
       auto& e = dynamic_cast<TnEditorXMLTeste&>(dm);
       const fw::TnClientDataSet& ds = e.nClientDataSet();
@@ -147,9 +150,27 @@ TEST_P(TransacaoAgendadaTeste, EditarXMLRegeraBrancosEDescompactaOArmazenado) {
 // Without the editor installed the button does nothing.
 TEST_P(TransacaoAgendadaTeste, EditarXMLSemEditorNadaFaz) {
   editor_.reset();
+  const fw::teste::TnClasseRetirada semEditor(kClasseEditorXML);
   TnRuvDMeSocialTransacao& dm = NaS1000();
   EXPECT_EQ(Erro([&] { fw::ExecutarAcaoModulo(dm, "EditarXML"); }), "");
   EXPECT_EQ(mostrado_.linhas, -1);
+}
+
+// The editor the system installs opens in its editing mode on the
+// transaction's new row, the obtained XML indented.
+TEST_P(TransacaoAgendadaTeste, EditarXMLAbreOEditorInstalado) {
+  editor_.reset();
+  std::string nome, xml;
+  fw::InstanciasDM(Contexto()).DefinirApresentador([&](fw::TnDM& dm, bool modal) {
+    nome = dm.Nome();
+    EXPECT_TRUE(modal);
+    xml = dynamic_cast<fw::TnDMClientDataSet&>(dm).nClientDataSet().FieldByName("XML").ComoString();
+  });
+  TnRuvDMeSocialTransacao& dm = NaS1000();
+  Esvaziar({"ESOCIALXML"});
+  fw::ExecutarAcaoModulo(dm, "EditarXML");
+  EXPECT_NE(nome.find("EditarXML"), std::string::npos) << nome;
+  EXPECT_NE(xml.find("\n  <evtInfoEmpregador"), std::string::npos) << xml;
 }
 
 // A failure while the editor's row is made reaches the person; the editor

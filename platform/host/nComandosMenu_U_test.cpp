@@ -90,7 +90,9 @@ TEST_F(ComandosMenuTest, PrintsTheTreeOfTheRunningModulesActions) {
   const std::string saida = saida_.str();
   const size_t cadastros = saida.find("Cadastros\n");
   ASSERT_NE(cadastros, std::string::npos) << saida;
-  const size_t consultas = saida.find("\n  Consultas\n    Funcionários\n", cadastros);
+  // Other branches of the lookups (Cadastros, Configurações...) may come
+  // before the workers'.
+  const size_t consultas = saida.find("\n    Funcionários\n", saida.find("\n  Consultas\n", cadastros));
   const size_t rescisoesConsulta = saida.find("\n      Rescisões\n", consultas);
   const size_t item = saida.find("\n        Eventos Rescisão [actTnDCMenuRescisao]\n", rescisoesConsulta);
   // The collective batches' lookups, in a level of their own.

@@ -82,6 +82,26 @@ class TConcreteIterator {
   TnClientDataSet* cursor_;
 };
 
+// The range-for of a typed walk (TnCursorMap, TnCursorIterator): begin()
+// moves to the first row, ++ to the next, and the walk ends past the last.
+struct TnFimCursor {};
+template <TnMapaDeCampos T>
+class TnIteradorForCursor {
+ public:
+  explicit TnIteradorForCursor(TConcreteIterator<T> it) : it_(std::move(it)) { fim_ = !it_.MoveNext(); }
+  T& operator*() const { return it_.GetCurrent(); }
+  TnIteradorForCursor& operator++() {
+    fim_ = !it_.MoveNext();
+    return *this;
+  }
+  bool operator!=(TnFimCursor) const { return !fim_; }
+  bool operator==(TnFimCursor) const { return fim_; }
+
+ private:
+  TConcreteIterator<T> it_;
+  bool fim_ = true;
+};
+
 template <TnMapaDeCampos T>
 class TnCursorMap {
  public:
@@ -125,22 +145,8 @@ class TnCursorMap {
   TConcreteIterator<T> GetEnumerator() { return TConcreteIterator<T>(Dados(), *ds_); }
 
   // A range-for over the rows: for (T& linha : cursor).
-  struct TnFim {};
-  class TnIteradorFor {
-   public:
-    explicit TnIteradorFor(TConcreteIterator<T> it) : it_(std::move(it)) { fim_ = !it_.MoveNext(); }
-    T& operator*() const { return it_.GetCurrent(); }
-    TnIteradorFor& operator++() {
-      fim_ = !it_.MoveNext();
-      return *this;
-    }
-    bool operator!=(TnFim) const { return !fim_; }
-    bool operator==(TnFim) const { return fim_; }
-
-   private:
-    TConcreteIterator<T> it_;
-    bool fim_ = true;
-  };
+  using TnFim = TnFimCursor;
+  using TnIteradorFor = TnIteradorForCursor<T>;
   TnIteradorFor begin() { return TnIteradorFor(GetEnumerator()); }
   TnFim end() { return {}; }
 
@@ -276,21 +282,8 @@ class TnCursorIterator {
   T& Dados() { return MapaDoDataSet<T>(*ds_); }
   TConcreteIterator<T> GetEnumerator() { return TConcreteIterator<T>(Dados(), *ds_); }
 
-  struct TnFim {};
-  class TnIteradorFor {
-   public:
-    explicit TnIteradorFor(TConcreteIterator<T> it) : it_(std::move(it)) { fim_ = !it_.MoveNext(); }
-    T& operator*() const { return it_.GetCurrent(); }
-    TnIteradorFor& operator++() {
-      fim_ = !it_.MoveNext();
-      return *this;
-    }
-    bool operator!=(TnFim) const { return !fim_; }
-
-   private:
-    TConcreteIterator<T> it_;
-    bool fim_ = true;
-  };
+  using TnFim = TnFimCursor;
+  using TnIteradorFor = TnIteradorForCursor<T>;
   TnIteradorFor begin() { return TnIteradorFor(GetEnumerator()); }
   TnFim end() { return {}; }
 
