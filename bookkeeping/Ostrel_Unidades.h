@@ -5,4 +5,5 @@
   U(nRuvDPeSocialValidarManualmente_U) \
   U(nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U) \
   U(nRuvControleeSocialTransacao_U) \
-  U(nRuvDPeSocialTransacaoAcoes_U)
+  U(nRuvDPeSocialTransacaoAcoes_U) \
+  U(nFrmVincularRecibosTransacoes_U)

@@ -19,6 +19,7 @@
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nLimparString_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/report/nRuvVincularRecibosTransacoesInterface_U.h"
 
 namespace corvane {
 
@@ -236,6 +237,11 @@ void TnRuvDPVincularRecibosTransacoes::AntesConfigurar() {
                           {"SEQ", {TnTipoCampo::Integer}, "Seq", false}});
   cadastros.SetIndexFieldNames("CODIGOEMPRESA;NOMETABELA");
   CriarCampos(recibosExistentes_, {{"CODIGOEMPRESA", {TnTipoCampo::SmallInt}, ""}, {"RECIBO", kTexto200, ""}});
+  // Loaded rows carry a complement ("NULL" at least) and marking leaves it:
+  // a row posted without one was typed by the person.
+  recibos.AfterPost += [this](TnClientDataSet& ds) {
+    if (!desmarcandoRegistros_ && ApararEspacos(TextoDe(ds.FieldByName("COMPLEMENTO"))).empty()) reciboDigitado_ = true;
+  };
 }
 
 void TnRuvDPVincularRecibosTransacoes::ConfigurarCxGrid() {
@@ -393,7 +399,36 @@ void TnRuvDPVincularRecibosTransacoes::VincularAtuais() {
 
 void TnRuvDPVincularRecibosTransacoes::ConciliarTransacoes() {
   if (Recibos().IsEmpty() || Cadastros().IsEmpty()) return;
+  if (auto* form = dynamic_cast<IVincularRecibosTransacoesInterface*>(Formulario()))
+    form->SincronizarRegistrosFocados();
   VincularAtuais();
+}
+
+void TnRuvDPVincularRecibosTransacoes::EditarCelula(std::string_view grade, int linha, std::string_view campo,
+                                                    const std::string& texto) {
+  TnDMPowerParamcxGrid::EditarCelula(grade, linha, campo, texto);
+  if (std::exchange(reciboDigitado_, false)) GravarReciboDigitado();
+}
+
+void TnRuvDPVincularRecibosTransacoes::GravarReciboDigitado() {
+  TnClientDataSet& recibos = Recibos();
+  const std::string recibo(ApararEspacos(TextoDe(recibos.FieldByName("RECIBO"))));
+  const std::string referencia(ApararEspacos(TextoDe(recibos.FieldByName("EVENTO"))));
+  const TnLeiauteConsultaPortal* leiaute = LeiauteConsultaPortal(referencia);
+  auto consulta = CriarConsultaPortaleSocial(referencia, recibos.FieldByName("CODIGOEMPRESA").ComoInteger());
+  if (!leiaute || !consulta)
+    throw EnField("EVENTO", "O recibo " + recibo + " é de \"" + referencia +
+                                "\", que não tem consulta de recibos do portal; nada foi gravado.");
+  std::vector<std::string> valores(static_cast<std::size_t>(leiaute->TamanhoLinha()), "NULL");
+  valores[static_cast<std::size_t>(leiaute->posicaoRecibo)] = recibo;
+  valores[static_cast<std::size_t>(leiaute->posicaoDescricao)] = TextoDe(recibos.FieldByName("DESCRICAO"));
+  try {
+    consulta->AdicionarLinha(valores);
+  } catch (const EConsultaPortal& e) {
+    throw EnField("RECIBO", "O recibo " + recibo + " não foi gravado: " + e.what());
+  }
+  consulta->Gravar();
+  Executar();
 }
 
 namespace {

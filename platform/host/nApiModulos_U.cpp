@@ -1389,6 +1389,7 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
                          {"visible", c.visivel},
                          {"readOnly", c.somenteLeitura},
                          {"tick", c.marcacao},
+                         {"checkBox", c.caixa},
                          {"type", std::string(fw::NomeTipoCampo(ds.FieldByName(c.campo).DataType()))}});
     for (int i = 0; i < ds.RecordCount(); ++i) {
       json valores = json::object(), cores = json::object();
@@ -1398,7 +1399,13 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
       }
       linhas.push_back({{"values", valores}, {"colors", cores}});
     }
-    grades.push_back({{"name", grade}, {"caption", processo.LegendaGrade(grade)}, {"columns", colunas}, {"rows", linhas}});
+    grades.push_back({{"name", grade},
+                      {"caption", processo.LegendaGrade(grade)},
+                      {"position", processo.PosicaoGrade(grade)},
+                      {"focused", processo.LinhaFocada(grade)},
+                      {"deletable", processo.GradeExcluiLinhas(grade)},
+                      {"columns", colunas},
+                      {"rows", linhas}});
   }
   json indicadores = json::array(), filtros = json::array(), ferramentas = json::array();
   for (const fw::TnIndicadorGrade& i : processo.Indicadores())
@@ -1451,6 +1458,20 @@ json EditarCelulaGrade(fw::TnContextoHost& contexto, const json& corpo) {
   return NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
     processo.EditarCelula(Texto(corpo, "grid"), Inteiro(corpo, "row", -1), Texto(corpo, "field"),
                           Texto(corpo, "text", false));
+  });
+}
+
+// {"grid", "row" (from 0)}: the row the person focused, which the process's
+// form makes current when a tool asks for it.
+json FocarLinhaGrade(fw::TnContextoHost& contexto, const json& corpo) {
+  return NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
+    processo.FocarLinha(Texto(corpo, "grid"), Inteiro(corpo, "row", -1));
+  });
+}
+
+json ExcluirLinhaGrade(fw::TnContextoHost& contexto, const json& corpo) {
+  return NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
+    processo.ExcluirLinha(Texto(corpo, "grid"), Inteiro(corpo, "row", -1));
   });
 }
 
@@ -1548,6 +1569,8 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"process.tick", MarcarLinhasGrade},
       {"process.edit", EditarCelulaGrade},
       {"process.tool", ExecutarFerramentaGrade},
+      {"process.focus", FocarLinhaGrade},
+      {"process.deleteRow", ExcluirLinhaGrade},
       {"process.gridFilter", EscolherFiltroGradeWeb},
       {"process.openRow", RegistroDaLinhaWeb},
       {"process.wizard", WizardProcesso},

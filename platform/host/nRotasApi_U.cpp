@@ -104,7 +104,7 @@ const std::map<std::string, std::string>& OperacoesDaInstancia() {
       {"wizard", "process.wizard"},    {"wizardButton", "process.wizardButton"},
       {"wizardInsert", "process.wizardInsert"}, {"wizardEditCell", "process.wizardEditCell"},
       {"wizardDelete", "process.wizardDelete"}, {"wizardCheck", "process.wizardCheck"},
-      {"closeQuery", "process.closeQuery"},
+      {"closeQuery", "process.closeQuery"}, {"focusRow", "process.focus"}, {"deleteRow", "process.deleteRow"},
       {"insertText", "module.insertText"}, {"scriptHint", "module.scriptHint"}, {"scriptJump", "module.scriptJump"},
   };
   return operacoes;

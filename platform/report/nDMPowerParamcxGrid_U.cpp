@@ -13,6 +13,9 @@ struct TnDMPowerParamcxGrid::TnGrade {
   std::vector<TnColunaGrade> colunas;
   bool visivel = true;
   std::unique_ptr<TnRuvGerenciadorSelecionador> selecionador;
+  std::string posicao;
+  bool excluiLinhas = false;
+  int focada = -1;
 };
 
 struct TnDMPowerParamcxGrid::TnFerramenta {
@@ -34,6 +37,46 @@ void TnDMPowerParamcxGrid::DataModuleCreate() {
   TnDMPowerParamTab::DataModuleCreate();
   ConfigurarCxGrid();
   DepoisConfigurar();
+  if (const std::string formulario = GetFormClass(); !formulario.empty())
+    formulario_ = CriarFormularioProcesso(formulario, *this);
+}
+
+void TnDMPowerParamcxGrid::DefinirPosicaoGrade(std::string_view grade, std::string posicao) {
+  Grade(grade).posicao = std::move(posicao);
+}
+
+void TnDMPowerParamcxGrid::PermitirExcluirLinhas(std::string_view grade, bool permitir) {
+  Grade(grade).excluiLinhas = permitir;
+}
+
+std::string TnDMPowerParamcxGrid::PosicaoGrade(std::string_view grade) const {
+  const TnGrade* g = AcharGrade(grade);
+  return g ? g->posicao : std::string();
+}
+
+// A focus left beyond the rows (they were reloaded or deleted) is none.
+int TnDMPowerParamcxGrid::LinhaFocada(std::string_view grade) const {
+  const TnGrade* g = AcharGrade(grade);
+  return g && g->focada < Tab(grade).RecordCount() ? g->focada : -1;
+}
+
+void TnDMPowerParamcxGrid::FocarLinha(std::string_view grade, int linha) {
+  ExigirLinha(Tab(grade), linha);
+  Grade(grade).focada = linha;
+}
+
+bool TnDMPowerParamcxGrid::GradeExcluiLinhas(std::string_view grade) const {
+  const TnGrade* g = AcharGrade(grade);
+  return g && g->excluiLinhas;
+}
+
+void TnDMPowerParamcxGrid::ExcluirLinha(std::string_view grade, int linha) {
+  TnClientDataSet& dados = Tab(grade);
+  ExigirLinha(dados, linha);
+  if (!GradeExcluiLinhas(grade)) throw std::logic_error("A grade " + std::string(grade) + " não permite excluir linhas");
+  dados.CheckBrowseMode();
+  dados.SetRecNo(linha + 1);
+  dados.Delete();
 }
 
 void TnDMPowerParamcxGrid::DefinirParametro(std::string_view alias, std::string_view texto) {
