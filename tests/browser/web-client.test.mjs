@@ -1143,7 +1143,8 @@ async function testarVincularRecibos(pagina) {
   };
   await focar(linhaRecibo);
   await esquerda.locator(`tbody tr.focada:has(input[name=RECIBO][value="${recibo}"])`).waitFor();
-  const cadastro = direita.locator("tbody tr").nth(1);
+  // A job title: not the row the automatic links left current.
+  const cadastro = direita.locator("tbody tr", { hasText: "ANALISTA DE SISTEMAS" });
   const codigo = (await cadastro.locator("td").nth(3).textContent()).trim();
   await focar(cadastro);
   const focada = direita.locator("tbody tr.focada");
