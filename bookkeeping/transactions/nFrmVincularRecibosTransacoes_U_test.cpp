@@ -80,8 +80,12 @@ TEST_F(FormVincularRecibos, TresGradesNaMesmaPaginaSoOsParesExcluiveis) {
     EXPECT_EQ(p.PosicaoGrade(c.grade), c.posicao) << c.grade;
     EXPECT_EQ(p.GradeExcluiLinhas(c.grade), c.exclui) << c.grade;
   }
+  p.FocarLinha("dataset", 2);
   p.ExcluirLinha("dataset", 1);
   EXPECT_EQ(p.Tab("dataset").RecordCount(), 2);
+  EXPECT_EQ(p.LinhaFocada("dataset"), 1);  // the focus follows its row
+  p.ExcluirLinha("dataset", 1);
+  EXPECT_EQ(p.LinhaFocada("dataset"), -1);
   EXPECT_THROW(p.ExcluirLinha("DadosEsquerda", 0), std::logic_error);
   EXPECT_THROW(p.ExcluirLinha("dataset", 5), std::out_of_range);
   EXPECT_EQ(p.Tab("DadosEsquerda").RecordCount(), 3);
@@ -134,6 +138,8 @@ TEST_F(FormVincularRecibos, SincronizarTornaAtuaisAsLinhasFocadas) {
   EXPECT_EQ(p.Tab("DadosDireita").FieldByName("DESCRICAO").ComoString(), "CR1");
   EXPECT_THROW(p.FocarLinha("DadosDireita", 3), std::out_of_range);
   EXPECT_EQ(p.LinhaFocada("DadosDireita"), 0);
+  ASSERT_TRUE(p.Processar());  // a new run's rows are not the ones focused
+  EXPECT_EQ(p.LinhaFocada("DadosDireita"), -1);
 }
 
 TEST_F(FormVincularRecibos, SemADireitaOFormularioNaoAbre) {

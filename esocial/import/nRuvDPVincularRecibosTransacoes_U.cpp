@@ -277,8 +277,19 @@ void TnRuvDPVincularRecibosTransacoes::DepoisConfigurar() {
   AddFerramenta({.nome = kFerramentaSalvar, .caption = "Salvar"}, [this] { Gravar(); });
 }
 
+// A run replaces both sides and keeps the pairs linked so far (the base
+// empties every grid): a new run after a typed receipt loses no link.
 void TnRuvDPVincularRecibosTransacoes::Executar() {
+  TnClientDataSet& vinculados = Vinculados();
+  vinculados.CheckBrowseMode();
+  std::vector<TnValores> pares;
+  for (int linha = 0; linha < vinculados.RecordCount(); ++linha) {
+    TnValores valores;
+    for (int campo = 0; campo < vinculados.FieldCount(); ++campo) valores.push_back(vinculados.Valor(linha, campo));
+    pares.push_back(std::move(valores));
+  }
   TnDMPowerParamcxGrid::Executar();
+  for (const TnValores& par : pares) vinculados.AdicionarLinha(par);
   TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
   desmarcandoRegistros_ = true;
   CriarEstruturas();

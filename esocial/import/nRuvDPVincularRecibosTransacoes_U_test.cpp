@@ -177,6 +177,19 @@ TEST_P(VincularRecibosTeste, GravarRegistraCadaReciboUmaVezComoProcessado) {
   EXPECT_EQ(Coluna(tela.Recibos(), "RECIBO").find("1.1.00000000000000700"), std::string::npos);
 }
 
+// A new run (as after a typed receipt) replaces both sides and keeps the
+// pairs linked by hand.
+TEST_P(VincularRecibosTeste, NovaExecucaoMantemOsPares) {
+  Estabelecimento(kReciboSemPar, "NENHUM CADASTRO TEM ESTE NOME");
+  auto& tela = Rodar();
+  Posicionar(tela.Recibos(), "RECIBO", kReciboSemPar);
+  PosicionarEstab(tela);
+  tela.VincularAtuais();
+  EXPECT_EQ(Erro([&] { tela.ExecutarProcesso(); }), "");
+  EXPECT_EQ(Coluna(tela.Vinculados(), "RECIBO"), std::string(kReciboSemPar) + ";");
+  EXPECT_EQ(Coluna(tela.Recibos(), "RECIBO"), std::string(kReciboSemPar) + ";");
+}
+
 // A leave pair takes the chosen leave's sequence and start; the button links
 // nothing while a side is empty.
 TEST_P(VincularRecibosTeste, ParDeAfastamentoEBotaoSemLinhas) {

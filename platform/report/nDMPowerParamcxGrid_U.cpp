@@ -41,6 +41,11 @@ void TnDMPowerParamcxGrid::DataModuleCreate() {
     formulario_ = CriarFormularioProcesso(formulario, *this);
 }
 
+void TnDMPowerParamcxGrid::Executar() {
+  TnDMPowerParamTab::Executar();
+  for (auto& g : grades_) g->focada = -1;
+}
+
 void TnDMPowerParamcxGrid::DefinirPosicaoGrade(std::string_view grade, std::string posicao) {
   Grade(grade).posicao = std::move(posicao);
 }
@@ -77,6 +82,10 @@ void TnDMPowerParamcxGrid::ExcluirLinha(std::string_view grade, int linha) {
   dados.CheckBrowseMode();
   dados.SetRecNo(linha + 1);
   dados.Delete();
+  // The focus follows its row: none when it was deleted.
+  int& focada = Grade(grade).focada;
+  if (focada == linha) focada = -1;
+  else if (focada > linha) --focada;
 }
 
 void TnDMPowerParamcxGrid::DefinirParametro(std::string_view alias, std::string_view texto) {

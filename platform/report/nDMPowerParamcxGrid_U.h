@@ -30,6 +30,8 @@ class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
   ~TnDMPowerParamcxGrid() override;
 
   void DataModuleCreate() override;
+  // The base's run (every grid emptied); no row stays focused.
+  void Executar() override;
   // A value set from a face is typed and then left: ParamChange, ParamExit
   // (the items' own slots react before).
   void DefinirParametro(std::string_view alias, std::string_view texto) override;
