@@ -2427,6 +2427,7 @@ class TelaProcesso {
           onclick: () => this.naGrade("deleteRow", { grid: grade.name, row: n }) }))] : [])));
       const bloco = el("div", { class: "bloco-grade", "data-grid": grade.name, "data-position": grade.position || "" },
         el("h3", { text: grade.caption }), el("table", { class: "grade" }, el("thead", {}, cabecalho), el("tbody", {}, linhas)));
+      if (grade.insertable) bloco.append(this.novaLinhaGrade(grade, colunas));
       if (grade.position === "left" || grade.position === "right") lado.append(bloco);
       else abaixo.push(bloco);
     }
@@ -2434,6 +2435,23 @@ class TelaProcesso {
     partes.push(...abaixo);
     for (const aviso of g.notices || []) partes.push(el("p", { class: "aviso-grade", text: aviso }));
     this.grades.replaceChildren(...partes);
+  }
+
+  // A grid that takes new rows: its typed columns below it and "Incluir",
+  // which sends the row; refused, the message is shown and the texts stay.
+  novaLinhaGrade(grade, colunas) {
+    const entradas = colunas.filter((c) => !c.readOnly && !c.tick && !c.checkBox).map((c) => {
+      const entrada = el("input", { type: "text", name: c.field, "aria-label": c.caption || c.field, placeholder: c.caption || c.field });
+      ligarMascara(entrada, mascaraData(c));
+      return entrada;
+    });
+    const incluir = async () => {
+      this.limparErros();
+      const values = {};
+      for (const e of entradas) if (e.value !== "") values[e.name] = e.value;
+      await this.naGrade("insertRow", { grid: grade.name, values });
+    };
+    return el("div", { class: "nova-linha" }, entradas, el("button", { type: "button", text: "Incluir", onclick: incluir }));
   }
 
   // A cell typed: the grids come back with it; refused, its message is shown

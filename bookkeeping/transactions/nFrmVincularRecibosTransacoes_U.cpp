@@ -27,6 +27,7 @@ void TnFrmVincularRecibosTransacoes::Configurar(TnDMPowerParamcxGrid& processo) 
   Dispor();
   Vincular();
   ConfigurarColunas();
+  processo.PermitirIncluirLinhas(kGradeEsquerda, true);  // receipts typed by the person
   processo.PermitirExcluirLinhas(kGradeVinculadosForm, true);
 }
 

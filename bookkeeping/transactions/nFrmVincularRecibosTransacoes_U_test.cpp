@@ -114,12 +114,20 @@ TEST_F(FormVincularRecibos, ColunasEditaveisECaixasDeMarcacao) {
   }
 }
 
-TEST_F(FormVincularRecibos, ReciboNovoComecaDesmarcado) {
+// The person adds receipts on the left only, typing its typed columns; the
+// new row starts unselected.
+TEST_F(FormVincularRecibos, ReciboNovoDigitadoComecaDesmarcado) {
   Abrir();
   TnClientDataSet& esquerda = p.Tab("DadosEsquerda");
-  esquerda.Append();
+  EXPECT_TRUE(p.GradeIncluiLinhas("DadosEsquerda"));
+  p.IncluirLinha("DadosEsquerda", {{"EVENTO", "CARGO"}, {"recibo", "R9"}});
+  ASSERT_EQ(esquerda.RecordCount(), 4);
+  EXPECT_EQ(esquerda.FieldByName("Recibo").ComoString(), "R9");
   EXPECT_EQ(esquerda.FieldByName("Selecionado").ComoString(), "0");
-  esquerda.Cancel();
+  EXPECT_THROW(p.IncluirLinha("DadosEsquerda", {{"COMPLEMENTO", "x"}}), std::logic_error);
+  EXPECT_THROW(p.IncluirLinha("DadosDireita", {{"DESCRICAO", "x"}}), std::logic_error);
+  EXPECT_EQ(esquerda.RecordCount(), 4);
+  EXPECT_EQ(p.Tab("DadosDireita").RecordCount(), 3);
 }
 
 TEST_F(FormVincularRecibos, SincronizarTornaAtuaisAsLinhasFocadas) {

@@ -421,6 +421,12 @@ void TnRuvDPVincularRecibosTransacoes::EditarCelula(std::string_view grade, int 
   if (std::exchange(reciboDigitado_, false)) GravarReciboDigitado();
 }
 
+void TnRuvDPVincularRecibosTransacoes::IncluirLinha(std::string_view grade,
+                                                    const std::vector<std::pair<std::string, std::string>>& valores) {
+  TnDMPowerParamcxGrid::IncluirLinha(grade, valores);
+  if (std::exchange(reciboDigitado_, false)) GravarReciboDigitado();
+}
+
 void TnRuvDPVincularRecibosTransacoes::GravarReciboDigitado() {
   TnClientDataSet& recibos = Recibos();
   const std::string recibo(ApararEspacos(TextoDe(recibos.FieldByName("RECIBO"))));

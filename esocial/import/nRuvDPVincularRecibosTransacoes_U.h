@@ -65,6 +65,7 @@ class TnRuvDPVincularRecibosTransacoes : public fw::TnDMPowerParamcxGrid {
   void GravarReciboDigitado();
 
   void EditarCelula(std::string_view grade, int linha, std::string_view campo, const std::string& texto) override;
+  void IncluirLinha(std::string_view grade, const std::vector<std::pair<std::string, std::string>>& valores) override;
 
   fw::TnClientDataSet& Recibos() { return Tab(kGradeRecibos); }
   fw::TnClientDataSet& Cadastros() { return Tab(kGradeCadastros); }

@@ -1404,6 +1404,7 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
                       {"position", processo.PosicaoGrade(grade)},
                       {"focused", processo.LinhaFocada(grade)},
                       {"deletable", processo.GradeExcluiLinhas(grade)},
+                      {"insertable", processo.GradeIncluiLinhas(grade)},
                       {"columns", colunas},
                       {"rows", linhas}});
   }
@@ -1466,6 +1467,21 @@ json EditarCelulaGrade(fw::TnContextoHost& contexto, const json& corpo) {
 json FocarLinhaGrade(fw::TnContextoHost& contexto, const json& corpo) {
   return NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
     processo.FocarLinha(Texto(corpo, "grid"), Inteiro(corpo, "row", -1));
+  });
+}
+
+// {"grid", "values": {"FIELD": "text", ...}}: a new row typed field by field;
+// a field's refusal answers as any field error, naming the field.
+json IncluirLinhaGrade(fw::TnContextoHost& contexto, const json& corpo) {
+  return NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
+    const json& valores = Membro(corpo, "values");
+    if (!valores.is_object()) throw EApiWeb(400, "\"values\" deve ser um objeto CAMPO: texto");
+    std::vector<std::pair<std::string, std::string>> campos;
+    for (const auto& [campo, texto] : valores.items()) {
+      if (!texto.is_string()) throw EApiWeb(400, "\"values\" deve ser um objeto CAMPO: texto");
+      campos.emplace_back(campo, texto.get<std::string>());
+    }
+    processo.IncluirLinha(Texto(corpo, "grid"), campos);
   });
 }
 
@@ -1571,6 +1587,7 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"process.tool", ExecutarFerramentaGrade},
       {"process.focus", FocarLinhaGrade},
       {"process.deleteRow", ExcluirLinhaGrade},
+      {"process.insertRow", IncluirLinhaGrade},
       {"process.gridFilter", EscolherFiltroGradeWeb},
       {"process.openRow", RegistroDaLinhaWeb},
       {"process.wizard", WizardProcesso},

@@ -835,6 +835,10 @@ TEST_F(ApiModulosTest, ProcessoDeGradeFocaLinha) {
   EXPECT_EQ(g["grids"][0]["focused"], 2);
   EXPECT_EQ(Api("process.focus", {{"instance", id}, {"grid", "Linhas"}, {"row", 3}})["status"], 400);
   EXPECT_EQ(Api("process.deleteRow", {{"instance", id}, {"grid", "Linhas"}, {"row", 0}})["status"], 400);
+  EXPECT_EQ(g["grids"][0]["insertable"], false);
+  const json inclusao = Api("process.insertRow", {{"instance", id}, {"grid", "Linhas"}, {"values", {{"Quantidade", "1"}}}});
+  EXPECT_EQ(inclusao["status"], 400);
+  EXPECT_EQ(inclusao["error"], "A grade Linhas não permite incluir linhas");
   EXPECT_EQ(Resultado("process.grids", {{"instance", id}})["grids"][0]["rows"].size(), 3u);
   Api("module.close", {{"instance", id}});
   fw::nUnRegisterClass(grade);

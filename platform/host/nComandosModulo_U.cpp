@@ -62,6 +62,7 @@ constexpr const char* kOpcaoFiltroGrade = "--grid-filter";
 constexpr const char* kOpcaoEditarCelula = "--grid-edit";
 constexpr const char* kOpcaoAbrirLinha = "--open-row";
 constexpr const char* kOpcaoFocarLinha = "--grid-focus";
+constexpr const char* kOpcaoIncluirNaGrade = "--grid-add";
 // A declined question cancels the command; the person is told, so that a
 // script's exit 1 never comes without a word.
 constexpr const char* kCanceladoPelaResposta = "Operação cancelada pela resposta à pergunta";
@@ -364,6 +365,34 @@ int LinhaDe1(const char* opcao, const std::string& texto) {
   return std::stoi(linha) - 1;
 }
 
+std::pair<std::string, std::string> PaginaEResto(const std::string& texto, const char* opcao, const char* forma) {
+  const auto doisPontos = texto.find(':');
+  std::string pagina = doisPontos == std::string::npos ? std::string() : std::string(fw::ApararEspacos(texto.substr(0, doisPontos)));
+  if (pagina.empty() || doisPontos + 1 >= texto.size())
+    throw fw::EArgumentoInvalido(std::string("Use ") + opcao + " " + forma + ": \"" + texto + "\"");
+  return {std::move(pagina), texto.substr(doisPontos + 1)};
+}
+
+// "FIELD=VALUE;FIELD=VALUE" as its pairs.
+fw::TnParesCampo ParesDaLista(const std::string& resto) {
+  std::vector<std::string> pares;
+  for (std::size_t inicio = 0;;) {
+    const auto fim = resto.find(';', inicio);
+    pares.push_back(resto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
+    if (fim == std::string::npos) break;
+    inicio = fim + 1;
+  }
+  return Pares(pares);
+}
+
+// Each row added to a grid (GRID:FIELD=VALUE[;FIELD=VALUE]), in order.
+void IncluirLinhasNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
+  for (const std::string& texto : execucao.argumentos.Valores(kOpcaoIncluirNaGrade)) {
+    auto [grade, resto] = PaginaEResto(texto, kOpcaoIncluirNaGrade, "GRADE:CAMPO=VALOR[;CAMPO=VALOR]");
+    processo.IncluirLinha(grade, ParesDaLista(resto));
+  }
+}
+
 // Each cell typed in the grid, in order. A column that cannot be typed is
 // refused on its field, as a form refuses it; a grid, row or field not there
 // is a bad argument.
@@ -418,7 +447,7 @@ void EscreverGrades(fw::ITnProcessoGrade& processo, std::ostream& saida) {
 }
 
 // After the run: the filter chosen, the rows ticked, the cells typed, the
-// rows focused (in any grid), the row opened and the tools run in order, on
+// rows added and focused (in any grid), the row opened and the tools run in order, on
 // the process's first grid; then the grids.
 void AgirNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
   const auto grades = processo.GradesVisiveis();
@@ -431,6 +460,7 @@ void AgirNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
     if (execucao.argumentos.Tem(kOpcaoMarcar))
       processo.MarcarLinhas(principal, LinhasDigitadas(execucao.argumentos.Valor(kOpcaoMarcar)), true);
     DigitarCelulas(execucao, processo, principal);
+    IncluirLinhasNasGrades(execucao, processo);
     for (const auto& [grade, linha] : Pares(execucao.argumentos.Valores(kOpcaoFocarLinha)))
       processo.FocarLinha(grade, LinhaDe1(kOpcaoFocarLinha, linha));
     if (execucao.argumentos.Tem(kOpcaoAbrirLinha)) {
@@ -646,13 +676,6 @@ struct TnLinhaNaPagina {
   bool feita = false;
 };
 
-std::pair<std::string, std::string> PaginaEResto(const std::string& texto, const char* opcao, const char* forma) {
-  const auto doisPontos = texto.find(':');
-  std::string pagina = doisPontos == std::string::npos ? std::string() : std::string(fw::ApararEspacos(texto.substr(0, doisPontos)));
-  if (pagina.empty() || doisPontos + 1 >= texto.size())
-    throw fw::EArgumentoInvalido(std::string("Use ") + opcao + " " + forma + ": \"" + texto + "\"");
-  return {std::move(pagina), texto.substr(doisPontos + 1)};
-}
 
 std::vector<TnLinhaNaPagina> LinhasNasPaginas(fw::TnExecucao& execucao) {
   std::vector<TnLinhaNaPagina> linhas;
@@ -667,14 +690,7 @@ std::vector<TnLinhaNaPagina> LinhasNasPaginas(fw::TnExecucao& execucao) {
   }
   for (const std::string& texto : execucao.argumentos.Valores(kOpcaoIncluirNaPagina)) {
     auto [pagina, resto] = PaginaEResto(texto, kOpcaoIncluirNaPagina, "PÁGINA:CAMPO=VALOR[;CAMPO=VALOR]");
-    std::vector<std::string> pares;
-    for (std::size_t inicio = 0;;) {
-      const auto fim = resto.find(';', inicio);
-      pares.push_back(resto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
-      if (fim == std::string::npos) break;
-      inicio = fim + 1;
-    }
-    linhas.push_back({.pagina = std::move(pagina), .valores = Pares(pares)});
+    linhas.push_back({.pagina = std::move(pagina), .valores = ParesDaLista(resto)});
   }
   return linhas;
 }
@@ -968,6 +984,10 @@ void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
                                {.nome = kOpcaoEditarCelula,
                                 .valor = "ROW:FIELD=VALUE",
                                 .descricao = "Digita uma célula da grade após as marcas, antes da ferramenta (repetível)",
+                                .repetivel = true},
+                               {.nome = kOpcaoIncluirNaGrade,
+                                .valor = "GRID:FIELD=VALUE[;FIELD=VALUE]",
+                                .descricao = "Inclui uma linha digitada numa grade após as células (repetível)",
                                 .repetivel = true},
                                {.nome = kOpcaoFocarLinha,
                                 .valor = "GRID=ROW",

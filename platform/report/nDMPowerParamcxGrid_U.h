@@ -53,6 +53,7 @@ class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
   // Where the form places the grid ("left", "right", "bottom").
   void DefinirPosicaoGrade(std::string_view grade, std::string posicao);
   void PermitirExcluirLinhas(std::string_view grade, bool permitir);
+  void PermitirIncluirLinhas(std::string_view grade, bool permitir);
 
   // ---- the screen's form
   // The class of the form that shows the process; "" the default layout.
@@ -95,6 +96,8 @@ class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
   std::string PosicaoGrade(std::string_view grade) const override;
   int LinhaFocada(std::string_view grade) const override;
   void FocarLinha(std::string_view grade, int linha) override;
+  bool GradeIncluiLinhas(std::string_view grade) const override;
+  void IncluirLinha(std::string_view grade, const std::vector<std::pair<std::string, std::string>>& valores) override;
   bool GradeExcluiLinhas(std::string_view grade) const override;
   void ExcluirLinha(std::string_view grade, int linha) override;
 
@@ -125,6 +128,8 @@ class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
   TnFerramenta& AcharFerramenta(std::string_view nome);
   TnFiltro& AcharFiltro(std::string_view nome);
   static void ExigirLinha(const TnClientDataSet& dados, int linha);
+  // The field of a column the person may type; std::logic_error otherwise.
+  TnField& CampoDigitavel(std::string_view grade, std::string_view campo);
 
   std::vector<std::unique_ptr<TnGrade>> grades_;
   std::vector<std::unique_ptr<TnFerramenta>> ferramentas_;

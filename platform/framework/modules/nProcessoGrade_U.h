@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -109,6 +110,13 @@ class ITnProcessoGrade {
   }
   // Whether the person may delete a grid's rows, and the deletion (from 0):
   // std::logic_error where the grid does not allow it.
+  virtual bool GradeIncluiLinhas(std::string_view) const { return false; }
+  // A new row typed field by field (each column must be typed) and posted to
+  // the grid's own data; a field's refusal comes as its message (EnField)
+  // and the row is dropped.
+  virtual void IncluirLinha(std::string_view grade, const std::vector<std::pair<std::string, std::string>>&) {
+    throw std::logic_error("A grade " + std::string(grade) + " não permite incluir linhas");
+  }
   virtual bool GradeExcluiLinhas(std::string_view) const { return false; }
   virtual void ExcluirLinha(std::string_view grade, int) {
     throw std::logic_error("A grade " + std::string(grade) + " não permite excluir linhas");
