@@ -1161,6 +1161,18 @@ async function testarVincularRecibos(pagina) {
   await par.locator("button.excluir-linha").click();
   await par.waitFor({ state: "detached" });
   if ((await pares.locator("tbody tr").count()) !== antes) throw new Error("o par excluído ficou na grade");
+
+  // A receipt typed below the receipts is stored and listed by a new run.
+  const digitado = "1.1.0000000000000097777";
+  const nova = esquerda.locator(".nova-linha");
+  for (const [campo, valor] of [["CODIGOEMPRESA", "1"], ["EVENTO", "CARGO"], ["RECIBO", digitado],
+    ["DESCRICAO", "CARGO DIGITADO NO NAVEGADOR"], ["CODIGOEVENTO", "S-1030"]])
+    await nova.locator(`input[name=${campo}]`).fill(valor);
+  await nova.locator("button:text-is('Incluir')").click();
+  await esquerda.locator(`tbody tr:has(input[name=RECIBO][value="${digitado}"])`).waitFor();
+  // The pairs stay (the new run's automatic links come after them).
+  if ((await pares.locator("tbody tr").count()) < antes) throw new Error("a nova execução perdeu os pares");
+  await foto(pagina, "vincular-recibo-digitado");
 }
 
 let servidor = null;
