@@ -10,4 +10,5 @@
   U(nRuvDCeSocialTransacao_U) \
   U(nRuvDPEFDReinfIncluirReciboCloud_U) \
   U(nRuvDMeSocialTransacaoStatus_U) \
-  U(nRuvDMeSocialTransacao_U)
+  U(nRuvDMeSocialTransacao_U) \
+  U(nFrmVincularRecibosTransacoes_U)

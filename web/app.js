@@ -2453,6 +2453,10 @@ class TelaProcesso {
     if (g.widgets) this.desenharWidgetsProcesso(g.widgets);
     partes.push(el("div", { class: "barra" }, (g.tools || []).filter((t) => !t.hidden).map((t) =>
       el("button", { type: "button", text: t.caption, title: t.shortCut || "", onclick: () => this.naGrade("tool", { tool: t.name }) }))));
+    // A form may place grids side by side (left, right) above one across the
+    // bottom; the others go one below the other.
+    const lado = el("div", { class: "grades-lado" });
+    const abaixo = [];
     for (const grade of g.grids || []) {
       const colunas = grade.columns.filter((c) => c.visible);
       const marca = colunas.find((c) => c.tick);
@@ -2461,12 +2465,19 @@ class TelaProcesso {
       const legendaFerramenta = (nome) => ((g.tools || []).find((t) => t.name === nome) || { caption: nome }).caption.replace(/ Cloud$/, "");
       if (marca) cabecalho.firstChild.replaceChildren(el("input", { type: "checkbox", "aria-label": "Marcar todos",
         onchange: (e) => this.naGrade("tick", { grid: grade.name, ticked: e.target.checked }) }));
-      const linhas = grade.rows.map((linha, n) => el("tr", { ondblclick: () => this.abrirLinha(grade.name, n) },
+      if (grade.deletable) cabecalho.append(el("th", { text: "" }));
+      const linhas = grade.rows.map((linha, n) => el("tr", { ondblclick: () => this.abrirLinha(grade.name, n),
+        class: n === grade.focused ? "focada" : "", "aria-selected": String(n === grade.focused),
+        // The row the person focuses goes to the server, which the form's tools read.
+        onclick: (e) => { if (n !== grade.focused && !e.target.closest("input, button")) this.naGrade("focusRow", { grid: grade.name, row: n }); } },
         colunas.map((c) => {
           const v = linha.values[c.field];
           const celula = estilizar(el("td"), { color: linha.colors[c.field] });
           if (c === marca) celula.append(el("input", { type: "checkbox", checked: Number(v) === 1,
             onchange: (e) => this.naGrade("tick", { grid: grade.name, rows: [n], ticked: e.target.checked }) }));
+          else if (c.checkBox) celula.append(el("input", { type: "checkbox", name: c.field, "aria-label": c.caption || c.field,
+            checked: Number(v) === 1, disabled: c.readOnly,
+            onchange: (e) => this.editarCelula(grade.name, n, c.field, e.target.checked ? "1" : "0") }));
           else if (!c.readOnly) {
             // Typed as in the registries' forms; left, the cell goes to the process.
             const entrada = el("input", { type: "text", name: c.field, value: textoBR(v, c.type), "aria-label": c.caption,
@@ -2481,11 +2492,36 @@ class TelaProcesso {
         }),
         comAcoes ? el("td", { class: "acoes-linha" }, (linha.actions || []).map((a) => el("button", { type: "button",
           class: "acao-linha", "data-tool": a, text: legendaFerramenta(a),
-          onclick: (e) => { e.stopPropagation(); this.naGrade("rowTool", { grid: grade.name, row: n, tool: a }); } }))) : null));
-      partes.push(el("h3", { text: grade.caption }), el("table", { class: "grade" }, el("thead", {}, cabecalho), el("tbody", {}, linhas)));
+          onclick: (e) => { e.stopPropagation(); this.naGrade("rowTool", { grid: grade.name, row: n, tool: a }); } }))) : null,
+        grade.deletable ? el("td", {}, el("button", { type: "button", class: "excluir-linha", text: "Excluir",
+          onclick: () => this.naGrade("deleteRow", { grid: grade.name, row: n }) })) : null));
+      const bloco = el("div", { class: "bloco-grade", "data-grid": grade.name, "data-position": grade.position || "" },
+        el("h3", { text: grade.caption }), el("table", { class: "grade" }, el("thead", {}, cabecalho), el("tbody", {}, linhas)));
+      if (grade.insertable) bloco.append(this.novaLinhaGrade(grade, colunas));
+      if (grade.position === "left" || grade.position === "right") lado.append(bloco);
+      else abaixo.push(bloco);
     }
+    if (lado.childElementCount) partes.push(lado);
+    partes.push(...abaixo);
     for (const aviso of g.notices || []) partes.push(el("p", { class: "aviso-grade", text: aviso }));
     this.grades.replaceChildren(...partes);
+  }
+
+  // A grid that takes new rows: its typed columns below it and "Incluir",
+  // which sends the row; refused, the message is shown and the texts stay.
+  novaLinhaGrade(grade, colunas) {
+    const entradas = colunas.filter((c) => !c.readOnly && !c.tick && !c.checkBox).map((c) => {
+      const entrada = el("input", { type: "text", name: c.field, "aria-label": c.caption || c.field, placeholder: c.caption || c.field });
+      ligarMascara(entrada, mascaraData(c));
+      return entrada;
+    });
+    const incluir = async () => {
+      this.limparErros();
+      const values = {};
+      for (const e of entradas) if (e.value !== "") values[e.name] = e.value;
+      await this.naGrade("insertRow", { grid: grade.name, values });
+    };
+    return el("div", { class: "nova-linha" }, entradas, el("button", { type: "button", text: "Incluir", onclick: incluir }));
   }
 
   // A cell typed: the grids come back with it; refused, its message is shown

@@ -19,6 +19,7 @@
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nLimparString_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/report/nRuvVincularRecibosTransacoesInterface_U.h"
 
 namespace corvane {
 
@@ -236,6 +237,11 @@ void TnRuvDPVincularRecibosTransacoes::AntesConfigurar() {
                           {"SEQ", {TnTipoCampo::Integer}, "Seq", false}});
   cadastros.SetIndexFieldNames("CODIGOEMPRESA;NOMETABELA");
   CriarCampos(recibosExistentes_, {{"CODIGOEMPRESA", {TnTipoCampo::SmallInt}, ""}, {"RECIBO", kTexto200, ""}});
+  // Loaded rows carry a complement ("NULL" at least) and marking leaves it:
+  // a row posted without one was typed by the person.
+  recibos.AfterPost += [this](TnClientDataSet& ds) {
+    if (!desmarcandoRegistros_ && ApararEspacos(TextoDe(ds.FieldByName("COMPLEMENTO"))).empty()) reciboDigitado_ = true;
+  };
 }
 
 void TnRuvDPVincularRecibosTransacoes::ConfigurarCxGrid() {
@@ -271,8 +277,19 @@ void TnRuvDPVincularRecibosTransacoes::DepoisConfigurar() {
   AddFerramenta({.nome = kFerramentaSalvar, .caption = "Salvar"}, [this] { Gravar(); });
 }
 
+// A run replaces both sides and keeps the pairs linked so far (the base
+// empties every grid): a new run after a typed receipt loses no link.
 void TnRuvDPVincularRecibosTransacoes::Executar() {
+  TnClientDataSet& vinculados = Vinculados();
+  vinculados.CheckBrowseMode();
+  std::vector<TnValores> pares;
+  for (int linha = 0; linha < vinculados.RecordCount(); ++linha) {
+    TnValores valores;
+    for (int campo = 0; campo < vinculados.FieldCount(); ++campo) valores.push_back(vinculados.Valor(linha, campo));
+    pares.push_back(std::move(valores));
+  }
   TnDMPowerParamcxGrid::Executar();
+  for (const TnValores& par : pares) vinculados.AdicionarLinha(par);
   TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
   desmarcandoRegistros_ = true;
   CriarEstruturas();
@@ -393,7 +410,42 @@ void TnRuvDPVincularRecibosTransacoes::VincularAtuais() {
 
 void TnRuvDPVincularRecibosTransacoes::ConciliarTransacoes() {
   if (Recibos().IsEmpty() || Cadastros().IsEmpty()) return;
+  if (auto* form = dynamic_cast<IVincularRecibosTransacoesInterface*>(Formulario()))
+    form->SincronizarRegistrosFocados();
   VincularAtuais();
+}
+
+void TnRuvDPVincularRecibosTransacoes::EditarCelula(std::string_view grade, int linha, std::string_view campo,
+                                                    const std::string& texto) {
+  TnDMPowerParamcxGrid::EditarCelula(grade, linha, campo, texto);
+  if (std::exchange(reciboDigitado_, false)) GravarReciboDigitado();
+}
+
+void TnRuvDPVincularRecibosTransacoes::IncluirLinha(std::string_view grade,
+                                                    const std::vector<std::pair<std::string, std::string>>& valores) {
+  TnDMPowerParamcxGrid::IncluirLinha(grade, valores);
+  if (std::exchange(reciboDigitado_, false)) GravarReciboDigitado();
+}
+
+void TnRuvDPVincularRecibosTransacoes::GravarReciboDigitado() {
+  TnClientDataSet& recibos = Recibos();
+  const std::string recibo(ApararEspacos(TextoDe(recibos.FieldByName("RECIBO"))));
+  const std::string referencia(ApararEspacos(TextoDe(recibos.FieldByName("EVENTO"))));
+  const TnLeiauteConsultaPortal* leiaute = LeiauteConsultaPortal(referencia);
+  auto consulta = CriarConsultaPortaleSocial(referencia, recibos.FieldByName("CODIGOEMPRESA").ComoInteger());
+  if (!leiaute || !consulta)
+    throw EnField("EVENTO", "O recibo " + recibo + " é de \"" + referencia +
+                                "\", que não tem consulta de recibos do portal; nada foi gravado.");
+  std::vector<std::string> valores(static_cast<std::size_t>(leiaute->TamanhoLinha()), "NULL");
+  valores[static_cast<std::size_t>(leiaute->posicaoRecibo)] = recibo;
+  valores[static_cast<std::size_t>(leiaute->posicaoDescricao)] = TextoDe(recibos.FieldByName("DESCRICAO"));
+  try {
+    consulta->AdicionarLinha(valores);
+  } catch (const EConsultaPortal& e) {
+    throw EnField("RECIBO", "O recibo " + recibo + " não foi gravado: " + e.what());
+  }
+  consulta->Gravar();
+  Executar();
 }
 
 namespace {

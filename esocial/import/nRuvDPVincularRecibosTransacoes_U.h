@@ -44,7 +44,7 @@ class TnRuvDPVincularRecibosTransacoes : public fw::TnDMPowerParamcxGrid {
   TnRuvDPVincularRecibosTransacoes();
   ~TnRuvDPVincularRecibosTransacoes() override;
 
-  std::string GetFormClass() const { return "TnFrmVincularRecibosTransacoes"; }
+  std::string GetFormClass() const override { return "TnFrmVincularRecibosTransacoes"; }
 
   void CriarParametros() override;
   void AntesConfigurar() override;
@@ -58,6 +58,14 @@ class TnRuvDPVincularRecibosTransacoes : public fw::TnDMPowerParamcxGrid {
   void ConciliarTransacoes();
   // Asks, then records the linked pairs; false when the person declined.
   bool Gravar();
+  // A receipt the person typed on the left (posted without a complement):
+  // stored through the consultation object of its kind with the description,
+  // then the whole run again. Refused, naming the receipt, for a kind without
+  // a consultation object or a receipt not in the official form.
+  void GravarReciboDigitado();
+
+  void EditarCelula(std::string_view grade, int linha, std::string_view campo, const std::string& texto) override;
+  void IncluirLinha(std::string_view grade, const std::vector<std::pair<std::string, std::string>>& valores) override;
 
   fw::TnClientDataSet& Recibos() { return Tab(kGradeRecibos); }
   fw::TnClientDataSet& Cadastros() { return Tab(kGradeCadastros); }
@@ -74,6 +82,7 @@ class TnRuvDPVincularRecibosTransacoes : public fw::TnDMPowerParamcxGrid {
   std::vector<std::unique_ptr<fw::TEstruturaTabelasConcultaReciboESocial>> estruturas_;
   fw::TnClientDataSet recibosExistentes_;
   bool desmarcandoRegistros_ = true;
+  bool reciboDigitado_ = false;
 };
 
 }  // namespace corvane

@@ -1409,6 +1409,7 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
                          {"visible", c.visivel},
                          {"readOnly", c.somenteLeitura},
                          {"tick", c.marcacao},
+                         {"checkBox", c.caixa},
                          {"type", std::string(fw::NomeTipoCampo(ds.FieldByName(c.campo).DataType()))}});
     for (int i = 0; i < ds.RecordCount(); ++i) {
       json valores = json::object(), cores = json::object();
@@ -1420,7 +1421,14 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
       for (const std::string& a : processo.AcoesDaLinha(grade, i)) acoes.push_back(a);
       linhas.push_back({{"values", valores}, {"colors", cores}, {"actions", acoes}});
     }
-    grades.push_back({{"name", grade}, {"caption", processo.LegendaGrade(grade)}, {"columns", colunas}, {"rows", linhas}});
+    grades.push_back({{"name", grade},
+                      {"caption", processo.LegendaGrade(grade)},
+                      {"position", processo.PosicaoGrade(grade)},
+                      {"focused", processo.LinhaFocada(grade)},
+                      {"deletable", processo.GradeExcluiLinhas(grade)},
+                      {"insertable", processo.GradeIncluiLinhas(grade)},
+                      {"columns", colunas},
+                      {"rows", linhas}});
   }
   json indicadores = json::array(), filtros = json::array(), ferramentas = json::array();
   for (const fw::TnIndicadorGrade& i : processo.Indicadores())
@@ -1475,6 +1483,35 @@ json EditarCelulaGrade(fw::TnContextoHost& contexto, const json& corpo) {
   return NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
     processo.EditarCelula(Texto(corpo, "grid"), Inteiro(corpo, "row", -1), Texto(corpo, "field"),
                           Texto(corpo, "text", false));
+  });
+}
+
+// {"grid", "row" (from 0)}: the row the person focused, which the process's
+// form makes current when a tool asks for it.
+json FocarLinhaGrade(fw::TnContextoHost& contexto, const json& corpo) {
+  return NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
+    processo.FocarLinha(Texto(corpo, "grid"), Inteiro(corpo, "row", -1));
+  });
+}
+
+// {"grid", "values": {"FIELD": "text", ...}}: a new row typed field by field;
+// a field's refusal answers as any field error, naming the field.
+json IncluirLinhaGrade(fw::TnContextoHost& contexto, const json& corpo) {
+  return NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
+    const json& valores = Membro(corpo, "values");
+    if (!valores.is_object()) throw EApiWeb(400, "\"values\" deve ser um objeto CAMPO: texto");
+    std::vector<std::pair<std::string, std::string>> campos;
+    for (const auto& [campo, texto] : valores.items()) {
+      if (!texto.is_string()) throw EApiWeb(400, "\"values\" deve ser um objeto CAMPO: texto");
+      campos.emplace_back(campo, texto.get<std::string>());
+    }
+    processo.IncluirLinha(Texto(corpo, "grid"), campos);
+  });
+}
+
+json ExcluirLinhaGrade(fw::TnContextoHost& contexto, const json& corpo) {
+  return NaGrade(contexto, corpo, [&](fw::ITnProcessoGrade& processo) {
+    processo.ExcluirLinha(Texto(corpo, "grid"), Inteiro(corpo, "row", -1));
   });
 }
 
@@ -1592,6 +1629,9 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"process.edit", EditarCelulaGrade},
       {"process.tool", ExecutarFerramentaGrade},
       {"process.rowTool", ExecutarAcaoDaLinhaGrade},
+      {"process.focus", FocarLinhaGrade},
+      {"process.deleteRow", ExcluirLinhaGrade},
+      {"process.insertRow", IncluirLinhaGrade},
       {"process.gridFilter", EscolherFiltroGradeWeb},
       {"process.openRow", RegistroDaLinhaWeb},
       {"process.wizard", WizardProcesso},

@@ -792,7 +792,7 @@ TEST_F(ApiModulosTest, ProcessoDeGradeDigitaCelula) {
   EXPECT_EQ(colunas[0]["tick"], true);
   EXPECT_EQ(colunas[1]["readOnly"], true);
   EXPECT_EQ(colunas[2], json::parse(R"({"field":"Quantidade","caption":"Quantidade","width":0,"visible":true,
-      "readOnly":false,"tick":false,"type":"INTEGER"})"));
+      "readOnly":false,"tick":false,"checkBox":false,"type":"INTEGER"})"));
   g = Resultado("process.edit", {{"instance", id}, {"grid", "Linhas"}, {"row", 0}, {"field", "Quantidade"}, {"text", "5"}});
   EXPECT_EQ(g["grids"][0]["rows"][0]["values"]["Quantidade"], 5);
   Resultado("process.edit", {{"instance", id}, {"grid", "Linhas"}, {"row", 2}, {"field", "Quantidade"}, {"text", "7"}});
@@ -815,6 +815,31 @@ TEST_F(ApiModulosTest, ProcessoDeGradeDigitaCelula) {
     EXPECT_EQ(recusa["status"], 400) << corpo.dump();
     EXPECT_EQ(recusa["error"], c.erro) << corpo.dump();
   }
+  Api("module.close", {{"instance", id}});
+  fw::nUnRegisterClass(grade);
+}
+
+// The row the person focuses reaches the process and comes back with the
+// grids; a row not there, or a deletion the grid does not allow, is the
+// request's fault.
+TEST_F(ApiModulosTest, ProcessoDeGradeFocaLinha) {
+  fw::TnMetaClasseDe<teste::TnProcessoGradeTeste> grade("TstGrade");
+  fw::nRegisterClass(grade);
+  const std::string id = Resultado("process.open", {{"action", "actTstGrade"}})["instance"];
+  ASSERT_EQ(Resultado("process.run", {{"instance", id}})["completed"], true);
+  json g = Resultado("process.grids", {{"instance", id}});
+  EXPECT_EQ(g["grids"][0]["focused"], -1);
+  EXPECT_EQ(g["grids"][0]["position"], "");
+  EXPECT_EQ(g["grids"][0]["deletable"], false);
+  g = Resultado("process.focus", {{"instance", id}, {"grid", "Linhas"}, {"row", 2}});
+  EXPECT_EQ(g["grids"][0]["focused"], 2);
+  EXPECT_EQ(Api("process.focus", {{"instance", id}, {"grid", "Linhas"}, {"row", 3}})["status"], 400);
+  EXPECT_EQ(Api("process.deleteRow", {{"instance", id}, {"grid", "Linhas"}, {"row", 0}})["status"], 400);
+  EXPECT_EQ(g["grids"][0]["insertable"], false);
+  const json inclusao = Api("process.insertRow", {{"instance", id}, {"grid", "Linhas"}, {"values", {{"Quantidade", "1"}}}});
+  EXPECT_EQ(inclusao["status"], 400);
+  EXPECT_EQ(inclusao["error"], "A grade Linhas não permite incluir linhas");
+  EXPECT_EQ(Resultado("process.grids", {{"instance", id}})["grids"][0]["rows"].size(), 3u);
   Api("module.close", {{"instance", id}});
   fw::nUnRegisterClass(grade);
 }

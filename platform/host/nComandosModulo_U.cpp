@@ -64,6 +64,8 @@ constexpr const char* kOpcaoAcaoLinha = "--row-tool";
 constexpr const char* kOpcaoFiltroGrade = "--grid-filter";
 constexpr const char* kOpcaoEditarCelula = "--grid-edit";
 constexpr const char* kOpcaoAbrirLinha = "--open-row";
+constexpr const char* kOpcaoFocarLinha = "--grid-focus";
+constexpr const char* kOpcaoIncluirNaGrade = "--grid-add";
 // A declined question cancels the command; the person is told, so that a
 // script's exit 1 never comes without a word.
 constexpr const char* kCanceladoPelaResposta = "Operação cancelada pela resposta à pergunta";
@@ -338,20 +340,60 @@ struct TnCelulaDigitada {
   std::string campo, texto;
 };
 
+// A row typed from 1: digits only, at least 1.
+bool EhLinhaDe1(const std::string& linha) {
+  return !linha.empty() && linha.size() <= 9 &&
+         std::all_of(linha.begin(), linha.end(), [](unsigned char c) { return std::isdigit(c); }) && std::stoi(linha) >= 1;
+}
+
 TnCelulaDigitada CelulaDigitada(const std::string& texto) {
   const auto doisPontos = texto.find(':');
   const auto igual = doisPontos == std::string::npos ? std::string::npos : texto.find('=', doisPontos);
   const std::string linha(fw::ApararEspacos(texto.substr(0, doisPontos)));
   TnCelulaDigitada celula;
   if (igual != std::string::npos) celula.campo = fw::ApararEspacos(texto.substr(doisPontos + 1, igual - doisPontos - 1));
-  const bool numero = !linha.empty() && linha.size() <= 9 &&
-                      std::all_of(linha.begin(), linha.end(), [](unsigned char c) { return std::isdigit(c); });
-  if (!numero || celula.campo.empty() || std::stoi(linha) < 1)
+  if (!EhLinhaDe1(linha) || celula.campo.empty())
     throw fw::EArgumentoInvalido(std::string(kOpcaoEditarCelula) + ": esperado LINHA:CAMPO=VALOR (a linha de 1): \"" +
                                  texto + "\"");
   celula.linha = std::stoi(linha) - 1;
   celula.texto = texto.substr(igual + 1);
   return celula;
+}
+
+// A row numbered from 1 as the grid is shown, from 0 for the process.
+int LinhaDe1(const char* opcao, const std::string& texto) {
+  const std::string linha(fw::ApararEspacos(texto));
+  if (!EhLinhaDe1(linha))
+    throw fw::EArgumentoInvalido(std::string(opcao) + ": esperada uma linha de 1 em diante: \"" + texto + "\"");
+  return std::stoi(linha) - 1;
+}
+
+std::pair<std::string, std::string> PaginaEResto(const std::string& texto, const char* opcao, const char* forma) {
+  const auto doisPontos = texto.find(':');
+  std::string pagina = doisPontos == std::string::npos ? std::string() : std::string(fw::ApararEspacos(texto.substr(0, doisPontos)));
+  if (pagina.empty() || doisPontos + 1 >= texto.size())
+    throw fw::EArgumentoInvalido(std::string("Use ") + opcao + " " + forma + ": \"" + texto + "\"");
+  return {std::move(pagina), texto.substr(doisPontos + 1)};
+}
+
+// "FIELD=VALUE;FIELD=VALUE" as its pairs.
+fw::TnParesCampo ParesDaLista(const std::string& resto) {
+  std::vector<std::string> pares;
+  for (std::size_t inicio = 0;;) {
+    const auto fim = resto.find(';', inicio);
+    pares.push_back(resto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
+    if (fim == std::string::npos) break;
+    inicio = fim + 1;
+  }
+  return Pares(pares);
+}
+
+// Each row added to a grid (GRID:FIELD=VALUE[;FIELD=VALUE]), in order.
+void IncluirLinhasNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
+  for (const std::string& texto : execucao.argumentos.Valores(kOpcaoIncluirNaGrade)) {
+    auto [grade, resto] = PaginaEResto(texto, kOpcaoIncluirNaGrade, "GRADE:CAMPO=VALOR[;CAMPO=VALOR]");
+    processo.IncluirLinha(grade, ParesDaLista(resto));
+  }
 }
 
 // Each cell typed in the grid, in order. A column that cannot be typed is
@@ -424,8 +466,8 @@ void EscreverGrades(fw::ITnProcessoGrade& processo, std::ostream& saida) {
 }
 
 // After the run: the filter chosen, the rows ticked, the cells typed, the
-// row opened and the tool run, in this order, on the process's first grid;
-// then the grids.
+// rows added and focused (in any grid), the row opened and the tools run in order, on
+// the process's first grid; then the grids.
 void AgirNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
   const auto grades = processo.GradesVisiveis();
   const std::string principal = grades.empty() ? std::string() : grades.front();
@@ -437,6 +479,9 @@ void AgirNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
     if (execucao.argumentos.Tem(kOpcaoMarcar))
       processo.MarcarLinhas(principal, LinhasDigitadas(execucao.argumentos.Valor(kOpcaoMarcar)), true);
     DigitarCelulas(execucao, processo, principal);
+    IncluirLinhasNasGrades(execucao, processo);
+    for (const auto& [grade, linha] : Pares(execucao.argumentos.Valores(kOpcaoFocarLinha)))
+      processo.FocarLinha(grade, LinhaDe1(kOpcaoFocarLinha, linha));
     if (execucao.argumentos.Tem(kOpcaoAbrirLinha)) {
       const int linha = std::stoi(execucao.argumentos.Valor(kOpcaoAbrirLinha)) - 1;
       if (auto registro = processo.RegistroDaLinha(principal, linha))
@@ -457,8 +502,8 @@ void AgirNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
           execucao.saida << '\n';
         }
     };
-    if (execucao.argumentos.Tem(kOpcaoFerramenta)) {
-      processo.ExecutarFerramenta(execucao.argumentos.Valor(kOpcaoFerramenta));
+    for (const std::string& ferramenta : execucao.argumentos.Valores(kOpcaoFerramenta)) {
+      processo.ExecutarFerramenta(ferramenta);
       processoPedido();
     }
     if (execucao.argumentos.Tem(kOpcaoAcaoLinha)) {
@@ -671,13 +716,6 @@ struct TnLinhaNaPagina {
   bool feita = false;
 };
 
-std::pair<std::string, std::string> PaginaEResto(const std::string& texto, const char* opcao, const char* forma) {
-  const auto doisPontos = texto.find(':');
-  std::string pagina = doisPontos == std::string::npos ? std::string() : std::string(fw::ApararEspacos(texto.substr(0, doisPontos)));
-  if (pagina.empty() || doisPontos + 1 >= texto.size())
-    throw fw::EArgumentoInvalido(std::string("Use ") + opcao + " " + forma + ": \"" + texto + "\"");
-  return {std::move(pagina), texto.substr(doisPontos + 1)};
-}
 
 std::vector<TnLinhaNaPagina> LinhasNasPaginas(fw::TnExecucao& execucao) {
   std::vector<TnLinhaNaPagina> linhas;
@@ -692,14 +730,7 @@ std::vector<TnLinhaNaPagina> LinhasNasPaginas(fw::TnExecucao& execucao) {
   }
   for (const std::string& texto : execucao.argumentos.Valores(kOpcaoIncluirNaPagina)) {
     auto [pagina, resto] = PaginaEResto(texto, kOpcaoIncluirNaPagina, "PÁGINA:CAMPO=VALOR[;CAMPO=VALOR]");
-    std::vector<std::string> pares;
-    for (std::size_t inicio = 0;;) {
-      const auto fim = resto.find(';', inicio);
-      pares.push_back(resto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
-      if (fim == std::string::npos) break;
-      inicio = fim + 1;
-    }
-    linhas.push_back({.pagina = std::move(pagina), .valores = Pares(pares)});
+    linhas.push_back({.pagina = std::move(pagina), .valores = ParesDaLista(resto)});
   }
   return linhas;
 }
@@ -995,12 +1026,21 @@ void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
                                 .valor = "ROW:FIELD=VALUE",
                                 .descricao = "Digita uma célula da grade após as marcas, antes da ferramenta (repetível)",
                                 .repetivel = true},
+                               {.nome = kOpcaoIncluirNaGrade,
+                                .valor = "GRID:FIELD=VALUE[;FIELD=VALUE]",
+                                .descricao = "Inclui uma linha digitada numa grade após as células (repetível)",
+                                .repetivel = true},
+                               {.nome = kOpcaoFocarLinha,
+                                .valor = "GRID=ROW",
+                                .descricao = "Foca a linha (de 1) de uma grade antes da ferramenta (repetível)",
+                                .repetivel = true},
                                {.nome = kOpcaoAbrirLinha,
                                 .valor = "ROW",
                                 .descricao = "Mostra o cadastro que a linha da grade abre"},
                                {.nome = kOpcaoFerramenta,
                                 .valor = "NAME",
-                                .descricao = "Executa uma ferramenta da grade sobre as linhas marcadas"},
+                                .descricao = "Executa uma ferramenta da grade sobre as linhas marcadas (repetível, na ordem)",
+                                .repetivel = true},
                                {.nome = kOpcaoAcaoLinha,
                                 .valor = "ROW:NAME",
                                 .descricao = "Executa a ação que a linha da grade oferece, só sobre ela"}},

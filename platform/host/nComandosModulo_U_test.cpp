@@ -482,7 +482,12 @@ TEST_F(ComandosModuloTest, ProcessoDeGradeMarcaLinhasEExecutaFerramenta) {
     const char* erro;
   };
   for (const Caso& c : {Caso{{"--tick", "4"}, "Linha 4 inexistente na grade"}, Caso{{"--tick", "1;x"}, "--tick"},
-                        Caso{{"--tool", "Nada"}, "Ferramenta inexistente: Nada"}}) {
+                        Caso{{"--tool", "Nada"}, "Ferramenta inexistente: Nada"},
+                        Caso{{"--grid-focus", "Linhas=4"}, "Linha 4 inexistente na grade"},
+                        Caso{{"--grid-focus", "Linhas=0"}, "--grid-focus: esperada uma linha de 1 em diante"},
+                        Caso{{"--grid-focus", "Nada=1"}, "Aba Nada não existe"},
+                        Caso{{"--grid-add", "Linhas:Quantidade=1"}, "A grade Linhas não permite incluir linhas"},
+                        Caso{{"--grid-add", "Linhas"}, "Use --grid-add GRADE:CAMPO=VALOR"}}) {
     std::vector<std::string> args = {"run", "TstGrade"};
     args.insert(args.end(), c.opcoes.begin(), c.opcoes.end());
     EXPECT_EQ(Tavirel(args), kSaidaArgumentos) << c.erro;

@@ -105,6 +105,8 @@ const std::map<std::string, std::string>& OperacoesDaInstancia() {
       {"wizardInsert", "process.wizardInsert"}, {"wizardEditCell", "process.wizardEditCell"},
       {"wizardDelete", "process.wizardDelete"}, {"wizardCheck", "process.wizardCheck"},
       {"closeQuery", "process.closeQuery"}, {"rowTool", "process.rowTool"},
+      {"focusRow", "process.focus"},       {"deleteRow", "process.deleteRow"},
+      {"insertRow", "process.insertRow"},
       {"insertText", "module.insertText"}, {"scriptHint", "module.scriptHint"}, {"scriptJump", "module.scriptJump"},
   };
   return operacoes;

@@ -13,6 +13,10 @@ struct TnDMPowerParamcxGrid::TnGrade {
   std::vector<TnColunaGrade> colunas;
   bool visivel = true;
   std::unique_ptr<TnRuvGerenciadorSelecionador> selecionador;
+  std::string posicao;
+  bool excluiLinhas = false;
+  bool incluiLinhas = false;
+  int focada = -1;
 };
 
 struct TnDMPowerParamcxGrid::TnFerramenta {
@@ -34,6 +38,86 @@ void TnDMPowerParamcxGrid::DataModuleCreate() {
   TnDMPowerParamTab::DataModuleCreate();
   ConfigurarCxGrid();
   DepoisConfigurar();
+  if (const std::string formulario = GetFormClass(); !formulario.empty())
+    formulario_ = CriarFormularioProcesso(formulario, *this);
+}
+
+void TnDMPowerParamcxGrid::Executar() {
+  TnDMPowerParamTab::Executar();
+  for (auto& g : grades_) g->focada = -1;
+}
+
+void TnDMPowerParamcxGrid::DefinirPosicaoGrade(std::string_view grade, std::string posicao) {
+  Grade(grade).posicao = std::move(posicao);
+}
+
+void TnDMPowerParamcxGrid::PermitirExcluirLinhas(std::string_view grade, bool permitir) {
+  Grade(grade).excluiLinhas = permitir;
+}
+
+void TnDMPowerParamcxGrid::PermitirIncluirLinhas(std::string_view grade, bool permitir) {
+  Grade(grade).incluiLinhas = permitir;
+}
+
+bool TnDMPowerParamcxGrid::GradeIncluiLinhas(std::string_view grade) const {
+  const TnGrade* g = AcharGrade(grade);
+  return g && g->incluiLinhas;
+}
+
+void TnDMPowerParamcxGrid::IncluirLinha(std::string_view grade,
+                                        const std::vector<std::pair<std::string, std::string>>& valores) {
+  TnClientDataSet& dados = Tab(grade);
+  if (!GradeIncluiLinhas(grade)) throw std::logic_error("A grade " + std::string(grade) + " não permite incluir linhas");
+  std::vector<TnField*> campos;
+  for (const auto& [campo, texto] : valores) campos.push_back(&CampoDigitavel(grade, campo));
+  dados.CheckBrowseMode();
+  dados.Append();
+  try {
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+      TnField& f = *campos[i];
+      EntrarCelula(grade, f);
+      NoCampoDigitado(f, [&] { f.DefinirTexto(valores[i].second); });
+      SairCelula(grade, f);
+    }
+    dados.Post();
+  } catch (...) {
+    if (dados.EmEdicao()) dados.Cancel();
+    throw;
+  }
+}
+
+std::string TnDMPowerParamcxGrid::PosicaoGrade(std::string_view grade) const {
+  const TnGrade* g = AcharGrade(grade);
+  return g ? g->posicao : std::string();
+}
+
+// A focus left beyond the rows (they were reloaded or deleted) is none.
+int TnDMPowerParamcxGrid::LinhaFocada(std::string_view grade) const {
+  const TnGrade* g = AcharGrade(grade);
+  return g && g->focada < Tab(grade).RecordCount() ? g->focada : -1;
+}
+
+void TnDMPowerParamcxGrid::FocarLinha(std::string_view grade, int linha) {
+  ExigirLinha(Tab(grade), linha);
+  Grade(grade).focada = linha;
+}
+
+bool TnDMPowerParamcxGrid::GradeExcluiLinhas(std::string_view grade) const {
+  const TnGrade* g = AcharGrade(grade);
+  return g && g->excluiLinhas;
+}
+
+void TnDMPowerParamcxGrid::ExcluirLinha(std::string_view grade, int linha) {
+  TnClientDataSet& dados = Tab(grade);
+  ExigirLinha(dados, linha);
+  if (!GradeExcluiLinhas(grade)) throw std::logic_error("A grade " + std::string(grade) + " não permite excluir linhas");
+  dados.CheckBrowseMode();
+  dados.SetRecNo(linha + 1);
+  dados.Delete();
+  // The focus follows its row: none when it was deleted.
+  int& focada = Grade(grade).focada;
+  if (focada == linha) focada = -1;
+  else if (focada > linha) --focada;
 }
 
 void TnDMPowerParamcxGrid::DefinirParametro(std::string_view alias, std::string_view texto) {
@@ -148,11 +232,7 @@ void TnDMPowerParamcxGrid::EditarCelula(std::string_view grade, int linha, std::
                                         const std::string& texto) {
   TnClientDataSet& dados = Tab(grade);
   ExigirLinha(dados, linha);
-  const TnColunaGrade coluna = Coluna(grade, campo);
-  TnField& f = dados.FieldByName(coluna.campo);
-  if (coluna.marcacao)
-    throw std::logic_error("A coluna " + coluna.legenda + " marca linhas: use a seleção de linhas");
-  if (coluna.somenteLeitura || f.ReadOnly || dados.ReadOnly) throw std::logic_error(TextoCampoNaoAlteravel(f));
+  TnField& f = CampoDigitavel(grade, campo);
   dados.CheckBrowseMode();
   dados.SetRecNo(linha + 1);
   dados.Edit();
@@ -165,6 +245,16 @@ void TnDMPowerParamcxGrid::EditarCelula(std::string_view grade, int linha, std::
     if (dados.EmEdicao()) dados.Cancel();
     throw;
   }
+}
+
+TnField& TnDMPowerParamcxGrid::CampoDigitavel(std::string_view grade, std::string_view campo) {
+  TnClientDataSet& dados = Tab(grade);
+  const TnColunaGrade coluna = Coluna(grade, campo);
+  TnField& f = dados.FieldByName(coluna.campo);
+  if (coluna.marcacao)
+    throw std::logic_error("A coluna " + coluna.legenda + " marca linhas: use a seleção de linhas");
+  if (coluna.somenteLeitura || f.ReadOnly || dados.ReadOnly) throw std::logic_error(TextoCampoNaoAlteravel(f));
+  return f;
 }
 
 std::optional<TnRegistroDaLinha> TnDMPowerParamcxGrid::RegistroDaLinha(std::string_view grade, int linha) {

@@ -7,7 +7,8 @@
 //
 // Configuring runs, in this order: AntesConfigurar (build the datasets), the
 // panel's items (CriarParametros), ConfigurarCxGrid (the grids' layout),
-// DepoisConfigurar (filters, gauges, notices, tool buttons). Every override
+// DepoisConfigurar (filters, gauges, notices, tool buttons), then the form
+// the process names (GetFormClass) configures itself over it. Every override
 // calls the base first.
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "nDMPowerParamTab_U.h"
+#include "nFormularioProcesso_U.h"
 #include "nRuvGerenciadorSelecionador_U.h"
 #include "platform/framework/modules/nProcessoGrade_U.h"
 
@@ -28,6 +30,8 @@ class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
   ~TnDMPowerParamcxGrid() override;
 
   void DataModuleCreate() override;
+  // The base's run (every grid emptied); no row stays focused.
+  void Executar() override;
   // A value set from a face is typed and then left: ParamChange, ParamExit
   // (the items' own slots react before).
   void DefinirParametro(std::string_view alias, std::string_view texto) override;
@@ -46,6 +50,16 @@ class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
   void SomenteLeituraExceto(std::string_view grade, const std::vector<std::string>& editaveis);
   void SetGradeVisivel(std::string_view grade, bool visivel);
   bool GradeVisivel(std::string_view grade) const;
+  // Where the form places the grid ("left", "right", "bottom").
+  void DefinirPosicaoGrade(std::string_view grade, std::string posicao);
+  void PermitirExcluirLinhas(std::string_view grade, bool permitir);
+  void PermitirIncluirLinhas(std::string_view grade, bool permitir);
+
+  // ---- the screen's form
+  // The class of the form that shows the process; "" the default layout.
+  virtual std::string GetFormClass() const { return {}; }
+  // The form created at configuration; nullptr without one.
+  ITnFormularioProcesso* Formulario() const { return formulario_.get(); }
   // The tick column of a grid, managed by the row selector.
   TnRuvGerenciadorSelecionador& ConfigurarSelecionador(std::string_view grade, std::string campo);
   TnRuvGerenciadorSelecionador* Selecionador(std::string_view grade);
@@ -79,6 +93,13 @@ class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
   std::vector<TnFiltroGrade> FiltrosGrade() const override;
   void EscolherFiltroGrade(std::string_view nome, int item) override;
   std::vector<std::string> Avisos() const override { return avisos_; }
+  std::string PosicaoGrade(std::string_view grade) const override;
+  int LinhaFocada(std::string_view grade) const override;
+  void FocarLinha(std::string_view grade, int linha) override;
+  bool GradeIncluiLinhas(std::string_view grade) const override;
+  void IncluirLinha(std::string_view grade, const std::vector<std::pair<std::string, std::string>>& valores) override;
+  bool GradeExcluiLinhas(std::string_view grade) const override;
+  void ExcluirLinha(std::string_view grade, int linha) override;
 
  public:
   // The hooks; each override calls the base first.
@@ -107,12 +128,15 @@ class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
   TnFerramenta& AcharFerramenta(std::string_view nome);
   TnFiltro& AcharFiltro(std::string_view nome);
   static void ExigirLinha(const TnClientDataSet& dados, int linha);
+  // The field of a column the person may type; std::logic_error otherwise.
+  TnField& CampoDigitavel(std::string_view grade, std::string_view campo);
 
   std::vector<std::unique_ptr<TnGrade>> grades_;
   std::vector<std::unique_ptr<TnFerramenta>> ferramentas_;
   std::vector<std::unique_ptr<TnFiltro>> filtros_;
   std::vector<TnIndicadorGrade> indicadores_;
   std::vector<std::string> avisos_;
+  std::unique_ptr<ITnFormularioProcesso> formulario_;
 };
 
 }  // namespace fw

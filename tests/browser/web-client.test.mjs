@@ -1134,6 +1134,70 @@ async function testarLimparDebitosGPS(pagina) {
   await foto(pagina, "limpar-debitos-gps");
 }
 
+// The receipt-linking screen: receipts left, registry rows right, the pairs
+// below; of the receipts only some columns are typed, "Selecionado" is a
+// check box; the rows focused in each grid are the ones "Conciliar
+// Transações" links, and a pair can be deleted before saving.
+async function testarVincularRecibos(pagina) {
+  await abrirNoMenu(pagina, ["Utilitários", "Saneamento e Adequações ao eSocial", "Portabilidade"],
+    "actTnRuvDPVincularRecibosTransacoes");
+  const tela = pagina.locator("section.processo").first();
+  await tela.locator("[name=pCodigoEmpresa]").fill("1");
+  await tela.locator("[name=pCodigoEmpresa]").press("Tab");
+  await tela.locator("button.primario").click();
+  const bloco = (nome) => tela.locator(`.bloco-grade[data-grid=${nome}]`);
+  const esquerda = bloco("DadosEsquerda"), direita = bloco("DadosDireita"), pares = bloco("dataset");
+  const recibo = "1.1.0000000000000090001";  // the demo employer's, which no registry row takes by itself
+  const linhaRecibo = esquerda.locator(`tbody tr:has(input[name=RECIBO][value="${recibo}"])`);
+  await linhaRecibo.waitFor();
+  if (!(await tela.locator(".grades-lado [data-grid=DadosEsquerda] + [data-grid=DadosDireita]").count()))
+    throw new Error("recibos e cadastros não estão lado a lado");
+  if (await linhaRecibo.locator("input[name=COMPLEMENTO]").count()) throw new Error("o complemento virou entrada");
+  for (const grade of [esquerda, direita]) {
+    const caixa = grade.locator("tbody tr").first().locator("input[type=checkbox][name=SELECIONADO]");
+    if (!(await caixa.count()) || !(await caixa.isDisabled())) throw new Error("Selecionado sem caixa somente leitura");
+  }
+  if (await direita.locator("tbody input[type=text]").count()) throw new Error("um cadastro tem coluna editável");
+  const antes = await pares.locator("tbody tr").count();
+  const focar = async (linha) => {
+    await Promise.all([pagina.waitForResponse((r) => r.url().endsWith("/focusRow")),
+      linha.locator("td:not(:has(input))").first().click()]);
+    await pagina.waitForTimeout(100);  // the answer's grids drawn
+  };
+  await focar(linhaRecibo);
+  await esquerda.locator(`tbody tr.focada:has(input[name=RECIBO][value="${recibo}"])`).waitFor();
+  // A job title: not the row the automatic links left current.
+  const cadastro = direita.locator("tbody tr", { hasText: "ANALISTA DE SISTEMAS" });
+  const codigo = (await cadastro.locator("td").nth(3).textContent()).trim();
+  await focar(cadastro);
+  const focada = direita.locator("tbody tr.focada");
+  await focada.waitFor();
+  if ((await focada.locator("td").nth(3).textContent()).trim() !== codigo) throw new Error("o cadastro focado não é o clicado");
+  await foto(pagina, "vincular-recibos-focados");
+  await tela.locator(".grades-processo button:text-is('Conciliar Transações')").click();
+  const par = pares.locator("tbody tr", { hasText: recibo });
+  await par.waitFor();
+  if ((await pares.locator("tbody tr").count()) !== antes + 1) throw new Error("o botão não vinculou um par");
+  const vinculado = (await par.locator("td").nth(8).textContent()).trim();
+  if (vinculado !== codigo) throw new Error(`o par levou o cadastro ${vinculado}, não o focado ${codigo}`);
+  await foto(pagina, "vincular-recibos-par");
+  await par.locator("button.excluir-linha").click();
+  await par.waitFor({ state: "detached" });
+  if ((await pares.locator("tbody tr").count()) !== antes) throw new Error("o par excluído ficou na grade");
+
+  // A receipt typed below the receipts is stored and listed by a new run.
+  const digitado = "1.1.0000000000000097777";
+  const nova = esquerda.locator(".nova-linha");
+  for (const [campo, valor] of [["CODIGOEMPRESA", "1"], ["EVENTO", "CARGO"], ["RECIBO", digitado],
+    ["DESCRICAO", "CARGO DIGITADO NO NAVEGADOR"], ["CODIGOEVENTO", "S-1030"]])
+    await nova.locator(`input[name=${campo}]`).fill(valor);
+  await nova.locator("button:text-is('Incluir')").click();
+  await esquerda.locator(`tbody tr:has(input[name=RECIBO][value="${digitado}"])`).waitFor();
+  // The pairs stay (the new run's automatic links come after them).
+  if ((await pares.locator("tbody tr").count()) < antes) throw new Error("a nova execução perdeu os pares");
+  await foto(pagina, "vincular-recibo-digitado");
+}
+
 let servidor = null;
 // The download periods' screen: its status cards with the demo's counts, the
 // status drawn as a badge, a card's click listing its periods; and the fixed
@@ -1192,6 +1256,7 @@ try {
     await testarRescisao(pagina);
     await testarCalculoRescisao(pagina);
     await testarLimparDebitosGPS(pagina);
+    await testarVincularRecibos(pagina);
   } catch (e) {
     await foto(pagina, "falha").catch(() => {});
     throw e;

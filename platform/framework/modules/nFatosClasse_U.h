@@ -35,6 +35,7 @@ enum class TnDireitoClasse : std::uint8_t {
 
 inline constexpr int kTipoClasseCadastro = 1;  // an editing module
 inline constexpr int kTipoClasseConsulta = 2;  // a lookup twin
+inline constexpr int kTipoClasseFormulario = 3;  // a process's form, no module of its own
 
 struct TnFatosClasse {
   TnCategoriaMenu categoria = {};  // empty: no menu item (details, twins without their own)

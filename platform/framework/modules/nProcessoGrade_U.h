@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -21,6 +22,7 @@ struct TnColunaGrade {
   bool visivel = true;
   bool somenteLeitura = true;
   bool marcacao = false;  // the tick column (MarcarLinhas), not typed as a cell
+  bool caixa = false;     // shown as a check box: ticked "1", unticked "0"
 };
 
 // A tool button of the process.
@@ -113,6 +115,30 @@ class ITnProcessoGrade {
     MarcarLinhas(grade, {}, false);
     MarcarLinhas(grade, {linha}, true);
     ExecutarFerramenta(nome);
+  }
+
+  // Where the screen's form places a grid: "left", "right" (beside the left
+  // one), "bottom" (across below them); "" one below the other.
+  virtual std::string PosicaoGrade(std::string_view) const { return {}; }
+  // The row the person focused in a grid (from 0 among the rows shown; -1
+  // none). The face sends it as the person moves in the grid.
+  virtual int LinhaFocada(std::string_view) const { return -1; }
+  // Throws std::out_of_range for a grid or row not there.
+  virtual void FocarLinha(std::string_view grade, int linha) {
+    throw std::out_of_range("Linha " + std::to_string(linha + 1) + " inexistente na grade " + std::string(grade));
+  }
+  // Whether the person may delete a grid's rows, and the deletion (from 0):
+  // std::logic_error where the grid does not allow it.
+  virtual bool GradeIncluiLinhas(std::string_view) const { return false; }
+  // A new row typed field by field (each column must be typed) and posted to
+  // the grid's own data; a field's refusal comes as its message (EnField)
+  // and the row is dropped.
+  virtual void IncluirLinha(std::string_view grade, const std::vector<std::pair<std::string, std::string>>&) {
+    throw std::logic_error("A grade " + std::string(grade) + " não permite incluir linhas");
+  }
+  virtual bool GradeExcluiLinhas(std::string_view) const { return false; }
+  virtual void ExcluirLinha(std::string_view grade, int) {
+    throw std::logic_error("A grade " + std::string(grade) + " não permite excluir linhas");
   }
 };
 

@@ -37,8 +37,11 @@ void TnTesteModulo::SetUp() {
   const std::vector<std::string> antes = ClassesRegistradas();
   execucao_ = std::make_unique<TnExecucaoPacote>(PacoteAte(UltimaUnidade()));
   execucao_->Iniciar();
+  // A process's form is no module of its own: its process opens it.
   for (const std::string& classe : ClassesRegistradas())
-    if (std::find(antes.begin(), antes.end(), classe) == antes.end()) classesDoPacote_.push_back(classe);
+    if (std::find(antes.begin(), antes.end(), classe) == antes.end() &&
+        nFindClass(classe)->PegarTipoObjeto() != kTipoClasseFormulario)
+      classesDoPacote_.push_back(classe);
 }
 
 void TnTesteModulo::TearDown() {
