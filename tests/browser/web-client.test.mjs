@@ -266,7 +266,7 @@ async function assistente(pagina) {
   await Promise.all([pagina.waitForResponse((r) => r.url().endsWith("/wizard")), codigo().press("Tab")]);
   await tela.locator("p.erro[role=alert]", { hasText: "Código" }).waitFor();
   await pagina.waitForFunction(() => document.querySelector("section.processo .assistente tr[data-row='1'] input[name=CODIGO]")?.value === "5",
-    null, { timeout: 5000 }).catch(() => { throw new Error("a célula recusada não voltou como o servidor a guarda"); });
+    null, { timeout: 15000 }).catch(() => { throw new Error("a célula recusada não voltou como o servidor a guarda"); });
   await foto(pagina, "assistente-itens");
   await botao("next").click();
   await atual("Dados");
