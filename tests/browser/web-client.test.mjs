@@ -265,8 +265,11 @@ async function assistente(pagina) {
   await codigo().fill("x");
   await Promise.all([pagina.waitForResponse((r) => r.url().endsWith("/wizard")), codigo().press("Tab")]);
   await tela.locator("p.erro[role=alert]", { hasText: "Código" }).waitFor();
-  await pagina.waitForFunction(() => document.querySelector("section.processo .assistente tr[data-row='1'] input[name=CODIGO]")?.value === "5",
-    null, { timeout: 15000 }).catch(() => { throw new Error("a célula recusada não voltou como o servidor a guarda"); });
+  // The page redrawn as the server keeps it: the cell reads 5 again.
+  for (const ate = Date.now() + 15000; (await codigo().inputValue()) !== "5";) {
+    if (Date.now() > ate) throw new Error("a célula recusada não voltou como o servidor a guarda");
+    await pagina.waitForTimeout(100);
+  }
   await foto(pagina, "assistente-itens");
   await botao("next").click();
   await atual("Dados");
