@@ -1,6 +1,7 @@
 #include "nruvDPCalculoPIS_U.h"
 
-#include <cstdio>
+#include "nGeracaoDebitoTela_U.h"
+
 #include <exception>
 #include <stdexcept>
 
@@ -33,16 +34,6 @@ constexpr TnFatosClasse kFatosCalculoPIS{.categoria = menu::kImpostosFederais, .
 constexpr const char* kSQLEmpresas =
     " select E.CODIGOEMPRESA ,S.CODIGOESTAB ,S.NOMEESTAB ,S.APELIDOESTAB from EMPRESA E join ESTAB S on "
     "S.CODIGOEMPRESA = E.CODIGOEMPRESA and S.CODIGOESTAB = 1 where 1=1 ";
-constexpr const char* kSQLChavesGeradas =
-    "SELECT CHAVEDEBITOFED FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = :E AND CHAVEORIGEM = 'RUV-PIS' AND "
-    "CODIGOIMPOSTO = :I AND VARIACAOIMPOSTO = :V AND DATALCTOCTR BETWEEN :DI AND :DF ORDER BY CHAVEDEBITOFED";
-
-std::string RotuloUnidade(int codigo, const std::string& nome, const std::string& apelido) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d", codigo);
-  return std::string(buf) + " - " + nome + " - " + apelido;
-}
-
 std::string Formatar(const char* modelo, const std::string& valor) {
   std::string t = modelo;
   const auto p = t.find("%s");
@@ -94,12 +85,7 @@ void TnruvDPCalculoPIS::CriarParametros() {
       .SetValorPadrao("2")
       .SetRequired(true)
       .SetPosicao(3);
-  p.AddItem(kCodigoGrupoProc, "Grupo Processamento", {TnTipoCampo::Integer}, TnControleParam::Edit)
-      .SetHint("Código do Grupo de Processamento")
-      .SetPosicao(4);
-  p.AddItem(kEmpresas, "Empresas", {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao)
-      .SetHint("Códigos das Empresas")
-      .SetPosicao(5);
+  AdicionarGrupoEEmpresas(p, kCodigoGrupoProc, kEmpresas, 4);
   p.AddItem(kImprimirRel, "Imprimir Relatório", {TnTipoCampo::String, 1}, TnControleParam::Combo)
       .SetNomesValores("Nenhum=0;Gráfico=1;Pré Impresso=2;Contínuo=3")
       .SetValorPadrao("0")
@@ -141,8 +127,7 @@ void TnruvDPCalculoPIS::AplicarRegraGrupo() {
 
 void TnruvDPCalculoPIS::ValidarDado() {
   TnDMConexao& con = Contexto().Conexao();
-  con.StartTransaction(1);
-  try {
+  ValidarNaTransacao(con, [&] {
     TnDMPowerParam::ValidarDado();
     dataInicial_ = DataDoPainel(Params(), kDataInicial);
     dataFinal_ = DataDoPainel(Params(), kDataFinal);
@@ -154,18 +139,14 @@ void TnruvDPCalculoPIS::ValidarDado() {
       throw EnParam(kCodigoImposto, kMsgImpostoIncorreto);
     empresas_ = std::string(ApararEspacos(EmpresasGrupoCalculo(con, InteiroOuZero(codigoGrupoProc_), codigoEmpresa_)));
     if (!ControleCalcAutoEtapaEmp(Contexto()).EhCalcAuto()) PerguntarPeriodoFechado();
-  } catch (...) {
-    con.Commit(1);
-    throw;
-  }
-  con.Commit(1);
+  });
 }
 
 // One question for the first company whose eSocial period of the initial
 // month is closed; "Não" ends the run silently.
 void TnruvDPCalculoPIS::PerguntarPeriodoFechado() const {
   TnDMConexao& con = Contexto().Conexao();
-  for (const TnUnidadePIS& u : LerEmpresas()) {
+  for (const TnUnidadeDebito& u : LerEmpresas()) {
     if (!TneSocialUtil::EhPeriodoFechadoApuracaoeSocial(con, u.empresa, dataInicial_.InicioDoMes(), 1)) continue;
     if (nMessageDlg(kPerguntaPeriodoFechado, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0)
       Abort();
@@ -173,19 +154,10 @@ void TnruvDPCalculoPIS::PerguntarPeriodoFechado() const {
   }
 }
 
-std::vector<TnruvDPCalculoPIS::TnUnidadePIS> TnruvDPCalculoPIS::LerEmpresas() const {
-  std::vector<TnUnidadePIS> unidades;
-  auto cur = Contexto().Conexao().Abrir(std::string(kSQLEmpresas) + FilterInterval("E.CODIGOEMPRESA", empresas_) +
-                                        " order by E.CODIGOEMPRESA");
-  for (cur->First(); !cur->Eof(); cur->Next()) {
-    TnUnidadePIS u;
-    u.empresa = cur->FieldByName("CODIGOEMPRESA").ComoInteger();
-    u.estab = cur->FieldByName("CODIGOESTAB").ComoInteger();
-    u.rotulo = RotuloUnidade(u.empresa, cur->FieldByName("NOMEESTAB").ComoString(),
-                             cur->FieldByName("APELIDOESTAB").ComoString());
-    unidades.push_back(std::move(u));
-  }
-  return unidades;
+std::vector<TnUnidadeDebito> TnruvDPCalculoPIS::LerEmpresas() const {
+  return LerUnidadesDebito(Contexto().Conexao(),
+                           std::string(kSQLEmpresas) + FilterInterval("E.CODIGOEMPRESA", empresas_) +
+                               " order by E.CODIGOEMPRESA");
 }
 
 bool TnruvDPCalculoPIS::DataDCTFWeb() const {
@@ -219,7 +191,7 @@ void TnruvDPCalculoPIS::AntesExecutareAbrirTransacao() {
   etapa.AtualizarStatusEtapaConfigTodasEmp(kEtapaCalcAutoPIS, kStatusEtapaProcessando, "");
 
   std::string chaves;
-  for (const TnUnidadePIS& u : LerEmpresas()) {
+  for (const TnUnidadeDebito& u : LerEmpresas()) {
     if (!etapa.PodeIrProximaEtapaCalcAuto(u.empresa, kEtapaCalcAutoPIS)) continue;
     GerarEmpresa(*sub, u, topo, chaves);
   }
@@ -240,7 +212,7 @@ void TnruvDPCalculoPIS::Executar() {
 
 // One company: its node, the period check, then one generation per month.
 // A failure is reported under the node and the run goes on.
-void TnruvDPCalculoPIS::GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadePIS& u, TnNoMensagem* topo,
+void TnruvDPCalculoPIS::GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadeDebito& u, TnNoMensagem* topo,
                                      std::string& chaves) {
   TnRuvCalcAutoEtapaEmp& etapa = ControleCalcAutoEtapaEmp(Contexto());
   TnNoMensagem* no = MsgTree(TnTipoMensagem::Titulo, u.rotulo, topo, true);
@@ -249,9 +221,7 @@ void TnruvDPCalculoPIS::GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadePIS
   auto* pis = dynamic_cast<TnRuvDPGerarDebitoFed*>(&gerador);
   if (!pis) throw std::logic_error(std::string("A classe ") + kClasseGerador + " não é um gerador de débitos federais");
   const auto falhar = [&](const std::string& texto, bool marcarTopo) {
-    MsgTree(TnTipoMensagem::Erro, texto, no);
-    Mensagens().SetarIconErro(no);
-    if (marcarTopo) Mensagens().SetarIconErro(topo);
+    MarcarFalhaUnidade(Mensagens(), no, texto, marcarTopo ? topo : nullptr);
     etapa.AtualizarStatusEtapaConfig(u.empresa, kEtapaCalcAutoPIS, kStatusEtapaRejeitado, texto);
   };
   TnDMConexao& con = Contexto().Conexao();
@@ -280,13 +250,7 @@ void TnruvDPCalculoPIS::GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadePIS
       falhou = true;
       continue;
     }
-    auto cur = con.Abrir(kSQLChavesGeradas, {{"E", u.empresa},
-                                              {"I", codigoImposto_},
-                                              {"V", variacaoImposto_},
-                                              {"DI", inicio.InicioDoMes()},
-                                              {"DF", fim.FimDoMes()}});
-    for (cur->First(); !cur->Eof(); cur->Next())
-      chaves += (chaves.empty() ? "" : ";") + cur->FieldByName("CHAVEDEBITOFED").ComoString();
+    AnexarChavesDebitoFed(con, u.empresa, pis->GetChaveOrigemCtr(), inicio.InicioDoMes(), fim.FimDoMes(), chaves);
   }
   if (!falhou) etapa.AtualizarStatusEtapaConfig(u.empresa, kEtapaCalcAutoPIS, kStatusEtapaSucesso, "");
 }

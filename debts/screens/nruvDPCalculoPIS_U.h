@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "nGeracaoDebitoTela_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nTempoDecorrido_U.h"
 #include "platform/payroll/nControleImposto_U.h"
@@ -16,6 +17,8 @@
 namespace corvane {
 
 using namespace fw;
+
+
 
 namespace calculopis {
 inline constexpr const char* kDataInicial = "pDataInicial";
@@ -70,15 +73,11 @@ class TnruvDPCalculoPIS : public TnDMPowerParam {
   const std::string& EmpresasResolvidas() const { return empresas_; }
 
  private:
-  struct TnUnidadePIS {
-    int empresa = 0, estab = 0;
-    std::string rotulo;
-  };
   void AplicarRegraGrupo();
   bool DataDCTFWeb() const;
   void PerguntarPeriodoFechado() const;
-  std::vector<TnUnidadePIS> LerEmpresas() const;
-  void GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadePIS& u, TnNoMensagem* topo, std::string& chaves);
+  std::vector<TnUnidadeDebito> LerEmpresas() const;
+  void GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadeDebito& u, TnNoMensagem* topo, std::string& chaves);
 
   TnData dataInicial_, dataFinal_;
   int codigoImposto_ = 0, variacaoImposto_ = 0;
