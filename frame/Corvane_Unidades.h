@@ -304,6 +304,8 @@
   U(nRuvDPLimparDebitoFGTS_U) \
   U(nRuvDPLimparDebitoSindical_U) \
   U(nRuvDPLimparDebitoGPS_U) \
+  U(nruvDPCalculoPIS_U) \
+  U(nRuvDPCalculoIRRFOutRend_U) \
   U(nRuvDPConsultaReciboPortaleSocial_U) \
   U(nRuvDPConsultaPortaleSocial_U) \
   U(nRuvDPVincularRecibosTransacoes_U) \

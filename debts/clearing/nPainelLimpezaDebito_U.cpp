@@ -1,5 +1,6 @@
 #include "nPainelLimpezaDebito_U.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -81,6 +82,11 @@ void PrepararControleImposto(TnControleImposto& controle, std::initializer_list<
   controle.LimparImpostoGrupo();
   for (const char* g : grupos) controle.AddImpostoGrupo(g);
   controle.CriarControleImposto();
+}
+
+TnData DataDoPainel(const TnpqPowerParam& painel, const char* alias) {
+  const std::optional<TnData> d = TnData::Ler(ApararEspacos(painel.Param(alias).Texto()));
+  return d ? *d : TnData();
 }
 
 void ChecarImpostoDoPainel(const TnpqPowerParam& painel, const TnControleImposto& controle) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/framework/values/nData_U.h"
 #include "platform/payroll/nControleImposto_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
@@ -38,6 +39,9 @@ void DefinirTiposGPS(TnpqPowerParam& painel, const char* tipos);
 
 // A tax control over the groups given (built, groups in that order).
 void PrepararControleImposto(TnControleImposto& controle, std::initializer_list<const char*> grupos);
+
+// A date of the panel as typed (an empty or unreadable text: the null date).
+TnData DataDoPainel(const TnpqPowerParam& painel, const char* alias);
 
 // The panel's tax code and variation: a filled code the control refuses is
 // EnParam on pCodigoImposto with the control's message.

@@ -131,12 +131,8 @@ bool TnRuvDPLimparDebitoGPS::Escolhe(char tipo) const {
 
 void TnRuvDPLimparDebitoGPS::ValidarDado() {
   TnDMPowerParam::ValidarDado();
-  const auto data = [this](const char* alias) {
-    const std::optional<TnData> d = TnData::Ler(ApararEspacos(Param(alias).Texto()));
-    return d ? *d : TnData();
-  };
-  dataInicial_ = data(kDataInicial);
-  dataFinal_ = data(kDataFinal);
+  dataInicial_ = DataDoPainel(Params(), kDataInicial);
+  dataFinal_ = DataDoPainel(Params(), kDataFinal);
   limpar_ = std::string(ApararEspacos(Param(kLimpar).Texto()));
   tipoGPS_ = SemPrimeiroPontoEVirgula(std::string(ApararEspacos(Param(kTipoGPS1).Texto())));
   const TnpqParamItem& periodo = Param(kCodigoPerCalculo);

@@ -119,7 +119,7 @@ void TnRuvDPGerarDebitoPIS::ValidarPerido(int codigoEmpresa, int codigoEstab, in
 void TnRuvDPGerarDebitoPIS::CarregarDados() {
   TnRuvDPGerarDebitoFed::CarregarDados();
   curPisDebito_ = Contexto().Conexao().Abrir(
-      kSQLPisDebito, TnParametros{{"PCODIGOEMPRESA", CodigoEmpresa()}, {"PCOMPET", DataInicial()}});
+      kSQLPisDebito, TnParametros{{"PCODIGOEMPRESA", CodigoEmpresa()}, {"PCOMPET", DataInicial().InicioDoMes()}});
   TnClientDataSet& d = *cdsDadosPIS_;
   for (curPisDebito_->First(); !curPisDebito_->Eof(); curPisDebito_->Next()) {
     const TnClientDataSet& c = *curPisDebito_;
@@ -127,7 +127,7 @@ void TnRuvDPGerarDebitoPIS::CarregarDados() {
       d.Append();
       d.FieldByName("CodigoEmpresa").DefinirValor(CodigoEmpresa());
       d.FieldByName("CodigoEstab").DefinirValor(Param("pCodigoEstab").AsInteger());
-      d.FieldByName("Compet").DefinirValor(DataInicial());
+      d.FieldByName("Compet").DefinirValor(DataInicial().InicioDoMes());
       for (const char* z : {"ValorPISNorm", "ValorPIS13", "BasePisNorm13"}) d.FieldByName(z).DefinirValor(TnDecimal());
     } else {
       d.Edit();

@@ -1,0 +1,74 @@
+#include "nGeracaoDebitoTela_U.h"
+
+#include <cstdio>
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nControleMensagem_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/report/npqPowerParam_U.h"
+
+namespace corvane {
+
+namespace {
+constexpr const char* kSQLChavesGeradas =
+    "SELECT CHAVEDEBITOFED FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = :E AND CHAVEORIGEM = :O AND "
+    "DATALCTOCTR BETWEEN :DI AND :DF ORDER BY CHAVEDEBITOFED";
+}  // namespace
+
+std::string RotuloUnidadeDebito(int codigo, const std::string& nome, const std::string& apelido) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d", codigo);
+  return std::string(buf) + " - " + nome + " - " + apelido;
+}
+
+std::vector<TnUnidadeDebito> LerUnidadesDebito(TnDMConexao& conexao, const std::string& sql) {
+  std::vector<TnUnidadeDebito> unidades;
+  auto cur = conexao.Abrir(sql);
+  const bool temForma = cur->FindField("FORMAGERACAODARF") != nullptr;
+  for (cur->First(); !cur->Eof(); cur->Next()) {
+    TnUnidadeDebito u;
+    u.empresa = cur->FieldByName("CODIGOEMPRESA").ComoInteger();
+    u.estab = cur->FieldByName("CODIGOESTAB").ComoInteger();
+    u.rotulo = RotuloUnidadeDebito(u.empresa, cur->FieldByName("NOMEESTAB").ComoString(),
+                                   cur->FieldByName("APELIDOESTAB").ComoString());
+    if (temForma && !cur->FieldByName("FORMAGERACAODARF").Valor().EhNulo())
+      u.formaGeracaoDarf = cur->FieldByName("FORMAGERACAODARF").ComoInteger();
+    unidades.push_back(std::move(u));
+  }
+  return unidades;
+}
+
+void AnexarChavesDebitoFed(TnDMConexao& conexao, int empresa, const std::string& chaveOrigem, TnData inicio, TnData fim,
+                           std::string& chaves) {
+  auto cur = conexao.Abrir(kSQLChavesGeradas, {{"E", empresa}, {"O", chaveOrigem}, {"DI", inicio}, {"DF", fim}});
+  for (cur->First(); !cur->Eof(); cur->Next())
+    chaves += (chaves.empty() ? "" : ";") + cur->FieldByName("CHAVEDEBITOFED").ComoString();
+}
+
+void MarcarFalhaUnidade(TnControleMensagem& arvore, TnNoMensagem* no, const std::string& texto, TnNoMensagem* titulo) {
+  arvore.MsgTree(TnTipoMensagem::Erro, texto, no);
+  arvore.SetarIconErro(no);
+  if (titulo) arvore.SetarIconErro(titulo);
+}
+
+void AdicionarGrupoEEmpresas(TnpqPowerParam& painel, const char* grupo, const char* empresas, int posicao) {
+  painel.AddItem(grupo, "Grupo Processamento", {TnTipoCampo::Integer}, TnControleParam::Edit)
+      .SetHint("Código do Grupo de Processamento")
+      .SetPosicao(posicao);
+  painel.AddItem(empresas, "Empresas", {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao)
+      .SetHint("Códigos das Empresas")
+      .SetPosicao(posicao + 1);
+}
+
+void ValidarNaTransacao(TnDMConexao& conexao, const std::function<void()>& checagens) {
+  conexao.StartTransaction(1);
+  try {
+    checagens();
+  } catch (...) {
+    conexao.Commit(1);
+    throw;
+  }
+  conexao.Commit(1);
+}
+
+}  // namespace corvane

@@ -1,0 +1,162 @@
+#include "nruvDPCalculoPIS_U.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "debts/clearing/nLimpezaDebitoTeste_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/nCalcAutoEtapaEmp_U.h"
+#include "platform/payroll/nControleImposto_U.h"
+#include "platform/payroll/nRuvDPGerarDebito_U.h"
+
+namespace corvane::teste {
+namespace {
+
+using namespace calculopis;
+
+// An automated payroll run over the companies given.
+class TnCalcAutoDe : public ITnCalcAutoFolha {
+ public:
+  explicit TnCalcAutoDe(std::vector<int> empresas) : empresas_(std::move(empresas)) {}
+  bool EhCalcAutoFolha() const override { return true; }
+  int CodigoConfig() const override { return 1; }
+  std::vector<int> Empresas() const override { return empresas_; }
+
+ private:
+  std::vector<int> empresas_;
+};
+
+TEST(CalculoPISFatias, DoDiaDigitadoAteOFimDeCadaMes) {
+  struct Caso {
+    const char *de, *ate;
+    std::vector<std::string> fatias;
+  };
+  const Caso casos[] = {
+      {"01/03/2025", "31/03/2025", {"01/03/2025-31/03/2025"}},
+      {"15/03/2025", "31/05/2025", {"15/03/2025-31/03/2025", "01/04/2025-30/04/2025", "01/05/2025-31/05/2025"}},
+      {"20/03/2025", "10/04/2025", {"20/03/2025-31/03/2025", "01/04/2025-10/04/2025"}},
+      {"15/12/2024", "15/01/2025", {"15/12/2024-31/12/2024", "01/01/2025-15/01/2025"}},
+      {"10/04/2025", "01/04/2025", {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.de);
+    std::vector<std::string> obtidas;
+    for (const auto& [i, f] : FatiasMensais(*TnData::LerBR(c.de), *TnData::LerBR(c.ate)))
+      obtidas.push_back(i.ParaTextoBR() + "-" + f.ParaTextoBR());
+    EXPECT_EQ(obtidas, c.fatias);
+  }
+}
+
+// Company 1's period 03/2025 with one worker: base 6.896,85 at 1% is 68,97.
+class RuvDPCalculoPISTeste : public TnTesteLimpeza {
+ protected:
+  void SetUp() override {
+    TnTesteLimpeza::SetUp();
+    if (IsSkipped()) return;
+    Esvaziar({"DEBITOFEDERAL", "CREDITOINDEVFEDERAL", "CALCULORATEIO", "CALCULOEVENTO"});
+    Imposto(8301, 2, TnControleImpostoConst::GrupoPIS);
+    Imposto(2100, 51, TnControleImpostoConst::GrupoGPS);
+    ExecutarSQLDireto(Conexao(), "DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 960");
+    Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 960}, {"CODIGOTIPOCALC", 1},
+                              {"COMPET", Data("01/03/2025")}, {"DATAINICIALFOLHA", Data("01/03/2025")},
+                              {"DATAFINALFOLHA", Data("31/03/2025")}, {"DATAPGTO", Data("05/04/2025")}});
+    const int contrato =
+        PegarValorCampo(Conexao(), "FUNCCONTRATO", "MIN(CODIGOFUNCCONTR)", "CODIGOEMPRESA = 1").ComoInteger();
+    Semear("IMPOSTOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 960}, {"CODIGOFUNCCONTR", contrato},
+                              {"SEQ", 1}, {"CODIGOESTAB", 1}, {"BASEPISNORM", Dec("6896.85")},
+                              {"VALORPISNORM", Dec("68.97")}, {"BASEPIS13", Dec("0")}, {"VALORPIS13", Dec("0")},
+                              {"COMPROCESSO", std::string("1")}});
+    Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+  }
+  void TearDown() override {
+    if (!IsSkipped()) ControleCalcAutoEtapaEmp(Contexto()).SetCalcAutoFolha(nullptr);
+    TnTesteLimpeza::TearDown();
+  }
+  TnruvDPCalculoPIS& Tela() { return dynamic_cast<TnruvDPCalculoPIS&>(Processo("TnruvDPCalculoPIS")); }
+  std::string Rodar03(const char* imprimir = "0", const char* de = "01/03/2025") {
+    return Rodar(Tela(), {{kDataInicial, de}, {kDataFinal, "31/03/2025"}, {kEmpresas, "1"}, {kImprimirRel, imprimir}});
+  }
+  std::string Debitos() {
+    return Linhas("SELECT CODIGOIMPOSTO, VARIACAOIMPOSTO, VALORDEBITO FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1");
+  }
+  bool NaArvore(const std::string& texto) const { return arvore_.EmTexto().find(texto) != std::string::npos; }
+};
+
+TEST_P(RuvDPCalculoPISTeste, OPainelEOImpostoDoGrupoPIS) {
+  TnruvDPCalculoPIS& t = Tela();
+  EXPECT_EQ(t.GetControlValues(kCodigoImposto), "8301");
+  EXPECT_EQ(t.GetControlValues(kVariacaoImposto), "2");
+  EXPECT_EQ(t.GetControlValues(kImprimirRel), "0");
+  EXPECT_FALSE(t.Param(kImprimirRel).Enabled());
+  EXPECT_EQ(t.GetControlValues(kEmpresas), "1");  // the active company while no group is typed
+  t.DefinirParametro(kCodigoGrupoProc, "1");
+  EXPECT_FALSE(t.Param(kEmpresas).Enabled());
+  EXPECT_EQ(t.GetControlValues(kEmpresas), "");
+
+  const std::vector<std::pair<const char*, const char*>> impostos = {{"2100", "51"}, {"8301", "9"}};
+  for (const auto& [codigo, variacao] : impostos) {
+    SCOPED_TRACE(codigo);
+    EXPECT_EQ(Rodar(Tela(), {{kDataInicial, "01/03/2025"}, {kDataFinal, "31/03/2025"}, {kCodigoImposto, codigo},
+                             {kVariacaoImposto, variacao}}),
+              std::string(kCodigoImposto) + ": " + kMsgImpostoIncorreto);
+  }
+  EXPECT_EQ(Debitos(), "");
+}
+
+TEST_P(RuvDPCalculoPISTeste, GeraOMesEGuardaAsChaves) {
+  struct Caso {
+    const char* nome;
+    const char* imprimir;
+    std::string erro;
+    bool linhaDCTFWeb;
+  };
+  const Caso casos[] = {
+      {"sem modelo nada é impresso", "0", "", false},
+      {"um modelo a partir de 01/2024 é recusado depois de gerar", "1", kMsgDCTFWeb, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    arvore_.Limpar();
+    EXPECT_EQ(Rodar03(c.imprimir), c.erro);
+    EXPECT_EQ(Debitos(), "8301,2,68.97;");
+    EXPECT_TRUE(NaArvore(kTitulo)) << arvore_.EmTexto();
+    EXPECT_TRUE(NaArvore("0001 - ")) << arvore_.EmTexto();
+    EXPECT_TRUE(NaArvore("Tempo decorrido: "));
+    EXPECT_EQ(NaArvore(kMsgDCTFWeb), c.linhaDCTFWeb) << arvore_.EmTexto();
+    const std::string chave = Linhas("SELECT CHAVEDEBITOFED FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1");
+    EXPECT_EQ(TnruvDPCalculoPIS::PegarNumeroDebitoFederal() + ";", chave);
+  }
+}
+
+TEST_P(RuvDPCalculoPISTeste, InicioNoMeioDoMesEEtapaDoCalculoAutomatico) {
+  // A start on the 15th still generates the month (its slice from that day).
+  EXPECT_EQ(Rodar03("0", "15/03/2025"), "");
+  EXPECT_EQ(Debitos(), "8301,2,68.97;");
+  // A company the automated run does not let into step 6 gets no node.
+  Esvaziar({"DEBITOFEDERAL"});
+  arvore_.Limpar();
+  ControleCalcAutoEtapaEmp(Contexto()).SetCalcAutoFolha(std::make_shared<TnCalcAutoDe>(std::vector<int>{999}));
+  EXPECT_EQ(Rodar03(), "");
+  EXPECT_FALSE(NaArvore("0001 - ")) << arvore_.EmTexto();
+  EXPECT_EQ(Debitos(), "");
+}
+
+TEST_P(RuvDPCalculoPISTeste, UmPeriodoRecusadoEhErroDaEmpresa) {
+  // A refused period check is an error under the company's node; the run ends normally.
+  Semear("DEBITOFEDERAL", {{"CODIGOEMPRESA", 1}, {"CHAVEDEBITOFED", 900}, {"CODIGOESTAB", 1},
+                           {"CODIGOIMPOSTO", 8301}, {"VARIACAOIMPOSTO", 2}, {"DATALCTOCTR", Data("01/06/2025")},
+                           {"DATAFINAL", Data("30/06/2025")}, {"VALORDEBITO", Dec("10.00")},
+                           {"SITUACAODEBITO", 1}, {"FORMADEBITO", 0}, {"CHAVEORIGEM", std::string("RUV-PIS")}});
+  EXPECT_EQ(Rodar03(), "");
+  EXPECT_TRUE(NaArvore(kMsgCalculosSuperiores)) << arvore_.EmTexto();
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoPISTeste);
+
+}  // namespace
+}  // namespace corvane::teste
