@@ -396,4 +396,5 @@
   U(nRuvDPDownloadXMLeSocialConfig_U) \
   U(nRuvDPDownloadXMLeSocialControle_U) \
   U(nRuvDPDownloadXMLeSocialConcluidaIntervencao_U) \
-  U(nRuvDMImpXMLCentralDownload_U)
+  U(nRuvDMImpXMLCentralDownload_U) \
+  U(nRuvDPDuplicaConfigXML_U)
