@@ -1,0 +1,170 @@
+#include "nRuvDPeSocial_U.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/framework/values/nData_U.h"
+
+namespace ostrel {
+namespace {
+
+using fw::TnData;
+
+class RuvDPeSocialTeste : public fw::teste::TnTesteModulo {
+ protected:
+  TnRuvDPeSocial& Tela(int operacao, const std::string& empresas = "1") {
+    auto& p = Abrir<TnRuvDPeSocial>("TnRuvDPeSocial");
+    p.DefinirParametro("pOperacao", std::to_string(operacao));
+    p.DefinirParametro("pCompet", "01/2024");
+    p.DefinirParametro("pEvento", " s-1000 ");
+    p.DefinirParametro("pCodigoEmpresa", empresas);
+    return p;
+  }
+  // A second company working in production, with two configuration rows.
+  void SegundaEmpresa() {
+    Semear("EMPRESA", {{"CODIGOEMPRESA", 2}, {"NOMEEMPRESA", "Segunda"}});
+    for (int ano : {2020, 2023})
+      Semear("ESOCIALCFG", {{"CODIGOEMPRESA", 2},
+                            {"DATAINICIAL", TnData::DeAnoMesDia(ano, 1, 1)},
+                            {"TIPOAMBIENTE", 1},
+                            {"FASEAMENTO", 3},
+                            {"BLOQUEIOESOCIAL", 1},
+                            {"GEROUINICIAIS", "1"},
+                            {"VERSAOLEIAUTEESOCIAL", "S_01_03_00"}});
+  }
+  std::string Configuracoes() {
+    return Linhas("SELECT CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO FROM ESOCIALCFG ORDER BY 1, 2");
+  }
+};
+
+// The reset of the government test base is recorded only when confirmed.
+TEST_P(RuvDPeSocialTeste, ZerarBaseTestesSoConfirmado) {
+  const char* zeradas = "SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND OPERACAO = 99";
+  EXPECT_EQ(Linhas(zeradas), "0;");
+  auto& nao = Responder({"Não"});
+  EXPECT_TRUE(Tela(4).Processar());
+  ASSERT_EQ(nao.Perguntas().size(), 1u);
+  EXPECT_EQ(nao.Perguntas()[0].texto,
+            "Esta operação vai zerar os dados na base de teste do eSocial e excluir todas as transações no "
+            "Tavirel.\nVocê está certo disso?");
+  EXPECT_EQ(Linhas(zeradas), "0;");
+
+  Responder({"Sim"});
+  EXPECT_TRUE(Tela(4).Processar());
+  EXPECT_EQ(Linhas(zeradas), "1;");
+}
+
+// The discontinued operations answer their line; the memo is emptied first.
+TEST_P(RuvDPeSocialTeste, OperacoesDescontinuadas) {
+  const std::pair<int, const char*> casos[] = {{2, "Recurso descontinuado..."},
+                                               {6, "Método GerarFieldsSql descontinuado..."},
+                                               {8, "Método GerarXMLTransacoes descontinuado..."}};
+  for (const auto& [operacao, linha] : casos) {
+    auto& p = Tela(operacao);
+    p.DefinirParametro("pMemo", "texto anterior");
+    EXPECT_TRUE(p.Processar());
+    EXPECT_EQ(p.Saida(), linha);
+  }
+}
+
+// Without the transmission service's processes the pre-data run ends with
+// the registry's message and changes nothing.
+TEST_P(RuvDPeSocialTeste, PreDadosSemOsProcessosDoServico) {
+  const std::string antes = Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
+  try {
+    Tela(7).Processar();
+    FAIL() << "sem o serviço de transmissão";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("TnDPPreDadosSaneamento"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), antes);
+}
+
+// The switch to the test environment: the companies given, or all of them
+// once the question is confirmed; each keeps one row, its earliest, dated
+// 08/01/2017, in environment 2 and phase 1.
+TEST_P(RuvDPeSocialTeste, LimparTransacoesEmProducao) {
+  SegundaEmpresa();
+  const std::string antes = Configuracoes();
+  Responder({"Não"});
+  EXPECT_TRUE(Tela(12, "").Processar());
+  EXPECT_EQ(Configuracoes(), antes);
+
+  auto& uma = Responder({"Sim"});
+  EXPECT_TRUE(Tela(12, "2").Processar());
+  ASSERT_EQ(uma.Perguntas().size(), 1u);
+  EXPECT_NE(uma.Perguntas()[0].texto.find("das empresas 2"), std::string::npos);
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL, TIPOAMBIENTE, FASEAMENTO FROM ESOCIALCFG WHERE CODIGOEMPRESA = 2"),
+            Linhas("SELECT CAST('2017-01-08' AS DATE), 2, 1 FROM EMPRESA WHERE CODIGOEMPRESA = 1"));
+  EXPECT_EQ(Linhas("SELECT DATAINICIAL, TIPOAMBIENTE, FASEAMENTO FROM ESOCIALCFG WHERE CODIGOEMPRESA = 1"),
+            Linhas("SELECT CAST('2024-01-01' AS DATE), 2, 1 FROM EMPRESA WHERE CODIGOEMPRESA = 1"));
+
+  auto& todas = Responder({"Sim"});
+  EXPECT_TRUE(Tela(12, "").Processar());
+  EXPECT_NE(todas.Perguntas()[0].texto.find("de todas as empresas"), std::string::npos);
+  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, COUNT(*) FROM ESOCIALCFG WHERE DATAINICIAL = '2017-01-08' AND "
+                   "TIPOAMBIENTE = 2 AND FASEAMENTO = 1 GROUP BY CODIGOEMPRESA ORDER BY 1"),
+            "1,1;2,1;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALCFG"), "2;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE TIPOAMBIENTE <> 2"), "0;");
+}
+
+// Preparing the demo company: its statements, the restart of its
+// restricted-production data, the lines of what was done; the other
+// company's production rows stay.
+TEST_P(RuvDPeSocialTeste, PrepararAmbienteTestes) {
+  SegundaEmpresa();
+  const char* producao = "SELECT DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, GEROUINICIAIS FROM ESOCIALCFG "
+                         "WHERE CODIGOEMPRESA = 2 ORDER BY 1";
+  const std::string antes = Linhas(producao);
+  fw::ExecutarSQLDireto(Contexto().Conexao(), "UPDATE ESOCIALCFG SET GEROUINICIAIS = '1', BLOQUEIOESOCIAL = 2 WHERE CODIGOEMPRESA = 1");
+  Semear("ORDEMHISTORICOPREDADOS", {{"CODIGOEMPRESA", 1}, {"SEQHISTORICO", 1}, {"TABELAHISTORICO", "ESTAB"}});
+  Semear("ORDEMHISTORICOPREDADOS", {{"CODIGOEMPRESA", 2}, {"SEQHISTORICO", 1}, {"TABELAHISTORICO", "ESTAB"}});
+  fw::ExecutarSQLDireto(Contexto().Conexao(), "UPDATE FUNCPERCALCULO SET GEROUTRANSACAOESOCIAL1200 = '1', GEROUTRANSACAOESOCIAL1210 = '1'");
+  const std::string periodos = Linhas("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1");
+
+  auto& p = Tela(17, "1");
+  p.DefinirParametro("pExcluirTransExist", "1");
+  p.DefinirParametro("pEscrituracaoOuMonitor", "1");
+  ASSERT_TRUE(p.Processar());
+  const std::string saida = p.Saida();
+  for (const char* linha : {"> Preparando ambiente de testes do eSocial...",
+                            ">> Ambiente de testes do eSocial preparado com sucesso para a empresa 1...",
+                            ">> Atualizando Campo USARMONITORTRANSMISSAOEVENTO=1 da tabela OPCAOSISTEMA...",
+                            ">> Excluindo registros da tabela ESOCIALTRANSCAO...",
+                            ">> Excluindo registros da tabela ORDEMHISTORICOPREDADOS...",
+                            ">> Atualizando campo GEROUINICIAIS=0 na tabela ESOCIALCFG...",
+                            ">> Atualizando campos GEROUTRANSACAOESOCIAL1200=0 e GEROUTRANSACAOESOCIAL1210=0 na "
+                            "tabela FUNCPERCALCULO..."})
+    EXPECT_NE(saida.find(linha), std::string::npos) << linha << "\n" << saida;
+
+  EXPECT_EQ(Linhas("SELECT TIPOAMBIENTE, FASEAMENTO, BLOQUEIOESOCIAL, GEROUINICIAIS FROM ESOCIALCFG "
+                   "WHERE CODIGOEMPRESA = 1"),
+            "2,1,1,0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1"), "0;");
+  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA FROM ORDEMHISTORICOPREDADOS"), "2;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND GEROUTRANSACAOESOCIAL1200 = '0' "
+                   "AND GEROUTRANSACAOESOCIAL1210 = '0'"),
+            periodos);
+  EXPECT_EQ(Linhas("SELECT USARMONITORTRANSMISSAOEVENTO FROM OPCAOSISTEMA"), "1;");
+  EXPECT_EQ(Linhas(producao), antes);
+
+  // Existing transactions kept: the line says so.
+  auto& q = Tela(17, "1");
+  q.DefinirParametro("pExcluirTransExist", "0");
+  q.DefinirParametro("pEscrituracaoOuMonitor", "0");
+  ASSERT_TRUE(q.Processar());
+  EXPECT_NE(q.Saida().find(">> Registros da tabela ESOCIALTRANSCAO mantidos..."), std::string::npos);
+  EXPECT_EQ(q.Saida().find(">> Excluindo registros da tabela ESOCIALTRANSCAO..."), std::string::npos);
+  EXPECT_EQ(Linhas("SELECT USARMONITORTRANSMISSAOEVENTO FROM OPCAOSISTEMA"), "0;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RuvDPeSocialTeste);
+
+}  // namespace
+}  // namespace ostrel
