@@ -72,6 +72,28 @@ TEST_P(RuvDPeSocialTeste, OperacoesDescontinuadas) {
   }
 }
 
+// The event model's views: the fields of the event's root registry and its
+// statement, for the event typed in any case; an unknown event is named.
+TEST_P(RuvDPeSocialTeste, CamposESQLDoEvento) {
+  auto& campos = Tela(1);
+  ASSERT_TRUE(campos.Processar());
+  EXPECT_EQ(campos.Saida().rfind("Campos Evento S-1000\n", 0), 0u) << campos.Saida();
+  EXPECT_GT(campos.Saida().size(), std::string("Campos Evento S-1000\n").size());
+
+  auto& sql = Tela(3);
+  ASSERT_TRUE(sql.Processar());
+  EXPECT_NE(sql.Saida().find("SELECT"), std::string::npos) << sql.Saida();
+
+  auto& desconhecido = Tela(1);
+  desconhecido.DefinirParametro("pEvento", "S-9999");
+  try {
+    desconhecido.Processar();
+    FAIL() << "evento desconhecido";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Evento S-9999 não encontrado.");
+  }
+}
+
 // Without the transmission service's processes the pre-data run ends with
 // the registry's message and changes nothing.
 TEST_P(RuvDPeSocialTeste, PreDadosSemOsProcessosDoServico) {
