@@ -1,9 +1,12 @@
 #include "nRuvDPeSocial_U.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "bookkeeping/nCategoriasMenuOstrel_U.h"
+#include "neSocialTestsDataset_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEstruturaLeiaute_U.h"
@@ -12,6 +15,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nSingleton_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nEmpresasGrupo_U.h"
@@ -257,6 +261,9 @@ void TnRuvDPeSocial::Executar() {
     case kGerarXMLTransacoes:
       Linha("Método GerarXMLTransacoes descontinuado...");
       break;
+    case kTestarSQLEventos:
+      TestarSQLEventos();
+      break;
     case kEventosAutomaticos:
       ExecutarEventosAutomaticos();
       break;
@@ -308,6 +315,26 @@ void TnRuvDPeSocial::ProcessarPreDados() {
   }
   Linha("=> FIM DO PROCESSO");
   if (EhCloud()) nShowMessage("Pré-Dados gerado com sucesso.");
+}
+
+// The log is saved as "Retorno.SQL" only into a folder that exists.
+void TnRuvDPeSocial::TestarSQLEventos() {
+  using TnTeste = TnSingleton<TeSocialTestsDataset>;
+  try {
+    TnTeste::GetInstance()->ExecutarTodosDatasetseSocial();
+    const std::string log = TnTeste::GetInstance()->Retornos();
+    Linha(log);
+    std::error_code erro;
+    if (!pasta_.empty() && std::filesystem::is_directory(pasta_, erro)) {
+      std::ofstream arquivo(pasta_ + "Retorno.SQL", std::ios::binary);
+      arquivo << log;
+      if (!arquivo) throw std::runtime_error("Não foi possível gravar " + pasta_ + "Retorno.SQL.");
+    }
+  } catch (...) {
+    TnTeste::ReleaseInstance();
+    throw;
+  }
+  TnTeste::ReleaseInstance();
 }
 
 void TnRuvDPeSocial::ExecutarEventosAutomaticos() {

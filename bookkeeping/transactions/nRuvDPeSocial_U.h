@@ -32,6 +32,7 @@ class TnRuvDPeSocial : public fw::TnDMPowerParam {
 
   void ZerarBaseTestes();
   void ProcessarPreDados();
+  void TestarSQLEventos();
   void ExecutarEventosAutomaticos();
   void LimparTransacoesProducao();
   void CriarEstruturaHistorico();

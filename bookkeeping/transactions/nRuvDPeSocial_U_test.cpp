@@ -1,11 +1,16 @@
 #include "nRuvDPeSocial_U.h"
+#include "neSocialTestsDataset_U.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/values/nData_U.h"
@@ -184,6 +189,45 @@ TEST_P(RuvDPeSocialTeste, PrepararAmbienteTestes) {
   EXPECT_NE(q.Saida().find(">> Registros da tabela ESOCIALTRANSCAO mantidos..."), std::string::npos);
   EXPECT_EQ(q.Saida().find(">> Excluindo registros da tabela ESOCIALTRANSCAO..."), std::string::npos);
   EXPECT_EQ(Linhas("SELECT USARMONITORTRANSMISSAOEVENTO FROM OPCAOSISTEMA"), "0;");
+}
+
+// The statement self-test changes nothing, logs with CR LF, and saves its
+// log only into a folder that exists.
+TEST_P(RuvDPeSocialTeste, TestarSQLEventosNaoAlteraNada) {
+  const char* contagem = "SELECT (SELECT COUNT(*) FROM ESOCIALTRANSACAO), (SELECT COUNT(*) FROM ESOCIALCFG), "
+                         "(SELECT COUNT(*) FROM ESTAB) FROM EMPRESA WHERE CODIGOEMPRESA = 1";
+  const std::string antes = Linhas(contagem);
+  const auto pasta = std::filesystem::temp_directory_path() / ("tavirel-retorno-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  auto& p = Tela(9);
+  p.DefinirParametro("pPasta", pasta.string() + "/");
+  ASSERT_TRUE(p.Processar());
+  EXPECT_NE(p.Saida().find("---------------------------\r\n"), std::string::npos);
+  EXPECT_NE(p.Saida().find("S-1000"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(pasta / "Retorno.SQL"));
+  EXPECT_EQ(Linhas(contagem), antes);
+  std::filesystem::remove_all(pasta);
+
+  auto& semPasta = Tela(9);
+  semPasta.DefinirParametro("pPasta", (pasta / "nao-existe").string() + "/");
+  ASSERT_TRUE(semPasta.Processar());
+  EXPECT_FALSE(semPasta.Saida().empty());
+  EXPECT_FALSE(std::filesystem::exists(pasta / "nao-existe"));
+}
+
+// The values the self-test binds: the moment for the date names, and on
+// PostgreSQL 0 for codes and a null date for the listed dates.
+TEST_P(RuvDPeSocialTeste, ValoresDeTesteDosParametros) {
+  const char* sql = "SELECT 1 FROM EMPRESA WHERE CODIGOEMPRESA = :PCODIGOEMPRESA AND :DATAADM IS NULL "
+                    "AND :DATA IS NOT NULL AND :OUTRO = ''";
+  const fw::TnParametros pg = TeSocialTestsDataset::ValoresDeTeste(sql, 3);
+  EXPECT_EQ(pg.Procurar("PCODIGOEMPRESA")->valor.ComoInteger(), 0);
+  EXPECT_TRUE(pg.Procurar("DATAADM")->valor.EhNulo());
+  EXPECT_FALSE(pg.Procurar("DATA")->valor.EhNulo());
+  EXPECT_EQ(pg.Procurar("OUTRO")->valor.ComoString(), "");
+  const fw::TnParametros fb = TeSocialTestsDataset::ValoresDeTeste(sql, 0);
+  EXPECT_EQ(fb.Procurar("PCODIGOEMPRESA")->valor.ComoString(), "");
+  EXPECT_FALSE(fb.Procurar("DATA")->valor.EhNulo());
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDPeSocialTeste);
