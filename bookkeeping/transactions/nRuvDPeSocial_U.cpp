@@ -1,12 +1,16 @@
 #include "nRuvDPeSocial_U.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 #include "bookkeeping/nCategoriasMenuOstrel_U.h"
+#include "nControleLoteAntigo_U.h"
 #include "neSocialTestsDataset_U.h"
+#include "platform/bookkeeping/nControleEventoRetorno_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEstruturaLeiaute_U.h"
@@ -264,6 +268,9 @@ void TnRuvDPeSocial::Executar() {
     case kTestarSQLEventos:
       TestarSQLEventos();
       break;
+    case kProcessarRetorno:
+      ProcessarRetornoManual();
+      break;
     case kEventosAutomaticos:
       ExecutarEventosAutomaticos();
       break;
@@ -315,6 +322,22 @@ void TnRuvDPeSocial::ProcessarPreDados() {
   }
   Linha("=> FIM DO PROCESSO");
   if (EhCloud()) nShowMessage("Pré-Dados gerado com sucesso.");
+}
+
+// A lot's processing return typed into the memo, applied as the live query
+// step applies the service's answer, then its totalisers kept; only for a
+// company that may work.
+void TnRuvDPeSocial::ProcessarRetornoManual() {
+  const std::vector<int> empresas = Empresas();
+  if (empresas.empty() || !EmpresaPodeTrabalhar(empresas.front())) return;
+  const int empresa = empresas.front();
+  const std::string texto(ApararEspacos(GetControlValues("pTransacao")));
+  std::int64_t lote = 0;
+  if (std::from_chars(texto.data(), texto.data() + texto.size(), lote).ec != std::errc{}) lote = 0;
+  const std::string retorno = GetControlValues("pMemo");
+  TnDMConexao& conexao = Contexto().Conexao();
+  TnControleLoteeSocialAntigo(conexao, empresa).ProcessarRetornoConsulta(lote, retorno, evento_);
+  for (const std::string& erro : TControleEventoRetorno(conexao, empresa).Executar(retorno).erros) Linha(erro);
 }
 
 // The log is saved as "Retorno.SQL" only into a folder that exists.

@@ -33,6 +33,7 @@ class TnRuvDPeSocial : public fw::TnDMPowerParam {
   void ZerarBaseTestes();
   void ProcessarPreDados();
   void TestarSQLEventos();
+  void ProcessarRetornoManual();
   void ExecutarEventosAutomaticos();
   void LimparTransacoesProducao();
   void CriarEstruturaHistorico();

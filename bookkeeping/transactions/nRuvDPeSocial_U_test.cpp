@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
@@ -189,6 +190,29 @@ TEST_P(RuvDPeSocialTeste, PrepararAmbienteTestes) {
   EXPECT_NE(q.Saida().find(">> Registros da tabela ESOCIALTRANSCAO mantidos..."), std::string::npos);
   EXPECT_EQ(q.Saida().find(">> Excluindo registros da tabela ESOCIALTRANSCAO..."), std::string::npos);
   EXPECT_EQ(Linhas("SELECT USARMONITORTRANSMISSAOEVENTO FROM OPCAOSISTEMA"), "0;");
+}
+
+// A lot return typed by hand: nothing happens for a blocked company; an
+// unknown lot is refused and nothing changes.
+TEST_P(RuvDPeSocialTeste, ProcessarRetornoDeEmpresaBloqueada) {
+  const char* estado = "SELECT STATUS, COUNT(*) FROM ESOCIALTRANSACAO GROUP BY STATUS ORDER BY 1";
+  const std::string antes = Linhas(estado);
+  fw::ExecutarSQLDireto(Contexto().Conexao(), "UPDATE ESOCIALCFG SET BLOQUEIOESOCIAL = 2 WHERE CODIGOEMPRESA = 1");
+  fw::eSocialRuv(Contexto()).AtualizarEmpresas();
+  auto& p = Tela(14);
+  p.DefinirParametro("pTransacao", "999999");
+  p.DefinirParametro("pMemo", "<eSocial/>");
+  ASSERT_TRUE(p.Processar());
+  EXPECT_EQ(p.Saida(), "<eSocial/>");
+  EXPECT_EQ(Linhas(estado), antes);
+
+  fw::ExecutarSQLDireto(Contexto().Conexao(), "UPDATE ESOCIALCFG SET BLOQUEIOESOCIAL = 1 WHERE CODIGOEMPRESA = 1");
+  fw::eSocialRuv(Contexto()).AtualizarEmpresas();
+  auto& livre = Tela(14);
+  livre.DefinirParametro("pTransacao", "999999");
+  livre.DefinirParametro("pMemo", "<eSocial/>");
+  EXPECT_ANY_THROW(livre.Processar());
+  EXPECT_EQ(Linhas(estado), antes);
 }
 
 // The statement self-test changes nothing, logs with CR LF, and saves its
