@@ -11,4 +11,5 @@
   U(nRuvDPEFDReinfIncluirReciboCloud_U) \
   U(nRuvDMeSocialTransacaoStatus_U) \
   U(nRuvDMeSocialTransacao_U) \
-  U(nFrmVincularRecibosTransacoes_U)
+  U(nFrmVincularRecibosTransacoes_U) \
+  U(nRuvDPeSocial_U)

@@ -8,6 +8,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/dictionary/nEsquema_U.h"
 #include "nESocialCfg_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -484,19 +485,78 @@ void ExcluirTransacoesRestritas(TnDMConexao& conexao, int empresa, std::string_v
 
 }  // namespace
 
-void ReiniciarESocial(TnESocial& esocial, std::string_view empresas, bool excluirTransacoes) {
+namespace {
+
+// Whether the database holds the column: the tables of the other library
+// (the periods, the third-party payments) are there only where it runs.
+bool ColunaNoBanco(const TnCatalogoBanco& catalogo, std::string_view tabela, std::string_view coluna) {
+  const auto t = catalogo.tabelas.find(std::string(tabela));
+  return t != catalogo.tabelas.end() && t->second.colunas.contains(std::string(coluna));
+}
+
+// The companies with a restricted-production configuration row.
+std::vector<int> EmpresasEmTeste(TnDMConexao& conexao, std::string_view empresas) {
+  std::vector<int> lista;
+  auto ds = ExecutarSQL(conexao,
+                        "SELECT DISTINCT CODIGOEMPRESA FROM ESOCIALCFG WHERE TIPOAMBIENTE = :TIPOAMBIENTE "
+                        "ORDER BY CODIGOEMPRESA",
+                        {{"TIPOAMBIENTE", 2}});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int e = ds->Fields(0).Valor().ComoInteger();
+    if (EmpresaNaLista(empresas, e)) lista.push_back(e);
+  }
+  return lista;
+}
+
+// One statement per company when the table (and column) is there: whether it ran.
+bool ExecutarSeExistir(TnDMConexao& conexao, const TnCatalogoBanco& catalogo, std::string_view tabela,
+                       std::string_view coluna, const std::string& sql, int empresa) {
+  if (!ColunaNoBanco(catalogo, tabela, coluna)) return false;
+  ExecutarSQLDireto(conexao, sql, {{"CODIGOEMPRESA", empresa}});
+  return true;
+}
+
+void ReiniciarEmpresa(TnDMConexao& conexao, const TnCatalogoBanco& catalogo, int e, bool excluirTransacoes,
+                      TnReinicioESocial& feito) {
+  ExecutarSQLDireto(conexao,
+                    "UPDATE ESOCIALCFG SET GEROUINICIAIS = '0', BLOQUEIOESOCIAL = 1 "
+                    "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND TIPOAMBIENTE = 2",
+                    {{"CODIGOEMPRESA", e}});
+  feito.configuracao = true;
+  if (excluirTransacoes) {
+    ExcluirTransacoesRestritas(conexao, e, "1, 3");
+    feito.transacoesExcluidas = true;
+  }
+  for (const char* t : {"ORDEMHISTORICO", "ORDEMHISTORICOPREDADOS"})
+    if (ExecutarSeExistir(conexao, catalogo, t, "CODIGOEMPRESA",
+                          std::string("DELETE FROM ") + t + " WHERE CODIGOEMPRESA = :CODIGOEMPRESA", e))
+      feito.historicoExcluido.insert(t);
+  feito.faseamento |= ExecutarSeExistir(
+      conexao, catalogo, "FASEAMENTOESOCIAL", "GEROUINICIAIS",
+      "UPDATE FASEAMENTOESOCIAL SET GEROUINICIAIS = '0' WHERE CODIGOEMPRESA = :CODIGOEMPRESA", e);
+  for (const char* t : {"FUNCPERCALCULO", "TERCEIROPGTO", "RECIBOINTERMITENTE"})
+    if (ColunaNoBanco(catalogo, t, "GEROUTRANSACAOESOCIAL1210") &&
+        ExecutarSeExistir(conexao, catalogo, t, "GEROUTRANSACAOESOCIAL1200",
+                          std::string("UPDATE ") + t +
+                              " SET GEROUTRANSACAOESOCIAL1200 = '0', GEROUTRANSACAOESOCIAL1210 = '0' "
+                              "WHERE CODIGOEMPRESA = :CODIGOEMPRESA",
+                          e))
+      feito.pagamentosReiniciados.insert(t);
+}
+
+}  // namespace
+
+TnReinicioESocial ReiniciarESocial(TnESocial& esocial, std::string_view empresas, bool excluirTransacoes) {
   TnDMConexao& conexao = esocial.Conexao();
-  const std::vector<int> lista = EmpresasConfiguradas(conexao, empresas);
+  TnReinicioESocial feito;
+  feito.empresas = EmpresasEmTeste(conexao, empresas);
+  if (feito.empresas.empty()) return feito;
+  const TnCatalogoBanco catalogo = LerCatalogo(conexao);
   EmTransacao(conexao, [&] {
-    for (int e : lista) {
-      ExecutarSQLDireto(conexao,
-                        "UPDATE ESOCIALCFG SET GEROUINICIAIS = '0', BLOQUEIOESOCIAL = 1 "
-                        "WHERE CODIGOEMPRESA = :CODIGOEMPRESA",
-                        {{"CODIGOEMPRESA", e}});
-      if (excluirTransacoes) ExcluirTransacoesRestritas(conexao, e, "1, 3");
-    }
+    for (int e : feito.empresas) ReiniciarEmpresa(conexao, catalogo, e, excluirTransacoes, feito);
   });
-  for (int e : lista) esocial.AtualizarEmpresas(kAmbienteTodos, e, e);
+  for (int e : feito.empresas) esocial.AtualizarEmpresas(kAmbienteTodos, e, e);
+  return feito;
 }
 
 void ReiniciarAmbienteReinf(TnESocial& esocial, std::string_view empresas) {

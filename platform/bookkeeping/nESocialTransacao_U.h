@@ -6,6 +6,7 @@
 // a failure records nothing: the caller's save fails whole.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -170,12 +171,27 @@ std::int64_t RetificarTransacao(TnESocial& esocial, int codigoEmpresa, std::int6
 void AlterarStatusEventoParaExcluido(TnESocial& esocial, int codigoEmpresa, std::int64_t codigo);
 void AlterarStatusEventoParaExcluido(TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigo);
 
-// Restarts the companies' eSocial environment ("1", "1;3", "2..5", "1.."):
-// initial events to be generated again, block lifted; with excluirTransacoes
+// What a restart did: the companies restarted and the tables it cleared or
+// reset (a table this installation does not hold is left out).
+struct TnReinicioESocial {
+  std::vector<int> empresas;
+  bool configuracao = false;          // ESOCIALCFG.GEROUINICIAIS = 0, block lifted
+  bool transacoesExcluidas = false;   // the restricted-production transactions went
+  std::set<std::string> historicoExcluido;      // ORDEMHISTORICO, ORDEMHISTORICOPREDADOS
+  bool faseamento = false;                      // FASEAMENTOESOCIAL.GEROUINICIAIS = 0
+  std::set<std::string> pagamentosReiniciados;  // GEROUTRANSACAOESOCIAL1200/1210 = 0
+};
+
+// Restarts the restricted-production eSocial environment of the companies
+// ("1", "1;3", "2..5", "1..") that have a configuration row in that
+// environment: their restricted rows get initial events to be generated
+// again and the block lifted; the company's change history and pre-data go,
+// its phase rows and its payments (periods, third-party payments,
+// intermittent receipts) are marked as not yet sent; with excluirTransacoes
 // the eSocial and domestic transactions of the restricted-production
-// environment go, with their XML, returns and key rows. Production
-// transactions are never deleted.
-void ReiniciarESocial(TnESocial& esocial, std::string_view empresas, bool excluirTransacoes);
+// environment go, with their XML, returns and key rows. Production rows and
+// transactions are never touched, nor a company working only in production.
+TnReinicioESocial ReiniciarESocial(TnESocial& esocial, std::string_view empresas, bool excluirTransacoes);
 // The same for EFD-Reinf: its restricted-production transactions go.
 void ReiniciarAmbienteReinf(TnESocial& esocial, std::string_view empresas);
 

@@ -32,7 +32,8 @@ class ESocialTransacaoTeste : public teste::TnTesteBanco {
     teste::GarantirTabelasTransacao();
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
-    CriarTabelas({"ESOCIALCFG", "ESOCIALTRANSACAO", "ESOCIALDADOS", "ESOCIALXML", "ESOCIALTRANSACAORETORNO"});
+    CriarTabelas({"ESOCIALCFG", "ESOCIALTRANSACAO", "ESOCIALDADOS", "ESOCIALXML", "ESOCIALTRANSACAORETORNO", "ORDEMHISTORICO",
+                  "ORDEMHISTORICOPREDADOS"});
     Conexao().Executar(
         SQLCriarSequence(*TnDicionario::Instancia()->Sequence("GEN_CODIGOESOCIALTRANSACAO"), TipoCon()));
     Configurar(1, kAmbienteProducaoRestrita);
@@ -163,12 +164,19 @@ TEST_P(ESocialTransacaoTeste, ReiniciarApagaSoOAmbienteRestrito) {
   Gravar(1, "AGENDAR2040", {{"CODIGOESTAB", 1}, {"COMPETENCIA", TnData::DeAnoMesDia(2024, 1, 1)}});  // Reinf
   Gravar(2, "ESTAB", {{"CODIGOESTAB", 1}});                   // eSocial, production
   EXPECT_TRUE(esocial.PegarCFGEmpresa(1).GetGerouIniciais());
+  const char* producao =
+      "SELECT GEROUINICIAIS, BLOQUEIOESOCIAL FROM ESOCIALCFG WHERE CODIGOEMPRESA = 2 OR TIPOAMBIENTE = 1 ORDER BY 1, 2";
+  const std::string antes = Linhas(producao);
 
-  ReiniciarESocial(esocial, "1..", true);
+  const TnReinicioESocial feito = ReiniciarESocial(esocial, "1..", true);
+  EXPECT_EQ(feito.empresas, std::vector<int>{1});
+  EXPECT_TRUE(feito.transacoesExcluidas);
   EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, EVENTO FROM ESOCIALTRANSACAO ORDER BY 1, 2"), "1,R-2040;2,S-1005;");
   EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOEMPRESA FROM ESOCIALDADOS ORDER BY 1"), "1;2;");
-  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, GEROUINICIAIS, BLOQUEIOESOCIAL FROM ESOCIALCFG ORDER BY 1"),
-            "1,0,1;2,0,1;");
+  EXPECT_EQ(Linhas("SELECT GEROUINICIAIS, BLOQUEIOESOCIAL FROM ESOCIALCFG WHERE CODIGOEMPRESA = 1 AND "
+                   "TIPOAMBIENTE = 2"),
+            "0,1;");
+  EXPECT_EQ(Linhas(producao), antes) << "a configuração de produção fica como estava";
   EXPECT_FALSE(esocial.PegarCFGEmpresa(1).GetGerouIniciais()) << "configuração relida";
 
   ReiniciarAmbienteReinf(esocial, "1");

@@ -22,16 +22,6 @@ bool BitLigado(std::string_view lista, int numero) {
   return false;
 }
 
-std::string EmpresasGrupoCalculo(TnDMConexao& conexao, int codigoGrupoProc, std::string_view selecao) {
-  if (codigoGrupoProc == 0) return std::string(selecao);
-  auto ds = conexao.Abrir(
-      "SELECT CODIGOEMPRESAPROC FROM GRUPOEMPRESA WHERE CODIGOGRUPOPROC = :G ORDER BY CODIGOEMPRESAPROC",
-      {{"G", codigoGrupoProc}});
-  std::vector<std::int64_t> codigos;
-  for (ds->First(); !ds->Eof(); ds->Next()) codigos.push_back(ds->Fields(0).ComoInt64());
-  return codigos.empty() ? std::string("0") : MontarInclusion(codigos);
-}
-
 std::int64_t SetarParaNullChaveDebitoGRCS(TnDMConexao& conexao, TnData dataInicial, TnData dataFinal, int codigoEmpresa,
                                           const std::vector<std::int64_t>& chavesDebito) {
   if (chavesDebito.empty()) return 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/framework/sql/nEmpresasGrupo_U.h"
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
@@ -15,10 +16,6 @@ class TnDMConexao;
 // ("1;9" holds 9, not 1 of "10").
 bool BitLigado(std::string_view lista, int numero);
 
-// The companies of a processing group (GRUPOEMPRESA) as an interval text
-// when the group is not 0 ("0" when the group has none, so that nothing is
-// selected), else the typed selection unchanged.
-std::string EmpresasGrupoCalculo(TnDMConexao& conexao, int codigoGrupoProc, std::string_view selecao);
 
 // The union guides (GRCS) of the company in the period (of the calculation
 // periods whose competence lies between the dates) that point at one of the

@@ -1,0 +1,15 @@
+#pragma once
+// The companies a process works on: a processing group's, or those typed.
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+class TnDMConexao;
+
+// The companies of a processing group (GRUPOEMPRESA) as an interval text
+// when the group is not 0 ("0" when the group has none, so that nothing is
+// selected), else the typed selection unchanged.
+std::string EmpresasGrupoCalculo(TnDMConexao& conexao, int codigoGrupoProc, std::string_view selecao);
+
+}  // namespace fw
