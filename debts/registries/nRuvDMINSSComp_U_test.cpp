@@ -387,11 +387,11 @@ TEST_P(RuvDMINSSCompTeste, CompensacoesDoCalculoDeCreditoProtegidoSoLeitura) {
   EXPECT_EQ(estados, "1/01/02/2025:L-;1/01/03/2025:E+;2/01/02/2025:E+;");
 }
 
-TEST_P(RuvDMINSSCompTeste, MesesDaCompensacaoCruzadaSemDetalheInstalado) {
+TEST_P(RuvDMINSSCompTeste, MesesDaCompensacaoCruzadaMostramOsUsos) {
   auto& dm = Abrir("TnRuvDMINSSCompCruzada");
   ASSERT_EQ(dm.InfoDetalhes().size(), 1u);
   EXPECT_EQ(dm.InfoDetalhes()[0].nome, "CruzDet");
-  EXPECT_FALSE(dm.DetalheVisivel(dm.InfoDetalhes()[0]));
+  EXPECT_TRUE(dm.DetalheVisivel(dm.InfoDetalhes()[0]));
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMINSSCompTeste);
