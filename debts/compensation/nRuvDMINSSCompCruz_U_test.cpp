@@ -8,7 +8,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "debts/registries/nTesteINSSComp_U.h"
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
@@ -32,10 +32,10 @@ TEST(CondicaoCompetenciaCruzada, TrocaAFaixaDeCompetenciaSemCaixa) {
   EXPECT_EQ(CondicaoCompetenciaCruzada(umaPonta), umaPonta);
 }
 
-class RuvDMINSSCompCruzTeste : public teste::TnTesteModulo {
+class RuvDMINSSCompCruzTeste : public TnTesteINSSComp {
  protected:
   void SetUp() override {
-    TnTesteModulo::SetUp();
+    TnTesteINSSComp::SetUp();
     if (IsSkipped()) return;
     Esvaziar({"INSSCOMPCRUZADA", "INSSCOMPDET", "INSSCOMP"});
     SelecionarDemo();
@@ -47,31 +47,6 @@ class RuvDMINSSCompCruzTeste : public teste::TnTesteModulo {
     Contexto().SetarValorExternalVar("pCompet_MAIORIGUAL", de);
     Contexto().SetarValorExternalVar("pCompet_MENORIGUAL", ate);
     Contexto().SetarValorExternalVar("pCOMPETCOMP_MAIORIGUAL", "01/01/2000");
-  }
-  void SemearCredito(std::int64_t codigo, const char* compet, int origemDado, const char* realizada) {
-    Semear("INSSCOMP", {{"CODIGOEMPRESA", 1},
-                        {"CODIGOINSSCOMP", codigo},
-                        {"TIPOORIGEMCOMP", 1},
-                        {"CODIGOESTAB", 1},
-                        {"COMPET", Data(compet)},
-                        {"COMPETCORRECAO", Data(compet)},
-                        {"COMPETINISEFIP", Data(compet)},
-                        {"COMPETFINSEFIP", Data(compet)},
-                        {"VALORORIG", Dec("1000.00")},
-                        {"PERCCOMPENS", Dec("30.00")},
-                        {"FORMACORRECAO", 2},
-                        {"COMPENSREALIZ", std::string(realizada)},
-                        {"ORIGEMDADO", origemDado}});
-  }
-  void SemearUso(std::int64_t credito, const char* competComp, int origemDado) {
-    Semear("INSSCOMPDET", {{"CODIGOEMPRESA", 1},
-                           {"CODIGOINSSCOMP", credito},
-                           {"ORDEM", 1},
-                           {"CODIGOESTAB", 1},
-                           {"COMPETCOMP", Data(competComp)},
-                           {"TIPOGPS", 1},
-                           {"VALORTOTAL", Dec("100.00")},
-                           {"ORIGEMDADO", origemDado}});
   }
   void SemearCreditoProtegidoComUso();
 
@@ -106,8 +81,8 @@ TEST_P(RuvDMINSSCompCruzTeste, AcoesDoMenu) {
 TEST_P(RuvDMINSSCompCruzTeste, SoCreditosDesdeADataCruzada) {
   SemearCredito(1, "01/12/2024", 2, "0");
   SemearCredito(2, "01/01/2025", 2, "0");
-  SemearUso(1, "01/02/2025", 2);
-  SemearUso(2, "01/02/2025", 2);
+  SemearOffset(1, "01/02/2025", 1, 2);
+  SemearOffset(2, "01/02/2025", 1, 2);
   EXPECT_EQ(CodigosListados("TnRuvDMINSSCompCruz"), "2;");
   EXPECT_EQ(CodigosListados("TnRuvDMINSSCompCruzDet"), "2;");
   EXPECT_EQ(CodigosListados("TnRuvDMINSSComp"), "1;");  // the classic registry keeps the older one
@@ -120,8 +95,8 @@ TEST_P(RuvDMINSSCompCruzTeste, FaixaDeCompetenciaPelosUsos) {
   SemearCredito(2, "01/01/2025", 2, "1");  // used in 02/2025 only
   SemearCredito(3, "01/06/2025", 2, "0");  // still open
   SemearCredito(4, "01/03/2025", 2, "1");  // used, no use kept
-  SemearUso(1, "01/03/2025", 2);
-  SemearUso(2, "01/02/2025", 2);
+  SemearOffset(1, "01/03/2025", 1, 2);
+  SemearOffset(2, "01/02/2025", 1, 2);
   Faixa("01/03/2025", "31/03/2025");
   EXPECT_EQ(CodigosListados("TnRuvDMINSSCompCruz"), "1;3;");
 }
@@ -163,7 +138,7 @@ TEST_P(RuvDMINSSCompCruzTeste, CalculadoSomenteSefipNaoSeAlteraNemSai) {
     SCOPED_TRACE(c.origemDado);
     Esvaziar({"INSSCOMP"});
     SemearCredito(10, "01/02/2025", c.origemDado, "2");
-    SemearUso(10, "01/03/2025", c.origemDado);  // listed by its use
+    SemearOffset(10, "01/03/2025", 1, c.origemDado);  // listed by its use
     TnDMClientDataSet& dm = Creditos();
     TnClientDataSet& ds = dm.nClientDataSet();
     ASSERT_EQ(ds.RecordCount(), 1);
@@ -190,7 +165,7 @@ TEST_P(RuvDMINSSCompCruzTeste, CalculadoSomenteSefipNaoSeAlteraNemSai) {
 
 TEST_P(RuvDMINSSCompCruzTeste, CreditoComUsosSoSaiDepoisDeles) {
   SemearCredito(10, "01/02/2025", 2, "0");
-  SemearUso(10, "01/03/2025", 2);
+  SemearOffset(10, "01/03/2025", 1, 2);
   TnDMClientDataSet& dm = Creditos();
   auto& roteiro = Responder({"OK"});
   EXPECT_EQ(Erro(dm, [&] {
@@ -222,7 +197,7 @@ void ConferirCadeia(TnDMClientDataSet& credito, bool nuvem) {
 
 void RuvDMINSSCompCruzTeste::SemearCreditoProtegidoComUso() {
   SemearCredito(1, "01/02/2025", 1, "2");
-  SemearUso(1, "01/03/2025", 1);
+  SemearOffset(1, "01/03/2025", 1, 1);
   Semear("INSSCOMPCRUZADA", {{"CODIGOEMPRESA", 1}, {"CODIGOINSSCOMP", 1}, {"COMPETCOMP", Data("01/03/2025")},
                              {"SALDOINICIAL", Dec("1000.00")}, {"VALORCORRECAO", Dec("0")},
                              {"SALDOINICIALCORRIG", Dec("1000.00")}, {"SALDOFINAL", Dec("900.00")}});
