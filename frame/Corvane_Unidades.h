@@ -224,6 +224,8 @@
   U(nRuvDMAfastamento_U) \
   U(nRuvSQLAfastamentosNomeados_U) \
   U(nRuvDMINSSComp_U) \
+  U(nRuvDMINSSCompCruz_U) \
+  U(nRuvDMINSSCompCruzDet_U) \
   U(nRuvDPGerarDebitoPIS_U) \
   U(nRuvDPLimparDebitoBase_U) \
   U(nRuvDPGerarDebitoGPSFunc_U) \

@@ -136,8 +136,12 @@ bool CreditoINSSCompAlteravel(const TnClientDataSet& credito) {
 
 void TnRuvDMINSSComp::DataModuleCreate() {
   TnRuvDMCadBase::DataModuleCreate();
-  AddInfoDetalhe({"TnRuvDMINSSCompDet", "CODIGOEMPRESA;CODIGOINSSCOMP", "CODIGOEMPRESA;CODIGOINSSCOMP", "DET",
-                  "Compensações"});
+  AddInfoDetalhe(InfoDetalheCompensacoes());
+}
+
+TnInfoDetalhe TnRuvDMINSSComp::InfoDetalheCompensacoes() const {
+  return {"TnRuvDMINSSCompDet", "CODIGOEMPRESA;CODIGOINSSCOMP", "CODIGOEMPRESA;CODIGOINSSCOMP", "DET",
+          "Compensações"};
 }
 
 bool TnRuvDMINSSComp::RegistroPodeSerAlterado() const { return CreditoINSSCompAlteravel(nClientDataSet()); }
@@ -315,7 +319,7 @@ void TnRuvDMINSSCompDet::nClientDataSetAfterRefresh() {
 
 // The calculation's offsets of a protected credit are kept as written.
 void TnRuvDMINSSCompDet::AtualizarSomenteLeitura() {
-  if (!DmMaster()) return;
+  if (!SegueProtecaoDoCredito()) return;
   const TnClientDataSet& ds = nClientDataSet();
   bool protegido = false;
   if (!ds.IsEmpty()) {

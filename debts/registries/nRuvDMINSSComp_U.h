@@ -50,6 +50,10 @@ class TnRuvDMINSSComp : public TnRuvDMCadBase {
   bool RegistroPodeSerAlterado() const;
   bool TemRegistroINSSCompDet() const;
 
+ protected:
+  // The detail the credit shows its offsets (or monthly rows) through.
+  virtual TnInfoDetalhe InfoDetalheCompensacoes() const;
+
  private:
   void ChecarCompetenciasSefip();
   void ConfirmarPercentual();
@@ -75,6 +79,10 @@ class TnRuvDMINSSCompDet : public TnDMClientDataSet {
   void ValidarDado() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterRefresh() override;
+
+ protected:
+  // Whether the offsets follow their credit's protection: only as a detail.
+  virtual bool SegueProtecaoDoCredito() const { return DmMaster() != nullptr; }
 
  private:
   void AtualizarSomenteLeitura();

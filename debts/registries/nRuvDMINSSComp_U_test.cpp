@@ -7,7 +7,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "debts/registries/nTesteINSSComp_U.h"
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
@@ -17,10 +17,10 @@ using teste::Data;
 using teste::Dec;
 namespace {
 
-class RuvDMINSSCompTeste : public teste::TnTesteModulo {
+class RuvDMINSSCompTeste : public TnTesteINSSComp {
  protected:
   void SetUp() override {
-    TnTesteModulo::SetUp();
+    TnTesteINSSComp::SetUp();
     if (IsSkipped()) return;
     Esvaziar({"INSSCOMPCRUZADA", "INSSCOMPDET", "INSSCOMP"});
     SelecionarDemo();
@@ -34,33 +34,6 @@ class RuvDMINSSCompTeste : public teste::TnTesteModulo {
   void SemearOrganograma(const char* classif, const char* central) {
     Semear("ORGANOGRAMA", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CLASSIFORGAN", std::string(classif)},
                            {"DESCRORGAN", std::string("Unidade ") + classif}, {"CENTRAL", std::string(central)}});
-  }
-  // A credit as the calculation or a person left it.
-  void SemearCredito(std::int64_t codigo, const char* compet, int origemDado, const char* realizada,
-                     int estab = 1) {
-    Semear("INSSCOMP", {{"CODIGOEMPRESA", 1},
-                        {"CODIGOINSSCOMP", codigo},
-                        {"TIPOORIGEMCOMP", 1},
-                        {"CODIGOESTAB", estab},
-                        {"COMPET", Data(compet)},
-                        {"COMPETCORRECAO", Data(compet)},
-                        {"COMPETINISEFIP", Data(compet)},
-                        {"COMPETFINSEFIP", Data(compet)},
-                        {"VALORORIG", Dec("1000.00")},
-                        {"PERCCOMPENS", Dec("30.00")},
-                        {"FORMACORRECAO", 2},
-                        {"COMPENSREALIZ", std::string(realizada)},
-                        {"ORIGEMDADO", origemDado}});
-  }
-  void SemearOffset(std::int64_t credito, const char* competComp, int ordem, int origemDado, int estab = 1) {
-    Semear("INSSCOMPDET", {{"CODIGOEMPRESA", 1},
-                           {"CODIGOINSSCOMP", credito},
-                           {"ORDEM", ordem},
-                           {"CODIGOESTAB", estab},
-                           {"COMPETCOMP", Data(competComp)},
-                           {"TIPOGPS", 1},
-                           {"VALORTOTAL", Dec("100.00")},
-                           {"ORIGEMDADO", origemDado}});
   }
   void DataCompensacaoCruzada(const char* data) {
     ExecutarSQLDireto("UPDATE CFGEMPRESARUV SET DATACOMPENSACAOCRUZADA = :D WHERE CODIGOEMPRESA = 1",
@@ -387,11 +360,11 @@ TEST_P(RuvDMINSSCompTeste, CompensacoesDoCalculoDeCreditoProtegidoSoLeitura) {
   EXPECT_EQ(estados, "1/01/02/2025:L-;1/01/03/2025:E+;2/01/02/2025:E+;");
 }
 
-TEST_P(RuvDMINSSCompTeste, MesesDaCompensacaoCruzadaSemDetalheInstalado) {
+TEST_P(RuvDMINSSCompTeste, MesesDaCompensacaoCruzadaMostramOsUsos) {
   auto& dm = Abrir("TnRuvDMINSSCompCruzada");
   ASSERT_EQ(dm.InfoDetalhes().size(), 1u);
   EXPECT_EQ(dm.InfoDetalhes()[0].nome, "CruzDet");
-  EXPECT_FALSE(dm.DetalheVisivel(dm.InfoDetalhes()[0]));
+  EXPECT_TRUE(dm.DetalheVisivel(dm.InfoDetalhes()[0]));
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMINSSCompTeste);

@@ -1,0 +1,72 @@
+#include "nRuvDMINSSCompCruz_U.h"
+
+#include "frame/nCategoriasMenu_U.h"
+#include "platform/framework/modules/nCondicaoSelecao_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/values/nTexto_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+// ---------------------------------------------------------------- class facts
+
+constexpr TnFatosClasse kFatosINSSCompCruz{
+    .categoria = menu::kImpostosINSSGPS,
+    .caption = "Compensação Cruzada",
+    .ordem = 35,
+    .tabela = "INSSCOMP",
+    .sql = "SELECT T.* FROM INSSCOMP T WHERE EXISTS (SELECT 1 FROM CFGEMPRESARUV C WHERE C.CODIGOEMPRESA = "
+           "T.CODIGOEMPRESA AND T.COMPET >= C.DATACOMPENSACAOCRUZADA) ORDER BY T.CODIGOEMPRESA, T.CODIGOINSSCOMP"};
+
+// Every occurrence of de, compared without case (names are ASCII), by para.
+std::string SubstituirSemCaixa(std::string_view texto, std::string_view de, std::string_view para) {
+  const std::string maiusculas = EmMaiusculas(texto);
+  const std::string procurado = EmMaiusculas(de);
+  std::string resultado;
+  std::size_t inicio = 0;
+  for (std::size_t achado; !de.empty() && (achado = maiusculas.find(procurado, inicio)) != std::string::npos;
+       inicio = achado + de.size()) {
+    resultado.append(texto.substr(inicio, achado - inicio));
+    resultado.append(para);
+  }
+  resultado.append(texto.substr(inicio));
+  return resultado;
+}
+
+}  // namespace
+
+std::string CondicaoCompetenciaCruzada(std::string sql) {
+  const std::string alias = PrimeiroAlias(sql);
+  const std::vector<TnNomeSelecao> nomes = LerNomesSelecao("Compet_MAIORIGUAL;Compet_MENORIGUAL");
+  const std::string padrao = TextoCondicaoSelecao(nomes[0], alias) + " AND " + TextoCondicaoSelecao(nomes[1], alias);
+  const std::string a = alias.empty() ? std::string() : alias + ".";
+  const std::string cruzada = "(" + a + "COMPENSREALIZ = '0' OR EXISTS (SELECT 1 FROM INSSCOMPDET D WHERE " +
+                              "D.CODIGOEMPRESA = " + a + "CODIGOEMPRESA AND D.CODIGOINSSCOMP = " + a +
+                              "CODIGOINSSCOMP AND D.COMPETCOMP >= :Compet_MAIORIGUAL AND "
+                              "D.COMPETCOMP <= :Compet_MENORIGUAL))";
+  return SubstituirSemCaixa(sql, padrao, cruzada);
+}
+
+void TnRuvDMINSSCompCruz::PrepararSQL(std::string& sql, TnParametros& parametros) {
+  TnRuvDMINSSComp::PrepararSQL(sql, parametros);
+  sql = CondicaoCompetenciaCruzada(std::move(sql));
+}
+
+// The credit's monthly balances; the offsets hang under them.
+TnInfoDetalhe TnRuvDMINSSCompCruz::InfoDetalheCompensacoes() const {
+  return {"TnRuvDMINSSCompCruzada", "CODIGOEMPRESA;CODIGOINSSCOMP", "CODIGOEMPRESA;CODIGOINSSCOMP", "DET",
+          "Compensações"};
+}
+
+}  // namespace corvane
+
+namespace nRuvDMINSSCompCruz_U {
+namespace {
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMINSSCompCruz>(corvane::kFatosINSSCompCruz));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvDMINSSCompCruz_U
