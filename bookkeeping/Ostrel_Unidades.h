@@ -11,4 +11,5 @@
   U(nRuvDPEFDReinfIncluirReciboCloud_U) \
   U(nRuvDMeSocialTransacaoStatus_U) \
   U(nRuvDMeSocialTransacao_U) \
+  U(nRuvDMeSocialTransacaoLote_U) \
   U(nFrmVincularRecibosTransacoes_U)

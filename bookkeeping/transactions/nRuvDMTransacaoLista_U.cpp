@@ -190,13 +190,13 @@ void TnRuvDMTransacaoLista::DepoisConfigurar() {
   GradeSomenteLeitura(EhDomestico());
   const bool cloud = fw::EhCloud();
   if (cloud) CriarAcoesFormulario(EhReinf() && !perfil.agendada);
-  if (!cloud || perfil.agendada) {
+  if (!cloud || perfil.agendada || perfil.mesmaTelaNaNuvem) {
     for (const TnBotaoLista& b : perfil.barra) CriarBotao(b.acao, b.atalho);
     if (!EhDomestico()) CriarAcoesOrdenacao();
     CriarBotaoRecibo();
     if (!EhDomestico()) CriarSelecionador();
   }
-  if (EhReinf()) {
+  if (EhReinf() && !perfil.mesmaTelaNaNuvem) {
     consulta_ = cloud ? "" : kConsultaEFDReinfTransacao;
     if (cloud) {
       EdVisibleField(kCampoSelecionado, false);

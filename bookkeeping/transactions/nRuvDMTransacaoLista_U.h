@@ -73,6 +73,9 @@ struct TnPerfilLista {
   std::vector<TnAcaoFormularioLista> formulario;
   const char* detalheCloud = nullptr;
   bool agendada = false;
+  // The desktop screen in cloud mode too, the eSocial lookup kept by the
+  // EFD-Reinf form (the communication failures).
+  bool mesmaTelaNaNuvem = false;
 };
 
 inline constexpr const char* kChaveTransacao = "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO";
