@@ -12,4 +12,5 @@
   U(nRuvDMeSocialTransacaoStatus_U) \
   U(nRuvDMeSocialTransacao_U) \
   U(nRuvDMeSocialTransacaoLote_U) \
+  U(nRuvDMeSocialTransacaoProcessada_U) \
   U(nFrmVincularRecibosTransacoes_U)

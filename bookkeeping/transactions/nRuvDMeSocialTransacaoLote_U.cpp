@@ -8,12 +8,20 @@ using A = TnAcaoTransacao;
 
 namespace {
 
-const std::vector<const char*> kColunasLote = {
-    "DATAENVIO", "OPERACAO", "EVENTO", "PROTOCOLO", "TIPOENVIO", "IDEVENTO", "ORIGEMTRANSACAO", "DATAHORALCTO",
-    "CODIGOUSUARIO", "CODIGORESPOSTAESOCIAL", "STATUS", "VERSAOLEIAUTEESOCIAL", "ORIGEMDADO", "DATARETORNO"};
-const std::vector<const char*> kColunasFalhaComunicacao = {
-    "DATAENVIO", "OPERACAO", "EVENTO", "PROTOCOLO", "TIPOENVIO", "IDEVENTO", "ORIGEMTRANSACAO", "DATAHORALCTO",
-    "CODIGOUSUARIO", "CODIGORESPOSTAESOCIAL", "STATUS", "VERSAOLEIAUTEESOCIAL", "DATARETORNO"};
+const std::vector<const char*> kColunasLote = {"DATAENVIO",       "OPERACAO",
+                                               "EVENTO",          "PROTOCOLO",
+                                               "TIPOENVIO",       "IDEVENTO",
+                                               "ORIGEMTRANSACAO", "DATAHORALCTO",
+                                               "CODIGOUSUARIO",   "CODIGORESPOSTAESOCIAL",
+                                               "STATUS",          "VERSAOLEIAUTEESOCIAL",
+                                               "ORIGEMDADO",      "DATARETORNO"};
+const std::vector<const char*> kColunasFalhaComunicacao = {"DATAENVIO",       "OPERACAO",
+                                                           "EVENTO",          "PROTOCOLO",
+                                                           "TIPOENVIO",       "IDEVENTO",
+                                                           "ORIGEMTRANSACAO", "DATAHORALCTO",
+                                                           "CODIGOUSUARIO",   "CODIGORESPOSTAESOCIAL",
+                                                           "STATUS",          "VERSAOLEIAUTEESOCIAL",
+                                                           "DATARETORNO"};
 
 // The processed lots and the communication failures: the return first.
 const std::vector<TnBotaoLista> kBarraRetornoPrimeiro = {{A::ExtrairXMLRetorno, "Ctrl+E"},
@@ -79,12 +87,12 @@ constexpr fw::TnFatosClasse kFatosReinfFalha = FatosFalhaComunicacao("Lotes em C
 namespace nRuvDMeSocialTransacaoLote_U {
 namespace {
 using namespace ostrel;
-const fw::TnUnidadeModulo kUnidade(
-    {}, fw::Classe<TnRuvDMeSocialTransacaoLote>(kFatosLote), fw::Classe<TnRuvDMEFDReinfTransacaoLote>(kFatosReinfLote),
-    fw::Classe<TnRuvDMeSocialTransacaoLoteProcessado>(kFatosLoteProcessado),
-    fw::Classe<TnRuvDMEFDReinfTransacaoLoteProcessado>(kFatosReinfLoteProcessado),
-    fw::Classe<TnRuvDMeSocialTransacaoLoteFalhaComunicacao>(kFatosFalha),
-    fw::Classe<TnRuvDMEFDReinfTransacaoLoteFalhaComunicacao>(kFatosReinfFalha));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<TnRuvDMeSocialTransacaoLote>(kFatosLote),
+                                   fw::Classe<TnRuvDMEFDReinfTransacaoLote>(kFatosReinfLote),
+                                   fw::Classe<TnRuvDMeSocialTransacaoLoteProcessado>(kFatosLoteProcessado),
+                                   fw::Classe<TnRuvDMEFDReinfTransacaoLoteProcessado>(kFatosReinfLoteProcessado),
+                                   fw::Classe<TnRuvDMeSocialTransacaoLoteFalhaComunicacao>(kFatosFalha),
+                                   fw::Classe<TnRuvDMEFDReinfTransacaoLoteFalhaComunicacao>(kFatosReinfFalha));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMeSocialTransacaoLote_U

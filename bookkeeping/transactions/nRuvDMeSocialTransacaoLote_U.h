@@ -20,8 +20,8 @@ class TnRuvDMeSocialTransacaoLoteFalhaComunicacao : public TnListaStatus<PerfilL
 
 class TnRuvDMEFDReinfTransacaoLote : public TnListaReinf<TnRuvDMeSocialTransacaoLote> {};
 class TnRuvDMEFDReinfTransacaoLoteProcessado : public TnListaReinf<TnRuvDMeSocialTransacaoLoteProcessado> {};
-class TnRuvDMEFDReinfTransacaoLoteFalhaComunicacao
-    : public TnListaReinf<TnRuvDMeSocialTransacaoLoteFalhaComunicacao> {};
+class TnRuvDMEFDReinfTransacaoLoteFalhaComunicacao : public TnListaReinf<TnRuvDMeSocialTransacaoLoteFalhaComunicacao> {
+};
 
 }  // namespace ostrel
 

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "nTesteListaTransacao_U.h"
 #include "platform/bookkeeping/nCompactacaoXML_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -25,80 +26,23 @@ namespace {
 
 using fw::teste::kEmpresaDemo;
 
-class LoteListaTeste : public fw::teste::TnTesteModulo {
- protected:
-  TnRuvDMTransacaoLista& Lista(const std::string& classe) { return Abrir<TnRuvDMTransacaoLista>(classe); }
-  void Fechar(const std::string& classe) { fw::InstanciasDM(Contexto()).DestruirDMDefinitivo(classe); }
-
-  // The codes listed, in the list's order.
-  static std::vector<std::int64_t> Codigos(const TnRuvDMTransacaoLista& dm) {
-    std::vector<std::int64_t> codigos;
-    const fw::TnClientDataSet& ds = dm.nClientDataSet();
-    for (int i = 0; i < ds.RecordCount(); ++i)
-      codigos.push_back(ds.Valor(i, ds.FieldByName("CODIGOESOCIALTRANSACAO").Indice()).ComoInt64());
-    return codigos;
-  }
-  static bool Listada(const TnRuvDMTransacaoLista& dm, std::int64_t codigo) {
-    for (std::int64_t c : Codigos(dm))
-      if (c == codigo) return true;
-    return false;
-  }
-  std::int64_t Semeada(int escrituracao, int operacao, int status, const char* evento = "S-1000") {
-    const std::int64_t codigo = 800000 + static_cast<std::int64_t>(++semeadas_);
-    Semear("ESOCIALTRANSACAO", {{"CODIGOEMPRESA", fw::TnValor(kEmpresaDemo)},
-                                {"CODIGOESOCIALTRANSACAO", fw::TnValor(codigo)},
-                                {"ESCRITURACAO", fw::TnValor(escrituracao)},
-                                {"STATUS", fw::TnValor(status)},
-                                {"EVENTO", fw::TnValor(std::string(evento))},
-                                {"OPERACAO", fw::TnValor(operacao)}});
-    return codigo;
-  }
-  void Nuvem() { fw::ModosHost(Contexto()).cloud = true; }
-
- private:
-  int semeadas_ = 0;
-};
+class LoteListaTeste : public TnTesteListaTransacao {};
 
 // Each list holds its bookkeeping's rows of its stage: lots (operation 6)
 // in 4 or 7, lots in 8, and anything in 12; an event in 4, 7 or 8 is in no
 // lot list, bookkeeping 3 in none.
 TEST_P(LoteListaTeste, CadaListaLeSeusLotesESuaEscrituracao) {
-  struct Semente {
-    int escrituracao, operacao, status;
-    std::int64_t codigo = 0;
-  };
-  std::vector<Semente> sementes;
-  for (int escrituracao : {1, 2, 3})
-    for (int operacao : {1, 6})
-      for (int status : {0, 3, 4, 7, 8, 12, 15}) sementes.push_back({escrituracao, operacao, status});
-  for (Semente& s : sementes) s.codigo = Semeada(s.escrituracao, s.operacao, s.status);
-
-  struct Caso {
-    const char* classe;
-    int escrituracao;
-    bool (*listada)(int operacao, int status);
-  };
   const auto gerado = [](int op, int st) { return op == 6 && (st == 4 || st == 7); };
   const auto processado = [](int op, int st) { return op == 6 && st == 8; };
   const auto falha = [](int, int st) { return st == 12; };
-  const Caso casos[] = {
-      {"TnRuvDMeSocialTransacaoLote", 1, gerado},
-      {"TnRuvDMEFDReinfTransacaoLote", 2, gerado},
-      {"TnRuvDMeSocialTransacaoLoteProcessado", 1, processado},
-      {"TnRuvDMEFDReinfTransacaoLoteProcessado", 2, processado},
-      {"TnRuvDMeSocialTransacaoLoteFalhaComunicacao", 1, falha},
-      {"TnRuvDMEFDReinfTransacaoLoteFalhaComunicacao", 2, falha},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.classe);
-    TnRuvDMTransacaoLista& dm = Lista(c.classe);
-    EXPECT_EQ(dm.PegarEscrituracao(), c.escrituracao);
-    EXPECT_EQ(dm.ChavePrimaria(), "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO");
-    for (const Semente& s : sementes) {
-      SCOPED_TRACE(std::to_string(s.escrituracao) + "/" + std::to_string(s.operacao) + "/" + std::to_string(s.status));
-      EXPECT_EQ(Listada(dm, s.codigo), s.escrituracao == c.escrituracao && c.listada(s.operacao, s.status));
-    }
-  }
+  ConferirQuemLista({0, 3, 4, 7, 8, 12, 15}, {
+                                                 {"TnRuvDMeSocialTransacaoLote", 1, gerado},
+                                                 {"TnRuvDMEFDReinfTransacaoLote", 2, gerado},
+                                                 {"TnRuvDMeSocialTransacaoLoteProcessado", 1, processado},
+                                                 {"TnRuvDMEFDReinfTransacaoLoteProcessado", 2, processado},
+                                                 {"TnRuvDMeSocialTransacaoLoteFalhaComunicacao", 1, falha},
+                                                 {"TnRuvDMEFDReinfTransacaoLoteFalhaComunicacao", 2, falha},
+                                             });
   // The communication failures carry no data origin.
   EXPECT_EQ(Lista("TnRuvDMeSocialTransacaoLoteFalhaComunicacao").nClientDataSet().FindField("ORIGEMDADO"), nullptr);
   EXPECT_NE(Lista("TnRuvDMeSocialTransacaoLote").nClientDataSet().FindField("ORIGEMDADO"), nullptr);
@@ -107,11 +51,12 @@ TEST_P(LoteListaTeste, CadaListaLeSeusLotesESuaEscrituracao) {
 // The demonstration company: its processed S-1000 lot in "Lotes
 // Processados", its event in 12 in "Lotes em Comunicação".
 TEST_P(LoteListaTeste, ListasDaEmpresaDemonstracao) {
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE ESCRITURACAO = 1 AND OPERACAO = 6 AND STATUS = 8"),
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE ESCRITURACAO = "
+                   "1 AND OPERACAO = 6 AND STATUS = 8"),
             std::to_string(Lista("TnRuvDMeSocialTransacaoLoteProcessado").nClientDataSet().RecordCount()) + ";");
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE ESCRITURACAO = 1 AND STATUS = 12"),
-            std::to_string(Lista("TnRuvDMeSocialTransacaoLoteFalhaComunicacao").nClientDataSet().RecordCount()) +
-                ";");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE ESCRITURACAO = "
+                   "1 AND STATUS = 12"),
+            std::to_string(Lista("TnRuvDMeSocialTransacaoLoteFalhaComunicacao").nClientDataSet().RecordCount()) + ";");
 }
 
 struct TnTelaEsperada {
@@ -138,8 +83,7 @@ TEST_P(LoteListaTeste, BotoesEAcoesPorFrente) {
       {"TnRuvDMeSocialTransacaoLoteProcessado", retornoEnvio, formRetornoEnvio, {}, false, "nRuvDCeSocialTransacao"},
       {"TnRuvDMEFDReinfTransacaoLoteProcessado", retornoEnvio, formRetornoEnvio, formRetornoEnvio, false, ""},
       {"TnRuvDMeSocialTransacaoLoteFalhaComunicacao", retornoEnvio, {}, retornoEnvio, true, "nRuvDCeSocialTransacao"},
-      {"TnRuvDMEFDReinfTransacaoLoteFalhaComunicacao", retornoEnvio, {}, retornoEnvio, true,
-       "nRuvDCeSocialTransacao"},
+      {"TnRuvDMEFDReinfTransacaoLoteFalhaComunicacao", retornoEnvio, {}, retornoEnvio, true, "nRuvDCeSocialTransacao"},
   };
   for (const TnTelaEsperada& c : casos) {
     SCOPED_TRACE(c.classe);
@@ -182,14 +126,12 @@ TEST_P(LoteListaTeste, AtalhosDosBotoes) {
     int imagem;
     const char* atalho;
   };
-  for (const Caso& c : {Caso{"TnRuvDMeSocialTransacaoLote", "actExtrairXMLEnvio", "Extrair XML envio", 247, "Ctrl+S"},
-                        Caso{"TnRuvDMeSocialTransacaoLote", "actExtrairXMLRetorno", "Extrair XML Retorno", 246, "Ctrl+R"},
-                        Caso{"TnRuvDMeSocialTransacaoLoteProcessado", "actExtrairXMLRetorno", "Extrair XML Retorno",
-                             246, "Ctrl+E"},
-                        Caso{"TnRuvDMeSocialTransacaoLoteFalhaComunicacao", "actExtrairXMLEnvio",
-                             "Extrair XML envio", 247, "Ctrl+S"},
-                        Caso{"TnRuvDMeSocialTransacaoLoteFalhaComunicacao", "actOrdenarEvento", "", -1,
-                             "Ctrl+Shift+E"}}) {
+  for (const Caso& c :
+       {Caso{"TnRuvDMeSocialTransacaoLote", "actExtrairXMLEnvio", "Extrair XML envio", 247, "Ctrl+S"},
+        Caso{"TnRuvDMeSocialTransacaoLote", "actExtrairXMLRetorno", "Extrair XML Retorno", 246, "Ctrl+R"},
+        Caso{"TnRuvDMeSocialTransacaoLoteProcessado", "actExtrairXMLRetorno", "Extrair XML Retorno", 246, "Ctrl+E"},
+        Caso{"TnRuvDMeSocialTransacaoLoteFalhaComunicacao", "actExtrairXMLEnvio", "Extrair XML envio", 247, "Ctrl+S"},
+        Caso{"TnRuvDMeSocialTransacaoLoteFalhaComunicacao", "actOrdenarEvento", "", -1, "Ctrl+Shift+E"}}) {
     SCOPED_TRACE(std::string(c.classe) + " " + c.acao);
     const fw::TnAction* a = Lista(c.classe).ActionsDataSet().FindAction(c.acao);
     ASSERT_NE(a, nullptr);
@@ -235,32 +177,22 @@ TEST_P(LoteListaTeste, ArquivosDaNuvemDoLote) {
 // checked against the processed EFD-Reinf list's right.
 TEST_P(LoteListaTeste, FatosDasClasses) {
   using D = fw::TnDireitoClasse;
-  struct Caso {
-    TnFatosEsperados fatos;
-    bool menu;
-  };
-  for (const Caso& c :
-       {Caso{{"TnRuvDMeSocialTransacaoLote", "01 Cadastros", "Lotes Gerados - eSocial", 131, D::Proprio, 1,
-              "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO"},
-             false},
-        Caso{{"TnRuvDMEFDReinfTransacaoLote", "01 Cadastros", "Lotes Gerados - Reinf", 131, D::NaoControlado}, false},
-        Caso{{"TnRuvDMeSocialTransacaoLoteProcessado", "01 Cadastros", "Lotes Processados - eSocial", 131,
-              D::Proprio},
-             false},
-        Caso{{"TnRuvDMeSocialTransacaoLoteFalhaComunicacao", "01 Cadastros", "Lotes em Comunicação - eSocial", 132,
-              D::Proprio},
-             true},
-        Caso{{"TnRuvDMEFDReinfTransacaoLoteFalhaComunicacao", "01 Cadastros", "Lotes em Comunicação - Reinf", 132,
-              D::Proprio},
-             true}}) {
-    SCOPED_TRACE(c.fatos.classe);
-    ConferirFatos(c.fatos);
-    EXPECT_EQ(fw::nFindClass(c.fatos.classe)->Fatos()->criarMenu, c.menu);
-  }
-  const fw::TnFatosClasse* processado = fw::nFindClass("TnRuvDMEFDReinfTransacaoLoteProcessado")->Fatos();
-  fw::TnAction acao("actTnRuvDMEFDReinfTransacaoLoteProcessado");
-  fw::AplicarDireitoDaClasse(acao, *processado);
-  EXPECT_EQ(acao.HashDireito(), fw::GetHashComp("actTnRuvDMEFDReinfProcessadasCloud"));
+  ConferirFatosEMenu(
+      {TnFatosLista{{"TnRuvDMeSocialTransacaoLote", "01 Cadastros", "Lotes Gerados - eSocial", 131, D::Proprio, 1,
+                     "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO"},
+                    false},
+       TnFatosLista{{"TnRuvDMEFDReinfTransacaoLote", "01 Cadastros", "Lotes Gerados - Reinf", 131, D::NaoControlado},
+                    false},
+       TnFatosLista{
+           {"TnRuvDMeSocialTransacaoLoteProcessado", "01 Cadastros", "Lotes Processados - eSocial", 131, D::Proprio},
+           false},
+       TnFatosLista{{"TnRuvDMeSocialTransacaoLoteFalhaComunicacao", "01 Cadastros", "Lotes em Comunicação - eSocial",
+                     132, D::Proprio},
+                    true},
+       TnFatosLista{{"TnRuvDMEFDReinfTransacaoLoteFalhaComunicacao", "01 Cadastros", "Lotes em Comunicação - Reinf",
+                     132, D::Proprio},
+                    true}});
+  ConferirDireitoDasProcessadasReinf("TnRuvDMEFDReinfTransacaoLoteProcessado");
   const fw::TnFatosClasse* falhaReinf = fw::nFindClass("TnRuvDMEFDReinfTransacaoLoteFalhaComunicacao")->Fatos();
   EXPECT_TRUE(falhaReinf->disponivel({fw::kModuloFiscal}));
   EXPECT_EQ(fw::nFindClass("TnRuvDMeSocialTransacaoLoteFalhaComunicacao")->Fatos()->modulo, fw::kModuloFolha);
