@@ -1,7 +1,11 @@
 #include "nRuvDMeSocialTransacaoProcessada_U.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/bookkeeping/nControleEventoS3000_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nExcluirEventoEFDReinf_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -64,6 +68,17 @@ const TnPerfilLista& PerfilProcessadaDomestico() {
   return p;
 }
 
+const TnPerfilLista& PerfilProcessadaComAdvertencia() {
+  static const TnPerfilLista p{.condicao = "(STATUS = 15) and (Operacao <> 6)",
+                               .colunas = kColunasProcessada,
+                               .barra = {{A::GerarExclusaoEvento, "Ctrl+T"},
+                                         {A::GerarRetificacaoEvento, "Ctrl+U"},
+                                         {A::ExtrairXMLRetorno, "Ctrl+R"},
+                                         {A::ExtrairXMLEnvio, "Ctrl+S"}},
+                               .mesmaTelaNaNuvem = true};
+  return p;
+}
+
 const TnPerfilLista& PerfilErroDesconhecidoServidor() {
   static const TnPerfilLista p{
       .condicao = "(status = 14)",
@@ -92,6 +107,49 @@ void TnRuvDMEFDReinfTransacaoProcessada::GerarExclusaoEvento() {
   fw::TnHalmEFDReinfExcluirEvento exclusao(fw::eSocialRuv());
   exclusao.Executar(ds.FieldByName("CODIGOEMPRESA").ComoInteger(), ds.FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64(),
                     evento);
+  if (ds.Fonte()) ds.Refresh();
+}
+
+namespace {
+
+// The events of the ticked rows, in the list's order, without repeats.
+struct TnMarcadas {
+  int quantidade = 0;
+  std::string eventos;
+};
+TnMarcadas Marcadas(const fw::TnClientDataSet& ds) {
+  TnMarcadas m;
+  const int selecionado = ds.FieldByName(kCampoSelecionado).Indice();
+  const int evento = ds.FieldByName("EVENTO").Indice();
+  std::vector<std::string> vistos;
+  for (int i = 0; i < ds.RecordCount(); ++i) {
+    if (ds.Valor(i, selecionado).EhNulo() || ds.Valor(i, selecionado).ComoInteger() != 1) continue;
+    ++m.quantidade;
+    std::string e(fw::ApararEspacos(ds.Valor(i, evento).ComoString()));
+    if (std::find(vistos.begin(), vistos.end(), e) != vistos.end()) continue;
+    m.eventos += (vistos.empty() ? "" : ", ") + e;
+    vistos.push_back(std::move(e));
+  }
+  return m;
+}
+
+}  // namespace
+
+// Asked about what is excluded: the ticked rows when there are any (the
+// S-3000 preparation takes them), else the current row.
+void TnRuvDMeSocialTransacaoProcessadaComAdvert::GerarExclusaoEvento() {
+  fw::TnClientDataSet& ds = nClientDataSet();
+  if (!ds.Active() || ds.IsEmpty()) return;
+  const TnMarcadas marcadas = Marcadas(ds);
+  const std::string pergunta = marcadas.quantidade == 0
+                                   ? "Confirma a exclusão do evento " +
+                                         std::string(fw::ApararEspacos(ds.FieldByName("EVENTO").ComoString())) +
+                                         " da base do eSocial?"
+                                   : "Confirma a exclusão do(s) " + std::to_string(marcadas.quantidade) +
+                                         " evento(s) marcado(s) (" + marcadas.eventos + ") da base do eSocial?";
+  if (fw::nMessageDlg(pergunta, fw::TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) return;
+  fw::TnRuveSocialControleEventoS3000 s3000(fw::eSocialRuv());
+  s3000.PrepararEventoS3000Manualmente(ds);
   if (ds.Fonte()) ds.Refresh();
 }
 
@@ -125,6 +183,8 @@ constexpr fw::TnFatosClasse FatosNaOrdem(fw::TnFatosClasse f, int ordem, bool me
 constexpr fw::TnFatosClasse kFatosProcessada = FatosLista("Transações Processadas - eSocial");
 constexpr fw::TnFatosClasse kFatosReinfProcessada = FatosReinfDireitoProcessadas("Transações Processadas - Reinf", 131);
 constexpr fw::TnFatosClasse kFatosDomesticoProcessada = FatosLista("Transações Processadas - Domestico/Mei");
+constexpr fw::TnFatosClasse kFatosProcessadaComAdvert =
+    FatosNaOrdem(FatosLista("Transações Processadas com advert"), 132);
 constexpr fw::TnFatosClasse kFatosErroServidor =
     FatosNaOrdem(FatosLista("Transações Erro Desconhecido Servidor"), 132, true);
 constexpr fw::TnFatosClasse kFatosReinfErroServidor =
@@ -147,6 +207,7 @@ const fw::TnUnidadeModulo kUnidade(
     {}, fw::Classe<TnRuvDMeSocialTransacaoProcessada>(kFatosProcessada),
     fw::Classe<TnRuvDMEFDReinfTransacaoProcessada>(kFatosReinfProcessada),
     fw::Classe<TnRuvDMDomesticoMeiTransacaoProcessada>(kFatosDomesticoProcessada),
+    fw::Classe<TnRuvDMeSocialTransacaoProcessadaComAdvert>(kFatosProcessadaComAdvert),
     fw::Classe<TnRuvDMeSocialTransacaoErroDesconhecidoServidor>(kFatosErroServidor),
     fw::Classe<TnRuvDMEFDReinfTransacaoErroDesconhecidoServidor>(kFatosReinfErroServidor),
     fw::Classe<TnRuvDMeSocialTransacaoExcluidaNaoProc>(kFatosExcluidaNaoProc),

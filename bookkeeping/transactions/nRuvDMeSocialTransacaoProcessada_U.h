@@ -14,6 +14,7 @@ namespace ostrel {
 
 const TnPerfilLista& PerfilProcessada();
 const TnPerfilLista& PerfilProcessadaDomestico();
+const TnPerfilLista& PerfilProcessadaComAdvertencia();
 const TnPerfilLista& PerfilErroDesconhecidoServidor();
 const TnPerfilLista& PerfilExcluidaNaoProcessada();
 
@@ -32,6 +33,13 @@ class TnRuvDMDomesticoMeiTransacaoProcessada : public TnRuvDMeSocialTransacaoPro
  public:
   int PegarEscrituracao() const override { return 3; }
   const TnPerfilLista& Perfil() const override { return PerfilProcessadaDomestico(); }
+};
+
+// The exclusion prepares the S-3000 of the ticked rows (else of the current
+// one) once the person confirms the events named.
+class TnRuvDMeSocialTransacaoProcessadaComAdvert : public TnListaStatus<PerfilProcessadaComAdvertencia> {
+ protected:
+  void GerarExclusaoEvento() override;
 };
 
 // A lot row is not rescheduled from here.

@@ -13,6 +13,7 @@
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/report/nRuvGerenciadorSelecionador_U.h"
 
 namespace ostrel {
 namespace {
@@ -165,6 +166,42 @@ TEST_P(ProcessadaListaTeste, ExclusaoReinfPerguntaPeloEventoDaLinha) {
   EXPECT_TRUE(Listada(dm, codigo));
 }
 
+// The warning list's exclusion asks about what it excludes: the current
+// row's event when none is ticked, else the ticked rows' count and events;
+// "Não" leaves all as it was. Its buttons are the same in either front end.
+TEST_P(ProcessadaListaTeste, AdvertenciaPerguntaPeloQueExclui) {
+  const std::int64_t primeiro = Semeada(1, 1, 15, "S-1010");
+  Semeada(1, 1, 15, "S-1020");
+  const std::int64_t terceiro = Semeada(1, 1, 15, "S-1010");
+  TnRuvDMTransacaoLista& dm = Lista("TnRuvDMeSocialTransacaoProcessadaComAdvert");
+  const std::vector<std::int64_t> codigos = Codigos(dm);
+  const auto Linha = [&](std::int64_t codigo) {
+    return static_cast<int>(std::find(codigos.begin(), codigos.end(), codigo) - codigos.begin());
+  };
+  ASSERT_LT(Linha(terceiro), static_cast<int>(codigos.size()));
+  EXPECT_EQ(dm.BotoesBarra(), (std::vector<std::string>{"GerarExclusaoEvento", "GerarRetificacaoEvento",
+                                                        "ExtrairXMLRetorno", "ExtrairXMLEnvio"}));
+  const std::string antes = Linhas("SELECT CODIGOESOCIALTRANSACAO, STATUS FROM ESOCIALTRANSACAO ORDER BY 1");
+
+  dm.nClientDataSet().SetRecNo(Linha(primeiro) + 1);
+  auto& semMarca = Responder({"Não"});
+  fw::ExecutarAcaoModulo(dm, "GerarExclusaoEvento");
+  ASSERT_EQ(semMarca.Perguntas().size(), 1u);
+  EXPECT_EQ(semMarca.Perguntas()[0].texto, "Confirma a exclusão do evento S-1010 da base do eSocial?");
+
+  dm.Selecionador()->Marcar(Linha(primeiro), true);
+  dm.Selecionador()->Marcar(Linha(terceiro), true);
+  auto& comMarca = Responder({"Não"});
+  fw::ExecutarAcaoModulo(dm, "GerarExclusaoEvento");
+  ASSERT_EQ(comMarca.Perguntas().size(), 1u);
+  EXPECT_EQ(comMarca.Perguntas()[0].texto,
+            "Confirma a exclusão do(s) 2 evento(s) marcado(s) (S-1010) da base do eSocial?");
+  EXPECT_EQ(Linhas("SELECT CODIGOESOCIALTRANSACAO, STATUS FROM ESOCIALTRANSACAO ORDER BY 1"), antes);
+  Fechar("TnRuvDMeSocialTransacaoProcessadaComAdvert");
+  Nuvem();
+  EXPECT_EQ(Lista("TnRuvDMeSocialTransacaoProcessadaComAdvert").BotoesBarra().size(), 4u);
+}
+
 // The menu facts: "01 Cadastros"; the server-error lists in the menu at
 // 132, the others at 131 or 150 with no entry; the EFD-Reinf processed and
 // deleted lists checked against the processed EFD-Reinf list's right.
@@ -176,6 +213,9 @@ TEST_P(ProcessadaListaTeste, FatosDasClasses) {
                     false},
        TnFatosLista{{"TnRuvDMDomesticoMeiTransacaoProcessada", "01 Cadastros", "Transações Processadas - Domestico/Mei",
                      131, D::Proprio},
+                    false},
+       TnFatosLista{{"TnRuvDMeSocialTransacaoProcessadaComAdvert", "01 Cadastros", "Transações Processadas com advert",
+                     132, D::Proprio},
                     false},
        TnFatosLista{{"TnRuvDMeSocialTransacaoErroDesconhecidoServidor", "01 Cadastros",
                      "Transações Erro Desconhecido Servidor", 132, D::Proprio},
