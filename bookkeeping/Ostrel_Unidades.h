@@ -13,4 +13,5 @@
   U(nRuvDMeSocialTransacao_U) \
   U(nRuvDMeSocialTransacaoLote_U) \
   U(nRuvDMeSocialTransacaoProcessada_U) \
+  U(nRuvDPReagendarLoteeSocial_U) \
   U(nFrmVincularRecibosTransacoes_U)

@@ -15,6 +15,8 @@ inline constexpr fw::TnCategoriaMenu kConsultas{"01 Cadastros\\00 Consultas"};
 inline constexpr fw::TnCategoriaMenu kConsultaTransacoesESocial{"01 Cadastros\\00 Consultas\\03 Consultas"};
 inline constexpr fw::TnCategoriaMenu kMovimentos{"02 Movimentos"};
 inline constexpr fw::TnCategoriaMenu kConsultasReinf{"03 Consultas"};
+// The corrections of stored data (the lots' rescheduling).
+inline constexpr fw::TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 
 // The EFD-Reinf screens (and the XML of any transaction) run beside the
 // payroll and beside the fiscal module.
