@@ -14,4 +14,5 @@
   U(nRuvDMeSocialTransacaoLote_U) \
   U(nRuvDMeSocialTransacaoProcessada_U) \
   U(nRuvDPReagendarLoteeSocial_U) \
+  U(nRuvDMeSocialAlteracaoSistema_U) \
   U(nFrmVincularRecibosTransacoes_U)
