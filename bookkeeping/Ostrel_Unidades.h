@@ -15,4 +15,5 @@
   U(nRuvDMeSocialTransacaoProcessada_U) \
   U(nRuvDPReagendarLoteeSocial_U) \
   U(nRuvDMeSocialAlteracaoSistema_U) \
+  U(nRuvDMeSocialTransacaoGeral_U) \
   U(nFrmVincularRecibosTransacoes_U)
