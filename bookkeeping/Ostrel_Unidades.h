@@ -12,4 +12,9 @@
   U(nRuvDMeSocialTransacaoStatus_U) \
   U(nRuvDMeSocialTransacao_U) \
   U(nFrmVincularRecibosTransacoes_U) \
-  U(nRuvDPeSocial_U)
+  U(nRuvDPeSocial_U) \
+  U(nRuvDMeSocialTransacaoLote_U) \
+  U(nRuvDMeSocialTransacaoProcessada_U) \
+  U(nRuvDPReagendarLoteeSocial_U) \
+  U(nRuvDMeSocialAlteracaoSistema_U) \
+  U(nRuvDMeSocialTransacaoGeral_U)

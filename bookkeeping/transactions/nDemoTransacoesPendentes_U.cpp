@@ -70,8 +70,10 @@ std::string GravarTransacoesPendentesDemonstracao(TnDMConexao& conexao) {
              });
     feito += std::string(feito.empty() ? "" : "\n") + Linha("S-1005", codigo, kStatusRejeitada);
   }
-  // What the on-demand and the pending lists show.
-  for (const int status : {kStatusSobDemanda, kStatusPendenteCadastros})
+  // What the on-demand, pending, communication-failure, deleted-unprocessed
+  // and server-error lists show.
+  for (const int status : {kStatusSobDemanda, kStatusPendenteCadastros, kStatusFalhaComunicacao,
+                           kStatusExcluidaNaoProcessada, kStatusErroServidor})
     if (!TemTransacao(conexao, "S-1005", status)) {
       const std::int64_t codigo =
           EmTransacao(conexao, [&] { return Gravar(conexao, "S-1005", kOperacaoAlteracao, status); });

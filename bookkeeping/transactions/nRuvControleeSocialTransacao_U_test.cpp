@@ -572,7 +572,7 @@ TEST_P(ControleeSocialTransacaoTeste, DemonstracaoTemAgendadaERejeitadaComOcorre
   EXPECT_THAT(feito, HasSubstr("S-1000"));
   EXPECT_THAT(feito, HasSubstr("S-1005"));
   EXPECT_EQ(Linhas("SELECT EVENTO, OPERACAO, STATUS, TIPOENVIO FROM ESOCIALTRANSACAO ORDER BY EVENTO, STATUS"),
-            "S-1000,2,0,1;S-1005,2,1,2;S-1005,2,3,1;S-1005,2,6,1;");
+            "S-1000,2,0,1;S-1005,2,1,2;S-1005,2,3,1;S-1005,2,6,1;S-1005,2,12,1;S-1005,2,13,1;S-1005,2,14,1;");
   // The on-demand one is not due yet: the service leaves it on demand.
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE STATUS = 1 AND DATAINICIALENVIO > CURRENT_TIMESTAMP"),
             "1;");
@@ -581,7 +581,7 @@ TEST_P(ControleeSocialTransacaoTeste, DemonstracaoTemAgendadaERejeitadaComOcorre
                    "WHERE T.EVENTO = 'S-1005'"),
             "1005,1;");
   EXPECT_EQ(GravarTransacoesPendentesDemonstracao(Conexao()), "");
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), "4;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), "7;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoTeste);

@@ -49,6 +49,8 @@ const TnDadosAcao& Dados(TnAcaoTransacao acao) {
       {"CarregarXML", "Carregar XML", 246},
       {"EditarXML", "Editar XML", 287},
       {"IncluirRecibo", "Incluir Recibo", 349},
+      {"GerarExclusaoEvento", "Gerar Exclusão do Evento", 9},
+      {"GerarRetificacaoEvento", "Gerar Retificação do Evento", 285},
   };
   return kDados[static_cast<int>(acao)];
 }
@@ -190,13 +192,13 @@ void TnRuvDMTransacaoLista::DepoisConfigurar() {
   GradeSomenteLeitura(EhDomestico());
   const bool cloud = fw::EhCloud();
   if (cloud) CriarAcoesFormulario(EhReinf() && !perfil.agendada);
-  if (!cloud || perfil.agendada) {
+  if (!cloud || perfil.agendada || perfil.mesmaTelaNaNuvem) {
     for (const TnBotaoLista& b : perfil.barra) CriarBotao(b.acao, b.atalho);
     if (!EhDomestico()) CriarAcoesOrdenacao();
     CriarBotaoRecibo();
     if (!EhDomestico()) CriarSelecionador();
   }
-  if (EhReinf()) {
+  if (EhReinf() && !perfil.mesmaTelaNaNuvem) {
     consulta_ = cloud ? "" : kConsultaEFDReinfTransacao;
     if (cloud) {
       EdVisibleField(kCampoSelecionado, false);
@@ -328,7 +330,7 @@ void TnRuvDMTransacaoLista::Executar(TnAcaoTransacao acao) {
     case TnAcaoTransacao::GerarXML: Controle::GerarXMLTransacao(ds, escrituracao); break;
     case TnAcaoTransacao::ExtrairXMLEnvio: Controle::BuscarXMLEnvioTransacao(ds); break;
     case TnAcaoTransacao::ExtrairXMLRetorno: Controle::BuscarXMLRetornoTransacao(ds); break;
-    case TnAcaoTransacao::Reagendar: Controle::ReagendarTransacao(ds, true); break;
+    case TnAcaoTransacao::Reagendar: Reagendar(); break;
     case TnAcaoTransacao::TransferirRejeitadaIntervencao:
       Controle::EnviarTransacaoParaRejeitadaComIntervencao(ds, true);
       break;
@@ -337,6 +339,8 @@ void TnRuvDMTransacaoLista::Executar(TnAcaoTransacao acao) {
     case TnAcaoTransacao::CarregarXML: Controle::ImportarXMLTransacao(ds, escrituracao); break;
     case TnAcaoTransacao::EditarXML: EditarXML(); break;
     case TnAcaoTransacao::IncluirRecibo: break;
+    case TnAcaoTransacao::GerarExclusaoEvento: GerarExclusaoEvento(); break;
+    case TnAcaoTransacao::GerarRetificacaoEvento: Controle::RetificarTransacoes(ds, true); break;
   }
 }
 
@@ -364,6 +368,10 @@ void TnRuvDMTransacaoLista::ExecutarCloud(TnAcaoTransacao acao) {
 }
 
 void TnRuvDMTransacaoLista::EditarXML() { AbrirEditorXMLComoDetalhe(); }
+
+void TnRuvDMTransacaoLista::GerarExclusaoEvento() { Controle::ExcluirTransacoes(nClientDataSet(), true); }
+
+void TnRuvDMTransacaoLista::Reagendar() { Controle::ReagendarTransacao(nClientDataSet(), true); }
 
 // The editor on the current row (company and transaction), shown modally;
 // nothing when the editor is not installed here.

@@ -47,6 +47,8 @@ enum class TnAcaoTransacao {
   CarregarXML,
   EditarXML,
   IncluirRecibo,
+  GerarExclusaoEvento,
+  GerarRetificacaoEvento,
 };
 
 struct TnBotaoLista {
@@ -73,6 +75,9 @@ struct TnPerfilLista {
   std::vector<TnAcaoFormularioLista> formulario;
   const char* detalheCloud = nullptr;
   bool agendada = false;
+  // The desktop screen in cloud mode too, the eSocial lookup kept by the
+  // EFD-Reinf form (the communication failures).
+  bool mesmaTelaNaNuvem = false;
 };
 
 inline constexpr const char* kChaveTransacao = "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO";
@@ -144,6 +149,10 @@ class TnRuvDMTransacaoLista : public fw::TnDMClientDataSet {
   // Opens the event XML editor on the current row (the scheduled list
   // overrides it with its own editing).
   virtual void EditarXML();
+  // The processed event's exclusion (the ticked rows, else the current one;
+  // an EFD-Reinf list overrides it) and the rescheduling of the ticked rows.
+  virtual void GerarExclusaoEvento();
+  virtual void Reagendar();
   void AbrirEditorXMLComoDetalhe();
 
   std::vector<std::string> barra_, formulario_, listadas_;

@@ -1,0 +1,241 @@
+#include "nRuvDMeSocialTransacaoProcessada_U.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "nTesteListaTransacao_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/report/nRuvGerenciadorSelecionador_U.h"
+
+namespace ostrel {
+namespace {
+
+class ProcessadaListaTeste : public TnTesteListaTransacao {};
+
+// Each list holds its bookkeeping's rows of its status: processed events
+// without the lots, events in 14 (lots too) and in 13.
+TEST_P(ProcessadaListaTeste, CadaListaLeSeuStatusESuaEscrituracao) {
+  const auto processada = [](int op, int st) { return op != 6 && st == 8; };
+  const auto erro = [](int, int st) { return st == 14; };
+  const auto excluida = [](int, int st) { return st == 13; };
+  ConferirQuemLista({7, 8, 9, 13, 14, 15}, {
+                                               {"TnRuvDMeSocialTransacaoProcessada", 1, processada},
+                                               {"TnRuvDMEFDReinfTransacaoProcessada", 2, processada},
+                                               {"TnRuvDMDomesticoMeiTransacaoProcessada", 3, processada},
+                                               {"TnRuvDMeSocialTransacaoErroDesconhecidoServidor", 1, erro},
+                                               {"TnRuvDMEFDReinfTransacaoErroDesconhecidoServidor", 2, erro},
+                                               {"TnRuvDMeSocialTransacaoExcluidaNaoProc", 1, excluida},
+                                               {"TnRuvDMEFDReinfTransacaoExcluidaNaoProc", 2, excluida},
+                                               {"TnRuvDMDomesticoMeiTransacaoExcluidaNaoProc", 3, excluida},
+                                           });
+  TnRuvDMTransacaoLista& domestico = Lista("TnRuvDMDomesticoMeiTransacaoProcessada");
+  EXPECT_EQ(dynamic_cast<IDMTransacao&>(domestico).PegarEscrituracao(), 3);
+  EXPECT_NE(Lista("TnRuvDMeSocialTransacaoProcessada").nClientDataSet().FindField("RECIBO"), nullptr);
+  EXPECT_EQ(Lista("TnRuvDMeSocialTransacaoErroDesconhecidoServidor").nClientDataSet().FindField("RECIBO"), nullptr);
+}
+
+// The demonstration company: its processed S-1000 listed, its lots not; its
+// events in 13 and 14 in their lists.
+TEST_P(ProcessadaListaTeste, ListasDaEmpresaDemonstracao) {
+  const std::string processadas = Linhas(
+      "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE "
+      "ESCRITURACAO = 1 AND STATUS = 8 AND OPERACAO <> 6 "
+      "ORDER BY CODIGOEMPRESA, CODIGOESOCIALTRANSACAO");
+  std::string listadas;
+  for (std::int64_t c : Codigos(Lista("TnRuvDMeSocialTransacaoProcessada"))) listadas += std::to_string(c) + ";";
+  EXPECT_EQ(listadas, processadas);
+  for (const auto& [classe, status] : {std::pair{"TnRuvDMeSocialTransacaoErroDesconhecidoServidor", 14},
+                                       std::pair{"TnRuvDMeSocialTransacaoExcluidaNaoProc", 13}}) {
+    SCOPED_TRACE(classe);
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE ESCRITURACAO "
+                     "= 1 AND STATUS = " +
+                     std::to_string(status)),
+              std::to_string(Lista(classe).nClientDataSet().RecordCount()) + ";");
+  }
+}
+
+struct TnTelaEsperada {
+  const char* classe;
+  std::vector<std::string> desktop;
+  std::vector<std::string> formulario;  // cloud
+  std::vector<std::string> barraCloud;
+  bool selecionador;
+};
+
+// The buttons on the desktop and in cloud mode: the processed lists'
+// exclusion, rectification and extractions (none for domestic/MEI, whose
+// grid is wholly read only), the server-error list's same screen in either
+// front end, the deleted list's rescheduling.
+TEST_P(ProcessadaListaTeste, BotoesEAcoesPorFrente) {
+  const std::vector<std::string> processada = {"GerarExclusaoEvento", "GerarRetificacaoEvento", "ExtrairXMLRetorno",
+                                               "ExtrairXMLEnvio"};
+  const std::vector<std::string> formProcessada = {"GerarRetificacaoEventoCloud", "GerarExclusaoEventoCloud",
+                                                   "ExtrairXMLRetornoCloud", "ExtrairXMLEnvioCloud"};
+  const std::vector<std::string> erro = {"ExtrairXMLRetorno", "ExtrairXMLEnvio", "Reagendar"};
+  const TnTelaEsperada casos[] = {
+      {"TnRuvDMeSocialTransacaoProcessada", processada, formProcessada, {}, true},
+      {"TnRuvDMEFDReinfTransacaoProcessada", processada, formProcessada, formProcessada, true},
+      {"TnRuvDMDomesticoMeiTransacaoProcessada", {}, formProcessada, {}, false},
+      {"TnRuvDMeSocialTransacaoErroDesconhecidoServidor", erro, {}, erro, true},
+      {"TnRuvDMEFDReinfTransacaoErroDesconhecidoServidor", erro, {}, erro, true},
+      {"TnRuvDMeSocialTransacaoExcluidaNaoProc", {"Reagendar"}, {"ReagendarCloud"}, {}, true},
+      {"TnRuvDMEFDReinfTransacaoExcluidaNaoProc", {"Reagendar"}, {"ReagendarCloud"}, {"ReagendarCloud"}, true},
+  };
+  for (const TnTelaEsperada& c : casos) {
+    SCOPED_TRACE(c.classe);
+    TnRuvDMTransacaoLista& dm = Lista(c.classe);
+    EXPECT_EQ(dm.BotoesBarra(), c.desktop);
+    EXPECT_EQ(dm.Selecionador() != nullptr, c.selecionador);
+    const bool reinf = dm.PegarEscrituracao() == 2;
+    const bool erroServidor = std::string(c.classe).find("Erro") != std::string::npos;
+    EXPECT_EQ(dm.ClasseConsulta(), reinf && !erroServidor ? "nRuvDCEFDReinfTransacao" : "nRuvDCeSocialTransacao");
+    Fechar(c.classe);
+  }
+  const fw::TnAction* exclusao =
+      Lista("TnRuvDMeSocialTransacaoProcessada").ActionsDataSet().FindAction("actGerarExclusaoEvento");
+  ASSERT_NE(exclusao, nullptr);
+  EXPECT_EQ(exclusao->Caption(), "Gerar Exclusão do Evento");
+  EXPECT_EQ(exclusao->ImageIndex(), 9);
+  EXPECT_EQ(exclusao->ShortCut(), "Ctrl+R");
+  Fechar("TnRuvDMeSocialTransacaoProcessada");
+  TnRuvDMTransacaoLista& domestico = Lista("TnRuvDMDomesticoMeiTransacaoProcessada");
+  EXPECT_TRUE(domestico.TemDefinicao("SELECIONADO") ? domestico.GetDefinicao("SELECIONADO").ReadOnly()
+                                                    : domestico.nClientDataSet().FieldByName("SELECIONADO").ReadOnly);
+  Fechar("TnRuvDMDomesticoMeiTransacaoProcessada");
+  Nuvem();
+  for (const TnTelaEsperada& c : casos) {
+    SCOPED_TRACE(std::string(c.classe) + " (nuvem)");
+    TnRuvDMTransacaoLista& dm = Lista(c.classe);
+    EXPECT_EQ(dm.AcoesFormulario(), c.formulario);
+    EXPECT_EQ(dm.BotoesBarra(), c.barraCloud);
+  }
+}
+
+// The server-error list reschedules an event but leaves a lot row as it is,
+// asking nothing.
+TEST_P(ProcessadaListaTeste, ErroServidorReagendaEventoENaoLote) {
+  const std::int64_t lote = Semeada(1, 6, 14, "S-1000");
+  const std::int64_t evento = Semeada(1, 1, 14, "S-1010");
+  TnRuvDMTransacaoLista& dm = Lista("TnRuvDMeSocialTransacaoErroDesconhecidoServidor");
+  const auto Posicionar = [&](std::int64_t codigo) {
+    const std::vector<std::int64_t> codigos = Codigos(dm);
+    const auto pos = std::find(codigos.begin(), codigos.end(), codigo);
+    ASSERT_NE(pos, codigos.end());
+    dm.nClientDataSet().SetRecNo(static_cast<int>(pos - codigos.begin()) + 1);
+  };
+  Posicionar(lote);
+  auto& mudo = Responder({});
+  fw::ExecutarAcaoModulo(dm, "Reagendar");
+  EXPECT_TRUE(mudo.Perguntas().empty());
+  EXPECT_EQ(Linhas("SELECT STATUS FROM ESOCIALTRANSACAO WHERE "
+                   "CODIGOESOCIALTRANSACAO = " +
+                   std::to_string(lote)),
+            "14;");
+
+  Posicionar(evento);
+  auto& roteiro = Responder({"Sim"});
+  fw::ExecutarAcaoModulo(dm, "Reagendar");
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, "Confirma o reagendamento da(s) transação(ões)?");
+  EXPECT_NE(Linhas("SELECT STATUS FROM ESOCIALTRANSACAO WHERE "
+                   "CODIGOESOCIALTRANSACAO = " +
+                   std::to_string(evento)),
+            "14;");
+  EXPECT_FALSE(Listada(dm, evento));
+}
+
+// The EFD-Reinf exclusion asks about the current row's event; "Não" leaves
+// everything as it was.
+TEST_P(ProcessadaListaTeste, ExclusaoReinfPerguntaPeloEventoDaLinha) {
+  const std::int64_t codigo = Semeada(2, 1, 8, "R-2010");
+  TnRuvDMTransacaoLista& dm = Lista("TnRuvDMEFDReinfTransacaoProcessada");
+  ASSERT_TRUE(Listada(dm, codigo));
+  auto& roteiro = Responder({"Não"});
+  fw::ExecutarAcaoModulo(dm, "GerarExclusaoEvento");
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, "Confirma a exclusão do evento R-2010 selecionado da base?");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE ESCRITURACAO = 2"), "1;");
+  EXPECT_TRUE(Listada(dm, codigo));
+}
+
+// The warning list's exclusion asks about what it excludes: the current
+// row's event when none is ticked, else the ticked rows' count and events;
+// "Não" leaves all as it was. Its buttons are the same in either front end.
+TEST_P(ProcessadaListaTeste, AdvertenciaPerguntaPeloQueExclui) {
+  const std::int64_t primeiro = Semeada(1, 1, 15, "S-1010");
+  Semeada(1, 1, 15, "S-1020");
+  const std::int64_t terceiro = Semeada(1, 1, 15, "S-1010");
+  TnRuvDMTransacaoLista& dm = Lista("TnRuvDMeSocialTransacaoProcessadaComAdvert");
+  const std::vector<std::int64_t> codigos = Codigos(dm);
+  const auto Linha = [&](std::int64_t codigo) {
+    return static_cast<int>(std::find(codigos.begin(), codigos.end(), codigo) - codigos.begin());
+  };
+  ASSERT_LT(Linha(terceiro), static_cast<int>(codigos.size()));
+  EXPECT_EQ(dm.BotoesBarra(), (std::vector<std::string>{"GerarExclusaoEvento", "GerarRetificacaoEvento",
+                                                        "ExtrairXMLRetorno", "ExtrairXMLEnvio"}));
+  const std::string antes = Linhas("SELECT CODIGOESOCIALTRANSACAO, STATUS FROM ESOCIALTRANSACAO ORDER BY 1");
+
+  dm.nClientDataSet().SetRecNo(Linha(primeiro) + 1);
+  auto& semMarca = Responder({"Não"});
+  fw::ExecutarAcaoModulo(dm, "GerarExclusaoEvento");
+  ASSERT_EQ(semMarca.Perguntas().size(), 1u);
+  EXPECT_EQ(semMarca.Perguntas()[0].texto, "Confirma a exclusão do evento S-1010 da base do eSocial?");
+
+  dm.Selecionador()->Marcar(Linha(primeiro), true);
+  dm.Selecionador()->Marcar(Linha(terceiro), true);
+  auto& comMarca = Responder({"Não"});
+  fw::ExecutarAcaoModulo(dm, "GerarExclusaoEvento");
+  ASSERT_EQ(comMarca.Perguntas().size(), 1u);
+  EXPECT_EQ(comMarca.Perguntas()[0].texto,
+            "Confirma a exclusão do(s) 2 evento(s) marcado(s) (S-1010) da base do eSocial?");
+  EXPECT_EQ(Linhas("SELECT CODIGOESOCIALTRANSACAO, STATUS FROM ESOCIALTRANSACAO ORDER BY 1"), antes);
+  Fechar("TnRuvDMeSocialTransacaoProcessadaComAdvert");
+  Nuvem();
+  EXPECT_EQ(Lista("TnRuvDMeSocialTransacaoProcessadaComAdvert").BotoesBarra().size(), 4u);
+}
+
+// The menu facts: "01 Cadastros"; the server-error lists in the menu at
+// 132, the others at 131 or 150 with no entry; the EFD-Reinf processed and
+// deleted lists checked against the processed EFD-Reinf list's right.
+TEST_P(ProcessadaListaTeste, FatosDasClasses) {
+  using D = fw::TnDireitoClasse;
+  ConferirFatosEMenu(
+      {TnFatosLista{{"TnRuvDMeSocialTransacaoProcessada", "01 Cadastros", "Transações Processadas - eSocial", 131,
+                     D::Proprio, 1, "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO"},
+                    false},
+       TnFatosLista{{"TnRuvDMDomesticoMeiTransacaoProcessada", "01 Cadastros", "Transações Processadas - Domestico/Mei",
+                     131, D::Proprio},
+                    false},
+       TnFatosLista{{"TnRuvDMeSocialTransacaoProcessadaComAdvert", "01 Cadastros", "Transações Processadas com advert",
+                     132, D::Proprio},
+                    false},
+       TnFatosLista{{"TnRuvDMeSocialTransacaoErroDesconhecidoServidor", "01 Cadastros",
+                     "Transações Erro Desconhecido Servidor", 132, D::Proprio},
+                    true},
+       TnFatosLista{{"TnRuvDMEFDReinfTransacaoErroDesconhecidoServidor", "01 Cadastros",
+                     "Lotes em Erro Desconhecido Servidor", 132, D::Proprio},
+                    true},
+       TnFatosLista{{"TnRuvDMeSocialTransacaoExcluidaNaoProc", "01 Cadastros", "Excluídas não Processadas - eSocial",
+                     150, D::Proprio},
+                    false},
+       TnFatosLista{{"TnRuvDMDomesticoMeiTransacaoExcluidaNaoProc", "01 Cadastros",
+                     "Excluídas não Processadas - Doméstico/Mei", 150, D::Proprio},
+                    false}});
+  for (const char* classe : {"TnRuvDMEFDReinfTransacaoProcessada", "TnRuvDMEFDReinfTransacaoExcluidaNaoProc"}) {
+    ConferirDireitoDasProcessadasReinf(classe);
+    EXPECT_FALSE(fw::nFindClass(classe)->Fatos()->criarMenu);
+  }
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ProcessadaListaTeste);
+
+}  // namespace
+}  // namespace ostrel
