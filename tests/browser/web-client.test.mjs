@@ -1103,10 +1103,12 @@ async function testarFeriasColetivas(pagina) {
   await abrirNoMenu(pagina, ["Funcionários", "Férias"], "actTnRuvDPCalcFerColet");
   const tela = pagina.locator("section.processo").first();
   await tela.locator("[name=pDataInicialFerias]").waitFor();
-  for (const [nome, valor] of [["pDataInicialFerias", "04082025"], ["pDiasFerias", "10"], ["pCodigoFuncContr", "1"]]) {
-    await tela.locator(`[name=${nome}]`).fill(valor);
-    await tela.locator(`[name=${nome}]`).press("Tab");
-  }
+  // Each item typed once the server has kept the one before it (a late
+  // answer redraws the panel: the days' default could land on what was typed).
+  for (const [nome, valor, mostrado] of [["pDataInicialFerias", "04082025", "04/08/2025"], ["pDiasFerias", "10", "10"],
+    ["pCodigoFuncContr", "1", "1"]])
+    await digitarAteGuardar(tela.locator(`[name=${nome}]`), valor, mostrado);
+  await esperarValor(tela.locator("[name=pDiasFerias]"), "10");
   await foto(pagina, "ferias-coletivas-painel");
   await tela.locator("button.primario").click();
   const empresa = tela.locator(".arvore-mensagens li", { hasText: "Empresa: 1 - Empresa Demonstração" });
