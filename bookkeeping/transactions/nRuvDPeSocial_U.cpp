@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -25,6 +24,7 @@
 #include "platform/framework/sql/nEmpresasGrupo_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nChaveAmbiente_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -85,18 +85,11 @@ constexpr const char* kTextoContarHistorico = "SELECT COUNT(*) AS TOTAL FROM ORD
 constexpr const char* kSqlContarPreDados = "RUVDPESOCIAL_CONTAR_PREDADOS";
 constexpr const char* kTextoContarPreDados = "SELECT COUNT(*) AS TOTAL FROM ORDEMHISTORICOPREDADOS";
 
-bool Ligado(const char* variavel) {
-  const char* valor = std::getenv(variavel);
-  if (!valor) return false;
-  for (const char* sim : {"1", "s", "sim", "true"})
-    if (IguaisSemCaixa(valor, sim)) return true;
-  return false;
-}
-
 // Offered to internal installations, or where the installation fixes the
 // date or turns these utilities on (TAVIREL_DATA_FIXA, TAVIREL_USAR_DP_ESOCIAL).
 bool UtilitariosOferecidos() {
-  return ModosHostAtual().opcoes.usoInterno || Ligado("TAVIREL_DATA_FIXA") || Ligado("TAVIREL_USAR_DP_ESOCIAL");
+  return ModosHostAtual().opcoes.usoInterno || fw::ChaveLigadaNoAmbiente("TAVIREL_DATA_FIXA") ||
+         fw::ChaveLigadaNoAmbiente("TAVIREL_USAR_DP_ESOCIAL");
 }
 
 // The company filter of the switch to the test environment: empty without

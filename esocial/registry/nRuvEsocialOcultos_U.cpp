@@ -1,8 +1,8 @@
 #include "nRuvEsocialOcultos_U.h"
 
-#include <cstdlib>
 
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/values/nChaveAmbiente_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
@@ -10,11 +10,7 @@ namespace corvane {
 
 bool HabilitaEsocialOcultos() {
   if (fw::ModosHostAtual().opcoes.usoInterno) return true;
-  const char* valor = std::getenv("TAVIREL_ESOCIAL_OCULTOS");
-  if (!valor) return false;
-  for (const char* ligado : {"1", "s", "sim", "true"})
-    if (fw::IguaisSemCaixa(valor, ligado)) return true;
-  return false;
+  return fw::ChaveLigadaNoAmbiente("TAVIREL_ESOCIAL_OCULTOS");
 }
 
 void MenuSoComEsocialOcultos(fw::TnAction* action) {

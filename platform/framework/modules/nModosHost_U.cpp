@@ -1,11 +1,10 @@
 #include "nModosHost_U.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <string>
 
 #include "nContextoHost_U.h"
+#include "platform/framework/values/nChaveAmbiente_U.h"
 
 namespace fw {
 
@@ -13,29 +12,17 @@ bool ModulosAtendem(const TnModulos& proprios, const TnModulos& rodando) {
   return std::any_of(proprios.begin(), proprios.end(), [&](int m) { return rodando.count(m) > 0; });
 }
 
-namespace {
-
-bool Ligado(const char* variavel) {
-  const char* valor = std::getenv(variavel);
-  if (!valor) return false;
-  std::string texto(valor);
-  for (char& c : texto) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return texto == "1" || texto == "s" || texto == "sim" || texto == "true";
-}
-
-}  // namespace
-
 TnOpcoesHost OpcoesHostDoAmbiente() {
   TnOpcoesHost opcoes;
-  opcoes.usoInterno = Ligado("TAVIREL_USO_INTERNO");
-  opcoes.usarProvisaoFeriasAntiga = Ligado("TAVIREL_PROVISAO_FERIAS_ANTIGA");
-  opcoes.habilitarConsultaCustoIndicadoresFolha = Ligado("TAVIREL_CUSTO_INDICADORES_FOLHA");
-  opcoes.enviarKiv = Ligado("TAVIREL_ENVIAR_KIV");
-  opcoes.usarCalculoPatronaleSocial = Ligado("TAVIREL_CALCULO_PATRONAL_ESOCIAL");
-  opcoes.habilitaCTPSDigital = Ligado("TAVIREL_CTPS_DIGITAL");
-  opcoes.habilitaPrevidenciaComplementarOcultos = Ligado("TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS");
-  opcoes.habilitaOposicaoSindical = Ligado("TAVIREL_OPOSICAO_SINDICAL");
-  opcoes.habilitaTelaFerias = Ligado("TAVIREL_HABILITA_TELA_FERIAS");
+  opcoes.usoInterno = ChaveLigadaNoAmbiente("TAVIREL_USO_INTERNO");
+  opcoes.usarProvisaoFeriasAntiga = ChaveLigadaNoAmbiente("TAVIREL_PROVISAO_FERIAS_ANTIGA");
+  opcoes.habilitarConsultaCustoIndicadoresFolha = ChaveLigadaNoAmbiente("TAVIREL_CUSTO_INDICADORES_FOLHA");
+  opcoes.enviarKiv = ChaveLigadaNoAmbiente("TAVIREL_ENVIAR_KIV");
+  opcoes.usarCalculoPatronaleSocial = ChaveLigadaNoAmbiente("TAVIREL_CALCULO_PATRONAL_ESOCIAL");
+  opcoes.habilitaCTPSDigital = ChaveLigadaNoAmbiente("TAVIREL_CTPS_DIGITAL");
+  opcoes.habilitaPrevidenciaComplementarOcultos = ChaveLigadaNoAmbiente("TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS");
+  opcoes.habilitaOposicaoSindical = ChaveLigadaNoAmbiente("TAVIREL_OPOSICAO_SINDICAL");
+  opcoes.habilitaTelaFerias = ChaveLigadaNoAmbiente("TAVIREL_HABILITA_TELA_FERIAS");
   return opcoes;
 }
 
