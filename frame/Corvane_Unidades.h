@@ -399,4 +399,5 @@
   U(nRuvDPDownloadXMLeSocialControle_U) \
   U(nRuvDPDownloadXMLeSocialConcluidaIntervencao_U) \
   U(nRuvDMImpXMLCentralDownload_U) \
-  U(nRuvDPDuplicaConfigXML_U)
+  U(nRuvDPDuplicaConfigXML_U) \
+  U(nRuvImpXMLVisoes_U)

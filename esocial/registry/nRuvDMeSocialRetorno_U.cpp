@@ -10,6 +10,7 @@
 #include "frame/nEnumeracoes_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/modules/nActionSoPorNome_U.h"
 #include "platform/framework/modules/nMetaclassesRegistradas_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -451,18 +452,8 @@ class TnMetaClasseRetorno : public TnMetaClasse {
   // that the host opens it by name.
   void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                         const TnModulos& rodando) const override {
-    const TnFatosClasse& f = *Fatos();
-    if (!f.categoria.Vazia()) return TnMetaClasse::GerarPrincAction(lista, executar, rodando);
-    if (!ModulosAtendem({f.modulo}, rodando)) return;
-    lista.Adicionar(NomeActionDaClasse(Nome()))
-        .SetCaption(std::string(f.caption))
-        .SetOrdem(f.ordem)
-        .SetImageIndex(f.imageIndex)
-        .SetCriarMenu(false)
-        .SetCriarHTTP(false)
-        .SetClasseDM(Nome())
-        .SetControlaDireito(false)
-        .SetOnExecute(executar);
+    if (!Fatos()->categoria.Vazia()) return TnMetaClasse::GerarPrincAction(lista, executar, rodando);
+    AdicionarActionSoPorNome(lista, Nome(), *Fatos(), executar, rodando);
   }
   std::unique_ptr<TnDM> Criar() const override {
     if (PegarTipoObjeto() == kTipoClasseConsulta) return std::make_unique<TnRuvDCeSocialRetorno>();
