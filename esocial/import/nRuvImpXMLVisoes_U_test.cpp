@@ -11,6 +11,7 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -230,6 +231,22 @@ TEST_P(VisoesImpXMLTeste, AlteracaoPelaVisaoGravaSoALinhaAlterada) {
   di.Delete();
   interm.Gravar();
   EXPECT_EQ(Linhas("SELECT DIA FROM IMPXMLINTERMITENTE"), "3;");
+}
+
+// The command line and the web client name the row by the view's key or by
+// the table's, which picks one demonstrative; a change reaches that row only.
+TEST_P(VisoesImpXMLTeste, AlteracaoPelaChaveDaTabelaEscolheUmDemonstrativo) {
+  Esvaziar({"IMPXMLDMDEVTRAB"});
+  for (const char* dm : {"DM1", "DM2"})
+    Semear("IMPXMLDMDEVTRAB", {{"CODIGOEMPRESA", 1}, {"IDEVENTO", "EV"}, {"CPFTRAB", "52998224725"},
+                               {"IDEDMDEV", dm}, {"CODCBO", "111111"}});
+  TnDMClientDataSet& dm = Modulo("TnRuvDMImpXMLDmDevTrab");
+  const TnParesCampo chave{{"IDEVENTO", "EV"}, {"CODIGOEMPRESA", "1"}, {"CPFTRAB", "52998224725"},
+                           {"IDEDMDEV", "DM2"}};
+  EXPECT_EQ(Erro(dm, [&] { AlterarRegistro(dm, chave, {{"CODCBO", "333333"}}); }), "");
+  EXPECT_EQ(Linhas("SELECT IDEDMDEV, CODCBO FROM IMPXMLDMDEVTRAB ORDER BY IDEDMDEV"), "DM1,111111;DM2,333333;");
+  EXPECT_EQ(Erro(dm, [&] { AlterarRegistro(dm, {{"IDEDMDEV", "DM2"}}, {{"CODCBO", "1"}}); }),
+            "Informe a chave completa do registro, e só ela: IDEVENTO=VALOR CODIGOEMPRESA=VALOR CPFTRAB=VALOR");
 }
 
 // The previous-period adjustment refuses a row without its event and saves

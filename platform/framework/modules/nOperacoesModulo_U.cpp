@@ -35,23 +35,27 @@ std::string TextoPares(const TnParesCampo& pares) {
   return s;
 }
 
-// The row an update or delete acts on: the names given must be the module's
-// whole key, each once, so that a field shared by many rows (CBO=...) can
-// never pick one of them at random.
-TnClientDataSet& RegistroDaChave(TnDMClientDataSet& dm, const TnParesCampo& chave) {
-  const std::vector<std::string> campos = SepararLista(dm.ChavePrimaria());
+// Whether the names given are the fields of the key, each once.
+bool EhAChave(const std::vector<std::string>& campos, const TnParesCampo& chave) {
   std::vector<std::string> faltam;
   for (const std::string& c : campos) faltam.push_back(EmMaiusculas(c));
-  bool certa = !campos.empty() && chave.size() == campos.size();
+  if (campos.empty() || chave.size() != campos.size()) return false;
   for (const auto& [nome, valor] : chave) {
     auto it = std::find(faltam.begin(), faltam.end(), EmMaiusculas(nome));
-    if (it == faltam.end()) {
-      certa = false;
-      break;
-    }
+    if (it == faltam.end()) return false;
     faltam.erase(it);
   }
-  if (!certa) {
+  return true;
+}
+
+// The row an update or delete acts on: the names given must be the module's
+// whole key, each once, so that a field shared by many rows (CBO=...) can
+// never pick one of them at random. A module whose rows are written by a
+// wider key than the one it shows takes that one too, which names one row.
+TnClientDataSet& RegistroDaChave(TnDMClientDataSet& dm, const TnParesCampo& chave) {
+  const std::vector<std::string> campos = SepararLista(dm.ChavePrimaria());
+  const std::vector<std::string> gravacao = SepararLista(dm.nProvider().ChavePrimaria);
+  if (!EhAChave(campos, chave) && !EhAChave(gravacao, chave)) {
     if (campos.empty()) throw EChaveRegistro("O cadastro " + dm.NomeClasse() + " não tem chave");
     std::string uso;
     for (const std::string& c : campos) uso += (uso.empty() ? "" : " ") + c + "=VALOR";
