@@ -190,6 +190,15 @@ TEST_P(VisoesImpXMLTeste, ColunasOcultasEListaDoTipoDeSalario) {
   EXPECT_EQ(hist.GetDefinicao("UNDSALFIXO").NomesValores().LegendaDoValor("2").value_or(""), "Comissão/Variável");
   EXPECT_EQ(hist.GetDefinicao("UNDSALFIXO").NomesValores().LegendaDoValor("7").value_or(""), "Bolsista");
   EXPECT_EQ(hist.nClientDataSet().FieldByName("QTDHRSSEM").Rotulo(), "Quantidade de Horas ");
+  // The transaction of a staged row is one of the company's eSocial transactions.
+  for (const char* classe : {"TnRuvDMImpXMLCAT", "TnRuvDCImpXMLDeslig", "TnRuvDMImpXMLHistoricoContr",
+                             "TnRuvDCImpXMLAfastamentoRelac"}) {
+    SCOPED_TRACE(classe);
+    const TnFieldDefinicao& d = Modulo(classe).GetDefinicao("CODIGOTRANSACAO");
+    EXPECT_EQ(d.LinkLookupCadastro(), "TnRuvDMeSocialTransacao");
+    EXPECT_EQ(d.LinkLookupDataSetNome(), "TnRuvDCeSocialTransacao");
+    EXPECT_EQ(d.LinkLookupKeyFields(), "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO");
+  }
 }
 
 // A view that asks for the whole key opens on that key's rows; the contract
