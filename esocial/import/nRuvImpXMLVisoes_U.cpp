@@ -265,6 +265,18 @@ void GravarPelaChaveDaTabela(TnDMClientDataSet& dm) {
   dm.nProvider().ChavePrimaria = chave;
 }
 
+// A view that does not read a column the table requires (and fills by no
+// default) cannot make a whole row: it takes none, rather than failing at
+// the database with no field to name.
+bool CompoeLinhaInteira(const TnVisaoImpXML& v) {
+  const TnTabelaDef* t = TnDicionario::Instancia()->Tabela(std::string(v.tabela));
+  if (!t) return true;
+  const std::vector<std::string> lidas = ColunasLidas(v, false);
+  for (const TnColunaDef& c : t->colunas)
+    if (c.obrigatorio && c.padrao.empty() && !Contem(lidas, c.nome)) return false;
+  return true;
+}
+
 // A field the view reads only to write by the table's key stays hidden.
 void EsconderColunasDeGravacao(TnDMClientDataSet& dm, const TnVisaoImpXML& v, bool consulta, TnField* campo) {
   const std::vector<std::string> colunas = ColunasDaVisao(v, consulta);
@@ -304,11 +316,16 @@ std::vector<std::string> ColunasDaVisao(const TnVisaoImpXML& v, bool consulta) {
   return colunas;
 }
 
-std::string SelecaoDaVisao(const TnVisaoImpXML& v, bool consulta) {
+std::vector<std::string> ColunasLidas(const TnVisaoImpXML& v, bool consulta) {
   std::vector<std::string> colunas = ColunasDaVisao(v, consulta);
   if (const TnTabelaDef* t = TnDicionario::Instancia()->Tabela(std::string(v.tabela)))
     for (const std::string& k : t->chave)
       if (!Contem(colunas, k)) colunas.push_back(k);
+  return colunas;
+}
+
+std::string SelecaoDaVisao(const TnVisaoImpXML& v, bool consulta) {
+  const std::vector<std::string> colunas = ColunasLidas(v, consulta);
   std::string sql = "SELECT ";
   for (std::size_t i = 0; i < colunas.size(); ++i) sql += (i ? ", T." : "T.") + colunas[i];
   sql += " FROM " + std::string(v.tabela) + " T ORDER BY ";
@@ -333,6 +350,8 @@ template <class Base, bool kConsulta>
 void TnClasseImpXMLVisao<Base, kConsulta>::DataModuleCreate() {
   Base::DataModuleCreate();
   GravarPelaChaveDaTabela(*this);
+  if (!kConsulta && !CompoeLinhaInteira(Visao()))
+    HabilitaDesabilitaActions(this->ActionsDataSet(), {TnDataSetAction::Insert}, false);
 }
 
 template <class Base, bool kConsulta>

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
@@ -67,8 +68,10 @@ const TnVisaoImpXML* VisaoImpXMLDaClasse(std::string_view classe, const TnClasse
 // The columns a class of the view selects, in order: its own list (the
 // table's columns when it gives none) less the twin's left-out ones.
 std::vector<std::string> ColunasDaVisao(const TnVisaoImpXML& visao, bool consulta);
-// "SELECT T.A, T.B FROM TABELA T ORDER BY T.<key>": the view's columns and
-// the table's key columns it leaves out.
+// The columns a class of the view reads: its own and, after them, the
+// table's key columns it does not list.
+std::vector<std::string> ColunasLidas(const TnVisaoImpXML& visao, bool consulta);
+// "SELECT T.A, T.B FROM TABELA T ORDER BY T.<view's key>" over those.
 std::string SelecaoDaVisao(const TnVisaoImpXML& visao, bool consulta);
 
 // What both classes of a view answer: the view's statement (the twin's

@@ -258,6 +258,15 @@ TEST_P(VisoesImpXMLTeste, AlteracaoPelaChaveDaTabelaEscolheUmDemonstrativo) {
             "Informe a chave completa do registro, e só ela: IDEVENTO=VALOR CODIGOEMPRESA=VALOR CPFTRAB=VALOR");
 }
 
+// The deduction views read neither the event nor the worker their table
+// requires: they take no new row; the other views do.
+TEST_P(VisoesImpXMLTeste, VisaoSemAsColunasObrigatoriasNaoIncluiLinhas) {
+  for (const char* classe : {"TnRuvDMImpXmlDescFolha", "TnRuvDMImpXmlDesligDescFolha"})
+    EXPECT_FALSE(Modulo(classe).ActionHabilitada(TnDataSetAction::Insert)) << classe;
+  for (const char* classe : {"TnRuvDMImpXMLMultiplosVinculos", "TnRuvDMImpXMLCAT", "TnRuvDMImpXMLHistoricoContr"})
+    EXPECT_TRUE(Modulo(classe).ActionHabilitada(TnDataSetAction::Insert)) << classe;
+}
+
 // The previous-period adjustment refuses a row without its event and saves
 // nothing; with it the row is saved.
 TEST_P(VisoesImpXMLTeste, AjusteDePeriodoAnteriorExigeOEvento) {
