@@ -8,11 +8,14 @@
 
 #include "nRuvDMIMPXMLRespExameRelac_U.h"
 #include "nRuvDMImpXMLEscalaRelac_U.h"
+#include "nRuvDMImpXMLRubricaRelac_U.h"
 #include "nRuvDPWizardImpXMLRelac_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -156,6 +159,34 @@ TEST_P(ImpXMLRelacaoTeste, DuplicarRelacionamentoAbreACopia) {
   const auto pedido = RetirarPedidoProcesso(dm);
   ASSERT_TRUE(pedido.has_value());
   EXPECT_EQ(pedido->action, "actTnRuvDPDuplicaConfigXML");
+}
+
+// A stand-in for the rubric check installed apart.
+class TnDPValidacaoInstalada : public TnDMClientDataSet {};
+
+// The rubric checks are offered only where their processes are installed,
+// under the cloud's category; the web executable shows them by hint alone.
+TEST_P(ImpXMLRelacaoTeste, ValidacoesDeRubricaSoComOProcessoInstalado) {
+  const char* kRemuneracao = "nActValidarRubricaNaoImportadaRemuneracao";
+  EXPECT_EQ(Abrir("TnruvDMImpXMLRubricaRelac").ActionsDataSet().FindAction(kRemuneracao), nullptr);
+  DestruirDMDefinitivo("TnruvDMImpXMLRubricaRelac");
+  TnMetaClasseDe<TnDPValidacaoInstalada> instalada("TnRuvDPValidarRubricaNaoImportada");
+  nRegisterClass(instalada);
+  for (bool web : {false, true}) {
+    SCOPED_TRACE(web);
+    ModosHost(Contexto()).httpExe = web;
+    auto& dm = Abrir("TnruvDMImpXMLRubricaRelac");
+    const TnAction* a = dm.ActionsDataSet().FindAction(kRemuneracao);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Categoria(), kCategoriaEhCloud);
+    EXPECT_EQ(a->Hint(), "Validar Rubricas Não Importadas Remuneração");
+    EXPECT_EQ(a->Caption(), web ? "" : "Validar Rubricas Não Importadas Remuneração");
+    EXPECT_FALSE(a->ControlaDireito());
+    EXPECT_EQ(dm.ActionsDataSet().FindAction("nActValidarRubricaNaoImportadaDesligamento"), nullptr);
+    DestruirDMDefinitivo("TnruvDMImpXMLRubricaRelac");
+  }
+  ModosHost(Contexto()).httpExe = false;
+  nUnRegisterClass(instalada);
 }
 
 class RespExameTeste : public ImpXMLRelacaoTeste {

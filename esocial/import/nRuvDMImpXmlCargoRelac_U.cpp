@@ -28,7 +28,6 @@ void TnruvDMImpXmlCargoRelac::DataModuleCreate() {
 
 void TnruvDMImpXmlCargoRelac::DepoisConfigurar() {
   TnRuvDMImpXMLRelacao::DepoisConfigurar();
-  EdVisibleField("TIPORELACIONAMENTO", false);
   CriarBotaoRelacao(*this, "nActDuplicarConfig", "Duplicar Relacionamento", "Duplicar Relacionamento",
                     [this](TnAction&) { PedirAberturaProcesso(*this, kClasseDuplicar, "Duplicar Configurações", {}); });
 }
