@@ -328,5 +328,21 @@ TEST_P(ImpXMLRelacaoTeste, WizardComAsTresRelacoes) {
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLRelacaoTeste);
 
+class RelacoesDemoTeste : public teste::TnTesteModulo {};
+
+// The demo import leaves its relation rows; one job title and one union
+// were related by hand through their screens.
+TEST_P(RelacoesDemoTeste, UmCargoEUmSindicatoRelacionadosAMao) {
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXMLCARGORELAC WHERE CODIGOEMPRESA = 1 AND TIPORELACIONAMENTO = 2 "
+                   "AND CODIGOCARGO IS NOT NULL"),
+            "1;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXMLSINDICATORELAC WHERE CODIGOEMPRESA = 1 AND TIPORELACIONAMENTO = 2 "
+                   "AND CODIGOSIND IS NOT NULL"),
+            "1;");
+  EXPECT_NE(Linhas("SELECT COUNT(*) FROM IMPXMLRUBRICARELAC WHERE CODIGOEMPRESA = 1"), "0;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RelacoesDemoTeste);
+
 }  // namespace
 }  // namespace corvane
