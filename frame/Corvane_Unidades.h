@@ -400,4 +400,13 @@
   U(nRuvDPDownloadXMLeSocialConcluidaIntervencao_U) \
   U(nRuvDMImpXMLCentralDownload_U) \
   U(nRuvDPDuplicaConfigXML_U) \
-  U(nRuvImpXMLVisoes_U)
+  U(nRuvImpXMLVisoes_U) \
+  U(nRuvDMImpXmlCargoRelac_U) \
+  U(nRuvDMImpXMLEscalaRelac_U) \
+  U(nRuvDMImpXMLRelacoesCodigo_U) \
+  U(nRuvDMIMPXMLRespExameRelac_U) \
+  U(nRuvDMImpXMLRubricaRelac_U) \
+  U(nRuvDPWizardImpXMLRelac_U) \
+  U(nRuvDMImpPortaleSocialEtapas_U) \
+  U(nRuvDMImpPortaleSocialEventos_U) \
+  U(nRuvDMImpDadoseSocialEtapa_U)

@@ -3,6 +3,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/values/nChaveAmbiente_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nTraducaoSQL_U.h"
 
@@ -97,7 +98,10 @@ void TnSQLDataSetMapBase::Nulo(TnParamSQL& param, TnTipoCampo tipo) {
   param.Limpar();
 }
 
-bool GetNovaImportacaoXML() { return OpcaoLigada("NovaImportacaoXML"); }
+// The installation's setting (TAVIREL_NOVA_IMPORTACAO_XML), or the global the selection publishes.
+bool GetNovaImportacaoXML() {
+  return ChaveLigadaNoAmbiente("TAVIREL_NOVA_IMPORTACAO_XML") || OpcaoLigada("NovaImportacaoXML");
+}
 
 std::string TnSQLDataSetMapBase::PegarNomeTabela() {
   return GetNovaImportacaoXML() ? "IMPXMLCENTRALDOWNLOAD" : "DOWNLOADXMLESOCIAL";

@@ -155,8 +155,9 @@ class TnSQLDataSetParamMapper {
 };
 inline TnSQLDataSetParamMapper SQLDataSetParamMapper() { return {}; }
 
-// The host switch of the new XML import (NovaImportacaoXML: the central
-// download rather than the download periods).
+// The host switch of the new XML import (the central download rather than
+// the download periods): on with the installation's TAVIREL_NOVA_IMPORTACAO_XML
+// ("1", "S", "sim", "true") or the global NovaImportacaoXML ("1", "S", "True").
 bool GetNovaImportacaoXML();
 
 // What the mapper does that does not depend on the parameter class.

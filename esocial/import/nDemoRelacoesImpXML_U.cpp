@@ -1,0 +1,75 @@
+// The demo company's imported job title and union related by hand to the
+// payroll's own, through the relation screens, after the demo import.
+#include <string>
+#include <vector>
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nPassosDemo_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/payroll/nDemoCalculo_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+// The first value of the statement's first row, as text; empty without one.
+std::string Primeiro(TnDMConexao& conexao, const char* sql) {
+  auto linhas = conexao.Abrir(sql, {}, 1);
+  if (linhas->IsEmpty() || linhas->Fields(0).EhNulo()) return {};
+  return linhas->Fields(0).Valor().ComoString();
+}
+
+// Relates the row of the screen's key to the payroll code, as a person
+// types it; nothing when either is missing or a relation by hand is there.
+bool RelacionarNaTela(const char* classe, const TnParesCampo& chave, const char* campo, const std::string& codigo) {
+  if (codigo.empty()) return false;
+  NoModuloTemporario<TnDMClientDataSet>(classe,
+                                        [&](TnDMClientDataSet& dm) { AlterarRegistro(dm, chave, {{campo, codigo}}); });
+  return true;
+}
+
+std::string RelacoesDemo(TnDMConexao& conexao) {
+  if (!Primeiro(conexao,
+                "SELECT 1 FROM IMPXMLCARGORELAC WHERE CODIGOEMPRESA = 1 AND TIPORELACIONAMENTO = 2 "
+                "UNION SELECT 1 FROM IMPXMLSINDICATORELAC WHERE CODIGOEMPRESA = 1 AND TIPORELACIONAMENTO = 2")
+           .empty())
+    return {};
+  TnEscopoRoteiro roteiro(TnContextoHost::Atual(), std::vector<std::string>{});
+  folha::SelecionarEmpresaDemonstracao();
+  std::string feito;
+  // The imported job title taken for the job title of the same CBO, else the first one.
+  const std::string seqCargo = Primeiro(conexao, "SELECT MIN(SEQ) FROM IMPXMLCARGORELAC WHERE CODIGOEMPRESA = 1");
+  std::string cargo = Primeiro(conexao,
+                               "SELECT MIN(C.CODIGOCARGO) FROM CARGO C JOIN IMPXMLCARGORELAC R ON R.CODIGOCBO = C.CBO "
+                               "WHERE R.CODIGOEMPRESA = 1 AND R.SEQ = (SELECT MIN(SEQ) FROM IMPXMLCARGORELAC "
+                               "WHERE CODIGOEMPRESA = 1)");
+  if (cargo.empty()) cargo = Primeiro(conexao, "SELECT MIN(CODIGOCARGO) FROM CARGO");
+  if (!seqCargo.empty() && RelacionarNaTela("TnruvDMImpXmlCargoRelac", {{"CODIGOEMPRESA", "1"}, {"SEQ", seqCargo}},
+                                            "CODIGOCARGO", cargo))
+    feito += "Cargo importado " + seqCargo + " relacionado ao cargo " + cargo + ".\n";
+  const std::string seqSind = Primeiro(conexao, "SELECT MIN(SEQ) FROM IMPXMLSINDICATORELAC WHERE CODIGOEMPRESA = 1");
+  std::string sindicato = Primeiro(conexao,
+                                   "SELECT MIN(S.CODIGOSIND) FROM SINDICATO S JOIN IMPXMLSINDICATORELAC R "
+                                   "ON R.CNPJSINDCATEGPROF = S.INSCRFEDERAL WHERE R.CODIGOEMPRESA = 1");
+  if (sindicato.empty()) sindicato = Primeiro(conexao, "SELECT MIN(CODIGOSIND) FROM SINDICATO");
+  if (!seqSind.empty() && RelacionarNaTela("TnRuvDMImpXMLSindicatoRelac", {{"CODIGOEMPRESA", "1"}, {"SEQ", seqSind}},
+                                           "CODIGOSIND", sindicato))
+    feito += "Sindicato importado " + seqSind + " relacionado ao sindicato " + sindicato + ".\n";
+  if (!feito.empty()) feito.pop_back();
+  return feito;
+}
+
+// After the demo import (its relation rows).
+const TnRegistroPassoDemo kPassoDemo({.nome = "Relacionamentos da importação XML de demonstração",
+                                      .ordem = 61,
+                                      .executar = RelacoesDemo});
+
+}  // namespace
+}  // namespace corvane
