@@ -10,22 +10,6 @@ namespace corvane {
 
 using namespace fw;
 
-void AdicionarActionPorNome(TnActionList& lista, std::string_view classe, const TnFatosClasse& fatos,
-                            const TnExecutarAction& executar, const TnModulos& rodando) {
-  if (fatos.caption.empty()) return;
-  if (fatos.modulo != 0 && !ModulosAtendem({fatos.modulo}, rodando)) return;
-  if (fatos.disponivel && !fatos.disponivel(rodando)) return;
-  lista.Adicionar(NomeActionDaClasse(classe))
-      .SetCaption(std::string(fatos.caption))
-      .SetOrdem(fatos.ordem)
-      .SetImageIndex(fatos.imageIndex)
-      .SetCriarMenu(false)
-      .SetCriarHTTP(false)
-      .SetClasseDM(std::string(classe))
-      .SetControlaDireito(false)
-      .SetOnExecute(executar);
-}
-
 TnAction& CriarBotaoRelacao(TnDMClientDataSet& dm, std::string nome, std::string caption, std::string hint,
                             TnExecutarAction executar) {
   return dm.ActionsDataSet()

@@ -17,25 +17,23 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
+#include "platform/framework/modules/nActionSoPorNome_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace corvane {
 
 inline constexpr int kTipoRelacionamentoManual = 2;
 
-// The main action of a module opened only by name: payroll module only, in
-// no menu of either face, no rights control; none without a caption.
-void AdicionarActionPorNome(fw::TnActionList& lista, std::string_view classe, const fw::TnFatosClasse& fatos,
-                            const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
-
-// The metaclass of a module opened only by name: its main action as above.
+// The metaclass of a module opened only by name: payroll module only, in no
+// menu of either face, no rights control; no action without a caption.
 template <class T>
 class TnMetaClassePorNome : public fw::TnMetaClasseDe<T> {
  public:
   using fw::TnMetaClasseDe<T>::TnMetaClasseDe;
   void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar,
                         const fw::TnModulos& rodando) const override {
-    AdicionarActionPorNome(lista, this->Nome(), *this->Fatos(), executar, rodando);
+    if (this->Fatos()->caption.empty()) return;
+    fw::AdicionarActionSoPorNome(lista, this->Nome(), *this->Fatos(), executar, rodando);
   }
 };
 template <class T>
