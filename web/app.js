@@ -1852,6 +1852,12 @@ class TelaCadastro {
       if (this.chave) corpo.key = this.chave;
       const r = await operar("POST", naInstancia(this.instancia, "action"), corpo);
       if (r.result.openProcess) return abrirProcessoPedido(r.result.openProcess);
+      // A help page in a tab of its own; a registration in place of this screen.
+      if (r.result.openAddress) window.open(r.result.openAddress, "_blank", "noopener");
+      if (r.result.openRegistry) {
+        const c = r.result.openRegistry;
+        if (await podeSairDaTela()) return abrirAction(c.action, c.caption, c.key);
+      }
       await this.depoisDeAgir(r.result);
     } catch (e) {
       this.mostrarErro(e);

@@ -1,0 +1,33 @@
+#pragma once
+// What a module's action asks the face that ran it to open beside the
+// screen: a registration positioned on a record (its field to focus), or an
+// address of the help site in the person's browser. The server never opens
+// either itself: the web client opens the registration's screen or a new
+// browser tab, the command line prints the command or the address.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fw {
+
+class TnDM;
+
+struct TnPedidoCadastro {
+  std::string classe;   // "TnRuvDMEmpresa"
+  std::string caption;  // its menu caption, else the class
+  std::vector<std::pair<std::string, std::string>> chave;  // key fields and their values, as texts
+  std::string campoFoco;  // "" none
+};
+
+// Kept for the face; a later request of the same screen replaces it.
+void PedirAberturaCadastro(TnDM& tela, TnPedidoCadastro pedido);
+// Taken once; nullopt when none is pending.
+std::optional<TnPedidoCadastro> RetirarPedidoCadastro(TnDM& tela);
+
+// Only an https address is kept (std::invalid_argument otherwise): nothing
+// typed or returned by a service ever reaches another scheme.
+void PedirAberturaEndereco(TnDM& tela, std::string endereco);
+std::optional<std::string> RetirarPedidoEndereco(TnDM& tela);
+
+}  // namespace fw
