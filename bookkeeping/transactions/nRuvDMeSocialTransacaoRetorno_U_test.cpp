@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "nRuvDPeSocialTransacaoRetorno_U.h"
@@ -293,6 +294,12 @@ TEST_P(TransacaoRetornoTeste, AjudaDaOcorrencia) {
   auto& reinf = Lista(local, "TnRuvDMEFDReinfTransacaoRetorno");
   reinf.AbrirAjuda();
   EXPECT_EQ(fw::RetirarPedidoEndereco(reinf), "https://ajuda.example/reinf");
+  EXPECT_FALSE(fw::RetirarPedidoEndereco(reinf));  // taken once
+
+  // Only an https address ever reaches the person's browser.
+  for (const char* endereco : {"javascript:alert(1)", "file:///etc/passwd", "http://ajuda.example", "https://a b"})
+    EXPECT_THROW(fw::PedirAberturaEndereco(reinf, endereco), std::invalid_argument) << endereco;
+  EXPECT_FALSE(fw::RetirarPedidoEndereco(reinf));
 }
 
 // Which key fields a table declares, as the dictionary spells them.
