@@ -1,37 +1,12 @@
 #include "nPedidosTela_U.h"
 
-#include <map>
 #include <stdexcept>
 
-#include "nContextoHost_U.h"
-#include "nDM_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 
 namespace {
-
-template <class T>
-struct TnPedidosPorTela {
-  std::map<const TnDM*, T> porTela;
-};
-
-template <class T>
-void Guardar(TnDM& tela, T pedido) {
-  tela.Contexto().Servico<TnPedidosPorTela<T>>().porTela[&tela] = std::move(pedido);
-}
-
-template <class T>
-std::optional<T> Retirar(TnDM& tela) {
-  if (!tela.TemContexto()) return std::nullopt;
-  auto* pedidos = tela.Contexto().ServicoSeExiste<TnPedidosPorTela<T>>();
-  if (!pedidos) return std::nullopt;
-  auto it = pedidos->porTela.find(&tela);
-  if (it == pedidos->porTela.end()) return std::nullopt;
-  T pedido = std::move(it->second);
-  pedidos->porTela.erase(it);
-  return pedido;
-}
 
 bool EnderecoSeguro(std::string_view endereco) {
   if (!ComecaSemCaixa(endereco, "https://") || endereco.size() <= 8) return false;
@@ -40,17 +15,25 @@ bool EnderecoSeguro(std::string_view endereco) {
   return true;
 }
 
+// Its own type, so that no other request kept as text is taken for it.
+struct TnPedidoEndereco {
+  std::string endereco;
+};
+
 }  // namespace
 
-void PedirAberturaCadastro(TnDM& tela, TnPedidoCadastro pedido) { Guardar(tela, std::move(pedido)); }
+void PedirAberturaCadastro(TnDM& tela, TnPedidoCadastro pedido) { GuardarPedidoTela(tela, std::move(pedido)); }
 
-std::optional<TnPedidoCadastro> RetirarPedidoCadastro(TnDM& tela) { return Retirar<TnPedidoCadastro>(tela); }
+std::optional<TnPedidoCadastro> RetirarPedidoCadastro(TnDM& tela) { return RetirarPedidoTela<TnPedidoCadastro>(tela); }
 
 void PedirAberturaEndereco(TnDM& tela, std::string endereco) {
   if (!EnderecoSeguro(endereco)) throw std::invalid_argument("Endereço não permitido: " + endereco);
-  Guardar(tela, std::move(endereco));
+  GuardarPedidoTela(tela, TnPedidoEndereco{std::move(endereco)});
 }
 
-std::optional<std::string> RetirarPedidoEndereco(TnDM& tela) { return Retirar<std::string>(tela); }
+std::optional<std::string> RetirarPedidoEndereco(TnDM& tela) {
+  auto pedido = RetirarPedidoTela<TnPedidoEndereco>(tela);
+  return pedido ? std::optional<std::string>(std::move(pedido->endereco)) : std::nullopt;
+}
 
 }  // namespace fw

@@ -4,14 +4,38 @@
 // address of the help site in the person's browser. The server never opens
 // either itself: the web client opens the registration's screen or a new
 // browser tab, the command line prints the command or the address.
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "nContextoHost_U.h"
+#include "nDM_U.h"
+
 namespace fw {
 
-class TnDM;
+// A screen's pending request of kind T, kept in its context until the face
+// that ran the screen's action takes it; a later one replaces it.
+template <class T>
+struct TnPedidosPorTela {
+  std::map<const TnDM*, T> porTela;
+};
+template <class T>
+void GuardarPedidoTela(TnDM& tela, T pedido) {
+  tela.Contexto().Servico<TnPedidosPorTela<T>>().porTela[&tela] = std::move(pedido);
+}
+template <class T>
+std::optional<T> RetirarPedidoTela(TnDM& tela) {
+  if (!tela.TemContexto()) return std::nullopt;
+  auto* pedidos = tela.Contexto().ServicoSeExiste<TnPedidosPorTela<T>>();
+  if (!pedidos) return std::nullopt;
+  auto it = pedidos->porTela.find(&tela);
+  if (it == pedidos->porTela.end()) return std::nullopt;
+  T pedido = std::move(it->second);
+  pedidos->porTela.erase(it);
+  return pedido;
+}
 
 struct TnPedidoCadastro {
   std::string classe;   // "TnRuvDMEmpresa"
