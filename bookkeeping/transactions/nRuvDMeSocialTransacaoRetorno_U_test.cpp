@@ -302,6 +302,51 @@ TEST_P(TransacaoRetornoTeste, AjudaDaOcorrencia) {
   EXPECT_FALSE(fw::RetirarPedidoEndereco(reinf));
 }
 
+// The menu facts: the lists under "01 Cadastros" at 131 with no entry (the
+// EFD-Reinf ones without rights control), the lookups with entries of their
+// own at 9, the process at 131 with its entry, asking for the company.
+TEST_P(TransacaoRetornoTeste, FatosDasClasses) {
+  using D = fw::TnDireitoClasse;
+  struct Caso {
+    const char* classe;
+    const char* categoria;
+    const char* caption;
+    int ordem;
+    D direito;
+    bool menu;
+    const char* selecao;
+  };
+  const char* reinf = "Transações Retorno - Reinf";
+  for (const Caso& c : {
+           Caso{"TnRuvDMeSocialTransacaoRetorno", "01 Cadastros", "Transações Retorno - eSocial", 131, D::Proprio, false, ""},
+           Caso{"TnRuvDMEFDReinfTransacaoRetorno", "01 Cadastros", reinf, 131, D::NaoControlado, false, ""},
+           Caso{"TnRuvDMEFDReinfTransacaoRetornoPendente", "01 Cadastros", reinf, 131, D::NaoControlado, false, ""},
+           Caso{"TnRuvDMeSocialTransacaoRetornoEnviadas", "01 Cadastros", reinf, 131, D::NaoControlado, false, ""},
+           Caso{"TnRuvDMeSocialTransacaoRetornoValidadas", "01 Cadastros", reinf, 131, D::NaoControlado, false, ""},
+           Caso{"TnRuvDMeSocialTransacaoRetornoRejeitadasDuplicidade", "01 Cadastros", reinf, 131, D::NaoControlado, false,
+                ""},
+           Caso{"TnRuvDMeSocialTransacaoRetornoRejeitadasIntervencao", "01 Cadastros", reinf, 131, D::NaoControlado, false,
+                ""},
+           Caso{"TnRuvDMEFDReinfTransacaoRetornoAreaTrabalho", "01 Cadastros", reinf, 131, D::NaoControlado, false, ""},
+           Caso{"TnRuvDCeSocialTransacaoRetorno", "01 Cadastros\\00 Consultas", "Transações Retorno - eSocial", 9,
+                D::NaoControlado, true, "CodigoEmpresa"},
+           Caso{"TnRuvDCEFDReinfTransacaoRetorno", "03 Consultas", reinf, 9, D::NaoControlado, true, "CodigoEmpresa"},
+           Caso{"TnRuvDPeSocialTransacaoRetorno", "01 Cadastros", "Transações Retorno - eSocial", 131, D::Proprio, true,
+                "CodigoEmpresa"},
+       }) {
+    SCOPED_TRACE(c.classe);
+    const fw::TnMetaClasse* meta = fw::nFindClass(c.classe);
+    ASSERT_NE(meta, nullptr);
+    ASSERT_NE(meta->Fatos(), nullptr);
+    EXPECT_EQ(meta->Fatos()->categoria.caminho, c.categoria);
+    EXPECT_EQ(meta->Fatos()->caption, c.caption);
+    EXPECT_EQ(meta->Fatos()->ordem, c.ordem);
+    EXPECT_EQ(meta->Fatos()->direito, c.direito);
+    EXPECT_EQ(meta->Fatos()->criarMenu, c.menu);
+    EXPECT_EQ(meta->PegarVerificaSelecao(), c.selecao);
+  }
+}
+
 // Which key fields a table declares, as the dictionary spells them.
 TEST_P(TransacaoRetornoTeste, CamposDeclaradosNaTabela) {
   EXPECT_EQ(fw::VerificarExisteCamposNaTabela("esocialtransacao", "codigoempresa; SEQ;CODIGOESOCIALTRANSACAO;CODIGOEMPRESA"),

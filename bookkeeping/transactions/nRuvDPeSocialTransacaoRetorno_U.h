@@ -38,7 +38,7 @@ struct TMapeSocialTransacaoRetorno {
 
 class TnRuvDPeSocialTransacaoRetorno : public fw::TnDMPowerParamcxGrid {
  public:
-  std::string PegarVerificaSelecao() const { return "CodigoEmpresa"; }
+  static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
   void CriarParametros() override;
   void AntesConfigurar() override;
   void ConfigurarCxGrid() override;
