@@ -17,4 +17,6 @@
   U(nRuvDMeSocialTransacaoProcessada_U) \
   U(nRuvDPReagendarLoteeSocial_U) \
   U(nRuvDMeSocialAlteracaoSistema_U) \
-  U(nRuvDMeSocialTransacaoGeral_U)
+  U(nRuvDMeSocialTransacaoGeral_U) \
+  U(nRuvDMeSocialTransacaoRetorno_U) \
+  U(nRuvDPeSocialTransacaoRetorno_U)

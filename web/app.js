@@ -1845,6 +1845,16 @@ class TelaCadastro {
     await this.carregarLinhas();
   }
 
+  // What an action or a field's button asked to open: a help page in a tab
+  // of its own; a registration in place of this screen (true: it opened).
+  async abrirPedidos(form) {
+    if (form.openAddress) window.open(form.openAddress, "_blank", "noopener");
+    if (!form.openRegistry || !(await podeSairDaTela())) return false;
+    const c = form.openRegistry;
+    abrirAction(c.action, c.caption, c.key);
+    return true;
+  }
+
   async executarAcao(a) {
     this.limparErros();
     try {
@@ -1852,6 +1862,7 @@ class TelaCadastro {
       if (this.chave) corpo.key = this.chave;
       const r = await operar("POST", naInstancia(this.instancia, "action"), corpo);
       if (r.result.openProcess) return abrirProcessoPedido(r.result.openProcess);
+      if (await this.abrirPedidos(r.result)) return;
       await this.depoisDeAgir(r.result);
     } catch (e) {
       this.mostrarErro(e);
@@ -1862,6 +1873,7 @@ class TelaCadastro {
     this.limparErros();
     try {
       const r = await operar("POST", naInstancia(this.instancia, "fieldButton"), { name: f.name });
+      if (await this.abrirPedidos(r.result)) return;
       await this.depoisDeAgir(r.result);
     } catch (e) {
       this.mostrarErro(e);

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "nTesteListaTransacao_U.h"
+#include "platform/bookkeeping/nCompactacaoXML_U.h"
+#include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
+#include "platform/framework/values/nData_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
@@ -164,6 +167,59 @@ TEST_P(ProcessadaListaTeste, ExclusaoReinfPerguntaPeloEventoDaLinha) {
   EXPECT_EQ(roteiro.Perguntas()[0].texto, "Confirma a exclusão do evento R-2010 selecionado da base?");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE ESCRITURACAO = 2"), "1;");
   EXPECT_TRUE(Listada(dm, codigo));
+}
+
+// "Sim" records the R-9000 of the current row's processed periodic event
+// and the list reads its rows again; a refusal (no receipt) is the
+// exclusion's message and records nothing.
+TEST_P(ProcessadaListaTeste, ExclusaoReinfConfirmadaGravaOR9000) {
+  fw::teste::InserirTransacao(Conexao(), 1, 810001, "R-4010", 8, "12345-01-4010-2404-12345");
+  Conexao().Executar("INSERT INTO ESOCIALDADOSR4010 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOESTAB, "
+                     "COMPETENCIA, INSCRFEDERAL) VALUES (1, 810001, 1, :C, '12345678909')",
+                     {{"C", fw::TnData::DeAnoMesDia(2024, 4, 1)}});
+  fw::teste::InserirTransacao(Conexao(), 1, 810002, "R-4020", 8);
+  TnRuvDMTransacaoLista& dm = Lista("TnRuvDMEFDReinfTransacaoProcessada");
+  const auto R9000 = [&] { return Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'R-9000'"); };
+  const std::string antes = R9000();
+
+  ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOESOCIALTRANSACAO", {fw::TnValor(std::int64_t{810002})}));
+  Responder({"Sim"});
+  EXPECT_NE(Erro([&] { fw::ExecutarAcaoModulo(dm, "GerarExclusaoEvento"); }), "");
+  EXPECT_EQ(R9000(), antes);
+
+  ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOESOCIALTRANSACAO", {fw::TnValor(std::int64_t{810001})}));
+  auto& roteiro = Responder({"Sim"});
+  EXPECT_EQ(Erro([&] { fw::ExecutarAcaoModulo(dm, "GerarExclusaoEvento"); }), "");
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, "Confirma a exclusão do evento R-4010 selecionado da base?");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'R-9000' AND ESCRITURACAO = 2 AND STATUS = 0"),
+            "1;");
+}
+
+// "Sim" on the warning list hands the current row to the S-3000
+// preparation: one S-3000 scheduled for the processed S-2230; a table event
+// is refused with the package's reason and nothing is recorded.
+TEST_P(ProcessadaListaTeste, AdvertenciaConfirmadaPreparaOS3000) {
+  fw::teste::InserirTransacao(Conexao(), 1, 810011, "S-2230", 15, "1.1.0000000000000000002");
+  fw::GravarXMLTransacao(Conexao(), 1, 810011,
+                         "<eSocial><evtAfastTemp><ideVinculo><cpfTrab>12345678909</cpfTrab></ideVinculo>"
+                         "</evtAfastTemp></eSocial>");
+  fw::teste::InserirTransacao(Conexao(), 1, 810012, "S-1010", 15, "1.1.0000000000000000003");
+  TnRuvDMTransacaoLista& dm = Lista("TnRuvDMeSocialTransacaoProcessadaComAdvert");
+  const auto S3000 = [&] { return Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-3000'"); };
+  const std::string antes = S3000();
+
+  ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOESOCIALTRANSACAO", {fw::TnValor(std::int64_t{810012})}));
+  Responder({"Sim"});
+  EXPECT_NE(Erro([&] { fw::ExecutarAcaoModulo(dm, "GerarExclusaoEvento"); }).find("evento de tabela"), std::string::npos);
+  EXPECT_EQ(S3000(), antes);
+
+  ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOESOCIALTRANSACAO", {fw::TnValor(std::int64_t{810011})}));
+  auto& roteiro = Responder({"Sim"});
+  EXPECT_EQ(Erro([&] { fw::ExecutarAcaoModulo(dm, "GerarExclusaoEvento"); }), "");
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, "Confirma a exclusão do evento S-2230 da base do eSocial?");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-3000' AND STATUS = 0"), "1;");
 }
 
 // The warning list's exclusion asks about what it excludes: the current

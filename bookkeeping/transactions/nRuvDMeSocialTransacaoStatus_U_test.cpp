@@ -266,8 +266,8 @@ TEST_P(TransacaoListaTeste, BotoesAcoesEPaineisPorFrente) {
     if (!c.detalhe.empty()) {
       EXPECT_EQ(dm.InfoDetalhes()[0].classe, c.detalhe);
       EXPECT_EQ(dm.InfoDetalhes()[0].camposMestre, "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO");
-      // The occurrence lists are not installed here: no pane, no error.
-      EXPECT_FALSE(dm.DetalheVisivel(dm.InfoDetalhes()[0]));
+      // The occurrence list of the row shows as its pane.
+      EXPECT_TRUE(dm.DetalheVisivel(dm.InfoDetalhes()[0]));
     }
     if (dm.PegarEscrituracao() == 2) {
       EXPECT_FALSE(dm.nClientDataSet().FieldByName("SELECIONADO").Visible);

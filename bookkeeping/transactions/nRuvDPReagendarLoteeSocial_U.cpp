@@ -58,8 +58,10 @@ void TnRuvDPReagendarLoteeSocial::ValidarDado() {
   codigoEmpresa_ = empresa.EhNulo() ? 0 : empresa.AsInteger();
 }
 
-void TnRuvDPReagendarLoteeSocial::Executar() {
-  TnDMPowerParam::Executar();
+// Before the run's own transaction opens, so that each step has one of its
+// own: inside it, a failed first step would undo the second as well.
+void TnRuvDPReagendarLoteeSocial::AntesExecutareAbrirTransacao() {
+  TnDMPowerParam::AntesExecutareAbrirTransacao();
   TnDMConexao& conexao = Contexto().Conexao();
   TnParametros parametros{{"ESCRITURACAO", PegarEscrituracao()}};
   if (codigoEmpresa_ != 0) parametros.Adicionar("EMPRESA", codigoEmpresa_);

@@ -15,7 +15,8 @@ class TnRuvDPReagendarLoteeSocial : public fw::TnDMPowerParam {
  public:
   void CriarParametros() override;
   void ValidarDado() override;
-  void Executar() override;
+  // The two steps (the run itself writes nothing more).
+  void AntesExecutareAbrirTransacao() override;
   // 1 eSocial, 2 EFD-Reinf.
   virtual int PegarEscrituracao() const { return 1; }
 

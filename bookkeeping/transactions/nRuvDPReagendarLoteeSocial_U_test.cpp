@@ -76,6 +76,20 @@ TEST_P(ReagendarLoteTeste, EventosVoltamSemLoteELotesForaDoFluxoSaem) {
 }
 
 // With a company given only its lots are touched.
+// A failing first step (the lots) reports its error and leaves the lots as
+// they were; the second step still puts the events back in the queue.
+TEST_P(ReagendarLoteTeste, PrimeiroPassoFalhaSegundoRoda) {
+  Linha(1, 700021, 6, 3);
+  Linha(1, 700022, 1, 7, 700021);
+  Conexao().Executar("ALTER TABLE ESOCIALTRANSACAO ADD CONSTRAINT CKTESTELOTE CHECK (OPERACAO <> 6 OR STATUS <> 13)");
+  const std::string mensagens = Reagendar("TnRuvDPReagendarLoteeSocial");
+  EXPECT_EQ(Ocorrencias(mensagens, "Ocorreu um erro ao reagendar eventos para reenvio com o mesmo conteúdo. Erro: "), 1);
+  EXPECT_EQ(Ocorrencias(mensagens, kSucesso), 1);
+  EXPECT_LT(mensagens.find("Ocorreu um erro"), mensagens.find(kSucesso));
+  EXPECT_EQ(Situacao(700021), "3,;");
+  EXPECT_EQ(Situacao(700022), "0,;");
+}
+
 TEST_P(ReagendarLoteTeste, SoAEmpresaInformada) {
   Linha(1, 700021, 6, 3, 0, 1);
   Linha(1, 700022, 1, 7, 700021, 1);

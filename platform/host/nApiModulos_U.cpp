@@ -29,6 +29,7 @@
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/interface/nTotalizadoresCloud_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
+#include "platform/framework/modules/nPedidosTela_U.h"
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
@@ -584,6 +585,22 @@ json ProcessoPedidoJSON(fw::TnDM& dm) {
   return {{"action", pedido->action}, {"caption", pedido->caption}, {"params", parametros}};
 }
 
+// A registration an action asked to open (nPedidosTela_U.h): the client
+// opens its screen on that key.
+json CadastroPedidoJSON(fw::TnDM& dm) {
+  const auto pedido = fw::RetirarPedidoCadastro(dm);
+  if (!pedido) return nullptr;
+  json chave = json::object();
+  for (const auto& [campo, valor] : pedido->chave) chave[campo] = valor;
+  return {{"action", "act" + pedido->classe}, {"caption", pedido->caption}, {"key", chave}, {"focus", pedido->campoFoco}};
+}
+
+// An https address an action asked to open in the person's browser.
+json EnderecoPedidoJSON(fw::TnDM& dm) {
+  const auto endereco = fw::RetirarPedidoEndereco(dm);
+  return endereco ? json(*endereco) : json(nullptr);
+}
+
 // The edit form now: every shown field's value and control state.
 json FormJSON(fw::TnDMClientDataSet& dm) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
@@ -611,6 +628,8 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
           {"lists", ListasFormularioJSON(dm)},
           {"totals", TotaisJSON(dm)},
           {"openProcess", ProcessoPedidoJSON(dm)},
+          {"openRegistry", CadastroPedidoJSON(dm)},
+          {"openAddress", EnderecoPedidoJSON(dm)},
           {"widgets", CartoesJSON(dynamic_cast<const void*>(&dm))}};
 }
 

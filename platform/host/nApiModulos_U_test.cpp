@@ -28,6 +28,7 @@
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/interface/nTotalizadoresCloud_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
+#include "platform/framework/modules/nPedidosTela_U.h"
 #include "nOperacaoWeb_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
@@ -1513,6 +1514,53 @@ TEST_F(AbrirProcessoTest, BotaoPedeOProcessoComOsCamposDaLinhaSemGravarNada) {
   const json semDireito = Api("module.action", {{"instance", id}, {"action", "actReajustar"}, {"recNo", 1}});
   EXPECT_EQ(semDireito["error"], "Sem permissão: Reajuste");
   EXPECT_FALSE(semDireito.contains("result"));
+}
+
+// A registry whose buttons ask the face to open a registration and a help page.
+class TstWebCargoPedidos : public fw::TnDMClientDataSet {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargoPedidos").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos e pedidos");
+  }
+  std::string TabelaPrincipal() const override { return "TSTWEBCARGO"; }
+  void DataModuleCreate() override {
+    fw::TnDMClientDataSet::DataModuleCreate();
+    fw::CriarToolButton(ActionsDataSet(), "Cadastro", "Cadastro", {.onExecute = [this](fw::TnAction&) {
+                          fw::PedirAberturaCadastro(*this, {"TstWebCargo", "Cargos", {{"CODIGOCARGO", "2"}}, "NOMECARGO"});
+                        }});
+    fw::CriarToolButton(ActionsDataSet(), "Ajuda", "Ajuda", {.onExecute = [this](fw::TnAction&) {
+                          fw::PedirAberturaEndereco(*this, "https://ajuda.example/docs/page/chave/a");
+                        }});
+  }
+};
+
+class PedidosTelaTest : public ApiModulosTest {
+ protected:
+  PedidosTelaTest() { fw::nRegisterClass(pedidos_); }
+  ~PedidosTelaTest() override {
+    if (contexto_) {
+      operacoes_->EncerrarContexto(*contexto_);
+      fw::TnEscopoContexto escopo(*contexto_);
+      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo("TstWebCargoPedidos");
+    }
+    fw::nUnRegisterClass(pedidos_);
+  }
+  fw::TnMetaClasseDe<TstWebCargoPedidos> pedidos_{"TstWebCargoPedidos"};
+};
+
+// The action's answer carries what it asked to open, once.
+TEST_F(PedidosTelaTest, AcaoDevolveOCadastroEOEnderecoPedidos) {
+  const json modulo = Resultado("module.open", {{"action", "actTstWebCargoPedidos"}});
+  const std::string id = modulo["instance"];
+  EXPECT_TRUE(modulo["form"]["openRegistry"].is_null());
+  EXPECT_TRUE(modulo["form"]["openAddress"].is_null());
+  const json cadastro = Resultado("module.action", {{"instance", id}, {"action", "actCadastro"}, {"recNo", 1}});
+  EXPECT_EQ(cadastro["openRegistry"], json::parse(R"({"action":"actTstWebCargo","caption":"Cargos",
+      "key":{"CODIGOCARGO":"2"},"focus":"NOMECARGO"})"));
+  const json ajuda = Resultado("module.action", {{"instance", id}, {"action", "actAjuda"}, {"recNo", 1}});
+  EXPECT_EQ(ajuda["openAddress"], "https://ajuda.example/docs/page/chave/a");
+  EXPECT_TRUE(ajuda["openRegistry"].is_null());
+  EXPECT_TRUE(Resultado("module.goto", {{"instance", id}, {"recNo", 2}})["openAddress"].is_null());
 }
 
 // The detail's totals follow the master's current row: the method's texts,

@@ -10,6 +10,7 @@
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
+#include "platform/framework/modules/nPedidosTela_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
@@ -75,6 +76,17 @@ int ComandoAcao(fw::TnExecucao& execucao) {
       for (const auto& [alias, texto] : pedido->parametros) execucao.saida << " --param " << alias << "=" << texto;
       execucao.saida << '\n';
     }
+    // A registration or a help page the action asked to open.
+    if (const auto cadastro = fw::RetirarPedidoCadastro(dm)) {
+      execucao.saida << "Cadastro: " << cadastro->caption << "\n  tavirel show " << cadastro->classe;
+      std::string filtro;
+      for (const auto& [campo, valor] : cadastro->chave)
+        filtro += (filtro.empty() ? "" : " AND ") + campo + " = " + valor;
+      if (!filtro.empty()) execucao.saida << " --where \"" << filtro << "\"";
+      execucao.saida << '\n';
+      if (!cadastro->campoFoco.empty()) execucao.saida << "  Campo: " << cadastro->campoFoco << '\n';
+    }
+    if (const auto endereco = fw::RetirarPedidoEndereco(dm)) execucao.saida << "Endereço: " << *endereco << '\n';
     return kSaidaSucesso;
   });
 }

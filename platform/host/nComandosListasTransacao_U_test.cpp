@@ -73,5 +73,43 @@ TEST_F(ComandoListasTransacaoTest, PorEmpresaSemAColunaDaEmpresa) {
   EXPECT_THAT(porEmpresa, HasSubstr("S-1005"));
 }
 
+// The occurrences of the demo's S-1005 processed with a warning: the
+// process lists its warning; the list's help hands the installation's page
+// to the person, and its registration opens on a record of the company.
+TEST_F(ComandoListasTransacaoTest, OcorrenciasDaTransacaoPelaLinhaDeComando) {
+  const std::string s1005 = Codigo("S-1005", 15);
+  ASSERT_FALSE(s1005.empty());
+  saida_.str("");
+  ASSERT_EQ(Tavirel({"run", "TnRuvDPeSocialTransacaoRetorno", "--param", "pCodigoEmpresa=1", "--param",
+                     "pCODIGOESOCIALTRANSACAO=" + s1005}),
+            kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Advertência"));
+  const std::string ocorrencia = Linha("SELECT CODIGOOCORRENCIA FROM ESOCIALTRANSACAORETORNO WHERE CODIGOEMPRESA = 1 "
+                                       "AND CODIGOESOCIALTRANSACAO = " + s1005);
+  ASSERT_FALSE(ocorrencia.empty());
+  const std::vector<std::string> chave = {"CODIGOEMPRESA=1", "CODIGOESOCIALTRANSACAO=" + s1005,
+                                          "CODIGOOCORRENCIA=" + ocorrencia.substr(0, ocorrencia.size() - 1), "SEQ=1"};
+  EXPECT_THAT(Mostrar("TnRuvDMEFDReinfTransacaoRetorno"), HasSubstr("Aviso"));
+
+  setenv("TAVIREL_AJUDA_ESOCIAL", "https://ajuda.example", 1);
+  std::vector<std::string> ajuda = {"action", "TnRuvDMeSocialTransacaoRetorno", "Ajuda"};
+  ajuda.insert(ajuda.end(), chave.begin(), chave.end());
+  saida_.str("");
+  ASSERT_EQ(Tavirel(ajuda), kSaidaSucesso) << erros_.str();
+  unsetenv("TAVIREL_AJUDA_ESOCIAL");
+  EXPECT_THAT(saida_.str(), HasSubstr("Endereço: https://ajuda.example/docs/page/chave/"));
+
+  Sql("UPDATE ESOCIALTRANSACAORETORNO SET NOMEFORMULARIO = 'TnRuvDMeSocialTransacaoRetorno', NOMECAMPOFOCO = "
+           "'DESCRICAO' WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = " + s1005);
+  std::vector<std::string> cadastro = {"action", "TnRuvDMeSocialTransacaoRetorno", "AbrirCadastro"};
+  cadastro.insert(cadastro.end(), chave.begin(), chave.end());
+  saida_.str("");
+  ASSERT_EQ(Tavirel(cadastro), kSaidaSucesso) << erros_.str();
+  // The S-1005 came from its establishment: the record is the company's.
+  EXPECT_THAT(saida_.str(), HasSubstr("tavirel show TnRuvDMeSocialTransacaoRetorno --where \"CODIGOEMPRESA = 1 AND "));
+  EXPECT_THAT(saida_.str(), HasSubstr("Campo: DESCRICAO"));
+}
+
 }  // namespace
 }  // namespace host

@@ -4,6 +4,7 @@
 
 #include "nContextoHost_U.h"
 #include "nDMClientDataSet_U.h"
+#include "nPedidosTela_U.h"
 #include "nRegistroClasse_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nAction_U.h"
@@ -13,11 +14,6 @@
 namespace fw {
 
 namespace {
-
-// The pending openings of a context, by the module whose button asked.
-struct TnPedidosProcesso {
-  std::map<const TnDM*, TnPedidoProcesso> porModulo;
-};
 
 TnAction& AcaoDoProcesso(TnDM& dm, const std::string& classeProcesso, const std::string& caption) {
   TnAction* acao = dm.TemContexto() ? MontarActionsDoContexto(dm.Contexto()).FindAction("act" + classeProcesso) : nullptr;
@@ -41,7 +37,7 @@ void PedirAbertura(TnDMClientDataSet& dm, const TnDefAbrirProcesso& def) {
     const TnValor v = ds.FieldByName(campos[i]).Valor();
     pedido.parametros.emplace_back(parametros[i], v.EhNulo() ? std::string() : v.ComoString());
   }
-  dm.Contexto().Servico<TnPedidosProcesso>().porModulo[&dm] = std::move(pedido);
+  GuardarPedidoTela(dm, std::move(pedido));
 }
 
 }  // namespace
@@ -58,8 +54,7 @@ TnAction& CriarActAbrirProcesso(TnDMClientDataSet& dm, const TnDefAbrirProcesso&
 void PedirAberturaProcesso(TnDM& tela, std::string_view classeProcesso, std::string_view caption,
                            std::vector<std::pair<std::string, std::string>> parametros) {
   const TnAction& processo = AcaoDoProcesso(tela, std::string(classeProcesso), std::string(caption));
-  tela.Contexto().Servico<TnPedidosProcesso>().porModulo[&tela] =
-      TnPedidoProcesso{processo.Nome(), processo.Caption(), std::move(parametros)};
+  GuardarPedidoTela(tela, TnPedidoProcesso{processo.Nome(), processo.Caption(), std::move(parametros)});
 }
 
 // Known by what the button is made of, so that no list of live actions is kept.
@@ -68,16 +63,7 @@ std::string ClasseCSSAcao(const TnAction& acao) {
   return abreProcesso ? kClasseCSSAbrirProcesso : "";
 }
 
-std::optional<TnPedidoProcesso> RetirarPedidoProcesso(TnDM& dm) {
-  if (!dm.TemContexto()) return std::nullopt;
-  auto* pedidos = dm.Contexto().ServicoSeExiste<TnPedidosProcesso>();
-  if (!pedidos) return std::nullopt;
-  auto it = pedidos->porModulo.find(&dm);
-  if (it == pedidos->porModulo.end()) return std::nullopt;
-  TnPedidoProcesso pedido = std::move(it->second);
-  pedidos->porModulo.erase(it);
-  return pedido;
-}
+std::optional<TnPedidoProcesso> RetirarPedidoProcesso(TnDM& dm) { return RetirarPedidoTela<TnPedidoProcesso>(dm); }
 
 std::string MensagemProcessoIndisponivel(const std::string& caption) {
   return "O processo " + caption + " não está disponível nesta instalação.";
