@@ -6,6 +6,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nArredondarValor_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
 #include "platform/payroll/nContribuicaoAquisicaoRural_U.h"
 
@@ -61,7 +62,7 @@ constexpr const char* kSQLAtualizarServico =
     "TP.CODIGOTERC = TPS.CODIGOTERC AND TP.SEQ = TPS.SEQ AND TP.COMPET = TPS.COMPET AND "
     "COALESCE(TP.INDOPCCP, 0) = :INDOPCCP AND COALESCE(TP.TIPOPAGAMENTO, 0) = :TIPOPAGAMENTO)";
 
-TnDecimal Truncar2(const TnDecimal& v) { return v.Arredondar(2, TnArredondamento::Truncar); }
+TnDecimal Truncar2(const TnDecimal& v) { return TruncateValor(v, 2); }
 TnDecimal DecimalDe(const TnValor& v) { return v.EhNulo() ? TnDecimal() : v.ComoDecimal(); }
 
 TnDecimal& ValorDoServico(TnValorServico& v, int codigoServico) {
@@ -192,7 +193,7 @@ void TnruvDPCorrecaoArredondamentoServicoTerc::AtualizarServicos() {
     const TnDecimal total = ValorDoServico(FValorTotalServico, servico);
     const TnDecimal somado = ValorDoServico(soma, servico);
     if (total != somado && total > TnDecimal() && somado > TnDecimal())
-      DistribuirDiferenca(servico, (total - somado).Arredondar(2));
+      DistribuirDiferenca(servico, RoundValor(total - somado, 2));
   }
   Aplicar(FBlock);
   FBlock.clear();

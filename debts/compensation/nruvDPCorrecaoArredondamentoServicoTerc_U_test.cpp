@@ -138,6 +138,23 @@ TEST_P(CorrecaoArredondamentoTeste, OutraOpcaoOuOrigemEmGrupoProprio) {
   EXPECT_EQ(Valores(9054), "1=0,60;2=1,00;3=0,60;");
 }
 
+TEST_P(CorrecaoArredondamentoTeste, CompraSobProcessoContaComAParteNaoSuspensa) {
+  // 2,40 on the two purchases, plus 1,20 - 0,50 of the one under a process
+  // from 01/2025 (origin 10): 3,10 expected, 3,08 held.
+  Semear("SERVICOPROCESSO", {{"CODIGOEMPRESA", 1}, {"CODIGOPROCESSOJUDADM", 1}, {"CODIGOTERC", 900},
+                             {"DATAINICIAL", Data("01/01/2025")}});
+  Semear("SERVICOPROCESSODET", {{"CODIGOEMPRESA", 1}, {"CODIGOPROCESSOJUDADM", 1}, {"CODIGOTERC", 900},
+                                {"DATAINICIAL", Data("01/01/2025")}, {"CODIGOSERVICO", 9054},
+                                {"PERCENTUAL", Dec("0.50")}});
+  Pagamento(1, "100.00");
+  Pagamento(2, "100.00");
+  Pagamento(3, "100.00", 10);
+  Servico(1, 9054, "1.20");
+  Servico(2, 9054, "1.20");
+  Servico(3, 9054, "0.68");
+  EXPECT_EQ(Passos(Executar()), "1:9054:0.01;2:9054:0.01;");
+}
+
 TEST_P(CorrecaoArredondamentoTeste, FalhaDesfazOGrupoEDizPorque) {
   // 13,00 expected on 1.083,34, 12,98 held; the second cent cannot be
   // written (the database refuses a line of 7,00): the first is undone too.
