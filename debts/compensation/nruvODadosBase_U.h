@@ -26,6 +26,10 @@ class TnDadosConfiguracaoGPS {
   TnRegistroUtilitario registro_{this};
 };
 
+// Frees the context's five caches (whoever finishes a run calls it, so that
+// the next run reads the configuration afresh).
+void LiberarDadosConfiguracaoGPS();
+
 // A stored value as an integer: the default when null, 0 when it is a text
 // that is no number.
 int InteiroDoValor(const TnValor& valor, int padrao = 0);

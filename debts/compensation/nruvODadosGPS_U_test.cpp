@@ -183,11 +183,15 @@ TEST_P(DadosGPSTeste, EmpresaLeQuebraEPorteDaOpcaoEmVigor) {
 TEST_P(DadosGPSTeste, UmPorContextoNoRegistroDeUtilitarios) {
   auto estab = TnSingleton<TnDadosCfgEstabRuv>::GetInstance();
   EXPECT_EQ(estab, TnSingleton<TnDadosCfgEstabRuv>::GetInstance());
-  EXPECT_TRUE(UtilitarioRegistrado(estab.get()));
-  const void* antigo = estab.get();
+  const void* objetos[] = {estab.get(), TnSingleton<TnDadosGPS>::GetInstance().get(),
+                           TnSingleton<TnDadosCfgEmpresaRuv>::GetInstance().get(),
+                           TnSingleton<TnDadosOrganograma>::GetInstance().get(),
+                           TnSingleton<TnDadosOutraEmpresa>::GetInstance().get()};
+  for (const void* o : objetos) EXPECT_TRUE(UtilitarioRegistrado(o));
   estab.reset();
-  TnSingleton<TnDadosCfgEstabRuv>::ReleaseInstance();
-  EXPECT_FALSE(UtilitarioRegistrado(antigo));
+  LiberarDadosConfiguracaoGPS();  // the end of a run: none is kept
+  for (const void* o : objetos) EXPECT_FALSE(UtilitarioRegistrado(o));
+  EXPECT_FALSE(TnSingleton<TnDadosGPS>::TemInstancia());
 }
 
 TAVIREL_NOS_DOIS_MOTORES(DadosGPSTeste);
