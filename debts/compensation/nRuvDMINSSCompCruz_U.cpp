@@ -4,6 +4,7 @@
 #include "platform/framework/modules/nCondicaoSelecao_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/values/nSubstituirTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
@@ -21,21 +22,6 @@ constexpr TnFatosClasse kFatosINSSCompCruz{
     .tabela = "INSSCOMP",
     .sql = "SELECT T.* FROM INSSCOMP T WHERE EXISTS (SELECT 1 FROM CFGEMPRESARUV C WHERE C.CODIGOEMPRESA = "
            "T.CODIGOEMPRESA AND T.COMPET >= C.DATACOMPENSACAOCRUZADA) ORDER BY T.CODIGOEMPRESA, T.CODIGOINSSCOMP"};
-
-// Every occurrence of de, compared without case (names are ASCII), by para.
-std::string SubstituirSemCaixa(std::string_view texto, std::string_view de, std::string_view para) {
-  const std::string maiusculas = EmMaiusculas(texto);
-  const std::string procurado = EmMaiusculas(de);
-  std::string resultado;
-  std::size_t inicio = 0;
-  for (std::size_t achado; !de.empty() && (achado = maiusculas.find(procurado, inicio)) != std::string::npos;
-       inicio = achado + de.size()) {
-    resultado.append(texto.substr(inicio, achado - inicio));
-    resultado.append(para);
-  }
-  resultado.append(texto.substr(inicio));
-  return resultado;
-}
 
 }  // namespace
 

@@ -146,7 +146,7 @@ TnDecimal TnDadosImpostoCalculo::ValorINSS() {
   return valorINSS_;
 }
 
-void TnDadosGPS::Carregar() {
+void TnDadosGPSContrato::Carregar() {
   curDados = ExecutarSQL(
       kSQLPercDirAuton,
       TnParametros{{"pCodigoEmpresa", codigoEmpresa_}, {"pCodigoFuncContr", codigoFuncContr_}, {"pData", dataInicial_}});
@@ -157,7 +157,7 @@ void TnDadosGPS::Carregar() {
   cData_ = dataInicial_;
 }
 
-TnDecimal TnDadosGPS::PercDirAuton() {
+TnDecimal TnDadosGPSContrato::PercDirAuton() {
   if (!carregado_ || !curDados || cEmpresa_ != codigoEmpresa_ || cFuncContr_ != codigoFuncContr_ ||
       cData_ != dataInicial_)
     Carregar();

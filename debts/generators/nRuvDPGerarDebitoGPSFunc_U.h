@@ -66,7 +66,7 @@ class TnDadosImpostoCalculo : public TnDados {
   TnDecimal baseINSSEmp_, valorINSS_;
 };
 
-class TnDadosGPS : public TnDados {
+class TnDadosGPSContrato : public TnDados {
  public:
   void SetCodigoEmpresa(int v) { codigoEmpresa_ = v; }
   void SetCodigoFuncContr(int v) { codigoFuncContr_ = v; }
@@ -110,7 +110,7 @@ class TnRuvDPGerarDebitoGPSFunc : public TnRuvDPGerarDebitoGPSContribuinte {
   std::unique_ptr<TnClientDataSet> curFunc_;
   TnDadosTipoContrato dadosTipoContrato_;
   TnDadosImpostoCalculo dadosImpostoCalculo_;
-  TnDadosGPS dadosGPS_;
+  TnDadosGPSContrato dadosGPS_;
 };
 
 }  // namespace corvane

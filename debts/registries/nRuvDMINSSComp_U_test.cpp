@@ -30,6 +30,7 @@ class RuvDMINSSCompTeste : public TnTesteINSSComp {
     SemearOrganograma("01", "2");  // centralised
     SemearOrganograma("02", "1");  // centralising
     SemearOrganograma("03", "0");  // independent
+    DataCompensacaoCruzada(nullptr);  // the classic regime unless a case says otherwise
   }
   void SemearOrganograma(const char* classif, const char* central) {
     Semear("ORGANOGRAMA", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CLASSIFORGAN", std::string(classif)},

@@ -4,6 +4,7 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/values/nSubstituirTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
@@ -28,19 +29,7 @@ constexpr std::string_view kCondicao =
     "9066,9067,9082,9083)  ORDER";
 }  // namespace
 
-std::string SemIncidenciasSuspensas(const std::string& sql) {
-  const std::string maiusculas = EmMaiusculas(sql);
-  const std::string procurado = EmMaiusculas(kProcurado);
-  std::string resultado;
-  std::size_t de = 0;
-  for (std::size_t achado; (achado = maiusculas.find(procurado, de)) != std::string::npos;
-       de = achado + procurado.size()) {
-    resultado.append(sql, de, achado - de);
-    resultado += kCondicao;
-  }
-  resultado.append(sql, de, std::string::npos);
-  return resultado;
-}
+std::string SemIncidenciasSuspensas(const std::string& sql) { return SubstituirSemCaixa(sql, kProcurado, kCondicao); }
 
 void TnRuvDMeSocialIncIRRF::PrepararSQL(std::string& sql, TnParametros& parametros) {
   TnDMClientDataSet::PrepararSQL(sql, parametros);

@@ -4,6 +4,7 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nValorOuVazio_U.h"
 
 namespace fw {
 
@@ -57,12 +58,31 @@ std::string ExcluiSimb(std::string_view texto, int modo, bool ajustar, std::size
   return saida;
 }
 
-int PegarPorteEmp(TnDMConexao& conexao, int codigoEmpresa, TnData data) {
+namespace {
+
+// A column of the company's option in force at the date (the latest
+// DATAOPCAO on or before it); null when the company has none.
+TnValor ValorOpcaoEmVigor(TnDMConexao& conexao, std::string_view coluna, int codigoEmpresa, TnData data) {
   auto ds = conexao.Abrir(
-      "SELECT O.PORTEEMP FROM CFGEMPRESARUVOPCAO O WHERE O.CODIGOEMPRESA = :E AND O.DATAOPCAO = (SELECT "
-      "MAX(X.DATAOPCAO) FROM CFGEMPRESARUVOPCAO X WHERE X.CODIGOEMPRESA = :E AND X.DATAOPCAO <= :D)",
+      "SELECT O." + std::string(coluna) +
+          " FROM CFGEMPRESARUVOPCAO O WHERE O.CODIGOEMPRESA = :E AND O.DATAOPCAO = (SELECT "
+          "MAX(X.DATAOPCAO) FROM CFGEMPRESARUVOPCAO X WHERE X.CODIGOEMPRESA = :E AND X.DATAOPCAO <= :D)",
       {{"E", codigoEmpresa}, {"D", data}}, 1);
-  return ds->IsEmpty() || ds->Valor(0).EhNulo() ? 0 : ds->Valor(0).ComoInteger();
+  return ds->IsEmpty() ? TnValor() : ds->Valor(0);
+}
+
+}  // namespace
+
+int PegarPorteEmp(TnDMConexao& conexao, int codigoEmpresa, TnData data) {
+  return InteiroOuZero(ValorOpcaoEmVigor(conexao, "PORTEEMP", codigoEmpresa, data));
+}
+
+int PegarQuebraGPS(TnDMConexao& conexao, int codigoEmpresa, TnData data) {
+  return InteiroOuZero(ValorOpcaoEmVigor(conexao, "QUEBRAGPS", codigoEmpresa, data));
+}
+
+TnData PegarDataOpcaoEmpresa(TnDMConexao& conexao, int codigoEmpresa, TnData data) {
+  return DataOuVazia(ValorOpcaoEmVigor(conexao, "DATAOPCAO", codigoEmpresa, data));
 }
 
 }  // namespace fw

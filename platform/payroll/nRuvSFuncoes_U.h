@@ -27,5 +27,10 @@ std::string ExcluiSimb(std::string_view texto, int modo, bool ajustar, std::size
 // (CFGEMPRESARUVOPCAO, the latest DATAOPCAO on or before the date), else
 // 0 when it has none.
 int PegarPorteEmp(TnDMConexao& conexao, int codigoEmpresa, TnData data);
+// How the company splits its GPS at the date: QUEBRAGPS of the same option
+// in force (1 by establishment, 2 or 3 by organogram unit), else 0.
+int PegarQuebraGPS(TnDMConexao& conexao, int codigoEmpresa, TnData data);
+// The date of that option (DATAOPCAO), else the empty date.
+TnData PegarDataOpcaoEmpresa(TnDMConexao& conexao, int codigoEmpresa, TnData data);
 
 }  // namespace fw

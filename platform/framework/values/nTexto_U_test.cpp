@@ -1,4 +1,5 @@
 #include "nTexto_U.h"
+#include "nSubstituirTexto_U.h"
 #include "nTextoColuna_U.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,12 @@ TEST(TextoTest, ComparisonsWithoutRegardToCase) {
   std::map<std::string, int, TnMenorSemCaixa> nomes{{"Empresa", 1}};
   EXPECT_EQ(nomes.count("EMPRESA"), 1U);
   EXPECT_EQ(nomes.count("Empresas"), 0U);
+}
+
+TEST(TextoTest, ReplacesWithoutRegardToCase) {
+  EXPECT_EQ(SubstituirSemCaixa("a.Compet>=:X and A.COMPET>=:x", "a.compet>=:x", "Y"), "Y and Y");
+  EXPECT_EQ(SubstituirSemCaixa("abc", "", "Y"), "abc");
+  EXPECT_EQ(SubstituirSemCaixa("abc", "d", "Y"), "abc");
 }
 
 TEST(TextoTest, TrimsAndCountsUtf8Characters) {
