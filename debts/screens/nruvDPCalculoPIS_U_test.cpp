@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "debts/clearing/nLimpezaDebitoTeste_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -154,6 +155,34 @@ TEST_P(RuvDPCalculoPISTeste, UmPeriodoRecusadoEhErroDaEmpresa) {
                            {"SITUACAODEBITO", 1}, {"FORMADEBITO", 0}, {"CHAVEORIGEM", std::string("RUV-PIS")}});
   EXPECT_EQ(Rodar03(), "");
   EXPECT_TRUE(NaArvore(kMsgCalculosSuperiores)) << arvore_.EmTexto();
+}
+
+TEST_P(RuvDPCalculoPISTeste, ODARFAntesDaDCTFWebEAsFigurasDoFiscal) {
+  // 03/2023, before the DCTFWeb: the DARF chosen is offered after the run.
+  ExecutarSQLDireto(Conexao(), "DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 961");
+  Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 961}, {"CODIGOTIPOCALC", 1},
+                            {"COMPET", Data("01/03/2023")}, {"DATAINICIALFOLHA", Data("01/03/2023")},
+                            {"DATAFINALFOLHA", Data("31/03/2023")}, {"DATAPGTO", Data("05/04/2023")}});
+  ExecutarSQLDireto(Conexao(), "UPDATE IMPOSTOCALCULO SET CODIGOPERCALCULO = 961 WHERE CODIGOEMPRESA = 1 AND "
+                               "CODIGOPERCALCULO = 960");
+  // The company on presumed profit with its establishment configured, at 1%.
+  Esvaziar({"CFGEMPRESAFIS", "CFGESTABFIS", "LUCROPRESUMIDOPISPASEPFOLHA"});
+  ExecutarSQLDireto(Conexao(), "UPDATE CFGEMPRESARUV SET PERCPIS = 1 WHERE CODIGOEMPRESA = 1");
+  Semear("CFGEMPRESAFIS", {{"CODIGOEMPRESA", 1}, {"FORMAAPUPISCOFINSCSLLRETIDO", 1}, {"FORMATRIBUTACAO", 2}});
+  Semear("CFGESTABFIS", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}});
+  const std::uint64_t antes = ArquivosOferecidos(Contexto()).Contagem();
+  EXPECT_EQ(Rodar(Tela(), {{kDataInicial, "01/03/2023"}, {kDataFinal, "31/03/2023"}, {kEmpresas, "1"},
+                           {kImprimirRel, "1"}}),
+            "");
+  EXPECT_FALSE(NaArvore(kMsgDCTFWeb));
+  EXPECT_TRUE(NaArvore("Geração PIS\\Folha para o Fiscal")) << arvore_.EmTexto();
+  const auto docs = ArquivosOferecidos(Contexto()).OferecidosApos(antes);
+  ASSERT_EQ(docs.size(), 1u) << arvore_.EmTexto();
+  TnArquivoOferecido darf;
+  ASSERT_TRUE(ArquivosOferecidos(Contexto()).Buscar(docs[0].id, darf));
+  EXPECT_NE(darf.conteudo.find("04 CÓDIGO DA RECEITA: 8301\n"), std::string::npos) << darf.conteudo;
+  EXPECT_NE(darf.conteudo.find("07 VALOR DO PRINCIPAL: 68,97\n"), std::string::npos) << darf.conteudo;
+  EXPECT_NE(darf.conteudo.find("02 PERÍODO DE APURAÇÃO: 31/03/2023\n"), std::string::npos) << darf.conteudo;
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoPISTeste);
