@@ -288,7 +288,8 @@ void TnruvDPCalculoPIS::DepoisExecutareFecharTransacao() {
   if (chaves.empty() || EhCloud() || (modelo != "1" && modelo != "2" && modelo != "3")) return;
   if (DataDCTFWeb()) throw std::runtime_error(kMsgDCTFWeb);
   SetControlValues(kChaveDebitoFed, MontarInclusion(chaves));
-  relatorioDARF_.Executar(*this);
+  // The companies the run covered: a processing group's, when one was typed.
+  relatorioDARF_.Executar(*this, {{debitofederal::kCodigoEmpresa, empresas_}});
 }
 
 std::string TnruvDPCalculoPIS::PegarNumeroDebitoFederal() {

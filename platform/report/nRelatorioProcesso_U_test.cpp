@@ -101,6 +101,9 @@ TEST_P(RelatorioPorNomeTeste, ValoresDoPainelEConstantesPareadosPorPosicao) {
   p.SetControlValues("pChaves", "7;9");
   EXPECT_THAT(AcaoDeTeste().Parametros(p),
               ElementsAre(Pair("pLinhas", "7;9"), Pair("pModelo", "2"), Pair("pImposto", "1.06")));
+  // What the run resolved takes the place of the panel's value.
+  EXPECT_THAT(AcaoDeTeste().Parametros(p, {{"PLINHAS", "3"}}),
+              ElementsAre(Pair("pLinhas", "3"), Pair("pModelo", "2"), Pair("pImposto", "1.06")));
   EXPECT_THROW(TnActExecuteRelatorioDepoisProcesso("nTesteRelatorioLinhas", {Constante("1")}, {}),
                std::invalid_argument);
 }
