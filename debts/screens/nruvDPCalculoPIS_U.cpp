@@ -102,6 +102,8 @@ void TnruvDPCalculoPIS::DataModuleCreate() {
   SetMsgTreeExibir(true);
   TnDMPowerParam::DataModuleCreate();
   PrepararControleImposto(controleImposto_, {TnControleImpostoConst::GrupoPIS});
+  // On the web client the tax code is picked among the taxes of the PIS group.
+  if (EhHttp() || EhHttpExe()) Param(kCodigoImposto).SetNomesValores(controleImposto_.NomesValoresImpostos());
   Refresh();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/nCalcAutoEtapaEmp_U.h"
 #include "platform/payroll/nControleImposto_U.h"
@@ -107,6 +108,14 @@ TEST_P(RuvDPCalculoPISTeste, OPainelEOImpostoDoGrupoPIS) {
               std::string(kCodigoImposto) + ": " + kMsgImpostoIncorreto);
   }
   EXPECT_EQ(Debitos(), "");
+}
+
+TEST_P(RuvDPCalculoPISTeste, NaWebOCodigoEhEscolhidoEntreOsImpostosDoGrupoPIS) {
+  EXPECT_TRUE(Tela().Param(kCodigoImposto).NomesValores().Vazia());
+  ModosHost(Contexto()).httpExe = true;
+  const std::string opcoes = Tela().Param(kCodigoImposto).NomesValores().Escrever(";");
+  ModosHost(Contexto()).httpExe = false;
+  EXPECT_EQ(opcoes, "8301=8301");
 }
 
 TEST_P(RuvDPCalculoPISTeste, GeraOMesEGuardaAsChaves) {
