@@ -156,6 +156,14 @@ TEST_P(RuvDPCalculoPISTeste, InicioNoMeioDoMesEEtapaDoCalculoAutomatico) {
   EXPECT_EQ(Debitos(), "");
 }
 
+TEST_P(RuvDPCalculoPISTeste, ODireitoDoUsuarioNoPeriodoEhChecadoPorEmpresa) {
+  // A range that ends before it starts is refused for the company, under its node.
+  EXPECT_EQ(Rodar(Tela(), {{kDataInicial, "10/04/2025"}, {kDataFinal, "01/04/2025"}, {kEmpresas, "1"}}), "");
+  EXPECT_TRUE(NaArvore("Período inválido: 10/04/2025 a 01/04/2025")) << arvore_.EmTexto();
+  EXPECT_TRUE(arvore_.TemErro());
+  EXPECT_EQ(Debitos(), "");
+}
+
 TEST_P(RuvDPCalculoPISTeste, UmPeriodoRecusadoEhErroDaEmpresa) {
   // A refused period check is an error under the company's node; the run ends normally.
   Semear("DEBITOFEDERAL", {{"CODIGOEMPRESA", 1}, {"CHAVEDEBITOFED", 900}, {"CODIGOESTAB", 1},
