@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -21,7 +22,10 @@ using namespace debitofederal;
 
 namespace {
 
-constexpr TnFatosClasse kFatosDebitoFederal{.direito = TnDireitoClasse::NaoControlado, .web = false};
+// Printed by the screens that generate the debts; run on its own, it takes
+// a right of its own (an action without menu item).
+constexpr TnFatosClasse kFatosDebitoFederal{
+    .categoria = menu::kImpostosFederais, .caption = "DARF - Débitos Federais", .web = false, .criarMenu = false};
 
 constexpr const char* kSQLDebitos =
     "SELECT D.CODIGOEMPRESA, D.CHAVEDEBITOFED, D.CODIGOIMPOSTO, D.DATALCTOCTR, D.DATAFINAL, D.DATAVENCIMENTO, "
