@@ -308,6 +308,7 @@
   U(nRuvDPLimparDebitoGPS_U) \
   U(nruvDPCalculoPIS_U) \
   U(nRuvDPCalculoIRRFOutRend_U) \
+  U(nDurnRRDebitoFederal_U) \
   U(nRuvDPConsultaReciboPortaleSocial_U) \
   U(nRuvDPConsultaPortaleSocial_U) \
   U(nRuvDPVincularRecibosTransacoes_U) \

@@ -1,10 +1,12 @@
 #include "nGeracaoDebitoTela_U.h"
 
 #include <cstdio>
+#include <exception>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/payroll/nControleUsuario_U.h"
 #include "platform/report/npqPowerParam_U.h"
 
 namespace corvane {
@@ -69,6 +71,20 @@ void ValidarNaTransacao(TnDMConexao& conexao, const std::function<void()>& checa
     throw;
   }
   conexao.Commit(1);
+}
+
+std::string ChecarUnidadeDebito(TnDMConexao& conexao, int empresa, TnData inicio, TnData fim,
+                                const std::function<void()>& checagemGerador) {
+  conexao.StartTransaction(1);
+  try {
+    TnDMControleUsuario::ValidarAcaoUsuarioRuv(conexao, empresa, 0, inicio, fim);
+    checagemGerador();
+  } catch (const std::exception& e) {
+    conexao.RollBack(1);
+    return e.what();
+  }
+  conexao.Commit(1);
+  return {};
 }
 
 }  // namespace corvane

@@ -52,4 +52,10 @@ void AdicionarGrupoEEmpresas(TnpqPowerParam& painel, const char* grupo, const ch
 // only read) also when they fail.
 void ValidarNaTransacao(TnDMConexao& conexao, const std::function<void()>& checagens);
 
+// The checks before a unit is generated, in transaction 1 (committed: they
+// only read): the user's right on the company for the period, then the
+// generator's period check. The failure's text; empty when both hold.
+std::string ChecarUnidadeDebito(TnDMConexao& conexao, int empresa, TnData inicio, TnData fim,
+                                const std::function<void()>& checagemGerador);
+
 }  // namespace corvane

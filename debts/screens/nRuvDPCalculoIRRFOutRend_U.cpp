@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "debts/clearing/nPainelLimpezaDebito_U.h"
+#include "debts/guides/nDurnRRDebitoFederal_U.h"
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -13,6 +14,7 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nRotinasDebito_U.h"
 #include "platform/payroll/nRuvDPGerarDebito_U.h"
+#include "platform/report/nRelatorioProcesso_U.h"
 
 namespace corvane {
 
@@ -125,13 +127,11 @@ void TnRuvDPCalculoIRRFOutRend::GerarEmpresa(TnDMPowerParam& gerador, const TnUn
   auto* irrf = dynamic_cast<TnRuvDPGerarDebitoFed*>(&gerador);
   if (!irrf) throw std::logic_error(std::string("A classe ") + kClasseGerador + " não é um gerador de débitos federais");
   TnDMConexao& con = Contexto().Conexao();
-  con.StartTransaction(1);
-  try {
+  const std::string falha = ChecarUnidadeDebito(con, u.empresa, dataInicial_, dataFinal_, [&] {
     irrf->ValidarPerido(u.empresa, u.estab, filtrarData_, dataInicial_, dataFinal_);
-    con.Commit(1);
-  } catch (const std::exception& e) {
-    con.RollBack(1);
-    MarcarFalhaUnidade(Mensagens(), no, e.what());
+  });
+  if (!falha.empty()) {
+    MarcarFalhaUnidade(Mensagens(), no, falha);
     return;
   }
   irrf->SetEmpItem(no);
@@ -162,6 +162,15 @@ void TnRuvDPCalculoIRRFOutRend::DepoisExecutareFecharTransacao() {
   TnDMPowerParam::DepoisExecutareFecharTransacao();
   if (chaveDebitos_.empty()) return;
   chaveDebitos_ = MontarInclusion(chaveDebitos_);
+  if (ApararEspacos(GetControlValues(kImprimirRel)) != "1") return;
+  // The DARF covers the debts due up to the month after the final date.
+  ExecutarRelatorioPorNome(debitofederal::kRelatorio,
+                           {{debitofederal::kDataInicial, dataInicial_.ParaTextoBR()},
+                            {debitofederal::kDataFinal, dataFinal_.FimDoMes().SomarDias(1).FimDoMes().ParaTextoBR()},
+                            {debitofederal::kCodigoGrupoProc, GetControlValues(kCodigoGrupoProc)},
+                            {debitofederal::kCodigoEmpresa, GetControlValues(kCodigoEmpresa)},
+                            {debitofederal::kChaveDebitoFed, chaveDebitos_}},
+                           &Mensagens());
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "debts/clearing/nLimpezaDebitoTeste_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -66,6 +67,34 @@ TEST_P(RuvDPCalculoIRRFOutRendTeste, FormaZeroSoONoDaEmpresa) {
   EXPECT_FALSE(arvore_.TemErro()) << arvore;
   EXPECT_EQ(t.ChaveDebitos(), "");
   EXPECT_EQ(Linhas("SELECT CHAVEDEBITOFED FROM DEBITOFEDERAL"), "");
+}
+
+// The demo company's March 2025 freight: with the DARF asked for, one DARF
+// of its IRRF debt is offered; without it, none.
+TEST_P(RuvDPCalculoIRRFOutRendTeste, DARFDoDebitoGeradoQuandoPedido) {
+  for (const char* imprimir : {"1", "0"}) {
+    SCOPED_TRACE(imprimir);
+    Esvaziar({"DEBITOFEDERAL"});
+    ExecutarSQLDireto(Conexao(), "UPDATE INFORMERENDIMENTOOUTREND SET CHAVEDEBITOFED = NULL WHERE CODIGOEMPRESA = 1");
+    const std::uint64_t antes = ArquivosOferecidos(Contexto()).Contagem();
+    auto& t = dynamic_cast<TnRuvDPCalculoIRRFOutRend&>(Processo("TnRuvDPCalculoIRRFOutRend"));
+    t.SetFiltrarData(2);  // by competence, as the caller that owns the screen sets it
+    EXPECT_EQ(Rodar(t, {{kDataInicial, "01/03/2025"}, {kDataFinal, "31/03/2025"}, {kCodigoEmpresa, "1"},
+                        {kImprimirRel, imprimir}}),
+              "");
+    const auto docs = ArquivosOferecidos(Contexto()).OferecidosApos(antes);
+    EXPECT_EQ(Linhas("SELECT CODIGOIMPOSTO, VALORDEBITO FROM DEBITOFEDERAL"), "588,13.20;");
+    if (std::string(imprimir) == "0") {
+      EXPECT_TRUE(docs.empty());
+      continue;
+    }
+    ASSERT_EQ(docs.size(), 1u) << arvore_.EmTexto();
+    TnArquivoOferecido darf;
+    ASSERT_TRUE(ArquivosOferecidos(Contexto()).Buscar(docs[0].id, darf));
+    for (const char* campo : {"04 CÓDIGO DA RECEITA: 0588\n", "06 DATA DE VENCIMENTO: 17/04/2025\n",
+                              "10 VALOR TOTAL: 13,20\n"})
+      EXPECT_NE(darf.conteudo.find(campo), std::string::npos) << darf.conteudo;
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoIRRFOutRendTeste);

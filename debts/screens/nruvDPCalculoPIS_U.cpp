@@ -1,6 +1,7 @@
 #include "nruvDPCalculoPIS_U.h"
 
 #include "nGeracaoDebitoTela_U.h"
+#include "nPISFolhaFiscal_U.h"
 
 #include <exception>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nEmpresaSelecionada_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
@@ -100,6 +102,8 @@ void TnruvDPCalculoPIS::DataModuleCreate() {
   SetMsgTreeExibir(true);
   TnDMPowerParam::DataModuleCreate();
   PrepararControleImposto(controleImposto_, {TnControleImpostoConst::GrupoPIS});
+  // On the web client the tax code is picked among the taxes of the PIS group.
+  if (EhHttp() || EhHttpExe()) Param(kCodigoImposto).SetNomesValores(controleImposto_.NomesValoresImpostos());
   Refresh();
 }
 
@@ -203,11 +207,34 @@ void TnruvDPCalculoPIS::AntesExecutareAbrirTransacao() {
 // The settlement of the run's occurrences, in the run's transaction.
 void TnruvDPCalculoPIS::Executar() {
   TnDMPowerParam::Executar();
+  relatorioDARF_.SetEnabled(false);
   if (!gerou_) return;
   BaixarOcorrenciaVesk(0);
   MsgTree(TnTipoMensagem::AvisoFinal, "Tempo decorrido: " + TempoFinal(tempo_));
-  if (GetControlValues(kImprimirRel) != "0" && !ApararEspacos(GetControlValues(kImprimirRel)).empty() && DataDCTFWeb())
+}
+
+// The month's figures for the fiscal module, in a transaction of their own
+// (committed also when the step fails), and the warnings they gave.
+void TnruvDPCalculoPIS::GerarFiguraFiscal() {
+  TnAviso avisos;
+  try {
+    GerarPISFolhaFiscal(Contexto().Conexao(), dataInicial_, dataFinal_, empresas_, avisos);
+  } catch (...) {
+    avisos.PreencherArvore(Mensagens());
+    throw;
+  }
+  avisos.PreencherArvore(Mensagens());
+}
+
+// Whether the DARF may be printed: a model chosen and a range before the
+// DCTFWeb, which from 01/2024 declares the PIS on the payroll.
+void TnruvDPCalculoPIS::HabilitarDARF() {
+  const std::string modelo(ApararEspacos(GetControlValues(kImprimirRel)));
+  if (modelo.empty() || modelo == "0") return;
+  if (DataDCTFWeb())
     MsgTree(TnTipoMensagem::Informacao, kMsgDCTFWeb);
+  else
+    relatorioDARF_.SetEnabled(true);
 }
 
 // One company: its node, the period check, then one generation per month.
@@ -225,13 +252,11 @@ void TnruvDPCalculoPIS::GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadeDeb
     etapa.AtualizarStatusEtapaConfig(u.empresa, kEtapaCalcAutoPIS, kStatusEtapaRejeitado, texto);
   };
   TnDMConexao& con = Contexto().Conexao();
-  con.StartTransaction(1);
-  try {
+  const std::string falha = ChecarUnidadeDebito(con, u.empresa, dataInicial_, dataFinal_, [&] {
     pis->ValidarPerido(u.empresa, u.estab, 1, dataInicial_, dataFinal_);
-    con.Commit(1);
-  } catch (const std::exception& e) {
-    con.RollBack(1);
-    falhar(e.what(), false);
+  });
+  if (!falha.empty()) {
+    falhar(falha, false);
     return;
   }
   pis->SetEmpItem(no);
@@ -257,11 +282,16 @@ void TnruvDPCalculoPIS::GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadeDeb
 
 void TnruvDPCalculoPIS::DepoisExecutareFecharTransacao() {
   TnDMPowerParam::DepoisExecutareFecharTransacao();
+  if (!gerou_) return;
+  GerarFiguraFiscal();
+  HabilitarDARF();
   const std::string chaves(ApararEspacos(GetControlValues(kChaveDebitoFed)));
   const std::string modelo(ApararEspacos(GetControlValues(kImprimirRel)));
-  if (chaves.empty() || (modelo != "1" && modelo != "2" && modelo != "3")) return;
+  if (chaves.empty() || EhCloud() || (modelo != "1" && modelo != "2" && modelo != "3")) return;
   if (DataDCTFWeb()) throw std::runtime_error(kMsgDCTFWeb);
   SetControlValues(kChaveDebitoFed, MontarInclusion(chaves));
+  // The companies the run covered: a processing group's, when one was typed.
+  relatorioDARF_.Executar(*this, {{debitofederal::kCodigoEmpresa, empresas_}});
 }
 
 std::string TnruvDPCalculoPIS::PegarNumeroDebitoFederal() {

@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "debts/guides/nDurnRRDebitoFederal_U.h"
 #include "nGeracaoDebitoTela_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nTempoDecorrido_U.h"
 #include "platform/payroll/nControleImposto_U.h"
 #include "platform/report/nDMPowerParam_U.h"
+#include "platform/report/nRelatorioProcesso_U.h"
 
 namespace corvane {
 
@@ -71,9 +73,13 @@ class TnruvDPCalculoPIS : public TnDMPowerParam {
   TnData DataFinal() const { return dataFinal_; }
   // The companies the run covers (an interval text; the group's when given).
   const std::string& EmpresasResolvidas() const { return empresas_; }
+  // The DARF of the run's debts, enabled by a run that may print it.
+  const TnActExecuteRelatorioDepoisProcesso& RelatorioDARF() const { return relatorioDARF_; }
 
  private:
   void AplicarRegraGrupo();
+  void GerarFiguraFiscal();
+  void HabilitarDARF();
   bool DataDCTFWeb() const;
   void PerguntarPeriodoFechado() const;
   std::vector<TnUnidadeDebito> LerEmpresas() const;
@@ -85,6 +91,14 @@ class TnruvDPCalculoPIS : public TnDMPowerParam {
   TnControleImposto controleImposto_;
   TnTempoDecorrido tempo_;
   bool gerou_ = false;
+  TnActExecuteRelatorioDepoisProcesso relatorioDARF_{
+      debitofederal::kRelatorio,
+      {DoPainel(calculopis::kDataInicial), DoPainel(calculopis::kDataFinal), Constante("1"), Constante("1.06"),
+       DoPainel(calculopis::kImprimirRel), Constante("0"), DoPainel(calculopis::kHoje),
+       DoPainel(calculopis::kEmpresas), DoPainel(calculopis::kChaveDebitoFed)},
+      {debitofederal::kDataInicial, debitofederal::kDataFinal, debitofederal::kTipoData, debitofederal::kImposto,
+       debitofederal::kModelo, debitofederal::kCalculaMultaJuros, debitofederal::kDataBase,
+       debitofederal::kCodigoEmpresa, debitofederal::kChaveDebitoFed}};
 };
 
 }  // namespace corvane

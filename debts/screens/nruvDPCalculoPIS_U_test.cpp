@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "debts/clearing/nLimpezaDebitoTeste_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/nCalcAutoEtapaEmp_U.h"
 #include "platform/payroll/nControleImposto_U.h"
@@ -108,6 +110,14 @@ TEST_P(RuvDPCalculoPISTeste, OPainelEOImpostoDoGrupoPIS) {
   EXPECT_EQ(Debitos(), "");
 }
 
+TEST_P(RuvDPCalculoPISTeste, NaWebOCodigoEhEscolhidoEntreOsImpostosDoGrupoPIS) {
+  EXPECT_TRUE(Tela().Param(kCodigoImposto).NomesValores().Vazia());
+  ModosHost(Contexto()).httpExe = true;
+  const std::string opcoes = Tela().Param(kCodigoImposto).NomesValores().Escrever(";");
+  ModosHost(Contexto()).httpExe = false;
+  EXPECT_EQ(opcoes, "8301=8301");
+}
+
 TEST_P(RuvDPCalculoPISTeste, GeraOMesEGuardaAsChaves) {
   struct Caso {
     const char* nome;
@@ -146,6 +156,14 @@ TEST_P(RuvDPCalculoPISTeste, InicioNoMeioDoMesEEtapaDoCalculoAutomatico) {
   EXPECT_EQ(Debitos(), "");
 }
 
+TEST_P(RuvDPCalculoPISTeste, ODireitoDoUsuarioNoPeriodoEhChecadoPorEmpresa) {
+  // A range that ends before it starts is refused for the company, under its node.
+  EXPECT_EQ(Rodar(Tela(), {{kDataInicial, "10/04/2025"}, {kDataFinal, "01/04/2025"}, {kEmpresas, "1"}}), "");
+  EXPECT_TRUE(NaArvore("Período inválido: 10/04/2025 a 01/04/2025")) << arvore_.EmTexto();
+  EXPECT_TRUE(arvore_.TemErro());
+  EXPECT_EQ(Debitos(), "");
+}
+
 TEST_P(RuvDPCalculoPISTeste, UmPeriodoRecusadoEhErroDaEmpresa) {
   // A refused period check is an error under the company's node; the run ends normally.
   Semear("DEBITOFEDERAL", {{"CODIGOEMPRESA", 1}, {"CHAVEDEBITOFED", 900}, {"CODIGOESTAB", 1},
@@ -154,6 +172,34 @@ TEST_P(RuvDPCalculoPISTeste, UmPeriodoRecusadoEhErroDaEmpresa) {
                            {"SITUACAODEBITO", 1}, {"FORMADEBITO", 0}, {"CHAVEORIGEM", std::string("RUV-PIS")}});
   EXPECT_EQ(Rodar03(), "");
   EXPECT_TRUE(NaArvore(kMsgCalculosSuperiores)) << arvore_.EmTexto();
+}
+
+TEST_P(RuvDPCalculoPISTeste, ODARFAntesDaDCTFWebEAsFigurasDoFiscal) {
+  // 03/2023, before the DCTFWeb: the DARF chosen is offered after the run.
+  ExecutarSQLDireto(Conexao(), "DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 961");
+  Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 961}, {"CODIGOTIPOCALC", 1},
+                            {"COMPET", Data("01/03/2023")}, {"DATAINICIALFOLHA", Data("01/03/2023")},
+                            {"DATAFINALFOLHA", Data("31/03/2023")}, {"DATAPGTO", Data("05/04/2023")}});
+  ExecutarSQLDireto(Conexao(), "UPDATE IMPOSTOCALCULO SET CODIGOPERCALCULO = 961 WHERE CODIGOEMPRESA = 1 AND "
+                               "CODIGOPERCALCULO = 960");
+  // The company on presumed profit with its establishment configured, at 1%.
+  Esvaziar({"CFGEMPRESAFIS", "CFGESTABFIS", "LUCROPRESUMIDOPISPASEPFOLHA"});
+  ExecutarSQLDireto(Conexao(), "UPDATE CFGEMPRESARUV SET PERCPIS = 1 WHERE CODIGOEMPRESA = 1");
+  Semear("CFGEMPRESAFIS", {{"CODIGOEMPRESA", 1}, {"FORMAAPUPISCOFINSCSLLRETIDO", 1}, {"FORMATRIBUTACAO", 2}});
+  Semear("CFGESTABFIS", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}});
+  const std::uint64_t antes = ArquivosOferecidos(Contexto()).Contagem();
+  EXPECT_EQ(Rodar(Tela(), {{kDataInicial, "01/03/2023"}, {kDataFinal, "31/03/2023"}, {kEmpresas, "1"},
+                           {kImprimirRel, "1"}}),
+            "");
+  EXPECT_FALSE(NaArvore(kMsgDCTFWeb));
+  EXPECT_TRUE(NaArvore("Geração PIS\\Folha para o Fiscal")) << arvore_.EmTexto();
+  const auto docs = ArquivosOferecidos(Contexto()).OferecidosApos(antes);
+  ASSERT_EQ(docs.size(), 1u) << arvore_.EmTexto();
+  TnArquivoOferecido darf;
+  ASSERT_TRUE(ArquivosOferecidos(Contexto()).Buscar(docs[0].id, darf));
+  EXPECT_NE(darf.conteudo.find("04 CÓDIGO DA RECEITA: 8301\n"), std::string::npos) << darf.conteudo;
+  EXPECT_NE(darf.conteudo.find("07 VALOR DO PRINCIPAL: 68,97\n"), std::string::npos) << darf.conteudo;
+  EXPECT_NE(darf.conteudo.find("02 PERÍODO DE APURAÇÃO: 31/03/2023\n"), std::string::npos) << darf.conteudo;
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoPISTeste);

@@ -70,6 +70,20 @@ bool TnControleImposto::ValidarImpostoGrupo(const TnValor& codigo, const TnValor
   return GrupoAceito(grupo.ComoString());
 }
 
+std::string TnControleImposto::NomesValoresImpostos() const {
+  auto impostos = ExecutarSQL("SELECT DISTINCT CODIGOIMPOSTO, CODIGOGRUPOIMPOSTO FROM IMPOSTO WHERE "
+                              "CODIGOGRUPOIMPOSTO IS NOT NULL ORDER BY CODIGOIMPOSTO");
+  std::string lista;
+  std::string ultimo;
+  for (impostos->First(); !impostos->Eof(); impostos->Next()) {
+    const std::string codigo = impostos->FieldByName("CODIGOIMPOSTO").ComoString();
+    if (codigo == ultimo || !GrupoAceito(impostos->FieldByName("CODIGOGRUPOIMPOSTO").ComoString())) continue;
+    lista += (lista.empty() ? "" : ";") + codigo + "=" + codigo;
+    ultimo = codigo;
+  }
+  return lista;
+}
+
 void LigarControleImpostoGPSContrato(TnControleImposto& controle, TnClientDataSet& ds, bool decimoTerceiro) {
   controle.SetCodigoImposto(&ds.FieldByName(decimoTerceiro ? "CODIGOIMPOSTO13" : "CODIGOIMPOSTO"));
   controle.SetVariacaoImposto(&ds.FieldByName(decimoTerceiro ? "VARIACAOIMPOSTO13" : "VARIACAOIMPOSTO"));

@@ -59,6 +59,10 @@ class TnControleImposto {
   // Whether a registry group code lies in one of the control's groups.
   bool GrupoAceito(const std::string& grupoDoImposto) const;
 
+  // The codes of the registry's taxes in the control's groups as a panel's
+  // choice list ("8301=8301"), the lookup a panel offers on the web client.
+  std::string NomesValoresImpostos() const;
+
  private:
   TnDMClientDataSet* dono_;
   std::vector<std::string> grupos_;
