@@ -1,10 +1,14 @@
 #include "nGeracaoDebitoTela_U.h"
 
 #include <cstdio>
+#include <exception>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/payroll/nRuvDPGerarDebito_U.h"
+#include "platform/report/nDMPowerParam_U.h"
 #include "platform/report/npqPowerParam_U.h"
 
 namespace corvane {
@@ -58,6 +62,34 @@ void AdicionarGrupoEEmpresas(TnpqPowerParam& painel, const char* grupo, const ch
   painel.AddItem(empresas, "Empresas", {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao)
       .SetHint("Códigos das Empresas")
       .SetPosicao(posicao + 1);
+}
+
+void AdicionarDatasGeracao(TnpqPowerParam& painel, const char* inicial, const char* final_, int posicao) {
+  painel.AddItemEntrada(inicial, "Data Inicial", "DICDATA")
+      .SetControle(TnControleParam::Data)
+      .SetHint("Informe a data inicial para geração dos débitos")
+      .SetRequired(true)
+      .SetPosicao(posicao);
+  painel.AddItemEntrada(final_, "Data Final", "DICDATA")
+      .SetControle(TnControleParam::Data)
+      .SetHint("Informe a data final para geração dos débitos")
+      .SetRequired(true)
+      .SetPosicao(posicao + 1);
+}
+
+bool ExecutarFatia(TnDMPowerParam& gerador, TnData inicio, TnData fim,
+                   const std::function<void(const std::string&)>& falhar) {
+  gerador.SetControlValues(kParamDataInicial, inicio.ParaTextoBR());
+  gerador.SetControlValues(kParamDataFinal, fim.ParaTextoBR());
+  try {
+    gerador.Executar();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    falhar(e.what());
+    return false;
+  }
+  return true;
 }
 
 void ValidarNaTransacao(TnDMConexao& conexao, const std::function<void()>& checagens) {

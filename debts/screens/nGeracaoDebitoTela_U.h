@@ -13,6 +13,7 @@ class TnControleMensagem;
 class TnDMConexao;
 class TnNoMensagem;
 class TnpqPowerParam;
+class TnDMPowerParam;
 }  // namespace fw
 
 namespace corvane {
@@ -47,6 +48,16 @@ void MarcarFalhaUnidade(TnControleMensagem& arvore, TnNoMensagem* no, const std:
 // The processing group and the companies of a screen's panel, at the
 // position given and the next.
 void AdicionarGrupoEEmpresas(TnpqPowerParam& painel, const char* grupo, const char* empresas, int posicao);
+
+// The initial and final dates of a generation, required, at the position
+// given and the next.
+void AdicionarDatasGeracao(TnpqPowerParam& painel, const char* inicial, const char* final_, int posicao);
+
+// One run of a generator for a period slice: the dates set, the run; its
+// failure (other than a cancel) handed to `falhar` with its text. True when
+// the run ended.
+bool ExecutarFatia(TnDMPowerParam& gerador, TnData inicio, TnData fim,
+                   const std::function<void(const std::string&)>& falhar);
 
 // A screen's checks inside transaction 1, closed (committed: the checks
 // only read) also when they fail.
