@@ -102,6 +102,8 @@ class TnDPCalculoGuiaSindical : public TnDMPowerParam {
 
   std::string chaveDebitos_, debitos_, empresas_;
   TnTempoDecorrido tempo_;
+  // The run's top heading, under which the elapsed time closes it.
+  TnNoMensagem* topo_ = nullptr;
   bool gerou_ = false;
 };
 

@@ -104,12 +104,12 @@ void TnruvDPCalculoGRCSEmp::AntesExecutareAbrirTransacao() {
   sub->SetControlValues(kParamCodigoTabCtbCtr, std::to_string(codigoTabCtbCtr_));
   chaveDebitos_.clear();
   debitos_.clear();
-  TnNoMensagem* topo = MsgTree(TnTipoMensagem::Titulo, kTitulo, nullptr, true);
+  topo_ = MsgTree(TnTipoMensagem::Titulo, kTitulo, nullptr, true);
   tempo_ = TempoInicio();
   const std::vector<TnUnidadeSindical> unidades = LerUnidadesSindicais(
       Contexto().Conexao(), kSQLUnidades + codigoEmpresa_ + codigoEstab_ + codigoSind_ + kSQLAgrupamento,
       TnParametros{{"pDataInicial", dataInicial_}});
-  GerarUnidades(*sub, unidades, topo,
+  GerarUnidades(*sub, unidades, topo_,
                 {.inicioUsuario = dataInicial_,
                  .fimUsuario = dataFinal_,
                  .fimValidacao = dataFinal_,
@@ -122,7 +122,7 @@ void TnruvDPCalculoGRCSEmp::Executar() {
   TnDPCalculoGuiaSindical::Executar();
   if (!gerou_) return;
   BaixarOcorrenciaVesk(0);
-  MsgTree(TnTipoMensagem::AvisoFinal, "Tempo decorrido: " + TempoFinal(tempo_));
+  MsgTree(TnTipoMensagem::AvisoFinal, "Tempo decorrido: " + TempoFinal(tempo_), topo_);
 }
 
 std::string TnruvDPCalculoGRCSEmp::RelatorioEscolhido() const {

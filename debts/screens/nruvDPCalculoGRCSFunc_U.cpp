@@ -100,17 +100,17 @@ void TnruvDPCalculoGRCSFunc::AntesExecutareAbrirTransacao() {
   sub->SetControlValues(kParamTipoGRCS, tipoGRCS_);
   chaveDebitos_.clear();
   debitos_.clear();
-  TnNoMensagem* topo = MsgTree(TnTipoMensagem::Titulo, kTitulo, nullptr, true);
+  topo_ = MsgTree(TnTipoMensagem::Titulo, kTitulo, nullptr, true);
   tempo_ = TempoInicio();
   TnRuvCalcAutoEtapaEmp& etapa = ControleCalcAutoEtapaEmp(Contexto());
   const std::vector<TnUnidadeSindical> unidades = LerUnidadesSindicais(
       Contexto().Conexao(), kSQLUnidades + codigoEmpresa_ + codigoFuncContr_ + codigoSind_);
   etapa.AtualizarStatusEtapaConfigTodasEmp(kEtapaCalcAutoGuiaSindicalFunc, kStatusEtapaProcessando, "");
   if (unidades.empty()) {
-    MsgTree(TnTipoMensagem::Aviso, kMsgSemGRCS, topo);
+    MsgTree(TnTipoMensagem::Aviso, kMsgSemGRCS, topo_);
     etapa.AtualizarStatusEtapaConfigTodasEmp(kEtapaCalcAutoGuiaSindicalFunc, kStatusEtapaRejeitado, kMsgSemGRCS);
   }
-  GerarUnidades(*sub, unidades, topo,
+  GerarUnidades(*sub, unidades, topo_,
                 {.inicioUsuario = digitadaInicial_,
                  .fimUsuario = digitadaFinal_,
                  .fimValidacao = dataFinal_,
@@ -124,7 +124,7 @@ void TnruvDPCalculoGRCSFunc::Executar() {
   TnDPCalculoGuiaSindical::Executar();
   if (!gerou_) return;
   BaixarOcorrenciaVesk(0);
-  MsgTree(TnTipoMensagem::AvisoFinal, "Tempo decorrido: " + TempoFinal(tempo_));
+  MsgTree(TnTipoMensagem::AvisoFinal, "Tempo decorrido: " + TempoFinal(tempo_), topo_);
 }
 
 bool TnruvDPCalculoGRCSFunc::PodeGerarEmpresa(int empresa) {
