@@ -21,12 +21,14 @@ namespace {
 constexpr TnFatosClasse kFatosCalculoGRCSFunc{.categoria = menu::kImpostosSindicais,
                                               .caption = "Cálculo Funcionários"};
 
-// The establishments and unions with contributions withheld in scope.
+// The establishments and unions with contributions withheld in scope, each
+// establishment's unions together so that it gets one node.
 constexpr const char* kSQLUnidades =
     "Select Distinct G.CODIGOEMPRESA, G.CODIGOESTAB, S.NOMEESTAB, S.APELIDOESTAB, G.CODIGOSIND, ST.NOMESIND from "
     "GRCS G join ESTAB S on G.CODIGOEMPRESA = S.CODIGOEMPRESA and G.CODIGOESTAB = S.CODIGOESTAB join FUNCCONTRATO F "
     "on G.CODIGOEMPRESA = F.CODIGOEMPRESA and G.CodigoFuncContr = F.CodigoFuncContr join SINDICATO ST on "
     "G.CODIGOSIND = ST.CODIGOSIND where (1 = 1) ";
+constexpr const char* kSQLOrdem = " order by 1, 2, 5";
 
 }  // namespace
 
@@ -104,7 +106,7 @@ void TnruvDPCalculoGRCSFunc::AntesExecutareAbrirTransacao() {
   tempo_ = TempoInicio();
   TnRuvCalcAutoEtapaEmp& etapa = ControleCalcAutoEtapaEmp(Contexto());
   const std::vector<TnUnidadeSindical> unidades = LerUnidadesSindicais(
-      Contexto().Conexao(), kSQLUnidades + codigoEmpresa_ + codigoFuncContr_ + codigoSind_);
+      Contexto().Conexao(), kSQLUnidades + codigoEmpresa_ + codigoFuncContr_ + codigoSind_ + kSQLOrdem);
   etapa.AtualizarStatusEtapaConfigTodasEmp(kEtapaCalcAutoGuiaSindicalFunc, kStatusEtapaProcessando, "");
   if (unidades.empty()) {
     MsgTree(TnTipoMensagem::Aviso, kMsgSemGRCS, topo_);

@@ -9,6 +9,7 @@
 #include "debts/clearing/nLimpezaDebitoTeste_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/nCalcAutoEtapaEmp_U.h"
 #include "platform/payroll/nRuvDPGerarDebito_U.h"
 
@@ -185,18 +186,33 @@ TEST_P(RuvDPCalculoGRCSFuncTeste, OGuiaEscolhidoDepoisDaGeracao) {
   struct Caso {
     const char* escolha;
     bool documento;
+    const char* contribuicao = nullptr;  // each worker's, when not the demo's
   };
-  // GRCSU and the regional federation's guide are not carried: nothing, no error.
-  const Caso casos[] = {{"0", false}, {"1", false}, {"2", true}, {"3", false}};
+  // GRCSU and the regional federation's guide are not carried: nothing, no
+  // error. A debt still below the minimum waits for the next month: no guide.
+  const Caso casos[] = {{"0", false}, {"1", false}, {"2", true}, {"3", false}, {"2", false, "2.00"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.escolha);
     Esvaziar({"DEBITOSINDICAL"});
+    if (c.contribuicao) {
+      // February's 1,00 still waits: with March's it stays below the minimum.
+      ExecutarSQLDireto(Conexao(), std::string("UPDATE GRCS SET VALORCONTRIB = ") + c.contribuicao +
+                                       " WHERE CODIGOEMPRESA = 1");
+      Semear("DEBITOSINDICAL", {{"CODIGOEMPRESA", 1}, {"CHAVEDEBITOSIND", 900}, {"CODIGOESTAB", 1},
+                                {"TIPODEBITO", 2}, {"CODIGOIMPOSTO", 9995}, {"VARIACAOIMPOSTO", 0},
+                                {"CODIGOSIND", 1}, {"DATALCTOCTR", Data("01/02/2025")},
+                                {"DATAFINAL", Data("28/02/2025")}, {"VALORDEBITO", Dec("1.00")},
+                                {"SITUACAODEBITO", 1}, {"FORMADEBITO", 1},
+                                {"CHAVEORIGEM", std::string("RUV-GRCS(FUNC)")}});
+    }
     const auto antes = ArquivosOferecidos(Contexto()).Contagem();
     EXPECT_EQ(Rodar(Tela(), {{kDataInicial, "01/03/2025"}, {kDataFinal, "31/03/2025"}, {kTipoGRCS, "1"},
                              {kImprimirRel, c.escolha}}),
               "");
     const auto docs = ArquivosOferecidos(Contexto()).OferecidosApos(antes);
     ASSERT_EQ(docs.size(), c.documento ? 1u : 0u);
+    if (c.contribuicao)
+      EXPECT_EQ(Linhas("SELECT FORMADEBITO FROM DEBITOSINDICAL WHERE DATALCTOCTR = '2025-03-01'"), "1;");
     if (!c.documento) continue;
     TnArquivoOferecido doc;
     ASSERT_TRUE(ArquivosOferecidos(Contexto()).Buscar(docs[0].id, doc));
