@@ -68,6 +68,11 @@ bool TnDPCalculoGuiaSindical::GrupoVazio() const {
   return ApararEspacos(Params().Param(kCodigoGrupoProc).Texto()).empty();
 }
 
+std::string TnDPCalculoGuiaSindical::TextoSeHabilitado(const char* alias) const {
+  const TnpqParamItem& item = Params().Param(alias);
+  return item.Enabled() ? std::string(ApararEspacos(item.Texto())) : std::string();
+}
+
 // While no group is typed the companies start as the active one; a group
 // decides them itself.
 void TnDPCalculoGuiaSindical::Refresh() {

@@ -82,6 +82,9 @@ class TnDPCalculoGuiaSindical : public TnDMPowerParam {
   // Enables the items, or disables and clears them.
   void HabilitarItens(bool habilitar, std::initializer_list<const char*> aliases);
   bool GrupoVazio() const;
+  // An item's text, "" while it is switched off: what a face typed into an
+  // item the rules left off does not narrow the run.
+  std::string TextoSeHabilitado(const char* alias) const;
   // The group's companies, or those typed.
   void ResolverEmpresas();
 

@@ -84,8 +84,8 @@ void TnruvDPCalculoGRCSEmp::ValidarDado() {
     codigoTabCtbCtr_ = tabela.EhNulo() ? 0 : tabela.AsInteger();
     ResolverEmpresas();
     codigoEmpresa_ = FilterInterval("E.CODIGOEMPRESA", empresas_);
-    codigoEstab_ = FilterInterval("E.CODIGOESTAB", ApararEspacos(Param(kEstabs).Texto()));
-    codigoSind_ = FilterInterval("ES.CODIGOSIND", ApararEspacos(Param(kSinds).Texto()));
+    codigoEstab_ = FilterInterval("E.CODIGOESTAB", TextoSeHabilitado(kEstabs));
+    codigoSind_ = FilterInterval("ES.CODIGOSIND", TextoSeHabilitado(kSinds));
   });
 }
 

@@ -68,7 +68,8 @@ TEST_P(RuvDPCalculoGRCSEmpTeste, AsCondicoesDasListas) {
   const Caso casos[] = {
       {"listas digitadas", {{kEmpresas, "1"}, {kEstabs, "1-3"}, {kSinds, "2;4"}},
        " and (E.CODIGOEMPRESA = 1)", " and (E.CODIGOESTAB BETWEEN 1 AND 3)", " and (ES.CODIGOSIND IN (2, 4))"},
-      {"o grupo decide as empresas", {{kEmpresas, "9"}, {kCodigoGrupoProc, "7"}},
+      // Filiais and unions typed after the group (at the command line) stay off.
+      {"o grupo decide as empresas", {{kEmpresas, "9"}, {kCodigoGrupoProc, "7"}, {kSinds, "4"}},
        " and (E.CODIGOEMPRESA = 1)", "", ""},
       {"sem listas", {{kEmpresas, ""}}, "", "", ""},
   };

@@ -83,8 +83,8 @@ void TnruvDPCalculoGRCSFunc::ValidarDado() {
     tipoGRCS_ = std::string(ApararEspacos(GetControlValues(kTipoGRCS)));
     ResolverEmpresas();
     codigoEmpresa_ = FilterInterval("G.CODIGOEMPRESA", empresas_);
-    codigoFuncContr_ = FilterInterval("F.CodigoFuncContr", ApararEspacos(Param(kFuncs).Texto()));
-    codigoSind_ = FilterInterval("G.CODIGOSIND", ApararEspacos(Param(kSinds).Texto()));
+    codigoFuncContr_ = FilterInterval("F.CodigoFuncContr", TextoSeHabilitado(kFuncs));
+    codigoSind_ = FilterInterval("G.CODIGOSIND", TextoSeHabilitado(kSinds));
   });
 }
 
