@@ -118,7 +118,8 @@ std::vector<TnLinhaDebitoSindical> nDurnRRDebitoSindical::LerDebitos() {
     l.nomeEstab = cur->FieldByName("NOMEESTAB").ComoString();
     l.nomeSind = cur->FieldByName("NOMESIND").ComoString();
     l.codigoImposto = cur->FieldByName("CODIGOIMPOSTO").ComoInteger();
-    l.variacaoImposto = cur->FieldByName("VARIACAOIMPOSTO").EhNulo() ? 0 : cur->FieldByName("VARIACAOIMPOSTO").ComoInteger();
+    const TnField& variacao = cur->FieldByName("VARIACAOIMPOSTO");
+    l.variacaoImposto = variacao.EhNulo() ? 0 : variacao.ComoInteger();
     l.compet = cur->FieldByName("DATALCTOCTR").ComoData();
     if (!cur->FieldByName("DATAVENCIMENTO").EhNulo()) l.vencimento = cur->FieldByName("DATAVENCIMENTO").ComoData();
     l.valor = cur->FieldByName("VALORDEBITO").EhNulo() ? TnDecimal() : cur->FieldByName("VALORDEBITO").ComoDecimal();

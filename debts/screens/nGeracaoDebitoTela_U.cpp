@@ -5,10 +5,8 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
-#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
-#include "platform/payroll/nRuvDPGerarDebito_U.h"
-#include "platform/report/nDMPowerParam_U.h"
+#include "platform/payroll/nControleUsuario_U.h"
 #include "platform/report/npqPowerParam_U.h"
 
 namespace corvane {
@@ -64,34 +62,6 @@ void AdicionarGrupoEEmpresas(TnpqPowerParam& painel, const char* grupo, const ch
       .SetPosicao(posicao + 1);
 }
 
-void AdicionarDatasGeracao(TnpqPowerParam& painel, const char* inicial, const char* final_, int posicao) {
-  painel.AddItemEntrada(inicial, "Data Inicial", "DICDATA")
-      .SetControle(TnControleParam::Data)
-      .SetHint("Informe a data inicial para geração dos débitos")
-      .SetRequired(true)
-      .SetPosicao(posicao);
-  painel.AddItemEntrada(final_, "Data Final", "DICDATA")
-      .SetControle(TnControleParam::Data)
-      .SetHint("Informe a data final para geração dos débitos")
-      .SetRequired(true)
-      .SetPosicao(posicao + 1);
-}
-
-bool ExecutarFatia(TnDMPowerParam& gerador, TnData inicio, TnData fim,
-                   const std::function<void(const std::string&)>& falhar) {
-  gerador.SetControlValues(kParamDataInicial, inicio.ParaTextoBR());
-  gerador.SetControlValues(kParamDataFinal, fim.ParaTextoBR());
-  try {
-    gerador.Executar();
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    falhar(e.what());
-    return false;
-  }
-  return true;
-}
-
 void ValidarNaTransacao(TnDMConexao& conexao, const std::function<void()>& checagens) {
   conexao.StartTransaction(1);
   try {
@@ -101,6 +71,20 @@ void ValidarNaTransacao(TnDMConexao& conexao, const std::function<void()>& checa
     throw;
   }
   conexao.Commit(1);
+}
+
+std::string ChecarUnidadeDebito(TnDMConexao& conexao, int empresa, TnData inicio, TnData fim,
+                                const std::function<void()>& checagemGerador) {
+  conexao.StartTransaction(1);
+  try {
+    TnDMControleUsuario::ValidarAcaoUsuarioRuv(conexao, empresa, 0, inicio, fim);
+    checagemGerador();
+  } catch (const std::exception& e) {
+    conexao.RollBack(1);
+    return e.what();
+  }
+  conexao.Commit(1);
+  return {};
 }
 
 }  // namespace corvane

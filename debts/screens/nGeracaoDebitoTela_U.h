@@ -13,7 +13,6 @@ class TnControleMensagem;
 class TnDMConexao;
 class TnNoMensagem;
 class TnpqPowerParam;
-class TnDMPowerParam;
 }  // namespace fw
 
 namespace corvane {
@@ -49,18 +48,14 @@ void MarcarFalhaUnidade(TnControleMensagem& arvore, TnNoMensagem* no, const std:
 // position given and the next.
 void AdicionarGrupoEEmpresas(TnpqPowerParam& painel, const char* grupo, const char* empresas, int posicao);
 
-// The initial and final dates of a generation, required, at the position
-// given and the next.
-void AdicionarDatasGeracao(TnpqPowerParam& painel, const char* inicial, const char* final_, int posicao);
-
-// One run of a generator for a period slice: the dates set, the run; its
-// failure (other than a cancel) handed to `falhar` with its text. True when
-// the run ended.
-bool ExecutarFatia(TnDMPowerParam& gerador, TnData inicio, TnData fim,
-                   const std::function<void(const std::string&)>& falhar);
-
 // A screen's checks inside transaction 1, closed (committed: the checks
 // only read) also when they fail.
 void ValidarNaTransacao(TnDMConexao& conexao, const std::function<void()>& checagens);
+
+// The checks before a unit is generated, in transaction 1 (committed: they
+// only read): the user's right on the company for the period, then the
+// generator's period check. The failure's text; empty when both hold.
+std::string ChecarUnidadeDebito(TnDMConexao& conexao, int empresa, TnData inicio, TnData fim,
+                                const std::function<void()>& checagemGerador);
 
 }  // namespace corvane

@@ -13,7 +13,6 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nEmpresasGrupo_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nControleUsuario_U.h"
 #include "platform/payroll/nRuvDPGerarDebito_U.h"
 #include "platform/report/nRelatorioProcesso_U.h"
 
@@ -62,6 +61,34 @@ std::vector<std::pair<TnData, TnData>> MesesInteiros(TnData inicial, TnData fina
   for (TnData inicio = inicial.InicioDoMes(); inicio.FimDoMes() <= final_.FimDoMes(); inicio = inicio.SomarMeses(1))
     meses.emplace_back(inicio, inicio.FimDoMes());
   return meses;
+}
+
+void AdicionarDatasGeracao(TnpqPowerParam& painel, const char* inicial, const char* final_, int posicao) {
+  painel.AddItemEntrada(inicial, "Data Inicial", "DICDATA")
+      .SetControle(TnControleParam::Data)
+      .SetHint("Informe a data inicial para geração dos débitos")
+      .SetRequired(true)
+      .SetPosicao(posicao);
+  painel.AddItemEntrada(final_, "Data Final", "DICDATA")
+      .SetControle(TnControleParam::Data)
+      .SetHint("Informe a data final para geração dos débitos")
+      .SetRequired(true)
+      .SetPosicao(posicao + 1);
+}
+
+bool ExecutarFatia(TnDMPowerParam& gerador, TnData inicio, TnData fim,
+                   const std::function<void(const std::string&)>& falhar) {
+  gerador.SetControlValues(kParamDataInicial, inicio.ParaTextoBR());
+  gerador.SetControlValues(kParamDataFinal, fim.ParaTextoBR());
+  try {
+    gerador.Executar();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    falhar(e.what());
+    return false;
+  }
+  return true;
 }
 
 bool TnDPCalculoGuiaSindical::GrupoVazio() const {
@@ -127,17 +154,11 @@ void TnDPCalculoGuiaSindical::GerarUnidades(TnDMPowerParam& gerador, const std::
       MarcarFalhaUnidade(Mensagens(), no, texto, noEstab);
       FalhaEmpresa(u.empresa, texto);
     };
-    con.StartTransaction(1);
-    try {
-      TnDMControleUsuario::ValidarAcaoUsuarioRuv(con, u.empresa, 0, periodo.inicioUsuario, periodo.fimUsuario);
-      sind->ValidarPerido(u.empresa, u.estab, u.sind, periodo.fimValidacao);
-      con.Commit(1);
-    } catch (const EAbort&) {
-      con.RollBack(1);
-      throw;
-    } catch (const std::exception& e) {
-      con.RollBack(1);
-      falhar(e.what());
+    const std::string falha =
+        ChecarUnidadeDebito(con, u.empresa, periodo.inicioUsuario, periodo.fimUsuario,
+                            [&] { sind->ValidarPerido(u.empresa, u.estab, u.sind, periodo.fimValidacao); });
+    if (!falha.empty()) {
+      falhar(falha);
       continue;
     }
     sind->SetEmpItem(no);

@@ -6,6 +6,7 @@
 // then the generator's period check); one generation per period slice; the
 // keys of the union debts to be paid (FormaDebito 0 or 2) gathered for the
 // guide printed after the run.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -56,6 +57,16 @@ void AnexarChavesDebitoSind(TnRuvDPGerarDebitoSind& gerador, std::string& chaves
 // The months of a range, whole: from the first day of the initial month to
 // the last day of the final one.
 std::vector<std::pair<TnData, TnData>> MesesInteiros(TnData inicial, TnData final_);
+
+// The initial and final dates of a generation, required, at the position
+// given and the next.
+void AdicionarDatasGeracao(TnpqPowerParam& painel, const char* inicial, const char* final_, int posicao);
+
+// One run of a generator for a period slice: the dates set, the run; its
+// failure (other than a cancel) handed to `falhar` with its text. True when
+// the run ended.
+bool ExecutarFatia(TnDMPowerParam& gerador, TnData inicio, TnData fim,
+                   const std::function<void(const std::string&)>& falhar);
 
 // A union-guide screen: the panel's group rule, the active company while no
 // group is typed, the run over the units and the guide printed after it.

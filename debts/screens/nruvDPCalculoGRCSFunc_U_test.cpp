@@ -58,7 +58,8 @@ class RuvDPCalculoGRCSFuncTeste : public TnTesteLimpeza {
   void SetUp() override {
     TnTesteLimpeza::SetUp();
     if (IsSkipped()) return;
-    Esvaziar({"DEBITOSINDICAL", "CREDITOINDEVSINDICAL", "GRUPOEMPRESA", "CALCAUTOETAPAEMP", "CALCAUTOETAPAEMPMENSAGEM"});
+    Esvaziar({"DEBITOSINDICAL", "CREDITOINDEVSINDICAL", "GRUPOEMPRESA", "CALCAUTOETAPAEMP",
+              "CALCAUTOETAPAEMPMENSAGEM"});
     Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
   }
   void TearDown() override {

@@ -65,7 +65,16 @@ std::vector<std::pair<TnData, TnData>> calculopis::FatiasMensais(TnData inicial,
 void TnruvDPCalculoPIS::CriarParametros() {
   TnDMPowerParam::CriarParametros();
   TnpqPowerParam& p = Params();
-  AdicionarDatasGeracao(p, kDataInicial, kDataFinal, 0);
+  p.AddItemEntrada(kDataInicial, "Data Inicial", "DICDATA")
+      .SetControle(TnControleParam::Data)
+      .SetHint("Informe a data inicial para geração dos débitos")
+      .SetRequired(true)
+      .SetPosicao(0);
+  p.AddItemEntrada(kDataFinal, "Data Final", "DICDATA")
+      .SetControle(TnControleParam::Data)
+      .SetHint("Informe a data final para geração dos débitos")
+      .SetRequired(true)
+      .SetPosicao(1);
   p.AddItem(kCodigoImposto, "Código Imposto", {TnTipoCampo::Integer}, TnControleParam::Edit)
       .SetHint("Informe o código do imposto")
       .SetValorPadrao("8301")
@@ -230,7 +239,14 @@ void TnruvDPCalculoPIS::GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadeDeb
   gerador.SetControlValues("pCodigoEstab", std::to_string(u.estab));
   bool falhou = false;
   for (const auto& [inicio, fim] : FatiasMensais(dataInicial_, dataFinal_)) {
-    if (!ExecutarFatia(gerador, inicio, fim, [&](const std::string& texto) { falhar(texto, true); })) {
+    gerador.SetControlValues(kParamDataInicial, inicio.ParaTextoBR());
+    gerador.SetControlValues(kParamDataFinal, fim.ParaTextoBR());
+    try {
+      gerador.Executar();
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception& e) {
+      falhar(e.what(), true);
       falhou = true;
       continue;
     }

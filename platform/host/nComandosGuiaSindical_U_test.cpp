@@ -25,10 +25,13 @@ class GuiaSindicalPelaLinhaDeComandoTeste : public teste::TnHostNoDemo {
   void SetUp() override {
     TnHostNoDemo::SetUp();
     if (IsSkipped()) return;
-    for (const char* t : {"DEBITOSINDICAL", "CREDITOINDEVSINDICAL"}) Conexao().Executar(std::string("DELETE FROM ") + t);
+    for (const char* t : {"DEBITOSINDICAL", "CREDITOINDEVSINDICAL"})
+      Conexao().Executar(std::string("DELETE FROM ") + t);
   }
-  int Rodar(const char* classe, const std::vector<std::string>& params, const std::vector<std::string>& mais = {}) {
-    std::vector<std::string> a = {"run", classe, "--company", "1", "--compet-from", "03/2025", "--compet-to", "03/2025"};
+  int Rodar(const char* classe, const std::vector<std::string>& params,
+            const std::vector<std::string>& mais = {}) {
+    std::vector<std::string> a = {"run",           classe,    "--company",    "1",
+                                  "--compet-from", "03/2025", "--compet-to", "03/2025"};
     for (const std::string& p : params) a.insert(a.end(), {"--param", p});
     a.insert(a.end(), mais.begin(), mais.end());
     return Tavirel(a);
@@ -48,7 +51,8 @@ TEST_P(GuiaSindicalPelaLinhaDeComandoTeste, ClassesMenusEGeracao) {
   TnHostEmTeste::banco_ = banco;
 
   // The employers' guide of 03/2025 with its statement saved where the operator says.
-  const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("guia-sindical-" + std::to_string(GetParam()));
+  const std::filesystem::path pasta =
+      std::filesystem::temp_directory_path() / ("guia-sindical-" + std::to_string(GetParam()));
   std::filesystem::remove_all(pasta);
   ASSERT_EQ(Rodar("TnruvDPCalculoGRCSEmp", {"pCompet=03/2025", "pImprimiRel=2"}, {"--files", pasta.string()}),
             kSaidaSucesso)

@@ -1,9 +1,11 @@
 #include "nRelatorioProcesso_U.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 
@@ -43,17 +45,24 @@ TnActExecuteRelatorioDepoisProcesso::TnActExecuteRelatorioDepoisProcesso(
                                 " valores para " + std::to_string(detalhe_.size()) + " parâmetros");
 }
 
-TnParametrosRelatorio TnActExecuteRelatorioDepoisProcesso::Parametros(const TnDMPowerParam& processo) const {
+TnParametrosRelatorio TnActExecuteRelatorioDepoisProcesso::Parametros(const TnDMPowerParam& processo,
+                                                                      const TnParametrosRelatorio& valores) const {
   TnParametrosRelatorio pares;
   pares.reserve(detalhe_.size());
-  for (std::size_t i = 0; i < detalhe_.size(); ++i)
-    pares.emplace_back(detalhe_[i], mestre_[i].constante ? mestre_[i].texto : processo.GetControlValues(mestre_[i].texto));
+  for (std::size_t i = 0; i < detalhe_.size(); ++i) {
+    const auto dado = std::find_if(valores.begin(), valores.end(),
+                                   [&](const auto& par) { return IguaisSemCaixa(par.first, detalhe_[i]); });
+    pares.emplace_back(detalhe_[i], dado != valores.end() ? dado->second
+                                    : mestre_[i].constante ? mestre_[i].texto
+                                                           : processo.GetControlValues(mestre_[i].texto));
+  }
   return pares;
 }
 
-bool TnActExecuteRelatorioDepoisProcesso::Executar(TnDMPowerParam& processo) const {
+bool TnActExecuteRelatorioDepoisProcesso::Executar(TnDMPowerParam& processo,
+                                                   const TnParametrosRelatorio& valores) const {
   if (!habilitada_) return false;
-  return ExecutarRelatorioPorNome(relatorio_, Parametros(processo), &processo.Mensagens());
+  return ExecutarRelatorioPorNome(relatorio_, Parametros(processo, valores), &processo.Mensagens());
 }
 
 }  // namespace fw

@@ -78,11 +78,13 @@ class TnActExecuteRelatorioDepoisProcesso {
   bool Enabled() const { return habilitada_; }
   void SetEnabled(bool habilitada) { habilitada_ = habilitada; }
 
-  // The report's parameters with the values the process's panel holds now.
-  TnParametrosRelatorio Parametros(const TnDMPowerParam& processo) const;
-  // Runs the report with Parametros(processo), its messages in the
+  // The report's parameters with the values the process's panel holds now;
+  // a parameter named in `valores` takes the value given there instead (what
+  // the run resolved, such as the companies of a processing group).
+  TnParametrosRelatorio Parametros(const TnDMPowerParam& processo, const TnParametrosRelatorio& valores = {}) const;
+  // Runs the report with Parametros(processo, valores), its messages in the
   // process's tree. False when disabled or when the report is not carried.
-  bool Executar(TnDMPowerParam& processo) const;
+  bool Executar(TnDMPowerParam& processo, const TnParametrosRelatorio& valores = {}) const;
 
  private:
   std::string relatorio_;
