@@ -240,6 +240,9 @@
   U(nRuvDPCorrecaoPerAquisSuspensao_U) \
   U(nRuvDPGerarDebitoGRCSEmp_U) \
   U(nRuvDPGerarDebitoGRCSFunc_U) \
+  U(nruvDPCalculoGRCSEmp_U) \
+  U(nruvDPCalculoGRCSFunc_U) \
+  U(nDurnRRDebitoSindical_U) \
   U(nRuvDMLogExecImportacaoXML_U) \
   U(nRuvDMeSocialQualif_U) \
   U(nRuvDMNisInternet_U) \

@@ -2,8 +2,12 @@
 // For the host's tests of the web API on the demo database: the plug-ins
 // loaded, one context prepared as the web host prepares a signed-in
 // user's, its operations and the API over them.
+#include <chrono>
 #include <memory>
+#include <string>
+#include <thread>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "nApiModulos_U.h"
@@ -41,6 +45,31 @@ class TnApiWebDemo : public TnHostRescisaoDemo {
   std::unique_ptr<fw::TnContextoHost> contexto_;
   std::unique_ptr<TnOperacoesWeb> operacoes_;
   std::unique_ptr<TnApiModulos> api_;
+};
+
+// One process opened through the API: its operations waited for, its
+// panel's items by alias, values typed as the web client types them.
+class TnProcessoWebDemo : public TnApiWebDemo {
+ protected:
+  nlohmann::json Operar(const std::string& operacao, nlohmann::json corpo) {
+    if (!instancia_.empty()) corpo["instance"] = instancia_;
+    nlohmann::json r = nlohmann::json::parse(api_->Executar(*contexto_, operacao, corpo.dump()));
+    while (r["state"] == "running") {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      r = nlohmann::json::parse(operacoes_->Consultar(*contexto_, r["operation"].get<std::string>()));
+    }
+    return r;
+  }
+  nlohmann::json Item(const nlohmann::json& params, const char* alias) {
+    for (const nlohmann::json& p : params)
+      if (p["alias"] == alias) return p;
+    ADD_FAILURE() << alias;
+    return {};
+  }
+  nlohmann::json Digitar(const char* alias, const char* texto) {
+    return Operar("process.setParam", {{"alias", alias}, {"text", texto}});
+  }
+  std::string instancia_;
 };
 
 }  // namespace host::teste

@@ -145,23 +145,8 @@ TAVIREL_NOS_DOIS_MOTORES(LimparDebitoPelaLinhaDeComandoTeste);
 
 // The GPS clearing screen as the web client drives it: the kinds' list with
 // its headings, the groups switched by "Limpar", the period rule.
-class LimparDebitoGPSNaWebTeste : public teste::TnApiWebDemo {
+class LimparDebitoGPSNaWebTeste : public teste::TnProcessoWebDemo {
  protected:
-  json Operar(const std::string& operacao, json corpo) {
-    if (!instancia_.empty()) corpo["instance"] = instancia_;
-    json r = json::parse(api_->Executar(*contexto_, operacao, corpo.dump()));
-    while (r["state"] == "running") {
-      std::this_thread::sleep_for(5ms);
-      r = json::parse(operacoes_->Consultar(*contexto_, r["operation"].get<std::string>()));
-    }
-    return r;
-  }
-  json Item(const json& params, const char* alias) {
-    for (const json& p : params)
-      if (p["alias"] == alias) return p;
-    ADD_FAILURE() << alias;
-    return {};
-  }
   // Per entry "h" heading, "+" may be checked, "-" switched off.
   std::string Estado(const json& params) {
     std::string e;
@@ -169,10 +154,6 @@ class LimparDebitoGPSNaWebTeste : public teste::TnApiWebDemo {
     for (const json& o : tipos["options"]) e += o["heading"].get<bool>() ? 'h' : o["enabled"].get<bool>() ? '+' : '-';
     return e;
   }
-  json Digitar(const char* alias, const char* texto) {
-    return Operar("process.setParam", {{"alias", alias}, {"text", texto}});
-  }
-  std::string instancia_;
 };
 
 TEST_F(LimparDebitoGPSNaWebTeste, ListaDeTiposComTitulosEGrupos) {
