@@ -234,10 +234,7 @@ void TnRuvDPeSocial::Linha(const std::string& texto) {
 }
 
 std::vector<int> TnRuvDPeSocial::Empresas() const {
-  TnDMConexao& conexao = const_cast<TnRuvDPeSocial*>(this)->Contexto().Conexao();
-  auto ds = ExecutarSQL(conexao, "SELECT CODIGOEMPRESA FROM EMPRESA WHERE 1 = 1" +
-                                     FiltroEmpresas(empresas_, {}, conexao.PegarTipoCon()) +
-                                     " ORDER BY CODIGOEMPRESA");
+  auto ds = CriarListaEmpresa(const_cast<TnRuvDPeSocial*>(this)->Contexto().Conexao(), empresas_);
   std::vector<int> lista;
   for (ds->First(); !ds->Eof(); ds->Next()) lista.push_back(ds->Fields(0).Valor().ComoInteger());
   return lista;
