@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -31,6 +30,7 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "nInterlocutorTerminal_U.h"
 #include "nJanelaPrincipalHost_U.h"
+#include "nMemosProcesso_U.h"
 #include "nUsuariosWeb_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -865,26 +865,6 @@ bool TemOpcaoDeWizard(const fw::TnExecucao& execucao) {
          execucao.argumentos.Tem(kOpcaoExcluirNaPagina);
 }
 
-// The texts of the panel's memos, by alias.
-std::map<std::string, std::string> TextosDosMemos(const fw::ITnProcessoExecutavel& processo) {
-  std::map<std::string, std::string> textos;
-  for (const fw::TnDescricaoParam& d : processo.DescreverPainel())
-    if (d.controle == "memo") textos[d.alias] = d.valor;
-  return textos;
-}
-
-// What a run wrote into its memos (the output a screen shows there after
-// it), each memo whose text changed, as it stands.
-void EscreverMemosAlterados(const std::map<std::string, std::string>& antes, const fw::TnParesCampo& parametros,
-                            const fw::ITnProcessoExecutavel& processo, std::ostream& saida) {
-  for (const auto& [alias, texto] : TextosDosMemos(processo)) {
-    std::string anterior = antes.count(alias) ? antes.at(alias) : std::string();
-    for (const auto& [nome, valor] : parametros)
-      if (fw::IguaisSemCaixa(nome, alias)) anterior = valor;
-    if (!texto.empty() && texto != anterior) saida << texto << (texto.back() == '\n' ? "" : "\n");
-  }
-}
-
 int ComandoRun(fw::TnExecucao& execucao) {
   return ComoComandoModulo(execucao, [&] {
     const fw::TnParesCampo parametros = Pares(execucao.argumentos.Valores(kOpcaoParam));
@@ -895,7 +875,7 @@ int ComandoRun(fw::TnExecucao& execucao) {
       throw fw::EArgumentoInvalido(kSetSemWizard);
     const auto antes = fw::ArquivosOferecidos(execucao.contexto).Contagem();
     const auto& executavel = dynamic_cast<const fw::ITnProcessoExecutavel&>(dm);
-    const std::map<std::string, std::string> memos = TextosDosMemos(executavel);
+    const TnTextosMemos memos = TextosDosMemos(executavel);
     const bool concluido = fw::ExecutarProcesso(dm, parametros);
     EntregarArquivos(execucao, antes);
     if (!concluido) {
@@ -903,7 +883,8 @@ int ComandoRun(fw::TnExecucao& execucao) {
       return kSaidaFalha;
     }
     execucao.saida << "Processo concluído\n";
-    EscreverMemosAlterados(memos, parametros, executavel, execucao.saida);
+    for (const auto& [alias, texto] : MemosAlterados(memos, parametros, executavel))
+      execucao.saida << texto << (texto.back() == '\n' ? "" : "\n");
     if (!dynamic_cast<fw::ITnProcessoGrade*>(&dm)) EscreverCartoes(dynamic_cast<const void*>(&dm), execucao.saida);
     if (auto* grade = dynamic_cast<fw::ITnProcessoGrade*>(&dm)) {
       // What the grid's tool offers (an event's XML) goes as the run's own files go.
