@@ -2230,6 +2230,7 @@ class TelaProcesso {
       const r = await operar("POST", naInstancia(this.instancia, "run"), { params }, (p) => this.mostrarProgresso(p));
       this.mostrarProgresso({ total: { total: 1, position: 1 }, text: r.result.completed ? "Processo concluído" : "Processo não concluído" });
       this.arvore.replaceChildren(arvoreMensagens(r.tree || []), listaArquivos(r.result.files));
+      if (r.result.params) this.desenharParametros(r.result.params);
       if (r.result.wizard) this.mostrarWizard(r.result.wizard);
       else if (r.result.completed) await this.naGrade("grids", {});
     } catch (e) {

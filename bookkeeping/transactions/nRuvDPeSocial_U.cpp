@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -9,12 +10,16 @@
 #include "bookkeeping/nCategoriasMenuOstrel_U.h"
 #include "nControleLoteAntigo_U.h"
 #include "neSocialTestsDataset_U.h"
+#include "platform/bookkeeping/nCarregarCursoresEventos_U.h"
 #include "platform/bookkeeping/nControleEventoRetorno_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEstruturaLeiaute_U.h"
 #include "platform/bookkeeping/nEventoESocial_U.h"
+#include "platform/bookkeeping/nTabelaGPS_U.h"
+#include "platform/bookkeeping/nWebServiceeSocial_U.h"
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -24,7 +29,6 @@
 #include "platform/framework/sql/nEmpresasGrupo_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/framework/values/nChaveAmbiente_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -84,13 +88,52 @@ constexpr const char* kSqlContarHistorico = "RUVDPESOCIAL_CONTAR_HISTORICO";
 constexpr const char* kTextoContarHistorico = "SELECT COUNT(*) AS TOTAL FROM ORDEMHISTORICO";
 constexpr const char* kSqlContarPreDados = "RUVDPESOCIAL_CONTAR_PREDADOS";
 constexpr const char* kTextoContarPreDados = "SELECT COUNT(*) AS TOTAL FROM ORDEMHISTORICOPREDADOS";
+// The workers of a company's competence with what the GPS routines take:
+// the option in force, the latest location and the latest service taker up
+// to the end of the payroll period; no unit when the option does not split
+// the GPS by unit.
+constexpr const char* kSqlDiagnosticoGPS = "RUVDPESOCIAL_DIAGNOSTICO_GPS";
+constexpr const char* kTextoDiagnosticoGPS =
+    "SELECT P.CODIGOEMPRESA, P.COMPET, O.PORTEEMP, O.DATAOPCAO, FO.CODIGOOUTEMP, C.DATADEM, C.CODIGOFUNCCONTR, "
+    "C.CATEGESOCIAL, L.CODIGOESTAB, CASE WHEN O.QUEBRAGPS = 1 THEN NULL ELSE L.CLASSIFORGAN END AS CLASSIFORGAN "
+    "FROM PERIODOCALCULO P "
+    "JOIN FUNCPERCALCULO F ON F.CODIGOEMPRESA = P.CODIGOEMPRESA AND F.CODIGOPERCALCULO = P.CODIGOPERCALCULO "
+    "JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = F.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
+    "JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = C.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR "
+    "AND L.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE L2.CODIGOEMPRESA = C.CODIGOEMPRESA "
+    "AND L2.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND L2.DATATRANSF <= P.DATAFINALFOLHA) "
+    "LEFT JOIN CFGEMPRESARUVOPCAO O ON O.CODIGOEMPRESA = P.CODIGOEMPRESA "
+    "AND O.DATAOPCAO = (SELECT MAX(O2.DATAOPCAO) FROM CFGEMPRESARUVOPCAO O2 WHERE O2.CODIGOEMPRESA = P.CODIGOEMPRESA "
+    "AND O2.DATAOPCAO <= P.COMPET) "
+    "LEFT JOIN FUNCOUTRAEMP FO ON FO.CODIGOEMPRESA = C.CODIGOEMPRESA AND FO.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR "
+    "AND FO.DATAINICIAL = (SELECT MAX(FO2.DATAINICIAL) FROM FUNCOUTRAEMP FO2 WHERE FO2.CODIGOEMPRESA = C.CODIGOEMPRESA "
+    "AND FO2.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND FO2.DATAINICIAL <= P.DATAFINALFOLHA) "
+    "WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA AND P.COMPET = :COMPET "
+    "ORDER BY C.CODIGOFUNCCONTR";
+// The company and competence the payroll-routine diagnostic looks at.
+constexpr int kEmpresaDiagnostico = 165;
+const TnData kCompetenciaDiagnostico = TnData::DeAnoMesDia(2024, 7, 1);
+
+// The per-event follow-up actions after a lot return, run by name.
+constexpr const char* kClasseAcoesPorEvento = "TnRuveSocialControleAcoesPorEvento";
 
 // Offered to internal installations, or where the installation fixes the
-// date or turns these utilities on (TAVIREL_DATA_FIXA, TAVIREL_USAR_DP_ESOCIAL).
+// date or turns these utilities on (the host settings).
 bool UtilitariosOferecidos() {
-  return ModosHostAtual().opcoes.usoInterno || fw::ChaveLigadaNoAmbiente("TAVIREL_DATA_FIXA") ||
-         fw::ChaveLigadaNoAmbiente("TAVIREL_USAR_DP_ESOCIAL");
+  const TnOpcoesHost opcoes = ModosHostAtual().opcoes;
+  return opcoes.usoInterno || opcoes.ehDataFixa || opcoes.usarDPeSocial;
 }
+
+// "ddmmyyyyhhmmsszzz".
+std::string MomentoCompacto(const TnDataHora& momento) {
+  const TnData d = momento.Data();
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%02d%02d%04d%02d%02d%02d%03d", d.Dia(), d.Mes(), d.Ano(), momento.Hora(),
+                momento.Minuto(), momento.Segundo(), momento.MilissegundosDoDia() % 1000);
+  return texto;
+}
+
+std::string TextoOuVazio(const TnField& campo) { return campo.EhNulo() ? std::string() : campo.ComoString(); }
 
 // The company filter of the switch to the test environment: empty without
 // companies, else " AND " and the interval of the column (with the alias).
@@ -191,10 +234,7 @@ void TnRuvDPeSocial::Linha(const std::string& texto) {
 }
 
 std::vector<int> TnRuvDPeSocial::Empresas() const {
-  TnDMConexao& conexao = const_cast<TnRuvDPeSocial*>(this)->Contexto().Conexao();
-  auto ds = ExecutarSQL(conexao, "SELECT CODIGOEMPRESA FROM EMPRESA WHERE 1 = 1" +
-                                     FiltroEmpresas(empresas_, {}, conexao.PegarTipoCon()) +
-                                     " ORDER BY CODIGOEMPRESA");
+  auto ds = CriarListaEmpresa(const_cast<TnRuvDPeSocial*>(this)->Contexto().Conexao(), empresas_);
   std::vector<int> lista;
   for (ds->First(); !ds->Eof(); ds->Next()) lista.push_back(ds->Fields(0).Valor().ComoInteger());
   return lista;
@@ -261,8 +301,17 @@ void TnRuvDPeSocial::Executar() {
     case kTestarSQLEventos:
       TestarSQLEventos();
       break;
+    case kTestarSQLCursores:
+      TestarCursoresEventos();
+      break;
     case kProcessarRetorno:
       ProcessarRetornoManual();
+      break;
+    case kTestarBloqueioEnvio:
+      Linha(TesteValidacaoEnvioProducao(TnEnderecosServicos::DaInstalacao()));
+      break;
+    case kTestarSingletons:
+      DiagnosticarRotinasGPS();
       break;
     case kEventosAutomaticos:
       ExecutarEventosAutomaticos();
@@ -329,8 +378,64 @@ void TnRuvDPeSocial::ProcessarRetornoManual() {
   if (std::from_chars(texto.data(), texto.data() + texto.size(), lote).ec != std::errc{}) lote = 0;
   const std::string retorno = GetControlValues("pMemo");
   TnDMConexao& conexao = Contexto().Conexao();
+  // The lot's reader fills fresh lists and the lot's outcome is written as
+  // the live query step writes it.
   TnControleLoteeSocialAntigo(conexao, empresa).ProcessarRetornoConsulta(lote, retorno, evento_);
+  if (eSocialRuv(Contexto()).GetUsarMonitorTransmissaoEventos()) {
+    if (!nFindClass(kClasseAcoesPorEvento)) {
+      Linha(std::string("Ações por evento não executadas: a classe ") + kClasseAcoesPorEvento +
+            " não está registrada nesta instalação.");
+    } else {
+      RodarProcesso(kClasseAcoesPorEvento, {{"pCodigoEmpresa", std::to_string(empresa)},
+                                            {"pEvento", evento_},
+                                            {"pCodigoESocialTransacaoLote", std::to_string(lote)}});
+    }
+  }
   for (const std::string& erro : TControleEventoRetorno(conexao, empresa).Executar(retorno).erros) Linha(erro);
+}
+
+// Every event of the list whose object reads through the shared cursors has
+// them loaded; a failure is told and the walk goes on.
+void TnRuvDPeSocial::TestarCursoresEventos() {
+  const std::string tracos(50, '-');
+  TnESocial& esocial = eSocialRuv(Contexto());
+  for (const std::string& nome : MervikDigitalListaEventos()) {
+    const auto evento = esocial.Evento(codigoEmpresa_, nome);
+    if (!evento || !evento->UsaCursor()) continue;
+    TneSocialCarregarCursoresEventos carregador(codigoEmpresa_, "1", evento.get());
+    Linha(tracos);
+    try {
+      carregador.Processar();
+      Linha("Sucesso ao carregar cursores do evento " + nome);
+    } catch (const std::exception& e) {
+      Linha("Falha ao carregar cursores do evento " + nome + ":\nErro: " + e.what());
+    }
+    Linha(tracos);
+  }
+}
+
+// The GPS routines of the payroll for the workers of the diagnostic's
+// company and competence; reads only.
+void TnRuvDPeSocial::DiagnosticarRotinasGPS() {
+  TnDMConexao& conexao = Contexto().Conexao();
+  Linha("Início: " + MomentoCompacto(TnDataHora::Agora()));
+  auto ds = ExecutarSQL(conexao, kSqlDiagnosticoGPS,
+                        {{"CODIGOEMPRESA", kEmpresaDiagnostico}, {"COMPET", kCompetenciaDiagnostico}});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int empresa = ds->FieldByName("CODIGOEMPRESA").Valor().ComoInteger();
+    const int estab = ds->FieldByName("CODIGOESTAB").Valor().ComoInteger();
+    const TnData compet = ds->FieldByName("COMPET").Valor().ComoData();
+    const TnField& outra = ds->FieldByName("CODIGOOUTEMP");
+    const int outraEmpresa = outra.EhNulo() ? 0 : outra.Valor().ComoInteger();
+    const std::string classificacao = TextoOuVazio(ds->FieldByName("CLASSIFORGAN"));
+    Linha("PegarPercGPSDirAuton:  " +
+          PegarPercGPSDirAuton(conexao, empresa, estab, compet, outraEmpresa, classificacao).ParaTexto());
+    Linha("PegarPercParteEmpresa: " +
+          PegarPercParteEmpresa(conexao, empresa, estab, compet, outraEmpresa, classificacao).ParaTexto());
+    Linha("PegarCodigoTabGPS:     " +
+          std::to_string(PegarCodigoTabGPS(conexao, empresa, estab, compet, outraEmpresa, classificacao)));
+  }
+  Linha("Fim: " + MomentoCompacto(TnDataHora::Agora()));
 }
 
 // The log is saved as "Retorno.SQL" only into a folder that exists.
@@ -341,7 +446,10 @@ void TnRuvDPeSocial::TestarSQLEventos() {
     const std::string log = TnTeste::GetInstance()->Retornos();
     Linha(log);
     std::error_code erro;
-    if (!pasta_.empty() && std::filesystem::is_directory(pasta_, erro)) {
+    if (EhWeb() || EhHttp()) {
+      // The folder would be the server's: the web client gets the file.
+      OferecerArquivo("Retorno.SQL", log, "text/plain");
+    } else if (!pasta_.empty() && std::filesystem::is_directory(pasta_, erro)) {
       std::ofstream arquivo(pasta_ + "Retorno.SQL", std::ios::binary);
       arquivo << log;
       if (!arquivo) throw std::runtime_error("Não foi possível gravar " + pasta_ + "Retorno.SQL.");
@@ -470,7 +578,8 @@ const fw::TnUnidadeModulo kUnidade({.sqls = {{ostrel::kSqlZerarAmbienteEmpresa, 
                                              {ostrel::kSqlMonitor, ostrel::kTextoMonitor},
                                              {ostrel::kSqlServico, ostrel::kTextoServico},
                                              {ostrel::kSqlContarHistorico, ostrel::kTextoContarHistorico},
-                                             {ostrel::kSqlContarPreDados, ostrel::kTextoContarPreDados}}},
+                                             {ostrel::kSqlContarPreDados, ostrel::kTextoContarPreDados},
+                                             {ostrel::kSqlDiagnosticoGPS, ostrel::kTextoDiagnosticoGPS}}},
                                    fw::Classe<ostrel::TnRuvDPeSocial>(ostrel::kFatosFolha));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)

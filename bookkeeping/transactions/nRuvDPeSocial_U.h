@@ -34,6 +34,8 @@ class TnRuvDPeSocial : public fw::TnDMPowerParam {
   void ProcessarPreDados();
   void TestarSQLEventos();
   void ProcessarRetornoManual();
+  void TestarCursoresEventos();
+  void DiagnosticarRotinasGPS();
   void ExecutarEventosAutomaticos();
   void LimparTransacoesProducao();
   void CriarEstruturaHistorico();

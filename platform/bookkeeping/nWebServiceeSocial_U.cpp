@@ -102,6 +102,15 @@ std::string TnEnderecosServicos::Endereco(TnServicoWeb servico, int ambiente) co
   return it == enderecos_.end() ? std::string() : it->second;
 }
 
+std::string TesteValidacaoEnvioProducao(const TnEnderecosServicos& enderecos) {
+  constexpr TnServicoWeb kEnvio = TnServicoWeb::EnviarLoteEventos;
+  const std::string qual = "o endereço do serviço " + QualServico(kEnvio, 1);
+  const std::string variavel = NomeConfiguracaoServico(kEnvio, 1);
+  if (enderecos.Endereco(kEnvio, 1).empty())
+    return "Envio para produção bloqueado: " + qual + " não está configurado (" + variavel + ").";
+  return "Envio para produção liberado: " + qual + " está configurado (" + variavel + ").";
+}
+
 std::string TnEnderecosServicos::Exigir(TnServicoWeb servico, int ambiente) const {
   std::string endereco = Endereco(servico, ambiente);
   if (endereco.empty())

@@ -67,6 +67,12 @@ class TnEnderecosServicos {
   std::map<std::pair<int, int>, std::string> enderecos_;
 };
 
+// Whether this installation would send lots to production: the line that
+// says so, naming the setting that decides it (the production address of
+// EnviarLoteEventos), "Envio para produção liberado: ..." or "Envio para
+// produção bloqueado: ...".
+std::string TesteValidacaoEnvioProducao(const TnEnderecosServicos& enderecos);
+
 // How a request reaches the service.
 class ITnTransporteServico {
  public:

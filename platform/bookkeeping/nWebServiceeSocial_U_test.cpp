@@ -278,6 +278,21 @@ TEST(EnderecosServicos, InstallationSettingsComeFromTheEnvironment) {
   EXPECT_TRUE(e.Endereco(TnServicoWeb::EnviarLoteEventos, 2).empty());
 }
 
+// Production is reached only once its send address is configured; the
+// restricted-production address alone keeps production blocked.
+TEST(EnderecosServicos, TesteDoEnvioParaProducao) {
+  TnEnderecosServicos enderecos;
+  enderecos.Definir(TnServicoWeb::EnviarLoteEventos, 2, "https://restrita");
+  enderecos.Definir(TnServicoWeb::ConsultarLoteEventos, 1, "https://producao/consulta");
+  EXPECT_EQ(TesteValidacaoEnvioProducao(enderecos),
+            "Envio para produção bloqueado: o endereço do serviço EnviarLoteEventos do ambiente 1 (Produção) não "
+            "está configurado (TAVIREL_SERVICO_ESOCIAL_ENVIO_1).");
+  enderecos.Definir(TnServicoWeb::EnviarLoteEventos, 1, "https://producao");
+  EXPECT_EQ(TesteValidacaoEnvioProducao(enderecos),
+            "Envio para produção liberado: o endereço do serviço EnviarLoteEventos do ambiente 1 (Produção) está "
+            "configurado (TAVIREL_SERVICO_ESOCIAL_ENVIO_1).");
+}
+
 // Over HTTPS on the loopback, the company's certificate presented and required.
 TEST(WebServiceeSocialHTTPS, SendsWithTheCompanyCertificateTheServerRequires) {
   const std::string pasta = (fs::path(::testing::TempDir()) / ("wshttps_" + std::to_string(::getpid()))).string();

@@ -37,6 +37,7 @@
 #include "nBuscaRapida_U.h"
 #include "nExportacaoGrade_U.h"
 #include "nJanelaPrincipalHost_U.h"
+#include "nMemosProcesso_U.h"
 #include "nOperacaoWeb_U.h"
 #include "nSelecaoUsuario_U.h"
 #include "nUsuariosWeb_U.h"
@@ -1394,12 +1395,18 @@ json ExecutarProcessoWeb(fw::TnContextoHost& contexto, const json& corpo) {
   fw::ITnProcessoExecutavel& processo = Processo(instancia);
   const json& params = Membro(corpo, "params");
   if (!params.is_null() && !params.is_object()) throw EApiWeb(400, "\"params\" deve ser um objeto");
+  fw::TnParesCampo digitados;
   if (params.is_object())
-    for (const auto& [alias, valor] : params.items())
-      DefinirParametroWeb(processo, alias, valor.is_string() ? valor.get<std::string>()
-                                           : valor.is_null()  ? std::string()
-                                                              : valor.dump());
+    for (const auto& [alias, valor] : params.items()) {
+      digitados.emplace_back(alias, valor.is_string() ? valor.get<std::string>()
+                                    : valor.is_null()  ? std::string()
+                                                       : valor.dump());
+      DefinirParametroWeb(processo, alias, digitados.back().second);
+    }
+  const TnTextosMemos memos = TextosDosMemos(processo);
   json resultado = {{"completed", processo.ExecutarProcesso()}};
+  // A run that wrote into a memo sends the panel again, so that it shows there.
+  if (!MemosAlterados(memos, digitados, processo).empty()) resultado["params"] = ParametrosJSON(processo);
   if (auto* wizard = dynamic_cast<fw::ITnProcessoWizard*>(instancia.dm); wizard && wizard->WizardAtivo())
     resultado["wizard"] = WizardJSON(contexto, instancia, *wizard->WizardAtivo());
   return resultado;

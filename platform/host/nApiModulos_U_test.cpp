@@ -134,6 +134,22 @@ class TstWebReajuste : public fw::TnDMPowerParam {
   }
 };
 
+// A process that answers in its memo.
+class TstWebMemo : public fw::TnDMPowerParam {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebMemo").SetCategoria("03 Processos").SetCaption("Memo");
+  }
+  void CriarParametros() override {
+    fw::TnDMPowerParam::CriarParametros();
+    Params().AddItem("pSaida", "Saída", {fw::TnTipoCampo::String, 1000}, fw::TnControleParam::Memo);
+  }
+  void Executar() override {
+    fw::TnDMPowerParam::Executar();
+    SetControlValues("pSaida", "linha 1\nlinha 2");
+  }
+};
+
 // A process whose check list has headings and switches a group off.
 class TstWebListaTitulos : public fw::TnDMPowerParam {
  public:
@@ -957,6 +973,22 @@ TEST_F(ApiModulosTest, AssistenteCaixaMarcadaNaPagina) {
   std::vector<std::string> textos;
   for (const json& l : w["content"]["lines"]) textos.push_back(l["text"]);
   EXPECT_EQ(textos, (std::vector<std::string>{"Gravando...", "Gravado com sucesso"}));
+  Api("module.close", {{"instance", id}});
+  fw::nUnRegisterClass(meta);
+}
+
+// A run that wrote into a memo sends the panel again, so that the browser
+// shows what was written; a run that left it as it was does not.
+TEST_F(ApiModulosTest, ProcessoQueEscreveNoMemoMandaOPainelDeNovo) {
+  fw::TnMetaClasseDe<TstWebMemo> meta("TstWebMemo");
+  fw::nRegisterClass(meta);
+  const std::string id = Resultado("process.open", {{"action", "actTstWebMemo"}})["instance"];
+  const json r = Resultado("process.run", {{"instance", id}});
+  EXPECT_EQ(r["completed"], true);
+  ASSERT_TRUE(r.contains("params")) << r.dump();
+  EXPECT_EQ(r["params"][0]["alias"], "pSaida");
+  EXPECT_EQ(r["params"][0]["value"], "linha 1\nlinha 2");
+  EXPECT_EQ(Resultado("process.run", {{"instance", id}}), (json{{"completed", true}}));
   Api("module.close", {{"instance", id}});
   fw::nUnRegisterClass(meta);
 }

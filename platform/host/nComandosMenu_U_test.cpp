@@ -165,6 +165,22 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
   }
 }
 
+// The eSocial test-environment utilities are in the menu only when the
+// installation runs for internal use or turns on one of their two switches.
+TEST_F(ComandosMenuTest, TestEnvironmentUtilitiesOnlyWithTheirSwitches) {
+  const char* item = "Arquivos\\eSocial\\eSocial - Ambiente de Testes [actTnRuvDPeSocial]\n";
+  ASSERT_EQ(Tavirel({"menu", "--search", "eSocial - Ambiente de Testes"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), Not(HasSubstr("actTnRuvDPeSocial")));
+  for (const char* chave : {"TAVIREL_USO_INTERNO", "TAVIREL_DATA_FIXA", "TAVIREL_USAR_DP_ESOCIAL"}) {
+    SCOPED_TRACE(chave);
+    setenv(chave, "1", 1);
+    const int saida = Tavirel({"menu", "--search", "eSocial - Ambiente de Testes"});
+    unsetenv(chave);
+    ASSERT_EQ(saida, kSaidaSucesso) << erros_.str();
+    EXPECT_THAT(saida_.str(), HasSubstr(item));
+  }
+}
+
 TEST_F(ComandosMenuTest, ExtraArgumentsAreRefused) {
   EXPECT_EQ(Tavirel({"menu", "Rescisão"}), kSaidaArgumentos);
   EXPECT_EQ(Tavirel({"menu", "--search"}), kSaidaArgumentos);

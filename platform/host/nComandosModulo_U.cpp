@@ -30,6 +30,7 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "nInterlocutorTerminal_U.h"
 #include "nJanelaPrincipalHost_U.h"
+#include "nMemosProcesso_U.h"
 #include "nUsuariosWeb_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -873,6 +874,8 @@ int ComandoRun(fw::TnExecucao& execucao) {
     if (TemOpcaoDeWizard(execucao) && !dynamic_cast<fw::ITnProcessoWizard*>(&dm))
       throw fw::EArgumentoInvalido(kSetSemWizard);
     const auto antes = fw::ArquivosOferecidos(execucao.contexto).Contagem();
+    const auto& executavel = dynamic_cast<const fw::ITnProcessoExecutavel&>(dm);
+    const TnTextosMemos memos = TextosDosMemos(executavel);
     const bool concluido = fw::ExecutarProcesso(dm, parametros);
     EntregarArquivos(execucao, antes);
     if (!concluido) {
@@ -880,6 +883,8 @@ int ComandoRun(fw::TnExecucao& execucao) {
       return kSaidaFalha;
     }
     execucao.saida << "Processo concluído\n";
+    for (const auto& [alias, texto] : MemosAlterados(memos, parametros, executavel))
+      execucao.saida << texto << (texto.back() == '\n' ? "" : "\n");
     if (!dynamic_cast<fw::ITnProcessoGrade*>(&dm)) EscreverCartoes(dynamic_cast<const void*>(&dm), execucao.saida);
     if (auto* grade = dynamic_cast<fw::ITnProcessoGrade*>(&dm)) {
       // What the grid's tool offers (an event's XML) goes as the run's own files go.

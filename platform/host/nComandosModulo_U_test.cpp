@@ -127,6 +127,21 @@ class TstCliReajuste : public fw::TnDMPowerParam {
   }
 };
 
+// A process that answers in its memo, line by line, after what was typed there.
+class TstCliMemo : public fw::TnDMPowerParam {
+ public:
+  void CriarParametros() override {
+    fw::TnDMPowerParam::CriarParametros();
+    Params().AddItem("pTexto", "Texto", {fw::TnTipoCampo::String, 1000}, fw::TnControleParam::Memo);
+    Params().AddItem("pNotas", "Notas", {fw::TnTipoCampo::String, 1000}, fw::TnControleParam::Memo);
+  }
+  void Executar() override {
+    fw::TnDMPowerParam::Executar();
+    const std::string texto = GetControlValues("pTexto");
+    SetControlValues("pTexto", (texto.empty() ? "" : texto + "\n") + "linha 1\nlinha 2");
+  }
+};
+
 // The cargos and the raise again, each behind a right of its own, as a menu
 // item of every host.
 constexpr fw::TnFatosClasse kFatosProtegido{
@@ -168,6 +183,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nRegisterClass(fixado_);
     fw::nRegisterClass(grade_);
     fw::nRegisterClass(wizard_);
+    fw::nRegisterClass(memo_);
   }
   ~ComandosModuloTest() override {
     fw::nUnRegisterClass(cargo_);
@@ -181,6 +197,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nUnRegisterClass(fixado_);
     fw::nUnRegisterClass(grade_);
     fw::nUnRegisterClass(wizard_);
+    fw::nUnRegisterClass(memo_);
     unsetenv("TAVIREL_PLUGIN_DIR");
   }
   std::string Cargos() {
@@ -190,6 +207,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
 
   fw::TnMetaClasseDe<TstCliCargo> cargo_{"TstCliCargo"};
   fw::TnMetaClasseDe<TstCliReajuste> reajuste_{"TstCliReajuste"};
+  fw::TnMetaClasseDe<TstCliMemo> memo_{"TstCliMemo"};
   fw::TnMetaClasseDe<TstCliFuncao> funcao_{"TstCliFuncao"};
   fw::TnMetaClasseDe<TstCliCargoConsulta> consulta_{"TstCliCargoConsulta"};
   fw::TnMetaClasseDe<TstCliCargo> protegido_{"TstCliProtegido", &kFatosProtegido};
@@ -371,6 +389,15 @@ TEST_F(ComandosModuloTest, ProcessoComParametrosERespostas) {
   EXPECT_THAT(saida_.str(), HasSubstr("Processo concluído"));
   EXPECT_THAT(Cargos(), HasSubstr(",1100.00,"));
   EXPECT_EQ(Tavirel({"run", "TstCliCargo"}), kSaidaArgumentos);  // not a process
+}
+
+// What the run wrote into its memo is printed after it; a memo it left as
+// typed is not repeated.
+TEST_F(ComandosModuloTest, ProcessoMostraOQueEscreveuNoMemo) {
+  ASSERT_EQ(Tavirel({"run", "TstCliMemo", "--param", "pNotas=só lida"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(saida_.str(), "Processo concluído\nlinha 1\nlinha 2\n");
+  ASSERT_EQ(Tavirel({"run", "TstCliMemo", "--param", "pTexto=entrada"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(saida_.str(), "Processo concluído\nentrada\nlinha 1\nlinha 2\n");
 }
 
 // A wizard runs straight through: its pages in order, the --set values

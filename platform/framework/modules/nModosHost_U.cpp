@@ -23,6 +23,8 @@ TnOpcoesHost OpcoesHostDoAmbiente() {
   opcoes.habilitaPrevidenciaComplementarOcultos = ChaveLigadaNoAmbiente("TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS");
   opcoes.habilitaOposicaoSindical = ChaveLigadaNoAmbiente("TAVIREL_OPOSICAO_SINDICAL");
   opcoes.habilitaTelaFerias = ChaveLigadaNoAmbiente("TAVIREL_HABILITA_TELA_FERIAS");
+  opcoes.ehDataFixa = ChaveLigadaNoAmbiente("TAVIREL_DATA_FIXA");
+  opcoes.usarDPeSocial = ChaveLigadaNoAmbiente("TAVIREL_USAR_DP_ESOCIAL");
   return opcoes;
 }
 

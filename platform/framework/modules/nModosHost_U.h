@@ -32,13 +32,16 @@ struct TnOpcoesHost {
   bool habilitaPrevidenciaComplementarOcultos = false;  // the hidden complementary-pension entries
   bool habilitaOposicaoSindical = false;                // the union-contribution opposition
   bool habilitaTelaFerias = false;                      // the cloud's one-third vacation screen
+  bool ehDataFixa = false;                              // the installation runs on a fixed date
+  bool usarDPeSocial = false;                           // the eSocial test-environment utilities
 };
 
 // The switches as the environment sets them: TAVIREL_USO_INTERNO,
 // TAVIREL_PROVISAO_FERIAS_ANTIGA, TAVIREL_CUSTO_INDICADORES_FOLHA,
 // TAVIREL_ENVIAR_KIV, TAVIREL_CALCULO_PATRONAL_ESOCIAL, TAVIREL_CTPS_DIGITAL,
-// TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS, TAVIREL_OPOSICAO_SINDICAL and
-// TAVIREL_HABILITA_TELA_FERIAS, each on with "1", "S", "sim" or "true" (any case).
+// TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS, TAVIREL_OPOSICAO_SINDICAL,
+// TAVIREL_HABILITA_TELA_FERIAS, TAVIREL_DATA_FIXA and TAVIREL_USAR_DP_ESOCIAL,
+// each on with "1", "S", "sim" or "true" (any case).
 TnOpcoesHost OpcoesHostDoAmbiente();
 
 struct TnModosHost {

@@ -69,6 +69,15 @@ TEST(ModosHostTest, TheInstallationSwitchesComeFromTheEnvironment) {
   EXPECT_TRUE(OpcoesHostDoAmbiente().habilitaOposicaoSindical);
   unsetenv("TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS");
   unsetenv("TAVIREL_OPOSICAO_SINDICAL");
+  EXPECT_FALSE(opcoes.ehDataFixa);
+  EXPECT_FALSE(opcoes.usarDPeSocial);
+  setenv("TAVIREL_DATA_FIXA", "1", 1);
+  EXPECT_TRUE(OpcoesHostDoAmbiente().ehDataFixa);
+  EXPECT_FALSE(OpcoesHostDoAmbiente().usarDPeSocial);
+  unsetenv("TAVIREL_DATA_FIXA");
+  setenv("TAVIREL_USAR_DP_ESOCIAL", "S", 1);
+  EXPECT_TRUE(OpcoesHostDoAmbiente().usarDPeSocial);
+  unsetenv("TAVIREL_USAR_DP_ESOCIAL");
 }
 
 TEST(ModosHostTest, ModulesMeetWhenTheyShareOne) {

@@ -19,4 +19,10 @@ std::string EmpresasGrupoCalculo(TnDMConexao& conexao, int codigoGrupoProc, std:
   return codigos.empty() ? std::string("0") : MontarInclusion(codigos);
 }
 
+std::unique_ptr<TnClientDataSet> CriarListaEmpresa(TnDMConexao& conexao, std::string_view selecao) {
+  return conexao.Abrir("SELECT CODIGOEMPRESA FROM EMPRESA WHERE 1 = 1" +
+                       FilterInterval("CODIGOEMPRESA", selecao, true, kInclusaoInteiro, conexao.PegarTipoCon()) +
+                       " ORDER BY CODIGOEMPRESA");
+}
+
 }  // namespace fw
