@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/bookkeeping/nEventoESocial_U.h"
+#include "platform/framework/modules/nUtilitarios_U.h"
 
 namespace fw {
 class TnDMConexao;
@@ -36,6 +37,8 @@ class TeSocialTestsDataset {
   std::vector<std::unique_ptr<fw::TnEventoESocial>> listaEventos_;
   std::vector<std::unique_ptr<fw::TnArquivoEventoESocial>> listaArquivos_;
   std::string retornos_;
+  // Listed among the context's utilities while it lives.
+  fw::TnRegistroUtilitario registro_{this};
 };
 
 }  // namespace ostrel

@@ -7,6 +7,8 @@
 #include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/payroll/nControleUsuario_U.h"
+#include "platform/payroll/nRuvDPGerarDebito_U.h"
+#include "platform/report/nDMPowerParam_U.h"
 #include "platform/report/npqPowerParam_U.h"
 
 namespace corvane {
@@ -85,6 +87,21 @@ std::string ChecarUnidadeDebito(TnDMConexao& conexao, int empresa, TnData inicio
   }
   conexao.Commit(1);
   return {};
+}
+
+bool ExecutarFatia(TnDMPowerParam& gerador, TnData inicio, TnData fim,
+                   const std::function<void(const std::string&)>& falhar) {
+  gerador.SetControlValues(kParamDataInicial, inicio.ParaTextoBR());
+  gerador.SetControlValues(kParamDataFinal, fim.ParaTextoBR());
+  try {
+    gerador.Executar();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    falhar(e.what());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace corvane

@@ -11,6 +11,7 @@
 namespace fw {
 class TnControleMensagem;
 class TnDMConexao;
+class TnDMPowerParam;
 class TnNoMensagem;
 class TnpqPowerParam;
 }  // namespace fw
@@ -57,5 +58,11 @@ void ValidarNaTransacao(TnDMConexao& conexao, const std::function<void()>& checa
 // generator's period check. The failure's text; empty when both hold.
 std::string ChecarUnidadeDebito(TnDMConexao& conexao, int empresa, TnData inicio, TnData fim,
                                 const std::function<void()>& checagemGerador);
+
+// One run of a generator for a period slice: the dates set, the run; its
+// failure (other than a cancel) handed to `falhar` with its text. True when
+// the run ended.
+bool ExecutarFatia(TnDMPowerParam& gerador, TnData inicio, TnData fim,
+                   const std::function<void(const std::string&)>& falhar);
 
 }  // namespace corvane

@@ -76,21 +76,6 @@ void AdicionarDatasGeracao(TnpqPowerParam& painel, const char* inicial, const ch
       .SetPosicao(posicao + 1);
 }
 
-bool ExecutarFatia(TnDMPowerParam& gerador, TnData inicio, TnData fim,
-                   const std::function<void(const std::string&)>& falhar) {
-  gerador.SetControlValues(kParamDataInicial, inicio.ParaTextoBR());
-  gerador.SetControlValues(kParamDataFinal, fim.ParaTextoBR());
-  try {
-    gerador.Executar();
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    falhar(e.what());
-    return false;
-  }
-  return true;
-}
-
 bool TnDPCalculoGuiaSindical::GrupoVazio() const {
   return ApararEspacos(Params().Param(kCodigoGrupoProc).Texto()).empty();
 }

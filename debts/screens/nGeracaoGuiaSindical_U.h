@@ -62,12 +62,6 @@ std::vector<std::pair<TnData, TnData>> MesesInteiros(TnData inicial, TnData fina
 // given and the next.
 void AdicionarDatasGeracao(TnpqPowerParam& painel, const char* inicial, const char* final_, int posicao);
 
-// One run of a generator for a period slice: the dates set, the run; its
-// failure (other than a cancel) handed to `falhar` with its text. True when
-// the run ended.
-bool ExecutarFatia(TnDMPowerParam& gerador, TnData inicio, TnData fim,
-                   const std::function<void(const std::string&)>& falhar);
-
 // A union-guide screen: the panel's group rule, the active company while no
 // group is typed, the run over the units and the guide printed after it.
 class TnDPCalculoGuiaSindical : public TnDMPowerParam {

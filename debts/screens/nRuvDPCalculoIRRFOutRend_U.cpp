@@ -143,17 +143,10 @@ void TnRuvDPCalculoIRRFOutRend::GerarEmpresa(TnDMPowerParam& gerador, const TnUn
   const int geraDarf = GeraDarfDaForma(u.formaGeracaoDarf);
   for (const auto& [inicio, fim] : FatiasIRRF(dataInicial_, dataFinal_)) {
     if (geraDarf == 0) continue;
-    gerador.SetControlValues(kParamDataInicial, inicio.ParaTextoBR());
-    gerador.SetControlValues(kParamDataFinal, fim.ParaTextoBR());
     gerador.SetControlValues("pGeraDarf", std::to_string(geraDarf));
-    try {
-      gerador.Executar();
-    } catch (const EAbort&) {
-      throw;
-    } catch (const std::exception& e) {
-      MarcarFalhaUnidade(Mensagens(), no, e.what(), topo);
+    if (!ExecutarFatia(gerador, inicio, fim,
+                       [&](const std::string& texto) { MarcarFalhaUnidade(Mensagens(), no, texto, topo); }))
       continue;
-    }
     AnexarChavesDebitoFed(con, u.empresa, irrf->GetChaveOrigemCtr(), inicio, fim, chaveDebitos_);
   }
 }

@@ -264,14 +264,7 @@ void TnruvDPCalculoPIS::GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadeDeb
   gerador.SetControlValues("pCodigoEstab", std::to_string(u.estab));
   bool falhou = false;
   for (const auto& [inicio, fim] : FatiasMensais(dataInicial_, dataFinal_)) {
-    gerador.SetControlValues(kParamDataInicial, inicio.ParaTextoBR());
-    gerador.SetControlValues(kParamDataFinal, fim.ParaTextoBR());
-    try {
-      gerador.Executar();
-    } catch (const EAbort&) {
-      throw;
-    } catch (const std::exception& e) {
-      falhar(e.what(), true);
+    if (!ExecutarFatia(gerador, inicio, fim, [&](const std::string& texto) { falhar(texto, true); })) {
       falhou = true;
       continue;
     }
