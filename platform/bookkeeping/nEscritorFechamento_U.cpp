@@ -84,10 +84,19 @@ bool EnviaTransmissaoDCTFWeb(bool pedida, TnData compet, int classifTrib) {
 }
 
 TnEventoGerado EscreverS1299(const TnPedidoEvento& p) {
+  // Without a transaction (the event shown before it is recorded), the
+  // company's latest closing.
+  std::int64_t transacao = p.codigoTransacao;
+  if (transacao == 0) {
+    auto ultima = p.conexao->Abrir(
+        "SELECT MAX(CODIGOESOCIALTRANSACAO) AS ULTIMA FROM ESOCIALDADOSS1299 WHERE CODIGOEMPRESA = :CODIGOEMPRESA",
+        {{"CODIGOEMPRESA", p.codigoEmpresa}});
+    if (!ultima->FieldByName("ULTIMA").EhNulo()) transacao = ultima->FieldByName("ULTIMA").ComoInt64();
+  }
   auto chave = p.conexao->Abrir(
       "SELECT COMPET, INDAPURACAO, INDEXCAPURS1250, TRANSDCTFWEB FROM ESOCIALDADOSS1299 "
       "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
-      {{"CODIGOEMPRESA", p.codigoEmpresa}, {"CODIGOESOCIALTRANSACAO", p.codigoTransacao}});
+      {{"CODIGOEMPRESA", p.codigoEmpresa}, {"CODIGOESOCIALTRANSACAO", transacao}});
   if (chave->IsEmpty()) return {};
   const TnData compet = chave->FieldByName("COMPET").ComoData().InicioDoMes();
   const int indApuracao = chave->FieldByName("INDAPURACAO").ComoInteger();
