@@ -7,6 +7,7 @@
 
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "registries/company/nAcoesMenuTeste_U.h"
 
@@ -163,6 +164,24 @@ TEST_P(FecharPeriodicoSemMovimentoTeste, GrupoExcluiEmpresas) {
   EXPECT_EQ(p.GetControlValues("pCodigoEmpresa"), "");
   p.SetControlValues("pCodigoGrupoProc", "");
   EXPECT_TRUE(p.Param("pCodigoEmpresa").Enabled());
+}
+
+// In cloud mode the panel's expressions keep group and companies apart,
+// the notice and the end of the run go to the message tree.
+TEST_P(FecharPeriodicoSemMovimentoTeste, NaNuvemPorExpressoes) {
+  ModosHost(Contexto()).cloud = true;
+  auto& p = Processo();
+  EXPECT_EQ(p.Param("pCodigoGrupoProc").Expressao(TnSlotExpressao::Enabled), "VAZIO(PCODIGOEMPRESA)");
+  EXPECT_EQ(p.Param("pCodigoGrupoProc").Expressao(TnSlotExpressao::Clear), "NOT(VAZIO(PCODIGOEMPRESA))");
+  EXPECT_EQ(p.Param("pCodigoEmpresa").Expressao(TnSlotExpressao::Enabled), "VAZIO(PCODIGOGRUPOPROC)");
+  EXPECT_EQ(p.Param("pCodigoEmpresa").Expressao(TnSlotExpressao::Clear), "NOT(VAZIO(PCODIGOGRUPOPROC))");
+  EXPECT_EQ(p.Avisos(), nullptr);
+  p.SetControlValues("pCompet", "11/2025");
+  p.SetControlValues("pCodigoEmpresa", "1");
+  EXPECT_EQ(Erro([&] { p.Processar(); }), "");
+  std::string mensagens;
+  for (std::size_t i = 0; i < p.Mensagens().QuantidadeRaizes(); ++i) mensagens += p.Mensagens().Raiz(i).Texto() + ";";
+  EXPECT_EQ(mensagens, "Período de cálculo criado: Empresa - 1, Competência 11/2025;Processo concluído!;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(FecharPeriodicoSemMovimentoTeste);
