@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/nESocialUtil_U.h"
+#include "platform/bookkeeping/nEscritorFechamento_U.h"
+#include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -164,6 +168,21 @@ TEST_P(FecharPeriodicoSemMovimentoTeste, GrupoExcluiEmpresas) {
   EXPECT_EQ(p.GetControlValues("pCodigoEmpresa"), "");
   p.SetControlValues("pCodigoGrupoProc", "");
   EXPECT_TRUE(p.Param("pCodigoEmpresa").Enabled());
+}
+
+// A termination belongs to the remuneration of its dismissal month.
+TEST_P(FecharPeriodicoSemMovimentoTeste, DesligamentoContaNaRemuneracaoDoMes) {
+  const TnData novembro = teste::Data("01/11/2025");
+  EXPECT_FALSE(LerFlagsFechamento(Conexao(), 1, novembro, kIndApuracaoMensal).remuneracao);
+  ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = '2025-11-20' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
+  teste::InserirTransacao(Conexao(), 1, 9001, "S-2299", kStatusAgendada);
+  ExecutarSQLDireto("INSERT INTO ESOCIALDADOSS2299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, "
+                    "COMPLEMENTAR) VALUES (1, 9001, 2, 0)");
+  EXPECT_TRUE(LerFlagsFechamento(Conexao(), 1, novembro, kIndApuracaoMensal).remuneracao);
+  EXPECT_FALSE(LerFlagsFechamento(Conexao(), 1, teste::Data("01/10/2025"), kIndApuracaoMensal).remuneracao);
+  EXPECT_FALSE(LerFlagsFechamento(Conexao(), 1, teste::Data("01/12/2025"), kIndApuracaoAnual).remuneracao);
+  ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 9 WHERE CODIGOESOCIALTRANSACAO = 9001");
+  EXPECT_FALSE(LerFlagsFechamento(Conexao(), 1, novembro, kIndApuracaoMensal).remuneracao);
 }
 
 // In cloud mode the panel's expressions keep group and companies apart,
