@@ -247,6 +247,8 @@
   U(nRuvDMeSocialQualif_U) \
   U(nRuvDMNisInternet_U) \
   U(nRuvDMEventoProcesso_U) \
+  U(nruvDPFecharPeriodicoSemMovimento_U) \
+  U(nRuvDPConsultaFGTSTrabalhador_U) \
   U(nRuvDMeSocialIsentas_U) \
   U(nRuvDMEsocialCfgSite_U) \
   U(nRuvDMProcessoCritico_U) \

@@ -30,7 +30,7 @@ TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
       argumentos.InteiroPositivo(kOpcaoEmpresa, "Informe a empresa com --company", kEmpresaInvalida);
   pedido.evento = argumentos.Valor(kOpcaoEvento);
   if (pedido.evento.empty())
-    throw EArgumentoInvalido("Informe o evento com --event (S-1000, S-1005, S-2190, S-2200, S-2205, S-2206, S-2300)");
+    throw EArgumentoInvalido("Informe o evento com --event (S-1000, S-1005, S-1299, S-2190, S-2200, S-2205, S-2206, S-2300)");
   if (pedido.evento == "S-1005") {
     const int estab = argumentos.InteiroPositivo(kOpcaoEstab, "Informe o estabelecimento com --estab",
                                                  "o estabelecimento inválido", "1");
@@ -62,7 +62,7 @@ const TnRegistroComando kXml(
      .resumo = "Mostra o XML assinado e validado de um evento da empresa (nada é gravado)",
      .opcoesComuns = {kOpcaoBanco, kOpcaoEmpresa},
      .opcoes = {{.nome = kOpcaoEvento, .valor = "EVENTO",
-                 .descricao = "Evento: S-1000, S-1005, S-2190, S-2200, S-2205, S-2206, S-2300"},
+                 .descricao = "Evento: S-1000, S-1005, S-1299 (o último fechamento), S-2190, S-2200, S-2205, S-2206, S-2300"},
                 {.nome = kOpcaoEstab, .valor = "E", .descricao = "Estabelecimento do S-1005 (1)"},
                 {.nome = kOpcaoContrato, .valor = "C", .descricao = "Contrato do trabalhador (S-2190 a S-2300)"},
                 {.nome = kOpcaoData, .valor = "DATA", .descricao = "Data da alteração contratual do S-2206"}},

@@ -54,6 +54,24 @@ bool ValidarGeracaoEventoS1299Matriz(int codigoEmpresa) {
   return false;
 }
 
+bool ValidarGeracaoEventoS1299Matriz(TnDMConexao& conexao, int codigoEmpresa, TnData compet) {
+  TnESocial& esocial = eSocialRuv();
+  if (compet.EhZero() || !esocial.TemCFGEmpresa(codigoEmpresa)) return false;
+  const TnData fim = compet.FimDoMes();
+  const TnCFGEmpresa& cfg = esocial.PegarCFGEmpresa(codigoEmpresa, fim);
+  if (fim < cfg.dataInicial) return false;
+  const std::string inscricao = cfg.InscricaoEmpregador();
+  if (inscricao.empty()) return true;
+  auto anteriores = conexao.Abrir(
+      "SELECT DISTINCT CODIGOEMPRESA FROM ESOCIALCFG WHERE CODIGOEMPRESA < :E ORDER BY CODIGOEMPRESA",
+      {{"E", codigoEmpresa}});
+  for (; !anteriores->Eof(); anteriores->Next()) {
+    const int outra = anteriores->FieldByName("CODIGOEMPRESA").ComoInteger();
+    if (esocial.PegarCFGEmpresa(outra, fim).InscricaoEmpregador() == inscricao) return false;
+  }
+  return true;
+}
+
 std::int64_t GravarEventoS1299(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int tipoOperacao,
                                int indApuracao, int indExcApurS1250, int transDCTFWeb) {
   if (tipoOperacao != kOperacaoInclusao)

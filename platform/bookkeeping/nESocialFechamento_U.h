@@ -46,6 +46,11 @@ inline constexpr const char* kMsgSemConfiguracaoESocial =
 // branches) may record its closing: it needs its eSocial configuration. A
 // false answer has already told the person why (kMsgSemConfiguracaoESocial).
 bool ValidarGeracaoEventoS1299Matriz(int codigoEmpresa);
+// For a competence, silently: the company has an eSocial configuration in
+// force at the competence (DATAINICIAL not after its month) and reports
+// under its own inscription root, no company of a lower code having the
+// same employer inscription (that company, the head office, closes for it).
+bool ValidarGeracaoEventoS1299Matriz(TnDMConexao& conexao, int codigoEmpresa, TnData compet);
 
 // Records the closing of the competence (its month) as a scheduled S-1299
 // transaction of the company with its key row in ESOCIALDADOSS1299 (the two

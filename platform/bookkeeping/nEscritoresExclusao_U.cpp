@@ -1,6 +1,5 @@
 #include "nEscritoresExclusao_U.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "nChavesTransacao_U.h"
@@ -46,15 +45,6 @@ TnValor ChaveDoExcluido(const TnPedidoEvento& p, const TnEventoExcluido& e, cons
   return ValorChaveTransacao(*p.conexao, p.codigoEmpresa, e.codigo, e.evento, campo);
 }
 
-std::string Periodo(const TnData& d, bool anual) {
-  char texto[16];
-  if (anual)
-    std::snprintf(texto, sizeof texto, "%04d", d.Ano());
-  else
-    std::snprintf(texto, sizeof texto, "%04d-%02d", d.Ano(), d.Mes());
-  return texto;
-}
-
 // The excluded event's period, from its key (COMPET or COMPETENCIA).
 TnData CompetenciaDoExcluido(const TnPedidoEvento& p, const TnEventoExcluido& e, const char* campo) {
   const TnValor compet = ChaveDoExcluido(p, e, campo);
@@ -84,7 +74,7 @@ void EscreverFolha(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p, con
     anual = ind.ComoInteger() == 2;
     folha.Texto("indApuracao", std::to_string(ind.ComoInteger()));
   }
-  folha.Texto("perApur", Periodo(CompetenciaDoExcluido(p, e, "COMPET"), anual));
+  folha.Texto("perApur", PeriodoApuracao(CompetenciaDoExcluido(p, e, "COMPET"), anual));
 }
 
 }  // namespace
@@ -137,7 +127,7 @@ TnEventoGerado EscreverR9000(const TnPedidoEvento& p) {
   evento.Filho("infoExclusao")
       .Texto("tpEvento", excluido.evento)
       .Texto("nrRecEvt", excluido.recibo)
-      .Texto("perApur", Periodo(competencia, false));
+      .Texto("perApur", PeriodoApuracao(competencia, false));
   gerado.xml = doc.Serializar();
   return gerado;
 }

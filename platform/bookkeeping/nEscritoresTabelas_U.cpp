@@ -205,6 +205,15 @@ std::string InscricaoEmpregador(int tipoInscricaoESocial, const std::string& ins
 
 // What every event of the employer starts with: the event element with a
 // new Id (kept in gerado), ideEvento and ideEmpregador.
+std::string PeriodoApuracao(const TnData& compet, bool anual) {
+  char texto[16];
+  if (anual)
+    std::snprintf(texto, sizeof texto, "%04d", compet.Ano());
+  else
+    std::snprintf(texto, sizeof texto, "%04d-%02d", compet.Ano(), compet.Mes());
+  return texto;
+}
+
 TnDocumentoXMLEvento::TnNo IniciarEvento(TnDocumentoXMLEvento& doc, std::string_view elemento,
                                          const TnEmpregador& empregador, const TnCFGEmpresa& cfg,
                                          TnEventoGerado& gerado) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "nControleXMLeSocial_U.h"
+#include "platform/framework/values/nData_U.h"
 #include "nDocumentoXMLEvento_U.h"
 
 namespace fw {
@@ -44,6 +45,8 @@ TnDocumentoXMLEvento::TnNo IniciarEvento(TnDocumentoXMLEvento& doc, std::string_
 // company, event and table.column, with why.
 [[noreturn]] void FalharCampo(const TnPedidoEvento& pedido, const std::string& tabela, const std::string& campo,
                               const std::string& motivo);
+// The perApur of a periodic event: "AAAA-MM", or "AAAA" for the annual period.
+std::string PeriodoApuracao(const TnData& compet, bool anual);
 // The fixed ideEvento texts: the employer's application and its version.
 inline constexpr const char* kVersaoProcessoEvento = "tavirel-1.0";
 inline constexpr int kProcEmiAplicativo = 1;

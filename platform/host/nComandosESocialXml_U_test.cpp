@@ -72,6 +72,36 @@ TEST_P(ComandosESocialXmlTeste, MostraOEventoAssinadoEValidadoDaEmpresa) {
   EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtTabEstab"));
 }
 
+// The closing recorded by the process of a competence without movement,
+// shown signed: every flag "N"; a competence with the demo's S-1200 of
+// 03/2025 tells its remuneration.
+TEST_P(ComandosESocialXmlTeste, FechamentoSemMovimentoAssinado) {
+  fw::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  const auto fechar = [&](const char* compet) {
+    return Rodar({"run", "TnruvDPFecharPeriodicoSemMovimento", "--company", "1", "--period", "1", "--compet-from",
+                  "03/2025", "--compet-to", "03/2025", "--param", std::string("pCompet=") + compet, "--param",
+                  "pCodigoEmpresa=1"});
+  };
+  ASSERT_EQ(fechar("11/2025"), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Período de cálculo criado: Empresa - 1, Competência 11/2025"));
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1299"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("<perApur>2025-11</perApur>"));
+  EXPECT_THAT(saida_.str(), HasSubstr("<infoFech><evtRemun>N</evtRemun><evtPgtos>N</evtPgtos><evtComProd>N"
+                                      "</evtComProd><evtContratAvNP>N</evtContratAvNP><evtInfoComplPer>N"
+                                      "</evtInfoComplPer></infoFech>"));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtFechaEvPer"));
+
+  ASSERT_EQ(fechar("03/2025"), kSaidaSucesso) << erros_.str();
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1299"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("<perApur>2025-03</perApur>"));
+  EXPECT_THAT(saida_.str(), HasSubstr("<evtRemun>S</evtRemun>"));
+
+  EXPECT_EQ(Rodar({"run", "TnruvDPFecharPeriodicoSemMovimento", "--company", "1", "--period", "1", "--compet-from",
+                   "03/2025", "--compet-to", "03/2025", "--param", "pCompet=12/2025"}),
+            kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe ao menos um dos campos: Grupo de Processamento/Empresa!"));
+}
+
 TEST_P(ComandosESocialXmlTeste, ErrosClaros) {
   EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1000"}), kSaidaFalha);
   EXPECT_THAT(erros_.str(), HasSubstr("A empresa 1 não tem certificado digital configurado para o evento S-1000."));
