@@ -5,6 +5,7 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/payroll/nControleUsuario_U.h"
 #include "platform/payroll/nRuvDPGerarDebito_U.h"
