@@ -44,7 +44,7 @@ std::string ConfigurarPISFiscalDemonstracao(TnDMConexao& conexao) {
 }
 
 const TnRegistroPassoDemo kPasso({.nome = "Configuração do PIS e do fiscal de demonstração",
-                                  .ordem = 320,
+                                  .ordem = 98,
                                   .executar = ConfigurarPISFiscalDemonstracao});
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "debts/clearing/nLimpezaDebitoTeste_U.h"
+#include "debts/screens/nPISFolhaFiscal_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -53,6 +54,13 @@ TEST(CalculoPISFatias, DoDiaDigitadoAteOFimDeCadaMes) {
     EXPECT_EQ(obtidas, c.fatias);
   }
 }
+
+// Ana 3.000,00, Bruno 2.378,85 and Carla 900,00 of earnings: 30,00 + 23,79
+// (23,7885) + 9,00.
+constexpr const char* kPISDemo = "6278.85,62.79;";
+// 1% of 6.278,85 is 62,7885: the debt is the sum the calculation wrote.
+constexpr const char* kDebitoDemo = "8301,2,62.79;";
+constexpr const char* kFiscalDemo = "6278.85,1.0000,62.79,1;";
 
 // Company 1's period 03/2025 with one worker: base 6.896,85 at 1% is 68,97.
 class RuvDPCalculoPISTeste : public TnTesteLimpeza {
@@ -203,6 +211,64 @@ TEST_P(RuvDPCalculoPISTeste, ODARFAntesDaDCTFWebEAsFigurasDoFiscal) {
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoPISTeste);
+
+// The demo company as a clerk finds it: its March 2025 payroll calculated
+// with the PIS at its rate of 1%, so that a PIS run of the month generates
+// the 8301 debt of what the calculation wrote, and its figures for the
+// fiscal module. The demo's calculated taxes are kept.
+class CalculoPISDemoTeste : public TnTesteModulo {
+ protected:
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    ocorrencias_ = std::make_shared<TnOcorrenciasAnotadas>();
+    InstalarServicoOcorrencias(ocorrencias_);
+    Esvaziar({"DEBITOFEDERAL", "CREDITOINDEVFEDERAL", "LUCROPRESUMIDOPISPASEPFOLHA"});
+    Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+  }
+  void TearDown() override {
+    InstalarServicoOcorrencias(nullptr);
+    TnTesteModulo::TearDown();
+  }
+  // The PIS of March 2025 run as the command line does; "" or its error.
+  std::string RodarMarco() {
+    auto& p = dynamic_cast<TnDMPowerParam&>(InstanciasDM(Contexto()).CriarDMNovo("TnruvDPCalculoPIS"));
+    p.SetMsgTreeLista(&arvore_);
+    try {
+      for (const auto& [alias, texto] : std::vector<std::pair<const char*, std::string>>{
+               {kDataInicial, "01/03/2025"}, {kDataFinal, "31/03/2025"}, {kEmpresas, "1"}})
+        p.DefinirParametro(alias, texto);
+      p.ExecutarProcesso();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return {};
+  }
+  TnControleMensagem arvore_;
+  std::shared_ptr<TnOcorrenciasAnotadas> ocorrencias_;
+};
+
+TEST_P(CalculoPISDemoTeste, OMesCalculadoTemOPISEGeraODebito) {
+  // Each contract whose type pays PIS: 1% of its remuneration, in cents.
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPOSTOCALCULO I JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = I.CODIGOEMPRESA "
+                   "AND C.CODIGOFUNCCONTR = I.CODIGOFUNCCONTR JOIN TIPOCONTRATO T ON T.CODIGOTIPOCONTR = "
+                   "C.CODIGOTIPOCONTR WHERE I.CODIGOEMPRESA = 1 AND I.CODIGOPERCALCULO = 1 AND T.CALCULAPIS = '1' "
+                   "AND I.REMUNERACAO > 0 AND (I.BASEPISNORM <> I.REMUNERACAO OR I.BASEPIS13 <> 0 OR "
+                   "ABS(I.VALORPISNORM * 100 - I.REMUNERACAO) > 0.5)"),
+            "0;");
+  const std::string pis = Linhas(
+      "SELECT SUM(BASEPISNORM), SUM(VALORPISNORM) FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1");
+  ASSERT_EQ(pis, kPISDemo);
+  EXPECT_EQ(RodarMarco(), "");
+  EXPECT_EQ(Linhas("SELECT CODIGOIMPOSTO, VARIACAOIMPOSTO, VALORDEBITO FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = 1"),
+            kDebitoDemo);
+  EXPECT_EQ(Linhas("SELECT BASECALCULO, ALIQUOTA, VALORPISPASEP, ORIGEMDADO FROM LUCROPRESUMIDOPISPASEPFOLHA "
+                   "WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1 AND PERIODO = '2025-03-01'"),
+            kFiscalDemo);
+  EXPECT_NE(arvore_.EmTexto().find(pisfiscal::kMsgSucesso), std::string::npos) << arvore_.EmTexto();
+}
+
+TAVIREL_NOS_DOIS_MOTORES(CalculoPISDemoTeste);
 
 }  // namespace
 }  // namespace corvane::teste

@@ -165,6 +165,7 @@ struct TnDadosContrato {
   int codigoTabFeriado = 0;  // the schedule's holiday table; 0: the establishment's or the company's
   TnData dataEscala;
   bool calculaINSS = true, calculaIRRF = true, calculaFGTS = true;  // TIPOCONTRATO
+  bool calculaPIS = true;  // TIPOCONTRATO.CALCULAPIS: the company's PIS on the payroll counts the contract
   TnDecimal percFGTS = TnDecimal(8);
   int codigoTabINSS = 0;
   TnData dataCargo, dataLocal;

@@ -418,6 +418,48 @@ TEST_P(CalculoPorTipoTeste, GravacaoQueFalhaDesfazSoOContrato) {
   EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR FROM FUNCPERCALCULO WHERE CODIGOPERCALCULO = 81 ORDER BY 1"), "21;23;");
 }
 
+// A company that pays PIS on its payroll at 1% (Lei 9.715/98 art. 2º II):
+// 6.896,85 of earnings in the month give 68,97, and the 13th salary of
+// December (twelve twelfths of the same salary) the same on its columns.
+// The salary advance and the 13th's first instalment are paid again in the
+// month and in December: they carry none. A contract type that does not
+// pay PIS, and a company without a rate, get nothing.
+TEST_P(CalculoPorTipoTeste, PISSobreAFolhaDaEmpresaComAliquota) {
+  Conexao().Executar("UPDATE TIPOCONTRATO SET CALCULAPIS = '1' WHERE CODIGOTIPOCONTR = 1");
+  Inserir("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 2}, {"DESCRTIPOCONTR", "Sem PIS"}, {"CALCULAINSS", "1"},
+                           {"CALCULAINSSEMP", "1"}, {"CALCULAIRRF", "1"}, {"CALCULAFGTS", "1"}, {"CALCULAPIS", "0"},
+                           {"PERCFGTS", D("8")}, {"CODIGOTABINSS", 1}});
+  Inserir("CFGEMPRESARUV", {{"CODIGOEMPRESA", 1}, {"PERCPIS", D("1")}});
+  Contrato(31, Dia(1, 1, 2025), "6896.85");
+  Contrato(32, Dia(1, 1, 2025), "6896.85", {{"CODIGOTIPOCONTR", 2}});
+  Periodo(90, T::tcMensal, Dia(1, 11, 2026), Dia(4, 12, 2026));
+  Periodo(91, T::tcAdiantamento, Dia(1, 11, 2026), Dia(20, 11, 2026));
+  Periodo(92, T::tcAdiantamento13, Dia(1, 11, 2026), Dia(30, 11, 2026));
+  Periodo(93, T::tc13Integral, Dia(1, 12, 2026), Dia(18, 12, 2026));
+  struct Caso {
+    const char* aliquota;
+    int periodo, contrato;
+    const char *baseNorm, *valorNorm, *base13, *valor13;
+  };
+  const Caso casos[] = {
+      {"1", 90, 31, "6896,85", "68,97", "0,00", "0,00"}, {"1", 91, 31, "0,00", "0,00", "0,00", "0,00"},
+      {"1", 92, 31, "0,00", "0,00", "0,00", "0,00"},     {"1", 93, 31, "0,00", "0,00", "6896,85", "68,97"},
+      {"1", 90, 32, "0,00", "0,00", "0,00", "0,00"},     {"1", 93, 32, "0,00", "0,00", "0,00", "0,00"},
+      {"0", 90, 31, "0,00", "0,00", "0,00", "0,00"},     {"0", 93, 31, "0,00", "0,00", "0,00", "0,00"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string("alíquota ") + c.aliquota + ", período " + std::to_string(c.periodo) + ", contrato " +
+                 std::to_string(c.contrato));
+    Conexao().Executar("UPDATE CFGEMPRESARUV SET PERCPIS = :P WHERE CODIGOEMPRESA = 1", {{"P", D(c.aliquota)}});
+    Calcular(c.periodo);
+    ASSERT_NE(Imposto(c.periodo, c.contrato, "REMUNERACAO"), "-");
+    EXPECT_EQ(Imposto(c.periodo, c.contrato, "BASEPISNORM"), c.baseNorm);
+    EXPECT_EQ(Imposto(c.periodo, c.contrato, "VALORPISNORM"), c.valorNorm);
+    EXPECT_EQ(Imposto(c.periodo, c.contrato, "BASEPIS13"), c.base13);
+    EXPECT_EQ(Imposto(c.periodo, c.contrato, "VALORPIS13"), c.valor13);
+  }
+}
+
 TAVIREL_NOS_DOIS_MOTORES(CalculoPorTipoTeste);
 
 }  // namespace

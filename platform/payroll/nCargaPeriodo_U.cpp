@@ -162,7 +162,7 @@ void TnCargaPeriodo::PorContrato(const char* sql, const TnParametros& p, F ler) 
 void TnCargaPeriodo::LerContratos() {
   PorContrato(
       "SELECT C.CODIGOFUNCCONTR, C.DATAADM, C.DATADEM, T.CODIGOTIPOCONTR, T.CALCULAINSS, T.CALCULAIRRF, "
-      "T.CALCULAFGTS, T.PERCFGTS, T.CODIGOTABINSS, T.TIPOCONTR FROM FUNCCONTRATO C LEFT JOIN TIPOCONTRATO T ON "
+      "T.CALCULAFGTS, T.CALCULAPIS, T.PERCFGTS, T.CODIGOTABINSS, T.TIPOCONTR FROM FUNCCONTRATO C LEFT JOIN TIPOCONTRATO T ON "
       "T.CODIGOTIPOCONTR = C.CODIGOTIPOCONTR WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR BETWEEN :CI AND :CF",
       Parametros(), [this](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
         std::string& erro = entradas_[d.contrato].erro;
@@ -176,6 +176,7 @@ void TnCargaPeriodo::LerContratos() {
         d.calculaINSS = SimDoCampo(ds.FieldByName("CALCULAINSS"));
         d.calculaIRRF = SimDoCampo(ds.FieldByName("CALCULAIRRF"));
         d.calculaFGTS = SimDoCampo(ds.FieldByName("CALCULAFGTS"));
+        d.calculaPIS = SimDoCampo(ds.FieldByName("CALCULAPIS"));
         d.percFGTS = ds.FieldByName("PERCFGTS").EhNulo() ? TnDecimal(8) : DecimalDoCampo(ds.FieldByName("PERCFGTS"));
         d.codigoTabINSS = ds.FieldByName("CODIGOTABINSS").ComoInteger();
         if (EhDiretor(ds.FieldByName("TIPOCONTR").ComoString()) && !periodo_.dataPgtoDiretores.EhZero())

@@ -6,6 +6,7 @@
 
 #include "nCargaPeriodo_U.h"
 #include "nEncargosEmpresa_U.h"
+#include "nImpostosFolha_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
@@ -48,6 +49,31 @@ TnGravacaoCalculo::TnGravacaoCalculo(TnDMConexao& conexao, const TnPeriodoFolha&
                                      const std::vector<int>& contratos, int codigoUsuario, bool gravarMemoria)
     : conexao_(conexao), periodo_(periodo), usuario_(codigoUsuario), gravarMemoria_(gravarMemoria) {
   LerAnteriores(contratos);
+  LerAliquotaPIS();
+}
+
+// The company's rate of PIS on the payroll; none (or 0): it pays none.
+void TnGravacaoCalculo::LerAliquotaPIS() {
+  auto cfg = conexao_.Abrir("SELECT PERCPIS FROM CFGEMPRESARUV WHERE CODIGOEMPRESA = :E", {{"E", periodo_.empresa}}, 1);
+  if (!cfg->IsEmpty() && !cfg->Fields(0).EhNulo()) percPIS_ = DecimalDoCampo(cfg->Fields(0), 4);
+}
+
+// The PIS on the contract's remuneration, on the month's columns (the month
+// and its differences) or the 13th salary's. The salary advance and the
+// 13th's first instalment are paid again in the month and the 13th salary,
+// and a grouping period sums complementary periods that carry their own:
+// they get none, or the same pay would be taxed twice.
+TnGravacaoCalculo::TnPISContrato TnGravacaoCalculo::PIS(const TnDadosContrato& d, const TnImpostosContrato& imp) const {
+  TnPISContrato pis;
+  if (percPIS_.Sinal() <= 0 || !d.calculaPIS || imp.remuneracao.Sinal() <= 0) return pis;
+  const TnRegimeCalculo regime = RegimeDoTipo(periodo_.tipoCalc);
+  if (regime != TnRegimeCalculo::Mensal && regime != TnRegimeCalculo::Complementar &&
+      regime != TnRegimeCalculo::Decimo13)
+    return pis;
+  pis.decimo13 = regime == TnRegimeCalculo::Decimo13;
+  pis.base = imp.remuneracao;
+  pis.valor = CalcularPISFolha(imp.remuneracao, percPIS_);
+  return pis;
 }
 
 void TnGravacaoCalculo::Gravar(const TnDadosContrato& dados, const TnResultadoContrato& resultado) {
@@ -201,10 +227,11 @@ void TnGravacaoCalculo::GravarImpostos(const TnDadosContrato& d, const TnResulta
   const auto& imp = r.impostos;
   const auto& enc = imp.encargos;
   const bool adiantamento13 = RegimeDoTipo(periodo_.tipoCalc) == TnRegimeCalculo::PrimeiraParcela13;
-  // The worker's and the employer's INSS, the FGTS, the family allowance
-  // and the third parties, on the month's columns or the 13th salary's; a
-  // figure that is zero is left to its column's default, so that a row binds
-  // only what it has.
+  const TnPISContrato pis = PIS(d, imp);
+  // The worker's and the employer's INSS, the FGTS, the family allowance,
+  // the third parties and the PIS, on the month's columns or the 13th
+  // salary's; a figure that is zero is left to its column's default, so that
+  // a row binds only what it has.
   std::pair<const char*, TnDecimal> figuras[] = {
       {"BASEFGTSNORM", imp.baseFGTS},
       {"VALORFGTSNORM", imp.valorFGTS},
@@ -225,6 +252,10 @@ void TnGravacaoCalculo::GravarImpostos(const TnDadosContrato& d, const TnResulta
       {"INSSPARTESAT", enc.rat},
       {"ACRESFAP", enc.acrescimoFAP},
       {"INSSPARTETERC", enc.terceiros},
+      {"BASEPISNORM", pis.decimo13 ? TnDecimal() : pis.base},
+      {"VALORPISNORM", pis.decimo13 ? TnDecimal() : pis.valor},
+      {"BASEPIS13", pis.decimo13 ? pis.base : TnDecimal()},
+      {"VALORPIS13", pis.decimo13 ? pis.valor : TnDecimal()},
   };
   std::string colunas = "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, CODIGOESTAB, ORIGEMDADO";
   std::string valores = ":E, :C, :P, :S, :ES, 1";

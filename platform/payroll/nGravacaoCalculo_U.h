@@ -1,7 +1,8 @@
 #pragma once
 // Writing one contract's calculation: its calculated pay items
 // (CALCULOEVENTO, ORIGEMDADO 1; rows typed by the user are kept and their
-// pay items not overwritten), its taxes (IMPOSTOCALCULO), its period row
+// pay items not overwritten), its taxes (IMPOSTOCALCULO, with the PIS on
+// the payroll of a company with a rate, CFGEMPRESARUV.PERCPIS), its period row
 // (FUNCPERCALCULO), each beneficiary's judicial alimony (CALCULOPENSAO,
 // ORIGEMDADO 1; typed rows and other calculations' are kept), the vacation
 // receipts' items the month deducted (FERIASEVDCTO, ORIGEMDADO 1) and, when
@@ -59,7 +60,15 @@ class TnGravacaoCalculo {
     bool feriasDescontadas = false;  // FERIASEVDCTO rows of ORIGEMDADO 1
   };
 
+  // The PIS a contract's row carries: on the month's columns or the 13th's.
+  struct TnPISContrato {
+    TnDecimal base, valor;
+    bool decimo13 = false;
+  };
+
   void LerAnteriores(const std::vector<int>& contratos);
+  void LerAliquotaPIS();
+  TnPISContrato PIS(const TnDadosContrato& dados, const TnImpostosContrato& impostos) const;
   void LerItensAnteriores();
   void LerSequencias(const char* tabela, bool TnAnteriores::*temNoPeriodo, int TnAnteriores::*maiorSeq);
   void LerFuncPerAnteriores();
@@ -80,6 +89,7 @@ class TnGravacaoCalculo {
   int usuario_;
   bool gravarMemoria_;
   std::int64_t seqCalculo_ = 0;  // one number per run
+  TnDecimal percPIS_;            // CFGEMPRESARUV.PERCPIS; 0: no PIS on the payroll
   int primeiro_ = 0, ultimo_ = 0;  // the contracts' range
   std::unordered_map<int, TnAnteriores> anteriores_;
 };

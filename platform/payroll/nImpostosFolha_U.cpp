@@ -93,6 +93,10 @@ TnDecimal CalcularFGTS(TnDecimal base, TnDecimal aliquotaPercentual) {
   return ArredondarCentavos(NaoNegativo(Percentual(base, aliquotaPercentual)));
 }
 
+TnDecimal CalcularPISFolha(TnDecimal base, TnDecimal aliquotaPercentual) {
+  return CalcularFGTS(base, aliquotaPercentual);
+}
+
 TnDecimal CalcularSalarioFamilia(std::span<const TnFaixaSalFamilia> faixas, TnDecimal remuneracao, int filhos,
                                  int diasTrabalhados, int diasMes) {
   if (filhos <= 0 || diasTrabalhados <= 0) return {};

@@ -89,6 +89,10 @@ TnResultadoIRRF CalcularIRRF(const TnTabelaIRRF& tabela, std::span<const TnFaixa
 
 // base * aliquotaPercentual / 100, in cents.
 TnDecimal CalcularFGTS(TnDecimal base, TnDecimal aliquotaPercentual);
+// The PIS on the payroll of the entities that pay it so (Lei 9.715/98 art.
+// 2º II, at the company's rate, 1% by art. 8º II): as the FGTS, base *
+// aliquotaPercentual / 100 in cents.
+TnDecimal CalcularPISFolha(TnDecimal base, TnDecimal aliquotaPercentual);
 
 // The bracket's value per eligible child for a remuneration inside a bracket
 // (nothing above the last limit), proportional to the days worked in the
