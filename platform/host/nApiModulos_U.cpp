@@ -1436,6 +1436,7 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
                          {"readOnly", c.somenteLeitura},
                          {"tick", c.marcacao},
                          {"checkBox", c.caixa},
+                         {"format", c.formato},
                          {"type", std::string(fw::NomeTipoCampo(ds.FieldByName(c.campo).DataType()))}});
     for (int i = 0; i < ds.RecordCount(); ++i) {
       json valores = json::object(), cores = json::object();
@@ -1447,7 +1448,20 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
       for (const std::string& a : processo.AcoesDaLinha(grade, i)) acoes.push_back(a);
       linhas.push_back({{"values", valores}, {"colors", cores}, {"actions", acoes}});
     }
+    json totais = nullptr;
+    if (const auto t = processo.TotaisGrade(grade)) {
+      auto somas = [](const std::vector<std::pair<std::string, std::string>>& valores) {
+        json s = json::object();
+        for (const auto& [campo, valor] : valores) s[campo] = valor;
+        return s;
+      };
+      json grupos = json::array();
+      for (const fw::TnGrupoGrade& g : t->grupos)
+        grupos.push_back({{"caption", g.legenda}, {"rows", g.linhas}, {"sums", somas(g.somas)}});
+      totais = {{"groups", grupos}, {"sums", somas(t->somas)}, {"expanded", t->expandido}};
+    }
     grades.push_back({{"name", grade},
+                      {"totals", totais},
                       {"caption", processo.LegendaGrade(grade)},
                       {"position", processo.PosicaoGrade(grade)},
                       {"focused", processo.LinhaFocada(grade)},
