@@ -94,6 +94,30 @@ const ehLogico = (tipo) => tipoDe(tipo) === "BOOLEAN";
 
 const kNumeroBR = new Intl.NumberFormat("pt-BR", { minimumFractionDigits: 2, maximumFractionDigits: 2 });
 
+// A row of sums under a grid's columns (the server's texts), its caption in
+// the first cell left without a sum.
+function linhaSomas(colunas, somas, classe, legenda) {
+  return el("tr", { class: classe }, colunas.map((c, i) => el("td", { class: c.field in somas ? "numero" : "",
+    text: c.field in somas ? somas[c.field] : i === 0 ? legenda : "" })));
+}
+
+// The grid's rows under their groups: each group's caption across the grid,
+// its rows (hidden while the groups are closed) and its sums; the rows as
+// they are when the grid has no groups.
+function agruparLinhas(totais, linhas, largura, colunas) {
+  if (!totais || !totais.groups.length) return linhas;
+  const saida = [];
+  for (const g of totais.groups) {
+    saida.push(el("tr", { class: "grupo-grade" }, el("td", { colspan: String(largura), text: g.caption })));
+    for (const n of g.rows) {
+      if (!totais.expanded) linhas[n].hidden = true;
+      saida.push(linhas[n]);
+    }
+    if (Object.keys(g.sums).length) saida.push(linhaSomas(colunas, g.sums, "rodape-grupo", "Subtotal"));
+  }
+  return saida;
+}
+
 // A value in pt-BR form when the server sent none: 1.234,56 and dd/mm/aaaa.
 function textoBR(valor, tipo, escala) {
   if (valor === null || valor === undefined) return "";
@@ -2509,7 +2533,9 @@ class TelaProcesso {
         grade.deletable ? el("td", {}, el("button", { type: "button", class: "excluir-linha", text: "Excluir",
           onclick: () => this.naGrade("deleteRow", { grid: grade.name, row: n }) })) : null));
       const bloco = el("div", { class: "bloco-grade", "data-grid": grade.name, "data-position": grade.position || "" },
-        el("h3", { text: grade.caption }), el("table", { class: "grade" }, el("thead", {}, cabecalho), el("tbody", {}, linhas)));
+        el("h3", { text: grade.caption }), el("table", { class: "grade" }, el("thead", {}, cabecalho),
+          el("tbody", {}, agruparLinhas(grade.totals, linhas, cabecalho.childElementCount, colunas)),
+          grade.totals && Object.keys(grade.totals.sums).length ? el("tfoot", {}, linhaSomas(colunas, grade.totals.sums, "rodape-grade", "Total")) : null));
       if (grade.insertable) bloco.append(this.novaLinhaGrade(grade, colunas));
       if (grade.position === "left" || grade.position === "right") lado.append(bloco);
       else abaixo.push(bloco);

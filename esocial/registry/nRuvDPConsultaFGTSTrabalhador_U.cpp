@@ -157,12 +157,12 @@ void TnRuvDPConsultaFGTSTrabalhador::GerarPrincAction(TnActionList& lista, const
 }
 
 void TnRuvDPConsultaFGTSTrabalhador::DataModuleCreate() {
-  TnDMPowerParamcxGrid::DataModuleCreate();
+  TnDMPowerParamcxTab::DataModuleCreate();
   SetMsgTreeExibir(true);
 }
 
 void TnRuvDPConsultaFGTSTrabalhador::CriarParametros() {
-  TnDMPowerParamcxGrid::CriarParametros();
+  TnDMPowerParamcxTab::CriarParametros();
   TnpqPowerParam& p = Params();
   p.AddItemEntrada("pCompetencia", "Competência", "DICDATAMESANO")
       .SetControle(TnControleParam::MesAno)
@@ -199,15 +199,15 @@ void TnRuvDPConsultaFGTSTrabalhador::CriarParametros() {
 
 // Outside December the indication goes back to the monthly one.
 void TnRuvDPConsultaFGTSTrabalhador::ParamChange(const TnpqParamItem& item) {
-  TnDMPowerParamcxGrid::ParamChange(item);
+  TnDMPowerParamcxTab::ParamChange(item);
   if (!IguaisSemCaixa(item.Alias(), "pCompetencia")) return;
   const std::optional<TnData> d = LerCompetencia(GetControlValues("pCompetencia"));
   if ((!d || d->Mes() != 12) && GetControlValues("pIndicativo") != "1") SetControlValues("pIndicativo", "1");
 }
 
 void TnRuvDPConsultaFGTSTrabalhador::AntesConfigurar() {
-  TnDMPowerParamcxGrid::AntesConfigurar();
-  TnClientDataSet& ds = AddTab(kGradeConsultaFGTS, "Consulta FGTS Por Trabalhador");
+  TnDMPowerParamcxTab::AntesConfigurar();
+  TnClientDataSet& ds = AddTabResultado(kGradeConsultaFGTS, "Consulta FGTS Por Trabalhador");
   for (const TnColuna& c : kColunas) {
     TnField& f = ds.AdicionarCampo(c.nome, c.tipo);
     f.DisplayLabel = c.legenda;
@@ -220,13 +220,13 @@ void TnRuvDPConsultaFGTSTrabalhador::AntesConfigurar() {
 }
 
 void TnRuvDPConsultaFGTSTrabalhador::ConfigurarCxGrid() {
-  TnDMPowerParamcxGrid::ConfigurarCxGrid();
+  TnDMPowerParamcxTab::ConfigurarCxGrid();
   SomenteLeituraExceto(kGradeConsultaFGTS, {});
   for (const TnColuna& c : kColunas) DefinirVisivel(kGradeConsultaFGTS, c.nome, c.visivel);
 }
 
 void TnRuvDPConsultaFGTSTrabalhador::ValidarDado() {
-  TnDMPowerParamcxGrid::ValidarDado();
+  TnDMPowerParamcxTab::ValidarDado();
   const int empresa = Inteiro(GetControlValues("pCodigoEmpresa"), 0);
   if (!TneSocialUtil::EhLeiauteSimplicado01_01_00(empresa)) throw EnParam("pCodigoEmpresa", kMsgFGTSSomenteSimplificado);
   // The contracts are an interval of codes: anything else is refused here.
@@ -332,7 +332,7 @@ void TnRuvDPConsultaFGTSTrabalhador::Incluir(const TnLinhaFGTS& linha) {
 }
 
 void TnRuvDPConsultaFGTSTrabalhador::Executar() {
-  TnDMPowerParamcxGrid::Executar();
+  TnDMPowerParamcxTab::Executar();
   LerEstado();
   TnFraProgresso progresso;
   progresso.MostrarSimples();
@@ -358,7 +358,15 @@ void TnRuvDPConsultaFGTSTrabalhador::Executar() {
     if (!Filtrada(l)) Incluir(l);
   for (const TnLinhaFGTS& l : folha)
     if (!comRetorno.count(Int(l, "CODIGOFUNCCONTR")) && !Filtrada(l)) Incluir(l);
-  DefinirVisivel(kGradeConsultaFGTS, "DESCTPVALOR", FTipoConsulta == TnTipoConsulta::Analitica);
+  resultado.FieldByName("DESCTPVALOR").Visible = FTipoConsulta == TnTipoConsulta::Analitica;
+  ConfigurarGridFields();
+  TnGerentecxGrid& gerente = GetGerenteGrid();
+  const std::vector<std::string> somados = {"BASETAVIREL", "BASERETORNO", "BASEDIFERENCA",
+                                            "DEPTAVIREL",  "DEPRETORNO",  "DEPDIFERENCA"};
+  gerente.CriarColunasSomatoriasNoRodapeParaFieldsNumericos(somados);
+  gerente.CriarColunasSomatoriasNoRodapeDeGrupoParaFieldsNumericos(somados);
+  gerente.CriarGrupoPelosCampos({"NRINSC"});
+  gerente.ExpandirTodos();
   resultado.First();
 }
 

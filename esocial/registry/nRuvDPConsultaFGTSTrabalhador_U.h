@@ -13,7 +13,7 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nValor_U.h"
 #include "platform/payroll/nRuvDebitoFGTSSQL_U.h"
-#include "platform/report/nDMPowerParamcxGrid_U.h"
+#include "platform/report/nDMPowerParamcxTab_U.h"
 
 namespace corvane {
 
@@ -45,7 +45,7 @@ struct TRecListaFuncionarios {
 TRecListaFuncionarios MontarListasFuncionarios(const std::vector<TnLinhaFGTS>& retorno,
                                                const std::vector<TnLinhaFGTS>& folha);
 
-class TnRuvDPConsultaFGTSTrabalhador : public TnDMPowerParamcxGrid {
+class TnRuvDPConsultaFGTSTrabalhador : public TnDMPowerParamcxTab {
  public:
   static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
 

@@ -1,8 +1,10 @@
 #include "nRuvDPConsultaFGTSTrabalhador_U.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,37 @@ TEST_P(ConsultaFGTSTrabalhadorTeste, FilialEmVigorNoFimDaCompetencia) {
   transferir(3, "01/04/2025", 2);
   EXPECT_EQ(Linhas(Consulta({{"pCodigoEstab", "1"}})), std::string(kAna) + kCarla);
   EXPECT_EQ(Linhas(Consulta({{"pCodigoEstab", "2"}})), kBruno);
+}
+
+// The grid's sums: the demo's three workers under their establishment, the
+// same sums below the group and below the grid; listing only the
+// differences leaves Bruno's figures alone. The value columns carry the
+// format the faces show.
+TEST_P(ConsultaFGTSTrabalhadorTeste, SomasDoRodapeEDoEstabelecimento) {
+  using ::testing::ElementsAre;
+  using ::testing::Pair;
+  auto& p = Consulta({});
+  ASSERT_EQ(erro_, "");
+  auto totais = p.TotaisGrade(kGradeConsultaFGTS);
+  ASSERT_TRUE(totais);
+  EXPECT_TRUE(totais->expandido);
+  const auto todos = ElementsAre(Pair("BASETAVIREL", "6.218,85"), Pair("BASERETORNO", "6.190,00"),
+                                 Pair("BASEDIFERENCA", "28,85"), Pair("DEPTAVIREL", "497,51"),
+                                 Pair("DEPRETORNO", "495,20"), Pair("DEPDIFERENCA", "2,31"));
+  EXPECT_THAT(totais->somas, todos);
+  ASSERT_EQ(totais->grupos.size(), 1u);
+  EXPECT_THAT(totais->grupos[0].legenda, ::testing::StartsWith("Estabelecimento: "));
+  EXPECT_THAT(totais->grupos[0].linhas, ElementsAre(0, 1, 2));
+  EXPECT_THAT(totais->grupos[0].somas, todos);
+  const std::set<std::string> valores = {"BASETAVIREL", "BASERETORNO", "BASEDIFERENCA",
+                                         "DEPTAVIREL",  "DEPRETORNO",  "DEPDIFERENCA"};
+  for (const TnColunaGrade& c : p.ColunasGrade(kGradeConsultaFGTS))
+    EXPECT_EQ(c.formato, valores.count(c.campo) ? "#,##0.00" : "") << c.campo;
+
+  totais = Consulta({{"pListar", "1"}}).TotaisGrade(kGradeConsultaFGTS);
+  EXPECT_THAT(totais->somas, ElementsAre(Pair("BASETAVIREL", "2.378,85"), Pair("BASERETORNO", "2.350,00"),
+                                         Pair("BASEDIFERENCA", "28,85"), Pair("DEPTAVIREL", "190,31"),
+                                         Pair("DEPRETORNO", "188,00"), Pair("DEPDIFERENCA", "2,31")));
 }
 
 TEST_P(ConsultaFGTSTrabalhadorTeste, SoLeiauteSimplificado) {

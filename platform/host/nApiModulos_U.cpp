@@ -1428,7 +1428,7 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
     const fw::TnClientDataSet& ds = processo.DadosGrade(grade);
     json colunas = json::array(), linhas = json::array();
     const auto definidas = processo.ColunasGrade(grade);
-    for (const fw::TnColunaGrade& c : definidas)
+    for (const fw::TnColunaGrade& c : definidas) {
       colunas.push_back({{"field", c.campo},
                          {"caption", c.legenda},
                          {"width", c.largura},
@@ -1437,6 +1437,9 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
                          {"tick", c.marcacao},
                          {"checkBox", c.caixa},
                          {"type", std::string(fw::NomeTipoCampo(ds.FieldByName(c.campo).DataType()))}});
+      // A display format only where the process gives one.
+      if (!c.formato.empty()) colunas.back()["format"] = c.formato;
+    }
     for (int i = 0; i < ds.RecordCount(); ++i) {
       json valores = json::object(), cores = json::object();
       for (const fw::TnColunaGrade& c : definidas) {
@@ -1447,14 +1450,27 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
       for (const std::string& a : processo.AcoesDaLinha(grade, i)) acoes.push_back(a);
       linhas.push_back({{"values", valores}, {"colors", cores}, {"actions", acoes}});
     }
-    grades.push_back({{"name", grade},
+    json descricao = {{"name", grade},
                       {"caption", processo.LegendaGrade(grade)},
                       {"position", processo.PosicaoGrade(grade)},
                       {"focused", processo.LinhaFocada(grade)},
                       {"deletable", processo.GradeExcluiLinhas(grade)},
                       {"insertable", processo.GradeIncluiLinhas(grade)},
                       {"columns", colunas},
-                      {"rows", linhas}});
+                      {"rows", linhas}};
+    // The sums and groups only where the grid shows them.
+    if (const auto t = processo.TotaisGrade(grade)) {
+      auto somas = [](const std::vector<std::pair<std::string, std::string>>& valores) {
+        json s = json::object();
+        for (const auto& [campo, valor] : valores) s[campo] = valor;
+        return s;
+      };
+      json grupos = json::array();
+      for (const fw::TnGrupoGrade& g : t->grupos)
+        grupos.push_back({{"caption", g.legenda}, {"rows", g.linhas}, {"sums", somas(g.somas)}});
+      descricao["totals"] = {{"groups", grupos}, {"sums", somas(t->somas)}, {"expanded", t->expandido}};
+    }
+    grades.push_back(std::move(descricao));
   }
   json indicadores = json::array(), filtros = json::array(), ferramentas = json::array();
   for (const fw::TnIndicadorGrade& i : processo.Indicadores())

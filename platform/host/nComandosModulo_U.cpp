@@ -419,6 +419,30 @@ void EscreverCartoes(const void* tela, std::ostream& saida) {
     for (const std::string& linha : fw::DescreverCartoes(*c)) saida << linha << '\n';
 }
 
+// The sums below a grid, one line per group (its caption, rows and sums)
+// and one for every row: "Total: Base 6.218,85; Depósito 497,51".
+void EscreverTotais(const fw::TnTotaisGrade& totais, const std::vector<fw::TnColunaGrade>& colunas,
+                    std::ostream& saida) {
+  auto somas = [&](const std::vector<std::pair<std::string, std::string>>& valores) {
+    std::string texto;
+    for (const auto& [campo, valor] : valores) {
+      std::string legenda = campo;
+      for (const fw::TnColunaGrade& c : colunas)
+        if (c.campo == campo) legenda = c.legenda;
+      texto += (texto.empty() ? "" : "; ") + legenda + " " + valor;
+    }
+    return texto;
+  };
+  for (const fw::TnGrupoGrade& g : totais.grupos) {
+    std::string linhas;
+    for (int l : g.linhas) linhas += (linhas.empty() ? "" : ", ") + std::to_string(l + 1);
+    saida << "Grupo " << g.legenda << " (linhas " << linhas << ")";
+    if (!g.somas.empty()) saida << ": " << somas(g.somas);
+    saida << '\n';
+  }
+  if (!totais.somas.empty()) saida << "Total: " << somas(totais.somas) << '\n';
+}
+
 // Each shown grid as a table numbered from 1, a coloured cell followed by
 // its colour in brackets; then the values beside the grids, the filters,
 // the tool buttons and the notices.
@@ -434,7 +458,9 @@ void EscreverGrades(fw::ITnProcessoGrade& processo, std::ostream& saida) {
       std::vector<std::string> l{std::to_string(i + 1)};
       for (const fw::TnColunaGrade& c : colunas) {
         const fw::TnValor v = ds.Valor(i, ds.FieldByName(c.campo).Indice());
-        std::string texto = UmaLinha(v.EhNulo() ? std::string() : v.ComoString());
+        std::string texto = UmaLinha(v.EhNulo()            ? std::string()
+                                     : c.formato.empty() ? v.ComoString()
+                                                         : fw::FormatarExibicao(v, c.formato));
         // A badge column shows the name of its value.
         if (const fw::TnCartoesTela* w = fw::CartoesDaTela(dynamic_cast<const void*>(&processo)))
           if (const fw::TnColunaBadge* b = w->ColunaBadge(c.campo))
@@ -447,6 +473,7 @@ void EscreverGrades(fw::ITnProcessoGrade& processo, std::ostream& saida) {
     saida << "== " << processo.LegendaGrade(grade) << " ==\n";
     EscreverAlinhadas(linhas, saida);
     saida << ds.RecordCount() << (ds.RecordCount() == 1 ? " registro\n" : " registros\n");
+    if (const auto totais = processo.TotaisGrade(grade)) EscreverTotais(*totais, colunas, saida);
     for (int i = 0; i < ds.RecordCount(); ++i) {
       std::string acoes;
       for (const std::string& a : processo.AcoesDaLinha(grade, i)) acoes += (acoes.empty() ? "" : ", ") + a;

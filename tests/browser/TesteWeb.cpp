@@ -16,7 +16,7 @@
 
 #include "platform/host/nProcessoWizardTeste_U.h"
 #include "platform/report/nDMPowerParam_U.h"
-#include "platform/report/nDMPowerParamcxGrid_U.h"
+#include "platform/report/nDMPowerParamcxTab_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
@@ -162,26 +162,32 @@ class TstWebReajuste : public fw::TnDMPowerParam {
   }
 };
 
-// A grid process: the codes 1 to 3, each with a quantity the person types
-// into its cell (a negative one refused on its field); "Totalizar" writes
-// the sum of the quantities.
-class TstWebGrade : public fw::TnDMPowerParamcxGrid {
+// A grid process: the codes 1 to 3 of batch "A", each with a quantity the
+// person types into its cell (a negative one refused on its field), summed
+// below the batch and below the grid; "Totalizar" writes the sum of the
+// quantities.
+class TstWebGrade : public fw::TnDMPowerParamcxTab {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos&) {
     AdicionarAction(lista, "TstWebGrade", "Grade de Teste", 3, executar);
   }
   void AntesConfigurar() override {
-    fw::TnDMPowerParamcxGrid::AntesConfigurar();
-    fw::TnClientDataSet& d = AddTab("Itens", "Itens");
+    fw::TnDMPowerParamcxTab::AntesConfigurar();
+    fw::TnClientDataSet& d = AddTabResultado("Itens", "Itens");
     d.AdicionarCampo("Codigo", {fw::TnTipoCampo::Integer}).DisplayLabel = "Código";
     d.AdicionarCampo("Quantidade", {fw::TnTipoCampo::Integer}).OnValidate += [](fw::TnField& f) {
       if (!f.EhNulo() && f.ComoInteger() < 0) throw std::runtime_error("A quantidade não pode ser negativa");
     };
+    d.AdicionarCampo("Lote", {fw::TnTipoCampo::String, 5});
     d.CreateDataSet();
   }
   void DepoisConfigurar() override {
-    fw::TnDMPowerParamcxGrid::DepoisConfigurar();
+    fw::TnDMPowerParamcxTab::DepoisConfigurar();
     SomenteLeituraExceto("Itens", {"Quantidade"});
+    GetGerenteGrid().CriarColunasSomatoriasNoRodapeParaFieldsNumericos({"Quantidade"});
+    GetGerenteGrid().CriarColunasSomatoriasNoRodapeDeGrupoParaFieldsNumericos({"Quantidade"});
+    GetGerenteGrid().CriarGrupoPelosCampos({"Lote"});
+    GetGerenteGrid().ExpandirTodos();
     AddFerramenta({.nome = "Totalizar", .caption = "Totalizar"}, [this] {
       int total = 0;
       const fw::TnClientDataSet& d = Tab("Itens");
@@ -190,8 +196,8 @@ class TstWebGrade : public fw::TnDMPowerParamcxGrid {
     });
   }
   void Executar() override {
-    fw::TnDMPowerParamcxGrid::Executar();
-    for (int i = 1; i <= 3; ++i) Tab("Itens").AdicionarLinha({i, 0});
+    fw::TnDMPowerParamcxTab::Executar();
+    for (int i = 1; i <= 3; ++i) Tab("Itens").AdicionarLinha({i, 0, "A"});
   }
 };
 

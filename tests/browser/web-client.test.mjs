@@ -329,9 +329,10 @@ async function celulasDaGrade(pagina) {
   await abrirNoMenu(pagina, ["Testes", "Navegador"], "actTstWebGrade");
   await pagina.click("section.processo button.primario");
   const grade = pagina.locator("section.processo table.grade");
-  const celula = (n) => grade.locator("tbody tr").nth(n).locator("input[name=Quantidade]");
+  const dados = grade.locator("tbody tr:has(input[name=Quantidade])");
+  const celula = (n) => dados.nth(n).locator("input[name=Quantidade]");
   await celula(2).waitFor();
-  if (await grade.locator("tbody tr").first().locator("input").count() !== 1)
+  if (await dados.first().locator("input").count() !== 1)
     throw new Error("a coluna somente leitura virou entrada");
   const digitar = async (n, texto, operacao) => {
     await celula(n).fill(texto);
@@ -344,6 +345,13 @@ async function celulasDaGrade(pagina) {
   await pagina.locator("section.processo p.erro", { hasText: "A quantidade não pode ser negativa" }).waitFor();
   if (await celula(1).inputValue() !== "0") throw new Error("a célula recusada não voltou ao valor do processo");
   await foto(pagina, "grade-celula-recusada");
+  // The batch's caption above its rows, its sum below them and the grid's below all.
+  await grade.locator("tbody tr.grupo-grade", { hasText: "Lote: A" }).waitFor();
+  if (await grade.locator("tbody tr").first().getAttribute("class") !== "grupo-grade")
+    throw new Error("o lote não veio antes das suas linhas");
+  await grade.locator("tbody tr.rodape-grupo td", { hasText: /^12$/ }).waitFor();
+  await grade.locator("tfoot tr.rodape-grade td", { hasText: /^12$/ }).waitFor();
+  await grade.locator("tfoot tr.rodape-grade td", { hasText: "Total" }).waitFor();
   await pagina.click("section.processo .grades-processo button:text-is('Totalizar')");
   await pagina.locator(".arvore-mensagens li", { hasText: "Quantidade 12" }).waitFor();
   await foto(pagina, "grade-celulas-digitadas");

@@ -3,6 +3,7 @@
 #include "nClientDataSet_U.h"
 #include "nDadosDataSet_U.h"
 #include "nFieldDefinicao_U.h"
+#include "nTextoCampo_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
@@ -40,18 +41,17 @@ bool TnField::EhMesAno() const {
 }
 
 std::string TnField::DisplayText() const {
-  const TnValor v = Valor();
-  std::string texto;
-  if (v.EhNulo())
-    texto.clear();
-  else if (!DisplayFormat.empty())
-    texto = FormatarExibicao(v, DisplayFormat);
-  else if (!EditMask.empty() && v.Tipo() == TnTipoCampo::String)
-    texto = FormatarConteudoMascara(std::get<std::string>(v.Bruto()), EditMask);
-  else
-    texto = v.ParaTexto(def_.tipo.tipo == TnTipoCampo::FMTBCD ? def_.tipo.escala : -1);
+  std::string texto = fw::TextoExibido(*this, Valor());
   OnGetText(*this, texto, true);
   return texto;
+}
+
+std::string TextoExibido(const TnField& campo, const TnValor& v) {
+  if (v.EhNulo()) return {};
+  if (!campo.DisplayFormat.empty()) return FormatarExibicao(v, campo.DisplayFormat);
+  if (!campo.EditMask.empty() && v.Tipo() == TnTipoCampo::String)
+    return FormatarConteudoMascara(std::get<std::string>(v.Bruto()), campo.EditMask);
+  return v.ParaTexto(campo.DataType() == TnTipoCampo::FMTBCD ? campo.Tipo().escala : -1);
 }
 
 void TnField::DefinirValor(const TnValor& valor) { dataset_->EscreverCampo(*this, valor); }

@@ -23,6 +23,24 @@ struct TnColunaGrade {
   bool somenteLeitura = true;
   bool marcacao = false;  // the tick column (MarcarLinhas), not typed as a cell
   bool caixa = false;     // shown as a check box: ticked "1", unticked "0"
+  // The display format the faces apply to the values ("#,##0.00"); "" their
+  // plain form.
+  std::string formato = {};
+};
+
+// The sums a grid shows below its rows: one group per value of the grouping
+// fields (in the order the values first appear), each with the rows it holds
+// (from 0) and the sums of its numeric fields, and the sums of every row.
+// Sums come as the grid shows them, by field.
+struct TnGrupoGrade {
+  std::string legenda = {};  // the grouping fields' captions and values ("Estabelecimento: 12.345.678/0001-90")
+  std::vector<int> linhas = {};
+  std::vector<std::pair<std::string, std::string>> somas = {};
+};
+struct TnTotaisGrade {
+  std::vector<TnGrupoGrade> grupos = {};  // none when the grid is not grouped
+  std::vector<std::pair<std::string, std::string>> somas = {};
+  bool expandido = true;  // every group shown open
 };
 
 // A tool button of the process.
@@ -99,6 +117,8 @@ class ITnProcessoGrade {
   // it is disabled.
   virtual void EscolherFiltroGrade(std::string_view nome, int item) = 0;
   virtual std::vector<std::string> Avisos() const = 0;  // notices below the grid
+  // The footer and group sums of a grid; nullopt when it shows none.
+  virtual std::optional<TnTotaisGrade> TotaisGrade(std::string_view) const { return std::nullopt; }
   // The tools a row of the grid offers beside it (the web front end's row
   // actions), by name; none by default.
   virtual std::vector<std::string> AcoesDaLinha(std::string_view grade, int linha) {
