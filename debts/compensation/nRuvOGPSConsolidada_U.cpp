@@ -1,0 +1,117 @@
+#include "nRuvOGPSConsolidada_U.h"
+
+#include <stdexcept>
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/nCorrecaoSelic_U.h"
+#include "platform/payroll/nValoresFolha_U.h"
+
+namespace corvane {
+
+using fw::TnData;
+using fw::TnDecimal;
+
+namespace {
+
+// RoundValor of the calculation: two places, half away from zero.
+TnDecimal RoundValor(const TnDecimal& valor) { return fw::folha::ArredondarCentavos(valor); }
+
+TnDecimal Zero() { return TnDecimal::DeUnidades(0, 2); }
+
+// The GPS kinds paid in the month after their competence measure the
+// correction up to that month.
+bool CorrigeAteOMesSeguinte(int tipoGPS) {
+  return tipoGPS == 1 || tipoGPS == 9 || tipoGPS == 10 || tipoGPS == 11;
+}
+
+}  // namespace
+
+std::vector<TUsoCompensacao> AbrirDetalhesCompensacao(int codigoEmpresa, std::int64_t codigoINSSComp) {
+  auto ds = fw::ExecutarSQL(kSQLINSSCompDet03,
+                            fw::TnParametros{{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOINSSCOMP", codigoINSSComp}});
+  std::vector<TUsoCompensacao> usos;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TUsoCompensacao u;
+    u.CodigoEmpresa = ds->FieldByName("CODIGOEMPRESA").ComoInteger();
+    u.CodigoINSSComp = ds->FieldByName("CODIGOINSSCOMP").ComoInt64();
+    u.CompetComp = ds->FieldByName("COMPETCOMP").ComoData();
+    u.Ordem = ds->FieldByName("ORDEM").ComoInteger();
+    u.TipoGPS = ds->FieldByName("TIPOGPS").ComoInteger();
+    u.ValorComp = ds->FieldByName("VALORCOMP").ComoDecimal();
+    u.SaldoCorrig = ds->FieldByName("SALDOCORRIG").ComoDecimal();
+    u.SaldoCompCorrig = ds->FieldByName("SALDOCOMPCORRIG").ComoDecimal();
+    u.ValorTotal = ds->FieldByName("VALORTOTAL").ComoDecimal();
+    usos.push_back(u);
+  }
+  return usos;
+}
+
+TSaldoCompCruzada CalcularSaldoCorrigido(const std::optional<TSaldoMesAnterior>& anterior, TnDecimal valorOrig,
+                                         int formaCorrecao, const std::optional<TnDecimal>& saldoUltimoUso,
+                                         TnDecimal indice, TnDecimal correcaoAnterior) {
+  TSaldoCompCruzada s;
+  if (anterior)
+    s.SaldoInicial = anterior->SaldoInicial - anterior->ValorComp;
+  else if (formaCorrecao == fw::kFormaCorrecaoSelicSaldo && saldoUltimoUso)
+    s.SaldoInicial = *saldoUltimoUso;
+  else
+    s.SaldoInicial = valorOrig;
+  s.SaldoInicial = RoundValor(s.SaldoInicial);
+  s.SaldoInicialCorrig = RoundValor(s.SaldoInicial + (s.SaldoInicial * indice).Dividir(100, 6));
+  s.ValorCorrecao = anterior ? RoundValor(s.SaldoInicialCorrig - anterior->SaldoFinal)
+                             : RoundValor((s.SaldoInicial * indice).Dividir(100, 6));
+  s.ValorCorrecaoAcumulado = RoundValor(correcaoAnterior + s.ValorCorrecao);
+  s.SaldoFinal = s.SaldoInicialCorrig;
+  return s;
+}
+
+TnDecimal FatorCorrecaoCompensacao(int tipoGPS, int formaCorrecao, TnData competCorrecao, TnData dataInicial) {
+  const TnData fim = CorrigeAteOMesSeguinte(tipoGPS) ? dataInicial.SomarMeses(1) : dataInicial;
+  const int n = fw::MesesEntre(competCorrecao, fim);
+  if (n <= 0) return Zero();
+  if (n == 1) return TnDecimal::DeUnidades(100, 2);
+  TnDecimal fator = formaCorrecao == fw::kFormaCorrecaoUmPorCentoSelic      ? TnDecimal::DeUnidades(100, 2)
+                    : formaCorrecao == fw::kFormaCorrecaoDoisPorCentoSelic ? TnDecimal::DeUnidades(200, 2)
+                                                                            : Zero();
+  const TnData inicio = competCorrecao.InicioDoMes();
+  for (int k = 1; k < n; ++k) fator = fator + fw::PegarCotacao(inicio.SomarMeses(k), formaCorrecao);
+  return fator;
+}
+
+TValorCompensacao TnRuvOGPSConsolidada::CalcularValorCompensacaoCruzada(
+    int tipoGPS, int codigoEmpresa, std::int64_t codigoINSSComp, int /*codigoEstab*/, int formaCorrecao,
+    TnData competCorrecao, TnData dataInicial, TnData compet, TnDecimal valorComp, TnDecimal valorOrig,
+    TnDecimal valorCorrecaoAcumulado, const std::vector<TUsoCompensacao>& detalhes, bool soCompMonetaria) const {
+  const TnDecimal fator = FatorCorrecaoCompensacao(tipoGPS, formaCorrecao, competCorrecao, dataInicial);
+
+  TnDecimal utilizado = Zero();
+  for (const TUsoCompensacao& uso : detalhes) {
+    if (uso.CodigoEmpresa != codigoEmpresa || uso.CodigoINSSComp != codigoINSSComp) continue;
+    if (uso.CompetComp < compet)
+      throw std::runtime_error("Compensação (Codigo " + std::to_string(codigoINSSComp) +
+                               ") possuí detalhamento com período inferior a competência para correção.");
+    utilizado = utilizado + uso.ValorComp;
+  }
+
+  TValorCompensacao r;
+  r.SaldoCorrig = RoundValor(formaCorrecao == fw::kFormaCorrecaoNaoCorrigir ? valorOrig
+                                                                             : valorOrig + valorCorrecaoAcumulado);
+  const TnDecimal restante = RoundValor(r.SaldoCorrig - utilizado);
+  r.ValorComp = (valorComp.EhZero() && !soCompMonetaria) || valorComp > restante ? restante : RoundValor(valorComp);
+  r.SaldoCompCorrig = RoundValor(r.ValorComp + utilizado);
+  r.ValorCompOrig = (r.ValorComp * 100).Dividir(fator + 100, 2);
+  if (formaCorrecao == fw::kFormaCorrecaoNaoCorrigir) r.ValorComp = r.ValorCompOrig;
+  return r;
+}
+
+}  // namespace corvane
+
+namespace nRuvOGPSConsolidada_U {
+namespace {
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLINSSCompDet03, corvane::kTextoINSSCompDet03}}});
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvOGPSConsolidada_U

@@ -1,0 +1,75 @@
+#pragma once
+// The GPS consolidation: a company's INSS credits under cross compensation
+// paying its GPS debts of other units, each amount corrected by the SELIC
+// of the months between the credit's correction start and the payment. One
+// object per user context (TnSingleton<TnRuvOGPSConsolidada>), kept while the
+// GPS calculation runs the companies of a month.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "debts/compensation/nRuvCalculoGPSRecord_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+
+namespace corvane {
+
+// The credit's uses, oldest first (the last is the latest use).
+inline constexpr const char* kSQLINSSCompDet03 = "INSSCompDet03";
+inline constexpr const char* kTextoINSSCompDet03 =
+    "SELECT D.CODIGOEMPRESA, D.CODIGOINSSCOMP, D.COMPETCOMP, D.ORDEM, D.TIPOGPS, D.VALORCOMP, D.SALDOCORRIG, "
+    "D.SALDOCOMPCORRIG, D.VALORTOTAL FROM INSSCOMPDET D WHERE D.CODIGOEMPRESA = :CODIGOEMPRESA AND "
+    "D.CODIGOINSSCOMP = :CODIGOINSSCOMP ORDER BY D.COMPETCOMP, D.ORDEM, D.TIPOGPS";
+
+// The uses of a credit, oldest first.
+std::vector<TUsoCompensacao> AbrirDetalhesCompensacao(int codigoEmpresa, std::int64_t codigoINSSComp);
+
+// The previous month's correction row of a credit, as far as the month's
+// balance reads it.
+struct TSaldoMesAnterior {
+  fw::TnDecimal SaldoInicial;
+  fw::TnDecimal ValorComp;
+  fw::TnDecimal SaldoFinal;
+};
+
+// The month's correction balance of a credit: the opening balance is the
+// previous month's opening balance less what it paid, or, without a previous
+// month, the credit's original value (for form 4 the balance its latest use
+// left, when it has one); corrected by `indice` percent; the correction is
+// what the corrected opening balance adds to the previous month's closing
+// balance. `correcaoAnterior` is the correction of the months before.
+TSaldoCompCruzada CalcularSaldoCorrigido(const std::optional<TSaldoMesAnterior>& anterior, fw::TnDecimal valorOrig,
+                                         int formaCorrecao, const std::optional<fw::TnDecimal>& saldoUltimoUso,
+                                         fw::TnDecimal indice, fw::TnDecimal correcaoAnterior);
+
+class TnRuvOGPSConsolidada {
+ public:
+  int CodigoEmpresa = 0;
+  fw::TnData DataInicial;
+  fw::TnData DataFinal;
+  int CodigoPerCalculo = 0;
+  std::string TipoGPS;  // ";"-joined GPS kinds
+  fw::TnData Compet;
+
+  // The corrected amount of one use of a credit: `valorComp` is the amount
+  // the debt asks (0 outside correction-only mode: the whole balance left),
+  // limited to the corrected balance the earlier uses in `detalhes` leave.
+  // A use dated before the credit's competence raises. `codigoEstab` is the
+  // caller's and not read.
+  TValorCompensacao CalcularValorCompensacaoCruzada(int tipoGPS, int codigoEmpresa, std::int64_t codigoINSSComp,
+                                                    int codigoEstab, int formaCorrecao, fw::TnData competCorrecao,
+                                                    fw::TnData dataInicial, fw::TnData compet,
+                                                    fw::TnDecimal valorComp, fw::TnDecimal valorOrig,
+                                                    fw::TnDecimal valorCorrecaoAcumulado,
+                                                    const std::vector<TUsoCompensacao>& detalhes,
+                                                    bool soCompMonetaria) const;
+};
+
+// The percent the amount of a use carries over its value before correction:
+// 0 within the month the correction starts, 1 for the first month after it,
+// later the form's 1% or 2% plus the SELIC of each month in between.
+fw::TnDecimal FatorCorrecaoCompensacao(int tipoGPS, int formaCorrecao, fw::TnData competCorrecao,
+                                       fw::TnData dataInicial);
+
+}  // namespace corvane

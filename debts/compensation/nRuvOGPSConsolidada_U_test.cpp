@@ -1,0 +1,206 @@
+#include "nRuvOGPSConsolidada_U.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nSingleton_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/nCorrecaoSelic_U.h"
+
+namespace corvane {
+
+using namespace fw;
+using teste::Data;
+using teste::Dec;
+namespace {
+
+// Two credit codes whose low 32 bits coincide.
+constexpr std::int64_t kCreditoAlto = 5000000000;           // 2^32 + 705032704
+constexpr std::int64_t kCreditoBaixo = 705032704;
+
+TUsoCompensacao Uso(std::int64_t credito, const char* compet, const char* valor) {
+  TUsoCompensacao u;
+  u.CodigoEmpresa = 1;
+  u.CodigoINSSComp = credito;
+  u.CompetComp = Data(compet);
+  u.ValorComp = Dec(valor);
+  return u;
+}
+
+TEST(CalcularSaldoCorrigido, SaldoDoMesDoCredito) {
+  const TSaldoMesAnterior anterior{Dec("1000.00"), Dec("300.00"), Dec("703.00")};
+  struct Caso {
+    const char* nome;
+    std::optional<TSaldoMesAnterior> anterior;
+    int forma;
+    std::optional<TnDecimal> ultimoUso;
+    const char *inicial, *corrigido, *correcao, *acumulada;
+  } casos[] = {
+      // First month: the credit's value, corrected by the month's index.
+      {"primeiro mes", std::nullopt, kFormaCorrecaoSelic, std::nullopt, "1000.00", "1009.70", "9.70", "29.70"},
+      // Form 4 starts from what the latest use left.
+      {"forma 4 com uso", std::nullopt, kFormaCorrecaoSelicSaldo, Dec("400.00"), "400.00", "403.88", "3.88", "23.88"},
+      {"forma 4 sem uso", std::nullopt, kFormaCorrecaoSelicSaldo, std::nullopt, "1000.00", "1009.70", "9.70", "29.70"},
+      // A previous month: its opening balance less what it paid; the
+      // correction is over the previous closing balance.
+      {"mes anterior", anterior, kFormaCorrecaoSelic, Dec("400.00"), "700.00", "706.79", "3.79", "23.79"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const TSaldoCompCruzada s =
+        CalcularSaldoCorrigido(c.anterior, Dec("1000.00"), c.forma, c.ultimoUso, Dec("0.97"), Dec("20.00"));
+    EXPECT_EQ(s.SaldoInicial, Dec(c.inicial));
+    EXPECT_EQ(s.SaldoInicialCorrig, Dec(c.corrigido));
+    EXPECT_EQ(s.ValorCorrecao, Dec(c.correcao));
+    EXPECT_EQ(s.ValorCorrecaoAcumulado, Dec(c.acumulada));
+    EXPECT_EQ(s.SaldoFinal, s.SaldoInicialCorrig);
+  }
+}
+
+class RuvOGPSConsolidadaTeste : public teste::TnTesteModulo {
+ protected:
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    // A fixture index: 1% in every month of 2025.
+    Esvaziar({"INSSCOMPCRUZADA", "INSSCOMPDET", "SELICMENSAL"});
+    for (int mes = 1; mes <= 12; ++mes)
+      Semear("SELICMENSAL",
+             {{"COMPET", TnData::DeAnoMesDia(2025, mes, 1)}, {"VALORINDICE", Dec("1.00")}, {"ORIGEMDADO", 2}});
+  }
+
+  TValorCompensacao Calcular(int tipoGPS, int forma, const char* competCorrecao, const char* periodo,
+                             const char* candidato, const char* acumulada,
+                             const std::vector<TUsoCompensacao>& usos = {}, bool soCorrecao = false,
+                             std::int64_t credito = kCreditoAlto) {
+    return consolidacao_.CalcularValorCompensacaoCruzada(tipoGPS, 1, credito, 0, forma, Data(competCorrecao),
+                                                         Data(periodo), Data("01/01/2025"), Dec(candidato),
+                                                         Dec("1000.00"), Dec(acumulada), usos, soCorrecao);
+  }
+
+  TnRuvOGPSConsolidada consolidacao_;
+};
+
+TEST_P(RuvOGPSConsolidadaTeste, ValorCorrigidoDeUmUso) {
+  const std::vector<TUsoCompensacao> usoAnterior = {Uso(kCreditoAlto, "01/02/2025", "200.00"),
+                                                    // another credit's use, low 32 bits alike
+                                                    Uso(kCreditoBaixo, "01/02/2025", "700.00")};
+  struct Caso {
+    const char* nome;
+    int tipoGPS, forma;
+    const char *competCorrecao, *periodo, *candidato, *acumulada;
+    std::vector<TUsoCompensacao> usos;
+    bool soCorrecao;
+    const char *saldoCorrig, *valorComp, *saldoCompCorrig, *valorCompOrig;
+  } casos[] = {
+      // n = 4: 1% of form 1 plus the three months in between.
+      {"quatro meses", 1, kFormaCorrecaoUmPorCentoSelic, "01/01/2025", "01/04/2025", "520.00", "30.00", {}, false,
+       "1030.00", "520.00", "520.00", "500.00"},
+      // One month after the correction start: exactly 1%, whatever the form.
+      {"um mes forma 0", 1, kFormaCorrecaoSelic, "01/03/2025", "01/03/2025", "101.00", "0", {}, false, "1000.00",
+       "101.00", "101.00", "100.00"},
+      {"um mes forma 1", 1, kFormaCorrecaoUmPorCentoSelic, "01/03/2025", "01/03/2025", "101.00", "0", {}, false,
+       "1000.00", "101.00", "101.00", "100.00"},
+      {"um mes forma 2", 1, kFormaCorrecaoDoisPorCentoSelic, "01/03/2025", "01/03/2025", "101.00", "0", {}, false,
+       "1000.00", "101.00", "101.00", "100.00"},
+      {"um mes forma 4", 1, kFormaCorrecaoSelicSaldo, "01/03/2025", "01/03/2025", "101.00", "0", {}, false,
+       "1000.00", "101.00", "101.00", "100.00"},
+      // Not corrected: the original value, paid at its value before correction.
+      {"forma 3", 1, kFormaCorrecaoNaoCorrigir, "01/03/2025", "01/03/2025", "101.00", "30.00", {}, false, "1000.00",
+       "100.00", "101.00", "100.00"},
+      // A kind paid in its own month: no month has passed yet.
+      {"mes da correcao", 2, kFormaCorrecaoSelic, "01/03/2025", "01/03/2025", "101.00", "0", {}, false, "1000.00",
+       "101.00", "101.00", "101.00"},
+      // A candidate of 0 takes the whole corrected balance the earlier use left.
+      {"candidato zero", 1, kFormaCorrecaoUmPorCentoSelic, "01/01/2025", "01/04/2025", "0", "30.00", usoAnterior,
+       false, "1030.00", "830.00", "1030.00", "798.08"},
+      {"candidato zero so correcao", 1, kFormaCorrecaoUmPorCentoSelic, "01/01/2025", "01/04/2025", "0", "30.00",
+       usoAnterior, true, "1030.00", "0.00", "200.00", "0.00"},
+      // More than the credit has left: what it has left.
+      {"acima do saldo", 1, kFormaCorrecaoUmPorCentoSelic, "01/01/2025", "01/04/2025", "2000.00", "30.00",
+       usoAnterior, false, "1030.00", "830.00", "1030.00", "798.08"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const TValorCompensacao v =
+        Calcular(c.tipoGPS, c.forma, c.competCorrecao, c.periodo, c.candidato, c.acumulada, c.usos, c.soCorrecao);
+    EXPECT_EQ(v.SaldoCorrig, Dec(c.saldoCorrig));
+    EXPECT_EQ(v.ValorComp, Dec(c.valorComp));
+    EXPECT_EQ(v.SaldoCompCorrig, Dec(c.saldoCompCorrig));
+    EXPECT_EQ(v.ValorCompOrig, Dec(c.valorCompOrig));
+  }
+}
+
+TEST_P(RuvOGPSConsolidadaTeste, UsoAnteriorACompetenciaDoCredito) {
+  try {
+    Calcular(1, kFormaCorrecaoSelic, "01/01/2025", "01/04/2025", "100.00", "0",
+             {Uso(kCreditoAlto, "01/12/2024", "50.00")});
+    ADD_FAILURE() << "a use before the credit's competence must raise";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Compensação (Codigo 5000000000) possuí detalhamento com período inferior a competência para "
+              "correção.");
+  }
+}
+
+// A correction that needs a month without its rate stops instead of taking 0.
+TEST_P(RuvOGPSConsolidadaTeste, MesSemTaxaNaoCorrigeComZero) {
+  EXPECT_THROW(Calcular(1, kFormaCorrecaoSelic, "01/11/2025", "01/02/2026", "100.00", "0"), std::runtime_error);
+}
+
+// The uses read back per credit with 64-bit codes and exact decimals, oldest
+// first, two credits alike in their low 32 bits kept apart.
+TEST_P(RuvOGPSConsolidadaTeste, DetalhesDoCreditoPorCodigoCompleto) {
+  auto semear = [&](std::int64_t credito, const char* compet, int ordem, const char* valor) {
+    Semear("INSSCOMPDET", {{"CODIGOEMPRESA", 1},
+                           {"CODIGOINSSCOMP", credito},
+                           {"ORDEM", ordem},
+                           {"CODIGOESTAB", 1},
+                           {"COMPETCOMP", Data(compet)},
+                           {"TIPOGPS", 1},
+                           {"VALORCOMP", Dec(valor)},
+                           {"VALORTOTAL", Dec("0.01")},
+                           {"ORIGEMDADO", 1}});
+  };
+  semear(kCreditoAlto, "01/03/2025", 2, "12345678.91");
+  semear(kCreditoAlto, "01/02/2025", 1, "0.07");
+  semear(kCreditoBaixo, "01/02/2025", 1, "999.99");
+  const std::vector<TUsoCompensacao> usos = AbrirDetalhesCompensacao(1, kCreditoAlto);
+  ASSERT_EQ(usos.size(), 2u);
+  EXPECT_EQ(usos[0].CompetComp, Data("01/02/2025"));
+  EXPECT_EQ(usos[0].ValorComp, Dec("0.07"));
+  EXPECT_EQ(usos[1].CodigoINSSComp, kCreditoAlto);
+  EXPECT_EQ(usos[1].ValorComp, Dec("12345678.91"));
+  const std::vector<TUsoCompensacao> outro = AbrirDetalhesCompensacao(1, kCreditoBaixo);
+  ASSERT_EQ(outro.size(), 1u);
+  EXPECT_EQ(outro[0].ValorComp, Dec("999.99"));
+}
+
+TEST_P(RuvOGPSConsolidadaTeste, OObjetoEUmPorContexto) {
+  auto a = TnSingleton<TnRuvOGPSConsolidada>::GetInstance();
+  a->CodigoEmpresa = 7;
+  EXPECT_EQ(TnSingleton<TnRuvOGPSConsolidada>::GetInstance()->CodigoEmpresa, 7);
+  TnSingleton<TnRuvOGPSConsolidada>::ReleaseInstance();
+  EXPECT_EQ(TnSingleton<TnRuvOGPSConsolidada>::GetInstance()->CodigoEmpresa, 0);
+  TnSingleton<TnRuvOGPSConsolidada>::ReleaseInstance();
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RuvOGPSConsolidadaTeste);
+
+// The demo database holds the delivered rates.
+class SelicDemoTeste : public teste::TnTesteModulo {};
+
+TEST_P(SelicDemoTeste, TaxasEntregues) {
+  EXPECT_EQ(PegarCotacao(Data("01/01/2024"), kFormaCorrecaoSelic), Dec("0.97"));
+  EXPECT_EQ(PegarCotacao(Data("15/04/2025"), kFormaCorrecaoSelic), Dec("1.06"));
+  EXPECT_EQ(PegarValorCampo("SELICMENSAL", "MIN(ORIGEMDADO)").ComoInteger(), 1);
+}
+
+TAVIREL_NOS_DOIS_MOTORES(SelicDemoTeste);
+
+}  // namespace
+}  // namespace corvane
