@@ -2,7 +2,10 @@
 // The values the GPS consolidation passes between its steps when a credit
 // pays a debt: a use's corrected amounts, an earlier use of the credit and
 // the credit's monthly correction balance. Money is exact, to the cent.
+#include <compare>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
@@ -40,6 +43,51 @@ struct TSaldoCompCruzada {
   fw::TnDecimal ValorCorrecao;
   fw::TnDecimal ValorCorrecaoAcumulado;
   fw::TnDecimal SaldoFinal;
+};
+
+// A credit, by its full key.
+struct TChaveCompRealizada {
+  std::int64_t CodigoINSSComp = 0;
+  int CodigoEmpresa = 0;
+  auto operator<=>(const TChaveCompRealizada&) const = default;
+};
+
+// A credit's monthly correction row, by its full key.
+struct TChaveCompCruzada {
+  int CodigoEmpresa = 0;
+  std::int64_t CodigoINSSComp = 0;
+  fw::TnData CompetComp;
+  auto operator<=>(const TChaveCompCruzada&) const = default;
+};
+
+struct TDadosCompCruzada {
+  std::optional<int> CodigoTabCTB;
+  fw::TnDecimal ValorIndice;
+  TSaldoCompCruzada Saldo;
+  fw::TnDecimal ValorComp;
+  bool JaUtilizou = false;  // the row is already in the database
+};
+
+// A use computed and not yet written: the credit paying one unit (an
+// establishment, organogram unit and other company; 0 and "" for none).
+struct TChaveCompDet {
+  int CodigoEmpresa = 0;
+  std::int64_t CodigoINSSComp = 0;
+  int CodigoEstab = 0;
+  std::string ClassifOrgan;
+  int CodigoOutEmp = 0;
+  auto operator<=>(const TChaveCompDet&) const = default;
+};
+
+struct TDadosCompDet {
+  int Ordem = 0;
+  fw::TnData CompetComp;
+  int TipoGPS = 0;
+  TValorCompensacao Valor;
+  fw::TnDecimal ValorTotal;
+  std::optional<int> CodigoTabctbComp;
+  std::string ChaveOrigem;
+  int OrigemDado = 1;
 };
 
 }  // namespace corvane

@@ -3,10 +3,15 @@
 #include <stdexcept>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "debts/clearing/nRuvDPLimparDebitoBase_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/payroll/nCorrecaoSelic_U.h"
+#include "platform/payroll/nVencimentoImposto_U.h"
 #include "platform/payroll/nValoresFolha_U.h"
 
 namespace corvane {
@@ -25,6 +30,60 @@ TnDecimal Zero() { return TnDecimal::DeUnidades(0, 2); }
 // correction up to that month.
 bool CorrigeAteOMesSeguinte(int tipoGPS) {
   return tipoGPS == 1 || tipoGPS == 9 || tipoGPS == 10 || tipoGPS == 11;
+}
+
+fw::TnValor OuNulo(const std::optional<int>& v) { return v ? fw::TnValor(*v) : fw::TnValor(); }
+
+void GravarMesCompCruzada(fw::TnDMConexao& conexao, const TChaveCompCruzada& k, const TDadosCompCruzada& m) {
+  if (m.JaUtilizou) {
+    fw::ExecutarSQLDireto(conexao, kSQLINSSCompCruzadaUpd,
+                          {{"SALDOFINAL", m.Saldo.SaldoFinal},
+                           {"VALORCOMP", m.ValorComp},
+                           {"CODIGOEMPRESA", k.CodigoEmpresa},
+                           {"CODIGOINSSCOMP", k.CodigoINSSComp},
+                           {"COMPETCOMP", k.CompetComp}});
+    return;
+  }
+  fw::ExecutarSQLDireto(conexao, kSQLINSSCompCruzadaInsert,
+                        {{"CODIGOEMPRESA", k.CodigoEmpresa},
+                         {"CODIGOINSSCOMP", k.CodigoINSSComp},
+                         {"COMPETCOMP", k.CompetComp},
+                         {"CODIGOTABCTB", OuNulo(m.CodigoTabCTB)},
+                         {"VALORINDICE", m.ValorIndice},
+                         {"VALORCORRECAO", m.Saldo.ValorCorrecao},
+                         {"SALDOINICIAL", m.Saldo.SaldoInicial},
+                         {"VALORCOMP", m.ValorComp},
+                         {"SALDOINICIALCORRIG", m.Saldo.SaldoInicialCorrig},
+                         {"SALDOFINAL", m.Saldo.SaldoFinal}});
+}
+
+void GravarDetalhe(fw::TnDMConexao& conexao, const TChaveCompDet& k, const TDadosCompDet& d) {
+  fw::ExecutarSQLDireto(
+      conexao, kSQLinsINSSCompDet,
+      {{"CODIGOEMPRESA", k.CodigoEmpresa},
+       {"CODIGOINSSCOMP", k.CodigoINSSComp},
+       {"ORDEM", d.Ordem},
+       {"CODIGOESTAB", k.CodigoEstab},
+       {"CLASSIFORGAN", k.ClassifOrgan.empty() ? fw::TnValor() : fw::TnValor(k.ClassifOrgan)},
+       {"CODIGOOUTEMP", k.CodigoOutEmp == 0 ? fw::TnValor() : fw::TnValor(k.CodigoOutEmp)},
+       {"COMPETCOMP", d.CompetComp},
+       {"TIPOGPS", d.TipoGPS},
+       {"VALORCOMP", d.Valor.ValorComp},
+       {"VALORCOMPORIG", d.Valor.ValorCompOrig},
+       {"SALDOCORRIG", d.Valor.SaldoCorrig},
+       {"SALDOCOMPCORRIG", d.Valor.SaldoCompCorrig},
+       {"VALORTOTAL", d.ValorTotal},
+       {"ORIGEMDADO", d.OrigemDado},
+       {"CODIGOTABCTBCOMP", OuNulo(d.CodigoTabctbComp)},
+       {"CHAVEORIGEM", d.ChaveOrigem}});
+}
+
+void AtualizarDebito(fw::TnDMConexao& conexao, std::int64_t chaveDebitoGPS, TnDecimal valor, TnData data) {
+  if (fw::ExecutarSQLDireto(conexao, kSQLRuvUpdDebitoGPS, {{"VALOR", valor}, {"CHAVEDEBITOGPS", chaveDebitoGPS}}) !=
+      1)
+    throw std::runtime_error("Débito GPS " + std::to_string(chaveDebitoGPS) + " não encontrado.");
+  fw::ExecutarSQLDireto(conexao, kSQLRuvUpdFormaDebitoGPS,
+                        {{"VALORMINIMO", fw::PegarValorMinimoRecolhimento(data)}, {"CHAVEDEBITOGPS", chaveDebitoGPS}});
 }
 
 }  // namespace
@@ -107,11 +166,50 @@ TValorCompensacao TnRuvOGPSConsolidada::CalcularValorCompensacaoCruzada(
   return r;
 }
 
+void TnRuvOGPSConsolidada::GravarCompensacao(std::int64_t codigoINSSComp, int codigoEmpresa, int codigoEstab,
+                                             int codigoOutEmp, const std::string& classifOrgan, TnData compet,
+                                             TnDecimal valor, bool soCompMonetaria, std::int64_t chaveDebitoGPS) {
+  if (!fw::EmpresaConfigParaCompCruzada(codigoEmpresa, compet)) return;
+  if (!(valor.Sinal() > 0 || soCompMonetaria)) return;
+  const TChaveCompCruzada chaveMes{codigoEmpresa, codigoINSSComp, compet};
+  const TChaveCompDet chaveDet{codigoEmpresa, codigoINSSComp, codigoEstab, classifOrgan, codigoOutEmp};
+  const TChaveCompRealizada chaveCredito{codigoINSSComp, codigoEmpresa};
+  fw::TnDMConexao& conexao = fw::TnContextoHost::Atual().Conexao();
+  conexao.StartTransaction(1);
+  try {
+    if (auto mes = FListaCompCruzada.find(chaveMes); mes != FListaCompCruzada.end())
+      GravarMesCompCruzada(conexao, chaveMes, mes->second);
+    auto det = FListaCompDet.find(chaveDet);
+    if (det != FListaCompDet.end()) GravarDetalhe(conexao, chaveDet, det->second);
+    if (auto realizada = FListaCompRealizada.find(chaveCredito); realizada != FListaCompRealizada.end())
+      fw::ExecutarSQLDireto(conexao, limpeza::kSQLINSSCompUpd,
+                            {{"pCompensRealiz", realizada->second},
+                             {"pCodigoEmpresa", codigoEmpresa},
+                             {"pCodigoINSSComp", codigoINSSComp}});
+    if (chaveDebitoGPS != 0 && valor.Sinal() > 0) AtualizarDebito(conexao, chaveDebitoGPS, valor, DataInicial);
+    conexao.Commit(1);
+    // Written once: a later pass finds no stale use under the key, and the
+    // month's row is now stored.
+    if (det != FListaCompDet.end()) FListaCompDet.erase(det);
+    if (auto mes = FListaCompCruzada.find(chaveMes); mes != FListaCompCruzada.end()) mes->second.JaUtilizou = true;
+  } catch (...) {
+    conexao.RollBack(1);
+    throw;
+  }
+}
+
 }  // namespace corvane
 
 namespace nRuvOGPSConsolidada_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLINSSCompDet03, corvane::kTextoINSSCompDet03}}});
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLINSSCompDet03, corvane::kTextoINSSCompDet03},
+                                              {corvane::kSQLINSSCompCruzadaInsert,
+                                               corvane::kTextoINSSCompCruzadaInsert},
+                                              {corvane::kSQLINSSCompCruzadaUpd, corvane::kTextoINSSCompCruzadaUpd},
+                                              {corvane::kSQLinsINSSCompDet, corvane::kTextoinsINSSCompDet},
+                                              {corvane::kSQLRuvUpdDebitoGPS, corvane::kTextoRuvUpdDebitoGPS},
+                                              {corvane::kSQLRuvUpdFormaDebitoGPS,
+                                               corvane::kTextoRuvUpdFormaDebitoGPS}}});
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvOGPSConsolidada_U

@@ -5,6 +5,7 @@
 // object per user context (TnSingleton<TnRuvOGPSConsolidada>), kept while the
 // GPS calculation runs the companies of a month.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,36 @@ inline constexpr const char* kTextoINSSCompDet03 =
     "SELECT D.CODIGOEMPRESA, D.CODIGOINSSCOMP, D.COMPETCOMP, D.ORDEM, D.TIPOGPS, D.VALORCOMP, D.SALDOCORRIG, "
     "D.SALDOCOMPCORRIG, D.VALORTOTAL FROM INSSCOMPDET D WHERE D.CODIGOEMPRESA = :CODIGOEMPRESA AND "
     "D.CODIGOINSSCOMP = :CODIGOINSSCOMP ORDER BY D.COMPETCOMP, D.ORDEM, D.TIPOGPS";
+
+// The writes of one pair of a debt and a credit.
+inline constexpr const char* kSQLINSSCompCruzadaInsert = "INSSCompCruzadaInsert";
+inline constexpr const char* kTextoINSSCompCruzadaInsert =
+    "INSERT INTO INSSCOMPCRUZADA (CODIGOEMPRESA, CODIGOINSSCOMP, COMPETCOMP, CODIGOTABCTB, VALORINDICE, "
+    "VALORCORRECAO, SALDOINICIAL, VALORCOMP, SALDOINICIALCORRIG, SALDOFINAL) VALUES (:CODIGOEMPRESA, "
+    ":CODIGOINSSCOMP, :COMPETCOMP, :CODIGOTABCTB, :VALORINDICE, :VALORCORRECAO, :SALDOINICIAL, :VALORCOMP, "
+    ":SALDOINICIALCORRIG, :SALDOFINAL)";
+inline constexpr const char* kSQLINSSCompCruzadaUpd = "INSSCompCruzadaUpd";
+inline constexpr const char* kTextoINSSCompCruzadaUpd =
+    "UPDATE INSSCOMPCRUZADA SET SALDOFINAL = :SALDOFINAL, VALORCOMP = :VALORCOMP WHERE CODIGOEMPRESA = "
+    ":CODIGOEMPRESA AND CODIGOINSSCOMP = :CODIGOINSSCOMP AND COMPETCOMP = :COMPETCOMP";
+inline constexpr const char* kSQLinsINSSCompDet = "insINSSCompDet";
+inline constexpr const char* kTextoinsINSSCompDet =
+    "INSERT INTO INSSCOMPDET (CODIGOEMPRESA, CODIGOINSSCOMP, ORDEM, CODIGOESTAB, CLASSIFORGAN, CODIGOOUTEMP, "
+    "COMPETCOMP, TIPOGPS, VALORCOMP, VALORCOMPORIG, SALDOCORRIG, SALDOCOMPCORRIG, VALORTOTAL, ORIGEMDADO, "
+    "CODIGOTABCTBCOMP, CHAVEORIGEM) VALUES (:CODIGOEMPRESA, :CODIGOINSSCOMP, :ORDEM, :CODIGOESTAB, :CLASSIFORGAN, "
+    ":CODIGOOUTEMP, :COMPETCOMP, :TIPOGPS, :VALORCOMP, :VALORCOMPORIG, :SALDOCORRIG, :SALDOCOMPCORRIG, "
+    ":VALORTOTAL, :ORIGEMDADO, :CODIGOTABCTBCOMP, :CHAVEORIGEM)";
+// The debt: the amount moves from the value due to the compensation, and a
+// value due the compensation brought under the minimum waits (form 1) for a
+// later debt; a debt that absorbs others (form 2) keeps its form.
+inline constexpr const char* kSQLRuvUpdDebitoGPS = "RuvUpdDebitoGPS";
+inline constexpr const char* kTextoRuvUpdDebitoGPS =
+    "UPDATE DEBITOGPS SET VALORCOMPENSACAO = COALESCE(VALORCOMPENSACAO, 0) + :VALOR, VALORDEBITO = "
+    "COALESCE(VALORDEBITO, 0) - :VALOR WHERE CHAVEDEBITOGPS = :CHAVEDEBITOGPS";
+inline constexpr const char* kSQLRuvUpdFormaDebitoGPS = "RuvUpdFormaDebitoGPS";
+inline constexpr const char* kTextoRuvUpdFormaDebitoGPS =
+    "UPDATE DEBITOGPS SET FORMADEBITO = CASE WHEN VALORDEBITO > 0 AND VALORDEBITO < :VALORMINIMO THEN 1 ELSE 0 "
+    "END WHERE CHAVEDEBITOGPS = :CHAVEDEBITOGPS AND (FORMADEBITO IS NULL OR FORMADEBITO IN (0, 1))";
 
 // The uses of a credit, oldest first.
 std::vector<TUsoCompensacao> AbrirDetalhesCompensacao(int codigoEmpresa, std::int64_t codigoINSSComp);
@@ -64,6 +95,23 @@ class TnRuvOGPSConsolidada {
                                                     fw::TnDecimal valorCorrecaoAcumulado,
                                                     const std::vector<TUsoCompensacao>& detalhes,
                                                     bool soCompMonetaria) const;
+
+  // Writes in one transaction what the pair computed: the credit's monthly
+  // row (updated when already stored), the use of the unit (then dropped, so
+  // that no use is written twice), the credit's fully-used mark and, when an
+  // amount was paid and `chaveDebitoGPS` names the debt, the debt's update.
+  // A failure rolls back the whole pair and raises again. Nothing is written
+  // for a company outside cross compensation at `compet`, nor for no amount
+  // outside correction-only mode.
+  void GravarCompensacao(std::int64_t codigoINSSComp, int codigoEmpresa, int codigoEstab, int codigoOutEmp,
+                         const std::string& classifOrgan, fw::TnData compet, fw::TnDecimal valor,
+                         bool soCompMonetaria, std::int64_t chaveDebitoGPS = 0);
+
+  // Kept from pass to pass and company to company: their keys are full
+  // (company, 64-bit credit, ...), so no credit takes another's entry.
+  std::map<TChaveCompRealizada, std::string> FListaCompRealizada;  // credit -> COMPENSREALIZ
+  std::map<TChaveCompDet, TDadosCompDet> FListaCompDet;
+  std::map<TChaveCompCruzada, TDadosCompCruzada> FListaCompCruzada;
 };
 
 // The percent the amount of a use carries over its value before correction:

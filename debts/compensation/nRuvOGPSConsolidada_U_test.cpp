@@ -191,6 +191,126 @@ TEST_P(RuvOGPSConsolidadaTeste, OObjetoEUmPorContexto) {
 
 TAVIREL_NOS_DOIS_MOTORES(RuvOGPSConsolidadaTeste);
 
+// A pair's writes and its debt's update, on both engines.
+class GravarCompensacaoTeste : public teste::TnTesteModulo {
+ protected:
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    Esvaziar({"INSSCOMPCRUZADA", "INSSCOMPDET"});
+    ExecutarSQLDireto("UPDATE CFGEMPRESARUV SET DATACOMPENSACAOCRUZADA = :D WHERE CODIGOEMPRESA = 1",
+                      TnParametros{{"D", Data("01/01/2025")}});
+    for (std::int64_t credito : {kCreditoAlto, kCreditoBaixo})
+      Semear("INSSCOMP", {{"CODIGOEMPRESA", 1},
+                          {"CODIGOINSSCOMP", credito},
+                          {"TIPOORIGEMCOMP", 1},
+                          {"CODIGOESTAB", 1},
+                          {"COMPET", Data("01/01/2025")},
+                          {"COMPETCORRECAO", Data("01/01/2025")},
+                          {"COMPETINISEFIP", Data("01/01/2025")},
+                          {"COMPETFINSEFIP", Data("01/01/2025")},
+                          {"VALORORIG", Dec("1000.00")},
+                          {"PERCCOMPENS", Dec("100.00")},
+                          {"FORMACORRECAO", 1},
+                          {"COMPENSREALIZ", std::string("0")},
+                          {"ORIGEMDADO", 2}});
+    Semear("DEBITOGPS", {{"CHAVEDEBITOGPS", kDebito},
+                         {"CODIGOEMPRESA", 1},
+                         {"CODIGOESTAB", 2},
+                         {"VALORDEBITO", Dec("108.00")},
+                         {"VALORCOMPENSACAO", Dec("0")},
+                         {"FORMADEBITO", 0}});
+    g_.DataInicial = Data("01/03/2025");
+  }
+
+  // The pair the compensation computed: the credit's month row and the use
+  // of establishment 2.
+  void Preparar(std::int64_t credito, const char* valorComp, const char* saldoFinal, bool jaUtilizou = false) {
+    TDadosCompCruzada mes;
+    mes.ValorIndice = Dec("1.00");
+    mes.Saldo = {Dec("1000.00"), Dec("1010.00"), Dec("10.00"), Dec("10.00"), Dec(saldoFinal)};
+    mes.ValorComp = Dec(valorComp);
+    mes.JaUtilizou = jaUtilizou;
+    g_.FListaCompCruzada[{1, credito, Data("01/03/2025")}] = mes;
+    TDadosCompDet det;
+    det.Ordem = ++ordem_;
+    det.CompetComp = Data("01/03/2025");
+    det.TipoGPS = 1;
+    det.Valor = {Dec(valorComp), Dec("100.00"), Dec("100.00"), Dec("1010.00")};
+    det.ValorTotal = Dec(saldoFinal);
+    det.ChaveOrigem = "1|1|01/03/2025|1|2100|0";
+    g_.FListaCompDet[{1, credito, 2, "", 0}] = det;
+  }
+
+  static constexpr std::int64_t kDebito = 990001;
+  TnRuvOGPSConsolidada g_;
+  int ordem_ = 0;
+};
+
+TEST_P(GravarCompensacaoTeste, GravaOParEODebitoJuntos) {
+  Preparar(kCreditoAlto, "99.00", "911.00");
+  g_.FListaCompRealizada[{kCreditoAlto, 1}] = "1";
+  g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("100.00"), false, kDebito);
+  EXPECT_EQ(Linhas("SELECT VALORCOMP, SALDOFINAL, VALORINDICE FROM INSSCOMPCRUZADA WHERE CODIGOINSSCOMP = "
+                   "5000000000"),
+            "99.00,911.00,1.00;");
+  EXPECT_EQ(Linhas("SELECT CODIGOINSSCOMP, CLASSIFORGAN, CODIGOOUTEMP, VALORTOTAL, CHAVEORIGEM FROM INSSCOMPDET"),
+            "5000000000,,,911.00,1|1|01/03/2025|1|2100|0;");
+  EXPECT_EQ(Linhas("SELECT COMPENSREALIZ FROM INSSCOMP WHERE CODIGOINSSCOMP = 5000000000"), "1;");
+  EXPECT_EQ(Linhas("SELECT COMPENSREALIZ FROM INSSCOMP WHERE CODIGOINSSCOMP = 705032704"), "0;");
+  // 108,00 less 100,00 is under the minimum of 10,00: it waits for a later debt.
+  EXPECT_EQ(Linhas("SELECT VALORCOMPENSACAO, VALORDEBITO, FORMADEBITO FROM DEBITOGPS WHERE CHAVEDEBITOGPS = 990001"),
+            "100.00,8.00,1;");
+  EXPECT_TRUE(g_.FListaCompDet.empty());  // written once
+
+  // A second use of the credit in the month: the row keeps the second's values.
+  Preparar(kCreditoAlto, "5.00", "906.00", true);
+  g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("5.00"), false, kDebito);
+  EXPECT_EQ(Linhas("SELECT VALORCOMP, SALDOFINAL FROM INSSCOMPCRUZADA"), "5.00,906.00;");
+  EXPECT_EQ(Linhas("SELECT VALORDEBITO, FORMADEBITO FROM DEBITOGPS WHERE CHAVEDEBITOGPS = 990001"),
+            "3.00,1;");
+  EXPECT_EQ(Linhas("SELECT ORDEM FROM INSSCOMPDET ORDER BY ORDEM"), "1;2;");
+}
+
+// A debt update that fails leaves the pair unwritten and the credit unspent.
+TEST_P(GravarCompensacaoTeste, FalhaNoDebitoDesfazOPar) {
+  Preparar(kCreditoAlto, "99.00", "911.00");
+  g_.FListaCompRealizada[{kCreditoAlto, 1}] = "1";
+  EXPECT_THROW(g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("100.00"), false, 424242),
+               std::exception);
+  EXPECT_EQ(Linhas("SELECT 1 FROM INSSCOMPCRUZADA"), "");
+  EXPECT_EQ(Linhas("SELECT 1 FROM INSSCOMPDET"), "");
+  EXPECT_EQ(Linhas("SELECT COMPENSREALIZ FROM INSSCOMP WHERE CODIGOINSSCOMP = 5000000000"), "0;");
+  EXPECT_EQ(Linhas("SELECT VALORDEBITO FROM DEBITOGPS WHERE CHAVEDEBITOGPS = 990001"),
+            "108.00;");
+  EXPECT_EQ(g_.FListaCompDet.size(), 1u);  // still to be written
+}
+
+// Two credits alike in their low 32 bits keep their own use and month row.
+TEST_P(GravarCompensacaoTeste, CreditosComOsMesmosBitsBaixos) {
+  Preparar(kCreditoAlto, "10.00", "1000.00");
+  Preparar(kCreditoBaixo, "20.00", "990.00");
+  EXPECT_EQ(g_.FListaCompDet.size(), 2u);
+  EXPECT_EQ(g_.FListaCompCruzada.size(), 2u);
+  g_.GravarCompensacao(kCreditoBaixo, 1, 2, 0, "", Data("01/03/2025"), Dec("20.00"), false);
+  g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("10.00"), false);
+  EXPECT_EQ(Linhas("SELECT CODIGOINSSCOMP, VALORCOMP FROM INSSCOMPCRUZADA ORDER BY CODIGOINSSCOMP"),
+            "705032704,20.00;5000000000,10.00;");
+  EXPECT_EQ(Linhas("SELECT CODIGOINSSCOMP, VALORTOTAL FROM INSSCOMPDET ORDER BY CODIGOINSSCOMP"),
+            "705032704,990.00;5000000000,1000.00;");
+}
+
+// Outside cross compensation, or with nothing paid, nothing is written.
+TEST_P(GravarCompensacaoTeste, NadaAGravar) {
+  Preparar(kCreditoAlto, "10.00", "1000.00");
+  g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("0"), false, kDebito);
+  g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/12/2024"), Dec("10.00"), false, kDebito);
+  EXPECT_EQ(Linhas("SELECT 1 FROM INSSCOMPDET"), "");
+  EXPECT_EQ(Linhas("SELECT 1 FROM INSSCOMPCRUZADA"), "");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(GravarCompensacaoTeste);
+
 // The demo database holds the delivered rates.
 class SelicDemoTeste : public teste::TnTesteModulo {};
 
