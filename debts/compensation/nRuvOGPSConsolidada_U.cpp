@@ -203,6 +203,10 @@ void TnRuvOGPSConsolidada::GravarCompensacao(std::int64_t codigoINSSComp, int co
 namespace nRuvOGPSConsolidada_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLINSSCompDet03, corvane::kTextoINSSCompDet03},
+                                              {corvane::kSQLINSSComp10, corvane::kTextoINSSComp10},
+                                              {corvane::kSQLINSSCompCruzada, corvane::kTextoINSSCompCruzada},
+                                              {corvane::kSQLINSSCompCorrecaoMonetariaMensal,
+                                               corvane::kTextoINSSCompCorrecaoMonetariaMensal},
                                               {corvane::kSQLINSSCompCruzadaInsert,
                                                corvane::kTextoINSSCompCruzadaInsert},
                                               {corvane::kSQLINSSCompCruzadaUpd, corvane::kTextoINSSCompCruzadaUpd},

@@ -23,6 +23,28 @@ inline constexpr const char* kTextoINSSCompDet03 =
     "D.SALDOCOMPCORRIG, D.VALORTOTAL FROM INSSCOMPDET D WHERE D.CODIGOEMPRESA = :CODIGOEMPRESA AND "
     "D.CODIGOINSSCOMP = :CODIGOINSSCOMP ORDER BY D.COMPETCOMP, D.ORDEM, D.TIPOGPS";
 
+// The company's credits under cross compensation (competence on or after
+// its DATACOMPENSACAOCRUZADA) not fully used, of competences up to DATAREF.
+inline constexpr const char* kSQLINSSComp10 = "INSSComp10";
+inline constexpr const char* kTextoINSSComp10 =
+    "SELECT C.* FROM INSSCOMP C JOIN CFGEMPRESARUV G ON G.CODIGOEMPRESA = C.CODIGOEMPRESA WHERE C.CODIGOEMPRESA = "
+    ":CODIGOEMPRESA AND G.DATACOMPENSACAOCRUZADA IS NOT NULL AND C.COMPET >= G.DATACOMPENSACAOCRUZADA AND "
+    "C.COMPENSREALIZ = '0' AND C.COMPET <= :DATAREF ORDER BY C.COMPET, C.CODIGOINSSCOMP";
+// A credit's monthly correction rows, oldest first.
+inline constexpr const char* kSQLINSSCompCruzada = "INSSCompCruzada";
+inline constexpr const char* kTextoINSSCompCruzada =
+    "SELECT X.* FROM INSSCOMPCRUZADA X WHERE X.CODIGOEMPRESA = :CODIGOEMPRESA AND X.CODIGOINSSCOMP = "
+    ":CODIGOINSSCOMP ORDER BY X.COMPETCOMP";
+// The credits under cross compensation with a balance left that have no
+// correction row of the competence yet (they paid nothing in the month).
+inline constexpr const char* kSQLINSSCompCorrecaoMonetariaMensal = "INSSCompCorrecaoMonetariaMensal";
+inline constexpr const char* kTextoINSSCompCorrecaoMonetariaMensal =
+    "SELECT C.* FROM INSSCOMP C JOIN CFGEMPRESARUV G ON G.CODIGOEMPRESA = C.CODIGOEMPRESA WHERE C.CODIGOEMPRESA = "
+    ":CODIGOEMPRESA AND G.DATACOMPENSACAOCRUZADA IS NOT NULL AND C.COMPET >= G.DATACOMPENSACAOCRUZADA AND "
+    "C.COMPENSREALIZ = '0' AND C.COMPET <= :COMPET AND NOT EXISTS (SELECT 1 FROM INSSCOMPCRUZADA X WHERE "
+    "X.CODIGOEMPRESA = C.CODIGOEMPRESA AND X.CODIGOINSSCOMP = C.CODIGOINSSCOMP AND X.COMPETCOMP = :COMPETCOMP) "
+    "ORDER BY C.COMPET, C.CODIGOINSSCOMP";
+
 // The writes of one pair of a debt and a credit.
 inline constexpr const char* kSQLINSSCompCruzadaInsert = "INSSCompCruzadaInsert";
 inline constexpr const char* kTextoINSSCompCruzadaInsert =

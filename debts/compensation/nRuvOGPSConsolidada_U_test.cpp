@@ -197,7 +197,7 @@ class GravarCompensacaoTeste : public teste::TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
-    Esvaziar({"INSSCOMPCRUZADA", "INSSCOMPDET"});
+    Esvaziar({"INSSCOMPCRUZADA", "INSSCOMPDET", "INSSCOMP"});
     ExecutarSQLDireto("UPDATE CFGEMPRESARUV SET DATACOMPENSACAOCRUZADA = :D WHERE CODIGOEMPRESA = 1",
                       TnParametros{{"D", Data("01/01/2025")}});
     for (std::int64_t credito : {kCreditoAlto, kCreditoBaixo})
@@ -307,6 +307,50 @@ TEST_P(GravarCompensacaoTeste, NadaAGravar) {
   g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/12/2024"), Dec("10.00"), false, kDebito);
   EXPECT_EQ(Linhas("SELECT 1 FROM INSSCOMPDET"), "");
   EXPECT_EQ(Linhas("SELECT 1 FROM INSSCOMPCRUZADA"), "");
+}
+
+// The credits each pass reads: under cross compensation, not fully used,
+// up to the reference date; the correction-only pass only those without the
+// month's row.
+TEST_P(GravarCompensacaoTeste, CreditosQueAsPassagensLeem) {
+  auto credito = [&](std::int64_t codigo, const char* compet, const char* realizada) {
+    Semear("INSSCOMP", {{"CODIGOEMPRESA", 1},
+                        {"CODIGOINSSCOMP", codigo},
+                        {"TIPOORIGEMCOMP", 1},
+                        {"CODIGOESTAB", 1},
+                        {"COMPET", Data(compet)},
+                        {"COMPETCORRECAO", Data(compet)},
+                        {"COMPETINISEFIP", Data(compet)},
+                        {"COMPETFINSEFIP", Data(compet)},
+                        {"VALORORIG", Dec("10.00")},
+                        {"PERCCOMPENS", Dec("100.00")},
+                        {"FORMACORRECAO", 1},
+                        {"COMPENSREALIZ", std::string(realizada)},
+                        {"ORIGEMDADO", 2}});
+  };
+  credito(6000000001, "01/12/2024", "0");  // before the company's cross-compensation date
+  credito(6000000002, "01/02/2025", "1");  // fully used
+  credito(6000000003, "01/04/2025", "0");  // after the reference date
+  Semear("INSSCOMPCRUZADA", {{"CODIGOEMPRESA", 1},
+                             {"CODIGOINSSCOMP", kCreditoBaixo},
+                             {"COMPETCOMP", Data("01/03/2025")},
+                             {"SALDOINICIAL", Dec("1000.00")},
+                             {"VALORCORRECAO", Dec("0")},
+                             {"SALDOINICIALCORRIG", Dec("1000.00")},
+                             {"SALDOFINAL", Dec("1000.00")}});
+  auto codigos = [](const char* nome, const TnParametros& p) {
+    std::string s;
+    auto ds = ExecutarSQL(nome, p);
+    for (ds->First(); !ds->Eof(); ds->Next()) s += ds->FieldByName("CODIGOINSSCOMP").ComoString() + ";";
+    return s;
+  };
+  EXPECT_EQ(codigos(kSQLINSSComp10, {{"CODIGOEMPRESA", 1}, {"DATAREF", Data("01/03/2025")}}),
+            "705032704;5000000000;");
+  EXPECT_EQ(codigos(kSQLINSSCompCorrecaoMonetariaMensal,
+                    {{"CODIGOEMPRESA", 1}, {"COMPET", Data("01/03/2025")}, {"COMPETCOMP", Data("01/03/2025")}}),
+            "5000000000;");
+  EXPECT_EQ(codigos(kSQLINSSCompCruzada, {{"CODIGOEMPRESA", 1}, {"CODIGOINSSCOMP", kCreditoBaixo}}), "705032704;");
+  EXPECT_EQ(codigos(kSQLINSSCompCruzada, {{"CODIGOEMPRESA", 1}, {"CODIGOINSSCOMP", kCreditoAlto}}), "");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(GravarCompensacaoTeste);
