@@ -166,6 +166,37 @@ TValorCompensacao TnRuvOGPSConsolidada::CalcularValorCompensacaoCruzada(
   return r;
 }
 
+void TnRuvOGPSConsolidada::PrepararCompCruzadaMes(int tipoGPS, int codigoEmpresa, std::int64_t codigoINSSComp,
+                                                  TnData compet, int formaCorrecao, TnData competCorrecao,
+                                                  TnDecimal valorOrig, std::optional<int> codigoTabCtb) {
+  FListaCompCruzada.clear();
+  const TnData mes = compet.InicioDoMes();
+  const TnData anterior = mes.SomarMeses(-1);
+  TDadosCompCruzada dados;
+  dados.CodigoTabCTB = codigoTabCtb;
+  dados.ValorIndice = fw::PegarCorrecaoSelic(tipoGPS, formaCorrecao, DataInicial, competCorrecao);
+
+  std::optional<TSaldoMesAnterior> mesAnterior;
+  TnDecimal correcaoAnterior = Zero();
+  auto linhas = fw::ExecutarSQL(kSQLINSSCompCruzada, fw::TnParametros{{"CODIGOEMPRESA", codigoEmpresa},
+                                                                     {"CODIGOINSSCOMP", codigoINSSComp}});
+  for (linhas->First(); !linhas->Eof(); linhas->Next()) {
+    const TnData competLinha = linhas->FieldByName("COMPETCOMP").ComoData();
+    if (competLinha == mes) dados.JaUtilizou = true;
+    if (competLinha <= anterior) correcaoAnterior = correcaoAnterior + linhas->FieldByName("VALORCORRECAO").ComoDecimal();
+    if (competLinha == anterior)
+      mesAnterior = TSaldoMesAnterior{linhas->FieldByName("SALDOINICIAL").ComoDecimal(),
+                                      linhas->FieldByName("VALORCOMP").ComoDecimal(),
+                                      linhas->FieldByName("SALDOFINAL").ComoDecimal()};
+  }
+  std::optional<TnDecimal> saldoUltimoUso;
+  if (const std::vector<TUsoCompensacao> usos = AbrirDetalhesCompensacao(codigoEmpresa, codigoINSSComp); !usos.empty())
+    saldoUltimoUso = usos.back().ValorTotal;
+  dados.Saldo = CalcularSaldoCorrigido(mesAnterior, valorOrig, formaCorrecao, saldoUltimoUso, dados.ValorIndice,
+                                       correcaoAnterior);
+  FListaCompCruzada.emplace(TChaveCompCruzada{codigoEmpresa, codigoINSSComp, mes}, dados);
+}
+
 void TnRuvOGPSConsolidada::GravarCompensacao(std::int64_t codigoINSSComp, int codigoEmpresa, int codigoEstab,
                                              int codigoOutEmp, const std::string& classifOrgan, TnData compet,
                                              TnDecimal valor, bool soCompMonetaria, std::int64_t chaveDebitoGPS) {

@@ -118,6 +118,14 @@ class TnRuvOGPSConsolidada {
                                                     const std::vector<TUsoCompensacao>& detalhes,
                                                     bool soCompMonetaria) const;
 
+  // The credit's correction row of `compet` (the competence of the debt's
+  // GPS kind), prepared from its stored rows and uses and kept alone in
+  // FListaCompCruzada: the index is the month's (PegarCorrecaoSelic of the
+  // period's first day, DataInicial), the balance CalcularSaldoCorrigido's.
+  void PrepararCompCruzadaMes(int tipoGPS, int codigoEmpresa, std::int64_t codigoINSSComp, fw::TnData compet,
+                              int formaCorrecao, fw::TnData competCorrecao, fw::TnDecimal valorOrig,
+                              std::optional<int> codigoTabCtb);
+
   // Writes in one transaction what the pair computed: the credit's monthly
   // row (updated when already stored), the use of the unit (then dropped, so
   // that no use is written twice), the credit's fully-used mark and, when an

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nSingleton_U.h"
@@ -351,6 +352,41 @@ TEST_P(GravarCompensacaoTeste, CreditosQueAsPassagensLeem) {
             "5000000000;");
   EXPECT_EQ(codigos(kSQLINSSCompCruzada, {{"CODIGOEMPRESA", 1}, {"CODIGOINSSCOMP", kCreditoBaixo}}), "705032704;");
   EXPECT_EQ(codigos(kSQLINSSCompCruzada, {{"CODIGOEMPRESA", 1}, {"CODIGOINSSCOMP", kCreditoAlto}}), "");
+}
+
+// The month's row from the stored rows: the previous month's balance less
+// what it paid, corrected by the previous month's rate.
+TEST_P(GravarCompensacaoTeste, PreparaOMesDoCredito) {
+  Esvaziar({"SELICMENSAL"});
+  Semear("SELICMENSAL", {{"COMPET", Data("01/02/2025")}, {"VALORINDICE", Dec("1.00")}, {"ORIGEMDADO", 2}});
+  for (auto [compet, inicial, comp, correcao, final_] :
+       {std::tuple{"01/01/2025", "1000.00", "0.00", "0.00", "1000.00"},
+        std::tuple{"01/02/2025", "1000.00", "400.00", "10.00", "606.00"}})
+    Semear("INSSCOMPCRUZADA", {{"CODIGOEMPRESA", 1},
+                               {"CODIGOINSSCOMP", kCreditoAlto},
+                               {"COMPETCOMP", Data(compet)},
+                               {"SALDOINICIAL", Dec(inicial)},
+                               {"VALORCOMP", Dec(comp)},
+                               {"VALORCORRECAO", Dec(correcao)},
+                               {"SALDOINICIALCORRIG", Dec(inicial)},
+                               {"SALDOFINAL", Dec(final_)}});
+  g_.FListaCompCruzada[{1, kCreditoBaixo, Data("01/02/2025")}] = {};  // another credit's row goes
+  g_.PrepararCompCruzadaMes(1, 1, kCreditoAlto, Data("01/03/2025"), kFormaCorrecaoUmPorCentoSelic,
+                            Data("01/01/2025"), Dec("1000.00"), 7);
+  ASSERT_EQ(g_.FListaCompCruzada.size(), 1u);
+  const TDadosCompCruzada& m = g_.FListaCompCruzada.begin()->second;
+  EXPECT_EQ(g_.FListaCompCruzada.begin()->first.CodigoINSSComp, kCreditoAlto);
+  EXPECT_EQ(m.ValorIndice, Dec("1.00"));
+  EXPECT_EQ(m.Saldo.SaldoInicial, Dec("600.00"));
+  EXPECT_EQ(m.Saldo.SaldoInicialCorrig, Dec("606.00"));
+  EXPECT_EQ(m.Saldo.ValorCorrecao, Dec("0.00"));
+  EXPECT_EQ(m.Saldo.ValorCorrecaoAcumulado, Dec("10.00"));
+  EXPECT_EQ(m.CodigoTabCTB, std::optional<int>(7));
+  EXPECT_FALSE(m.JaUtilizou);
+  // The month already stored: it is updated, not inserted, when written.
+  g_.PrepararCompCruzadaMes(1, 1, kCreditoAlto, Data("01/02/2025"), kFormaCorrecaoUmPorCentoSelic,
+                            Data("01/01/2025"), Dec("1000.00"), std::nullopt);
+  EXPECT_TRUE(g_.FListaCompCruzada.begin()->second.JaUtilizou);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(GravarCompensacaoTeste);
