@@ -45,6 +45,18 @@ struct TSaldoCompCruzada {
   fw::TnDecimal SaldoFinal;
 };
 
+// The credit in hand, as the pass read it (a row of INSSCOMP).
+struct TCreditoComp {
+  int CodigoEmpresa = 0;
+  std::int64_t CodigoINSSComp = 0;
+  int CodigoEstab = 0;
+  fw::TnData Compet;
+  fw::TnData CompetCorrecao;
+  fw::TnDecimal ValorOrig;
+  fw::TnDecimal PercCompens;
+  int FormaCorrecao = 0;
+};
+
 // A credit, by its full key.
 struct TChaveCompRealizada {
   std::int64_t CodigoINSSComp = 0;

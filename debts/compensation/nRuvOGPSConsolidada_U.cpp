@@ -1,5 +1,6 @@
 #include "nRuvOGPSConsolidada_U.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -195,6 +196,67 @@ void TnRuvOGPSConsolidada::PrepararCompCruzadaMes(int tipoGPS, int codigoEmpresa
   dados.Saldo = CalcularSaldoCorrigido(mesAnterior, valorOrig, formaCorrecao, saldoUltimoUso, dados.ValorIndice,
                                        correcaoAnterior);
   FListaCompCruzada.emplace(TChaveCompCruzada{codigoEmpresa, codigoINSSComp, mes}, dados);
+}
+
+TnDecimal TnRuvOGPSConsolidada::CompensarDebito(int tipoGPS, const TCreditoComp& credito, int codigoEstab,
+                                                int codigoOutEmp, const std::string& classifOrgan, TnData compet,
+                                                int codigoImposto, int variacaoImposto, TnDecimal restante,
+                                                bool soCompMonetaria, std::optional<int> tabCtbCompensacao,
+                                                std::optional<int> tabCtbCorrecao) {
+  const int empresa = credito.CodigoEmpresa;
+  const std::int64_t codigo = credito.CodigoINSSComp;
+  if (!fw::EmpresaConfigParaCompCruzada(empresa, compet)) return Zero();
+  const TChaveCompRealizada chaveCredito{codigo, empresa};
+  const bool realizada = FListaCompRealizada.contains(chaveCredito);
+  const std::vector<TUsoCompensacao> usos = AbrirDetalhesCompensacao(empresa, codigo);
+  if (!realizada)
+    PrepararCompCruzadaMes(tipoGPS, empresa, codigo, compet, credito.FormaCorrecao, credito.CompetCorrecao,
+                           credito.ValorOrig, tabCtbCorrecao);
+
+  const TnDecimal pedido = restante * credito.PercCompens;
+  const TnDecimal candidato = RoundValor(std::min(restante, pedido.Dividir(100, 6)));
+  const TChaveCompCruzada chaveMes{empresa, codigo, compet.InicioDoMes()};
+  auto mes = FListaCompCruzada.find(chaveMes);
+  const bool indiceDoMes = mes != FListaCompCruzada.end() && mes->second.ValorIndice.Sinal() > 0;
+  if (!(candidato.Sinal() > 0 || (soCompMonetaria && indiceDoMes))) return Zero();
+
+  TValorCompensacao valor{Zero(), Zero(), Zero(), Zero()};
+  const bool esgotado = !usos.empty() && (usos.back().SaldoCorrig - usos.back().SaldoCompCorrig).Sinal() <= 0;
+  if (!esgotado && !realizada && mes != FListaCompCruzada.end())
+    valor = CalcularValorCompensacaoCruzada(tipoGPS, empresa, codigo, 0, credito.FormaCorrecao,
+                                            credito.CompetCorrecao, DataInicial, credito.Compet, candidato,
+                                            credito.ValorOrig, mes->second.Saldo.ValorCorrecaoAcumulado, usos,
+                                            soCompMonetaria);
+  TnDecimal resultado = valor.ValorComp;
+  if (resultado.Sinal() > 0 || (soCompMonetaria && indiceDoMes)) {
+    TDadosCompDet det;
+    det.Ordem = static_cast<int>(fw::PegarProximoCodigo("INSSCOMPDET", "ORDEM",
+                                                        "CODIGOEMPRESA = :E AND CODIGOINSSCOMP = :C",
+                                                        {{"E", empresa}, {"C", codigo}}, 1, 9999));
+    det.CompetComp = compet.InicioDoMes();
+    det.TipoGPS = tipoGPS == 3 || tipoGPS == 4 ? 3 : tipoGPS;
+    det.Valor = valor;
+    det.ValorTotal = RoundValor(valor.SaldoCorrig - valor.SaldoCompCorrig);
+    det.OrigemDado = 1;
+    if (soCompMonetaria && tabCtbCorrecao && *tabCtbCorrecao > 0)
+      det.CodigoTabctbComp = tabCtbCorrecao;
+    else if (tabCtbCompensacao && *tabCtbCompensacao > 0)
+      det.CodigoTabctbComp = tabCtbCompensacao;
+    det.ChaveOrigem = std::to_string(empresa) + "|" + std::to_string(credito.CodigoEstab) + "|" +
+                      det.CompetComp.ParaTextoBR() + "|" + std::to_string(tipoGPS) + "|" +
+                      std::to_string(codigoImposto) + "|" + std::to_string(variacaoImposto);
+    if (mes != FListaCompCruzada.end()) {
+      mes->second.ValorComp = det.Valor.ValorCompOrig;
+      mes->second.Saldo.SaldoFinal = det.ValorTotal;
+    }
+    FListaCompDet[TChaveCompDet{empresa, codigo, codigoEstab, classifOrgan, codigoOutEmp}] = det;
+    if (!soCompMonetaria && det.ValorTotal.Sinal() <= 0) FListaCompRealizada.try_emplace(chaveCredito, "1");
+  } else if (!soCompMonetaria &&
+             ((candidato.Sinal() > 0 && valor.SaldoCorrig.Sinal() <= 0) || resultado.Sinal() < 0)) {
+    FListaCompRealizada.try_emplace(chaveCredito, "1");
+    resultado = Zero();
+  }
+  return resultado;
 }
 
 void TnRuvOGPSConsolidada::GravarCompensacao(std::int64_t codigoINSSComp, int codigoEmpresa, int codigoEstab,

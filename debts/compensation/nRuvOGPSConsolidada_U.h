@@ -126,6 +126,19 @@ class TnRuvOGPSConsolidada {
                               int formaCorrecao, fw::TnData competCorrecao, fw::TnDecimal valorOrig,
                               std::optional<int> codigoTabCtb);
 
+  // How much of a debt's remaining value the credit pays (0 when nothing):
+  // prepares the credit's month row, corrects the amount and keeps the use
+  // for GravarCompensacao under the unit paid (establishment, other company,
+  // organogram classification); a credit it leaves without balance is
+  // marked fully used. `compet` is the competence of the debt's GPS kind;
+  // `tabCtbCompensacao` and `tabCtbCorrecao` the accounting tables of the
+  // compensation and correction launches, when the company has them.
+  fw::TnDecimal CompensarDebito(int tipoGPS, const TCreditoComp& credito, int codigoEstab, int codigoOutEmp,
+                                const std::string& classifOrgan, fw::TnData compet, int codigoImposto,
+                                int variacaoImposto, fw::TnDecimal restante, bool soCompMonetaria,
+                                std::optional<int> tabCtbCompensacao = std::nullopt,
+                                std::optional<int> tabCtbCorrecao = std::nullopt);
+
   // Writes in one transaction what the pair computed: the credit's monthly
   // row (updated when already stored), the use of the unit (then dropped, so
   // that no use is written twice), the credit's fully-used mark and, when an

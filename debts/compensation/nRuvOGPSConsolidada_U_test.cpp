@@ -389,6 +389,38 @@ TEST_P(GravarCompensacaoTeste, PreparaOMesDoCredito) {
   EXPECT_TRUE(g_.FListaCompCruzada.begin()->second.JaUtilizou);
 }
 
+// One debt paid by one credit from end to end: the amount corrected, the
+// month's row, the use and the debt brought to 0.
+TEST_P(GravarCompensacaoTeste, UmDebitoPagoPorUmCredito) {
+  Esvaziar({"SELICMENSAL"});
+  for (int mes = 1; mes <= 3; ++mes)
+    Semear("SELICMENSAL",
+           {{"COMPET", TnData::DeAnoMesDia(2025, mes, 1)}, {"VALORINDICE", Dec("1.00")}, {"ORIGEMDADO", 2}});
+  TCreditoComp credito;
+  credito.CodigoEmpresa = 1;
+  credito.CodigoINSSComp = kCreditoAlto;
+  credito.CodigoEstab = 1;
+  credito.Compet = credito.CompetCorrecao = Data("01/01/2025");
+  credito.ValorOrig = Dec("1000.00");
+  credito.PercCompens = Dec("100.00");
+  credito.FormaCorrecao = kFormaCorrecaoUmPorCentoSelic;
+  const TnDecimal pago =
+      g_.CompensarDebito(1, credito, 2, 0, "", Data("01/03/2025"), 2100, 0, Dec("108.00"), false, 4, std::nullopt);
+  EXPECT_EQ(pago, Dec("108.00"));
+  g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), pago, false, kDebito);
+  EXPECT_EQ(Linhas("SELECT SALDOINICIAL, VALORCORRECAO, SALDOINICIALCORRIG, VALORCOMP, SALDOFINAL FROM "
+                   "INSSCOMPCRUZADA"),
+            "1000.00,10.00,1010.00,104.85,902.00;");
+  EXPECT_EQ(Linhas("SELECT ORDEM, CODIGOESTAB, TIPOGPS, VALORCOMP, VALORCOMPORIG, SALDOCORRIG, SALDOCOMPCORRIG, "
+                   "VALORTOTAL, CODIGOTABCTBCOMP, CHAVEORIGEM FROM INSSCOMPDET"),
+            "1,2,1,108.00,104.85,1010.00,108.00,902.00,4,1|1|01/03/2025|1|2100|0;");
+  EXPECT_EQ(Linhas("SELECT VALORCOMPENSACAO, VALORDEBITO, FORMADEBITO FROM DEBITOGPS WHERE CHAVEDEBITOGPS = 990001"),
+            "108.00,0.00,0;");
+  EXPECT_EQ(Linhas("SELECT COMPENSREALIZ FROM INSSCOMP WHERE CODIGOINSSCOMP = 5000000000"), "0;");
+  // Nothing left of the debt: nothing to pay.
+  EXPECT_EQ(g_.CompensarDebito(1, credito, 2, 0, "", Data("01/03/2025"), 2100, 0, Dec("0"), false), Dec("0"));
+}
+
 TAVIREL_NOS_DOIS_MOTORES(GravarCompensacaoTeste);
 
 // The demo database holds the delivered rates.
