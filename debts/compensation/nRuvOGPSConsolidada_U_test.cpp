@@ -419,6 +419,19 @@ TEST_P(GravarCompensacaoTeste, UmDebitoPagoPorUmCredito) {
   EXPECT_EQ(Linhas("SELECT COMPENSREALIZ FROM INSSCOMP WHERE CODIGOINSSCOMP = 5000000000"), "0;");
   // Nothing left of the debt: nothing to pay.
   EXPECT_EQ(g_.CompensarDebito(1, credito, 2, 0, "", Data("01/03/2025"), 2100, 0, Dec("0"), false), Dec("0"));
+
+  // A credit smaller than the debt pays its whole corrected balance, is
+  // marked fully used and pays nothing to a later pair.
+  credito.CodigoINSSComp = kCreditoBaixo;
+  credito.ValorOrig = Dec("50.00");
+  ExecutarSQLDireto("UPDATE INSSCOMP SET VALORORIG = 50 WHERE CODIGOINSSCOMP = 705032704");
+  const TnDecimal tudo =
+      g_.CompensarDebito(1, credito, 2, 0, "", Data("01/03/2025"), 2100, 0, Dec("108.00"), false);
+  EXPECT_EQ(tudo, Dec("50.50"));
+  g_.GravarCompensacao(kCreditoBaixo, 1, 2, 0, "", Data("01/03/2025"), tudo, false);
+  EXPECT_EQ(Linhas("SELECT COMPENSREALIZ FROM INSSCOMP WHERE CODIGOINSSCOMP = 705032704"), "1;");
+  EXPECT_EQ(Linhas("SELECT VALORTOTAL FROM INSSCOMPDET WHERE CODIGOINSSCOMP = 705032704"), "0.00;");
+  EXPECT_EQ(g_.CompensarDebito(1, credito, 3, 0, "", Data("01/03/2025"), 2100, 0, Dec("57.50"), false), Dec("0"));
 }
 
 TAVIREL_NOS_DOIS_MOTORES(GravarCompensacaoTeste);
