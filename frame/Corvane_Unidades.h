@@ -226,6 +226,7 @@
   U(nRuvDMINSSComp_U) \
   U(nRuvDMINSSCompCruz_U) \
   U(nRuvDMINSSCompCruzDet_U) \
+  U(nRuvOGPSConsolidada_U) \
   U(nRuvDPGerarDebitoPIS_U) \
   U(nRuvDPLimparDebitoBase_U) \
   U(nRuvDPGerarDebitoGPSFunc_U) \

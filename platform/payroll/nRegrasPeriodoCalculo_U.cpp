@@ -46,6 +46,11 @@ int IndApuracaoPeriodo(int codigoTipoCalc) {
   return codigoTipoCalc == kTipoCalc13Integral ? kIndApuracaoAnual : kIndApuracaoMensal;
 }
 
+bool PeriodoCalcEhComplementarOuAgrupadorDissidio(int codigoTipoCalc, int tipoDctoCompl) {
+  return (codigoTipoCalc == kTipoCalcComplementar && tipoDctoCompl == kTipoDctoComplReclamatoria) ||
+         codigoTipoCalc == kTipoCalcAgrupador;
+}
+
 bool PodeInserirAlterarExcluirCalcular(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo,
                                        int codigoTipoCalc, int tipoDctoCompl, TnData compet, TnData dataPgtoAnterior,
                                        int seq) {

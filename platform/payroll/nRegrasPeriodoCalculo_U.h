@@ -38,6 +38,11 @@ inline constexpr int kTipoDctoComplReclamatoria = 3;
 // the 13th salary (21), else the monthly one.
 int IndApuracaoPeriodo(int codigoTipoCalc);
 
+// Whether a period is a labour-claim complementary (type 7 with discount
+// type 3) or a collective-agreement grouping (type 9), whose GPS are not the
+// month's own.
+bool PeriodoCalcEhComplementarOuAgrupadorDissidio(int codigoTipoCalc, int tipoDctoCompl);
+
 bool PodeInserirAlterarExcluirCalcular(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo,
                                        int codigoTipoCalc, int tipoDctoCompl, TnData compet, TnData dataPgtoAnterior,
                                        int seq);

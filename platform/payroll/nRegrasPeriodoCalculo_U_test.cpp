@@ -179,6 +179,16 @@ TEST_P(ImportarEventoVariavelSalvoTeste, PeriodoInexistenteNaoMoveNada) {
   EXPECT_EQ(Salvos(), "07/05/2025,1,10;07/05/2025,2,10;07/05/2025,1,11;20/05/2025,1,10;");
 }
 
+TEST(PeriodoCalcEhComplementarOuAgrupadorDissidio, ComplementarDeReclamatoriaOuAgrupador) {
+  struct Caso {
+    int tipoCalc, tipoDcto;
+    bool esperado;
+  } casos[] = {{7, 3, true}, {7, 1, false}, {7, 0, false}, {9, 0, true}, {9, 2, true}, {5, 3, false}, {1, 3, false}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(PeriodoCalcEhComplementarOuAgrupadorDissidio(c.tipoCalc, c.tipoDcto), c.esperado)
+        << c.tipoCalc << "/" << c.tipoDcto;
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RegrasPeriodoCalculoTeste);
 TAVIREL_NOS_DOIS_MOTORES(ImportarEventoVariavelSalvoTeste);
 
