@@ -125,6 +125,19 @@ TEST_P(ImpXMLAreaTrabalhoTeste, RecomputationGivesEachAdmissionItsStatuses) {
   }
 }
 
+// A failure in the alterations' phase rolls that phase back and leaves the
+// admissions' phase committed.
+TEST_P(ImpXMLAreaTrabalhoTeste, AFailureInTheSecondPhaseKeepsTheFirst) {
+  ImportarAmostras();
+  RelacionarCodigos();
+  Conexao().Executar("UPDATE IMPXML SET ADMISSAO = 1, S2206E2306 = 3, S2205FUNC = 3, S2205DEP = 3");
+  Conexao().Executar("DROP TABLE XML2205DEPENDENTE");  // read by the second phase only
+  EXPECT_NE(Erro([&] { Atualizar(); }), "");
+  EXPECT_EQ(Admissoes(),
+            "24681357928,03/02/2025,2,3,3,3;39053344705,03/03/2025,2,3,3,3;"
+            "52998224725,06/01/2025,2,3,3,3;52998224725,01/07/2025,2,3,3,3;");
+}
+
 // Another company's admissions are neither shown nor touched.
 TEST_P(ImpXMLAreaTrabalhoTeste, OnlyTheActiveCompanysRowsAreShownAndRecomputed) {
   Semear("IMPXML", {{"CODIGOEMPRESA", TnValor(static_cast<std::int16_t>(2))},
