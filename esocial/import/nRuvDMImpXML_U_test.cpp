@@ -13,7 +13,10 @@
 #include "nRuvOImpXMLExecutar_U.h"
 #include "nStatusImportacaoXML_U.h"
 #include "platform/framework/interface/nAviso_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -167,6 +170,16 @@ TEST_P(ImpXMLAreaTrabalhoTeste, TheGridIsReadOnlyAndKeyedByAdmission) {
     EXPECT_FALSE(dm.ActionHabilitada(a)) << NomeDataSetAction(a);
   EXPECT_NE(Erro(dm, [&] { Digitar(dm, {{"COLABORADOR", "Outro"}}); }), "");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE COLABORADOR = 'Outro'"), "0;");
+}
+
+// The lookup twin's menu item belongs to the import's work area.
+TEST_P(ImpXMLAreaTrabalhoTeste, TheTwinNamesItsWorkArea) {
+  TnActionList lista;
+  nFindClass("TnRuvDCImpXMLCon")->GerarPrincAction(lista, {}, {kModuloFolha});
+  const TnAction* a = lista.FindAction("actTnRuvDCImpXMLCon");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Caption(), "Importação XML");
+  EXPECT_EQ(a->ClassAreaTrabalho(), "TnRuvDPAreaTrabalhoImportacaoXML");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLAreaTrabalhoTeste);
