@@ -265,6 +265,7 @@
   U(nRuvDCFuncContratoRetificacao_U) \
   U(nRuvDMFuncContratoDef_U) \
   U(nRuvDPImpXMLExecutar_U) \
+  U(nRuvDMImpXML_U) \
   U(nRuvDPQualificacaoCadastral_U) \
   U(nRuvDMOutraEmpEmp_U) \
   U(nRuvDMFuncQualif_U) \

@@ -1,0 +1,78 @@
+#include "nRuvDMImpXML_U.h"
+
+#include "frame/nCategoriasMenu_U.h"
+#include "nStatusImportacaoXML_U.h"
+#include "platform/framework/modules/nEmpresaSelecionada_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+constexpr const char* kClasseWizardGravarDados = "TnRuvDPWizardImpXMLGravarDados";
+constexpr const char* kClasseWizardRelacionamento = "TnRuvDPWizardImpXMLRelac";
+constexpr const char* kClasseImportarXML = "TnRuvDPImpXMLExecutar";
+constexpr const char* kClasseAreaTrabalhoImportacaoXML = "TnRuvDPAreaTrabalhoImportacaoXML";
+
+constexpr TnFatosClasse kFatosImpXML{
+    .categoria = menu::kAreaImportacaoXML,
+    .caption = "Importação XML",
+    .direito = TnDireitoClasse::NaoControlado,
+    .tabela = "IMPXML",
+    .sql = "SELECT T.CODIGOEMPRESA, T.CPF, T.COLABORADOR, T.DATAADM, T.ADMISSAO, T.S2206E2306, T.S2205FUNC, "
+           "T.S2205DEP FROM IMPXML T",
+    .indice = "CODIGOEMPRESA;CPF;DATAADM"};
+constexpr TnFatosClasse kFatosConsultaImpXML = ConsultaDe(
+    kFatosImpXML,
+    {.categoria = menu::kAreaImportacaoXML, .caption = "Importação XML", .direito = TnDireitoClasse::NaoControlado});
+
+// Opens a class of the import when this host has it; not modal.
+void AbrirSeRegistrada(const char* classe) {
+  if (nFindClass(classe)) ShowForm(classe);
+}
+
+}  // namespace
+
+void TnRuvDMImpXML::DataModuleCreate() {
+  TnDMDaEmpresa::DataModuleCreate();
+  CriarToolButton(ActionsDataSet(), "GravarDados", "GRAVAR DADOS",
+                  {.onExecute = [](TnAction&) { AbrirSeRegistrada(kClasseWizardGravarDados); }});
+  CriarToolButton(ActionsDataSet(), "Atualizar", "ATUALIZAR", {.onExecute = [this](TnAction&) { Atualizar(); }});
+  CriarToolButton(ActionsDataSet(), "Relacionamento", "RELACIONAMENTO",
+                  {.onExecute = [](TnAction&) { AbrirSeRegistrada(kClasseWizardRelacionamento); }});
+  CriarToolButton(ActionsDataSet(), "ImportarXML", "IMPORTAR XML",
+                  {.onExecute = [](TnAction&) { AbrirSeRegistrada(kClasseImportarXML); }});
+}
+
+// Rows change only through the actions.
+void TnRuvDMImpXML::DepoisConfigurar() {
+  TnDMDaEmpresa::DepoisConfigurar();
+  HabilitaDesabilitaActions(
+      ActionsDataSet(),
+      {TnDataSetAction::Insert, TnDataSetAction::Edit, TnDataSetAction::Post, TnDataSetAction::Delete}, false);
+}
+
+void TnRuvDMImpXML::Atualizar() {
+  RecalcularStatusImpXML(Contexto().Conexao(), PegarEmpresaAtiva());
+  Refresh();
+}
+
+void TnRuvDCImpXMLCon::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
+                                        const TnModulos& rodando) {
+  if (TnAction* acao = AdicionarActionDaClasse(lista, NomeDoTipo<TnRuvDCImpXMLCon>(), kFatosConsultaImpXML,
+                                               executar, rodando))
+    acao->SetClassAreaTrabalho(kClasseAreaTrabalhoImportacaoXML);
+}
+
+}  // namespace corvane
+
+namespace nRuvDMImpXML_U {
+namespace {
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMImpXML>(corvane::kFatosImpXML),
+                                   fw::Classe<corvane::TnRuvDCImpXMLCon>(corvane::kFatosConsultaImpXML));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvDMImpXML_U

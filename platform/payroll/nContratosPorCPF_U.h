@@ -1,0 +1,23 @@
+#pragma once
+// A worker's contracts in a company, found by the person's CPF (with or
+// without its mask: the registry keeps it as typed).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+class TnDMConexao;
+}  // namespace fw
+
+namespace fw {
+
+// Every contract code of the company's worker with that CPF, by admission
+// date then code; none for a blank CPF.
+std::vector<int> CodigosContratoPorCPF(TnDMConexao& conexao, int codigoEmpresa, std::string_view cpf);
+// The same as a list for a statement's text or a note ("3,7"); empty when none.
+std::string ListaCodigosContratoPorCPF(TnDMConexao& conexao, int codigoEmpresa, std::string_view cpf);
+// The worker's latest contract (the last admission), when there is one.
+std::optional<int> CodigoContratoPorCPF(TnDMConexao& conexao, int codigoEmpresa, std::string_view cpf);
+
+}  // namespace fw
