@@ -43,7 +43,8 @@ class MediasFerias : public teste::TnTesteBanco {
     if (IsSkipped()) return;
     CriarTabelas({"EVENTO", "PROCEDIMENTO", "ESTRUTURA", "EVENTOFORMULA", "PERIODOCALCULO", "CALCULOEVENTO",
                   "FUNCSINDICATO", "SINDEXCECAOMEDIA", "SINDEXCECAOMEDIADET", "SINDEXCECAOMEDIAEVENTO",
-                  "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO", "CALCULOPENSAO", "FERIASEVDCTO"});
+                  "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO", "CALCULOPENSAO", "FERIASEVDCTO",
+                  "CFGEMPRESARUV"});
     teste::GravarLinhasEntregues(Conexao(), {"EVENTO", "PROCEDIMENTO", "ESTRUTURA"});
     auto evento = [&](int codigo, const char* nome, int referencia, TnLinha extras) {
       TnLinha r{{"CODIGOEVENTO", codigo}, {"DESCREVENTO", nome},      {"CODIGOPROCED", kProcValorInformado},
