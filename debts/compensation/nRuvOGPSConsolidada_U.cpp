@@ -12,6 +12,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/payroll/nCorrecaoSelic_U.h"
+#include "platform/payroll/nRegrasPeriodoCalculo_U.h"
 #include "platform/payroll/nVencimentoImposto_U.h"
 #include "platform/payroll/nValoresFolha_U.h"
 
@@ -88,6 +89,30 @@ void AtualizarDebito(fw::TnDMConexao& conexao, std::int64_t chaveDebitoGPS, TnDe
 }
 
 }  // namespace
+
+void TnRuvOGPSConsolidada::CarregarPeriodoCalculo() {
+  DataHomolg = TnData();
+  TipoDctoCompl = 0;
+  CodigoTipoCalc = 0;
+  Compet = TnData();
+  auto ds = fw::ExecutarSQL(kSQLRuvPeriodoCalculoGPSConsolidada,
+                            fw::TnParametros{{"CODIGOEMPRESA", CodigoEmpresa}, {"CODIGOPERCALCULO", CodigoPerCalculo}});
+  if (ds->IsEmpty()) return;
+  ds->First();
+  if (const auto& homolog = ds->FieldByName("DATAHOMOLG"); !homolog.EhNulo())
+    DataHomolg = homolog.ComoData().InicioDoMes();
+  TipoDctoCompl = ds->FieldByName("TIPODCTOCOMPL").ComoInteger();
+  CodigoTipoCalc = ds->FieldByName("CODIGOTIPOCALC").ComoInteger();
+  if (const auto& compet = ds->FieldByName("COMPET"); !compet.EhNulo()) Compet = compet.ComoData();
+}
+
+TnData TnRuvOGPSConsolidada::PegarCompetenciaTipoGPS(TnData data, int tipoGPS) const {
+  if (DataHomolg.EhZero()) return data;
+  if (tipoGPS == 9 && CodigoTipoCalc == fw::kTipoCalcAgrupador) return DataHomolg;
+  if ((tipoGPS == 9 || tipoGPS == 10) && fw::PeriodoCalcEhComplementarOuAgrupadorDissidio(CodigoTipoCalc, TipoDctoCompl))
+    return DataHomolg;
+  return data;
+}
 
 std::vector<TUsoCompensacao> AbrirDetalhesCompensacao(int codigoEmpresa, std::int64_t codigoINSSComp) {
   auto ds = fw::ExecutarSQL(kSQLINSSCompDet03,
@@ -296,6 +321,8 @@ void TnRuvOGPSConsolidada::GravarCompensacao(std::int64_t codigoINSSComp, int co
 namespace nRuvOGPSConsolidada_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLINSSCompDet03, corvane::kTextoINSSCompDet03},
+                                              {corvane::kSQLRuvPeriodoCalculoGPSConsolidada,
+                                               corvane::kTextoRuvPeriodoCalculoGPSConsolidada},
                                               {corvane::kSQLINSSComp10, corvane::kTextoINSSComp10},
                                               {corvane::kSQLINSSCompCruzada, corvane::kTextoINSSCompCruzada},
                                               {corvane::kSQLINSSCompCorrecaoMonetariaMensal,

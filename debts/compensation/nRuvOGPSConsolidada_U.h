@@ -45,6 +45,15 @@ inline constexpr const char* kTextoINSSCompCorrecaoMonetariaMensal =
     "X.CODIGOEMPRESA = C.CODIGOEMPRESA AND X.CODIGOINSSCOMP = C.CODIGOINSSCOMP AND X.COMPETCOMP = :COMPETCOMP) "
     "ORDER BY C.COMPET, C.CODIGOINSSCOMP";
 
+// The period the consolidation runs for, with its homologation date when it
+// has one (labour claims and collective agreements).
+inline constexpr const char* kSQLRuvPeriodoCalculoGPSConsolidada = "RuvPeriodoCalculoGPSConsolidada";
+inline constexpr const char* kTextoRuvPeriodoCalculoGPSConsolidada =
+    "SELECT PC.CODIGOEMPRESA, PC.CODIGOPERCALCULO, PC.CODIGOTIPOCALC, PC.TIPODCTOCOMPL, PCOI.DATAHOMOLG, PC.COMPET "
+    "FROM PERIODOCALCULO PC LEFT JOIN PERIODOCALCULOOUTINF PCOI ON PCOI.CODIGOEMPRESA = PC.CODIGOEMPRESA AND "
+    "PCOI.CODIGOPERCALCULO = PC.CODIGOPERCALCULO WHERE PC.CODIGOEMPRESA = :CODIGOEMPRESA AND PC.CODIGOPERCALCULO = "
+    ":CODIGOPERCALCULO";
+
 // The writes of one pair of a debt and a credit.
 inline constexpr const char* kSQLINSSCompCruzadaInsert = "INSSCompCruzadaInsert";
 inline constexpr const char* kTextoINSSCompCruzadaInsert =
@@ -104,6 +113,23 @@ class TnRuvOGPSConsolidada {
   int CodigoPerCalculo = 0;
   std::string TipoGPS;  // ";"-joined GPS kinds
   fw::TnData Compet;
+
+  // Loaded from the period by every pass (CarregarPeriodoCalculo).
+  fw::TnData DataHomolg;  // first day of the homologation month; empty without one
+  int CodigoTipoCalc = 0;
+  int TipoDctoCompl = 0;
+
+  // Reads the period (CodigoEmpresa, CodigoPerCalculo) into DataHomolg,
+  // CodigoTipoCalc, TipoDctoCompl and Compet; all stay empty when the period
+  // does not exist.
+  void CarregarPeriodoCalculo();
+
+  // The competence a GPS kind of the period is due for: the homologation
+  // month for the agreement GPS (kind 9) of a grouping period (type 9), and
+  // for kinds 9 and 10 of a labour-claim complementary or a grouping period;
+  // the date given otherwise, and also when the period has no homologation
+  // date, so that a debt never falls on an empty competence.
+  fw::TnData PegarCompetenciaTipoGPS(fw::TnData data, int tipoGPS) const;
 
   // The corrected amount of one use of a credit: `valorComp` is the amount
   // the debt asks (0 outside correction-only mode: the whole balance left),

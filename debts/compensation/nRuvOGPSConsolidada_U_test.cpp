@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -188,6 +189,60 @@ TEST_P(RuvOGPSConsolidadaTeste, OObjetoEUmPorContexto) {
   TnSingleton<TnRuvOGPSConsolidada>::ReleaseInstance();
   EXPECT_EQ(TnSingleton<TnRuvOGPSConsolidada>::GetInstance()->CodigoEmpresa, 0);
   TnSingleton<TnRuvOGPSConsolidada>::ReleaseInstance();
+}
+
+// The competence each GPS kind of a period is due for, read from the
+// period and its homologation date.
+TEST_P(RuvOGPSConsolidadaTeste, CompetenciaDoTipoGPSPeloPeriodo) {
+  Esvaziar({"PERIODOCALCULOOUTINF", "PERIODOCALCULO"});
+  struct Periodo {
+    int codigo, tipoCalc, tipoDcto;
+    const char* homologacao;  // nullptr: no row of other information
+  } periodos[] = {{1, 1, 0, "20/06/2025"}, {2, 9, 0, "20/06/2025"}, {3, 7, 3, "18/07/2025"},
+                  {4, 7, 1, "18/07/2025"}, {5, 9, 0, nullptr}};
+  for (const Periodo& p : periodos) {
+    std::map<std::string, TnValor> c{
+        {"CODIGOEMPRESA", 1},         {"CODIGOPERCALCULO", p.codigo},        {"CODIGOTIPOCALC", p.tipoCalc},
+        {"COMPET", Data("01/03/2025")}, {"DATAINICIALFOLHA", Data("01/03/2025")}, {"DATAFINALFOLHA", Data("31/03/2025")},
+        {"DATAPGTO", Data("04/04/2025")}, {"DATAPGTODIRET", Data("04/04/2025")}, {"SEQ", 0}};
+    if (p.tipoDcto) c["TIPODCTOCOMPL"] = p.tipoDcto;
+    Semear("PERIODOCALCULO", c);
+    if (p.homologacao)
+      Semear("PERIODOCALCULOOUTINF", {{"CODIGOEMPRESA", 1},
+                                      {"CODIGOPERCALCULO", p.codigo},
+                                      {"PERIODOINICIAL", Data("01/01/2024")},
+                                      {"PERIODOFINAL", Data("31/12/2024")},
+                                      {"DATAHOMOLG", Data(p.homologacao)}});
+  }
+  struct Caso {
+    int periodo, tipoGPS;
+    const char* esperada;
+  } casos[] = {
+      {1, 9, "01/03/2025"},  {1, 1, "01/03/2025"},                       // an ordinary period
+      {2, 9, "01/06/2025"},  {2, 10, "01/06/2025"}, {2, 1, "01/03/2025"},  // grouping: the homologation month
+      {3, 9, "01/07/2025"},  {3, 10, "01/07/2025"}, {3, 11, "01/03/2025"}, // labour-claim complementary
+      {4, 9, "01/03/2025"},                                               // another complementary
+      {5, 9, "01/03/2025"},                                               // no homologation: never empty
+      {99, 9, "01/03/2025"},                                              // no period
+  };
+  TnRuvOGPSConsolidada o;
+  o.CodigoEmpresa = 1;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.periodo) + "/" + std::to_string(c.tipoGPS));
+    o.CodigoPerCalculo = c.periodo;
+    o.CarregarPeriodoCalculo();
+    EXPECT_EQ(o.PegarCompetenciaTipoGPS(Data("01/03/2025"), c.tipoGPS), Data(c.esperada));
+  }
+  o.CodigoPerCalculo = 3;
+  o.CarregarPeriodoCalculo();
+  EXPECT_EQ(o.CodigoTipoCalc, 7);
+  EXPECT_EQ(o.TipoDctoCompl, 3);
+  EXPECT_EQ(o.Compet, Data("01/03/2025"));
+  o.CodigoPerCalculo = 99;
+  o.CarregarPeriodoCalculo();
+  EXPECT_EQ(o.CodigoTipoCalc, 0);
+  EXPECT_TRUE(o.DataHomolg.EhZero());
+  EXPECT_TRUE(o.Compet.EhZero());
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvOGPSConsolidadaTeste);
