@@ -3,16 +3,25 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "debts/clearing/nRuvDPLimparDebitoBase_U.h"
+#include "debts/compensation/nRuvMapsGPS_U.h"
+#include "debts/compensation/nruvODadosCfgEmpresaRuv_U.h"
+#include "debts/compensation/nruvODadosCfgEstabRuv_U.h"
+#include "debts/compensation/nruvODadosOrganogramaGPS_U.h"
+#include "debts/compensation/nruvODadosOutraEmpresa_U.h"
+#include "frame/nSingleton_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/values/nValorOuVazio_U.h"
 #include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/payroll/nCorrecaoSelic_U.h"
 #include "platform/payroll/nRegrasPeriodoCalculo_U.h"
+#include "platform/payroll/nRotinasDebito_U.h"
 #include "platform/payroll/nVencimentoImposto_U.h"
 #include "platform/payroll/nValoresFolha_U.h"
 
@@ -304,7 +313,8 @@ void TnRuvOGPSConsolidada::GravarCompensacao(std::int64_t codigoINSSComp, int co
                             {{"pCompensRealiz", realizada->second},
                              {"pCodigoEmpresa", codigoEmpresa},
                              {"pCodigoINSSComp", codigoINSSComp}});
-    if (chaveDebitoGPS != 0 && valor.Sinal() > 0) AtualizarDebito(conexao, chaveDebitoGPS, valor, DataInicial);
+    if (chaveDebitoGPS != 0 && valor.Sinal() > 0)
+      AtualizarDebito(conexao, chaveDebitoGPS, valor, DataFinal.EhZero() ? DataInicial : DataFinal);
     conexao.Commit(1);
     // Written once: a later pass finds no stale use under the key, and the
     // month's row is now stored.
@@ -313,6 +323,270 @@ void TnRuvOGPSConsolidada::GravarCompensacao(std::int64_t codigoINSSComp, int co
   } catch (...) {
     conexao.RollBack(1);
     throw;
+  }
+}
+
+
+// ---- The passes.
+
+namespace {
+
+using TBusca = TBuscaCreditoGPS;
+using TFilial = TFilialCreditoGPS;
+
+// The rows of the pass table, in the order Executar runs them. Other
+// establishments' credits are searched from the company's first credit: a
+// search from the debt's own establishment would pass by the credits of the
+// establishments coded before it.
+constexpr TPassagemCompensacao kOutrasEmpresas{true, TBusca::OutraEmpresa, TFilial::Qualquer, std::nullopt, true};
+constexpr TPassagemCompensacao kOutrasFiliais{false, TBusca::Empresa, TFilial::Outra, false, true};
+constexpr TPassagemCompensacao kMesmaFilialCompSemGPS{true, TBusca::Filial, TFilial::Mesma, false, false};
+constexpr TPassagemCompensacao kMesmaFilialDebitoSemGPS{false, TBusca::Filial, TFilial::Mesma, true, false};
+constexpr TPassagemCompensacao kEmpresaCompSemGPS{true, TBusca::Empresa, TFilial::Qualquer, false, false};
+constexpr TPassagemCompensacao kEmpresaDebitoSemGPS{false, TBusca::Empresa, TFilial::Qualquer, true, false};
+constexpr TPassagemCompensacao kMesmaFilialGPSPropria{true, TBusca::Filial, TFilial::Mesma, true, false};
+constexpr TPassagemCompensacao kEmpresaGPSPropria{true, TBusca::Empresa, TFilial::Qualquer, true, false};
+
+std::string TextoOuVazio(const TnField* campo) {
+  return campo == nullptr || campo->EhNulo() ? std::string() : campo->ComoString();
+}
+int InteiroDoCampo(const TnField* campo) { return campo == nullptr ? 0 : InteiroOuZero(campo->Valor()); }
+TnDecimal DecimalDoCampo(const TnField* campo) {
+  return campo == nullptr || campo->EhNulo() ? Zero() : campo->ComoDecimal();
+}
+
+// Whether the unit (establishment, organogram classification, other
+// company) pays a GPS of its own, as the caches read the configuration at
+// the competence the company cache holds.
+bool UnidadePossuiGPSPropria(int codigoEmpresa, int codigoEstab, const std::string& classifOrgan, int codigoOutEmp) {
+  auto outra = TnSingleton<TnDadosOutraEmpresa>::GetInstance();
+  outra->SetCodigoEmpresa(codigoEmpresa);
+  outra->SetCodigoOutEmp(codigoOutEmp);
+  if (outra->PossuiGPS()) return true;
+  auto org = TnSingleton<TnDadosOrganograma>::GetInstance();
+  org->SetCodigoEmpresa(codigoEmpresa);
+  org->SetCodigoEstab(codigoEstab);
+  org->SetClassifOrgan(classifOrgan);
+  if (org->Central() == 2) {
+    const std::string central = org->ClassifOrganCentr();
+    const std::string atividade = org->AtividadeSimplesCentr();
+    org->SetClassifOrgan(central);
+    org->AtividadeSimples = atividade;
+  }
+  auto estab = TnSingleton<TnDadosCfgEstabRuv>::GetInstance();
+  estab->SetCodigoEmpresa(codigoEmpresa);
+  estab->SetCodigoEstab(codigoEstab);
+  switch (TnSingleton<TnDadosCfgEmpresaRuv>::GetInstance()->QuebraGPS()) {
+    case 1: return estab->CodigoTabGPS() > 0;
+    case 2:
+    case 3: return org->CodigoTabGPS() > 0;
+    default: return false;
+  }
+}
+
+TCreditoComp CreditoDoMapa(const TMapCompGPS& c) {
+  TCreditoComp credito;
+  credito.CodigoEmpresa = InteiroDoCampo(c.CodigoEmpresa);
+  credito.CodigoINSSComp = c.CodigoINSSComp->ComoInt64();
+  credito.CodigoEstab = InteiroDoCampo(c.CodigoEstab);
+  credito.Compet = c.Compet->ComoData();
+  credito.CompetCorrecao = c.CompetCorrecao->ComoData();
+  credito.ValorOrig = DecimalDoCampo(c.ValorOrig);
+  credito.PercCompens = DecimalDoCampo(c.PercCompens);
+  credito.FormaCorrecao = InteiroDoCampo(c.FormaCorrecao);
+  return credito;
+}
+
+}  // namespace
+
+TnRuvOGPSConsolidada::TnRuvOGPSConsolidada() = default;
+TnRuvOGPSConsolidada::~TnRuvOGPSConsolidada() = default;
+
+void TnRuvOGPSConsolidada::Executar() {
+  CompensarOutrasEmpresas();
+  CompensarOutrasFiliais();
+  CompensarMesmaFilialCompSemGPS();
+  CompensarMesmaFilialDebitoSemGPS();
+  CompensarEmpresaCompSemGPS();
+  CompensarEmpresaDebitoSemGPS();
+  CompensarMesmaFilialGPSPropria();
+  CompensarEmpresaGPSPropria();
+  CorrigirCompensacoesSemDebito();
+}
+
+void TnRuvOGPSConsolidada::CompensarOutrasEmpresas() { CompensarPassagem(kOutrasEmpresas); }
+void TnRuvOGPSConsolidada::CompensarOutrasFiliais() { CompensarPassagem(kOutrasFiliais); }
+void TnRuvOGPSConsolidada::CompensarMesmaFilialCompSemGPS() { CompensarPassagem(kMesmaFilialCompSemGPS); }
+void TnRuvOGPSConsolidada::CompensarMesmaFilialDebitoSemGPS() { CompensarPassagem(kMesmaFilialDebitoSemGPS); }
+void TnRuvOGPSConsolidada::CompensarEmpresaCompSemGPS() { CompensarPassagem(kEmpresaCompSemGPS); }
+void TnRuvOGPSConsolidada::CompensarEmpresaDebitoSemGPS() { CompensarPassagem(kEmpresaDebitoSemGPS); }
+void TnRuvOGPSConsolidada::CompensarMesmaFilialGPSPropria() { CompensarPassagem(kMesmaFilialGPSPropria); }
+void TnRuvOGPSConsolidada::CompensarEmpresaGPSPropria() { CompensarPassagem(kEmpresaGPSPropria); }
+
+bool TnRuvOGPSConsolidada::TemRecursosAbertos() const {
+  return curDebitoGPS || curINSSCOMP || curCompINSSDetCorrMensal || curTabelaContabil;
+}
+
+void TnRuvOGPSConsolidada::LiberarRecursos() noexcept {
+  curDebitoGPS.reset();
+  curINSSCOMP.reset();
+  curCompINSSDetCorrMensal.reset();
+  curTabelaContabil.reset();
+  LiberarDadosConfiguracaoGPS();
+}
+
+void TnRuvOGPSConsolidada::PrepararConsolidacao(bool comDebitos) {
+  CarregarPeriodoCalculo();
+  if (comDebitos) {
+    curDebitoGPS.reset();
+    curDebitoGPS = fw::ExecutarSQL(kSQLRuvDebitoGPS, fw::TnParametros{{"CODIGOEMPRESA", CodigoEmpresa},
+                                                                      {"DATAFINAL", DataFinal},
+                                                                      {"DATAINICIAL", DataInicial}});
+  }
+  AbrirTabelaContabil();
+}
+
+void TnRuvOGPSConsolidada::AbrirTabelaContabil() {
+  fw::AbrirOuRefrescarSQLNomeado(curTabelaContabil, kSQLRuvTabCtbCompensacao, {{"CODIGOEMPRESA", CodigoEmpresa}});
+}
+
+std::optional<int> TnRuvOGPSConsolidada::PegarTabelaContabil(int tipoLcto) const {
+  if (!curTabelaContabil) return std::nullopt;
+  for (curTabelaContabil->First(); !curTabelaContabil->Eof(); curTabelaContabil->Next())
+    if (curTabelaContabil->FieldByName("TIPOLCTO").ComoInteger() == tipoLcto) {
+      const int codigo = curTabelaContabil->FieldByName("CODIGOTABCTB").ComoInteger();
+      return codigo > 0 ? std::optional<int>(codigo) : std::nullopt;
+    }
+  return std::nullopt;
+}
+
+TnData TnRuvOGPSConsolidada::DataReferenciaCreditos(int tipoGPS) const {
+  if (TnSingleton<TnDadosCfgEmpresaRuv>::GetInstance()->CompetPerAgrupador()) return DataInicial;
+  return PegarCompetenciaTipoGPS(DataInicial, tipoGPS);
+}
+
+void TnRuvOGPSConsolidada::AbrirCompensacoes(std::string_view indice, TnData dataRef) {
+  fw::AbrirOuRefrescarSQLNomeado(curINSSCOMP, kSQLINSSComp10,
+                                 {{"CODIGOEMPRESA", CodigoEmpresa}, {"DATAREF", dataRef}});
+  if (curINSSCOMP->IndexFieldNames() != indice) curINSSCOMP->SetIndexFieldNames(indice);
+}
+
+void TnRuvOGPSConsolidada::AtualizarCfgEmpresaDebito(TnData compet) {
+  auto cfg = TnSingleton<TnDadosCfgEmpresaRuv>::GetInstance();
+  cfg->SetCodigoEmpresa(CodigoEmpresa);
+  cfg->SetData(compet);
+}
+
+bool TnRuvOGPSConsolidada::DebitoPossuiGPSPropria() {
+  const TMapDebitoGPS& d = PegarMapa<TMapDebitoGPS>(*curDebitoGPS);
+  return UnidadePossuiGPSPropria(CodigoEmpresa, InteiroDoCampo(d.CodigoEstab),
+                                 std::string(fw::ApararEspacos(TextoOuVazio(d.ClassifOrgan))),
+                                 InteiroDoCampo(d.CodigoOutEmp));
+}
+
+bool TnRuvOGPSConsolidada::CompensacaoPossuiGPSPropria() {
+  const TMapDebitoGPS& d = PegarMapa<TMapDebitoGPS>(*curDebitoGPS);
+  const TMapCompGPS& c = PegarMapa<TMapCompGPS>(*curINSSCOMP);
+  return UnidadePossuiGPSPropria(CodigoEmpresa, InteiroDoCampo(d.CodigoEstab), TextoOuVazio(c.ClassifOrgan),
+                                 InteiroDoCampo(c.CodigoOutEmp));
+}
+
+bool TnRuvOGPSConsolidada::CreditoAtende(const TPassagemCompensacao& passagem) {
+  const TMapDebitoGPS& d = PegarMapa<TMapDebitoGPS>(*curDebitoGPS);
+  const TMapCompGPS& c = PegarMapa<TMapCompGPS>(*curINSSCOMP);
+  if (InteiroDoCampo(c.CodigoEmpresa) != CodigoEmpresa) return false;
+  if (passagem.busca == TBusca::OutraEmpresa) {
+    const int quebra = TnSingleton<TnDadosCfgEmpresaRuv>::GetInstance()->QuebraGPS();
+    if (quebra < 1 || quebra > 3) return false;
+    if (InteiroDoCampo(c.CodigoOutEmp) != InteiroDoCampo(d.CodigoOutEmp)) return false;
+    if (quebra != 1 && TextoOuVazio(c.ClassifOrgan) != TextoOuVazio(d.ClassifOrgan)) return false;
+  }
+  const bool mesmaFilial = InteiroDoCampo(c.CodigoEstab) == InteiroDoCampo(d.CodigoEstab);
+  if (passagem.filial == TFilial::Mesma && !mesmaFilial) return false;
+  if (passagem.filial == TFilial::Outra && mesmaFilial) return false;
+  return !passagem.creditoComGPSPropria || CompensacaoPossuiGPSPropria() == *passagem.creditoComGPSPropria;
+}
+
+void TnRuvOGPSConsolidada::CompensarPassagem(const TPassagemCompensacao& passagem) {
+  struct TFimDaPassagem {
+    TnRuvOGPSConsolidada& o;
+    ~TFimDaPassagem() { o.LiberarRecursos(); }
+  } fim{*this};
+  PrepararConsolidacao(true);
+  const std::optional<int> tabCompensacao = PegarTabelaContabil(1);
+  const std::optional<int> tabCorrecao = PegarTabelaContabil(3);
+  for (curDebitoGPS->First(); !curDebitoGPS->Eof(); curDebitoGPS->Next()) {
+    const TMapDebitoGPS& d = PegarMapa<TMapDebitoGPS>(*curDebitoGPS);
+    const int tipoGPS = InteiroDoCampo(d.TipoGPS);
+    const TnData compet = PegarCompetenciaTipoGPS(DataInicial, tipoGPS);
+    AtualizarCfgEmpresaDebito(compet);
+    if (DebitoPossuiGPSPropria() != passagem.debitoComGPSPropria) continue;
+    // The other companies' pass pays only the debts of an other company: a
+    // debt of none would otherwise take every credit of none, ahead of the
+    // passes of its own establishment.
+    if (passagem.busca == TBusca::OutraEmpresa && InteiroDoCampo(d.CodigoOutEmp) == 0) continue;
+    TnDecimal restante = DecimalDoCampo(d.ValorDebito);
+    if (restante.Sinal() <= 0) continue;
+    const int estabDebito = InteiroDoCampo(d.CodigoEstab);
+    const int outEmpDebito = InteiroDoCampo(d.CodigoOutEmp);
+    const std::string classifDebito = TextoOuVazio(d.ClassifOrgan);
+    const std::int64_t chaveDebito = d.ChaveDebitoGPS->ComoInt64();
+
+    // The credits in the pass's order, from the first of the debt's key.
+    const int quebra = TnSingleton<TnDadosCfgEmpresaRuv>::GetInstance()->QuebraGPS();
+    fw::TnValores chave{fw::TnValor(CodigoEmpresa)};
+    std::string_view indice = "CodigoEmpresa;CodigoEstab";
+    if (passagem.busca == TBusca::OutraEmpresa) {
+      indice = quebra == 1 ? "CodigoEmpresa;CodigoOutEmp" : "CodigoEmpresa;ClassifOrgan;CodigoOutEmp";
+      if (quebra != 1) chave.push_back(d.ClassifOrgan->Valor());
+      chave.push_back(d.CodigoOutEmp->Valor());
+    } else if (passagem.busca == TBusca::Filial) {
+      chave.push_back(d.CodigoEstab->Valor());
+    }
+    AbrirCompensacoes(indice, DataReferenciaCreditos(tipoGPS));
+    bool achou = false;
+    if (std::none_of(chave.begin(), chave.end(), [](const fw::TnValor& v) { return v.EhNulo(); }))
+      achou = curINSSCOMP->FindKey(chave);
+    if (!achou) curINSSCOMP->First();
+
+    for (; !curINSSCOMP->Eof() && restante.Sinal() > 0; curINSSCOMP->Next()) {
+      if (!CreditoAtende(passagem)) continue;
+      const TMapCompGPS& c = PegarMapa<TMapCompGPS>(*curINSSCOMP);
+      const TCreditoComp credito = CreditoDoMapa(c);
+      const int outEmp = passagem.unidadeDoCredito ? InteiroDoCampo(c.CodigoOutEmp) : outEmpDebito;
+      const std::string classif = passagem.unidadeDoCredito ? TextoOuVazio(c.ClassifOrgan) : classifDebito;
+      const TnDecimal valor =
+          CompensarDebito(tipoGPS, credito, estabDebito, outEmp, classif, compet, InteiroDoCampo(d.CodigoImposto),
+                          InteiroDoCampo(d.VariacaoImposto), restante, false, tabCompensacao, tabCorrecao);
+      GravarCompensacao(credito.CodigoINSSComp, CodigoEmpresa, estabDebito, outEmp, classif, compet, valor, false,
+                        chaveDebito);
+      if (valor.Sinal() > 0) restante = restante - valor;
+    }
+  }
+}
+
+void TnRuvOGPSConsolidada::CorrigirCompensacoesSemDebito() {
+  struct TFimDaPassagem {
+    TnRuvOGPSConsolidada& o;
+    ~TFimDaPassagem() { o.LiberarRecursos(); }
+  } fim{*this};
+  const int tipoGPS = fw::BitLigado(TipoGPS, 9) ? 9 : 1;
+  PrepararConsolidacao(false);
+  const TnData compet = PegarCompetenciaTipoGPS(DataInicial, tipoGPS);
+  const std::optional<int> tabCompensacao = PegarTabelaContabil(1);
+  const std::optional<int> tabCorrecao = PegarTabelaContabil(3);
+  curCompINSSDetCorrMensal = fw::ExecutarSQL(
+      kSQLINSSCompCorrecaoMonetariaMensal,
+      fw::TnParametros{{"CODIGOEMPRESA", CodigoEmpresa}, {"COMPET", compet}, {"COMPETCOMP", compet.InicioDoMes()}});
+  for (curCompINSSDetCorrMensal->First(); !curCompINSSDetCorrMensal->Eof(); curCompINSSDetCorrMensal->Next()) {
+    const TMapCompGPS& c = PegarMapa<TMapCompGPS>(*curCompINSSDetCorrMensal);
+    const TCreditoComp credito = CreditoDoMapa(c);
+    const int outEmp = InteiroDoCampo(c.CodigoOutEmp);
+    const std::string classif = TextoOuVazio(c.ClassifOrgan);
+    const TnDecimal valor = CompensarDebito(tipoGPS, credito, credito.CodigoEstab, outEmp, classif, compet, 0, 0,
+                                            Zero(), true, tabCompensacao, tabCorrecao);
+    GravarCompensacao(credito.CodigoINSSComp, CodigoEmpresa, credito.CodigoEstab, outEmp, classif, compet, valor,
+                      true);
   }
 }
 
@@ -333,7 +607,10 @@ const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLINSSCompDet03, corvan
                                               {corvane::kSQLinsINSSCompDet, corvane::kTextoinsINSSCompDet},
                                               {corvane::kSQLRuvUpdDebitoGPS, corvane::kTextoRuvUpdDebitoGPS},
                                               {corvane::kSQLRuvUpdFormaDebitoGPS,
-                                               corvane::kTextoRuvUpdFormaDebitoGPS}}});
+                                               corvane::kTextoRuvUpdFormaDebitoGPS},
+                                              {corvane::kSQLRuvDebitoGPS, corvane::kTextoRuvDebitoGPS},
+                                              {corvane::kSQLRuvTabCtbCompensacao,
+                                               corvane::kTextoRuvTabCtbCompensacao}}});
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvOGPSConsolidada_U

@@ -6,11 +6,15 @@
 // GPS calculation runs the companies of a month.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "debts/compensation/nRuvCalculoGPSRecord_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nUtilitarios_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
@@ -44,6 +48,28 @@ inline constexpr const char* kTextoINSSCompCorrecaoMonetariaMensal =
     "C.COMPENSREALIZ = '0' AND C.COMPET <= :COMPET AND NOT EXISTS (SELECT 1 FROM INSSCOMPCRUZADA X WHERE "
     "X.CODIGOEMPRESA = C.CODIGOEMPRESA AND X.CODIGOINSSCOMP = C.CODIGOINSSCOMP AND X.COMPETCOMP = :COMPETCOMP) "
     "ORDER BY C.COMPET, C.CODIGOINSSCOMP";
+
+// The company's GPS debts of the period still open, by unit and kind.
+inline constexpr const char* kSQLRuvDebitoGPS = "RuvDebitoGPS";
+inline constexpr const char* kTextoRuvDebitoGPS =
+    "SELECT D.CODIGOEMPRESA, D.CODIGOESTAB, D.CHAVEDEBITOGPS, D.DATALCTOCTR, D.CODIGOIMPOSTO, D.VARIACAOIMPOSTO, "
+    "D.CODIGOOUTEMP, D.CLASSIFORGAN, D.VALORSEGURADO, D.VALOREMPRESA, D.VALORDEDUCAO, D.VALORTERCEIRO, "
+    "D.VALORCOMPENSACAOMOBRA, D.VALORCOMPENSACAO, D.VALORDEBITO, D.CHAVEACUM, D.TIPOGPS, D.ISENCAOFILANTROPIA, "
+    "D.VALORINSSCONVENIO FROM DEBITOGPS D WHERE D.CODIGOEMPRESA = :CODIGOEMPRESA AND D.DATALCTOCTR <= :DATAFINAL "
+    "AND D.DATALCTOCTR >= :DATAINICIAL AND D.CODIGOFUNCCONTR IS NULL AND D.CODIGOTERC IS NULL AND "
+    "(D.SITUACAODEBITO IS NULL OR D.SITUACAODEBITO = 1) ORDER BY D.CODIGOESTAB, COALESCE(D.CLASSIFORGAN, ''), "
+    "COALESCE(D.CODIGOOUTEMP, 0), D.TIPOGPS, D.CHAVEDEBITOGPS";
+
+// The accounting tables of the compensation launches of the company's
+// accounting group, those of its accounting company when it has one.
+inline constexpr const char* kSQLRuvTabCtbCompensacao = "RuvTabCtbCompensacao";
+inline constexpr const char* kTextoRuvTabCtbCompensacao =
+    "SELECT T.TIPOLCTO, T.CODIGOTABCTB, T.CODIGOGRUPOTABELACONTABIL FROM TABCTBCOMPENSACAO T JOIN CFGEMPRESARUV C "
+    "ON C.CODIGOEMPCTB = T.CODIGOEMPRESA AND C.CODIGOGRUPOTABELACONTABIL = T.CODIGOGRUPOTABELACONTABIL WHERE "
+    "C.CODIGOEMPRESA = :CODIGOEMPRESA UNION SELECT T.TIPOLCTO, T.CODIGOTABCTB, T.CODIGOGRUPOTABELACONTABIL FROM "
+    "TABCTBCOMPENSACAO T JOIN CFGEMPRESARUV C ON C.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
+    "C.CODIGOGRUPOTABELACONTABIL = T.CODIGOGRUPOTABELACONTABIL WHERE C.CODIGOEMPRESA = :CODIGOEMPRESA AND "
+    "C.CODIGOEMPCTB IS NULL ORDER BY 1, 2";
 
 // The period the consolidation runs for, with its homologation date when it
 // has one (labour claims and collective agreements).
@@ -105,8 +131,46 @@ TSaldoCompCruzada CalcularSaldoCorrigido(const std::optional<TSaldoMesAnterior>&
                                          int formaCorrecao, const std::optional<fw::TnDecimal>& saldoUltimoUso,
                                          fw::TnDecimal indice, fw::TnDecimal correcaoAnterior);
 
+// One compensation pass: the debts it takes (those with or without a GPS
+// of their own), how it searches the credits, which credits it accepts and
+// whose unit (other company, organogram) the use is written for.
+enum class TBuscaCreditoGPS { OutraEmpresa, Filial, Empresa };
+enum class TFilialCreditoGPS { Qualquer, Mesma, Outra };
+struct TPassagemCompensacao {
+  bool debitoComGPSPropria = false;
+  TBuscaCreditoGPS busca = TBuscaCreditoGPS::Empresa;
+  TFilialCreditoGPS filial = TFilialCreditoGPS::Qualquer;
+  std::optional<bool> creditoComGPSPropria;  // empty: not tested
+  bool unidadeDoCredito = false;
+};
+
 class TnRuvOGPSConsolidada {
  public:
+  TnRuvOGPSConsolidada();
+  ~TnRuvOGPSConsolidada();
+  TnRuvOGPSConsolidada(const TnRuvOGPSConsolidada&) = delete;
+  TnRuvOGPSConsolidada& operator=(const TnRuvOGPSConsolidada&) = delete;
+
+  // The nine passes in their order, each over all the period's debts; the
+  // properties are set beforehand. Failures are exceptions; the pairs
+  // written before one stay.
+  void Executar();
+
+  // The passes, as Executar runs them.
+  void CompensarOutrasEmpresas();
+  void CompensarOutrasFiliais();
+  void CompensarMesmaFilialCompSemGPS();
+  void CompensarMesmaFilialDebitoSemGPS();
+  void CompensarEmpresaCompSemGPS();
+  void CompensarEmpresaDebitoSemGPS();
+  void CompensarMesmaFilialGPSPropria();
+  void CompensarEmpresaGPSPropria();
+  // The last: the month's correction row of the credits that paid nothing.
+  void CorrigirCompensacoesSemDebito();
+
+  // Whether a pass left anything open (datasets); false after every pass.
+  bool TemRecursosAbertos() const;
+
   int CodigoEmpresa = 0;
   fw::TnData DataInicial;
   fw::TnData DataFinal;
@@ -181,6 +245,25 @@ class TnRuvOGPSConsolidada {
   std::map<TChaveCompRealizada, std::string> FListaCompRealizada;  // credit -> COMPENSREALIZ
   std::map<TChaveCompDet, TDadosCompDet> FListaCompDet;
   std::map<TChaveCompCruzada, TDadosCompCruzada> FListaCompCruzada;
+
+ private:
+  void CompensarPassagem(const TPassagemCompensacao& passagem);
+  void PrepararConsolidacao(bool comDebitos);
+  void AbrirTabelaContabil();
+  std::optional<int> PegarTabelaContabil(int tipoLcto) const;
+  void AbrirCompensacoes(std::string_view indice, fw::TnData dataRef);
+  void AtualizarCfgEmpresaDebito(fw::TnData compet);
+  bool DebitoPossuiGPSPropria();
+  bool CompensacaoPossuiGPSPropria();
+  bool CreditoAtende(const TPassagemCompensacao& passagem);
+  fw::TnData DataReferenciaCreditos(int tipoGPS) const;
+  void LiberarRecursos() noexcept;
+
+  std::unique_ptr<fw::TnClientDataSet> curDebitoGPS;
+  std::unique_ptr<fw::TnClientDataSet> curINSSCOMP;
+  std::unique_ptr<fw::TnClientDataSet> curCompINSSDetCorrMensal;
+  std::unique_ptr<fw::TnClientDataSet> curTabelaContabil;
+  fw::TnRegistroUtilitario registro_{this};
 };
 
 // The percent the amount of a use carries over its value before correction:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -68,6 +69,7 @@ class RuvOGPSConsolidadaTeste : public teste::TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
+    consolidacao_ = std::make_unique<TnRuvOGPSConsolidada>();  // registers itself in the test's context
     // A fixture index: 1% in every month of 2025.
     Esvaziar({"INSSCOMPCRUZADA", "INSSCOMPDET", "SELICMENSAL"});
     for (int mes = 1; mes <= 12; ++mes)
@@ -79,12 +81,12 @@ class RuvOGPSConsolidadaTeste : public teste::TnTesteModulo {
                              const char* candidato, const char* acumulada,
                              const std::vector<TUsoCompensacao>& usos = {}, bool soCorrecao = false,
                              std::int64_t credito = kCreditoAlto) {
-    return consolidacao_.CalcularValorCompensacaoCruzada(tipoGPS, 1, credito, 0, forma, Data(competCorrecao),
+    return consolidacao_->CalcularValorCompensacaoCruzada(tipoGPS, 1, credito, 0, forma, Data(competCorrecao),
                                                          Data(periodo), Data("01/01/2025"), Dec(candidato),
                                                          Dec("1000.00"), Dec(acumulada), usos, soCorrecao);
   }
 
-  TnRuvOGPSConsolidada consolidacao_;
+  std::unique_ptr<TnRuvOGPSConsolidada> consolidacao_;
 };
 
 TEST_P(RuvOGPSConsolidadaTeste, ValorCorrigidoDeUmUso) {
@@ -253,6 +255,7 @@ class GravarCompensacaoTeste : public teste::TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
+    g_ = std::make_unique<TnRuvOGPSConsolidada>();
     Esvaziar({"INSSCOMPCRUZADA", "INSSCOMPDET", "INSSCOMP"});
     ExecutarSQLDireto("UPDATE CFGEMPRESARUV SET DATACOMPENSACAOCRUZADA = :D WHERE CODIGOEMPRESA = 1",
                       TnParametros{{"D", Data("01/01/2025")}});
@@ -276,7 +279,7 @@ class GravarCompensacaoTeste : public teste::TnTesteModulo {
                          {"VALORDEBITO", Dec("108.00")},
                          {"VALORCOMPENSACAO", Dec("0")},
                          {"FORMADEBITO", 0}});
-    g_.DataInicial = Data("01/03/2025");
+    g_->DataInicial = Data("01/03/2025");
   }
 
   // The pair the compensation computed: the credit's month row and the use
@@ -287,7 +290,7 @@ class GravarCompensacaoTeste : public teste::TnTesteModulo {
     mes.Saldo = {Dec("1000.00"), Dec("1010.00"), Dec("10.00"), Dec("10.00"), Dec(saldoFinal)};
     mes.ValorComp = Dec(valorComp);
     mes.JaUtilizou = jaUtilizou;
-    g_.FListaCompCruzada[{1, credito, Data("01/03/2025")}] = mes;
+    g_->FListaCompCruzada[{1, credito, Data("01/03/2025")}] = mes;
     TDadosCompDet det;
     det.Ordem = ++ordem_;
     det.CompetComp = Data("01/03/2025");
@@ -295,18 +298,18 @@ class GravarCompensacaoTeste : public teste::TnTesteModulo {
     det.Valor = {Dec(valorComp), Dec("100.00"), Dec("100.00"), Dec("1010.00")};
     det.ValorTotal = Dec(saldoFinal);
     det.ChaveOrigem = "1|1|01/03/2025|1|2100|0";
-    g_.FListaCompDet[{1, credito, 2, "", 0}] = det;
+    g_->FListaCompDet[{1, credito, 2, "", 0}] = det;
   }
 
   static constexpr std::int64_t kDebito = 990001;
-  TnRuvOGPSConsolidada g_;
+  std::unique_ptr<TnRuvOGPSConsolidada> g_;
   int ordem_ = 0;
 };
 
 TEST_P(GravarCompensacaoTeste, GravaOParEODebitoJuntos) {
   Preparar(kCreditoAlto, "99.00", "911.00");
-  g_.FListaCompRealizada[{kCreditoAlto, 1}] = "1";
-  g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("100.00"), false, kDebito);
+  g_->FListaCompRealizada[{kCreditoAlto, 1}] = "1";
+  g_->GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("100.00"), false, kDebito);
   EXPECT_EQ(Linhas("SELECT VALORCOMP, SALDOFINAL, VALORINDICE FROM INSSCOMPCRUZADA WHERE CODIGOINSSCOMP = "
                    "5000000000"),
             "99.00,911.00,1.00;");
@@ -317,11 +320,11 @@ TEST_P(GravarCompensacaoTeste, GravaOParEODebitoJuntos) {
   // 108,00 less 100,00 is under the minimum of 10,00: it waits for a later debt.
   EXPECT_EQ(Linhas("SELECT VALORCOMPENSACAO, VALORDEBITO, FORMADEBITO FROM DEBITOGPS WHERE CHAVEDEBITOGPS = 990001"),
             "100.00,8.00,1;");
-  EXPECT_TRUE(g_.FListaCompDet.empty());  // written once
+  EXPECT_TRUE(g_->FListaCompDet.empty());  // written once
 
   // A second use of the credit in the month: the row keeps the second's values.
   Preparar(kCreditoAlto, "5.00", "906.00", true);
-  g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("5.00"), false, kDebito);
+  g_->GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("5.00"), false, kDebito);
   EXPECT_EQ(Linhas("SELECT VALORCOMP, SALDOFINAL FROM INSSCOMPCRUZADA"), "5.00,906.00;");
   EXPECT_EQ(Linhas("SELECT VALORDEBITO, FORMADEBITO FROM DEBITOGPS WHERE CHAVEDEBITOGPS = 990001"),
             "3.00,1;");
@@ -331,25 +334,25 @@ TEST_P(GravarCompensacaoTeste, GravaOParEODebitoJuntos) {
 // A debt update that fails leaves the pair unwritten and the credit unspent.
 TEST_P(GravarCompensacaoTeste, FalhaNoDebitoDesfazOPar) {
   Preparar(kCreditoAlto, "99.00", "911.00");
-  g_.FListaCompRealizada[{kCreditoAlto, 1}] = "1";
-  EXPECT_THROW(g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("100.00"), false, 424242),
+  g_->FListaCompRealizada[{kCreditoAlto, 1}] = "1";
+  EXPECT_THROW(g_->GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("100.00"), false, 424242),
                std::exception);
   EXPECT_EQ(Linhas("SELECT 1 FROM INSSCOMPCRUZADA"), "");
   EXPECT_EQ(Linhas("SELECT 1 FROM INSSCOMPDET"), "");
   EXPECT_EQ(Linhas("SELECT COMPENSREALIZ FROM INSSCOMP WHERE CODIGOINSSCOMP = 5000000000"), "0;");
   EXPECT_EQ(Linhas("SELECT VALORDEBITO FROM DEBITOGPS WHERE CHAVEDEBITOGPS = 990001"),
             "108.00;");
-  EXPECT_EQ(g_.FListaCompDet.size(), 1u);  // still to be written
+  EXPECT_EQ(g_->FListaCompDet.size(), 1u);  // still to be written
 }
 
 // Two credits alike in their low 32 bits keep their own use and month row.
 TEST_P(GravarCompensacaoTeste, CreditosComOsMesmosBitsBaixos) {
   Preparar(kCreditoAlto, "10.00", "1000.00");
   Preparar(kCreditoBaixo, "20.00", "990.00");
-  EXPECT_EQ(g_.FListaCompDet.size(), 2u);
-  EXPECT_EQ(g_.FListaCompCruzada.size(), 2u);
-  g_.GravarCompensacao(kCreditoBaixo, 1, 2, 0, "", Data("01/03/2025"), Dec("20.00"), false);
-  g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("10.00"), false);
+  EXPECT_EQ(g_->FListaCompDet.size(), 2u);
+  EXPECT_EQ(g_->FListaCompCruzada.size(), 2u);
+  g_->GravarCompensacao(kCreditoBaixo, 1, 2, 0, "", Data("01/03/2025"), Dec("20.00"), false);
+  g_->GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("10.00"), false);
   EXPECT_EQ(Linhas("SELECT CODIGOINSSCOMP, VALORCOMP FROM INSSCOMPCRUZADA ORDER BY CODIGOINSSCOMP"),
             "705032704,20.00;5000000000,10.00;");
   EXPECT_EQ(Linhas("SELECT CODIGOINSSCOMP, VALORTOTAL FROM INSSCOMPDET ORDER BY CODIGOINSSCOMP"),
@@ -359,8 +362,8 @@ TEST_P(GravarCompensacaoTeste, CreditosComOsMesmosBitsBaixos) {
 // Outside cross compensation, or with nothing paid, nothing is written.
 TEST_P(GravarCompensacaoTeste, NadaAGravar) {
   Preparar(kCreditoAlto, "10.00", "1000.00");
-  g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("0"), false, kDebito);
-  g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/12/2024"), Dec("10.00"), false, kDebito);
+  g_->GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), Dec("0"), false, kDebito);
+  g_->GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/12/2024"), Dec("10.00"), false, kDebito);
   EXPECT_EQ(Linhas("SELECT 1 FROM INSSCOMPDET"), "");
   EXPECT_EQ(Linhas("SELECT 1 FROM INSSCOMPCRUZADA"), "");
 }
@@ -425,12 +428,12 @@ TEST_P(GravarCompensacaoTeste, PreparaOMesDoCredito) {
                                {"VALORCORRECAO", Dec(correcao)},
                                {"SALDOINICIALCORRIG", Dec(inicial)},
                                {"SALDOFINAL", Dec(final_)}});
-  g_.FListaCompCruzada[{1, kCreditoBaixo, Data("01/02/2025")}] = {};  // another credit's row goes
-  g_.PrepararCompCruzadaMes(1, 1, kCreditoAlto, Data("01/03/2025"), kFormaCorrecaoUmPorCentoSelic,
+  g_->FListaCompCruzada[{1, kCreditoBaixo, Data("01/02/2025")}] = {};  // another credit's row goes
+  g_->PrepararCompCruzadaMes(1, 1, kCreditoAlto, Data("01/03/2025"), kFormaCorrecaoUmPorCentoSelic,
                             Data("01/01/2025"), Dec("1000.00"), 7);
-  ASSERT_EQ(g_.FListaCompCruzada.size(), 1u);
-  const TDadosCompCruzada& m = g_.FListaCompCruzada.begin()->second;
-  EXPECT_EQ(g_.FListaCompCruzada.begin()->first.CodigoINSSComp, kCreditoAlto);
+  ASSERT_EQ(g_->FListaCompCruzada.size(), 1u);
+  const TDadosCompCruzada& m = g_->FListaCompCruzada.begin()->second;
+  EXPECT_EQ(g_->FListaCompCruzada.begin()->first.CodigoINSSComp, kCreditoAlto);
   EXPECT_EQ(m.ValorIndice, Dec("1.00"));
   EXPECT_EQ(m.Saldo.SaldoInicial, Dec("600.00"));
   EXPECT_EQ(m.Saldo.SaldoInicialCorrig, Dec("606.00"));
@@ -439,9 +442,9 @@ TEST_P(GravarCompensacaoTeste, PreparaOMesDoCredito) {
   EXPECT_EQ(m.CodigoTabCTB, std::optional<int>(7));
   EXPECT_FALSE(m.JaUtilizou);
   // The month already stored: it is updated, not inserted, when written.
-  g_.PrepararCompCruzadaMes(1, 1, kCreditoAlto, Data("01/02/2025"), kFormaCorrecaoUmPorCentoSelic,
+  g_->PrepararCompCruzadaMes(1, 1, kCreditoAlto, Data("01/02/2025"), kFormaCorrecaoUmPorCentoSelic,
                             Data("01/01/2025"), Dec("1000.00"), std::nullopt);
-  EXPECT_TRUE(g_.FListaCompCruzada.begin()->second.JaUtilizou);
+  EXPECT_TRUE(g_->FListaCompCruzada.begin()->second.JaUtilizou);
 }
 
 // One debt paid by one credit from end to end: the amount corrected, the
@@ -460,9 +463,9 @@ TEST_P(GravarCompensacaoTeste, UmDebitoPagoPorUmCredito) {
   credito.PercCompens = Dec("100.00");
   credito.FormaCorrecao = kFormaCorrecaoUmPorCentoSelic;
   const TnDecimal pago =
-      g_.CompensarDebito(1, credito, 2, 0, "", Data("01/03/2025"), 2100, 0, Dec("108.00"), false, 4, std::nullopt);
+      g_->CompensarDebito(1, credito, 2, 0, "", Data("01/03/2025"), 2100, 0, Dec("108.00"), false, 4, std::nullopt);
   EXPECT_EQ(pago, Dec("108.00"));
-  g_.GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), pago, false, kDebito);
+  g_->GravarCompensacao(kCreditoAlto, 1, 2, 0, "", Data("01/03/2025"), pago, false, kDebito);
   EXPECT_EQ(Linhas("SELECT SALDOINICIAL, VALORCORRECAO, SALDOINICIALCORRIG, VALORCOMP, SALDOFINAL FROM "
                    "INSSCOMPCRUZADA"),
             "1000.00,10.00,1010.00,104.85,902.00;");
@@ -473,7 +476,7 @@ TEST_P(GravarCompensacaoTeste, UmDebitoPagoPorUmCredito) {
             "108.00,0.00,0;");
   EXPECT_EQ(Linhas("SELECT COMPENSREALIZ FROM INSSCOMP WHERE CODIGOINSSCOMP = 5000000000"), "0;");
   // Nothing left of the debt: nothing to pay.
-  EXPECT_EQ(g_.CompensarDebito(1, credito, 2, 0, "", Data("01/03/2025"), 2100, 0, Dec("0"), false), Dec("0"));
+  EXPECT_EQ(g_->CompensarDebito(1, credito, 2, 0, "", Data("01/03/2025"), 2100, 0, Dec("0"), false), Dec("0"));
 
   // A credit smaller than the debt pays its whole corrected balance, is
   // marked fully used and pays nothing to a later pair.
@@ -481,12 +484,12 @@ TEST_P(GravarCompensacaoTeste, UmDebitoPagoPorUmCredito) {
   credito.ValorOrig = Dec("50.00");
   ExecutarSQLDireto("UPDATE INSSCOMP SET VALORORIG = 50 WHERE CODIGOINSSCOMP = 705032704");
   const TnDecimal tudo =
-      g_.CompensarDebito(1, credito, 2, 0, "", Data("01/03/2025"), 2100, 0, Dec("108.00"), false);
+      g_->CompensarDebito(1, credito, 2, 0, "", Data("01/03/2025"), 2100, 0, Dec("108.00"), false);
   EXPECT_EQ(tudo, Dec("50.50"));
-  g_.GravarCompensacao(kCreditoBaixo, 1, 2, 0, "", Data("01/03/2025"), tudo, false);
+  g_->GravarCompensacao(kCreditoBaixo, 1, 2, 0, "", Data("01/03/2025"), tudo, false);
   EXPECT_EQ(Linhas("SELECT COMPENSREALIZ FROM INSSCOMP WHERE CODIGOINSSCOMP = 705032704"), "1;");
   EXPECT_EQ(Linhas("SELECT VALORTOTAL FROM INSSCOMPDET WHERE CODIGOINSSCOMP = 705032704"), "0.00;");
-  EXPECT_EQ(g_.CompensarDebito(1, credito, 3, 0, "", Data("01/03/2025"), 2100, 0, Dec("57.50"), false), Dec("0"));
+  EXPECT_EQ(g_->CompensarDebito(1, credito, 3, 0, "", Data("01/03/2025"), 2100, 0, Dec("57.50"), false), Dec("0"));
 }
 
 TAVIREL_NOS_DOIS_MOTORES(GravarCompensacaoTeste);
