@@ -13,6 +13,7 @@
 #include "debts/compensation/nruvODadosCfgEmpresaRuv_U.h"
 #include "debts/compensation/nruvODadosOutraEmpresa_U.h"
 #include "frame/nSingleton_U.h"
+#include "platform/framework/modules/nUtilitarios_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/nCorrecaoSelic_U.h"
@@ -179,6 +180,18 @@ TEST_P(PassagensGPSTeste, CadaPassagemTomaOsParesDaSuaLinha) {
     }
     TnSingleton<TnRuvOGPSConsolidada>::ReleaseInstance();
   }
+}
+
+// The object is on the context's utility registry while it lives.
+TEST_P(PassagensGPSTeste, RegistradoEntreOsUtilitarios) {
+  const void* endereco = nullptr;
+  {
+    auto o = Consolidacao();
+    endereco = o.get();
+    EXPECT_TRUE(UtilitarioRegistrado(endereco));
+    TnSingleton<TnRuvOGPSConsolidada>::ReleaseInstance();
+  }
+  EXPECT_FALSE(UtilitarioRegistrado(endereco));
 }
 
 // A debt of another establishment is offered the credits of every other
