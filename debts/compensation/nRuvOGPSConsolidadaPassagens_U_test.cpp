@@ -182,6 +182,29 @@ TEST_P(PassagensGPSTeste, CadaPassagemTomaOsParesDaSuaLinha) {
   }
 }
 
+// The debts a pass reads: the company's own GPS debts of the period still
+// open; a worker's or third party's debt, a settled one, another month's or
+// another company's is left alone.
+TEST_P(PassagensGPSTeste, DebitosDoPeriodo) {
+  Quebra(1);
+  Debito(800001, E1, "10.00");
+  Debito(800002, E1, "10.00");
+  ExecutarSQLDireto("UPDATE DEBITOGPS SET CODIGOFUNCCONTR = 5 WHERE CHAVEDEBITOGPS = 800002");
+  Debito(800003, E1, "10.00");
+  ExecutarSQLDireto("UPDATE DEBITOGPS SET CODIGOTERC = 5 WHERE CHAVEDEBITOGPS = 800003");
+  Debito(800004, E1, "10.00");
+  ExecutarSQLDireto("UPDATE DEBITOGPS SET SITUACAODEBITO = 2 WHERE CHAVEDEBITOGPS = 800004");
+  Debito(800005, E1, "10.00");
+  ExecutarSQLDireto("UPDATE DEBITOGPS SET DATALCTOCTR = :D WHERE CHAVEDEBITOGPS = 800005",
+                    TnParametros{{"D", Data("01/04/2025")}});
+  Debito(800006, E1, "10.00");
+  ExecutarSQLDireto("UPDATE DEBITOGPS SET CODIGOEMPRESA = 2 WHERE CHAVEDEBITOGPS = 800006");
+  Credito(6000000001, E3, "1000.00");
+  Consolidacao()->CompensarOutrasFiliais();
+  EXPECT_EQ(Linhas("SELECT CHAVEDEBITOGPS, VALORCOMPENSACAO FROM DEBITOGPS ORDER BY CHAVEDEBITOGPS"),
+            "800001,10.00;800002,0.00;800003,0.00;800004,0.00;800005,0.00;800006,0.00;");
+}
+
 // The object is on the context's utility registry while it lives.
 TEST_P(PassagensGPSTeste, RegistradoEntreOsUtilitarios) {
   const void* endereco = nullptr;
