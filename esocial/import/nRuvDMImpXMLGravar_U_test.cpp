@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <map>
 #include <tuple>
 #include <string>
@@ -318,6 +320,60 @@ TEST_P(ImpXMLGravarTeste, SalaryAlterationsStagedWithTheirStatus) {
                    "ORDER BY SEQ"),
             "1,1,01/03/2024,15/03/2024,2,3000.00;2,1,01/04/2024,,3,3000.00;3,1,01/05/2024,,1,0.00;"
             "4,1,01/06/2024,,2,3500.50;5,2,01/07/2024,,2,2100.00;");
+}
+
+// ---------------------------------------------------------------- classes
+
+// The pages and their twins: no menu item, the page's caption, key and
+// selection by company; the pages are editing modules, the twins lookups.
+TEST_P(ImpXMLGravarTeste, PagesAndTwinsAreRegisteredWithoutAMenuItem) {
+  struct Caso {
+    const char* pagina;
+    const char* twin;
+    const char* caption;
+  } casos[] = {{"TnRuvDMImpXMLCargoGravar", "TnRuvDCImpXMLCargoGravar", "Cargo - Histórico"},
+               {"TnRuvDMImpXMLEscalaGravar", "TnRuvDCImpXMLEscalaGravar", "Escala - Histórico"},
+               {"TnRuvDMImpXMLSindicatoGravar", "TnRuvDCImpXMLSindicatoGravar", "Sindicato - Histórico"},
+               {"TnRuvDMImpXMLSalarioGravar", "TnRuvDCImpXMLSalarioGravar", "Salário - Histórico"}};
+  for (const Caso& c : casos) {
+    for (const auto& [classe, tipo] : {std::pair{c.pagina, 1}, std::pair{c.twin, 2}}) {
+      TnDMClientDataSet& dm = ConferirFatos(
+          {classe, "", c.caption, 0, TnDireitoClasse::Proprio, tipo, "SEQ;CODIGOEMPRESA;CODIGOFUNCCONTR"});
+      EXPECT_EQ(dm.PegarVerificaSelecao(), "CODIGOEMPRESA") << classe;
+    }
+  }
+}
+
+// The wizard's control: kept, with the page's (empty) next step registered
+// when one is given.
+class TnControleWizardTeste : public IWizardControl {
+ public:
+  void SetValor(std::string_view, std::string) override {}
+  const std::string& GetValor(std::string_view) const override { return vazio_; }
+  bool TemValor(std::string_view) const override { return false; }
+  const TnValoresWizard& GetParams() const override { return valores_; }
+  void RegistrarProximo(IWizardItem& item, std::function<void()> verificacao) override {
+    registrados.push_back(&item);
+    verificacao();
+  }
+  void RegistrarGravacao(IWizardItem&, std::function<void()>) override {}
+  std::vector<IWizardItem*> registrados;
+
+ private:
+  std::string vazio_;
+  TnValoresWizard valores_;
+};
+
+TEST_P(ImpXMLGravarTeste, SetControlKeepsTheControlAndRegistersTheNextStep) {
+  TnRuvDMImpXMLGravar& pagina = Pagina("TnRuvDMImpXMLSalarioGravar");
+  TnControleWizardTeste controle;
+  pagina.SetControl(&controle);
+  EXPECT_EQ(pagina.WizardControl(), &controle);
+  ASSERT_EQ(controle.registrados.size(), 1u);
+  EXPECT_EQ(controle.registrados[0], static_cast<IWizardItem*>(&pagina));
+  pagina.SetControl(nullptr);
+  EXPECT_EQ(pagina.WizardControl(), nullptr);
+  EXPECT_EQ(controle.registrados.size(), 1u);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLGravarTeste);
