@@ -141,6 +141,31 @@ TEST_P(ImpXMLGravarTeste, JobAlterationsStagedWithTheirStatus) {
   }
 }
 
+// The imported job titles as they stand: an altered title shows as altered,
+// an excluded one gives no name or CBO (and, without a code's relation, 1).
+TEST_P(ImpXMLGravarTeste, JobNamesComeFromTheImportedJobTitlesAsTheyStand) {
+  const auto cargo = [&](const char* tabela, const char* id, const char* codigo, const char* nome, const char* cbo) {
+    std::map<std::string, TnValor> colunas{{"CODIGOEMPRESA", Empresa(1)}, {"IDEVENTO", TnValor(id)},
+                                           {"CODCARGO", TnValor(codigo)}, {"INIVALID", TnValor(Dia(2020, 1, 1))}};
+    if (nome) colunas["NMCARGO"] = TnValor(nome);
+    if (cbo) colunas["CODCBO"] = TnValor(cbo);
+    Semear(tabela, colunas);
+  };
+  cargo("XML1030INFOCARGOI", "I1", "C1", "Analista", "252210");
+  cargo("XML1030INFOCARGOA", "A1", "C1", "Analista Senior", "252215");
+  cargo("XML1030INFOCARGOI", "I2", "C2", "Gerente", "142105");
+  cargo("XML1030INFOCARGOE", "E2", "C2", nullptr, nullptr);
+  RelacaoCargo(1, "C1", nullptr, TnValor(1));
+  int mes = 3;
+  for (const char* codigo : {"C1", "C2"}) {
+    const std::string id = std::string("J") + codigo;
+    Alteracao2206(id, kCpfAna, "DEMO0001", Dia(2024, mes++, 1));
+    Grupo("XML2206INFOCONTRATOVIN", id, {{"CODCARGO", TnValor(codigo)}});
+  }
+  Pagina("TnRuvDMImpXMLCargoGravar").Show();
+  EXPECT_EQ(Linhas(kCargos), "1,1,01/03/2024,C1,ANALISTA SENIOR,252215,2,1;2,1,01/04/2024,C2,,,1,;");
+}
+
 // Entering again stages nothing twice; a row left in 1 is removed on leaving
 // and, once its job is related, staged again as 2.
 TEST_P(ImpXMLGravarTeste, JobPageReenteredAfterRelating) {
