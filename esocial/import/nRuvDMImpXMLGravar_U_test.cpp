@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "nImpXMLTabelasTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -399,6 +401,24 @@ TEST_P(ImpXMLGravarTeste, SetControlKeepsTheControlAndRegistersTheNextStep) {
   pagina.SetControl(nullptr);
   EXPECT_EQ(pagina.WizardControl(), nullptr);
   EXPECT_EQ(controle.registrados.size(), 1u);
+}
+
+// ---------------------------------------------------------------- demo
+
+// The demo step recomputes the statuses through the work area and shows the
+// pages: the written admission's salary alteration is staged once.
+TEST_P(ImpXMLGravarTeste, DemoStepStagesTheWrittenAdmissionsAlterations) {
+  Conexao().Executar("UPDATE IMPXML SET S2206E2306 = 0");
+  Alteracao2206("R1", kCpfAna, "DEMO0001", Dia(2024, 3, 1));
+  Grupo("XML2206REMUNERACAO", "R1", {{"VRSALFX", TnValor(TnDecimal::DeTexto("3100.00"))}});
+  const auto passos = PassosDemo();
+  const auto passo = std::find_if(passos.begin(), passos.end(), [](const TnPassoDemo& p) {
+    return p.nome == "Alterações da importação XML de demonstração preparadas";
+  });
+  ASSERT_NE(passo, passos.end());
+  EXPECT_EQ(passo->executar(Conexao()), "Salário - Histórico: 1 alteração(ões) preparada(s).");
+  EXPECT_EQ(passo->executar(Conexao()), "");
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, STATUS, VALORSAL FROM IMPXMLSALARIOGRAVAR"), "1,2,3100.00;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLGravarTeste);
