@@ -121,6 +121,8 @@ class RuvDPLimparDebitoTeste : public teste::TnTesteLimpeza {
                                   static_cast<const TnMetaClasse*>(&kMetaSindical),
                                   static_cast<const TnMetaClasse*>(&kMetaSemPeriodo)})
       if (!nFindClass(m->Nome())) nRegisterClass(*m);
+    // The system's own generator steps aside: each test says which it meets.
+    if ((geradorReal_ = nFindClass(kClasseGerarDebitoGPSEmpresa))) nUnRegisterClass(*geradorReal_);
     gChamadasGerador.clear();
     Esvaziar({"DEBITOGPS", "CREDITOGPS", "CREDITOINDEVGPS", "CREDITOINDEVFEDERAL", "DEBITOFGTS", "DEBITOFGTSFUNC",
               "CREDITOFGTS", "DEBITOSINDICAL", "CREDITOSINDICAL", "CREDITOINDEVSINDICAL", "GRCS", "INSSCOMP",
@@ -134,8 +136,11 @@ class RuvDPLimparDebitoTeste : public teste::TnTesteLimpeza {
                           "TnLimparFGTSTeste", "TnLimparSindicalTeste", "TnLimparSemPeriodoTeste",
                           kClasseGerarDebitoGPSEmpresa})
       if (nFindClass(n)) nUnRegisterClass(n);
+    if (geradorReal_) nRegisterClass(*geradorReal_);
     TnTesteLimpeza::TearDown();
   }
+
+  const TnMetaClasse* geradorReal_ = nullptr;
 
   // A clearing as the callers drive it: by class name with the suffix
   // "Limpar", under a root node of the caller's tree, the period of March
