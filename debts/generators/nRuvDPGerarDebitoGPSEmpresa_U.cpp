@@ -63,6 +63,22 @@ std::string SQLUnidades(int tipoGPS, bool filtrarEstab) {
          " GROUP BY I.CODIGOESTAB, I.CLASSIFORGAN, I.CODIGOOUTEMP ORDER BY 1, 2, 3";
 }
 
+// The payments to third parties of the competence (origins 2 and 10) by
+// establishment, organogram unit and other company: the gross of the
+// contributing services (9000 to 9013) and what was withheld of it, the
+// rural purchase's CP and RAT (9054, 9055) and SENAR (9056) net of what a
+// process suspends.
+constexpr const char* kSQLUnidadesTerceiros =
+    "SELECT P.CODIGOESTAB, P.CLASSIFORGAN, P.CODIGOOUTEMP, "
+    "SUM(CASE WHEN S.CODIGOSERVICO BETWEEN 9000 AND 9013 THEN COALESCE(S.VALORRETIDO, 0) ELSE 0 END), "
+    "SUM(CASE WHEN S.CODIGOSERVICO BETWEEN 9000 AND 9013 THEN COALESCE(S.VALOR, 0) ELSE 0 END), "
+    "SUM(CASE WHEN S.CODIGOSERVICO IN (9054, 9055) THEN COALESCE(S.VALOR, 0) - COALESCE(S.VALORRETIDO, 0) ELSE 0 "
+    "END), "
+    "SUM(CASE WHEN S.CODIGOSERVICO = 9056 THEN COALESCE(S.VALOR, 0) - COALESCE(S.VALORRETIDO, 0) ELSE 0 END) "
+    "FROM TERCEIROPGTO P JOIN TERCEIROPGTOSERVICO S ON S.CODIGOEMPRESA = P.CODIGOEMPRESA AND S.CODIGOTERC = "
+    "P.CODIGOTERC AND S.COMPET = P.COMPET AND S.SEQ = P.SEQ WHERE P.CODIGOEMPRESA = :pCodigoEmpresa AND P.COMPET "
+    "BETWEEN :pDataInicial AND :pDataFinal AND P.GPSORIGEM IN (2, 10)";
+
 // Whether an organogram unit or an other company names a GPS table of its own.
 bool TemTabelaPropria(TnDMConexao& conexao, const std::string& sql, const TnParametros& p) {
   auto ds = conexao.Abrir(sql, p, 1);
@@ -168,17 +184,21 @@ std::string TnRuvDPGerarDebitoGPSEmpresa::FiltroExclusao() const {
 
 std::vector<TnRuvDPGerarDebitoGPSEmpresa::TnUnidade> TnRuvDPGerarDebitoGPSEmpresa::CarregarUnidades(int tipoGPS) {
   if (tipoGPS == 2 && DataInicial().Mes() != 12) return {};
-  if (tipoGPS != 1 && tipoGPS != 2 && tipoGPS != 9 && tipoGPS != 10) return {};
+  if (tipoGPS == 4 || tipoGPS == 11) return {};
   TnDMConexao& conexao = Contexto().Conexao();
   TnParametros p{{"pCodigoEmpresa", CodigoEmpresa()}};
-  if (tipoGPS == 1 || tipoGPS == 2) {
+  if (tipoGPS == 1 || tipoGPS == 2 || tipoGPS == 3) {
     p.Adicionar("pDataInicial", DataInicial());
     p.Adicionar("pDataFinal", DataFinal());
   } else {
     p.Adicionar("pCodigoPerCalculo", codigoPerCalculo_);
   }
   if (CodigoEstab() > 0) p.Adicionar("pCodigoEstab", CodigoEstab());
-  auto ds = conexao.Abrir(SQLUnidades(tipoGPS, CodigoEstab() > 0), p);
+  const std::string porEstab = CodigoEstab() > 0 ? " AND P.CODIGOESTAB = :pCodigoEstab" : "";
+  auto ds = conexao.Abrir(tipoGPS == 3 ? kSQLUnidadesTerceiros + porEstab +
+                                             " GROUP BY P.CODIGOESTAB, P.CLASSIFORGAN, P.CODIGOOUTEMP ORDER BY 1, 2, 3"
+                                       : SQLUnidades(tipoGPS, CodigoEstab() > 0),
+                          p);
   const int quebra = PegarQuebraGPS(conexao, CodigoEmpresa(), DataInicial());
   std::map<TChaveUnidade, TnUnidade> porChave;
   for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -199,7 +219,12 @@ std::vector<TnRuvDPGerarDebitoGPSEmpresa::TnUnidade> TnRuvDPGerarDebitoGPSEmpres
     TnUnidade& soma = porChave.try_emplace({u.codigoEstab, u.classifOrgan, u.codigoOutEmp}, u).first->second;
     soma.inss = soma.inss + DecimalOuZero(ds->Fields(3));
     soma.base = soma.base + DecimalOuZero(ds->Fields(4));
-    soma.deducao = soma.deducao + DecimalOuZero(ds->Fields(5));
+    if (tipoGPS == 3) {
+      soma.rural = soma.rural + DecimalOuZero(ds->Fields(5));
+      soma.senar = soma.senar + DecimalOuZero(ds->Fields(6));
+    } else {
+      soma.deducao = soma.deducao + DecimalOuZero(ds->Fields(5));
+    }
   }
   std::vector<TnUnidade> unidades;
   for (auto& [chave, u] : porChave) unidades.push_back(u);
@@ -254,8 +279,15 @@ void TnRuvDPGerarDebitoGPSEmpresa::GerarUnidade(int tipoGPS, const TnUnidade& u)
       decimo && gps.CodigoImpostoTerc13 > 0 ? gps.VariacaoImpostoTerc13 : gps.VariacaoImpostoTerc;
   const bool tercSeparado = impostoTerc > 0;
 
-  const TnValoresGPSEmpresa v = CalcularValoresGPSEmpresa(u.inss, u.base, u.deducao, gps.PercParteEmp,
-                                                          gps.PercParteSAT, gps.PercAcrescFAP, gps.PercParteTerc);
+  TnValoresGPSEmpresa v;
+  if (tipoGPS == 3) {  // self-employed pay (art. 22 III) and the rural purchase as the payments hold it
+    v.segurado = u.inss;
+    v.empresa = (u.base * gps.PercDirAuton).Dividir(kCem, 2) + u.rural;
+    v.terceiros = u.senar;
+  } else {
+    v = CalcularValoresGPSEmpresa(u.inss, u.base, u.deducao, gps.PercParteEmp, gps.PercParteSAT, gps.PercAcrescFAP,
+                                  gps.PercParteTerc);
+  }
   TnDadosDebitoGPS d;
   d.codigoEmpresa = CodigoEmpresa();
   d.codigoEstab = u.codigoEstab;

@@ -8,7 +8,17 @@
 //   kind 2  13th salary: the 13th-salary integral periods (21) of December;
 //   kind 9  the agreement's period, kind 10 the complementary period, both
 //           the panel's pCodigoPerCalculo, with the complementary tax and due
-//           date when given.
+//           date when given;
+//   kind 3  the payments to third parties of the competence (TERCEIROPGTO of
+//           GPS origin 2 or 10): the insured's share is what was withheld of
+//           the contributing services (9000 to 9013, VALORRETIDO), the
+//           company's the gross of those services at the table's
+//           PERCDIRAUTON (Lei 8.212/91 art. 22 III) plus the rural purchase's
+//           CP and RAT (9054, 9055), the other entities' the SENAR (9056),
+//           each net of what a process suspends;
+//   kinds 4 and 11 (receipts and payments with retention of other
+//           companies) give no debt yet: the fiscal module's tables here
+//           carry no withheld amounts.
 // A GPS unit is the establishment; an other company (service taker) whose
 // OUTRAEMPEMP names a GPS table of its own is a unit of its own, and so is an
 // organogram unit with a GPS table of its own when the company splits its
@@ -113,6 +123,7 @@ class TnRuvDPGerarDebitoGPSEmpresa : public TnRuvDPGerarDebitoGPS, public IGerar
     std::string classifOrgan;
     int codigoOutEmp = 0;
     TnDecimal inss, base, deducao;
+    TnDecimal rural, senar;  // kind 3: the rural purchase's CP + RAT and SENAR
   };
   using TChaveUnidade = std::tuple<int, std::string, int>;
   std::vector<TnUnidade> CarregarUnidades(int tipoGPS);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
@@ -56,12 +58,13 @@ class RuvDPGerarDebitoGPSEmpresaTeste : public teste::TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
-    Esvaziar({"DEBITOGPS", "CREDITOINDEVGPS", "IMPOSTOCALCULO", "INSSCOMPDET", "INSSCOMP", "GPS"});
+    Esvaziar({"DEBITOGPS", "CREDITOINDEVGPS", "IMPOSTOCALCULO", "INSSCOMPDET", "INSSCOMP", "GPS",
+              "TERCEIROPGTOSERVICO", "TERCEIROPGTO"});
     Conexao().Executar("UPDATE TABELAIRRF SET VALORMINRECOL = 10");
     Semear("GPS", {{"CODIGOEMPRESA", 1}, {"CODIGOTABGPS", 1}, {"DATAINICIAL", Data("01/01/2024")},
                    {"CODIGOFPAS", 515}, {"CODIGOIMPOSTO", 2100}, {"VARIACAOIMPOSTO", 1}, {"TERCEIROS", 115},
                    {"PERCPARTEEMP", Dec("20")}, {"PERCPARTESAT", Dec("2")}, {"PERCPARTETERC", Dec("5.8")},
-                   {"PERCACRESCFAP", Dec("1")}});
+                   {"PERCACRESCFAP", Dec("1")}, {"PERCDIRAUTON", Dec("20")}});
     Conexao().Executar("UPDATE CFGESTABRUV SET CODIGOTABGPS = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1");
   }
   void Periodo(int codigo, int tipo, const char* compet) {
@@ -72,9 +75,9 @@ class RuvDPGerarDebitoGPSEmpresaTeste : public teste::TnTesteModulo {
   }
   // A worker's taxes of a period (normal pay, or the 13th salary's columns).
   void Imposto(int periodo, int contrato, const char* base, const char* inss, const char* salFamilia = "0",
-               bool decimo = false) {
+               bool decimo = false, int outraEmpresa = 0) {
     Semear("IMPOSTOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", periodo}, {"CODIGOFUNCCONTR", contrato},
-                              {"SEQ", 1}, {"CODIGOESTAB", 1},
+                              {"SEQ", 1}, {"CODIGOESTAB", 1}, {"CODIGOOUTEMP", outraEmpresa},
                               {decimo ? "BASEINSS13EMP" : "BASEINSSEMP", Dec(base)},
                               {decimo ? "VALORINSS13" : "VALORINSS", Dec(inss)},
                               {"SALFAMILIA", Dec(salFamilia)}});
@@ -208,6 +211,51 @@ TEST_P(RuvDPGerarDebitoGPSEmpresaTeste, RegerarDeixaUmDebitoAbertoEDescontaOPago
   Conexao().Executar("DELETE FROM DEBITOGPS WHERE SITUACAODEBITO = 1");
   Gerar("01/04/2025", "1");
   EXPECT_EQ(Linhas("SELECT SITUACAODEBITO FROM DEBITOGPS"), "2;");
+}
+
+// A service taker with a GPS table of its own (RAT 3 %) is a GPS unit of its
+// own; one without stays in the establishment's GPS.
+TEST_P(RuvDPGerarDebitoGPSEmpresaTeste, OutraEmpresaComTabelaPropriaTemSuaGPS) {
+  Semear("GPS", {{"CODIGOEMPRESA", 1}, {"CODIGOTABGPS", 2}, {"DATAINICIAL", Data("01/01/2024")},
+                 {"CODIGOFPAS", 515}, {"CODIGOIMPOSTO", 2100}, {"VARIACAOIMPOSTO", 1}, {"PERCPARTEEMP", Dec("20")},
+                 {"PERCPARTESAT", Dec("3")}, {"PERCPARTETERC", Dec("5.8")}, {"PERCACRESCFAP", Dec("1")}});
+  Semear("OUTRAEMPEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOOUTEMP", 5}, {"CODIGOTABGPS", 2}});
+  Semear("OUTRAEMPEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOOUTEMP", 6}});
+  Imposto(2, 1, "1000.00", "75.00");
+  Imposto(2, 2, "1000.00", "75.00", "0", false, 5);
+  Imposto(2, 3, "1000.00", "75.00", "0", false, 6);
+  Gerar("01/04/2025", "1");
+  EXPECT_EQ(Linhas("SELECT COALESCE(CODIGOOUTEMP, 0), VALORREMUNERACAO, VALORSEGURADO, VALOREMPRESA, VALORTERCEIRO, "
+                   "VALORREAL FROM DEBITOGPS ORDER BY 1"),
+            "0,2000.00,150.00,440.00,116.00,706.00;5,1000.00,75.00,230.00,58.00,363.00;");
+}
+
+// Payments to third parties of April (origins 2 and 10 count, 1 does not).
+TEST_P(RuvDPGerarDebitoGPSEmpresaTeste, PagamentosATerceirosNaGPSTipo3) {
+  struct Pgto {
+    int seq, origem;
+    std::vector<std::tuple<int, const char*, const char*>> servicos;
+  };
+  const Pgto pgtos[] = {{1, 2, {{9001, "1000.00", "110.00"}}},
+                        {2, 10, {{9001, "500.00", "55.00"}, {9054, "6.00", "0"}, {9055, "0.50", "0"},
+                                 {9056, "1.20", "0.20"}}},
+                        {3, 1, {{9001, "700.00", "77.00"}}}};
+  for (const Pgto& p : pgtos) {
+    Semear("TERCEIROPGTO", {{"CODIGOEMPRESA", 1}, {"CODIGOTERC", 900}, {"COMPET", Data("01/04/2025")},
+                            {"SEQ", p.seq}, {"CODIGOESTAB", 1}, {"CLASSIFORGAN", std::string("1")},
+                            {"GPSORIGEM", p.origem}, {"DATAPGTO", Data("30/04/2025")}});
+    for (const auto& [servico, valor, retido] : p.servicos)
+      Semear("TERCEIROPGTOSERVICO", {{"CODIGOEMPRESA", 1}, {"CODIGOTERC", 900}, {"COMPET", Data("01/04/2025")},
+                                     {"SEQ", p.seq}, {"CODIGOSERVICO", servico}, {"VALOR", Dec(valor)},
+                                     {"VALORRETIDO", Dec(retido)}});
+  }
+  Abril();
+  Gerar("01/04/2025", "3");
+  EXPECT_EQ(Linhas("SELECT TIPOGPS, CODIGOIMPOSTO, VALORREMUNERACAO, VALORSEGURADO, VALOREMPRESA, VALORTERCEIRO, "
+                   "VALORREAL, DATAVENCIMENTO FROM DEBITOGPS"),
+            "3,2100,1500.00,165.00,306.50,1.00,472.50,20/05/2025;");
+  Gerar("01/04/2025", "1;3;4;11");  // the payroll's beside it; kinds 4 and 11 give nothing
+  EXPECT_EQ(Linhas("SELECT TIPOGPS, VALORREAL FROM DEBITOGPS ORDER BY 1"), "1,2410.92;3,472.50;");
 }
 
 TEST_P(RuvDPGerarDebitoGPSEmpresaTeste, ValidacaoDaEmpresa) {
