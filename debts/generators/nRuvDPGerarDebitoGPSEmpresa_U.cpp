@@ -13,6 +13,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/nChaveOrigemGPS_U.h"
 #include "platform/payroll/nDMControleEstab_U.h"
@@ -258,6 +259,47 @@ void TnRuvDPGerarDebitoGPSEmpresa::CarregarPago(int tipoGPS, const TnUnidade& u)
                    {"T", tipoGPS},
                    {"C", u.classifOrgan},
                    {"X", u.codigoOutEmp}});
+  // What was settled counts against the unit's debts: paid beyond them, the
+  // excess becomes a compensation credit (GravarOutros).
+  PagoDebito().Zerar();
+  for (curPago_->First(); !curPago_->Eof(); curPago_->Next())
+    PagoDebito().total = PagoDebito().total + DecimalOuZero(curPago_->FieldByName("VALORREAL"));
+  curPago_->First();
+}
+
+// The compensation credits of the overpaid units (INSSCOMP, calculated).
+void TnRuvDPGerarDebitoGPSEmpresa::GravarOutros() {
+  TnRuvDPGerarDebitoGPS::GravarOutros();
+  TnDMConexao& conexao = Contexto().Conexao();
+  TnClientDataSet& c = cdsCompensacao();
+  for (c.First(); !c.Eof(); c.Next()) {
+    const auto texto = [&](const char* campo) -> TnValor {
+      const TnField& f = c.FieldByName(campo);
+      return f.EhNulo() ? TnValor() : TnValor(f.ComoString());
+    };
+    conexao.Executar(
+        "INSERT INTO INSSCOMP (CODIGOEMPRESA, CODIGOINSSCOMP, TIPOORIGEMCOMP, CODIGOESTAB, CLASSIFORGAN, "
+        "CODIGOOUTEMP, COMPET, COMPETCORRECAO, COMPETINISEFIP, COMPETFINSEFIP, VALORORIG, OBS, PERCCOMPENS, "
+        "FORMACORRECAO, COMPENSREALIZ, ORIGEMDADO, CHAVEORIGEM) VALUES (:E, :K, :T, :S, :CL, :OE, :C, :CC, :CI, :CF, "
+        ":V, :OBS, :P, :F, :R, 1, :O)",
+        TnParametros{{"E", c.FieldByName("CodigoEmpresa").ComoInteger()},
+                     {"K", PegarProximaSequence(conexao, "GENCODIGOINSSCOMP")},
+                     {"T", c.FieldByName("TipoOrigemComp").ComoInteger()},
+                     {"S", c.FieldByName("CodigoEstab").ComoInteger()},
+                     {"CL", texto("ClassifOrgan")},
+                     {"OE", c.FieldByName("CodigoOutEmp").EhNulo() ? TnValor()
+                                                                   : TnValor(c.FieldByName("CodigoOutEmp").ComoInteger())},
+                     {"C", c.FieldByName("Compet").ComoData()},
+                     {"CC", c.FieldByName("CompetCorrecao").ComoData()},
+                     {"CI", c.FieldByName("CompetIniSefip").ComoData()},
+                     {"CF", c.FieldByName("CompetFimSefip").ComoData()},
+                     {"V", c.FieldByName("ValorOrig").ComoDecimal()},
+                     {"OBS", texto("OBS")},
+                     {"P", c.FieldByName("PercCompens").ComoDecimal()},
+                     {"F", c.FieldByName("FormaCorrecao").ComoInteger()},
+                     {"R", c.FieldByName("CompensRealiz").ComoString()},
+                     {"O", texto("ChaveOrigem")}});
+  }
 }
 
 void TnRuvDPGerarDebitoGPSEmpresa::GerarUnidade(int tipoGPS, const TnUnidade& u) {

@@ -94,6 +94,7 @@ class TnRuvDPGerarDebitoGPSEmpresa : public TnRuvDPGerarDebitoGPS, public IGerar
   void CarregarPagoDebito() override {}
   void CarregarDados() override;
   void GerarDebito() override;
+  void GravarOutros() override;
   std::string GetChaveOrigemCtr() const override;
   TnDecimal PegarValorIndevido(int, int, int, int, int, int, TnData) override { return {}; }
 

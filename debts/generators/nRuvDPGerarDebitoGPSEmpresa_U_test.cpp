@@ -206,11 +206,22 @@ TEST_P(RuvDPGerarDebitoGPSEmpresaTeste, RegerarDeixaUmDebitoAbertoEDescontaOPago
     EXPECT_EQ(Linhas("SELECT VALORREAL, VALORDEBITO, SITUACAODEBITO FROM DEBITOGPS ORDER BY CHAVEDEBITOGPS"),
               "2410.92,2410.92,2;353.00,353.00,1;");
   }
+  // Less due than was paid: no new debt, the excess becomes a credit once.
+  Conexao().Executar("DELETE FROM IMPOSTOCALCULO WHERE CODIGOFUNCCONTR IN (3, 4)");
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    Gerar("01/04/2025", "1");
+    EXPECT_EQ(Linhas("SELECT SITUACAODEBITO FROM DEBITOGPS ORDER BY CHAVEDEBITOGPS"), "2;");
+    EXPECT_EQ(Linhas("SELECT CODIGOESTAB, TIPOORIGEMCOMP, COMPET, VALORORIG, OBS, COMPENSREALIZ, ORIGEMDADO, "
+                     "CHAVEORIGEM FROM INSSCOMP"),
+              "1,1,01/04/2025,470.86,Valor pago a maior 01/04/2025,0,1,1|1|01/04/2025|1;");
+  }
+  Esvaziar({"INSSCOMP"});
+  Imposto(2, 3, "1518.00", "113.85", "65.00");
   // Nothing more to pay: only the settled one.
-  Conexao().Executar("DELETE FROM IMPOSTOCALCULO WHERE CODIGOFUNCCONTR = 4");
-  Conexao().Executar("DELETE FROM DEBITOGPS WHERE SITUACAODEBITO = 1");
   Gerar("01/04/2025", "1");
   EXPECT_EQ(Linhas("SELECT SITUACAODEBITO FROM DEBITOGPS"), "2;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM INSSCOMP"), "0;");
 }
 
 // A service taker with a GPS table of its own (RAT 3 %) is a GPS unit of its
