@@ -231,6 +231,7 @@
   U(nRuvDPLimparDebitoBase_U) \
   U(nRuvDPGerarDebitoGPSFunc_U) \
   U(nRuvDPGerarDebitoGPSTerc_U) \
+  U(nRuvDPGerarDebitoGPSEmpresa_U) \
   U(nRuvDMeSocialDados_U) \
   U(nRuvDMeSocialIdeDmDevS1210_U) \
   U(nRuvDMeSocialRetorno_U) \

@@ -81,6 +81,9 @@ struct TnLimparSemPeriodo : TnLimparTeste {
 std::vector<std::string> gChamadasGerador;
 class TnGeradorGPSEmpresaFalso : public TnDMPowerParam, public IGerarDebitoGPSEmpresa {
  public:
+  TnNoMensagem* GetMsgItem() const override { return nullptr; }
+  void SetMsgItem(TnNoMensagem*) override {}
+  void ValidarEmpresa(int, int, TnData, TnData, const std::string&, const std::string&) override {}
   void IniciarRecalculoCompensacao() override {
     gChamadasGerador.push_back("iniciar " + Params().Param(kCodigoEstab).Texto() + " " +
                                Params().Param(kDataInicial).Texto() + " " + Params().Param(kTipoGPS1).Texto());
@@ -118,6 +121,8 @@ class RuvDPLimparDebitoTeste : public teste::TnTesteLimpeza {
                                   static_cast<const TnMetaClasse*>(&kMetaSindical),
                                   static_cast<const TnMetaClasse*>(&kMetaSemPeriodo)})
       if (!nFindClass(m->Nome())) nRegisterClass(*m);
+    // The system's own generator steps aside: each test says which it meets.
+    if ((geradorReal_ = nFindClass(kClasseGerarDebitoGPSEmpresa))) nUnRegisterClass(*geradorReal_);
     gChamadasGerador.clear();
     Esvaziar({"DEBITOGPS", "CREDITOGPS", "CREDITOINDEVGPS", "CREDITOINDEVFEDERAL", "DEBITOFGTS", "DEBITOFGTSFUNC",
               "CREDITOFGTS", "DEBITOSINDICAL", "CREDITOSINDICAL", "CREDITOINDEVSINDICAL", "GRCS", "INSSCOMP",
@@ -131,8 +136,11 @@ class RuvDPLimparDebitoTeste : public teste::TnTesteLimpeza {
                           "TnLimparFGTSTeste", "TnLimparSindicalTeste", "TnLimparSemPeriodoTeste",
                           kClasseGerarDebitoGPSEmpresa})
       if (nFindClass(n)) nUnRegisterClass(n);
+    if (geradorReal_) nRegisterClass(*geradorReal_);
     TnTesteLimpeza::TearDown();
   }
+
+  const TnMetaClasse* geradorReal_ = nullptr;
 
   // A clearing as the callers drive it: by class name with the suffix
   // "Limpar", under a root node of the caller's tree, the period of March

@@ -200,7 +200,7 @@ void TnRuvDPGerarDebitoGPS::DescontarPagoTotal(TnDadosDebitoGPS& d, TnDecimal& l
 }
 
 void TnRuvDPGerarDebitoGPS::InserirDebito(TnDadosDebitoGPS d) {
-  const TnData vencimento = DataVencimento(d);
+  const TnData vencimento = VencimentoDebito(d);
   const bool empresa = EhTipoGPSEmpresa(d.tipoGPS);
   const TnDecimal indevido =
       empresa ? TnDecimal()

@@ -109,6 +109,9 @@ class TnRuvDPGerarDebitoGPS : public TnRuvDPGerarDebito {
   virtual TnClientDataSet* PagoDebitoPorImposto() { return nullptr; }
   // The undue credit already recorded for the subject, start date and tax.
   virtual TnDecimal CreditoRegistrado(const TnDadosDebitoGPS& d);
+  // The due date a staged debt gets: the tax's rule with the
+  // establishment's holidays (the complementary date given for kind 9).
+  virtual TnData VencimentoDebito(const TnDadosDebitoGPS& d) { return DataVencimento(d); }
 
  private:
   TnData DataVencimento(const TnDadosDebitoGPS& d);

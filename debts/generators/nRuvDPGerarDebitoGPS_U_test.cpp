@@ -253,7 +253,9 @@ TEST(CortarCaracteres, ContaCaracteresNaoBytes) {
 TEST(ChaveOrigemGPS, ComecaPorRUV) {
   EXPECT_EQ(PegarChaveOrigemGPS(kOrigemGPSFuncionario), "RUV-GPS(FUNC)");
   EXPECT_EQ(PegarChaveOrigemGPS(kOrigemGPSTerceiro), "RUV-GPS(TERC)");
-  EXPECT_THROW(PegarChaveOrigemGPS(3), std::invalid_argument);
+  EXPECT_EQ(PegarChaveOrigemGPS(kOrigemGPSEmpresa), "RUV-GPS(EMP)");
+  EXPECT_THROW(PegarChaveOrigemGPS(0), std::invalid_argument);
+  EXPECT_THROW(PegarChaveOrigemGPS(4), std::invalid_argument);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ std::string PegarChaveOrigemGPS(int tipo) {
       return "RUV-GPS(FUNC)";
     case kOrigemGPSTerceiro:
       return "RUV-GPS(TERC)";
+    case kOrigemGPSEmpresa:
+      return "RUV-GPS(EMP)";
     default:
       throw std::invalid_argument("Tipo de origem GPS inválido: " + std::to_string(tipo));
   }

@@ -192,7 +192,7 @@ TnParametros TnRuvDPGerarDebito::ParametrosEscopo() const {
 void TnRuvDPGerarDebito::ExcluirDebito() {
   TnDMConexao& conexao = Contexto().Conexao();
   const std::string tabela = GetTabelaDebito(), chave = GetCampoChaveDebito();
-  const std::string escopo = CondicaoEscopo() + " AND SITUACAODEBITO = 1";
+  const std::string escopo = CondicaoEscopo() + " AND SITUACAODEBITO = 1" + FiltroExclusao();
   const TnParametros p = ParametrosEscopo();
   auto abertos = conexao.Abrir("SELECT " + chave + " FROM " + tabela + " WHERE " + escopo, p);
   for (abertos->First(); !abertos->Eof(); abertos->Next()) LiberarDebito(abertos->Fields(0).ComoInt64());

@@ -151,6 +151,9 @@ class TnRuvDPGerarDebito : public TnDMPowerParam {
   // The condition the next free code is taken within ("" for the whole
   // table; the federal and union tables are keyed within the company).
   virtual std::string CondicaoCodigo() const { return {}; }
+  // What narrows ExcluirDebito's open rows beyond the scope (" AND ...";
+  // "" none).
+  virtual std::string FiltroExclusao() const { return {}; }
   // The next free code of a table's key (the place another connection may
   // take a code first).
   virtual std::int64_t PegarCodigoLivre(const std::string& tabela, const std::string& coluna);

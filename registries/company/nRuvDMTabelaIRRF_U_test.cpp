@@ -39,6 +39,7 @@ class TabelaIRRFTeste : public teste::TnTesteModulo {
     if (IsSkipped()) return;
     Esvaziar({"FAIXAIRRF", "FAIXAIRRFREDUCAO"});
     ExecutarSQLDireto("DELETE FROM TABELAIRRF WHERE DATAINICIAL > '2024-02-01'");
+    ExecutarSQLDireto("DELETE FROM IMPOSTO WHERE CODIGOIMPOSTO = 2100 AND VARIACAOIMPOSTO = 1");
     Semear("IMPOSTO", {{"CODIGOIMPOSTO", 2100}, {"VARIACAOIMPOSTO", 1}, {"CODIGOGRUPOIMPOSTO", "4.02"}});
   }
   void FaixasDe2024() {
