@@ -81,6 +81,9 @@ struct TnLimparSemPeriodo : TnLimparTeste {
 std::vector<std::string> gChamadasGerador;
 class TnGeradorGPSEmpresaFalso : public TnDMPowerParam, public IGerarDebitoGPSEmpresa {
  public:
+  TnNoMensagem* GetMsgItem() const override { return nullptr; }
+  void SetMsgItem(TnNoMensagem*) override {}
+  void ValidarEmpresa(int, int, TnData, TnData, const std::string&, const std::string&) override {}
   void IniciarRecalculoCompensacao() override {
     gChamadasGerador.push_back("iniciar " + Params().Param(kCodigoEstab).Texto() + " " +
                                Params().Param(kDataInicial).Texto() + " " + Params().Param(kTipoGPS1).Texto());
