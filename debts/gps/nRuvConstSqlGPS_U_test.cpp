@@ -8,6 +8,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nRotinasGPS_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane::teste {
@@ -126,6 +127,17 @@ TEST_P(RuvConstSqlGPSTeste, AsConsultasDoCalculo) {
     SCOPED_TRACE(c.nome);
     EXPECT_EQ(Ler(c.sql, c.parametros), c.linhas);
   }
+}
+
+TEST_P(RuvConstSqlGPSTeste, DataDeHomologacaoDoDissidioDoPeriodo) {
+  ExecutarSQLDireto(Conexao(), "DELETE FROM PERIODOCALCULOOUTINF WHERE CODIGOEMPRESA = 8");
+  // The agreement's date; the period's own lawsuit data first; none at all.
+  EXPECT_EQ(PegarDataHomologacaoDissidio(Conexao(), 8, 3).ParaTextoBR(), "10/04/2025");
+  Semear("PERIODOCALCULOOUTINF", {{"CODIGOEMPRESA", 8}, {"CODIGOPERCALCULO", 3}, {"PERIODOINICIAL", Data("01/01/2025")},
+                                  {"PERIODOFINAL", Data("31/03/2025")}, {"DATAHOMOLG", Data("22/04/2025")}});
+  EXPECT_EQ(PegarDataHomologacaoDissidio(Conexao(), 8, 3).ParaTextoBR(), "22/04/2025");
+  EXPECT_TRUE(PegarDataHomologacaoDissidio(Conexao(), 8, 1).EhZero());
+  EXPECT_TRUE(PegarDataHomologacaoDissidio(Conexao(), 8, 99).EhZero());
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvConstSqlGPSTeste);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "debts/clearing/nLimpezaDebitoTeste_U.h"
+#include "frame/nRuvMenuSwitches_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
@@ -156,13 +157,13 @@ class RuvDPCalculoGPSTeste : public TnTesteLimpeza {
     Semear("PERIODOCALCULO", c);
   }
   // A processed closing (S-1299) of company 1's competence.
-  void FecharPeriodo(const char* compet, int indApuracao) {
-    const std::int64_t t = 9900 + indApuracao;
+  void FecharPeriodo(const char* compet, int indApuracao, int status = 8) {
+    const std::int64_t t = 9900 + indApuracao * 10 + status;
     ExecutarSQLDireto(Conexao(),
                       "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, "
                       "DATAHORALCTO, CODIGOUSUARIO, OPERACAO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) "
-                      "VALUES (1, :T, 1, :D, :H, 1, 1, 'S-1299', 3, 8, 2, 1)",
-                      {{"T", t}, {"D", Data(compet)}, {"H", TnDataHora(Data(compet).SomarMeses(1))}});
+                      "VALUES (1, :T, 1, :D, :H, 1, 1, 'S-1299', 3, :S, 2, 1)",
+                      {{"T", t}, {"D", Data(compet)}, {"H", TnDataHora(Data(compet).SomarMeses(1))}, {"S", status}});
     ExecutarSQLDireto(Conexao(),
                       "INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO, "
                       "TRANSDCTFWEB) VALUES (1, :T, :C, :I, '1')",
@@ -407,6 +408,9 @@ TEST_P(RuvDPCalculoGPSTeste, CalculoPatronalDaEmpresaDoPainelEDasOutras) {
             "Débitos Não Gerados!\nOpção pelo Cálculo Patronal a partir da competência 02/2025 \nA apuração dos "
             "débitos de Contribuição Previdenciária, PIS - Folha de Salários e IRRF deve ser realizada pela rotina "
             "'Apuração dos Impostos e Contribuições'.");
+  // The menu switches read the same option.
+  EXPECT_TRUE(OpcoesMenuSwitches(Contexto()).usarCalculoPatronaleSocial(7, TnData()));
+  EXPECT_FALSE(OpcoesMenuSwitches(Contexto()).usarCalculoPatronaleSocial(1, TnData()));
   // Before the option's first month the company is calculated here.
   gChamadas.clear();
   EXPECT_EQ(RodarGPS({{kCodigoEmpresa, "7"}, {kCodigoEstab, "1"}}, "01/01/2025", "31/01/2025"), "");
@@ -414,7 +418,15 @@ TEST_P(RuvDPCalculoGPSTeste, CalculoPatronalDaEmpresaDoPainelEDasOutras) {
 }
 
 TEST_P(RuvDPCalculoGPSTeste, PeriodoFechadoPerguntaSobreArredondamento) {
-  FecharPeriodo("01/03/2025", 1);
+  // A closing still on its way does not close the period: no question.
+  FecharPeriodo("01/03/2025", 1, 3);
+  {
+    auto& roteiro = Responder({});
+    EXPECT_EQ(RodarGPS({{kCodigoEmpresa, "1"}, {kCodigoEstab, "1"}}), "");
+    EXPECT_TRUE(roteiro.Perguntas().empty());
+    EXPECT_NE(Chamadas().find("arred=1"), std::string::npos);
+  }
+  FecharPeriodo("01/03/2025", 1, 15);
   struct Caso {
     const char* resposta;
     std::string erro, chamadas;
