@@ -305,10 +305,11 @@ void TnruvDPCalculoGPS::ValidarDado() {
   TnDMConexao& con = Contexto().Conexao();
   ValidarNaTransacao(con, [&] {
     TnDMPowerParam::ValidarDado();
-    FDataInicial = DataDoPainel(Params(), kDataInicial).InicioDoMes();
+    // Whole months: an unreadable date stays the zero date.
+    const TnData inicio = DataDoPainel(Params(), kDataInicial);
     const TnData fim = DataDoPainel(Params(), kDataFinal);
+    FDataInicial = inicio.EhZero() ? inicio : inicio.InicioDoMes();
     FDataFinal = fim.EhZero() ? fim : fim.FimDoMes();
-    if (DataDoPainel(Params(), kDataInicial).EhZero()) FDataInicial = TnData();
     FTipoGPS = std::string(ApararEspacos(Param(kTipoGPS1).Texto()));
     if (!FTipoGPS.empty() && FTipoGPS.front() == ';') FTipoGPS.erase(0, 1);
     FGPSRecebIndiv = Inteiro(Param(kGPSRecebIndiv).Texto());
