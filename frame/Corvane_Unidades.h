@@ -318,6 +318,7 @@
   U(nRuvDPLimparDebitoFGTS_U) \
   U(nRuvDPLimparDebitoSindical_U) \
   U(nRuvDPLimparDebitoGPS_U) \
+  U(nruvDPCalculoGPS_U) \
   U(nruvDPCalculoPIS_U) \
   U(nRuvDPCalculoIRRFOutRend_U) \
   U(nDurnRRDebitoFederal_U) \

@@ -270,6 +270,10 @@ TnOpcoesMenuSwitches& OpcoesMenuSwitches(TnContextoHost& contexto) {
   TnEstado& estado = contexto.Servico<TnEstado>();
   if (!estado.iniciado) {
     static_cast<TnOpcoesHost&>(estado.opcoes) = ModosHost(contexto).opcoes;
+    // The company's own option, unless the host answers it otherwise.
+    estado.opcoes.usarCalculoPatronaleSocial = [](int codigoEmpresa, TnData data) {
+      return TnSingletonCursorCfgEmpresaRuv::UsarCalculoPatronaleSocial(codigoEmpresa, data);
+    };
     estado.iniciado = true;
   }
   return estado.opcoes;

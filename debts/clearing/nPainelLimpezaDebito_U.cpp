@@ -7,6 +7,7 @@
 #include "nRuvDPLimparDebitoBase_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nRotinasDebito_U.h"
 
 namespace corvane {
 
@@ -82,6 +83,18 @@ void PrepararControleImposto(TnControleImposto& controle, std::initializer_list<
   controle.LimparImpostoGrupo();
   for (const char* g : grupos) controle.AddImpostoGrupo(g);
   controle.CriarControleImposto();
+}
+
+void FiltrarPeriodoComplementarGPS(const std::string& tiposGPS, std::string& filtro) {
+  std::string condicao;
+  if (BitLigado(tiposGPS, 10))
+    condicao = " (T_T.CodigoTipoCalc = 7 and T_T.TipoDctoCompl = 1)";
+  else if (BitLigado(tiposGPS, 9))
+    condicao =
+        " ((T_T.CodigoTipoCalc = 7 and T_T.TipoDctoCompl = 3 and T_T.CodigoPerCalculoAgrupador is null) or "
+        "(T_T.CodigoTipoCalc = 9))";
+  if (condicao.empty()) return;
+  filtro = filtro.empty() ? condicao : filtro + " AND " + condicao;
 }
 
 TnData DataDoPainel(const TnpqPowerParam& painel, const char* alias) {

@@ -40,6 +40,12 @@ void DefinirTiposGPS(TnpqPowerParam& painel, const char* tipos);
 // A tax control over the groups given (built, groups in that order).
 void PrepararControleImposto(TnControleImposto& controle, std::initializer_list<const char*> grupos);
 
+// The calculation-period lookup's filter (on the lookup's alias T_T) for the
+// GPS kinds checked: complementary periods for kind 10, else the lawsuit and
+// agreement periods for kind 9; appended with " AND " to a filter that
+// already has text. Other kinds leave it as it is.
+void FiltrarPeriodoComplementarGPS(const std::string& tiposGPS, std::string& filtro);
+
 // A date of the panel as typed (an empty or unreadable text: the null date).
 TnData DataDoPainel(const TnpqPowerParam& painel, const char* alias);
 

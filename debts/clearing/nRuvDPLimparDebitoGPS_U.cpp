@@ -113,16 +113,8 @@ void TnRuvDPLimparDebitoGPS::AplicarRegraPeriodo() {
 }
 
 void TnRuvDPLimparDebitoGPS::DoDepoisCriarFiltro(std::string& filtro) const {
-  const std::string tipos = SemPrimeiroPontoEVirgula(std::string(ApararEspacos(Params().Param(kTipoGPS1).Texto())));
-  std::string condicao;
-  if (BitLigado(tipos, 10))
-    condicao = " (T_T.CodigoTipoCalc = 7 and T_T.TipoDctoCompl = 1)";
-  else if (BitLigado(tipos, 9))
-    condicao =
-        " ((T_T.CodigoTipoCalc = 7 and T_T.TipoDctoCompl = 3 and T_T.CodigoPerCalculoAgrupador is null) or "
-        "(T_T.CodigoTipoCalc = 9))";
-  if (condicao.empty()) return;
-  filtro = filtro.empty() ? condicao : filtro + " AND " + condicao;
+  FiltrarPeriodoComplementarGPS(SemPrimeiroPontoEVirgula(std::string(ApararEspacos(Params().Param(kTipoGPS1).Texto()))),
+                                filtro);
 }
 
 bool TnRuvDPLimparDebitoGPS::Escolhe(char tipo) const {

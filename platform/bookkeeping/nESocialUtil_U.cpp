@@ -93,6 +93,10 @@ bool EhPeriodoFechadoApuracaoeSocial(TnDMConexao& conexao, int codigoEmpresa, Tn
   return !PeriodoApuracaoeSocialEstaAberto(conexao, codigoEmpresa, compet, indApuracao, true);
 }
 
+bool VerificarPeriodoApuracaoESocialFechado(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao) {
+  return !PeriodoApuracaoeSocialEstaAberto(conexao, codigoEmpresa, compet, indApuracao, false);
+}
+
 TnPeriodoApuracaoFechado ValidarPeriodoApuracaoeSocial(TnDMConexao& conexao, int codigoEmpresa, TnData data,
                                                        int indApuracao, TnPeriodoFechado modo) {
   if (PeriodoApuracaoeSocialEstaAberto(conexao, codigoEmpresa, data, indApuracao)) return {};

@@ -72,6 +72,10 @@ bool StatusContaFechamento(int status, bool contarEmAndamento);
 // transactions on their way, so that a closing on its way already closes
 // and a reopening recorded for the transmission already opens.
 bool EhPeriodoFechadoApuracaoeSocial(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao);
+// Whether the competence is closed by a processed closing (S-1299 answered
+// with status 8 or 15) of that competence and indicator that no processed
+// reopening (S-1298) followed: transactions still on their way do not count.
+bool VerificarPeriodoApuracaoESocialFechado(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao);
 
 // The check before a change that reaches the competence of `data`: nothing
 // when it is open. When it is closed, `Recusar` throws EnOperacaoCancelada

@@ -102,6 +102,19 @@ bool TnSingletonCursorCfgEmpresaRuv::EmpresasUsamCalcPatronaleSocial(const std::
   return !condicao.empty() && PegarTemRegistro("CFGEMPRESARUV", "CODIGOEMPRESA", condicao);
 }
 
+TnData TnSingletonCursorCfgEmpresaRuv::PegarCompetenciaCalcPatronaleSocial(int codigoEmpresa) {
+  const TnValor v = PegarValorCampo("CFGEMPRESARUV", "COMPETCALCPATRONAL", "CODIGOEMPRESA = :CODIGOEMPRESA",
+                                    TnParametros{{"CODIGOEMPRESA", codigoEmpresa}});
+  return v.EhNulo() ? TnData() : v.ComoData().InicioDoMes();
+}
+
+bool TnSingletonCursorCfgEmpresaRuv::UsarCalculoPatronaleSocial(int codigoEmpresa, TnData data) {
+  if (!ModosHost(TnContextoHost::Atual()).opcoes.usarCalculoPatronaleSocial) return false;
+  const TnData inicio = PegarCompetenciaCalcPatronaleSocial(codigoEmpresa);
+  if (inicio.EhZero()) return false;
+  return data.EhZero() || inicio <= data.InicioDoMes();
+}
+
 bool ChecarConfiguracaoRuv(int codigoEmpresa) {
   return PegarTemRegistro("CFGEMPRESARUV", "CODIGOEMPRESA", "CODIGOEMPRESA = :CODIGOEMPRESA",
                           TnParametros{{"CODIGOEMPRESA", codigoEmpresa}});

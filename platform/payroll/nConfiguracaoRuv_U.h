@@ -28,6 +28,13 @@ class TnSingletonCursorCfgEmpresaRuv {
   // runs that calculation (TAVIREL_CALCULO_PATRONAL_ESOCIAL) and the company
   // has its payroll configuration.
   static bool EmpresasUsamCalcPatronaleSocial(const std::string& empresas, TnData data);
+  // Whether the company calculates its employer contributions for eSocial
+  // at the month of `data` (a zero date: at any month): the host runs that
+  // calculation and the company's option (COMPETCALCPATRONAL) starts on or
+  // before that month.
+  static bool UsarCalculoPatronaleSocial(int codigoEmpresa, TnData data);
+  // The first month of the company's option; the zero date when it has none.
+  static TnData PegarCompetenciaCalcPatronaleSocial(int codigoEmpresa);
 };
 
 // Publishes the switches of the active company (gCodigoEmpresaAtiva, else

@@ -1,0 +1,38 @@
+#pragma once
+// The statements of the GPS calculation. Each text takes the caller's filter
+// (built from interval texts of codes only) at "%s" and binds its values by
+// name.
+#include <string>
+
+namespace corvane {
+
+class TnRuvConstSqlGPS {
+ public:
+  // Columns 0 to 7: CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, APELIDOESTAB,
+  // COMPENSACAOGPS, TIPOINSCR, DATAENCERATIV, NOMEEMPRESA of every
+  // establishment of the companies with a payroll configuration.
+  static std::string GetSqlEmpresaGps();
+  // The same columns, then CODIGOPERCALCULO, SEQ, DATAHOMOLOGACAO,
+  // COMPETINI, CODIGOSINDDISSIDIO, DESCRICAO, CODIGOIMPOSTO ('2950'),
+  // VARIACAOIMPOSTO ('51') and MENORCOMPET: the agreement periods (kind 9)
+  // homologated between :pDataInicial and :pDataFinal, each with the
+  // complementary periods (kind 7) of the same agreement.
+  static std::string GetSqlEmpresaGpsComDissidio();
+  // CODIGOEMPRESA, NOMEESTAB, APELIDOESTAB (of establishment 1) and
+  // DATACOMPENSACAOCRUZADA of the companies under cross compensation.
+  static std::string GetSqlEmpresaGpsCompCruzada();
+  // SEQ of the monthly periods (kind 1) of :pCodigoEmpresa whose competence
+  // is :pDataInicial.
+  static std::string GetSqlCalculoMensalNaCompetGPS();
+  // CODIGOTABFERIADO of the establishment (:pCODIGOEMPRESA, :PCODIGOESTAB).
+  static std::string GetSqlCoditoTabFeriadoFilial();
+  // CODIGOEMPRESA and NOMEEMPRESA of the companies without a 13th-salary
+  // integral period (kind 21) with its competence between :pDataInicial and
+  // :pDataFinal; the filter goes on E.CODIGOEMPRESA.
+  static std::string GetSqlEmpresaSemPeriodo13Integral();
+};
+
+// The statement with the filter text put at its "%s".
+std::string ComFiltroGPS(const std::string& sql, const std::string& filtro);
+
+}  // namespace corvane
