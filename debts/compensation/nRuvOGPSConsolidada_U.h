@@ -178,10 +178,6 @@ class TnRuvOGPSConsolidada {
   std::string TipoGPS;  // ";"-joined GPS kinds
   fw::TnData Compet;
 
-  // The cross compensation of the company's GPS debts of the month, with
-  // the properties above set beforehand.
-  void Executar();
-
   // Loaded from the period by every pass (CarregarPeriodoCalculo).
   fw::TnData DataHomolg;  // first day of the homologation month; empty without one
   int CodigoTipoCalc = 0;
