@@ -318,6 +318,19 @@ void TnRuvImpXMLPersistencia::Inserir(const char* tabela, const TnLinha& valores
   g->AdicionarEm(*FBlocoComando);
 }
 
+TnLinha TnRuvImpXMLPersistencia::DoContrato(int contrato, TnLinha linha) const {
+  linha["CODIGOEMPRESA"] = Pequeno(FEmpresa);
+  linha["CODIGOFUNCCONTR"] = Inteiro(contrato);
+  return linha;
+}
+
+TnLinha TnRuvImpXMLPersistencia::Auditado(int contrato, TnLinha linha) const {
+  linha["ORIGEMDADO"] = Pequeno(kOrigemImportado);
+  linha["CODIGOUSUARIO"] = Pequeno(FUsuario);
+  linha["DATAHORALCTO"] = TnValor(FAgora);
+  return DoContrato(contrato, std::move(linha));
+}
+
 // ---------------------------------------------------------------- one admission
 
 void TnRuvImpXMLPersistencia::GravarAdmissao(TnDMConexao& conexao, const std::string& cpf, TnData dataAdm,
@@ -406,21 +419,7 @@ void TnRuvImpXMLPersistencia::GravarContrato(TnDMConexao& conexao, int pessoa, c
                             {{"T", tipoContrato}}, 1);
   const std::string vinculo = tipo->IsEmpty() ? std::string() : tipo->FieldByName("TIPOCONTR").ComoString();
   const std::string categoria = tipo->IsEmpty() ? std::string() : tipo->FieldByName("CATEGORIA").ComoString();
-  const TnValor auditoria[] = {Pequeno(kOrigemImportado), Pequeno(FUsuario), TnValor(FAgora)};
-  const auto comAuditoria = [&](TnLinha l) {
-    l["CODIGOEMPRESA"] = Pequeno(FEmpresa);
-    l["CODIGOFUNCCONTR"] = Inteiro(contrato);
-    l["ORIGEMDADO"] = auditoria[0];
-    l["CODIGOUSUARIO"] = auditoria[1];
-    l["DATAHORALCTO"] = auditoria[2];
-    return l;
-  };
-  const auto semAuditoria = [&](TnLinha l) {
-    l["CODIGOEMPRESA"] = Pequeno(FEmpresa);
-    l["CODIGOFUNCCONTR"] = Inteiro(contrato);
-    return l;
-  };
-  TnLinha c = comAuditoria({{"CODIGOFUNCPESSOA", Inteiro(pessoa)},
+  TnLinha c = Auditado(contrato, {{"CODIGOFUNCPESSOA", Inteiro(pessoa)},
                             {"MATRICULAESOCIAL", TnValor(Vazio(matricula) ? std::to_string(contrato) : matricula)},
                             {"CODIGOTIPOCONTR", tipoContrato},
                             {"CATEGESOCIAL", Campo(adm, "CATEGESOCIAL")},
@@ -452,12 +451,12 @@ void TnRuvImpXMLPersistencia::GravarContrato(TnDMConexao& conexao, int pessoa, c
     c["DIACONTREXP"] = Pequeno(Campo(adm, "DTTERM").ComoData().Dias() - inicio.Dias() + 1);
   Inserir("FUNCCONTRATO", c);
 
-  Inserir("FUNCLEGAIS", semAuditoria({{"DATAINICIAL", TnValor(inicio)}, {"CODIGOMOTIVO", Pequeno(1)}}));
+  Inserir("FUNCLEGAIS", DoContrato(contrato, {{"DATAINICIAL", TnValor(inicio)}, {"CODIGOMOTIVO", Pequeno(1)}}));
   // The first acquisition period as the vacation rules give every period.
   TnRuvUtilFeriasDataLimite periodo;
   periodo.DataInicio = inicio;
   periodo.CalcularDatasPeriodoAquisitivo();
-  Inserir("PERIODOAQUIS", comAuditoria({{"DATAINICIAL", TnValor(inicio)},
+  Inserir("PERIODOAQUIS", Auditado(contrato, {{"DATAINICIAL", TnValor(inicio)},
                                         {"DATAFINAL", TnValor(periodo.DataFinalPeriodo())},
                                         {"SITPERIODO", Pequeno(1)},
                                         {"DIASJAPAGOS", Pequeno(0)},
@@ -468,11 +467,11 @@ void TnRuvImpXMLPersistencia::GravarContrato(TnDMConexao& conexao, int pessoa, c
                                         {"DIASLICMATERN", Pequeno(0)},
                                         {"DIASSERVMILIT", Pequeno(0)},
                                         {"DATALIMPGTO", TnValor(periodo.DataLimite())}}));
-  Inserir("FUNCSEGURO", semAuditoria({{"DATAINICIAL", TnValor(inicio)}, {"CODIGOSEGURO", Pequeno(0)}}));
-  Inserir("FUNCSEGUROPROP", semAuditoria({{"DATAINICIAL", TnValor(inicio)}, {"CODIGOSEGURO", Pequeno(0)}}));
+  Inserir("FUNCSEGURO", DoContrato(contrato, {{"DATAINICIAL", TnValor(inicio)}, {"CODIGOSEGURO", Pequeno(0)}}));
+  Inserir("FUNCSEGUROPROP", DoContrato(contrato, {{"DATAINICIAL", TnValor(inicio)}, {"CODIGOSEGURO", Pequeno(0)}}));
   auto local = conexao.Abrir("SELECT MIN(CODIGOLOCALCTB) AS L FROM LOCALCONTABIL WHERE CODIGOEMPRESA = :E",
                              {{"E", Pequeno(FEmpresa)}});
-  Inserir("FUNCLOCALCTB", comAuditoria({{"DATAOPCAO", TnValor(inicio)},
+  Inserir("FUNCLOCALCTB", Auditado(contrato, {{"DATAOPCAO", TnValor(inicio)},
                                         {"CODIGOLOCALCTB", local->FieldByName("L").Valor()},
                                         {"LOCALCTBRATEIO", Pequeno(1)}}));
   GravarDependentes(adm, contrato);
@@ -486,7 +485,7 @@ void TnRuvImpXMLPersistencia::GravarContrato(TnDMConexao& conexao, int pessoa, c
       {{"E", Pequeno(FEmpresa)},
        {"RAIZ", TnValor(FormatarConteudoMascara(Texto(adm, "NRINSC"), "99.999.999") + "%")}},
       1);
-  Inserir("FUNCLOCAL", comAuditoria({{"DATATRANSF", TnValor(inicio)},
+  Inserir("FUNCLOCAL", Auditado(contrato, {{"DATATRANSF", TnValor(inicio)},
                                      {"CODIGOESTAB", estab->FieldByName("CODIGOESTAB").Valor()},
                                      {"CLASSIFORGAN", estab->FieldByName("CLASSIFORGAN").Valor()},
                                      {"CODIGOMOTIVO", Pequeno(1)},
@@ -498,8 +497,8 @@ void TnRuvImpXMLPersistencia::GravarContrato(TnDMConexao& conexao, int pessoa, c
                                      {"INDICATADM", Pequeno(1)}}));
   GravarEscala(conexao, adm, contrato);
   GravarSalarios(adm, contrato);
-  Inserir("FUNCCTPS", semAuditoria({{"DATAINICIAL", TnValor(inicio)}, {"UTILIZACARTEIRADIGITAL", TnValor("1")}}));
-  Inserir("FUNCADICIONAL", comAuditoria({{"DATAINICIAL", TnValor(inicio)},
+  Inserir("FUNCCTPS", DoContrato(contrato, {{"DATAINICIAL", TnValor(inicio)}, {"UTILIZACARTEIRADIGITAL", TnValor("1")}}));
+  Inserir("FUNCADICIONAL", Auditado(contrato, {{"DATAINICIAL", TnValor(inicio)},
                                          {"AGENTENOCIVO", TnValor("00")},
                                          {"JAEXPOSTO", TnValor("0")},
                                          {"PERCINSALUB", Pequeno(0)},
@@ -514,13 +513,8 @@ void TnRuvImpXMLPersistencia::GravarContrato(TnDMConexao& conexao, int pessoa, c
 void TnRuvImpXMLPersistencia::GravarDependentes(const TnLinha& adm, int contrato) {
   int codigo = 0;
   const auto linha = [&](TnLinha l) {
-    l["CODIGOEMPRESA"] = Pequeno(FEmpresa);
-    l["CODIGOFUNCCONTR"] = Inteiro(contrato);
     l["CODIGODEPEND"] = Pequeno(++codigo);
-    l["ORIGEMDADO"] = Pequeno(kOrigemImportado);
-    l["CODIGOUSUARIO"] = Pequeno(FUsuario);
-    l["DATAHORALCTO"] = TnValor(FAgora);
-    return l;
+    return Auditado(contrato, std::move(l));
   };
   const auto genitor = [&](const std::string& nome, int sexo) {
     Inserir("DEPENDENTE", linha({{"NOMEDEPEND", TnValor(nome)},
@@ -573,15 +567,10 @@ void TnRuvImpXMLPersistencia::GravarCargo(TnDMConexao& conexao, const TnLinha& a
   TnValor funcao;
   if (!Texto(r, "CODFUNCAO").empty() || !Texto(r, "NMFUNCAO").empty())
     funcao = CargoRelacionado(conexao, FEmpresa, {Texto(r, "CODFUNCAO"), Texto(r, "NMFUNCAO"), Texto(r, "CBOFUNCAO")});
-  Inserir("FUNCCARGO", {{"CODIGOEMPRESA", Pequeno(FEmpresa)},
-                        {"CODIGOFUNCCONTR", Inteiro(contrato)},
-                        {"DATAINICIAL", Campo(adm, "DATAADM")},
+  Inserir("FUNCCARGO", Auditado(contrato, {{"DATAINICIAL", Campo(adm, "DATAADM")},
                         {"CODIGOCARGO", cargo},
                         {"CODIGOFUNCAO", funcao.EhNulo() ? Inteiro(0) : funcao},
-                        {"CODIGOMOTIVO", Pequeno(1)},
-                        {"ORIGEMDADO", Pequeno(kOrigemImportado)},
-                        {"CODIGOUSUARIO", Pequeno(FUsuario)},
-                        {"DATAHORALCTO", TnValor(FAgora)}});
+                        {"CODIGOMOTIVO", Pequeno(1)}}));
 }
 
 void TnRuvImpXMLPersistencia::GravarEscala(TnDMConexao& conexao, const TnLinha& adm, int contrato) {
@@ -594,18 +583,13 @@ void TnRuvImpXMLPersistencia::GravarEscala(TnDMConexao& conexao, const TnLinha& 
   escala.tmpParc = Campo(r, "TMPPARC").EhNulo() ? -1 : Campo(r, "TMPPARC").ComoInteger();
   escala.dscJorn = Texto(r, "DSCJORN");
   const TnValor codigo = EscalaRelacionada(conexao, FEmpresa, escala);
-  Inserir("FUNCESCALA", {{"CODIGOEMPRESA", Pequeno(FEmpresa)},
-                         {"CODIGOFUNCCONTR", Inteiro(contrato)},
-                         {"DATAINICIAL", Campo(adm, "DATAADM")},
+  Inserir("FUNCESCALA", Auditado(contrato, {{"DATAINICIAL", Campo(adm, "DATAADM")},
                          {"CODIGOESCALA", codigo.EhNulo() ? Pequeno(kCodigoEscalaImportacao) : codigo},
                          {"CODIGOMOTIVO", Pequeno(1)},
                          {"REGIMEJOR", Campo(r, "TPREGJOR").EhNulo() ? Pequeno(1) : Campo(r, "TPREGJOR")},
                          {"TIPOJORNADA", Campo(r, "TPJORNADA")},
                          {"DESCRTIPOJORNADA", Campo(r, "DSCJORN")},
-                         {"TEMPOPARCIAL", Campo(r, "TMPPARC").EhNulo() ? Pequeno(0) : Campo(r, "TMPPARC")},
-                         {"ORIGEMDADO", Pequeno(kOrigemImportado)},
-                         {"CODIGOUSUARIO", Pequeno(FUsuario)},
-                         {"DATAHORALCTO", TnValor(FAgora)}});
+                         {"TEMPOPARCIAL", Campo(r, "TMPPARC").EhNulo() ? Pequeno(0) : Campo(r, "TMPPARC")}}));
 }
 
 void TnRuvImpXMLPersistencia::GravarSalarios(const TnLinha& adm, int contrato) {
@@ -614,9 +598,7 @@ void TnRuvImpXMLPersistencia::GravarSalarios(const TnLinha& adm, int contrato) {
   for (auto it = de; it != ate; ++it) {
     const TnLinha& s = it->second;
     if (Campo(s, "VRSALFX").EhNulo()) continue;
-    Inserir("FUNCSALARIO", {{"CODIGOEMPRESA", Pequeno(FEmpresa)},
-                            {"CODIGOFUNCCONTR", Inteiro(contrato)},
-                            {"DATAINICIAL", Campo(adm, "DATAADM")},
+    Inserir("FUNCSALARIO", Auditado(contrato, {{"DATAINICIAL", Campo(adm, "DATAADM")},
                             {"SEQ", Pequeno(++seq)},
                             {"CODIGOMOTIVO", Pequeno(1)},
                             // The layout's unit (1 hour ... 5 month) is the salary kind.
@@ -626,10 +608,7 @@ void TnRuvImpXMLPersistencia::GravarSalarios(const TnLinha& adm, int contrato) {
                             {"PERCAUMENTO", Pequeno(0)},
                             {"COMPLSAL", Pequeno(0)},
                             {"ANTECSAL", Pequeno(0)},
-                            {"SALCARNE", Pequeno(0)},
-                            {"ORIGEMDADO", Pequeno(kOrigemImportado)},
-                            {"CODIGOUSUARIO", Pequeno(FUsuario)},
-                            {"DATAHORALCTO", TnValor(FAgora)}});
+                            {"SALCARNE", Pequeno(0)}}));
   }
 }
 
@@ -637,9 +616,7 @@ void TnRuvImpXMLPersistencia::GravarSindicato(TnDMConexao& conexao, const TnLinh
   const std::string cnpj = Texto(adm, "CNPJSINDCATEGPROF");
   const TnValor sindicato = cnpj.empty() ? TnValor() : SindicatoRelacionado(conexao, FEmpresa, cnpj);
   if (sindicato.EhNulo()) return;
-  Inserir("FUNCSINDICATO", {{"CODIGOEMPRESA", Pequeno(FEmpresa)},
-                            {"CODIGOFUNCCONTR", Inteiro(contrato)},
-                            {"DATAINICIAL", Campo(adm, "DATAADM")},
+  Inserir("FUNCSINDICATO", Auditado(contrato, {{"DATAINICIAL", Campo(adm, "DATAADM")},
                             {"CODIGOSIND", sindicato},
                             {"SINDICALIZADO", TnValor("0")},
                             {"DESCMENSSIND", TnValor("0")},
@@ -649,10 +626,7 @@ void TnRuvImpXMLPersistencia::GravarSindicato(TnDMConexao& conexao, const TnLinh
                             {"DESCONTAREVSAL", TnValor("0")},
                             {"DESCCONTRIBSIND", TnValor("1")},
                             {"DESCANOADMISSAO", TnValor("1")},
-                            {"MESCONTRIBSIND", Pequeno(3)},
-                            {"ORIGEMDADO", Pequeno(kOrigemImportado)},
-                            {"CODIGOUSUARIO", Pequeno(FUsuario)},
-                            {"DATAHORALCTO", TnValor(FAgora)}});
+                            {"MESCONTRIBSIND", Pequeno(3)}}));
 }
 
 }  // namespace corvane

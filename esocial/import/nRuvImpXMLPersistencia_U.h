@@ -78,6 +78,10 @@ class TnRuvImpXMLPersistencia : public iImpXMLPersistencia {
   void GravarEscala(fw::TnDMConexao& conexao, const TnLinha& adm, int contrato);
   void GravarSalarios(const TnLinha& adm, int contrato);
   void GravarSindicato(fw::TnDMConexao& conexao, const TnLinha& adm, int contrato);
+  // A row of the contract: its keys, and with them the audit columns of an
+  // imported row.
+  TnLinha DoContrato(int contrato, TnLinha linha) const;
+  TnLinha Auditado(int contrato, TnLinha linha) const;
   // The insert of one row of the run, its values in the columns' types.
   void Inserir(const char* tabela, const TnLinha& valores);
 
