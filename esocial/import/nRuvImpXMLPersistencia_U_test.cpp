@@ -11,6 +11,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -233,6 +234,10 @@ TEST_P(ImpXMLPersistenciaTeste, MissingConfigurationStopsWithItsDialog) {
        "Existem Configurações Pendentes\r\n\r\nParece que o cadastro da sua filial Empresa Demonstração está pendente. "
        "Para seguir na rotina da Área de Importação do XML acesse a rotina do Cadastro da Filial e finalize o mesmo."
        "\r\n\r\nEmpresa Demonstração"},
+      {"establishment configuration", "DELETE FROM CFGESTABRUV WHERE CODIGOEMPRESA = 1",
+       "Existem Configurações Pendentes\r\n\r\nParece que o cadastro da sua filial Empresa Demonstração está pendente. "
+       "Para seguir na rotina da Área de Importação do XML acesse a rotina do Cadastro da Filial e finalize o mesmo."
+       "\r\n\r\nEmpresa Demonstração"},
       {"expired certificate", "UPDATE ESOCIALCFG SET CERTIFDIGITALVENC = '2020-01-01 00:00:00'",
        "Certificado Digital Pendente\r\n\r\nParece que o seu Certificado Digital não está cadastrado ou está vencido. "
        "Para acessar a Área de Importação do XML é necessário cadastrar/atualizar o Certificado Digital.\r\n\r\n"
@@ -251,6 +256,16 @@ TEST_P(ImpXMLPersistenciaTeste, MissingConfigurationStopsWithItsDialog) {
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE ADMISSAO = 4"), "0;");
     Conexao().RollBack();
   }
+}
+
+// Served over HTTP the stop is not silent: the person is told the operation
+// was aborted.
+TEST_P(ImpXMLPersistenciaTeste, OverHTTPTheStopSaysSo) {
+  ModosHost(Contexto()).http = true;
+  Conexao().Executar("DELETE FROM LOCALCONTABIL WHERE CODIGOEMPRESA = 1");
+  Responder({"Cadastrar"});
+  EXPECT_EQ(Erro([&] { GravarTodas(); }), "Operação Abortada");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE ADMISSAO = 4"), "0;");
 }
 
 // In single mode a category of the worker without a contract type stops the
