@@ -4,10 +4,14 @@
 // that a test can start from empty tables whatever the demo database holds.
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "nRuvOImpXMLExecutar_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/interface/nAviso_U.h"
 
 namespace corvane {
 
@@ -22,6 +26,20 @@ inline std::vector<std::string> TabelasGravadasPelaImportacao() {
     return !fw::TnDicionario::Instancia()->PegarTabela(nome).Coluna("SEQIMPORTACAO");
   });
   return tabelas;
+}
+
+// The sample event files (testdata/) imported for the company; the run's
+// messages.
+inline std::string ImportarAmostrasDeTeste(fw::TnDMConexao& conexao, int codigoEmpresa) {
+  const char* raiz = std::getenv("TAVIREL_SOURCE_DIR");
+  fw::TnAviso avisos;
+  TnRuvOImpXMLExecutar importador(conexao);
+  importador.SetCodigoEmpresa(codigoEmpresa)
+      ->SetOrigem(kOrigemArquivosLocal)
+      ->SetDiretorio((std::filesystem::path(raiz ? raiz : ".") / "esocial/import/testdata").string())
+      ->SetAvisos(avisos)
+      ->Executar();
+  return avisos.ObterMensagensEmString("\n");
 }
 
 }  // namespace corvane

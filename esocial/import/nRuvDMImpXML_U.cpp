@@ -1,7 +1,10 @@
 #include "nRuvDMImpXML_U.h"
 
 #include "frame/nCategoriasMenu_U.h"
+#include "nRuvImpXMLPersistencia_U.h"
 #include "nStatusImportacaoXML_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/modules/nEmpresaSelecionada_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -41,6 +44,10 @@ void TnRuvDMImpXML::DataModuleCreate() {
   CriarToolButton(ActionsDataSet(), "GravarDados", "GRAVAR DADOS",
                   {.onExecute = [](TnAction&) { AbrirSeRegistrada(kClasseWizardGravarDados); }});
   CriarToolButton(ActionsDataSet(), "Atualizar", "ATUALIZAR", {.onExecute = [this](TnAction&) { Atualizar(); }});
+  CriarToolButton(ActionsDataSet(), "GravarAdmissaoGeral", "GRAVAR ADMISSÕES",
+                  {.onExecute = [this](TnAction&) { GravarAdmissoes(); }});
+  CriarToolButton(ActionsDataSet(), "GravarAdmissao", "GRAVAR ADMISSÃO",
+                  {.onExecute = [this](TnAction&) { GravarAdmissao(); }});
   CriarToolButton(ActionsDataSet(), "Relacionamento", "RELACIONAMENTO",
                   {.onExecute = [](TnAction&) { AbrirSeRegistrada(kClasseWizardRelacionamento); }});
   CriarToolButton(ActionsDataSet(), "ImportarXML", "IMPORTAR XML",
@@ -57,6 +64,28 @@ void TnRuvDMImpXML::DepoisConfigurar() {
 
 void TnRuvDMImpXML::Atualizar() {
   RecalcularStatusImpXML(Contexto().Conexao(), PegarEmpresaAtiva());
+  Refresh();
+}
+
+// "GRAVAR ADMISSÕES": every ready admission of the active company.
+void TnRuvDMImpXML::GravarAdmissoes() {
+  auto linhas = Contexto().Conexao().Abrir(
+      "SELECT CODIGOEMPRESA, CPF, COLABORADOR, DATAADM, ADMISSAO, S2206E2306, S2205FUNC, S2205DEP FROM IMPXML "
+      "WHERE CODIGOEMPRESA = :E ORDER BY CPF, DATAADM",
+      {{"E", TnValor(static_cast<std::int16_t>(PegarEmpresaAtiva()))}});
+  TnRuvImpXMLPersistencia::New()->SetarDataSet(*linhas).PersistirAdmissao();
+  Refresh();
+}
+
+// "GRAVAR ADMISSÃO": the selected worker's ready admissions.
+void TnRuvDMImpXML::GravarAdmissao() {
+  TnClientDataSet& ds = nClientDataSet();
+  if (ds.IsEmpty()) return;
+  const TnValor status = ds.FieldByName("ADMISSAO").Valor();
+  if (!status.EhNulo() && status.ComoInteger() == 1)
+    throw std::runtime_error("É necessário relacionar os dados do funcionário antes de gravar sua admissão.");
+  if (!status.EhNulo() && status.ComoInteger() == 4) throw std::runtime_error("Essa admissão já foi gravada.");
+  TnRuvImpXMLPersistencia::New()->EhPersistenciaUnica().SetarDataSet(ds).PersistirAdmissao();
   Refresh();
 }
 

@@ -17,6 +17,10 @@ class TnRuvDMImpXML : public TnDMDaEmpresa {
   void DepoisConfigurar() override;
   // "ATUALIZAR": the statuses recomputed, then the rows read again.
   void Atualizar();
+  // "GRAVAR ADMISSÕES" / "GRAVAR ADMISSÃO": the ready admissions of the
+  // company, or of the selected worker, written; the rows read again after.
+  void GravarAdmissoes();
+  void GravarAdmissao();
 };
 
 class TnRuvDCImpXMLCon : public TnDMConsultaDaEmpresa {

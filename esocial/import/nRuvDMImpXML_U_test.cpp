@@ -26,8 +26,6 @@ using ::testing::HasSubstr;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kMarcosJaneiro = "CPF = '52998224725' AND DATAADM = '2025-01-06'";
 constexpr const char* kPaulo = "CPF = '39053344705'";
 
@@ -42,17 +40,7 @@ class ImpXMLAreaTrabalhoTeste : public teste::TnTesteModulo {
   }
 
   // The sample event files of the import, read for company 1.
-  void ImportarAmostras() {
-    const char* raiz = std::getenv("TAVIREL_SOURCE_DIR");
-    TnAviso avisos;
-    TnRuvOImpXMLExecutar importador(Conexao());
-    importador.SetCodigoEmpresa(1)
-        ->SetOrigem(kOrigemArquivosLocal)
-        ->SetDiretorio((fs::path(raiz ? raiz : ".") / "esocial/import/testdata").string())
-        ->SetAvisos(avisos)
-        ->Executar();
-    ASSERT_THAT(avisos.ObterMensagensEmString("\n"), HasSubstr("Com erro: 0."));
-  }
+  void ImportarAmostras() { ASSERT_THAT(ImportarAmostrasDeTeste(Conexao(), 1), HasSubstr("Com erro: 0.")); }
   void RelacionarCodigos() {
     Conexao().Executar("UPDATE IMPXMLCARGORELAC SET CODIGOCARGO = 1, TIPORELACIONAMENTO = 2");
     Conexao().Executar("UPDATE IMPXMLESCALARELAC SET CODIGOESCALA = 1, TIPORELACIONAMENTO = 2");

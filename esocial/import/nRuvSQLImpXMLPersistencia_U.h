@@ -27,6 +27,24 @@ class TnRuvSQLImpXMLPersistencia {
   // contract type, null when none) of the worker's imported admission with
   // that registration.
   static std::string SQLTipoContratoAdmissao();
+
+  // The rows of each imported admission (S-2200 and S-2300) of the company,
+  // one per event, ID its Id and CPFFUNC the CPF with digits only: the
+  // person's data as imported, the address, deficiency and contact, and the
+  // contract's registration, date and category. (:E) for every worker, with
+  // porCPF (:E, :CPF) for one.
+  static std::string SQLAdmissoes(bool porCPF);
+  // The imported dependants of those admissions (CODIGOEMPRESA, CPFTRAB, ID,
+  // SEQ and the dependant's data), in their order in the event.
+  static std::string SQLDependentes(bool porCPF);
+  // The job title and function each admission names (code, name and CBO as
+  // imported), for the relation finder.
+  static std::string SQLRelacCargos(bool porCPF);
+  // The working time each S-2200 admission names (weekly hours, journey type,
+  // partial time, description, journey regime), for the relation finder.
+  static std::string SQLRelacEscala(bool porCPF);
+  // The fixed salary of each admission: value, unit and description.
+  static std::string SQLSalario(bool porCPF);
 };
 
 }  // namespace corvane
