@@ -417,4 +417,5 @@
   U(nRuvDPWizardImpXMLRelac_U) \
   U(nRuvDMImpPortaleSocialEtapas_U) \
   U(nRuvDMImpPortaleSocialEventos_U) \
-  U(nRuvDMImpDadoseSocialEtapa_U)
+  U(nRuvDMImpDadoseSocialEtapa_U) \
+  U(nRuvDPAreaTrabalhoeSocialWidget_U)

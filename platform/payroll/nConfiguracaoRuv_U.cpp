@@ -102,6 +102,10 @@ bool TnSingletonCursorCfgEmpresaRuv::EmpresasUsamCalcPatronaleSocial(const std::
   return !condicao.empty() && PegarTemRegistro("CFGEMPRESARUV", "CODIGOEMPRESA", condicao);
 }
 
+bool TnSingletonCursorCfgEmpresaRuv::UsarCalculoPatronaleSocial(int codigoEmpresa, TnData data) {
+  return codigoEmpresa > 0 && EmpresasUsamCalcPatronaleSocial(std::to_string(codigoEmpresa), data);
+}
+
 bool ChecarConfiguracaoRuv(int codigoEmpresa) {
   return PegarTemRegistro("CFGEMPRESARUV", "CODIGOEMPRESA", "CODIGOEMPRESA = :CODIGOEMPRESA",
                           TnParametros{{"CODIGOEMPRESA", codigoEmpresa}});

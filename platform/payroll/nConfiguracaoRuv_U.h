@@ -28,6 +28,8 @@ class TnSingletonCursorCfgEmpresaRuv {
   // runs that calculation (TAVIREL_CALCULO_PATRONAL_ESOCIAL) and the company
   // has its payroll configuration.
   static bool EmpresasUsamCalcPatronaleSocial(const std::string& empresas, TnData data);
+  // The same question for one company (false for 0 and below).
+  static bool UsarCalculoPatronaleSocial(int codigoEmpresa, TnData data);
 };
 
 // Publishes the switches of the active company (gCodigoEmpresaAtiva, else
@@ -53,6 +55,9 @@ int PegarEstabAtivo();
 
 // The company's eSocial configuration (ESOCIALCFG) in force on a date: the
 // row of the greatest DATAINICIAL not after it.
+// The eSocial tax classification (classTrib) of exempt entities and
+// philanthropic organisations.
+inline constexpr int kClassifTribEntidadeIsenta = 80;
 struct TnConfigESocialEmpresa {
   bool existe = false;
   int tipoAmbiente = 0;  // 1 production, 2 restricted production
