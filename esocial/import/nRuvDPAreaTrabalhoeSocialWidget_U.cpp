@@ -51,6 +51,7 @@ void TnRuvDPAreaTrabalhoeSocialWidget::DataModuleCreate() {
     return std::vector<TnWidgetContainer::TnWidget>{
         {GetTituloArea(), Detalhe() ? Detalhe()->NomeClasse() : std::string(), GetMenuColor()}};
   });
+  nWidgetContainer_.PublicarNaTela(dynamic_cast<const void*>(this));
 }
 
 void TnRuvDPAreaTrabalhoeSocialWidget::DepoisConfigurar() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/modules/nCartoes_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -166,9 +167,14 @@ class AreaTrabalhoeSocialTeste : public TnTesteModulo {
   void ClassificarEmpresa(int classif) {
     ExecutarSQLDireto("UPDATE ESOCIALCFG SET CLASSIFTRIB = :C WHERE CODIGOEMPRESA = 1", TnParametros{{"C", classif}});
   }
+  // The header as the faces show it (the screen's cards) and as the form holds it.
   static std::string Cabecalho(const TnRuvDPAreaTrabalhoeSocialWidget& area) {
+    const TnCartoesTela* cartoes = CartoesDaTela(dynamic_cast<const void*>(&area));
     const auto& w = area.nWidgetContainer().Widgets();
-    return w.empty() ? "(vazio)" : w.front().titulo + "|" + w.front().texto + "|" + std::to_string(w.front().cor);
+    if (!cartoes || w.empty()) return "(vazio)";
+    std::string linhas;
+    for (const std::string& l : DescreverCartoes(*cartoes)) linhas += l + ";";
+    return linhas + std::to_string(w.front().cor);
   }
 
   std::unique_ptr<TnMetaClasse> standIn_;
@@ -258,7 +264,7 @@ TEST_P(AreaTrabalhoeSocialTeste, AbreSemAAreaDeTransacoes) {
   auto& area = AbrirArea();
   EXPECT_TRUE(area.DetalheCarregado());
   EXPECT_EQ(area.Detalhe(), nullptr);
-  EXPECT_EQ(Cabecalho(area), "eSocial||11948632");
+  EXPECT_EQ(Cabecalho(area), "[eSocial] eSocial: ;11948632");
   const auto* portabilidade = area.Menu().Encontrar(
       {"Facilitadores", "Portabilidade - Transferência de Escritório", "Gerar/Atualizar S-2200 e S-2300 sistema anterior"});
   ASSERT_NE(portabilidade, nullptr);
@@ -278,7 +284,7 @@ TEST_P(AreaTrabalhoeSocialTeste, AbreQuandoAAreaDeTransacoesFalha) {
   auto& area = AbrirArea();
   EXPECT_EQ(tentativasTransacao, 1) << "only at the end of the set-up";
   EXPECT_EQ(area.Detalhe(), nullptr);
-  EXPECT_EQ(Cabecalho(area), "eSocial||11948632");
+  EXPECT_EQ(Cabecalho(area), "[eSocial] eSocial: ;11948632");
   area.ReconstruirMenu();
   EXPECT_EQ(tentativasTransacao, 2);
   EXPECT_NE(area.Menu().Encontrar({"Configurações"}), nullptr) << "the menu is built all the same";
@@ -291,7 +297,7 @@ TEST_P(AreaTrabalhoeSocialTeste, ReconstruirOMenuRecarregaOsDetalhes) {
   auto& area = AbrirArea();
   ASSERT_NE(area.Detalhe(), nullptr);
   EXPECT_EQ(area.Detalhe()->NomeClasse(), kClasseTransacaoAreaTrabalho);
-  EXPECT_EQ(Cabecalho(area), std::string("eSocial|") + kClasseTransacaoAreaTrabalho + "|11948632");
+  EXPECT_EQ(Cabecalho(area), std::string("[eSocial] eSocial: ") + kClasseTransacaoAreaTrabalho + ";11948632");
   EXPECT_EQ(tentativasTransacao, 1);
 
   struct Caso {
@@ -309,7 +315,7 @@ TEST_P(AreaTrabalhoeSocialTeste, ReconstruirOMenuRecarregaOsDetalhes) {
     c.voltar(area);
     ASSERT_NE(area.Detalhe(), nullptr);
     EXPECT_EQ(area.Detalhe()->NomeClasse(), kClasseTransacaoAreaTrabalho);
-    EXPECT_EQ(Cabecalho(area), std::string("eSocial|") + kClasseTransacaoAreaTrabalho + "|11948632");
+    EXPECT_EQ(Cabecalho(area), std::string("[eSocial] eSocial: ") + kClasseTransacaoAreaTrabalho + ";11948632");
   }
 }
 

@@ -4,10 +4,15 @@
 // owner gives the function that lays the widgets out from its current state;
 // TryRebuild lays them out again. A layout that fails leaves the widgets
 // shown before and is logged, so that a header never keeps its form from
-// opening.
+// opening. Published on a screen, each widget is one of its cards
+// (nCartoes_U.h), which every face shows: the widget's title names the card
+// and its text is the card's value; a card once shown stays.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/framework/modules/nCartoes_U.h"
 
 namespace fw {
 
@@ -27,6 +32,9 @@ class TnWidgetContainer {
 
   TnPosicao Posicao() const { return posicao_; }
   void DefinirMontagem(TnMontarWidgets montar) { montar_ = std::move(montar); }
+  // From the next rebuild on, the widgets are also the cards of `tela` (the
+  // screen object, while the container lives).
+  void PublicarNaTela(const void* tela) { cartoes_ = std::make_unique<TnCartoesTela>(tela); }
 
   // Lays the widgets out again; false (and the previous widgets kept) when
   // there is no layout function or it fails.
@@ -38,6 +46,9 @@ class TnWidgetContainer {
   TnPosicao posicao_;
   TnMontarWidgets montar_;
   std::vector<TnWidget> widgets_;
+  std::unique_ptr<TnCartoesTela> cartoes_;
+
+  void Publicar();
 };
 
 }  // namespace fw
