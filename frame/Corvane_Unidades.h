@@ -423,4 +423,5 @@
   U(nRuvDPWizardImpXMLRelac_U) \
   U(nRuvDMImpPortaleSocialEtapas_U) \
   U(nRuvDMImpPortaleSocialEventos_U) \
-  U(nRuvDMImpDadoseSocialEtapa_U)
+  U(nRuvDMImpDadoseSocialEtapa_U) \
+  U(nRuvDPAreaTrabalhoeSocialWidget_U)

@@ -162,6 +162,8 @@ inline constexpr TnCategoriaMenu kSaneamentoESocial{"08 Utilitários\\105 Saneam
 inline constexpr TnCategoriaMenu kPortabilidadeImportacaoESocial{
     "08 Utilitários\\105 Saneamento e Adequações ao eSocial\\05 Portabilidade"};
 inline constexpr TnCategoriaMenu kAreaImportacaoXML{"00 Áreas de Trabalho\\07 Importação XML eSocial"};
+// The eSocial work area: the tools of both libraries gathered in one screen.
+inline constexpr TnCategoriaMenu kAreaTrabalhoESocial{"00 Áreas de Trabalho\\03 eSocial"};
 inline constexpr TnCategoriaMenu kUtilitariosIdeDmDev{"08 Utilitários\\11 Ficha Financeira - Edição IdeDmDev"};
 inline constexpr TnCategoriaMenu kConsultaUtilitariosIdeDmDev{"08 Utilitários\\000 Consulta"};
 
@@ -271,7 +273,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kEventosFixos, kConsultaEventosFixos, kEventosVariaveis, kConsultaEventosVariaveis,
     kConsultasGerais,
     kVales, kValesConsulta, kUtilitarios, kConsultaUtilitariosCalculo, kUtilitariosFolha,
-    kPortabilidadeESocial, kSaneamentoESocial, kPortabilidadeImportacaoESocial, kAreaImportacaoXML,
+    kPortabilidadeESocial, kSaneamentoESocial, kPortabilidadeImportacaoESocial, kAreaImportacaoXML, kAreaTrabalhoESocial,
     kHistoricoSeguro, kHistoricoSeguroProporcional,
     kHistoricoValeTransporte, kHistoricoLocalContabil, kHistoricoFaixaRemuneracao, kConsultaHistoricoSalario,
     kHistoricoProcessosJudiciais, kFuncionariosProfessores, kConsultaFuncionariosProfessores,

@@ -188,8 +188,6 @@ void SwitchReceitasINSS(TnAplicador& a, const TnContextoSwitches& c) {
   a.HabilitarCategoria("Receitas Atividade Simples Concomitante", simples, "Configurações");
 }
 
-constexpr int kClassifTribEntidadeIsenta = 80;
-
 void SwitchIsentas(TnAplicador& a, const TnContextoSwitches& c) {
   a.Habilitar({"TnRuvDMeSocialIsentas"}, c.esocial.classifTrib == kClassifTribEntidadeIsenta);
 }

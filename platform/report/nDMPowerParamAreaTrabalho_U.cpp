@@ -86,6 +86,11 @@ std::string TnMenu::EmTexto() const {
 TnDMPowerParamAreaTrabalho::TnDMPowerParamAreaTrabalho() = default;
 TnDMPowerParamAreaTrabalho::~TnDMPowerParamAreaTrabalho() = default;
 
+void TnDMPowerParamAreaTrabalho::AfterConstruction() {
+  TnDMPowerParam::AfterConstruction();
+  DepoisConfigurar();
+}
+
 void TnDMPowerParamAreaTrabalho::DataModuleCreate() {
   TnDMPowerParam::DataModuleCreate();
   ReconstruirMenu();

@@ -51,8 +51,17 @@ class TnDMPowerParamAreaTrabalho : public TnDMPowerParam {
   TnDMPowerParamAreaTrabalho();
   ~TnDMPowerParamAreaTrabalho() override;
 
+  // Creation, then DepoisConfigurar: the form's set-up ends once the area's
+  // own DataModuleCreate is done.
+  void AfterConstruction() override;
   // The base builds the menu after the panel. Overrides call the base first.
   void DataModuleCreate() override;
+  // The end of the form's set-up; the base does nothing. Overrides call the
+  // base first.
+  virtual void DepoisConfigurar() {}
+  // The form's home action: brings the area back to its start; the base does
+  // nothing.
+  virtual void ActionHomeExecute() {}
   // Releases the detail.
   void DataModuleDestroy() override;
 
