@@ -109,6 +109,7 @@ TnData TnSingletonCursorCfgEmpresaRuv::PegarCompetenciaCalcPatronaleSocial(int c
 }
 
 bool TnSingletonCursorCfgEmpresaRuv::UsarCalculoPatronaleSocial(int codigoEmpresa, TnData data) {
+  if (codigoEmpresa <= 0) return false;
   if (!ModosHost(TnContextoHost::Atual()).opcoes.usarCalculoPatronaleSocial) return false;
   const TnData inicio = PegarCompetenciaCalcPatronaleSocial(codigoEmpresa);
   if (inicio.EhZero()) return false;

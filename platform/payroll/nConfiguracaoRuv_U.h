@@ -58,6 +58,10 @@ inline constexpr const char* kGlobalUtilPPP = "gUtilPPP";
 // none is set.
 int PegarEstabAtivo();
 
+// The eSocial tax classification (classTrib) of exempt entities and
+// philanthropic organisations.
+inline constexpr int kClassifTribEntidadeIsenta = 80;
+
 // The company's eSocial configuration (ESOCIALCFG) in force on a date: the
 // row of the greatest DATAINICIAL not after it.
 struct TnConfigESocialEmpresa {
