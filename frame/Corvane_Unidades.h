@@ -415,6 +415,7 @@
   U(nRuvDMIMPXMLRespExameRelac_U) \
   U(nRuvDMImpXMLRubricaRelac_U) \
   U(nRuvDPWizardImpXMLRelac_U) \
+  U(nRuvDPWizardImpXMLGravarDados_U) \
   U(nRuvDMImpPortaleSocialEtapas_U) \
   U(nRuvDMImpPortaleSocialEventos_U) \
   U(nRuvDMImpDadoseSocialEtapa_U)

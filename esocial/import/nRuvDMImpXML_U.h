@@ -4,6 +4,7 @@
 // recomputes the statuses of the admissions and of their later alterations.
 // A row is one admission: company, CPF and admission date.
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nCartoes_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "registries/company/nRuvDMDaEmpresa_U.h"
 
@@ -17,6 +18,9 @@ class TnRuvDMImpXML : public TnDMDaEmpresa {
   void DepoisConfigurar() override;
   // "ATUALIZAR": the statuses recomputed, then the rows read again.
   void Atualizar();
+
+ private:
+  TnCartoesTela cartoes_{this};  // the information banner
 };
 
 class TnRuvDCImpXMLCon : public TnDMConsultaDaEmpresa {
