@@ -266,6 +266,12 @@
   U(nRuvDMFuncContratoDef_U) \
   U(nRuvDPImpXMLExecutar_U) \
   U(nRuvDMImpXML_U) \
+  U(nRuvDMImpXMLGravarCargo_U) \
+  U(nRuvDMImpXMLGravarEscala_U) \
+  U(nRuvDMImpXMLGravarSindicato_U) \
+  U(nRuvDMImpXMLGravarSalario_U) \
+  U(nRuvDMImpXMLGravarAltFunc_U) \
+  U(nRuvDMImpXMLGravarAltDep_U) \
   U(nRuvDPQualificacaoCadastral_U) \
   U(nRuvDMOutraEmpEmp_U) \
   U(nRuvDMFuncQualif_U) \

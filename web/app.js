@@ -1130,7 +1130,7 @@ class TelaCadastro {
         onkeydown: (e) => { if (e.key === "Enter" || e.key === " ") { e.preventDefault(); this.ordenar(f.name); } } });
     }));
     const corpo = el("tbody", {}, this.linhas.map((linha) => el("tr", {
-      class: !this.opcoes.aoEscolher && mesmaChave(linha.key, this.chave) ? "selecionada" : linha.color ? "cor-" + linha.color : "",
+      class: !this.opcoes.aoEscolher && mesmaChave(linha.key, this.chave) ? "selecionada" : linha.color && !linha.color.startsWith("#") ? "cor-" + linha.color : "",
       "data-recno": String(linha.recNo), "data-color": linha.color || "", tabindex: "-1",
       onclick: () => this.selecionar(linha),
     }, campos.map((f) => {
@@ -1138,7 +1138,9 @@ class TelaCadastro {
       const descricao = linha.description && linha.description[f.name];
       // A code with its description reads left to right, as its header.
       const classe = classeColuna(f, campos) + (ehNumerico(f.type) && !(f.values && f.values.length) && !f.description ? " numero" : "");
-      return el("td", { class: classe }, texto, descricao ? el("span", { class: "descricao-lookup", text: descricao }) : "");
+      // A colour as "#RRGGBB" paints the row's status cell, with white text.
+      const corStatus = f.name === "STATUS" && /^#[0-9a-fA-F]{6}$/.test(linha.color || "") ? `background:${linha.color};color:#fff` : null;
+      return el("td", { class: classe, style: corStatus }, texto, descricao ? el("span", { class: "descricao-lookup", text: descricao }) : "");
     }))));
     this.ligarTecladoGrade(corpo);
     // The shown row keeps the focus, so that the screen's shortcuts act on it.

@@ -11,7 +11,8 @@ class ITnCoresGrade {
   virtual ~ITnCoresGrade() = default;
   // The colour of the row at this position of the dataset's current order
   // and filter (0 the first): "red", "blue", "green", ...; empty the normal
-  // text colour. A selected row keeps the screen's highlight colours.
+  // text colour; "#RRGGBB" paints the row's STATUS cell in that colour with
+  // white text. A selected row keeps the screen's highlight colours.
   virtual std::string CorDaLinha(int linha) const = 0;
 };
 
