@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <map>
 #include <tuple>
 #include <string>
@@ -10,6 +13,7 @@
 
 #include "nImpXMLTabelasTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -137,6 +141,31 @@ TEST_P(ImpXMLGravarTeste, JobAlterationsStagedWithTheirStatus) {
     Pagina("TnRuvDMImpXMLCargoGravar").Show();
     EXPECT_EQ(Linhas(kCargos), c.esperado);
   }
+}
+
+// The imported job titles as they stand: an altered title shows as altered,
+// an excluded one gives no name or CBO (and, without a code's relation, 1).
+TEST_P(ImpXMLGravarTeste, JobNamesComeFromTheImportedJobTitlesAsTheyStand) {
+  const auto cargo = [&](const char* tabela, const char* id, const char* codigo, const char* nome, const char* cbo) {
+    std::map<std::string, TnValor> colunas{{"CODIGOEMPRESA", Empresa(1)}, {"IDEVENTO", TnValor(id)},
+                                           {"CODCARGO", TnValor(codigo)}, {"INIVALID", TnValor(Dia(2020, 1, 1))}};
+    if (nome) colunas["NMCARGO"] = TnValor(nome);
+    if (cbo) colunas["CODCBO"] = TnValor(cbo);
+    Semear(tabela, colunas);
+  };
+  cargo("XML1030INFOCARGOI", "I1", "C1", "Analista", "252210");
+  cargo("XML1030INFOCARGOA", "A1", "C1", "Analista Senior", "252215");
+  cargo("XML1030INFOCARGOI", "I2", "C2", "Gerente", "142105");
+  cargo("XML1030INFOCARGOE", "E2", "C2", nullptr, nullptr);
+  RelacaoCargo(1, "C1", nullptr, TnValor(1));
+  int mes = 3;
+  for (const char* codigo : {"C1", "C2"}) {
+    const std::string id = std::string("J") + codigo;
+    Alteracao2206(id, kCpfAna, "DEMO0001", Dia(2024, mes++, 1));
+    Grupo("XML2206INFOCONTRATOVIN", id, {{"CODCARGO", TnValor(codigo)}});
+  }
+  Pagina("TnRuvDMImpXMLCargoGravar").Show();
+  EXPECT_EQ(Linhas(kCargos), "1,1,01/03/2024,C1,ANALISTA SENIOR,252215,2,1;2,1,01/04/2024,C2,,,1,;");
 }
 
 // Entering again stages nothing twice; a row left in 1 is removed on leaving
@@ -318,6 +347,78 @@ TEST_P(ImpXMLGravarTeste, SalaryAlterationsStagedWithTheirStatus) {
                    "ORDER BY SEQ"),
             "1,1,01/03/2024,15/03/2024,2,3000.00;2,1,01/04/2024,,3,3000.00;3,1,01/05/2024,,1,0.00;"
             "4,1,01/06/2024,,2,3500.50;5,2,01/07/2024,,2,2100.00;");
+}
+
+// ---------------------------------------------------------------- classes
+
+// The pages and their twins: no menu item, the page's caption, key and
+// selection by company; the pages are editing modules, the twins lookups.
+TEST_P(ImpXMLGravarTeste, PagesAndTwinsAreRegisteredWithoutAMenuItem) {
+  struct Caso {
+    const char* pagina;
+    const char* twin;
+    const char* caption;
+  } casos[] = {{"TnRuvDMImpXMLCargoGravar", "TnRuvDCImpXMLCargoGravar", "Cargo - Histórico"},
+               {"TnRuvDMImpXMLEscalaGravar", "TnRuvDCImpXMLEscalaGravar", "Escala - Histórico"},
+               {"TnRuvDMImpXMLSindicatoGravar", "TnRuvDCImpXMLSindicatoGravar", "Sindicato - Histórico"},
+               {"TnRuvDMImpXMLSalarioGravar", "TnRuvDCImpXMLSalarioGravar", "Salário - Histórico"}};
+  for (const Caso& c : casos) {
+    for (const auto& [classe, tipo] : {std::pair{c.pagina, 1}, std::pair{c.twin, 2}}) {
+      TnDMClientDataSet& dm = ConferirFatos(
+          {classe, "", c.caption, 0, TnDireitoClasse::Proprio, tipo, "SEQ;CODIGOEMPRESA;CODIGOFUNCCONTR"});
+      EXPECT_EQ(dm.PegarVerificaSelecao(), "CODIGOEMPRESA") << classe;
+    }
+  }
+}
+
+// The wizard's control: kept, with the page's (empty) next step registered
+// when one is given.
+class TnControleWizardTeste : public IWizardControl {
+ public:
+  void SetValor(std::string_view, std::string) override {}
+  const std::string& GetValor(std::string_view) const override { return vazio_; }
+  bool TemValor(std::string_view) const override { return false; }
+  const TnValoresWizard& GetParams() const override { return valores_; }
+  void RegistrarProximo(IWizardItem& item, std::function<void()> verificacao) override {
+    registrados.push_back(&item);
+    verificacao();
+  }
+  void RegistrarGravacao(IWizardItem&, std::function<void()>) override {}
+  std::vector<IWizardItem*> registrados;
+
+ private:
+  std::string vazio_;
+  TnValoresWizard valores_;
+};
+
+TEST_P(ImpXMLGravarTeste, SetControlKeepsTheControlAndRegistersTheNextStep) {
+  TnRuvDMImpXMLGravar& pagina = Pagina("TnRuvDMImpXMLSalarioGravar");
+  TnControleWizardTeste controle;
+  pagina.SetControl(&controle);
+  EXPECT_EQ(pagina.WizardControl(), &controle);
+  ASSERT_EQ(controle.registrados.size(), 1u);
+  EXPECT_EQ(controle.registrados[0], static_cast<IWizardItem*>(&pagina));
+  pagina.SetControl(nullptr);
+  EXPECT_EQ(pagina.WizardControl(), nullptr);
+  EXPECT_EQ(controle.registrados.size(), 1u);
+}
+
+// ---------------------------------------------------------------- demo
+
+// The demo step recomputes the statuses through the work area and shows the
+// pages: the written admission's salary alteration is staged once.
+TEST_P(ImpXMLGravarTeste, DemoStepStagesTheWrittenAdmissionsAlterations) {
+  Conexao().Executar("UPDATE IMPXML SET S2206E2306 = 0");
+  Alteracao2206("R1", kCpfAna, "DEMO0001", Dia(2024, 3, 1));
+  Grupo("XML2206REMUNERACAO", "R1", {{"VRSALFX", TnValor(TnDecimal::DeTexto("3100.00"))}});
+  const auto passos = PassosDemo();
+  const auto passo = std::find_if(passos.begin(), passos.end(), [](const TnPassoDemo& p) {
+    return p.nome == "Alterações da importação XML de demonstração preparadas";
+  });
+  ASSERT_NE(passo, passos.end());
+  EXPECT_EQ(passo->executar(Conexao()), "Salário - Histórico: 1 alteração(ões) preparada(s).");
+  EXPECT_EQ(passo->executar(Conexao()), "");
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, STATUS, VALORSAL FROM IMPXMLSALARIOGRAVAR"), "1,2,3100.00;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLGravarTeste);
