@@ -1,5 +1,7 @@
-// The import work area as the web client opens it: its information banner
-// comes with the screen's widgets, titled and closable.
+// The import work area as the web client and the command line open it: its
+// information banner comes with the screen's widgets, titled and closable,
+// and under the rows that `show` prints.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +32,14 @@ TEST_F(ServeImportacaoXMLTest, WorkAreaAnswersWithItsInformationBanner) {
             "disponíveis para serem relacionados.");
   EXPECT_EQ(alertas[0]["kind"], "info");
   EXPECT_EQ(alertas[0]["closable"], true);
+}
+
+class ShowImportacaoXMLTest : public teste::TnHostRescisaoDemo {};
+
+TEST_F(ShowImportacaoXMLTest, ShowPrintsTheBannerUnderTheRows) {
+  ASSERT_EQ(Tavirel({"show", "TnRuvDMImpXML"}), 0) << erros_.str();
+  EXPECT_THAT(saida_.str(), ::testing::HasSubstr("(aviso) Importações XML - Admissões e Histórico: Você pode importar "
+                                                 "arquivos por meio da opção Importar XML"));
 }
 
 }  // namespace
