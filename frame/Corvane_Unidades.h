@@ -271,6 +271,8 @@
   U(nRuvDMImpXMLGravarEscala_U) \
   U(nRuvDMImpXMLGravarSindicato_U) \
   U(nRuvDMImpXMLGravarSalario_U) \
+  U(nRuvDMImpXMLGravarAltFunc_U) \
+  U(nRuvDMImpXMLGravarAltDep_U) \
   U(nRuvDPQualificacaoCadastral_U) \
   U(nRuvDMOutraEmpEmp_U) \
   U(nRuvDMFuncQualif_U) \
@@ -421,6 +423,7 @@
   U(nRuvDMIMPXMLRespExameRelac_U) \
   U(nRuvDMImpXMLRubricaRelac_U) \
   U(nRuvDPWizardImpXMLRelac_U) \
+  U(nRuvDPWizardImpXMLGravarDados_U) \
   U(nRuvDMImpPortaleSocialEtapas_U) \
   U(nRuvDMImpPortaleSocialEventos_U) \
   U(nRuvDMImpDadoseSocialEtapa_U) \

@@ -59,6 +59,7 @@ function desenharWidgets(w, aoClicarCartao, fechados) {
   for (const a of w.alerts || []) {
     if (fechados && fechados.has(a.name)) continue;
     const caixa = el("div", { class: `alerta alerta-${a.kind || "info"}`, role: "note", "data-alert": a.name });
+    if (a.title) caixa.append(el("strong", { class: "titulo-alerta", text: a.title }), el("br"));
     for (const [i, linha] of String(a.text).split("\n").entries()) { if (i) caixa.append(el("br")); caixa.append(linha); }
     if (a.size) estilizar(caixa, { fontSize: `${a.size}px` });
     if (a.closable) caixa.append(el("button", { type: "button", class: "fechar-alerta", "aria-label": "Fechar", text: "×",

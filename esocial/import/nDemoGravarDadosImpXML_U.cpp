@@ -29,7 +29,9 @@ struct TnPaginaDemo {
 constexpr TnPaginaDemo kPaginas[] = {{"TnRuvDMImpXMLCargoGravar", "IMPXMLCARGOGRAVAR", "Cargo - Histórico"},
                                      {"TnRuvDMImpXMLEscalaGravar", "IMPXMLESCALAGRAVAR", "Escala - Histórico"},
                                      {"TnRuvDMImpXMLSindicatoGravar", "IMPXMLSINDICATOGRAVAR", "Sindicato - Histórico"},
-                                     {"TnRuvDMImpXMLSalarioGravar", "IMPXMLSALARIOGRAVAR", "Salário - Histórico"}};
+                                     {"TnRuvDMImpXMLSalarioGravar", "IMPXMLSALARIOGRAVAR", "Salário - Histórico"},
+                                     {"TnRuvDMImpXMLAltFuncGravar", "IMPXMLALTFUNCGRAVAR", "Alt. Cadastral Funcionário"},
+                                     {"TnRuvDMImpXMLAltDepGravar", "IMPXMLALTDEPGRAVAR", "Alt. Cadastral Dependente"}};
 
 std::int64_t Linhas(TnDMConexao& conexao, const char* tabela) {
   auto ds = conexao.Abrir(std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE CODIGOEMPRESA = 1");

@@ -32,6 +32,12 @@ constexpr TnFatosClasse kFatosConsultaImpXML = ConsultaDe(
     kFatosImpXML,
     {.categoria = menu::kAreaImportacaoXML, .caption = "Importação XML", .direito = TnDireitoClasse::NaoControlado});
 
+constexpr const char* kTituloBanner = "Importações XML - Admissões e Histórico";
+constexpr const char* kTextoBanner =
+    "Você pode importar arquivos por meio da opção Importar XML e consultar as informações de importação de "
+    "admissões e históricos na mesma tela. Após a importação, os arquivos com status de sucesso estarão "
+    "disponíveis para serem relacionados.";
+
 // Opens a class of the import when this host has it; not modal.
 void AbrirSeRegistrada(const char* classe) {
   if (nFindClass(classe)) ShowForm(classe);
@@ -41,6 +47,7 @@ void AbrirSeRegistrada(const char* classe) {
 
 void TnRuvDMImpXML::DataModuleCreate() {
   TnDMDaEmpresa::DataModuleCreate();
+  cartoes_.AdicionarAlerta(BannerInformacao(kTituloBanner, kTextoBanner));
   CriarToolButton(ActionsDataSet(), "GravarDados", "GRAVAR DADOS",
                   {.onExecute = [](TnAction&) { AbrirSeRegistrada(kClasseWizardGravarDados); }});
   CriarToolButton(ActionsDataSet(), "Atualizar", "ATUALIZAR", {.onExecute = [this](TnAction&) { Atualizar(); }});

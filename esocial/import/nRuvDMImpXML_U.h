@@ -4,6 +4,7 @@
 // recomputes the statuses of the admissions and of their later alterations.
 // A row is one admission: company, CPF and admission date.
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nCartoes_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "registries/company/nRuvDMDaEmpresa_U.h"
 
@@ -21,6 +22,9 @@ class TnRuvDMImpXML : public TnDMDaEmpresa {
   // company, or of the selected worker, written; the rows read again after.
   void GravarAdmissoes();
   void GravarAdmissao();
+
+ private:
+  TnCartoesTela cartoes_{this};  // the information banner
 };
 
 class TnRuvDCImpXMLCon : public TnDMConsultaDaEmpresa {

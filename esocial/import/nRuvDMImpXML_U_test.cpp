@@ -15,6 +15,7 @@
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nCartoes_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -168,6 +169,27 @@ TEST_P(ImpXMLAreaTrabalhoTeste, TheTwinNamesItsWorkArea) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->Caption(), "Importação XML");
   EXPECT_EQ(a->ClassAreaTrabalho(), "TnRuvDPAreaTrabalhoImportacaoXML");
+}
+
+// The information banner stands above the grid with its title and text; the
+// web client may close it, the command line prints it with the rows.
+TEST_P(ImpXMLAreaTrabalhoTeste, TheWorkAreaShowsItsInformationBanner) {
+  auto& dm = Abrir("TnRuvDMImpXML");
+  TnCartoesTela* cartoes = CartoesDaTela(dynamic_cast<const void*>(&dm));
+  ASSERT_NE(cartoes, nullptr);
+  ASSERT_EQ(cartoes->Alertas().size(), 1u);
+  const TnAlerta& banner = cartoes->Alertas()[0];
+  EXPECT_EQ(banner.titulo, "Importações XML - Admissões e Histórico");
+  EXPECT_EQ(banner.texto,
+            "Você pode importar arquivos por meio da opção Importar XML e consultar as informações de importação de "
+            "admissões e históricos na mesma tela. Após a importação, os arquivos com status de sucesso estarão "
+            "disponíveis para serem relacionados.");
+  EXPECT_EQ(banner.tipo, "info");
+  EXPECT_TRUE(banner.fechavel);
+  EXPECT_THAT(DescreverCartoes(*cartoes),
+              ::testing::ElementsAre(HasSubstr("(aviso) Importações XML - Admissões e Histórico: Você pode importar")));
+  cartoes->FecharAlerta(banner.nome);
+  EXPECT_THAT(DescreverCartoes(*cartoes), ::testing::IsEmpty());
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLAreaTrabalhoTeste);

@@ -570,8 +570,8 @@ json CartoesJSON(const void* tela) {
                        {"valueColor", k.corValor}, {"value", k.valor}, {"action", k.acao}, {"active", k.nome == c->Ativo()}});
   for (const fw::TnAlerta& a : c->Alertas())
     if (!a.fechado)
-      alertas.push_back({{"name", a.nome}, {"text", a.texto}, {"kind", a.tipo}, {"closable", a.fechavel},
-                         {"size", a.tamanhoCloud}});
+      alertas.push_back({{"name", a.nome}, {"title", a.titulo}, {"text", a.texto}, {"kind", a.tipo},
+                         {"closable", a.fechavel}, {"size", a.tamanhoCloud}});
   for (const fw::TnColunaBadge& b : c->ColunasBadge()) badges.push_back({{"field", b.campo}, {"colors", b.cores}, {"texts", b.textos}});
   return {{"cards", cartoes}, {"alerts", alertas}, {"badges", badges}};
 }

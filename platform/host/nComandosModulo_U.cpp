@@ -960,6 +960,7 @@ void EscreverLinhaEmEdicao(fw::TnDMClientDataSet& dm, std::ostream& saida) {
 }
 
 void EscreverExtrasFormulario(fw::TnDMClientDataSet& dm, std::ostream& saida) {
+  EscreverCartoes(dynamic_cast<const void*>(&dm), saida);
   EscreverRotulos(fw::RotulosStatus(dm), saida);
   // A row being typed showed those holding a value already.
   if (!dm.nClientDataSet().EmEdicao()) EscreverEntradasLivres(dm, saida, true);

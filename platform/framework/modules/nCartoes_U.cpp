@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/framework/values/nTexto_U.h"
 
@@ -54,6 +55,10 @@ const TnColunaBadge* TnCartoesTela::ColunaBadge(std::string_view campo) const {
   return nullptr;
 }
 
+TnAlerta BannerInformacao(std::string titulo, std::string texto) {
+  return {.nome = "Informacao", .texto = std::move(texto), .titulo = std::move(titulo), .fechavel = true};
+}
+
 TnCartoesTela* CartoesDaTela(const void* tela) {
   auto it = Registro().find(tela);
   return it == Registro().end() ? nullptr : it->second;
@@ -62,7 +67,9 @@ TnCartoesTela* CartoesDaTela(const void* tela) {
 std::vector<std::string> DescreverCartoes(const TnCartoesTela& cartoes) {
   std::vector<std::string> linhas;
   for (const TnAlerta& a : cartoes.Alertas())
-    if (!a.fechado) linhas.push_back("(" + std::string(a.tipo == "warning" ? "atenção" : "aviso") + ") " + a.texto);
+    if (!a.fechado)
+      linhas.push_back("(" + std::string(a.tipo == "warning" ? "atenção" : "aviso") + ") " +
+                       (a.titulo.empty() ? std::string() : a.titulo + ": ") + a.texto);
   for (const TnCartao& c : cartoes.Cartoes())
     linhas.push_back("[" + c.nome + "] " + c.texto + ": " + c.valor + (c.nome == cartoes.Ativo() ? " *" : ""));
   return linhas;

@@ -27,6 +27,7 @@ struct TnCartao {
 struct TnAlerta {
   std::string nome;
   std::string texto;
+  std::string titulo = {};    // shown above the text, bold; empty: none
   std::string tipo = "info";  // "info", "warning"
   bool fechavel = false;
   int tamanhoDesktop = 0;  // 0: the face's default size
@@ -80,11 +81,15 @@ class TnCartoesTela {
   std::string ativo_;
 };
 
+// The information banner of a work area: a titled informative alert the
+// person may close in the web client (named "Informacao").
+TnAlerta BannerInformacao(std::string titulo, std::string texto);
+
 // The widgets of a screen object; nullptr for a screen without them.
 TnCartoesTela* CartoesDaTela(const void* tela);
 
 // The lines the command line prints: "[Agendados] Consultas Agendados: 3",
-// "(aviso) texto" for an open alert.
+// "(aviso) texto" for an open alert, "(aviso) Título: texto" for a titled one.
 std::vector<std::string> DescreverCartoes(const TnCartoesTela& cartoes);
 
 }  // namespace fw

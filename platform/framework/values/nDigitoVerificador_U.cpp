@@ -123,6 +123,12 @@ std::string FormatarInscrFederal(int tipo, std::string_view texto) {
   return std::string(texto);
 }
 
+std::string FormatarCEP(std::string_view texto) {
+  const std::string n = SomenteDigitos(texto);
+  if (n.size() != 8) return std::string(texto);
+  return n.substr(0, 2) + "." + n.substr(2, 3) + "-" + n.substr(5, 3);
+}
+
 std::string MascararCPF(std::string_view texto) {
   const std::string digitos = SomenteDigitos(texto);
   if (digitos.size() == 11) return "***.***.***-" + digitos.substr(9);

@@ -22,6 +22,8 @@ inline constexpr const char* kMascaraCPF = "999.999.999-99";
 inline constexpr const char* kMascaraCNPJ = "AA.AAA.AAA/AAAA-99";
 inline constexpr const char* kMascaraPIS = "999.99999.99.9";
 inline constexpr const char* kMascaraTituloEleitor = "9999999999/99";
+// The postal code (CEP) as the registries keep it, with its literals.
+inline constexpr const char* kMascaraCEP = "99.999-999";
 
 // 11 digits whose two check digits hold; a run of one repeated digit
 // ("111.111.111-11") is refused, though its digits add up.
@@ -47,6 +49,11 @@ bool ValidarTituloEleitor(std::string_view texto);
 // "123.456.789-09"); letters of a CNPJ are put in upper case. Texts of
 // another length are given back as typed.
 std::string FormatarInscrFederal(int tipo, std::string_view texto);
+
+// A CEP of 8 digits laid into kMascaraCEP ("01310100" -> "01.310-100"),
+// typed with or without its literals; a text of other digits is given back
+// as typed, an empty one stays empty.
+std::string FormatarCEP(std::string_view texto);
 
 // A CPF as a log may show it: only the last two digits ("***.***.***-25");
 // any other text keeps only its last two digits ("*****25"), empty stays empty.

@@ -93,6 +93,15 @@ TEST(DigitoVerificadorTest, FormatarInscricao) {
   EXPECT_EQ(SomenteDigitos("12.345-6/7 a"), "1234567");
 }
 
+// Imported CEPs come bare or already masked; anything not of 8 digits is
+// kept as it came rather than padded into a wrong code.
+TEST(DigitoVerificadorTest, FormatarCEPNaMascaraDoCadastro) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"01310100", "01.310-100"}, {"01.310-100", "01.310-100"}, {"01310-100", "01.310-100"},
+      {"1310100", "1310100"},     {"013101000", "013101000"},   {"", ""}};
+  for (const auto& [texto, formatado] : casos) EXPECT_EQ(FormatarCEP(texto), formatado) << texto;
+}
+
 TEST(DigitoVerificadorTest, MascararCPFMostraSoOsDoisUltimos) {
   const std::pair<const char*, const char*> casos[] = {
       {"529.982.247-25", "***.***.***-25"}, {"52998224725", "***.***.***-25"},
