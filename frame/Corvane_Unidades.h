@@ -417,4 +417,9 @@
   U(nRuvDPWizardImpXMLRelac_U) \
   U(nRuvDMImpPortaleSocialEtapas_U) \
   U(nRuvDMImpPortaleSocialEventos_U) \
-  U(nRuvDMImpDadoseSocialEtapa_U)
+  U(nRuvDMImpDadoseSocialEtapa_U) \
+  U(nRedefinirGerarEsocialFuncPerCalculo_U) \
+  U(nRuvDMDadosXMLAdmissao_U) \
+  U(nRuvDPImportacaoeSocialXMLSaneamentoAdmissao_U) \
+  U(nRuvDMImpXMLPagamentos_U) \
+  U(nRuvDMeSocialPortabilidade_U)
