@@ -273,7 +273,7 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kEventosFixos, kConsultaEventosFixos, kEventosVariaveis, kConsultaEventosVariaveis,
     kConsultasGerais,
     kVales, kValesConsulta, kUtilitarios, kConsultaUtilitariosCalculo, kUtilitariosFolha,
-    kPortabilidadeESocial, kSaneamentoESocial, kPortabilidadeImportacaoESocial, kAreaImportacaoXML,
+    kPortabilidadeESocial, kSaneamentoESocial, kSaneamentoESocialFolha, kPortabilidadeImportacaoESocial, kAreaImportacaoXML,
     kHistoricoSeguro, kHistoricoSeguroProporcional,
     kHistoricoValeTransporte, kHistoricoLocalContabil, kHistoricoFaixaRemuneracao, kConsultaHistoricoSalario,
     kHistoricoProcessosJudiciais, kFuncionariosProfessores, kConsultaFuncionariosProfessores,
