@@ -40,7 +40,11 @@ std::string TransacoesPagamentos(TnDMConexao& conexao) {
   });
   const std::int64_t gravados = Contar(
       conexao, "SELECT COUNT(*) FROM IMPXMLPAGAMENTOS WHERE CODIGOEMPRESA = 1 AND CODIGOTRANSACAO > 0");
-  return std::to_string(gravados) + " pagamento(s) S-1210 importado(s) registrado(s) como transação processada";
+  std::string feito =
+      std::to_string(gravados) + " pagamento(s) S-1210 importado(s) registrado(s) como transação processada";
+  for (const TnPergunta& p : roteiro->Perguntas())
+    if (p.texto != kMsgGeracaoConcluida) feito += "\n" + p.texto;
+  return feito;
 }
 
 // Two admissions of demo workers as the previous system sent them, and one
