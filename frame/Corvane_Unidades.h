@@ -427,4 +427,9 @@
   U(nRuvDMImpPortaleSocialEtapas_U) \
   U(nRuvDMImpPortaleSocialEventos_U) \
   U(nRuvDMImpDadoseSocialEtapa_U) \
-  U(nRuvDPAreaTrabalhoeSocialWidget_U)
+  U(nRuvDPAreaTrabalhoeSocialWidget_U) \
+  U(nRedefinirGerarEsocialFuncPerCalculo_U) \
+  U(nRuvDMDadosXMLAdmissao_U) \
+  U(nRuvDPImportacaoeSocialXMLSaneamentoAdmissao_U) \
+  U(nRuvDMImpXMLPagamentos_U) \
+  U(nRuvDMeSocialPortabilidade_U)

@@ -158,6 +158,8 @@ inline constexpr TnCategoriaMenu kConsultaRetornosESocial{"03 Consultas\\10 Reto
 inline constexpr TnCategoriaMenu kPortabilidadeESocial{
     "05 Utilitários\\145 Saneamento e Adequações ao eSocial\\05 Portabilidade"};
 inline constexpr TnCategoriaMenu kSaneamentoESocial{"08 Utilitários\\105 Saneamento e Adequações ao eSocial"};
+// The payroll's eSocial clean-up processes.
+inline constexpr TnCategoriaMenu kSaneamentoESocialFolha{"05 Utilitários\\145 Saneamento e Adequações ao eSocial"};
 // Fetching a company's eSocial events back by period, and the work area of the XML import.
 inline constexpr TnCategoriaMenu kPortabilidadeImportacaoESocial{
     "08 Utilitários\\105 Saneamento e Adequações ao eSocial\\05 Portabilidade"};
@@ -273,7 +275,8 @@ inline constexpr TnCategoriaMenu kCatalogo[] = {
     kEventosFixos, kConsultaEventosFixos, kEventosVariaveis, kConsultaEventosVariaveis,
     kConsultasGerais,
     kVales, kValesConsulta, kUtilitarios, kConsultaUtilitariosCalculo, kUtilitariosFolha,
-    kPortabilidadeESocial, kSaneamentoESocial, kPortabilidadeImportacaoESocial, kAreaImportacaoXML, kAreaTrabalhoESocial,
+    kPortabilidadeESocial, kSaneamentoESocial, kSaneamentoESocialFolha, kPortabilidadeImportacaoESocial, kAreaImportacaoXML,
+    kAreaTrabalhoESocial,
     kHistoricoSeguro, kHistoricoSeguroProporcional,
     kHistoricoValeTransporte, kHistoricoLocalContabil, kHistoricoFaixaRemuneracao, kConsultaHistoricoSalario,
     kHistoricoProcessosJudiciais, kFuncionariosProfessores, kConsultaFuncionariosProfessores,

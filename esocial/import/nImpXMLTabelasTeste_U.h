@@ -6,12 +6,15 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "nRuvOImpXMLExecutar_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nAviso_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nData_U.h"
 
 namespace corvane {
 
@@ -40,6 +43,24 @@ inline std::string ImportarAmostrasDeTeste(fw::TnDMConexao& conexao, int codigoE
       ->SetAvisos(avisos)
       ->Executar();
   return avisos.ObterMensagensEmString("\n");
+}
+
+// A transaction of the registry (a table of the other library, written by
+// its columns): the company's event in a status, with its receipt or none.
+inline void InserirTransacaoTeste(fw::TnDMConexao& conexao, int empresa, std::int64_t codigo, const char* evento,
+                                  int status, const char* recibo = nullptr) {
+  fw::ExecutarSQLDireto(conexao,
+                        "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, "
+                        "DATAHORALCTO, CODIGOUSUARIO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO, RECIBO) "
+                        "VALUES (:E, :C, 1, :DATA, :DATAHORA, 0, :EVENTO, 1, :STATUS, 2, 1, :RECIBO)",
+                        fw::TnParametros{}
+                            .Adicionar("E", fw::TnValor(empresa))
+                            .Adicionar("C", fw::TnValor(codigo))
+                            .Adicionar("DATA", fw::TnValor(fw::TnData::Hoje()))
+                            .Adicionar("DATAHORA", fw::TnValor(fw::TnDataHora::Agora()))
+                            .Adicionar("EVENTO", fw::TnValor(evento))
+                            .Adicionar("STATUS", fw::TnValor(status))
+                            .Tipado("RECIBO", recibo ? fw::TnValor(recibo) : fw::TnValor(), fw::TnTipoCampo::String));
 }
 
 }  // namespace corvane
