@@ -25,7 +25,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/payroll/nContratosPorCPF_U.h"
-#include "platform/payroll/nNomesEmpresa_U.h"
+#include "platform/payroll/nEstabelecimentosEmpresa_U.h"
 #include "platform/payroll/nRuvUtilFeriasDataLimite_U.h"
 #include "registries/employee/nRuvDMFuncionarioINS_U.h"
 
@@ -252,7 +252,7 @@ void TnRuvImpXMLPersistencia::Checar(TnDMConexao& conexao) {
     if (!tem(std::string("SELECT 1 FROM ") + tabela + " WHERE CODIGOEMPRESA = :E", empresa))
       Parar(conexao, kTituloConfiguracoesPendentesImpXML,
             std::string(kMsgEmpresaPendenteImpXML) + kMsgCadastroPendenteImpXML + nome, kClasseConfigurador);
-  for (const TnEstabelecimento& estab : EstabelecimentosDaEmpresa(conexao, FEmpresa)) {
+  for (const TnEstabelecimentoEmpresa& estab : EstabelecimentosDaEmpresa(conexao, FEmpresa)) {
     const TnParametros p{{"E", Pequeno(FEmpresa)}, {"F", Pequeno(estab.codigo)}};
     if (!tem("SELECT 1 FROM CFGESTABRUV WHERE CODIGOEMPRESA = :E AND CODIGOESTAB = :F", p) ||
         !tem("SELECT 1 FROM ORGANOGRAMA WHERE CODIGOEMPRESA = :E AND CODIGOESTAB = :F AND TIPOCONTA = 2", p)) {

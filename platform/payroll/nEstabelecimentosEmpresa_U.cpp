@@ -25,6 +25,11 @@ std::string NomeExibicao(int codigo, const std::string& nome) {
   return limpo.empty() ? std::to_string(codigo) : std::to_string(codigo) + " - " + limpo;
 }
 
+std::string NomeEmpresa(TnDMConexao& conexao, int codigoEmpresa) {
+  auto ds = conexao.Abrir(kNomeEmpresa, TnParametros{{"E", Pequeno(codigoEmpresa)}});
+  return ds->IsEmpty() ? std::string() : ds->Fields(0).ComoString();
+}
+
 std::string NomeExibicaoEmpresa(TnDMConexao& conexao, int codigoEmpresa) {
   auto ds = conexao.Abrir(kNomeEmpresa, TnParametros{{"E", Pequeno(codigoEmpresa)}});
   return ds->IsEmpty() ? std::string() : NomeExibicao(codigoEmpresa, ds->Fields(0).ComoString());

@@ -20,6 +20,8 @@ struct TnEstabelecimentoEmpresa {
 // "code - name" of a name read from the registry; the code alone for a blank name.
 std::string NomeExibicao(int codigo, const std::string& nome);
 
+// The company's corporate name; empty when there is no such company.
+std::string NomeEmpresa(TnDMConexao& conexao, int codigoEmpresa);
 // The company's display name; empty when there is no such company.
 std::string NomeExibicaoEmpresa(TnDMConexao& conexao, int codigoEmpresa);
 // An establishment's display name; empty when the company has no such establishment.

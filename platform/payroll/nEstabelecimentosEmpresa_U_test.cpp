@@ -45,6 +45,8 @@ TEST_P(EstabelecimentosEmpresaTeste, DisplayNamesOfCompaniesAndEstablishments) {
   EXPECT_EQ(NomeExibicaoEmpresa(Conexao(), 1), "1 - Empresa Um Ltda");
   EXPECT_EQ(NomeExibicaoEmpresa(Conexao(), 2), "2 - Empresa Dois");
   EXPECT_EQ(NomeExibicaoEmpresa(Conexao(), 9), "");
+  EXPECT_EQ(NomeEmpresa(Conexao(), 1), "Empresa Um Ltda");
+  EXPECT_EQ(NomeEmpresa(Conexao(), 9), "");
   EXPECT_EQ(NomeExibicaoEstab(Conexao(), 1, 2), "2 - Filial Centro");
   EXPECT_EQ(NomeExibicaoEstab(Conexao(), 2, 1), "1 - Única");
   EXPECT_EQ(NomeExibicaoEstab(Conexao(), 2, 2), "");  // another company's code
