@@ -1,5 +1,6 @@
-// The demo company's imported job title and union related by hand to the
-// payroll's own, through the relation screens, after the demo import.
+// The demo company's imported job title, union and work schedule related by
+// hand to the payroll's own, through the relation screens, after the demo
+// import.
 #include <string>
 #include <vector>
 
@@ -35,14 +36,41 @@ bool RelacionarNaTela(const char* classe, const TnParesCampo& chave, const char*
   return true;
 }
 
-std::string RelacoesDemo(TnDMConexao& conexao) {
+// The imported schedule of the first admission taken for the payroll scale of
+// the same weekly load, else the first one. The demo's rows come from the
+// import of local files, so the screen reads them as the new import's (without
+// it, it lists only schedules some contract already has).
+std::string RelacaoEscalaDemo(TnDMConexao& conexao) {
+  if (!Primeiro(conexao, "SELECT 1 FROM IMPXMLESCALARELAC WHERE CODIGOEMPRESA = 1 AND TIPORELACIONAMENTO = 2").empty())
+    return {};
+  const std::string seq = Primeiro(conexao, "SELECT MIN(SEQ) FROM IMPXMLESCALARELAC WHERE CODIGOEMPRESA = 1");
+  if (seq.empty()) return {};
+  std::string escala = Primeiro(conexao,
+                                "SELECT MIN(E.CODIGOESCALA) FROM ESCALA E JOIN IMPXMLESCALARELAC R "
+                                "ON E.CARGAHORSEMANAL = R.QTDHRSSEM * 60 WHERE R.CODIGOEMPRESA = 1 AND R.SEQ = "
+                                "(SELECT MIN(SEQ) FROM IMPXMLESCALARELAC WHERE CODIGOEMPRESA = 1)");
+  if (escala.empty()) escala = Primeiro(conexao, "SELECT MIN(CODIGOESCALA) FROM ESCALA");
+  const std::string antes = PegarValorExternalVar("NovaImportacaoXML");
+  SetarValorExternalVar("NovaImportacaoXML", "1");
+  bool relacionada = false;
+  try {
+    relacionada = RelacionarNaTela("TnRuvDMImpXMLEscalaRelac", {{"CODIGOEMPRESA", "1"}, {"SEQ", seq}},
+                                   "CODIGOESCALA", escala);
+  } catch (...) {
+    SetarValorExternalVar("NovaImportacaoXML", antes);
+    throw;
+  }
+  SetarValorExternalVar("NovaImportacaoXML", antes);
+  return relacionada ? "Escala importada " + seq + " relacionada à escala " + escala + ".\n" : std::string();
+}
+
+// The imported job title and union, once.
+std::string RelacoesCargoSindicatoDemo(TnDMConexao& conexao) {
   if (!Primeiro(conexao,
                 "SELECT 1 FROM IMPXMLCARGORELAC WHERE CODIGOEMPRESA = 1 AND TIPORELACIONAMENTO = 2 "
                 "UNION SELECT 1 FROM IMPXMLSINDICATORELAC WHERE CODIGOEMPRESA = 1 AND TIPORELACIONAMENTO = 2")
            .empty())
     return {};
-  TnEscopoRoteiro roteiro(TnContextoHost::Atual(), std::vector<std::string>{});
-  folha::SelecionarEmpresaDemonstracao();
   std::string feito;
   // The imported job title taken for the job title of the same CBO, else the first one.
   const std::string seqCargo = Primeiro(conexao, "SELECT MIN(SEQ) FROM IMPXMLCARGORELAC WHERE CODIGOEMPRESA = 1");
@@ -62,6 +90,18 @@ std::string RelacoesDemo(TnDMConexao& conexao) {
   if (!seqSind.empty() && RelacionarNaTela("TnRuvDMImpXMLSindicatoRelac", {{"CODIGOEMPRESA", "1"}, {"SEQ", seqSind}},
                                            "CODIGOSIND", sindicato))
     feito += "Sindicato importado " + seqSind + " relacionado ao sindicato " + sindicato + ".\n";
+  return feito;
+}
+
+std::string RelacoesDemo(TnDMConexao& conexao) {
+  if (Primeiro(conexao, "SELECT 1 FROM IMPXMLCARGORELAC WHERE CODIGOEMPRESA = 1 UNION "
+                        "SELECT 1 FROM IMPXMLESCALARELAC WHERE CODIGOEMPRESA = 1 UNION "
+                        "SELECT 1 FROM IMPXMLSINDICATORELAC WHERE CODIGOEMPRESA = 1")
+          .empty())
+    return {};
+  TnEscopoRoteiro roteiro(TnContextoHost::Atual(), std::vector<std::string>{});
+  folha::SelecionarEmpresaDemonstracao();
+  std::string feito = RelacoesCargoSindicatoDemo(conexao) + RelacaoEscalaDemo(conexao);
   if (!feito.empty()) feito.pop_back();
   return feito;
 }

@@ -13,6 +13,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -340,6 +341,25 @@ TEST_P(RelacoesDemoTeste, UmCargoEUmSindicatoRelacionadosAMao) {
                    "AND CODIGOSIND IS NOT NULL"),
             "1;");
   EXPECT_NE(Linhas("SELECT COUNT(*) FROM IMPXMLRUBRICARELAC WHERE CODIGOEMPRESA = 1"), "0;");
+}
+
+// The first admission's 44-hour schedule was related by hand to the payroll
+// scale of the same weekly load (2640 minutes, the first such), the later
+// 40-hour one left for the person. With job title and union, both admissions
+// of that schedule are ready once the person presses "ATUALIZAR"; the one whose
+// job title is not related still waits for it.
+TEST_P(RelacoesDemoTeste, AEscalaDaAdmissaoRelacionadaAMaoPelaCargaSemanal) {
+  EXPECT_EQ(Linhas("SELECT R.QTDHRSSEM, R.CODIGOESCALA, E.CARGAHORSEMANAL FROM IMPXMLESCALARELAC R "
+                   "JOIN ESCALA E ON E.CODIGOESCALA = R.CODIGOESCALA "
+                   "WHERE R.CODIGOEMPRESA = 1 AND R.TIPORELACIONAMENTO = 2"),
+            "44.00,1,2640;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXMLESCALARELAC WHERE CODIGOEMPRESA = 1 AND CODIGOESCALA IS NULL"), "1;");
+  Contexto().SetarValorExternalVar("gCodigoEmpresa", "1");
+  Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+  ExecutarAcaoModulo(Abrir("TnRuvDMImpXML"), "Atualizar");
+  EXPECT_EQ(Linhas("SELECT ADMISSAO FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '52998224725' ORDER BY DATAADM"),
+            "2;2;");
+  EXPECT_EQ(Linhas("SELECT ADMISSAO FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '24681357928'"), "1;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RelacoesDemoTeste);
