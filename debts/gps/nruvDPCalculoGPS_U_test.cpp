@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "debts/clearing/nLimpezaDebitoTeste_U.h"
+#include "debts/compensation/nDemoINSSCompCruz_U.h"
 #include "frame/nRuvMenuSwitches_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -611,6 +612,24 @@ TEST_P(RuvDPCalculoGPSGeradorTeste, TresMesesComACompensacaoCruzadaAposCadaUm) {
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoGPSGeradorTeste);
+
+// The demo database as db init --demo leaves it: the demo company's GPS of
+// 03/2025 written by the calculation, the month taken into the consolidation
+// of the demo credit for cross compensation.
+class RuvDPCalculoGPSDemoTeste : public TnTesteModulo {};
+
+TEST_P(RuvDPCalculoGPSDemoTeste, GPSDeMarcoDaEmpresaDeDemonstracao) {
+  // Due on 17/04/2025: the 20th is a Sunday, the 18th Good Friday.
+  EXPECT_EQ(Linhas("SELECT CODIGOESTAB, DATALCTOCTR, TIPOGPS, CODIGOIMPOSTO, DATAVENCIMENTO, SITUACAODEBITO, "
+                   "CHAVEORIGEM FROM DEBITOGPS WHERE CODIGOEMPRESA = 1"),
+            "1,01/03/2025,1,2100,17/04/2025,1,RUV-GPS(EMP);");
+  EXPECT_EQ(Linhas("SELECT C.COMPETCOMP, C.SALDOINICIAL FROM INSSCOMPCRUZADA C JOIN INSSCOMP I ON I.CODIGOEMPRESA = "
+                   "C.CODIGOEMPRESA AND I.CODIGOINSSCOMP = C.CODIGOINSSCOMP WHERE I.OBS = '" +
+                   std::string(kObsCreditoCruzadoDemonstracao) + "'"),
+            "01/03/2025,1000.00;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoGPSDemoTeste);
 
 }  // namespace
 }  // namespace corvane::teste
