@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "debts/clearing/nLimpezaDebitoTeste_U.h"
+#include "debts/compensation/nDemoINSSCompCruz_U.h"
 #include "frame/nRuvMenuSwitches_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -64,6 +65,8 @@ class TnGeradorSemInterfaceGPS : public TnDMPowerParam {};
 
 const TnMetaClasseDe<TnGeradorGPSFalso> kMetaGerador(kClasseGeradorEmpresa);
 const TnMetaClasseDe<TnGeradorSemInterfaceGPS> kMetaSemInterface(kClasseGeradorEmpresa);
+// The generator the library registers, put back after each case.
+const TnMetaClasse* gGeradorReal = nullptr;
 
 // The generator's name taken by the class given, for the case only.
 void RegistrarGerador(const TnMetaClasse& meta) {
@@ -93,6 +96,8 @@ class RuvDPCalculoGPSTeste : public TnTesteLimpeza {
     gChamadas.clear();
     gRecusaValidacao.clear();
     gFalhaGeracao.clear();
+    if (const TnMetaClasse* m = nFindClass(kClasseGeradorEmpresa); m && m != &kMetaGerador && m != &kMetaSemInterface)
+      gGeradorReal = m;
     RegistrarGerador(kMetaGerador);
     for (const char* t : {"CFGEMPRESARUV", "ESTAB", "EMPRESA"})
       ExecutarSQLDireto(Conexao(), std::string("DELETE FROM ") + t + " WHERE CODIGOEMPRESA = 7");
@@ -112,6 +117,7 @@ class RuvDPCalculoGPSTeste : public TnTesteLimpeza {
   void TearDown() override {
     if (!IsSkipped()) {
       if (nFindClass(kClasseGeradorEmpresa)) nUnRegisterClass(kClasseGeradorEmpresa);
+      if (gGeradorReal) nRegisterClass(*gGeradorReal);
       ControleCalcAutoEtapaEmp(Contexto()).SetCalcAutoFolha(nullptr);
       ModosHost(Contexto()).opcoes.usarCalculoPatronaleSocial = false;
     }
@@ -484,6 +490,146 @@ TEST_P(RuvDPCalculoGPSTeste, EtapaDoCalculoAutomatico) {
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoGPSTeste);
+
+// The run with the company GPS generator and the consolidation the system
+// ships, over the demo company's head office (FPAS 515, RAT 2 %, FAP 1):
+// March (period 1), April (2) and May (60) calculated.
+class RuvDPCalculoGPSGeradorTeste : public RuvDPCalculoGPSTeste {
+ protected:
+  void SetUp() override {
+    RuvDPCalculoGPSTeste::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_NE(gGeradorReal, nullptr);
+    RegistrarGerador(*gGeradorReal);
+    Esvaziar({"DEBITOGPS", "CREDITOGPS", "CREDITOINDEVGPS", "IMPOSTOCALCULO", "INSSCOMPCRUZADA", "INSSCOMPDET",
+              "INSSCOMP", "TERCEIROPGTOSERVICO", "TERCEIROPGTO"});
+    ExecutarSQLDireto(Conexao(), "UPDATE TABELAIRRF SET VALORMINRECOL = 10");
+    PeriodoCalculo(60, 1, "01/05/2025");
+    for (int periodo : {1, 2, 60}) Bases(periodo);
+  }
+  // The three workers of the month by hand: 2.410,92 to pay.
+  void Bases(int periodo) {
+    ImpostoCalculo(periodo, 1, "3000.00", "253.41");
+    ImpostoCalculo(periodo, 2, "2378.85", "191.33");
+    ImpostoCalculo(periodo, 3, "1518.00", "113.85", "65.00");
+  }
+  void ImpostoCalculo(int periodo, int contrato, const char* base, const char* inss, const char* salFamilia = "0") {
+    ExecutarSQLDireto(Conexao(),
+                      "DELETE FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = :P AND "
+                      "CODIGOFUNCCONTR = :C",
+                      {{"P", periodo}, {"C", contrato}});
+    Semear("IMPOSTOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", periodo}, {"CODIGOFUNCCONTR", contrato},
+                              {"SEQ", 1}, {"CODIGOESTAB", 1}, {"CODIGOOUTEMP", 0}, {"BASEINSSEMP", Dec(base)},
+                              {"VALORINSS", Dec(inss)}, {"SALFAMILIA", Dec(salFamilia)}});
+  }
+  std::string RodarDemo(const char* de = "01/03/2025", const char* ate = "31/03/2025") {
+    arvore_.Limpar();
+    return RodarGPS({{kCodigoEmpresa, "1"}, {kCodigoEstab, "1"}}, de, ate);
+  }
+  std::string Debitos() {
+    return Linhas("SELECT DATALCTOCTR, CODIGOIMPOSTO, VALORREAL, VALORDEBITO, SITUACAODEBITO FROM DEBITOGPS "
+                  "ORDER BY DATALCTOCTR, CHAVEDEBITOGPS");
+  }
+};
+
+TEST_P(RuvDPCalculoGPSGeradorTeste, OMesDeNovoDeixaUmDebitoAbertoEOPagoFica) {
+  // Twice the same month: the first run's debt cleared and written again.
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    EXPECT_EQ(RodarDemo(), "");
+    EXPECT_FALSE(arvore_.TemErro()) << arvore_.EmTexto();
+    EXPECT_EQ(Debitos(), "01/03/2025,2100,2410.92,2410.92,1;");
+  }
+  // Settled with its payment, then a fourth worker: the month's clearing
+  // stops on the payment, so the settled debt stays as it was and nothing
+  // of the month is written again, also on a second run.
+  const std::int64_t chave = PegarValorCampo("DEBITOGPS", "MAX(CHAVEDEBITOGPS)", "1 = 1").ComoInt64();
+  ExecutarSQLDireto(Conexao(), "UPDATE DEBITOGPS SET SITUACAODEBITO = 2");
+  Semear("CREDITOGPS", {{"CHAVEDEBITOGPS", chave}, {"SEQ", 1}, {"VALORCREDITO", Dec("2410.92")}});
+  ImpostoCalculo(1, 4, "1000.00", "75.00");
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    EXPECT_EQ(RodarDemo(), "");
+    EXPECT_TRUE(NaArvore(std::string(kMsgCreditosVinculados) + "01/03/2025 á 31/03/2025")) << arvore_.EmTexto();
+    EXPECT_EQ(Debitos(), "01/03/2025,2100,2410.92,2410.92,2;");
+    EXPECT_EQ(Linhas("SELECT CHAVEDEBITOGPS FROM DEBITOGPS"), std::to_string(chave) + ";");
+  }
+  // The payment undone: the month is cleared and written whole again.
+  Esvaziar({"CREDITOGPS"});
+  ExecutarSQLDireto(Conexao(), "UPDATE DEBITOGPS SET SITUACAODEBITO = 1");
+  EXPECT_EQ(RodarDemo(), "");
+  EXPECT_EQ(Debitos(), "01/03/2025,2100,2763.92,2763.92,1;");
+}
+
+TEST_P(RuvDPCalculoGPSGeradorTeste, TresMesesComACompensacaoCruzadaAposCadaUm) {
+  ExecutarSQLDireto(Conexao(), "UPDATE CFGEMPRESARUV SET DATACOMPENSACAOCRUZADA = :D WHERE CODIGOEMPRESA = 1",
+                    {{"D", Data("01/01/2025")}});
+  // The month's Selic rate the demo does not ship yet.
+  ExecutarSQLDireto(Conexao(), "DELETE FROM SELICMENSAL WHERE COMPET = :C", {{"C", Data("01/05/2025")}});
+  Semear("SELICMENSAL", {{"COMPET", Data("01/05/2025")}, {"VALORINDICE", Dec("1.14")}, {"ORIGEMDADO", 2}});
+  // A credit of the head office for cross compensation: 1.000,00 of 01/2025.
+  Semear("INSSCOMP", {{"CODIGOEMPRESA", 1},          {"CODIGOINSSCOMP", 5},
+                      {"TIPOORIGEMCOMP", 1},         {"CODIGOESTAB", 1},
+                      {"COMPET", Data("01/01/2025")}, {"COMPETCORRECAO", Data("01/01/2025")},
+                      {"VALORORIG", Dec("1000.00")}, {"PERCCOMPENS", Dec("100.00")},
+                      {"FORMACORRECAO", 1},          {"COMPENSREALIZ", std::string("0")},
+                      {"ORIGEMDADO", 2}});
+  EXPECT_EQ(RodarDemo("01/03/2025", "31/05/2025"), "");
+  const std::string arvore = arvore_.EmTexto();
+  EXPECT_FALSE(arvore_.TemErro()) << arvore;
+  EXPECT_EQ(Debitos(), "01/03/2025,2100,2410.92,2410.92,1;01/04/2025,2100,2410.92,2410.92,1;"
+                       "01/05/2025,2100,2410.92,2410.92,1;");
+  // Written earliest first.
+  EXPECT_EQ(Linhas("SELECT EXTRACT(MONTH FROM DATALCTOCTR) FROM DEBITOGPS ORDER BY CHAVEDEBITOGPS"), "3;4;5;");
+  // Cleared latest first, generated earliest first, each month followed by
+  // its cross compensation.
+  const std::size_t limpa05 = Posicao("Limpeza Débitos Período 01/05/2025 á 31/05/2025");
+  const std::size_t limpa04 = Posicao("Limpeza Débitos Período 01/04/2025 á 30/04/2025");
+  const std::size_t limpa03 = Posicao("Limpeza Débitos Período 01/03/2025 á 31/03/2025");
+  ASSERT_NE(limpa05, std::string::npos) << arvore;
+  EXPECT_LT(limpa05, limpa04);
+  EXPECT_LT(limpa04, limpa03);
+  std::size_t anterior = limpa03;
+  for (const char* mes : {"01/03/2025 á 31/03/2025", "01/04/2025 á 30/04/2025", "01/05/2025 á 31/05/2025"}) {
+    SCOPED_TRACE(mes);
+    const std::size_t gera = arvore.find(std::string(kTituloDebitos) + mes);
+    ASSERT_NE(gera, std::string::npos) << arvore;
+    EXPECT_LT(anterior, gera);
+    anterior = gera;
+  }
+  // The consolidation ran after each month: one heading and one monthly
+  // balance of the company's cross-compensation credit a month.
+  std::size_t cruzadas = 0;
+  for (std::size_t p = arvore.find(kTituloCompensacao); p != std::string::npos;
+       p = arvore.find(kTituloCompensacao, p + 1))
+    ++cruzadas;
+  EXPECT_EQ(cruzadas, 3u) << arvore;
+  EXPECT_EQ(Linhas("SELECT EXTRACT(MONTH FROM COMPETCOMP) FROM INSSCOMPCRUZADA ORDER BY COMPETCOMP"), "3;4;5;");
+  // Run again over the three months: still one debt a month.
+  EXPECT_EQ(RodarDemo("01/03/2025", "31/05/2025"), "");
+  EXPECT_EQ(Linhas("SELECT EXTRACT(MONTH FROM DATALCTOCTR), COUNT(*) FROM DEBITOGPS GROUP BY 1 ORDER BY 1"),
+            "3,1;4,1;5,1;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoGPSGeradorTeste);
+
+// The demo database as db init --demo leaves it: the demo company's GPS of
+// 03/2025 written by the calculation, the month taken into the consolidation
+// of the demo credit for cross compensation.
+class RuvDPCalculoGPSDemoTeste : public TnTesteModulo {};
+
+TEST_P(RuvDPCalculoGPSDemoTeste, GPSDeMarcoDaEmpresaDeDemonstracao) {
+  // Due on 17/04/2025: the 20th is a Sunday, the 18th Good Friday.
+  EXPECT_EQ(Linhas("SELECT CODIGOESTAB, DATALCTOCTR, TIPOGPS, CODIGOIMPOSTO, DATAVENCIMENTO, SITUACAODEBITO, "
+                   "CHAVEORIGEM FROM DEBITOGPS WHERE CODIGOEMPRESA = 1"),
+            "1,01/03/2025,1,2100,17/04/2025,1,RUV-GPS(EMP);");
+  EXPECT_EQ(Linhas("SELECT C.COMPETCOMP, C.SALDOINICIAL FROM INSSCOMPCRUZADA C JOIN INSSCOMP I ON I.CODIGOEMPRESA = "
+                   "C.CODIGOEMPRESA AND I.CODIGOINSSCOMP = C.CODIGOINSSCOMP WHERE I.OBS = '" +
+                   std::string(kObsCreditoCruzadoDemonstracao) + "'"),
+            "01/03/2025,1000.00;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoGPSDemoTeste);
 
 }  // namespace
 }  // namespace corvane::teste
