@@ -2160,9 +2160,35 @@ class TelaProcesso {
     this.widgets = el("div", { class: "widgets" });
     this.painel.before(this.widgets);
     this.desenharWidgetsProcesso(descricao.widgets);
+    this.desenharMenu(descricao.menu);
     this.desenharParametros(descricao.params);
     // A screen that lists its rows from the start shows them at once.
     if (descricao.widgets && (descricao.widgets.cards || []).length) this.naGrade("grids", {});
+  }
+
+  // A work area's menu: its groups and their entries; an entry opens its
+  // class as any screen opens (the server checks that class's rights).
+  desenharMenu(menu) {
+    if (!menu || !menu.length) return;
+    const lista = (itens, caminho) => el("ul", {}, itens.map((i) => {
+      const destino = [...caminho, i.caption];
+      if (i.children) return el("li", { class: "grupo" }, el("strong", { text: i.caption }), lista(i.children, destino));
+      return el("li", {}, el("button", { type: "button", class: "entrada-menu", text: i.caption,
+        onclick: () => this.abrirEntradaMenu(destino) }));
+    }));
+    this.painel.before(el("nav", { class: "menu-area", "aria-label": "Menu da área" }, lista(menu, [])));
+  }
+
+  async abrirEntradaMenu(caminho) {
+    this.limparErros();
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "menuItem"), { path: caminho });
+      if (r.result.openProcess) return abrirProcessoPedido(r.result.openProcess);
+      const c = r.result.openRegistry;
+      if (c && (await podeSairDaTela())) abrirAction(c.action, c.caption, null);
+    } catch (e) {
+      this.mostrarErro(e);
+    }
   }
 
   desenharWidgetsProcesso(w) {

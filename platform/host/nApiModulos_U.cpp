@@ -13,6 +13,8 @@
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nCartoes_U.h"
+#include "platform/framework/modules/nMenuTela_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nOpcoesModulo_U.h"
 #include "platform/framework/modules/nEstadoOpcoesParam_U.h"
@@ -1138,6 +1140,47 @@ json ParametrosJSON(const fw::ITnProcessoExecutavel& processo) {
   return lista;
 }
 
+// A work area's menu: groups with their entries, an entry naming its class.
+json MenuTelaJSON(const std::vector<fw::TnItemMenuTela>& itens) {
+  json lista = json::array();
+  for (const fw::TnItemMenuTela& i : itens) {
+    json item = {{"caption", i.caption}};
+    if (i.classe.empty()) item["children"] = MenuTelaJSON(i.filhos);
+    else item["class"] = i.classe;
+    lista.push_back(std::move(item));
+  }
+  return lista;
+}
+
+// {"instance", "path": [captions]}: the person picks an entry of the work
+// area's menu; the client opens its class as the answer says (a process or
+// a registration, with that class's own rights checked here and again when
+// the client opens it).
+json AbrirEntradaMenuWeb(fw::TnContextoHost& contexto, const json& corpo) {
+  TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
+  auto* menu = dynamic_cast<fw::ITnMenuTela*>(instancia.dm);
+  if (!menu) throw EApiWeb(400, "A instância não tem menu");
+  const json& caminho = Membro(corpo, "path");
+  if (!caminho.is_array() || caminho.empty()) throw EApiWeb(400, "\"path\" deve ser a lista das legendas da entrada");
+  std::vector<std::string> legendas;
+  for (const json& l : caminho) {
+    if (!l.is_string()) throw EApiWeb(400, "\"path\" deve ser a lista das legendas da entrada");
+    legendas.push_back(l.get<std::string>());
+  }
+  try {
+    menu->AbrirEntradaMenu(legendas);
+  } catch (const std::out_of_range&) {
+    std::string entrada;
+    for (const std::string& l : legendas) entrada += (entrada.empty() ? "" : "\\") + l;
+    throw EApiWeb(400, "O menu não tem a entrada " + entrada);
+  } catch (const fw::ERegistroClasse& e) {
+    throw EApiWeb(404, e.what());
+  } catch (const fw::EAction& e) {  // the class's action switched off or not permitted
+    throw EApiWeb(403, e.what());
+  }
+  return {{"openProcess", ProcessoPedidoJSON(*instancia.dm)}, {"openRegistry", CadastroPedidoJSON(*instancia.dm)}};
+}
+
 json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
   ExigirVagaDeInstancia(contexto);
   fw::TnAction& action = ActionPermitida(contexto, corpo);
@@ -1149,6 +1192,7 @@ json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
                     {"run", processo.CaptionExecutar()},
                     {"params", ParametrosJSON(processo)},
                     {"widgets", CartoesJSON(dynamic_cast<const void*>(&processo))}};
+  if (auto* menu = dynamic_cast<const fw::ITnMenuTela*>(&processo)) descricao["menu"] = MenuTelaJSON(menu->ItensMenu());
   // The screen reads the files the person sends into its folder.
   if (const auto pasta = fw::PastaEnvioDaAction(action.Nome())) {
     std::string aceita;
@@ -1664,6 +1708,7 @@ const std::map<std::string, TnHandler>& Handlers() {
       {"module.scriptJump", SaltoScript},
       {"module.export", Exportar},
       {"process.open", AbrirProcesso},
+      {"process.menuItem", AbrirEntradaMenuWeb},
       {"process.setParam", DefinirParametro},
       {"process.run", ExecutarProcessoWeb},
       {"process.grids", GradesProcesso},

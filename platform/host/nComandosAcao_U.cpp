@@ -70,23 +70,7 @@ int ComandoAcao(fw::TnExecucao& execucao) {
     // then what the form shows beside it.
     if (dm.nClientDataSet().EmEdicao()) EscreverLinhaEmEdicao(dm, execucao.saida);
     EscreverExtrasFormulario(dm, execucao.saida);
-    // A button that opens a process: the run that does it, parameters typed.
-    if (const auto pedido = fw::RetirarPedidoProcesso(dm)) {
-      execucao.saida << "Processo: " << pedido->caption << "\n  tavirel run " << pedido->action.substr(3);
-      for (const auto& [alias, texto] : pedido->parametros) execucao.saida << " --param " << alias << "=" << texto;
-      execucao.saida << '\n';
-    }
-    // A registration or a help page the action asked to open.
-    if (const auto cadastro = fw::RetirarPedidoCadastro(dm)) {
-      execucao.saida << "Cadastro: " << cadastro->caption << "\n  tavirel show " << cadastro->classe;
-      std::string filtro;
-      for (const auto& [campo, valor] : cadastro->chave)
-        filtro += (filtro.empty() ? "" : " AND ") + campo + " = " + valor;
-      if (!filtro.empty()) execucao.saida << " --where \"" << filtro << "\"";
-      execucao.saida << '\n';
-      if (!cadastro->campoFoco.empty()) execucao.saida << "  Campo: " << cadastro->campoFoco << '\n';
-    }
-    if (const auto endereco = fw::RetirarPedidoEndereco(dm)) execucao.saida << "Endereço: " << *endereco << '\n';
+    EscreverPedidosAbertura(dm, execucao.saida);
     return kSaidaSucesso;
   });
 }

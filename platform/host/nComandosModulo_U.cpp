@@ -13,6 +13,9 @@
 
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nCartoes_U.h"
+#include "platform/framework/modules/nMenuTela_U.h"
+#include "platform/framework/modules/nPedidosTela_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nBancoComando_U.h"
@@ -67,6 +70,7 @@ constexpr const char* kOpcaoEditarCelula = "--grid-edit";
 constexpr const char* kOpcaoAbrirLinha = "--open-row";
 constexpr const char* kOpcaoFocarLinha = "--grid-focus";
 constexpr const char* kOpcaoIncluirNaGrade = "--grid-add";
+constexpr const char* kOpcaoMenu = "--menu";
 // A declined question cancels the command; the person is told, so that a
 // script's exit 1 never comes without a word.
 constexpr const char* kCanceladoPelaResposta = "Operação cancelada pela resposta à pergunta";
@@ -913,6 +917,26 @@ int ComandoRun(fw::TnExecucao& execucao) {
     for (const auto& [alias, texto] : MemosAlterados(memos, parametros, executavel))
       execucao.saida << texto << (texto.back() == '\n' ? "" : "\n");
     if (!dynamic_cast<fw::ITnProcessoGrade*>(&dm)) EscreverCartoes(dynamic_cast<const void*>(&dm), execucao.saida);
+    if (auto* menu = dynamic_cast<fw::ITnMenuTela*>(&dm)) {
+      execucao.saida << "Menu:\n" << fw::MenuEmTexto(menu->ItensMenu());
+      if (execucao.argumentos.Tem(kOpcaoMenu)) {
+        const std::string entrada = execucao.argumentos.Valor(kOpcaoMenu);
+        try {
+          menu->AbrirEntradaMenu(fw::CaminhoDoMenu(entrada));
+        } catch (const std::out_of_range&) {
+          throw fw::EArgumentoInvalido("O menu não tem a entrada " + entrada);
+        } catch (const fw::ERegistroClasse& e) {
+          execucao.erros << e.what() << '\n';
+          return kSaidaFalha;
+        } catch (const fw::EAction& e) {
+          execucao.erros << e.what() << '\n';
+          return kSaidaFalha;
+        }
+        EscreverPedidosAbertura(dm, execucao.saida);
+      }
+    } else if (execucao.argumentos.Tem(kOpcaoMenu)) {
+      throw fw::EArgumentoInvalido("--menu só vale para uma área de trabalho");
+    }
     if (auto* grade = dynamic_cast<fw::ITnProcessoGrade*>(&dm)) {
       // What the grid's tool offers (an event's XML) goes as the run's own files go.
       const auto antesDaFerramenta = fw::ArquivosOferecidos(execucao.contexto).Contagem();
@@ -951,6 +975,23 @@ const std::vector<std::string>& OpcoesComandoModulo() {
 
 // A module's own actions change its rows: they need the right to write there.
 fw::TnDMClientDataSet& ModuloDaLinha(fw::TnExecucao& execucao) { return Modulo(execucao, fw::TnPermissao::Gravar); }
+
+void EscreverPedidosAbertura(fw::TnDM& tela, std::ostream& saida) {
+  if (const auto pedido = fw::RetirarPedidoProcesso(tela)) {
+    saida << "Processo: " << pedido->caption << "\n  tavirel run " << pedido->action.substr(3);
+    for (const auto& [alias, texto] : pedido->parametros) saida << " --param " << alias << "=" << texto;
+    saida << '\n';
+  }
+  if (const auto cadastro = fw::RetirarPedidoCadastro(tela)) {
+    saida << "Cadastro: " << cadastro->caption << "\n  tavirel show " << cadastro->classe;
+    std::string filtro;
+    for (const auto& [campo, valor] : cadastro->chave) filtro += (filtro.empty() ? "" : " AND ") + campo + " = " + valor;
+    if (!filtro.empty()) saida << " --where \"" << filtro << "\"";
+    saida << '\n';
+    if (!cadastro->campoFoco.empty()) saida << "  Campo: " << cadastro->campoFoco << '\n';
+  }
+  if (const auto endereco = fw::RetirarPedidoEndereco(tela)) saida << "Endereço: " << *endereco << '\n';
+}
 
 void EscreverLinhaEmEdicao(fw::TnDMClientDataSet& dm, std::ostream& saida) {
   for (const fw::TnField* campo : CamposVisiveis(dm))
@@ -1076,7 +1117,10 @@ void AdicionarComandosModulo(fw::TnTabelaComandos& tabela) {
                                 .repetivel = true},
                                {.nome = kOpcaoAcaoLinha,
                                 .valor = "ROW:NAME",
-                                .descricao = "Executa a ação que a linha da grade oferece, só sobre ela"}},
+                                .descricao = "Executa a ação que a linha da grade oferece, só sobre ela"},
+                               {.nome = kOpcaoMenu,
+                                .valor = "GRUPO\\ENTRADA",
+                                .descricao = "Escolhe uma entrada do menu da área de trabalho e mostra o que ela abre"}},
                     .minPosicionais = 1,
                     .maxPosicionais = 1,
                     .carregaPlugins = true,

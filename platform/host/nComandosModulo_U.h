@@ -21,6 +21,7 @@
 
 namespace fw {
 class TnTabelaComandos;
+class TnDM;
 class TnDMClientDataSet;
 struct TnExecucao;
 }
@@ -55,6 +56,11 @@ void EscreverLinhaEmEdicao(fw::TnDMClientDataSet& dm, std::ostream& saida);
 // that hold rows ("== legenda ==" and their table) and the check-style buttons
 // ("Botão legenda: pressionado").
 void EscreverExtrasFormulario(fw::TnDMClientDataSet& dm, std::ostream& saida);
+
+// What the screen asked its face to open, taken: a process ("Processo: ..."
+// and the run that opens it, parameters typed), a registration ("Cadastro:
+// ..." and the show on its record) and a help page ("Endereço: ...").
+void EscreverPedidosAbertura(fw::TnDM& tela, std::ostream& saida);
 inline constexpr const char* kPrefixoEntradaLivre = "Entrada ";
 inline constexpr const char* kEntradaDesabilitada = " (desabilitada)";
 inline constexpr const char* kPrefixoBotaoAlternavel = "Botão ";

@@ -100,6 +100,7 @@ const std::map<std::string, std::string>& OperacoesDaInstancia() {
       {"action", "module.action"},     {"goto", "module.goto"},     {"panelParam", "module.panelParam"},
       {"panelSave", "module.panelSave"}, {"option", "module.option"}, {"export", "module.export"},
       {"grids", "process.grids"},      {"tick", "process.tick"},    {"tool", "process.tool"},
+      {"menuItem", "process.menuItem"},
       {"gridFilter", "process.gridFilter"}, {"openRow", "process.openRow"}, {"editCell", "process.edit"},
       {"wizard", "process.wizard"},    {"wizardButton", "process.wizardButton"},
       {"wizardInsert", "process.wizardInsert"}, {"wizardEditCell", "process.wizardEditCell"},

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
@@ -52,34 +53,10 @@ void TnMenu::Limpar() {
 }
 
 const TnMenu::TnItemMenu* TnMenu::Encontrar(const std::vector<std::string>& caminho) const {
-  const std::vector<TnItemMenu>* lista = &itens_;
-  const TnItemMenu* achado = nullptr;
-  for (const std::string& caption : caminho) {
-    achado = nullptr;
-    for (const TnItemMenu& i : *lista)
-      if (IguaisSemCaixa(i.caption, caption)) achado = &i;
-    if (!achado) return nullptr;
-    lista = &achado->filhos;
-  }
-  return achado;
+  return EncontrarItemMenu(itens_, caminho);
 }
 
-namespace {
-void EscreverItens(const std::vector<TnMenu::TnItemMenu>& itens, int nivel, std::string& texto) {
-  for (const auto& i : itens) {
-    texto += std::string(static_cast<std::size_t>(nivel) * 2, ' ') + i.caption;
-    if (!i.classe.empty()) texto += " -> " + i.classe;
-    texto += "\n";
-    EscreverItens(i.filhos, nivel + 1, texto);
-  }
-}
-}  // namespace
-
-std::string TnMenu::EmTexto() const {
-  std::string texto;
-  EscreverItens(itens_, 0, texto);
-  return texto;
-}
+std::string TnMenu::EmTexto() const { return MenuEmTexto(itens_); }
 
 // ---- TnDMPowerParamAreaTrabalho ----
 
@@ -126,6 +103,12 @@ TnDM& TnDMPowerParamAreaTrabalho::AbrirItem(const std::vector<std::string>& cami
   const TnMenu::TnItemMenu* item = menu_.Encontrar(caminho);
   if (!item || item->classe.empty()) throw std::out_of_range("Item de menu sem classe a abrir");
   return CarregarDetalhe(item->classe);
+}
+
+void TnDMPowerParamAreaTrabalho::AbrirEntradaMenu(const std::vector<std::string>& caminho) {
+  const TnMenu::TnItemMenu* item = menu_.Encontrar(caminho);
+  if (!item || item->classe.empty()) throw std::out_of_range("Item de menu sem classe a abrir");
+  PedirAberturaClasse(*this, item->classe, item->caption);
 }
 
 std::string EnderecoConfigurado(const char* variavel, std::string_view padrao) {

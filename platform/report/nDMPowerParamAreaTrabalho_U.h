@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nDMPowerParam_U.h"
+#include "platform/framework/modules/nMenuTela_U.h"
 
 namespace fw {
 
@@ -16,13 +17,7 @@ namespace fw {
 // one and EndSubitem closes it.
 class TnMenu {
  public:
-  struct TnItemMenu {
-    std::string caption;
-    std::string classe;  // the class or report opened; "" for a group
-    int imagem = -1;
-    int indice = 0;
-    std::vector<TnItemMenu> filhos;
-  };
+  using TnItemMenu = TnItemMenuTela;
 
   TnItemMenu& Add(std::string caption, std::string classe = {}, int imagem = -1, int indice = 0);
   TnItemMenu& AddItem(std::string caption, std::string classe = {});
@@ -46,7 +41,7 @@ class TnMenu {
   std::vector<TnItemMenu> itens_;
 };
 
-class TnDMPowerParamAreaTrabalho : public TnDMPowerParam {
+class TnDMPowerParamAreaTrabalho : public TnDMPowerParam, public ITnMenuTela {
  public:
   TnDMPowerParamAreaTrabalho();
   ~TnDMPowerParamAreaTrabalho() override;
@@ -92,6 +87,11 @@ class TnDMPowerParamAreaTrabalho : public TnDMPowerParam {
   TnDM* Detalhe() const { return detalhe_; }
   // Opens the class of a menu entry found by its caption path.
   TnDM& AbrirItem(const std::vector<std::string>& caminho);
+
+  // The menu as the faces list it, and a person's pick of an entry: the
+  // face is asked to open the entry's class (PedirAberturaClasse).
+  const std::vector<TnItemMenuTela>& ItensMenu() const override { return menu_.Itens(); }
+  void AbrirEntradaMenu(const std::vector<std::string>& caminho) override;
 
  private:
   void LiberarDetalhe();

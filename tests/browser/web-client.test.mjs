@@ -1241,6 +1241,22 @@ async function testarDownloadXML(pagina) {
   await foto(pagina, "download-xml-agendamento");
 }
 
+// A work area lists its menu, groups and entries; an entry whose class is
+// not installed answers the registry's message on the area, and an entry
+// opens its class's screen as the main menu would.
+async function testarMenuAreaTrabalho(pagina) {
+  await abrirNoMenu(pagina, ["Áreas de Trabalho", "eSocial"], "actTnRuvDPAreaTrabalhoeSocialWidget");
+  const area = pagina.locator("section.processo nav.menu-area");
+  await area.locator("li.grupo > strong", { hasText: "Configurações" }).first().waitFor();
+  await area.locator("button.entrada-menu", { hasText: "Comparativo Impostos - Tavirel X eSocial" }).click();
+  await pagina.locator("section.processo .erro",
+    { hasText: "Classe não registrada: nRuvRRRelatorioComparativoImpostosESocial" }).waitFor();
+  await foto(pagina, "area-trabalho-menu");
+  await area.locator("button.entrada-menu", { hasText: "Vincular Eventos/Verbas com processos" }).click();
+  await pagina.locator("section.cadastro h2", { hasText: "Evento em Processo" }).first().waitFor();
+  await foto(pagina, "area-trabalho-entrada");
+}
+
 let navegador = null;
 let codigo = 0;
 try {
@@ -1270,6 +1286,7 @@ try {
     await testarCalculoRescisao(pagina);
     await testarLimparDebitosGPS(pagina);
     await testarVincularRecibos(pagina);
+    await testarMenuAreaTrabalho(pagina);
   } catch (e) {
     await foto(pagina, "falha").catch(() => {});
     throw e;

@@ -57,6 +57,16 @@ void PedirAberturaProcesso(TnDM& tela, std::string_view classeProcesso, std::str
   GuardarPedidoTela(tela, TnPedidoProcesso{processo.Nome(), processo.Caption(), std::move(parametros)});
 }
 
+void PedirAberturaClasse(TnDM& tela, std::string_view classe, std::string_view caption) {
+  const TnMetaClasse* meta = nFindClass(classe);
+  if (!meta) throw ERegistroClasse("Classe não registrada: " + std::string(classe));
+  // Known by its kind, from a bare instance: a module's constructor is cheap.
+  const bool cadastro = dynamic_cast<TnDMClientDataSet*>(meta->Criar().get()) != nullptr;
+  if (!cadastro) return PedirAberturaProcesso(tela, meta->Nome(), caption, {});
+  const TnAction& acao = AcaoDoProcesso(tela, meta->Nome(), std::string(caption));
+  PedirAberturaCadastro(tela, TnPedidoCadastro{meta->Nome(), acao.Caption().empty() ? meta->Nome() : acao.Caption(), {}, {}});
+}
+
 // Known by what the button is made of, so that no list of live actions is kept.
 std::string ClasseCSSAcao(const TnAction& acao) {
   const bool abreProcesso = acao.Categoria() == kCategoriaAcoesProcesso && acao.Hint() == kHintAbrirProcesso;

@@ -56,6 +56,13 @@ struct TnPedidoProcesso {
 void PedirAberturaProcesso(TnDM& tela, std::string_view classeProcesso, std::string_view caption,
                            std::vector<std::pair<std::string, std::string>> parametros);
 
+// A screen's request to open a class by name (a work area's menu entry): a
+// process as PedirAberturaProcesso asks it, a registration as a registration
+// request on no record. An absent class: ERegistroClasse ("Classe não
+// registrada: ..."); its menu action not installed, switched off or not
+// permitted: EAction, as for the process's button.
+void PedirAberturaClasse(TnDM& tela, std::string_view classe, std::string_view caption);
+
 // The opening the module's last button asked for, taken once (the face that
 // ran the action shows it); nullopt when none is pending.
 std::optional<TnPedidoProcesso> RetirarPedidoProcesso(TnDM& dm);
