@@ -31,6 +31,9 @@ std::string TransacoesPagamentos(TnDMConexao& conexao) {
       conexao, "SELECT COUNT(*) FROM IMPXMLPAGAMENTOS WHERE CODIGOEMPRESA = 1 AND "
                "(CODIGOTRANSACAO IS NULL OR CODIGOTRANSACAO <= 0)");
   if (pendentes == 0) return {};
+  const char* kGravados =
+      "SELECT COUNT(*) FROM IMPXMLPAGAMENTOS WHERE CODIGOEMPRESA = 1 AND CODIGOTRANSACAO > 0";
+  const std::int64_t antes = Contar(conexao, kGravados);
   folha::SelecionarEmpresaDemonstracao();
   // Every dialog of the run (an error per row at most, then the conclusion) is acknowledged.
   TnEscopoRoteiro roteiro(TnContextoHost::Atual(),
@@ -38,8 +41,10 @@ std::string TransacoesPagamentos(TnDMConexao& conexao) {
   NoModuloTemporario<TnDMClientDataSet>("TnRuvDMImpXMLPagamentos", [](TnDMClientDataSet& dm) {
     dm.ActionsDataSet().FindAction(std::string("act") + kBotaoGerarTransacao1210)->Execute();
   });
-  const std::int64_t gravados = Contar(
-      conexao, "SELECT COUNT(*) FROM IMPXMLPAGAMENTOS WHERE CODIGOEMPRESA = 1 AND CODIGOTRANSACAO > 0");
+  const std::int64_t gravados = Contar(conexao, kGravados);
+  // A payment whose worker has no contract yet waits, silently, for a later
+  // upgrade: the step tells only what it recorded.
+  if (gravados == antes) return {};
   std::string feito =
       std::to_string(gravados) + " pagamento(s) S-1210 importado(s) registrado(s) como transação processada";
   for (const TnPergunta& p : roteiro->Perguntas())
