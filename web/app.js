@@ -2518,7 +2518,8 @@ class TelaProcesso {
           onchange: () => this.naGrade("gridFilter", { filter: f.name, item: i }) }), item))));
     if (g.widgets) this.desenharWidgetsProcesso(g.widgets);
     partes.push(el("div", { class: "barra" }, (g.tools || []).filter((t) => !t.hidden).map((t) =>
-      el("button", { type: "button", text: t.caption, title: t.shortCut || "", onclick: () => this.naGrade("tool", { tool: t.name }) }))));
+      el("button", { type: "button", text: t.caption, title: [t.hint, t.shortCut].filter(Boolean).join(" — "),
+        onclick: () => this.naGrade("tool", { tool: t.name }) }))));
     // A form may place grids side by side (left, right) above one across the
     // bottom; the others go one below the other.
     const lado = el("div", { class: "grades-lado" });

@@ -84,7 +84,8 @@ void TnRuvDPImportacaoeSocialXMLSaneamentoAdmissao::ConfigurarCxGrid() {
 
 void TnRuvDPImportacaoeSocialXMLSaneamentoAdmissao::DepoisConfigurar() {
   TnDMPowerParamcxGrid::DepoisConfigurar();
-  AddFerramenta({.nome = kFerramentaImportarAlteracoes, .caption = "Importar Alterações", .atalho = "Ctrl+Alt+S"},
+  AddFerramenta({.nome = kFerramentaImportarAlteracoes, .caption = "Importar Alterações", .atalho = "Ctrl+Alt+S",
+                 .dica = "Importar registros selecionados"},
                 [this] { ImportarAlteracoes(); });
   // The row actions would open the manual validation of the row's
   // transaction; the rows carry no transaction yet, so they do nothing.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -79,6 +80,13 @@ TEST_P(SaneamentoAdmissaoTeste, ImportarAlteracoesChangesNoTable) {
   tela.MarcarLinhas(kGradeSaneamento, {0}, true);
   EXPECT_EQ(tela.Dados().Valor(0, tela.Dados().FieldByName("Selecionado").Indice()).ComoInteger(), 1);
   tela.MsgTree(TnTipoMensagem::Informacao, "aviso anterior");
+  const auto& ferramentas = tela.Ferramentas();
+  const auto botao = std::find_if(ferramentas.begin(), ferramentas.end(),
+                                  [](const auto& f) { return f.nome == kFerramentaImportarAlteracoes; });
+  ASSERT_NE(botao, ferramentas.end());
+  EXPECT_EQ(botao->caption, "Importar Alterações");
+  EXPECT_EQ(botao->atalho, "Ctrl+Alt+S");
+  EXPECT_EQ(botao->dica, "Importar registros selecionados");
   tela.ExecutarFerramenta(kFerramentaImportarAlteracoes);
   EXPECT_EQ(tela.Mensagens().EmTexto(), "");
   EXPECT_EQ(Linhas(kContratos), contratos);

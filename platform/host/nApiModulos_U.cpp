@@ -1524,7 +1524,7 @@ json GradesJSON(fw::ITnProcessoGrade& processo) {
                        {"enabled", f.habilitado}});
   for (const fw::TnDescricaoFerramenta& f : processo.Ferramentas())
     ferramentas.push_back({{"name", f.nome}, {"caption", f.caption}, {"shortCut", f.atalho}, {"image", f.imagem},
-                           {"hidden", f.oculta}});
+                           {"hint", f.dica}, {"hidden", f.oculta}});
   return {{"grids", grades},     {"gauges", indicadores},       {"filters", filtros},
           {"tools", ferramentas}, {"notices", processo.Avisos()},
           {"widgets", CartoesJSON(dynamic_cast<const void*>(&processo))}};

@@ -786,6 +786,7 @@ TEST_F(ApiModulosTest, ProcessoDeGradeMarcaEExecutaFerramenta) {
   ASSERT_EQ(g["grids"].size(), 1u);
   EXPECT_EQ(g["grids"][0]["rows"][2]["values"]["Selecionado"], 1);
   EXPECT_EQ(g["tools"][0]["name"], "Somar");
+  EXPECT_EQ(g["tools"][0]["hint"], "Soma os códigos marcados");
   const json r = Api("process.tool", {{"instance", id}, {"tool", "Somar"}});
   EXPECT_NE(r["tree"].dump().find("Soma 4"), std::string::npos) << r.dump();
   EXPECT_EQ(Api("process.tick", {{"instance", id}, {"grid", "Linhas"}, {"rows", {7}}})["status"], 400);

@@ -492,7 +492,8 @@ void EscreverGrades(fw::ITnProcessoGrade& processo, std::ostream& saida) {
     saida << '\n';
   }
   for (const fw::TnDescricaoFerramenta& f : processo.Ferramentas())
-    saida << "Ferramenta: " << f.nome << " (" << f.caption << (f.atalho.empty() ? "" : ", " + f.atalho) << ")\n";
+    saida << "Ferramenta: " << f.nome << " (" << f.caption << (f.atalho.empty() ? "" : ", " + f.atalho) << ")"
+          << (f.dica.empty() ? "" : ": " + f.dica) << "\n";
   for (const std::string& aviso : processo.Avisos()) saida << aviso << '\n';
   EscreverCartoes(dynamic_cast<const void*>(&processo), saida);
 }

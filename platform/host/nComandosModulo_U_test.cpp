@@ -500,7 +500,7 @@ TEST_F(ComandosModuloTest, ProcessoDeGradeMarcaLinhasEExecutaFerramenta) {
   EXPECT_THAT(saida, HasSubstr("1  1      1 [red]"));
   EXPECT_THAT(saida, HasSubstr("2  0      2"));
   EXPECT_THAT(saida, HasSubstr("Total: 3"));
-  EXPECT_THAT(saida, HasSubstr("Ferramenta: Somar (Somar)"));
+  EXPECT_THAT(saida, HasSubstr("Ferramenta: Somar (Somar): Soma os códigos marcados"));
   EXPECT_THAT(saida, HasSubstr("Registro da linha: tavirel show TstCliCargo --where \"CODIGOCARGO = 2\""));
   ASSERT_EQ(Tavirel({"run", "TstGrade", "--tick", "all", "--tool", "Somar"}), kSaidaSucesso) << erros_.str();
   EXPECT_THAT(saida_.str(), HasSubstr("Soma 6"));

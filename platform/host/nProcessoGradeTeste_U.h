@@ -40,7 +40,7 @@ class TnProcessoGradeTeste : public fw::TnDMPowerParamcxGrid {
   }
   void DepoisConfigurar() override {
     fw::TnDMPowerParamcxGrid::DepoisConfigurar();
-    AddFerramenta({.nome = "Somar", .caption = "Somar"}, [this] {
+    AddFerramenta({.nome = "Somar", .caption = "Somar", .dica = "Soma os códigos marcados"}, [this] {
       int soma = 0;
       for (int linha : Selecionador("Linhas")->Marcados()) soma += Tab("Linhas").Valor(linha, 1).ComoInteger();
       MsgTree(fw::TnTipoMensagem::Informacao, "Soma " + std::to_string(soma));

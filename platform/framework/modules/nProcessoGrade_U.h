@@ -49,6 +49,7 @@ struct TnDescricaoFerramenta {
   std::string caption = {};
   std::string atalho = {};
   int imagem = -1;
+  std::string dica = {};  // what the button does, shown on hovering it
   // Run by another control of the screen (a card's click) rather than a button of its own.
   bool oculta = false;
 };
