@@ -13,6 +13,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/framework/values/nValorPequeno_U.h"
 
 namespace corvane {
 
@@ -24,7 +25,6 @@ namespace {
 // imported with the CPF's mask and written, both cadastral columns ready.
 constexpr const char* kCpfAna = "12345678909";
 
-TnValor Pequeno(int v) { return TnValor(static_cast<std::int16_t>(v)); }
 TnValor Dia(int ano, int mes, int dia) { return TnValor(TnData::DeAnoMesDia(ano, mes, dia)); }
 
 class AltCadastralGravarTeste : public teste::TnTesteModulo {

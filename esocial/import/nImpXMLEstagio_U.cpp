@@ -9,6 +9,7 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nValorPequeno_U.h"
 
 namespace corvane {
 
@@ -496,8 +497,6 @@ const std::vector<TnEstagioDef> kEstagios{
 #undef IRC
 #undef PGTO_IR
 #undef DESC_FOLHA
-
-TnValor Pequeno(int v) { return TnValor(static_cast<std::int16_t>(v)); }
 
 // The occurrences a definition writes a row for, each with the groups around
 // it: every element of the group's path may repeat.

@@ -10,6 +10,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTextoColuna_U.h"
+#include "platform/framework/values/nValorPequeno_U.h"
 
 namespace corvane {
 
@@ -21,8 +22,6 @@ constexpr std::array kCaminhosCPF{"trabalhador.cpfTrab", "ideVinculo.cpfTrab", "
                                   "ideTrabalhador.cpfTrab", "ideBenef.cpfBenef"};
 constexpr std::array kCaminhosDataAdm{"vinculo.infoRegimeTrab.infoCeletista.dtAdm",
                                       "vinculo.infoRegimeTrab.infoEstatutario.dtExercicio", "infoTSVInicio.dtInicio"};
-
-TnValor Pequeno(int v) { return TnValor(static_cast<std::int16_t>(v)); }
 
 template <std::size_t N>
 std::string Primeiro(const TnEventoImportado& e, const std::array<const char*, N>& caminhos) {

@@ -12,6 +12,7 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
+#include "platform/framework/values/nValorPequeno_U.h"
 
 namespace corvane {
 
@@ -23,7 +24,6 @@ using TnColunas = std::vector<std::pair<const char*, TnValor>>;
 
 constexpr const char* kNomeImportacao = "IMPORTAÇÃO";
 
-TnValor Pequeno(int v) { return TnValor(static_cast<std::int16_t>(v)); }
 TnValor Zero() { return TnValor(TnDecimal::DeTexto("0")); }
 
 bool Existe(TnDMConexao& conexao, const std::string& tabela, const TnColunas& chave) {

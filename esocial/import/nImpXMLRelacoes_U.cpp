@@ -11,14 +11,13 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nValorPequeno_U.h"
 
 namespace corvane {
 
 using namespace fw;
 
 namespace {
-
-TnValor Pequeno(int v) { return TnValor(static_cast<std::int16_t>(v)); }
 
 // The condition and parameters naming the relation's row.
 std::string Condicao(const TnRelacaoImportada& r, int codigoEmpresa, TnParametros& p) {

@@ -16,6 +16,7 @@
 #include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/framework/values/nValorPequeno_U.h"
 
 namespace corvane {
 
@@ -29,7 +30,6 @@ constexpr const char* kCpfAna = "12345678909";
 constexpr const char* kCpfBruno = "98765432100";
 
 TnValor Empresa(int codigo) { return TnValor(static_cast<std::int16_t>(codigo)); }
-TnValor Pequeno(int v) { return TnValor(static_cast<std::int16_t>(v)); }
 TnData Dia(int ano, int mes, int dia) { return TnData::DeAnoMesDia(ano, mes, dia); }
 
 class ImpXMLGravarTeste : public teste::TnTesteModulo {

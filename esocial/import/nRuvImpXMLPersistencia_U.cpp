@@ -28,6 +28,7 @@
 #include "platform/payroll/nEstabelecimentosEmpresa_U.h"
 #include "platform/payroll/nRuvUtilFeriasDataLimite_U.h"
 #include "registries/employee/nRuvDMFuncionarioINS_U.h"
+#include "platform/framework/values/nValorPequeno_U.h"
 
 namespace corvane {
 
@@ -48,7 +49,6 @@ std::function<void(int)>& GanchoCodigos() {
   return f;
 }
 
-TnValor Pequeno(int v) { return TnValor(static_cast<std::int16_t>(v)); }
 TnValor Inteiro(int v) { return TnValor(static_cast<std::int32_t>(v)); }
 TnData Dia(int ano, int mes, int dia) { return TnData::DeAnoMesDia(ano, mes, dia); }
 

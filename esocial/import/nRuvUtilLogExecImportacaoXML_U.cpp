@@ -8,6 +8,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nLog_U.h"
 #include "platform/framework/values/nTextoColuna_U.h"
+#include "platform/framework/values/nValorPequeno_U.h"
 
 namespace corvane {
 
@@ -16,8 +17,6 @@ using namespace fw;
 namespace {
 
 constexpr const char* kSQLChaveRun = "CODIGOEMPRESA = :CODIGOEMPRESA AND DATAEXEC = :DATAEXEC AND SEQUENCIA = :SEQUENCIA";
-
-TnValor Pequeno(int v) { return TnValor(static_cast<std::int16_t>(v)); }
 
 TnParametros ChaveRun(int codigoEmpresa, TnData data, int sequencia) {
   return TnParametros{{"CODIGOEMPRESA", Pequeno(codigoEmpresa)}, {"DATAEXEC", TnValor(data)},

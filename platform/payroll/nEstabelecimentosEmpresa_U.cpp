@@ -5,6 +5,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/values/nValorPequeno_U.h"
 
 namespace fw {
 
@@ -15,8 +16,6 @@ constexpr const char* kNomeEstab =
     "SELECT E.NOMEESTAB FROM ESTAB E WHERE E.CODIGOEMPRESA = :E AND E.CODIGOESTAB = :F";
 constexpr const char* kEstabelecimentos =
     "SELECT E.CODIGOESTAB, E.NOMEESTAB FROM ESTAB E WHERE E.CODIGOEMPRESA = :E ORDER BY E.CODIGOESTAB";
-
-TnValor Pequeno(int codigo) { return TnValor(static_cast<std::int16_t>(codigo)); }
 
 }  // namespace
 
