@@ -428,6 +428,7 @@ void TnruvDPCalculoGPS::ExecutarEtapas() {
   if (FCalcular.empty() || FCalcular.find('1') != std::string::npos) GerarGPSEmpresa();
   // The employees', third parties' and agreement runs follow the company run
   // once they are written.
+  GerarGPSDissidio();
   FCurEmpresasSemPeriodo13Integral.reset();
 }
 
@@ -496,19 +497,9 @@ void TnruvDPCalculoGPS::FalhaEmpresa(int empresa, const std::string& texto, TnNo
 void TnruvDPCalculoGPS::GerarGPSEmpresa() {
   FProcessoItem = MsgTree(TnTipoMensagem::Titulo, kTituloEmpresa);
   tempo_ = TempoInicio();
-  std::unique_ptr<TnSubProcesso> sub;
-  try {
-    sub = std::make_unique<TnSubProcesso>(kClasseGeradorEmpresa, kInstanciaGeradorEmpresa);
-  } catch (const ERegistroClasse&) {
-    throw std::runtime_error(kMsgInterfaceGerador);
-  }
+  IGerarDebitoGPSEmpresa* interface = nullptr;
+  const std::unique_ptr<TnSubProcesso> sub = CriarGeradorEmpresa(interface);
   TnDMPowerParam& gerador = **sub;
-  auto* interface = dynamic_cast<IGerarDebitoGPSEmpresa*>(&gerador);
-  if (!interface) throw std::runtime_error(kMsgInterfaceGerador);
-  gerador.SetMsgTreeExibir(false);
-  gerador.SetMsgTreeLista(&Mensagens());
-  gerador.SetControleBaixaAutomatica(&BaixaAutomatica());
-  PassarParametrosGerador(gerador);
   // The run's objects go with the run, also when it fails.
   struct TnLiberar {
     TnruvDPCalculoGPS& t;
@@ -530,7 +521,25 @@ void TnruvDPCalculoGPS::GerarGPSEmpresa() {
   MsgTree(TnTipoMensagem::AvisoFinal, std::string(kTempoDecorrido) + TempoFinal(tempo_), FProcessoItem);
 }
 
+std::unique_ptr<TnSubProcesso> TnruvDPCalculoGPS::CriarGeradorEmpresa(IGerarDebitoGPSEmpresa*& interface) {
+  std::unique_ptr<TnSubProcesso> sub;
+  try {
+    sub = std::make_unique<TnSubProcesso>(kClasseGeradorEmpresa, kInstanciaGeradorEmpresa);
+  } catch (const ERegistroClasse&) {
+    throw std::runtime_error(kMsgInterfaceGerador);
+  }
+  TnDMPowerParam& gerador = **sub;
+  interface = dynamic_cast<IGerarDebitoGPSEmpresa*>(&gerador);
+  if (!interface) throw std::runtime_error(kMsgInterfaceGerador);
+  gerador.SetMsgTreeExibir(false);
+  gerador.SetMsgTreeLista(&Mensagens());
+  gerador.SetControleBaixaAutomatica(&BaixaAutomatica());
+  PassarParametrosGerador(gerador);
+  return sub;
+}
+
 void TnruvDPCalculoGPS::PassarParametrosGerador(TnDMPowerParam& gerador) {
+  PassarPainelDissidio();
   gerador.SetControlValues("pGPSRecebIndiv", std::to_string(FGPSRecebIndiv));
   gerador.SetControlValues("pTipoGPS1", FTipoGPS);
   for (const char* alias : {kCodigoImpostoCompl, kVariacaoImpostoCompl, kImpostoVenc})
@@ -540,24 +549,26 @@ void TnruvDPCalculoGPS::PassarParametrosGerador(TnDMPowerParam& gerador) {
   gerador.SetControlValues("pPodeArredondarValores", FPodeArredondarValores ? "1" : "0");
 }
 
+TnLinhaGPSEmpresa LerLinhaGPSEmpresa(TnClientDataSet& ds) {
+  TnLinhaGPSEmpresa l;
+  l.empresa = ds.Fields(0).ComoInteger();
+  l.estab = ds.Fields(1).ComoInteger();
+  l.nomeEstab = Texto(ds.Fields(2));
+  l.apelidoEstab = Texto(ds.Fields(3));
+  l.compensacaoGPS = Texto(ds.Fields(4));
+  l.tipoInscr = ds.Fields(5).EhNulo() ? 0 : ds.Fields(5).ComoInteger();
+  l.dataEncerAtiv = Data(ds.Fields(6));
+  l.nomeEmpresa = Texto(ds.Fields(7));
+  return l;
+}
+
 void TnruvDPCalculoGPS::CarregarCursores() {
   TnDMConexao& con = Contexto().Conexao();
   const std::string filtroEmpresa = FilterInterval("E.CODIGOEMPRESA", FEmpresas, true, kInclusaoInteiro, con.PegarTipoCon());
   const std::string filtroEstab = FilterInterval("S.CODIGOESTAB", FCodigoEstab, true, kInclusaoInteiro, con.PegarTipoCon());
   FcurGPSEmpresa.clear();
   auto empresas = ExecutarSQL(con, ComFiltroGPS(TnRuvConstSqlGPS::GetSqlEmpresaGps(), filtroEmpresa + filtroEstab));
-  for (empresas->First(); !empresas->Eof(); empresas->Next()) {
-    TnLinhaGPSEmpresa l;
-    l.empresa = empresas->Fields(0).ComoInteger();
-    l.estab = empresas->Fields(1).ComoInteger();
-    l.nomeEstab = Texto(empresas->Fields(2));
-    l.apelidoEstab = Texto(empresas->Fields(3));
-    l.compensacaoGPS = Texto(empresas->Fields(4));
-    l.tipoInscr = empresas->Fields(5).EhNulo() ? 0 : empresas->Fields(5).ComoInteger();
-    l.dataEncerAtiv = Data(empresas->Fields(6));
-    l.nomeEmpresa = Texto(empresas->Fields(7));
-    FcurGPSEmpresa.push_back(std::move(l));
-  }
+  for (empresas->First(); !empresas->Eof(); empresas->Next()) FcurGPSEmpresa.push_back(LerLinhaGPSEmpresa(*empresas));
   FcurGPSEmpCruzada.clear();
   auto cruzadas = ExecutarSQL(con, ComFiltroGPS(TnRuvConstSqlGPS::GetSqlEmpresaGpsCompCruzada(), filtroEmpresa));
   for (cruzadas->First(); !cruzadas->Eof(); cruzadas->Next())
@@ -583,6 +594,7 @@ void TnruvDPCalculoGPS::ValidarEmpresas(TnDMPowerParam& gerador, IGerarDebitoGPS
   const std::string filtroEstab(ApararEspacos(GetControlValues(kCodigoEstab)));
   std::vector<TnLinhaGPSEmpresa> validas;
   for (const TnLinhaGPSEmpresa& l : FcurGPSEmpresa) {
+    if (EmDissidio()) PassarImpostoDissidio(gerador, titulo, l);
     if (SemPeriodo13(l.empresa) || !etapa.PodeIrProximaEtapaCalcAuto(l.empresa, kEtapaCalcAutoGPS) ||
         UsaCalculoPatronal(l.empresa, false))
       continue;
@@ -608,7 +620,6 @@ void TnruvDPCalculoGPS::ValidarEmpresas(TnDMPowerParam& gerador, IGerarDebitoGPS
 }
 
 void TnruvDPCalculoGPS::LimparDebitosEmpresa(IGerarDebitoGPSEmpresa& interface, bool periodoDaLinha) {
-  (void)periodoDaLinha;  // the agreement run's period comes from the panel too until that run is written
   TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Titulo, kTituloExclusao, FProcessoItem);
   FListaPeriodo->OrdenarPeriodo(1);
   TnRuvCalcAutoEtapaEmp& etapa = ControleCalcAutoEtapaEmp(Contexto());
@@ -622,7 +633,7 @@ void TnruvDPCalculoGPS::LimparDebitosEmpresa(IGerarDebitoGPSEmpresa& interface, 
       if (SemPeriodo13(l.empresa) || !etapa.PodeIrProximaEtapaCalcAuto(l.empresa, kEtapaCalcAutoGPS) ||
           EncerradoAntes(l, periodo))
         continue;
-      LimparEmpresa(interface, periodo, l, tituloPeriodo, bloqueio, limpou);
+      LimparEmpresa(interface, periodo, l, tituloPeriodo, bloqueio, limpou, periodoDaLinha);
     }
     periodo.Limpo = limpou && bloqueio.empty();
   }
@@ -632,7 +643,7 @@ void TnruvDPCalculoGPS::LimparDebitosEmpresa(IGerarDebitoGPSEmpresa& interface, 
 // company's credits or settled protocols blocked is not cleared for anyone.
 void TnruvDPCalculoGPS::LimparEmpresa(IGerarDebitoGPSEmpresa& interface, TPeriodo& periodo,
                                       const TnLinhaGPSEmpresa& l, TnNoMensagem* titulo, std::string& bloqueio,
-                                      bool& limpou) {
+                                      bool& limpou, bool periodoDaLinha) {
   TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo, Rotulo(l.empresa, l.nomeEstab, l.apelidoEstab), titulo);
   interface.SetMsgItem(item);
   try {
@@ -646,7 +657,9 @@ void TnruvDPCalculoGPS::LimparEmpresa(IGerarDebitoGPSEmpresa& interface, TPeriod
       FalhaEmpresa(l.empresa, bloqueio, item, {FProcessoItem, titulo});
       return;
     }
-    limpezaGPS->SetControlValues(limpeza::kCodigoPerCalculo, std::to_string(Inteiro(GetControlValues(calculogps::kCodigoPerCalculo))));
+    const int codigoPerCalculo =
+        periodoDaLinha ? l.codigoPerCalculo : Inteiro(GetControlValues(calculogps::kCodigoPerCalculo));
+    limpezaGPS->SetControlValues(limpeza::kCodigoPerCalculo, std::to_string(codigoPerCalculo));
     limpezaGPS->SetMsgTreeExibir(true);
     limpezaGPS->SetControlValues(limpeza::kDataInicial, periodo.DataInicial.ParaTextoBR());
     limpezaGPS->SetControlValues(limpeza::kDataFinal, periodo.DataFinal.ParaTextoBR());
@@ -690,26 +703,36 @@ void TnruvDPCalculoGPS::GerarDebitosEmpresa(TnDMPowerParam& gerador, IGerarDebit
       gerador.SetControlValues("pDataInicial", periodo.DataInicial.ParaTextoBR());
       gerador.SetControlValues("pDataFinal", periodo.DataFinal.ParaTextoBR());
       TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo, Rotulo(l.empresa, l.nomeEstab, l.apelidoEstab), tituloPeriodo);
-      try {
+      GerarDebitoEmpresa(gerador, interface, l, item, periodo, [&] {
         if (Escolhido(3) && FPodeArredondarValores) {
           auto correcao = CorrecaoArredondamentoServicoTerc();
           correcao->FCodigoEmpresa = l.empresa;
           correcao->FCompet = periodo.DataInicial.InicioDoMes();
           correcao->Executar();
         }
-        interface.SetMsgItem(item);
-        gerador.Executar();
-        AcumularChavesDebito(gerador);
-        concluidas_.insert(l.empresa);
-      } catch (const EAbort&) {
-        throw;
-      } catch (const std::exception& e) {
-        FalhaEmpresa(l.empresa, e.what(), item, {FProcessoItem});
-      }
-      QualificarMultivinculos(periodo.DataInicial.InicioDoMes(), l.empresa);
+      });
     }
     GerarCompensacaoCruzada(interface, periodo.DataInicial, periodo.DataFinal);
   }
+}
+
+// One establishment's month: a failure is that company's only, and the
+// multiple links are qualified in any case.
+void TnruvDPCalculoGPS::GerarDebitoEmpresa(TnDMPowerParam& gerador, IGerarDebitoGPSEmpresa& interface,
+                                           const TnLinhaGPSEmpresa& l, TnNoMensagem* item, const TPeriodo& periodo,
+                                           const std::function<void()>& antes) {
+  try {
+    antes();
+    interface.SetMsgItem(item);
+    gerador.Executar();
+    AcumularChavesDebito(gerador);
+    concluidas_.insert(l.empresa);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    FalhaEmpresa(l.empresa, e.what(), item, {FProcessoItem});
+  }
+  QualificarMultivinculos(periodo.DataInicial.InicioDoMes(), l.empresa);
 }
 
 void TnruvDPCalculoGPS::AcumularChavesDebito(TnDMPowerParam& gerador) {

@@ -4,6 +4,7 @@
 // month by month through the company GPS generator (earliest first) with the
 // cross compensation of INSS credits after each month, and reports every
 // company's outcome to the step control of automated payroll runs.
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -92,7 +93,13 @@ struct TnLinhaGPSEmpresa {
   std::string nomeEstab, apelidoEstab, compensacaoGPS, nomeEmpresa;
   int tipoInscr = 0;
   TnData dataEncerAtiv;
+  // The collective agreement of the row (the agreement run's cursor only).
+  int codigoPerCalculo = 0, seq = 0, codigoSindDissidio = 0;
+  TnData dataHomologacao, competIni, menorCompet;
+  std::string descricao, codigoImposto, variacaoImposto;
 };
+// Columns 0 to 7 of the company cursor's statements at the current row.
+TnLinhaGPSEmpresa LerLinhaGPSEmpresa(TnClientDataSet& ds);
 // A row of the companies under cross compensation.
 struct TnLinhaCompCruzada {
   int empresa = 0;
@@ -168,7 +175,7 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   void ValidarEmpresas(TnDMPowerParam& gerador, IGerarDebitoGPSEmpresa& interface);
   void LimparDebitosEmpresa(IGerarDebitoGPSEmpresa& interface, bool periodoDaLinha);
   void LimparEmpresa(IGerarDebitoGPSEmpresa& interface, TPeriodo& periodo, const TnLinhaGPSEmpresa& linha,
-                     TnNoMensagem* titulo, std::string& bloqueio, bool& limpou);
+                     TnNoMensagem* titulo, std::string& bloqueio, bool& limpou, bool periodoDaLinha);
   void CarregarCursores();
   void GerarDebitosEmpresa(TnDMPowerParam& gerador, IGerarDebitoGPSEmpresa& interface);
   void GerarCompensacaoCruzada(IGerarDebitoGPSEmpresa& interface, TnData inicio, TnData fim);
@@ -180,6 +187,24 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
                     std::initializer_list<TnNoMensagem*> titulos);
   void ExecutarEtapas();
   void FecharEtapa(const std::string* falha);
+
+  // The collective-agreement run (and what it shares with the company run).
+  void GerarGPSDissidio();
+  void GerarDebitosDissidio(TnDMPowerParam& gerador, IGerarDebitoGPSEmpresa& interface);
+  // The due date of the agreement's GPS, once, while the panel's is blank;
+  // `linha` is the row whose establishment names the holiday table.
+  void CalcularVencimentoImposto(TnNoMensagem* no, const TnLinhaGPSEmpresa* linha);
+  void PassarImpostoDissidio(TnDMPowerParam& gerador, TnNoMensagem* no, const TnLinhaGPSEmpresa& linha);
+  // The panel's due date and agreement data before the generator takes them.
+  void PassarPainelDissidio();
+  // Kinds exactly "9" while the panel keeps the normal payroll checked.
+  bool EmDissidio() const;
+  void CarregarCursorDissidio();
+  // The company generator by its class name, filled from the panel.
+  std::unique_ptr<TnSubProcesso> CriarGeradorEmpresa(IGerarDebitoGPSEmpresa*& interface);
+  // The generator's run for one establishment and period, after `antes`.
+  void GerarDebitoEmpresa(TnDMPowerParam& gerador, IGerarDebitoGPSEmpresa& interface, const TnLinhaGPSEmpresa& l,
+                          TnNoMensagem* item, const TPeriodo& periodo, const std::function<void()>& antes);
 
   std::unique_ptr<TnControleImposto> FControleImposto;
   std::unique_ptr<std::vector<TnEmpresaSemPeriodo13>> FCurEmpresasSemPeriodo13Integral;

@@ -10,6 +10,7 @@
 
 #include "debts/clearing/nLimpezaDebitoTeste_U.h"
 #include "debts/compensation/nDemoINSSCompCruz_U.h"
+#include "debts/gps/nGeradorGPSEmpresaTeste_U.h"
 #include "frame/nRuvMenuSwitches_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -29,15 +30,8 @@ std::vector<std::string> gChamadas;
 // Companies whose validation or generation the fake refuses.
 std::map<int, std::string> gRecusaValidacao, gFalhaGeracao;
 
-class TnGeradorGPSFalso : public TnDMPowerParam, public IGerarDebitoGPSEmpresa {
+class TnGeradorGPSFalso : public TnGeradorGPSEmpresaTeste {
  public:
-  void CriarParametros() override {
-    for (const char* a : {"pGPSRecebIndiv", "pTipoGPS1", "pCodigoImpostoCompl", "pVariacaoImpostoCompl",
-                          "pImpostoVenc", "pCodigoPerCalculo", "pCompProdRural", "pPodeArredondarValores",
-                          "pCodigoEmpresa", "pCodigoEstab", "pCompensacaoGPS", "pTipoInscr", "pDataInicial",
-                          "pDataFinal"})
-      Params().AddItem(a, a, {TnTipoCampo::String, 250});
-  }
   void Executar() override {
     const int empresa = std::stoi(GetControlValues("pCodigoEmpresa"));
     gChamadas.push_back("gerar " + GetControlValues("pCodigoEmpresa") + "/" + GetControlValues("pCodigoEstab") + " " +
@@ -45,21 +39,12 @@ class TnGeradorGPSFalso : public TnDMPowerParam, public IGerarDebitoGPSEmpresa {
                         GetControlValues("pPodeArredondarValores"));
     if (gFalhaGeracao.contains(empresa)) throw std::runtime_error(gFalhaGeracao[empresa]);
   }
-  void IniciarRecalculoCompensacao() override {}
-  void RecalcularCompensacaoDetalhe(int, int, int, int, int, const std::string&, TnData, TnClientDataSet&, int, int,
-                                    TnDecimal) override {}
-  void ConcluirRecalculoCompensacao() override {}
-  TnNoMensagem* GetMsgItem() const override { return item_; }
-  void SetMsgItem(TnNoMensagem* no) override { item_ = no; }
   void ValidarEmpresa(int empresa, int estab, TnData inicio, TnData fim, const std::string&,
                       const std::string&) override {
     gChamadas.push_back("validar " + std::to_string(empresa) + "/" + std::to_string(estab) + " " +
                         inicio.ParaTextoBR() + " " + fim.ParaTextoBR());
     if (gRecusaValidacao.contains(empresa)) throw std::runtime_error(gRecusaValidacao[empresa]);
   }
-
- private:
-  TnNoMensagem* item_ = nullptr;
 };
 class TnGeradorSemInterfaceGPS : public TnDMPowerParam {};
 
