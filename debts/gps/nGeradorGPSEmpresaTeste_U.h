@@ -12,15 +12,14 @@ namespace corvane::teste {
 class TnGeradorGPSEmpresaTeste : public fw::TnDMPowerParam, public fw::IGerarDebitoGPSEmpresa {
  public:
   void CriarParametros() override {
-    for (const char* a : {"pGPSRecebIndiv", "pTipoGPS1", "pCodigoImpostoCompl", "pVariacaoImpostoCompl",
-                          "pImpostoVenc", "pCodigoPerCalculo", "pCompProdRural", "pPodeArredondarValores",
-                          "pCodigoEmpresa", "pCodigoEstab", "pCompensacaoGPS", "pTipoInscr", "pDataInicial",
-                          "pDataFinal"})
+    for (const char* a : {"pGPSRecebIndiv", "pTipoGPS1", "pCodigoImpostoCompl", "pVariacaoImpostoCompl", "pImpostoVenc",
+                          "pCodigoPerCalculo", "pCompProdRural", "pPodeArredondarValores", "pCodigoEmpresa",
+                          "pCodigoEstab", "pCompensacaoGPS", "pTipoInscr", "pDataInicial", "pDataFinal"})
       Params().AddItem(a, a, {fw::TnTipoCampo::String, 250});
   }
   void IniciarRecalculoCompensacao() override {}
-  void RecalcularCompensacaoDetalhe(int, int, int, int, int, const std::string&, fw::TnData, fw::TnClientDataSet&,
-                                    int, int, fw::TnDecimal) override {}
+  void RecalcularCompensacaoDetalhe(int, int, int, int, int, const std::string&, fw::TnData, fw::TnClientDataSet&, int,
+                                    int, fw::TnDecimal) override {}
   void ConcluirRecalculoCompensacao() override {}
   fw::TnNoMensagem* GetMsgItem() const override { return item_; }
   void SetMsgItem(fw::TnNoMensagem* no) override { item_ = no; }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "debts/screens/nGeracaoDebitoTela_U.h"
 #include "nRuvConstSqlGPS_U.h"
 #include "nruvDPCalculoGPS_U.h"
-#include "debts/screens/nGeracaoDebitoTela_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -79,9 +79,8 @@ void TnruvDPCalculoGPS::GerarGPSDissidio() {
 // monthly period in the first month.
 void TnruvDPCalculoGPS::CarregarCursorDissidio() {
   TnDMConexao& con = Contexto().Conexao();
-  const std::string filtro =
-      FilterInterval("E.CODIGOEMPRESA", FEmpresas, true, kInclusaoInteiro, con.PegarTipoCon()) +
-      FilterInterval("S.CODIGOESTAB", FCodigoEstab, true, kInclusaoInteiro, con.PegarTipoCon());
+  const std::string filtro = FilterInterval("E.CODIGOEMPRESA", FEmpresas, true, kInclusaoInteiro, con.PegarTipoCon()) +
+                             FilterInterval("S.CODIGOESTAB", FCodigoEstab, true, kInclusaoInteiro, con.PegarTipoCon());
   FcurGPSEmpresa.clear();
   auto ds = ExecutarSQL(con, ComFiltroGPS(TnRuvConstSqlGPS::GetSqlEmpresaGpsComDissidio(), filtro),
                         TnParametros{{"pDataInicial", FDataInicial}, {"pDataFinal", FDataFinal}});
@@ -92,7 +91,7 @@ void TnruvDPCalculoGPS::CarregarCursorDissidio() {
     if (novo)
       it->second = !ExecutarSQL(con, TnRuvConstSqlGPS::GetSqlCalculoMensalNaCompetGPS(),
                                 TnParametros{{"pDataInicial", FDataInicial}, {"pCodigoEmpresa", l.empresa}})
-                         ->IsEmpty();
+                        ->IsEmpty();
     if (!it->second) continue;
     l.codigoPerCalculo = Inteiro(ds->Fields(8));
     l.seq = Inteiro(ds->Fields(9));
@@ -125,8 +124,8 @@ void TnruvDPCalculoGPS::GerarDebitosDissidio(TnDMPowerParam& gerador, IGerarDebi
       if (!periodo.Limpo) continue;
       if (!l.dataEncerAtiv.EhZero() && l.dataEncerAtiv < periodo.DataInicial) continue;
       gerador.SetControlValues("pDataFinal", periodo.DataFinal.ParaTextoBR());
-      TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo,
-                                   RotuloUnidadeDebito(l.empresa, l.nomeEstab, l.apelidoEstab), FProcessoItem);
+      TnNoMensagem* item =
+          MsgTree(TnTipoMensagem::Titulo, RotuloUnidadeDebito(l.empresa, l.nomeEstab, l.apelidoEstab), FProcessoItem);
       // Whatever the period's start, the agreement's GPS is that of the
       // range's first month.
       GerarDebitoEmpresa(gerador, interface, l, item, periodo,
@@ -152,8 +151,8 @@ void TnruvDPCalculoGPS::CalcularVencimentoImposto(TnNoMensagem* no, const TnLinh
   MsgTree(TnTipoMensagem::Erro, texto, FProcessoItem);
   if (no) Mensagens().SetarIconErro(no);
   if (FProcessoItem) Mensagens().SetarIconErro(FProcessoItem);
-  ControleCalcAutoEtapaEmp(Contexto()).AtualizarStatusEtapaConfigTodasEmp(kEtapaCalcAutoGPS, kStatusEtapaRejeitado,
-                                                                         texto);
+  ControleCalcAutoEtapaEmp(Contexto())
+      .AtualizarStatusEtapaConfigTodasEmp(kEtapaCalcAutoGPS, kStatusEtapaRejeitado, texto);
 }
 
 void TnruvDPCalculoGPS::PassarImpostoDissidio(TnDMPowerParam& gerador, TnNoMensagem* no,

@@ -28,8 +28,8 @@ class TnGeradorGPSDissidio : public TnGeradorGPSEmpresaTeste {
   void Executar() override {
     if (V("pTipoGPS1") != "9") return;
     gDissidio.push_back("gerar " + V("pCodigoEmpresa") + "/" + V("pCodigoEstab") + " " + V("pDataInicial") + " " +
-                        V("pDataFinal") + " " + V("pCodigoImpostoCompl") + "/" + V("pVariacaoImpostoCompl") +
-                        " per " + V("pCodigoPerCalculo") + " venc " + V("pImpostoVenc"));
+                        V("pDataFinal") + " " + V("pCodigoImpostoCompl") + "/" + V("pVariacaoImpostoCompl") + " per " +
+                        V("pCodigoPerCalculo") + " venc " + V("pImpostoVenc"));
   }
   void ValidarEmpresa(int empresa, int estab, TnData inicio, TnData fim, const std::string&,
                       const std::string& tipos) override {
@@ -78,8 +78,12 @@ class RuvDPCalculoGPSDissidioTeste : public TnTesteLimpeza {
     for (auto [imposto, venc] : {std::pair{2100, 20}, std::pair{2950, 20}}) {
       ExecutarSQLDireto(Conexao(), "DELETE FROM IMPOSTO WHERE CODIGOIMPOSTO = :C AND VARIACAOIMPOSTO = 51",
                         {{"C", imposto}});
-      Semear("IMPOSTO", {{"CODIGOIMPOSTO", imposto}, {"VARIACAOIMPOSTO", 51}, {"CODIGOGRUPOIMPOSTO", std::string("4.02")},
-                         {"DIAVENCIMENTO", venc}, {"ANTECIPAVENCIMENTO", std::string("1")}});
+      Semear("IMPOSTO", {{"CODIGOIMPOSTO", imposto},
+                         {"VARIACAOIMPOSTO", 51},
+                         {"CODIGOGRUPOIMPOSTO", std::string("4.02")},
+                         {"PERIODOAPURACAO", 5},
+                         {"DIAVENCIMENTO", venc},
+                         {"ANTECIPAVENCIMENTO", std::string("1")}});
     }
     Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "7");
     Contexto().SetarValorExternalVar("gDataIniCalc", "");
@@ -94,11 +98,16 @@ class RuvDPCalculoGPSDissidioTeste : public TnTesteLimpeza {
     TnTesteLimpeza::TearDown();
   }
   void Acordo(int codigo, const char* descricao, const char* competIni) {
-    Semear("SINDDISSIDIO", {{"CODIGOSINDDISSIDIO", codigo},        {"DESCRICAO", std::string(descricao)},
-                            {"CODIGOSINDICATO", 1},                {"TIPOINSTRUMENTO", 1},
-                            {"DATAHOMOLOGACAO", Data("10/04/2025")}, {"DATAALTERACAO", Data("01/01/2025")},
-                            {"DATABASECALC", Data("01/01/2025")},   {"OBSERVACAO", std::string("CCT")},
-                            {"COMPETINI", Data(competIni)},         {"COMPETFIM", Data("01/03/2025")},
+    Semear("SINDDISSIDIO", {{"CODIGOSINDDISSIDIO", codigo},
+                            {"DESCRICAO", std::string(descricao)},
+                            {"CODIGOSINDICATO", 1},
+                            {"TIPOINSTRUMENTO", 1},
+                            {"DATAHOMOLOGACAO", Data("10/04/2025")},
+                            {"DATAALTERACAO", Data("01/01/2025")},
+                            {"DATABASECALC", Data("01/01/2025")},
+                            {"OBSERVACAO", std::string("CCT")},
+                            {"COMPETINI", Data(competIni)},
+                            {"COMPETFIM", Data("01/03/2025")},
                             {"PERCAJUSTESAL", Dec("5")}});
   }
   // The company with its agreement period (code 30 + company) and the
@@ -134,8 +143,10 @@ class RuvDPCalculoGPSDissidioTeste : public TnTesteLimpeza {
   // April 2025's company GPS of the normal payroll, with the values given in
   // place of those.
   std::string RodarAbril(const char* empresas, const std::vector<std::pair<const char*, std::string>>& mais = {}) {
-    std::vector<std::pair<const char*, std::string>> v{{kDataInicial, "01/04/2025"}, {kDataFinal, "30/04/2025"},
-                                                       {kCalcular, "1"},             {kTipoGPS1, "1"},
+    std::vector<std::pair<const char*, std::string>> v{{kDataInicial, "01/04/2025"},
+                                                       {kDataFinal, "30/04/2025"},
+                                                       {kCalcular, "1"},
+                                                       {kTipoGPS1, "1"},
                                                        {kCodigoEmpresa, empresas}};
     for (const auto& m : mais) {
       auto it = std::find_if(v.begin(), v.end(), [&](const auto& x) { return std::string(x.first) == m.first; });
@@ -152,10 +163,11 @@ class RuvDPCalculoGPSDissidioTeste : public TnTesteLimpeza {
     return t;
   }
   std::string Status() {
-    return Linhas("SELECT E.CODIGOEMPRESA, E.STATUS, M.MENSAGEM FROM CALCAUTOETAPAEMP E LEFT JOIN "
-                  "CALCAUTOETAPAEMPMENSAGEM M ON M.CODIGOCONFIG = E.CODIGOCONFIG AND M.CODIGOEMPRESA = "
-                  "E.CODIGOEMPRESA AND M.SEQ = E.SEQ WHERE M.MENSAGEM LIKE 'Nenhuma Tabela%' ORDER BY "
-                  "E.CODIGOEMPRESA");
+    return Linhas(
+        "SELECT E.CODIGOEMPRESA, E.STATUS, M.MENSAGEM FROM CALCAUTOETAPAEMP E LEFT JOIN "
+        "CALCAUTOETAPAEMPMENSAGEM M ON M.CODIGOCONFIG = E.CODIGOCONFIG AND M.CODIGOEMPRESA = "
+        "E.CODIGOEMPRESA AND M.SEQ = E.SEQ WHERE M.MENSAGEM LIKE 'Nenhuma Tabela%' ORDER BY "
+        "E.CODIGOEMPRESA");
   }
 };
 
@@ -208,8 +220,9 @@ TEST_P(RuvDPCalculoGPSDissidioTeste, AcordosEmOrdemComOVencimentoDaPrimeiraLinha
   EXPECT_EQ(arvore.find("Empresa 4"), std::string::npos) << arvore;
   EXPECT_NE(arvore.find("Limpeza Débitos Período 01/01/2025 á 30/04/2025"), std::string::npos) << arvore;
   const auto a771 = arvore.find(kAgreementTree);
-  const auto a772 = arvore.find("[ok] Geração GPS Empresa Dissídio 772 - Dissídio Indústria\n"
-                                "  [ok] Geração dos Débitos Período Dissídio01/01/2025 á 30/04/2025\n");
+  const auto a772 = arvore.find(
+      "[ok] Geração GPS Empresa Dissídio 772 - Dissídio Indústria\n"
+      "  [ok] Geração dos Débitos Período Dissídio01/01/2025 á 30/04/2025\n");
   ASSERT_NE(a771, std::string::npos) << arvore;
   ASSERT_NE(a772, std::string::npos) << arvore;
   EXPECT_LT(a771, a772);
@@ -236,6 +249,40 @@ TEST_P(RuvDPCalculoGPSDissidioTeste, SemTabelaDeFeriadoNaPrimeiraLinha) {
   EXPECT_EQ(Status(), "4,3," + texto + ";5,3," + texto + ";6,3," + texto + ";7,3," + texto + ";");
   // The step's refusal keeps the companies out of the validation.
   EXPECT_EQ(Chamadas(), "");
+}
+
+// With the company GPS generator the system ships, over the demo company's
+// head office: one worker's contribution in its agreement period (91) gives
+// the complementary GPS of the range's first month, due on the computed
+// date; a second run writes it again in place of the first.
+TEST_P(RuvDPCalculoGPSDissidioTeste, OGeradorDoSistemaGeraAGPSComplementar) {
+  ASSERT_NE(gGeradorReal, nullptr);
+  nUnRegisterClass(kClasseGeradorEmpresa);
+  nRegisterClass(*gGeradorReal);
+  ExecutarSQLDireto(Conexao(), "DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO IN (91, 92)");
+  ExecutarSQLDireto(Conexao(), "UPDATE TABELAIRRF SET VALORMINRECOL = 10");
+  Periodo(1, 91, 9, 771);
+  Periodo(1, 92, 7, 771);
+  Semear("IMPOSTOCALCULO", {{"CODIGOEMPRESA", 1},
+                            {"CODIGOPERCALCULO", 91},
+                            {"CODIGOFUNCCONTR", 1},
+                            {"SEQ", 1},
+                            {"CODIGOESTAB", 1},
+                            {"CODIGOOUTEMP", 0},
+                            {"BASEINSSEMP", Dec("1000.00")},
+                            {"VALORINSS", Dec("75.00")},
+                            {"SALFAMILIA", Dec("0")}});
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    arvore_.Limpar();
+    EXPECT_EQ(RodarAbril("1", {{kCodigoEstab, "1"}}), "");
+    EXPECT_NE(arvore_.EmTexto().find("Geração GPS Empresa Dissídio 771 - Dissídio Comércio"), std::string::npos)
+        << arvore_.EmTexto();
+    EXPECT_EQ(Linhas("SELECT DATALCTOCTR, CODIGOIMPOSTO, VARIACAOIMPOSTO, TIPOGPS, DATAVENCIMENTO FROM DEBITOGPS "
+                     "WHERE CODIGOIMPOSTO = 2950"),
+              "01/04/2025,2950,51,9,20/05/2025;")
+        << arvore_.EmTexto();
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoGPSDissidioTeste);
