@@ -1,5 +1,7 @@
 #include "nDurnDPEmitirGPS_U.h"
 
+#include <stdexcept>
+
 #include "debts/guides/nCodigoBarrasArrecadacao_U.h"
 #include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -38,10 +40,16 @@ std::string HTMLGPS(const TnCamposGPS& g) {
   h += "</table>\n";
   for (const std::string& o : g.observacoes) h += "<p>" + Escapar(o) + "</p>\n";
   h += "<p><small>" + Escapar(kAvisoValorMinimoGPS) + "</small></p>\n";
+  // A guide whose data cannot make a bar code (no identifier registered)
+  // is printed all the same, saying why it has none.
   if (g.imprimirTotal) {
-    const std::string codigo = CodigoBarrasGPS(g.DadosCodigoBarras());
-    h += "<p class=\"linha-digitavel\">" + FormatarLinhaDigitavel(LinhaDigitavelArrecadacao(codigo)) + "</p>\n" +
-         SVGInterleaved2de5(codigo, 1, 50) + "\n<p class=\"codigo-barras\">" + codigo + "</p>\n";
+    try {
+      const std::string codigo = CodigoBarrasGPS(g.DadosCodigoBarras());
+      h += "<p class=\"linha-digitavel\">" + FormatarLinhaDigitavel(LinhaDigitavelArrecadacao(codigo)) + "</p>\n" +
+           SVGInterleaved2de5(codigo, 1, 50) + "\n<p class=\"codigo-barras\">" + codigo + "</p>\n";
+    } catch (const std::invalid_argument& e) {
+      h += "<p>" + Escapar(std::string(kMsgSemCodigoBarrasGPS) + e.what()) + "</p>\n";
+    }
   }
   return h + "</body></html>\n";
 }

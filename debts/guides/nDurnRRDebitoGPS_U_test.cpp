@@ -164,6 +164,13 @@ TEST_P(DurnRRDebitoGPSTeste, SemTotalNaoHaCodigoDeBarrasEDataInvalidaERecusada) 
   const auto emitidas = Guias(emitirgps::kProcesso, Pares({{kChaveDebitoGPS, "701"}, {kImpValorTotal, "0"}}));
   ASSERT_EQ(Nomes(emitidas), "GPS_1_701.html;");
   EXPECT_THAT(emitidas[0].second, Not(HasSubstr("<svg ")));
+  // A third party without NIT: the guide, without bar code, and why.
+  Conexao().Executar("UPDATE TERCEIRO SET NUMEROINSCRINSS = NULL, PISTERC = NULL WHERE CODIGOTERC = 50");
+  const auto semNIT = Guias(emitirgps::kProcesso, Pares({{kChaveDebitoGPS, "701;705"}}));
+  ASSERT_EQ(Nomes(semNIT), "GPS_1_701.html;GPS_1_705.html;");
+  EXPECT_THAT(semNIT[0].second, HasSubstr("<svg "));
+  EXPECT_THAT(semNIT[1].second, Not(HasSubstr("<svg ")));
+  EXPECT_THAT(semNIT[1].second, HasSubstr("Código de barras não emitido: GPS: identificador inválido: "));
   EXPECT_THROW(ExecutarRelatorioPorNome(kRelatorio, Pares({{kDataInicial, "31/02/2025"}}), &arvore_), EnParam);
   EXPECT_THROW(ExecutarRelatorioPorNome(kRelatorio, Pares({{kChaveDebitoGPS, "1 OR 1=1"}}), &arvore_),
                std::exception);
