@@ -432,4 +432,6 @@
   U(nRuvDMDadosXMLAdmissao_U) \
   U(nRuvDPImportacaoeSocialXMLSaneamentoAdmissao_U) \
   U(nRuvDMImpXMLPagamentos_U) \
-  U(nRuvDMeSocialPortabilidade_U)
+  U(nRuvDMeSocialPortabilidade_U) \
+  U(nDurnRRDebitoGPS_U) \
+  U(nDurnDPEmitirGPS_U)

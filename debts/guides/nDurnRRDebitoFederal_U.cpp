@@ -35,20 +35,7 @@ constexpr const char* kSQLDebitos =
     "JOIN ESTAB S ON S.CODIGOEMPRESA = D.CODIGOEMPRESA AND S.CODIGOESTAB = D.CODIGOESTAB "
     "WHERE D.CHAVEACUM IS NULL ";
 
-TnData DataDoParametro(const TnDMPowerParam& p, const char* alias) {
-  const std::optional<TnData> d = TnData::Ler(ApararEspacos(p.GetControlValues(alias)));
-  if (!d) throw EnParam(alias, "Data inválida: " + p.GetControlValues(alias));
-  return *d;
-}
-
 std::string Dinheiro(const TnDecimal& v) { return v.Arredondar(2).ParaTextoBR(2); }
-
-std::string NomeTelefone(const std::string& nome, const TnValor& ddd, const TnValor& fone) {
-  if (fone.EhNulo() || fone.ComoInt64() == 0) return nome;
-  std::string t = nome + " / ";
-  if (!ddd.EhNulo() && ddd.ComoInt64() > 0) t += "(" + std::to_string(ddd.ComoInt64()) + ") ";
-  return t + std::to_string(fone.ComoInt64());
-}
 
 // ESTAB.TIPOINSCR: 1 CPF, 2 CNPJ; another inscription goes as registered.
 std::string CpfCnpj(const TnValor& tipo, const std::string& inscricao) {
@@ -59,6 +46,19 @@ std::string CpfCnpj(const TnValor& tipo, const std::string& inscricao) {
 }
 
 }  // namespace
+
+TnData DataDoParametroGuia(const TnDMPowerParam& p, const char* alias) {
+  const std::optional<TnData> d = TnData::Ler(ApararEspacos(p.GetControlValues(alias)));
+  if (!d) throw EnParam(alias, "Data inválida: " + p.GetControlValues(alias));
+  return *d;
+}
+
+std::string NomeTelefoneGuia(const std::string& nome, const TnValor& ddd, const TnValor& fone) {
+  if (fone.EhNulo() || fone.ComoInt64() == 0) return nome;
+  std::string t = nome + " / ";
+  if (!ddd.EhNulo() && ddd.ComoInt64() > 0) t += "(" + std::to_string(ddd.ComoInt64()) + ") ";
+  return t + std::to_string(fone.ComoInt64());
+}
 
 TnDecimal TnCamposDARF::ValorTotal() const { return valorPrincipal + valorMulta + valorJurosEncargos; }
 
@@ -110,8 +110,8 @@ void nDurnRRDebitoFederal::CriarParametros() {
 }
 
 std::vector<TnCamposDARF> nDurnRRDebitoFederal::LerDARFs() {
-  const TnData inicio = DataDoParametro(*this, kDataInicial);
-  const TnData fim = DataDoParametro(*this, kDataFinal);
+  const TnData inicio = DataDoParametroGuia(*this, kDataInicial);
+  const TnData fim = DataDoParametroGuia(*this, kDataFinal);
   const std::string coluna = ApararEspacos(GetControlValues(kTipoData)) == "2" ? "D.DATAVENCIMENTO" : "D.DATALCTOCTR";
   TnDMConexao& con = Contexto().Conexao();
   const std::string grupoProc(ApararEspacos(GetControlValues(kCodigoGrupoProc)));
@@ -133,7 +133,7 @@ std::vector<TnCamposDARF> nDurnRRDebitoFederal::LerDARFs() {
     TnCamposDARF c;
     c.codigoEmpresa = static_cast<int>(cur->FieldByName("CODIGOEMPRESA").ComoInt64());
     c.chaveDebitoFed = cur->FieldByName("CHAVEDEBITOFED").ComoInt64();
-    c.nomeTelefone = NomeTelefone(cur->FieldByName("NOMEESTAB").ComoString(), cur->FieldByName("DDDFONE").Valor(),
+    c.nomeTelefone = NomeTelefoneGuia(cur->FieldByName("NOMEESTAB").ComoString(), cur->FieldByName("DDDFONE").Valor(),
                                   cur->FieldByName("NUMEROFONE").Valor());
     const TnValor& periodo = cur->FieldByName("DATAFINAL").Valor();
     c.periodoApuracao = periodo.EhNulo() ? cur->FieldByName("DATALCTOCTR").ComoData() : periodo.ComoData();

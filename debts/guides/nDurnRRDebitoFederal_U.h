@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nValor_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/report/nRelatorioProcesso_U.h"
 
@@ -44,6 +45,11 @@ struct TnCamposDARF {
   TnDecimal valorJurosEncargos;     // 09
   TnDecimal ValorTotal() const;     // 10
 };
+
+// What the guides of the payroll's debts share: a date parameter of the
+// panel (EnParam when it is no date) and field 1's "name / (ddd) phone".
+TnData DataDoParametroGuia(const TnDMPowerParam& painel, const char* alias);
+std::string NomeTelefoneGuia(const std::string& nome, const TnValor& ddd, const TnValor& fone);
 
 // The DARF's text: the graphic model (1) with the form's headings and the
 // fields' names; the forms printed on (2, 3) carry those, so the values go
