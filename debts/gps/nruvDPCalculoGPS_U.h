@@ -146,6 +146,9 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   bool PodeArredondarValores() const { return FPodeArredondarValores; }
   const std::string& ChaveDebitos() const { return FChaveDebitos; }
 
+  // Printing after the run (nruvDPCalculoGPSImpressao_U.cpp).
+  void DepoisExecutareFecharTransacao() override;
+
  private:
   void HabilitarImpostoComplementar(bool ligado);
   void CarregarPeriodoSelecao();
@@ -180,6 +183,10 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
                     std::initializer_list<TnNoMensagem*> titulos);
   void ExecutarEtapas();
   void FecharEtapa(const std::string* falha);
+
+  // Printing after the run: the GPS report or the bar-code emission of the
+  // run's debts, and the contribution-calculation page.
+  void ImprimirDepoisCalculo();
 
   std::unique_ptr<TnControleImposto> FControleImposto;
   std::unique_ptr<std::vector<TnEmpresaSemPeriodo13>> FCurEmpresasSemPeriodo13Integral;
