@@ -2282,7 +2282,8 @@ class TelaProcesso {
     try {
       const r = await operar("POST", naInstancia(this.instancia, "run"), { params }, (p) => this.mostrarProgresso(p));
       this.mostrarProgresso({ total: { total: 1, position: 1 }, text: r.result.completed ? "Processo concluído" : "Processo não concluído" });
-      this.arvore.replaceChildren(arvoreMensagens(r.tree || []), listaArquivos(r.result.files));
+      this.arvore.replaceChildren(arvoreMensagens(r.tree || []), listaArquivos(r.result.files),
+        listaEnderecos(r.result.links));
       if (r.result.params) this.desenharParametros(r.result.params);
       if (r.result.wizard) this.mostrarWizard(r.result.wizard);
       else if (r.result.completed) await this.naGrade("grids", {});
@@ -2632,6 +2633,16 @@ function listaArquivos(arquivos) {
     el("ul", {}, arquivos.map((a) => el("li", {},
       el("a", { href: `/api/files/${encodeURIComponent(a.id)}`, download: a.name, text: a.name }),
       el("span", { class: "tamanho", text: ` (${new Intl.NumberFormat("pt-BR").format(a.size)} bytes)` })))));
+}
+
+// The pages a run offered: links the person opens in a new tab, only https
+// addresses (the server offers no other kind either).
+function listaEnderecos(enderecos) {
+  const seguros = (enderecos || []).filter((e) => /^https:\/\/[^\s"<>\\]+$/i.test(e.url || ""));
+  if (!seguros.length) return "";
+  return el("div", { class: "enderecos" }, el("h3", { text: "Páginas oferecidas" }),
+    el("ul", {}, seguros.map((e) => el("li", {},
+      el("a", { href: e.url, target: "_blank", rel: "noopener noreferrer", text: e.caption || e.url })))));
 }
 
 // ---------------------------------------------------------------- start

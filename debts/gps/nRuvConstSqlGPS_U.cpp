@@ -55,6 +55,11 @@ std::string TnRuvConstSqlGPS::GetSqlEmpresaSemPeriodo13Integral() {
          ":pDataFinal) %s order by E.CODIGOEMPRESA";
 }
 
+std::string TnRuvConstSqlGPS::GetSqlEmpresaDebitoGPSPagina() {
+  return "select D.CODIGOEMPRESA from DEBITOGPS D where D.CODIGOIMPOSTO in (2615, 2712) %s group by "
+         "D.CODIGOEMPRESA order by D.CODIGOEMPRESA";
+}
+
 std::string ComFiltroGPS(const std::string& sql, const std::string& filtro) {
   std::string t = sql;
   const auto p = t.find("%s");

@@ -30,6 +30,10 @@ class TnRuvConstSqlGPS {
   // integral period (kind 21) with its competence between :pDataInicial and
   // :pDataFinal; the filter goes on E.CODIGOEMPRESA.
   static std::string GetSqlEmpresaSemPeriodo13Integral();
+  // CODIGOEMPRESA of the companies with GPS debts of codes 2615 or 2712,
+  // once each, in order; the filter goes on D.CHAVEDEBITOGPS and
+  // D.CODIGOEMPRESA.
+  static std::string GetSqlEmpresaDebitoGPSPagina();
 };
 
 // The statement with the filter text put at its "%s".

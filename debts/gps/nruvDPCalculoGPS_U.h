@@ -153,6 +153,9 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   bool PodeArredondarValores() const { return FPodeArredondarValores; }
   const std::string& ChaveDebitos() const { return FChaveDebitos; }
 
+  // Printing after the run (nruvDPCalculoGPSImpressao_U.cpp).
+  void DepoisExecutareFecharTransacao() override;
+
  private:
   void HabilitarImpostoComplementar(bool ligado);
   void CarregarPeriodoSelecao();
@@ -205,6 +208,9 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   // The generator's run for one establishment and period, after `antes`.
   void GerarDebitoEmpresa(TnDMPowerParam& gerador, IGerarDebitoGPSEmpresa& interface, const TnLinhaGPSEmpresa& l,
                           TnNoMensagem* item, const TPeriodo& periodo, const std::function<void()>& antes);
+  // Printing after the run: the GPS report or the bar-code emission of the
+  // run's debts, and the contribution-calculation page.
+  void ImprimirDepoisCalculo();
 
   std::unique_ptr<TnControleImposto> FControleImposto;
   std::unique_ptr<std::vector<TnEmpresaSemPeriodo13>> FCurEmpresasSemPeriodo13Integral;

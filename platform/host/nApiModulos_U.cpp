@@ -1748,6 +1748,8 @@ std::string TnApiModulos::Executar(fw::TnContextoHost& contexto, std::string_vie
   return operacoes_.Submeter(contexto, [&contexto, f = handler->second, corpo = std::move(corpo)] {
     fw::TnArquivosOferecidos& arquivos = fw::ArquivosOferecidos(contexto);
     const auto antes = arquivos.Contagem();
+    const fw::TnEnderecosOferecidos& enderecos = fw::EnderecosOferecidos(contexto);
+    const auto enderecosAntes = enderecos.Contagem();
     const std::uint64_t versaoMenu = VersaoMenu(contexto);
     const auto sincroAntes = VersoesSincro(contexto);
     json resultado = f(contexto, corpo);
@@ -1764,6 +1766,13 @@ std::string TnApiModulos::Executar(fw::TnContextoHost& contexto, std::string_vie
     // What the operation offered goes with its answer, to be fetched by id.
     if (resultado.is_object() && arquivos.Contagem() != antes)
       resultado["files"] = json::parse(ArquivosOferecidosJSON(arquivos.OferecidosApos(antes)));
+    // And the pages it offered, for the person to open in the browser.
+    if (resultado.is_object() && enderecos.Contagem() != enderecosAntes) {
+      json links = json::array();
+      for (const fw::TnEnderecoOferecido& e : enderecos.OferecidosApos(enderecosAntes))
+        links.push_back({{"caption", e.titulo}, {"url", e.endereco}});
+      resultado["links"] = std::move(links);
+    }
     return resultado;
   });
 }

@@ -107,6 +107,18 @@ class TstWebCargo : public fw::TnDMClientDataSet {
 };
 
 // A process that raises every salary, then asks inside its transaction.
+// A process that offers a page, as a run offers a government's page.
+class TstWebPagina : public fw::TnDMPowerParam {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebPagina").SetCategoria("03 Processos").SetCaption("Página");
+  }
+  void Executar() override {
+    fw::TnDMPowerParam::Executar();
+    fw::OferecerEndereco("Página da tabela", "https://tabela.example/x");
+  }
+};
+
 class TstWebReajuste : public fw::TnDMPowerParam {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
@@ -775,6 +787,21 @@ TEST_F(ApiModulosTest, PerguntaNaGravacaoRespondidaRecusadaOuVencida) {
   pergunta = perguntar();
   EXPECT_EQ(Responder(pergunta, 0)["result"]["saved"], true);
   EXPECT_EQ(ContarNoBanco("NOMECARGO = 'Diretor' AND SALARIO = 20000"), 1);
+}
+
+// The page a run offers goes with the run's answer, for the browser to open
+// as a link; the server opens nothing.
+TEST_F(ApiModulosTest, PaginaOferecidaVaiComoLink) {
+  fw::TnMetaClasseDe<TstWebPagina> pagina("TstWebPagina");
+  fw::nRegisterClass(pagina);
+  const std::string id = Resultado("process.open", {{"action", "actTstWebPagina"}})["instance"];
+  const json r = Resultado("process.run", {{"instance", id}});
+  EXPECT_EQ(r["completed"], true);
+  EXPECT_EQ(r["links"], json::parse(R"([{"caption":"Página da tabela","url":"https://tabela.example/x"}])"));
+  // A run again offers it again, once.
+  EXPECT_EQ(Resultado("process.run", {{"instance", id}})["links"].size(), 1u);
+  Api("module.close", {{"instance", id}});
+  fw::nUnRegisterClass(pagina);
 }
 
 TEST_F(ApiModulosTest, ProcessoDeGradeMarcaEExecutaFerramenta) {

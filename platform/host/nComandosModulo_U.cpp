@@ -645,6 +645,12 @@ int ComandoDelete(fw::TnExecucao& execucao) {
   });
 }
 
+// The pages the run offered, one line each, for the operator to open.
+void EscreverEnderecosOferecidos(fw::TnExecucao& execucao, std::uint64_t antes) {
+  for (const fw::TnEnderecoOferecido& e : fw::EnderecosOferecidos(execucao.contexto).OferecidosApos(antes))
+    execucao.saida << "Página oferecida: " << e.titulo << ": " << e.endereco << '\n';
+}
+
 // The files the run offered: saved in the folder the operator named (under
 // their safe bare names), else only listed. A file already there is kept
 // unless --overwrite says otherwise, and then nothing is written at all.
@@ -906,10 +912,12 @@ int ComandoRun(fw::TnExecucao& execucao) {
     if (TemOpcaoDeWizard(execucao) && !dynamic_cast<fw::ITnProcessoWizard*>(&dm))
       throw fw::EArgumentoInvalido(kSetSemWizard);
     const auto antes = fw::ArquivosOferecidos(execucao.contexto).Contagem();
+    const auto enderecosAntes = fw::EnderecosOferecidos(execucao.contexto).Contagem();
     const auto& executavel = dynamic_cast<const fw::ITnProcessoExecutavel&>(dm);
     const TnTextosMemos memos = TextosDosMemos(executavel);
     const bool concluido = fw::ExecutarProcesso(dm, parametros);
     EntregarArquivos(execucao, antes);
+    EscreverEnderecosOferecidos(execucao, enderecosAntes);
     if (!concluido) {
       execucao.erros << kCanceladoPelaResposta << '\n';
       return kSaidaFalha;

@@ -127,6 +127,19 @@ class TstCliReajuste : public fw::TnDMPowerParam {
   }
 };
 
+// A process that offers the page typed, as a run offers a government's page.
+class TstCliPagina : public fw::TnDMPowerParam {
+ public:
+  void CriarParametros() override {
+    fw::TnDMPowerParam::CriarParametros();
+    Params().AddItem("pEndereco", "Endereço", {fw::TnTipoCampo::String, 200});
+  }
+  void Executar() override {
+    fw::TnDMPowerParam::Executar();
+    fw::OferecerEndereco("Página da tabela", GetControlValues("pEndereco"));
+  }
+};
+
 // A process that answers in its memo, line by line, after what was typed there.
 class TstCliMemo : public fw::TnDMPowerParam {
  public:
@@ -389,6 +402,21 @@ TEST_F(ComandosModuloTest, ProcessoComParametrosERespostas) {
   EXPECT_THAT(saida_.str(), HasSubstr("Processo concluído"));
   EXPECT_THAT(Cargos(), HasSubstr(",1100.00,"));
   EXPECT_EQ(Tavirel({"run", "TstCliCargo"}), kSaidaArgumentos);  // not a process
+}
+
+// A page the run offers is printed for the operator to open; an address
+// that is not https fails the run and nothing is printed.
+TEST_F(ComandosModuloTest, PaginaOferecidaImpressaSemAbrir) {
+  fw::TnMetaClasseDe<TstCliPagina> pagina{"TstCliPagina"};
+  fw::nRegisterClass(pagina);
+  EXPECT_EQ(Tavirel({"run", "TstCliPagina", "--param", "pEndereco=https://tabela.example/x"}), kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Página oferecida: Página da tabela: https://tabela.example/x\n"));
+  for (const char* recusado : {"http://tabela.example/x", "file:///etc/passwd"}) {
+    EXPECT_EQ(Tavirel({"run", "TstCliPagina", "--param", std::string("pEndereco=") + recusado}), kSaidaFalha);
+    EXPECT_THAT(saida_.str(), Not(HasSubstr("Página oferecida"))) << recusado;
+  }
+  fw::nUnRegisterClass(pagina);
 }
 
 // What the run wrote into its memo is printed after it; a memo it left as

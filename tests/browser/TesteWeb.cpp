@@ -159,6 +159,7 @@ class TstWebReajuste : public fw::TnDMPowerParam {
     fw::OferecerArquivo("reajuste.txt", "Reajuste de " + Param("pPercentual").AsDecimal().ParaTextoBR(2) +
                                             "% em " + std::to_string(n) + " cargos\n",
                         "text/plain; charset=utf-8");
+    fw::OferecerEndereco("Tabela do reajuste", "https://tabela.example/reajuste");
   }
 };
 

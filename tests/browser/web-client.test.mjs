@@ -233,6 +233,13 @@ async function testar(pagina, endereco) {
   if (baixado.suggestedFilename() !== "reajuste.txt" || conteudo !== "Reajuste de 10,00% em 1 cargos\n")
     throw new Error("arquivo baixado inesperado: " + baixado.suggestedFilename() + " " + JSON.stringify(conteudo));
 
+  // The page the run offered is a link for the browser, in a new tab.
+  const paginaOferecida = pagina.locator(".enderecos a:text-is('Tabela do reajuste')");
+  await paginaOferecida.waitFor();
+  if ((await paginaOferecida.getAttribute("href")) !== "https://tabela.example/reajuste" ||
+      (await paginaOferecida.getAttribute("target")) !== "_blank")
+    throw new Error("link da página oferecida inesperado");
+
   // The raise reached the registry.
   await pagina.click("#arvore-menu a[data-action=actTstWebCargo]");
   await pagina.locator("section.cadastro table.grade td", { hasText: "1.358,02" }).waitFor();

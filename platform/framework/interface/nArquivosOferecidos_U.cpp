@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nPedidosTela_U.h"
 
 namespace fw {
 
@@ -125,6 +126,34 @@ TnArquivosOferecidos& ArquivosOferecidos(TnContextoHost& contexto) {
 
 std::string OferecerArquivo(std::string_view nome, std::string conteudo, std::string_view tipo) {
   return ArquivosOferecidos(TnContextoHost::Atual()).Oferecer(nome, std::move(conteudo), tipo);
+}
+
+void TnEnderecosOferecidos::Oferecer(std::string_view titulo, std::string_view endereco) {
+  if (!EnderecoSeguro(endereco)) throw std::invalid_argument("Endereço não permitido: " + std::string(endereco));
+  std::lock_guard trava(mutex_);
+  enderecos_.push_back({.numero = ++contagem_, .titulo = std::string(titulo), .endereco = std::string(endereco)});
+  if (enderecos_.size() > kMaximoEnderecos) enderecos_.erase(enderecos_.begin());
+}
+
+std::uint64_t TnEnderecosOferecidos::Contagem() const {
+  std::lock_guard trava(mutex_);
+  return contagem_;
+}
+
+std::vector<TnEnderecoOferecido> TnEnderecosOferecidos::OferecidosApos(std::uint64_t contagem) const {
+  std::lock_guard trava(mutex_);
+  std::vector<TnEnderecoOferecido> lista;
+  for (const auto& e : enderecos_)
+    if (e.numero > contagem) lista.push_back(e);
+  return lista;
+}
+
+TnEnderecosOferecidos& EnderecosOferecidos(TnContextoHost& contexto) {
+  return contexto.Servico<TnEnderecosOferecidos>();
+}
+
+void OferecerEndereco(std::string_view titulo, std::string_view endereco) {
+  EnderecosOferecidos(TnContextoHost::Atual()).Oferecer(titulo, endereco);
 }
 
 }  // namespace fw

@@ -54,6 +54,38 @@ TnArquivosOferecidos& ArquivosOferecidos(TnContextoHost& contexto);
 std::string OferecerArquivo(std::string_view nome, std::string conteudo,
                             std::string_view tipo = "application/octet-stream");
 
+// The pages the system offers its user beside its files: an https address
+// (of a government's portal, say) with a caption, kept in the user's context
+// like the files. The server never opens one itself: the web client shows it
+// as a link that the person opens in the browser, the command line prints
+// it. A context keeps the newest kMaximoEnderecos.
+struct TnEnderecoOferecido {
+  std::uint64_t numero = 0;  // 1, 2, ... in its context
+  std::string titulo;
+  std::string endereco;
+};
+
+class TnEnderecosOferecidos {
+ public:
+  static constexpr std::size_t kMaximoEnderecos = 20;
+
+  // Keeps the address; one that is not a safe https address (EnderecoSeguro)
+  // is refused with std::invalid_argument and nothing is kept.
+  void Oferecer(std::string_view titulo, std::string_view endereco);
+  // How many addresses were ever offered, and those offered after a count.
+  std::uint64_t Contagem() const;
+  std::vector<TnEnderecoOferecido> OferecidosApos(std::uint64_t contagem) const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<TnEnderecoOferecido> enderecos_;
+  std::uint64_t contagem_ = 0;
+};
+
+TnEnderecosOferecidos& EnderecosOferecidos(TnContextoHost& contexto);
+// Offers to the user of the current context; throws when there is none.
+void OferecerEndereco(std::string_view titulo, std::string_view endereco);
+
 // The last path segment of a name without control characters, quotes,
 // back-slashes, colons or leading dots, at most 120 bytes; "arquivo" when
 // nothing is left.

@@ -75,5 +75,23 @@ TEST(ArquivosOferecidos, CadaContextoTemOsSeus) {
   EXPECT_TRUE(ArquivosOferecidos(b).Lista().empty());
 }
 
+TEST(EnderecosOferecidos, SoHttpsSeguroEOsMaisNovos) {
+  TnEnderecosOferecidos enderecos;
+  for (const char* recusado : {"http://pagina.example/", "file:///etc/passwd", "javascript:alert(1)", "https://",
+                               "https://a.example/\"x\"", "https://a.example/ b", "cmd /c start x", ""})
+    EXPECT_THROW(enderecos.Oferecer("Página", recusado), std::invalid_argument) << recusado;
+  EXPECT_EQ(enderecos.Contagem(), 0u);
+  enderecos.Oferecer("Página", "https://pagina.example/calculo?x=1");
+  const auto lista = enderecos.OferecidosApos(0);
+  ASSERT_EQ(lista.size(), 1u);
+  EXPECT_EQ(lista[0].titulo, "Página");
+  EXPECT_EQ(lista[0].endereco, "https://pagina.example/calculo?x=1");
+  const auto antes = enderecos.Contagem();
+  for (size_t i = 0; i < TnEnderecosOferecidos::kMaximoEnderecos; ++i) enderecos.Oferecer("n", "https://n.example/");
+  EXPECT_EQ(enderecos.OferecidosApos(0).size(), TnEnderecosOferecidos::kMaximoEnderecos);
+  EXPECT_EQ(enderecos.OferecidosApos(antes).size(), TnEnderecosOferecidos::kMaximoEnderecos);
+  EXPECT_TRUE(enderecos.OferecidosApos(enderecos.Contagem()).empty());
+}
+
 }  // namespace
 }  // namespace fw

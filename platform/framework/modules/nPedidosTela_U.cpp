@@ -6,14 +6,14 @@
 
 namespace fw {
 
-namespace {
-
 bool EnderecoSeguro(std::string_view endereco) {
   if (!ComecaSemCaixa(endereco, "https://") || endereco.size() <= 8) return false;
   for (char c : endereco)
     if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F || c == '"' || c == '<' || c == '>' || c == '\\') return false;
   return true;
 }
+
+namespace {
 
 // Its own type, so that no other request kept as text is taken for it.
 struct TnPedidoEndereco {

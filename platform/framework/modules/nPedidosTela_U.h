@@ -49,6 +49,10 @@ void PedirAberturaCadastro(TnDM& tela, TnPedidoCadastro pedido);
 // Taken once; nullopt when none is pending.
 std::optional<TnPedidoCadastro> RetirarPedidoCadastro(TnDM& tela);
 
+// An https address without blanks, control characters, quotes, angle
+// brackets or back-slashes: the only kind of address handed to a browser.
+bool EnderecoSeguro(std::string_view endereco);
+
 // Only an https address is kept (std::invalid_argument otherwise): nothing
 // typed or returned by a service ever reaches another scheme.
 void PedirAberturaEndereco(TnDM& tela, std::string endereco);
