@@ -426,6 +426,8 @@ void TnruvDPCalculoGPS::ExecutarEtapas() {
   FImprimir = Inteiro(GetControlValues(kImprimir));
   FChaveDebitos.clear();
   if (FCalcular.empty() || FCalcular.find('1') != std::string::npos) GerarGPSEmpresa();
+  if (FCalcular.empty() || FCalcular.find('2') != std::string::npos) GerarGPSFuncionario();
+  if (FCalcular.empty() || FCalcular.find('3') != std::string::npos) GerarGPSTerceiro();
   // The employees', third parties' and agreement runs follow the company run
   // once they are written.
   FCurEmpresasSemPeriodo13Integral.reset();
