@@ -256,5 +256,46 @@ TEST_P(RuvDPCalculoGPSFuncTercTeste, SemSelecaoTodosOsTerceiros) {
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoGPSFuncTercTeste);
 
+// The real generators and clearing on the demo's own contributors: Jorge,
+// third party 50, paid for a freight in March 2025, and Eduardo, contract 50
+// of company 1, a director since April 2025.
+class RuvDPCalculoGPSContribuintesDemoTeste : public TnTesteLimpeza {
+ protected:
+  std::string RodarGPS(TnruvDPCalculoGPS& tela, const char* calcular, const char* tipos, const char* de,
+                       const char* ate, std::pair<const char*, std::string> sujeito) {
+    return Rodar(tela, {{kDataInicial, de},
+                        {kDataFinal, ate},
+                        {kCalcular, calcular},
+                        {kTipoGPS1, tipos},
+                        {kCodigoEmpresa, "1"},
+                        sujeito});
+  }
+  TnruvDPCalculoGPS& Tela() { return dynamic_cast<TnruvDPCalculoGPS&>(Processo("TnruvDPCalculoGPS")); }
+};
+
+TEST_P(RuvDPCalculoGPSContribuintesDemoTeste, GeraEGuardaAsChavesParaAImpressao) {
+  const char* sql =
+      "SELECT CODIGOTERC, CODIGOFUNCCONTR, TIPOGPS, CODIGOIMPOSTO, VALORDEBITO FROM DEBITOGPS ORDER BY CHAVEDEBITOGPS";
+  // Run twice: the second clears what the first generated and writes it again.
+  for (int vez = 0; vez < 2; ++vez) {
+    TnruvDPCalculoGPS& t = Tela();
+    ASSERT_EQ(RodarGPS(t, "3", "7", "01/03/2025", "31/03/2025", {kCodigoTerc, "50"}), "");
+    EXPECT_EQ(Linhas(sql), "50,,7,1007,40.00;");
+    // The key of the debt written, for the printing after the run.
+    EXPECT_EQ(t.ChaveDebitos() + ";", Linhas("SELECT CHAVEDEBITOGPS FROM DEBITOGPS"));
+  }
+  Esvaziar({"DEBITOGPS"});
+  TnruvDPCalculoGPS& f = Tela();
+  ASSERT_EQ(RodarGPS(f, "2", "5", "01/04/2025", "30/04/2025", {kCodigoFuncContr, "50"}), "");
+  EXPECT_EQ(Linhas(sql), ",50,5,1120,220.00;");
+  EXPECT_EQ(f.ChaveDebitos() + ";", Linhas("SELECT CHAVEDEBITOGPS FROM DEBITOGPS"));
+  // Eduardo's first month is April: March generates nothing for him.
+  Esvaziar({"DEBITOGPS"});
+  ASSERT_EQ(RodarGPS(Tela(), "2", "5", "01/03/2025", "31/03/2025", {kCodigoFuncContr, "50"}), "");
+  EXPECT_EQ(Linhas(sql), "");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoGPSContribuintesDemoTeste);
+
 }  // namespace
 }  // namespace corvane::teste
