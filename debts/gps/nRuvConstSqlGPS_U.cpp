@@ -60,6 +60,27 @@ std::string TnRuvConstSqlGPS::GetSqlEmpresaDebitoGPSPagina() {
          "D.CODIGOEMPRESA order by D.CODIGOEMPRESA";
 }
 
+std::string TnRuvConstSqlGPS::GetSqlFuncionarioGps(bool trimestre) {
+  constexpr const char* kOrigem =
+      " from FUNCCONTRATO F join EMPRESA E on E.CODIGOEMPRESA = F.CODIGOEMPRESA join FUNCPESSOA P on "
+      "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA";
+  // A contract with several terminations paid is listed once.
+  std::string sql = std::string("select distinct E.CODIGOEMPRESA, F.CODIGOFUNCCONTR, E.NOMEEMPRESA, P.NOMEFUNC") +
+                    kOrigem +
+                    " left join RESCISAO R on R.CODIGOEMPRESA = F.CODIGOEMPRESA and R.CODIGOFUNCCONTR = "
+                    "F.CODIGOFUNCCONTR and R.TIPORESCISAO <> 1 where (F.DATADEM >= :pDataIni or F.DATADEM is null "
+                    "or R.DATAPGTORESC between :pDataIni and :pDatafin) %s";
+  if (trimestre)
+    sql += std::string(" union select E.CODIGOEMPRESA, F.CODIGOFUNCCONTR, E.NOMEEMPRESA, P.NOMEFUNC") + kOrigem +
+           " left join IMPOSTO I on I.CODIGOIMPOSTO = F.CODIGOIMPOSTO and I.VARIACAOIMPOSTO = F.VARIACAOIMPOSTO "
+           "where F.DATADEM between :pDataIniTrimestre and :pDatafin %s";
+  return sql + " order by 1, 2";
+}
+
+std::string TnRuvConstSqlGPS::GetSqlTerceiroGps() {
+  return "select T.CODIGOTERC, T.NOMETERC from TERCEIRO T where 1=1 %s order by T.CODIGOTERC";
+}
+
 std::string ComFiltroGPS(const std::string& sql, const std::string& filtro) {
   std::string t = sql;
   const auto p = t.find("%s");

@@ -34,6 +34,16 @@ class TnRuvConstSqlGPS {
   // once each, in order; the filter goes on D.CHAVEDEBITOGPS and
   // D.CODIGOEMPRESA.
   static std::string GetSqlEmpresaDebitoGPSPagina();
+
+  // The employee run's contracts: CODIGOEMPRESA, CODIGOFUNCCONTR,
+  // NOMEEMPRESA, NOMEFUNC of those not dismissed before :pDataIni or whose
+  // termination (other than kind 1) was paid between :pDataIni and
+  // :pDatafin; with `trimestre` (a start month closing a quarter) also, by
+  // UNION, those dismissed between :pDataIniTrimestre and :pDatafin. The
+  // filter (E.CODIGOEMPRESA, F.CodigoFuncContr) goes at every "%s".
+  static std::string GetSqlFuncionarioGps(bool trimestre);
+  // CODIGOTERC, NOMETERC of the third parties; the filter on T.CODIGOTERC.
+  static std::string GetSqlTerceiroGps();
 };
 
 // The statement with the filter text put at its "%s".

@@ -426,8 +426,8 @@ void TnruvDPCalculoGPS::ExecutarEtapas() {
   FImprimir = Inteiro(GetControlValues(kImprimir));
   FChaveDebitos.clear();
   if (FCalcular.empty() || FCalcular.find('1') != std::string::npos) GerarGPSEmpresa();
-  // The employees', third parties' and agreement runs follow the company run
-  // once they are written.
+  if (FCalcular.empty() || FCalcular.find('2') != std::string::npos) GerarGPSFuncionario();
+  if (FCalcular.empty() || FCalcular.find('3') != std::string::npos) GerarGPSTerceiro();
   GerarGPSDissidio();
   FCurEmpresasSemPeriodo13Integral.reset();
 }

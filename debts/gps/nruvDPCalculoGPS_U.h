@@ -237,6 +237,17 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   std::set<int> concluidas_, falhas_;
   bool executou_ = false;
   TnTempoDecorrido tempo_;
+
+  // The employees' and third parties' runs.
+  struct TnLinhaGPSFunc {
+    int empresa = 0, contrato = 0;
+    std::string nomeEmpresa, nomeFunc;
+  };
+  void GerarGPSFuncionario();
+  void GerarGPSTerceiro();
+  std::vector<TnLinhaGPSFunc> LerFuncionariosGPS();
+  void CarregarCriticasOutroContrato();
+  void ExibirCriticaOutroContrato(const TnLinhaGPSFunc& linha);
 };
 
 }  // namespace corvane

@@ -13,6 +13,7 @@ void TListaPeriodo::MontarPeriodo(TnData inicio, TnData fim, TnData primeiroFim)
   periodos_.clear();
   if (fim < inicio) return;
   TnData de = inicio;
+  if (primeiroFim.EhZero()) primeiroFim = inicio.FimDoMes();
   TnData ate = std::max(std::min(primeiroFim, fim), inicio);
   for (;;) {
     AddPeriodo(de, ate);

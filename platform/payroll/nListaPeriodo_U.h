@@ -23,6 +23,7 @@ class TListaPeriodo {
   // `inicio` to `primeiroFim` (taken no later than `fim`), every later one
   // from the first to the last day of its month, the last ending at `fim`
   // (days of the first month after `primeiroFim` belong to no period).
+  // A zero `primeiroFim` ends the first period with its month.
   // Nothing when `fim` comes before `inicio`. The list is replaced.
   void MontarPeriodo(TnData inicio, TnData fim, TnData primeiroFim);
   // 0 earliest first; 1 latest first (any other kind leaves the order).

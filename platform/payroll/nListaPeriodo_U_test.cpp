@@ -31,11 +31,13 @@ TEST(ListaPeriodo, UmPeriodoPorMes) {
       // a first end inside the first month: the next month starts on its first day
       {"01/03/2025", "30/04/2025", "10/03/2025", "01/03/2025-10/03/2025 01/04/2025-30/04/2025"},
       {"01/05/2025", "30/04/2025", "31/05/2025", ""},
+      // no first end: whole months
+      {"01/01/2025", "31/03/2025", nullptr, "01/01/2025-31/01/2025 01/02/2025-28/02/2025 01/03/2025-31/03/2025"},
   };
   for (const Caso& c : casos) {
     TListaPeriodo l;
     l.AddPeriodo(D("01/01/2000"), D("31/01/2000"));  // replaced
-    l.MontarPeriodo(D(c.inicio), D(c.fim), D(c.primeiroFim));
+    l.MontarPeriodo(D(c.inicio), D(c.fim), c.primeiroFim ? D(c.primeiroFim) : TnData());
     EXPECT_EQ(Texto(l), c.esperado) << c.inicio << " " << c.fim;
   }
 }
