@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "debts/gps/nGeradorGPSEmpresaTeste_U.h"
 #include "nruvDPCalculoGPS_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/testsupport/nClasseSubstituta_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/nCalcAutoEtapaEmp_U.h"
@@ -42,8 +44,6 @@ class TnGeradorGPSDissidio : public TnGeradorGPSEmpresaTeste {
   std::string V(const char* alias) const { return GetControlValues(alias); }
 };
 
-const TnMetaClasseDe<TnGeradorGPSDissidio> kMetaGerador(kClasseGeradorEmpresa);
-const TnMetaClasse* gGeradorReal = nullptr;
 
 class TnCalcAutoDissidio : public ITnCalcAutoFolha {
  public:
@@ -62,9 +62,7 @@ class RuvDPCalculoGPSDissidioTeste : public TnTesteLimpeza {
     TnTesteLimpeza::SetUp();
     if (IsSkipped()) return;
     gDissidio.clear();
-    if (const TnMetaClasse* m = nFindClass(kClasseGeradorEmpresa); m && m != &kMetaGerador) gGeradorReal = m;
-    if (nFindClass(kClasseGeradorEmpresa)) nUnRegisterClass(kClasseGeradorEmpresa);
-    nRegisterClass(kMetaGerador);
+    gerador_.emplace(kClasseGeradorEmpresa, fw::teste::TnSubstituicao::Sempre);
     for (const char* t : {"PERIODOCALCULO", "CFGEMPRESARUV", "ESTAB", "EMPRESA"})
       ExecutarSQLDireto(Conexao(), std::string("DELETE FROM ") + t + " WHERE CODIGOEMPRESA BETWEEN 4 AND 7");
     ExecutarSQLDireto(Conexao(), "DELETE FROM SINDDISSIDIO WHERE CODIGOSINDDISSIDIO IN (771, 772)");
@@ -91,8 +89,7 @@ class RuvDPCalculoGPSDissidioTeste : public TnTesteLimpeza {
   }
   void TearDown() override {
     if (!IsSkipped()) {
-      if (nFindClass(kClasseGeradorEmpresa)) nUnRegisterClass(kClasseGeradorEmpresa);
-      if (gGeradorReal) nRegisterClass(*gGeradorReal);
+      gerador_.reset();
       ControleCalcAutoEtapaEmp(Contexto()).SetCalcAutoFolha(nullptr);
     }
     TnTesteLimpeza::TearDown();
@@ -169,6 +166,9 @@ class RuvDPCalculoGPSDissidioTeste : public TnTesteLimpeza {
         "E.CODIGOEMPRESA AND M.SEQ = E.SEQ WHERE M.MENSAGEM LIKE 'Nenhuma Tabela%' ORDER BY "
         "E.CODIGOEMPRESA");
   }
+
+  // The stand-in in place of the company generator, while the case lasts.
+  std::optional<fw::teste::TnClasseSubstituta<TnGeradorGPSDissidio>> gerador_;
 };
 
 const std::string kAgreementTree =
@@ -256,9 +256,8 @@ TEST_P(RuvDPCalculoGPSDissidioTeste, SemTabelaDeFeriadoNaPrimeiraLinha) {
 // the complementary GPS of the range's first month, due on the computed
 // date; a second run writes it again in place of the first.
 TEST_P(RuvDPCalculoGPSDissidioTeste, OGeradorDoSistemaGeraAGPSComplementar) {
-  ASSERT_NE(gGeradorReal, nullptr);
-  nUnRegisterClass(kClasseGeradorEmpresa);
-  nRegisterClass(*gGeradorReal);
+  gerador_.reset();  // the generator the library registers
+  ASSERT_NE(nFindClass(kClasseGeradorEmpresa), nullptr);
   ExecutarSQLDireto(Conexao(), "DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO IN (91, 92)");
   ExecutarSQLDireto(Conexao(), "UPDATE TABELAIRRF SET VALORMINRECOL = 10");
   Periodo(1, 91, 9, 771);
