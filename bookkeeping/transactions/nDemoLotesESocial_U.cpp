@@ -1,7 +1,6 @@
 #include "nDemoLotesESocial_U.h"
 
 #include <cstdio>
-#include <random>
 #include <vector>
 
 #include "nControleLoteAntigo_U.h"
@@ -46,13 +45,6 @@ std::string Sequencia(std::int64_t codigo) {
   char texto[24];
   std::snprintf(texto, sizeof texto, "%019lld", static_cast<long long>(codigo));
   return texto;
-}
-
-std::string SenhaDaExecucao() {
-  std::random_device aleatorio;
-  std::string senha;
-  for (int i = 0; i < 4; ++i) senha += std::to_string(aleatorio());
-  return senha;
 }
 
 // The signed event recorded as a scheduled transaction with its XML and Id
@@ -120,7 +112,7 @@ std::string GravarLotesDemonstracao(TnContextoHost& contexto) {
   for (const TnLoteDemonstracao& lote : lotes) {
     if (TemLote(contexto.Conexao(), lote.evento)) continue;
     if (!assinador) {
-      const std::string senha = SenhaDaExecucao();
+      const std::string senha = SenhaAleatoriaCertificado();
       assinador = CriarAssinadorCertificado(
           TnCertificadoDigital::DePKCS12(CriarPKCS12AutoAssinado("EMPRESA DE DEMONSTRACAO", senha), senha));
     }

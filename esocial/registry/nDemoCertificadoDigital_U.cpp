@@ -1,0 +1,61 @@
+// The demo company's A1 certificate: a self-signed e-CNPJ in the company's
+// name and CNPJ, made on the machine that builds the demo (its key and
+// password never leave it), kept where the certificate screens keep a
+// clerk's file and recorded the way they record one. With it the demo
+// company can sign, so the steps that write its imported admissions and its
+// events pass the certificate check.
+#include <string>
+
+#include "platform/bookkeeping/nCertificadoAutoAssinado_U.h"
+#include "platform/bookkeeping/nCertificadoDigital_U.h"
+#include "platform/bookkeeping/nEscritoresTabelas_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nPassosDemo_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+constexpr int kEmpresaDemo = 1;
+constexpr int kDiasValidade = 10 * 365 + 2;  // ten years
+
+bool CertificadoUtilizavel(TnDMConexao& conexao) {
+  if (!TnControleCertificadoDigital::TemCertificado(conexao, kEmpresaDemo)) return false;
+  try {
+    TnControleCertificadoDigital::Carregar(conexao, kEmpresaDemo);
+    return true;
+  } catch (const ECertificadoDigital&) {
+    return false;  // expired, or its file or key is not on this machine: a new one takes its place
+  }
+}
+
+// "Empresa Demonstração:12345678000195", as an e-CNPJ names its holder.
+std::string TitularDaEmpresa(TnDMConexao& conexao) {
+  auto linha = conexao.Abrir(
+      "SELECT E.NOMEEMPRESA, C.INSCRFEDERAL FROM EMPRESA E JOIN ESOCIALCFG C ON C.CODIGOEMPRESA = E.CODIGOEMPRESA "
+      "WHERE E.CODIGOEMPRESA = :E ORDER BY C.DATAINICIAL DESC",
+      {{"E", kEmpresaDemo}}, 1);
+  if (linha->IsEmpty()) return {};
+  return linha->FieldByName("NOMEEMPRESA").ComoString() + ":" + SoDigitos(linha->FieldByName("INSCRFEDERAL").ComoString());
+}
+
+std::string CertificadoDemo(TnDMConexao& conexao) {
+  if (CertificadoUtilizavel(conexao)) return {};
+  const std::string titular = TitularDaEmpresa(conexao);
+  if (titular.empty()) return {};  // no eSocial configuration: nothing to sign for
+  const TnCertificadoDigital cert = GravarCertificadoAutoAssinado(conexao, kEmpresaDemo, titular, kDiasValidade);
+  return "Certificado digital da empresa de demonstração gravado: " + cert.Sujeito() + ", série " + cert.Serial() +
+         ", válido até " + cert.ValidoAte().ParaTextoBR() + ".";
+}
+
+// Before every step that reads the company's certificate (the portal import, the
+// imported admissions, the event lots), after the company's eSocial registries.
+const TnRegistroPassoDemo kPassoDemo({.nome = "Certificado digital da empresa de demonstração",
+                                      .ordem = 55,
+                                      .executar = CertificadoDemo});
+
+}  // namespace
+}  // namespace corvane
