@@ -357,7 +357,7 @@ TEST_P(RelacoesDemoTeste, AEscalaDaAdmissaoRelacionadaAMaoPelaCargaSemanal) {
   Contexto().SetarValorExternalVar("gCodigoEmpresa", "1");
   Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
   ExecutarAcaoModulo(Abrir("TnRuvDMImpXML"), "Atualizar");
-  EXPECT_EQ(Linhas("SELECT ADMISSAO FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '52998224725' ORDER BY DATAADM"),
+  EXPECT_EQ(Linhas("SELECT ADMISSAO FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '54285716917' ORDER BY DATAADM"),
             "2;2;");
   EXPECT_EQ(Linhas("SELECT ADMISSAO FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '24681357928'"), "1;");
 }

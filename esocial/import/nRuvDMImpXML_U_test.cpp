@@ -27,8 +27,8 @@ using ::testing::HasSubstr;
 
 namespace {
 
-constexpr const char* kMarcosJaneiro = "CPF = '52998224725' AND DATAADM = '2025-01-06'";
-constexpr const char* kPaulo = "CPF = '39053344705'";
+constexpr const char* kMarcosJaneiro = "CPF = '54285716917' AND DATAADM = '2025-04-07'";
+constexpr const char* kPaulo = "CPF = '37492651864'";
 
 class ImpXMLAreaTrabalhoTeste : public teste::TnTesteModulo {
  protected:
@@ -71,38 +71,38 @@ TEST_P(ImpXMLAreaTrabalhoTeste, RecomputationGivesEachAdmissionItsStatuses) {
       {"stale statuses of admissions not written are recomputed",
        false,
        {{"1 = 1", "ADMISSAO = 3, S2206E2306 = 3, S2205FUNC = 3, S2205DEP = 3"}},
-       "24681357928,03/02/2025,1,0,-1,-1;39053344705,03/03/2025,1,-1,-1,-1;"
-       "52998224725,06/01/2025,1,0,0,0;52998224725,01/07/2025,1,-1,-1,-1;"},
+       "24681357928,03/02/2025,1,0,-1,-1;37492651864,02/04/2025,1,-1,-1,-1;"
+       "54285716917,07/04/2025,1,0,0,0;54285716917,01/07/2025,1,-1,-1,-1;"},
       {"related codes make the admissions ready",
        true,
        {},
-       "24681357928,03/02/2025,2,0,-1,-1;39053344705,03/03/2025,2,-1,-1,-1;"
-       "52998224725,06/01/2025,2,0,0,0;52998224725,01/07/2025,2,-1,-1,-1;"},
+       "24681357928,03/02/2025,2,0,-1,-1;37492651864,02/04/2025,2,-1,-1,-1;"
+       "54285716917,07/04/2025,2,0,0,0;54285716917,01/07/2025,2,-1,-1,-1;"},
       // The written admission keeps its 4s, takes its imported cadastral
       // alterations as ready and its contractual one as still to relate; the
       // second admission of the same CPF is recomputed on its own.
       {"a written admission keeps what is written",
        false,
        {{kMarcosJaneiro, "ADMISSAO = 4, S2206E2306 = 0, S2205FUNC = 4, S2205DEP = 0"}},
-       "24681357928,03/02/2025,1,0,-1,-1;39053344705,03/03/2025,1,-1,-1,-1;"
-       "52998224725,06/01/2025,4,1,4,3;52998224725,01/07/2025,1,-1,-1,-1;"},
+       "24681357928,03/02/2025,1,0,-1,-1;37492651864,02/04/2025,1,-1,-1,-1;"
+       "54285716917,07/04/2025,4,1,4,3;54285716917,01/07/2025,1,-1,-1,-1;"},
       {"a related contractual alteration of a written admission is ready",
        true,
        {{kMarcosJaneiro, "ADMISSAO = 4, S2206E2306 = 0, S2205FUNC = 0, S2205DEP = 0"}},
-       "24681357928,03/02/2025,2,0,-1,-1;39053344705,03/03/2025,2,-1,-1,-1;"
-       "52998224725,06/01/2025,4,3,3,3;52998224725,01/07/2025,2,-1,-1,-1;"},
+       "24681357928,03/02/2025,2,0,-1,-1;37492651864,02/04/2025,2,-1,-1,-1;"
+       "54285716917,07/04/2025,4,3,3,3;54285716917,01/07/2025,2,-1,-1,-1;"},
       {"a written contractual alteration stays written",
        true,
        {{kMarcosJaneiro, "ADMISSAO = 4, S2206E2306 = 4, S2205FUNC = 3, S2205DEP = 4"}},
-       "24681357928,03/02/2025,2,0,-1,-1;39053344705,03/03/2025,2,-1,-1,-1;"
-       "52998224725,06/01/2025,4,4,3,4;52998224725,01/07/2025,2,-1,-1,-1;"},
+       "24681357928,03/02/2025,2,0,-1,-1;37492651864,02/04/2025,2,-1,-1,-1;"
+       "54285716917,07/04/2025,4,4,3,4;54285716917,01/07/2025,2,-1,-1,-1;"},
       // Without any contractual alteration imported the column becomes 1;
       // the cadastral columns with nothing imported keep their values.
       {"a written admission without alterations",
        false,
        {{kPaulo, "ADMISSAO = 4, S2206E2306 = -1, S2205FUNC = 0, S2205DEP = -1"}},
-       "24681357928,03/02/2025,1,0,-1,-1;39053344705,03/03/2025,4,1,0,-1;"
-       "52998224725,06/01/2025,1,0,0,0;52998224725,01/07/2025,1,-1,-1,-1;"},
+       "24681357928,03/02/2025,1,0,-1,-1;37492651864,02/04/2025,4,1,0,-1;"
+       "54285716917,07/04/2025,1,0,0,0;54285716917,01/07/2025,1,-1,-1,-1;"},
   };
   ImportarAmostras();
   for (const Caso& c : casos) {
@@ -126,16 +126,16 @@ TEST_P(ImpXMLAreaTrabalhoTeste, AFailureInTheSecondPhaseKeepsTheFirst) {
   Conexao().Executar("DROP TABLE XML2205DEPENDENTE");  // read by the second phase only
   EXPECT_NE(Erro([&] { Atualizar(); }), "");
   EXPECT_EQ(Admissoes(),
-            "24681357928,03/02/2025,2,3,3,3;39053344705,03/03/2025,2,3,3,3;"
-            "52998224725,06/01/2025,2,3,3,3;52998224725,01/07/2025,2,3,3,3;");
+            "24681357928,03/02/2025,2,3,3,3;37492651864,02/04/2025,2,3,3,3;"
+            "54285716917,07/04/2025,2,3,3,3;54285716917,01/07/2025,2,3,3,3;");
 }
 
 // Another company's admissions are neither shown nor touched.
 TEST_P(ImpXMLAreaTrabalhoTeste, OnlyTheActiveCompanysRowsAreShownAndRecomputed) {
   Semear("IMPXML", {{"CODIGOEMPRESA", TnValor(static_cast<std::int16_t>(2))},
-                    {"CPF", TnValor(std::string("52998224725"))},
+                    {"CPF", TnValor(std::string("54285716917"))},
                     {"COLABORADOR", TnValor(std::string("Outra Empresa"))},
-                    {"DATAADM", TnValor(*TnData::LerBR("06/01/2025"))},
+                    {"DATAADM", TnValor(*TnData::LerBR("07/04/2025"))},
                     {"ADMISSAO", TnValor(static_cast<std::int16_t>(3))}});
   auto& dm = Abrir("TnRuvDMImpXML");
   EXPECT_EQ(dm.nClientDataSet().RecordCount(), 0);

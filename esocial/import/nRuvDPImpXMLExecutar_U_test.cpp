@@ -62,8 +62,8 @@ TEST_P(DPImpXMLExecutarTeste, CPFComAMascaraDoCPF) {
   auto& processo = Abrir<TnRuvDPImpXMLExecutar>("TnRuvDPImpXMLExecutar");
   EXPECT_EQ(processo.Param("pCPF").Mascara(), "999.999.999-99");
   processo.DefinirParametro("pOrigemImportacao", "1");
-  processo.DefinirParametro("pCPF", "529.982.247-25");
-  EXPECT_EQ(processo.GetControlValues("pCPF"), "529.982.247-25");
+  processo.DefinirParametro("pCPF", "542.857.169-17");
+  EXPECT_EQ(processo.GetControlValues("pCPF"), "542.857.169-17");
   EXPECT_THAT(Erro([&] { processo.DefinirParametro("pCPF", "529.982.247-2X"); }), HasSubstr("não segue a máscara"));
 }
 
@@ -77,7 +77,7 @@ TEST_P(DPImpXMLExecutarTeste, ImportaAPastaEListaAsMensagens) {
       Rodar({{"pCodigoEmpresa", "1"}, {"pOrigemImportacao", "1"}, {"pDiretorio", Amostras()}});
   EXPECT_THAT(mensagens, HasSubstr("Importados: "));
   EXPECT_THAT(mensagens, HasSubstr("Com erro: 0."));
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '52998224725'"), "2;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '54285716917'"), "2;");
 }
 
 // The messages reach the tree also when the importer raises; the log of the

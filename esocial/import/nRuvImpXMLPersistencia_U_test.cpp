@@ -23,8 +23,8 @@ using ::testing::HasSubstr;
 
 namespace {
 
-constexpr const char* kMarcos = "52998224725";
-constexpr const char* kPaulo = "39053344705";
+constexpr const char* kMarcos = "54285716917";
+constexpr const char* kPaulo = "37492651864";
 constexpr const char* kRenata = "24681357928";
 
 // The sample import of the demo company, its job titles, schedules and
@@ -104,13 +104,13 @@ class ImpXMLPersistenciaTeste : public teste::TnTesteModulo {
 // contracts, each with its fourteen rows; Renata's category (721) has no
 // contract type and stays ready.
 TEST_P(ImpXMLPersistenciaTeste, EveryReadyAdmissionBecomesAContractOfOnePerson) {
-  ASSERT_EQ(Status(), "24681357928,03/02/2025,2;39053344705,03/03/2025,2;52998224725,06/01/2025,2;"
-                      "52998224725,01/07/2025,2;");
+  ASSERT_EQ(Status(), "24681357928,03/02/2025,2;37492651864,02/04/2025,2;54285716917,07/04/2025,2;"
+                      "54285716917,01/07/2025,2;");
   GravarTodas();
-  EXPECT_EQ(Status(), "24681357928,03/02/2025,2;39053344705,03/03/2025,4;52998224725,06/01/2025,4;"
-                      "52998224725,01/07/2025,4;");
+  EXPECT_EQ(Status(), "24681357928,03/02/2025,2;37492651864,02/04/2025,4;54285716917,07/04/2025,4;"
+                      "54285716917,01/07/2025,4;");
   EXPECT_EQ(Pessoas(kMarcos), "Marcos Pereira,1,2,SP,01.001-000,1,IM,1,1;");
-  EXPECT_EQ(Contratos(kMarcos), "M0101,06/01/2025,1,101,3;M0102,01/07/2025,1,101,3;");
+  EXPECT_EQ(Contratos(kMarcos), "M0101,07/04/2025,1,101,3;M0102,01/07/2025,1,101,3;");
   EXPECT_EQ(Linhas(std::string("SELECT COUNT(*) FROM FUNCPESSOA WHERE CPFFUNC = '") + kRenata + "'"), "0;");
   for (const char* matricula : {"M0101", "M0102"}) {
     SCOPED_TRACE(matricula);
@@ -185,17 +185,17 @@ TEST_P(ImpXMLPersistenciaTeste, DatesOfTheFirstRows) {
 // Single mode writes the selected worker's ready admissions only.
 TEST_P(ImpXMLPersistenciaTeste, TheSelectedWorkerAlone) {
   GravarDe(kMarcos);
-  EXPECT_EQ(Status(), "24681357928,03/02/2025,2;39053344705,03/03/2025,2;52998224725,06/01/2025,4;"
-                      "52998224725,01/07/2025,4;");
-  EXPECT_EQ(Contratos(kMarcos), "M0101,06/01/2025,1,101,3;M0102,01/07/2025,1,101,3;");
+  EXPECT_EQ(Status(), "24681357928,03/02/2025,2;37492651864,02/04/2025,2;54285716917,07/04/2025,4;"
+                      "54285716917,01/07/2025,4;");
+  EXPECT_EQ(Contratos(kMarcos), "M0101,07/04/2025,1,101,3;M0102,01/07/2025,1,101,3;");
   EXPECT_EQ(Contratos(kPaulo), "");
   // A second write of a person already there makes a contract of the same person.
   ApagarContrato("M0102");
   Conexao().Executar("UPDATE IMPXML SET ADMISSAO = 2 WHERE DATAADM = :D", {{"D", TnValor(*TnData::LerISO("2025-07-01"))}});
-  EXPECT_EQ(Erro([&] { GravarDe(kMarcos, "2025-01-06"); }), "Essa admissão já foi gravada.");
+  EXPECT_EQ(Erro([&] { GravarDe(kMarcos, "2025-04-07"); }), "Essa admissão já foi gravada.");
   GravarDe(kMarcos, "2025-07-01");
   EXPECT_EQ(Linhas(std::string("SELECT COUNT(*) FROM FUNCPESSOA WHERE CPFFUNC = '") + kMarcos + "'"), "1;");
-  EXPECT_EQ(Contratos(kMarcos), "M0101,06/01/2025,1,101,3;M0102,01/07/2025,1,101,3;");
+  EXPECT_EQ(Contratos(kMarcos), "M0101,07/04/2025,1,101,3;M0102,01/07/2025,1,101,3;");
 }
 
 // The selected row's status decides whether the write starts.
@@ -316,10 +316,10 @@ TEST_P(ImpXMLPersistenciaTeste, AFailureWritesNothingButTheDefaultRows) {
                                                           "CODIGOEMPRESA = 1");
   Conexao().Executar("INSERT INTO FUNCLEGAIS (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, CODIGOMOTIVO) VALUES "
                      "(1, :C, :D, 1)",
-                     {{"C", TnValor(static_cast<std::int32_t>(contrato))}, {"D", TnValor(*TnData::LerISO("2025-03-03"))}});
+                     {{"C", TnValor(static_cast<std::int32_t>(contrato))}, {"D", TnValor(*TnData::LerISO("2025-04-02"))}});
   EXPECT_NE(Erro([&] { GravarTodas(); }), "");
-  EXPECT_EQ(Status(), "24681357928,03/02/2025,2;39053344705,03/03/2025,2;52998224725,06/01/2025,2;"
-                      "52998224725,01/07/2025,2;");
+  EXPECT_EQ(Status(), "24681357928,03/02/2025,2;37492651864,02/04/2025,2;54285716917,07/04/2025,2;"
+                      "54285716917,01/07/2025,2;");
   EXPECT_EQ(Linhas(std::string("SELECT COUNT(*) FROM FUNCPESSOA WHERE CPFFUNC IN ('") + kMarcos + "', '" + kPaulo +
                    "')"),
             "0;");
@@ -350,7 +350,7 @@ TEST_P(ImpXMLPersistenciaTeste, ACodeTakenMeanwhileIsTriedAgain) {
   });
   GravarDe(kMarcos);
   EXPECT_EQ(tomadas, 1);
-  EXPECT_EQ(Contratos(kMarcos), "M0101,06/01/2025,1,101,3;M0102,01/07/2025,1,101,3;");
+  EXPECT_EQ(Contratos(kMarcos), "M0101,07/04/2025,1,101,3;M0102,01/07/2025,1,101,3;");
 
   TnRuvImpXMLPersistencia::AoTomarCodigos(tomar);
   EXPECT_EQ(Erro([&] { GravarDe(kPaulo); }),

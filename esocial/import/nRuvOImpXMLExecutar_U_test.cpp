@@ -91,7 +91,7 @@ class ImpXMLExecutarTeste : public teste::TnTesteModulo {
   }
   // The event inside the download sample, as a file of its own.
   static std::string EventoDoDownload() {
-    const std::string d = Ler(PastaAmostras() / "Download_S2200_39053344705_20250303.xml");
+    const std::string d = Ler(PastaAmostras() / "Download_S2200_37492651864_20250402.xml");
     const std::size_t ini = d.find("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtAdmissao");
     const std::size_t fim = d.find("</eSocial>", ini) + 10;
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + d.substr(ini, fim - ini);
@@ -124,15 +124,15 @@ class ImpXMLExecutarTeste : public teste::TnTesteModulo {
 };
 
 TEST_P(ImpXMLExecutarTeste, DuasAdmissoesDoMesmoCPFSaoDuasLinhas) {
-  Copiar("S2200_52998224725_20250106.xml");
-  Copiar("S2200_52998224725_20250701.xml");
+  Copiar("S2200_54285716917_20250407.xml");
+  Copiar("S2200_54285716917_20250701.xml");
   EXPECT_THAT(Importar(), HasSubstr("Arquivos lidos: 2. Importados: 2. Com erro: 0."));
   EXPECT_EQ(Admissoes(),
-            "52998224725,Marcos Pereira,06/01/2025,1,-1,-1,-1;52998224725,Marcos Pereira,01/07/2025,1,-1,-1,-1;");
+            "54285716917,Marcos Pereira,07/04/2025,1,-1,-1,-1;54285716917,Marcos Pereira,01/07/2025,1,-1,-1,-1;");
   EXPECT_EQ(Linhas("SELECT IDEVENTO, CPFTRAB, NMTRAB, DTNASCTO, SEQIMPORTACAO FROM XML2200EVTADMISSAO "
                    "WHERE CODIGOEMPRESA = 1 ORDER BY IDEVENTO"),
-            "ID1123456780000002025010110000000001,52998224725,Marcos Pereira,10/05/1990,1;"
-            "ID1123456780000002025010110000000002,52998224725,Marcos Pereira,10/05/1990,1;");
+            "ID1123456780000002025010110000000001,54285716917,Marcos Pereira,10/05/1990,1;"
+            "ID1123456780000002025010110000000002,54285716917,Marcos Pereira,10/05/1990,1;");
   EXPECT_EQ(Linhas("SELECT NMCARGO, CBOCARGO, CODCATEG, VRSALFX, QTDHRSSEM FROM XML2200INFOCONTRATO "
                    "WHERE IDEVENTO = 'ID1123456780000002025010110000000001'"),
             "Auxiliar Administrativo,411010,101,2500.00,44.00;");
@@ -140,7 +140,7 @@ TEST_P(ImpXMLExecutarTeste, DuasAdmissoesDoMesmoCPFSaoDuasLinhas) {
 }
 
 TEST_P(ImpXMLExecutarTeste, ImportarDeNovoNaoMudaNada) {
-  Copiar("S2200_52998224725_20250106.xml");
+  Copiar("S2200_54285716917_20250407.xml");
   Importar();
   const std::string antes = Admissoes() + Linhas("SELECT COUNT(*) FROM XML2200INFOCONTRATO");
   EXPECT_THAT(Importar(), HasSubstr("Importados: 1. Com erro: 0."));
@@ -151,11 +151,11 @@ TEST_P(ImpXMLExecutarTeste, ImportarDeNovoNaoMudaNada) {
 // Another employer's event, a file that does not validate and one that is
 // not XML: three messages, three files in the run's archive, the rest imported.
 TEST_P(ImpXMLExecutarTeste, ArquivosRecusadosVaoParaOLogEParaOArquivoDeErros) {
-  Copiar("S2200_52998224725_20250106.xml");
-  std::string outro = Ler(PastaAmostras() / "S2200_52998224725_20250701.xml");
+  Copiar("S2200_54285716917_20250407.xml");
+  std::string outro = Ler(PastaAmostras() / "S2200_54285716917_20250701.xml");
   outro.replace(outro.find("<nrInsc>12345678</nrInsc>"), 25, "<nrInsc>87654321</nrInsc>");
   Escrever("outro_empregador.xml", outro);
-  std::string invalido = Ler(PastaAmostras() / "S2200_52998224725_20250701.xml");
+  std::string invalido = Ler(PastaAmostras() / "S2200_54285716917_20250701.xml");
   invalido.replace(invalido.find("<sexo>M</sexo>"), 14, "<sexo>X</sexo>");
   Escrever("invalido.xml", invalido);
   Escrever("texto.xml", "isto não é XML");
@@ -178,24 +178,24 @@ TEST_P(ImpXMLExecutarTeste, ArquivosRecusadosVaoParaOLogEParaOArquivoDeErros) {
 // A zip of the samples is read entry by entry; one that climbs out of its
 // folder is a refused file and nothing of it is imported.
 TEST_P(ImpXMLExecutarTeste, ArquivoZipLidoERecusadoQuandoInseguro) {
-  Escrever("lote.zip", GravarArquivoZip({{"S2200_1.xml", Ler(PastaAmostras() / "S2200_52998224725_20250106.xml")}}));
-  Escrever("mau.zip", GravarArquivoZip({{"../x.xml", Ler(PastaAmostras() / "S2200_52998224725_20250701.xml")}}));
+  Escrever("lote.zip", GravarArquivoZip({{"S2200_1.xml", Ler(PastaAmostras() / "S2200_54285716917_20250407.xml")}}));
+  Escrever("mau.zip", GravarArquivoZip({{"../x.xml", Ler(PastaAmostras() / "S2200_54285716917_20250701.xml")}}));
   const std::string mensagens = Importar();
   EXPECT_THAT(mensagens, HasSubstr("mau.zip: "));
   EXPECT_THAT(mensagens, HasSubstr("Arquivos lidos: 2. Importados: 1. Com erro: 1."));
-  EXPECT_EQ(Linhas("SELECT DATAADM FROM IMPXML WHERE CODIGOEMPRESA = 1"), "06/01/2025;");
+  EXPECT_EQ(Linhas("SELECT DATAADM FROM IMPXML WHERE CODIGOEMPRESA = 1"), "07/04/2025;");
   EXPECT_FALSE(fs::exists(pasta_.parent_path() / "x.xml"));
 }
 
 // The filters keep the admissions of the CPF and dates asked for.
 TEST_P(ImpXMLExecutarTeste, FiltrosRestringemAsAdmissoes) {
-  Copiar("S2200_52998224725_20250106.xml");
-  Copiar("S2200_52998224725_20250701.xml");
+  Copiar("S2200_54285716917_20250407.xml");
+  Copiar("S2200_54285716917_20250701.xml");
   Importar(kOrigemArquivosLocal, "", *TnData::LerBR("01/06/2025"), {});
   EXPECT_EQ(Linhas("SELECT DATAADM FROM IMPXML WHERE CODIGOEMPRESA = 1"), "01/07/2025;");
   Importar(kOrigemArquivosLocal, "111.444.777-35");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1"), "1;");
-  Importar(kOrigemArquivosLocal, "529.982.247-25");
+  Importar(kOrigemArquivosLocal, "542.857.169-17");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1"), "2;");
 }
 
@@ -229,13 +229,13 @@ TEST_P(ImpXMLExecutarTeste, PastaDeAmostrasPreencheAdmissoesEventosERelacoes) {
   CopiarTodas();
   EXPECT_THAT(Importar(), HasSubstr("Arquivos lidos: 16. Importados: 16. Com erro: 0."));
   EXPECT_EQ(Admissoes(),
-            "24681357928,Renata Alves,03/02/2025,1,0,-1,-1;39053344705,Paulo Rocha,03/03/2025,1,-1,-1,-1;"
-            "52998224725,Marcos Pereira,06/01/2025,1,0,0,0;52998224725,Marcos Pereira,01/07/2025,1,-1,-1,-1;");
-  EXPECT_EQ(Linhas("SELECT NRRECIBO FROM XML2200EVTADMISSAO WHERE CPFTRAB = '39053344705'"),
+            "24681357928,Renata Alves,03/02/2025,1,0,-1,-1;37492651864,Paulo Rocha,02/04/2025,1,-1,-1,-1;"
+            "54285716917,Marcos Pereira,07/04/2025,1,0,0,0;54285716917,Marcos Pereira,01/07/2025,1,-1,-1,-1;");
+  EXPECT_EQ(Linhas("SELECT NRRECIBO FROM XML2200EVTADMISSAO WHERE CPFTRAB = '37492651864'"),
             "1.1.0000000000000000001;");
   EXPECT_EQ(Linhas("SELECT SEQ, NMDEP, DTNASCTO FROM XML2205DEPENDENTE ORDER BY SEQ"),
             "1,Juliana Pereira,03/02/1991;2,Antonio Pereira,21/07/1960;");
-  EXPECT_EQ(Linhas("SELECT DTALTERACAO FROM XML2206ALTCONTRATUAL"), "01/04/2025;");
+  EXPECT_EQ(Linhas("SELECT DTALTERACAO FROM XML2206ALTCONTRATUAL"), "02/05/2025;");
   EXPECT_EQ(Linhas("SELECT NOMECARGO, CODIGOCBO, CODIGOCARGO FROM IMPXMLCARGORELAC ORDER BY SEQ"),
             "Auxiliar Administrativo,411010,;Diretor Administrativo,123105,;Assistente Administrativo,411010,;");
   EXPECT_EQ(Linhas("SELECT QTDHRSSEM, TPJORNADA, CODIGOESCALA FROM IMPXMLESCALARELAC ORDER BY SEQ"),
@@ -248,15 +248,15 @@ TEST_P(ImpXMLExecutarTeste, PastaDeAmostrasPreencheAdmissoesEventosERelacoes) {
 // A leave is staged whole; its motive is related to the one situation of that
 // eSocial motive, and left for the person when several situations carry it.
 TEST_P(ImpXMLExecutarTeste, AfastamentoEncenadoComSeuMotivo) {
-  Copiar("S2230_52998224725_20250512.xml");
-  std::string outro = Ler(PastaAmostras() / "S2230_52998224725_20250512.xml");
+  Copiar("S2230_54285716917_20250512.xml");
+  std::string outro = Ler(PastaAmostras() / "S2230_54285716917_20250512.xml");
   Trocar(outro, "ID1123456780000002025010110000000009", "ID1123456780000002025010110000000011");
   Trocar(outro, "<codMotAfast>17</codMotAfast>", "<codMotAfast>01</codMotAfast>");
   Escrever("S2230_outro.xml", outro);
   EXPECT_THAT(Importar(), HasSubstr("Importados: 2. Com erro: 0."));
   EXPECT_EQ(Linhas("SELECT CPFTRAB, MATRICULA, DTINIAFAST, CODMOTAFAST, DTTERMAFAST, EVENTO, SEQIMPORTACAO "
                    "FROM IMPXMLAFASTAMENTORELAC ORDER BY IDEVENTO"),
-            "52998224725,M0101,12/05/2025,17,30/05/2025,S-2230,1;52998224725,M0101,12/05/2025,01,30/05/2025,S-2230,1;");
+            "54285716917,M0101,12/05/2025,17,30/05/2025,S-2230,1;54285716917,M0101,12/05/2025,01,30/05/2025,S-2230,1;");
   EXPECT_EQ(Linhas("SELECT CODMOTAFAST, CODSITUACAO, TIPORELACIONAMENTO FROM IMPXMLSITUACAORELAC ORDER BY 1"),
             "01,,;17,6,1;");
 }
@@ -279,7 +279,7 @@ TEST_P(ImpXMLExecutarTeste, CodigosRelacionadosDeixamAAdmissaoPronta) {
 // A rectifying admission replaces the one it rectifies; an exclusion removes
 // what the excluded event staged.
 TEST_P(ImpXMLExecutarTeste, RetificacaoSubstituiEExclusaoRemove) {
-  Copiar("Download_S2200_39053344705_20250303.xml");
+  Copiar("Download_S2200_37492651864_20250402.xml");
   Importar();
   std::string retificacao = Retificacao(EventoDoDownload(), "1.1.0000000000000000001",
                                         "ID1123456780000002025010110000000008", "ID1123456780000002025010110000000009");
@@ -291,13 +291,13 @@ TEST_P(ImpXMLExecutarTeste, RetificacaoSubstituiEExclusaoRemove) {
   EXPECT_EQ(Linhas("SELECT COLABORADOR FROM IMPXML"), "Paulo Rocha Lima;");
 
   Conexao().Executar("UPDATE XML2200EVTADMISSAO SET NRRECIBO = '1.1.0000000000000000002'");
-  std::string exclusao = Ler(PastaAmostras() / "S2205_52998224725_20250301_trabalhador.xml");
+  std::string exclusao = Ler(PastaAmostras() / "S2205_54285716917_20250414_trabalhador.xml");
   const std::size_t assinatura = exclusao.find("<Signature");
   exclusao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
              "evtExclusao/v_S_01_03_00\"><evtExclusao Id=\"ID1123456780000002025010110000000010\"><ideEvento>"
              "<tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento><ideEmpregador><tpInsc>1</tpInsc>"
              "<nrInsc>12345678</nrInsc></ideEmpregador><infoExclusao><tpEvento>S-2200</tpEvento>"
-             "<nrRecEvt>1.1.0000000000000000002</nrRecEvt><ideTrabalhador><cpfTrab>39053344705</cpfTrab>"
+             "<nrRecEvt>1.1.0000000000000000002</nrRecEvt><ideTrabalhador><cpfTrab>37492651864</cpfTrab>"
              "</ideTrabalhador></infoExclusao></evtExclusao>" +
              exclusao.substr(assinatura);
   Escrever("exclusao.xml", exclusao);
@@ -316,29 +316,29 @@ TEST_P(ImpXMLExecutarTeste, AlteracoesEncenadasEmLinhasPlanas) {
   EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
   EXPECT_EQ(Linhas("SELECT D.SEQ, D.TPDEP, D.NMDEP, D.CPFDEP, D.DEPIRRF FROM XML2200DEPENDENTE D JOIN "
                    "XML2200INFOCELETISTA C ON C.CODIGOEMPRESA = D.CODIGOEMPRESA AND C.IDEVENTO = D.IDEVENTO "
-                   "WHERE C.DTADM = '2025-01-06' ORDER BY D.SEQ"),
+                   "WHERE C.DTADM = '2025-04-07' ORDER BY D.SEQ"),
             "1,01,Juliana Pereira,86429753182,S;2,09,Antonio Pereira,,N;");
   const std::string daAdmissao =
       " X JOIN XML2200INFOCELETISTA C ON C.CODIGOEMPRESA = X.CODIGOEMPRESA AND C.IDEVENTO = X.IDEVENTO";
   EXPECT_EQ(Linhas("SELECT C.DTADM, X.TPLOGRAD, X.DSCLOGRAD, X.NRLOGRAD, X.CEP, X.CODMUNIC, X.UF FROM XML2200ENDERECO" +
                    daAdmissao),
-            "06/01/2025,R,Rua das Palmeiras,45,01001000,3550308,SP;");
+            "07/04/2025,R,Rua das Palmeiras,45,01001000,3550308,SP;");
   EXPECT_EQ(Linhas("SELECT X.DEFFISICA, X.DEFAUDITIVA, X.INFOCOTA FROM XML2200INFODEFICIENCIA" + daAdmissao), "N,S,S;");
   EXPECT_EQ(Linhas("SELECT X.FONEPRINC, X.EMAILPRINC FROM XML2200CONTATO" + daAdmissao),
             "11987654321,marcos@exemplo.com.br;");
   EXPECT_EQ(Linhas("SELECT CPFTRAB, DTALTERACAO, NMTRAB, ESTCIV, TPLOGRAD, DSCLOGRAD, CEP, CODMUNIC, UF, "
                    "STATUSFUNCPESSOA, SEQIMPORTACAO FROM IMPXMLALTCADASTRAL ORDER BY DTALTERACAO"),
-            "52998224725,01/03/2025,Marcos Pereira,2,R,Rua das Palmeiras,01001000,3550308,SP,0,1;"
-            "52998224725,10/03/2025,Marcos Pereira,2,,,,,,0,1;");
+            "54285716917,14/04/2025,Marcos Pereira,2,R,Rua das Palmeiras,01001000,3550308,SP,0,1;"
+            "54285716917,22/04/2025,Marcos Pereira,2,,,,,,0,1;");
   EXPECT_EQ(Linhas("SELECT DTALTERACAO, TPDEP, NMDEP, DTNASCTO, CPFDEP, SEXODEP, DEPIRRF, DEPSF, STATUSDEPENDENTE "
                    "FROM IMPXMLALTCADASTRALDEP ORDER BY NMDEP"),
-            "10/03/2025,09,Antonio Pereira,21/07/1960,,,N,N,0;"
-            "10/03/2025,01,Juliana Pereira,03/02/1991,86429753182,F,S,N,0;");
+            "22/04/2025,09,Antonio Pereira,21/07/1960,,,N,N,0;"
+            "22/04/2025,01,Juliana Pereira,03/02/1991,86429753182,F,S,N,0;");
   EXPECT_EQ(Linhas("SELECT EVENTO, CPFTRAB, MATRICULA, CODCATEG, DTALTERACAO, CNPJSINDCATEGPROF, NMCARGO, CODCBO, "
                    "VRSALFX, UNDSALFIXO, LOCALTRABALHO, QTDHRSSEM, TPJORNADA, DSCJORN, STATUSFUNCARGO, "
                    "STATUSFUNCSALARIO, STATUSFUNCSINDICATO, STATUSFUNLOCAL, STATUSFUNCESCALA FROM IMPXMLHISTORICOCONTR "
                    "ORDER BY EVENTO"),
-            "S-2206,52998224725,M0101,101,01/04/2025,11.444.777/0001-61,Assistente Administrativo,411010,3000.00,5,"
+            "S-2206,54285716917,M0101,101,02/05/2025,11.444.777/0001-61,Assistente Administrativo,411010,3000.00,5,"
             "12345678000195,40.00,2,Segunda a sexta, 9h as 18h,0,0,0,0,0;"
             "S-2306,24681357928,T0201,,01/05/2025,,Diretor Administrativo,123105,9000.00,5,,,,,0,0,,,;");
   EXPECT_EQ(Linhas("SELECT SEQ FROM IMPXMLHISTORICOCONTR ORDER BY SEQ"), "1;2;");
@@ -347,23 +347,23 @@ TEST_P(ImpXMLExecutarTeste, AlteracoesEncenadasEmLinhasPlanas) {
 // What a rectified or excluded alteration staged goes with it; a second
 // alteration of the same date takes the staged row's place.
 TEST_P(ImpXMLExecutarTeste, RetificacaoEExclusaoLevamOEncenado) {
-  Copiar("S2205_52998224725_20250310_dependentes.xml");
-  Copiar("S2206_52998224725_20250401.xml");
+  Copiar("S2205_54285716917_20250422_dependentes.xml");
+  Copiar("S2206_54285716917_20250502.xml");
   Importar();
   Conexao().Executar("UPDATE XML2205EVTALTCADASTRAL SET NRRECIBO = '1.1.0000000000000000005'");
   Conexao().Executar("UPDATE XML2206EVTALTCONTRATUAL SET NRRECIBO = '1.1.0000000000000000006'");
 
   std::string retificacao =
-      Retificacao(Ler(PastaAmostras() / "S2205_52998224725_20250310_dependentes.xml"), "1.1.0000000000000000005",
+      Retificacao(Ler(PastaAmostras() / "S2205_54285716917_20250422_dependentes.xml"), "1.1.0000000000000000005",
                   "ID1123456780000002025010110000000006", "ID1123456780000002025010110000000020");
   Trocar(retificacao, "Antonio Pereira", "Antonio Pereira Neto");
   Escrever("retificacao.xml", retificacao);
-  std::string exclusao = Ler(PastaAmostras() / "S2205_52998224725_20250301_trabalhador.xml");
+  std::string exclusao = Ler(PastaAmostras() / "S2205_54285716917_20250414_trabalhador.xml");
   exclusao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/"
              "evtExclusao/v_S_01_03_00\"><evtExclusao Id=\"ID1123456780000002025010110000000021\"><ideEvento>"
              "<tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento><ideEmpregador><tpInsc>1</tpInsc>"
              "<nrInsc>12345678</nrInsc></ideEmpregador><infoExclusao><tpEvento>S-2206</tpEvento>"
-             "<nrRecEvt>1.1.0000000000000000006</nrRecEvt><ideTrabalhador><cpfTrab>52998224725</cpfTrab>"
+             "<nrRecEvt>1.1.0000000000000000006</nrRecEvt><ideTrabalhador><cpfTrab>54285716917</cpfTrab>"
              "</ideTrabalhador></infoExclusao></evtExclusao>" +
              exclusao.substr(exclusao.find("<Signature"));
   Escrever("exclusao.xml", exclusao);
@@ -374,7 +374,7 @@ TEST_P(ImpXMLExecutarTeste, RetificacaoEExclusaoLevamOEncenado) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXMLHISTORICOCONTR"), "0;");
 
   // Another alteration of the same date, not a rectification.
-  std::string mesmaData = Ler(PastaAmostras() / "S2205_52998224725_20250310_dependentes.xml");
+  std::string mesmaData = Ler(PastaAmostras() / "S2205_54285716917_20250422_dependentes.xml");
   Trocar(mesmaData, "ID1123456780000002025010110000000006", "ID1123456780000002025010110000000022");
   Trocar(mesmaData, "<estCiv>2</estCiv>", "<estCiv>3</estCiv>");
   Escrever("mesma_data.xml", mesmaData);
@@ -390,19 +390,19 @@ TEST_P(ImpXMLExecutarTeste, EventosPeriodicosDeDesligamentoESaudeEncenados) {
   EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
   EXPECT_EQ(Linhas("SELECT CPFTRAB, MATRICULA, TPEXAMEOCUP, DTASO, RESASO, NMMED, CPFRESP, NMRESP, NRCRMRESP, "
                    "STATUSFUNCEXAMEMED FROM IMPXMLEXAMES"),
-            "52998224725,M0101,0,03/01/2025,1,Carla Souza,11144477735,Roberto Lima,654321,0;");
+            "54285716917,M0101,0,08/04/2025,1,Carla Souza,11144477735,Roberto Lima,654321,0;");
   EXPECT_EQ(Linhas("SELECT DTASO, DTEXM, PROCREALIZADO, OBSPROC, ORDEXAME, INDRESULT FROM IMPXMLEXAMESCOMPLEMENTARES "
                    "ORDER BY DTEXM"),
-            "03/01/2025,02/01/2025,693,Audiometria,1,1;03/01/2025,03/01/2025,295,,1,;");
+            "08/04/2025,07/04/2025,693,Audiometria,1,1;08/04/2025,08/04/2025,295,,1,;");
   EXPECT_EQ(Linhas("SELECT MATRICULA, MTVDESLIG, DTDESLIG, INDPAGTOAPI, PENSALIM FROM IMPXMLDESLIG"),
             "M0101,02,30/06/2025,N,0;");
   EXPECT_EQ(Linhas("SELECT CODLOTACAO, CODRUBR, QTDRUBR, VRRUBR FROM IMPXMLDESLIGDETVERB ORDER BY CODRUBR"),
             "LOT01,1000,,2500.00;LOT01,3000,30.00,833.33;");
   EXPECT_EQ(Linhas("SELECT CPFTRAB, NRINSC, PERAPUR, INDAPURACAO, TPAMB, STATUSREMUNERACAO FROM IMPXMLREMUNERACAO"),
-            "52998224725,12345678,2025-06,1,2,0;");
+            "54285716917,12345678,2025-06,1,2,0;");
   for (const char* t : {"IMPXMLDESCFOLHA", "IMPXMLDESLIGDESCFOLHA"})
     EXPECT_EQ(Linhas(std::string("SELECT CPFTRAB, CODRUBR, TPDESC, INSTFINANC, NRDOC, OBSERVACAO FROM ") + t),
-              "52998224725,1000,1,1,CTR-2025-01,Parcela 3 de 24;")
+              "54285716917,1000,1,1,CTR-2025-01,Parcela 3 de 24;")
         << t;
   EXPECT_EQ(Linhas("SELECT IDEDMDEV, CODCATEG FROM IMPXMLDMDEVTRAB"), "FOLHA202506,101;");
   EXPECT_EQ(Linhas("SELECT SEQ, IDEDMDEV, NRINSC, CODLOTACAO, MATRICULA, CODRUBR, IDETABRUBR, QTDRUBR, VRRUBR "
@@ -410,12 +410,12 @@ TEST_P(ImpXMLExecutarTeste, EventosPeriodicosDeDesligamentoESaudeEncenados) {
             "1,FOLHA202506,12345678000195,LOT01,M0101,1000,TAB01,220.00,2500.00;"
             "2,FOLHA202506,12345678000195,LOT01,M0101,2000,TAB01,,200.00;");
   EXPECT_EQ(Linhas("SELECT CPFTRAB, NRINSC, IDEDMDEV, DTPGTO, TPPGTO, PERAPUR, PERREF, VRLIQ FROM IMPXMLPAGAMENTOS"),
-            "52998224725,12345678,FOLHA202506,05/07/2025,1,2025-06,2025-06,2300.00;");
+            "54285716917,12345678,FOLHA202506,05/07/2025,1,2025-06,2025-06,2300.00;");
   EXPECT_EQ(Linhas("SELECT PERAPUR, NRINSC, EVTREMUN, EVTPGTOS, EVTCOMPROD FROM IMPXMLFECHAMENTO"),
             "2025-06,12345678,S,S,N;");
   EXPECT_EQ(Linhas("SELECT CPFTRAB, DTACID, TPCAT, HRACID, TPLOCAL, NRINSC, CODPARTEATING, CODCID, NMEMIT, STATUSCAT "
                    "FROM IMPXMLCAT"),
-            "52998224725,10/05/2025,1,1030,1,12345678000195,755030000,S628,Carla Souza,0;");
+            "54285716917,10/05/2025,1,1030,1,12345678000195,755030000,S628,Carla Souza,0;");
   EXPECT_EQ(Linhas("SELECT CPFRESP, NMRESP, NRCRM, UFCRM, CODIGOFUNCCONTRRESP FROM IMPXMLRESPEXAMERELAC"),
             "11144477735,Roberto Lima,654321,SP,;");
 }
@@ -423,12 +423,12 @@ TEST_P(ImpXMLExecutarTeste, EventosPeriodicosDeDesligamentoESaudeEncenados) {
 // A payment's complementary income-tax groups: each group a row under the
 // beneficiary, the employer and the report date, with the groups around it.
 TEST_P(ImpXMLExecutarTeste, GruposDeImpostoDoPagamentoEncenados) {
-  Copiar("S1210_52998224725_202506.xml");
+  Copiar("S1210_54285716917_202506.xml");
   EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
-  const char* const chave = "52998224725,12345678,14/02/2025,";
+  const char* const chave = "54285716917,12345678,14/02/2025,";
   const std::vector<std::pair<std::string, std::string>> casos{
       {"CPFTRAB, PERAPUR, PERREFAJUSTE, NRREC1210ORIG FROM IMPXMLPAGAMENTOSPERANT",
-       "52998224725,2025-06,01/05/2025,1.1.1234567890123456789;"},
+       "54285716917,2025-06,01/05/2025,1.1.1234567890123456789;"},
       {"CPFDEP, DTNASCTO, NOME, DEPIRRF, TPDEP FROM IMPXMLPAGAMENTOSDEP", "11144477735,20/08/2015,Lucas Pereira,S,03;"},
       {"TPCR, TPREND, CPFDEP, VLRDEDDEP FROM IMPXMLPAGAMENTOSCR", "056107,11,11144477735,189.59;"},
       {"TPCR, TPREND, CPFDEP, VLRDEDDEP FROM IMPXMLPAGAMENTOSPENALIM", "056107,11,11144477735,400.00;"},
@@ -454,7 +454,7 @@ TEST_P(ImpXMLExecutarTeste, GruposDeImpostoDoPagamentoEncenados) {
   // A rectification replaces what the payment it rectifies staged.
   Conexao().Executar("UPDATE IMPXMLPAGAMENTOS SET NRRECIBO = '1.1.0000000000000000015'");
   std::string retificacao =
-      Retificacao(Ler(PastaAmostras() / "S1210_52998224725_202506.xml"), "1.1.0000000000000000015",
+      Retificacao(Ler(PastaAmostras() / "S1210_54285716917_202506.xml"), "1.1.0000000000000000015",
                   "ID1123456780000002025010110000000015", "ID1123456780000002025010110000000040");
   Trocar(retificacao, "<vlrSaudeTit>250.00</vlrSaudeTit>", "<vlrSaudeTit>275.00</vlrSaudeTit>");
   Escrever("retificacao.xml", retificacao);
@@ -467,15 +467,15 @@ TEST_P(ImpXMLExecutarTeste, GruposDeImpostoDoPagamentoEncenados) {
 // A remuneration's other employments, lawsuits, worked days, lawyers and the
 // differences of earlier periods: each group a row with the groups around it.
 TEST_P(ImpXMLExecutarTeste, GruposDaRemuneracaoEncenados) {
-  Copiar("S1200_52998224725_202506.xml");
+  Copiar("S1200_54285716917_202506.xml");
   EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
   const std::vector<std::pair<std::string, std::string>> casos{
       {"CPFTRAB, TPINSC, NRINSC, CODCATEG, VLRREMUNOE FROM IMPXMLMULTIPLOSVINCULOS",
-       "52998224725,1,11222333000181,101,1500.00;"},
-      {"CPFTRAB, TPTRIB, NRPROCJUD, CODSUSP FROM IMPXMLPROCJUDICIAIS", "52998224725,2,12345678901234567890,1001;"},
-      {"CPFTRAB, DIA FROM IMPXMLINTERMITENTE ORDER BY DIA", "52998224725,5;52998224725,12;"},
+       "54285716917,1,11222333000181,101,1500.00;"},
+      {"CPFTRAB, TPTRIB, NRPROCJUD, CODSUSP FROM IMPXMLPROCJUDICIAIS", "54285716917,2,12345678901234567890,1001;"},
+      {"CPFTRAB, DIA FROM IMPXMLINTERMITENTE ORDER BY DIA", "54285716917,5;54285716917,12;"},
       {"CPFTRAB, IDEDMDEV, TPINSC, NRINSC, VLRADV FROM IMPXMLIDENTIFICACAOADV",
-       "52998224725,FOLHA202506,1,11222333000181,350.00;"},
+       "54285716917,FOLHA202506,1,11222333000181,350.00;"},
       {"IDEDMDEV, DTACCONV, TPACCONV, DSC, REMUNSUC, PERREF, TPINSC, NRINSC, CODLOTACAO, MATRICULA, CODRUBR, "
        "IDETABRUBR, QTDRUBR, VRRUBR FROM IMPXMLREMUNDIFERENCA",
        "FOLHA202506,20/05/2025,A,Acordo coletivo de 2025,N,2025-05,1,12345678000195,LOT01,M0101,1000,TAB01,,125.00;"},
@@ -485,7 +485,7 @@ TEST_P(ImpXMLExecutarTeste, GruposDaRemuneracaoEncenados) {
   // A rectification replaces what the remuneration it rectifies staged.
   Conexao().Executar("UPDATE IMPXMLREMUNERACAO SET NRRECIBO = '1.1.0000000000000000014'");
   std::string retificacao =
-      Retificacao(Ler(PastaAmostras() / "S1200_52998224725_202506.xml"), "1.1.0000000000000000014",
+      Retificacao(Ler(PastaAmostras() / "S1200_54285716917_202506.xml"), "1.1.0000000000000000014",
                   "ID1123456780000002025010110000000014", "ID1123456780000002025010110000000041");
   Trocar(retificacao, "<dia>12</dia>", "<dia>13</dia>");
   Escrever("retificacao.xml", retificacao);
@@ -508,17 +508,17 @@ TEST_P(ImpXMLExecutarTeste, GruposRepetidosGuardamCadaOcorrencia) {
   const std::string emprestimo =
       "<descFolha><tpDesc>1</tpDesc><instFinanc>001</instFinanc><nrDoc>CTR-2025-01</nrDoc>"
       "<observacao>Parcela 3 de 24</observacao></descFolha>";
-  std::string remuneracao = Ler(PastaAmostras() / "S1200_52998224725_202506.xml");
+  std::string remuneracao = Ler(PastaAmostras() / "S1200_54285716917_202506.xml");
   for (const char* grupo : {"remunOutrEmpr", "procJudTrab"}) duplicar(remuneracao, grupo);
   duplicar(remuneracao, "itensRemun", "<remunPerAnt>");
   Trocar(remuneracao, "<vrRubr>200.00</vrRubr>", "<vrRubr>200.00</vrRubr>" + emprestimo);
   Escrever("remuneracao.xml", remuneracao);
-  std::string pagamento = Ler(PastaAmostras() / "S1210_52998224725_202506.xml");
+  std::string pagamento = Ler(PastaAmostras() / "S1210_54285716917_202506.xml");
   for (const char* grupo :
        {"infoDep", "dedDepen", "penAlim", "previdCompl", "infoProcRet", "planSaude", "infoReembMed"})
     duplicar(pagamento, grupo);
   Escrever("pagamento.xml", pagamento);
-  Copiar("S2299_52998224725_20250630.xml");
+  Copiar("S2299_54285716917_20250630.xml");
   EXPECT_THAT(Importar(), HasSubstr("Importados: 3. Com erro: 0."));
 
   for (const char* tabela :
@@ -528,7 +528,7 @@ TEST_P(ImpXMLExecutarTeste, GruposRepetidosGuardamCadaOcorrencia) {
         "IMPXMLPAGAMENTOSREEMBMED", "IMPXMLPAGAMENTOSDETREEMBTIT"})
     EXPECT_EQ(Linhas(std::string("SELECT COUNT(*), COUNT(DISTINCT SEQ) FROM ") + tabela), "2,2;") << tabela;
   EXPECT_EQ(Linhas("SELECT CPFTRAB, CODRUBR, TPDESC, INSTFINANC, NRDOC, OBSERVACAO FROM IMPXMLDESCFOLHA ORDER BY SEQ"),
-            "52998224725,1000,1,1,CTR-2025-01,Parcela 3 de 24;52998224725,2000,1,1,CTR-2025-01,Parcela 3 de 24;");
+            "54285716917,1000,1,1,CTR-2025-01,Parcela 3 de 24;54285716917,2000,1,1,CTR-2025-01,Parcela 3 de 24;");
   EXPECT_EQ(Linhas("SELECT IDEVENTO, CPFTRAB, CODRUBR, NRDOC FROM IMPXMLDESLIGDESCFOLHA"),
             Linhas("SELECT IDEVENTO, CPFTRAB, '1000', 'CTR-2025-01' FROM IMPXMLDESLIG"));
   EXPECT_EQ(Linhas("SELECT CODRUBR, VRRUBR FROM IMPXMLREMUNDIFERENCA ORDER BY SEQ"), "1000,125.00;1000,125.00;");
@@ -541,7 +541,7 @@ TEST_P(ImpXMLExecutarTeste, GruposRepetidosGuardamCadaOcorrencia) {
   Conexao().Executar("UPDATE IMPXMLREMUNERACAO SET NRRECIBO = '1.1.0000000000000000014'");
   fs::remove_all(pasta_);
   fs::create_directories(pasta_);
-  Escrever("retificacao.xml", Retificacao(Ler(PastaAmostras() / "S1200_52998224725_202506.xml"),
+  Escrever("retificacao.xml", Retificacao(Ler(PastaAmostras() / "S1200_54285716917_202506.xml"),
                                           "1.1.0000000000000000014", "ID1123456780000002025010110000000014",
                                           "ID1123456780000002025010110000000042"));
   EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
@@ -565,7 +565,7 @@ TEST_P(ImpXMLExecutarTeste, RubricasEMotivoDeDesligamentoRelacionados) {
     Trocar(texto, "<codRubr>2000</codRubr>", "<codRubr>" + codigo + "</codRubr>");
     Escrever(amostra, texto);
   };
-  for (const char* a : {"S1010_1000.xml", "S1200_52998224725_202506.xml", "S2299_52998224725_20250630.xml"}) copiar(a);
+  for (const char* a : {"S1010_1000.xml", "S1200_54285716917_202506.xml", "S2299_54285716917_20250630.xml"}) copiar(a);
   Conexao().Executar("UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = NULL WHERE CODIGOMOTIVODESLIG = 2");
   Conexao().Executar("UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 2 WHERE CODIGOCAUSA = "
                      "(SELECT MIN(CODIGOCAUSA) FROM CAUSADEMISSAO)");
@@ -600,17 +600,17 @@ TEST_P(ImpXMLExecutarTeste, OrigemCentralLeAsPastasDasConsultasConcluidas) {
     fs::create_directories(pasta);
     std::ofstream(pasta / nome, std::ios::binary) << conteudo;
   };
-  preencher(7, "download.xml", Ler(PastaAmostras() / "Download_S2200_39053344705_20250303.xml"));
+  preencher(7, "download.xml", Ler(PastaAmostras() / "Download_S2200_37492651864_20250402.xml"));
   preencher(10, "lote.zip", GravarArquivoZip({{"S2300.xml", Ler(PastaAmostras() / "S2300_24681357928_20250203.xml")},
                                               {"leia.txt", "nada"}}));
-  preencher(8, "S2200.xml", Ler(PastaAmostras() / "S2200_52998224725_20250106.xml"));
-  preencher(9, "S2200.xml", Ler(PastaAmostras() / "S2200_52998224725_20250701.xml"));
+  preencher(8, "S2200.xml", Ler(PastaAmostras() / "S2200_54285716917_20250407.xml"));
+  preencher(9, "S2200.xml", Ler(PastaAmostras() / "S2200_54285716917_20250701.xml"));
   EXPECT_EQ(PastaArquivosCentralDownload(1, 7),
             raiz / ("Perso_" + TnDMPersonalizacao::GetPersoCodigo()) / "Empresa_1" / "7");
   const std::string mensagens = Importar(kOrigemCentralDownload);
   ::unsetenv("TAVIREL_CENTRAL_DOWNLOAD");
   EXPECT_THAT(mensagens, HasSubstr("Arquivos lidos: 2. Importados: 2. Com erro: 0."));
-  EXPECT_EQ(Linhas("SELECT CPF FROM IMPXML ORDER BY CPF"), "24681357928;39053344705;");
+  EXPECT_EQ(Linhas("SELECT CPF FROM IMPXML ORDER BY CPF"), "24681357928;37492651864;");
   EXPECT_EQ(Linhas("SELECT CODIGO, IMPORTADO, IMPORTADOADMISSAO FROM IMPXMLCENTRALDOWNLOAD ORDER BY CODIGO"),
             "7,1,1;8,0,0;9,1,1;10,1,1;");
 }
@@ -624,23 +624,23 @@ TEST_P(ImpXMLExecutarTeste, ExclusaoRemoveOEncenadoDeCadaEvento) {
     std::vector<const char*> tabelas;
   };
   const std::vector<Caso> casos{
-      {"S2220_52998224725_20250103.xml", "S-2220", {"IMPXMLEXAMES", "IMPXMLEXAMESCOMPLEMENTARES"}},
-      {"S2299_52998224725_20250630.xml", "S-2299", {"IMPXMLDESLIG", "IMPXMLDESLIGDETVERB", "IMPXMLDESLIGDESCFOLHA"}},
-      {"S1200_52998224725_202506.xml",
+      {"S2220_54285716917_20250408.xml", "S-2220", {"IMPXMLEXAMES", "IMPXMLEXAMESCOMPLEMENTARES"}},
+      {"S2299_54285716917_20250630.xml", "S-2299", {"IMPXMLDESLIG", "IMPXMLDESLIGDETVERB", "IMPXMLDESLIGDESCFOLHA"}},
+      {"S1200_54285716917_202506.xml",
        "S-1200",
        {"IMPXMLREMUNERACAO", "IMPXMLDMDEVTRAB", "IMPXMLINFOPERAPUR", "IMPXMLMULTIPLOSVINCULOS", "IMPXMLPROCJUDICIAIS",
         "IMPXMLINTERMITENTE", "IMPXMLIDENTIFICACAOADV", "IMPXMLREMUNDIFERENCA", "IMPXMLDESCFOLHA"}},
-      {"S1210_52998224725_202506.xml",
+      {"S1210_54285716917_202506.xml",
        "S-1210",
        {"IMPXMLPAGAMENTOS", "IMPXMLPAGAMENTOSPERANT", "IMPXMLPAGAMENTOSDEP", "IMPXMLPAGAMENTOSCR",
         "IMPXMLPAGAMENTOSPENALIM", "IMPXMLPAGAMENTOSPREVIDCOMPL", "IMPXMLPAGAMENTOSPROCRET",
         "IMPXMLPAGAMENTOSVALORES", "IMPXMLPAGAMENTOSDEDSUSP", "IMPXMLPAGAMENTOSPLANSAUDE",
         "IMPXMLPAGAMENTOSREEMBMED", "IMPXMLPAGAMENTOSDETREEMBTIT"}},
       {"S1299_202506.xml", "S-1299", {"IMPXMLFECHAMENTO"}},
-      {"S2210_52998224725_20250510.xml", "S-2210", {"IMPXMLCAT"}},
+      {"S2210_54285716917_20250510.xml", "S-2210", {"IMPXMLCAT"}},
   };
   const std::string assinatura = [&] {
-    const std::string a = Ler(PastaAmostras() / "S2230_52998224725_20250512.xml");
+    const std::string a = Ler(PastaAmostras() / "S2230_54285716917_20250512.xml");
     return a.substr(a.find("<Signature"));
   }();
   int seq = 30;
@@ -677,7 +677,7 @@ class ImpXMLDemoTeste : public teste::TnTesteModulo {};
 TEST_P(ImpXMLDemoTeste, DemoTemUmaImportacaoDasAmostras) {
   EXPECT_EQ(Linhas("SELECT QTDARQUIVOSIMPORTADOS, QTDARQUIVOSERROS FROM LOGEXECIMPORTACAOXML WHERE CODIGOEMPRESA = 1"),
             std::to_string(AmostrasImpXML().size()) + ",0;");
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '52998224725'"), "2;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '54285716917'"), "2;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLDemoTeste);

@@ -18,8 +18,8 @@ namespace {
 
 using S = TnRuvSQLImpXMLPersistencia;
 
-constexpr const char* kMarcos = "52998224725";
-constexpr const char* kPaulo = "39053344705";
+constexpr const char* kMarcos = "54285716917";
+constexpr const char* kPaulo = "37492651864";
 
 TnValor Empresa(int codigo) { return TnValor(static_cast<std::int16_t>(codigo)); }
 TnData Dia(int ano, int mes, int dia) { return TnData::DeAnoMesDia(ano, mes, dia); }
@@ -140,10 +140,10 @@ TEST_P(ImpXMLPersistenciaSQLTeste, IssuingBodiesAndKnownPersons) {
   Semear("ORGAOEMISSOR", {{"CODIGOORGAOEMISSOR", TnValor(7)}, {"SIGLAORGAOEMISSOR", TnValor("SSP")}});
   Semear("ORGAOEMISSOR", {{"CODIGOORGAOEMISSOR", TnValor(3)}, {"SIGLAORGAOEMISSOR", TnValor("DETRAN")}});
   EXPECT_EQ(Rodar(S::SQLOrgaoEmissor(), {}), "3,DETRAN;7,SSP;");
-  Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", TnValor(9001)}, {"CPFFUNC", TnValor("529.982.247-25")}});
+  Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", TnValor(9001)}, {"CPFFUNC", TnValor("542.857.169-17")}});
   Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", TnValor(9002)}});
   const std::string pessoas = Rodar(S::SQLFuncPessoa(), {});
-  EXPECT_NE(pessoas.find("9001,529.982.247-25;"), std::string::npos) << pessoas;
+  EXPECT_NE(pessoas.find("9001,542.857.169-17;"), std::string::npos) << pessoas;
   EXPECT_EQ(pessoas.find("9002,"), std::string::npos) << pessoas;
 }
 

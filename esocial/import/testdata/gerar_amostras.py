@@ -62,8 +62,8 @@ TSV_INICIO = ("<trabalhador><cpfTrab>24681357928</cpfTrab><nmTrab>Renata Alves</
               "</cargoFuncao><remuneracao><vrSalFx>8000.00</vrSalFx><undSalFixo>5</undSalFixo></remuneracao>"
               "</infoComplementares></infoTSVInicio>")
 
-ALT_CONTRATUAL = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></ideVinculo>"
-                  "<altContratual><dtAlteracao>2025-04-01</dtAlteracao><vinculo><tpRegPrev>1</tpRegPrev>"
+ALT_CONTRATUAL = ("<ideVinculo><cpfTrab>54285716917</cpfTrab><matricula>M0101</matricula></ideVinculo>"
+                  "<altContratual><dtAlteracao>2025-05-02</dtAlteracao><vinculo><tpRegPrev>1</tpRegPrev>"
                   "<infoRegimeTrab><infoCeletista><tpRegJor>1</tpRegJor><natAtividade>1</natAtividade>"
                   "<cnpjSindCategProf>11444777000161</cnpjSindCategProf></infoCeletista></infoRegimeTrab>"
                   "<infoContrato><nmCargo>Assistente Administrativo</nmCargo><CBOCargo>411010</CBOCargo>"
@@ -74,7 +74,7 @@ ALT_CONTRATUAL = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</m
                   "<dscJorn>Segunda a sexta, 9h as 18h</dscJorn></horContratual></infoContrato></vinculo></altContratual>")
 
 def alt_cadastral(data, extra):
-    return ("<ideTrabalhador><cpfTrab>52998224725</cpfTrab></ideTrabalhador><alteracao><dtAlteracao>{}</dtAlteracao>"
+    return ("<ideTrabalhador><cpfTrab>54285716917</cpfTrab></ideTrabalhador><alteracao><dtAlteracao>{}</dtAlteracao>"
             "<dadosTrabalhador><nmTrab>Marcos Pereira</nmTrab><sexo>M</sexo><racaCor>1</racaCor><estCiv>2</estCiv>"
             "<grauInstr>07</grauInstr><paisNac>105</paisNac>{}</dadosTrabalhador></alteracao>").format(data, extra)
 
@@ -94,15 +94,15 @@ TSV_ALTERACAO = ("<ideTrabSemVinculo><cpfTrab>24681357928</cpfTrab><matricula>T0
                  "<vrSalFx>9000.00</vrSalFx><undSalFixo>5</undSalFixo></remuneracao></infoComplementares>"
                  "</infoTSVAlteracao>")
 
-AFASTAMENTO = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></ideVinculo>"
+AFASTAMENTO = ("<ideVinculo><cpfTrab>54285716917</cpfTrab><matricula>M0101</matricula></ideVinculo>"
                "<infoAfastamento><iniAfastamento><dtIniAfast>2025-05-12</dtIniAfast><codMotAfast>17</codMotAfast>"
                "</iniAfastamento><fimAfastamento><dtTermAfast>2025-05-30</dtTermAfast></fimAfastamento>"
                "</infoAfastamento>")
 
-MONITORAMENTO = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></ideVinculo><exMedOcup>"
-                 "<tpExameOcup>0</tpExameOcup><aso><dtAso>2025-01-03</dtAso><resAso>1</resAso><exame>"
-                 "<dtExm>2025-01-03</dtExm><procRealizado>0295</procRealizado><ordExame>1</ordExame></exame><exame>"
-                 "<dtExm>2025-01-02</dtExm><procRealizado>0693</procRealizado><obsProc>Audiometria</obsProc>"
+MONITORAMENTO = ("<ideVinculo><cpfTrab>54285716917</cpfTrab><matricula>M0101</matricula></ideVinculo><exMedOcup>"
+                 "<tpExameOcup>0</tpExameOcup><aso><dtAso>2025-04-08</dtAso><resAso>1</resAso><exame>"
+                 "<dtExm>2025-04-08</dtExm><procRealizado>0295</procRealizado><ordExame>1</ordExame></exame><exame>"
+                 "<dtExm>2025-04-07</dtExm><procRealizado>0693</procRealizado><obsProc>Audiometria</obsProc>"
                  "<ordExame>1</ordExame><indResult>1</indResult></exame><medico><nmMed>Carla Souza</nmMed>"
                  "<nrCRM>123456</nrCRM><ufCRM>SP</ufCRM></medico></aso><respMonit><cpfResp>11144477735</cpfResp>"
                  "<nmResp>Roberto Lima</nmResp><nrCRM>654321</nrCRM><ufCRM>SP</ufCRM></respMonit></exMedOcup>")
@@ -111,7 +111,7 @@ MONITORAMENTO = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</ma
 EMPRESTIMO = ("<descFolha><tpDesc>1</tpDesc><instFinanc>001</instFinanc><nrDoc>CTR-2025-01</nrDoc>"
               "<observacao>Parcela 3 de 24</observacao></descFolha>")
 
-DESLIGAMENTO = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></ideVinculo><infoDeslig>"
+DESLIGAMENTO = ("<ideVinculo><cpfTrab>54285716917</cpfTrab><matricula>M0101</matricula></ideVinculo><infoDeslig>"
                 "<mtvDeslig>02</mtvDeslig><dtDeslig>2025-06-30</dtDeslig><indPagtoAPI>N</indPagtoAPI>"
                 "<pensAlim>0</pensAlim><verbasResc><dmDev><ideDmDev>RESC202506</ideDmDev><infoPerApur><ideEstabLot>"
                 "<tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><codLotacao>LOT01</codLotacao><detVerbas>"
@@ -120,7 +120,7 @@ DESLIGAMENTO = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</mat
                 "<codRubr>3000</codRubr><ideTabRubr>TAB01</ideTabRubr><qtdRubr>30</qtdRubr><vrRubr>833.33</vrRubr>"
                 "</detVerbas></ideEstabLot></infoPerApur></dmDev></verbasResc></infoDeslig>")
 
-REMUNERACAO = ("<ideTrabalhador><cpfTrab>52998224725</cpfTrab><infoMV><indMV>1</indMV><remunOutrEmpr><tpInsc>1</tpInsc>"
+REMUNERACAO = ("<ideTrabalhador><cpfTrab>54285716917</cpfTrab><infoMV><indMV>1</indMV><remunOutrEmpr><tpInsc>1</tpInsc>"
                "<nrInsc>11222333000181</nrInsc><codCateg>101</codCateg><vlrRemunOE>1500.00</vlrRemunOE></remunOutrEmpr>"
                "</infoMV><procJudTrab><tpTrib>2</tpTrib><nrProcJud>12345678901234567890</nrProcJud><codSusp>1001</codSusp>"
                "</procJudTrab><infoInterm><dia>5</dia></infoInterm><infoInterm><dia>12</dia></infoInterm></ideTrabalhador>"
@@ -138,7 +138,7 @@ REMUNERACAO = ("<ideTrabalhador><cpfTrab>52998224725</cpfTrab><infoMV><indMV>1</
                "<ideTabRubr>TAB01</ideTabRubr><vrRubr>125.00</vrRubr></itensRemun></remunPerAnt></ideEstabLot>"
                "</idePeriodo></ideADC></infoPerAnt></dmDev>")
 
-PAGAMENTO = ("<ideBenef><cpfBenef>52998224725</cpfBenef><infoPgto><dtPgto>2025-07-05</dtPgto><tpPgto>1</tpPgto>"
+PAGAMENTO = ("<ideBenef><cpfBenef>54285716917</cpfBenef><infoPgto><dtPgto>2025-07-05</dtPgto><tpPgto>1</tpPgto>"
              "<perRef>2025-06</perRef><ideDmDev>FOLHA202506</ideDmDev><vrLiq>2300.00</vrLiq></infoPgto>"
              "<infoIRComplem><dtLaudo>2025-02-14</dtLaudo><perAnt><perRefAjuste>2025-05</perRefAjuste>"
              "<nrRec1210Orig>1.1.1234567890123456789</nrRec1210Orig></perAnt><infoDep><cpfDep>11144477735</cpfDep>"
@@ -166,7 +166,7 @@ RUBRICA = ("<infoRubrica><inclusao><ideRubrica><codRubr>1000</codRubr><ideTabRub
            "<natRubr>1000</natRubr><tpRubr>1</tpRubr><codIncCP>11</codIncCP><codIncIRRF>11</codIncIRRF>"
            "<codIncFGTS>11</codIncFGTS></dadosRubrica></inclusao></infoRubrica>")
 
-CAT = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></ideVinculo><cat>"
+CAT = ("<ideVinculo><cpfTrab>54285716917</cpfTrab><matricula>M0101</matricula></ideVinculo><cat>"
        "<dtAcid>2025-05-10</dtAcid><tpAcid>1</tpAcid><hrAcid>1030</hrAcid><hrsTrabAntesAcid>0230</hrsTrabAntesAcid>"
        "<tpCat>1</tpCat><indCatObito>N</indCatObito><indComunPolicia>N</indComunPolicia>"
        "<codSitGeradora>200004300</codSitGeradora><iniciatCAT>1</iniciatCAT><houveAfast>S</houveAfast>"
@@ -180,25 +180,25 @@ CAT = ("<ideVinculo><cpfTrab>52998224725</cpfTrab><matricula>M0101</matricula></
        "<ufOC>SP</ufOC></emitente></atestado></cat>")
 
 AMOSTRAS = {
-    "S2200_52998224725_20250106.xml": ("evtAdmissao", 1, admissao("52998224725", "Marcos Pereira", "2025-01-06",
+    "S2200_54285716917_20250407.xml": ("evtAdmissao", 1, admissao("54285716917", "Marcos Pereira", "2025-04-07",
                                                                    "M0101", ENDERECO + DEFICIENCIA + DEPENDENTES +
                                                                    CONTATO)),
-    "S2200_52998224725_20250701.xml": ("evtAdmissao", 2, admissao("52998224725", "Marcos Pereira", "2025-07-01",
+    "S2200_54285716917_20250701.xml": ("evtAdmissao", 2, admissao("54285716917", "Marcos Pereira", "2025-07-01",
                                                                    "M0102")),
     "S2300_24681357928_20250203.xml": ("evtTSVInicio", 3, TSV_INICIO),
-    "S2206_52998224725_20250401.xml": ("evtAltContratual", 4, ALT_CONTRATUAL),
-    "S2205_52998224725_20250301_trabalhador.xml": ("evtAltCadastral", 5, alt_cadastral("2025-03-01", ENDERECO)),
-    "S2205_52998224725_20250310_dependentes.xml": ("evtAltCadastral", 6, alt_cadastral("2025-03-10", DEPENDENTES)),
+    "S2206_54285716917_20250502.xml": ("evtAltContratual", 4, ALT_CONTRATUAL),
+    "S2205_54285716917_20250414_trabalhador.xml": ("evtAltCadastral", 5, alt_cadastral("2025-04-14", ENDERECO)),
+    "S2205_54285716917_20250422_dependentes.xml": ("evtAltCadastral", 6, alt_cadastral("2025-04-22", DEPENDENTES)),
     "S2306_24681357928_20250501.xml": ("evtTSVAltContr", 7, TSV_ALTERACAO),
-    "S2230_52998224725_20250512.xml": ("evtAfastTemp", 9, AFASTAMENTO),
-    "S2220_52998224725_20250103.xml": ("evtMonit", 12, MONITORAMENTO),
-    "S2299_52998224725_20250630.xml": ("evtDeslig", 13, DESLIGAMENTO),
-    "S1200_52998224725_202506.xml": ("evtRemun", 14, REMUNERACAO,
+    "S2230_54285716917_20250512.xml": ("evtAfastTemp", 9, AFASTAMENTO),
+    "S2220_54285716917_20250408.xml": ("evtMonit", 12, MONITORAMENTO),
+    "S2299_54285716917_20250630.xml": ("evtDeslig", 13, DESLIGAMENTO),
+    "S1200_54285716917_202506.xml": ("evtRemun", 14, REMUNERACAO,
                                      "<indRetif>1</indRetif><indApuracao>1</indApuracao><perApur>2025-06</perApur>"),
-    "S1210_52998224725_202506.xml": ("evtPgtos", 15, PAGAMENTO, "<indRetif>1</indRetif><perApur>2025-06</perApur>"),
+    "S1210_54285716917_202506.xml": ("evtPgtos", 15, PAGAMENTO, "<indRetif>1</indRetif><perApur>2025-06</perApur>"),
     "S1299_202506.xml": ("evtFechaEvPer", 16, FECHAMENTO, "<indApuracao>1</indApuracao><perApur>2025-06</perApur>"),
     "S1010_1000.xml": ("evtTabRubrica", 17, RUBRICA, ""),
-    "S2210_52998224725_20250510.xml": ("evtCAT", 18, CAT),
+    "S2210_54285716917_20250510.xml": ("evtCAT", 18, CAT),
 }
 
 
@@ -237,8 +237,8 @@ def main():
             _, texto = evento(elemento, seq, corpo, **({"ide": ide[0]} if ide else {}))
             with open(nome, "w") as f:
                 f.write(assinar(texto, elemento, chave, cert))
-        ident, texto = evento("evtAdmissao", 8, admissao("39053344705", "Paulo Rocha", "2025-03-03", "M0103"))
-        with open("Download_S2200_39053344705_20250303.xml", "w") as f:
+        ident, texto = evento("evtAdmissao", 8, admissao("37492651864", "Paulo Rocha", "2025-04-02", "M0103"))
+        with open("Download_S2200_37492651864_20250402.xml", "w") as f:
             f.write(resposta_download(ident, assinar(texto, "evtAdmissao", chave, cert)))
 
 
