@@ -1,9 +1,9 @@
-// The demo company's A1 certificate: a self-signed e-CNPJ in the company's
-// name and CNPJ, made on the machine that builds the demo (its key and
-// password never leave it), kept where the certificate screens keep a
-// clerk's file and recorded the way they record one. With it the demo
-// company can sign, so the steps that write its imported admissions and its
-// events pass the certificate check.
+// Its key and password never leave the machine that builds the demo; the
+// file is kept where a clerk's is. With it the demo company can sign, so the
+// steps that write its imported admissions and its events pass the
+// certificate check.
+#include "nDemoCertificadoDigital_U.h"
+
 #include <string>
 
 #include "platform/bookkeeping/nCertificadoAutoAssinado_U.h"
@@ -42,7 +42,9 @@ std::string TitularDaEmpresa(TnDMConexao& conexao) {
   return linha->FieldByName("NOMEEMPRESA").ComoString() + ":" + SoDigitos(linha->FieldByName("INSCRFEDERAL").ComoString());
 }
 
-std::string CertificadoDemo(TnDMConexao& conexao) {
+}  // namespace
+
+std::string GravarCertificadoDemonstracao(TnDMConexao& conexao) {
   if (CertificadoUtilizavel(conexao)) return {};
   const std::string titular = TitularDaEmpresa(conexao);
   if (titular.empty()) return {};  // no eSocial configuration: nothing to sign for
@@ -51,11 +53,13 @@ std::string CertificadoDemo(TnDMConexao& conexao) {
          ", válido até " + cert.ValidoAte().ParaTextoBR() + ".";
 }
 
+namespace {
+
 // Before every step that reads the company's certificate (the portal import, the
 // imported admissions, the event lots), after the company's eSocial registries.
 const TnRegistroPassoDemo kPassoDemo({.nome = "Certificado digital da empresa de demonstração",
                                       .ordem = 55,
-                                      .executar = CertificadoDemo});
+                                      .executar = GravarCertificadoDemonstracao});
 
 }  // namespace
 }  // namespace corvane

@@ -23,6 +23,18 @@ TEST(CertificadoAutoAssinado, AbreComASenhaEAssinaEventos) {
   EXPECT_TRUE(TnAssinaXMLeSocial::Verificar(assinado, &erro)) << erro;
 }
 
+// Each certificate names its own file in the certificate folder by its serial.
+TEST(CertificadoAutoAssinado, SerialESenhaSorteados) {
+  const std::string senha = SenhaAleatoriaCertificado();
+  EXPECT_EQ(senha.size(), 32u);
+  EXPECT_EQ(senha.find_first_not_of("0123456789abcdef"), std::string::npos) << senha;
+  EXPECT_NE(SenhaAleatoriaCertificado(), senha);
+  const std::string a = TnCertificadoDigital::DePKCS12(CriarPKCS12AutoAssinado("A", "x"), "x").Serial();
+  const std::string b = TnCertificadoDigital::DePKCS12(CriarPKCS12AutoAssinado("B", "x"), "x").Serial();
+  EXPECT_EQ(a.size(), 16u) << a;
+  EXPECT_NE(a, b);
+}
+
 TEST(CertificadoAutoAssinado, SenhaErradaRecusada) {
   const std::string pfx = CriarPKCS12AutoAssinado("EMPRESA DE DEMONSTRACAO", "certa");
   try {

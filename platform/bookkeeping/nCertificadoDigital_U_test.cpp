@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "nCertificadoAutoAssinado_U.h"
+#include "nValidacaoCertificado_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
@@ -184,6 +186,34 @@ TEST_P(ControleCertificadoTeste, CarregarExplicaOQueFalta) {
   EXPECT_EQ(MensagemDe([&] { TnControleCertificadoDigital::Carregar(Conexao(), 1); })
                 .find("Não foi possível decifrar a senha do certificado digital (empresa 1)"),
             0u);
+}
+
+// The demo's certificate: its file in the certificate folder, readable by its
+// owner only, recorded like a clerk's; a file whose recording fails is removed.
+TEST_P(ControleCertificadoTeste, AutoAssinadoGravadoNaPastaDosCertificados) {
+  const std::string pasta = Certificados().pasta + "/pasta_" + std::to_string(TipoCon());
+  ::setenv("TAVIREL_CERTIFICADOS", pasta.c_str(), 1);
+  const TnCertificadoDigital gravado =
+      GravarCertificadoAutoAssinado(Conexao(), 1, "Empresa Demonstração:12345678000195", 3652);
+  const std::string arquivo = TnControleValidacaoCertificado::MontarCaminhoCertificado(gravado.Serial());
+  ASSERT_TRUE(fs::exists(arquivo)) << arquivo;
+  EXPECT_EQ(fs::status(arquivo).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Info(1, TnTipoInfoCertificado::Caminho), arquivo);
+  const TnCertificadoDigital lido = TnControleCertificadoDigital::Carregar(Conexao(), 1);
+  EXPECT_EQ(lido.Serial(), gravado.Serial());
+  EXPECT_EQ(lido.CNPJ(), "12345678000195");
+  EXPECT_EQ(lido.NomeComum(), "Empresa Demonstração:12345678000195");
+  EXPECT_GT(lido.ValidoAte().Data(), TnData::Hoje().SomarDias(3650));
+  EXPECT_EQ(PegarValorCampo("ESOCIALCFG", "CERTIFDIGITAL", "CODIGOEMPRESA = 1").ComoString(), gravado.Serial());
+  const std::string senha = Info(1, TnTipoInfoCertificado::Senha);
+  EXPECT_EQ(senha.size(), 32u);
+  EXPECT_EQ(PegarValorCampo("ESOCIALCERTIFICADO", "SENHACERTIFICADO", "CODIGOEMPRESA = 1").ComoString().find(senha),
+            std::string::npos);
+
+  ExecutarSQLDireto("DROP TABLE ESOCIALCERTIFICADO");
+  EXPECT_THROW(GravarCertificadoAutoAssinado(Conexao(), 1, "Empresa Demonstração:12345678000195", 30), std::exception);
+  EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 1) << "only the first file stays";
+  ::unsetenv("TAVIREL_CERTIFICADOS");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ControleCertificadoTeste);

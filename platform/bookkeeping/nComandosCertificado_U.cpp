@@ -36,11 +36,14 @@ std::string LerSenha(const TnExecucao& execucao) {
   return std::move(*senha);
 }
 
-void Descrever(std::ostream& saida, const std::string& titular, const TnCertificadoDigital& cert) {
-  saida << "Certificado digital " << titular << " gravado\n"
-        << "  Titular: " << cert.Sujeito() << '\n'
-        << "  Série: " << cert.Serial() << '\n';
+void Identificar(std::ostream& saida, const TnCertificadoDigital& cert) {
+  saida << "  Titular: " << cert.Sujeito() << '\n' << "  Série: " << cert.Serial() << '\n';
   if (!cert.CNPJ().empty()) saida << "  CNPJ: " << cert.CNPJ() << '\n';
+}
+
+void Descrever(std::ostream& saida, const std::string& titular, const TnCertificadoDigital& cert) {
+  saida << "Certificado digital " << titular << " gravado\n";
+  Identificar(saida, cert);
   saida << "  Válido até: " << cert.ValidoAte().ParaTextoBR() << '\n';
 }
 
@@ -49,9 +52,11 @@ int VerificarCertificado(TnExecucao& execucao, int empresa) {
   TnDMConexao& conexao = AbrirBancoExistente(execucao.argumentos, execucao.contexto);
   ExigirEmpresa(conexao, empresa);
   std::string mensagem;
+  std::optional<TnCertificadoDigital> queAssina;
   const bool valido = TnControleValidacaoCertificado(eSocialRuv(execucao.contexto))
-                          .ValidarCertificado(empresa, TnEscrituracao::eSocial, mensagem);
+                          .ValidarCertificado(empresa, TnEscrituracao::eSocial, mensagem, &queAssina);
   (valido ? execucao.saida : execucao.erros) << mensagem << '\n';
+  if (valido && queAssina) Identificar(execucao.saida, *queAssina);
   return valido ? 0 : 1;
 }
 
@@ -92,11 +97,11 @@ int ComandoCert(TnExecucao& execucao) {
 const TnRegistroComando kCert(
     {.caminho = {"esocial", "cert"},
      .resumo = "Grava o certificado digital A1 (PKCS#12) da empresa ou do outorgado; a senha vem da entrada "
-               "padrão. Com --check, verifica se a empresa pode assinar",
+               "padrão. Com --check, verifica se a empresa pode assinar e mostra o certificado que assina",
      .opcoesComuns = {kOpcaoBanco, kOpcaoEmpresa},
      .opcoes = {{.nome = kOpcaoPfx, .valor = "FILE", .descricao = "Arquivo .pfx/.p12 do certificado"},
                 {.nome = kOpcaoOutorgado, .valor = "N", .descricao = "Outorgado (certificado de outorga) do certificado"},
-                {.nome = kOpcaoVerificar, .descricao = "Verifica o certificado que assina pela empresa"}},
+                {.nome = kOpcaoVerificar, .descricao = "Verifica e mostra o certificado que assina pela empresa"}},
      .executar = ComandoCert});
 
 }  // namespace

@@ -37,7 +37,8 @@ std::optional<TnOutorgado> OutorgadoDaEmpresa(TnDMConexao& conexao, int empresa)
 
 }  // namespace
 
-bool TnControleValidacaoCertificado::ValidarCertificado(int codigoEmpresa, TnEscrituracao, std::string& mensagem) {
+bool TnControleValidacaoCertificado::ValidarCertificado(int codigoEmpresa, TnEscrituracao, std::string& mensagem,
+                                                        std::optional<TnCertificadoDigital>* queAssina) {
   const std::string daEmpresa = "empresa " + std::to_string(codigoEmpresa);
   if (!esocial_.TemCFGEmpresa(codigoEmpresa)) {
     mensagem = "A " + daEmpresa + " não tem configuração do eSocial em vigor.";
@@ -70,6 +71,7 @@ bool TnControleValidacaoCertificado::ValidarCertificado(int codigoEmpresa, TnEsc
       return false;
     }
     mensagem = "Certificado digital " + titular + " válido até " + cert->ValidoAte().ParaTextoBR() + ".";
+    if (queAssina) *queAssina = std::move(cert);
     return true;
   } catch (const ECertificadoDigital& e) {
     mensagem = e.what();

@@ -8,10 +8,12 @@
 //   TnControleValidacaoCertificado validacao(esocial);
 //   std::string mensagem;
 //   if (!validacao.ValidarCertificado(1, TnEscrituracao::eSocial, mensagem)) ...
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "nCatalogoEventos_U.h"
+#include "nCertificadoDigital_U.h"
 
 namespace fw {
 
@@ -21,8 +23,10 @@ class TnControleValidacaoCertificado {
  public:
   explicit TnControleValidacaoCertificado(TnESocial& esocial) : esocial_(esocial) {}
   // True with the certificate's validity, or false with the reason. The
-  // same certificate signs the eSocial and the EFD-Reinf events.
-  bool ValidarCertificado(int codigoEmpresa, TnEscrituracao escrituracao, std::string& mensagem);
+  // same certificate signs the eSocial and the EFD-Reinf events. When asked,
+  // the certificate that signs is handed back on success.
+  bool ValidarCertificado(int codigoEmpresa, TnEscrituracao escrituracao, std::string& mensagem,
+                          std::optional<TnCertificadoDigital>* queAssina = nullptr);
 
   // Where the layer keeps a certificate file on this machine: the folder
   // TAVIREL_CERTIFICADOS (default ~/.config/tavirel/certificados) and the

@@ -96,6 +96,8 @@ TEST_P(ComandosCertificadoTeste, OutorgadoEVerificacao) {
   ASSERT_EQ(Rodar({"esocial", "cert", "--company", "1", "--pfx", cert_.pfx}, "pipe-secreta\n"), kSaidaSucesso);
   EXPECT_EQ(Rodar({"esocial", "cert", "--company", "1", "--check"}, ""), kSaidaSucesso) << erros_.str();
   EXPECT_THAT(saida_.str(), HasSubstr("Certificado digital da empresa 1 válido até"));
+  EXPECT_THAT(saida_.str(), HasSubstr("\n  Titular: "));
+  EXPECT_THAT(saida_.str(), HasSubstr("\n  CNPJ: 12345678000199\n"));
 
   EXPECT_EQ(Rodar({"esocial", "cert", "--attorney", "7", "--pfx", cert_.pfx}, "pipe-secreta\n"), kSaidaFalha);
   EXPECT_THAT(erros_.str(), HasSubstr("Outorgado 7 não cadastrado"));

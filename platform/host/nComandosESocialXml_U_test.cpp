@@ -103,6 +103,9 @@ TEST_P(ComandosESocialXmlTeste, FechamentoSemMovimentoAssinado) {
 }
 
 TEST_P(ComandosESocialXmlTeste, ErrosClaros) {
+  // A company without a certificate: the demo company's own taken away.
+  Conexao().Executar("DELETE FROM ESOCIALCERTIFICADO WHERE CODIGOEMPRESA = 1");
+  Conexao().Executar("UPDATE ESOCIALCFG SET CERTIFDIGITAL = NULL, CERTIFDIGITALVENC = NULL WHERE CODIGOEMPRESA = 1");
   EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1000"}), kSaidaFalha);
   EXPECT_THAT(erros_.str(), HasSubstr("A empresa 1 não tem certificado digital configurado para o evento S-1000."));
 
