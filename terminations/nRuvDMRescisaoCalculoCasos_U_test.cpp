@@ -224,10 +224,10 @@ TEST_P(RescisaoCalculoCasosTeste, Exemplo2AcordoPeloBotao) {
   SemearCausaAcordo();
   const TnValor admissao(Data("10/03/2020"));
   Copiar("FUNCPESSOA", "CODIGOFUNCPESSOA = 51",
-         {{"CODIGOFUNCPESSOA", TnValor(52)}, {"NOMEFUNC", TnValor("Elaine Prado")},
+         {{"CODIGOFUNCPESSOA", TnValor(90)}, {"NOMEFUNC", TnValor("Elaine Prado")},
           {"CPFFUNC", TnValor("111.444.777-35")}});
   Copiar("FUNCCONTRATO", "CODIGOFUNCCONTR = 51",
-         {{"CODIGOFUNCCONTR", TnValor(52)}, {"CODIGOFUNCPESSOA", TnValor(52)}, {"MATRICULAESOCIAL", TnValor("DEMO0052")},
+         {{"CODIGOFUNCCONTR", TnValor(90)}, {"CODIGOFUNCPESSOA", TnValor(90)}, {"MATRICULAESOCIAL", TnValor("DEMO0090")},
           {"DATAADM", admissao}, {"CODIGOSIT", TnValor(1)}},
          {"DATADEM"});
   // Her histories start at her admission.
@@ -237,14 +237,14 @@ TEST_P(RescisaoCalculoCasosTeste, Exemplo2AcordoPeloBotao) {
       {"FUNCLOCALCTB", "DATAOPCAO"}};
   for (const auto& [tabela, data] : historicos)
     Copiar(tabela, "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51",
-           {{"CODIGOFUNCCONTR", TnValor(52)}, {data, admissao}});
+           {{"CODIGOFUNCCONTR", TnValor(90)}, {data, admissao}});
   // Her mother, as Daniel's: no IRRF dependant.
-  Copiar("DEPENDENTE", "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51", {{"CODIGOFUNCCONTR", TnValor(52)}});
-  Conexao().Executar("UPDATE FUNCSALARIO SET VALORSAL = 2700 WHERE CODIGOFUNCCONTR = 52");
+  Copiar("DEPENDENTE", "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51", {{"CODIGOFUNCCONTR", TnValor(90)}});
+  Conexao().Executar("UPDATE FUNCSALARIO SET VALORSAL = 2700 WHERE CODIGOFUNCCONTR = 90");
   for (int ano = 2020; ano <= 2025; ++ano) {
     const TnData inicio = TnData::DeAnoMesDia(ano, 3, 10);
     Semear("PERIODOAQUIS", {{"CODIGOEMPRESA", TnValor(1)},
-                            {"CODIGOFUNCCONTR", TnValor(52)},
+                            {"CODIGOFUNCCONTR", TnValor(90)},
                             {"DATAINICIAL", TnValor(inicio)},
                             {"DATAFINAL", TnValor(TnData::DeAnoMesDia(ano + 1, 3, 9))},
                             {"SITPERIODO", TnValor(ano < 2025 ? 2 : 1)},
@@ -252,13 +252,13 @@ TEST_P(RescisaoCalculoCasosTeste, Exemplo2AcordoPeloBotao) {
                             {"DATALIMPGTO", TnValor(TnData::DeAnoMesDia(ano + 2, 2, 8))}});
   }
   Semear("FGTSFUNCSALDO", {{"CODIGOEMPRESA", TnValor(1)},
-                           {"CODIGOFUNCCONTR", TnValor(52)},
+                           {"CODIGOFUNCCONTR", TnValor(90)},
                            {"DATASALDO", TnValor(Data("31/10/2025"))},
                            {"VALORFGTS", TnValor(Dec("9000.00"))},
                            {"VALORJAM", TnValor(Dec("0"))}});
   auto& dm = AbrirRescisoes();
   ASSERT_EQ(Gravar(dm,
-                   {{"CODIGOFUNCCONTR", "52"},
+                   {{"CODIGOFUNCCONTR", "90"},
                     {"COMPLEMENTAR", "1"},
                     {"CODIGOCAUSA", "33"},
                     {"AVISOPREVIO", "2"},
@@ -266,13 +266,13 @@ TEST_P(RescisaoCalculoCasosTeste, Exemplo2AcordoPeloBotao) {
                     {"DATARESC", "04/11/2025"}},
                    {kNaoAlterarData}),
             "");
-  const std::string onde = " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 52 AND COMPLEMENTAR = 1";
+  const std::string onde = " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 90 AND COMPLEMENTAR = 1";
   EXPECT_EQ(Linhas("SELECT DIASAVINDEN, DIASTRAB, DATAPGTORESC, SALFINAL, SALDOFGTS FROM RESCISAO" + onde),
             "23,4,14/11/2025,2700.00,9000.00;");
   ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(),
-                                {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "52"}, {"COMPLEMENTAR", "1"}}));
+                                {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "90"}, {"COMPLEMENTAR", "1"}}));
   ASSERT_EQ(Calcular(dm), "");
-  EXPECT_EQ(Itens(52),
+  EXPECT_EQ(Itens(90),
             "31,2250.00;50,2070.00;70,27.00;72,199.98;180,360.00;186,225.00;187,1800.00;188,600.00;189,225.00;"
             "190,75.00;5020,7378.02;5021,7605.00;5023,226.98;");
   EXPECT_EQ(Linhas("SELECT VALORMES, VALORINDEN, REMMULTA, VALORMULTA, VALORINSS FROM RESCISAO" + onde),

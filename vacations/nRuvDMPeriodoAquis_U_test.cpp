@@ -61,14 +61,17 @@ class PeriodoAquisTeste : public TnTesteModulo {
 };
 
 // Daniel's last two periods are settled by his termination of 28/02/2025,
-// the second cut at the end of the indemnified notice's projection.
+// the second cut at the end of the indemnified notice's projection. The
+// admissions the demo wrote from its import (52 to 54) open their first one.
 TEST_P(PeriodoAquisTeste, OsPeriodosDoDemo) {
   EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, SITPERIODO, DATALIMPGTO FROM PERIODOAQUIS "
                    "WHERE CODIGOEMPRESA = 1 ORDER BY CODIGOFUNCCONTR, DATAINICIAL"),
             "1,01/02/2024,31/01/2025,2,31/01/2026;1,01/02/2025,31/01/2026,1,02/01/2027;"
             "2,03/06/2024,02/06/2025,1,04/05/2026;3,17/03/2025,16/03/2026,1,15/02/2027;"
             "51,01/06/2021,31/05/2022,2,02/05/2023;51,01/06/2022,31/05/2023,2,02/05/2024;"
-            "51,01/06/2023,31/05/2024,3,02/05/2025;51,01/06/2024,08/04/2025,3,02/05/2026;");
+            "51,01/06/2023,31/05/2024,3,02/05/2025;51,01/06/2024,08/04/2025,3,02/05/2026;"
+            "52,02/04/2025,01/04/2026,1,03/03/2027;53,07/04/2025,06/04/2026,1,08/03/2027;"
+            "54,01/07/2025,30/06/2026,1,01/06/2027;");
 }
 
 // Typing the contract of a new row proposes its next period: the day after
@@ -188,8 +191,9 @@ TEST_P(PeriodoAquisTeste, PeriodoAbertoSempreListado) {
   for (ds.First(); !ds.Eof(); ds.Next())
     listados += ds.FieldByName("CODIGOFUNCCONTR").ComoString() + " " + Texto(dm, "DATAINICIAL") + ";";
   // Ana's reopened period ended before the minimum end too; Daniel's, settled
-  // by his termination and ended before it, are not.
-  EXPECT_EQ(listados, "1 01/02/2024;1 01/02/2025;3 17/03/2025;");
+  // by his termination and ended before it, are not. The imported admissions'
+  // open periods (52 to 54) end after it.
+  EXPECT_EQ(listados, "1 01/02/2024;1 01/02/2025;3 17/03/2025;52 02/04/2025;53 07/04/2025;54 01/07/2025;");
 }
 
 TEST_P(PeriodoAquisTeste, ChamadasDoClienteWeb) {

@@ -89,10 +89,12 @@ std::string DadosSistemaAnterior(TnDMConexao& conexao) {
   return feito;
 }
 
-// After the demo import (its staged payments) and its relations.
+// After the demo import (its staged payments) and the write of its
+// admissions (the payments' contracts).
 const TnRegistroPassoDemo kPassoPagamentos({.nome = "Transações S-1210 da importação de demonstração",
-                                            .ordem = 62,
+                                            .ordem = 66,
                                             .executar = TransacoesPagamentos});
+// After the demo import and its relations.
 const TnRegistroPassoDemo kPassoPortabilidade({.nome = "Dados do sistema anterior da empresa de demonstração",
                                                .ordem = 62,
                                                .executar = DadosSistemaAnterior});

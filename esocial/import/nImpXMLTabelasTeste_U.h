@@ -13,6 +13,7 @@
 #include "nRuvOImpXMLExecutar_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nAviso_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nData_U.h"
 
@@ -29,6 +30,38 @@ inline std::vector<std::string> TabelasGravadasPelaImportacao() {
     return !fw::TnDicionario::Instancia()->PegarTabela(nome).Coluna("SEQIMPORTACAO");
   });
   return tabelas;
+}
+
+// The tables an admission's write gives a contract its rows in, the contract last.
+inline const std::vector<std::string>& TabelasDoContratoGravado() {
+  static const std::vector<std::string> tabelas{
+      "DEPENDENTE",   "FUNCSALARIO", "FUNCESCALA", "FUNCLOCAL", "FUNCCARGO",     "FUNCLOCALCTB",  "FUNCSEGUROPROP",
+      "FUNCSEGURO",   "PERIODOAQUIS", "FUNCLEGAIS", "FUNCCTPS", "FUNCADICIONAL", "FUNCSINDICATO", "FUNCCONTRATO"};
+  return tabelas;
+}
+
+// The contract and every row the write gave it.
+inline void ApagarContratoGravado(fw::TnDMConexao& conexao, int empresa, std::int64_t contrato) {
+  for (const std::string& tabela : TabelasDoContratoGravado())
+    fw::ExecutarSQLDireto(conexao, "DELETE FROM " + tabela + " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                          fw::TnParametros{}
+                              .Adicionar("E", fw::TnValor(static_cast<std::int16_t>(empresa)))
+                              .Adicionar("C", fw::TnValor(static_cast<std::int32_t>(contrato))));
+}
+
+// The admissions the demo database wrote from its own import, persons
+// included, so that a test writes the sample workers from nothing. Run
+// before the import's tables are emptied (their CPFs come from them).
+inline void ApagarAdmissoesGravadasDaDemo(fw::TnDMConexao& conexao) {
+  const char* kPessoas =
+      "SELECT P.CODIGOFUNCPESSOA FROM FUNCPESSOA P WHERE REPLACE(REPLACE(P.CPFFUNC, '.', ''), '-', '') IN "
+      "(SELECT I.CPF FROM IMPXML I WHERE I.ADMISSAO = 4)";
+  auto contratos = conexao.Abrir(std::string("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR FROM FUNCCONTRATO "
+                                             "WHERE CODIGOFUNCPESSOA IN (") + kPessoas + ")");
+  for (contratos->First(); !contratos->Eof(); contratos->Next())
+    ApagarContratoGravado(conexao, contratos->FieldByName("CODIGOEMPRESA").ComoInteger(),
+                          contratos->FieldByName("CODIGOFUNCCONTR").ComoInt64());
+  fw::ExecutarSQLDireto(conexao, std::string("DELETE FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA IN (") + kPessoas + ")");
 }
 
 // The sample event files (testdata/) imported for the company; the run's

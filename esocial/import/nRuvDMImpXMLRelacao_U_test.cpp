@@ -289,7 +289,8 @@ TEST_P(EscalaRelacTeste, ImportacaoAntigaSoComHistoricoDeContratoExistente) {
   EXPECT_EQ(Listadas(), "1;2;");
 
   // A row listed is changed by its key under the same statement.
-  const std::string escala = Primeiro("SELECT MIN(CODIGOESCALA) FROM ESCALA");
+  // Code 0 is the registry's default row, which relates nothing.
+  const std::string escala = Primeiro("SELECT MIN(CODIGOESCALA) FROM ESCALA WHERE CODIGOESCALA > 0");
   ASSERT_FALSE(escala.empty());
   auto& dm = Abrir("TnRuvDMImpXMLEscalaRelac");
   EXPECT_EQ(Alterar(dm, {{"CODIGOEMPRESA", "1"}, {"SEQ", "1"}}, {{"CODIGOESCALA", escala}}), "");
@@ -346,8 +347,9 @@ TEST_P(RelacoesDemoTeste, UmCargoEUmSindicatoRelacionadosAMao) {
 // The first admission's 44-hour schedule was related by hand to the payroll
 // scale of the same weekly load (2640 minutes, the first such), the later
 // 40-hour one left for the person. With job title and union, both admissions
-// of that schedule are ready once the person presses "ATUALIZAR"; the one whose
-// job title is not related still waits for it.
+// of that schedule are ready once the person presses "ATUALIZAR" (the demo
+// did, and wrote them); the one whose job title is not related still waits
+// for it.
 TEST_P(RelacoesDemoTeste, AEscalaDaAdmissaoRelacionadaAMaoPelaCargaSemanal) {
   EXPECT_EQ(Linhas("SELECT R.QTDHRSSEM, R.CODIGOESCALA, E.CARGAHORSEMANAL FROM IMPXMLESCALARELAC R "
                    "JOIN ESCALA E ON E.CODIGOESCALA = R.CODIGOESCALA "
@@ -358,7 +360,7 @@ TEST_P(RelacoesDemoTeste, AEscalaDaAdmissaoRelacionadaAMaoPelaCargaSemanal) {
   Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
   ExecutarAcaoModulo(Abrir("TnRuvDMImpXML"), "Atualizar");
   EXPECT_EQ(Linhas("SELECT ADMISSAO FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '54285716917' ORDER BY DATAADM"),
-            "2;2;");
+            "4;4;");
   EXPECT_EQ(Linhas("SELECT ADMISSAO FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '24681357928'"), "1;");
 }
 

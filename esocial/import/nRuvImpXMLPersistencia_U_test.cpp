@@ -35,6 +35,7 @@ class ImpXMLPersistenciaTeste : public teste::TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
+    ApagarAdmissoesGravadasDaDemo(Conexao());
     for (const std::string& t : TabelasGravadasPelaImportacao()) Esvaziar({t});
     Contexto().SetarValorExternalVar("gCodigoEmpresa", "1");
     Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
@@ -82,11 +83,7 @@ class ImpXMLPersistenciaTeste : public teste::TnTesteModulo {
   void ApagarContrato(const char* matricula) {
     const std::string codigo = Contrato(matricula);
     if (codigo.empty()) return;
-    for (const char* tabela : {"DEPENDENTE", "FUNCSALARIO", "FUNCESCALA", "FUNCLOCAL", "FUNCCARGO", "FUNCLOCALCTB",
-                               "FUNCSEGUROPROP", "FUNCSEGURO", "PERIODOAQUIS", "FUNCLEGAIS", "FUNCCTPS",
-                               "FUNCADICIONAL", "FUNCSINDICATO", "FUNCCONTRATO"})
-      Conexao().Executar(std::string("DELETE FROM ") + tabela + " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +
-                         codigo.substr(0, codigo.size() - 1));
+    ApagarContratoGravado(Conexao(), 1, std::stoll(codigo.substr(0, codigo.size() - 1)));
   }
   void GravarTodas() { ExecutarAcaoModulo(Abrir("TnRuvDMImpXML"), "GravarAdmissaoGeral"); }
   // Selects the worker's row (its first, or the one of the date) and writes it.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/framework/archives/nArquivoZip_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nPersonalizacao_U.h"
 #include "platform/framework/interface/nAviso_U.h"
@@ -678,6 +680,40 @@ TEST_P(ImpXMLDemoTeste, DemoTemUmaImportacaoDasAmostras) {
   EXPECT_EQ(Linhas("SELECT QTDARQUIVOSIMPORTADOS, QTDARQUIVOSERROS FROM LOGEXECIMPORTACAOXML WHERE CODIGOEMPRESA = 1"),
             std::to_string(AmostrasImpXML().size()) + ",0;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1 AND CPF = '54285716917'"), "2;");
+}
+
+// The demo wrote its ready admissions, all after its calculated month
+// 03/2025, through the work area (Renata's job title is not related and
+// waits), then recorded the imported S-1210 of their worker and staged the
+// later cadastral alterations; the steps run in that order.
+TEST_P(ImpXMLDemoTeste, DemoGravaAsAdmissoesProntasAntesDoS1210EDasAlteracoes) {
+  EXPECT_EQ(Linhas("SELECT CPF, DATAADM, ADMISSAO FROM IMPXML WHERE CODIGOEMPRESA = 1 ORDER BY CPF, DATAADM"),
+            "24681357928,03/02/2025,1;37492651864,02/04/2025,4;54285716917,07/04/2025,4;54285716917,01/07/2025,4;");
+  EXPECT_EQ(Linhas("SELECT C.MATRICULAESOCIAL, C.DATAADM FROM FUNCCONTRATO C JOIN FUNCPESSOA P ON "
+                   "P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE C.CODIGOEMPRESA = 1 AND P.CPFFUNC IN "
+                   "('37492651864', '54285716917') ORDER BY C.DATAADM"),
+            "M0103,02/04/2025;M0101,07/04/2025;M0102,01/07/2025;");
+  EXPECT_EQ(Linhas("SELECT T.EVENTO, T.STATUS FROM IMPXMLPAGAMENTOS G JOIN ESOCIALTRANSACAO T ON "
+                   "T.CODIGOEMPRESA = G.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = G.CODIGOTRANSACAO "
+                   "WHERE G.CODIGOEMPRESA = 1"),
+            "S-1210,8;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM IMPXMLALTFUNCGRAVAR WHERE CODIGOEMPRESA = 1 AND STATUS = 2"), "2;");
+
+  const auto passos = PassosDemo();
+  const auto ordem = [&](const char* nome) {
+    const auto p = std::find_if(passos.begin(), passos.end(), [&](const TnPassoDemo& x) { return x.nome == nome; });
+    return p == passos.end() ? -1 : static_cast<int>(p - passos.begin());
+  };
+  const int gravar = ordem("Admissões da importação XML de demonstração gravadas");
+  ASSERT_GE(gravar, 0);
+  EXPECT_LT(ordem("Certificado digital da empresa de demonstração"), gravar);
+  EXPECT_LT(ordem("Relacionamentos da importação XML de demonstração"), gravar);
+  EXPECT_GT(ordem("Transações S-1210 da importação de demonstração"), gravar);
+  EXPECT_GT(ordem("Alterações da importação XML de demonstração preparadas"), gravar);
+  // A second run writes nothing again.
+  EXPECT_EQ(passos[static_cast<std::size_t>(gravar)].executar(Conexao()), "");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND MATRICULAESOCIAL LIKE 'M010%'"),
+            "3;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLDemoTeste);

@@ -173,7 +173,8 @@ TEST_P(RuvDMFuncLocalCtbTeste, AbaDoContrato) {
 TEST_P(RuvDMFuncLocalCtbTeste, ConsultaAtualizacaoEDatasDoContrato) {
   auto& consulta = Abrir("TnRuvDCFuncLocalCtb");
   auto& ds = consulta.nClientDataSet();
-  EXPECT_EQ(ds.RecordCount(), 6);
+  const int antes = ds.RecordCount();
+  EXPECT_EQ(std::to_string(antes) + ";", Linhas("SELECT COUNT(*) FROM FUNCLOCALCTB WHERE CODIGOEMPRESA = 1"));
   ASSERT_TRUE(LocalizarPorChave(ds, Chave("3", "17/03/2025")));
   EXPECT_EQ(ds.FieldByName("NOMEFUNC").ComoString(), "Carla Ferreira");
   EXPECT_EQ(ds.FieldByName("NOMEFUNC").DisplayLabel, "Nome Funcionário");
@@ -185,8 +186,8 @@ TEST_P(RuvDMFuncLocalCtbTeste, ConsultaAtualizacaoEDatasDoContrato) {
                           {"CODIGOLOCALCTB", 0}, {"LOCALCTBRATEIO", 1}, {"ORIGEMDADO", 2}});
   for (const char* classe : {"TnRuvDMFuncLocalCtb", "TnRuvDCFuncLocalCtb"})
     EXPECT_EQ(InstanciasDM(Contexto()).AtualizarDM(classe, {}, teste::kEmpresaDemo), 1) << classe;
-  EXPECT_EQ(ds.RecordCount(), 7);
-  EXPECT_EQ(historico.nClientDataSet().RecordCount(), 7);
+  EXPECT_EQ(ds.RecordCount(), antes + 1);
+  EXPECT_EQ(historico.nClientDataSet().RecordCount(), antes + 1);
   const auto metodo = MetodoCloud("TnRuvDMFuncLocalCtb", "BuscarAdmissaoEDemissaoCloudAjax");
   ASSERT_TRUE(metodo);
   EXPECT_EQ((*metodo)(historico, R"({"CODIGOEMPRESA": 1, "CODIGOFUNCCONTR": "3"})"),

@@ -19,7 +19,8 @@ namespace {
 using teste::Data;
 
 // The demo's plan 1 (Seguro de Vida em Grupo) covers Ana since her admission
-// on 01/02/2024; Bruno (contract 2) was admitted on 03/06/2024.
+// on 01/02/2024; Bruno (contract 2) was admitted on 03/06/2024. The contracts
+// the XML import wrote (52 to 54) start both histories without a plan.
 class RuvDMFuncSeguroTeste : public teste::TnTesteModulo {
  protected:
   void SetUp() override {
@@ -64,9 +65,11 @@ TEST_P(RuvDMFuncSeguroTeste, GravaOsDoisHistoricos) {
               "CODIGOSEGURO: Valor inválido para Seguro!");
   }
   EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATAINICIAL, CODIGOSEGURO, NUMEROAPOLICE, DATAVALIDADE FROM FUNCSEGURO "
-                   "ORDER BY 1"),
+                   "WHERE CODIGOFUNCCONTR <= 2 ORDER BY 1"),
             "1,01/02/2024,1,VG-2024-000123,31/12/2026;2,01/07/2024,1,VG-2024-000777,30/06/2025;");
-  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATAINICIAL, CODIGOSEGURO FROM FUNCSEGUROPROP"), "2,01/07/2024,1;");
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, DATAINICIAL, CODIGOSEGURO FROM FUNCSEGUROPROP "
+                   "WHERE CODIGOFUNCCONTR <= 2"),
+            "2,01/07/2024,1;");
 }
 
 // Entering an empty start on a contract's tab proposes its admission; a
@@ -97,10 +100,14 @@ TEST_P(RuvDMFuncSeguroTeste, InicioPropostoPeloContrato) {
 // The twins list the worker's and the plan's names.
 TEST_P(RuvDMFuncSeguroTeste, ConsultasEMenus) {
   auto& consulta = Abrir("TnRuvDCFuncSeguro");
-  ASSERT_EQ(consulta.nClientDataSet().RecordCount(), 1);
+  EXPECT_EQ(consulta.nClientDataSet().RecordCount(), PegarQtdRegistro("FUNCSEGURO", "*", "CODIGOEMPRESA = 1"));
+  ASSERT_TRUE(consulta.nClientDataSet().Locate("CODIGOFUNCCONTR", {TnValor(1)}));
   EXPECT_EQ(consulta.nClientDataSet().FieldByName("NOMEFUNC").ComoString(), "Ana Souza");
   EXPECT_EQ(consulta.nClientDataSet().FieldByName("NOMESEGURO").ComoString(), "Seguro de Vida em Grupo");
-  EXPECT_EQ(Abrir("TnRuvDCFuncSeguroPropor").nClientDataSet().RecordCount(), 0);
+  auto& proporcional = Abrir("TnRuvDCFuncSeguroPropor");
+  EXPECT_EQ(proporcional.nClientDataSet().RecordCount(),
+            PegarQtdRegistro("FUNCSEGUROPROP", "*", "CODIGOEMPRESA = 1"));
+  EXPECT_FALSE(proporcional.nClientDataSet().Locate("CODIGOFUNCCONTR", {TnValor(1)}));
   TnActionList lista;
   for (const char* classe :
        {"TnRuvDMFuncSeguro", "TnRuvDMFuncSeguroPropor", "TnRuvDCFuncSeguro", "TnRuvDCFuncSeguroPropor"})

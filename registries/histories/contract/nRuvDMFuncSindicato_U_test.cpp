@@ -358,7 +358,9 @@ TEST_P(RuvDMFuncSindicatoTeste, SelecaoPelaEmpresa) {
     ASSERT_NE(nFindClass(classe), nullptr) << classe;
     EXPECT_EQ(nFindClass(classe)->PegarVerificaSelecao(), "CodigoEmpresa") << classe;
   }
-  EXPECT_EQ(Abrir("TnRuvDCFuncSindicato").nClientDataSet().RecordCount(), 5);
+  // Every union row of the company, the demo's and the one seeded here.
+  EXPECT_EQ(std::to_string(Abrir("TnRuvDCFuncSindicato").nClientDataSet().RecordCount()) + ";",
+            Linhas("SELECT COUNT(*) FROM FUNCSINDICATO WHERE CODIGOEMPRESA = 1"));
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncSindicatoTeste);

@@ -455,7 +455,7 @@ TEST_P(RuvDMDependenteTeste, InstanciaDaImportacaoDoPortal) {
 TEST_P(RuvDMDependenteTeste, ConsultaDosDependentes) {
   auto& dc = Abrir("TnRuvDCDependente");
   auto& ds = dc.nClientDataSet();
-  EXPECT_EQ(ds.RecordCount(), 3);
+  EXPECT_EQ(std::to_string(ds.RecordCount()) + ";", Linhas("SELECT COUNT(*) FROM DEPENDENTE WHERE CODIGOEMPRESA = 1"));
   ASSERT_TRUE(LocalizarPorChave(ds, {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "3"}, {"CODIGODEPEND", "2"}}));
   EXPECT_EQ(ds.FieldByName("NOMEFUNC").ComoString(), "Carla Ferreira");
   EXPECT_EQ(ds.FieldByName("NOMEDEPEND").ComoString(), "Elisa Ferreira");

@@ -14,9 +14,9 @@ namespace corvane {
 using namespace fw;
 namespace {
 
-// The demo company has three other companies: 10 a service taker (kind 2),
-// 20 a benefit supplier (kind 9) and 50 a health-plan operator (kind 7),
-// already among its operators.
+// The demo company has four other companies: 10 a service taker (kind 2),
+// 20 a benefit supplier (kind 9), 50 a health-plan operator (kind 7),
+// already among its operators, and 51 the XML import's own (kind 17).
 class RuvDMEmpOperadoraPlanoSaudeTeste : public teste::TnTesteModulo {
  protected:
   void SetUp() override {
@@ -29,21 +29,21 @@ class RuvDMEmpOperadoraPlanoSaudeTeste : public teste::TnTesteModulo {
 // Only other companies of kind 7 are operators: the lookup lists them and
 // the operator field accepts no other.
 TEST_P(RuvDMEmpOperadoraPlanoSaudeTeste, OperadoraSoDeOutraEmpresaTipo7) {
-  Semear("OUTRAEMPRESA", {{"CODIGOOUTEMP", 51}, {"NOMEOUTEMP", "Saúde Dois"}, {"TIPOOUTEMP", 7}});
-  Semear("OUTRAEMPEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOOUTEMP", 51}, {"TIPOOUTEMP", 7}});
-  Semear("OUTRAEMPEMP", {{"CODIGOEMPRESA", 2}, {"CODIGOOUTEMP", 51}, {"TIPOOUTEMP", 7}});  // another company's
+  Semear("OUTRAEMPRESA", {{"CODIGOOUTEMP", 70}, {"NOMEOUTEMP", "Saúde Dois"}, {"TIPOOUTEMP", 7}});
+  Semear("OUTRAEMPEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOOUTEMP", 70}, {"TIPOOUTEMP", 7}});
+  Semear("OUTRAEMPEMP", {{"CODIGOEMPRESA", 2}, {"CODIGOOUTEMP", 70}, {"TIPOOUTEMP", 7}});  // another company's
   auto& consulta = Abrir("TnRuvDCOutraEmpOperSaude");
   TnClientDataSet& lista = consulta.nClientDataSet();
   std::string operadoras;
   for (lista.First(); !lista.Eof(); lista.Next())
     operadoras += lista.FieldByName("CODIGOOUTEMP").ComoString() + " " + lista.FieldByName("NOMEOUTEMP").ComoString() +
                   " " + lista.FieldByName("TIPOOUTEMP").ComoString() + ";";
-  EXPECT_EQ(operadoras, "50 Saúde Demonstração Operadora Ltda. 7;51 Saúde Dois 7;");
+  EXPECT_EQ(operadoras, "50 Saúde Demonstração Operadora Ltda. 7;70 Saúde Dois 7;");
   EXPECT_EQ(lista.FieldByName("INSCRFEDERAL").Rotulo(), "CNPJ/CNO");
 
   auto& dm = Abrir("TnRuvDMEmpOperadoraPlanoSaude");
   EXPECT_EQ(dm.PegarVerificaSelecao(), "CodigoEmpresa");
-  for (const char* recusada : {"10", "20", "99"}) {
+  for (const char* recusada : {"10", "20", "51", "99"}) {
     SCOPED_TRACE(recusada);
     EXPECT_EQ(Erro(dm, [&] {
                 Digitar(dm, {{"CODIGOOUTEMPEMP", recusada}});
@@ -52,11 +52,11 @@ TEST_P(RuvDMEmpOperadoraPlanoSaudeTeste, OperadoraSoDeOutraEmpresaTipo7) {
               "CODIGOOUTEMPEMP: ");
   }
   EXPECT_EQ(Erro(dm, [&] {
-              Digitar(dm, {{"CODIGOOUTEMPEMP", "51"}});
+              Digitar(dm, {{"CODIGOOUTEMPEMP", "70"}});
               dm.Gravar();
             }),
             "");
-  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, CODIGOOUTEMPEMP FROM EMPOPERADORAPLANOSAUDE ORDER BY 2"), "1,50;1,51;");
+  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, CODIGOOUTEMPEMP FROM EMPOPERADORAPLANOSAUDE ORDER BY 2"), "1,50;1,70;");
 }
 
 // Operators, their plan types, the competences and the brackets, each the

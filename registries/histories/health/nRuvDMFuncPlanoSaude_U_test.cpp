@@ -21,17 +21,17 @@ namespace {
 using teste::Data;
 using teste::Dec;
 
-// The demo's operator 50 (kind 7) prices plan type 1 from 01/2025; operator
-// 51 is a service taker of company 1. Bruno (contract 2) holds plans here,
-// starting from an empty history.
+// The demo's operator 50 (kind 7) prices plan type 1 from 01/2025; other
+// company 70 is a service taker of company 1 (51 is the XML import's own).
+// Bruno (contract 2) holds plans here, starting from an empty history.
 class RuvDMFuncPlanoSaudeTeste : public teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Esvaziar({"FUNCPLANOSAUDEDESPESA", "FUNCPLANOSAUDEDEPEND", "FUNCPLANOSAUDE", "CALCULOFUNCPLANOSAUDE"});
-    Semear("OUTRAEMPRESA", {{"CODIGOOUTEMP", 51}, {"NOMEOUTEMP", "Tomador Ltda."}, {"TIPOOUTEMP", 2}});
-    Semear("OUTRAEMPEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOOUTEMP", 51}, {"TIPOOUTEMP", 2}});
+    Semear("OUTRAEMPRESA", {{"CODIGOOUTEMP", 70}, {"NOMEOUTEMP", "Tomador Ltda."}, {"TIPOOUTEMP", 2}});
+    Semear("OUTRAEMPEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOOUTEMP", 70}, {"TIPOOUTEMP", 2}});
     SelecionarDemo();
   }
   void Plano(int contrato, const char* inicio, const char* fim = nullptr, int operadora = 50) {
@@ -76,7 +76,7 @@ class RuvDMFuncPlanoSaudeTeste : public teste::TnTesteModulo {
 TEST_P(RuvDMFuncPlanoSaudeTeste, NovaLinhaEncadeiaDependentesEDespesas) {
   Plano(2, "01/06/2024", "30/09/2024");
   Plano(2, "01/01/2025");
-  Plano(2, "01/02/2025", nullptr, 51);
+  Plano(2, "01/02/2025", nullptr, 70);
   Semear("FUNCPLANOSAUDEDEPEND",
          {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"CODIGOOUTEMP", 50}, {"DATAINICIAL", Data("01/01/2025")},
           {"CODIGODEPEND", 1}, {"MATRICULA", "M-1"}, {"CODIGOTIPOPLANOSAUDE", 1}, {"VALOR", Dec("80.00")},
@@ -91,7 +91,7 @@ TEST_P(RuvDMFuncPlanoSaudeTeste, NovaLinhaEncadeiaDependentesEDespesas) {
   ASSERT_EQ(Novo(dm, {{"CODIGOFUNCCONTR", "2"}, {"CODIGOOUTEMP", "50"}, {"DATAINICIAL", "15/04/2025"},
                       {"VALOR", "120,00"}}),
             "");
-  EXPECT_EQ(Cadeia(), "50,01/06/2024,30/09/2024;50,01/01/2025,14/04/2025;50,15/04/2025,;51,01/02/2025,;");
+  EXPECT_EQ(Cadeia(), "50,01/06/2024,30/09/2024;50,01/01/2025,14/04/2025;50,15/04/2025,;70,01/02/2025,;");
   EXPECT_EQ(Linhas("SELECT DATAINICIAL, CODIGODEPEND, MATRICULA, CODIGOTIPOPLANOSAUDE, VALOR, VALORBENFEMP, "
                    "PERCEMPMENSALDEP, PERCEMPOUTDEP, DESCRICAO, ORIGEMDADO FROM FUNCPLANOSAUDEDEPEND "
                    "ORDER BY DATAINICIAL"),
@@ -201,7 +201,7 @@ TEST_P(RuvDMFuncPlanoSaudeTeste, OperadoraEPercentuais) {
     std::string erro;
   };
   const Caso casos[] = {
-      {"51", "PERCEMPMENSALTIT", "", operadora},
+      {"70", "PERCEMPMENSALTIT", "", operadora},
       {"50", "PERCEMPMENSALTIT", "100", ""},
       {"50", "PERCEMPOUTTIT", "100,00", ""},
       {"50", "PERCEMPMENSALTIT", "100,01", std::string("PERCEMPMENSALTIT: ") + kMsgPercentualAcimaDeCem},
@@ -220,7 +220,7 @@ TEST_P(RuvDMFuncPlanoSaudeTeste, OperadoraEPercentuais) {
   // By code, past the screen's lookup, the kind is checked all the same.
   dm.nClientDataSet().Append();
   dm.nClientDataSet().FieldByName("CODIGOFUNCCONTR").DefinirValor(1);
-  dm.nClientDataSet().FieldByName("CODIGOOUTEMP").DefinirValor(51);
+  dm.nClientDataSet().FieldByName("CODIGOOUTEMP").DefinirValor(70);
   dm.nClientDataSet().FieldByName("DATAINICIAL").DefinirValor(Data("01/05/2025"));
   EXPECT_EQ(Erro(dm, [&] { dm.ValidarDado(); }), operadora);
 }
