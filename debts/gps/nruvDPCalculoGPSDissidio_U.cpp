@@ -27,6 +27,7 @@
 namespace corvane {
 
 using namespace calculogps;
+using namespace calculogps::campos;
 
 namespace {
 
@@ -37,11 +38,7 @@ constexpr const char* kTituloEmpresaDissidio = "Geração GPS Empresa Dissídio 
 constexpr const char* kTituloDebitosDissidio = "Geração dos Débitos Período Dissídio";
 constexpr const char* kMsgSemTabelaFeriado = "Nenhuma Tabela de Feriado encontrada para a Filial: ";
 
-std::string Texto(const TnField& f) { return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString())); }
-TnData Data(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
-int Inteiro(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
-std::string TextoPeriodo(const TPeriodo& p) { return p.DataInicial.ParaTextoBR() + " á " + p.DataFinal.ParaTextoBR(); }
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 // their own GPS: each walks its list, refuses who has debts launched after
 // the range, and generates month by month; the third parties' months are
 // first cleared, latest first, and only the months cleared are generated.
-#include <cstdio>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -29,6 +28,7 @@
 namespace corvane {
 
 using namespace calculogps;
+using namespace calculogps::campos;
 
 namespace {
 
@@ -46,13 +46,7 @@ constexpr const char* kMsgCreditosTerceiro = "Existem créditos vinculados no pe
 
 using TnValidaOutroContrato = TnSingleton<TnRuvUtilValidaCalcOutroContrato>;
 
-std::string Texto(const TnField& f) { return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString())); }
 
-std::string Codigo4(int codigo) {
-  char texto[16];
-  std::snprintf(texto, sizeof texto, "%04d", codigo);
-  return texto;
-}
 
 // The run's generator made by class name, as the run's own kind (or a clear
 // refusal), its messages left to the screen and the kinds given.
@@ -180,7 +174,7 @@ void TnruvDPCalculoGPS::GerarGPSTerceiro() {
     Mensagens().SetarIconErro(gerador.EmpItem());
   };
   for (const TnLinhaTerceiro& t : lista) {
-    TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo, Codigo4(t.codigo) + " - " + t.nome, titulo);
+    TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo, PreencherEsquerda(std::to_string(t.codigo), 4) + " - " + t.nome, titulo);
     gerador.SetEmpItem(item);
     gerador.SetMsgTreeLista(&Mensagens());
     if (!PeriodoValido(con, [&] { gerador.ValidarPerido(t.codigo, FDataFinal); }, falhar)) continue;

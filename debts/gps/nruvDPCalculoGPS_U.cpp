@@ -38,7 +38,17 @@
 
 namespace corvane {
 
+namespace calculogps::campos {
+
+std::string Texto(const TnField& f) { return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString())); }
+TnData Data(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
+int Inteiro(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
+std::string TextoPeriodo(const TPeriodo& p) { return p.DataInicial.ParaTextoBR() + " á " + p.DataFinal.ParaTextoBR(); }
+
+}  // namespace calculogps::campos
+
 using namespace calculogps;
+using namespace calculogps::campos;
 
 namespace {
 
@@ -66,14 +76,7 @@ int Inteiro(std::string_view texto) {
   return ec == std::errc() && p == texto.data() + texto.size() ? v : 0;
 }
 
-std::string Texto(const TnField& f) { return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString())); }
-TnData Data(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 
-std::string Rotulo(int codigo, const std::string& nome, const std::string& apelido) {
-  return RotuloUnidadeDebito(codigo, nome, apelido);
-}
-
-std::string TextoPeriodo(const TPeriodo& p) { return p.DataInicial.ParaTextoBR() + " á " + p.DataFinal.ParaTextoBR(); }
 
 // An establishment closed before the period starts has nothing of it.
 bool EncerradoAntes(const TnLinhaGPSEmpresa& linha, const TPeriodo& periodo) {
@@ -598,7 +601,7 @@ void TnruvDPCalculoGPS::ValidarEmpresas(TnDMPowerParam& gerador, IGerarDebitoGPS
     if (SemPeriodo13(l.empresa) || !etapa.PodeIrProximaEtapaCalcAuto(l.empresa, kEtapaCalcAutoGPS) ||
         UsaCalculoPatronal(l.empresa, false))
       continue;
-    TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo, Rotulo(l.empresa, l.nomeEstab, l.apelidoEstab), titulo);
+    TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo, RotuloUnidadeDebito(l.empresa, l.nomeEstab, l.apelidoEstab), titulo);
     interface.SetMsgItem(item);
     gerador.SetMsgTreeLista(&Mensagens());
     const std::string falha = ChecarUnidadeDebito(con, l.empresa, inicioPainel, fimPainel, [&] {
@@ -644,7 +647,7 @@ void TnruvDPCalculoGPS::LimparDebitosEmpresa(IGerarDebitoGPSEmpresa& interface, 
 void TnruvDPCalculoGPS::LimparEmpresa(IGerarDebitoGPSEmpresa& interface, TPeriodo& periodo,
                                       const TnLinhaGPSEmpresa& l, TnNoMensagem* titulo, std::string& bloqueio,
                                       bool& limpou, bool periodoDaLinha) {
-  TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo, Rotulo(l.empresa, l.nomeEstab, l.apelidoEstab), titulo);
+  TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo, RotuloUnidadeDebito(l.empresa, l.nomeEstab, l.apelidoEstab), titulo);
   interface.SetMsgItem(item);
   try {
     TnSubProcesso modulo(kClasseLimpezaEmpresa, kInstanciaLimpezaEmpresa);
@@ -702,7 +705,7 @@ void TnruvDPCalculoGPS::GerarDebitosEmpresa(TnDMPowerParam& gerador, IGerarDebit
       if (!periodo.Limpo || EncerradoAntes(l, periodo)) continue;
       gerador.SetControlValues("pDataInicial", periodo.DataInicial.ParaTextoBR());
       gerador.SetControlValues("pDataFinal", periodo.DataFinal.ParaTextoBR());
-      TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo, Rotulo(l.empresa, l.nomeEstab, l.apelidoEstab), tituloPeriodo);
+      TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo, RotuloUnidadeDebito(l.empresa, l.nomeEstab, l.apelidoEstab), tituloPeriodo);
       GerarDebitoEmpresa(gerador, interface, l, item, periodo, [&] {
         if (Escolhido(3) && FPodeArredondarValores) {
           auto correcao = CorrecaoArredondamentoServicoTerc();
@@ -761,7 +764,7 @@ void TnruvDPCalculoGPS::GerarCompensacaoCruzada(IGerarDebitoGPSEmpresa& interfac
     const bool temLinha = std::any_of(FcurGPSEmpresa.begin(), FcurGPSEmpresa.end(),
                                       [&](const TnLinhaGPSEmpresa& l) { return l.empresa == c.empresa; });
     if (!temLinha || SemPeriodo13(c.empresa) || !etapa.PodeIrProximaEtapaCalcAuto(c.empresa, kEtapaCalcAutoGPS)) continue;
-    TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo, Rotulo(c.empresa, c.nomeEstab, c.apelidoEstab), titulo);
+    TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo, RotuloUnidadeDebito(c.empresa, c.nomeEstab, c.apelidoEstab), titulo);
     interface.SetMsgItem(item);
     if (compet < c.dataCompensacaoCruzada) continue;
     try {

@@ -19,6 +19,7 @@
 namespace fw {
 class IGerarDebitoGPSEmpresa;
 class TnClientDataSet;
+class TnField;
 class TnNoMensagem;
 }  // namespace fw
 
@@ -85,6 +86,17 @@ inline constexpr const char* kTiposGPS =
     "Pagamento com Retenção Outras Empresas=11;Pagamento com Retenção Terceiro=3;Recebimentos com Retenção=4;"
     "Reclamatória Trabalhista, Conciliação Prévia ou Dissídio Coletivo=9;Funcionário=-1;Folha Normal=5;"
     "13º Salário=6;Terceiro=-1;Folha Normal=7;13º Salário=8";
+
+// A column of the run's statements read by its units: blank, a zero date
+// or 0 for a null; texts trimmed. Apart, so that the panel's names leave
+// these short ones out.
+namespace campos {
+std::string Texto(const TnField& f);
+TnData Data(const TnField& f);
+int Inteiro(const TnField& f);
+// A period as the run's headings write it: "dd/mm/aaaa á dd/mm/aaaa".
+std::string TextoPeriodo(const TPeriodo& p);
+}  // namespace campos
 }  // namespace calculogps
 
 // A row of the company cursor of the run (an establishment).

@@ -124,9 +124,7 @@ void Contribuinte(TnClientDataSet& c, TnCamposGPS& g, bool codigoEmpresa) {
                           Texto(c, "BAIRROENDERESTAB"), Texto(c, "CEPENDERESTAB"), Texto(c, "SIGLAESTADO"));
   }
   if (codigoEmpresa) {
-    char codigo[16];
-    std::snprintf(codigo, sizeof codigo, "%04d - ", g.codigoEmpresa);
-    g.nomeTelefone = codigo + g.nomeTelefone;
+    g.nomeTelefone = PreencherEsquerda(std::to_string(g.codigoEmpresa), 4) + " - " + g.nomeTelefone;
   }
 }
 
@@ -150,8 +148,7 @@ TnDadosCodigoBarrasGPS TnCamposGPS::DadosCodigoBarras() const {
 }
 
 std::vector<std::pair<std::string, std::string>> LinhasGPS(const TnCamposGPS& g) {
-  char codigo[16];
-  std::snprintf(codigo, sizeof codigo, "%04d", g.codigoPagamento);
+  const std::string codigo = PreencherEsquerda(std::to_string(g.codigoPagamento), 4);
   return {{"1 NOME OU RAZÃO SOCIAL / FONE / ENDEREÇO", g.nomeTelefone + (g.endereco.empty() ? "" : " - " + g.endereco)},
           {"2 VENCIMENTO", g.vencimento.EhZero() ? std::string() : g.vencimento.ParaTextoBR()},
           {"3 CÓDIGO DE PAGAMENTO", codigo},

@@ -1,6 +1,5 @@
 #include "nRuvUtilValidaCalcOutroContrato_U.h"
 
-#include <cstdio>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 
@@ -51,12 +51,6 @@ bool AtivoNoMes(TnData admissao, TnData demissao, TnData mes) {
   return admissao <= mes.FimDoMes() && (demissao.EhZero() || demissao >= mes);
 }
 
-std::string Codigo(int codigo) {
-  char texto[16];
-  std::snprintf(texto, sizeof texto, "%04d", codigo);
-  return texto;
-}
-
 }  // namespace
 
 void TnRuvUtilValidaCalcOutroContrato::CarregaCriticas(const std::string& empresas, const std::string& contratos) {
@@ -86,7 +80,7 @@ void TnRuvUtilValidaCalcOutroContrato::CarregaCriticas(TnDMConexao& conexao, con
           calculados.contains({outraEmpresa, outroContrato, mes}))
         continue;
       std::string& texto = criticas_[contrato];
-      texto += (texto.empty() ? kTextoCritica : "; ") + std::string("Empresa ") + Codigo(outraEmpresa) +
+      texto += (texto.empty() ? kTextoCritica : "; ") + std::string("Empresa ") + PreencherEsquerda(std::to_string(outraEmpresa), 4) +
                " - Contrato " + std::to_string(outroContrato) + " (" + mes.ParaTextoMesAno() + ")";
     }
   }
