@@ -191,6 +191,69 @@ std::vector<TnOpcaoSelecao> TnRuvDMSelecaoFiltro::PeriodosParaEscolha(int empres
   return opcoes;
 }
 
+// ---------------------------------------------------------------- the proposal
+
+namespace {
+
+// The period a company works on when none is chosen: the one recorded as
+// its current period (what the dialog brings when the company is typed),
+// else the open period of its latest competence, else its latest one.
+TnValor PeriodoAtualDaEmpresa(int empresa) {
+  const TnValor gravado =
+      PegarValorCampo("CFGEMPRESARUV", "CODIGOPERCALCULO", "CODIGOEMPRESA = :EMPRESA", {{"EMPRESA", empresa}});
+  if (!gravado.EhNulo() &&
+      PegarTemRegistro("PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :EMPRESA AND CODIGOPERCALCULO = :PERIODO",
+                       {{"EMPRESA", empresa}, {"PERIODO", gravado}}))
+    return gravado;
+  auto ds = ExecutarSQLRO(
+      "SELECT P.CODIGOPERCALCULO FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = :EMPRESA "
+      "ORDER BY P.COMPET DESC, CASE WHEN P.FECHADO = '1' THEN 1 ELSE 0 END, P.CODIGOTIPOCALC, P.CODIGOPERCALCULO",
+      {{"EMPRESA", empresa}});
+  return ds->IsEmpty() ? TnValor() : ds->Fields(0).Valor();
+}
+
+// The company of a period given alone: the one company that has it.
+TnValor EmpresaDoPeriodo(const TnValor& periodo) {
+  auto ds = ExecutarSQLRO(
+      "SELECT P.CODIGOEMPRESA FROM PERIODOCALCULO P WHERE P.CODIGOPERCALCULO = :PERIODO ORDER BY P.CODIGOEMPRESA",
+      {{"PERIODO", periodo}});
+  if (ds->IsEmpty())
+    throw EnField("CODIGOPERCALCULO", "Período de cálculo " + periodo.ComoString() + " não encontrado");
+  const TnValor primeira = ds->Fields(0).Valor();
+  std::string empresas;
+  int quantas = 0;
+  for (ds->First(); !ds->Eof(); ds->Next(), ++quantas)
+    empresas += (empresas.empty() ? "" : ", ") + ds->Fields(0).ComoString();
+  if (quantas > 1)
+    throw EnField("CODIGOEMPRESA", "O período de cálculo " + periodo.ComoString() + " existe nas empresas " + empresas);
+  return primeira;
+}
+
+}  // namespace
+
+std::string TnRuvDMSelecaoFiltro::ProporEscolha(TnEscolhaSelecao& escolha) {
+  if (escolha.empresa.EhNulo() && !escolha.periodo.EhNulo()) escolha.empresa = EmpresaDoPeriodo(escolha.periodo);
+  if (escolha.empresa.EhNulo()) return {};
+  const int empresa = InteiroDoTexto(escolha.empresa.ComoString());
+  if (!PegarTemRegistro("EMPRESA", "CODIGOEMPRESA", "CODIGOEMPRESA = :EMPRESA", {{"EMPRESA", empresa}}))
+    throw EnField("CODIGOEMPRESA", "Empresa " + std::to_string(empresa) + " não encontrada");
+  if (escolha.periodo.EhNulo()) escolha.periodo = PeriodoAtualDaEmpresa(empresa);
+  if (escolha.periodo.EhNulo()) return {};
+  const TnValor compet = PegarValorCampo("PERIODOCALCULO", "COMPET",
+                                         "CODIGOEMPRESA = :EMPRESA AND CODIGOPERCALCULO = :PERIODO",
+                                         {{"EMPRESA", empresa}, {"PERIODO", escolha.periodo}});
+  // Another company's period: the selection's own check refuses it.
+  if (compet.EhNulo()) return {};
+  const TnData competencia = compet.ComoData();
+  // The competences are proposed as a pair: one end given alone is the person's to complete.
+  if (escolha.competDe.EhNulo() && escolha.competAte.EhNulo()) {
+    const int ano = competencia.Ano();
+    escolha.competDe = TnValor(TnData::DeAnoMesDia(ano, 1, 1).ParaTextoBR());
+    escolha.competAte = TnValor(TnData::DeAnoMesDia(ano, 12, 31).ParaTextoBR());
+  }
+  return competencia.ParaTextoMesAno();
+}
+
 // ---------------------------------------------------------------- the period setter
 
 void TnRuvDMSelecaoFiltro::DefinirPeriodoCalculo(int codigoPerCalculo) {
@@ -450,7 +513,7 @@ void TnRuvDMSelecaoFiltro::ValidarParametros(TnObjetoParametros& parametros, std
                                              TnActionList* actions) {
   TnDMSelecao::ValidarParametros(parametros, textoExibir, actions);
   CompetenciasDoLancamentoFiscal(parametros);
-  if (parametros.EhNulo("CODIGOEMPRESA")) throw std::runtime_error(kMsgEmpresaObrigatoria);
+  if (parametros.EhNulo("CODIGOEMPRESA")) throw EnField("CODIGOEMPRESA", kMsgEmpresaObrigatoria);
   const int empresa = VarHtmlToVar(parametros.Pegar("CODIGOEMPRESA"), TnTipoCampo::Integer).ComoInteger();
   const bool temPeriodo = !parametros.EhNulo("CODIGOPERCALCULO");
   const int periodo =
@@ -458,10 +521,10 @@ void TnRuvDMSelecaoFiltro::ValidarParametros(TnObjetoParametros& parametros, std
   if (temPeriodo && !PegarTemRegistro("PERIODOCALCULO", "CODIGOPERCALCULO",
                                       "CODIGOEMPRESA = :EMPRESA AND CODIGOPERCALCULO = :PERIODO",
                                       {{"EMPRESA", empresa}, {"PERIODO", periodo}}))
-    throw std::runtime_error(kMsgPeriodoInvalido);
+    throw EnField("CODIGOPERCALCULO", kMsgPeriodoInvalido);
   if (!EhCloud()) {
-    if (parametros.EhNulo("COMPET_MAIORIGUAL")) throw std::runtime_error(kMsgCompetInicialObrigatoria);
-    if (parametros.EhNulo("COMPET_MENORIGUAL")) throw std::runtime_error(kMsgCompetFinalObrigatoria);
+    if (parametros.EhNulo("COMPET_MAIORIGUAL")) throw EnField("COMPET_MAIORIGUAL", kMsgCompetInicialObrigatoria);
+    if (parametros.EhNulo("COMPET_MENORIGUAL")) throw EnField("COMPET_MENORIGUAL", kMsgCompetFinalObrigatoria);
   }
   ExigirCompetenciasEmOrdem(parametros);
   ValidarEmpresaSelecao(empresa);

@@ -71,6 +71,7 @@ class TnRuvDMSelecaoFiltro : public fw::TnDMSelecao, public fw::IPeriodoSelecaoF
   std::string SelecaoTextoExibir() override;
   std::vector<fw::TnOpcaoSelecao> EmpresasParaEscolha() override;
   std::vector<fw::TnOpcaoSelecao> PeriodosParaEscolha(int empresa) override;
+  std::string ProporEscolha(fw::TnEscolhaSelecao& escolha) override;
   int QuantidadeDeParametrosMostrar() const override { return kQuantidadeParametrosMostrar; }
 
   // Makes the period of the active company (gCodigoEmpresaAtiva) the active

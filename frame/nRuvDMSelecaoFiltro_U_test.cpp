@@ -155,12 +155,13 @@ TEST_P(SelecaoFiltroTeste, CaminhoWebRecusaNaOrdemSemPublicarNada) {
     std::string campo = {};  // the field a field error names
   };
   Caso casos[] = {
-      {Web({}, "1", "01/03/2025", "31/03/2025"), kMsgEmpresaObrigatoria},
-      {Web({}, "9", {}, {}), kMsgEmpresaObrigatoria},
-      {Web("1", "9", {}, {}), kMsgPeriodoInvalido},
-      {Web("2", "1", "01/03/2025", "31/03/2025"), kMsgPeriodoInvalido},  // the period is another company's
-      {Web("1", "1", {}, "31/03/2025"), kMsgCompetInicialObrigatoria},
-      {Web("1", "1", "01/03/2025", {}), kMsgCompetFinalObrigatoria},
+      {Web({}, "1", "01/03/2025", "31/03/2025"), kMsgEmpresaObrigatoria, "CODIGOEMPRESA"},
+      {Web({}, "9", {}, {}), kMsgEmpresaObrigatoria, "CODIGOEMPRESA"},
+      {Web("1", "9", {}, {}), kMsgPeriodoInvalido, "CODIGOPERCALCULO"},
+      // the period is another company's
+      {Web("2", "1", "01/03/2025", "31/03/2025"), kMsgPeriodoInvalido, "CODIGOPERCALCULO"},
+      {Web("1", "1", {}, "31/03/2025"), kMsgCompetInicialObrigatoria, "COMPET_MAIORIGUAL"},
+      {Web("1", "1", "01/03/2025", {}), kMsgCompetFinalObrigatoria, "COMPET_MENORIGUAL"},
       {Web("7", {}, "01/03/2025", "31/03/2025"), "Empresa não encontrada!"},
       // As the dialog refuses it, on the initial competence.
       {Web("1", "1", "01/04/2025", "31/03/2025"), kNWendSPeriodoSelecaoInvalido, "COMPET_MAIORIGUAL"},

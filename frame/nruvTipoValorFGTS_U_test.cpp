@@ -16,7 +16,7 @@ namespace {
 
 // The tpValor codes the official S-5003 layout (S-1.3) lists, in its order.
 std::vector<std::int32_t> CodigosDoLeiaute() {
-  std::ifstream arquivo(PastaReferencia() + "/esocial-xsd/S-1.3/evtBasesFGTS.xsd");
+  std::ifstream arquivo(PastaEsquemas() + "/esocial/S-1.3/evtBasesFGTS.xsd");
   std::stringstream texto;
   texto << arquivo.rdbuf();
   const std::string xsd = texto.str();

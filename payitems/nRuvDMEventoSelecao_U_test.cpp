@@ -31,6 +31,7 @@ class EventoSelecaoTeste : public teste::TnTesteModulo {
  protected:
   void SetUp() override {
     teste::TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
     Esvaziar({"EVENTOSELECAO"});
     for (auto [codigo, tipo] : std::vector<std::pair<int, int>>{
              {kFuncionarios, 1}, {kEmpresas, 2}, {kOutrasEmpresas, 2}, {kSindicatos, 3}, {kOutrosFuncionarios, 1}})

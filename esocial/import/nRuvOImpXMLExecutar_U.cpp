@@ -139,6 +139,8 @@ void TnRuvOImpXMLExecutar::Executar() {
       TnParametros{{"E", TnValor(static_cast<std::int16_t>(codigoEmpresa_))}});
   if (empresa->IsEmpty()) throw std::invalid_argument("Empresa " + std::to_string(codigoEmpresa_) + " não cadastrada.");
   if (origem_ == kOrigemArquivosLocal && diretorio_.empty()) throw std::invalid_argument("Informe o diretório.");
+  // Every file is validated: without the official schemas the run stops here, once.
+  PastaEsquemas();
 
   const bool propria = !conexao_.InTransaction();
   if (propria) conexao_.StartTransaction();

@@ -225,6 +225,22 @@ TEST_P(ImpXMLExecutarTeste, AmostrasValidamPeloLeiaute) {
   EXPECT_GT(amostras, 0);
 }
 
+// Without the official schemas the run stops once, before any file, and
+// writes nothing: no refused file, no log line.
+TEST_P(ImpXMLExecutarTeste, SemEsquemasOficiaisParaUmaVezSoAntesDosArquivos) {
+  CopiarTodas();
+  const fs::path ausente = pasta_ / "sem-esquemas";
+  const char* antes = std::getenv("TAVIREL_SCHEMAS");
+  const std::string guardado = antes ? antes : "";
+  setenv("TAVIREL_SCHEMAS", ausente.string().c_str(), 1);
+  const std::string erro = Erro([&] { Importar(); });
+  if (guardado.empty()) unsetenv("TAVIREL_SCHEMAS");
+  else setenv("TAVIREL_SCHEMAS", guardado.c_str(), 1);
+  EXPECT_EQ(erro, "Esquemas oficiais não encontrados em " + ausente.string() + " (TAVIREL_SCHEMAS).");
+  EXPECT_EQ(Admissoes(), "");
+  EXPECT_EQ(Runs(), "");
+}
+
 // The whole folder: the admissions with their statuses, the alterations and
 // the relation tables, the union related where its CNPJ names one union.
 TEST_P(ImpXMLExecutarTeste, PastaDeAmostrasPreencheAdmissoesEventosERelacoes) {

@@ -40,7 +40,7 @@ class AssinaXMLeSocialTeste : public ::testing::Test {
                         teste::Aspas(arquivo) + " >/dev/null 2>&1")
                            .c_str()) == 0;
   }
-  static fs::path Referencia() { return PastaReferencia(); }
+  static fs::path Referencia() { return PastaEsquemas(); }
   static std::string Substituir(std::string s, const std::string& de, const std::string& para) {
     const size_t p = s.find(de);
     EXPECT_NE(p, std::string::npos) << de;
@@ -84,7 +84,7 @@ TEST_F(AssinaXMLeSocialTeste, AssinaOEventoComoOESocialPede) {
 }
 
 TEST_F(AssinaXMLeSocialTeste, EventoAssinadoValidaNoLeiauteOficial) {
-  const fs::path xsd = Referencia() / "esocial-xsd/S-1.3/evtInfoEmpregador.xsd";
+  const fs::path xsd = Referencia() / "esocial/S-1.3/evtInfoEmpregador.xsd";
   if (!fs::exists(xsd)) GTEST_SKIP() << "official schemas not found: " << xsd;
   const std::string assinado =
       TnAssinaXMLeSocial(Certificado(teste_)).Assinar(teste::AmostraS1000(), teste::IdAmostraS1000());

@@ -1,4 +1,5 @@
 #include "nCatalogoEventos_U.h"
+#include "nControleXMLeSocial_U.h"
 
 #include <gtest/gtest.h>
 
@@ -102,11 +103,7 @@ TEST(CatalogoEventos, CoerenteEmSi) {
 
 // Every event element named is the one of the official layout.
 TEST(CatalogoEventos, RaizesDosLeiautesOficiais) {
-  const char* raiz = std::getenv("TAVIREL_SOURCE_DIR");
-  const auto referencia =
-      std::filesystem::path(raiz ? raiz : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path()) /
-      ".." / "shared" / "reference";
-  if (!std::filesystem::exists(referencia)) GTEST_SKIP() << "esquemas oficiais ausentes: " << referencia;
+  const std::filesystem::path referencia = PastaEsquemas();
   std::string todos;
   for (const auto& f : std::filesystem::recursive_directory_iterator(referencia)) {
     if (f.path().extension() != ".xsd") continue;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 #include <cctype>
 #include <map>
 
@@ -66,14 +67,14 @@ std::string EsquemaESocial(std::string_view ns) {
   const auto [evento, versao] = EventoEVersao(ns.substr(kPrefixoNsESocial.size()));
   const std::string pasta = PastaVersaoESocial(versao);
   if (evento.empty() || pasta.empty()) return {};
-  return PastaReferencia() + "/esocial-xsd/" + pasta + "/" + evento + ".xsd";
+  return PastaEsquemas() + "/esocial/" + pasta + "/" + evento + ".xsd";
 }
 
 // EFD-Reinf files are named "R-1000-evtInfoContribuinte-v2_01_02_B.xsd".
 std::string EsquemaReinf(std::string_view ns) {
   const auto [evento, versao] = EventoEVersao(ns.substr(kPrefixoNsReinf.size()));
   if (evento.empty() || versao.empty()) return {};
-  const std::filesystem::path pasta = std::filesystem::path(PastaReferencia()) / "efdreinf-xsd" / versao;
+  const std::filesystem::path pasta = std::filesystem::path(PastaEsquemas()) / "efdreinf" / versao;
   std::error_code erro;
   for (const auto& entrada : std::filesystem::directory_iterator(pasta, erro)) {
     const std::string nome = entrada.path().filename().string();
@@ -88,9 +89,10 @@ std::string EsquemaReinf(std::string_view ns) {
 std::string EsquemaComunicacao(std::string_view ns) {
   if (ns.empty()) return {};
   const std::string alvo = "targetNamespace=\"" + std::string(ns) + "\"";
-  for (const char* pasta : {"esocial-xsd/comunicacao-v1_5_0", "efdreinf-xsd/comunicacao"}) {
+  const std::string esquemas = PastaEsquemas();
+  for (const char* pasta : {"esocial/comunicacao-v1_5_0", "efdreinf/comunicacao"}) {
     std::error_code erro;
-    for (const auto& entrada : std::filesystem::directory_iterator(PastaReferencia() + "/" + pasta, erro)) {
+    for (const auto& entrada : std::filesystem::directory_iterator(esquemas + "/" + pasta, erro)) {
       if (entrada.path().extension() != ".xsd") continue;
       std::ifstream arquivo(entrada.path(), std::ios::binary);
       std::string inicio(4096, '\0');
@@ -111,7 +113,7 @@ std::string EsquemaDoDocumento(xmlDocPtr doc) {
   if (caminho.empty()) caminho = EsquemaComunicacao(ns);
   if (caminho.empty() || !std::filesystem::exists(caminho))
     throw EnValidacaoXML("Leiaute não encontrado para o XML do evento (espaço de nomes \"" + ns + "\") em " +
-                         PastaReferencia() + ".");
+                         PastaEsquemas() + ".");
   return caminho;
 }
 
@@ -331,14 +333,40 @@ std::string EspacoNomesESocial(std::string_view elementoEvento, std::string_view
 
 // ---- Validation.
 
-std::string PastaReferencia() {
-  if (const char* pasta = std::getenv("TAVIREL_REFERENCIA"); pasta && *pasta) return pasta;
-  if (const char* raiz = std::getenv("TAVIREL_SOURCE_DIR"); raiz && *raiz) return std::string(raiz) + "/../shared/reference";
-#ifdef TAVIREL_RAIZ_PROJETO
-  return std::string(TAVIREL_RAIZ_PROJETO) + "/../shared/reference";
-#else
-  return "../shared/reference";
+namespace {
+
+// Where the build puts the schemas beside the host, and where an install puts them under its prefix.
+constexpr const char* kSubpastaEsquemas = "share/tavirel/schemas";
+
+std::filesystem::path PastaEsquemasDoExecutavel() {
+  std::error_code erro;
+  const std::filesystem::path executavel = std::filesystem::read_symlink("/proc/self/exe", erro);
+  if (erro || executavel.empty()) return {};
+  return (executavel.parent_path().parent_path() / kSubpastaEsquemas).lexically_normal();
+}
+
+}  // namespace
+
+std::string PastaEsquemas() {
+  if (const char* pasta = std::getenv("TAVIREL_SCHEMAS"); pasta && *pasta) {
+    std::error_code erro;
+    if (!std::filesystem::is_directory(pasta, erro))
+      throw EnValidacaoXML(std::string("Esquemas oficiais não encontrados em ") + pasta + " (TAVIREL_SCHEMAS).");
+    return pasta;
+  }
+  std::vector<std::filesystem::path> candidatas;
+  if (auto local = PastaEsquemasDoExecutavel(); !local.empty()) candidatas.push_back(std::move(local));
+#ifdef TAVIREL_PREFIXO_INSTALACAO
+  candidatas.push_back(std::filesystem::path(TAVIREL_PREFIXO_INSTALACAO) / kSubpastaEsquemas);
 #endif
+  std::string tentadas;
+  for (const auto& pasta : candidatas) {
+    std::error_code erro;
+    if (std::filesystem::is_directory(pasta / "esocial", erro)) return pasta.string();
+    tentadas += (tentadas.empty() ? "" : " nem em ") + pasta.string();
+  }
+  throw EnValidacaoXML("Esquemas oficiais não encontrados em " + tentadas +
+                       " (TAVIREL_SCHEMAS indica a pasta dos esquemas).");
 }
 
 std::string LocalizarEsquema(std::string_view xml) {

@@ -127,8 +127,13 @@ std::string EspacoNomesReinf(std::string_view nomeLeiaute, std::string_view vers
 // "S-1.3", "v_S_01_02_01" "S-1.2.1"; empty for another form.
 std::string PastaVersaoESocial(std::string_view versao);
 
-// ---- Validation against ../shared/reference (TAVIREL_REFERENCIA overrides).
-std::string PastaReferencia();
+// ---- Validation against the official schemas.
+// Their folder: TAVIREL_SCHEMAS, else share/tavirel/schemas beside the host's
+// own folder (build/bin -> build/share/...), else under the install prefix.
+// EnValidacaoXML "Esquemas oficiais não encontrados em ..." when none is
+// there: a command that validates asks first, so a missing folder is one
+// error rather than one per file.
+std::string PastaEsquemas();
 // The layout file for the XML's root namespace; EnValidacaoXML when none.
 std::string LocalizarEsquema(std::string_view xml);
 // Raises EnValidacaoXML with the schema's messages. The parsed layouts are

@@ -1,7 +1,11 @@
 #include "nControleXMLeSocial_U.h"
 
 #include <gmock/gmock.h>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -67,13 +71,65 @@ TEST(ControleXML, EventoSemEscritorGeraVazio) {
 
 TEST(ControleXML, LocalizaOLeiautePeloEspacoDeNomes) {
   EXPECT_THAT(LocalizarEsquema("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtInfoEmpregador/v_S_01_03_00\"/>"),
-              EndsWith("esocial-xsd/S-1.3/evtInfoEmpregador.xsd"));
+              EndsWith("esocial/S-1.3/evtInfoEmpregador.xsd"));
   EXPECT_THAT(LocalizarEsquema("<Reinf xmlns=\"http://www.reinf.esocial.gov.br/schemas/evtInfoContribuinte/v2_01_02\"/>"),
               EndsWith("R-1000-evtInfoContribuinte-v2_01_02_B.xsd"));
   for (const char* ruim : {"<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtNaoExiste/v_S_01_03_00\"/>",
                            "<eSocial/>", "não é XML"}) {
     SCOPED_TRACE(ruim);
     EXPECT_THROW(LocalizarEsquema(ruim), EnValidacaoXML);
+  }
+}
+
+// Sets an environment variable for one scope and puts the old value back.
+class TnVariavelAmbiente {
+ public:
+  TnVariavelAmbiente(const char* nome, const std::string& valor) : nome_(nome) {
+    if (const char* antes = std::getenv(nome)) antes_ = antes;
+    setenv(nome, valor.c_str(), 1);
+  }
+  ~TnVariavelAmbiente() {
+    if (antes_) setenv(nome_, antes_->c_str(), 1);
+    else unsetenv(nome_);
+  }
+
+ private:
+  const char* nome_;
+  std::optional<std::string> antes_;
+};
+
+// The copy the build puts beside the programs is found without any setting;
+// TAVIREL_SCHEMAS names another folder, and a folder that is not there is one
+// clear error, raised before any file is looked up.
+TEST(ControleXML, PastaDosEsquemasOficiais) {
+  {
+    TnVariavelAmbiente semAjuste("TAVIREL_SCHEMAS", "");
+    const std::filesystem::path pasta = PastaEsquemas();
+    EXPECT_EQ(pasta.filename(), "schemas");
+    EXPECT_EQ(pasta.parent_path().filename(), "tavirel");
+    EXPECT_TRUE(std::filesystem::exists(pasta / "esocial/S-1.3/evtAdmissao.xsd"));
+    EXPECT_TRUE(std::filesystem::exists(pasta / "efdreinf/v2_01_02"));
+  }
+  const std::filesystem::path outra =
+      std::filesystem::temp_directory_path() / ("esquemas-teste-" + std::to_string(getpid()));
+  std::filesystem::create_directories(outra / "esocial");
+  {
+    TnVariavelAmbiente ajuste("TAVIREL_SCHEMAS", outra.string());
+    EXPECT_EQ(PastaEsquemas(), outra.string());
+    // Its own folder holds no layout: the file's own error names it.
+    EXPECT_THAT([] { LocalizarEsquema("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtInfoEmpregador/v_S_01_03_00\"/>"); },
+                ::testing::ThrowsMessage<EnValidacaoXML>(HasSubstr(outra.string())));
+  }
+  std::filesystem::remove_all(outra);
+  {
+    TnVariavelAmbiente ausente("TAVIREL_SCHEMAS", outra.string());
+    for (const auto& chamada : std::vector<std::function<void()>>{
+             [] { PastaEsquemas(); },
+             [] { LocalizarEsquema("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtInfoEmpregador/v_S_01_03_00\"/>"); },
+             [] { TnContextoHost contexto; ValidarXMLEvento(contexto, "<Reinf xmlns=\"http://www.reinf.esocial.gov.br/schemas/evtInfoContribuinte/v2_01_02\"/>"); }}) {
+      EXPECT_THAT(chamada, ::testing::ThrowsMessage<EnValidacaoXML>(
+                               HasSubstr("Esquemas oficiais não encontrados em " + outra.string())));
+    }
   }
 }
 

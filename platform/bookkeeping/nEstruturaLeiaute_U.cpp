@@ -113,18 +113,18 @@ void Escrever(const TnNoEstruturaXml& no, int nivel, std::string& texto) {
 
 std::string EsquemaDoEvento(std::string_view codigo, std::string_view raizXML, TnEscrituracao escrituracao,
                             std::string_view versaoLeiaute) {
-  const std::filesystem::path referencia = PastaReferencia();
+  const std::filesystem::path referencia = PastaEsquemas();
   std::error_code erro;
   if (escrituracao != TnEscrituracao::EFDReinf) {
     // The namespace names the folder: "v_S_01_03_00" is S-1.3.
     const std::string ns = EspacoNomesESocial(raizXML, versaoLeiaute);
     const std::string pasta = PastaVersaoESocial(ns.substr(ns.rfind('/') + 1));
-    const auto caminho = referencia / "esocial-xsd" / pasta / (std::string(raizXML) + ".xsd");
+    const auto caminho = referencia / "esocial" / pasta / (std::string(raizXML) + ".xsd");
     return std::filesystem::exists(caminho, erro) ? caminho.string() : std::string();
   }
   std::vector<std::string> candidatos;
   const std::string prefixo = std::string(codigo) + "-";
-  for (const auto& entrada : std::filesystem::directory_iterator(referencia / "efdreinf-xsd" / versaoLeiaute, erro)) {
+  for (const auto& entrada : std::filesystem::directory_iterator(referencia / "efdreinf" / versaoLeiaute, erro)) {
     const std::string nome = entrada.path().filename().string();
     if (nome.rfind(prefixo, 0) == 0 && entrada.path().extension() == ".xsd") candidatos.push_back(entrada.path().string());
   }

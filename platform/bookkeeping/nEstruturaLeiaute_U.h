@@ -1,6 +1,6 @@
 #pragma once
 // The element tree of an event's official layout (the XSD files under
-// PastaReferencia()): what the event's XML may hold, element by element,
+// PastaEsquemas()): what the event's XML may hold, element by element,
 // read from the schema itself so that it follows the layout version.
 //
 //   TnNoEstruturaXml raiz = LerEstruturaLeiaute(EsquemaDoEvento("S-3000", "evtExclusao", eSocial, "S_01_03_00"));

@@ -96,7 +96,7 @@ TnNoEstruturaXml TnEventoESocial::PegarEstruturaXml() const {
   const std::string esquema = EsquemaDoEvento(nome_, evento_->raizXML, evento_->escrituracao, versaoLeiaute_);
   if (esquema.empty())
     throw EnValidacaoXML("Leiaute do evento " + nome_ + " (versão " + versaoLeiaute_ + ") não encontrado em " +
-                         PastaReferencia() + ".");
+                         PastaEsquemas() + ".");
   return LerEstruturaLeiaute(esquema);
 }
 

@@ -130,7 +130,7 @@ TEST(WebServiceeSocial, EachOperationPostsItsWsdlActionAndAnswersTheResultDocume
     ASSERT_GE(acao.size(), 2u);
     EXPECT_EQ(acao.front(), '"');
     const std::string wsdl =
-        LerArquivo(PastaReferencia() + "/esocial-xsd/comunicacao-v1_5_0/" + std::string(caso.wsdl));
+        LerArquivo(PastaEsquemas() + "/esocial/comunicacao-v1_5_0/" + std::string(caso.wsdl));
     EXPECT_NE(wsdl.find("soapAction=\"" + acao.substr(1, acao.size() - 2) + "\""), std::string::npos) << acao;
     EXPECT_EQ(acao.substr(acao.rfind('/') + 1), std::string(caso.operacao) + "\"");
 

@@ -695,7 +695,7 @@ fw::TnValor ValorSelecao(const json& corpo, const char* nome) {
 }
 
 json Selecao(fw::TnContextoHost& contexto, const json& corpo) {
-  const TnEscolhaSelecao escolha{ValorSelecao(corpo, "company"), ValorSelecao(corpo, "period"),
+  const fw::TnEscolhaSelecao escolha{ValorSelecao(corpo, "company"), ValorSelecao(corpo, "period"),
                                  ValorSelecao(corpo, "competFrom"), ValorSelecao(corpo, "competTo")};
   json resultado = {{"text", ConfirmarSelecao(contexto, escolha)}};
   if (const std::uint64_t versao = VersaoMenu(contexto)) resultado["menuVersion"] = versao;

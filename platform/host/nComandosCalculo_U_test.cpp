@@ -102,8 +102,17 @@ TEST_F(ComandosCalculoTest, PeriodoDe2026ComAsTabelasEntregues) {
 }
 
 TEST_F(ComandosCalculoTest, ErrosDaLinhaEContratoQueFalha) {
-  EXPECT_NE(Tavirel({"calc", "--company", "1"}), kSaidaSucesso);
-  EXPECT_THAT(erros_.str(), HasSubstr("Informe o período de cálculo com --period"));
+  // The company's current period, or the period's company, as the selection proposes them.
+  for (const std::vector<std::string>& argumentos :
+       {std::vector<std::string>{"calc", "--company", "1", "--simulate"},
+        std::vector<std::string>{"calc", "--period", "1", "--simulate"}}) {
+    EXPECT_EQ(Tavirel(argumentos), kSaidaSucesso) << erros_.str();
+    EXPECT_EQ(erros_.str(), "Seleção: empresa 1, período 1 (03/2025)\n");
+  }
+  EXPECT_NE(Tavirel({"calc"}), kSaidaSucesso);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe a empresa com --company"));
+  EXPECT_NE(Tavirel({"calc", "--company", "99"}), kSaidaSucesso);
+  EXPECT_THAT(erros_.str(), HasSubstr("Empresa 99 não encontrada: informe --company"));
   EXPECT_NE(Tavirel({"calc", "--company", "x", "--period", "1"}), kSaidaSucesso);
   EXPECT_THAT(erros_.str(), HasSubstr("Empresa inválida: x"));
   fw::TnDMConexao::Conectar(banco_)->Executar("DELETE FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 2");

@@ -166,11 +166,13 @@ TEST_F(SelecaoTavirelTeste, GlobalsNoBancoDeDemonstracaoEErrosDoCaminhoWeb) {
     EXPECT_THAT("\n" + g.saida, HasSubstr(linha));
 
   const std::pair<const char*, const char*> erros[] = {
-      {"--period 1 --compet-from 01/03/2025 --compet-to 31/03/2025", "O campo Empresa é obrigatório"},
+      {"--compet-from 01/03/2025 --compet-to 31/03/2025", "O campo Empresa é obrigatório: informe --company"},
       {"--company 1 --period 7 --compet-from 01/03/2025 --compet-to 31/03/2025",
-       "O Período de cálculo selecionado é inválido"},
-      {"--company 1 --period 1 --compet-to 31/03/2025", "O campo Competência Inicial é obrigatório"},
-      {"--company 1 --period 1 --compet-from 01/03/2025", "O campo Competência Final é obrigatório"},
+       "O Período de cálculo selecionado é inválido: informe --period"},
+      {"--company 1 --period 1 --compet-to 31/03/2025",
+       "O campo Competência Inicial é obrigatório: informe --compet-from"},
+      {"--company 1 --period 1 --compet-from 01/03/2025",
+       "O campo Competência Final é obrigatório: informe --compet-to"},
   };
   for (const auto& [opcoes, mensagem] : erros) {
     const TnSaida r = Tavirel(std::string("globals ") + opcoes);
@@ -212,8 +214,80 @@ TEST_P(SelecaoUsuarioComandoTeste, CompetenciaInicialDepoisDaFinalRecusadaNaOpca
   EXPECT_EQ(Tavirel({"globals", "--company", "1", "--period", "1", "--compet-from", "01/04/2025", "--compet-to",
                      "31/03/2025"}),
             kSaidaFalha);
-  EXPECT_EQ(erros_.str(), std::string("--compet-from: ") + fw::kNWendSPeriodoSelecaoInvalido + "\n");
+  EXPECT_EQ(erros_.str(), "tavirel: Período inválido: a competência inicial é posterior à competência final: "
+                          "informe --compet-from\n");
   EXPECT_EQ(saida_.str(), "");
+}
+
+// What the options leave out is proposed as the selection dialog proposes
+// it, said in one line on standard error; what cannot be proposed is refused
+// naming the option to give. The demo's company 1 has the periods 1 to 5 and
+// 30, its current one 1 (03/2025); company 2 gets period 1 of its own.
+TEST_P(SelecaoUsuarioComandoTeste, OsOpcoesQueFaltamSaoPropostasComoNoDialogo) {
+  Conexao().Executar("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Segunda')");
+  Conexao().Executar("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (3, 'Terceira')");
+  Conexao().Executar(
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+      "DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET) SELECT 2, 7, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+      "DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1");
+  Conexao().Executar(
+      "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+      "DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET) SELECT 2, 2, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+      "DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2");
+  struct Caso {
+    std::vector<std::string> opcoes;
+    std::string erros;   // standard error, whole
+    std::string global;  // a line of the output when it passes ("" when refused)
+  };
+  const Caso casos[] = {
+      // The company alone: its current period and that period's year.
+      {{"--company", "1"}, "Seleção: empresa 1, período 1 (03/2025), competências 01/2025 a 12/2025\n",
+       "gCompet_MENORIGUAL=31/12/2025"},
+      // The period alone: the one company that has it.
+      {{"--period", "3"}, "Seleção: empresa 1, período 3 (11/2026), competências 01/2026 a 12/2026\n",
+       "gCodigoEmpresaAtiva=1"},
+      // Both: the period's year.
+      {{"--company", "1", "--period", "2"}, "Seleção: empresa 1, período 2 (04/2025), competências 01/2025 a 12/2025\n",
+       "gCompet_MAIORIGUAL=01/01/2025"},
+      // All four given: nothing proposed, nothing said.
+      {{"--company", "1", "--period", "1", "--compet-from", "03/2025", "--compet-to", "03/2025"}, "",
+       "gCodigoPerCalculo=1"},
+      // Neither company nor period.
+      {{"--compet-from", "01/2025", "--compet-to", "12/2025"},
+       "tavirel: O campo Empresa é obrigatório: informe --company\n", ""},
+      // One competence given: the other is the person's to give.
+      {{"--company", "1", "--compet-to", "31/03/2025"},
+       "tavirel: O campo Competência Inicial é obrigatório: informe --compet-from\n", ""},
+      {{"--company", "1", "--period", "1", "--compet-from", "01/03/2025"},
+       "tavirel: O campo Competência Final é obrigatório: informe --compet-to\n", ""},
+      // A period of another company.
+      {{"--company", "1", "--period", "7"},
+       "tavirel: O Período de cálculo selecionado é inválido: informe --period\n", ""},
+      // A period two companies have, one no company has, a company that does not exist.
+      {{"--period", "2"}, "tavirel: O período de cálculo 2 existe nas empresas 1, 2: informe --company\n", ""},
+      {{"--period", "77"}, "tavirel: Período de cálculo 77 não encontrado: informe --period\n", ""},
+      {{"--company", "99"}, "tavirel: Empresa 99 não encontrada: informe --company\n", ""},
+      // A company without periods has nothing to propose.
+      {{"--company", "3"}, "tavirel: O campo Competência Inicial é obrigatório: informe --compet-from\n", ""},
+  };
+  for (const Caso& c : casos) {
+    std::string opcoes;
+    for (const auto& o : c.opcoes) opcoes += o + " ";
+    SCOPED_TRACE(opcoes);
+    std::vector<std::string> argumentos = {"globals"};
+    argumentos.insert(argumentos.end(), c.opcoes.begin(), c.opcoes.end());
+    EXPECT_EQ(Tavirel(argumentos), c.global.empty() ? kSaidaFalha : kSaidaSucesso);
+    EXPECT_EQ(erros_.str(), c.erros);
+    if (c.global.empty()) EXPECT_EQ(saida_.str(), "");
+    else EXPECT_THAT("\n" + saida_.str(), HasSubstr("\n" + c.global + "\n"));
+  }
+}
+
+// A module command takes the proposal too: the rows of the proposed selection.
+TEST_P(SelecaoUsuarioComandoTeste, ShowComAEmpresaSo) {
+  ASSERT_EQ(Tavirel({"show", "TnRuvDMEventoFixo", "--company", "1"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(erros_.str(), "Seleção: empresa 1, período 1 (03/2025), competências 01/2025 a 12/2025\n");
+  EXPECT_THAT(saida_.str(), HasSubstr("Gratificação"));
 }
 
 // The company's recorded period is every user's: --period records it only

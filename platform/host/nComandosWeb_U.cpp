@@ -135,7 +135,13 @@ int ComandoServe(fw::TnExecucao& execucao) {
   const fw::TnArgumentos& argumentos = execucao.argumentos;
   const TnEnderecoEscuta endereco = LerEnderecoEscuta(argumentos.Valor(kOpcaoListen, "127.0.0.1:8080"));
   TnConfigServidorWeb config = ConfigServidorDoServe(argumentos);
-  if (!ExisteUsuarioComSenha(AbrirBanco(execucao)))
+  fw::TnDMConexao& conexao = AbrirBanco(execucao);
+  // The first start signs its starter in: the password goes to this terminal
+  // once, never to the log.
+  if (const std::string senha = CriarAdministradorInicial(conexao); !senha.empty())
+    execucao.saida << "Primeiro início: criado o administrador " << kAdministradorInicial << " com a senha " << senha
+                   << "\n(mostrada só agora; troque-a com tavirel user passwd " << kAdministradorInicial << ")\n";
+  else if (!ExisteUsuarioComSenha(conexao))
     execucao.erros << "Nenhum usuário pode entrar ainda: crie o administrador com tavirel user add NOME --admin\n";
   if (!EhLoopback(endereco.host) && !config.cookieSeguro)
     execucao.erros << "Aviso: escutando fora do loopback sem HTTPS; ponha um proxy HTTPS à frente e use "

@@ -206,7 +206,7 @@ TEST_P(JanelaPrincipalWebTeste, ASelecaoDeCadaUsuarioVoltaNaEntradaSeguinte) {
   EXPECT_EQ(json::parse(Pedir(bia, "GET", "/api/session").corpo).value("selection", ""),
             "Empresa 1<br>Competências: 03/2025 a 03/2025");
 
-  const std::optional<TnEscolhaSelecao> guardada = SelecaoGuardada(Conexao(), 1);
+  const std::optional<fw::TnEscolhaSelecao> guardada = SelecaoGuardada(Conexao(), 1);
   ASSERT_TRUE(guardada);
   EXPECT_EQ(guardada->empresa.ComoInteger(), 2);
   EXPECT_EQ(guardada->competDe.ComoData(), fw::TnData::DeAnoMesDia(2025, 2, 1));

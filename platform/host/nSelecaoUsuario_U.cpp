@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kSender = "Seleção";
 
 // The choice as the selection keeps it once confirmed, typed.
-TnEscolhaSelecao EscolhaConfirmada(fw::TnDMSelecao& selecao) {
-  TnEscolhaSelecao escolha;
+fw::TnEscolhaSelecao EscolhaConfirmada(fw::TnDMSelecao& selecao) {
+  fw::TnEscolhaSelecao escolha;
   selecao.PegarValor("CodigoEmpresa", escolha.empresa);
   selecao.PegarValor("CodigoPerCalculo", escolha.periodo);
   selecao.PegarValor("Compet_MAIORIGUAL", escolha.competDe);
@@ -28,7 +28,7 @@ TnEscolhaSelecao EscolhaConfirmada(fw::TnDMSelecao& selecao) {
 
 // The competence range the header shows with the selection: "Competências:
 // 01/2025 a 12/2025"; empty while either end is unset.
-std::string TextoCompetencias(const TnEscolhaSelecao& escolha) {
+std::string TextoCompetencias(const fw::TnEscolhaSelecao& escolha) {
   const auto mes = [](const fw::TnValor& v) -> std::string {
     if (v.EhNulo()) return {};
     try {
@@ -41,7 +41,7 @@ std::string TextoCompetencias(const TnEscolhaSelecao& escolha) {
   return de.empty() || ate.empty() ? std::string() : "Competências: " + de + " a " + ate;
 }
 
-void GuardarSelecao(fw::TnDMConexao& conexao, int codigoUsuario, const TnEscolhaSelecao& escolha) {
+void GuardarSelecao(fw::TnDMConexao& conexao, int codigoUsuario, const fw::TnEscolhaSelecao& escolha) {
   fw::TnParametros linha;
   linha.Adicionar("USUARIO", codigoUsuario)
       .Tipado("EMPRESA", escolha.empresa, fw::TnTipoCampo::SmallInt)
@@ -66,7 +66,7 @@ void GuardarSelecao(fw::TnDMConexao& conexao, int codigoUsuario, const TnEscolha
 
 }  // namespace
 
-std::string ConfirmarSelecao(fw::TnContextoHost& contexto, const TnEscolhaSelecao& escolha) {
+std::string ConfirmarSelecao(fw::TnContextoHost& contexto, const fw::TnEscolhaSelecao& escolha) {
   fw::TnEscopoContexto escopo(contexto);
   fw::TnObjetoParametros parametros{{"CODIGOEMPRESA", escolha.empresa},
                                     {"CODIGOPERCALCULO", escolha.periodo},
@@ -89,13 +89,13 @@ std::string ConfirmarSelecao(fw::TnContextoHost& contexto, const TnEscolhaSeleca
   return competencias.empty() ? exibir : exibir + "<br>" + competencias;
 }
 
-std::optional<TnEscolhaSelecao> SelecaoGuardada(fw::TnDMConexao& conexao, int codigoUsuario) {
+std::optional<fw::TnEscolhaSelecao> SelecaoGuardada(fw::TnDMConexao& conexao, int codigoUsuario) {
   auto ds = conexao.Abrir(
       "SELECT CODIGOEMPRESA, CODIGOPERCALCULO, COMPETINICIAL, COMPETFINAL FROM USUARIOSELECAO "
       "WHERE CODIGOUSUARIO = :USUARIO",
       {{"USUARIO", codigoUsuario}});
   if (ds->IsEmpty()) return std::nullopt;
-  return TnEscolhaSelecao{ds->FieldByName("CODIGOEMPRESA").Valor(), ds->FieldByName("CODIGOPERCALCULO").Valor(),
+  return fw::TnEscolhaSelecao{ds->FieldByName("CODIGOEMPRESA").Valor(), ds->FieldByName("CODIGOPERCALCULO").Valor(),
                           ds->FieldByName("COMPETINICIAL").Valor(), ds->FieldByName("COMPETFINAL").Valor()};
 }
 
@@ -111,7 +111,7 @@ std::string TextoSelecaoRestaurada(fw::TnContextoHost& contexto) {
 std::string RestaurarSelecao(fw::TnContextoHost& contexto) {
   if (contexto.CodigoUsuario() <= 0 || !contexto.TemConexao() || !fw::FnDMSelecaoClass()) return {};
   try {
-    const std::optional<TnEscolhaSelecao> guardada = SelecaoGuardada(contexto.Conexao(), contexto.CodigoUsuario());
+    const std::optional<fw::TnEscolhaSelecao> guardada = SelecaoGuardada(contexto.Conexao(), contexto.CodigoUsuario());
     if (!guardada) return {};
     return contexto.Servico<TnSelecaoRestaurada>().texto = ConfirmarSelecao(contexto, *guardada);
   } catch (const std::exception& e) {

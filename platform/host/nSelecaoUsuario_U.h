@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/framework/values/nValor_U.h"
+#include "platform/framework/modules/nDMSelecao_U.h"
 
 namespace fw {
 class TnContextoHost;
@@ -17,20 +17,15 @@ class TnDMConexao;
 
 namespace host {
 
-// As the person typed it; a null member is one left empty.
-struct TnEscolhaSelecao {
-  fw::TnValor empresa, periodo, competDe, competAte;
-};
-
 // Runs the selection's web path and returns the text that shows it (with
 // "<br>Competências: mm/aaaa a mm/aaaa" when both ends are set). The
 // selection's errors pass unchanged: a field error names the selection's
 // parameter (COMPET_MAIORIGUAL). The context's user (code > 0) keeps the
 // confirmed choice for its next sign-in (a failure to keep it is logged).
-std::string ConfirmarSelecao(fw::TnContextoHost& contexto, const TnEscolhaSelecao& escolha);
+std::string ConfirmarSelecao(fw::TnContextoHost& contexto, const fw::TnEscolhaSelecao& escolha);
 
 // The choice the user confirmed last; nullopt when none.
-std::optional<TnEscolhaSelecao> SelecaoGuardada(fw::TnDMConexao& conexao, int codigoUsuario);
+std::optional<fw::TnEscolhaSelecao> SelecaoGuardada(fw::TnDMConexao& conexao, int codigoUsuario);
 
 // At sign-in: confirms the context user's kept choice again. A choice that no
 // longer passes (a company removed meanwhile) is logged and left aside: the

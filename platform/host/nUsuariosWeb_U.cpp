@@ -303,6 +303,30 @@ bool ExisteUsuarioComSenha(fw::TnDMConexao& conexao) {
   return fw::PegarTemRegistro(conexao, "USUARIO", "CODIGOUSUARIO", kPodeEntrar);
 }
 
+namespace {
+
+// Twenty characters of an alphabet without look-alikes (0/O, 1/l/I), in
+// groups of five: about 113 bits, typed once and changed.
+std::string SenhaAleatoria() {
+  static constexpr std::string_view kAlfabeto = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  IniciarSodium();
+  std::string senha;
+  for (int i = 0; i < 20; ++i) {
+    if (i > 0 && i % 5 == 0) senha += '-';
+    senha += kAlfabeto[randombytes_uniform(static_cast<std::uint32_t>(kAlfabeto.size()))];
+  }
+  return senha;
+}
+
+}  // namespace
+
+std::string CriarAdministradorInicial(fw::TnDMConexao& conexao, TnCustoSenha custo) {
+  if (fw::PegarTemRegistro(conexao, "USUARIO", "CODIGOUSUARIO", "1 = 1")) return {};
+  std::string senha = SenhaAleatoria();
+  AdicionarUsuario(conexao, kAdministradorInicial, senha, true, custo);
+  return senha;
+}
+
 const fw::TnAction& ActionDoDireito(const fw::TnActionList& actions, std::string_view nome) {
   const fw::TnAction* action = actions.FindAction(nome);
   const std::string texto = fw::TextoParaLog(nome, 100);

@@ -100,6 +100,14 @@ void ConcederDireito(fw::TnDMConexao& conexao, std::string_view nomeUsuario, std
 // True when any user can sign in (the first administrator was made).
 bool ExisteUsuarioComSenha(fw::TnDMConexao& conexao);
 
+// The first start of a database without any user: creates the administrator
+// kAdministradorInicial with a random password and returns it, to be shown
+// once to whoever started the host (it is stored only as its hash). Returns
+// "" and touches nothing when the database has any user, with or without a
+// password.
+inline constexpr const char* kAdministradorInicial = "admin";
+std::string CriarAdministradorInicial(fw::TnDMConexao& conexao, TnCustoSenha custo = CustoSenhaPadrao());
+
 // The action a grant of that name is for. Throws std::runtime_error for a
 // name no action or right of the list has, for an action anyone may run and
 // for a detail, which uses its master's right (the message names it). A

@@ -130,6 +130,32 @@ TEST_P(UsuariosWebTest, StoresOnlyAHashThatVerifies) {
   EXPECT_TRUE(ExisteUsuarioComSenha(Conexao()));
 }
 
+// The first start of a database without users makes the administrator with
+// a random password kept only as its hash; a database with any user, even
+// one without a password, is never touched.
+TEST_P(UsuariosWebTest, FirstStartMakesTheAdministratorOnceWithARandomPassword) {
+  const std::string senha = CriarAdministradorInicial(Conexao(), CustoSenhaMinimo());
+  ASSERT_FALSE(senha.empty());
+  EXPECT_THAT(senha, ::testing::MatchesRegex("[a-zA-Z2-9]{5}(-[a-zA-Z2-9]{5}){3}"));
+  EXPECT_NE(Coluna("SENHAHASH", kAdministradorInicial).find("$argon2"), std::string::npos);
+  const auto admin = AutenticarUsuario(Conexao(), kAdministradorInicial, senha);
+  ASSERT_TRUE(admin);
+  EXPECT_TRUE(admin->administrador);
+  EXPECT_EQ(CriarAdministradorInicial(Conexao(), CustoSenhaMinimo()), "");
+  EXPECT_TRUE(AutenticarUsuario(Conexao(), kAdministradorInicial, senha));
+
+  Conexao().Executar("DELETE FROM USUARIO");
+  Conexao().Executar("INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO) VALUES (5, 'caio')");
+  EXPECT_EQ(CriarAdministradorInicial(Conexao(), CustoSenhaMinimo()), "");
+  EXPECT_EQ(fw::PegarValorCampo(Conexao(), "USUARIO", "COUNT(*)", "1 = 1").ComoInteger(), 1);
+
+  // Two first starts never share a password.
+  Conexao().Executar("DELETE FROM USUARIO");
+  const std::string primeira = CriarAdministradorInicial(Conexao(), CustoSenhaMinimo());
+  Conexao().Executar("DELETE FROM USUARIO");
+  EXPECT_NE(CriarAdministradorInicial(Conexao(), CustoSenhaMinimo()), primeira);
+}
+
 TEST_P(UsuariosWebTest, SuiteUserWithoutPasswordGetsOneButNoSecondTime) {
   Conexao().Executar("INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO) VALUES (5, 'caio')");
   EXPECT_FALSE(ExisteUsuarioComSenha(Conexao()));

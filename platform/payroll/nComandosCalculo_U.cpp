@@ -1,9 +1,12 @@
 #include "nComandosCalculo_U.h"
 
+#include <stdexcept>
+
 #include "nSaidaCalculo_U.h"
 #include "platform/framework/interface/nBancoComando_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nRegistroComandos_U.h"
+#include "platform/framework/interface/nSelecaoComando_U.h"
 
 namespace fw::folha {
 
@@ -18,15 +21,27 @@ constexpr const char* kOpcaoRecibo = "--receipt";
 int ComandoCalc(TnExecucao& execucao) {
   const TnArgumentos& a = execucao.argumentos;
   TnPedidoCalculo pedido;
-  pedido.empresa = a.InteiroPositivo(kOpcaoEmpresa, "Informe a empresa com --company", kEmpresaInvalida);
   pedido.recibo = a.Valor(kOpcaoRecibo);
-  if (pedido.recibo.empty())
-    pedido.periodo = a.InteiroPositivo(kOpcaoPeriodo, "Informe o período de cálculo com --period", kPeriodoInvalido);
   pedido.contratos = a.Valor(kOpcaoContratos);
   pedido.simulado = a.Tem(kOpcaoSimular);
   pedido.memoria = a.Tem(kOpcaoMemoria);
   pedido.json = a.Valor(kOpcaoFormato, "text") == "json";
+  const TnPedidoSelecaoComando selecao{.periodo = pedido.recibo.empty(), .competencias = false};
+  ExigirNumerosDaSelecao(a, selecao);
+  if (!a.Tem(kOpcaoEmpresa) && !(selecao.periodo && a.Tem(kOpcaoPeriodo)))
+    throw EArgumentoInvalido("Informe a empresa com --company");
   TnDMConexao& conexao = AbrirBancoExistente(a, execucao.contexto);
+  // The company's current period, or the period's company, as the selection proposes them.
+  const TnEscolhaComando proposta = EscolhaDoComando(execucao, selecao);
+  const TnEscolhaSelecao& escolha = proposta.escolha;
+  pedido.empresa = escolha.empresa.ComoInteger();
+  if (pedido.recibo.empty()) {
+    if (escolha.periodo.EhNulo())
+      throw std::runtime_error("A empresa " + std::to_string(pedido.empresa) +
+                               " não tem período de cálculo: informe --period");
+    pedido.periodo = escolha.periodo.ComoInteger();
+  }
+  if (!proposta.linha.empty()) execucao.erros << proposta.linha << '\n';
   return ExecutarPedidoCalculo(conexao, pedido, execucao.saida, execucao.erros);
 }
 

@@ -28,8 +28,10 @@ function opcoes(argv) {
 const o = opcoes(process.argv.slice(2));
 const pasta = mkdtempSync(path.join(tmpdir(), "tavirel-browser-"));
 const banco = path.join(pasta, "web.fdb");
-const usuario = "teste";
-const senha = "senha-do-teste-" + Math.random().toString(36).slice(2);
+// The first start on a database without users creates the administrator and
+// prints its password once: the test signs in with it, as a newcomer does.
+const usuario = "admin";
+let senha = "";
 // Only the host's own children get the test classes.
 const ambiente = { ...process.env, LD_PRELOAD: o.preload, TAVIREL_LOG: path.join(pasta, "tavirel.log") };
 rmSync(o.artifacts, { recursive: true, force: true });  // only this run's captures
@@ -50,6 +52,8 @@ function servir() {
     const ler = (dados) => {
       saida += dados;
       const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(saida);
+      const primeiro = /criado o administrador admin com a senha (\S+)/.exec(saida);
+      if (primeiro) senha = primeiro[1];
       if (m) {
         clearTimeout(limite);
         resolver({ filho, endereco: `http://127.0.0.1:${m[1]}/` });
@@ -1268,8 +1272,8 @@ let navegador = null;
 let codigo = 0;
 try {
   tavirel(["db", "init", "--demo"]);
-  tavirel(["user", "add", usuario, "--admin"], senha + "\n");
   servidor = await servir();
+  if (!senha) throw new Error("o primeiro início não mostrou a senha do administrador");
   navegador = await chromium.launch({ executablePath: o.chromium, headless: true, args: ["--no-sandbox"] });
   const pagina = await navegador.newPage({ viewport: { width: 1280, height: 860 }, locale: "pt-BR", acceptDownloads: true });
   pagina.setDefaultTimeout(20000);

@@ -312,6 +312,8 @@ std::vector<TnOpcaoSelecao> TnDMSelecao::EmpresasParaEscolha() { return {}; }
 
 std::vector<TnOpcaoSelecao> TnDMSelecao::PeriodosParaEscolha(int) { return {}; }
 
+std::string TnDMSelecao::ProporEscolha(TnEscolhaSelecao&) { return {}; }
+
 void TnDMSelecao::CarregarDataPeridoAtivo(const std::string& dataInicial) { dataPeriodoAtivo_ = dataInicial; }
 
 void TnDMSelecao::ValidarEmpresaSelecao(int codigoEmpresa) {

@@ -179,6 +179,12 @@ struct TnOpcaoSelecao {
   std::string competencia;  // a period's competence, mm/aaaa; empty for a company
 };
 
+// A choice as a face hands it over, before the selection's checks: a null
+// member is one the person left empty; dates as typed or as dates.
+struct TnEscolhaSelecao {
+  TnValor empresa, periodo, competDe, competAte;
+};
+
 class TnDMSelecao : public TnDM {
  public:
   TnDMSelecao() = default;
@@ -222,6 +228,13 @@ class TnDMSelecao : public TnDM {
   // offers none (the codes are typed).
   virtual std::vector<TnOpcaoSelecao> EmpresasParaEscolha();
   virtual std::vector<TnOpcaoSelecao> PeriodosParaEscolha(int empresa);
+
+  // What the selection proposes for the members a face without a dialog (the
+  // command line) left empty, as its dialog proposes them when a company is
+  // typed. Members given are kept. Returns the chosen period's competence
+  // (mm/aaaa; "" without a period). A refusal is an EnField on the member's
+  // parameter (CODIGOEMPRESA, CODIGOPERCALCULO). The base proposes nothing.
+  virtual std::string ProporEscolha(TnEscolhaSelecao& escolha);
 
   // The active period's start date (dd/mm/yyyy), kept for the host.
   void CarregarDataPeridoAtivo(const std::string& dataInicial);
