@@ -234,9 +234,13 @@ TEST_P(ImpXMLExecutarTeste, SemEsquemasOficiaisParaUmaVezSoAntesDosArquivos) {
   const std::string guardado = antes ? antes : "";
   setenv("TAVIREL_SCHEMAS", ausente.string().c_str(), 1);
   const std::string erro = Erro([&] { Importar(); });
+  // The demo stops at its first step, with the same one error.
+  const auto passos = PassosDemo();
+  const std::string erroDemo = Erro([&] { passos.front().executar(Conexao()); });
   if (guardado.empty()) unsetenv("TAVIREL_SCHEMAS");
   else setenv("TAVIREL_SCHEMAS", guardado.c_str(), 1);
   EXPECT_EQ(erro, "Esquemas oficiais não encontrados em " + ausente.string() + " (TAVIREL_SCHEMAS).");
+  EXPECT_EQ(erroDemo, erro);
   EXPECT_EQ(Admissoes(), "");
   EXPECT_EQ(Runs(), "");
 }
@@ -722,6 +726,8 @@ TEST_P(ImpXMLDemoTeste, DemoGravaAsAdmissoesProntasAntesDoS1210EDasAlteracoes) {
   };
   const int gravar = ordem("Admissões da importação XML de demonstração gravadas");
   ASSERT_GE(gravar, 0);
+  // Before any step, the demo asks for the schemas its events are validated against.
+  EXPECT_EQ(ordem("Esquemas oficiais do eSocial e da EFD-Reinf"), 0);
   EXPECT_LT(ordem("Certificado digital da empresa de demonstração"), gravar);
   EXPECT_LT(ordem("Relacionamentos da importação XML de demonstração"), gravar);
   EXPECT_GT(ordem("Transações S-1210 da importação de demonstração"), gravar);

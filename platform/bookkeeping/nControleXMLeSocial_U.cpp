@@ -15,6 +15,7 @@
 
 #include "nCatalogoEventos_U.h"
 #include "nCompactacaoXML_U.h"
+#include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -368,6 +369,19 @@ std::string PastaEsquemas() {
   throw EnValidacaoXML("Esquemas oficiais não encontrados em " + tentadas +
                        " (TAVIREL_SCHEMAS indica a pasta dos esquemas).");
 }
+
+namespace {
+
+// The demo imports and writes events that are validated: without the
+// schemas it stops here, before any step, with the one error that says so.
+const TnRegistroPassoDemo kPassoEsquemas({.nome = "Esquemas oficiais do eSocial e da EFD-Reinf",
+                                          .ordem = -100,
+                                          .executar = [](TnDMConexao&) {
+                                            PastaEsquemas();
+                                            return std::string();
+                                          }});
+
+}  // namespace
 
 std::string LocalizarEsquema(std::string_view xml) {
   const TnDocXML doc = LerDocumento(xml);
