@@ -23,7 +23,7 @@
 namespace ostrel {
 namespace {
 
-constexpr int kEmpresa = 1;
+constexpr int kEmpresaLotes = 1;
 
 struct TnLoteDemonstracao {
   const char* evento;
@@ -36,7 +36,7 @@ struct TnLoteDemonstracao {
 bool TemLote(TnDMConexao& conexao, const char* evento) {
   return !conexao
               .Abrir("SELECT 1 FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND OPERACAO = :O AND EVENTOLOTE = :L",
-                     {{"E", kEmpresa}, {"O", kOperacaoLote}, {"L", std::string(evento)}}, 1)
+                     {{"E", kEmpresaLotes}, {"O", kOperacaoLote}, {"L", std::string(evento)}}, 1)
               ->IsEmpty();
 }
 
@@ -52,18 +52,18 @@ std::string Sequencia(std::int64_t codigo) {
 std::int64_t GravarEvento(TnContextoHost& contexto, const TnLoteDemonstracao& lote,
                           const std::shared_ptr<ITnAssinadorXML>& assinador) {
   const std::string xml =
-      GerarXMLEventoAssinado(contexto, {kEmpresa, lote.evento, kOperacaoInclusao, lote.chave}, assinador);
+      GerarXMLEventoAssinado(contexto, {kEmpresaLotes, lote.evento, kOperacaoInclusao, lote.chave}, assinador);
   TneSocialXmlRetorno leitor;
   leitor.LoadXML(xml);
   TnDMConexao& conexao = contexto.Conexao();
-  TnESocialTransacao t(conexao, kEmpresa);
+  TnESocialTransacao t(conexao, kEmpresaLotes);
   t.evento = lote.evento;
   t.status = kStatusAgendada;
   t.idEvento = leitor.PegarNode("eSocial").Filhos().front().Atributo("Id");
   t.origemTransacao = "Demonstração";
   for (const TnCampoOperacao& campo : lote.dados) t.AdicionarDado(campo.nome, campo.valor);
   t.Gravar();
-  GravarXMLTransacao(conexao, kEmpresa, t.CodigoESocialTransacao(), xml);
+  GravarXMLTransacao(conexao, kEmpresaLotes, t.CodigoESocialTransacao(), xml);
   return t.CodigoESocialTransacao();
 }
 
@@ -71,7 +71,7 @@ std::string Processar(TnContextoHost& contexto, const TnLoteDemonstracao& lote,
                       const std::shared_ptr<ITnAssinadorXML>& assinador) {
   const std::int64_t evento = GravarEvento(contexto, lote, assinador);
   TnPedidoGravarLote pedido;
-  pedido.codigoEmpresa = kEmpresa;
+  pedido.codigoEmpresa = kEmpresaLotes;
   pedido.transacoes = {evento};
   const TnLoteGravado gravado = GravarLoteEventos(contexto, pedido);
   const std::int64_t codigo = gravado.codigoTransacaoLote;
@@ -82,10 +82,10 @@ std::string Processar(TnContextoHost& contexto, const TnLoteDemonstracao& lote,
   const std::string recibo = "1.2." + Sequencia(evento);
   const TnInscricao& empregador = gravado.lote.empregador;
 
-  TnControleLoteeSocialAntigo antigo(contexto.Conexao(), kEmpresa);
+  TnControleLoteeSocialAntigo antigo(contexto.Conexao(), kEmpresaLotes);
   antigo.ProcessarEnvio(codigo, gravado.lote.xml);
   antigo.ProcessarRetornoEnvio(
-      codigo, MontarRetornoEnvioLoteESocial(empregador, TransmissorDaEmpresa(contexto, kEmpresa), 201, protocolo, {}));
+      codigo, MontarRetornoEnvioLoteESocial(empregador, TransmissorDaEmpresa(contexto, kEmpresaLotes), 201, protocolo, {}));
   const std::string retornoEvento =
       MontarRetornoEventoESocial(empregador, lote.cdResposta, recibo, lote.ocorrencias, agora.ParaTextoISO() + "-03:00");
   const TnResultadoEtapaLote r = antigo.ProcessarRetornoConsulta(
@@ -130,7 +130,7 @@ std::string GravarLotesDemonstracao(TnContextoHost& contexto) {
 
 namespace {
 
-const TnRegistroPassoDemo kPasso({.nome = "Lotes processados da empresa de demonstração",
+const TnRegistroPassoDemo kPassoLotes({.nome = "Lotes processados da empresa de demonstração",
                                   .ordem = 300,
                                   .executar = [](TnDMConexao&) { return GravarLotesDemonstracao(TnContextoHost::Atual()); }});
 

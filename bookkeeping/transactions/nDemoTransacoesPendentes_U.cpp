@@ -15,19 +15,19 @@ using namespace fw;
 
 namespace {
 
-constexpr int kEmpresa = 1;
+constexpr int kEmpresaPendentes = 1;
 constexpr const char* kOrigem = "Demonstração das ações sobre transações";
 
 bool TemTransacao(TnDMConexao& conexao, const char* evento, int status) {
   return !conexao
               .Abrir("SELECT 1 FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND EVENTO = :V AND STATUS = :S AND "
                      "ORIGEMTRANSACAO = :O",
-                     {{"E", kEmpresa}, {"V", std::string(evento)}, {"S", status}, {"O", std::string(kOrigem)}}, 1)
+                     {{"E", kEmpresaPendentes}, {"V", std::string(evento)}, {"S", status}, {"O", std::string(kOrigem)}}, 1)
               ->IsEmpty();
 }
 
 std::int64_t Gravar(TnDMConexao& conexao, const char* evento, int operacao, int status) {
-  TnESocialTransacao t(conexao, kEmpresa);
+  TnESocialTransacao t(conexao, kEmpresaPendentes);
   t.evento = evento;
   t.operacao = operacao;
   t.status = status;
@@ -62,7 +62,7 @@ std::string GravarTransacoesPendentesDemonstracao(TnDMConexao& conexao) {
                conexao.Executar(
                    "INSERT INTO ESOCIALTRANSACAORETORNO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOOCORRENCIA, "
                    "SEQ, TIPO, DESCRICAO, LOCALIZACAO) VALUES (:E, :T, '1005', 1, 1, :D, :L)",
-                   {{"E", kEmpresa},
+                   {{"E", kEmpresaPendentes},
                     {"T", rejeitada},
                     {"D", std::string("O estabelecimento informado não está cadastrado para o empregador.")},
                     {"L", std::string("/eSocial/evtTabEstab/infoEstab/alteracao/ideEstab")}});
@@ -84,7 +84,7 @@ std::string GravarTransacoesPendentesDemonstracao(TnDMConexao& conexao) {
 
 namespace {
 
-const TnRegistroPassoDemo kPasso({.nome = "Transações pendentes da empresa de demonstração",
+const TnRegistroPassoDemo kPassoPendentes({.nome = "Transações pendentes da empresa de demonstração",
                                   .ordem = 310,
                                   .executar = [](TnDMConexao& conexao) {
                                     return GravarTransacoesPendentesDemonstracao(conexao);

@@ -60,7 +60,7 @@ const std::vector<std::string_view> kPeriodicosReinf = {"R-2010", "R-2020", "R-2
                                                         "R-2055", "R-2060", "R-2070", "R-3010", "R-4010",
                                                         "R-4020", "R-4040", "R-4080"};
 
-bool Em(int valor, std::initializer_list<int> lista) {
+bool EmLista(int valor, std::initializer_list<int> lista) {
   return std::find(lista.begin(), lista.end(), valor) != lista.end();
 }
 
@@ -231,7 +231,7 @@ void TnRuvControleeSocialTransacao::EnviarTransacaoParaRejeitadaComIntervencao(T
   int recusadas = 0;
   std::map<int, std::vector<std::int64_t>> aceitas;
   PercorrerSelecao(grade, selecionados, [&] {
-    if (EhEventoLote(Evento(grade)) && Em(Situacao(grade), {kStatusRejeitada, kStatusPendenteCadastros})) {
+    if (EhEventoLote(Evento(grade)) && EmLista(Situacao(grade), {kStatusRejeitada, kStatusPendenteCadastros})) {
       nMessageDlg("A transação " + std::to_string(Codigo(grade)) +
                       " é um lote. Quando há lotes no status Pendente ou Rejeitado, só é possível reagendá-los.",
                   TnTipoDialogo::Informacao, {"ok"});
@@ -241,7 +241,7 @@ void TnRuvControleeSocialTransacao::EnviarTransacaoParaRejeitadaComIntervencao(T
       EditarStatus(grade, kStatusRejeitadaIntervencao);
       return;
     }
-    if (!Em(Situacao(grade), {kStatusRejeitada, kStatusPendenteCadastros, kStatusRejeitadaDuplicidade})) {
+    if (!EmLista(Situacao(grade), {kStatusRejeitada, kStatusPendenteCadastros, kStatusRejeitadaDuplicidade})) {
       ++recusadas;
       return;
     }
@@ -272,7 +272,7 @@ void TnRuvControleeSocialTransacao::ReagendarTransacao(TnClientDataSet& grade, b
       }
       const int situacao = Situacao(grade);
       std::int64_t novo = 0;
-      if (!Em(situacao, {kStatusSobDemanda, kStatusRejeitada, kStatusPendenteCadastros, kStatusRejeitadaDuplicidade,
+      if (!EmLista(situacao, {kStatusSobDemanda, kStatusRejeitada, kStatusPendenteCadastros, kStatusRejeitadaDuplicidade,
                          kStatusRejeitadaIntervencao, kStatusFalhaComunicacao, kStatusExcluidaNaoProcessada,
                          kStatusErroServidor}) ||
           !fw::ReagendarTransacao(esocial, Empresa(grade), Codigo(grade), situacao, Evento(grade), &novo))
@@ -321,7 +321,7 @@ void TnRuvControleeSocialTransacao::ExcluirTransacaoNaoProcessada(TnClientDataSe
   TConvBlockCommand bloco(conexao);
   int recusadas = 0;
   PercorrerMarcadas(grade, [&] {
-    if (!Em(Situacao(grade), {kStatusAgendada, kStatusSobDemanda, kStatusRejeitada, kStatusPendenteCadastros})) {
+    if (!EmLista(Situacao(grade), {kStatusAgendada, kStatusSobDemanda, kStatusRejeitada, kStatusPendenteCadastros})) {
       ++recusadas;
       return;
     }
@@ -404,7 +404,7 @@ TnResultadoProcessados PercorrerProcessados(TnClientDataSet& grade, bool podeAlt
   TnResultadoProcessados r;
   PercorrerSelecao(grade, selecionados, [&] {
     try {
-      if (!podeAlterar && !Em(Situacao(grade), {kStatusProcessado, kStatusProcessadoAdvertencia}))
+      if (!podeAlterar && !EmLista(Situacao(grade), {kStatusProcessado, kStatusProcessadoAdvertencia}))
         throw std::runtime_error(kSituacaoExcluir);
       acao();
     } catch (const std::exception& e) {
@@ -469,7 +469,7 @@ void TnRuvControleeSocialTransacao::ExcluirEvento(TnClientDataSet& grade, bool p
   int naoPeriodicas = 0;
   try {
     PercorrerMarcadas(grade, [&] {
-      if (!Em(Situacao(grade), {kStatusProcessado, kStatusProcessadoAdvertencia})) {
+      if (!EmLista(Situacao(grade), {kStatusProcessado, kStatusProcessadoAdvertencia})) {
         ++naoProcessadas;
         return;
       }
@@ -506,7 +506,7 @@ std::unique_ptr<TnControleXMLBase> CriarControleXML(int escrituracao, int versao
   return std::make_unique<TnControleXMLeSocial>(NomeVersaoLeiaute(VersaoLeiauteDeValor(versaoLeiaute)));
 }
 
-void GravarArquivo(const std::string& nome, const std::string& conteudo) {
+void GravarArquivoTransacao(const std::string& nome, const std::string& conteudo) {
   std::ofstream arquivo(nome, std::ios::binary | std::ios::trunc);
   arquivo << conteudo;
   if (!arquivo) throw std::runtime_error("Não foi possível gravar o arquivo " + nome + ".");
@@ -524,10 +524,10 @@ std::string TnRuvControleeSocialTransacao::GerarXML(TnControleXMLBase& controle,
   try {
     controle.GerarXMLAssinado(codigoTransacao, evento, operacao, pasta);
   } catch (...) {
-    GravarArquivo(nome, controle.XMLAssinado().empty() ? controle.GetXML() : controle.XMLAssinado());
+    GravarArquivoTransacao(nome, controle.XMLAssinado().empty() ? controle.GetXML() : controle.XMLAssinado());
     throw;
   }
-  GravarArquivo(nome, controle.XMLAssinado());
+  GravarArquivoTransacao(nome, controle.XMLAssinado());
   if (abrir) OferecerArquivo(std::filesystem::path(nome).filename().string(), controle.XMLAssinado(), "text/xml");
   return nome;
 }

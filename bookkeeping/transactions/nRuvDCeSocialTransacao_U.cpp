@@ -14,7 +14,7 @@ using namespace fw;
 
 namespace {
 
-constexpr std::string_view kSqlTransacoes =
+constexpr std::string_view kSqlGradeTransacoes =
     "select t_t.CODIGOEMPRESA, t_t.CODIGOESOCIALTRANSACAO, t_t.ESCRITURACAO, t_t.DATA, t_t.DATAENVIO, t_t.OPERACAO, "
     "t_t.PROTOCOLO, t_t.PROTOCOLORETIF, t_t.EVENTO, t_t.IDEVENTO, t_t.TIPOENVIO, t_t.ORIGEMTRANSACAO, "
     "t_t.CODIGOUSUARIO, t_t.DATAHORALCTO, t_t.CODIGOESOCIALTRANSACAOSUB, t_t.STATUS, t_t.TIPOAMBIENTE, "
@@ -34,7 +34,7 @@ constexpr TnFatosClasse FatosConsultaTransacoes(TnCategoriaMenu categoria, std::
           .disponivel = menu::NaFolhaOuFiscal,
           .tipoObjeto = kTipoClasseConsulta,
           .tabela = "ESOCIALTRANSACAO",
-          .sql = kSqlTransacoes,
+          .sql = kSqlGradeTransacoes,
           .indice = "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO"};
 }
 constexpr TnFatosClasse kFatosTransacaoESocial =
@@ -52,7 +52,7 @@ struct TnColunaGrade {
 
 // The grid as the lookup shows it; the columns not named here keep the
 // dictionary's caption.
-const TnColunaGrade kColunas[] = {
+const TnColunaGrade kColunasGradeTransacoes[] = {
     {"CODIGOESOCIALTRANSACAO", "Transação"},
     {"ESCRITURACAO", "Escrituração", false},
     {"DATA", "Data Geração"},
@@ -93,7 +93,7 @@ void TnRuvDCeSocialTransacao::PrepararSQL(std::string& sql, TnParametros& parame
 void TnRuvDCeSocialTransacao::ConfigurarCampo(TnField* campo) {
   TnDMConsulta::ConfigurarCampo(campo);
   TnClientDataSet& ds = nClientDataSet();
-  for (const TnColunaGrade& c : kColunas) {
+  for (const TnColunaGrade& c : kColunasGradeTransacoes) {
     TnField* f = ds.FindField(c.campo);
     if (!f || (campo && campo != f)) continue;
     if (c.legenda) f->DisplayLabel = c.legenda;

@@ -82,7 +82,7 @@ constexpr TnLegenda kLegendas[] = {
 // Columns that are no column of the table: never written back.
 constexpr const char* kDerivadas[] = {kCampoSelecionado, kCampoValidarTrans, "DATAHORAINICIALENVIO"};
 
-void GravarArquivo(const std::filesystem::path& caminho, const std::string& conteudo) {
+void GravarArquivoLista(const std::filesystem::path& caminho, const std::string& conteudo) {
   std::ofstream arquivo(caminho, std::ios::binary | std::ios::trunc);
   arquivo << conteudo;
   if (!arquivo) throw std::runtime_error("Não foi possível gravar o arquivo " + caminho.string() + ".");
@@ -90,7 +90,7 @@ void GravarArquivo(const std::filesystem::path& caminho, const std::string& cont
 
 // Written to the session's temporary folder and offered to the person.
 void OferecerXML(const std::string& nome, const std::string& conteudo) {
-  GravarArquivo(fw::PastaTemporariaAtual() / nome, conteudo);
+  GravarArquivoLista(fw::PastaTemporariaAtual() / nome, conteudo);
   fw::OferecerArquivo(nome, conteudo, "text/xml");
 }
 

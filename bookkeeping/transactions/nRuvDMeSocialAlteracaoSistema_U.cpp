@@ -41,7 +41,7 @@ void TnRuvDMeSocialAlteracaoSistema::DepoisConfigurar() {
 }
 
 namespace {
-constexpr fw::TnFatosClasse kFatos{.categoria = menu::kCadastros,
+constexpr fw::TnFatosClasse kFatosAlteracaoSistema{.categoria = menu::kCadastros,
                                    .caption = "Alterações no Sistema",
                                    .ordem = 150,
                                    .direito = fw::TnDireitoClasse::NaoControlado,
@@ -53,7 +53,7 @@ constexpr fw::TnFatosClasse kFatos{.categoria = menu::kCadastros,
 
 namespace nRuvDMeSocialAlteracaoSistema_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<ostrel::TnRuvDMeSocialAlteracaoSistema>(ostrel::kFatos));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<ostrel::TnRuvDMeSocialAlteracaoSistema>(ostrel::kFatosAlteracaoSistema));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMeSocialAlteracaoSistema_U

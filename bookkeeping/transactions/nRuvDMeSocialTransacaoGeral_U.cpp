@@ -91,7 +91,7 @@ void TnRuvDMeSocialTransacaoGeral::DepoisConfigurar() {
 }
 
 namespace {
-constexpr fw::TnFatosClasse kFatos = FatosLista("Eventos na Competência - eSocial");
+constexpr fw::TnFatosClasse kFatosTransacaoGeral = FatosLista("Eventos na Competência - eSocial");
 constexpr fw::TnFatosClasse kFatosReinf = [] {
   fw::TnFatosClasse f = FatosLista("Eventos na Competência - Reinf", true);
   f.direito = fw::TnDireitoClasse::Proprio;
@@ -103,7 +103,7 @@ constexpr fw::TnFatosClasse kFatosReinf = [] {
 
 namespace nRuvDMeSocialTransacaoGeral_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<ostrel::TnRuvDMeSocialTransacaoGeral>(ostrel::kFatos),
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<ostrel::TnRuvDMeSocialTransacaoGeral>(ostrel::kFatosTransacaoGeral),
                                    fw::Classe<ostrel::TnRuvDMEFDReinfTransacaoGeral>(ostrel::kFatosReinf));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)

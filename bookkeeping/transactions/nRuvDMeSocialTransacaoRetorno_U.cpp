@@ -48,7 +48,7 @@ struct TnColuna {
   const char* legenda;
   bool visivel = true;
 };
-constexpr TnColuna kColunas[] = {
+constexpr TnColuna kColunasRetorno[] = {
     {kCampoAbrirDocs, " "},
     {"CODIGOEMPRESA", "Empresa"},
     {"CODIGOESOCIALTRANSACAO", "Transação", false},
@@ -59,7 +59,7 @@ const char* const kSomenteLeitura[] = {"CODIGOEMPRESA", "CODIGOESOCIALTRANSACAO"
                                        "TIPO",          "LOCALIZACAO",            "MENSAGEMUSUARIO",  "DESCRICAO"};
 
 void AplicarColunas(fw::TnDMClientDataSet& dm, fw::TnField* campo) {
-  for (const TnColuna& c : kColunas) {
+  for (const TnColuna& c : kColunasRetorno) {
     fw::TnField* f = dm.nClientDataSet().FindField(c.campo);
     if (!f || (campo && campo != f)) continue;
     if (f->DisplayLabel.empty() || f->DisplayLabel == f->Nome()) {

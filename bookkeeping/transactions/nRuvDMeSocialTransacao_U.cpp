@@ -3,6 +3,7 @@
 #include "nRuvControleNavegadocaoDomesticoMei_U.h"
 #include "nRuvControleeSocialTransacao_U.h"
 #include "nRuvDMeSocialTransacaoStatus_U.h"
+#include "nRuvDMeSocialXML_U.h"
 #include "platform/bookkeeping/nCompactacaoXML_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"

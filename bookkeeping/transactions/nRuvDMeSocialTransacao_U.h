@@ -41,7 +41,6 @@ class TnRuvDMDomesticoMeiTransacao : public TnRuvDMeSocialTransacao {
 inline constexpr const char* kSqlEditorXML =
     " select esocialxml.*,CAST(NULL AS VARCHAR(200)) AS ARQUIVOSALVO  from esocialxml  where codigoempresa = "
     ":CODIGOEMPRESA    and codigoesocialtransacao = :CODIGOESOCIALTRANSACAO";
-inline constexpr const char* kInstanciaEditarXML = "EditarXML";
 
 }  // namespace ostrel
 

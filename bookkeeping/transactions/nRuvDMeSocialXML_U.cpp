@@ -68,7 +68,7 @@ constexpr std::initializer_list<int> kStatusComEnvio = {3, 4, 6, 7, 8, 9, 10, 11
 constexpr std::initializer_list<int> kStatusComRetorno = {3, 4, 7, 8, 9, 10, 11, 12, 14, 15};
 constexpr std::initializer_list<int> kStatusGerar = {kStatusAgendada, kStatusSobDemanda};
 
-bool Em(int valor, std::initializer_list<int> lista) {
+bool StatusEmLista(int valor, std::initializer_list<int> lista) {
   return std::find(lista.begin(), lista.end(), valor) != lista.end();
 }
 
@@ -206,7 +206,7 @@ void TnRuvDMeSocialXML::GerarXMLAusente(const TnTransacaoXML& transacao) {
   TnClientDataSet& ds = nClientDataSet();
   // A transaction already gone out keeps its XML row as it is: the text
   // generated now was never sent, so it is shown and not saved.
-  const bool salvar = Em(transacao.status, kStatusGerar);
+  const bool salvar = StatusEmLista(transacao.status, kStatusGerar);
   {
     struct TnRestaurar {
       TnRuvDMeSocialXML& dm;
@@ -329,7 +329,7 @@ void TnRuvDMeSocialXML::PostarAntesDaAcao() {
 }
 
 void TnRuvDMeSocialXML::ExigirStatus(std::initializer_list<int> permitidos, const char* erro) const {
-  if (!Em(TransacaoAtual().status, permitidos)) throw EnField("XML", erro);
+  if (!StatusEmLista(TransacaoAtual().status, permitidos)) throw EnField("XML", erro);
 }
 
 void TnRuvDMeSocialXML::FormatarXML() {
@@ -368,7 +368,7 @@ void TnRuvDMeSocialXML::ExtrairXMLRetorno() {
 void TnRuvDMeSocialXML::GerarXML() {
   PostarAntesDaAcao();
   const TnTransacaoXML t = TransacaoAtual();
-  if (!Em(t.status, kStatusGerar)) throw EnField("XML", kErroGerarXMLStatus);
+  if (!StatusEmLista(t.status, kStatusGerar)) throw EnField("XML", kErroGerarXMLStatus);
   // No face of this host picks a folder of the person's machine: the file is
   // written in the session's folder and, on the desktop, offered.
   const std::string pasta = PastaTemporariaAtual().string();

@@ -4,6 +4,7 @@
 
 #include "bookkeeping/nCategoriasMenuOstrel_U.h"
 #include "nRuvControleeSocialTransacao_U.h"
+#include "nRuvDMTransacaoLista_U.h"
 #include "platform/bookkeeping/nCatalogoEventos_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -21,10 +22,9 @@ constexpr fw::TnFatosClasse kFatosTransacaoAcoes{.categoria = ostrel::menu::kTra
                                                  .caption = "Ações sobre Transações",
                                                  .ordem = 10};
 
-constexpr const char* kParamEmpresa = "pCodigoEmpresa";
-constexpr const char* kParamEscrituracao = "pEscrituracao";
+constexpr const char* kParamEmpresaAcoes = "pCodigoEmpresa";
 
-constexpr const char* kSqlTransacoes =
+constexpr const char* kSqlTransacoesAcoes =
     "SELECT 0 AS SELECIONADO, T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO, T.CODIGOESOCIALTRANSACAOLOTE, T.DATA, "
     "T.OPERACAO, T.EVENTO, T.STATUS, T.STATUS AS SITUACAOEVENTO, T.DATAENVIO, T.EVENTOLOTE, T.RECIBO, "
     "T.VERSAOLEIAUTEESOCIAL FROM ESOCIALTRANSACAO T WHERE T.CODIGOEMPRESA = :EMPRESA AND T.ESCRITURACAO = "
@@ -58,7 +58,7 @@ const TnCampoGrade kCamposGrade[] = {
 void TnRuvDPeSocialTransacaoAcoes::CriarParametros() {
   TnDMPowerParamcxGrid::CriarParametros();
   fw::TnpqPowerParam& p = Params();
-  p.AddItemEntrada(kParamEmpresa, "Empresa", "CODIGOEMPRESA").SetRequired(true);
+  p.AddItemEntrada(kParamEmpresaAcoes, "Empresa", "CODIGOEMPRESA").SetRequired(true);
   p.AddItem(kParamEscrituracao, "Escrituração", {fw::TnTipoCampo::Integer}, fw::TnControleParam::Combo)
       .SetNomesValores("eSocial=1;EFD-Reinf=2;Doméstico=3")
       .SetValorPadrao("1")
@@ -86,7 +86,7 @@ void TnRuvDPeSocialTransacaoAcoes::ConfigurarCxGrid() {
 void TnRuvDPeSocialTransacaoAcoes::DepoisConfigurar() {
   TnDMPowerParamcxGrid::DepoisConfigurar();
   const std::string empresa(fw::ApararEspacos(fw::PegarValorExternalVar("gCodigoEmpresa")));
-  if (!empresa.empty()) Param(kParamEmpresa).SetValorPadrao(empresa);
+  if (!empresa.empty()) Param(kParamEmpresaAcoes).SetValorPadrao(empresa);
   using Controle = TnRuvControleeSocialTransacao;
   struct TnFerramentaAcao {
     fw::TnDescricaoFerramenta descricao;
@@ -134,7 +134,7 @@ void TnRuvDPeSocialTransacaoAcoes::DepoisConfigurar() {
 }
 
 int TnRuvDPeSocialTransacaoAcoes::Empresa() {
-  const fw::TnpqParamItem& p = Param(kParamEmpresa);
+  const fw::TnpqParamItem& p = Param(kParamEmpresaAcoes);
   return p.EhNulo() ? 0 : p.AsInteger();
 }
 
@@ -151,7 +151,7 @@ void TnRuvDPeSocialTransacaoAcoes::Executar() {
 void TnRuvDPeSocialTransacaoAcoes::CarregarTransacoes() {
   fw::TnClientDataSet& g = Transacoes();
   auto linhas = fw::TnContextoHost::Atual().Conexao().Abrir(
-      kSqlTransacoes, {{"EMPRESA", Empresa()}, {"ESCRITURACAO", Escrituracao()}});
+      kSqlTransacoesAcoes, {{"EMPRESA", Empresa()}, {"ESCRITURACAO", Escrituracao()}});
   g.EsvaziarLinhas();
   g.CarregarLinhasDe(*linhas);
   g.MergeChangeLog();

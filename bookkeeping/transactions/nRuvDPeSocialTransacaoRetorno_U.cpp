@@ -17,7 +17,7 @@ namespace ostrel {
 namespace {
 
 constexpr const char* kCaption = "Transações Retorno - eSocial";
-constexpr const char* kParamEmpresa = "pCodigoEmpresa";
+constexpr const char* kParamEmpresaRetorno = "pCodigoEmpresa";
 constexpr const char* kParamTransacao = "pCODIGOESOCIALTRANSACAO";
 
 constexpr fw::TnFatosClasse kFatosProcesso{.categoria = menu::kCadastros, .caption = kCaption, .ordem = 131};
@@ -33,7 +33,7 @@ struct TnColunaRetorno {
   const char* legenda;
   bool visivel = true;
 };
-const TnColunaRetorno kColunas[] = {
+const TnColunaRetorno kColunasRetornoPainel[] = {
     {"CODIGOEMPRESA", {fw::TnTipoCampo::SmallInt}, "Empresa", false},
     {"CODIGOESOCIALTRANSACAO", {fw::TnTipoCampo::LargeInt}, "Transação", false},
     {"CODIGOOCORRENCIA", {fw::TnTipoCampo::String, 15}, "Código Ocorrência"},
@@ -64,14 +64,14 @@ std::int64_t TransacaoDigitada(const std::string& texto) {
 void TnRuvDPeSocialTransacaoRetorno::CriarParametros() {
   TnDMPowerParamcxGrid::CriarParametros();
   fw::TnpqPowerParam& p = Params();
-  p.AddItemEntrada(kParamEmpresa, "Empresa", "CODIGOEMPRESA").SetRequired(true);
+  p.AddItemEntrada(kParamEmpresaRetorno, "Empresa", "CODIGOEMPRESA").SetRequired(true);
   p.AddItem(kParamTransacao, "Transação", {fw::TnTipoCampo::String, 20}).SetRequired(true);
 }
 
 void TnRuvDPeSocialTransacaoRetorno::AntesConfigurar() {
   TnDMPowerParamcxGrid::AntesConfigurar();
   fw::TnClientDataSet& g = AddTab(kGradeRetornos, kCaption);
-  for (const TnColunaRetorno& c : kColunas) {
+  for (const TnColunaRetorno& c : kColunasRetornoPainel) {
     fw::TnField& f = g.AdicionarCampo(c.nome, c.tipo);
     f.DisplayLabel = c.legenda;
     f.Visible = c.visivel;
@@ -89,7 +89,7 @@ void TnRuvDPeSocialTransacaoRetorno::AntesConfigurar() {
 void TnRuvDPeSocialTransacaoRetorno::ConfigurarCxGrid() {
   TnDMPowerParamcxGrid::ConfigurarCxGrid();
   SomenteLeituraExceto(kGradeRetornos, {});
-  for (const TnColunaRetorno& c : kColunas) DefinirVisivel(kGradeRetornos, c.nome, c.visivel);
+  for (const TnColunaRetorno& c : kColunasRetornoPainel) DefinirVisivel(kGradeRetornos, c.nome, c.visivel);
 }
 
 void TnRuvDPeSocialTransacaoRetorno::DepoisConfigurar() {
@@ -99,7 +99,7 @@ void TnRuvDPeSocialTransacaoRetorno::DepoisConfigurar() {
 
 void TnRuvDPeSocialTransacaoRetorno::Executar() {
   TnDMPowerParamcxGrid::Executar();
-  const fw::TnpqParamItem& empresa = Param(kParamEmpresa);
+  const fw::TnpqParamItem& empresa = Param(kParamEmpresaRetorno);
   const fw::TnpqParamItem& transacao = Param(kParamTransacao);
   CarregarRetornos(empresa.EhNulo() ? 0 : empresa.AsInteger(),
                    transacao.EhNulo() ? 0 : TransacaoDigitada(transacao.AsString()));

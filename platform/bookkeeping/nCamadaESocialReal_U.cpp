@@ -60,7 +60,7 @@ void InstalarCamadaESocialReal(TnContextoHost& contexto) {
 namespace {
 
 // Every context the host connects records for real while this library is loaded.
-const TnRegistroPreparoContexto kPreparo(InstalarCamadaESocialReal);
+const TnRegistroPreparoContexto kPreparoCamadaESocialReal(InstalarCamadaESocialReal);
 
 }  // namespace
 

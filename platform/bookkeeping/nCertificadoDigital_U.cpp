@@ -26,6 +26,13 @@
 
 namespace fw {
 
+// Frees an OpenSSL object with its own function. Outside the anonymous
+// namespace: TnCertificadoDigital::TDados keeps a key and a certificate so.
+template <class T, void (*F)(T*)>
+struct TnLibera {
+  void operator()(T* p) const { F(p); }
+};
+
 namespace {
 
 // The table is the layer's own: one certificate per company, for every event.
@@ -76,10 +83,6 @@ void CarregarProvedores() {
   });
 }
 
-template <class T, void (*F)(T*)>
-struct TnLibera {
-  void operator()(T* p) const { F(p); }
-};
 using TnBio = std::unique_ptr<BIO, TnLibera<BIO, BIO_free_all>>;
 using TnPkcs12 = std::unique_ptr<PKCS12, TnLibera<PKCS12, PKCS12_free>>;
 

@@ -27,9 +27,9 @@ constexpr size_t kTamanhoNonce = 12;
 constexpr size_t kTamanhoTag = 16;
 
 // The key, wiped when it goes out of scope.
-struct TnChave {
+struct TnChaveCofreLocal {
   std::array<unsigned char, kTamanhoChave> bytes{};
-  ~TnChave() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+  ~TnChaveCofreLocal() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
 };
 
 std::string ErroSistema(const std::string& o_que, const std::string& caminho) {
@@ -64,7 +64,7 @@ void CriarArquivoChave(const std::string& caminho) {
     if (errno == EEXIST) return;  // another process made it first
     throw ECofreLocal(ErroSistema("Não foi possível criar a chave local", caminho));
   }
-  TnChave chave;
+  TnChaveCofreLocal chave;
   if (RAND_bytes(chave.bytes.data(), kTamanhoChave) != 1) {
     ::close(fd);
     ::unlink(caminho.c_str());
@@ -88,7 +88,7 @@ void ExigirProtegido(const std::string& caminho, const struct stat& st) {
     throw ECofreLocal("A chave local " + caminho + " pode ser lida por outros usuários (use chmod 600)");
 }
 
-void LerChave(const std::string& caminho, TnChave& chave) {
+void LerChave(const std::string& caminho, TnChaveCofreLocal& chave) {
   const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) throw ECofreLocal(ErroSistema("Não foi possível abrir a chave local", caminho));
   struct stat st {};
@@ -115,7 +115,7 @@ void LerChave(const std::string& caminho, TnChave& chave) {
   if (!valida) throw ECofreLocal("A chave local está danificada: " + caminho);
 }
 
-void CarregarChave(TnChave& chave) {
+void CarregarChave(TnChaveCofreLocal& chave) {
   const std::string caminho = TnCofreLocal::CaminhoChave();
   if (!fs::exists(caminho)) CriarArquivoChave(caminho);
   LerChave(caminho, chave);
@@ -169,7 +169,7 @@ std::string TnCofreLocal::DecifrarGuardado(std::string_view guardado, std::strin
 }
 
 std::string TnCofreLocal::Cifrar(std::string_view claro, std::string_view contexto) {
-  TnChave chave;
+  TnChaveCofreLocal chave;
   CarregarChave(chave);
   std::vector<unsigned char> saida(kTamanhoNonce + claro.size() + kTamanhoTag);
   if (RAND_bytes(saida.data(), kTamanhoNonce) != 1) throw ECofreLocal("Não foi possível gerar o nonce");
@@ -192,7 +192,7 @@ std::string TnCofreLocal::Decifrar(std::string_view cifrado, std::string_view co
   std::vector<unsigned char> bytes = DeBase64(cifrado.substr(kPrefixo.size()));
   if (bytes.size() < kTamanhoNonce + kTamanhoTag) throw ECofreLocal("Valor cifrado inválido");
   const size_t tamanho = bytes.size() - kTamanhoNonce - kTamanhoTag;
-  TnChave chave;
+  TnChaveCofreLocal chave;
   CarregarChave(chave);
   std::string claro(tamanho, '\0');
   TnCtx ctx = NovoContexto();

@@ -28,7 +28,7 @@ void EscreverOcorrencias(std::ostream& saida, const TnNoXmlRetorno& ocorrencias)
     saida << "ocorrência: " << o.ValorFilho("codigo") << " - " << o.ValorFilho("descricao") << '\n';
 }
 
-std::string LerArquivo(const std::string& caminho) {
+std::string LerArquivoComandosESocialLote(const std::string& caminho) {
   std::ifstream arquivo(caminho, std::ios::binary);
   if (!arquivo) throw EArgumentoInvalido("Arquivo não encontrado: " + caminho);
   std::ostringstream texto;
@@ -46,7 +46,7 @@ int ComandoLote(TnExecucao& execucao) {
   const int empresa =
       execucao.argumentos.InteiroPositivo(kOpcaoEmpresa, "Informe a empresa com --company", kEmpresaInvalida);
   std::vector<std::string> eventos;
-  for (const std::string& caminho : Arquivos(execucao.argumentos)) eventos.push_back(LerArquivo(caminho));
+  for (const std::string& caminho : Arquivos(execucao.argumentos)) eventos.push_back(LerArquivoComandosESocialLote(caminho));
   AbrirBancoExistente(execucao.argumentos, execucao.contexto);
   execucao.saida << MontarLoteEventosEmpresa(execucao.contexto, empresa, std::move(eventos)).xml << '\n';
   return 0;
@@ -55,7 +55,7 @@ int ComandoLote(TnExecucao& execucao) {
 int ComandoRetorno(TnExecucao& execucao) {
   const std::vector<std::string> arquivos = Arquivos(execucao.argumentos);
   if (arquivos.size() > 1) throw EArgumentoInvalido("Informe um só arquivo com --file");
-  EscreverRetornoLote(execucao.saida, LerArquivo(arquivos.front()));
+  EscreverRetornoLote(execucao.saida, LerArquivoComandosESocialLote(arquivos.front()));
   return 0;
 }
 

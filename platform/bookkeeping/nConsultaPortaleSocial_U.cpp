@@ -48,9 +48,9 @@ std::string MontarDeclaracao() {
        "  KEY CODIGOEMPRESA, REFERENCIA, SEQ\n";
   return d;
 }
-const std::string kDeclaracao = MontarDeclaracao();
-const TnRegistroDeclaracoes kRegistro("platform/bookkeeping", "platform/bookkeeping/nConsultaPortaleSocial_U.cpp",
-                                      kDeclaracao);
+const std::string kDeclaracaoConsultaPortaleSocial = MontarDeclaracao();
+const TnRegistroDeclaracoes kRegistroConsultaPortaleSocial("platform/bookkeeping", "platform/bookkeeping/nConsultaPortaleSocial_U.cpp",
+                                      kDeclaracaoConsultaPortaleSocial);
 
 int TamanhoColuna(std::string_view coluna) {
   for (const TnColunaConsulta& c : kColunas)

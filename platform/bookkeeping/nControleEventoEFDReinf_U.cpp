@@ -7,7 +7,7 @@ namespace fw {
 namespace {
 
 // What RECIBO holds.
-constexpr std::size_t kTamanhoRecibo = 36;
+constexpr std::size_t kTamanhoReciboControleEventoEFDReinf = 36;
 
 }  // namespace
 
@@ -20,9 +20,9 @@ TnRetornoEventoLido TnEFDReinfControleEvento::LerRetorno(const TneSocialXmlRetor
   TnRetornoEventoLido r;
   r.cdResposta = InteiroRetorno(status.ValorFilho("cdRetorno"), -1);
   r.recibo = recepcao.ValorFilho("nrRecArqBase");
-  if (r.recibo.size() > kTamanhoRecibo)
+  if (r.recibo.size() > kTamanhoReciboControleEventoEFDReinf)
     throw EnXmlRetorno("O recibo \"" + r.recibo + "\" do retorno do evento " + evento + " passa de " +
-                       std::to_string(kTamanhoRecibo) + " caracteres.");
+                       std::to_string(kTamanhoReciboControleEventoEFDReinf) + " caracteres.");
   r.dataRetorno = LerDataHoraRetorno(recepcao.ValorFilho("dhProcess"));
   bool aviso = false;
   for (const TnNoXmlRetorno& o : status.Filhos()) {

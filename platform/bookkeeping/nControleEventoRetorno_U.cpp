@@ -174,7 +174,7 @@ void RemoverAnteriores(TnDMConexao& conexao, const TnEventoRetornoLeiaute& leiau
                      leiaute.porRetorno ? p : ParametrosIdentidade(id));
 }
 
-std::string Descrever(const TnIdentidade& id, std::string_view tipo) {
+std::string DescreverControleEventoRetorno(const TnIdentidade& id, std::string_view tipo) {
   return "Empresa " + std::to_string(id.empresa) + ", transação " + std::to_string(id.transacao) + " (" + id.evento +
          "), retorno " + std::string(tipo);
 }
@@ -211,7 +211,7 @@ TnResultadoEventoRetorno TControleEventoRetorno::Executar(std::string_view xml) 
       const std::string tipo = tot.Atributo("tipo");
       const TnEventoRetornoLeiaute* leiaute = EventoRetornoLeiaute(tipo);
       if (!leiaute) {
-        resultado.erros.push_back(Descrever(id, tipo) + ": retorno não gravado por este sistema.");
+        resultado.erros.push_back(DescreverControleEventoRetorno(id, tipo) + ": retorno não gravado por este sistema.");
         continue;
       }
       try {
@@ -233,7 +233,7 @@ TnResultadoEventoRetorno TControleEventoRetorno::Executar(std::string_view xml) 
         });
         ++resultado.gravados;
       } catch (const std::exception& e) {
-        resultado.erros.push_back(Descrever(id, tipo) + ": " + e.what());
+        resultado.erros.push_back(DescreverControleEventoRetorno(id, tipo) + ": " + e.what());
       }
     }
   }

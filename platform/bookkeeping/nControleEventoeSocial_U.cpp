@@ -13,7 +13,7 @@
 namespace fw {
 namespace {
 
-constexpr std::size_t kTamanhoRecibo = 36;
+constexpr std::size_t kTamanhoReciboControleEventoeSocial = 36;
 
 }  // namespace
 
@@ -79,7 +79,7 @@ int TneSocialControleEvento::ProcessarRetorno() {
       status = pelasOcorrencias;
     }
     TnParametros p{{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOESOCIALTRANSACAO", codigoTransacao}, {"STATUS", status}};
-    if (!recibo.empty()) p.Adicionar("RECIBO", recibo.substr(0, kTamanhoRecibo));
+    if (!recibo.empty()) p.Adicionar("RECIBO", recibo.substr(0, kTamanhoReciboControleEventoeSocial));
     if (cdResposta < 0)
       p.Nulo("CODIGORESPOSTA", TnTipoCampo::SmallInt);
     else

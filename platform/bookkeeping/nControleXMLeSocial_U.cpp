@@ -33,12 +33,12 @@ void IniciarLibxml() {
   std::call_once(uma, [] { xmlInitParser(); });
 }
 
-struct TnLiberaDoc {
+struct TnLiberaDocControleXMLeSocial {
   void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
 };
-using TnDocXML = std::unique_ptr<xmlDoc, TnLiberaDoc>;
+using TnDocXML = std::unique_ptr<xmlDoc, TnLiberaDocControleXMLeSocial>;
 
-TnDocXML LerDocumento(std::string_view xml) {
+TnDocXML LerDocumentoControleXMLeSocial(std::string_view xml) {
   IniciarLibxml();
   xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "evento.xml", nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
@@ -138,13 +138,13 @@ std::string SemEspacoNomes(std::string texto) {
 }
 
 // libxml2 2.9 hands a mutable error, 2.12 a const one.
-void ColetarErro(void* destino, const xmlError* erro) {
+void ColetarErroControleXMLeSocial(void* destino, const xmlError* erro) {
   auto& mensagens = *static_cast<std::vector<std::string>*>(destino);
   std::string linha = erro->line > 0 ? "linha " + std::to_string(erro->line) + ": " : std::string();
   mensagens.push_back(linha + SemEspacoNomes(Texto(reinterpret_cast<const xmlChar*>(erro->message))));
 }
 
-void ColetarErroCompat(void* destino, xmlErrorPtr erro) { ColetarErro(destino, erro); }
+void ColetarErroCompat(void* destino, xmlErrorPtr erro) { ColetarErroControleXMLeSocial(destino, erro); }
 
 xmlSchemaPtr CarregarEsquema(TnContextoHost& contexto, const std::string& caminho) {
   auto& cache = contexto.Servico<TnCacheEsquemasXML>();
@@ -384,7 +384,7 @@ const TnRegistroPassoDemo kPassoEsquemas({.nome = "Esquemas oficiais do eSocial 
 }  // namespace
 
 std::string LocalizarEsquema(std::string_view xml) {
-  const TnDocXML doc = LerDocumento(xml);
+  const TnDocXML doc = LerDocumentoControleXMLeSocial(xml);
   return EsquemaDoDocumento(doc.get());
 }
 
@@ -430,12 +430,12 @@ void AcrescentarAssinaturaDeForma(xmlDocPtr doc) {
 }  // namespace
 
 void ValidarXMLEvento(TnContextoHost& contexto, std::string_view xml) {
-  const TnDocXML doc = LerDocumento(xml);
+  const TnDocXML doc = LerDocumentoControleXMLeSocial(xml);
   ValidarDocumento(contexto, doc.get());
 }
 
 void ValidarXMLImportado(TnContextoHost& contexto, std::string_view xml, std::string_view evento) {
-  const TnDocXML doc = LerDocumento(xml);
+  const TnDocXML doc = LerDocumentoControleXMLeSocial(xml);
   const TnEventoCatalogo* catalogo = PegarEventoCatalogo(evento);
   if (!catalogo || catalogo->raizXML.empty())
     throw EnValidacaoXML("O evento " + std::string(evento) + " não tem leiaute conhecido.");
@@ -497,7 +497,7 @@ void TnControleXMLBase::SetXMLAssinado(std::string xml) {
 }
 
 std::string TnControleXMLBase::IdDoElementoAssinado() const {
-  const TnDocXML doc = LerDocumento(xml_);
+  const TnDocXML doc = LerDocumentoControleXMLeSocial(xml_);
   xmlNodePtr evento = PrimeiroElemento(xmlDocGetRootElement(doc.get()));
   // "Id" in eSocial events, "id" in EFD-Reinf ones.
   xmlChar* id = evento ? xmlGetProp(evento, reinterpret_cast<const xmlChar*>("Id")) : nullptr;

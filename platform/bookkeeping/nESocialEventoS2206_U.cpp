@@ -24,7 +24,7 @@ const TnHistoricoAlteracao* HistoricoAlteracao(std::string_view tabela) {
   return nullptr;
 }
 
-std::vector<TnCampoOperacao> CamposDaLinha(const TnClientDataSet& ds) {
+std::vector<TnCampoOperacao> CamposDaLinhaESocialEventoS2206(const TnClientDataSet& ds) {
   std::vector<TnCampoOperacao> campos;
   if (!ds.Active() || (ds.IsEmpty() && !ds.EmEdicao())) return campos;
   for (int i = 0; i < ds.FieldCount(); ++i)
@@ -47,7 +47,7 @@ TnOperacaoESocial CriarOperacao(int codigoEmpresa, std::string_view tabela, std:
   op.tipoOperacao = tipoOperacao;
   op.descricao = std::string(descricao);
   op.dataSet = &dataSet;
-  op.campos = CamposDaLinha(dataSet);
+  op.campos = CamposDaLinhaESocialEventoS2206(dataSet);
   op.chave.push_back({"CODIGOEMPRESA", TnValor(codigoEmpresa)});
   if (const TnHistoricoAlteracao* h = HistoricoAlteracao(tabela)) {
     op.evento = kEventoAlteracaoContratual;

@@ -62,7 +62,7 @@ int EmpresaDosCampos(const std::vector<TnCampoOperacao>& campos) {
   return v && !v->EhNulo() ? v->ComoInteger() : 0;
 }
 
-std::vector<TnCampoOperacao> CamposDaLinha(const TnClientDataSet& ds) {
+std::vector<TnCampoOperacao> CamposDaLinhaESocialTransacao(const TnClientDataSet& ds) {
   std::vector<TnCampoOperacao> campos;
   if (!ds.Active() || ds.IsEmpty()) return campos;
   for (int i = 0; i < ds.FieldCount(); ++i) campos.push_back({ds.Fields(i).Nome(), ds.Fields(i).Valor()});
@@ -299,7 +299,7 @@ std::int64_t GravarOperacao(TnESocial& esocial, int codigoEmpresa, std::string_v
   pedido.evento = std::string(evento);
   pedido.operacao = operacao;
   pedido.origem = std::string(origem);
-  pedido.campos = CamposDaLinha(dataSet);
+  pedido.campos = CamposDaLinhaESocialTransacao(dataSet);
   pedido.tipoEnvio = tipoEnvio;
   // An imported row carries the receipt the government gave it.
   if (const TnField* recibo = dataSet.FindField("RECIBO"); esocial.EhImportacaoDados() && recibo && !recibo->EhNulo())

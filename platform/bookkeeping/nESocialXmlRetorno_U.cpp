@@ -9,14 +9,14 @@
 namespace fw {
 namespace {
 
-// No network, no entity expansion (XML_PARSE_NOENT is left out on purpose),
+// NoESocialXmlRetorno network, no entity expansion (XML_PARSE_NOENT is left out on purpose),
 // no DTD loading; libxml2's default limits stay (no XML_PARSE_HUGE).
-constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
+constexpr int kOpcoesLeituraESocialXmlRetorno = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
 
-xmlNodePtr No(void* p) { return static_cast<xmlNodePtr>(p); }
+xmlNodePtr NoESocialXmlRetorno(void* p) { return static_cast<xmlNodePtr>(p); }
 xmlDocPtr Doc(void* p) { return static_cast<xmlDocPtr>(p); }
 
-std::string Aparado(const xmlChar* texto) {
+std::string AparadoESocialXmlRetorno(const xmlChar* texto) {
   if (texto == nullptr) return {};
   std::string_view v(reinterpret_cast<const char*>(texto));
   const auto inicio = v.find_first_not_of(" \t\r\n");
@@ -65,7 +65,7 @@ xmlNodePtr PeloId(xmlNodePtr no, std::string_view atributo, std::string_view id)
 
 // A copy of the element as the root of a document of its own: libxml2
 // declares there the namespaces the element took from its ancestors.
-std::string Serializar(xmlNodePtr no) {
+std::string SerializarESocialXmlRetorno(xmlNodePtr no) {
   xmlDocPtr copia = xmlNewDoc(BAD_CAST "1.0");
   if (copia == nullptr) throw std::bad_alloc();
   xmlNodePtr raiz = xmlDocCopyNode(no, copia, 1);
@@ -87,23 +87,23 @@ std::string Serializar(xmlNodePtr no) {
 // ---- TnNoXmlRetorno
 
 std::string TnNoXmlRetorno::Nome() const {
-  return no_ ? std::string(reinterpret_cast<const char*>(No(no_)->name)) : std::string();
+  return no_ ? std::string(reinterpret_cast<const char*>(NoESocialXmlRetorno(no_)->name)) : std::string();
 }
 
 std::string TnNoXmlRetorno::Valor() const {
   if (!no_) return {};
-  xmlChar* texto = xmlNodeGetContent(No(no_));
-  std::string r = Aparado(texto);
+  xmlChar* texto = xmlNodeGetContent(NoESocialXmlRetorno(no_));
+  std::string r = AparadoESocialXmlRetorno(texto);
   xmlFree(texto);
   return r;
 }
 
-std::string TnNoXmlRetorno::Atributo(std::string_view nome) const { return no_ ? ValorAtributo(No(no_), nome) : ""; }
+std::string TnNoXmlRetorno::Atributo(std::string_view nome) const { return no_ ? ValorAtributo(NoESocialXmlRetorno(no_), nome) : ""; }
 
-bool TnNoXmlRetorno::TemAtributo(std::string_view nome) const { return no_ && TemAtributoNo(No(no_), nome); }
+bool TnNoXmlRetorno::TemAtributo(std::string_view nome) const { return no_ && TemAtributoNo(NoESocialXmlRetorno(no_), nome); }
 
 TnNoXmlRetorno TnNoXmlRetorno::Filho(std::string_view nome) const {
-  return no_ ? TnNoXmlRetorno(PrimeiroFilho(No(no_), nome)) : TnNoXmlRetorno();
+  return no_ ? TnNoXmlRetorno(PrimeiroFilho(NoESocialXmlRetorno(no_), nome)) : TnNoXmlRetorno();
 }
 
 std::string TnNoXmlRetorno::ValorFilho(std::string_view nome) const { return Filho(nome).Valor(); }
@@ -111,12 +111,12 @@ std::string TnNoXmlRetorno::ValorFilho(std::string_view nome) const { return Fil
 std::vector<TnNoXmlRetorno> TnNoXmlRetorno::Filhos() const {
   std::vector<TnNoXmlRetorno> r;
   if (!no_) return r;
-  for (xmlNodePtr f = No(no_)->children; f != nullptr; f = f->next)
+  for (xmlNodePtr f = NoESocialXmlRetorno(no_)->children; f != nullptr; f = f->next)
     if (f->type == XML_ELEMENT_NODE) r.push_back(TnNoXmlRetorno(f));
   return r;
 }
 
-std::string TnNoXmlRetorno::Xml() const { return no_ ? Serializar(No(no_)) : std::string(); }
+std::string TnNoXmlRetorno::Xml() const { return no_ ? SerializarESocialXmlRetorno(NoESocialXmlRetorno(no_)) : std::string(); }
 
 // ---- TneSocialXmlRetorno
 
@@ -142,11 +142,11 @@ void TneSocialXmlRetorno::LoadXML(std::string_view xml) {
   xmlParserCtxtPtr leitor = xmlNewParserCtxt();
   if (leitor == nullptr) throw std::bad_alloc();
   xmlDocPtr doc = xmlCtxtReadMemory(leitor, xml.data(), static_cast<int>(xml.size()), "retorno.xml", nullptr,
-                                    kOpcoesLeitura);
+                                    kOpcoesLeituraESocialXmlRetorno);
   std::string erro;
   if (doc == nullptr) {
     const xmlError* e = xmlCtxtGetLastError(leitor);
-    erro = e && e->message ? Aparado(BAD_CAST e->message) : "documento mal formado";
+    erro = e && e->message ? AparadoESocialXmlRetorno(BAD_CAST e->message) : "documento mal formado";
     if (e) erro += " (linha " + std::to_string(e->line) + ")";
   }
   xmlFreeParserCtxt(leitor);
@@ -185,7 +185,7 @@ std::string TneSocialXmlRetorno::PegarXMLNode(std::string_view caminho) const { 
 TnNoXmlRetorno TneSocialXmlRetorno::PegarNodePeloID(std::string_view caminho, std::string_view id) const {
   const TnNoXmlRetorno base = PegarNode(caminho);
   if (!base || id.empty()) return {};
-  return TnNoXmlRetorno(PeloId(No(base.no_), atributoId_, id));
+  return TnNoXmlRetorno(PeloId(NoESocialXmlRetorno(base.no_), atributoId_, id));
 }
 
 std::string TneSocialXmlRetorno::PegarXMLNodePeloID(std::string_view caminho, std::string_view id) const {

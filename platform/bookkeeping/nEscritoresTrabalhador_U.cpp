@@ -52,28 +52,28 @@ const TnData kInicioTempoResidencia = TnData::DeAnoMesDia(2021, 7, 19);
 const TnData kInicioRegistroCTPS = TnData::DeAnoMesDia(2026, 1, 2);
 
 
-[[noreturn]] void Falhar(const TnPedidoEvento& p, const std::string& motivo) {
+[[noreturn]] void FalharEscritoresTrabalhador(const TnPedidoEvento& p, const std::string& motivo) {
   throw EnGeracaoXML("Empresa " + std::to_string(p.codigoEmpresa) + ", evento " + p.evento + ": " + motivo + ".");
 }
 
 // The worker's events are sent as inclusions; their exclusion is an S-3000.
 void ExigirInclusao(const TnPedidoEvento& p) {
   if (p.operacao == kOperacaoExclusao)
-    Falhar(p, "a exclusão do evento é feita pelo S-3000, não por um novo " + p.evento);
+    FalharEscritoresTrabalhador(p, "a exclusão do evento é feita pelo S-3000, não por um novo " + p.evento);
 }
 
-std::string Aparado(const TnClientDataSet& ds, std::string_view campo) {
+std::string AparadoEscritoresTrabalhador(const TnClientDataSet& ds, std::string_view campo) {
   return std::string(ApararEspacos(ds.FieldByName(campo).ComoString()));
 }
 
-int Inteiro(const TnClientDataSet& ds, std::string_view campo) {
+int InteiroEscritoresTrabalhador(const TnClientDataSet& ds, std::string_view campo) {
   const TnField& f = ds.FieldByName(campo);
   return f.EhNulo() ? 0 : f.ComoInteger();
 }
 
-bool Sim(const TnClientDataSet& ds, std::string_view campo) { return Aparado(ds, campo) == "1"; }
+bool Sim(const TnClientDataSet& ds, std::string_view campo) { return AparadoEscritoresTrabalhador(ds, campo) == "1"; }
 
-const char* SimNao(bool valor) { return valor ? "S" : "N"; }
+const char* SimNaoEscritoresTrabalhador(bool valor) { return valor ? "S" : "N"; }
 
 std::string Data(const TnData& d) { return d.ParaTextoISO(); }
 
@@ -83,7 +83,7 @@ std::string TresDigitos(int valor) {
   return texto;
 }
 
-std::string DoisDigitos(int valor) {
+std::string DoisDigitosEscritoresTrabalhador(int valor) {
   char texto[16];
   std::snprintf(texto, sizeof texto, "%02d", valor);
   return texto;
@@ -128,7 +128,7 @@ namespace {
 
 // FUNCPESSOA.SEXO 1 Masculino, 2 Feminino (DEPENDENTE.SEXO alike).
 std::string Sexo(const TnPedidoEvento& p, const TnClientDataSet& ds, const char* tabela) {
-  switch (Inteiro(ds, "SEXO")) {
+  switch (InteiroEscritoresTrabalhador(ds, "SEXO")) {
     case 1: return "M";
     case 2: return "F";
   }
@@ -139,7 +139,7 @@ std::string Sexo(const TnPedidoEvento& p, const TnClientDataSet& ds, const char*
 // 6 Amarela, 8 Parda, 9 Não Informado); the layout numbers them 1 Branca,
 // 2 Preta, 3 Parda, 4 Amarela, 5 Indígena and no longer takes "not informed".
 std::string RacaCor(const TnPedidoEvento& p, const TnClientDataSet& ds) {
-  switch (Inteiro(ds, "RACACOR")) {
+  switch (InteiroEscritoresTrabalhador(ds, "RACACOR")) {
     case 2: return "1";
     case 4: return "2";
     case 8: return "3";
@@ -154,7 +154,7 @@ std::string RacaCor(const TnPedidoEvento& p, const TnClientDataSet& ds) {
 // judicial separation is kept with the divorce and goes as divorced. Not
 // informed, a common-law union and "others" have no code: estCiv is left out.
 std::string EstadoCivil(const TnClientDataSet& ds) {
-  switch (Inteiro(ds, "ESTADOCIVIL")) {
+  switch (InteiroEscritoresTrabalhador(ds, "ESTADOCIVIL")) {
     case 1: return "1";
     case 2:
     case 7:
@@ -169,8 +169,8 @@ std::string EstadoCivil(const TnClientDataSet& ds) {
 // GRAUINSTR keeps the layout's own codes 1 to 12, plus 10 "Especialização"
 // (a postgraduate course: the layout's 10) and 13 "Ph. D." (a doctorate, 12).
 std::string GrauInstrucao(const TnPedidoEvento& p, const TnClientDataSet& ds) {
-  const int grau = Inteiro(ds, "GRAUINSTR");
-  if (grau >= 1 && grau <= 12) return DoisDigitos(grau);
+  const int grau = InteiroEscritoresTrabalhador(ds, "GRAUINSTR");
+  if (grau >= 1 && grau <= 12) return DoisDigitosEscritoresTrabalhador(grau);
   if (grau == 13) return "12";
   FalharCampo(p, "FUNCPESSOA", "GRAUINSTR", "não informado");
 }
@@ -203,10 +203,10 @@ std::optional<int> PaisDaNacionalidade(int nacionalidade) {
 // paisNac: the nationality's country, else (a grouped nationality) the
 // country of origin.
 int PaisNacionalidade(const TnPedidoEvento& p, const TnClientDataSet& ds) {
-  if (auto pais = PaisDaNacionalidade(Inteiro(ds, "NACIONALIDADE"))) return *pais;
-  if (auto pais = PaisDoCodigo(Inteiro(ds, "PAISORIGEM"))) return *pais;
+  if (auto pais = PaisDaNacionalidade(InteiroEscritoresTrabalhador(ds, "NACIONALIDADE"))) return *pais;
+  if (auto pais = PaisDoCodigo(InteiroEscritoresTrabalhador(ds, "PAISORIGEM"))) return *pais;
   FalharCampo(p, "FUNCPESSOA", "PAISORIGEM",
-              "não informado para a nacionalidade " + std::to_string(Inteiro(ds, "NACIONALIDADE")) +
+              "não informado para a nacionalidade " + std::to_string(InteiroEscritoresTrabalhador(ds, "NACIONALIDADE")) +
                   ", que não identifica o país");
 }
 
@@ -214,9 +214,9 @@ int PaisNacionalidade(const TnPedidoEvento& p, const TnClientDataSet& ds) {
 // kept; a foreigner without it is taken as born in the country of their
 // nationality. A Brazilian born abroad or naturalised needs the country.
 int PaisNascimento(const TnPedidoEvento& p, const TnClientDataSet& ds, int paisNac) {
-  const int nacionalidade = Inteiro(ds, "NACIONALIDADE");
+  const int nacionalidade = InteiroEscritoresTrabalhador(ds, "NACIONALIDADE");
   if (nacionalidade == 10) return kPaisBrasil;
-  if (auto pais = PaisDoCodigo(Inteiro(ds, "PAISORIGEM"))) return *pais;
+  if (auto pais = PaisDoCodigo(InteiroEscritoresTrabalhador(ds, "PAISORIGEM"))) return *pais;
   if (nacionalidade == 15 || nacionalidade == 20)
     FalharCampo(p, "FUNCPESSOA", "PAISORIGEM", "(país de nascimento) não informado");
   return paisNac;
@@ -262,11 +262,11 @@ constexpr TnParentesco kParentescos[] = {
     {"22", "12", "Ex-cônjuge que recebe pensão de alimentos"}};
 
 const TnParentesco& Parentesco(const TnPedidoEvento& p, const TnClientDataSet& dep) {
-  const std::string codigo = Aparado(dep, "PARENTESCO");
+  const std::string codigo = AparadoEscritoresTrabalhador(dep, "PARENTESCO");
   for (const TnParentesco& par : kParentescos)
     if (codigo == par.codigo) return par;
   FalharCampo(p, "DEPENDENTE", "PARENTESCO",
-              "'" + codigo + "' do dependente " + Aparado(dep, "CODIGODEPEND") + " desconhecido");
+              "'" + codigo + "' do dependente " + AparadoEscritoresTrabalhador(dep, "CODIGODEPEND") + " desconhecido");
 }
 
 // The age in full years at a date.
@@ -333,7 +333,7 @@ void EscreverNascimento(TnNo trabalhador, const TnPedidoEvento& p, const TnClien
 }
 
 std::string NumeroEndereco(const TnClientDataSet& ds) {
-  const int numero = Inteiro(ds, "NUMEROENDER");
+  const int numero = InteiroEscritoresTrabalhador(ds, "NUMEROENDER");
   return numero > 0 ? std::to_string(numero) : "S/N";
 }
 
@@ -341,24 +341,24 @@ std::string NumeroEndereco(const TnClientDataSet& ds) {
 // municipality's name under that state; the registry keeps no country of
 // residence, so the country of origin is taken), else in Brazil.
 void EscreverEndereco(TnNo trabalhador, const TnPedidoEvento& p, const TnClientDataSet& linha) {
-  const std::string logradouro = Aparado(linha, "ENDERFUNC");
+  const std::string logradouro = AparadoEscritoresTrabalhador(linha, "ENDERFUNC");
   if (logradouro.empty()) FalharCampo(p, "FUNCPESSOA", "ENDERFUNC", "(endereço do trabalhador) não informado");
-  const std::string uf = EmMaiusculas(Aparado(linha, "SIGLAESTADO"));
+  const std::string uf = EmMaiusculas(AparadoEscritoresTrabalhador(linha, "SIGLAESTADO"));
   auto endereco = trabalhador.Filho("endereco");
   if (uf == kEstadoExterior) {
-    const std::optional<int> pais = PaisDoCodigo(Inteiro(linha, "PAISORIGEM"));
+    const std::optional<int> pais = PaisDoCodigo(InteiroEscritoresTrabalhador(linha, "PAISORIGEM"));
     if (!pais) FalharCampo(p, "FUNCPESSOA", "PAISORIGEM", "(país do endereço no exterior) não informado");
-    const int municipio = Inteiro(linha, "CODIGOMUNIC");
+    const int municipio = InteiroEscritoresTrabalhador(linha, "CODIGOMUNIC");
     auto m = LerMunicipio(p, uf, municipio);
-    const std::string cidade = m->IsEmpty() ? std::string() : Aparado(*m, "NOMEMUNIC");
+    const std::string cidade = m->IsEmpty() ? std::string() : AparadoEscritoresTrabalhador(*m, "NOMEMUNIC");
     if (cidade.size() < 2) FalharCampo(p, "FUNCPESSOA", "CODIGOMUNIC", "(cidade do endereço no exterior) não informado");
-    const std::string postal = Aparado(linha, "CODIGOPOSTAL");
+    const std::string postal = AparadoEscritoresTrabalhador(linha, "CODIGOPOSTAL");
     endereco.Filho("exterior")
         .Texto("paisResid", TresDigitos(*pais))
         .Texto("dscLograd", logradouro)
         .Texto("nrLograd", NumeroEndereco(linha))
-        .TextoOpcional("complemento", Aparado(linha, "COMPLENDER"))
-        .TextoOpcional("bairro", Aparado(linha, "BAIRROFUNC"))
+        .TextoOpcional("complemento", AparadoEscritoresTrabalhador(linha, "COMPLENDER"))
+        .TextoOpcional("bairro", AparadoEscritoresTrabalhador(linha, "BAIRROFUNC"))
         .Texto("nmCid", cidade)
         .TextoOpcional("codPostal", postal.size() >= 4 ? postal : std::string());
     return;
@@ -367,22 +367,22 @@ void EscreverEndereco(TnNo trabalhador, const TnPedidoEvento& p, const TnClientD
   const std::string cep = SoDigitos(linha.FieldByName("CEPFUNC").ComoString());
   if (cep.size() != 8) FalharCampo(p, "FUNCPESSOA", "CEPFUNC", "não informado ou sem 8 dígitos");
   endereco.Filho("brasil")
-      .TextoOpcional("tpLograd", TipoLogradouro(p, Inteiro(linha, "CODIGOTIPOLOGRAD")))
+      .TextoOpcional("tpLograd", TipoLogradouro(p, InteiroEscritoresTrabalhador(linha, "CODIGOTIPOLOGRAD")))
       .Texto("dscLograd", logradouro)
       .Texto("nrLograd", NumeroEndereco(linha))
-      .TextoOpcional("complemento", Aparado(linha, "COMPLENDER"))
-      .TextoOpcional("bairro", Aparado(linha, "BAIRROFUNC"))
+      .TextoOpcional("complemento", AparadoEscritoresTrabalhador(linha, "COMPLENDER"))
+      .TextoOpcional("bairro", AparadoEscritoresTrabalhador(linha, "BAIRROFUNC"))
       .Texto("cep", cep)
-      .Texto("codMunic", CodigoIBGE(p, "FUNCPESSOA", uf, Inteiro(linha, "CODIGOMUNIC")))
+      .Texto("codMunic", CodigoIBGE(p, "FUNCPESSOA", uf, InteiroEscritoresTrabalhador(linha, "CODIGOMUNIC")))
       .Texto("uf", uf);
 }
 
 // The immigrant's group, for a foreign nationality whose visa is kept.
 void EscreverImigrante(TnNo trabalhador, const TnPedidoEvento& p, const TnClientDataSet& linha,
                        TnGrupoTrabalhador grupo) {
-  const int visto = Inteiro(linha, "TIPOVISTO");
+  const int visto = InteiroEscritoresTrabalhador(linha, "TIPOVISTO");
   if (visto == 0) return;
-  const int tempo = Inteiro(linha, "TMPRESID");
+  const int tempo = InteiroEscritoresTrabalhador(linha, "TMPRESID");
   const int condicao = CondicaoIngresso(visto);
   const bool desdeTempoResidencia =
       grupo != TnGrupoTrabalhador::AlteracaoCadastral && linha.FieldByName("DATAADM").ComoData() >= kInicioTempoResidencia;
@@ -399,7 +399,7 @@ void EscreverImigrante(TnNo trabalhador, const TnPedidoEvento& p, const TnClient
 // (tpRegTrab 1), not for a worker without an employment contract.
 bool ComCotaDeficiencia(const TnClientDataSet& linha, TnGrupoTrabalhador grupo) {
   if (grupo == TnGrupoTrabalhador::InicioTSV) return false;
-  return !EhCategoriaSemVinculo(Inteiro(linha, "CATEGESOCIAL")) && Inteiro(linha, "REGIMETRAB") == 1;
+  return !EhCategoriaSemVinculo(InteiroEscritoresTrabalhador(linha, "CATEGESOCIAL")) && InteiroEscritoresTrabalhador(linha, "REGIMETRAB") == 1;
 }
 
 // The disabilities, when the person has one (or is counted in the quota).
@@ -413,14 +413,14 @@ void EscreverDeficiencia(TnNo trabalhador, const TnPedidoEvento& p, const TnClie
   if (!alguma && !cota) return;
   if (cota && !alguma) FalharCampo(p, "FUNCPESSOA", "DEFCOTA", "marcado sem nenhuma deficiência ou reabilitação");
   auto def = trabalhador.Filho("infoDeficiencia");
-  def.Texto("defFisica", SimNao(Sim(linha, "DEFFISICA")))
-      .Texto("defVisual", SimNao(Sim(linha, "DEFVISUAL")))
-      .Texto("defAuditiva", SimNao(Sim(linha, "DEFAUDITIVA")))
-      .Texto("defMental", SimNao(Sim(linha, "DEFMENTAL")))
-      .Texto("defIntelectual", SimNao(Sim(linha, "DEFINTELECTUAL")))
-      .Texto("reabReadap", SimNao(Sim(linha, "DEFREABILITADO")));
-  if (ComCotaDeficiencia(linha, grupo)) def.Texto("infoCota", SimNao(cota));
-  def.TextoOpcional("observacao", Aparado(linha, "DEFOBS"));
+  def.Texto("defFisica", SimNaoEscritoresTrabalhador(Sim(linha, "DEFFISICA")))
+      .Texto("defVisual", SimNaoEscritoresTrabalhador(Sim(linha, "DEFVISUAL")))
+      .Texto("defAuditiva", SimNaoEscritoresTrabalhador(Sim(linha, "DEFAUDITIVA")))
+      .Texto("defMental", SimNaoEscritoresTrabalhador(Sim(linha, "DEFMENTAL")))
+      .Texto("defIntelectual", SimNaoEscritoresTrabalhador(Sim(linha, "DEFINTELECTUAL")))
+      .Texto("reabReadap", SimNaoEscritoresTrabalhador(Sim(linha, "DEFREABILITADO")));
+  if (ComCotaDeficiencia(linha, grupo)) def.Texto("infoCota", SimNaoEscritoresTrabalhador(cota));
+  def.TextoOpcional("observacao", AparadoEscritoresTrabalhador(linha, "DEFOBS"));
 }
 
 // The dependants alive today. The family allowance goes for those under the
@@ -431,36 +431,36 @@ void EscreverDeficiencia(TnNo trabalhador, const TnPedidoEvento& p, const TnClie
 void EscreverDependentes(TnNo trabalhador, const TnPedidoEvento& p, const TnClientDataSet& linha,
                          TnGrupoTrabalhador grupo) {
   const TnData hoje = TnData::Hoje();
-  const bool comSexo = grupo != TnGrupoTrabalhador::InicioTSV && Inteiro(linha, "REGIMEPREV") == 2;
+  const bool comSexo = grupo != TnGrupoTrabalhador::InicioTSV && InteiroEscritoresTrabalhador(linha, "REGIMEPREV") == 2;
   auto deps = LerDependentes(p, linha);
   for (deps->First(); !deps->Eof(); deps->Next()) {
     const TnClientDataSet& d = *deps;
     if (!d.FieldByName("DATABAIXA").EhNulo() && d.FieldByName("DATABAIXA").ComoData() <= hoje) continue;
-    const std::string codigo = Aparado(d, "CODIGODEPEND");
+    const std::string codigo = AparadoEscritoresTrabalhador(d, "CODIGODEPEND");
     const TnParentesco& parentesco = Parentesco(p, d);
-    const std::string nome = Aparado(d, "NOMEDEPEND");
+    const std::string nome = AparadoEscritoresTrabalhador(d, "NOMEDEPEND");
     if (nome.size() < 2) FalharCampo(p, "DEPENDENTE", "NOMEDEPEND", "do dependente " + codigo + " não informado");
     const TnData nascimento = d.FieldByName("DATANASC").ComoData();
     const bool irrf = Sim(d, "EHDEPENDENTEIR");
-    const std::string textoCPF = Aparado(d, "CPFDEPEND");
+    const std::string textoCPF = AparadoEscritoresTrabalhador(d, "CPFDEPEND");
     const std::string cpf = CPF(textoCPF);
     if ((irrf && cpf.empty()) || (!cpf.empty() && cpf.size() != 11))
       FalharCampo(p, "DEPENDENTE", "CPFDEPEND",
                   "do dependente " + codigo + (irrf ? " (dependente de IRRF)" : "") + " não informado ou inválido");
-    const int limiteSalFam = Inteiro(d, "IDADELIMSALFAM");
+    const int limiteSalFam = InteiroEscritoresTrabalhador(d, "IDADELIMSALFAM");
     const bool salarioFamilia = limiteSalFam > 0 && Idade(nascimento, hoje) < limiteSalFam;
     const std::string tpDep = parentesco.tpDep;
     std::string descricao;
     if (tpDep == "99") {
-      descricao = Aparado(d, "DESCRDEP");
+      descricao = AparadoEscritoresTrabalhador(d, "DESCRDEP");
       if (descricao.empty()) descricao = parentesco.descricao;
     }
     auto dep = trabalhador.Filho("dependente");
     dep.Texto("tpDep", tpDep).Texto("nmDep", nome).Texto("dtNascto", Data(nascimento)).TextoOpcional("cpfDep", cpf);
     if (comSexo) dep.Texto("sexoDep", Sexo(p, d, "DEPENDENTE"));
-    dep.Texto("depIRRF", SimNao(irrf))
-        .Texto("depSF", SimNao(salarioFamilia))
-        .Texto("incTrab", SimNao(Sim(d, "INCAPAZTRABALHAR")))
+    dep.Texto("depIRRF", SimNaoEscritoresTrabalhador(irrf))
+        .Texto("depSF", SimNaoEscritoresTrabalhador(salarioFamilia))
+        .Texto("incTrab", SimNaoEscritoresTrabalhador(Sim(d, "INCAPAZTRABALHAR")))
         .TextoOpcional("descrDep", descricao);
   }
 }
@@ -469,16 +469,16 @@ void EscreverDependentes(TnNo trabalhador, const TnPedidoEvento& p, const TnClie
 // e-mail, when kept.
 void EscreverContato(TnNo trabalhador, const TnPedidoEvento& p, const TnClientDataSet& linha) {
   auto telefone = [&](const char* ddd, const char* numero) -> std::string {
-    const int n = Inteiro(linha, numero);
+    const int n = InteiroEscritoresTrabalhador(linha, numero);
     if (n <= 0) return {};
-    const int d = Inteiro(linha, ddd);
+    const int d = InteiroEscritoresTrabalhador(linha, ddd);
     return (d > 0 ? std::to_string(d) : std::string()) + std::to_string(n);
   };
   std::string fone = telefone("DDDFONE", "NUMEROFONE");
   if (fone.empty()) fone = telefone("DDDCELULAR", "NUMEROCELULAR");
   if (!fone.empty() && (fone.size() < 8 || fone.size() > 13))
     FalharCampo(p, "FUNCPESSOA", "NUMEROFONE", "com DDD deve ter de 8 a 13 dígitos");
-  const std::string email = Aparado(linha, "ENDERELETR");
+  const std::string email = AparadoEscritoresTrabalhador(linha, "ENDERELETR");
   if (!email.empty() && (email.size() < 6 || email.size() > 60 || email.find('@') == std::string::npos))
     FalharCampo(p, "FUNCPESSOA", "ENDERELETR", "inválido (o leiaute aceita de 6 a 60 caracteres)");
   if (fone.empty() && email.empty()) return;
@@ -486,7 +486,7 @@ void EscreverContato(TnNo trabalhador, const TnPedidoEvento& p, const TnClientDa
 }
 
 std::string NomePessoa(const TnPedidoEvento& p, const TnClientDataSet& linha, const char* campo, bool obrigatorio) {
-  const std::string nome = Aparado(linha, campo);
+  const std::string nome = AparadoEscritoresTrabalhador(linha, campo);
   if (nome.empty() && !obrigatorio) return {};
   if (nome.size() < 2) FalharCampo(p, "FUNCPESSOA", campo, "não informado");
   return nome;
@@ -521,16 +521,16 @@ std::unique_ptr<TnClientDataSet> LerSalario(const TnPedidoEvento& p, int contrat
                       kBase + "ORDER BY DATAINICIAL, SEQ", contrato, data);
 }
 
-bool Entre(int categoria, std::initializer_list<int> lista) {
+bool EntreEscritoresTrabalhador(int categoria, std::initializer_list<int> lista) {
   return std::find(lista.begin(), lista.end(), categoria) != lista.end();
 }
 
 // natAtividade where the layout asks it of the category: rural for the
 // rural kinds of bond of FUNCCONTRATO.TIPOVINCULO (20, 25, 70, 75), else urban.
 void EscreverNaturezaTSV(TnNo info, const TnClientDataSet& linha, int categoria) {
-  if (!Entre(categoria, {201, 202, 401, 731, 734, 738})) return;
-  const int vinculo = Inteiro(linha, "TIPOVINCULO");
-  info.Texto("natAtividade", Entre(vinculo, {20, 25, 70, 75}) ? "2" : "1");
+  if (!EntreEscritoresTrabalhador(categoria, {201, 202, 401, 731, 734, 738})) return;
+  const int vinculo = InteiroEscritoresTrabalhador(linha, "TIPOVINCULO");
+  info.Texto("natAtividade", EntreEscritoresTrabalhador(vinculo, {20, 25, 70, 75}) ? "2" : "1");
 }
 
 // The job title: required but of interns and grant holders, for whom it
@@ -538,7 +538,7 @@ void EscreverNaturezaTSV(TnNo info, const TnClientDataSet& linha, int categoria)
 void EscreverCargoTSV(TnNo complementares, const TnPedidoEvento& p, const TnClientDataSet& cargo) {
   const std::string cbo = SoDigitos(cargo.FieldByName("CBO").ComoString());
   if (cbo.size() != 6) FalharCampo(p, "CARGO", "CBO", "do cargo do trabalhador não informado ou sem 6 dígitos");
-  complementares.Filho("cargoFuncao").Texto("nmCargo", Aparado(cargo, "DESCRCARGO")).Texto("CBOCargo", cbo);
+  complementares.Filho("cargoFuncao").Texto("nmCargo", AparadoEscritoresTrabalhador(cargo, "DESCRCARGO")).Texto("CBOCargo", cbo);
 }
 
 std::unique_ptr<TnClientDataSet> LerOutraEmpresa(const TnPedidoEvento& p, int codigo) {
@@ -551,7 +551,7 @@ std::unique_ptr<TnClientDataSet> LerOutraEmpresa(const TnPedidoEvento& p, int co
 // The CNPJ of another company (OUTRAEMPRESA, inscription kind 2); empty
 // when it has none.
 std::string CNPJOutraEmpresa(const TnClientDataSet& outra) {
-  if (Inteiro(outra, "TIPOINSCR") != 2) return {};
+  if (InteiroEscritoresTrabalhador(outra, "TIPOINSCR") != 2) return {};
   const std::string cnpj = CNPJ(outra.FieldByName("INSCRFEDERAL").ComoString());
   return cnpj.size() == 14 ? cnpj : std::string();
 }
@@ -559,7 +559,7 @@ std::string CNPJOutraEmpresa(const TnClientDataSet& outra) {
 // The school: its CNPJ, or (a school without one, abroad) its name and
 // address.
 void EscreverInstituicaoEnsino(TnNo estagio, const TnPedidoEvento& p, const TnClientDataSet& linha) {
-  const int codigo = Inteiro(linha, "INSTITUICAOENSINO");
+  const int codigo = InteiroEscritoresTrabalhador(linha, "INSTITUICAOENSINO");
   if (codigo == 0) FalharCampo(p, "FUNCCONTRATO", "INSTITUICAOENSINO", "(instituição de ensino) não informado");
   auto outra = LerOutraEmpresa(p, codigo);
   if (outra->IsEmpty())
@@ -570,46 +570,46 @@ void EscreverInstituicaoEnsino(TnNo estagio, const TnPedidoEvento& p, const TnCl
     inst.Texto("cnpjInstEnsino", cnpj);
     return;
   }
-  const std::string nome = Aparado(*outra, "NOMEOUTEMP");
-  const std::string logradouro = Aparado(*outra, "ENDEROUTEMP");
-  const std::string bairro = Aparado(*outra, "BAIRROOUTEMP");
+  const std::string nome = AparadoEscritoresTrabalhador(*outra, "NOMEOUTEMP");
+  const std::string logradouro = AparadoEscritoresTrabalhador(*outra, "ENDEROUTEMP");
+  const std::string bairro = AparadoEscritoresTrabalhador(*outra, "BAIRROOUTEMP");
   const std::string cep = SoDigitos(outra->FieldByName("CEP").ComoString());
-  const std::string uf = EmMaiusculas(Aparado(*outra, "SIGLAESTADO"));
+  const std::string uf = EmMaiusculas(AparadoEscritoresTrabalhador(*outra, "SIGLAESTADO"));
   if (logradouro.empty()) FalharCampo(p, "OUTRAEMPRESA", "ENDEROUTEMP", "da instituição de ensino sem CNPJ não informado");
   if (bairro.empty()) FalharCampo(p, "OUTRAEMPRESA", "BAIRROOUTEMP", "da instituição de ensino sem CNPJ não informado");
   if (cep.size() != 8) FalharCampo(p, "OUTRAEMPRESA", "CEP", "da instituição de ensino sem CNPJ não informado");
   if (!EhUF(uf)) FalharCampo(p, "OUTRAEMPRESA", "SIGLAESTADO", "da instituição de ensino sem CNPJ não informado");
-  const std::string numero = Aparado(*outra, "NUMEROENDER");
+  const std::string numero = AparadoEscritoresTrabalhador(*outra, "NUMEROENDER");
   inst.Texto("nmRazao", nome)
       .Texto("dscLograd", logradouro)
       .Texto("nrLograd", numero.empty() ? "S/N" : numero)
       .Texto("bairro", bairro)
       .Texto("cep", cep)
-      .Texto("codMunic", CodigoIBGE(p, "OUTRAEMPRESA", uf, Inteiro(*outra, "CODIGOMUNIC")))
+      .Texto("codMunic", CodigoIBGE(p, "OUTRAEMPRESA", uf, InteiroEscritoresTrabalhador(*outra, "CODIGOMUNIC")))
       .Texto("uf", uf);
 }
 
 // The intern's group (categories 901 and 906). The layout's expected end is
 // the term the contract keeps in days (DIACONTREXP, with its extension).
 void EscreverEstagiario(TnNo complementares, const TnPedidoEvento& p, const TnClientDataSet& linha, int categoria) {
-  const std::string natureza = Aparado(linha, "NATUREZAESTAGIO");
+  const std::string natureza = AparadoEscritoresTrabalhador(linha, "NATUREZAESTAGIO");
   if (natureza != "0" && natureza != "1")
     FalharCampo(p, "FUNCCONTRATO", "NATUREZAESTAGIO", "(natureza do estágio) não informado");
   if (categoria == 906 && natureza == "1")
     FalharCampo(p, "FUNCCONTRATO", "NATUREZAESTAGIO", "deve ser não obrigatório na categoria 906");
-  const int nivel = Inteiro(linha, "NIVELESTAGIO");
+  const int nivel = InteiroEscritoresTrabalhador(linha, "NIVELESTAGIO");
   if (nivel == 0 && categoria == 901) FalharCampo(p, "FUNCCONTRATO", "NIVELESTAGIO", "(nível do estágio) não informado");
-  const int dias = Inteiro(linha, "DIACONTREXP") + Inteiro(linha, "DIAPRORROGCONTREXP");
-  if (Inteiro(linha, "DIACONTREXP") <= 0)
+  const int dias = InteiroEscritoresTrabalhador(linha, "DIACONTREXP") + InteiroEscritoresTrabalhador(linha, "DIAPRORROGCONTREXP");
+  if (InteiroEscritoresTrabalhador(linha, "DIACONTREXP") <= 0)
     FalharCampo(p, "FUNCCONTRATO", "DIACONTREXP", "(dias do contrato, para o término previsto do estágio) não informado");
   const TnData inicio = linha.FieldByName("DATAADM").ComoData();
   auto estagio = complementares.Filho("infoEstagiario");
   estagio.Texto("natEstagio", natureza == "1" ? "O" : "N");
   if (nivel != 0) estagio.Texto("nivEstagio", std::to_string(nivel));
-  std::string area = Aparado(linha, "AREAATUACAO");
+  std::string area = AparadoEscritoresTrabalhador(linha, "AREAATUACAO");
   estagio.TextoOpcional("areaAtuacao", area).Texto("dtPrevTerm", Data(inicio.SomarDias(dias - 1)));
   EscreverInstituicaoEnsino(estagio, p, linha);
-  if (const int agente = Inteiro(linha, "AGENTEINTEGRACAO"); agente != 0) {
+  if (const int agente = InteiroEscritoresTrabalhador(linha, "AGENTEINTEGRACAO"); agente != 0) {
     auto outra = LerOutraEmpresa(p, agente);
     const std::string cnpj = outra->IsEmpty() ? std::string() : CNPJOutraEmpresa(*outra);
     if (cnpj.empty())
@@ -617,7 +617,7 @@ void EscreverEstagiario(TnNo complementares, const TnPedidoEvento& p, const TnCl
                   std::to_string(agente) + " não cadastrado em OUTRAEMPRESA com CNPJ");
     estagio.Filho("ageIntegracao").Texto("cnpjAgntInteg", cnpj);
   }
-  if (const int supervisor = Inteiro(linha, "CODIGOSUPERVISORESTAGIO"); supervisor != 0) {
+  if (const int supervisor = InteiroEscritoresTrabalhador(linha, "CODIGOSUPERVISORESTAGIO"); supervisor != 0) {
     auto s = p.conexao->Abrir(
         "SELECT P.CPFFUNC FROM FUNCCONTRATO C JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
         "WHERE C.CODIGOEMPRESA = :CODIGOEMPRESA AND C.CODIGOFUNCCONTR = :CODIGOFUNCCONTR",
@@ -637,7 +637,7 @@ void EscreverEstagiario(TnNo complementares, const TnPedidoEvento& p, const TnCl
 // employee (102).
 void EscreverNaturezaPreliminar(TnNo info, int categoria) {
   const int grupo = categoria / 100;
-  if (grupo == 1 || grupo == 2 || grupo == 3 || Entre(categoria, {401, 731, 734, 738}))
+  if (grupo == 1 || grupo == 2 || grupo == 3 || EntreEscritoresTrabalhador(categoria, {401, 731, 734, 738}))
     info.Texto("natAtividade", categoria == 102 ? "2" : "1");
 }
 
@@ -651,9 +651,9 @@ void EscreverRegistroCTPS(TnNo info, const TnPedidoEvento& p, const TnClientData
   const TnData admissao = pre.FieldByName("DATAADM").ComoData();
   const bool obrigatorio = admissao >= kInicioRegistroCTPS;
   auto cargo = p.conexao->Abrir("SELECT CBO FROM CARGO WHERE CODIGOCARGO = :CODIGOCARGO",
-                                TnParametros{{"CODIGOCARGO", Inteiro(pre, "CODIGOCARGO")}});
+                                TnParametros{{"CODIGOCARGO", InteiroEscritoresTrabalhador(pre, "CODIGOCARGO")}});
   const std::string cbo = cargo->IsEmpty() ? std::string() : SoDigitos(cargo->FieldByName("CBO").ComoString());
-  const int unidade = UnidadeSalario(Inteiro(pre, "TIPOSALARIO"));
+  const int unidade = UnidadeSalario(InteiroEscritoresTrabalhador(pre, "TIPOSALARIO"));
   const bool temSalario = unidade != 0 && !pre.FieldByName("VALORSAL").EhNulo();
   if (!obrigatorio && (cbo.size() != 6 || !temSalario)) return;
   if (cbo.size() != 6) FalharCampo(p, "CARGO", "CBO", "do cargo do registro preliminar não informado ou sem 6 dígitos");
@@ -661,8 +661,8 @@ void EscreverRegistroCTPS(TnNo info, const TnPedidoEvento& p, const TnClientData
   auto ctps = info.Filho("infoRegCTPS");
   const TnDecimal valor = unidade == 7 ? TnDecimal(0) : pre.FieldByName("VALORSAL").ComoDecimal();
   ctps.Texto("CBOCargo", cbo).Texto("vrSalFx", valor.Arredondar(2).ParaTexto()).Texto("undSalFixo", std::to_string(unidade));
-  const int dias = Inteiro(pre, "DIACONTREXP");
-  if (Inteiro(pre, "CODIGOTIPOFATO") != 0) {
+  const int dias = InteiroEscritoresTrabalhador(pre, "DIACONTREXP");
+  if (InteiroEscritoresTrabalhador(pre, "CODIGOTIPOFATO") != 0) {
     ctps.Texto("tpContr", "3");
   } else if (dias > 0) {
     const TnField& fim = pre.FieldByName("DATACONTREXP1");
@@ -679,11 +679,11 @@ void EscreverRegistroCTPS(TnNo info, const TnPedidoEvento& p, const TnClientData
 
 std::unique_ptr<TnClientDataSet> LerContratoPessoa(const TnPedidoEvento& p) {
   const TnValor contrato = ChaveDoPedido(p, "CODIGOFUNCCONTR");
-  if (contrato.EhNulo()) Falhar(p, "contrato (CODIGOFUNCCONTR) não informado na chave do evento");
+  if (contrato.EhNulo()) FalharEscritoresTrabalhador(p, "contrato (CODIGOFUNCCONTR) não informado na chave do evento");
   const auto dic = TnDicionario::Instancia();
   const TnTabelaDef* pessoa = dic ? dic->Tabela("FUNCPESSOA") : nullptr;
   const TnTabelaDef* contratos = dic ? dic->Tabela("FUNCCONTRATO") : nullptr;
-  if (!pessoa || !contratos) Falhar(p, "as tabelas FUNCCONTRATO e FUNCPESSOA não estão declaradas");
+  if (!pessoa || !contratos) FalharEscritoresTrabalhador(p, "as tabelas FUNCCONTRATO e FUNCPESSOA não estão declaradas");
   // The person's columns by name; those the contract also has
   // (CODIGOFUNCPESSOA, TIPOALTERACAOESOCIAL) are the contract's.
   std::string colunas = "C.*";
@@ -723,7 +723,7 @@ void EscreverTrabalhador(TnNo pai, const TnPedidoEvento& p, const TnClientDataSe
 }
 
 std::string MatriculaDoContrato(const TnClientDataSet& linha) {
-  std::string matricula = Aparado(linha, "MATRICULAESOCIAL");
+  std::string matricula = AparadoEscritoresTrabalhador(linha, "MATRICULAESOCIAL");
   if (matricula.empty()) matricula = std::to_string(linha.FieldByName("CODIGOFUNCCONTR").ComoInteger());
   return matricula;
 }
@@ -744,7 +744,7 @@ static void EscreverIdeEventoTrabalhador(TnNo evento, const TnPedidoEvento& p, c
         "R.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAORETIF "
         "WHERE T.CODIGOEMPRESA = :CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
         TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa}, {"CODIGOESOCIALTRANSACAO", p.codigoTransacao}});
-    const std::string recibo = t->IsEmpty() ? std::string() : Aparado(*t, "RECIBO");
+    const std::string recibo = t->IsEmpty() ? std::string() : AparadoEscritoresTrabalhador(*t, "RECIBO");
     if (recibo.empty())
       FalharCampo(p, "ESOCIALTRANSACAO", "CODIGOESOCIALTRANSACAORETIF",
                   "da transação " + std::to_string(p.codigoTransacao) + " não nomeia um evento com recibo");
@@ -770,11 +770,11 @@ TnNo IniciarEventoTrabalhador(TnDocumentoXMLEvento& doc, std::string_view elemen
 
 // The remuneration (from FUNCSALARIO, or FUNCCONTRATOPRE's salary columns).
 void EscreverRemuneracao(TnNo pai, const TnPedidoEvento& p, const TnClientDataSet& salario, const char* tabela) {
-  const int unidade = UnidadeSalario(Inteiro(salario, "TIPOSALARIO"));
+  const int unidade = UnidadeSalario(InteiroEscritoresTrabalhador(salario, "TIPOSALARIO"));
   if (unidade == 0) FalharCampo(p, tabela, "TIPOSALARIO", "não informado ou desconhecido");
   const TnDecimal valor = unidade == 7 ? TnDecimal(0) : salario.FieldByName("VALORSAL").ComoDecimal();
   if (valor < TnDecimal(0)) FalharCampo(p, tabela, "VALORSAL", "negativo");
-  const std::string descricao = Aparado(salario, "DESCRSAL");
+  const std::string descricao = AparadoEscritoresTrabalhador(salario, "DESCRSAL");
   if ((unidade == 6 || unidade == 7) && descricao.empty())
     FalharCampo(p, tabela, "DESCRSAL", "(descrição do salário variável) não informado");
   auto rem = pai.Filho("remuneracao");
@@ -787,7 +787,7 @@ void EscreverRemuneracao(TnNo pai, const TnPedidoEvento& p, const TnClientDataSe
 TnEventoGerado EscreverS2190(const TnPedidoEvento& p) {
   ExigirInclusao(p);
   const TnValor contrato = ChaveDoPedido(p, "CODIGOFUNCCONTR");
-  if (contrato.EhNulo()) Falhar(p, "contrato (CODIGOFUNCCONTR) não informado na chave do evento");
+  if (contrato.EhNulo()) FalharEscritoresTrabalhador(p, "contrato (CODIGOFUNCCONTR) não informado na chave do evento");
   const TnValor cpfChave = ChaveDoPedido(p, "CPFFUNC");
   std::string sql =
       "SELECT CPFFUNC, DATANASC, DATAADM, MATRICULAESOCIAL, CODIGOFUNCCONTR, CATEGESOCIAL, CODIGOCARGO, TIPOSALARIO, "
@@ -801,7 +801,7 @@ TnEventoGerado EscreverS2190(const TnPedidoEvento& p) {
   auto pre = p.conexao->Abrir(sql, parametros);
   if (pre->IsEmpty()) return {};
   const std::string cpf = CPFObrigatorio(p, *pre, "FUNCCONTRATOPRE", "CPFFUNC");
-  const int categoria = Inteiro(*pre, "CATEGESOCIAL");
+  const int categoria = InteiroEscritoresTrabalhador(*pre, "CATEGESOCIAL");
   if (categoria < 100 || categoria > 999) FalharCampo(p, "FUNCCONTRATOPRE", "CATEGESOCIAL", "não informado");
   const std::optional<TnEmpregador> empregador = LerEmpregador(p);
   if (!empregador) return {};
@@ -853,7 +853,7 @@ TnEventoGerado EscreverS2300(const TnPedidoEvento& p) {
   ExigirInclusao(p);
   auto linha = LerContratoPessoa(p);
   if (linha->IsEmpty()) return {};
-  const int categoria = Inteiro(*linha, "CATEGESOCIAL");
+  const int categoria = InteiroEscritoresTrabalhador(*linha, "CATEGESOCIAL");
   if (!EhCategoriaSemVinculo(categoria))
     FalharCampo(p, "FUNCCONTRATO", "CATEGESOCIAL",
                 std::to_string(categoria) + " não é de trabalhador sem vínculo de emprego (o evento é o S-2200)");
@@ -878,9 +878,9 @@ TnEventoGerado EscreverS2300(const TnPedidoEvento& p) {
   // volunteer service), the director's FGTS option and the intern's group.
   auto cargo = LerCargo(p, contrato, inicio);
   auto salario = LerSalario(p, contrato, inicio);
-  if (cargo->IsEmpty() && !Entre(categoria, {901, 903, 904, 906}))
+  if (cargo->IsEmpty() && !EntreEscritoresTrabalhador(categoria, {901, 903, 904, 906}))
     FalharCampo(p, "FUNCCARGO", "CODIGOCARGO", "(cargo do trabalhador) não informado");
-  if (salario->IsEmpty() && Entre(categoria, {721, 722, 771, 906}))
+  if (salario->IsEmpty() && EntreEscritoresTrabalhador(categoria, {721, 722, 771, 906}))
     FalharCampo(p, "FUNCSALARIO", "VALORSAL", "(remuneração do trabalhador) não informado");
   const bool diretor = categoria == 721;
   if (diretor && linha->FieldByName("DATAOPCAOFGTS").EhNulo())

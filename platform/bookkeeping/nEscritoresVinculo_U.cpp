@@ -43,7 +43,7 @@ std::string NoContrato(const TnVinculoNaData& v) {
   return "do contrato " + std::to_string(CodigoContrato(v)) + " em " + v.data.ParaTextoBR();
 }
 
-std::string Aparado(const TnClientDataSet& ds, const char* campo) {
+std::string AparadoEscritoresVinculo(const TnClientDataSet& ds, const char* campo) {
   return std::string(ApararEspacos(ds.FieldByName(campo).ComoString()));
 }
 
@@ -56,7 +56,7 @@ std::string SemMascara(std::string_view texto) {
   return r;
 }
 
-std::string SimNao(bool valor) { return valor ? "S" : "N"; }
+std::string SimNaoEscritoresVinculo(bool valor) { return valor ? "S" : "N"; }
 
 // The text cut to the layout's length in characters (texts of 100, 255, 999),
 // never inside a character of the UTF-8 text.
@@ -89,7 +89,7 @@ std::unique_ptr<TnClientDataSet> LerEmVigor(const TnPedidoEvento& p, const TnVin
 
 // The registry's other company (service taker, apprentice's contracting
 // party) by code; empty when gone.
-std::unique_ptr<TnClientDataSet> LerOutraEmpresa(const TnPedidoEvento& p, int codigo) {
+std::unique_ptr<TnClientDataSet> LerOutraEmpresaEscritoresVinculo(const TnPedidoEvento& p, int codigo) {
   return p.conexao->Abrir("SELECT TIPOINSCR, INSCRFEDERAL FROM OUTRAEMPRESA WHERE CODIGOOUTEMP = :CODIGOOUTEMP",
                           TnParametros{{"CODIGOOUTEMP", codigo}});
 }
@@ -111,7 +111,7 @@ std::pair<int, std::string> InscricaoCNPJOuCPF(const TnPedidoEvento& p, const Tn
 // Rural work: the rural kinds of bond (RAIS 20/25 by the rural workers'
 // law, 70/75 fixed term) and the short-term rural category.
 int NaturezaAtividade(const TnVinculoNaData& v) {
-  const std::string tipoVinculo = Aparado(*v.contrato, "TIPOVINCULO");
+  const std::string tipoVinculo = AparadoEscritoresVinculo(*v.contrato, "TIPOVINCULO");
   const bool rural = v.codCateg == kCategRural || tipoVinculo == "20" || tipoVinculo == "25" ||
                      tipoVinculo == "70" || tipoVinculo == "75";
   return rural ? 2 : 1;
@@ -120,7 +120,7 @@ int NaturezaAtividade(const TnVinculoNaData& v) {
 // TIPOCONTRATO.TIPOCONTR '01' (prazo determinado) and '10' (apprentice,
 // always a fixed term) are fixed-term contracts.
 bool PrazoDeterminado(const TnVinculoNaData& v) {
-  const std::string tipo = v.tipoContrato->IsEmpty() ? std::string() : Aparado(*v.tipoContrato, "TIPOCONTR");
+  const std::string tipo = v.tipoContrato->IsEmpty() ? std::string() : AparadoEscritoresVinculo(*v.tipoContrato, "TIPOCONTR");
   return tipo == "01" || tipo == "10";
 }
 
@@ -175,13 +175,13 @@ void EscreverTrabTemporarioAdmissao(TnNo clt, const TnPedidoEvento& p, const TnV
   const int hipotese = c.FieldByName("MOTIVOCONTRAT").ComoInteger();
   if (hipotese != 1 && hipotese != 2)
     FalharCampo(p, "FUNCCONTRATO", "MOTIVOCONTRAT", "do trabalhador temporário não informado");
-  const std::string justificativa = Cortado(Aparado(c, "JUSTCONTR"), 999);
+  const std::string justificativa = Cortado(AparadoEscritoresVinculo(c, "JUSTCONTR"), 999);
   if (justificativa.empty()) FalharCampo(p, "FUNCCONTRATO", "JUSTCONTR", "do trabalhador temporário não informado");
   auto tomador = LerEmVigor(p, v,
                             "SELECT CODIGOOUTEMP FROM FUNCOUTRAEMP WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
                             "CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND DATAINICIAL <= :DATA ORDER BY DATAINICIAL DESC");
   if (tomador->IsEmpty()) FalharCampo(p, "FUNCOUTRAEMP", "CODIGOOUTEMP", "sem tomador em vigor " + NoContrato(v));
-  auto empresa = LerOutraEmpresa(p, tomador->FieldByName("CODIGOOUTEMP").ComoInteger());
+  auto empresa = LerOutraEmpresaEscritoresVinculo(p, tomador->FieldByName("CODIGOOUTEMP").ComoInteger());
   if (empresa->IsEmpty())
     FalharCampo(p, "FUNCOUTRAEMP", "CODIGOOUTEMP", tomador->FieldByName("CODIGOOUTEMP").ComoString() + " não cadastrado");
   const auto [tpInsc, nrInsc] = InscricaoCNPJOuCPF(p, *empresa, "OUTRAEMPRESA");
@@ -204,7 +204,7 @@ void EscreverTrabTemporarioAdmissao(TnNo clt, const TnPedidoEvento& p, const TnV
 
 void EscreverAprendiz(TnNo clt, const TnPedidoEvento& p, const TnVinculoNaData& v) {
   const TnClientDataSet& c = *v.contrato;
-  const std::string modalidade = Aparado(c, "INDAPREND");
+  const std::string modalidade = AparadoEscritoresVinculo(c, "INDAPREND");
   if (modalidade.empty() && v.contrato->FieldByName("DATAADM").ComoData() < kAprendObrigatorio) return;
   if (modalidade != "1" && modalidade != "2")
     FalharCampo(p, "FUNCCONTRATO", "INDAPREND", "do aprendiz não informado");
@@ -215,7 +215,7 @@ void EscreverAprendiz(TnNo clt, const TnPedidoEvento& p, const TnVinculoNaData& 
     if (entidade.size() != 14) FalharCampo(p, "FUNCCONTRATO", "CNPJENTQUAL", "do aprendiz contratado direto não informado");
     aprend.Texto("cnpjEntQual", entidade);
   } else {
-    auto empresa = LerOutraEmpresa(p, c.FieldByName("EMPCONTRATAPRENDIZ").ComoInteger());
+    auto empresa = LerOutraEmpresaEscritoresVinculo(p, c.FieldByName("EMPCONTRATAPRENDIZ").ComoInteger());
     if (empresa->IsEmpty())
       FalharCampo(p, "FUNCCONTRATO", "EMPCONTRATAPRENDIZ", "do aprendiz contratado indireto não cadastrado");
     const auto [tpInsc, nrInsc] = InscricaoCNPJOuCPF(p, *empresa, "OUTRAEMPRESA");
@@ -231,7 +231,7 @@ void EscreverAprendiz(TnNo clt, const TnPedidoEvento& p, const TnVinculoNaData& 
 void EscreverCargo(TnNo info, const TnPedidoEvento& p, const TnVinculoNaData& v) {
   if (v.cargo->IsEmpty()) FalharCampo(p, "FUNCCARGO", "CODIGOCARGO", "sem cargo em vigor " + NoContrato(v));
   const TnClientDataSet& cargo = *v.cargo;
-  const std::string nome = Cortado(Aparado(cargo, "DESCRCARGO"), 100);
+  const std::string nome = Cortado(AparadoEscritoresVinculo(cargo, "DESCRCARGO"), 100);
   if (nome.empty())
     FalharCampo(p, "FUNCCARGO", "CODIGOCARGO", cargo.FieldByName("CODIGOCARGO").ComoString() + " não cadastrado");
   const std::string cbo = SoDigitos(cargo.FieldByName("CBO").ComoString());
@@ -239,7 +239,7 @@ void EscreverCargo(TnNo info, const TnPedidoEvento& p, const TnVinculoNaData& v)
     FalharCampo(p, "CARGO", "CBO", "do cargo " + cargo.FieldByName("CODIGOCARGO").ComoString() + " sem os 6 dígitos");
   info.Texto("nmCargo", nome).Texto("CBOCargo", cbo);
   // A function of trust goes with its own CBO; function 0 is none.
-  const std::string funcao = Cortado(Aparado(cargo, "DESCRFUNCAO"), 100);
+  const std::string funcao = Cortado(AparadoEscritoresVinculo(cargo, "DESCRFUNCAO"), 100);
   if (cargo.FieldByName("CODIGOFUNCAO").ComoInteger() != 0 && !funcao.empty()) {
     const std::string cboFuncao = SoDigitos(cargo.FieldByName("CBOFUNCAO").ComoString());
     if (cboFuncao.size() != 6)
@@ -247,8 +247,8 @@ void EscreverCargo(TnNo info, const TnPedidoEvento& p, const TnVinculoNaData& v)
     info.Texto("nmFuncao", funcao).Texto("CBOFuncao", cboFuncao);
   }
   // A public position says whether it may be held with another (ACUMULACARGO 1: it may not).
-  if (Aparado(cargo, "CARGOPUBLICO") == "1")
-    info.Texto("acumCargo", SimNao(cargo.FieldByName("ACUMULACARGO").ComoInteger() > 1));
+  if (AparadoEscritoresVinculo(cargo, "CARGOPUBLICO") == "1")
+    info.Texto("acumCargo", SimNaoEscritoresVinculo(cargo.FieldByName("ACUMULACARGO").ComoInteger() > 1));
 }
 
 void EscreverRemuneracao(TnNo info, const TnPedidoEvento& p, const TnVinculoNaData& v) {
@@ -277,13 +277,13 @@ void EscreverDuracao(TnNo info, const TnPedidoEvento& p, const TnVinculoNaData& 
   if (fato != 0) {
     auto ds = p.conexao->Abrir("SELECT DESCRICAOFATO FROM TIPOFATOPRAZODETERMINADO WHERE CODIGOTIPOFATO = :CODIGO",
                                TnParametros{{"CODIGO", fato}});
-    objeto = ds->IsEmpty() ? std::string() : Cortado(Aparado(*ds, "DESCRICAOFATO"), 255);
+    objeto = ds->IsEmpty() ? std::string() : Cortado(AparadoEscritoresVinculo(*ds, "DESCRICAOFATO"), 255);
     if (objeto.empty()) FalharCampo(p, "FUNCCONTRATO", "CODIGOTIPOFATO", std::to_string(fato) + " não cadastrado");
   }
   duracao.Texto("tpContr", fato != 0 ? "3" : "2");
   if (fato == 0) duracao.Texto("dtTerm", TerminoDoContrato(p, v).ParaTextoISO());
   if (evento == TnEventoVinculo::Admissao)
-    duracao.Texto("clauAssec", SimNao(Aparado(*v.contrato, "CLAUSULAASSEGRESC") == "1"));
+    duracao.Texto("clauAssec", SimNaoEscritoresVinculo(AparadoEscritoresVinculo(*v.contrato, "CLAUSULAASSEGRESC") == "1"));
   duracao.TextoOpcional("objDet", objeto);
 }
 
@@ -311,20 +311,20 @@ void EscreverLocalGeral(TnNo local, const TnPedidoEvento& p, const TnVinculoNaDa
 void EscreverLocalTempDom(TnNo local, const TnPedidoEvento& p, const TnVinculoNaData& v) {
   const TnClientDataSet& l = *v.local;
   const std::string estab = "do estabelecimento " + l.FieldByName("CODIGOESTAB").ComoString();
-  const std::string logradouro = Cortado(Aparado(l, "ENDERECOESTAB"), 100);
+  const std::string logradouro = Cortado(AparadoEscritoresVinculo(l, "ENDERECOESTAB"), 100);
   const std::string cep = SoDigitos(l.FieldByName("CEPENDERESTAB").ComoString());
   const std::string municipio = SoDigitos(l.FieldByName("MUNICIPIOFEDERAL").ComoString());
-  const std::string uf = Aparado(l, "SIGLAESTADO");
+  const std::string uf = AparadoEscritoresVinculo(l, "SIGLAESTADO");
   if (logradouro.empty()) FalharCampo(p, "ESTAB", "ENDERECOESTAB", estab + " não informado");
   if (cep.size() != 8) FalharCampo(p, "ESTAB", "CEPENDERESTAB", estab + " não informado ou inválido");
   if (municipio.size() != 7) FalharCampo(p, "MUNICIPIO", "CODIGOFEDERAL", "do município " + estab + " não informado");
   if (uf.size() != 2) FalharCampo(p, "ESTAB", "SIGLAESTADO", estab + " não informado");
-  std::string numero = Cortado(Aparado(l, "NUMENDERESTAB"), 10);
+  std::string numero = Cortado(AparadoEscritoresVinculo(l, "NUMENDERESTAB"), 10);
   local.Filho("localTempDom")
       .Texto("dscLograd", logradouro)
       .Texto("nrLograd", numero.empty() ? "S/N" : numero)
-      .TextoOpcional("complemento", Cortado(Aparado(l, "COMPLENDERESTAB"), 30))
-      .TextoOpcional("bairro", Cortado(Aparado(l, "BAIRROENDERESTAB"), 90))
+      .TextoOpcional("complemento", Cortado(AparadoEscritoresVinculo(l, "COMPLENDERESTAB"), 30))
+      .TextoOpcional("bairro", Cortado(AparadoEscritoresVinculo(l, "BAIRROENDERESTAB"), 90))
       .Texto("cep", cep)
       .Texto("codMunic", municipio)
       .Texto("uf", uf);
@@ -350,7 +350,7 @@ void EscreverHorContratual(TnNo info, const TnPedidoEvento& p, const TnVinculoNa
   const TnClientDataSet& e = *v.escala;
   // Outside the timetable's rules the group is optional: it goes when the
   // schedule's kind and description are typed.
-  if (regimeJornada != 1 && (e.FieldByName("TIPOJORNADA").EhNulo() || Aparado(e, "DESCRTIPOJORNADA").empty())) return;
+  if (regimeJornada != 1 && (e.FieldByName("TIPOJORNADA").EhNulo() || AparadoEscritoresVinculo(e, "DESCRTIPOJORNADA").empty())) return;
   const std::int64_t minutos = e.FieldByName("CARGAHORSEMANAL").ComoInt64();
   if (minutos <= 0 || minutos >= 100 * 60)
     FalharCampo(p, "ESCALA", "CARGAHORSEMANAL",
@@ -363,14 +363,14 @@ void EscreverHorContratual(TnNo info, const TnPedidoEvento& p, const TnVinculoNa
                                                       : std::to_string(tipoJornada) + " não é um tipo de jornada do S-1.3");
   const int parcial = e.FieldByName("TEMPOPARCIAL").ComoInteger();
   if (parcial < 0 || parcial > 3) FalharCampo(p, "FUNCESCALA", "TEMPOPARCIAL", std::to_string(parcial) + " inválido");
-  const std::string descricao = Cortado(Aparado(e, "DESCRTIPOJORNADA"), 999);
+  const std::string descricao = Cortado(AparadoEscritoresVinculo(e, "DESCRTIPOJORNADA"), 999);
   if (descricao.empty()) FalharCampo(p, "FUNCESCALA", "DESCRTIPOJORNADA", "não informado " + NoContrato(v));
   const int turno = e.FieldByName("TURNO").ComoInteger();
   info.Filho("horContratual")
       .Texto("qtdHrsSem", TnDecimal(minutos).Dividir(TnDecimal(60), 2).ParaTexto())
       .Texto("tpJornada", std::to_string(tipoJornada))
       .Texto("tmpParc", std::to_string(parcial))
-      .Texto("horNoturno", SimNao(turno == 1 || turno == 3))
+      .Texto("horNoturno", SimNaoEscritoresVinculo(turno == 1 || turno == 3))
       .Texto("dscJorn", descricao);
 }
 
@@ -385,7 +385,7 @@ int RegimeJornada(const TnPedidoEvento& p, const TnVinculoNaData& v) {
 
 // The judicial permit of a minor's contract (POSSUIALVARA), by its process.
 void EscreverAlvara(TnNo info, const TnPedidoEvento& p, const TnVinculoNaData& v) {
-  if (Aparado(*v.contrato, "POSSUIALVARA") != "1") return;
+  if (AparadoEscritoresVinculo(*v.contrato, "POSSUIALVARA") != "1") return;
   auto ds = p.conexao->Abrir(
       "SELECT NUMEROPROC FROM PROCESSOJUDADM WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOPROCESSOJUDADM = :PROCESSO",
       TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa},
@@ -450,7 +450,7 @@ void EscreverSucessaoVinculo(TnNo vinculo, const TnPedidoEvento& p, const TnVinc
   vinculo.Filho("sucessaoVinc")
       .Texto("tpInsc", std::to_string(tpInsc))
       .Texto("nrInsc", nrInsc)
-      .TextoOpcional("matricAnt", Cortado(Aparado(*ant, "MATRICULA"), 30))
+      .TextoOpcional("matricAnt", Cortado(AparadoEscritoresVinculo(*ant, "MATRICULA"), 30))
       .Texto("dtTransf", transferencia.ComoData().ParaTextoISO());
 }
 
@@ -535,7 +535,7 @@ void EscreverInfoRegimeTrab(TnNo vinculo, const TnPedidoEvento& p, const TnVincu
       EscreverTrabTemporarioAdmissao(clt, p, v);
     } else {
       // The extension of the temporary contract, when it has one.
-      const std::string justificativa = Cortado(Aparado(*v.contrato, "JUSTPRORROG"), 999);
+      const std::string justificativa = Cortado(AparadoEscritoresVinculo(*v.contrato, "JUSTPRORROG"), 999);
       if (!justificativa.empty()) clt.Filho("trabTemporario").Texto("justProrr", justificativa);
     }
   }

@@ -17,12 +17,12 @@ namespace {
 // Deeper than any layout: a schema whose types refer to each other stops here.
 constexpr int kProfundidadeMaxima = 64;
 
-struct TnLiberaDoc {
+struct TnLiberaDocEstruturaLeiaute {
   void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
 };
-using TnDocXML = std::unique_ptr<xmlDoc, TnLiberaDoc>;
+using TnDocXMLEstruturaLeiaute = std::unique_ptr<xmlDoc, TnLiberaDocEstruturaLeiaute>;
 
-std::string Atributo(xmlNodePtr no, const char* nome) {
+std::string AtributoEstruturaLeiaute(xmlNodePtr no, const char* nome) {
   xmlChar* valor = xmlGetProp(no, reinterpret_cast<const xmlChar*>(nome));
   std::string texto = valor ? reinterpret_cast<const char*>(valor) : "";
   xmlFree(valor);
@@ -59,10 +59,10 @@ class TnLeitorLeiaute {
     xmlNodePtr raiz = xmlDocGetRootElement(doc);
     const std::filesystem::path pasta = std::filesystem::path(caminho).parent_path();
     for (xmlNodePtr n = raiz->children; n; n = n->next) {
-      if (EhXs(n, "complexType")) tipos_.emplace(Atributo(n, "name"), n);
+      if (EhXs(n, "complexType")) tipos_.emplace(AtributoEstruturaLeiaute(n, "name"), n);
       // Included files share the namespace; imported ones (the signature's) are not walked.
       if (EhXs(n, "include")) {
-        const std::string incluido = (pasta / Atributo(n, "schemaLocation")).lexically_normal().string();
+        const std::string incluido = (pasta / AtributoEstruturaLeiaute(n, "schemaLocation")).lexically_normal().string();
         if (incluidos_.insert({incluido, true}).second) Carregar(incluido);
       }
     }
@@ -71,12 +71,12 @@ class TnLeitorLeiaute {
 
   TnNoEstruturaXml Elemento(xmlNodePtr elemento, int nivel) {
     TnNoEstruturaXml no;
-    const std::string ref = Atributo(elemento, "ref");
-    no.nome = ref.empty() ? Atributo(elemento, "name") : SemPrefixo(ref);
+    const std::string ref = AtributoEstruturaLeiaute(elemento, "ref");
+    no.nome = ref.empty() ? AtributoEstruturaLeiaute(elemento, "name") : SemPrefixo(ref);
     if (!ref.empty() || nivel >= kProfundidadeMaxima) return no;
     for (xmlNodePtr n = elemento->children; n; n = n->next)
       if (EhXs(n, "complexType")) Conteudo(n, no, nivel);
-    if (const std::string tipo = SemPrefixo(Atributo(elemento, "type")); !tipo.empty()) Tipo(tipo, no, nivel);
+    if (const std::string tipo = SemPrefixo(AtributoEstruturaLeiaute(elemento, "type")); !tipo.empty()) Tipo(tipo, no, nivel);
     return no;
   }
 
@@ -91,7 +91,7 @@ class TnLeitorLeiaute {
       if (EhXs(n, "element")) {
         no.filhos.push_back(Elemento(n, nivel + 1));
       } else if (EhXs(n, "extension") || EhXs(n, "restriction")) {
-        if (const std::string base = SemPrefixo(Atributo(n, "base")); !base.empty()) Tipo(base, no, nivel);
+        if (const std::string base = SemPrefixo(AtributoEstruturaLeiaute(n, "base")); !base.empty()) Tipo(base, no, nivel);
         Conteudo(n, no, nivel);
       } else if (EhXs(n, "sequence") || EhXs(n, "choice") || EhXs(n, "all") || EhXs(n, "complexContent")) {
         Conteudo(n, no, nivel);
@@ -99,7 +99,7 @@ class TnLeitorLeiaute {
     }
   }
 
-  std::vector<TnDocXML> documentos_;
+  std::vector<TnDocXMLEstruturaLeiaute> documentos_;
   std::map<std::string, xmlNodePtr> tipos_;
   std::map<std::string, bool> incluidos_;
 };

@@ -19,7 +19,7 @@ bool TodosCPF(std::string_view cpf) {
   return t.empty() || IguaisSemCaixa(t, kTodosCPF);
 }
 
-std::string SoDigitos(std::string_view texto) {
+std::string SoDigitosGravarEventoS1200(std::string_view texto) {
   std::string d;
   for (char c : texto)
     if (c >= '0' && c <= '9') d += c;
@@ -55,7 +55,7 @@ void TnMarcasEnvioESocial::AtualizarFuncPerCalculoEnviadaEsocial(int codigoEmpre
     sql +=
         " AND CODIGOFUNCCONTR IN (SELECT FC.CODIGOFUNCCONTR FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON "
         "FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA WHERE FC.CODIGOEMPRESA = :pCodigoEmpresa AND FP.CPF = :pCPF)";
-    p.Adicionar("pCPF", SoDigitos(cpf));
+    p.Adicionar("pCPF", SoDigitosGravarEventoS1200(cpf));
   }
   bloco_.Adicionar(std::move(sql), std::move(p));
 }

@@ -40,7 +40,7 @@ TnParametros ChaveAfastamento(int codigoEmpresa, int codigoFuncContr, TnData dat
   return {{"E", codigoEmpresa}, {"C", codigoFuncContr}, {"D", dataAfast}, {"S", seq}};
 }
 
-std::string Aparado(const TnClientDataSet& ds, std::string_view campo) {
+std::string AparadoGravarEventoS2230(const TnClientDataSet& ds, std::string_view campo) {
   return std::string(ApararEspacos(ds.FieldByName(campo).ComoString()));
 }
 
@@ -49,7 +49,7 @@ int InteiroOuZero(const TnClientDataSet& ds, std::string_view campo) {
   return f.EhNulo() ? 0 : f.ComoInteger();
 }
 
-std::string DoisDigitos(int valor) { return (valor < 10 ? "0" : "") + std::to_string(valor); }
+std::string DoisDigitosGravarEventoS2230(int valor) { return (valor < 10 ? "0" : "") + std::to_string(valor); }
 
 // The leave row with its situation's motive; empty when it is gone.
 std::unique_ptr<TnClientDataSet> LerAfastamento(const TnPedidoEvento& p, const TnValor& contrato,
@@ -147,20 +147,20 @@ void EscreverRetificacao(TnNo info, const TnPedidoEvento& p, const TnClientDataS
 void EscreverInicio(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& a, int motivo) {
   const TnData inicio = a.FieldByName("DATAAFAST").ComoData();
   auto ini = info.Filho("iniAfastamento");
-  ini.Texto("dtIniAfast", inicio.ParaTextoISO()).Texto("codMotAfast", DoisDigitos(motivo));
+  ini.Texto("dtIniAfast", inicio.ParaTextoISO()).Texto("codMotAfast", DoisDigitosGravarEventoS2230(motivo));
   if (motivo == kMotivoAcidenteTrabalho || motivo == kMotivoAfastamentoDoenca) {
-    ini.Texto("infoMesmoMtv", Aparado(a, "AFASTAMENTODECORRENTEMOTANT") == "1" ? "S" : "N");
+    ini.Texto("infoMesmoMtv", AparadoGravarEventoS2230(a, "AFASTAMENTODECORRENTEMOTANT") == "1" ? "S" : "N");
     const int transito = InteiroOuZero(a, "TIPOACIDENTETRANSITO");
     if (transito != 0) ini.Texto("tpAcidTransito", OpcaoObrigatoria(p, a, "TIPOACIDENTETRANSITO", 3));
   }
-  const std::string observacao = Aparado(a, "OBSERV");
+  const std::string observacao = AparadoGravarEventoS2230(a, "OBSERV");
   if (observacao.empty() && motivo == kMotivoObservacaoObrigatoria)
     FalharCampo(p, "AFASTAMENTO", "OBSERV", "(observação) é obrigatória para o motivo 21");
   ini.TextoOpcional("observacao", observacao);
   if (motivo == kMotivoAfastamentoFerias) EscreverPeriodoAquisitivo(ini, p, a, inicio);
   if (motivo == kMotivoCessao)
     ini.Filho("infoCessao")
-        .Texto("cnpjCess", CNPJObrigatorio(p, "AFASTAMENTO", "CNPJCESSAO", Aparado(a, "CNPJCESSAO")))
+        .Texto("cnpjCess", CNPJObrigatorio(p, "AFASTAMENTO", "CNPJCESSAO", AparadoGravarEventoS2230(a, "CNPJCESSAO")))
         .Texto("infOnus", OpcaoObrigatoria(p, a, "ONUSCESSAO", 3));
   if (motivo == kMotivoMandatoSindical) EscreverMandatoSindical(ini, p, a);
 }
@@ -195,7 +195,7 @@ TnEventoGerado EscreverS2230(const TnPedidoEvento& p) {
   const int motivo = InteiroOuZero(*a, "AFASTAMENTOESOCIAL");
   if (motivo == 0)
     FalharCampo(p, "SITUACAO", "AFASTAMENTOESOCIAL",
-                "a situação " + Aparado(*a, "CODIGOSIT") + " não tem motivo da tabela 18: o afastamento não vai ao eSocial");
+                "a situação " + AparadoGravarEventoS2230(*a, "CODIGOSIT") + " não tem motivo da tabela 18: o afastamento não vai ao eSocial");
   if (motivo == kMotivoMandatoEletivo)
     FalharCampo(p, "AFASTAMENTO", "CODIGOSIT",
                 "o motivo 22 (mandato eletivo) pede o grupo infoMandElet, com o CNPJ do órgão, que o cadastro do "
@@ -205,7 +205,7 @@ TnEventoGerado EscreverS2230(const TnPedidoEvento& p) {
   const std::string cpf = SoDigitos(pessoa->FieldByName("CPFFUNC").ComoString());
   if (cpf.size() != 11 || cpf.find_first_not_of('0') == std::string::npos)
     FalharCampo(p, "FUNCPESSOA", "CPFFUNC", "não informado ou inválido");
-  const bool fim = Aparado(*a, "ENVIARDATATERMINOESOCIAL") == "1" && !a->FieldByName("DATATERMINO").EhNulo();
+  const bool fim = AparadoGravarEventoS2230(*a, "ENVIARDATATERMINOESOCIAL") == "1" && !a->FieldByName("DATATERMINO").EhNulo();
   const bool retificacao = p.operacao == kOperacaoRetificacao;
   const bool ini = retificacao || !InicioJaProcessado(p, contrato, inicio, seq);
   if (!ini && !fim)

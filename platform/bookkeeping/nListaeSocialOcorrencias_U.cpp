@@ -16,7 +16,7 @@ constexpr std::size_t kTamanhoLocalizacao = 250;
 constexpr std::size_t kTamanhoMensagem = 1000;
 
 // Cut at a character boundary of the UTF-8 text.
-std::string Cortar(const std::string& texto, std::size_t tamanho) {
+std::string CortarListaeSocialOcorrencias(const std::string& texto, std::size_t tamanho) {
   if (texto.size() <= tamanho) return texto;
   std::size_t fim = tamanho;
   while (fim > 0 && (static_cast<unsigned char>(texto[fim]) & 0xC0) == 0x80) --fim;
@@ -67,12 +67,12 @@ void TnListaeSocialOcorrencias::GravarOcorrenciasTransacao(TnDMConexao& conexao,
           ":TIPO, :DESCRICAO, :LOCALIZACAO, :MENSAGEM)",
           {{"CODIGOEMPRESA", codigoEmpresa},
            {"CODIGOESOCIALTRANSACAO", codigoTransacao},
-           {"CODIGO", Cortar(o.codigo, kTamanhoCodigo)},
+           {"CODIGO", CortarListaeSocialOcorrencias(o.codigo, kTamanhoCodigo)},
            {"SEQ", ++seq},
            {"TIPO", o.tipo},
-           {"DESCRICAO", Cortar(o.descricao, kTamanhoDescricao)},
-           {"LOCALIZACAO", Cortar(o.localizacao, kTamanhoLocalizacao)},
-           {"MENSAGEM", Cortar(o.mensagem, kTamanhoMensagem)}});
+           {"DESCRICAO", CortarListaeSocialOcorrencias(o.descricao, kTamanhoDescricao)},
+           {"LOCALIZACAO", CortarListaeSocialOcorrencias(o.localizacao, kTamanhoLocalizacao)},
+           {"MENSAGEM", CortarListaeSocialOcorrencias(o.mensagem, kTamanhoMensagem)}});
     }
   });
 }

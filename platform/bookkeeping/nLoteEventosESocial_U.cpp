@@ -30,7 +30,7 @@ std::string Ide(const TnInscricao& i) {
   return "<tpInsc>" + std::to_string(i.tipo) + "</tpInsc><nrInsc>" + i.numero + "</nrInsc>";
 }
 
-bool SoDigitos(std::string_view texto) {
+bool SoDigitosLoteEventosESocial(std::string_view texto) {
   return !texto.empty() && texto.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
@@ -119,7 +119,7 @@ TnLoteEventosESocial MontarLoteEventos(TnContextoHost& contexto, const TnPedidoL
   if (pedido.eventos.size() > kMaximoEventosLote)
     throw EnLoteEventos("O lote " + DaEmpresa(empresa) + " tem " + std::to_string(pedido.eventos.size()) +
                         " eventos; o limite é " + std::to_string(kMaximoEventosLote) + ".");
-  if ((pedido.transmissor.tipo != 1 && pedido.transmissor.tipo != 2) || !SoDigitos(pedido.transmissor.numero))
+  if ((pedido.transmissor.tipo != 1 && pedido.transmissor.tipo != 2) || !SoDigitosLoteEventosESocial(pedido.transmissor.numero))
     throw EnLoteEventos("O transmissor do lote " + DaEmpresa(empresa) + " não está identificado.");
 
   TnLoteEventosESocial lote;
@@ -169,7 +169,7 @@ TnInscricao TransmissorDaEmpresa(TnContextoHost& contexto, int codigoEmpresa) {
     if (numero.size() == 11) return {2, numero};
   }
   const TnCFGEmpresa& cfg = eSocialRuv(contexto).PegarCFGEmpresa(codigoEmpresa);
-  if ((cfg.tipoInsc == 1 || cfg.tipoInsc == 2) && SoDigitos(cfg.inscrFederal)) return {cfg.tipoInsc, cfg.inscrFederal};
+  if ((cfg.tipoInsc == 1 || cfg.tipoInsc == 2) && SoDigitosLoteEventosESocial(cfg.inscrFederal)) return {cfg.tipoInsc, cfg.inscrFederal};
   throw EnLoteEventos("A empresa " + std::to_string(codigoEmpresa) +
                       " não tem transmissor: nem o certificado nem a configuração do eSocial trazem sua inscrição.");
 }

@@ -326,7 +326,7 @@ constexpr TnGrupoRetorno k5503[] = {
 };
 // clang-format on
 
-constexpr TnEventoRetornoLeiaute kEventos[] = {
+constexpr TnEventoRetornoLeiaute kEventosMapaEventoRetorno[] = {
     {"S5001", "evtBasesTrab", "ESOCIALEVENTORETORNO5001", k5001},
     {"S5002", "evtIrrfBenef", "ESOCIALEVENTORETORNO5002", k5002},
     {"S5003", "evtBasesFGTS", "ESOCIALEVENTORETORNO5003", k5003},
@@ -339,10 +339,10 @@ constexpr TnEventoRetornoLeiaute kEventos[] = {
 
 }  // namespace
 
-std::span<const TnEventoRetornoLeiaute> EventosRetornoLeiaute() { return kEventos; }
+std::span<const TnEventoRetornoLeiaute> EventosRetornoLeiaute() { return kEventosMapaEventoRetorno; }
 
 const TnEventoRetornoLeiaute* EventoRetornoLeiaute(std::string_view tipo) {
-  for (const TnEventoRetornoLeiaute& e : kEventos)
+  for (const TnEventoRetornoLeiaute& e : kEventosMapaEventoRetorno)
     if (e.tipo == tipo) return &e;
   return nullptr;
 }

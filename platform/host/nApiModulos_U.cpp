@@ -1733,7 +1733,7 @@ const std::map<std::string, TnHandler>& Handlers() {
   return handlers;
 }
 
-std::string Recusa(int status, const std::string& texto) {
+std::string RecusaApi(int status, const std::string& texto) {
   return json{{"state", "error"}, {"error", texto}, {"status", status}}.dump();
 }
 
@@ -1742,9 +1742,9 @@ std::string Recusa(int status, const std::string& texto) {
 std::string TnApiModulos::Executar(fw::TnContextoHost& contexto, std::string_view operacao,
                                    std::string_view corpoJSON) {
   auto handler = Handlers().find(std::string(operacao));
-  if (handler == Handlers().end()) return Recusa(404, "Operação desconhecida: " + std::string(operacao));
+  if (handler == Handlers().end()) return RecusaApi(404, "Operação desconhecida: " + std::string(operacao));
   json corpo = corpoJSON.empty() ? json::object() : json::parse(corpoJSON, nullptr, false);
-  if (!corpo.is_object()) return Recusa(400, "O corpo da requisição não é um objeto JSON válido");
+  if (!corpo.is_object()) return RecusaApi(400, "O corpo da requisição não é um objeto JSON válido");
   return operacoes_.Submeter(contexto, [&contexto, f = handler->second, corpo = std::move(corpo)] {
     fw::TnArquivosOferecidos& arquivos = fw::ArquivosOferecidos(contexto);
     const auto antes = arquivos.Contagem();

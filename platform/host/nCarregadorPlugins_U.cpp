@@ -12,14 +12,16 @@ namespace host {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr std::string_view kSender = "Plugins";
-
+// An open library, closed with its owner. Outside the anonymous namespace:
+// TnCarregadorPlugins::TnPlugin keeps one.
 struct TnFecharBiblioteca {
   void operator()(void* biblioteca) const { dlclose(biblioteca); }
 };
 using TnBiblioteca = std::unique_ptr<void, TnFecharBiblioteca>;
+
+namespace {
+
+constexpr std::string_view kSenderPlugins = "Plugins";
 
 std::string UltimoErroDl() {
   const char* erro = dlerror();
@@ -102,7 +104,7 @@ void TnCarregadorPlugins::CarregarBiblioteca(std::string_view nome) {
   } catch (const fw::EInicioPacote& e) {
     throw ECarregamentoPlugin(e.what());
   }
-  fw::LogDebug(kSender, "Carregada a biblioteca " + plugin->caminho.string() + " (" +
+  fw::LogDebug(kSenderPlugins, "Carregada a biblioteca " + plugin->caminho.string() + " (" +
                             std::to_string(pacote.unidades.size()) + " unidades)");
   plugins_.push_back(std::move(plugin));
 }
@@ -122,9 +124,9 @@ std::vector<std::string> TnCarregadorPlugins::DescarregarUltimo() {
   if (dlclose(plugin->biblioteca.release()) != 0) {
     erros.push_back("Não foi possível descarregar a biblioteca " + plugin->caminho.string() + ": " +
                     UltimoErroDl());
-    fw::Logar(fw::TnNivelLog::Erro, kSender, erros.back());
+    fw::Logar(fw::TnNivelLog::Erro, kSenderPlugins, erros.back());
   }
-  fw::LogDebug(kSender, "Descarregada a biblioteca " + plugin->caminho.string());
+  fw::LogDebug(kSenderPlugins, "Descarregada a biblioteca " + plugin->caminho.string());
   return erros;
 }
 

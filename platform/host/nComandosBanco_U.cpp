@@ -20,11 +20,11 @@ namespace host {
 
 namespace {
 
-constexpr std::string_view kSender = "db";
+constexpr std::string_view kSenderBanco = "db";
 
 fw::TnDMConexao& Conectar(fw::TnContextoHost& contexto, const std::string& banco) {
   contexto.DefinirConexao(fw::TnDMConexao::Conectar(banco));
-  fw::Logar(kSender, "Conectado a " + fw::TnDMConexao::MascararBanco(banco));
+  fw::Logar(kSenderBanco, "Conectado a " + fw::TnDMConexao::MascararBanco(banco));
   return contexto.Conexao();
 }
 

@@ -27,8 +27,10 @@ class ComandosCalculoTest : public ::testing::Test, protected teste::TnHostEmTes
  protected:
   ComandosCalculoTest() {
     setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
-    banco_ = fw::teste::BancoFirebirdTemporario();
-    EXPECT_EQ(Tavirel({"db", "init", "--demo"}), kSaidaSucesso) << erros_.str();
+    // A copy of the run's demo template, which `tavirel db init --demo` made
+    // (nModeloDemoTeste_U.h): the same database, without the half minute
+    // each case spent making its own.
+    banco_ = *fw::teste::BancoDemoTemporario(fw::teste::kFirebird);
   }
   ~ComandosCalculoTest() override { unsetenv("TAVIREL_PLUGIN_DIR"); }
 };

@@ -33,7 +33,7 @@ namespace host {
 
 namespace {
 
-constexpr std::string_view kSender = "tavirel";
+constexpr std::string_view kSenderHost = "tavirel";
 
 int ComandoVersao(fw::TnExecucao& execucao) {
   execucao.saida << "tavirel " << VersaoTavirel() << '\n';
@@ -197,7 +197,7 @@ std::string TnHost::AjudaGeral(fw::TnTabelaComandos& tabela, TnPlugins& plugins)
   try {
     AdicionarComandosRegistrados(tabela, plugins);
   } catch (const ECarregamentoPlugin& e) {
-    fw::Logar(fw::TnNivelLog::Info, kSender, std::string("Ajuda sem os comandos das bibliotecas: ") + e.what());
+    fw::Logar(fw::TnNivelLog::Info, kSenderHost, std::string("Ajuda sem os comandos das bibliotecas: ") + e.what());
   }
   return tabela.Ajuda();
 }
@@ -232,7 +232,7 @@ int TnHost::ArgumentoInvalido(const std::string& mensagem) {
 
 int TnHost::Falhou(const std::string& mensagem) {
   const std::string texto = fw::MascararSegredos(mensagem);
-  fw::Logar(fw::TnNivelLog::Info, kSender, "Falhou: " + texto);
+  fw::Logar(fw::TnNivelLog::Info, kSenderHost, "Falhou: " + texto);
   erros_ << "tavirel: " << texto << '\n';
   return kSaidaFalha;
 }

@@ -120,7 +120,7 @@ json RespostaDaExcecao() {
   }
 }
 
-json Recusa(int status, std::string texto) {
+json RecusaOperacao(int status, std::string texto) {
   json r = Erro(std::move(texto));
   r["status"] = status;
   return r;
@@ -171,7 +171,7 @@ class TnOperacoesWeb::TnTrabalhador {
     op->id = NovoIdAleatorio();
     op->funcao = std::move(funcao);
     std::unique_lock trava(mutex_);
-    if (encerrando_) return Recusa(409, "A sessão está sendo encerrada");
+    if (encerrando_) return RecusaOperacao(409, "A sessão está sendo encerrada");
     operacoes_[op->id] = op;
     fila_.push_back(op);
     mudou_.notify_all();
@@ -190,11 +190,11 @@ class TnOperacoesWeb::TnTrabalhador {
     std::unique_lock trava(mutex_);
     auto op = Encontrar(id);
     if (!op) return OperacaoDesconhecida();
-    if (op->estado != TnOperacao::TnEstado::Pergunta) return Recusa(409, "A operação não espera resposta");
+    if (op->estado != TnOperacao::TnEstado::Pergunta) return RecusaOperacao(409, "A operação não espera resposta");
     if (indice < 0 || indice >= static_cast<int>(op->pergunta.legendas.size()))
-      return Recusa(400, "Resposta inválida para a pergunta");
+      return RecusaOperacao(400, "Resposta inválida para a pergunta");
     if (op->digitada && indice == 0 && !texto)
-      return Recusa(400, "Informe \"text\": o texto digitado para a pergunta");
+      return RecusaOperacao(400, "Informe \"text\": o texto digitado para a pergunta");
     op->respostaTexto = indice == 0 && texto ? *texto : std::string();
     op->respostaNome = indice == 0 && nome ? *nome : std::string();
     op->resposta = indice;
@@ -291,7 +291,7 @@ class TnOperacoesWeb::TnTrabalhador {
     return it == operacoes_.end() ? nullptr : it->second;
   }
 
-  static json OperacaoDesconhecida() { return Recusa(404, "Operação desconhecida"); }
+  static json OperacaoDesconhecida() { return RecusaOperacao(404, "Operação desconhecida"); }
 
   json Aguardar(std::unique_lock<std::mutex>& trava, const std::shared_ptr<TnOperacao>& op) {
     mudou_.wait_for(trava, configuracao_.esperaResposta, [&] {
@@ -468,18 +468,18 @@ std::string TnOperacoesWeb::Submeter(fw::TnContextoHost& contexto, TnOperacaoJSO
 
 std::string TnOperacoesWeb::Consultar(fw::TnContextoHost& contexto, std::string_view id) {
   auto t = Trabalhador(contexto, false);
-  return (t ? t->Consultar(id) : Recusa(404, "Operação desconhecida")).dump();
+  return (t ? t->Consultar(id) : RecusaOperacao(404, "Operação desconhecida")).dump();
 }
 
 std::string TnOperacoesWeb::Responder(fw::TnContextoHost& contexto, std::string_view id, int indice,
                                      const std::optional<std::string>& texto, const std::optional<std::string>& nome) {
   auto t = Trabalhador(contexto, false);
-  return (t ? t->Responder(id, indice, texto, nome) : Recusa(404, "Operação desconhecida")).dump();
+  return (t ? t->Responder(id, indice, texto, nome) : RecusaOperacao(404, "Operação desconhecida")).dump();
 }
 
 std::string TnOperacoesWeb::PedirCancelamento(fw::TnContextoHost& contexto, std::string_view id) {
   auto t = Trabalhador(contexto, false);
-  return (t ? t->PedirCancelamento(id) : Recusa(404, "Operação desconhecida")).dump();
+  return (t ? t->PedirCancelamento(id) : RecusaOperacao(404, "Operação desconhecida")).dump();
 }
 
 void TnOperacoesWeb::EncerrarContexto(fw::TnContextoHost& contexto) {

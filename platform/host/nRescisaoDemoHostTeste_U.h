@@ -18,8 +18,10 @@ class TnHostRescisaoDemo : public ::testing::Test, protected TnHostEmTeste {
  protected:
   TnHostRescisaoDemo() {
     setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
-    banco_ = fw::teste::BancoFirebirdTemporario();
-    EXPECT_EQ(Tavirel({"db", "init", "--demo"}), kSaidaSucesso) << erros_.str();
+    // A copy of the run's demo template, which `tavirel db init --demo` made
+    // (nModeloDemoTeste_U.h): the same database, without the half minute
+    // each case spent making its own.
+    banco_ = *fw::teste::BancoDemoTemporario(fw::teste::kFirebird);
   }
   ~TnHostRescisaoDemo() override { unsetenv("TAVIREL_PLUGIN_DIR"); }
   void Sql(const std::string& sql) { fw::TnDMConexao::Conectar(banco_)->Executar(sql); }

@@ -14,7 +14,7 @@ namespace host {
 
 namespace {
 
-constexpr const char* kSender = "Seleção";
+constexpr const char* kSenderSelecao = "Seleção";
 
 // The choice as the selection keeps it once confirmed, typed.
 fw::TnEscolhaSelecao EscolhaConfirmada(fw::TnDMSelecao& selecao) {
@@ -80,7 +80,7 @@ std::string ConfirmarSelecao(fw::TnContextoHost& contexto, const fw::TnEscolhaSe
     try {
       GuardarSelecao(contexto.Conexao(), contexto.CodigoUsuario(), EscolhaConfirmada(*selecao));
     } catch (const std::exception& e) {
-      fw::Logar(fw::TnNivelLog::Aviso, kSender,
+      fw::Logar(fw::TnNivelLog::Aviso, kSenderSelecao,
                 "A seleção de " + contexto.NomeUsuario() + " não foi guardada: " + e.what());
     }
   }
@@ -115,7 +115,7 @@ std::string RestaurarSelecao(fw::TnContextoHost& contexto) {
     if (!guardada) return {};
     return contexto.Servico<TnSelecaoRestaurada>().texto = ConfirmarSelecao(contexto, *guardada);
   } catch (const std::exception& e) {
-    fw::Logar(fw::TnNivelLog::Aviso, kSender,
+    fw::Logar(fw::TnNivelLog::Aviso, kSenderSelecao,
               "A seleção guardada de " + contexto.NomeUsuario() + " não foi retomada: " + e.what());
     if (fw::TnDMSelecao* selecao = fw::SelecaoAtivaSeExiste(contexto)) {
       fw::TnEscopoContexto escopo(contexto);

@@ -34,7 +34,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::string_view kSender = "web";
+constexpr std::string_view kSenderWeb = "web";
 constexpr const char* kErroInterno = "Erro interno do servidor";
 constexpr const char* kSessaoInvalida = "Sessão inválida ou expirada: entre novamente";
 constexpr std::size_t kTamanhoMaximoEntrada = 64 * 1024;  // a sign-in's body
@@ -106,7 +106,7 @@ TnRespostaWeb ErroComCampo(int status, std::string_view mensagem, const std::str
 }
 
 TnRespostaWeb ErroInterno(std::string_view detalhe) {
-  fw::Logar(fw::TnNivelLog::Erro, kSender, fw::MascararSegredos(detalhe));
+  fw::Logar(fw::TnNivelLog::Erro, kSenderWeb, fw::MascararSegredos(detalhe));
   return RespostaErro(500, kErroInterno);
 }
 
@@ -479,7 +479,7 @@ int TnServidorWeb::Iniciar(const std::string& endereco, int porta) {
     Esperar();
     throw std::runtime_error("Não foi possível escutar em " + endereco + ":" + std::to_string(porta_));
   }
-  fw::Logar(kSender, "Servindo em http://" + endereco + ":" + std::to_string(porta_));
+  fw::Logar(kSenderWeb, "Servindo em http://" + endereco + ":" + std::to_string(porta_));
   return porta_;
 }
 
@@ -529,7 +529,7 @@ TnRespostaWeb TnServidorWeb::Atender(TnPedidoWeb pedido) {
     resposta = ErroInterno("memória insuficiente");
   } catch (const std::exception& e) {
     // A module's message reaches the person as it stands.
-    fw::Logar(fw::TnNivelLog::Aviso, kSender, fw::MascararSegredos(e.what()));
+    fw::Logar(fw::TnNivelLog::Aviso, kSenderWeb, fw::MascararSegredos(e.what()));
     resposta = RespostaErro(500, fw::MascararSegredos(e.what()));
   } catch (...) {
     resposta = ErroInterno("exceção desconhecida");
@@ -591,7 +591,7 @@ TnRespostaWeb TnServidorWeb::AtenderNaSessao(const TnRotaWeb& rota, TnPedidoWeb&
   if (sessoes_.VerificacaoDevida(*sessao, config_.intervaloVerificacaoUsuario) &&
       !UsuarioAindaPodeEntrar(sessao->Usuario())) {
     sessoes_.Encerrar(token);
-    fw::Logar(kSender, "Sessão encerrada: " + sessao->Usuario().nome + " foi desativado ou trocou de senha");
+    fw::Logar(kSenderWeb, "Sessão encerrada: " + sessao->Usuario().nome + " foi desativado ou trocou de senha");
     throw EnErroWeb(401, kSessaoInvalida);
   }
   std::unique_lock vez(sessao->Trava(), std::defer_lock);
@@ -673,7 +673,7 @@ bool TnServidorWeb::UsuarioAindaPodeEntrar(const TnUsuarioWeb& usuario) {
     return UsuarioContinuaValido(*conexaoVerificacao_, usuario);
   } catch (const std::exception& e) {
     conexaoVerificacao_.reset();
-    fw::Logar(fw::TnNivelLog::Aviso, kSender,
+    fw::Logar(fw::TnNivelLog::Aviso, kSenderWeb,
               "Não foi possível conferir o usuário " + usuario.nome + ": " + fw::MascararSegredos(e.what()));
     return true;
   }
@@ -690,7 +690,7 @@ TnRespostaWeb TnServidorWeb::Entrar(TnPedidoWeb& pedido) {
   const std::string senha = TextoDoCampo(corpo, "password");
   const std::string& endereco = pedido.enderecoRemoto;
   if (const TnEsperaEntrada espera = tentativas_.Espera(nome, endereco)) {
-    fw::Logar(fw::TnNivelLog::Aviso, kSender,
+    fw::Logar(fw::TnNivelLog::Aviso, kSenderWeb,
               std::string("Entrada recusada sem conferir a senha (") + (espera.bloqueado ? "bloqueada" : "em espera") +
                   "): " + QuemTentou(nome, endereco));
     return RecusaPorTentativas(espera);
@@ -699,7 +699,7 @@ TnRespostaWeb TnServidorWeb::Entrar(TnPedidoWeb& pedido) {
   try {
     conexao = fw::TnDMConexao::Conectar(config_.banco);
   } catch (const std::exception& e) {
-    fw::Logar(fw::TnNivelLog::Erro, kSender, fw::MascararSegredos(e.what()));
+    fw::Logar(fw::TnNivelLog::Erro, kSenderWeb, fw::MascararSegredos(e.what()));
     throw EnErroWeb(503, "Banco de dados indisponível");
   }
   std::optional<TnUsuarioWeb> usuario;
@@ -715,7 +715,7 @@ TnRespostaWeb TnServidorWeb::Entrar(TnPedidoWeb& pedido) {
     if (falha.espera)
       texto += falha.espera.bloqueado ? "; bloqueada por " + Segundos(falha.espera.restante)
                                       : "; próxima tentativa em " + Segundos(falha.espera.restante);
-    fw::Logar(fw::TnNivelLog::Aviso, kSender, texto + ")");
+    fw::Logar(fw::TnNivelLog::Aviso, kSenderWeb, texto + ")");
     throw EnErroWeb(401, "Usuário ou senha inválidos");
   }
   tentativas_.Entrou(nome);
@@ -729,9 +729,9 @@ TnRespostaWeb TnServidorWeb::Entrar(TnPedidoWeb& pedido) {
   auto nova = sessoes_.Criar(*usuario, CriarContexto(std::move(conexao), *usuario));
   nova.sessao->DefinirTextoSelecao(TextoSelecaoRestaurada(nova.sessao->Contexto()));
   if (nova.encerradas > 0)
-    fw::Logar(kSender, "Sessão mais antiga de " + usuario->nome + " encerrada: no máximo " +
+    fw::Logar(kSenderWeb, "Sessão mais antiga de " + usuario->nome + " encerrada: no máximo " +
                            std::to_string(config_.maxSessoesPorUsuario) + " por usuário");
-  fw::Logar(kSender, "Entrou: " + usuario->nome + " de " + endereco);
+  fw::Logar(kSenderWeb, "Entrou: " + usuario->nome + " de " + endereco);
   TnRespostaWeb resposta = RespostaJSON(
       json{{"user", usuario->nome}, {"administrator", usuario->administrador}, {"csrf", nova.sessao->TokenCSRF()}}
           .dump());
@@ -753,7 +753,7 @@ TnRespostaWeb TnServidorWeb::Sessao(TnPedidoWeb& pedido) {
 // The session and its context end as soon as this request lets go of them.
 TnRespostaWeb TnServidorWeb::Sair(TnPedidoWeb& pedido) {
   sessoes_.Encerrar(pedido.Cookie(kCookieSessao));
-  fw::Logar(kSender, "Saiu: " + pedido.sessao->Usuario().nome);
+  fw::Logar(kSenderWeb, "Saiu: " + pedido.sessao->Usuario().nome);
   TnRespostaWeb resposta = RespostaJSON(R"({"ok":true})");
   resposta.cabecalhos.emplace_back("Set-Cookie", std::string(kCookieSessao) +
                                                      "=; Path=/; Max-Age=0; HttpOnly; SameSite=Strict" +

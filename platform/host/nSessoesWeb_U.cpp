@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kBytesToken = 32;
 
-std::string Hex(const unsigned char* bytes, std::size_t tamanho) {
+std::string HexSessao(const unsigned char* bytes, std::size_t tamanho) {
   std::string texto(tamanho * 2 + 1, '\0');
   sodium_bin2hex(texto.data(), texto.size(), bytes, tamanho);
   texto.pop_back();
@@ -25,7 +25,7 @@ std::string Hex(const unsigned char* bytes, std::size_t tamanho) {
 std::string ChaveDoToken(std::string_view token) {
   unsigned char hash[crypto_generichash_BYTES];
   crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr, 0);
-  return Hex(hash, sizeof hash);
+  return HexSessao(hash, sizeof hash);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ std::string GerarTokenAleatorio() {
   if (sodium_init() < 0) throw std::runtime_error("Não foi possível iniciar a biblioteca de criptografia");
   unsigned char bytes[kBytesToken];
   randombytes_buf(bytes, sizeof bytes);
-  std::string token = Hex(bytes, sizeof bytes);
+  std::string token = HexSessao(bytes, sizeof bytes);
   sodium_memzero(bytes, sizeof bytes);
   return token;
 }

@@ -28,7 +28,7 @@ void IniciarSodium() {
   if (sodium_init() < 0) throw std::runtime_error("Não foi possível iniciar a biblioteca de criptografia");
 }
 
-std::string Hex(const unsigned char* bytes, std::size_t tamanho) {
+std::string HexUsuario(const unsigned char* bytes, std::size_t tamanho) {
   std::string texto(tamanho * 2 + 1, '\0');
   sodium_bin2hex(texto.data(), texto.size(), bytes, tamanho);
   texto.pop_back();
@@ -42,7 +42,7 @@ const std::string& HashFicticio() {
     IniciarSodium();
     unsigned char aleatorio[32];
     randombytes_buf(aleatorio, sizeof aleatorio);
-    return GerarHashSenha(Hex(aleatorio, sizeof aleatorio));
+    return GerarHashSenha(HexUsuario(aleatorio, sizeof aleatorio));
   }();
   return hash;
 }
@@ -53,7 +53,7 @@ std::string CarimboDoHash(std::string_view hash) {
   unsigned char resumo[16];
   crypto_generichash(resumo, sizeof resumo, reinterpret_cast<const unsigned char*>(hash.data()), hash.size(),
                      nullptr, 0);
-  return Hex(resumo, sizeof resumo);
+  return HexUsuario(resumo, sizeof resumo);
 }
 
 std::size_t TamanhoColuna(std::string_view tabela, std::string_view coluna) {

@@ -11,7 +11,7 @@ namespace fw {
 
 namespace {
 
-constexpr std::size_t kTamanhoMaximoNome = 120;
+constexpr std::size_t kTamanhoMaximoNomeOferecido = 120;
 constexpr const char* kTipoPadrao = "application/octet-stream";
 
 bool CaractereToken(unsigned char c) {
@@ -58,7 +58,7 @@ std::string NomeArquivoSeguro(std::string_view nome) {
   }
   const size_t inicio = seguro.find_first_not_of(". ");
   seguro = inicio == std::string::npos ? std::string() : seguro.substr(inicio);
-  CortarUTF8(seguro, kTamanhoMaximoNome);
+  CortarUTF8(seguro, kTamanhoMaximoNomeOferecido);
   while (!seguro.empty() && (seguro.back() == ' ' || seguro.back() == '.')) seguro.pop_back();
   return seguro.empty() ? "arquivo" : seguro;
 }

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kTamanhoMaximoNome = 200;
+constexpr std::size_t kTamanhoMaximoNomeEnviado = 200;
 
 TnListaRegistrada<TnPastaEnvio>& Pastas() {
   static TnListaRegistrada<TnPastaEnvio> lista;
@@ -79,7 +79,7 @@ std::optional<TnPastaEnvio> PastaEnvioDaAction(std::string_view action) {
 
 void ConferirNomeEnviado(const TnPastaEnvio& pasta, std::string_view nome) {
   const bool simples =
-      !nome.empty() && nome.size() <= kTamanhoMaximoNome && nome.front() != '.' &&
+      !nome.empty() && nome.size() <= kTamanhoMaximoNomeEnviado && nome.front() != '.' &&
       std::none_of(nome.begin(), nome.end(), [](char c) {
         return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
       });

@@ -2,12 +2,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -24,10 +28,19 @@ std::string Ambiente(const char* nome) {
   return v ? v : "";
 }
 
-// What this program created, removed when it ends.
+// What this program created, removed when it ends. A test program runs many
+// cases, so a case's own database goes when the case ends (~TnTesteBanco): a
+// Firebird file at once, a PostgreSQL database by a thread of its own while
+// the next case runs (a DROP DATABASE waits for a checkpoint of the server).
 class TnLimpeza {
  public:
   ~TnLimpeza() {
+    {
+      std::lock_guard trava(mutex_);
+      fim_ = true;
+    }
+    haTrabalho_.notify_all();
+    if (apagador_.joinable()) apagador_.join();
     for (const auto& nome : bancosPG_) ApagarBancoPG(nome);
     std::error_code erro;
     if (!pasta_.empty()) std::filesystem::remove_all(pasta_, erro);
@@ -54,7 +67,46 @@ class TnLimpeza {
 
   void RegistrarBancoPG(std::string nome) {
     std::lock_guard trava(mutex_);
+    if (noCaso_) pgDoCaso_.push_back(nome);
     bancosPG_.push_back(std::move(nome));
+  }
+  void RegistrarArquivo(const std::filesystem::path& arquivo) {
+    std::lock_guard trava(mutex_);
+    if (noCaso_) arquivosDoCaso_.push_back(arquivo);
+  }
+
+  // What a case makes goes when it ends; what a suite's SetUpTestSuite (or
+  // anything outside a case) made stays until the program ends.
+  void ComecarCaso() {
+    std::lock_guard trava(mutex_);
+    noCaso_ = true;
+    arquivosDoCaso_.clear();
+    pgDoCaso_.clear();
+  }
+  void TerminarCaso() {
+    std::vector<std::filesystem::path> arquivos;
+    std::vector<std::string> bancos;
+    {
+      std::lock_guard trava(mutex_);
+      noCaso_ = false;
+      arquivos.swap(arquivosDoCaso_);
+      bancos.swap(pgDoCaso_);
+    }
+    for (const auto& a : arquivos) ApagarArquivo(a);
+    for (const auto& b : bancos) ApagarBancoPGDepois(b);
+  }
+
+  // Drops a database this program made (nothing else), without waiting.
+  void ApagarBancoPGDepois(const std::string& nome) {
+    {
+      std::lock_guard trava(mutex_);
+      const auto it = std::find(bancosPG_.begin(), bancosPG_.end(), nome);
+      if (it == bancosPG_.end()) return;
+      bancosPG_.erase(it);
+      aApagar_.push_back(nome);
+      if (!apagador_.joinable()) apagador_ = std::thread([this] { Apagador(); });
+    }
+    haTrabalho_.notify_one();
   }
 
  private:
@@ -68,7 +120,28 @@ class TnLimpeza {
     }
   }
 
+  // Drops the queued databases until the program ends, then the rest.
+  void Apagador() {
+    std::unique_lock trava(mutex_);
+    for (;;) {
+      haTrabalho_.wait(trava, [this] { return fim_ || !aApagar_.empty(); });
+      if (aApagar_.empty()) return;
+      const std::string nome = std::move(aApagar_.front());
+      aApagar_.pop_front();
+      trava.unlock();
+      ApagarBancoPG(nome);
+      trava.lock();
+    }
+  }
+
   std::mutex mutex_;
+  bool noCaso_ = false;
+  std::vector<std::filesystem::path> arquivosDoCaso_;
+  std::vector<std::string> pgDoCaso_;
+  std::condition_variable haTrabalho_;
+  bool fim_ = false;
+  std::deque<std::string> aApagar_;
+  std::thread apagador_;
   std::filesystem::path pasta_;
   std::vector<std::string> bancosPG_;
 };
@@ -95,8 +168,12 @@ std::string UriComBanco(const std::string& servidor, const std::string& nome) {
   return servidor.substr(0, caminho) + "/" + nome + servidor.substr(opcoes);
 }
 
+void ComecarCasoBancos() { Limpeza().ComecarCaso(); }
+void TerminarCasoBancos() { Limpeza().TerminarCaso(); }
+
 std::string BancoFirebirdTemporario() {
   const std::filesystem::path arquivo = Limpeza().Pasta() / (NomeUnico("banco_") + ".fdb");
+  Limpeza().RegistrarArquivo(arquivo);
   const std::string modelo = Ambiente("TAVIREL_TEST_TEMPLATE");
   if (modelo.empty())
     TnDMConexao::CriarBanco(arquivo.string());
@@ -122,6 +199,7 @@ std::optional<std::string> BancoTemporario(int tipoCon) {
 std::optional<std::string> BancoDemoTemporario(int tipoCon) {
   if (tipoCon != kPostgreSQL) {
     const std::filesystem::path arquivo = Limpeza().Pasta() / (NomeUnico("demo_") + ".fdb");
+    Limpeza().RegistrarArquivo(arquivo);
     std::filesystem::copy_file(ModeloDemoFirebird(), arquivo);
     std::filesystem::permissions(arquivo, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
@@ -159,7 +237,16 @@ void TnTesteBanco::TearDown() {
 }
 
 TnTesteBanco::~TnTesteBanco() {
-  if (!banco_.empty() && GetParam() != kPostgreSQL) Limpeza().ApagarArquivo(banco_);
+  if (banco_.empty()) return;
+  if (GetParam() != kPostgreSQL) {
+    Limpeza().ApagarArquivo(banco_);
+  } else {
+    // The database's name: the URI's path, before its options.
+    const std::size_t autoridade = banco_.find("://") + 3;
+    const std::size_t caminho = banco_.find('/', autoridade);
+    if (caminho != std::string::npos)
+      Limpeza().ApagarBancoPGDepois(banco_.substr(caminho + 1, banco_.find('?', caminho) - caminho - 1));
+  }
 }
 
 void TnTesteBanco::CriarTabelas(std::initializer_list<const char*> tabelas) {

@@ -30,8 +30,8 @@ inline constexpr int kPostgreSQL = 3;
 
 // A new empty Firebird database file in this program's temporary folder.
 std::string BancoFirebirdTemporario();
-// A new empty PostgreSQL database on the TAVIREL_TEST_PG server (dropped at
-// exit); nullopt when the variable is unset.
+// A new empty PostgreSQL database on the TAVIREL_TEST_PG server; nullopt
+// when the variable is unset.
 std::optional<std::string> BancoPostgresTemporario();
 // Either of the above by engine code; nullopt only for PostgreSQL without a server.
 std::optional<std::string> BancoTemporario(int tipoCon);
@@ -39,6 +39,12 @@ std::optional<std::string> BancoTemporario(int tipoCon);
 // rows, copied from the run's template (nModeloDemoTeste_U.h); nullopt only
 // for PostgreSQL without a server.
 std::optional<std::string> BancoDemoTemporario(int tipoCon);
+
+// A test program runs many cases: the databases the functions above make
+// during a case are removed when it ends (the program's main calls these
+// around each case); those made outside a case, when the program ends.
+void ComecarCasoBancos();
+void TerminarCasoBancos();
 
 // A PostgreSQL server URI with its database replaced by nome.
 std::string UriComBanco(const std::string& servidor, const std::string& nome);

@@ -1,5 +1,6 @@
 #include "nDeclaracoesFonteTeste_U.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/dictionary/nRegistroDeclaracoes_U.h"
@@ -33,19 +35,43 @@ std::string LerArquivo(const std::filesystem::path& caminho) {
   return s.str();
 }
 
+std::mutex gMutex;
+// Kept for the program's life, also after their removal: the dictionary
+// reads the texts in place.
+std::list<TnArquivoDeclaracoes> gArquivos;
+// The files registered now, in order.
+std::vector<const TnArquivoDeclaracoes*> gRegistrados;
+
 }  // namespace
 
 void RegistrarDeclaracoesDoFonte(std::string_view dono, std::string_view tabela, std::string_view so) {
-  static std::mutex mutex;
-  // Kept for the program's life: the dictionary reads the texts in place.
-  static std::list<TnArquivoDeclaracoes> arquivos;
-  std::lock_guard trava(mutex);
+  std::lock_guard trava(gMutex);
   if (TnDicionario::Instancia()->Tabela(tabela)) return;
   for (const auto& f : std::filesystem::directory_iterator(RaizFontes() / dono / "schema")) {
     if (f.path().extension() != ".tbl" || (!so.empty() && f.path().filename() != so)) continue;
-    auto& a = arquivos.emplace_back(
-        TnArquivoDeclaracoes{std::string(dono), "schema/" + f.path().filename().string(), LerArquivo(f.path())});
-    RegistrarDeclaracoes({a.dono, a.arquivo, a.texto});
+    const std::string arquivo = "schema/" + f.path().filename().string();
+    std::string texto = LerArquivo(f.path());
+    auto a = std::find_if(gArquivos.begin(), gArquivos.end(), [&](const TnArquivoDeclaracoes& x) {
+      return x.dono == dono && x.arquivo == arquivo && x.texto == texto;
+    });
+    if (a == gArquivos.end()) a = gArquivos.insert(gArquivos.end(), {std::string(dono), arquivo, std::move(texto)});
+    if (std::find(gRegistrados.begin(), gRegistrados.end(), &*a) != gRegistrados.end()) continue;
+    RegistrarDeclaracoes({a->dono, a->arquivo, a->texto});
+    gRegistrados.push_back(&*a);
+  }
+}
+
+std::size_t DeclaracoesDoFonteRegistradas() {
+  std::lock_guard trava(gMutex);
+  return gRegistrados.size();
+}
+
+void RemoverDeclaracoesDoFonteDesde(std::size_t registradas) {
+  std::lock_guard trava(gMutex);
+  while (gRegistrados.size() > registradas) {
+    const TnArquivoDeclaracoes* a = gRegistrados.back();
+    RemoverDeclaracoes({a->dono, a->arquivo, a->texto});
+    gRegistrados.pop_back();
   }
 }
 
