@@ -38,6 +38,11 @@ int InteiroDoTexto(std::string_view texto) {
   }
 }
 
+// The period recorded as the company's current one (null when none).
+TnValor PeriodoGravadoDaEmpresa(int empresa) {
+  return PegarValorCampo("CFGEMPRESARUV", "CODIGOPERCALCULO", "CODIGOEMPRESA = :EMPRESA", {{"EMPRESA", empresa}});
+}
+
 // A value that is no number reads 0 too.
 int InteiroValidoOuZero(const TnValor& v) {
   if (v.EhNulo()) return 0;
@@ -199,8 +204,7 @@ namespace {
 // its current period (what the dialog brings when the company is typed),
 // else the open period of its latest competence, else its latest one.
 TnValor PeriodoAtualDaEmpresa(int empresa) {
-  const TnValor gravado =
-      PegarValorCampo("CFGEMPRESARUV", "CODIGOPERCALCULO", "CODIGOEMPRESA = :EMPRESA", {{"EMPRESA", empresa}});
+  const TnValor gravado = PeriodoGravadoDaEmpresa(empresa);
   if (!gravado.EhNulo() &&
       PegarTemRegistro("PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :EMPRESA AND CODIGOPERCALCULO = :PERIODO",
                        {{"EMPRESA", empresa}, {"PERIODO", gravado}}))
@@ -375,9 +379,7 @@ void TnRuvDMSelecaoFiltro::DepoisCriarControles(TnDialogoSelecao& dialogo) {
 void TnRuvDMSelecaoFiltro::EmpresaAlterada(TnDialogoSelecao& dialogo, TnControleSelecao& controle) {
   if (controle.texto == FUltimaEmpresa || ApararEspacos(controle.texto).empty()) return;
   FUltimaEmpresa = controle.texto;
-  const int empresa = InteiroDoTexto(controle.texto);
-  const TnValor periodo =
-      PegarValorCampo("CFGEMPRESARUV", "CODIGOPERCALCULO", "CODIGOEMPRESA = :EMPRESA", {{"EMPRESA", empresa}});
+  const TnValor periodo = PeriodoGravadoDaEmpresa(InteiroDoTexto(controle.texto));
   TnControleSelecao* cPeriodo = dialogo.ControlePorNome("CodigoPerCalculo");
   if (!cPeriodo) return;
   cPeriodo->texto = periodo.EhNulo() ? std::string() : periodo.ComoString();
